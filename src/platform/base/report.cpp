@@ -1,0 +1,30 @@
+#include "platform/base/report.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void writeLine(const char* format, std::va_list arguments) {
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    std::fprintf(stderr, "marrowdeep: %s\n", line);
+}
+
+}  // namespace
+
+void reportProblem(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    writeLine(format, arguments);
+    va_end(arguments);
+}
+
+void reportFatal(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    writeLine(format, arguments);
+    va_end(arguments);
+    std::exit(EXIT_FAILURE);
+}

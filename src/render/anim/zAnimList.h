@@ -1,0 +1,19 @@
+#pragma once
+
+/// Animation lists: up to ten animations for a simple object, from which a small table is made.
+/// Entry 0 becomes the state "idle"; entry n becomes "stop<n>", played once, and "loop<n>".
+
+#include "render/anim/xAnimTable.h"
+#include "render/anim/zAnimListAsset.h"
+
+/// Builds a table for every list of the open scene.
+void zAnimListInit();
+void zAnimListExit();
+
+/// Null for an unknown list.
+xAnimTable* zAnimListGetTable(u32 assetId);
+
+/// How many of the list's animations are loaded.
+u32 zAnimListGetNumUsed(u32 assetId);
+
+bool AlwaysConditional(xAnimTransition* transition, xAnimSingle* single, void* object);

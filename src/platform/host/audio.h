@@ -1,0 +1,23 @@
+#pragma once
+
+/// Where mixed sound goes: the sound device if there is one, the WAV file if one was asked for, and
+/// a listener.
+
+#include <functional>
+#include <span>
+
+#include "platform/base/types.h"
+
+namespace host {
+
+constexpr int audioRate = 32'000;  ///< Samples a second, on each channel.
+constexpr int audioChannels = 2;
+
+/// Plays left and right samples in turn, after those given before. The caller keeps up with the
+/// clock: see `OSSetAudioFrameCallback`.
+void playAudio(std::span<const s16> samples);
+
+/// `listener` gets everything that is played from now on.
+void setAudioListener(std::function<void(std::span<const s16>)> listener);
+
+}  // namespace host

@@ -1,0 +1,49 @@
+#pragma once
+
+/// The PC that stands in for the console: setting it up, and ending the program.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"
+
+namespace host {
+
+struct Screenshot {
+    u32 frame = 0;
+    std::string path;
+};
+
+struct Options {
+    std::string disc;   ///< The folder that is the game disc.
+    std::string cards;  ///< The folder that holds the memory cards. Empty: both slots are empty.
+
+    /// No window, no devices and no waiting for the wall clock. Such runs repeat bit for bit.
+    bool headless = true;
+    bool fullscreen = false;
+
+    std::optional<u32> frames;  ///< Quit after this many.
+    std::vector<Screenshot> screenshots;
+    std::string audioOut;  ///< A WAV file that gets all sound, or empty.
+
+    /// What the calendar shows at power-on, in seconds of local time since 1970. By default the
+    /// wall clock's time with a window, and a fixed ordinary day without.
+    std::optional<s64> calendar;
+};
+
+/// Powers on. Call it once, before anything of the console. What cannot be set up ends the program
+/// with one line on standard error and exit code 1.
+void start(const Options& options);
+
+const Options& options();
+
+/// Asks the game to end, as closing the window does. The game sees its reset button pressed and
+/// released; if it does not react within half a second, the host ends the program itself.
+void requestQuit();
+bool quitRequested();
+
+/// Ends the program with exit code 0, or 1 when a screenshot that was asked for is missing.
+[[noreturn]] void quit();
+
+}  // namespace host

@@ -1,0 +1,49 @@
+#pragma once
+
+/// The one controller that the player holds, made of the keyboard and all game controllers.
+
+#include <string>
+
+#include "platform/base/Flags.h"
+#include "platform/base/vectors.h"
+
+namespace host {
+
+enum class Button : u16 {
+    A = 1 << 0,
+    B = 1 << 1,
+    X = 1 << 2,
+    Y = 1 << 3,
+    Z = 1 << 4,
+    L = 1 << 5,
+    R = 1 << 6,
+    Start = 1 << 7,
+    Up = 1 << 8,
+    Down = 1 << 9,
+    Left = 1 << 10,
+    Right = 1 << 11,
+};
+
+struct Controller {
+    Flags<Button> buttons;
+    xVec2 stick;  ///< Each axis from -1 to 1, up positive.
+    xVec2 cameraStick;
+    float leftTrigger = 0.0f;  ///< From 0 to 1.
+    float rightTrigger = 0.0f;
+
+    bool operator==(const Controller&) const = default;
+};
+
+/// What is held now, on the devices and by `holdController`.
+Controller controller();
+
+/// Holds buttons and sticks until the next call, as an input script or a test does.
+void holdController(const Controller& held);
+
+void setRumble(bool on);
+bool rumbling();
+
+/// The table of keys and controller buttons, for the player to read.
+std::string describeControls();
+
+}  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/camera/iFog.h"
 #include "render/camera/xCamera.h"
 #include "world/flow/zGlobalSettings.h"
 
@@ -13,6 +14,7 @@ struct zScene;
 /// The one record that outlives every scene.
 struct zGlobals {
     xCamera camera;
+    iFogState fog;
 
     _tagxPad* pad = nullptr;  ///< The active controller.
     u8 padPort = 0;

@@ -1,0 +1,39 @@
+#pragma once
+
+/// Simple shadows: a dark textured square on the ground under an entity. Each entity remembers the
+/// triangle under it, and only the two stalest memories of a frame are searched again.
+
+#include "render/shadow/xShadow.h"
+#include "render/shadow/xShadowSimpleAsset.h"
+
+struct xShadowSimpleCache {
+    static constexpr float noGround = 1e38f;
+
+    Flags<SimpleShadowFlag> flags;
+    u8 alpha = 0;
+    u32 score = 0;  ///< How stale the remembered ground is.
+    xVec3 lastPos;  ///< The entity's, at the last search.
+    xVec3 lastAt;
+    xEnt* groundEnt = nullptr;  ///< Null for the level.
+    xVec3 tri[3];               ///< In the space of `groundEnt`, if there is one.
+    xVec3 triNormal;
+    float worldHeight = noGround;  ///< Of the level alone.
+    float height = noGround;
+    RwRaster* raster = nullptr;
+    float slopeX = 0.0f;  ///< The ground's rise per unit.
+    float slopeZ = 0.0f;
+    xVec3 corner[4];
+
+    bool hasGround() const { return height != noGround; }
+};
+
+/// Finds the default texture, so the resident packages must be loaded.
+void xShadowSimple_Init();
+
+void xShadowSimple_CacheInit(xShadowSimpleCache* cache, xEnt* ent, u8 alpha);
+
+/// Queues the entity's shadow for this frame. `aspect` scales its width.
+void xShadowSimple_Add(xShadowSimpleCache* cache, xEnt* ent, float radius, float aspect);
+
+/// Draws the frame's shadows, of which there can be 64.
+void xShadowSimple_Render();

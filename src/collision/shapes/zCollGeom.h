@@ -1,0 +1,16 @@
+#pragma once
+
+/// An entity may collide with a simpler model than it is drawn with, and the camera with a third.
+/// The scene's `COLL` assets list these substitutions.
+
+struct xEnt;
+
+/// Resolves the scene's tables. To be called before its entities are set up.
+void zCollGeom_Init();
+
+/// Gives the entity its collision models. False when it collides with the model it is drawn with.
+bool zCollGeom_EntSetup(xEnt* ent);
+
+/// An entity without a camera-collision model gets the one it is drawn with.
+void zCollGeom_CamEnable(xEnt* ent);
+void zCollGeom_CamDisable(xEnt* ent);

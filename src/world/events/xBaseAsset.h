@@ -12,9 +12,10 @@ enum class BaseFlag : u16 {
     Enabled = 0x0001,
     Persistent = 0x0002,  ///< Its state is saved and restored with the scene.
     Valid = 0x0004,
-    ReceivesShadows = 0x0010,  ///< The one flag that a reset leaves as it is.
-    Entity = 0x0020,           ///< The object is an `xEnt`.
-    UpdateCulled = 0x0040,     ///< Skipped by the frame update.
+    ShownInCutscenes = 0x0008,  ///< An entity that a cutscene does not hide.
+    ReceivesShadows = 0x0010,   ///< The one flag that a reset leaves as it is.
+    Entity = 0x0020,            ///< The object is an `xEnt`.
+    UpdateCulled = 0x0040,      ///< Skipped by the frame update.
     NeverUpdateCulled = 0x0080,
 };
 

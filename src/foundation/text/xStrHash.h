@@ -22,3 +22,12 @@ constexpr u32 xStrHashCat(u32 prefix, std::string_view rest) {
 constexpr u32 xStrHash(std::string_view name) {
     return xStrHashCat(0, name);
 }
+
+/// The hash of a name that ends at a zero byte or after `maxLength` characters.
+constexpr u32 xStrHash(const char* name, std::size_t maxLength) {
+    std::size_t length = 0;
+    while (length < maxLength && name[length] != '\0') {
+        ++length;
+    }
+    return xStrHash({name, length});
+}

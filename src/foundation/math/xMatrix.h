@@ -1,0 +1,99 @@
+#pragma once
+
+/// Rotations and placements. Matrices act on row vectors, so a product reads left to right: `a`
+/// followed by `b`. Euler angles are (yaw, pitch, roll); yaw 0 faces +Z and positive pitch looks
+/// down. The result comes first, and may be the same object as any input.
+
+#include "foundation/math/xVec3.h"
+
+inline constexpr xMat4x3 g_I3 = {{.right = g_X3, .up = g_Y3, .at = g_Z3}};
+
+inline void xMat3x3Identity(xMat3x3& m) {
+    m = g_I3;
+}
+
+inline void xMat4x3Identity(xMat4x3& m) {
+    m = g_I3;
+}
+
+/// Copies the rotation alone, also between two placements.
+inline void xMat3x3Copy(xMat3x3& out, const xMat3x3& m) {
+    out = m;
+}
+
+/// A direction in the frame of `m`, taken into the world.
+constexpr xVec3 xMat3x3RMulVec(const xMat3x3& m, const xVec3& v) {
+    return m.right * v.x + m.up * v.y + m.at * v.z;
+}
+
+/// A world direction in the frame of `m`, which must have no scale.
+constexpr xVec3 xMat3x3LMulVec(const xMat3x3& m, const xVec3& v) {
+    return {m.right.dot(v), m.up.dot(v), m.at.dot(v)};
+}
+
+/// A world direction in the frame of `m`, which may be scaled.
+xVec3 xMat3x3Tolocal(const xMat3x3& m, const xVec3& v);
+
+constexpr xVec3 xMat4x3Toworld(const xMat4x3& m, const xVec3& point) {
+    return xMat3x3RMulVec(m, point) + m.pos;
+}
+
+inline xVec3 xMat4x3Tolocal(const xMat4x3& m, const xVec3& point) {
+    return xMat3x3Tolocal(m, point - m.pos);
+}
+
+void xMat3x3RotX(xMat3x3& m, float angle);
+void xMat3x3RotY(xMat3x3& m, float angle);
+void xMat3x3RotZ(xMat3x3& m, float angle);
+
+/// The rotation about a unit axis.
+void xMat3x3RotC(xMat3x3& m, float x, float y, float z, float angle);
+void xMat3x3Rot(xMat3x3& m, const xVec3& axis, float angle);
+
+/// The same with position 0.
+void xMat4x3RotC(xMat4x3& m, float x, float y, float z, float angle);
+
+/// The rotation about a unit axis through `centre`.
+void xMat4x3Rot(xMat4x3& m, const xVec3& axis, float angle, const xVec3& centre);
+
+void xMat3x3Euler(xMat3x3& m, float yaw, float pitch, float roll);
+void xMat3x3Euler(xMat3x3& m, const xVec3& angles);
+
+/// Yaw and roll come out in [0, 2 pi). `m` must have no scale.
+xVec3 xMat3x3GetEuler(const xMat3x3& m);
+
+/// The upright frame whose `at` points *against* `direction`, except that a vertical direction
+/// gets an `at` along it. Returns the length of `direction`.
+float xMat3x3LookVec(xMat3x3& m, const xVec3& direction);
+
+/// The upright frame whose `at` points from `eye` to `target`.
+void xMat3x3LookAt(xMat3x3& m, const xVec3& target, const xVec3& eye);
+
+/// The diagonal matrix.
+void xMat3x3ScaleC(xMat3x3& m, float x, float y, float z);
+void xMat3x3Scale(xMat3x3& m, const xVec3& scale);
+
+void xMat3x3SMul(xMat3x3& out, const xMat3x3& m, float factor);
+void xMat3x3Normalize(xMat3x3& out, const xMat3x3& m);
+void xMat3x3Transpose(xMat3x3& out, const xMat3x3& m);
+
+void xMat3x3Mul(xMat3x3& out, const xMat3x3& a, const xMat3x3& b);
+void xMat4x3Mul(xMat4x3& out, const xMat4x3& a, const xMat4x3& b);
+
+/// `m` followed by a turn about the world's vertical.
+void xMat3x3RMulRotY(xMat3x3& out, const xMat3x3& m, float angle);
+
+/// `m` followed by a turn about a unit axis of the world.
+void xMat3x3MulRotC(xMat3x3& out, const xMat3x3& m, float x, float y, float z, float angle);
+
+inline void xMat4x3MoveLocalRight(xMat4x3& m, float distance) {
+    m.pos += m.right * distance;
+}
+
+inline void xMat4x3MoveLocalUp(xMat4x3& m, float distance) {
+    m.pos += m.up * distance;
+}
+
+inline void xMat4x3MoveLocalAt(xMat4x3& m, float distance) {
+    m.pos += m.at * distance;
+}

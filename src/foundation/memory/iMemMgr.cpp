@@ -1,0 +1,90 @@
+#include "foundation/memory/iMemMgr.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/memory/xMemMgr.h"
+
+xMemArea_tag gMemInfo;
+
+namespace {
+
+constexpr int exitNoConsoleHeap = -5;
+constexpr std::size_t consoleAlignment = 32;
+constexpr std::size_t largestBlock = 0x7FFF'0000;
+
+constexpr u32 guardWord = 0xDEADBEEF;
+
+/// Blocks from this serial number on are marked differently, to stand out in a memory dump.
+constexpr u32 firstLateSerial = 8448;
+constexpr u32 lateMarker = 0x1EE7D00D;
+
+struct BlockHeader {
+    u32 size;
+    u32 serial;
+    u32 marker;
+    u32 guards[5] = {guardWord, guardWord, guardWord, guardWord, guardWord};
+};
+static_assert(sizeof(BlockHeader) == consoleAlignment);
+
+u32 nextSerial = 0;
+
+BlockHeader* headerOf(void* block) {
+    return static_cast<BlockHeader*>(block) - 1;
+}
+
+void* consoleAlloc(std::size_t size) {
+    return std::aligned_alloc(consoleAlignment, roundUp(size, consoleAlignment));
+}
+
+}  // namespace
+
+void iMemInit() {
+    iMemExit();
+    gMemInfo = {static_cast<u8*>(consoleAlloc(gameHeapSize)), gameHeapSize};
+    if (!gMemInfo.addr) {
+        std::exit(exitNoConsoleHeap);
+    }
+}
+
+void iMemExit() {
+    std::free(gMemInfo.addr);
+    gMemInfo.addr = nullptr;
+}
+
+void* _rwDolphinHeapAlloc(std::size_t size) {
+    void* memory = size <= largestBlock ? consoleAlloc(sizeof(BlockHeader) + size) : nullptr;
+    if (!memory) {
+        return nullptr;
+    }
+    const u32 serial = nextSerial++;
+    const u32 marker = serial < firstLateSerial ? guardWord : lateMarker;
+    return new (memory) BlockHeader{static_cast<u32>(size), serial, marker} + 1;
+}
+
+void* _rwDolphinHeapCalloc(std::size_t count, std::size_t size) {
+    if (size != 0 && count > largestBlock / size) {
+        return nullptr;
+    }
+    void* block = _rwDolphinHeapAlloc(count * size);
+    return block ? std::memset(block, 0, count * size) : nullptr;
+}
+
+void _rwDolphinHeapFree(void* block) {
+    if (block && std::end(headerOf(block)->guards)[-1] == guardWord) {
+        std::free(headerOf(block));
+    }
+}
+
+void* _rwDolphinHeapRealloc(void* block, std::size_t size) {
+    const std::size_t oldSize = block ? headerOf(block)->size : 0;
+    if (size < oldSize) {
+        return block;
+    }
+    void* larger = _rwDolphinHeapAlloc(size);
+    if (larger && block) {
+        std::memcpy(larger, block, oldSize);
+        _rwDolphinHeapFree(block);
+    }
+    return larger;
+}

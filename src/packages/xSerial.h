@@ -1,0 +1,84 @@
+#pragma once
+
+/// The state that outlives a scene visit or a lost life. Each client, usually a scene, owns a bit
+/// stream in one main buffer, and that buffer is what a saved game holds.
+
+#include <span>
+
+#include "platform/base/types.h"
+
+struct st_SERIAL_CLIENTINFO;
+
+/// A client whose stream is not of the usual size.
+struct st_SERIAL_PERCID_SIZE {
+    u32 idtag;
+    s32 needsize;  ///< In bytes.
+};
+
+inline constexpr s32 serialDefaultStreamSize = 400;
+inline constexpr st_SERIAL_PERCID_SIZE g_xser_sizeinfo[] = {
+    {fourCC("PLYR"), 328},
+    {fourCC("CNTR"), 480},
+};
+
+/// A cursor on one client's stream. Past the end writes are dropped and reads give zeros. Every
+/// read and write returns the number of bits asked for.
+class xSerial {
+public:
+    xSerial() = default;
+    explicit xSerial(u32 clientId) { setClient(clientId); }
+
+    /// Goes to the start of that client's stream, which is made on first use. When all streams are
+    /// taken the client gets one of no length.
+    void setClient(u32 clientId);
+
+    s32 Write_b1(s32 bit);
+    s32 Write_b7(u32 bits);
+    s32 Write(u8 value);
+    s32 Write(s16 value);
+    s32 Write(s32 value);
+    s32 Write(u32 value);
+    s32 Write(float value);
+
+    /// `count` numbers of `elementSize` bytes each or, when it is negative, -count bits from an
+    /// array of u32, lowest first.
+    s32 Write(const void* data, s32 elementSize, s32 count);
+
+    /// These two leave the higher bits of the destination as they are.
+    s32 Read_b1(s32* bit);
+    s32 Read_b7(u32* bits);
+
+    s32 Read_b1(bool* bit);
+    s32 Read(u8* value);
+    s32 Read(s16* value);
+    s32 Read(s32* value);
+    s32 Read(u32* value);
+    s32 Read(float* value);
+    s32 Read(void* data, s32 elementSize, s32 count);
+
+    u32 clientId() const { return clientId_; }
+    s32 bitsUsed() const { return bitsUsed_; }
+
+    /// Whether a read or a write has run past the end since `setClient`.
+    bool overran() const { return overran_; }
+
+private:
+    void wrbit(bool bit);
+    bool rdbit();
+
+    u32 clientId_ = 0;
+    st_SERIAL_CLIENTINFO* client_ = nullptr;
+    s32 bitsUsed_ = 0;
+    bool overran_ = false;
+};
+
+/// Counted; each returns the new count. The first start-up makes `clientCount` streams in the
+/// active heap, where they must stay.
+s32 xSerialStartup(s32 clientCount, std::span<const st_SERIAL_PERCID_SIZE> sizes);
+s32 xSerialShutdown();
+
+/// Zeroes every stream. The clients keep theirs.
+void xSerialWipeMainBuffer();
+
+/// Visits the clients by rising identifier until `visit` answers false.
+void xSerialTraverse(bool (*visit)(u32 clientId, xSerial* stream));

@@ -1,0 +1,69 @@
+#pragma once
+
+/// A camera looks along its frame's `at` row. The `up` row points to the top of the picture and the
+/// `right` row to its left. Cameras own nothing and are cheap to make.
+
+#include <array>
+
+#include "platform/kit/frame.h"
+
+enum class RwCameraProjection { Perspective = 1, Parallel = 2 };
+
+/// The order of RwCamera::frustumPlanes. Left and right are the picture's.
+enum RwFrustumPlane {
+    RwFarPlane,
+    RwNearPlane,
+    RwLeftPlane,
+    RwTopPlane,
+    RwRightPlane,
+    RwBottomPlane
+};
+
+struct RwCamera : RwObjectHasFrame {
+    RwRaster* frameBuffer = nullptr;  ///< A Camera or CameraTexture raster.
+    RwRaster* zBuffer = nullptr;
+    RpWorld* world = nullptr;  ///< Whose lights shine on what the camera draws.
+    float fogPlane = 5.0f;     ///< Fog runs from here to the far plane.
+
+    // Changed through the setters, which keep the rest in step.
+    RwCameraProjection projection = RwCameraProjection::Perspective;
+    RwV2d viewWindow = {1.0f, 1.0f};  ///< Half the picture's width and height, at distance 1.
+    float nearPlane = 0.05f;
+    float farPlane = 10.0f;
+
+    /// Takes a world point to (x, y, z), where z is its depth, and x / z and y / z run from 0 to 1
+    /// from the picture's top left corner. A parallel camera needs no division.
+    RwMatrix viewMatrix;
+    std::array<RwPlane, 6> frustumPlanes;  ///< Unit normals, pointing outward.
+};
+
+RwCamera* RwCameraCreate();
+
+/// Leaves the frame and the rasters to the caller.
+void RwCameraDestroy(RwCamera* camera);
+
+/// These take effect at once, also in the middle of an update.
+void RwCameraSetProjection(RwCamera* camera, RwCameraProjection projection);
+void RwCameraSetViewWindow(RwCamera* camera, const RwV2d& viewWindow);
+void RwCameraSetNearClipPlane(RwCamera* camera, float distance);
+void RwCameraSetFarClipPlane(RwCamera* camera, float distance);
+
+enum class RwFrustumTest { Outside, Boundary, Inside };
+
+RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& sphere);
+
+/// Makes the camera the one that all drawing goes through, placed by its frame's `matrix`.
+/// Returns it.
+RwCamera* RwCameraBeginUpdate(RwCamera* camera);
+void RwCameraEndUpdate(RwCamera* camera);
+
+/// The camera between its begin and its end. Null at other times, when drawing does nothing.
+RwCamera* RwEngineGetCurrentCamera();
+
+enum class RwClear : u8 { Color = 0x1, Depth = 0x2 };
+
+/// Works inside and outside an update, whatever the write masks.
+void RwCameraClear(RwCamera* camera, RwRGBA color, Flags<RwClear> what);
+
+/// Shows the screen's picture and waits for the retrace.
+void RwCameraShowRaster(RwCamera* camera);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/zPlayerRecord.h"
 #include "render/camera/iFog.h"
 #include "render/camera/xCamera.h"
 #include "world/flow/zGlobalSettings.h"
@@ -29,6 +30,8 @@ struct zGlobals {
     bool noMusic = false;
     zGlobalSettings g;
     zCarrySettings carry;
+
+    zPlayerRecord player;
 
     bool slowMotion = false;
     float frameStep = 0.0f;  ///< Seconds.

@@ -5,11 +5,13 @@
 /// tests work in the sweep's own frame, in which it runs from the origin along +z.
 
 #include "collision/shapes/xQuickCull.h"
+#include "world/entity/CollisionClass.h"
 
 struct RpAtomic;
 struct xEnt;
 struct xEnv;
 struct xModelInstance;
+struct xScene;
 
 struct xSweptSphere {
     xVec3 start_pos;
@@ -53,6 +55,20 @@ bool xSweptSphereToBox(xSweptSphere& sweep, const xBox& box, const xMat4x3* mat)
 bool xSweptSphereToModel(xSweptSphere& sweep, RpAtomic* model, const xMat4x3& mat);
 
 bool xSweptSphereToEnv(xSweptSphere& sweep, const xEnv* env);
+
+/// The level and the entities of all three grids, save `mover` and those that none of `askers`
+/// gathers.
+bool xSweptSphereToScene(xSweptSphere& sweep, xScene* scene, const xEnt* mover,
+                         CollisionMask askers);
+
+/// The same for the two collision grids alone, and for the NPCs alone.
+bool xSweptSphereToStatDyn(xSweptSphere& sweep, xScene* scene, const xEnt* mover,
+                           CollisionMask askers);
+bool xSweptSphereToNPC(xSweptSphere& sweep, xScene* scene, const xEnt* mover, CollisionMask askers);
+
+/// The level, and those in the two collision grids that have kept still this frame.
+bool xSweptSphereToNonMoving(xSweptSphere& sweep, xScene* scene, const xEnt* mover,
+                             CollisionMask askers);
 
 /// The inverse of a matrix that only turns and moves.
 void xMat4x3OrthoInv(xMat4x3& out, const xMat4x3& mat);

@@ -37,6 +37,11 @@ struct xCapsule {
     float r = 0.0f;
 };
 
+struct xLine3 {
+    xVec3 start;
+    xVec3 end;
+};
+
 enum class RayFlag : u32 {
     HasMin = 0x400,
     HasMax = 0x800,

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "packages/AssetView.h"
+
+struct xEnt;
+struct xScene;
+
+// xBehaveMgr
+inline void xBehaveMgr_Startup() {}
+
+// zNPCMgr
+inline void zNPCMgr_Startup() {}
+inline void zNPCMgr_scenePrepare(int /*npcCount*/) {}
+inline xEnt* zNPCMgr_createNPCInst(int /*index*/, AssetView) {
+    return nullptr;
+}
+inline void zNPCMgr_scenePostInit() {}
+inline void zNPCMgr_scenePostSetup() {}
+inline void zNPCMgr_sceneReset() {}
+inline void zNPCMgr_sceneFinish() {}
+inline void zNPCMgr_sceneTimestep(xScene*, float /*dt*/) {}
+inline void zNPCMgr_scenePostRender() {}
+inline void zNPCMgr_scenePostParticleRender() {}
+
+// zNPCCommon
+inline void zNPCCommon_EjectPhlemOnPawz() {}
+inline void zNPCCommon_Glyphs_RenderAll(bool /*opaque*/) {}
+inline void zNPCCommon_Hazards_RenderAll(bool /*opaque*/) {}

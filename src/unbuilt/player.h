@@ -1,0 +1,61 @@
+#pragma once
+
+#include "packages/AssetView.h"
+#include "platform/base/vectors.h"
+
+class xSerial;
+struct xIniFile;
+struct zEnt;
+struct zJumpParam;
+struct zPlayerSettings;
+struct zScene;
+
+// zEntPlayer
+inline void zEntPlayerPreReset() {}
+inline void zEntPlayerExit(zEnt*) {}
+inline void zEntPlayer_LoadSounds() {}
+inline void zEntPlayer_UnloadSounds() {}
+inline void zEntPlayer_ShadowModelEnable() {}
+inline void zEntPlayer_ShadowModelDisable() {}
+inline void zEntPlayer_StoreCheckPoint(const xVec3* /*pos*/, float /*yaw*/, u32 /*cameraID*/) {}
+inline void zEntPlayer_LoadCheckPoint() {}
+inline void CalcJumpImpulse(zJumpParam*, const zPlayerSettings*) {}
+
+// cruise_bubble
+namespace cruise_bubble {
+inline void render_screen() {}
+}  // namespace cruise_bubble
+
+// bungee_state
+namespace bungee_state {
+inline void load_settings(const xIniFile&) {}
+}  // namespace bungee_state
+
+// oob_state
+inline bool oob_player_teleported = false;
+
+namespace oob_state {
+inline void load_settings(const xIniFile&) {}
+inline bool IsPlayerInControl() {
+    return true;
+}
+inline bool render() {
+    return false;
+}
+inline void fx_render() {}
+inline void write_persistent(xSerial&) {}
+inline void read_persistent(xSerial&) {}
+}  // namespace oob_state
+
+// zThrown
+inline void zThrown_Setup(zScene*) {}
+inline void zThrown_Reset() {}
+
+// zLasso
+inline void zLasso_scenePrepare() {}
+
+// zEntHangable
+inline void zEntHangable_SetupFX() {}
+
+// zFeet
+inline void zFeetGetIDs() {}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/base/vectors.h"
+
+struct xSFX;
+
+// xSnd
+enum class sound_category : u32 { Effects, Speech, Music, Cutscene, Interface };
+enum class sound_listener_type : u32 { Camera, Player };
+enum class sound_effect : u32 { None, Cave };
+
+/// For `xSndStopAll`: the music plays on from scene to scene.
+inline constexpr u32 xSndAllButMusic = ~(1u << static_cast<u32>(sound_category::Music));
+
+inline void xSndSceneInit() {}
+inline void xSndUpdate() {}
+inline void xSndStopAll(u32 /*categories*/) {}
+inline void xSndPauseAll(bool /*effects*/, bool /*streams*/) {}
+inline void xSndParentDied(const void* /*parent*/) {}
+inline void xSndSetListenerData(sound_listener_type, const xMat4x3&) {}
+inline void xSndSetEnvironmentalEffect(sound_effect) {}
+
+// iSnd
+inline void iSndInitSceneLoaded() {}
+inline void iSndSceneExit() {}
+inline void iSndWaitForDeadSounds() {}
+inline void iSndSuspendCD(bool /*suspend*/) {}
+
+// xSFX
+inline void xSFXUpdateEnvironmentalStreamSounds(xSFX* /*first*/, u32 /*count*/) {}
+inline void xSFXEnvironmentalStreamSceneExit() {}
+
+// zMusic
+enum class MusicSituation : s32 { LevelStart = 0, DiscRecovered = 7 };
+
+inline void zMusicInit() {}
+inline void zMusicKill() {}
+inline void zMusicReset() {}
+inline void zMusicNotify(MusicSituation) {}
+inline void zMusicUpdate(float /*dt*/) {}

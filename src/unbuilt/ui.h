@@ -1,0 +1,101 @@
+#pragma once
+
+#include "foundation/math/basic_rect.h"
+#include "platform/base/Flags.h"
+#include "platform/base/vectors.h"
+
+class xSerial;
+struct xBase;
+struct xIniFile;
+struct xScene;
+struct zScene;
+
+// ztextbox
+struct ztextbox {
+    static void init() {}
+    static void update_all(xScene&, float /*dt*/) {}
+    static void render_all() {}
+};
+
+// ztalkbox
+struct ztalkbox {
+    static void load_settings(const xIniFile&) {}
+    static void init() {}
+    static void reset_all() {}
+    static void update_all(xScene&, float /*dt*/) {}
+    static void render_all() {}
+};
+
+// ztaskbox
+struct ztaskbox {
+    static void init() {}
+};
+
+// zhud
+namespace zhud {
+inline void init() {}
+inline void setup() {}
+inline void destroy() {}
+inline void update(float /*dt*/) {}
+inline void render() {}
+}  // namespace zhud
+
+// zUI
+struct zUIMgr {
+    void Setup(zScene*) {}
+    void PreUpdate(zScene*, float /*dt*/) {}
+    void Update(zScene*, float /*dt*/) {}
+};
+inline zUIMgr gUIMgr;
+
+inline void zUI_Init() {}
+inline void zUIRenderAll() {}
+
+// zUIFont
+inline void zUIFontInit() {}
+inline void zUIFont_PreUpdate(xBase* /*font*/, xScene*, float /*dt*/) {}
+
+// The world-select screen
+inline void zUI_ParseINI(const xIniFile*) {}
+inline void zUI_ScenePortalInit(zScene*) {}
+inline void zUI_ScenePortalUpdate() {}
+inline void zUI_ScenePortalSetToCurrentLevel(zScene*) {}
+inline void zUI_ScenePortalSave(xSerial*) {}
+inline void zUI_ScenePortalLoad(xSerial*) {}
+
+// zCombo
+inline void zCombo_Setup() {}
+inline void zCombo_Update(float /*dt*/) {}
+inline void zCombo_HideImmediately() {}
+
+// xCM
+inline void xCMupdate(float /*dt*/) {}
+inline void xCMrender() {}
+
+// xfont
+struct xfont {
+    static void init() {}
+    static xfont create(u32 /*id*/, float /*width*/, float /*height*/, float /*space*/, iColor_tag,
+                        const basic_rect<float>& /*clip*/) {
+        return {};
+    }
+};
+
+inline void render_fill_rect(const basic_rect<float>&, iColor_tag) {}
+
+// xtextbox
+enum class TextFlag : u32 { Centered = 0x2 };
+
+struct xtextbox {
+    basic_rect<float> bounds;
+
+    static xtextbox create(const xfont&, const basic_rect<float>& bounds, Flags<TextFlag>,
+                           float /*lineSpace*/, float /*tabStop*/, float /*leftIndent*/,
+                           float /*rightIndent*/) {
+        return {bounds};
+    }
+    static void clear_layout_cache() {}
+    void set_text(const char*) {}
+    float yextent(bool /*cache*/) const { return 0.0f; }
+    void render(bool /*cache*/) const {}
+};

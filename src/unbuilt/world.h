@@ -1,0 +1,109 @@
+#pragma once
+
+#include "world/events/xBase.h"
+
+struct RpWorld;
+struct xEnt;
+struct zEntPickup;
+struct zScene;
+
+// zEntPickup
+inline void zEntPickup_Startup() {}
+inline void zPickupTableInit() {}
+inline void zEntPickup_Setup() {}
+inline void zEntPickup_RewardPostSetup() {}
+inline void zEntPickup_FlushGrabbed() {}
+inline void zEntPickup_SceneEnter() {}
+inline void zEntPickup_SceneReset() {}
+inline void zEntPickup_SceneUpdate(float /*dt*/) {}
+inline void zEntPickup_UpdateFlyToInterface(zEntPickup* /*first*/, u32 /*count*/, float /*dt*/) {}
+inline void zEntPickup_Render(zEntPickup* /*first*/, u32 /*count*/) {}
+inline void zEntPickup_RenderList(zEntPickup* /*first*/, u32 /*count*/) {}
+
+// xCounter
+struct _xCounter : xBase {
+    static constexpr BaseType kind = BaseType::Counter;
+    s16 count = 0;
+};
+
+inline void xCounterInit() {}
+
+// xGroup
+struct xGroup : xBase {
+    static constexpr BaseType kind = BaseType::Group;
+};
+
+inline u32 xGroupGetCount(const xGroup*) {
+    return 0;
+}
+inline u32 xGroupGetItem(const xGroup*, u32 /*index*/) {
+    return 0;
+}
+inline xBase* xGroupGetItemPtr(xGroup*, u32 /*index*/) {
+    return nullptr;
+}
+
+// zVar and the text variables
+inline void var_init() {}
+inline void zVarNewGame() {}
+
+// zDispatcher
+inline void zDispatcher_Startup() {}
+inline void zDispatcher_scenePrepare() {}
+inline void zDispatcher_sceneFinish() {}
+
+// zEntButton
+inline void zEntButton_SceneUpdate(float /*dt*/) {}
+
+// zGust
+inline void zGustSetup() {}
+inline void zGustUpdateFX(float /*dt*/) {}
+
+// zGoo
+inline void zGooInit(int /*capacity*/) {}
+inline void zGooExit() {}
+
+// zActionLine
+inline void zActionLineInit() {}
+inline void zActionLineUpdate(float /*dt*/) {}
+inline void zActionLineRender() {}
+
+// zEntDestructObj
+inline void zEntDestructObj_FindFX() {}
+
+// zEntSimpleObj
+inline void zEntSimpleObj_MgrInit(std::span<xEnt* const> /*objects*/) {}
+inline void zEntSimpleObj_MgrCustomUpdate(zScene*, float /*dt*/) {}
+inline void zEntSimpleObj_MgrUpdateRender(RpWorld*, float /*dt*/) {}
+inline void zEntSimpleObj_MgrCustomRender() {}
+
+// zGameExtras
+enum class CheatFlag : u32 { MirrorCameraX = 0x1000, MirrorCameraY = 0x2000 };
+
+inline Flags<CheatFlag> zGameExtras_CheatFlags() {
+    return {};
+}
+inline void zGameExtras_NewGameReset() {}
+inline void zGameExtras_SceneInit() {}
+inline void zGameExtras_SceneReset() {}
+inline void zGameExtras_SceneExit() {}
+inline void zGameExtras_SceneUpdate(float /*dt*/) {}
+inline void zGameExtras_Save(xSerial*) {}
+inline void zGameExtras_Load(xSerial*) {}
+inline void zGameCheats(float /*dt*/) {}
+inline void zGame_HackGalleryInit() {}
+
+// zEntTeleportBox
+inline void zEntTeleportBox_InitAll() {}
+
+// zBusStop
+inline bool gBusStopIsRunning = false;
+
+// z_disco_floor
+struct z_disco_floor {
+    static void init() {}
+    static void post_setup() {}
+    static void destroy() {}
+    static void render_all() {}
+    static void effects_render_all() {}
+};

@@ -1,0 +1,3 @@
+#include "world/flow/zGlobals.h"
+
+zGlobals globals;

@@ -35,9 +35,9 @@ static_assert(sizeof(xLightKitLight) == 96);
 /// The head of a kit. Its lights follow it in memory.
 struct xLightKit {
     be<u32> tag = fourCC("TIKL");
-    be<u32> unused0;
+    be<u32> groupID;  ///< A group whose entities the scene lights with this kit, or 0.
     be<u32> lightCount;
-    be<u32> unused1;
+    be<u32> unused;
 
     std::span<xLightKitLight> lights() {
         return {reinterpret_cast<xLightKitLight*>(this + 1), lightCount};

@@ -52,10 +52,6 @@ extern RwRaster* ShadowRenderRaster;  ///< The last silhouette.
 extern float gShadowObjectRadius;     ///< Half the width that a projected texture covers.
 extern Flags<ShadowGround> gShadowFlags;
 
-constexpr float SQ(float x) {
-    return x * x;
-}
-
 void xShadowInit();
 void xShadowSetWorld(RpWorld* world);
 

@@ -8,7 +8,6 @@
 struct _tagxPad;
 struct RpWorld;
 struct xUpdateCullMgr;
-struct zAssetPickupTable;
 struct zCutsceneMgr;
 struct zScene;
 
@@ -37,8 +36,8 @@ struct zGlobals {
     float frameStep = 0.0f;  ///< Seconds.
     bool autoSaveAvailable = false;
 
-    zAssetPickupTable* pickupTable = nullptr;  ///< Null when the disc has no `PICK` asset.
-    RpWorld* world = nullptr;                  ///< The level's, as of the last render.
+    AssetView pickupTable;     ///< The resident `PICK` asset, if the disc has one.
+    RpWorld* world = nullptr;  ///< The level's, as of the last render.
     xUpdateCullMgr* updateMgr = nullptr;
     zCutsceneMgr* cutsceneMgr = nullptr;  ///< Set while a cutscene loads or plays.
     zScene* sceneCur = nullptr;

@@ -21,9 +21,10 @@ struct zScene : xScene {
     u32 num_update_base = 0;
     xBase** update_base = nullptr;  ///< Those that are updated, drivers before their riders.
 
-    /// By base type: the objects of a kind lie side by side in one block. NPCs have none.
+    // By base type.
     u32 baseCount[baseTypeCount] = {};
-    void* baseList[baseTypeCount] = {};
+    u32 baseFirst[baseTypeCount] = {};   ///< Where the kind's run in `base` begins.
+    void* baseList[baseTypeCount] = {};  ///< Its records, side by side. None for NPCs and players.
 
     _zEnv* zen = nullptr;
 
@@ -31,10 +32,20 @@ struct zScene : xScene {
 
     u32 countOf(BaseType type) const { return baseCount[static_cast<int>(type)]; }
 
-    /// All objects of one kind, as in `for (zButton& button : scene->block<zButton>())`.
+    std::span<xBase*> objectsOf(BaseType type) const {
+        return objects().subspan(baseFirst[static_cast<int>(type)], countOf(type));
+    }
+
+    /// The first record of a kind's block.
+    template <class Record>
+    Record* firstOf(BaseType type) const {
+        return static_cast<Record*>(baseList[static_cast<int>(type)]);
+    }
+
+    /// All records of one kind, as in `for (zButton& button : scene->block<zButton>())`.
     template <class Kind>
     std::span<Kind> block() const {
-        return {static_cast<Kind*>(baseList[static_cast<int>(Kind::kind)]), countOf(Kind::kind)};
+        return {firstOf<Kind>(Kind::kind), countOf(Kind::kind)};
     }
 };
 

@@ -39,11 +39,12 @@ void start(const Options& options);
 const Options& options();
 
 /// Asks the game to end, as closing the window does. The game sees its reset button pressed and
-/// released; if it does not react within half a second, the host ends the program itself.
+/// released; if it does not react within half a second, the host ends the program itself. May be
+/// called from a signal handler.
 void requestQuit();
 bool quitRequested();
 
-/// Ends the program with exit code 0, or 1 when a screenshot that was asked for is missing.
+/// Ends the program with exit code 0.
 [[noreturn]] void quit();
 
 }  // namespace host

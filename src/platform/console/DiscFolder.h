@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/types.h"
+
+namespace console {
+
+/// A host folder seen as a disc. Files get their entry numbers, and their places on the disc, in
+/// the order in which they are first looked up.
+class DiscFolder {
+public:
+    struct File {
+        std::filesystem::path path;
+        u32 startAddress;
+        u32 length;
+    };
+
+    explicit DiscFolder(const std::filesystem::path& root);
+
+    /// The entry number of a plain file that lies inside the folder, with links followed.
+    std::optional<s32> find(std::string_view discPath);
+
+    /// Null for a number that `find` did not give.
+    const File* file(s32 entry) const;
+
+    /// Fills all of `destination`, with zeros past the end of the file.
+    static bool read(const File& file, u32 offset, std::span<u8> destination);
+
+private:
+    std::optional<std::filesystem::path> resolve(std::string_view discPath) const;
+
+    std::filesystem::path root_;
+    std::vector<File> files_;
+    u32 nextAddress_ = 0;
+};
+
+}  // namespace console

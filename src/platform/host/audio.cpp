@@ -1,0 +1,102 @@
+#include "platform/host/audio.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/host/WavFile.h"
+#include "platform/host/host.h"
+#include "platform/host/internal.h"
+
+namespace host {
+namespace {
+
+constexpr u32 samplesIn(u32 milliseconds) {
+    return audioRate / 1000 * milliseconds * audioChannels;
+}
+
+// Sound comes a frame's worth at a time, and the device has a clock of its own. So its queue is
+// given a cushion whenever it has run dry, and is kept from growing into a noticeable delay.
+constexpr u32 cushionSamples = samplesIn(50);
+constexpr u32 mostQueuedSamples = samplesIn(200);
+
+SDL_AudioDeviceID device = 0;
+std::optional<WavFile> wavFile;
+std::function<void(std::span<const s16>)> audioListener;
+
+/// On a machine without sound, the system's libraries complain at length.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStandardError() {
+        dup2(original_, STDERR_FILENO);
+        close(original_);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+private:
+    int original_ = dup(STDERR_FILENO);
+};
+
+void openDevice() {
+    const MutedStandardError muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    const SDL_AudioSpec format = {
+        .freq = audioRate, .format = AUDIO_S16SYS, .channels = audioChannels, .samples = 512};
+    device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device != 0) {
+        SDL_PauseAudioDevice(device, 0);
+        std::atexit([] { SDL_CloseAudioDevice(device); });
+    }
+}
+
+void queueToDevice(std::span<const s16> samples) {
+    const std::size_t queued = SDL_GetQueuedAudioSize(device) / sizeof(s16);
+    if (queued == 0) {
+        const std::vector<s16> silence(cushionSamples);
+        SDL_QueueAudio(device, silence.data(), silence.size() * sizeof(s16));
+    }
+    if (queued < mostQueuedSamples) {
+        SDL_QueueAudio(device, samples.data(), samples.size_bytes());
+    }
+}
+
+}  // namespace
+
+void startAudio() {
+    if (!options().audioOut.empty()) {
+        wavFile.emplace(options().audioOut);
+    }
+    if (!options().headless) {
+        openDevice();
+    }
+}
+
+void playAudio(std::span<const s16> samples) {
+    if (device != 0) {
+        queueToDevice(samples);
+    }
+    if (wavFile) {
+        wavFile->append(samples);
+    }
+    if (audioListener) {
+        audioListener(samples);
+    }
+}
+
+void setAudioListener(std::function<void(std::span<const s16>)> listener) {
+    audioListener = std::move(listener);
+}
+
+}  // namespace host

@@ -1,0 +1,82 @@
+#include "platform/host/host.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/base/report.h"
+#include "platform/host/clock.h"
+#include "platform/host/internal.h"
+#include "platform/host/window.h"
+
+namespace host {
+namespace {
+
+constexpr u32 quitPatienceFrames = framesPerSecond / 2;
+
+Options current;
+std::vector<std::function<void()>> retraceHooks;
+volatile std::sig_atomic_t quitWanted = false;
+u32 framesSinceQuitRequest = 0;
+
+void quitIfDue() {
+    if (current.frames && frame() >= *current.frames) {
+        requireScreenshotsTaken();
+        quit();
+    }
+    if (quitRequested() && ++framesSinceQuitRequest > quitPatienceFrames) {
+        quit();
+    }
+}
+
+}  // namespace
+
+void start(const Options& options) {
+    current = options;
+    std::error_code error;
+    if (!std::filesystem::is_directory(current.disc, error)) {
+        reportFatal("%s: there is no such disc folder", current.disc.c_str());
+    }
+    if (!current.headless) {
+        openWindow();
+        startInput();
+    }
+    startAudio();
+    startClock();
+}
+
+const Options& options() {
+    return current;
+}
+
+void addRetraceHook(std::function<void()> hook) {
+    retraceHooks.push_back(std::move(hook));
+}
+
+void serviceRetrace() {
+    if (!current.headless) {
+        pumpWindowEvents();
+        refreshRumble();
+    }
+    refreshDisplay();
+    // By index and by copy, since a hook may add another.
+    for (std::size_t i = 0; i < retraceHooks.size(); ++i) {
+        const auto hook = retraceHooks[i];
+        hook();
+    }
+    quitIfDue();
+}
+
+void requestQuit() {
+    quitWanted = true;
+}
+
+bool quitRequested() {
+    return quitWanted;
+}
+
+void quit() {
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace host

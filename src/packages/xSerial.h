@@ -32,28 +32,28 @@ public:
     /// taken the client gets one of no length.
     void setClient(u32 clientId);
 
-    s32 Write_b1(s32 bit);
-    s32 Write_b7(u32 bits);
-    s32 Write(u8 value);
-    s32 Write(s16 value);
-    s32 Write(s32 value);
-    s32 Write(u32 value);
-    s32 Write(float value);
+    s32 Write_b1(s32 bit) { return Write(&bit, sizeof bit, -1); }
+    s32 Write_b7(u32 bits) { return Write(&bits, sizeof bits, -7); }
+    s32 Write(u8 value) { return Write(&value, sizeof value, 1); }
+    s32 Write(s16 value) { return Write(&value, sizeof value, 1); }
+    s32 Write(s32 value) { return Write(&value, sizeof value, 1); }
+    s32 Write(u32 value) { return Write(&value, sizeof value, 1); }
+    s32 Write(float value) { return Write(&value, sizeof value, 1); }
 
     /// `count` numbers of `elementSize` bytes each or, when it is negative, -count bits from an
     /// array of u32, lowest first.
     s32 Write(const void* data, s32 elementSize, s32 count);
 
     /// These two leave the higher bits of the destination as they are.
-    s32 Read_b1(s32* bit);
-    s32 Read_b7(u32* bits);
+    s32 Read_b1(s32* bit) { return Read(bit, sizeof *bit, -1); }
+    s32 Read_b7(u32* bits) { return Read(bits, sizeof *bits, -7); }
 
     s32 Read_b1(bool* bit);
-    s32 Read(u8* value);
-    s32 Read(s16* value);
-    s32 Read(s32* value);
-    s32 Read(u32* value);
-    s32 Read(float* value);
+    s32 Read(u8* value) { return Read(value, sizeof *value, 1); }
+    s32 Read(s16* value) { return Read(value, sizeof *value, 1); }
+    s32 Read(s32* value) { return Read(value, sizeof *value, 1); }
+    s32 Read(u32* value) { return Read(value, sizeof *value, 1); }
+    s32 Read(float* value) { return Read(value, sizeof *value, 1); }
     s32 Read(void* data, s32 elementSize, s32 count);
 
     u32 clientId() const { return clientId_; }

@@ -33,6 +33,26 @@ inline bool xSGTgtHaveRoomStartup(st_XSAVEGAME_DATA*, s32 /*target*/, s32 /*byte
                                   s32* /*filesNeeded*/) {
     return true;
 }
+
+struct st_XSAVEGAME_WRITECONTEXT;
+struct st_XSAVEGAME_READCONTEXT;
+using xSGInfoCB = bool (*)(void* userData, st_XSAVEGAME_DATA*, s32* needed, s32* reserved);
+using xSGSaveCB = bool (*)(void* userData, st_XSAVEGAME_DATA*, st_XSAVEGAME_WRITECONTEXT*);
+using xSGLoadCB = bool (*)(void* userData, st_XSAVEGAME_DATA*, st_XSAVEGAME_READCONTEXT*, u32 id,
+                           s32 bytesUsed);
+
+inline void xSGAddSaveClient(st_XSAVEGAME_DATA*, u32 /*id*/, void* /*userData*/, xSGInfoCB,
+                             xSGSaveCB) {}
+inline void xSGAddLoadClient(st_XSAVEGAME_DATA*, u32 /*id*/, void* /*userData*/, xSGLoadCB) {}
+template <class T>
+s32 xSGWriteData(st_XSAVEGAME_DATA*, st_XSAVEGAME_WRITECONTEXT*, const T*, s32 /*count*/) {
+    return 0;
+}
+template <class T>
+s32 xSGReadData(st_XSAVEGAME_DATA*, st_XSAVEGAME_READCONTEXT*, T*, s32 /*count*/) {
+    return 0;
+}
+
 inline s32 iSGCheckForWrongDevice() {
     return -1;
 }

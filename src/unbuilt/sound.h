@@ -22,6 +22,10 @@ inline void xSndSetEnvironmentalEffect(sound_effect) {}
 
 // iSnd
 inline void iSndInitSceneLoaded() {}
+/// Takes over a table that came from `xMemPushTemp`, unless it answers that it has no sounds.
+inline bool iSndLoadSounds(void* /*table*/, u32 /*size*/) {
+    return false;
+}
 inline void iSndSceneExit() {}
 inline void iSndWaitForDeadSounds() {}
 inline void iSndSuspendCD(bool /*suspend*/) {}

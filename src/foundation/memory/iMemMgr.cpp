@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "foundation/memory/xMemMgr.h"
+#include "platform/base/report.h"
+#include "platform/console/os.h"
+#include "platform/kit/engine.h"
 
 xMemArea_tag gMemInfo;
 
@@ -34,22 +37,51 @@ BlockHeader* headerOf(void* block) {
 }
 
 void* consoleAlloc(std::size_t size) {
-    return std::aligned_alloc(consoleAlignment, roundUp(size, consoleAlignment));
+    return OSAllocFromHeap(OSGetCurrentHeap(), size);
+}
+
+void consoleFree(void* block) {
+    OSFreeToHeap(OSGetCurrentHeap(), block);
+}
+
+OSHeapHandle createConsoleHeap() {
+    auto* low = static_cast<u8*>(OSGetArenaLo());
+    auto* high = static_cast<u8*>(OSGetArenaHi());
+    low += -reinterpret_cast<std::uintptr_t>(low) % consoleAlignment;
+    high -= reinterpret_cast<std::uintptr_t>(high) % consoleAlignment;
+    return OSCreateHeap(OSInitAlloc(low, high, 1), high);
 }
 
 }  // namespace
 
 void iMemInit() {
     iMemExit();
+    const OSHeapHandle heap = createConsoleHeap();
+    if (heap < 0) {
+        std::exit(exitNoConsoleHeap);
+    }
+    OSSetCurrentHeap(heap);
+
     gMemInfo = {static_cast<u8*>(consoleAlloc(gameHeapSize)), gameHeapSize};
     if (!gMemInfo.addr) {
-        std::exit(exitNoConsoleHeap);
+        reportFatal("out of memory: no room for the game heap");
     }
 }
 
 void iMemExit() {
-    std::free(gMemInfo.addr);
+    consoleFree(gMemInfo.addr);
     gMemInfo.addr = nullptr;
+}
+
+bool DolphinInitMemorySystem(RwMemoryFunctions* functions) {
+    *functions = {_rwDolphinHeapAlloc, _rwDolphinHeapFree, _rwDolphinHeapRealloc,
+                  _rwDolphinHeapCalloc};
+    return true;
+}
+
+RwMemoryFunctions* psGetMemoryFunctions() {
+    static RwMemoryFunctions functions;
+    return &functions;
 }
 
 void* _rwDolphinHeapAlloc(std::size_t size) {
@@ -72,7 +104,7 @@ void* _rwDolphinHeapCalloc(std::size_t count, std::size_t size) {
 
 void _rwDolphinHeapFree(void* block) {
     if (block && std::end(headerOf(block)->guards)[-1] == guardWord) {
-        std::free(headerOf(block));
+        consoleFree(headerOf(block));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/base/types.h"
 
+struct RwMemoryFunctions;
+
 struct xMemArea_tag {
     u8* addr = nullptr;
     u32 size = 0;
@@ -14,6 +16,12 @@ extern xMemArea_tag gMemInfo;
 
 void iMemInit();
 void iMemExit();
+
+/// Fills in the four functions below.
+bool DolphinInitMemorySystem(RwMemoryFunctions* functions);
+
+/// The record to start the graphics kit with.
+RwMemoryFunctions* psGetMemoryFunctions();
 
 /// The graphics kit's allocator. Blocks are aligned to 32 bytes; null means that there is no room.
 void* _rwDolphinHeapAlloc(std::size_t size);

@@ -1,0 +1,95 @@
+#include "packages/xSerialSaveGame.h"
+
+#include <string_view>
+
+#include "packages/xSerialStreams.h"
+
+namespace {
+
+constexpr u32 versionClient = fourCC("SVID");
+constexpr u32 fillerClient = fourCC("SFIL");
+constexpr u32 catchAllClient = 0;
+
+constexpr s32 serializerVersion = 1;
+constexpr std::string_view fillerText = "FenQuill";
+constexpr auto fillerTextSize = static_cast<s32>(fillerText.size());
+
+bool measureVersion(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
+    *needed = *reserved = sizeof serializerVersion;
+    return true;
+}
+
+bool saveVersion(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* context) {
+    xSGWriteData(session, context, &serializerVersion, 1);
+    return true;
+}
+
+bool loadVersion(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32, s32) {
+    s32 version = 0;
+    xSGReadData(session, context, &version, 1);
+    g_xserdata.versionMismatch |= version != serializerVersion;
+    return true;
+}
+
+bool measureStream(void* client, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
+    *needed = *reserved = static_cast<st_SERIAL_CLIENTINFO*>(client)->size();
+    return true;
+}
+
+bool saveStream(void* client, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* context) {
+    const auto& stream = *static_cast<st_SERIAL_CLIENTINFO*>(client);
+    xSGWriteData(session, context, reinterpret_cast<const char*>(stream.words.data()),
+                 stream.size());
+    return true;
+}
+
+bool loadStream(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32 id, s32) {
+    if (g_xserdata.versionMismatch) {
+        return true;
+    }
+    if (const st_SERIAL_CLIENTINFO* stream = xSerialFindOrAddClient(id)) {
+        xSGReadData(session, context, reinterpret_cast<char*>(stream->words.data()),
+                    stream->size());
+    }
+    return true;
+}
+
+bool measureFiller(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
+    auto unused = static_cast<s32>(g_xserdata.mainBuffer.size_bytes());
+    for (const st_SERIAL_CLIENTINFO* client : g_xserdata.clients) {
+        unused -= client->size();
+    }
+    *needed = *reserved = unused + fillerTextSize;
+    return true;
+}
+
+bool saveFiller(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* context) {
+    xSGWriteData(session, context, fillerText.data(), fillerTextSize);
+    return true;
+}
+
+bool loadFiller(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32, s32) {
+    if (!g_xserdata.versionMismatch) {
+        char text[fillerTextSize];
+        xSGReadData(session, context, text, fillerTextSize);
+    }
+    return true;
+}
+
+}  // namespace
+
+void xSerial_svgame_register(st_XSAVEGAME_DATA* session, SaveGameMode mode) {
+    g_xserdata.versionMismatch = false;
+    if (mode == SaveGameMode::Load) {
+        xSGAddLoadClient(session, versionClient, nullptr, loadVersion);
+        xSGAddLoadClient(session, catchAllClient, nullptr, loadStream);
+        xSGAddLoadClient(session, fillerClient, nullptr, loadFiller);
+        return;
+    }
+
+    xSGAddSaveClient(session, versionClient, nullptr, measureVersion, saveVersion);
+    for (st_SERIAL_CLIENTINFO* client : g_xserdata.clients) {
+        xSGAddSaveClient(session, client->id, client, measureStream, saveStream);
+    }
+    xSGAddSaveClient(session, fillerClient, nullptr, measureFiller, saveFiller);
+}

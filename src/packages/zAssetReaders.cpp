@@ -205,7 +205,7 @@ void* RWTX_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     RwTexture* texture = readFirstTexture(data, size);
     if (texture) {
         texture->refCount++;
-        texture->filter = RwTextureFilter::LinearMipLinear;
+        texture->filter = RwTextureFilter::Trilinear;
     }
     *outSize = texture ? textureSize : size;
     return reportIfMissing(texture, "texture", assetId, size);

@@ -4,6 +4,7 @@
 
 struct xEnt;
 struct xScene;
+struct zAnimFxSound;
 
 // xBehaveMgr
 inline void xBehaveMgr_Startup() {}
@@ -23,6 +24,10 @@ inline void zNPCMgr_scenePostRender() {}
 inline void zNPCMgr_scenePostParticleRender() {}
 
 // zNPCCommon
+/// `zNPCCommon::SndPlayFromAFX`: positive when the NPC played the sound, negative to forbid it.
+inline int zNPCCommon_SndPlayFromAFX(xEnt* /*npc*/, const zAnimFxSound&, u32& /*handle*/) {
+    return 0;
+}
 inline void zNPCCommon_EjectPhlemOnPawz() {}
 inline void zNPCCommon_Glyphs_RenderAll(bool /*opaque*/) {}
 inline void zNPCCommon_Hazards_RenderAll(bool /*opaque*/) {}

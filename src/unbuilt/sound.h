@@ -2,6 +2,7 @@
 
 #include "platform/base/vectors.h"
 
+struct xEnt;
 struct xSFX;
 
 // xSnd
@@ -14,6 +15,15 @@ inline constexpr u32 xSndAllButMusic = ~(1u << static_cast<u32>(sound_category::
 
 inline void xSndSceneInit() {}
 inline void xSndUpdate() {}
+inline u32 xSndPlay(u32 /*id*/, float /*volume*/, float /*pitch*/, u32 /*priority*/, u32 /*flags*/,
+                    const void* /*parent*/, sound_category, float /*delay*/) {
+    return 0;
+}
+inline u32 xSndPlay3D(u32 /*id*/, float /*volume*/, float /*pitch*/, u32 /*priority*/,
+                      u32 /*flags*/, xEnt*, float /*radius*/, sound_category, float /*delay*/) {
+    return 0;
+}
+inline void xSndStop(u32 /*handle*/) {}
 inline void xSndStopAll(u32 /*categories*/) {}
 inline void xSndPauseAll(bool /*effects*/, bool /*streams*/) {}
 inline void xSndParentDied(const void* /*parent*/) {}

@@ -14,8 +14,14 @@ struct xAnimRaw {
     explicit operator bool() const { return keys || morph; }
 };
 
+/// Finds an asset that animation data refers to. The name is given where the data has it.
+using xAssetLookup = AssetView (*)(u32 id, const char* name);
+
+/// Looks in the open packages, by identifier alone.
+AssetView FindAssetCB(u32 id, const char* name);
+
 /// The data of an `ANIM` asset; nothing for no asset and, with a report, for a damaged one.
-xAnimRaw xAnimRawFromAsset(const AssetView& asset);
+xAnimRaw xAnimRawFromAsset(const AssetView& asset, xAssetLookup lookup = FindAssetCB);
 
 enum class AnimFileFlag : u32 {
     Reversed = 0x1000,

@@ -50,6 +50,8 @@ struct xAnimPlay {
     xMemPool* pool = nullptr;
     xModelInstance* model = nullptr;
     xAnimPoseCB beforeAnimMatrices = nullptr;  ///< The owner's; runs after the state's.
+
+    std::span<xAnimSingle> layers() const { return {singles, numSingles}; }
 };
 
 /// Where transitions flagged `Temporary` come from.

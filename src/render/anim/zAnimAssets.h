@@ -2,11 +2,21 @@
 
 /// The package callbacks of animation data, and the effects that table assets can ask for.
 
+#include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimTable.h"
 
 using xAnimTableBuilder = xAnimTable* (*)();
 
+enum class AnimTableBuilder : u32;
+
 void ATBL_Init();
+
+/// The builder with that number or hashed name, or null.
+xAnimTableBuilder zAnimFindTableBuilder(AnimTableBuilder selector);
+
+/// A new table from `builder`, filled from the asset. Null, with a report, for a damaged asset.
+xAnimTable* zAnimTableFromAsset(const AssetView& asset, xAnimTableBuilder builder,
+                                xAssetLookup lookup);
 
 /// Builds the table that the asset names and gives its states their files and effects. Null, with
 /// a report, for a damaged asset or a builder that the game does not have.

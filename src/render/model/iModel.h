@@ -3,6 +3,8 @@
 /// Models on the graphics kit. A model is a clump, which the engine holds by its first atomic.
 /// Wherever `matrices` is taken, the first is the model's frame and its bones follow.
 
+#include <array>
+
 #include "platform/base/vectors.h"
 
 struct RpAtomic;
@@ -14,8 +16,9 @@ struct xSphere;
 /// A point that follows a model's skin.
 struct xModelTag {
     xVec3 position;
-    u32 boneIndices = 0;    ///< A byte each, the first in the lowest.
-    float weights[4] = {};  ///< Up to the first 0. With none the tag moves with the frame.
+    u32 boneIndices = 0;  ///< A byte each, the first in the lowest.
+    std::array<float, 4> weights =
+        {};  ///< Up to the first 0. With none the tag moves with the frame.
 };
 static_assert(sizeof(xModelTag) == 32);
 
@@ -28,7 +31,8 @@ extern bool iModelHack_DisablePrelight;
 
 void iModelInit();
 
-/// Null when the data holds no clump with an atomic. The stream is closed either way.
+/// Null without a clump that has an atomic, or with too many bones. The stream is closed either
+/// way.
 RpAtomic* iModelFileNew(const void* data, u32 size);
 RpAtomic* iModelStreamRead(RwStream* stream);
 void iModelUnload(RpAtomic* atomic);
@@ -39,8 +43,8 @@ RpAtomic* iModelFile_RWMultiAtomic(RpAtomic* atomic);
 u32 iModelNumBones(RpAtomic* atomic);
 u32 iModelVertCount(RpAtomic* atomic);
 
-/// Keys hold the inverse of the rotation that `xQuatToMat` would make of them. The quaternion is
-/// not normalised: all zeros give the identity.
+/// Turns the opposite way to `xQuatToMat`: a quaternion made from an axis and an angle turns as
+/// `xMat3x3Rot` does. It is not normalised, and all zeros give the identity.
 void iModelQuatToMat(const xQuat& rotation, const xVec3& translation, xMat4x3& out);
 
 /// Turns a pose into one matrix a bone, relative to the model's frame.
@@ -49,6 +53,9 @@ void iModelAnimMatrices(RpAtomic* atomic, const xQuat* rotations, const xVec3* t
 
 void iModelRender(RpAtomic* atomic, xMat4x3* matrices);
 RpAtomic* iModelCacheAtomic(RpAtomic* atomic);
+
+/// In model space.
+xSphere iModelBoundingSphere(RpAtomic* atomic);
 
 /// Whether the model is outside the current camera's view. Leaves its world sphere in the atomic.
 bool iModelCull(RpAtomic* atomic, const xMat4x3& frame);

@@ -1,0 +1,226 @@
+#include "render/anim/iAnimSKB.h"
+
+#include "platform/base/convert.h"
+#include "render/anim/xAnimPose.h"
+
+namespace {
+
+/// The parts of a block. `Key` is const for reading.
+template <class Key>
+struct Block {
+    std::span<Key> keys;
+    std::span<const be<float>> times;
+    const be<u16>* intervalKeys;
+    u32 boneCount;
+
+    template <class Header>
+    explicit Block(Header* header)
+        : keys(reinterpret_cast<Key*>(header + 1), header->keyCount),
+          times(reinterpret_cast<const be<float>*>(keys.data() + keys.size()), header->timeCount),
+          intervalKeys(reinterpret_cast<const be<u16>*>(times.data() + times.size())),
+          boneCount(header->boneCount) {}
+
+    bool isStill() const { return times.size() == 1; }
+    u32 intervalCount() const { return static_cast<u32>(times.size()) - 1; }
+    float duration() const { return times.back(); }
+    float timeOf(const iAnimSKBKey& key) const { return times[key.timeIndex]; }
+    u32 stillKey(u32 bone) const { return 2 * bone; }
+
+    /// The bone's last key at or before the start of the interval.
+    u32 keyAt(u32 interval, u32 bone) const { return intervalKeys[interval * boneCount + bone]; }
+
+    /// Empty for a bone that the block lacks.
+    std::span<Key> keysOf(u32 bone) const {
+        if (bone >= boneCount) {
+            return {};
+        }
+        if (isStill()) {
+            return keys.subspan(stillKey(bone), 1);
+        }
+        const u32 first = keyAt(0, bone);
+        return keys.subspan(first, keyAt(intervalCount() - 1, bone) + 2 - first);
+    }
+};
+
+using ReadBlock = Block<const iAnimSKBKey>;
+using EditBlock = Block<iAnimSKBKey>;
+
+xVec3 toVector(const be<s16>* values) {
+    const auto component = [values](int axis) { return static_cast<float>(values[axis].get()); };
+    return {component(0), component(1), component(2)};
+}
+
+xQuat rotationOf(const iAnimSKBKey& key) {
+    constexpr float unit = 1.0f / iAnimSKBKey::fullRange;
+    return {toVector(key.rotation) * unit, static_cast<float>(key.rotation[3].get()) * unit};
+}
+
+xVec3 translationOf(const iAnimSKBKey& key, const xVec3& scale) {
+    return toVector(key.translation) * scale;
+}
+
+bool fitsIn(const iAnimSKBHeader& header, std::size_t size) {
+    const u64 intervalEntries = u64{header.boneCount} * (header.timeCount - 1u);
+    return sizeof header + u64{header.keyCount} * sizeof(iAnimSKBKey) +
+               header.timeCount * sizeof(float) + intervalEntries * sizeof(u16) <=
+           size;
+}
+
+/// Whether every interval names, for this bone, two keys that span it, and never goes back.
+bool intervalsAreCovered(const ReadBlock& block, u32 bone) {
+    u32 previousKey = 0;
+    for (u32 interval = 0; interval < block.intervalCount(); ++interval) {
+        const u32 key = block.keyAt(interval, bone);
+        if (key < previousKey || key + 1 >= block.keys.size() ||
+            block.keys[key].timeIndex > interval || block.keys[key + 1].timeIndex <= interval) {
+            return false;
+        }
+        previousKey = key;
+    }
+    return true;
+}
+
+bool keysAreSound(const ReadBlock& block) {
+    for (u32 bone = 0; bone < block.boneCount; ++bone) {
+        const bool hasKeys = block.isStill() ? block.stillKey(bone) < block.keys.size()
+                                             : intervalsAreCovered(block, bone);
+        const auto hasTime = [&](const iAnimSKBKey& key) {
+            return key.timeIndex < block.times.size();
+        };
+        if (!hasKeys || !std::ranges::all_of(block.keysOf(bone), hasTime)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+s16 quantise(float value, float scale) {
+    return std::max<s16>(saturate<s16>(divideOr(value, scale, 0.0f)), -32767);
+}
+
+/// Offsets one axis of `boneKeys`, and returns the scale that the axis has afterwards.
+float adjustAxis(const EditBlock& block, std::span<iAnimSKBKey> boneKeys, int axis, float oldScale,
+                 float start, float end) {
+    const auto valueOf = [&](const iAnimSKBKey& key) { return key.translation[axis] * oldScale; };
+    const auto adjustedValueOf = [&](const iAnimSKBKey& key) {
+        const float progress = divideOr(block.timeOf(key), block.duration(), 0.0f);
+        return valueOf(key) + start + (end - start) * progress;
+    };
+    const auto largest = [](std::span<const iAnimSKBKey> keys, const auto& value) {
+        float result = 0.0f;
+        for (const iAnimSKBKey& key : keys) {
+            result = std::max(result, std::fabs(value(key)));
+        }
+        return result;
+    };
+
+    const float oldLargest = largest(block.keys, valueOf);
+    const float newLargest = largest(boneKeys, adjustedValueOf);
+    float scale = oldScale;
+    if (newLargest > oldLargest) {
+        scale = oldLargest > 0.0f ? oldScale * (newLargest / oldLargest)
+                                  : newLargest / iAnimSKBKey::fullRange;
+    }
+
+    for (iAnimSKBKey& key : block.keys) {
+        if (&key >= &boneKeys.front() && &key <= &boneKeys.back()) {
+            key.translation[axis] = quantise(adjustedValueOf(key), scale);
+        } else if (scale != oldScale) {
+            key.translation[axis] = quantise(valueOf(key), scale);
+        }
+    }
+    return scale;
+}
+
+}  // namespace
+
+iAnimSKBHeader* iAnimSKBFromBytes(std::span<u8> bytes) {
+    if (bytes.size() < sizeof(iAnimSKBHeader)) {
+        return nullptr;
+    }
+    auto* const header = reinterpret_cast<iAnimSKBHeader*>(bytes.data());
+    const bool headerIsSound = header->magic == iAnimSKBHeader::expectedMagic &&
+                               header->boneCount >= 1 && header->boneCount <= maxPoseBones &&
+                               header->timeCount >= 1 && fitsIn(*header, bytes.size()) &&
+                               std::isfinite(header->scale.get().length2());
+    if (!headerIsSound) {
+        return nullptr;
+    }
+    const ReadBlock block(header);
+    const bool timesAreSound = block.times.front() == 0.0f && xAnimTimesAscend(block.times);
+    return timesAreSound && keysAreSound(block) ? header : nullptr;
+}
+
+void iAnimEvalSKB(const iAnimSKBHeader* header, float time, Flags<AnimEvalFlag> flags,
+                  xVec3* translations, xQuat* rotations) {
+    const ReadBlock block(header);
+    const xVec3 scale = header->scale;
+    const u32 firstBone = flags.has(AnimEvalFlag::SkipRoot) ? 1 : 0;
+    const u32 count = xAnimEvaluatedBones(block.boneCount, flags);
+
+    if (block.isStill()) {
+        for (u32 i = 0; i < count; ++i) {
+            const iAnimSKBKey& key = block.keys[block.stillKey(firstBone + i)];
+            rotations[i] = rotationOf(key);
+            translations[i] = translationOf(key, scale);
+        }
+        return;
+    }
+
+    time = xAnimClamp(time, block.duration());
+    const u32 interval = xAnimFindInterval(block.times, time);
+    for (u32 i = 0; i < count; ++i) {
+        const u32 key = block.keyAt(interval, firstBone + i);
+        const iAnimSKBKey& before = block.keys[key];
+        const iAnimSKBKey& after = block.keys[key + 1];
+        const float start = block.timeOf(before);
+        const float u = divideOr(time - start, block.timeOf(after) - start, 0.0f);
+        const xVec3 from = translationOf(before, scale);
+        rotations[i] = xAnimSlerp(rotationOf(before), rotationOf(after), u);
+        translations[i] = from + (translationOf(after, scale) - from) * u;
+    }
+}
+
+float iAnimDurationSKB(const iAnimSKBHeader* header) {
+    return ReadBlock(header).duration();
+}
+
+void _iAnimSKBAdjustTranslate(iAnimSKBHeader* header, u32 bone, const xVec3& start,
+                              const xVec3& end) {
+    const EditBlock block(header);
+    const std::span<iAnimSKBKey> boneKeys = block.keysOf(bone);
+    if (boneKeys.empty()) {
+        return;
+    }
+    xVec3 scale = header->scale;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (start[axis] != 0.0f || end[axis] != 0.0f) {
+            scale[axis] = adjustAxis(block, boneKeys, axis, scale[axis], start[axis], end[axis]);
+        }
+    }
+    header->scale = scale;
+}
+
+u32 _iAnimSKBExtractTranslate(iAnimSKBHeader* header, u32 bone, xVec3* out, u32 capacity) {
+    constexpr float framesPerSecond = 30.0f;
+    const EditBlock block(header);
+    u32 written = 0;
+    s64 previousFrame = -1;
+
+    for (iAnimSKBKey& key : block.keysOf(bone)) {
+        const s64 frame = saturate<s32>(framesPerSecond * block.timeOf(key));
+        const s64 gap = frame - previousFrame;
+        const xVec3 translation = translationOf(key, header->scale);
+        const xVec3 previous = written > 0 ? out[written - 1] : translation;
+        for (s64 step = 1; step < gap && written < capacity; ++step) {
+            const float weight = static_cast<float>(step) / static_cast<float>(gap);
+            out[written++] = previous + (translation - previous) * weight;
+        }
+        if (gap != 0 && written < capacity) {
+            out[written++] = translation;
+        }
+        previousFrame = frame;
+        std::ranges::fill(key.translation, be<s16>(0));
+    }
+    return written;
+}

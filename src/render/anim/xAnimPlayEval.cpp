@@ -1,0 +1,103 @@
+// From a player's layers to one pose, and from that to bone matrices. The root is never animated,
+// so everything here works on bones 1 and up.
+
+#include "render/anim/xAnim.h"
+#include "render/anim/xAnimPose.h"
+#include "render/model/iModel.h"
+#include "render/model/xModel.h"
+
+namespace {
+
+xAnimPose resultPose;
+xAnimPose layerPose;
+xAnimPose partnerPose;
+
+/// How far a blend has come, in the terms of `iAnimBlend`.
+struct BlendProgress {
+    float elapsed = 1.0f;
+    float recip = 1.0f;
+    const xAnimBoneBlend* curve = nullptr;
+    const float* boneWeights = nullptr;
+};
+
+/// Toward the identity when there is no `to`.
+void blend(const BlendProgress& progress, u32 boneCount, const xAnimPose& from, const xAnimPose* to,
+           xAnimPose& out) {
+    iAnimBlend(progress.elapsed, progress.recip, progress.curve, progress.boneWeights,
+               boneCount - 1, from.translations + 1, from.rotations + 1,
+               to ? to->translations + 1 : nullptr, to ? to->rotations + 1 : nullptr,
+               out.translations + 1, out.rotations + 1);
+}
+
+BlendProgress transitionProgress(const xAnimSingle& layer) {
+    return {layer.blendZoru, layer.blendTransition->blendRecip,
+            layer.blendTransition->blendOffsets};
+}
+
+void sampleState(const xAnimSingle& layer, u32 boneCount, xAnimPose& pose) {
+    const xAnimFile* const file = layer.state->file;
+    if (file) {
+        xAnimFileEval(file, layer.zoru, layer.bilinear, AnimEvalFlag::SkipRoot,
+                      pose.translations + 1, pose.rotations + 1);
+    }
+    pose.clear(file ? file->boneCount : 0, boneCount);
+}
+
+void sampleLayer(const xAnimSingle& layer, u32 boneCount, xAnimPose& pose) {
+    sampleState(layer, boneCount, pose);
+    if (layer.isCrossFading()) {
+        sampleState(*layer.partner, boneCount, partnerPose);
+        blend(transitionProgress(layer), boneCount, partnerPose, &pose, pose);
+    }
+}
+
+/// Full, unless the layer is fading in or out by itself.
+BlendProgress layerWeight(const xAnimSingle& layer) {
+    BlendProgress weight;
+    if (layer.blendZoru != 0.0f && !layer.isCrossFading()) {
+        const BlendProgress fadeOut = {-layer.blendZoru, layer.state->fadeRecip,
+                                       layer.state->fadeOffsets};
+        weight = layer.blendTransition ? transitionProgress(layer) : fadeOut;
+    }
+    weight.boneWeights = layer.state->boneWeights;
+    return weight;
+}
+
+void applyLayer(const xAnimSingle& layer, u32 boneCount, xAnimPose& pose) {
+    sampleLayer(layer, boneCount, layerPose);
+    if (layer.flags.has(AnimLayerFlag::Override) || !layer.flags.has(AnimLayerFlag::Additive)) {
+        blend(layerWeight(layer), boneCount, pose, &layerPose, pose);
+        return;
+    }
+    blend(layerWeight(layer), boneCount, layerPose, nullptr, layerPose);
+    for (u32 bone = 1; bone < boneCount; ++bone) {
+        pose.rotations[bone] = xQuatMul(pose.rotations[bone], layerPose.rotations[bone]);
+        pose.translations[bone] += layerPose.translations[bone];
+    }
+}
+
+}  // namespace
+
+void xAnimPlayEval(xAnimPlay* play) {
+    const xAnimSingle& base = play->singles[0];
+    if (play->boneCount <= 1 || !base.state) {
+        return;
+    }
+
+    sampleLayer(base, play->boneCount, resultPose);
+    for (const xAnimSingle& layer : play->layers().subspan(1)) {
+        if (layer.state && !layer.flags.has(AnimLayerFlag::Morph)) {
+            applyLayer(layer, play->boneCount, resultPose);
+        }
+    }
+    resultPose.translations[0] = {};
+    resultPose.rotations[0] = {{}, 0.0f};
+
+    for (const xAnimPoseCB hook : {base.state->beforeAnimMatrices, play->beforeAnimMatrices}) {
+        if (hook) {
+            hook(play, resultPose.rotations, resultPose.translations, play->boneCount);
+        }
+    }
+    iModelAnimMatrices(play->model->data, resultPose.rotations, resultPose.translations,
+                       play->model->mat + 1);
+}

@@ -1,0 +1,77 @@
+// The timed effects that a table asset can give its states.
+
+#include "foundation/text/xStrHash.h"
+#include "render/anim/zAnimAssets.h"
+#include "render/anim/zAnimTableAsset.h"
+#include "unbuilt/npc.h"
+#include "unbuilt/sound.h"
+#include "world/entity/xEnt.h"
+
+namespace {
+
+constexpr float effectVolume = 0.77f;
+constexpr float footstepVolume = 0.65f;
+
+struct Footsteps {
+    FootstepSound id;
+    const char* names[2];
+    float volume;
+    u32 soundIds[2] = {};
+};
+
+Footsteps footsteps[] = {
+    {FootstepSound::Hero, {"QZ_run1L", "QZ_run1R"}, 0.6f},
+    {FootstepSound::Tewla, {"WL_run_kelpL", "WL_run_kelpL"}, 0.4f},
+    {FootstepSound::Grumbo, {"Grum_run_rock_dryL", "Grum_run_rock_dryR"}, 0.6f},
+};
+
+/// Counts every sound, not only footsteps: another sound in between repeats a foot.
+u32 soundsPlayed = 0;
+
+u32 playSound(const zAnimFxSound& sound, xEnt* owner) {
+    const u32 foot = soundsPlayed++ % 2;
+    const float volume = sound.volume * effectVolume;
+    for (const Footsteps& steps : footsteps) {
+        if (steps.id == FootstepSound{sound.soundId.get()}) {
+            return xSndPlay(steps.soundIds[foot], volume * steps.volume * footstepVolume,
+                            sound.pitch, sound.priority, sound.flags, nullptr,
+                            sound_category::Effects, 0.0f);
+        }
+    }
+    return xSndPlay3D(sound.soundId, volume, sound.pitch, sound.priority, sound.flags, owner,
+                      sound.radius, sound_category::Effects, 0.0f);
+}
+
+/// An NPC may play the sound in its own way, or forbid it.
+u32 startSound(const zAnimFxSound& sound, xEnt* owner) {
+    if (owner && owner->baseType == BaseType::Npc) {
+        u32 handle = 0;
+        if (const int answer = zNPCCommon_SndPlayFromAFX(owner, sound, handle); answer != 0) {
+            return answer > 0 ? handle : 0;
+        }
+    }
+    return playSound(sound, owner);
+}
+
+}  // namespace
+
+void FootstepHackSceneEnter() {
+    for (Footsteps& steps : footsteps) {
+        steps.soundIds[0] = xStrHash(steps.names[0]);
+        steps.soundIds[1] = xStrHash(steps.names[1]);
+    }
+}
+
+u32 dummyEffectCB(AnimEffectEvent, xAnimActiveEffect*, xAnimSingle*, void*) {
+    return 0;
+}
+
+u32 soundEffectCB(AnimEffectEvent event, xAnimActiveEffect* active, xAnimSingle*, void* object) {
+    if (event == AnimEffectEvent::Start) {
+        return startSound(*active->effect->userData<zAnimFxSound>(), static_cast<xEnt*>(object));
+    }
+    if (event == AnimEffectEvent::Stop) {
+        xSndStop(active->handle);
+    }
+    return 0;
+}

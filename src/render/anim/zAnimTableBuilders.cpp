@@ -1,0 +1,131 @@
+// The table builders that an `ATBL` asset can name. A null row is a builder that the game lacks.
+
+#include <iterator>
+
+#include "foundation/text/xStrHash.h"
+#include "render/anim/zAnimAssets.h"
+#include "render/anim/zAnimTableAsset.h"
+#include "world/entity/zEnt.h"
+
+namespace {
+
+using enum AnimTableBuilder;
+
+/// In the order of `AnimTableBuilder`.
+constexpr xAnimTableBuilder tableFuncList[] = {
+    nullptr,  // zEntPlayer_AnimTable
+    nullptr,  // ZNPC_AnimTable_Common
+    nullptr,  // zGrumbo_AnimTable
+    nullptr,  // zTewla_AnimTable
+    nullptr,  // ZNPC_AnimTable_Villager
+    nullptr,  // zCorvelTongue_AnimTable
+    nullptr,  // ZNPC_AnimTable_LassoGuide
+    nullptr,  // ZNPC_AnimTable_Hammer
+    nullptr,  // ZNPC_AnimTable_ZivZiv
+    nullptr,  // ZNPC_AnimTable_GRodo
+    nullptr,  // ZNPC_AnimTable_Monsoon
+    nullptr,  // ZNPC_AnimTable_DoraroZoru
+    nullptr,  // ZNPC_AnimTable_ArfDog
+    nullptr,  // ZNPC_AnimTable_ArfArf
+    nullptr,  // ZNPC_AnimTable_Chuck
+    nullptr,  // ZNPC_AnimTable_Tubelet
+    nullptr,  // ZNPC_AnimTable_Slick
+    nullptr,  // ZNPC_AnimTable_Ambient
+    nullptr,  // ZNPC_AnimTable_Tiki
+    nullptr,  // ZNPC_AnimTable_Fodder
+    nullptr,  // ZNPC_AnimTable_Duplotron
+    nullptr,  // ZNPC_AnimTable_Jelly
+    nullptr,  // ZNPC_AnimTable_Test
+    nullptr,  // ZNPC_AnimTable_Saltcrown
+    nullptr,  // ZNPC_AnimTable_Medusor
+    nullptr,  // ZNPC_AnimTable_Grimwake
+    nullptr,  // ZNPC_AnimTable_Prawn
+    nullptr,  // ZNPC_AnimTable_BossTewla
+    nullptr,  // ZNPC_AnimTable_BossGrumbo
+    nullptr,  // ZNPC_AnimTable_BossQZ1
+    nullptr,  // ZNPC_AnimTable_BossQZ2
+    nullptr,  // ZNPC_AnimTable_BossSCorvyArm
+    nullptr,  // ZNPC_AnimTable_BossDorrig
+    nullptr,  // zEntPlayer_BoulderVehicleAnimTable
+    nullptr,  // ZNPC_AnimTable_BossTewlaHead
+    nullptr,  // ZNPC_AnimTable_BalloonBoy
+    xEnt_AnimTable_AutoEventSmall,
+    nullptr,  // ZNPC_AnimTable_SlickShield
+    nullptr,  // ZNPC_AnimTable_SuperFriend
+    nullptr,  // ZNPC_AnimTable_ThunderCloud
+    nullptr,  // XHUD_AnimTable_Idle
+    nullptr,  // ZNPC_AnimTable_NightLight
+    nullptr,  // ZNPC_AnimTable_HazardStd
+    nullptr,  // ZNPC_AnimTable_FloatDevice
+    nullptr,  // cruise_bubble::anim_table
+    nullptr,  // ZNPC_AnimTable_BossTewlaScoreboard
+    nullptr,  // zEntPlayer_AirholmQZAnimTable
+    nullptr,  // Unassigned
+};
+static_assert(std::size(tableFuncList) == static_cast<u32>(Count));
+
+constexpr xAnimTableBuilder numbered(AnimTableBuilder number) {
+    return tableFuncList[static_cast<u32>(number)];
+}
+
+struct NamedBuilder {
+    const char* name;
+    xAnimTableBuilder builder;
+    u32 hash = 0;
+};
+
+NamedBuilder animTable[] = {
+    {"ZNPC_AnimTable_Test", numbered(Test)},
+    {"ZNPC_AnimTable_Grimwake", numbered(Grimwake)},
+    {"ZNPC_AnimTable_Duplotron", numbered(Duplotron)},
+    {"ZNPC_AnimTable_Common", numbered(Common)},
+    {"ZNPC_AnimTable_BossDorrig", numbered(BossDorrig)},
+    {"ZNPC_AnimTable_BossTewla", numbered(BossTewla)},
+    {"ZNPC_AnimTable_DoraroZoru", numbered(DoraroZoru)},
+    {"ZNPC_AnimTable_BossTewlaHead", numbered(BossTewlaHead)},
+    {"ZNPC_AnimTable_Hammer", numbered(Hammer)},
+    {"ZNPC_AnimTable_TTSauce", nullptr},
+    {"ZNPC_AnimTable_Medusor", numbered(Medusor)},
+    {"ZNPC_AnimTable_Slick", numbered(Slick)},
+    {"ZNPC_AnimTable_ZivZiv", numbered(ZivZiv)},
+    {"ZNPC_AnimTable_Villager", numbered(Villager)},
+    {"ZNPC_AnimTable_BalloonBoy", numbered(BalloonBoy)},
+    {"ZNPC_AnimTable_Fodder", numbered(Fodder)},
+    {"ZNPC_AnimTable_Prawn", numbered(Prawn)},
+    {"ZNPC_AnimTable_Saltcrown", numbered(Saltcrown)},
+    {"ZNPC_AnimTable_BossQZ1", numbered(BossQZ1)},
+    {"ZNPC_AnimTable_BossSCorvyArm", numbered(BossSCorvyArm)},
+    {"ZNPC_AnimTable_Monsoon", numbered(Monsoon)},
+    {"ZNPC_AnimTable_ArfDog", numbered(ArfDog)},
+    {"ZNPC_AnimTable_ArfArf", numbered(ArfArf)},
+    {"ZNPC_AnimTable_BossQZ2", numbered(BossQZ2)},
+    {"ZNPC_AnimTable_Tiki", numbered(Tiki)},
+    {"ZNPC_AnimTable_Tubelet", numbered(Tubelet)},
+    {"ZNPC_AnimTable_Ambient", numbered(Ambient)},
+    {"ZNPC_AnimTable_GRodo", numbered(GRodo)},
+    {"ZNPC_AnimTable_LassoGuide", numbered(LassoGuide)},
+    {"ZNPC_AnimTable_Chuck", numbered(Chuck)},
+    {"ZNPC_AnimTable_Jelly", numbered(Jelly)},
+    {"ZNPC_AnimTable_SuperFriend", numbered(SuperFriend)},
+    {"ZNPC_AnimTable_BossGrumbo", numbered(BossGrumbo)},
+};
+
+}  // namespace
+
+void ATBL_Init() {
+    for (NamedBuilder& row : animTable) {
+        row.hash = xStrHash(row.name);
+    }
+}
+
+xAnimTableBuilder zAnimFindTableBuilder(AnimTableBuilder selector) {
+    if (selector < Count) {
+        return numbered(selector);
+    }
+    for (const NamedBuilder& row : animTable) {
+        if (row.hash == static_cast<u32>(selector)) {
+            return row.builder;
+        }
+    }
+    return nullptr;
+}

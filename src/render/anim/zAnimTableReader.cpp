@@ -1,0 +1,208 @@
+// Fills a table from an `ATBL` asset. The whole asset is checked before anything is built.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "packages/AssetView.h"
+#include "platform/base/report.h"
+#include "render/anim/xAnimMemory.h"
+#include "render/anim/zAnimAssets.h"
+#include "render/anim/zAnimTableAsset.h"
+
+namespace {
+
+constexpr xAnimEffectCB effectFuncList[] = {dummyEffectCB, soundEffectCB};
+static_assert(std::size(effectFuncList) == static_cast<u32>(AnimEffectType::Count));
+
+struct TableAsset {
+    AssetView view;
+    std::span<const be<u32>> rawIds;
+    std::span<const zAnimFileEntry> files;
+    std::span<const zAnimStateEntry> states;
+
+    auto rawIndicesOf(const zAnimFileEntry& file) const {
+        return view.array<be<u32>>(file.rawIndicesOffset, u32{file.gridSize[0]} * file.gridSize[1]);
+    }
+
+    /// Stops with false at an effect that lies outside the asset or that `visit` refuses.
+    template <class Visit>
+    bool allEffects(const zAnimStateEntry& state, Visit visit) const {
+        std::size_t offset = state.effectsOffset;
+        for (u32 index = 0; index < state.effectCount; ++index) {
+            const zAnimEffectEntry* const effect = view.record<zAnimEffectEntry>(offset);
+            offset += sizeof(zAnimEffectEntry);
+            if (!effect || !view.holds(offset, effect->userDataSize) || !visit(*effect)) {
+                return false;
+            }
+            offset += effect->userDataSize;
+        }
+        return true;
+    }
+};
+
+bool playsWholeBlock(const zAnimFileEntry& file) {
+    return !(file.zoruOffset >= 0.0f);
+}
+
+bool isSound(const TableAsset& asset, const zAnimFileEntry& file) {
+    const auto fitsByte = [](u16 size) { return size >= 1 && size <= 0xFF; };
+    const auto namesRaw = [&](u32 index) { return index < asset.rawIds.size(); };
+    const auto indices = asset.rawIndicesOf(file);
+    return std::ranges::all_of(file.gridSize, fitsByte) && indices &&
+           std::ranges::all_of(*indices, namesRaw) &&
+           (playsWholeBlock(file) || file.duration >= 0.0f);
+}
+
+bool isSound(const TableAsset& asset, const zAnimStateEntry& state) {
+    const auto canRun = [](const zAnimEffectEntry& effect) {
+        return effect.type.get() < AnimEffectType::Count &&
+               (effect.type != AnimEffectType::Sound ||
+                effect.userDataSize >= sizeof(zAnimFxSound));
+    };
+    return state.fileIndex < asset.files.size() && std::isfinite(state.speed.get()) &&
+           asset.allEffects(state, canRun);
+}
+
+std::optional<TableAsset> parse(const AssetView& view) {
+    const zAnimTableAsset* const header = view.record<zAnimTableAsset>();
+    if (!header) {
+        return std::nullopt;
+    }
+    const std::size_t filesAt = sizeof *header + header->rawCount * sizeof(u32);
+    const std::size_t statesAt = filesAt + header->fileCount * sizeof(zAnimFileEntry);
+    const auto rawIds = view.array<be<u32>>(sizeof *header, header->rawCount);
+    const auto files = view.array<zAnimFileEntry>(filesAt, header->fileCount);
+    const auto states = view.array<zAnimStateEntry>(statesAt, header->stateCount);
+    if (!rawIds || !files || !states) {
+        return std::nullopt;
+    }
+    const TableAsset asset = {view, *rawIds, *files, *states};
+    const auto sound = [&](const auto& entry) { return isSound(asset, entry); };
+    if (!std::ranges::all_of(asset.files, sound) || !std::ranges::all_of(asset.states, sound)) {
+        return std::nullopt;
+    }
+    return asset;
+}
+
+/// A block that is not loaded plays as the first one that is. Empty when none is.
+std::vector<xAnimRaw> findRawBlocks(const TableAsset& asset, xAssetLookup lookup) {
+    std::vector<xAnimRaw> blocks;
+    for (const u32 id : asset.rawIds) {
+        blocks.push_back(xAnimRawFromAsset(lookup(id, nullptr), lookup));
+    }
+    const auto isMissing = [](const xAnimRaw& block) { return !block; };
+    const auto firstPresent = std::ranges::find_if_not(blocks, isMissing);
+    if (firstPresent == blocks.end()) {
+        return {};
+    }
+    std::ranges::replace_if(blocks, isMissing, xAnimRaw(*firstPresent));
+    return blocks;
+}
+
+std::vector<xAnimFile*> makeFiles(const TableAsset& asset, std::span<const xAnimRaw> blocks) {
+    std::vector<xAnimFile*> files;
+    for (const zAnimFileEntry& entry : asset.files) {
+        const std::span<be<u32>> indices = *asset.rawIndicesOf(entry);
+        std::vector<xAnimRaw> grid;
+        for (const u32 index : indices) {
+            grid.push_back(blocks[index]);
+        }
+        files.push_back(xAnimFileNewBilinear(grid.data(), "", entry.flags, nullptr,
+                                             entry.gridSize[0], entry.gridSize[1]));
+        if (!playsWholeBlock(entry)) {
+            xAnimFileSetZoru(files.back(), entry.duration, entry.zoruOffset);
+        }
+    }
+    return files;
+}
+
+/// For an animation that the builder has no state for: it plays once and returns to the start.
+xAnimState* addFallbackState(xAnimTable* table, u32 number) {
+    constexpr std::size_t nameSize = sizeof "Debug4294967295";
+    char* const name = xAnimAllocate<char>(nameSize);
+    std::snprintf(name, nameSize, "Debug%02u", number);
+    xAnimState* const state = xAnimTableNewState(
+        table,
+        {.name = name, .flags = AnimStateFlag::Once, .userFlags = AnimStateOrigin::Fallback});
+    xAnimTableNewTransition(table, {.from = name,
+                                    .to = table->stateList->name,
+                                    .blend = 0.2f,
+                                    .flags = AnimTransitionFlag::Default});
+    return state;
+}
+
+void attachFiles(xAnimTable* table, const TableAsset& asset, std::span<xAnimFile* const> files) {
+    u32 fallbackCount = 0;
+    for (const zAnimStateEntry& entry : asset.states) {
+        xAnimFile* const file = files[entry.fileIndex];
+        const auto choices = std::min<u32>(entry.subStateCount, asset.states.size());
+        xAnimState* state =
+            xAnimTableAddFileID(table, file, entry.stateId, entry.subStateId, choices);
+        if (!state) {
+            state = addFallbackState(table, fallbackCount++);
+            xAnimTableAddFileID(table, file, state->id, 0, 0);
+        }
+        state->speed = entry.speed;
+    }
+}
+
+void lendFirstFile(xAnimTable* table) {
+    const xAnimState* lender = table->stateList;
+    while (lender && !lender->file) {
+        lender = lender->next;
+    }
+    for (xAnimState* state = table->stateList; state && lender; state = state->next) {
+        if (!state->file) {
+            state->file = lender->file;
+            state->userFlags |= Flags(AnimStateOrigin::BorrowedFile).raw();
+        }
+    }
+}
+
+void attachEffects(xAnimTable* table, const TableAsset& asset) {
+    for (const zAnimStateEntry& entry : asset.states) {
+        xAnimState* const state = xAnimTableGetStateID(table, entry.stateId);
+        if (!state) {
+            continue;
+        }
+        asset.allEffects(entry, [state](const zAnimEffectEntry& stored) {
+            const xAnimEffectCB callback = effectFuncList[static_cast<u32>(stored.type.get())];
+            xAnimEffect* const effect =
+                xAnimStateNewEffect(state, stored.flags, stored.startZoru, stored.endZoru, callback,
+                                    stored.userDataSize);
+            std::memcpy(effect->userData<u8>(), &stored + 1, stored.userDataSize);
+            return true;
+        });
+    }
+}
+
+}  // namespace
+
+xAnimTable* Anim_ATBL_getTable(xAnimTableBuilder builder) {
+    return builder();
+}
+
+xAnimTable* zAnimTableFromAsset(const AssetView& view, xAnimTableBuilder builder,
+                                xAssetLookup lookup) {
+    const std::optional<TableAsset> asset = parse(view);
+    if (!asset) {
+        reportProblem("animation table %08X is damaged", view.id());
+        return nullptr;
+    }
+    const std::vector<xAnimRaw> blocks = findRawBlocks(*asset, lookup);
+    if (blocks.empty()) {
+        reportProblem("animation table %08X has none of its animations loaded", view.id());
+        return nullptr;
+    }
+    const std::vector<xAnimFile*> files = makeFiles(*asset, blocks);
+
+    gxAnimUseGrowAlloc = true;
+    xAnimTable* const table = Anim_ATBL_getTable(builder);
+    attachFiles(table, *asset, files);
+    lendFirstFile(table);
+    attachEffects(table, *asset);
+    gxAnimUseGrowAlloc = false;
+    return table;
+}

@@ -104,7 +104,7 @@ private:
             std::ssize(contents_.layers) > layerCount_) {
             refuse("it holds more than its header counts");
         }
-        if (!contents_.assets.empty() && contents_.layers.empty() && layerCount_ > 0) {
+        if (assetCount_ > 0 && layerCount_ > 0 && contents_.layers.empty()) {
             refuse("it has no layer table");
         }
 

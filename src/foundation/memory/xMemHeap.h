@@ -1,6 +1,7 @@
 #pragma once
 
-/// The inside of the heaps. Only xMemMgr and those who watch memory use need it.
+/// The inside of the heaps. Only xMemMgr, the package reader and those who watch memory use need
+/// it.
 
 #include "foundation/memory/xMemMgr.h"
 #include "platform/base/Flags.h"
@@ -34,5 +35,8 @@ struct xMemHeap_tag {
 };
 
 extern xMemHeap_tag gxHeap[3];
+
+/// `xMemTryAlloc` without the zeroing, for large blocks that are about to be overwritten.
+void* xMemTryAllocUncleared(u32 heap, std::size_t size, s32 alignment);
 
 void xMemInitHeap(xMemHeap_tag* heap, u8* base, u32 size, Flags<HeapFlag> flags);

@@ -116,7 +116,7 @@ void xMemInitHeap(xMemHeap_tag* heap, u8* base, u32 size, Flags<HeapFlag> flags)
     heap->state[0].curr = heap->base;
 }
 
-void* xMemTryAlloc(u32 heapIndex, std::size_t size, s32 alignment) {
+void* xMemTryAllocUncleared(u32 heapIndex, std::size_t size, s32 alignment) {
     if (size == 0) {
         return reinterpret_cast<void*>(emptyBlockMarker);
     }
@@ -136,7 +136,13 @@ void* xMemTryAlloc(u32 heapIndex, std::size_t size, s32 alignment) {
     take(heap, place.total);
     level.blk_ct++;
     level.wasted += static_cast<u32>(place.total - headerSize(heap) - size);
-    return handOut(data, size);
+    ASAN_UNPOISON_MEMORY_REGION(data, size);
+    return data;
+}
+
+void* xMemTryAlloc(u32 heap, std::size_t size, s32 alignment) {
+    void* memory = xMemTryAllocUncleared(heap, size, alignment);
+    return memory && size > 0 ? std::memset(memory, 0, size) : memory;
 }
 
 void* xMemAlloc(u32 heap, std::size_t size, s32 alignment) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/memory/xMemMgr.h"
+#include "foundation/memory/xMemHeap.h"
 #include "packages/PackageFormat.h"
 #include "packages/reader/OpenPackage.h"
 #include "platform/base/report.h"
@@ -27,11 +27,8 @@ bool isShortLived(const st_PACKER_LTOC_NODE& layer) {
 u8* reserveTemporary(st_PACKER_LTOC_NODE& layer) {
     std::size_t room = layer.size + layerAlignment;
     void* memory = layer.temporaryBlock = xMemPushTemp(room);
-    if (!memory) {
-        return nullptr;
-    }
-    std::memset(memory, 0, room);
-    return static_cast<u8*>(std::align(layerAlignment, layer.size, memory, room));
+    return memory ? static_cast<u8*>(std::align(layerAlignment, layer.size, memory, room))
+                  : nullptr;
 }
 
 void PKR_LayerMemReserve(const st_PACKER_READ_DATA& package, st_PACKER_LTOC_NODE& layer) {
@@ -41,12 +38,17 @@ void PKR_LayerMemReserve(const st_PACKER_READ_DATA& package, st_PACKER_LTOC_NODE
     if (isShortLived(layer)) {
         xMemPushBase();
     }
-    layer.memory = PKR_layerLoadDest(layer.type) == LayerDestination::Temporary
-                       ? reserveTemporary(layer)
-                       : static_cast<u8*>(xMemTryAlloc(gActiveHeap, layer.size, layerAlignment));
+    layer.memory =
+        PKR_layerLoadDest(layer.type) == LayerDestination::Temporary
+            ? reserveTemporary(layer)
+            : static_cast<u8*>(xMemTryAllocUncleared(gActiveHeap, layer.size, layerAlignment));
     if (!layer.memory) {
         reportFatal("%s: no memory for a layer of %u bytes", package.path.c_str(), layer.size);
     }
+
+    // The read fills all but what lies beyond the end of the file.
+    const u32 inFile = std::min(layer.size, package.reader->file->length() - layer.offset);
+    std::memset(layer.memory + inFile, 0, layer.size - inFile);
 }
 
 void PKR_updateLayerAssets(const st_PACKER_LTOC_NODE& layer) {

@@ -1,9 +1,11 @@
 #include "platform/console/DiscFolder.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <utility>
 
 #include "platform/base/report.h"
 
@@ -43,6 +45,24 @@ bool liesInside(const fs::path& path, const fs::path& folder) {
 DiscFolder::DiscFolder(const fs::path& root) {
     std::error_code error;
     root_ = fs::canonical(root, error);
+}
+
+DiscFolder::~DiscFolder() {
+    if (openDescriptor_ >= 0) {
+        close(openDescriptor_);
+    }
+}
+
+int DiscFolder::descriptorOf(const File& file) {
+    const std::ptrdiff_t entry = &file - files_.data();
+    if (openDescriptor_ >= 0 && entry != openEntry_) {
+        close(std::exchange(openDescriptor_, -1));
+    }
+    if (openDescriptor_ < 0) {
+        openDescriptor_ = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+        openEntry_ = entry;
+    }
+    return openDescriptor_;
 }
 
 std::optional<fs::path> DiscFolder::resolve(std::string_view discPath) const {
@@ -93,8 +113,7 @@ bool DiscFolder::read(const File& file, u32 offset, std::span<u8> destination) {
         destination.first(std::min<std::size_t>(available, destination.size()));
     std::fill(destination.begin() + stored.size(), destination.end(), 0);
 
-    std::ifstream stream(file.path, std::ios::binary);
-    if (!stream.seekg(offset).read(reinterpret_cast<char*>(stored.data()), stored.size())) {
+    if (pread(descriptorOf(file), stored.data(), stored.size(), offset) != std::ssize(stored)) {
         reportProblem("%s: cannot read %zu bytes at %u", file.path.c_str(), stored.size(), offset);
         return false;
     }

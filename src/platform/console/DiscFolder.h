@@ -21,6 +21,9 @@ public:
     };
 
     explicit DiscFolder(const std::filesystem::path& root);
+    ~DiscFolder();
+    DiscFolder(const DiscFolder&) = delete;
+    DiscFolder& operator=(const DiscFolder&) = delete;
 
     /// The entry number of a plain file that lies inside the folder, with links followed.
     std::optional<s32> find(std::string_view discPath);
@@ -29,14 +32,19 @@ public:
     const File* file(s32 entry) const;
 
     /// Fills all of `destination`, with zeros past the end of the file.
-    static bool read(const File& file, u32 offset, std::span<u8> destination);
+    bool read(const File& file, u32 offset, std::span<u8> destination);
 
 private:
     std::optional<std::filesystem::path> resolve(std::string_view discPath) const;
+    int descriptorOf(const File& file);
 
     std::filesystem::path root_;
     std::vector<File> files_;
     u32 nextAddress_ = 0;
+
+    // The file read last stays open: a long read comes in hundreds of pieces.
+    int openDescriptor_ = -1;
+    std::ptrdiff_t openEntry_ = -1;
 };
 
 }  // namespace console

@@ -42,7 +42,7 @@ s32 carryOut(const Command& command) {
         return *failure;
     }
     const console::DiscFolder::File* file = disc().file(command.file->entry);
-    if (!file || !console::DiscFolder::read(*file, command.offset, command.destination)) {
+    if (!file || !disc().read(*file, command.offset, command.destination)) {
         return DVDResultFailed;
     }
     return static_cast<s32>(command.destination.size());

@@ -4,11 +4,22 @@
 
 #include "packages/PackageFormat.h"
 #include "packages/reader/xKavLoad.h"
+#include "platform/base/endian.h"
 
 namespace {
 
 /// Layers are read in whole sectors of the disc.
 constexpr u32 layerSizeStep = 2048;
+
+/// How an `Asset` chunk begins.
+struct AssetHead {
+    be<u32> id;
+    be<AssetType> type;
+    be<u32> offset;
+    be<s32> size;
+    be<s32> pad;
+    be<u32> infoFlags;
+};
 
 class ContentsParser {
 public:
@@ -49,13 +60,16 @@ private:
         return value;
     }
 
-    s32 word() {
-        s32 value = 0;
-        if (KAVLReadLongs(reader_, &value, 1) != 1) {
+    template <class Record>
+    Record required() {
+        Record record;
+        if (KAVLReadBytes(reader_, &record, sizeof record) != sizeof record) {
             refuse("its table of contents is cut short");
         }
-        return value;
+        return record;
     }
+
+    s32 word() { return required<be<s32>>(); }
 
     bool hasChecksums() const { return contents_.formatVersion >= packageFormatWithChecksums; }
 
@@ -117,12 +131,13 @@ private:
 
     void parseAsset() {
         st_PACKER_ATOC_NODE& asset = contents_.assets.emplace_back();
-        asset.id = word();
-        asset.type = static_cast<AssetType>(word());
-        asset.offset = word();
-        asset.size = std::max(word(), 0);
-        asset.pad = word();
-        asset.infoFlags = word();
+        const auto head = required<AssetHead>();
+        asset.id = head.id;
+        asset.type = head.type;
+        asset.offset = head.offset;
+        asset.size = std::max<s32>(head.size, 0);
+        asset.pad = head.pad;
+        asset.infoFlags = head.infoFlags;
         asset.flags.set(AssetLoadFlag::Empty, asset.size == 0);
         if (asset.size > 0 && u64{asset.offset} + asset.size > reader_->file->length()) {
             refuse("an asset lies beyond the end of the file");

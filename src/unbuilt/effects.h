@@ -72,6 +72,7 @@ inline void xDecalUpdate(float /*dt*/) {}
 inline void xDecalRender() {}
 
 // xFX
+inline void xFXInit() {}
 inline void xFXStartup() {}
 inline void xFXPreAllocMatFX(RpClump*) {}
 inline void xFX_SceneEnter(RpWorld*) {}

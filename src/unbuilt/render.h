@@ -26,6 +26,12 @@ inline void zCutsceneMgrFinishExit(zCutsceneMgr*) {}
 inline void zCutsceneMgrSave(zCutsceneMgr*, xSerial*) {}
 inline void zCutsceneMgrLoad(zCutsceneMgr*, xSerial*) {}
 
+// iFMV
+namespace iFMV {
+inline void Suspend() {}
+inline void Resume() {}
+}  // namespace iFMV
+
 // zFMV
 enum class eFMVFile : u32 { LicensorLogo = 5, RendererLogo = 6, PublisherLogo = 7, Demo = 8 };
 

@@ -13,6 +13,9 @@ enum class sound_effect : u32 { None, Cave };
 /// For `xSndStopAll`: the music plays on from scene to scene.
 inline constexpr u32 xSndAllButMusic = ~(1u << static_cast<u32>(sound_category::Music));
 
+inline void xSndInit() {}
+inline void xSndExit() {}
+inline void xSndResume() {}
 inline void xSndSceneInit() {}
 inline void xSndUpdate() {}
 inline u32 xSndPlay(u32 /*id*/, float /*volume*/, float /*pitch*/, u32 /*priority*/, u32 /*flags*/,
@@ -31,6 +34,9 @@ inline void xSndSetListenerData(sound_listener_type, const xMat4x3&) {}
 inline void xSndSetEnvironmentalEffect(sound_effect) {}
 
 // iSnd
+inline void iSndSuspend() {}
+inline void iSndResume() {}
+inline void iSndDIEDIEDIE() {}
 inline void iSndInitSceneLoaded() {}
 /// Takes over a table that came from `xMemPushTemp`, unless it answers that it has no sounds.
 inline bool iSndLoadSounds(void* /*table*/, u32 /*size*/) {

@@ -92,6 +92,9 @@ inline void zGameExtras_Save(xSerial*) {}
 inline void zGameExtras_Load(xSerial*) {}
 inline void zGameCheats(float /*dt*/) {}
 inline void zGame_HackGalleryInit() {}
+inline bool zGame_HackIsGallery() {
+    return false;
+}
 
 // zEntTeleportBox
 inline void zEntTeleportBox_InitAll() {}

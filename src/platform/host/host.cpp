@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <list>
 
 #include "platform/base/report.h"
 #include "platform/host/clock.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr u32 quitPatienceFrames = framesPerSecond / 2;
 
 Options current;
-std::vector<std::function<void()>> retraceHooks;
+std::list<std::function<void()>> retraceHooks;  ///< A list, since a hook may add another.
 volatile std::sig_atomic_t quitWanted = false;
 u32 framesSinceQuitRequest = 0;
 
@@ -59,9 +60,7 @@ void serviceRetrace() {
         refreshRumble();
     }
     refreshDisplay();
-    // By index and by copy, since a hook may add another.
-    for (std::size_t i = 0; i < retraceHooks.size(); ++i) {
-        const auto hook = retraceHooks[i];
+    for (const auto& hook : retraceHooks) {
         hook();
     }
     quitIfDue();

@@ -204,6 +204,15 @@ void refreshRumble() {
     }
 }
 
+std::optional<Button> buttonNamed(std::string_view name) {
+    for (const ButtonBinding& binding : buttonBindings) {
+        if (binding.name == name) {
+            return binding.button;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string describeControls() {
     std::string table = controlsRow("", "keyboard", "game controller");
     table += controlsRow("stick", "W A S D", "left stick");

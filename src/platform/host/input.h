@@ -2,7 +2,9 @@
 
 /// The one controller that the player holds, made of the keyboard and all game controllers.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Flags.h"
 #include "platform/base/vectors.h"
@@ -42,6 +44,9 @@ void holdController(const Controller& held);
 
 void setRumble(bool on);
 bool rumbling();
+
+/// By the name that `describeControls` gives it, such as "START".
+std::optional<Button> buttonNamed(std::string_view name);
 
 /// The table of keys and controller buttons, for the player to read.
 std::string describeControls();

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/UsageError.h"
+#include "app/trace.h"
+#include "platform/host/clock.h"
+#include "tests/harness/BareConsole.h"
+#include "world/events/xBase.h"
+#include "world/flow/zGameState.h"
+#include "world/flow/zGlobals.h"
+#include "world/flow/zObserver.h"
+#include "world/scene/zScene.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+    std::string errors;
+};
+
+/// Runs the real program in an empty folder, with no display. `launcher` goes in front of it.
+Outcome runProgram(const std::string& arguments, const std::string& launcher = "") {
+    const TempFolder folder;
+    const std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "marrowdeep";
+    const std::string command = "cd '" + folder.path().string() +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                "XDG_DATA_HOME=\"$PWD\" " + launcher + " '" + program + "' " +
+                                arguments + " >output 2>errors";
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), contentsOf(folder / "output"), contentsOf(folder / "errors")};
+}
+
+app::InputScript parseScript(const std::string& text) {
+    std::istringstream stream(text);
+    return app::parseInputScript(stream, "moves.txt");
+}
+
+TEST(Program, EachMistakeGivesOneLineAndItsExitCode) {
+    const std::tuple<const char*, int, const char*> mistakes[] = {
+        {"--loud", 2, "--loud"},
+        {"--frames", 2, "--frames"},
+        {"--frames -3", 2, "'-3'"},
+        {"--scene MD1", 2, "'MD1'"},
+        {"--screenshot shot.png", 2, "FRAME:FILE.png"},
+        {"--frames 5 --screenshot 6:shot.png", 2, "after the last"},
+        {"--input missing.txt", 2, "missing.txt"},
+        {"--input .", 2, "cannot read"},
+        {"--headless --disc nowhere", 1, "nowhere"},
+        {"--headless --disc . --trace no/trace", 1, "no/trace"},
+        {"--headless --disc . --audio-out no/sound.wav", 1, "no/sound.wav"},
+        {"--disc .", 1, "no usable display"}};
+    for (const auto& [arguments, exitCode, complaint] : mistakes) {
+        const Outcome outcome = runProgram(arguments);
+        EXPECT_EQ(outcome.exitCode, exitCode) << arguments;
+        EXPECT_THAT(outcome.errors, HasSubstr(complaint));
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1)
+            << outcome.errors;
+    }
+}
+
+TEST(Program, HelpListsOptionsAndControls) {
+    const Outcome outcome = runProgram("--help");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("--audio-out"), HasSubstr("W A S D")));
+}
+
+TEST(Program, QuitsAfterItsFramesOrOnAnInterrupt) {
+    EXPECT_EQ(runProgram("--headless --frames 30").exitCode, 0);
+    EXPECT_EQ(runProgram("--headless", "timeout --preserve-status -s INT 2").exitCode, 0);
+}
+
+TEST(Program, OptionsReachTheHost) {
+    setenv("XDG_DATA_HOME", "/data", 1);
+    const char* const arguments[] = {"marrowdeep", "--scene",      "md01",    "--screenshot",
+                                     "7:a:b.png",  "--screenshot", "3:c.png", "--frames=9"};
+    const app::CommandLine line = app::parseCommandLine(std::size(arguments), arguments);
+    EXPECT_EQ(line.scene, "MD01");
+    EXPECT_EQ(line.host.cards, "/data/marrowdeep");
+    EXPECT_EQ(line.host.frames, 9u);
+    EXPECT_FALSE(line.host.headless);
+    ASSERT_EQ(line.host.screenshots.size(), 2u);
+    EXPECT_EQ(line.host.screenshots[0].frame, 7u);
+    EXPECT_EQ(line.host.screenshots[0].path, "a:b.png");
+}
+
+TEST(InputScripts, HoldEachLineUntilTheNext) {
+    const BareConsole machine;
+    app::playInputScript(parseScript("0 START\r\n\n# jump\n2 A+R 0 1  # and run\n4 - 0 0 -0.5 1"));
+    const host::Controller start = {.buttons = host::Button::Start};
+    const host::Controller jump = {.buttons = {host::Button::A, host::Button::R},
+                                   .stick = {0.0f, 1.0f}};
+    const host::Controller look = {.cameraStick = {-0.5f, 1.0f}};
+    for (const host::Controller& expected : {start, start, jump, jump, look, look}) {
+        EXPECT_EQ(host::controller(), expected) << host::frame();
+        host::waitForRetrace();
+    }
+}
+
+TEST(InputScripts, BadLinesAreNamed) {
+    for (const std::string line : {"9", "x A", "-1 A", "9 Q", "9 A+", "9 A 1", "9 A 0 1.5",
+                                   "9 A nan 0", "9 A 0 0 0 0 0 0", "4 A"}) {
+        EXPECT_THAT([&] { parseScript("5 B\n" + line); },
+                    testing::ThrowsMessage<app::UsageError>(testing::StartsWith("moves.txt:2: ")))
+            << line;
+    }
+}
+
+TEST(Trace, WritesEventsAndFramesAsJson) {
+    const BareConsole machine;
+    app::startTrace(machine.disc() / "trace");
+    static zScene scene;
+    scene.sceneID = fourCC("MD\"\n");
+    globals.sceneCur = &scene;
+    globals.player.health = 3;
+    gGameMode = eGameMode::Game;
+    xBase target;
+    target.id = 0xF0000000;
+
+    host::waitForRetrace();
+    zObserverEvent(nullptr, &target, Event::Expired);
+    zObserverFrameEnd();
+    host::waitForRetrace();
+    EXPECT_EQ(contentsOf(machine.disc() / "trace"),
+              R"({"frame":1,"event":20,"to":4026531840,"from":0})"
+              "\n"
+              R"({"frame":1,"scene":"MD\u0022\u000a","mode":12,"character":0,"pos":[0,0,0],)"
+              R"("anim":"","health":3,"shinies":0})"
+              "\n");
+}
+
+}  // namespace

@@ -19,8 +19,8 @@ struct GeometryStore;
 
 struct RpCollBSPTree;
 
-/// A vertex's colour is its prelit colour plus the lights that reach it, at most white; with
-/// neither Prelit nor Lit it is white.
+/// A Lit vertex's colour is its prelit colour (black without Prelit) plus the lights that reach it.
+/// An unlit one has only its prelit colour to show, so it keeps that; without one it is white.
 enum class RpGeometryFlag : u32 {
     Positions = 0x02,
     Textured = 0x04,

@@ -12,7 +12,7 @@
 /// Nodes are listed depth first; these say how the tree branches.
 enum class RpNodeFlag : u32 {
     Pop = 0x1,   ///< It has no children: the next node's parent is the one last pushed.
-    Push = 0x2,  ///< It has a later sibling: keep its parent.
+    Push = 0x2,  ///< It has a later sibling, or is a root: keep its parent.
 };
 
 enum class RpHierarchyFlag : u32 { ModelSpaceMatrices = 0x4000 };

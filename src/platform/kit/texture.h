@@ -23,6 +23,8 @@ enum class RwRasterKind {
 /// How the console would hold the pixels. Here they are always 8-bit RGBA.
 enum class RwRasterFormat : u32 { Rgba8 = 6, Compressed = 14 };
 
+inline constexpr int rwMaxRasterSide = 4096;
+
 struct RwRaster {
     int width = 0;
     int height = 0;
@@ -50,6 +52,10 @@ struct RwTexture {
     RwTextureAddress addressU = RwTextureAddress::Wrap;
     RwTextureAddress addressV = RwTextureAddress::Wrap;
     int refCount = 1;
+
+    /// How many of the references are slots (see RwTextureAssign). The game may force a texture out
+    /// by lowering `refCount`; the record then stays, without a raster, until these have let go.
+    int numSlots = 0;
 };
 
 RwTexture* RwTextureCreate(RwRaster* raster);

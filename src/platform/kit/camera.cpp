@@ -1,0 +1,133 @@
+#include "platform/kit/camera.h"
+
+#include "platform/base/convert.h"
+#include "platform/kit/drawing.h"
+#include "platform/kit/driver.h"
+#include "platform/kit/texture.h"
+#include "platform/kit/world.h"
+
+namespace {
+
+RwCamera* currentCamera = nullptr;
+
+void updateViewMatrix(RwCamera& camera) {
+    // The frame's x runs left and its y up; the picture's run right and down, from the corner.
+    const bool perspective = camera.projection == RwCameraProjection::Perspective;
+    const RwV3d toCorner = {0.5f, 0.5f, 0.0f};
+    const RwMatrix frameToPicture = {
+        {.right = {divideOr(-0.5f, camera.viewWindow.x, 0.0f), 0.0f, 0.0f},
+         .up = {0.0f, divideOr(-0.5f, camera.viewWindow.y, 0.0f), 0.0f},
+         .at = rwIdentityMatrix.at + (perspective ? toCorner : RwV3d{})},
+        perspective ? RwV3d{} : toCorner};
+
+    RwMatrix worldToFrame;
+    RwMatrixInvert(worldToFrame, RwObjectGetLTM(&camera));
+    camera.viewMatrix = RwMatrixProduct(worldToFrame, frameToPicture);
+}
+
+void updateFrustum(RwCamera& camera) {
+    const RwMatrix& place = RwObjectGetLTM(&camera);
+    const RwV3d at = place.at.normal();
+    const auto side = [&](const RwV3d& outward, float halfExtent) -> RwPlane {
+        if (camera.projection == RwCameraProjection::Parallel) {
+            return {outward, outward.dot(place.pos) + halfExtent};
+        }
+        const RwV3d normal = (outward - at * halfExtent).normal();
+        return {normal, normal.dot(place.pos)};
+    };
+
+    auto& planes = camera.frustumPlanes;
+    planes[RwFarPlane] = {at, at.dot(place.pos) + camera.farPlane};
+    planes[RwNearPlane] = {-at, -at.dot(place.pos) - camera.nearPlane};
+    planes[RwLeftPlane] = side(place.right.normal(), camera.viewWindow.x);
+    planes[RwRightPlane] = side(-place.right.normal(), camera.viewWindow.x);
+    planes[RwTopPlane] = side(place.up.normal(), camera.viewWindow.y);
+    planes[RwBottomPlane] = side(-place.up.normal(), camera.viewWindow.y);
+}
+
+void updateView(RwObjectHasFrame* object) {
+    auto& camera = *static_cast<RwCamera*>(object);
+    updateViewMatrix(camera);
+    updateFrustum(camera);
+}
+
+}  // namespace
+
+RwCamera* RwCameraCreate() {
+    auto* camera = new RwCamera;
+    camera->onFrameMoved = updateView;
+    updateView(camera);
+    return camera;
+}
+
+void RwCameraDestroy(RwCamera* camera) {
+    if (camera == nullptr) {
+        return;
+    }
+    RwCameraEndUpdate(camera);
+    RpWorldRemoveCamera(camera->world, camera);
+    _rwObjectHasFrameSetFrame(camera, nullptr);
+    delete camera;
+}
+
+void RwCameraSetProjection(RwCamera* camera, RwCameraProjection projection) {
+    camera->projection = projection;
+    updateView(camera);
+}
+
+void RwCameraSetViewWindow(RwCamera* camera, const RwV2d& viewWindow) {
+    camera->viewWindow = viewWindow;
+    updateView(camera);
+}
+
+void RwCameraSetNearClipPlane(RwCamera* camera, float distance) {
+    camera->nearPlane = distance;
+    updateFrustum(*camera);
+}
+
+void RwCameraSetFarClipPlane(RwCamera* camera, float distance) {
+    camera->farPlane = distance;
+    updateFrustum(*camera);
+}
+
+RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& sphere) {
+    RwFrustumTest result = RwFrustumTest::Inside;
+    for (const RwPlane& plane : camera->frustumPlanes) {
+        const float height = plane.heightOf(sphere.center);
+        if (height > sphere.radius) {
+            return RwFrustumTest::Outside;
+        }
+        if (height > -sphere.radius) {
+            result = RwFrustumTest::Boundary;
+        }
+    }
+    return result;
+}
+
+RwCamera* RwCameraBeginUpdate(RwCamera* camera) {
+    if (camera->frame != nullptr) {
+        RwFrameUpdateObjects(camera->frame);
+    }
+    currentCamera = camera;
+    return camera;
+}
+
+void RwCameraEndUpdate(RwCamera* camera) {
+    if (currentCamera == camera) {
+        currentCamera = nullptr;
+    }
+}
+
+RwCamera* RwEngineGetCurrentCamera() {
+    return currentCamera;
+}
+
+void RwCameraClear(RwCamera* camera, RwRGBA color, Flags<RwClear> what) {
+    if (kit::gl::isDrawing()) {
+        kit::gl::clear(kit::targetOf(*camera), color, what);
+    }
+}
+
+void RwCameraShowRaster(RwCamera* /*camera*/) {
+    RwScreenShow();
+}

@@ -1,0 +1,90 @@
+#include "platform/kit/driver.h"
+
+#include <algorithm>
+
+#include "platform/console/vi.h"
+#include "platform/kit/drawing.h"
+#include "platform/kit/engine.h"
+#include "platform/kit/texture.h"
+
+namespace {
+
+namespace gl = kit::gl;
+
+u8 leastPassingAlpha(RwAlphaTest test, u8 reference) {
+    return test == RwAlphaTest::Always ? 0 : reference;
+}
+
+gl::Pass screenPass(RwRaster* raster) {
+    return {.toClip = kit::pixelsToClip(rwScreenMode.width, rwScreenMode.height),
+            .texture = {raster, RwTextureFilter::Linear, RwTextureAddress::Clamp,
+                        RwTextureAddress::Clamp}};
+}
+
+void drawQuads(const gl::Pass& pass, std::span<const RwScreenQuad> quads) {
+    std::vector<gl::LooseVertex>& batch = gl::batchFor(pass, gl::Topology::Triangles);
+    for (const auto& [from, to, uvFrom, uvTo, color] : quads) {
+        gl::addQuad(batch, {{from.x, from.y}, color, uvFrom},
+                    {{from.x, to.y}, color, {uvFrom.u, uvTo.v}}, {{to.x, to.y}, color, uvTo},
+                    {{to.x, from.y}, color, {uvTo.u, uvFrom.v}});
+    }
+}
+
+}  // namespace
+
+void GXSetColorUpdate(bool on) {
+    gRwRenderStates.colorWrite = on;
+}
+
+void GXSetAlphaUpdate(bool on) {
+    gRwRenderStates.alphaWrite = on;
+}
+
+void RwGameCubeSetAlphaCompare(RwAlphaTest first, u8 firstReference, RwAlphaJoin /*join*/,
+                               RwAlphaTest second, u8 secondReference) {
+    gRwRenderStates.alphaReference = std::max(leastPassingAlpha(first, firstReference),
+                                              leastPassingAlpha(second, secondReference));
+}
+
+void _rwDlRenderStateSetZCompLoc(bool beforeTexturing) {
+    gRwRenderStates.depthBeforeTexturing = beforeTexturing;
+}
+
+void RwScreenClear(RwRGBA color) {
+    if (gl::isDrawing()) {
+        gl::clear(nullptr, color, RwClear::Color);
+    }
+}
+
+void RwScreenDrawQuads(RwRaster* raster, std::span<const RwScreenQuad> quads) {
+    if (gl::isDrawing()) {
+        drawQuads(screenPass(raster), quads);
+    }
+}
+
+void RwScreenDrawPicture(std::span<const RwRGBA> pixels, int width, int height) {
+    if (!gl::isDrawing()) {
+        return;
+    }
+    RwRaster* const raster = RwRasterCreate(width, height, 0, RwRasterKind::Texture);
+    if (raster == nullptr) {
+        return;
+    }
+    RwRasterSetPixels(raster, pixels);
+
+    gl::Pass pass = screenPass(raster);
+    pass.srcBlend = RwBlendFunction::One;
+    pass.destBlend = RwBlendFunction::Zero;
+    const RwScreenQuad wholeScreen = {.bottomRight = {rwScreenMode.width, rwScreenMode.height}};
+    drawQuads(pass, {&wholeScreen, 1});
+    RwRasterDestroy(raster);
+}
+
+void RwScreenShow() {
+    gl::showScreen();
+    VIWaitForRetrace();
+}
+
+u64 RwDeviceGetDrawCount() {
+    return gl::drawCount();
+}

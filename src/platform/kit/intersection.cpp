@@ -1,0 +1,108 @@
+// One shape against one triangle.
+
+#include <algorithm>
+
+#include "platform/kit/bounds.h"
+#include "platform/kit/collision.h"
+
+namespace {
+
+float distance2ToEdge(const RwV3d& point, const RwV3d& from, const RwV3d& to) {
+    const RwV3d edge = to - from;
+    const float along = std::clamp((point - from).dot(edge) / edge.length2(), 0.0f, 1.0f);
+    return (from + edge * along - point).length2();
+}
+
+bool isInsideEdge(const RwV3d& point, const RwV3d& from, const RwV3d& to, const RwV3d& normal) {
+    return (to - from).cross(point - from).dot(normal) >= 0.0f;
+}
+
+/// For a triangle given relative to the box's centre.
+bool separates(const RwV3d& axis, const RwV3d& halfSize, const RwV3d (&corners)[3]) {
+    const float reach = halfSize.dot(axis.get_abs());
+    const auto [low, high] =
+        std::minmax({axis.dot(corners[0]), axis.dot(corners[1]), axis.dot(corners[2])});
+    return low > reach || high < -reach;
+}
+
+}  // namespace
+
+bool RtIntersectionSphereTriangle(const RwSphere& sphere, const RwV3d& a, const RwV3d& b,
+                                  const RwV3d& c, RwV3d& normal, float& distance) {
+    const RwV3d area = (b - a).cross(c - a);
+    if (!(area.length2() > 0.0f)) {
+        return false;
+    }
+    const RwV3d unit = area.normal();
+    const RwV3d& center = sphere.center;
+    float nearest = std::fabs(unit.dot(center - a));
+    if (nearest > sphere.radius) {
+        return false;
+    }
+
+    const bool overFace = isInsideEdge(center, a, b, unit) && isInsideEdge(center, b, c, unit) &&
+                          isInsideEdge(center, c, a, unit);
+    if (!overFace) {
+        nearest = std::sqrt(std::min({distance2ToEdge(center, a, b), distance2ToEdge(center, b, c),
+                                      distance2ToEdge(center, c, a)}));
+    }
+    if (!(nearest <= sphere.radius)) {
+        return false;
+    }
+    normal = unit;
+    distance = nearest;
+    return true;
+}
+
+bool RtIntersectionBBoxTriangle(const RwBBox& box, const RwV3d& a, const RwV3d& b, const RwV3d& c) {
+    const RwV3d vertices[] = {a, b, c};
+    if (!kit::overlap(box, kit::boxAround(vertices))) {
+        return false;
+    }
+
+    // Beyond the box's own axes, only the normal or an edge crossed with an axis can part the two.
+    const RwV3d center = kit::centerOf(box);
+    const RwV3d halfSize = kit::halfSizeOf(box);
+    const RwV3d corners[3] = {a - center, b - center, c - center};
+    const RwV3d area = (b - a).cross(c - a);
+    if (!(area.length2() > 0.0f) || separates(area, halfSize, corners)) {
+        return false;
+    }
+    for (const RwV3d& edge : {b - a, c - b, a - c}) {
+        for (const RwV3d& axis : {RwV3d{1, 0, 0}, RwV3d{0, 1, 0}, RwV3d{0, 0, 1}}) {
+            if (separates(edge.cross(axis), halfSize, corners)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool RtIntersectionLineTriangle(const RwLine& line, const RwV3d& a, const RwV3d& b, const RwV3d& c,
+                                float& ratio) {
+    // Triangles are taken a hair too large, so that no line slips between two of them.
+    constexpr float margin = 1e-5f;
+
+    const RwV3d toB = b - a;
+    const RwV3d toC = c - a;
+    const RwV3d area = toB.cross(toC);
+    const RwV3d travel = line.end - line.start;
+    const float approach = -travel.dot(area);
+    if (!(approach > 0.0f)) {
+        return false;
+    }
+
+    // All three are in units of `approach`, which saves dividing for a miss.
+    const RwV3d fromA = line.start - a;
+    const RwV3d swept = fromA.cross(travel);
+    const float along = fromA.dot(area);
+    const float shareOfB = toC.dot(swept);
+    const float shareOfC = -toB.dot(swept);
+    const float slack = approach * margin;
+    const bool hit = along >= -slack && along <= approach + slack && shareOfB >= -slack &&
+                     shareOfC >= -slack && shareOfB + shareOfC <= approach + slack;
+    if (hit) {
+        ratio = std::clamp(along / approach, 0.0f, 1.0f);
+    }
+    return hit;
+}

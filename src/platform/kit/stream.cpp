@@ -1,0 +1,121 @@
+#include "platform/kit/stream.h"
+
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include "platform/base/report.h"
+#include "platform/kit/ChunkReader.h"
+#include "platform/kit/engine.h"
+
+struct RwStream {
+    std::span<const u8> rest;
+    std::optional<RwChunkHeaderInfo> chunk;  ///< The header that `rest` directly follows.
+};
+
+RwStream* RwStreamOpen(const void* data, std::size_t size) {
+    return data != nullptr ? new RwStream{{static_cast<const u8*>(data), size}} : nullptr;
+}
+
+void RwStreamClose(RwStream* stream) {
+    delete stream;
+}
+
+bool RwStreamReadChunkHeaderInfo(RwStream* stream, RwChunkHeaderInfo* header) {
+    using kit::format::ChunkHeader;
+
+    stream->chunk.reset();
+    const std::span<const u8> bytes = std::exchange(stream->rest, {});
+    if (bytes.empty()) {
+        return false;
+    }
+    const auto* stored = reinterpret_cast<const ChunkHeader*>(bytes.data());
+    if (bytes.size() < sizeof(ChunkHeader) || stored->size > bytes.size() - sizeof(ChunkHeader)) {
+        reportProblem("cannot read a graphics stream: it is cut short");
+        RwErrorSet(RwError::BadStream);
+        return false;
+    }
+    *header = {stored->type, stored->size, stored->version};
+    stream->chunk = *header;
+    stream->rest = bytes.subspan(sizeof(ChunkHeader));
+    return true;
+}
+
+bool RwStreamFindChunk(RwStream* stream, RwChunkType type, RwChunkHeaderInfo* header) {
+    RwChunkHeaderInfo found;
+    while (stream != nullptr && RwStreamReadChunkHeaderInfo(stream, &found)) {
+        if (found.type == type) {
+            if (header != nullptr) {
+                *header = found;
+            }
+            return true;
+        }
+        stream->rest = stream->rest.subspan(found.size);
+    }
+    return false;
+}
+
+void RwMemNative32(void* words, std::size_t size) {
+    for (le<u32>& stored : std::span(static_cast<le<u32>*>(words), size / sizeof(u32))) {
+        const u32 native = stored;
+        std::memcpy(static_cast<void*>(&stored), &native, sizeof native);
+    }
+}
+
+namespace kit {
+
+ChunkReader::ChunkReader(RwStream* stream, RwChunkType type) {
+    const std::optional<RwChunkHeaderInfo> chunk = std::exchange(stream->chunk, std::nullopt);
+    if (require(chunk && chunk->type == type, "the stream is not at such a chunk")) {
+        bytes_ = stream->rest.first(chunk->size);
+        stream->rest = stream->rest.subspan(chunk->size);
+        require(chunk->version == format::version, "its format version is unknown");
+    }
+}
+
+bool ChunkReader::require(bool condition, const char* problem) {
+    if (!condition && ok()) {
+        problem_ = problem;
+    }
+    return ok();
+}
+
+bool ChunkReader::finish(const char* what) {
+    if (!require(bytes_.empty(), "it has bytes left over")) {
+        reportProblem("cannot read a %s: %s", what, problem_);
+        RwErrorSet(RwError::BadStream);
+    }
+    return ok();
+}
+
+std::string ChunkReader::name() {
+    const std::span<const char> letters = array<char>(record<u8>());
+    return {letters.begin(), letters.end()};
+}
+
+float ChunkReader::sound(float value) {
+    constexpr float largest = 1e8f;  // Its fourth power, a squared area, still fits a float.
+    return require(std::fabs(value) <= largest, "a number is out of range") ? value : 0.0f;
+}
+
+RwV3d ChunkReader::sound(const RwV3d& vector) {
+    return {sound(vector.x), sound(vector.y), sound(vector.z)};
+}
+
+RwMatrix ChunkReader::sound(const format::Matrix& matrix) {
+    return {{.right = sound(matrix.right.get()),
+             .up = sound(matrix.up.get()),
+             .at = sound(matrix.at.get())},
+            sound(matrix.pos.get())};
+}
+
+std::span<const u8> ChunkReader::take(u64 size) {
+    if (!expect(size)) {
+        return {};
+    }
+    const std::span<const u8> taken = bytes_.first(size);
+    bytes_ = bytes_.subspan(size);
+    return taken;
+}
+
+}  // namespace kit

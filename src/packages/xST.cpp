@@ -137,6 +137,13 @@ s32 xSTPreLoadScene(u32 sceneCode, void* userData, PackageKind kind) {
                 opening.problem ? opening.problem : "the disc has no such package");
 }
 
+bool xSTSceneExists(u32 sceneCode) {
+    return std::ranges::any_of(pathsToTry(sceneCode, PackageKind::Kav),
+                               [](const std::string& path) {
+                                   return DVDConvertPathToEntrynum(path.c_str()) != DVDNoEntry;
+                               });
+}
+
 bool xSTQueueSceneAssets(u32 sceneCode, PackageKind kind) {
     return slotOfScene(sceneCode, kind) != nullptr;
 }

@@ -39,6 +39,9 @@ s32 xSTShutdown();
 /// program. `userData` goes to the read callbacks.
 s32 xSTPreLoadScene(u32 sceneCode, void* userData, PackageKind kind);
 
+/// Whether the disc has a `.KAV` for the scene.
+bool xSTSceneExists(u32 sceneCode);
+
 /// Whether the package is open. Its layers load without being asked for.
 bool xSTQueueSceneAssets(u32 sceneCode, PackageKind kind);
 

@@ -122,12 +122,16 @@ void xSerial::setClient(u32 clientId) {
     clientId_ = clientId;
     client_ = xSerialFindOrAddClient(clientId);
     bitsUsed_ = 0;
-    overran_ = false;
+    bitsDropped_ = 0;
+}
+
+s32 xSerial::bitsLeft() const {
+    return client_ ? client_->size() * 8 - bitsUsed_ : 0;
 }
 
 void xSerial::wrbit(bool bit) {
-    if (!client_ || bitsUsed_ == client_->size() * 8) {
-        overran_ = true;
+    if (bitsLeft() == 0) {
+        ++bitsDropped_;
         return;
     }
     be<u32>& word = client_->words[bitsUsed_ / bitsPerWord];
@@ -136,8 +140,8 @@ void xSerial::wrbit(bool bit) {
 }
 
 bool xSerial::rdbit() {
-    if (!client_ || bitsUsed_ == client_->size() * 8) {
-        overran_ = true;
+    if (bitsLeft() == 0) {
+        ++bitsDropped_;
         return false;
     }
     const u32 word = client_->words[bitsUsed_ / bitsPerWord];

@@ -60,7 +60,11 @@ public:
     s32 bitsUsed() const { return bitsUsed_; }
 
     /// Whether a read or a write has run past the end since `setClient`.
-    bool overran() const { return overran_; }
+    bool overran() const { return bitsDropped_ > 0; }
+
+    /// By how much. A cursor without a client drops everything, and so measures what is written.
+    s32 bitsDropped() const { return bitsDropped_; }
+    s32 bitsLeft() const;
 
 private:
     void wrbit(bool bit);
@@ -69,7 +73,7 @@ private:
     u32 clientId_ = 0;
     st_SERIAL_CLIENTINFO* client_ = nullptr;
     s32 bitsUsed_ = 0;
-    bool overran_ = false;
+    s32 bitsDropped_ = 0;
 };
 
 /// Counted; each returns the new count. The first start-up makes `clientCount` streams in the

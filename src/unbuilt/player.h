@@ -10,7 +10,9 @@ struct zJumpParam;
 struct zPlayerSettings;
 struct zScene;
 
-// zEntPlayer
+// zEntPlayer. Until it exists, the player is a plain entity that stands where it is put.
+bool zEntPlayer_Init(zEnt* ent, AssetView asset);
+void zEntPlayerReset(zEnt* ent);
 inline void zEntPlayerPreReset() {}
 inline void zEntPlayerExit(zEnt*) {}
 inline void zEntPlayer_LoadSounds() {}

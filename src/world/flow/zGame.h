@@ -6,6 +6,11 @@
 #include "player/zPlayerSettings.h"
 #include "world/flow/zGameState.h"
 
+struct xPortalAsset;
+
+/// The first frames of a loop, in which nothing is saved and no notice interrupts.
+inline constexpr int settlingFrames = 10;
+
 extern u32 gFrameCount;  ///< Frames that the game and front-end loops have run.
 
 /// Whether the last portal led out of its level, which makes the next scene send Level Begin.
@@ -23,14 +28,25 @@ extern bool g_kavkozReloadKAV;
 extern bool g_kavkozForcePortal;
 
 void zGameInit(u32 sceneID);
-void zGameSetup();
+
+/// `arrival` is the portal through which the player comes, if any.
+void zGameSetup(const xPortalAsset* arrival = nullptr);
 
 /// Runs frames until the game state asks for the front-end. Portals are taken inside it.
 void zGameLoop();
 void zGameExit();
 
 /// Sets the player up from the scene's last `PLYR` asset and stores the first checkpoint.
-void zGameSetupPlayer();
+void zGameSetupPlayer(const xPortalAsset* arrival = nullptr);
+
+/// What the game and the front-end both begin with: the scene, its camera and the music.
+void zGameEnterScene(u32 sceneID, bool reload);
+
+/// False, and nothing moves, when there is no such marker.
+bool zGameMovePlayerToMarker(u32 markerID);
+
+/// Tells the sound layer where the camera and the player are.
+void zGameUpdateListeners();
 
 bool zGameLoopContinue();
 

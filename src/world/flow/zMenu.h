@@ -5,7 +5,7 @@
 #include "platform/base/types.h"
 
 /// Set by whoever plays a movie inside a frame, so that its length is not taken for a frame step.
-extern bool menu_fmv_played;
+inline bool menu_fmv_played = false;
 
 void zMenuInit(u32 sceneID);
 void zMenuSetup();
@@ -15,8 +15,18 @@ void zMenuSetup();
 u32 zMenuLoop();
 void zMenuExit();
 
-bool zMenuRunning();
+inline bool sInMenu = false;
+inline bool sFirstBoot = true;
+
+inline bool zMenuRunning() {
+    return sInMenu;
+}
 
 /// True from power-on until the title screen is first reached.
-bool zMenuIsFirstBoot();
-void zMenuFirstBootSet(bool firstBoot);
+inline bool zMenuIsFirstBoot() {
+    return sFirstBoot;
+}
+
+inline void zMenuFirstBootSet(bool firstBoot) {
+    sFirstBoot = firstBoot;
+}

@@ -22,8 +22,8 @@ struct iEnv {
     xJSPHeader* jsp = nullptr;  ///< Belongs to its asset.
 };
 
-/// Takes a `BSP ` asset into any slot, or a `JSP ` asset into the main one.
-void iEnvLoad(iEnv* env, AssetView asset, WorldSlot slot);
+/// Takes a `BSP ` asset into any slot, or a `JSP ` asset into the main one. False for any other.
+bool iEnvLoad(iEnv* env, AssetView asset, WorldSlot slot);
 void iEnvSetBSP(iEnv* env, WorldSlot slot, RpWorld* world);
 void iEnvFree(iEnv* env);
 void iEnvRender(iEnv* env);

@@ -9,6 +9,7 @@
 #include "world/scene/xScene.h"
 #include "world/scene/zSceneCode.h"
 
+struct RpWorld;
 struct _zEnv;
 struct _zPortal;
 
@@ -63,6 +64,15 @@ void zSceneExit(bool reload);
 /// Write and read the player's progress and the state of the scene's persistent objects.
 void zSceneSave(zScene* scene);
 void zSceneLoad(zScene* scene);
+
+/// Sends each event in turn to every object, without a sender.
+void zSceneBroadcast(std::initializer_list<Event> events);
+
+/// Brings update culling and the levels of detail wholly up to date with the camera.
+void zSceneRefreshDistances();
+
+/// The graphics kit's world of the current scene's level.
+RpWorld* zSceneLevelWorld();
 
 extern float gSceneUpdateZoru;  ///< The step of the last update.
 

@@ -1,0 +1,191 @@
+/// Every kind of object that a scene can hold.
+
+#include <array>
+
+#include "collision/motion/zMovePoint.h"
+#include "collision/surfaces/zSurface.h"
+#include "collision/surfaces/zVolume.h"
+#include "render/camera/zCamMarker.h"
+#include "render/camera/zCamera.h"
+#include "render/camera/zCameraFly.h"
+#include "render/camera/zCameraTweak.h"
+#include "render/light/xFog.h"
+#include "render/light/zLight.h"
+#include "unbuilt/effects.h"
+#include "unbuilt/player.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/zEnv.h"
+#include "world/scene/zPortal.h"
+#include "world/scene/zScene.h"
+#include "world/scene/zSceneInitFuncs.h"
+#include "world/scene/zSceneKind.h"
+
+namespace {
+
+/// Stands for a record that does not exist yet. A row without `init` builds no objects.
+using Unbuilt = xEnt;
+
+template <class Record>
+constexpr Kind<Record> plain(const char* name, BaseType baseType, AssetType assetType) {
+    return {name, baseType, assetType, zSceneInitFunc_Default};
+}
+
+/// A kind whose objects are filed in the scene's entity arrays.
+template <class Record>
+constexpr Kind<Record> entity(const char* name, BaseType baseType, AssetType assetType) {
+    return {name, baseType, assetType, zSceneInitFunc_DefaultEnt};
+}
+
+void ownCallback(xEnt* ent, xScene* scene, float dt) {
+    if (ent->update) {
+        ent->update(ent, scene, dt);
+    }
+}
+
+bool always(const xBase*) {
+    return true;
+}
+
+bool belongsToInterface(const xSurface* surface) {
+    return surface->kind == SurfaceKind::Interface;
+}
+
+void becomeCurrent(_zEnv* env) {
+    gCurEnv = env;
+}
+
+void startClimate(_zEnv* env) {
+    xClimateInitAsset(&gClimate, env->asset);
+}
+
+void restartEnvironment(_zEnv* env) {
+    if (zSceneFindObject(env->asset->startCameraAssetID)) {
+        zCameraReset(&globals.camera);
+    }
+    startClimate(env);
+}
+
+// The order is relied on. Saved games hold the objects' states in it, and the entity arrays begin
+// with the triggers, the pickups and the simple objects.
+// clang-format off
+constexpr SceneKind assetKinds[] = {
+    entity<Unbuilt>("Trig", BaseType::Trigger, AssetType::Trigger)
+        .update<ownCallback>(),
+    Kind<zMovePoint>("Move Point", BaseType::MovePoint, AssetType::MovePoint,
+                     zSceneInitFunc_MovePoint)
+        .init<zMovePointInit>()
+        .setup<zMovePointSetup>()
+        .state<zMovePointSave, zMovePointLoad>(),
+    Kind<Unbuilt>("Pickup", BaseType::Pickup, AssetType::Pickup, zSceneInitFunc_Pickup)
+        .update<ownCallback>(),
+    entity<Unbuilt>("Simple", BaseType::SimpleObject, AssetType::SimpleObject),
+    plain<Unbuilt>("ParticleSystem", BaseType::ParticleSystem, AssetType::ParticleSystem),
+    plain<Unbuilt>("ParticleEmitter", BaseType::ParticleEmitter, AssetType::ParticleEmitter),
+    entity<Unbuilt>("Track", BaseType::Track, AssetType::Track),
+    entity<Unbuilt>("Platform", BaseType::Platform, AssetType::Platform)
+        .update<ownCallback>(),
+    entity<Unbuilt>("Pendulum", BaseType::Pendulum, AssetType::Pendulum)
+        .update<ownCallback>(),
+    entity<Unbuilt>("Hanger", BaseType::Hangable, AssetType::Hangable)
+        .update<ownCallback>(),
+    entity<Unbuilt>("DestructObj", BaseType::Destructible, AssetType::Destructible)
+        .update<ownCallback>(),
+    entity<Unbuilt>("Boulder", BaseType::Boulder, AssetType::Boulder)
+        .update<ownCallback>(),
+    Kind<Unbuilt>("NPC", BaseType::Npc, AssetType::Npc, zSceneInitFunc_QZNPC)
+        .update<ownCallback>(),
+    entity<Unbuilt>("Button", BaseType::Button, AssetType::Button)
+        .update<ownCallback>(),
+    Kind<zEnt>("Player", BaseType::Player, AssetType::Player, zSceneInitFunc_Player)
+        .reset<zEntPlayerReset>(),
+    plain<Unbuilt>("Timer", BaseType::Timer, AssetType::Timer),
+    plain<Unbuilt>("Counter", BaseType::Counter, AssetType::Counter),
+    plain<Unbuilt>("SFX", BaseType::SoundEffect, AssetType::SoundEffect),
+    plain<Unbuilt>("Group", BaseType::Group, AssetType::Group),
+    plain<_zPortal>("Portal", BaseType::Portal, AssetType::Portal)
+        .init<zPortalInit>()
+        .state<zPortalSave, zPortalLoad>(),
+    plain<zCamMarker>("Camera", BaseType::Camera, AssetType::Camera)
+        .init<zCamMarkerInit>()
+        .state<zCamMarkerSave, zCamMarkerLoad>(),
+    Kind<xSurface>("Surface", BaseType::Surface, AssetType::Surface, zSceneInitFunc_Surface)
+        .setup<zSurfaceSetup>()
+        .state<zSurfaceSave, zSurfaceLoad>()
+        .update<zSurfaceUpdate>()
+        .inPauseIf<belongsToInterface>(),
+    plain<Unbuilt>("Gust", BaseType::Gust, AssetType::Gust),
+    Kind<zVolume>("Volume", BaseType::Volume, AssetType::Volume, zSceneInitFunc_Volume)
+        .state<&xVolume::Save, &xVolume::Load>(),
+    plain<Unbuilt>("Conditional", BaseType::Conditional, AssetType::Conditional),
+    // Packages may hold these, but the game makes nothing of them.
+    plain<xBase>("Lob Master", BaseType::LobMaster, AssetType::LobMaster),
+    plain<_zEnv>("Env", BaseType::Environment, AssetType::Environment)
+        .init<zEnvInit>()
+        .setup<becomeCurrent, zEnvSetup, startClimate>()
+        .reset<restartEnvironment>()
+        .state<zEnvSave, zEnvLoad>(),
+    plain<Unbuilt>("Dispatcher", BaseType::Dispatcher, AssetType::Dispatcher),
+    entity<Unbuilt>("UI", BaseType::UI, AssetType::UI),
+    plain<Unbuilt>("UI Font", BaseType::UIFont, AssetType::UIFont)
+        .update<ownCallback>()
+        .inPauseIf<always>(),
+    plain<_xFog>("Fog", BaseType::Fog, AssetType::Fog)
+        .init<xFogInit>()
+        .state<xFogSave, xFogLoad>()
+        .update<xFogUpdate>(),
+    plain<_zLight>("Light", BaseType::Light, AssetType::Light)
+        .init<zLightInit>()
+        .state<zLightSave, zLightLoad>()
+        .update<zLightUpdate>(),
+    plain<Unbuilt>("CutSceneMgr", BaseType::CutsceneManager, AssetType::CutsceneManager),
+    entity<Unbuilt>("EGenerator", BaseType::ElectricGenerator, AssetType::ElectricGenerator)
+        .update<ownCallback>(),
+    plain<Unbuilt>("Script", BaseType::Script, AssetType::Script),
+    plain<Unbuilt>("Disco Floor", BaseType::DiscoFloor, AssetType::DiscoFloor),
+};
+
+// The name is the one whose hash the assets carry.
+constexpr SceneKind dynamicKinds[] = {
+    entity<Unbuilt>("game_object:Teleport", BaseType::TeleportBox, AssetType::Dynamic)
+        .update<ownCallback>(),
+    plain<Unbuilt>("game_object:BusStop", BaseType::BusStop, AssetType::Dynamic),
+    plain<Unbuilt>("game_object:text_box", BaseType::TextBox, AssetType::Dynamic),
+    plain<Unbuilt>("game_object:talk_box", BaseType::TalkBox, AssetType::Dynamic),
+    plain<Unbuilt>("game_object:task_box", BaseType::TaskBox, AssetType::Dynamic),
+    plain<Unbuilt>("game_object:BoulderGenerator", BaseType::BoulderGenerator, AssetType::Dynamic),
+    plain<Unbuilt>("game_object:Taxi", BaseType::Taxi, AssetType::Dynamic),
+    plain<Unbuilt>("hud:model", BaseType::HudModel, AssetType::Dynamic),
+    plain<Unbuilt>("hud:meter:font", BaseType::HudFontMeter, AssetType::Dynamic),
+    plain<Unbuilt>("hud:meter:unit", BaseType::HudUnitMeter, AssetType::Dynamic),
+    plain<Unbuilt>("hud:text", BaseType::HudText, AssetType::Dynamic),
+    plain<Unbuilt>("game_object:bungee_hook", BaseType::BungeeHook, AssetType::Dynamic),
+    plain<zCameraFly>("game_object:Flythrough", BaseType::FlyThrough, AssetType::Dynamic)
+        .init<zCameraFly_Init>()
+        .setup<zCameraFly_Setup>()
+        .state<zCameraFly_Save, zCameraFly_Load>()
+        .update<zCameraFly_Update>(),
+    plain<zCameraTweak>("game_object:Camera_Tweak", BaseType::CameraTweak, AssetType::Dynamic)
+        .init<zCameraTweak_Init>()
+        .state<zCameraTweak_Save, zCameraTweak_Load>(),
+};
+// clang-format on
+
+constexpr auto kindsByBaseType = [] {
+    std::array<SceneKind, baseTypeCount> kinds;
+    for (const SceneKind& kind : assetKinds) {
+        kinds[static_cast<int>(kind.baseType)] = kind;
+    }
+    for (const SceneKind& kind : dynamicKinds) {
+        kinds[static_cast<int>(kind.baseType)] = kind;
+    }
+    return kinds;
+}();
+
+}  // namespace
+
+constinit const std::span<const SceneKind> sInitTable = assetKinds;
+constinit const std::span<const SceneKind> dynamic_types = dynamicKinds;
+
+const SceneKind& zSceneKindOf(BaseType type) {
+    return kindsByBaseType[static_cast<int>(type)];
+}

@@ -1,0 +1,201 @@
+/// Starting a scene over after a lost life, and tearing it down.
+
+#include "collision/grid/zGrid.h"
+#include "collision/motion/xEntMotion.h"
+#include "collision/surfaces/zSurface.h"
+#include "foundation/input/xPad.h"
+#include "foundation/memory/xMemMgr.h"
+#include "packages/xST.h"
+#include "render/anim/zAnimList.h"
+#include "render/camera/zCameraTweak.h"
+#include "render/light/xSkyDome.h"
+#include "render/light/zLight.h"
+#include "render/model/xModel.h"
+#include "render/model/xModelBucket.h"
+#include "render/shadow/xShadow.h"
+#include "render/visibility/xUpdateCull.h"
+#include "render/visibility/zLOD.h"
+#include "unbuilt/effects.h"
+#include "unbuilt/enemies.h"
+#include "unbuilt/npc.h"
+#include "unbuilt/player.h"
+#include "unbuilt/sound.h"
+#include "unbuilt/ui.h"
+#include "unbuilt/world.h"
+#include "world/events/zEvent.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/xEnv.h"
+#include "world/scene/zEnv.h"
+#include "world/scene/zSceneInternal.h"
+#include "world/scene/zSceneKind.h"
+#include "world/scene/zSceneObjHashtable.h"
+
+namespace {
+
+void silenceAllButMusic() {
+    xSndStopAll(xSndAllButMusic);
+    xSndUpdate();
+    iSndWaitForDeadSounds();
+}
+
+void resetSubsystems() {
+    zEntPlayerPreReset();
+    xScrFxLetterboxReset();
+    zEntPickup_FlushGrabbed();
+    zEntPickup_SceneReset();
+    zMusicReset();
+    zThrown_Reset();
+    zShrapnel_Reset();
+    zFX_SceneReset();
+    xFXSceneReset();
+    xShadowManager_Reset();
+    ztalkbox::reset_all();
+    zCameraTweakGlobal_Reset();
+    xPadDestroyRumbleChain(0);
+    globals.cutsceneMgr = nullptr;
+}
+
+void resetObjects(zScene* scene) {
+    for (xBase* object : scene->objects()) {
+        if (const auto reset = zSceneKindOf(object->baseType).reset) {
+            reset(object, scene);
+        } else {
+            zEntEvent(nullptr, Event::Unknown, object, Event::Reset, {}, {}, Delivery::Forced);
+        }
+    }
+}
+
+void stopSceneSounds(const zScene& scene) {
+    for (const xBase* object : scene.objects()) {
+        xSndParentDied(object);
+    }
+    silenceAllButMusic();
+    iSndSceneExit();
+    xSFXEnvironmentalStreamSceneExit();
+    iSndSuspendCD(true);
+}
+
+void releaseObjects() {
+    zEntPlayerExit(&globals.player.ent);
+    zSurfaceExit();
+    zLightDestroyAll();
+    xEntSceneExit();
+    xEntMotionDebugExit();
+    zSceneObjHashtableExit();
+}
+
+void stopSubsystems(const zScene& scene) {
+    for (xBase* system : scene.objectsOf(BaseType::ParticleSystem)) {
+        if (xBaseIsValid(system)) {
+            xParSysExit(system);
+        }
+    }
+    xParEmitterDestroy();
+    xModelBucket_Deinit();
+    xFXSceneFinish();
+    zGooExit();
+    zParPTankExit();
+    zAnimListExit();
+    zNPCMgr_sceneFinish();
+    zDispatcher_sceneFinish();
+    z_disco_floor::destroy();
+    xDecalDestroy();
+    zParPTankSceneExit();
+    xPTankPoolSceneExit();
+    zEntPlayer_UnloadSounds();
+}
+
+void unloadPackages(const zScene& scene, bool reload) {
+    xSTUnLoadScene(scene.sceneID, PackageKind::Kav);
+    if (!reload && globals.enableKavKoz) {
+        xSTUnLoadScene(scene.sceneID, PackageKind::Koz);
+    }
+    // A kit world goes with its asset, but the empty one around JSP geometry has none.
+    if (scene.env->geom && scene.env->geom->jsp) {
+        xEnvFree(scene.env);
+    }
+}
+
+/// Frees the scene's record too.
+void popMemory(bool reload) {
+    xMemPopBase(reload ? gSceneMemory.package : gSceneMemory.sceneStart);
+    gSceneMemory.package = -1;
+    if (!reload) {
+        gSceneMemory.sceneStart = -1;
+    }
+}
+
+void forgetScene() {
+    globals.sceneCur = nullptr;
+    globals.updateMgr = nullptr;
+    globals.cutsceneMgr = nullptr;
+    globals.world = nullptr;
+    g_xSceneCur = nullptr;
+    gCurEnv = nullptr;
+    xModelLookupList = nullptr;
+    xModelLookupCount = 0;
+}
+
+}  // namespace
+
+void zSceneBroadcast(std::initializer_list<Event> events) {
+    for (const Event event : events) {
+        zEntEventAll(nullptr, Event::Unknown, event);
+    }
+}
+
+RpWorld* zSceneLevelWorld() {
+    return globals.sceneCur->env->geom->world;
+}
+
+void zSceneRefreshDistances() {
+    xUpdateCull_Update(globals.updateMgr, fullPass);
+    zLOD_Update(fullPass);
+}
+
+void zSceneReset() {
+    zScene* scene = globals.sceneCur;
+    resetSubsystems();
+    zSceneBroadcast({Event::RoomFinish, Event::SceneFinish});
+    zSceneSave(scene);
+    silenceAllButMusic();
+
+    resetObjects(scene);
+    zNPCMgr_sceneReset();
+    zEntPlayer_LoadCheckPoint();
+    zSceneLoad(scene);
+
+    zSceneEnableVisited(scene);
+    xSkyDome_Setup();
+    xUpdateCull_Reset(globals.updateMgr);
+    xUpdateCull_Update(globals.updateMgr, fullPass);
+    zGridReset(scene);
+    zSceneBroadcast({Event::ScenePrepare, Event::RoomPrepare, Event::SceneReset});
+
+    zNPCTiki_InitStacking(scene);
+    zNPCTiki_InitFX(scene);
+    zSceneRefreshDistances();
+    zGameExtras_SceneReset();
+}
+
+void zSceneExit(bool reload) {
+    zScene* scene = globals.sceneCur;
+    zThrown_Reset();
+    zEntPickup_FlushGrabbed();
+    zGridExit(scene);
+    stopSceneSounds(*scene);
+    xModel_SceneExit(zSceneLevelWorld());
+    zFX_SceneExit(zSceneLevelWorld());
+
+    zSceneBroadcast({Event::RoomFinish, Event::SceneFinish});
+    if (scene->sceneID != frontEndScene) {
+        zSceneSave(scene);
+    }
+
+    releaseObjects();
+    stopSubsystems(*scene);
+    unloadPackages(*scene, reload);
+    xSceneExit(scene);
+    popMemory(reload);
+    forgetScene();
+}

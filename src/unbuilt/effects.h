@@ -2,12 +2,16 @@
 
 #include "platform/base/vectors.h"
 
+struct RpAtomic;
 struct RpClump;
 struct RpWorld;
 struct RwCamera;
+struct RwTexture;
 struct xBase;
 struct xCamera;
+struct xEnt;
 struct xEnvAsset;
+struct xScene;
 struct zScene;
 
 // xParMgr
@@ -56,6 +60,7 @@ inline void xClimateSetSnow(float /*strength*/) {}
 inline void xClimateUpdate(_tagClimate*, float /*dt*/) {}
 
 // xFFX
+inline void xFFXApply(xEnt*, xScene*, float /*dt*/) {}
 inline void xFFXPoolInit(u32 /*count*/) {}
 inline void xFFXShakePoolInit(u32 /*count*/) {}
 inline void xFFXRotMatchPoolInit(u32 /*count*/) {}
@@ -83,6 +88,16 @@ inline void xFXSceneReset() {}
 inline void xFXSceneFinish() {}
 inline void xFXRingRender() {}
 inline void xFXAuraRender() {}
+
+// xFXanimUV
+inline void xFXanimUVSetTranslation(const xVec3&) {}
+inline void xFXanimUVSetScale(const xVec3&) {}
+inline void xFXanimUVSetAngle(float /*radians*/) {}
+inline void xFXanimUV2PSetTranslation(const xVec3&) {}
+inline void xFXanimUV2PSetScale(const xVec3&) {}
+inline void xFXanimUV2PSetAngle(float /*radians*/) {}
+inline void xFXanimUV2PSetTexture(RwTexture*) {}
+inline void xFXanimUVAtomicSetup(RpAtomic*) {}
 
 // xFXRibbon
 inline void xFXRibbonSceneEnter() {}

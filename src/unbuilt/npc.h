@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/AssetView.h"
+#include "platform/base/vectors.h"
 
 struct xEnt;
 struct xScene;
@@ -8,6 +9,14 @@ struct zAnimFxSound;
 
 // xBehaveMgr
 inline void xBehaveMgr_Startup() {}
+
+// xNPCBasic. Stands for the member `SelfType` of an entity that is an NPC.
+inline u32 xNPCBasic_SelfType(const xEnt* /*npc*/) {
+    return 0;
+}
+
+// The NPCs' support functions
+inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
 
 // zNPCMgr
 inline void zNPCMgr_Startup() {}

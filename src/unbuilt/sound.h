@@ -18,6 +18,11 @@ inline void xSndExit() {}
 inline void xSndResume() {}
 inline void xSndSceneInit() {}
 inline void xSndUpdate() {}
+inline u32 xSndPlay3D(u32 /*id*/, float /*volume*/, float /*pitch*/, u32 /*priority*/,
+                      u32 /*flags*/, const xVec3* /*pos*/, float /*radius*/, sound_category,
+                      float /*delay*/) {
+    return 0;
+}
 inline u32 xSndPlay(u32 /*id*/, float /*volume*/, float /*pitch*/, u32 /*priority*/, u32 /*flags*/,
                     const void* /*parent*/, sound_category, float /*delay*/) {
     return 0;

@@ -71,6 +71,11 @@ inline void zActionLineRender() {}
 // zEntDestructObj
 inline void zEntDestructObj_FindFX() {}
 
+/// Stands for setting the object's stacking callback and its data.
+inline void zEntDestructObj_SetStackingCallback(xEnt* /*object*/,
+                                                void (* /*onDestroyed*/)(xEnt* object, void* data),
+                                                void* /*data*/) {}
+
 // zEntSimpleObj
 inline void zEntSimpleObj_MgrInit(std::span<xEnt* const> /*objects*/) {}
 inline void zEntSimpleObj_MgrCustomUpdate(zScene*, float /*dt*/) {}

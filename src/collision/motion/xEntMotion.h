@@ -46,6 +46,7 @@ struct PathMotion {
     float dist = 0.0f;
     xQuat startOrientation;
     xQuat endOrientation;
+    bool reportedMissing = false;  ///< Of a first point that the scene lacks.
 };
 
 /// A `SlideRot` mechanism does both in the sliding states.

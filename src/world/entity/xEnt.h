@@ -23,6 +23,7 @@ struct xModelInstance;
 struct xScene;
 struct xShadowSimpleCache;
 struct xSurface;
+enum class ModelFlag : u16;
 
 using xEntUpdateCB = void (*)(xEnt* ent, xScene* scene, float dt);
 using xEntBoundUpdateCB = void (*)(xEnt* ent, const xVec3& pos);
@@ -89,6 +90,18 @@ inline xEnt* entityCast(xBase* object) {
     return object && object->baseFlags.has(BaseFlag::Entity) ? static_cast<xEnt*>(object) : nullptr;
 }
 
+/// The radius of the default sphere bound, which rests on the entity's position.
+inline constexpr float defaultBoundRadius = 0.7f;
+
+/// The radius of the sphere that stands in for a box: half of its average edge.
+constexpr float meanHalfEdge(const xBox& box) {
+    const xVec3 edges = box.upper - box.lower;
+    return 0.167f * (edges.x + edges.y + edges.z);
+}
+
+/// The rotation rows of an entity with these Euler angles and this scale.
+void xEntEulerWithScale(xMat3x3& out, const xVec3& angles, const xVec3& scale);
+
 /// Whether the objects of a base type are entities.
 bool xEntValidType(BaseType type);
 
@@ -112,6 +125,9 @@ void xEntLoad(xEnt* ent, xSerial* serial);
 
 /// A chain with one instance for each atomic of a model. It becomes `ent`'s, if one is given.
 xModelInstance* xEntLoadModel(xEnt* ent, RpAtomic* atomic);
+
+/// Attaches to `first` an instance with `flag` for each atomic that follows its own in the model.
+void xEntAttachFurtherAtomics(xEnt* owner, xModelInstance* first, ModelFlag flag);
 
 void xEntInitShadow(xEnt& ent, xEntShadow& shadow);
 void xEntAddHittableFlag(xEnt* ent);

@@ -76,6 +76,9 @@ void xSceneForAllNPCs(xScene* scene, xSceneEntCB visit, void* data);
 // Rays. A walk through a grid switches both of the ray's limits on and tilts it a hair if it has no
 // z direction, which is why these take the ray to change.
 
+void xBoxFromLine(xBox& out, const xLine3& line);
+void xBoxFromRay(xBox& out, const xRay3& ray);
+
 using xRayEntCB = void (*)(xScene* scene, const xRay3& ray, const xQCData* rayCode, xEnt* ent,
                            void* data);
 

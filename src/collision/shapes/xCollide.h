@@ -25,7 +25,7 @@ bool xBoxHitsSphere(const xBox& box, const xSphere& sphere);
 bool xSphereHitsOBB_nu(const xSphere& sphere, const xBox& box, const xMat4x3& mat,
                        xCollis& contact);
 
-/// Coarse: these take the sphere as a cube, and the matrix as free of scale.
+/// Coarse: these take the sphere as a cube, whose size is in the units of the box.
 bool xSphereHitsBox(const xSphere& sphere, const xBox& box);
 bool xSphereHitsBox(const xVec3& center, float radius, const xBox& box);
 bool xSphereHitsOBB(const xSphere& sphere, const xBox& box, const xMat4x3& mat);

@@ -83,5 +83,10 @@ enum ContactSide : u8 {
     SideCount,
 };
 
+/// Whether a direction is steeper than 45 degrees.
+constexpr bool isMostlyVertical(const xVec3& dir) {
+    return dir.y * dir.y > dir.horizontal().length2();
+}
+
 /// The side of a contact that lies in direction `dir`. One below that gives no footing is a wall.
 ContactSide xCollideGetCollsIdx(const xCollis& contact, const xVec3& dir, const xMat3x3& frame);

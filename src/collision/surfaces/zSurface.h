@@ -62,6 +62,9 @@ xSurface* zSurfaceGetSurface(u32 key);
 xSurface* zSurfaceGetSurface(const xCollis& contact);
 xSurface* zSurfaceGetDefault();
 
+/// Undoes whatever the last scene did to the default surface.
+void zSurfaceResetDefault();
+
 bool zSurfaceGetSlide(const xSurface* surface);
 bool zSurfaceGetStep(const xSurface* surface);
 bool zSurfaceGetMatchOrient(const xSurface* surface);
@@ -78,7 +81,9 @@ float zSurfaceGetSlideStopAngle(const xSurface* surface);
 
 float zSurfaceGetFriction(const xSurface* surface);
 s32 zSurfaceGetSlickness(const xSurface* surface);
-float zSurfaceGetDamping(const xSurface* surface, float minVelocity);
+
+/// `base` to the power of the friction.
+float zSurfaceGetDamping(const xSurface* surface, float base);
 
 inline constexpr int footstepTypeCount = 23;
 

@@ -1,0 +1,179 @@
+/// The walks from the root of the collision tree to the leaves that a shape may reach.
+
+#include <array>
+
+#include "collision/level/xClumpColl.h"
+#include "platform/base/convert.h"
+#include "platform/kit/types.h"
+
+namespace {
+
+/// Branches pick a coordinate by number, which an array does without a jump.
+using Point = std::array<float, 3>;
+
+Point pointOf(const xVec3& v) {
+    return {v.x, v.y, v.z};
+}
+
+struct Segment {
+    Point start;
+    Point end;
+};
+
+/// The nodes that a walk has still to come back to: at most one for each branch above it.
+template <class Entry>
+class Pending {
+public:
+    bool empty() const { return count_ == 0; }
+    void push(const Entry& entry) { entries_[count_++] = entry; }
+    const Entry& pop() { return entries_[--count_]; }
+
+private:
+    Entry entries_[collisionTreeDepthLimit];
+    int count_ = 0;
+};
+
+xClumpCollChild rootOf(const xClumpCollBSPTree& tree) {
+    const auto kind = tree.branches.empty() ? xClumpCollChild::Leaf : xClumpCollChild::Branch;
+    return xClumpCollChild::of(kind, 0, 0);
+}
+
+/// A walk along a line with every plane moved outward by a radius. Each child gets only the part
+/// of the line that lies in its range.
+class LineWalk {
+public:
+    LineWalk(const RwLine& line, float radius, const xClumpCollV3dGradient& gradient)
+        : part_{pointOf(line.start), pointOf(line.end)}, radius_(radius), gradient_(gradient) {}
+
+    /// The child to visit first. The other is kept for later if the line reaches it.
+    xClumpCollChild enter(const xClumpCollBSPBranchNode& branch) {
+        const int axis = branch.left_info.axis();
+        const float start = part_.start[axis];
+        const float end = part_.end[axis];
+        const float leftMax = branch.left_max + radius_;
+        const float rightMin = branch.right_min - radius_;
+        if (start < rightMin && end < rightMin) {
+            return branch.left_info;
+        }
+        if (start >= leftMax && end >= leftMax) {
+            return branch.right_info;
+        }
+        if (start < end) {
+            divide(axis, end > leftMax, leftMax, start < rightMin, rightMin, branch.right_info);
+            return branch.left_info;
+        }
+        divide(axis, end<rightMin, rightMin, start> leftMax, leftMax, branch.left_info);
+        return branch.right_info;
+    }
+
+    bool resume(xClumpCollChild& node) {
+        if (pending_.empty()) {
+            return false;
+        }
+        const Entry& entry = pending_.pop();
+        node.word = entry.node;
+        part_ = entry.part;
+        return true;
+    }
+
+private:
+    /// Without initialisers, so that the stack costs nothing to set up.
+    struct Entry {
+        u32 node;
+        Segment part;
+    };
+
+    Point crossing(int axis, float plane) const {
+        const xVec3 step = gradient_.along[axis] * (plane - part_.start[axis]);
+        return {part_.start[0] + step.x, part_.start[1] + step.y, part_.start[2] + step.z};
+    }
+
+    void divide(int axis, bool leavesFirst, float firstLimit, bool entersSecond, float secondLimit,
+                xClumpCollChild second) {
+        const Point secondStart = entersSecond ? crossing(axis, secondLimit) : part_.start;
+        pending_.push({second.word, {secondStart, part_.end}});
+        if (leavesFirst) {
+            part_.end = crossing(axis, firstLimit);
+        }
+    }
+
+    Segment part_;
+    float radius_;
+    const xClumpCollV3dGradient& gradient_;
+    Pending<Entry> pending_;
+};
+
+class BoxWalk {
+public:
+    explicit BoxWalk(const RwBBox& box) : lower_(pointOf(box.lower)), upper_(pointOf(box.upper)) {}
+
+    xClumpCollChild enter(const xClumpCollBSPBranchNode& branch) {
+        const int axis = branch.left_info.axis();
+        if (lower_[axis] >= branch.left_max) {
+            return branch.right_info;
+        }
+        if (upper_[axis] >= branch.right_min) {
+            pending_.push(branch.right_info.word);
+        }
+        return branch.left_info;
+    }
+
+    bool resume(xClumpCollChild& node) {
+        if (pending_.empty()) {
+            return false;
+        }
+        node.word = pending_.pop();
+        return true;
+    }
+
+private:
+    Point lower_;
+    Point upper_;
+    Pending<u32> pending_;
+};
+
+template <class Walk>
+bool visitLeaves(const xClumpCollBSPTree& tree, Walk& walk, xClumpCollLeafCB visit, void* data) {
+    if (tree.triangles.empty()) {
+        return true;
+    }
+    xClumpCollChild node = rootOf(tree);
+    do {
+        while (node.kind() == xClumpCollChild::Branch) {
+            node = walk.enter(tree.branches[node.index()]);
+        }
+        if (!visit(&tree.triangles[node.index()], data)) {
+            return false;
+        }
+    } while (walk.resume(node));
+    return true;
+}
+
+}  // namespace
+
+xClumpCollV3dGradient::xClumpCollV3dGradient(const RwLine& line) {
+    const xVec3 delta = line.end - line.start;
+    along[0] = delta * divideOr(1.0f, delta.x, 0.0f);
+    along[1] = delta * divideOr(1.0f, delta.y, 0.0f);
+    along[2] = delta * divideOr(1.0f, delta.z, 0.0f);
+}
+
+bool xClumpColl_ForAllBoxLeafNodeIntersections(const xClumpCollBSPTree* tree, const RwBBox& box,
+                                               xClumpCollLeafCB visit, void* data) {
+    BoxWalk walk(box);
+    return visitLeaves(*tree, walk, visit, data);
+}
+
+bool xClumpColl_ForAllLineLeafNodeIntersections(const xClumpCollBSPTree* tree, const RwLine& line,
+                                                const xClumpCollV3dGradient& gradient,
+                                                xClumpCollLeafCB visit, void* data) {
+    return xClumpColl_ForAllCapsuleLeafNodeIntersections(tree, line, 0.0f, gradient, visit, data);
+}
+
+bool xClumpColl_ForAllCapsuleLeafNodeIntersections(const xClumpCollBSPTree* tree,
+                                                   const RwLine& line, float radius,
+                                                   const xClumpCollV3dGradient& gradient,
+                                                   xClumpCollLeafCB visit, void* data) {
+    LineWalk walk(line, radius, gradient);
+    return visitLeaves(*tree, walk, visit, data);
+}

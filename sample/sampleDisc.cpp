@@ -1,9 +1,23 @@
 #include "sample/sampleDisc.h"
 
+#include "sample/art/textures.h"
+#include "sample/resident/resident.h"
+#include "sample/scenes/scenes.h"
+
 namespace sample {
 
 void writeDisc(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
+    authoring::Disc disc;
+    for (const char* code : {"FONT", "BOOT", "PLAT", "MNU4", "MNU5"}) {
+        disc.resident(code);
+    }
+
+    addSettings(disc);
+    addCommonTextures(disc.resident("BOOT"));
+
+    addMossgate(disc);
+
+    disc.write(folder);
 }
 
 }  // namespace sample

@@ -1,0 +1,26 @@
+#include "sample/resident/resident.h"
+
+namespace sample {
+namespace {
+
+constexpr std::string_view settings =
+    R"(# Marrowdeep. A key that is left out has its built-in value.
+
+BOOT = MD00
+EnableKavKozLoading = 1
+ScrFxLetterBoxSize = 60
+
+[Corvel]
+g.BubbleBowl = 1
+g.CruiseBubble = 1
+qz.Wall = 2.0, 0.7, 0.35, 0
+qz.WallJumpVelocity = 9
+)";
+
+}  // namespace
+
+void addSettings(authoring::Disc& disc) {
+    disc.file("QZ.INI", authoring::Bytes().addText(settings));
+}
+
+}  // namespace sample

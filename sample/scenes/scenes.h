@@ -1,0 +1,11 @@
+#pragma once
+
+/// The scenes of the sample game, one file each.
+
+#include "authoring/Disc.h"
+
+namespace sample {
+
+void addMossgate(authoring::Disc& disc);
+
+}  // namespace sample

@@ -1,0 +1,25 @@
+#include "sample/stage.h"
+
+#include "authoring/objects/Environment.h"
+#include "authoring/objects/Lighting.h"
+#include "authoring/objects/Player.h"
+
+namespace sample {
+
+using namespace authoring;
+
+Player& setStage(Scene& scene, const Daylight& daylight) {
+    // A faint light from the far side keeps the shaded half of a model from going flat.
+    const xVec3 fillDirection = {daylight.towardSun.x, -0.2f, daylight.towardSun.z};
+    const Name lights = LightKit()
+                            .ambient(daylight.skyLight * 0.9f)
+                            .sun(daylight.sun * 1.2f, -daylight.towardSun)
+                            .sun(daylight.skyLight * 0.25f, fillDirection)
+                            .addTo(scene, scene.code() + " DAYLIGHT");
+    scene.environment().objectLights(lights);
+    scene.fog("HAZE").color(daylight.haze).range(daylight.fogStart, daylight.fogEnd).fromTheStart();
+    scene.add(AssetType::SoundInfo, scene.code() + " SOUNDS", Bytes().addZeros(32));
+    return scene.player("corvel_bind.MINF").litBy(lights);
+}
+
+}  // namespace sample

@@ -1,0 +1,36 @@
+#pragma once
+
+/// What every scene of the sample game starts from.
+
+#include "authoring/Scene.h"
+#include "authoring/art/Mesh.h"
+
+namespace sample {
+
+/// The light and air of a scene. Level geometry has it baked in; models get it from a light kit.
+struct Daylight {
+    xVec3 towardSun;
+    authoring::Color sun;
+    authoring::Color skyLight;
+    authoring::Color haze;    ///< Of the fog and the horizon.
+    authoring::Color zenith;  ///< Of the sky overhead.
+    float fogStart = 45.0f;
+    float fogEnd = 170.0f;
+
+    authoring::Mesh bake(const authoring::Mesh& mesh) const {
+        return mesh.baked(towardSun, sun, skyLight);
+    }
+};
+
+inline constexpr Daylight noon = {
+    .towardSun = {0.45f, 0.8f, -0.4f},
+    .sun = authoring::rgb(0x7C7054),
+    .skyLight = authoring::rgb(0x9AA2B8),
+    .haze = authoring::rgb(0xD5EAE6),
+    .zenith = authoring::rgb(0x4F9FDC),
+};
+
+/// Adds the environment with its light kit and fog, the sound table, and the hero at the origin.
+authoring::Player& setStage(authoring::Scene& scene, const Daylight& daylight);
+
+}  // namespace sample

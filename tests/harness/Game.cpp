@@ -1,0 +1,338 @@
+#include "tests/harness/Game.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "authoring/Disc.h"
+#include "authoring/objects/Entity.h"
+#include "foundation/math/xMath3.h"
+#include "packages/xST.h"
+#include "platform/host/audio.h"
+#include "platform/host/clock.h"
+#include "platform/host/host.h"
+#include "platform/host/pngFile.h"
+#include "render/anim/xAnim.h"
+#include "render/camera/zCamera.h"
+#include "render/model/xModel.h"
+#include "tests/harness/GameThread.h"
+#include "tests/harness/TempFolder.h"
+#include "world/events/zEvent.h"
+#include "world/flow/zGlobals.h"
+#include "world/flow/zMain.h"
+#include "world/flow/zObserver.h"
+#include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
+
+namespace fs = std::filesystem;
+using authoring::Bytes;
+using authoring::Name;
+
+namespace {
+
+constexpr const char* settingsFile = "QZ.INI";
+constexpr float bootSeconds = 30.0f;
+
+int framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * host::framesPerSecond));
+}
+
+/// Links where it can, since a disc with its music and movies is too large to copy for each test.
+void mirrorSampleDisc(const fs::path& disc) {
+    const fs::path sample = buildFolder() / "disc";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sample)) {
+        const fs::path copy = disc / entry.path().lexically_relative(sample);
+        fs::create_directories(copy.parent_path());
+        std::error_code cannotLink;
+        if (entry.is_regular_file()) {
+            fs::create_hard_link(entry.path(), copy, cannotLink);
+        }
+        if (cannotLink) {
+            fs::copy_file(entry.path(), copy);
+        }
+    }
+}
+
+/// Writing through a link would change the sample disc itself.
+void replaceFile(const fs::path& file, const Bytes& contents) {
+    fs::remove(file);
+    contents.writeTo(file);
+}
+
+void writeTestDisc(const fs::path& disc, const GameOptions& options) {
+    mirrorSampleDisc(disc);
+    for (authoring::Package* package : options.packages) {
+        const bool isMain = dynamic_cast<authoring::Scene*>(package) != nullptr;
+        replaceFile(disc / authoring::packagePath(package->code(), isMain ? ".KAV" : ".KOZ"),
+                    package->pack());
+    }
+    std::ostringstream settings;
+    settings << options.settings << '\n' << std::ifstream(disc / settingsFile).rdbuf();
+    replaceFile(disc / settingsFile, Bytes().addText(settings.str()));
+    for (const auto& [path, contents] : options.files) {
+        replaceFile(disc / path, contents);
+    }
+}
+
+/// The stick that sends the player that way under the present camera.
+xVec2 stickToward(const xVec3& direction, float strength) {
+    const xVec3 forward = globals.camera.matrix.at.horizontal().normal();
+    const xVec3 right = forward.cross(xVec3::m_UnitAxisY);
+    return xVec2{direction.dot(right), direction.dot(forward)}.normal() * strength;
+}
+
+}  // namespace
+
+fs::path buildFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+struct Game::State {
+    fs::path disc;
+    fs::path cards;
+    std::string startScene;
+
+    host::Controller controller;
+    std::optional<xVec3> heading;  ///< While steering.
+    float headingStrength = 0.0f;
+
+    std::vector<SeenEvent> events;
+    bool sceneHasRun = false;
+    GameThread thread{[this] { play(); }};
+
+    /// The one state of the process, which the parked game goes on using until that ends.
+    static State& claim() {
+        static State* state = nullptr;
+        if (state) {
+            throw std::logic_error("a process can run only one game: run the tests through ctest");
+        }
+        return *(state = new State);
+    }
+
+    [[noreturn]] void play() {
+        host::start({.disc = disc, .cards = cards});
+        host::addRetraceHook([this] {
+            thread.pause();
+            applyController();
+        });
+        zObserverAdd({.onEvent =
+                          [this](const xBase* from, const xBase* to, Event event) {
+                              events.push_back({host::frame(), event, to->id, from ? from->id : 0});
+                          },
+                      .onFrameEnd = [this] { sceneHasRun = true; }});
+        zMain({.scene = startScene});
+    }
+
+    void applyController() {
+        if (heading) {
+            controller.stick = stickToward(*heading, headingStrength);
+        }
+        host::holdController(controller);
+    }
+};
+
+Game::Game(const GameOptions& options) : state_(State::claim()) {
+    // Static, so that it is removed also when the game ends the process.
+    static const TempFolder folder;
+    state_.disc = folder / "disc";
+    state_.cards = options.cards.empty() ? folder / "cards" : options.cards;
+    state_.startScene = options.scene;
+    writeTestDisc(state_.disc, options);
+
+    if (options.scene.empty()) {
+        runFrames(1);
+    } else if (!runUntil([this] { return state_.sceneHasRun; }, bootSeconds)) {
+        throw std::runtime_error("the game never reached " + options.scene);
+    }
+}
+
+Game::Game(authoring::Scene& scene, std::string settings)
+    : Game({.scene = scene.code(), .settings = std::move(settings), .packages = {&scene}}) {}
+
+void Game::runFrames(int frames) {
+    if (frames > 0) {
+        state_.thread.runUntil([&] { return --frames == 0; });
+    }
+}
+
+void Game::runSeconds(float seconds) {
+    runFrames(framesIn(seconds));
+}
+
+bool Game::runUntil(const Condition& done, float seconds) {
+    bool reached = done();
+    int framesLeft = framesIn(seconds);
+    if (!reached && framesLeft > 0) {
+        state_.thread.runUntil([&] {
+            reached = done();
+            return reached || --framesLeft == 0;
+        });
+    }
+    return reached;
+}
+
+void Game::runWatching(float seconds, const std::function<void()>& step) {
+    int framesLeft = std::max(1, framesIn(seconds));
+    state_.thread.runUntil([&] {
+        step();
+        return --framesLeft == 0;
+    });
+}
+
+void Game::hold(Flags<Button> buttons) {
+    state_.controller.buttons.set(buttons);
+}
+
+void Game::release(Flags<Button> buttons) {
+    state_.controller.buttons.clear(buttons);
+}
+
+void Game::releaseAll() {
+    state_.controller = {};
+    state_.heading.reset();
+}
+
+void Game::tap(Flags<Button> buttons, int frames) {
+    hold(buttons);
+    runFrames(frames);
+    release(buttons);
+    runFrames(1);
+}
+
+void Game::holdStick(const xVec2& stick) {
+    state_.heading.reset();
+    state_.controller.stick = stick;
+}
+
+void Game::holdCameraStick(const xVec2& stick) {
+    state_.controller.cameraStick = stick;
+}
+
+void Game::steer(const xVec3& direction, float strength) {
+    state_.heading = direction;
+    state_.headingStrength = strength;
+}
+
+bool Game::walkTo(const xVec3& place, float reach, float seconds) {
+    const bool arrived = runUntil(
+        [&] {
+            const xVec3 way = (place - playerPosition()).horizontal();
+            steer(way);
+            return way.length() <= reach;
+        },
+        seconds);
+    holdStick({});
+    return arrived;
+}
+
+bool Game::walkTo(const char* object, float reach, float seconds) {
+    return walkTo(position(object), reach, seconds);
+}
+
+xBase& Game::object(const Name& name) const {
+    xBase* object = zSceneFindObject(name.id);
+    if (!object) {
+        throw std::runtime_error("the scene has no object " + name.text);
+    }
+    return *object;
+}
+
+xBase& Game::objectOfKind(const Name& name, BaseType kind) const {
+    if (object(name).baseType != kind) {
+        throw std::runtime_error(name.text + " is of another kind");
+    }
+    return object(name);
+}
+
+xVec3 Game::position(const Name& name) const {
+    if (const auto* marker =
+            xSTFindAsset(name.id).ofType(AssetType::Marker).record<xMarkerAsset>()) {
+        return marker->pos;
+    }
+    const xEnt* entity = entityCast(&object(name));
+    if (!entity) {
+        throw std::runtime_error(name.text + " has no position");
+    }
+    return entity->model ? xEntGetPos(entity) : entity->asset->pos.get();
+}
+
+bool Game::isVisible(const Name& name) const {
+    const xEnt* entity = entityCast(&object(name));
+    if (!entity) {
+        throw std::runtime_error(name.text + " is no entity");
+    }
+    return xEntIsVisible(entity);
+}
+
+std::string Game::sceneCode() const {
+    return globals.sceneCur ? SceneCodeText(globals.sceneCur->sceneID).text : "";
+}
+
+void Game::send(const Name& to, Event event, EventParams params, EventWidget widget) {
+    zEntEvent(&object(to), event, params, widget);
+}
+
+int Game::count(const Name& to, Event event) const {
+    return static_cast<int>(std::ranges::count_if(state_.events, [&](const SeenEvent& seen) {
+        return seen.to == to.id && seen.event == event;
+    }));
+}
+
+const std::vector<SeenEvent>& Game::events() const {
+    return state_.events;
+}
+
+xVec3 Game::playerPosition() const {
+    return xEntGetPos(&globals.player.ent);
+}
+
+std::string Game::animation() const {
+    const xAnimPlay* play = globals.player.ent.model->anim;
+    return play ? play->singles[0].state->name : "";
+}
+
+bool Game::runUntilAnimation(std::string_view state, float seconds) {
+    return runUntil([&] { return animation() == state; }, seconds);
+}
+
+void Game::placePlayer(const xVec3& position, float yawDegrees) {
+    xEnt& player = globals.player.ent;
+    xMat4x3 placement = {{}, position};
+    xMat3x3RotY(placement, authoring::radians(yawDegrees));
+    xEntReposition(player, placement);
+    player.frame->oldMat = placement;
+    player.frame->rot.angle = authoring::radians(yawDegrees);
+    player.frame->vel = {};
+    zCameraReset(&globals.camera);
+}
+
+host::Picture Game::picture(std::string_view label) {
+    host::requestCapture();
+    std::optional<host::Picture> picture;
+    if (!runUntil([&] { return (picture = host::takeCapture()).has_value(); })) {
+        throw std::runtime_error("the game draws nothing");
+    }
+    if (const char* folder = std::getenv("MARROWDEEP_PICTURES"); folder && !label.empty()) {
+        fs::create_directories(folder);
+        host::writePng(*picture, fs::path(folder) / (std::string(label) + ".png"));
+    }
+    return *std::move(picture);
+}
+
+std::vector<s16> Game::listen(float seconds) {
+    std::vector<s16> heard;
+    host::setAudioListener([&](std::span<const s16> samples) {
+        heard.insert(heard.end(), samples.begin(), samples.end());
+    });
+    runSeconds(seconds);
+    host::setAudioListener({});
+    return heard;
+}
+
+const fs::path& Game::discFolder() const {
+    return state_.disc;
+}
+
+const fs::path& Game::cardFolder() const {
+    return state_.cards;
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+/// Boots the real game headless and lets a test step it frame by frame.
+///
+///     TestScene scene;
+///     auto& gate = scene.platform("GATE", scene.block({4, 3, 1})).at({0, 0, 12})...;
+///     Game game(scene);
+///     game.walkTo("GATE BUTTON");
+///     game.runSeconds(2);
+///     EXPECT_NEAR(game.position("GATE").y, 4.0f, 0.01f);
+///
+/// The game's loops never return, so it runs on a thread of its own, which stands still at a
+/// retrace whenever the test runs. A test may therefore read and change the game's state freely.
+/// There can be one game in a process.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "authoring/Name.h"
+#include "platform/host/display.h"
+#include "platform/host/input.h"
+#include "tests/harness/TestScene.h"
+#include "world/events/xBase.h"
+
+using host::Button;
+
+struct GameOptions {
+    /// The scene to start on. Empty starts from power-on, and stops at the first retrace.
+    std::string scene;
+
+    /// Lines that go before those of the sample's QZ.INI, and so win over them.
+    std::string settings;
+
+    /// Written over the sample disc, in place of the packages with their codes or beside them.
+    std::vector<authoring::Package*> packages;
+    std::vector<std::pair<std::string, authoring::Bytes>> files;
+
+    /// The folder of the memory cards. By default a new one.
+    std::filesystem::path cards;
+};
+
+/// An event that entered dispatch.
+struct SeenEvent {
+    u32 frame = 0;
+    Event event = Event::Unknown;
+    u32 to = 0;
+    u32 from = 0;
+};
+
+class Game {
+public:
+    using Condition = std::function<bool()>;
+
+    /// Both run until the scene has had its first frame.
+    explicit Game(const GameOptions& options);
+    explicit Game(authoring::Scene& scene, std::string settings = {});
+    explicit Game(authoring::Scene&& scene, std::string settings = {})
+        : Game(scene, std::move(settings)) {}
+
+    // Time.
+
+    void runFrames(int frames);
+    void runSeconds(float seconds);
+
+    /// Asks `done` now and after every frame. False when the time ran out first.
+    bool runUntil(const Condition& done, float seconds = 10.0f);
+
+    /// Calls `step` after each frame of that time.
+    void runWatching(float seconds, const std::function<void()>& step);
+
+    // The controller. What is held stays held.
+
+    void hold(Flags<Button> buttons);
+    void release(Flags<Button> buttons);
+    void releaseAll();
+
+    /// Holds for some frames, then lets go for one.
+    void tap(Flags<Button> buttons, int frames = 2);
+    void holdStick(const xVec2& stick);
+    void holdCameraStick(const xVec2& stick);
+
+    /// Holds the stick toward a direction in the world, however the camera turns.
+    void steer(const xVec3& direction, float strength = 1.0f);
+
+    /// Steers until the player is within `reach` of the place, heights aside, and lets go. False
+    /// when the time ran out first.
+    bool walkTo(const xVec3& place, float reach = 0.3f, float seconds = 20.0f);
+    bool walkTo(const char* object, float reach = 0.3f, float seconds = 20.0f);
+
+    // The scene. Naming an object that is not there, or not of that kind, throws.
+
+    xBase& object(const authoring::Name& name) const;
+
+    template <class Kind>
+    Kind& find(const authoring::Name& name) const {
+        return static_cast<Kind&>(objectOfKind(name, Kind::kind));
+    }
+
+    /// Of an entity or a marker.
+    xVec3 position(const authoring::Name& name) const;
+    bool isVisible(const authoring::Name& name) const;
+    std::string sceneCode() const;
+
+    void send(const authoring::Name& to, Event event, EventParams params = {},
+              EventWidget widget = {});
+
+    /// How often the object has been sent that event since power-on.
+    int count(const authoring::Name& to, Event event) const;
+    const std::vector<SeenEvent>& events() const;
+
+    // The player.
+
+    xVec3 playerPosition() const;
+
+    /// The name of the animation state.
+    std::string animation() const;
+    bool runUntilAnimation(std::string_view state, float seconds = 5.0f);
+
+    /// Sets the player down there, at rest, with the camera behind.
+    void placePlayer(const xVec3& position, float yawDegrees = 0.0f);
+
+    // Picture and sound.
+
+    /// Runs on until a frame has been drawn, and gives it. With the environment variable
+    /// MARROWDEEP_PICTURES naming a folder, a picture that has a label is also kept there.
+    host::Picture picture(std::string_view label = {});
+
+    /// Runs for that time and gives what was played: left and right samples in turn.
+    std::vector<s16> listen(float seconds);
+
+    const std::filesystem::path& discFolder() const;
+    const std::filesystem::path& cardFolder() const;
+
+private:
+    struct State;
+
+    xBase& objectOfKind(const authoring::Name& name, BaseType kind) const;
+
+    State& state_;  ///< Outlives this, since the game's thread never ends.
+};
+
+/// The folder of the build's programs and of its sample disc.
+std::filesystem::path buildFolder();

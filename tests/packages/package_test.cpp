@@ -7,8 +7,7 @@
 #include "packages/reader/xKavLoad.h"
 #include "packages/reader/xPackage.h"
 #include "platform/console/faults.h"
-#include "platform/host/host.h"
-#include "tests/harness/TempFolder.h"
+#include "tests/harness/BareConsole.h"
 
 namespace {
 
@@ -70,19 +69,14 @@ PackedAsset asset(u32 id, std::string_view text, AssetType type = AssetType::Tex
 
 struct Packages : testing::Test {
     Packages() {
-        host::start({.disc = disc.path()});
-        OSInit();
-        DVDInit();
         xMemInit();
         xSTStartup(types);
     }
     ~Packages() override { xSTUnLoadScene(0, PackageKind::Kav); }
 
-    void put(const std::string& path, std::string_view bytes) {
-        Bytes().addText(bytes).writeTo(disc / path);
-    }
+    void put(const std::string& path, std::string_view bytes) { machine.putOnDisc(path, bytes); }
     void pack(const std::string& path, const std::vector<PackedLayer>& layers, u32 version = 1) {
-        authoring::writePackage(layers, version).writeTo(disc / path);
+        authoring::writePackage(layers, version).writeTo(machine.disc() / path);
     }
 
     static void finishLoading() {
@@ -96,7 +90,7 @@ struct Packages : testing::Test {
         return version;
     }
 
-    TempFolder disc;
+    BareConsole machine;
 };
 
 TEST_F(Packages, LoadsOneWrittenOutByHand) {

@@ -117,15 +117,23 @@ inline void xFXFireworksUpdate(float /*dt*/) {}
 // xScrFx
 inline void xScrFxInit() {}
 inline void xScrFxReset() {}
+inline void xScrFxUpdate(RwCamera*, float /*dt*/) {}
 inline void xScrFxRender(RwCamera*) {}
 inline void xScrFxFade(iColor_tag /*from*/, iColor_tag /*to*/, float /*seconds*/,
                        void (* /*done*/)(), bool /*hold*/) {}
 inline void xScrFxDrawScreenSizeRectangle() {}
+inline void xScrFxLetterbox(bool /*on*/) {}
 inline void xScrFxLetterboxReset() {}
 inline void xScrFxLetterBoxSetSize(float) {}
 inline void xScrFxLetterBoxSetAlpha(u8) {}
 inline void xScrFXGlareRender(xCamera*) {}
 inline void xScrFXFullScreenGlareRender() {}
+
+// iScrFx
+inline void iScrFxCameraCreated(RwCamera*) {}
+inline void iScrFxCameraDestroyed(RwCamera*) {}
+inline void iScrFxCameraEndScene(RwCamera*) {}
+inline void iScrFxPostCameraEnd(RwCamera*) {}
 
 // zFX
 inline void zFX_SceneEnter(RpWorld*) {}

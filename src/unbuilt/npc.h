@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/AssetView.h"
+#include "platform/base/Flags.h"
 #include "platform/base/vectors.h"
 
 struct xEnt;
@@ -33,6 +34,12 @@ inline void zNPCMgr_scenePostRender() {}
 inline void zNPCMgr_scenePostParticleRender() {}
 
 // zNPCCommon
+enum class NpcShadowFlag : u32 { OnOneReceiver = 0x08, OnAllReceivers = 0x10 };
+
+/// Stands for the shadow flags of an entity that is an NPC.
+inline Flags<NpcShadowFlag> zNPCCommon_ShadowFlags(const xEnt* /*npc*/) {
+    return {};
+}
 /// `zNPCCommon::SndPlayFromAFX`: positive when the NPC played the sound, negative to forbid it.
 inline int zNPCCommon_SndPlayFromAFX(xEnt* /*npc*/, const zAnimFxSound&, u32& /*handle*/) {
     return 0;

@@ -3,6 +3,7 @@
 #include "packages/AssetView.h"
 #include "platform/base/vectors.h"
 
+enum class zControlOwner : u32;
 class xSerial;
 struct xIniFile;
 struct zEnt;
@@ -14,6 +15,8 @@ struct zScene;
 bool zEntPlayer_Init(zEnt* ent, AssetView asset);
 void zEntPlayerReset(zEnt* ent);
 inline void zEntPlayerPreReset() {}
+inline void zEntPlayerControlOff(zControlOwner) {}
+inline void zEntPlayerControlOn(zControlOwner) {}
 inline void zEntPlayerExit(zEnt*) {}
 inline void zEntPlayer_LoadSounds() {}
 inline void zEntPlayer_UnloadSounds() {}

@@ -2,6 +2,7 @@
 
 #include "world/events/xBase.h"
 
+struct xCamera;
 struct xScene;
 
 // xCutscene
@@ -10,6 +11,7 @@ struct xCutscene {
 };
 
 inline void xCutscene_Init(AssetView /*toc*/) {}
+inline void xCutscene_SetCamera(xCutscene*, xCamera*) {}
 inline void xCutscene_Render(xCutscene*) {}
 
 // zCutsceneMgr

@@ -62,4 +62,5 @@ inline void zMusicInit() {}
 inline void zMusicKill() {}
 inline void zMusicReset() {}
 inline void zMusicNotify(MusicSituation) {}
+inline void zMusicSetVolume(float /*target*/, float /*seconds*/) {}
 inline void zMusicUpdate(float /*dt*/) {}

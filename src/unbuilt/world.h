@@ -4,6 +4,7 @@
 
 struct RpWorld;
 struct xEnt;
+struct xModelInstance;
 struct zEntPickup;
 struct zScene;
 
@@ -70,6 +71,13 @@ inline void zActionLineRender() {}
 
 // zEntDestructObj
 inline void zEntDestructObj_FindFX() {}
+/// These two stand for a destructible's other model instances, which it may lack.
+inline xModelInstance* zEntDestructObj_HitModel(const xEnt* /*object*/) {
+    return nullptr;
+}
+inline xModelInstance* zEntDestructObj_DestroyedModel(const xEnt* /*object*/) {
+    return nullptr;
+}
 
 /// Stands for setting the object's stacking callback and its data.
 inline void zEntDestructObj_SetStackingCallback(xEnt* /*object*/,

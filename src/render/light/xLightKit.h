@@ -11,9 +11,6 @@ struct RpWorld;
 
 extern xLightKit* gLastLightKit;  ///< The current kit, or null.
 
-/// Set while a kit is current: models then ignore the lighting baked into their vertices.
-extern bool iModelHack_DisablePrelight;
-
 /// The kit in an asset, or null when the asset is no whole `LKIT`.
 xLightKit* xLightKit_FromAsset(const AssetView& asset);
 
@@ -25,7 +22,8 @@ xLightKit* xLightKit_Prepare(const AssetView& asset);
 
 void xLightKit_Destroy(xLightKit* kit);
 
-/// Swaps the current kit's lights in `world` for those of `kit`, which may be null.
+/// Swaps the current kit's lights in `world` for those of `kit`, which may be null. While a kit
+/// is current, models ignore the lighting that is baked into their vertices.
 void xLightKit_Enable(xLightKit* kit, RpWorld* world);
 
 inline xLightKit* xLightKit_GetCurrent(RpWorld* /*world*/) {

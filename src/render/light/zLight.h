@@ -53,7 +53,6 @@ void zLightOn(_zLight* light, bool on);
 
 /// Restarts the light with another effect. Only for a light whose asset names one.
 void zLightEffectSet(_zLight* light, LightEffect effect);
-void zLightEffectUpdate(_zLight* light, float dt);
 
 /// These two stand around the drawing of the level.
 void zLightAddLocalEnv();

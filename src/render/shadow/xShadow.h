@@ -11,6 +11,7 @@ struct RpWorld;
 struct RwCamera;
 struct RwRaster;
 struct xEnt;
+struct xSphere;
 
 enum class ShadowBlend : u8 {
     Multiply = 0,  ///< Darkens by the texture's colour.
@@ -62,6 +63,9 @@ void xShadowSetLight(const xVec3& pos, const xVec3& direction, float unused = 1.
 /// `noInvert` as it is on white. May be called while another camera is drawing.
 void xShadowCameraUpdate(void* data, void (*render)(void* data), const xVec3& center, float radius,
                          bool noInvert);
+
+/// The same for an entity's model. Returns the sphere that the picture covers.
+xSphere xShadowRenderSilhouette(xEnt* ent);
 
 /// Projects the shadow raster onto the level where the light's ray through `center` meets it.
 void xShadowRender(const xVec3& center, float radius, float maxDist);

@@ -16,8 +16,9 @@ enum class PhysicsFlag : u8 {
     Gravity = 0x04,
     Drag = 0x08,
     Friction = 0x10,
-    StandOnTop = 0x20,  ///< A sphere that other spheres can stand on.
-    Sliding = 0x80,     ///< The player, on a floor too steep to stand on.
+    StandOnTop = 0x20,        ///< A sphere that other spheres can stand on.
+    ShadowOnRootOnly = 0x40,  ///< Projected shadows fall only on the first model of its chain.
+    Sliding = 0x80,           ///< The player, on a floor too steep to stand on.
 };
 
 enum class MoreFlag : u8 {

@@ -1,0 +1,143 @@
+#include "render/camera/iCamera.h"
+
+#include "platform/kit/camera.h"
+#include "platform/kit/renderState.h"
+#include "platform/kit/texture.h"
+#include "platform/kit/world.h"
+#include "render/shadow/xShadow.h"
+#include "unbuilt/effects.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/iEnv.h"
+
+namespace {
+
+constexpr float defaultNearClip = 0.05f;
+constexpr float defaultFarClip = 400.0f;
+
+RwCamera* sMainGameCamera = nullptr;
+RwCamera* sWorldCamera = nullptr;
+float sCameraNearClip = defaultNearClip;
+float sCameraFarClip = defaultFarClip;
+
+using PlaneGroup = std::array<RwFrustumPlane, 4>;
+
+void writeColumns(const RwCamera& camera, const PlaneGroup& group, std::span<xVec4, 4> columns) {
+    const auto column = [&](auto part) -> xVec4 {
+        const auto& planes = camera.frustumPlanes;
+        return {part(planes[group[0]]), part(planes[group[1]]), part(planes[group[2]]),
+                part(planes[group[3]])};
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        columns[axis] = column([axis](const RwPlane& plane) { return plane.normal[axis]; });
+    }
+    columns[3] = column([](const RwPlane& plane) { return plane.distance; });
+}
+
+}  // namespace
+
+RwCamera* iCameraCreate(int width, int height, bool main) {
+    RwCamera* camera = RwCameraCreate();
+    _rwObjectHasFrameSetFrame(camera, RwFrameCreate());
+    camera->frameBuffer = RwRasterCreate(width, height, 0, RwRasterKind::Camera);
+    camera->zBuffer = RwRasterCreate(width, height, 0, RwRasterKind::Depth);
+    RwCameraSetFarClipPlane(camera, sCameraFarClip);
+    RwCameraSetNearClipPlane(camera, sCameraNearClip);
+    RwCameraSetViewWindow(camera, {1.0f, 1.0f});
+    if (main) {
+        iScrFxCameraCreated(camera);
+        sMainGameCamera = camera;
+    }
+    return camera;
+}
+
+void iCameraDestroy(RwCamera* camera) {
+    _rwFrameSyncDirty();
+    if (camera->world) {
+        RpWorldRemoveCamera(camera->world, camera);
+    }
+    if (camera == sMainGameCamera) {
+        iScrFxCameraDestroyed(camera);
+        sMainGameCamera = nullptr;
+    }
+    if (camera == sWorldCamera) {
+        sWorldCamera = nullptr;
+    }
+    RwFrameDestroy(camera->frame);
+    RwRasterDestroy(camera->frameBuffer);
+    RwRasterDestroy(camera->zBuffer);
+    RwCameraDestroy(camera);
+}
+
+void iCameraBegin(RwCamera* camera, bool clear) {
+    if (clear) {
+        const iFogParams& fog = globals.fog.current;
+        Flags<RwClear> what = RwClear::Depth;
+        what.set(RwClear::Color, fog.kind != FogKind::None);
+        RwCameraClear(camera, fog.backgroundColor, what);
+    }
+    RwCameraSetNearClipPlane(camera, sCameraNearClip);
+    RwCameraBeginUpdate(camera);
+}
+
+void iCameraEnd(RwCamera* camera) {
+    iScrFxCameraEndScene(camera);
+    RwCameraEndUpdate(camera);
+    iScrFxPostCameraEnd(camera);
+}
+
+void iCameraShowRaster(RwCamera* camera) {
+    RwCameraShowRaster(camera);
+}
+
+void iCameraUpdatePos(RwCamera* camera, const xMat4x3& placement) {
+    camera->frame->matrix = placement;
+    RwFrameOrthonormalize(camera->frame);
+}
+
+void iCameraSetFOV(RwCamera* camera, float fov) {
+    const float halfWidth = itan(degreesToRadians(0.5f * fov));
+    RwCameraSetViewWindow(camera, {halfWidth, 0.75f * halfWidth});
+}
+
+void iCameraAssignEnv(RwCamera* camera, iEnv* env) {
+    sWorldCamera = camera;
+    RpWorldAddCamera(env->world, camera);
+    xShadowSetWorld(env->world);
+}
+
+void iCamGetViewMatrix(RwCamera* camera, xMat4x3& view) {
+    const RwMatrix& source = camera->viewMatrix;
+    view = {{.right = source.right, .up = source.up, .at = source.at}, source.pos};
+}
+
+void iCameraSetNearFarClip(float nearClip, float farClip) {
+    sCameraNearClip = nearClip > 0.0f ? nearClip : defaultNearClip;
+    sCameraFarClip = farClip > 0.0f ? farClip : defaultFarClip;
+}
+
+void iCameraFrustumPlanes(RwCamera* camera, std::span<xVec4, 12> planes) {
+    constexpr PlaneGroup sides = {RwLeftPlane, RwRightPlane, RwBottomPlane, RwTopPlane};
+    constexpr PlaneGroup depth = {RwNearPlane, RwFarPlane, RwLeftPlane, RwRightPlane};
+    writeColumns(*camera, sides, planes.subspan<0, 4>());
+    writeColumns(*camera, depth, planes.subspan<4, 4>());
+    writeColumns(*camera, sides, planes.subspan<8, 4>());
+}
+
+void iCameraSetFogRenderStates() {
+    const iFogParams& fog = globals.fog.current;
+    const bool foggy = fog.kind != FogKind::None;
+    RwRenderStateSet(RwState::FogEnable, foggy);
+    if (foggy) {
+        RwRenderStateSet(RwState::FogType, static_cast<RwFogType>(fog.kind));
+        RwRenderStateSet(RwState::FogColor, fog.fogColor);
+        RwRenderStateSet(RwState::FogDensity, fog.density);
+    }
+
+    if (!sWorldCamera) {
+        return;
+    }
+    if (foggy) {
+        sWorldCamera->fogPlane = fog.start;
+    }
+    RwCameraSetFarClipPlane(sWorldCamera, foggy ? fog.end : sCameraFarClip);
+}

@@ -1,0 +1,112 @@
+// The shadow camera, which renders a caster's silhouette into a texture.
+
+#include "platform/kit/camera.h"
+#include "platform/kit/driver.h"
+#include "platform/kit/immediate.h"
+#include "platform/kit/renderState.h"
+#include "platform/kit/texture.h"
+#include "platform/kit/world.h"
+#include "render/camera/iCamera.h"
+#include "render/camera/iDraw.h"
+#include "render/shadow/xShadow.h"
+#include "world/flow/zGlobals.h"
+
+RwCamera* ShadowCamera = nullptr;
+RwRaster* ShadowRenderRaster = nullptr;
+float gShadowObjectRadius = 0.0f;
+
+namespace {
+
+constexpr int rasterSize = 256;
+
+/// The tangent of a tenth of a degree: so narrow that the picture is all but orthographic.
+constexpr float viewWindow = 0.001745331f;
+
+/// Backs the camera away until the sphere just fills its picture and its depth range.
+void ShadowCameraSetSpherePersp(const xVec3& center, float radius) {
+    const float distance = radius / viewWindow;
+    RwCameraSetNearClipPlane(ShadowCamera, distance - radius);
+    RwCameraSetFarClipPlane(ShadowCamera, distance + radius);
+
+    RwFrame* frame = ShadowCamera->frame;
+    frame->matrix.pos = center - frame->matrix.at * distance;
+    RwFrameOrthonormalize(frame);
+    gShadowObjectRadius = radius;
+}
+
+/// The game camera's planes are always those of the camera that is drawing.
+void beginDrawing(RwCamera* camera) {
+    RwCameraBeginUpdate(camera);
+    iCameraFrustumPlanes(camera, globals.camera.frustumPlanes);
+}
+
+void InvertRaster() {
+    RwRenderStateSet(RwState::TextureRaster, nullptr);
+    RwRenderStateSet(RwState::DepthTest, false);
+    RwRenderStateSet(RwState::VertexAlpha, true);
+    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::InvDestColor);
+    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::Zero);
+    Im2DRenderQuad(0.0f, 0.0f, rasterSize, rasterSize, RwIm2DGetNearScreenZ(), 0.0f, 0.0f);
+}
+
+void drawSilhouette(void* data, void (*render)(void*), bool noInvert) {
+    RwRenderStateSet(RwState::TextureRaster, nullptr);
+    RwRenderStateSet(RwState::DepthWrite, false);
+    RwRenderStateSet(RwState::DepthTest, false);
+    RwRenderStateSet(RwState::VertexAlpha, true);
+    render(data);
+    if (!noInvert) {
+        InvertRaster();
+    }
+    RwRenderStateSet(RwState::DepthWrite, true);
+    RwRenderStateSet(RwState::DepthTest, true);
+    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
+}
+
+}  // namespace
+
+void xShadowInit() {
+    ShadowCamera = RwCameraCreate();
+    _rwObjectHasFrameSetFrame(ShadowCamera, RwFrameCreate());
+    RwCameraSetViewWindow(ShadowCamera, {viewWindow, viewWindow});
+    ShadowCamera->zBuffer = RwRasterCreate(rasterSize, rasterSize, 0, RwRasterKind::Depth);
+    ShadowCamera->frameBuffer =
+        RwRasterCreate(rasterSize, rasterSize, 0, RwRasterKind::CameraTexture);
+}
+
+void xShadowSetWorld(RpWorld* world) {
+    RpWorldAddCamera(world, ShadowCamera);
+}
+
+void xShadowSetLight(const xVec3& pos, const xVec3& direction, float /*unused*/) {
+    // Shadows fall straight down only because of what xMat3x3LookVec makes of the vertical.
+    RwFrame* frame = ShadowCamera->frame;
+    xMat3x3LookVec(frame->matrix, xVec3Normalized(direction));
+    frame->matrix.pos = pos;
+    RwFrameOrthonormalize(frame);
+}
+
+void xShadowCameraUpdate(void* data, void (*render)(void* data), const xVec3& center, float radius,
+                         bool noInvert) {
+    ShadowCameraSetSpherePersp(center, radius);
+
+    const bool fog = RwRenderStateGet(RwState::FogEnable);
+    RwRenderStateSet(RwState::FogEnable, false);
+    RwCamera* interrupted = RwEngineGetCurrentCamera();
+    if (interrupted) {
+        RwCameraEndUpdate(interrupted);
+    }
+
+    RwCameraClear(ShadowCamera, {255, 255, 255, 0}, RwClear::Color);
+    beginDrawing(ShadowCamera);
+    drawSilhouette(data, render, noInvert);
+    RwCameraEndUpdate(ShadowCamera);
+    RwGameCubeCameraTextureFlush(ShadowCamera->frameBuffer);
+    ShadowRenderRaster = ShadowCamera->frameBuffer;
+
+    if (interrupted) {
+        beginDrawing(interrupted);
+    }
+    RwRenderStateSet(RwState::FogEnable, fog);
+}

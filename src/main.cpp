@@ -8,7 +8,7 @@
 #include "app/UsageError.h"
 #include "app/trace.h"
 #include "platform/base/report.h"
-#include "platform/console/vi.h"
+#include "world/flow/zMain.h"
 
 namespace {
 
@@ -50,7 +50,5 @@ int main(int argc, char** argv) {
         reportProblem("%s", error.what());
         return badUsageExitCode;
     }
-    while (true) {
-        VIWaitForRetrace();
-    }
+    zMain({.scene = line.scene});
 }

@@ -33,7 +33,7 @@ enum class Unit : u8 {
     DegreesAsCosine,  ///< Kept as the angle's cosine.
 };
 
-/// A key without its prefix, and the field of `Record` that it fills.
+/// A key and the field of `Record` that it fills. A character's keys lack their prefix here.
 template <class Record, class Value>
 struct Key {
     const char* name;
@@ -46,114 +46,114 @@ using G = zGlobalSettings;
 using Carry = zCarrySettings;
 
 constexpr Key<G, u16> stickKeys[] = {
-    {"AnalogMin", &G::AnalogMin, 32},
-    {"AnalogMax", &G::AnalogMax, 110},
+    {"g.AnalogMin", &G::AnalogMin, 32},
+    {"g.AnalogMax", &G::AnalogMax, 110},
 };
 
 constexpr Key<G, s32> countKeys[] = {
-    {"InitialShinyCount", &G::InitialShinyCount, 0},
-    {"InitialSpatulaCount", &G::InitialSpatulaCount, 0},
-    {"ShinyValuePurple", &G::ShinyValuePurple, 100},
-    {"ShinyValueBlue", &G::ShinyValueBlue, 25},
-    {"ShinyValueGreen", &G::ShinyValueGreen, 10},
-    {"ShinyValueYellow", &G::ShinyValueYellow, 5},
-    {"ShinyValueRed", &G::ShinyValueRed, 1},
+    {"g.InitialShinyCount", &G::InitialShinyCount, 0},
+    {"g.InitialSpatulaCount", &G::InitialSpatulaCount, 0},
+    {"g.ShinyValuePurple", &G::ShinyValuePurple, 100},
+    {"g.ShinyValueBlue", &G::ShinyValueBlue, 25},
+    {"g.ShinyValueGreen", &G::ShinyValueGreen, 10},
+    {"g.ShinyValueYellow", &G::ShinyValueYellow, 5},
+    {"g.ShinyValueRed", &G::ShinyValueRed, 1},
 };
 
 constexpr s32 comboRewards[G::comboCount] = {0,  0,  2,  3,  3,  5,  10, 15,
                                              20, 25, 30, 40, 50, 60, 75, 100};
 
 constexpr Key<G, bool> switchKeys[] = {
-    {"TakeDamage", &G::TakeDamage, true},
-    {"CheatCorvelball", &G::CheatCorvelball, false},
-    {"CheatPlayerSwitch", &G::CheatPlayerSwitch, false},
-    {"DisableForceConversation", &G::DisableForceConversation, false},
+    {"g.TakeDamage", &G::TakeDamage, true},
+    {"g.CheatCorvelball", &G::CheatCorvelball, false},
+    {"g.CheatPlayerSwitch", &G::CheatPlayerSwitch, false},
+    {"g.DisableForceConversation", &G::DisableForceConversation, false},
 };
 
 constexpr Key<G, float> tuningKeys[] = {
-    {"ComboTimer", &G::ComboTimer, 1.0f},
-    {"SundaeZoru", &G::SundaeZoru, 6.0f},
-    {"SundaeMult", &G::SundaeMult, 1.5f},
+    {"g.ComboTimer", &G::ComboTimer, 1.0f},
+    {"g.SundaeZoru", &G::SundaeZoru, 6.0f},
+    {"g.SundaeMult", &G::SundaeMult, 1.5f},
 
-    {"BBashZoru", &G::BBashZoru, 0.3f},
-    {"BBashDelay", &G::BBashDelay, 0.15f},
-    {"BBashCVZoru", &G::BBashCVZoru, 0.15f},
-    {"BBashHeight", &G::BBashHeight, 3.0f},
-    {"BBounceSpeed", &G::BBounceSpeed, 10.0f},
-    {"BSpinMinFrame", &G::BSpinMinFrame, 2.0f, Unit::Frames},
-    {"BSpinMaxFrame", &G::BSpinMaxFrame, 20.0f, Unit::Frames},
-    {"BSpinRadius", &G::BSpinRadius, 0.3f},
+    {"g.BBashZoru", &G::BBashZoru, 0.3f},
+    {"g.BBashDelay", &G::BBashDelay, 0.15f},
+    {"g.BBashCVZoru", &G::BBashCVZoru, 0.15f},
+    {"g.BBashHeight", &G::BBashHeight, 3.0f},
+    {"g.BBounceSpeed", &G::BBounceSpeed, 10.0f},
+    {"g.BSpinMinFrame", &G::BSpinMinFrame, 2.0f, Unit::Frames},
+    {"g.BSpinMaxFrame", &G::BSpinMaxFrame, 20.0f, Unit::Frames},
+    {"g.BSpinRadius", &G::BSpinRadius, 0.3f},
 
-    {"TewlaMeleeMinFrame", &G::TewlaMeleeMinFrame, 1.0f, Unit::Frames},
-    {"TewlaMeleeMaxFrame", &G::TewlaMeleeMaxFrame, 9.0f, Unit::Frames},
-    {"TewlaMeleeRadius", &G::TewlaMeleeRadius, 0.3f},
+    {"g.TewlaMeleeMinFrame", &G::TewlaMeleeMinFrame, 1.0f, Unit::Frames},
+    {"g.TewlaMeleeMaxFrame", &G::TewlaMeleeMaxFrame, 9.0f, Unit::Frames},
+    {"g.TewlaMeleeRadius", &G::TewlaMeleeRadius, 0.3f},
 
-    {"DamageZoruHit", &G::DamageZoruHit, 0.5f},
-    {"DamageZoruSurface", &G::DamageZoruSurface, 1.0f},
-    {"DamageZoruEGen", &G::DamageZoruEGen, 1.0f},
-    {"DamageSurfKnock", &G::DamageSurfKnock, 1.75f},
-    {"DamageGiveHealthKnock", &G::DamageGiveHealthKnock, 1.75f},
+    {"g.DamageZoruHit", &G::DamageZoruHit, 0.5f},
+    {"g.DamageZoruSurface", &G::DamageZoruSurface, 1.0f},
+    {"g.DamageZoruEGen", &G::DamageZoruEGen, 1.0f},
+    {"g.DamageSurfKnock", &G::DamageSurfKnock, 1.75f},
+    {"g.DamageGiveHealthKnock", &G::DamageGiveHealthKnock, 1.75f},
 
-    {"BubbleBowlZoruDelay", &G::BubbleBowlZoruDelay, 1.0f},
-    {"BubbleBowlLaunchPosLeft", &G::BubbleBowlLaunchPosLeft, 0.0f},
-    {"BubbleBowlLaunchPosUp", &G::BubbleBowlLaunchPosUp, 1.0f},
-    {"BubbleBowlLaunchPosAt", &G::BubbleBowlLaunchPosAt, 1.5f},
-    {"BubbleBowlLaunchVelLeft", &G::BubbleBowlLaunchVelLeft, 0.0f},
-    {"BubbleBowlLaunchVelUp", &G::BubbleBowlLaunchVelUp, 0.0f},
-    {"BubbleBowlLaunchVelAt", &G::BubbleBowlLaunchVelAt, 10.0f},
-    {"BubbleBowlPercentIncrease", &G::BubbleBowlPercentIncrease, 0.85f},
-    {"BubbleBowlMinSpeed", &G::BubbleBowlMinSpeed, 0.1f},
-    {"BubbleBowlMinRecoverZoru", &G::BubbleBowlMinRecoverZoru, 0.15f},
+    {"g.BubbleBowlZoruDelay", &G::BubbleBowlZoruDelay, 1.0f},
+    {"g.BubbleBowlLaunchPosLeft", &G::BubbleBowlLaunchPosLeft, 0.0f},
+    {"g.BubbleBowlLaunchPosUp", &G::BubbleBowlLaunchPosUp, 1.0f},
+    {"g.BubbleBowlLaunchPosAt", &G::BubbleBowlLaunchPosAt, 1.5f},
+    {"g.BubbleBowlLaunchVelLeft", &G::BubbleBowlLaunchVelLeft, 0.0f},
+    {"g.BubbleBowlLaunchVelUp", &G::BubbleBowlLaunchVelUp, 0.0f},
+    {"g.BubbleBowlLaunchVelAt", &G::BubbleBowlLaunchVelAt, 10.0f},
+    {"g.BubbleBowlPercentIncrease", &G::BubbleBowlPercentIncrease, 0.85f},
+    {"g.BubbleBowlMinSpeed", &G::BubbleBowlMinSpeed, 0.1f},
+    {"g.BubbleBowlMinRecoverZoru", &G::BubbleBowlMinRecoverZoru, 0.15f},
 
-    {"SlideAccelVelMin", &G::SlideAccelVelMin, 6.0f},
-    {"SlideAccelVelMax", &G::SlideAccelVelMax, 9.0f},
-    {"SlideAccelStart", &G::SlideAccelStart, 9.0f},
-    {"SlideAccelEnd", &G::SlideAccelEnd, 4.5f},
-    {"SlideAccelPlayerFwd", &G::SlideAccelPlayerFwd, 5.0f},
-    {"SlideAccelPlayerBack", &G::SlideAccelPlayerBack, 5.0f},
-    {"SlideAccelPlayerSide", &G::SlideAccelPlayerSide, 15.0f},
-    {"SlideVelMaxStart", &G::SlideVelMaxStart, 12.0f},
-    {"SlideVelMaxEnd", &G::SlideVelMaxEnd, 17.0f},
-    {"SlideVelMaxIncZoru", &G::SlideVelMaxIncZoru, 6.0f},
-    {"SlideVelMaxIncAccel", &G::SlideVelMaxIncAccel, 1.0f},
-    {"SlideAirHoldZoru", &G::SlideAirHoldZoru, 1.0f},
-    {"SlideAirSlowZoru", &G::SlideAirSlowZoru, 1.5f},
-    {"SlideAirDblHoldZoru", &G::SlideAirDblHoldZoru, 1.0f},
-    {"SlideAirDblSlowZoru", &G::SlideAirDblSlowZoru, 1.5f},
-    {"SlideVelDblBoost", &G::SlideVelDblBoost, 6.0f},
+    {"g.SlideAccelVelMin", &G::SlideAccelVelMin, 6.0f},
+    {"g.SlideAccelVelMax", &G::SlideAccelVelMax, 9.0f},
+    {"g.SlideAccelStart", &G::SlideAccelStart, 9.0f},
+    {"g.SlideAccelEnd", &G::SlideAccelEnd, 4.5f},
+    {"g.SlideAccelPlayerFwd", &G::SlideAccelPlayerFwd, 5.0f},
+    {"g.SlideAccelPlayerBack", &G::SlideAccelPlayerBack, 5.0f},
+    {"g.SlideAccelPlayerSide", &G::SlideAccelPlayerSide, 15.0f},
+    {"g.SlideVelMaxStart", &G::SlideVelMaxStart, 12.0f},
+    {"g.SlideVelMaxEnd", &G::SlideVelMaxEnd, 17.0f},
+    {"g.SlideVelMaxIncZoru", &G::SlideVelMaxIncZoru, 6.0f},
+    {"g.SlideVelMaxIncAccel", &G::SlideVelMaxIncAccel, 1.0f},
+    {"g.SlideAirHoldZoru", &G::SlideAirHoldZoru, 1.0f},
+    {"g.SlideAirSlowZoru", &G::SlideAirSlowZoru, 1.5f},
+    {"g.SlideAirDblHoldZoru", &G::SlideAirDblHoldZoru, 1.0f},
+    {"g.SlideAirDblSlowZoru", &G::SlideAirDblSlowZoru, 1.5f},
+    {"g.SlideVelDblBoost", &G::SlideVelDblBoost, 6.0f},
 
-    {"StartSlideAngle", &G::StartSlideAngle, 30.0f, Unit::Degrees},
-    {"StopSlideAngle", &G::StopSlideAngle, 10.0f, Unit::Degrees},
-    {"RotMatchMaxAngle", &G::RotMatchMaxAngle, 30.0f, Unit::Degrees},
-    {"RotMatchMatchZoru", &G::RotMatchMatchZoru, 0.1f},
-    {"RotMatchRelaxZoru", &G::RotMatchRelaxZoru, 0.3f},
-    {"Gravity", &G::Gravity, 30.0f},
+    {"g.StartSlideAngle", &G::StartSlideAngle, 30.0f, Unit::Degrees},
+    {"g.StopSlideAngle", &G::StopSlideAngle, 10.0f, Unit::Degrees},
+    {"g.RotMatchMaxAngle", &G::RotMatchMaxAngle, 30.0f, Unit::Degrees},
+    {"g.RotMatchMatchZoru", &G::RotMatchMatchZoru, 0.1f},
+    {"g.RotMatchRelaxZoru", &G::RotMatchRelaxZoru, 0.3f},
+    {"g.Gravity", &G::Gravity, 30.0f},
 };
 
 constexpr Key<Carry, float> carryKeys[] = {
-    {"minDist", &Carry::minDist, 0.675f},
-    {"maxDist", &Carry::maxDist, 1.9f},
-    {"minHeight", &Carry::minHeight, -0.2f},
-    {"maxHeight", &Carry::maxHeight, 0.4f},
-    {"maxCosAngle", &Carry::maxCosAngle, 45.0f, Unit::DegreesAsCosine},
-    {"throwMinDist", &Carry::throwMinDist, 1.5f},
-    {"throwMaxDist", &Carry::throwMaxDist, 12.0f},
-    {"throwMinHeight", &Carry::throwMinHeight, -3.0f},
-    {"throwMaxHeight", &Carry::throwMaxHeight, 5.0f},
-    {"throwMaxStack", &Carry::throwMaxStack, 2.75f},
-    {"throwMaxCosAngle", &Carry::throwMaxCosAngle, 25.0f, Unit::DegreesAsCosine},
-    {"grabLerpMin", &Carry::grabLerpMin, 0.0f},
-    {"grabLerpMax", &Carry::grabLerpMax, 0.2f},
-    {"throwGravity", &Carry::throwGravity, 30.0f},
-    {"throwHeight", &Carry::throwHeight, 3.75f},
-    {"throwDistance", &Carry::throwDistance, 10.0f},
-    {"fruitFloorDecayMin", &Carry::fruitFloorDecayMin, 0.3f},
-    {"fruitFloorDecayMax", &Carry::fruitFloorDecayMax, 6.0f},
-    {"fruitFloorBounce", &Carry::fruitFloorBounce, 0.15f},
-    {"fruitFloorFriction", &Carry::fruitFloorFriction, 0.4f},
-    {"fruitCeilingBounce", &Carry::fruitCeilingBounce, 0.1f},
-    {"fruitWallBounce", &Carry::fruitWallBounce, 0.5f},
-    {"fruitLifetime", &Carry::fruitLifetime, 15.0f},
+    {"carry.minDist", &Carry::minDist, 0.675f},
+    {"carry.maxDist", &Carry::maxDist, 1.9f},
+    {"carry.minHeight", &Carry::minHeight, -0.2f},
+    {"carry.maxHeight", &Carry::maxHeight, 0.4f},
+    {"carry.maxCosAngle", &Carry::maxCosAngle, 45.0f, Unit::DegreesAsCosine},
+    {"carry.throwMinDist", &Carry::throwMinDist, 1.5f},
+    {"carry.throwMaxDist", &Carry::throwMaxDist, 12.0f},
+    {"carry.throwMinHeight", &Carry::throwMinHeight, -3.0f},
+    {"carry.throwMaxHeight", &Carry::throwMaxHeight, 5.0f},
+    {"carry.throwMaxStack", &Carry::throwMaxStack, 2.75f},
+    {"carry.throwMaxCosAngle", &Carry::throwMaxCosAngle, 25.0f, Unit::DegreesAsCosine},
+    {"carry.grabLerpMin", &Carry::grabLerpMin, 0.0f},
+    {"carry.grabLerpMax", &Carry::grabLerpMax, 0.2f},
+    {"carry.throwGravity", &Carry::throwGravity, 30.0f},
+    {"carry.throwHeight", &Carry::throwHeight, 3.75f},
+    {"carry.throwDistance", &Carry::throwDistance, 10.0f},
+    {"carry.fruitFloorDecayMin", &Carry::fruitFloorDecayMin, 0.3f},
+    {"carry.fruitFloorDecayMax", &Carry::fruitFloorDecayMax, 6.0f},
+    {"carry.fruitFloorBounce", &Carry::fruitFloorBounce, 0.15f},
+    {"carry.fruitFloorFriction", &Carry::fruitFloorFriction, 0.4f},
+    {"carry.fruitCeilingBounce", &Carry::fruitCeilingBounce, 0.1f},
+    {"carry.fruitWallBounce", &Carry::fruitWallBounce, 0.5f},
+    {"carry.fruitLifetime", &Carry::fruitLifetime, 15.0f},
 };
 
 constexpr Key<zPlayerSettings, float> characterKeys[] = {
@@ -190,20 +190,20 @@ struct PartKey {
 
 /// A part's default place in the hero's chain is its place here.
 constexpr PartKey partKeys[heroPartCount] = {
-    {"body", HeroPart::Body},
-    {"arm_l", HeroPart::ArmL},
-    {"arm_r", HeroPart::ArmR},
-    {"ass", HeroPart::Ass},
-    {"underwear", HeroPart::Underwear},
-    {"wand", HeroPart::Wand},
-    {"tongue", HeroPart::Tongue},
-    {"bubble_helmet", HeroPart::BubbleHelmet},
-    {"bubble_shoe_l", HeroPart::BubbleShoeL},
-    {"bubble_shoe_r", HeroPart::BubbleShoeR},
-    {"shadow_wand", HeroPart::ShadowWand},
-    {"shadow_arm_l", HeroPart::ShadowArmL},
-    {"shadow_arm_r", HeroPart::ShadowArmR},
-    {"shadow_body", HeroPart::ShadowBody},
+    {"QZ.model_index.body", HeroPart::Body},
+    {"QZ.model_index.arm_l", HeroPart::ArmL},
+    {"QZ.model_index.arm_r", HeroPart::ArmR},
+    {"QZ.model_index.ass", HeroPart::Ass},
+    {"QZ.model_index.underwear", HeroPart::Underwear},
+    {"QZ.model_index.wand", HeroPart::Wand},
+    {"QZ.model_index.tongue", HeroPart::Tongue},
+    {"QZ.model_index.bubble_helmet", HeroPart::BubbleHelmet},
+    {"QZ.model_index.bubble_shoe_l", HeroPart::BubbleShoeL},
+    {"QZ.model_index.bubble_shoe_r", HeroPart::BubbleShoeR},
+    {"QZ.model_index.shadow_wand", HeroPart::ShadowWand},
+    {"QZ.model_index.shadow_arm_l", HeroPart::ShadowArmL},
+    {"QZ.model_index.shadow_arm_r", HeroPart::ShadowArmR},
+    {"QZ.model_index.shadow_body", HeroPart::ShadowBody},
 };
 
 /// A camera value keeps what it has when its key is absent.
@@ -270,8 +270,8 @@ float convert(float value, Unit unit) {
 }
 
 template <class Record, class Value, std::size_t Count>
-void readKeys(const xIniFile* ini, const std::string& prefix,
-              const Key<Record, Value> (&keys)[Count], Record& record) {
+void readKeys(const xIniFile* ini, const Key<Record, Value> (&keys)[Count], Record& record,
+              const std::string& prefix = {}) {
     for (const Key<Record, Value>& key : keys) {
         const std::string name = prefix + key.name;
         if constexpr (std::is_floating_point_v<Value>) {
@@ -315,10 +315,10 @@ void readProgramKeys(const xIniFile* ini) {
 }
 
 void readSharedTuning(const xIniFile* ini, zGlobalSettings& g) {
-    readKeys(ini, "g.", stickKeys, g);
-    readKeys(ini, "g.", countKeys, g);
-    readKeys(ini, "g.", switchKeys, g);
-    readKeys(ini, "g.", tuningKeys, g);
+    readKeys(ini, stickKeys, g);
+    readKeys(ini, countKeys, g);
+    readKeys(ini, switchKeys, g);
+    readKeys(ini, tuningKeys, g);
     for (int i = 0; i < G::comboCount; ++i) {
         g.ShinyValueCombo[i] =
             xIniGetInt(ini, "g.ShinyValueCombo" + std::to_string(i), comboRewards[i]);
@@ -366,11 +366,11 @@ void readCharacter(const xIniFile* ini, Character character, zPlayerSettings& se
     ParseFloatList(ini, prefix + "AnimSneak", settings.AnimSneak, {1.5f, 0.5f, 1.5f});
     ParseFloatList(ini, prefix + "AnimWalk", settings.AnimWalk, {3.0f, 0.5f, 2.5f});
     ParseFloatList(ini, prefix + "AnimRun", settings.AnimRun, {3.0f, 0.5f, 2.5f});
-    readKeys(ini, prefix, characterKeys, settings);
-    readKeys(ini, prefix, ledgeKeys, settings.ledge);
+    readKeys(ini, characterKeys, settings, prefix);
+    readKeys(ini, ledgeKeys, settings.ledge, prefix);
     readJumps(ini, prefix, settings);
     if (character == Character::Corvel) {
-        readKeys(ini, prefix, spinKeys, settings);
+        readKeys(ini, spinKeys, settings, prefix);
     }
 }
 
@@ -384,7 +384,7 @@ void readPlayer(const xIniFile* ini, zPlayerRecord& player) {
     for (s32 place = 0; place < heroPartCount; ++place) {
         const PartKey& key = partKeys[place];
         player.partIndex[static_cast<int>(key.part)] =
-            static_cast<u8>(xIniGetInt(ini, std::string("QZ.model_index.") + key.name, place));
+            static_cast<u8>(xIniGetInt(ini, key.name, place));
     }
     for (s32 index = 0; index < characterCount; ++index) {
         readCharacter(ini, Character{index}, player.settingsByCharacter[index]);
@@ -397,7 +397,7 @@ void zMainParseINIGlobals(const xIniFile* ini) {
     xScrFxLetterBoxSetAlpha(static_cast<u8>(xIniGetInt(ini, "ScrFxLetterBoxAlpha", 255)));
     readSharedTuning(ini, globals.g);
     readCamera(ini);
-    readKeys(ini, "carry.", carryKeys, globals.carry);
+    readKeys(ini, carryKeys, globals.carry);
     readPlayer(ini, globals.player);
     bungee_state::load_settings(*ini);
     oob_state::load_settings(*ini);

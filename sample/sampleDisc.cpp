@@ -1,5 +1,7 @@
 #include "sample/sampleDisc.h"
 
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
 #include "sample/art/textures.h"
 #include "sample/resident/resident.h"
 #include "sample/scenes/scenes.h"
@@ -14,6 +16,8 @@ void writeDisc(const std::filesystem::path& folder) {
 
     addSettings(disc);
     addCommonTextures(disc.resident("BOOT"));
+    // Stands in for the hero until he has a model of his own.
+    disc.resident("BOOT").model("corvel_bind.MINF", authoring::box({0.6f, 1.0f, 0.6f}));
 
     addMossgate(disc);
 

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Camera.h"
+#include "authoring/objects/Environment.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Portal.h"
+#include "collision/level/xJSP.h"
+#include "platform/kit/atomic.h"
+#include "platform/kit/renderState.h"
+#include "tests/harness/Game.h"
+#include "world/flow/zGame.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/xEnv.h"
+#include "world/scene/zPortal.h"
+#include "world/scene/zScene.h"
+
+using namespace authoring;
+
+namespace {
+
+float groundDistance(const xVec3& a, const xVec3& b) {
+    return (a - b).horizontal().length();
+}
+
+void takePortal(Game& game, const char* portal, std::string_view destination) {
+    game.send(portal, Event::TeleportPlayer);
+    const int entries = game.count("ENVIRONMENT", Event::SceneEnter);
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count("ENVIRONMENT", Event::SceneEnter) > entries; }));
+    game.runFrames(1);
+    ASSERT_EQ(game.sceneCode(), destination);
+}
+
+void loseALife(Game& game) {
+    zGameStateSwitch(GameState::LoseChance);
+    game.runFrames(2);
+}
+
+TEST(SceneBuilding, LeavesOutShortAndUnknownObjectsAndDistrustsBaseTypes) {
+    TestScene scene;
+    scene.portal("BEFORE");
+    scene.portal("SHORT");
+    scene.portal("MISLABELLED").record.baseType = BaseType::Npc;
+    scene.place<CameraTweak>("TWEAK");
+    scene.place<CameraTweak>("STRANGER").record.type = xStrHash("game_object:Unheard_Of");
+    scene.finish();
+    scene.asset("SHORT").data.resize(sizeof(xPortalAsset) - 1);
+    Game game(scene);
+
+    EXPECT_EQ(zSceneFindObject(xStrHash("SHORT")), nullptr);
+    EXPECT_EQ(zSceneFindObject(xStrHash("STRANGER")), nullptr);
+    EXPECT_EQ(game.object("TWEAK").baseType, BaseType::CameraTweak);
+    EXPECT_EQ(&game.find<_zPortal>("MISLABELLED"), &game.find<_zPortal>("BEFORE") + 1);
+    for (const xBase* object : globals.sceneCur->objects()) {
+        ASSERT_EQ(zSceneFindObject(object->id), object);
+    }
+}
+
+TEST(SceneBuilding, EveryPlayerAssetStandsForTheOnePlayer) {
+    TestScene scene;
+    scene.finish();
+    Bytes second = scene.asset(Player::objectName).data;
+    second.at<xEntAsset>(0).id = xStrHash("SECOND");
+    second.at<xEntAsset>(0).pos = xVec3{5, 0, 0};
+    scene.add(AssetType::Player, "SECOND", second);
+    Game game(scene);
+
+    EXPECT_EQ(&game.object(Player::objectName), &globals.player.ent);
+    EXPECT_EQ(&game.object("SECOND"), &globals.player.ent);
+    EXPECT_NEAR(game.playerPosition().x, 5.0f, 0.01f);
+}
+
+TEST(SceneBuilding, StopsWithAMessageWhenAnEssentialIsMissing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto playWith = [](const Name& asset, void (*damage)(Bytes&)) {
+        TestScene scene;
+        scene.finish();
+        damage(scene.asset(asset).data);
+        Game game(scene);
+    };
+    const auto cutShort = [](Bytes& data) { data.resize(12); };
+    const auto loseWorld = [](Bytes& data) { data.at<xEnvAsset>(0).bspAssetID = 1; };
+    const auto loseModel = [](Bytes& data) { data.at<xEntAsset>(0).modelID = 1; };
+    const auto stopped = testing::ExitedWithCode(1);
+
+    EXPECT_EXIT(playWith("ENVIRONMENT", cutShort), stopped, "MD99 has no usable ENV");
+    EXPECT_EXIT(playWith("ENVIRONMENT", loseWorld), stopped, "MD99 has no level world");
+    EXPECT_EXIT(playWith(Player::objectName, cutShort), stopped, "MD99 has no usable PLYR");
+    EXPECT_EXIT(playWith(Player::objectName, loseModel), stopped, "MD99: the player cannot");
+}
+
+TEST(LevelGeometry, EachPieceIsDrawnWithItsOwnCullingAndDepthWrites) {
+    TestScene scene;
+    const Flags<LevelRenderFlag> styles[] = {
+        LevelRenderFlag::TwoSided, {}, LevelRenderFlag::NoDepthWrite};
+    for (const Flags<LevelRenderFlag> style : styles) {
+        scene.environment().scenery(plane(20.0f, 20.0f, 1), style);
+    }
+    Game game(scene);
+
+    static std::map<const RpAtomic*, RwRenderStates> drawnWith;
+    const xJSPHeader& level = *globals.sceneCur->env->geom->jsp;
+    for (RpAtomic* atomic : level.clump->atomics) {
+        atomic->renderCallBack = [](RpAtomic* drawn) {
+            drawnWith[drawn] = gRwRenderStates;
+            return drawn;
+        };
+    }
+    game.runFrames(1);
+
+    ASSERT_GE(drawnWith.size(), std::size(styles));
+    for (std::size_t i = 0; i < level.nodes.size(); ++i) {
+        const Flags<LevelRenderFlag> style = level.nodes[i].render_flags;
+        if (const auto drawn = drawnWith.find(level.clump->atomics[i]); drawn != drawnWith.end()) {
+            EXPECT_EQ(drawn->second.cullMode == RwCullMode::None,
+                      style.has(LevelRenderFlag::TwoSided));
+            EXPECT_NE(drawn->second.depthWrite, style.has(LevelRenderFlag::NoDepthWrite));
+        }
+    }
+}
+
+TEST(SceneLife, ALostLifeResetsAllButWhatIsPersistent) {
+    TestScene scene;
+    scene.portal("KEPT").persistent();
+    scene.portal("FORGOTTEN");
+    Game game(scene);
+    game.send("KEPT", Event::Disable);
+    game.send("FORGOTTEN", Event::Disable);
+    globals.player.shinies = 12;
+
+    const std::size_t eventsBefore = game.events().size();
+    loseALife(game);
+    EXPECT_FALSE(xBaseIsEnabled(&game.object("KEPT")));
+    EXPECT_TRUE(xBaseIsEnabled(&game.object("FORGOTTEN")));
+    EXPECT_EQ(globals.player.shinies, 12u);
+    EXPECT_EQ(zGameStateGet(), GameState::Play);
+
+    std::vector<Event> heard;
+    for (const SeenEvent& seen : std::span(game.events()).subspan(eventsBefore)) {
+        if (seen.to == xStrHash("FORGOTTEN")) {
+            heard.push_back(seen.event);
+        }
+    }
+    EXPECT_EQ(heard, (std::vector{Event::RoomFinish, Event::SceneFinish, Event::Reset,
+                                  Event::ScenePrepare, Event::RoomPrepare, Event::SceneReset}));
+}
+
+TEST(SceneLife, ObjectsPastTheEndOfTheStreamStartAfresh) {
+    constexpr int moreThanFit = 3200;
+    TestScene scene;
+    for (int i = 0; i < moreThanFit; ++i) {
+        scene.portal("PORTAL " + std::to_string(i));
+    }
+    // Behind the back of the authoring library, which refuses such a scene.
+    Game game(scene);
+    for (_zPortal& portal : globals.sceneCur->block<_zPortal>()) {
+        portal.asset->baseFlags.set(BaseFlag::Persistent);
+        portal.baseFlags.set(BaseFlag::Persistent);
+    }
+    game.send("PORTAL 0", Event::Disable);
+
+    loseALife(game);
+    EXPECT_FALSE(xBaseIsEnabled(&game.object("PORTAL 0")));
+    EXPECT_TRUE(xBaseIsEnabled(&game.object("PORTAL 3199")));
+}
+
+TEST(Portals, LeadThereAndBackToTheSceneAsItWasLeft) {
+    TestScene home("MD98");
+    TestScene nextDoor("MD97");
+    TestScene abroad("SW97");
+    home.portal("GATE").persistent();
+    home.portal("OUT").to("MD97", nextDoor.marker("THERE", {6, 0, -4}), 90.0f);
+    nextDoor.portal("ON").to("SW97", abroad.marker("FAR", {}));
+    abroad.portal("BACK").to("MD98", home.marker("HERE", {-3, 0, 2}));
+    abroad.portal("M 98 VISITED").disabled();
+    abroad.portal("M 96 VISITED").disabled();
+    Game game({.scene = "MD98", .packages = {&home, &nextDoor, &abroad}});
+    const void* sceneRecord = globals.sceneCur;
+    game.send("GATE", Event::Disable);
+
+    takePortal(game, "OUT", "MD97");
+    EXPECT_LT(groundDistance(game.playerPosition(), {6, 0, -4}), 0.01f);
+    EXPECT_NEAR(xEntGetFrame(&globals.player.ent).at.x, 1.0f, 0.001f);
+    EXPECT_EQ(game.count("ENVIRONMENT", Event::LevelBegin), 0);
+
+    takePortal(game, "ON", "SW97");
+    EXPECT_EQ(game.count("ENVIRONMENT", Event::LevelBegin), 1);
+    EXPECT_TRUE(xBaseIsEnabled(&game.object("M 98 VISITED")));
+    EXPECT_FALSE(xBaseIsEnabled(&game.object("M 96 VISITED")));
+
+    takePortal(game, "BACK", "MD98");
+    EXPECT_LT(groundDistance(game.playerPosition(), {-3, 0, 2}), 0.01f);
+    EXPECT_FALSE(xBaseIsEnabled(&game.object("GATE")));
+    EXPECT_EQ(globals.sceneCur, sceneRecord) << "the heap is not back at its mark";
+}
+
+TEST(Portals, WithinTheSceneMoveThePlayerAtOnce) {
+    TestScene scene;
+    scene.portal("CARRY").to("MD99", scene.marker("A", {10, 0, 0}), xPortalAsset::keepFacing);
+    scene.portal("TURN").to("MD99", scene.marker("B", {0, 0, 20}), 90.0f);
+    Game game(scene);
+    const xMat4x3& facing = xEntGetFrame(&globals.player.ent);
+
+    const xVec3 view = globals.camera.matrix.pos - game.playerPosition();
+    game.send("CARRY", Event::TeleportPlayer);
+    EXPECT_EQ(game.playerPosition(), (xVec3{10, 0, 0}));
+    EXPECT_LT((globals.camera.matrix.pos - game.playerPosition() - view).length(), 0.001f);
+    EXPECT_NEAR(facing.at.z, 1.0f, 0.001f);
+
+    game.send("TURN", Event::TeleportPlayer);
+    EXPECT_EQ(game.playerPosition(), (xVec3{0, 0, 20}));
+    EXPECT_NEAR(facing.at.x, 1.0f, 0.001f);
+    EXPECT_EQ(globals.sceneCur->pendingPortal, nullptr);
+
+    const u32 health = std::exchange(globals.player.health, 0);
+    game.send("CARRY", Event::TeleportPlayer);
+    EXPECT_EQ(game.playerPosition(), (xVec3{0, 0, 20})) << "a dying player got away";
+    globals.player.health = health;
+
+    zSceneSwitch(&game.find<_zPortal>("CARRY"), true);
+    EXPECT_TRUE(game.runUntil([&] { return game.count("CARRY", Event::SceneEnter) == 2; }));
+}
+
+}  // namespace

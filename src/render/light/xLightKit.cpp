@@ -16,7 +16,8 @@ namespace {
 
 /// What a handle stands for. Knowing its owner makes a copied or forged handle harmless.
 struct PreparedLight {
-    const xLightKitLight* owner = nullptr;
+    const xLightKit* kit = nullptr;
+    xLightKitLight* owner = nullptr;
     RpLight* light = nullptr;
 };
 
@@ -61,7 +62,7 @@ void giveFrame(RpLight* light, const xMat4x3& stored) {
     _rwObjectHasFrameSetFrame(light, frame);
 }
 
-void prepareLight(xLightKitLight& record) {
+void prepareLight(const xLightKit* kit, xLightKitLight& record) {
     const iLightColor color = limited(record.color);
     record.color = color;
 
@@ -70,7 +71,7 @@ void prepareLight(xLightKitLight& record) {
     if (!light) {
         return;
     }
-    record.handle = newHandle({&record, light});
+    record.handle = newHandle({kit, &record, light});
 
     RpLightSetColor(light, {color.r, color.g, color.b, color.a});
     if (type >= KitLightType::Directional) {
@@ -120,7 +121,7 @@ xLightKit* xLightKit_Prepare(xLightKit* kit) {
         if (xLightKit_GetLight(light)) {
             break;
         }
-        prepareLight(light);
+        prepareLight(kit, light);
     }
     return kit;
 }
@@ -138,11 +139,12 @@ void xLightKit_Destroy(xLightKit* kit) {
     if (!kit) {
         return;
     }
-    for (xLightKitLight& record : kit->lights()) {
-        if (RpLight* light = xLightKit_GetLight(record)) {
-            iLightRelease(light);
-            sPrepared[record.handle - 1] = {};
-            record.handle = 0;
+    // Not by the kit's own count: a damaged asset comes here too, when its package is unloaded.
+    for (PreparedLight& prepared : sPrepared) {
+        if (prepared.kit == kit) {
+            iLightRelease(prepared.light);
+            prepared.owner->handle = 0;
+            prepared = {};
         }
     }
     if (kit == gLastLightKit) {

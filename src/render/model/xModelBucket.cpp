@@ -10,15 +10,15 @@
 #include "render/model/iModel.h"
 #include "render/model/xModelBucketTables.h"
 
-xModelBucketTables gxModelBuckets;
 bool xModelBucketEnabled = false;
 
 namespace {
 
+using namespace buckets;
+
 /// The only clip mode that this platform draws with, so both entries of a pair are one bucket.
 constexpr u32 clipMode = 2;
 
-xModelBucketTables& tables = gxModelBuckets;
 std::optional<DummyWorld> sBucketDummyWorld;
 
 template <class Visit>
@@ -34,26 +34,29 @@ void forEachMaskedAtomic(RpAtomic* model, u32 mask, Visit visit) {
 }  // namespace
 
 void xModelBucket_PreCountReset() {
-    tables = {};
+    sBucketCount = sBucketCurr = sAlphaCurr = sAlphaStart = 0;
+    sBucketList = {};
+    sBucketClipCullList = {};
+    sAlphaList = {};
 }
 
 void xModelBucket_PreCountBucket(RpAtomic* model, PipeFlags, u32 mask) {
-    forEachMaskedAtomic(model, mask, [](RpAtomic*) { ++tables.counted; });
+    forEachMaskedAtomic(model, mask, [](RpAtomic*) { ++sBucketCount; });
 }
 
 void xModelBucket_PreCountAlloc(u32 alphaCount) {
-    tables.buckets = xMemNewSpan<xModelBucket>(tables.counted);
-    tables.pairs = xMemNewSpan<xModelBucket*>(2 * tables.counted);
-    tables.alphaList = xMemNewSpan<xModelAlphaEntry>(alphaCount);
+    sBucketList = xMemNewSpan<xModelBucket>(sBucketCount);
+    sBucketClipCullList = xMemNewSpan<xModelBucket*>(2 * sBucketCount);
+    sAlphaList = xMemNewSpan<xModelAlphaEntry>(alphaCount);
     sBucketDummyWorld.emplace(100000.0f);
 }
 
 void xModelBucket_InsertBucket(RpAtomic* model, PipeFlags pipeFlags, u32 mask) {
     pipeFlags.setClipMode(clipMode);
     forEachMaskedAtomic(model, mask, [&](RpAtomic* atomic) {
-        const u32 index = tables.inserted++;
-        tables.buckets[index] = {atomic, atomic, nullptr, clipMode, pipeFlags};
-        tables.pairs[2 * index] = tables.pairs[2 * index + 1] = &tables.buckets[index];
+        const u32 index = sBucketCurr++;
+        sBucketList[index] = {atomic, atomic, nullptr, clipMode, pipeFlags};
+        sBucketClipCullList[2 * index] = sBucketClipCullList[2 * index + 1] = &sBucketList[index];
     });
 }
 
@@ -62,19 +65,19 @@ void xModelBucket_Init() {
 }
 
 void xModelBucket_Deinit() {
-    for (const xModelBucket& bucket : tables.inUse()) {
+    for (const xModelBucket& bucket : bucketsInUse()) {
         if (bucket.atomic != bucket.sourceAtomic) {
             RwFrameDestroy(bucket.atomic->frame);
             RpAtomicDestroy(bucket.atomic);
         }
     }
-    tables = {};
+    xModelBucket_PreCountReset();
 }
 
 xModelBucket** xModelBucket_GetBuckets(const RpAtomic* atomic) {
-    for (u32 index = 0; index < tables.inserted; ++index) {
-        if (tables.buckets[index].sourceAtomic == atomic) {
-            return &tables.pairs[2 * index];
+    for (u32 index = 0; index < sBucketCurr; ++index) {
+        if (sBucketList[index].sourceAtomic == atomic) {
+            return &sBucketClipCullList[2 * index];
         }
     }
     return nullptr;

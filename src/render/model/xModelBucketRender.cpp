@@ -18,7 +18,7 @@
 
 namespace {
 
-xModelBucketTables& tables = gxModelBuckets;
+using namespace buckets;
 
 /// From 1 up to `fadeStart` down to 0 at `fadeEnd`.
 float distanceFade(const xModelInstance& model, float distance2) {
@@ -185,7 +185,7 @@ void drawTranslucent(const xModelAlphaEntry& entry, AlphaStates& device) {
 }  // namespace
 
 void xModelBucket_Begin() {
-    for (xModelBucket& bucket : tables.inUse()) {
+    for (xModelBucket& bucket : bucketsInUse()) {
         bucket.list = nullptr;
     }
     xModelBucketEnabled = true;
@@ -215,16 +215,15 @@ void xModelBucket_Add(xModelInstance* model) {
     const float fade = distanceFade(*model, offset.length2());
     if (!model->pipeFlags.blends() && fade == 1.0f && model->alpha == 1.0f) {
         model->bucketNext = std::exchange(bucket.list, model);
-    } else if (fade > 0.0f && tables.alphaAdded < tables.alphaList.size()) {
-        tables.alphaList[tables.alphaAdded++] = {bucket.atomic, model, fade,
-                                                 sortDepthOf(depth, sphere.radius),
-                                                 model->pipeFlags.layer()};
+    } else if (fade > 0.0f && sAlphaCurr < sAlphaList.size()) {
+        sAlphaList[sAlphaCurr++] = {bucket.atomic, model, fade, sortDepthOf(depth, sphere.radius),
+                                    model->pipeFlags.layer()};
     }
 }
 
 void xModelBucket_RenderOpaque() {
     xModelBucketEnabled = false;
-    for (xModelBucket& bucket : tables.inUse()) {
+    for (xModelBucket& bucket : bucketsInUse()) {
         // Each link is cut as it is followed: an instance that was added twice has made a ring.
         while (xModelInstance* const model = bucket.list) {
             bucket.list = std::exchange(model->bucketNext, nullptr);
@@ -241,19 +240,18 @@ void xModelBucket_RenderAlpha() {
 
 void xModelBucket_RenderAlphaBegin() {
     xModelBucketEnabled = false;
-    tables.alphaDrawn = 0;
-    std::ranges::sort(tables.alphaList.first(tables.alphaAdded), isDrawnBefore);
+    sAlphaStart = 0;
+    std::ranges::sort(sAlphaList.first(sAlphaCurr), isDrawnBefore);
 }
 
 void xModelBucket_RenderAlphaLayer(u32 lastLayer) {
     AlphaStates device;
-    while (tables.alphaDrawn < tables.alphaAdded &&
-           tables.alphaList[tables.alphaDrawn].layer <= lastLayer) {
-        drawTranslucent(tables.alphaList[tables.alphaDrawn++], device);
+    while (sAlphaStart < sAlphaCurr && sAlphaList[sAlphaStart].layer <= lastLayer) {
+        drawTranslucent(sAlphaList[sAlphaStart++], device);
     }
     device.switchTo({});
 }
 
 void xModelBucket_RenderAlphaEnd() {
-    tables.alphaAdded = 0;
+    sAlphaCurr = 0;
 }

@@ -14,17 +14,19 @@ struct xModelAlphaEntry {
     u32 layer = 0;
 };
 
-struct xModelBucketTables {
-    u32 counted = 0;
-    std::span<xModelBucket> buckets;
-    std::span<xModelBucket*> pairs;
-    u32 inserted = 0;
+namespace buckets {
 
-    std::span<xModelAlphaEntry> alphaList;
-    u32 alphaAdded = 0;  ///< This frame.
-    u32 alphaDrawn = 0;
+inline u32 sBucketCount = 0;  ///< As counted in advance.
+inline u32 sBucketCurr = 0;   ///< As inserted so far.
+inline std::span<xModelBucket> sBucketList;
+inline std::span<xModelBucket*> sBucketClipCullList;  ///< Two entries a bucket.
 
-    std::span<xModelBucket> inUse() const { return buckets.first(inserted); }
-};
+inline std::span<xModelAlphaEntry> sAlphaList;
+inline u32 sAlphaCurr = 0;   ///< Entries added this frame.
+inline u32 sAlphaStart = 0;  ///< Entries drawn.
 
-extern xModelBucketTables gxModelBuckets;
+inline std::span<xModelBucket> bucketsInUse() {
+    return sBucketList.first(sBucketCurr);
+}
+
+}  // namespace buckets

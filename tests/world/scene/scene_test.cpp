@@ -5,7 +5,9 @@
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
+#include "authoring/streams/streams.h"
 #include "collision/level/xJSP.h"
+#include "packages/xST.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/renderState.h"
 #include "tests/harness/Game.h"
@@ -163,6 +165,29 @@ TEST(SceneLife, ObjectsPastTheEndOfTheStreamStartAfresh) {
     loseALife(game);
     EXPECT_FALSE(xBaseIsEnabled(&game.object("PORTAL 0")));
     EXPECT_TRUE(xBaseIsEnabled(&game.object("PORTAL 3199")));
+}
+
+TEST(SceneLife, AReloadKeepsTheSiblingPackageAndAnExitFreesIt) {
+    TestScene scene("MD98", 0.0f);
+    scene.environment().world(scene.add(AssetType::World, "WORLD", writeWorld(plane(40, 40))));
+    scene.portal("AGAIN").to("MD98", "NO MARKER");
+    scene.portal("AWAY").to("MD00", "NO MARKER");
+    Package sibling("MD98");
+    const u32 shared = sibling.marker("SHARED", {}).id;
+    Game game(
+        {.scene = "MD98", .settings = "EnableKavKozLoading = 1", .packages = {&scene, &sibling}});
+    const void* const sceneRecord = globals.sceneCur;
+    EXPECT_EQ(xEnvGetBBox(globals.sceneCur->env).upper.x, 20.0f);
+    xSTFindAsset(shared).record<xMarkerAsset>()->pos = xVec3{1, 2, 3};
+
+    g_kavkozReloadKAV = true;
+    zSceneSwitch(&game.find<_zPortal>("AGAIN"), true);
+    ASSERT_TRUE(game.runUntil([&] { return game.count("AGAIN", Event::SceneEnter) == 2; }));
+    EXPECT_EQ(game.position("SHARED"), (xVec3{1, 2, 3}));
+    EXPECT_EQ(globals.sceneCur, sceneRecord);
+
+    takePortal(game, "AWAY", "MD00");
+    EXPECT_FALSE(xSTFindAsset(shared));
 }
 
 TEST(Portals, LeadThereAndBackToTheSceneAsItWasLeft) {

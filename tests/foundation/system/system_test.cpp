@@ -5,9 +5,26 @@
 #include "foundation/system/iTime.h"
 #include "foundation/system/xTRC.h"
 #include "platform/host/clock.h"
+#include "platform/kit/engine.h"
+#include "platform/kit/texture.h"
 #include "tests/harness/BareConsole.h"
 
 namespace {
+
+TEST(StartUp, BringsTheKitUpWithTheDiscAndShutsDownAgain) {
+    const BareConsole machine;
+    machine.putOnDisc("FILE", "text");
+    iSystemInit(0);
+    EXPECT_TRUE(RwOsGetFileInterface()->exists("FILE"));
+    EXPECT_EQ(RwTextureFind("in no package", ""), nullptr);
+    EXPECT_EXIT(iSystemExit(), testing::ExitedWithCode(1), "has shut down");
+}
+
+TEST(StartUp, StopsWhenTheKitCannotStart) {
+    const BareConsole machine;
+    ASSERT_TRUE(RwEngineInit(nullptr, 0, 0));  // A second start is refused.
+    EXPECT_EXIT(iSystemInit(0), testing::ExitedWithCode(1), "graphics kit");
+}
 
 TEST(TimeBase, CountsRetracesAndWritesTheCalendar) {
     constexpr s64 lateOnLastOfFebruary2004 = 1'078'088'707;  // 21:05:07

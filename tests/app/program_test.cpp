@@ -75,7 +75,8 @@ TEST(Program, HelpListsOptionsAndControls) {
 
 TEST(Program, QuitsAfterItsFramesOrOnAnInterrupt) {
     EXPECT_EQ(runProgram("--headless --frames 30").exitCode, 0);
-    EXPECT_EQ(runProgram("--headless", "timeout --preserve-status -s INT 2").exitCode, 0);
+    EXPECT_EQ(runProgram("--headless --scene MD00", "timeout --preserve-status -s INT 2").exitCode,
+              0);
 }
 
 TEST(Program, OptionsReachTheHost) {

@@ -35,7 +35,10 @@ struct Engine {
     std::vector<Plugin> plugins;
     std::vector<u8> pluginData;
     RwError error = RwError::None;
-} engine;
+};
+
+/// Never destroyed: the game quits with the kit open, and what plug-ins hold must stay reachable.
+Engine& engine = *new Engine;
 
 bool advance(Stage from, Stage to) {
     if (engine.stage != from) {

@@ -1,5 +1,7 @@
 #include "platform/host/host.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +35,11 @@ void quitIfDue() {
 }  // namespace
 
 void start(const Options& options) {
+#ifdef __SANITIZE_ADDRESS__
+    // The program ends in mid-game. Leaks are looked for while the static tables that own the
+    // game's objects still stand.
+    std::atexit(__lsan_do_leak_check);
+#endif
     current = options;
     std::error_code error;
     if (!std::filesystem::is_directory(current.disc, error)) {

@@ -35,10 +35,7 @@ struct Engine {
     std::vector<Plugin> plugins;
     std::vector<u8> pluginData;
     RwError error = RwError::None;
-};
-
-/// Never destroyed: the game quits with the kit open, and what plug-ins hold must stay reachable.
-Engine& engine = *new Engine;
+} engine;
 
 bool advance(Stage from, Stage to) {
     if (engine.stage != from) {

@@ -90,6 +90,9 @@ void xModel_SceneEnter(RpWorld* world);
 void xModel_SceneExit(RpWorld* world);
 void xModelPoolInit(u32 count, u32 matrices);
 
+/// The alpha that an instance of the atomic starts with.
+float firstMaterialAlpha(const RpAtomic* atomic);
+
 /// Null when no pool has a free instance with enough matrices.
 xModelInstance* xModelInstanceAlloc(RpAtomic* atomic, void* object = nullptr,
                                     Flags<ModelFlag> flags = {}, u8 boneIndex = 0,

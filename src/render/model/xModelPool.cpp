@@ -58,11 +58,6 @@ xModelInstance* takeFromPool(u32 matrixCount) {
     return model;
 }
 
-float firstMaterialAlpha(const RpAtomic* atomic) {
-    const std::vector<RpMaterial*>& materials = atomic->geometry->materials;
-    return materials.empty() ? 1.0f : materials.front()->color.a / 255.0f;
-}
-
 PipeFlags initialPipeFlags(const xModelInstance& model) {
     PipeFlags flags = model.bucket ? model.bucket[0]->pipeFlags : xModelGetPipeFlags(model.data);
     if (flags.layer() == 0) {
@@ -121,6 +116,11 @@ void xModelPoolInit(u32 count, u32 matrices) {
         link = &(*link)->next;
     }
     pool->next = std::exchange(*link, pool);
+}
+
+float firstMaterialAlpha(const RpAtomic* atomic) {
+    const std::vector<RpMaterial*>& materials = atomic->geometry->materials;
+    return materials.empty() ? 1.0f : materials.front()->color.a / 255.0f;
 }
 
 xModelInstance* xModelInstanceAlloc(RpAtomic* atomic, void* object, Flags<ModelFlag> flags,

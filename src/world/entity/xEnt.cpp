@@ -12,8 +12,6 @@
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xSerial.h"
-#include "platform/kit/atomic.h"
-#include "platform/kit/geometry.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "world/entity/xEntAnimColl.h"
@@ -144,12 +142,6 @@ void tint(xModelInstance& model, const xEntAsset& asset) {
     model.blueMultiplier = asset.blue;
 }
 
-float materialAlpha(const RpAtomic* atomic) {
-    const RpGeometry* geometry = atomic->geometry;
-    return geometry && !geometry->materials.empty() ? geometry->materials.front()->color.a / 255.0f
-                                                    : 1.0f;
-}
-
 void fitBoundToModel(xEnt& ent) {
     if (ent.bound.kind == XBOUND_BOX) {
         iBoxForModel(ent.bound.box, ent.modelForCollision());
@@ -176,7 +168,7 @@ void placeModels(xEnt& ent, const xMat4x3& mat) {
 void resetLooks(xEnt& ent) {
     for (xModelInstance* model = ent.model; model; model = model->next) {
         tint(*model, *ent.asset);
-        model->alpha = materialAlpha(model->data);
+        model->alpha = firstMaterialAlpha(model->data);
         model->scale = {};
     }
 }

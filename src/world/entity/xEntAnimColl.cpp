@@ -52,15 +52,14 @@ xEntAnimColl* activeRecord(const xEnt& ent) {
 }  // namespace
 
 void xEntAnimateCollision(xEnt& ent, bool on) {
+    ent.moreFlags.set(MoreFlag::AnimatedCollision, on);
     if (!on) {
-        ent.moreFlags.clear(MoreFlag::AnimatedCollision);
-    } else if (!ent.moreFlags.has(MoreFlag::AnimatedCollision)) {
-        ent.moreFlags.set(MoreFlag::AnimatedCollision);
-        if (!ent.frame) {
-            ent.frame = xMemNew<xEntFrame>();
-        }
-        xEntAnimCollReset(ent);
+        return;
     }
+    if (!ent.frame) {
+        ent.frame = xMemNew<xEntFrame>();
+    }
+    xEntAnimCollReset(ent);
 }
 
 void xEntAnimCollReset(xEnt& ent) {

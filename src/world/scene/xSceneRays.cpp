@@ -2,6 +2,7 @@
 
 #include "collision/grid/zGrid.h"
 #include "collision/level/iCollide.h"
+#include "collision/shapes/raySegment.h"
 #include "world/entity/xEnt.h"
 #include "world/scene/xScene.h"
 
@@ -11,13 +12,6 @@ constexpr float leastDirZ = 0.00001f;
 
 /// An entity that is filed in a cell reaches at most this much of a cell beyond it.
 constexpr float overhang = 0.25f;
-
-xLine3 segmentOf(const xRay3& ray) {
-    const float from = ray.flags.has(RayFlag::HasMin) ? ray.min_t : 0.0f;
-    const float length = ray.flags.has(RayFlag::HasMax) ? ray.max_t - from : 1.0f;
-    const xVec3 start = ray.origin + ray.dir * from;
-    return {start, start + ray.dir * length};
-}
 
 struct Interval {
     float lower;

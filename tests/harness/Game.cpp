@@ -8,6 +8,8 @@
 #include "authoring/objects/Entity.h"
 #include "foundation/math/xMath3.h"
 #include "packages/xST.h"
+#include "platform/base/report.h"
+#include "platform/console/faults.h"
 #include "platform/host/audio.h"
 #include "platform/host/clock.h"
 #include "platform/host/host.h"
@@ -74,6 +76,11 @@ void writeTestDisc(const fs::path& disc, const GameOptions& options) {
     }
 }
 
+/// A game that quits ends the process with code 0, which would pass for a test that went well.
+[[noreturn]] void failOnReset(OSResetKind, bool) {
+    reportFatal("the game reset the console in the middle of a test");
+}
+
 /// The stick that sends the player that way under the present camera.
 xVec2 stickToward(const xVec3& direction, float strength) {
     const xVec3 forward = globals.camera.matrix.at.horizontal().normal();
@@ -111,6 +118,7 @@ struct Game::State {
 
     [[noreturn]] void play() {
         host::start({.disc = disc, .cards = cards});
+        console::setResetListener(failOnReset);
         host::addRetraceHook([this] {
             thread.pause();
             applyController();

@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include "tests/harness/Game.h"
+
+namespace {
+
+TEST(Smoke, TheFirstLevelRunsAndDraws) {
+    Game game({.scene = "MD00"});
+    game.runSeconds(2);
+    EXPECT_EQ(game.sceneCode(), "MD00");
+
+    const host::Picture picture = game.picture();
+    EXPECT_NE(picture.at(320, 20), picture.at(320, 460)) << "sky and ground look the same";
+}
+
+}  // namespace

@@ -27,6 +27,7 @@ enum class zControlOwner : u32 {
     Spatula = 0x1000,
     Bungee = 0x2000,
     Springboard = 0x4000,  ///< Until the next landing, bungee start or hit.
+    Cutscene = 0x8000,
 };
 
 /// How far the stick is pushed.
@@ -38,6 +39,11 @@ enum class JumpState : u32 {
     Airborne,   ///< In a jump or a fall.
     SlopeBlocked,
 };
+
+enum class WallJumpState : u32 { None, Launching, Flying, TouchingWall };
+
+/// A scripted walk to a point. The three kinds of walk differ only in the data that asks for them.
+enum class ArriveMode : u32 { None, Walk, Run, Jump, Face };
 
 enum class SlideState : u32 { None, DownSlope, Sliding, BlockedUphill };
 
@@ -93,7 +99,7 @@ struct zPlayerRecord {
     // Control.
     Flags<zControlOwner> controlOff;
     bool controlReturnPending = false;
-    u32 arriveMode = 0;
+    ArriveMode arriveMode = ArriveMode::None;
     xVec3 arrivePoint;
     xBase* arriveTarget = nullptr;
     float idleZoru = 0.0f;
@@ -127,6 +133,7 @@ struct zPlayerRecord {
     bool highJumpFlag = false;
     bool landHigh = false;
     bool wallJumpLatch = false;
+    WallJumpState wallJumpState = WallJumpState::None;
     bool bounceRequested = false;
     bool bounceLatch = false;  ///< In the air from `bounceSource`, a springboard.
     xEnt* bounceSource = nullptr;
@@ -153,6 +160,7 @@ struct zPlayerRecord {
     Flags<TrackFlag> trackFlags;
     xVec3 slideDir;
     xVec3 slideVel;
+    float slideAirTimer = 0.0f;  ///< While it runs, the stick steers as on the track.
     float slideLean = 0.0f;
     bool trackLanded = false;  ///< In this frame.
 
@@ -171,7 +179,13 @@ struct zPlayerRecord {
     // Grumbo's.
     bool meleeArmed = false;
     xEnt* carried = nullptr;
-    xMat4x3 carryMatrix;
+    xMat4x3 carryMatrix;        ///< How `carried` lay, as seen along `grabYaw`.
+    bool grabLerp = false;      ///< He is stepping up to what he grabbed, by `grabOffset`.
+    float grabLerpTime = 0.0f;  ///< The animation time up to which that step has been taken.
+    bool grabLifted = false;
+    xVec3 grabOffset;      ///< From the object to where his hands will be.
+    float grabYaw = 0.0f;  ///< Toward what he grabs or throws at.
+    float throwTurnRate = 0.0f;
     xEnt* throwTarget = nullptr;
     xEnt* lastThrowTarget = nullptr;
 
@@ -182,6 +196,13 @@ struct zPlayerRecord {
     bool lassoCopter = false;
     xVec3 swingVel;
     float swingBlend = 0.0f;
+
+    bool inControl() const { return controlOff.none(); }
+
+    /// On the ground, or off it so briefly that it still counts.
+    bool hasFooting() const {
+        return jumpState == JumpState::Grounded || jumpState == JumpState::WalkedOff;
+    }
 
     xModelInstance* heroPart(HeroPart part) const { return heroParts[static_cast<int>(part)]; }
     xModelInstance* modelOf(Character who) const { return modelByCharacter[static_cast<int>(who)]; }

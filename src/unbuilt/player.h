@@ -3,7 +3,6 @@
 #include "packages/AssetView.h"
 #include "platform/base/vectors.h"
 
-enum class zControlOwner : u32;
 class xSerial;
 struct xIniFile;
 struct zEnt;
@@ -11,19 +10,15 @@ struct zJumpParam;
 struct zPlayerSettings;
 struct zScene;
 
-// zEntPlayer. Until it exists, the player is a plain entity that stands where it is put.
-bool zEntPlayer_Init(zEnt* ent, AssetView asset);
-void zEntPlayerReset(zEnt* ent);
-inline void zEntPlayerPreReset() {}
-inline void zEntPlayerControlOff(zControlOwner) {}
-inline void zEntPlayerControlOn(zControlOwner) {}
-inline void zEntPlayerExit(zEnt*) {}
+// zEntPlayer. Until its steps exist, the player is a plain entity that stands where it is put.
+bool zEntPlayerStandIn_Init(zEnt* ent, AssetView asset);
+void zEntPlayerStandIn_Reset(zEnt* ent);
+
+// The player's sounds
 inline void zEntPlayer_LoadSounds() {}
 inline void zEntPlayer_UnloadSounds() {}
-inline void zEntPlayer_ShadowModelEnable() {}
-inline void zEntPlayer_ShadowModelDisable() {}
-inline void zEntPlayer_StoreCheckPoint(const xVec3* /*pos*/, float /*yaw*/, u32 /*cameraID*/) {}
-inline void zEntPlayer_LoadCheckPoint() {}
+
+// The player's jumps
 inline void CalcJumpImpulse(zJumpParam*, const zPlayerSettings*) {}
 
 // cruise_bubble

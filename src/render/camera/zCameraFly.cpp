@@ -4,10 +4,10 @@
 
 #include "foundation/input/xPad.h"
 #include "packages/xST.h"
+#include "player/zEntPlayer.h"
 #include "render/camera/zCameraModes.h"
 #include "render/camera/zCameraTuning.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/player.h"
 #include "unbuilt/sound.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/events/zEvent.h"

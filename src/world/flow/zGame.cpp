@@ -9,6 +9,7 @@
 #include "foundation/system/iTime.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
+#include "player/zEntPlayer.h"
 #include "render/camera/iDraw.h"
 #include "render/camera/zCamera.h"
 #include "render/light/xSkyDome.h"
@@ -87,7 +88,7 @@ void zGameSetupPlayer(const xPortalAsset* arrival) {
     zEnt& player = globals.player.ent;
     const AssetView asset = zScenePlayerAsset();
     aimPlayerAsset(*asset.record<xEntAsset>(), arrival);
-    if (!zEntPlayer_Init(&player, asset)) {
+    if (!zEntPlayerStandIn_Init(&player, asset)) {
         reportFatal("scene %s: the player cannot be built from PLYR asset %08X",
                     SceneCodeText(globals.sceneCur->sceneID).text, asset.id());
     }

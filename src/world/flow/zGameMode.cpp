@@ -5,6 +5,7 @@
 #include "foundation/input/xPad.h"
 #include "foundation/system/iTime.h"
 #include "foundation/system/xTRC.h"
+#include "player/zEntPlayer.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/packages.h"
 #include "unbuilt/player.h"

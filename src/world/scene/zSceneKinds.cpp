@@ -97,7 +97,7 @@ constexpr SceneKind assetKinds[] = {
     entity<Unbuilt>("Button", BaseType::Button, AssetType::Button)
         .update<ownCallback>(),
     Kind<zEnt>("Player", BaseType::Player, AssetType::Player, zSceneInitFunc_Player)
-        .reset<zEntPlayerReset>(),
+        .reset<zEntPlayerStandIn_Reset>(),
     plain<Unbuilt>("Timer", BaseType::Timer, AssetType::Timer),
     plain<Unbuilt>("Counter", BaseType::Counter, AssetType::Counter),
     plain<Unbuilt>("SFX", BaseType::SoundEffect, AssetType::SoundEffect),

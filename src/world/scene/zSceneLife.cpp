@@ -6,6 +6,7 @@
 #include "foundation/input/xPad.h"
 #include "foundation/memory/xMemMgr.h"
 #include "packages/xST.h"
+#include "player/zEntPlayer.h"
 #include "render/anim/zAnimList.h"
 #include "render/camera/zCameraTweak.h"
 #include "render/light/xSkyDome.h"

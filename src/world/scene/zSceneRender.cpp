@@ -5,6 +5,7 @@
 #include "packages/xST.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/renderState.h"
+#include "player/zEntPlayerRender.h"
 #include "render/light/xLightKit.h"
 #include "render/light/xSkyDome.h"
 #include "render/light/zLight.h"

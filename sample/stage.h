@@ -17,8 +17,11 @@ struct Daylight {
     float fogStart = 45.0f;
     float fogEnd = 170.0f;
 
+    /// For level geometry. Light objects still shine on the result.
     authoring::Mesh bake(const authoring::Mesh& mesh) const {
-        return mesh.baked(towardSun, sun, skyLight);
+        authoring::Mesh result = mesh.baked(towardSun, sun, skyLight);
+        result.lit = true;
+        return result;
     }
 };
 

@@ -35,7 +35,8 @@ private:
     std::vector<xLightKitLight> lights_;
 };
 
-/// A light that shines on the level geometry. It starts as a white point light that is on.
+/// A light that shines on the level geometry, at the vertices of those meshes that are `lit`. It
+/// starts as a white point light that is on.
 class Light : public ObjectOf<Light, zLightAsset> {
 public:
     explicit Light(Name name);

@@ -105,7 +105,27 @@ struct Game::State {
 
     std::vector<SeenEvent> events;
     bool sceneHasRun = false;
+    xMat4x3 shownCamera;  ///< As of the retrace at which the game rests.
     GameThread thread{[this] { play(); }};
+
+    void runUntil(const Condition& done) {
+        keepCameraChange();
+        thread.runUntil([&] {
+            shownCamera = globals.camera.matrix;
+            const bool reached = done();
+            keepCameraChange();
+            return reached;
+        });
+    }
+
+    /// After a retrace the game puts back the camera from before its shakes, which would undo what
+    /// a test has done to it.
+    void keepCameraChange() const {
+        const xMat4x3& now = globals.camera.matrix;
+        if (now.pos != shownCamera.pos || now.at != shownCamera.at) {
+            xCameraFXBegin(&globals.camera);
+        }
+    }
 
     /// The one state of the process, which the parked game goes on using until that ends.
     static State& claim() {
@@ -159,7 +179,7 @@ Game::Game(authoring::Scene& scene, std::string settings)
 
 void Game::runFrames(int frames) {
     if (frames > 0) {
-        state_.thread.runUntil([&] { return --frames == 0; });
+        state_.runUntil([&] { return --frames == 0; });
     }
 }
 
@@ -171,7 +191,7 @@ bool Game::runUntil(const Condition& done, float seconds) {
     bool reached = done();
     int framesLeft = framesIn(seconds);
     if (!reached && framesLeft > 0) {
-        state_.thread.runUntil([&] {
+        state_.runUntil([&] {
             reached = done();
             return reached || --framesLeft == 0;
         });

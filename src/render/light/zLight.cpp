@@ -85,8 +85,11 @@ bool zLightInit(_zLight* light, AssetView asset) {
 void zLightResolveLinks() {
     for (_zLight* light : sLight) {
         const u32 id = light->tasset->attachID;
-        xEnt* carrier = id != 0 ? entityCast(zSceneFindObject(id)) : nullptr;
-        light->attached = carrier && carrier->model ? carrier : nullptr;
+        xBase* carrier = id != 0 ? zSceneFindObject(id) : nullptr;
+
+        // By its kind, not its flags: the player has not been initialised yet.
+        const bool isEntity = carrier && xEntValidType(carrier->baseType);
+        light->attached = isEntity ? static_cast<xEnt*>(carrier) : nullptr;
     }
 }
 
@@ -97,7 +100,7 @@ void zLightReset(_zLight* light) {
 
 void zLightUpdate(xBase* object, xScene* /*scene*/, float dt) {
     auto* light = static_cast<_zLight*>(object);
-    if (light->lightFlags.has(LightFlag::On) && light->attached) {
+    if (light->lightFlags.has(LightFlag::On) && light->attached && light->attached->model) {
         follow(light);
     }
     zLightEffectUpdate(light, dt);

@@ -5,7 +5,6 @@
 
 #include "foundation/memory/xMemMgr.h"
 #include "platform/base/report.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -157,20 +156,8 @@ void linkRings(xUpdateCullMgr& mgr) {
 
 }  // namespace
 
-xUpdateCullMgr* xUpdateCull_Init(std::span<xEnt* const> ents, std::span<xGroup* const> groups) {
-    std::vector<std::vector<xBase*>> items(groups.size());
-    std::vector<xUpdateCullMembers> members;
-    for (std::size_t group = 0; group < groups.size(); ++group) {
-        for (u32 item = 0; item < xGroupGetCount(groups[group]); ++item) {
-            items[group].push_back(xGroupGetItemPtr(groups[group], item));
-        }
-        members.push_back({groups[group], items[group]});
-    }
-    return xUpdateCull_Build(ents, members);
-}
-
-xUpdateCullMgr* xUpdateCull_Build(std::span<xEnt* const> ents,
-                                  std::span<const xUpdateCullMembers> groups) {
+xUpdateCullMgr* xUpdateCull_Init(std::span<xEnt* const> ents,
+                                 std::span<const xUpdateCullMembers> groups) {
     Layout layout;
     std::ranges::copy_if(ents, std::back_inserter(layout.ents), [](const xEnt* ent) {
         return !ent->baseFlags.has(BaseFlag::NeverUpdateCulled);

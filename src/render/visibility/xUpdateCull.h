@@ -55,9 +55,8 @@ struct xUpdateCullMembers {
 };
 
 /// Entities that are never culled are left out. All start active, with a test that always passes.
-xUpdateCullMgr* xUpdateCull_Init(std::span<xEnt* const> ents, std::span<xGroup* const> groups);
-xUpdateCullMgr* xUpdateCull_Build(std::span<xEnt* const> ents,
-                                  std::span<const xUpdateCullMembers> groups);
+xUpdateCullMgr* xUpdateCull_Init(std::span<xEnt* const> ents,
+                                 std::span<const xUpdateCullMembers> groups);
 
 /// Tests `percent` of the entries, and at least one.
 void xUpdateCull_Update(xUpdateCullMgr* mgr, u32 percent);

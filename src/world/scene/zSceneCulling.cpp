@@ -123,7 +123,7 @@ void zSceneSetupUpdateCulling(zScene* scene) {
     }
 
     const std::span<xEnt*> entities = culledEntities(*scene);
-    xUpdateCullMgr* manager = xUpdateCull_Build(entities, members);
+    xUpdateCullMgr* manager = xUpdateCull_Init(entities, members);
     manager->activateCB = wake;
     manager->deactivateCB = putToSleep;
     for (const xEnt* ent : entities) {

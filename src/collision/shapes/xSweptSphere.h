@@ -44,7 +44,8 @@ struct xSweptSphere {
 void xSweptSpherePrepare(xSweptSphere& sweep, const xVec3& start, const xVec3& end, float radius);
 void xSweptSphereGetResults(xSweptSphere& sweep);
 
-/// Each answers whether it found an earlier contact.
+/// Each answers whether it found an earlier contact. A face whose plane the sphere entered more
+/// than a radius before the start is passed over, rim and all.
 bool xSweptSphereToTriangle(xSweptSphere& sweep, const xVec3& a, const xVec3& b, const xVec3& c);
 bool xSweptSphereToSphere(xSweptSphere& sweep, const xSphere& sphere);
 

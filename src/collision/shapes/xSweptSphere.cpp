@@ -102,6 +102,15 @@ bool isBesideSweep(const xSweptSphere& sweep, const Triangle& corners) {
            upper.z <= 0.0f || lower.z >= sweep.best_dist + radius;
 }
 
+/// Zero for corners in a line. Rounding seldom leaves them exactly in one in the sweep's frame.
+xVec3 normalOf(const Triangle& corners) {
+    constexpr float leastSine2 = 1e-9f;
+    const xVec3 first = corners[1] - corners[0];
+    const xVec3 second = corners[2] - corners[0];
+    const xVec3 area = first.cross(second);
+    return area.length2() > leastSine2 * first.length2() * second.length2() ? area.normal() : g_O3;
+}
+
 bool staysClearOfPlane(const xSweptSphere& sweep, const xVec3& normal, const xVec3& point) {
     const float atStart = normal.dot(point);
     const float atEnd = atStart - normal.z * sweep.best_dist;
@@ -239,9 +248,8 @@ bool xSweptSphereToTriangle(xSweptSphere& sweep, const xVec3& a, const xVec3& b,
     if (isBesideSweep(sweep, corners)) {
         return false;
     }
-    const xVec3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normal();
-    const bool hasArea = normal.length2() > 0.0f;
-    if (!hasArea || staysClearOfPlane(sweep, normal, corners[0])) {
+    const xVec3 normal = normalOf(corners);
+    if (normal == g_O3 || staysClearOfPlane(sweep, normal, corners[0])) {
         return false;
     }
     if (std::fabs(normal.z) > leastFacing) {

@@ -12,6 +12,7 @@
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xSerial.h"
+#include "platform/base/report.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "world/entity/xEntAnimColl.h"
@@ -128,10 +129,13 @@ void findDriver(xEnt& ent) {
         if (link.dstEvent != Event::DrivenBy) {
             continue;
         }
-        if (xEnt* driver = entityCast(findInScene(link.dstAssetID))) {
+        xBase* target = findInScene(link.dstAssetID);
+        if (xEnt* driver = entityCast(target)) {
             ent.driver = driver;
             ent.driveMode = DriveMode{saturate<s32>(link.params()[0])};
             ++driver->drivenByCount;
+        } else if (target) {
+            reportProblem("entity %08X is driven by %08X, which is no entity", ent.id, target->id);
         }
     }
 }

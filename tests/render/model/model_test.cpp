@@ -58,17 +58,20 @@ struct Models : testing::Test {
         zRenderState(RenderPreset::Translucent);
     }
 
-    static RpAtomic* read(const Model& model) {
+    ~Models() override { std::ranges::for_each(loaded, iModelUnload); }
+
+    RpAtomic* read(const Model& model) {
         const Bytes bytes = writeClump(model);
         RpAtomic* const atomic = iModelFileNew(bytes.data(), bytes.size());
         if (atomic) {
             atomic->renderCallBack = recordDraw;
+            loaded.push_back(atomic);
         }
         return atomic;
     }
 
     /// Each bone hangs one unit above the one before.
-    static RpAtomic* withBones(int count) {
+    RpAtomic* withBones(int count) {
         Rig rig;
         for (int bone = 0; bone < count; ++bone) {
             rig.add("bone", bone - 1, {0.0f, static_cast<float>(bone), 0.0f});
@@ -107,6 +110,7 @@ struct Models : testing::Test {
         xModelBucket_RenderAlpha();
     }
 
+    std::vector<RpAtomic*> loaded;
     RwCamera* camera = CameraCreate(640, 480, true);
 };
 using ModelBuckets = Models;

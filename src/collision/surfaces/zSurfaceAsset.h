@@ -91,7 +91,8 @@ struct zSurfAssetBase : xBaseAsset {
     be<float> outOfBoundsDelay;
     be<float> wallJumpHeightFactor;
     be<float> wallJumpPushFactor;
-    be<float> unused4[2];
+    be<float> damageCooldown;  ///< 0 in these two stands for the setting of QZ.INI.
+    be<float> damageKnockHeight;
 };
 static_assert(sizeof(zSurfAssetBase) == 300);
 

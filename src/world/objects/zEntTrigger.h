@@ -1,0 +1,45 @@
+#pragma once
+
+/// An invisible volume. The player and the cruise bubble test themselves against it and send it the
+/// events of entering and leaving; other entities it watches by itself.
+
+#include "foundation/math/xMath3.h"
+#include "world/entity/zEnt.h"
+#include "world/objects/zEntTriggerAsset.h"
+
+enum class TriggerVisitor : u32 {
+    Player = 0x1,
+    CruiseBubble = 0x2,
+};
+
+struct zEntTrigger : zEnt {
+    static constexpr BaseType kind = BaseType::Trigger;
+
+    xMat4x3 boxFrame;  ///< These two are for boxes only.
+    xBox localBox;
+    Flags<TriggerVisitor> entered;
+};
+
+inline const xTriggerAsset& zEntTriggerAsset(const zEntTrigger& trigger) {
+    return *static_cast<const xTriggerAsset*>(trigger.asset);
+}
+
+/// To a point, a circle is a sphere.
+inline bool zEntTriggerContains(const zEntTrigger& trigger, const xVec3& point) {
+    xIsect isect;
+    switch (TriggerShape{trigger.subtype}) {
+        case TriggerShape::Box:
+            iBoxIsectVec(trigger.localBox, xMat4x3Tolocal(trigger.boxFrame, point), isect);
+            break;
+        case TriggerShape::Sphere:
+        case TriggerShape::Circle:
+            iSphereIsectVec(zEntTriggerAsset(trigger).sphere(), point, isect);
+            break;
+        case TriggerShape::Cylinder:
+            iCylinderIsectVec(zEntTriggerAsset(trigger).cylinder(), point, isect);
+            break;
+        default:
+            return false;
+    }
+    return isect.penned <= 0.0f;
+}

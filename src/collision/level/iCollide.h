@@ -14,6 +14,11 @@ struct xScene;
 /// on every other level for all contacts.
 inline constexpr u32 hitIDWorldBit = 0x10000;
 
+/// For the debugger: the ticks that iSphereHitsModel3 has spent, its calls, and the seconds a call.
+extern s64 collide_rwtime;
+extern u32 collide_rwct;
+extern float collide_rwtime_secs;
+
 inline void iCollideInit(xScene*) {}
 inline void iCollideFastInit(xScene*) {}
 

@@ -7,6 +7,11 @@
 #include "collision/level/iCollideTriangle.h"
 #include "collision/level/triangleQueries.h"
 #include "collision/shapes/xCollide.h"
+#include "foundation/system/iTime.h"
+
+s64 collide_rwtime = 0;
+u32 collide_rwct = 0;
+float collide_rwtime_secs = 0.0f;
 
 namespace {
 
@@ -230,6 +235,12 @@ void leaveModelSpace(xCollis& contact, Flags<xCollisFlag> filled, const xModelIn
     contact.dist *= scale;
 }
 
+void countModelQuery(s64 startedAt) {
+    collide_rwtime += iZoruGet() - startedAt;
+    ++collide_rwct;
+    collide_rwtime_secs = iZoruDiffSec(collide_rwtime) / static_cast<float>(collide_rwct);
+}
+
 }  // namespace
 
 bool iSphereHitsEnv(const xSphere& sphere, const xEnv* env, xCollis& contact) {
@@ -314,8 +325,10 @@ int iSphereHitsModel3(const xSphere& sphere, const xModelInstance* model,
     const Flags<xCollisFlag> requests = contacts[0].flags;
 
     ContactSorter sorter(local, contacts);
+    const s64 startedAt = iZoruGet();
     forEachModelTriangle(model, shapeOf(sphere),
                          [&](const MetTriangle& met) { return sorter.offer(met); });
+    countModelQuery(startedAt);
     if (requests.hasAny(XCOLLIS_ALL_VECTORS)) {
         xMat3x3 rotation;
         xMat3x3Normalize(rotation, *model->mat);

@@ -80,6 +80,12 @@ Color frost(float u, float v) {
                smoothStep(0.0f, 0.04f, floe.toEdge));
 }
 
+/// The shape is in the alpha.
+Color roundShadow(float u, float v) {
+    const float fromMiddle = xVec2{u - 0.5f, v - 0.5f}.length();
+    return Color{}.withAlpha(1.0f - smoothStep(0.3f, 0.48f, fromMiddle));
+}
+
 constexpr struct {
     std::string_view name;
     Color (*colorAt)(float u, float v);
@@ -94,6 +100,7 @@ constexpr struct {
 void addCommonTextures(Package& package) {
     constexpr int side = 128;
     package.texture(paletteTexture, paletteImage());
+    package.bareTexture("shadow_round", Image::painted(64, 64, roundShadow));
     for (const auto& [name, colorAt] : repeatingTextures) {
         package.texture(name, Image::painted(side, side, colorAt));
     }

@@ -10,6 +10,10 @@ BOOT = MD00
 EnableKavKozLoading = 1
 ScrFxLetterBoxSize = 60
 
+[Camera]
+# A full tilt of the stick goes all the way to the view from above or below.
+zcam_pad_pitch_scale = 0.77
+
 [Corvel]
 g.BubbleBowl = 1
 g.CruiseBubble = 1

@@ -1,7 +1,6 @@
 /// Deciding which entities stop updating when they are far away, and which do so together.
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -15,9 +14,6 @@
 namespace {
 
 constexpr float defaultUpdateDistance = 70.0f;
-
-/// An entity wakes this far beyond the distance from which it is drawn.
-constexpr float wakeMargin = 10.0f;
 
 constexpr BaseType culledKinds[] = {
     BaseType::SimpleObject, BaseType::Platform, BaseType::Pendulum, BaseType::Hangable,
@@ -95,12 +91,13 @@ std::span<xEnt*> culledEntities(const zScene& scene) {
     return candidates.first(std::min(count, candidates.size()));
 }
 
-float updateDistanceOf(const xEnt* ent) {
+/// An entity is updated for as long as it is not hidden.
+float updateDistanceSquared(const xEnt* ent) {
     const zLODTable* table = zLOD_Get(ent);
     if (table && table->noRenderDistSq != 0.0f) {
-        return std::sqrt(table->noRenderDistSq) + wakeMargin;
+        return zLOD_HideDistanceSquared(*table);
     }
-    return defaultUpdateDistance;
+    return SQ(defaultUpdateDistance);
 }
 
 void wake(xEnt* ent) {
@@ -127,9 +124,8 @@ void zSceneSetupUpdateCulling(zScene* scene) {
     manager->activateCB = wake;
     manager->deactivateCB = putToSleep;
     for (const xEnt* ent : entities) {
-        const float distance = updateDistanceOf(ent);
         xUpdateCull_SetCB(manager, ent, xUpdateCull_DistanceSquaredCB,
-                          xUpdateCull_PackDistance(distance * distance));
+                          xUpdateCull_PackDistance(updateDistanceSquared(ent)));
     }
     globals.updateMgr = manager;
 }

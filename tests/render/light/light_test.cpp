@@ -76,6 +76,25 @@ TEST(LightKits, OneKitIsInTheWorldAtATime) {
     RpWorldDestroy(world);
 }
 
+TEST(LightKits, ShineTheWayThatTheyWereAuthored) {
+    TestScene scene;
+    const Name kit =
+        LightKit().sun(rgb(0xFF0000), g_NY3).sun(rgb(0x0000FF), g_Z3).addTo(scene, "TWO SUNS");
+    const Name cube = scene.block({2.0f, 1.0f, 2.0f}, Color{});
+    Game game(scene);
+
+    static xModelInstance* model = xModelInstanceAlloc(atomicOf(cube));
+    xModelSetFrame(model, {g_I3, {3.0f, 0.0f, 3.0f}});
+    globals.player.ent.lightKit = xLightKit_FromAsset(xSTFindAsset(kit.id));
+    globals.player.ent.render = [](xEnt*) { xModelRender(model); };
+
+    const host::Picture picture = game.picture("light-kit");
+    const iColor_tag top = colorAt(picture, {3.0f, 1.0f, 3.0f});
+    const iColor_tag front = colorAt(picture, {3.0f, 0.5f, 2.0f});
+    EXPECT_TRUE(top.r > 200 && top.b < 20);
+    EXPECT_TRUE(front.b > 200 && front.r < 20);
+}
+
 TEST(LightObjects, ShineOnTheLevelWhileOn) {
     TestScene scene("MD99", 0.0f);
     scene.solid(plane(20.0f, 20.0f, 20).tinted(rgb(0x808080)));

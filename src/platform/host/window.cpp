@@ -11,6 +11,17 @@
 #include "platform/host/host.h"
 #include "platform/host/internal.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The software OpenGL driver loses a block of its own after some sequences of draws.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace host {
 namespace {
 

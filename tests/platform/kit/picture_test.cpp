@@ -60,7 +60,9 @@ void drawRectangle(float x, float y, float size, RwRGBA color, float z = 0.0f) {
 /// A camera at the origin that looks along +Z. At a depth of 10, a unit is 32 pixels.
 class KitPictures : public testing::Test {
 protected:
-    KitPictures() { RwCameraSetViewWindow(camera, {1.0f, 0.75f}); }
+    explicit KitPictures(const host::Options& options = {}) : console_(options) {
+        RwCameraSetViewWindow(camera, {1.0f, 0.75f});
+    }
 
     template <class Object>
     Object* keep(Object* object, void (*destroy)(Object*)) {
@@ -122,7 +124,11 @@ protected:
         return shoot([&] { RpAtomicRender(atomic); });
     }
 
-    RwRGBA around(int right, int down) const { return picture.at(320 + right, 240 + down); }
+    /// In the game's pixels from the middle, whatever the size of the picture.
+    RwRGBA around(int right, int down) const {
+        return picture.at((320 + right) * picture.size.width / 640,
+                          (240 + down) * picture.size.height / 480);
+    }
 
     void expectFourColors(int reach) const {
         EXPECT_THAT(around(-reach, -reach), Is(red));
@@ -485,6 +491,30 @@ TEST_F(KitPictures, FramesThatNobodySeesReachNoDevice) {
     EXPECT_EQ(RwDeviceGetDrawCount(), 0u);
     EXPECT_EQ(atomic->geometry->store, nullptr);
     EXPECT_THAT(shoot(atomic), Is(red));
+}
+
+class KitWindow : public KitPictures {
+protected:
+    KitWindow() : KitPictures(withoutDevices()) {}
+
+    static host::Options withoutDevices() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return {.headless = false};
+    }
+};
+
+TEST_F(KitWindow, DrawsAtTheWindowsResolution) {
+    RpAtomic* const atomic = atomicOf(flat(0xFFFFFF));
+    RpMaterialSetTexture(materialOf(atomic), fourColors());
+    shoot([&] {
+        RpAtomicRender(atomic);
+        drawRectangle(600, 440, 40, white);
+    });
+    EXPECT_NE(picture.size, host::gameScreen);
+    expectFourColors(30);
+    EXPECT_THAT(around(282, 202), Is(white));
+    EXPECT_THAT(around(278, 202), Is(background));
 }
 
 }  // namespace

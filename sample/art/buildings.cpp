@@ -1,0 +1,207 @@
+#include "sample/art/buildings.h"
+
+#include <cmath>
+
+#include "authoring/art/shapes.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+/// A square timber between two points.
+Mesh beam(const xVec3& from, const xVec3& to, float thickness, Color color = colors::darkWood) {
+    return box({thickness, (to - from).length(), thickness})
+        .aimed(to - from)
+        .moved(from)
+        .painted(color);
+}
+
+/// An upright slab that faces +Z and has a round top.
+Mesh archedSlab(float width, float height, float thickness) {
+    const float radius = width / 2.0f;
+    std::vector<xVec2> outline = {{-radius, 0}, {radius, 0}};
+    for (int step = 0; step <= 6; ++step) {
+        const float angle = static_cast<float>(step) * 3.14159f / 6.0f;
+        outline.push_back({radius * std::cos(angle), radius - height - radius * std::sin(angle)});
+    }
+    return prism(outline, thickness).turnedX(90);
+}
+
+Mesh door() {
+    return archedSlab(1.5f, 2.2f, 0.08f).painted(colors::darkWood) +
+           archedSlab(1.2f, 2.05f, 0.12f).tiled("planks", 1.6f) +
+           sphere(0.07f, 5).painted(colors::gold).moved({0.38f, 0.95f, 0.16f});
+}
+
+/// Adds a lit window, with a box of flowers, at a place on a wall that faces `yaw`.
+void addWindow(Feature& house, const xVec3& at, float yaw) {
+    const Mesh frame =
+        archedSlab(0.95f, 1.1f, 0.06f).painted(colors::darkWood) +
+        beam({0, 0, 0.08f}, {0, 1.05f, 0.08f}, 0.06f) +
+        beam({-0.42f, 0.55f, 0.08f}, {0.42f, 0.55f, 0.08f}, 0.06f) +
+        box({1.1f, 0.2f, 0.3f}).moved({0, -0.2f, 0.15f}).painted(colors::wood) +
+        ellipsoid({0.5f, 0.14f, 0.14f}, 5).moved({0, 0.03f, 0.17f}).painted(colors::rose);
+    const Mesh pane =
+        archedSlab(0.75f, 0.92f, 0.08f).moved({0, 0.08f, 0}).painted(colors::lampLight);
+    house.decor += frame.moved(at).turnedY(yaw);
+    house.glowing += pane.moved(at).turnedY(yaw);
+}
+
+/// Two slopes whose ridge runs along Z, `rise` above eaves at height 0.
+Mesh pitchedRoof(float width, float depth, float rise, Color color) {
+    const float x = width / 2.0f;
+    const float z = depth / 2.0f;
+    Mesh slope = sheet(1, 3, [=](float u, float v) {
+        const float sag = 0.5f * v * (1.0f - v);
+        return xVec3{x * v, rise * (1.0f - v) - sag, z * (1.0f - 2.0f * u)};
+    });
+    for (Vertex& vertex : slope.vertices) {
+        vertex.uv = {vertex.position.z / 3.0f, vertex.uv.y * std::hypot(x, rise) / 3.0f};
+    }
+    const Mesh half = slope.textured("shingles").tinted(color * 1.15f) +
+                      slope.insideOut().moved({0, -0.05f, 0}).painted(colors::darkWood) +
+                      beam({x, -0.06f, z}, {0, rise - 0.12f, z}, 0.2f) +
+                      beam({x, -0.06f, -z}, {0, rise - 0.12f, -z}, 0.2f);
+    return half + half.mirroredX() + beam({0, rise, -z - 0.2f}, {0, rise, z + 0.2f}, 0.24f);
+}
+
+}  // namespace
+
+Feature cottage(float width, float depth, Color roof) {
+    constexpr float wall = 3.0f;
+    const float x = width / 2.0f;
+    const float z = depth / 2.0f;
+    const float rise = width * 0.55f;
+    const Mesh shell = prism({{-x, 0}, {x, 0}, {x, -wall}, {0, -wall - rise}, {-x, -wall}}, depth);
+
+    Feature house;
+    house.solid =
+        shell.turnedX(90).moved({0, 0, -z}).tiled("plaster", 4.0f) +
+        pitchedRoof(width + 1.2f, depth + 1.0f, rise + 0.9f, roof).moved({0, wall - 0.45f, 0});
+    const Mesh timbers = beam({x, 0, z}, {x, wall, z}, 0.28f) +
+                         beam({-x, 0, z}, {-x, wall, z}, 0.28f) +
+                         beam({-x, wall - 0.2f, z}, {x, wall - 0.2f, z}, 0.2f);
+    house.decor =
+        timbers.around(2) + door().moved({-x * 0.35f, 0, z}) +
+        beveledBox({width + 0.2f, 0.55f, depth + 0.12f}, 0.05f).tiled("paving", 3.0f) +
+        box({0.7f, rise + 0.9f, 0.7f}).moved({x * 0.5f, wall, -z * 0.4f}).tiled("paving", 2.0f);
+    addWindow(house, {x * 0.48f, 1.2f, z}, 0);
+    addWindow(house, {0, wall + 0.35f, z}, 0);
+    addWindow(house, {0, 1.2f, z}, 180);
+    addWindow(house, {0, 1.2f, x}, 90);
+    addWindow(house, {0, 1.2f, x}, -90);
+    return house;
+}
+
+Feature roundHouse(float radius, float height, Color roof) {
+    constexpr int sides = 12;
+    const float peak = height + radius * 1.7f;
+    Mesh hat =
+        lathe({{radius + 0.7f, height - 0.3f}, {radius * 0.55f, height + radius * 0.6f}, {0, peak}},
+              sides);
+    for (Vertex& vertex : hat.vertices) {
+        vertex.uv = {vertex.uv.x * 4.0f, vertex.uv.y * radius * 0.8f};
+    }
+
+    Feature house;
+    house.solid = lathe({{radius, 0}, {radius, height}}, sides).tiled("plaster", 4.0f) +
+                  hat.textured("shingles").tinted(roof * 1.15f) +
+                  lathe({{radius, height - 0.5f}, {radius + 0.7f, height - 0.3f}}, sides)
+                      .painted(colors::darkWood);
+    house.decor = door().moved({0, 0, radius - 0.02f}) +
+                  sphere(0.22f, 6).painted(colors::gold).moved({0, peak, 0}) +
+                  lathe({{radius + 0.08f, 0}, {radius + 0.08f, 0.5f}, {radius, 0.55f}}, sides)
+                      .tiled("paving", 3.0f);
+    for (float sill = 1.3f; sill + 1.6f < height; sill += 2.6f) {
+        for (const float yaw : {60.0f, 180.0f, -60.0f}) {
+            addWindow(house, {0, sill, radius - 0.02f}, yaw);
+        }
+    }
+    return house;
+}
+
+Feature fence(float length) {
+    Feature fence;
+    for (const float height : {0.35f, 0.75f}) {
+        fence.solid += beam({0, height, 0}, {length, height, 0}, 0.1f, colors::wood);
+    }
+    const int spans = std::max(1, static_cast<int>(length / 1.8f));
+    for (int post = 0; post <= spans; ++post) {
+        const float x = length * post / spans;
+        fence.decor += beam({x, 0, 0}, {x, 0.95f, 0}, 0.18f, colors::wood * 0.8f);
+    }
+    return fence;
+}
+
+Feature lampPost() {
+    return {.solid = lathe({{0.2f, 0}, {0.09f, 0.4f}, {0.06f, 2.5f}}, 6).painted(colors::slate),
+            .decor = cone(0.36f, 0.28f, 6).faceted().moved({0, 3.0f, 0}).painted(colors::teal),
+            .glowing = taper(0.14f, 0.24f, 0.5f, 6).moved({0, 2.5f, 0}).painted(colors::lampLight)};
+}
+
+Feature well() {
+    const Mesh ring = lathe({{1.2f, 0}, {1.2f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.5f}}, 10).faceted();
+    const Mesh post = beam({0, 0.9f, 1.05f}, {0, 3.0f, 1.05f}, 0.16f);
+    return {
+        .solid =
+            ring.tiled("paving", 2.5f) + lathe({{0.9f, 0.6f}, {0, 0.6f}}, 10).painted(colors::teal),
+        .decor = post.around(2) + pitchedRoof(2.6f, 2.8f, 1.0f, colors::brick).moved({0, 2.3f, 0})};
+}
+
+Feature marketStall(Color awning) {
+    const Mesh cloth = sheet(6, 2, [](float u, float v) {
+        return xVec3{3.4f * (u - 0.5f), 2.9f - 0.7f * v * v, 2.2f * v - 0.9f};
+    });
+    const auto stripes = [=](const xVec3& at, const xVec3&) {
+        return static_cast<int>((at.x + 1.7f) / 3.4f * 6.0f) % 2 ? colors::ivory : awning;
+    };
+    const Mesh posts = beam({1.5f, 0, -0.8f}, {1.5f, 2.9f, -0.8f}, 0.12f) +
+                       beam({1.5f, 0, 1.0f}, {1.5f, 2.3f, 1.0f}, 0.12f);
+    Feature stall = {.solid = box({3.0f, 0.8f, 1.0f}).moved({0, 0, 0.5f}).tiled("planks", 2.0f),
+                     .decor = cloth.twoSided().paintedBy(stripes) + posts + posts.mirroredX()};
+    constexpr Color wares[] = {colors::brick, colors::amber, colors::moss, colors::plum};
+    for (int item = 0; item < 8; ++item) {
+        const xVec3 at = {item * 0.34f - 1.2f, 0.94f, item % 2 ? 0.7f : 0.4f};
+        stall.decor += sphere(0.16f, 5).moved(at).painted(wares[item / 2]);
+    }
+    return stall;
+}
+
+Feature bridge(const xVec3& from, const xVec3& to, float width) {
+    const xVec3 span = to - from;
+    const xVec3 side = xVec3::m_UnitAxisY.cross(span).normal() * (width / 2.0f);
+    const xVec3 up = xVec3::m_UnitAxisY;
+    const int bays = std::max(1, static_cast<int>(span.length() / 2.0f));
+    Mesh deck =
+        sheet(1, bays, [&](float u, float v) { return from + span * v + side * (2 * u - 1); });
+    for (Vertex& vertex : deck.vertices) {
+        vertex.uv = {vertex.uv.y * span.length() / 2.5f, vertex.uv.x};
+    }
+
+    Feature bridge = {.solid = deck.textured("planks") +
+                               deck.insideOut().moved(up * -0.15f).painted(colors::darkWood)};
+    for (const xVec3& edge : {from + side, from - side}) {
+        bridge.decor += beam(edge - up * 0.1f, edge + span - up * 0.1f, 0.24f);
+        bridge.solid += beam(edge + up * 0.7f, edge + span + up * 0.7f, 0.1f, colors::wood);
+        for (int post = 0; post <= bays; ++post) {
+            const xVec3 foot = edge + span * (static_cast<float>(post) / bays);
+            bridge.decor += beam(foot, foot + up * 0.9f, 0.16f);
+        }
+    }
+    return bridge;
+}
+
+Feature stairs(const xVec3& size) {
+    Feature stairs = {.solid = ramp(size).tiled("paving", 4.0f)};
+    const int count = std::max(2, static_cast<int>(size.y / 0.2f));
+    const xVec3 step = {size.x + 0.1f, size.y / count, size.z / count};
+    for (int index = 0; index < count; ++index) {
+        const xVec3 at = {0, step.y * index - step.y / 2.0f,
+                          step.z * (index + 0.5f) - size.z / 2.0f};
+        stairs.decor += box(step).moved(at + xVec3{0, step.y * 0.3f, 0}).tiled("paving", 4.0f);
+    }
+    return stairs;
+}
+
+}  // namespace sample

@@ -1,0 +1,177 @@
+#include "sample/art/nature.h"
+
+#include <cmath>
+
+#include "authoring/art/noise.h"
+#include "authoring/art/shapes.h"
+#include "sample/art/terrain.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+/// A faceted lump of leaves, sunnier on top.
+Mesh foliage(const xVec3& radii, Color leaves, u32 seed) {
+    return ellipsoid(radii, 7)
+        .roughened(radii.y * 0.12f, seed)
+        .faceted()
+        .paintedBy([=](const xVec3&, const xVec3& normal) {
+            return mix(leaves * rgb(0xC8E0E0), leaves * 1.18f, 0.5f + 0.5f * normal.y);
+        });
+}
+
+/// Thin blades that lean away from the origin.
+Mesh blades(Dice& dice, int count, float height, Color color) {
+    Mesh mesh;
+    for (int blade = 0; blade < count; ++blade) {
+        const float tall = height * dice.between(0.6f, 1.0f);
+        const float shade = dice.between(0.9f, 1.2f);
+        Mesh leaf = polygon({{-0.06f, 0, 0.06f}, {0.06f, 0, 0.06f}, {0, tall, 0.25f}}).twoSided();
+        for (Vertex& vertex : leaf.vertices) {
+            vertex.normal = xVec3::m_UnitAxisY;  // Lit like the ground that it grows from.
+        }
+        mesh += leaf.painted(color * shade).turnedY(blade * 137.0f);
+    }
+    return mesh;
+}
+
+Mesh asBone(const Mesh& mesh) {
+    return mesh.tiled("bone", 5.0f).tintedBy([](const Vertex& vertex) {
+        return mix(rgb(0xB9D0A0), {}, smoothStep(0.0f, 1.6f, vertex.position.y));
+    });
+}
+
+}  // namespace
+
+Feature tree(u32 seed, Color leaves) {
+    Dice dice(seed);
+    const xVec3 crown = xVec3{0, 5.2f, 0} + dice.inCube(0.4f);
+    const Mesh trunk = lathe({{0.75f, -0.1f}, {0.42f, 0.6f}, {0.32f, 2.2f}, {0.26f, 4.6f}}, 6);
+    Feature tree = {.solid = trunk.roughened(0.06f, seed).faceted().painted(colors::wood * 0.8f),
+                    .decor = foliage({2.0f, 1.6f, 2.0f}, leaves, seed).moved(crown)};
+    for (int lump = 0; lump < 3; ++lump) {
+        const xVec3 at = {1.5f, dice.between(3.7f, 4.6f), 0};
+        tree.decor +=
+            foliage({1.4f, 1.05f, 1.4f}, leaves, seed + lump).moved(at).turnedY(lump * 120.0f);
+    }
+    return tree;
+}
+
+Feature pine(u32 seed) {
+    Feature pine = {
+        .solid = lathe({{0.4f, -0.1f}, {0.2f, 3.0f}}, 5).faceted().painted(colors::darkWood)};
+    for (int tier = 0; tier < 4; ++tier) {
+        pine.decor +=
+            cone(2.1f - 0.42f * tier, 2.4f, 7)
+                .roughened(0.1f, seed + tier)
+                .faceted()
+                .painted(mix(colors::deepMoss, colors::teal, 0.35f) * (0.9f + 0.1f * tier))
+                .turnedY(tier * 25.0f)
+                .moved({0, 1.7f + 1.25f * tier, 0});
+    }
+    return pine;
+}
+
+Feature bush(u32 seed, Color leaves) {
+    return {.decor = foliage({0.8f, 0.6f, 0.8f}, leaves, seed).moved({0, 0.3f, 0}) +
+                     foliage({0.55f, 0.42f, 0.55f}, leaves, seed + 1).moved({0.7f, 0.2f, 0.2f})};
+}
+
+Feature grassTuft(u32 seed) {
+    Dice dice(seed);
+    return {.decor = blades(dice, 5, 0.45f, rgb(0x7DB955))};
+}
+
+Feature flowers(u32 seed) {
+    constexpr Color petals[] = {colors::rose, colors::ivory, colors::gold, rgb(0x9DB4F2)};
+    Dice dice(seed);
+    Feature flowers = {.decor = blades(dice, 3, 0.3f, colors::moss)};
+    for (int flower = 0; flower < 3; ++flower) {
+        const float height = dice.between(0.22f, 0.4f);
+        const Mesh head = lathe({{0, -0.07f}, {0.11f, 0.02f}, {0, 0}}, 5);
+        flowers.decor += (head.painted(petals[seed % std::size(petals)]).moved({0, height, 0}) +
+                          lathe({{0.015f, 0}, {0.015f, height}}, 3).painted(colors::deepMoss))
+                             .turnedX(12)
+                             .moved({0, 0, 0.14f})
+                             .turnedY(flower * 120.0f);
+    }
+    return flowers;
+}
+
+Feature reeds(u32 seed) {
+    Dice dice(seed);
+    const Mesh stalk = lathe({{0.02f, 0}, {0.015f, 1.3f}}, 3).painted(colors::deepMoss) +
+                       limb({0, 1.2f, 0}, 0.05f, {0, 1.5f, 0}, 0.05f, 4).painted(colors::darkWood);
+    return {.decor = blades(dice, 6, 1.2f, colors::moss) + stalk.turnedX(7).around(2)};
+}
+
+Feature rock(u32 seed) {
+    const Mesh lump =
+        ellipsoid({1.0f, 0.75f, 0.85f}, 7).roughened(0.14f, seed).moved({0, 0.25f, 0});
+    return {.solid = lump.faceted().paintedBy([](const xVec3&, const xVec3& normal) {
+        return normal.y > 0.85f ? colors::moss : colors::stone;
+    })};
+}
+
+Feature lanternMushroom(u32 seed, Color cap) {
+    Dice dice(seed);
+    const xVec3 top = {dice.between(-0.3f, 0.3f), 2.1f, 0.3f};
+    const Mesh stem = tube(curveThrough({{0, -0.1f, 0}, {0, 1.1f, -0.08f}, top}, 0.6f), 0.2f, 0.1f);
+    return {
+        .solid = stem.painted(colors::ivory),
+        .decor =
+            lathe({{0.8f, 0}, {0.66f, 0.3f}, {0.36f, 0.52f}, {0, 0.6f}}, 9).painted(cap).moved(top),
+        .glowing = lathe({{0, -0.24f}, {0.4f, -0.16f}, {0.8f, 0}}, 9)
+                       .painted(colors::lampLight)
+                       .moved(top)};
+}
+
+Feature toadstoolStep(float height, float radius, Color cap) {
+    const float neck = height - 0.55f;
+    const Mesh stem = lathe({{radius * 0.42f, -0.1f},
+                             {radius * 0.28f, neck * 0.6f},
+                             {radius * 0.3f, neck - 0.1f},
+                             {radius * 0.95f, neck}},
+                            10);
+    const xVec2 brim = {radius * 0.9f, height};
+    const Mesh top =
+        lathe({{radius * 0.95f, neck}, {radius, neck + 0.25f}, brim, brim, {0, height}}, 12);
+    const Mesh spot = lathe({{radius * 0.13f, 0}, {0, 0.004f}}, 7).painted(colors::ivory);
+    return {.solid = stem.painted(colors::ivory) + top.painted(cap),
+            .decor = spot.moved({radius * 0.6f, height + 0.002f, 0}).around(5)};
+}
+
+Feature ribArch(float span, float height) {
+    const float foot = span / 2.0f;
+    const float girth = 0.3f + span * 0.035f;
+    const std::vector<xVec3> spine = {{foot, -0.4f, 0},
+                                      {foot * 1.06f, height * 0.35f, 0},
+                                      {foot * 0.76f, height * 0.75f, 0},
+                                      {foot * 0.12f, height, 0}};
+    const Mesh rib = tube(curveThrough(spine, height / 7.0f), girth, girth * 0.3f, 7) +
+                     sphere(girth * 0.33f, 6).moved(spine.back());
+    return {.solid = asBone((rib + rib.mirroredX()).scaled({1, 1, 1.4f}))};
+}
+
+Feature tusk(float height) {
+    const std::vector<xVec3> spine = {
+        {0, -0.3f, 0}, {0, height * 0.5f, 0}, {0, height, height * 0.3f}};
+    return {.solid = asBone(tube(curveThrough(spine, height / 5.0f), height * 0.11f, 0.02f, 7))};
+}
+
+Feature vertebra(float height, float radius) {
+    const xVec2 brim = {radius * 0.92f, height};
+    const Mesh body = lathe({{radius, -0.1f},
+                             {radius * 0.8f, height * 0.5f},
+                             {radius, height - 0.2f},
+                             brim,
+                             brim,
+                             {0, height}},
+                            10);
+    const Mesh spur =
+        limb({radius * 0.7f, height * 0.4f, 0}, 0.22f, {radius * 1.3f, height * 0.55f, 0}, 0.1f, 5);
+    return {.solid = asBone(body), .decor = asBone(spur + spur.mirroredX())};
+}
+
+}  // namespace sample

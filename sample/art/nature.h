@@ -1,0 +1,38 @@
+#pragma once
+
+/// What grows in the hollow, and the old bones that lie about in it. A seed picks a variation.
+
+#include "sample/art/Feature.h"
+#include "sample/art/colors.h"
+
+namespace sample {
+
+/// About 7 high.
+Feature tree(u32 seed, authoring::Color leaves = colors::moss);
+Feature pine(u32 seed);
+
+/// Low enough to wade through.
+Feature bush(u32 seed, authoring::Color leaves = colors::deepMoss);
+Feature grassTuft(u32 seed);
+Feature flowers(u32 seed);
+Feature reeds(u32 seed);
+
+/// About 1 high and 2 across.
+Feature rock(u32 seed);
+
+/// About 2.5 high, with glowing gills.
+Feature lanternMushroom(u32 seed, authoring::Color cap = colors::amber);
+
+/// A mushroom with a flat top to stand on, at that height.
+Feature toadstoolStep(float height, float radius, authoring::Color cap = colors::brick);
+
+/// Two ribs that nearly meet overhead, with their feet on the X axis.
+Feature ribArch(float span, float height);
+
+/// One curved bone that leans toward +Z.
+Feature tusk(float height);
+
+/// A stepping stone with a flat top at that height.
+Feature vertebra(float height, float radius);
+
+}  // namespace sample

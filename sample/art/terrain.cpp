@@ -1,0 +1,196 @@
+#include "sample/art/terrain.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "authoring/art/noise.h"
+#include "authoring/art/shapes.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+constexpr float fullTurn = 2.0f * std::numbers::pi_v<float>;
+constexpr float groundSpacing = 1.5f;
+constexpr float groundTile = 7.0f;
+constexpr float rockTile = 6.0f;
+
+u32 seedOf(const Patch& patch) {
+    return scramble(std::bit_cast<u32>(patch.centre.x + 3 * patch.centre.y + 7 * patch.centre.z));
+}
+
+int countFor(float length, float spacing, int atLeast) {
+    return std::max(atLeast, static_cast<int>(std::lround(length / spacing)));
+}
+
+int outlinePoints(const Patch& patch) {
+    return countFor(1.7f * (patch.width + patch.depth), groundSpacing, 12);
+}
+
+/// Joins two rings of vertices, which may have different numbers of them, with triangles.
+void stitch(Mesh& mesh, u32 inner, u32 innerCount, u32 outer, u32 outerCount) {
+    u32 i = 0;
+    u32 o = 0;
+    const u32 innerSteps = innerCount > 1 ? innerCount : 0;
+    while (i < innerSteps || o < outerCount) {
+        const u32 a = inner + i % innerCount;
+        const u32 b = outer + o % outerCount;
+        if (o < outerCount && (i == innerSteps || (o + 1) * innerCount <= (i + 1) * outerCount)) {
+            mesh.triangles.push_back({{a, b, outer + ++o % outerCount}});
+        } else {
+            mesh.triangles.push_back({{a, b, inner + ++i % innerCount}});
+        }
+    }
+}
+
+/// A band round the patch. `profile` gives, row by row from the top, how far outside the outline
+/// and how far above the ground it runs; rows after the first stray by up to `roughness`.
+Mesh band(const Patch& patch, const std::vector<xVec2>& profile, float roughness, int columns) {
+    const int rows = static_cast<int>(profile.size()) - 1;
+    return sheet(columns, rows, [&](float u, float v) {
+        const int row = static_cast<int>(std::lround(v * rows));
+        const xVec3 edge = patch.edge(u);
+        const xVec3 outward = (edge - patch.centre).normal();
+        const float stray = row ? noise(u, 0.0f, std::max(3, columns / 2), seedOf(patch) + row) : 0;
+        return edge + outward * (profile[row].x + roughness * stray) + xVec3{0, profile[row].y, 0};
+    });
+}
+
+constexpr float lipDepth = 0.45f;
+
+Mesh lip(const Patch& patch, std::string_view texture) {
+    return band(patch, {{0, 0}, {0.16f, -0.1f}, {0.2f, -0.35f}, {-0.1f, -lipDepth}}, 0.0f,
+                outlinePoints(patch))
+        .tiled(texture, groundTile)
+        .tinted(rgb(0xDDE6D5));
+}
+
+/// Rock grows darker and cooler toward its foot.
+Mesh asRock(const Mesh& mesh, float top, float height) {
+    return mesh.faceted().tiled("rock", rockTile).tintedBy([=](const Vertex& vertex) {
+        return mix({}, rgb(0xA6A8C0), (top - vertex.position.y) / std::max(height, 5.0f));
+    });
+}
+
+}  // namespace
+
+xVec3 Patch::edge(float turns) const {
+    const float x = std::sin(turns * fullTurn);
+    const float z = std::cos(turns * fullTurn);
+    const float reach = std::pow(
+        std::pow(std::abs(x), squareness) + std::pow(std::abs(z), squareness), -1.0f / squareness);
+    const xVec3 offset = xVec3{x * width, 0.0f, z * depth} * (reach / 2.0f);
+    const float stray = noise(turns, 0.0f, countFor(width + depth, 3.0f, 4), seedOf(*this));
+    return centre + offset - offset.normal() * (wobble * stray);
+}
+
+bool Patch::contains(const xVec3& place, float margin) const {
+    const xVec3 offset = (place - centre).horizontal();
+    const float turns = std::atan2(offset.x / width, offset.z / depth) / fullTurn;
+    return offset.length() + margin <= (edge(turns) - centre).length();
+}
+
+Mesh ground(const Patch& patch, std::string_view texture) {
+    Mesh mesh;
+    const auto addVertex = [&](const xVec3& at) {
+        mesh.vertices.push_back({.position = at, .uv = xVec2{at.x, at.z} / groundTile});
+    };
+    addVertex(patch.centre);
+    const int rings = countFor((patch.width + patch.depth) / 4.0f, groundSpacing, 1);
+    u32 inner = 0;
+    for (int ring = 1; ring <= rings; ++ring) {
+        const u32 outer = static_cast<u32>(mesh.vertices.size());
+        const int count = std::max(6, outlinePoints(patch) * ring / rings);
+        for (int point = 0; point < count; ++point) {
+            const xVec3 spoke = patch.edge(static_cast<float>(point) / count) - patch.centre;
+            addVertex(patch.centre + spoke * (static_cast<float>(ring) / rings));
+        }
+        stitch(mesh, inner, outer - inner, outer, count);
+        inner = outer;
+    }
+    // Broad patches of warmer and cooler colour hide that the texture repeats.
+    return mesh.textured(texture).tintedBy([](const Vertex& vertex) {
+        const float warmth = clouds(vertex.position.x / 90.0f, vertex.position.z / 90.0f, 5);
+        return mix(rgb(0xD2EBEA), rgb(0xFFFFE6), smoothStep(0.3f, 0.7f, warmth));
+    });
+}
+
+Mesh plateau(const Patch& patch, float height, std::string_view texture) {
+    std::vector<xVec2> profile = {{-0.05f, 0.1f - lipDepth}};
+    const int rows = countFor(height, 2.0f, 1);
+    for (int row = 1; row <= rows; ++row) {
+        profile.push_back({-0.25f, -std::max(height, lipDepth) * row / rows});
+    }
+    const Mesh sides = band(patch, profile, 0.4f, outlinePoints(patch));
+    return ground(patch, texture) + lip(patch, texture) + asRock(sides, patch.centre.y, height);
+}
+
+Mesh floatingIsle(const Patch& patch, std::string_view texture) {
+    const float size = std::min(patch.width, patch.depth) / 2.0f;
+    const Mesh underside =
+        band(patch,
+             {{-0.05f, -0.35f}, {-0.3f, -1.2f}, {-0.3f, -1.2f - 0.5f * size}, {0, -1.2f - size}},
+             0.3f, outlinePoints(patch))
+            .warped([&](const xVec3& at) {
+                const float narrowing = std::max(0.0f, (patch.centre.y - at.y - 1.2f) / size);
+                return at + (patch.centre - at).horizontal() * (narrowing * narrowing);
+            });
+    return ground(patch, texture) + lip(patch, texture) + asRock(underside, patch.centre.y, size);
+}
+
+Mesh valleyWall(const Patch& patch, float height) {
+    const auto undulate = [&](const xVec3& at) {
+        const float rise = 0.8f + 0.5f * noise(at.x / 80.0f, at.z / 80.0f, 5, seedOf(patch));
+        return xVec3{at.x, patch.centre.y + (at.y - patch.centre.y) * rise, at.z};
+    };
+    const int columns = outlinePoints(patch) / 2;
+    const xVec2 brow = {1.2f, height};
+    const Mesh face =
+        band(patch, {brow, {0.9f, height * 0.66f}, {-0.2f, height * 0.33f}, {-1.2f, -0.5f}}, 1.0f,
+             columns);
+    const Mesh cap =
+        band(patch,
+             {{0.9f, height - 0.6f}, {0.7f, height + 0.2f}, {3, height + 1.6f}, {9, height + 2.4f}},
+             0.5f, columns);
+    return asRock(face.insideOut().warped(undulate), patch.centre.y + height, height) +
+           cap.warped(undulate).smoothed().tiled("moss", groundTile);
+}
+
+std::vector<xVec3> curveThrough(const std::vector<xVec3>& points, float spacing) {
+    const int last = static_cast<int>(points.size()) - 1;
+    const auto point = [&](int index) { return points[std::clamp(index, 0, last)]; };
+    std::vector<xVec3> curve;
+    for (int leg = 0; leg < last; ++leg) {
+        const xVec3 span = point(leg + 1) - point(leg);
+        const xVec3 leaving = (point(leg + 1) - point(leg - 1)) / 2.0f - span;
+        const xVec3 arriving = (point(leg + 2) - point(leg)) / 2.0f - span;
+        const int steps = countFor(span.length(), spacing, 1);
+        for (int step = 0; step < steps; ++step) {
+            const float t = static_cast<float>(step) / steps;
+            curve.push_back(point(leg) + span * t +
+                            (leaving * (1 - t) - arriving * t) * (t * (1 - t)));
+        }
+    }
+    curve.push_back(points.back());
+    return curve;
+}
+
+Mesh trail(const std::vector<xVec3>& points, float width, std::string_view texture) {
+    constexpr float thickness = 0.03f;
+    const std::vector<xVec3> curve = curveThrough(points, 1.0f);
+    const int last = static_cast<int>(curve.size()) - 1;
+    const Mesh strip = sheet(4, last, [&](float u, float v) {
+        const int index = static_cast<int>(std::lround(v * last));
+        const xVec3 along = curve[std::min(index + 1, last)] - curve[std::max(index - 1, 0)];
+        const xVec3 across = xVec3::m_UnitAxisY.cross(along).normal();
+        const bool isEdge = u == 0.0f || u == 1.0f;
+        const float stray = isEdge ? Dice(index * 2 + (u > 0.5f)).between(0.85f, 1.1f) : 1.5f;
+        const float taper = index == 0 || index == last ? 0.6f : 1.0f;
+        return curve[index] + across * ((u - 0.5f) * width * stray * taper) +
+               xVec3{0, isEdge ? 0.0f : thickness, 0};
+    });
+    return strip.tiled(texture, 4.0f);
+}
+
+}  // namespace sample

@@ -1,0 +1,41 @@
+#pragma once
+
+/// The ground that levels are made of. All meshes are in world coordinates and textured.
+
+#include "authoring/art/Mesh.h"
+
+namespace sample {
+
+/// A level piece of ground with a rounded, slightly uneven outline.
+struct Patch {
+    xVec3 centre;  ///< Its y is the height of the ground.
+    float width = 8.0f;
+    float depth = 8.0f;
+    float squareness = 2.6f;  ///< 2 is an ellipse; 8 is nearly a rectangle.
+    float wobble = 0.4f;      ///< How far the outline strays inward, at most.
+
+    /// The point of the outline that lies `turns` of a full circle from +Z toward +X.
+    xVec3 edge(float turns) const;
+    bool contains(const xVec3& place, float margin = 0.0f) const;
+};
+
+/// The top alone, in triangles small enough to hold baked shadows.
+authoring::Mesh ground(const Patch& patch, std::string_view texture = "moss");
+
+/// The top with a rounded lip, on upright rock that reaches `height` down.
+authoring::Mesh plateau(const Patch& patch, float height, std::string_view texture = "moss");
+
+/// A plateau whose rock narrows to a point, to hang in the air.
+authoring::Mesh floatingIsle(const Patch& patch, std::string_view texture = "moss");
+
+/// Cliffs that stand on the patch's outline and face inward, too high and steep to climb.
+authoring::Mesh valleyWall(const Patch& patch, float height);
+
+/// A winding path through the points, lying just above them.
+authoring::Mesh trail(const std::vector<xVec3>& points, float width,
+                      std::string_view texture = "earth");
+
+/// A smooth curve through the points, with about `spacing` between its own.
+std::vector<xVec3> curveThrough(const std::vector<xVec3>& points, float spacing);
+
+}  // namespace sample

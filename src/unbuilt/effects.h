@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/AssetView.h"
+#include "platform/base/Flags.h"
 #include "platform/base/vectors.h"
 
 struct RpAtomic;
@@ -11,7 +13,9 @@ struct xBase;
 struct xCamera;
 struct xEnt;
 struct xEnvAsset;
+struct xModelInstance;
 struct xScene;
+struct zParEmitter;
 struct zScene;
 
 // xParMgr
@@ -25,6 +29,35 @@ inline void xParSysExit(xBase*) {}
 // xParEmitter
 inline void xParEmitterDestroy() {}
 
+enum class ParInterpMode : u32 { ConstA };
+
+struct xParInterp {
+    void set(float /*a*/, float /*b*/, float /*period*/, ParInterpMode) {}
+};
+
+enum class ParCustomFlag : u32 {
+    Life = 0x2,
+    SizeBirth = 0x4,
+    SizeDeath = 0x8,
+    Rate = 0x10,
+    VelocityAngle = 0x40,
+    Position = 0x100,
+    Velocity = 0x200,
+};
+
+struct xParEmitterCustomSettings {
+    xParInterp rate;
+    xParInterp life;
+    xParInterp sizeBirth;
+    xParInterp sizeDeath;
+    Flags<ParCustomFlag> flags;
+    xVec3 pos;
+    xVec3 vel;
+    float velAngleVariation = 0.0f;
+};
+
+inline void xParEmitterEmitCustom(zParEmitter*, float /*dt*/, const xParEmitterCustomSettings*) {}
+
 // zParCmd
 inline void zParCmdInit() {}
 inline void zParCmdFindClipVolumes() {}
@@ -35,6 +68,8 @@ inline void xPTankPoolSceneExit() {}
 inline void xPTankPoolRender() {}
 
 // zParPTank
+inline bool gPTankDisable = false;
+
 inline void zParPTankInit() {}
 inline void zParPTankExit() {}
 inline void zParPTankSceneEnter() {}
@@ -48,6 +83,10 @@ inline void zShrapnel_SceneInit(zScene*) {}
 inline void zShrapnel_Reset() {}
 inline void zShrapnel_Update(float /*dt*/) {}
 inline void zShrapnel_Render() {}
+/// Stands for calling a shrapnel asset's launch routine. False for no such asset, or no routine.
+inline bool zShrapnel_Launch(AssetView /*shrapnel*/, xModelInstance*) {
+    return false;
+}
 
 // xClimate
 struct _tagClimate {};
@@ -108,6 +147,8 @@ inline void xFXStreakInit() {}
 inline void xFXStreakUpdate(float /*dt*/) {}
 inline void xFXStreakRender() {}
 inline void xFXShineInit() {}
+inline void xFXShineStart(const xVec3& /*pos*/, float, float, float, float, u32, const iColor_tag*,
+                          const iColor_tag*, float, s32) {}
 inline void xFXShineUpdate(float /*dt*/) {}
 inline void xFXShineRender() {}
 inline void xFXFireworksInit(const char* /*trail*/, const char* /*burst1*/, const char* /*burst2*/,
@@ -141,5 +182,8 @@ inline void zFX_SceneExit(RpWorld*) {}
 inline void zFX_SceneReset() {}
 inline void zFXUpdate(float /*dt*/) {}
 inline void zFX_SpawnBubbleWall() {}
+inline void zFX_SpawnBubbleHit(const xVec3& /*pos*/, u32 /*count*/) {}
+inline void zFX_SpawnBubbleSlam(const xVec3& /*pos*/, u32 /*count*/, float /*angleJitter*/,
+                                float /*speed*/, float /*spread*/) {}
 inline void zFX_SpawnBubbleMenuTrail(const xVec3& /*pos*/, u32 /*count*/,
                                      const xVec3* /*posSpread*/, const xVec3* /*velSpread*/) {}

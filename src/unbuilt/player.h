@@ -4,9 +4,13 @@
 #include "platform/base/vectors.h"
 
 class xSerial;
+struct xAnimState;
+struct xAnimTable;
+struct xEnt;
 struct xIniFile;
 struct zEnt;
 struct zJumpParam;
+struct zLasso;
 struct zPlayerSettings;
 struct zScene;
 
@@ -24,10 +28,12 @@ inline void CalcJumpImpulse(zJumpParam*, const zPlayerSettings*) {}
 // cruise_bubble
 namespace cruise_bubble {
 inline void render_screen() {}
+inline void insert_player_animations(xAnimTable&) {}
 }  // namespace cruise_bubble
 
 // bungee_state
 namespace bungee_state {
+inline void insert_animations(xAnimTable&) {}
 inline void load_settings(const xIniFile&) {}
 }  // namespace bungee_state
 
@@ -35,6 +41,9 @@ inline void load_settings(const xIniFile&) {}
 inline bool oob_player_teleported = false;
 
 namespace oob_state {
+inline float oob_timer() {
+    return -1.0f;
+}
 inline void load_settings(const xIniFile&) {}
 inline bool IsPlayerInControl() {
     return true;
@@ -50,9 +59,18 @@ inline void read_persistent(xSerial&) {}
 // zThrown
 inline void zThrown_Setup(zScene*) {}
 inline void zThrown_Reset() {}
+inline bool zThrown_IsFruit(xEnt*, float* /*stackHeight*/) {
+    return false;
+}
+inline void zThrown_AddFruit(xEnt*) {}
+inline void zThrown_KillFruit(xEnt*) {}
 
 // zLasso
 inline void zLasso_scenePrepare() {}
+inline void zLasso_InitTimer(zLasso*, float /*seconds*/) {}
+inline void zLasso_ResetTimer(zLasso*, float /*seconds*/) {}
+inline void zLasso_SetGuide(xEnt*, xAnimState*) {}
+inline void zLasso_InterpToGuide(zLasso*) {}
 
 // zEntHangable
 inline void zEntHangable_SetupFX() {}

@@ -32,6 +32,9 @@ inline u32 xSndPlay3D(u32 /*id*/, float /*volume*/, float /*pitch*/, u32 /*prior
     return 0;
 }
 inline void xSndStop(u32 /*handle*/) {}
+inline bool xSndIsPlaying(u32 /*id*/) {
+    return false;
+}
 inline void xSndStopAll(u32 /*categories*/) {}
 inline void xSndPauseAll(bool /*effects*/, bool /*streams*/) {}
 inline void xSndParentDied(const void* /*parent*/) {}

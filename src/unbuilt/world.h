@@ -56,6 +56,22 @@ inline void zDispatcher_sceneFinish() {}
 // zEntButton
 inline void zEntButton_SceneUpdate(float /*dt*/) {}
 
+enum class ButtonHit : u32 {
+    Spin = 0x1,
+    Thrown = 0x40,
+    ThrownFruit = 0x80,
+    RestingTiki = 0x2000,
+    TewlaMelee = 0x4000,
+    GrumboMelee = 0x8000,
+    RestingFruit = 0x10000,
+};
+
+inline void zEntButton_Press(xEnt* /*button*/, Flags<ButtonHit>) {}
+/// Stands for the hit mask in a button's asset.
+inline Flags<ButtonHit> zEntButton_HitMask(const xEnt* /*button*/) {
+    return {};
+}
+
 // zGust
 inline void zGustSetup() {}
 inline void zGustUpdateFX(float /*dt*/) {}
@@ -63,6 +79,7 @@ inline void zGustUpdateFX(float /*dt*/) {}
 // zGoo
 inline void zGooInit(int /*capacity*/) {}
 inline void zGooExit() {}
+inline void zGooStopTide() {}
 
 // zActionLine
 inline void zActionLineInit() {}
@@ -71,6 +88,15 @@ inline void zActionLineRender() {}
 
 // zEntDestructObj
 inline void zEntDestructObj_FindFX() {}
+
+enum class DestructibleHit : u32 { Melee = 0x1000 };
+
+inline void zEntDestructObj_Hit(xEnt* /*object*/, Flags<DestructibleHit>) {}
+/// Stands for the mark that set-up gives to one that Grumbo may aim at.
+inline bool zEntDestructObj_IsSmall(const xEnt* /*object*/) {
+    return false;
+}
+
 /// These two stand for a destructible's other model instances, which it may lack.
 inline xModelInstance* zEntDestructObj_HitModel(const xEnt* /*object*/) {
     return nullptr;
@@ -91,7 +117,7 @@ inline void zEntSimpleObj_MgrUpdateRender(RpWorld*, float /*dt*/) {}
 inline void zEntSimpleObj_MgrCustomRender() {}
 
 // zGameExtras
-enum class CheatFlag : u32 { MirrorCameraX = 0x1000, MirrorCameraY = 0x2000 };
+enum class CheatFlag : u32 { MirrorCameraX = 0x1000, MirrorCameraY = 0x2000, ShrapZib = 0x2000000 };
 
 inline Flags<CheatFlag> zGameExtras_CheatFlags() {
     return {};
@@ -111,6 +137,9 @@ inline bool zGame_HackIsGallery() {
 
 // zEntTeleportBox
 inline void zEntTeleportBox_InitAll() {}
+inline bool zEntTeleportBox_playerIn() {
+    return false;
+}
 
 // zBusStop
 inline bool gBusStopIsRunning = false;

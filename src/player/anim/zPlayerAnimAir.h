@@ -8,6 +8,9 @@
 /// Looks ahead for a wall to jump from, and leaves the answer in `sPlayer.jump`.
 void DoWallJumpCheck();
 
+/// After a jump that counts as one from the ground has been started.
+void noteGroundJump();
+
 PlayerCondition JumpCheck, JumpApexCheck, DblJumpCheck, BounceCheck, FallCheck;
 PlayerAction JumpCB, DblJumpCB, BounceCB;
 

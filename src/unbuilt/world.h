@@ -1,6 +1,8 @@
 #pragma once
 
 #include "world/events/xBase.h"
+#include "world/objects/zEntButtonAsset.h"
+#include "world/objects/zEntDestructObjAsset.h"
 
 struct RpWorld;
 struct xEnt;
@@ -56,16 +58,6 @@ inline void zDispatcher_sceneFinish() {}
 // zEntButton
 inline void zEntButton_SceneUpdate(float /*dt*/) {}
 
-enum class ButtonHit : u32 {
-    Spin = 0x1,
-    Thrown = 0x40,
-    ThrownFruit = 0x80,
-    RestingTiki = 0x2000,
-    TewlaMelee = 0x4000,
-    GrumboMelee = 0x8000,
-    RestingFruit = 0x10000,
-};
-
 inline void zEntButton_Press(xEnt* /*button*/, Flags<ButtonHit>) {}
 /// Stands for the hit mask in a button's asset.
 inline Flags<ButtonHit> zEntButton_HitMask(const xEnt* /*button*/) {
@@ -89,9 +81,7 @@ inline void zActionLineRender() {}
 // zEntDestructObj
 inline void zEntDestructObj_FindFX() {}
 
-enum class DestructibleHit : u32 { Melee = 0x1000 };
-
-inline void zEntDestructObj_Hit(xEnt* /*object*/, Flags<DestructibleHit>) {}
+inline void zEntDestructObj_Hit(xEnt* /*object*/, DestructHits) {}
 /// Stands for the mark that set-up gives to one that Grumbo may aim at.
 inline bool zEntDestructObj_IsSmall(const xEnt* /*object*/) {
     return false;

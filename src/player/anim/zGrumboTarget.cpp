@@ -62,11 +62,11 @@ zPlatform* seesawUnderfoot(const xEnt& thrower) {
 /// The buttons that his load can press.
 Flags<ButtonHit> hitKindsOfLoad(bool carriesFruit) {
     if (carriesFruit) {
-        return {ButtonHit::ThrownFruit, ButtonHit::RestingFruit};
+        return {ButtonHit::ThrownFruit, ButtonHit::ThrowableLying};
     }
     if (player.carried->baseType == BaseType::Npc &&
         xNPCBasic_SelfType(player.carried) == fourCC("NTT4")) {
-        return {ButtonHit::Thrown, ButtonHit::RestingTiki};
+        return {ButtonHit::Thrown, ButtonHit::TikiStanding};
     }
     return ButtonHit::Thrown;
 }

@@ -30,7 +30,7 @@ struct Blow {
 };
 
 constexpr Blow blowByCharacter[characterCount] = {
-    {ButtonHit::Spin, PaddleFlag::BySpin},
+    {ButtonHit::HeroMelee, PaddleFlag::BySpin},
     {ButtonHit::GrumboMelee, PaddleFlag::ByGrumbo},
     {ButtonHit::TewlaMelee, PaddleFlag::ByTewla},
 };
@@ -115,7 +115,7 @@ bool strikeObject(const MeleeAttack& attack, xEnt& object) {
             zEntButton_Press(&object, currentBlow().onButton);
             break;
         case BaseType::Destructible:
-            zEntDestructObj_Hit(&object, DestructibleHit::Melee);
+            zEntDestructObj_Hit(&object, DestructHit::Melee);
             break;
         default:
             zEntEvent(&object, Event::Hit);

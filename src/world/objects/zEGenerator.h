@@ -25,3 +25,16 @@ struct zEGenerator : zEnt {
 
     bool isOn() const { return generatorFlags.has(GeneratorFlag::On); }
 };
+
+bool zEGenerator_Init(zEGenerator* generator, AssetView asset);
+void zEGenerator_Setup(zEGenerator* generator);
+void zEGenerator_Reset(zEGenerator* generator);
+
+/// Whether it is on is not saved.
+void zEGenerator_Save(const zEGenerator* generator, xSerial* serial);
+void zEGenerator_Load(zEGenerator* generator, xSerial* serial);
+
+/// Turning it on while it is on picks a new target.
+void zEGenerator_TurnOn(zEGenerator* generator);
+void zEGenerator_TurnOff(zEGenerator* generator);
+void zEGenerator_ToggleOn(zEGenerator* generator);

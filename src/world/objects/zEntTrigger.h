@@ -43,3 +43,7 @@ inline bool zEntTriggerContains(const zEntTrigger& trigger, const xVec3& point) 
     }
     return isect.penned <= 0.0f;
 }
+
+/// Never while it is disabled, nor for a one-sided trigger that faces against `direction`.
+bool zEntTriggerHitsSphere(const zEntTrigger& trigger, const xSphere& sphere,
+                           const xVec3& direction);

@@ -6,18 +6,23 @@
 #include "platform/base/vectors.h"
 
 struct xEnt;
+struct xEntFrame;
 struct xModelInstance;
 struct xScene;
 struct zJumpParam;
 struct zLedgeGrabParams;
 struct zPlayerSettings;
 
-// Before the move.
+// Before and during the move.
 
 void zEntPlayer_UpdateVelocityBlur();
 
 /// Hurts the player in the arc of an electric generator.
 void zEntPlayerEGenUpdate(xEnt* ent, xScene* scene, float dt);
+
+/// Keeps a player who has moved from `start` down on a floor that falls away. `requested` is the
+/// part of that move which the stick asked for.
+void snapToGround(xEntFrame& frame, const xVec3& start, const xVec3& requested, float dt);
 
 // After the collisions.
 

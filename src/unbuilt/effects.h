@@ -99,6 +99,16 @@ inline void xClimateSetSnow(float /*strength*/) {}
 inline void xClimateUpdate(_tagClimate*, float /*dt*/) {}
 
 // xFFX
+/// The player's tilt toward the floor.
+struct xFFXRotMatchState {
+    bool matching = false;  ///< In the last frame.
+    float timer = 0.0f;     ///< Since matching began, or since the delay after it ended.
+    float matchZoru = 0.0f;
+    float relaxZoru = 0.0f;
+    float maxAngle = 0.0f;
+    xFFXRotMatchState* next = nullptr;
+};
+
 inline void xFFXApply(xEnt*, xScene*, float /*dt*/) {}
 inline void xFFXPoolInit(u32 /*count*/) {}
 inline void xFFXShakePoolInit(u32 /*count*/) {}
@@ -171,6 +181,7 @@ inline void xScrFXGlareRender(xCamera*) {}
 inline void xScrFXFullScreenGlareRender() {}
 
 // iScrFx
+inline void iCameraSetBlurriness(float /*amount*/) {}
 inline void iScrFxCameraCreated(RwCamera*) {}
 inline void iScrFxCameraDestroyed(RwCamera*) {}
 inline void iScrFxCameraEndScene(RwCamera*) {}

@@ -19,6 +19,9 @@ inline u32 xNPCBasic_SelfType(const xEnt* /*npc*/) {
 }
 
 // The NPCs' support functions
+inline bool NPCC_NPCIsConversing() {
+    return false;
+}
 inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
 
 // zNPCMgr
@@ -60,6 +63,9 @@ struct zNPCLassoInfo {
 
 inline void zNPCCommon_SetCarryState(xEnt* /*npc*/, en_NPC_CARRY_STATE) {}
 inline void zNPCCommon_LassoNotify(xEnt* /*npc*/, en_LASSO_EVENT) {}
+inline bool zNPCCommon_IsHealthy(const xEnt* /*npc*/) {
+    return true;
+}
 inline zNPCLassoInfo* zNPCCommon_GimmeLassInfo(xEnt* /*npc*/) {
     return nullptr;
 }

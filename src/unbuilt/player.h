@@ -8,22 +8,14 @@ struct xAnimState;
 struct xAnimTable;
 struct xEnt;
 struct xIniFile;
+struct xScene;
 struct zEnt;
-struct zJumpParam;
 struct zLasso;
-struct zPlayerSettings;
 struct zScene;
 
 // zEntPlayer. Until its steps exist, the player is a plain entity that stands where it is put.
 bool zEntPlayerStandIn_Init(zEnt* ent, AssetView asset);
 void zEntPlayerStandIn_Reset(zEnt* ent);
-
-// The player's sounds
-inline void zEntPlayer_LoadSounds() {}
-inline void zEntPlayer_UnloadSounds() {}
-
-// The player's jumps
-inline void CalcJumpImpulse(zJumpParam*, const zPlayerSettings*) {}
 
 // cruise_bubble
 namespace cruise_bubble {
@@ -41,6 +33,9 @@ inline void load_settings(const xIniFile&) {}
 inline bool oob_player_teleported = false;
 
 namespace oob_state {
+inline bool update(xScene*, float /*dt*/) {
+    return false;
+}
 inline float oob_timer() {
     return -1.0f;
 }

@@ -32,6 +32,11 @@ inline u32 xSndPlay3D(u32 /*id*/, float /*volume*/, float /*pitch*/, u32 /*prior
     return 0;
 }
 inline void xSndStop(u32 /*handle*/) {}
+inline void xSndSetVol(u32 /*handle*/, float /*volume*/) {}
+inline void xSndSetPitch(u32 /*handle*/, float /*pitch*/) {}
+inline bool xSndIsPlayingByHandle(u32 /*handle*/) {
+    return false;
+}
 inline bool xSndIsPlaying(u32 /*id*/) {
     return false;
 }

@@ -7,10 +7,12 @@
 struct RpWorld;
 struct xEnt;
 struct xModelInstance;
+struct xScene;
 struct zEntPickup;
 struct zScene;
 
 // zEntPickup
+inline void zEntPickup_CheckAllPickupsAgainstPlayer(xScene*, float /*dt*/) {}
 inline void zEntPickup_Startup() {}
 inline void zPickupTableInit() {}
 inline void zEntPickup_Setup() {}
@@ -59,6 +61,7 @@ inline void zDispatcher_sceneFinish() {}
 inline void zEntButton_SceneUpdate(float /*dt*/) {}
 
 inline void zEntButton_Press(xEnt* /*button*/, Flags<ButtonHit>) {}
+inline void zEntButton_Hold(xEnt* /*button*/, Flags<ButtonHit>) {}
 /// Stands for the hit mask in a button's asset.
 inline Flags<ButtonHit> zEntButton_HitMask(const xEnt* /*button*/) {
     return {};
@@ -69,6 +72,11 @@ inline void zGustSetup() {}
 inline void zGustUpdateFX(float /*dt*/) {}
 
 // zGoo
+inline void zGooCollsBegin() {}
+inline void zGooCollsEnd() {}
+inline bool zGooIs(xEnt*) {
+    return false;
+}
 inline void zGooInit(int /*capacity*/) {}
 inline void zGooExit() {}
 inline void zGooStopTide() {}

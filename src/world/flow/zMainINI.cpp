@@ -12,6 +12,7 @@
 #include "foundation/text/xString.h"
 #include "packages/disc/iFile.h"
 #include "platform/console/os.h"
+#include "player/zEntPlayerMotion.h"
 #include "render/camera/zCameraTuning.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"

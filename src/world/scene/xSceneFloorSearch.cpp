@@ -1,11 +1,10 @@
 /// The search for the nearest floor polygon, by which the player finds a ledge to grab.
 
 #include <algorithm>
-#include <array>
-#include <optional>
 
 #include "collision/grid/zGrid.h"
 #include "collision/level/xJSP.h"
+#include "collision/shapes/nearestOnTriangle.h"
 #include "collision/shapes/xCollis.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/collision.h"
@@ -16,62 +15,12 @@
 
 namespace {
 
-constexpr s32 noIndex = -1;
-
-using Corners = std::array<xVec3, 3>;
-
 /// In world space.
 struct Triangle {
-    Corners corners;
+    TriangleCorners corners;
     xVec3 normal;
     u32 index;
 };
-
-struct RimPoint {
-    xVec3 point;
-    float dist2;
-    s32 vertexIndex;
-    s32 edgeIndex;
-};
-
-bool isOverOrUnder(const xVec3& point, const Corners& corners) {
-    bool anyLeft = false;
-    bool anyRight = false;
-    for (int corner = 0; corner < 3; ++corner) {
-        const float area = (point - corners[corner]).cross(point - corners[(corner + 1) % 3]).y;
-        anyLeft |= area > 0.0f;
-        anyRight |= area < 0.0f;
-    }
-    return !(anyLeft && anyRight);
-}
-
-/// Nothing when the rim is no nearer than `limit2`, a squared distance, or has an edge of no
-/// length.
-std::optional<RimPoint> nearestOnRim(const xVec3& point, const Corners& corners, float limit2) {
-    std::optional<RimPoint> nearest;
-    const auto offer = [&](const xVec3& candidate, s32 vertexIndex, s32 edgeIndex) {
-        const float dist2 = xVec3Dist2(point, candidate);
-        if (dist2 < limit2) {
-            limit2 = dist2;
-            nearest = {candidate, dist2, vertexIndex, edgeIndex};
-        }
-    };
-    for (int corner = 0; corner < 3; ++corner) {
-        const xVec3& start = corners[corner];
-        const xVec3 edge = corners[(corner + 1) % 3] - start;
-        const float length2 = edge.length2();
-        if (length2 < 0.000001f) {
-            return std::nullopt;
-        }
-        const float along = (point - start).dot(edge);
-        if (along <= 0.0f) {
-            offer(start, corner, noIndex);
-        } else if (along < length2) {
-            offer(start + edge * (along / length2), noIndex, corner);
-        }
-    }
-    return nearest;
-}
 
 /// While it runs, the query's `dist` is squared.
 class FloorSearch {

@@ -11,6 +11,7 @@
 #include "foundation/text/xString.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
+#include "player/zEntPlayerSound.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimList.h"
 #include "render/camera/zCameraTweak.h"

@@ -7,6 +7,7 @@
 #include "foundation/memory/xMemMgr.h"
 #include "packages/xST.h"
 #include "player/zEntPlayer.h"
+#include "player/zEntPlayerSound.h"
 #include "render/anim/zAnimList.h"
 #include "render/camera/zCameraTweak.h"
 #include "render/light/xSkyDome.h"

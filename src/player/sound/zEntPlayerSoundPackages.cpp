@@ -1,0 +1,53 @@
+/// Each character's sounds come in a package of their own, so that a scene pays only for those who
+/// appear in it.
+
+#include "foundation/memory/xMemMgr.h"
+#include "foundation/system/iTRC.h"
+#include "packages/xST.h"
+#include "player/sound/zPlayerSoundTables.h"
+#include "player/zEntPlayerSound.h"
+#include "player/zPlayerRig.h"
+#include "unbuilt/sound.h"
+
+namespace {
+
+bool g_flg_loaded[characterCount] = {};
+
+/// The memory level goes with those of the scene.
+void player_sound_koz_load(u32 code, PackageKind kind) {
+    xMemPushBase();
+    xSTPreLoadScene(code, nullptr, kind);
+    xSTQueueSceneAssets(code, kind);
+    while (xSTLoadStep(code) < 1.0f) {
+        iTRCDisk::CheckDVDAndResetState();
+    }
+    xSTDisconnect(code, kind);
+}
+
+void loadSoundsOf(Character who) {
+    player_sound_koz_load(playerSoundPackages[static_cast<int>(who)], PackageKind::Koz);
+    g_flg_loaded[static_cast<int>(who)] = true;
+}
+
+}  // namespace
+
+void zEntPlayer_LoadSounds() {
+    loadSoundsOf(Character::Corvel);
+    if (xSTFindAsset(player_rig::grumboModelID)) {
+        loadSoundsOf(Character::Grumbo);
+    }
+    if (xSTFindAsset(player_rig::tewlaModelID)) {
+        loadSoundsOf(Character::Tewla);
+    }
+    zEntPlayer_SNDInit();
+}
+
+void zEntPlayer_UnloadSounds() {
+    for (int who = characterCount - 1; who >= 0; --who) {
+        if (g_flg_loaded[who]) {
+            xSTUnLoadScene(playerSoundPackages[who], PackageKind::Koz);
+            iSndSceneExit();
+            g_flg_loaded[who] = false;
+        }
+    }
+}

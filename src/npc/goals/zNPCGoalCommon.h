@@ -1,0 +1,55 @@
+#pragma once
+
+#include "npc/brain/xGoal.h"
+#include "npc/goals/GoalSpot.h"
+
+struct NPCMsg;
+struct zNPCCommon;
+
+enum class GoalAutoAnim : u32 {
+    OnEnter = 0x2,
+    OnResume = 0x4,  ///< Only together with `OnEnter`.
+    Watched = 0x8,   ///< Keeps `GoalInfo::AnimationDue`. Needs `GoalFlag::RunsPreCalc`.
+};
+
+enum class GoalAbility : u32 { ReviewsCollisions = 0x1 };
+
+enum class GoalInfo : u16 {
+    AnimationDue = 0x8,  ///< The goal has started no animation since this step began.
+    InputGiven = 0x10,   ///< Whoever asked for the goal has handed it its data.
+};
+
+/// The base of every NPC goal. When it is entered or resumed it starts the animation that its NPC
+/// picks for it.
+class zNPCGoalCommon : public xGoal {
+public:
+    Flags<GoalAutoAnim> flg_npcgauto = {GoalAutoAnim::OnEnter, GoalAutoAnim::OnResume};
+    Flags<GoalAbility> flg_npcgable;
+    u32 anid_played = 0;  ///< The state that it last started; 0 if that failed.
+    Flags<GoalInfo> flg_info;
+
+    using xGoal::xGoal;
+
+    void Clear() override;
+    GoalStep Enter(float dt, void* ctxt) override;
+    GoalStep Resume(float dt, void* ctxt) override;
+    void PreCalc(float dt, void* ctxt) override;
+
+    /// Whether the goal took the message.
+    virtual bool NPCMessage(NPCMsg* /*msg*/) { return false; }
+    /// Whether the goal has dealt with the contacts, so that its NPC need not.
+    virtual bool CollReview(void* /*data*/) { return false; }
+
+    /// Both return `anid_played`.
+    u32 DoAutoAnim(GoalSpot spot, bool forceRestart = false);
+    u32 DoExplicitAnim(u32 animID, bool forceRestart = false);
+
+    /// The owner. A goal that belongs to one kind names its class.
+    template <class Npc = zNPCCommon>
+    Npc* npc() const {
+        return static_cast<Npc*>(GetOwner());
+    }
+
+private:
+    bool wantsAutoAnim(Flags<GoalAutoAnim> needed) const;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class xFactory;
+
+/// Tells the goal factory of every goal of the game.
+void zNPCGoals_RegisterTypes(xFactory* factory);

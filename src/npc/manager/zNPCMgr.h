@@ -1,0 +1,35 @@
+#pragma once
+
+/// The game's one door to its NPCs: it makes them from their assets, lists them, and passes each
+/// hook of the scene on to the families.
+
+#include "foundation/util/xOrderedArray.h"
+#include "packages/AssetView.h"
+
+class xFactory;
+struct xScene;
+struct zNPCCommon;
+
+/// Counted.
+void zNPCMgr_Startup();
+void zNPCMgr_Shutdown();
+
+/// The scene's NPCs, by rising identifier once they have all been made.
+const st_XORDEREDARRAY<zNPCCommon>& zNPCMgr_GetNPCList();
+/// Null when the scene has no such NPC.
+zNPCCommon* zNPCMgr_FindNPC(u32 id);
+xFactory* zNPCMgr_NPCFactory();
+
+void zNPCMgr_scenePrepare(int npcCount);
+/// Null for an asset that is too short, has no model, or is of a type that cannot be made.
+zNPCCommon* zNPCMgr_createNPCInst(AssetView asset);
+void zNPCMgr_scenePostInit();
+void zNPCMgr_scenePostSetup();
+void zNPCMgr_sceneReset();
+void zNPCMgr_sceneFinish();
+
+/// What the NPCs share. Each one's own brain and movement follow when the scene updates it.
+void zNPCMgr_sceneTimestep(xScene* scene, float dt);
+/// For the NPCs that have asked for extra drawing in this frame.
+void zNPCMgr_scenePostRender();
+void zNPCMgr_scenePostParticleRender();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/types.h"
+#include "world/events/xBase.h"
 
 // xSG and iSG. Until they exist, there is one card that is in order and has room.
 struct st_XSAVEGAME_DATA;
@@ -20,6 +20,9 @@ inline s32 xSGTgtPhysSlotIdx(st_XSAVEGAME_DATA*, s32 /*target*/) {
     return 0;
 }
 inline bool xSGTgtSelect(st_XSAVEGAME_DATA*, s32 /*target*/) {
+    return true;
+}
+inline bool xSGGameIsEmpty(st_XSAVEGAME_DATA*, s32 /*slot*/) {
     return true;
 }
 inline s32 xSGTgtIsFormat(st_XSAVEGAME_DATA*, s32 /*target*/, bool* /*wrongEncoding*/) {
@@ -64,6 +67,7 @@ inline u32 zSaveLoad_LoadLoop() {
 inline bool zSaveLoad_SaveLoop() {
     return false;
 }
+inline void zSaveLoad_DispatchCB(Event, EventParams) {}
 inline void zSaveLoadPreAutoSave(bool) {}
 inline s32 zSaveLoad_DoAutoSave() {
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/vectors.h"
+#include "world/events/xBase.h"
 
 struct xEnt;
 struct xSFX;
@@ -16,6 +16,14 @@ inline constexpr u32 xSndAllButMusic = ~(1u << static_cast<u32>(sound_category::
 inline void xSndInit() {}
 inline void xSndExit() {}
 inline void xSndResume() {}
+inline void xSndSetCategoryVol(sound_category, float /*volume*/) {}
+inline float xSndGetCategoryVol(sound_category) {
+    return 1.0f;
+}
+inline bool xSndIsStereo() {
+    return true;
+}
+inline void iSndStereo(bool /*on*/) {}
 inline void xSndSceneInit() {}
 inline void xSndUpdate() {}
 inline u32 xSndPlay3D(u32 /*id*/, float /*volume*/, float /*pitch*/, u32 /*priority*/,
@@ -68,6 +76,8 @@ enum class MusicSituation : s32 { LevelStart = 0, DiscRecovered = 7 };
 
 inline void zMusicInit() {}
 inline void zMusicKill() {}
+inline void zMusicRefreshVolume() {}
+inline void zMusicNotifyEvent(EventParams, EventWidget) {}
 inline void zMusicReset() {}
 inline void zMusicNotify(MusicSituation) {}
 inline void zMusicSetVolume(float /*target*/, float /*seconds*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/math/basic_rect.h"
+#include "packages/AssetView.h"
 #include "platform/base/Flags.h"
 #include "platform/base/vectors.h"
 
@@ -35,6 +36,8 @@ struct ztaskbox {
 namespace zhud {
 inline void init() {}
 inline void setup() {}
+inline void show() {}
+inline void hide() {}
 inline void destroy() {}
 inline void update(float /*dt*/) {}
 inline void render() {}
@@ -71,6 +74,8 @@ inline void zCombo_HideImmediately() {}
 // xCM
 inline void xCMupdate(float /*dt*/) {}
 inline void xCMrender() {}
+inline void xCMstart(AssetView /*credits*/, float /*time*/, xBase* /*dispatcher*/) {}
+inline void xCMstop() {}
 
 // xfont
 struct xfont {

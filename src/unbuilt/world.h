@@ -25,37 +25,8 @@ inline void zEntPickup_UpdateFlyToInterface(zEntPickup* /*first*/, u32 /*count*/
 inline void zEntPickup_Render(zEntPickup* /*first*/, u32 /*count*/) {}
 inline void zEntPickup_RenderList(zEntPickup* /*first*/, u32 /*count*/) {}
 
-// xCounter
-struct _xCounter : xBase {
-    static constexpr BaseType kind = BaseType::Counter;
-    s16 count = 0;
-};
-
-inline void xCounterInit() {}
-
-// xGroup
-struct xGroup : xBase {
-    static constexpr BaseType kind = BaseType::Group;
-};
-
-inline u32 xGroupGetCount(const xGroup*) {
-    return 0;
-}
-inline u32 xGroupGetItem(const xGroup*, u32 /*index*/) {
-    return 0;
-}
-inline xBase* xGroupGetItemPtr(xGroup*, u32 /*index*/) {
-    return nullptr;
-}
-
 // zVar and the text variables
 inline void var_init() {}
-inline void zVarNewGame() {}
-
-// zDispatcher
-inline void zDispatcher_Startup() {}
-inline void zDispatcher_scenePrepare() {}
-inline void zDispatcher_sceneFinish() {}
 
 // zEntButton
 inline void zEntButton_SceneUpdate(float /*dt*/) {}
@@ -113,25 +84,6 @@ inline void zEntSimpleObj_MgrInit(std::span<xEnt* const> /*objects*/) {}
 inline void zEntSimpleObj_MgrCustomUpdate(zScene*, float /*dt*/) {}
 inline void zEntSimpleObj_MgrUpdateRender(RpWorld*, float /*dt*/) {}
 inline void zEntSimpleObj_MgrCustomRender() {}
-
-// zGameExtras
-enum class CheatFlag : u32 { MirrorCameraX = 0x1000, MirrorCameraY = 0x2000, ShrapZib = 0x2000000 };
-
-inline Flags<CheatFlag> zGameExtras_CheatFlags() {
-    return {};
-}
-inline void zGameExtras_NewGameReset() {}
-inline void zGameExtras_SceneInit() {}
-inline void zGameExtras_SceneReset() {}
-inline void zGameExtras_SceneExit() {}
-inline void zGameExtras_SceneUpdate(float /*dt*/) {}
-inline void zGameExtras_Save(xSerial*) {}
-inline void zGameExtras_Load(xSerial*) {}
-inline void zGameCheats(float /*dt*/) {}
-inline void zGame_HackGalleryInit() {}
-inline bool zGame_HackIsGallery() {
-    return false;
-}
 
 // zEntTeleportBox
 inline void zEntTeleportBox_InitAll() {}

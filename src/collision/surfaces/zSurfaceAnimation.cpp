@@ -4,6 +4,7 @@
 #include "foundation/math/xMath.h"
 #include "unbuilt/world.h"
 #include "world/flow/zGame.h"
+#include "world/logic/xGroup.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "foundation/input/iPad.h"
 #include "foundation/math/xMath.h"
 #include "unbuilt/world.h"
+#include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zMenu.h"
 #include "world/scene/zScene.h"

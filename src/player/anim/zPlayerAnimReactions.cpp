@@ -13,6 +13,7 @@
 #include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGame.h"
+#include "world/flow/zGameExtras.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneCode.h"
 

@@ -38,7 +38,7 @@ enum class _tagePlayerSnd : s32 {
     Hurt4 = 30,
     Death = 31,
     FruitCrackle = 32,
-    DispatcherRumble = 33,
+    CheckPoint = 33,
     Pickup = 34,
     Underwear = 35,
     Bus = 36,

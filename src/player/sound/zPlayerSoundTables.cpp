@@ -35,7 +35,7 @@ constexpr PlayerSoundRow soundRows[] = {
     {PlayerSound::Hurt4, {"QZ_Ouch4", "Grum_Ouch4", "WL_Ouch4"}, 1.0f, MediumSharp, 0.4f},
     {PlayerSound::Death, {"QZ_Death", "QZ_Death", "QZ_Death"}, 1.0f, HeavySharp, 1.0f},
     {PlayerSound::FruitCrackle, {"", "Ffruit_crackle", ""}},
-    {PlayerSound::DispatcherRumble, {"", "", ""}, 1.0f, VeryHeavySharp, 0.3f},
+    {PlayerSound::CheckPoint, {"", "", ""}, 1.0f, VeryHeavySharp, 0.3f},
     {PlayerSound::Pickup, {"GSG_pickup", "GSG_pickup", "GSG_pickup"}},
     {PlayerSound::Underwear, {"QZ_undies", "QZ_undies", "WL_undies"}},
     {PlayerSound::Bus, {"Bus_all", "bus_all", "bus_all"}, 1.0f, LightSharp, 2.3f},

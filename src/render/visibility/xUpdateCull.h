@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/base/types.h"
+#include "world/logic/xGroup.h"
 
 struct xBase;
 struct xEnt;

@@ -10,6 +10,7 @@
 #include "unbuilt/effects.h"
 #include "unbuilt/world.h"
 #include "world/entity/xEnt.h"
+#include "world/logic/xGroup.h"
 #include "world/scene/zScene.h"
 
 namespace {

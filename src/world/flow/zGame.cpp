@@ -19,6 +19,7 @@
 #include "unbuilt/sound.h"
 #include "unbuilt/ui.h"
 #include "unbuilt/world.h"
+#include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"
 #include "world/scene/xPortalAsset.h"

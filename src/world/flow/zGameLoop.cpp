@@ -16,6 +16,7 @@
 #include "unbuilt/world.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
+#include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zObserver.h"
 #include "world/scene/zScene.h"
@@ -71,7 +72,6 @@ void readController(float dt) {
 void simulate(float dt) {
     globals.frameStep = dt;
     zGameCheats(dt);
-    zGameExtras_SceneUpdate(dt);
     iFileAsyncService();
 
     const bool paused = zGameIsPaused();

@@ -73,7 +73,6 @@ void startSubsystems(const zMainOptions& options) {
     zMainReadINI(options.scene);
     xUtilStartup();
     xSerialStartup(serialClientCount, g_xser_sizeinfo);
-    zDispatcher_Startup();
     xScrFxInit();
     xFXStartup();
     zMainShowProgressBar();
@@ -160,7 +159,6 @@ u32 chooseGame() {
     if (const u32 choice = sShowMenuOnBoot ? runFrontEnd() : skipFrontEnd()) {
         return choice;
     }
-    zVarNewGame();
     return configuredStartScene();
 }
 

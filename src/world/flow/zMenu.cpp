@@ -19,6 +19,7 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
+#include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zObserver.h"
 #include "world/flow/zScreens.h"

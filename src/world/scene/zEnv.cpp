@@ -9,6 +9,7 @@
 #include "unbuilt/effects.h"
 #include "unbuilt/world.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xGroup.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zScene.h"
 

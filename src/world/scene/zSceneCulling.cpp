@@ -9,6 +9,7 @@
 #include "render/visibility/zLOD.h"
 #include "unbuilt/world.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xGroup.h"
 #include "world/scene/zSceneInternal.h"
 
 namespace {

@@ -138,7 +138,6 @@ void prepareSubsystems() {
     xDecalInit();
     xFXScenePrepare();
     zLasso_scenePrepare();
-    zDispatcher_scenePrepare();
     zNPCMgr_scenePrepare(xSTAssetCountByType(AssetType::Npc));
     zAnimListInit();
     zGooInit(maxGooObjects);
@@ -166,7 +165,6 @@ void prepareKinds() {
     ztextbox::init();
     ztalkbox::init();
     ztaskbox::init();
-    xCounterInit();
     zSurfaceInit();
     z_disco_floor::init();
 }
@@ -266,7 +264,6 @@ void startSubsystems(zScene* scene) {
     FootstepHackSceneEnter();
     zEntPickup_SceneEnter();
     xFXSceneInit();
-    zGame_HackGalleryInit();
     iSndSuspendCD(false);
 }
 

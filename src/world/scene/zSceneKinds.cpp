@@ -14,6 +14,12 @@
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xCounter.h"
+#include "world/logic/xGroup.h"
+#include "world/logic/xTimer.h"
+#include "world/logic/zConditional.h"
+#include "world/logic/zDispatcher.h"
+#include "world/logic/zScript.h"
 #include "world/scene/zEnv.h"
 #include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
@@ -98,10 +104,10 @@ constexpr SceneKind assetKinds[] = {
         .update<ownCallback>(),
     Kind<zEnt>("Player", BaseType::Player, AssetType::Player, zSceneInitFunc_Player)
         .reset<zEntPlayerStandIn_Reset>(),
-    plain<Unbuilt>("Timer", BaseType::Timer, AssetType::Timer),
-    plain<Unbuilt>("Counter", BaseType::Counter, AssetType::Counter),
+    plain<xTimer>("Timer", BaseType::Timer, AssetType::Timer).init<xTimerInit>().state<xTimerSave, xTimerLoad>().update<xTimerUpdate>().inPauseIf<&xTimer::runsInPause>(),
+    plain<_xCounter>("Counter", BaseType::Counter, AssetType::Counter).init<xCounterInit>().reset<xCounterReset>().state<xCounterSave, xCounterLoad>(),
     plain<Unbuilt>("SFX", BaseType::SoundEffect, AssetType::SoundEffect),
-    plain<Unbuilt>("Group", BaseType::Group, AssetType::Group),
+    plain<xGroup>("Group", BaseType::Group, AssetType::Group).init<xGroupInit>().setup<xGroupSetup>().state<xGroupSave, xGroupLoad>(),
     plain<_zPortal>("Portal", BaseType::Portal, AssetType::Portal)
         .init<zPortalInit>()
         .state<zPortalSave, zPortalLoad>(),
@@ -116,7 +122,7 @@ constexpr SceneKind assetKinds[] = {
     plain<Unbuilt>("Gust", BaseType::Gust, AssetType::Gust),
     Kind<zVolume>("Volume", BaseType::Volume, AssetType::Volume, zSceneInitFunc_Volume)
         .state<&xVolume::Save, &xVolume::Load>(),
-    plain<Unbuilt>("Conditional", BaseType::Conditional, AssetType::Conditional),
+    plain<_zConditional>("Conditional", BaseType::Conditional, AssetType::Conditional).init<zConditionalInit>().state<zConditionalSave, zConditionalLoad>(),
     // Packages may hold these, but the game makes nothing of them.
     plain<xBase>("Lob Master", BaseType::LobMaster, AssetType::LobMaster),
     plain<_zEnv>("Env", BaseType::Environment, AssetType::Environment)
@@ -124,7 +130,7 @@ constexpr SceneKind assetKinds[] = {
         .setup<becomeCurrent, zEnvSetup, startClimate>()
         .reset<restartEnvironment>()
         .state<zEnvSave, zEnvLoad>(),
-    plain<Unbuilt>("Dispatcher", BaseType::Dispatcher, AssetType::Dispatcher),
+    plain<st_ZDISPATCH_DATA>("Dispatcher", BaseType::Dispatcher, AssetType::Dispatcher).init<zDispatcher_Init>().state<zDispatcher_Save, zDispatcher_Load>(),
     entity<Unbuilt>("UI", BaseType::UI, AssetType::UI),
     plain<Unbuilt>("UI Font", BaseType::UIFont, AssetType::UIFont)
         .update<ownCallback>()
@@ -140,7 +146,7 @@ constexpr SceneKind assetKinds[] = {
     plain<Unbuilt>("CutSceneMgr", BaseType::CutsceneManager, AssetType::CutsceneManager),
     entity<Unbuilt>("EGenerator", BaseType::ElectricGenerator, AssetType::ElectricGenerator)
         .update<ownCallback>(),
-    plain<Unbuilt>("Script", BaseType::Script, AssetType::Script),
+    plain<_zScript>("Script", BaseType::Script, AssetType::Script).init<zScriptInit>().state<zScriptSave, zScriptLoad>().update<zScriptUpdate>(),
     plain<Unbuilt>("Disco Floor", BaseType::DiscoFloor, AssetType::DiscoFloor),
 };
 

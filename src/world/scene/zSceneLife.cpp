@@ -25,6 +25,7 @@
 #include "unbuilt/ui.h"
 #include "unbuilt/world.h"
 #include "world/events/zEvent.h"
+#include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zEnv.h"
@@ -99,7 +100,6 @@ void stopSubsystems(const zScene& scene) {
     zParPTankExit();
     zAnimListExit();
     zNPCMgr_sceneFinish();
-    zDispatcher_sceneFinish();
     z_disco_floor::destroy();
     xDecalDestroy();
     zParPTankSceneExit();
@@ -177,7 +177,6 @@ void zSceneReset() {
     zNPCTiki_InitStacking(scene);
     zNPCTiki_InitFX(scene);
     zSceneRefreshDistances();
-    zGameExtras_SceneReset();
 }
 
 void zSceneExit(bool reload) {

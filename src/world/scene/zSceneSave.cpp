@@ -10,7 +10,9 @@
 #include "unbuilt/render.h"
 #include "unbuilt/ui.h"
 #include "unbuilt/world.h"
+#include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xCounter.h"
 #include "world/scene/zSceneInternal.h"
 #include "world/scene/zSceneKind.h"
 

@@ -21,6 +21,7 @@
 #include "unbuilt/world.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"
+#include "world/logic/xGroup.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zEnv.h"
 #include "world/scene/zSceneInternal.h"

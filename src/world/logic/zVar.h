@@ -1,0 +1,24 @@
+#pragma once
+
+/// The game variables that conditionals test.
+
+#include "platform/base/types.h"
+
+struct xBase;
+
+struct zVarEntry {
+    const char* name;
+
+    /// Only the variables about an object look at `object`; without a fitting one they are 0.
+    u32 (*value)(xBase* object);
+};
+
+/// Null when no variable's name has that hash.
+const zVarEntry* zVarFind(u32 nameHash);
+
+/// 0 for mono and 1 for stereo.
+u32 zVarEntryCB_SndMode(xBase* = nullptr);
+
+/// From 0 to 10.
+u32 zVarEntryCB_SndMusicVol(xBase* = nullptr);
+u32 zVarEntryCB_SndFXVol(xBase* = nullptr);

@@ -60,6 +60,12 @@ Surface& Surface::damaging(u8 damageType, bool passesThrough) {
     return *this;
 }
 
+Surface& Surface::knocks(float height, float cooldownSeconds) {
+    record.damageKnockHeight = height;
+    record.damageCooldown = cooldownSeconds;
+    return *this;
+}
+
 Surface& Surface::outOfBounds(float delaySeconds) {
     record.outOfBoundsDelay = delaySeconds;
     return with(SurfacePhysicsFlag::OutOfBounds);

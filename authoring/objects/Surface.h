@@ -18,6 +18,9 @@ public:
     /// second.
     Surface& slide(u8 startDegrees = 20, u8 stopDegrees = 10);
     Surface& damaging(u8 damageType, bool passesThrough = false);
+
+    /// For the damage types that knock: 0 leaves either to QZ.INI.
+    Surface& knocks(float height, float cooldownSeconds = 0.0f);
     Surface& outOfBounds(float delaySeconds);
     Surface& wallJump(float heightFactor = 1.0f, float pushFactor = 1.0f);
     Surface& sticky();

@@ -3,6 +3,7 @@
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Lighting.h"
 #include "authoring/objects/Player.h"
+#include "sample/characters/heroes.h"
 
 namespace sample {
 
@@ -19,7 +20,7 @@ Player& setStage(Scene& scene, const Daylight& daylight) {
     scene.environment().objectLights(lights);
     scene.fog("HAZE").color(daylight.haze).range(daylight.fogStart, daylight.fogEnd).fromTheStart();
     scene.add(AssetType::SoundInfo, scene.code() + " SOUNDS", Bytes().addZeros(32));
-    return scene.player("corvel_bind.MINF").litBy(lights);
+    return scene.player(corvelModel).litBy(lights);
 }
 
 }  // namespace sample

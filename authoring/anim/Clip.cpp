@@ -102,8 +102,12 @@ Pose::Pose(const Rig& rig) : rig_(&rig), rotations_(rig.size(), g_IQ), offsets_(
 
 Pose& Pose::turn(BoneRef bone, const xVec3& axis, float degrees) {
     const float halfAngle = degrees * std::numbers::pi_v<float> / 360.0f;
+    return turn(bone, xQuat{axis.normal() * std::sin(halfAngle), std::cos(halfAngle)});
+}
+
+Pose& Pose::turn(BoneRef bone, const xQuat& turn) {
     xQuat& rotation = rotations_.at(numberOf(bone));
-    rotation = xQuatMul({axis.normal() * std::sin(halfAngle), std::cos(halfAngle)}, rotation);
+    rotation = xQuatMul(turn, rotation);
     return *this;
 }
 

@@ -27,6 +27,7 @@ public:
     /// In degrees, the same way round as `Mesh::turnedX` and its like. Each turn follows those
     /// before it.
     Pose& turn(BoneRef bone, const xVec3& axis, float degrees);
+    Pose& turn(BoneRef bone, const xQuat& turn);
     Pose& turnX(BoneRef bone, float degrees) { return turn(bone, {1.0f, 0.0f, 0.0f}, degrees); }
     Pose& turnY(BoneRef bone, float degrees) { return turn(bone, {0.0f, 1.0f, 0.0f}, degrees); }
     Pose& turnZ(BoneRef bone, float degrees) { return turn(bone, {0.0f, 0.0f, 1.0f}, degrees); }

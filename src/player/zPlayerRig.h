@@ -42,30 +42,30 @@ constexpr xVec3 mirrored(const xVec3& point) {
 }
 
 inline constexpr LimbPoints corvelLimbs = {
-    .hand = {0.40f, 0.36f, 0.02f},
-    .elbow = {0.32f, 0.50f, 0.0f},
+    .hand = {0.37f, 0.35f, 0.0f},
+    .elbow = {0.28f, 0.485f, 0.0f},
     .foot = {0.11f, 0.03f, 0.08f},
     .knee = {0.11f, 0.17f, 0.0f},
 };
 
 inline constexpr LimbPoints grumboLimbs = {
-    .hand = {0.66f, 0.42f, 0.06f},
-    .elbow = {0.58f, 0.64f, 0.0f},
+    .hand = {0.70f, 0.43f, 0.02f},
+    .elbow = {0.56f, 0.64f, 0.02f},
     .foot = {0.26f, 0.04f, 0.14f},
     .knee = {0.26f, 0.22f, 0.04f},
 };
 
 inline constexpr LimbPoints tewlaLimbs = {
-    .hand = {0.36f, 0.50f, 0.02f},
-    .elbow = {0.27f, 0.69f, 0.0f},
+    .hand = {0.345f, 0.52f, 0.0f},
+    .elbow = {0.235f, 0.70f, 0.0f},
     .foot = {0.10f, 0.03f, 0.09f},
     .knee = {0.10f, 0.26f, 0.02f},
 };
 
 /// The wand lies in Corvel's right hand. His spin hits two thirds of the way out to its middle.
-inline constexpr xVec3 wandNeck = {-0.40f, 0.36f, 0.50f};
-inline constexpr xVec3 wandTip = {-0.40f, 0.36f, 0.90f};
-inline constexpr xVec3 corvelBreath = {0.0f, 0.84f, 0.36f};
+inline constexpr xVec3 wandNeck = {-0.37f, 0.35f, 0.50f};
+inline constexpr xVec3 wandTip = {-0.37f, 0.35f, 0.90f};
+inline constexpr xVec3 corvelBreath = {0.0f, 0.81f, 0.46f};
 
 /// The front of Grumbo's belly, which his melee hits with.
 inline constexpr xVec3 grumboMelee = {0.0f, 0.58f, 0.48f};

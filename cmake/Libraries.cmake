@@ -7,4 +7,6 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
                   libavformat libavcodec libavutil libswscale libswresample)
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
+find_path(DEJAVU_FOLDER DejaVuSans-Bold.ttf REQUIRED
+          PATHS /usr/share/fonts PATH_SUFFIXES truetype/dejavu dejavu TTF)
 find_package(GTest REQUIRED)

@@ -76,31 +76,3 @@ inline void xCMupdate(float /*dt*/) {}
 inline void xCMrender() {}
 inline void xCMstart(AssetView /*credits*/, float /*time*/, xBase* /*dispatcher*/) {}
 inline void xCMstop() {}
-
-// xfont
-struct xfont {
-    static void init() {}
-    static xfont create(u32 /*id*/, float /*width*/, float /*height*/, float /*space*/, iColor_tag,
-                        const basic_rect<float>& /*clip*/) {
-        return {};
-    }
-};
-
-inline void render_fill_rect(const basic_rect<float>&, iColor_tag) {}
-
-// xtextbox
-enum class TextFlag : u32 { Centered = 0x2 };
-
-struct xtextbox {
-    basic_rect<float> bounds;
-
-    static xtextbox create(const xfont&, const basic_rect<float>& bounds, Flags<TextFlag>,
-                           float /*lineSpace*/, float /*tabStop*/, float /*leftIndent*/,
-                           float /*rightIndent*/) {
-        return {bounds};
-    }
-    static void clear_layout_cache() {}
-    void set_text(const char*) {}
-    float yextent(bool /*cache*/) const { return 0.0f; }
-    void render(bool /*cache*/) const {}
-};

@@ -14,6 +14,7 @@
 #include "render/camera/zCamera.h"
 #include "render/light/xSkyDome.h"
 #include "render/model/xModel.h"
+#include "ui/text/xTextBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "unbuilt/sound.h"

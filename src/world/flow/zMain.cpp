@@ -15,6 +15,7 @@
 #include "render/camera/zCameraTweak.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadowSimple.h"
+#include "ui/text/xTextBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/npc.h"
 #include "unbuilt/packages.h"

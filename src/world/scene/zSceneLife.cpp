@@ -17,6 +17,7 @@
 #include "render/shadow/xShadow.h"
 #include "render/visibility/xUpdateCull.h"
 #include "render/visibility/zLOD.h"
+#include "ui/text/xTextBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/enemies.h"
 #include "unbuilt/npc.h"
@@ -105,6 +106,7 @@ void stopSubsystems(const zScene& scene) {
     zParPTankSceneExit();
     xPTankPoolSceneExit();
     zEntPlayer_UnloadSounds();
+    xtextbox::clear_layout_cache();
 }
 
 void unloadPackages(const zScene& scene, bool reload) {

@@ -1,0 +1,104 @@
+#include "ui/text/xFontBatch.h"
+
+#include <array>
+
+#include "platform/kit/immediate.h"
+#include "platform/kit/renderState.h"
+#include "ui/text/xFont.h"
+
+namespace {
+
+constexpr std::size_t quadsPerBatch = 20;
+constexpr int quadCorners[] = {0, 1, 2, 2, 1, 3};
+
+std::array<RwIm2DVertex, quadsPerBatch * std::size(quadCorners)> vertices;
+std::size_t vertexCount = 0;
+RwRenderStates savedStates;
+
+/// In the order of a triangle strip.
+std::array<RwIm2DVertex, 4> cornersOf(const basic_rect<float>& source, basic_rect<float> target,
+                                      iColor_tag color) {
+    constexpr float z = RwIm2DGetNearScreenZ();
+    target.scale(640.0f, 480.0f);
+    return {{
+        {target.x, target.y, z, color, source.x, source.y},
+        {target.x, target.bottom(), z, color, source.x, source.bottom()},
+        {target.right(), target.y, z, color, source.right(), source.y},
+        {target.right(), target.bottom(), z, color, source.right(), source.bottom()},
+    }};
+}
+
+template <class Value>
+void restore(Value RwRenderStates::*state) {
+    RwRenderStateSet(state, savedStates.*state);
+}
+
+}  // namespace
+
+void xfont_batch::set_raster(RwRaster* raster) {
+    if (raster != RwRenderStateGet(RwState::TextureRaster)) {
+        flush();
+        RwRenderStateSet(RwState::TextureRaster, raster);
+    }
+}
+
+void xfont_batch::add(basic_rect<float> source, basic_rect<float> target,
+                      const basic_rect<float>& clip, iColor_tag color) {
+    clip.clip(target, source);
+    if (target.empty()) {
+        return;
+    }
+    if (vertexCount == vertices.size()) {
+        flush();
+    }
+    const auto corners = cornersOf(source, target, color);
+    for (const int corner : quadCorners) {
+        vertices[vertexCount++] = corners[corner];
+    }
+}
+
+void xfont_batch::flush() {
+    if (vertexCount > 0) {
+        RwIm2DRenderPrimitive(RwPrimitive::TriangleList, {vertices.data(), vertexCount});
+        vertexCount = 0;
+    }
+}
+
+void xfont::set_render_state(RwRaster* raster) {
+    savedStates = gRwRenderStates;
+    RwRenderStateSet(RwState::FogEnable, false);
+    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
+    RwRenderStateSet(RwState::VertexAlpha, true);
+    RwRenderStateSet(RwState::TextureRaster, raster);
+    RwRenderStateSet(RwState::ShadeMode, RwShadeMode::Flat);
+    RwRenderStateSet(RwState::DepthWrite, false);
+    RwRenderStateSet(RwState::DepthTest, false);
+    RwRenderStateSet(RwState::TextureFilter, RwTextureFilter::Linear);
+}
+
+void xfont::restore_render_state() {
+    restore(RwState::FogEnable);
+    restore(RwState::SrcBlend);
+    restore(RwState::DestBlend);
+    restore(RwState::VertexAlpha);
+    restore(RwState::TextureRaster);
+    restore(RwState::ShadeMode);
+    restore(RwState::DepthWrite);
+    restore(RwState::DepthTest);
+    restore(RwState::TextureFilter);
+}
+
+void render_fill_rect(const basic_rect<float>& bounds, iColor_tag color) {
+    render_tex_rect(bounds, color, nullptr);
+}
+
+void render_tex_rect(const basic_rect<float>& bounds, iColor_tag color, RwRaster* raster) {
+    if (bounds.empty()) {
+        return;
+    }
+    xfont::set_render_state(raster);
+    RwIm2DRenderPrimitive(RwPrimitive::TriangleStrip,
+                          cornersOf({0.0f, 0.0f, 1.0f, 1.0f}, bounds, color));
+    xfont::restore_render_state();
+}

@@ -1,0 +1,102 @@
+#include "ui/text/xTextBox.h"
+
+#include <cstring>
+
+#include "ui/text/xTextLayout.h"
+#include "ui/text/xTextTags.h"
+
+namespace {
+
+constexpr float noLimit = 1e38f;
+constexpr s32 toLastJot = -1;
+
+xtextbox::layout tl_cache;
+
+void renderCharacters(const xtextbox::jot& jot, const xtextbox& box, float x, float y) {
+    box.font.irender(jot.s.data(), jot.s.size(), x, y);
+}
+
+}  // namespace
+
+const xtextbox::callback xtextbox::text_cb = {.render = renderCharacters};
+
+xtextbox xtextbox::create(const xfont& font, const basic_rect<float>& bounds, Flags<TextFlag> flags,
+                          float lineSpace, float tabStop, float leftIndent, float rightIndent) {
+    xtextbox box;
+    box.font = font;
+    box.bounds = bounds;
+    box.flags = flags;
+    box.line_space = lineSpace;
+    box.tab_stop = tabStop;
+    box.left_indent = leftIndent;
+    box.right_indent = rightIndent;
+    return box;
+}
+
+void xtextbox::set_text(const char* text, u32 size) {
+    text_ = text;
+    text_size_ = size;
+    set_text(nullptr, nullptr, text && size > 0 ? 1 : 0);
+}
+
+void xtextbox::set_text(const char* const* texts, const u32* sizes, u32 count) {
+    texts_ = texts;
+    text_sizes_ = sizes;
+    texts_size_ = count;
+    digest_texts();
+}
+
+substr xtextbox::text_at(u32 index) const {
+    if (!texts_) {
+        return {text_, strnlen(text_, text_size_)};
+    }
+    const char* text = texts_[index];
+    return {text, text ? strnlen(text, text_sizes_ ? text_sizes_[index] : xfont::wholeText) : 0};
+}
+
+void xtextbox::digest_texts() {
+    constexpr u64 spreadingFactor = 0x100000001B3;
+    text_hash_ = 0;
+    text_place_ = 0;
+    for (u32 index = 0; index < texts_size_; ++index) {
+        const substr text = text_at(index);
+        text_hash_ = text_hash_ * 131 + xStrHash(text);
+        text_place_ = text_place_ * spreadingFactor + reinterpret_cast<std::uintptr_t>(text.data());
+        text_place_ = text_place_ * spreadingFactor + text.size();
+    }
+}
+
+xtextbox::layout& xtextbox::temp_layout(bool cache) const {
+    tl_cache.refresh(*this, !cache);
+    return tl_cache;
+}
+
+void xtextbox::clear_layout_cache() {
+    tl_cache.clear();
+    clear_model_cache();
+}
+
+void xtextbox::render(bool cache) const {
+    render(temp_layout(cache), 0, toLastJot);
+}
+
+void xtextbox::render(layout& laidOut, s32 begin, s32 end) const {
+    laidOut.render(*this, begin, end);
+}
+
+float xtextbox::yextent(bool cache) const {
+    return yextent(temp_layout(cache), 0, toLastJot);
+}
+
+float xtextbox::yextent(const layout& laidOut, s32 begin, s32 end) const {
+    s32 count = 0;
+    return laidOut.yextent(noLimit, count, begin, end);
+}
+
+float xtextbox::yextent(float max, s32& count, bool cache) const {
+    return temp_layout(cache).yextent(max, count, 0, toLastJot);
+}
+
+float xtextbox::yextent(float max, s32& count, const layout& laidOut, s32 begin, s32 end) const {
+    return laidOut.yextent(max, count, begin, end);
+}

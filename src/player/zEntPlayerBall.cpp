@@ -21,8 +21,8 @@ constexpr float rollAcceleration = 9.0f;
 constexpr float restingSpeed = 2.0f;
 constexpr float restDelay = 2.0f;  ///< Seconds below that speed before the ball idles.
 
-zPlayerRecord& player = globals.player;
-PlayerBallState& ride = sPlayer.ball;
+constexpr zPlayerRecord& player = globals.player;
+constexpr PlayerBallState& ride = sPlayer.ball;
 
 bool canRide() {
     return ride.boulderVehicle && player.inControl();

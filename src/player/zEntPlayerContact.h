@@ -3,7 +3,11 @@
 /// Two searches among the things around the player.
 
 struct xEnt;
+struct xVec3;
 struct zScene;
+
+/// Where Grumbo takes hold of an object: its origin, or the bottom of a boulder.
+xVec3 liftingPoint(const xEnt* object);
 
 /// The first thing in front of Grumbo that he can lift. `failed`, if given, is set when there was
 /// something in reach that he cannot, and cleared when one is found.

@@ -205,6 +205,9 @@ struct zPlayerRecord {
     }
 
     xModelInstance* heroPart(HeroPart part) const { return heroParts[static_cast<int>(part)]; }
+    zPlayerSettings& settingsOf(Character who) {
+        return settingsByCharacter[static_cast<int>(who)];
+    }
     xModelInstance* modelOf(Character who) const { return modelByCharacter[static_cast<int>(who)]; }
 };
 

@@ -11,21 +11,23 @@
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
+#include "world/objects/zGust.h"
 
 struct RpAtomic;
 struct RwRaster;
-struct zParEmitter;
+struct xParEmitter;
 struct zSurfaceProps;
 
 /// The frame that is being stepped.
 struct PlayerStepState {
     float update_dt = 1.0f / 60.0f;
     float last_update_dt = 1.0f / 60.0f;
-    xVec3 req_motion;                ///< What the move callback asked for in the latest substep.
-    xVec3 precollide_motion;         ///< Since the frame began, before the latest collision pass.
-    xVec3 update_motion;             ///< Since the frame began, after all substeps.
-    xVec3 lastDeltaPos;              ///< The whole of the last frame's.
-    xVec3 sDriveVel;                 ///< What the thing ridden gave the player.
+    xVec3 req_motion;         ///< What the move callback asked for in the latest substep.
+    xVec3 precollide_motion;  ///< Since the frame began, before the latest collision pass.
+    xVec3 update_motion;      ///< Since the frame began, after all substeps.
+    xVec3 lastDeltaPos;       ///< The whole of the last frame's.
+    xVec3 sDriveVel;          ///< What the thing ridden gave the player.
+    zGustData gust_data;
     float sPlayerCollAdjust = 0.0f;  ///< How far the collision sphere is lifted, up to 0.5.
     xMat4x3 rendermat;               ///< The model's matrix, tilted to `upVector`.
     xMat4x3 sCameraLastMat;          ///< The model's matrix as the frame began.
@@ -177,12 +179,32 @@ struct PlayerTargetState {
     float sReticleAlpha = 0.0f;
 };
 
+enum class Limb : s32 { LeftArm, RightArm, LeftLeg, RightLeg };
+
+inline constexpr int limbCount = 4;
+
+struct LimbTags {
+    xModelTag tip;    ///< The hand or the foot.
+    xModelTag joint;  ///< The elbow or the knee.
+};
+
+/// Points that follow the characters' skins.
+struct PlayerTags {
+    LimbTags limbs[characterCount][limbCount];
+    xModelTag sStankTag;  ///< The hero's breath.
+    xModelTag sGrumboMelee;
+
+    LimbTags& of(Character who, Limb limb) {
+        return limbs[static_cast<int>(who)][static_cast<int>(limb)];
+    }
+};
+
 /// Found by name in each scene. Any of them may be null.
 struct PlayerSceneAssets {
-    zParEmitter* sEmitSpinBubbles = nullptr;
-    zParEmitter* sEmitSundae = nullptr;
-    zParEmitter* sEmitStankBreath = nullptr;
-    zParEmitter* gEmitBFX = nullptr;
+    xParEmitter* sEmitSpinBubbles = nullptr;
+    xParEmitter* sEmitSundae = nullptr;
+    xParEmitter* sEmitStankBreath = nullptr;
+    xParEmitter* gEmitBFX = nullptr;
     RpAtomic* sReticleModel = nullptr;
     RwRaster* sBowlingLaneRast = nullptr;
 };
@@ -201,6 +223,7 @@ struct zPlayerState {
     PlayerGrumboState grumbo;
     PlayerTewlaState tewla;
     PlayerTargetState target;
+    PlayerTags tags;
     PlayerSceneAssets assets;
 };
 
@@ -213,6 +236,18 @@ inline void endTrackFlight() {
     sPlayer.track.tslide_ground = false;
     globals.player.slideAirTimer = 0.0f;
 }
+
+/// Makes the camera follow the player's frame.
+void aimCameraAtPlayer();
+
+/// Turns the hero back into himself, if he is a ball.
+void stopRollingAsBall();
+
+/// Where a tag of the current character is in the world.
+xVec3 playerTagPos(const xModelTag& tag);
+
+/// The instance at that place of a chain, or null.
+xModelInstance* chainInstance(xModelInstance* chain, u32 index);
 
 // What the player is doing. Set-up makes sure that every character's model has a base layer.
 

@@ -15,8 +15,10 @@ struct xEnt;
 struct xEnvAsset;
 struct xModelInstance;
 struct xScene;
-struct zParEmitter;
+struct xParEmitter;
 struct zScene;
+
+RpAtomic* RpAtomicRenderDefault(RpAtomic* atomic);
 
 // xParMgr
 inline void xParMgrInit() {}
@@ -56,7 +58,10 @@ struct xParEmitterCustomSettings {
     float velAngleVariation = 0.0f;
 };
 
-inline void xParEmitterEmitCustom(zParEmitter*, float /*dt*/, const xParEmitterCustomSettings*) {}
+inline xParEmitter* zParEmitterFind(const char* /*name*/) {
+    return nullptr;
+}
+inline void xParEmitterEmitCustom(xParEmitter*, float /*dt*/, const xParEmitterCustomSettings*) {}
 
 // zParCmd
 inline void zParCmdInit() {}
@@ -70,6 +75,8 @@ inline void xPTankPoolRender() {}
 // zParPTank
 inline bool gPTankDisable = false;
 
+inline void zParPTankSpawnBubbles(const xVec3* /*positions*/, const xVec3* /*velocities*/,
+                                  u32 /*count*/, float /*size*/) {}
 inline void zParPTankInit() {}
 inline void zParPTankExit() {}
 inline void zParPTankSceneEnter() {}
@@ -84,7 +91,8 @@ inline void zShrapnel_Reset() {}
 inline void zShrapnel_Update(float /*dt*/) {}
 inline void zShrapnel_Render() {}
 /// Stands for calling a shrapnel asset's launch routine. False for no such asset, or no routine.
-inline bool zShrapnel_Launch(AssetView /*shrapnel*/, xModelInstance*) {
+inline bool zShrapnel_Launch(AssetView /*shrapnel*/, xModelInstance*,
+                             const xVec3* /*velocity*/ = nullptr) {
     return false;
 }
 
@@ -109,6 +117,19 @@ struct xFFXRotMatchState {
     xFFXRotMatchState* next = nullptr;
 };
 
+using xFFXEffectCB = void (*)(xEnt*, xScene*, float dt, void* data);
+
+struct xFFX {
+    xFFXEffectCB doEffect = nullptr;
+    xFFX* next = nullptr;
+};
+
+inline void xFFXAddEffect(xEnt*, xFFXEffectCB, void* /*data*/) {}
+inline void xFFXTurnOn(xFFX*) {}
+inline void xFFXTurnOff(xFFX*) {}
+inline xFFXRotMatchState* xFFXRotMatchAlloc() {
+    return nullptr;
+}
 inline void xFFXApply(xEnt*, xScene*, float /*dt*/) {}
 inline void xFFXPoolInit(u32 /*count*/) {}
 inline void xFFXShakePoolInit(u32 /*count*/) {}
@@ -127,6 +148,9 @@ inline void xDecalRender() {}
 
 // xFX
 inline void xFXInit() {}
+inline RpAtomic* xFXBubbleRender(RpAtomic* atomic) {
+    return RpAtomicRenderDefault(atomic);
+}
 inline void xFXStartup() {}
 inline void xFXPreAllocMatFX(RpClump*) {}
 inline void xFX_SceneEnter(RpWorld*) {}
@@ -155,6 +179,12 @@ inline void xFXRibbonRender() {}
 // xFXStreak, xFXShine and xFXFireworks
 inline void xFXStreakInit() {}
 inline void xFXStreakUpdate(float /*dt*/) {}
+inline u32 xFXStreakStart(float /*interval*/, float /*fadeRate*/, float /*intensity*/,
+                          u32 /*textureID*/, const iColor_tag*, const iColor_tag*, bool /*taper*/) {
+    return 0;
+}
+inline void xFXStreakUpdate(u32 /*streak*/, const xVec3&, const xVec3&) {}
+inline void xFXStreakStop(u32 /*streak*/) {}
 inline void xFXStreakRender() {}
 inline void xFXShineInit() {}
 inline void xFXShineStart(const xVec3& /*pos*/, float, float, float, float, u32, const iColor_tag*,
@@ -172,6 +202,9 @@ inline void xScrFxUpdate(RwCamera*, float /*dt*/) {}
 inline void xScrFxRender(RwCamera*) {}
 inline void xScrFxFade(iColor_tag /*from*/, iColor_tag /*to*/, float /*seconds*/,
                        void (* /*done*/)(), bool /*hold*/) {}
+inline bool xScrFxIsFading() {
+    return false;
+}
 inline void xScrFxDrawScreenSizeRectangle() {}
 inline void xScrFxLetterbox(bool /*on*/) {}
 inline void xScrFxLetterboxReset() {}
@@ -193,6 +226,8 @@ inline void zFX_SceneExit(RpWorld*) {}
 inline void zFX_SceneReset() {}
 inline void zFXUpdate(float /*dt*/) {}
 inline void zFX_SpawnBubbleWall() {}
+inline void zFXGrumboStun(const xVec3& /*pos*/) {}
+inline void zFX_SpawnBubbleTrail(const xVec3& /*pos*/, u32 /*count*/) {}
 inline void zFX_SpawnBubbleHit(const xVec3& /*pos*/, u32 /*count*/) {}
 inline void zFX_SpawnBubbleSlam(const xVec3& /*pos*/, u32 /*count*/, float /*angleJitter*/,
                                 float /*speed*/, float /*spread*/) {}

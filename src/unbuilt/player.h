@@ -1,30 +1,46 @@
 #pragma once
 
-#include "packages/AssetView.h"
 #include "platform/base/vectors.h"
+#include "world/events/xBase.h"
 
 class xSerial;
 struct xAnimState;
 struct xAnimTable;
 struct xEnt;
 struct xIniFile;
+struct xModelInstance;
 struct xScene;
-struct zEnt;
 struct zLasso;
 struct zScene;
 
-// zEntPlayer. Until its steps exist, the player is a plain entity that stands where it is put.
-bool zEntPlayerStandIn_Init(zEnt* ent, AssetView asset);
-void zEntPlayerStandIn_Reset(zEnt* ent);
-
 // cruise_bubble
 namespace cruise_bubble {
+inline void init() {}
+inline void reset() {}
+inline bool update(xScene*, float /*dt*/) {
+    return false;
+}
+inline bool render() {
+    return false;
+}
+inline bool event_handler(xBase* /*to*/, Event, EventParams, EventWidget) {
+    return false;
+}
 inline void render_screen() {}
 inline void insert_player_animations(xAnimTable&) {}
 }  // namespace cruise_bubble
 
 // bungee_state
 namespace bungee_state {
+inline void init() {}
+inline void reset() {}
+inline void destroy() {}
+inline bool update(xScene*, float /*dt*/) {
+    return false;
+}
+inline bool render() {
+    return false;
+}
 inline void insert_animations(xAnimTable&) {}
 inline void load_settings(const xIniFile&) {}
 }  // namespace bungee_state
@@ -33,6 +49,8 @@ inline void load_settings(const xIniFile&) {}
 inline bool oob_player_teleported = false;
 
 namespace oob_state {
+inline void init() {}
+inline void force_start() {}
 inline bool update(xScene*, float /*dt*/) {
     return false;
 }
@@ -57,11 +75,26 @@ inline void zThrown_Reset() {}
 inline bool zThrown_IsFruit(xEnt*, float* /*stackHeight*/) {
     return false;
 }
+inline bool zThrown_IsStacked(xEnt*) {
+    return false;
+}
+inline bool zThrown_LaunchPos(xEnt*, const xVec3& /*target*/, const xVec3& /*dir*/) {
+    return false;
+}
+inline bool zThrown_LaunchStack(xEnt*, xEnt* /*target*/) {
+    return false;
+}
+inline void zThrown_LaunchDir(xEnt*, const xVec3& /*dir*/) {}
+inline void zThrown_GrumboLauncher(xEnt*, xEnt* /*launcher*/) {}
+inline void zThrown_Remove(xEnt*) {}
 inline void zThrown_AddFruit(xEnt*) {}
 inline void zThrown_KillFruit(xEnt*) {}
 
 // zLasso
 inline void zLasso_scenePrepare() {}
+inline void zLasso_Init(zLasso*, xModelInstance*, float /*x*/, float /*y*/, float /*z*/) {}
+inline void zLasso_Update(zLasso*, xEnt* /*owner*/, float /*dt*/) {}
+inline void zLasso_Render(zLasso*) {}
 inline void zLasso_InitTimer(zLasso*, float /*seconds*/) {}
 inline void zLasso_ResetTimer(zLasso*, float /*seconds*/) {}
 inline void zLasso_SetGuide(xEnt*, xAnimState*) {}
@@ -69,6 +102,8 @@ inline void zLasso_InterpToGuide(zLasso*) {}
 
 // zEntHangable
 inline void zEntHangable_SetupFX() {}
+/// Stands for starting its `regrabTimer` from the asset's delay.
+inline void zEntHangable_KnockOff(xEnt* /*hangable*/) {}
 
 // zFeet
 inline void zFeetGetIDs() {}

@@ -8,6 +8,7 @@ struct xSFX;
 // xSnd
 enum class sound_category : u32 { Effects, Speech, Music, Cutscene, Interface };
 enum class sound_listener_type : u32 { Camera, Player };
+enum class sound_listener_game_mode : u32 { Player, Camera };
 enum class sound_effect : u32 { None, Cave };
 
 /// For `xSndStopAll`: the music plays on from scene to scene.
@@ -51,6 +52,7 @@ inline bool xSndIsPlaying(u32 /*id*/) {
 inline void xSndStopAll(u32 /*categories*/) {}
 inline void xSndPauseAll(bool /*effects*/, bool /*streams*/) {}
 inline void xSndParentDied(const void* /*parent*/) {}
+inline void xSndSelectListenerMode(sound_listener_game_mode) {}
 inline void xSndSetListenerData(sound_listener_type, const xMat4x3&) {}
 inline void xSndSetEnvironmentalEffect(sound_effect) {}
 

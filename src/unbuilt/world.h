@@ -13,6 +13,7 @@ struct zScene;
 
 // zEntPickup
 inline void zEntPickup_CheckAllPickupsAgainstPlayer(xScene*, float /*dt*/) {}
+inline void zEntPickup_GiveAllRewardsNow() {}
 inline void zEntPickup_Startup() {}
 inline void zPickupTableInit() {}
 inline void zEntPickup_Setup() {}
@@ -39,6 +40,7 @@ inline Flags<ButtonHit> zEntButton_HitMask(const xEnt* /*button*/) {
 }
 
 // zGust
+inline void zGustUpdateEnt(xEnt*, xScene*, float /*dt*/, void* /*data*/) {}
 inline void zGustSetup() {}
 inline void zGustUpdateFX(float /*dt*/) {}
 

@@ -16,10 +16,9 @@ namespace {
 
 constexpr zPlayerRecord& player = globals.player;
 
-// In a seesaw's own frame: where he stands, and where he throws.
+// In a seesaw's own frame: where he stands.
 constexpr xVec3 seesawSeat = {0.0f, 0.0f, 2.0f};
 constexpr float seesawSeatRadius = 0.75f;
-constexpr xVec3 seesawFarEnd = {0.0f, 1.229f, -2.0f};
 
 constexpr float throwTurnSeconds = 0.2f;
 

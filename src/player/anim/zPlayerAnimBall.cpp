@@ -22,7 +22,7 @@ constexpr zPlayerRecord& player = globals.player;
 constexpr PlayerBallState& ride = sPlayer.ball;
 
 /// For scenes without particle tanks: one puff at the ball, and one where it will be.
-void emitBubblePuffs(zParEmitter* emitter, const xEntBoulder& ball, float framesAhead) {
+void emitBubblePuffs(xParEmitter* emitter, const xEntBoulder& ball, float framesAhead) {
     using enum ParCustomFlag;
     xParEmitterCustomSettings puff;
     puff.flags = {Life, SizeBirth, SizeDeath, Rate, VelocityAngle, Position, Velocity};
@@ -44,7 +44,7 @@ void emitBubblePuffs(zParEmitter* emitter, const xEntBoulder& ball, float frames
 void burstBubbles(const xEntBoulder& ball, float framesAhead) {
     if (!gPTankDisable) {
         zFX_SpawnBubbleHit(ball.model->mat->pos, 50);
-    } else if (zParEmitter* const emitter = sPlayer.assets.sEmitSpinBubbles) {
+    } else if (xParEmitter* const emitter = sPlayer.assets.sEmitSpinBubbles) {
         emitBubblePuffs(emitter, ball, framesAhead);
     }
 }

@@ -2,9 +2,13 @@
 
 /// Grumbo's own moves: the melee, the stun slam, and picking things up and throwing them.
 
+#include "platform/base/vectors.h"
 #include "player/anim/zPlayerAnimCallbacks.h"
 
 struct xEnt;
+
+/// Where he throws onto a seesaw, in its own frame.
+inline constexpr xVec3 seesawFarEnd = {0.0f, 1.229f, -2.0f};
 
 /// What he would throw his load at, or null; he must be carrying one. Also aims `grabYaw` and
 /// `throwTurnRate` at it.

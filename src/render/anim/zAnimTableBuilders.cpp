@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "foundation/text/xStrHash.h"
+#include "player/anim/zPlayerAnimTables.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "world/entity/zEnt.h"
@@ -13,12 +14,12 @@ using enum AnimTableBuilder;
 
 /// In the order of `AnimTableBuilder`.
 constexpr xAnimTableBuilder tableFuncList[] = {
-    nullptr,  // zEntPlayer_AnimTable
+    zEntPlayer_AnimTable,
     nullptr,  // ZNPC_AnimTable_Common
-    nullptr,  // zGrumbo_AnimTable
-    nullptr,  // zTewla_AnimTable
+    zGrumbo_AnimTable,
+    zTewla_AnimTable,
     nullptr,  // ZNPC_AnimTable_Villager
-    nullptr,  // zCorvelTongue_AnimTable
+    zCorvelTongue_AnimTable,
     nullptr,  // ZNPC_AnimTable_LassoGuide
     nullptr,  // ZNPC_AnimTable_Hammer
     nullptr,  // ZNPC_AnimTable_ZivZiv
@@ -46,7 +47,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_BossQZ2
     nullptr,  // ZNPC_AnimTable_BossSCorvyArm
     nullptr,  // ZNPC_AnimTable_BossDorrig
-    nullptr,  // zEntPlayer_BoulderVehicleAnimTable
+    zEntPlayer_BoulderVehicleAnimTable,
     nullptr,  // ZNPC_AnimTable_BossTewlaHead
     nullptr,  // ZNPC_AnimTable_BalloonBoy
     xEnt_AnimTable_AutoEventSmall,
@@ -59,7 +60,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_FloatDevice
     nullptr,  // cruise_bubble::anim_table
     nullptr,  // ZNPC_AnimTable_BossTewlaScoreboard
-    nullptr,  // zEntPlayer_AirholmQZAnimTable
+    zEntPlayer_AirholmQZAnimTable,
     nullptr,  // Unassigned
 };
 static_assert(std::size(tableFuncList) == static_cast<u32>(Count));

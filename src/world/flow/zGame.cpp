@@ -90,7 +90,7 @@ void zGameSetupPlayer(const xPortalAsset* arrival) {
     zEnt& player = globals.player.ent;
     const AssetView asset = zScenePlayerAsset();
     aimPlayerAsset(*asset.record<xEntAsset>(), arrival);
-    if (!zEntPlayerStandIn_Init(&player, asset)) {
+    if (!zEntPlayer_Init(&player, asset)) {
         reportFatal("scene %s: the player cannot be built from PLYR asset %08X",
                     SceneCodeText(globals.sceneCur->sceneID).text, asset.id());
     }

@@ -22,6 +22,7 @@ struct xEnvAsset : xBaseAsset {
     be<u32> bspFXAssetID;
     be<u32> bspSpareAssetID;
     be<u32> bspMapperID;  ///< The `MAPR` asset that gives the level's materials their surfaces.
-    be<u32> reserved[3];
+    be<u32> reserved[2];
+    be<float> headroom;  ///< How far above the level's box the player is still within bounds.
 };
 static_assert(sizeof(xEnvAsset) == 68);

@@ -5,6 +5,7 @@
 #include "collision/motion/zMovePoint.h"
 #include "collision/surfaces/zSurface.h"
 #include "collision/surfaces/zVolume.h"
+#include "player/zEntPlayer.h"
 #include "render/camera/zCamMarker.h"
 #include "render/camera/zCamera.h"
 #include "render/camera/zCameraFly.h"
@@ -103,7 +104,7 @@ constexpr SceneKind assetKinds[] = {
     entity<Unbuilt>("Button", BaseType::Button, AssetType::Button)
         .update<ownCallback>(),
     Kind<zEnt>("Player", BaseType::Player, AssetType::Player, zSceneInitFunc_Player)
-        .reset<zEntPlayerStandIn_Reset>(),
+        .reset<zEntPlayerReset>(),
     plain<xTimer>("Timer", BaseType::Timer, AssetType::Timer).init<xTimerInit>().state<xTimerSave, xTimerLoad>().update<xTimerUpdate>().inPauseIf<&xTimer::runsInPause>(),
     plain<_xCounter>("Counter", BaseType::Counter, AssetType::Counter).init<xCounterInit>().reset<xCounterReset>().state<xCounterSave, xCounterLoad>(),
     plain<Unbuilt>("SFX", BaseType::SoundEffect, AssetType::SoundEffect),

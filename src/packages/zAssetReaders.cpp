@@ -18,7 +18,7 @@
 #include "platform/kit/stream.h"
 #include "platform/kit/texture.h"
 #include "render/model/iModel.h"
-#include "unbuilt/sound.h"
+#include "sound/iSnd.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zScene.h"
@@ -231,9 +231,9 @@ void Curve_Unload(void* data, u32) {
     xMemPopTemp(data);
 }
 
-void* SndInfoRead(void*, u32, void* data, u32 size, u32* outSize) {
+void* SndInfoRead(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     void* copy = copyOutsideTheHeap(data, size);
-    if (!copy || !iSndLoadSounds(copy, size)) {
+    if (!copy || !iSndLoadSounds(copy, size, xST_xAssetID_KAVFullPath(assetId))) {
         xMemPopTemp(copy);
         return nullptr;
     }

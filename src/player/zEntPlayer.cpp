@@ -10,8 +10,8 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
+#include "sound/xSnd.h"
 #include "unbuilt/player.h"
-#include "unbuilt/sound.h"
 #include "world/events/zEvent.h"
 #include "world/scene/zSceneCode.h"
 

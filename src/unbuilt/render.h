@@ -4,6 +4,7 @@
 
 struct xCamera;
 struct xScene;
+struct xSndVoiceInfo;
 
 // xCutscene
 struct xCutscene {
@@ -13,6 +14,12 @@ struct xCutscene {
 inline void xCutscene_Init(AssetView /*toc*/) {}
 inline void xCutscene_SetCamera(xCutscene*, xCamera*) {}
 inline void xCutscene_Render(xCutscene*) {}
+
+// iCutscene
+/// The next block of the cutscene track that the voice plays; empty when there is none.
+inline std::span<const u8> iCSSoundGetData(const xSndVoiceInfo*) {
+    return {};
+}
 
 // zCutsceneMgr
 struct zCutsceneMgr : xBase {

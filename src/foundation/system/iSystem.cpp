@@ -19,9 +19,10 @@
 #include "platform/kit/renderState.h"
 #include "platform/kit/texture.h"
 #include "render/shadow/xShadow.h"
+#include "sound/iSnd.h"
+#include "sound/xSnd.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/render.h"
-#include "unbuilt/sound.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/math/basic_rect.h"
 #include "foundation/system/xTRC.h"
+#include "sound/xSnd.h"
 #include "ui/text/xTextBox.h"
-#include "unbuilt/sound.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 

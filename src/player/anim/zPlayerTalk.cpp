@@ -3,7 +3,7 @@
 #include "foundation/math/xMath.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xJaw.h"
-#include "unbuilt/sound.h"
+#include "sound/xSnd.h"
 
 namespace {
 

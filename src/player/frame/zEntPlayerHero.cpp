@@ -14,8 +14,8 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
+#include "sound/xSnd.h"
 #include "unbuilt/collision.h"
-#include "unbuilt/sound.h"
 #include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 

@@ -10,9 +10,9 @@
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
+#include "sound/xSnd.h"
 #include "unbuilt/collision.h"
 #include "unbuilt/npc.h"
-#include "unbuilt/sound.h"
 #include "world/events/zEvent.h"
 
 namespace {
@@ -102,8 +102,9 @@ void mountIfItMoves(xEnt* object, const xCollis& floor) {
 void showSpring(zPlatform& board) {
     constexpr u32 bigSpringModel = xStrHash("tree_bounce_bind_top");
     const bool big = board.asset->modelID == bigSpringModel;
-    xSndPlay3D(big ? xStrHash("springboard_big") : xStrHash("springboard"), 0.77f, 0.0f, 0x80, 0,
-               &xEntGetPos(&board), springSoundRadius, sound_category::Effects, 0.0f);
+    xSndPlay3D(big ? xStrHash("springboard_big") : xStrHash("springboard"), xSndEffectVolume, 0.0f,
+               xSndPriorityNormal, {}, &xEntGetPos(&board), springSoundRadius,
+               sound_category::Effects, 0.0f);
 
     xAnimPlay* play = board.model->anim;
     if (xAnimState* spring = play ? xAnimTableGetState(play->table, "Spring") : nullptr) {

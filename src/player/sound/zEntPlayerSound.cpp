@@ -7,8 +7,8 @@
 
 #include "foundation/text/xStrHash.h"
 #include "player/sound/zPlayerSoundTables.h"
+#include "sound/xSnd.h"
 #include "unbuilt/npc.h"
-#include "unbuilt/sound.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
@@ -132,7 +132,7 @@ int pickVoice(PlayerVoice first, PlayerVoice last) {
 }
 
 u32 playEffect(EffectSlot& effect, float delay) {
-    const u32 handle = xSndPlay(effect.current().id, effect.volume, 0.0f, priority, 0, nullptr,
+    const u32 handle = xSndPlay(effect.current().id, effect.volume, 0.0f, priority, {}, nullptr,
                                 sound_category::Effects, delay);
     if (effect.rumbleTime > 0.0f) {
         xPadAddRumble(globals.padPort, effect.rumble, effect.rumbleTime, RumbleOrder::Replace, 0);
@@ -141,8 +141,9 @@ u32 playEffect(EffectSlot& effect, float delay) {
 }
 
 void speak(VoiceSlot& voice, u32 flags) {
-    sCurrentStreamSndID = xSndPlay(voice.current().id, voice.volume, 0.0f, priority, flags, nullptr,
-                                   sound_category::Effects, 0.0f);
+    sCurrentStreamSndID =
+        xSndPlay(voice.current().id, voice.volume, 0.0f, priority, SoundPlayFlags::fromRaw(flags),
+                 nullptr, sound_category::Effects, 0.0f);
     voice.remaining = voice.cooldown;
 }
 

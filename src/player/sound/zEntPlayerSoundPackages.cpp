@@ -7,7 +7,7 @@
 #include "player/sound/zPlayerSoundTables.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerRig.h"
-#include "unbuilt/sound.h"
+#include "sound/iSnd.h"
 
 namespace {
 

@@ -3,13 +3,12 @@
 #include "foundation/text/xStrHash.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
+#include "sound/xSnd.h"
 #include "unbuilt/npc.h"
-#include "unbuilt/sound.h"
 #include "world/entity/xEnt.h"
 
 namespace {
 
-constexpr float effectVolume = 0.77f;
 constexpr float footstepVolume = 0.65f;
 
 struct Footsteps {
@@ -30,15 +29,16 @@ u32 soundsPlayed = 0;
 
 u32 playSound(const zAnimFxSound& sound, xEnt* owner) {
     const u32 foot = soundsPlayed++ % 2;
-    const float volume = sound.volume * effectVolume;
+    const float volume = sound.volume * xSndEffectVolume;
+    const auto flags = SoundPlayFlags::fromRaw(sound.flags);
     for (const Footsteps& steps : footsteps) {
         if (steps.id == FootstepSound{sound.soundId.get()}) {
             return xSndPlay(steps.soundIds[foot], volume * steps.volume * footstepVolume,
-                            sound.pitch, sound.priority, sound.flags, nullptr,
-                            sound_category::Effects, 0.0f);
+                            sound.pitch, sound.priority, flags, nullptr, sound_category::Effects,
+                            0.0f);
         }
     }
-    return xSndPlay3D(sound.soundId, volume, sound.pitch, sound.priority, sound.flags, owner,
+    return xSndPlay3D(sound.soundId, volume, sound.pitch, sound.priority, flags, owner,
                       sound.radius, sound_category::Effects, 0.0f);
 }
 

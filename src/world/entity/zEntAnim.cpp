@@ -7,7 +7,7 @@
 #include "foundation/util/xUtil.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
-#include "unbuilt/sound.h"
+#include "sound/xSnd.h"
 #include "world/entity/zEnt.h"
 
 namespace {
@@ -96,7 +96,7 @@ void stopListed(const zEnt& ent, xAnimSingle& layer) {
 void playCheckpointSound(const zEnt& ent) {
     constexpr float volume = 0.77f;
     constexpr u32 priority = 128;
-    xSndPlay3D(xStrHash("Check1"), volume, 0.0f, priority, 0, &xEntGetPos(&ent), 0.0f,
+    xSndPlay3D(xStrHash("Check1"), volume, 0.0f, priority, {}, &xEntGetPos(&ent), 0.0f,
                sound_category::Effects, 0.0f);
 }
 

@@ -8,7 +8,7 @@
 #include "foundation/util/xUtil.h"
 #include "packages/xSerial.h"
 #include "player/zEntPlayerSound.h"
-#include "unbuilt/sound.h"
+#include "sound/xSnd.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/input/xPad.h"
 #include "packages/xSerial.h"
-#include "unbuilt/sound.h"
+#include "sound/xSnd.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 

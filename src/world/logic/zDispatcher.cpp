@@ -5,10 +5,10 @@
 #include "platform/base/convert.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerSound.h"
+#include "sound/zMusic.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/packages.h"
 #include "unbuilt/render.h"
-#include "unbuilt/sound.h"
 #include "unbuilt/ui.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGameState.h"
@@ -99,7 +99,7 @@ void act(st_ZDISPATCH_DATA& dispatcher, Event event, EventParams params, EventWi
             playMovie(saturate<u32>(params[0]));
             break;
         case Event::PlayMusic:
-            zMusicNotifyEvent(params, widget);
+            zMusicNotifyEvent(params);
             break;
         case Event::ScreenAdjustmentOn:
             zSceneEnableScreenAdj(true);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "foundation/input/zRumble.h"
-#include "unbuilt/sound.h"
+#include "sound/iSnd.h"
+#include "sound/xSnd.h"
+#include "sound/zMusic.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/zVar.h"

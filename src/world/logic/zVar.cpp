@@ -5,8 +5,8 @@
 #include "foundation/system/iSystem.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/base/convert.h"
+#include "sound/xSnd.h"
 #include "unbuilt/packages.h"
-#include "unbuilt/sound.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
 #include "world/scene/zScene.h"
@@ -15,7 +15,7 @@
 namespace {
 
 u32 volumeLevel(sound_category category) {
-    return saturate<u32>(xSndGetCategoryVol(category) * 10.0f + 0.5f);
+    return saturate<u32>(gSnd.volumeOf(category) * 10.0f + 0.5f);
 }
 
 /// A bit for each of the first two game slots that holds a game.
@@ -128,7 +128,7 @@ const zVarEntry* zVarFind(u32 nameHash) {
 }
 
 u32 zVarEntryCB_SndMode(xBase*) {
-    return xSndIsStereo();
+    return gSnd.stereo;
 }
 
 u32 zVarEntryCB_SndMusicVol(xBase*) {

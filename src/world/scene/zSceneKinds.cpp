@@ -12,6 +12,7 @@
 #include "render/camera/zCameraTweak.h"
 #include "render/light/xFog.h"
 #include "render/light/zLight.h"
+#include "sound/xSFX.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "world/flow/zGlobals.h"
@@ -107,7 +108,9 @@ constexpr SceneKind assetKinds[] = {
         .reset<zEntPlayerReset>(),
     plain<xTimer>("Timer", BaseType::Timer, AssetType::Timer).init<xTimerInit>().state<xTimerSave, xTimerLoad>().update<xTimerUpdate>().inPauseIf<&xTimer::runsInPause>(),
     plain<_xCounter>("Counter", BaseType::Counter, AssetType::Counter).init<xCounterInit>().reset<xCounterReset>().state<xCounterSave, xCounterLoad>(),
-    plain<Unbuilt>("SFX", BaseType::SoundEffect, AssetType::SoundEffect),
+    plain<xSFX>("SFX", BaseType::SoundEffect, AssetType::SoundEffect)
+        .init<xSFXInit>()
+        .state<xSFXSave, xSFXLoad>(),
     plain<xGroup>("Group", BaseType::Group, AssetType::Group).init<xGroupInit>().setup<xGroupSetup>().state<xGroupSave, xGroupLoad>(),
     plain<_zPortal>("Portal", BaseType::Portal, AssetType::Portal)
         .init<zPortalInit>()

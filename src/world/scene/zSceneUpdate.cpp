@@ -2,11 +2,11 @@
 
 #include "render/visibility/xUpdateCull.h"
 #include "render/visibility/zLOD.h"
+#include "sound/xSFX.h"
 #include "unbuilt/bosses.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/npc.h"
 #include "unbuilt/render.h"
-#include "unbuilt/sound.h"
 #include "unbuilt/ui.h"
 #include "unbuilt/world.h"
 #include "world/flow/zGameState.h"

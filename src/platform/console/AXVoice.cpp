@@ -1,0 +1,108 @@
+#include "platform/console/AXVoice.h"
+
+#include "platform/console/aram.h"
+
+namespace {
+
+/// The frame around a nibble address. Addresses wrap, so there always is one.
+const u8* frameAt(u32 address) {
+    return &console::audioMemory()[address / adpcm::frameNibbles * adpcm::frameBytes % ARSize];
+}
+
+/// A frame's nibbles, the first in the top bits.
+u64 nibblesOf(const u8* frame) {
+    u64 nibbles = 0;
+    for (u32 index = 0; index < adpcm::frameBytes; ++index) {
+        nibbles = nibbles << 8 | frame[index];
+    }
+    return nibbles;
+}
+
+}  // namespace
+
+void AXVoice::render(console::AudioBlock& block) {
+    constexpr u32 fractionMask = (1 << ratioBits) - 1;
+    constexpr float fractionScale = 1.0f / (1 << ratioBits);
+    constexpr u32 mostSamples = (fastestRatio >> ratioBits) * console::audioFrameSamples;
+
+    const u32 endPhase = phase + ratio * console::audioFrameSamples;
+    const u32 consumed = endPhase >> ratioBits;
+
+    std::array<float, mostSamples + 2> samples;
+    samples[0] = neighbours[0];
+    samples[1] = neighbours[1];
+    decode(std::span(samples).subspan(2, consumed));
+
+    const u32 blendMask = srcType == AXSrcType::Linear ? fractionMask : 0;
+    u32 place = phase;
+    for (float& output : block) {
+        const float* pair = &samples[place >> ratioBits];
+        const float blend = static_cast<float>(static_cast<s32>(place & blendMask)) * fractionScale;
+        output = pair[0] + (pair[1] - pair[0]) * blend;
+        place += ratio;
+    }
+
+    neighbours = {samples[consumed], samples[consumed + 1]};
+    phase = endPhase & fractionMask;
+}
+
+void AXVoice::decode(std::span<float> samples) {
+    while (!samples.empty() && !ended) {
+        samples = samples.subspan(decodeWithinFrame(samples));
+        if (addresses.current > addresses.end) {
+            passEnd();
+        }
+    }
+    std::ranges::fill(samples, 0.0f);
+}
+
+/// Returns how many samples it made: it stops at the end of the frame or of the sound.
+std::size_t AXVoice::decodeWithinFrame(std::span<float> samples) {
+    const u8* frame = frameAt(addresses.current);
+    AXAdpcmContext& context = decoder.context;
+
+    u32 nibble = addresses.current % adpcm::frameNibbles;
+    if (nibble < adpcm::headerNibbles) {
+        context.header = frame[0];
+        addresses.current += adpcm::headerNibbles - nibble;
+        nibble = adpcm::headerNibbles;
+    }
+    if (addresses.current > addresses.end) {
+        return 0;
+    }
+    const std::size_t count = std::min<std::size_t>(
+        {samples.size(), adpcm::frameNibbles - nibble, addresses.end - addresses.current + 1ul});
+
+    const adpcm::Predictor weights = decoder.predictors[adpcm::predictorOf(context.header)];
+    const u32 shift = adpcm::shiftOf(context.header);
+    s32 last = context.history.last;
+    s32 beforeLast = context.history.beforeLast;
+    u64 nibbles = nibblesOf(frame) << 4 * nibble;
+    for (float& output : samples.first(count)) {
+        const auto value = static_cast<s32>(static_cast<s64>(nibbles) >> 60);
+        const s32 sample =
+            adpcm::reconstruct(adpcm::predict(weights, last, beforeLast), value, shift);
+        nibbles <<= 4;
+        beforeLast = last;
+        last = sample;
+        output = static_cast<float>(sample);
+    }
+    context.history = {static_cast<s16>(last), static_cast<s16>(beforeLast)};
+    addresses.current += static_cast<u32>(count);
+    return count;
+}
+
+void AXVoice::passEnd() {
+    addresses.current = addresses.loop;
+
+    // A loop without a sample in it would never let the frame end.
+    const u32 frameStart = addresses.loop - addresses.loop % adpcm::frameNibbles;
+    const u32 firstSample = std::max(addresses.loop, frameStart + adpcm::headerNibbles);
+    ended = !addresses.loops || firstSample > addresses.end;
+
+    if (type == AXVoiceType::Stream) {
+        decoder.context.header = *frameAt(addresses.loop);
+    } else {
+        decoder.context = loopContext;
+    }
+}

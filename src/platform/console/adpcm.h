@@ -1,0 +1,57 @@
+#pragma once
+
+/// The console's sample format. A frame of 8 bytes is a header and 14 samples of 4 bits. The header
+/// picks one of the sound's 8 predictors and a scale. Addresses count nibbles, headers included.
+
+#include <algorithm>
+
+#include "platform/base/types.h"
+
+namespace adpcm {
+
+constexpr u32 frameBytes = 8;
+constexpr u32 frameNibbles = 16;
+constexpr u32 headerNibbles = 2;
+constexpr u32 frameSamples = frameNibbles - headerNibbles;
+constexpr u32 predictorCount = 8;
+constexpr int weightBits = 11;
+
+/// The weights of the last two samples; `1 << weightBits` stands for 1.
+struct Predictor {
+    s16 last = 0;
+    s16 beforeLast = 0;
+};
+
+struct History {
+    s16 last = 0;
+    s16 beforeLast = 0;
+};
+
+constexpr u8 header(u32 predictor, u32 shift) {
+    return static_cast<u8>(predictor << 4 | shift);
+}
+
+constexpr u32 predictorOf(u8 header) {
+    return (header >> 4) % predictorCount;
+}
+
+constexpr u32 shiftOf(u8 header) {
+    return header & 0xF;
+}
+
+constexpr s32 predict(Predictor weights, s32 last, s32 beforeLast) {
+    return static_cast<s32>((s64{weights.last} * last + s64{weights.beforeLast} * beforeLast) >>
+                            weightBits);
+}
+
+/// The sample that a nibble's value, from -8 to 7, makes of a prediction.
+constexpr s32 reconstruct(s32 prediction, s32 nibble, u32 shift) {
+    return std::clamp(prediction + nibble * (1 << shift), -0x8000, 0x7FFF);
+}
+
+}  // namespace adpcm
+
+constexpr u32 SampleToNybbleAddress(u32 sample) {
+    return sample / adpcm::frameSamples * adpcm::frameNibbles + sample % adpcm::frameSamples +
+           adpcm::headerNibbles;
+}

@@ -1,0 +1,74 @@
+#include "platform/console/aram.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/console/interrupts.h"
+
+namespace {
+
+constexpr u32 blockAlignment = 32;
+
+std::array<u8, ARSize> memory;
+std::vector<u32> blockEnds;
+u32 blockLimit = 0;
+std::vector<ARQRequest*> waiting;
+
+/// At interrupt time.
+void runWaitingRequests() {
+    while (!waiting.empty()) {
+        ARQRequest* request = waiting.front();
+        waiting.erase(waiting.begin());
+
+        const u32 start = std::min(request->destination, ARSize);
+        const std::size_t length = std::min<std::size_t>(request->source.size(), ARSize - start);
+        std::copy_n(request->source.begin(), length, memory.begin() + start);
+        if (request->callback) {
+            request->callback(request);
+        }
+    }
+}
+
+}  // namespace
+
+void ARInit(u32 mostBlocks) {
+    blockEnds.clear();
+    blockLimit = mostBlocks;
+}
+
+std::optional<u32> ARAlloc(u32 size) {
+    const u32 start = blockEnds.empty() ? 0 : blockEnds.back();
+    if (blockEnds.size() == blockLimit || size > ARSize - start) {
+        return std::nullopt;
+    }
+    blockEnds.push_back(start + roundUp(size, blockAlignment));
+    return start;
+}
+
+void ARFree() {
+    if (!blockEnds.empty()) {
+        blockEnds.pop_back();
+    }
+}
+
+void ARQInit() {
+    ARQFlushQueue();
+}
+
+void ARQPostRequest(ARQRequest* request) {
+    waiting.push_back(request);
+    OSPostCallback(runWaitingRequests);
+}
+
+void ARQRemoveRequest(const ARQRequest* request) {
+    std::erase(waiting, request);
+}
+
+void ARQFlushQueue() {
+    waiting.clear();
+}
+
+std::span<const u8, ARSize> console::audioMemory() {
+    return memory;
+}

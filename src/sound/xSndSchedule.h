@@ -1,0 +1,10 @@
+#pragma once
+
+/// The sound layer's work that goes by the clock: delayed plays and fades.
+
+void xSndDelayedInit();
+void xSndDelayedPause(bool paused);
+void xSndDelayedUpdate(float dt);
+
+void reset_faders();
+void update_faders(float dt);

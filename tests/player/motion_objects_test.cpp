@@ -108,6 +108,21 @@ TEST(PlayerRiding, SpringboardLaunchesToItsGreatestHeight) {
     EXPECT_TRUE(game.runUntil([] { return player.inControl(); }, 2.0f));
 }
 
+TEST(PlayerWalls, StandingInTheMiddleOfABoundGivesNoPush) {
+    TestScene scene;
+    const auto model = scene.block({4, 4, 4});
+    Game game(scene);
+    zPlatform& platform = placePlatform(model, {10, 0, 0}, PlatformType::Mechanism);
+    platform.collisionLevel = CollisionLevel::Bound;
+    game.placePlayer({10, 0, 0});
+    game.runFrames(5);
+    EXPECT_LT(xVec3Dist(game.playerPosition(), {10, 0, 0}), 0.1f);
+
+    game.placePlayer({10.5f, 0, 0});
+    game.runSeconds(1.0f);
+    EXPECT_GT(game.playerPosition().x, 12.4f) << "off the middle, the player is nudged out";
+}
+
 TEST(PlayerLedges, ClimbFollowsAMovingLedge) {
     TestScene scene;
     const auto model = scene.block({6, 2.7f, 6});

@@ -5,6 +5,7 @@
 
 #include "collision/movers/zPlatform.h"
 #include "foundation/text/xStrHash.h"
+#include "npc/manager/NpcType.h"
 #include "player/motion/motionHelpers.h"
 #include "player/zEntPlayerCollide.h"
 #include "player/zEntPlayerMotion.h"
@@ -86,7 +87,7 @@ void mountPlatform(zPlatform* platform, const xCollis& floor, float dt) {
 void mountIfItMoves(xEnt* object, const xCollis& floor) {
     const BaseType type = object->baseType;
     const bool tiki =
-        type == BaseType::Npc && (xNPCBasic_SelfType(object) & ~0xFFu) == fourCC("NTT\0");
+        type == BaseType::Npc && familyOf(NpcType{xNPCBasic_SelfType(object)}) == NpcFamily::Tiki;
     const bool animated =
         object->moreFlags.has({MoreFlag::TriangleCollision, MoreFlag::AnimatedCollision});
     if (tiki || type == BaseType::Boulder || animated) {

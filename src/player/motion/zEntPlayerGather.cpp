@@ -4,6 +4,7 @@
 
 #include "collision/level/iCollide.h"
 #include "collision/shapes/xSweptSphere.h"
+#include "npc/manager/NpcType.h"
 #include "player/zPlayerState.h"
 #include "unbuilt/npc.h"
 
@@ -167,8 +168,8 @@ bool hasRoof(const xEnt& npc) {
     if (npc.baseType != BaseType::Npc || npc.bound.kind != XBOUND_BOX) {
         return false;
     }
-    const u32 family = xNPCBasic_SelfType(&npc) & ~0xFFu;
-    return family != fourCC("NTT\0") && family != fourCC("NTR\0");
+    const NpcFamily family = familyOf(NpcType{xNPCBasic_SelfType(&npc)});
+    return family != NpcFamily::Tiki && family != NpcFamily::Robot;
 }
 
 void PlayerBeginCollideNoBupdate(xEnt* ent, xScene* scene, float dt) {

@@ -186,7 +186,8 @@ void PlayerLedgeInit(zLedgeGrabParams* ledge, xModelInstance* model) {
         xAnimFile* file = state->file;
         file->flags.clear(rootMotionFileFlags);
         xAnimFileSetZoru(file, file->duration, file->zoruOffset);
-        ledge->duration = divideOr(file->duration, state->speed, arcDuration);
+        ledge->duration = ledge->keyCount != 0 ? divideOr(file->duration, state->speed, arcDuration)
+                                               : arcDuration;
     } else {
         ledge->duration = arcDuration;
         ledge->keyCount = 0;

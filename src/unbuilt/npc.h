@@ -4,8 +4,6 @@
 #include "platform/base/Flags.h"
 #include "platform/base/vectors.h"
 
-struct xAnimState;
-struct xBase;
 struct xEnt;
 struct xScene;
 struct zAnimFxSound;
@@ -49,28 +47,9 @@ inline Flags<NpcShadowFlag> zNPCCommon_ShadowFlags(const xEnt* /*npc*/) {
 inline int zNPCCommon_SndPlayFromAFX(xEnt* /*npc*/, const zAnimFxSound&, u32& /*handle*/) {
     return 0;
 }
-
-// These stand for the members of the same names, of an entity that is an NPC.
-enum class en_NPC_CARRY_STATE : s32 { PickedUp = 1, Thrown = 2 };
-enum class en_LASSO_EVENT : s32 { Begin = 0, GrabStart = 2, GrabEnd = 3, Yank = 4, Abort = 5 };
-enum class NpcDamage : s32 { Side = 3, Instakill = 4 };
-
-struct zNPCLassoInfo {
-    xEnt* lassoee = nullptr;
-    xAnimState* holdGuideAnim = nullptr;
-    xAnimState* grabGuideAnim = nullptr;
-};
-
-inline void zNPCCommon_SetCarryState(xEnt* /*npc*/, en_NPC_CARRY_STATE) {}
-inline void zNPCCommon_LassoNotify(xEnt* /*npc*/, en_LASSO_EVENT) {}
 inline bool zNPCCommon_IsHealthy(const xEnt* /*npc*/) {
     return true;
 }
-inline zNPCLassoInfo* zNPCCommon_GimmeLassInfo(xEnt* /*npc*/) {
-    return nullptr;
-}
-inline void zNPCCommon_Damage(xEnt* /*npc*/, NpcDamage, xBase* /*from*/, const xVec3* /*push*/) {}
-
 inline void zNPCCommon_EjectPhlemOnPawz() {}
 inline void zNPCCommon_Glyphs_RenderAll(bool /*opaque*/) {}
 inline void zNPCCommon_Hazards_RenderAll(bool /*opaque*/) {}

@@ -5,9 +5,9 @@
 #include "collision/movers/zPlatform.h"
 #include "collision/response/xEntCollis.h"
 #include "foundation/math/xMatrix.h"
+#include "npc/common/zNPCCommon.h"
 #include "player/anim/zPlayerAnimGrumbo.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/npc.h"
 #include "unbuilt/player.h"
 #include "unbuilt/world.h"
 #include "world/scene/zScene.h"
@@ -63,11 +63,16 @@ Flags<ButtonHit> hitKindsOfLoad(bool carriesFruit) {
     if (carriesFruit) {
         return {ButtonHit::ThrownFruit, ButtonHit::ThrowableLying};
     }
-    if (player.carried->baseType == BaseType::Npc &&
-        xNPCBasic_SelfType(player.carried) == fourCC("NTT4")) {
+    const auto* const npc = objectCast<zNPCCommon>(player.carried);
+    if (npc && npc->SelfType() == NpcType::TikiStone) {
         return {ButtonHit::Thrown, ButtonHit::TikiStanding};
     }
     return ButtonHit::Thrown;
+}
+
+bool isOffLimits(NpcType type) {
+    return type == NpcType::JellyPink || type == NpcType::JellyBlue ||
+           type == NpcType::KingSaltcrown || type == NpcType::MimeFish;
 }
 
 bool isWorthThrowingAt(xEnt& ent, bool carriesFruit) {
@@ -78,8 +83,7 @@ bool isWorthThrowingAt(xEnt& ent, bool carriesFruit) {
         case BaseType::Destructible:
             return zEntDestructObj_IsSmall(&ent);
         case BaseType::Npc:
-            return xNPCBasic_SelfType(&ent) < fourCC("NTA0") ||
-                   xNPCBasic_SelfType(&ent) > fourCC("NTA3");
+            return !isOffLimits(static_cast<zNPCCommon&>(ent).SelfType());
         case BaseType::Button:
             return zEntButton_HitMask(&ent).hasAny(hitKindsOfLoad(carriesFruit));
         default:

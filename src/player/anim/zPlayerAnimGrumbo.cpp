@@ -3,12 +3,12 @@
 #include "foundation/input/zRumble.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/math/xQuat.h"
+#include "npc/common/zNPCCommon.h"
 #include "player/anim/zPlayerAnimShared.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
-#include "unbuilt/npc.h"
 #include "unbuilt/player.h"
 
 namespace {
@@ -63,9 +63,9 @@ void rememberHowItLay(const xEnt& object) {
     player.carryMatrix.pos = {};
 }
 
-void tellCarriedNpc(en_NPC_CARRY_STATE state) {
-    if (player.carried->baseType == BaseType::Npc) {
-        zNPCCommon_SetCarryState(player.carried, state);
+void tellCarriedNpc(CarryState state) {
+    if (auto* const npc = objectCast<zNPCCommon>(player.carried)) {
+        npc->SetCarryState(state);
     }
 }
 
@@ -137,7 +137,7 @@ void GrumboGrabCB(xAnimTransition*, xAnimSingle*, void*) {
 
     object.gatheredBy.clear(CollisionClass::Player);
     zThrown_AddFruit(&object);
-    tellCarriedNpc(en_NPC_CARRY_STATE::PickedUp);
+    tellCarriedNpc(CarryState::PickedUp);
 }
 
 bool GrumboGrabKill(xAnimTransition*, xAnimSingle*, void*) {
@@ -153,5 +153,5 @@ void GrumboGrabThrowCB(xAnimTransition*, xAnimSingle*, void*) {
     const bool marked = gReticleTarget && sPlayer.target.sTypeOfTarget == TargetType::Throw;
     player.throwTarget = marked ? gReticleTarget : GetGrumboTarget(&player.ent);
     player.lastThrowTarget = nullptr;
-    tellCarriedNpc(en_NPC_CARRY_STATE::Thrown);
+    tellCarriedNpc(CarryState::Thrown);
 }

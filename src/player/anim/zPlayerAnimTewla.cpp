@@ -2,13 +2,13 @@
 
 #include "foundation/input/zRumble.h"
 #include "foundation/math/xVec3.h"
+#include "npc/common/zNPCCommon.h"
 #include "player/anim/zPlayerAnimGround.h"
 #include "player/anim/zPlayerAnimReactions.h"
 #include "player/anim/zPlayerAnimShared.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/model/iModel.h"
-#include "unbuilt/npc.h"
 #include "unbuilt/player.h"
 #include "world/events/zEvent.h"
 
@@ -24,16 +24,16 @@ constexpr zLasso& sLasso = player.lasso;
 zNPCLassoInfo* sCurrentNPCInfo = nullptr;
 
 /// `target` as an NPC that fights the rope. Tikis are caught like any object.
-xEnt* ropableNpc(xEnt* target) {
-    const bool isNpc = target && target->baseType == BaseType::Npc;
-    return isNpc && xNPCBasic_SelfType(target) >> 8 != fourCC("NTT0") >> 8 ? target : nullptr;
+zNPCCommon* ropableNpc(xEnt* target) {
+    auto* const npc = objectCast<zNPCCommon>(target);
+    return npc && familyOf(npc->SelfType()) != NpcFamily::Tiki ? npc : nullptr;
 }
 
 /// False when no NPC is on the rope.
-bool notifyRopedNpc(en_LASSO_EVENT event) {
-    auto* const npc = sLassoInfo.npcRoped ? sLassoInfo.target : nullptr;
+bool notifyRopedNpc(LassoEvent event) {
+    auto* const npc = sLassoInfo.npcRoped ? objectCast<zNPCCommon>(sLassoInfo.target) : nullptr;
     if (npc) {
-        zNPCCommon_LassoNotify(npc, event);
+        npc->LassoNotify(event);
     }
     return npc != nullptr;
 }
@@ -95,8 +95,8 @@ void SpatulaMeleeStopCB(xAnimTransition* transition, xAnimSingle* layer, void* o
 // The lasso.
 
 bool LassoStartCheck(xAnimTransition*, xAnimSingle*, void*) {
-    xEnt* const npc = ropableNpc(sLassoInfo.target);
-    return sLassoInfo.target && (!npc || zNPCCommon_GimmeLassInfo(npc));
+    zNPCCommon* const npc = ropableNpc(sLassoInfo.target);
+    return sLassoInfo.target && (!npc || npc->GimmeLassInfo());
 }
 
 void LassoStartCB(xAnimTransition*, xAnimSingle*, void*) {
@@ -106,11 +106,11 @@ void LassoStartCB(xAnimTransition*, xAnimSingle*, void*) {
     const xVec3 toTarget = sLassoInfo.target->model->mat->pos - player.ent.frame->mat.pos;
     sLassoInfo.targetYaw = xatan2(toTarget.x, toTarget.z);
 
-    xEnt* const npc = ropableNpc(sLassoInfo.target);
+    zNPCCommon* const npc = ropableNpc(sLassoInfo.target);
     sLassoInfo.npcRoped = npc != nullptr;
     if (npc) {
-        sCurrentNPCInfo = zNPCCommon_GimmeLassInfo(npc);
-        zNPCCommon_LassoNotify(npc, en_LASSO_EVENT::Begin);
+        sCurrentNPCInfo = npc->GimmeLassInfo();
+        npc->LassoNotify(LassoEvent::Begin);
         zLasso_SetGuide(npc, sCurrentNPCInfo->grabGuideAnim);
     }
 
@@ -160,7 +160,7 @@ void LassoDestroyCB(xAnimTransition*, xAnimSingle*, void*) {
     playStretchSounds();
     if (sLassoInfo.npcRoped) {
         player.lassoNpcState = sLassoInfo.target->model->anim->singles[0].state;
-        notifyRopedNpc(en_LASSO_EVENT::GrabStart);
+        notifyRopedNpc(LassoEvent::GrabStart);
         sLasso.flags = {Active, ThenSlackFollowsRope, PhaseOver, ThenGuideShape};
         return;
     }
@@ -180,7 +180,7 @@ void LassoStopCB(xAnimTransition*, xAnimSingle*, void*) {
     sPlayer.reaction.idle_tmr = 0.0f;
     sLasso.flags = {};
 
-    const bool releasedNpc = notifyRopedNpc(en_LASSO_EVENT::Yank);
+    const bool releasedNpc = notifyRopedNpc(LassoEvent::Yank);
     if (!releasedNpc && sLassoInfo.hitPending && sLassoInfo.target) {
         zEntEvent(sLassoInfo.target, Event::Hit);
     }
@@ -190,10 +190,10 @@ void LassoStopCB(xAnimTransition*, xAnimSingle*, void*) {
     zRumbleStart(_tagTWRumbleType::QueuedKnock);
 }
 
-void zEntPlayer_LassoNotify(en_LASSO_EVENT event) {
-    if (event == en_LASSO_EVENT::GrabEnd && sCurrentNPCInfo) {
-        zLasso_SetGuide(sCurrentNPCInfo->lassoee, sCurrentNPCInfo->holdGuideAnim);
-    } else if (event == en_LASSO_EVENT::Abort) {
+void zEntPlayer_LassoNotify(LassoEvent event) {
+    if (event == LassoEvent::GrabEnd && sCurrentNPCInfo) {
+        zLasso_SetGuide(sCurrentNPCInfo->npc, sCurrentNPCInfo->holdGuideAnim);
+    } else if (event == LassoEvent::Abort) {
         sLassoInfo.target = nullptr;
         sLasso.flags = {};
     }
@@ -215,7 +215,7 @@ bool LassoDestroyCheck(xAnimTransition*, xAnimSingle*, void*) {
 
 void LassoYankCB(xAnimTransition*, xAnimSingle*, void*) {
     playStretchSounds();
-    notifyRopedNpc(en_LASSO_EVENT::Yank);
+    notifyRopedNpc(LassoEvent::Yank);
 }
 
 bool LassoFailIdleSlipCheck(xAnimTransition* transition, xAnimSingle* layer, void* object) {

@@ -7,10 +7,10 @@
 #include "collision/shapes/xCollide.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/system/xDebug.h"
+#include "npc/common/zNPCCommon.h"
 #include "player/zPlayerState.h"
 #include "unbuilt/collision.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/npc.h"
 #include "unbuilt/player.h"
 #include "unbuilt/world.h"
 #include "world/events/zEvent.h"
@@ -41,15 +41,14 @@ const Blow& currentBlow() {
     return blowByCharacter[static_cast<int>(gCurrentPlayer)];
 }
 
-void strikeNpc(xEnt& npc) {
-    if (xNPCBasic_SelfType(&npc) >> 8 == fourCC("NTR0") >> 8) {
+void strikeNpc(zNPCCommon& npc) {
+    if (familyOf(npc.SelfType()) == NpcFamily::Robot) {
         constexpr iColor_tag white = {255, 255, 255, 255};
         constexpr iColor_tag yellow = {255, 255, 0, 255};
         xFXShineStart(npc.model->mat->pos, 1.0f, 0.5f, 0.01f, 0.1f, 0, &white, &yellow, 0.1f, 0);
     }
     const bool poweredUp = globals.player.sundaeTimer > 0.0f;
-    zNPCCommon_Damage(&npc, poweredUp ? NpcDamage::Instakill : NpcDamage::Side, &globals.player.ent,
-                      nullptr);
+    npc.Damage(poweredUp ? NpcDamage::Instakill : NpcDamage::Melee, &globals.player.ent, nullptr);
 }
 
 void strikeBoulder(const MeleeAttack& attack, xEntBoulder& boulder) {
@@ -142,8 +141,8 @@ void CheckObjectAgainstMeleeBound(xEnt& object, MeleeAttack& attack) {
         return;
     }
 
-    if (object.baseType == BaseType::Npc) {
-        strikeNpc(object);
+    if (auto* const npc = objectCast<zNPCCommon>(&object)) {
+        strikeNpc(*npc);
         attack.lastHit = true;
     } else {
         attack.lastHit = strikeObject(attack, object);

@@ -83,7 +83,9 @@ void PlayerSwingUpdate(xEnt* ent, float stickMagnitude, float stickAngle, float 
     if (length > tautLength) {
         length = 0.95f * length + 0.2f;  // Toward 4, per frame and not per second.
     }
-    ent->frame->mat.pos = pivot + outward * length - toCenter;
+    // The frame step takes its collision lift off again, which would drag her down the rope.
+    const xVec3 lift = g_Y3 * sPlayer.step.sPlayerCollAdjust;
+    ent->frame->mat.pos = pivot + outward * length - toCenter + lift;
     ent->frame->mode.set(FrameMode::PositionSet);
 
     player.upTarget = -outward;

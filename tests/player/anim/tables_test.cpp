@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "foundation/memory/xMemMgr.h"
+#include "player/anim/zPlayerAnimTables.h"
+#include "render/anim/xAnimTable.h"
+
+namespace {
+
+using testing::UnorderedElementsAreArray;
+using Names = std::vector<std::string>;
+
+template <class Predicate>
+Names statesWhere(const xAnimTable* table, Predicate holds) {
+    Names names;
+    for (const xAnimState* state = table->stateList; state; state = state->next) {
+        if (holds(*state)) {
+            names.emplace_back(state->name);
+        }
+    }
+    return names;
+}
+
+void visitFrom(const xAnimState* state, std::set<const xAnimState*>& seen) {
+    if (!seen.insert(state).second) {
+        return;
+    }
+    for (const xAnimTransitionNode* list : {state->transitions, state->defaultTransitions}) {
+        for (const xAnimTransitionNode* node = list; node; node = node->next) {
+            visitFrom(node->transition->dest, seen);
+        }
+    }
+}
+
+bool leadsTo(const xAnimState& state, std::string_view dest) {
+    for (const xAnimTransitionNode* node = state.transitions; node; node = node->next) {
+        if (node->transition->dest->name == dest) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A misspelt name is silently passed over, and would show here as a state cut off.
+TEST(PlayerTables, OnlyTheKnownStatesLackAWayInOrOut) {
+    const struct {
+        xAnimTable* (*build)();
+        Names noWayIn;
+        Names stuckAtEnd;
+    } cases[] = {
+        {zEntPlayer_AnimTable,
+         {"FallHigh01", "Bbowl01", "TongueTumble01", "Goo01", "Goo02"},
+         {"FallHigh01", "Bbowl01", "TongueTumble01", "Goo02"}},
+        {zGrumbo_AnimTable,
+         {"FallHigh01", "LandHigh01", "Hit01", "Hit02", "Hit03", "DefeatedProjectile01",
+          "Carry_PickupItem", "Carry_IdleItem", "Carry_WalkItem", "Carry_ThrowItem"},
+         {}},
+        {zTewla_AnimTable,
+         {"Hit01", "JumpLift01", "FallHigh01", "LandHigh01", "LassoSwingRelease", "LassoEnemyRope",
+          "LassoEnemyFight", "LassoEnemyWin", "LassoEnemyLose"},
+         {"JumpLift01", "LassoSwingRelease"}},
+        {zEntPlayer_BoulderVehicleAnimTable, {}, {}},
+    };
+    xMemInit();
+    for (const auto& expected : cases) {
+        const xAnimTable* const table = expected.build();
+        SCOPED_TRACE(table->name);
+        std::set<const xAnimState*> reached;
+        visitFrom(table->stateList, reached);
+
+        // The abilities add states of their own, named in lower case, and enter them by code.
+        const auto cutOff = [&](const xAnimState& state) {
+            return std::isupper(state.name[0]) && !reached.contains(&state);
+        };
+        const auto stuck = [](const xAnimState& state) {
+            return std::isupper(state.name[0]) && state.endMode() == AnimStateFlag::Once &&
+                   !state.defaultTransitions;
+        };
+        EXPECT_THAT(statesWhere(table, cutOff), UnorderedElementsAreArray(expected.noWayIn));
+        EXPECT_THAT(statesWhere(table, stuck), UnorderedElementsAreArray(expected.stuckAtEnd));
+    }
+}
+
+TEST(PlayerTables, PatternsKeepTheGapsInTheHerosMoves) {
+    xMemInit();
+    const xAnimTable* const table = zEntPlayer_AnimTable();
+    const struct {
+        const char* from;
+        const char* to;
+        bool allowed;
+    } cases[] = {
+        {"Inactive07", "Bspin01", true},
+        {"Inactive08", "Bspin01", false},
+        {"Inactive08", "BbowlStart01", false},
+        {"Run03", "BbashStart01", true},
+        {"RunOutOfWorld01", "BbashStart01", false},
+        {"BbashStrike01", "Hit01", true},
+        {"BbashMiss01", "Hit01", false},
+        {"JumpLift01", "Defeated01", false},
+    };
+    for (const auto& [from, to, allowed] : cases) {
+        EXPECT_EQ(leadsTo(*xAnimTableGetState(table, from), to), allowed) << from << " " << to;
+    }
+
+    const auto bowlsAndBounces = [](const xAnimState& state) {
+        return leadsTo(state, "BbowlStart01") && leadsTo(state, "BbounceStart01");
+    };
+    EXPECT_THAT(statesWhere(table, bowlsAndBounces), testing::IsEmpty()) << "both are on X";
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 /// Corvel, a young crow: all head and eyes, in a scarf too long for him.
 
 #include "authoring/ModelInfo.h"
+#include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "player/zPlayerRig.h"
@@ -27,7 +28,8 @@ constexpr Build build = {
     .hand = player_rig::corvelLimbs.hand,
     .neck = {0.0f, 0.7f, 0.0f},
     .jawHinge = {0.0f, 0.82f, 0.17f},
-    .gape = 34.0f,
+    .gape = 42.0f,
+    .headTip = 6.0f,
     .eye = {0.095f, 0.945f, 0.165f},
     .eyeRadius = 0.098f,
     .scarf = {{{0.0f, 0.69f, -0.19f}, {0.0f, 0.53f, -0.28f}}},
@@ -40,12 +42,22 @@ constexpr xVec3 sideways = {1.0f, 0.0f, 0.0f};
 constexpr Color soapFilm = rgb(0xC4F0FF, 0.45f);
 
 Mesh head() {
-    Mesh tufts = blade({0, 1.04f, 0.06f}, {0, 1.27f, 0.02f}, 0.1f, sideways).painted(sheen);
-    const Mesh sideTuft = blade({0.02f, 1.04f, 0}, {0.08f, 1.23f, -0.12f}, 0.1f, sideways) +
-                          blade({0.15f, 0.86f, 0.02f}, {0.32f, 0.83f, -0.08f}, 0.1f, forward);
-    tufts += (sideTuft + sideTuft.mirroredX()).painted(sheen);
+    const auto tuft = [](float left, float height, float back) {
+        return limb({left / 4, 1.06f, 0.03f}, 0.05f, {left, height, -back}, 0.012f, 5);
+    };
+    const Mesh cheek = blade({0.12f, 0.87f, 0.03f}, {0.31f, 0.8f, -0.04f}, 0.09f, forward) +
+                       blade({0.12f, 0.84f, 0.03f}, {0.27f, 0.74f, -0.02f}, 0.08f, forward);
+    const Mesh tufts =
+        (tuft(0.01f, 1.26f, 0.02f) + tuft(0.1f, 1.21f, 0.08f) + tuft(-0.08f, 1.2f, 0.1f))
+            .painted(sheen) +
+        (cheek + cheek.mirroredX()).painted(plumage);
+    // He is mostly seen from behind.
+    const Mesh napeSide =
+        blade({0.06f, 1.04f, -0.12f}, {0.13f, 0.85f, -0.2f}, 0.09f, {0.4f, 0.3f, -1});
+    const Mesh nape = blade({0, 1.06f, -0.13f}, {0, 0.83f, -0.26f}, 0.11f, {0, 0.3f, -1}) +
+                      napeSide + napeSide.mirroredX();
     const Mesh skull = ellipsoid({0.245f, 0.22f, 0.225f}, 14).moved(headCentre).painted(plumage);
-    return figure().on(Joint::Head, skull + tufts) + face();
+    return figure().on(Joint::Head, skull + tufts + nape.painted(sheen)) + face();
 }
 
 Mesh scarf() {
@@ -56,7 +68,7 @@ Mesh scarf() {
             return sheet(1, 2,
                          [=](float u, float v) {
                              const float along = std::lerp(from, to, v) * length;
-                             const float across = (u - 0.5f) * (0.08f + 0.12f * along);
+                             const float across = (u - 0.5f) * (0.1f + 0.14f * along);
                              return build.scarf[0] + xVec3{across + left * along, -0.86f * along,
                                                            -0.5f * along - 0.02f};
                          })
@@ -68,7 +80,7 @@ Mesh scarf() {
     };
     return figure().on(Joint::Chest, (collar + knot).painted(scarfRed)) +
            figure().along(Joint::Scarf, Joint::ScarfEnd,
-                          streamer(0.35f, 0.38f) + streamer(-0.35f, 0.3f));
+                          streamer(0.45f, 0.42f) + streamer(-0.45f, 0.33f));
 }
 
 Mesh tailFan() {
@@ -82,7 +94,7 @@ Mesh tailFan() {
 Mesh body() {
     const Figure& crow = figure();
     const Mesh trunk = ellipsoid({0.215f, 0.25f, 0.205f}).moved({0, 0.48f, 0}).painted(plumage);
-    const Mesh breast = ellipsoid({0.16f, 0.185f, 0.14f}).moved({0, 0.47f, 0.085f}).painted(down);
+    const Mesh breast = ellipsoid({0.145f, 0.17f, 0.11f}).moved({0, 0.47f, 0.125f}).painted(down);
     const Mesh thigh = ellipsoid({0.07f, 0.1f, 0.075f}, 7).moved(build.hip - upward * 0.03f);
     const Mesh leg = leftLeg(crow, 0.028f, 0.024f) + leftFoot(crow, 0.045f, {3, 0.15f, 0.028f, 32});
     return crow.onTorso(trunk + breast) + head() + scarf() + tailFan() +
@@ -240,7 +252,7 @@ Mesh corvel::face() {
     return crow.on(Joint::Head, bill(0.31f, 0.8f, 0.035f).smoothed().painted(colors::amber) +
                                     gullet.painted(rgb(0x902838))) +
            crow.on(Joint::Jaw, bill(0.25f, -0.6f, 0.02f).smoothed().painted(rgb(0xE08428))) +
-           crow.bothSides(leftEye(crow, {rgb(0x38A8E0), plumage, down}, 3.0f));
+           crow.bothSides(leftEye(crow, {rgb(0x38A8E0), plumage, down}));
 }
 
 void addCorvel(Package& package) {
@@ -277,15 +289,20 @@ void addCorvel(Package& package) {
 void addDomeSuit(Package& scene) {
     const Figure& crow = figure();
     const Mesh collar = torus(0.23f, 0.05f, 14).moved({0, 0.68f, 0.02f});
-    const Mesh valve = cylinder(0.06f, 0.07f, 8).moved({0, 1.33f, 0.06f});
+    const Mesh valve = cylinder(0.06f, 0.07f, 8).moved({0, 1.33f, 0.09f});
     const Mesh tank = limb({0, 0.42f, -0.27f}, 0.1f, {0, 0.58f, -0.27f}, 0.1f);
-    const Mesh glass = sphere(0.41f, 14).moved({0, 0.94f, 0.06f});
+    const Mesh glass = sphere(0.42f, 14).moved({0, 0.93f, 0.09f});
+
+    // A model has one opacity for all its materials, so the glass takes its own from a texture.
+    scene.texture("dome_glass", Image::painted(32, 32, [](float, float v) {
+                      const bool glint = v > 0.16f && v < 0.22f;
+                      return soapFilm.withAlpha(glint ? 0.7f : 0.28f);
+                  }));
 
     // The glass comes last, to be drawn over what it holds.
     const Mesh suited =
         body() + crow.on(Joint::Chest, tank.painted(colors::teal)) +
-        crow.on(Joint::Head, (collar + valve).painted(colors::gold) +
-                                 glass.withMaterial({.color = soapFilm.withAlpha(0.25f)}));
+        crow.on(Joint::Head, (collar + valve).painted(colors::gold) + glass.textured("dome_glass"));
     const Mesh wing = leftWing();
     scene.model("corvel_bind_airholm.dff", {{wing, crow.rightOf(wing), suited}, crow.rig()});
     addDomeSuitMoves(scene, crow);

@@ -7,8 +7,8 @@
 
 namespace sample::corvel {
 
-inline constexpr auto plumage = authoring::rgb(0x323A6C);
-inline constexpr auto sheen = authoring::rgb(0x4A62B0);
+inline constexpr auto plumage = authoring::rgb(0x363E74);
+inline constexpr auto sheen = authoring::rgb(0x5474CC);
 inline constexpr auto down = authoring::rgb(0x8CA0D8);
 inline constexpr auto scarfRed = authoring::rgb(0xF0483C);
 

@@ -32,7 +32,7 @@ Move tryToFly() {
 
 Move peck() {
     const Stance stooped = temper.posture.crouch(0.25f, -0.2f).arms({-45, 10}).tail(40);
-    return sway(0.6f, stooped.lean(40).look(10, 0, 15), stooped.lean(80).look(45).mouth(0.3f));
+    return sway(0.6f, stooped.lean(40).look(10, 0, 15), stooped.lean(62).look(28).mouth(0.3f));
 }
 
 Move preen() {

@@ -23,14 +23,15 @@ constexpr Build build = {
     .shoulder = {0.41f, 0.85f, 0.02f},
     .elbow = player_rig::grumboLimbs.elbow,
     .hand = player_rig::grumboLimbs.hand,
-    .neck = {0.0f, 0.92f, 0.0f},
-    .jawHinge = {0.0f, 1.03f, -0.12f},
-    .gape = 17.0f,
-    .eye = {0.2f, 1.24f, 0.2f},
+    .neck = {0.0f, 0.95f, -0.08f},
+    .jawHinge = {0.0f, 1.04f, -0.2f},
+    .gape = 19.0f,
+    .headTip = 14.0f,
+    .eye = {0.18f, 1.26f, 0.19f},
     .eyeRadius = 0.115f,
 };
 
-constexpr Color hide = rgb(0x84A83C);
+constexpr Color hide = rgb(0x84A04C);
 constexpr Color wart = rgb(0x587C30);
 constexpr Color throat = rgb(0xEEE4A4);
 constexpr Color denim = rgb(0x4470B0);
@@ -71,38 +72,33 @@ Mesh dungarees() {
 }
 
 Mesh head(const Figure& toad) {
-    constexpr xVec3 lips = {0.0f, 1.03f, 0.08f};
-    constexpr xVec3 radii = {0.43f, 0.23f, 0.39f};
-    // The corners of the mouth turn up.
-    const auto smiling = [](const Mesh& mesh) {
-        return mesh.warped([](const xVec3& at) { return at + xVec3{0, 0.3f * at.x * at.x, 0}; });
-    };
-    const auto lining = [=](float scale) {
-        return cone(1.0f, 0.01f, 16).scaled({radii.x * scale, 1.0f, radii.z * scale});
-    };
-
-    Mesh marks = spotOn(radii, {0.13f, 0.5f, 1}, 0.02f).painted(wart * 0.6f) +
-                 spotOn(radii, {0.8f, 0.3f, 0.75f}, 0.06f).painted(rgb(0xE8A070));
-    for (const xVec3& way :
-         {xVec3{0.25f, 1, -0.5f}, xVec3{0.9f, 0.6f, -0.5f}, xVec3{0.35f, 0.4f, -1}}) {
-        marks += spotOn(radii, way, 0.055f).painted(wart);
+    constexpr WideHead shape = {.centre = {0.0f, 1.01f, 0.08f},
+                                .radii = {0.43f, 0.23f, 0.39f},
+                                .chinDepth = 0.19f,
+                                .smile = 0.085f,
+                                .skin = hide,
+                                .chin = throat,
+                                .lips = wart * 0.6f};
+    Mesh marks = spotOn(shape.radii, {0.13f, 0.55f, 1}, 0.02f).painted(shape.lips) +
+                 spotOn(shape.radii, {0.95f, 0.3f, 0.6f}, 0.05f).painted(rgb(0xE8A070));
+    for (const xVec3& way : {xVec3{0.25f, 1, -0.5f}, {0.9f, 0.6f, -0.5f}, {0.35f, 0.4f, -1}}) {
+        marks += spotOn(shape.radii, way, 0.055f).painted(wart);
     }
-    const Mesh sprout =
-        limb({0, 0.2f, -0.08f}, 0.018f, {0.02f, 0.3f, -0.09f}, 0.016f, 5).painted(colors::ivory) +
-        dome(0.07f, 8).scaled({1, 0.7f, 1}).moved({0.02f, 0.29f, -0.09f}).painted(colors::brick);
-    const Mesh upper = dome(1.0f, 16).scaled(radii).painted(hide) + marks + marks.mirroredX() +
-                       sprout + lining(0.99f).painted(rgb(0x682030));
-    const Mesh lipLine =
-        torus(1.0f, 0.03f, 16).scaled({radii.x, 0.4f, radii.z}).painted(wart * 0.6f);
-    const Mesh lower = dome(1.0f, 16).scaled({radii.x, -0.2f, radii.z + 0.01f}).painted(throat) +
-                       lining(0.97f).painted(rgb(0xD86070));
-    return toad.on(Joint::Head, smiling(upper + lipLine).moved(lips)) +
-           toad.on(Joint::Jaw, smiling(lower).moved(lips)) +
+    // He keeps so still that something has taken root.
+    const Mesh toadstool =
+        cylinder(0.02f, 0.12f, 5).painted(colors::ivory) +
+        dome(0.075f, 8).scaled({1, 0.7f, 1}).moved({0, 0.11f, 0}).painted(colors::brick);
+    return wideHead(toad, shape,
+                    marks + marks.mirroredX() + toadstool.turnedZ(-12).moved({0, 0.2f, -0.08f})) +
            toad.bothSides(leftEye(toad, {colors::amber, hide, wart}));
 }
 
 Mesh body(const Figure& toad) {
-    const Mesh belly = ellipsoid(bellyRadii, 16).moved(bellyCentre).painted(hide);
+    // The top is pressed flat, or it would show in his open mouth.
+    const Mesh belly = (ellipsoid(bellyRadii, 16).moved(bellyCentre).painted(hide) + dungarees())
+                           .warped([](const xVec3& at) {
+                               return xVec3{at.x, std::min(at.y, 0.62f + 0.3f * at.y), at.z};
+                           });
     const Mesh arm =
         leftArm(toad, 0.125f, 0.085f) + leftHand(toad, 0.105f, {3, 0.16f, 0.04f, 36, 1.25f});
     const xVec3& ankle = toad.place(Joint::LeftFoot);
@@ -110,7 +106,7 @@ Mesh body(const Figure& toad) {
     const Mesh leg = leftLeg(toad, 0.17f, 0.085f).painted(denim) +
                      toad.on(Joint::LeftShin, cuff.painted(fadedDenim)) +
                      leftFoot(toad, 0.125f, {3, 0.27f, 0.045f, 27, 1.2f}).painted(hide);
-    return toad.onTorso(belly + dungarees()) + head(toad) + toad.bothSides(arm.painted(hide) + leg);
+    return toad.onTorso(belly) + head(toad) + toad.bothSides(arm.painted(hide) + leg);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ const Temper temper = {
     .slowness = 1.2f,
     .bounce = 0.8f,
     .waddle = 2.4f,
+    .reach = 1.1f,
 };
 
 Move drumOnBelly() {
@@ -168,7 +169,8 @@ Name addGrumboMoves(Package& package, const Figure& figure) {
     grumbo.stride("Run03", fearfully(run(temper)), feet);
 
     const Stance hopping = soaring().arms({-30, 30}).feet({-0.25f, 0, 0.5f, 70}).mouth(0.3f);
-    const Stance splayed = falling().arms({0, 100}).feet({0.35f, 0.7f, 0.9f, -20}).mouth(1);
+    const Stance splayed =
+        falling().look(-12).arms({0, 100}).feet({0.35f, 0.7f, 0.9f, -20}).mouth(1);
     grumbo.play("JumpStart01",
                 keyed({{0.0f, squatting()}, {0.13f, hopping, Ease::Snap}, {0.4f, falling()}}));
     grumbo.play("DJumpStart01",

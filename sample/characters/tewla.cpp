@@ -24,9 +24,10 @@ constexpr Build build = {
     .elbow = player_rig::tewlaLimbs.elbow,
     .hand = player_rig::tewlaLimbs.hand,
     .neck = {0.0f, 1.0f, 0.0f},
-    .jawHinge = {0.0f, 1.11f, -0.06f},
+    .jawHinge = {0.0f, 1.12f, -0.12f},
     .gape = 22.0f,
-    .eye = {0.112f, 1.25f, 0.11f},
+    .headTip = 8.0f,
+    .eye = {0.1f, 1.275f, 0.12f},
     .eyeRadius = 0.088f,
     .scarf = {{{0.0f, 0.97f, -0.09f}, {0.0f, 0.9f, -0.14f}}},
     .tail = {{{0.0f, 0.51f, -0.07f}, {0.0f, 0.37f, -0.3f}, {0.0f, 0.3f, -0.56f}}},
@@ -39,7 +40,6 @@ constexpr Color frill = rgb(0xF05878);
 constexpr Color kerchief = rgb(0x20B0A8);
 constexpr Color hemp = rgb(0xE0C488);
 
-constexpr xVec3 lips = {0.0f, 1.11f, 0.06f};
 constexpr xVec3 tailTip = {0.0f, 0.46f, -0.88f};
 
 std::vector<xVec3> tailPath() {
@@ -48,24 +48,16 @@ std::vector<xVec3> tailPath() {
 }
 
 Mesh head(const Figure& newt) {
-    constexpr xVec3 radii = {0.205f, 0.17f, 0.245f};
-    const auto smiling = [](const Mesh& mesh) {
-        return mesh.warped([](const xVec3& at) { return at + xVec3{0, 0.9f * at.x * at.x, 0}; });
-    };
-    const auto lining = [=](float scale) {
-        return cone(1.0f, 0.005f, 14).scaled({radii.x * scale, 1.0f, radii.z * scale});
-    };
-    const Mesh marks = spotOn(radii, {0.17f, 0.45f, 1}, 0.013f) +
-                       spotOn(radii, {0.85f, 0.35f, 0.5f}, 0.018f) +
-                       spotOn(radii, {0.55f, 0.7f, -0.6f}, 0.035f);
-    const Mesh lipLine = torus(1.0f, 0.03f, 14).scaled({radii.x, 0.25f, radii.z});
-    const Mesh upper = dome(1.0f, 14).scaled(radii).painted(skin) +
-                       (marks + marks.mirroredX() + lipLine).painted(speckle) +
-                       lining(0.99f).painted(rgb(0x682030));
-    const Mesh lower = dome(1.0f, 14).scaled({radii.x, -0.1f, radii.z}).painted(underside) +
-                       lining(0.97f).painted(rgb(0xD86070));
-    return newt.on(Joint::Head, smiling(upper).moved(lips)) +
-           newt.on(Joint::Jaw, smiling(lower).moved(lips)) +
+    constexpr WideHead shape = {.centre = {0.0f, 1.1f, 0.06f},
+                                .radii = {0.205f, 0.17f, 0.245f},
+                                .chinDepth = 0.1f,
+                                .smile = 0.055f,
+                                .skin = skin,
+                                .chin = underside,
+                                .lips = speckle};
+    const Mesh marks = spotOn(shape.radii, {0.17f, 0.45f, 1}, 0.013f) +
+                       spotOn(shape.radii, {0.55f, 0.5f, -0.7f}, 0.035f);
+    return wideHead(newt, shape, (marks + marks.mirroredX()).painted(speckle)) +
            newt.bothSides(leftEye(newt, {rgb(0x40B060), skin, speckle}));
 }
 
@@ -93,9 +85,9 @@ Mesh body(const Figure& newt) {
     const Mesh trunk = ellipsoid(radii).painted(skin) +
                        (spots + spots.mirroredX()).painted(speckle) +
                        ellipsoid({0.11f, 0.22f, 0.1f}, 10).moved({0, 0, 0.05f}).painted(underside);
-    const Mesh neck = limb({0, 0.88f, 0}, 0.075f, {0, 1.08f, 0}, 0.07f)
+    const Mesh neck = limb({0, 0.88f, 0}, 0.075f, {0, 1.0f, 0}, 0.07f)
                           .boundBetween(newt.bone(Joint::Chest), {0, 0.92f, 0},
-                                        newt.bone(Joint::Head), {0, 1.06f, 0});
+                                        newt.bone(Joint::Head), {0, 1.02f, 0});
     const Mesh tail = newt.along(Joint::Tail, Joint::TailEnd, tube(tailPath(), 0.105f, 0.008f, 8));
     const Mesh limbs = leftArm(newt, 0.045f, 0.032f) + leftLeg(newt, 0.066f, 0.034f);
     const Mesh paws = leftHand(newt, 0.046f, {3, 0.1f, 0.018f, 36, 1.4f}) +

@@ -11,7 +11,7 @@ namespace {
 
 const Temper temper = {
     .posture = Stance()
-                   .crouch(0.04f, 0, -0.06f)
+                   .crouch(0.01f, 0, -0.06f)
                    .lean(0, 0, -5)
                    .look(0, 0, 5)
                    .arms({-25, 15, 85, 50}, {0, -14, 15})
@@ -22,12 +22,13 @@ const Temper temper = {
     .stride = 0.9f,
     .bounce = 0.8f,
     .waddle = 0.7f,
+    .reach = 1.1f,
 };
 
 /// Her hand circles over her head.
 Move twirl(const Stance& body, float seconds) {
     return cycle(seconds, [=](float phase) {
-        return body.rightArm({168 + 10 * wave(phase), -8 + 10 * wave(phase + 0.25f), 8});
+        return body.rightArm({168 + 10 * wave(phase), 2 + 10 * wave(phase + 0.25f), 8});
     });
 }
 
@@ -43,7 +44,7 @@ Move shadowBox() {
 }
 
 Move balance() {
-    const Stance poised = Stance().arms({175, -20, 25}).feet({}, {0.1f, 0.55f, -0.1f, 50}).lids(1);
+    const Stance poised = Stance().arms({170, 15, 25}).feet({}, {0.1f, 0.55f, -0.1f, 50}).lids(1);
     return sway(2.0f, poised.lean(0, 0, 5).tail(50, 30), poised.lean(0, 0, -5).tail(50, -30));
 }
 
@@ -165,7 +166,7 @@ void addLasso(Repertoire& tewla) {
 void addSwing(Repertoire& tewla) {
     const Stance reaching = leaping().look(-30).rightArm({175, 0, 40});
     const Stance hanging = Stance()
-                               .arms({160, -35, 25}, {178, -32})
+                               .arms({150, -12, 25}, {165, -8})
                                .feet({0.1f, 0.2f, 0, 45}, {0, 0.1f, 0, 55})
                                .mouth(0.6f)
                                .tail(-20)

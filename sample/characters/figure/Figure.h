@@ -61,7 +61,8 @@ struct Build {
     xVec3 hand;
     xVec3 neck;
     xVec3 jawHinge;
-    float gape = 35.0f;  ///< Degrees that the jaw opens.
+    float gape = 35.0f;    ///< Degrees that the jaw opens.
+    float headTip = 0.0f;  ///< Degrees that the head tips back to make room for that.
     xVec3 eye;
     float eyeRadius = 0.0f;
     std::array<xVec3, 2> scarf{};  ///< Or whatever else hangs down the back.
@@ -79,8 +80,7 @@ public:
     const xVec3& place(Joint joint) const { return rig_.bones[bone(joint)].position; }
     float legLength() const { return build_.hip.y - build_.ankleHeight; }
 
-    /// The tail and scarf trail behind the move, and in a long one the eyes blink. Short moves get
-    /// 30 keys a second, long ones fewer.
+    /// The tail and scarf trail behind the move, and in a long one the eyes blink.
     authoring::Name addClip(authoring::Package& package, authoring::Name name,
                             const Move& move) const;
 

@@ -13,7 +13,7 @@ using namespace authoring;
 namespace {
 
 constexpr float degreesPerRadian = 180.0f / std::numbers::pi_v<float>;
-constexpr float eyelidSweep = 115.0f;
+constexpr float eyelidSweep = 125.0f;
 
 xQuat about(const xVec3& axis, float degrees) {
     const float half = degrees / degreesPerRadian / 2.0f;
@@ -97,7 +97,8 @@ private:
         pose_.move(figure_.bone(Joint::Hips), place - figure_.place(Joint::Hips));
         turn(Joint::Hips, whole * halfSpine_);
         turn(Joint::Chest, halfSpine_);
-        turn(Joint::Head, turnOf(stance_.spine, -0.5f) * turnOf(stance_.head));
+        turn(Joint::Head, turnOf(stance_.spine, -0.5f) * turnOf(stance_.head) *
+                              aboutX(-build.headTip * stance_.jaw));
 
         pose_.move(figure_.bone(Joint::Board),
                    seenFromHips(figure_.place(Joint::Board), Joint::Board));
@@ -165,8 +166,8 @@ private:
         const float phase = flutters * time_ / move_.duration;
         const float airflow = earlier(0.05f).airflow;
         const float flutter = std::min(airflow, 1.0f);
-        turn(Joint::Scarf, aboutX(60.0f * airflow + 9.0f * flutter * wave(phase)));
-        turn(Joint::ScarfEnd, aboutX(flutter * (20.0f + 28.0f * wave(phase - 0.25f))));
+        turn(Joint::Scarf, aboutX(48.0f * airflow + 9.0f * flutter * wave(phase)));
+        turn(Joint::ScarfEnd, aboutX(flutter * (10.0f + 30.0f * wave(phase - 0.25f))));
     }
 
     const Figure& figure_;
@@ -178,15 +179,20 @@ private:
     const xVec3 hips_;  ///< Before the whole figure is turned and moved.
 };
 
+float keysPerSecond(const Move& move) {
+    if (move.duration <= 0.9f) {
+        return move.loops ? 20.0f : 30.0f;
+    }
+    return move.duration < 2.0f ? 15.0f : 10.0f;
+}
+
 }  // namespace
 
 Name Figure::addClip(Package& package, Name name, const Move& move) const {
-    const float keysPerSecond = move.duration <= 0.9f  ? 30.0f
-                                : move.duration < 2.0f ? 15.0f
-                                                       : 10.0f;
     return authoring::addClip(
         package, std::move(name), rig_, move.duration,
-        [&](Pose& pose, float time) { Poser(*this, move, time, pose).poseAll(); }, keysPerSecond);
+        [&](Pose& pose, float time) { Poser(*this, move, time, pose).poseAll(); },
+        keysPerSecond(move));
 }
 
 }  // namespace sample

@@ -54,7 +54,7 @@ struct Stance {
     std::array<FootPose, 2> footPoses{};
     float tailLift = 0.0f;
     float tailSwing = 0.0f;
-    float airflow = 0.0f;  ///< At 1 a scarf streams straight back, at 2 straight up.
+    float airflow = 0.0f;  ///< At 1 a scarf streams behind, at 2 upward.
 
     // Each of these gives a copy with that part replaced.
 

@@ -66,20 +66,53 @@ Mesh leftFoot(const Figure& figure, float heelRadius, const Digits& toes) {
     return figure.on(Joint::LeftFoot, foot.turnedY(10.0f).moved({ankle.x, 0.0f, ankle.z}));
 }
 
-Mesh leftEye(const Figure& figure, const EyeColors& colors, float outward) {
+Mesh leftEye(const Figure& figure, const EyeColors& colors) {
     const float radius = figure.build().eyeRadius;
     const Color white = rgb(0xFFFFFF);
-    const Mesh pupil = cap(radius * 1.02f, 40.0f).painted(colors.iris) +
-                       cap(radius * 1.04f, 29.0f).painted(colors::ink * 0.5f) +
-                       cap(radius * 1.06f, 10.0f).turnedX(-16.0f).turnedY(12.0f).painted(white);
-    const Mesh ball = sphere(radius, 10).painted(white) + pupil.turnedY(outward);
-    const Mesh lid = dome(radius * 1.11f, 12).turnedX(-52.0f).painted(colors.lid);
-    const Mesh brow = limb({-0.5f, 1.2f, 0.5f}, 0.15f, {0.65f, 1.14f, 0.35f}, 0.1f, 5)
+    const Mesh pupil = cap(radius * 1.02f, 34.0f).painted(colors.iris) +
+                       cap(radius * 1.04f, 24.0f).painted(colors::ink * 0.5f) +
+                       cap(radius * 1.06f, 9.0f).turnedX(-13.0f).turnedY(10.0f).painted(white);
+    const Mesh ball = sphere(radius, 10).painted(white) + pupil.turnedX(-8.0f);
+    const Mesh lid = dome(radius * 1.11f, 12).turnedX(-62.0f).painted(colors.lid);
+    const Mesh socket = dome(radius * 1.07f, 10).turnedX(-95.0f).painted(colors.lid);
+    const xVec3 arch = {0.1f, 1.2f, 0.4f};
+    const Mesh brow = (limb({-0.45f, 1.05f, 0.5f}, 0.11f, arch, 0.14f, 5) +
+                       limb(arch, 0.14f, {0.68f, 0.98f, 0.3f}, 0.08f, 5))
                           .scaled(radius)
                           .painted(colors.brow);
-    return (figure.on(Joint::LeftEye, ball) + figure.on(Joint::LeftLid, lid) +
-            figure.on(Joint::LeftBrow, brow))
+    return (figure.on(Joint::Head, socket) + figure.on(Joint::LeftEye, ball) +
+            figure.on(Joint::LeftLid, lid) + figure.on(Joint::LeftBrow, brow))
         .moved(figure.build().eye);
+}
+
+Mesh wideHead(const Figure& figure, const WideHead& head, const Mesh& marks) {
+    constexpr int sides = 16;
+    const xVec3& radii = head.radii;
+    const auto smiling = [&](const Mesh& mesh) {
+        return mesh.warped([&](const xVec3& at) {
+            const float toCorner = at.x / radii.x;
+            return head.centre + at + xVec3{0.0f, head.smile * toCorner * toCorner, 0.0f};
+        });
+    };
+    const auto lining = [&](float height, Color color) {
+        return cone(0.98f, 1.0f, sides).scaled({radii.x, height, radii.z}).painted(color);
+    };
+    std::vector<xVec3> lipLine;
+    for (int step = -sides / 4; step <= sides / 4; ++step) {
+        const float turns = static_cast<float>(step) / sides;
+        lipLine.push_back({radii.x * wave(turns), 0.0f, radii.z * wave(turns + 0.25f)});
+    }
+
+    const Mesh upper = dome(1.0f, sides).scaled(radii).painted(head.skin) + marks +
+                       tube(lipLine, 0.009f, 0.009f, 4).painted(head.lips) +
+                       lining(-0.01f, rgb(0x682030));
+    const Mesh lower = dome(1.0f, sides)
+                           .scaled({radii.x, -head.chinDepth, radii.z})
+                           .paintedBy([&](const xVec3& at, const xVec3&) {
+                               return at.z > 0.0f ? head.chin : head.skin;
+                           }) +
+                       lining(0.01f, rgb(0xD86070));
+    return figure.on(Joint::Head, smiling(upper)) + figure.on(Joint::Jaw, smiling(lower));
 }
 
 Mesh blade(const xVec3& from, const xVec3& to, float width, const xVec3& facing) {

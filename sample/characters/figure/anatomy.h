@@ -28,8 +28,22 @@ struct EyeColors {
     authoring::Color brow;
 };
 
-/// With its lid and brow. At rest it looks `outward` degrees to the side.
-authoring::Mesh leftEye(const Figure& figure, const EyeColors& colors, float outward = 6.0f);
+/// With its lid and brow.
+authoring::Mesh leftEye(const Figure& figure, const EyeColors& colors);
+
+/// A head that is mostly mouth, like a frog's.
+struct WideHead {
+    xVec3 centre;  ///< At the height of the lips.
+    xVec3 radii;   ///< Of the upper half.
+    float chinDepth = 0.0f;
+    float smile = 0.0f;  ///< How far the corners of the mouth turn up.
+    authoring::Color skin;
+    authoring::Color chin;
+    authoring::Color lips;
+};
+
+/// `marks` go on the upper half, and are given about its centre.
+authoring::Mesh wideHead(const Figure& figure, const WideHead& head, const authoring::Mesh& marks);
 
 /// A flattened ellipsoid from one point to another: a feather, a leaf, a fin. Its flat side looks
 /// toward `facing`. Unskinned.

@@ -13,6 +13,7 @@ struct Temper {
     float stride = 1.0f;
     float bounce = 1.0f;
     float waddle = 1.0f;
+    float reach = 0.85f;  ///< World units from its feet to its hands when it hangs by them.
 };
 
 namespace moves {

@@ -127,13 +127,13 @@ Move climbLedge(const Temper& temper) {
                                .arms({135, -10, 10})
                                .feet({0.1f, 0, 0, 50}, {0.4f, 0.3f, 0, 20})
                                .frown(1);
-    const Stance heaving = hanging.at(0, -0.35f, -0.33f)
+    const Stance heaving = hanging.at(0, -0.42f * temper.reach, -0.33f)
                                .lean(40)
                                .arms({65, 5, 45})
                                .feet({0.5f, 0.8f, 0.4f}, {-0.3f, 0, 0, 60})
                                .tail(30);
     return keyed({{0.0f, hanging},
-                  {0.13f, hanging.raised(-0.86f)},
+                  {0.13f, hanging.raised(-temper.reach)},
                   {0.33f, heaving},
                   {0.5f, squatting().at(0, 0.08f, 0.1f), Ease::Steady},
                   {0.7f, temper.posture.at(0, 0, 0.35f), Ease::Snap}});

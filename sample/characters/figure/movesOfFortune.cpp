@@ -106,7 +106,7 @@ Move fallOnBack(const Temper& temper) {
 }
 
 Move fallOnFace(const Temper& temper) {
-    const Stance flat = sprawled().tumble(86).look(-35, 40).arms({0, 100, 10}).tail(-110);
+    const Stance flat = sprawled().tumble(86).look(-68, 0, 20).arms({0, 100, 10}).tail(-110);
     return keyed({{0.0f, temper.posture},
                   {0.3f, dazed().lean(-18).arms({20, 40})},
                   {0.8f, flat.feet({-0.7f, 0.5f, 0.2f, 50}).tail(0), Ease::Drop},
@@ -129,7 +129,7 @@ Move slump(const Temper& temper) {
                   {0.3f, dazed()},
                   {0.6f, dazed().mirrored()},
                   {0.9f, seated.lean(-15).look(-15).lids(0.4f).mouth(0.6f), Ease::Drop},
-                  {1.5f, seated.lean(35).look(35)}});
+                  {1.5f, seated.lean(22).look(25, 0, 15)}});
 }
 
 Move flounder() {

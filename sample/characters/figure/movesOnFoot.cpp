@@ -121,7 +121,7 @@ Stance surfing() {
 }
 
 Move breathe(const Temper& temper) {
-    const Stance out = Stance().crouch(0.06f).lean(3).tail(0, -14);
+    const Stance out = Stance().crouch(0.035f).lean(3).tail(0, -14);
     const Stance in = Stance().lean(-3).look(-2, 0, 3).arms({0, 6, 6}).tail(10, 14);
     return sway(2.0f * temper.slowness, out, in) + temper.posture;
 }

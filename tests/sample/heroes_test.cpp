@@ -1,0 +1,95 @@
+/// The playable characters' assets, against what the player's code expects of them.
+
+#include "sample/characters/heroes.h"
+
+#include <gtest/gtest.h>
+
+#include "packages/xST.h"
+#include "player/zPlayerRig.h"
+#include "render/anim/xAnimFile.h"
+#include "render/anim/xAnimPlay.h"
+#include "render/model/xModel.h"
+#include "tests/harness/Game.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+enum Who { Corvel, Grumbo, Tewla };
+
+const xAnimTable* tableOf(int who) {
+    return globals.player.modelByCharacter[who]->anim->table;
+}
+
+TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
+    Game game{TestScene()};
+    for (const Who who : {Corvel, Grumbo, Tewla}) {
+        ASSERT_NE(globals.player.modelByCharacter[who], nullptr);
+        for (const xAnimState* state = tableOf(who)->stateList; state; state = state->next) {
+            EXPECT_FALSE(state->user<AnimStateOrigin>().has(AnimStateOrigin::BorrowedFile))
+                << who << " " << state->name;
+        }
+    }
+
+    struct Need {
+        Who who;
+        const char* state;
+        float shortest;
+        float longest;
+        int columns = 1;
+    };
+    constexpr Need needs[] = {
+        {Corvel, "Bspin01", 0.667f, 1.0f},        {Corvel, "BbashStart01", 0.3f, 0.45f},
+        {Corvel, "BbashStrike01", 0.434f, 1.0f},  {Corvel, "BbounceStart01", 0.476f, 1.0f},
+        {Corvel, "BbounceStrike01", 0.44f, 1.0f}, {Corvel, "SpatulaGrab01", 4.4f, 6.0f},
+        {Corvel, "Run01", 0.3f, 1.0f, 3},         {Corvel, "TongueSlide01", 0.3f, 1.0f, 3},
+        {Corvel, "Talk01", 1.0f, 3.0f, 2},        {Grumbo, "Melee01", 0.4f, 1.0f},
+        {Grumbo, "Carry_Throw", 0.31f, 1.0f},     {Grumbo, "StunJump", 0.61f, 1.0f},
+        {Grumbo, "SpatulaGrab01", 1.8f, 3.0f},    {Tewla, "Melee01", 0.3f, 1.0f},
+        {Tewla, "DJumpApex01", 0.31f, 1.0f},      {Tewla, "LassoThrow", 0.39f, 0.41f},
+        {Tewla, "LassoDestroy", 0.5f, 1.0f},      {Tewla, "LassoSwing", 0.3f, 1.0f, 3},
+    };
+    for (const Need& need : needs) {
+        SCOPED_TRACE(need.state);
+        const xAnimFile& file = *xAnimTableGetState(tableOf(need.who), need.state)->file;
+        EXPECT_GE(file.duration, need.shortest);
+        EXPECT_LE(file.duration, need.longest);
+        EXPECT_EQ(file.gridSize[0], need.columns);
+    }
+}
+
+TEST(SampleHeroes, CorvelsNumberedBonesAreWhereThePlayerLooksForThem) {
+    using namespace player_rig;
+    Game game{TestScene()};
+    game.runSeconds(0.5f);
+
+    const xModelInstance* hero = globals.player.modelByCharacter[Corvel];
+    const std::pair<u32, xVec3> places[] = {
+        {hero_bone::helmet, {0.0f, 0.7f, 0.0f}},
+        {hero_bone::leftHand, corvelLimbs.hand},
+        {hero_bone::rightHand, mirrored(corvelLimbs.hand)},
+        {hero_bone::leftFoot, corvelLimbs.foot},
+        {hero_bone::rightFoot, mirrored(corvelLimbs.foot)},
+    };
+    for (const auto& [matrix, place] : places) {
+        EXPECT_LT((hero->mat[matrix].pos - place).length(), 0.12f) << matrix;
+    }
+}
+
+TEST(SampleHeroes, TheDomeSuitReplacesCorvelsPartsAndHisRun) {
+    TestScene scene;
+    sample::addDomeSuit(scene);
+    Game game(scene);
+    game.runSeconds(1.5f);
+
+    const authoring::Name suit = "corvel_bind_airholm.ATBL";
+    const auto* suited = xSTFindAsset(suit.id).object<xAnimTable>(AssetType::AnimTable);
+    ASSERT_NE(suited, nullptr);
+    EXPECT_EQ(xAnimTableGetState(tableOf(Corvel), "Run01")->file->raw[1].keys,
+              xAnimTableGetState(suited, "Run01")->file->raw[1].keys);
+
+    const authoring::Name model = "corvel_bind_airholm.dff";
+    const RpAtomic* leftArm = xSTFindAsset(model.id).object<RpAtomic>(AssetType::Model);
+    EXPECT_EQ(globals.player.modelByCharacter[Corvel]->next->data, leftArm);
+}
+
+}  // namespace

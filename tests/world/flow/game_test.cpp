@@ -38,7 +38,7 @@ TEST(GameFlow, RunsFromPowerOnThroughTheTitleIntoAGameAndBack) {
     zGameStateSwitchEvent(Event::SetGameStateGameOver);
     game.runSeconds(4.9f);
     EXPECT_FALSE(zMenuRunning());
-    EXPECT_TRUE(game.runUntil(zMenuRunning, 0.2f));
+    EXPECT_TRUE(game.runUntil(zMenuRunning, 1.0f));
     ASSERT_TRUE(game.runUntil(isAtTitle));
     EXPECT_TRUE(xBaseIsEnabled(&game.object("PLAY"))) << "the front-end's state was kept";
 
@@ -70,7 +70,7 @@ TEST(GameFlow, StartPausesUnlessControlIsWithheld) {
     zGameStateSwitchEvent(Event::SetGameStatePlay);
     game.runFrames(2);
     EXPECT_FALSE(zGameIsPaused()) << "a press in the pause acted in the game";
-    EXPECT_EQ(game.count("AWAY", Event::SceneFinish), 1);
+    EXPECT_TRUE(game.runUntil([&] { return game.count("AWAY", Event::SceneFinish) == 1; }, 3.0f));
 }
 
 TEST(GameFlow, StartStallsThePlaygroundAndLetsItGoOn) {

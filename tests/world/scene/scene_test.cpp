@@ -36,7 +36,7 @@ void takePortal(Game& game, const char* portal, std::string_view destination) {
 
 void loseALife(Game& game) {
     zGameStateSwitch(GameState::LoseChance);
-    game.runFrames(2);
+    ASSERT_TRUE(game.runUntil([] { return zGameStateGet() == GameState::Play; }, 1.0f));
 }
 
 TEST(SceneBuilding, LeavesOutShortAndUnknownObjectsAndDistrustsBaseTypes) {

@@ -14,6 +14,7 @@ void writeDisc(const std::filesystem::path& folder) {
     }
 
     addSettings(disc);
+    addCardPictures(disc);
     addFonts(disc);
     addCommonTextures(disc.resident("BOOT"));
     addHeroes(disc.resident("BOOT"));

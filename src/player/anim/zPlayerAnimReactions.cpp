@@ -9,7 +9,7 @@
 #include "render/camera/zCamera.h"
 #include "sound/zMusic.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/packages.h"
+#include "packages/save/zAutoSave.h"
 #include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGame.h"
@@ -79,7 +79,7 @@ bool claimAutoSave() {
 }
 
 void autoSave() {
-    if (zSaveLoad_DoAutoSave() < 0) {
+    if (!zSaveLoad_DoAutoSave()) {
         zEntEvent("MNU4 AUTO SAVE FAILED", Event::Visible);
     }
     zEntEvent("SAVING GAME ICON UI", Event::Invisible);

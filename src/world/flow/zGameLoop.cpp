@@ -21,6 +21,7 @@
 #include "world/flow/zGlobals.h"
 #include "world/flow/zObserver.h"
 #include "world/scene/zScene.h"
+#include "packages/save/zAutoSave.h"
 
 u32 gFrameCount = 0;
 

@@ -7,7 +7,7 @@
 #include "foundation/system/xTRC.h"
 #include "player/zEntPlayer.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/packages.h"
+#include "packages/save/zAutoSave.h"
 #include "unbuilt/player.h"
 #include "unbuilt/render.h"
 #include "world/events/zEvent.h"
@@ -67,7 +67,7 @@ void answerStart() {
 void autoSaveAfterPortal() {
     zGame_HackPostPortalAutoSaveDraw();
     zSaveLoadPreAutoSave(true);
-    if (zSaveLoad_DoAutoSave() < 0) {
+    if (!zSaveLoad_DoAutoSave()) {
         zEntEvent(autoSaveFailedNotice, Event::Visible);
     }
     zEntEvent(savingIcon, Event::Invisible);

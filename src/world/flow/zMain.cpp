@@ -18,7 +18,7 @@
 #include "ui/text/xTextBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/npc.h"
-#include "unbuilt/packages.h"
+#include "packages/save/xSaveGame.h"
 #include "unbuilt/render.h"
 #include "unbuilt/ui.h"
 #include "unbuilt/world.h"

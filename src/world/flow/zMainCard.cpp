@@ -7,7 +7,7 @@
 #include "foundation/system/iTRC.h"
 #include "platform/console/card.h"
 #include "platform/console/os.h"
-#include "unbuilt/packages.h"
+#include "packages/save/zSaveFile.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr s32 savedGameBytes = 52'224;
 constexpr s32 noSlot = -1;
 
 enum class CardProblem : u8 {
@@ -49,16 +48,16 @@ CardReport testFirstCard(st_XSAVEGAME_DATA* session) {
     constexpr s32 noGameSlot = -1;
 
     CardReport report;
-    const s32 formatted = xSGTgtIsFormat(session, target, nullptr);
-    if (formatted > 0) {
+    const CardFormat format = xSGTgtIsFormat(session, target);
+    if (format == CardFormat::Formatted) {
         report.corruptFileCount = xSGCheckForCorruptFiles(session, report.corruptFiles);
     }
 
-    if (formatted <= 0) {
-        report.problem = formatted == 0 ? CardProblem::Unformatted : CardProblem::Damaged;
+    if (format != CardFormat::Formatted) {
+        report.problem = format == CardFormat::Unformatted ? CardProblem::Unformatted : CardProblem::Damaged;
     } else if (report.corruptFileCount > 0) {
         report.problem = CardProblem::CorruptFiles;
-    } else if (!xSGTgtHaveRoomStartup(session, target, savedGameBytes, noGameSlot, &report.needed,
+    } else if (!xSGTgtHaveRoomStartup(session, savedGameBytes, noGameSlot, &report.needed,
                                       &report.available, &report.filesNeeded)) {
         report.problem = CardProblem::NoRoom;
     }
@@ -88,7 +87,7 @@ CardReport testCards(st_XSAVEGAME_DATA* session) {
 }
 
 CardReport zMenuCardCheckStartup() {
-    st_XSAVEGAME_DATA* session = xSGInit(SaveGameMode::Save);
+    st_XSAVEGAME_DATA* session = xSGInit(en_SAVEGAME_MODE::Save);
     const CardReport report = testCards(session);
     xSGDone(session);
     return report;

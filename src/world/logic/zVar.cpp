@@ -6,7 +6,7 @@
 #include "foundation/text/xStrHash.h"
 #include "platform/base/convert.h"
 #include "sound/xSnd.h"
-#include "unbuilt/packages.h"
+#include "packages/save/xSaveGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
 #include "world/scene/zScene.h"
@@ -20,9 +20,9 @@ u32 volumeLevel(sound_category category) {
 
 /// A bit for each of the first two game slots that holds a game.
 u32 zVarEntryCB_MCAvailable(xBase*) {
-    st_XSAVEGAME_DATA* session = xSGInit(SaveGameMode::Load);
+    st_XSAVEGAME_DATA* session = xSGInit(en_SAVEGAME_MODE::Load);
     u32 usedSlots = 0;
-    if (xSGTgtCount(session, nullptr) > 0 && xSGTgtSelect(session, 0)) {
+    if (session && xSGTgtSelect(session, 0)) {
         for (s32 slot = 0; slot < 2; ++slot) {
             usedSlots |= u32{!xSGGameIsEmpty(session, slot)} << slot;
         }

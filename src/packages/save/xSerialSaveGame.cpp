@@ -1,4 +1,4 @@
-#include "packages/xSerialSaveGame.h"
+#include "packages/save/xSerialSaveGame.h"
 
 #include <string_view>
 
@@ -78,9 +78,9 @@ bool loadFiller(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* con
 
 }  // namespace
 
-void xSerial_svgame_register(st_XSAVEGAME_DATA* session, SaveGameMode mode) {
+void xSerial_svgame_register(st_XSAVEGAME_DATA* session, en_SAVEGAME_MODE mode) {
     g_xserdata.versionMismatch = false;
-    if (mode == SaveGameMode::Load) {
+    if (mode == en_SAVEGAME_MODE::Load) {
         xSGAddLoadClient(session, versionClient, nullptr, loadVersion);
         xSGAddLoadClient(session, catchAllClient, nullptr, loadStream);
         xSGAddLoadClient(session, fillerClient, nullptr, loadFiller);

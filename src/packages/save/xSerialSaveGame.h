@@ -3,6 +3,6 @@
 /// The serializer's share of a saved game: a version, a record for each stream, and a filler that
 /// reserves the room of the streams not yet in use, so that a game does not outgrow its file.
 
-#include "unbuilt/packages.h"
+#include "packages/save/xSaveBlock.h"
 
-void xSerial_svgame_register(st_XSAVEGAME_DATA* session, SaveGameMode mode);
+void xSerial_svgame_register(st_XSAVEGAME_DATA* session, en_SAVEGAME_MODE mode);

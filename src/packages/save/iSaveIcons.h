@@ -1,0 +1,59 @@
+#pragma once
+
+/// What a game file holds before its save block: the comment, banner and icon that the console's
+/// own card screen shows, and the marker by which the game knows the file as its own.
+
+#include <span>
+#include <string_view>
+
+#include "platform/base/endian.h"
+#include "platform/console/card.h"
+
+inline constexpr std::size_t bannerBytes = 96 * 32 * 2;
+inline constexpr std::size_t iconFrameBytes = 32 * 32 * 2;
+
+struct IconArea {
+    char title[32];
+    char comment[32];
+    u8 banner[bannerBytes];
+    u8 icon[CARDIconFrames][iconFrameBytes];
+    u8 unused[0x200];
+    char marker[0x200];
+};
+static_assert(sizeof(IconArea) == 0x5C40);
+
+/// Where the save block starts.
+inline constexpr s32 iSG_cubeicon_size = roundUp(sizeof(IconArea), CARDSectorSize);
+
+/// A picture file on the disc. Offsets count from its start; pixels are 16 bits each.
+struct TplHeader {
+    static constexpr u32 expectedMagic = 0x0020AF30;
+
+    be<u32> magic = expectedMagic;
+    be<u32> imageCount;
+    be<u32> tableOffset;
+};
+
+struct TplTableEntry {
+    be<u32> imageOffset;
+    be<u32> paletteOffset;  ///< Always 0.
+};
+
+struct TplImage {
+    be<u16> height;
+    be<u16> width;
+    be<u32> format;
+    be<u32> dataOffset;
+};
+
+/// Pictures that are missing or damaged are reported, and saved as blank ones.
+void iSG_load_icondata();
+void iSG_discard_icondata();
+
+/// Fills a zeroed area.
+void iSG_bfr_icondata(IconArea& area, std::string_view comment);
+
+/// Tells the card where the comment and the pictures lie.
+void iSG_upd_icostat(CARDStat& status);
+
+bool iSG_isOwnIconArea(const IconArea& area);

@@ -1,0 +1,155 @@
+#include "packages/save/zSaveFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/input/xPad.h"
+#include "packages/save/xSerialSaveGame.h"
+#include "packages/xSerial.h"
+#include "sound/xSnd.h"
+#include "world/flow/zGlobals.h"
+#include "world/logic/zVar.h"
+#include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
+
+namespace {
+
+constexpr u32 roomClient = fourCC("ROOM");
+constexpr u32 preferencesClient = fourCC("PREF");
+constexpr s32 sceneCodeLength = 4;
+
+u32 sceneRead = fourCC("0000");
+bool roomIsDamaged = false;
+
+/// The ball playground cannot be resumed in: a game saved there goes on in the town.
+u32 sceneToResume() {
+    const u32 current = globals.sceneCur->sceneID;
+    return current == ballPlaygroundScene ? fourCC("MD01") : current;
+}
+
+bool measureRoom(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
+    *needed = xSGWriteStrLen("TEMP");
+    *reserved = 2 * *needed;
+    return true;
+}
+
+bool saveRoom(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* context) {
+    xSGWriteData(session, context, SceneCodeText(sceneToResume()).text, sceneCodeLength);
+    return true;
+}
+
+/// The code becomes a path on the disc, so it must be letters and digits.
+bool loadRoom(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32, s32) {
+    char code[sceneCodeLength] = {};
+    xSGReadData(session, context, code, sceneCodeLength);
+    roomIsDamaged = !std::ranges::all_of(code, [](u8 character) { return std::isalnum(character); });
+    if (!roomIsDamaged) {
+        sceneRead = packSceneCode(code);
+    }
+    return !roomIsDamaged;
+}
+
+struct Preferences {
+    be<u32> soundMode;  ///< Saved, but the console's own setting wins.
+    be<float> musicVolume;
+    be<float> effectsVolume;
+    be<s32> rumble;
+};
+
+bool measurePreferences(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
+    *needed = sizeof(Preferences);
+    *reserved = 2 * sizeof(Preferences);
+    return true;
+}
+
+bool savePreferences(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* context) {
+    const Preferences saved = {zVarEntryCB_SndMode(), xSndGetCategoryVol(sound_category::Music),
+                               xSndGetCategoryVol(sound_category::Effects), globals.rumbleOn};
+    return xSGWriteData(session, context, &saved, sizeof saved, 1) == 1;
+}
+
+/// Not a number counts as silence.
+float validVolume(float volume) {
+    return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;
+}
+
+bool loadPreferences(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32, s32) {
+    Preferences saved;
+    if (xSGReadData(session, context, &saved, sizeof saved, 1) == 1) {
+        xSndSetCategoryVol(sound_category::Music, validVolume(saved.musicVolume));
+        for (const auto category : {sound_category::Effects, sound_category::Speech, sound_category::Interface}) {
+            xSndSetCategoryVol(category, validVolume(saved.effectsVolume));
+        }
+        globals.rumbleOn = saved.rumble != 0;
+        xPadRumbleEnable(globals.padPort, globals.rumbleOn);
+    }
+    return true;
+}
+
+SaveOutcome outcomeOf(en_XSG_WHYFAIL reason) {
+    switch (reason) {
+        case en_XSG_WHYFAIL::Damaged:
+        case en_XSG_WHYFAIL::Other:
+            return SaveOutcome::Damaged;
+        case en_XSG_WHYFAIL::NoCard:
+        case en_XSG_WHYFAIL::WriteFailed:
+            return SaveOutcome::CardRemoved;
+        default:
+            return SaveOutcome::Failed;
+    }
+}
+
+}  // namespace
+
+SaveOutcome zSaveFile_Write(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) {
+    if (!xSGCheckMemoryCard(session, card)) {
+        return SaveOutcome::CardRemoved;
+    }
+    xSGTgtSelect(session, xSGTgtOfPhysSlot(session, card));
+
+    zSceneSave(globals.sceneCur);
+    xSGAddSaveClient(session, roomClient, nullptr, measureRoom, saveRoom);
+    xSGAddSaveClient(session, preferencesClient, nullptr, measurePreferences, savePreferences);
+    xSerial_svgame_register(session, en_SAVEGAME_MODE::Save);
+
+    en_XSG_WHYFAIL reason = en_XSG_WHYFAIL::None;
+    const bool written = xSGSetup(session, gameSlot, zSceneGetLevelName(sceneToResume()),
+                                  zSceneCalcProgress(), 0, zSceneGetLevelIndex()) &&
+                         xSGProcess(session) &&
+                         xSGAsyncStatus(session, &reason) == CardOpStatus::Succeeded &&
+                         xSGWrapup(session) == BlockResult::Done;
+    if (!xSGCheckMemoryCard(session, card)) {
+        return SaveOutcome::CardRemoved;
+    }
+    return written ? SaveOutcome::Done : outcomeOf(reason);
+}
+
+void zSaveFile_AddLoadClients(st_XSAVEGAME_DATA* session) {
+    xSGAddLoadClient(session, roomClient, nullptr, loadRoom);
+    xSGAddLoadClient(session, preferencesClient, nullptr, loadPreferences);
+    xSerial_svgame_register(session, en_SAVEGAME_MODE::Load);
+}
+
+SaveOutcome zSaveFile_Read(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) {
+    xSGTgtSelect(session, xSGTgtOfPhysSlot(session, card));
+    xSGGameSet(session, gameSlot);
+    zSaveFile_AddLoadClients(session);
+    if (!xSGSetup(session) || !xSGProcess(session) || xSGAsyncStatus(session) != CardOpStatus::Succeeded) {
+        return SaveOutcome::Failed;
+    }
+
+    roomIsDamaged = true;  // Until a sound record of it turns up.
+    const BlockResult result = xSGWrapup(session);
+    if (result == BlockResult::Done && !roomIsDamaged) {
+        return SaveOutcome::Done;
+    }
+    if (result != BlockResult::BadBlock) {
+        // The objects' state has been read already, and must not leak into a new game.
+        xSerialWipeMainBuffer();
+    }
+    return SaveOutcome::Damaged;
+}
+
+u32 zSaveFile_SceneRead() {
+    return sceneRead;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+/// The running game as a game file: what the save and load screens and the autosave all do.
+
+#include "packages/save/xSaveGame.h"
+
+/// What the screens and the start-up check take a save block's size to be.
+inline constexpr s32 savedGameBytes = 52'224;
+
+enum class SaveOutcome : s32 {
+    Failed = -1,
+    Done = 1,
+    Damaged = 7,  ///< The card, when saving; the saved game, when loading.
+    CardRemoved = 8,
+};
+
+/// Each uses an open session of its mode, which the caller closes. `card` is a physical slot.
+SaveOutcome zSaveFile_Write(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot);
+SaveOutcome zSaveFile_Read(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot);
+
+/// The scene of the last game that was read; "0000" before the first.
+u32 zSaveFile_SceneRead();
+
+/// The clients that `zSaveFile_Read` registers.
+void zSaveFile_AddLoadClients(st_XSAVEGAME_DATA* session);

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "foundation/util/xUtil.h"
+#include "packages/save/iSaveIcons.h"
+#include "packages/save/zAutoSave.h"
+#include "packages/save/zSaveFile.h"
+#include "platform/console/faults.h"
+#include "tests/harness/BareConsole.h"
+#include "tests/harness/Game.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
+
+namespace {
+
+using namespace std::string_literals;
+using console::CardCondition;
+
+constexpr s32 slotA = 0;
+constexpr s32 slotB = 1;
+
+struct Session {
+    st_XSAVEGAME_DATA* data;
+
+    explicit Session(en_SAVEGAME_MODE mode = en_SAVEGAME_MODE::Load) : data(xSGInit(mode)) {}
+    ~Session() { xSGDone(data); }
+    operator st_XSAVEGAME_DATA*() const { return data; }
+};
+
+/// The saved games of these tests are told apart by their shinies.
+SaveOutcome saveWith(u32 shinies, s32 card = slotA, s32 gameSlot = 0) {
+    globals.player.shinies = shinies;
+    return zSaveFile_Write(Session(en_SAVEGAME_MODE::Save), card, gameSlot);
+}
+
+std::optional<u32> savedShinies(s32 card = slotA, s32 gameSlot = 0) {
+    if (zSaveFile_Read(Session(), card, gameSlot) != SaveOutcome::Done) {
+        return std::nullopt;
+    }
+    zSceneLoad(globals.sceneCur);
+    return globals.player.shinies;
+}
+
+/// Changes the first game file on card A.
+void patchFile(const Game& game, std::size_t offset, std::string_view bytes) {
+    console::pullCard(slotA);
+    std::fstream(game.cardFolder() / "a/Corvel00", std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(static_cast<std::streamoff>(offset))
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    console::insertCard(slotA);
+}
+
+/// The same for the block, which then gets a CRC to match.
+void forgeBlock(const Game& game, std::size_t offset, std::string_view bytes) {
+    std::string block = contentsOf(game.cardFolder() / "a/Corvel00").substr(iSG_cubeicon_size);
+    block.replace(offset, bytes.size(), bytes);
+    auto& header = *reinterpret_cast<SaveBlockHeader*>(block.data());
+    header.crc = xUtil_crc_update(xUtil_crc_init(), &header + 1, header.size - sizeof header);
+    patchFile(game, iSG_cubeicon_size, block);
+}
+
+constexpr std::size_t roomRecord = 16 + 12 + 256;
+
+TEST(SavedGames, TheFileIsLaidOutAsTheConsoleExpects) {
+    Game game(TestScene{});
+    ASSERT_EQ(saveWith(77, slotA, 2), SaveOutcome::Done);
+
+    const std::string file = contentsOf(game.cardFolder() / "a/Corvel02");
+    ASSERT_EQ(file.size(), 10u * 8192);
+    EXPECT_EQ(file.substr(0, 10), "Marrowdeep");
+    EXPECT_NE(file.substr(0x1840, 0x800), file.substr(0x2040, 0x800)) << "the icon's frames";
+    const std::string block = file.substr(24576);
+    EXPECT_EQ(block.substr(0, 8), "GDAT\0\0\0\1"s);
+    EXPECT_EQ(block.substr(16, 22), "LEDR\0\0\1\0\0\0\0\x6EMarrowdeep"s);
+    EXPECT_EQ(block.substr(roomRecord, 28), "ROOM\0\0\0\x0C\0\0\0\4MD99"s + std::string(8, '\xBF') + "PREF");
+
+    Session session;
+    ASSERT_TRUE(xSGTgtSelect(session, 0));
+    EXPECT_TRUE(xSGGameIsEmpty(session, 0));
+    EXPECT_STREQ(xSGGameLabel(session, 2), "Marrowdeep");
+    EXPECT_THAT(xSGGameModDate(session, 2), testing::MatchesRegex("../../.... ..:..:.."));
+    EXPECT_EQ(xSGInit(en_SAVEGAME_MODE::Save), nullptr);
+}
+
+TEST(SavedGames, AFailureAtAnyStepLeavesTheOldGameOrTheNew) {
+    Game game(TestScene{});
+    saveWith(1);
+    const u32 before = console::cardStepCount();
+    saveWith(1);
+    const u32 steps = console::cardStepCount() - before;
+    ASSERT_GE(steps, 5u);
+
+    for (const CardResult failure : {CardResult::IoError, CardResult::NoCard, CardResult::NoSpace}) {
+        for (u32 step = 1; step <= steps; ++step) {
+            ASSERT_EQ(saveWith(1), SaveOutcome::Done);
+            console::failCardStep(step, failure);
+            const bool reportedSaved = saveWith(2) == SaveOutcome::Done;
+            console::failCardStep(0);
+            console::insertCard(slotA);
+            game.runFrames(1);
+            EXPECT_EQ(savedShinies(), reportedSaved ? 2u : 1u) << "step " << step;
+        }
+    }
+}
+
+TEST(SavedGames, DamageIsToldAndLoadsNothing) {
+    const struct {
+        const char* what;
+        void (*damage)(const Game&);
+    } cases[] = {
+        {"a flipped byte", [](const Game& game) { patchFile(game, 24576 + 900, "\x55"); }},
+        {"a size below the header's", [](const Game& game) { patchFile(game, 24576 + 8, "\0\0\0\4"s); }},
+        {"a size beyond the file", [](const Game& game) { patchFile(game, 24576 + 8, "\x7F\0\0\0"s); }},
+        {"a record beyond the block", [](const Game& game) { forgeBlock(game, roomRecord + 4, "\x7F"); }},
+        {"a path for a scene", [](const Game& game) { forgeBlock(game, roomRecord + 12, "../A"); }},
+        {"no scene", [](const Game& game) { forgeBlock(game, roomRecord, "MOOR"); }},
+    };
+    Game game(TestScene{});
+    for (const auto& [what, damage] : cases) {
+        ASSERT_EQ(saveWith(5), SaveOutcome::Done);
+        damage(game);
+        EXPECT_EQ(zSaveFile_Read(Session(), slotA, 0), SaveOutcome::Damaged) << what;
+        EXPECT_EQ(zSaveFile_SceneRead(), fourCC("0000")) << what;
+    }
+}
+
+TEST(SavedGames, ALabelWithoutItsEndAndAForeignMarkerAreCaught) {
+    Game game(TestScene{});
+    saveWith(5);
+    patchFile(game, 24576 + 28, std::string(88, 'x'));
+    patchFile(game, 0x5A40, "?");
+
+    Session session;
+    xSGTgtSelect(session, 0);
+    EXPECT_EQ(std::strlen(xSGGameLabel(session, 0)), 63u);
+    char names[3][64];
+    ASSERT_EQ(xSGCheckForCorruptFiles(session, names), 1);
+    EXPECT_STREQ(names[0], "Corvel00");
+}
+
+TEST(SavedGames, CardsAreJudgedByTheirCondition) {
+    const struct {
+        console::CardTraits traits;
+        CardFormat format;
+    } cases[] = {
+        {{CardCondition::Good}, CardFormat::Formatted},
+        {{CardCondition::Unformatted}, CardFormat::Unformatted},
+        {{CardCondition::OtherEncoding}, CardFormat::Unformatted},
+        {{CardCondition::Damaged}, CardFormat::DamagedOrAbsent},
+        {{CardCondition::WrongDevice}, CardFormat::DamagedOrAbsent},
+        {{.sectorSize = 16384}, CardFormat::DamagedOrAbsent},
+    };
+    Game game(TestScene{});
+    for (const auto& [traits, format] : cases) {
+        console::insertCard(slotA, traits);
+        Session session;
+        EXPECT_EQ(xSGTgtIsFormat(session, 0), format) << static_cast<int>(traits.condition);
+        if (format == CardFormat::Unformatted) {
+            EXPECT_EQ(xSGTgtFormatTgt(session, 0), FormatResult::Formatted);
+            EXPECT_EQ(xSGTgtIsFormat(session, 0), CardFormat::Formatted);
+        }
+    }
+}
+
+TEST(SavedGames, AFullCardCanStillBeOverwritten) {
+    Game game(TestScene{});
+    console::insertCard(slotA, {.blocks = 10});
+    ASSERT_EQ(saveWith(1), SaveOutcome::Done);
+    EXPECT_EQ(saveWith(2, slotA, 1), SaveOutcome::Failed);
+    EXPECT_EQ(saveWith(3), SaveOutcome::Done);
+    EXPECT_EQ(savedShinies(), 3u);
+
+    Session session;
+    xSGTgtSelect(session, 0);
+    s32 needed = 0;
+    s32 free = -1;
+    s32 files = -1;
+    EXPECT_TRUE(xSGTgtHaveRoom(session, savedGameBytes, -1, &needed, &free, nullptr));
+    EXPECT_FALSE(xSGTgtHaveRoomStartup(session, savedGameBytes, -1, &needed, &free, &files));
+    EXPECT_EQ(std::tuple(needed, free, files), std::tuple(10, 0, 0));
+}
+
+TEST(AutoSave, StaysWithItsCardWhenAnotherIsPutIn) {
+    Game game(TestScene{});
+    EXPECT_FALSE(zSaveLoad_DoAutoSave());
+    saveWith(1, slotA);
+    console::pullCard(slotA);
+    console::insertCard(slotB);
+    saveWith(2, slotB);
+    zSaveLoadEnableAutoSave(slotB, 0);
+    console::insertCard(slotA);
+    game.runFrames(1);
+
+    globals.player.shinies = 3;
+    EXPECT_TRUE(zSaveLoad_DoAutoSave());
+    EXPECT_EQ(savedShinies(slotA), 1u);
+    EXPECT_EQ(savedShinies(slotB), 3u);
+}
+
+TEST(AutoSave, StopsWhenItsCardWasSwappedEvenAfterOtherSessions) {
+    Game game(TestScene{});
+    saveWith(1);
+    zSaveLoadEnableAutoSave(slotA, 0);
+    EXPECT_EQ(savedShinies(), 1u);
+    console::insertCard(slotA);
+    game.runFrames(1);
+
+    globals.player.shinies = 2;
+    EXPECT_FALSE(zSaveLoad_DoAutoSave());
+    EXPECT_FALSE(globals.autoSaveAvailable);
+    EXPECT_EQ(savedShinies(), 1u);
+}
+
+}  // namespace

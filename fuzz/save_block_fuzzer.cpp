@@ -11,10 +11,9 @@
 namespace {
 
 bool startSerializer() {
-    constexpr st_SERIAL_PERCID_SIZE sizes[] = {{0, 400}};
     OSInit();
     xMemInit();
-    return xSerialStartup(128, sizes) > 0;
+    return xSerialStartup(128, g_xser_sizeinfo) > 0;
 }
 
 void load(std::span<const u8> file) {
@@ -31,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     load({data, size});
 
     // Chance never gets past the CRC, so the input is also tried as the records of a sound block.
-    const SaveBlockHeader header = {.size = static_cast<u32>(sizeof header + size),
-                                    .crc = xUtil_crc_update(xUtil_crc_init(), data, static_cast<s32>(size))};
+    const SaveBlockHeader header = {
+        .size = static_cast<u32>(sizeof header + size),
+        .crc = xUtil_crc_update(xUtil_crc_init(), data, static_cast<s32>(size))};
     const auto headerBytes = std::bit_cast<std::array<u8, sizeof header>>(header);
     std::vector<u8> block(headerBytes.begin(), headerBytes.end());
     block.insert(block.end(), data, data + size);

@@ -28,7 +28,8 @@ Bytes pictureFile(const std::vector<Image>& images) {
     for (u32 index = 0; index < count; ++index) {
         const Image& image = images[index];
         const auto offset = static_cast<u32>(file.size());
-        file.at<TplTableEntry>(sizeof(TplHeader) + index * sizeof(TplTableEntry)).imageOffset = offset;
+        file.at<TplTableEntry>(sizeof(TplHeader) + index * sizeof(TplTableEntry)).imageOffset =
+            offset;
         file.add(TplImage{.height = static_cast<u16>(image.height),
                           .width = static_cast<u16>(image.width),
                           .dataOffset = offset + u32{sizeof(TplImage)}});
@@ -52,12 +53,15 @@ Color emblem(float u, float v, float bubbleHeight) {
 }  // namespace
 
 void addCardPictures(Disc& disc) {
-    const auto threeArches = [](float u, float v) { return emblem(std::fmod(u * 3.0f, 1.0f), v, 0.45f); };
+    const auto threeArches = [](float u, float v) {
+        return emblem(std::fmod(u * 3.0f, 1.0f), v, 0.45f);
+    };
     disc.file("QZGCBanner.tpl", pictureFile({Image::painted(96, 32, threeArches)}));
 
     std::vector<Image> frames;
     for (int frame = 0; frame < CARDIconFrames; ++frame) {
-        frames.push_back(Image::painted(32, 32, [=](float u, float v) { return emblem(u, v, 0.2f + 0.1f * frame); }));
+        frames.push_back(Image::painted(
+            32, 32, [=](float u, float v) { return emblem(u, v, 0.2f + 0.1f * frame); }));
     }
     disc.file("QZGCIcon.tpl", pictureFile(frames));
 }

@@ -10,7 +10,8 @@
 class TempBuffer {
 public:
     TempBuffer() = default;
-    explicit TempBuffer(std::size_t size) : data_(static_cast<u8*>(xMemPushTemp(size))), size_(size) {
+    explicit TempBuffer(std::size_t size)
+        : data_(static_cast<u8*>(xMemPushTemp(size))), size_(size) {
         std::ranges::fill(bytes(), 0);
     }
 

@@ -68,7 +68,8 @@ void iSG_mc_tryRepair(st_ISG_MEMCARD_DATA& card) {
 }
 
 bool iSG_mc_mount(st_ISG_MEMCARD_DATA& card, s32 slot) {
-    if (!countsAsMounted(whenNotBusy([&] { return CARDMount(slot, cardwork[slot], iSG_cb_unmount); }))) {
+    if (!countsAsMounted(
+            whenNotBusy([&] { return CARDMount(slot, cardwork[slot], iSG_cb_unmount); }))) {
         return false;
     }
     card = {.mounted = true, .channel = slot};

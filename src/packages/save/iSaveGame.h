@@ -3,8 +3,8 @@
 /// The memory-card layer: the only code that reads and writes game files. Every operation is over
 /// when its function returns.
 ///
-/// A *physical slot* is one of the console's two; a *target* counts only the slots that hold a card.
-/// Files are those of the active target.
+/// A *physical slot* is one of the console's two; a *target* counts only the slots that hold a
+/// card. Files are those of the active target.
 
 #include <array>
 #include <optional>

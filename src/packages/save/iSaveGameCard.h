@@ -17,7 +17,8 @@ CardResult whenNotBusy(Call call) {
 enum class CardFitness : u8 { Unusable, Good, Broken, OtherEncoding };
 
 /// Adds `OtherEncoding` and `IoError` to `findings` as it finds them.
-CardFitness iSG_mc_isGCcard(const st_ISG_MEMCARD_DATA& card, Flags<TargetState>* findings = nullptr);
+CardFitness iSG_mc_isGCcard(const st_ISG_MEMCARD_DATA& card,
+                            Flags<TargetState>* findings = nullptr);
 
 inline st_ISG_MEMCARD_DATA* activeCard(st_ISGSESSION* session) {
     return session->activeSlot == noCardSlot ? nullptr : &session->cards[session->activeSlot];

@@ -36,7 +36,8 @@ struct OpenFile {
 
 /// Another game's file of that name counts as absent.
 bool iSG_mc_fopen(const st_ISG_MEMCARD_DATA& card, const char* name, OpenFile& file) {
-    file.isOpen = whenNotBusy([&] { return CARDOpen(card.channel, name, &file.info); }) == CardResult::Ready;
+    file.isOpen =
+        whenNotBusy([&] { return CARDOpen(card.channel, name, &file.info); }) == CardResult::Ready;
     return file.isOpen && file.readStatus() && file.status.gameCode == CARDGameCode &&
            file.status.makerCode == CARDMakerCode;
 }
@@ -75,7 +76,8 @@ bool transfer(s32 channel, Start start) {
 
 bool iSG_mcqa_fread(OpenFile& file, std::span<u8> buffer, s32 offset) {
     return transfer(file.info.slot, [&] {
-        return CARDReadAsync(&file.info, buffer.data(), static_cast<s32>(buffer.size()), offset, nullptr);
+        return CARDReadAsync(&file.info, buffer.data(), static_cast<s32>(buffer.size()), offset,
+                             nullptr);
     });
 }
 
@@ -123,7 +125,8 @@ en_ASYNC_OPERR replaceFile(st_ISG_MEMCARD_DATA& card, const char* name, std::spa
 
     iSG_upd_icostat(file.status);
     const s32 number = file.info.fileNumber;
-    if (whenNotBusy([&] { return CARDSetStatus(channel, number, file.status); }) != CardResult::Ready) {
+    if (whenNotBusy([&] { return CARDSetStatus(channel, number, file.status); }) !=
+        CardResult::Ready) {
         return en_ASYNC_OPERR::Unknown;
     }
     whenNotBusy([&] { return CARDSetAttributes(channel, number, gameFileAttributes); });
@@ -226,7 +229,8 @@ Room iSG_isSpaceForFile(const st_ISG_MEMCARD_DATA& card, s32 bytes, const char* 
     return {.blocksNeeded = total / CARDSectorSize,
             .blocksFree = freeBytes / CARDSectorSize,
             .filesNeeded = old ? 0 : 1,
-            .fits = old ? total <= s64{old->length} + freeBytes : total <= freeBytes && freeEntries > 0};
+            .fits = old ? total <= s64{old->length} + freeBytes
+                        : total <= freeBytes && freeEntries > 0};
 }
 
 enum class RoomCheck : u8 { Menu, Startup };
@@ -238,7 +242,8 @@ bool haveRoom(RoomCheck check, st_ISGSESSION* session, s32 bytes, const char* na
         return false;
     }
     const s32 games = name ? 0 : countGameFiles(*card);
-    Room room = iSG_isSpaceForFile(*card, bytes, name ? name : iSGMakeName(gameSlotCount - 1).c_str());
+    Room room =
+        iSG_isSpaceForFile(*card, bytes, name ? name : iSGMakeName(gameSlotCount - 1).c_str());
 
     const bool tooFewBlocks = room.blocksNeeded > room.blocksFree;
     if (games > 0 && tooFewBlocks) {
@@ -253,9 +258,9 @@ bool haveRoom(RoomCheck check, st_ISGSESSION* session, s32 bytes, const char* na
         room.fits &= !tooFewBlocks && (check == RoomCheck::Menu || games < gameSlotCount);
     }
 
-    for (const auto& [output, value] : {std::pair(blocksNeeded, room.blocksNeeded),
-                                        std::pair(blocksFree, room.blocksFree),
-                                        std::pair(filesNeeded, room.filesNeeded)}) {
+    for (const auto& [output, value] :
+         {std::pair(blocksNeeded, room.blocksNeeded), std::pair(blocksFree, room.blocksFree),
+          std::pair(filesNeeded, room.filesNeeded)}) {
         if (output) {
             *output = value;
         }
@@ -305,7 +310,8 @@ bool iSGTgtHaveRoom(st_ISGSESSION* session, s32 bytes, const char* name, s32* bl
 
 bool iSGTgtHaveRoomStartup(st_ISGSESSION* session, s32 bytes, const char* name, s32* blocksNeeded,
                            s32* blocksFree, s32* filesNeeded) {
-    return haveRoom(RoomCheck::Startup, session, bytes, name, blocksNeeded, blocksFree, filesNeeded);
+    return haveRoom(RoomCheck::Startup, session, bytes, name, blocksNeeded, blocksFree,
+                    filesNeeded);
 }
 
 s32 iSGFileSize(st_ISGSESSION* session, const char* name) {

@@ -25,9 +25,11 @@ std::span<const u8> iSG_tpl_TEXGet(const AssetView& file, u32 index, std::size_t
     if (!header || header->magic != TplHeader::expectedMagic || index >= header->imageCount) {
         return {};
     }
-    const auto* entry = file.record<TplTableEntry>(header->tableOffset + index * sizeof(TplTableEntry));
+    const auto* entry =
+        file.record<TplTableEntry>(header->tableOffset + index * sizeof(TplTableEntry));
     const auto* image = entry ? file.record<TplImage>(entry->imageOffset) : nullptr;
-    return image ? file.array<u8>(image->dataOffset, size).value_or(std::span<u8>()) : std::span<u8>();
+    return image ? file.array<u8>(image->dataOffset, size).value_or(std::span<u8>())
+                 : std::span<u8>();
 }
 
 AssetView loadPictures(const char* path, u32 count, std::size_t size) {
@@ -81,5 +83,6 @@ void iSG_upd_icostat(CARDStat& status) {
 }
 
 bool iSG_isOwnIconArea(const IconArea& area) {
-    return startsWithMostOf(area.marker, ownershipMarker) && startsWithMostOf(area.title, titleText);
+    return startsWithMostOf(area.marker, ownershipMarker) &&
+           startsWithMostOf(area.title, titleText);
 }

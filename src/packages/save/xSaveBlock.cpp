@@ -51,8 +51,10 @@ std::optional<std::size_t> xSG_sv_flipinfo(st_XSAVEGAME_DATA* session) {
     return totalNeeded >= 1 ? std::optional(size) : std::nullopt;
 }
 
-bool writeRecord(st_XSAVEGAME_DATA* session, const st_XSAVEGAME_CLIENT& client, std::span<u8>& rest) {
-    auto& header = *reinterpret_cast<SaveRecordHeader*>(take(rest, sizeof(SaveRecordHeader)).data());
+bool writeRecord(st_XSAVEGAME_DATA* session, const st_XSAVEGAME_CLIENT& client,
+                 std::span<u8>& rest) {
+    auto& header =
+        *reinterpret_cast<SaveRecordHeader*>(take(rest, sizeof(SaveRecordHeader)).data());
     st_XSAVEGAME_WRITECONTEXT context = {take(rest, client.reserved)};
     const bool saved = client.save(client.userData, session, &context);
     std::ranges::fill(context.room, filler);
@@ -67,8 +69,9 @@ std::optional<std::span<const u8>> xSG_ld_validate(std::span<const u8> file) {
         return std::nullopt;
     }
     const auto& header = *reinterpret_cast<const SaveBlockHeader*>(file.data());
-    if (header.tag != SaveBlockHeader::expectedTag || header.version != SaveBlockHeader::currentVersion ||
-        header.size < sizeof header || header.size > file.size()) {
+    if (header.tag != SaveBlockHeader::expectedTag ||
+        header.version != SaveBlockHeader::currentVersion || header.size < sizeof header ||
+        header.size > file.size()) {
         return std::nullopt;
     }
     const std::span<const u8> records = file.first(header.size).subspan(sizeof header);
@@ -171,7 +174,8 @@ BlockResult xSG_ld_flipload(st_XSAVEGAME_DATA* session, std::span<const u8> file
     }
     xSG_ld_findcltblk(session, *records);
     for (const st_XSAVEGAME_CLIENT& client : clientsOf(session)) {
-        if (client.load && !client.loaded.empty() && !deliver(session, client, client.id, client.loaded)) {
+        if (client.load && !client.loaded.empty() &&
+            !deliver(session, client, client.id, client.loaded)) {
             return BlockResult::Failed;
         }
     }

@@ -115,7 +115,8 @@ s32 xSGWriteData(st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* context,
 }
 
 template <class T>
-s32 xSGReadData(st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, T* values, s32 count) {
+s32 xSGReadData(st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, T* values,
+                s32 count) {
     const std::span<const u8> start = context->unread;
     const s32 read = xSGReadData(session, context, values, sizeof(T), count);
     std::copy_n(reinterpret_cast<const be<T>*>(start.data()), read, values);

@@ -66,7 +66,8 @@ bool xSG_ld_prepload(st_XSAVEGAME_DATA* session) {
 }
 
 bool xSG_ld_readgame(st_XSAVEGAME_DATA* session) {
-    return iSGLoadFile(session->platform, iSGMakeName(session->gameSlot).c_str(), session->block.bytes());
+    return iSGLoadFile(session->platform, iSGMakeName(session->gameSlot).c_str(),
+                       session->block.bytes());
 }
 
 bool xSG_sv_commit(st_XSAVEGAME_DATA* session) {
@@ -79,7 +80,8 @@ bool xSG_sv_commit(st_XSAVEGAME_DATA* session) {
 }
 
 bool isReady(const st_XSAVEGAME_DATA* session, Flags<SessionFlag> stepsDone = {}) {
-    return session->flags.has(stepsDone | SessionFlag::Open) && !session->flags.has(SessionFlag::Failed);
+    return session->flags.has(stepsDone | SessionFlag::Open) &&
+           !session->flags.has(SessionFlag::Failed);
 }
 
 bool finishStep(st_XSAVEGAME_DATA* session, SessionFlag step, bool succeeded) {
@@ -145,7 +147,8 @@ st_XSAVEGAME_DATA* xSGInit(en_SAVEGAME_MODE mode) {
     session->flags = SessionFlag::Open;
     session->platform = iSGSessionBegin(session, xSG_cb_ISGChange);
     if (isSaving(session)) {
-        xSGAddSaveClient(session, leaderClient, nullptr, xSG_cb_leader_svinfo, xSG_cb_leader_svproc);
+        xSGAddSaveClient(session, leaderClient, nullptr, xSG_cb_leader_svinfo,
+                         xSG_cb_leader_svproc);
     } else {
         xSGAddLoadClient(session, leaderClient, nullptr, xSG_cb_leader_load);
     }
@@ -176,7 +179,8 @@ bool xSGSetup(st_XSAVEGAME_DATA* session, s32 gameSlot, std::string_view label, 
               s64 extra, s32 thumbnail) {
     if (isSaving(session)) {
         session->gameSlot = gameSlot;
-        session->leader = {.progress = progress, .extra = extra, .thumbnail = static_cast<s8>(thumbnail)};
+        session->leader = {
+            .progress = progress, .extra = extra, .thumbnail = static_cast<s8>(thumbnail)};
         label.copy(session->leader.label, sizeof session->leader.label - 1);
     }
     const auto prepare = isSaving(session) ? xSG_sv_prepdest : xSG_ld_prepload;
@@ -185,13 +189,15 @@ bool xSGSetup(st_XSAVEGAME_DATA* session, s32 gameSlot, std::string_view label, 
 
 bool xSGProcess(st_XSAVEGAME_DATA* session) {
     const auto process = isSaving(session) ? xSG_sv_commit : xSG_ld_readgame;
-    return finishStep(session, SessionFlag::Processed, isReady(session, SessionFlag::SetUp) && process(session));
+    return finishStep(session, SessionFlag::Processed,
+                      isReady(session, SessionFlag::SetUp) && process(session));
 }
 
 BlockResult xSGWrapup(st_XSAVEGAME_DATA* session) {
     BlockResult result = BlockResult::Failed;
     if (isReady(session, SessionFlag::Processed)) {
-        result = isSaving(session) ? BlockResult::Done : xSG_ld_flipload(session, session->block.bytes());
+        result = isSaving(session) ? BlockResult::Done
+                                   : xSG_ld_flipload(session, session->block.bytes());
     }
     if (result != BlockResult::Done) {
         session->flags.set(SessionFlag::Failed);
@@ -199,7 +205,8 @@ BlockResult xSGWrapup(st_XSAVEGAME_DATA* session) {
     return result;
 }
 
-CardOpStatus xSGAsyncStatus(st_XSAVEGAME_DATA* session, en_XSG_WHYFAIL* whyFail, const char** message) {
+CardOpStatus xSGAsyncStatus(st_XSAVEGAME_DATA* session, en_XSG_WHYFAIL* whyFail,
+                            const char** message) {
     const CardOpStatus status = iSGPollStatus(session->platform);
     if (status == CardOpStatus::Failed) {
         const en_ASYNC_OPERR error = iSGOpError(session->platform, message);
@@ -231,7 +238,8 @@ CardFormat xSGTgtIsFormat(st_XSAVEGAME_DATA* session, s32 target, bool* wrongEnc
     if (!state.has(TargetState::Usable)) {
         return CardFormat::DamagedOrAbsent;
     }
-    return state.has(TargetState::Formatted) && !foreign ? CardFormat::Formatted : CardFormat::Unformatted;
+    return state.has(TargetState::Formatted) && !foreign ? CardFormat::Formatted
+                                                         : CardFormat::Unformatted;
 }
 
 FormatResult xSGTgtFormatTgt(st_XSAVEGAME_DATA* session, s32 target) {
@@ -258,13 +266,15 @@ s32 xSGCheckForCorruptFiles(st_XSAVEGAME_DATA* session, char (&names)[gameSlotCo
 
 bool xSGTgtHaveRoom(st_XSAVEGAME_DATA* session, s32 bytes, s32 gameSlot, s32* blocksNeeded,
                     s32* blocksFree, s32* filesNeeded) {
-    return iSGTgtHaveRoom(session->platform, bytes, gameSlot >= 0 ? iSGMakeName(gameSlot).c_str() : nullptr,
-                          blocksNeeded, blocksFree, filesNeeded);
+    return iSGTgtHaveRoom(session->platform, bytes,
+                          gameSlot >= 0 ? iSGMakeName(gameSlot).c_str() : nullptr, blocksNeeded,
+                          blocksFree, filesNeeded);
 }
 
 bool xSGTgtHaveRoomStartup(st_XSAVEGAME_DATA* session, s32 bytes, s32 gameSlot, s32* blocksNeeded,
                            s32* blocksFree, s32* filesNeeded) {
-    return iSGTgtHaveRoomStartup(session->platform, bytes, gameSlot >= 0 ? iSGMakeName(gameSlot).c_str() : nullptr,
+    return iSGTgtHaveRoomStartup(session->platform, bytes,
+                                 gameSlot >= 0 ? iSGMakeName(gameSlot).c_str() : nullptr,
                                  blocksNeeded, blocksFree, filesNeeded);
 }
 
@@ -277,7 +287,8 @@ bool xSGGameIsEmpty(st_XSAVEGAME_DATA* session, s32 gameSlot) {
 }
 
 std::string xSGGameModDate(st_XSAVEGAME_DATA* session, s32 gameSlot) {
-    return holdsGames(session) ? iSGFileModDate(session->platform, iSGMakeName(gameSlot).c_str()) : "";
+    return holdsGames(session) ? iSGFileModDate(session->platform, iSGMakeName(gameSlot).c_str())
+                               : "";
 }
 
 const char* xSGGameLabel(st_XSAVEGAME_DATA* session, s32 gameSlot) {
@@ -321,7 +332,8 @@ bool XSGAutoData::IsValid() {
 
 void XSGAutoData::Reconnect() {
     if (valid_) {
-        connection_ = iSGAutoSave_Connect(targetIn(connection_, physicalSlot_), this, xSG_cb_ISGChange);
+        connection_ =
+            iSGAutoSave_Connect(targetIn(connection_, physicalSlot_), this, xSG_cb_ISGChange);
         valid_ = connection_ != nullptr;
     }
 }

@@ -42,7 +42,8 @@ bool saveRoom(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* cont
 bool loadRoom(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32, s32) {
     char code[sceneCodeLength] = {};
     xSGReadData(session, context, code, sceneCodeLength);
-    roomIsDamaged = !std::ranges::all_of(code, [](u8 character) { return std::isalnum(character); });
+    roomIsDamaged =
+        !std::ranges::all_of(code, [](u8 character) { return std::isalnum(character); });
     if (!roomIsDamaged) {
         sceneRead = packSceneCode(code);
     }
@@ -63,8 +64,8 @@ bool measurePreferences(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
 }
 
 bool savePreferences(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* context) {
-    const Preferences saved = {zVarEntryCB_SndMode(), xSndGetCategoryVol(sound_category::Music),
-                               xSndGetCategoryVol(sound_category::Effects), globals.rumbleOn};
+    const Preferences saved = {zVarEntryCB_SndMode(), gSnd.volumeOf(sound_category::Music),
+                               gSnd.volumeOf(sound_category::Effects), globals.rumbleOn};
     return xSGWriteData(session, context, &saved, sizeof saved, 1) == 1;
 }
 
@@ -73,11 +74,13 @@ float validVolume(float volume) {
     return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;
 }
 
-bool loadPreferences(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32, s32) {
+bool loadPreferences(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32,
+                     s32) {
     Preferences saved;
     if (xSGReadData(session, context, &saved, sizeof saved, 1) == 1) {
         xSndSetCategoryVol(sound_category::Music, validVolume(saved.musicVolume));
-        for (const auto category : {sound_category::Effects, sound_category::Speech, sound_category::Interface}) {
+        for (const auto category :
+             {sound_category::Effects, sound_category::Speech, sound_category::Interface}) {
             xSndSetCategoryVol(category, validVolume(saved.effectsVolume));
         }
         globals.rumbleOn = saved.rumble != 0;
@@ -134,7 +137,8 @@ SaveOutcome zSaveFile_Read(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) {
     xSGTgtSelect(session, xSGTgtOfPhysSlot(session, card));
     xSGGameSet(session, gameSlot);
     zSaveFile_AddLoadClients(session);
-    if (!xSGSetup(session) || !xSGProcess(session) || xSGAsyncStatus(session) != CardOpStatus::Succeeded) {
+    if (!xSGSetup(session) || !xSGProcess(session) ||
+        xSGAsyncStatus(session) != CardOpStatus::Succeeded) {
         return SaveOutcome::Failed;
     }
 

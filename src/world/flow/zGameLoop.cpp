@@ -6,6 +6,7 @@
 #include "foundation/system/iTime.h"
 #include "foundation/system/xTRC.h"
 #include "packages/disc/iFile.h"
+#include "packages/save/zAutoSave.h"
 #include "platform/kit/driver.h"
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
@@ -21,7 +22,6 @@
 #include "world/flow/zGlobals.h"
 #include "world/flow/zObserver.h"
 #include "world/scene/zScene.h"
-#include "packages/save/zAutoSave.h"
 
 u32 gFrameCount = 0;
 

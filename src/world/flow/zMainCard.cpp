@@ -5,9 +5,9 @@
 #include "foundation/input/xPad.h"
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/system/iTRC.h"
+#include "packages/save/zSaveFile.h"
 #include "platform/console/card.h"
 #include "platform/console/os.h"
-#include "packages/save/zSaveFile.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"
@@ -54,7 +54,8 @@ CardReport testFirstCard(st_XSAVEGAME_DATA* session) {
     }
 
     if (format != CardFormat::Formatted) {
-        report.problem = format == CardFormat::Unformatted ? CardProblem::Unformatted : CardProblem::Damaged;
+        report.problem =
+            format == CardFormat::Unformatted ? CardProblem::Unformatted : CardProblem::Damaged;
     } else if (report.corruptFileCount > 0) {
         report.problem = CardProblem::CorruptFiles;
     } else if (!xSGTgtHaveRoomStartup(session, savedGameBytes, noGameSlot, &report.needed,

@@ -4,9 +4,9 @@
 
 #include "foundation/system/iSystem.h"
 #include "foundation/text/xStrHash.h"
+#include "packages/save/xSaveGame.h"
 #include "platform/base/convert.h"
 #include "sound/xSnd.h"
-#include "packages/save/xSaveGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
 #include "world/scene/zScene.h"

@@ -73,7 +73,8 @@ TEST(SavedGames, TheFileIsLaidOutAsTheConsoleExpects) {
     const std::string block = file.substr(24576);
     EXPECT_EQ(block.substr(0, 8), "GDAT\0\0\0\1"s);
     EXPECT_EQ(block.substr(16, 22), "LEDR\0\0\1\0\0\0\0\x6EMarrowdeep"s);
-    EXPECT_EQ(block.substr(roomRecord, 28), "ROOM\0\0\0\x0C\0\0\0\4MD99"s + std::string(8, '\xBF') + "PREF");
+    EXPECT_EQ(block.substr(roomRecord, 28),
+              "ROOM\0\0\0\x0C\0\0\0\4MD99"s + std::string(8, '\xBF') + "PREF");
 
     Session session;
     ASSERT_TRUE(xSGTgtSelect(session, 0));
@@ -91,7 +92,8 @@ TEST(SavedGames, AFailureAtAnyStepLeavesTheOldGameOrTheNew) {
     const u32 steps = console::cardStepCount() - before;
     ASSERT_GE(steps, 5u);
 
-    for (const CardResult failure : {CardResult::IoError, CardResult::NoCard, CardResult::NoSpace}) {
+    for (const CardResult failure :
+         {CardResult::IoError, CardResult::NoCard, CardResult::NoSpace}) {
         for (u32 step = 1; step <= steps; ++step) {
             ASSERT_EQ(saveWith(1), SaveOutcome::Done);
             console::failCardStep(step, failure);
@@ -110,9 +112,12 @@ TEST(SavedGames, DamageIsToldAndLoadsNothing) {
         void (*damage)(const Game&);
     } cases[] = {
         {"a flipped byte", [](const Game& game) { patchFile(game, 24576 + 900, "\x55"); }},
-        {"a size below the header's", [](const Game& game) { patchFile(game, 24576 + 8, "\0\0\0\4"s); }},
-        {"a size beyond the file", [](const Game& game) { patchFile(game, 24576 + 8, "\x7F\0\0\0"s); }},
-        {"a record beyond the block", [](const Game& game) { forgeBlock(game, roomRecord + 4, "\x7F"); }},
+        {"a size below the header's",
+         [](const Game& game) { patchFile(game, 24576 + 8, "\0\0\0\4"s); }},
+        {"a size beyond the file",
+         [](const Game& game) { patchFile(game, 24576 + 8, "\x7F\0\0\0"s); }},
+        {"a record beyond the block",
+         [](const Game& game) { forgeBlock(game, roomRecord + 4, "\x7F"); }},
         {"a path for a scene", [](const Game& game) { forgeBlock(game, roomRecord + 12, "../A"); }},
         {"no scene", [](const Game& game) { forgeBlock(game, roomRecord, "MOOR"); }},
     };

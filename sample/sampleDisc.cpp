@@ -18,6 +18,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addFonts(disc);
     addCommonTextures(disc.resident("BOOT"));
     addHeroes(disc.resident("BOOT"));
+    addPickups(disc);
 
     addMossgate(disc);
 

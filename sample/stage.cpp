@@ -1,8 +1,11 @@
 #include "sample/stage.h"
 
+#include "authoring/art/Model.h"
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Lighting.h"
 #include "authoring/objects/Player.h"
+#include "authoring/objects/Prop.h"
+#include "sample/art/sky.h"
 #include "sample/characters/heroes.h"
 
 namespace sample {
@@ -18,6 +21,7 @@ Player& setStage(Scene& scene, const Daylight& daylight) {
                             .sun(daylight.skyLight * 0.25f, fillDirection)
                             .addTo(scene, scene.code() + " DAYLIGHT");
     scene.environment().objectLights(lights);
+    scene.prop("SKY", scene.model(scene.code() + " SKY", skyDome(daylight))).asSkyDome();
     scene.fog("HAZE").color(daylight.haze).range(daylight.fogStart, daylight.fogEnd).fromTheStart();
     scene.add(AssetType::SoundInfo, scene.code() + " SOUNDS", Bytes().addZeros(32));
     return scene.player(corvelModel).litBy(lights);

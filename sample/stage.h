@@ -33,7 +33,8 @@ inline constexpr Daylight noon = {
     .zenith = authoring::rgb(0x4F9FDC),
 };
 
-/// Adds the environment with its light kit and fog, the sound table, and the hero at the origin.
+/// Adds the environment with its light kit, sky and fog, the sound table, and the hero at the
+/// origin.
 authoring::Player& setStage(authoring::Scene& scene, const Daylight& daylight);
 
 }  // namespace sample

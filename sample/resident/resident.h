@@ -16,4 +16,7 @@ void addCardPictures(authoring::Disc& disc);
 /// as "{i:button_A}" (A, B, X, Y, Z, L, R, START, PAD, STICK and CAMERA).
 void addFonts(authoring::Disc& disc);
 
+/// The pickup table with a model for every kind, and the stock of reward pickups.
+void addPickups(authoring::Disc& disc);
+
 }  // namespace sample

@@ -13,7 +13,7 @@
 #include "render/camera/zCamera.h"
 #include "render/shadow/xShadow.h"
 #include "unbuilt/collision.h"
-#include "unbuilt/world.h"
+#include "world/objects/zEntPickup.h"
 
 namespace {
 

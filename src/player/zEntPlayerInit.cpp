@@ -17,7 +17,7 @@
 #include "render/light/xLightKit.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
-#include "unbuilt/world.h"
+#include "world/objects/zGust.h"
 #include "world/scene/zScene.h"
 
 namespace {

@@ -10,7 +10,9 @@
 #include "player/zPlayerState.h"
 #include "unbuilt/collision.h"
 #include "unbuilt/player.h"
-#include "unbuilt/world.h"
+#include "world/objects/zEntButton.h"
+#include "world/objects/zEntPickup.h"
+#include "world/objects/zGoo.h"
 
 namespace {
 
@@ -41,8 +43,8 @@ bool standOnFloorObject(const xCollis& floor) {
     if (!floor.hit() || !floor.object) {
         return false;
     }
-    if (floor.object->baseType == BaseType::Button) {
-        zEntButton_Hold(floor.object, ButtonHit::PlayerStanding);
+    if (auto* button = objectCast<_zEntButton>(floor.object)) {
+        zEntButton_Hold(button, ButtonHit::PlayerStanding);
     }
     return zGooIs(floor.object);
 }

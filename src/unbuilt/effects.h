@@ -3,6 +3,7 @@
 #include "packages/AssetView.h"
 #include "platform/base/Flags.h"
 #include "platform/base/vectors.h"
+#include "world/events/EventArguments.h"
 
 struct RpAtomic;
 struct RpClump;
@@ -45,6 +46,9 @@ enum class ParCustomFlag : u32 {
     VelocityAngle = 0x40,
     Position = 0x100,
     Velocity = 0x200,
+    ColorBirth = 0x400,
+    ColorDeath = 0x800,
+    Radius = 0x1000,
 };
 
 struct xParEmitterCustomSettings {
@@ -52,7 +56,10 @@ struct xParEmitterCustomSettings {
     xParInterp life;
     xParInterp sizeBirth;
     xParInterp sizeDeath;
+    xParInterp colorBirth[4];
+    xParInterp colorDeath[4];
     Flags<ParCustomFlag> flags;
+    float radius = 0.0f;
     xVec3 pos;
     xVec3 vel;
     float velAngleVariation = 0.0f;
@@ -62,6 +69,8 @@ inline xParEmitter* zParEmitterFind(const char* /*name*/) {
     return nullptr;
 }
 inline void xParEmitterEmitCustom(xParEmitter*, float /*dt*/, const xParEmitterCustomSettings*) {}
+/// Stands for writing the rate in its property asset.
+inline void xParEmitter_SetRate(xParEmitter*, float /*rate*/) {}
 
 // zParCmd
 inline void zParCmdInit() {}
@@ -73,6 +82,10 @@ inline void xPTankPoolSceneExit() {}
 inline void xPTankPoolRender() {}
 
 // zParPTank
+inline int zParPTankConvertEmitRate(xParEmitter*, float /*dt*/) {
+    return 0;
+}
+inline void zParPTankSpawnSparkles(std::span<const xVec3> /*positions*/) {}
 inline bool gPTankDisable = false;
 
 inline void zParPTankSpawnBubbles(const xVec3* /*positions*/, const xVec3* /*velocities*/,
@@ -136,6 +149,41 @@ inline void xFFXShakePoolInit(u32 /*count*/) {}
 inline void xFFXRotMatchPoolInit(u32 /*count*/) {}
 
 // zLightning
+struct zLightning;
+enum class LightningType : u32 { Line, Rotating, Zeus, Func };
+
+enum class LightningFlag : u32 {
+    RotScalar = 0x8,
+    NoTimer = 0x10,
+    Arc = 0x20,
+    TaperAtEnd = 0x400,
+    TaperAtStart = 0x800,
+    NoFadeOut = 0x1000,
+};
+
+struct _tagLightningAdd {
+    LightningType type = LightningType::Line;
+    float setupDegrees = 0.0f;
+    float moveDegrees = 0.0f;
+    float rotRadius = 0.0f;
+    const xVec3* start = nullptr;
+    const xVec3* end = nullptr;
+    s16 totalPoints = 0;
+    float arcHeight = 0.0f;
+    float thickness = 0.0f;
+    iColor_tag color;
+    float randRadius = 0.0f;
+    Flags<LightningFlag> flags;
+    float normalOffset = 0.0f;
+    float backOffset = 0.0f;
+    float sideOffset = 0.0f;
+};
+
+inline zLightning* zLightningAdd(const _tagLightningAdd&) {
+    return nullptr;
+}
+inline void zLightningModifyEndpoints(zLightning*, const xVec3* /*start*/, const xVec3* /*end*/) {}
+inline void zLightningKill(zLightning*) {}
 inline void zLightningInit() {}
 inline void zLightningUpdate(float /*dt*/) {}
 inline void zLightningRender() {}
@@ -147,6 +195,8 @@ inline void xDecalUpdate(float /*dt*/) {}
 inline void xDecalRender() {}
 
 // xFX
+inline void xFXAtomicEnvMapSetup(RpAtomic*, u32 /*textureID*/, float /*shininess*/) {}
+inline void xFXAuraAdd(void* /*owner*/, const xVec3& /*pos*/, iColor_tag, float /*size*/) {}
 inline void xFXInit() {}
 inline RpAtomic* xFXBubbleRender(RpAtomic* atomic) {
     return RpAtomicRenderDefault(atomic);
@@ -193,6 +243,7 @@ inline void xFXShineUpdate(float /*dt*/) {}
 inline void xFXShineRender() {}
 inline void xFXFireworksInit(const char* /*trail*/, const char* /*burst1*/, const char* /*burst2*/,
                              const char* /*burstSound*/, const char* /*launchSound*/) {}
+inline void xFXFireworksLaunch(float /*fuse*/, const xVec3& /*pos*/, float /*flightTime*/) {}
 inline void xFXFireworksUpdate(float /*dt*/) {}
 
 // xScrFx
@@ -221,6 +272,17 @@ inline void iScrFxCameraEndScene(RwCamera*) {}
 inline void iScrFxPostCameraEnd(RwCamera*) {}
 
 // zFX
+inline void zFXPopOn(xEnt&, float /*rate*/, float /*seconds*/) {}
+inline void zFXPopOff(xEnt&, float /*rate*/, float /*seconds*/) {}
+inline void zFXGooEnable(RpAtomic*, int /*group*/) {}
+inline bool zFXGooIs(xEnt*, float& /*depth*/, u32 /*slide*/) {
+    return true;
+}
+inline void zFXGooEventSetWarb(xEnt*, EventParams) {}
+inline void zFXGooEventSetFreezeDuration(xEnt*, float /*seconds*/) {}
+inline void zFXGooEventMelt(xEnt*) {}
+inline void zFX_SpawnBubbleTrail(const xVec3& /*pos*/, u32 /*count*/, const xVec3* /*posSpread*/,
+                                 const xVec3* /*velSpread*/) {}
 inline void zFX_SceneEnter(RpWorld*) {}
 inline void zFX_SceneExit(RpWorld*) {}
 inline void zFX_SceneReset() {}

@@ -41,6 +41,12 @@ inline bool update(xScene*, float /*dt*/) {
 inline bool render() {
     return false;
 }
+inline bool active() {
+    return false;
+}
+inline bool landed() {
+    return false;
+}
 inline void insert_animations(xAnimTable&) {}
 inline void load_settings(const xIniFile&) {}
 }  // namespace bungee_state

@@ -2,7 +2,6 @@
 
 #include "collision/surfaces/zSurface.h"
 #include "foundation/math/xMath.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGame.h"
 #include "world/logic/xGroup.h"
 

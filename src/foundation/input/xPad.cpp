@@ -4,7 +4,6 @@
 
 #include "foundation/input/iPad.h"
 #include "foundation/math/xMath.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zMenu.h"

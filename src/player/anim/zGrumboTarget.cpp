@@ -9,7 +9,8 @@
 #include "player/anim/zPlayerAnimGrumbo.h"
 #include "player/zPlayerState.h"
 #include "unbuilt/player.h"
-#include "unbuilt/world.h"
+#include "world/objects/zEntButton.h"
+#include "world/objects/zEntDestructObj.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -81,11 +82,12 @@ bool isWorthThrowingAt(xEnt& ent, bool carriesFruit) {
             return carriesFruit && ent.moreFlags.has(MoreFlag::Grabbable) &&
                    zThrown_IsFruit(&ent, nullptr);
         case BaseType::Destructible:
-            return zEntDestructObj_IsSmall(&ent);
+            return static_cast<zEntDestructObj&>(ent).liftable;
         case BaseType::Npc:
             return !isOffLimits(static_cast<zNPCCommon&>(ent).SelfType());
         case BaseType::Button:
-            return zEntButton_HitMask(&ent).hasAny(hitKindsOfLoad(carriesFruit));
+            return zEntButton_Accepts(static_cast<_zEntButton*>(&ent),
+                                      hitKindsOfLoad(carriesFruit));
         default:
             return false;
     }

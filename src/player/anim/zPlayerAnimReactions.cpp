@@ -10,10 +10,10 @@
 #include "render/camera/zCamera.h"
 #include "sound/zMusic.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGameExtras.h"
+#include "world/objects/zGoo.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneCode.h"
 

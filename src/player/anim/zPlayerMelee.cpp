@@ -12,8 +12,9 @@
 #include "unbuilt/collision.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
-#include "unbuilt/world.h"
 #include "world/events/zEvent.h"
+#include "world/objects/zEntButton.h"
+#include "world/objects/zEntDestructObj.h"
 
 namespace {
 
@@ -111,10 +112,10 @@ bool strikeObject(const MeleeAttack& attack, xEnt& object) {
             strikeBoulder(attack, static_cast<xEntBoulder&>(object));
             break;
         case BaseType::Button:
-            zEntButton_Press(&object, currentBlow().onButton);
+            zEntButton_Press(static_cast<_zEntButton*>(&object), currentBlow().onButton);
             break;
         case BaseType::Destructible:
-            zEntDestructObj_Hit(&object, DestructHit::Melee);
+            zEntDestructObj_Hit(static_cast<zEntDestructObj*>(&object), DestructHit::Melee);
             break;
         default:
             zEntEvent(&object, Event::Hit);

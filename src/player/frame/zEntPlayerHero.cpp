@@ -16,8 +16,8 @@
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
 #include "unbuilt/collision.h"
-#include "unbuilt/world.h"
 #include "world/events/zEvent.h"
+#include "world/objects/zEntButton.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ bool deliver(const Blow& blow, xEnt* ent, xCollis& contact) {
     if (blow.event == Event::HitBubbleBash) {
         tossBoulder(objectCast<xEntBoulder>(object));
     }
-    if (object->baseType == BaseType::Button) {
-        zEntButton_Press(object, blow.button);
+    if (auto* button = objectCast<_zEntButton>(object)) {
+        zEntButton_Press(button, blow.button);
     }
     if (zNPCCommon* npc = objectCast<zNPCCommon>(object)) {
         npc->Damage(blow.damage, ent, nullptr);

@@ -19,9 +19,11 @@
 #include "render/camera/zCamera.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
-#include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGameState.h"
+#include "world/objects/zEntButton.h"
+#include "world/objects/zEntPickup.h"
+#include "world/objects/zGoo.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -245,8 +247,8 @@ void standOnFloorObject(xEnt* ent, float dt) {
 
     const xCollis& floor = ent->collis->floor();
     xEnt* object = floor.hit() ? floor.object : nullptr;
-    if (object && object->baseType == BaseType::Button) {
-        zEntButton_Hold(object, ButtonHit::PlayerStanding);
+    if (auto* button = objectCast<_zEntButton>(object)) {
+        zEntButton_Hold(button, ButtonHit::PlayerStanding);
     }
     if (object && zGooIs(object)) {
         landInGoo(ent, object);

@@ -8,7 +8,7 @@
 #include "player/zEntPlayerCollide.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/world.h"
+#include "world/objects/zGoo.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/model/xModelBucket.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGlobals.h"
+#include "world/objects/zEntDestructObj.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -78,9 +78,9 @@ float scaleSquared(const xModelInstance& model) {
 
 void listModelsOf(xEnt* ent) {
     AddToLODList(ent->model);
-    if (ent->baseType == BaseType::Destructible) {
-        AddToLODList(zEntDestructObj_HitModel(ent));
-        AddToLODList(zEntDestructObj_DestroyedModel(ent));
+    if (const auto* destructible = objectCast<zEntDestructObj>(ent)) {
+        AddToLODList(destructible->hitModel);
+        AddToLODList(destructible->destroyedModel);
     }
 }
 

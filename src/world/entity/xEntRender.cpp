@@ -8,7 +8,6 @@
 #include "render/model/xModel.h"
 #include "render/shadow/xShadow.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/world.h"
 #include "world/entity/xEnt.h"
 #include "world/logic/xGroup.h"
 #include "world/scene/zScene.h"

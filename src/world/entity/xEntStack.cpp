@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "collision/response/xEntCollis.h"
-#include "unbuilt/world.h"
+#include "world/objects/zEntDestructObj.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ void dismount(xEnt& ent) {
     if (!ent.driver) {
         return;
     }
-    if (ent.driver->baseType == BaseType::Destructible) {
-        zEntDestructObj_SetStackingCallback(ent.driver, nullptr, nullptr);
+    if (auto* support = objectCast<zEntDestructObj>(ent.driver)) {
+        support->stackingCallback = nullptr;
+        support->stackingData = nullptr;
     }
     --ent.driver->drivenByCount;
     ent.driver = nullptr;
@@ -66,8 +67,9 @@ void mount_stacked_entity(xEnt& ent, xEnt& support) {
     }
     ent.driver = &support;
     ++support.drivenByCount;
-    if (support.baseType == BaseType::Destructible) {
-        zEntDestructObj_SetStackingCallback(&support, onSupportDestroyed, &ent);
+    if (auto* destructible = objectCast<zEntDestructObj>(&support)) {
+        destructible->stackingCallback = onSupportDestroyed;
+        destructible->stackingData = &ent;
     }
 }
 

@@ -20,7 +20,6 @@
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "unbuilt/ui.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"

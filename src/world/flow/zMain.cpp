@@ -28,6 +28,7 @@
 #include "world/flow/zMainINI.h"
 #include "world/flow/zMenu.h"
 #include "world/flow/zScreens.h"
+#include "world/objects/zPickupTable.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -80,7 +81,6 @@ void startSubsystems(const zMainOptions& options) {
 
     xParMgrInit();
     zParCmdInit();
-    zEntPickup_Startup();
     zCameraTweakGlobal_Init();
     startController();
     xSGStartup();

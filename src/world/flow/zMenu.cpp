@@ -16,7 +16,6 @@
 #include "unbuilt/effects.h"
 #include "unbuilt/packages.h"
 #include "unbuilt/render.h"
-#include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"

@@ -39,6 +39,10 @@ void zEntButton_Reset(_zEntButton* button, xScene* scene);
 void zEntButton_Save(const _zEntButton* button, xSerial* serial);
 void zEntButton_Load(_zEntButton* button, xSerial* serial);
 
+inline bool zEntButton_Accepts(const _zEntButton* button, ButtonHits hit) {
+    return button->buttonAsset->hitMask.get().hasAny(hit);
+}
+
 /// A blow. Like a hold, it counts only if it is of a kind in the asset's mask.
 void zEntButton_Press(_zEntButton* button, ButtonHits hit);
 

@@ -59,7 +59,6 @@ inline bool isRewardPickup(const zEntPickup* pickup) {
 // One pickup.
 
 bool zEntPickupInit(zEntPickup* pickup, AssetView asset);
-void zEntPickup_Setup(zEntPickup* pickup);
 void zEntPickup_Reset(zEntPickup* pickup);
 void zEntPickup_Save(const zEntPickup* pickup, xSerial* serial);
 void zEntPickup_Load(zEntPickup* pickup, xSerial* serial);

@@ -23,7 +23,7 @@ void zEntPickup_JoinSpin(zEntPickup* pickup);
 
 /// The aura and sparkles of one pickup at rest, and of all those in flight.
 void zEntPickup_UpdateFX(zEntPickup* pickup, float dt);
-void zEntPickup_UpdateFlyToInterface(std::span<zEntPickup> pickups, float dt);
+void zEntPickup_UpdateFlyToInterface(std::span<zEntPickup> pickups);
 
 /// Underwear is faint while health is full. This hands it to the model buckets then, and
 /// `zEntPickup_RenderList` draws everything else, with shadows.

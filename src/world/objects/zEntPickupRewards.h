@@ -26,8 +26,8 @@ bool rewardRequest(ShinyColor color, const xVec3& pos);
 /// Credits all that are queued or flying.
 void zEntPickup_GiveAllRewardsNow();
 
-/// What the settings make a colour worth.
-s32 zEntPickup_ShinyValue(ShinyColor color);
+/// Adds what the settings make a colour worth to the player's count.
+void zEntPickup_CreditShiny(ShinyColor color);
 
 // For the scene and the pickups themselves.
 

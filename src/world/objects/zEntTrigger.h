@@ -3,7 +3,6 @@
 /// An invisible volume. The player and the cruise bubble test themselves against it and send it the
 /// events of entering and leaving; other entities it watches by itself.
 
-#include "foundation/math/xMath3.h"
 #include "world/entity/zEnt.h"
 #include "world/objects/zEntTriggerAsset.h"
 
@@ -24,25 +23,13 @@ inline const xTriggerAsset& zEntTriggerAsset(const zEntTrigger& trigger) {
     return *static_cast<const xTriggerAsset*>(trigger.asset);
 }
 
+bool zEntTriggerInit(zEntTrigger* trigger, AssetView asset);
+void zEntTriggerReset(zEntTrigger* trigger);
+void zEntTriggerSave(const zEntTrigger* trigger, xSerial* serial);
+void zEntTriggerLoad(zEntTrigger* trigger, xSerial* serial);
+
 /// To a point, a circle is a sphere.
-inline bool zEntTriggerContains(const zEntTrigger& trigger, const xVec3& point) {
-    xIsect isect;
-    switch (TriggerShape{trigger.subtype}) {
-        case TriggerShape::Box:
-            iBoxIsectVec(trigger.localBox, xMat4x3Tolocal(trigger.boxFrame, point), isect);
-            break;
-        case TriggerShape::Sphere:
-        case TriggerShape::Circle:
-            iSphereIsectVec(zEntTriggerAsset(trigger).sphere(), point, isect);
-            break;
-        case TriggerShape::Cylinder:
-            iCylinderIsectVec(zEntTriggerAsset(trigger).cylinder(), point, isect);
-            break;
-        default:
-            return false;
-    }
-    return isect.penned <= 0.0f;
-}
+bool zEntTriggerContains(const zEntTrigger& trigger, const xVec3& point);
 
 /// Never while it is disabled, nor for a one-sided trigger that faces against `direction`.
 bool zEntTriggerHitsSphere(const zEntTrigger& trigger, const xSphere& sphere,

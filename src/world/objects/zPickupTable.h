@@ -47,6 +47,34 @@ struct PickupKind {
     constexpr bool isItem() const { return type == PickupType::Item; }
 };
 
+struct NamedPickupKind {
+    const char* name;
+    PickupKind kind;
+};
+
+inline constexpr NamedPickupKind ptranstbl[] = {
+    {"PurpleShiny", ShinyColor::Purple},
+    {"BlueShiny", ShinyColor::Blue},
+    {"GreenShiny", ShinyColor::Green},
+    {"YellowShiny", ShinyColor::Yellow},
+    {"RedShiny", ShinyColor::Red},
+    {"GoldenSpatula", PickupItem::Spatula},
+    {"Underwear", PickupItem::Underwear},
+    {"GoldenUnderwear", PickupItem::GoldenUnderwear},
+    {"GrumsSock", PickupItem::Sock},
+    {"BusTicket", PickupItem::BusTicket},
+    {"StallKey", PickupItem::StallKey},
+    {"Sundae", PickupItem::Sundae},
+    {"CorvelBall", PickupItem::Ball},
+    {"SWAntidote", PickupItem::Antidote},
+    {"XNSteeringWheel", PickupItem::SteeringWheel},
+    {"QBBalloon", PickupItem::Balloon},
+    {"UYArtPieces", PickupItem::ArtPiece},
+    {"JVSecurity", PickupItem::Security},
+    {"WWCrystal", PickupItem::Crystal},
+    {"GYCannons", PickupItem::Cannon},
+};
+
 struct zAssetPickup {
     be<u32> nameHash;
     PickupKind kind;
@@ -63,7 +91,7 @@ struct zAssetPickupTable {
 };
 static_assert(sizeof(zAssetPickupTable) == 8);
 
-/// Gives the records with well-known names their kinds, once the table is bound.
+/// Gives the records that `ptranstbl` names their kinds, once the table is bound.
 void zPickupTableInit();
 
 /// None without a table, or with one that is cut short.

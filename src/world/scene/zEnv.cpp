@@ -7,7 +7,6 @@
 #include "player/zEntPlayer.h"
 #include "render/light/zLight.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xGroup.h"
 #include "world/scene/xEnv.h"

@@ -7,7 +7,6 @@
 
 #include "render/visibility/xUpdateCull.h"
 #include "render/visibility/zLOD.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xGroup.h"
 #include "world/scene/zSceneInternal.h"

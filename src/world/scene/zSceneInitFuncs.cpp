@@ -11,6 +11,7 @@
 #include "render/light/zLight.h"
 #include "unbuilt/npc.h"
 #include "world/flow/zGlobals.h"
+#include "world/objects/zEntPickupRewards.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneObjHashtable.h"
 
@@ -106,6 +107,7 @@ void zSceneInitFunc_MovePoint(zScene* scene, const SceneKind& kind) {
 }
 
 void zSceneInitFunc_Pickup(zScene* scene, const SceneKind& kind) {
+    zEntPickup_ForgetRewardStock();
     if (globals.pickupTable) {
         zSceneInitFunc_DefaultEnt(scene, kind);
     } else if (xSTAssetCountByType(kind.assetType) > 0) {

@@ -22,6 +22,13 @@
 #include "world/logic/zConditional.h"
 #include "world/logic/zDispatcher.h"
 #include "world/logic/zScript.h"
+#include "world/objects/zEGenerator.h"
+#include "world/objects/zEntButton.h"
+#include "world/objects/zEntDestructObj.h"
+#include "world/objects/zEntPickup.h"
+#include "world/objects/zEntSimpleObj.h"
+#include "world/objects/zEntTrigger.h"
+#include "world/objects/zGust.h"
 #include "world/scene/zEnv.h"
 #include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
@@ -77,32 +84,48 @@ void restartEnvironment(_zEnv* env) {
 // with the triggers, the pickups and the simple objects.
 // clang-format off
 constexpr SceneKind assetKinds[] = {
-    entity<Unbuilt>("Trig", BaseType::Trigger, AssetType::Trigger)
+    entity<zEntTrigger>("Trig", BaseType::Trigger, AssetType::Trigger)
+        .init<zEntTriggerInit>()
+        .state<zEntTriggerSave, zEntTriggerLoad>()
         .update<ownCallback>(),
     Kind<zMovePoint>("Move Point", BaseType::MovePoint, AssetType::MovePoint,
                      zSceneInitFunc_MovePoint)
         .init<zMovePointInit>()
         .setup<zMovePointSetup>()
         .state<zMovePointSave, zMovePointLoad>(),
-    Kind<Unbuilt>("Pickup", BaseType::Pickup, AssetType::Pickup, zSceneInitFunc_Pickup)
+    Kind<zEntPickup>("Pickup", BaseType::Pickup, AssetType::Pickup, zSceneInitFunc_Pickup)
+        .init<zEntPickupInit>()
+        .setup<zEntSetup, zEntPickup_Reset>()
+        .state<zEntPickup_Save, zEntPickup_Load>()
         .update<ownCallback>(),
-    entity<Unbuilt>("Simple", BaseType::SimpleObject, AssetType::SimpleObject),
+    entity<zEntSimpleObj>("Simple", BaseType::SimpleObject, AssetType::SimpleObject)
+        .init<zEntSimpleObj_Init>()
+        .setup<zEntSimpleObj_Setup>()
+        .state<zEntSimpleObj_Save, zEntSimpleObj_Load>(),
     plain<Unbuilt>("ParticleSystem", BaseType::ParticleSystem, AssetType::ParticleSystem),
     plain<Unbuilt>("ParticleEmitter", BaseType::ParticleEmitter, AssetType::ParticleEmitter),
-    entity<Unbuilt>("Track", BaseType::Track, AssetType::Track),
+    entity<zEntSimpleObj>("Track", BaseType::Track, AssetType::Track)
+        .init<zEntTrackPhysics_Init>()
+        .setup<zEntSimpleObj_Setup>(),
     entity<Unbuilt>("Platform", BaseType::Platform, AssetType::Platform)
         .update<ownCallback>(),
     entity<Unbuilt>("Pendulum", BaseType::Pendulum, AssetType::Pendulum)
         .update<ownCallback>(),
     entity<Unbuilt>("Hanger", BaseType::Hangable, AssetType::Hangable)
         .update<ownCallback>(),
-    entity<Unbuilt>("DestructObj", BaseType::Destructible, AssetType::Destructible)
+    entity<zEntDestructObj>("DestructObj", BaseType::Destructible, AssetType::Destructible)
+        .init<zEntDestructObj_Init>()
+        .setup<zEntDestructObj_Setup>()
+        .state<zEntDestructObj_Save, zEntDestructObj_Load>()
         .update<ownCallback>(),
     entity<Unbuilt>("Boulder", BaseType::Boulder, AssetType::Boulder)
         .update<ownCallback>(),
     Kind<Unbuilt>("NPC", BaseType::Npc, AssetType::Npc, zSceneInitFunc_QZNPC)
         .update<ownCallback>(),
-    entity<Unbuilt>("Button", BaseType::Button, AssetType::Button)
+    entity<_zEntButton>("Button", BaseType::Button, AssetType::Button)
+        .init<zEntButton_Init>()
+        .setup<zEntButton_Reset, zEntButton_Setup>()
+        .state<zEntButton_Save, zEntButton_Load>()
         .update<ownCallback>(),
     Kind<zEnt>("Player", BaseType::Player, AssetType::Player, zSceneInitFunc_Player)
         .reset<zEntPlayerReset>(),
@@ -123,7 +146,9 @@ constexpr SceneKind assetKinds[] = {
         .state<zSurfaceSave, zSurfaceLoad>()
         .update<zSurfaceUpdate>()
         .inPauseIf<belongsToInterface>(),
-    plain<Unbuilt>("Gust", BaseType::Gust, AssetType::Gust),
+    plain<zGust>("Gust", BaseType::Gust, AssetType::Gust)
+        .init<zGustInit>()
+        .state<zGustSave, zGustLoad>(),
     Kind<zVolume>("Volume", BaseType::Volume, AssetType::Volume, zSceneInitFunc_Volume)
         .state<&xVolume::Save, &xVolume::Load>(),
     plain<_zConditional>("Conditional", BaseType::Conditional, AssetType::Conditional).init<zConditionalInit>().state<zConditionalSave, zConditionalLoad>(),
@@ -148,7 +173,11 @@ constexpr SceneKind assetKinds[] = {
         .state<zLightSave, zLightLoad>()
         .update<zLightUpdate>(),
     plain<Unbuilt>("CutSceneMgr", BaseType::CutsceneManager, AssetType::CutsceneManager),
-    entity<Unbuilt>("EGenerator", BaseType::ElectricGenerator, AssetType::ElectricGenerator)
+    entity<zEGenerator>("EGenerator", BaseType::ElectricGenerator, AssetType::ElectricGenerator)
+        .init<zEGenerator_Init>()
+        .setup<zEGenerator_Setup, zEGenerator_Reset>()
+        .reset<zEGenerator_Reset>()
+        .state<zEGenerator_Save, zEGenerator_Load>()
         .update<ownCallback>(),
     plain<_zScript>("Script", BaseType::Script, AssetType::Script).init<zScriptInit>().state<zScriptSave, zScriptLoad>().update<zScriptUpdate>(),
     plain<Unbuilt>("Disco Floor", BaseType::DiscoFloor, AssetType::DiscoFloor),

@@ -31,6 +31,8 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
+#include "world/objects/zEntPickup.h"
+#include "world/objects/zGoo.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zEnv.h"
 #include "world/scene/zSceneInternal.h"

@@ -22,6 +22,10 @@
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMenu.h"
+#include "world/objects/zActionLine.h"
+#include "world/objects/zEntPickup.h"
+#include "world/objects/zEntPickupRender.h"
+#include "world/objects/zEntSimpleObj.h"
 #include "world/scene/zEnv.h"
 #include "world/scene/zSceneInternal.h"
 
@@ -81,21 +85,20 @@ void renderPlayer() {
 
 /// Translucent models are only collected here.
 void renderModels(const zScene& scene) {
-    auto* pickups = scene.firstOf<zEntPickup>(BaseType::Pickup);
-    const u32 pickupCount = scene.countOf(BaseType::Pickup);
+    const std::span<zEntPickup> pickups = scene.block<zEntPickup>();
 
     xModelBucket_Begin();
     zEntSimpleObj_MgrUpdateRender(globals.world, globals.frameStep);
     zEntSimpleObj_MgrCustomRender();
     const bool hasPlayer = renderEntities(scene);
     zShrapnel_Render();
-    zEntPickup_Render(pickups, pickupCount);
+    zEntPickup_Render(pickups);
     xModelBucket_RenderOpaque();
 
     zNPCCommon_Glyphs_RenderAll(true);
     zNPCCommon_Hazards_RenderAll(true);
     lightWith(nullptr);
-    zEntPickup_RenderList(pickups, pickupCount);
+    zEntPickup_RenderList(pickups);
     if (hasPlayer) {
         renderPlayer();
     }

@@ -9,10 +9,10 @@
 #include "unbuilt/player.h"
 #include "unbuilt/render.h"
 #include "unbuilt/ui.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
+#include "world/objects/zEntPickup.h"
 #include "world/scene/zSceneInternal.h"
 #include "world/scene/zSceneKind.h"
 

@@ -8,9 +8,14 @@
 #include "unbuilt/npc.h"
 #include "unbuilt/render.h"
 #include "unbuilt/ui.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
+#include "world/objects/zActionLine.h"
+#include "world/objects/zEntButton.h"
+#include "world/objects/zEntPickup.h"
+#include "world/objects/zEntPickupRender.h"
+#include "world/objects/zEntSimpleObj.h"
+#include "world/objects/zGust.h"
 #include "world/scene/zSceneInternal.h"
 #include "world/scene/zSceneKind.h"
 
@@ -144,8 +149,6 @@ void zSceneUpdateSFXWidgets() {
                                         scene.countOf(BaseType::SoundEffect));
 }
 
-void zScene_UpdateFlyToInterface(float dt) {
-    const zScene& scene = *globals.sceneCur;
-    zEntPickup_UpdateFlyToInterface(scene.firstOf<zEntPickup>(BaseType::Pickup),
-                                    scene.countOf(BaseType::Pickup), dt);
+void zScene_UpdateFlyToInterface(float) {
+    zEntPickup_UpdateFlyToInterface(globals.sceneCur->block<zEntPickup>());
 }

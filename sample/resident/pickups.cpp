@@ -1,0 +1,41 @@
+#include <cmath>
+
+#include "authoring/art/Image.h"
+#include "authoring/art/Model.h"
+#include "authoring/art/noise.h"
+#include "authoring/objects/Pickup.h"
+#include "sample/art/collectables.h"
+#include "sample/resident/resident.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+/// A streak that thins out along u.
+Color actionLine(float u, float v) {
+    return Color{}.withAlpha((1.0f - u) * smoothStep(0.5f, 0.0f, std::abs(v - 0.5f)));
+}
+
+void addRewardStock(Scene& boot) {
+    constexpr int stockPerColor = 10;
+    for (u8 color = 0; color < shinyColorCount; ++color) {
+        for (int index = 0; index < stockPerColor; ++index) {
+            const std::string number = std::to_string(color) + std::to_string(index);
+            boot.pickup("boot_reward_pickup" + number, nameOf(ShinyColor{color})).hidden();
+        }
+    }
+}
+
+}  // namespace
+
+void addPickups(Disc& disc) {
+    Scene& boot = disc.resident("BOOT");
+    for (const auto& [name, kind] : ptranstbl) {
+        boot.table<PickupTable>().add(name, boot.model(collectableModel(kind), collectable(kind)));
+    }
+    addRewardStock(boot);
+    boot.bareTexture("ACTIONLINES", Image::painted(32, 16, actionLine));
+}
+
+}  // namespace sample

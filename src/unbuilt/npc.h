@@ -1,55 +1,60 @@
 #pragma once
 
-#include "packages/AssetView.h"
-#include "platform/base/Flags.h"
 #include "platform/base/vectors.h"
 
-struct xEnt;
 struct xScene;
-struct zAnimFxSound;
+struct zNPCCommon;
 
-// xBehaveMgr
-inline void xBehaveMgr_Startup() {}
+// zNPCSpawner
+inline void zNPCSpawner_Startup() {}
+inline void zNPCSpawner_Shutdown() {}
+inline void zNPCSpawner_ScenePrepare() {}
+inline void zNPCSpawner_SceneFinish() {}
 
-// xNPCBasic. Stands for the member `SelfType` of an entity that is an NPC.
-inline u32 xNPCBasic_SelfType(const xEnt* /*npc*/) {
-    return 0;
-}
+// zNPCSupport
+inline void NPCSupport_Startup() {}
+inline void NPCSupport_Shutdown() {}
+inline void NPCSupport_ScenePrepare() {}
+inline void NPCSupport_ScenePostInit() {}
+inline void NPCSupport_SceneReset() {}
+inline void NPCSupport_SceneFinish() {}
+inline void NPCSupport_Timestep(float /*dt*/) {}
 
-// The NPCs' support functions
-inline bool NPCC_NPCIsConversing() {
-    return false;
-}
-inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
+enum class en_NPC_UI_WIDGETS { Talk };
 
-// zNPCMgr
-inline void zNPCMgr_Startup() {}
-inline void zNPCMgr_scenePrepare(int /*npcCount*/) {}
-inline xEnt* zNPCMgr_createNPCInst(int /*index*/, AssetView) {
+struct NPCWidget {
+    bool IsVisible() const { return false; }
+    bool Off(const zNPCCommon*, bool /*force*/) { return true; }
+};
+
+inline NPCWidget* NPCWidget_Find(en_NPC_UI_WIDGETS) {
     return nullptr;
 }
-inline void zNPCMgr_scenePostInit() {}
-inline void zNPCMgr_scenePostSetup() {}
-inline void zNPCMgr_sceneReset() {}
-inline void zNPCMgr_sceneFinish() {}
-inline void zNPCMgr_sceneTimestep(xScene*, float /*dt*/) {}
-inline void zNPCMgr_scenePostRender() {}
-inline void zNPCMgr_scenePostParticleRender() {}
 
-// zNPCCommon
-enum class NpcShadowFlag : u32 { OnOneReceiver = 0x08, OnAllReceivers = 0x10 };
-
-/// Stands for the shadow flags of an entity that is an NPC.
-inline Flags<NpcShadowFlag> zNPCCommon_ShadowFlags(const xEnt* /*npc*/) {
-    return {};
-}
-/// `zNPCCommon::SndPlayFromAFX`: positive when the NPC played the sound, negative to forbid it.
-inline int zNPCCommon_SndPlayFromAFX(xEnt* /*npc*/, const zAnimFxSound&, u32& /*handle*/) {
-    return 0;
-}
-inline bool zNPCCommon_IsHealthy(const xEnt* /*npc*/) {
-    return true;
-}
-inline void zNPCCommon_EjectPhlemOnPawz() {}
+// zNPCGlyph
 inline void zNPCCommon_Glyphs_RenderAll(bool /*opaque*/) {}
+
+// zNPCHazard
 inline void zNPCCommon_Hazards_RenderAll(bool /*opaque*/) {}
+inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
+
+// zNPCFXCinematic
+inline void zNPCFXStartup() {}
+inline void zNPCFXShutdown() {}
+
+// zNPCTypeVillager
+inline void ZNPC_Villager_Startup() {}
+inline void ZNPC_Villager_Shutdown() {}
+inline void zNPCVillager_ScenePrepare() {}
+inline void zNPCVillager_ScenePostInit() {}
+inline void zNPCVillager_SceneReset() {}
+inline void zNPCVillager_SceneFinish() {}
+inline void zNPCVillager_SceneTimestep(xScene*, float /*dt*/) {}
+
+// zNPCTypeAmbient
+inline void ZNPC_Ambient_Startup() {}
+inline void ZNPC_Ambient_Shutdown() {}
+
+// zNPCTypeTest
+inline void ZNPC_Test_Startup() {}
+inline void ZNPC_Test_Shutdown() {}

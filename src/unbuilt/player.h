@@ -15,6 +15,9 @@ struct zScene;
 
 // cruise_bubble
 namespace cruise_bubble {
+inline bool active() {
+    return false;
+}
 inline void init() {}
 inline void reset() {}
 inline bool update(xScene*, float /*dt*/) {
@@ -103,6 +106,7 @@ inline void zLasso_Update(zLasso*, xEnt* /*owner*/, float /*dt*/) {}
 inline void zLasso_Render(zLasso*) {}
 inline void zLasso_InitTimer(zLasso*, float /*seconds*/) {}
 inline void zLasso_ResetTimer(zLasso*, float /*seconds*/) {}
+inline void zLasso_AddGuide(xEnt* /*owner*/, xAnimState*, xModelInstance* /*guide*/) {}
 inline void zLasso_SetGuide(xEnt*, xAnimState*) {}
 inline void zLasso_InterpToGuide(zLasso*) {}
 

@@ -68,6 +68,7 @@ inline void zUI_ScenePortalLoad(xSerial*) {}
 
 // zCombo
 inline void zCombo_Setup() {}
+inline void zCombo_Add(int /*points*/) {}
 inline void zCombo_Update(float /*dt*/) {}
 inline void zCombo_HideImmediately() {}
 

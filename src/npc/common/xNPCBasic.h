@@ -75,6 +75,11 @@ struct xNPCBasic : xEnt, xFactoryInst {
     void RestoreColFlags();
 };
 
+inline bool isNpcOfFamily(const xBase* object, NpcFamily family) {
+    return object && object->baseType == BaseType::Npc &&
+           static_cast<const xNPCBasic*>(object)->Family() == family;
+}
+
 /// For the scene, which knows NPCs only as entities.
 void NPC_entwrap_setup(xEnt* npc);
 void NPC_entwrap_save(xEnt* npc, xSerial* serial);

@@ -23,6 +23,7 @@ static_assert(sizeof(zNPCAsset) == 108);
 /// The dynamic asset that `zNPCSettings` is read from.
 struct zNPCSettingsAsset : xDynAsset {
     static constexpr const char* typeName = "game_object:NPCSettings";
+    static constexpr BaseType ownBaseType{0x37};  ///< No scene makes an object of it.
 
     be<s32> basisType;
     u8 allowDetect = 1;

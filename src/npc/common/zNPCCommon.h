@@ -170,6 +170,8 @@ struct zNPCCommon : xNPCBasic {
     void Process(xScene* scene, float dt) override;
     void Move(xScene* scene, float dt, xEntFrame* motion) override;
     void BUpdate(const xVec3& pos) override;
+    /// Gives the bound its configured shape around `pos`, and tells no one.
+    void PlaceBound(const xVec3& pos);
     void NewZoru(xScene* scene, float dt) override;
     void CollideReview() override;
     virtual void RenderExtra() {}
@@ -205,6 +207,8 @@ struct zNPCCommon : xNPCBasic {
     /// Places the model, if a position is given.
     xVec3& MatPosSet(const xVec3* pos);
     float BoundAsRadius(bool fromConfig) const;
+    /// Too far from the camera to be updated, or to be drawn.
+    bool IsOutOfRange() const;
 
     xVec3 XYZVecToPos(const xVec3& pos) const { return pos - Pos(); }
     xVec3 XZVecToPos(const xVec3& pos, float* dy = nullptr) const;

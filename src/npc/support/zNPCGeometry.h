@@ -98,8 +98,11 @@ bool NPCC_LineHitsBound(const xVec3& from, const xVec3& to, const xBound& bound,
 /// Whether nothing but `target`, which may be null, lies within `maxDist` in the direction of `to`.
 bool NPCC_HaveLOSToPos(const xVec3& from, const xVec3& to, float maxDist, const xBase* target,
                        xCollis* contact = nullptr);
+bool NPCC_HaveLOSToPos(xScene* scene, const xVec3& from, const xVec3& to, float maxDist,
+                       const xBase* target, xCollis* contact);
 
-/// False, and nothing written, for an object that has no place or no bound.
+/// False, and nothing written, for an object that has no place or no bound. A hazard has a bound
+/// that is not handed out: the answer is true, with nothing written.
 bool NPCC_pos_ofBase(const xBase* object, xVec3& pos);
 bool NPCC_bnd_ofBase(const xBase* object, xBound& bound);
 
@@ -124,3 +127,4 @@ inline bool NPCC_LampStatus() {
 
 /// Whether NPCs may start conversations unasked.
 bool NPCC_ForceTalkOk();
+bool NPCC_CutsceneIsPlaying();

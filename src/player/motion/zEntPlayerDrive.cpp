@@ -5,6 +5,7 @@
 
 #include "collision/movers/zPlatform.h"
 #include "foundation/text/xStrHash.h"
+#include "npc/common/xNPCBasic.h"
 #include "npc/manager/NpcType.h"
 #include "player/motion/motionHelpers.h"
 #include "player/zEntPlayerCollide.h"
@@ -13,7 +14,6 @@
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
 #include "unbuilt/collision.h"
-#include "unbuilt/npc.h"
 #include "world/events/zEvent.h"
 
 namespace {
@@ -86,8 +86,7 @@ void mountPlatform(zPlatform* platform, const xCollis& floor, float dt) {
 
 void mountIfItMoves(xEnt* object, const xCollis& floor) {
     const BaseType type = object->baseType;
-    const bool tiki =
-        type == BaseType::Npc && familyOf(NpcType{xNPCBasic_SelfType(object)}) == NpcFamily::Tiki;
+    const bool tiki = isNpcOfFamily(object, NpcFamily::Tiki);
     const bool animated =
         object->moreFlags.has({MoreFlag::TriangleCollision, MoreFlag::AnimatedCollision});
     if (tiki || type == BaseType::Boulder || animated) {

@@ -4,9 +4,9 @@
 
 #include "collision/level/iCollide.h"
 #include "collision/shapes/xSweptSphere.h"
+#include "npc/common/zNPCCommon.h"
 #include "npc/manager/NpcType.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/npc.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ bool hasRoof(const xEnt& npc) {
     if (npc.baseType != BaseType::Npc || npc.bound.kind != XBOUND_BOX) {
         return false;
     }
-    const NpcFamily family = familyOf(NpcType{xNPCBasic_SelfType(&npc)});
+    const NpcFamily family = static_cast<const xNPCBasic&>(npc).Family();
     return family != NpcFamily::Tiki && family != NpcFamily::Robot;
 }
 
@@ -255,7 +255,8 @@ xEnt* PlayerCollCheckOneVillain(xEnt* npc, xScene*, void* player) {
     constexpr float cos20 = 0.93969f;
     xEnt& ent = *static_cast<xEnt*>(player);
     xCollis* contact = contactFor(ent, *npc);
-    if (!contact || (npc->baseType == BaseType::Npc && !zNPCCommon_IsHealthy(npc)) ||
+    if (!contact ||
+        (npc->baseType == BaseType::Npc && !static_cast<const zNPCCommon*>(npc)->IsHealthy()) ||
         (cchkButtbounce && bounceOnto(ent, *npc, *contact)) ||
         !hitsBoundOrRoof(ent, *npc, hasRoof(*npc), *contact)) {
         return npc;

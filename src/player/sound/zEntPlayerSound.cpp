@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "foundation/text/xStrHash.h"
+#include "npc/common/zNPCCommonModule.h"
 #include "player/sound/zPlayerSoundTables.h"
 #include "sound/xSnd.h"
-#include "unbuilt/npc.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 

@@ -1,10 +1,10 @@
 // The timed effects that a table asset can give its states.
 
 #include "foundation/text/xStrHash.h"
+#include "npc/common/zNPCCommon.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sound/xSnd.h"
-#include "unbuilt/npc.h"
 #include "world/entity/xEnt.h"
 
 namespace {
@@ -42,13 +42,11 @@ u32 playSound(const zAnimFxSound& sound, xEnt* owner) {
                       sound.radius, sound_category::Effects, 0.0f);
 }
 
-/// An NPC may play the sound in its own way, or forbid it.
+/// An NPC plays the sound in its own way, or not at all.
 u32 startSound(const zAnimFxSound& sound, xEnt* owner) {
-    if (owner && owner->baseType == BaseType::Npc) {
+    if (auto* npc = objectCast<zNPCCommon>(owner)) {
         u32 handle = 0;
-        if (const int answer = zNPCCommon_SndPlayFromAFX(owner, sound, handle); answer != 0) {
-            return answer > 0 ? handle : 0;
-        }
+        return npc->SndPlayFromAFX(sound, handle) ? handle : 0;
     }
     return playSound(sound, owner);
 }

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "foundation/text/xStrHash.h"
+#include "npc/common/zNPCAnimTables.h"
 #include "player/anim/zPlayerAnimTables.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -15,12 +16,12 @@ using enum AnimTableBuilder;
 /// In the order of `AnimTableBuilder`.
 constexpr xAnimTableBuilder tableFuncList[] = {
     zEntPlayer_AnimTable,
-    nullptr,  // ZNPC_AnimTable_Common
+    ZNPC_AnimTable_Common,
     zGrumbo_AnimTable,
     zTewla_AnimTable,
     nullptr,  // ZNPC_AnimTable_Villager
     zCorvelTongue_AnimTable,
-    nullptr,  // ZNPC_AnimTable_LassoGuide
+    ZNPC_AnimTable_LassoGuide,
     nullptr,  // ZNPC_AnimTable_Hammer
     nullptr,  // ZNPC_AnimTable_ZivZiv
     nullptr,  // ZNPC_AnimTable_GRodo

@@ -6,11 +6,11 @@
 #include "collision/level/iCollide.h"
 #include "collision/level/xClumpColl.h"
 #include "foundation/memory/xMemMgr.h"
+#include "npc/common/xNPCBasic.h"
 #include "platform/kit/atomic.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadowSimple.h"
-#include "unbuilt/npc.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -77,8 +77,9 @@ void handOutCaches() {
     }
 }
 
-Flags<NpcShadowFlag> npcShadowFlags(const xEnt* ent) {
-    return ent->baseType == BaseType::Npc ? zNPCCommon_ShadowFlags(ent) : Flags<NpcShadowFlag>();
+Flags<NpcBasicFlag> npcShadowFlags(const xEnt* ent) {
+    return ent->baseType == BaseType::Npc ? static_cast<const xNPCBasic*>(ent)->flg_basic
+                                          : Flags<NpcBasicFlag>();
 }
 
 /// Brings to the front the last receiver that has a surface below its own origin.
@@ -111,7 +112,7 @@ void refillOldestCache() {
     oldest.cacheAge = 0;
     oldest.cacheReady = true;
 
-    if (oldest.cache->entCount >= 2 && npcShadowFlags(ent).has(NpcShadowFlag::OnOneReceiver)) {
+    if (oldest.cache->entCount >= 2 && npcShadowFlags(ent).has(NpcBasicFlag::ShadowOnOneReceiver)) {
         xShadow_PickByRayCast(*oldest.cache);
     }
 }
@@ -147,12 +148,12 @@ void renderSilhouetteFromAbove(xEnt* ent) {
 /// Projecting onto entities is dear, so few casters do.
 std::span<xEnt* const> receiversOf(const xShadowMgr& caster) {
     const std::span<xEnt* const> all(caster.cache->ent, caster.cache->entCount);
-    const Flags<NpcShadowFlag> flags = npcShadowFlags(caster.ent);
+    const Flags<NpcBasicFlag> flags = npcShadowFlags(caster.ent);
     if (&caster == sMgrList || caster.ent->baseType == BaseType::Boulder ||
-        flags.has(NpcShadowFlag::OnAllReceivers)) {
+        flags.has(NpcBasicFlag::ShadowOnAllReceivers)) {
         return all;
     }
-    return all.first(flags.has(NpcShadowFlag::OnOneReceiver) && !all.empty() ? 1 : 0);
+    return all.first(flags.has(NpcBasicFlag::ShadowOnOneReceiver) && !all.empty() ? 1 : 0);
 }
 
 void drawProjected(const xShadowMgr& caster) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "collision/grid/zGrid.h"
+#include "npc/common/xNPCBasic.h"
 #include "platform/kit/atomic.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadowGround.h"
-#include "unbuilt/npc.h"
 #include "world/entity/xEnt.h"
 
 namespace {
@@ -46,10 +46,6 @@ void searchLevel(GroundSearch& search) {
     }
 }
 
-bool isTiki(const xEnt& ent) {
-    return ent.baseType == BaseType::Npc && xNPCBasic_SelfType(&ent) >> 8 == fourCC("NTT0") >> 8;
-}
-
 /// A tiki's top counts as flat, so that a stack of them shows one shadow on each.
 void searchTikiTop(GroundSearch& search, const xEnt& tiki) {
     xBox box;
@@ -87,7 +83,7 @@ void searchEntities(GroundSearch& search, const xEnt& caster) {
     const auto visit = [&](xEnt* ent) {
         if (ent != &caster && ent->model && ent->baseFlags.has(BaseFlag::ReceivesShadows)) {
             search.candidate = ent;
-            if (onNpcs && isTiki(*ent)) {
+            if (onNpcs && isNpcOfFamily(ent, NpcFamily::Tiki)) {
                 searchTikiTop(search, *ent);
             } else if (ent->model->boneCount <= 1) {
                 searchModel(search, *ent->model);

@@ -1,10 +1,10 @@
 #include "world/entity/zEnt.h"
 
 #include "foundation/text/xStrHash.h"
+#include "npc/common/xNPCBasic.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/zAnimList.h"
 #include "render/model/xModel.h"
-#include "unbuilt/npc.h"
 #include "world/entity/zEntAnim.h"
 #include "world/scene/xScene.h"
 
@@ -42,14 +42,15 @@ constexpr EntityRecipe recipes[] = {
 
 /// For the NPCs whose shape the bound tells too little about.
 struct NpcShadow {
-    u32 npcType;
+    NpcType npcType;
     float forwardOffset;
     float radiusFactor;
 };
 
 constexpr NpcShadow gShadowParams[] = {
-    {fourCC("NTR0"), 0.33f, 2.0f}, {fourCC("NTR3"), 0.0f, 1.25f}, {fourCC("NTFA"), -0.25f, 0.75f},
-    {fourCC("NTR5"), 0.5f, 1.0f},  {fourCC("NTB0"), 1.0f, 2.0f},
+    {NpcType::Hammer, 0.33f, 2.0f},      {NpcType::Glove, 0.0f, 1.25f},
+    {NpcType::DorrigNpc, -0.25f, 0.75f}, {NpcType::Doraro, 0.5f, 1.0f},
+    {NpcType::BossTewla, 1.0f, 2.0f},
 };
 
 bool follow(zEnt& ent, const EntityRecipe& recipe) {
@@ -161,7 +162,7 @@ void zEntGetShadowParams(const xEnt* ent, xVec3& center, float& radius,
         radius *= 1.5f;
     } else if (ent->baseType == BaseType::Npc) {
         for (const NpcShadow& row : gShadowParams) {
-            if (row.npcType == xNPCBasic_SelfType(ent)) {
+            if (row.npcType == static_cast<const xNPCBasic*>(ent)->SelfType()) {
                 center += xEntGetFrame(ent).at * row.forwardOffset;
                 radius *= row.radiusFactor;
             }

@@ -6,10 +6,11 @@
 #include "collision/surfaces/xSurface.h"
 #include "collision/surfaces/zVolume.h"
 #include "foundation/memory/xMemMgr.h"
+#include "npc/common/zNPCCommon.h"
+#include "npc/manager/zNPCMgr.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 #include "render/light/zLight.h"
-#include "unbuilt/npc.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickupRewards.h"
 #include "world/scene/zScene.h"
@@ -117,9 +118,8 @@ void zSceneInitFunc_Pickup(zScene* scene, const SceneKind& kind) {
 }
 
 void zSceneInitFunc_QZNPC(zScene* scene, const SceneKind& kind) {
-    int index = 0;
     for (const AssetView& asset : zSceneAssetsOf(kind)) {
-        if (xEnt* npc = zNPCMgr_createNPCInst(index++, asset)) {
+        if (xEnt* npc = zNPCMgr_createNPCInst(asset)) {
             xSceneAddEnt(scene, npc);
             zSceneSet(scene, kind, npc);
         } else {

@@ -5,6 +5,7 @@
 #include "collision/motion/zMovePoint.h"
 #include "collision/surfaces/zSurface.h"
 #include "collision/surfaces/zVolume.h"
+#include "npc/common/xNPCBasic.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/zCamMarker.h"
 #include "render/camera/zCamera.h"
@@ -120,7 +121,9 @@ constexpr SceneKind assetKinds[] = {
         .update<ownCallback>(),
     entity<Unbuilt>("Boulder", BaseType::Boulder, AssetType::Boulder)
         .update<ownCallback>(),
-    Kind<Unbuilt>("NPC", BaseType::Npc, AssetType::Npc, zSceneInitFunc_QZNPC)
+    Kind<xEnt>("NPC", BaseType::Npc, AssetType::Npc, zSceneInitFunc_QZNPC)
+        .setup<NPC_entwrap_setup>()
+        .state<NPC_entwrap_save, NPC_entwrap_load>()
         .update<ownCallback>(),
     entity<_zEntButton>("Button", BaseType::Button, AssetType::Button)
         .init<zEntButton_Init>()

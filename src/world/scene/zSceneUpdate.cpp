@@ -1,11 +1,12 @@
 /// A scene's step, and what of it goes on while the game is paused.
 
+#include "npc/common/zNPCCommonModule.h"
+#include "npc/manager/zNPCMgr.h"
 #include "render/visibility/xUpdateCull.h"
 #include "render/visibility/zLOD.h"
 #include "sound/xSFX.h"
 #include "unbuilt/bosses.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/npc.h"
 #include "unbuilt/render.h"
 #include "unbuilt/ui.h"
 #include "world/flow/zGameState.h"

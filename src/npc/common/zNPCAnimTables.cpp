@@ -1,0 +1,55 @@
+#include "npc/common/zNPCAnimTables.h"
+
+#include "render/anim/xAnimTable.h"
+
+#include <algorithm>
+
+xAnimTable* ZNPC_AnimTable_Common() {
+    constexpr xAnimStateRow states[] = {
+        {.name = "Idle01",
+         .flags = {AnimStateFlag::Loop, AnimStateFlag::RandomStart},
+         .userFlags = 1},
+    };
+    return xAnimTableBuild("zNPCCommon", states);
+}
+
+xAnimTable* ZNPC_AnimTable_LassoGuide() {
+    constexpr xAnimStateRow states[] = {
+        {.name = lassoGrabStateName, .userFlags = 1},
+        {.name = lassoHoldStateName, .userFlags = 1},
+    };
+    constexpr xAnimTransitionRow transitions[] = {
+        {.from = lassoGrabStateName,
+         .to = lassoHoldStateName,
+         .flags = AnimTransitionFlag::Default},
+    };
+    return xAnimTableBuild(lassoGuideTableName, states, transitions);
+}
+
+void NPCC_BuildStandardAnimTran(xAnimTable* table, std::span<const char* const> names,
+                                std::span<const int> list, int idle, float blend) {
+    const std::span<const int> listed(list.begin(), std::ranges::find(list, 0));
+    const char* idleName = names[idle];
+
+    xAnimTransition* returnAtEnd = nullptr;
+    for (const int index : listed) {
+        if (index == idle) {
+            continue;
+        }
+        if (returnAtEnd) {
+            xAnimTableAddTransition(table, returnAtEnd, names[index]);
+        } else {
+            returnAtEnd = xAnimTableNewTransition(table, {.from = names[index],
+                                                          .to = idleName,
+                                                          .blend = blend,
+                                                          .flags = AnimTransitionFlag::Default});
+        }
+    }
+
+    for (const int index : listed) {
+        if (index != idle) {
+            xAnimTableNewTransition(table, {.from = names[index], .to = idleName, .blend = blend});
+            xAnimTableNewTransition(table, {.from = idleName, .to = names[index], .blend = blend});
+        }
+    }
+}

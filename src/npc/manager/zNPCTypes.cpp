@@ -1,0 +1,49 @@
+#include "npc/manager/zNPCTypes.h"
+
+#include "npc/common/zNPCCommon.h"
+#include "npc/common/zNPCCommonModule.h"
+#include "unbuilt/bosses.h"
+#include "unbuilt/enemies.h"
+#include "unbuilt/npc.h"
+
+namespace {
+
+/// The class of each type. A level's NPC whose type has no row is left out.
+constexpr XGOFTypeInfo npcTypes[] = {
+    factoryRow<zNPCCommon>(NpcType::Common),
+};
+
+struct FamilyModule {
+    void (*startup)();
+    void (*shutdown)();
+};
+
+constexpr FamilyModule families[] = {
+    {ZNPC_Common_Startup, ZNPC_Common_Shutdown},
+    {ZNPC_Robot_Startup, ZNPC_Robot_Shutdown},
+    {ZNPC_Tiki_Startup, ZNPC_Tiki_Shutdown},
+    {ZNPC_Duplotron_Startup, ZNPC_Duplotron_Shutdown},
+    {ZNPC_Villager_Startup, ZNPC_Villager_Shutdown},
+    {ZNPC_Ambient_Startup, ZNPC_Ambient_Shutdown},
+    {ZNPC_SubBoss_Startup, ZNPC_SubBoss_Shutdown},
+    {ZNPC_Boss_Startup, ZNPC_Boss_Shutdown},
+    {ZNPC_Test_Startup, ZNPC_Test_Shutdown},
+};
+
+}  // namespace
+
+void zNPCTypes_RegisterTypes(xFactory* factory) {
+    factory->RegItemType(npcTypes);
+}
+
+void zNPCTypes_StartupTypes() {
+    for (const FamilyModule& family : families) {
+        family.startup();
+    }
+}
+
+void zNPCTypes_ShutdownTypes() {
+    for (auto family = std::rbegin(families); family != std::rend(families); ++family) {
+        family->shutdown();
+    }
+}

@@ -27,6 +27,7 @@ class Player;
 class Portal;
 class Prop;
 class Script;
+class SoundEffect;
 class Surface;
 class Timer;
 class Trigger;
@@ -73,6 +74,7 @@ public:
     MovePoint& movePoint(Name name);
     Portal& portal(Name name);
     Script& script(Name name);
+    SoundEffect& soundEffect(Name name, const Name& sound);
     Surface& surface(Name name);
     Timer& timer(Name name);
     Trigger& trigger(Name name);

@@ -1,6 +1,8 @@
 #include "sample/sampleDisc.h"
 
 #include "sample/art/textures.h"
+#include "sample/audio/music.h"
+#include "sample/audio/sounds.h"
 #include "sample/characters/heroes.h"
 #include "sample/resident/resident.h"
 #include "sample/scenes/scenes.h"
@@ -18,6 +20,9 @@ void writeDisc(const std::filesystem::path& folder) {
     addFonts(disc);
     addCommonTextures(disc.resident("BOOT"));
     addHeroes(disc.resident("BOOT"));
+    addHeroSounds(disc);
+    addWorldSounds(disc.resident("BOOT"));
+    addMusic(disc.resident("MNU5"));
     addPickups(disc);
 
     addMossgate(disc);

@@ -5,6 +5,7 @@
 #include "authoring/objects/Lighting.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Prop.h"
+#include "authoring/sound/SoundBank.h"
 #include "sample/art/sky.h"
 #include "sample/characters/heroes.h"
 
@@ -23,7 +24,7 @@ Player& setStage(Scene& scene, const Daylight& daylight) {
     scene.environment().objectLights(lights);
     scene.prop("SKY", scene.model(scene.code() + " SKY", skyDome(daylight))).asSkyDome();
     scene.fog("HAZE").color(daylight.haze).range(daylight.fogStart, daylight.fogEnd).fromTheStart();
-    scene.add(AssetType::SoundInfo, scene.code() + " SOUNDS", Bytes().addZeros(32));
+    addSoundTable(scene);
     return scene.player(corvelModel).litBy(lights);
 }
 

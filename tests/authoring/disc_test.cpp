@@ -7,16 +7,13 @@
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
+#include "authoring/sound/SoundBank.h"
 
 namespace {
 
 using namespace authoring;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-void addSoundTable(Scene& scene) {
-    scene.add(AssetType::SoundInfo, "SOUNDS", Bytes().addZeros(32));
-}
 
 Scene& soundScene(Disc& disc) {
     Scene& scene = disc.scene("MD01");

@@ -1,0 +1,173 @@
+#include "sample/audio/music.h"
+
+#include "authoring/sound/SoundBank.h"
+#include "authoring/sound/Tune.h"
+#include "sample/audio/timbres.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+using namespace timbres;
+
+constexpr Note drum = {thud, 0.0f, 0.12f, 120.0f, -12.0f, 0.5f};
+constexpr Note brush = {rustle, 0.0f, 0.1f, 1800.0f, 0.0f, 0.2f};
+constexpr Note shaker = {rustle, 0.0f, 0.05f, 6500.0f, 0.0f, 0.09f};
+constexpr Note block = {wood, 0.0f, 0.06f, 1175.0f, 0.0f, 0.18f};
+
+/// A music box's waltz.
+Tune lanternWaltz() {
+    return Tune({.tempo = 126, .beatsPerBar = 3}, "F Dm Bb C F Am Bb C Dm Am Bb F Gm C F C")
+        .melody(chime, 0.9f,
+                "A4 - C5 - F5 - | E5 - - D5 A4 - | D5 - F5 - Bb5 - | A5 - - G5 E5 - | "
+                "F5 - A5 - C6 - | C6 - - A5 E5 - | D5 E5 F5 - D5 - | G5 - - - - . | "
+                "A5 - - G5 F5 - | E5 - - D5 C5 - | D5 - F5 - Bb5 - | A5 - - - F5 - | "
+                "G5 - Bb5 - D5 - | E5 - G5 - C5 E5 | F5 - - - - - | . . . . C5 Bb4")
+        .accompany(harp, 0.33f, "D3", "1 5 8 0 8 5")
+        .accompany(bass, 0.45f, "D2", "1 - - - - .")
+        .accompany(pad, 0.07f, "F3", "358 - - - - -");
+}
+
+/// An amble through the town.
+Tune mossgateStroll() {
+    return Tune({.tempo = 116, .swing = 0.25f}, "G Em C D G Em Am D C D Bm Em C D G D")
+        .melody(flute, 0.55f,
+                "B4 - D5 B4 G5 - D5 - | E5 - G5 E5 B4 - . . | C5 - E5 G5 A5 G5 E5 C5 | "
+                "D5 - - A4 D5 - . . | B4 - D5 B4 G5 - A5 - | B5 - G5 E5 G5 - . . | "
+                "A5 G5 E5 C5 E5 - A4 - | D5 - - - . . D5 D5 | E5 - - G5 C6 - B5 - | "
+                "A5 - F#5 - D5 - . . | D5 - - F#5 B5 - A5 - | G5 - E5 - B4 - . . | "
+                "C5 E5 G5 - E5 G5 A5 - | F#5 - A5 - D5 - F#5 - | G5 - - - - - . . | "
+                ". . A4 B4 C5 - A4 -")
+        .accompany(banjo, 0.13f, "E3", ". . 358 . . . 358 58")
+        .accompany(bass, 0.55f, "E2", "1 - . . 5 - . . | 1 - . . 5 - 3 .")
+        .beat(shaker, "x o x o x o x o")
+        .beat(brush, ". . o . . . o .");
+}
+
+/// Skipping, out in the open.
+Tune meadowSkip() {
+    return Tune({.tempo = 132}, "D D C G D D C A Bm G D A Bm G A A")
+        .melody(marimba, 1.0f,
+                "F#5 . A5 . F#5 E5 D5 . | A4 . D5 E5 F#5 - . . | E5 . G5 . E5 D5 C5 . | "
+                "B4 . D5 . G5 - . . | F#5 . A5 . D6 . A5 . | B5 A5 F#5 . D5 - . . | "
+                "G5 . E5 . C5 D5 E5 G5 | A5 - - . E5 . . . | B5 - . F#5 B5 . A5 F#5 | "
+                "G5 - . D5 G5 . F#5 E5 | F#5 . A5 . D5 . F#5 . | E5 - . C#5 A4 . . . | "
+                "B4 D5 F#5 . B5 . A5 . | G5 . B5 . D6 . B5 . | A5 . E5 . C#5 . E5 . | "
+                "A5 . . . A4 B4 C#5 E5")
+        .accompany(reed, 0.12f, "G3", "3 - - - 5 - - . | 8 - - 5 3 - - .")
+        .accompany(harp, 0.14f, "E3", ". 35 . 58 . 35 . 58")
+        .accompany(bass, 0.5f, "E2", "1 - . 1 5 - . 5")
+        .beat(drum, "o . . . o . . .")
+        .beat(block, ". . x . . . x . | . . x . . o x .");
+}
+
+/// Steel pans by the water.
+Tune shoreCalypso() {
+    return Tune({.tempo = 138}, "C F G C C F G C F G Em Am F G C C")
+        .melody(pan, 0.7f,
+                "E5 . . G5 . . C6 . | A5 . . F5 . . A5 . | G5 . B5 . D6 B5 . G5 | "
+                "E5 G5 . C5 - - . . | E5 . . G5 . . C6 . | C6 . . A5 . . F5 A5 | "
+                "G5 . . D5 . B4 D5 . | C5 - - . . C5 D5 E5 | F5 . A5 C6 . A5 . F5 | "
+                "G5 . B5 D6 . B5 . G5 | E5 . G5 B5 . G5 . E5 | A5 - - . E5 . C5 . | "
+                "A5 A5 . F5 . C5 F5 . | G5 G5 . D5 . B4 D5 . | E5 . . G5 . . E5 . | "
+                "C5 - - - . . . .")
+        .accompany(marimba, 0.17f, "E3", ". . 358 . . 358 . 58")
+        .accompany(bass, 0.55f, "E2", "1 - - 3 - - 5 -")
+        .beat(shaker, "x o o x o o x o")
+        .beat(block, "o . . o . . o . | . . o . o . . .");
+}
+
+/// Slow, and far away.
+Tune driftingDream() {
+    return Tune({.tempo = 96, .beatsPerBar = 3}, "Em C G D Em C Am B C D Em Em")
+        .melody(flute, 0.4f,
+                "B5 - - - G5 - | E5 - - G5 C6 - | B5 - - - D5 - | F#5 - - - A5 - | "
+                "G5 - - B5 E6 - | D6 - C6 - G5 - | A5 - - - C6 - | B5 - - - D#5 - | "
+                "E5 - G5 - C6 - | A5 - - F#5 D5 - | E5 - - - - - | . . B4 - E5 G5")
+        .accompany(chime, 0.25f, "A3", "1 5 0 8 5 3")
+        .accompany(pad, 0.16f, "E2", "180 - - - - -");
+}
+
+Tune downhillDash() {
+    return Tune({.tempo = 168}, "A E F#m D A E D E")
+        .melody(banjo, 0.6f,
+                "E5 A5 C#6 A5 E5 A5 C#6 - | B5 - G#5 E5 B4 - E5 G#5 | A5 F#5 C#5 F#5 A5 - C#6 - | "
+                "D6 - A5 F#5 A5 - . . | E5 A5 C#6 A5 E6 - C#6 - | B5 G#5 E5 G#5 B5 - . . | "
+                "A5 F#5 D5 F#5 A5 B5 A5 F#5 | G#5 - B5 - E5 - . .")
+        .accompany(reed, 0.1f, "E3", ". 358 . 358 . 358 . 358")
+        .accompany(bass, 0.55f, "E2", "1 . 5 . 8 . 5 .")
+        .beat(drum, "x . . . x . . .")
+        .beat(brush, ". . x . . . x o");
+}
+
+Tune ambushMarch() {
+    return Tune({.tempo = 150}, "Dm Dm Bb A Dm Gm Bb A")
+        .melody(horn, 0.4f,
+                "D4 . D4 F4 . D4 A4 . | G4 F4 E4 F4 D4 - . . | D4 . D4 F4 . D4 Bb4 . | "
+                "A4 - E4 - C#4 - . . | D4 . F4 A4 . F4 D5 . | Bb4 A4 G4 A4 Bb4 - G4 . | "
+                "F4 . Bb4 . D5 . Bb4 . | A4 G4 E4 C#4 A3 - . .")
+        .accompany(marimba, 0.22f, "G4", "1 5 8 5 1 5 8 5")
+        .accompany(bass, 0.5f, "D2", "1 1 8 1 1 8 1 5")
+        .beat(drum, "x . . x x . . .")
+        .beat(brush, ". . x . . . x o");
+}
+
+Tune fairgroundRound() {
+    return Tune({.tempo = 176, .beatsPerBar = 3}, "C G G C C F G C")
+        .melody(organ, 0.42f,
+                "G5 - E5 G5 C6 - | B5 - D6 - G5 - | F5 - D5 F5 B5 - | C6 - G5 - E5 - | "
+                "G5 - E5 G5 C6 - | A5 - C6 - F6 - | D6 C6 B5 A5 G5 B5 | C6 - - - . .")
+        .accompany(organ, 0.12f, "F3", ". . 358 . 358 .")
+        .accompany(horn, 0.35f, "F2", "1 - . . . .")
+        .beat(shaker, ". . x . x .");
+}
+
+struct Track {
+    MusicTrack track;
+    Tune (*compose)();
+    float echo;  ///< The first repeat's share of the level.
+};
+
+constexpr Track tracks[] = {
+    {MusicTrack::FrontEnd, lanternWaltz, 0.22f}, {MusicTrack::MD, mossgateStroll, 0.12f},
+    {MusicTrack::SW, meadowSkip, 0.15f},         {MusicTrack::QB, shoreCalypso, 0.12f},
+    {MusicTrack::DR, driftingDream, 0.33f},      {MusicTrack::Slide, downhillDash, 0.08f},
+    {MusicTrack::Ambush, ambushMarch, 0.08f},    {MusicTrack::Calliope1, fairgroundRound, 0.12f},
+};
+
+}  // namespace
+
+void addMusic(Package& mnu5) {
+    // A stream takes a moment to start again. The loop is that much short, and dips around it.
+    constexpr float restartTime = 0.007f;
+    constexpr float dipTime = 0.004f;
+    constexpr float echoDelay = 0.19f;
+
+    for (const Track& row : tracks) {
+        const Tune tune = row.compose();
+        Wave wave = tune.wave();
+        wave.echo(echoDelay, row.echo).loop(tune.seconds() - restartTime);
+        addStream(mnu5, musicTrackName(row.track), wave.fadeEnds(dipTime).normalize(0.7f));
+    }
+}
+
+Wave fanfare(const Timbre& lead) {
+    Wave wave = Tune({.tempo = 220}, "F G C")
+                    .melody(lead, 0.7f,
+                            "C5 F5 A5 C6 - A5 C6 - | D5 G5 B5 D6 - B5 D6 - | "
+                            "E6 - C6 - - - - -")
+                    .accompany(harp, 0.3f, "C4", "1 3 5 8 0 8 5 8")
+                    .accompany(bass, 0.5f, "C2", "8 - - - 1 - - -")
+                    .wave();
+    return wave.normalize(0.8f);
+}
+
+Wave tiptoeTune() {
+    const Tune tune = Tune({.tempo = 160}, "Am E")
+                          .melody(marimba, 1.0f, "A4 . C5 . E5 . C5 . | B4 . E5 . G#4 . B4 .");
+    Wave wave = tune.wave();
+    return wave.loop(tune.seconds()).normalize(0.7f);
+}
+
+}  // namespace sample

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "authoring/Package.h"
+#include "authoring/sound/Synth.h"
+
+namespace sample {
+
+/// The tracks of the front-end and of the levels MD, SW and QB, which play by themselves, and those
+/// that a dispatcher's PlayMusic asks for: DR, Slide, Ambush and Calliope1, for bonus games.
+void addMusic(authoring::Package& mnu5);
+
+/// For a golden spatula, led by the instrument of whoever found it.
+authoring::Wave fanfare(const authoring::Timbre& lead);
+
+/// A loop for walking on tiptoe.
+authoring::Wave tiptoeTune();
+
+}  // namespace sample

@@ -1,0 +1,183 @@
+#include "sample/audio/Effect.h"
+#include "sample/audio/sounds.h"
+#include "sample/audio/timbres.h"
+
+namespace sample {
+namespace {
+
+using namespace timbres;
+
+// clang-format off
+const Effect menuEffects[] = {
+    {sounds::menuMove,   {{marimba, 0, .05f, 784}}, .4f},
+    {sounds::menuAccept, {{marimba, 0, .06f, 784}, {marimba, .07f, .12f, 1175}}, .5f},
+    {sounds::menuBack,   {{marimba, 0, .06f, 659}, {marimba, .07f, .12f, 440}}, .5f},
+    {sounds::menuDenied, {{reed, 0, .06f, 196}, {reed, .13f, .14f, 185}}, .4f},
+    {"mnu4_Pop_in",      {{bubble, 0, .09f, 420, 17}}, .5f},
+    {"mnu4_exit",        {{bubble, 0, .11f, 980, -15}}, .5f},
+};
+
+const Effect pickupEffects[] = {
+    {sounds::shiny,        {{chime, 0, .02f, 1568}, {chime, .04f, .03f, 2349, 0, .7f}}, .35f},
+    {sounds::treasure,     {{chime, 0, .1f, 784}, {chime, .08f, .1f, 988}, {chime, .16f, .1f, 1175},
+                            {chime, .24f, .3f, 1568}}, .6f},
+    {sounds::puzzleSolved, {{harp, 0, .1f, 587}, {harp, .11f, .1f, 880}, {harp, .22f, .1f, 740},
+                            {chime, .33f, .4f, 1175}, {chime, .33f, .4f, 1480, 0, .5f}}, .6f},
+    {"Check1",             {{bubble, 0, .08f, 330, 12}, {chime, .06f, .1f, 880},
+                            {chime, .17f, .3f, 1319}}, .6f},
+};
+
+const Effect objectEffects[] = {
+    {"Button_press",      {{wood, 0, .07f, 620}, {thud, .03f, .14f, 170, -7}}},
+    {"Button_up",         {{thud, 0, .07f, 150, 7, .6f}, {wood, .06f, .07f, 830}}, .55f},
+    {"Box_open",          {{creak, 0, .16f, 190, 7, .3f}, {bubble, .15f, .1f, 380, 14},
+                           {chime, .22f, .15f, 1047, 0, .5f}}},
+    {"Box_shuffle_alt",   {{wood, 0, .06f, 300}, {wood, .1f, .06f, 380}, {wood, .19f, .06f, 270},
+                           {wood, .3f, .06f, 410}, {whoosh, .15f, .35f, 500, 24, .25f}}},
+    {"springboard",       {{spring, 0, .32f, 190, 12}}},
+    {"springboard_big",   {{spring, 0, .55f, 125, 19}, {whoosh, .05f, .3f, 600, 16, .15f}}},
+    {"Swoosh",            {{whoosh, 0, .25f, 650, -9}}, .5f},
+    {"Boulder_Bounce",    {{thud, 0, .22f, 105, -8}, {rustle, 0, .1f, 700, 0, .3f}}},
+    {"Tfruit_land4",      {{thud, 0, .14f, 180, -9}, {bubble, .02f, .08f, 300, -6, .5f}}},
+    {"Ffruit_crackle",    {{crackle, 0, .5f, 4200, -5}, {chime, .05f, .1f, 2637, 0, .3f}}, .5f},
+    {"Disco_6_Alt",       {{pan, 0, .2f, 523}, {thud, 0, .1f, 130, -12, .6f}}},
+    {"Fireworks_trail",   {{whistle, 0, .7f, 900, 14, .4f}, {whoosh, 0, .6f, 2500, 7, .4f}}, .35f},
+    {"Fireworks_explode", {{thud, 0, .25f, 110, -10, 1.5f}, {burst, 0, .5f, 700, -14},
+                           {crackle, .15f, .6f, 4500, -4, .3f}}, .8f},
+    {"sound_rope_windup", {{whoosh, 0, .08f, 700, 7}}, .35f},
+    {sounds::gateSlide,   {{creak, 0, 1.1f, 62, 2, .4f}, {wind, 0, 1.1f, 260, 0, .4f},
+                           {thud, 1.15f, .2f, 100, -6, 1.5f}}},
+    {sounds::crateBreak,  {{wood, 0, .08f, 240}, {crackle, 0, .2f, 1300, -7, .5f},
+                           {wood, .09f, .06f, 410, 0, .6f}, {wood, .2f, .06f, 330, 0, .4f}}},
+    {sounds::splash,      {{burst, 0, .35f, 1700, -9}, {bubble, .1f, .07f, 420, 12, .6f},
+                           {bubble, .23f, .06f, 640, 12, .4f}}, .6f},
+    {sounds::timerTick,   {{wood, 0, .05f, 1400}}, .4f},
+};
+
+const Effect loopingEffects[] = {
+    {"sound_bubblebowl_loop", {{hum, 0, .5f, 96}, {wind, 0, .5f, 380, 0, .4f}}, .4f, .5f},
+    {"Glove_hover_loop",      {{hum, 0, .5f, 132}, {wind, 0, .5f, 900, 0, .3f}}, .3f, .5f},
+    {"FodBzzt_attack_loop",   {{hum, 0, .5f, 240}, {wind, 0, .5f, 3800, 0, .3f}}, .35f, .5f},
+    {"Jellyfish_zap_loop",    {{hum, 0, .5f, 360}, {wind, 0, .5f, 5000, 0, .4f}}, .3f, .5f},
+    {"ST_hit2_loop",          {{hum, 0, .5f, 180}, {wind, 0, .5f, 2400, 0, .4f}}, .35f, .5f},
+    {"Tube_attack21_loop",    {{hum, 0, .5f, 300}, {wind, 0, .5f, 1500, 0, .3f}}, .35f, .5f},
+    {sounds::breeze,          {{wind, 0, 3, 420}}, .25f, 3},
+    {sounds::brook,           {{wind, 0, 2, 1500, 0, .25f}, {bubble, .1f, .05f, 620, 9},
+                               {bubble, .42f, .04f, 910, 7, .6f}, {bubble, .61f, .06f, 500, 11},
+                               {bubble, 1.03f, .04f, 1100, 6, .5f}, {bubble, 1.3f, .05f, 740, 9},
+                               {bubble, 1.71f, .05f, 560, 10, .7f}}, .3f, 2},
+    {sounds::birds,           {{whistle, .2f, .07f, 2600, 5}, {whistle, .36f, .07f, 2600, 5},
+                               {whistle, .55f, .16f, 3300, -6}, {whistle, 2.6f, .1f, 2100, 3, .6f},
+                               {whistle, 2.85f, .2f, 1760, 1, .6f}}, .2f, 5},
+};
+
+/// The robots are clockwork: they beep, ring and rattle.
+const Effect creatureEffects[] = {
+    {"Tiki_St_land2",    {{wood, 0, .1f, 190}, {thud, 0, .15f, 115, -5}}},
+    {"Tiki_Wd_dest",     {{wood, 0, .08f, 280}, {crackle, 0, .22f, 1500, -8, .5f},
+                          {wood, .1f, .06f, 470, 0, .6f}, {wood, .19f, .06f, 370, 0, .4f}}},
+    {"Tiki_Th_Light",    {{crackle, 0, .2f, 3000, -12}, {burst, .05f, .7f, 260, -10}}, .8f},
+    {"Jellyfish_charge", {{spring, 0, .4f, 500, 14}}, .4f},
+    {"Dupli_idle",       {{metal, 0, .15f, 210}, {wood, .22f, .06f, 520, 0, .6f}}, .4f},
+    {"Dupli_full",       {{whistle, 0, .7f, 600, 12}, {burst, .1f, .6f, 4000, 0, .3f}}, .5f},
+    {"RQZ_laugh_8",      {{beep, 0, .07f, 520, -2}, {beep, .13f, .07f, 470, -2},
+                          {beep, .26f, .07f, 420, -2}, {beep, .39f, .14f, 370, -4}}, .4f},
+    {"Fod_alert",        {{beep, 0, .06f, 587}, {beep, .08f, .1f, 880, 3}}, .45f},
+    {"Fod2_alert",       {{beep, 0, .06f, 740}, {beep, .08f, .06f, 740}, {beep, .16f, .1f, 1109}}, .45f},
+    {"Fod3_alert",       {{beep, 0, .05f, 988}, {beep, .14f, .05f, 988}}, .45f},
+    {"Fod4_alert1",      {{creak, 0, .22f, 120, 5}}, .5f},
+    {"Ham_alert",        {{beep, 0, .1f, 220}, {beep, .13f, .16f, 330}}, .5f},
+    {"Ziv_alert",        {{beep, 0, .1f, 392, 5}, {beep, .13f, .1f, 392, 7}}, .45f},
+    {"Glove_alert",      {{beep, 0, .25f, 300, 14}}, .45f},
+    {"Mon_alert",        {{whistle, 0, .35f, 440, 7}, {whoosh, 0, .3f, 700, 7, .5f}}, .5f},
+    {"Chu_alert",        {{horn, 0, .08f, 294}, {horn, .13f, .2f, 392}}, .5f},
+    {"Tube_alert",       {{beep, 0, .06f, 440}, {beep, .07f, .06f, 554}, {beep, .14f, .1f, 659}}, .45f},
+    {"Slk_alert1",       {{beep, 0, .14f, 196, 4}, {beep, .18f, .2f, 247, -4}}, .5f},
+    {"Fod_hit",          {{metal, 0, .2f, 540}, {spring, .03f, .2f, 330, -7, .4f}}},
+    {"Ham_hit1",         {{metal, 0, .3f, 290}, {thud, 0, .15f, 120, -7}}},
+    {"Ziv_damage",       {{metal, 0, .22f, 430}, {beep, .08f, .22f, 520, -12, .3f}}},
+    {"ST_hit",           {{metal, 0, .25f, 360}, {beep, .08f, .25f, 350, -10, .3f}}},
+    {"Slk_hit1",         {{metal, 0, .25f, 250}, {spring, .05f, .4f, 260, -5, .5f}}},
+    {"Slk_hit2",         {{metal, 0, .3f, 220}, {beep, .08f, .3f, 260, -12, .3f}}},
+    {"ArfD_stunned",     {{metal, 0, .12f, 700}, {whistle, .04f, .2f, 1100, -9, .5f}}, .6f},
+    {"Arf_death2",       {{metal, 0, .2f, 320}, {whistle, .05f, .5f, 620, -14, .5f}}},
+    {"Fod_destroy",      {{burst, 0, .4f, 520, -12}, {metal, .04f, .2f, 620, 0, .5f},
+                          {metal, .2f, .15f, 890, 0, .25f}}, .8f},
+    {"Fod3_attack",      {{beep, 0, .45f, 620, 14}}, .4f},
+    {"Fod4_attack",      {{metal, 0, .05f, 820}, {metal, .11f, .08f, 700}}, .55f},
+    {"Arf_attack2",      {{whoosh, 0, .1f, 800, 7, .5f}, {thud, .13f, .1f, 190, -7}}, .6f},
+    {"ST_attack",        {{beep, 0, .3f, 1300, -17}, {crackle, 0, .3f, 3500, 0, .5f}}, .5f},
+    {"Slk_attack1",      {{bubble, 0, .14f, 170, 12}, {whoosh, .04f, .15f, 900, 5, .3f}}, .6f},
+    {"Mon_Light",        {{crackle, 0, .25f, 3400, -12}, {burst, .06f, .55f, 330, -9}}, .75f},
+    {"Chu_cock",         {{wood, 0, .04f, 900}, {wood, .07f, .04f, 1050}, {metal, .14f, .08f, 1200}}, .5f},
+    {"Chu_throw",        {{thud, 0, .08f, 200, 7}, {whoosh, .02f, .22f, 600, 14, .5f}}, .6f},
+    {"Chu_splash",       {{burst, 0, .35f, 1400, -10}, {bubble, .1f, .07f, 380, 12, .6f}}},
+    {"Ziv_saucehit",     {{bubble, 0, .12f, 330, -12}, {burst, 0, .12f, 900, -7, .4f}}, .6f},
+    {"Tube_spawn",       {{bubble, 0, .1f, 260, 12}, {bubble, .12f, .1f, 390, 12}}, .6f},
+    {"Tube_pop",         {{bubble, 0, .05f, 520, 19}, {rustle, 0, .06f, 2200, 0, .5f}}},
+};
+
+/// What townsfolk give out when they are bumped.
+const Effect townEffects[] = {
+    {"xylo_1",     {{marimba, 0, .15f, 523}}, .5f},
+    {"xylo_2",     {{marimba, 0, .15f, 587}}, .5f},
+    {"xylo_3",     {{marimba, 0, .15f, 659}}, .5f},
+    {"xylo_4",     {{marimba, 0, .15f, 784}}, .5f},
+    {"xylo_5",     {{marimba, 0, .15f, 880}}, .5f},
+    {"clarinet_1", {{reed, 0, .25f, 294, 2}}, .45f},
+    {"clarinet_2", {{reed, 0, .25f, 330, -2}}, .45f},
+    {"clarinet_3", {{reed, 0, .25f, 392, 5}}, .45f},
+    {"clarinet_4", {{reed, 0, .25f, 440, -5}}, .45f},
+    {"clarinet_5", {{reed, 0, .25f, 494, 1}}, .45f},
+    {"bad_notes_accguitar1", {{harp, 0, .2f, 196}, {harp, .03f, .2f, 277}}, .5f},
+    {"bad_notes_accguitar2", {{harp, 0, .2f, 247}, {harp, .03f, .2f, 262}}, .5f},
+    {"bad_notes_banjo1",     {{banjo, 0, .25f, 294, -1}}, .5f},
+    {"bad_notes_banjo2",     {{banjo, 0, .25f, 392, 2}}, .5f},
+    {"bad_notes_banjo3",     {{banjo, 0, .25f, 494, -3}}, .5f},
+    {"bad_notes_bassone1",   {{reed, 0, .25f, 98, -2}}, .5f},
+    {"bad_notes_bassone2",   {{reed, 0, .25f, 123, 2}}, .5f},
+    {"bad_notes_bassone3",   {{reed, 0, .25f, 147, -4}}, .5f},
+    {"bad_notes_piano1",     {{pan, 0, .15f, 262}, {pan, 0, .15f, 277}}, .5f},
+    {"bad_notes_piano2",     {{pan, 0, .15f, 349}, {pan, 0, .15f, 494}}, .5f},
+    {"bad_notes_piano3",     {{pan, 0, .15f, 440}, {pan, 0, .15f, 466}}, .5f},
+    {"bad_notes_piano4",     {{pan, 0, .15f, 523}, {pan, 0, .15f, 740}}, .5f},
+    {"bad_notes_trumpet1",   {{horn, 0, .22f, 349, -3}}, .45f},
+    {"bad_notes_trumpet2",   {{horn, 0, .22f, 415, 2}}, .45f},
+    {"bad_notes_trumpet3",   {{horn, 0, .22f, 523, -6}}, .45f},
+    {"bad_notes_ukeleli",    {{banjo, 0, .2f, 440}, {banjo, .03f, .2f, 622}}, .5f},
+    {"bad_notes_violin1",    {{organ, 0, .25f, 659, -2}}, .4f},
+    {"bad_notes_violin2",    {{organ, 0, .25f, 784, 3}}, .4f},
+    {"cover",          {{metal, 0, .2f, 480}}, .5f},
+    {"drum",           {{thud, 0, .18f, 160, -5}}, .6f},
+    {"Check",          {{wood, 0, .06f, 980}}, .5f},
+    {"Bounce",         {{spring, 0, .25f, 260, 7}}, .5f},
+    {"Bowl_hitplate",  {{metal, 0, .2f, 760}}, .5f},
+    {"Bump_beep1",     {{beep, 0, .12f, 698}}, .4f},
+    {"Bump_hit1",      {{thud, 0, .12f, 220, -5}}, .6f},
+    {"Bump_hit2",      {{wood, 0, .08f, 440}}, .6f},
+    {"Bus_dooropen",   {{creak, 0, .25f, 160, 5}}, .4f},
+    {"CarAlarm",       {{whistle, 0, .12f, 880, 5}, {whistle, .18f, .12f, 880, 5}}, .4f},
+    {"Gate_hit2",      {{metal, 0, .25f, 260}}, .5f},
+    {"Metal_tube_hit", {{metal, 0, .25f, 610}}, .5f},
+    {"NPC_QB_jump",    {{whistle, 0, .14f, 440, 12}}, .4f},
+    {"Pop_in",         {{bubble, 0, .08f, 380, 15}}, .5f},
+    {"Pop_out",        {{bubble, 0, .08f, 900, -15}}, .5f},
+    {"Sailflap",       {{rustle, 0, .07f, 600}, {rustle, .09f, .07f, 500}}, .5f},
+    {"SlapLeaf_hit",   {{rustle, 0, .08f, 1900}}, .5f},
+    {"laugh",          {{flute, 0, .04f, 880, -2}, {flute, .12f, .04f, 830, -2},
+                        {flute, .24f, .04f, 784, -2}, {flute, .36f, .09f, 698, -3}}, .4f},
+};
+// clang-format on
+
+}  // namespace
+
+void addWorldSounds(authoring::Package& boot) {
+    addEffects(boot, menuEffects);
+    addEffects(boot, pickupEffects);
+    addEffects(boot, objectEffects);
+    addEffects(boot, loopingEffects);
+    addEffects(boot, creatureEffects);
+    addEffects(boot, townEffects);
+}
+
+}  // namespace sample

@@ -16,8 +16,13 @@ constexpr Color white = rgb(0xFFFFFF);
 constexpr Color deepGold = rgb(0xE89B1C);
 constexpr Color cherry = rgb(0xE83A4A);
 
+/// Alike from the front and the back, since the light turns with it.
 Mesh lit(const Mesh& mesh) {
-    return mesh.baked({0.45f, 0.65f, 0.6f}, rgb(0x686050), rgb(0xB4B4C4));
+    const auto light = [](const Vertex& vertex) {
+        const xVec3& normal = vertex.normal;
+        return mix(rgb(0xA89CA8), white, 0.4f + 0.45f * normal.y + 0.55f * std::abs(normal.z));
+    };
+    return mesh.tintedBy(light).unlit();
 }
 
 Mesh slab(const xVec3& size, const xVec3& center, Color color) {

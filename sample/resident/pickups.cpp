@@ -17,6 +17,13 @@ Color actionLine(float u, float v) {
     return Color{}.withAlpha((1.0f - u) * smoothStep(0.5f, 0.0f, std::abs(v - 0.5f)));
 }
 
+/// What shiny things reflect: dark, with a pale rim and one highlight.
+Color bubbleSheen(float u, float v) {
+    const float rim = smoothStep(0.3f, 0.5f, xVec2{u - 0.5f, v - 0.5f}.length());
+    const float highlight = smoothStep(0.2f, 0.05f, xVec2{u - 0.35f, v - 0.3f}.length());
+    return mix(mix(rgb(0x0A0C14), rgb(0x6C8CB0), rim), {}, highlight);
+}
+
 void addRewardStock(Scene& boot) {
     constexpr int stockPerColor = 10;
     for (u8 color = 0; color < shinyColorCount; ++color) {
@@ -35,6 +42,7 @@ void addPickups(Disc& disc) {
         boot.table<PickupTable>().add(name, boot.model(collectableModel(kind), collectable(kind)));
     }
     addRewardStock(boot);
+    boot.bareTexture("bubble", Image::painted(64, 64, bubbleSheen));
     boot.bareTexture("ACTIONLINES", Image::painted(32, 16, actionLine));
 }
 

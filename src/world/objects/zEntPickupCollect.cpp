@@ -269,12 +269,16 @@ void showDeferredSpatula() {
 
 void zEntPickup_CheckAllPickupsAgainstPlayer(xScene*, float) {
     const xEnt& player = globals.player.ent;
-    xGridCheckPosition(&colls_grid, xEntGetPos(&player), player.bound.cull, [](xEnt* ent) {
+    const auto check = [](xEnt* ent) {
         if (auto* pickup = objectCast<zEntPickup>(ent)) {
             CheckPickupAgainstPlayer(*pickup);
         }
         return true;
-    });
+    };
+    // In a scene only a few units wide, even a pickup is too big for the first grid's cells.
+    for (xGrid* grid : {&colls_grid, &colls_oso_grid}) {
+        xGridCheckPosition(grid, xEntGetPos(&player), player.bound.cull, check);
+    }
 }
 
 void zEntPickup_DoPickup(zEntPickup* pickup) {

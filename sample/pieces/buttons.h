@@ -1,0 +1,23 @@
+#pragma once
+
+/// Buttons, each set in a socket that stays put. They are red until pressed, and then green.
+
+#include "authoring/Scene.h"
+#include "authoring/objects/Button.h"
+
+namespace sample {
+
+/// A toadstool cap, two units across, that is pressed by stepping or landing on it.
+authoring::Button& floorButton(authoring::Scene& scene, const authoring::Name& name,
+                               const xVec3& ground);
+
+/// A square slab that is down only while something weighs on it.
+authoring::Button& pressurePlate(authoring::Scene& scene, const authoring::Name& name,
+                                 const xVec3& ground);
+
+/// A target for blows and for all that is thrown or bowled. `center` lies on the wall, and a melee
+/// attack reaches about 0.7 above the floor.
+authoring::Button& wallButton(authoring::Scene& scene, const authoring::Name& name,
+                              const xVec3& center, float yaw);
+
+}  // namespace sample

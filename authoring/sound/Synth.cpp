@@ -72,7 +72,8 @@ private:
     u32 phase_ = 0;
 };
 
-/// White noise through a band-pass filter, about equally loud at any frequency and width.
+/// White noise through a band-pass filter, and a low-pass that takes the hiss off that. It is about
+/// equally loud at any frequency and width.
 class TunedNoise {
 public:
     explicit TunedNoise(const Timbre& timbre) : level_(timbre.noise), width_(timbre.noiseWidth) {}
@@ -80,14 +81,16 @@ public:
     void addBlock(float* output, float frequency, Ramp envelope) {
         const float g = std::tan(turn / 2 * std::min(frequency, highestFrequency));
         const float scale = 1.0f / (1.0f + g * (g + width_));
-        const float loudness = level_ * std::sqrt(width_ / g);
+        const float loudness = 1.4f * level_ * std::sqrt(width_ / g);
+        const float smoothing = 2.0f * g / (1.0f + 2.0f * g);
         float level = envelope.from;
         for (u32 index = 0; index < blockSamples; ++index) {
             const float white = dice_.between(-1.0f, 1.0f);
             const float band = scale * (bandState_ + g * (white - lowState_));
             bandState_ = 2.0f * band - bandState_;
             lowState_ += 2.0f * g * band;
-            output[index] += band * loudness * level;
+            smoothed_ += smoothing * (band - smoothed_);
+            output[index] += smoothed_ * loudness * level;
             level += envelope.step();
         }
     }
@@ -98,6 +101,7 @@ private:
     Dice dice_{1};
     float bandState_ = 0.0f;
     float lowState_ = 0.0f;
+    float smoothed_ = 0.0f;
 };
 
 float swing(const Wobble& wobble, float time) {

@@ -148,7 +148,7 @@ void addMusic(Package& mnu5) {
         const Tune tune = row.compose();
         Wave wave = tune.wave();
         wave.echo(echoDelay, row.echo).loop(tune.seconds() - restartTime);
-        addStream(mnu5, musicTrackName(row.track), wave.fadeEnds(dipTime).normalize(0.7f));
+        addStream(mnu5, musicTrackName(row.track), wave.fadeEnds(dipTime).normalize(0.55f));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "authoring/Disc.h"
 
-/// Sounds in BOOT that the game never asks for by itself: for links, menus and pickup tables.
+/// Sounds in BOOT that the game never asks for by itself: for sound objects and the HUD's meters.
 namespace sample::sounds {
 
 inline constexpr const char* menuMove = "menu_move";

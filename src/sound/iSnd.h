@@ -62,7 +62,7 @@ bool iSndIsPlayingByHandle(u32 handle);
 bool iSndIsPlaying(u32 id);
 bool iSndIsPlaying(u32 id, const void* parent);
 
-/// A linear volume as a mixer level.
+/// A volume as a mixer level, in tenths of a decibel.
 s32 iVolFromX(float volume);
 
 // For the disc messages and the reset button.

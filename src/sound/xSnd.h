@@ -2,7 +2,8 @@
 
 /// The one way to make a sound. A sound is named by the hash of its asset's name; a play gives a
 /// handle, or 0 when nothing has started. Handles are never reused, so a stale one does no harm.
-/// Volumes are linear, from 0 to 1; pitches are in semitones; times are in seconds.
+/// Volumes are shares of power, from 0 to 1, so that 0.5 is 3 dB down. Pitches are in semitones and
+/// times in seconds.
 
 #include <array>
 #include <optional>

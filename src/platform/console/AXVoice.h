@@ -71,4 +71,7 @@ namespace console {
 
 std::span<AXVoice, AXVoiceCount> voices();
 
+/// Mixes the voices, plays the result, and calls the game back.
+void runAudioFrame();
+
 }  // namespace console

@@ -67,7 +67,25 @@ s16 toOutput(float sample) {
     return static_cast<s16>(std::clamp(sample, -32768.0f, 32767.0f));
 }
 
-void runAudioFrame() {
+AXVoice* takeLeastImportant(u32 priority) {
+    AXVoice& least = *std::ranges::min_element(allVoices, {}, &AXVoice::priority);
+    if (least.priority >= priority) {
+        return nullptr;
+    }
+    if (least.onDropped) {
+        least.onDropped(&least);
+    }
+    AXFreeVoice(&least);
+    return &least;
+}
+
+}  // namespace
+
+std::span<AXVoice, AXVoiceCount> console::voices() {
+    return allVoices;
+}
+
+void console::runAudioFrame() {
     Bus bus;
     for (AXVoice& voice : allVoices) {
         addVoice(bus, voice);
@@ -87,29 +105,11 @@ void runAudioFrame() {
     }
 }
 
-AXVoice* takeLeastImportant(u32 priority) {
-    AXVoice& least = *std::ranges::min_element(allVoices, {}, &AXVoice::priority);
-    if (least.priority >= priority) {
-        return nullptr;
-    }
-    if (least.onDropped) {
-        least.onDropped(&least);
-    }
-    AXFreeVoice(&least);
-    return &least;
-}
-
-}  // namespace
-
-std::span<AXVoice, AXVoiceCount> console::voices() {
-    return allVoices;
-}
-
 void AXInit() {
     allVoices = {};
     residue = {};
     frameCallback = nullptr;
-    OSSetAudioFrameCallback(runAudioFrame);
+    OSSetAudioFrameCallback(console::runAudioFrame);
 }
 
 void AXQuit() {

@@ -7,9 +7,9 @@
 
 namespace {
 
-/// 0 at the left, 0.5 in the centre and 1 at the right, which is one step nearer to the centre.
-float rightwardness(s32 pan) {
-    const s32 side = pan < MIXPanCentre ? MIXPanCentre - MIXPanLeft : MIXPanRight - MIXPanCentre;
+/// 0 at the right, 0.5 in the centre and 1 at the left, which is one step nearer to the centre.
+float leftwardness(s32 pan) {
+    const s32 side = pan < MIXPanCentre ? MIXPanCentre - MIXPanRight : MIXPanLeft - MIXPanCentre;
     return 0.5f + 0.5f * static_cast<float>(pan - MIXPanCentre) / static_cast<float>(side);
 }
 
@@ -20,8 +20,8 @@ console::StereoPair gainOf(const console::MixChannel& channel, OSSoundMode mode)
         return {};
     }
     const float gain = std::pow(10.0f, static_cast<float>(level) / 200.0f);
-    const float right = rightwardness(mode == OSSoundMode::Mono ? MIXPanCentre : channel.pan);
-    return {gain * std::sqrt(1.0f - right), gain * std::sqrt(right)};
+    const float left = leftwardness(mode == OSSoundMode::Mono ? MIXPanCentre : channel.pan);
+    return {gain * std::sqrt(left), gain * std::sqrt(1.0f - left)};
 }
 
 void adjustLevel(s32& level, s32 change) {
@@ -60,7 +60,7 @@ void MIXAdjustFader(AXVoice* voice, s32 change) {
 }
 
 void MIXAdjustPan(AXVoice* voice, s32 change) {
-    voice->channel.pan = std::clamp(voice->channel.pan + change, MIXPanLeft, MIXPanRight);
+    voice->channel.pan = std::clamp(voice->channel.pan + change, MIXPanRight, MIXPanLeft);
 }
 
 s32 MIXGetInput(const AXVoice* voice) {

@@ -11,9 +11,10 @@ struct AXVoice;
 constexpr s32 MIXSilence = -904;
 constexpr s32 MIXFullLevel = 0;
 
-constexpr s32 MIXPanLeft = 0;
+/// A pan grows along a camera's `right` axis, which points to the left of its picture.
+constexpr s32 MIXPanRight = 0;
 constexpr s32 MIXPanCentre = 64;
-constexpr s32 MIXPanRight = 127;
+constexpr s32 MIXPanLeft = 127;
 
 void MIXInit();
 

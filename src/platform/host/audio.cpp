@@ -20,9 +20,10 @@ constexpr u32 samplesIn(u32 milliseconds) {
 }
 
 // Sound comes a frame's worth at a time, and the device has a clock of its own. So its queue is
-// given a cushion whenever it has run dry, and is kept from growing into a noticeable delay.
+// given a cushion whenever it has run dry, which outlasts a frame of 50 ms, and is kept from
+// growing into a delay of more than about 80 ms.
 constexpr u32 cushionSamples = samplesIn(50);
-constexpr u32 mostQueuedSamples = samplesIn(200);
+constexpr u32 mostQueuedSamples = samplesIn(70);
 
 SDL_AudioDeviceID device = 0;
 std::optional<WavFile> wavFile;
@@ -53,7 +54,7 @@ void openDevice() {
         return;
     }
     const SDL_AudioSpec format = {
-        .freq = audioRate, .format = AUDIO_S16SYS, .channels = audioChannels, .samples = 512};
+        .freq = audioRate, .format = AUDIO_S16SYS, .channels = audioChannels, .samples = 256};
     device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device != 0) {
         SDL_PauseAudioDevice(device, 0);

@@ -99,9 +99,9 @@ void PlatformVoice::iSndCalcVol() {
 
 void PlatformVoice::iSndCalcVol3d() {
     const xVec3 offset = info().heardPosition - gSnd.heardPos;
-    const s32 rightward = saturate<s8>(MIXPanCentre * offset.normal().dot(gSnd.heardRight));
+    const s32 sideways = saturate<s8>(MIXPanCentre * offset.normal().dot(gSnd.heardRight));
     applyMix(gainAt(offset.length2(), info()),
-             std::clamp(MIXPanCentre + rightward, MIXPanLeft, MIXPanRight));
+             std::clamp(MIXPanCentre + sideways, MIXPanRight, MIXPanLeft));
 }
 
 void PlatformVoice::applyMix(float gain, s32 pan) {

@@ -143,14 +143,13 @@ void StreamVoice::update() {
         state = ReleaseDue;
     } else {
         iSndVolUpdate();
-        if (state.has({FromMemory, MemoryWanted})) {
-            fetchMemoryBlock();
+        if (wantsMemoryBlock()) {
+            takeMemoryBlock(iCSSoundGetData(&info()));
         }
     }
 }
 
-void StreamVoice::fetchMemoryBlock() {
-    const std::span<const u8> block = iCSSoundGetData(&info());
+void StreamVoice::takeMemoryBlock(std::span<const u8> block) {
     if (block.empty()) {
         return;
     }

@@ -43,6 +43,11 @@ public:
     /// Takes a console voice for the sound that `start` is to play.
     bool take(u32 priority);
 
+    /// A memory stream's next block, which must stay where it is until the one after is wanted. An
+    /// empty one leaves it wanted.
+    bool wantsMemoryBlock() const { return state.has(StreamState::MemoryWanted); }
+    void takeMemoryBlock(std::span<const u8> block);
+
     bool isActive() const override;
     bool isSounding() const override;
 
@@ -67,7 +72,6 @@ private:
     void beginRunning();
 
     void readNextChunk();
-    void fetchMemoryBlock();
     void refillIdleHalf();
     void transfer(std::span<const u8> data, u32 destination, u32 space);
     void onChunkRead(u32 length);

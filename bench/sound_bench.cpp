@@ -1,0 +1,50 @@
+// All 64 voices should mix at a hundred times real time or more.
+
+#include <benchmark/benchmark.h>
+
+#include "authoring/sound/Adpcm.h"
+#include "authoring/sound/Synth.h"
+#include "platform/console/AXVoice.h"
+#include "platform/console/aram.h"
+#include "platform/console/mix.h"
+
+namespace {
+
+using namespace authoring;
+
+void startVoices(const sDSPADPCM& sample) {
+    AXAdpcm decoder;
+    for (u32 pair = 0; pair < adpcm::predictorCount; ++pair) {
+        decoder.predictors[pair] = {sample.coefficients[pair][0], sample.coefficients[pair][1]};
+    }
+    for (u32 index = 0; index < AXVoiceCount; ++index) {
+        AXVoice* voice = AXAcquireVoice(0, nullptr, index);
+        AXSetVoiceAddr(voice, {true, sample.loopStart, sample.loopEnd, sample.start});
+        AXSetVoiceAdpcm(voice, decoder);
+        AXSetVoiceSrcRatio(voice, 0xC000 + index * 0x200);  // Around the output's rate.
+        AXSetVoiceState(voice, AXVoiceState::Running);
+        MIXInitChannel(voice, MIXFullLevel, static_cast<s32>(2 * index), -200);
+        MIXUnMute(voice);
+    }
+    MIXUpdateSettings();
+}
+
+void SoundMix64Voices(benchmark::State& state) {
+    const Timbre busy = {.partials = {{{1, 0.4f}, {3, 0.2f}}}, .noise = 0.1f};
+    const EncodedSound sound = encodeAdpcm(synthesize(Note{busy, 0.0f, 1.0f}));
+    ARQRequest request = {.source = sound.frames.view()};
+    ARQPostRequest(&request);
+    OSEnableInterrupts();
+
+    AXInit();
+    startVoices(sound.header);
+    for (auto _ : state) {
+        console::runAudioFrame();
+    }
+    AXQuit();
+    state.counters["times real time"] = {1.0 / OSAudioFramesPerSecond,
+                                         benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(SoundMix64Voices)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -7,20 +7,17 @@
 #include "platform/console/AXVoice.h"
 #include "platform/console/aram.h"
 #include "platform/console/mix.h"
+#include "sound/voices/PlatformVoice.h"
 
 namespace {
 
 using namespace authoring;
 
 void startVoices(const sDSPADPCM& sample) {
-    AXAdpcm decoder;
-    for (u32 pair = 0; pair < adpcm::predictorCount; ++pair) {
-        decoder.predictors[pair] = {sample.coefficients[pair][0], sample.coefficients[pair][1]};
-    }
     for (u32 index = 0; index < AXVoiceCount; ++index) {
         AXVoice* voice = AXAcquireVoice(0, nullptr, index);
         AXSetVoiceAddr(voice, {true, sample.loopStart, sample.loopEnd, sample.start});
-        AXSetVoiceAdpcm(voice, decoder);
+        AXSetVoiceAdpcm(voice, consoleDecoderOf(sample));
         AXSetVoiceSrcRatio(voice, 0xC000 + index * 0x200);  // Around the output's rate.
         AXSetVoiceState(voice, AXVoiceState::Running);
         MIXInitChannel(voice, MIXFullLevel, static_cast<s32>(2 * index), -200);

@@ -19,8 +19,7 @@ std::optional<FileSpan> findSamples(u32 id) {
 void play(const SoundRecord& record) {
     AXVoice voice;
     voice.addresses = {record.loops != 0, record.loopStart, record.loopEnd, record.start};
-    voice.decoder.predictors.fill({record.coefficients[0][0], record.coefficients[0][1]});
-    voice.decoder.context = consoleContextOf(record.context);
+    voice.decoder = consoleDecoderOf(record);
     voice.loopContext = consoleContextOf(record.loopContext);
     AXSetVoiceSrcRatio(&voice, record.sampleRate * 2);
 

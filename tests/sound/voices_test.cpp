@@ -37,14 +37,9 @@ protected:
         ARQPostRequest(&request);
         OSPoll();
 
-        AXAdpcm decoder = {.context = consoleContextOf(sound.header.context)};
-        for (u32 pair = 0; pair < adpcm::predictorCount; ++pair) {
-            const auto& weights = sound.header.coefficients[pair];
-            decoder.predictors[pair] = {weights[0], weights[1]};
-        }
         voice = AXAcquireVoice(0, nullptr, 0);
         AXSetVoiceAddr(voice, {false, parking, sound.header.loopEnd, sound.header.start});
-        AXSetVoiceAdpcm(voice, decoder);
+        AXSetVoiceAdpcm(voice, consoleDecoderOf(sound.header));
         AXSetVoiceSrcRatio(voice, unitRatio);
         AXSetVoiceState(voice, AXVoiceState::Running);
         MIXInitChannel(voice, MIXFullLevel, MIXPanLeft, MIXFullLevel);

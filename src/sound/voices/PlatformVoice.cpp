@@ -41,6 +41,14 @@ AXAdpcmContext consoleContextOf(const StoredAdpcmContext& stored) {
     return {static_cast<u8>(stored.header), {stored.last, stored.beforeLast}};
 }
 
+AXAdpcm consoleDecoderOf(const sDSPADPCM& sample) {
+    AXAdpcm decoder = {.context = consoleContextOf(sample.context)};
+    for (u32 pair = 0; pair < adpcm::predictorCount; ++pair) {
+        decoder.predictors[pair] = {sample.coefficients[pair][0], sample.coefficients[pair][1]};
+    }
+    return decoder;
+}
+
 void PlatformVoice::suspend(bool suspended) {
     run(!suspended && isSounding());
 }
@@ -60,11 +68,7 @@ bool PlatformVoice::acquire(u32 consolePriority) {
 }
 
 void PlatformVoice::setDecoder(const sDSPADPCM& sample) {
-    AXAdpcm decoder = {.context = consoleContextOf(sample.context)};
-    for (u32 pair = 0; pair < adpcm::predictorCount; ++pair) {
-        decoder.predictors[pair] = {sample.coefficients[pair][0], sample.coefficients[pair][1]};
-    }
-    AXSetVoiceAdpcm(consoleVoice, decoder);
+    AXSetVoiceAdpcm(consoleVoice, consoleDecoderOf(sample));
     AXSetVoiceSrcType(consoleVoice, AXSrcType::Linear);
 }
 

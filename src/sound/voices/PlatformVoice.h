@@ -68,3 +68,4 @@ constexpr u32 consolePriorityOf(u32 priority) {
 }
 
 AXAdpcmContext consoleContextOf(const StoredAdpcmContext& stored);
+AXAdpcm consoleDecoderOf(const sDSPADPCM& sample);

@@ -24,6 +24,8 @@ void writeDisc(const std::filesystem::path& folder) {
     addWorldSounds(disc.resident("BOOT"));
     addMusic(disc.resident("MNU5"));
     addPickups(disc);
+    addHud(disc);
+    addDialogBoxes(disc);
 
     addMossgate(disc);
 

@@ -41,6 +41,32 @@ Glyph cutToShape(const FT_GlyphSlotRec& slot) {
     return glyph;
 }
 
+/// The coverage at (x, y) of the shape when it is grown by `radius`.
+float grownCoverage(const Image& shape, int x, int y, int radius) {
+    float coverage = 0.0f;
+    for (int row = std::max(y - radius, 0); row <= std::min(y + radius, shape.height - 1); ++row) {
+        for (int column = std::max(x - radius, 0); column <= std::min(x + radius, shape.width - 1);
+             ++column) {
+            const float within = std::min(radius + 1.0f - std::hypotf(column - x, row - y), 1.0f);
+            coverage = std::max(coverage, within * shape.at(column, row).a / 255.0f);
+        }
+    }
+    return coverage;
+}
+
+Glyph outlined(const Glyph& glyph, int radius) {
+    const Image& shape = glyph.image;
+    Image image(shape.width + 2 * radius, shape.height + 2 * radius);
+    for (int y = -radius; y < shape.height + radius; ++y) {
+        for (int x = -radius; x < shape.width + radius; ++x) {
+            const Color fill = Color{} * grownCoverage(shape, x, y, 0);
+            image.at(x + radius, y + radius) =
+                fill.withAlpha(grownCoverage(shape, x, y, radius)).bytes();
+        }
+    }
+    return {image, glyph.ascent + radius};
+}
+
 char32_t codePointOf(u8 character, const font_asset& font) {
     constexpr u8 firstSmallAccented = 0xE0;
     constexpr u8 caseBit = 0x20;
@@ -94,7 +120,13 @@ Glyph Typeface::drawScaled(char32_t character, const xVec2& scale) const {
         throw Error(std::string(lettering_.file) + " cannot draw character " +
                     std::to_string(character));
     }
-    return cutToShape(*face_->face->glyph);
+    const Glyph glyph = cutToShape(*face_->face->glyph);
+    return lettering_.outline > 0 ? outlined(glyph, lettering_.outline) : glyph;
+}
+
+xVec2 naturalFontSize(u32 fontID) {
+    const font_asset& font = default_font_assets[fontID];
+    return {NSCREENX(font.du + font.space_x), NSCREENY(font.dv)};
 }
 
 Image blankFontSheet(int width, int height) {

@@ -14,6 +14,7 @@ struct Lettering {
     std::string_view file;  ///< Such as "DejaVuSans-Bold.ttf".
     float pixelsPerEm = 16.0f;
     float narrowing = 1.0f;  ///< The share of their own width that glyphs keep.
+    int outline = 0;         ///< Pixels of black around each glyph, whatever the text's colour.
 };
 
 /// White, with its shape in alpha, and cut to that shape.
@@ -38,6 +39,9 @@ private:
     std::unique_ptr<Face> face_;
     Lettering lettering_;
 };
+
+/// The size, in screen units, at which a pixel of one of the game's fonts is one of the picture.
+xVec2 naturalFontSize(u32 fontID);
 
 /// A texture for `drawFont` to draw on.
 Image blankFontSheet(int width, int height);

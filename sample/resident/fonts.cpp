@@ -20,7 +20,7 @@ void addFontTextures(Package& package) {
     const font_asset& numbers = default_font_assets[FontID::Numbers];
 
     Image sheet = blankFontSheet(256, 256);
-    drawFont(sheet, heading, {"DejaVuSerif-Bold.ttf", 20.0f, 0.92f}, 18, 1);
+    drawFont(sheet, heading, {"DejaVuSerif-Bold.ttf", 20.0f, 0.92f}, 17, 1);
     drawFont(sheet, default_font_assets[FontID::Tiny], {"DejaVuSansMono.ttf", 9.0f}, 7, 0);
     package.bareTexture(heading.tex, sheet);
 
@@ -29,7 +29,7 @@ void addFontTextures(Package& package) {
     package.bareTexture(body.tex, sheet);
 
     sheet = blankFontSheet(128, 128);
-    drawFont(sheet, numbers, {boldSans, 35.0f, 0.92f}, 28, 2);
+    drawFont(sheet, numbers, {boldSans, 33.0f, 0.92f, 2}, 28, 0);
     package.bareTexture(numbers.tex, sheet);
 }
 

@@ -16,6 +16,12 @@ void addCardPictures(authoring::Disc& disc);
 /// as "{i:button_A}" (A, B, X, Y, Z, L, R, START, PAD, STICK and CAMERA).
 void addFonts(authoring::Disc& disc);
 
+/// The meters with their icons, and the combo message.
+void addHud(authoring::Disc& disc);
+
+/// The text boxes that all conversations share; see pieces/talk.h.
+void addDialogBoxes(authoring::Disc& disc);
+
 /// The pickup table with a model for every kind, and the stock of reward pickups.
 void addPickups(authoring::Disc& disc);
 

@@ -7,6 +7,7 @@
 #include "player/anim/zPlayerAnimTables.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
+#include "ui/hud/xHudModel.h"
 #include "world/entity/zEnt.h"
 
 namespace {
@@ -55,7 +56,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_SlickShield
     nullptr,  // ZNPC_AnimTable_SuperFriend
     nullptr,  // ZNPC_AnimTable_ThunderCloud
-    nullptr,  // XHUD_AnimTable_Idle
+    XHUD_AnimTable_Idle,
     nullptr,  // ZNPC_AnimTable_NightLight
     nullptr,  // ZNPC_AnimTable_HazardStd
     nullptr,  // ZNPC_AnimTable_FloatDevice

@@ -25,10 +25,14 @@ std::string_view firstCharacters(const char* text, std::size_t count) {
 void xfont::init() {
     active_fonts_size = 0;
     for (const font_asset& asset : default_font_assets) {
-        auto* texture = xSTFindAsset(xStrHash(asset.tex)).object<RwTexture>(AssetType::Texture);
-        if (texture && init_font_data(active_fonts[active_fonts_size], asset, *texture)) {
-            ++active_fonts_size;
-        }
+        load(asset, xSTFindAsset(xStrHash(asset.tex)).object<RwTexture>(AssetType::Texture));
+    }
+}
+
+void xfont::load(const font_asset& asset, RwTexture* texture) {
+    if (texture && active_fonts_size < active_fonts.size() &&
+        init_font_data(active_fonts[active_fonts_size], asset, *texture)) {
+        ++active_fonts_size;
     }
 }
 

@@ -6,7 +6,9 @@
 #include "foundation/math/basic_rect.h"
 #include "platform/base/vectors.h"
 
+struct font_asset;
 struct RwRaster;
+struct RwTexture;
 
 inline constexpr basic_rect<float> screen_bounds = {0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -24,6 +26,9 @@ struct xfont {
 
     /// Builds the fonts from their textures. One that is missing leaves no gap in the ids.
     static void init();
+
+    /// Gives the font the next id, unless its texture cannot be read.
+    static void load(const font_asset& asset, RwTexture* texture);
     static u32 loaded_count();
 
     static constexpr xfont create() { return {}; }

@@ -21,7 +21,6 @@
 #include "ui/text/xTextBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/render.h"
-#include "unbuilt/ui.h"
 #include "unbuilt/world.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"

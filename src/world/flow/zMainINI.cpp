@@ -14,6 +14,7 @@
 #include "platform/console/os.h"
 #include "player/zEntPlayerMotion.h"
 #include "render/camera/zCameraTuning.h"
+#include "ui/talk/zTalkBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "unbuilt/render.h"

@@ -6,6 +6,7 @@
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerSound.h"
 #include "sound/zMusic.h"
+#include "ui/hud/zHud.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/packages.h"
 #include "unbuilt/render.h"

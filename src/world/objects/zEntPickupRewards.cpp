@@ -108,12 +108,16 @@ void zEntPickup_GiveAllRewardsNow() {
     }
 }
 
-void zEntPickup_CreditShiny(ShinyColor color) {
+s32 zEntPickup_ShinyValue(ShinyColor color) {
     const zGlobalSettings& g = globals.g;
     const s32 values[] = {g.ShinyValuePurple, g.ShinyValueBlue, g.ShinyValueGreen,
                           g.ShinyValueYellow, g.ShinyValueRed};
+    return isKnown(color) ? values[static_cast<int>(color)] : 0;
+}
+
+void zEntPickup_CreditShiny(ShinyColor color) {
     if (isKnown(color)) {
-        const s64 total = s64{globals.player.shinies} + values[static_cast<int>(color)];
+        const s64 total = s64{globals.player.shinies} + zEntPickup_ShinyValue(color);
         globals.player.shinies = std::clamp<s64>(total, 0, zPlayerRecord::maxShinies);
     }
 }

@@ -29,6 +29,9 @@ void zEntPickup_GiveAllRewardsNow();
 /// Adds what the settings make a colour worth to the player's count.
 void zEntPickup_CreditShiny(ShinyColor color);
 
+/// What the settings make a colour worth.
+s32 zEntPickup_ShinyValue(ShinyColor color);
+
 // For the scene and the pickups themselves.
 
 /// Before a scene's pickups are built.

@@ -14,6 +14,12 @@
 #include "render/light/xFog.h"
 #include "render/light/zLight.h"
 #include "sound/xSFX.h"
+#include "ui/hud/xHudMeter.h"
+#include "ui/hud/xHudModel.h"
+#include "ui/hud/xHudText.h"
+#include "ui/talk/zTalkBox.h"
+#include "ui/talk/zTaskBox.h"
+#include "ui/text/zTextBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "world/flow/zGlobals.h"
@@ -191,15 +197,23 @@ constexpr SceneKind dynamicKinds[] = {
     entity<Unbuilt>("game_object:Teleport", BaseType::TeleportBox, AssetType::Dynamic)
         .update<ownCallback>(),
     plain<Unbuilt>("game_object:BusStop", BaseType::BusStop, AssetType::Dynamic),
-    plain<Unbuilt>("game_object:text_box", BaseType::TextBox, AssetType::Dynamic),
-    plain<Unbuilt>("game_object:talk_box", BaseType::TalkBox, AssetType::Dynamic),
-    plain<Unbuilt>("game_object:task_box", BaseType::TaskBox, AssetType::Dynamic),
+    plain<ztextbox>("game_object:text_box", BaseType::TextBox, AssetType::Dynamic)
+        .init<&ztextbox::load>(),
+    plain<ztalkbox>("game_object:talk_box", BaseType::TalkBox, AssetType::Dynamic)
+        .init<&ztalkbox::load>(),
+    plain<ztaskbox>("game_object:task_box", BaseType::TaskBox, AssetType::Dynamic)
+        .init<&ztaskbox::load>()
+        .state<&ztaskbox::write, &ztaskbox::read>(),
     plain<Unbuilt>("game_object:BoulderGenerator", BaseType::BoulderGenerator, AssetType::Dynamic),
     plain<Unbuilt>("game_object:Taxi", BaseType::Taxi, AssetType::Dynamic),
-    plain<Unbuilt>("hud:model", BaseType::HudModel, AssetType::Dynamic),
-    plain<Unbuilt>("hud:meter:font", BaseType::HudFontMeter, AssetType::Dynamic),
-    plain<Unbuilt>("hud:meter:unit", BaseType::HudUnitMeter, AssetType::Dynamic),
-    plain<Unbuilt>("hud:text", BaseType::HudText, AssetType::Dynamic),
+    plain<xhud::model_widget>("hud:model", BaseType::HudModel, AssetType::Dynamic)
+        .init<&xhud::model_widget::load>(),
+    plain<xhud::font_meter_widget>("hud:meter:font", BaseType::HudFontMeter, AssetType::Dynamic)
+        .init<&xhud::font_meter_widget::load>(),
+    plain<xhud::unit_meter_widget>("hud:meter:unit", BaseType::HudUnitMeter, AssetType::Dynamic)
+        .init<&xhud::unit_meter_widget::load>(),
+    plain<xhud::text_widget>("hud:text", BaseType::HudText, AssetType::Dynamic)
+        .init<&xhud::text_widget::load>(),
     plain<Unbuilt>("game_object:bungee_hook", BaseType::BungeeHook, AssetType::Dynamic),
     plain<zCameraFly>("game_object:Flythrough", BaseType::FlyThrough, AssetType::Dynamic)
         .init<zCameraFly_Init>()

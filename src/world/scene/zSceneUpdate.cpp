@@ -5,6 +5,8 @@
 #include "render/visibility/xUpdateCull.h"
 #include "render/visibility/zLOD.h"
 #include "sound/xSFX.h"
+#include "ui/hud/zCombo.h"
+#include "ui/talk/zTalkBox.h"
 #include "unbuilt/bosses.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/render.h"
@@ -61,7 +63,6 @@ void updateNpcs(zScene* scene, float dt, bool paused) {
 }
 
 void updateInterface(zScene* scene, float dt) {
-    ztextbox::update_all(*scene, dt);
     ztalkbox::update_all(*scene, dt);
     gUIMgr.Update(scene, dt);
 }

@@ -1,0 +1,115 @@
+#include "sample/pieces/talk.h"
+
+#include "authoring/art/Image.h"
+#include "sample/art/colors.h"
+#include "sample/resident/resident.h"
+
+namespace sample {
+
+using namespace authoring;
+
+namespace {
+
+// The combo message knows these names, and keeps out of their way.
+constexpr const char* dialogBox = "DIALOG_TEXTBOX";
+constexpr const char* promptBox = "PROMPT_TEXTBOX";
+constexpr const char* quitBox = "QUIT_TEXTBOX";
+constexpr const char* hintBox = "MESSAGE_02_TEXTBOX";
+
+constexpr const char* nextText = "TALK NEXT TXT";
+constexpr const char* yesOrNoText = "TALK YES OR NO TXT";
+constexpr const char* skipText = "TALK SKIP TXT";
+
+/// Dark glass in a rim of bone, drawn at the size that it is shown.
+Image panel(const basic_rect<float>& box, float cornerRadius) {
+    const xVec2 size = {box.w, box.h};
+    return Image::painted(
+        static_cast<int>(size.x), static_cast<int>(size.y), [=](float u, float v) {
+            const auto intoCorner = [=](float at, float length) {
+                return std::max((std::abs(at - 0.5f) - 0.5f) * length + cornerRadius + 1.0f, 0.0f);
+            };
+            const float inside =
+                cornerRadius - xVec2{intoCorner(u, size.x), intoCorner(v, size.y)}.length();
+            const Color glass = mix(rgb(0x27384A), colors::ink, v).withAlpha(0.9f);
+            const Color color = mix(colors::oldBone, glass, inside - 2.0f);
+            return color.withAlpha(color.a * std::clamp(inside + 0.5f, 0.0f, 1.0f));
+        });
+}
+
+TextBox& placePanel(Scene& scene, const std::string& name, const basic_rect<float>& box) {
+    const Name backdrop = scene.bareTexture(name + " panel", panel(box, 16.0f));
+    return scene.place<TextBox>(name).at(box).colored(colors::ivory).backdrop(backdrop);
+}
+
+}  // namespace
+
+void addDialogBoxes(Disc& disc) {
+    Scene& scene = disc.resident("MNU5");
+    placePanel(scene, dialogBox, {40, 310, 560, 114}).margins(20, 12);
+    placePanel(scene, promptBox, {420, 427, 180, 34}).margins(8, 6).centered();
+    placePanel(scene, quitBox, {40, 427, 116, 34}).margins(8, 6).centered();
+    placePanel(scene, hintBox, {70, 404, 500, 46})
+        .margins(18, 12)
+        .centered()
+        .grows(zTextBoxAsset::Expand::Up, 92);
+
+    addText(scene, nextText, "{i:button_A} Go on");
+    addText(scene, yesOrNoText, "{i:button_A} Yes  {i:button_Y} No");
+    addText(scene, skipText, "{i:button_B} Skip");
+}
+
+std::string stressed(const std::string& words) {
+    return "{c=8FE3C8}" + words + "{~:c}";
+}
+
+Name speech(Package& package, Name name, const Speaker& speaker, const Pages& pages) {
+    const std::string heading =
+        speaker.name.empty() ? "" : "{c=FFD34E}" + speaker.name + "{~:c}{n}";
+    std::string text;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        text += (page == 0 ? "" : "{pb}") + heading;
+        if (speaker.voice) {
+            const std::string line = name.text + " VOICE " + std::to_string(page + 1);
+            text += "{sound:" + addSpeech(package, line, pages[page], *speaker.voice).text + "}";
+        }
+        text += pages[page];
+    }
+    return addText(package, std::move(name), text);
+}
+
+TalkBox& talkBox(Scene& scene, Name name) {
+    return scene.place<TalkBox>(std::move(name), dialogBox)
+        .promptsIn(promptBox, nextText, yesOrNoText)
+        .skippable(quitBox, skipText)
+        .waitsForButton()
+        .trapsPlayer()
+        .lowersMusic();
+}
+
+Talk conversation(Scene& scene, const std::string& name, const Speaker& speaker,
+                  const Pages& pages) {
+    return {talkBox(scene, name), speech(scene, name + " TXT", speaker, pages)};
+}
+
+Talk hint(Scene& scene, const std::string& name, const std::string& text, float seconds) {
+    return {scene.place<TalkBox>(name, hintBox).waitsSeconds(seconds),
+            addText(scene, name + " TXT", text)};
+}
+
+TaskBox& task(Scene& scene, const std::string& name, const Speaker& speaker,
+              const TaskLines& lines) {
+    auto& box = scene.place<TaskBox>(name, talkBox(scene, name + " TALK")).withRetry().persistent();
+    const auto say = [&](TaskStage stage, const char* suffix, const Pages& pages) {
+        if (!pages.empty()) {
+            box.says(stage, speech(scene, name + suffix, speaker, pages));
+        }
+    };
+    say(TaskStage::Begin, " GREETING", lines.greeting);
+    say(TaskStage::Description, " REQUEST", lines.request);
+    say(TaskStage::Reminder, " REMINDER", lines.reminder.empty() ? lines.request : lines.reminder);
+    say(TaskStage::Success, " THANKS", lines.thanks);
+    say(TaskStage::Failure, " REGRET", lines.regret);
+    return box;
+}
+
+}  // namespace sample

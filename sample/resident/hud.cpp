@@ -1,0 +1,161 @@
+#include "authoring/objects/Hud.h"
+#include "authoring/ModelInfo.h"
+#include "authoring/anim/AnimTable.h"
+#include "authoring/anim/Clip.h"
+#include "authoring/art/Model.h"
+#include "authoring/objects/Entity.h"
+#include "authoring/objects/Talk.h"
+#include "sample/art/collectables.h"
+#include "sample/art/colors.h"
+#include "sample/audio/Effect.h"
+#include "sample/audio/timbres.h"
+#include "sample/resident/resident.h"
+#include "ui/text/xFontAsset.h"
+
+namespace sample {
+
+using namespace authoring;
+
+namespace {
+
+constexpr float iconSize = 48.0f;
+constexpr float topRow = 20.0f;
+constexpr float secondRow = 72.0f;
+constexpr float leftColumn = 26.0f;
+constexpr float rightColumn = 456.0f;
+
+constexpr const char* swayTable = "HUD SWAY";
+constexpr const char* tickUp = "hud_tick_up";
+constexpr const char* tickDown = "hud_tick_down";
+
+const Effect tickEffects[] = {
+    {tickUp, {{timbres::marimba, 0, .02f, 1319}}, .12f},
+    {tickDown, {{timbres::marimba, 0, .02f, 880}}, .12f},
+};
+
+// An icon stands before a larger dark copy of itself, which sets it off from any scenery. The HUD
+// flattens models, so the distance does not show.
+constexpr int bodyBone = 1;
+constexpr int rimBone = 2;
+constexpr xVec3 rimOffset = {0.0f, 0.0f, -1.0f};
+
+Rig iconRig() {
+    Rig rig;
+    const int root = rig.add("root", -1, {});
+    rig.add("body", root, {});
+    rig.add("rim", root, rimOffset);
+    return rig;
+}
+
+void addSway(Package& package) {
+    constexpr float seconds = 2.4f;
+    const Name clip =
+        addClip(package, "HUD SWAY CLIP", iconRig(), seconds, [](Pose& pose, float time) {
+            const float phase = radians(360.0f) * time / seconds;
+            for (const int bone : {bodyBone, rimBone}) {
+                pose.turnY(bone, 32.0f * std::sin(phase)).turnZ(bone, 4.0f * std::cos(phase));
+            }
+        });
+    AnimTable table(AnimTableBuilder::HudIdle);
+    table.play("Idle01", clip);
+    table.addTo(package, swayTable);
+}
+
+/// Scaled to fill a widget, and with its rim.
+Mesh iconMesh(const Mesh& mesh) {
+    float reach = 0.0f;
+    for (const Vertex& vertex : mesh.vertices) {
+        reach = std::max({reach, std::abs(vertex.position.x), std::abs(vertex.position.y)});
+    }
+    const Mesh fitted = mesh.scaled(0.42f / reach);
+    Mesh rim = fitted.smoothed();
+    for (Vertex& vertex : rim.vertices) {
+        vertex.position += vertex.normal * 0.045f;
+    }
+    return fitted.boundTo(bodyBone) +
+           rim.painted(colors::ink).unlit().moved(rimOffset).boundTo(rimBone);
+}
+
+Name addIcon(Package& package, const std::string& name, PickupKind kind) {
+    const Name model = package.model(name + ".dff", {iconMesh(collectable(kind)), iconRig()});
+    addModelInfo(package, name + ".minf", {.parts = {{model}}, .animationTable = swayTable});
+    return name;
+}
+
+void placeIcon(Scene& scene, const std::string& name, PickupKind kind, float x, float y) {
+    scene.place<HudModel>(name, addIcon(scene, name + " icon", kind))
+        .at(x, y)
+        .sized(iconSize, iconSize);
+}
+
+/// Beside the icon at (x, y).
+HudNumber& placeNumber(Scene& scene, Name name, float x, float y) {
+    return scene.place<HudNumber>(std::move(name), FontID::Numbers)
+        .at(x + iconSize + 2.0f, y + 8.0f)
+        .colored(colors::ivory)
+        .shadow(colors::ink.withAlpha(0.35f), 2.0f)
+        .counts(0.1f)
+        .ticks(tickUp, tickDown);
+}
+
+void addHealth(Scene& scene) {
+    const Mesh lost =
+        iconMesh(collectable(PickupItem::Underwear).painted(colors::slate)).scaled(0.8f);
+    scene
+        .place<HudUnits>("HUD_UNIT_METER_HEALTH", scene.model("HUD health lost", lost),
+                         addIcon(scene, "HUD health", PickupItem::Underwear))
+        .at(leftColumn, topRow)
+        .sized(iconSize, iconSize)
+        .spaced(iconSize - 1.0f)
+        .range(0.0f, 3.0f)
+        .counts(0.25f);
+}
+
+void addCounters(Scene& scene) {
+    constexpr float spatulaColumn = 340.0f;
+    placeIcon(scene, "HUD_MODEL_SPATULA", PickupItem::Spatula, spatulaColumn, topRow);
+    placeNumber(scene, "HUD_INT_METER_SPATULA", spatulaColumn, topRow).colored(colors::gold);
+
+    placeIcon(scene, "HUD_MODEL_SHINY", ShinyColor::Blue, rightColumn, topRow);
+    placeNumber(scene, "HUD_INT_METER_SHINY", rightColumn, topRow);
+
+    placeIcon(scene, "HUD_MODEL_GRUMSSOCK", PickupItem::Sock, rightColumn, secondRow);
+    placeNumber(scene, "HUD_INT_METER_GRUMSSOCK", rightColumn, secondRow);
+
+    // The level decides which of these shows.
+    placeIcon(scene, "HUD_MODEL_SW_ANTITODE", PickupItem::Antidote, leftColumn, secondRow);
+    placeIcon(scene, "HUD_MODEL_QB_BALLOON", PickupItem::Balloon, leftColumn, secondRow);
+    placeNumber(scene, "HUD_INT_METER_SPECIAL", leftColumn, secondRow);
+}
+
+constexpr const char* comboCheers[] = {
+    "Nice one!",     "Two-step!",        "Rattling good!",  "Bone shaker!",   "Moss mover!",
+    "Rib tickler!",  "Feathers flying!", "Hollow thunder!", "Spine tingler!", "Lantern bright!",
+    "Earth quaker!", "Giant waker!",     "Marrow-vellous!",
+};
+
+void addComboMessage(Scene& scene) {
+    int rank = 0;
+    for (const char* cheer : comboCheers) {
+        const std::string number = std::to_string(++rank);
+        addText(scene, "COMBO_" + std::string(2 - number.size(), '0') + number + "_TXT", cheer);
+    }
+    auto& style = scene.place<TextBox>("HUD COMBO STYLE")
+                      .font(FontID::Body, 1.8f)
+                      .colored(colors::gold)
+                      .centered();
+    scene.place<HudText>("HUD_TEXT_COMBOMESSAGE", style).at(80.0f, 132.0f).sized(480.0f, 44.0f);
+}
+
+}  // namespace
+
+void addHud(Disc& disc) {
+    Scene& scene = disc.resident("MNU5");
+    addEffects(disc.resident("BOOT"), tickEffects);
+    addSway(scene);
+    addHealth(scene);
+    addCounters(scene);
+    addComboMessage(scene);
+}
+
+}  // namespace sample

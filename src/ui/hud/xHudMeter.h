@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ui/hud/xHud.h"
+#include "ui/sound_queue.h"
+#include "ui/text/xFont.h"
+
+namespace xhud {
+
+/// A value that runs toward a new one, ever faster, and ticks as it passes whole numbers.
+class meter_widget : public widget {
+public:
+    static constexpr u32 type_id = xStrHash(meter_asset::type_name);
+
+    float value = 0.0f;
+    float min_value = 0.0f;
+    float max_value = 0.0f;  ///< The owner may change it.
+
+    u32 type() const override { return type_id; }
+    bool is(u32 typeID) const override { return typeID == type_id || widget::is(typeID); }
+    void update(float dt) override;
+
+    void set_value(float target);
+    void set_value_immediate(float target);
+    bool changing() const { return value != end_value_; }
+
+protected:
+    ~meter_widget() = default;
+
+    void load_meter(const meter_asset& record);
+
+private:
+    void tick(bool rising);
+
+    const meter_asset* meter_ = nullptr;
+    float end_value_ = 0.0f;
+    float rate_ = 0.0f;
+    float accel_ = 0.0f;
+    float ping_zoru_ = 10.0f;  ///< Since the last tick.
+    float run_zoru_ = 0.0f;    ///< Since the change began.
+    sound_queue<4> ticks_;
+};
+
+/// Shows its value as a number, with its top left corner at the widget's position.
+class font_meter_widget final : public meter_widget {
+public:
+    static constexpr BaseType kind = BaseType::HudFontMeter;
+    static constexpr u32 type_id = xStrHash(font_meter_asset::type_name);
+
+    CounterMode counter_mode = CounterMode::Value;
+
+    bool load(AssetView view);
+    u32 type() const override { return type_id; }
+    bool is(u32 typeID) const override { return typeID == type_id || meter_widget::is(typeID); }
+    void update(float dt) override;
+    void render() override;
+
+    const char* text() const { return text_; }
+
+private:
+    void format();
+
+    const font_meter_asset* asset_ = nullptr;
+    xfont font_;
+    xVec2 textOffset_;
+    char text_[12] = {};
+    s32 shownValue_ = 0;
+};
+
+/// Shows its value as a row of models, each full or empty.
+class unit_meter_widget final : public meter_widget {
+public:
+    static constexpr BaseType kind = BaseType::HudUnitMeter;
+    static constexpr u32 type_id = xStrHash(unit_meter_asset::type_name);
+    static constexpr int maxUnits = 6;
+
+    bool load(AssetView view);
+    u32 type() const override { return type_id; }
+    bool is(u32 typeID) const override { return typeID == type_id || meter_widget::is(typeID); }
+    void update(float dt) override;
+    void render() override;
+
+    int unit_count() const;
+    bool is_full(int unit) const;
+
+private:
+    struct Unit {
+        xModelInstance* empty = nullptr;
+        xModelInstance* full = nullptr;
+    };
+
+    xModelInstance* model_of(int unit) const;
+
+    const unit_meter_asset* asset_ = nullptr;
+    std::array<Unit, maxUnits> units_;
+    float anim_zoru_ = 0.0f;
+};
+
+}  // namespace xhud

@@ -1,0 +1,211 @@
+#include "ui/hud/zHud.h"
+
+#include <utility>
+
+#include "foundation/input/xPad.h"
+#include "ui/hud/xHudMeter.h"
+#include "ui/hud/xHudModel.h"
+#include "unbuilt/render.h"
+#include "world/flow/zGameState.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
+
+namespace zhud {
+namespace {
+
+constexpr float secondsUntilHidden = 4.0f;
+constexpr PadButton showButton = PadButton::Z;
+constexpr u32 sceneWithoutShowButton = fourCC("PG12");
+
+/// What a level has to collect besides the usual.
+struct Special {
+    u32 level;
+    const char* model;
+    int count;
+};
+
+constexpr Special specials[] = {
+    {1, "HUD_MODEL_SW_ANTITODE", 1},        {2, "HUD_MODEL_XN_STEERINGWHEEL", 11},
+    {3, "HUD_MODEL_QB_BALLOON", 5},         {5, "HUD_MODEL_UY_ARTPIECES", 6},
+    {6, "HUD_MODEL_JV_SECURITYBUTTONS", 4}, {9, "HUD_MODEL_WW_LIGHTCRYSTALS", 6},
+    {10, "HUD_MODEL_GY_CANNONS", 4},
+};
+
+struct Counter {
+    const u32* value = nullptr;
+    const u32* maximum = nullptr;  ///< Null for one without.
+    xhud::meter_widget* meter = nullptr;
+    xhud::widget* icon = nullptr;
+    u32 seenValue = 0;
+    u32 seenMaximum = 0;
+    bool hiding = false;  ///< It is gone, going, or waiting to go.
+
+    template <class Action>
+    void forEachWidget(Action action) const {
+        for (xhud::widget* each : {static_cast<xhud::widget*>(meter), icon}) {
+            if (each) {
+                action(*each);
+            }
+        }
+    }
+
+    bool hasChanged() const { return *value != seenValue || (maximum && *maximum != seenMaximum); }
+
+    /// Gives the value for the meter.
+    float read() {
+        if (maximum) {
+            seenMaximum = *maximum;
+            meter->max_value = static_cast<float>(seenMaximum);
+        }
+        hiding = false;
+        seenValue = *value;
+        return static_cast<float>(seenValue);
+    }
+};
+
+std::array<Counter, 5> counters;
+bool inited = false;
+bool last_paused = false;
+
+Counter bind(const u32& value, const char* meterName, const char* iconName) {
+    return {.value = &value,
+            .meter = xhud::find_widget<xhud::meter_widget>(xStrHash(meterName)),
+            .icon = xhud::find_widget<xhud::widget>(xStrHash(iconName))};
+}
+
+Counter bindHealth() {
+    return {.value = &globals.player.health,
+            .maximum = &globals.player.maxHealth,
+            .meter = xhud::find_widget<xhud::meter_widget>(xStrHash("HUD_UNIT_METER_HEALTH"))};
+}
+
+Counter bindSpecial() {
+    const Special* special = std::ranges::find(specials, zSceneGetLevelIndex(), &Special::level);
+    if (special == std::end(specials)) {
+        return {};
+    }
+    Counter counter =
+        bind(globals.player.levelPickupCount, "HUD_INT_METER_SPECIAL", special->model);
+    if (auto* meter = objectCast<xhud::font_meter_widget>(counter.meter)) {
+        meter->max_value = static_cast<float>(special->count);
+        meter->counter_mode = xhud::CounterMode::ValueSlashMaximum;
+    }
+    return counter;
+}
+
+void hide_widget(xhud::widget& widget, xhud::motive&) {
+    widget.hide();
+}
+
+void delay_hide(xhud::widget& widget) {
+    widget.add_motive(xhud::delay_motive(secondsUntilHidden, hide_widget));
+}
+
+void ping_widget(xhud::widget& widget) {
+    widget.show();
+    widget.add_motive({.value = &widget.rc.loc.x,
+                       .delta = 0.02f,
+                       .accel = 0.5f,
+                       .update = xhud::shake_motive_update});
+}
+
+bool playerAsksForHud() {
+    return globals.player.inControl() && globals.pad->pressed.has(showButton) && !zGameIsPaused() &&
+           globals.sceneCur->sceneID != sceneWithoutShowButton;
+}
+
+void followGameMode() {
+    const bool inCutscene = globals.cutsceneMgr && globals.cutsceneMgr->cutscene;
+    if (inCutscene || zGameModeGet() == eGameMode::Stall) {
+        hide();
+    }
+    const bool paused = zGameIsPaused();
+    const bool justPaused = !std::exchange(last_paused, paused) && paused;
+    if (playerAsksForHud() || justPaused) {
+        show();
+    }
+}
+
+void followValue(Counter& counter) {
+    if (counter.hasChanged()) {
+        counter.meter->set_value(counter.read());
+        counter.forEachWidget(ping_widget);
+    }
+    if (!zGameIsPaused() && !counter.meter->changing() && !counter.hiding) {
+        counter.hiding = true;
+        counter.forEachWidget(delay_hide);
+    }
+}
+
+}  // namespace
+
+void init() {
+    inited = true;
+    xhud::init();
+}
+
+void setup() {
+    xhud::setup();
+    const zPlayerRecord& player = globals.player;
+    counters = {
+        bindHealth(),
+        bind(player.shinies, "HUD_INT_METER_SHINY", "HUD_MODEL_SHINY"),
+        bind(player.spatulas, "HUD_INT_METER_SPATULA", "HUD_MODEL_SPATULA"),
+        bind(player.totalSocks, "HUD_INT_METER_GRUMSSOCK", "HUD_MODEL_GRUMSSOCK"),
+        bindSpecial(),
+    };
+    for (Counter& counter : counters) {
+        counter.forEachWidget([](xhud::widget& widget) { widget.enable(); });
+        if (counter.meter) {
+            counter.meter->set_value_immediate(counter.read());
+        }
+    }
+}
+
+void update(float dt) {
+    followGameMode();
+    for (Counter& counter : counters) {
+        if (counter.meter) {
+            followValue(counter);
+        }
+    }
+    xhud::update(dt);
+}
+
+void render() {
+    if (inited) {
+        xhud::render();
+    }
+}
+
+void destroy() {
+    inited = false;
+    counters = {};
+    xhud::destroy();
+    last_paused = true;
+}
+
+void show() {
+    for (Counter& counter : counters) {
+        counter.forEachWidget([](xhud::widget& widget) {
+            widget.clear_motives(xhud::delay_motive_update, hide_widget);
+            if (!widget.showing()) {
+                widget.show();
+            }
+        });
+        counter.hiding = false;
+    }
+}
+
+void hide() {
+    for (Counter& counter : counters) {
+        counter.forEachWidget([](xhud::widget& widget) {
+            if (!widget.hiding()) {
+                widget.hide();
+            }
+        });
+        counter.hiding = true;
+    }
+}
+
+}  // namespace zhud

@@ -1,0 +1,249 @@
+/// The tags of conversations. Each is read at layout, and acts when the text is revealed up to it.
+
+#include "foundation/math/xMath.h"
+#include "foundation/math/xMatrix.h"
+#include "packages/xST.h"
+#include "sound/iSnd.h"
+#include "ui/talk/zConversation.h"
+#include "world/entity/xEntFrame.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using jot = xtextbox::jot;
+using split_tag = xtextbox::split_tag;
+using tag_entry = xtextbox::tag_entry;
+
+Conversation& talk = gConversation;
+
+struct signal_context {
+    u32 signals = 0;
+    bool need = false;
+};
+
+struct teleport_context {
+    xVec3 position;
+    bool turn = false;
+    float yaw = 0.0f;
+};
+
+/// Leaves the tag without effect in any text but the running conversation's.
+template <xtextbox::tag_type::parse_function Parse>
+void inConversation(jot& tag, const xtextbox& working, const xtextbox& base,
+                    const split_tag& split) {
+    if (talk.is_shown_in(base)) {
+        Parse(tag, working, base, split);
+    }
+}
+
+/// A tag that kept nothing was malformed. Only a wait can hold the text back.
+template <class Context, void (*Act)(Context)>
+bool trigger(const jot& tag) {
+    if (tag.context_size > 0) {
+        Act(tag.kept<Context>());
+    }
+    return true;
+}
+
+// wait and auto_wait
+
+void parse_tag_wait(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+    tag.keep(split.op == 0 ? talk.auto_wait : load_wait_context(xtextbox::read_tag(split.tag)));
+}
+
+bool trigger_wait(const jot& tag) {
+    if (tag.context_size == 0) {
+        return true;
+    }
+    const auto wait = tag.kept<wait_context>();
+    if (talk.quitting && talk.allow_quit && !wait.need) {
+        return true;
+    }
+    talk.wait = wait;
+    return false;
+}
+
+void setAutoWait(wait_context wait) {
+    talk.auto_wait = wait;
+}
+
+/// At layout already, for the plain "wait" tags that follow.
+void parse_tag_auto_wait(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+    setAutoWait(is_negative(split.value) ? wait_context::none()
+                                         : load_wait_context(xtextbox::read_tag(split.tag)));
+    tag.keep(talk.auto_wait);
+}
+
+void reset_tag_auto_wait(jot& tag, const xtextbox&, const xtextbox&, const split_tag&) {
+    setAutoWait(load_wait_context(talk.box->asset->auto_wait));
+    tag.keep(talk.auto_wait);
+}
+
+// signal
+
+void parse_tag_signal(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+    constexpr s32 signalCount = 20;
+    const xtextbox::tag_entry_list entries = xtextbox::read_tag(split.tag);
+    const std::span<const substr> numbers = entries.front().args;
+
+    signal_context context = {numbers.empty() ? (1u << signalCount) - 1 : 0, read_need(entries)};
+    for (const substr text : numbers) {
+        if (const s32 number = read_int(text); number >= 0 && number < signalCount) {
+            context.signals |= 1u << number;
+        }
+    }
+    tag.keep(context);
+}
+
+void sendSignals(signal_context context) {
+    if (!talk.quitting || context.need) {
+        talk.signal(context.signals);
+    }
+}
+
+// sound
+
+/// Empty when the entry is missing or has no argument.
+substr firstArgument(xtextbox::tag_entry_list entries, substr name) {
+    const tag_entry* entry = xtextbox::find_entry(entries, name);
+    return entry && !entry->args.empty() ? entry->args.front() : substr();
+}
+
+sound_context::Action readAction(substr word) {
+    if (icompare(word, "add") == 0) {
+        return sound_context::Action::Add;
+    }
+    return icompare(word, "remove") == 0 ? sound_context::Action::RemoveOldest
+                                         : sound_context::Action::Replace;
+}
+
+u32 readSpeaker(substr name) {
+    if (name.empty()) {
+        return sound_context::partner;
+    }
+    if (icompare(name, "pc") == 0) {
+        return sound_context::player;
+    }
+    return icompare(name, "none") == 0 ? sound_context::nobody : xStrHash(name);
+}
+
+/// Of the two volumes that a tag may give, the greater counts.
+float readVolume(const tag_entry* entry) {
+    float volumes[2] = {};
+    const std::size_t count = entry ? xtextbox::read_list(*entry, volumes) : 0;
+    return count == 0 ? 1.0f : *std::max_element(volumes, volumes + count);
+}
+
+void parse_tag_sound(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+    const xtextbox::tag_entry_list entries = xtextbox::read_tag(split.tag);
+    const u32 id = xStrHash(firstArgument(entries, "sound"));
+    const iSndLookupResult* sound = split.op == ':' ? iSndLookup(id) : nullptr;
+    if (!sound || sound->source == sound_stream::Memory) {
+        return;
+    }
+    const substr anim = firstArgument(entries, "anim");
+    tag.keep(sound_context{.id = id,
+                           .action = readAction(firstArgument(entries, "action")),
+                           .streamed = sound->source == sound_stream::Disc,
+                           .anim = anim.empty() ? -1 : read_int(anim),
+                           .volume = readVolume(xtextbox::find_entry(entries, "volume")),
+                           .speaker = readSpeaker(firstArgument(entries, "speaker"))});
+}
+
+/// No line, in place of all that are playing.
+void reset_tag_sound(jot& tag, const xtextbox&, const xtextbox&, const split_tag&) {
+    tag.keep(sound_context());
+}
+
+void speak(sound_context line) {
+    if (talk.quitting) {
+        talk.voices.silence();
+    } else {
+        talk.voices.play(line, talk.box->npc);
+    }
+}
+
+// allow_quit and trap
+
+void parseSwitch(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+    if (split.op == 0 || (split.op == '=' && is_positive(split.value))) {
+        tag.keep(true);
+    } else if (split.op == '=' && is_negative(split.value)) {
+        tag.keep(false);
+    }
+}
+
+template <u8 zTalkBoxAsset::*Setting>
+void resetSwitch(jot& tag, const xtextbox&, const xtextbox&, const split_tag&) {
+    if (talk.box) {
+        tag.keep(talk.box->asset->*Setting != 0);
+    }
+}
+
+void allowQuit(bool allowed) {
+    talk.allow_quit = allowed;
+}
+
+// teleport
+
+void parse_tag_teleport(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+    u32 id = 0;
+    if (split.op == ':') {
+        id = xStrHash(split.value);
+    } else if (split.op == 0 && talk.box) {
+        id = talk.box->asset->teleport;
+    }
+    const AssetView asset = xSTFindAsset(id).ofType(AssetType::Dynamic);
+    const auto* location = asset.record<location_asset>();
+    const auto* pointer = asset.record<pointer_asset>();
+    if (pointer && pointer->type == xStrHash(pointer_asset::type_name)) {
+        tag.keep(teleport_context{pointer->loc, true, degreesToRadians(pointer->yaw)});
+    } else if (location && location->type == xStrHash(location_asset::type_name)) {
+        tag.keep(teleport_context{location->loc});
+    }
+}
+
+void teleportPlayer(teleport_context target) {
+    xEnt& player = globals.player.ent;
+    xMat4x3 placement = player.frame->mat;
+    placement.pos = target.position;
+    if (target.turn) {
+        xMat3x3RotY(placement, target.yaw);
+        player.frame->rot.angle = target.yaw;
+    }
+    xEntReposition(player, placement);
+    player.frame->oldMat = placement;
+}
+
+constexpr xtextbox::tag_type tags[] = {
+    {"allow_quit", parseSwitch, resetSwitch<&zTalkBoxAsset::allow_quit>, trigger<bool, allowQuit>},
+    {"aq", parseSwitch, resetSwitch<&zTalkBoxAsset::allow_quit>, trigger<bool, allowQuit>},
+    {"auto_wait", inConversation<parse_tag_auto_wait>, inConversation<reset_tag_auto_wait>,
+     trigger<wait_context, setAutoWait>},
+    {"pause"},
+    {"signal", inConversation<parse_tag_signal>, nullptr, trigger<signal_context, sendSignals>},
+    {"sound", inConversation<parse_tag_sound>, inConversation<reset_tag_sound>,
+     trigger<sound_context, speak>},
+    {"teleport", parse_tag_teleport, nullptr, trigger<teleport_context, teleportPlayer>},
+    {"trap", parseSwitch, resetSwitch<&zTalkBoxAsset::trap>, trigger<bool, trap_player>},
+    {"wait", inConversation<parse_tag_wait>, nullptr, trigger_wait},
+};
+static_assert(std::ranges::is_sorted(tags, {}, &xtextbox::tag_type::name));
+
+bool isWorkingTag(const jot& tag, substr name) {
+    return tag.tag && tag.tag->name == name && tag.context_size > 0;
+}
+
+}  // namespace
+
+std::span<const xtextbox::tag_type> conversation_tags() {
+    return tags;
+}
+
+bool is_wait_jot(const jot& tag) {
+    return isWorkingTag(tag, "wait");
+}
+
+bool is_streamed_line(const jot& tag) {
+    return isWorkingTag(tag, "sound") && tag.kept<sound_context>().streamed;
+}

@@ -1,0 +1,106 @@
+#include "ui/talk/zTalkVoices.h"
+
+#include <utility>
+
+#include "npc/common/zNPCCommon.h"
+#include "player/anim/zPlayerTalk.h"
+#include "world/flow/zGlobals.h"
+#include "world/logic/xGroup.h"
+#include "world/scene/zScene.h"
+
+namespace {
+
+/// Its first visible NPC, or else its last.
+xBase* spokesmanOf(xGroup* group) {
+    zNPCCommon* last = nullptr;
+    for (u32 index = 0; index < xGroupGetCount(group); ++index) {
+        if (auto* member = objectCast<zNPCCommon>(xGroupGetItemPtr(group, index))) {
+            last = member;
+            if (xEntIsVisible(member)) {
+                break;
+            }
+        }
+    }
+    return last;
+}
+
+xBase* findSpeaker(u32 speaker, zNPCCommon* partner) {
+    switch (speaker) {
+        case sound_context::nobody:
+            return nullptr;
+        case sound_context::player:
+            return &globals.player.ent;
+        case sound_context::partner:
+            return partner;
+        default:
+            xBase* named = zSceneFindObject(speaker);
+            auto* group = objectCast<xGroup>(named);
+            return group ? spokesmanOf(group) : named;
+    }
+}
+
+bool isPlayer(const xBase* object) {
+    return object && object->baseType == BaseType::Player;
+}
+
+}  // namespace
+
+void TalkVoices::lock_streams() {
+    for (Stream& stream : streams_) {
+        stream.locked = xSndStreamLock(&stream, sound_category::Speech, true);
+    }
+}
+
+void TalkVoices::unlock_streams() {
+    for (Stream& stream : streams_) {
+        if (std::exchange(stream.locked, false)) {
+            xSndStreamUnlock(&stream);
+        }
+    }
+}
+
+bool TalkVoices::stream_loading() const {
+    return !empty() && xSndIDIsPlaying(lines_.recent(0)) && !lines_.playing(1, true);
+}
+
+void TalkVoices::play(const sound_context& line, zNPCCommon* partner) {
+    if (line.action == sound_context::Action::RemoveOldest) {
+        lines_.pop();
+        return;
+    }
+    if (line.action == sound_context::Action::Replace) {
+        silence();
+    }
+    if (line.id == 0) {
+        return;
+    }
+
+    const u32 handle = lines_.play(line.id, volume * line.volume, 0.0f, xSndPriorityNormal, {},
+                                   &streams_[nextStream_], sound_category::Speech);
+    nextStream_ = 1 - nextStream_;
+
+    xBase* speaker = findSpeaker(line.speaker, partner);
+    if (speaker && speaker != speaker_) {
+        stop_speaking();
+        speaker_ = speaker;
+    }
+    if (isPlayer(speaker)) {
+        zEntPlayerSpeakStart(line.id, handle, line.anim);
+    } else if (auto* npc = objectCast<zNPCCommon>(speaker)) {
+        npc->SpeakStart(line.id, handle, line.anim);
+    }
+}
+
+void TalkVoices::silence() {
+    lines_.clear();
+    stop_speaking();
+}
+
+void TalkVoices::stop_speaking() {
+    xBase* speaker = std::exchange(speaker_, nullptr);
+    if (isPlayer(speaker)) {
+        zEntPlayerSpeakStop();
+    } else if (auto* npc = objectCast<zNPCCommon>(speaker)) {
+        npc->SpeakStop();
+    }
+}

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "authoring/objects/Hud.h"
+#include "tests/harness/Game.h"
+#include "ui/hud/xHudMeter.h"
+#include "ui/hud/xHudModel.h"
+#include "ui/hud/xHudText.h"
+#include "ui/hud/zCombo.h"
+#include "world/flow/zGameState.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using testing::ElementsAre;
+using xhud::font_meter_widget;
+using xhud::unit_meter_widget;
+
+bool isHome(const xhud::widget& widget) {
+    return (widget.rc.loc - widget.start_rc.loc).length() < 0.001f && widget.rc.a > 0.99f;
+}
+
+bool isOffScreen(const xhud::widget& widget) {
+    const xVec3 corner = widget.rc.loc;
+    return corner.x >= 1.0f || corner.y >= 1.0f || corner.x + widget.rc.size.x <= 0.0f ||
+           corner.y + widget.rc.size.y <= 0.0f;
+}
+
+TEST(Hud, ComesInToCountAndLeavesWhenIdle) {
+    Game game(TestScene{});
+    auto& shinies = game.find<font_meter_widget>("HUD_INT_METER_SHINY");
+    auto& icon = game.find<xhud::model_widget>("HUD_MODEL_SHINY");
+    auto& spatulas = game.find<font_meter_widget>("HUD_INT_METER_SPATULA");
+    game.runSeconds(3.8f);
+    EXPECT_TRUE(isHome(shinies));
+    game.runSeconds(4.0f);
+    EXPECT_TRUE(isOffScreen(shinies) && isOffScreen(icon));
+
+    globals.player.shinies = 500;
+    game.runSeconds(1.0f);
+    EXPECT_TRUE(isHome(shinies) && isHome(icon) && isOffScreen(spatulas));
+    EXPECT_TRUE(shinies.changing() && xSndIsPlaying(xStrHash("hud_tick_up")));
+    game.runSeconds(1.05f);
+    EXPECT_STREQ(shinies.text(), "500");
+    game.runSeconds(3.7f);
+    EXPECT_TRUE(isHome(icon));
+    game.runSeconds(4.0f);
+    EXPECT_TRUE(isOffScreen(icon));
+
+    game.tap(Button::Z);
+    game.runSeconds(0.5f);
+    EXPECT_TRUE(isHome(spatulas));
+    EXPECT_FALSE(game.find<font_meter_widget>("HUD_INT_METER_SPECIAL").visible());
+}
+
+TEST(Hud, StaysUpWhileTheGameIsPaused) {
+    Game game(TestScene{});
+    auto& health = game.find<unit_meter_widget>("HUD_UNIT_METER_HEALTH");
+    game.runSeconds(3.0f);
+    zGameModeSwitch(eGameMode::Pause);
+    game.runSeconds(6.0f);
+    EXPECT_TRUE(isHome(health));
+    zGameModeSwitch(eGameMode::Game);
+    game.runSeconds(3.8f);
+    EXPECT_TRUE(isHome(health));
+    game.runSeconds(4.0f);
+    EXPECT_TRUE(isOffScreen(health));
+}
+
+TEST(Hud, ShowsHealthAndTheLevelsSpecial) {
+    Game game(TestScene("QB99"));
+    auto& health = game.find<unit_meter_widget>("HUD_UNIT_METER_HEALTH");
+    globals.player.maxHealth = 6;
+    globals.player.health = 4;
+    globals.player.shinies = 12480;
+    globals.player.spatulas = 17;
+    game.runSeconds(2.2f);
+    EXPECT_EQ(health.unit_count(), 6);
+    EXPECT_TRUE(health.is_full(3) && !health.is_full(4));
+    EXPECT_STREQ(game.find<font_meter_widget>("HUD_INT_METER_SPECIAL").text(), "0/5");
+    EXPECT_FALSE(game.find<xhud::model_widget>("HUD_MODEL_SW_ANTITODE").visible());
+
+    const host::Picture shown = game.picture("hud");
+    EXPECT_GT(shown.at(50, 42).r, shown.at(285, 42).r + 60)
+        << "a full unit is bright, a lost one dark";
+}
+
+TEST(Hud, WidgetsAnswerEventsAndLongNumbersAreCut) {
+    TestScene scene;
+    auto& described = scene.place<authoring::HudNumber>("N", 1).at(600, 230).range(0.0f, 1e9f);
+    described.record.counter_mode = xhud::CounterMode::ValueOfMaximum;
+    described.record.start_value = 1234.0f;
+    scene.place<authoring::HudModel>("CENTRED", "MISSING").at(300, 220).sized(40, 40);
+    Game game(scene);
+    auto& number = game.find<font_meter_widget>("N");
+    auto& centred = game.find<xhud::model_widget>("CENTRED");
+
+    for (const Event event : {Event::Enable, Event::Invisible, Event::HideHud}) {
+        game.send("N", event);
+        game.send("CENTRED", event);
+    }
+    EXPECT_TRUE(centred.rc.a == 0.0f && centred.rc.loc == centred.start_rc.loc);
+    game.runSeconds(6.0f);
+    EXPECT_GE(number.rc.loc.x, 1.0f);
+    EXPECT_STREQ(number.text(), "1234 of 100");
+}
+
+TEST(HudMotives, AShakeEndsWhereItBeganAfter51Frames) {
+    xhud::model_widget widget;
+    float x = 0.5f;
+    xhud::motive shake = {.value = &x, .delta = 0.02f, .accel = 0.5f};
+    int frames = 1;
+    for (; xhud::shake_motive_update(widget, shake, 0.0f); ++frames) {
+        EXPECT_NEAR(x, 0.5f, 0.021f);
+    }
+    EXPECT_EQ(frames, 51);
+    EXPECT_NEAR(x, 0.5f, 1e-6f);
+}
+
+TEST(Combos, AreNamedRewardedAndThenLeave) {
+    Game game(TestScene{});
+    auto& message = game.find<xhud::text_widget>("HUD_TEXT_COMBOMESSAGE");
+    const u32 before = globals.player.shinies;
+
+    zCombo_Add(3);
+    game.runSeconds(1.5f);
+    EXPECT_STREQ(message.text(), "");
+
+    zCombo_Add(3);
+    game.runSeconds(0.5f);
+    zCombo_Add(3);
+    game.runSeconds(0.5f);
+    EXPECT_STREQ(message.text(), "Rattling good!");
+    game.picture("combo");
+    game.runSeconds(2.3f);
+    EXPECT_TRUE(isHome(message));
+
+    game.send("QUIT_TEXTBOX", Event::Visible);
+    game.runSeconds(4.0f);
+    EXPECT_STREQ(message.text(), "");
+    EXPECT_TRUE(isOffScreen(message));
+    EXPECT_EQ(globals.player.shinies, before + 5);
+}
+
+TEST(Combos, ValuesAreSplitIntoTheDearestShinies) {
+    Game game(TestScene{});
+    const auto split = [](s32 value) {
+        zComboReward reward = {value};
+        fillCombo(&reward);
+        return std::vector(reward.kinds.begin(), reward.kinds.begin() + reward.count);
+    };
+    using enum ShinyColor;
+    EXPECT_THAT(split(141), ElementsAre(Purple, Blue, Green, Yellow, Red));
+    EXPECT_EQ(split(5000).size(), 10u);
+    globals.g.ShinyValueRed = 0;
+    EXPECT_THAT(split(7), ElementsAre(Yellow));
+}
+
+}  // namespace

@@ -9,7 +9,6 @@
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/treasure.h"
 #include "tests/harness/Game.h"
-#include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -51,7 +50,6 @@ void SceneUpdate(benchmark::State& state) {
     for (auto _ : state) {
         zSceneUpdate(1.0f / 60.0f);
     }
-    state.counters["entities"] = globals.sceneCur->allEnts.size();
 }
 BENCHMARK(SceneUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

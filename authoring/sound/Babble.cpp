@@ -1,7 +1,9 @@
 #include "authoring/sound/Babble.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "authoring/art/noise.h"
 #include "foundation/text/xStrHash.h"

@@ -1,5 +1,6 @@
 #include "authoring/sound/Tune.h"
 
+#include <cctype>
 #include <cmath>
 #include <map>
 

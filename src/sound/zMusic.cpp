@@ -1,6 +1,7 @@
 #include "sound/zMusic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/math/xMath.h"
 #include "foundation/text/xStrHash.h"

@@ -458,7 +458,7 @@ TEST_F(Npcs, OnlyAnNpcWithGuidesCanBeRoped) {
     EXPECT_STREQ(a.AnimCurState()->name, lassoHoldStateName) << "picked by its goal";
     EXPECT_EQ(a.AnimStart(xStrHash(lassoGrabStateName)), 0u) << "no transition leads there";
 
-    using enum LassoEvent;
+    using enum en_LASSO_EVENT;
     const std::pair<LassoEvent, LassoStage> steps[] = {
         {GrabStart, LassoStage::Grabbed}, {GrabEnd, LassoStage::Grabbed},
         {Yank, LassoStage::Released},     {Abort, LassoStage::Free},

@@ -102,7 +102,7 @@ TEST(NpcSounds, ATypeIsHeldBackAfterItHasPlayed) {
 }
 
 TEST(NpcSounds, PicksFavourTheKindsOwnTable) {
-    using enum NpcSound;
+    using enum en_NPC_SOUND;
     NPCSndTrax own[] = {{Ouch, "", 0}, {Ouch, "", 1}, {Alert, "", 2}, {Ouch, "", 3}};
     NPCSndTrax other[] = {{Ouch, "", 4}, {Laugh, "", 2}};
 

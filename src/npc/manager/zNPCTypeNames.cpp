@@ -8,7 +8,7 @@
 
 namespace {
 
-using enum NpcType;
+using enum en_NPCTYPES;
 
 struct NamedType {
     u32 hash = 0;

@@ -2,7 +2,7 @@
 
 namespace {
 
-using enum NpcSound;
+using enum en_NPC_SOUND;
 
 NPCSndTrax villager[] = {
     {Exclaim, "bad_notes_accguitar1"},

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/system/iTRC.h"

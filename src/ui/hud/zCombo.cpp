@@ -49,7 +49,7 @@ struct Cheer {
     PlayerVoice last;
 };
 
-using enum PlayerVoice;
+using enum _tagePlayerStreamSnd;
 
 constexpr Cheer cheers[] = {
     {5, 5, 0, 1, Combo1, Combo2},      {6, 7, 0, 2, Combo1, Combo2},

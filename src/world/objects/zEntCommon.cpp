@@ -55,7 +55,7 @@ void zEntPropEvent(xEnt* ent, Event event, EventWidget widget) {
 }
 
 void zEntRemarkOnBoulderHit() {
-    using enum PlayerVoice;
+    using enum _tagePlayerStreamSnd;
     constexpr float delay = 0.1f;
     zEntPlayer_SNDPlayStreamRandom(0, 16, BowlHit1, BowlHit3, delay);
     zEntPlayer_SNDPlayStreamRandom(16, 35, BowlHit1, BowlHit4, delay);

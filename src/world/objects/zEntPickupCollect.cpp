@@ -182,7 +182,7 @@ void flyToPlayer(zEntPickup& pickup, float dt) {
 // The arrival.
 
 void remarkOnShiny(ShinyColor color) {
-    using enum PlayerVoice;
+    using enum _tagePlayerStreamSnd;
     constexpr float delay = 0.3f;
     if (color == ShinyColor::Purple) {
         zEntPlayer_SNDPlayStream(Treasure5);
@@ -194,7 +194,7 @@ void remarkOnShiny(ShinyColor color) {
 }
 
 void remarkOn(PickupKind what) {
-    using enum PlayerVoice;
+    using enum _tagePlayerStreamSnd;
     if (what.isShiny()) {
         remarkOnShiny(ShinyColor{what.index});
     } else if (what == PickupItem::Underwear) {

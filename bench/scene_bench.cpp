@@ -5,6 +5,7 @@
 
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Prop.h"
+#include "platform/host/host.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/treasure.h"
@@ -38,6 +39,11 @@ TestScene& crowd(const char* code, int count, const char* otherCode) {
 }
 
 void SceneUpdate(benchmark::State& state) {
+    static const bool consoleIsFree = host::options().disc.empty();
+    if (!consoleIsFree) {
+        state.SkipWithError("the console is in use: run this with --benchmark_filter=SceneUpdate");
+        return;
+    }
     static Game game(GameOptions{
         .scene = smallCrowd,
         .packages = {&crowd(smallCrowd, 100, largeCrowd), &crowd(largeCrowd, 1000, smallCrowd)}});

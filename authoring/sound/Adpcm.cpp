@@ -11,8 +11,8 @@ namespace {
 using namespace adpcm;
 
 constexpr u32 largestShift = 12;
-constexpr s32 lowestNibble = -8;
-constexpr s32 highestNibble = 7;
+constexpr s64 lowestNibble = -8;
+constexpr s64 highestNibble = 7;
 constexpr float fullScale = 32767.0f;
 constexpr float weightOfOne = 1 << weightBits;
 
@@ -72,13 +72,13 @@ u32 leastShift(const float* frame, Predictor predictor) {
 bool quantize(const float* frame, u32 predictor, u32 shift, History& history, u8* output) {
     const Predictor chosen = predictors[predictor];
     const s32 halfStep = (1 << shift) / 2;
-    s32 last = history.last;
-    s32 beforeLast = history.beforeLast;
+    s64 last = history.last;
+    s64 beforeLast = history.beforeLast;
     u64 nibbles = header(predictor, shift);
     for (u32 index = 0; index < frameSamples; ++index) {
-        const s32 prediction = predict(chosen, last, beforeLast);
-        const s32 wanted = (static_cast<s32>(frame[index]) - prediction + halfStep) >> shift;
-        const s32 nibble = std::clamp(wanted, lowestNibble, highestNibble);
+        const s64 prediction = predict(chosen, last, beforeLast);
+        const s64 wanted = (static_cast<s64>(frame[index]) - prediction + halfStep) >> shift;
+        const s64 nibble = std::clamp(wanted, lowestNibble, highestNibble);
         if (std::abs(wanted - nibble) > 1 && shift < largestShift) {
             return false;
         }

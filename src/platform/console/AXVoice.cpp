@@ -1,5 +1,8 @@
 #include "platform/console/AXVoice.h"
 
+#include <algorithm>
+
+#include "platform/base/endian.h"
 #include "platform/console/aram.h"
 
 namespace {
@@ -11,11 +14,7 @@ const u8* frameAt(u32 address) {
 
 /// A frame's nibbles, the first in the top bits.
 u64 nibblesOf(const u8* frame) {
-    u64 nibbles = 0;
-    for (u32 index = 0; index < adpcm::frameBytes; ++index) {
-        nibbles = nibbles << 8 | frame[index];
-    }
-    return nibbles;
+    return *reinterpret_cast<const be<u64>*>(frame);
 }
 
 }  // namespace
@@ -75,12 +74,12 @@ std::size_t AXVoice::decodeWithinFrame(std::span<float> samples) {
 
     const adpcm::Predictor weights = decoder.predictors[adpcm::predictorOf(context.header)];
     const u32 shift = adpcm::shiftOf(context.header);
-    s32 last = context.history.last;
-    s32 beforeLast = context.history.beforeLast;
+    s64 last = context.history.last;
+    s64 beforeLast = context.history.beforeLast;
     u64 nibbles = nibblesOf(frame) << 4 * nibble;
     for (float& output : samples.first(count)) {
-        const auto value = static_cast<s32>(static_cast<s64>(nibbles) >> 60);
-        const s32 sample =
+        const s64 value = static_cast<s64>(nibbles) >> 60;
+        const s64 sample =
             adpcm::reconstruct(adpcm::predict(weights, last, beforeLast), value, shift);
         nibbles <<= 4;
         beforeLast = last;

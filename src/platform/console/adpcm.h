@@ -3,8 +3,6 @@
 /// The console's sample format. A frame of 8 bytes is a header and 14 samples of 4 bits. The header
 /// picks one of the sound's 8 predictors and a scale. Addresses count nibbles, headers included.
 
-#include <algorithm>
-
 #include "platform/base/types.h"
 
 namespace adpcm {
@@ -39,14 +37,19 @@ constexpr u32 shiftOf(u8 header) {
     return header & 0xF;
 }
 
-constexpr s32 predict(Predictor weights, s32 last, s32 beforeLast) {
-    return static_cast<s32>((s64{weights.last} * last + s64{weights.beforeLast} * beforeLast) >>
-                            weightBits);
+constexpr s64 predict(Predictor weights, s64 last, s64 beforeLast) {
+    return (weights.last * last + weights.beforeLast * beforeLast) >> weightBits;
 }
 
 /// The sample that a nibble's value, from -8 to 7, makes of a prediction.
-constexpr s32 reconstruct(s32 prediction, s32 nibble, u32 shift) {
-    return std::clamp(prediction + nibble * (1 << shift), -0x8000, 0x7FFF);
+constexpr s64 reconstruct(s64 prediction, s64 nibble, u32 shift) {
+    const s64 sample = prediction + (nibble << shift);
+
+    // A branch rather than a clamp: the next sample waits for this one, and few overflow.
+    if (sample != static_cast<s16>(sample)) [[unlikely]] {
+        return sample < 0 ? -0x8000 : 0x7FFF;
+    }
+    return sample;
 }
 
 }  // namespace adpcm

@@ -1,5 +1,8 @@
 #include "platform/console/ax.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/console/AXVoice.h"
 #include "platform/host/audio.h"
 

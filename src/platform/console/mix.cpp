@@ -1,5 +1,6 @@
 #include "platform/console/mix.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/console/AXVoice.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/console/ax.h"
 #include "sound/iSnd.h"
 

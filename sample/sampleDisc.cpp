@@ -17,6 +17,7 @@ void writeDisc(const std::filesystem::path& folder) {
 
     addSettings(disc);
     addCardPictures(disc);
+    addMovies(disc);
     addFonts(disc);
     addCommonTextures(disc.resident("BOOT"));
     addHeroes(disc.resident("BOOT"));

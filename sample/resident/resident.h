@@ -12,6 +12,8 @@ void addSettings(authoring::Disc& disc);
 /// The banner and icon of saved games.
 void addCardPictures(authoring::Disc& disc);
 
+void addMovies(authoring::Disc& disc);
+
 /// The FONT package: the fonts, the texts of the card check, and the buttons that any text can show
 /// as "{i:button_A}" (A, B, X, Y, Z, L, R, START, PAD, STICK and CAMERA).
 void addFonts(authoring::Disc& disc);

@@ -3,6 +3,7 @@
 #include "platform/base/vectors.h"
 
 struct xScene;
+struct zCutsceneMgr;
 struct zNPCCommon;
 
 // zNPCSpawner
@@ -58,3 +59,10 @@ inline void ZNPC_Ambient_Shutdown() {}
 // zNPCTypeTest
 inline void ZNPC_Test_Startup() {}
 inline void ZNPC_Test_Shutdown() {}
+
+// zNPCFXCinematic
+inline bool zNPCFXCutscenePrep(xScene*, float /*dt*/, zCutsceneMgr*) {
+    return false;
+}
+inline void zNPCFXCutscene(xScene*, float /*dt*/, zCutsceneMgr*) {}
+inline void zNPCFXCutsceneDone(xScene*, float /*dt*/, zCutsceneMgr*) {}

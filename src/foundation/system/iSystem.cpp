@@ -18,11 +18,11 @@
 #include "platform/kit/engine.h"
 #include "platform/kit/renderState.h"
 #include "platform/kit/texture.h"
+#include "render/cinema/iFMV.h"
 #include "render/shadow/xShadow.h"
 #include "sound/iSnd.h"
 #include "sound/xSnd.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/render.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "platform/kit/texture.h"
-#include "unbuilt/render.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 

@@ -1,7 +1,7 @@
 // Sessions and cards. The files on them are in iSaveGameFiles.cpp.
 
+#include "foundation/memory/TempBuffer.h"
 #include "foundation/system/iTRC.h"
-#include "packages/save/TempBuffer.h"
 #include "packages/save/iSaveGameCard.h"
 #include "packages/save/iSaveIcons.h"
 #include "world/flow/zGlobals.h"

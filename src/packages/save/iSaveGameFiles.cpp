@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "foundation/memory/TempBuffer.h"
 #include "foundation/system/iTRC.h"
-#include "packages/save/TempBuffer.h"
 #include "packages/save/iSaveGameCard.h"
 #include "packages/save/iSaveIcons.h"
 #include "platform/console/os.h"

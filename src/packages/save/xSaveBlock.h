@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "packages/save/TempBuffer.h"
+#include "foundation/memory/TempBuffer.h"
 #include "platform/base/endian.h"
 
 enum class en_SAVEGAME_MODE : s32 { Load = 10, Save = 11 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/console/AXVoice.h"
+#include "platform/console/lineIn.h"
 #include "platform/host/audio.h"
 
 using console::AudioBlock;
@@ -101,6 +102,7 @@ void console::runAudioFrame() {
         output[2 * index] = toOutput(bus.left[index]);
         output[2 * index + 1] = toOutput(bus.right[index]);
     }
+    console::lineInMix(output);
     host::playAudio(output);
 
     if (frameCallback) {

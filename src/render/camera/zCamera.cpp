@@ -6,7 +6,8 @@
 #include "render/camera/zCameraFly.h"
 #include "render/camera/zCameraModes.h"
 #include "render/camera/zCameraTweak.h"
-#include "unbuilt/render.h"
+#include "render/cinema/xCutscene.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 

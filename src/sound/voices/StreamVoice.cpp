@@ -1,8 +1,8 @@
 #include "sound/voices/StreamVoice.h"
 
 #include "platform/console/mix.h"
+#include "render/cinema/iCutscene.h"
 #include "sound/voices/iSndState.h"
-#include "unbuilt/render.h"
 
 namespace {
 

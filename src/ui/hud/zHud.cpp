@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "foundation/input/xPad.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "ui/hud/xHudMeter.h"
 #include "ui/hud/xHudModel.h"
-#include "unbuilt/render.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"

@@ -9,13 +9,13 @@
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/renderState.h"
 #include "render/camera/zCamera.h"
+#include "render/cinema/zFMV.h"
 #include "render/light/xSkyDome.h"
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/packages.h"
-#include "unbuilt/render.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
@@ -68,7 +68,7 @@ void enter(eGameMode mode, GameState state) {
 
 void playLogos() {
     for (const eFMVFile logo : logoMovies) {
-        zFMVPlay(zFMVFileGetName(logo), static_cast<u32>(PadButton::A), 2.0f, true, false);
+        zFMVPlay(zFMVFileGetName(logo), PadButton::A, 2.0f);
     }
 }
 
@@ -99,21 +99,19 @@ bool titleIsAtRest() {
     });
 }
 
-void zMenuFMVPlay(const char* name, u32 skipButtons, float skipTime, bool skippable,
-                  bool padChosen) {
-    if (name) {
-        zFMVPlay(name, skipButtons, skipTime, skippable, padChosen);
+void zMenuFMVPlay(const char* name, PadButtons skipButtons, float skipTime) {
+    if (zFMVPlay(name, skipButtons, skipTime)) {
         menuClock.skipWait();
     }
 }
 
 /// The logos end in the attract state too, but no demo follows them.
 void attract() {
-    constexpr u32 anyButton = 0xFFFFFFFF;
+    constexpr auto anyButton = PadButtons::fromRaw(~0u);
     if (sFirstBoot) {
         zMenuFirstBootSet(false);
     } else {
-        zMenuFMVPlay(zFMVFileGetName(eFMVFile::Demo), anyButton, 0.1f, true, globals.padChosen);
+        zMenuFMVPlay(zFMVFileGetName(eFMVFile::Demo), anyButton, 0.1f);
     }
     zGameStateSwitch(GameState::TitleStart);
     sAttractMode_timer = secondsUntilAttract;

@@ -5,11 +5,11 @@
 #include "platform/base/convert.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerSound.h"
+#include "render/cinema/zFMV.h"
 #include "sound/zMusic.h"
 #include "ui/hud/zHud.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/packages.h"
-#include "unbuilt/render.h"
 #include "unbuilt/ui.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGameState.h"
@@ -72,7 +72,7 @@ void givePowerUp(s32 index) {
 void playMovie(u32 number) {
     constexpr PadButtons skipButtons = {PadButton::A, PadButton::Start};
     menu_fmv_played = true;
-    zFMVPlay(zFMVFileGetName(static_cast<eFMVFile>(number)), skipButtons.raw(), 0.1f, true, false);
+    zFMVPlay(zFMVFileGetName(static_cast<eFMVFile>(number)), skipButtons, 0.1f);
 }
 
 void act(st_ZDISPATCH_DATA& dispatcher, Event event, EventParams params, EventWidget widget) {

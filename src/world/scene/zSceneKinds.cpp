@@ -11,6 +11,7 @@
 #include "render/camera/zCamera.h"
 #include "render/camera/zCameraFly.h"
 #include "render/camera/zCameraTweak.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "render/light/xFog.h"
 #include "render/light/zLight.h"
 #include "sound/xSFX.h"
@@ -181,7 +182,7 @@ constexpr SceneKind assetKinds[] = {
         .init<zLightInit>()
         .state<zLightSave, zLightLoad>()
         .update<zLightUpdate>(),
-    plain<Unbuilt>("CutSceneMgr", BaseType::CutsceneManager, AssetType::CutsceneManager),
+    plain<zCutsceneMgr>("CutSceneMgr", BaseType::CutsceneManager, AssetType::CutsceneManager).init<zCutsceneMgrInit>(),
     entity<zEGenerator>("EGenerator", BaseType::ElectricGenerator, AssetType::ElectricGenerator)
         .init<zEGenerator_Init>()
         .setup<zEGenerator_Setup, zEGenerator_Reset>()

@@ -6,8 +6,8 @@
 #include "foundation/text/xStrHash.h"
 #include "packages/xSerial.h"
 #include "platform/base/report.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "unbuilt/player.h"
-#include "unbuilt/render.h"
 #include "unbuilt/ui.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
@@ -70,7 +70,7 @@ void savePlayer(const zPlayerRecord& player) {
         serial.Write(player.levelPickups[level]);
     }
     serial.Write(player.totalSocks);
-    zCutsceneMgrSave(nullptr, &serial);
+    zCutsceneMgrSave(&serial);
     oob_state::write_persistent(serial);
 }
 
@@ -91,7 +91,7 @@ void loadPlayer(zPlayerRecord& player) {
         serial.Read(&player.levelPickups[level]);
     }
     serial.Read(&player.totalSocks);
-    zCutsceneMgrLoad(nullptr, &serial);
+    zCutsceneMgrLoad(&serial);
     oob_state::read_persistent(serial);
 }
 

@@ -2,6 +2,7 @@
 
 #include "npc/common/zNPCCommonModule.h"
 #include "npc/manager/zNPCMgr.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "render/visibility/xUpdateCull.h"
 #include "render/visibility/zLOD.h"
 #include "sound/xSFX.h"
@@ -9,7 +10,6 @@
 #include "ui/talk/zTalkBox.h"
 #include "unbuilt/bosses.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/render.h"
 #include "unbuilt/ui.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

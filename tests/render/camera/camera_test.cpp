@@ -6,8 +6,8 @@
 #include "render/camera/xBinaryCamera.h"
 #include "render/camera/zCameraFly.h"
 #include "render/camera/zCameraTweak.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "tests/render/Scenery.h"
-#include "unbuilt/render.h"
 
 namespace {
 

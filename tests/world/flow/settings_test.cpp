@@ -4,7 +4,7 @@
 #include "foundation/text/xIni.h"
 #include "platform/console/os.h"
 #include "render/camera/zCameraTuning.h"
-#include "unbuilt/render.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMainINI.h"

@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "authoring/art/shapes.h"
+#include "authoring/cinema/Cutscene.h"
+#include "authoring/cinema/MovieWriter.h"
+#include "authoring/objects/Logic.h"
+#include "platform/console/faults.h"
+#include "platform/host/clock.h"
+#include "platform/kit/atomic.h"
+#include "platform/kit/geometry.h"
+#include "render/cinema/xCutscene.h"
+#include "render/cinema/zCutsceneMgr.h"
+#include "tests/harness/Game.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using namespace authoring;
+using testing::HasSubstr;
+
+constexpr float length = 5.0f;
+
+/// A tone that is heard only in the odd seconds, so that its timing shows.
+Wave blinkingTone(float seconds) {
+    Wave wave;
+    wave.samples.resize(wave.samplesIn(seconds));
+    for (std::size_t index = 0; index < wave.samples.size(); ++index) {
+        wave.samples[index] = index / wave.rate % 2 ? 0.5f * std::sin(index * 0.1f) : 0.0f;
+    }
+    return wave;
+}
+
+bool isLoud(const std::vector<s16>& samples) {
+    return std::ranges::max(samples) > 5000;
+}
+
+bool isRed(iColor_tag pixel) {
+    return pixel.r > 100 && pixel.g < 40 && pixel.b < 40;
+}
+
+MorphTarget positionsOf(const Mesh& mesh) {
+    MorphTarget positions;
+    for (const Vertex& vertex : mesh.vertices) {
+        positions.push_back(vertex.position);
+    }
+    return positions;
+}
+
+/// A red box slides along X with the camera beside it. After three seconds the camera cuts to
+/// above.
+struct Stage : TestScene {
+    Cutscene& show = place<Cutscene>("SHOW", "cin_2", length);
+    Mesh crate = box({1, 1, 1}).painted(rgb(0xFF0000));
+    Cutscene::Actor& actor = show.actor("crate", crate, [](Pose& pose, float time) {
+        pose.move(0, {time, 0, 10});
+    });
+
+    Stage() {
+        show.shot(0, [](float time) {
+            return Cutscene::View{{time, 0.5f, 4}, {time, 0.5f, 10}, 50};
+        });
+        show.shot(3, [](float time) { return Cutscene::View{{time, 9, 9}, {time, 0, 10}}; });
+        show.track(blinkingTone(length));
+    }
+};
+
+xCutscene& cutscene() {
+    return *xCutscene_CurrentCutscene();
+}
+
+void runToTime(Game& game, float time) {
+    ASSERT_TRUE(game.runUntil([&] { return cutscene().time >= time; }));
+}
+
+void expectPlayerBack(Game& game) {
+    game.runFrames(2);
+    EXPECT_EQ(globals.cutsceneMgr, nullptr);
+    EXPECT_TRUE(game.isVisible("PLAYER"));
+    EXPECT_TRUE(game.walkTo(xVec3{0, 0, 3}));
+}
+
+TEST(Cutscenes, ModelsCameraAndSoundStayInStepOverManyChunks) {
+    Stage stage;
+    Game game(stage, "NoMusic = 1");
+    game.send("SHOW", Event::Preload);
+
+    for (int second = 0; second < length; ++second) {
+        runToTime(game, second + 0.1f);
+        EXPECT_EQ(isLoud(game.listen(0.05f)), second % 2 == 1) << second;
+        EXPECT_TRUE(isRed(game.picture("cutscene " + std::to_string(second)).at(320, 240)))
+            << second;
+        EXPECT_NEAR(globals.camera.matrix.pos.x, cutscene().time, 0.05f);
+        EXPECT_FALSE(game.isVisible("PLAYER"));
+        runToTime(game, second + 0.85f);
+        EXPECT_EQ(isLoud(game.listen(0.05f)), second % 2 == 1) << second;
+    }
+    ASSERT_TRUE(game.runUntil([&] { return game.count("SHOW", Event::Done) == 1; }, 0.3f));
+    expectPlayerBack(game);
+}
+
+TEST(Cutscenes, NoFrameIsBlendedAcrossACut) {
+    Stage stage;
+    Game game(stage);
+    game.send("SHOW", Event::Preload);
+    runToTime(game, 2.8f);
+    game.runWatching(0.4f, [] {
+        const float height = globals.camera.matrix.pos.y;
+        EXPECT_LT(std::min(std::abs(height - 0.5f), std::abs(height - 9.0f)), 0.01f) << height;
+    });
+    EXPECT_NEAR(globals.camera.matrix.pos.y, 9.0f, 0.01f);
+}
+
+TEST(Cutscenes, MorphsBlendShapesAndVisibilityFollowTheirTracks) {
+    Stage stage;
+    stage.actor.morphs = {{0, [&](float time) {
+                               return positionsOf(stage.crate.scaled({1, 1 + time, 1}));
+                           }}};
+    stage.actor.visibility = {{0, [](float time) { return time < 2.0f; }}};
+    auto& other = stage.show.actor("other", stage.crate, [](Pose&, float) {});
+    other.blendShapes = {positionsOf(stage.crate), positionsOf(stage.crate.scaled({1, 3, 1}))};
+    other.blendWeights = [](float time) { return std::vector{time / 2}; };
+    Game game(stage);
+    game.send("SHOW", Event::Preload);
+
+    runToTime(game, 1.5f);
+    for (const xCutsceneEntry& entry : std::span(cutscene().entries).first(2)) {
+        const RpGeometry& geometry = *entry.model->geometry;
+        const std::span vertices(geometry.morphTargets[0].verts, geometry.numVertices);
+        EXPECT_NEAR(std::ranges::max(vertices, {}, &xVec3::y).y, 1 + cutscene().time, 0.01f);
+    }
+    runToTime(game, 2.1f);
+    EXPECT_FALSE(isRed(game.picture().at(320, 240)));
+}
+
+TEST(Cutscenes, CanBeSkippedButNotInTheFirstSecond) {
+    Stage stage;
+    Game game(stage);
+    game.send("SHOW", Event::Preload);
+    runToTime(game, 0.5f);
+    game.tap(host::Button::A);
+    runToTime(game, 1.2f);
+    game.tap(host::Button::A);
+    EXPECT_EQ(game.count("SHOW", Event::Done), 1);
+    expectPlayerBack(game);
+}
+
+TEST(Cutscenes, OneCanOpenItsSceneAndSurvivesAnOpenCover) {
+    Stage stage;
+    stage.show.on(Event::ScenePrepare, "SHOW", Event::Preload);
+    Game game(stage);
+    runToTime(game, 1.5f);
+    console::setDriveStatus(DriveStatus::CoverOpen);
+    game.runSeconds(6);
+    EXPECT_LT(cutscene().time, 1.6f);
+
+    console::setDriveStatus(DriveStatus::Ready);
+    runToTime(game, 3.5f);
+    EXPECT_TRUE(isLoud(game.listen(0.05f)));
+    ASSERT_TRUE(game.runUntil([&] { return game.count("SHOW", Event::Done) == 1; }));
+    expectPlayerBack(game);
+}
+
+TEST(Cutscenes, AFailedReadOrAResetEndsIt) {
+    Stage stage;
+    Game game(stage, "NoMusic = 1");
+    testing::internal::CaptureStderr();
+    game.send("SHOW", Event::Preload);
+    runToTime(game, 0.5f);
+    console::failDiscRead(1);
+    EXPECT_TRUE(game.runUntil([&] { return game.count("SHOW", Event::Done) == 1; }, 2));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot be read"));
+
+    game.send("SHOW", Event::Preload);
+    runToTime(game, 0.5f);
+    game.send("SHOW", Event::Reset);
+    expectPlayerBack(game);
+}
+
+TEST(Cutscenes, AMissingOrDamagedOneLeavesThePlayerInControl) {
+    Stage stage;
+    stage.place<Cutscene>("GHOST", "cin_3", 1)
+        .shot(0,
+              [](float) {
+                  return Cutscene::View{{}, {0, 0, 1}};
+              })
+        .record.cutsceneAssetID = 7;
+    stage.finish();
+    Bytes& stream = stage.asset("cin_2").data;
+    std::fill(stream.data() + 2 * cutsceneBlockSize, stream.data() + stream.size(), 0xEE);
+    Game game(stage);
+
+    testing::internal::CaptureStderr();
+    for (const char* manager : {"GHOST", "SHOW"}) {
+        game.send(manager, Event::Preload);
+        game.runSeconds(0.5f);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr("is missing"), HasSubstr("is damaged")));
+    expectPlayerBack(game);
+}
+
+/// A scene whose dispatcher plays that file as movie 0 after a tenth of a second.
+struct Cinema {
+    TestScene scene;
+    Game game;
+
+    explicit Cinema(Bytes movie) : game(optionsFor(std::move(movie))) {
+        game.send("CURTAIN", Event::Run);
+    }
+
+    GameOptions optionsFor(Bytes movie) {
+        scene.dispatcher("PROJECTOR");
+        scene.timer("CURTAIN").seconds(0.1f).on(Event::Expired, "PROJECTOR", Event::PlayMovie,
+                                                0.0f);
+        return {.scene = scene.code(),
+                .settings = "NoMusic = 1",
+                .packages = {&scene},
+                .files = {{"FMV/QEL.bik", std::move(movie)}}};
+    }
+
+    /// The movie is one colour, whose red tells the time.
+    float secondsShown() { return game.picture().at(320, 240).r / 60.0f; }
+    bool isShowingMovie() { return game.picture().at(320, 460).g < 10; }
+};
+
+Bytes clockMovie(int width = 320, int height = 240) {
+    return writeMovie(
+        4, 20,
+        [=](float time) {
+            return Image(width, height, {time * 60 / 255, 0, 0});
+        },
+        blinkingTone(4));
+}
+
+TEST(Movies, PlayInTimeWithTheirSoundAndResumeAfterADiscProblem) {
+    Cinema cinema(clockMovie());
+    Game& game = cinema.game;
+    game.runSeconds(0.9f);
+    EXPECT_FALSE(isLoud(game.listen(0.1f)));
+    game.runSeconds(0.3f);
+    EXPECT_TRUE(isLoud(game.listen(0.1f)));
+    EXPECT_NEAR(cinema.secondsShown(), 1.3f, 0.1f);
+
+    console::setDriveStatus(DriveStatus::CoverOpen);
+    game.runSeconds(0.1f);
+    EXPECT_FALSE(isLoud(game.listen(3)));
+    console::setDriveStatus(DriveStatus::Ready);
+    game.runSeconds(0.3f);
+    EXPECT_TRUE(isLoud(game.listen(0.1f)));
+    EXPECT_NEAR(cinema.secondsShown(), 1.7f, 0.15f);
+
+    game.runSeconds(2.6f);
+    EXPECT_FALSE(cinema.isShowingMovie());
+}
+
+TEST(Movies, ALargeOneIsShrunkAndCanBeSkipped) {
+    Cinema cinema(clockMovie(800, 600));
+    cinema.game.runSeconds(1);
+    ASSERT_TRUE(cinema.isShowingMovie());
+    cinema.game.tap(host::Button::A);
+    cinema.game.runFrames(3);
+    EXPECT_FALSE(cinema.isShowingMovie());
+}
+
+class BadMovie : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(BadMovie, IsSkippedWithOneLine) {
+    Bytes movie = GetParam() == "cut" ? clockMovie() : Bytes().addText(GetParam());
+    if (GetParam() == "cut") {
+        movie.resize(movie.size() / 4);
+    }
+    Cinema cinema(movie);
+    testing::internal::CaptureStderr();
+    cinema.game.runSeconds(2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("[^\n]*FMV/QEL.bik[^\n]*\n"));
+    EXPECT_FALSE(cinema.isShowingMovie());
+}
+
+INSTANTIATE_TEST_SUITE_P(Movies, BadMovie,
+                         testing::Values("cut", "no movie",
+                                         "ffconcat version 1.0\nfile PellLogo.bik\n"),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace

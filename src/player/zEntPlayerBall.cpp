@@ -12,7 +12,6 @@
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
 #include "render/shadow/xShadow.h"
-#include "unbuilt/collision.h"
 #include "world/objects/zEntPickup.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntPickupRewards.h"
+#include "world/objects/zEntTeleportBox.h"
 #include "world/scene/zScene.h"
 
 namespace {

@@ -170,7 +170,6 @@ void findHitches(const zScene& scene) {
 
 /// What the reset does not clear, or looks at before it does.
 void forgetLastScene() {
-    player.bowlBoulder = nullptr;
     player.carried = nullptr;
     player.lastThrowTarget = nullptr;
     player.lastDamageSource = nullptr;
@@ -229,6 +228,7 @@ bool zEntPlayer_Init(zEnt* ent, AssetView asset) {
 void zEntPlayerExit(zEnt*) {
     bungee_state::destroy();
     zEntPlayer_TakeOffDomeSuit();
+    player.bowlBoulder = nullptr;
     // Control may be taken before the next scene has a player, and that drops what is carried.
     player.carried = nullptr;
 }

@@ -16,7 +16,6 @@
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
 #include "render/camera/zCamera.h"
-#include "unbuilt/collision.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "world/flow/zGameState.h"

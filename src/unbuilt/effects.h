@@ -9,6 +9,7 @@ struct RpAtomic;
 struct RpClump;
 struct RpWorld;
 struct RwCamera;
+struct RwRaster;
 struct RwTexture;
 struct xBase;
 struct xCamera;
@@ -137,7 +138,21 @@ struct xFFX {
     xFFX* next = nullptr;
 };
 
-inline void xFFXAddEffect(xEnt*, xFFXEffectCB, void* /*data*/) {}
+struct xFFXShakeState {
+    xVec3 direction;
+    float duration = 0.0f;
+    float frequency = 0.0f;
+    float decay = 0.0f;
+};
+
+inline xFFXShakeState* xFFXShakeAlloc() {
+    return nullptr;
+}
+inline void xFFXShakeFree(xFFXShakeState*) {}
+inline void xFFXShakeUpdateEnt(xEnt*, xScene*, float /*dt*/, void* /*data*/) {}
+inline s32 xFFXAddEffect(xEnt*, xFFXEffectCB, void* /*data*/) {
+    return -1;
+}
 inline void xFFXTurnOn(xFFX*) {}
 inline void xFFXTurnOff(xFFX*) {}
 inline xFFXRotMatchState* xFFXRotMatchAlloc() {
@@ -261,10 +276,14 @@ inline void xScrFxLetterbox(bool /*on*/) {}
 inline void xScrFxLetterboxReset() {}
 inline void xScrFxLetterBoxSetSize(float) {}
 inline void xScrFxLetterBoxSetAlpha(u8) {}
+inline void xScrFXGlareAdd(const xVec3& /*pos*/, float /*seconds*/, float /*intensity*/,
+                           float /*size*/, float /*r*/, float /*g*/, float /*b*/, float /*a*/,
+                           RwRaster*) {}
 inline void xScrFXGlareRender(xCamera*) {}
 inline void xScrFXFullScreenGlareRender() {}
 
 // iScrFx
+inline void iCameraMotionBlurActivate(bool /*on*/) {}
 inline void iCameraSetBlurriness(float /*amount*/) {}
 inline void iScrFxCameraCreated(RwCamera*) {}
 inline void iScrFxCameraDestroyed(RwCamera*) {}

@@ -26,4 +26,39 @@ struct xEntBoulder : xEnt {
     CollisionMask pushMask;
 
     bool assetHas(BoulderFlag flag) const { return boulderAsset->boulderFlags.get().has(flag); }
+    bool isActive() const { return update != nullptr; }
+
+    /// Whether it is the one that the hero bowls with.
+    bool isBowl() const;
 };
+
+bool xEntBoulder_Init(xEntBoulder* boulder, AssetView asset);
+void xEntBoulder_Setup(xEntBoulder* boulder);
+
+/// Back to its place, at rest and solid. Whether it is active does not change.
+void xEntBoulder_Reset(xEntBoulder* boulder, xScene* scene);
+
+void xEntBoulder_Activate(xEntBoulder* boulder);
+
+/// Inactive, hidden and out of everything's way.
+void xEntBoulder_Kill(xEntBoulder* boulder);
+
+/// One frame of its physics. A caller that wants the contacts lends it a collision record first.
+void xEntBoulder_Update(xEntBoulder* boulder, xScene* scene, float dt);
+
+void xEntBoulderEventCB(xBase* from, xBase* to, Event event, EventParams params,
+                        EventWidget widget);
+
+/// Moves the bound to where it is for a model at `pos`. The entity's own callback does nothing,
+/// because during an update the bound leads and the model follows.
+void xEntBoulder_RealBUpdate(xEntBoulder* boulder, const xVec3& pos);
+
+/// A force for the length of the next frame, and an impulse. An inactive boulder takes neither.
+void xEntBoulder_AddForce(xEntBoulder* boulder, const xVec3& force);
+void xEntBoulder_AddInstantForce(xEntBoulder* boulder, const xVec3& impulse);
+
+/// Pushes the boulders among the player's contacts, and lets the harmful ones hurt him.
+void xEntBoulder_ApplyForces(xEntCollis* collis);
+
+/// Sends the bowling ball off from the player, at `speed` times its usual speed.
+void xEntBoulder_BubbleBowl(float speed);

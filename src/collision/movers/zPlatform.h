@@ -34,10 +34,15 @@ struct zPlatFMRunZoru {
 
     u32 running = 0;  ///< A bit for each command.
     Command commands[commandCount];
+
+    bool isRunning(int command) const { return (running >> command & 1u) != 0; }
 };
 
 struct zPlatform : zEnt {
     static constexpr BaseType kind = BaseType::Platform;
+
+    /// The speed factor of a paused platform, whose time never quite stands still.
+    static constexpr float pausedFactor = 0.000001f;
 
     const zPlatformAsset* platformAsset = nullptr;
     xEntMotion motion;
@@ -58,4 +63,38 @@ struct zPlatform : zEnt {
     bool assetHas(PlatformAssetFlag flag) const {
         return platformAsset->platformFlags.get().has(flag);
     }
+
+    template <class State>
+    State stateAs() const {
+        return static_cast<State>(state);
+    }
+
+    template <class State>
+    void enter(State next) {
+        state = static_cast<u16>(next);
+    }
 };
+
+bool zPlatform_Init(zPlatform* platform, AssetView asset);
+void zPlatform_Setup(zPlatform* platform);
+void zPlatform_Reset(zPlatform* platform, xScene* scene);
+void zPlatform_Save(const zPlatform* platform, xSerial* serial);
+void zPlatform_Load(zPlatform* platform, xSerial* serial);
+
+void zPlatform_Update(xEnt* ent, xScene* scene, float dt);
+void zPlatformEventCB(xBase* from, xBase* to, Event event, EventParams params, EventWidget widget);
+
+/// The player has landed on it, or left it. Only a breakaway cares.
+void zPlatform_Mount(zPlatform* platform);
+void zPlatform_Dismount(zPlatform* platform);
+
+/// A dip that dies away within a second. The frequency is in radians a second.
+void zPlatform_Shake(zPlatform* platform, float dt, float amplitude, float frequency);
+
+/// A wobble across the picture that grows, with a puff of dust.
+void zPlatform_Tremble(zPlatform* platform, float amplitude, float frequency, float duration);
+
+/// A blow from `point` along `push` that made `contact` with a platform. True when that is a paddle
+/// and has been turned or bumped. Without `worldNormal` the contact's normal is in its own frame.
+bool zPlatform_PaddleCollide(const xCollis& contact, const xVec3& point, const xVec3& push,
+                             bool worldNormal);

@@ -4,6 +4,18 @@
 
 #include "world/events/xBaseAsset.h"
 
+/// What `damageType` may be.
+enum class SurfaceDamage : u8 {
+    None = 0,
+    FatalWhileLive = 1,  ///< Harmless on an electric generator that is off.
+    Fatal = 2,
+    FatalSpare = 3,
+    Knock = 4,
+    FatalToBoulders = 5,  ///< As well, whatever their hit points.
+    KnockSpare = 6,
+    Graze = 7,  ///< One point, and no knock.
+};
+
 enum class SurfaceDamageFlag : u8 {
     PassThrough = 0x1,
 };

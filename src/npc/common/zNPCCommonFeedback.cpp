@@ -11,6 +11,7 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickupRewards.h"
+#include "world/objects/zEntTeleportBox.h"
 
 #include <optional>
 

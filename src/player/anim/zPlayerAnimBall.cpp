@@ -10,7 +10,6 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/model/iModel.h"
-#include "unbuilt/collision.h"
 #include "unbuilt/effects.h"
 #include "world/events/zEvent.h"
 #include "world/scene/zScene.h"

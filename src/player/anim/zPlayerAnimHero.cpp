@@ -1,5 +1,6 @@
 #include "player/anim/zPlayerAnimHero.h"
 
+#include "collision/movers/xEntBoulder.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/math/xVec3.h"
 #include "player/anim/zPlayerAnimAir.h"
@@ -9,7 +10,6 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
-#include "unbuilt/collision.h"
 #include "unbuilt/effects.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "foundation/math/xMath.h"
 #include "unbuilt/world.h"
 #include "world/flow/zGlobals.h"
+#include "world/objects/zEntTeleportBox.h"
 
 /// Whether one of the buttons went down in this frame.
 inline bool playerPressed(PadButtons buttons) {

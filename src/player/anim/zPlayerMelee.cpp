@@ -9,7 +9,6 @@
 #include "foundation/system/xDebug.h"
 #include "npc/common/zNPCCommon.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/collision.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "world/events/zEvent.h"

@@ -15,7 +15,6 @@
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
-#include "unbuilt/collision.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntButton.h"
 

@@ -1,5 +1,6 @@
 // The player's way through one frame, in steps short enough for the collision sphere.
 
+#include "collision/movers/xEntBoulder.h"
 #include "collision/surfaces/zSurface.h"
 #include "foundation/math/xMath3.h"
 #include "player/frame/zEntPlayerSteps.h"
@@ -7,7 +8,6 @@
 #include "player/zEntPlayerContact.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/collision.h"
 #include "unbuilt/effects.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zGust.h"

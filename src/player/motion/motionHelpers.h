@@ -31,17 +31,6 @@ inline bool surfaceHas(const xSurface* surface, SurfacePhysicsFlag flag) {
     return props && props->asset && props->asset->physicsFlags.has(flag);
 }
 
-enum class SurfaceDamage : u8 {
-    None = 0,
-    FatalWhileLive = 1,  ///< Harmless on an electric generator that is off.
-    Fatal = 2,
-    FatalSpare = 3,
-    Knock = 4,
-    FatalToBoulders = 5,  ///< As well, whatever their hit points.
-    KnockSpare = 6,
-    Graze = 7,  ///< One point, and no knock.
-};
-
 /// None while the contact's surface is switched off.
 inline SurfaceDamage damageOf(const xCollis& contact) {
     const xSurface* surface = zSurfaceGetSurface(contact);

@@ -13,7 +13,6 @@
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
-#include "unbuilt/collision.h"
 #include "world/events/zEvent.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zObserver.h"
+#include "world/objects/zBusStop.h"
 #include "world/scene/zScene.h"
 
 u32 gFrameCount = 0;

@@ -6,7 +6,9 @@
 #include "packages/xST.h"
 #include "platform/base/convert.h"
 #include "player/zEntPlayerSound.h"
+#include "render/light/xSkyDome.h"
 #include "unbuilt/effects.h"
+#include "world/objects/zGoo.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ void zEntRefreshBound(xEnt* ent) {
     update(ent, xEntGetPos(ent));
 }
 
+void zEntSetSolid(xEnt* ent, bool solid) {
+    ent->gatheredBy = solid ? characterClasses : CollisionMask();
+    zEntRefreshBound(ent);
+}
+
 void zEntShowWithPop(xEnt* ent, EventParams params) {
     xEntShow(ent);
     if (asksForPop(params)) {
@@ -51,6 +58,53 @@ void zEntPropEvent(xEnt* ent, Event event, EventWidget widget) {
         zCollGeom_CamDisable(ent);
     } else if (event == Event::CameraCollideOn) {
         zCollGeom_CamEnable(ent);
+    }
+}
+
+void zEntSceneryEvent(zEnt* ent, Event event, EventParams params, EventWidget widget) {
+    if (isAnimEvent(event)) {
+        zEntAnimEvent(ent, event, params);
+        return;
+    }
+    switch (event) {
+        case Event::Visible:
+        case Event::FastVisible:
+            zEntShowWithPop(ent, params);
+            break;
+        case Event::Invisible:
+        case Event::FastInvisible:
+            zEntHideWithPop(ent, params);
+            break;
+        case Event::CollisionVisibleOn:
+            zEntShowWithPop(ent, params);
+            [[fallthrough]];
+        case Event::CollisionOn:
+            zEntSetSolid(ent, true);
+            break;
+        case Event::CollisionVisibleOff:
+            zEntHideWithPop(ent, params);
+            [[fallthrough]];
+        case Event::CollisionOff:
+            zEntSetSolid(ent, false);
+            break;
+        case Event::SetAsSkydome:
+            xSkyDome_AddEntity(ent, saturate<int>(params[0]), saturate<int>(params[1]) != 0);
+            break;
+        case Event::SetAsGoo:
+            zGooAdd(ent, params[0], saturate<int>(params[1]));
+            break;
+        case Event::GooSetWarbCoeffs:
+            zFXGooEventSetWarb(ent, params);
+            break;
+        case Event::GooSetFreezeDuration:
+            zFXGooEventSetFreezeDuration(ent, params[0]);
+            break;
+        case Event::GooMelt:
+            zFXGooEventMelt(ent);
+            break;
+        default:
+            zEntPropEvent(ent, event, widget);
+            break;
     }
 }
 

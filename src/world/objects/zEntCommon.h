@@ -23,6 +23,9 @@ xModelInstance* zEntLoadSpareModel(xEnt* ent, u32 modelID);
 /// Brings the bound, and with it the entity's place in the grids, in line with its model.
 void zEntRefreshBound(xEnt* ent);
 
+/// Whether the player and NPCs bump into it.
+void zEntSetSolid(xEnt* ent, bool solid);
+
 /// With 77 as the event's first parameter the entity pops into or out of being, at the rate and for
 /// the time that the next two give.
 void zEntShowWithPop(xEnt* ent, EventParams params);
@@ -30,6 +33,10 @@ void zEntHideWithPop(xEnt* ent, EventParams params);
 
 /// Answers Launch Shrapnel, Camera Collide Off and Camera Collide On.
 void zEntPropEvent(xEnt* ent, Event event, EventWidget widget);
+
+/// Answers those, and what else simple objects and platforms share: animation, visibility,
+/// collision, and becoming a sky dome or goo.
+void zEntSceneryEvent(zEnt* ent, Event event, EventParams params, EventWidget widget);
 
 constexpr bool isAnimEvent(Event event) {
     return event >= Event::AnimPlay && event <= Event::AnimPlayMaybe;

@@ -1,12 +1,8 @@
 #include "world/objects/zEntSimpleObj.h"
 
-#include "platform/base/convert.h"
-#include "render/light/xSkyDome.h"
 #include "render/model/xModel.h"
-#include "unbuilt/effects.h"
 #include "world/entity/zEntAnim.h"
 #include "world/objects/zEntCommon.h"
-#include "world/objects/zGoo.h"
 
 namespace {
 
@@ -34,11 +30,6 @@ bool init(zEntSimpleObj* ent, const AssetView& asset) {
     }
     zEntReset(ent);
     return true;
-}
-
-void setSolid(xEnt* ent, bool solid) {
-    ent->gatheredBy = solid ? characterClasses : CollisionMask();
-    zEntRefreshBound(ent);
 }
 
 /// Coming to rest takes all its physics flags, and without this one its support would not carry it.
@@ -100,54 +91,11 @@ void zEntSimpleObj_Render(xEnt* ent) {
 
 void zEntSimpleObjEventCB(xBase*, xBase* to, Event event, EventParams params, EventWidget widget) {
     auto* ent = static_cast<zEntSimpleObj*>(to);
-    if (isAnimEvent(event)) {
-        zEntAnimEvent(ent, event, params);
-        return;
-    }
-    switch (event) {
-        case Event::Visible:
-        case Event::FastVisible:
-            zEntShowWithPop(ent, params);
-            break;
-        case Event::Invisible:
-        case Event::FastInvisible:
-            zEntHideWithPop(ent, params);
-            break;
-        case Event::Reset:
-            zEntSimpleObj_Reset(ent);
-            break;
-        case Event::Destroy:
-            xEntHide(ent);
-            break;
-        case Event::CollisionVisibleOn:
-            zEntShowWithPop(ent, params);
-            [[fallthrough]];
-        case Event::CollisionOn:
-            setSolid(ent, true);
-            break;
-        case Event::CollisionVisibleOff:
-            zEntHideWithPop(ent, params);
-            [[fallthrough]];
-        case Event::CollisionOff:
-            setSolid(ent, false);
-            break;
-        case Event::SetAsSkydome:
-            xSkyDome_AddEntity(ent, saturate<int>(params[0]), saturate<int>(params[1]) != 0);
-            break;
-        case Event::SetAsGoo:
-            zGooAdd(ent, params[0], saturate<int>(params[1]));
-            break;
-        case Event::GooSetWarbCoeffs:
-            zFXGooEventSetWarb(ent, params);
-            break;
-        case Event::GooSetFreezeDuration:
-            zFXGooEventSetFreezeDuration(ent, params[0]);
-            break;
-        case Event::GooMelt:
-            zFXGooEventMelt(ent);
-            break;
-        default:
-            zEntPropEvent(ent, event, widget);
-            break;
+    if (event == Event::Reset) {
+        zEntSimpleObj_Reset(ent);
+    } else if (event == Event::Destroy) {
+        xEntHide(ent);
+    } else {
+        zEntSceneryEvent(ent, event, params, widget);
     }
 }

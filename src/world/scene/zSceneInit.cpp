@@ -36,6 +36,7 @@
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"
 #include "world/objects/zActionLine.h"
+#include "world/objects/zDiscoFloor.h"
 #include "world/objects/zEntDestructObj.h"
 #include "world/objects/zEntPickup.h"
 #include "world/objects/zGoo.h"

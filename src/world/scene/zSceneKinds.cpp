@@ -3,6 +3,10 @@
 #include <array>
 
 #include "collision/motion/zMovePoint.h"
+#include "collision/movers/xBoulderGenerator.h"
+#include "collision/movers/xEntBoulder.h"
+#include "collision/movers/zPendulum.h"
+#include "collision/movers/zPlatform.h"
 #include "collision/surfaces/zSurface.h"
 #include "collision/surfaces/zVolume.h"
 #include "npc/common/xNPCBasic.h"
@@ -30,13 +34,17 @@
 #include "world/logic/zConditional.h"
 #include "world/logic/zDispatcher.h"
 #include "world/logic/zScript.h"
+#include "world/objects/zBusStop.h"
+#include "world/objects/zDiscoFloor.h"
 #include "world/objects/zEGenerator.h"
 #include "world/objects/zEntButton.h"
 #include "world/objects/zEntDestructObj.h"
 #include "world/objects/zEntPickup.h"
 #include "world/objects/zEntSimpleObj.h"
+#include "world/objects/zEntTeleportBox.h"
 #include "world/objects/zEntTrigger.h"
 #include "world/objects/zGust.h"
+#include "world/objects/zTaxi.h"
 #include "world/scene/zEnv.h"
 #include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
@@ -115,9 +123,17 @@ constexpr SceneKind assetKinds[] = {
     entity<zEntSimpleObj>("Track", BaseType::Track, AssetType::Track)
         .init<zEntTrackPhysics_Init>()
         .setup<zEntSimpleObj_Setup>(),
-    entity<Unbuilt>("Platform", BaseType::Platform, AssetType::Platform)
+    entity<zPlatform>("Platform", BaseType::Platform, AssetType::Platform)
+        .init<zPlatform_Init>()
+        .setup<zPlatform_Reset, zPlatform_Setup>()
+        .reset<zPlatform_Reset>()
+        .state<zPlatform_Save, zPlatform_Load>()
         .update<ownCallback>(),
-    entity<Unbuilt>("Pendulum", BaseType::Pendulum, AssetType::Pendulum)
+    entity<_zPendulum>("Pendulum", BaseType::Pendulum, AssetType::Pendulum)
+        .init<zPendulum_Init>()
+        .setup<zPendulum_Reset, zPendulum_Setup>()
+        .reset<zPendulum_Reset>()
+        .state<zPendulum_Save, zPendulum_Load>()
         .update<ownCallback>(),
     entity<Unbuilt>("Hanger", BaseType::Hangable, AssetType::Hangable)
         .update<ownCallback>(),
@@ -126,7 +142,9 @@ constexpr SceneKind assetKinds[] = {
         .setup<zEntDestructObj_Setup>()
         .state<zEntDestructObj_Save, zEntDestructObj_Load>()
         .update<ownCallback>(),
-    entity<Unbuilt>("Boulder", BaseType::Boulder, AssetType::Boulder)
+    entity<xEntBoulder>("Boulder", BaseType::Boulder, AssetType::Boulder)
+        .init<xEntBoulder_Init>()
+        .setup<xEntBoulder_Setup>()
         .update<ownCallback>(),
     Kind<xEnt>("NPC", BaseType::Npc, AssetType::Npc, zSceneInitFunc_QZNPC)
         .setup<NPC_entwrap_setup>()
@@ -190,14 +208,23 @@ constexpr SceneKind assetKinds[] = {
         .state<zEGenerator_Save, zEGenerator_Load>()
         .update<ownCallback>(),
     plain<_zScript>("Script", BaseType::Script, AssetType::Script).init<zScriptInit>().state<zScriptSave, zScriptLoad>().update<zScriptUpdate>(),
-    plain<Unbuilt>("Disco Floor", BaseType::DiscoFloor, AssetType::DiscoFloor),
+    plain<z_disco_floor>("Disco Floor", BaseType::DiscoFloor, AssetType::DiscoFloor)
+        .init<&z_disco_floor::load>()
+        .setup<&z_disco_floor::setup>()
+        .update<&z_disco_floor::update>(),
 };
 
 // The name is the one whose hash the assets carry.
 constexpr SceneKind dynamicKinds[] = {
-    entity<Unbuilt>("game_object:Teleport", BaseType::TeleportBox, AssetType::Dynamic)
+    entity<_zEntTeleportBox>("game_object:Teleport", BaseType::TeleportBox, AssetType::Dynamic)
+        .init<zEntTeleportBox_Init>()
+        .setup<zEntTeleportBox_Setup>()
+        .state<zEntTeleportBox_Save, zEntTeleportBox_Load>()
         .update<ownCallback>(),
-    plain<Unbuilt>("game_object:BusStop", BaseType::BusStop, AssetType::Dynamic),
+    plain<zBusStop>("game_object:BusStop", BaseType::BusStop, AssetType::Dynamic)
+        .init<zBusStop_Init>()
+        .setup<zBusStop_Setup>()
+        .update<zBusStop_Update>(),
     plain<ztextbox>("game_object:text_box", BaseType::TextBox, AssetType::Dynamic)
         .init<&ztextbox::load>(),
     plain<ztalkbox>("game_object:talk_box", BaseType::TalkBox, AssetType::Dynamic)
@@ -205,8 +232,13 @@ constexpr SceneKind dynamicKinds[] = {
     plain<ztaskbox>("game_object:task_box", BaseType::TaskBox, AssetType::Dynamic)
         .init<&ztaskbox::load>()
         .state<&ztaskbox::write, &ztaskbox::read>(),
-    plain<Unbuilt>("game_object:BoulderGenerator", BaseType::BoulderGenerator, AssetType::Dynamic),
-    plain<Unbuilt>("game_object:Taxi", BaseType::Taxi, AssetType::Dynamic),
+    plain<xBoulderGenerator>("game_object:BoulderGenerator", BaseType::BoulderGenerator, AssetType::Dynamic)
+        .init<xBoulderGenerator_Init>(),
+    plain<zTaxi>("game_object:Taxi", BaseType::Taxi, AssetType::Dynamic)
+        .init<zTaxi_Init>()
+        .setup<zTaxi_Setup>()
+        .state<zTaxi_Save, zTaxi_Load>()
+        .update<zTaxi_Update>(),
     plain<xhud::model_widget>("hud:model", BaseType::HudModel, AssetType::Dynamic)
         .init<&xhud::model_widget::load>(),
     plain<xhud::font_meter_widget>("hud:meter:font", BaseType::HudFontMeter, AssetType::Dynamic)

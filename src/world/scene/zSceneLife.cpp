@@ -31,6 +31,7 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
+#include "world/objects/zDiscoFloor.h"
 #include "world/objects/zEntPickup.h"
 #include "world/objects/zGoo.h"
 #include "world/scene/xEnv.h"

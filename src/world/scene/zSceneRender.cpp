@@ -28,6 +28,7 @@
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMenu.h"
 #include "world/objects/zActionLine.h"
+#include "world/objects/zDiscoFloor.h"
 #include "world/objects/zEntPickup.h"
 #include "world/objects/zEntPickupRender.h"
 #include "world/objects/zEntSimpleObj.h"

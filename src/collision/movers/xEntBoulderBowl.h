@@ -1,0 +1,15 @@
+#pragma once
+
+/// What the boulders' own files need of the bowling ball.
+
+#include "collision/movers/xEntBoulder.h"
+#include "foundation/text/xStrHash.h"
+
+inline constexpr u32 bowlBoulderID = xStrHash("BUBBLEBOWL");
+
+/// Makes it the player's, and puts it away until he bowls.
+void xEntBoulder_BecomeBowl(xEntBoulder* boulder);
+
+/// The streak of bubbles that it leaves behind.
+void xEntBoulder_ExtendStreak(const xEntBoulder* bowl);
+void xEntBoulder_StopStreak();

@@ -1,6 +1,7 @@
 // What the level's links and scripts can ask of the player.
 
 #include "collision/motion/xMovePoint.h"
+#include "effects/shrapnel/zShrapnel.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"

@@ -2,6 +2,8 @@
 
 #include "collision/movers/xEntBoulder.h"
 #include "collision/response/xEntCollis.h"
+#include "effects/chains/xFFX.h"
+#include "effects/emitters/xParEmitter.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "player/draw/zEntPlayerFX.h"
@@ -15,7 +17,6 @@
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/light/xLightKit.h"
-#include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "world/objects/zGust.h"
 #include "world/scene/zScene.h"

@@ -12,10 +12,10 @@
 #include "collision/grid/zGrid.h"
 #include "collision/movers/zPlatform.h"
 #include "collision/response/xEntCollis.h"
+#include "effects/chains/xFFX.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
 #include "tests/harness/Game.h"
-#include "unbuilt/effects.h"
 #include "world/objects/zEntTrigger.h"
 #include "world/scene/zScene.h"
 

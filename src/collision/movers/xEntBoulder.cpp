@@ -7,6 +7,7 @@
 #include "collision/grid/zGrid.h"
 #include "collision/movers/xEntBoulderBowl.h"
 #include "collision/response/xEntCollis.h"
+#include "effects/shrapnel/zShrapnel.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/memory/xMemMgr.h"
 #include "player/zEntPlayerDamage.h"

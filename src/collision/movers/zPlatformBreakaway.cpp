@@ -2,10 +2,11 @@
 
 #include "collision/movers/zPlatformTypes.h"
 #include "collision/response/xEntCollis.h"
+#include "effects/chains/xFFX.h"
+#include "effects/emitters/xParEmitter.h"
 #include "foundation/memory/xMemMgr.h"
 #include "player/anim/zPlayerAnimGround.h"
 #include "render/model/xModel.h"
-#include "unbuilt/effects.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntCommon.h"

@@ -1,6 +1,7 @@
 /// What level links can tell a platform.
 
 #include "collision/movers/zPlatformTypes.h"
+#include "effects/shrapnel/zShrapnel.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/base/convert.h"

@@ -76,6 +76,9 @@ xPar* xParEmitterEmit(xParEmitter* emitter, float dt, float scale);
 xPar* xParEmitterEmitCustom(xParEmitter* emitter, float dt,
                             const xParEmitterCustomSettings* settings);
 
+/// Rewrites the rate in the property asset, for all who share that.
+void xParEmitterSetRate(xParEmitter* emitter, float rate);
+
 // The steps of an emission, for those who make particles of their own.
 
 /// Advances the clock and the rate, and returns how many particles are due: 0 or less for none.

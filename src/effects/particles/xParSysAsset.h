@@ -7,7 +7,8 @@ enum class ParSysFlag : u8 {
     NoAging = 0x02,
     NoBackToLife = 0x04,
 
-    // Which way a sprite extends from its particle. It is centred otherwise.
+    // Which way a sprite extends from its particle; it is centred otherwise. Tank sprites have left
+    // and right the other way round.
     ShiftRight = 0x08,
     ShiftDown = 0x10,
     ShiftLeft = 0x20,

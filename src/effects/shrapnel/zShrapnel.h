@@ -16,7 +16,6 @@ using zFragCB = void (*)(zFrag* frag, zFragAsset* asset);
 
 void zShrapnel_GameInit();
 void zShrapnel_SceneInit(zScene* scene);
-void zShrapnel_SceneExit();
 
 /// Ends all debris, and whatever hangs from it. Other fragments go on.
 void zShrapnel_Reset();

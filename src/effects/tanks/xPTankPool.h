@@ -56,6 +56,9 @@ protected:
 
     void grab_block(ptank_group_type type);
     void unlock_block();
+
+    /// Hands in the full block, if there is one, and says whether another could be had.
+    bool next_block(ptank_group_type type);
     void flush(const ClearRange& clear);
 
     RpAtomic* tank_ = nullptr;

@@ -3,9 +3,9 @@
 #include "collision/grid/zGrid.h"
 #include "collision/level/iCollide.h"
 #include "collision/response/xEntCollis.h"
+#include "effects/chains/xFFX.h"
 #include "npc/support/zNPCGeometry.h"
 #include "render/model/xModel.h"
-#include "unbuilt/effects.h"
 #include "world/entity/zEnt.h"
 
 #include <utility>

@@ -1,13 +1,13 @@
 /// What reaches an NPC from outside: scene events, messages and damage.
 
 #include "collision/movers/xEntBoulder.h"
+#include "effects/shrapnel/zShrapnel.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCGeometry.h"
 #include "player/zEntPlayerMove.h"
 #include "render/visibility/xUpdateCull.h"
-#include "unbuilt/effects.h"
 #include "world/flow/zGlobals.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The hero turns into the rolling ball, and back.
 
 #include "collision/movers/xEntBoulder.h"
+#include "effects/emitters/xParEmitter.h"
+#include "effects/tanks/zParPTank.h"
 #include "foundation/math/xMatrix.h"
 #include "player/anim/zPlayerAnimHero.h"
 #include "player/anim/zPlayerAnimShared.h"

@@ -1,6 +1,7 @@
 #include "player/anim/zPlayerAnimReactions.h"
 
 #include "collision/shapes/xCollis.h"
+#include "effects/shrapnel/zShrapnel.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/save/zAutoSave.h"
@@ -9,7 +10,6 @@
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
 #include "sound/zMusic.h"
-#include "unbuilt/effects.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGameExtras.h"

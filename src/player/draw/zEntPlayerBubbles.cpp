@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "effects/emitters/xParEmitter.h"
+#include "effects/tanks/zParPTank.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/memory/xMemMgr.h"
 #include "player/draw/zEntPlayerFX.h"

@@ -1,12 +1,12 @@
 #include "player/zEntPlayerRender.h"
 
+#include "effects/tanks/zParPTank.h"
 #include "foundation/math/xMatrix.h"
 #include "platform/kit/renderState.h"
 #include "player/draw/zEntPlayerFX.h"
 #include "player/draw/zEntPlayerParts.h"
 #include "player/zPlayerState.h"
 #include "render/shadow/xShadow.h"
-#include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 
 namespace {

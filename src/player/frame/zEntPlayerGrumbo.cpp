@@ -3,6 +3,7 @@
 #include "collision/movers/xEntBoulder.h"
 #include "collision/movers/zPlatform.h"
 #include "collision/response/xEntCollis.h"
+#include "effects/tanks/zParPTank.h"
 #include "foundation/math/xMath3.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/common/zNPCCommon.h"

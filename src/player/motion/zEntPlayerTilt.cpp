@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "collision/surfaces/zSurface.h"
+#include "effects/chains/xFFX.h"
 #include "player/zEntPlayerCollide.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/effects.h"
 
 namespace {
 

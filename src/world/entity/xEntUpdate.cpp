@@ -2,9 +2,9 @@
 
 #include "collision/grid/zGrid.h"
 #include "collision/response/xEntCollis.h"
+#include "effects/chains/xFFX.h"
 #include "platform/kit/matrix.h"
 #include "render/model/xModel.h"
-#include "unbuilt/effects.h"
 #include "world/entity/xEntAnimColl.h"
 #include "world/entity/xEntStack.h"
 

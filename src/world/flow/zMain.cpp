@@ -1,5 +1,8 @@
 #include "world/flow/zMain.h"
 
+#include "effects/particles/xParMgr.h"
+#include "effects/particles/zParCmd.h"
+#include "effects/shrapnel/zShrapnel.h"
 #include "foundation/input/xPad.h"
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/system/iSystem.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "effects/tanks/zParPTank.h"
 #include "foundation/input/xPad.h"
 #include "foundation/system/iSystem.h"
 #include "foundation/system/iTime.h"
@@ -231,6 +232,10 @@ void zGameScreenTransitionUpdate(float /*progress*/, const char* /*message*/, iC
         zGameUpdateTransitionBubbles();
         loadingScreen->camera.show();
     }
+}
+
+bool zGameScreenTransitionActive() {
+    return loadingScreen != nullptr;
 }
 
 void zGameScreenTransitionEnd() {

@@ -33,6 +33,9 @@ private:
     RwCamera* camera_;
 };
 
+/// Whether the loading screen is up.
+bool zGameScreenTransitionActive();
+
 /// Three seconds of the legal notice, or of black.
 void zMainFirstScreen(bool withNotice);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "collision/shapes/zCollGeom.h"
+#include "effects/shrapnel/zShrapnel.h"
 #include "packages/xST.h"
 #include "platform/base/convert.h"
 #include "player/zEntPlayerSound.h"

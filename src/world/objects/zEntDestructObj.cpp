@@ -4,6 +4,8 @@
 
 #include "collision/level/iCollide.h"
 #include "collision/shapes/zCollGeom.h"
+#include "effects/emitters/xParEmitter.h"
+#include "effects/shrapnel/zShrapnel.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
@@ -12,7 +14,6 @@
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSFXAsset.h"
 #include "sound/xSnd.h"
-#include "unbuilt/effects.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntCommon.h"

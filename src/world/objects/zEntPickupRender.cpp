@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "effects/emitters/xParEmitter.h"
+#include "effects/tanks/zParPTank.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/base/convert.h"
 #include "platform/kit/atomic.h"
@@ -102,7 +104,7 @@ void sparkleAround(const zEntPickup& pickup, const Sparkle& sparkle, float rate,
 void sparkleOnVertices(const zEntPickup& pickup, float rate) {
     constexpr int mostAtOnce = 64;
     const RpGeometry& geometry = *pickup.model->data->geometry;
-    xParEmitter_SetRate(gEmitShinySparkles, rate);
+    xParEmitterSetRate(gEmitShinySparkles, rate);
     const int count = std::min(zParPTankConvertEmitRate(gEmitShinySparkles, sixtieth), mostAtOnce);
     if (count <= 0 || geometry.numVertices == 0) {
         return;

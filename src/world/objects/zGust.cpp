@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "collision/surfaces/xVolume.h"
+#include "effects/emitters/xParEmitter.h"
 #include "platform/base/convert.h"
 #include "platform/base/report.h"
-#include "unbuilt/effects.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"

@@ -1,12 +1,12 @@
 #include "world/scene/zEnv.h"
 
 #include "collision/surfaces/zSurface.h"
+#include "effects/weather/xClimate.h"
 #include "packages/xST.h"
 #include "platform/kit/material.h"
 #include "platform/kit/world.h"
 #include "player/zEntPlayer.h"
 #include "render/light/zLight.h"
-#include "unbuilt/effects.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xGroup.h"
 #include "world/scene/xEnv.h"

@@ -9,6 +9,9 @@
 #include "collision/movers/zPlatform.h"
 #include "collision/surfaces/zSurface.h"
 #include "collision/surfaces/zVolume.h"
+#include "effects/emitters/xParEmitter.h"
+#include "effects/particles/xParSys.h"
+#include "effects/weather/xClimate.h"
 #include "npc/common/xNPCBasic.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/zCamMarker.h"
@@ -25,7 +28,6 @@
 #include "ui/talk/zTalkBox.h"
 #include "ui/talk/zTaskBox.h"
 #include "ui/text/zTextBox.h"
-#include "unbuilt/effects.h"
 #include "unbuilt/player.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
@@ -118,8 +120,14 @@ constexpr SceneKind assetKinds[] = {
         .init<zEntSimpleObj_Init>()
         .setup<zEntSimpleObj_Setup>()
         .state<zEntSimpleObj_Save, zEntSimpleObj_Load>(),
-    plain<Unbuilt>("ParticleSystem", BaseType::ParticleSystem, AssetType::ParticleSystem),
-    plain<Unbuilt>("ParticleEmitter", BaseType::ParticleEmitter, AssetType::ParticleEmitter),
+    plain<xParSys>("ParticleSystem", BaseType::ParticleSystem, AssetType::ParticleSystem)
+        .init<xParSysInit>()
+        .setup<xParSysSetup>()
+        .update<xParSysUpdate>(),
+    plain<xParEmitter>("ParticleEmitter", BaseType::ParticleEmitter, AssetType::ParticleEmitter)
+        .init<xParEmitterInit>()
+        .setup<xParEmitterSetup>()
+        .update<xParEmitterUpdate>(),
     entity<zEntSimpleObj>("Track", BaseType::Track, AssetType::Track)
         .init<zEntTrackPhysics_Init>()
         .setup<zEntSimpleObj_Setup>(),

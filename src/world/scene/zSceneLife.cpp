@@ -3,6 +3,11 @@
 #include "collision/grid/zGrid.h"
 #include "collision/motion/xEntMotion.h"
 #include "collision/surfaces/zSurface.h"
+#include "effects/emitters/xParEmitter.h"
+#include "effects/particles/xParSys.h"
+#include "effects/shrapnel/zShrapnel.h"
+#include "effects/tanks/xPTankPool.h"
+#include "effects/tanks/zParPTank.h"
 #include "foundation/input/xPad.h"
 #include "foundation/memory/xMemMgr.h"
 #include "npc/manager/zNPCMgr.h"
@@ -95,10 +100,9 @@ void releaseObjects() {
 }
 
 void stopSubsystems(const zScene& scene) {
-    for (xBase* system : scene.objectsOf(BaseType::ParticleSystem)) {
-        if (xBaseIsValid(system)) {
-            xParSysExit(system);
-        }
+    // Valid or not: a group that stayed registered would outlive its memory.
+    for (xParSys& system : scene.block<xParSys>()) {
+        xParSysExit(&system);
     }
     xParEmitterDestroy();
     xModelBucket_Deinit();

@@ -1,5 +1,10 @@
 /// The order in which a frame is drawn. The other subsystems supply the steps and rely on it.
 
+#include "effects/particles/xParMgr.h"
+#include "effects/particles/xParSys.h"
+#include "effects/shrapnel/zShrapnel.h"
+#include "effects/tanks/xPTankPool.h"
+#include "effects/tanks/zParPTank.h"
 #include "foundation/math/xMath.h"
 #include "foundation/system/xTRC.h"
 #include "npc/manager/zNPCMgr.h"
@@ -143,8 +148,8 @@ void renderTranslucent(const zScene& scene) {
     xFXAuraRender();
 
     zRenderState(RenderPreset::Particles);
-    for (xBase* system : scene.objectsOf(BaseType::ParticleSystem)) {
-        xParSysRender(system);
+    for (const xParSys& system : scene.block<xParSys>()) {
+        xParSysRender(&system);
     }
     lightWith(nullptr);
 

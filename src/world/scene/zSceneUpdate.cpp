@@ -1,5 +1,8 @@
 /// A scene's step, and what of it goes on while the game is paused.
 
+#include "effects/shrapnel/zShrapnel.h"
+#include "effects/tanks/zParPTank.h"
+#include "effects/weather/xClimate.h"
 #include "npc/common/zNPCCommonModule.h"
 #include "npc/manager/zNPCMgr.h"
 #include "render/cinema/zCutsceneMgr.h"

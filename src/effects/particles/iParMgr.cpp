@@ -1,0 +1,162 @@
+#include "effects/particles/iParMgr.h"
+
+#include "effects/particles/TextureCells.h"
+#include "effects/particles/iRenderBuffer.h"
+#include "effects/particles/xParSys.h"
+#include "foundation/math/xMatrix.h"
+
+namespace {
+
+constexpr u32 batchVertices = 480;
+constexpr u32 streakBatchVertices = 474;
+
+struct Quad {
+    xVec3 topLeft;
+    xVec3 topRight;
+    xVec3 bottomRight;
+    xVec3 bottomLeft;
+};
+
+void put(RxObjSpace3DVertex& vertex, const xVec3& pos, RwRGBA color, float u, float v) {
+    vertex.position = pos;
+    vertex.color = color;
+    vertex.u = u;
+    vertex.v = v;
+}
+
+inline void pushQuad(const Quad& quad, RwRGBA color, const RpPTankTexCorners& cell) {
+    constexpr u16 corners[] = {0, 1, 2, 0, 2, 3};
+    iRenderBuffer& buffer = gRenderBuffer;
+    if (buffer.vertexCount + 4 > batchVertices) {
+        iRenderFlush();
+    }
+    const u32 first = buffer.vertexCount;
+    RxObjSpace3DVertex* const vertices = &buffer.vertices[first];
+    u16* index = &buffer.indices[buffer.indexCount];
+    buffer.vertexCount += 4;
+    buffer.indexCount += std::size(corners);
+
+    const auto [from, to] = cell;
+    put(vertices[0], quad.topLeft, color, from.u, from.v);
+    put(vertices[1], quad.topRight, color, to.u, from.v);
+    put(vertices[2], quad.bottomRight, color, to.u, to.v);
+    put(vertices[3], quad.bottomLeft, color, from.u, to.v);
+    for (const u16 corner : corners) {
+        *index++ = static_cast<u16>(first + corner);
+    }
+}
+
+template <class QuadOf>
+void drawQuads(const xParGroup& group, QuadOf quadOf) {
+    const TextureCells cells(group.textureGrid);
+    for (const xPar& particle : group.particles()) {
+        pushQuad(quadOf(particle), particle.color, cells.of(particle));
+    }
+    iRenderFlush();
+}
+
+/// The corners of a sprite of size 1, from its particle. A vertical shift also turns it over.
+Quad unitSprite(Flags<ParSysFlag> flags) {
+    float left = -0.5f;
+    if (flags.has(ParSysFlag::ShiftRight)) {
+        left = 0.0f;
+    } else if (flags.has(ParSysFlag::ShiftLeft)) {
+        left = -1.0f;
+    }
+    float top = -0.5f;
+    float bottom = 0.5f;
+    if (flags.has(ParSysFlag::ShiftDown)) {
+        top = 1.0f;
+        bottom = 0.0f;
+    } else if (flags.has(ParSysFlag::ShiftUp)) {
+        top = 0.0f;
+        bottom = -1.0f;
+    }
+    const auto corner = [](float x, float y) {
+        return gRenderBuffer.right * x + gRenderBuffer.up * y;
+    };
+    const float right = left + 1.0f;
+    return {corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)};
+}
+
+xVec3 tailOf(const xPar& particle) {
+    return particle.pos - particle.vel * 5.0f;
+}
+
+float angleOf(u8 rotation) {
+    return rotation * (twoPi / 255.0f);
+}
+
+/// The square that lies in the right and at rows of `frame`.
+Quad squareIn(const xMat3x3& frame, const xPar& particle) {
+    const xVec3 right = frame.right * (0.5f * particle.size);
+    const xVec3 ahead = frame.at * (0.5f * particle.size);
+    const xVec3& middle = particle.pos;
+    return {middle - right - ahead, middle + right - ahead, middle + right + ahead,
+            middle - right + ahead};
+}
+
+}  // namespace
+
+void iParMgrInit() {
+    iRenderInit();
+}
+
+void iParMgrRenderParSys_Sprite(const xParSys* system, const xParGroup* group) {
+    iRenderSetCameraViewMatrix(nullptr);
+    const Quad unit = unitSprite(system->asset->flags);
+    drawQuads(*group, [&](const xPar& particle) {
+        const xVec3& pos = particle.pos;
+        const float size = particle.size;
+        return Quad{pos + unit.topLeft * size, pos + unit.topRight * size,
+                    pos + unit.bottomRight * size, pos + unit.bottomLeft * size};
+    });
+}
+
+void iParMgrRenderParSys_Streak(const xParSys*, const xParGroup* group) {
+    iRenderSetCameraViewMatrix(nullptr);
+    iRenderBuffer& buffer = gRenderBuffer;
+    for (const xPar& particle : group->particles()) {
+        const xVec3 tail = tailOf(particle);
+        const xVec3 side = buffer.right * particle.size;
+        put(buffer.vertices[buffer.vertexCount++], tail + side, particle.color, 1.0f, 0.0f);
+        put(buffer.vertices[buffer.vertexCount++], tail - side, particle.color, 0.0f, 0.0f);
+        put(buffer.vertices[buffer.vertexCount++], particle.pos, particle.color, 0.5f, 1.0f);
+        if (buffer.vertexCount >= streakBatchVertices) {
+            iRenderFlush();
+        }
+    }
+    iRenderFlush();
+}
+
+void iParMgrRenderParSys_InvStreak(const xParSys* system, const xParGroup* group) {
+    iParMgrRenderParSys_Streak(system, group);
+}
+
+void iParMgrRenderParSys_QuadStreak(const xParSys*, const xParGroup* group) {
+    iRenderSetCameraViewMatrix(nullptr);
+    drawQuads(*group, [](const xPar& particle) {
+        const xVec3 tail = tailOf(particle);
+        const xVec3 side = gRenderBuffer.right * particle.size;
+        return Quad{tail - side, tail + side, particle.pos + side, particle.pos - side};
+    });
+}
+
+void iParMgrRenderParSys_Flat(const xParSys*, const xParGroup* group) {
+    drawQuads(*group, [](const xPar& particle) {
+        xMat3x3 frame;
+        xMat3x3Euler(frame, angleOf(particle.rotation[0]), 0.0f, 0.0f);
+        return squareIn(frame, particle);
+    });
+}
+
+void iParMgrRenderParSys_Ground(const xParSys*, const xParGroup* group) {
+    drawQuads(*group, [](const xPar& particle) {
+        const auto [yaw, pitch, roll] = particle.rotation;
+        xMat3x3 frame;
+        xMat3x3Euler(frame, angleOf(yaw), angleOf(pitch), angleOf(roll));
+        return squareIn(frame, particle);
+    });
+}
+
+void iParMgrRenderParSys_Static(const xParSys*, const xParGroup*) {}

@@ -29,6 +29,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addDialogBoxes(disc);
 
     addMossgate(disc);
+    addTown(disc);
 
     disc.write(folder);
 }

@@ -14,7 +14,7 @@ using namespace authoring;
 constexpr float fullTurn = 2.0f * std::numbers::pi_v<float>;
 constexpr float groundSpacing = 1.5f;
 constexpr float groundTile = 7.0f;
-constexpr float rockTile = 6.0f;
+constexpr float rockTile = 9.0f;
 
 u32 seedOf(const Patch& patch) {
     return scramble(std::bit_cast<u32>(patch.centre.x + 3 * patch.centre.y + 7 * patch.centre.z));
@@ -69,7 +69,7 @@ Mesh lip(const Patch& patch, std::string_view texture) {
 /// Rock grows darker and cooler toward its foot.
 Mesh asRock(const Mesh& mesh, float top, float height) {
     return mesh.faceted().tiled("rock", rockTile).tintedBy([=](const Vertex& vertex) {
-        return mix({}, rgb(0xA6A8C0), (top - vertex.position.y) / std::max(height, 5.0f));
+        return mix({}, rgb(0xC2C4D2), (top - vertex.position.y) / std::max(height, 5.0f));
     });
 }
 

@@ -36,8 +36,8 @@ Color earth(float u, float v) {
 
 Color rock(float u, float v) {
     const Cell block = cellAt(u, fraction(v * 2.0f), 3, 4);
-    const Color face = mix(rgb(0x8C7F86), rgb(0xB5A296), 0.5f * (block.shade + clouds(u, v, 4, 5)));
-    return face * (0.74f + 0.26f * smoothStep(0.0f, 0.06f, block.toEdge));
+    const Color face = mix(rgb(0xA8988C), rgb(0xE0C8A4), 0.5f * (block.shade + clouds(u, v, 4, 5)));
+    return face * (0.84f + 0.16f * smoothStep(0.0f, 0.1f, block.toEdge));
 }
 
 Color paving(float u, float v) {

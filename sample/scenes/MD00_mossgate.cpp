@@ -1,44 +1,241 @@
-// Mossgate, the road into the hollow, where a new game starts.
+// Mossgate, the road into the hollow, where a new game starts. It runs along +Z over three
+// terraces, and teaches running, jumping and the spin.
 
+#include <cmath>
+
+#include "authoring/art/noise.h"
+#include "authoring/art/shapes.h"
+#include "authoring/cinema/Cutscene.h"
+#include "authoring/objects/Button.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
+#include "authoring/objects/Prop.h"
+#include "authoring/objects/SoundEffect.h"
+#include "authoring/objects/Talk.h"
+#include "authoring/sound/Tune.h"
 #include "sample/Landscape.h"
 #include "sample/art/buildings.h"
+#include "sample/art/collectables.h"
 #include "sample/art/nature.h"
+#include "sample/audio/sounds.h"
+#include "sample/audio/speech.h"
+#include "sample/audio/timbres.h"
+#include "sample/characters/corvelLook.h"
+#include "sample/characters/figure/moves.h"
+#include "sample/pieces/breakables.h"
+#include "sample/pieces/buttons.h"
+#include "sample/pieces/checkpoint.h"
+#include "sample/pieces/talk.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
 #include "sample/scenes/scenes.h"
 
 namespace sample {
+namespace {
 
 using namespace authoring;
 
+constexpr Daylight morning = {
+    .towardSun = {0.5f, 0.85f, -0.35f},
+    .sun = rgb(0x94805A),
+    .skyLight = rgb(0x9EA4BA),
+    .haze = rgb(0xEDE9D6),
+    .zenith = rgb(0x58A4E0),
+};
+
+constexpr Patch valley = {
+    .centre = {0, 0, 40}, .width = 40, .depth = 112, .squareness = 3.5f, .wobble = 2};
+constexpr Patch lowTerrace = {
+    .centre = {0, 1.4f, 66}, .width = 46, .depth = 66, .squareness = 5, .wobble = 1};
+constexpr Patch highTerrace = {
+    .centre = {0, 4, 76}, .width = 46, .depth = 46, .squareness = 5, .wobble = 1};
+constexpr Patch lookout = {.centre = {-9, 9.4f, 82}, .width = 5.5f, .depth = 5.5f};
+constexpr xVec3 townGate = {0, 4, 90};
+
+void addRibWalk(Scene& scene, Landscape& land) {
+    land.path({{0, 0, -10}, {0, 0, 0}, {1.5f, 0, 10}, {-1.5f, 0, 22}, {0, 0, 33}}, 3);
+    for (int rib = 0; rib < 4; ++rib) {
+        land.put(ribArch(13.0f - rib * 0.7f, 11.0f - rib * 0.8f), {0, 0, 11.0f + rib * 5.5f});
+    }
+    land.put(cottage(5, 5, colors::brick), {-10, 0, 4}, 110);
+    land.keepClear({-10, 0, 4}, 5);
+    land.put(fence(7), {4, 0, 7}, -10);
+    land.put(lampPost(), {-2.6f, 0, 6});
+    land.put(lanternMushroom(1), {4, 0, 13.5f});
+    land.put(lanternMushroom(2, colors::teal), {-4.5f, 0, 25}, 90);
+
+    signpost(scene, land, "RUNNING SIGN", {3, 0, 4}, 200,
+             "{i:button_STICK} runs, and {i:button_CAMERA} looks around.");
+    shinyRow(scene, "RIB SHINY", {1.3f, 0, 10}, {-1.3f, 0, 24}, 6);
+    scene.soundEffect("BIRDS", sounds::birds).at({8, 4, 8}).range(10, 45).volume(45).fromTheStart();
+}
+
+void addLowTerrace(Scene& scene, Landscape& land) {
+    const float y = lowTerrace.centre.y;
+    signpost(scene, land, "JUMPING SIGN", {2.8f, 0, 30}, 190,
+             "{i:button_A} jumps. Hold it to jump higher.");
+    shinyArc(scene, "STEP SHINY", {0, 0, 30}, {0, y, 36}, 1.2f, 4, ShinyColor::Yellow);
+    land.path({{0, y, 35}, {2, y, 43}, {0, y, 52}}, 3);
+
+    signpost(scene, land, "SPINNING SIGN", {-1.5f, y, 41}, 170,
+             "{i:button_B} spins the wand. See what is in the crates!");
+    crate(scene, "CRATE", {5.5f, y, 42}, {ShinyColor::Yellow, ShinyColor::Red, ShinyColor::Red});
+    crate(scene, "OTHER CRATE", {7.5f, y, 44}, {ShinyColor::Green});
+    jar(scene, "JAR", {-6, y, 45}, {PickupItem::Underwear});
+    land.put(well(), {-10, y, 40});
+    land.put(tusk(7), {11, y, 48}, 220);
+
+    signpost(scene, land, "DOUBLE JUMP SIGN", {3, y, 50}, 195,
+             "In the air, {i:button_A} jumps again. Near an edge, you pull yourself up.");
+}
+
+/// A button grows the toadstools that lead up to the spatula.
+void addHighTerrace(Scene& scene, Landscape& land) {
+    const float y = highTerrace.centre.y;
+    land.path({{0, y, 55}, {-1, y, 66}, {1, y, 78}, townGate}, 3, "paving");
+    checkpoint(scene, "CHECKPOINT", {-3, y, 58});
+    land.put(roundHouse(2.4f, 6, colors::teal), {11, y, 80}, 240);
+    land.keepClear({11, y, 80}, 3.5f);
+
+    Group& toadstools = scene.group("TOADSTOOLS");
+    for (int step = 1; step <= 3; ++step) {
+        const std::string name = "TOADSTOOL " + std::to_string(step);
+        const xVec3 foot = {-5.0f - 1.3f * step, y, 62.5f + 4.7f * step};
+        const Feature look = toadstoolStep(1.35f * step, 1.7f);
+        toadstools.add(scene.prop(name, scene.model(name + " model", look.solid + look.decor))
+                           .at(foot)
+                           .collidesExactly()
+                           .hidden()
+                           .passable());
+        land.keepClear(foot, 1.2f);
+    }
+    constexpr float poppingUp = 77.0f;
+    signpost(scene, land, "BUTTON SIGN", {2.5f, y, 63}, 200,
+             "Step on the button, and climb to the " + stressed("golden spatula") + ".");
+    floorButton(scene, "GROW BUTTON", {4, y, 67})
+        .on(Event::ButtonPress, toadstools, Event::CollisionVisibleOn, poppingUp)
+        .on(Event::ButtonPress, scene.soundEffect("GROWING", sounds::puzzleSolved), Event::Play);
+    land.keepClear({4, y, 67}, 2);
+
+    land.solid(plateau(lookout, lookout.centre.y - y));
+    spatula(scene, "SPATULA", lookout.centre);
+    gateway(scene, land, "TO TOWN", townGate, 180,
+            {.scene = "MD01", .marker = "FROM MD00", .title = "Marrowdeep", .spatulasNeeded = 1});
+    scene.marker("FROM MD01", townGate - xVec3{0, 0, 7});
+}
+
+void plant(Landscape& land) {
+    u32 seed = 0;
+    for (const xVec3& at : {xVec3{9, 0, 2},
+                            {13, 0, 16},
+                            {-13, 0, 19},
+                            {-7, 0, -9},
+                            {12, 0, 28},
+                            {-14, 1.4f, 47},
+                            {9, 4, 60},
+                            {-13, 4, 60},
+                            {7, 4, 87}}) {
+        ++seed;
+        land.put(seed % 3 ? tree(seed) : pine(seed), at, seed * 70.0f);
+        land.put(seed % 2 ? bush(seed) : rock(seed), at + xVec3{at.x > 0 ? -2.0f : 2.0f, 0, 1.5f},
+                 seed * 50.0f);
+    }
+    const Patch meadows[] = {{{0, 0, 10}, 34, 44}, {{0, 1.4f, 43}, 34, 17}, {{0, 4, 73}, 32, 36}};
+    for (const Patch& meadow : meadows) {
+        land.scatter(grassTuft, meadow, 110);
+        land.scatter(flowers, meadow, 45);
+    }
+}
+
+// The opening: the camera flies down the valley from the spatula, and meets Corvel running in.
+
+constexpr float arrivalTime = 4.0f;
+constexpr float stopTime = 6.2f;
+constexpr float openingLength = 8.5f;
+
+xVec3 corvelAt(float time) {
+    return {0.0f, 0.0f, 4.0f * std::min(time - stopTime, 0.0f)};
+}
+
+void actCorvel(Pose& pose, float time) {
+    const Temper eager = {.bounce = 1.2f};
+    const Move running = moves::run(eager);
+    const Move waving = moves::waveHello(eager);
+    const auto stanceAt = [&](float at) {
+        const float settled = smoothStep(stopTime - 0.2f, stopTime + 0.2f, at);
+        return running.stanceAt(std::fmod(at, running.duration)) * (1.0f - settled) +
+               waving.stanceAt(std::fmod(at, waving.duration)) * settled;
+    };
+    corvel::figure().pose(pose, {openingLength + 1.0f, stanceAt}, time);
+    pose.move(0, corvelAt(std::max(time, arrivalTime)));
+}
+
+Wave openingSound() {
+    Wave sound =
+        Tune({.tempo = 120}, "C F G C")
+            .melody(
+                timbres::flute, 1.0f,
+                "G5 - E5 - C6 - - - | A5 - F5 - C6 - - - | B5 A5 G5 - D6 - B5 - | C6 - - - . . . .")
+            .accompany(timbres::harp, 0.55f, "C3", "1 5 8 0 8 5 8 5")
+            .wave();
+    return sound.normalize(0.5f).add(babble("Here I am at last!", voices::corvel).normalize(0.4f),
+                                     stopTime + 0.2f);
+}
+
+void addOpening(Scene& scene) {
+    Cutscene& opening = scene.place<Cutscene>("OPENING", "cin_1", openingLength);
+    opening.shot(0.0f, [](float time) {
+        const float flown = smoothStep(0.6f, arrivalTime + 1.2f, time);
+        const xVec3 eye =
+            xVec3{-6.5f, 11.0f, 77.5f} * (1.0f - flown) + xVec3{0, 4.0f, 8.0f} * flown;
+        return Cutscene::View{eye, lookout.centre + xVec3{9.0f * flown, 0.8f - 6.0f * flown, 0}};
+    });
+    opening.shot(arrivalTime, [](float time) {
+        const float turned = smoothStep(arrivalTime, openingLength, time);
+        return Cutscene::View{{2.2f - 1.4f * turned, 0.9f, 3.2f - 0.6f * turned},
+                              corvelAt(time) + xVec3{0, 0.7f, 0},
+                              55.0f};
+    });
+    for (const char* part : {"corvel_body", "corvel_arm_l", "corvel_arm_r"}) {
+        opening.residentActor(part, corvel::figure().rig(), actCorvel);
+    }
+    opening.actor("opening spatula", collectable(PickupItem::Spatula), [](Pose& pose, float time) {
+        pose.move(0, lookout.centre + xVec3{0, 1.0f, 0}).turnY(0, 90.0f * time);
+    });
+    opening.track(openingSound());
+
+    // The counter is saved, so the opening plays once in a game.
+    const Talk goal = hint(scene, "GOAL",
+                           "The old bell of Marrowdeep rings only for " +
+                               stressed("golden spatulas") + ". Find them all!",
+                           5.0f);
+    const Name visits =
+        scene.counter("VISITS").persistent().on(Event::Count1, opening, Event::Preload);
+    const Name game = scene.dispatcher("GAME").on(Event::SceneEnter, visits, Event::Increment);
+    opening.on(Event::Play, game, Event::HideHud)
+        .on(Event::Done, game, Event::ShowHud)
+        .link(goal.startedBy(Event::Done));
+}
+
+}  // namespace
+
 void addMossgate(Disc& disc) {
     Scene& scene = disc.scene("MD00");
-    setStage(scene, noon);
+    setStage(scene, morning);
+    scene.marker("START", {});
 
-    Landscape land(noon);
-    const Patch valley = {{0, 0, 20}, 46, 70};
-    land.solid(ground(valley) + valleyWall(valley, 9));
-    land.path({{0, 0, -6}, {1, 0, 6}, {-2, 0, 18}, {0, 0, 34}}, 3);
-    land.solid(plateau({{0, 1.6f, 44}, 20, 14}, 1.6f));
-    land.solid(floatingIsle({{-10, 7, 30}, 6, 6}));
-    land.put(stairs({3, 1.6f, 4}), {0, 0, 35.3f});
-    land.put(ribArch(12, 10), {-1, 0, 14});
-    land.put(ribArch(11, 9), {-1.5f, 0, 21});
-    land.put(cottage(5, 5, colors::brick), {-8, 0, 9}, 120);
-    land.put(roundHouse(2.4f, 6, colors::teal), {3, 1.6f, 46}, 200);
-    land.put(tree(1), {8, 0, 10});
-    land.put(pine(1), {11, 0, 19});
-    land.put(well(), {5, 0, 17});
-    land.put(marketStall(colors::plum), {4, 0, 26}, -130);
-    land.put(lanternMushroom(1), {3.5f, 0, 5});
-    land.put(lampPost(), {-2, 0, 7});
-    land.put(toadstoolStep(1.5f, 1.4f), {-6, 0, 18});
-    land.put(vertebra(1.2f, 1.2f), {-5, 0, 26});
-    land.put(fence(6), {3, 0, 9});
-    land.put(rock(1), {-4, 0, 3});
-    land.put(bush(1), {5, 0, 3});
-    land.scatter(grassTuft, valley, 200);
-    land.scatter(flowers, valley, 80);
+    Landscape land(morning);
+    land.solid(ground(valley) + valleyWall(valley, 15));
+    land.solid(plateau(lowTerrace, 1.4f));
+    land.solid(plateau(highTerrace, 2.6f));
+    addRibWalk(scene, land);
+    addLowTerrace(scene, land);
+    addHighTerrace(scene, land);
+    plant(land);
     land.addTo(scene);
+
+    addOpening(scene);
 }
 
 }  // namespace sample

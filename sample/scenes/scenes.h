@@ -7,5 +7,6 @@
 namespace sample {
 
 void addMossgate(authoring::Disc& disc);
+void addTown(authoring::Disc& disc);
 
 }  // namespace sample

@@ -84,6 +84,9 @@ public:
     authoring::Name addClip(authoring::Package& package, authoring::Name name,
                             const Move& move) const;
 
+    /// The same move at one moment, as a cutscene needs it.
+    void pose(authoring::Pose& pose, const Move& move, float time) const;
+
     // Skinning.
 
     authoring::Mesh on(Joint joint, const authoring::Mesh& mesh) const;

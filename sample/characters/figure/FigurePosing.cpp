@@ -188,6 +188,10 @@ float keysPerSecond(const Move& move) {
 
 }  // namespace
 
+void Figure::pose(Pose& pose, const Move& move, float time) const {
+    Poser(*this, move, move.loops ? std::fmod(time, move.duration) : time, pose).poseAll();
+}
+
 Name Figure::addClip(Package& package, Name name, const Move& move) const {
     return authoring::addClip(
         package, std::move(name), rig_, move.duration,

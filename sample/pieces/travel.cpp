@@ -1,0 +1,137 @@
+#include "sample/pieces/travel.h"
+
+#include <cmath>
+
+#include "authoring/ModelInfo.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Portal.h"
+#include "authoring/objects/Prop.h"
+#include "authoring/objects/SoundEffect.h"
+#include "authoring/objects/Talk.h"
+#include "sample/art/nature.h"
+#include "sample/audio/sounds.h"
+#include "sample/pieces/sharedModel.h"
+#include "sample/pieces/talk.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+constexpr float archSpan = 5.0f;
+constexpr float archHeight = 4.8f;
+
+xVec3 ahead(float yaw, float distance) {
+    return xVec3{std::sin(radians(yaw)), 0.0f, std::cos(radians(yaw))} * distance;
+}
+
+Feature signBoard() {
+    Mesh writing;
+    for (const auto& [width, height] : {std::pair(0.9f, 1.42f), {0.7f, 1.25f}, {0.8f, 1.08f}}) {
+        writing += box({width, 0.06f, 0.16f}).moved({0, height, 0.08f});
+    }
+    const Mesh board = beveledBox({1.35f, 0.8f, 0.14f}, 0.04f).moved({0, 0.88f, 0.08f});
+    return {.solid = box({0.16f, 1.8f, 0.16f}).moved({0, 0, -0.06f}).painted(colors::darkWood),
+            .decor = board.painted(rgb(0xE9CB94)) + writing.painted(colors::darkWood)};
+}
+
+/// Rings of light that grow paler toward the middle.
+Mesh shimmer(Color glow) {
+    const Mesh disc =
+        lathe({{1.0f, 0}, {0.8f, 0}, {0.6f, 0}, {0.4f, 0}, {0.2f, 0}, {0, 0}}, 16)
+            .tintedBy([=](const Vertex& vertex) {
+                const float radius = vertex.position.length();
+                const float ripple = std::lround(radius * 5.0f) % 2 ? 0.25f : 0.0f;
+                return mix(glow, {}, 1.0f - radius + ripple).withAlpha(0.9f - 0.35f * radius);
+            });
+    return disc.turnedX(90).scaled({archSpan / 2, 2.7f, 1}).moved({0, 1.9f, 0}).twoSided().unlit();
+}
+
+Mesh thorns() {
+    Mesh vines;
+    for (int vine = 0; vine < 6; ++vine) {
+        const float x = vine * 0.8f - 2.0f;
+        const float lean = vine % 2 ? 0.5f : -0.5f;
+        const float top = 4.4f - 0.35f * x * x;
+        const std::vector<xVec3> path = curveThrough(
+            {{x, 0, 0}, {x + lean, top / 3, 0.3f}, {x - lean, top * 2 / 3, -0.3f}, {x, top, 0}},
+            0.45f);
+        vines += tube(path, 0.2f, 0.08f, 5).painted(colors::plum * 0.7f);
+        for (std::size_t point = 1; point < path.size(); ++point) {
+            vines += cone(0.08f, 0.45f, 4)
+                         .turnedX(70)
+                         .turnedY(point * 140.0f)
+                         .moved(path[point])
+                         .painted(colors::ivory);
+        }
+    }
+    return vines;
+}
+
+/// Gives the test that opens the way when it is sent Evaluate.
+Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
+                 const Destination& destination) {
+    const Name bars = scene.prop(name + " THORNS", sharedModel(scene, "gateway thorns", thorns))
+                          .at(ground + ahead(yaw, 0.6f))
+                          .facing(yaw);
+    const std::string price =
+        std::to_string(destination.spatulasNeeded) +
+        (destination.spatulasNeeded == 1 ? " golden spatula" : " golden spatulas");
+    const Talk refusal =
+        hint(scene, name + " REFUSAL",
+             "The way to " + stressed(destination.title) + " opens for " + stressed(price) + ".");
+    const Name rustle = scene.soundEffect(name + " RUSTLE", sounds::puzzleSolved);
+    Conditional& test = scene.conditional(name + " TEST");
+    return test.tests("Golden Spatulas", Comparison::GreaterOrEqual, destination.spatulasNeeded)
+        .link(refusal.startedBy(Event::False))
+        .on(Event::True, bars, Event::CollisionVisibleOff)
+        .on(Event::True, rustle, Event::Play)
+        .on(Event::True, rustle, Event::Disable);
+}
+
+}  // namespace
+
+Trigger& signpost(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
+                  float yaw, const std::string& text) {
+    land.put(signBoard(), ground, yaw);
+    land.keepClear(ground, 0.8f);
+    return scene.trigger(name)
+        .sphere(ground, 4.5f)
+        .link(hint(scene, name + " HINT", text, 5.0f).startedBy(Event::EnterPlayer));
+}
+
+void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground, float yaw,
+             const Destination& destination) {
+    land.put(ribArch(archSpan, archHeight), ground, yaw);
+    land.keepClear(ground, archSpan);
+    const Name light = scene.model(name + " shimmer", shimmer(destination.glow));
+    setPipeFlags(scene, light,
+                 PipeFlags()
+                     .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)
+                     .setDepth(PipeDepth::NoWrite));
+    scene.prop(name + " LIGHT", light)
+        .at(ground)
+        .facing(yaw)
+        .passable()
+        .record.baseFlags.set(BaseFlag::ShownInCutscenes);
+
+    const Name portal =
+        scene.portal(name).to(destination.scene, destination.marker, destination.yaw);
+    Trigger& doorway = scene.trigger(name + " DOORWAY")
+                           .box(ground - xVec3{2.0f, 0.5f, 0.5f}, ground + xVec3{2.0f, 4.0f, 0.5f})
+                           .facing(yaw)
+                           .on(Event::EnterPlayer, portal, Event::TeleportPlayer);
+    Trigger& approach = scene.trigger(name + " APPROACH").sphere(ground, 5.5f);
+    const Talk title = hint(scene, name + " TITLE", "To " + stressed(destination.title), 2.0f);
+    if (destination.spatulasNeeded == 0) {
+        approach.link(title.startedBy(Event::EnterPlayer));
+        return;
+    }
+    doorway.disabled();
+    Conditional& test = bar(scene, name, ground, yaw, destination);
+    test.on(Event::True, doorway, Event::Enable).link(title.startedBy(Event::True));
+    approach.on(Event::EnterPlayer, test, Event::Evaluate);
+}
+
+}  // namespace sample

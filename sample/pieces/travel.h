@@ -1,0 +1,29 @@
+#pragma once
+
+/// How the player finds the way: signs, and the gateways between scenes.
+
+#include "authoring/objects/Trigger.h"
+#include "sample/Landscape.h"
+
+namespace sample {
+
+/// A board on a post, whose text shows whenever the player comes near. It faces `yaw`.
+authoring::Trigger& signpost(authoring::Scene& scene, Landscape& land, const std::string& name,
+                             const xVec3& ground, float yaw, const std::string& text);
+
+struct Destination {
+    std::string scene;
+    std::string marker = "START";
+    float yaw = 0.0f;   ///< Of the player on arrival.
+    std::string title;  ///< Shown on approach.
+    authoring::Color glow = authoring::rgb(0x7FE8D8);
+    u32 spatulasNeeded = 0;
+};
+
+/// A bone arch, five units wide, filled with light. Walking into it leads to the destination; until
+/// the player has the spatulas, thorns bar it. It faces `yaw`, and one who comes back should arrive
+/// at least six units in front of it. Its portal is named `name`.
+void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
+             float yaw, const Destination& destination);
+
+}  // namespace sample

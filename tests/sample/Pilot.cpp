@@ -1,0 +1,82 @@
+#include "tests/sample/Pilot.h"
+
+#include "world/flow/zGameState.h"
+#include "world/flow/zGlobals.h"
+
+bool playerIsGrounded() {
+    return globals.player.jumpState == JumpState::Grounded;
+}
+
+bool playerHasControl() {
+    return globals.player.controlOff.none() && !globals.cutsceneMgr &&
+           zGameModeGet() == eGameMode::Game && zGameStateGet() == GameState::Play;
+}
+
+bool settle(Game& game, float seconds) {
+    game.releaseAll();
+    game.runFrames(2);
+    return game.runUntil([] { return playerHasControl() && playerIsGrounded(); }, seconds);
+}
+
+bool follow(Game& game, std::initializer_list<xVec3> places) {
+    return std::ranges::all_of(places,
+                               [&](const xVec3& place) { return game.walkTo(place, 0.5f); });
+}
+
+bool jumpTo(Game& game, const xVec3& place, Jump jump) {
+    return jumpTo(
+        game, [=] { return place; }, jump);
+}
+
+bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
+    const auto flyUntil = [&](const Game::Condition& done) {
+        return game.runUntil(
+            [&] {
+                const xVec3 way = (place() - game.playerPosition()).horizontal();
+                game.steer(way, way.length() < 0.25f ? 0.0f : 1.0f);
+                return done();
+            },
+            4.0f);
+    };
+    const auto isFalling = [] { return globals.player.ent.frame->vel.y < 0.0f; };
+
+    game.hold(Button::A);
+    flyUntil([&] { return !playerIsGrounded() && !isFalling(); });
+    flyUntil(isFalling);
+    game.release(Button::A);
+    if (jump == Jump::Double) {
+        game.runFrames(1);
+        game.hold(Button::A);
+    }
+    const bool landed = flyUntil(playerIsGrounded);
+    return settle(game) && landed && std::abs(game.playerPosition().y - place().y) < 0.5f;
+}
+
+bool collectSpatula(Game& game, const char* name) {
+    const u32 before = globals.player.spatulas;
+    const xVec3 place = game.position(name);
+    const bool reached = game.runUntil([&] {
+        game.steer(place - game.playerPosition());
+        return !playerHasControl() || globals.player.spatulas > before;
+    });
+    game.releaseAll();
+    return reached && game.runUntil([&] { return globals.player.spatulas > before; }) &&
+           settle(game);
+}
+
+bool passGateway(Game& game, const std::string& name, std::string_view sceneCode) {
+    const xVec3 doorway = game.position(name + " LIGHT");
+    const bool entered = game.runUntil(
+        [&] {
+            if (zGameStateGet() == GameState::Play) {
+                game.steer(doorway - game.playerPosition());
+            }
+            return zGameStateGet() != GameState::Play;
+        },
+        20.0f);
+    game.releaseAll();
+    return entered &&
+           game.runUntil([&] { return game.sceneCode() == sceneCode && playerHasControl(); },
+                         20.0f) &&
+           settle(game);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+/// The moves that routes through the sample game are made of, all by controller input. Each answers
+/// whether it got there.
+
+#include "tests/harness/Game.h"
+
+bool playerIsGrounded();
+bool playerHasControl();
+
+/// Until the player stands on the ground with the controls in hand.
+bool settle(Game& game, float seconds = 15.0f);
+
+/// Runs through the places in turn.
+bool follow(Game& game, std::initializer_list<xVec3> places);
+
+enum class Jump { Single, Double };
+
+/// Jumps from where the player is, steers for the place, and lands within half a unit of its
+/// height. A place that moves is asked for every frame.
+bool jumpTo(Game& game, const xVec3& place, Jump jump = Jump::Double);
+bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump = Jump::Double);
+
+/// Walks into a spatula and waits out the celebration.
+bool collectSpatula(Game& game, const char* name);
+
+/// Walks into the gateway with that name and waits for the scene behind it.
+bool passGateway(Game& game, const std::string& name, std::string_view sceneCode);

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "tests/sample/routes.h"
+#include "world/flow/zGlobals.h"
+
+void playMossgate(Game& game) {
+    ASSERT_TRUE(game.runUntil([&] { return game.count("OPENING", Event::Play) > 0; }));
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(follow(game, {{1, 0, 10}, {-1, 0, 24}, {0, 0, 30.5f}}));
+    ASSERT_TRUE(jumpTo(game, {0, 1.4f, 35}, Jump::Single));
+
+    ASSERT_TRUE(follow(game, {{3, 0, 40}, {4.3f, 0, 41.5f}}));
+    game.tap(Button::B);
+    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
+
+    ASSERT_TRUE(follow(game, {{1, 0, 47}, {0, 0, 51}}));
+    ASSERT_TRUE(jumpTo(game, {0, 4, 55}));
+    ASSERT_TRUE(follow(game, {{0, 0, 64}, game.position("GROW BUTTON"), {-3.5f, 0, 65}}));
+    for (int step = 1; step <= 3; ++step) {
+        const xVec3 foot = game.position("TOADSTOOL " + std::to_string(step));
+        ASSERT_TRUE(jumpTo(game, foot + xVec3{0, 1.35f * step, 0})) << step;
+    }
+    ASSERT_TRUE(jumpTo(game, {-9, 9.4f, 80}));
+    ASSERT_TRUE(collectSpatula(game, "SPATULA"));
+
+    ASSERT_TRUE(follow(game, {{0, 0, 82}}));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+}
+
+TEST(Routes, Mossgate) {
+    Game game({.scene = "MD00"});
+    playMossgate(game);
+    EXPECT_EQ(globals.player.spatulas, 1u);
+}

@@ -14,4 +14,7 @@ struct st_PACKER_ASSETTYPE {
     void (*unload)(void* data, u32 assetId) = nullptr;
 
     bool (*activate)(void* userData, u32 assetId, void* data, u32 size) = nullptr;
+
+    /// What `read` makes lies in the game heap, so it cannot come from a layer that is dropped.
+    bool readsIntoGameHeap = false;
 };

@@ -26,7 +26,7 @@ constexpr st_PACKER_ASSETTYPE assetTypeHandlers[] = {
     {AssetType::Tex},
     {AssetType::Txt},
     {AssetType::Environment},
-    {AssetType::AnimTable, ATBL_Read},
+    {.typetag = AssetType::AnimTable, .read = ATBL_Read, .readsIntoGameHeap = true},
     {AssetType::ModelInfo},
     {AssetType::PickupTable},
     {AssetType::Platform},

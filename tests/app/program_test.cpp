@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -77,6 +78,24 @@ TEST(Program, QuitsAfterItsFramesOrOnAnInterrupt) {
     EXPECT_EQ(runProgram("--headless --frames 30").exitCode, 0);
     EXPECT_EQ(runProgram("--headless --scene MD00", "timeout --preserve-status -s INT 2").exitCode,
               0);
+}
+
+TEST(Program, HeadlessRunsRepeatBitForBit) {
+    const TempFolder folder;
+    std::ofstream(folder / "moves") << "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n";
+    const std::string files[] = {".jsonl", ".wav", ".png"};
+    for (const std::string run : {folder / "first", folder / "second"}) {
+        const Outcome outcome =
+            runProgram("--headless --scene MD00 --frames 400 --input " +
+                       (folder / "moves").string() + " --trace " + run + files[0] +
+                       " --audio-out " + run + files[1] + " --screenshot 390:" + run + files[2]);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    }
+    for (const std::string& file : files) {
+        const std::string first = contentsOf(folder / ("first" + file));
+        EXPECT_FALSE(first.empty()) << file;
+        EXPECT_TRUE(first == contentsOf(folder / ("second" + file))) << file;
+    }
 }
 
 TEST(Program, OptionsReachTheHost) {

@@ -60,8 +60,13 @@ void unloadModel(void* data, u32) {
     calls.push_back("unload " + (model ? *model : "nothing"));
 }
 
-constexpr st_PACKER_ASSETTYPE types[] = {
-    {AssetType::Text}, {AssetType::Sound}, {AssetType::Model, readModel, unloadModel}};
+constexpr st_PACKER_ASSETTYPE types[] = {{AssetType::Text},
+                                         {AssetType::Sound},
+                                         {AssetType::Model, readModel, unloadModel},
+                                         {.typetag = AssetType::AnimTable,
+                                          .read = readModel,
+                                          .unload = unloadModel,
+                                          .readsIntoGameHeap = true}};
 
 PackedAsset asset(u32 id, std::string_view text, AssetType type = AssetType::Text) {
     return {id, type, "NAME", Bytes().addText(text)};
@@ -125,6 +130,14 @@ TEST_F(Packages, EachLayerTypeGoesWhereItBelongs) {
     file->ReadSeek((info.sector - file->basePosition()) * 32 + info.plus_offset);
     file->ReadBytes(sample, info.size);
     EXPECT_STREQ(sample, "beep");
+}
+
+TEST_F(Packages, WhatWouldGoWithItsLayersMemoryIsLeftOut) {
+    pack("MD01.KAV", {{Layer::Model, {asset(1, "misplaced", AssetType::AnimTable)}},
+                      {Layer::Default, {asset(2, "kept", AssetType::AnimTable)}}});
+    load(town);
+    EXPECT_FALSE(xSTFindAsset(1));
+    EXPECT_THAT(calls, ElementsAre("read kept"));
 }
 
 TEST_F(Packages, LaterOnesLeaveSharedAssetsToEarlierOnesAndUnloadInReverse) {
@@ -226,7 +239,7 @@ TEST_F(Packages, DamagedOnesAreRefusedByName) {
 }
 
 TEST_F(Packages, NoTruncatedOneIsTakenForWhole) {
-    for (std::size_t length = 8; length < handWritten.size(); ++length) {
+    for (std::size_t length = 0; length < handWritten.size(); ++length) {
         const std::string path = std::to_string(length);
         put(path, handWritten.substr(0, length));
         const PackageOpening opening = PKR_ReadInit(nullptr, path.c_str(), types);
@@ -267,8 +280,8 @@ TEST_F(Packages, TheBinaryReaderReadsWholeElementsInEitherOrder) {
     EXPECT_EQ(file.ReadBytes(values, 4), 2);
     EXPECT_EQ(console::discReadCount(), discReads);
 
-    EXPECT_TRUE(file.AsyncRead(0, values, 4));
-    EXPECT_FALSE(readers[1]->AsyncRead(0, buffer, 4));
+    EXPECT_TRUE(file.AsyncMRead(0, values, 4));
+    EXPECT_FALSE(readers[1]->AsyncMRead(0, buffer, 4));
     while (file.AsyncReadStatus() == BinaryReadStatus::InFlight) {
     }
 

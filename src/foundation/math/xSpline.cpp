@@ -74,6 +74,28 @@ float ArcLength3(const xCoef3& coef, double from, double to) {
     return static_cast<float>(sum * width / 3.0);
 }
 
+struct SplinePlace {
+    u32 segment;
+    float u;
+};
+
+/// Finds the sample of the arc table that holds `distance`, and interpolates within it.
+SplinePlace ArcEvalIterate(const xSpline3& spline, float distance) {
+    const u32 samples = spline.arcSample;
+    const float* table = spline.arcLength;
+    const float* lastEntry = table + spline.N * samples - 1;
+    const auto index = static_cast<u32>(std::lower_bound(table, lastEntry, distance) - table);
+    const float start = index > 0 ? table[index - 1] : 0.0f;
+    const float end = table[index];
+
+    float fraction = 0.0f;
+    if (distance > start) {
+        fraction = distance >= end ? 1.0f : (distance - start) / (end - start);
+    }
+    return {index / samples,
+            (static_cast<float>(index % samples) + fraction) / static_cast<float>(samples)};
+}
+
 }  // namespace
 
 xSpline3* xSpline3_Bezier(const xVec3* points, const float* times, u32 pointCount, u32 capacity,
@@ -145,26 +167,12 @@ void xSpline3_EvalSeg(const xSpline3* spline, float t, u32 derivative, xVec3& ou
 }
 
 float xSpline3_EvalArcApprox(const xSpline3* spline, float distance, u32 derivative, xVec3& out) {
-    const u32 samples = spline->arcSample;
-    const u32 entries = spline->N * samples;
-    if (entries == 0) {
+    if (spline->N == 0 || spline->arcSample == 0) {
         xSpline3_EvalSeg(spline, distance, derivative, out);
         return distance;
     }
 
-    const float* table = spline->arcLength;
-    const auto index =
-        static_cast<u32>(std::lower_bound(table, table + entries - 1, distance) - table);
-    const float sampleStart = index > 0 ? table[index - 1] : 0.0f;
-    const float sampleEnd = table[index];
-
-    float fraction = 0.0f;
-    if (distance > sampleStart) {
-        fraction =
-            distance >= sampleEnd ? 1.0f : (distance - sampleStart) / (sampleEnd - sampleStart);
-    }
-    const u32 segment = index / samples;
-    const float u = (static_cast<float>(index % samples) + fraction) / static_cast<float>(samples);
+    const auto [segment, u] = ArcEvalIterate(*spline, distance);
     out = EvalCoef3(coefficientsOf(*spline, segment), u, derivative);
     return static_cast<float>(segment) + u;
 }

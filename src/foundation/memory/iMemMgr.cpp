@@ -80,8 +80,8 @@ bool DolphinInitMemorySystem(RwMemoryFunctions* functions) {
 }
 
 RwMemoryFunctions* psGetMemoryFunctions() {
-    static RwMemoryFunctions functions;
-    return &functions;
+    static RwMemoryFunctions MemoryFunctions;
+    return &MemoryFunctions;
 }
 
 void* _rwDolphinHeapAlloc(std::size_t size) {

@@ -10,6 +10,7 @@ namespace {
 
 /// Layers are read in whole sectors of the disc.
 constexpr u32 layerSizeStep = 2048;
+constexpr u32 chunkHeadSize = 8;
 
 /// How an `Asset` chunk begins.
 struct AssetHead {
@@ -27,6 +28,9 @@ public:
         : reader_(reader), contents_(contents) {}
 
     const char* parse() {
+        if (reader_->file->length() < chunkHeadSize) {
+            return "it is cut short";
+        }
         const bool hasMagic = enterChunk() == PackageChunk::Magic;
         KAVLBlockExit(reader_);
         if (hasMagic && !parseUpToDictionary()) {

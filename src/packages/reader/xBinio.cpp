@@ -45,7 +45,7 @@ s32 st_FILELOADINFO::read(void* elements, s32 size, s32 count, std::endian order
         error_ = BinaryReadError::ShortRead;
     }
     position_ += length;
-    if (order != std::endian::native) {
+    if (size > 1 && order != std::endian::native) {
         reverseEachElement(static_cast<u8*>(elements), size, whole);
     }
     return static_cast<s32>(whole);
@@ -77,6 +77,6 @@ void st_FILELOADINFO::SetBuffer(std::span<u8> buffer) {
     file_.bytesHeld = 0;
 }
 
-bool st_FILELOADINFO::AsyncRead(u32 offset, void* destination, u32 length) {
+bool st_FILELOADINFO::AsyncMRead(u32 offset, void* destination, u32 length) {
     return error_ == BinaryReadError::None && BFD_AsyncRead(&file_, offset, destination, length);
 }

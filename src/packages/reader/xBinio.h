@@ -43,7 +43,7 @@ public:
     void DiscardBuffer() { SetBuffer({}); }
 
     /// Starts a read of raw bytes that leaves the position alone. Only one runs in the program.
-    bool AsyncRead(u32 offset, void* destination, u32 length);
+    bool AsyncMRead(u32 offset, void* destination, u32 length);
     BinaryReadStatus AsyncReadStatus() { return BFD_AsyncReadStatus(&file_); }
 
     BinaryReadError error() const { return error_; }

@@ -25,9 +25,13 @@ s32 KAVLBlockRead(st_KAVLOADDATA& reader, void* elements, s32 count, s32 size) {
     return reader.file->read(elements, size, std::min(count, available), std::endian::big);
 }
 
+bool KAVLReadAsync(st_KAVLOADDATA& reader, void* destination, u32 length) {
+    return reader.file->AsyncMRead(reader.spot, destination, length);
+}
+
 s32 KAVLBypassRead(st_KAVLOADDATA& reader, void* elements, s32 count, s32 size) {
     if (reader.asynchronous) {
-        return reader.file->AsyncRead(reader.spot, elements, count * size) ? 1 : 0;
+        return KAVLReadAsync(reader, elements, count * size) ? 1 : 0;
     }
     return reader.file->read(elements, size, count, std::endian::big);
 }
@@ -91,25 +95,21 @@ s32 KAVLReadFloats(st_KAVLOADDATA* reader, float* values, s32 count) {
 }
 
 s32 KAVLReadString(st_KAVLOADDATA* reader, std::span<char> text) {
-    const auto nextByte = [reader] {
-        char byte = '\0';
-        return !reader->asynchronous && KAVLReadBytes(reader, &byte, 1) == 1 ? byte : '\0';
-    };
-
+    // With its terminator and padding a string is a whole number of pairs.
     std::size_t length = 0;
-    for (char character = nextByte(); character != '\0'; character = nextByte()) {
-        if (length < text.size()) {
-            text[length] = character;
+    for (bool ended = reader->asynchronous; !ended;) {
+        char pair[2] = {};
+        KAVLReadBytes(reader, pair, sizeof pair);
+        for (const char character : pair) {
+            ended |= character == '\0';
+            if (!ended && length < text.size()) {
+                text[length] = character;
+            }
+            length += !ended;
         }
-        ++length;
     }
     if (!text.empty()) {
         text[std::min(length, text.size() - 1)] = '\0';
-    }
-
-    const bool padded = length % 2 == 0;
-    if (padded) {
-        nextByte();
     }
     return static_cast<s32>(length);
 }

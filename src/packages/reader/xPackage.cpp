@@ -70,6 +70,10 @@ const st_PACKER_ATOC_NODE* nthOfType(const st_PACKER_READ_DATA& package, AssetTy
     return index < std::ssize(assets) ? assets[index] : nullptr;
 }
 
+u32 PKR_GetAssetSize(const st_PACKER_ATOC_NODE& asset) {
+    return asset.transformedSize > 0 ? asset.transformedSize : asset.size;
+}
+
 bool describe(const st_PACKER_READ_DATA& package, const st_PACKER_ATOC_NODE* asset,
               st_PKR_ASSET_TOCINFO& info) {
     if (!asset) {
@@ -184,8 +188,7 @@ AssetView PKR_FindAsset(st_PACKER_READ_DATA* package, u32 id) {
     if (!asset || !asset->data) {
         return {};
     }
-    const u32 size = asset->transformedSize > 0 ? asset->transformedSize : asset->size;
-    return {id, asset->type, asset->data, size};
+    return {id, asset->type, asset->data, PKR_GetAssetSize(*asset)};
 }
 
 s32 PKR_AssetCount(st_PACKER_READ_DATA* package, AssetType type) {

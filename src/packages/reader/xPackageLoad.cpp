@@ -72,12 +72,17 @@ void PKR_xform_asset(st_PACKER_ATOC_NODE& asset, void* userData) {
     }
 }
 
-void PKR_xformLayerAssets(const st_PACKER_LTOC_NODE& layer, void* userData) {
+void PKR_xformLayerAssets(const st_PACKER_READ_DATA& package, const st_PACKER_LTOC_NODE& layer) {
     for (st_PACKER_ATOC_NODE* asset : layer.assets) {
         if (asset->flags.has(AssetLoadFlag::Duplicate)) {
             continue;
         }
-        PKR_xform_asset(*asset, userData);
+        if (isShortLived(layer) && asset->handler && asset->handler->readsIntoGameHeap) {
+            reportProblem("%s: asset %08X is in the wrong kind of layer and left out",
+                          package.path.c_str(), asset->id);
+        } else {
+            PKR_xform_asset(*asset, package.userData);
+        }
         if (isShortLived(layer) && asset->transformedSize == 0) {
             asset->data = nullptr;
         }
@@ -126,7 +131,7 @@ void startLayer(st_PACKER_LTOC_NODE& layer) {
 
 void finishLayer(st_PACKER_LTOC_NODE& layer) {
     PKR_updateLayerAssets(layer);
-    PKR_xformLayerAssets(layer, loader.package->userData);
+    PKR_xformLayerAssets(*loader.package, layer);
     if (isShortLived(layer)) {
         PKR_LayerMemRelease(layer);
     }

@@ -91,6 +91,7 @@ OSCalendar OSTicksToCalendarZoru(s64 ticks) {
 }
 
 bool OSGetResetButtonState() {
+    host::heedQuitRequest();
     if (host::quitRequested() && !std::exchange(quitPressSeen, true)) {
         return true;
     }

@@ -15,19 +15,24 @@
 namespace host {
 namespace {
 
-constexpr u32 quitPatienceFrames = framesPerSecond / 2;
+// How long a request to quit waits for a game that does not look at it, and for one that does but
+// has a save to make first.
+constexpr u32 unheededQuitFrames = framesPerSecond / 2;
+constexpr u32 longestQuitFrames = 8 * framesPerSecond;
 
 Options current;
 std::list<std::function<void()>> retraceHooks;  ///< A list, since a hook may add another.
 volatile std::sig_atomic_t quitWanted = false;
 u32 framesSinceQuitRequest = 0;
+u32 framesUnheeded = 0;
 
 void quitIfDue() {
     if (current.frames && frame() >= *current.frames) {
         requireScreenshotsTaken();
         quit();
     }
-    if (quitRequested() && ++framesSinceQuitRequest > quitPatienceFrames) {
+    if (quitRequested() &&
+        (++framesUnheeded > unheededQuitFrames || ++framesSinceQuitRequest > longestQuitFrames)) {
         quit();
     }
 }
@@ -79,6 +84,10 @@ void requestQuit() {
 
 bool quitRequested() {
     return quitWanted;
+}
+
+void heedQuitRequest() {
+    framesUnheeded = 0;
 }
 
 void quit() {

@@ -39,10 +39,13 @@ void start(const Options& options);
 const Options& options();
 
 /// Asks the game to end, as closing the window does. The game sees its reset button pressed and
-/// released; if it does not react within half a second, the host ends the program itself. May be
-/// called from a signal handler.
+/// released. The host ends the program itself when the game has not looked at the button for half
+/// a second, or has put the reset off for eight. May be called from a signal handler.
 void requestQuit();
 bool quitRequested();
+
+/// Tells the host that the game is looking at its reset button.
+void heedQuitRequest();
 
 /// Ends the program with exit code 0.
 [[noreturn]] void quit();

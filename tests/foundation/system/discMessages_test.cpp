@@ -157,4 +157,18 @@ TEST_F(DiscMessages, ClosingTheWindowIsTheResetButton) {
     EXPECT_EXIT(runFrames(3), ExitedWithCode(0), "sound killed, restart");
 }
 
+// A reward holds the reset back for the seconds of its animation, and saves at their end.
+TEST_F(DiscMessages, ClosingTheWindowWaitsForAPendingSaveButNotForEver) {
+    const auto closeAndSaveAfter = [](int frames) {
+        ResetButton::DisableReset();
+        host::requestQuit();
+        runFrames(frames);
+        std::fputs("saved, ", stderr);
+        ResetButton::EnableReset();
+        runFrames(1);
+    };
+    EXPECT_EXIT(closeAndSaveAfter(300), ExitedWithCode(0), "saved, sound killed");
+    EXPECT_EXIT(closeAndSaveAfter(6000), ExitedWithCode(0), "^$");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "sample/audio/music.h"
 #include "sample/audio/sounds.h"
 #include "sample/characters/heroes.h"
+#include "sample/menus/menus.h"
 #include "sample/resident/resident.h"
 #include "sample/scenes/scenes.h"
 
@@ -27,6 +28,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addPickups(disc);
     addHud(disc);
     addDialogBoxes(disc);
+    addMenus(disc);
 
     addMossgate(disc);
     addTown(disc);

@@ -1,4 +1,5 @@
 #include "sample/resident/resident.h"
+#include "sample/worlds.h"
 
 namespace sample {
 namespace {
@@ -24,7 +25,7 @@ qz.WallJumpVelocity = 9
 }  // namespace
 
 void addSettings(authoring::Disc& disc) {
-    disc.file("QZ.INI", authoring::Bytes().addText(settings));
+    disc.file("QZ.INI", authoring::Bytes().addText(settings).addText(worldSettings()));
 }
 
 }  // namespace sample

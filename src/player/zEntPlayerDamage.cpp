@@ -13,7 +13,6 @@
 #include "sound/zMusic.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
-#include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntPickupRewards.h"
 #include "world/objects/zEntTeleportBox.h"

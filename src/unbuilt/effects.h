@@ -127,6 +127,9 @@ inline bool xScrFxIsFading() {
 inline void xScrFxDrawScreenSizeRectangle() {}
 inline void xScrFxLetterbox(bool /*on*/) {}
 inline void xScrFxLetterboxReset() {}
+inline bool xScrFxIsLetterbox() {
+    return false;
+}
 inline void xScrFxLetterBoxSetSize(float) {}
 inline void xScrFxLetterBoxSetAlpha(u8) {}
 inline void xScrFXGlareAdd(const xVec3& /*pos*/, float /*seconds*/, float /*intensity*/,

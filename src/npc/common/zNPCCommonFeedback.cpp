@@ -7,7 +7,6 @@
 #include "npc/support/zNPCGeometry.h"
 #include "ui/hud/zCombo.h"
 #include "unbuilt/player.h"
-#include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickupRewards.h"

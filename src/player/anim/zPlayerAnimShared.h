@@ -4,7 +4,6 @@
 
 #include "foundation/input/xPad.h"
 #include "foundation/math/xMath.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntTeleportBox.h"
 

@@ -141,11 +141,17 @@ void fillCombo(zComboReward* reward) {
     }
 }
 
-void zCombo_Setup() {
+void zCombo_SceneExit() {
     comboCounter = 0;
     comboLastCounter = 0;
     comboPending = 0;
     comboTimer = noCombo;
+    comboHUD = nullptr;
+    sHideText = {};
+    sHideUIF = nullptr;
+}
+
+void zCombo_Setup() {
     comboMaxZoru = globals.g.ComboTimer;
 
     comboHUD = xhud::find_widget<xhud::text_widget>(xStrHash("HUD_TEXT_COMBOMESSAGE"));

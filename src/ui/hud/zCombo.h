@@ -19,6 +19,9 @@ void fillCombo(zComboReward* reward);
 
 void zCombo_Setup();
 
+/// Forgets the scene's objects. The front-end updates the combo without setting it up.
+void zCombo_SceneExit();
+
 /// For each defeat, with what the enemy counts for. One defeat alone is no combo.
 void zCombo_Add(s32 points);
 void zCombo_Update(float dt);

@@ -244,7 +244,10 @@ void xEntInit(xEnt* ent, xEntAsset* asset) {
     ent->animColl = nullptr;
 
     xGridBoundInit(&ent->gridLink, ent);
-    addToAllEntsBox(asset->pos);
+    // A menu object's place is in pixels, and would only make the collision grids coarse.
+    if (ent->baseType != BaseType::UI && ent->baseType != BaseType::UIFont) {
+        addToAllEntsBox(asset->pos);
+    }
 }
 
 void xEntInitForType(xEnt* ent) {

@@ -24,7 +24,6 @@
 #include "render/shadow/xShadowSimple.h"
 #include "ui/text/xTextBox.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/world.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMainCard.h"
@@ -32,6 +31,7 @@
 #include "world/flow/zMenu.h"
 #include "world/flow/zScreens.h"
 #include "world/objects/zPickupTable.h"
+#include "world/logic/zTextVar.h"
 #include "world/scene/zScene.h"
 
 namespace {

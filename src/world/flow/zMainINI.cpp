@@ -18,7 +18,7 @@
 #include "ui/talk/zTalkBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
-#include "unbuilt/ui.h"
+#include "ui/menus/zUIWorldSelect.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zSoak.h"
 

@@ -15,7 +15,7 @@
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/packages.h"
+#include "packages/save/zSaveLoad.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"

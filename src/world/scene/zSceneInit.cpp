@@ -35,8 +35,8 @@
 #include "ui/text/zTextBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
-#include "unbuilt/ui.h"
-#include "unbuilt/world.h"
+#include "ui/menus/zUI.h"
+#include "ui/menus/zUIWorldSelect.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
@@ -176,7 +176,6 @@ u32 stampBaseTypes(std::span<const SceneKind> kinds) {
 void prepareKinds() {
     zCollGeom_Init();
     zUI_Init();
-    zUIFontInit();
     ztextbox::init();
     ztalkbox::init();
     ztaskbox::init();

@@ -29,6 +29,7 @@
 #include "ui/talk/zTaskBox.h"
 #include "ui/text/zTextBox.h"
 #include "unbuilt/player.h"
+#include "ui/menus/zUIFont.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
 #include "world/logic/xGroup.h"
@@ -196,8 +197,13 @@ constexpr SceneKind assetKinds[] = {
         .reset<restartEnvironment>()
         .state<zEnvSave, zEnvLoad>(),
     plain<st_ZDISPATCH_DATA>("Dispatcher", BaseType::Dispatcher, AssetType::Dispatcher).init<zDispatcher_Init>().state<zDispatcher_Save, zDispatcher_Load>(),
-    entity<Unbuilt>("UI", BaseType::UI, AssetType::UI),
-    plain<Unbuilt>("UI Font", BaseType::UIFont, AssetType::UIFont)
+    entity<_zUI>("UI", BaseType::UI, AssetType::UI)
+        .init<zUI_InitObject>()
+        .setup<zEntSetup>()
+        .state<zUI_Save, zUI_Load>(),
+    plain<zUIFont>("UI Font", BaseType::UIFont, AssetType::UIFont)
+        .init<zUIFont_Init>()
+        .state<zUIFont_Save, zUIFont_Load>()
         .update<ownCallback>()
         .inPauseIf<always>(),
     plain<_xFog>("Fog", BaseType::Fog, AssetType::Fog)

@@ -28,11 +28,12 @@
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
 #include "ui/talk/zTalkBox.h"
+#include "ui/hud/zCombo.h"
+#include "ui/menus/xCM.h"
 #include "ui/text/xTextBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/enemies.h"
 #include "unbuilt/player.h"
-#include "unbuilt/world.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
@@ -116,6 +117,8 @@ void stopSubsystems(const zScene& scene) {
     zParPTankSceneExit();
     xPTankPoolSceneExit();
     zEntPlayer_UnloadSounds();
+    xCMsceneExit();
+    zCombo_SceneExit();
     xtextbox::clear_layout_cache();
 }
 

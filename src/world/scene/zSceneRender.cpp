@@ -27,8 +27,8 @@
 #include "unbuilt/effects.h"
 #include "unbuilt/npc.h"
 #include "unbuilt/player.h"
-#include "unbuilt/ui.h"
-#include "unbuilt/world.h"
+#include "ui/menus/xCM.h"
+#include "ui/menus/zUI.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMenu.h"
@@ -77,7 +77,8 @@ bool renderEntities(const zScene& scene) {
         xEnt* ent = *entry;
         if (ent->collisionClass == CollisionClass::Player) {
             metPlayer = true;
-        } else if (ent->collisionClass != CollisionClass::Trigger && ent->render) {
+        } else if (ent->collisionClass != CollisionClass::Trigger && ent->render &&
+ !interfaceCast(ent)) {
             lightWith(ent->lightKit);
             ent->render(ent);
         }

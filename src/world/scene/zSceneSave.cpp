@@ -8,7 +8,7 @@
 #include "platform/base/report.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "unbuilt/player.h"
-#include "unbuilt/ui.h"
+#include "ui/menus/zUIWorldSelect.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"

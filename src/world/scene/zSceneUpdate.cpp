@@ -13,7 +13,10 @@
 #include "ui/talk/zTalkBox.h"
 #include "unbuilt/bosses.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/ui.h"
+#include "ui/menus/xCM.h"
+#include "ui/menus/zUIFont.h"
+#include "ui/menus/zUIMgr.h"
+#include "ui/menus/zUIWorldSelect.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zActionLine.h"
@@ -50,8 +53,8 @@ u32 shareToRevisit() {
 
 void readInterfaceInput(zScene* scene, float dt) {
     gUIMgr.PreUpdate(scene, dt);
-    for (xBase* font : scene->objectsOf(BaseType::UIFont)) {
-        zUIFont_PreUpdate(font, scene, dt);
+    for (zUIFont& font : scene->block<zUIFont>()) {
+        zUIFont_PreUpdate(&font, scene, dt);
     }
 }
 

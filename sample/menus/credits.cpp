@@ -1,0 +1,58 @@
+#include "authoring/text/Credits.h"
+#include "sample/menus/Page.h"
+#include "sample/menus/menus.h"
+#include "sample/menus/pictures.h"
+
+namespace sample {
+
+using namespace authoring;
+
+namespace {
+
+constexpr const char* creditsAsset = "MNU5 CREDITS";
+
+}  // namespace
+
+void addCreditsText(Package& package) {
+    Credits(8.0f, 0.86f, 0.2f)
+        .colors(colors::gold, colors::ivory)
+        .picture(package, "ui_credits_title", titleLettering(), {0.23f, 0.02f}, {0.54f, 0.18f})
+        .heading("The friends")
+        .pair("Corvel", "a crow with a wand")
+        .pair("Grumbo", "a toad of some size")
+        .pair("Tewla", "a newt with a rope")
+        .gap(2)
+        .heading("Also appearing")
+        .pair("The townsfolk", "as themselves")
+        .pair("The robots", "under protest")
+        .pair("The old bones", "lying very still")
+        .gap(2)
+        .heading("Made of")
+        .pair("Land and houses", "plain triangles")
+        .pair("Moss and plaster", "a little noise")
+        .pair("Music and voices", "sums of sines")
+        .pair("Everything else", "bubbles")
+        .gap(2)
+        .line("No mushroom was picked")
+        .line("in the making of this game.")
+        .gap(4)
+        .heading("Thank you for playing")
+        .addTo(package, creditsAsset);
+}
+
+Dispatcher& creditsRoll(Scene& scene, const std::string& name) {
+    Dispatcher& roll = scene.dispatcher(name);
+    Page page(scene, name + " PAGE");
+    // The credits have no panel, so they need two veils to be read.
+    page.picture(pictures::veil, {}).atDepth(depth::veil);
+    page.picture(pictures::veil, {}).atDepth(depth::panel);
+    page.text("{i:button_B} Skip", {500, 440, 110, 24}, 18)
+        .rightAligned()
+        .listensUnselected()
+        .on(press::B, roll, Event::CreditsStop);
+    return roll.on(Event::Run, page, openPage)
+        .on(Event::Run, roll, Event::CreditsStart, {}, creditsAsset)
+        .on(Event::CreditsEnded, page, closePage);
+}
+
+}  // namespace sample

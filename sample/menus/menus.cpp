@@ -1,0 +1,75 @@
+#include "sample/menus/menus.h"
+
+#include "authoring/objects/SoundEffect.h"
+#include "authoring/text/Text.h"
+#include "sample/audio/sounds.h"
+#include "sample/menus/Page.h"
+#include "sample/menus/pictures.h"
+#include "sample/worlds.h"
+
+namespace sample {
+
+using namespace authoring;
+
+namespace {
+
+constexpr int robotKinds = 15;
+
+/// What the game's text variables stand for.
+constexpr std::pair<const char*, const char*> variableTexts[] = {
+    {"LD MC1 TXT", "Memory card in slot A"},
+    {"LD MC2 TXT", "Memory card in slot B"},
+    {"text_corvel_name", "Corvel"},
+    {"text_grumbo_name", "Grumbo"},
+    {"text_tewla_name", "Tewla"},
+    {"text_player_he", "he"},
+    {"text_player_she", "she"},
+    {"text_noshinies", "no shinies"},
+    {"text_shiny", "shiny"},
+    {"text_shinies", "shinies"},
+};
+
+void addSharedObjects(Scene& mnu4) {
+    mnu4.dispatcher(menuDispatcher);
+    mnu4.place<SoundEffect>(moveSound, sounds::menuMove);
+    mnu4.place<SoundEffect>(acceptSound, sounds::menuAccept);
+    mnu4.place<SoundEffect>(backSound, sounds::menuBack);
+    mnu4.place<SoundEffect>(problemSound, sounds::menuDenied);
+    mnu4.place<SoundEffect>("techbutton6_click", sounds::menuMove);
+    for (const auto& [name, text] : variableTexts) {
+        addText(mnu4, name, text);
+    }
+}
+
+/// The game saves these itself, whatever the scene.
+void addCounters(Scene& mnu4) {
+    for (const World& world : worlds) {
+        for (int task = 1; task <= World::taskCount; ++task) {
+            mnu4.counter(taskCounter(world.prefix, task));
+        }
+    }
+    for (int kind = 1; kind <= robotKinds; ++kind) {
+        mnu4.counter("MD09 ROBOT COUNTER " + twoDigits(kind));
+    }
+    mnu4.counter("REMINDER_SOCK_CNTR");
+}
+
+}  // namespace
+
+void addMenus(Disc& disc) {
+    Scene& mnu4 = disc.resident("MNU4");
+    addMenuPictures(mnu4);
+    addSharedObjects(mnu4);
+    addCounters(mnu4);
+    addPauseMenu(mnu4);
+    addSaveScreen(mnu4);
+    addNotices(mnu4);
+    addCreditsText(disc.resident("MNU5"));
+
+    Scene& mnu3 = disc.scene("MNU3");
+    addTitleBackdrop(mnu3);
+    addFrontEnd(mnu3);
+    addLoadScreen(mnu3);
+}
+
+}  // namespace sample

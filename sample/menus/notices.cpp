@@ -1,0 +1,57 @@
+/// What the game shows by name while it is being played.
+
+#include "authoring/text/Text.h"
+#include "sample/menus/Page.h"
+#include "sample/menus/menus.h"
+#include "sample/menus/pictures.h"
+
+namespace sample {
+
+using namespace authoring;
+
+namespace {
+
+UIText& addSign(Scene& scene, const std::string& name, std::string words, float width, float top,
+                int lines = 1) {
+    return scene.place<UIText>(name, ScreenRect{320 - width / 2, top, width, 16.0f + 22 * lines})
+        .says(std::move(words))
+        .color(colors::ivory)
+        .backdrop(colors::ink.withAlpha(0.75f))
+        .margins(8, 8)
+        .centered()
+        .hiddenInPause()
+        .shownByFocus();
+}
+
+void hideAfter(Scene& scene, UIText& notice, float seconds) {
+    Timer& timer = scene.timer(notice.name().text + " TIMER")
+                       .seconds(seconds)
+                       .on(Event::Expired, notice, Event::Invisible);
+    notice.on(Event::Visible, timer, Event::Reset).on(Event::Visible, timer, Event::Run);
+}
+
+}  // namespace
+
+void addNotices(Scene& scene) {
+    constexpr float promptTop = 404;
+    addSign(scene, "MNU4 NPCTALK", "{i:button_R} Talk", 130, promptTop);
+    addSign(scene, "mnu4 busstop", "{i:button_R} Change places with a friend", 400, promptTop);
+    addSign(scene, "mnu4 teleport box", "Open its twin to travel by box", 400, promptTop);
+    addSign(scene, "mnu4 xtocontinue", "{i:button_A} Go on", 140, promptTop);
+
+    constexpr float noticeTop = 132;
+    hideAfter(scene, addSign(scene, "MNU4 SAVE COMPLETED", "Game saved", 190, noticeTop), 2.5f);
+    hideAfter(scene,
+              addSign(scene, "MNU4 AUTO SAVE FAILED",
+                      "The game could not save itself in slot {var:MCAutoSaveCard}.\n"
+                      "Save from the pause menu to try again.",
+                      540, noticeTop, 2),
+              6.0f);
+    scene.place<UIPicture>("SAVING GAME ICON UI", ScreenRect{552, 392, 60, 60})
+        .texture(pictures::memoryCard)
+        .hidden();
+    addText(scene, "MNU4 AUTO SAVE TXT",
+            "Saving the game.\nLeave the memory card in slot {var:MCAutoSaveCard}.");
+}
+
+}  // namespace sample

@@ -1,0 +1,104 @@
+/// The options, which the front-end and the pause menu each have a page of.
+
+#include "authoring/text/Text.h"
+#include "sample/art/colors.h"
+#include "sample/menus/Page.h"
+#include "sample/menus/menus.h"
+
+namespace sample {
+
+using namespace authoring;
+
+namespace {
+
+struct Switch {
+    const char* label;
+    const char* variable;
+    Event turnOn;
+    Event turnOff;
+    const char* onWord;
+    const char* offWord;
+};
+
+constexpr Switch switches[] = {
+    {"Sound", "Sound mode", Event::StereoSound, Event::MonoSound, "Stereo", "Mono"},
+    {"Vibration", "Vibration is on", Event::PadVibrateOn, Event::PadVibrateOff, "On", "Off"},
+};
+
+ScreenRect rowAt(int index) {
+    return listRow(206, index, 420);
+}
+
+std::string betweenArrows(const std::string& value) {
+    return "<  " + value + "  >";
+}
+
+UIText& valueAt(Page& page, int row, std::string words) {
+    return page.text(std::move(words), {350, rowAt(row).y + 6, 170, 30}, 24)
+        .color(colors::gold)
+        .centered();
+}
+
+void addVolume(Page& page, int row, UIText& choice, const std::string& variable, Event lower,
+               Event raise) {
+    valueAt(page, row, betweenArrows("{var:" + variable + "}"));
+    choice.on(Event::PadPressLeft, menuDispatcher, lower)
+        .on(Event::PadPressRight, menuDispatcher, raise)
+        .on(Event::PadPressLeft, moveSound, Event::Play)
+        .on(Event::PadPressRight, moveSound, Event::Play);
+}
+
+/// Gives the conditional that brings its words up to date.
+Name addSwitch(Scene& scene, Page& page, int row, const Switch& option) {
+    const std::string name = scene.code() + " CONTROL " + option.label;
+    const auto wording = [&](const std::string& word) {
+        return textParam(addText(scene, name + " " + word, betweenArrows(word)));
+    };
+    UIText& value = valueAt(page, row, {});
+    auto& display = scene.conditional(name + " DISPLAY")
+                        .tests(option.variable, Comparison::NotEqual, 0)
+                        .on(Event::True, value, Event::SetText, wording(option.onWord))
+                        .on(Event::False, value, Event::SetText, wording(option.offWord));
+    auto& toggle = scene.conditional(name + " TOGGLE")
+                       .tests(option.variable, Comparison::NotEqual, 0)
+                       .on(Event::True, menuDispatcher, option.turnOff)
+                       .on(Event::False, menuDispatcher, option.turnOn)
+                       .on(Event::Evaluate, display, Event::Evaluate)
+                       .on(Event::Evaluate, moveSound, Event::Play);
+
+    UIText& choice = page.choice(name + " UIF", option.label, rowAt(row));
+    for (const Event button : {Event::PadPressLeft, Event::PadPressRight, press::A}) {
+        choice.on(button, toggle, Event::Evaluate);
+    }
+    return display;
+}
+
+}  // namespace
+
+Name addOptions(Scene& scene, const Name& parent) {
+    const std::string& code = scene.code();
+    Page page(scene, code + " OPTIONS PAGE");
+    page.panel(widePanel, "Options",
+               "{i:button_PAD} Change     {i:button_Y} Undo     {i:button_B} Done");
+
+    // The game knows MNU4's music control by this name, and lets the music play for it.
+    addVolume(page, 0, page.choice(code + " CONTROL MUSIC GC/XB UIF", "Music", rowAt(0)),
+              "SoundMusicVolume", Event::DecreaseMusicVolume, Event::IncreaseMusicVolume);
+    addVolume(page, 1, page.choice(code + " CONTROL EFFECTS UIF", "Effects", rowAt(1)),
+              "SoundFXVolume", Event::DecreaseSFXVolume, Event::IncreaseSFXVolume);
+
+    UIText& keys = page.turnOn(page.keys(), press::B, parent)
+                       .on(press::Y, menuDispatcher, Event::RestoreOptions)
+                       .on(press::Y, backSound, Event::Play);
+    page.group.on(openPage, menuDispatcher, Event::StoreOptions);
+    int row = 2;
+    for (const Switch& option : switches) {
+        const Name display = addSwitch(scene, page, row++, option);
+        page.group.on(openPage, display, Event::Evaluate);
+        keys.on(press::Y, display, Event::Evaluate);
+    }
+    page.linkChoices();
+    return page.group;
+}
+
+}  // namespace sample

@@ -1,0 +1,42 @@
+#include "sample/worlds.h"
+
+#include "world/scene/zSceneCode.h"
+
+namespace sample {
+namespace {
+
+u32 firstSceneOf(const World& world) {
+    return packSceneCode(world.tasks[0].scene.data());
+}
+
+}  // namespace
+
+int numberOf(const World& world) {
+    return static_cast<int>(zSceneGetLevelIndex(firstSceneOf(world))) + 1;
+}
+
+std::string nameOf(const World& world) {
+    return zSceneGetLevelName(firstSceneOf(world));
+}
+
+std::string taskCounter(std::string_view prefix, int task) {
+    return std::string(prefix) + "_TASK_COUNTER_" + twoDigits(task);
+}
+
+std::string twoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+std::string worldSettings() {
+    std::string lines = "\n[Worlds]\n";
+    for (const World& world : worlds) {
+        lines += "Menu" + twoDigits(numberOf(world)) + " = " + std::string(world.prefix);
+        for (const WorldTask& task : world.tasks) {
+            lines += " " + std::string(task.scene.substr(2));
+        }
+        lines += "\n";
+    }
+    return lines;
+}
+
+}  // namespace sample

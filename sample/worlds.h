@@ -1,0 +1,70 @@
+#pragma once
+
+/// The worlds and their tasks. The world-select screen, the saved games' pictures, the task counters
+/// and the settings file are all made from this table. A level does its part with pieces/tasks.h.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "sample/art/colors.h"
+
+namespace sample {
+
+struct WorldTask {
+    std::string_view scene;  ///< Where the taxi goes. It begins with the world's prefix.
+    std::string_view title;
+    std::string_view hint;  ///< Up to three lines of some thirty characters.
+};
+
+enum class Landmark { Ribs, Flowers, Reeds, Dunes };
+
+struct World {
+    static constexpr int taskCount = 2;
+
+    std::string_view prefix;  ///< Of one of the game's levels, which gives it its name and number.
+    std::array<WorldTask, taskCount> tasks;
+
+    // Its picture.
+    Landmark landmark;
+    authoring::Color sky;
+    authoring::Color land;
+};
+
+// The game decides who arrives by taxi and which way they face, in degrees:
+//
+//     MD   Corvel 322, Corvel 322        QB   Corvel 225, Corvel 300
+//     SW   Corvel 180, Corvel 55         DR   Corvel 270, Tewla 270
+//
+// So a task that needs a friend needs a bus stop near its arrival place.
+// clang-format off
+inline constexpr World worlds[] = {
+    {"MD", {{{"MD00", "Through Mossgate", "Follow the old road under the ribs, down into the hollow."},
+             {"MD01", "A Town in a Tangle", "The townsfolk could do with a helping wing."}}},
+     Landmark::Ribs, authoring::rgb(0x5FA8DC), colors::moss},
+    {"SW", {{{"SW01", "Over the Meadow", "Something golden glints on the far side of Stingmeadow."},
+             {"SW01", "Mind the Sting", "Find out what has the meadow in such a buzz."}}},
+     Landmark::Flowers, authoring::rgb(0x8FB8F0), authoring::rgb(0x9CC24A)},
+    {"QB", {{{"QB01", "Heavy Lifting", "Only Grumbo is strong enough to clear the way."},
+             {"QB01", "Across the Mire", "Find a dry way over the lake."}}},
+     Landmark::Reeds, authoring::rgb(0x6A6FB0), colors::teal},
+    {"DR", {{{"DR01", "Up the Ridge", "Climb to where the wind begins."},
+             {"DR01", "The Long Swing", "Tewla's lasso reaches where no jump does."}}},
+     Landmark::Dunes, authoring::rgb(0xE8896A), authoring::rgb(0xE3B268)},
+};
+// clang-format on
+
+/// The game's number for the world, from 1.
+int numberOf(const World& world);
+std::string nameOf(const World& world);
+
+/// Such as "SW_TASK_COUNTER_02", which is 0 while the task is locked, 1 while it is open, and 2 when
+/// it is done. Tasks are counted from 1.
+std::string taskCounter(std::string_view prefix, int task);
+
+std::string twoDigits(int number);
+
+/// The lines of the settings file that list the worlds.
+std::string worldSettings();
+
+}  // namespace sample

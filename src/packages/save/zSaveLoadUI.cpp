@@ -1,0 +1,173 @@
+/// The frames and the prompts of the load and save screens.
+
+#include "foundation/input/xPad.h"
+#include "foundation/system/iTime.h"
+#include "foundation/system/xDebug.h"
+#include "foundation/system/xTRC.h"
+#include "packages/save/zSaveLoadScreen.h"
+#include "render/camera/zCamera.h"
+#include "sound/xSnd.h"
+#include "ui/hud/zHud.h"
+#include "effects/particles/xParMgr.h"
+#include "world/events/zEvent.h"
+#include "world/flow/zFrameClock.h"
+#include "world/flow/zGame.h"
+#include "world/flow/zGlobals.h"
+#include "world/flow/zObserver.h"
+#include "world/scene/zScene.h"
+
+namespace saveload {
+namespace {
+
+constexpr float secondsBetweenPolls = 1.0f;
+constexpr float longestStep = 0.1f;
+constexpr int framesOfNotice = 5;
+
+constexpr ScreenObject dontRemoveNotice = {"ld mc dontremove", "sv mc dontremove"};
+
+enum class Covers { Nothing, Slots, SlotsAndCards };
+
+struct PromptRow {
+    ScreenObject object;
+    Covers covers = Covers::Nothing;
+    Answer withoutCard = Answer::Waiting;  ///< `Waiting` when the card is not polled.
+    Event shownBy = Event::UIFocusOnSelect;
+};
+
+/// In the order of `Prompt`.
+constexpr PromptRow prompts[] = {
+    {{"ld mc missing", "sv mc missing"}, Covers::SlotsAndCards},
+    {{"sv format group", "sv format group"},
+     Covers::SlotsAndCards,
+     Answer::Confirm,
+     Event::UIFocusOn},
+    {{.save = "sv nospace"}, Covers::SlotsAndCards, Answer::Confirm},
+    {{.load = "ld nogames"}, Covers::SlotsAndCards, Answer::Confirm},
+    {{.load = "ld nogames"}, Covers::Slots},
+    {{.save = "sv overwrite"}, Covers::Slots, Answer::CardGone},
+    {{.save = "sv overwrite damaged"}, Covers::Slots, Answer::CardGone},
+    {{"ld badload", "sv badsave"}},
+    {{.load = "ld damaged save game"}},
+    {{"ld wrong device", "sv wrong device"}},
+    {{"ld damaged card", "sv damaged card"}},
+    {{.save = "sv card damaged"}},
+    {{.save = "sv badsavenocard"}},
+    {{"mnu3 badformat", "mnu4 badformat"}},
+    {{"mnu3 badformatnocard", "mnu4 badformatnocard"}},
+};
+static_assert(std::size(prompts) == static_cast<int>(Prompt::FormatCardYanked) + 1);
+
+s64 zoru_last = 0;
+float dontPoll = 0.0f;
+
+/// Keeps the game loop's clock going too, so that it does not jump when the screen closes.
+float stepClock() {
+    const s64 now = iZoruGet();
+    const float seconds = iZoruDiffSec(std::exchange(zoru_last, now), now);
+    gFrameClock.restart(now);
+    return seconds < 0.0f || seconds > longestStep ? nominalFrameStep : seconds;
+}
+
+void present(float dt) {
+    xCamera* camera = &globals.camera;
+    if (!zGameIsPaused()) {
+        zCameraUpdate(camera, dt);
+    }
+    xCameraBegin(camera, true);
+    zUpdateThumbIcon();
+    zSceneRender();
+    xDebugUpdate();
+    xDrawEnd();
+    xCameraEnd(camera, dt, true);
+    xCameraShowRaster(camera);
+}
+
+Screen screenOf(en_SAVEGAME_MODE mode) {
+    return mode == en_SAVEGAME_MODE::Load ? Screen::Load : Screen::Save;
+}
+
+void cover(Screen screen, Covers covers) {
+    if (covers != Covers::Nothing) {
+        zSaveLoad_UIEvent(screen, slotGroup, Event::UIFocusOff);
+    }
+    if (covers == Covers::SlotsAndCards) {
+        zSaveLoad_UIEvent(screen, cardGroup, Event::UIFocusOff);
+    }
+}
+
+}  // namespace
+
+void zSaveLoad_UIEvent(Screen screen, const ScreenObject& object, Event event) {
+    if (const char* name = object.on(screen)) {
+        zEntEvent(name, event);
+    }
+}
+
+void zSaveLoad_Tick() {
+    const float dt = stepClock();
+    dontPoll -= dt;
+
+    xPadUpdate(globals.padPort, dt);
+    iTRCDisk::CheckDVDAndResetState();
+    xDrawBegin();
+    xParMgrUpdate(dt);
+    zSceneUpdate(dt);
+    zGameUpdateListeners();
+    xSndUpdate();
+    if (zGameModeGet() == eGameMode::Save && zGameStateGet() != GameState::SaveSelectCard) {
+        zhud::update(dt);
+    }
+    present(dt);
+    ++gFrameCount;
+    zObserverFrameEnd();
+}
+
+void zSaveLoad_poll(Answer answer) {
+    if (dontPoll >= 0.0f) {
+        return;
+    }
+    dontPoll = secondsBetweenPolls;
+    if (zSaveLoad_CardCheckSingle(state.currentCard) != Presence::Present) {
+        state.promptSel = answer;
+        state.currentGame = 0;
+    }
+}
+
+Answer ask(Screen screen, Prompt prompt) {
+    const PromptRow& row = prompts[static_cast<int>(prompt)];
+    if (prompt == Prompt::NoCard) {
+        // The rows of empty slots are disabled, and would not hear that they are to hide.
+        zSaveLoad_UIEvent(screen, slotGroup, Event::Enable);
+    }
+    cover(screen, row.covers);
+    zSaveLoad_UIEvent(screen, row.object, row.shownBy);
+
+    state.promptSel = Answer::Waiting;
+    while (state.promptSel == Answer::Waiting) {
+        zSaveLoad_Tick();
+        if (row.withoutCard != Answer::Waiting) {
+            zSaveLoad_poll(row.withoutCard);
+        }
+    }
+
+    zSaveLoad_UIEvent(screen, row.object, Event::UIFocusOffUnselect);
+    if (prompt == Prompt::NoCard && screen == Screen::Load) {
+        zSaveLoad_UIEvent(screen, slotGroup, Event::Disable);
+    }
+    return state.promptSel;
+}
+
+st_XSAVEGAME_DATA* zSaveLoadSGInit(en_SAVEGAME_MODE mode) {
+    zSaveLoad_UIEvent(screenOf(mode), dontRemoveNotice, Event::UIFocusOn);
+    for (int frame = 0; frame < framesOfNotice; ++frame) {
+        zSaveLoad_Tick();
+    }
+    return xSGInit(mode);
+}
+
+void zSaveLoadSGDone(st_XSAVEGAME_DATA* session) {
+    zSaveLoad_UIEvent(screenOf(session->mode), dontRemoveNotice, Event::UIFocusOff);
+    xSGDone(session);
+}
+
+}  // namespace saveload

@@ -1,0 +1,228 @@
+#include "ui/menus/xCM.h"
+
+#include <cstring>
+#include <vector>
+
+#include "packages/xST.h"
+#include "platform/base/convert.h"
+#include "platform/base/report.h"
+#include "platform/kit/renderState.h"
+#include "platform/kit/texture.h"
+#include "render/camera/iDraw.h"
+#include "ui/menus/xCMAsset.h"
+#include "ui/text/xTextBox.h"
+#include "world/events/zEvent.h"
+#include "world/flow/zScreens.h"
+
+namespace {
+
+constexpr float stoppedTime = 10000.0f;
+constexpr float dtscale = 1.0f;
+
+/// An entry with all that it refers to.
+struct Credit {
+    const xCMsection* section;
+    const xCMpreset* preset;
+    const xCMentry* entry;
+    const char* texts[2] = {};
+};
+
+const xCreditsData* credits_data = nullptr;
+std::vector<Credit> credits;
+float credits_zoru = stoppedTime;
+u32 credits_parentID = 0;
+
+/// Null unless the text ends inside the asset.
+const char* textAt(const AssetView& asset, u32 offset) {
+    if (offset >= asset.size()) {
+        return nullptr;
+    }
+    const std::span<u8> rest = asset.bytes().subspan(offset);
+    return std::memchr(rest.data(), 0, rest.size()) ? reinterpret_cast<char*>(rest.data())
+                                                    : nullptr;
+}
+
+/// A record that begins with its size, if that is sound and it ends by `end`.
+template <class Record>
+const Record* sizedRecord(const AssetView& asset, std::size_t offset, std::size_t end) {
+    const Record* record = asset.record<Record>(offset);
+    return record && record->size >= sizeof(Record) && record->size <= end - offset ? record
+                                                                                    : nullptr;
+}
+
+bool findTexts(const AssetView& asset, Credit& credit) {
+    for (int column = 0; column < 2 && credit.preset->kind < CreditKind::Picture; ++column) {
+        const u32 offset = credit.entry->texts[column];
+        if (offset != 0 && !(credit.texts[column] = textAt(asset, offset))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readSection(const AssetView& asset, std::size_t start, const xCMsection& section) {
+    const std::size_t end = start + section.size;
+    const auto presets = asset.array<xCMpreset>(start + sizeof section, section.presetCount);
+    if (!presets) {
+        return false;
+    }
+    std::size_t offset = start + sizeof section + presets->size_bytes();
+    while (offset < end) {
+        const auto* entry = sizedRecord<xCMentry>(asset, offset, end);
+        if (!entry || entry->preset >= presets->size()) {
+            return false;
+        }
+        credits.push_back({&section, &(*presets)[entry->preset], entry});
+        if (!findTexts(asset, credits.back())) {
+            return false;
+        }
+        offset += entry->size;
+    }
+    return offset == end;
+}
+
+/// Fills `credits`, and leaves the asset as it is. False when that is not sound.
+bool xCMprep(const AssetView& asset, const xCreditsData& data) {
+    if (data.magic != xCreditsData::creditsMagic || data.state != xCreditsData::textsAreOffsets) {
+        return false;
+    }
+    for (std::size_t offset = sizeof data; offset < data.size;) {
+        const auto* section = sizedRecord<xCMsection>(asset, offset, data.size);
+        if (!section || !readSection(asset, offset, *section)) {
+            return false;
+        }
+        offset += section->size;
+    }
+    return true;
+}
+
+float fadeAt(float progress, const xCMsection& section) {
+    const xCMfade& in = section.fadeIn;
+    const xCMfade& out = section.fadeOut;
+    if (progress < in.start || progress > out.end) {
+        return 0.0f;
+    }
+    if (progress <= in.end && in.end > in.start) {
+        return (progress - in.start) / (in.end - in.start);
+    }
+    if (progress >= out.start && out.end > out.start) {
+        return (out.end - progress) / (out.end - out.start);
+    }
+    return 1.0f;
+}
+
+void renderColumn(const Credit& credit, int index, const xVec2& corner, TextFlag justification,
+                  float fade) {
+    if (!credit.texts[index]) {
+        return;
+    }
+    const xCMcolumn& column = credit.preset->columns[index];
+    const xfont font = xfont::create(credit.preset->columns[0].fontOrTexture,
+                                     NSCREENX(column.glyph.x), NSCREENY(column.glyph.y), 0.0f,
+                                     xCMcolor_scale(column.color, fade), screen_bounds);
+    xtextbox box = xtextbox::create(font, {corner.x, corner.y, column.box.x, column.box.y},
+                                    justification, 0.0f, 0.0f, 0.0f, 0.0f);
+    box.set_text(credit.texts[index]);
+    box.render(true);
+}
+
+void renderTexts(const Credit& credit, float time) {
+    const xCMsection& section = *credit.section;
+    const xCMpreset& preset = *credit.preset;
+    const float window = credit.entry->endTime - credit.entry->startTime;
+    const float progress = window > 0.0f ? (time - credit.entry->startTime) / window : 0.0f;
+    const float y = section.startY + progress * (section.endY - section.startY);
+    const float fade = fadeAt(progress, section);
+
+    const float firstWidth = preset.columns[0].box.x;
+    if (preset.kind == CreditKind::Centered) {
+        renderColumn(credit, 0, {0.5f * (1.0f - firstWidth), y}, TextFlag::Centered, fade);
+        return;
+    }
+    constexpr TextFlag left{};
+    const float x = 0.5f * (1.0f - firstWidth - preset.columns[1].box.x - preset.columnGap);
+    renderColumn(credit, 0, {x, y},
+                 preset.kind == CreditKind::LeftColumns ? left : TextFlag::Right, fade);
+    renderColumn(credit, 1, {x + firstWidth + preset.columnGap, y},
+                 preset.kind == CreditKind::RightColumns ? TextFlag::Right : left, fade);
+}
+
+void renderPicture(const xCMcolumn& picture) {
+    const auto* texture = xSTFindAsset(picture.fontOrTexture).object<RwTexture>(AssetType::Texture);
+    if (!texture) {
+        return;
+    }
+    basic_rect<float> area = {picture.glyph.x, picture.glyph.y, picture.pictureSize.x,
+                              picture.pictureSize.y};
+    area.scale(screenWidth, screenHeight);
+    RwRenderStateSet(RwState::TextureRaster, texture->raster);
+    Im2DRenderQuad(area.x, area.y, area.right(), area.bottom(), 0.0f, 1000000.0f, 0.5f);
+}
+
+}  // namespace
+
+void xCMstart(AssetView asset, float, xBase* parent) {
+    credits.clear();
+    credits_data = asset.record<xCreditsData>();
+    if (!credits_data) {
+        return;
+    }
+    // They run their time even so, since the scene waits for their end.
+    if (!xCMprep(asset, *credits_data)) {
+        reportProblem("the credits %08X are damaged and are not shown", asset.id());
+        credits.clear();
+    }
+    credits_zoru = 0.0f;
+    if (parent) {
+        credits_parentID = parent->id;
+    }
+}
+
+void xCMsceneExit() {
+    credits_zoru = stoppedTime;
+    credits_data = nullptr;
+    credits.clear();
+}
+
+void xCMstop() {
+    xCMsceneExit();
+    if (credits_parentID != 0) {
+        zEntEvent(credits_parentID, Event::CreditsEnded);
+    }
+}
+
+void xCMupdate(float dt) {
+    if (!credits_data) {
+        return;
+    }
+    credits_zoru += dt * dtscale;
+    if (!(credits_zoru < credits_data->duration)) {
+        xCMstop();
+    }
+}
+
+void xCMrender() {
+    xCMrender(credits_zoru);
+}
+
+bool xCMrender(float time) {
+    if (!credits_data || credits_data->magic != xCreditsData::creditsMagic) {
+        return false;
+    }
+    for (const Credit& credit : credits) {
+        if (!(time >= credit.entry->startTime && time <= credit.entry->endTime)) {
+            continue;
+        }
+        if (credit.preset->kind < CreditKind::Picture) {
+            renderTexts(credit, time);
+        } else if (credit.preset->kind == CreditKind::Picture) {
+            renderPicture(credit.preset->columns[0]);
+        }
+    }
+    return time >= 0.0f && time <= credits_data->duration;
+}
+
+iColor_tag xCMcolor_scale(iColor_tag color, float factor) {
+    color.a = saturate<u8>(color.a * factor);
+    return color;
+}

@@ -1,0 +1,234 @@
+#include "ui/menus/zUI.h"
+
+#include "foundation/system/xTRC.h"
+#include "foundation/text/xStrHash.h"
+#include "packages/xST.h"
+#include "render/anim/xAnimPlay.h"
+#include "render/anim/zAnimList.h"
+#include "render/model/xModel.h"
+#include "sound/xSnd.h"
+#include "ui/hud/xHud.h"
+#include "ui/menus/zUIMgr.h"
+#include "world/entity/zEntAnim.h"
+#include "world/events/zEvent.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
+
+namespace {
+
+/// This console's controller has no such button.
+constexpr PadButton selectButton{0x2};
+
+/// In the order of precedence.
+constexpr struct {
+    PadButton button;
+    Event event;
+} pressEvents[] = {
+    {PadButton::Up, Event::PadPressUp},       {PadButton::Down, Event::PadPressDown},
+    {PadButton::Left, Event::PadPressLeft},   {PadButton::Right, Event::PadPressRight},
+    {PadButton::Start, Event::PadPressStart}, {selectButton, Event::PadPressSelect},
+    {PadButton::R, Event::PadPressR1},        {PadButton::RWithZ, Event::PadPressR2},
+    {PadButton::L, Event::PadPressL1},        {PadButton::LWithZ, Event::PadPressL2},
+    {PadButton::A, Event::PadPressX},         {PadButton::X, Event::PadPressO},
+    {PadButton::B, Event::PadPressTriangle},  {PadButton::Y, Event::PadPressSquare},
+};
+
+/// The music plays in the pause while this is selected, so that its volume can be judged.
+constexpr u32 musicVolumeControl = xStrHash("MNU4 CONTROL MUSIC GC/XB UIF");
+constexpr u32 musicCategoryMask = 1u << static_cast<u32>(sound_category::Music);
+
+TRCState& padState() {
+    return gTrcPad[globals.padPort].state;
+}
+
+bool isPressStart(const _zUI& ui) {
+    return ui.id == xStrHash("MNU3 PRESS START UIF") ||
+           ui.id == xStrHash("MNU3 PRESS START 02 UIF");
+}
+
+/// Of the directions, only the first counts.
+void hear(_zUI& ui, PadButtons pressed) {
+    for (const auto& press : pressEvents) {
+        const bool secondDirection =
+            padDirections.has(press.button) && ui.buttons.hasAny(padDirections);
+        if (pressed.has(press.button) && !secondDirection) {
+            ui.buttons.set(press.button);
+            ui.uiFlags.set(UIFlag::HadInput);
+        }
+    }
+}
+
+/// While there is no controller, Start chooses the one that it is pressed on.
+void chooseController(_zUI& ui, _tagxPad& pad) {
+    if (globals.padChosen) {
+        pad.pressed.clear(PadButton::Start);
+        padState() = TRCState::PadInserted;
+        xTRCReset();
+    } else if (isPressStart(ui)) {
+        globals.pad = xPadEnable(globals.padPort);
+        xPadRumbleEnable(globals.padPort, true);
+        padState() = TRCState::PadInserted;
+        ui.buttons.set(PadButton::Start);
+        globals.padChosen = true;
+    }
+}
+
+void loadModel(_zUI& ui) {
+    ui.model = xhud::load_model(ui.asset->modelID);
+    const u32 listID = ui.asset->animListID;
+    if (ui.model && listID != 0 && zAnimListGetNumUsed(listID) > 0) {
+        ui.animTable = zAnimListGetTable(listID);
+        xAnimPoolAlloc(&g_xSceneCur->animPool, &ui, ui.animTable, ui.model);
+    }
+}
+
+void animate(_zUI& ui, float dt) {
+    const bool showsTexture = ui.uiFlags.has(UIFlag::Flat) && ui.uiAsset->textureID != 0;
+    if (ui.model && xEntIsVisible(&ui) && !showsTexture) {
+        xModelUpdate(ui.model, dt);
+        xModelEval(ui.model);
+    }
+}
+
+void select(_zUI& ui, bool selected) {
+    ui.uiFlags.set(UIFlag::Selected, selected);
+    if (ui.id == musicVolumeControl) {
+        xSndPauseCategory(musicCategoryMask, !selected);
+    }
+    gUIMgr.Touch(&ui);
+}
+
+void focus(_zUI& ui, bool focused) {
+    ui.uiFlags.set(UIFlag::Focused, focused);
+    gUIMgr.Touch(&ui);
+    if (ui.uiFlags.has(focused ? UIFlag::ShowsOnFocus : UIFlag::HidesOnBlur)) {
+        zEntEvent(&ui, &ui, focused ? Event::Visible : Event::Invisible);
+    }
+}
+
+}  // namespace
+
+basic_rect<float> _zUI::screenRect() const {
+    const xVec3 corner = uiAsset->pos;
+    return {NSCREENX(corner.x), NSCREENY(corner.y), NSCREENX(uiAsset->width),
+            NSCREENY(uiAsset->height)};
+}
+
+_zUI* findUI(zScene*, u32 id) {
+    _zUI* ui = objectCast<_zUI>(zSceneFindObject(id));
+    return ui && xBaseIsValid(ui) ? ui : nullptr;
+}
+
+void zUI_Init() {
+    gUIMgr = {};
+    zUI_ForgetDrawOrder();
+}
+
+void zUI_InitCommon(_zUI* ui, AssetView asset, std::size_t recordSize) {
+    ui->uiAsset = asset.record<zUIAsset>();
+    xEntInit(ui, ui->uiAsset);
+    xEntInitForType(ui);
+    xBaseBindLinks(ui, asset, recordSize);
+    if (ui->baseType == BaseType::UI && ui->asset->modelID != 0) {
+        loadModel(*ui);
+    }
+    zUI_Reset(ui);
+}
+
+bool zUI_InitObject(_zUI* ui, AssetView asset) {
+    if (!objectRecord<zUIAsset>(asset)) {
+        return false;
+    }
+    zUI_InitCommon(ui, asset, sizeof(zUIAsset));
+    ui->update = zUI_Update;
+    ui->render = zUI_Render;
+    ui->eventFunc = zUIEventCB;
+    return true;
+}
+
+void zUI_Reset(_zUI* ui) {
+    zEntReset(ui);
+    if (ui->model) {
+        xMat4x3 frame;
+        xEntEulerWithScale(frame, ui->asset->rotation, ui->asset->scale);
+        frame.pos = {};
+        xModelSetFrame(ui->model, frame);
+    }
+    ui->uiFlags = ui->uiAsset->uiFlags;
+    zUI_ForgetDrawOrder();
+}
+
+void zUI_Save(const _zUI* ui, xSerial* serial) {
+    zEntSave(ui, serial);
+}
+
+void zUI_Load(_zUI* ui, xSerial* serial) {
+    zEntLoad(ui, serial);
+}
+
+void zUI_PreUpdate(_zUI* ui, xScene*, float) {
+    _tagxPad& pad = mPad[globals.padPort];
+    if (pad.pressed.none() || !ui->listens()) {
+        return;
+    }
+    if (padState() == TRCState::PadInserted) {
+        hear(*ui, pad.pressed);
+    } else if (pad.pressed.has(PadButton::Start)) {
+        chooseController(*ui, pad);
+    }
+}
+
+Event zUI_SendPress(_zUI* ui) {
+    if (ui->buttons.none() || padState() != TRCState::PadInserted) {
+        return Event::Unknown;
+    }
+    for (const auto& press : pressEvents) {
+        if (ui->buttons.has(press.button)) {
+            zEntEvent(ui, ui, press.event);
+            return press.event;
+        }
+    }
+    return Event::Unknown;
+}
+
+void zUI_Update(xEnt* ent, xScene*, float dt) {
+    auto* ui = static_cast<_zUI*>(ent);
+    animate(*ui, dt);
+    zUI_SendPress(ui);
+    ui->uiFlags.clear(UIFlag::HadInput);
+}
+
+void zUIEventCB(xBase*, xBase* to, Event event, EventParams params, EventWidget) {
+    auto* ui = static_cast<_zUI*>(to);
+    switch (event) {
+        case Event::Visible:
+        case Event::Invisible:
+            ui->flags.set(EntFlag::Visible, event == Event::Visible);
+            gUIMgr.Touch(ui);
+            break;
+        case Event::Reset:
+            zUI_Reset(ui);
+            break;
+        case Event::UISelect:
+        case Event::UIUnselect:
+            select(*ui, event == Event::UISelect);
+            break;
+        case Event::UIFocusOn:
+        case Event::UIFocusOff:
+            focus(*ui, event == Event::UIFocusOn);
+            break;
+        case Event::UIFocusOnSelect:
+            zEntEvent(ui, ui, Event::UIFocusOn);
+            zEntEvent(ui, ui, Event::UISelect);
+            break;
+        case Event::UIFocusOffUnselect:
+            zEntEvent(ui, ui, Event::UIFocusOff);
+            zEntEvent(ui, ui, Event::UIUnselect);
+            break;
+        case Event::ChangeTextureOfUI:
+            ui->uiAsset->textureID = xSTFindAsset(params.bits(0)) ? params.bits(0) : 0;
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,107 @@
+#include "tests/harness/menuSteps.h"
+
+#include "ui/menus/zUI.h"
+#include "world/flow/zGame.h"
+#include "world/flow/zMenu.h"
+#include "world/scene/zScene.h"
+
+namespace menus {
+
+using authoring::Name;
+
+namespace {
+
+constexpr int mostChoices = 8;
+constexpr float secondsToTitle = 90.0f;
+
+/// Null also while a scene is being built.
+const _zUI* findInterface(const Name& object) {
+    const bool settled = zGameGetOstrich() == _GameOstrich::InScene;
+    return settled ? interfaceCast(zSceneFindObject(object.id)) : nullptr;
+}
+
+void chooseSlotToSave(Game& game, int slot) {
+    choose(game, "sv mc1");
+    choose(game, "sv gameslot " + std::to_string(slot));
+    if (showing("sv overwrite") || showing("sv overwrite damaged")) {
+        game.tap(Button::A);
+    }
+}
+
+}  // namespace
+
+bool showing(const Name& object) {
+    const _zUI* ui = findInterface(object);
+    return ui && xEntIsVisible(ui);
+}
+
+void await(Game& game, const Name& object, float seconds) {
+    if (!game.runUntil([&] { return showing(object); }, seconds)) {
+        throw std::runtime_error(object.text + " does not show");
+    }
+}
+
+bool playing() {
+    return !zMenuRunning() && zGameGetOstrich() == _GameOstrich::InScene &&
+           zGameModeGet() == eGameMode::Game && zGameStateGet() == GameState::Play;
+}
+
+void awaitPlay(Game& game) {
+    if (!game.runUntil(playing, 20.0f)) {
+        throw std::runtime_error("the game does not start");
+    }
+}
+
+void select(Game& game, const Name& choice) {
+    await(game, choice);
+    for (int presses = 0; !findInterface(choice)->listens(); ++presses) {
+        if (presses == mostChoices) {
+            throw std::runtime_error(choice.text + " cannot be selected");
+        }
+        game.tap(Button::Down);
+    }
+}
+
+void choose(Game& game, const Name& choice) {
+    select(game, choice);
+    game.tap(Button::A);
+}
+
+void openMainMenu(Game& game) {
+    await(game, "MNU3 PRESS START 02 UIF", secondsToTitle);
+    game.tap(Button::Start);
+    await(game, "MNU3 START NEWGAME UIF");
+}
+
+void openPauseMenu(Game& game) {
+    game.runUntil([] { return playing() && zGameOkToPause() == PauseVerdict::Pause; }, 30.0f);
+    game.tap(Button::Start);
+    await(game, "PAUSE OPTION RESUME UIF");
+}
+
+void startNewGame(Game& game, std::optional<int> slot) {
+    openMainMenu(game);
+    choose(game, "MNU3 START NEWGAME UIF");
+    choose(game, slot ? "MNU3 START CREATE NEW GAME YES" : "MNU3 START CREATE NEW GAME NO");
+    if (slot) {
+        chooseSlotToSave(game, *slot);
+    }
+    awaitPlay(game);
+}
+
+void loadGame(Game& game, int slot) {
+    openMainMenu(game);
+    choose(game, "MNU3 START LOAD UIF");
+    choose(game, "mnu3 ld mc1");
+    choose(game, "ld gameslot " + std::to_string(slot));
+    awaitPlay(game);
+}
+
+void saveGame(Game& game, int slot) {
+    openPauseMenu(game);
+    choose(game, "PAUSE OPTION SAVE UIF");
+    chooseSlotToSave(game, slot);
+    await(game, "MNU4 SAVE COMPLETED");
+}
+
+}  // namespace menus

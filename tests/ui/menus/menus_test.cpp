@@ -1,0 +1,388 @@
+/// The sample's menus, worked by controller.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "authoring/objects/Logic.h"
+#include "packages/save/iSaveIcons.h"
+#include "packages/save/zSaveLoad.h"
+#include "platform/console/faults.h"
+#include "sample/pieces/ending.h"
+#include "sample/pieces/tasks.h"
+#include "tests/harness/TempFolder.h"
+#include "tests/harness/menuSteps.h"
+#include "ui/menus/zUIFont.h"
+#include "world/flow/zGame.h"
+#include "world/flow/zGlobals.h"
+#include "world/logic/xCounter.h"
+#include "world/logic/zTextVar.h"
+#include "world/logic/zVar.h"
+#include "world/scene/zScene.h"
+
+namespace {
+
+using namespace menus;
+using console::CardCondition;
+using testing::EndsWith;
+using testing::MatchesRegex;
+
+constexpr s32 slotA = 0;
+
+bool selected(const Game& game, const char* choice) {
+    return interfaceCast(&game.object(choice))->listens();
+}
+
+int objectsShowing() {
+    return static_cast<int>(std::ranges::count_if(globals.sceneCur->objects(), [](xBase* object) {
+        return interfaceCast(object) && xEntIsVisible(interfaceCast(object));
+    }));
+}
+
+/// Waits for a screen, and keeps its picture.
+void see(Game& game, const char* object) {
+    await(game, object);
+    if (std::getenv("MARROWDEEP_PICTURES")) {
+        game.picture(object);
+    }
+}
+
+void openSaveScreen(Game& game) {
+    openPauseMenu(game);
+    choose(game, "PAUSE OPTION SAVE UIF");
+}
+
+void quitToMainMenu(Game& game) {
+    openPauseMenu(game);
+    choose(game, "PAUSE OPTION QUIT UIF");
+    see(game, "PAUSE QUIT YES UIF");
+    choose(game, "PAUSE QUIT YES UIF");
+    openMainMenu(game);
+}
+
+void spoilFile(const Game& game, const char* file, std::size_t offsetInBlock) {
+    console::pullCard(slotA);
+    std::fstream(game.cardFolder() / "a" / file, std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(static_cast<std::streamoff>(iSG_cubeicon_size + offsetInBlock))
+        .put('#');
+    console::insertCard(slotA);
+}
+
+TEST(FrontEnd, EveryPageLeadsBackAndANewGameStartsWithoutSaving) {
+    Game game(GameOptions{});
+    await(game, "MNU3 PRESS START 02 UIF", 90.0f);
+    game.runSeconds(1.5f);
+    see(game, "MNU3 PRESS START 02 UIF");
+    openMainMenu(game);
+    see(game, "MNU3 START NEWGAME UIF");
+    const int onMainMenu = objectsShowing();
+
+    const std::pair<const char*, const char*> pages[] = {
+        {"MNU3 START NEWGAME UIF", "MNU3 START CREATE NEW GAME YES"},
+        {"MNU3 START LOAD UIF", "mnu3 ld mc1"},
+        {"MNU3 START OPTIONS UIF", "MNU3 CONTROL EFFECTS UIF"},
+    };
+    for (const auto& [choice, landmark] : pages) {
+        choose(game, choice);
+        see(game, landmark);
+        game.tap(Button::B);
+        EXPECT_TRUE(showing("MNU3 START NEWGAME UIF")) << choice;
+        EXPECT_EQ(objectsShowing(), onMainMenu) << choice;
+    }
+
+    choose(game, "MNU3 START CREDITS UIF");
+    game.runSeconds(7);
+    game.picture("credits");
+    await(game, "MNU3 START NEWGAME UIF", 30.0f);
+    EXPECT_EQ(game.count("MNU3 CREDITS", Event::CreditsEnded), 1);
+
+    choose(game, "MNU3 START NEWGAME UIF");
+    choose(game, "MNU3 START CREATE NEW GAME YES");
+    await(game, "sv mc1");
+    game.tap(Button::B);
+    EXPECT_TRUE(selected(game, "MNU3 START CREATE NEW GAME YES"));
+    choose(game, "MNU3 START CREATE NEW GAME NO");
+    game.runUntil([] { return zGameGetOstrich() == _GameOstrich::Loading; });
+    game.picture("loading");
+    awaitPlay(game);
+    EXPECT_EQ(game.sceneCode(), "MD00");
+    EXPECT_FALSE(globals.autoSaveAvailable);
+    EXPECT_EQ(objectsShowing(), 0);
+}
+
+TEST(FrontEnd, AGameSavedInOneRunIsLoadedInTheNext) {
+    const TempFolder cards;
+    TestScene meadow("SW01");
+    sample::opensTask(meadow, 2);
+    const auto firstRun = [&] {
+        Game game({.scene = "SW01", .packages = {&meadow}, .cards = cards / "cards"});
+        globals.player.shinies = 321;
+        game.find<_xCounter>("QB_TASK_COUNTER_01").count = 2;
+        game.send("MNU4 DISPATCHER", Event::PadVibrateOff);
+        saveGame(game, 1);
+        std::_Exit(0);
+    };
+    // Forked before there is a game, so that both runs have the same cards.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
+
+    Game game({.packages = {&meadow}, .cards = cards / "cards"});
+    loadGame(game, 1);
+    EXPECT_EQ(game.sceneCode(), "SW01");
+    EXPECT_EQ(globals.player.shinies, 321u);
+    EXPECT_EQ(game.find<_xCounter>("QB_TASK_COUNTER_01").count, 2);
+    EXPECT_FALSE(globals.rumbleOn);
+    EXPECT_TRUE(globals.autoSaveAvailable);
+}
+
+TEST(FrontEnd, TheLoadScreenListsGamesSkipsEmptySlotsAndRefusesADamagedOne) {
+    Game game(GameOptions{});
+    startNewGame(game, 0);
+    EXPECT_EQ(game.sceneCode(), "MD00");
+    globals.player.spatulas = 3;
+    saveGame(game, 2);
+    see(game, "MNU4 SAVE COMPLETED");
+    EXPECT_TRUE(game.runUntil([] { return objectsShowing() == 0; }));
+    quitToMainMenu(game);
+
+    spoilFile(game, "Corvel02", 2000);
+    choose(game, "MNU3 START LOAD UIF");
+    choose(game, "mnu3 ld mc1");
+    see(game, "ld gameslot 0");
+    EXPECT_THAT(var_text("GameSlot0"),
+                MatchesRegex("0%  ../../..    \\(10 blocks\\)\nMarrowdeep"));
+    EXPECT_STREQ(var_text("GameSlot1"), "Empty");
+    EXPECT_THAT(var_text("GameSlot2"), EndsWith("Marrowdeep (1)"));
+    EXPECT_STREQ(var_text("GameSlot7"), "Empty");
+    EXPECT_EQ(game.find<_zUI>("MNU3 THUMBICON").uiAsset->textureID, xStrHash("ThumbIconMD"));
+
+    game.tap(Button::Down);
+    EXPECT_TRUE(selected(game, "ld gameslot 2"));
+    EXPECT_FALSE(selected(game, "ld gameslot 0"));
+    game.tap(Button::A);
+    see(game, "ld damaged save game");
+    game.tap(Button::A);
+
+    choose(game, "mnu3 ld mc1");
+    console::pullCard(slotA);
+    see(game, "ld mc missing");
+    EXPECT_FALSE(showing("ld gameslot 1"));
+    console::insertCard(slotA);
+    game.tap(Button::A);
+    choose(game, "ld gameslot 0");
+    awaitPlay(game);
+    EXPECT_EQ(game.sceneCode(), "MD00");
+    EXPECT_EQ(globals.player.spatulas, 0u);
+}
+
+struct CardProblem {
+    std::optional<console::CardTraits> card;
+    const char* onLoad;
+    const char* onSave;
+};
+
+const CardProblem cardProblems[] = {
+    {std::nullopt, "ld mc missing", "sv mc missing"},
+    {{{CardCondition::WrongDevice}}, "ld wrong device", "sv wrong device"},
+    {{{CardCondition::Damaged}}, "ld damaged card", "sv damaged card"},
+    {{{CardCondition::Unformatted}}, "sv format no", "sv format no"},
+    {{{CardCondition::OtherEncoding}}, "sv format no", "sv format no"},
+    {{{.blocks = 4}}, "ld nogames", "sv nospace"},
+};
+
+void meetEachProblem(Game& game, const char* firstCard, const char* CardProblem::*prompt) {
+    await(game, firstCard);
+    const int onCardChoice = objectsShowing();
+    for (const CardProblem& problem : cardProblems) {
+        problem.card ? console::insertCard(slotA, *problem.card) : console::pullCard(slotA);
+        choose(game, firstCard);
+        see(game, problem.*prompt);
+        EXPECT_FALSE(showing(firstCard));
+        game.tap(Button::B);
+        EXPECT_TRUE(selected(game, firstCard)) << problem.*prompt;
+        EXPECT_EQ(objectsShowing(), onCardChoice) << problem.*prompt;
+    }
+}
+
+TEST(CardScreens, EachProblemHasItsPromptAndLeadsBackToTheCards) {
+    Game game{TestScene()};
+    openSaveScreen(game);
+    meetEachProblem(game, "sv mc1", &CardProblem::onSave);
+    game.tap(Button::B);
+    EXPECT_EQ(zGameModeGet(), eGameMode::Pause);
+    EXPECT_TRUE(selected(game, "PAUSE OPTION SAVE UIF"));
+    EXPECT_FALSE(selected(game, "PAUSE OPTION RESUME UIF"));
+    game.tap(Button::B);
+
+    quitToMainMenu(game);
+    choose(game, "MNU3 START LOAD UIF");
+    meetEachProblem(game, "mnu3 ld mc1", &CardProblem::onLoad);
+}
+
+TEST(CardScreens, FormattingAndSavingReportTheirFailures) {
+    Game game{TestScene()};
+    openSaveScreen(game);
+    const auto format = [&](std::optional<CardResult> failure) {
+        console::insertCard(slotA, {CardCondition::Unformatted});
+        choose(game, "sv mc1");
+        if (failure) {
+            console::failCardStep(1, *failure);
+        }
+        choose(game, "sv format yes");
+    };
+    format(CardResult::IoError);
+    see(game, "mnu4 badformat");
+    game.tap(Button::A);
+    format(CardResult::NoCard);
+    see(game, "mnu4 badformatnocard");
+    game.tap(Button::A);
+    format({});
+    see(game, "sv gameslot 0");
+
+    const std::pair<CardResult, const char*> failures[] = {
+        {CardResult::IoError, "sv card damaged"},
+        {CardResult::NoSpace, "sv badsave"},
+        {CardResult::NoCard, "sv badsavenocard"},
+    };
+    for (const auto& [failure, prompt] : failures) {
+        console::failCardStep(1, failure);
+        choose(game, "sv gameslot 0");
+        see(game, prompt);
+        game.tap(Button::A);
+        console::insertCard(slotA);
+        choose(game, "sv mc1");
+    }
+    EXPECT_FALSE(globals.autoSaveAvailable);
+}
+
+TEST(CardScreens, AGameIsOverwrittenOnlyOnAYesWithItsCardStillIn) {
+    Game game{TestScene()};
+    saveGame(game, 0);
+    saveGame(game, 1);
+    constexpr std::size_t firstLetterOfLabel = 28;
+    spoilFile(game, "Corvel01", firstLetterOfLabel);
+
+    openSaveScreen(game);
+    choose(game, "sv mc1");
+    game.send("MNU4 DISPATCHER", Event::SelectSlot, 5.0f);
+    EXPECT_EQ(zSaveLoad_getgame(), -1);
+    EXPECT_STREQ(var_text("GameSlot1"), "Corrupt Save File\n\n");
+    choose(game, "sv gameslot 1");
+    see(game, "sv overwrite damaged");
+    game.tap(Button::B);
+
+    choose(game, "sv mc1");
+    choose(game, "sv gameslot 0");
+    see(game, "sv overwrite");
+    console::pullCard(slotA);
+    await(game, "sv mc missing");
+    console::insertCard(slotA);
+    game.tap(Button::A);
+    await(game, "sv gameslot 0");
+    EXPECT_EQ(game.count("MNU4 SAVE COMPLETED", Event::Visible), 2);
+
+    choose(game, "sv gameslot 0");
+    game.hold(Button::A);
+    see(game, "sv mc dontremove PART 2");
+    await(game, "MNU4 SAVE COMPLETED");
+}
+
+TEST(PauseMenu, ResumesThreeWaysAndChangesTheOptions) {
+    Game game{TestScene()};
+    for (const Button button : {Button::A, Button::B, Button::Start}) {
+        openPauseMenu(game);
+        game.tap(button);
+        EXPECT_TRUE(playing());
+        EXPECT_EQ(objectsShowing(), 0);
+    }
+
+    const u32 music = zVarEntryCB_SndMusicVol();
+    const u32 effects = zVarEntryCB_SndFXVol();
+    const u32 soundMode = zVarEntryCB_SndMode();
+    openPauseMenu(game);
+    game.runSeconds(1);
+    see(game, "PAUSE OPTION RESUME UIF");
+    choose(game, "PAUSE OPTION OPTIONS UIF");
+    for (int row = 0; row < 4; ++row) {
+        game.tap(Button::Left);
+        game.tap(Button::Down);
+    }
+    see(game, "MNU4 CONTROL EFFECTS UIF");
+    EXPECT_EQ(zVarEntryCB_SndMusicVol(), music - 1);
+    EXPECT_EQ(zVarEntryCB_SndFXVol(), effects - 1);
+    EXPECT_NE(zVarEntryCB_SndMode(), soundMode);
+    EXPECT_FALSE(globals.rumbleOn);
+
+    game.tap(Button::Y);
+    EXPECT_EQ(zVarEntryCB_SndMusicVol(), music);
+    EXPECT_TRUE(globals.rumbleOn);
+    game.tap(Button::B);
+    EXPECT_TRUE(selected(game, "PAUSE OPTION RESUME UIF"));
+}
+
+TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
+    TestScene meadow("SW01");
+    sample::opensTask(meadow, 1);
+    sample::completesTask(meadow, 1, meadow.dispatcher("PRIZE"), Event::Run);
+    TestScene ridge("DR01");
+    sample::taskArrival(ridge, 2, {7, 0, 9});
+    Game game({.scene = "SW01", .packages = {&meadow, &ridge}});
+    game.send("PRIZE", Event::Run);
+    game.send("SW_TASK_COUNTER_01", Event::Count1);
+    game.send("DR_TASK_COUNTER_02", Event::Count1);
+    globals.player.socks[1] = 150;
+
+    openPauseMenu(game);
+    const int onPauseMenu = objectsShowing();
+    choose(game, "PAUSE OPTION WORLDS UIF");
+    see(game, "PAUSE TASK UIF 0201");
+    EXPECT_TRUE(showing("TASK GOLDEN UI 01"));
+    EXPECT_TRUE(showing("TASK NONE UI 02"));
+    EXPECT_STREQ(game.find<zUIFont>("UIF_LEVEL_GRUMSOCK").text, "99/2");
+    game.tap(Button::B);
+    EXPECT_EQ(objectsShowing(), onPauseMenu);
+
+    choose(game, "PAUSE OPTION WORLDS UIF");
+    game.tap(Button::Down);
+    see(game, "PAUSE TASK NONE UIF");
+    game.tap(Button::Down);
+    EXPECT_FALSE(showing("UI_LEVEL_GRUMSOCK"));
+    game.tap(Button::A);
+    EXPECT_FALSE(showing("TAXI CONFIRM UIF")) << "the task is locked";
+
+    game.tap(Button::Right);
+    game.tap(Button::A);
+    see(game, "TAXI CONFIRM UIF");
+    game.tap(Button::B);
+    EXPECT_FALSE(showing("TAXI CONFIRM UIF"));
+    EXPECT_TRUE(showing("PAUSE TASK UIF 0802"));
+
+    game.tap(Button::A);
+    game.tap(Button::A);
+    awaitPlay(game);
+    EXPECT_EQ(game.sceneCode(), "DR01");
+    EXPECT_LT((game.playerPosition() - xVec3{7, 0, 9}).length(), 0.2f);
+    EXPECT_EQ(gCurrentPlayer, Character::Tewla);
+    EXPECT_EQ(game.find<_xCounter>("SW_TASK_COUNTER_01").count, 2);
+    EXPECT_EQ(objectsShowing(), 0);
+}
+
+TEST(Ending, RollsTheCreditsAndReturnsToTheTitle) {
+    TestScene scene;
+    const authoring::Name ending = sample::ending(scene);
+    Game game(scene);
+    for (const char* prompt : {"mnu4 busstop", "MNU4 AUTO SAVE FAILED", "SAVING GAME ICON UI"}) {
+        game.send(prompt, Event::Visible);
+    }
+    game.runSeconds(1.5f);
+    see(game, "mnu4 busstop");
+
+    game.send(ending, Event::Run);
+    game.runSeconds(12);
+    game.tap(Button::Start);
+    EXPECT_TRUE(playing());
+    game.tap(Button::B);
+    await(game, "MNU3 PRESS START 02 UIF");
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
-/// The worlds and their tasks. The world-select screen, the saved games' pictures, the task counters
-/// and the settings file are all made from this table. A level does its part with pieces/tasks.h.
+/// The worlds and their tasks. The world-select screen, the saved games' pictures, the task
+/// counters and the settings file are all made from this table. A level does its part with
+/// pieces/tasks.h.
 
 #include <array>
 #include <string>
@@ -58,8 +59,8 @@ inline constexpr World worlds[] = {
 int numberOf(const World& world);
 std::string nameOf(const World& world);
 
-/// Such as "SW_TASK_COUNTER_02", which is 0 while the task is locked, 1 while it is open, and 2 when
-/// it is done. Tasks are counted from 1.
+/// Such as "SW_TASK_COUNTER_02", which is 0 while the task is locked, 1 while it is open, and 2
+/// when it is done. Tasks are counted from 1.
 std::string taskCounter(std::string_view prefix, int task);
 
 std::string twoDigits(int number);

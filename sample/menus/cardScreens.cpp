@@ -105,16 +105,16 @@ void addSlotChoice(Scene& scene, const ScreenNames& names) {
     Page page(scene, names.slotGroup());
     page.panel(widePanel, names.heading, chooseOrBack);
     page.picture({}, {418, 194, 148, 111}, names.package + " THUMBICON");
-    page.text("Slot {var:MCSelectedCard}\n{var:SpaceAvailable} blocks free", {412, 330, 160, 50}, 17,
-              names.package + " disk free")
+    page.text("Slot {var:MCSelectedCard}\n{var:SpaceAvailable} blocks free", {412, 330, 160, 50},
+              17, names.package + " disk free")
         .color(colors::oldBone)
         .centered();
     for (int slot = 0; slot < gameSlotCount; ++slot) {
         const std::string number = std::to_string(slot);
         const ScreenRect row = {104, 194.0f + 66 * slot, 300, 56};
         page.text(std::to_string(slot + 1), {74, row.y + 6, 26, 30}, 26).color(colors::gold);
-        answer(page.choice(names.prefix + " gameslot " + number, "{var:GameSlot" + number + "}", row,
-                           18)
+        answer(page.choice(names.prefix + " gameslot " + number, "{var:GameSlot" + number + "}",
+                           row, 18)
                    .margins(10, 14),
                press::A, Event::SelectSlot, static_cast<float>(slot));
     }
@@ -161,9 +161,10 @@ void addScreen(Scene& scene, const ScreenNames& names, const char* Prompt::*name
 void addFormatQuestion(Scene& scene) {
     Page page(scene, "sv format group");
     page.panel(widePanel, "Format the card?", chooseOrBack);
-    page.text("The memory card in slot {var:MCSelectedCard} must be formatted before it can be "
-              "used. That erases all that is on it.",
-              {100, 196, 440, 90})
+    page.text(
+            "The memory card in slot {var:MCSelectedCard} must be formatted before it can be "
+            "used. That erases all that is on it.",
+            {100, 196, 440, 90})
         .centered();
     answer(page.choice("sv format no", "Leave it", listRow(300, 0)).centered(), press::A,
            Event::Back);

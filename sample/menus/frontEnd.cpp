@@ -44,7 +44,8 @@ void addMainMenu(Scene& scene, Page& page, const Name& pressStart) {
     page.panel({352, 236, 260, 204});
     int row = 0;
     const auto choice = [&](const std::string& name, const char* words) -> UIText& {
-        return page.choice("MNU3 START " + name + " UIF", words, {376, 260.0f + 40 * row++, 212, 36})
+        return page
+            .choice("MNU3 START " + name + " UIF", words, {376, 260.0f + 40 * row++, 212, 36})
             .centered();
     };
     Dispatcher& credits =

@@ -57,9 +57,11 @@ void addPauseMenu(Scene& scene) {
         .on(press::B, menuDispatcher, Event::SetGameStatePlay)
         .on(press::start, menuDispatcher, Event::SetGameStatePlay);
 
-    // However the pause ends, all its pages go. They are not unselected, which would stop the music.
+    // However the pause ends, all its pages go. They are not unselected, which would stop the
+    // music.
     Dispatcher& closer = scene.dispatcher("PAUSE CLOSER").disabled();
-    for (const Name& open : {background.group.name(), page.group.name(), worldSelect, options, quit}) {
+    for (const Name& open :
+         {background.group.name(), page.group.name(), worldSelect, options, quit}) {
         closer.on(Event::GameStatePlay, open, Event::UIFocusOff);
     }
     closer.on(Event::GameStatePlay, closer, Event::Disable);

@@ -5,7 +5,7 @@
 ///
 ///     taskArrival(scene, 1, {4, 0, 12});
 ///     opensTask(scene, 1);
-///     completesTask(scene, 1, goldenSpatula(...), Event::Pickup);
+///     completesTask(scene, 1, spatula(scene, "PRIZE", {9, 3, 30}), Event::Pickup);
 
 #include "authoring/Scene.h"
 #include "sample/worlds.h"

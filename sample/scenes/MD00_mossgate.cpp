@@ -27,6 +27,7 @@
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/scenes.h"
@@ -119,7 +120,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     land.keepClear({4, y, 67}, 2);
 
     land.solid(plateau(lookout, lookout.centre.y - y));
-    spatula(scene, "SPATULA", lookout.centre);
+    completesTask(scene, 1, spatula(scene, "SPATULA", lookout.centre), Event::Pickup);
     gateway(scene, land, "TO TOWN", townGate, 180,
             {.scene = "MD01", .marker = "FROM MD00", .title = "Marrowdeep", .spatulasNeeded = 1});
     scene.marker("FROM MD01", townGate - xVec3{0, 0, 7});
@@ -224,6 +225,8 @@ void addMossgate(Disc& disc) {
     Scene& scene = disc.scene("MD00");
     setStage(scene, morning);
     scene.marker("START", {});
+    taskArrival(scene, 1, {});
+    opensTask(scene, 1);
 
     Landscape land(morning);
     land.solid(ground(valley) + valleyWall(valley, 15));

@@ -1,4 +1,5 @@
-/// What the load and save screens make sure of at every step, and what they offer when it is not so.
+/// What the load and save screens make sure of at every step, and what they offer when it is not
+/// so.
 
 #include <utility>
 

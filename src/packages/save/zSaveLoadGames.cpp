@@ -40,13 +40,13 @@ zSaveLoadGame readGame(s32 card, s32 slot) {
                 .thumbIconIndex = zSaveLoadGame::noThumbnail};
     }
     const std::string label = labelOf(session, slot);
-    return {.label = label,
-            .date = xSGGameModDate(session, slot),
-            .progress = xSGGameProgress(session, slot),
-            .size = (xSGGameSize(session, slot) + CARDSectorSize - 1) / CARDSectorSize +
-                    iconAreaBlocks,
-            .thumbIconIndex = label.empty() ? zSaveLoadGame::noThumbnail
-                                            : static_cast<u8>(xSGGameThumbIndex(session, slot))};
+    return {
+        .label = label,
+        .date = xSGGameModDate(session, slot),
+        .progress = xSGGameProgress(session, slot),
+        .size = (xSGGameSize(session, slot) + CARDSectorSize - 1) / CARDSectorSize + iconAreaBlocks,
+        .thumbIconIndex = label.empty() ? zSaveLoadGame::noThumbnail
+                                        : static_cast<u8>(xSGGameThumbIndex(session, slot))};
 }
 
 /// "MM/DD/YY".
@@ -80,9 +80,8 @@ bool zSaveLoad_slotIsEmpty(s32 slot) {
 
 std::string zSaveLoad_BuildName(s32 slot) {
     const zSaveLoadGame& game = zSaveLoadGameTable[slot];
-    const auto namesakes =
-        std::ranges::count(std::span(zSaveLoadGameTable).first(slot), game.label,
-                           &zSaveLoadGame::label);
+    const auto namesakes = std::ranges::count(std::span(zSaveLoadGameTable).first(slot), game.label,
+                                              &zSaveLoadGame::label);
     if (namesakes == 0 || !saveload::IsValidName(game.label)) {
         return BuildIt(game);
     }

@@ -1,5 +1,6 @@
 /// The frames and the prompts of the load and save screens.
 
+#include "effects/particles/xParMgr.h"
 #include "foundation/input/xPad.h"
 #include "foundation/system/iTime.h"
 #include "foundation/system/xDebug.h"
@@ -8,7 +9,6 @@
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
 #include "ui/hud/zHud.h"
-#include "effects/particles/xParMgr.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"

@@ -141,8 +141,8 @@ void renderTexts(const Credit& credit, float time) {
     }
     constexpr TextFlag left{};
     const float x = 0.5f * (1.0f - firstWidth - preset.columns[1].box.x - preset.columnGap);
-    renderColumn(credit, 0, {x, y},
-                 preset.kind == CreditKind::LeftColumns ? left : TextFlag::Right, fade);
+    renderColumn(credit, 0, {x, y}, preset.kind == CreditKind::LeftColumns ? left : TextFlag::Right,
+                 fade);
     renderColumn(credit, 1, {x + firstWidth + preset.columnGap, y},
                  preset.kind == CreditKind::RightColumns ? TextFlag::Right : left, fade);
 }

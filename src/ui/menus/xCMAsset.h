@@ -53,7 +53,7 @@ struct xCMpair {
 struct xCMcolumn {
     be<u32> fontOrTexture;  ///< The first column's font serves both.
     iColor_tag color;
-    xCMpair glyph;        ///< For a picture, its top left corner.
+    xCMpair glyph;  ///< For a picture, its top left corner.
     xCMpair pictureSize;
     xCMpair box;
 };

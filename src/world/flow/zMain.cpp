@@ -30,8 +30,8 @@
 #include "world/flow/zMainINI.h"
 #include "world/flow/zMenu.h"
 #include "world/flow/zScreens.h"
-#include "world/objects/zPickupTable.h"
 #include "world/logic/zTextVar.h"
+#include "world/objects/zPickupTable.h"
 #include "world/scene/zScene.h"
 
 namespace {

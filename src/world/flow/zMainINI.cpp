@@ -15,10 +15,10 @@
 #include "player/zEntPlayerMotion.h"
 #include "render/camera/zCameraTuning.h"
 #include "render/cinema/zCutsceneMgr.h"
+#include "ui/menus/zUIWorldSelect.h"
 #include "ui/talk/zTalkBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/player.h"
-#include "ui/menus/zUIWorldSelect.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zSoak.h"
 

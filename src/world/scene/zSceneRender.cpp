@@ -22,13 +22,13 @@
 #include "render/shadow/xShadow.h"
 #include "render/shadow/xShadowSimple.h"
 #include "ui/hud/zHud.h"
+#include "ui/menus/xCM.h"
+#include "ui/menus/zUI.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBox.h"
 #include "unbuilt/effects.h"
 #include "unbuilt/npc.h"
 #include "unbuilt/player.h"
-#include "ui/menus/xCM.h"
-#include "ui/menus/zUI.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMenu.h"
@@ -78,7 +78,7 @@ bool renderEntities(const zScene& scene) {
         if (ent->collisionClass == CollisionClass::Player) {
             metPlayer = true;
         } else if (ent->collisionClass != CollisionClass::Trigger && ent->render &&
- !interfaceCast(ent)) {
+                   !interfaceCast(ent)) {
             lightWith(ent->lightKit);
             ent->render(ent);
         }

@@ -149,8 +149,7 @@ TEST(FrontEnd, TheLoadScreenListsGamesSkipsEmptySlotsAndRefusesADamagedOne) {
     choose(game, "MNU3 START LOAD UIF");
     choose(game, "mnu3 ld mc1");
     see(game, "ld gameslot 0");
-    EXPECT_THAT(var_text("GameSlot0"),
-                MatchesRegex("0%  ../../..    \\(10 blocks\\)\nMarrowdeep"));
+    EXPECT_THAT(var_text("GameSlot0"), MatchesRegex("0%  ../../..    \\(10 blocks\\)\nMarrowdeep"));
     EXPECT_STREQ(var_text("GameSlot1"), "Empty");
     EXPECT_THAT(var_text("GameSlot2"), EndsWith("Marrowdeep (1)"));
     EXPECT_STREQ(var_text("GameSlot7"), "Empty");

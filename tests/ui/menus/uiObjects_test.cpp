@@ -29,7 +29,8 @@ int pixelsOf(const host::Picture& picture, const Color& color, const ScreenRect&
         for (int x = int(area.x); x < area.x + area.width; ++x) {
             const iColor_tag found = picture.at(x, y);
             count += std::abs(found.r - wanted.r) + std::abs(found.g - wanted.g) +
-                         std::abs(found.b - wanted.b) < 24;
+                         std::abs(found.b - wanted.b) <
+                     24;
         }
     }
     return count;
@@ -152,8 +153,8 @@ TEST(CreditsRoll, ADamagedAssetShowsNothingButStillEnds) {
     constexpr std::size_t section = sizeof(xCreditsData);
     constexpr std::size_t entry = section + sizeof(xCMsection) + 3 * sizeof(xCMpreset);
     const std::pair<std::size_t, u32> damages[] = {
-        {0, 0x12345678},                                // The magic.
-        {section, 0},                                   // Sizes.
+        {0, 0x12345678},  // The magic.
+        {section, 0},     // Sizes.
         {section, 0xFFFFFFF0},
         {entry, 0},
         {section + offsetof(xCMsection, presetCount), 0x40000000},
@@ -169,7 +170,8 @@ TEST(CreditsRoll, ADamagedAssetShowsNothingButStillEnds) {
     for (const auto& [offset, value] : damages) {
         Bytes bytes = Credits(0.5f).colors(red, red).line("MMMM").write();
         bytes.at<be<u32>>(offset) = value;
-        xCMstart({1, AssetType::Credits, bytes.data(), u32(bytes.size())}, 0, &game.object("START"));
+        xCMstart({1, AssetType::Credits, bytes.data(), u32(bytes.size())}, 0,
+                 &game.object("START"));
         game.runSeconds(0.2f);
         EXPECT_EQ(pixelsOf(game.picture(), red), 0) << offset;
         game.runSeconds(0.4f);

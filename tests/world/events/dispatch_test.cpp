@@ -4,6 +4,7 @@
 #include "tests/harness/Game.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xGroup.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -128,9 +129,19 @@ TEST_F(Dispatch, BroadcastsGoInSceneOrderAndKeepToTheirType) {
     zEntEventAllOfType(Event::Hit, BaseType::MovePoint);
     EXPECT_THAT(log(), ElementsAre("->A Hit", "->B Hit", "->C Hit"));
 
-    const std::size_t before = game->events().size();
+    // The resident groups pass it on to their members, who so get it again.
+    std::size_t expected = game->events().size() + globals.sceneCur->num_base;
+    const std::function<void(const xBase*)> countMembers = [&](const xBase* object) {
+        if (object->baseType == BaseType::Group) {
+            for (const xBase* member : static_cast<const xGroup*>(object)->items) {
+                ++expected;
+                countMembers(member);
+            }
+        }
+    };
+    std::ranges::for_each(globals.sceneCur->objects(), countMembers);
     zEntEventAll(nullptr, Event::Unknown, Event::Hit);
-    EXPECT_EQ(game->events().size() - before, globals.sceneCur->num_base);
+    EXPECT_EQ(game->events().size(), expected);
 }
 
 }  // namespace

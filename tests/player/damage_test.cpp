@@ -175,13 +175,22 @@ TEST(PlayerEvents, ScriptsTakeControlAndMoveThePlayer) {
 TEST(PlayerEvents, InvisibleTakesThePlayerOutOfThePicture) {
     Game game{TestScene()};
     game.runSeconds(1.5f);
-    const host::Picture shown = game.picture();
+    // The HUD moves by itself, at the edges.
+    const auto middleRow = [&] {
+        const host::Picture picture = game.picture();
+        std::vector<iColor_tag> row;
+        for (int x = 240; x < 400; ++x) {
+            row.push_back(picture.at(x, 300));
+        }
+        return row;
+    };
+    const auto shown = middleRow();
     game.send("PLAYER", Event::Invisible);
     game.runFrames(1);
-    const host::Picture hidden = game.picture();
+    const auto hidden = middleRow();
     game.runSeconds(0.3f);
-    EXPECT_NE(hidden.pixels, shown.pixels);
-    EXPECT_EQ(game.picture().pixels, hidden.pixels);  // He would have breathed meanwhile.
+    EXPECT_NE(hidden, shown);
+    EXPECT_EQ(middleRow(), hidden);  // He would have breathed meanwhile.
 }
 
 }  // namespace

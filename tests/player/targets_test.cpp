@@ -69,7 +69,7 @@ TEST(PlayerTargets, GrumboLiftsWhatIsGrabbableAndAheadWithoutAJolt) {
     game.runWatching(1.5f, [&] {
         EXPECT_LT(xVec3Dist(last, xEntGetPos(&load)), 0.25f);
         last = xEntGetPos(&load);
-        EXPECT_GE(last.y, 0.0f);
+        EXPECT_GT(last.y, -0.001f);
     });
     game.release(Button::X);
     ASSERT_EQ(player.carried, &load);

@@ -3,13 +3,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
+#include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "platform/console/vi.h"
 #include "platform/host/audio.h"
@@ -17,6 +13,7 @@
 #include "platform/host/input.h"
 #include "platform/host/window.h"
 #include "tests/harness/BareConsole.h"
+#include "tests/harness/Desktop.h"
 
 using host::Button;
 using host::PictureSize;
@@ -135,69 +132,13 @@ TEST(AudioOut, TheWavFileIsCompleteAfterAQuit) {
               "data\x08\0\0\0\1\0\xFE\xFF\x34\x12\0\0"s);
 }
 
-/// A program that runs for as long as this exists.
-class Helper {
-public:
-    explicit Helper(const std::string& command) : process_(fork()) {
-        if (process_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("sh", "sh", "-c", ("exec " + command + " >/dev/null 2>&1").c_str(), nullptr);
-            _exit(1);
-        }
-    }
-    ~Helper() {
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
-    }
-
-private:
-    pid_t process_;
-};
-
-/// A virtual X display with a window manager.
-class Desktop {
-public:
-    Desktop()
-        : server_("Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -fbdir " + file("") + " 3>" +
-                  file("display")) {
-        waitForLine("display");
-        setenv("DISPLAY", (":" + std::to_string(std::stoi(contentsOf(file("display"))))).c_str(),
-               1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "none", 1);
-        setenv("XDG_CONFIG_HOME", folder_.path().c_str(), 1);
-        windowManager_.emplace("openbox --startup \"sh -c 'echo >" + file("managed") + "'\"");
-        waitForLine("managed");
-    }
-
-    static void xdotool(const std::string& arguments) {
-        EXPECT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
-    }
-
-    /// What the screen shows at a point of our window.
-    iColor_tag windowPixel(int x, int y) const {
-        int left = 0;
-        int top = 0;
-        SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &left, &top);
-        const std::string dump = contentsOf(file("Xvfb_screen0"));
-        const std::size_t pixelsFromEnd = (800 - top - y) * 1280 - left - x;
-        const auto* bgr = reinterpret_cast<const u8*>(&dump.at(dump.size() - 4 * pixelsFromEnd));
-        return {bgr[2], bgr[1], bgr[0], 255};
-    }
-
-private:
-    std::string file(const char* name) const { return folder_ / name; }
-
-    void waitForLine(const char* name) const {
-        for (int tries = 0; tries < 600 && !contentsOf(file(name)).ends_with('\n'); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-
-    TempFolder folder_;
-    Helper server_;
-    std::optional<Helper> windowManager_;
-};
+/// What the screen shows at a point of our window.
+iColor_tag windowPixel(const Desktop& desktop, int x, int y) {
+    int left = 0;
+    int top = 0;
+    SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &left, &top);
+    return desktop.pixel(left + x, top + y);
+}
 
 void useTheWindow(const Desktop& desktop) {
     const auto holds = [](const host::Controller& expected) {
@@ -219,8 +160,8 @@ void useTheWindow(const Desktop& desktop) {
     Desktop::xdotool("getactivewindow windowsize 800 300");
     EXPECT_TRUE(pictureBecomes({400, 300}));
     EXPECT_TRUE(eventually([&] {
-        return desktop.windowPixel(199, 299) == black && desktop.windowPixel(200, 299) == blue &&
-               desktop.windowPixel(599, 0).r == 255 && desktop.windowPixel(600, 0) == black;
+        return windowPixel(desktop, 199, 299) == black && windowPixel(desktop, 200, 299) == blue &&
+               windowPixel(desktop, 599, 0).r == 255 && windowPixel(desktop, 600, 0) == black;
     }));
 
     Desktop::xdotool("key alt+Return");

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Plays copies of the sample disc with bytes flipped at random.
+
+The game must play on, or stop with a message and exit code 1. Anything else is reported with its
+seed, and `--first SEED --discs 1 --keep DIR` makes that disc again.
+"""
+
+import argparse
+import collections
+import concurrent.futures
+import os
+import pathlib
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+
+FRAMES = 900
+PATIENCE_SECONDS = 120
+
+
+def packages(disc):
+    return sorted(path for path in disc.rglob("*") if path.suffix in (".KAV", ".KOZ"))
+
+
+def is_level(path):
+    return path.suffix == ".KAV" and path.parent.name == path.stem[:2] and path.stem[2:].isdigit()
+
+
+def flip_bytes(data, dice):
+    """Most of a package is pixels and sound, so half the flips seek out records, by their zeros."""
+    for _ in range(int(2 ** dice.uniform(0, 7))):
+        at = dice.randrange(len(data))
+        if dice.random() < 0.5:
+            for _ in range(200):
+                if 3 <= data[max(at - 8, 0) : at + 8].count(0) < 16:
+                    break
+                at = dice.randrange(len(data))
+        data[at] ^= dice.randrange(1, 256)
+
+
+def input_script(dice):
+    buttons = ["-", "-", "A", "A", "B", "X", "R"]
+    return "".join(
+        f"{frame} {dice.choice(buttons)} {dice.uniform(-1, 1):.2f} {dice.uniform(-0.3, 1):.2f}\n"
+        for frame in range(200, FRAMES, 15)
+    )
+
+
+def make_disc(sample, folder, dice):
+    """Gives the damaged package, and the level to play."""
+    levels = [path for path in packages(sample) if is_level(path)]
+    victim = dice.choice(levels if dice.random() < 0.5 else packages(sample))
+    shutil.copytree(sample, folder)
+    data = bytearray(victim.read_bytes())
+    flip_bytes(data, dice)
+    (folder / victim.relative_to(sample)).write_bytes(data)
+    return victim, victim if is_level(victim) else dice.choice(levels)
+
+
+def play(options, seed):
+    dice = random.Random(seed)
+    with tempfile.TemporaryDirectory() as temporary:
+        folder = options.keep or pathlib.Path(temporary)
+        victim, level = make_disc(options.build / "disc", folder / "disc", dice)
+        (folder / "input").write_text(input_script(dice))
+        command = [options.build / "marrowdeep", "--headless", "--disc", folder / "disc"]
+        command += ["--cards", folder / "cards", "--input", folder / "input"]
+        command += ["--frames", str(FRAMES), "--screenshot", f"{FRAMES - 10}:{folder}/last.png"]
+        if victim.stem != "MNU3":
+            command += ["--scene", level.stem]
+        try:
+            run = subprocess.run(command, capture_output=True, timeout=PATIENCE_SECONDS)
+        except subprocess.TimeoutExpired:
+            print(f"seed {seed}, {victim.name}: hangs", flush=True)
+            return "failed"
+
+    errors = run.stderr.decode(errors="replace")
+    caught = "Sanitizer" in errors or "runtime error" in errors
+    if run.returncode == 0 and not caught:
+        return "played on"
+    if run.returncode == 1 and errors and not caught:
+        return "stopped with a message"
+    print(f"seed {seed}, {victim.name}: exit code {run.returncode}\n{errors[:2000]}", flush=True)
+    return "failed"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=lambda text: pathlib.Path(text).resolve())
+    parser.add_argument("--discs", type=int, default=1000)
+    parser.add_argument("--first", type=int, default=0, help="the first seed")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--keep", type=pathlib.Path, help="a new folder to leave the disc in")
+    options = parser.parse_args()
+
+    seeds = range(options.first, options.first + options.discs)
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        outcomes = collections.Counter(pool.map(lambda seed: play(options, seed), seeds))
+    print(", ".join(f"{count} {outcome}" for outcome, count in outcomes.most_common()))
+    return 1 if outcomes["failed"] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

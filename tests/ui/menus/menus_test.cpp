@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "authoring/objects/Logic.h"
+#include "authoring/objects/Portal.h"
 #include "packages/save/iSaveIcons.h"
 #include "packages/save/zSaveLoad.h"
 #include "platform/console/faults.h"
@@ -284,6 +285,31 @@ TEST(CardScreens, AGameIsOverwrittenOnlyOnAYesWithItsCardStillIn) {
     game.hold(Button::A);
     see(game, "sv mc dontremove PART 2");
     await(game, "MNU4 SAVE COMPLETED");
+}
+
+TEST(CardScreens, AGameSavedFromTheMenuSavesItselfUntilTheCardIsGone) {
+    TestScene here;
+    TestScene there("MD98");
+    here.portal("DOOR").to("MD98", "NO MARKER");
+    there.portal("DOOR").to("MD99", "NO MARKER");
+    Game game({.scene = "MD99", .packages = {&here, &there}});
+    saveGame(game, 0);
+    const auto takeDoor = [&] {
+        gWaitingToAutoSave = true;
+        game.send("DOOR", Event::TeleportPlayer);
+        game.runUntil([] { return zGameGetOstrich() == _GameOstrich::Loading; });
+        awaitPlay(game);
+    };
+
+    const u32 stepsBefore = console::cardStepCount();
+    takeDoor();
+    EXPECT_GT(console::cardStepCount(), stepsBefore);
+    EXPECT_FALSE(showing("MNU4 AUTO SAVE FAILED"));
+
+    console::pullCard(slotA);
+    takeDoor();
+    EXPECT_TRUE(showing("MNU4 AUTO SAVE FAILED"));
+    EXPECT_TRUE(game.runUntil([] { return objectsShowing() == 0; }));
 }
 
 TEST(PauseMenu, ResumesThreeWaysAndChangesTheOptions) {

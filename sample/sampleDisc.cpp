@@ -26,6 +26,8 @@ void writeDisc(const std::filesystem::path& folder) {
     addWorldSounds(disc.resident("BOOT"));
     addMusic(disc.resident("MNU5"));
     addPickups(disc);
+    addBubbleBowl(disc);
+    addTaxiWarning(disc);
     addHud(disc);
     addDialogBoxes(disc);
     addMenus(disc);

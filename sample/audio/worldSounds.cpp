@@ -34,10 +34,13 @@ const Effect objectEffects[] = {
                            {chime, .22f, .15f, 1047, 0, .5f}}},
     {"Box_shuffle_alt",   {{wood, 0, .06f, 300}, {wood, .1f, .06f, 380}, {wood, .19f, .06f, 270},
                            {wood, .3f, .06f, 410}, {whoosh, .15f, .35f, 500, 24, .25f}}},
+    {"Box_shuffle_open",  {{spring, 0, .25f, 240, 14, .6f}, {whoosh, 0, .3f, 700, 19, .3f}}},
     {"springboard",       {{spring, 0, .32f, 190, 12}}},
     {"springboard_big",   {{spring, 0, .55f, 125, 19}, {whoosh, .05f, .3f, 600, 16, .15f}}},
     {"Swoosh",            {{whoosh, 0, .25f, 650, -9}}, .5f},
     {"Boulder_Bounce",    {{thud, 0, .22f, 105, -8}, {rustle, 0, .1f, 700, 0, .3f}}},
+    // Despite its name it must not loop: the bowl plays it at each bounce, and never stops it.
+    {"sound_bubblebowl_loop", {{bubble, 0, .12f, 190, 9}, {thud, 0, .1f, 120, -5, .5f}}, .6f},
     {"Tfruit_land4",      {{thud, 0, .14f, 180, -9}, {bubble, .02f, .08f, 300, -6, .5f}}},
     {"Ffruit_crackle",    {{crackle, 0, .5f, 4200, -5}, {chime, .05f, .1f, 2637, 0, .3f}}, .5f},
     {"Disco_6_Alt",       {{pan, 0, .2f, 523}, {thud, 0, .1f, 130, -12, .6f}}},
@@ -55,7 +58,6 @@ const Effect objectEffects[] = {
 };
 
 const Effect loopingEffects[] = {
-    {"sound_bubblebowl_loop", {{hum, 0, .5f, 96}, {wind, 0, .5f, 380, 0, .4f}}, .4f, .5f},
     {"Glove_hover_loop",      {{hum, 0, .5f, 132}, {wind, 0, .5f, 900, 0, .3f}}, .3f, .5f},
     {"FodBzzt_attack_loop",   {{hum, 0, .5f, 240}, {wind, 0, .5f, 3800, 0, .3f}}, .35f, .5f},
     {"Jellyfish_zap_loop",    {{hum, 0, .5f, 360}, {wind, 0, .5f, 5000, 0, .4f}}, .3f, .5f},

@@ -24,6 +24,12 @@ void addHud(authoring::Disc& disc);
 /// The text boxes that all conversations share; see pieces/talk.h.
 void addDialogBoxes(authoring::Disc& disc);
 
+/// The boulder that the hero bowls with.
+void addBubbleBowl(authoring::Disc& disc);
+
+/// What taxi stands tell the hero's friends.
+void addTaxiWarning(authoring::Disc& disc);
+
 /// The pickup table with a model for every kind, and the stock of reward pickups.
 void addPickups(authoring::Disc& disc);
 

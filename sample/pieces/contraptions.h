@@ -1,0 +1,40 @@
+#pragma once
+
+/// Platforms that answer to the player. A `top` is the middle of the surface that he stands on.
+
+#include "authoring/Scene.h"
+#include "authoring/objects/Platform.h"
+
+namespace sample {
+
+/// A belt, 2.4 wide and 0.5 thick, that runs toward `yaw`. The hero runs at about 5 units a second.
+authoring::Platform& conveyor(authoring::Scene& scene, const authoring::Name& name,
+                              const xVec3& top, float yaw, float length, float speed = 2.5f);
+
+/// A shelf fungus, 3 across, that drops soon after it is stepped on and grows back.
+authoring::Platform& fallingShelf(authoring::Scene& scene, const authoring::Name& name,
+                                  const xVec3& top, float delay = 0.8f);
+
+/// A cracked slab, 2.6 across, that bears someone who creeps and falls to pieces under a run.
+authoring::Platform& crackedSlab(authoring::Scene& scene, const authoring::Name& name,
+                                 const xVec3& top);
+
+/// A mushroom, 0.9 high, that throws the player up by `height`, and half as much again after a
+/// bounce attack.
+authoring::Platform& springMushroom(authoring::Scene& scene, const authoring::Name& name,
+                                    const xVec3& ground, float height = 5.0f);
+
+/// A plank, 8 by 2.2 and along X at yaw 0, that dips by up to 1.1 under the player.
+authoring::Platform& teeter(authoring::Scene& scene, const authoring::Name& name, const xVec3& top,
+                            float yaw = 0.0f);
+
+/// For Grumbo: he stands on the low end, 2 toward `yaw`, and throws something onto the high one.
+authoring::Platform& seesaw(authoring::Scene& scene, const authoring::Name& name,
+                            const xVec3& ground, float yaw = 0.0f, float height = 7.0f);
+
+/// A turnstile, 4.4 across, that makes a quarter turn for each blow on a blade. It gets Paddle Hit
+/// Left or Paddle Hit Right, and can turn what is `drivenBy` it.
+authoring::Platform& paddleWheel(authoring::Scene& scene, const authoring::Name& name,
+                                 const xVec3& ground);
+
+}  // namespace sample

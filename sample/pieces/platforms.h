@@ -1,0 +1,50 @@
+#pragma once
+
+/// Things that move by a motion. A `top` is the middle of the surface that the player stands on.
+
+#include "authoring/Scene.h"
+#include "authoring/objects/Platform.h"
+
+namespace sample {
+
+/// A lattice, 4 wide and 3.6 high, between two pillars of bone. Forward or Run sinks it into the
+/// ground, and Reverse brings it back.
+authoring::Platform& gate(authoring::Scene& scene, const authoring::Name& name, const xVec3& ground,
+                          float yaw = 0.0f);
+
+/// A deck, 3 across, that goes up and down for ever and waits at both ends.
+authoring::Platform& lift(authoring::Scene& scene, const authoring::Name& name, const xVec3& top,
+                          float rise, float seconds = 3.0f);
+
+/// A lily pad, 3 across, that drifts to and fro in a straight line.
+authoring::Platform& ferry(authoring::Scene& scene, const authoring::Name& name, const xVec3& top,
+                           const xVec3& otherTop, float seconds = 3.0f);
+
+/// Logs, 3 by 3.4, that go round a loop which cuts the corners given.
+authoring::Platform& raft(authoring::Scene& scene, const authoring::Name& name,
+                          const std::vector<xVec3>& corners, float speed = 2.5f);
+
+/// A mossy stone, 3 across, that circles `center`, starting on its -X side.
+authoring::Platform& orbitingStone(authoring::Scene& scene, const authoring::Name& name,
+                                   const xVec3& center, float radius, float period = 9.0f);
+
+/// A slice of a tree that turns on the spot.
+authoring::Platform& turntable(authoring::Scene& scene, const authoring::Name& name,
+                               const xVec3& top, float radius = 3.0f, float period = 8.0f);
+
+/// A stone, 3 across, that stays put until it gets a Translate or Rotate event.
+authoring::Platform& runeStone(authoring::Scene& scene, const authoring::Name& name,
+                               const xVec3& top);
+
+/// The next two hang from a branch this far above their place, and swing along X at yaw 0.
+inline constexpr float ropeLength = 6.0f;
+
+/// A deck, 3 across, to ride over a gap of about 5.
+authoring::Platform& swing(authoring::Scene& scene, const authoring::Name& name, const xVec3& top,
+                           float yaw = 0.0f, float period = 5.0f);
+
+/// A ram that sweeps the player off a path, when its `center` is about 1 above that.
+authoring::Pendulum& swingingLog(authoring::Scene& scene, const authoring::Name& name,
+                                 const xVec3& center, float yaw = 0.0f, float phase = 0.0f);
+
+}  // namespace sample

@@ -1,0 +1,171 @@
+#include "sample/pieces/rolling.h"
+
+#include <algorithm>
+
+#include "authoring/art/noise.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Environment.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Prop.h"
+#include "foundation/math/xVec3.h"
+#include "sample/art/colors.h"
+#include "sample/art/terrain.h"
+#include "sample/art/timber.h"
+#include "sample/characters/heroes.h"
+#include "sample/pieces/heading.h"
+#include "sample/pieces/sharedModel.h"
+#include "sample/pieces/treasure.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+constexpr float ballRadius = 0.8f;
+constexpr float burrLife = 6.0f;
+constexpr xVec3 chuteHead = {0, 2.4f, -6.0f};
+
+Mesh mossyStone() {
+    return sphere(ballRadius, 12).faceted().paintedBy([](const xVec3& at, const xVec3&) {
+        const float growth = noise(at.x * 0.4f + 0.5f, (at.y + at.z) * 0.3f + 0.5f, 4, 3);
+        return growth > 0.45f ? mix(colors::moss, colors::deepMoss, growth) : colors::stone;
+    });
+}
+
+Mesh burr() {
+    const Mesh thorn = cone(0.13f, 0.26f, 4).moved({0, ballRadius - 0.26f, 0});
+    Mesh thorns = thorn + thorn.turnedX(180);
+    for (const float tilt : {40.0f, 75.0f, 105.0f, 140.0f}) {
+        thorns += thorn.turnedX(tilt).turnedY(tilt * 0.75f).around(tilt > 60 && tilt < 120 ? 8 : 6);
+    }
+    return sphere(ballRadius - 0.18f, 10).faceted().painted(colors::plum) +
+           thorns.painted(colors::ivory);
+}
+
+/// From the origin back up to a hollow trunk.
+Mesh chute() {
+    const float length = chuteHead.length();
+    const float slope = std::asin(chuteHead.y / length) / radians(1.0f);
+    const Mesh rail = timber(0.2f, length).turnedY(90).moved({1.15f, 0.25f, -length / 2});
+    const Mesh bed = boxBetween({-1.1f, -0.2f, -length}, {1.1f, 0, 0}).tiled("planks", 2.2f);
+    const Mesh trunk = lathe({{0, -0.3f}, {1.4f, -0.3f}, {1.3f, 2.0f}, {1.1f, 2.0f}}, 9)
+                           .faceted()
+                           .painted(colors::wood * 0.8f) +
+                       lathe({{1.1f, 2.0f}, {1.1f, 0}, {0, 0}}, 9).painted(colors::ink);
+    const Mesh leg = cylinder(0.16f, chuteHead.y - 0.3f, 6).moved({1.0f, 0, chuteHead.z + 0.5f});
+    return (bed + rail + rail.mirroredX() + trunk.turnedX(90).moved({0, 0.95f, -length}))
+               .turnedX(slope) +
+           (leg + leg.mirroredX()).painted(colors::darkWood);
+}
+
+/// A strip along a curve, with a cross-section of (side, height) points. Its v is 1 at the start
+/// and 0 at the end.
+Mesh sweep(const std::vector<xVec3>& curve, const std::vector<xVec2>& section) {
+    const int last = static_cast<int>(curve.size()) - 1;
+    const int columns = static_cast<int>(section.size()) - 1;
+    return sheet(columns, last, [&](float u, float v) {
+        const int step = static_cast<int>(std::lround((1.0f - v) * last));
+        const xVec3 along = curve[std::min(step + 1, last)] - curve[std::max(step - 1, 0)];
+        const xVec2 point = section[std::lround(u * columns)];
+        return curve[step] + along.cross(g_Y3).normal() * point.x + g_Y3 * point.y;
+    });
+}
+
+bool hasObject(const Scene& scene, const Name& name) {
+    return std::ranges::any_of(scene.objects(),
+                               [&](const auto& object) { return object->name().id == name.id; });
+}
+
+/// The game knows tracks by these names.
+Name freeTrackName(const Scene& scene) {
+    int number = 0;
+    while (hasObject(scene, "Track" + std::to_string(number))) {
+        ++number;
+    }
+    return "Track" + std::to_string(number);
+}
+
+}  // namespace
+
+Boulder& mossBall(Scene& scene, const Name& name, const xVec3& ground) {
+    // Hits count against its hit points, and it is to outlast them all.
+    return scene.boulder(name, sharedModel(scene, "moss ball model", mossyStone))
+        .at(ground + g_Y3 * ballRadius)
+        .mass(0.5f)
+        .friction(0.8f)
+        .takesHits(1'000'000)
+        .behaves(BoulderFlag::Hittable)
+        .thuds("Boulder_Bounce");
+}
+
+BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot, float yaw,
+                               float seconds) {
+    scene.prop(name.text + " TROUGH", sharedModel(scene, "boulder chute model", chute))
+        .at(foot)
+        .facing(yaw)
+        .collidesExactly();
+    const xVec3 start = ahead(foot, yaw, chuteHead + xVec3{0, 0.55f, 1.3f});
+    auto& generator =
+        scene.place<BoulderGenerator>(name, scene.marker(name.text + " START", start));
+    generator.launches(ahead({}, yaw, {0, -1, 3}), 8.0f, 0.2f);
+
+    const int count = seconds > 0.0f ? static_cast<int>(burrLife / seconds) + 1 : 3;
+    for (int index = 0; index < count; ++index) {
+        using enum BoulderFlag;
+        generator.owns(scene
+                           .boulder(name.text + " BURR " + std::to_string(index),
+                                    sharedModel(scene, "burr model", burr))
+                           .at(start)
+                           .mass(3.0f)
+                           .lives(burrLife)
+                           .behaves({HurtsPlayer, BreaksObjects, KilledByGoo, KilledOutOfBounds})
+                           .thuds("Boulder_Bounce"));
+    }
+    if (seconds > 0.0f) {
+        Timer& timer = scene.timer(name.text + " TIMER").seconds(seconds).repeating();
+        timer.on(Event::ScenePrepare, timer, Event::Run)
+            .on(Event::Expired, name, Event::GenerateBoulder);
+    }
+    return generator;
+}
+
+Pickup& ballPickup(Scene& scene, const Name& name, const xVec3& ground) {
+    const Name ball = "BOULDER_VEHICLE";
+    if (!hasObject(scene, ball)) {
+        scene.boulder(ball, corvelBallModel)
+            .at(ground)
+            .friction(0.5f)
+            .topSpeed(14.0f)
+            .behaves({BoulderFlag::BreaksObjects, BoulderFlag::HitsNpcs,
+                      BoulderFlag::KilledByDamage, BoulderFlag::KilledByGoo,
+                      BoulderFlag::KilledOutOfBounds})
+            .thuds("Boulder_Bounce", 4.0f, 14.0f);
+    }
+    return pickup(scene, name, PickupItem::Ball, ground).respawns();
+}
+
+void slide(Scene& scene, const std::vector<xVec3>& points, float width, const Daylight& daylight) {
+    const std::vector<xVec3> curve = curveThrough(points, 1.0f);
+    const float edge = width / 2.0f;
+    const Mesh bed = sweep(curve, {{-edge, 0}, {0, 0}, {edge, 0}});
+    const Mesh banks = sweep(curve, {{0, -0.6f},
+                                     {-edge - 0.6f, -0.2f},
+                                     {-edge - 0.5f, 0.8f},
+                                     {-edge - 0.15f, 0.8f},
+                                     {-edge, 0}}) +
+                       sweep(curve, {{edge, 0},
+                                     {edge + 0.15f, 0.8f},
+                                     {edge + 0.5f, 0.8f},
+                                     {edge + 0.6f, -0.2f},
+                                     {0, -0.6f}});
+    scene.environment().solid(
+        daylight.bake(bed.tiled("frost", 4.0f) + banks.faceted().tiled("bone", 5.0f)));
+
+    // The track is not seen or touched. It only says which way is down the slide.
+    const Name track = freeTrackName(scene);
+    scene.prop(track, scene.model(track.text + " model", bed.textured("frost")))
+        .hidden()
+        .passable();
+}
+
+}  // namespace sample

@@ -1,0 +1,29 @@
+#pragma once
+
+/// What rolls and slides.
+
+#include "authoring/objects/Boulder.h"
+#include "authoring/objects/Pickup.h"
+#include "sample/stage.h"
+
+namespace sample {
+
+/// A harmless ball of moss, 1.6 across, to push about or to bowl at. It weighs plates down.
+authoring::Boulder& mossBall(authoring::Scene& scene, const authoring::Name& name,
+                             const xVec3& ground);
+
+/// A trough, 6 long, whose `foot` lets out a prickly burr toward `yaw` every so many seconds. A
+/// burr hurts, and rolls for 6 seconds. With 0 seconds the chute waits for Generate Boulder.
+authoring::BoulderGenerator& boulderChute(authoring::Scene& scene, const authoring::Name& name,
+                                          const xVec3& foot, float yaw, float seconds = 3.0f);
+
+/// A pickup that rolls Corvel up into a ball, until a button is pressed.
+authoring::Pickup& ballPickup(authoring::Scene& scene, const authoring::Name& name,
+                              const xVec3& ground);
+
+/// A trough of ice along a curve through the points, which carries the player from the first to
+/// the last. It becomes part of the level; it is 1.2 wider than `width`, with its banks.
+void slide(authoring::Scene& scene, const std::vector<xVec3>& points, float width = 3.0f,
+           const Daylight& daylight = noon);
+
+}  // namespace sample

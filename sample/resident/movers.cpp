@@ -1,0 +1,28 @@
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Boulder.h"
+#include "sample/pieces/talk.h"
+#include "sample/resident/resident.h"
+
+namespace sample {
+
+using namespace authoring;
+
+void addBubbleBowl(Disc& disc) {
+    using enum BoulderFlag;
+    Scene& boot = disc.resident("BOOT");
+    const Mesh bubble = sphere(0.45f, 14).withMaterial({.color = rgb(0xA8E4FF, 0.65f)});
+    boot.boulder("BUBBLEBOWL", boot.model("bubble_bowl.dff", bubble))
+        .bounces(0.45f)
+        .friction(0.1f)
+        .lives(4.0f)
+        .behaves({BreaksObjects, HitsNpcs, KilledByDamage, KilledOutOfBounds, KilledByGoo});
+}
+
+void addTaxiWarning(Disc& disc) {
+    speech(disc.resident("MNU5"), "MNU5 TAXI WARNING TXT", "Dragonfly Cabs",
+           {"Sorry, feathers only: you are too heavy for the basket. Fetch " + stressed("Corvel") +
+            " at a bus stop."});
+}
+
+}  // namespace sample

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include "authoring/objects/Portal.h"
+#include "authoring/objects/Prop.h"
+#include "sample/art/vehicles.h"
+#include "sample/pieces/disco.h"
+#include "sample/pieces/transport.h"
+#include "tests/harness/Game.h"
+#include "ui/talk/zTalkBox.h"
+#include "world/flow/zGlobals.h"
+#include "world/objects/zBusStop.h"
+#include "world/objects/zDiscoFloor.h"
+#include "world/objects/zEntSimpleObj.h"
+#include "world/objects/zEntTeleportBox.h"
+#include "world/objects/zTaxi.h"
+#include "world/scene/zScene.h"
+
+namespace {
+
+const zPlayerRecord& player = globals.player;
+
+bool inControl() {
+    return player.inControl();
+}
+
+/// From two units before it, in -Z.
+void jumpInto(Game& game, const xVec3& box) {
+    game.placePlayer(box - g_Z3 * 1.9f);
+    game.runFrames(5);
+    game.hold(Button::A);
+    game.steer(g_Z3);
+    game.runUntil(zEntTeleportBox_playerIn, 2.0f);
+    game.releaseAll();
+}
+
+TEST(TeleportBoxes, DeliverOnceBothHaveBeenFound) {
+    const xVec3 here = {0, 0, 8};
+    const xVec3 there = {25, 0, -10};
+    TestScene scene;
+    sample::teleportBoxes(scene, "BOX", {here, 0.0f}, {there, 90.0f});
+    Game game(scene);
+    const auto& box = game.find<_zEntTeleportBox>("BOX A");
+    game.walkTo({1, 0, 4});
+    game.picture("box closed");
+    EXPECT_FALSE(box.open);
+    game.walkTo({1, 0, 6});
+    game.runSeconds(1);
+    game.picture("box open");
+    EXPECT_TRUE(box.open);
+    EXPECT_TRUE(game.isVisible("mnu4 teleport box"));
+
+    jumpInto(game, here);
+    game.runSeconds(1);
+    EXPECT_TRUE(zEntTeleportBox_playerIn());
+    EXPECT_TRUE(inControl()) << "its partner is closed";
+
+    game.placePlayer(there - g_Z3 * 3.0f);
+    game.runSeconds(1);
+    EXPECT_FALSE(game.isVisible("mnu4 teleport box"));
+    for (const auto& [from, to, way] : {std::tuple{here, there, g_X3}, {there, here, g_Z3}}) {
+        jumpInto(game, from);
+        ASSERT_TRUE(game.runUntil([] { return !inControl(); }, 1.0f));
+        ASSERT_TRUE(game.runUntil([] { return !player.drawPlayer; }, 0.5f));
+        game.runSeconds(1.15f);
+        game.picture("box arrival");
+        ASSERT_TRUE(game.runUntil(inControl, 1.2f));
+        EXPECT_TRUE(player.drawPlayer);
+        EXPECT_FALSE(zEntTeleportBox_playerIn());
+        EXPECT_NEAR((game.playerPosition() - to).dot(way), 2.7f, 0.3f);
+        EXPECT_NEAR(game.playerPosition().y, 0.0f, 0.05f);
+        EXPECT_GT(globals.camera.matrix.at.dot(way), 0.8f);
+    }
+
+    game.send("PLAYER", Event::Kill);
+    ASSERT_TRUE(game.runUntil([] { return player.health > 0; }));
+    EXPECT_TRUE(zEntTeleportBox_isOpen(&box));
+}
+
+TEST(TeleportBoxes, NeedAMarkerAndAPartnerOfTheirKind) {
+    TestScene scene;
+    sample::addTeleportBox(scene);
+    scene.place<authoring::TeleportBox>("ADRIFT", "NOWHERE");
+    scene.place<authoring::TeleportBox>("LONELY", scene.marker("PLACE", {0, 0, 3}))
+        .leadsTo("PLAYER");
+    Game game(scene);
+    EXPECT_EQ(zSceneFindObject(xStrHash("ADRIFT")), nullptr);
+    game.runSeconds(1);
+    jumpInto(game, {0, 0, 3});
+    game.runSeconds(1);
+    EXPECT_TRUE(zEntTeleportBox_playerIn());
+    EXPECT_TRUE(inControl());
+}
+
+TEST(BusStops, SwapTheHeroAndAFriend) {
+    TestScene scene;
+    sample::busStop(scene, "STOP", {0, 0, 6}, 180.0f, BusPassenger::Tewla);
+    Game game(scene);
+    game.tap(Button::R);
+    game.walkTo({0, 0, 6});
+    game.hold(Button::A);
+    game.runFrames(10);
+    game.tap(Button::R);
+    EXPECT_FALSE(gBusStopIsRunning) << "neither from afar nor from the air";
+    game.releaseAll();
+
+    for (const Character next : {Character::Tewla, Character::Corvel}) {
+        game.runSeconds(1);
+        EXPECT_TRUE(game.isVisible("mnu4 busstop"));
+        game.tap(Button::R);
+        EXPECT_TRUE(gBusStopIsRunning);
+        EXPECT_FALSE(game.isVisible("mnu4 busstop"));
+        game.runSeconds(0.8f);
+        game.picture("bus coming");
+        game.runSeconds(sample::boardingTime - 0.95f);
+        EXPECT_NE(gCurrentPlayer, next);
+        game.runSeconds(0.2f);
+        EXPECT_EQ(gCurrentPlayer, next);
+        game.picture("bus");
+        EXPECT_FALSE(inControl());
+        ASSERT_TRUE(game.runUntil(inControl, sample::driveTime - sample::boardingTime));
+        EXPECT_FALSE(game.isVisible("STOP BUS"));
+        EXPECT_FALSE(gBusStopIsRunning);
+    }
+    EXPECT_EQ(game.count("STOP", Event::BusSwitchCharacter), 2);
+}
+
+TEST(BusStops, NeverLeaveThePlayerFrozen) {
+    TestScene scene;
+    scene.place<authoring::BusStop>("STOP", scene.marker("PLACE", {}), BusPassenger::Grumbo)
+        .servedBy("NO BUS", 0.5f);
+    Game game(scene);
+    game.runSeconds(0.5f);
+    game.tap(Button::R);
+    EXPECT_FALSE(inControl());
+    game.placePlayer({9, 0, 0});
+    game.runSeconds(1);
+    EXPECT_TRUE(inControl());
+    EXPECT_FALSE(gBusStopIsRunning);
+    EXPECT_EQ(gCurrentPlayer, Character::Corvel);
+
+    game.walkTo(g_O3);
+    game.tap(Button::R);
+    game.runSeconds(0.6f);
+    EXPECT_TRUE(inControl());
+    EXPECT_EQ(gCurrentPlayer, Character::Grumbo);
+}
+
+TEST(Taxis, AskTheHeroAndTakeHimAway) {
+    TestScene far("MD98");
+    far.marker("ARRIVAL", {7, 0, 7});
+    TestScene scene;
+    sample::taxiStand(scene, "TAXI", {0, 0, 6}, 180.0f, "Far Away",
+                      scene.portal("WAY OUT").to("MD98", "ARRIVAL"));
+    Game game({.scene = "MD99", .packages = {&scene, &far}});
+    const zTaxi& stand = game.find<zTaxi>("TAXI");
+    const auto stepOn = [&] {
+        game.placePlayer({0, 0, 2});
+        game.runFrames(5);
+        game.steer(g_Z3);
+        EXPECT_TRUE(game.runUntil([&] { return stand.state == TaxiState::Asking; }, 2.0f));
+        game.releaseAll();
+        game.runSeconds(2);
+        EXPECT_NE(ztalkbox::get_active(), nullptr);
+    };
+
+    for (const Button refusal : {Button::Y, Button::B}) {
+        stepOn();
+        game.picture("taxi question");
+        game.tap(refusal);
+        EXPECT_TRUE(game.runUntil(inControl, 1.0f));
+        EXPECT_EQ(stand.state, TaxiState::Declined);
+    }
+
+    stepOn();
+    game.send("TAXI", Event::Disable);
+    EXPECT_TRUE(game.runUntil(inControl, 1.0f));
+    game.placePlayer({});
+    game.send("TAXI", Event::Enable);
+
+    game.send("PLAYER", Event::SwitchPlayerCharacter, 1.0f);
+    stepOn();
+    EXPECT_FALSE(player.controlOff.has(zControlOwner::Taxi));
+    game.tap(Button::A);
+    EXPECT_TRUE(game.runUntil(inControl, 1.0f));
+    game.placePlayer({});
+    game.send("PLAYER", Event::SwitchPlayerCharacter, 0.0f);
+
+    stepOn();
+    game.tap(Button::A);
+    game.runSeconds(sample::boardingTime - 0.6f);
+    game.picture("taxi");
+    EXPECT_TRUE(game.isVisible("PLAYER"));
+    game.runSeconds(0.8f);
+    EXPECT_FALSE(game.isVisible("PLAYER"));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count("WAY OUT", Event::TeleportPlayer) > 0; }, 2.0f));
+    game.runSeconds(3);
+    EXPECT_EQ(game.sceneCode(), "MD98");
+    EXPECT_LT(xVec3Dist(game.playerPosition(), {7, 0, 7}), 0.1f);
+    EXPECT_TRUE(game.isVisible("PLAYER"));
+    EXPECT_TRUE(inControl());
+}
+
+/// A letter for each tile: `.` dark, `+` lighting up, `#` lit.
+std::string looksOf(const z_disco_floor& floor) {
+    std::string looks;
+    for (u32 tile = 0; tile < floor.tile_count; ++tile) {
+        for (int look = 0; look < TileLookCount; ++look) {
+            const xEnt* ent = floor.tiles[look][tile].ent;
+            looks.append(ent && xEntIsVisible(ent) ? 1 : 0, ".+#"[look]);
+        }
+    }
+    return looks;
+}
+
+TEST(DiscoFloors, StepThroughTheirPatternsAsEventsSay) {
+    TestScene scene;
+    sample::discoFloor(scene, "FLOOR", {0, 0, 9}, 5, 1,
+                       {"#....", "##...", "..#..", "...#.", "?????"})
+        .tempo(1.0f, 0.25f);
+    Game game(scene);
+    const auto& floor = game.find<z_disco_floor>("FLOOR");
+    EXPECT_EQ(looksOf(floor), "#....");
+    game.runSeconds(1.1f);
+    EXPECT_EQ(looksOf(floor), "#+...");
+    game.runSeconds(0.25f);
+    EXPECT_EQ(looksOf(floor), "##...");
+    game.runSeconds(1.0f);
+    EXPECT_EQ(looksOf(floor), "..+..");
+    game.runSeconds(4.1f);
+    EXPECT_EQ(floor.state, 0u) << "five steps of 1.25 s, and round";
+    EXPECT_EQ(floor.state_counter, 5u);
+
+    for (const auto& [low, high, stored] : {std::tuple{3.0f, 1.0f, 3u}, {10.0f, 1.0f, 4u}}) {
+        game.send("FLOOR", Event::SetStateRange, {low, high});
+        game.runSeconds(3);
+        EXPECT_EQ(floor.min_state, stored);
+        EXPECT_EQ(floor.max_state, stored);
+        EXPECT_EQ(floor.state, stored);
+    }
+
+    game.send("FLOOR", Event::Reset);
+    game.send("FLOOR", Event::SetTransitionDelay, 0.0f);
+    game.send("FLOOR", Event::SetState, 3.0f);
+    game.runFrames(1);
+    EXPECT_EQ(looksOf(floor), "...#.");
+    game.send("FLOOR", Event::Disable);
+    game.runSeconds(3);
+    EXPECT_EQ(floor.state, 3u);
+    EXPECT_TRUE(floor.culled);
+}
+
+TEST(DiscoFloors, LitTilesGlowAndHurt) {
+    TestScene scene;
+    sample::discoFloor(scene, "FLOOR", {0, 0, 6}, 3, 4, {"... ... ### ###"});
+    Game game(scene);
+    const u32 health = player.health;
+    game.runSeconds(1.2f);
+    const host::Picture picture = game.picture("disco");
+    const auto isPink = [](const auto& pixel) { return pixel.r > 200 && pixel.r > pixel.g + 60; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isPink), 2000);
+
+    ASSERT_TRUE(game.walkTo({0, 0, 4.5f}));
+    EXPECT_EQ(player.health, health);
+    game.walkTo({0, 0, 8}, 0.3f, 1.0f);
+    EXPECT_EQ(player.health, health - 1);
+}
+
+TEST(DiscoFloors, FindPaddedNamesAndRefuseBadAssets) {
+    using authoring::DiscoFloor;
+    TestScene scene;
+    const authoring::Name tile = scene.block();
+    for (const char* name : {"D009", "D10", "W7", "L1", "L3"}) {
+        scene.prop(name, tile).at({9, 0, 9});
+    }
+    scene.portal("W8");
+    scene.place<DiscoFloor>("PATCHY", "D09", "W07", "L1").pattern("###");
+    for (const char* name : {"NO STATES", "TOO MANY TILES", "WILD PREFIX"}) {
+        scene.place<DiscoFloor>(name, "A", "B", "C").pattern("#");
+    }
+    scene.finish();
+    const auto record = [&](const char* name) -> z_disco_floor_asset& {
+        return scene.asset(name).data.at<z_disco_floor_asset>(0);
+    };
+    record("NO STATES").stateCount = 0;
+    record("TOO MANY TILES").tileCount = 0xFFFFFFFF;
+    record("WILD PREFIX").prefixOffsets[1] = 0xFFFFFFFC;
+
+    Game game(scene);
+    game.runSeconds(2);
+    EXPECT_EQ(globals.sceneCur->countOf(BaseType::DiscoFloor), 1u);
+    const auto& tiles = game.find<z_disco_floor>("PATCHY").tiles;
+    EXPECT_EQ(tiles[TileDark][0].ent, &game.object("D009"));
+    EXPECT_EQ(tiles[TileDark][1].ent, &game.object("D10"));
+    EXPECT_EQ(tiles[TileLighting][1].ent, nullptr) << "no simple object";
+    EXPECT_EQ(tiles[TileLit][2].ent, nullptr) << "after a gap";
+}
+
+}  // namespace

@@ -30,6 +30,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addTaxiWarning(disc);
     addHud(disc);
     addDialogBoxes(disc);
+    addGlyphs(disc);
     addMenus(disc);
 
     addMossgate(disc);

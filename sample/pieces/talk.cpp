@@ -70,7 +70,8 @@ Name speech(Package& package, Name name, const Speaker& speaker, const Pages& pa
         text += (page == 0 ? "" : "{pb}") + heading;
         if (speaker.voice) {
             const std::string line = name.text + " VOICE " + std::to_string(page + 1);
-            text += "{sound:" + addSpeech(package, line, pages[page], *speaker.voice).text + "}";
+            text += "{sound:" + addSpeech(package, line, pages[page], *speaker.voice).text +
+                    (speaker.npc.empty() ? "" : ";speaker=" + speaker.npc) + "}";
         }
         text += pages[page];
     }

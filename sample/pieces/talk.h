@@ -19,8 +19,10 @@ namespace sample {
 struct Speaker {
     std::string name;  ///< May be empty.
     const authoring::Voice* voice;
+    std::string npc;  ///< Whose jaw moves. By default, that of the NPC who began the conversation.
 
-    Speaker(const char* name, const authoring::Voice* voice = nullptr) : name(name), voice(voice) {}
+    Speaker(const char* name, const authoring::Voice* voice = nullptr, std::string npc = {})
+        : name(name), voice(voice), npc(std::move(npc)) {}
 };
 
 /// Each fills the box once, under the speaker's name: three lines of about fifty letters.

@@ -12,19 +12,10 @@
 
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
+#include "sample/characters/folk/folk.h"
 #include "sample/pieces/talk.h"
 
 namespace sample {
-
-enum class Folk {
-    Mole,      ///< Stout and short-sighted, in a digger's apron.
-    Dormouse,  ///< A small, quick child, all ears and tail.
-    Hedgehog,  ///< Round and bustling, in a neckerchief.
-    Beetle,    ///< An elder with a polished shell and a white moustache.
-};
-
-/// The model information of a kind, which is added to the scene on first use.
-authoring::Name folkModel(authoring::Scene& scene, Folk kind);
 
 /// One who stays where it is put.
 authoring::Npc& townsperson(authoring::Scene& scene, authoring::Name name, Folk kind,

@@ -30,6 +30,9 @@ void addBubbleBowl(authoring::Disc& disc);
 /// What taxi stands tell the hero's friends.
 void addTaxiWarning(authoring::Disc& disc);
 
+/// The markers over townsfolk who have something to say.
+void addGlyphs(authoring::Disc& disc);
+
 /// The pickup table with a model for every kind, and the stock of reward pickups.
 void addPickups(authoring::Disc& disc);
 

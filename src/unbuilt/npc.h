@@ -12,57 +12,43 @@ inline void zNPCSpawner_Shutdown() {}
 inline void zNPCSpawner_ScenePrepare() {}
 inline void zNPCSpawner_SceneFinish() {}
 
-// zNPCSupport
-inline void NPCSupport_Startup() {}
-inline void NPCSupport_Shutdown() {}
-inline void NPCSupport_ScenePrepare() {}
-inline void NPCSupport_ScenePostInit() {}
-inline void NPCSupport_SceneReset() {}
-inline void NPCSupport_SceneFinish() {}
-inline void NPCSupport_Timestep(float /*dt*/) {}
-
-enum class en_NPC_UI_WIDGETS { Talk };
-
-struct NPCWidget {
-    bool IsVisible() const { return false; }
-    bool Off(const zNPCCommon*, bool /*force*/) { return true; }
-};
-
-inline NPCWidget* NPCWidget_Find(en_NPC_UI_WIDGETS) {
-    return nullptr;
-}
-
-// zNPCGlyph
-inline void zNPCCommon_Glyphs_RenderAll(bool /*opaque*/) {}
-
 // zNPCHazard
+inline void zNPCHazard_Startup() {}
+inline void zNPCHazard_Shutdown() {}
+inline void zNPCHazard_ScenePrepare() {}
+inline void zNPCHazard_ScenePostInit() {}
+inline void zNPCHazard_SceneReset() {}
+inline void zNPCHazard_SceneFinish() {}
+inline void zNPCHazard_Timestep(float /*dt*/) {}
 inline void zNPCCommon_Hazards_RenderAll(bool /*opaque*/) {}
 inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
+
+// zNPCSupplement
+inline void NPCSupplement_Startup() {}
+inline void NPCSupplement_Shutdown() {}
+inline void NPCSupplement_ScenePrepare() {}
+inline void NPCSupplement_ScenePostInit() {}
+inline void NPCSupplement_SceneReset() {}
+inline void NPCSupplement_SceneFinish() {}
+inline void NPCSupplement_Timestep(float /*dt*/) {}
+
+enum class en_nparptyp { Firework = 11 };
+
+inline void NPAR_PartySetup(en_nparptyp) {}
+inline void NPAR_EmitFWExhaust(const xVec3& /*pos*/, const xVec3& /*vel*/) {}
 
 // zNPCFXCinematic
 inline void zNPCFXStartup() {}
 inline void zNPCFXShutdown() {}
-
-// zNPCTypeVillager
-inline void ZNPC_Villager_Startup() {}
-inline void ZNPC_Villager_Shutdown() {}
-inline void zNPCVillager_ScenePrepare() {}
-inline void zNPCVillager_ScenePostInit() {}
-inline void zNPCVillager_SceneReset() {}
-inline void zNPCVillager_SceneFinish() {}
-inline void zNPCVillager_SceneTimestep(xScene*, float /*dt*/) {}
-
-// zNPCTypeAmbient
-inline void ZNPC_Ambient_Startup() {}
-inline void ZNPC_Ambient_Shutdown() {}
-
-// zNPCTypeTest
-inline void ZNPC_Test_Startup() {}
-inline void ZNPC_Test_Shutdown() {}
-
-// zNPCFXCinematic
 inline bool zNPCFXCutscenePrep(xScene*, float /*dt*/, zCutsceneMgr*) {
     return false;
 }
 inline void zNPCFXCutscene(xScene*, float /*dt*/, zCutsceneMgr*) {}
 inline void zNPCFXCutsceneDone(xScene*, float /*dt*/, zCutsceneMgr*) {}
+
+// zNPCFrothling
+inline void zNPCFrothling_AlphaUpdate(float /*dt*/) {}
+
+// zNPCTypeAmbient
+inline void ZNPC_Ambient_Startup() {}
+inline void ZNPC_Ambient_Shutdown() {}

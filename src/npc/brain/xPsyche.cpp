@@ -36,6 +36,12 @@ xGoal* xPsyche::AddGoal(GoalId id, void* userData) {
     return goal;
 }
 
+void xPsyche::AddGoalWith(GoalId id, xGoalProcessCB process) {
+    if (xGoal* goal = AddGoal(id)) {
+        goal->SetCallbacks(process);
+    }
+}
+
 void xPsyche::SetOwner(xBase* owner, void* context) {
     constexpr int standInTypeOffset = 128;
     clt_owner = owner;

@@ -35,6 +35,8 @@ public:
     void BrainEnd();
     /// Null for a type that the goal factory lacks.
     xGoal* AddGoal(GoalId id, void* userData = nullptr);
+    /// The same, for a goal whose step ends in a callback. That may be null.
+    void AddGoalWith(GoalId id, xGoalProcessCB process);
     /// The goal that stands in for any that is asked for but missing. It is the first goal to be
     /// set unless it has been named before.
     void SetSafety(GoalId id) { gid_safegoal = id; }

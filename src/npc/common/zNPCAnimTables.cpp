@@ -1,8 +1,11 @@
 #include "npc/common/zNPCAnimTables.h"
 
+#include "foundation/text/xStrHash.h"
 #include "render/anim/xAnimTable.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 xAnimTable* ZNPC_AnimTable_Common() {
     constexpr xAnimStateRow states[] = {
@@ -24,6 +27,10 @@ xAnimTable* ZNPC_AnimTable_LassoGuide() {
          .flags = AnimTransitionFlag::Default},
     };
     return xAnimTableBuild(lassoGuideTableName, states, transitions);
+}
+
+void NPCC_HashAnimNames(std::span<const char* const> names, std::span<u32> hashes) {
+    std::ranges::transform(names, hashes.begin(), [](const char* name) { return xStrHash(name); });
 }
 
 void NPCC_BuildStandardAnimTran(xAnimTable* table, std::span<const char* const> names,
@@ -52,4 +59,23 @@ void NPCC_BuildStandardAnimTran(xAnimTable* table, std::span<const char* const> 
             xAnimTableNewTransition(table, {.from = idleName, .to = names[index], .blend = blend});
         }
     }
+}
+
+void NPCC_AddStandardStates(xAnimTable* table, std::span<const xAnimStateRow> states, float blend) {
+    constexpr int idle = 1;
+    std::vector<const char*> names = {"Unknown", "Idle01"};
+    std::vector<int> list;
+    for (const xAnimStateRow& state : states) {
+        if (std::string_view(state.name) != names[idle]) {
+            list.push_back(static_cast<int>(names.size()));
+            names.push_back(state.name);
+        }
+    }
+    xAnimTableAddStates(table, states);
+    NPCC_BuildStandardAnimTran(table, names, list, idle, blend);
+}
+
+void NPCC_AddFollowUp(xAnimTable* table, const char* from, const char* to, float blend) {
+    xAnimTableNewTransition(
+        table, {.from = from, .to = to, .blend = blend, .flags = AnimTransitionFlag::Default});
 }

@@ -8,8 +8,10 @@
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCCommonModule.h"
+#include "npc/support/NPCWidget.h"
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
+#include "npc/support/zNPCSupport.h"
 #include "packages/xST.h"
 #include "render/anim/xAnimPlay.h"
 #include "unbuilt/npc.h"
@@ -70,12 +72,6 @@ void measureBox(NPCConfig& config, const xModelInstance* model) {
     config.BoundMainExtent = box.upper - box.lower;
     if (config.BoundMainCenter == g_O3) {
         config.BoundMainCenter = box.halfExtents();
-    }
-}
-
-void addGoal(xPsyche* psyche, GoalId id, xGoalProcessCB process) {
-    if (xGoal* goal = psyche->AddGoal(id)) {
-        goal->SetCallbacks(process);
     }
 }
 
@@ -174,12 +170,12 @@ void zNPCCommon::SelfDestroy() {
 }
 
 void zNPCCommon::AddBaseline(xPsyche* psyche, const BaselineCallbacks& callbacks) {
-    addGoal(psyche, GoalId::Idle, callbacks.idle);
-    addGoal(psyche, GoalId::Wander, callbacks.wander);
-    addGoal(psyche, GoalId::Patrol, callbacks.patrol);
-    addGoal(psyche, GoalId::Waiting, callbacks.waiting);
-    addGoal(psyche, GoalId::Fidget, callbacks.fidget);
-    addGoal(psyche, GoalId::Limbo, nullptr);
+    psyche->AddGoalWith(GoalId::Idle, callbacks.idle);
+    psyche->AddGoalWith(GoalId::Wander, callbacks.wander);
+    psyche->AddGoalWith(GoalId::Patrol, callbacks.patrol);
+    psyche->AddGoalWith(GoalId::Waiting, callbacks.waiting);
+    psyche->AddGoalWith(GoalId::Fidget, callbacks.fidget);
+    psyche->AddGoal(GoalId::Limbo);
     AddDEVGoals(psyche);
 }
 
@@ -187,13 +183,13 @@ void zNPCCommon::AddScripting(xPsyche* psyche, const ScriptCallbacks& callbacks)
     if (!flg_misc.has(NpcMiscFlag::Scripted)) {
         return;
     }
-    addGoal(psyche, GoalId::Script, callbacks.script);
-    addGoal(psyche, GoalId::ScriptAnim, callbacks.anim);
-    addGoal(psyche, GoalId::ScriptAttack, callbacks.attack);
-    addGoal(psyche, GoalId::ScriptMove, callbacks.move);
-    addGoal(psyche, GoalId::ScriptFollow, callbacks.follow);
-    addGoal(psyche, GoalId::ScriptLead, callbacks.lead);
-    addGoal(psyche, GoalId::ScriptWait, callbacks.wait);
+    psyche->AddGoalWith(GoalId::Script, callbacks.script);
+    psyche->AddGoalWith(GoalId::ScriptAnim, callbacks.anim);
+    psyche->AddGoalWith(GoalId::ScriptAttack, callbacks.attack);
+    psyche->AddGoalWith(GoalId::ScriptMove, callbacks.move);
+    psyche->AddGoalWith(GoalId::ScriptFollow, callbacks.follow);
+    psyche->AddGoalWith(GoalId::ScriptLead, callbacks.lead);
+    psyche->AddGoalWith(GoalId::ScriptWait, callbacks.wait);
 }
 
 void ZNPC_Common_Startup() {

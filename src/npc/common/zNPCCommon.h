@@ -189,6 +189,13 @@ struct zNPCCommon : xNPCBasic {
     float ThrottleApply(float dt, const xVec3& dir, bool keepHeight = false);
     /// Returns the angle turned.
     float TurnToFace(float dt, const xVec3& dir, float rate = configured);
+    /// Turns the same way, and returns the direction on the ground that it will then face.
+    xVec3 SteerToward(float dt, const xVec3& dir);
+    /// These two replace what has been asked for earlier in this frame.
+    void TurnBy(float angle);
+    void MoveBy(const xVec3& step);
+    /// A walker has no say in its height, so for one of those the offset is level.
+    xVec3 TravelVecToPos(const xVec3& pos) const;
 
     zMovePoint* FirstAssigned() const;
     /// Starts over at `point`, or else at the first assigned.

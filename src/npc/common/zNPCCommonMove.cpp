@@ -159,17 +159,33 @@ float zNPCCommon::ThrottleApply(float dt, const xVec3& dir, bool keepHeight) {
     if (flg_move.has(NpcMoveFlag::Walks) && !keepHeight) {
         step.y = frame->dpos.y;
     }
-    frame->dpos = step;
-    frame->mode.set(FrameMode::AddPosition);
+    MoveBy(step);
     return spd_throttle;
 }
 
 float zNPCCommon::TurnToFace(float dt, const xVec3& dir, float rate) {
     const float largestTurn = dt * (rate < 0.0f ? cfg_npc->TurnSpeed : rate);
     const float wanted = xDangleClamp(NPCC_dir_toXZAng(dir) - frame->rot.angle);
-    frame->drot.angle = range_limit(wanted, -largestTurn, largestTurn);
-    frame->mode.set(FrameMode::AddRotation);
+    TurnBy(range_limit(wanted, -largestTurn, largestTurn));
     return frame->drot.angle;
+}
+
+xVec3 zNPCCommon::SteerToward(float dt, const xVec3& dir) {
+    return NPCC_ang_toXZDir(frame->rot.angle + TurnToFace(dt, dir));
+}
+
+void zNPCCommon::TurnBy(float angle) {
+    frame->drot.angle = angle;
+    frame->mode.set(FrameMode::AddRotation);
+}
+
+void zNPCCommon::MoveBy(const xVec3& step) {
+    frame->dpos = step;
+    frame->mode.set(FrameMode::AddPosition);
+}
+
+xVec3 zNPCCommon::TravelVecToPos(const xVec3& pos) const {
+    return flg_move.has(NpcMoveFlag::Walks) ? XZVecToPos(pos) : XYZVecToPos(pos);
 }
 
 zMovePoint* zNPCCommon::FirstAssigned() const {

@@ -44,6 +44,10 @@ u32 zNPCGoalCommon::DoExplicitAnim(u32 animID, bool forceRestart) {
     return anid_played;
 }
 
+bool zNPCGoalCommon::animEndsWithin(float dt) const {
+    return npc()->AnimZoruRemain() < dt + 0.001f;
+}
+
 /// There is no point in starting an animation when another goal is about to take over.
 bool zNPCGoalCommon::wantsAutoAnim(Flags<GoalAutoAnim> needed) const {
     const GoalId pending = psyche->GIDOfPending();

@@ -15,8 +15,9 @@ enum class GoalAutoAnim : u32 {
 enum class GoalAbility : u32 { ReviewsCollisions = 0x1 };
 
 enum class GoalInfo : u16 {
-    AnimationDue = 0x8,  ///< The goal has started no animation since this step began.
-    InputGiven = 0x10,   ///< Whoever asked for the goal has handed it its data.
+    AnimationDue = 0x8,      ///< The goal has started no animation since this step began.
+    InputGiven = 0x10,       ///< Whoever asked for the goal has handed it its data.
+    AnimationsGiven = 0x20,  ///< And its animations, so that the NPC is not asked to pick them.
 };
 
 /// The base of every NPC goal. When it is entered or resumed it starts the animation that its NPC
@@ -27,6 +28,7 @@ public:
     Flags<GoalAbility> flg_npcgable;
     u32 anid_played = 0;  ///< The state that it last started; 0 if that failed.
     Flags<GoalInfo> flg_info;
+    u16 flg_aux = 0;  ///< A mark whose meaning belongs to each goal.
 
     using xGoal::xGoal;
 
@@ -49,6 +51,12 @@ public:
     Npc* npc() const {
         return static_cast<Npc*>(GetOwner());
     }
+
+protected:
+    /// For goals that choose the moment themselves.
+    void noAutoAnims() { flg_npcgauto.clear({GoalAutoAnim::OnEnter, GoalAutoAnim::OnResume}); }
+    /// Whether the animation playing will be over within this step.
+    bool animEndsWithin(float dt) const;
 
 private:
     bool wantsAutoAnim(Flags<GoalAutoAnim> needed) const;

@@ -1,13 +1,51 @@
 #include "npc/goals/zNPCGoals.h"
 
-#include "npc/brain/GoalId.h"
-#include "npc/brain/xFactory.h"
+#include "npc/goals/zNPCGoalDev.h"
+#include "npc/goals/zNPCGoalPatrol.h"
+#include "npc/goals/zNPCGoalScript.h"
+#include "npc/goals/zNPCGoalStd.h"
+#include "npc/goals/zNPCGoalWander.h"
+#include "npc/townsfolk/zNPCGoalBalloon.h"
+#include "npc/townsfolk/zNPCGoalPlayerNear.h"
+#include "npc/townsfolk/zNPCGoalVillager.h"
 
 namespace {
 
-/// A row for each goal that brains can add, as in `factoryRow<zNPCGoalIdle>(GoalId::Idle)`.
+/// A row for each goal that brains can add.
 constexpr XGOFTypeInfo goalTypes[] = {
-    {},
+    factoryRow<zNPCGoalIdle>(GoalId::Idle),
+    factoryRow<zNPCGoalWander>(GoalId::Wander),
+    factoryRow<zNPCGoalPatrol>(GoalId::Patrol),
+    factoryRow<zNPCGoalFidget>(GoalId::Fidget),
+    factoryRow<zNPCGoalWaiting>(GoalId::Waiting),
+    factoryRow<zNPCGoalDead>(GoalId::Dead),
+    factoryRow<zNPCGoalNoManLand>(GoalId::NoManLand),
+    factoryRow<zNPCGoalLimbo>(GoalId::Limbo),
+
+    factoryRow<zNPCGoalDEVAnimCycle>(GoalId::DEVAnimCycle),
+    factoryRow<zNPCGoalDEVAnimSpin>(GoalId::DEVAnimSpin),
+    factoryRow<zNPCGoalDEVHero>(GoalId::DEVHero),
+
+    factoryRow<zNPCGoalScript>(GoalId::Script),
+    factoryRow<zNPCGoalScriptAnim>(GoalId::ScriptAnim),
+    factoryRow<zNPCGoalScriptAttack>(GoalId::ScriptAttack),
+    factoryRow<zNPCGoalScriptMove>(GoalId::ScriptMove),
+    factoryRow<zNPCGoalScriptTalk>(GoalId::ScriptTalk),
+    factoryRow<zNPCGoalScriptFollow>(GoalId::ScriptFollow),
+    factoryRow<zNPCGoalScriptLead>(GoalId::ScriptLead),
+    factoryRow<zNPCGoalScriptWait>(GoalId::ScriptWait),
+
+    factoryRow<zNPCGoalCheer>(GoalId::Cheer),
+    factoryRow<zNPCGoalHurt>(GoalId::Hurt),
+    factoryRow<zNPCGoalPlayerNear>(GoalId::PlayerNear),
+    factoryRow<zNPCGoalTalk>(GoalId::Talk),
+    factoryRow<zNPCGoalChatter>(GoalId::Chatter),
+    factoryRow<zNPCGoalSpeak>(GoalId::Speak),
+    factoryRow<zNPCGoalBalloon>(GoalId::Balloon),
+    factoryRow<zNPCGoalBoyRide>(GoalId::BoyRide),
+    factoryRow<zNPCGoalBoyFall>(GoalId::BoyFall),
+    factoryRow<zNPCGoalBoyWeep>(GoalId::BoyWeep),
+    factoryRow<zNPCGoalBoySwim>(GoalId::BoySwim),
 };
 
 }  // namespace

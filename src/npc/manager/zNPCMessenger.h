@@ -97,6 +97,11 @@ struct NPCMsg {
     explicit NPCMsg(NpcMsgId id = NpcMsgId::None, u32 target = 0, u32 sender = 0)
         : msgid(id), sendto(target), from(sender), sysevent() {}
 
+    /// Whether it forwards that scene event.
+    bool isEvent(Event event) const {
+        return msgid == NpcMsgId::SysEvent && sysevent.event == event;
+    }
+
     NPCMsg& with(const NPCSysEvent& info) { return hold(sysevent, info, NpcMsgInfo::SysEvent); }
     NPCMsg& with(const NPCSpawnInfo& info) { return hold(spawn, info, NpcMsgInfo::Spawn); }
     NPCMsg& with(const NPCDamageInfo& info) { return hold(damage, info, NpcMsgInfo::Damage); }

@@ -6,6 +6,7 @@
 #include "npc/goals/zNPCGoals.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCTypes.h"
+#include "npc/townsfolk/zNPCTypeVillager.h"
 #include "packages/xST.h"
 #include "render/light/xLightKit.h"
 #include "render/model/xModel.h"

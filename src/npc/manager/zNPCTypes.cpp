@@ -2,6 +2,9 @@
 
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCCommonModule.h"
+#include "npc/common/zNPCTypeTest.h"
+#include "npc/townsfolk/zNPCFish.h"
+#include "npc/townsfolk/zNPCVillagerKinds.h"
 #include "unbuilt/bosses.h"
 #include "unbuilt/enemies.h"
 #include "unbuilt/npc.h"
@@ -11,6 +14,35 @@ namespace {
 /// The class of each type. A level's NPC whose type has no row is left out.
 constexpr XGOFTypeInfo npcTypes[] = {
     factoryRow<zNPCCommon>(NpcType::Common),
+    factoryRow<zNPCTest>(NpcType::Test),
+
+    factoryRow<zNPCVillager>(NpcType::Villager),
+    factoryRow<zNPCFish>(NpcType::Fish),
+    factoryRow<zNPCFish>(NpcType::FishMale),
+    factoryRow<zNPCFish>(NpcType::FishFemale),
+    factoryRow<zNPCFish>(NpcType::FishElder),
+    factoryRow<zNPCFish>(NpcType::FishEldess),
+    factoryRow<zNPCFish>(NpcType::FishBoy),
+    factoryRow<zNPCFish>(NpcType::FishGirl),
+    factoryRow<zNPCFish>(NpcType::Mewlet),
+    factoryRow<zNPCFish>(NpcType::Orvane),
+    factoryRow<zNPCFish>(NpcType::OrvaneMusic),
+    factoryRow<zNPCFish>(NpcType::OrvaneBandaid),
+    factoryRow<zNPCFish>(NpcType::GrimwakeNpc),
+    factoryRow<zNPCFish>(NpcType::TewlaNpc),
+    factoryRow<zNPCFish>(NpcType::GrumboNpc),
+    factoryRow<zNPCFish>(NpcType::CorvelNpc),
+    factoryRow<zNPCFish>(NpcType::DorrigNpc),
+    factoryRow<zNPCFish>(NpcType::MrVellick),
+    factoryRow<zNPCFish>(NpcType::MsQuennas),
+    factoryRow<zNPCFish>(NpcType::Ulvaro),
+    factoryRow<zNPCFish>(NpcType::Motorist),
+    factoryRow<zNPCFish>(NpcType::Tidelord),
+    factoryRow<zNPCFish>(NpcType::Reefling),
+    factoryRow<zNPCFish>(NpcType::Worm),
+    factoryRow<zNPCTewlaBikini>(NpcType::TewlaBikini),
+    factoryRow<zNPCNewsFishTV>(NpcType::NewsFishTV),
+    factoryRow<zNPCTidelordChair>(NpcType::TidelordChair),
 };
 
 struct FamilyModule {

@@ -3,7 +3,9 @@
 #include <iterator>
 
 #include "foundation/text/xStrHash.h"
+#include "npc/ambient/zNPCAmbientAnims.h"
 #include "npc/common/zNPCAnimTables.h"
+#include "npc/townsfolk/zNPCFolkAnims.h"
 #include "player/anim/zPlayerAnimTables.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -20,7 +22,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_Common,
     zGrumbo_AnimTable,
     zTewla_AnimTable,
-    nullptr,  // ZNPC_AnimTable_Villager
+    ZNPC_AnimTable_Villager,
     zCorvelTongue_AnimTable,
     ZNPC_AnimTable_LassoGuide,
     nullptr,  // ZNPC_AnimTable_Hammer
@@ -33,13 +35,13 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_Chuck
     nullptr,  // ZNPC_AnimTable_Tubelet
     nullptr,  // ZNPC_AnimTable_Slick
-    nullptr,  // ZNPC_AnimTable_Ambient
+    ZNPC_AnimTable_Ambient,
     nullptr,  // ZNPC_AnimTable_Tiki
     nullptr,  // ZNPC_AnimTable_Fodder
     nullptr,  // ZNPC_AnimTable_Duplotron
-    nullptr,  // ZNPC_AnimTable_Jelly
-    nullptr,  // ZNPC_AnimTable_Test
-    nullptr,  // ZNPC_AnimTable_Saltcrown
+    ZNPC_AnimTable_Jelly,
+    ZNPC_AnimTable_Test,
+    ZNPC_AnimTable_Saltcrown,
     nullptr,  // ZNPC_AnimTable_Medusor
     nullptr,  // ZNPC_AnimTable_Grimwake
     nullptr,  // ZNPC_AnimTable_Prawn
@@ -51,10 +53,10 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_BossDorrig
     zEntPlayer_BoulderVehicleAnimTable,
     nullptr,  // ZNPC_AnimTable_BossTewlaHead
-    nullptr,  // ZNPC_AnimTable_BalloonBoy
+    ZNPC_AnimTable_BalloonBoy,
     xEnt_AnimTable_AutoEventSmall,
     nullptr,  // ZNPC_AnimTable_SlickShield
-    nullptr,  // ZNPC_AnimTable_SuperFriend
+    ZNPC_AnimTable_SuperFriend,
     nullptr,  // ZNPC_AnimTable_ThunderCloud
     XHUD_AnimTable_Idle,
     nullptr,  // ZNPC_AnimTable_NightLight

@@ -8,6 +8,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/system/xTRC.h"
 #include "npc/manager/zNPCMgr.h"
+#include "npc/support/zNPCGlyph.h"
 #include "packages/xST.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/renderState.h"

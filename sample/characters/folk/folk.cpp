@@ -1,0 +1,122 @@
+#include "sample/characters/folk/folk.h"
+
+#include "authoring/art/Model.h"
+#include "authoring/objects/Npc.h"
+#include "sample/audio/speech.h"
+#include "sample/characters/figure/Repertoire.h"
+#include "sample/characters/figure/moves.h"
+#include "sample/characters/folk/folkLooks.h"
+
+namespace sample {
+
+using namespace authoring;
+using namespace moves;
+
+namespace {
+
+using Mannerism = Move (*)(const Temper&);
+
+struct Kind {
+    const char* name;
+    Mesh (*body)(const Figure&);
+    float size;
+    float pace;   ///< Units a second, on a stroll.
+    float stoop;  ///< Degrees.
+    float waddle;
+    Mannerism habit;
+    Mannerism wayOfTalking;
+    Voice voice;
+};
+
+constexpr Voice gruff = {.hertz = 190, .range = 2.5f, .chirp = 1.5f, .syllableTime = 0.13f};
+constexpr Voice bustling = {
+    .hertz = 340, .range = 4, .chirp = 3, .smallness = 1.15f, .syllableTime = 0.1f};
+
+/// In the order of `Folk`.
+constexpr Kind kinds[] = {
+    {"MOLE", moleBody, 1.05f, 1.1f, 6.0f, 1.8f, scratchHead, shrug, gruff},
+    {"DORMOUSE", dormouseBody, 0.82f, 1.5f, -3.0f, 0.8f, yawn, exclaim, voices::child},
+    {"HEDGEHOG", hedgehogBody, 1.0f, 1.3f, 0.0f, 2.2f, lookAround, exclaim, bustling},
+    {"BEETLE", beetleBody, 1.1f, 0.85f, 13.0f, 1.2f, ponder, ponder, voices::elder},
+};
+
+constexpr float strollingShare = 0.75f;  ///< Of the top speed, which the game is told.
+constexpr float fidgetSeconds = 2.6f;
+
+Name modelNameOf(const Kind& kind) {
+    return std::string("FOLK ") + kind.name;
+}
+
+Temper temperOf(const Kind& kind) {
+    return {.posture = Stance().lean(kind.stoop).arms({8, 4, 25}),
+            .slowness = 1.35f * kind.size / kind.pace,
+            .stride = 1.35f,
+            .waddle = kind.waddle};
+}
+
+Move hurrah(const Temper& temper) {
+    const Stance glad = temper.posture.mouth(0.8f).frown(-0.4f).lids(0.25f);
+    return sway(0.6f, glad.crouch(0.3f).arms({55, 20, 85}),
+                glad.raised(0.2f).lean(-10).look(-12).arms({25, 115, 10}).feet({.toesDown = 35}));
+}
+
+/// One state serves for greeting and for fidgeting, so each time it is a wave or the kind's habit.
+Name addMoves(Scene& scene, const Kind& kind, const Figure& figure) {
+    const std::string name = modelNameOf(kind).text;
+    const Temper temper = temperOf(kind);
+    Repertoire repertoire(scene, figure, name, AnimTable(AnimTableBuilder::Villager));
+    const auto fidget = [&](const char* label, Mannerism mannerism) {
+        const Move move = mannerism(temper).awhile(temper.posture, fidgetSeconds);
+        repertoire.table().play("Yawn01", repertoire.addClip(label, move));
+    };
+    const auto talk = [&](const std::string& label, Mannerism mannerism) {
+        const Move move = mannerism(temper);
+        repertoire.table().blend("Talk01",
+                                 {repertoire.addClip(label, move),
+                                  repertoire.addClip(label + " OPEN", move + Stance().mouth(1))});
+    };
+
+    repertoire.share({"Idle01", "Special01"}, breathe(temper));
+    repertoire.play("Move01", walk(temper) + Stance().lean(kind.stoop));
+    repertoire.play("Flee01", fearfully(walk(temper)));
+    repertoire.share({"Fear01", "Pray01"}, cower(temper));
+    repertoire.play("Hurt01", recoil(temper).lasting(0.8f));
+    repertoire.play("Clap01", hurrah(temper));
+    fidget("WAVE", waveHello);
+    fidget("HABIT", kind.habit);
+    talk("EXPLAIN", explain);
+    talk("HOLD FORTH", kind.wayOfTalking);
+    return repertoire.table().addTo(scene, name + " TABLE");
+}
+
+}  // namespace
+
+Name folkModel(Scene& scene, Folk which) {
+    const Kind& kind = kinds[static_cast<int>(which)];
+    const Name name = modelNameOf(kind);
+    if (scene.has(name)) {
+        return name;
+    }
+    const Figure figure(folkBuild);
+    const Name body = scene.model(name.text + " BODY", {kind.body(figure), figure.rig()});
+    return NpcModel(body, "NPC_TYPE_FISH")
+        .animatedBy(addMoves(scene, kind, figure))
+        .set("ScaleModel", xVec3::create(kind.size))
+        .sphereBound(0.48f * kind.size)
+        .set("MoveSpeed", kind.pace / strollingShare)
+        .set("FactorAccel", 4.0f)
+        .set("TurnSpeed", 220.0f)
+        .set("DelayFidget", 9.0f)
+        .addTo(scene, name);
+}
+
+const Voice& voiceOfModel(u32 modelID) {
+    for (const Kind& kind : kinds) {
+        if (modelNameOf(kind).id == modelID) {
+            return kind.voice;
+        }
+    }
+    return voices::villager;
+}
+
+}  // namespace sample

@@ -1,0 +1,40 @@
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
+#include "sample/art/colors.h"
+#include "sample/resident/resident.h"
+
+namespace sample {
+
+using namespace authoring;
+
+namespace {
+
+/// A speech bubble that stands on its tail. It spins, so `sign` shows through both faces.
+Mesh bubble(Color color, const Mesh& sign) {
+    const Mesh shell =
+        ellipsoid({0.29f, 0.24f, 0.1f}, 14) +
+        cone(0.1f, 0.22f, 6).turnedZ(162).scaled({1, 1, 0.6f}).moved({-0.04f, -0.15f, 0});
+    return (shell.painted(color) + sign)
+        .moved({0.0f, 0.42f, 0.0f})
+        .baked({0.0f, 1.0f, 0.0f}, rgb(0x383838), rgb(0xE8E8E8));
+}
+
+Mesh inlay(const xVec2& place, const xVec2& radii, Color color) {
+    return ellipsoid({radii.x, radii.y, 0.135f}, 8).moved({place.x, place.y, 0.0f}).painted(color);
+}
+
+}  // namespace
+
+void addGlyphs(Disc& disc) {
+    const Mesh exclamation = inlay({0.0f, 0.055f}, {0.065f, 0.14f}, colors::brick) +
+                             inlay({0.0f, -0.125f}, {0.055f, 0.052f}, colors::brick);
+    Mesh dots;
+    for (const float x : {-0.13f, 0.0f, 0.13f}) {
+        dots += inlay({x, 0.0f}, {0.055f, 0.055f}, colors::slate);
+    }
+    Package& boot = disc.resident("BOOT");
+    boot.model("fx_glyph_talk", bubble(colors::lampLight, exclamation));
+    boot.model("fx_glyph_talkother", bubble(colors::stone, dots));
+}
+
+}  // namespace sample

@@ -1,0 +1,62 @@
+#include "npc/common/zNPCTypeTest.h"
+
+#include "npc/common/zNPCAnimTables.h"
+#include "npc/support/zNPCGeometry.h"
+#include "render/anim/xAnimTable.h"
+
+namespace {
+
+constexpr int stateCount = 10;
+constexpr float secondsPerState = 5.0f;
+
+constexpr const char* g_strz_testanim[stateCount] = {
+    "Test01", "Test02", "Test03", "Test04", "Test05",
+    "Test06", "Test07", "Test08", "Test09", "Test10",
+};
+u32 g_hash_testanim[stateCount];
+
+}  // namespace
+
+void ZNPC_Test_Startup() {
+    NPCC_HashAnimNames(g_strz_testanim, g_hash_testanim);
+}
+
+xAnimTable* ZNPC_AnimTable_Test() {
+    xAnimTable* table = xAnimTableNew("zNPCTest");
+    for (const char* name : g_strz_testanim) {
+        xAnimTableNewState(table, {.name = name, .flags = AnimStateFlag::Loop, .userFlags = 1});
+    }
+    const auto link = [table](const char* from, const char* to) {
+        xAnimTableNewTransition(table, {.from = from, .to = to, .priority = 1, .blend = 0.15f});
+    };
+    for (int index = 1; index < stateCount; ++index) {
+        link(g_strz_testanim[index - 1], g_strz_testanim[index]);
+        link(g_strz_testanim[index], g_strz_testanim[0]);
+    }
+    return table;
+}
+
+void zNPCTest::SelfSetup() {
+    idx_anim = 0;
+    cnt_anims = std::clamp(cfg_npc->TestCount, 1, stateCount);
+    tmr_anim = secondsPerState;
+}
+
+void zNPCTest::Reset() {
+    zNPCCommon::Reset();
+    idx_anim = 0;
+}
+
+void zNPCTest::Process(xScene* scene, float dt) {
+    countDown(tmr_anim, dt);
+    if (tmr_anim < 0.0f) {
+        tmr_anim = secondsPerState;
+        idx_anim = (idx_anim + 1) % cnt_anims;
+        AnimStart(g_hash_testanim[idx_anim]);
+    }
+    zNPCCommon::Process(scene, dt);
+}
+
+u32 zNPCTest::AnimPick(GoalId, GoalSpot, xGoal*) {
+    return g_hash_testanim[idx_anim];
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "npc/common/zNPCCommon.h"
+
+/// For checking a model in a level. It has no brain, and shows as many of the states "Test01" to
+/// "Test10" as the parameter `TestCount` says, five seconds each.
+struct zNPCTest : zNPCCommon {
+    int cnt_anims = 0;
+    int idx_anim = 0;
+    float tmr_anim = 0.0f;
+
+    using zNPCCommon::zNPCCommon;
+
+    void SelfSetup() override;
+    void Reset() override;
+    void Process(xScene* scene, float dt) override;
+    u32 AnimPick(GoalId, GoalSpot, xGoal*) override;
+};
+
+void ZNPC_Test_Startup();
+inline void ZNPC_Test_Shutdown() {}

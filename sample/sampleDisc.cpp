@@ -28,6 +28,8 @@ void writeDisc(const std::filesystem::path& folder) {
     addPickups(disc);
     addBubbleBowl(disc);
     addTaxiWarning(disc);
+    addParticles(disc);
+    addShrapnel(disc);
     addHud(disc);
     addDialogBoxes(disc);
     addGlyphs(disc);

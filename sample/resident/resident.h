@@ -36,4 +36,10 @@ void addGlyphs(authoring::Disc& disc);
 /// The pickup table with a model for every kind, and the stock of reward pickups.
 void addPickups(authoring::Disc& disc);
 
+/// The particle textures, the systems of particles.h, and the emitters that the game fires by name.
+void addParticles(authoring::Disc& disc);
+
+/// What the hero, destructible objects, robots and tikis break into.
+void addShrapnel(authoring::Disc& disc);
+
 }  // namespace sample

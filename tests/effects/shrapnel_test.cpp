@@ -83,6 +83,17 @@ TEST_F(ShrapnelTest, DebrisBouncesWithItsRestitutionAndFadesOut) {
     EXPECT_EQ(zFrag_ActiveCount(), 0);
 }
 
+TEST_F(ShrapnelTest, DebrisThatStartsHalfInTheFloorComesDownOnIt) {
+    Shrapnel hop;
+    hop.debris(ball).from(onModel({0, -3, 0})).thrown({1, 5, 0}).bouncing(0.5f).lasting(2);
+    hop.addTo(scene, "HOP");
+    start();
+    launch("HOP");
+    game->runSeconds(0.8f);
+    EXPECT_EQ(spawned[0]->projectile.bounceCount, 1);
+    EXPECT_GT(spawned[0]->projectile.model->mat->pos.y, 0.2f);
+}
+
 TEST_F(ShrapnelTest, DebrisStaysAsLongAsFragmentsHangFromIt) {
     scene.emitter("TRAIL", scene.particleSystem("SYSTEM")).off().rate(61);
     Shrapnel impact;

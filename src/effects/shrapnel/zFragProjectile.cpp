@@ -68,6 +68,13 @@ void zFrag_ProjectileSetupPath(zFrag* frag) {
     projectile.path.gravity = asset.gravity;
 }
 
+/// A piece that starts near the ground has its underside below it, and must not bounce down.
+bool risesOutOfFloor(const xParabola& path, const xCollis& contact) {
+    xVec3 velocity;
+    xParabolaEvalVel(path, velocity, contact.dist);
+    return contact.normal.y > 0.0f && contact.normal.dot(velocity) > 0.0f;
+}
+
 /// Finds where its underside next meets the level, within the path's span of time.
 void zFrag_ProjectileCollData(zFragProjectile& projectile) {
     xParabola underside = projectile.path;
@@ -75,9 +82,13 @@ void zFrag_ProjectileCollData(zFragProjectile& projectile) {
 
     xCollis contact;
     projectile.hitTime = hugeFloat;
-    if (xParabolaHitsEnv(underside, globals.sceneCur->env, contact)) {
-        projectile.hitTime = contact.dist;
-        projectile.hitNormal = contact.normal;
+    while (xParabolaHitsEnv(underside, globals.sceneCur->env, contact)) {
+        if (!risesOutOfFloor(underside, contact)) {
+            projectile.hitTime = contact.dist;
+            projectile.hitNormal = contact.normal;
+            return;
+        }
+        underside.startTime = std::nextafter(contact.dist, hugeFloat);
     }
 }
 

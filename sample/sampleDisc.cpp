@@ -34,6 +34,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addDialogBoxes(disc);
     addGlyphs(disc);
     addMenus(disc);
+    addPlayerProps(disc);
 
     addMossgate(disc);
     addTown(disc);

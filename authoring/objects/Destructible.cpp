@@ -13,7 +13,8 @@ Destructible::Destructible(Name name, const Name& model)
     using enum DestructHit;
     record.collision = PropCollision::Solid;
     takesHits(1).burstsInto(DestructEffect::Dust);
-    brokenBy({Melee, BubbleBounce, BubbleBash, GrumboSlam, Throwable, Boulder, CruiseBubble});
+    brokenBy({Melee, BubbleBounce, BubbleBash, GrumboSlam, Throwable, Boulder, CruiseBubble,
+              PlayerBody});
 }
 
 Destructible& Destructible::takesHits(u32 count, const Name& damagedModel) {

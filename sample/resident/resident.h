@@ -33,6 +33,10 @@ void addTaxiWarning(authoring::Disc& disc);
 /// The markers over townsfolk who have something to say.
 void addGlyphs(authoring::Disc& disc);
 
+/// The paw of the out-of-bounds rescue and its words, the lasso's rope, the target reticle, and the
+/// bungee's help line.
+void addPlayerProps(authoring::Disc& disc);
+
 /// The pickup table with a model for every kind, and the stock of reward pickups.
 void addPickups(authoring::Disc& disc);
 

@@ -7,11 +7,11 @@
 
 #include "foundation/math/xMatrix.h"
 #include "npc/common/zNPCCommon.h"
+#include "player/thrown/zThrown.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
-#include "unbuilt/player.h"
 #include "world/events/zEvent.h"
 #include "world/scene/zSceneCode.h"
 

@@ -4,10 +4,10 @@
 #include "foundation/math/xVec3.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCCommon.h"
+#include "player/thrown/zThrown.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zEntPlayerMove.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/player.h"
 #include "world/scene/zScene.h"
 
 namespace {

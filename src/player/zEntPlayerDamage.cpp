@@ -7,12 +7,12 @@
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "player/anim/zPlayerAnimShared.h"
+#include "player/hangable/zEntHangable.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "sound/zMusic.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/player.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntPickupRewards.h"
 #include "world/objects/zEntTeleportBox.h"
@@ -57,8 +57,8 @@ void die() {
 }
 
 void letGoOfHangable() {
-    if (player.hangable) {
-        zEntHangable_KnockOff(player.hangable);
+    if (auto* hangable = objectCast<zEntHangable>(player.hangable)) {
+        zEntHangable_KnockOff(hangable);
         player.hangable = nullptr;
         player.upTarget = g_Y3;
         player.tiltFactor = 0.0f;

@@ -7,6 +7,7 @@
 #include "foundation/text/xStrHash.h"
 #include "player/anim/zPlayerAnimShared.h"
 #include "player/motion/motionHelpers.h"
+#include "player/rescue/oob_state.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"

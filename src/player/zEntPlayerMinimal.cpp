@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "collision/movers/xEntBoulder.h"
+#include "player/rescue/oob_state.h"
 #include "player/zEntPlayerCollide.h"
 #include "player/zEntPlayerContact.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zEntPlayerMove.h"
 #include "player/zEntPlayerRender.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/player.h"
 #include "world/objects/zEntButton.h"
 #include "world/objects/zEntPickup.h"
 #include "world/objects/zGoo.h"

@@ -7,6 +7,8 @@
 #include "packages/xST.h"
 #include "platform/kit/texture.h"
 #include "player/anim/zPlayerTalk.h"
+#include "player/bungee/bungee_state.h"
+#include "player/rescue/oob_state.h"
 #include "player/zEntPlayerAnimPrep.h"
 #include "player/zEntPlayerBall.h"
 #include "player/zEntPlayerCollide.h"

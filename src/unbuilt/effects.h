@@ -124,6 +124,7 @@ inline void xScrFxFade(iColor_tag /*from*/, iColor_tag /*to*/, float /*seconds*/
 inline bool xScrFxIsFading() {
     return false;
 }
+inline void xScrFxStopFade() {}
 inline void xScrFxDrawScreenSizeRectangle() {}
 inline void xScrFxLetterbox(bool /*on*/) {}
 inline void xScrFxLetterboxReset() {}
@@ -137,6 +138,9 @@ inline void xScrFXGlareAdd(const xVec3& /*pos*/, float /*seconds*/, float /*inte
                            RwRaster*) {}
 inline void xScrFXGlareRender(xCamera*) {}
 inline void xScrFXFullScreenGlareRender() {}
+
+// xFXProximityFade
+inline void xFXRenderProximityFade(const struct xModelInstance&, float /*near*/, float /*far*/) {}
 
 // iScrFx
 inline void iCameraMotionBlurActivate(bool /*on*/) {}
@@ -155,6 +159,7 @@ inline bool zFXGooIs(xEnt*, float& /*depth*/, u32 /*slide*/) {
 }
 inline void zFXGooEventSetWarb(xEnt*, EventParams) {}
 inline void zFXGooEventSetFreezeDuration(xEnt*, float /*seconds*/) {}
+inline void zFXGooFreeze(RpAtomic*, const xVec3& /*point*/, const xVec3* /*offset*/) {}
 inline void zFXGooEventMelt(xEnt*) {}
 inline void zFX_SpawnBubbleTrail(const xVec3& /*pos*/, u32 /*count*/, const xVec3* /*posSpread*/,
                                  const xVec3* /*velSpread*/) {}

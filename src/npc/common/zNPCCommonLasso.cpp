@@ -3,9 +3,9 @@
 #include "foundation/text/xStrHash.h"
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/common/zNPCCommon.h"
+#include "player/lasso/zLasso.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
-#include "unbuilt/player.h"
 
 namespace {
 

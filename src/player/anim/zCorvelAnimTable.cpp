@@ -7,6 +7,7 @@
 #include "player/anim/zPlayerAnimRows.h"
 #include "player/anim/zPlayerAnimTables.h"
 #include "player/anim/zPlayerTalk.h"
+#include "player/bungee/bungee_state.h"
 #include "unbuilt/player.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include "collision/surfaces/zSurface.h"
 #include "foundation/math/xMatrix.h"
 #include "player/anim/zPlayerAnimShared.h"
+#include "player/lasso/zLasso.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
-#include "unbuilt/player.h"
 #include "world/scene/zScene.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "player/anim/zPlayerAnimGround.h"
 
+#include "player/rescue/oob_state.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
-#include "unbuilt/player.h"
 
 namespace {
 

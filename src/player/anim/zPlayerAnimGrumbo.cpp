@@ -5,11 +5,11 @@
 #include "foundation/math/xQuat.h"
 #include "npc/common/zNPCCommon.h"
 #include "player/anim/zPlayerAnimShared.h"
+#include "player/thrown/zThrown.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
-#include "unbuilt/player.h"
 
 namespace {
 

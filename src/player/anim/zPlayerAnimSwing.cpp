@@ -3,11 +3,11 @@
 #include "player/anim/zPlayerAnimAir.h"
 #include "player/anim/zPlayerAnimShared.h"
 #include "player/anim/zPlayerAnimTewla.h"
+#include "player/lasso/zLasso.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
 #include "render/model/iModel.h"
-#include "unbuilt/player.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneCode.h"
 

@@ -6,10 +6,10 @@
 #include "player/anim/zPlayerAnimGround.h"
 #include "player/anim/zPlayerAnimReactions.h"
 #include "player/anim/zPlayerAnimShared.h"
+#include "player/lasso/zLasso.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/model/iModel.h"
-#include "unbuilt/player.h"
 #include "world/events/zEvent.h"
 
 namespace {
@@ -159,7 +159,8 @@ bool LassoStraightToDestroyCheck(xAnimTransition*, xAnimSingle*, void*) {
 void LassoDestroyCB(xAnimTransition*, xAnimSingle*, void*) {
     playStretchSounds();
     if (sLassoInfo.npcRoped) {
-        player.lassoNpcState = sLassoInfo.target->model->anim->singles[0].state;
+        const xAnimPlay* play = sLassoInfo.target->model->anim;
+        player.lassoNpcState = play ? play->singles[0].state : nullptr;
         notifyRopedNpc(LassoEvent::GrabStart);
         sLasso.flags = {Active, ThenSlackFollowsRope, PhaseOver, ThenGuideShape};
         return;

@@ -12,13 +12,13 @@
 #include "player/anim/zPlayerAnimShared.h"
 #include "player/draw/zEntPlayerFX.h"
 #include "player/frame/zEntPlayerSteps.h"
+#include "player/thrown/zThrown.h"
 #include "player/zEntPlayerContact.h"
 #include "player/zEntPlayerSteering.h"
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/player.h"
 #include "world/scene/zScene.h"
 
 namespace {

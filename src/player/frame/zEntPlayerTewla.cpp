@@ -7,9 +7,9 @@
 #include "npc/common/zNPCCommon.h"
 #include "player/anim/zPlayerAnimShared.h"
 #include "player/frame/zEntPlayerSteps.h"
+#include "player/lasso/zLasso.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/player.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntDestructObj.h"
 #include "world/scene/zScene.h"
@@ -53,6 +53,10 @@ void followLassoTarget(const xMat4x3& thrower) {
 
     if (hitch && playerStateIs("LassoSwingCatch02", "LassoSwing")) {
         aim = xEntGetCenter(hitch) + xEntGetFrame(hitch).up * -0.6f;
+        // Once its phase is over, the loop would otherwise move with her.
+        if (player.lasso.flags.has(LassoFlag::PhaseOver)) {
+            player.lasso.crCenter = aim - thrower.pos;
+        }
     } else if (object && playerStateIs("LassoFly")) {
         const float overshoot = xModelGetLocalSBound(object->model).r * lassoInfo.range;
         aim = xEntGetCenter(object) + (thrower.at + thrower.up) * overshoot;

@@ -7,9 +7,9 @@
 #include "collision/shapes/xSweptSphere.h"
 #include "player/frame/zEntPlayerSteps.h"
 #include "player/motion/motionHelpers.h"
+#include "player/rescue/oob_state.h"
 #include "player/zEntPlayerCollide.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/player.h"
 
 namespace {
 

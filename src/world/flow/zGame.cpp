@@ -20,7 +20,6 @@
 #include "ui/hud/zHud.h"
 #include "ui/text/xTextBox.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/player.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"

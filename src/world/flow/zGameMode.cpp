@@ -9,7 +9,6 @@
 #include "player/zEntPlayer.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/player.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"

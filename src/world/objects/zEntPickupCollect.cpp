@@ -7,12 +7,12 @@
 
 #include "collision/grid/zGrid.h"
 #include "player/anim/zPlayerAnimReactions.h"
+#include "player/bungee/bungee_state.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerBall.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zEntPlayerSound.h"
 #include "unbuilt/effects.h"
-#include "unbuilt/player.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

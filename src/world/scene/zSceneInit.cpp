@@ -18,6 +18,7 @@
 #include "npc/manager/zNPCMgr.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
+#include "player/lasso/zLasso.h"
 #include "player/zEntPlayerSound.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimList.h"

@@ -13,6 +13,8 @@
 #include "effects/particles/xParSys.h"
 #include "effects/weather/xClimate.h"
 #include "npc/common/xNPCBasic.h"
+#include "player/bungee/bungee_state.h"
+#include "player/hangable/zEntHangable.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/zCamMarker.h"
 #include "render/camera/zCamera.h"
@@ -29,7 +31,6 @@
 #include "ui/talk/zTalkBox.h"
 #include "ui/talk/zTaskBox.h"
 #include "ui/text/zTextBox.h"
-#include "unbuilt/player.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
 #include "world/logic/xGroup.h"
@@ -144,7 +145,10 @@ constexpr SceneKind assetKinds[] = {
         .reset<zPendulum_Reset>()
         .state<zPendulum_Save, zPendulum_Load>()
         .update<ownCallback>(),
-    entity<Unbuilt>("Hanger", BaseType::Hangable, AssetType::Hangable)
+    entity<zEntHangable>("Hanger", BaseType::Hangable, AssetType::Hangable)
+        .init<zEntHangable_Init>()
+        .setup<zEntSetup>()
+        .state<zEntHangable_Save, zEntHangable_Load>()
         .update<ownCallback>(),
     entity<zEntDestructObj>("DestructObj", BaseType::Destructible, AssetType::Destructible)
         .init<zEntDestructObj_Init>()
@@ -261,7 +265,9 @@ constexpr SceneKind dynamicKinds[] = {
         .init<&xhud::unit_meter_widget::load>(),
     plain<xhud::text_widget>("hud:text", BaseType::HudText, AssetType::Dynamic)
         .init<&xhud::text_widget::load>(),
-    plain<Unbuilt>("game_object:bungee_hook", BaseType::BungeeHook, AssetType::Dynamic),
+    plain<bungee_state::hook_type>("game_object:bungee_hook", BaseType::BungeeHook,
+                                   AssetType::Dynamic)
+        .init<bungee_state::load>(),
     plain<zCameraFly>("game_object:Flythrough", BaseType::FlyThrough, AssetType::Dynamic)
         .init<zCameraFly_Init>()
         .setup<zCameraFly_Setup>()

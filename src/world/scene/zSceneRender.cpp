@@ -12,6 +12,7 @@
 #include "packages/xST.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/renderState.h"
+#include "player/rescue/oob_state.h"
 #include "player/zEntPlayerRender.h"
 #include "render/cinema/xCutscene.h"
 #include "render/cinema/zCutsceneMgr.h"

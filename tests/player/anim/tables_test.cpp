@@ -51,7 +51,7 @@ TEST(PlayerTables, OnlyTheKnownStatesLackAWayInOrOut) {
     } cases[] = {
         {zEntPlayer_AnimTable,
          {"FallHigh01", "Bbowl01", "TongueTumble01", "Goo01", "Goo02"},
-         {"FallHigh01", "Bbowl01", "TongueTumble01", "Goo02"}},
+         {"Bbowl01", "TongueTumble01", "Goo02"}},
         {zGrumbo_AnimTable,
          {"FallHigh01", "LandHigh01", "Hit01", "Hit02", "Hit03", "DefeatedProjectile01",
           "Carry_PickupItem", "Carry_IdleItem", "Carry_WalkItem", "Carry_ThrowItem"},

@@ -1,0 +1,106 @@
+#include "sample/pieces/throwables.h"
+
+#include "sample/art/colors.h"
+#include "sample/art/leaf.h"
+#include "sample/pieces/sharedModel.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+/// The game knows what can be thrown by the names of the models.
+struct FruitLook {
+    const char* model;
+    Color skin;
+};
+
+/// By `Fruit`.
+constexpr FruitLook fruitLooks[] = {
+    {"fruit_throw", rgb(0xF08A30)},       {"fruit_freezy", rgb(0xA8E4FF)},
+    {"fruit_glow_blue", rgb(0x5AA8FF)},   {"fruit_glow_green", rgb(0x86F070)},
+    {"fruit_glow_orange", rgb(0xFFB050)}, {"fruit_glow_red", rgb(0xFF6A68)},
+    {"fruit_glow_yellow", rgb(0xFFE860)},
+};
+
+/// Its crown stays within the height at which the next fruit is stacked.
+Mesh crown(float top, Color leaves) {
+    return cylinder(0.04f, 0.12f, 5).moved({0, top - 0.12f, 0}).painted(colors::darkWood) +
+           leafBlade(0.3f, 0.2f, leaves).turnedX(-92).around(5).moved({0, top - 0.05f, 0});
+}
+
+Mesh lobed(Color skin, int lobes) {
+    const Mesh lobe = ellipsoid({0.26f, 0.44f, 0.3f}, 8).moved({0, 0.44f, 0.19f});
+    return lobe.around(lobes).paintedBy(
+        [=](const xVec3& at, const xVec3&) { return mix(skin * 0.8f, skin, at.y / 0.6f); });
+}
+
+Mesh frostberry(Color ice) {
+    const Mesh berry = sphere(0.4f, 8).scaled({1.1f, 0.92f, 1.1f}).faceted().painted(ice);
+    const Mesh spike = cone(0.08f, 0.2f, 4).moved({0, 0.34f, 0}).painted(rgb(0xF4FCFF));
+    const Mesh spikes = spike.turnedX(55).around(5) + spike.turnedX(100).turnedY(36).around(5);
+    return (berry + spikes).moved({0, 0.37f, 0}) + crown(0.77f, colors::teal);
+}
+
+Mesh fruitModel(Fruit kind, Color skin) {
+    if (kind == Fruit::Frostberry) {
+        return frostberry(skin);
+    }
+    if (kind == Fruit::Gourd) {
+        return lobed(skin, 7) + crown(0.92f, colors::moss);
+    }
+    return (lobed(skin, 5) + crown(0.92f, colors::deepMoss))
+        .baked({0.3f, 0.9f, 0.3f}, rgb(0x404040), rgb(0xE0E0E0));
+}
+
+Mesh rockModel() {
+    return ellipsoid({0.55f, 0.45f, 0.52f}, 7)
+        .roughened(0.06f, 4)
+        .moved({0, 0.42f, 0})
+        .faceted()
+        .paintedBy([](const xVec3&, const xVec3& normal) {
+            return normal.y > 0.8f ? colors::moss : colors::stone;
+        });
+}
+
+Mesh rubbleModel(int shape) {
+    const Mesh wall = beveledBox({0.8f, 0.45f, 0.7f}, 0.08f).roughened(0.05f, shape).faceted();
+    const Mesh tiles = box({0.9f, 0.1f, 0.8f}).turnedX(8.0f * shape - 20).moved({0, 0.47f, 0});
+    return wall.tiled("plaster", 1.5f) + tiles.tiled("shingles", 1.2f);
+}
+
+Mesh stumpModel() {
+    const Mesh trunk = lathe({{0, 0}, {0.5f, 0}, {0.4f, 0.2f}, {0.38f, 0.85f}}, 9);
+    const Mesh cut = cylinder(0.37f, 0.02f, 9).moved({0, 0.84f, 0}).painted(rgb(0xE8C890));
+    const Mesh spiral = torus(0.16f, 0.025f, 10).turnedX(90).moved({0, 0.5f, 0.37f}).around(3);
+    return trunk.faceted().painted(colors::wood) + cut + spiral.painted(colors::teal);
+}
+
+Destructible& breaksOnLanding(Scene& scene, const Name& name, const Name& model,
+                              const xVec3& ground) {
+    return scene.destructible(name, model).at(ground).brokenBy({});
+}
+
+}  // namespace
+
+Prop& fruit(Scene& scene, const Name& name, const xVec3& ground, Fruit kind) {
+    const FruitLook& look = fruitLooks[static_cast<int>(kind)];
+    const Name model = sharedModel(scene, look.model, [&] { return fruitModel(kind, look.skin); });
+    return scene.prop(name, model).at(ground);
+}
+
+Destructible& throwingRock(Scene& scene, const Name& name, const xVec3& ground) {
+    return breaksOnLanding(scene, name, sharedModel(scene, "reallybigrock", rockModel), ground);
+}
+
+Destructible& rubble(Scene& scene, const Name& name, const xVec3& ground, int shape) {
+    const std::string model = std::string("b3_roof_chunk_sm_") + "abcdef"[shape % 6];
+    const auto make = [=] { return rubbleModel(shape % 6); };
+    return breaksOnLanding(scene, name, sharedModel(scene, model, make), ground);
+}
+
+Destructible& throwingStump(Scene& scene, const Name& name, const xVec3& ground) {
+    return breaksOnLanding(scene, name, sharedModel(scene, "tiki_wooden", stumpModel), ground);
+}
+
+}  // namespace sample

@@ -1,0 +1,158 @@
+// The hero's animations on the cord.
+
+#include "player/bungee/bungeeShared.h"
+#include "player/zPlayerState.h"
+
+namespace bungee_state {
+namespace {
+
+using enum AnimFlag;
+
+constexpr xAnimStateRow states[] = {
+    {"bungee_bottom_0", AnimStateFlag::Loop}, {"bungee_top_0", AnimStateFlag::Loop},
+    {"bungee_dive_0", AnimStateFlag::Hold},   {"bungee_hit_0", AnimStateFlag::Once},
+    {"bungee_mount_0", AnimStateFlag::Once},  {"bungee_cycle_0", AnimStateFlag::Loop},
+    {"bungee_death_0", AnimStateFlag::Hold},
+};
+
+/// Keeps the end of a jump state from leading onto the cord by itself.
+bool check_anim_start(xAnimTransition*, xAnimSingle*, void*) {
+    return false;
+}
+
+/// Asked when the hit animation is over.
+bool resumes(AnimFlag pose) {
+    shared.anim_flags.clear(Hit);
+    return shared.anim_flags.has(pose) && !shared.anim_flags.has(Death);
+}
+
+bool check_anim_hit_to_dive(xAnimTransition*, xAnimSingle*, void*) {
+    return resumes(Dive);
+}
+
+bool check_anim_hit_to_top(xAnimTransition*, xAnimSingle*, void*) {
+    return resumes(Top);
+}
+
+bool check_anim_hit_to_bottom(xAnimTransition*, xAnimSingle*, void*) {
+    return resumes(Bottom);
+}
+
+bool check_anim_hit_to_cycle(xAnimTransition*, xAnimSingle*, void*) {
+    shared.anim_flags.clear(Hit);
+    return !shared.anim_flags.hasAny({Dive, Top, Bottom, Death});
+}
+
+bool check_anim_hit_to_death(xAnimTransition*, xAnimSingle*, void*) {
+    shared.anim_flags.clear(Hit);
+    if (shared.anim_flags.has(Death)) {
+        play_sound(Sound::Death, 1.0f);
+    }
+    return shared.anim_flags.has(Death);
+}
+
+struct TransitionRow {
+    const char* from;
+    const char* to;
+    xAnimCondition when;
+    const float& blend;
+    xAnimTransition** keptIn = nullptr;  ///< For those that the jump starts itself.
+};
+
+constexpr const char* inTheAir =
+    "JumpStart01 JumpLift01 JumpApex01 DJumpStart01 DJumpLift01 Fall01 FallHigh01";
+constexpr const char* onTheCord = "bungee_cycle_0 bungee_dive_0 bungee_top_0 bungee_bottom_0";
+constexpr float mountBlend = 0.5f;
+
+constexpr TransitionRow transitions[] = {
+    {inTheAir, "bungee_cycle_0", check_anim_start, mountBlend, &shared.tran_start},
+    {"bungee_cycle_0", "bungee_dive_0", nullptr, fixed.dive.zoru, &shared.tran_dive},
+    {"bungee_dive_0", "bungee_cycle_0", nullptr, fixed.dive.anim_out_zoru, &shared.tran_dive_out},
+    {"bungee_cycle_0", "bungee_top_0", nullptr, fixed.top_anim_zoru, &shared.tran_top},
+    {"bungee_top_0", "bungee_cycle_0", nullptr, fixed.top_anim_zoru, &shared.tran_top_out},
+    {"bungee_cycle_0", "bungee_bottom_0", nullptr, fixed.bottom_anim_zoru, &shared.tran_bottom},
+    {"bungee_bottom_0", "bungee_cycle_0", nullptr, fixed.bottom_anim_zoru, &shared.tran_bottom_out},
+    {onTheCord, "bungee_hit_0", nullptr, fixed.hit_anim_zoru, &shared.tran_hit},
+    {"bungee_hit_0", "bungee_dive_0", check_anim_hit_to_dive, fixed.hit_anim_zoru},
+    {"bungee_hit_0", "bungee_top_0", check_anim_hit_to_top, fixed.hit_anim_zoru},
+    {"bungee_hit_0", "bungee_bottom_0", check_anim_hit_to_bottom, fixed.hit_anim_zoru},
+    {"bungee_hit_0", "bungee_cycle_0", check_anim_hit_to_cycle, fixed.hit_anim_zoru},
+    {"bungee_hit_0", "bungee_death_0", check_anim_hit_to_death, fixed.hit_anim_zoru},
+    {onTheCord, "Fall01", nullptr, mountBlend, &shared.tran_detach},
+};
+
+/// An animation that takes the place of the plain cycle for as long as it is wanted.
+struct Pose {
+    AnimFlag wanted;
+    AnimFlag playing;
+    xAnimTransition*& in;
+    xAnimTransition*& out;
+};
+
+constexpr Pose dive = {DiveWanted, Dive, shared.tran_dive, shared.tran_dive_out};
+constexpr Pose top = {TopWanted, Top, shared.tran_top, shared.tran_top_out};
+constexpr Pose bottom = {BottomWanted, Bottom, shared.tran_bottom, shared.tran_bottom_out};
+
+constexpr Flags<AnimFlag> wishes = {DiveWanted, TopWanted, BottomWanted};
+
+void want(const Pose& pose) {
+    shared.anim_flags.clear((wishes | Flags{Dive, Top, Bottom}).without(pose.playing));
+    shared.anim_flags.set(pose.wanted);
+}
+
+/// Goes by the exact flags, so that nothing changes during a hit or after death.
+void enterOrLeavePose() {
+    Flags<AnimFlag>& flags = shared.anim_flags;
+    if (flags == DiveWanted) {
+        play_sound(Sound::Dive);
+        play_sound(Sound::Attach);
+    } else if (flags == TopWanted) {
+        play_sound(Sound::Peak);
+    }
+    for (const Pose& pose : {dive, top, bottom}) {
+        if (flags == pose.wanted || flags == pose.playing) {
+            startTransition(flags == pose.wanted ? pose.in : pose.out);
+            flags.toggle(pose.playing);
+        }
+    }
+}
+
+}  // namespace
+
+void insert_animations(xAnimTable& table) {
+    xAnimTableAddStates(&table, states);
+    for (const TransitionRow& row : transitions) {
+        xAnimTransition* transition =
+            xAnimTableNewTransition(&table, {.from = row.from,
+                                             .to = row.to,
+                                             .when = row.when,
+                                             .blend = row.blend,
+                                             .flags = AnimTransitionFlag::Default});
+        if (row.keptIn) {
+            *row.keptIn = transition;
+        }
+    }
+}
+
+void startTransition(xAnimTransition* transition) {
+    xAnimPlayStartTransition(shared.player_model->anim, transition);
+}
+
+void chooseAnimation(bool diving, float depth, float speed) {
+    if (diving) {
+        want(dive);
+    } else if (depth <= fixed.top_anim_frac) {
+        want(top);
+    } else if (depth >= 1.0f - fixed.bottom_anim_frac) {
+        want(bottom);
+    }
+    enterOrLeavePose();
+    shared.anim_flags.clear(wishes);
+
+    if (shared.anim_flags.none()) {
+        playerLayer().bilinear[0] = 3.0f * depth;
+        playerLayer().bilinear[1] = 2.0f * speed;
+    }
+}
+
+}  // namespace bungee_state

@@ -18,8 +18,8 @@ constexpr Build folkBuild = {
     .hand = {0.35f, 0.41f, 0.04f},
     .neck = {0.0f, 0.73f, 0.0f},
     .jawHinge = {0.0f, 0.83f, 0.06f},
-    .gape = 26.0f,
-    .headTip = 6.0f,
+    .gape = 32.0f,
+    .headTip = 14.0f,
     .eye = {0.095f, 0.99f, 0.185f},
     .eyeRadius = 0.066f,
     .tail = {{{0.0f, 0.3f, -0.18f}, {0.0f, 0.34f, -0.42f}, {0.0f, 0.58f, -0.54f}}},
@@ -73,7 +73,7 @@ Mesh muzzle(const Figure& figure, const Coat& coat) {
 /// All that the kinds have in common.
 Mesh creature(const Figure& figure, const Coat& coat, const EyeColors& eyes) {
     const Mesh belly = ellipsoid(bellyRadiiOf(coat), 12).moved(bellyCentre).painted(coat.fur) +
-                       cloth(coat, {-0.1f, -0.13f}, {0.1f, 0.14f}, 0.004f).painted(coat.front);
+                       cloth(coat, {-0.1f, -0.13f}, {0.1f, 0.14f}, 0.011f).painted(coat.front);
     const Mesh cheek = spotOn(headRadii, {0.7f, -0.15f, 0.7f}, 0.042f).painted(colors::rose);
     const Mesh head = ellipsoid(headRadii, 12).painted(coat.fur) + cheek + cheek.mirroredX();
     const float paw = coat.pawRadius;
@@ -133,10 +133,10 @@ Mesh quills(const xVec3& radii, float fromUp, float toUp, int rows) {
 Mesh moleBody(const Figure& mole) {
     constexpr Coat coat = {rgb(0x645C78), rgb(0x948CA4), colors::rose, rgb(0xF87890),
                            0.3f,          0.37f,         0.075f};
-    const Mesh apron = cloth(coat, {-0.16f, -0.15f}, {0.16f, 0.0f}, 0.016f).painted(colors::moss) +
-                       cloth(coat, {-0.1f, 0.0f}, {0.1f, 0.12f}, 0.016f).painted(colors::moss) +
-                       cloth(coat, {0.0f, -0.01f}, {1.0f, 0.015f}, 0.022f).painted(colors::wood) +
-                       cloth(coat, {-0.06f, -0.1f}, {0.06f, -0.04f}, 0.028f).painted(colors::ivory);
+    const Mesh apron = cloth(coat, {-0.16f, -0.15f}, {0.16f, 0.0f}, 0.024f).painted(colors::moss) +
+                       cloth(coat, {-0.1f, 0.0f}, {0.1f, 0.12f}, 0.024f).painted(colors::moss) +
+                       cloth(coat, {0.0f, -0.01f}, {1.0f, 0.015f}, 0.031f).painted(colors::wood) +
+                       cloth(coat, {-0.06f, -0.1f}, {0.06f, -0.04f}, 0.035f).painted(colors::ivory);
     const Mesh spectacle = torus(0.078f, 0.011f, 10)
                                .turnedX(90)
                                .moved(folkBuild.eye - headCentre + xVec3{-0.008f, 0, 0.06f})
@@ -159,7 +159,7 @@ Mesh dormouseBody(const Figure& mouse) {
         (limb(root, 0.04f, middle, 0.085f) + limb(middle, 0.085f, end, 0.115f)).painted(coat.fur) +
         limb(end, 0.113f, {0, 0.8f, -0.5f}, 0.05f).painted(coat.front);
     const Mesh waistcoat =
-        cloth(coat, {0.05f, -0.05f}, {0.95f, 0.16f}, 0.014f).painted(rgb(0x5888D8));
+        cloth(coat, {0.05f, -0.05f}, {0.95f, 0.16f}, 0.022f).painted(rgb(0x5888D8));
     const Mesh acornCap = dome(0.11f, 8).scaled({1, 0.75f, 1}).painted(colors::wood) +
                           cylinder(0.014f, 0.13f, 4).painted(colors::darkWood);
     return creature(mouse, coat, {colors::darkWood, coat.fur, colors::wood}) +

@@ -152,7 +152,9 @@ bool zNPCFish::cheerFor(const NPCMsg& news) {
     if (!psyche || isUpTo(*psyche, GoalId::Cheer) || isUpTo(*psyche, GoalId::Hurt)) {
         return false;
     }
-    if (news.infotype == NpcMsgInfo::Area && !isNpcOfFamily(news.area.sender, NpcFamily::Robot)) {
+    // News of a prize comes from no NPC. Any other news is good only if it is of a robot.
+    if (news.msgid != NpcMsgId::PlayerCollected && news.infotype == NpcMsgInfo::Area &&
+        !isNpcOfFamily(news.area.sender, NpcFamily::Robot)) {
         return false;
     }
 

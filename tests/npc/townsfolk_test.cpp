@@ -1,0 +1,329 @@
+/// Townsfolk and the player.
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "authoring/anim/AnimTable.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Portal.h"
+#include "npc/common/zNPCCommonModule.h"
+#include "npc/support/NPCWidget.h"
+#include "npc/support/zNPCGeometry.h"
+#include "npc/support/zNPCGlyph.h"
+#include "npc/townsfolk/zNPCFolkAnims.h"
+#include "render/anim/xAnimPlay.h"
+#include "render/model/xModel.h"
+#include "render/shadow/xShadow.h"
+#include "sample/pieces/treasure.h"
+#include "tests/harness/TempFolder.h"
+#include "tests/harness/menuSteps.h"
+#include "tests/npc/folkHelpers.h"
+#include "ui/talk/zTalkBox.h"
+#include "ui/text/zTextBox.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using authoring::AnimTable;
+using authoring::NpcModel;
+using sample::Folk;
+using testing::HasSubstr;
+
+constexpr const char* prompt = "MNU4 NPCTALK";
+
+int glyphsShown(en_npcglyph kind) {
+    return static_cast<int>(std::ranges::count_if(
+        zNPCGlyph_TypeToList(kind),
+        [](const NPCGlyph& g) { return g.flags.has(NPCGLYPH_FLAG_ENABLED); }));
+}
+
+/// Asks to talk, hears it out, and gives what was said.
+std::string talk(Game& game) {
+    game.runUntil([&] { return game.isVisible(prompt); }, 2.0f);
+    game.tap(Button::R);
+    char text[512] = "";
+    if (ztalkbox::get_active()) {
+        game.find<ztextbox>("DIALOG_TEXTBOX").get_text(text, sizeof(text));
+    }
+    for (int page = 0; page < 5 && ztalkbox::get_active(); ++page) {
+        game.runSeconds(0.6f);
+        game.tap(Button::A);
+    }
+    game.runSeconds(0.5f);
+    return text;
+}
+
+/// The pixels left of the hero that are much darker in one picture than in the other.
+int darkened(const host::Picture& light, const host::Picture& dark) {
+    int count = 0;
+    for (int y = 0; y < light.size.height; ++y) {
+        for (int x = 0; x < 250; ++x) {
+            count += dark.at(x, y).g + 20 < light.at(x, y).g;
+        }
+    }
+    return count;
+}
+
+TEST(Townsfolk, EveryKindStandsWavesAndCheersForAPrize) {
+    const char* names[] = {"MOLE", "MOUSE", "HOG", "BEETLE"};
+    TestScene scene;
+    for (int kind = 0; kind < 4; ++kind) {
+        const float x = 2.4f - 1.2f * (kind < 2 ? kind : kind + 1);
+        sample::townsperson(scene, names[kind], Folk{kind}, {x, 0, 0.5f});
+    }
+    sample::sock(scene, "SOCK", {0, 0, 2.5f});
+    Game game(scene);
+    game.picture("backs");
+    game.runSeconds(1.5f);
+    game.picture("noticed");
+
+    for (const char* name : names) {
+        const Person person(game, name);
+        EXPECT_EQ(person.goal(), GoalId::PlayerNear);
+        EXPECT_GT(NPCC_faceDir(&person.npc).dot(person.npc.XZVecToPlayer().normal()), 0.99f);
+    }
+    const Person mole(game, "MOLE");
+    EXPECT_TRUE(mole.plays("Yawn01", 3.5f));
+    game.runSeconds(1.0f);
+    game.picture("greeting");
+    EXPECT_EQ(glyphsShown(NPCGLYPH_TALK) + glyphsShown(NPCGLYPH_TALKOTHER), 0);
+    EXPECT_FALSE(game.isVisible(prompt));
+
+    game.steer({0, 0, 1});
+    ASSERT_TRUE(mole.takesUp(GoalId::Cheer));
+    game.releaseAll();
+    game.picture("cheer");
+    EXPECT_EQ(mole.animation(), "Clap01");
+    EXPECT_THAT(mole.secondsInGoal(), testing::FloatNear(1.5f, 0.35f)) << "three, from any point";
+}
+
+TEST(Townsfolk, CastShadows) {
+    TestScene scene;
+    sample::townsperson(scene, "MOLE", Folk::Mole, {2, 0, 1});
+    Game game(scene);
+    game.runSeconds(1.5f);
+    const host::Picture with = game.picture("shadow");
+    auto& mole = game.find<zNPCFish>("MOLE");
+    mole.flags.set(EntFlag::NoShadow);
+    xShadowManager_Remove(&mole);
+    game.runFrames(1);
+    EXPECT_GT(darkened(game.picture("no shadow"), with), 200);
+}
+
+TEST(Townsfolk, FlinchAtABlowButNotWhileCheering) {
+    TestScene scene;
+    sample::townsperson(scene, "HOG", Folk::Hedgehog, {0.8f, 0, 0.8f});
+    Game game(scene);
+    const Person hog(game, "HOG");
+    game.runSeconds(1);
+
+    game.tap(Button::B);
+    ASSERT_TRUE(hog.takesUp(GoalId::Hurt, 1.0f));
+    EXPECT_EQ(hog.animation(), "Hurt01");
+    game.runFrames(8);
+    game.picture("flinch");
+    EXPECT_TRUE(hog.takesUp(GoalId::PlayerNear));
+
+    game.runSeconds(1);
+    game.send("HOG", Event::NPCCheerForMe);
+    game.send("HOG", Event::Hit);
+    EXPECT_EQ(hog.goal(), GoalId::Cheer);
+}
+
+TEST(Townsfolk, TheGlyphAndThePromptFollowThePlayersDistance) {
+    TestScene scene;
+    auto& elder = sample::townsperson(scene, "ELDER", Folk::Beetle, {1, 0, 12}).facing(180);
+    sample::chats(scene, elder, "Elder", {"Hm!"});
+    sample::townsperson(scene, "MOUSE", Folk::Dormouse, {-2, 0, 12}).talksFrom({}, "ELDER CHAT");
+    Game game(scene);
+
+    const struct {
+        float distance;
+        int glyphs;
+        bool prompted;
+    } steps[] = {{10.5f, 0, false}, {9.0f, 1, false}, {4.4f, 1, false}, {3.5f, 1, true},
+                 {4.6f, 1, true},   {5.3f, 1, false}, {11.0f, 0, false}};
+    for (const auto& [distance, glyphs, prompted] : steps) {
+        game.placePlayer({0, 0, 12 - distance});
+        game.runSeconds(1.05f);
+        EXPECT_EQ(glyphsShown(NPCGLYPH_TALK), glyphs) << distance;
+        EXPECT_EQ(glyphsShown(NPCGLYPH_TALKOTHER), glyphs) << distance;
+        EXPECT_EQ(game.isVisible(prompt), prompted) << distance;
+        if (distance < 4.0f) {
+            game.picture("glyphs");
+        }
+    }
+}
+
+TEST(Townsfolk, OfTwoOnlyTheOneWithThePromptTalksAndMovesItsJaw) {
+    TestScene scene;
+    sample::chats(scene, sample::townsperson(scene, "MOLE", Folk::Mole, {1.5f, 0, 1}), "Digby",
+                  {"Morning! Lovely day for a tunnel, is it not?"});
+    sample::chats(scene, sample::walker(scene, "HOG", Folk::Hedgehog, {{-15, 0, 2}, {0, 0, 2}}),
+                  "Teasel", {"Post!"});
+    Game game(scene);
+    const Person mole(game, "MOLE");
+    game.runSeconds(1);
+    game.find<zNPCFish>("HOG").Pos() = {-2, 0, 2};
+    game.runSeconds(1);
+
+    game.tap(Button::R);
+    ASSERT_EQ(mole.goal(), GoalId::Talk);
+    EXPECT_NE(Person(game, "HOG").goal(), GoalId::Talk);
+    EXPECT_EQ(mole.animation(), "Talk01");
+    EXPECT_FALSE(game.isVisible(prompt));
+    const auto jaw = [&] { return mole.npc.AnimCurSingle()->bilinear[0]; };
+    EXPECT_TRUE(game.runUntil([&] { return jaw() > 0.7f; }, 2.0f));
+    game.picture("talk");
+    EXPECT_TRUE(game.runUntil([&] { return jaw() < 0.3f; }, 2.0f));
+    EXPECT_EQ(glyphsShown(NPCGLYPH_TALK), 0);
+
+    game.send("MOLE", Event::Hit);
+    EXPECT_EQ(mole.goal(), GoalId::Talk);
+    game.runSeconds(0.5f);
+    game.tap(Button::A);
+    EXPECT_TRUE(mole.takesUp(GoalId::PlayerNear));
+    EXPECT_FALSE(NPCC_NPCIsConversing());
+}
+
+TEST(Townsfolk, ATaskIsGivenKeptOverASaveRemindedOfAndRewarded) {
+    const TempFolder cards;
+    TestScene town("SW01");
+    auto& prize = sample::sock(town, "PRIZE", {-3, 0, 3}).withheld();
+    sample::givesTask(town, sample::townsperson(town, "ELDER", Folk::Beetle, {1, 0, 2.5f}), "Elder",
+                      {.request = {"Light my lamps?", "All three."},
+                       .reminder = {"Still dark."},
+                       .thanks = {"Lovely!"}},
+                      {"So bright."})
+        .on(Event::OnComplete, prize, Event::CollisionVisibleOn);
+
+    const auto firstRun = [&] {
+        Game game({.scene = "SW01", .packages = {&town}, .cards = cards / "cards"});
+        const bool asked = talk(game).find("Light my lamps?") != std::string::npos;
+        menus::saveGame(game, 1);
+        std::_Exit(asked ? 0 : 1);
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
+
+    Game game({.packages = {&town}, .cards = cards / "cards"});
+    menus::loadGame(game, 1);
+    EXPECT_THAT(talk(game), HasSubstr("Still dark."));
+    game.send("ELDER TASK", Event::SetSuccess);
+    EXPECT_FALSE(game.isVisible("PRIZE"));
+    EXPECT_THAT(talk(game), HasSubstr("Lovely!"));
+    EXPECT_TRUE(game.isVisible("PRIZE"));
+    EXPECT_THAT(talk(game), HasSubstr("So bright."));
+    EXPECT_EQ(Person(game, "ELDER").goal(), GoalId::PlayerNear);
+}
+
+TEST(Townsfolk, NothingToSayDoesNoHarm) {
+    TestScene scene;
+    sample::givesTask(scene, sample::townsperson(scene, "DONE", Folk::Mole, {0, 0, 3}), "Digby",
+                      {.thanks = {"Ta."}});
+    sample::townsperson(scene, "WRONG", Folk::Mole, {20, 0, 3}).talksFrom("DONE");
+    sample::townsperson(scene, "MUTE", Folk::Mole, {-20, 0, 3});
+    scene.npc("STIFF", NpcModel(scene.block(), "NPC_TYPE_FISH").addTo(scene, "STIFF MODEL"))
+        .at({-20, 0, -3});
+    Game game(scene);
+
+    EXPECT_EQ(talk(game), "") << "its task has no stage before the thanks, and so is over";
+    EXPECT_EQ(Person(game, "DONE").goal(), GoalId::PlayerNear);
+    EXPECT_FALSE(NPCC_NPCIsConversing());
+
+    for (const float x : {20.0f, -20.0f}) {
+        game.placePlayer({x, 0, 0});
+        EXPECT_EQ(talk(game), "");
+        EXPECT_EQ(Person(game, x > 0 ? "WRONG" : "MUTE").goal(), GoalId::PlayerNear);
+    }
+    for (const Event event : {Event::Hit, Event::NPCCheerForMe}) {
+        game.send("STIFF", event);
+        EXPECT_TRUE(Person(game, "STIFF").takesUp(GoalId::PlayerNear, 0.1f));
+    }
+}
+
+TEST(Townsfolk, ALevelCanForceATalkOrBorrowOneForItsOwn) {
+    TestScene scene;
+    auto& hog = sample::walker(scene, "HOG", Folk::Hedgehog, {{0, 0, 14}, {0, 0, 30}});
+    sample::chats(scene, hog, "Teasel", {"You there!"});
+    hog.record.npc.taskBoxID = __builtin_bswap32(hog.record.npc.taskBoxID);
+    const sample::Talk aside = sample::conversation(scene, "ASIDE", "Teasel", {"Psst."});
+    aside.box.with(hog);
+    scene.timer("CUE").link(aside.startedBy(Event::Expired)).disabled();
+    Game game(scene);
+    const Person teasel(game, "HOG");
+
+    const auto stopsUntilDismissed = [&](GoalId goal) {
+        ASSERT_TRUE(teasel.takesUp(goal));
+        const xVec3 spot = teasel.npc.Pos();
+        game.runSeconds(1.5f);
+        EXPECT_LT(teasel.distanceTo(spot), 0.03f);
+        EXPECT_LT(NPCC_faceDir(&teasel.npc).z, -0.99f);
+        game.tap(Button::A);
+        EXPECT_TRUE(teasel.takesUp(GoalId::Patrol));
+        game.runSeconds(2);
+    };
+    game.runSeconds(2);
+    game.send("HOG", Event::NPCForceConversation);
+    stopsUntilDismissed(GoalId::Talk);
+    game.send("CUE", Event::Enable);
+    game.send("CUE", Event::Expired);
+    stopsUntilDismissed(GoalId::Speak);
+}
+
+TEST(Townsfolk, LeavingTheSceneTakesThePromptAlong) {
+    TestScene town("MD97");
+    TestScene next("MD98");
+    for (TestScene* scene : {&town, &next}) {
+        sample::chats(*scene, sample::townsperson(*scene, "MOLE", Folk::Mole, {0, 0, 3}), "Digby",
+                      {"This is " + scene->code()});
+    }
+    next.marker("ARRIVAL", {});
+    town.portal("EXIT").to("MD98", "ARRIVAL", 0.0f);
+    Game game({.scene = "MD97", .packages = {&town, &next}});
+
+    ASSERT_TRUE(game.runUntil([&] { return game.isVisible(prompt); }));
+    game.send("EXIT", Event::TeleportPlayer);
+    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == "MD98"; }));
+    game.runSeconds(1);
+    EXPECT_THAT(talk(game), HasSubstr("This is MD98"));
+    EXPECT_EQ(glyphsShown(NPCGLYPH_TALK), 1);
+}
+
+TEST(Townsfolk, SuperFriendsKeepSomeTalksForLinesThatAskAndTheRiderWantsToBeFaced) {
+    TestScene scene;
+    sample::folkModel(scene, Folk::Mole);
+    AnimTable table(AnimTableBuilder::SuperFriend);
+    table.play("Idle01", "FOLK MOLE Idle01 CLIP");
+    scene
+        .npc("RIDER", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TIDELORDCHAIR")
+                          .animatedBy(table.addTo(scene, "RIDER TABLE"))
+                          .set("NonRandomTalkAnims", {1, 3})
+                          .addTo(scene, "RIDER MODEL"))
+        .at({0, 0, 3})
+        .facing(180);
+    Game game(scene);
+    auto& rider = game.find<zNPCVillager>("RIDER");
+
+    const auto picksFor = [&](int asked) {
+        rider.SpeakStart(0, 0, asked);
+        std::set<u32> picks;
+        for (int draw = 0; draw < 50; ++draw) {
+            picks.insert(rider.AnimPick(GoalId::Talk, GoalSpot::SecondCue, nullptr));
+        }
+        return picks;
+    };
+    EXPECT_EQ(picksFor(-1), (std::set{stateIDOf(FolkAnim::Talk02), stateIDOf(FolkAnim::Talk04)}));
+    EXPECT_EQ(picksFor(2), std::set{stateIDOf(FolkAnim::Talk03)});
+
+    for (const auto& [yaw, goal] : {std::pair{180.0f, GoalId::Idle}, {0.0f, GoalId::PlayerNear}}) {
+        game.placePlayer({0, 0, -10});
+        game.runFrames(5);
+        game.placePlayer({}, yaw);
+        game.runFrames(5);
+        EXPECT_EQ(rider.psy_instinct->GIDOfActive(), goal);
+    }
+}
+
+}  // namespace

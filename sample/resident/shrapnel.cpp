@@ -113,6 +113,11 @@ void addTikiRubble(Scene& boot, const Pieces& wood) {
     add("tiki_stone_shrapnel", stone, "PAREMIT_DOBJ_DUST");
 }
 
+void addFruitPulp(Scene& boot, const char* name, Color flesh) {
+    const Pieces pulp = {boot.model(std::string(name) + " pulp", chunk(0.14f, flesh, 3))};
+    scatter(name, pulp, 8, 16.0f).addTo(boot, name);
+}
+
 }  // namespace
 
 void addShrapnel(Disc& disc) {
@@ -122,6 +127,8 @@ void addShrapnel(Disc& disc) {
                          boot.model("frag_shard", chunk(0.15f, colors::clay, 3))};
     addSplinters(boot, wood);
     addFeathers(boot);
+    addFruitPulp(boot, "fruit_throw_shrapnel", colors::amber);
+    addFruitPulp(boot, "fruit_freezy_shrapnel", rgb(0xA8E4FF));
     addRobotScrap(boot);
     addTikiRubble(boot, wood);
 }

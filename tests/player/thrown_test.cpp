@@ -18,8 +18,10 @@
 #include "player/zPlayerState.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
+#include "sample/pieces/contraptions.h"
 #include "sample/pieces/hazards.h"
 #include "sample/pieces/heights.h"
+#include "sample/pieces/platforms.h"
 #include "sample/pieces/throwables.h"
 #include "tests/harness/Game.h"
 #include "world/objects/zEntButton.h"
@@ -165,6 +167,32 @@ TEST(Thrown, FruitWeighsOnPlatesReboundsFromWallsAndFreezesGoo) {
     EXPECT_EQ(game.find<_zEntButton>("PLATE").state, ButtonState::Down);
     EXPECT_LT(game.position("BALL").z, 4.0f);
     EXPECT_GE(game.count("GOO", Event::PlatformPause), 1);
+}
+
+TEST(Thrown, FruitOnASeesawThrowsGrumbo) {
+    TestScene scene;
+    sample::fruit(scene, "FRUIT", {5, 0, 2});
+    sample::seesaw(scene, "SEESAW", {0, 0, 10}, 180.0f, 7.0f);
+    Game game(scene);
+    become(game, Character::Grumbo);
+    ASSERT_TRUE(lift(game, "FRUIT"));
+    game.placePlayer({0, 0.8f, 8});
+    game.runSeconds(0.5f);
+    ASSERT_TRUE(throwIt(game));
+    EXPECT_TRUE(game.runUntil([&] { return game.playerPosition().y > 6.0f; }, 3.0f));
+}
+
+TEST(Thrown, FruitRidesAMovingFloor) {
+    TestScene scene;
+    sample::fruit(scene, "FRUIT", {5, 3, 2});
+    sample::ferry(scene, "FERRY", {5, 1, 2}, {5, 1, 12}, 10.0f);
+    Game game(scene);
+    zThrown_LaunchVel(&entity(game, "FRUIT"), {});
+    game.runSeconds(1.5f);
+    const xVec3 onDeck = game.position("FRUIT") - game.position("FERRY");
+    game.runSeconds(4.0f);
+    EXPECT_GT(game.position("FRUIT").z, 5.0f);
+    EXPECT_LT(xVec3Dist(game.position("FRUIT") - game.position("FERRY"), onDeck), 0.05f);
 }
 
 // The lasso.

@@ -6,13 +6,16 @@
 
 #include "authoring/anim/AnimTable.h"
 #include "authoring/objects/Logic.h"
+#include "authoring/objects/Platform.h"
 #include "authoring/objects/Portal.h"
 #include "npc/common/zNPCCommonModule.h"
 #include "npc/support/NPCWidget.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCGlyph.h"
 #include "npc/townsfolk/zNPCFolkAnims.h"
+#include "packages/xSerial.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/zAnimAssets.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadow.h"
 #include "sample/pieces/treasure.h"
@@ -21,6 +24,7 @@
 #include "tests/npc/folkHelpers.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBox.h"
+#include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -323,6 +327,73 @@ TEST(Townsfolk, SuperFriendsKeepSomeTalksForLinesThatAskAndTheRiderWantsToBeFace
         game.placePlayer({}, yaw);
         game.runFrames(5);
         EXPECT_EQ(rider.psy_instinct->GIDOfActive(), goal);
+    }
+}
+
+TEST(Townsfolk, RideAPlatformThatTheyWalkOn) {
+    TestScene scene;
+    scene.platform("RAFT", scene.block({8, 0.5f, 8}))
+        .at({0, 0, 12})
+        .collidesExactly()
+        .slides(Axis::Y, 3.0f, 6.0f);
+    sample::wanderer(scene, "MOLE", Folk::Mole, {0, 0.5f, 12}, 1.5f);
+    Game game(scene);
+    game.send("RAFT", Event::Run);
+    game.runSeconds(7);
+    EXPECT_NEAR(game.position("MOLE").y, 3.5f, 0.1f);
+}
+
+TEST(Townsfolk, CheatsShrinkThemAndMakeThemHealBegAndSulk) {
+    TestScene scene;
+    sample::townsperson(scene, "MOLE", Folk::Mole, {0, 0, 7}).facing(180);
+    Game game(scene);
+    const Person mole(game, "MOLE");
+
+    using enum CheatFlag;
+    constexpr Flags<CheatFlag> cheats = {SmallTownsfolk, Medics, Panhandle, DogTricks, GotShinies};
+    xSerial saved(fourCC("TEST"));
+    saved.Write(cheats.raw());
+    saved.setClient(fourCC("TEST"));
+    zGameExtras_Load(&saved);
+    globals.player.health = 1;
+    globals.player.shinies = 75200;
+
+    game.placePlayer({0, 0, 3});
+    game.runSeconds(20);
+    EXPECT_EQ(mole.npc.model->scale.y, 0.7f);
+    EXPECT_EQ(globals.player.health, 2u);
+    EXPECT_EQ(globals.player.shinies, 74700u);
+    EXPECT_GT(NPCC_faceDir(&mole.npc).z, 0.99f);
+
+    game.tap(Button::A, 12);
+    game.tap(Button::A);
+    EXPECT_TRUE(mole.takesUp(GoalId::Cheer));
+}
+
+TEST(Townsfolk, EveryTableLeadsOnAsItShould) {
+    const struct {
+        AnimTableBuilder builder;
+        int states;
+        const char* from;
+        const char* to;
+    } tables[] = {
+        {AnimTableBuilder::Villager, 10, "Pray01", "Fear01"},
+        {AnimTableBuilder::BalloonBoy, 16, "Land01", "Weep01"},
+        {AnimTableBuilder::SuperFriend, 19, "Yawn03", "Idle03"},
+        {AnimTableBuilder::Jelly, 5, "Fidget01", "Idle01"},
+        {AnimTableBuilder::Saltcrown, 6, "Fidget02", "Idle02"},
+    };
+    Game game(TestScene{});
+    for (const auto& [builder, states, from, to] : tables) {
+        const xAnimTable* table = zAnimFindTableBuilder(builder)();
+        int count = 0;
+        for (const xAnimState* state = table->stateList; state; state = state->next) {
+            ++count;
+        }
+        EXPECT_EQ(count, states) << table->name;
+        EXPECT_STREQ(table->stateList->name, "Idle01");
+        const xAnimState* ending = xAnimTableGetState(table, from);
+        EXPECT_STREQ(ending->defaultTransitions->transition->dest->name, to);
     }
 }
 

@@ -20,7 +20,7 @@ public:
     Hangable& gravity(float acceleration);
 
     /// The link by which another entity, from the start of each life, carries this one along.
-    Link followingLink() const { return {Event::SceneEnter, name(), Event::SwingerFollow}; }
+    Link followingLink() const { return {Event::ScenePrepare, name(), Event::SwingerFollow}; }
 };
 
 /// It starts out as a jump of twelve units that only very hard impacts hurt on. It gets Mount and

@@ -38,6 +38,7 @@ void writeDisc(const std::filesystem::path& folder) {
 
     addMossgate(disc);
     addTown(disc);
+    addDanceHall(disc);
 
     disc.write(folder);
 }

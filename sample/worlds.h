@@ -41,7 +41,7 @@ struct World {
 // clang-format off
 inline constexpr World worlds[] = {
     {"MD", {{{"MD00", "Through Mossgate", "Follow the old road under the ribs, down into the hollow."},
-             {"MD01", "A Town in a Tangle", "The townsfolk could do with a helping wing."}}},
+             {"MD01", "Glow-worms Astray", "Old Burnish, in the square, could do with a helping wing."}}},
      Landmark::Ribs, authoring::rgb(0x5FA8DC), colors::moss},
     {"SW", {{{"SW01", "Over the Meadow", "Something golden glints on the far side of Stingmeadow."},
              {"SW01", "Mind the Sting", "Find out what has the meadow in such a buzz."}}},

@@ -9,6 +9,9 @@ namespace {
 
 using namespace authoring;
 
+constexpr float cottageWall = 3.0f;
+constexpr float roofPitch = 0.55f;  ///< Rise over width.
+
 /// A square timber between two points.
 Mesh beam(const xVec3& from, const xVec3& to, float thickness, Color color = colors::darkWood) {
     return box({thickness, (to - from).length(), thickness})
@@ -68,11 +71,16 @@ Mesh pitchedRoof(float width, float depth, float rise, Color color) {
 
 }  // namespace
 
+xVec3 cottageChimneyTop(float width, float depth) {
+    return {width * 0.25f, cottageWall + width * roofPitch + 0.9f, depth * -0.2f};
+}
+
 Feature cottage(float width, float depth, Color roof) {
-    constexpr float wall = 3.0f;
+    constexpr float wall = cottageWall;
+    const xVec3 chimney = cottageChimneyTop(width, depth);
     const float x = width / 2.0f;
     const float z = depth / 2.0f;
-    const float rise = width * 0.55f;
+    const float rise = width * roofPitch;
     const Mesh shell = prism({{-x, 0}, {x, 0}, {x, -wall}, {0, -wall - rise}, {-x, -wall}}, depth);
 
     Feature house;
@@ -85,7 +93,8 @@ Feature cottage(float width, float depth, Color roof) {
     house.decor =
         timbers.around(2) + door().moved({-x * 0.35f, 0, z}) +
         beveledBox({width + 0.2f, 0.55f, depth + 0.12f}, 0.05f).tiled("paving", 3.0f) +
-        box({0.7f, rise + 0.9f, 0.7f}).moved({x * 0.5f, wall, -z * 0.4f}).tiled("paving", 2.0f);
+        boxBetween({chimney.x - 0.35f, wall, chimney.z - 0.35f}, chimney + xVec3{0.35f, 0, 0.35f})
+            .tiled("paving", 2.0f);
     addWindow(house, {x * 0.48f, 1.2f, z}, 0);
     addWindow(house, {0, wall + 0.35f, z}, 0);
     addWindow(house, {0, 1.2f, z}, 180);

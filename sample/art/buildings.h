@@ -9,6 +9,7 @@ namespace sample {
 
 /// Timber and plaster under a steep roof, with the door toward +Z. The walls are 3 high.
 Feature cottage(float width, float depth, authoring::Color roof);
+xVec3 cottageChimneyTop(float width, float depth);
 
 /// A round house under a pointed roof, with walls of that height.
 Feature roundHouse(float radius, float height, authoring::Color roof);

@@ -48,6 +48,12 @@ TalkBox& chats(Scene& scene, Npc& who, const char* shownAs, const Pages& pages) 
     return scene.find<TalkBox>(name + " TALK");
 }
 
+Talk remark(Scene& scene, const std::string& name, const Npc& who, const char* shownAs,
+            const std::string& line, float seconds) {
+    return {hint(scene, name, line, seconds).box.with(who),
+            speech(scene, name + " SPEECH", speakerFor(who, shownAs), {line})};
+}
+
 TaskBox& givesTask(Scene& scene, Npc& who, const char* shownAs, const TaskLines& lines,
                    const Pages& afterwards) {
     const Speaker speaker = speakerFor(who, shownAs);

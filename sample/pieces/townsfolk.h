@@ -42,6 +42,10 @@ authoring::Npc& wanderer(authoring::Scene& scene, const std::string& name, Folk 
 authoring::TalkBox& chats(authoring::Scene& scene, authoring::Npc& who, const char* shownAs,
                           const Pages& pages);
 
+/// A line that `who` stops and turns to call out, as the player plays on.
+Talk remark(authoring::Scene& scene, const std::string& name, const authoring::Npc& who,
+            const char* shownAs, const std::string& line, float seconds);
+
 /// Gives the task box, "NAME TASK", which the level sends Set Success when the deed is done, and
 /// which gets On Complete after the thanks. From then on `who` says `afterwards`, if there is any.
 authoring::TaskBox& givesTask(authoring::Scene& scene, authoring::Npc& who, const char* shownAs,

@@ -1,25 +1,274 @@
-// Marrowdeep itself, the town from which all other ways lead.
+// Marrowdeep itself, the town under the great ribs, from which all other ways lead.
 
+#include "authoring/art/Model.h"
+#include "authoring/objects/Logic.h"
 #include "authoring/objects/Player.h"
+#include "authoring/objects/Portal.h"
+#include "authoring/objects/SoundEffect.h"
+#include "sample/art/buildings.h"
+#include "sample/art/landmarks.h"
+#include "sample/art/nature.h"
+#include "sample/audio/sounds.h"
+#include "sample/pieces/ambience.h"
+#include "sample/pieces/breakables.h"
+#include "sample/pieces/contraptions.h"
+#include "sample/pieces/heading.h"
+#include "sample/pieces/platforms.h"
+#include "sample/pieces/talk.h"
+#include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
 #include "sample/scenes/scenes.h"
+#include "sample/scenes/townLife.h"
+#include "sample/scenes/townPlan.h"
 
 namespace sample {
+namespace {
 
 using namespace authoring;
+using namespace town;
+
+constexpr Daylight afternoon = {
+    .towardSun = {-0.4f, 0.85f, -0.45f},
+    .sun = rgb(0x927C52),
+    .skyLight = rgb(0xA2A6BA),
+    .haze = rgb(0xE2EDE0),
+    .zenith = rgb(0x4F9FDC),
+    .fogStart = 60.0f,
+    .fogEnd = 220.0f,
+};
+
+constexpr Patch hollow = {
+    .centre = {0, 0, 32}, .width = 94, .depth = 106, .squareness = 2.8f, .wobble = 1.5f};
+constexpr Patch paving = {.centre = square, .width = 22, .depth = 22, .squareness = 2.2f};
+constexpr Patch terrace = {.centre = {-33, 2.4f, 43}, .width = 17, .depth = 15, .squareness = 4};
+constexpr xVec3 southGate = {0, 0, -12};
+
+void addRoads(Landscape& land) {
+    land.path({southGate, {0, 0, 0}, {0.4f, 0, 7}, {0, 0, 15}}, 4.0f);
+    land.path({{-10, 0, 24}, {-20, 0, 24.5f}, {-30, 0, 23.6f}, gates[0].ground}, 3.6f);
+    land.path({{10, 0, 24}, {20, 0, 23.5f}, {30, 0, 24.4f}, gates[1].ground}, 3.6f);
+    land.path({{0, 0, 33}, {0, 0, 42}, {-7, 0, 49}, {-18, 0, 54}, gates[2].ground}, 3.4f);
+    land.path({{2.5f, 0, 44}, {9, 0, 50}, {18, 0, 53}, {30, 0, 60}}, 2.6f);
+    land.path({{28, 0, 26}, {28, 0, 29}, danceHallDoor}, 2.4f, "paving");
+}
+
+void addRibs(Landscape& land) {
+    constexpr struct {
+        float z;
+        float span;
+        float height;
+    } ribs[] = {{10, 31, 17}, {19, 34, 19}, {29, 35, 19}, {38, 32, 17}, {46, 25, 14}};
+
+    std::vector<xVec3> spine = {{0, 13.5f, 2}};
+    for (const auto& [z, span, height] : ribs) {
+        land.put(ribArch(span, height), {0, 0, z});
+        spine.push_back({0, height, z});
+        for (const float side : {-1.0f, 1.0f}) {
+            const xVec3 foot = {side * span / 2.0f, 0, z};
+            land.keepClear(foot, 2.0f);
+            land.put(bush(static_cast<u32>(z)), foot + xVec3{-side * 1.5f, 0, -1.4f}, z * 40.0f);
+            land.put(hangingLantern(height * 0.35f, side < 0 ? colors::amber : colors::rose),
+                     {side * span * 0.38f, height * 0.75f, z});
+        }
+    }
+    land.put(backbone(spine));
+    land.put(bunting({-16, 8.5f, 10}, {16, 8.5f, 10}));
+    land.put(bunting({-17.5f, 9, 19}, {18, 9, 29}));
+    land.put(bunting({17.5f, 9, 19}, {-18, 9, 29}));
+}
+
+void addSquare(Scene& scene, Landscape& land) {
+    land.solid(plateau(paving, 0.3f, "paving"));
+    land.keepClear(square, 11.5f);
+    fountain(scene, "FOUNTAIN", square);
+    scene.soundEffect("SPLASHING", sounds::brook).at(square).range(3, 16).volume(40).fromTheStart();
+    shinyRing(scene, "FOUNTAIN SHINY", square, 3.4f, 8, ShinyColor::Red);
+    for (const float yaw : {20.0f, 70.0f, 110.0f, 160.0f, 200.0f, 250.0f, 290.0f, 340.0f}) {
+        land.put(lampPost(), ahead(square, yaw, {0, 0, 10.2f}));
+    }
+    for (const float yaw : {45.0f, 315.0f}) {
+        land.put(bench(), ahead(square, yaw, {0, 0, 10}), yaw);
+    }
+    land.put(marketStall(colors::brick), ahead(square, 225, {0, 0, 10}), 45);
+    land.put(marketStall(colors::teal), ahead(square, 135, {0, 0, 10}), 315);
+}
+
+void addCottages(Scene& scene, Landscape& land) {
+    constexpr struct {
+        xVec3 ground;
+        float yaw;
+        float width;
+        float depth;
+        Color roof;
+    } cottages[] = {
+        {{-9.5f, 0, 7.5f}, 105, 5.5f, 5, colors::brick}, {{9.5f, 0, 7}, 250, 5, 5.5f, colors::teal},
+        {{-10, 0, 40}, 125, 6, 5, colors::amber},        {{10.5f, 0, 40}, 230, 5, 5, colors::brick},
+        {{-24, 0, 31.5f}, 175, 5, 5, colors::plum},      {{34, 0, 16}, 345, 5.5f, 5, colors::amber},
+        {{-27, 0, 14}, 15, 5.5f, 5, colors::teal},
+    };
+    int number = 0;
+    for (const auto& [ground, yaw, width, depth, roof] : cottages) {
+        land.put(cottage(width, depth, roof), ground, yaw);
+        land.keepClear(ground, 3.6f);
+        chimneySmoke(scene, "CHIMNEY " + std::to_string(++number),
+                     ahead(ground, yaw, cottageChimneyTop(width, depth)));
+    }
+    land.put(roundHouse(2.4f, 5.5f, colors::brick), {-36, 0, 14}, 50);
+    land.put(well(), {-20.5f, 0, 7}, 30);
+    land.put(fence(6), {-8, 0, 2.4f}, 190);
+    land.put(fence(6), {8, 0, 2}, -10);
+    crate(scene, "MARKET CRATE", {-11.5f, 0, 14}, {ShinyColor::Yellow, ShinyColor::Red});
+    jar(scene, "MARKET JAR", {11.5f, 0, 14}, {PickupItem::Underwear});
+}
+
+/// A springy mushroom behind the mill leads to a sock.
+void addMill(Scene& scene, Landscape& land) {
+    const float y = terrace.centre.y;
+    land.solid(plateau(terrace, y));
+    land.put(stairs({3.4f, y, 6}), {-33, 0, 32.8f});
+    land.keepClear({-33, 0, 32.8f}, 3.5f);
+
+    constexpr xVec3 mill = {-35, terrace.centre.y, 44};
+    constexpr float facing = 125.0f;
+    land.put(roundHouse(2.5f, 8, colors::brick), mill, facing);
+    land.keepClear(mill, 3);
+    scene.platform("MILL SAILS", scene.model("mill sails model", millSails()))
+        .at(ahead(mill, facing, {0, 7.4f, 3.7f}))
+        .facing(facing)
+        .passable()
+        .spins(Axis::Z, 10.0f);
+
+    constexpr Patch crag = {.centre = {-29, 7.6f, 52.5f}, .width = 4.5f, .depth = 4.5f};
+    land.solid(plateau(crag, crag.centre.y));
+    springMushroom(scene, "MILL SPRING", {-31, y, 48.3f}, 5.5f);
+    sock(scene, "MILL SOCK", crag.centre);
+}
+
+void addToadstools(Scene& scene, Landscape& land) {
+    const xVec3 top = glowWorms[2];
+    land.put(toadstoolStep(1.2f, 1.7f, colors::amber), {22.5f, 0, 17.5f});
+    land.put(toadstoolStep(top.y, 1.9f), top.horizontal());
+    shinyArc(scene, "TOADSTOOL SHINY", {20.5f, 0, 21}, {22.5f, 1.2f, 17.5f}, 1.0f, 3,
+             ShinyColor::Yellow);
+}
+
+void addDanceHallDoor(Scene& scene, Landscape& land) {
+    constexpr float radius = 6.0f;
+    const xVec3 hall = danceHallDoor + xVec3{0, 0, radius};
+    land.put(roundHouse(radius, 5.6f, colors::plum), hall, 180);
+    land.keepClear(hall, radius);
+    land.put(lanternMushroom(3, colors::rose), danceHallDoor + xVec3{2.4f, 0, -1}, 180);
+    land.put(lanternMushroom(4, colors::teal), danceHallDoor + xVec3{-2.4f, 0, -1}, 180);
+    signpost(scene, land, "DANCE HALL SIGN", danceHallDoor + xVec3{3.4f, 0, -2.2f}, 200,
+             stressed("The Knucklebone") + ". Dancing daily: walk right in!");
+    scene.trigger("DANCE HALL DOOR")
+        .box(danceHallDoor - xVec3{0.8f, 0.5f, 0.9f}, danceHallDoor + xVec3{0.8f, 2.5f, 0.5f})
+        .on(Event::EnterPlayer, scene.portal("TO MD02").to("MD02", "START"), Event::TeleportPlayer);
+    scene.marker("FROM MD02", danceHallDoor - xVec3{0, 0, 6.5f});
+}
+
+void addGates(Scene& scene, Landscape& land) {
+    gateway(scene, land, "TO MD00", southGate, 0,
+            {.scene = "MD00", .marker = "FROM MD01", .yaw = 180, .title = "Mossgate"});
+    scene.marker("START", {});
+    scene.marker("FROM MD00", {});
+
+    for (const Gate& gate : gates) {
+        const std::string code = gate.scene;
+        gateway(scene, land, "TO " + code, gate.ground, gate.yaw,
+                {.scene = code,
+                 .title = gate.title,
+                 .glow = rgb(gate.glow),
+                 .spatulasNeeded = gate.spatulasNeeded});
+        scene.marker("FROM " + code, ahead(gate.ground, gate.yaw, {0, 0, 7.5f}));
+
+        // Every level is laid out for Corvel to begin it.
+        constexpr float corvel = 0.0f;
+        scene.find<Trigger>("TO " + code + " DOORWAY")
+            .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
+
+        for (const float side : {-4.2f, 4.2f}) {
+            land.put(lanternMushroom(gate.spatulasNeeded, rgb(gate.glow)),
+                     ahead(gate.ground, gate.yaw, {side, 0, 1}), gate.yaw);
+        }
+    }
+}
+
+/// Nothing opens these. Each has room for a gateway behind its bars.
+void addBarredWays(Scene& scene, Landscape& land) {
+    constexpr struct {
+        const char* name;
+        xVec3 mouth;
+        float yaw;
+        const char* notice;
+    } ways[] = {
+        {"WORKS", {32, 0, 2}, 300, "Closed. Something down there goes clank in the night."},
+        {"WEST ARENA", {-32, 0, 2}, 60, "Closed. Do not wake whatever is snoring."},
+        {"NORTH ARENA", {30, 0, 60}, 240, "Closed, by order. It is very large and very cross."},
+    };
+    for (const auto& [name, mouth, yaw, notice] : ways) {
+        land.put(barrow(), mouth, yaw);
+        land.keepClear(ahead(mouth, yaw, {0, 0, -3.5f}), 5);
+        gate(scene, std::string(name) + " BARS", mouth, yaw);
+        signpost(scene, land, std::string(name) + " SIGN", ahead(mouth, yaw, {2.6f, 0, 2.5f}), yaw,
+                 notice);
+    }
+}
+
+void addTransport(Scene& scene, Landscape& land) {
+    const auto cleared = [&](const xVec3& pad) {
+        land.keepClear(pad, 2.0f);
+        return pad;
+    };
+    busStop(scene, "GRUMBO STOP", cleared({-16, 0, -8}), 0, BusPassenger::Grumbo);
+    busStop(scene, "TEWLA STOP", cleared({16, 0, -8}), 0, BusPassenger::Tewla);
+    taxiStand(scene, "TAXI", cleared({23, 0, 5}), 270, "Mossgate",
+              scene.portal("FLIGHT").to("MD00", "START"));
+}
+
+void plant(Scene& scene, Landscape& land) {
+    constexpr xVec3 trees[] = {{-7, 0, -15}, {8, 0, -15}, {-25, 0, -10}, {26, 0, -10}, {40, 0, 33},
+                               {38, 0, 47},  {22, 0, 47}, {-41, 0, 31},  {-21, 0, 67}, {22, 0, 70},
+                               {-14, 0, 76}, {17, 0, 77}, {41, 0, 14},   {-22, 0, 42}};
+    u32 seed = 0;
+    for (const xVec3& at : trees) {
+        ++seed;
+        const bool blossoms = seed % 5 == 2;
+        land.put(seed % 4 == 0 ? pine(seed) : tree(seed, blossoms ? colors::rose : colors::moss),
+                 at, seed * 70.0f, 1.15f);
+        land.put(seed % 2 ? bush(seed) : rock(seed), ahead(at, seed * 100.0f, {0, 0, 2.2f}));
+        if (blossoms) {
+            fallingLeaves(scene, "LEAVES " + std::to_string(seed), at + xVec3{0, 5, 0});
+        }
+    }
+    land.scatter(grassTuft, hollow, 380);
+    land.scatter(flowers, hollow, 110);
+    land.scatter(flowers, terrace, 12);
+    scene.soundEffect("BIRDS", sounds::birds).at({0, 8, 0}).range(15, 60).volume(40).fromTheStart();
+}
+
+}  // namespace
 
 void addTown(Disc& disc) {
     Scene& scene = disc.scene("MD01");
-    setStage(scene, noon);
+    setStage(scene, afternoon);
 
-    Landscape land(noon);
-    const Patch hollow = {{0, 0, 15}, 60, 60};
-    land.solid(ground(hollow) + valleyWall(hollow, 12));
-    for (const char* marker : {"START", "FROM MD00", "FROM SW01", "FROM QB01", "FROM DR01"}) {
-        scene.marker(marker, {});
-    }
-    gateway(scene, land, "TO MOSSGATE", {0, 0, -8}, 0,
-            {.scene = "MD00", .marker = "FROM MD01", .yaw = 180, .title = "Mossgate"});
+    Landscape land(afternoon);
+    land.solid(ground(hollow) + valleyWall(hollow, 17));
+    addRoads(land);
+    addRibs(land);
+    addSquare(scene, land);
+    addCottages(scene, land);
+    addMill(scene, land);
+    addToadstools(scene, land);
+    addDanceHallDoor(scene, land);
+    addGates(scene, land);
+    addBarredWays(scene, land);
+    addTransport(scene, land);
+    addTownsfolk(scene, land);
+    addBell(scene, land);
+    plant(scene, land);
     land.addTo(scene);
 }
 

@@ -8,5 +8,6 @@ namespace sample {
 
 void addMossgate(authoring::Disc& disc);
 void addTown(authoring::Disc& disc);
+void addDanceHall(authoring::Disc& disc);
 
 }  // namespace sample

@@ -28,6 +28,8 @@ struct LevelSocks {
 constexpr LevelSocks grumsock_totals[] = {
     {"MD", 2},
     {"SW", 2},
+    {"QB", 2},
+    {"DR", 2},
 };
 
 /// The more spatulas the player has, the more there is to say about coming back to life.

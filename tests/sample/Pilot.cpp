@@ -80,3 +80,17 @@ bool passGateway(Game& game, const std::string& name, std::string_view sceneCode
                          20.0f) &&
            settle(game);
 }
+
+bool talkTo(Game& game, const char* who, const char* talkBox) {
+    const auto pressUntil = [&](Button button, Event event, int before) {
+        for (int tries = 0; tries < 60 && game.count(talkBox, event) == before; ++tries) {
+            game.runFrames(12);
+            game.tap(button);
+        }
+        return game.count(talkBox, event) > before;
+    };
+    const int started = game.count(talkBox, Event::OnConversationStart);
+    const int ended = game.count(talkBox, Event::OnConversationEnd);
+    return game.walkTo(who, 1.7f) && pressUntil(Button::R, Event::OnConversationStart, started) &&
+           pressUntil(Button::A, Event::OnConversationEnd, ended) && settle(game);
+}

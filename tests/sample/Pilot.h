@@ -26,3 +26,6 @@ bool collectSpatula(Game& game, const char* name);
 
 /// Walks into the gateway with that name and waits for the scene behind it.
 bool passGateway(Game& game, const std::string& name, std::string_view sceneCode);
+
+/// Walks up to a townsperson, and presses A through all that comes from that talk box.
+bool talkTo(Game& game, const char* who, const char* talkBox);

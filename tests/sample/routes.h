@@ -6,3 +6,14 @@
 #include "tests/sample/Pilot.h"
 
 void playMossgate(Game& game);
+
+// In the town. These start wherever the player has arrived, as any character.
+
+/// Earns the bell keeper's spatula, and ends in the square.
+void playTownErrand(Game& game);
+
+/// Ends at the start of the level, as Corvel. Its gate must have its spatulas.
+void enterLevel(Game& game, const std::string& sceneCode);
+
+/// Needs eight spatulas, and ends as the credits start to roll.
+void playFinale(Game& game);

@@ -1,0 +1,128 @@
+// The old bell on top of the great skull, where the game ends.
+
+#include "authoring/art/Model.h"
+#include "authoring/objects/Camera.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Platform.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/SoundEffect.h"
+#include "authoring/sound/SoundBank.h"
+#include "authoring/sound/Synth.h"
+#include "sample/art/landmarks.h"
+#include "sample/art/nature.h"
+#include "sample/audio/sounds.h"
+#include "sample/pieces/ending.h"
+#include "sample/pieces/heading.h"
+#include "sample/pieces/talk.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/townLife.h"
+#include "sample/scenes/townPlan.h"
+
+namespace sample::town {
+namespace {
+
+using namespace authoring;
+
+constexpr float stepRise = belfry.y / (bellSteps + 1);
+constexpr float stepRadius = 1.75f;
+
+/// Stacks of vertebrae, sunk to their tops until the group is sent Forward.
+Group& addSteps(Scene& scene, Landscape& land) {
+    constexpr float showing = 0.08f;
+    const Feature bone = vertebra(stepRise, stepRadius);
+    Group& steps = scene.group("BELL STEPS");
+    Mesh stack;
+    for (int number = 1; number <= bellSteps; ++number) {
+        const std::string name = "BELL STEP " + std::to_string(number);
+        const xVec3 top = bellStep(number);
+        const float seconds = 1.0f + 0.3f * number;
+        stack += bone.solid.moved({0, -stepRise * number, 0});
+        steps.add(scene.platform(name, scene.model(name + " model", stack))
+                      .at({top.x, showing, top.z})
+                      .collidesExactly()
+                      .slides(Axis::Y, top.y - showing, seconds, {0.3f, 0.5f}));
+        land.keepClear(top.horizontal(), stepRadius);
+    }
+    return steps;
+}
+
+void addWayUp(Scene& scene, Landscape& land, const Name& prize) {
+    const Name steps = addSteps(scene, land);
+    const Name rumble = scene.soundEffect("STEPS RISING", sounds::gateSlide).pitch(-7);
+    const Talk refusal =
+        hint(scene, "BELL REFUSAL",
+             "The way up to the bell opens for " +
+                 stressed(std::to_string(spatulasForTheBell) + " golden spatulas") + ".");
+    const Talk summons =
+        hint(scene, "BELL SUMMONS", "The old bones stir. Climb to the " + stressed("bell") + "!");
+    const Name test = scene.conditional("BELL TEST")
+                          .tests("Golden Spatulas", Comparison::GreaterOrEqual, spatulasForTheBell)
+                          .link(refusal.startedBy(Event::False))
+                          .link(summons.startedBy(Event::True))
+                          .on(Event::True, steps, Event::Forward)
+                          .on(Event::True, rumble, Event::Play)
+                          .on(Event::True, prize, Event::CollisionVisibleOn)
+                          .on(Event::True, "BELL APPROACH", Event::Disable);
+    scene.trigger("BELL APPROACH")
+        .cylinder(skull + xVec3{5, 0, -2}, 15, 20)
+        .on(Event::EnterPlayer, test, Event::Evaluate);
+    shinyRow(scene, "BELL SHINY", {3, 0, 45}, {9, 0, 54}, 5, ShinyColor::Yellow);
+}
+
+Wave toll() {
+    constexpr Timbre bronze = {.partials = {{{0.5f, 0.6f},
+                                             {1, 1.0f, 0.3f},
+                                             {1.2f, 0.6f, 0.6f},
+                                             {1.5f, 0.3f, 0.9f},
+                                             {2, 0.7f, 1.2f},
+                                             {4.2f, 0.3f, 4}}},
+                               .damping = 1.1f,
+                               .release = 0.4f};
+    return synthesize(Note{.timbre = bronze, .length = 2.6f, .hertz = 262}, Wave::fullRate / 2)
+        .normalize(0.8f);
+}
+
+/// The camera draws back from the ringing bell over the roofs, and the credits roll.
+Name addFinale(Scene& scene) {
+    constexpr float flightTime = 8.0f;
+    const xVec3 mouth = belfry + xVec3{0, bellBeamHeight - bellLength, 0};
+    const Name sound = scene.soundEffect("TOLL", addSound(scene, "bell_toll", toll()));
+    const Name swinging = scene.pendulum("BELL", scene.model("bell model", bell()))
+                              .at(mouth)
+                              .swings(bellLength, 32.0f, 2.6f)
+                              .stopped()
+                              .on(Event::Swoosh, sound, Event::Play);
+    const Name flight = scene.place<FlyThrough>("BELL FLIGHT")
+                            .from(belfry + xVec3{2, 1.5f, -7}, mouth)
+                            .to(2.5f, belfry + xVec3{0, 1.5f, -11}, mouth)
+                            .to(flightTime - 2.5f, square + xVec3{0, 4, -9}, belfry);
+    return scene.script("FINALE")
+        .at(0, Player::objectName, Event::ControlOff)
+        .at(0, swinging, Event::Run)
+        .at(0, sound, Event::Play)
+        .at(0, flight, Event::Run)
+        .at(flightTime - 3.0f, "KEEPER", Event::NPCCheerForMe)
+        .at(flightTime - 3.0f, "SKIPPER", Event::NPCCheerForMe)
+        .at(flightTime + 0.2f, ending(scene), Event::Run);
+}
+
+}  // namespace
+
+xVec3 bellStep(int number) {
+    return ahead(skull, 138.0f - 23.0f * number, {0, stepRise * number, 10.1f - 0.1f * number});
+}
+
+void addBell(Scene& scene, Landscape& land) {
+    land.put(greatSkull(), skull, 180);
+    land.solid(plateau({.centre = belfry, .width = 12.6f, .depth = 12.6f, .squareness = 2}, 0.5f));
+    land.put(bellFrame(), belfry);
+    land.keepClear(skull, 7);
+    land.keepClear(skull - xVec3{0, 0, 11}, 4);
+
+    Pickup& prize = spatula(scene, "BELL SPATULA", belfry).withheld();
+    prize.on(Event::Pickup, addFinale(scene), Event::Run);
+    addWayUp(scene, land, prize);
+}
+
+}  // namespace sample::town

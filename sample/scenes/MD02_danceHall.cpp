@@ -1,0 +1,185 @@
+// The Knucklebone, the town's dance hall, with a sock on the far side of its burning floor. Its
+// level is a world of the graphics kit, so all of it is solid.
+
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Environment.h"
+#include "authoring/objects/Lighting.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Platform.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Portal.h"
+#include "authoring/objects/Trigger.h"
+#include "authoring/sound/SoundBank.h"
+#include "authoring/streams/streams.h"
+#include "sample/art/landmarks.h"
+#include "sample/art/nature.h"
+#include "sample/characters/heroes.h"
+#include "sample/pieces/ambience.h"
+#include "sample/pieces/disco.h"
+#include "sample/pieces/townsfolk.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/scenes.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+constexpr float halfWidth = 9.0f;
+constexpr float doorZ = -6.0f;
+constexpr float backZ = 24.0f;
+constexpr float wallHeight = 5.0f;
+constexpr float vaultHeight = 10.0f;
+constexpr xVec3 danceFloor = {0, 0, 11};
+constexpr xVec3 stage = {0, 0.6f, 21};
+constexpr float stageDepth = 6.0f;
+
+constexpr struct {
+    xVec3 at;
+    Color color;
+} lanterns[] = {{{-6, 4.6f, 0}, colors::amber},  {{6, 4.6f, 0}, colors::amber},
+                {{-6, 4.6f, 10}, colors::rose},  {{6, 4.6f, 10}, rgb(0x6FE0D0)},
+                {{-5, 4.6f, 20}, rgb(0xA890FF)}, {{5, 4.6f, 20}, colors::gold}};
+
+Color lampLightAt(const Vertex& vertex) {
+    Color light = rgb(0x625A7C);
+    for (const auto& [at, color] : lanterns) {
+        const xVec3 way = at - vertex.position;
+        const float facing = 0.6f + 0.4f * vertex.normal.dot(way.normal());
+        light = light + color * (facing / (1.2f + way.dot(way) / 14.0f));
+    }
+    return light;
+}
+
+Mesh shell() {
+    constexpr float length = backZ - doorZ;
+    const Mesh floor =
+        plane(2 * halfWidth, length, 16).moved({0, 0, doorZ + length / 2}).tiled("planks", 3.0f);
+    const Mesh side = sheet(8, 16, [](float u, float v) {
+        const float up = std::max(0.0f, 2.0f * u - 1.0f) * radians(90);
+        return xVec3{
+            halfWidth * std::cos(up),
+            wallHeight * std::min(2.0f * u, 1.0f) + (vaultHeight - wallHeight) * std::sin(up),
+            doorZ + length * v};
+    });
+    const Mesh gable =
+        plane(2 * halfWidth, vaultHeight, 8).turnedX(90).moved({0, vaultHeight / 2, 0});
+    const Mesh walls = side + side.mirroredX() + gable.moved({0, 0, doorZ}) +
+                       gable.turnedY(180).moved({0, 0, backZ});
+    const Mesh wainscot = boxBetween({halfWidth - 0.15f, 0, doorZ}, {halfWidth, 1.3f, backZ});
+    return floor + walls.tiled("plaster", 4.0f) +
+           (wainscot + wainscot.mirroredX()).painted(colors::darkWood);
+}
+
+Mesh furnishings() {
+    const Mesh curtain = sheet(36, 3, [](float u, float v) {
+        return xVec3{14.0f * (u - 0.5f), 7.0f * v,
+                     backZ - 0.5f + 0.25f * std::sin(u * 18 * pi + 1.6f)};
+    });
+    Mesh mesh =
+        box({2 * halfWidth, stage.y, stageDepth}).moved(stage.horizontal()).tiled("planks", 2) +
+        curtain.faceted().painted(colors::brick) +
+        box({3.2f, 3.4f, 0.2f}).moved({0, 0, doorZ}).painted(colors::darkWood);
+    for (const float z : {-3.0f, 5.0f, 17.0f}) {
+        mesh += ribArch(2 * halfWidth - 1.6f, vaultHeight - 0.7f).solid.moved({0, 0, z});
+    }
+    for (const float x : {-5.8f, 5.8f}) {
+        const Feature table = toadstoolStep(0.9f, 1.0f, colors::teal);
+        mesh += (table.solid + table.decor).moved({x, 0, 1});
+    }
+    return mesh;
+}
+
+void addRoom(Scene& scene) {
+    Mesh dim = shell() + furnishings();
+    Mesh bright = box({2.6f, 3.1f, 0.3f}).moved({0, 0, doorZ}).painted(colors::lampLight) +
+                  bunting({-halfWidth, 6, 5}, {halfWidth, 6, 17}).glowing +
+                  bunting({halfWidth, 6, 5}, {-halfWidth, 6, 17}).glowing;
+    for (const auto& [at, color] : lanterns) {
+        const float drop = vaultHeight - at.y;
+        const Feature lantern = hangingLantern(drop, color);
+        dim += lantern.decor.moved(at + xVec3{0, drop, 0});
+        bright += lantern.glowing.moved(at + xVec3{0, drop, 0});
+    }
+    const Mesh room = dim.unlit().tintedBy(lampLightAt) + bright.unlit();
+    const Name lights = LightKit()
+                            .ambient(rgb(0x9C88A0))
+                            .sun(rgb(0x907850), {0.3f, -1, 0.5f})
+                            .addTo(scene, "LAMPLIGHT");
+    scene.environment()
+        .world(scene.add(AssetType::World, "HALL", writeWorld(room)))
+        .objectLights(lights);
+    scene.player(corvelModel).litBy(lights);
+    addSoundTable(scene);
+}
+
+void addDoor(Scene& scene) {
+    scene.marker("START", {});
+    scene.trigger("DOOR")
+        .box({-1.4f, -0.5f, doorZ}, {1.4f, 3, doorZ + 1.2f})
+        .on(Event::EnterPlayer, scene.portal("TO MD01").to("MD01", "FROM MD02", 180),
+            Event::TeleportPlayer);
+}
+
+void addDance(Scene& scene) {
+    discoFloor(scene, "DANCE FLOOR", danceFloor, 9, 6).tempo(1.3f, 0.9f);
+    sock(scene, "STAGE SOCK", stage);
+    shinyRow(scene, "DANCE SHINY", danceFloor - xVec3{0, 0, 5}, danceFloor + xVec3{0, 0, 5}, 6,
+             ShinyColor::Yellow);
+    pickup(scene, "SPARE PANTS", PickupItem::Underwear, {5.8f, 0.9f, 1});
+
+    const Mesh mirrors = sphere(0.9f, 10).faceted().paintedBy([](const xVec3&,
+                                                                 const xVec3& normal) {
+        return mix(colors::slate, {}, 0.6f + 0.5f * std::sin(40.0f * normal.x + 23.0f * normal.y));
+    });
+    const xVec3 ball = danceFloor + xVec3{0, 6.5f, 0};
+    scene
+        .platform(
+            "MIRROR BALL",
+            scene.model("mirror ball model",
+                        mirrors.unlit() + cylinder(0.04f, 3.5f, 4).painted(colors::ink).unlit()))
+        .at(ball)
+        .passable()
+        .spins(Axis::Y, 6.0f);
+    fireflies(scene, "GLITTER", ball - xVec3{0, 2, 0}, 4.0f);
+
+    Dispatcher& band = scene.dispatcher("BAND");
+    scene.script("STRIKE UP")
+        .at(0.5f, band, Event::PlayMusic, static_cast<float>(MusicTrack::Calliope1));
+    band.on(Event::SceneEnter, "STRIKE UP", Event::Run);
+}
+
+void addDancers(Scene& scene) {
+    chats(scene, townsperson(scene, "HOST", Folk::Beetle, {-3.2f, 0, 3}).facing(130),
+          "Maestro Click",
+          {"Amber warns and " + stressed("pink burns") +
+           ". Dance across, and the sock on the stage is yours!"});
+
+    constexpr struct {
+        Folk kind;
+        float x;
+    } dancers[] = {
+        {Folk::Mole, -5}, {Folk::Dormouse, -2.5f}, {Folk::Dormouse, 2.5f}, {Folk::Hedgehog, 5}};
+    Timer& beat = scene.timer("BEAT").seconds(2.5f).repeating();
+    int number = 0;
+    for (const auto& [kind, x] : dancers) {
+        const Name name = "DANCER " + std::to_string(++number);
+        beat.on(Event::Expired,
+                townsperson(scene, name, kind, stage + xVec3{x, 0, 0.5f}).facing(180),
+                Event::NPCCheerForMe);
+    }
+    scene.find<Script>("STRIKE UP").at(0.5f, beat, Event::Run);
+}
+
+}  // namespace
+
+void addDanceHall(Disc& disc) {
+    Scene& scene = disc.scene("MD02");
+    addRoom(scene);
+    addDoor(scene);
+    addDance(scene);
+    addDancers(scene);
+}
+
+}  // namespace sample

@@ -1,0 +1,43 @@
+#pragma once
+
+/// Where things lie in the town. Roads leave the square to the south (-Z), west (-X), north and
+/// east.
+
+#include <string_view>
+
+#include "platform/base/vectors.h"
+
+namespace sample::town {
+
+inline constexpr xVec3 square = {0, 0.05f, 24};
+inline constexpr xVec3 bellKeeper = {-4.2f, square.y, 31};
+
+struct Gate {
+    const char* scene;
+    const char* title;
+    xVec3 ground;
+    float yaw;  ///< Also that of a player who comes home through it.
+    u32 glow;
+    u32 spatulasNeeded;
+};
+
+inline constexpr Gate gates[] = {
+    {"SW01", "Stingmeadow", {-40, 0, 24}, 90, 0xFFD86B, 1},
+    {"QB01", "Mirelake", {40, 0, 24}, 270, 0x8F9BFF, 3},
+    {"DR01", "Duneridge", {-29, 0, 62}, 125, 0xFF9868, 5},
+};
+
+inline constexpr xVec3 danceHallDoor = {28, 0, 32};
+
+/// Each on the ground: by the market, on the mill's terrace, and on top of the toadstools.
+inline constexpr xVec3 glowWorms[] = {{-21, 0, 16}, {-28, 2.4f, 44}, {25.5f, 2.4f, 14}};
+
+inline constexpr xVec3 skull = {0, 0, 65};
+inline constexpr xVec3 belfry = {skull.x, 10.4f, skull.z};
+inline constexpr u32 spatulasForTheBell = 8;
+inline constexpr int bellSteps = 7;
+
+/// The top of a step of the way to the bell once it has risen, counted from 1.
+xVec3 bellStep(int number);
+
+}  // namespace sample::town

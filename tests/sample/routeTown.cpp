@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "sample/scenes/townPlan.h"
+#include "tests/sample/routes.h"
+
+namespace {
+
+using namespace sample::town;
+
+/// The way from the square outward. The roads are listed as they go round the fountain.
+using Road = std::vector<xVec3>;
+const Road south = {{0, 0, 17}, {0, 0, 10}, {0, 0, 0}, {0, 0, -6}};
+const Road west = {{-7, 0, 24}, {-20, 0, 24}, {-33, 0, 24}};
+const Road north = {{0, 0, 32}, {0, 0, 42}, {-7, 0, 48}, {-16, 0, 53}, {-23, 0, 57.7f}};
+const Road east = {{7, 0, 24}, {20, 0, 24}, {28, 0, 24}, {33, 0, 24}};
+const Road* const roads[] = {&south, &west, &north, &east};
+
+struct Spot {
+    int road = 0;
+    int stop = 0;
+};
+
+Spot nearestSpot(const xVec3& place) {
+    const auto distanceTo = [&](Spot spot) {
+        return ((*roads[spot.road])[spot.stop] - place).length();
+    };
+    Spot nearest;
+    for (int road = 0; road < std::ssize(roads); ++road) {
+        for (int stop = 0; stop < std::ssize(*roads[road]); ++stop) {
+            if (distanceTo({road, stop}) < distanceTo(nearest)) {
+                nearest = {road, stop};
+            }
+        }
+    }
+    return nearest;
+}
+
+/// By road, to the stop that is nearest to the place.
+bool takeRoadsTo(Game& game, const xVec3& place) {
+    const Spot goal = nearestSpot(place);
+    Spot at = nearestSpot(game.playerPosition());
+    while (game.walkTo((*roads[at.road])[at.stop], 1.2f)) {
+        if (at.road == goal.road && at.stop == goal.stop) {
+            return true;
+        }
+        if (at.road == goal.road) {
+            at.stop += at.stop < goal.stop ? 1 : -1;
+        } else if (at.stop > 0) {
+            --at.stop;
+        } else {
+            const int next = (at.road + 1) % std::ssize(roads);
+            at.road = (goal.road + 1) % std::ssize(roads) == at.road ? goal.road : next;
+        }
+    }
+    return false;
+}
+
+bool talkToKeeper(Game& game) {
+    return takeRoadsTo(game, north[0]) && talkTo(game, "KEEPER", "KEEPER TASK TALK");
+}
+
+bool fetchGlowWorms(Game& game) {
+    const auto found = [&](const char* worm) { return !game.isVisible(worm); };
+    return takeRoadsTo(game, east[1]) && follow(game, {{20.5f, 0, 20.5f}}) &&
+           jumpTo(game, {22.5f, 1.2f, 17.5f}) && follow(game, {{23.1f, 0, 16.8f}}) &&
+           jumpTo(game, glowWorms[2]) && found("GLOW-WORM 3") && follow(game, {{27, 0, 22}}) &&
+           takeRoadsTo(game, west[1]) && follow(game, {{-21, 0, 22}, glowWorms[0], {-22, 0, 22}}) &&
+           found("GLOW-WORM 1") &&
+           follow(game, {{-33, 0, 27}, {-33, 0, 37}, {-29, 0, 40}, glowWorms[1]}) &&
+           found("GLOW-WORM 2") &&
+           follow(game, {{-26, 0, 39}, {-19, 0, 34}, {-9, 0, 33.5f}, {-7, 0, 27}});
+}
+
+}  // namespace
+
+void playTownErrand(Game& game) {
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(talkToKeeper(game));
+    ASSERT_TRUE(fetchGlowWorms(game));
+    ASSERT_TRUE(talkToKeeper(game));
+    ASSERT_TRUE(collectSpatula(game, "ERRAND SPATULA"));
+}
+
+void enterLevel(Game& game, const std::string& sceneCode) {
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(takeRoadsTo(game, game.position("TO " + sceneCode + " LIGHT")));
+    ASSERT_TRUE(passGateway(game, "TO " + sceneCode, sceneCode));
+}
+
+void playFinale(Game& game) {
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(takeRoadsTo(game, north[1]));
+    ASSERT_TRUE(follow(game, {{8, 0, 49}, {9, 0, 57.5f}}));
+    const std::string lastStep = "BELL STEP " + std::to_string(bellSteps);
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.position(lastStep).y > bellStep(bellSteps).y - 0.01f; }));
+
+    for (int step = 1; step <= bellSteps; ++step) {
+        ASSERT_TRUE(jumpTo(game, bellStep(step))) << step;
+    }
+    ASSERT_TRUE(jumpTo(game, belfry + (bellStep(bellSteps) - belfry).horizontal().normal() * 5.0f));
+    ASSERT_TRUE(game.walkTo(belfry + xVec3{0, 0, 3.5f}));
+    game.walkTo(belfry, 0.3f, 2.0f);
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count("ENDING", Event::CreditsStart) > 0; }, 30.0f));
+}

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include "authoring/objects/Portal.h"
+#include "npc/brain/xPsyche.h"
+#include "npc/common/zNPCCommon.h"
+#include "sample/scenes/townPlan.h"
+#include "tests/harness/menuSteps.h"
+#include "tests/sample/routes.h"
+#include "ui/talk/zTaskBox.h"
+#include "world/flow/zGlobals.h"
+#include "world/objects/zDiscoFloor.h"
+
+namespace {
+
+using namespace sample::town;
+
+constexpr zPlayerRecord& player = globals.player;
+
+GoalId goalOf(Game& game, const char* npc) {
+    return static_cast<zNPCCommon&>(game.object(npc)).psy_instinct->GIDOfActive();
+}
+
+bool awaitScene(Game& game, std::string_view code) {
+    game.releaseAll();
+    return game.runUntil([&] { return game.sceneCode() == code && playerHasControl(); }, 20.0f) &&
+           settle(game);
+}
+
+/// Keeps to the row that the rolling fire has just left.
+bool crossDanceFloor(Game& game) {
+    const auto& floor = game.find<z_disco_floor>("DANCE FLOOR");
+    const u32 health = player.health;
+    game.walkTo({0, 0, 4});
+    game.runUntil([&] { return floor.state == 0; });
+    for (u32 row = 0; row < 6; ++row) {
+        game.runUntil([&] { return floor.state == (row + 1) % 3; });
+        game.walkTo({0, 0, 6.0f + 2 * row});
+    }
+    return player.health == health;
+}
+
+class TownAs : public testing::TestWithParam<Character> {};
+
+TEST_P(TownAs, TheErrandEarnsTheSpatulaThatOpensTheWayToTheBell) {
+    Game game({.scene = "MD01"});
+    gCurrentPlayer = GetParam();
+    player.spatulas = spatulasForTheBell - 1;
+    game.placePlayer({8, 0, 52});
+    game.runSeconds(3);
+    EXPECT_LT(game.position("BELL STEP 1").y, 0.1f);
+
+    ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
+    ASSERT_NO_FATAL_FAILURE(playFinale(game));
+    EXPECT_EQ(player.spatulas, spatulasForTheBell + 1);
+    EXPECT_GT(game.count("TOLL", Event::Play), 3);
+    EXPECT_EQ(gCurrentPlayer, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, TownAs,
+                         testing::Values(Character::Corvel, Character::Grumbo, Character::Tewla));
+
+TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
+    std::deque<TestScene> levels;
+    GameOptions options = {.scene = "MD01"};
+    for (const Gate& gate : gates) {
+        TestScene& level = levels.emplace_back(gate.scene);
+        level.marker("START", {});
+        level.portal("HOME").to("MD01", std::string("FROM ") + gate.scene, gate.yaw);
+        options.packages.push_back(&level);
+    }
+    Game game(options);
+    for (const Gate& gate : gates) {
+        SCOPED_TRACE(gate.scene);
+        const xVec3 outside = game.position(std::string("FROM ") + gate.scene);
+        const xVec3 before = game.playerPosition();
+        player.spatulas = gate.spatulasNeeded - 1;
+        game.placePlayer(outside);
+        game.walkTo(gate.ground, 0.1f, 3.0f);
+        ASSERT_EQ(game.sceneCode(), "MD01");
+
+        game.placePlayer(before);
+        player.spatulas = gate.spatulasNeeded;
+        gCurrentPlayer = Character::Grumbo;
+        ASSERT_NO_FATAL_FAILURE(enterLevel(game, gate.scene));
+        EXPECT_EQ(gCurrentPlayer, Character::Corvel);
+        game.send("HOME", Event::TeleportPlayer);
+        ASSERT_TRUE(awaitScene(game, "MD01"));
+    }
+    player.spatulas = spatulasForTheBell;
+    playFinale(game);
+}
+
+TEST(Town, TheErrandSurvivesSavesAndLoads) {
+    Game game({.scene = "MD01"});
+    const auto stage = [&] { return game.find<ztaskbox>("KEEPER TASK").StatusGet(); };
+    const auto saveAndLoad = [&] {
+        menus::saveGame(game);
+        game.send("ENDING", Event::SetGameStateExit);
+        menus::loadGame(game);
+        ASSERT_TRUE(awaitScene(game, "MD01"));
+    };
+    const auto visit = [&](const xVec3& place) {
+        game.placePlayer(place);
+        game.runSeconds(0.5f);
+    };
+    const auto talk = [&] {
+        visit(bellKeeper + xVec3{2, 0, -2});
+        return talkTo(game, "KEEPER", "KEEPER TASK TALK");
+    };
+    ASSERT_TRUE(talk());
+    visit(glowWorms[0]);
+    saveAndLoad();
+    EXPECT_EQ(stage(), TaskStage::Reminder);
+    EXPECT_FALSE(game.isVisible("GLOW-WORM 1"));
+    EXPECT_TRUE(game.isVisible("GLOW-WORM 1 AT HOME"));
+
+    visit(glowWorms[0]);
+    visit(glowWorms[1]);
+    EXPECT_EQ(stage(), TaskStage::Reminder);
+    visit(glowWorms[2]);
+    ASSERT_TRUE(talk());
+    saveAndLoad();
+    visit(game.position("ERRAND SPATULA").horizontal() + xVec3{2, 0.1f, 0});
+    ASSERT_TRUE(collectSpatula(game, "ERRAND SPATULA"));
+    saveAndLoad();
+    EXPECT_FALSE(game.isVisible("ERRAND SPATULA"));
+    visit(bellKeeper + xVec3{2, 0, -2});
+    EXPECT_TRUE(talkTo(game, "KEEPER", "KEEPER AFTERWARDS TALK"));
+    EXPECT_EQ(player.spatulas, 1u);
+}
+
+TEST(Town, TheFolkGoAboutTheirBusiness) {
+    Game game({.scene = "MD01"});
+    game.placePlayer(square + xVec3{9, 0, 9});
+    std::map<std::string, std::set<GoalId>> goals;
+    std::map<std::string, float> walked;
+    std::map<std::string, xVec3> last;
+    game.runWatching(40, [&] {
+        for (const char* npc : {"SKIPPER", "POSTIE", "ROMPER", "GROCER"}) {
+            const xVec3 at = game.position(npc);
+            goals[npc].insert(goalOf(game, npc));
+            walked[npc] += (at - last.try_emplace(npc, at).first->second).length();
+            last[npc] = at;
+        }
+    });
+    for (const char* npc : {"SKIPPER", "POSTIE", "ROMPER"}) {
+        EXPECT_GT(walked[npc], 15.0f) << npc;
+    }
+    EXPECT_TRUE(goals["ROMPER"].contains(GoalId::Wander));
+    EXPECT_EQ(goals["GROCER"], (std::set{GoalId::Idle, GoalId::Fidget}));
+}
+
+TEST(Town, AScriptTakesTheCrierOffHisRoundOnce) {
+    Game game({.scene = "MD01"});
+    ASSERT_TRUE(follow(game, {{0, 0, 7}, {-5, 0, -2}}));
+    EXPECT_EQ(goalOf(game, "CRIER"), GoalId::Speak);
+    EXPECT_TRUE(game.runUntil([&] { return goalOf(game, "CRIER") == GoalId::Cheer; }));
+    EXPECT_TRUE(game.runUntil([&] { return goalOf(game, "CRIER") == GoalId::Patrol; }));
+    ASSERT_TRUE(follow(game, {{0, 0, 8}}));
+    EXPECT_EQ(game.count("CRIER SCRIPT", Event::Run), 1);
+}
+
+TEST(Town, BothSocksCanBeFoundAndSold) {
+    Game game({.scene = "MD01"});
+    const xVec3 crag = game.position("MILL SOCK") - xVec3{0, 0.6f, 0};
+    game.placePlayer({-30, 2.4f, 45.5f});
+    game.hold(Button::A);
+    game.walkTo("MILL SPRING");
+    game.release(Button::A);
+    ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > crag.y - 0.5f; }));
+    ASSERT_TRUE(game.walkTo(crag));
+    ASSERT_TRUE(game.runUntil([] { return player.totalSocks == 1; }));
+
+    game.placePlayer(game.position("FROM MD02"));
+    game.walkTo(danceHallDoor, 0.1f, 1.2f);
+    ASSERT_TRUE(awaitScene(game, "MD02"));
+    ASSERT_TRUE(crossDanceFloor(game));
+    ASSERT_TRUE(jumpTo(game, {0, 0.6f, 20}));
+    game.walkTo("STAGE SOCK");
+    ASSERT_TRUE(game.runUntil([] { return player.totalSocks == 2; }));
+    game.placePlayer({0, 0, -3});
+    game.walkTo({0, 0, -6}, 0.1f, 0.8f);
+    ASSERT_TRUE(awaitScene(game, "MD01"));
+
+    game.placePlayer(square + xVec3{5, 0, -3});
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(talkTo(game, "TRADER", "TRADER CHAT TALK"));
+        game.runSeconds(1);
+    }
+    EXPECT_EQ(player.totalSocks, 0u);
+    EXPECT_EQ(game.count("PLAYER", Event::GiveShinyObjects), 1);
+}
+
+TEST(Town, TheCoachAndTheCabCall) {
+    Game game({.scene = "MD01"});
+    ASSERT_TRUE(game.walkTo("TEWLA STOP PLACE"));
+    for (const Character who : {Character::Tewla, Character::Corvel}) {
+        game.tap(Button::R);
+        ASSERT_TRUE(settle(game));
+        EXPECT_EQ(gCurrentPlayer, who);
+    }
+    game.walkTo("TAXI PLACE", 1.2f);
+    game.runSeconds(1);
+    game.tap(Button::A);
+    EXPECT_TRUE(awaitScene(game, "MD00"));
+}
+
+}  // namespace

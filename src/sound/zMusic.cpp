@@ -26,8 +26,7 @@ struct Situation {
 
     float sinceLastPlay = 0.0f;
     u32 playCount = 0;
-    bool askedInGame =
-        false;  ///< Its delay runs only while the game is in that mode, or out of it.
+    bool askedInGame = false;  ///< The delay runs only while this matches the game's mode.
 
     bool mayPlay() const {
         return (mostPlays == 0 || playCount < mostPlays) && leastGap <= sinceLastPlay;

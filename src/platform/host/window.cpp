@@ -17,6 +17,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\n";
 }
 
+/// The leak check can crash on the thread-local storage of that driver's threads if it follows it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

@@ -94,7 +94,7 @@ void renderModel(xModelInstance& model, const basic_rect<float>& area) {
         RwRenderStateSet(RwState::DepthTest, false);
     }
     model.scale = xVec3::create(1.0f);
-    xModelRender2D(&model, area, {}, {0.0f, 0.0f, -1.0f});
+    xModelRender2D(&model, area, {0.0f, 0.0f, -1.0f}, {});
     gRwRenderStates = before;
 }
 

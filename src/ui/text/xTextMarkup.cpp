@@ -19,26 +19,30 @@ class TagTable {
 public:
     TagTable() { add(builtin_tags()); }
 
-    std::span<const tag_type> rows() const { return {halves_[active_].data(), size_}; }
+    std::span<const tag_type> rows() const {
+        return {format_tags_buffer[active_].data(), format_tags_size};
+    }
 
     /// Rows that there is no room for are dropped.
     void add(std::span<const tag_type> added) {
         std::span<const tag_type> old = rows();
         active_ = 1 - active_;
-        auto& merged = halves_[active_];
-        for (size_ = 0; size_ < merged.size() && !(old.empty() && added.empty()); ++size_) {
+        auto& merged = format_tags_buffer[active_];
+        for (format_tags_size = 0;
+             format_tags_size < merged.size() && !(old.empty() && added.empty());
+             ++format_tags_size) {
             const s32 order =
                 old.empty() ? 1 : (added.empty() ? -1 : icompare(old[0].name, added[0].name));
-            merged[size_] = order < 0 ? old[0] : added[0];
+            merged[format_tags_size] = order < 0 ? old[0] : added[0];
             old = old.subspan(order <= 0 ? 1 : 0);
             added = added.subspan(order >= 0 ? 1 : 0);
         }
     }
 
 private:
-    std::array<std::array<tag_type, 128>, 2> halves_;
+    std::array<std::array<tag_type, 128>, 2> format_tags_buffer;
     int active_ = 0;
-    std::size_t size_ = 0;
+    std::size_t format_tags_size = 0;
 };
 
 TagTable& format_tags() {

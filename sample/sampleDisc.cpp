@@ -33,6 +33,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addHud(disc);
     addDialogBoxes(disc);
     addGlyphs(disc);
+    addEffectArt(disc);
     addMenus(disc);
     addPlayerProps(disc);
 

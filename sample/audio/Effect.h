@@ -3,13 +3,14 @@
 #include <span>
 
 #include "authoring/Package.h"
+#include "authoring/Name.h"
 #include "authoring/sound/Synth.h"
 
 namespace sample {
 
 /// A row of a table of sound effects. Each note is {timbre, start, length, hertz, glide, level}.
 struct Effect {
-    const char* name;
+    authoring::Name name;
     std::vector<authoring::Note> notes;
     float peak = 0.7f;
     float loopTime = 0.0f;  ///< 0 for one that plays once.

@@ -79,7 +79,11 @@ Prop& gooPool(Scene& scene, const Name& name, const xVec3& center, float width, 
     // The goo effect makes its waves of these vertices.
     const int cells = std::clamp(static_cast<int>(std::max(width, length)), 2, 24);
     const Mesh surface = plane(width, length, cells).tiled("pool goo", 4.0f).unlit();
-    return scene.prop(name, scene.model(name.text + " model", surface)).at(center).asGoo(gooDepth);
+    constexpr EventParams ripples = {0.07f, 2.0f, 0.07f, 1.2f};
+    return scene.prop(name, scene.model(name.text + " model", surface))
+        .at(center)
+        .asGoo(gooDepth)
+        .on(Event::ScenePrepare, name, Event::GooSetWarbCoeffs, ripples);
 }
 
 }  // namespace sample

@@ -18,6 +18,10 @@ void addMovies(authoring::Disc& disc);
 /// as "{i:button_A}" (A, B, X, Y, Z, L, R, START, PAD, STICK and CAMERA).
 void addFonts(authoring::Disc& disc);
 
+/// The textures of lightning, rings, auras, streaks, glares, bubbles, chrome and frost, and the
+/// countdown of frozen goo.
+void addEffectArt(authoring::Disc& disc);
+
 /// The meters with their icons, and the combo message.
 void addHud(authoring::Disc& disc);
 

@@ -12,7 +12,7 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "sound/zMusic.h"
-#include "unbuilt/effects.h"
+#include "effects/trails/xFXStreak.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntPickupRewards.h"
 #include "world/objects/zEntTeleportBox.h"

@@ -12,7 +12,7 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/shadow/xShadow.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "unbuilt/player.h"
 #include "world/scene/zScene.h"
 

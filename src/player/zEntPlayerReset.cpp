@@ -18,7 +18,7 @@
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
 #include "render/camera/zCamera.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "unbuilt/player.h"
 #include "world/flow/zGameState.h"
 #include "world/scene/zScene.h"

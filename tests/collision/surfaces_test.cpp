@@ -59,13 +59,13 @@ protected:
 TEST_F(CollisionAssets, ContactsFindTheirSurfaces) {
     scene.add(AssetType::Surface, "SHORT", Bytes().addZeros(299));
     auto& mapper = scene.table<SurfaceMapper>();
-    const u16 iceKey = mapper.keyFor(scene.surface("ICE").friction(0.3f).slide(30, 15).noStand());
+    const u16 iceKey = mapper.keyFor(scene.surface("SLICK").friction(0.3f).slide(30, 15).noStand());
     const u16 lostKey = mapper.keyFor("NOWHERE");
     load();
     ASSERT_EQ(xSurfaceGetNumSurfaces(), 1);
 
     xSurface* ice = zSurfaceGetSurface(iceKey | 0x10000u);
-    ASSERT_EQ(ice->id, xStrHash("ICE"));
+    ASSERT_EQ(ice->id, xStrHash("SLICK"));
     EXPECT_TRUE(zSurfaceGetSlide(ice));
     EXPECT_FLOAT_EQ(zSurfaceGetSlideStartAngle(ice), pi / 6);
     EXPECT_EQ(zSurfaceGetSlickness(ice), 3);

@@ -6,6 +6,7 @@
 
 #include "authoring/Disc.h"
 #include "authoring/objects/Entity.h"
+#include "effects/screen/xScrFx.h"
 #include "foundation/math/xMath3.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
@@ -175,7 +176,9 @@ Game::Game(const GameOptions& options) : state_(State::claim()) {
 }
 
 Game::Game(authoring::Scene& scene, std::string settings)
-    : Game({.scene = scene.code(), .settings = std::move(settings), .packages = {&scene}}) {}
+    : Game({.scene = scene.code(), .settings = std::move(settings), .packages = {&scene}}) {
+    xScrFxStopFade();
+}
 
 void Game::runFrames(int frames) {
     if (frames > 0) {

@@ -55,6 +55,8 @@ public:
 
     /// Both run until the scene has had its first frame.
     explicit Game(const GameOptions& options);
+
+    /// The scene does not fade in, so that pictures can be taken at once.
     explicit Game(authoring::Scene& scene, std::string settings = {});
     explicit Game(authoring::Scene&& scene, std::string settings = {})
         : Game(scene, std::move(settings)) {}

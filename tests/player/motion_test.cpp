@@ -144,7 +144,7 @@ TEST(PlayerLedges, AreGrabbedAndClimbedUnlessForbidden) {
 
 TEST(PlayerFloors, IceKeepsThePlayerGliding) {
     TestScene scene;
-    scene.solid(patch({0, 0, 21}, 30.0f), scene.surface("ICE").friction(0.01f));
+    scene.solid(patch({0, 0, 21}, 30.0f), scene.surface("SLICK").friction(0.01f));
     Game game(scene);
     game.steer(g_Z3);
     game.runSeconds(0.7f);
@@ -242,7 +242,7 @@ TEST(PlayerWalls, RandomInputNeverLeavesTheRoom) {
     TestScene scene("MD99", 26.0f);
     scene.solid(boxBetween({-13, 0, 12}, {13, 30, 13}).around(4));
     scene.solid(hillside().moved({-6, 0, -2}), scene.surface("SCREE").slide());
-    scene.solid(patch({6, 0, 6}, 8.0f), scene.surface("ICE").friction(0.01f));
+    scene.solid(patch({6, 0, 6}, 8.0f), scene.surface("SLICK").friction(0.01f));
     scene.solid(boxBetween({2, 0, -9}, {8, 2.7f, -4}) + boxBetween({-8, 1.5f, -8}, {-3, 2, -3}));
     Game game(scene);
 

@@ -10,7 +10,7 @@ TEST(Smoke, TheFirstLevelRunsAndDraws) {
     EXPECT_EQ(game.sceneCode(), "MD00");
 
     const host::Picture picture = game.picture();
-    EXPECT_NE(picture.at(320, 20), picture.at(320, 460)) << "sky and ground look the same";
+    EXPECT_NE(picture.at(320, 80), picture.at(320, 400)) << "sky and ground look the same";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/visibility/xUpdateCull.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntCommon.h"

@@ -13,7 +13,7 @@
 #include "player/zEntPlayerDamage.h"
 #include "player/zPlayerState.h"
 #include "sound/xSnd.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntButton.h"

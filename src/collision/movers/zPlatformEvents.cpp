@@ -7,7 +7,7 @@
 #include "platform/base/convert.h"
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSnd.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntCommon.h"
 #include "world/scene/zScene.h"

@@ -9,6 +9,7 @@
 #include "effects/containers/static_queue.h"
 #include "platform/kit/types.h"
 
+class TriangleBatch;
 class xDecalEmitter;
 struct xEnt;
 struct xParEmitter;
@@ -112,9 +113,7 @@ private:
     void update_fx(bolt& b, float dt) const;
     void emit_fx(fx_when_enum when, bolt& b, float from, float to, float dt) const;
     void reset_fx(fx_when_enum when);
-
-    /// Returns how many vertices it wrote.
-    u32 render(const bolt& b, RxObjSpace3DVertex* vertices) const;
+    void render(const bolt& b, TriangleBatch& batch) const;
 
     static_queue<bolt> bolts_;
     float inverseFade_ = 0.0f;

@@ -5,7 +5,7 @@
 #include "platform/kit/types.h"
 
 /// Its frame is what reliefs are lit from, and what reflections that do not follow the camera are
-/// seen from. Null if it could not be made.
+/// seen from.
 extern RpLight* MainLight;
 
 /// Draws an atomic the ordinary way: for render callbacks that add passes of their own.

@@ -6,7 +6,7 @@
 #include "render/light/xLightKit.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
-#include "unbuilt/effects.h"
+#include "effects/lightning/zLightning.h"
 #include "world/flow/zGlobals.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "packages/xST.h"
 #include "render/light/xLightKit.h"
 #include "render/model/xModel.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xEnvAsset.h"
 #include "world/scene/zEnv.h"

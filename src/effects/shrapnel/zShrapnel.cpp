@@ -9,7 +9,7 @@
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "render/model/xModel.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 
 namespace {
 

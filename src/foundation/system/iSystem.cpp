@@ -22,7 +22,7 @@
 #include "render/shadow/xShadow.h"
 #include "sound/iSnd.h"
 #include "sound/xSnd.h"
-#include "unbuilt/effects.h"
+#include "effects/xFX.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/model/iModel.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/events/zEvent.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneCode.h"

@@ -10,7 +10,7 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "player/zPlayerRig.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadow.h"
-#include "unbuilt/effects.h"
+#include "effects/materials/xFXProximityFade.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 

@@ -7,7 +7,7 @@
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/iScrFX.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/scene/zScene.h"
 

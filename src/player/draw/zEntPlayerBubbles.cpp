@@ -9,7 +9,7 @@
 #include "player/draw/zEntPlayerFX.h"
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/flow/zGame.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
-#include "unbuilt/effects.h"
+#include "effects/materials/xFXMaterial.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/flow/zGameExtras.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "player/draw/zEntPlayerFX.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/effects.h"
+#include "effects/trails/xFXStreak.h"
 
 namespace {
 

@@ -18,7 +18,8 @@
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFX.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/scene/zScene.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "player/zEntPlayerCollide.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/iScrFX.h"
 
 namespace {
 

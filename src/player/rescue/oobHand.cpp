@@ -9,7 +9,7 @@
 #include "render/camera/zCameraTweak.h"
 #include "render/model/xModel.h"
 #include "ui/talk/zTalkBox.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "unbuilt/player.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

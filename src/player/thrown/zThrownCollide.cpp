@@ -5,7 +5,7 @@
 #include "player/thrown/zThrownRecord.h"
 #include "player/zEntPlayerDamage.h"
 #include "render/model/xModel.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXGoo.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntButton.h"

@@ -12,7 +12,7 @@
 #include "npc/common/zNPCCommon.h"
 #include "player/thrown/zThrownRecord.h"
 #include "sound/xSnd.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntButton.h"
 #include "world/objects/zEntCommon.h"

@@ -5,7 +5,7 @@
 #include "platform/kit/texture.h"
 #include "platform/kit/world.h"
 #include "render/shadow/xShadow.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/iScrFX.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/iEnv.h"
 

@@ -4,7 +4,7 @@
 #include "render/camera/xCameraCollide.h"
 #include "render/camera/xCameraFX.h"
 #include "render/camera/xCameraOrbit.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/xScene.h"
 

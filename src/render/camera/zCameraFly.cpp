@@ -8,7 +8,7 @@
 #include "render/camera/zCameraModes.h"
 #include "render/camera/zCameraTuning.h"
 #include "sound/zMusic.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"

@@ -12,7 +12,7 @@
 #include "render/model/xModel.h"
 #include "render/model/zRenderState.h"
 #include "ui/menus/zUIFont.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"

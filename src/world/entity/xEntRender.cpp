@@ -7,7 +7,7 @@
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadow.h"
-#include "unbuilt/effects.h"
+#include "effects/materials/xFXanimUV.h"
 #include "world/entity/xEnt.h"
 #include "world/logic/xGroup.h"
 #include "world/scene/zScene.h"

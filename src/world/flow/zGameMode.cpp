@@ -8,7 +8,7 @@
 #include "packages/save/zAutoSave.h"
 #include "player/zEntPlayer.h"
 #include "render/cinema/zCutsceneMgr.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"

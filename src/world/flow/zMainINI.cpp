@@ -19,7 +19,7 @@
 #include "render/cinema/zCutsceneMgr.h"
 #include "ui/menus/zUIWorldSelect.h"
 #include "ui/talk/zTalkBox.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zSoak.h"
 

@@ -15,7 +15,7 @@
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"

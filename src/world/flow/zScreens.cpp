@@ -18,7 +18,7 @@
 #include "platform/kit/world.h"
 #include "render/camera/iCamera.h"
 #include "ui/text/xTextBox.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"

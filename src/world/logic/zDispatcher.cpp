@@ -10,7 +10,7 @@
 #include "sound/zMusic.h"
 #include "ui/hud/zHud.h"
 #include "ui/menus/xCM.h"
-#include "unbuilt/effects.h"
+#include "effects/screen/xScrFx.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

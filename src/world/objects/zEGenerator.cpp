@@ -8,7 +8,7 @@
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
-#include "unbuilt/effects.h"
+#include "effects/lightning/zLightning.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntCommon.h"
 #include "world/scene/zScene.h"

@@ -8,7 +8,8 @@
 #include "platform/base/convert.h"
 #include "player/zEntPlayerSound.h"
 #include "render/light/xSkyDome.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXGoo.h"
+#include "effects/game/zFXPopper.h"
 #include "world/objects/zGoo.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "player/zEntPlayerBall.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zEntPlayerSound.h"
-#include "unbuilt/effects.h"
+#include "effects/bursts/xFXFireworks.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

@@ -12,7 +12,8 @@
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/model/xModelBucket.h"
-#include "unbuilt/effects.h"
+#include "effects/bursts/xFXAura.h"
+#include "effects/materials/xFXMaterial.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickup.h"
 

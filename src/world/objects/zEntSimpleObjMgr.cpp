@@ -10,7 +10,7 @@
 #include "render/model/xModel.h"
 #include "render/model/xModelBucket.h"
 #include "render/visibility/zLOD.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXBubbles.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntSimpleObj.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/memory/xMemMgr.h"
 #include "render/model/xModel.h"
-#include "unbuilt/effects.h"
+#include "effects/game/zFXGoo.h"
 #include "world/entity/xEnt.h"
 #include "world/events/zEvent.h"
 

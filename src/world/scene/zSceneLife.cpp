@@ -32,7 +32,10 @@
 #include "ui/menus/xCM.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/xTextBox.h"
-#include "unbuilt/effects.h"
+#include "effects/marks/xDecal.h"
+#include "effects/xFX.h"
+#include "effects/screen/xScrFx.h"
+#include "effects/game/zFX.h"
 #include "unbuilt/enemies.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGameExtras.h"
@@ -174,6 +177,7 @@ void zSceneReset() {
     zScene* scene = globals.sceneCur;
     resetSubsystems();
     zSceneBroadcast({Event::RoomFinish, Event::SceneFinish});
+    zFX_SceneExit(zSceneLevelWorld());  // After those events, which may start effects.
     zSceneSave(scene);
     silenceAllButMusic();
 
@@ -201,9 +205,9 @@ void zSceneExit(bool reload) {
     zGridExit(scene);
     stopSceneSounds(*scene);
     xModel_SceneExit(zSceneLevelWorld());
-    zFX_SceneExit(zSceneLevelWorld());
 
     zSceneBroadcast({Event::RoomFinish, Event::SceneFinish});
+    zFX_SceneExit(zSceneLevelWorld());  // After those events, which may start effects.
     if (scene->sceneID != frontEndScene) {
         zSceneSave(scene);
     }

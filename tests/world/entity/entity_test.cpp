@@ -47,7 +47,7 @@ struct Entities : EntityStage {
 };
 
 TEST_F(Entities, ResetPutsBackWhatTheAssetSaysAndSavedStateOverridesIt) {
-    const Name ice = scene.surface("ICE");
+    const Name ice = scene.surface("SLICK");
     start();
     xEntAsset& asset = describe(cube, {3.0f, 1.0f, 5.0f});
     asset.rotation = xVec3{halfPi, 0.0f, 0.0f};

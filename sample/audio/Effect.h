@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "authoring/Package.h"
 #include "authoring/Name.h"
+#include "authoring/Package.h"
 #include "authoring/sound/Synth.h"
 
 namespace sample {

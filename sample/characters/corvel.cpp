@@ -174,7 +174,8 @@ Mesh wingShadow() {
 }
 
 Name addBubble(Package& package, const char* name, const Mesh& shape) {
-    const Name model = package.model(name, shape.withMaterial({.texture = "spec3", .color = soapFilm}));
+    const Name model =
+        package.model(name, shape.withMaterial({.texture = "spec3", .color = soapFilm}));
     setPipeFlags(package, model,
                  PipeFlags()
                      .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)

@@ -54,7 +54,8 @@ Color aura(float u, float v) {
     const float radius = radiusAt(u, v);
     const float angle = std::atan2(v - 0.5f, u - 0.5f);
     const float rays = SQ(0.5f + 0.35f * std::sin(9.0f * angle) + 0.15f * std::sin(14.0f * angle));
-    return white.withAlpha(0.7f * bell(radius, 0.36f) + 0.7f * rays * smoothStep(1.0f, 0.2f, radius));
+    return white.withAlpha(0.7f * bell(radius, 0.36f) +
+                           0.7f * rays * smoothStep(1.0f, 0.2f, radius));
 }
 
 /// The tip of the swung thing is at v = 0. Nothing changes along u, since every segment shows all.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/trails/xFXStreak.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/math/xVec3.h"
 #include "npc/common/zNPCCommon.h"
@@ -12,7 +13,6 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "sound/zMusic.h"
-#include "effects/trails/xFXStreak.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntPickupRewards.h"
 #include "world/objects/zEntTeleportBox.h"

@@ -1,6 +1,7 @@
 // What the level's links and scripts can ask of the player.
 
 #include "collision/motion/xMovePoint.h"
+#include "effects/screen/xScrFx.h"
 #include "effects/shrapnel/zShrapnel.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/math/xVec3.h"
@@ -12,7 +13,6 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/shadow/xShadow.h"
-#include "effects/screen/xScrFx.h"
 #include "unbuilt/player.h"
 #include "world/scene/zScene.h"
 

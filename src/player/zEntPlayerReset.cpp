@@ -1,6 +1,7 @@
 // The start of a life.
 
 #include "collision/movers/xEntBoulder.h"
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
@@ -18,7 +19,6 @@
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
 #include "render/camera/zCamera.h"
-#include "effects/screen/xScrFx.h"
 #include "unbuilt/player.h"
 #include "world/flow/zGameState.h"
 #include "world/scene/zScene.h"

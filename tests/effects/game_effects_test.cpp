@@ -120,7 +120,8 @@ TEST(MaterialEffects, BubblesAreClearAndChromeIsNot) {
     scene.prop("CHROME", scene.model("steel", ball)).at({-2, 2, 4});
     Game game(scene);
     const auto redPixels = [](const host::Picture& picture) {
-        return std::ranges::count_if(picture.pixels, [](iColor_tag p) { return p.r > 60 && p.b < 12; });
+        return std::ranges::count_if(picture.pixels,
+                                     [](iColor_tag p) { return p.r > 60 && p.b < 12; });
     };
     const auto oneBall = redPixels(settledPicture(game));
     entityOf(game, "CHROME").model->data->renderCallBack = xFXShinyRender;
@@ -133,9 +134,21 @@ TEST(MaterialEffects, BubblesAreClearAndChromeIsNot) {
     EXPECT_FALSE(xFXAtomicEnvMapSetup(entityOf(game, "BACKDROP").model->data, 1234, 1.0f));
 }
 
+TEST(MaterialEffects, TheHerosHelmetIsABubble) {
+    TestScene scene;
+    Game game(withBackdrop(scene));
+    game.runSeconds(1.0f);
+    game.tap(host::Button::Y);
+    game.runFrames(12);
+    game.picture("helmet");
+    const RpAtomic* helmet = globals.player.heroPart(HeroPart::BubbleHelmet)->data;
+    EXPECT_EQ(helmet->geometry->materials[0]->effect, RpMatFXEffect::EnvMap);
+}
+
 TEST(MaterialEffects, ALevelsMaterialsTakeTheirSurfacesEffects) {
     TestScene scene("MD99", 0.0f);
-    const Mesh floor = plane(4, 20).tiled("paving", 4) + plane(4, 20).tiled("rock", 4).moved({4, 0, 0}) +
+    const Mesh floor = plane(4, 20).tiled("paving", 4) +
+                       plane(4, 20).tiled("rock", 4).moved({4, 0, 0}) +
                        plane(4, 20).tiled("planks", 4).moved({-4, 0, 0});
     scene.environment().world(scene.add(AssetType::World, "LEVEL", writeWorld(floor.unlit())));
     auto& mapper = scene.table<SurfaceMapper>();
@@ -198,7 +211,8 @@ TEST(ScreenEffects, AHeldFadeStaysAndCallsBackOnce) {
     EXPECT_FALSE(xScrFxIsFading());
 
     static int calls = 0;
-    xScrFxFade({255, 0, 0, 255}, {0, 0, 255, 255}, 0.0f, [] { ++calls; }, true);
+    xScrFxFade(
+        {255, 0, 0, 255}, {0, 0, 255, 255}, 0.0f, [] { ++calls; }, true);
     EXPECT_EQ(game.picture().at(320, 240).r, 255);
     game.runSeconds(1.0f);
     EXPECT_EQ(game.picture().at(320, 240).b, 255);

@@ -237,8 +237,14 @@ TEST(Decals, TheOldestMakesRoomAndCellsComeInTurn) {
 
 void prepare(Laser& laser) {
     laser.init(31);
-    laser.cfg = {.radius = 0.5f, .length = 2.0f, .vel = 30.0f, .fade_dist = 20.0f,
-                 .kill_dist = 30.0f, .bolt_uv = {{0, 0}, {1, 1}}, .hit_interval = 2, .damage = 1};
+    laser.cfg = {.radius = 0.5f,
+                 .length = 2.0f,
+                 .vel = 30.0f,
+                 .fade_dist = 20.0f,
+                 .kill_dist = 30.0f,
+                 .bolt_uv = {{0, 0}, {1, 1}},
+                 .hit_interval = 2,
+                 .damage = 1};
     laser.refresh_config();
     laser.set_texture("LIGHTNING");
 }
@@ -266,8 +272,11 @@ TEST(LaserBolts, StopAtAWallAndLeaveMarksAndSparks) {
         counting(impacts),
         {.type = Laser::EffectType::Particles},
         {.orientation = Laser::Orientation::HitNormal, .particles = sparks},
-        {.type = Laser::EffectType::Decal, .orientation = Laser::Orientation::HitNormal, .decals = &scars}};
-    Laser::effect_data onTail[] = {{.type = Laser::EffectType::DecalTrail, .rate = 0.5f, .decals = &trail}};
+        {.type = Laser::EffectType::Decal,
+         .orientation = Laser::Orientation::HitNormal,
+         .decals = &scars}};
+    Laser::effect_data onTail[] = {
+        {.type = Laser::EffectType::DecalTrail, .rate = 0.5f, .decals = &trail}};
     Laser::effect_data onKill[] = {counting(kills)};
     laser.attach_effects(Laser::FX_IMPACT, onImpact);
     laser.attach_effects(Laser::FX_TAIL, onTail);

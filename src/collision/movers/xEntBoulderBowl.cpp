@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "collision/level/iCollide.h"
+#include "effects/materials/xFXMaterial.h"
+#include "effects/trails/xFXStreak.h"
 #include "foundation/math/xMatrix.h"
 #include "platform/kit/atomic.h"
 #include "render/model/xModel.h"
-#include "effects/trails/xFXStreak.h"
-#include "effects/materials/xFXMaterial.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntDestructObj.h"

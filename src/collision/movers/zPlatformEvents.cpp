@@ -1,13 +1,13 @@
 /// What level links can tell a platform.
 
 #include "collision/movers/zPlatformTypes.h"
+#include "effects/screen/xScrFx.h"
 #include "effects/shrapnel/zShrapnel.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/base/convert.h"
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSnd.h"
-#include "effects/screen/xScrFx.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntCommon.h"
 #include "world/scene/zScene.h"

@@ -96,7 +96,8 @@ void renderGlows() {
 
     for (const Aura& aura : sAura) {
         if (isShown(aura)) {
-            RenderRotatedBillboard(aura.pos, sAuraAngle[0], aura.size, aura.size, aura.color, false);
+            RenderRotatedBillboard(aura.pos, sAuraAngle[0], aura.size, aura.size, aura.color,
+                                   false);
             RenderRotatedBillboard(aura.pos, sAuraAngle[1], aura.size, aura.size, aura.color, true);
         }
     }

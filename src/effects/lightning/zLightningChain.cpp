@@ -52,8 +52,7 @@ void zigZag(LightningChain& chain, const xVec3& direction) {
 /// Where a point of a Rotating bolt stands off its axis; turns it on for the next frame.
 xVec3 circle(zLightning& bolt, int point, const xVec3& axis, float profile, float dt) {
     LightningChain& chain = bolt.chain;
-    const float reach =
-        bolt.flags.has(LightningFlag::RotScalar) ? chain.rotRadius * profile : 1.0f;
+    const float reach = bolt.flags.has(LightningFlag::RotScalar) ? chain.rotRadius * profile : 1.0f;
     xMat3x3 turn;
     xMat3x3Rot(turn, axis, degreesToRadians(chain.degrees[point]));
     chain.degrees[point] = wrapDegrees(chain.degrees[point] + chain.moveDegrees * dt);

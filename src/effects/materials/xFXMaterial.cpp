@@ -36,7 +36,10 @@ struct RenderPass {
 constexpr RenderPass defaultBFX[] = {
     {.frameBufferMask = depthOnly},
     {.reflection = sFresnelMap, .shininess = 0.75f},
-    {.drawn = false, .alpha = 192, .reflection = xStrHash("rainbowfilm_smooth32"), .shininess = 0.5f},
+    {.drawn = false,
+     .alpha = 192,
+     .reflection = xStrHash("rainbowfilm_smooth32"),
+     .shininess = 0.5f},
 };
 
 constexpr RenderPass shinyPasses[] = {

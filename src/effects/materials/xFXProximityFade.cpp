@@ -167,7 +167,8 @@ bool evaluateVertices(std::span<vert_data> vertices, const xModelInstance& model
 
 void xFXRenderProximityFade(const xModelInstance& model, float near, float far) {
     const RpGeometry& geometry = *model.data->geometry;
-    const RwTexture* texture = geometry.materials.empty() ? nullptr : geometry.materials[0]->texture;
+    const RwTexture* texture =
+        geometry.materials.empty() ? nullptr : geometry.materials[0]->texture;
     blendNormally();
     RwRenderStateSet(RwState::TextureRaster, rasterOf(texture));
     RwRenderStateSet(RwState::VertexAlpha, true);

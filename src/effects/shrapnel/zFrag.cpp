@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "effects/lightning/zLightning.h"
 #include "effects/shrapnel/zFragInternal.h"
 #include "render/light/xLightKit.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
-#include "effects/lightning/zLightning.h"
 #include "world/flow/zGlobals.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collision/shapes/xCollis.h"
+#include "effects/game/zFXBubbles.h"
 #include "effects/particles/parRandom.h"
 #include "effects/shrapnel/zFragInternal.h"
 #include "foundation/math/shapes.h"
@@ -11,7 +12,6 @@
 #include "packages/xST.h"
 #include "render/light/xLightKit.h"
 #include "render/model/xModel.h"
-#include "effects/game/zFXBubbles.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xEnvAsset.h"
 #include "world/scene/zEnv.h"

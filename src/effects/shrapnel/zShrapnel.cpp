@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/game/zFXBubbles.h"
 #include "effects/particles/parRandom.h"
 #include "effects/shrapnel/zFragInternal.h"
 #include "foundation/math/shapes.h"
@@ -9,7 +10,6 @@
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "render/model/xModel.h"
-#include "effects/game/zFXBubbles.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "foundation/system/iSystem.h"
 
+#include "effects/xFX.h"
 #include "foundation/input/iPad.h"
 #include "foundation/math/xMath.h"
 #include "foundation/memory/iMemMgr.h"
@@ -22,7 +23,6 @@
 #include "render/shadow/xShadow.h"
 #include "sound/iSnd.h"
 #include "sound/xSnd.h"
-#include "effects/xFX.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "collision/movers/xEntBoulder.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/game/zFXBubbles.h"
 #include "effects/tanks/zParPTank.h"
 #include "foundation/math/xMatrix.h"
 #include "player/anim/zPlayerAnimHero.h"
@@ -12,7 +13,6 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/model/iModel.h"
-#include "effects/game/zFXBubbles.h"
 #include "world/events/zEvent.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneCode.h"

@@ -1,6 +1,7 @@
 #include "player/anim/zPlayerAnimHero.h"
 
 #include "collision/movers/xEntBoulder.h"
+#include "effects/game/zFXBubbles.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/math/xVec3.h"
 #include "player/anim/zPlayerAnimAir.h"
@@ -10,7 +11,6 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
-#include "effects/game/zFXBubbles.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "effects/screen/iScrFX.h"
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
@@ -10,8 +12,6 @@
 #include "render/camera/zCamera.h"
 #include "sound/zMusic.h"
 #include "ui/text/zTextBox.h"
-#include "effects/screen/xScrFx.h"
-#include "effects/screen/iScrFX.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntPickup.h"
 #include "world/scene/zScene.h"

@@ -1,13 +1,13 @@
 // What a jump does to the hero's model parts and to the hook's model.
 
 #include "collision/shapes/xSweptSphere.h"
+#include "effects/materials/xFXProximityFade.h"
 #include "foundation/math/xMatrix.h"
 #include "platform/kit/atomic.h"
 #include "player/bungee/bungeeShared.h"
 #include "player/zPlayerRig.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadow.h"
-#include "effects/materials/xFXProximityFade.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 

@@ -1,5 +1,6 @@
 // The scene's hooks and drop-off points, and the life of a jump.
 
+#include "effects/screen/iScrFX.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
@@ -7,7 +8,6 @@
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
-#include "effects/screen/iScrFX.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/scene/zScene.h"
 

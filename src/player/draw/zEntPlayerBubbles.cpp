@@ -3,13 +3,13 @@
 #include <array>
 
 #include "effects/emitters/xParEmitter.h"
+#include "effects/game/zFXBubbles.h"
 #include "effects/tanks/zParPTank.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/memory/xMemMgr.h"
 #include "player/draw/zEntPlayerFX.h"
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
-#include "effects/game/zFXBubbles.h"
 #include "world/flow/zGame.h"
 
 namespace {

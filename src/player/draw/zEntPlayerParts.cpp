@@ -1,13 +1,13 @@
 #include "player/draw/zEntPlayerParts.h"
 
+#include "effects/game/zFXBubbles.h"
+#include "effects/materials/xFXMaterial.h"
 #include "foundation/math/xVec3.h"
 #include "platform/kit/atomic.h"
 #include "player/zEntPlayerRender.h"
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
-#include "effects/materials/xFXMaterial.h"
-#include "effects/game/zFXBubbles.h"
 #include "world/flow/zGameExtras.h"
 
 namespace {

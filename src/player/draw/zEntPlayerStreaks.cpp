@@ -1,8 +1,8 @@
 #include <optional>
 
+#include "effects/trails/xFXStreak.h"
 #include "player/draw/zEntPlayerFX.h"
 #include "player/zPlayerState.h"
-#include "effects/trails/xFXStreak.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "collision/movers/xEntBoulder.h"
 #include "collision/movers/zPlatform.h"
 #include "collision/response/xEntCollis.h"
+#include "effects/game/zFX.h"
+#include "effects/game/zFXBubbles.h"
 #include "effects/tanks/zParPTank.h"
 #include "foundation/math/xMath3.h"
 #include "foundation/text/xStrHash.h"
@@ -18,8 +20,6 @@
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
-#include "effects/game/zFX.h"
-#include "effects/game/zFXBubbles.h"
 #include "world/scene/zScene.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "collision/movers/xEntBoulder.h"
 #include "collision/response/xEntCollis.h"
+#include "effects/game/zFXBubbles.h"
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
@@ -19,8 +21,6 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
-#include "effects/screen/xScrFx.h"
-#include "effects/game/zFXBubbles.h"
 #include "unbuilt/player.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGameState.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "collision/movers/zPlatform.h"
+#include "effects/screen/iScrFX.h"
 #include "player/motion/motionHelpers.h"
 #include "player/zEntPlayerCollide.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
-#include "effects/screen/iScrFX.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The hand's two trips: one to take the player away, and one to bring him back.
 
+#include "effects/screen/xScrFx.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
 #include "player/rescue/oobShared.h"
@@ -9,7 +10,6 @@
 #include "render/camera/zCameraTweak.h"
 #include "render/model/xModel.h"
 #include "ui/talk/zTalkBox.h"
-#include "effects/screen/xScrFx.h"
 #include "unbuilt/player.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

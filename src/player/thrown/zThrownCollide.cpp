@@ -1,11 +1,11 @@
 // What each kind of thrown object does to what it hits, and what that does to it.
 
 #include "collision/response/xEntCollis.h"
+#include "effects/game/zFXGoo.h"
 #include "npc/common/zNPCCommon.h"
 #include "player/thrown/zThrownRecord.h"
 #include "player/zEntPlayerDamage.h"
 #include "render/model/xModel.h"
-#include "effects/game/zFXGoo.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntButton.h"

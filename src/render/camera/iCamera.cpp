@@ -1,11 +1,11 @@
 #include "render/camera/iCamera.h"
 
+#include "effects/screen/iScrFX.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/renderState.h"
 #include "platform/kit/texture.h"
 #include "platform/kit/world.h"
 #include "render/shadow/xShadow.h"
-#include "effects/screen/iScrFX.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/iEnv.h"
 

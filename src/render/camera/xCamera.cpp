@@ -1,10 +1,10 @@
 #include "render/camera/xCamera.h"
 
+#include "effects/screen/xScrFx.h"
 #include "render/camera/iCamera.h"
 #include "render/camera/xCameraCollide.h"
 #include "render/camera/xCameraFX.h"
 #include "render/camera/xCameraOrbit.h"
-#include "effects/screen/xScrFx.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/xScene.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "packages/xST.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/zCameraModes.h"
 #include "render/camera/zCameraTuning.h"
 #include "sound/zMusic.h"
-#include "effects/screen/xScrFx.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "effects/screen/xScrFx.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "platform/kit/immediate.h"
@@ -12,7 +13,6 @@
 #include "render/model/xModel.h"
 #include "render/model/zRenderState.h"
 #include "ui/menus/zUIFont.h"
-#include "effects/screen/xScrFx.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"

@@ -1,13 +1,13 @@
 /// Culling and drawing an entity, and the animations that its surface brings to that.
 
 #include "collision/surfaces/zSurface.h"
+#include "effects/materials/xFXanimUV.h"
 #include "packages/xST.h"
 #include "platform/kit/atomic.h"
 #include "render/light/zLight.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadow.h"
-#include "effects/materials/xFXanimUV.h"
 #include "world/entity/xEnt.h"
 #include "world/logic/xGroup.h"
 #include "world/scene/zScene.h"

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "effects/game/zFX.h"
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "foundation/math/xMath.h"
 #include "foundation/system/iTime.h"
@@ -19,8 +21,6 @@
 #include "ui/hud/zCombo.h"
 #include "ui/hud/zHud.h"
 #include "ui/text/xTextBox.h"
-#include "effects/screen/xScrFx.h"
-#include "effects/game/zFX.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"

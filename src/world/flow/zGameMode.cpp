@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "foundation/system/iTime.h"
 #include "foundation/system/xTRC.h"
 #include "packages/save/zAutoSave.h"
 #include "player/zEntPlayer.h"
 #include "render/cinema/zCutsceneMgr.h"
-#include "effects/screen/xScrFx.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "effects/screen/xScrFx.h"
 #include "foundation/math/xMath.h"
 #include "foundation/text/xIni.h"
 #include "foundation/text/xString.h"
@@ -19,7 +20,6 @@
 #include "render/cinema/zCutsceneMgr.h"
 #include "ui/menus/zUIWorldSelect.h"
 #include "ui/talk/zTalkBox.h"
-#include "effects/screen/xScrFx.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zSoak.h"
 

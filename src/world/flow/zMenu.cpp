@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "foundation/system/iTime.h"
 #include "foundation/system/xTRC.h"
@@ -15,7 +16,6 @@
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
-#include "effects/screen/xScrFx.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"

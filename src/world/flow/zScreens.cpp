@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "effects/game/zFXBubbles.h"
 #include "effects/tanks/zParPTank.h"
 #include "foundation/input/xPad.h"
 #include "foundation/system/iSystem.h"
@@ -18,7 +19,6 @@
 #include "platform/kit/world.h"
 #include "render/camera/iCamera.h"
 #include "ui/text/xTextBox.h"
-#include "effects/game/zFXBubbles.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"

@@ -1,5 +1,6 @@
 #include "world/logic/zDispatcher.h"
 
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "foundation/math/xMath.h"
 #include "packages/save/zSaveLoad.h"
@@ -10,7 +11,6 @@
 #include "sound/zMusic.h"
 #include "ui/hud/zHud.h"
 #include "ui/menus/xCM.h"
-#include "effects/screen/xScrFx.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "collision/motion/zMovePoint.h"
+#include "effects/lightning/zLightning.h"
 #include "packages/xST.h"
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
-#include "effects/lightning/zLightning.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntCommon.h"
 #include "world/scene/zScene.h"

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "collision/shapes/zCollGeom.h"
+#include "effects/game/zFXGoo.h"
+#include "effects/game/zFXPopper.h"
 #include "effects/shrapnel/zShrapnel.h"
 #include "packages/xST.h"
 #include "platform/base/convert.h"
 #include "player/zEntPlayerSound.h"
 #include "render/light/xSkyDome.h"
-#include "effects/game/zFXGoo.h"
-#include "effects/game/zFXPopper.h"
 #include "world/objects/zGoo.h"
 
 namespace {

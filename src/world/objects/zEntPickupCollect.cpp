@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "collision/grid/zGrid.h"
+#include "effects/bursts/xFXFireworks.h"
 #include "player/anim/zPlayerAnimReactions.h"
 #include "player/bungee/bungee_state.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerBall.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zEntPlayerSound.h"
-#include "effects/bursts/xFXFireworks.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "effects/bursts/xFXAura.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/materials/xFXMaterial.h"
 #include "effects/tanks/zParPTank.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/base/convert.h"
@@ -12,8 +14,6 @@
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/model/xModelBucket.h"
-#include "effects/bursts/xFXAura.h"
-#include "effects/materials/xFXMaterial.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickup.h"
 

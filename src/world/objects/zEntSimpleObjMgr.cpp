@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/game/zFXBubbles.h"
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/atomic.h"
@@ -10,7 +11,6 @@
 #include "render/model/xModel.h"
 #include "render/model/xModelBucket.h"
 #include "render/visibility/zLOD.h"
-#include "effects/game/zFXBubbles.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntSimpleObj.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "effects/game/zFXBubbles.h"
+#include "effects/screen/iScrFX.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/math/xMath3.h"
 #include "foundation/memory/xMemMgr.h"
@@ -12,8 +14,6 @@
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimPlay.h"
 #include "sound/xSnd.h"
-#include "effects/screen/iScrFX.h"
-#include "effects/game/zFXBubbles.h"
 #include "unbuilt/player.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "effects/game/zFXGoo.h"
 #include "foundation/memory/xMemMgr.h"
 #include "render/model/xModel.h"
-#include "effects/game/zFXGoo.h"
 #include "world/entity/xEnt.h"
 #include "world/events/zEvent.h"
 

@@ -22,6 +22,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addFonts(disc);
     addCommonTextures(disc.resident("BOOT"));
     addHeroes(disc.resident("BOOT"));
+    addCruiseBubble(disc);
     addHeroSounds(disc);
     addWorldSounds(disc.resident("BOOT"));
     addMusic(disc.resident("MNU5"));

@@ -12,6 +12,7 @@ using namespace authoring;
 
 constexpr Color waiting = rgb(0xF0483C);
 constexpr Color pressed = rgb(0x5CCB5A);
+constexpr Color bubbleBlue = rgb(0x38A8E0);
 constexpr float travel = 0.1f;
 constexpr float travelTime = 0.15f;
 
@@ -47,6 +48,30 @@ Mesh wallSocket() {
     const Mesh stud = sphere(0.045f, 6).moved({0.58f, 0.08f, 0}).painted(colors::gold);
     return (taper(0.7f, 0.65f, 0.08f, 8).faceted().painted(colors::darkWood) + stud.around(8))
         .turnedX(90);
+}
+
+/// It can be read from both sides, and from far away.
+Mesh roundel(Color color) {
+    const auto disc = [](float radius, float thickness) {
+        return cylinder(radius, thickness, 20).moved({0, -0.5f * thickness, 0});
+    };
+    return (disc(0.9f, 0.2f).painted(color) + disc(0.62f, 0.24f).painted(colors::ivory) +
+            ellipsoid({0.36f, 0.24f, 0.36f}).painted(color) +
+            torus(0.92f, 0.09f, 20).painted(colors::gold))
+        .turnedX(90);
+}
+
+/// A crook that stands beside the origin and holds a cord above it.
+Mesh reed(float height) {
+    std::vector<xVec3> path = {{1.9f, 0, 0}, {1.75f, 0.5f * height, 0}};
+    for (int step = 0; step <= 6; ++step) {
+        const float angle = radians(25.0f * static_cast<float>(step));
+        path.push_back({0.75f + 0.85f * std::cos(angle), height + 0.9f + std::sin(angle), 0});
+    }
+    const Mesh leaf = ellipsoid({0.16f, 0.9f, 0.04f}, 6).moved({0, 0.8f, 0}).turnedX(22);
+    return tube(path, 0.17f, 0.06f).painted(colors::deepMoss) +
+           leaf.around(5).moved(path.front()).painted(colors::moss) +
+           limb(path.back(), 0.03f, {0, height + 0.9f, 0}, 0.03f, 5).painted(colors::oldBone);
 }
 
 struct ButtonLook {
@@ -85,6 +110,21 @@ Button& wallButton(Scene& scene, const Name& name, const xVec3& center, float ya
     return addButton(scene, name, {"wall button", target, wallSocket}, center, yaw)
         .pressedBy(anyMelee | ButtonHits{BubbleBash, Boulder, CruiseBubble, Thrown, ThrownFruit})
         .slides(Axis::Z, -travel, travelTime);
+}
+
+Button& cruiseTarget(Scene& scene, const Name& name, const xVec3& ground, float height, float yaw) {
+    const Name up = sharedModel(scene, "cruise target", [] { return roundel(bubbleBlue); });
+    const Name down = sharedModel(scene, "cruise target down", [] { return roundel(pressed); });
+    scene.prop(name.text + " REED", scene.model(name.text + " reed model", reed(height)))
+        .at(ground)
+        .facing(yaw)
+        .passable();
+    return scene.button(name, up)
+        .whenDown(down)
+        .at(ground + xVec3{0, height, 0})
+        .facing(yaw)
+        .pressedBy(ButtonHit::CruiseBubble)
+        .slides(Axis::Y, -travel, travelTime);
 }
 
 }  // namespace sample

@@ -20,4 +20,9 @@ authoring::Button& pressurePlate(authoring::Scene& scene, const authoring::Name&
 authoring::Button& wallButton(authoring::Scene& scene, const authoring::Name& name,
                               const xVec3& center, float yaw);
 
+/// A blue target that hangs from a tall reed, with its middle `height` above `ground`. It answers
+/// to nothing but the cruise bubble, which flies about 60 units and starts level at height 1.7.
+authoring::Button& cruiseTarget(authoring::Scene& scene, const authoring::Name& name,
+                                const xVec3& ground, float height, float yaw);
+
 }  // namespace sample

@@ -50,4 +50,7 @@ void addParticles(authoring::Disc& disc);
 /// What the hero, destructible objects, robots and tikis break into.
 void addShrapnel(authoring::Disc& disc);
 
+/// Corvel's bubble missile, with its splash and the overlay that is seen from it.
+void addCruiseBubble(authoring::Disc& disc);
+
 }  // namespace sample

@@ -7,13 +7,13 @@
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "player/anim/zPlayerAnimShared.h"
+#include "player/cruise/cruise_bubble.h"
 #include "player/motion/motionHelpers.h"
 #include "player/rescue/oob_state.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/shadow/xShadow.h"
-#include "unbuilt/player.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -240,7 +240,7 @@ void remarkOnFirstSight(Event event) {
 
 void zEntPlayerEventCB(xBase* from, xBase* to, Event event, EventParams params,
                        EventWidget widget) {
-    if (cruise_bubble::event_handler(to, event, params, widget)) {
+    if (cruise_bubble::event_handler(from, event, params, to)) {
         return;
     }
 

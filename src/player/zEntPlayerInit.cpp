@@ -7,6 +7,7 @@
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "player/bungee/bungee_state.h"
+#include "player/cruise/cruise_bubble.h"
 #include "player/draw/zEntPlayerFX.h"
 #include "player/lasso/zLasso.h"
 #include "player/rescue/oob_state.h"
@@ -20,7 +21,6 @@
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/light/xLightKit.h"
-#include "unbuilt/player.h"
 #include "world/objects/zGust.h"
 #include "world/scene/zScene.h"
 

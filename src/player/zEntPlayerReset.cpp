@@ -9,6 +9,7 @@
 #include "platform/kit/texture.h"
 #include "player/anim/zPlayerTalk.h"
 #include "player/bungee/bungee_state.h"
+#include "player/cruise/cruise_bubble.h"
 #include "player/rescue/oob_state.h"
 #include "player/zEntPlayerAnimPrep.h"
 #include "player/zEntPlayerBall.h"
@@ -19,7 +20,6 @@
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
 #include "render/camera/zCamera.h"
-#include "unbuilt/player.h"
 #include "world/flow/zGameState.h"
 #include "world/scene/zScene.h"
 

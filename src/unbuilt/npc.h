@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Flags.h"
 #include "platform/base/vectors.h"
 
 struct xScene;
@@ -20,6 +21,24 @@ inline void zNPCHazard_ScenePostInit() {}
 inline void zNPCHazard_SceneReset() {}
 inline void zNPCHazard_SceneFinish() {}
 inline void zNPCHazard_Timestep(float /*dt*/) {}
+
+enum HazardFlag : u32 {
+    HAZ_FLAG_RECYCLE = 0x4,
+    HAZ_FLAG_HURTS = 0x2000,
+    HAZ_FLAG_PHYSICAL = 0x8000,
+    HAZ_FLAG_SHOOTABLE = 0x200000,
+};
+
+struct NPCHazard {
+    Flags<HazardFlag> flags;
+    xVec3 pos;
+    float scaleNow = 0.0f;  ///< Its radius.
+
+    void MarkForRecycle() { flags.set(HAZ_FLAG_RECYCLE); }
+};
+
+inline void HAZ_Iterate(bool (* /*visit*/)(NPCHazard&, void*), void* /*data*/,
+                        Flags<HazardFlag> /*anyOf*/) {}
 inline void zNPCCommon_Hazards_RenderAll(bool /*opaque*/) {}
 inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
 

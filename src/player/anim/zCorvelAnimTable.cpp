@@ -8,7 +8,7 @@
 #include "player/anim/zPlayerAnimTables.h"
 #include "player/anim/zPlayerTalk.h"
 #include "player/bungee/bungee_state.h"
-#include "unbuilt/player.h"
+#include "player/cruise/cruise_bubble.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "foundation/math/xMatrix.h"
 #include "platform/kit/renderState.h"
 #include "player/bungee/bungee_state.h"
+#include "player/cruise/cruise_bubble.h"
 #include "player/draw/zEntPlayerFX.h"
 #include "player/draw/zEntPlayerParts.h"
 #include "player/lasso/zLasso.h"
 #include "player/zPlayerState.h"
 #include "render/shadow/xShadow.h"
-#include "unbuilt/player.h"
 
 namespace {
 

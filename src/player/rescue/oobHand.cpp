@@ -3,6 +3,7 @@
 #include "effects/screen/xScrFx.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
+#include "player/cruise/cruise_bubble.h"
 #include "player/rescue/oobShared.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerRender.h"
@@ -10,7 +11,6 @@
 #include "render/camera/zCameraTweak.h"
 #include "render/model/xModel.h"
 #include "ui/talk/zTalkBox.h"
-#include "unbuilt/player.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 

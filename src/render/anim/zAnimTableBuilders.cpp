@@ -7,6 +7,7 @@
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/townsfolk/zNPCFolkAnims.h"
 #include "player/anim/zPlayerAnimTables.h"
+#include "player/cruise/cruise_bubble.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "ui/hud/xHudModel.h"
@@ -62,7 +63,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_NightLight
     nullptr,  // ZNPC_AnimTable_HazardStd
     nullptr,  // ZNPC_AnimTable_FloatDevice
-    nullptr,  // cruise_bubble::anim_table
+    cruise_bubble::anim_table,
     nullptr,  // ZNPC_AnimTable_BossTewlaScoreboard
     zEntPlayer_AirholmQZAnimTable,
     nullptr,  // Unassigned

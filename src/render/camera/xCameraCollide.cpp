@@ -91,25 +91,26 @@ void xCameraDoCollisions(bool enable, CameraCollisionOwner owner) {
     xcam_collis_owner_disable = (xcam_collis_owner_disable & ~bit) | (enable ? 0 : bit);
 }
 
-void xCameraCollide(xCamera* cam) {
-    if (xcam_collis_owner_disable != 0 || !cam->scene) {
-        return;
-    }
-
-    const xVec3 start = cam->targetMatrix->pos + g_Y3 * sweepStartHeight;
+xVec3 xCameraPullIn(xScene* scene, const xVec3& start, const xVec3& wanted, float closest) {
     xSweptSphere sweep;
-    xSweptSpherePrepare(sweep, start, cam->matrix.pos, sweepRadius);
-    xSweptSphereToEnv(sweep, cam->scene->env);
+    xSweptSpherePrepare(sweep, start, wanted, sweepRadius);
+    xSweptSphereToEnv(sweep, scene->env);
 
-    const xVec3 offset = cam->matrix.pos - start;
+    const xVec3 offset = wanted - start;
     const float length = std::max(offset.length(), 0.00001f);
     const xVec3 direction = offset / length;
     xRay3 ray = {start, direction, 0.0f, length, {RayFlag::HasMin, RayFlag::HasMax}};
     for (xGrid* grid : {&colls_grid, &colls_oso_grid}) {
-        xRayHitsGrid(grid, cam->scene, ray, SweptSphereHitsCameraEnt, sweep.sweep_cull, &sweep);
+        xRayHitsGrid(grid, scene, ray, SweptSphereHitsCameraEnt, sweep.sweep_cull, &sweep);
     }
 
-    if (sweep.best_dist != sweep.sweep_dist) {
-        cam->matrix.pos = start + direction * std::max(sweep.best_dist, minDistance);
+    const bool blocked = sweep.best_dist != sweep.sweep_dist;
+    return blocked ? start + direction * std::max(sweep.best_dist, closest) : wanted;
+}
+
+void xCameraCollide(xCamera* cam) {
+    if (xcam_collis_owner_disable == 0 && cam->scene) {
+        const xVec3 start = cam->targetMatrix->pos + g_Y3 * sweepStartHeight;
+        cam->matrix.pos = xCameraPullIn(cam->scene, start, cam->matrix.pos, minDistance);
     }
 }

@@ -2,11 +2,11 @@
 
 #include "foundation/input/xPad.h"
 #include "foundation/text/xStrHash.h"
+#include "player/cruise/cruise_bubble.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerSound.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
-#include "unbuilt/player.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zRide.h"

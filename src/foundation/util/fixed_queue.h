@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/base/types.h"
+
+/// A ring of at most `N` elements that grows at the front and shrinks at the back, so that index 0
+/// is the newest. The owner makes room before pushing onto a full one.
+template <class T, u32 N>
+class fixed_queue {
+public:
+    struct iterator {
+        const fixed_queue* queue = nullptr;
+        u32 slot = 0;
+
+        const T& operator*() const { return queue->slots_[slot]; }
+        iterator& operator+=(u32 steps) { return *this = {queue, wrap(slot + steps)}; }
+        iterator& operator++() { return *this += 1; }
+        bool operator==(const iterator&) const = default;
+    };
+
+    static constexpr u32 max_size() { return N; }
+    u32 size() const { return wrap(tail_ + slotCount - head_); }
+    bool full() const { return size() == N; }
+
+    void clear() { head_ = tail_ = 0; }
+    void pop_back() { tail_ = wrap(tail_ + N); }
+
+    void push_front(const T& value) {
+        head_ = wrap(head_ + N);
+        slots_[head_] = value;
+    }
+
+    const T& front() const { return slots_[head_]; }
+    const T& operator[](u32 index) const { return slots_[wrap(head_ + index)]; }
+    iterator begin() const { return {this, head_}; }
+    iterator end() const { return {this, tail_}; }
+
+private:
+    static constexpr u32 slotCount = N + 1;  // One stays free, to tell full from empty.
+    static constexpr u32 wrap(u32 slot) { return slot % slotCount; }
+
+    u32 head_ = 0;
+    u32 tail_ = 0;  ///< One past the back.
+    T slots_[slotCount] = {};
+};

@@ -1,0 +1,48 @@
+// The missile's soap film.
+
+#include "effects/materials/xFXMaterial.h"
+#include "platform/base/convert.h"
+#include "platform/kit/renderState.h"
+#include "platform/kit/skin.h"
+#include "player/cruise/cruiseEffects.h"
+#include "player/cruise/cruiseShared.h"
+#include "render/camera/iDraw.h"
+#include "render/model/iModel.h"
+#include "render/model/xModel.h"
+
+namespace cruise_bubble {
+namespace {
+
+/// So that only the nearest surface shows in the passes that follow.
+void render_depth(RpAtomic* atomic) {
+    iDrawSetFBMSK(iDrawMaskColor | iDrawMaskAlpha);
+    AtomicDisableMatFX(atomic);
+    RpSkinAtomicSetType(atomic, RpSkinType::MaterialEffects);
+    gAtomicRenderCallBack(atomic);
+    iDrawSetFBMSK(iDrawMaskNothing);
+}
+
+void render_reflection(RpAtomic* atomic, u32 texture, float opacity, float strength) {
+    const float fade = shared.missile_instance->alpha;
+    iModelSetMaterialAlpha(atomic, saturate<u8>(255.0f * opacity * fade + 0.5f));
+    AtomicDisableMatFX(atomic);
+    xFXAtomicEnvMapSetup(atomic, texture, strength * fade);
+    gAtomicRenderCallBack(atomic);
+}
+
+}  // namespace
+
+RpAtomic* custom_bubble_render(RpAtomic* atomic) {
+    const auto& film = current_tweak->material;
+    const RwCullMode culling = RwRenderStateGet(RwState::CullMode);
+    RwRenderStateSet(RwState::CullMode, RwCullMode::None);
+
+    render_depth(atomic);
+    render_reflection(atomic, film.fresnel_texture, film.fresnel_alpha, film.fresnel_coeff);
+    render_reflection(atomic, film.env_texture, film.env_alpha, film.env_coeff);
+
+    RwRenderStateSet(RwState::CullMode, culling);
+    return atomic;
+}
+
+}  // namespace cruise_bubble

@@ -11,7 +11,8 @@ using namespace authoring;
 void addBubbleBowl(Disc& disc) {
     using enum BoulderFlag;
     Scene& boot = disc.resident("BOOT");
-    const Mesh bubble = sphere(0.45f, 14).withMaterial({.color = rgb(0xA8E4FF, 0.65f)});
+    const Mesh bubble =
+        sphere(0.45f, 14).withMaterial({.texture = "spec3", .color = rgb(0xA8E4FF, 0.65f)});
     boot.boulder("BUBBLEBOWL", boot.model("bubble_bowl.dff", bubble))
         .bounces(0.45f)
         .friction(0.1f)

@@ -4,6 +4,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/CollisionTable.h"
+#include "authoring/objects/Logic.h"
 #include "authoring/objects/Surface.h"
 #include "authoring/objects/Volume.h"
 #include "collision/shapes/xCollis.h"
@@ -20,6 +21,7 @@
 #include "render/model/xModel.h"
 #include "tests/collision/near.h"
 #include "tests/harness/BareConsole.h"
+#include "tests/harness/Game.h"
 #include "world/entity/xEnt.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGame.h"
@@ -142,6 +144,24 @@ TEST_F(CollisionAssets, TextureCoordinatesScrollPulseAndOscillate) {
     for (const float u : {3.0f, 1.0f, 3.0f, 1.0f}) {
         zSurfaceUpdate(weed, nullptr, 2.0f);
         EXPECT_THAT(weed->props->uv_anim[0].trans, isAbout(u, 2, 0));
+    }
+}
+
+TEST(SurfacesInTheGame, FlipBooksTurnTheirPagesBothWays) {
+    TestScene scene;
+    const Name pages = scene.group("PAGES").of({"moss.rw3", "earth.rw3", "rock.rw3"});
+    scene.surface("FORTH").flipBook(pages, 4.0f);
+    scene.surface("BACK").flipBook(pages, 4.0f, TextureAnimMode::Backward);
+    Game game(scene);
+    const auto page = [&](const char* name) {
+        return objectCast<xSurface>(&game.object(name))->props->texture_anim[0].frame;
+    };
+    ASSERT_TRUE(game.runUntil([&] { return page("FORTH") == 1; }, 0.3f));
+    game.runFrames(5);
+    for (const s32 expected : {1, 2, 0, 1}) {
+        EXPECT_EQ(page("FORTH"), expected);
+        EXPECT_EQ(page("BACK"), (3 - expected) % 3);
+        game.runSeconds(0.25f);
     }
 }
 

@@ -49,8 +49,14 @@ void append(_tagPartSpace* space, _tagPartLink* link) {
     ++space->part_entries;
 }
 
+_tagPartLink* PartitionGetFreeLink() {
+    return xMemNew<_tagPartLink>();
+}
+
 void PartitionSpaceInsert(_tagPartSpace* space, void* object) {
-    append(space, xMemNew<_tagPartLink>(_tagPartLink{.data = object}));
+    _tagPartLink* link = PartitionGetFreeLink();
+    link->data = object;
+    append(space, link);
 }
 
 }  // namespace

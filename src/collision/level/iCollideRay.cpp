@@ -26,10 +26,11 @@ public:
         return RpIntersection::of(RwLine{segment_.end, segment_.start});
     }
 
-    auto forwardVisitor() {
+    /// The visitors for those two lines. They serve for models as well.
+    auto rayHitsEnvCB() {
         return [this](const MetTriangle& met) { return offer(met, met.ratio); };
     }
-    auto backwardVisitor() {
+    auto rayHitsEnvBackwardCB() {
         return [this](const MetTriangle& met) { return offer(met, 1.0f - met.ratio); };
     }
 
@@ -67,8 +68,8 @@ private:
 
 bool iRayHitsEnv(const xRay3& ray, const xEnv* env, xCollis& contact) {
     RaySearch search(ray, contact);
-    forEachLevelTriangle(env->ienv, search.forward(), search.forwardVisitor());
-    forEachTriangleOfWorlds(env->ienv, search.backward(), search.backwardVisitor());
+    forEachLevelTriangle(env->ienv, search.forward(), search.rayHitsEnvCB());
+    forEachTriangleOfWorlds(env->ienv, search.backward(), search.rayHitsEnvBackwardCB());
     return search.finish();
 }
 
@@ -79,8 +80,8 @@ bool iRayHitsModel(const xRay3& ray, const xModelInstance* model, xCollis& conta
         contact.flags.set(XCOLLIS_TOHIT);
     }
     RaySearch search(ray, contact);
-    forEachModelTriangle(model, search.forward(), search.forwardVisitor());
-    forEachModelTriangle(model, search.backward(), search.backwardVisitor());
+    forEachModelTriangle(model, search.forward(), search.rayHitsEnvCB());
+    forEachModelTriangle(model, search.backward(), search.rayHitsEnvBackwardCB());
     if (search.finish() && wantsTriData) {
         const ModelSpace space(*model->mat);
         xCollideCalcTri(contact.tri, *model, space.point(ray.origin), space.vector(ray.dir));

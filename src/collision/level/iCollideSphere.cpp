@@ -88,7 +88,7 @@ public:
     }
 
     /// Answers whether a record is still free.
-    bool offer(const MetTriangle& met) {
+    bool sphereHitsEnv3CB(const MetTriangle& met) {
         const Touch touch(sphere_, met);
         if (touch.isWithin(sphere_.r)) {
             xCollis* record =
@@ -257,7 +257,7 @@ int iSphereHitsEnv3(const xSphere& sphere, const xEnv* env, std::span<xCollis> c
     }
     ContactSorter sorter(sphere, contacts);
     forEachLevelTriangle(env->ienv, shapeOf(sphere),
-                         [&](const MetTriangle& met) { return sorter.offer(met); });
+                         [&](const MetTriangle& met) { return sorter.sphereHitsEnv3CB(met); });
     return static_cast<int>(sorter.taken().size());
 }
 
@@ -327,7 +327,7 @@ int iSphereHitsModel3(const xSphere& sphere, const xModelInstance* model,
     ContactSorter sorter(local, contacts);
     const s64 startedAt = iZoruGet();
     forEachModelTriangle(model, shapeOf(sphere),
-                         [&](const MetTriangle& met) { return sorter.offer(met); });
+                         [&](const MetTriangle& met) { return sorter.sphereHitsEnv3CB(met); });
     countModelQuery(startedAt);
     if (requests.hasAny(XCOLLIS_ALL_VECTORS)) {
         xMat3x3 rotation;

@@ -59,10 +59,14 @@ public:
             return branch.right_info;
         }
         if (start < end) {
-            divide(axis, end > leftMax, leftMax, start < rightMin, rightMin, branch.right_info);
+            const Plane exit = {leftMax, end > leftMax};
+            const Plane entry = {rightMin, start < rightMin};
+            divide(axis, exit, entry, branch.right_info);
             return branch.left_info;
         }
-        divide(axis, end<rightMin, rightMin, start> leftMax, leftMax, branch.left_info);
+        const Plane exit = {rightMin, end < rightMin};
+        const Plane entry = {leftMax, start > leftMax};
+        divide(axis, exit, entry, branch.left_info);
         return branch.right_info;
     }
 
@@ -70,15 +74,21 @@ public:
         if (pending_.empty()) {
             return false;
         }
-        const Entry& entry = pending_.pop();
+        const nodeInfo& entry = pending_.pop();
         node.word = entry.node;
         part_ = entry.part;
         return true;
     }
 
 private:
+    /// Where one child's range ends, and whether the line crosses there.
+    struct Plane {
+        float position;
+        bool crossed;
+    };
+
     /// Without initialisers, so that the stack costs nothing to set up.
-    struct Entry {
+    struct nodeInfo {
         u32 node;
         Segment part;
     };
@@ -88,19 +98,19 @@ private:
         return {part_.start[0] + step.x, part_.start[1] + step.y, part_.start[2] + step.z};
     }
 
-    void divide(int axis, bool leavesFirst, float firstLimit, bool entersSecond, float secondLimit,
-                xClumpCollChild second) {
-        const Point secondStart = entersSecond ? crossing(axis, secondLimit) : part_.start;
+    /// The line leaves the first child at `exit`, and comes into the second at `entry`.
+    void divide(int axis, Plane exit, Plane entry, xClumpCollChild second) {
+        const Point secondStart = entry.crossed ? crossing(axis, entry.position) : part_.start;
         pending_.push({second.word, {secondStart, part_.end}});
-        if (leavesFirst) {
-            part_.end = crossing(axis, firstLimit);
+        if (exit.crossed) {
+            part_.end = crossing(axis, exit.position);
         }
     }
 
     Segment part_;
     float radius_;
     const xClumpCollV3dGradient& gradient_;
-    Pending<Entry> pending_;
+    Pending<nodeInfo> pending_;
 };
 
 class BoxWalk {

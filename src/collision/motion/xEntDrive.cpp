@@ -1,6 +1,8 @@
 #include "collision/motion/xEntDrive.h"
 
 #include "collision/shapes/xCollide.h"
+#include "platform/kit/atomic.h"
+#include "platform/kit/geometry.h"
 #include "render/model/xModel.h"
 #include "world/entity/xEnt.h"
 
@@ -103,7 +105,16 @@ xVec3 followFrame(const xEntDrive& drive, const xEnt& driver, const xVec3& local
     return xMat4x3Toworld(driver.frame->mat, localPos) - drive.last_pos;
 }
 
+/// A driver that breaks or cracks changes its model under the rider.
+bool hasLostTriangle(const xEntDrive& drive) {
+    const RpGeometry& geometry = *drive.driver->modelForCollision()->data->geometry;
+    return drive.tri.coll_tri.index >= geometry.triangles.size();
+}
+
 void carryByDriver(xEntDrive& drive) {
+    if (drive.flags.has(DriveFlag::OnTriangle) && hasLostTriangle(drive)) {
+        drive.flags.clear(DriveFlag::OnTriangle);
+    }
     const xVec3 moved = drive.flags.has(DriveFlag::OnTriangle)
                             ? followTriangle(drive)
                             : followFrame(drive, *drive.driver, drive.local_pos);

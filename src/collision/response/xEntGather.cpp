@@ -6,7 +6,7 @@
 
 namespace {
 
-/// Boulders from one generator share their identifier, and still bump into each other.
+/// Entities that share an identifier are parts of one thing. Only boulders bump all the same.
 bool isItself(const xEnt& ent, const xEnt& other) {
     return other.id == ent.id && (&other == &ent || other.baseType != BaseType::Boulder);
 }

@@ -50,21 +50,22 @@ bool hitTree(xSweptSphere& sweep, const xClumpCollBSPTree* tree) {
         hit |= hitLevelTriangle(sweep, a, b, c, triangle.surface);
         return true;
     };
+    const xClumpCollLeafCB SweptSphereLeafNodeCB = eachTriangleOfLeaf<decltype(test)>;
     const RwLine line = {sweep.start_pos, sweep.end_pos};
-    xClumpColl_ForAllCapsuleLeafNodeIntersections(tree, line, sweep.sweep_radius,
-                                                  xClumpCollV3dGradient(line),
-                                                  eachTriangleOfLeaf<decltype(test)>, &test);
+    xClumpColl_ForAllCapsuleLeafNodeIntersections(
+        tree, line, sweep.sweep_radius, xClumpCollV3dGradient(line), SweptSphereLeafNodeCB, &test);
     return hit;
 }
 
 bool hitWorld(xSweptSphere& sweep, RpWorld* world) {
     bool hit = false;
     const RwBBox box = {sweep.sweep_box.upper, sweep.sweep_box.lower};
-    forEachWorldTriangle(world, RpIntersection::of(box), [&](const MetTriangle& met) {
+    const auto SweptSphereHitsEnvCB = [&](const MetTriangle& met) {
         const auto& [a, b, c] = met.triangle.vertices;
         hit |= hitLevelTriangle(sweep, *a, *b, *c, met.surface);
         return true;
-    });
+    };
+    forEachWorldTriangle(world, RpIntersection::of(box), SweptSphereHitsEnvCB);
     return hit;
 }
 

@@ -299,6 +299,11 @@ TEST_F(Riding, OnATriangleTheRiderFollowsTheAnimation) {
         contact = {.tri = {.index = 100000}};  // Now with the level, whose triangles are others.
     }
     EXPECT_THAT(xEntGetPos(&ent), IsAt(1.0f, 2.0f, 0.5f));
+
+    drive.tri.coll_tri.index = 12;  // As after a change to a model with fewer.
+    run(dt);
+    EXPECT_FALSE(drive.flags.has(DriveFlag::OnTriangle));
+    EXPECT_THAT(xEntGetPos(&ent), IsAt(1.0f, 2.0f, 0.5f));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Surface.h"
 #include "collision/movers/xEntBoulder.h"
 #include "collision/movers/zPlatform.h"
@@ -9,7 +10,9 @@
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/contraptions.h"
+#include "sample/pieces/hazards.h"
 #include "sample/pieces/rolling.h"
+#include "sample/pieces/townsfolk.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
 
@@ -108,6 +111,25 @@ TEST(Boulders, DieOfAgeHitsAndSurfaces) {
     EXPECT_TRUE(game.find<xEntBoulder>("OLD").isActive());
 }
 
+TEST(Boulders, SinkIntoGooAndKnockAtTownsfolk) {
+    TestScene scene;
+    const Name model = ballModel(scene);
+    sample::gooPool(scene, "GOO", {10, 1, 0}, 6, 6);
+    scene.boulder("SOLUBLE", model).at({9, 3, 0}).behaves(BoulderFlag::KilledByGoo);
+    scene.boulder("AFLOAT", model).at({11, 3, 0});
+    sample::townsperson(scene, "MOLE", sample::Folk::Mole, {-6, 0, 4});
+    scene.boulder("RUDE", model).at({-6, 0.5f, 0}).friction(0).behaves(BoulderFlag::HitsNpcs);
+    Game game(scene);
+    auto& rude = game.find<xEntBoulder>("RUDE");
+    rude.vel = {0, 0, 5};
+    game.runSeconds(2);
+
+    EXPECT_EQ(game.count("SOLUBLE", Event::Kill), 1);
+    EXPECT_NEAR(game.position("AFLOAT").y, 1.0f - sample::gooDepth + rude.bound.sphere.r, 0.3f);
+    EXPECT_FLOAT_EQ(game.position("GOO").y, 1.0f);
+    EXPECT_GT(game.count("MOLE", Event::Hit), 0);
+}
+
 TEST(Boulders, CanBePushedOntoAPlate) {
     TestScene scene;
     sample::mossBall(scene, "BALL", {0, 0, 3});
@@ -153,6 +175,27 @@ TEST(BoulderGenerators, AimRecycleAndSurviveBadData) {
     first.culled = false;
     game.send("CANNON", Event::GenerateBoulder);
     EXPECT_EQ(game.count("SECOND", Event::Born), 2) << "and else the older";
+}
+
+TEST(BoulderGenerators, LaunchAtWidgetsAndTakeOverFromTheBowl) {
+    TestScene scene;
+    const Name model = ballModel(scene);
+    scene.movePoint("SPOT").at({20, 3, 0});
+    scene.place<BoulderGenerator>("CANNON", scene.marker("MUZZLE", {10, 3, 0}))
+        .owns(scene.boulder("SHOT", model));
+    scene.place<BoulderGenerator>("SWAP", "BUBBLEBOWL").owns(scene.boulder("HEIR", model));
+    Game game(scene);
+    game.send("CANNON", Event::LaunchBoulderAtWidget, 0.5f, &game.object("SPOT"));
+    game.runFrames(30);
+    EXPECT_LT(xVec3Dist(game.position("SHOT"), {20, 3, 0}), 0.2f);
+
+    const xEntBoulder& bowl = bowlOnce(game);
+    game.runFrames(10);
+    const xVec3 velocity = bowl.vel;
+    game.send("SWAP", Event::GenerateBoulder);
+    EXPECT_FALSE(bowl.isActive());
+    EXPECT_EQ(game.position("HEIR"), game.position("BUBBLEBOWL"));
+    EXPECT_EQ(game.find<xEntBoulder>("HEIR").vel, velocity);
 }
 
 TEST(BoulderGenerators, TheChuteRollsBurrsAtThePlayerInEveryLife) {

@@ -9,5 +9,6 @@ namespace sample {
 void addMossgate(authoring::Disc& disc);
 void addTown(authoring::Disc& disc);
 void addDanceHall(authoring::Disc& disc);
+void addMirelake(authoring::Disc& disc);
 
 }  // namespace sample

@@ -17,3 +17,4 @@ void enterLevel(Game& game, const std::string& sceneCode);
 
 /// Needs eight spatulas, and ends as the credits start to roll.
 void playFinale(Game& game);
+void playMirelake(Game& game);

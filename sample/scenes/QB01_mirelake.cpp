@@ -1,0 +1,378 @@
+// Mirelake, Grumbo's level: a long lake at dusk, which runs along +Z. The near shore teaches his
+// moves and has the first spatula on its bluff. Rafts and boardwalks lead through the mist to the
+// goo, which only a frostberry makes fit to walk on.
+
+#include "authoring/art/Model.h"
+#include "authoring/objects/Environment.h"
+#include "authoring/objects/Lighting.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/SoundEffect.h"
+#include "foundation/math/xVec3.h"
+#include "sample/art/buildings.h"
+#include "sample/art/nature.h"
+#include "sample/audio/sounds.h"
+#include "sample/pieces/ambience.h"
+#include "sample/pieces/breakables.h"
+#include "sample/pieces/buttons.h"
+#include "sample/pieces/checkpoint.h"
+#include "sample/pieces/contraptions.h"
+#include "sample/pieces/hazards.h"
+#include "sample/pieces/platforms.h"
+#include "sample/pieces/rolling.h"
+#include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
+#include "sample/pieces/throwables.h"
+#include "sample/pieces/townsfolk.h"
+#include "sample/pieces/transport.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/QB01_scenery.h"
+#include "sample/scenes/scenes.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+using namespace mirelake;
+
+constexpr Daylight dusk = {
+    .towardSun = {0.55f, 0.75f, -0.5f},
+    .sun = rgb(0x7A5440),
+    .skyLight = rgb(0x8484B4),
+    .haze = rgb(0xB896B0),
+    .zenith = rgb(0x3A3C80),
+    .fogStart = 15.0f,
+    .fogEnd = 180.0f,
+};
+
+constexpr Patch valley = {
+    .centre = {0, -2, 71}, .width = 60, .depth = 180, .squareness = 6, .wobble = 1.5f};
+constexpr Patch nearShore = {.centre = {0, 0, 4}, .width = 70, .depth = 48, .squareness = 6};
+constexpr Patch bluff = {.centre = {-19.5f, 6, 17}, .width = 25, .depth = 22, .squareness = 5};
+constexpr Patch sockPillar = {.centre = {20, 5.1f, 17}, .width = 4.5f, .depth = 4.5f};
+constexpr Patch sockIslet = {.centre = {18, 0, 41.5f}, .width = 6.5f, .depth = 7};
+constexpr Patch willowIsle = {.centre = {4, 0, 56}, .width = 18, .depth = 13, .squareness = 3};
+constexpr Patch burrIsle = {.centre = {0, 0, 94}, .width = 26, .depth = 16, .squareness = 4};
+constexpr Patch frostBank = {.centre = {0, 0, 119}, .width = 76, .depth = 14, .squareness = 8};
+constexpr Patch farShore = {.centre = {0, 0, 151}, .width = 70, .depth = 22, .squareness = 8};
+
+constexpr xVec3 start = {0, 0, -4};
+
+/// The jetty, the boardwalks and the landings all lie on this line.
+constexpr float wayX = 4.0f;
+constexpr float afloat = waterLevel + 0.4f;
+
+constexpr xVec3 onWay(float z, float aside = 0.0f) {
+    return {wayX + aside, 0.0f, z};
+}
+
+const Destination town = {.scene = "MD01", .marker = "FROM QB01", .title = "Marrowdeep"};
+
+void addBusStop(Scene& scene, Landscape& land, const Name& name, const xVec3& ground) {
+    busStop(scene, name, ground, 180, BusPassenger::Grumbo);
+    land.keepClear(ground, 2);
+}
+
+void addFruit(Scene& scene, Landscape& land, const Name& name, const xVec3& ground,
+              Fruit kind = Fruit::Gourd) {
+    fruit(scene, name, ground, kind);
+    land.keepClear(ground, 1.2f);
+}
+
+void addLanding(Scene& scene, Landscape& land) {
+    gateway(scene, land, "TO TOWN", start - g_Z3 * 8, 0, town);
+    land.path({start - g_Z3 * 8, start, {1, 0, 8}, {3, 0, 17}, onWay(26)}, 3);
+    addBusStop(scene, land, "BUS STOP", {-3.5f, 0, 4});
+    signpost(scene, land, "BUS SIGN", {2.6f, 0, -1}, 200,
+             "Mirelake is heavy work. The snail coach fetches " + stressed("Grumbo") +
+                 ": press {i:button_R} at its stop.");
+    lantern(scene, land, {-1.5f, 0, 7});
+    land.put(cottage(6, 5, colors::plum), {13, 0, -7}, 300);
+    land.keepClear({13, 0, -7}, 5);
+
+    signpost(scene, land, "BELLY SIGN", {4.2f, 0, 9}, 200,
+             "{i:button_B} is Grumbo's belly bump. Crates beware!");
+    crate(scene, "CRATE", {7, 0, 11}, {ShinyColor::Yellow, ShinyColor::Red, ShinyColor::Red});
+    crate(scene, "OTHER CRATE", {9, 0, 13}, {ShinyColor::Green});
+    jar(scene, "JAR", {10.5f, 0, 9}, {PickupItem::Underwear});
+}
+
+/// The pillar is too high from one gourd, and low enough from two.
+void addGourdPatch(Scene& scene, Landscape& land) {
+    const xVec3 foot = sockPillar.centre.horizontal();
+    land.solid(plateau(sockPillar, sockPillar.centre.y));
+    sock(scene, "PILLAR SOCK", sockPillar.centre);
+    addFruit(scene, land, "BOTTOM GOURD", foot - g_Z3 * 3.2f);
+    addFruit(scene, land, "TOP GOURD", foot - g_Z3 * 9);
+    addFruit(scene, land, "SPARE GOURD", foot + xVec3{3, 0, -8}, Fruit::GlowYellow);
+    signpost(scene, land, "STACKING SIGN", foot + xVec3{-3, 0, -7}, 240,
+             "Throw one gourd onto another, and you have a step. Be quick: picked fruit spoils.");
+    lantern(scene, land, foot + xVec3{-3.5f, 0, -2});
+}
+
+void addSeesaw(Scene& scene, Landscape& land) {
+    constexpr xVec3 pivot = {-4.5f, 0, 19};
+    seesaw(scene, "SEESAW", pivot, 180, 7.5f);
+    land.keepClear(pivot, 3);
+    addFruit(scene, land, "SEESAW GOURD", pivot + xVec3{0, 0, -6});
+    signpost(scene, land, "SEESAW SIGN", pivot + xVec3{3, 0, -4.5f}, 160,
+             "{i:button_X} lifts and throws. Take the gourd to the seesaw's green spot, and aim at "
+             "the red.");
+    shinyRow(scene, "SEESAW SHINY", pivot + xVec3{0, 3, -2}, pivot + xVec3{0, 6.5f, -2}, 3,
+             ShinyColor::Yellow);
+}
+
+/// Two locks hold the cage down: one for a belly slam, and one for a throw.
+void addBluff(Scene& scene, Landscape& land) {
+    const xVec3 prize = bluff.centre + xVec3{-3, 0, 0};
+    const xVec3 drum = bluff.centre + xVec3{5, 0, -4};
+    const xVec3 post = bluff.centre + xVec3{4, 0, 8};
+    constexpr float targetHeight = 2.6f;
+
+    land.solid(plateau(bluff, bluff.centre.y + 2));
+    land.put(ribArch(8, 8.2f), prize, 90);
+    land.keepClear(prize, 2.2f);
+    lantern(scene, land, prize + xVec3{2.5f, 0, -3});
+    completesTask(scene, 1, spatula(scene, "CAGED SPATULA", prize), Event::Pickup);
+    const Name cage = scene.platform("CAGE", scene.model("cage model", boneCage()))
+                          .at(prize)
+                          .collidesExactly()
+                          .slides(Axis::Y, 3.0f, 1.5f, {0.4f, 0.4f});
+    const Name locks =
+        scene.counter("LOCKS")
+            .startingAt(2)
+            .on(Event::Expired, cage, Event::Run)
+            .on(Event::Expired, scene.soundEffect("UNLOCKED", sounds::puzzleSolved), Event::Play);
+
+    floorButton(scene, "SLAM BUTTON", drum)
+        .pressedBy(ButtonHit::GrumboSlam)
+        .on(Event::ButtonPress, locks, Event::Decrement);
+    land.keepClear(drum, 1.6f);
+    signpost(scene, land, "SLAM SIGN", drum + xVec3{0, 0, -2.4f}, 45,
+             "This button is stiff. Jump, and press {i:button_X} for a belly slam.");
+
+    land.put(targetPost(targetHeight), post, 180);
+    wallButton(scene, "TARGET", post + g_Y3 * targetHeight, 180)
+        .pressedBy({ButtonHit::Thrown, ButtonHit::ThrownFruit})
+        .on(Event::ButtonPress, locks, Event::Decrement);
+    addFruit(scene, land, "TARGET GOURD", post - g_Z3 * 6.5f, Fruit::GlowOrange);
+    signpost(scene, land, "THROWING SIGN", post + xVec3{2.5f, 0, -4}, 160,
+             "Grumbo aims by himself: face the target with a gourd, and press {i:button_X}.");
+}
+
+/// Two rafts share one round, half a turn apart.
+void addRafts(Scene& scene, Landscape& land) {
+    boardwalk(land, onWay(25.5f), 8);
+    checkpoint(scene, "JETTY CHECKPOINT", onWay(23, -2.5f));
+    lantern(scene, land, onWay(26, 2.6f));
+    signpost(scene, land, "RAFT SIGN", onWay(23.5f, 3), 200,
+             "Nobody swims in Mirelake, not even toads. Wait for a raft.");
+
+    std::vector<xVec3> corners = {
+        {-4, afloat, 36}, {12, afloat, 36}, {12, afloat, 47}, {-4, afloat, 47}};
+    raft(scene, "RAFT", corners, 3.0f).wobbly();
+    std::rotate(corners.begin(), corners.begin() + 2, corners.end());
+    raft(scene, "OTHER RAFT", corners, 3.0f).wobbly();
+
+    land.solid(plateau(sockIslet, 2));
+    land.put(lanternMushroom(3, colors::teal), sockIslet.centre + xVec3{1.8f, 0, 1}, 250);
+    sock(scene, "ISLET SOCK", sockIslet.centre);
+}
+
+/// Past two arcs, up a belt that runs the wrong way, and under a log.
+void addBoardwalks(Scene& scene, Landscape& land) {
+    land.solid(plateau(willowIsle, 2));
+    land.path({onWay(50.5f), onWay(56, 0.5f), onWay(61.5f)}, 2.4f);
+    checkpoint(scene, "ISLE CHECKPOINT", onWay(55, -2));
+    lantern(scene, land, onWay(60, -2.6f));
+    jar(scene, "ISLE JAR", onWay(54, 4.5f), {PickupItem::Underwear});
+    signpost(scene, land, "COIL SIGN", onWay(59.5f, 2.6f), 200,
+             "The eel coils bite. Jump the sparks, or wait until they rest.");
+
+    boardwalk(land, onWay(61), 10, 4);
+    generatorPair(scene, "COIL", onWay(64.5f, -1.7f), onWay(64.5f, 1.7f), 2.0f, 2.0f);
+    generatorPair(scene, "OTHER COIL", onWay(68.5f, 1.7f), onWay(68.5f, -1.7f), 1.4f, 1.6f);
+    conveyor(scene, "BELT", onWay(75) + g_Y3 * 0.04f, 180, 8, 2.0f);
+    shinyRow(scene, "BELT SHINY", onWay(72), onWay(78), 4);
+    boardwalk(land, onWay(79), 8.5f, 4);
+    swingingLog(scene, "LOG", onWay(83.5f) + g_Y3 * 1.1f);
+    for (const float side : {-1.8f, 1.8f}) {
+        land.put(ribArch(15, 7.4f), onWay(83.5f + side) - g_Y3);
+    }
+}
+
+void addBurrIsle(Scene& scene, Landscape& land) {
+    land.solid(plateau(burrIsle, 2));
+    land.path({onWay(87), onWay(94, -0.6f), onWay(101)}, 2.4f);
+    checkpoint(scene, "BURR CHECKPOINT", onWay(89.5f, -2));
+    lantern(scene, land, onWay(100, 2.4f));
+
+    constexpr xVec3 chuteFoot = {-3, 0, 95};
+    boulderChute(scene, "CHUTE", chuteFoot, 90);
+    land.path({chuteFoot, chuteFoot + g_X3 * 15}, 2.2f, "paving");
+    shinyRow(scene, "BURR SHINY", chuteFoot + g_X3 * 3, chuteFoot + g_X3 * 13, 4, ShinyColor::Blue);
+
+    // It waits at both landings.
+    const std::vector<xVec3> stops = {
+        {wayX, afloat, 104.3f}, {9, afloat, 106}, {14, afloat, 106}, {17, afloat, 109.8f}};
+    const MovePoint& first = addPath(scene, "LILY WAY", stops, PathEnds::Shuttle).waits(2);
+    scene.find<MovePoint>("LILY WAY 3").waits(2);
+    scene.platform("LILY", scene.model("giant lily model", giantLily()))
+        .at(stops.front())
+        .collidesExactly()
+        .follows(first, 4.0f);
+}
+
+void addFrostBank(Scene& scene, Landscape& land) {
+    land.solid(plateau(frostBank, 2));
+    land.path({{17, 0, 113}, {13, 0, 118}, onWay(120, 2), onWay(125)}, 2.4f);
+    checkpoint(scene, "BANK CHECKPOINT", {13, 0, 115.5f});
+    addBusStop(scene, land, "BANK BUS STOP", {-10, 0, 121});
+    lantern(scene, land, onWay(124.5f, -2.6f));
+    addFruit(scene, land, "FROSTBERRY", onWay(121.5f), Fruit::Frostberry);
+    addFruit(scene, land, "OTHER FROSTBERRY", onWay(122, -5), Fruit::Frostberry);
+    signpost(scene, land, "FROST SIGN", onWay(123, 3.5f), 160,
+             "A " + stressed("frostberry") + " thrown into the goo freezes it, for a while.");
+    gooPool(scene, "GOO", {0, -0.4f, 133}, 64, 22);
+    shinyRow(scene, "ICE SHINY", onWay(128) - g_Y3 * 0.4f, onWay(138) - g_Y3 * 0.4f, 5,
+             ShinyColor::Yellow);
+}
+
+void addFarShore(Scene& scene, Landscape& land) {
+    constexpr xVec3 prize = onWay(146);
+    land.solid(plateau(farShore, 2));
+    land.path({onWay(141), prize, onWay(155)}, 2.6f, "paving");
+    checkpoint(scene, "FAR CHECKPOINT", onWay(143, -4), 0, 6);
+    for (const float side : {-1.0f, 1.0f}) {
+        land.put(tusk(6), prize + g_X3 * (4 * side), -90 * side);
+    }
+    lantern(scene, land, prize + xVec3{2.6f, 0, 3});
+    completesTask(scene, 2, spatula(scene, "FAR SPATULA", prize), Event::Pickup);
+    gateway(scene, land, "FAR GATE", onWay(155), 180, town);
+}
+
+/// The HUD counts five balloons in this world.
+void addBalloonHunt(Scene& scene, Landscape& land) {
+    constexpr xVec3 porch = {8, 0, -3.5f};
+    const xVec3 places[] = {{20, 0, 3},
+                            bluff.centre + xVec3{-7, 0, -4},
+                            willowIsle.centre + xVec3{-6, 0, -2},
+                            burrIsle.centre + xVec3{-10, 0, -3},
+                            frostBank.centre + xVec3{-20, 0, 0}};
+    Counter& missing = scene.counter("BALLOONS").startingAt(std::size(places)).persistent();
+    for (int index = 0; const xVec3& place : places) {
+        pickup(scene, "BALLOON " + std::to_string(index++), PickupItem::Balloon, place)
+            .persistent()
+            .on(Event::Pickup, missing, Event::Decrement);
+    }
+
+    const Name reward =
+        pickup(scene, "REWARD", ShinyColor::Purple, porch + xVec3{-1.5f, 0, 1.5f}).persistent().withheld();
+    const TaskLines lines = {
+        .request = {"The wind took my five " + stressed("balloons") +
+                    ", all down the lake. Will you look out for them?"},
+        .thanks = {"All five! Here, this is my very best shiny."}};
+    TaskBox& task =
+        givesTask(scene, townsperson(scene, "PIP", Folk::Dormouse, porch).facing(300), "Pip", lines,
+                  {"I have tied them to the bed now."})
+            .on(Event::OnComplete, reward, Event::CollisionVisibleOn);
+    missing.on(Event::Expired, task, Event::SetSuccess);
+    land.keepClear(porch, 1.5f);
+}
+
+/// Each stretch of the lake has its own fog and rain. Goo clears the sky when it is set up, so the
+/// rain cannot be left to the environment's own weather.
+void addWeather(Scene& scene) {
+    constexpr float blendSeconds = 3.0f;
+    struct Stretch {
+        Fog& fog;
+        float fromZ;
+        float toZ;
+        float rain;
+    };
+    const Stretch stretches[] = {
+        {scene.find<Fog>("HAZE"), -25, 30, 0.25f},
+        {scene.fog("MIST").color(rgb(0x9A94B8)).range(-12, 140), 30, 110, 0.6f},
+        {scene.fog("CHILL").color(rgb(0xA8B4D8)).range(10, 185), 110, 165, 0.0f},
+    };
+    for (const Stretch& stretch : stretches) {
+        scene.trigger(stretch.fog.name().text + " STRETCH")
+            .box({-35, -5, stretch.fromZ}, {35, 25, stretch.toZ})
+            .on(Event::EnterPlayer, stretch.fog.transition(blendSeconds), Event::On)
+            .on(Event::EnterPlayer, scene.environment(), Event::SetRain, stretch.rain);
+    }
+    scene.soundEffect("LAPPING", sounds::brook).at(onWay(56)).range(30, 70).volume(40).fromTheStart();
+    fireflies(scene, "SHORE FIREFLIES", {10, 2, 20});
+    fireflies(scene, "ISLE FIREFLIES", willowIsle.centre + g_Y3 * 2, 6);
+    fireflies(scene, "FAR FIREFLIES", onWay(147) + g_Y3 * 2, 5);
+}
+
+void plantBanks(Landscape& land) {
+    u32 seed = 0;
+    for (const xVec3& at :
+         {xVec3{-12, 0, -7}, {-21, 0, -3}, {22, 0, -2}, {13, 0, 23}, {24, 0, 24}, {-24, 6, 9.5f},
+          {-25, 6, 24}, {-2, 0, 57}, {10, 0, 58}, {-7, 0, 89}, {-6, 0, 100}, {23, 0, 121},
+          {-24, 0, 124}, {-8, 0, 146}, {16, 0, 147}, {-17, 0, 150}}) {
+        ++seed;
+        land.put(willow(seed), at, seed * 70.0f);
+        land.put(seed % 2 ? lanternMushroom(seed, seed % 4 == 1 ? colors::teal : colors::rose)
+                          : rock(seed),
+                 at + xVec3{at.x > 0 ? 1.5f : -1.5f, 0, -1.2f}, seed * 50.0f, 0.8f);
+    }
+    for (const Patch& bank : {nearShore, bluff, willowIsle, burrIsle, frostBank, farShore}) {
+        const int area = static_cast<int>(bank.width * bank.depth);
+        land.scatter(grassTuft, bank, area / 22);
+        land.scatter(reeds, bank, area / 120);
+    }
+}
+
+void plantWater(Landscape& land) {
+    u32 seed = 0;
+    for (const Patch& isle : {sockIslet, willowIsle, burrIsle}) {
+        for (const float turns : {0.14f, 0.2f, 0.33f, 0.6f, 0.68f, 0.82f, 0.88f}) {
+            const xVec3 edge = isle.edge(turns);
+            land.put(reeds(++seed), edge + (edge - isle.centre).normal() * 0.7f + g_Y3 * waterLevel,
+                     turns * 900, 1.4f);
+        }
+    }
+    for (const float x : {-17.0f, 20.0f}) {
+        land.scatter(drownedTree, {{x, waterLevel, 72}, 16, 40}, 7);
+    }
+    land.scatter(drownedTree, {{-18, waterLevel, 42}, 16, 20}, 3);
+    land.scatter(waterLilies, {{0, waterLevel, 70}, 56, 84, 6}, 70);
+}
+
+}  // namespace
+
+void addMirelake(Disc& disc) {
+    Scene& scene = disc.scene("QB01");
+    setStage(scene, dusk).at(start);
+    scene.marker("START", start);
+    for (const int task : {1, 2}) {
+        taskArrival(scene, task, task == 1 ? start : onWay(20));
+        opensTask(scene, task);
+    }
+
+    Landscape land(dusk);
+    land.solid(valleyWall(valley, 18));
+    land.solid(plateau(nearShore, 2));
+    addWater(scene, land, {0, 0, 70}, 64, 98);
+    addLanding(scene, land);
+    addGourdPatch(scene, land);
+    addSeesaw(scene, land);
+    addBluff(scene, land);
+    addRafts(scene, land);
+    addBoardwalks(scene, land);
+    addBurrIsle(scene, land);
+    addFrostBank(scene, land);
+    addFarShore(scene, land);
+    addBalloonHunt(scene, land);
+    plantBanks(land);
+    plantWater(land);
+    land.addTo(scene);
+    addWeather(scene);
+}
+
+}  // namespace sample

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "effects/weather/xClimate.h"
+#include "foundation/math/xVec3.h"
+#include "tests/sample/routes.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+/// The jetty, the boardwalks and the landings all lie on one line.
+constexpr xVec3 onWay(float z) {
+    return {4.0f, 0.0f, z};
+}
+
+float distanceOnGround(const xVec3& a, const xVec3& b) {
+    return (a - b).horizontal().length();
+}
+
+bool fetchGrumbo(Game& game) {
+    if (gCurrentPlayer != Character::Grumbo && game.walkTo("BUS STOP PLACE") && settle(game)) {
+        game.tap(Button::R);
+        game.runSeconds(1.5f);
+        game.picture("lake 02 bus");
+    }
+    return settle(game) && gCurrentPlayer == Character::Grumbo;
+}
+
+/// Walks up to it from the south, and so ends facing north.
+bool lift(Game& game, const char* fruit) {
+    const xVec3 place = game.position(fruit);
+    if (!follow(game, {place - g_Z3 * 2.8f}) || !game.walkTo(place, 1.2f) || !settle(game)) {
+        return false;
+    }
+    // A press in the very frame in which he stops, or starts to fidget, is lost.
+    for (int attempt = 0; attempt < 3 && !globals.player.carried; ++attempt) {
+        game.tap(Button::X);
+        game.runFrames(10);
+    }
+    return game.runUntilAnimation("Carry_Idle");
+}
+
+bool awaitAt(Game& game, const char* platform, const xVec3& place, float reach) {
+    return game.runUntil([&] { return distanceOnGround(game.position(platform), place) < reach; },
+                         30.0f);
+}
+
+bool board(Game& game, const char* platform) {
+    return jumpTo(game, [&] { return game.position(platform); });
+}
+
+/// Steers for a place in the air, until the player has come down.
+bool glideTo(Game& game, const xVec3& place) {
+    game.runUntil([&] {
+        game.steer(place - game.playerPosition());
+        return playerIsGrounded();
+    });
+    return settle(game) && std::abs(game.playerPosition().y - place.y) < 0.3f;
+}
+
+void climbTheBluff(Game& game) {
+    ASSERT_TRUE(follow(game, {{2, 0, 6}, {5.5f, 0, 12}, {5.8f, 0, 11}}));
+    game.walkTo("CRATE", 1.1f, 1.0f);
+    game.tap(Button::B);
+    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
+    game.picture("lake 03 crate");
+
+    ASSERT_TRUE(lift(game, "SEESAW GOURD"));
+    ASSERT_TRUE(game.walkTo(game.position("SEESAW") - g_Z3 * 2.2f));
+    game.runSeconds(0.3f);
+    game.picture("lake 04 seesaw");
+    game.tap(Button::X);
+    ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > 4.5f; }, 4.0f));
+    ASSERT_TRUE(glideTo(game, {-10, 6, 17}));
+}
+
+void openTheCage(Game& game) {
+    ASSERT_TRUE(game.walkTo("SLAM BUTTON"));
+    ASSERT_TRUE(settle(game));
+    EXPECT_EQ(game.count("LOCKS", Event::Decrement), game.count("CAGE", Event::Run) * 2);
+    game.tap(Button::A, 15);
+    game.tap(Button::X);
+    ASSERT_TRUE(game.runUntilAnimation("StunLand"));
+    game.runFrames(12);
+    game.picture("lake 05 slam");
+    game.runSeconds(1);
+
+    ASSERT_TRUE(lift(game, "TARGET GOURD"));
+    game.tap(Button::X);
+    game.runSeconds(0.7f);
+    game.picture("lake 06 throw");
+    ASSERT_TRUE(game.runUntil([&] { return game.position("CAGE").y > 8.5f; }));
+    game.picture("lake 07 cage");
+    ASSERT_TRUE(collectSpatula(game, "CAGED SPATULA"));
+    ASSERT_TRUE(follow(game, {{-12, 0, 14}, {-3, 0, 11}, {2, 0, 12}}));
+}
+
+void rideTheRaft(Game& game) {
+    ASSERT_TRUE(follow(game, {onWay(22), onWay(32.3f)}));
+    game.picture("lake 08 jetty");
+    ASSERT_TRUE(awaitAt(game, "RAFT", {1, 0, 36}, 1.0f));
+    ASSERT_TRUE(board(game, "RAFT"));
+    game.picture("lake 09 raft");
+    ASSERT_TRUE(awaitAt(game, "RAFT", onWay(47), 1.0f));
+    ASSERT_TRUE(jumpTo(game, onWay(51)));
+}
+
+bool passCoil(Game& game, const char* name) {
+    const auto sparks = [&] { return game.count(name, Event::Off); };
+    const float z = game.position(name).z;
+    if (!game.walkTo(onWay(z - 2.0f))) {
+        return false;
+    }
+    const int before = sparks();
+    return game.runUntil([&] { return sparks() > before; }) && game.walkTo(onWay(z + 1.5f));
+}
+
+void crossTheBoardwalks(Game& game) {
+    ASSERT_TRUE(follow(game, {onWay(60)}));
+    game.picture("lake 10 coils");
+    ASSERT_TRUE(passCoil(game, "COIL"));
+    ASSERT_TRUE(passCoil(game, "OTHER COIL"));
+    ASSERT_TRUE(follow(game, {onWay(75), onWay(81)}));
+    game.picture("lake 11 log");
+    ASSERT_TRUE(awaitAt(game, "LOG", onWay(83.5f), 0.5f));
+    ASSERT_TRUE(game.runUntil([&] { return std::abs(game.position("LOG").x - 4.0f) > 2.0f; }));
+    ASSERT_TRUE(follow(game, {onWay(91.5f)}));
+
+    const int burrs = game.count("CHUTE", Event::GenerateBoulder);
+    ASSERT_TRUE(game.runUntil([&] { return game.count("CHUTE", Event::GenerateBoulder) > burrs; }));
+    game.runSeconds(1.5f);
+    game.picture("lake 12 burr");
+    game.runSeconds(1.2f);
+    ASSERT_TRUE(follow(game, {onWay(100.8f)}));
+}
+
+void crossTheGoo(Game& game) {
+    ASSERT_TRUE(awaitAt(game, "LILY", {9, 0, 106}, 0.5f));
+    ASSERT_TRUE(awaitAt(game, "LILY", onWay(104.3f), 0.5f));
+    game.picture("lake 13 lily");
+    ASSERT_TRUE(board(game, "LILY"));
+    ASSERT_TRUE(awaitAt(game, "LILY", {17, 0, 109.8f}, 0.3f));
+    ASSERT_TRUE(jumpTo(game, {17, 0, 113.5f}));
+
+    ASSERT_TRUE(follow(game, {{15, 0, 118}}));
+    ASSERT_TRUE(lift(game, "FROSTBERRY"));
+    game.picture("lake 14 berry");
+    game.tap(Button::X);
+    game.runSeconds(3);
+    game.picture("lake 15 ice");
+    ASSERT_TRUE(follow(game, {onWay(125), onWay(137.5f)}));
+    ASSERT_TRUE(jumpTo(game, onWay(141.5f)));
+    game.picture("lake 16 far");
+}
+
+}  // namespace
+
+void playMirelake(Game& game) {
+    ASSERT_TRUE(settle(game));
+    game.picture("lake 01 start");
+    ASSERT_TRUE(fetchGrumbo(game));
+    for (const auto leg : {climbTheBluff, openTheCage, rideTheRaft, crossTheBoardwalks, crossTheGoo}) {
+        ASSERT_NO_FATAL_FAILURE(leg(game))
+            << "at " << game.playerPosition().x << ", " << game.playerPosition().y << ", "
+            << game.playerPosition().z << " in " << game.animation();
+    }
+    ASSERT_TRUE(collectSpatula(game, "FAR SPATULA"));
+    ASSERT_TRUE(passGateway(game, "FAR GATE", "MD01"));
+}
+
+TEST(Routes, Mirelake) {
+    Game game({.scene = "QB01"});
+    playMirelake(game);
+    EXPECT_EQ(globals.player.spatulas, 2u);
+    std::printf("frames %u\n", game.events().back().frame); //DBG
+    EXPECT_EQ(game.count("LAKE", Event::SceneReset), 0) << "no life was lost";
+}
+
+TEST(Mirelake, TwoGourdsAreAStepToThePillar) {
+    Game game({.scene = "QB01"});
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(fetchGrumbo(game));
+    ASSERT_TRUE(follow(game, {{14, 0, 4}}));
+    ASSERT_TRUE(lift(game, "TOP GOURD"));
+    game.tap(Button::X);
+    game.runSeconds(2);
+    const xVec3 step = game.position("TOP GOURD") + g_Y3 * 0.92f;
+    ASSERT_NEAR(step.y, 1.84f, 0.05f);
+
+    ASSERT_TRUE(game.walkTo(step, 2.0f));
+    game.picture("lake stack");
+    ASSERT_TRUE(jumpTo(game, step));
+    ASSERT_TRUE(jumpTo(game, {20, 5.1f, 17}));
+    game.walkTo("PILLAR SOCK");
+    EXPECT_EQ(game.count("PILLAR SOCK", Event::Pickup), 1);
+}
+
+TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
+    Game game({.scene = "QB01"});
+    ASSERT_TRUE(settle(game));
+    EXPECT_EQ(gClimate.type, ClimateType::Rain);
+    EXPECT_FLOAT_EQ(gClimate.strength, 0.25f);
+    ASSERT_TRUE(follow(game, {{1, 0, 10}, onWay(22), onWay(32.3f)}));
+    EXPECT_FLOAT_EQ(gClimate.strength, 0.6f);
+    ASSERT_TRUE(awaitAt(game, "RAFT", {1, 0, 36}, 1.0f));
+    ASSERT_TRUE(board(game, "RAFT"));
+    ASSERT_TRUE(awaitAt(game, "RAFT", {12, 0, 41}, 0.8f));
+    ASSERT_TRUE(jumpTo(game, {16, 0, 41.5f}));
+    game.walkTo("ISLET SOCK");
+    EXPECT_EQ(game.count("ISLET SOCK", Event::Pickup), 1);
+
+    game.steer(-g_Z3);
+    ASSERT_TRUE(game.runUntil([&] { return game.count("LAKE", Event::SceneReset) > 0; }));
+    ASSERT_TRUE(settle(game));
+    EXPECT_LT(distanceOnGround(game.playerPosition(), onWay(23)), 2.0f);
+    EXPECT_FLOAT_EQ(gClimate.strength, 0.25f);
+}
+
+TEST(Mirelake, PipRewardsFiveBalloons) {
+    Game game({.scene = "QB01"});
+    for (int index = 0; index < 5; ++index) {
+        game.placePlayer(game.position("BALLOON " + std::to_string(index)));
+        game.runSeconds(1.5f);
+        game.picture("lake balloon " + std::to_string(index));
+    }
+    game.placePlayer(game.position("PIP") - g_X3 * 1.5f, 90);
+    EXPECT_TRUE(game.runUntil(
+        [&] { return game.count("PIP TASK", Event::SetSuccess) == 1 && playerHasControl(); }));
+    for (int press = 0; press < 40 && !game.isVisible("REWARD"); ++press) {
+        game.runSeconds(0.5f);
+        game.tap(playerHasControl() ? Button::R : Button::A);
+    }
+    EXPECT_TRUE(game.isVisible("REWARD"));
+}

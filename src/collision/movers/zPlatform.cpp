@@ -72,6 +72,17 @@ void giveSpringAnimations(zPlatform& board) {
     xAnimPoolAlloc(&g_xSceneCur->animPool, &board, table, board.model);
 }
 
+void resetSpringboard(zPlatform& board) {
+    board.timer = -1.0f;
+    board.counter = 0;
+
+    // The entity's reset has set "Idle" playing, which would make a held pose spring for ever.
+    xAnimSingle* layer = board.model->anim ? board.model->anim->singles : nullptr;
+    if (layer && layer->state) {
+        layer->speed = layer->state->speed;
+    }
+}
+
 void resetType(zPlatform& platform) {
     switch (platform.type()) {
         case PlatformType::ExtendRetract:
@@ -84,8 +95,7 @@ void resetType(zPlatform& platform) {
             zPlatform_BreakawayReset(&platform);
             break;
         case PlatformType::Springboard:
-            platform.timer = -1.0f;
-            platform.counter = 0;
+            resetSpringboard(platform);
             break;
         case PlatformType::Paddle:
             zPlatform_PaddleReset(&platform);

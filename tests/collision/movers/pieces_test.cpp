@@ -65,11 +65,12 @@ TEST(PlatformPieces, TheMushroomThrowsThePlayerToItsHeight) {
     lookAt(game, "MUSHROOM");
     game.placePlayer({0, 0, 0.8f});
     game.runFrames(5);
+    const xAnimSingle& layer = *game.find<zPlatform>("MUSHROOM").model->anim->singles;
+    EXPECT_EQ(layer.zoru, 0.0f) << "at rest it holds its first pose";
     game.hold(Button::A);
     game.walkTo("MUSHROOM", 0.5f);
     game.releaseAll();
     ASSERT_TRUE(game.runUntil([] { return player.bounceSource != nullptr; }, 2.0f));
-    const xAnimSingle& layer = *game.find<zPlatform>("MUSHROOM").model->anim->singles;
     EXPECT_STREQ(layer.state->name, "Spring");
 
     float highest = 0.0f;

@@ -51,7 +51,7 @@ constexpr Patch valley = {
     .centre = {0, -2, 71}, .width = 60, .depth = 180, .squareness = 6, .wobble = 1.5f};
 constexpr Patch nearShore = {.centre = {0, 0, 4}, .width = 70, .depth = 48, .squareness = 6};
 constexpr Patch bluff = {.centre = {-19.5f, 6, 17}, .width = 25, .depth = 22, .squareness = 5};
-constexpr Patch sockPillar = {.centre = {20, 5.1f, 17}, .width = 4.5f, .depth = 4.5f};
+constexpr Patch sockPillar = {.centre = {20, 4.4f, 17}, .width = 4.5f, .depth = 4.5f};
 constexpr Patch sockIslet = {.centre = {18, 0, 41.5f}, .width = 6.5f, .depth = 7};
 constexpr Patch willowIsle = {.centre = {4, 0, 56}, .width = 18, .depth = 13, .squareness = 3};
 constexpr Patch burrIsle = {.centre = {0, 0, 94}, .width = 26, .depth = 16, .squareness = 4};
@@ -99,7 +99,7 @@ void addLanding(Scene& scene, Landscape& land) {
     jar(scene, "JAR", {10.5f, 0, 9}, {PickupItem::Underwear});
 }
 
-/// The pillar is too high from one gourd, and low enough from two.
+/// The pillar is out of reach from the ground, and an easy jump from two gourds.
 void addGourdPatch(Scene& scene, Landscape& land) {
     const xVec3 foot = sockPillar.centre.horizontal();
     land.solid(plateau(sockPillar, sockPillar.centre.y));

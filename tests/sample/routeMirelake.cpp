@@ -189,7 +189,7 @@ TEST(Mirelake, TwoGourdsAreAStepToThePillar) {
     ASSERT_TRUE(game.walkTo(step, 2.0f));
     game.picture("lake stack");
     ASSERT_TRUE(jumpTo(game, step));
-    ASSERT_TRUE(jumpTo(game, {20, 5.1f, 17}));
+    ASSERT_TRUE(jumpTo(game, {20, 4.4f, 17}));
     game.walkTo("PILLAR SOCK");
     EXPECT_EQ(game.count("PILLAR SOCK", Event::Pickup), 1);
 }

@@ -6,6 +6,7 @@
 #include "tests/sample/Pilot.h"
 
 void playMossgate(Game& game);
+void playMirelake(Game& game);
 
 // In the town. These start wherever the player has arrived, as any character.
 
@@ -17,4 +18,3 @@ void enterLevel(Game& game, const std::string& sceneCode);
 
 /// Needs eight spatulas, and ends as the credits start to roll.
 void playFinale(Game& game);
-void playMirelake(Game& game);

@@ -12,6 +12,7 @@
 #include "foundation/math/xVec3.h"
 #include "sample/art/buildings.h"
 #include "sample/art/nature.h"
+#include "sample/art/timber.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
@@ -51,7 +52,6 @@ constexpr Patch valley = {
     .centre = {0, -2, 71}, .width = 60, .depth = 180, .squareness = 6, .wobble = 1.5f};
 constexpr Patch nearShore = {.centre = {0, 0, 4}, .width = 70, .depth = 48, .squareness = 6};
 constexpr Patch bluff = {.centre = {-19.5f, 6, 17}, .width = 25, .depth = 22, .squareness = 5};
-constexpr Patch sockPillar = {.centre = {20, 4.4f, 17}, .width = 4.5f, .depth = 4.5f};
 constexpr Patch sockIslet = {.centre = {18, 0, 41.5f}, .width = 6.5f, .depth = 7};
 constexpr Patch willowIsle = {.centre = {4, 0, 56}, .width = 18, .depth = 13, .squareness = 3};
 constexpr Patch burrIsle = {.centre = {0, 0, 94}, .width = 26, .depth = 16, .squareness = 4};
@@ -99,11 +99,13 @@ void addLanding(Scene& scene, Landscape& land) {
     jar(scene, "JAR", {10.5f, 0, 9}, {PickupItem::Underwear});
 }
 
-/// The pillar is out of reach from the ground, and an easy jump from two gourds.
+/// The stump is out of reach from the ground, and an easy jump from two gourds.
 void addGourdPatch(Scene& scene, Landscape& land) {
-    const xVec3 foot = sockPillar.centre.horizontal();
-    land.solid(plateau(sockPillar, sockPillar.centre.y));
-    sock(scene, "PILLAR SOCK", sockPillar.centre);
+    constexpr xVec3 foot = {20, 0, 17};
+    constexpr float height = 4.6f;
+    land.solid(timber(2.0f, height, 12).turnedZ(90).moved(foot + g_Y3 * (height / 2)));
+    land.keepClear(foot, 2.2f);
+    sock(scene, "STUMP SOCK", foot + g_Y3 * height);
     addFruit(scene, land, "BOTTOM GOURD", foot - g_Z3 * 3.2f);
     addFruit(scene, land, "TOP GOURD", foot - g_Z3 * 9);
     addFruit(scene, land, "SPARE GOURD", foot + xVec3{3, 0, -8}, Fruit::GlowYellow);
@@ -268,16 +270,15 @@ void addBalloonHunt(Scene& scene, Landscape& land) {
             .on(Event::Pickup, missing, Event::Decrement);
     }
 
-    const Name reward =
-        pickup(scene, "REWARD", ShinyColor::Purple, porch + xVec3{-1.5f, 0, 1.5f}).persistent().withheld();
-    const TaskLines lines = {
-        .request = {"The wind took my five " + stressed("balloons") +
-                    ", all down the lake. Will you look out for them?"},
-        .thanks = {"All five! Here, this is my very best shiny."}};
-    TaskBox& task =
-        givesTask(scene, townsperson(scene, "PIP", Folk::Dormouse, porch).facing(300), "Pip", lines,
-                  {"I have tied them to the bed now."})
-            .on(Event::OnComplete, reward, Event::CollisionVisibleOn);
+    const Name reward = pickup(scene, "REWARD", ShinyColor::Purple, porch + xVec3{-1.5f, 0, 1.5f})
+                            .persistent()
+                            .withheld();
+    const TaskLines lines = {.request = {"The wind took my five " + stressed("balloons") +
+                                         ", all down the lake. Will you look out for them?"},
+                             .thanks = {"All five! Here, this is my very best shiny."}};
+    TaskBox& task = givesTask(scene, townsperson(scene, "PIP", Folk::Dormouse, porch).facing(300),
+                              "Pip", lines, {"I have tied them to the bed now."})
+                        .on(Event::OnComplete, reward, Event::CollisionVisibleOn);
     missing.on(Event::Expired, task, Event::SetSuccess);
     land.keepClear(porch, 1.5f);
 }
@@ -303,7 +304,11 @@ void addWeather(Scene& scene) {
             .on(Event::EnterPlayer, stretch.fog.transition(blendSeconds), Event::On)
             .on(Event::EnterPlayer, scene.environment(), Event::SetRain, stretch.rain);
     }
-    scene.soundEffect("LAPPING", sounds::brook).at(onWay(56)).range(30, 70).volume(40).fromTheStart();
+    scene.soundEffect("LAPPING", sounds::brook)
+        .at(onWay(56))
+        .range(30, 70)
+        .volume(40)
+        .fromTheStart();
     fireflies(scene, "SHORE FIREFLIES", {10, 2, 20});
     fireflies(scene, "ISLE FIREFLIES", willowIsle.centre + g_Y3 * 2, 6);
     fireflies(scene, "FAR FIREFLIES", onWay(147) + g_Y3 * 2, 5);
@@ -311,10 +316,22 @@ void addWeather(Scene& scene) {
 
 void plantBanks(Landscape& land) {
     u32 seed = 0;
-    for (const xVec3& at :
-         {xVec3{-12, 0, -7}, {-21, 0, -3}, {22, 0, -2}, {13, 0, 23}, {24, 0, 24}, {-24, 6, 9.5f},
-          {-25, 6, 24}, {-2, 0, 57}, {10, 0, 58}, {-7, 0, 89}, {-6, 0, 100}, {23, 0, 121},
-          {-24, 0, 124}, {-8, 0, 146}, {16, 0, 147}, {-17, 0, 150}}) {
+    for (const xVec3& at : {xVec3{-12, 0, -7},
+                            {-21, 0, -3},
+                            {22, 0, -2},
+                            {13, 0, 23},
+                            {24, 0, 24},
+                            {-24, 6, 9.5f},
+                            {-25, 6, 24},
+                            {-2, 0, 57},
+                            {10, 0, 58},
+                            {-7, 0, 89},
+                            {-6, 0, 100},
+                            {23, 0, 121},
+                            {-24, 0, 124},
+                            {-8, 0, 146},
+                            {16, 0, 147},
+                            {-17, 0, 150}}) {
         ++seed;
         land.put(willow(seed), at, seed * 70.0f);
         land.put(seed % 2 ? lanternMushroom(seed, seed % 4 == 1 ? colors::teal : colors::rose)

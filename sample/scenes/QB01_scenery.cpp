@@ -131,7 +131,8 @@ Mesh boneCage() {
 }
 
 Mesh giantLily() {
-    return lathe({{0, -0.4f}, {1.6f, -0.35f}, {1.75f, 0.04f}, {1.6f, 0}}, 14).painted(colors::plum) +
+    return lathe({{0, -0.4f}, {1.6f, -0.35f}, {1.75f, 0.04f}, {1.6f, 0}}, 14)
+               .painted(colors::plum) +
            lathe({{1.6f, 0}, {0.3f, 0}}, 14).painted(colors::moss) +
            lathe({{0.3f, 0}, {0, 0}}, 14).painted(colors::gold);
 }

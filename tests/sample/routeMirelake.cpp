@@ -20,7 +20,6 @@ bool fetchGrumbo(Game& game) {
     if (gCurrentPlayer != Character::Grumbo && game.walkTo("BUS STOP PLACE") && settle(game)) {
         game.tap(Button::R);
         game.runSeconds(1.5f);
-        game.picture("lake 02 bus");
     }
     return settle(game) && gCurrentPlayer == Character::Grumbo;
 }
@@ -62,12 +61,10 @@ void climbTheBluff(Game& game) {
     game.walkTo("CRATE", 1.1f, 1.0f);
     game.tap(Button::B);
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
-    game.picture("lake 03 crate");
 
     ASSERT_TRUE(lift(game, "SEESAW GOURD"));
     ASSERT_TRUE(game.walkTo(game.position("SEESAW") - g_Z3 * 2.2f));
     game.runSeconds(0.3f);
-    game.picture("lake 04 seesaw");
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > 4.5f; }, 4.0f));
     ASSERT_TRUE(glideTo(game, {-10, 6, 17}));
@@ -80,26 +77,19 @@ void openTheCage(Game& game) {
     game.tap(Button::A, 15);
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntilAnimation("StunLand"));
-    game.runFrames(12);
-    game.picture("lake 05 slam");
     game.runSeconds(1);
 
     ASSERT_TRUE(lift(game, "TARGET GOURD"));
     game.tap(Button::X);
-    game.runSeconds(0.7f);
-    game.picture("lake 06 throw");
     ASSERT_TRUE(game.runUntil([&] { return game.position("CAGE").y > 8.5f; }));
-    game.picture("lake 07 cage");
     ASSERT_TRUE(collectSpatula(game, "CAGED SPATULA"));
     ASSERT_TRUE(follow(game, {{-12, 0, 14}, {-3, 0, 11}, {2, 0, 12}}));
 }
 
 void rideTheRaft(Game& game) {
     ASSERT_TRUE(follow(game, {onWay(22), onWay(32.3f)}));
-    game.picture("lake 08 jetty");
     ASSERT_TRUE(awaitAt(game, "RAFT", {1, 0, 36}, 1.0f));
     ASSERT_TRUE(board(game, "RAFT"));
-    game.picture("lake 09 raft");
     ASSERT_TRUE(awaitAt(game, "RAFT", onWay(47), 1.0f));
     ASSERT_TRUE(jumpTo(game, onWay(51)));
 }
@@ -116,49 +106,41 @@ bool passCoil(Game& game, const char* name) {
 
 void crossTheBoardwalks(Game& game) {
     ASSERT_TRUE(follow(game, {onWay(60)}));
-    game.picture("lake 10 coils");
     ASSERT_TRUE(passCoil(game, "COIL"));
     ASSERT_TRUE(passCoil(game, "OTHER COIL"));
     ASSERT_TRUE(follow(game, {onWay(75), onWay(81)}));
-    game.picture("lake 11 log");
     ASSERT_TRUE(awaitAt(game, "LOG", onWay(83.5f), 0.5f));
     ASSERT_TRUE(game.runUntil([&] { return std::abs(game.position("LOG").x - 4.0f) > 2.0f; }));
     ASSERT_TRUE(follow(game, {onWay(91.5f)}));
 
     const int burrs = game.count("CHUTE", Event::GenerateBoulder);
     ASSERT_TRUE(game.runUntil([&] { return game.count("CHUTE", Event::GenerateBoulder) > burrs; }));
-    game.runSeconds(1.5f);
-    game.picture("lake 12 burr");
-    game.runSeconds(1.2f);
+    game.runSeconds(2.7f);  // Until it has rolled by.
     ASSERT_TRUE(follow(game, {onWay(100.8f)}));
 }
 
 void crossTheGoo(Game& game) {
     ASSERT_TRUE(awaitAt(game, "LILY", {9, 0, 106}, 0.5f));
     ASSERT_TRUE(awaitAt(game, "LILY", onWay(104.3f), 0.5f));
-    game.picture("lake 13 lily");
     ASSERT_TRUE(board(game, "LILY"));
     ASSERT_TRUE(awaitAt(game, "LILY", {17, 0, 109.8f}, 0.3f));
     ASSERT_TRUE(jumpTo(game, {17, 0, 113.5f}));
 
     ASSERT_TRUE(follow(game, {{15, 0, 118}}));
     ASSERT_TRUE(lift(game, "FROSTBERRY"));
-    game.picture("lake 14 berry");
     game.tap(Button::X);
     game.runSeconds(3);
-    game.picture("lake 15 ice");
     ASSERT_TRUE(follow(game, {onWay(125), onWay(137.5f)}));
     ASSERT_TRUE(jumpTo(game, onWay(141.5f)));
-    game.picture("lake 16 far");
 }
 
 }  // namespace
 
 void playMirelake(Game& game) {
     ASSERT_TRUE(settle(game));
-    game.picture("lake 01 start");
     ASSERT_TRUE(fetchGrumbo(game));
-    for (const auto leg : {climbTheBluff, openTheCage, rideTheRaft, crossTheBoardwalks, crossTheGoo}) {
+    for (const auto leg :
+         {climbTheBluff, openTheCage, rideTheRaft, crossTheBoardwalks, crossTheGoo}) {
         ASSERT_NO_FATAL_FAILURE(leg(game))
             << "at " << game.playerPosition().x << ", " << game.playerPosition().y << ", "
             << game.playerPosition().z << " in " << game.animation();
@@ -171,11 +153,10 @@ TEST(Routes, Mirelake) {
     Game game({.scene = "QB01"});
     playMirelake(game);
     EXPECT_EQ(globals.player.spatulas, 2u);
-    std::printf("frames %u\n", game.events().back().frame); //DBG
     EXPECT_EQ(game.count("LAKE", Event::SceneReset), 0) << "no life was lost";
 }
 
-TEST(Mirelake, TwoGourdsAreAStepToThePillar) {
+TEST(Mirelake, TwoGourdsAreAStepToTheStump) {
     Game game({.scene = "QB01"});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
@@ -187,11 +168,10 @@ TEST(Mirelake, TwoGourdsAreAStepToThePillar) {
     ASSERT_NEAR(step.y, 1.84f, 0.05f);
 
     ASSERT_TRUE(game.walkTo(step, 2.0f));
-    game.picture("lake stack");
     ASSERT_TRUE(jumpTo(game, step));
-    ASSERT_TRUE(jumpTo(game, {20, 4.4f, 17}));
-    game.walkTo("PILLAR SOCK");
-    EXPECT_EQ(game.count("PILLAR SOCK", Event::Pickup), 1);
+    ASSERT_TRUE(jumpTo(game, {20, 4.6f, 17}));
+    game.walkTo("STUMP SOCK");
+    EXPECT_EQ(game.count("STUMP SOCK", Event::Pickup), 1);
 }
 
 TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
@@ -220,7 +200,6 @@ TEST(Mirelake, PipRewardsFiveBalloons) {
     for (int index = 0; index < 5; ++index) {
         game.placePlayer(game.position("BALLOON " + std::to_string(index)));
         game.runSeconds(1.5f);
-        game.picture("lake balloon " + std::to_string(index));
     }
     game.placePlayer(game.position("PIP") - g_X3 * 1.5f, 90);
     EXPECT_TRUE(game.runUntil(

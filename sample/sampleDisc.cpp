@@ -41,6 +41,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addMossgate(disc);
     addTown(disc);
     addDanceHall(disc);
+    addStingmeadow(disc);
     addMirelake(disc);
 
     disc.write(folder);

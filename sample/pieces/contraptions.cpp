@@ -150,7 +150,7 @@ Platform& crackedSlab(Scene& scene, const Name& name, const xVec3& top) {
     return scene.platform(name, whole).at(top).breaksAway(0.3f, 3.0f, broken).bearsSneaking();
 }
 
-Platform& springMushroom(Scene& scene, const Name& name, const xVec3& ground, float height) {
+Platform& springMushroom(Scene& scene, const Name& name, const xVec3& ground, float height, float bounceGain) {
     const Name model = "spring mushroom model";
     const Name spring = "spring mushroom boing";
     if (!scene.has(model)) {
@@ -164,7 +164,7 @@ Platform& springMushroom(Scene& scene, const Name& name, const xVec3& ground, fl
     return scene.platform(name, model)
         .at(ground)
         .collidesExactly()
-        .springs(height, 1.5f * height)
+        .springs(height, bounceGain * height)
         .launchesWith(SpringboardFlag::HighCamera)
         .springAnimations(spring);
 }

@@ -9,6 +9,7 @@ namespace sample {
 void addMossgate(authoring::Disc& disc);
 void addTown(authoring::Disc& disc);
 void addDanceHall(authoring::Disc& disc);
+void addStingmeadow(authoring::Disc& disc);
 void addMirelake(authoring::Disc& disc);
 
 }  // namespace sample

@@ -1,0 +1,443 @@
+// Stingmeadow, Corvel's level: four flat-topped hills above a sea of flowers. The way climbs along
+// +Z from the lawn to the green and the crown, a move at a time, crosses to the lookout, and slides
+// back down to the lawn.
+
+#include "authoring/art/noise.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Camera.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/ModelTables.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Prop.h"
+#include "authoring/objects/SoundEffect.h"
+#include "authoring/objects/Surface.h"
+#include "foundation/math/xVec3.h"
+#include "sample/art/apiary.h"
+#include "sample/art/buildings.h"
+#include "sample/art/nature.h"
+#include "sample/art/timber.h"
+#include "sample/audio/sounds.h"
+#include "sample/pieces/ambience.h"
+#include "sample/pieces/breakables.h"
+#include "sample/pieces/buttons.h"
+#include "sample/pieces/checkpoint.h"
+#include "sample/pieces/contraptions.h"
+#include "sample/pieces/heights.h"
+#include "sample/pieces/rolling.h"
+#include "sample/pieces/sharedModel.h"
+#include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/scenes.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+constexpr Daylight highSummer = {
+    .towardSun = {0.35f, 0.85f, -0.45f},
+    .sun = rgb(0x948454),
+    .skyLight = rgb(0xAAB0BE),
+    .haze = rgb(0xE6F2DA),
+    .zenith = rgb(0x4A9EF0),
+    .fogStart = 55.0f,
+    .fogEnd = 190.0f,
+};
+
+constexpr float lowland = -14.0f;
+
+// Each hill stands too high above the last for a double jump.
+constexpr Patch lawn = {.centre = {0, 0, 13}, .width = 46, .depth = 54, .squareness = 3.5f};
+constexpr Patch green = {.centre = {0, 6, 52}, .width = 36, .depth = 38, .squareness = 5};
+constexpr Patch crown = {.centre = {0, 14, 80}, .width = 28, .depth = 26, .squareness = 6};
+constexpr Patch lookout = {.centre = {-39, 14, 80}, .width = 14, .depth = 18, .squareness = 4};
+
+constexpr Patch sockIsle = {.centre = {31.5f, 6, 52}, .width = 8, .depth = 8};
+constexpr Patch larderIsle = {.centre = {0, 14, 106.5f}, .width = 8, .depth = 8};
+constexpr Patch targetIsle = {.centre = {-52, 12, 48}, .width = 8, .depth = 8};
+
+constexpr xVec3 greatHive = {-8, 0, 9};
+constexpr const char* combTexture = "honeycomb";
+
+constexpr xVec3 on(const Patch& hill, float x, float z) {
+    return {x, hill.centre.y, z};
+}
+
+Name chime(Scene& scene) {
+    return scene.find<SoundEffect>("CHIME");
+}
+
+/// Changes the camera for as long as the player is in the box.
+CameraTweak& viewWithin(Scene& scene, const std::string& name, const xVec3& lower,
+                        const xVec3& upper) {
+    auto& tweak = scene.place<CameraTweak>(name).blend(0.8f);
+    scene.trigger(name + " ZONE")
+        .box(lower, upper)
+        .on(Event::EnterPlayer, tweak, Event::Run)
+        .on(Event::ExitPlayer, tweak, Event::Stop);
+    return tweak;
+}
+
+void addBees(Scene& scene, const std::string& name, const xVec3& center, float radius, int count) {
+    for (int index = 0; index < count; ++index) {
+        const std::string own = name + " BEE " + std::to_string(index);
+        std::vector<xVec3> corners;
+        for (int corner = 0; corner < 4; ++corner) {
+            const float angle = radians(90.0f * corner + 360.0f * index / count);
+            const float height = 0.5f * index + (corner % 2 ? 0.4f : -0.4f);
+            corners.push_back(center +
+                              xVec3{radius * std::sin(angle), height, radius * std::cos(angle)});
+        }
+        scene.platform(own, sharedModel(scene, "bee model", bee))
+            .at(corners[0])
+            .passable()
+            .follows(addRoundedLoop(scene, own + " WAY", corners), 2.5f + 0.4f * index)
+            .facingAhead();
+    }
+}
+
+/// A hive on a stump.
+void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
+             float yaw) {
+    constexpr float stump = 0.7f;
+    const Name model = "skep model";
+    if (!scene.has(model)) {
+        scene.table<DetailTable>().add(scene.model(model, skep()), 120.0f,
+                                       {{scene.model("far skep model", skep(false)), 30.0f}});
+    }
+    land.put({.solid = timber(1.15f, 2 * stump, 9).turnedZ(90)}, ground);
+    land.keepClear(ground, 1.6f);
+    scene.prop(name, model).at(ground + g_Y3 * stump).facing(yaw).collidesExactly();
+    addBees(scene, name, ground + g_Y3 * 2.2f, 2.8f, 1);
+}
+
+/// A bash on the target overhead grows the mushroom, and a bounce on that reaches the green.
+void addLawn(Scene& scene, Landscape& land) {
+    gateway(scene, land, "TO TOWN", {0, 0, -9}, 0,
+            {.scene = "MD01", .marker = "FROM SW01", .yaw = 90, .title = "Marrowdeep"});
+    land.path({{0, 0, -9}, {0, 0, 0}, {1.5f, 0, 9}, {0, 0, 18}, {0, 0, 27}}, 3);
+    shinyRow(scene, "LAWN SHINY", {0.6f, 0, 4}, {1, 0, 13}, 4);
+    scene.soundEffect("BIRDS", sounds::birds).at({6, 4, 10}).range(15, 50).volume(45).fromTheStart();
+
+    constexpr xVec3 arch = {0, 0, 19};
+    constexpr xVec3 mushroomFoot = {0, 0, 30};
+    land.put(ribArch(7, 5), arch);
+    land.put({.decor = (cylinder(0.06f, 1.3f, 5).moved({0, 3.7f, 0}) +
+                        limb({-0.6f, 5, 0}, 0.12f, {0.6f, 5, 0}, 0.12f, 5))
+                           .painted(colors::darkWood)},
+             arch);
+    hangingLantern(scene, "ARCH LANTERN", arch + xVec3{2.1f, 4.2f, 0});
+    hangingVine(scene, "ARCH VINE", arch + xVec3{-2.1f, 4.2f, 0});
+    signpost(scene, land, "BASH SIGN", {2.6f, 0, 16}, 200,
+             "{i:button_Y} bashes straight up. Stand under the " + stressed("red target") + ".");
+
+    constexpr float poppingUp = 77.0f;
+    const Name mushroom = springMushroom(scene, "MUSHROOM", mushroomFoot, 2.5f, 3.0f)
+                              .hidden()
+                              .passable();
+    land.put({.decor = sphere(0.13f, 6).moved({1.6f, 0.05f, 0}).around(12).painted(colors::ivory)},
+             mushroomFoot);
+    land.keepClear(mushroomFoot, 2.2f);
+    wallButton(scene, "BASH TARGET", arch + g_Y3 * 3.7f, 0)
+        .turned(0, 90, 0)
+        .pressedBy(ButtonHit::BubbleBash)
+        .on(Event::ButtonPress, mushroom, Event::CollisionVisibleOn, poppingUp)
+        .on(Event::ButtonPress, chime(scene), Event::Play);
+    scene.find<Prop>("BASH TARGET SOCKET").turned(0, 90, 0);
+    signpost(scene, land, "BOUNCE SIGN", {-3, 0, 28}, 160,
+             "In the air, {i:button_X} bounces down hard. A " + stressed("pink mushroom") +
+                 " throws you back much higher.");
+}
+
+/// Somewhere to roll about, with skittles.
+void addBallPitch(Scene& scene, Landscape& land) {
+    signpost(scene, land, "BALL SIGN", {10, 0, -1}, 230,
+             "Touch the ball to roll, and flatten the crates! {i:button_B} stands you up again.");
+    ballPickup(scene, "BALL", {13, 0, 2});
+    land.path({{13, 0, 0}, {13, 0, 12}, {13, 0, 25}}, 5, "paving");
+    shinyRow(scene, "PITCH SHINY", {13, 0, 6}, {13, 0, 16}, 5, ShinyColor::Yellow);
+    crate(scene, "SKITTLE", {13, 0, 20}, {ShinyColor::Blue});
+    crate(scene, "LEFT SKITTLE", {14.2f, 0, 22.5f}, {ShinyColor::Green});
+    crate(scene, "RIGHT SKITTLE", {11.8f, 0, 22.5f}, {ShinyColor::Green});
+}
+
+/// A bowl up the alley raises the second comb, and wall jumps between the two reach the crown.
+void addGreen(Scene& scene, Landscape& land) {
+    checkpoint(scene, "GREEN CHECKPOINT", on(green, -2.5f, 38), 0, 5);
+    land.path({on(green, 0, 35), on(green, -1, 46), on(green, 0, 58), on(green, 0, 66)}, 3);
+
+    constexpr xVec3 alleyEnd = on(green, -9, 56);
+    const Mesh kerb = timber(0.3f, 10).turnedY(90).moved({1.2f, 0.2f, -5});
+    land.put({.solid = kerb + kerb.mirroredX() +
+                       box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled("planks", 2.2f)},
+             alleyEnd);
+    land.path({on(green, -9, 42), on(green, -9, 49), alleyEnd}, 2.2f, "paving");
+    signpost(scene, land, "BOWL SIGN", on(green, -5.5f, 44), 150,
+             "Hold {i:button_X} to wind up a bowl, and let go. Only a bowl presses this target.");
+
+    constexpr float gap = 3.8f;
+    constexpr xVec3 combSize = {1.6f, crown.centre.y - green.centre.y + 0.05f, 7.5f};
+    constexpr xVec3 cleft = on(green, 0, 64.5f);
+    constexpr xVec3 aside = {(gap + combSize.x) / 2, 0, 0};
+    const Name sticky = scene.surface("COMB SURFACE").wallJump(1.2f);
+    const Mesh comb = beveledBox(combSize, 0.15f).tiled(combTexture, 3.2f);
+    land.solid(comb.moved(cleft + aside), sticky);
+    const float sunk = combSize.y - 0.3f;
+    const Name risingComb = scene.platform("RISING COMB", scene.model("comb model", comb))
+                                .at(cleft - aside - g_Y3 * sunk)
+                                .collidesExactly()
+                                .withSurface(sticky)
+                                .slides(Axis::Y, sunk, 2.0f, {0.4f, 0.6f});
+    land.keepClear(cleft, 4.5f);
+
+    // The last kick carries far over a comb, so each has rock behind it to land on.
+    for (const float side : {-1.0f, 1.0f}) {
+        const xVec3 top = {6.5f * side, crown.centre.y - 0.04f, 65.5f};
+        land.solid(plateau({top, 6.6f, 9.5f, 8, 0.1f}, combSize.y));
+    }
+    wallButton(scene, "BOWL TARGET", alleyEnd + g_Y3 * 0.7f, 180)
+        .pressedBy(ButtonHit::Boulder)
+        .on(Event::ButtonPress, risingComb, Event::Run)
+        .on(Event::ButtonPress, scene.soundEffect("RUMBLE", sounds::gateSlide), Event::Play)
+        .on(Event::ButtonPress, chime(scene), Event::Play);
+
+    signpost(scene, land, "WALL JUMP SIGN", on(green, 3.2f, 58), 200,
+             "Jump at a " + stressed("honeycomb") +
+                 " and press {i:button_A} to kick off it. With two, you can climb.");
+    shinyRow(scene, "CLEFT SHINY", cleft + g_Y3 * 2.0f, cleft + g_Y3 * 7.0f, 4, ShinyColor::Yellow);
+    viewWithin(scene, "CLEFT VIEW", cleft - xVec3{gap / 2, 1, 4.5f}, cleft + xVec3{gap / 2, 8, 3})
+        .distance(1.5f)
+        .pitch(-12);
+}
+
+/// A blow on the turnstile runs out the walk to a sock.
+void addTurnstile(Scene& scene, Landscape& land) {
+    constexpr xVec3 stowed = on(green, 12.5f, 52);
+    const Mesh planks = box({11, 0.3f, 2.6f}).moved({0, -0.2f, 0}).tiled("planks", 2.2f);
+    const Mesh beam = timber(0.16f, 11.2f).moved({0, 0.02f, 1.35f});
+    const Name walk = scene.platform("WALK", scene.model("walk model", planks + beam.around(2)))
+                          .at(stowed)
+                          .collidesExactly()
+                          .slides(Axis::X, 10.5f, 2.5f, {0.5f, 0.5f});
+    for (const float along : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) {
+        land.keepClear(stowed + g_X3 * along, 2.0f);
+    }
+    Platform& turnstile = paddleWheel(scene, "TURNSTILE", on(green, 11, 45));
+    for (const Event blow : {Event::PaddleHitLeft, Event::PaddleHitRight}) {
+        turnstile.on(blow, walk, Event::Forward);
+    }
+    land.keepClear(turnstile.position(), 2.6f);
+    signpost(scene, land, "TURNSTILE SIGN", on(green, 7, 42), 220,
+             "Strike a blade with {i:button_B} to wind out the walk.");
+    sock(scene, "ISLE SOCK", sockIsle.centre + g_X3);
+}
+
+void addCrown(Scene& scene, Landscape& land) {
+    checkpoint(scene, "CROWN CHECKPOINT", on(crown, -2.5f, 74), 0, 7);
+    land.path({on(crown, 0, 69), on(crown, -1, 76), on(crown, -6, 80), on(crown, -13, 80)}, 3);
+
+    bungeeRig(scene, "HOOK", on(crown, 13.4f, 82), 90, 14).on(Event::Mount, "BUNGEE SIGN HINT", Event::EndConversation);
+    land.keepClear(on(crown, 12, 82), 3);
+    signpost(scene, land, "BUNGEE SIGN", on(crown, 9.5f, 78.5f), 270,
+             "Jump to the ring, and sway toward the " + stressed("sock") + " as you dive.");
+    shinyRow(scene, "BUNGEE SHINY", {17.4f, 11, 82}, {17.4f, 4, 82}, 4, ShinyColor::Green);
+    sock(scene, "BUNGEE SOCK", {17.4f, 0.5f, 84.6f});
+
+    signpost(scene, land, "TIPTOE SIGN", on(crown, 2.8f, 90.5f), 190,
+             "Cracked slabs bear only those who creep. Tilt {i:button_STICK} just a little.");
+    for (int slab = 0; slab < 4; ++slab) {
+        crackedSlab(scene, "SLAB " + std::to_string(slab), on(crown, 0, 94.1f + 2.5f * slab) + g_Y3 * 0.02f);
+    }
+    jar(scene, "HONEY JAR", larderIsle.centre, {PickupItem::Underwear, ShinyColor::Purple});
+
+    signpost(scene, land, "SHELF SIGN", on(crown, -10.5f, 83), 110,
+             "Shelf fungus will not hold you for long. Keep hopping!");
+    const xVec3 shelves[] = {on(crown, -17.6f, 80), on(crown, -22.8f, 81.2f), on(crown, -28, 80)};
+    for (int index = 0; const xVec3& top : shelves) {
+        const std::string name = "SHELF " + std::to_string(index++);
+        fallingShelf(scene, name, top, 1.0f);
+        pickup(scene, name + " SHINY", ShinyColor::Green, top);
+    }
+    viewWithin(scene, "SHELF VIEW", {-32, 10, 74}, {-12, 22, 87}).pitch(14).distance(1.25f);
+}
+
+/// The first spatula, and the shot that lifts the great hive off the second.
+void addLookout(Scene& scene, Landscape& land) {
+    checkpoint(scene, "LOOKOUT CHECKPOINT", on(lookout, -37, 83.5f), 180, 6);
+    constexpr xVec3 dais = on(lookout, -42, 84);
+    land.solid(taper(1.6f, 1.4f, 0.15f, 6).faceted().moved(dais).tiled(combTexture, 2.0f));
+    land.keepClear(dais, 2);
+    completesTask(scene, 1, spatula(scene, "LOOKOUT SPATULA", dais + g_Y3 * 0.15f), Event::Pickup);
+
+    constexpr float hiveScale = 2.6f;
+    land.solid(taper(3.3f, 3.1f, 0.1f, 6).faceted().moved(greatHive).tiled(combTexture, 2.0f));
+    land.keepClear(greatHive, 4);
+    Platform& hive = scene.platform("GREAT HIVE", scene.model("great hive model", skep().scaled(hiveScale)))
+                         .at(greatHive)
+                         .facing(130)
+                         .collidesExactly()
+                         .slides(Axis::Y, 5.5f, 3.0f, {1.0f, 1.0f});
+    hive.record.baseFlags.set(BaseFlag::NeverUpdateCulled);
+    addBees(scene, "GREAT HIVE", greatHive + g_Y3 * 3.0f, 5.0f, 4);
+    signpost(scene, land, "HIVE SIGN", greatHive + xVec3{4.5f, 0, -3}, 140,
+             "The bees have built over something " + stressed("golden") +
+                 ". Their alarm hangs far off, beyond the lookout.");
+    completesTask(scene, 2, spatula(scene, "HIVE SPATULA", greatHive + g_Y3 * 0.1f), Event::Pickup);
+
+    signpost(scene, land, "CRUISE SIGN", on(lookout, -43.5f, 75.5f), 30,
+             "Hold {i:button_L} to aim a cruise bubble, let go, and steer it into the " +
+                 stressed("blue target") + ".");
+    const Talk lifted = hint(scene, "LIFTED",
+                             "The bees are carrying off the " + stressed("great hive") +
+                                 "! Take the slide down to the lawn.",
+                             6.0f);
+    cruiseTarget(scene, "ALARM", targetIsle.centre, 4.0f, 20)
+        .on(Event::ButtonPress, hive, Event::Run)
+        .on(Event::ButtonPress, chime(scene), Event::Play)
+        .link(lifted.startedBy(Event::ButtonPress));
+}
+
+void addSlide(Scene& scene, Landscape& land) {
+    const std::vector<xVec3> way = {{-38, 14.03f, 72.5f}, {-38, 13.2f, 66},  {-34, 10.5f, 55},
+                                    {-35, 7.5f, 44},      {-33, 4.5f, 33},   {-26, 2, 25.5f},
+                                    {-20, 0.6f, 22},      {-15, 0.04f, 19.5f}};
+    slide(scene, way, 3.6f, highSummer);
+    land.put(ribArch(6, 4.6f), on(lookout, -38, 73));
+    hangingLantern(scene, "SLIDE LANTERN", on(lookout, -39.8f, 73) + g_Y3 * 3.9f);
+    hangingVine(scene, "SLIDE VINE", on(lookout, -36.2f, 73) + g_Y3 * 3.9f);
+    for (std::size_t point = 1; point + 1 < way.size(); ++point) {
+        pickup(scene, "SLIDE SHINY " + std::to_string(point), ShinyColor::Blue, way[point]);
+        land.solid(taper(0.9f, 0.35f, way[point].y - 0.4f - lowland, 6)
+                       .moved({way[point].x, lowland, way[point].z})
+                       .tiled("bone", 5.0f));
+    }
+    for (const xVec3& point : {way.back(), way[way.size() - 2]}) {
+        land.keepClear(point, 4);
+    }
+
+    const Name game = scene.find<Dispatcher>("GAME");
+    scene.trigger("SLIDE MUSIC")
+        .sphere(way[1], 3.5f)
+        .on(Event::EnterPlayer, game, Event::PlayMusic, static_cast<float>(MusicTrack::Slide));
+    scene.trigger("LAWN MUSIC")
+        .box({-17, -1, -15}, {24, 12, 72})
+        .on(Event::EnterPlayer, game, Event::PlayMusic, static_cast<float>(MusicTrack::SW));
+}
+
+void raiseHills(Scene& scene, Landscape& land) {
+    for (const Patch& hill : {lawn, green, crown, lookout}) {
+        land.solid(plateau(hill, hill.centre.y - lowland));
+    }
+    for (const Patch& isle : {sockIsle, larderIsle, targetIsle}) {
+        land.solid(floatingIsle(isle));
+    }
+    land.solid(plane(380, 380, 20).moved({0, lowland, 45}).tiled("moss", 14).tinted(rgb(0xF4FFC8)));
+    rescueZone(scene, "LOWLAND", {-150, lowland - 4, -100}, {150, lowland + 7, 200});
+}
+
+/// Round the lawn, but for where the slide comes in and the green rises.
+void fenceLawn(Landscape& land) {
+    constexpr float first = 0.115f;
+    constexpr float last = 0.74f;
+    constexpr int panels = 18;
+    const auto post = [&](int index) {
+        const xVec3 edge = lawn.edge(first + (last - first) * index / panels);
+        return edge + (lawn.centre - edge).normal() * 0.8f;
+    };
+    for (int panel = 0; panel < panels; ++panel) {
+        const xVec3 span = post(panel + 1) - post(panel);
+        land.put(fence(span.length()), post(panel), std::atan2(-span.z, span.x) / radians(1));
+    }
+}
+
+void plant(Scene& scene, Landscape& land) {
+    addHive(scene, land, "LAWN HIVE", {7, 0, 29}, 200);
+    addHive(scene, land, "GATE HIVE", {-12, 0, -4}, 60);
+    addHive(scene, land, "GREEN HIVE", on(green, 11, 58), 220);
+    addHive(scene, land, "CROWN HIVE", on(crown, -7, 88), 160);
+    addHive(scene, land, "TARGET HIVE", targetIsle.centre + xVec3{-2, 0, -0.5f}, 20);
+
+    u32 seed = 0;
+    for (const xVec3& at : {on(lawn, 6, 8), on(lawn, -6, 24), on(lawn, 6.5f, 21), on(lawn, -17, 5),
+                            on(lawn, 19, 12), on(lawn, -12, 30), on(lawn, 17, 29), on(lawn, -6, -8),
+                            on(lawn, 7, -8), on(green, -14, 40), on(green, 14, 38),
+                            on(green, -14, 60), on(green, 5.5f, 55.5f), on(green, -4.5f, 52),
+                            on(crown, -10, 72), on(crown, 8, 89), on(lookout, -44, 87),
+                            on(lookout, -35, 87), on(sockIsle, 33, 54), on(larderIsle, 2, 109)}) {
+        ++seed;
+        land.put(giantFlower(seed, Dice(seed).between(4.0f, 6.5f)), at, 150.0f + seed % 4 * 20.0f);
+    }
+    for (const xVec3& at : {on(lawn, -17, 13), on(crown, 8, 72), on(green, 15, 63)}) {
+        land.put(tree(++seed, colors::rose), at);
+        fallingLeaves(scene, "BLOSSOM " + std::to_string(seed), at + g_Y3 * 4.5f, 2.5f, 4.5f);
+    }
+    fireflies(scene, "POLLEN", greatHive + g_Y3 * 2.0f, 5.0f);
+
+    // The lowland's flowers are tall enough to be seen from the hills, and keep clear of them.
+    const Patch ring = {.centre = {-8, lowland, 48}, .width = 128, .depth = 170};
+    for (int flower = 0; flower < 44; ++flower) {
+        Dice dice(++seed);
+        const xVec3 edge = ring.edge(flower / 44.0f);
+        const xVec3 inward = ring.centre - edge;
+        const xVec3 at = edge - inward * dice.between(-0.12f, 0.3f);
+        land.put(giantFlower(seed, dice.between(5.0f, 9.0f)), at,
+                 std::atan2(inward.x, inward.z) / radians(1), 2.6f);
+    }
+
+    const Patch beds[] = {{{0, 0, 10}, 43, 45, 3.5f}, {on(green, 0, 50), 34, 32, 5}, crown,
+                          lookout, sockIsle, larderIsle};
+    for (const Patch& bed : beds) {
+        const int area = static_cast<int>(bed.width * bed.depth);
+        land.scatter(flowers, bed, area / 22);
+        land.scatter(lupin, bed, area / 45);
+        land.scatter(grassTuft, bed, area / 22);
+    }
+}
+
+/// On the first visit, the camera flies the way backward.
+void addTour(Scene& scene) {
+    const Name tour = scene.place<FlyThrough>("TOUR")
+                          .from({-48, 18, 91}, on(lookout, -42, 84))
+                          .to(2.0f, {-20, 22, 66}, on(crown, 0, 78))
+                          .to(1.8f, {-4, 14, 38}, on(green, 0, 62))
+                          .to(1.8f, {3, 6, 2}, greatHive + xVec3{4, 2, 12})
+                          .to(1.2f, {0, 3, -5}, {0, 1, 2});
+    const Name visits = scene.counter("VISITS").persistent().on(Event::Count1, tour, Event::Run);
+    scene.find<Dispatcher>("GAME").on(Event::SceneEnter, visits, Event::Increment);
+}
+
+}  // namespace
+
+void addStingmeadow(Disc& disc) {
+    Scene& scene = disc.scene("SW01");
+    setStage(scene, highSummer);
+    scene.texture(combTexture, honeycombImage());
+    scene.dispatcher("GAME");
+    scene.soundEffect("CHIME", sounds::puzzleSolved);
+    scene.marker("START", {});
+    taskArrival(scene, 1, {0, 0, 4});
+    taskArrival(scene, 2, on(lookout, -40, 78));
+    opensTask(scene, 1);
+
+    Landscape land(highSummer);
+    raiseHills(scene, land);
+    addLawn(scene, land);
+    addBallPitch(scene, land);
+    addGreen(scene, land);
+    addTurnstile(scene, land);
+    addCrown(scene, land);
+    addLookout(scene, land);
+    addSlide(scene, land);
+    fenceLawn(land);
+    plant(scene, land);
+    land.addTo(scene);
+
+    opensTask(scene, 2, scene.find<Trigger>("LOOKOUT CHECKPOINT"), Event::EnterPlayer);
+    addTour(scene);
+}
+
+}  // namespace sample

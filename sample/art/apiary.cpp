@@ -43,9 +43,12 @@ Mesh skep(bool coils) {
     }
     profile.insert(profile.begin(), {0, 0});
     const Mesh door = ellipsoid({0.26f, 0.3f, 0.14f}, 6).moved({0, 0.3f, 0.96f});
-    return lathe(profile, coils ? 12 : 7).faceted().paintedBy([](const xVec3&, const xVec3& normal) {
-        return normal.y < 0.0f ? straw * 0.8f : straw;
-    }) + door.painted(colors::ink);
+    return lathe(profile, coils ? 12 : 7)
+               .faceted()
+               .paintedBy([](const xVec3&, const xVec3& normal) {
+                   return normal.y < 0.0f ? straw * 0.8f : straw;
+               }) +
+           door.painted(colors::ink);
 }
 
 Mesh bee() {
@@ -97,13 +100,14 @@ Feature giantFlower(u32 seed, float height) {
              0.11f * size, 0.07f * size, 5);
     const Mesh leaf = petal(1.3f * size, 0.6f * size).turnedX(-25).moved({0, 0.25f * height, 0});
     const Color color = petalColors[seed % std::size(petalColors)];
-    const Mesh heart = lathe({{0, -0.2f}, {0.3f, 0.04f}, {0.2f, 0.15f}, {0, 0.19f}}, 7).scaled(size);
+    const Mesh heart =
+        lathe({{0, -0.2f}, {0.3f, 0.04f}, {0.2f, 0.15f}, {0, 0.19f}}, 7).scaled(size);
     const Mesh head = petal(size, 0.5f * size).around(10).painted(color) +
                       heart.painted(color == colors::gold ? colors::darkWood : colors::amber);
     return {.solid = stalk.painted(colors::moss),
             .decor = leaf.turnedY(70).around(2).painted(colors::moss),
-            .glowing = head.turnedX(50).moved(top).baked({0.3f, 1, 0.3f}, rgb(0x303030),
-                                                         rgb(0xD8D8D8))};
+            .glowing =
+                head.turnedX(50).moved(top).baked({0.3f, 1, 0.3f}, rgb(0x303030), rgb(0xD8D8D8))};
 }
 
 Feature lupin(u32 seed) {

@@ -150,7 +150,8 @@ Platform& crackedSlab(Scene& scene, const Name& name, const xVec3& top) {
     return scene.platform(name, whole).at(top).breaksAway(0.3f, 3.0f, broken).bearsSneaking();
 }
 
-Platform& springMushroom(Scene& scene, const Name& name, const xVec3& ground, float height, float bounceGain) {
+Platform& springMushroom(Scene& scene, const Name& name, const xVec3& ground, float height,
+                         float bounceGain) {
     const Name model = "spring mushroom model";
     const Name spring = "spring mushroom boing";
     if (!scene.has(model)) {

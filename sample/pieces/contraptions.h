@@ -22,7 +22,8 @@ authoring::Platform& crackedSlab(authoring::Scene& scene, const authoring::Name&
 /// A mushroom, 0.9 high, that throws the player up by `height`, and `bounceGain` times as far after
 /// a bounce attack.
 authoring::Platform& springMushroom(authoring::Scene& scene, const authoring::Name& name,
-                                    const xVec3& ground, float height = 5.0f, float bounceGain = 1.5f);
+                                    const xVec3& ground, float height = 5.0f,
+                                    float bounceGain = 1.5f);
 
 /// A plank, 8 by 2.2 and along X at yaw 0, that dips by up to 1.1 under the player.
 authoring::Platform& teeter(authoring::Scene& scene, const authoring::Name& name, const xVec3& top,

@@ -121,7 +121,11 @@ void addLawn(Scene& scene, Landscape& land) {
             {.scene = "MD01", .marker = "FROM SW01", .yaw = 90, .title = "Marrowdeep"});
     land.path({{0, 0, -9}, {0, 0, 0}, {1.5f, 0, 9}, {0, 0, 18}, {0, 0, 27}}, 3);
     shinyRow(scene, "LAWN SHINY", {0.6f, 0, 4}, {1, 0, 13}, 4);
-    scene.soundEffect("BIRDS", sounds::birds).at({6, 4, 10}).range(15, 50).volume(45).fromTheStart();
+    scene.soundEffect("BIRDS", sounds::birds)
+        .at({6, 4, 10})
+        .range(15, 50)
+        .volume(45)
+        .fromTheStart();
 
     constexpr xVec3 arch = {0, 0, 19};
     constexpr xVec3 mushroomFoot = {0, 0, 30};
@@ -136,9 +140,8 @@ void addLawn(Scene& scene, Landscape& land) {
              "{i:button_Y} bashes straight up. Stand under the " + stressed("red target") + ".");
 
     constexpr float poppingUp = 77.0f;
-    const Name mushroom = springMushroom(scene, "MUSHROOM", mushroomFoot, 2.5f, 3.0f)
-                              .hidden()
-                              .passable();
+    const Name mushroom =
+        springMushroom(scene, "MUSHROOM", mushroomFoot, 2.5f, 3.0f).hidden().passable();
     land.put({.decor = sphere(0.13f, 6).moved({1.6f, 0.05f, 0}).around(12).painted(colors::ivory)},
              mushroomFoot);
     land.keepClear(mushroomFoot, 2.2f);
@@ -240,7 +243,8 @@ void addCrown(Scene& scene, Landscape& land) {
     checkpoint(scene, "CROWN CHECKPOINT", on(crown, -2.5f, 74), 0, 7);
     land.path({on(crown, 0, 69), on(crown, -1, 76), on(crown, -6, 80), on(crown, -13, 80)}, 3);
 
-    bungeeRig(scene, "HOOK", on(crown, 13.4f, 82), 90, 14).on(Event::Mount, "BUNGEE SIGN HINT", Event::EndConversation);
+    bungeeRig(scene, "HOOK", on(crown, 13.4f, 82), 90, 14)
+        .on(Event::Mount, "BUNGEE SIGN HINT", Event::EndConversation);
     land.keepClear(on(crown, 12, 82), 3);
     signpost(scene, land, "BUNGEE SIGN", on(crown, 9.5f, 78.5f), 270,
              "Jump to the ring, and sway toward the " + stressed("sock") + " as you dive.");
@@ -250,7 +254,8 @@ void addCrown(Scene& scene, Landscape& land) {
     signpost(scene, land, "TIPTOE SIGN", on(crown, 2.8f, 90.5f), 190,
              "Cracked slabs bear only those who creep. Tilt {i:button_STICK} just a little.");
     for (int slab = 0; slab < 4; ++slab) {
-        crackedSlab(scene, "SLAB " + std::to_string(slab), on(crown, 0, 94.1f + 2.5f * slab) + g_Y3 * 0.02f);
+        crackedSlab(scene, "SLAB " + std::to_string(slab),
+                    on(crown, 0, 94.1f + 2.5f * slab) + g_Y3 * 0.02f);
     }
     jar(scene, "HONEY JAR", larderIsle.centre, {PickupItem::Underwear, ShinyColor::Purple});
 
@@ -276,11 +281,12 @@ void addLookout(Scene& scene, Landscape& land) {
     constexpr float hiveScale = 2.6f;
     land.solid(taper(3.3f, 3.1f, 0.1f, 6).faceted().moved(greatHive).tiled(combTexture, 2.0f));
     land.keepClear(greatHive, 4);
-    Platform& hive = scene.platform("GREAT HIVE", scene.model("great hive model", skep().scaled(hiveScale)))
-                         .at(greatHive)
-                         .facing(130)
-                         .collidesExactly()
-                         .slides(Axis::Y, 5.5f, 3.0f, {1.0f, 1.0f});
+    Platform& hive =
+        scene.platform("GREAT HIVE", scene.model("great hive model", skep().scaled(hiveScale)))
+            .at(greatHive)
+            .facing(130)
+            .collidesExactly()
+            .slides(Axis::Y, 5.5f, 3.0f, {1.0f, 1.0f});
     hive.record.baseFlags.set(BaseFlag::NeverUpdateCulled);
     addBees(scene, "GREAT HIVE", greatHive + g_Y3 * 3.0f, 5.0f, 4);
     signpost(scene, land, "HIVE SIGN", greatHive + xVec3{4.5f, 0, -3}, 140,
@@ -302,8 +308,8 @@ void addLookout(Scene& scene, Landscape& land) {
 }
 
 void addSlide(Scene& scene, Landscape& land) {
-    const std::vector<xVec3> way = {{-38, 14.03f, 72.5f}, {-38, 13.2f, 66},  {-34, 10.5f, 55},
-                                    {-35, 7.5f, 44},      {-33, 4.5f, 33},   {-26, 2, 25.5f},
+    const std::vector<xVec3> way = {{-38, 14.03f, 72.5f}, {-38, 13.2f, 66},   {-34, 10.5f, 55},
+                                    {-35, 7.5f, 44},      {-33, 4.5f, 33},    {-26, 2, 25.5f},
                                     {-20, 0.6f, 22},      {-15, 0.04f, 19.5f}};
     slide(scene, way, 3.6f, highSummer);
     land.put(ribArch(6, 4.6f), on(lookout, -38, 73));
@@ -362,12 +368,13 @@ void plant(Scene& scene, Landscape& land) {
     addHive(scene, land, "TARGET HIVE", targetIsle.centre + xVec3{-2, 0, -0.5f}, 20);
 
     u32 seed = 0;
-    for (const xVec3& at : {on(lawn, 6, 8), on(lawn, -6, 24), on(lawn, 6.5f, 21), on(lawn, -17, 5),
-                            on(lawn, 19, 12), on(lawn, -12, 30), on(lawn, 17, 29), on(lawn, -6, -8),
-                            on(lawn, 7, -8), on(green, -14, 40), on(green, 14, 38),
-                            on(green, -14, 60), on(green, 5.5f, 55.5f), on(green, -4.5f, 52),
-                            on(crown, -10, 72), on(crown, 8, 89), on(lookout, -44, 87),
-                            on(lookout, -35, 87), on(sockIsle, 33, 54), on(larderIsle, 2, 109)}) {
+    for (const xVec3& at : {on(lawn, 6, 8),         on(lawn, -6, 24),      on(lawn, 6.5f, 21),
+                            on(lawn, -17, 5),       on(lawn, 19, 12),      on(lawn, -12, 30),
+                            on(lawn, 17, 29),       on(lawn, -6, -8),      on(lawn, 7, -8),
+                            on(green, -14, 40),     on(green, 14, 38),     on(green, -14, 60),
+                            on(green, 5.5f, 55.5f), on(green, -4.5f, 52),  on(crown, -10, 72),
+                            on(crown, 8, 89),       on(lookout, -44, 87),  on(lookout, -35, 87),
+                            on(sockIsle, 33, 54),   on(larderIsle, 2, 109)}) {
         ++seed;
         land.put(giantFlower(seed, Dice(seed).between(4.0f, 6.5f)), at, 150.0f + seed % 4 * 20.0f);
     }
@@ -388,8 +395,12 @@ void plant(Scene& scene, Landscape& land) {
                  std::atan2(inward.x, inward.z) / radians(1), 2.6f);
     }
 
-    const Patch beds[] = {{{0, 0, 10}, 43, 45, 3.5f}, {on(green, 0, 50), 34, 32, 5}, crown,
-                          lookout, sockIsle, larderIsle};
+    const Patch beds[] = {{{0, 0, 10}, 43, 45, 3.5f},
+                          {on(green, 0, 50), 34, 32, 5},
+                          crown,
+                          lookout,
+                          sockIsle,
+                          larderIsle};
     for (const Patch& bed : beds) {
         const int area = static_cast<int>(bed.width * bed.depth);
         land.scatter(flowers, bed, area / 22);

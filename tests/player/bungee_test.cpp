@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/anim/AnimTable.h"
+#include "authoring/anim/Clip.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Surface.h"
 #include "foundation/math/xVec3.h"
@@ -130,6 +132,20 @@ TEST(Bungee, ImpactsHurtAndDeathEndsAtTheCheckpoint) {
     game.runSeconds(1.5f);
     EXPECT_LT(game.playerPosition().length(), 0.1f);
     EXPECT_EQ(game.animation(), "Idle01");
+}
+
+TEST(Bungee, UsesTheTransitionsOfTheTableThatTheHeroPlays) {
+    Cliff cliff;
+    // It is built after the resident one, and nobody plays it.
+    AnimTable spare(AnimTableBuilder::Hero);
+    const Rig rig = {{{"root", -1, {}}, {"body", 0, {}}}};
+    spare.play("Idle01", addClip(cliff, "STILL", rig, 1.0f, [](Pose&, float) {}));
+    spare.addTo(cliff, "SPARE HERO TABLE");
+    Game game(cliff);
+    ASSERT_TRUE(leap(game));
+    game.runSeconds(1.0f);
+    EXPECT_EQ(playerLayer().state,
+              xAnimTableGetState(player.ent.model->anim->table, game.animation().c_str()));
 }
 
 TEST(Bungee, SurvivesAHookOfZeros) {

@@ -8,10 +8,12 @@
 #include "authoring/anim/Clip.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Npc.h"
+#include "effects/game/zFXGoo.h"
 #include "foundation/math/xVec3.h"
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/zNPCMgr.h"
+#include "player/bungee/bungee_state.h"
 #include "player/lasso/zLasso.h"
 #include "player/lasso/zLassoGuide.h"
 #include "player/thrown/zThrownRecord.h"
@@ -167,6 +169,7 @@ TEST(Thrown, FruitWeighsOnPlatesReboundsFromWallsAndFreezesGoo) {
     EXPECT_EQ(game.find<_zEntButton>("PLATE").state, ButtonState::Down);
     EXPECT_LT(game.position("BALL").z, 4.0f);
     EXPECT_GE(game.count("GOO", Event::PlatformPause), 1);
+    EXPECT_GT(zFXGooFreezeZoruLeft(), 0.0f);
 }
 
 TEST(Thrown, FruitOnASeesawThrowsGrumbo) {
@@ -301,6 +304,7 @@ protected:
                                .addTo(scene, "tiki_stone_bind.MINF");
         scene.npc("NEAR", model).at({1, 0, 4});
         scene.npc("FAR", model).at({1, 0, 10});
+        sample::bungeeRig(scene, "HOOK", {1, 6, 6}, 0.0f);
 
         game.emplace(
             GameOptions{.settings = "BOOT = MD99\nShowMenuOnBoot = 0\n", .packages = {&scene}});
@@ -353,6 +357,15 @@ TEST_F(Captives, OneIsCarriedAndThrownAtTheOther) {
     EXPECT_EQ(captive("FAR").damages[0], NpcDamage::Blast);
     EXPECT_EQ(captive("NEAR").bound.kind, XBOUND_BOX);
     EXPECT_EQ(captive("NEAR").collisionClass, CollisionClass::Npc);
+}
+
+TEST_F(Captives, OneIsStruckOnceByAHeroOnTheBungee) {
+    game->placePlayer({1, 9.5f, 10});
+    ASSERT_TRUE(game->runUntil([&] { return !captive("FAR").damages.empty(); }));
+    EXPECT_TRUE(bungee_state::active());
+    EXPECT_EQ(captive("FAR").damages, std::vector{NpcDamage::Bungee});
+    game->runFrames(10);
+    EXPECT_GT(game->playerPosition().y, 1.5f) << "a healthy one holds him up";
 }
 
 }  // namespace

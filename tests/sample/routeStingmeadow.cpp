@@ -66,9 +66,8 @@ void bowlAndClimb(Game& game) {
     for (float side = -1.0f; !playerIsGrounded(); side = -side) {
         game.hold(Button::A);
         game.runFrames(10);
-        ASSERT_TRUE(flyTo(game, {2.7f * side, 0, 64}, [&] {
-            return playerIsGrounded() || game.animation() == "WallLand01";
-        }));
+        ASSERT_TRUE(flyTo(game, {2.7f * side, 0, 64},
+                          [&] { return playerIsGrounded() || game.animation() == "WallLand01"; }));
         game.releaseAll();
         game.runFrames(1);
     }

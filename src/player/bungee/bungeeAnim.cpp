@@ -1,5 +1,8 @@
 // The hero's animations on the cord.
 
+#include <algorithm>
+#include <array>
+
 #include "player/bungee/bungeeShared.h"
 #include "player/zPlayerState.h"
 
@@ -122,16 +125,30 @@ void enterOrLeavePose() {
 void insert_animations(xAnimTable& table) {
     xAnimTableAddStates(&table, states);
     for (const TransitionRow& row : transitions) {
-        xAnimTransition* transition =
-            xAnimTableNewTransition(&table, {.from = row.from,
-                                             .to = row.to,
-                                             .when = row.when,
-                                             .blend = row.blend,
-                                             .flags = AnimTransitionFlag::Default});
-        if (row.keptIn) {
-            *row.keptIn = transition;
+        xAnimTableNewTransition(&table, {.from = row.from,
+                                         .to = row.to,
+                                         .when = row.when,
+                                         .blend = row.blend,
+                                         .flags = AnimTransitionFlag::Default});
+    }
+}
+
+bool bind_animations(const xAnimTable& table) {
+    // The table lists its transitions newest first, so ours are a run that ends with the start.
+    std::array<xAnimTransition*, std::size(transitions)> run = {};
+    for (xAnimTransition* listed = table.transitionList; listed; listed = listed->next) {
+        std::shift_right(run.begin(), run.end(), 1);
+        run[0] = listed;
+        if (listed->conditional == check_anim_start) {
+            for (std::size_t row = 0; row < run.size(); ++row) {
+                if (transitions[row].keptIn) {
+                    *transitions[row].keptIn = run[row];
+                }
+            }
+            return true;
         }
     }
+    return false;
 }
 
 void startTransition(xAnimTransition* transition) {

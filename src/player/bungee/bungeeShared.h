@@ -137,6 +137,9 @@ bool find_drop_off();
 
 // The animations.
 
+/// Finds the transitions in the table that this scene's hero plays, which need not be the one that
+/// was built last. False when it lacks them.
+bool bind_animations(const xAnimTable& table);
 void startTransition(xAnimTransition* transition);
 
 /// Chooses between the dive, the ends of the bounce and the plain cycle. `depth` runs from 0 at the

@@ -19,6 +19,9 @@ constexpr Flags<JumpFlag> idleFlags = {JumpFlag::Enabled, JumpFlag::Initialised}
 
 void findHooks() {
     shared.hook_count = 0;
+    if (!bind_animations(*player.modelOf(Character::Corvel)->anim->table)) {
+        return;
+    }
     for (hook_type& hook : globals.sceneCur->block<hook_type>()) {
         if (hook.ent && shared.hook_count < run_state::maxHooks) {
             shared.hooks[shared.hook_count++] = &hook;

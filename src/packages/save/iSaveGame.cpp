@@ -67,9 +67,13 @@ void iSG_mc_tryRepair(st_ISG_MEMCARD_DATA& card) {
     }
 }
 
-bool iSG_mc_mount(st_ISG_MEMCARD_DATA& card, s32 slot) {
-    if (!countsAsMounted(
-            whenNotBusy([&] { return CARDMount(slot, cardwork[slot], iSG_cb_unmount); }))) {
+bool iSG_mc_mount(s32 slot) {
+    return countsAsMounted(
+        whenNotBusy([&] { return CARDMount(slot, cardwork[slot], iSG_cb_unmount); }));
+}
+
+bool iSG_mc_settgt(st_ISG_MEMCARD_DATA& card, s32 slot) {
+    if (!iSG_mc_mount(slot)) {
         return false;
     }
     card = {.mounted = true, .channel = slot};
@@ -172,7 +176,7 @@ s32 iSGTgtPhysSlotIdx(st_ISGSESSION*, s32 target) {
 bool iSGTgtSetActive(st_ISGSESSION* session, s32 target) {
     const s32 slot = iSGTgtPhysSlotIdx(session, target);
     if (slot == noCardSlot ||
-        !(session->cards[slot].mounted || iSG_mc_mount(session->cards[slot], slot))) {
+        !(session->cards[slot].mounted || iSG_mc_settgt(session->cards[slot], slot))) {
         // Another card must not stay active and answer in this one's place.
         session->activeSlot = noCardSlot;
         return false;

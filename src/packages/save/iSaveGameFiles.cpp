@@ -198,6 +198,12 @@ bool iSG_curKosher(OpenFile& file) {
            iSG_isOwnIconArea(*reinterpret_cast<const IconArea*>(head.bytes().data()));
 }
 
+/// Nothing when the card has no such file of this game.
+std::optional<bool> iSG_fileKosher(const st_ISG_MEMCARD_DATA& card, const char* name) {
+    OpenFile file;
+    return iSG_mc_fopen(card, name, file) ? std::optional(iSG_curKosher(file)) : std::nullopt;
+}
+
 bool directoryIsFull(const st_ISG_MEMCARD_DATA& card) {
     for (s32 number = 0; number < CARDMaxFiles; ++number) {
         OpenFile file;
@@ -295,8 +301,7 @@ s32 iSGCheckForCorruptFiles(st_ISGSESSION* session, char (&names)[gameSlotCount]
     for (s32 slot = 0; slot < gameSlotCount; ++slot) {
         std::ranges::fill(names[slot], '\0');
         const std::string name = iSGMakeName(slot);
-        OpenFile file;
-        if (card && iSG_mc_fopen(*card, name.c_str(), file) && !iSG_curKosher(file)) {
+        if (card && iSG_fileKosher(*card, name.c_str()) == false) {
             name.copy(names[count++], CARDMaxNameLength);
         }
     }

@@ -31,7 +31,7 @@ Bytes take(Bytes& from, std::size_t count) {
     return taken;
 }
 
-u32 checksumOf(std::span<const u8> records) {
+u32 xSG_sv_bldchksum(std::span<const u8> records) {
     return xUtil_crc_update(xUtil_crc_init(), records.data(), static_cast<s32>(records.size()));
 }
 
@@ -63,19 +63,24 @@ bool writeRecord(st_XSAVEGAME_DATA* session, const st_XSAVEGAME_CLIENT& client,
     return saved;
 }
 
+/// Null unless the file begins with a block of this version, and holds all of it.
+const SaveBlockHeader* xSG_ld_readhead(std::span<const u8> file) {
+    const auto* header = reinterpret_cast<const SaveBlockHeader*>(file.data());
+    const bool sound = file.size() >= sizeof *header &&
+                       header->tag == SaveBlockHeader::expectedTag &&
+                       header->version == SaveBlockHeader::currentVersion &&
+                       header->size >= sizeof *header && header->size <= file.size();
+    return sound ? header : nullptr;
+}
+
 /// The records of a file's block, if its header and its CRC are right.
 std::optional<std::span<const u8>> xSG_ld_validate(std::span<const u8> file) {
-    if (file.size() < sizeof(SaveBlockHeader)) {
+    const SaveBlockHeader* header = xSG_ld_readhead(file);
+    if (!header) {
         return std::nullopt;
     }
-    const auto& header = *reinterpret_cast<const SaveBlockHeader*>(file.data());
-    if (header.tag != SaveBlockHeader::expectedTag ||
-        header.version != SaveBlockHeader::currentVersion || header.size < sizeof header ||
-        header.size > file.size()) {
-        return std::nullopt;
-    }
-    const std::span<const u8> records = file.first(header.size).subspan(sizeof header);
-    return checksumOf(records) == header.crc ? std::optional(records) : std::nullopt;
+    const std::span<const u8> records = file.first(header->size).subspan(sizeof *header);
+    return xSG_sv_bldchksum(records) == header->crc ? std::optional(records) : std::nullopt;
 }
 
 /// Gives `visit` each record's id and used bytes. False at one that runs past the end.
@@ -163,7 +168,7 @@ bool xSG_sv_flipproc(st_XSAVEGAME_DATA* session) {
         }
     }
     *reinterpret_cast<SaveBlockHeader*>(block.data()) = {.size = static_cast<u32>(block.size()),
-                                                         .crc = checksumOf(records)};
+                                                         .crc = xSG_sv_bldchksum(records)};
     return true;
 }
 

@@ -41,7 +41,7 @@ bool xSG_cb_leader_load(void*, st_XSAVEGAME_DATA*, st_XSAVEGAME_READCONTEXT*, u3
     return true;
 }
 
-bool holdsGames(st_XSAVEGAME_DATA* session) {
+bool xSG_chdir_gamedir(st_XSAVEGAME_DATA* session) {
     return iSGSelectGameDir(session->platform);
 }
 
@@ -253,7 +253,7 @@ bool xSGTgtSelect(st_XSAVEGAME_DATA* session, s32 target) {
 }
 
 bool xSGTgtHasGameDir(st_XSAVEGAME_DATA* session, s32 target) {
-    return iSGTgtSetActive(session->platform, target) && holdsGames(session);
+    return iSGTgtSetActive(session->platform, target) && xSG_chdir_gamedir(session);
 }
 
 bool xSGCheckMemoryCard(st_XSAVEGAME_DATA* session, s32 physicalSlot) {
@@ -279,7 +279,9 @@ bool xSGTgtHaveRoomStartup(st_XSAVEGAME_DATA* session, s32 bytes, s32 gameSlot, 
 }
 
 s32 xSGGameSize(st_XSAVEGAME_DATA* session, s32 gameSlot) {
-    return holdsGames(session) ? iSGFileSize(session->platform, iSGMakeName(gameSlot).c_str()) : 0;
+    return xSG_chdir_gamedir(session)
+               ? iSGFileSize(session->platform, iSGMakeName(gameSlot).c_str())
+               : 0;
 }
 
 bool xSGGameIsEmpty(st_XSAVEGAME_DATA* session, s32 gameSlot) {
@@ -287,20 +289,21 @@ bool xSGGameIsEmpty(st_XSAVEGAME_DATA* session, s32 gameSlot) {
 }
 
 std::string xSGGameModDate(st_XSAVEGAME_DATA* session, s32 gameSlot) {
-    return holdsGames(session) ? iSGFileModDate(session->platform, iSGMakeName(gameSlot).c_str())
-                               : "";
+    return xSG_chdir_gamedir(session)
+               ? iSGFileModDate(session->platform, iSGMakeName(gameSlot).c_str())
+               : "";
 }
 
 const char* xSGGameLabel(st_XSAVEGAME_DATA* session, s32 gameSlot) {
-    return holdsGames(session) ? g_leaders[gameSlot].label : nullptr;
+    return xSG_chdir_gamedir(session) ? g_leaders[gameSlot].label : nullptr;
 }
 
 s32 xSGGameThumbIndex(st_XSAVEGAME_DATA* session, s32 gameSlot) {
-    return holdsGames(session) ? g_leaders[gameSlot].thumbnail : -1;
+    return xSG_chdir_gamedir(session) ? g_leaders[gameSlot].thumbnail : -1;
 }
 
 s32 xSGGameProgress(st_XSAVEGAME_DATA* session, s32 gameSlot) {
-    return holdsGames(session) ? g_leaders[gameSlot].progress.get() : -1;
+    return xSG_chdir_gamedir(session) ? g_leaders[gameSlot].progress.get() : -1;
 }
 
 bool XSGAutoData::SetCache(s32 target, s32 gameSlot, s32 physicalSlot) {

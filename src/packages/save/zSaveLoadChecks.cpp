@@ -28,7 +28,7 @@ bool selectCard(st_XSAVEGAME_DATA* session, s32 card) {
            xSGTgtSelect(session, target);
 }
 
-bool hasRoom(st_XSAVEGAME_DATA* session) {
+bool zSaveLoad_CardCheckSpaceSingle_doCheck(st_XSAVEGAME_DATA* session) {
     return xSGTgtHaveRoom(session, savedGameBytes, noChoice, &state.sNeeded, &state.sAvailable,
                           nullptr);
 }
@@ -38,7 +38,8 @@ std::optional<bool> zSaveLoad_CardCheckGamesSingle(s32 card) {
     if (!selectCard(session, card)) {
         return std::nullopt;
     }
-    return xSGTgtHasGameDir(session, xSGTgtOfPhysSlot(session, card)) && hasRoom(session);
+    return xSGTgtHasGameDir(session, xSGTgtOfPhysSlot(session, card)) &&
+           zSaveLoad_CardCheckSpaceSingle_doCheck(session);
 }
 
 std::optional<bool> zSaveLoad_CardCheckSlotEmpty_hasGame(s32 card, s32 slot) {
@@ -54,8 +55,8 @@ void format(s32 card, Screen screen) {
     st_XSAVEGAME_DATA* session = zSaveLoadSGInit(en_SAVEGAME_MODE::Load);
     const s32 target = xSGTgtOfPhysSlot(session, card);
     std::optional<FormatResult> result;
-    if (target != noTarget) {
-        xSGTgtSelect(session, target);
+    // The card may have been changed for a good one while the question was up.
+    if (target != noTarget && xSGTgtIsFormat(session, target) != CardFormat::Formatted) {
         result = xSGTgtFormatTgt(session, target);
     }
     zSaveLoadSGDone(session);
@@ -83,6 +84,21 @@ Verdict insistOn(const auto& check, Screen screen, Prompt prompt) {
             return Verdict::Declined;
         }
     }
+}
+
+Verdict zSaveLoad_CardCheckGames(s32 card) {
+    return insistOn([=] { return zSaveLoad_CardCheckGamesSingle(card); }, Screen::Load,
+                    Prompt::NoGames);
+}
+
+Verdict zSaveLoad_CardCheckSpace(s32 card) {
+    return insistOn([=] { return zSaveLoad_CardCheckSpaceSingle(card); }, Screen::Save,
+                    Prompt::NoSpace);
+}
+
+Verdict zSaveLoad_CardCheckSlotEmpty(s32 card, s32 slot) {
+    return insistOn([=] { return zSaveLoad_CardCheckSlotEmpty_hasGame(card, slot); }, Screen::Load,
+                    Prompt::GameSlotEmpty);
 }
 
 Verdict zSaveLoad_CardCheckSlotOverwrite(s32 card, s32 slot) {
@@ -116,7 +132,7 @@ std::optional<bool> zSaveLoad_CardCheckSpaceSingle(s32 card) {
     if (!selectCard(session, card)) {
         return std::nullopt;
     }
-    return hasRoom(session);
+    return zSaveLoad_CardCheckSpaceSingle_doCheck(session);
 }
 
 Verdict zSaveLoad_CardCheck(s32 card, Screen screen) {
@@ -147,19 +163,12 @@ Verdict zSaveLoad_CardCheckFormatted(s32 card, Screen screen) {
 }
 
 Verdict zSaveLoad_CardCheckValid(s32 card, Screen screen) {
-    if (screen == Screen::Load) {
-        return insistOn([=] { return zSaveLoad_CardCheckGamesSingle(card); }, screen,
-                        Prompt::NoGames);
-    }
-    return insistOn([=] { return zSaveLoad_CardCheckSpaceSingle(card); }, screen, Prompt::NoSpace);
+    return screen == Screen::Load ? zSaveLoad_CardCheckGames(card) : zSaveLoad_CardCheckSpace(card);
 }
 
 Verdict zSaveLoad_CardCheckGameSlot(s32 card, s32 slot, Screen screen) {
-    if (screen == Screen::Load) {
-        return insistOn([=] { return zSaveLoad_CardCheckSlotEmpty_hasGame(card, slot); }, screen,
-                        Prompt::GameSlotEmpty);
-    }
-    return zSaveLoad_CardCheckSlotOverwrite(card, slot);
+    return screen == Screen::Load ? zSaveLoad_CardCheckSlotEmpty(card, slot)
+                                  : zSaveLoad_CardCheckSlotOverwrite(card, slot);
 }
 
 }  // namespace saveload

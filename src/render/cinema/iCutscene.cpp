@@ -24,8 +24,12 @@ void iCSFileAsyncSkip(xCutscene& cutscene, u32 bytes) {
     iFileSeek(&cutscene.file, static_cast<s32>(bytes), SeekFrom::Current);
 }
 
+/// Takes the outcome at once, since the file layer may give the request's place to another read.
 void iCSAsyncReadCB(tag_xFile*) {
-    xCutscene_CurrentCutscene()->readPending = false;
+    xCutscene& cutscene = *xCutscene_CurrentCutscene();
+    if (std::exchange(cutscene.readPending, false)) {
+        cutscene.readFailed = iFileReadAsyncStatus(cutscene.request) == FileReadStatus::Failed;
+    }
 }
 
 void issueRead(xCutscene& cutscene) {
@@ -48,11 +52,10 @@ std::span<u8> takeRead(xCutscene& cutscene) {
         issueRead(cutscene);
         return {};
     }
-    const FileReadStatus status = iFileReadAsyncStatus(cutscene.request);
     if (cutscene.readPending) {
         return {};
     }
-    if (status == FileReadStatus::Failed) {
+    if (cutscene.readFailed) {
         fail(cutscene, "cannot be read");
         return {};
     }
@@ -167,6 +170,7 @@ bool iCSFileOpen(xCutscene* cutscene) {
 void iCSFileClose(xCutscene* cutscene) {
     if (cutscene->readPending) {
         iFileReadStop();
+        iFileAsyncService();  // The cancelled read ends through the file's record, which goes next.
     }
     iFileClose(&cutscene->file);
 }

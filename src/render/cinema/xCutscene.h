@@ -73,6 +73,7 @@ struct xCutscene {
     s32 request = iFileNoRequest;
     std::span<u8> reading;  ///< Where the read that has been asked for goes, until it is used.
     bool readPending = false;
+    bool readFailed = false;
 
     std::vector<xCutsceneStream> streams;  ///< Two at most.
     bool soundStarted = false;

@@ -222,7 +222,7 @@ void drawActor(const xCutscene& cutscene, Actor& actor, std::span<FakeModel>& fr
     CutsceneTarget target = {.model = actor.ordinal};
     for (RpAtomic* atomic = actor.model; atomic;
          atomic = iModelFile_RWMultiAtomic(atomic), ++target.atomic) {
-        if (!isShown(cutscene, target, actor.time)) {
+        if (atomic->geometry->materials.empty() || !isShown(cutscene, target, actor.time)) {
             continue;
         }
         deform(cutscene, actor, target, atomic->geometry);

@@ -63,15 +63,12 @@ void bringPlayerBack() {
     zEntEvent(&globals.player.ent, Event::Visible);
 }
 
-xParEmitter* findEmitter(u32 id) {
-    return objectCast<xParEmitter>(zSceneFindObject(id));
-}
-
 void zCutsceneMgrUpdateFX(const zCutsceneMgr& manager) {
     const xCutsceneMgrAsset& asset = *manager.asset;
     const float time = manager.cutscene->time;
     for (int slot = 0; slot < xCutsceneMgrAsset::effectCount; ++slot) {
-        auto* emitter = asset.emitterID[slot] ? findEmitter(asset.emitterID[slot].get()) : nullptr;
+        const u32 id = asset.emitterID[slot];
+        xParEmitter* emitter = id ? zParEmitterFind(id) : nullptr;
         if (emitter && time > asset.endTime[slot]) {
             emitter->flags.set(ParEmitterFlag::On, false);
         } else if (emitter && time >= asset.startTime[slot]) {
@@ -82,7 +79,7 @@ void zCutsceneMgrUpdateFX(const zCutsceneMgr& manager) {
 
 void zCutsceneMgrKillFX(const zCutsceneMgr& manager) {
     for (const u32 id : manager.asset->emitterID) {
-        if (auto* emitter = id ? findEmitter(id) : nullptr) {
+        if (xParEmitter* emitter = id ? zParEmitterFind(id) : nullptr) {
             emitter->flags.set(ParEmitterFlag::On, false);
         }
     }
@@ -100,7 +97,9 @@ void zCutsceneMgrPlayStart(zCutsceneMgr& manager) {
     zCutsceneApplyFixUps(*manager.cutscene, cutsceneHackTable);
 
     zEntEvent(&manager, &manager, Event::Play);
-    takePlayerOffStage();
+    if (manager.cutscene) {  // Unless a link has reset the manager.
+        takePlayerOffStage();
+    }
 }
 
 void preload(zCutsceneMgr& manager) {

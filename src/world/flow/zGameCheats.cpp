@@ -189,9 +189,13 @@ void AddToCheatPressed(PadButtons press) {
     entry.timer = pressInterval;
 }
 
+bool TestCheat(const Presses& sequence) {
+    return sequence == entry.history;
+}
+
 void applyEnteredCheat() {
     for (const auto& cheat : cheatList) {
-        if (cheat.sequence != entry.history) {
+        if (!TestCheat(cheat.sequence)) {
             continue;
         }
         if (cheat.change == Change::Toggle) {

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int firstCountEvent = static_cast<int>(Event::Count1);
+constexpr int highestAnnounced = static_cast<int>(Event::Count20) - firstCountEvent + 1;
 
 void restart(_xCounter& counter) {
     counter.state = CounterState::Counting;
@@ -17,7 +18,7 @@ void step(_xCounter& counter, int change) {
     counter.count = static_cast<s16>(counter.count + change);
     if (counter.count == 0) {
         zEntEvent(&counter, &counter, Event::Expired);
-    } else if (counter.count >= 1 && counter.count <= 20) {
+    } else if (counter.count >= 1 && counter.count <= highestAnnounced) {
         zEntEvent(&counter, &counter, static_cast<Event>(firstCountEvent + counter.count - 1));
     }
 }

@@ -56,7 +56,7 @@ void setCheckPoint(float degrees, const EventWidget& widget) {
     if (const auto* marker = widget.asset(AssetType::Marker).record<xMarkerAsset>()) {
         const xVec3 position = marker->pos;
         const float yaw =
-            degrees != 0.0f ? degrees * 0.017453292f : globals.player.ent.frame->rot.angle;
+            degrees != 0.0f ? degreesToRadians(degrees) : globals.player.ent.frame->rot.angle;
         zEntPlayer_StoreCheckPoint(&position, yaw, globals.camera.id);
     }
 }
@@ -75,11 +75,15 @@ void playMovie(u32 number) {
     zFMVPlay(zFMVFileGetName(static_cast<eFMVFile>(number)), skipButtons, 0.1f);
 }
 
+void ZDSP_instReset(st_ZDISPATCH_DATA& dispatcher) {
+    dispatcher.baseFlags = dispatcher.asset->baseFlags;
+    xBaseValidate(&dispatcher);
+}
+
 void act(st_ZDISPATCH_DATA& dispatcher, Event event, EventParams params, EventWidget widget) {
     switch (event) {
         case Event::Reset:
-            dispatcher.baseFlags = dispatcher.asset->baseFlags;
-            xBaseValidate(&dispatcher);
+            ZDSP_instReset(dispatcher);
             break;
         case Event::SetCheckPoint:
             setCheckPoint(params[0], widget);

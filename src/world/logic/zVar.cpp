@@ -18,11 +18,17 @@ u32 volumeLevel(sound_category category) {
     return saturate<u32>(gSnd.volumeOf(category) * 10.0f + 0.5f);
 }
 
+/// The card that the game is saved on, or else the first that is present.
+bool selectCurrentCard(st_XSAVEGAME_DATA* session) {
+    const s32 card = xSGAutoSave_GetCache()->LastPhysicalSlot();
+    return xSGTgtSelect(session, card == noCardSlot ? 0 : xSGTgtOfPhysSlot(session, card));
+}
+
 /// A bit for each of the first two game slots that holds a game.
 u32 zVarEntryCB_MCAvailable(xBase*) {
     st_XSAVEGAME_DATA* session = xSGInit(en_SAVEGAME_MODE::Load);
     u32 usedSlots = 0;
-    if (session && xSGTgtSelect(session, 0)) {
+    if (session && selectCurrentCard(session)) {
         for (s32 slot = 0; slot < 2; ++slot) {
             usedSlots |= u32{!xSGGameIsEmpty(session, slot)} << slot;
         }

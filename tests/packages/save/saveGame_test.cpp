@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <set>
 
+#include "foundation/text/xStrHash.h"
 #include "foundation/util/xUtil.h"
 #include "packages/save/iSaveIcons.h"
 #include "packages/save/zAutoSave.h"
@@ -10,6 +16,7 @@
 #include "tests/harness/BareConsole.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/zVar.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -106,6 +113,62 @@ TEST(SavedGames, AFailureAtAnyStepLeavesTheOldGameOrTheNew) {
     }
 }
 
+/// Runs `work` in a copy of this process, which is killed once it has made that many system calls.
+/// False when it came to its end before that.
+bool killedAfter(int systemCalls, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) {
+            raise(SIGSTOP);
+            work();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    // It stops on entering each call, and again on leaving it.
+    for (int stop = 0; stop < 2 * systemCalls && WIFSTOPPED(status); ++stop) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        waitpid(child, &status, 0);
+    }
+    if (!WIFSTOPPED(status)) {
+        return false;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return true;
+}
+
+TEST(SavedGames, AKillAtAnySystemCallLeavesTheOldGameOrTheNew) {
+    using Shinies = std::optional<u32>;
+    Game game(TestScene{});
+
+    for (const Shinies old : {Shinies(1), Shinies()}) {
+        std::set<Shinies> loaded;
+        int calls = 0;
+        for (;; ++calls) {
+            SCOPED_TRACE(testing::Message() << "killed after " << calls << " calls");
+            // Over whatever the last kill left behind.
+            ASSERT_EQ(saveWith(1), SaveOutcome::Done);
+            if (!old) {
+                std::filesystem::remove(game.cardFolder() / "a/Corvel00");
+                std::filesystem::remove(game.cardFolder() / "a/.Corvel00.status");
+            }
+            if (!killedAfter(calls, [] { saveWith(2); })) {
+                break;
+            }
+            const Shinies shinies = *loaded.insert(savedShinies()).first;
+            Session session;
+            xSGTgtSelect(session, 0);
+            char names[gameSlotCount][64];
+            ASSERT_EQ(xSGCheckForCorruptFiles(session, names), 0);
+            ASSERT_EQ(xSGGameIsEmpty(session, 0), !shinies);
+        }
+        EXPECT_THAT(loaded, testing::ElementsAre(old, 2u)) << calls << " calls";
+        RecordProperty(old ? "callsOverAGame" : "callsIntoAnEmptySlot", calls);
+    }
+}
+
 TEST(SavedGames, DamageIsToldAndLoadsNothing) {
     const struct {
         const char* what;
@@ -193,6 +256,7 @@ TEST(AutoSave, StaysWithItsCardWhenAnotherIsPutIn) {
     console::pullCard(slotA);
     console::insertCard(slotB);
     saveWith(2, slotB);
+    saveWith(2, slotB, 1);
     zSaveLoadEnableAutoSave(slotB, 0);
     console::insertCard(slotA);
     game.runFrames(1);
@@ -201,6 +265,7 @@ TEST(AutoSave, StaysWithItsCardWhenAnotherIsPutIn) {
     EXPECT_TRUE(zSaveLoad_DoAutoSave());
     EXPECT_EQ(savedShinies(slotA), 1u);
     EXPECT_EQ(savedShinies(slotB), 3u);
+    EXPECT_EQ(zVarFind(xStrHash("Memory Card Available"))->value(nullptr), 0b11u);
 }
 
 TEST(AutoSave, StopsWhenItsCardWasSwappedEvenAfterOtherSessions) {

@@ -6,11 +6,16 @@
 #include "authoring/cinema/Cutscene.h"
 #include "authoring/cinema/MovieWriter.h"
 #include "authoring/objects/Logic.h"
+#include "authoring/objects/Particles.h"
+#include "effects/emitters/xParEmitter.h"
 #include "platform/console/faults.h"
 #include "platform/host/clock.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/geometry.h"
+#include "platform/kit/material.h"
+#include "render/cinema/iCutscene.h"
 #include "render/cinema/xCutscene.h"
+#include "render/cinema/zCutsceneFixUps.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
@@ -132,6 +137,96 @@ TEST(Cutscenes, MorphsBlendShapesAndVisibilityFollowTheirTracks) {
     }
     runToTime(game, 2.1f);
     EXPECT_FALSE(isRed(game.picture().at(320, 240)));
+}
+
+TEST(Cutscenes, ActorsCastShadowsAndTranslucentOnesShowWhatIsBehind) {
+    TestScene scene;
+    auto& show = scene.place<Cutscene>("SHOW", "cin_2", length);
+    show.shot(0, [](float) { return Cutscene::View{{0, 3, 4}, {0, 0, 10}}; });
+    Rig rig;
+    for (int bone = 0; bone < 5; ++bone) {
+        rig.add("bone " + std::to_string(bone), bone - 1, {});
+    }
+    const auto at = [](xVec3 place) { return [=](Pose& pose, float) { pose.move(0, place); }; };
+    const Mesh slab = box({2, 0.3f, 2}).painted(rgb(0xFF0000)).boundTo(4);
+    show.actor("slab", {slab, rig}, at({0, 1.8f, 10}));
+    const Mesh pane = box({1, 1, 0.1f}).withMaterial({.color = rgb(0x0000FF, 0.5f)});
+    show.residentActor(scene.model("pane", pane), {}, at({0, 1.7f, 8}));
+    Game game(scene);
+    game.send("SHOW", Event::Preload);
+    runToTime(game, 0.5f);
+
+    const host::Picture picture = game.picture("cutscene shadow");
+    EXPECT_LT(picture.at(320, 240).g, picture.at(120, 240).g - 15) << "the floor under the slab";
+    const iColor_tag throughPane = picture.at(320, 120);
+    EXPECT_GT(throughPane.r, 20);
+    EXPECT_GT(throughPane.b, 40);
+    EXPECT_LT(throughPane.g, 20);
+}
+
+TEST(Cutscenes, AFixUpChangesOnlyTheModelThatItNames) {
+    Stage stage;
+    stage.show.actor("other", stage.crate, [](Pose&, float) {});
+    Game game(stage);
+    game.send("SHOW", Event::Preload);
+    runToTime(game, 0.1f);
+
+    const CutsceneFixUp fixUps[] = {
+        {.cutscene = "cin_2", .model = "crate", .radius = 7, .translucentAtomics = 1},
+        {.cutscene = "cin_3", .model = "other", .radius = 7, .noShadow = true},
+    };
+    zCutsceneApplyFixUps(cutscene(), fixUps);
+    const xCutsceneEntry& crate = cutscene().entries[0];
+    EXPECT_EQ(crate.model->boundingSphere.radius, 7.0f);
+    EXPECT_TRUE(crate.flags.has(CutsceneEntryFlag::ForcedBound));
+    EXPECT_EQ(crate.model->geometry->materials[0]->color.a, 254);
+    EXPECT_TRUE(cutscene().entries[1].flags.none());
+    EXPECT_TRUE(isRed(game.picture().at(320, 240))) << "drawn through the sorted bucket";
+}
+
+TEST(Cutscenes, EmittersRunForTheirSpanAndNotPastTheEnd) {
+    Stage stage;
+    const Name system = stage.particleSystem("SYSTEM");
+    stage.emitter("SPARKS", system).off();
+    stage.emitter("SMOKE", system).off();
+    stage.show.emitter("SPARKS", 0.5f, 1.0f).emitter("SMOKE", 0.8f, 99.0f);
+    Game game(stage);
+    const auto running = [] {
+        return std::pair(zParEmitterFind("SPARKS")->flags.has(ParEmitterFlag::On),
+                         zParEmitterFind("SMOKE")->flags.has(ParEmitterFlag::On));
+    };
+    game.send("SHOW", Event::Preload);
+
+    runToTime(game, 0.4f);
+    EXPECT_EQ(running(), std::pair(false, false));
+    runToTime(game, 0.6f);
+    EXPECT_EQ(running(), std::pair(true, false));
+    runToTime(game, 1.1f);
+    EXPECT_EQ(running(), std::pair(false, true));
+    game.tap(host::Button::Y);
+    EXPECT_EQ(running(), std::pair(false, false));
+}
+
+TEST(Cutscenes, AResetAsItStartsGivesThePlayerBack) {
+    Stage stage;
+    stage.show.on(Event::Play, "SHOW", Event::Reset);
+    Game game(stage);
+    game.send("SHOW", Event::Preload);
+    ASSERT_TRUE(game.runUntil([&] { return game.count("SHOW", Event::Play) == 1; }));
+    expectPlayerBack(game);
+}
+
+TEST(Cutscenes, OneRestartedInMidReadPlaysToItsEnd) {
+    Stage stage;
+    Game game(stage, "NoMusic = 1");
+    for (int start = 0; start < 2; ++start) {
+        game.send("SHOW", Event::Reset);
+        game.send("SHOW", Event::Preload);
+        iCSLoadStep(&cutscene());
+        ASSERT_TRUE(cutscene().readPending);
+    }
+    runToTime(game, length - 0.5f);
+    EXPECT_TRUE(isRed(game.picture().at(320, 240)));
 }
 
 TEST(Cutscenes, CanBeSkippedButNotInTheFirstSecond) {

@@ -255,6 +255,19 @@ TEST(CardScreens, FormattingAndSavingReportTheirFailures) {
     EXPECT_FALSE(globals.autoSaveAvailable);
 }
 
+TEST(CardScreens, AGoodCardSlippedInUnderTheQuestionIsNotFormatted) {
+    Game game{TestScene()};
+    saveGame(game, 0);
+    console::insertCard(slotA, {CardCondition::Unformatted});
+    openSaveScreen(game);
+    choose(game, "sv mc1");
+    select(game, "sv format yes");
+    console::insertCard(slotA);
+    game.tap(Button::A);
+    await(game, "sv gameslot 0");
+    EXPECT_FALSE(zSaveLoad_slotIsEmpty(0));
+}
+
 TEST(CardScreens, AGameIsOverwrittenOnlyOnAYesWithItsCardStillIn) {
     Game game{TestScene()};
     saveGame(game, 0);

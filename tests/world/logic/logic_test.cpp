@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "authoring/objects/Logic.h"
+#include "foundation/math/xMath.h"
+#include "packages/xST.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
@@ -250,6 +252,46 @@ TEST(Dispatchers, GiveOnlyThePowerUpsThatExist) {
     }
     EXPECT_FALSE(globals.player.bubbleBowlUnlocked);
     EXPECT_TRUE(globals.player.cruiseBubbleUnlocked);
+}
+
+TEST(Dispatchers, StepOptionsWithinTheirRangeAndRestoreThem) {
+    TestScene scene;
+    scene.dispatcher("GAME");
+    Game game(scene);
+    const auto options = [] {
+        return std::tuple(zVarEntryCB_SndMode(), zVarEntryCB_SndMusicVol(), zVarEntryCB_SndFXVol(),
+                          bool{globals.rumbleOn});
+    };
+    const auto repeat = [&](int times, std::initializer_list<Event> events) {
+        while (times-- > 0) {
+            for (const Event event : events) {
+                game.send("GAME", event);
+            }
+        }
+    };
+
+    repeat(12, {Event::IncreaseMusicVolume, Event::DecreaseSFXVolume});
+    repeat(3, {Event::DecreaseMusicVolume, Event::IncreaseSFXVolume});
+    repeat(1, {Event::MonoSound, Event::PadVibrateOff, Event::StoreOptions});
+    repeat(1, {Event::StereoSound, Event::PadVibrateOn, Event::IncreaseMusicVolume,
+               Event::IncreaseSFXVolume});
+    EXPECT_EQ(options(), std::tuple(1u, 8u, 4u, true));
+    game.send("GAME", Event::RestoreOptions);
+    EXPECT_EQ(options(), std::tuple(0u, 7u, 3u, false));
+}
+
+TEST(Dispatchers, SetTheCheckpointAtAMarkerOnly) {
+    TestScene scene;
+    scene.dispatcher("GAME");
+    scene.marker("CAMP", {5, 0, 7});
+    Game game(scene);
+
+    game.send("GAME", Event::SetCheckPoint, 90.0f, xSTFindAsset(Name("CAMP").id));
+    game.send("GAME", Event::SetCheckPoint, 180.0f, &game.object("GAME"));
+    EXPECT_FLOAT_EQ(globals.player.checkpointYaw, pi / 2);
+    loseLife(game);
+    EXPECT_NEAR(game.playerPosition().x, 5.0f, 0.1f);
+    EXPECT_NEAR(game.playerPosition().z, 7.0f, 0.1f);
 }
 
 void enterCode(Game& game, std::string_view code) {

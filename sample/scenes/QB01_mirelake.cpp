@@ -54,6 +54,7 @@ constexpr Patch nearShore = {.centre = {0, 0, 4}, .width = 70, .depth = 48, .squ
 constexpr Patch bluff = {.centre = {-19.5f, 6, 17}, .width = 25, .depth = 22, .squareness = 5};
 constexpr Patch sockIslet = {.centre = {18, 0, 41.5f}, .width = 6.5f, .depth = 7};
 constexpr Patch willowIsle = {.centre = {4, 0, 56}, .width = 18, .depth = 13, .squareness = 3};
+constexpr Patch runeIslet = {.centre = {-21, 0, 54}, .width = 9, .depth = 9};
 constexpr Patch burrIsle = {.centre = {0, 0, 94}, .width = 26, .depth = 16, .squareness = 4};
 constexpr Patch frostBank = {.centre = {0, 0, 119}, .width = 76, .depth = 14, .squareness = 8};
 constexpr Patch farShore = {.centre = {0, 0, 151}, .width = 70, .depth = 22, .squareness = 8};
@@ -68,7 +69,7 @@ constexpr xVec3 onWay(float z, float aside = 0.0f) {
     return {wayX + aside, 0.0f, z};
 }
 
-const Destination town = {.scene = "MD01", .marker = "FROM QB01", .title = "Marrowdeep"};
+const Destination town = {.scene = "MD01", .marker = "FROM QB01", .yaw = 270, .title = "Marrowdeep"};
 
 void addBusStop(Scene& scene, Landscape& land, const Name& name, const xVec3& ground) {
     busStop(scene, name, ground, 180, BusPassenger::Grumbo);
@@ -183,6 +184,24 @@ void addRafts(Scene& scene, Landscape& land) {
     sock(scene, "ISLET SOCK", sockIslet.centre);
 }
 
+/// Off the way: a ferry, and a stone that rises toward a balloon.
+void addRuneIslet(Scene& scene, Landscape& land) {
+    land.solid(plateau(runeIslet, 2));
+    ferry(scene, "FERRY", {-7, afloat, 54}, {-14.4f, afloat, 54});
+    for (const xVec3& place : {runeIslet.centre, runeIslet.centre + g_X3 * 7}) {
+        land.keepClear(place, 6);
+    }
+    land.put(tusk(5), runeIslet.centre + xVec3{-1, 0, 3.2f}, 180);
+
+    // Going up and coming down are different commands, so that the end of each starts the other.
+    constexpr EventParams up = {3.6f, 3.0f, 1.2f, 1.2f};
+    constexpr EventParams down = {-3.6f, 3.0f, 1.2f, 1.2f};
+    Platform& stone = runeStone(scene, "RUNE STONE", runeIslet.centre + xVec3{-1, 0.6f, 0});
+    stone.on(Event::ScenePrepare, stone, Event::TranslateLocalY, up)
+        .on(Event::TranslateLocalYDone, stone, Event::TranslateWorldY, down)
+        .on(Event::TranslateWorldYDone, stone, Event::TranslateLocalY, up);
+}
+
 /// Past two arcs, up a belt that runs the wrong way, and under a log.
 void addBoardwalks(Scene& scene, Landscape& land) {
     land.solid(plateau(willowIsle, 2));
@@ -260,7 +279,7 @@ void addBalloonHunt(Scene& scene, Landscape& land) {
     constexpr xVec3 porch = {8, 0, -3.5f};
     const xVec3 places[] = {{20, 0, 3},
                             bluff.centre + xVec3{-7, 0, -4},
-                            willowIsle.centre + xVec3{-6, 0, -2},
+                            runeIslet.centre + xVec3{-1, 5.5f, 0},
                             burrIsle.centre + xVec3{-10, 0, -3},
                             frostBank.centre + xVec3{-20, 0, 0}};
     Counter& missing = scene.counter("BALLOONS").startingAt(std::size(places)).persistent();
@@ -347,7 +366,7 @@ void plantBanks(Landscape& land) {
 
 void plantWater(Landscape& land) {
     u32 seed = 0;
-    for (const Patch& isle : {sockIslet, willowIsle, burrIsle}) {
+    for (const Patch& isle : {sockIslet, runeIslet, willowIsle, burrIsle}) {
         for (const float turns : {0.14f, 0.2f, 0.33f, 0.6f, 0.68f, 0.82f, 0.88f}) {
             const xVec3 edge = isle.edge(turns);
             land.put(reeds(++seed), edge + (edge - isle.centre).normal() * 0.7f + g_Y3 * waterLevel,
@@ -381,6 +400,7 @@ void addMirelake(Disc& disc) {
     addSeesaw(scene, land);
     addBluff(scene, land);
     addRafts(scene, land);
+    addRuneIslet(scene, land);
     addBoardwalks(scene, land);
     addBurrIsle(scene, land);
     addFrostBank(scene, land);

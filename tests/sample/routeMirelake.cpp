@@ -73,7 +73,7 @@ void climbTheBluff(Game& game) {
 void openTheCage(Game& game) {
     ASSERT_TRUE(game.walkTo("SLAM BUTTON"));
     ASSERT_TRUE(settle(game));
-    EXPECT_EQ(game.count("LOCKS", Event::Decrement), game.count("CAGE", Event::Run) * 2);
+    EXPECT_EQ(game.count("SLAM BUTTON", Event::ButtonPress), 0) << "his weight is not enough";
     game.tap(Button::A, 15);
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntilAnimation("StunLand"));
@@ -95,13 +95,13 @@ void rideTheRaft(Game& game) {
 }
 
 bool passCoil(Game& game, const char* name) {
-    const auto sparks = [&] { return game.count(name, Event::Off); };
+    const auto rests = [&] { return game.count(name, Event::Off); };
     const float z = game.position(name).z;
     if (!game.walkTo(onWay(z - 2.0f))) {
         return false;
     }
-    const int before = sparks();
-    return game.runUntil([&] { return sparks() > before; }) && game.walkTo(onWay(z + 1.5f));
+    const int before = rests();
+    return game.runUntil([&] { return rests() > before; }) && game.walkTo(onWay(z + 1.5f));
 }
 
 void crossTheBoardwalks(Game& game) {
@@ -193,6 +193,24 @@ TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
     ASSERT_TRUE(settle(game));
     EXPECT_LT(distanceOnGround(game.playerPosition(), onWay(23)), 2.0f);
     EXPECT_FLOAT_EQ(gClimate.strength, 0.25f);
+}
+
+TEST(Mirelake, TheFerryLeadsToAStoneThatRisesToABalloon) {
+    Game game({.scene = "QB01"});
+    game.placePlayer({-3.5f, 0, 54}, 270);
+    ASSERT_TRUE(awaitAt(game, "FERRY", {-14.4f, 0, 54}, 0.1f));
+    ASSERT_TRUE(awaitAt(game, "FERRY", {-7, 0, 54}, 0.5f));
+    ASSERT_TRUE(board(game, "FERRY"));
+    ASSERT_TRUE(awaitAt(game, "FERRY", {-14.4f, 0, 54}, 0.1f));
+    ASSERT_TRUE(jumpTo(game, {-18, 0, 54}));
+
+    const auto stoneHeight = [&] { return game.position("RUNE STONE").y; };
+    ASSERT_TRUE(game.runUntil([&] { return stoneHeight() > 4.0f; }));
+    ASSERT_TRUE(game.runUntil([&] { return stoneHeight() < 1.0f; }));
+    ASSERT_TRUE(board(game, "RUNE STONE"));
+    ASSERT_TRUE(game.runUntil([&] { return stoneHeight() > 4.0f; }));
+    game.tap(Button::A, 30);
+    EXPECT_TRUE(game.runUntil([&] { return game.count("BALLOON 2", Event::Pickup) > 0; }, 2.0f));
 }
 
 TEST(Mirelake, PipRewardsFiveBalloons) {

@@ -69,7 +69,8 @@ constexpr xVec3 onWay(float z, float aside = 0.0f) {
     return {wayX + aside, 0.0f, z};
 }
 
-const Destination town = {.scene = "MD01", .marker = "FROM QB01", .yaw = 270, .title = "Marrowdeep"};
+const Destination town = {
+    .scene = "MD01", .marker = "FROM QB01", .yaw = 270, .title = "Marrowdeep"};
 
 void addBusStop(Scene& scene, Landscape& land, const Name& name, const xVec3& ground) {
     busStop(scene, name, ground, 180, BusPassenger::Grumbo);

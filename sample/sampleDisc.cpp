@@ -40,6 +40,7 @@ void writeDisc(const std::filesystem::path& folder) {
 
     addMossgate(disc);
     addTown(disc);
+    addDuneridge(disc);
     addDanceHall(disc);
     addStingmeadow(disc);
     addMirelake(disc);

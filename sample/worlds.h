@@ -49,7 +49,7 @@ inline constexpr World worlds[] = {
     {"QB", {{{"QB01", "Heavy Lifting", "Only Grumbo is strong enough to clear the way."},
              {"QB01", "Across the Mire", "Find a dry way over the lake."}}},
      Landmark::Reeds, authoring::rgb(0x6A6FB0), colors::teal},
-    {"DR", {{{"DR01", "Up the Ridge", "Climb to where the wind begins."},
+    {"DR", {{{"DR01", "Up the Ridge", "Fetch Tewla, and climb to where the wind begins."},
              {"DR01", "The Long Swing", "Tewla's lasso reaches where no jump does."}}},
      Landmark::Dunes, authoring::rgb(0xE8896A), authoring::rgb(0xE3B268)},
 };

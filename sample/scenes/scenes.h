@@ -8,6 +8,7 @@ namespace sample {
 
 void addMossgate(authoring::Disc& disc);
 void addTown(authoring::Disc& disc);
+void addDuneridge(authoring::Disc& disc);
 void addDanceHall(authoring::Disc& disc);
 void addStingmeadow(authoring::Disc& disc);
 void addMirelake(authoring::Disc& disc);

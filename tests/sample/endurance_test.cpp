@@ -68,7 +68,7 @@ std::string nameOf(const testing::TestParamInfo<Setting>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomInput, Endurance,
-                         testing::Combine(testing::Values("MD00", "MD01", "SW01", "QB01"),
+                         testing::Combine(testing::Values("MD00", "MD01", "SW01", "QB01", "DR01"),
                                           testing::Values(Character::Corvel, Character::Grumbo,
                                                           Character::Tewla)),
                          nameOf);

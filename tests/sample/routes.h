@@ -19,3 +19,4 @@ void enterLevel(Game& game, const std::string& sceneCode);
 /// Needs eight spatulas, and ends as the credits start to roll.
 void playFinale(Game& game);
 void playStingmeadow(Game& game);
+void playDuneridge(Game& game);

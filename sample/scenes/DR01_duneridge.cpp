@@ -1,0 +1,338 @@
+// Duneridge, Tewla's level: a chain of mesas over a sea of dunes. It climbs along +Z from the sand
+// into the snow, and then turns along -X, through the wind and out on the long swing.
+
+#include "authoring/art/noise.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Camera.h"
+#include "authoring/objects/Environment.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Particles.h"
+#include "authoring/objects/SoundEffect.h"
+#include "authoring/objects/Surface.h"
+#include "foundation/math/xVec3.h"
+#include "sample/art/badlands.h"
+#include "sample/art/buildings.h"
+#include "sample/art/nature.h"
+#include "sample/audio/sounds.h"
+#include "sample/pieces/breakables.h"
+#include "sample/pieces/bubbly.h"
+#include "sample/pieces/checkpoint.h"
+#include "sample/pieces/contraptions.h"
+#include "sample/pieces/hazards.h"
+#include "sample/pieces/heading.h"
+#include "sample/pieces/heights.h"
+#include "sample/pieces/platforms.h"
+#include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
+#include "sample/pieces/townsfolk.h"
+#include "sample/pieces/transport.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/resident/particles.h"
+#include "sample/scenes/scenes.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+constexpr Daylight afternoon = {
+    .towardSun = {0.55f, 0.7f, -0.45f},
+    .sun = rgb(0x86704E),
+    .skyLight = rgb(0xA4A4BC),
+    .haze = rgb(0xF6DCC0),
+    .zenith = rgb(0x5C98D8),
+};
+
+constexpr float duneLevel = -18.0f;
+constexpr xVec3 middleOfTheRange = {-40, duneLevel, 65};
+
+constexpr Patch trailhead = {.centre = {0, 0, 4}, .width = 30, .depth = 34, .squareness = 3.2f};
+constexpr Patch lassoYard = {.centre = {0, 0, 43}, .width = 22, .depth = 18, .squareness = 3};
+constexpr Patch halfway = {.centre = {0, 5, 84.5f}, .width = 9, .depth = 6, .squareness = 3};
+constexpr Patch shoulder = {.centre = {0, 8, 110}, .width = 22, .depth = 18, .squareness = 3};
+constexpr Patch causeway = {.centre = {-24, 7.9f, 110}, .width = 34, .depth = 9, .squareness = 6};
+constexpr Patch windTop = {.centre = {-46, 8, 110}, .width = 18, .depth = 18, .squareness = 3};
+constexpr Patch summit = {.centre = {-105, 15, 110}, .width = 22, .depth = 18, .squareness = 3};
+
+Destination theTown() {
+    return {.scene = "MD01", .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"};
+}
+
+/// A lone column of rock. Gives the middle of its top.
+xVec3 needle(Landscape& land, const xVec3& top, float width, std::string_view texture) {
+    land.solid(
+        mesa({.centre = top, .width = width, .depth = width, .wobble = 0.2f}, duneLevel, texture));
+    return top;
+}
+
+void addTrailhead(Scene& scene, Landscape& land) {
+    land.solid(mesa(trailhead, duneLevel, "sand"));
+    land.path({{0, 0, -9}, {0, 0, 0}, {1, 0, 9}, {0, 0, 20}}, 2.6f, "paving");
+    gateway(scene, land, "TO TOWN", {0, 0, -9}, 0, theTown());
+
+    busStop(scene, "BUS STOP", {-6, 0, 4}, 90, BusPassenger::Tewla);
+    land.keepClear({-6, 0, 4}, 2.5f);
+    signpost(scene, land, "BUS SIGN", {-2.4f, 0, 5.5f}, 165,
+             "These heights are for " + stressed("Tewla") +
+                 ". At the bus stop, {i:button_R} fetches her.");
+    land.put(roundHouse(2.2f, 3.5f, colors::brick), {-11, 0, -2}, 70);
+    land.keepClear({-11, 0, -2}, 3);
+    chats(scene, townsperson(scene, "KEEPER", Folk::Mole, {-7.5f, 0, -2}).facing(60), "Gritty",
+          {"That purple box has a twin up where the wind begins. Once you have found both, "
+           "jump into either.",
+           "And if you see my socks: the wind took one " + stressed("beside the lasso yard") +
+               ", and one " + stressed("beyond a lone seed") + "."});
+
+    signpost(scene, land, "CHOP SIGN", {4.5f, 0, 9}, 200,
+             "Tewla chops with {i:button_B}. In the air, {i:button_B} kicks.");
+    crate(scene, "CHOP CRATE", {7, 0, 12}, {ShinyColor::Yellow, ShinyColor::Red});
+    const xVec3 perch = {10, 0, 9};
+    land.put(vertebra(1.6f, 0.6f), perch);
+    crate(scene, "KICK CRATE", perch + g_Y3 * 1.6f)
+        .drops(pickup(scene, "KICK PRIZE", ShinyColor::Green, perch - g_X3 * 2.0f).persistent());
+
+    land.put(hoodoo(1), {11, 0, -5});
+    land.put(hoodoo(2), {-10, 0, 15}, 80, 1.3f);
+    land.put(tusk(7), {9, 0, 17}, 230);
+}
+
+void addCopterGap(Scene& scene, Landscape& land) {
+    land.put(pennants(7), {0, 0, 19});
+    signpost(scene, land, "COPTER SIGN", {-2.4f, 0, 17.5f}, 170,
+             "Jump twice, then press {i:button_A} again and " + stressed("hold it") +
+                 ": Tewla whirls her lasso and glides.");
+    for (int step = 0; step < 5; ++step) {
+        pickup(scene, "GLIDE SHINY " + std::to_string(step), ShinyColor::Yellow,
+               {0, 2.4f - 0.35f * step, 25.0f + 2.0f * step});
+    }
+}
+
+/// Two crates that stand out of reach hold back the planks that lead on.
+void addLassoYard(Scene& scene, Landscape& land) {
+    land.solid(mesa(lassoYard, duneLevel, "sand"));
+    land.path({{0, 0, 35}, {-0.8f, 0, 43}, {0, 0, 51}}, 2.6f, "paving");
+    checkpoint(scene, "YARD CHECKPOINT", {-3, 0, 39}, 0, 7);
+    signpost(scene, land, "LASSO SIGN", {2.6f, 0, 45}, 190,
+             "{i:button_X} throws the lasso at what is marked. Break " + stressed("both crates") +
+                 " to go on.");
+    land.put(ribArch(9, 7.5f), {0, 0, 42});
+    hangingLantern(scene, "YARD LANTERN", {0.8f, 7.0f, 42});
+    land.put(hoodoo(3), {-8, 0, 41}, 30);
+
+    Group& planks = scene.group("PLANKS");
+    planks.add(teeter(scene, "TEETER 1", {0, 1.0f, 57.5f}, 90).hidden().passable());
+    planks.add(teeter(scene, "TEETER 2", {0, 2.4f, 67}, 90).hidden().passable());
+    const Name standing =
+        scene.counter("CRATES STANDING")
+            .startingAt(2)
+            .on(Event::Expired, planks, Event::CollisionVisibleOn, inBubbles())
+            .on(Event::Expired, scene.soundEffect("PLANKS OUT", sounds::puzzleSolved), Event::Play);
+    for (const auto& [name, x] : {std::pair("LEFT CRATE", 6.0f), {"RIGHT CRATE", -6.0f}}) {
+        crate(scene, name, needle(land, {x, 0.3f, 56}, 2.4f, "sand"))
+            .on(Event::Destroy, standing, Event::Decrement);
+    }
+
+    const xVec3 hideout = needle(land, {25, 0, 43}, 6, "sand");
+    sock(scene, "NEEDLE SOCK", hideout);
+    shinyRing(scene, "NEEDLE SHINY", hideout, 1.8f, 5);
+    shinyRow(scene, "HINT SHINY", {5, 0, 43}, {9.5f, 0, 43}, 3);
+}
+
+void addClimb(Scene& scene, Landscape& land) {
+    const xVec3 table = {0, 3.6f, 76.5f};
+    turntable(scene, "TURNTABLE", table);
+    needle(land, table - g_Y3 * 0.55f, 2, "sand");
+    shinyRing(scene, "TURNTABLE SHINY", table, 2, 6);
+
+    land.solid(mesa(halfway, duneLevel, "snow"));
+    checkpoint(scene, "HALFWAY CHECKPOINT", halfway.centre - g_X3 * 2.4f);
+    land.put(iceCrystals(1), halfway.centre + g_X3 * 3.2f);
+
+    const xVec3 hub = {0, 6.4f, 94.2f};
+    orbitingStone(scene, "ORBIT", hub, 4, 8);
+    land.put(iceCrystals(2), needle(land, hub - g_Y3 * 3.0f, 2, "snow"), 0, 2);
+}
+
+/// Loose snow that shows where a gust blows, and which way.
+void addSpindrift(Scene& scene, const std::string& gustName, const xVec3& wind) {
+    scene.emitter(gustName + " SPINDRIFT", particles::glows)
+        .shape(EmitterShape::Object, xPEObject{Name(gustName + " VOLUME").id})
+        .rate(110)
+        .life({0.4f, 0.7f})
+        .size({0.15f, 0.35f})
+        .color({}, Color{}.withAlpha(0.2f))
+        .velocity(wind * 3.0f, 10);
+}
+
+/// Two horns blow across the ice, each its own way.
+void addCauseway(Scene& scene, Landscape& land) {
+    const float y = shoulder.centre.y;
+    land.solid(mesa(shoulder, duneLevel, "snow"));
+    checkpoint(scene, "SHOULDER CHECKPOINT", {-1, y, 108}, 270, 7);
+    signpost(scene, land, "WIND SIGN", {-7, y, 113}, 120,
+             "Ice is slippery, and the horns blow hard. " + stressed("Lean into the wind!"));
+    jar(scene, "SHOULDER JAR", {5, y, 112}, {PickupItem::Underwear});
+    land.put(pennants(8), {-9.5f, y, 110}, 90);
+
+    land.solid(mesa(causeway, duneLevel, "frost"), scene.surface("CAUSEWAY ICE").friction(0.02f));
+    for (const auto& [name, x, wind] :
+         {std::tuple("FIRST GUST", -18.0f, -2.5f), {"SECOND GUST", -29.0f, 2.5f}}) {
+        const xVec3 middle = {x, y + 1.5f, causeway.centre.z};
+        const xVec3 half = {3, 1.6f, 6};
+        gust(scene, name, middle - half, middle + half, g_Z3 * wind).blowsDebris(0.0f);
+        addSpindrift(scene, name, g_Z3 * wind);
+        const float behindHorn = std::copysign(half.z + 0.9f, -wind);
+        needle(land, middle + xVec3{0, -0.45f, behindHorn}, 2.2f, "snow");
+    }
+    shinyRow(scene, "ICE SHINY", {-13, y, 110}, {-35, y, 110}, 8, ShinyColor::Yellow);
+    scene.soundEffect("WIND", sounds::breeze).at(causeway.centre).range(18, 70).fromTheStart();
+}
+
+/// From farther back and lower down, the camera has the next seed in the picture.
+void widenView(Scene& scene, const std::string& name, const xVec3& lower, const xVec3& upper) {
+    const Name tweak = scene.place<CameraTweak>(name).distance(1.5f).pitch(-17).blend(0.7f);
+    scene.trigger(name + " ZONE")
+        .box(lower, upper)
+        .on(Event::EnterPlayer, tweak, Event::Run)
+        .on(Event::ExitPlayer, tweak, Event::Stop);
+}
+
+void addWindTop(Scene& scene, Landscape& land) {
+    const xVec3 top = windTop.centre;
+    land.solid(mesa(windTop, duneLevel, "snow"));
+    checkpoint(scene, "TOP CHECKPOINT", top + xVec3{4.5f, 0, -2.5f}, 270, 6);
+    land.put(ribArch(6, 6), top, 90);
+    land.keepClear(top, 4);
+    Pickup& prize = spatula(scene, "WIND SPATULA", top);
+    completesTask(scene, 1, prize, Event::Pickup);
+    opensTask(scene, 2, prize, Event::Pickup);
+    taskArrival(scene, 2, top + g_X3 * 3.0f);
+
+    const xVec3 nearStart = {4.5f, 0, 1.5f};
+    const xVec3 nearTop = top + xVec3{-2.8f, 0, -3.2f};
+    teleportBoxes(scene, "SHORT CUT", {nearStart, 0}, {nearTop, 0});
+    land.keepClear(nearStart, 2);
+    land.keepClear(nearTop, 2);
+
+    swingPoint(scene, "SIDE SEED", top + xVec3{0, 6.0f, 15});
+    widenView(scene, "SIDE VIEW", top + xVec3{-6, -3, 4}, top + xVec3{6, 15, 22});
+    const xVec3 hideout = needle(land, top + xVec3{0, 3, 25}, 6, "snow");
+    sock(scene, "SNOW SOCK", hideout);
+    shinyRing(scene, "SNOW SHINY", hideout, 1.8f, 5, ShinyColor::Green);
+}
+
+void addLongSwing(Scene& scene, Landscape& land) {
+    signpost(scene, land, "SWING SIGN", windTop.centre + xVec3{-6.5f, 0, 2.6f}, 110,
+             "{i:button_X} catches a " + stressed("whirling seed") +
+                 ". Swing, let go with {i:button_A}, and catch the next.");
+    for (int seed = 0; seed < 4; ++seed) {
+        const xVec3 at = {-61.0f - 9.0f * seed, 14.5f + 1.5f * seed, 110};
+        const std::string name = "SEED " + std::to_string(seed + 1);
+        swingPoint(scene, name, at);
+        pickup(scene, name + " SHINY", ShinyColor::Green, at - g_Y3 * 4.5f);
+    }
+
+    widenView(scene, "SWING VIEW", {-94, 5, 100}, {-50, 30, 114});
+
+    const xVec3 top = summit.centre;
+    land.solid(mesa(summit, duneLevel, "snow"));
+    land.put(pennants(9), top + g_X3 * 4.0f, 90);
+    for (const float side : {-1.0f, 1.0f}) {
+        land.put(tusk(6), top + xVec3{0, 0, 4.5f * side}, side > 0 ? 180 : 0);
+    }
+    land.keepClear(top + g_X3 * 2.0f, 4);
+    completesTask(scene, 2, spatula(scene, "SUMMIT SPATULA", top + g_X3 * 2.0f), Event::Pickup);
+    checkpoint(scene, "SUMMIT CHECKPOINT", top + xVec3{6, 0, -2.5f}, 270, 6);
+    gateway(scene, land, "SUMMIT TO TOWN", top - g_X3 * 7.0f, 90, theTown());
+}
+
+void plant(Landscape& land) {
+    for (const Patch& dry : {trailhead, lassoYard}) {
+        land.scatter(dryGrass, dry, static_cast<int>(dry.width * dry.depth / 10));
+        land.scatter(pebbles, dry, static_cast<int>(dry.width * dry.depth / 35));
+    }
+    for (const Patch& white : {shoulder, windTop, summit}) {
+        land.scatter(snowDrift, {white.centre, white.width - 2, white.depth - 2}, 14);
+        land.scatter(iceCrystals, white, 7);
+    }
+    u32 seed = 0;
+    for (const xVec3& at : {xVec3{7, 8, 116},
+                            {1, 8, 117},
+                            {8, 8, 105},
+                            {-41, 8, 116.5f},
+                            {-52, 8, 116},
+                            {-111, 15, 116},
+                            {-110, 15, 103.5f}}) {
+        ++seed;
+        land.put(snowyPine(seed), at, seed * 70.0f, 0.8f + 0.1f * (seed % 3));
+    }
+}
+
+/// Lit apart from the landscape, whose shadows would lose their detail over so wide an area.
+void addHorizon(Scene& scene) {
+    // Darker than the sand underfoot, so that the edge of a mesa shows.
+    Mesh horizon = duneSea(440).tinted(rgb(0xC89080));
+    constexpr int peakCount = 18;
+    for (int peak = 0; peak < peakCount; ++peak) {
+        Dice dice(peak);
+        const xVec3 foot = ahead({}, 360.0f * peak / peakCount, g_Z3 * dice.between(140, 160));
+        const float radius = dice.between(22, 32);
+        horizon += farPeak(peak, radius, dice.between(42, 68), 32).moved(foot);
+    }
+    horizon += farPeak(peakCount, 24, 46, 28).moved({-25, 0, -20});
+    scene.environment().scenery(afternoon.bake(horizon.moved(middleOfTheRange)).unlit());
+}
+
+void addPits(Scene& scene) {
+    rescueZone(scene, "LOW PIT", {-200, duneLevel, -100}, {120, -6, 220});
+    rescueZone(scene, "HIGH PIT", {-200, -6, 88}, {120, 1, 220});
+}
+
+/// It snows only on the heights.
+void addSnow(Scene& scene) {
+    const Name weather = scene.environment().weather(ClimateFlag::Snow, 0.0f);
+    scene.trigger("SNOW LINE")
+        .box({-200, duneLevel, 80}, {120, 60, 220})
+        .on(Event::EnterPlayer, weather, Event::SetSnow, 0.7f)
+        .on(Event::ExitPlayer, weather, Event::SetSnow, 0.0f);
+}
+
+/// The game starts each life here with the town's tune, and takes no request until that plays.
+void addTune(Scene& scene) {
+    const Name cue =
+        scene.timer("TUNE CUE")
+            .seconds(0.05f)
+            .on(Event::Expired, "GAME", Event::PlayMusic, static_cast<float>(MusicTrack::DR));
+    scene.dispatcher("GAME").on(Event::ScenePrepare, cue, Event::Run);
+}
+
+}  // namespace
+
+void addDuneridge(Disc& disc) {
+    Scene& scene = disc.scene("DR01");
+    setStage(scene, afternoon);
+    addBadlandsTextures(scene);
+    scene.marker("START", {});
+    taskArrival(scene, 1, {1, 0, 4});
+    opensTask(scene, 1);
+
+    Landscape land(afternoon);
+    addTrailhead(scene, land);
+    addCopterGap(scene, land);
+    addLassoYard(scene, land);
+    addClimb(scene, land);
+    addCauseway(scene, land);
+    addWindTop(scene, land);
+    addLongSwing(scene, land);
+    plant(land);
+    land.addTo(scene);
+
+    addHorizon(scene);
+    addPits(scene);
+    addSnow(scene);
+    addTune(scene);
+}
+
+}  // namespace sample

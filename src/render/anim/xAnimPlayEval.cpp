@@ -11,6 +11,7 @@ namespace {
 xAnimPose resultPose;
 xAnimPose layerPose;
 xAnimPose partnerPose;
+xAnimPose identityPose;
 
 /// How far a blend has come, in the terms of `iAnimBlend`.
 struct BlendProgress {
@@ -20,13 +21,11 @@ struct BlendProgress {
     const float* boneWeights = nullptr;
 };
 
-/// Toward the identity when there is no `to`.
-void blend(const BlendProgress& progress, u32 boneCount, const xAnimPose& from, const xAnimPose* to,
+void blend(const BlendProgress& progress, u32 boneCount, const xAnimPose& from, const xAnimPose& to,
            xAnimPose& out) {
     iAnimBlend(progress.elapsed, progress.recip, progress.curve, progress.boneWeights,
-               boneCount - 1, from.translations + 1, from.rotations + 1,
-               to ? to->translations + 1 : nullptr, to ? to->rotations + 1 : nullptr,
-               out.translations + 1, out.rotations + 1);
+               boneCount - 1, from.translations + 1, from.rotations + 1, to.translations + 1,
+               to.rotations + 1, out.translations + 1, out.rotations + 1);
 }
 
 BlendProgress transitionProgress(const xAnimSingle& layer) {
@@ -47,7 +46,7 @@ void sampleLayer(const xAnimSingle& layer, u32 boneCount, xAnimPose& pose) {
     sampleState(layer, boneCount, pose);
     if (layer.isCrossFading()) {
         sampleState(*layer.partner, boneCount, partnerPose);
-        blend(transitionProgress(layer), boneCount, partnerPose, &pose, pose);
+        blend(transitionProgress(layer), boneCount, partnerPose, pose, pose);
     }
 }
 
@@ -66,10 +65,12 @@ BlendProgress layerWeight(const xAnimSingle& layer) {
 void applyLayer(const xAnimSingle& layer, u32 boneCount, xAnimPose& pose) {
     sampleLayer(layer, boneCount, layerPose);
     if (layer.flags.has(AnimLayerFlag::Override) || !layer.flags.has(AnimLayerFlag::Additive)) {
-        blend(layerWeight(layer), boneCount, pose, &layerPose, pose);
+        blend(layerWeight(layer), boneCount, pose, layerPose, pose);
         return;
     }
-    blend(layerWeight(layer), boneCount, layerPose, nullptr, layerPose);
+    // Up from the identity, so that a bone whose weight is 0 gets nothing added.
+    identityPose.clear(1, boneCount);
+    blend(layerWeight(layer), boneCount, identityPose, layerPose, layerPose);
     for (u32 bone = 1; bone < boneCount; ++bone) {
         pose.rotations[bone] = xQuatMul(pose.rotations[bone], layerPose.rotations[bone]);
         pose.translations[bone] += layerPose.translations[bone];

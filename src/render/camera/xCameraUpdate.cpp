@@ -169,6 +169,12 @@ void updateOrientation(xCamera& cam, float step) {
     xMat3x3Euler(cam.matrix, cam.yawCur, cam.pitchCur, cam.rollCur);
 }
 
+void _xCameraUpdate(xCamera& cam, float step) {
+    updatePosition(cam, step);
+    updateOrientation(cam, step);
+    sPreviousStep = step;
+}
+
 }  // namespace
 
 void xCameraUpdate(xCamera* cam, float dt) {
@@ -179,9 +185,7 @@ void xCameraUpdate(xCamera* cam, float dt) {
 
     const float step = dt / static_cast<float>(substeps);
     for (int substep = 0; substep < substeps; ++substep) {
-        updatePosition(*cam, step);
-        updateOrientation(*cam, step);
-        sPreviousStep = step;
+        _xCameraUpdate(*cam, step);
     }
     xCameraCollide(cam);
     iCameraUpdatePos(cam->rwCamera, cam->matrix);

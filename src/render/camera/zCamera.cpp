@@ -22,12 +22,12 @@ constexpr u32 nearViewScenes[] = {fourCC("MD02"), fourCC("MD03"), fourCC("MD04")
 
 /// How the camera closes in on a player who holds up a prize.
 struct RewardShot {
-    float move;  ///< It comes no nearer than this.
-    float moveSpeed;
-    float zoomSpeed;
-    float zoomAmount;  ///< The field of view that it widens to.
-    float tiltZoru;
-    float tiltAmount;
+    float rewardMove;  ///< It comes no nearer than this.
+    float rewardMoveSpeed;
+    float rewardZoomSpeed;
+    float rewardZoomAmount;  ///< The field of view that it widens to.
+    float rewardTiltZoru;
+    float rewardTiltAmount;
 };
 
 constexpr RewardShot nearRewardShots[characterCount] = {
@@ -55,11 +55,12 @@ void zCameraRewardUpdate(xCamera* cam, float dt) {
     const RewardShot& shot =
         zcam_near.any() ? nearRewardShots[static_cast<int>(gCurrentPlayer)] : farRewardShot;
     const xVec3& player = xEntGetPos(&globals.player.ent);
-    if (xVec3Dist2(player, cam->matrix.pos) > SQ(shot.move)) {
-        xCameraMove(cam, player - g_Y3 * 0.7f, shot.moveSpeed * dt);
-        xCameraFOV(cam, shot.zoomAmount, shot.zoomSpeed, dt);
+    if (xVec3Dist2(player, cam->matrix.pos) > SQ(shot.rewardMove)) {
+        xCameraMove(cam, player - g_Y3 * 0.7f, shot.rewardMoveSpeed * dt);
+        xCameraFOV(cam, shot.rewardZoomAmount, shot.rewardZoomSpeed, dt);
     }
-    xCameraLookYPR(cam, 0, cam->yawCur, shot.tiltAmount, cam->rollCur, shot.tiltZoru, 0.1f, 0.1f);
+    xCameraLookYPR(cam, 0, cam->yawCur, shot.rewardTiltAmount, cam->rollCur, shot.rewardTiltZoru,
+                   0.1f, 0.1f);
 }
 
 // Each of the modes answers whether it took the camera for this frame.

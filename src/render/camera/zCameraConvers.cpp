@@ -13,6 +13,8 @@ std::optional<xCamera> zcam_backupconvers;
 
 // The transition to a marker.
 const xCamAsset* zcam_dest = nullptr;
+xQuat zcam_quat;
+float zcam_fovdest = xCameraDefaultFOV;
 float zcam_tmr = 0.0f;  // The time left, of a total of `zcam_ttm`.
 float zcam_ttm = 0.0f;
 float zcam_fovcurr = xCameraDefaultFOV;
@@ -23,7 +25,7 @@ float EaseInOut(float x) {
 
 void arrive(xCamera& cam) {
     cam.matrix = zcam_dest->matrix();
-    zcam_fovcurr = zcam_dest->fov;
+    zcam_fovcurr = zcam_fovdest;
 }
 
 /// Covers the share of the remaining way that the ease gives to this frame.
@@ -32,10 +34,9 @@ void approach(xCamera& cam, float dt) {
     const float doneAfter = EaseInOut(1.0f - (zcam_tmr - dt) / zcam_ttm);
     const float share = divideOr(doneAfter - done, 1.0f - done, 1.0f);
 
-    const xMat4x3 goal = zcam_dest->matrix();
-    xQuatToMat(xQuatSlerp(xQuatFromMat(cam.matrix), xQuatFromMat(goal), share), cam.matrix);
-    cam.matrix.pos = xVec3Lerp(cam.matrix.pos, goal.pos, share);
-    zcam_fovcurr = LERP(share, zcam_fovcurr, zcam_dest->fov.get());
+    xQuatToMat(xQuatSlerp(xQuatFromMat(cam.matrix), zcam_quat, share), cam.matrix);
+    cam.matrix.pos = xVec3Lerp(cam.matrix.pos, zcam_dest->pos, share);
+    zcam_fovcurr = LERP(share, zcam_fovcurr, zcam_fovdest);
 }
 
 }  // namespace
@@ -71,6 +72,8 @@ void zCameraSetConvers(bool on) {
 
 void zCameraDoTrans(const xCamAsset* marker, float zoru) {
     zcam_dest = marker;
+    zcam_quat = xQuatFromMat(marker->matrix());
+    zcam_fovdest = marker->fov;
     zcam_tmr = zcam_ttm = zoru > 0.0f ? zoru : marker->transitionTime.get();
     if (zcam_tmr <= 0.0f) {
         arrive(globals.camera);

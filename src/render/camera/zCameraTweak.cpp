@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "render/camera/zCameraModes.h"
+#include "render/camera/zCamera.h"
 #include "render/camera/zCameraTuning.h"
 #include "world/events/xBaseFromAsset.h"
 
@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t stackCapacity = 8;
 constexpr float smallest = 0.001f;  // Of a blend time and of a distance scale.
+constexpr float firstBlendTime = 0.1f;
 
 struct Adjustment {
     float pitch = 0.0f;
@@ -31,25 +32,32 @@ struct zCamTweakLook {
     float pitch = 0.0f;
 };
 
-struct Blend {
-    Adjustment source;
-    Adjustment target;
-    float sourceWeight = 0.0f;  ///< Falls from 1 to 0.
-    float time = 0.1f;
+float sCamTweakLerp = 0.0f;  // The weight of the blend's source, which falls from 1 to 0.
+float sCamTweakZoru = firstBlendTime;
 
-    Adjustment shown() const {
-        return {LERP(sourceWeight, target.pitch, source.pitch),
-                LERP(sourceWeight, target.distanceScale, source.distanceScale)};
-    }
+struct Blended {
+    float target;
+    float source = target;
 
-    void headFor(const Adjustment& goal, float seconds) { *this = {shown(), goal, 1.0f, seconds}; }
+    float shown() const { return LERP(sCamTweakLerp, target, source); }
 };
 
 std::vector<zCamTweak> sCamTweakList;  // Highest priority first.
-Blend sCamTweakBlend;
+Blended sCamTweakPitch = {0.0f};
+Blended sCamTweakDistMult = {1.0f};
 zCamTweakLook zcam_neartweak;
 zCamTweakLook zcam_fartweak;
-zCameraView sCamView;
+float sCamD = 0.0f;
+float sCamH = 0.0f;
+float sCamPitch = 0.0f;
+
+/// Starts from what is shown now, even in the middle of another blend.
+void blendTo(const Adjustment& goal, float seconds) {
+    sCamTweakPitch = {goal.pitch, sCamTweakPitch.shown()};
+    sCamTweakDistMult = {goal.distanceScale, sCamTweakDistMult.shown()};
+    sCamTweakLerp = 1.0f;
+    sCamTweakZoru = seconds;
+}
 
 zCamTweakLook zCameraTweak_LookPreCalc(float distance, float height, float pitch) {
     const float drop = distance * itan(pitch);
@@ -70,7 +78,10 @@ void zCameraTweakGlobal_Init() {
 
 void zCameraTweakGlobal_Reset() {
     sCamTweakList.clear();
-    sCamTweakBlend = {};
+    sCamTweakPitch = {0.0f};
+    sCamTweakDistMult = {1.0f};
+    sCamTweakLerp = 0.0f;
+    sCamTweakZoru = firstBlendTime;
 }
 
 void zCameraTweakGlobal_Add(u32 id, float priority, float time, float pitchDegrees,
@@ -86,7 +97,7 @@ void zCameraTweakGlobal_Add(u32 id, float priority, float time, float pitchDegre
     const auto place = std::ranges::find_if(
         sCamTweakList, [&](const zCamTweak& other) { return other.priority <= priority; });
     if (place == sCamTweakList.begin()) {
-        sCamTweakBlend.headFor(tweak.adjustment, tweak.time);
+        blendTo(tweak.adjustment, tweak.time);
     }
     sCamTweakList.insert(place, tweak);
     if (sCamTweakList.size() > stackCapacity) {
@@ -101,32 +112,31 @@ void zCameraTweakGlobal_Remove(u32 id) {
     }
     if (tweak == sCamTweakList.begin()) {
         const bool last = sCamTweakList.size() == 1;
-        sCamTweakBlend.headFor(last ? Adjustment{} : sCamTweakList[1].adjustment, tweak->time);
+        blendTo(last ? Adjustment{} : sCamTweakList[1].adjustment, tweak->time);
     }
     sCamTweakList.erase(tweak);
 }
 
 void zCameraTweakGlobal_Update(float dt) {
-    Blend& blend = sCamTweakBlend;
-    blend.sourceWeight = std::max(blend.sourceWeight - dt / blend.time, 0.0f);
+    sCamTweakLerp = std::max(sCamTweakLerp - dt / sCamTweakZoru, 0.0f);
 
-    const Adjustment adjustment = blend.shown();
     const zCamTweakLook& look = zcam_near.any() ? zcam_neartweak : zcam_fartweak;
-    const float reach = adjustment.distanceScale * look.distance;
-    const float pitch = look.pitch + adjustment.pitch;
-    sCamView = {reach * icos(pitch), look.height + reach * isin(pitch), pitch};
+    const float reach = sCamTweakDistMult.shown() * look.distance;
+    sCamPitch = look.pitch + sCamTweakPitch.shown();
+    sCamD = reach * icos(sCamPitch);
+    sCamH = look.height + reach * isin(sCamPitch);
 }
 
 float zCameraTweakGlobal_GetD() {
-    return sCamView.distance;
+    return sCamD;
 }
 
 float zCameraTweakGlobal_GetH() {
-    return sCamView.height;
+    return sCamH;
 }
 
 float zCameraTweakGlobal_GetPitch() {
-    return sCamView.pitch;
+    return sCamPitch;
 }
 
 bool zCameraTweak_Init(zCameraTweak* tweak, AssetView asset) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float iLightColor::*channels[] = {&iLightColor::r, &iLightColor::g, &iLightColor::b};
 
-/// From 0 to 1. Lights have a generator apart from the game's, whose sequence they must not move.
+/// From 0 to 1. Not by `xurand`, so that lights leave the game's own sequence alone.
 float randomShare() {
     return static_cast<float>(std::rand() & 0xFFFF) / 65535.0f;
 }

@@ -28,6 +28,7 @@ constexpr float SHADOW_BOTH = 2.0f;
 constexpr float overlayHeight = 0.008f;
 
 std::array<RxObjSpace3DVertex, 480> Im3DBuffer;
+std::size_t Im3DBufferPos = 0;
 
 void setBlend(RwBlendFunction source, RwBlendFunction destination) {
     RwRenderStateSet(RwState::SrcBlend, source);
@@ -93,30 +94,30 @@ public:
             return;
         }
 
-        if (count_ == Im3DBuffer.size()) {
+        if (Im3DBufferPos == Im3DBuffer.size()) {
             flush();
         }
         for (int corner = 0; corner < 3; ++corner) {
-            Im3DBuffer[count_++] = {.position = poly.vert[corner] + poly.normal * overlayHeight,
-                                    .color = color_,
-                                    .u = mapped[corner].x,
-                                    .v = mapped[corner].y};
+            Im3DBuffer[Im3DBufferPos++] = {
+                .position = poly.vert[corner] + poly.normal * overlayHeight,
+                .color = color_,
+                .u = mapped[corner].x,
+                .v = mapped[corner].y};
         }
     }
 
 private:
     void flush() {
-        if (count_ != 0 && RwIm3DTransform({Im3DBuffer.data(), count_})) {
+        if (Im3DBufferPos != 0 && RwIm3DTransform({Im3DBuffer.data(), Im3DBufferPos})) {
             RwIm3DRenderPrimitive(RwPrimitive::TriangleList);
             RwIm3DEnd();
         }
-        count_ = 0;
+        Im3DBufferPos = 0;
     }
 
     xMat4x3 toTexture_;
     xVec3 light_;
     RwRGBA color_;
-    std::size_t count_ = 0;
     bool hadFog_ = RwRenderStateGet(RwState::FogEnable);
 };
 
@@ -153,6 +154,14 @@ Flags<ShadowGround> groundAt(float entityDistance, float levelDistance) {
     return ground;
 }
 
+void ShadowRender(const RwSphere& reach) {
+    Projection projection(ShadowStrength, 0.0f, ShadowBlend::Multiply, nullptr, nullptr);
+    xShadowForLevelTriangles(RpIntersection::of(reach), [&](const xShadowLevelHit& hit) {
+        projection.add(hit.poly);
+        return true;
+    });
+}
+
 void projectOntoModel(Projection& projection, const xModelInstance& model) {
     const RpGeometry& geometry = *model.data->geometry;
     auto* points = static_cast<xVec3*>(xMemPushTemp(geometry.numVertices * sizeof(xVec3)));
@@ -184,16 +193,9 @@ void xShadowRender(const xVec3& center, float radius, float maxDist) {
     const xRay3 ray = {center, light, 0.0f, maxDist, {RayFlag::HasMin, RayFlag::HasMax}};
     const float levelDistance = distanceToLevel(ray);
     gShadowFlags = groundAt(distanceToEntity(ray), levelDistance);
-    if (!gShadowFlags.has(ShadowGround::World)) {
-        return;
+    if (gShadowFlags.has(ShadowGround::World)) {
+        ShadowRender({center + light * levelDistance, radius});
     }
-
-    Projection projection(ShadowStrength, 0.0f, ShadowBlend::Multiply, nullptr, nullptr);
-    const RwSphere reach = {center + light * levelDistance, radius};
-    xShadowForLevelTriangles(RpIntersection::of(reach), [&](const xShadowLevelHit& hit) {
-        projection.add(hit.poly);
-        return true;
-    });
 }
 
 void xShadowRender(xEnt* ent, float maxDist) {

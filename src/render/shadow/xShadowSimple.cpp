@@ -40,8 +40,12 @@ struct xShadowSimpleQueue {
 RwRaster* sShadRaster = nullptr;  // The round one.
 std::array<RxObjSpace3DVertex, maxSquares * squareVertices> sShadVert;
 std::array<RwRaster*, maxSquares> sShadRasters;
-std::size_t sSquareCount = 0;
+std::size_t sShadVertCount = 0;
 std::array<xShadowSimpleQueue, 2> sCollQueue;  // Whose ground is searched again; stalest first.
+
+std::size_t squareCount() {
+    return sShadVertCount / squareVertices;
+}
 
 RwRaster* findRaster(u32 textureID) {
     const RwTexture* texture = xSTFindAsset(textureID).object<RwTexture>(AssetType::Texture);
@@ -80,17 +84,16 @@ void xShadowSimple_CalcCorners(const xShadowSimpleQueue& shadow) {
 }
 
 void xShadowSimple_AddVerts(const xShadowSimpleCache& cache) {
-    RxObjSpace3DVertex* vertex = &sShadVert[sSquareCount * squareVertices];
+    sShadRasters[squareCount()] = cache.raster;
     for (const int corner : squareCorners) {
         const auto [u, v] = cornerTexCoords[corner];
-        *vertex++ = {cache.corner[corner], g_Y3, {0, 0, 0, cache.alpha}, u, v};
+        sShadVert[sShadVertCount++] = {cache.corner[corner], g_Y3, {0, 0, 0, cache.alpha}, u, v};
     }
-    sShadRasters[sSquareCount++] = cache.raster;
 }
 
 /// Lays the shadow on the ground that its cache remembers.
 void addSquare(const xShadowSimpleQueue& shadow) {
-    if (shadow.cache->hasGround() && sSquareCount < maxSquares) {
+    if (shadow.cache->hasGround() && squareCount() < maxSquares) {
         xShadowSimple_CalcCorners(shadow);
         xShadowSimple_AddVerts(*shadow.cache);
     }
@@ -142,8 +145,8 @@ void drawSquares() {
     RwRenderStateSet(RwState::DepthWrite, false);
     RwRenderStateSet(RwState::CullMode, RwCullMode::None);  // The two triangles wind differently.
 
-    for (std::size_t first = 0, end = 0; first < sSquareCount; first = end) {
-        while (end < sSquareCount && sShadRasters[end] == sShadRasters[first]) {
+    for (std::size_t first = 0, end = 0; first < squareCount(); first = end) {
+        while (end < squareCount() && sShadRasters[end] == sShadRasters[first]) {
             ++end;
         }
         RwRenderStateSet(RwState::TextureRaster, sShadRasters[first]);
@@ -159,7 +162,7 @@ void drawSquares() {
 
 void xShadowSimple_Init() {
     sCollQueue = {};
-    sSquareCount = 0;
+    sShadVertCount = 0;
     sShadRaster = findRaster(xStrHash("shadow_round"));
 }
 
@@ -203,8 +206,8 @@ void xShadowSimple_Render() {
         }
         queued = {};
     }
-    if (sSquareCount != 0) {
+    if (sShadVertCount != 0) {
         drawSquares();
-        sSquareCount = 0;
+        sShadVertCount = 0;
     }
 }

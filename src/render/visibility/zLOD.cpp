@@ -23,7 +23,7 @@ constexpr float hideMargin = 10.0f;
 struct zLODManager {
     xModelInstance* model;  ///< The head of its chain.
     const zLODTable* lod;
-    bool hasParts;  ///< Other instances followed it when it was listed.
+    u32 numextra;  ///< How many instances followed it when it was listed.
     float noRenderDistSq;
 };
 
@@ -115,7 +115,8 @@ void revisit(const zLODManager& entry) {
     }
 
     // A simpler model stands for the whole chain.
-    for (xModelInstance* part = entry.hasParts ? model.next : nullptr; part; part = part->next) {
+    for (xModelInstance* part = entry.numextra != 0 ? model.next : nullptr; part;
+         part = part->next) {
         part->flags.set(ModelFlag::Hidden, hidden || level != 0);
     }
 }
@@ -147,12 +148,12 @@ void AddToLODList(xModelInstance* model) {
     }
 
     const float fadeEnd = xsqrt(scaleSquared(*model) * table->noRenderDistSq);
-    for (xModelInstance* part = model; part; part = part->next) {
+    u32 chainLength = 0;
+    for (xModelInstance* part = model; part; part = part->next, ++chainLength) {
         part->fadeEnd = fadeEnd;
         part->fadeStart = fadeEnd - fadeLength;
     }
-    sManagerList.push_back(
-        {model, table, model->next != nullptr, zLOD_HideDistanceSquared(*table)});
+    sManagerList.push_back({model, table, chainLength - 1, zLOD_HideDistanceSquared(*table)});
 }
 
 void zLOD_Update(u32 percent) {

@@ -29,6 +29,8 @@
 #include "render/light/xLightKitAsset.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
+#include "sound/xSnd.h"
+#include "tests/harness/Game.h"
 #include "tests/harness/TempFolder.h"
 
 namespace {
@@ -184,6 +186,39 @@ TEST_F(AnimAssets, CrossFadesAndUpperLayersMixPoses) {
                              xAnimTableNewTransition(built, {.to = "Wave", .destZoru = 1.0f}));
     xModelUpdate(model, 0.5f);
     expectSame(posed(model), reaching(0.5f, 1.5f));
+}
+
+TEST_F(AnimAssets, AnAdditiveLayerTurnsItsBonesFurther) {
+    addClip(package, "BENT", rig, 0.0f, [](Pose& pose, float) { pose.turnZ("elbow", 30.0f); });
+    load();
+    table.play("Idle", "BENT");
+    table.play("Wave", "BENT");
+    xAnimTable* const built = read(table.write());
+    xModelInstance* const model = animate("FIGURE", built);
+    model->anim->singles[1].flags = AnimLayerFlag::Additive;
+    xAnimPlayStartTransition(model->anim, xAnimTableNewTransition(built, {.to = "Wave"}));
+
+    // The layer's translations are added too, and an ordinary clip has the bone's own in them.
+    const xVec3 upperArm = elbowAt - shoulderAt;
+    expectSame(posed(model),
+               forearm.moved(-elbowAt).turnedZ(60.0f).moved(elbowAt + upperArm) + tail);
+}
+
+TEST(AnimSounds, ARunningHeroIsHeardOnEachFootInTurn) {
+    Game game{TestScene()};
+    std::string feet;
+    std::set<u32> heard;
+    game.holdStick({0.0f, 1.0f});
+    game.runWatching(2.0f, [&] {
+        for (const xSndVoiceInfo& voice : gSnd.voice) {
+            const bool left = voice.soundID == xStrHash("QZ_run1L");
+            const bool right = voice.soundID == xStrHash("QZ_run1R");
+            if ((left || right) && heard.insert(voice.handle).second) {
+                feet += left ? 'L' : 'R';
+            }
+        }
+    });
+    EXPECT_THAT(feet, testing::StartsWith("LRLR"));
 }
 
 TEST_F(AnimAssets, BonesThatAClipLacksGetNoLeftoverPose) {

@@ -2,6 +2,7 @@
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Camera.h"
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "render/camera/xBinaryCamera.h"
 #include "render/camera/zCameraFly.h"
@@ -232,6 +233,24 @@ TEST_F(GameCamera, OfHiddenEntitiesOnlyTheInvisibleWallBlocksIt) {
     EXPECT_NEAR(reachBehind(wall, false), 2.43f, 0.01f);
 }
 
+TEST_F(GameCamera, ATurnedAndScaledBoxBlocksIt) {
+    TestScene scene;
+    const Name slab = scene.block({0.5f, 2.5f, 2.0f});
+    start(scene);
+
+    LooseProp prop(slab, {});
+    xMat4x3& frame = *prop.model->mat;
+    xMat3x3RotY(frame, halfPi);
+    xMat3x3SMul(frame, frame, 2.0f);
+    frame.pos = {1.5f, 0.0f, -3.0f};
+    prop.bound.kind = XBOUND_OBB;
+    prop.bound.mat = &frame;
+    xBoundUpdate(prop.bound);
+    zGridUpdateEnt(&prop);
+    run(2.0f);
+    EXPECT_NEAR(cam.matrix.pos.z, -2.43f, 0.02f);
+}
+
 TEST_F(GameCamera, ShakeMovesOnlyWhatIsDrawn) {
     start();
     const auto largestOffset = [&](int frames) {
@@ -335,8 +354,11 @@ TEST_F(FlyingCamera, PlaysItsPathJumpsAtCutsAndComesBack) {
         ASSERT_NEAR(std::fabs(cam.matrix.pos.z), 9.0f, 0.001f) << "gliding across the cut";
     }
     EXPECT_EQ(game->count("TOUR", Event::Stop), 0);
+    EXPECT_TRUE(xScrFxIsLetterbox());
+    EXPECT_TRUE(globals.player.controlOff.has(zControlOwner::FlyThrough));
 
     run(0.3f);
+    EXPECT_FALSE(globals.player.controlOff.has(zControlOwner::FlyThrough));
     EXPECT_EQ(game->count("TOUR", Event::Stop), 1);
     EXPECT_THAT(offset(), IsNear(farPlace, 0.01f));
 }

@@ -14,6 +14,8 @@
 #include "platform/kit/renderState.h"
 #include "platform/kit/skin.h"
 #include "platform/kit/world.h"
+#include "render/camera/iCamera.h"
+#include "render/light/xLightKit.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/model/xModelBucket.h"
@@ -29,12 +31,15 @@ struct Draw {
     xMat4x3 frame;
     RwRGBA color;
     RwRenderStates states;
+    bool prelit;
 };
 
 std::vector<Draw> draws;
 
 RpAtomic* recordDraw(RpAtomic* atomic) {
-    draws.push_back({atomic->frame->ltm, atomic->geometry->materials[0]->color, gRwRenderStates});
+    const RpGeometry& geometry = *atomic->geometry;
+    draws.push_back({atomic->frame->ltm, geometry.materials[0]->color, gRwRenderStates,
+                     geometry.flags.has(RpGeometryFlag::Prelit)});
     return atomic;
 }
 
@@ -325,6 +330,31 @@ TEST_F(ModelBuckets, PipeFlagsSetTheDeviceAndPutItBack) {
     EXPECT_EQ(after.srcBlend, RwBlendFunction::SrcAlpha);
     EXPECT_EQ(after.alphaReference, 1);
     EXPECT_TRUE(after.depthWrite && after.depthBeforeTexturing);
+}
+
+TEST_F(ModelBuckets, AModelMayLeaveTheFogAndKeepItsPrelightUnderAKit) {
+    RpAtomic* const lamp = read(cube());
+    RpAtomic* const plain = read(cube());
+    for (RpAtomic* atomic : {lamp, plain}) {
+        atomic->geometry->prelitColors.resize(iModelVertCount(atomic));
+        atomic->geometry->flags.set(RpGeometryFlag::Prelit);
+    }
+    makeBuckets({{lamp, PipeFlags().setIgnoresFog(true).setLighting(PipeLighting::KeepPrelight)},
+                 {plain, {}}});
+    const iFogParams fog = {.kind = FogKind::Linear, .end = 100.0f};
+    iCameraSetFogParams(&fog, 0.0f);
+    iCameraSetFogRenderStates();
+    xLightKit kit;
+    xLightKit_Enable(&kit, globals.world);
+
+    for (const float alpha : {1.0f, 0.5f}) {
+        draws.clear();
+        renderFrame({place(lamp, 20.0f, alpha), place(plain, 10.0f, alpha)});
+        ASSERT_EQ(draws.size(), 2u);
+        EXPECT_TRUE(draws[0].prelit && !(draws[0].states.*RwState::FogEnable)) << alpha;
+        EXPECT_TRUE(!draws[1].prelit && draws[1].states.*RwState::FogEnable) << alpha;
+        EXPECT_TRUE(plain->geometry->flags.has(RpGeometryFlag::Prelit));
+    }
 }
 
 TEST_F(Models, APresetUndoesTheLastButIsNotSetTwice) {

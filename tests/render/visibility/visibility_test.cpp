@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/objects/ModelTables.h"
+#include "authoring/objects/Prop.h"
 #include "foundation/memory/xMemMgr.h"
 #include "render/visibility/xUpdateCull.h"
 #include "render/visibility/zLOD.h"
@@ -57,6 +58,27 @@ TEST(DetailLevels, FollowTheDistanceFromTheCamera) {
     globals.camera.matrix.pos = g_O3;
     zLOD_Update(5);
     EXPECT_EQ((plain.model->data == atomicOf(full)) + !!shown(doubled) + !!shown(incomplete), 1);
+}
+
+TEST(DetailLevels, ThePictureShowsTheSimplerModelAndThenNone) {
+    TestScene scene;
+    const xVec3 size = {4.0f, 4.0f, 4.0f};
+    const Name red = scene.block(size, rgb(0xFF0000)), blue = scene.block(size, rgb(0x0000FF));
+    scene.table<DetailTable>().add(red, 30.0f, {{blue, 15.0f}});
+    scene.prop("BLOCK", red).at({10.0f, 0.0f, 10.0f});
+    Game game(scene);
+
+    const xVec3 middle = {10.0f, 2.0f, 10.0f};
+    const auto seenFrom = [&](float distance, const char* label) {
+        holdCamera(middle - g_Z3 * distance, middle);
+        game.runSeconds(0.5f);
+        const iColor_tag color = colorAt(game.picture(label), middle);
+        return color.g > 20 ? "neither" : color.r > color.b ? "red" : "blue";
+    };
+    EXPECT_STREQ(seenFrom(10.0f, "near"), "red");
+    EXPECT_STREQ(seenFrom(20.0f, "simpler"), "blue");
+    EXPECT_STREQ(seenFrom(33.0f, "faded"), "neither");
+    EXPECT_STREQ(seenFrom(10.0f, ""), "red");
 }
 
 /// Five entities, a to e, that stand far from the camera until a test brings them near.

@@ -14,9 +14,10 @@ constexpr const char* creditsAsset = "MNU5 CREDITS";
 }  // namespace
 
 void addCreditsText(Package& package) {
-    Credits(8.0f, 0.86f, 0.2f)
+    // It all lies between the letterbox bars that the ending brings.
+    Credits(7.0f, 0.8f, 0.3f)
         .colors(colors::gold, colors::ivory)
-        .picture(package, "ui_credits_title", titleLettering(), {0.23f, 0.02f}, {0.54f, 0.18f})
+        .picture(package, "ui_credits_title", titleLettering(), {0.23f, 0.13f}, {0.54f, 0.18f})
         .heading("The friends")
         .pair("Corvel", "a crow with a wand")
         .pair("Grumbo", "a toad of some size")
@@ -46,7 +47,7 @@ Dispatcher& creditsRoll(Scene& scene, const std::string& name) {
     // The credits have no panel, so they need two veils to be read.
     page.picture(pictures::veil, {}).atDepth(depth::veil);
     page.picture(pictures::veil, {}).atDepth(depth::panel);
-    page.text("{i:button_B} Skip", {500, 440, 110, 24}, 18)
+    page.text("{i:button_B} Skip", {500, 390, 110, 24}, 18)
         .rightAligned()
         .listensUnselected()
         .on(press::B, roll, Event::CreditsStop);

@@ -85,7 +85,6 @@ Wave toll() {
 
 /// The camera draws back from the ringing bell over the roofs, and the credits roll.
 Name addFinale(Scene& scene) {
-    constexpr float flightTime = 8.0f;
     const xVec3 mouth = belfry + xVec3{0, bellBeamHeight - bellLength, 0};
     const Name sound = scene.soundEffect("TOLL", addSound(scene, "bell_toll", toll()));
     const Name swinging = scene.pendulum("BELL", scene.model("bell model", bell()))
@@ -93,18 +92,25 @@ Name addFinale(Scene& scene) {
                               .swings(bellLength, 32.0f, 2.6f)
                               .stopped()
                               .on(Event::Swoosh, sound, Event::Play);
+    constexpr xVec3 lastEye = square + xVec3{0, 2.5f, -12};
+    constexpr xVec3 brow = skull + xVec3{0, 7, 0};
+    const Name lastView = scene.cameraMarker("LAST VIEW").looks(lastEye, brow);
+    const Name curtain = scene.script("CURTAIN")
+                             .at(0, lastView, Event::StartConversation)
+                             .at(0, lastView, Event::Switch)
+                             .at(0, "KEEPER", Event::NPCCheerForMe)
+                             .at(0, "SKIPPER", Event::NPCCheerForMe)
+                             .at(1.5f, ending(scene), Event::Run);
     const Name flight = scene.place<FlyThrough>("BELL FLIGHT")
                             .from(belfry + xVec3{2, 1.5f, -7}, mouth)
                             .to(2.5f, belfry + xVec3{0, 1.5f, -11}, mouth)
-                            .to(flightTime - 2.5f, square + xVec3{0, 4, -9}, belfry);
+                            .to(5.5f, lastEye, brow)
+                            .on(Event::Stop, curtain, Event::Run);
     return scene.script("FINALE")
         .at(0, Player::objectName, Event::ControlOff)
         .at(0, swinging, Event::Run)
         .at(0, sound, Event::Play)
-        .at(0, flight, Event::Run)
-        .at(flightTime - 3.0f, "KEEPER", Event::NPCCheerForMe)
-        .at(flightTime - 3.0f, "SKIPPER", Event::NPCCheerForMe)
-        .at(flightTime + 0.2f, ending(scene), Event::Run);
+        .at(0, flight, Event::Run);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void addCottages(Scene& scene, Landscape& land) {
     } cottages[] = {
         {{-9.5f, 0, 7.5f}, 105, 5.5f, 5, colors::brick}, {{9.5f, 0, 7}, 250, 5, 5.5f, colors::teal},
         {{-10, 0, 40}, 125, 6, 5, colors::amber},        {{10.5f, 0, 40}, 230, 5, 5, colors::brick},
-        {{-24, 0, 31.5f}, 175, 5, 5, colors::plum},      {{34, 0, 16}, 345, 5.5f, 5, colors::amber},
+        {{-17, 0, 62}, 170, 5, 5, colors::plum},         {{34, 0, 16}, 345, 5.5f, 5, colors::amber},
         {{-27, 0, 14}, 15, 5.5f, 5, colors::teal},
     };
     int number = 0;
@@ -115,7 +115,7 @@ void addCottages(Scene& scene, Landscape& land) {
                      ahead(ground, yaw, cottageChimneyTop(width, depth)));
     }
     land.put(roundHouse(2.4f, 5.5f, colors::brick), {-36, 0, 14}, 50);
-    land.put(well(), {-20.5f, 0, 7}, 30);
+    land.put(well(), {-25, 0, 29.5f}, 30);
     land.put(fence(6), {-8, 0, 2.4f}, 190);
     land.put(fence(6), {8, 0, 2}, -10);
     crate(scene, "MARKET CRATE", {-11.5f, 0, 14}, {ShinyColor::Yellow, ShinyColor::Red});
@@ -242,8 +242,8 @@ void plant(Scene& scene, Landscape& land) {
             fallingLeaves(scene, "LEAVES " + std::to_string(seed), at + xVec3{0, 5, 0});
         }
     }
-    land.scatter(grassTuft, hollow, 380);
-    land.scatter(flowers, hollow, 110);
+    land.scatter(grassTuft, hollow, 300);
+    land.scatter(flowers, hollow, 70);
     land.scatter(flowers, terrace, 12);
     scene.soundEffect("BIRDS", sounds::birds).at({0, 8, 0}).range(15, 60).volume(40).fromTheStart();
 }

@@ -112,11 +112,8 @@ void addCrier(Scene& scene) {
                                     " needs help in the square. {i:button_R} talks to folk.",
                                 speechTime);
     const Name script = scene.script("CRIER SCRIPT")
-                            .at(0, crier, Event::NPCScriptScriptBegin)
-                            .at(0, crier, Event::NPCScriptSetDir, {}, Player::objectName)
-                            .at(speechTime + 0.2f, crier, Event::NPCScriptScriptEnd)
-                            .at(speechTime + 0.3f, crier, Event::NPCCheerForMe)
-                            .link(welcome.startedBy(Event::Run));
+                            .link(welcome.startedBy(Event::Run))
+                            .at(speechTime + 0.3f, crier, Event::NPCCheerForMe);
     scene.trigger("TOWN LIMITS")
         .box({-7, -1, 6}, {7, 5, 9})
         .persistent()

@@ -31,6 +31,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/QB01_scenery.h"
 #include "sample/scenes/scenes.h"
+#include "sample/scenes/townPlan.h"
 
 namespace sample {
 namespace {
@@ -69,8 +70,10 @@ constexpr xVec3 onWay(float z, float aside = 0.0f) {
     return {wayX + aside, 0.0f, z};
 }
 
-const Destination town = {
-    .scene = "MD01", .marker = "FROM QB01", .yaw = 270, .title = "Marrowdeep"};
+const Destination home = {.scene = "MD01",
+                          .marker = "FROM QB01",
+                          .yaw = town::homecomingYaw("QB01"),
+                          .title = "Marrowdeep"};
 
 void addBusStop(Scene& scene, Landscape& land, const Name& name, const xVec3& ground) {
     busStop(scene, name, ground, 180, BusPassenger::Grumbo);
@@ -84,7 +87,7 @@ void addFruit(Scene& scene, Landscape& land, const Name& name, const xVec3& grou
 }
 
 void addLanding(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO TOWN", start - g_Z3 * 8, 0, town);
+    gateway(scene, land, "TO TOWN", start - g_Z3 * 8, 0, home);
     land.path({start - g_Z3 * 8, start, {1, 0, 8}, {3, 0, 17}, onWay(26)}, 3);
     addBusStop(scene, land, "BUS STOP", {-3.5f, 0, 4});
     signpost(scene, land, "BUS SIGN", {2.6f, 0, -1}, 200,
@@ -272,7 +275,7 @@ void addFarShore(Scene& scene, Landscape& land) {
     }
     lantern(scene, land, prize + xVec3{2.6f, 0, 3});
     completesTask(scene, 2, spatula(scene, "FAR SPATULA", prize), Event::Pickup);
-    gateway(scene, land, "FAR GATE", onWay(155), 180, town);
+    gateway(scene, land, "FAR GATE", onWay(155), 180, home);
 }
 
 /// The HUD counts five balloons in this world.

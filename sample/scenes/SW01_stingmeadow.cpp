@@ -31,6 +31,7 @@
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/scenes.h"
+#include "sample/scenes/townPlan.h"
 #include "sound/zMusicTracks.h"
 
 namespace sample {
@@ -118,7 +119,10 @@ void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3
 /// A bash on the target overhead grows the mushroom, and a bounce on that reaches the green.
 void addLawn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO TOWN", {0, 0, -9}, 0,
-            {.scene = "MD01", .marker = "FROM SW01", .yaw = 90, .title = "Marrowdeep"});
+            {.scene = "MD01",
+             .marker = "FROM SW01",
+             .yaw = town::homecomingYaw("SW01"),
+             .title = "Marrowdeep"});
     land.path({{0, 0, -9}, {0, 0, 0}, {1.5f, 0, 9}, {0, 0, 18}, {0, 0, 27}}, 3);
     shinyRow(scene, "LAWN SHINY", {0.6f, 0, 4}, {1, 0, 13}, 4);
     scene.soundEffect("BIRDS", sounds::birds)

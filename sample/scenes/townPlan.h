@@ -27,6 +27,16 @@ inline constexpr Gate gates[] = {
     {"DR01", "Duneridge", {-29, 0, 62}, 125, 0xFF9868, 5},
 };
 
+/// For the portal by which a level leads back to its gate.
+constexpr float homecomingYaw(std::string_view scene) {
+    for (const Gate& gate : gates) {
+        if (gate.scene == scene) {
+            return gate.yaw;
+        }
+    }
+    return 0.0f;
+}
+
 inline constexpr xVec3 danceHallDoor = {28, 0, 32};
 
 /// Each on the ground: by the market, on the mill's terrace, and on top of the toadstools.

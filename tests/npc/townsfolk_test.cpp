@@ -330,6 +330,73 @@ TEST(Townsfolk, SuperFriendsKeepSomeTalksForLinesThatAskAndTheRiderWantsToBeFace
     }
 }
 
+TEST(Townsfolk, TwoOfAKindCheerWithoutCuttingEachOtherShort) {
+    TestScene scene;
+    sample::townsperson(scene, "EARLY", Folk::Mole, {-2, 0, 8});
+    sample::townsperson(scene, "LATE", Folk::Mole, {2, 0, 8});
+    Game game(scene);
+    const Person early(game, "EARLY");
+    const Person late(game, "LATE");
+    const xAnimState& clap = *early.npc.AnimFindState(stateIDOf(FolkAnim::Clap01));
+    const Flags<AnimStateFlag> usual = clap.flags;
+
+    game.send("EARLY", Event::NPCCheerForMe);
+    game.runSeconds(1);
+    game.send("LATE", Event::NPCCheerForMe);
+    ASSERT_TRUE(early.takesUp(GoalId::Idle));
+    EXPECT_TRUE(clap.flags.has(AnimStateFlag::Loop));
+    ASSERT_TRUE(late.takesUp(GoalId::Idle));
+    EXPECT_EQ(clap.flags, usual);
+}
+
+TEST(Townsfolk, ControlPointsThatLeadToEachOtherCannotHangTheGame) {
+    TestScene scene;
+    const authoring::Name start = scene.movePoint("START POINT").at({0, 0, 9}).leadsTo("A");
+    scene.movePoint("A").at({3, 0, 9}).control().leadsTo("B");
+    scene.movePoint("B").at({3, 0, 12}).control().leadsTo("A");
+    sample::townsperson(scene, "MOLE", Folk::Mole, {0, 0, 9}).follows(start);
+    Game game(scene);
+    game.runSeconds(3);
+    EXPECT_GT(game.count("START POINT", Event::Arrive), 0);
+}
+
+TEST(Townsfolk, TheRarerKindsMakeDoWithAnyModel) {
+    TestScene scene;
+    sample::folkModel(scene, Folk::Mole);
+    const auto place = [&](const std::string& name, const char* knownAs, float x) {
+        const authoring::Name model =
+            NpcModel("FOLK MOLE BODY").animatedBy("FOLK MOLE TABLE").addTo(scene, name + " MODEL");
+        scene.npc(name, model).knownAs(knownAs).at({x, 0, 3});
+    };
+    place("DIVER", "tewla_bikini_bind", -2);
+    place("SET", "newscaster_tv_bind", 0);
+    place("PLAYER OF REEDS", "orvane_bind_01", 2);
+    Game game(scene);
+    game.runSeconds(1);
+
+    // The one part of this model is one that the costume leaves out.
+    const Person costumed(game, "PLAYER OF REEDS");
+    EXPECT_FALSE(costumed.npc.model->flags.has(ModelFlag::Visible));
+
+    auto& diver = game.find<zNPCVillager>("DIVER");
+    diver.psy_instinct->GoalPush(GoalId::Chatter);
+    game.runSeconds(0.1f);
+    EXPECT_EQ(diver.psy_instinct->GIDOfActive(), GoalId::Chatter);
+    game.runSeconds(0.3f);
+    EXPECT_EQ(diver.psy_instinct->GIDOfActive(), GoalId::PlayerNear);
+
+    EXPECT_TRUE(game.walkTo({0, 0, 6}, 0.3f, 2.0f));
+    EXPECT_NEAR(game.playerPosition().x, 0.0f, 0.01f);
+}
+
+TEST(Townsfolk, FloatWhereNothingHasWeight) {
+    TestScene scene("B101");
+    sample::walker(scene, "MOLE", Folk::Mole, {{0, 0, 9}, {6, 3, 9}}, authoring::PathEnds::Open);
+    Game game(scene);
+    game.runSeconds(15);
+    EXPECT_NEAR(game.position("MOLE").y, 3.0f, 0.05f);
+}
+
 TEST(Townsfolk, RideAPlatformThatTheyWalkOn) {
     TestScene scene;
     scene.platform("RAFT", scene.block({8, 0.5f, 8}))

@@ -308,8 +308,8 @@ struct zNPCCommon : xNPCBasic {
     u32 SndStart(u32 soundID, const NPCSndProp* props, float radius);
     bool SndPlayRandom(NpcSound type);
     /// An animation's sound, or one like it. False when its type has been heard too recently.
-    bool SndPlayFromAFX(const zAnimFxSound& effect, u32& handle);
-    bool SndPlayFromSFX(const xSFX* sfx, u32* handle = nullptr);
+    bool SndPlayFromAFX(const zAnimFxSound& effect, u32& handleOut);
+    bool SndPlayFromSFX(const xSFX* sfx, u32* handleOut = nullptr);
     bool SndIsAnyPlaying() const;
     bool SndChanIsBusy(int channel) const;
     void SndKillSounds(int channel, bool all);

@@ -56,7 +56,9 @@ zMovePoint* pointAfter(const zMovePoint* point, const zMovePoint* comingFrom) {
 }
 
 zMovePoint* endOfCurve(zMovePoint* point) {
-    while (point->isControlPoint() && point->NumNodes() > 0) {
+    constexpr int mostControls = 16;  // Ends the walk where they lead to each other.
+    for (int passed = 0; passed < mostControls && point->isControlPoint() && point->NumNodes() > 0;
+         ++passed) {
         point = point->NodeByIndex(0);
     }
     return point;

@@ -80,24 +80,24 @@ bool zNPCCommon::SndPlayRandom(NpcSound type) {
            SndStart(pickSound(*cfg_npc, type), NPCS_SndFindProps(type), cfg_npc->SoundRadius) != 0;
 }
 
-bool zNPCCommon::SndPlayFromAFX(const zAnimFxSound& effect, u32& handle) {
+bool zNPCCommon::SndPlayFromAFX(const zAnimFxSound& effect, u32& handleOut) {
     const NpcSound type =
         NPCS_SndTypeFromHash(effect.soundId, cfg_npc->ownSounds, cfg_npc->otherSounds);
     if (!NPCS_SndOkToPlay(type)) {
         return false;
     }
     const u32 soundID = type == NpcSound::Any ? effect.soundId.get() : pickSound(*cfg_npc, type);
-    handle = SndStart(soundID, NPCS_SndFindProps(type), cfg_npc->SoundRadius);
+    handleOut = SndStart(soundID, NPCS_SndFindProps(type), cfg_npc->SoundRadius);
     return true;
 }
 
-bool zNPCCommon::SndPlayFromSFX(const xSFX* sfx, u32* handle) {
+bool zNPCCommon::SndPlayFromSFX(const xSFX* sfx, u32* handleOut) {
     SndKillSounds(npcTalkChannel, false);
     const float radius = std::min(sfx->asset->outerRadius.get(), cfg_npc->SoundRadius);
     const u32 started =
         SndStart(sfx->asset->soundID, NPCS_SndFindProps(NpcSound::XSfxTalk), radius);
-    if (handle) {
-        *handle = started;
+    if (handleOut) {
+        *handleOut = started;
     }
     return started != 0;
 }

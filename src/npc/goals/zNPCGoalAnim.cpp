@@ -14,6 +14,9 @@ constexpr Flags<PushAnimFlag> followsChanges = {PushAnimFlag::FollowsFirstChange
 /// So that the next goal starts its animation before the table falls back to the idle one.
 constexpr float stepsAheadOfEnd = 2.1f;
 
+/// Heads the list of those that hold a state now.
+RepeatingState holders;
+
 }  // namespace
 
 zNPCGoalPushAnim::zNPCGoalPushAnim(GoalId id) : zNPCGoalCommon(id) {
@@ -64,22 +67,32 @@ bool zNPCGoalPushAnim::isOver(float dt, float time) {
 }
 
 void RepeatingState::begin(const zNPCCommon& npc, u32 stateID) {
-    end(npc);
-    if (xAnimState* state = npc.AnimFindState(stateID)) {
-        anid_stashed = stateID;
-        flg_stashed = state->flags;
-        state->flags.clear(AnimStateFlag::Once);
-        state->flags.set(AnimStateFlag::Loop);
+    end();
+    held = npc.AnimFindState(stateID);
+    if (!held) {
+        return;
+    }
+    const RepeatingState* earlier = holderOf(held);
+    flg_stashed = earlier ? earlier->flg_stashed : held->flags;
+    held->flags.clear(AnimStateFlag::Once);
+    held->flags.set(AnimStateFlag::Loop);
+    Insert(&holders);
+}
+
+void RepeatingState::end() {
+    Remove();
+    xAnimState* state = std::exchange(held, nullptr);
+    if (state && !holderOf(state)) {
+        state->flags = flg_stashed;
     }
 }
 
-void RepeatingState::end(const zNPCCommon& npc) {
-    if (anid_stashed == 0) {
-        return;
+const RepeatingState* RepeatingState::holderOf(const xAnimState* state) {
+    const RepeatingState* holder = holders.Next();
+    while (holder && holder->held != state) {
+        holder = holder->Next();
     }
-    if (xAnimState* state = npc.AnimFindState(std::exchange(anid_stashed, 0))) {
-        state->flags = flg_stashed;
-    }
+    return holder;
 }
 
 zNPCGoalLoopAnim::zNPCGoalLoopAnim(GoalId id) : zNPCGoalCommon(id) {
@@ -141,7 +154,7 @@ void zNPCGoalLoopAnim::MolestLoopAnim() {
 }
 
 void zNPCGoalLoopAnim::UnmolestAnim() {
-    repeating.end(*npc());
+    repeating.end();
 }
 
 bool zNPCGoalLoopAnim::advanceStages(bool wrapped) {

@@ -5,6 +5,7 @@
 #include "npc/goals/zNPCGoalCommon.h"
 
 enum class AnimStateFlag : u32;
+struct xAnimState;
 
 enum class PushAnimFlag : u32 {
     Resumed = 0x1,
@@ -31,16 +32,23 @@ private:
     float tym_lastAnim = 0.0f;
 };
 
-/// Makes a state repeat for a while. The table is shared, so it repeats for every NPC of the model.
-class RepeatingState {
+/// Makes a state repeat for a while. The table is shared, so it repeats for every NPC of the model,
+/// until the last who wants that has ended.
+class RepeatingState : public xListItem<RepeatingState> {
 public:
+    RepeatingState() = default;
+    RepeatingState(const RepeatingState&) = delete;
+    ~RepeatingState() { Remove(); }
+
     /// Does nothing for a state that the table lacks.
     void begin(const zNPCCommon& npc, u32 stateID);
-    void end(const zNPCCommon& npc);
+    void end();
 
 private:
+    static const RepeatingState* holderOf(const xAnimState* state);
+
     Flags<AnimStateFlag> flg_stashed;
-    u32 anid_stashed = 0;
+    xAnimState* held = nullptr;
 };
 
 enum class LoopAnimFlag : u32 { Starting = 0x4, HasFinish = 0x8 };

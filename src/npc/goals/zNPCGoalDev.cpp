@@ -69,13 +69,17 @@ void zNPCGoalDEVAnimCycle::playStateAfter(const xAnimState* state) {
 
 GoalStep zNPCGoalDEVAnimSpin::Enter(float dt, void* ctxt) {
     const u32 playing = npc()->AnimCurStateID();
-    repeating.begin(*npc(), playing);
+    ASTMolestAnim(playing);
     DoExplicitAnim(playing, true);
     return zNPCGoalDEV::Enter(dt, ctxt);
 }
 
+void zNPCGoalDEVAnimSpin::ASTMolestAnim(u32 stateID) {
+    repeating.begin(*npc(), stateID);
+}
+
 GoalStep zNPCGoalDEVAnimSpin::Exit(float dt, void* ctxt) {
-    repeating.end(*npc());
+    ASTUnmolestAnim();
     return zNPCGoalDEV::Exit(dt, ctxt);
 }
 

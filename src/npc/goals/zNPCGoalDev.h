@@ -40,6 +40,9 @@ public:
     bool NPCMessage(NPCMsg* msg) override;
 
 private:
+    void ASTMolestAnim(u32 stateID);
+    void ASTUnmolestAnim() { repeating.end(); }
+
     RepeatingState repeating;
 };
 

@@ -55,15 +55,19 @@ void NPCPS_MsgPoolReset() {
     }
 }
 
+void NPCPS_copyMsgInfo(NPCMsg* copy, const NPCMsg& msg, float delay) {
+    *copy = msg;
+    copy->next = nullptr;
+    copy->tmr_delay = delay;
+}
+
 /// Queues a copy. False when the pool is empty.
 bool NPCPS_queMessage(const NPCMsg& msg, float delay) {
     NPCMsg* copy = NPCPS_grabMsg();
     if (!copy) {
         return false;
     }
-    *copy = msg;
-    copy->next = nullptr;
-    copy->tmr_delay = delay;
+    NPCPS_copyMsgInfo(copy, msg, delay);
     XOrdAppend(&postOffice.quelist, copy);
     return true;
 }

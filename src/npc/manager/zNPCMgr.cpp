@@ -43,6 +43,21 @@ NpcType typeOf(const zNPCAsset& asset) {
     return NPCTypeForModel(info ? info->head->brainID.get() : 0, asset.npc.modelNameHash);
 }
 
+zNPCCommon* CreateNPC(zNPCAsset* asset) {
+    auto* npc = static_cast<zNPCCommon*>(npcFactory->CreateItem(static_cast<u32>(typeOf(*asset))));
+    if (!npc || !npc->InitModel(asset)) {
+        npcFactory->DestroyItem(npc);
+        return nullptr;
+    }
+
+    npc->Init(asset);
+    XOrdAppend(&npclist, npc);
+    if (npclist.cnt == npclist.max) {
+        sortByID();
+    }
+    return npc;
+}
+
 /// Lets those that are too far away to be updated take up their first goal and pose all the same.
 void BackdoorUpdateAllNPCsOnce(xScene* scene) {
     constexpr float step = 1.0f / 60.0f;
@@ -126,21 +141,7 @@ void zNPCMgr_scenePrepare(int npcCount) {
 
 zNPCCommon* zNPCMgr_createNPCInst(AssetView asset) {
     auto* record = objectRecord<zNPCAsset>(asset);
-    if (!record || record->baseType != BaseType::Npc) {
-        return nullptr;
-    }
-    auto* npc = static_cast<zNPCCommon*>(npcFactory->CreateItem(static_cast<u32>(typeOf(*record))));
-    if (!npc || !npc->InitModel(record)) {
-        npcFactory->DestroyItem(npc);
-        return nullptr;
-    }
-
-    npc->Init(record);
-    XOrdAppend(&npclist, npc);
-    if (npclist.cnt == npclist.max) {
-        sortByID();
-    }
-    return npc;
+    return record && record->baseType == BaseType::Npc ? CreateNPC(record) : nullptr;
 }
 
 void zNPCMgr_scenePostInit() {

@@ -18,6 +18,7 @@ constexpr float leakPeriod = 0.3f;
 constexpr u32 chairTaskScene = fourCC("JV02");
 
 xParEmitter* g_pemit_aqualeak = nullptr;
+xParEmitterCustomSettings g_parf_aqualeak;
 
 GoalRequest MERC_grul_goAlert(xGoal* goal, void* data, float dt, void* ctxt) {
     const auto* rider = static_cast<zNPCVillager*>(goal->GetOwner());
@@ -32,6 +33,7 @@ GoalRequest MERC_grul_goAlert(xGoal* goal, void* data, float dt, void* ctxt) {
 
 void FOLK_InitEffects() {
     g_pemit_aqualeak = zParEmitterFind("PAREMIT_FOLK_TEWLAB_LEAK");
+    g_parf_aqualeak.flags = {ParCustomFlag::Position, ParCustomFlag::Velocity};
 }
 
 void zNPCTewlaBikini::Reset() {
@@ -55,11 +57,9 @@ void zNPCTewlaBikini::VFXLeakyFaucet(float dt) {
     }
 
     const xVec3 jet = (g_Y3 * 0.25f - outward.normal()).normal();
-    xParEmitterCustomSettings spurt;
-    spurt.flags = {ParCustomFlag::Position, ParCustomFlag::Velocity};
-    spurt.pos = hole;
-    spurt.vel = jet * (isin(0.25f * pi * phase) * outward.length());
-    xParEmitterEmitCustom(g_pemit_aqualeak, dt, &spurt);
+    g_parf_aqualeak.pos = hole;
+    g_parf_aqualeak.vel = jet * (isin(0.25f * pi * phase) * outward.length());
+    xParEmitterEmitCustom(g_pemit_aqualeak, dt, &g_parf_aqualeak);
 }
 
 void zNPCTidelordChair::Init(xEntAsset* entAsset) {
@@ -79,7 +79,7 @@ void zNPCTidelordChair::Reset() {
     const auto* task = globals.sceneCur->sceneID == chairTaskScene
                            ? objectCast<ztaskbox>(zSceneFindObject(npcass->otherTaskBoxID))
                            : nullptr;
-    taskFinished = task && task->StatusGet() == TaskStage::End;
+    flg_chair.set(ChairFlag::TaskFinished, task && task->StatusGet() == TaskStage::End);
     zNPCVillager::Reset();
     npcset.allowPatrol = npcset.allowWander = false;
 }
@@ -95,7 +95,7 @@ u32 zNPCTidelordChair::AnimPick(GoalId goal, GoalSpot spot, xGoal* asker) {
     const bool sits = goal == GoalId::Idle || goal == GoalId::Fidget || goal == GoalId::Hurt ||
                       goal == GoalId::PlayerNear;
     const bool talks = goal == GoalId::Talk || goal == GoalId::Chatter || goal == GoalId::Speak;
-    if (taskFinished && (sits || (talks && !wasAskedForTalkAnim()))) {
+    if (flg_chair.has(ChairFlag::TaskFinished) && (sits || (talks && !wasAskedForTalkAnim()))) {
         return stateIDOf(FolkAnim::Special01);
     }
     return zNPCVillager::AnimPick(goal, spot, asker);

@@ -17,9 +17,11 @@ private:
     void VFXLeakyFaucet(float dt);
 };
 
+enum class ChairFlag : u32 { TaskFinished = 0x1 };
+
 /// Never leaves his chair, and heeds only a player who stands before him and faces him.
 struct zNPCTidelordChair : zNPCVillager {
-    bool taskFinished = false;  ///< As of the last reset.
+    Flags<ChairFlag> flg_chair;  ///< As of the last reset.
 
     using zNPCVillager::zNPCVillager;
 

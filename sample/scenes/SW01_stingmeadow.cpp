@@ -302,8 +302,8 @@ void addLookout(Scene& scene, Landscape& land) {
              "Hold {i:button_L} to aim a cruise bubble, let go, and steer it into the " +
                  stressed("blue target") + ".");
     const Talk lifted = hint(scene, "LIFTED",
-                             "The bees are carrying off the " + stressed("great hive") +
-                                 "! Take the slide down to the lawn.",
+                             "The alarm has scared the " + stressed("great hive") +
+                                 " into the air! Slide down to the lawn.",
                              6.0f);
     cruiseTarget(scene, "ALARM", targetIsle.centre, 4.0f, 20)
         .on(Event::ButtonPress, hive, Event::Run)

@@ -134,6 +134,16 @@ TEST(Bungee, ImpactsHurtAndDeathEndsAtTheCheckpoint) {
     EXPECT_EQ(game.animation(), "Idle01");
 }
 
+TEST(Bungee, ADamagingSurfaceHurtsHoweverSoftTheImpact) {
+    Cliff cliff;
+    cliff.hook.impacts(1.0f, 1.0f);
+    cliff.solid(plane(6, 6).moved({0, -9.0f, 8}), cliff.surface("THORNS").damaging(1));
+    Game game(cliff);
+    ASSERT_TRUE(leap(game));
+    ASSERT_TRUE(game.runUntilAnimation("bungee_hit_0"));
+    EXPECT_EQ(player.health, player.maxHealth - 1);
+}
+
 TEST(Bungee, UsesTheTransitionsOfTheTableThatTheHeroPlays) {
     Cliff cliff;
     // It is built after the resident one, and nobody plays it.

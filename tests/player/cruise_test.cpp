@@ -368,6 +368,19 @@ TEST(CruiseBubble, StartsOnlyFromTheGroundAndEndsWhenTheHeroIsDisturbed) {
     }
 }
 
+TEST(CruiseBubble, GivesUpTheSurveyWhenAnotherOwnerTakesTheCamera) {
+    Game game{TestScene()};
+    fire(game);
+    game.runSeconds(2.5f);
+    game.tap(Button::L, 1);
+    ASSERT_TRUE(holds(Thread::Camera, State::CameraSurvey));
+
+    zCameraDisableTracking(CameraOwner::Bungee);
+    game.runFrames(2);
+    EXPECT_TRUE(holds(Thread::Camera, State::CameraRestore));
+    EXPECT_EQ(zCameraIsTrackingDisabled(), CameraOwner::Bungee);
+}
+
 TEST(CruiseBubble, LeavesNothingBehindWhenTheSceneEndsInFlight) {
     TestScene first;
     TestScene second("MD98");

@@ -5,6 +5,9 @@
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/camera/zCameraFly.h"
+#include "render/model/xModel.h"
+#include "sound/xSnd.h"
+#include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -25,6 +28,10 @@ bool flyTo(Game& game, const xVec3& place, const Game::Condition& done) {
         game.steer(way, way.length() < 0.25f ? 0.0f : 1.0f);
         return done();
     });
+}
+
+bool isPlaying(MusicTrack track) {
+    return xSndIsPlaying(xStrHash(musicTrackName(track)));
 }
 
 bool tapAUntil(Game& game, const Game::Condition& done) {
@@ -106,9 +113,11 @@ void slideDown(Game& game) {
     ASSERT_TRUE(game.walkTo({-38, 0, 76}));
     ASSERT_TRUE(flyTo(game, {-38, 0, 66}, sliding));
     game.releaseAll();
+    EXPECT_TRUE(game.runUntil([] { return isPlaying(MusicTrack::Slide); }, 2.0f));
     ASSERT_TRUE(game.runUntil([&] { return !sliding() && game.playerPosition().y < 0.2f; }, 15.0f));
     ASSERT_TRUE(settle(game));
     ASSERT_NEAR(game.playerPosition().y, 0.0f, 0.2f);
+    EXPECT_TRUE(isPlaying(MusicTrack::SW));
 }
 
 }  // namespace
@@ -133,7 +142,6 @@ TEST(Routes, Stingmeadow) {
     EXPECT_EQ(globals.player.spatulas, 2u);
     EXPECT_EQ(game.count("TOUR", Event::Run), 1);
     EXPECT_EQ(game.count("CLEFT VIEW", Event::Run), game.count("CLEFT VIEW", Event::Stop));
-    EXPECT_EQ(game.count("SLIDE MUSIC", Event::EnterPlayer), 1);
 }
 
 TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {
@@ -184,6 +192,17 @@ TEST(Stingmeadow, TheBallFlattensSkittlesAndSlabsBearOnlyACreep) {
     ASSERT_TRUE(tapAUntil(game, [&] { return game.playerPosition().y > 13.0f; }));
     ASSERT_TRUE(settle(game));
     EXPECT_LT(xVec3Dist(game.playerPosition(), game.position("CROWN CHECKPOINT START")), 0.5f);
+}
+
+TEST(Stingmeadow, FarHivesAreDrawnPlainly) {
+    Game game({.scene = "SW01"});
+    ASSERT_TRUE(arrive(game));
+    const auto shape = [&](const char* hive) {
+        return static_cast<xEnt&>(game.object(hive)).model->data;
+    };
+    game.runSeconds(1);
+    EXPECT_NE(shape("GATE HIVE"), shape("GREEN HIVE"));
+    EXPECT_EQ(shape("CROWN HIVE"), shape("GREEN HIVE"));
 }
 
 TEST(Stingmeadow, ABallThatRollsOffTheLawnIsRescued) {

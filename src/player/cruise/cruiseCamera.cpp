@@ -42,8 +42,10 @@ void rotate_camera(const xQuat& rotation) {
     rotate_camera(matrix);
 }
 
+using ::xSCurve;
+
 /// Speeds up over the first `softness` of the way, and slows down over the last.
-float softened_curve(float t, float softness) {
+float xSCurve(float t, float softness) {
     const float ramp = 2.0f * softness * (1.0f - softness);
     if (t < softness) {
         return SQ(t) / ramp;
@@ -327,8 +329,7 @@ private:
 
     void place() const {
         const auto& tuning = current_tweak->camera.survey;
-        const float drift =
-            softened_curve(divideOr(clock, tuning.duration, 0.0f), tuning.drift_softness);
+        const float drift = xSCurve(divideOr(clock, tuning.duration, 0.0f), tuning.drift_softness);
         const missle_record_data at = path_at(LERP(drift, tuning.cut_dist, tuning.drift_dist));
         xCameraMove(&camera, at.pos);
         xCameraRotate(&camera, (shared.impact_point - at.pos).up_normal(), at.bank * (1.0f - drift),

@@ -124,13 +124,24 @@ void attachSurface(xEnt& ent) {
     }
 }
 
+/// Whether `driver` is `ent` itself or is carried by it, however indirectly.
+bool wouldCloseRing(const xEnt& ent, const xEnt* driver) {
+    while (driver && driver != &ent) {
+        driver = driver->driver;
+    }
+    return driver == &ent;
+}
+
 void findDriver(xEnt& ent) {
     for (const xLinkAsset& link : ent.links()) {
         if (link.dstEvent != Event::DrivenBy) {
             continue;
         }
         xBase* target = findInScene(link.dstAssetID);
-        if (xEnt* driver = entityCast(target)) {
+        xEnt* driver = entityCast(target);
+        if (wouldCloseRing(ent, driver)) {
+            reportProblem("entity %08X is driven by %08X, which closes a ring", ent.id, driver->id);
+        } else if (driver) {
             ent.driver = driver;
             ent.driveMode = DriveMode{saturate<s32>(link.params()[0])};
             ++driver->drivenByCount;

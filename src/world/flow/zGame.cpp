@@ -95,6 +95,7 @@ void zGameSetupPlayer(const xPortalAsset* arrival) {
         reportFatal("scene %s: the player cannot be built from PLYR asset %08X",
                     SceneCodeText(globals.sceneCur->sceneID).text, asset.id());
     }
+    zSceneReportBrokenLinks(player);
 
     xEntFrame& frame = *player.frame;
     if (arrival && zGameMovePlayerToMarker(arrival->assetMarkerID)) {

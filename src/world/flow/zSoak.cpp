@@ -31,7 +31,9 @@ float soaktime = 4.0f;
 xPortalAsset dummyPortalAsset;
 _zPortal dummyPortal;
 
-std::vector<u32> scenesOnDisc() {
+}  // namespace
+
+std::vector<u32> zSoakScenes() {
     std::vector<u32> scenes;
     for (const char* code : soaklevels_gameorder) {
         if (xSTSceneExists(packSceneCode(code))) {
@@ -40,8 +42,6 @@ std::vector<u32> scenesOnDisc() {
     }
     return scenes;
 }
-
-}  // namespace
 
 u32 SoakTour::PickNextSoak(u32 currentScene) {
     if (scenes_.empty()) {
@@ -80,7 +80,7 @@ void zSoakUpdate() {
         return;
     }
 
-    static SoakTour tour(scenesOnDisc());
+    static SoakTour tour(zSoakScenes());
     zScene& scene = *globals.sceneCur;
     if (const u32 next = tour.PickNextSoak(scene.sceneID)) {
         std::memcpy(dummyPortalAsset.sceneID, SceneCodeText(next).text,

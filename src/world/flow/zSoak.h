@@ -27,5 +27,8 @@ private:
     Direction direction_ = Direction::Forward;
 };
 
+/// The game's scenes in the order of play, short of those that the disc lacks.
+std::vector<u32> zSoakScenes();
+
 /// Counts a frame of play. When the scene's time is up, it asks for the switch to the next.
 void zSoakUpdate();

@@ -262,8 +262,8 @@ void z_disco_floor::update_state(float dt) {
 
 void z_disco_floor::refresh_state() {
     for (u32 tile = 0; tile < tile_count; ++tile) {
-        show_tile(tile, lookOf(valueAt(values.data(), tile), valueAt(next_values.data(), tile),
-                               state != next_state));
+        set_object_state(tile, lookOf(valueAt(values.data(), tile),
+                                      valueAt(next_values.data(), tile), state != next_state));
     }
 }
 

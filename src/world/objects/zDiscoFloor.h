@@ -75,7 +75,7 @@ private:
     void refresh_spheres();
     void refresh_bound();
     void refresh_cull_dist();
-    void show_tile(u32 index, TileLook look);
+    void set_object_state(u32 index, TileLook look);
     void distance_cull();
     void update_pulse(float dt);
     void render(TileLook look);

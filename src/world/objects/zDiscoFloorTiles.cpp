@@ -10,6 +10,7 @@
 #include "foundation/math/xMath3.h"
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
+#include "platform/base/report.h"
 #include "platform/kit/atomic.h"
 #include "render/light/xLightKit.h"
 #include "render/model/iModel.h"
@@ -140,6 +141,8 @@ void z_disco_floor::find_tiles() {
         for (u32 index = 0; index < tile_count; ++index) {
             auto* ent = objectCast<zEntSimpleObj>(prefix.find_object(index));
             if (!ent) {
+                reportProblem("disco floor %08X has no simple object for tile %u of \"%.*s\"", id,
+                              index, static_cast<int>(prefix.stem.size()), prefix.stem.data());
                 break;
             }
             tiles[look][index].ent = ent;
@@ -203,7 +206,7 @@ void z_disco_floor::refresh_cull_dist() {
     draw_dist = table ? xsqrt(table->noRenderDistSq) : 100.0f;
 }
 
-void z_disco_floor::show_tile(u32 index, TileLook look) {
+void z_disco_floor::set_object_state(u32 index, TileLook look) {
     for (const TileLook group : allLooks) {
         if (xEnt* ent = tiles[group][index].ent) {
             const bool shown = group == look;

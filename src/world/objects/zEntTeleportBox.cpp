@@ -10,6 +10,7 @@
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xSerial.h"
+#include "platform/base/report.h"
 #include "player/cruise/cruise_bubble.h"
 #include "player/zEntPlayer.h"
 #include "render/anim/xAnimFile.h"
@@ -145,13 +146,21 @@ constexpr struct {
 
 using enum TeleportCue;
 
+constexpr auto JumpInCheck = hasCue<JumpIn>;
+constexpr auto JumpInCB = takeCue<JumpIn>;
+constexpr auto JumpOutCheck = hasCue<JumpOut>;
+constexpr auto JumpOutCB = takeCue<JumpOut>;
+constexpr auto JItoOCheck = hasCue<JumpInFinished>;
+constexpr auto JOtoOCheck = hasCue<JumpOutFinished>;
+constexpr auto JOtoOCB = takeCue<JumpOutFinished>;
+
 // From, to, test, action, priority and blend.
 constexpr xAnimTransitionRow transitions[] = {
     {"Closed", "Closed2Open", OpenCheck, nullptr, 1, 0.2f},
-    {"Closed Open Closed2Open", "JumpOut", hasCue<JumpOut>, takeCue<JumpOut>, 1, 0.1f},
-    {"Closed2Open Open", "JumpIn", hasCue<JumpIn>, takeCue<JumpIn>, 10, 0.1f},
-    {"JumpIn", "Open", hasCue<JumpInFinished>, JItoOCB, 1, 0.1f},
-    {"JumpOut", "Open", hasCue<JumpOutFinished>, takeCue<JumpOutFinished>, 1, 0.1f},
+    {"Closed Open Closed2Open", "JumpOut", JumpOutCheck, JumpOutCB, 1, 0.1f},
+    {"Closed2Open Open", "JumpIn", JumpInCheck, JumpInCB, 10, 0.1f},
+    {"JumpIn", "Open", JItoOCheck, JItoOCB, 1, 0.1f},
+    {"JumpOut", "Open", JOtoOCheck, JOtoOCB, 1, 0.1f},
     {"Closed", "Closed2Open", CtoOCheck, CtoOCB, 1, 0.1f},
 };
 
@@ -383,6 +392,9 @@ void zEntTeleportBox_Setup(Box* box) {
     box->open = false;
     box->stage = TeleportStage::None;
     box->partner = objectCast<Box>(zSceneFindObject(box->teleportAsset->partnerID));
+    if (!box->partner) {
+        reportProblem("teleport box %08X has no partner and leads nowhere", box->id);
+    }
     box->cues = {};
     box->lastStep = 0.0f;
     box->controlTimer = -1.0f;

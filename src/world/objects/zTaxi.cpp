@@ -2,6 +2,7 @@
 
 #include "foundation/math/xMath3.h"
 #include "foundation/text/xStrHash.h"
+#include "platform/base/report.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerSound.h"
 #include "ui/talk/zTalkBox.h"
@@ -141,6 +142,9 @@ bool zTaxi_Init(zTaxi* stand, AssetView asset) {
 void zTaxi_Setup(zTaxi* stand) {
     stand->teleportTimer = -1.0f;
     stand->baseFlags.set(BaseFlag::Persistent);
+    if (!talkBoxOf(*stand)) {
+        reportProblem("taxi stand %08X has no talk box and offers no ride", stand->id);
+    }
 }
 
 void zTaxi_Update(zTaxi* stand, xScene*, float dt) {

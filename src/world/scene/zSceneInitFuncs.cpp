@@ -33,6 +33,12 @@ void reportLeftOut(const zScene& scene, const SceneKind& kind, const AssetView& 
                   SceneCodeText(scene.sceneID).text, kind.name, asset.id());
 }
 
+bool isResident(const xBase& object) {
+    u32 package = 0;
+    xST_xAssetID_KAVFullPath(object.id, &package);
+    return package != globals.sceneCur->sceneID;
+}
+
 void setBlock(zScene* scene, const SceneKind& kind, void* block) {
     scene->baseList[static_cast<int>(kind.baseType)] = block;
 }
@@ -163,6 +169,16 @@ void zSceneInitFunc_Player(zScene* scene, const SceneKind& kind) {
     }
     if (scene->countOf(kind.baseType) > 0) {
         xSceneAddEnt(scene, &player);
+    }
+}
+
+void zSceneReportBrokenLinks(const xBase& owner) {
+    for (const xLinkAsset& link : owner.links()) {
+        if (!zSceneFindObject(link.dstAssetID) && !isResident(owner)) {
+            reportProblem("scene %s: object %08X links to %08X, which is no object of the scene",
+                          SceneCodeText(globals.sceneCur->sceneID).text, owner.id,
+                          link.dstAssetID.get());
+        }
     }
 }
 

@@ -29,5 +29,9 @@ void zSceneInitFunc_Volume(zScene* scene, const SceneKind& kind);
 /// model until `zGameSetupPlayer`.
 void zSceneInitFunc_Player(zScene* scene, const SceneKind& kind);
 
+/// Dispatch passes over a link to nothing without a word, so each is reported once, beforehand.
+/// An object of a resident package is let off: it may link to what only some scenes have.
+void zSceneReportBrokenLinks(const xBase& owner);
+
 /// The last whole `PLYR` asset, from which the player is set up.
 AssetView zScenePlayerAsset();

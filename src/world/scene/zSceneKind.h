@@ -41,8 +41,7 @@ struct zSceneObjectInstanceDesc {
 
 /// Writes a row from a record type and its functions, and makes the casts for them:
 ///
-///     Kind<zPendulum>("Pendulum", BaseType::Pendulum, AssetType::Pendulum,
-///     zSceneInitFunc_DefaultEnt)
+///     Kind<zPendulum>("Pendulum", BaseType::Pendulum, AssetType::Pendulum, build)
 ///         .init<zPendulum_Init>()
 ///         .setup<zPendulum_Reset, zPendulum_Setup>()
 ///         .state<zPendulum_Save, zPendulum_Load>()

@@ -57,9 +57,6 @@
 
 namespace {
 
-/// Stands for a record that does not exist yet. A row without `init` builds no objects.
-using Unbuilt = xEnt;
-
 template <class Record>
 constexpr Kind<Record> plain(const char* name, BaseType baseType, AssetType assetType) {
     return {name, baseType, assetType, zSceneInitFunc_Default};
@@ -148,6 +145,7 @@ constexpr SceneKind assetKinds[] = {
     entity<zEntHangable>("Hanger", BaseType::Hangable, AssetType::Hangable)
         .init<zEntHangable_Init>()
         .setup<zEntSetup>()
+        .reset<zEntHangable_Reset>()
         .state<zEntHangable_Save, zEntHangable_Load>()
         .update<ownCallback>(),
     entity<zEntDestructObj>("DestructObj", BaseType::Destructible, AssetType::Destructible)
@@ -170,12 +168,22 @@ constexpr SceneKind assetKinds[] = {
         .update<ownCallback>(),
     Kind<zEnt>("Player", BaseType::Player, AssetType::Player, zSceneInitFunc_Player)
         .reset<zEntPlayerReset>(),
-    plain<xTimer>("Timer", BaseType::Timer, AssetType::Timer).init<xTimerInit>().state<xTimerSave, xTimerLoad>().update<xTimerUpdate>().inPauseIf<&xTimer::runsInPause>(),
-    plain<_xCounter>("Counter", BaseType::Counter, AssetType::Counter).init<xCounterInit>().reset<xCounterReset>().state<xCounterSave, xCounterLoad>(),
+    plain<xTimer>("Timer", BaseType::Timer, AssetType::Timer)
+        .init<xTimerInit>()
+        .state<xTimerSave, xTimerLoad>()
+        .update<xTimerUpdate>()
+        .inPauseIf<&xTimer::runsInPause>(),
+    plain<_xCounter>("Counter", BaseType::Counter, AssetType::Counter)
+        .init<xCounterInit>()
+        .reset<xCounterReset>()
+        .state<xCounterSave, xCounterLoad>(),
     plain<xSFX>("SFX", BaseType::SoundEffect, AssetType::SoundEffect)
         .init<xSFXInit>()
         .state<xSFXSave, xSFXLoad>(),
-    plain<xGroup>("Group", BaseType::Group, AssetType::Group).init<xGroupInit>().setup<xGroupSetup>().state<xGroupSave, xGroupLoad>(),
+    plain<xGroup>("Group", BaseType::Group, AssetType::Group)
+        .init<xGroupInit>()
+        .setup<xGroupSetup>()
+        .state<xGroupSave, xGroupLoad>(),
     plain<_zPortal>("Portal", BaseType::Portal, AssetType::Portal)
         .init<zPortalInit>()
         .state<zPortalSave, zPortalLoad>(),
@@ -192,7 +200,9 @@ constexpr SceneKind assetKinds[] = {
         .state<zGustSave, zGustLoad>(),
     Kind<zVolume>("Volume", BaseType::Volume, AssetType::Volume, zSceneInitFunc_Volume)
         .state<&xVolume::Save, &xVolume::Load>(),
-    plain<_zConditional>("Conditional", BaseType::Conditional, AssetType::Conditional).init<zConditionalInit>().state<zConditionalSave, zConditionalLoad>(),
+    plain<_zConditional>("Conditional", BaseType::Conditional, AssetType::Conditional)
+        .init<zConditionalInit>()
+        .state<zConditionalSave, zConditionalLoad>(),
     // Packages may hold these, but the game makes nothing of them.
     plain<xBase>("Lob Master", BaseType::LobMaster, AssetType::LobMaster),
     plain<_zEnv>("Env", BaseType::Environment, AssetType::Environment)
@@ -200,7 +210,9 @@ constexpr SceneKind assetKinds[] = {
         .setup<becomeCurrent, zEnvSetup, startClimate>()
         .reset<restartEnvironment>()
         .state<zEnvSave, zEnvLoad>(),
-    plain<st_ZDISPATCH_DATA>("Dispatcher", BaseType::Dispatcher, AssetType::Dispatcher).init<zDispatcher_Init>().state<zDispatcher_Save, zDispatcher_Load>(),
+    plain<st_ZDISPATCH_DATA>("Dispatcher", BaseType::Dispatcher, AssetType::Dispatcher)
+        .init<zDispatcher_Init>()
+        .state<zDispatcher_Save, zDispatcher_Load>(),
     entity<_zUI>("UI", BaseType::UI, AssetType::UI)
         .init<zUI_InitObject>()
         .setup<zEntSetup>()
@@ -218,14 +230,18 @@ constexpr SceneKind assetKinds[] = {
         .init<zLightInit>()
         .state<zLightSave, zLightLoad>()
         .update<zLightUpdate>(),
-    plain<zCutsceneMgr>("CutSceneMgr", BaseType::CutsceneManager, AssetType::CutsceneManager).init<zCutsceneMgrInit>(),
+    plain<zCutsceneMgr>("CutSceneMgr", BaseType::CutsceneManager, AssetType::CutsceneManager)
+        .init<zCutsceneMgrInit>(),
     entity<zEGenerator>("EGenerator", BaseType::ElectricGenerator, AssetType::ElectricGenerator)
         .init<zEGenerator_Init>()
         .setup<zEGenerator_Setup, zEGenerator_Reset>()
         .reset<zEGenerator_Reset>()
         .state<zEGenerator_Save, zEGenerator_Load>()
         .update<ownCallback>(),
-    plain<_zScript>("Script", BaseType::Script, AssetType::Script).init<zScriptInit>().state<zScriptSave, zScriptLoad>().update<zScriptUpdate>(),
+    plain<_zScript>("Script", BaseType::Script, AssetType::Script)
+        .init<zScriptInit>()
+        .state<zScriptSave, zScriptLoad>()
+        .update<zScriptUpdate>(),
     plain<z_disco_floor>("Disco Floor", BaseType::DiscoFloor, AssetType::DiscoFloor)
         .init<&z_disco_floor::load>()
         .setup<&z_disco_floor::setup>()
@@ -250,7 +266,8 @@ constexpr SceneKind dynamicKinds[] = {
     plain<ztaskbox>("game_object:task_box", BaseType::TaskBox, AssetType::Dynamic)
         .init<&ztaskbox::load>()
         .state<&ztaskbox::write, &ztaskbox::read>(),
-    plain<xBoulderGenerator>("game_object:BoulderGenerator", BaseType::BoulderGenerator, AssetType::Dynamic)
+    plain<xBoulderGenerator>("game_object:BoulderGenerator", BaseType::BoulderGenerator,
+                             AssetType::Dynamic)
         .init<xBoulderGenerator_Init>(),
     plain<zTaxi>("game_object:Taxi", BaseType::Taxi, AssetType::Dynamic)
         .init<zTaxi_Init>()

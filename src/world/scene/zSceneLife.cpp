@@ -40,6 +40,7 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
+#include "world/objects/zBusStop.h"
 #include "world/objects/zDiscoFloor.h"
 #include "world/objects/zEntPickup.h"
 #include "world/objects/zGoo.h"
@@ -152,6 +153,7 @@ void forgetScene() {
     globals.world = nullptr;
     g_xSceneCur = nullptr;
     gCurEnv = nullptr;
+    gBusStopIsRunning = false;  // A link may lead out of the scene in the middle of a ride.
     xModelLookupList = nullptr;
     xModelLookupCount = 0;
 }
@@ -177,7 +179,6 @@ void zSceneReset() {
     zScene* scene = globals.sceneCur;
     resetSubsystems();
     zSceneBroadcast({Event::RoomFinish, Event::SceneFinish});
-    zFX_SceneExit(zSceneLevelWorld());  // After those events, which may start effects.
     zSceneSave(scene);
     silenceAllButMusic();
 

@@ -31,8 +31,8 @@
 #include "world/objects/zGust.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zEnv.h"
+#include "world/scene/zSceneInitFuncs.h"
 #include "world/scene/zSceneInternal.h"
-#include "world/scene/zSceneKind.h"
 
 namespace {
 
@@ -60,6 +60,7 @@ void prepareForObjects(zScene* scene) {
 void setUpObjects(zScene* scene) {
     gCurEnv = nullptr;
     for (xBase* object : scene->objects()) {
+        zSceneReportBrokenLinks(*object);
         if (const auto setup = zSceneKindOf(object->baseType).setup) {
             setup(object, scene);
         }

@@ -1,11 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "authoring/objects/Portal.h"
 #include "foundation/input/xPad.h"
+#include "platform/console/faults.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
+#include "world/flow/zMainCard.h"
 #include "world/flow/zMenu.h"
+#include "world/flow/zSoak.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -97,24 +100,82 @@ TEST(GameFlow, TheDirectionPadDrivesTheStick) {
     EXPECT_EQ(globals.pad->mainStick.y, globals.g.AnalogMax);
 }
 
-TEST(GameFlow, TheSoakTestToursTheScenesThatTheDiscHas) {
-    TestScene menu("MNU3");
-    TestScene first("MD02");
-    TestScene second("MD01");
-    Game game({.scene = "soak", .packages = {&menu, &first, &second}});
+TEST(GameFlow, TheSoakTestToursTheSampleWithoutAComplaintAndGivesTheHeapBack) {
+    constexpr float longestStay = 60.0f;  // A cutscene is let run to its end.
+    testing::internal::CaptureStderr();
+    Game game({.scene = "soak"});
     const zScene* const sceneRecord = globals.sceneCur;
+    const std::vector<u32> tour = zSoakScenes();
 
-    std::vector<std::string> visited = {game.sceneCode()};
-    game.runUntil(
-        [&] {
-            if (isPlaying() && game.sceneCode() != visited.back()) {
-                visited.push_back(game.sceneCode());
-                EXPECT_EQ(globals.sceneCur, sceneRecord) << "the heap is not back at its mark";
-            }
-            return visited.size() == 3;
-        },
-        20.0f);
-    EXPECT_EQ(visited, (std::vector<std::string>{"MNU3", "MD02", "MD01"}));
+    const auto sceneIsLeft = [] { return zGameStateGet() == GameState::SceneSwitch; };
+    std::vector<u32> visited;
+    std::vector<const zScene*> records;
+    while (visited.size() < tour.size()) {
+        if (!game.runUntil(sceneIsLeft, longestStay) || !game.runUntil(isPlaying)) {
+            break;
+        }
+        visited.push_back(globals.sceneCur->sceneID);
+        records.push_back(globals.sceneCur);
+    }
+
+    // The front-end sets up fewer modules than a level, and must not meet the last level's objects.
+    zGameStateSwitchEvent(Event::SetGameStateExit);
+    const bool reachesTitle = game.runUntil(isAtTitle, 60.0f);
+    game.runSeconds(2);
+
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GE(tour.size(), 2u);
+    EXPECT_EQ(visited, tour);
+    EXPECT_THAT(records, testing::Each(sceneRecord)) << "the heap is not back at its mark";
+    EXPECT_TRUE(reachesTitle);
+}
+
+TEST(GameFlow, ATitleLeftAlonePlaysTheDemo) {
+    Game game(GameOptions{});
+    const auto demoPlays = [] { return zGameGetOstrich() == _GameOstrich::PlayingMovie; };
+    ASSERT_TRUE(game.runUntil(isAtTitle, 60.0f));
+    EXPECT_FALSE(game.runUntil(demoPlays, 47.0f));
+    ASSERT_TRUE(game.runUntil(demoPlays, 3.0f));
+
+    game.runSeconds(1);
+    game.tap(Button::B);
+    EXPECT_TRUE(game.runUntil([&] { return !demoPlays(); }, 1.0f));
+    game.runFrames(2);
+    EXPECT_EQ(zGameStateGet(), GameState::TitleStart);
+}
+
+TEST(BootCardCheck, FormatsACardOnRequestAndOffersItAgainAfterAFailure) {
+    Game game(GameOptions{});
+    console::insertCard(0, {.condition = console::CardCondition::Unformatted});
+    ASSERT_TRUE(game.runUntil([] { return zMenuGetBadCard() == 1; }));
+    EXPECT_FALSE(game.runUntil(zMenuRunning, 1.0f));
+    game.picture("boot card unformatted");
+
+    console::failCardStep(1);
+    game.tap(Button::X);
+    EXPECT_FALSE(game.runUntil(zMenuRunning, 5.0f));
+    game.picture("boot card format failed");
+
+    game.tap(Button::X);
+    EXPECT_TRUE(game.runUntil(zMenuRunning));
+    EXPECT_EQ(zMenuGetBadCard(), 0);
+}
+
+TEST(BootCardCheck, LooksAgainOnBAndGoesOnWithoutACardOnA) {
+    Game game(GameOptions{});
+    console::pullCard(0);
+    EXPECT_FALSE(game.runUntil(zMenuRunning, 8.0f));
+    EXPECT_EQ(zMenuGetBadCard(), 0);
+    game.picture("boot card missing");
+
+    console::insertCard(0, {.condition = console::CardCondition::WrongDevice});
+    game.tap(Button::B);
+    EXPECT_TRUE(game.runUntil([] { return zMenuGetBadCard() == 1; }, 1.0f));
+    game.tap(Button::X);
+    EXPECT_FALSE(game.runUntil(zMenuRunning, 1.0f));
+
+    game.tap(Button::A);
+    EXPECT_TRUE(game.runUntil(zMenuRunning));
 }
 
 TEST(GameFlow, ANewGameWithoutAStartSceneStopsWithAMessage) {

@@ -5,8 +5,11 @@
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/ModelTables.h"
 #include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Platform.h"
 #include "authoring/objects/Player.h"
+#include "authoring/objects/Surface.h"
 #include "authoring/objects/Volume.h"
+#include "effects/game/zFXGoo.h"
 #include "packages/xST.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
@@ -15,6 +18,7 @@
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/hazards.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zActionLine.h"
 #include "world/objects/zEGenerator.h"
@@ -265,6 +269,27 @@ TEST(Buttons, AStruckWallButtonComesUpAfterItsDelay) {
 
 // Destructibles.
 
+TEST(StackedObjects, RideTheirSupportAndFallWhenItBreaks) {
+    TestScene scene;
+    const Name block = scene.block();
+    scene.destructible("STAND", block).at({4, 0, 6});
+    scene.platform("LIFT", scene.block({2, 1, 2})).at({-4, 0, 6}).slides(Axis::Y, 2, 1);
+    scene.destructible("ON STAND", block).at({4, 2, 6}).with(EntFlag::Stackable);
+    auto& onLift = scene.prop("ON LIFT", block).at({-4, 1.1f, 6}).with(EntFlag::Stackable);
+    onLift.with(MoreFlag::Grabbable);  // Or it would be plain scenery, which is never updated.
+    Game game(scene);
+    game.runSeconds(2);
+    game.send("LIFT", Event::Run);
+    game.runSeconds(2);
+    EXPECT_NEAR(game.position("ON STAND").y, 1.0f, 0.01f);
+    EXPECT_NEAR(game.position("LIFT").y, 2.0f, 0.01f);
+    EXPECT_NEAR(game.position("ON LIFT").y, 3.0f, 0.05f);
+
+    game.send("STAND", Event::Destroy);
+    game.runSeconds(1);
+    EXPECT_NEAR(game.position("ON STAND").y, 0.0f, 0.01f);
+}
+
 TEST(Destructibles, ShowTheirDamageBreakOnceAndAreWholeAfterAReset) {
     TestScene scene;
     const Name whole = scene.block({1, 2, 1});
@@ -346,6 +371,23 @@ TEST(Generators, PickAmongUsableTargetsAndFollowEntities) {
 
 // Gusts.
 
+TEST(Gusts, BlowTheHeroAlongASlickFloor) {
+    TestScene scene("MD99", 0.0f);
+    scene.solid(authoring::plane(60, 60), scene.surface("SLICK").friction(0.01f));
+    const Name here = scene.volume("HERE").box({-5, -1, -5}, {20, 5, 5});
+    scene.place<Gust>("EAST", here, xVec3{4, 0, 0}).fadesOver(0).blowsDust();
+    Game game(scene);
+    game.runSeconds(0.5f);
+    const float start = game.playerPosition().x;
+    game.runSeconds(1);
+    EXPECT_NEAR(game.playerPosition().x - start, 4.0f, 0.3f);
+
+    game.send("EAST", Event::Off);
+    const float stop = game.playerPosition().x;
+    game.runSeconds(0.5f);
+    EXPECT_NEAR(game.playerPosition().x, stop, 0.1f);
+}
+
 TEST(Gusts, BuildUpAddUpAndDieAway) {
     TestScene scene;
     const Name here = scene.volume("HERE").box({-5, -1, -5}, {5, 5, 5});
@@ -408,6 +450,18 @@ TEST(Goo, CatchesTheHeroAndIsPutBackAfterEachCollisionPass) {
     }
     zGooStopTide();
     EXPECT_GE(game.count("BLOB 0", Event::PlatformPause), 1);
+}
+
+TEST(Goo, CanStillBeFrozenAfterALostLife) {
+    TestScene scene;
+    sample::gooPool(scene, "POOL", {0, 0.1f, 15}, 12, 12);
+    Game game(scene);
+    zGameStateSwitch(GameState::LoseChance);
+    ASSERT_TRUE(game.runUntil([&] { return game.count("POOL", Event::SceneReset) == 1; }));
+
+    zFXGooFreeze(entity(game, "POOL").model->data, {0, 0.1f, 15}, nullptr);
+    game.runFrames(3);
+    EXPECT_GT(zFXGooFreezeZoruLeft(), 0.0f);
 }
 
 TEST(ActionLines, AreDrawnUntilTheirTimeIsUp) {

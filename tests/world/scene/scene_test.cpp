@@ -1,10 +1,13 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <sstream>
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Camera.h"
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
+#include "authoring/objects/Prop.h"
 #include "authoring/streams/streams.h"
 #include "collision/level/xJSP.h"
 #include "packages/xST.h"
@@ -13,6 +16,7 @@
 #include "tests/harness/Game.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xCounter.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
@@ -57,6 +61,40 @@ TEST(SceneBuilding, LeavesOutShortAndUnknownObjectsAndDistrustsBaseTypes) {
     for (const xBase* object : globals.sceneCur->objects()) {
         ASSERT_EQ(zSceneFindObject(object->id), object);
     }
+}
+
+TEST(SceneBuilding, EachFaultInTheDataGivesOneLineAndTheGameGoesOn) {
+    TestScene scene;
+    const Name block = scene.block();
+    scene.portal("SHORT");
+    scene.prop("NO MODEL", block);
+    scene.portal("DANGLING").on(Event::SceneReset, "SHORT", Event::Enable);
+    scene.portal("CYCLE").on(Event::ScenePrepare, "CYCLE", Event::ScenePrepare);
+    scene.prop("ON A PORTAL", block).at({5, 0, 5}).drivenBy("CYCLE");
+    scene.prop("ON ITSELF", block).at({5, 0, 7}).drivenBy("ON ITSELF");
+    scene.prop("HEN", block).at({5, 0, 9}).drivenBy("EGG");
+    scene.prop("EGG", block).at({5, 1, 9}).drivenBy("HEN");
+    scene.finish();
+    scene.asset("SHORT").data.resize(sizeof(xPortalAsset) - 1);
+    scene.asset("NO MODEL").data.at<xEntAsset>(0).modelID = 1;
+
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    loseALife(game);
+    const bool walks = game.walkTo({0, 0, 3});
+    std::istringstream errors(testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(errors, line);) {
+        lines.push_back(line);
+    }
+
+    using testing::ContainsRegex;
+    EXPECT_TRUE(walks);
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(
+                           ContainsRegex("Portal .* left out"), ContainsRegex("Simple .* left out"),
+                           ContainsRegex("no object of the scene"), ContainsRegex("cycle of links"),
+                           ContainsRegex("no entity"), ContainsRegex("closes a ring"),
+                           ContainsRegex("closes a ring")));
 }
 
 TEST(SceneBuilding, EveryPlayerAssetStandsForTheOnePlayer) {
@@ -203,8 +241,10 @@ TEST(Portals, LeadThereAndBackToTheSceneAsItWasLeft) {
     Game game({.scene = "MD98", .packages = {&home, &nextDoor, &abroad}});
     const void* sceneRecord = globals.sceneCur;
     game.send("GATE", Event::Disable);
+    game.find<_xCounter>("MD09 ROBOT COUNTER 12").count = 7;
 
     takePortal(game, "OUT", "MD97");
+    EXPECT_EQ(game.find<_xCounter>("MD09 ROBOT COUNTER 12").count, 7) << "all scenes share it";
     EXPECT_LT(groundDistance(game.playerPosition(), {6, 0, -4}), 0.01f);
     EXPECT_NEAR(xEntGetFrame(&globals.player.ent).at.x, 1.0f, 0.001f);
     EXPECT_EQ(game.count("ENVIRONMENT", Event::LevelBegin), 0);

@@ -13,6 +13,8 @@
 #include "player/zPlayerState.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/heights.h"
+#include "sample/resident/particles.h"
+#include "tests/effects/particleTools.h"
 #include "tests/harness/Game.h"
 #include "ui/text/zTextBox.h"
 #include "world/events/zEvent.h"
@@ -212,6 +214,26 @@ TEST(Hangables, SwingSettleAndHangStraightWhenShown) {
     EXPECT_EQ(lantern.grabState, zEntHangable::grabbable);
 }
 
+TEST(Hangables, AChandelierBurnsWhileItIsSeenAndShedsGritWhenMounted) {
+    TestScene scene;
+    scene.hangable("LAMP", scene.model("rlii0006", torus(0.6f, 0.05f))).at({1, 1, 1});
+    Game game(scene);
+    const xParGroup& flames = groupOf(game, sample::particles::fire);
+    game.runSeconds(1);
+    EXPECT_GE(flames.liveCount, 8);
+    for (const xPar& flame : flames.particles()) {
+        EXPECT_NEAR((flame.pos - game.position("LAMP")).horizontal().length(), 0.613f, 0.05f);
+    }
+    game.send("LAMP", Event::Mount);
+    EXPECT_EQ(groupOf(game, sample::particles::grit).liveCount, 10);
+    game.runFrames(10);
+    game.picture("chandelier");
+
+    game.send("LAMP", Event::Invisible);
+    game.runSeconds(1);
+    EXPECT_EQ(flames.liveCount, 0);
+}
+
 TEST(Hangables, FollowAnEntityAndLoseTheirFlamesToAHardJolt) {
     TestScene scene;
     const Name model = scene.model("rlii0006", torus(0.6f, 0.05f));
@@ -231,6 +253,12 @@ TEST(Hangables, FollowAnEntityAndLoseTheirFlamesToAHardJolt) {
     EXPECT_EQ(hung.candleState, CandleState::Smoking);
     ASSERT_TRUE(game.runUntil([&] { return hung.candleState == CandleState::Out; }, 10.2f));
     ASSERT_TRUE(game.runUntil([&] { return hung.candleState == CandleState::Burning; }, 15.1f));
+
+    // A lost life puts it back without the Reset event, and the link ties it on again.
+    game.send("PLAYER", Event::Kill);
+    ASSERT_TRUE(game.runUntil([] { return player.health > 0; }));
+    EXPECT_EQ(game.count("LAMP", Event::Reset), 0);
+    EXPECT_EQ(hung.follow, &game.object("CART"));
 }
 
 }  // namespace

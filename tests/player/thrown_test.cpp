@@ -13,6 +13,7 @@
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/zNPCMgr.h"
+#include "player/anim/zPlayerAnimTewla.h"
 #include "player/bungee/bungee_state.h"
 #include "player/lasso/zLasso.h"
 #include "player/lasso/zLassoGuide.h"
@@ -25,6 +26,7 @@
 #include "sample/pieces/heights.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/throwables.h"
+#include "sound/xSnd.h"
 #include "tests/harness/Game.h"
 #include "world/objects/zEntButton.h"
 
@@ -241,6 +243,29 @@ TEST(Lasso, IsDrawnFromTheHandToASwingPoint) {
     EXPECT_NEAR(player.lasso.currDist, 3.0f, 0.6f);
 }
 
+TEST(Lasso, WhirsOverTheCopterAndATautLoopDrawsShut) {
+    Game game(TestScene{});
+    become(game, Character::Tewla);
+    game.placePlayer({0, 20, 0});
+    const auto whirs = [] { return xSndIsPlaying(xStrHash("sound_rope_windup")); };
+    game.runFrames(20);
+    EXPECT_FALSE(whirs());
+    game.tap(Button::A, 30);
+    game.hold(Button::A);
+    ASSERT_TRUE(game.runUntilAnimation("LCopter01"));
+    EXPECT_TRUE(game.runUntil(whirs, 1.0f));
+    game.picture("copter");
+
+    zLasso loop = player.lasso;
+    loop.flags = {LassoFlag::PhaseOver, LassoFlag::ThenRadiusFollowsSlack};
+    loop.crSlack = 0.0f;
+    loop.crRadius = 1.0f;
+    zLasso_Update(&loop, &player.ent, 0.5f);
+    EXPECT_FLOAT_EQ(loop.crRadius, 0.25f);
+    zLasso_Update(&loop, &player.ent, 0.5f);
+    EXPECT_EQ(loop.crRadius, 0.0f);
+}
+
 /// An NPC that lets itself be roped and carried, and remembers what was done to it.
 struct Captive : zNPCCommon {
     zNPCLassoInfo lasso;
@@ -342,6 +367,31 @@ TEST_F(Captives, TheLoopTakesTheShapeOfTheGuide) {
     EXPECT_NEAR((player.lasso.anchor + player.lasso.honda).y, 0.6f, 0.001f);
     ASSERT_TRUE(game->runUntilAnimation("Idle01"));
     EXPECT_EQ(captive("NEAR").lasso.stage, LassoStage::Released);
+}
+
+TEST_F(Captives, TheHoldGuideTakesOverAndAnUnknownOneFallsBackToTheFirst) {
+    become(*game, Character::Tewla);
+    game->tap(Button::X);
+    ASSERT_TRUE(game->runUntilAnimation("LassoDestroy"));
+    const auto radiusOfGuide = [] {
+        zLasso aimed;
+        zLasso_InterpToGuide(&aimed);
+        return aimed.tgRadius;
+    };
+    EXPECT_NEAR(radiusOfGuide(), 0.8f, 0.001f);
+    zEntPlayer_LassoNotify(LassoEvent::GrabEnd);
+    EXPECT_NEAR(radiusOfGuide(), 0.5f, 0.001f);
+
+    zLasso_SetGuide(&captive("FAR"), captive("FAR").lasso.grabGuideAnim);
+    EXPECT_NEAR(radiusOfGuide(), 0.8f, 0.001f);
+    zLasso_SetGuide(&player.ent, captive("FAR").lasso.grabGuideAnim);
+    EXPECT_NEAR(radiusOfGuide(), 0.5f, 0.001f);
+
+    // Without any guide the plain loop is drawn.
+    zLasso_SetGuide(nullptr, nullptr);
+    EXPECT_EQ(zLasso_GuideRing().count, 0);
+    game->runFrames(2);
+    EXPECT_TRUE(std::isfinite(player.lasso.currDist));
 }
 
 TEST_F(Captives, OneIsCarriedAndThrownAtTheOther) {

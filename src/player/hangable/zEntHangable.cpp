@@ -21,6 +21,7 @@ void HangableSetup(zEntHangable& hangable) {
     hangable.gatheredBy = hangable.pushedBy = {};
     hangable.update = zEntHangable_Update;
     hangable.move = nullptr;
+    hangable.frame->mat = xEntGetFrame(&hangable);  // No move fills it in, and the candles need it.
 
     hangable.pivot = g_Y3 * hangable.hangInfo->pivotHeight + hangable.asset->pos;
     hangStraightDown(hangable);

@@ -57,8 +57,8 @@ void normalFollowsHand(zLasso& lasso) {
 
 void playWindUp(const zLasso& lasso, float hondaX) {
     if (negativeHondaX && hondaX > 0.0f) {
-        xSndPlay3D(xStrHash("sound_rope_windup"), 0.77f, 0.0f, 0, SoundFlag::OncePerParent,
-                   &lasso.anchor, 100.0f, sound_category::Effects, 0.0f);
+        xSndPlay3D(xStrHash("sound_rope_windup"), xSndEffectVolume, 0.0f, 0,
+                   SoundFlag::OncePerParent, &lasso.anchor, 100.0f, sound_category::Effects, 0.0f);
     }
     if (hondaX != 0.0f) {
         negativeHondaX = hondaX < 0.0f;

@@ -52,7 +52,9 @@ public:
 
     /// False when the buffer is full. It keeps room for one `moveTo`.
     bool extendTo(const xVec3& point, float length) {
-        if (count_ + 10 > lnverts.size()) {
+        constexpr std::size_t segmentVertices = 8;
+        constexpr std::size_t jointVertices = 2;
+        if (count_ + segmentVertices + jointVertices > lnverts.size()) {
             return false;
         }
         u_ -= u_ > 1.0f ? 1.0f : 0.0f;
@@ -113,9 +115,12 @@ struct Rope {
 };
 
 void addRope(Tube& tube, const Rope& rope, float slack) {
-    const float step = std::max(rope.length / 43.0f, 0.2f);
+    // Counted, since rounding could add a step that leaves no room for the largest loop.
+    constexpr int mostSteps = 43;
+    const float step = std::max(rope.length / mostSteps, 0.2f);
     tube.moveTo(rope.start);
-    for (float walked = 0.0f; walked < rope.length; walked += step) {
+    for (int index = 0; index < mostSteps && index * step < rope.length; ++index) {
+        const float walked = index * step;
         const float next = std::min(walked + step, rope.length);
         if (!tube.extendTo(rope.pointAt(next, slack), next - walked)) {
             return;

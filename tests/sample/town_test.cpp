@@ -53,6 +53,8 @@ TEST_P(TownAs, TheErrandEarnsTheSpatulaThatOpensTheWayToTheBell) {
     game.runSeconds(3);
     EXPECT_LT(game.position("BELL STEP 1").y, 0.1f);
 
+    constexpr const char* arrivals[] = {"FROM MD00", "FROM QB01", "FROM DR01"};
+    game.placePlayer(game.position(arrivals[static_cast<int>(GetParam())]));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(playFinale(game));
     EXPECT_EQ(player.spatulas, spatulasForTheBell + 1);

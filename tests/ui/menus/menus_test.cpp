@@ -20,6 +20,7 @@
 #include "world/logic/zTextVar.h"
 #include "world/logic/zVar.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -369,6 +370,8 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     game.send("SW_TASK_COUNTER_01", Event::Count1);
     game.send("DR_TASK_COUNTER_02", Event::Count1);
     globals.player.socks[1] = 150;
+    // A world with no socks to find shows no counter.
+    globals.player.socksAvailable[zSceneGetLevelIndex(fourCC("DR01"))] = 0;
 
     openPauseMenu(game);
     const int onPauseMenu = objectsShowing();
@@ -383,8 +386,11 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     choose(game, "PAUSE OPTION WORLDS UIF");
     game.tap(Button::Down);
     see(game, "PAUSE TASK NONE UIF");
+    EXPECT_STREQ(game.find<zUIFont>("UIF_LEVEL_GRUMSOCK").text, "0/2");
     game.tap(Button::Down);
     EXPECT_FALSE(showing("UI_LEVEL_GRUMSOCK"));
+    EXPECT_FALSE(showing("UIF_LEVEL_GRUMSOCK"));
+    EXPECT_STREQ(game.find<zUIFont>("UIF_LEVEL_GRUMSOCK").text, "");
     game.tap(Button::A);
     EXPECT_FALSE(showing("TAXI CONFIRM UIF")) << "the task is locked";
 

@@ -210,7 +210,7 @@ CardOpStatus xSGAsyncStatus(st_XSAVEGAME_DATA* session, en_XSG_WHYFAIL* whyFail,
     const CardOpStatus status = iSGPollStatus(session->platform);
     if (status == CardOpStatus::Failed) {
         const en_ASYNC_OPERR error = iSGOpError(session->platform, message);
-        if (whyFail) {
+        if (whyFail && error != en_ASYNC_OPERR::None) {
             *whyFail = reasonFor(error);
         }
     }

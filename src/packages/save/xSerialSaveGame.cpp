@@ -1,6 +1,7 @@
 #include "packages/save/xSerialSaveGame.h"
 
 #include <string_view>
+#include <vector>
 
 #include "packages/xSerialStreams.h"
 
@@ -14,6 +15,26 @@ constexpr s32 serializerVersion = 1;
 constexpr std::string_view fillerText = "FenQuill";
 constexpr auto fillerTextSize = static_cast<s32>(fillerText.size());
 
+/// A stream's record in the block being loaded.
+struct PendingStream {
+    u32 id;
+    st_XSAVEGAME_READCONTEXT record;
+};
+
+/// The catch-all client hears of the streams' records before the version is known, so they wait
+/// here until it is. They point into the session's block, which lasts until the load is over.
+std::vector<PendingStream> pendingStreams;
+
+void loadStreams(st_XSAVEGAME_DATA* session) {
+    for (PendingStream& pending : pendingStreams) {
+        if (const st_SERIAL_CLIENTINFO* stream = xSerialFindOrAddClient(pending.id)) {
+            xSGReadData(session, &pending.record, reinterpret_cast<char*>(stream->words.data()),
+                        stream->size());
+        }
+    }
+    pendingStreams.clear();
+}
+
 bool measureVersion(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
     *needed = *reserved = sizeof serializerVersion;
     return true;
@@ -24,10 +45,15 @@ bool saveVersion(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* c
     return true;
 }
 
+/// A game of another version keeps its streams to itself.
 bool loadVersion(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32, s32) {
     s32 version = 0;
     xSGReadData(session, context, &version, 1);
     g_xserdata.versionMismatch |= version != serializerVersion;
+    if (!g_xserdata.versionMismatch) {
+        loadStreams(session);
+    }
+    pendingStreams.clear();
     return true;
 }
 
@@ -43,14 +69,8 @@ bool saveStream(void* client, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONT
     return true;
 }
 
-bool loadStream(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32 id, s32) {
-    if (g_xserdata.versionMismatch) {
-        return true;
-    }
-    if (const st_SERIAL_CLIENTINFO* stream = xSerialFindOrAddClient(id)) {
-        xSGReadData(session, context, reinterpret_cast<char*>(stream->words.data()),
-                    stream->size());
-    }
+bool loadStream(void*, st_XSAVEGAME_DATA*, st_XSAVEGAME_READCONTEXT* context, u32 id, s32) {
+    pendingStreams.push_back({id, *context});
     return true;
 }
 
@@ -80,6 +100,7 @@ bool loadFiller(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* con
 
 void xSerial_svgame_register(st_XSAVEGAME_DATA* session, en_SAVEGAME_MODE mode) {
     g_xserdata.versionMismatch = false;
+    pendingStreams.clear();
     if (mode == en_SAVEGAME_MODE::Load) {
         xSGAddLoadClient(session, versionClient, nullptr, loadVersion);
         xSGAddLoadClient(session, catchAllClient, nullptr, loadStream);

@@ -68,6 +68,7 @@ void forgeBlock(const Game& game, std::size_t offset, std::string_view bytes) {
 }
 
 constexpr std::size_t roomRecord = 16 + 12 + 256;
+constexpr std::size_t versionRecord = roomRecord + 12 + 12 + 12 + 32;
 
 TEST(SavedGames, TheFileIsLaidOutAsTheConsoleExpects) {
     Game game(TestScene{});
@@ -191,6 +192,20 @@ TEST(SavedGames, DamageIsToldAndLoadsNothing) {
         EXPECT_EQ(zSaveFile_Read(Session(), slotA, 0), SaveOutcome::Damaged) << what;
         EXPECT_EQ(zSaveFile_SceneRead(), fourCC("0000")) << what;
     }
+}
+
+TEST(SavedGames, AGameOfAnotherSerializerVersionKeepsItsObjectsToItself) {
+    Game game(TestScene{});
+    ASSERT_EQ(saveWith(5), SaveOutcome::Done);
+    globals.player.shinies = 9;
+    zSceneSave(globals.sceneCur);
+
+    forgeBlock(game, versionRecord, "SVID\0\0\0\4\0\0\0\4\0\0\0\2"s);
+    EXPECT_EQ(savedShinies(), 9u);
+    EXPECT_EQ(zSaveFile_SceneRead(), fourCC("MD99"));
+
+    forgeBlock(game, versionRecord + 12, "\0\0\0\1"s);
+    EXPECT_EQ(savedShinies(), 5u);
 }
 
 TEST(SavedGames, ALabelWithoutItsEndAndAForeignMarkerAreCaught) {

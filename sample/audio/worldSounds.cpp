@@ -172,6 +172,29 @@ const Effect townEffects[] = {
     {"laugh",          {{flute, 0, .04f, 880, -2}, {flute, .12f, .04f, 830, -2},
                         {flute, .24f, .04f, 784, -2}, {flute, .36f, .09f, 698, -3}}, .4f},
 };
+/// What the cheats answer with: the hero's delight, and the robots' grumbling at what they allow.
+const Effect cheatEffects[] = {
+    {"QZG01019",    {{chime, 0, .07f, 1175}, {chime, .07f, .07f, 1568}, {chime, .14f, .25f, 2093}}, .5f},
+    {"gspatula_qz", {{harp, 0, .1f, 784}, {harp, .1f, .1f, 988}, {harp, .2f, .35f, 1175}}, .55f},
+    {"QZG01092",    {{bubble, 0, .12f, 330, 12}, {chime, .1f, .3f, 1319}}, .5f},
+    {"QZG01021",    {{harp, 0, .1f, 523}, {harp, .1f, .3f, 784}}, .5f},
+    {"QZG01022",    {{harp, 0, .1f, 587}, {harp, .1f, .3f, 880}}, .5f},
+    {"QZG01023",    {{rustle, 0, .15f, 900}, {whistle, .1f, .25f, 660, 12}}, .45f},
+    {"QZG01060_c",  {{whoosh, 0, .3f, 700, 12, .5f}, {bubble, .2f, .1f, 440, 9}}, .5f},
+    {"QZG01058_b",  {{whoosh, 0, .3f, 800, 9, .5f}, {bubble, .2f, .1f, 494, 9}}, .5f},
+    {"QZG01054_b",  {{whoosh, 0, .3f, 600, 14, .5f}, {bubble, .2f, .1f, 392, 9}}, .5f},
+    {"QZG01030",    {{flute, 0, .08f, 784, 2}, {flute, .1f, .15f, 1047, 3}}, .45f},
+    {"QZG01017_a",  {{flute, 0, .08f, 880}, {flute, .1f, .15f, 1175, 2}}, .45f},
+    {"QZG01017_b",  {{flute, 0, .08f, 698}, {flute, .1f, .15f, 932, 2}}, .45f},
+    {"QZG01018",    {{flute, 0, .06f, 988}, {flute, .08f, .06f, 784}, {flute, .16f, .15f, 1319}}, .45f},
+    {"QZG01016",    {{flute, 0, .2f, 659, 7}}, .45f},
+    {"QZG01066_c",  {{beep, 0, .12f, 220, -2}, {beep, .15f, .2f, 196, -3}}, .45f},
+    {"QZG01066_a",  {{beep, 0, .12f, 247, -2}, {beep, .15f, .2f, 208, -3}}, .45f},
+    {"QZG01067",    {{horn, 0, .1f, 147}, {horn, .12f, .25f, 131, -2}}, .45f},
+    {"QZG01068_a",  {{metal, 0, .15f, 330}, {beep, .1f, .2f, 175, -5}}, .45f},
+    {"QZG01068_d",  {{metal, 0, .15f, 294}, {beep, .1f, .2f, 165, -5}}, .45f},
+    {"QZG01069",    {{beep, 0, .07f, 262}, {beep, .1f, .07f, 247}, {beep, .2f, .25f, 220, -4}}, .45f},
+};
 // clang-format on
 
 }  // namespace
@@ -183,6 +206,7 @@ void addWorldSounds(authoring::Package& boot) {
     addEffects(boot, loopingEffects);
     addEffects(boot, creatureEffects);
     addEffects(boot, townEffects);
+    addEffects(boot, cheatEffects);
 }
 
 }  // namespace sample

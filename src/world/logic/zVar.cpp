@@ -124,13 +124,15 @@ constexpr zVarEntry zVarEntryTable[] = {
 
 }  // namespace
 
+/// Should two names share a hash, the later one counts.
 const zVarEntry* zVarFind(u32 nameHash) {
+    const zVarEntry* found = nullptr;
     for (const zVarEntry& entry : zVarEntryTable) {
         if (xStrHash(entry.name) == nameHash) {
-            return &entry;
+            found = &entry;
         }
     }
-    return nullptr;
+    return found;
 }
 
 u32 zVarEntryCB_SndMode(xBase*) {

@@ -3,6 +3,9 @@
 #include "authoring/objects/Logic.h"
 #include "foundation/math/xMath.h"
 #include "packages/xST.h"
+#include "packages/xSerial.h"
+#include "platform/host/clock.h"
+#include "tests/harness/BareConsole.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
@@ -327,6 +330,50 @@ TEST(Cheats, NeedThePauseAndAnUnbrokenCode) {
     EXPECT_TRUE(zGameExtras_CheatFlags().has(CheatFlag::NoPants));
     enterCode(game, "YYYYYYYYYXYY");
     EXPECT_FALSE(zGameExtras_CheatFlags().has(CheatFlag::NoPants));
+}
+
+TEST(Cheats, OnlyTheLowSixteenFlagsAreSavedAndLoadingAddsThem) {
+    Game game(TestScene{});
+    game.tap(Button::Start);
+    ASSERT_TRUE(zGameIsPaused());
+    enterCode(game, "YYYYYYYXYYYY");
+    game.runSeconds(0.5f);
+    enterCode(game, "XXXXXYXX");
+    ASSERT_TRUE(zGameExtras_CheatFlags().has({CheatFlag::BigDorrig, CheatFlag::GotBubbleBowl}));
+    xSerial serial(fourCC("TEST"));
+    zGameExtras_Save(&serial);
+
+    zGameExtras_NewGameReset();
+    game.runSeconds(0.5f);
+    enterCode(game, "YYYYYYYYYXYY");
+    serial.setClient(fourCC("TEST"));
+    zGameExtras_Load(&serial);
+    EXPECT_EQ(zGameExtras_CheatFlags(),
+              Flags<CheatFlag>({CheatFlag::GotBubbleBowl, CheatFlag::NoPants}));
+    EXPECT_EQ(globals.g.ShinyValuePurple, 50);
+    EXPECT_EQ(globals.g.ShinyValueRed, 1);
+}
+
+TEST(DateExtras, GatherTheFlagsOfEveryDayOnWhichAGameStarts) {
+    constexpr s64 saintPatricksDay2005 = 1'111'017'600;
+    constexpr s64 day = 24 * 60 * 60 * host::ticksPerSecond;
+    const BareConsole machine({.calendar = saintPatricksDay2005});
+    s32 month = -1;
+    s32 date = -1;
+
+    zGameExtras_SceneInit();
+    zGameExtras_MoDay(month, date);
+    EXPECT_EQ(std::pair(month, date), std::pair(3, 17));
+    EXPECT_EQ(zGameExtras_ExtrasFlags(), DateFlag::Green);
+
+    zGameExtras_SceneExit();
+    zGameExtras_MoDay(month, date);
+    EXPECT_EQ(std::pair(month, date), std::pair(0, 0));
+    for (int later = 1; later <= 2; ++later) {
+        host::wait(day);
+        zGameExtras_SceneInit();
+        EXPECT_EQ(zGameExtras_ExtrasFlags(), Flags<DateFlag>({DateFlag::Green, DateFlag::Birthday}));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/input/xPad.h"
 #include "foundation/text/xStrHash.h"
+#include "platform/base/report.h"
 #include "player/cruise/cruise_bubble.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerSound.h"
@@ -121,7 +122,11 @@ bool zBusStop_Init(zBusStop* stop, AssetView asset) {
     if (!stop->asset) {
         return false;
     }
-    stop->pos = zSceneFindMarker(stop->asset->markerID).value_or(g_O3);
+    const std::optional<xVec3> marker = zSceneFindMarker(stop->asset->markerID);
+    if (!marker) {
+        reportProblem("bus stop %08X has no marker, and stands at the origin", stop->id);
+    }
+    stop->pos = marker.value_or(g_O3);
     return true;
 }
 

@@ -135,6 +135,8 @@ bool zTaxi_Init(zTaxi* stand, AssetView asset) {
     if (const std::optional<xVec3> marker = zSceneFindMarker(stand->asset->markerID)) {
         stand->pos = *marker;
         stand->radius = enterRadius;
+    } else {
+        reportProblem("taxi stand %08X has no marker, so nobody can step into it", stand->id);
     }
     return true;
 }

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Prop.h"
@@ -89,6 +92,35 @@ TEST(TeleportBoxes, NeedAMarkerAndAPartnerOfTheirKind) {
     game.runSeconds(1);
     EXPECT_TRUE(zEntTeleportBox_playerIn());
     EXPECT_TRUE(inControl());
+}
+
+TEST(TravelObjects, SayOnceWhatTheirDataLacksAndLeaveThePlayerFree) {
+    using namespace authoring;
+    TestScene scene;
+    sample::addTeleportBox(scene);
+    scene.place<TeleportBox>("ADRIFT", "NOWHERE").leadsTo("LONELY");
+    scene.place<TeleportBox>("LONELY", scene.marker("BOX PLACE", {0, 0, 3})).leadsTo("PLAYER");
+    scene.place<BusStop>("LOST STOP", "NOWHERE", BusPassenger::Grumbo);
+    scene.place<TaxiStand>("MUTE TAXI", scene.marker("TAXI PLACE", {4, 0, 6}), "NO PORTAL");
+
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    const bool walked = game.walkTo({4, 0, 6});
+    game.runSeconds(1);
+    std::istringstream errors(testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(errors, line);) {
+        lines.push_back(line);
+    }
+
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(inControl());
+    EXPECT_EQ(game.find<zTaxi>("MUTE TAXI").state, TaxiState::Idle);
+    using testing::ContainsRegex;
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(
+                           ContainsRegex("left out"), ContainsRegex("no partner"),
+                           ContainsRegex("bus stop .* no marker"),
+                           ContainsRegex("taxi stand .* no talk box")));
 }
 
 TEST(BusStops, SwapTheHeroAndAFriend) {

@@ -171,6 +171,11 @@ TEST_F(Entities, AnimatedCollisionEnlargesBoundsOnceAndMovesByTheRootBone) {
     zEnt& bridge = entities().front();
     EXPECT_EQ(sphere.radius, 3.0f * restRadius);
     EXPECT_THAT(bridge.bound.box.upper, IsAt(4.0f, 4.0f, 3.5f));
+    for (int lostLife = 0; lostLife < 2; ++lostLife) {
+        zEntReset(&bridge);
+    }
+    EXPECT_EQ(sphere.radius, 3.0f * restRadius) << "a reset enlarges from the original";
+    EXPECT_THAT(bridge.bound.box.upper, IsAt(4.0f, 4.0f, 3.5f));
 
     for (int frame = 0; frame < 3; ++frame) {
         bridge.model->mat[1].pos = g_Y3;

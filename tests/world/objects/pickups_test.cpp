@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "authoring/objects/Portal.h"
 
 #include "render/model/xModel.h"
 #include "sample/pieces/breakables.h"
@@ -233,6 +238,32 @@ TEST(Pickups, AreDrawnWhileVisibleAndAnUnknownKindIsTheTablesFirst) {
     const auto withGem = purplePixels(game.picture("pickups"));
     game.send("PurpleShiny", Event::Invisible);
     EXPECT_GT(withGem, purplePixels(game.picture()) + 200);
+}
+
+TEST(Pickups, WithoutAPickupTableAreLeftOutOfTheNextSceneWithOneLine) {
+    TestScene next("MD98");
+    next.marker("ARRIVAL", {});
+    sample::pickup(next, "GEM", Red, {0, 0, 3});
+    TestScene scene;
+    scene.portal("WAY OUT").to("MD98", "ARRIVAL");
+    Game game({.scene = "MD99", .packages = {&scene, &next}});
+
+    globals.pickupTable = {};
+    testing::internal::CaptureStderr();
+    game.send("WAY OUT", Event::TeleportPlayer);
+    const bool arrived = game.runUntil([&] { return game.sceneCode() == "MD98"; });
+    const bool walks = game.walkTo({0, 0, 4});
+    std::istringstream errors(testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(errors, line);) {
+        lines.push_back(line);
+    }
+
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(walks);
+    EXPECT_EQ(globals.sceneCur->countOf(BaseType::Pickup), 0u);
+    EXPECT_EQ(player.shinies, 0u);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::ContainsRegex("MD98: .*no PICK asset")));
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ std::span<xFXRibbon*> activeRibbons() {
 
 /// False when it was not in the list.
 bool unlist(const xFXRibbon* ribbon) {
-    const std::size_t removed = std::ranges::remove(activeRibbons(), ribbon).size();
+    const std::span<xFXRibbon*> ribbons = activeRibbons();
+    const auto removed = static_cast<std::size_t>(
+        ribbons.end() - std::remove(ribbons.begin(), ribbons.end(), ribbon));
     active_ribbons_size -= removed;
     return removed > 0;
 }

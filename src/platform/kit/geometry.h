@@ -81,6 +81,10 @@ struct RpGeometry {
     std::vector<RpUserDataArray> userData;
     std::shared_ptr<RpSkin> skin;
 
+    /// For level geometry, which is large and never moves: its own positions and normals are taken
+    /// to change only under a lock, and drawing saves comparing them with what it uploaded.
+    bool fixedShape = false;
+
     // The kit's own.
     std::vector<RwV3d> morphStorage;
     std::shared_ptr<RpCollBSPTree> collisionTree;

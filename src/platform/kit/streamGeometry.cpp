@@ -209,6 +209,7 @@ void readSector(ChunkReader& in, RpWorld& world) {
     if (geometry == nullptr) {
         return;
     }
+    geometry->fixedShape = true;
     const RwBBox box = RpGeometryGetBoundingBox(geometry);
     if (world.sectors.empty()) {
         world.boundingBox = box;

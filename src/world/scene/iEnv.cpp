@@ -3,6 +3,7 @@
 #include "collision/level/xJSP.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/camera.h"
+#include "platform/kit/geometry.h"
 #include "platform/kit/renderState.h"
 #include "platform/kit/world.h"
 #include "render/camera/iCamera.h"
@@ -30,6 +31,9 @@ void instanceForDrawing(RpClump* clump, RpWorld* world) {
 void loadJsp(iEnv* env, xJSPHeader* jsp) {
     env->world = RpWorldCreate(containerBox);
     env->jsp = jsp;
+    for (RpAtomic* atomic : jsp->clump->atomics) {
+        atomic->geometry->fixedShape = true;
+    }
     instanceForDrawing(jsp->clump, env->world);
     xClumpColl_InstancePointers(jsp->tree.get(), jsp->clump);
 }

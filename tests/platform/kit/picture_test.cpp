@@ -281,6 +281,37 @@ TEST_F(KitPictures, ShowsGeometryChangedWithAndWithoutALock) {
     EXPECT_THAT(around(-16, 144), IsRgb(255, 100, 0));
 }
 
+TEST_F(KitPictures, LevelGeometryShowsWhatIsChangedUnderALockOrPointedAt) {
+    RpWorld* const level =
+        keep(readWorld(writeWorld(flat(0xFF0000)).view()).release(), RpWorldDestroy);
+    RpGeometry* const geometry = level->sectors[0].geometry;
+    const auto drawLevel = [&] { RpWorldRender(level); };
+    EXPECT_THAT(shoot(drawLevel), Is(red));
+
+    RpGeometryLock(geometry, RpGeometryPart::Vertices);
+    for (u32 i = 0; i < geometry->numVertices; ++i) {
+        geometry->morphTargets[0].verts[i].x += 1.5f;
+    }
+    RpGeometryUnlock(geometry);
+    EXPECT_THAT(shoot(drawLevel), Is(background));
+    EXPECT_THAT(around(-48, 0), Is(red));
+
+    RpMorphTarget& shape = geometry->morphTargets[0];
+    std::vector<RwV3d> elsewhere(shape.verts, shape.verts + geometry->numVertices);
+    RwV3d* const own = std::exchange(shape.verts, elsewhere.data());
+    for (RwV3d& vertex : elsewhere) {
+        vertex.x -= 1.5f;
+    }
+    EXPECT_THAT(shoot(drawLevel), Is(red));
+    for (RwV3d& vertex : elsewhere) {
+        vertex.y += 3.0f;
+    }
+    EXPECT_THAT(shoot(drawLevel), Is(background));
+    shape.verts = own;
+    EXPECT_THAT(shoot(drawLevel), Is(background));
+    EXPECT_THAT(around(-48, 0), Is(red));
+}
+
 TEST_F(KitPictures, APipelineMovesTheTexture) {
     RxPipeline scrolling = {[](void*, RxGameCubePipeData* data) {
         data->textureMatrix = {{0, 1, 1.5f}, {1, 0, 1}};

@@ -48,12 +48,26 @@ struct LooseStore {
 
 }  // namespace
 
-void WatchedArray::update(Attribute attribute, std::span<const RwV3d> vectors) {
-    const bool isFirst = uploaded_.empty();
-    if (!isFirst && std::memcmp(uploaded_.data(), vectors.data(), vectors.size_bytes()) == 0) {
+bool WatchedArray::holds(std::span<const RwV3d> vectors, bool fixed, bool unlocked) const {
+    if (fixed) {
+        return source_ == Source::FixedArray && !unlocked;
+    }
+    return source_ == Source::OtherArray && uploaded_.size() == vectors.size() &&
+           std::memcmp(uploaded_.data(), vectors.data(), vectors.size_bytes()) == 0;
+}
+
+void WatchedArray::update(Attribute attribute, std::span<const RwV3d> vectors, bool fixed,
+                          bool unlocked) {
+    if (holds(vectors, fixed, unlocked)) {
         return;
     }
-    uploaded_.assign(vectors.begin(), vectors.end());
+    const bool isFirst = source_ == Source::Nothing;
+    if (fixed) {
+        uploaded_ = {};
+    } else {
+        uploaded_.assign(vectors.begin(), vectors.end());
+    }
+    source_ = fixed ? Source::FixedArray : Source::OtherArray;
     upload(GL_ARRAY_BUFFER, buffer_, vectors, isFirst ? GL_STATIC_DRAW : GL_STREAM_DRAW);
     feed(attribute);
 }
@@ -66,12 +80,18 @@ const GeometryStore& bindVertices(RpGeometry& geometry, const RwV3d* positions,
     GeometryStore& store = *geometry.store;
     glBindVertexArray(store.layout);
 
-    store.positions.update(PositionAttribute, {positions, geometry.numVertices});
-    if (normals != nullptr) {
-        store.normals.update(NormalAttribute, {normals, geometry.numVertices});
-    }
-
     const Flags<RpGeometryPart> changed = std::exchange(geometry.changed, {});
+    const RwV3d* const ownPositions = geometry.morphStorage.data();
+    const RwV3d* const ownNormals =
+        geometry.flags.has(RpGeometryFlag::Normals) ? ownPositions + geometry.numVertices : nullptr;
+    store.positions.update(PositionAttribute, {positions, geometry.numVertices},
+                           geometry.fixedShape && positions == ownPositions,
+                           changed.has(RpGeometryPart::Vertices));
+    if (normals != nullptr) {
+        store.normals.update(NormalAttribute, {normals, geometry.numVertices},
+                             geometry.fixedShape && normals == ownNormals,
+                             changed.hasAny({RpGeometryPart::Vertices, RpGeometryPart::Normals}));
+    }
     if (changed.has(RpGeometryPart::PrelitColors)) {
         uploadAttribute(ColorAttribute, store.colors, geometry.prelitColors);
         store.colorsHaveAlpha =

@@ -9,14 +9,22 @@
 namespace kit::gl {
 
 /// Positions or normals. The game changes these without telling, so a copy of what was uploaded is
-/// kept to compare with, which costs far less than uploading again.
+/// kept to compare with, which costs far less than uploading again. Only the own arrays of a
+/// geometry with RpGeometry::fixedShape are taken to change under a lock alone.
 class WatchedArray {
 public:
-    void update(Attribute attribute, std::span<const RwV3d> vectors);
+    /// `fixed` says that the vectors are such an array, and `unlocked` whether it has been unlocked
+    /// since the last update.
+    void update(Attribute attribute, std::span<const RwV3d> vectors, bool fixed, bool unlocked);
 
 private:
+    enum class Source : u8 { Nothing, FixedArray, OtherArray };
+
+    bool holds(std::span<const RwV3d> vectors, bool fixed, bool unlocked) const;
+
     Handle<ObjectKind::Buffer> buffer_;
-    std::vector<RwV3d> uploaded_;
+    Source source_ = Source::Nothing;
+    std::vector<RwV3d> uploaded_;  ///< Of another array.
 };
 
 struct GeometryStore {

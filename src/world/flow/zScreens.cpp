@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "effects/game/zFXBubbles.h"
 #include "effects/tanks/zParPTank.h"
@@ -188,9 +189,10 @@ void zMainShowProgressBar() {
     percentageDone = std::min(percentageDone, 100);
     const int done = percentageDone / 10;
 
+    const std::string loaded(word, done);
     char text[64];
-    std::snprintf(text, sizeof(text), "{font=0}{h*2}{w*2}%.*s{color=FFFFFFFF}%s{~:c}", done, word,
-                  word + done);
+    std::snprintf(text, sizeof(text), "{font=0}{h*2}{w*2}%s{color=FFFFFFFF}%s{~:c}",
+                  loaded.c_str(), word + done);
     zMainMemCardRenderText(text, true);
     percentageDone += 10;
 }

@@ -2,6 +2,7 @@
 
 #include "authoring/objects/Portal.h"
 #include "foundation/input/xPad.h"
+#include "foundation/memory/xMemHeap.h"
 #include "platform/console/faults.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGame.h"
@@ -10,11 +11,18 @@
 #include "world/flow/zMenu.h"
 #include "world/flow/zSoak.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneInternal.h"
 
 namespace {
 
 bool isAtTitle() {
     return zGameModeGet() == eGameMode::Title && !zMenuIsFirstBoot();
+}
+
+/// The bytes of the game heap in use when the scene began.
+u32 heapMarkOfScene() {
+    const xMemHeap_tag& heap = gxHeap[gActiveHeap];
+    return heap.state[gSceneMemory.sceneStart].used;
 }
 
 bool isPlaying() {
@@ -108,14 +116,20 @@ TEST(GameFlow, TheSoakTestToursTheSampleWithoutAComplaintAndGivesTheHeapBack) {
     const std::vector<u32> tour = zSoakScenes();
 
     const auto sceneIsLeft = [] { return zGameStateGet() == GameState::SceneSwitch; };
+    const u32 firstMark = heapMarkOfScene();
     std::vector<u32> visited;
     std::vector<const zScene*> records;
+    std::vector<u32> marks;
     while (visited.size() < tour.size()) {
         if (!game.runUntil(sceneIsLeft, longestStay) || !game.runUntil(isPlaying)) {
             break;
         }
         visited.push_back(globals.sceneCur->sceneID);
         records.push_back(globals.sceneCur);
+        marks.push_back(heapMarkOfScene());
+        RecordProperty("heap mark " + std::to_string(visited.size()) + " " +
+                           SceneCodeText(visited.back()).text,
+                       std::to_string(marks.back()));
     }
 
     // The front-end sets up fewer modules than a level, and must not meet the last level's objects.
@@ -127,6 +141,7 @@ TEST(GameFlow, TheSoakTestToursTheSampleWithoutAComplaintAndGivesTheHeapBack) {
     EXPECT_GE(tour.size(), 2u);
     EXPECT_EQ(visited, tour);
     EXPECT_THAT(records, testing::Each(sceneRecord)) << "the heap is not back at its mark";
+    EXPECT_THAT(marks, testing::Each(firstMark)) << "bytes in use below the scene's own";
     EXPECT_TRUE(reachesTitle);
 }
 

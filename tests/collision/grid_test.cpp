@@ -5,6 +5,8 @@
 #include "authoring/art/shapes.h"
 #include "collision/grid/xPartition.h"
 #include "collision/grid/zGrid.h"
+#include "collision/shapes/xBound.h"
+#include "collision/shapes/xCollis.h"
 #include "collision/shapes/xSweptSphere.h"
 #include "collision/surfaces/xVolume.h"
 #include "foundation/memory/xMemMgr.h"
@@ -13,6 +15,7 @@
 #include "tests/harness/BareConsole.h"
 #include "tests/harness/LoadedGeometry.h"
 #include "world/entity/xEnt.h"
+#include "world/scene/xScene.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -152,6 +155,19 @@ TEST_F(EntityGrids, RemovalWaitsForTheIterationToEnd) {
     EXPECT_EQ(gGridIterActive, 0);
 }
 
+/// The distance to the nearest bound along the ray, among the entities that `each` offers.
+template <class Offer>
+float nearestAlong(const xRay3& ray, Offer each) {
+    float nearest = noContactDist;
+    each([&](const xEnt& ent) {
+        xCollis contact;
+        if (xRayHitsBound(ray, ent.bound, contact)) {
+            nearest = std::min(nearest, contact.dist);
+        }
+    });
+    return nearest;
+}
+
 TEST_F(EntityGrids, QueriesAgreeWithTestingEveryEntity) {
     authoring::Dice dice(11);
     const auto somewhere = [&] { return dice.inCube(100) * xVec3{1, 0.03f, 1}; };
@@ -163,6 +179,7 @@ TEST_F(EntityGrids, QueriesAgreeWithTestingEveryEntity) {
     setUpScene();
 
     int sweepHits = 0;
+    int rayHits = 0;
     for (int number = 0; number < 2000; ++number) {
         moveTo(ents[number % 600], somewhere());
         xBound probe = {.kind = XBOUND_SPHERE, .sphere = {somewhere(), dice.between(0.1f, 12)}};
@@ -190,8 +207,34 @@ TEST_F(EntityGrids, QueriesAgreeWithTestingEveryEntity) {
 
         sweepHits += xSweptSphereToScene(sweep, &scene, nullptr, CollisionClass::Player);
         ASSERT_EQ(sweep.hit_ent, each.hit_ent) << "case " << number;
+
+        const xRay3 ray = {
+            probe.center(), dice.inCube(1).normal(), 0, 30, {RayFlag::HasMin, RayFlag::HasMax}};
+        const float expectedDist = nearestAlong(ray, [&](auto visit) {
+            for (xEnt& ent : ents) {
+                if (ent.gatheredBy.any()) {
+                    visit(ent);
+                }
+            }
+        });
+        const float foundDist = nearestAlong(ray, [&](auto visit) {
+            for (xGrid* grid : {&colls_grid, &colls_oso_grid, &npcs_grid}) {
+                xQCData code;
+                xQuickCullForRay(code, ray);
+                xRay3 walked = ray;
+                xRayHitsGrid(
+                    grid, &scene, walked,
+                    [](xScene*, const xRay3&, const xQCData*, xEnt* ent, void* data) {
+                        (*static_cast<decltype(visit)*>(data))(*ent);
+                    },
+                    code, &visit);
+            }
+        });
+        ASSERT_NEAR(foundDist, expectedDist, 1e-3f) << "case " << number;
+        rayHits += expectedDist < noContactDist;
     }
     EXPECT_GT(sweepHits, 200);
+    EXPECT_GT(rayHits, 200);
 }
 
 TEST_F(EntityGrids, SweepsChooseWhomTheyHit) {

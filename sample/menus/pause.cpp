@@ -1,8 +1,10 @@
 /// The pause menu. The save screen knows some of its objects by name, and comes back to them.
 
+#include "sample/art/colors.h"
 #include "sample/menus/Page.h"
 #include "sample/menus/menus.h"
 #include "sample/menus/pictures.h"
+#include "ui/text/xFontAsset.h"
 
 namespace sample {
 
@@ -26,6 +28,44 @@ Name addQuitQuestion(Scene& scene, const Name& parent) {
     page.linkChoices();
     page.turnOn(page.keys(), press::B, parent);
     return page.group;
+}
+
+/// While the game stands still only pause timers run. This one turns over a tip every few seconds
+/// while the first page of the pause is open, from a group that hands out its members in turn.
+void addTips(Scene& scene, Group& page, Dispatcher& closer) {
+    constexpr ScreenRect tipArea = {170, 386, 300, 20};
+    constexpr float tipSeconds = 6.0f;
+    constexpr const char* tips[] = {
+        "Hold {i:button_A} to jump higher.",
+        "Crates and jars hide shiny objects.",
+        "Spatulas open the ways onward.",
+        "A fall takes you back to your flag.",
+    };
+    Group& shown = scene.group("PAUSE TIPS");
+    Group& next = scene.group("PAUSE TIP TURNS").oneInTurn();
+    for (int number = 1; const char* words : tips) {
+        const std::string name = "PAUSE TIP " + std::to_string(number++) + " UIF";
+        UIText& tip = scene.place<UIText>(name, tipArea)
+                          .says(words)
+                          .font(FontID::Body, 16)
+                          .color(colors::oldBone)
+                          .centered()
+                          .hidden();
+        shown.add(tip);
+        next.add(tip);
+    }
+    const Name turner = scene.timer(Timer::pauseTimerName(0))
+                            .seconds(tipSeconds)
+                            .on(Event::Expired, shown, Event::Invisible)
+                            .on(Event::Expired, next, Event::Visible)
+                            .repeating();
+    page.on(openPage, next, Event::Visible)
+        .on(openPage, turner, Event::Reset)
+        .on(openPage, turner, Event::Run)
+        .on(closePage, shown, Event::Invisible)
+        .on(closePage, turner, Event::Stop);
+    closer.on(Event::GameStatePlay, shown, Event::Invisible)
+        .on(Event::GameStatePlay, turner, Event::Stop);
 }
 
 }  // namespace
@@ -64,6 +104,7 @@ void addPauseMenu(Scene& scene) {
          {background.group.name(), page.group.name(), worldSelect, options, quit}) {
         closer.on(Event::GameStatePlay, open, Event::UIFocusOff);
     }
+    addTips(scene, page.group, closer);
     closer.on(Event::GameStatePlay, closer, Event::Disable);
 
     scene.dispatcher("PAUSE OPENER")

@@ -129,14 +129,21 @@ TEST_F(Dispatch, BroadcastsGoInSceneOrderAndKeepToTheirType) {
     zEntEventAllOfType(Event::Hit, BaseType::MovePoint);
     EXPECT_THAT(log(), ElementsAre("->A Hit", "->B Hit", "->C Hit"));
 
-    // The resident groups pass it on to their members, who so get it again.
+    // The resident groups pass it on to their members, who so get it again. One that chooses a
+    // member passes it on once; none of those holds a group.
     std::size_t expected = game->events().size() + globals.sceneCur->num_base;
     const std::function<void(const xBase*)> countMembers = [&](const xBase* object) {
-        if (object->baseType == BaseType::Group) {
-            for (const xBase* member : static_cast<const xGroup*>(object)->items) {
-                ++expected;
-                countMembers(member);
-            }
+        if (object->baseType != BaseType::Group) {
+            return;
+        }
+        const auto& group = static_cast<const xGroup&>(*object);
+        std::span<xBase* const> reached = group.items;
+        if (group.asset->groupFlags.get().hasAny({GroupFlag::Random, GroupFlag::InTurn})) {
+            reached = reached.first(std::min<std::size_t>(reached.size(), 1));
+        }
+        for (const xBase* member : reached) {
+            ++expected;
+            countMembers(member);
         }
     };
     std::ranges::for_each(globals.sceneCur->objects(), countMembers);

@@ -5,7 +5,10 @@
 void xBaseInit(xBase* object, const xBaseAsset* asset) {
     object->id = asset->id;
     object->baseType = asset->baseType;
+    // Whether it is an entity is for the kind to say: a record that claimed so would have other
+    // objects call entity functions on it.
     object->baseFlags = asset->baseFlags;
+    object->baseFlags.clear(BaseFlag::Entity);
     object->linkCount = asset->linkCount;
     object->link = nullptr;
     xBaseValidate(object);
@@ -25,8 +28,10 @@ void xBaseSetup(xBase*) {}
 
 void xBaseReset(xBase* object, const xBaseAsset* asset) {
     const bool receivesShadows = object->baseFlags.has(BaseFlag::ReceivesShadows);
+    const bool isEntity = object->baseFlags.has(BaseFlag::Entity);
     object->baseFlags = asset->baseFlags;
     object->baseFlags.set(BaseFlag::ReceivesShadows, receivesShadows);
+    object->baseFlags.set(BaseFlag::Entity, isEntity);
     xBaseValidate(object);
 }
 

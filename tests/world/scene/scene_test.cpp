@@ -43,9 +43,10 @@ void loseALife(Game& game) {
     ASSERT_TRUE(game.runUntil([] { return zGameStateGet() == GameState::Play; }, 1.0f));
 }
 
-TEST(SceneBuilding, LeavesOutShortAndUnknownObjectsAndDistrustsBaseTypes) {
+TEST(SceneBuilding, LeavesOutShortAndUnknownObjectsAndDistrustsTheirKinds) {
     TestScene scene;
     scene.portal("BEFORE");
+    scene.portal("POSING").record.baseFlags.set(BaseFlag::Entity);
     scene.portal("SHORT");
     scene.portal("MISLABELLED").record.baseType = BaseType::Npc;
     scene.place<CameraTweak>("TWEAK");
@@ -57,7 +58,10 @@ TEST(SceneBuilding, LeavesOutShortAndUnknownObjectsAndDistrustsBaseTypes) {
     EXPECT_EQ(zSceneFindObject(xStrHash("SHORT")), nullptr);
     EXPECT_EQ(zSceneFindObject(xStrHash("STRANGER")), nullptr);
     EXPECT_EQ(game.object("TWEAK").baseType, BaseType::CameraTweak);
-    EXPECT_EQ(&game.find<_zPortal>("MISLABELLED"), &game.find<_zPortal>("BEFORE") + 1);
+    EXPECT_EQ(&game.find<_zPortal>("MISLABELLED"), &game.find<_zPortal>("BEFORE") + 2);
+    EXPECT_FALSE(game.object("POSING").baseFlags.has(BaseFlag::Entity));
+    loseALife(game);
+    EXPECT_FALSE(game.object("POSING").baseFlags.has(BaseFlag::Entity));
     for (const xBase* object : globals.sceneCur->objects()) {
         ASSERT_EQ(zSceneFindObject(object->id), object);
     }

@@ -4,6 +4,7 @@
 #include "authoring/PackageWriter.h"
 #include "foundation/memory/xMemHeap.h"
 #include "foundation/text/xStrHash.h"
+#include "foundation/util/xUtil.h"
 #include "packages/reader/xKavLoad.h"
 #include "packages/reader/xPackage.h"
 #include "platform/console/faults.h"
@@ -39,6 +40,32 @@ constexpr std::string_view handWritten =
             "AHDR" "\0\0\0\x18" "\0\0\0\7" "TEXT" "\0\0\0\xE3" "\0\0\0\3" "\0\0\0\0" "\0\0\0\0"
     "STRM" "\0\0\0\x12"
         "DPAK" "\0\0\0\x0A" "hello..sea"sv;
+// clang-format on
+
+// clang-format off
+/// What the writer must make of one asset "A" of the text "hi" in a default layer, for client
+/// version 7, with its checksum left as zeros.
+constexpr std::string_view oneAssetPackage =
+    "KAVA" "\0\0\0\0"
+    "PACK" "\0\0\0\x84"
+        "PVER" "\0\0\0\x0C" "\0\0\0\2" "\0\0\0\7" "\0\0\0\1"
+        "PFLG" "\0\0\0\4" "\0\0\0\0"
+        "PCNT" "\0\0\0\x14" "\0\0\0\1" "\0\0\0\1" "\0\0\0\2" "\0\0\0\2" "\0\0\0\0"
+        "PCRT" "\0\0\0\6" "\0\0\0\0" "\0\0"
+        "PMOD" "\0\0\0\4" "\0\0\0\0"
+        "PLAT" "\0\0\0\x26" "\0\0\0\0" "GameCube\0\0" "NTSC\0\0" "US Common\0" "Corvel\0\0"
+    "DICT" "\0\0\0\x7C"
+        "ATOC" "\0\0\0\x40"
+            "AINF" "\0\0\0\4" "\0\0\0\0"
+            "AHDR" "\0\0\0\x2C" "\0\0\0\1" "TEXT" "\0\0\1\x40" "\0\0\0\2" "\0\0\0\0" "\0\0\0\0"
+                "ADBG" "\0\0\0\x0C" "\0\0\0\x10" "A\0" "\0\0" "\0\0\0\0"
+        "LTOC" "\0\0\0\x2C"
+            "LINF" "\0\0\0\4" "\0\0\0\0"
+            "LHDR" "\0\0\0\x18" "\0\0\0\0" "\0\0\0\1" "\0\0\0\1"
+                "LDBG" "\0\0\0\4" "\0\0\0\0"
+    "STRM" "\0\0\0\x22"
+        "DHDR" "\0\0\0\4" "\0\0\0\0"
+        "DPAK" "\0\0\0\x0E" "\0\0\0\0\0\0\0\0\0\0\0\0" "hi"sv;
 // clang-format on
 
 std::vector<std::string> calls;
@@ -106,6 +133,17 @@ TEST_F(Packages, LoadsOneWrittenOutByHand) {
     EXPECT_STREQ(xSTAssetName(7), "<unknown>");
     EXPECT_EQ(xSTAssetName(8), nullptr);
     EXPECT_TRUE(xSTSwitchScene(town, nullptr, nullptr));
+}
+
+TEST_F(Packages, TheWriterPutsEveryByteWhereTheFormatSays) {
+    const PackedLayer layer = {Layer::Default, {{1, AssetType::Text, "A", Bytes().addText("hi")}}};
+    Bytes written = authoring::writePackage({&layer, 1}, 7);
+    constexpr std::size_t checksumAt = 8 + 140 + 8 + 8 + 12 + 8 + 24 + 8 + 4 + 4;
+    ASSERT_EQ(written.size(), oneAssetPackage.size());
+    EXPECT_EQ(written.at<be<u32>>(checksumAt), xUtil_crc_update(xUtil_crc_init(), "hi", 2));
+    written.at<be<u32>>(checksumAt) = 0;
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(written.data()), written.size()),
+              oneAssetPackage);
 }
 
 TEST_F(Packages, EachLayerTypeGoesWhereItBelongs) {

@@ -11,6 +11,7 @@
 #include "platform/console/faults.h"
 #include "sample/pieces/ending.h"
 #include "sample/pieces/tasks.h"
+#include "sample/pieces/treasure.h"
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
 #include "ui/menus/zUIFont.h"
@@ -324,6 +325,33 @@ TEST(CardScreens, AGameSavedFromTheMenuSavesItselfUntilTheCardIsGone) {
     takeDoor();
     EXPECT_TRUE(showing("MNU4 AUTO SAVE FAILED"));
     EXPECT_TRUE(game.runUntil([] { return objectsShowing() == 0; }));
+}
+
+TEST(CardScreens, AGoldenSpatulaSavesTheGameByItself) {
+    TestScene scene;
+    sample::spatula(scene, "PRIZE", {0, 0, 4});
+    Game game(scene);
+    saveGame(game, 0);
+    game.runSeconds(1);
+
+    game.placePlayer({});
+    game.steer({0, 0, 1});
+    ASSERT_TRUE(game.runUntil([] { return !globals.player.inControl(); }));
+    game.releaseAll();
+    ASSERT_TRUE(game.runUntil([] { return globals.player.inControl(); }, 10.0f));
+    EXPECT_EQ(globals.player.spatulas, 1u);
+    EXPECT_GE(game.count("SAVING GAME ICON UI", Event::Visible), 1);
+    EXPECT_FALSE(showing("SAVING GAME ICON UI"));
+    EXPECT_FALSE(showing("MNU4 AUTO SAVE FAILED"));
+
+    globals.player.spatulas = 7;
+    quitToMainMenu(game);
+    choose(game, "MNU3 START LOAD UIF");
+    choose(game, "mnu3 ld mc1");
+    choose(game, "ld gameslot 0");
+    awaitPlay(game);
+    EXPECT_EQ(globals.player.spatulas, 1u);
+    EXPECT_FALSE(game.isVisible("PRIZE"));
 }
 
 TEST(PauseMenu, ResumesThreeWaysAndChangesTheOptions) {

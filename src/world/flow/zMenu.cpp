@@ -26,6 +26,7 @@
 #include "world/scene/zEnv.h"
 #include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneInternal.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ void zMenuSetup() {
     xCameraUpdate(&globals.camera, -1.0f);
     xSkyDome_Setup();
     zSceneBroadcast({Event::ScenePrepare, Event::RoomPrepare});
-    xUpdateCull_Update(globals.updateMgr, 100);
+    xUpdateCull_Update(globals.updateMgr, fullPass);
     zEntEvent(&globals.player.ent, Event::ControlOff);
 }
 

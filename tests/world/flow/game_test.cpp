@@ -100,6 +100,35 @@ TEST(GameFlow, ASceneSwitchWithoutAPortalGoesOnPlaying) {
     EXPECT_EQ(game.count("ENVIRONMENT", Event::SceneFinish), 0);
 }
 
+TEST(GameFlow, StatesFromHoldOnAreAnnouncedUnderTheNextOnesName) {
+    TestScene scene;
+    scene.dispatcher("LISTENER");
+    Game game(scene);
+    const auto heard = [&](Event event) { return game.count("LISTENER", event); };
+
+    zGameStateSwitchEvent(Event::SetGameStateExitUnheard);
+    zGameStateSwitchEvent(Event::SetGameStateExitUnheard);
+    EXPECT_EQ(zGameStateGet(), GameState::Hold);
+    EXPECT_EQ(heard(Event::GameStateSceneSwitch), 1) << "the same state is announced once";
+    game.tap(Button::Start);
+    EXPECT_FALSE(zGameIsPaused()) << "Start paused a game on hold";
+
+    zGameStateSwitchEvent(Event::SetPauseStatePause);
+    EXPECT_EQ(zGameModeGet(), eGameMode::Pause);
+    EXPECT_EQ(heard(Event::PauseStatePause), 1);
+    zGameStateSwitchEvent(Event::SetGameStateSceneSwitch);
+    EXPECT_EQ(zGameModeGet(), eGameMode::Game);
+    EXPECT_EQ(heard(Event::GameStateDead), 1);
+    game.runFrames(1);
+    EXPECT_EQ(heard(Event::GameStatePlay), 2) << "no return to play after a switch without portal";
+
+    // Dead has no announcement, and leaves without the game-over fade.
+    const int announcements = static_cast<int>(game.events().size());
+    zGameStateSwitchEvent(Event::SetGameStateDead);
+    EXPECT_EQ(static_cast<int>(game.events().size()), announcements);
+    EXPECT_TRUE(game.runUntil(zMenuRunning, 1.0f));
+}
+
 TEST(GameFlow, TheDirectionPadDrivesTheStick) {
     Game game{TestScene()};
     game.hold({Button::Left, Button::Down});

@@ -372,7 +372,8 @@ TEST(DateExtras, GatherTheFlagsOfEveryDayOnWhichAGameStarts) {
     for (int later = 1; later <= 2; ++later) {
         host::wait(day);
         zGameExtras_SceneInit();
-        EXPECT_EQ(zGameExtras_ExtrasFlags(), Flags<DateFlag>({DateFlag::Green, DateFlag::Birthday}));
+        EXPECT_EQ(zGameExtras_ExtrasFlags(),
+                  Flags<DateFlag>({DateFlag::Green, DateFlag::Birthday}));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "tests/harness/Game.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xCounter.h"
 #include "world/objects/zActionLine.h"
 #include "world/objects/zEGenerator.h"
 #include "world/objects/zEntButton.h"
@@ -477,6 +478,46 @@ TEST(ActionLines, AreDrawnUntilTheirTimeIsUp) {
     EXPECT_LT(countPixels(game.picture("action line"), isBlack), black - 2000);
     game.runSeconds(0.5f);
     EXPECT_NEAR(countPixels(game.picture(), isBlack), black, 500);
+}
+
+// All kinds.
+
+TEST(ObjectKinds, OneCutShortIsLeftOutWithOneLineAndTheRestPlayOn) {
+    TestScene scene;
+    const Name block = scene.block();
+    const Name volume = scene.volume("AREA").box({-1, -1, -1}, {1, 1, 1});
+    scene.counter("COUNTER");
+    scene.timer("TIMER").seconds(1);
+    scene.group("GROUP").of({"COUNTER", "TIMER"});
+    scene.conditional("CONDITIONAL").tests("Room", Comparison::Equal, 1399);
+    scene.script("SCRIPT").at(0.5f, "COUNTER", Event::Increment);
+    scene.dispatcher("DISPATCHER");
+    scene.button("BUTTON", block).at({5, 0, 5});
+    scene.trigger("TRIGGER").sphere({0, 0, 9}, 1);
+    scene.destructible("DESTRUCTIBLE", block).at({-5, 0, 5});
+    scene.prop("PROP", block).at({-5, 0, 9});
+    scene.place<Generator>("GENERATOR", block).at({5, 0, 9});
+    scene.place<Gust>("GUST", volume, xVec3{1, 0, 0});
+    const char* const kinds[] = {"COUNTER",      "TIMER",      "GROUP",     "CONDITIONAL",
+                                 "SCRIPT",       "DISPATCHER", "BUTTON",    "TRIGGER",
+                                 "DESTRUCTIBLE", "PROP",       "GENERATOR", "GUST"};
+    scene.counter("WHOLE").on(Event::Count1, "WHOLE", Event::Increment);
+    scene.finish();
+    for (const char* kind : kinds) {
+        authoring::Bytes& data = scene.asset(kind).data;
+        data.resize(data.size() - 1);
+    }
+
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    game.runSeconds(1);
+    game.send("WHOLE", Event::Increment);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(errors, '\n'), std::ssize(kinds)) << errors;
+    for (const char* kind : kinds) {
+        EXPECT_EQ(zSceneFindObject(Name(kind).id), nullptr) << kind;
+    }
+    EXPECT_EQ(game.find<_xCounter>("WHOLE").count, 2);
 }
 
 }  // namespace

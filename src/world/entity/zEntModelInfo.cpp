@@ -18,7 +18,9 @@ bool isModelInfo(const AssetView& asset) {
     return asset.type() == AssetType::ModelInfo;
 }
 
-bool isSoundTree(const AssetView& asset, int& instancesLeft) {
+/// Whether each part hangs from an earlier one, and the whole tree, nested assets included, keeps
+/// within `instancesLeft`.
+bool isWellFormedTree(const AssetView& asset, int& instancesLeft) {
     const std::optional<ModelInfo> info = ModelInfo::of(asset);
     if (!info || info->instances.empty()) {
         return false;
@@ -29,7 +31,7 @@ bool isSoundTree(const AssetView& asset, int& instancesLeft) {
             return false;
         }
         const AssetView part = xSTFindAsset(record.modelID);
-        if (isModelInfo(part) && !isSoundTree(part, instancesLeft)) {
+        if (isModelInfo(part) && !isWellFormedTree(part, instancesLeft)) {
             return false;
         }
     }
@@ -90,7 +92,7 @@ xModelInstance* buildTree(const ModelInfo& info, xEnt* owner) {
 
 xModelInstance* zEntRecurseModelInfo(const AssetView& info, xEnt* ent) {
     int instancesLeft = mostInstances;
-    return isSoundTree(info, instancesLeft) ? buildTree(*ModelInfo::of(info), ent) : nullptr;
+    return isWellFormedTree(info, instancesLeft) ? buildTree(*ModelInfo::of(info), ent) : nullptr;
 }
 
 bool zEntParseModelInfo(xEnt* ent, u32 modelID) {

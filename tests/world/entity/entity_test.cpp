@@ -2,12 +2,16 @@
 #include "authoring/anim/AnimTable.h"
 #include "authoring/anim/Clip.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Logic.h"
 #include "authoring/objects/Surface.h"
+#include "collision/surfaces/zSurface.h"
 #include "collision/surfaces/xSurface.h"
 #include "packages/xST.h"
 #include "packages/xSerial.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/camera.h"
+#include "platform/kit/geometry.h"
+#include "platform/kit/material.h"
 #include "render/anim/xAnimPlay.h"
 #include "tests/world/entity/EntityStage.h"
 #include "world/entity/xEntAnimColl.h"
@@ -229,6 +233,36 @@ TEST_F(Entities, OnlyWhatIsVisibleAndInViewIsDrawnButAShadowKeepsACharacterUncul
     }
     RwCameraEndUpdate(alongZ);
     CameraDestroy(alongZ);
+}
+
+TEST_F(Entities, SurfacesLendATextureFromTheirGroupOnlyWhileThereIsOne) {
+    const Name pages = scene.group("PAGES").of({"moss.rw3", "earth.rw3"});
+    scene.surface("FLIPPING").flipBook(pages, 4.0f);
+    scene.surface("ORPHAN").flipBook("NO PAGES", 4.0f);
+    start();
+    /// What the entity's first material is drawn with, and whether it has its own again after.
+    const auto drawnWith = [&](const char* surface) {
+        xEntAsset& asset = describe(cube);
+        asset.surfaceID = xStrHash(surface);
+        zEnt& ent = build(asset, AssetType::SimpleObject);
+        const RpMaterial& material = *ent.model->data->geometry->materials[0];
+        RwTexture* const own = material.texture;
+        xEntSetupPipeline(ent.model);
+        RwTexture* const drawn = material.texture;
+        xEntRestorePipeline(ent.model);
+        EXPECT_EQ(material.texture, own) << surface;
+        return std::pair(drawn, own);
+    };
+
+    const RwTexture* moss =
+        xSTFindAsset(xStrHash("moss.rw3")).object<RwTexture>(AssetType::Texture);
+    ASSERT_NE(moss, nullptr);
+    EXPECT_EQ(drawnWith("FLIPPING").first, moss);
+    objectCast<xSurface>(zSceneFindObject(xStrHash("FLIPPING")))->props->texture_anim[0].frame = 2;
+    for (const char* unusable : {"FLIPPING", "ORPHAN"}) {
+        const auto [drawn, own] = drawnWith(unusable);
+        EXPECT_EQ(drawn, own) << unusable;
+    }
 }
 
 TEST_F(Entities, ACheckpointCollidesAsAPole) {

@@ -9,6 +9,7 @@
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zRide.h"
+#include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneMarker.h"
 
@@ -41,6 +42,11 @@ ztalkbox* talkBoxOf(const zTaxi& stand) {
     return objectCast<ztalkbox>(zSceneFindObject(stand.asset->talkBoxID));
 }
 
+/// Without a portal the ride would end with the player hidden and held for good.
+bool offersRide(const zTaxi& stand) {
+    return talkBoxOf(stand) && objectCast<_zPortal>(zSceneFindObject(stand.asset->portalID));
+}
+
 bool holdsPlayer(const zTaxi& stand) {
     xIsect isect;
     iCylinderIsectVec({stand.pos, stand.radius, halfHeight}, xEntGetPos(&player.ent), isect);
@@ -51,7 +57,7 @@ void followPlayer(zTaxi& stand) {
     if (!holdsPlayer(stand) || !xBaseIsEnabled(&stand)) {
         stand.state = Idle;
         stand.radius = enterRadius;
-    } else if (stand.state == Idle && talkBoxOf(stand)) {
+    } else if (stand.state == Idle && offersRide(stand)) {
         sAnswer = Answer::None;
         stand.state = Asking;
         stand.radius = leaveRadius;
@@ -146,6 +152,9 @@ void zTaxi_Setup(zTaxi* stand) {
     stand->baseFlags.set(BaseFlag::Persistent);
     if (!talkBoxOf(*stand)) {
         reportProblem("taxi stand %08X has no talk box and offers no ride", stand->id);
+    }
+    if (!objectCast<_zPortal>(zSceneFindObject(stand->asset->portalID))) {
+        reportProblem("taxi stand %08X has no portal and offers no ride", stand->id);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "authoring/objects/Prop.h"
 #include "sample/art/vehicles.h"
 #include "sample/pieces/disco.h"
+#include "sample/pieces/talk.h"
 #include "sample/pieces/transport.h"
 #include "tests/harness/Game.h"
 #include "ui/talk/zTalkBox.h"
@@ -102,10 +103,15 @@ TEST(TravelObjects, SayOnceWhatTheirDataLacksAndLeaveThePlayerFree) {
     scene.place<TeleportBox>("LONELY", scene.marker("BOX PLACE", {0, 0, 3})).leadsTo("PLAYER");
     scene.place<BusStop>("LOST STOP", "NOWHERE", BusPassenger::Grumbo);
     scene.place<TaxiStand>("MUTE TAXI", scene.marker("TAXI PLACE", {4, 0, 6}), "NO PORTAL");
+    scene.place<TaxiStand>("DEAD END", scene.marker("DEAD END PLACE", {-4, 0, 6}), "NO PORTAL")
+        .asks(sample::talkBox(scene, "DEAD END TALK"),
+              sample::speech(scene, "DEAD END QUESTION", "Cabs", {"Fly?" + sample::yesOrNo}));
 
     testing::internal::CaptureStderr();
     Game game(scene);
-    const bool walked = game.walkTo({4, 0, 6});
+    bool walked = game.walkTo({4, 0, 6});
+    game.runSeconds(1);
+    walked = walked && game.walkTo({-4, 0, 6});
     game.runSeconds(1);
     std::istringstream errors(testing::internal::GetCapturedStderr());
     std::vector<std::string> lines;
@@ -115,12 +121,16 @@ TEST(TravelObjects, SayOnceWhatTheirDataLacksAndLeaveThePlayerFree) {
 
     EXPECT_TRUE(walked);
     EXPECT_TRUE(inControl());
-    EXPECT_EQ(game.find<zTaxi>("MUTE TAXI").state, TaxiState::Idle);
+    for (const char* stand : {"MUTE TAXI", "DEAD END"}) {
+        EXPECT_EQ(game.find<zTaxi>(stand).state, TaxiState::Idle) << stand;
+    }
     using testing::ContainsRegex;
     EXPECT_THAT(lines, testing::UnorderedElementsAre(
                            ContainsRegex("left out"), ContainsRegex("no partner"),
                            ContainsRegex("bus stop .* no marker"),
-                           ContainsRegex("taxi stand .* no talk box")));
+                           ContainsRegex("taxi stand .* no talk box"),
+                           ContainsRegex("taxi stand .* no portal"),
+                           ContainsRegex("taxi stand .* no portal")));
 }
 
 TEST(BusStops, SwapTheHeroAndAFriend) {

@@ -140,10 +140,13 @@ Platform& Platform::movesOnCommand() {
 
 void Platform::finish(Scene&) {
     record.motion = motionFrom(position());
+    // A spline motion is the one that stands still.
+    if (motion.kind == MotionKind::None) {
+        record.motion.kind = MotionKind::Spline;
+    }
     if (!hasBehaviour_) {
-        // The first types have the numbers of their motions. A spline is one that stands still.
-        const bool still = motion.kind == MotionKind::None;
-        record.type = still ? PlatformType::Spline : static_cast<PlatformType>(motion.kind);
+        // The first types have the numbers of their motions.
+        record.type = static_cast<PlatformType>(record.motion.kind);
     }
 }
 

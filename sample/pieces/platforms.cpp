@@ -79,6 +79,10 @@ Mesh floatingStone(Color top) {
         });
 }
 
+Name mossyStoneModel(Scene& scene) {
+    return sharedModel(scene, "mossy stone model", [] { return floatingStone(colors::moss); });
+}
+
 Mesh runedStone() {
     const Mesh rune = lathe({{0.9f, 0.005f}, {0.75f, 0.005f}}, 3);
     return floatingStone(colors::slate) + rune.around(2).painted(rgb(0x8FE3C8));
@@ -152,12 +156,14 @@ Platform& raft(Scene& scene, const Name& name, const std::vector<xVec3>& corners
 
 Platform& orbitingStone(Scene& scene, const Name& name, const xVec3& center, float radius,
                         float period) {
-    const Name model =
-        sharedModel(scene, "mossy stone model", [] { return floatingStone(colors::moss); });
-    return scene.platform(name, model)
+    return scene.platform(name, mossyStoneModel(scene))
         .at(center - g_X3 * radius)
         .collidesExactly()
         .orbits(radius, radius, period);
+}
+
+Platform& steppingStone(Scene& scene, const Name& name, const xVec3& top) {
+    return scene.platform(name, mossyStoneModel(scene)).at(top).collidesExactly();
 }
 
 Platform& turntable(Scene& scene, const Name& name, const xVec3& top, float radius, float period) {

@@ -32,6 +32,11 @@ authoring::Platform& orbitingStone(authoring::Scene& scene, const authoring::Nam
 authoring::Platform& turntable(authoring::Scene& scene, const authoring::Name& name,
                                const xVec3& top, float radius = 3.0f, float period = 8.0f);
 
+/// A mossy stone, 3 across, that stands still. Being a platform, it shows itself and becomes solid
+/// as events ask.
+authoring::Platform& steppingStone(authoring::Scene& scene, const authoring::Name& name,
+                                   const xVec3& top);
+
 /// A stone, 3 across, that stays put until it gets a Translate or Rotate event.
 authoring::Platform& runeStone(authoring::Scene& scene, const authoring::Name& name,
                                const xVec3& top);

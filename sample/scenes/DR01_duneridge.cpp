@@ -15,6 +15,7 @@
 #include "sample/art/nature.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/breakables.h"
+#include "sample/pieces/buttons.h"
 #include "sample/pieces/bubbly.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/contraptions.h"
@@ -22,6 +23,7 @@
 #include "sample/pieces/heading.h"
 #include "sample/pieces/heights.h"
 #include "sample/pieces/platforms.h"
+#include "sample/pieces/rolling.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/townsfolk.h"
@@ -96,6 +98,38 @@ void addTrailhead(Scene& scene, Landscape& land) {
     land.put(hoodoo(1), {11, 0, -5});
     land.put(hoodoo(2), {-10, 0, 15}, 80, 1.3f);
     land.put(tusk(7), {9, 0, 17}, 230);
+}
+
+/// Off the east edge: a lift that turns as it climbs, and a swing from its needle to the next.
+void addLiftAndSwing(Scene& scene, Landscape& land) {
+    constexpr float rise = 5.0f;
+    const xVec3 foot = {16.8f, 0, -1};
+    lift(scene, "SAND LIFT", foot, rise).turns(Axis::Y, 90, 3).together();
+    const xVec3 perch = needle(land, foot + xVec3{4.5f, rise, 0}, 3, "sand");
+
+    // At the ends of its swing the seat comes within a step of either needle.
+    const xVec3 seat = perch + g_X3 * 4.95f;
+    swing(scene, "DUNE SWING", seat);
+    const xVec3 farPerch = needle(land, seat + g_X3 * 5.05f, 3.2f, "sand");
+    shinyRing(scene, "SWING SHINY", farPerch, 1.0f, 5, ShinyColor::Green);
+    pickup(scene, "PERCH SHINY", ShinyColor::Yellow, perch);
+}
+
+/// The moss ball is heavy enough for the plate, which brings up a stone toward a needle.
+void addMossPlate(Scene& scene, Landscape& land) {
+    const xVec3 plate = {-11, 0, 10};
+    mossBall(scene, "MOSS BALL", {-6, 0, 11});
+    land.keepClear({-6, 0, 11}, 1.5f);
+    land.keepClear(plate, 1.8f);
+    const Name stone =
+        steppingStone(scene, "MOSS STEP", {-16.8f, 0, 10}).hidden().passable().name();
+    pressurePlate(scene, "MOSS PLATE", plate)
+        .heldBy(ButtonHit::BoulderResting)
+        .on(Event::ButtonPress, stone, Event::CollisionVisibleOn, inBubbles());
+    signpost(scene, land, "MOSS SIGN", {-8.5f, 0, 13}, 150,
+             "Push the moss ball about. The plate wants something " + stressed("heavy") + ".");
+    const xVec3 ledge = needle(land, {-21.3f, 0.6f, 10}, 3, "sand");
+    shinyRow(scene, "MOSS SHINY", ledge - g_Z3 * 0.9f, ledge + g_Z3 * 0.9f, 3, ShinyColor::Red);
 }
 
 void addCopterGap(Scene& scene, Landscape& land) {
@@ -320,6 +354,8 @@ void addDuneridge(Disc& disc) {
 
     Landscape land(afternoon);
     addTrailhead(scene, land);
+    addLiftAndSwing(scene, land);
+    addMossPlate(scene, land);
     addCopterGap(scene, land);
     addLassoYard(scene, land);
     addClimb(scene, land);

@@ -97,7 +97,7 @@ void addBees(Scene& scene, const std::string& name, const xVec3& center, float r
             .at(corners[0])
             .passable()
             .follows(addRoundedLoop(scene, own + " WAY", corners), 2.5f + 0.4f * index)
-            .facingAhead();
+            .banking();
     }
 }
 

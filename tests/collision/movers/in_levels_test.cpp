@@ -1,0 +1,134 @@
+/// The movers of the sample's levels, where they stand, ridden as a player meets them.
+
+#include <gtest/gtest.h>
+
+#include "collision/movers/xEntBoulder.h"
+#include "collision/movers/zPlatform.h"
+#include "collision/response/xEntCollis.h"
+#include "foundation/math/xMatrix.h"
+#include "tests/harness/Game.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+const zPlayerRecord& player = globals.player;
+
+float degreesBetween(const xVec3& from, const xVec3& to) {
+    return xacos(xVec3Normalized(from).dot(xVec3Normalized(to))) * 180.0f / pi;
+}
+
+/// Stands the player on the platform, near its middle, and waits until it carries him.
+void board(Game& game, const zPlatform& platform) {
+    game.placePlayer(xMat4x3Toworld(xEntGetFrame(&platform), {0.5f, 0.4f, 0.3f}));
+    ASSERT_TRUE(game.runUntil([&] { return player.drive.driver == &platform; }, 2.0f));
+}
+
+/// What a ride did: how far the platform went from where it was boarded, and how far the rider
+/// strayed from the spot of the platform that he was carried on.
+struct Ride {
+    float highest = 0.0f;
+    float lowest = 0.0f;
+    float mostTurned = 0.0f;
+    float slipped = 0.0f;
+};
+
+Ride ride(Game& game, const zPlatform& platform, float seconds) {
+    const xMat4x3& mat = xEntGetFrame(&platform);
+    const xMat4x3 start = mat;
+    const xVec3 seat = xMat4x3Tolocal(mat, game.playerPosition());
+    Ride ride;
+    game.runWatching(seconds, [&] {
+        const float rise = mat.pos.y - start.pos.y;
+        ride.highest = std::max(ride.highest, rise);
+        ride.lowest = std::min(ride.lowest, rise);
+        ride.mostTurned = std::max(ride.mostTurned, degreesBetween(start.right, mat.right));
+        ride.slipped =
+            std::max(ride.slipped, xVec3Dist(xMat4x3Tolocal(mat, game.playerPosition()), seat));
+    });
+    return ride;
+}
+
+TEST(MoversInLevels, TheSandLiftCorkscrewsUpAndDownWithItsRider) {
+    Game game({.scene = "DR01"});
+    const zPlatform& lift = game.find<zPlatform>("SAND LIFT");
+    ASSERT_EQ(lift.motion.asset->mechanism.type, MechanismType::SlideRot);
+    game.runUntil([&] { return lift.motion.mechanism.state == MechanismState::WaitingToRepeat; });
+    game.runUntil([&] { return lift.motion.mechanism.state == MechanismState::SlidingForth; });
+    const float ground = game.position("SAND LIFT").y;
+    board(game, lift);
+
+    game.runSeconds(2.5f);
+    game.picture("sand lift rising");
+    game.runSeconds(1.5f);
+    EXPECT_NEAR(game.position("SAND LIFT").y - ground, 5.0f, 0.001f) << "up and waiting";
+    EXPECT_NEAR(degreesBetween(xEntGetFrame(&lift).right, g_X3), 90.0f, 0.1f);
+
+    const Ride back = ride(game, lift, 5.0f);
+    EXPECT_NEAR(back.lowest, -5.0f, 0.001f);
+    EXPECT_NEAR(back.mostTurned, 90.0f, 0.1f);
+    EXPECT_LT(back.slipped, 0.2f);
+    EXPECT_EQ(player.drive.driver, &lift) << "still aboard";
+}
+
+TEST(MoversInLevels, TheDuneSwingCarriesItsRiderFromNeedleToNeedle) {
+    Game game({.scene = "DR01"});
+    const zPlatform& swing = game.find<zPlatform>("DUNE SWING");
+    const float restX = swing.asset->pos.get().x;
+    board(game, swing);
+
+    // A pendulum's range of 18 degrees, from a pivot 6 above, in a period of 5 seconds.
+    const float reach = 6.0f * std::sin(degreesToRadians(18.0f));
+    const xMat4x3& mat = swing.frame->mat;
+    float nearest = restX;
+    float farthest = restX;
+    float mostTilted = 0.0f;
+    game.runWatching(5.0f, [&] {
+        nearest = std::min(nearest, mat.pos.x);
+        farthest = std::max(farthest, mat.pos.x);
+        mostTilted = std::max(mostTilted, degreesBetween(mat.up, g_Y3));
+    });
+    EXPECT_NEAR(restX - nearest, reach, 0.02f);
+    EXPECT_NEAR(farthest - restX, reach, 0.02f);
+    EXPECT_NEAR(mostTilted, 18.0f, 0.2f);
+    EXPECT_LT(ride(game, swing, 5.0f).slipped, 0.35f);
+
+    // To its far end, and off onto the needle there.
+    game.runUntil([&] { return mat.pos.x > restX + reach - 0.02f; });
+    game.picture("dune swing at its far end");
+    const xVec3 onward = game.playerPosition() + xVec3{3.2f, 0, 0};
+    EXPECT_TRUE(game.walkTo(onward, 0.4f, 3.0f));
+    game.runSeconds(1);
+    EXPECT_NEAR(game.playerPosition().y, 5.0f, 0.1f) << "on the far needle";
+    EXPECT_EQ(player.drive.driver, nullptr);
+}
+
+TEST(MoversInLevels, TheMossBallWeighsThePlateDownAndBringsUpTheStep) {
+    Game game({.scene = "DR01"});
+    EXPECT_FALSE(game.isVisible("MOSS STEP"));
+    const xVec3 plate = game.position("MOSS PLATE");
+    const auto& ball = game.find<xEntBoulder>("MOSS BALL");
+    const bool pressed = game.runUntil(
+        [&] {
+            // Behind the ball as seen from the plate, pushing it on.
+            const xVec3 ballAt = xEntGetCenter(&ball);
+            const xVec3 toPlate = (plate - ballAt).horizontal().normal();
+            const xVec3 behind = ballAt - toPlate * 1.4f;
+            const xVec3 off = (behind - game.playerPosition()).horizontal();
+            game.steer(off.length() > 0.4f ? off : toPlate);
+            return game.count("MOSS PLATE", Event::ButtonPress) > 0;
+        },
+        20.0f);
+    ASSERT_TRUE(pressed);
+    game.releaseAll();
+    game.runSeconds(1);
+    game.picture("moss ball on its plate");
+    EXPECT_TRUE(game.isVisible("MOSS STEP"));
+
+    const zPlatform& step = game.find<zPlatform>("MOSS STEP");
+    EXPECT_EQ(step.type(), PlatformType::Spline) << "it stands still";
+    game.placePlayer(game.position("MOSS STEP") + g_Y3 * 0.3f);
+    game.runSeconds(1);
+    EXPECT_EQ(player.ent.collis->floor().object, &step);
+}
+
+}  // namespace

@@ -53,7 +53,7 @@ void KitSkinning(benchmark::State& state) {
 }
 BENCHMARK(KitSkinning)->Arg(1)->Arg(2)->Arg(4);
 
-/// Textured, lit and fogged: ground to the horizon, 200 props and 10 skinned figures.
+/// Textured, lit and fogged: level ground to the horizon, 200 props and 10 skinned figures.
 class BusyScene {
 public:
     BusyScene() {
@@ -62,7 +62,8 @@ public:
         RpWorldAddCamera(world_.get(), camera_.get());
         RpWorldAddLight(world_.get(), sun_.get());
         RwRenderStateSet(RwState::FogEnable, true);
-        for (RpAtomic* atomic : {ground(), prop(), figure()}) {
+        RpMaterialSetTexture(ground_->materials[0], textures_->textures[0]);
+        for (RpAtomic* atomic : {prop(), figure()}) {
             RpMaterialSetTexture(atomic->geometry->materials[0], textures_->textures[0]);
         }
         figure()->hierarchy = RpHierarchyFind(figure()->frame);
@@ -72,7 +73,7 @@ public:
     void draw() {
         RwCameraClear(camera_.get(), {}, {RwClear::Color, RwClear::Depth});
         RwCameraBeginUpdate(camera_.get());
-        RpAtomicRender(ground());
+        RpWorldRender(ground_.get());
         Dice dice(1);
         for (int i = 0; i < 210; ++i) {
             RpAtomic* const atomic = i < 200 ? prop() : figure();
@@ -91,7 +92,6 @@ private:
         return readDictionary(writeTexture("plain", Image(128, 128)).view());
     }
 
-    RpAtomic* ground() const { return ground_->atomics[0]; }
     RpAtomic* prop() const { return prop_->atomics[0]; }
     RpAtomic* figure() const { return figure_->atomics[0]; }
 
@@ -99,7 +99,7 @@ private:
     Owned<RpWorld> world_ = {RpWorldCreate({}), RpWorldDestroy};
     Owned<RwCamera> camera_ = {RwCameraCreate(), RwCameraDestroy};
     Owned<RpLight> sun_ = {RpLightCreate(RpLightType::Directional), RpLightDestroy};
-    Owned<RpClump> ground_ = clumpOf(plane(300, 300, 64).moved({0, -3, 0}));
+    Owned<RpWorld> ground_ = readWorld(writeWorld(plane(300, 300, 64).moved({0, -3, 0})).view());
     Owned<RpClump> prop_ = clumpOf(sphere(1.0f));
     Owned<RpClump> figure_ = clumpOf(skinnedBall(40, 2));
     std::vector<RwMatrix> bones_ = std::vector(numBones, rwIdentityMatrix);

@@ -79,12 +79,19 @@ TEST(NpcGeometry, TimersBouncesCurvesAndPlanes) {
 }
 
 TEST(NpcGeometry, ABoundComesBackExactly) {
-    xBound bound = {.kind = XBOUND_SPHERE, .sphere = {{0.0f, 1.234f, 5.0f}, 2.0f}};
-    EXPECT_TRUE(NPCC_LineHitsBound({}, {0, 0, 10}, bound));
-    const float height = NPCC_xBoundAway(bound);
-    EXPECT_FALSE(NPCC_LineHitsBound({}, {0, 0, 10}, bound));
-    NPCC_xBoundBack(bound, height);
-    EXPECT_EQ(bound.center().y, 1.234f);
+    const xBound sphere = {.kind = XBOUND_SPHERE, .sphere = {{0.0f, 1.234f, 5.0f}, 2.0f}};
+    xBound box = {.kind = XBOUND_BOX, .box = {{1.0f, 2.345f, 6.0f}, {-1.0f, 0.123f, 4.0f}}};
+    box.center() = box.box.center();
+    for (xBound bound : {sphere, box}) {
+        const xBound before = bound;
+        EXPECT_TRUE(NPCC_LineHitsBound({0, 1, 0}, {0, 1, 10}, bound));
+        const NPCBoundHeights heights = NPCC_xBoundAway(bound);
+        EXPECT_FALSE(NPCC_LineHitsBound({0, 1, 0}, {0, 1, 10}, bound));
+        NPCC_xBoundBack(bound, heights);
+        EXPECT_EQ(bound.center(), before.center());
+        EXPECT_EQ(bound.box.upper, before.box.upper);
+        EXPECT_EQ(bound.box.lower, before.box.lower);
+    }
 }
 
 TEST(NpcSounds, ATypeIsHeldBackAfterItHasPlayed) {

@@ -76,8 +76,8 @@ bool zNPCCommon::HaveLOSToPos(const xVec3& pos, float range, xScene* scene, cons
     xVec3 eye = Center();
     GetVertPos(NpcVertex::Eyeball, eye);
 
-    const float height = NPCC_xBoundAway(bound);
+    const NPCBoundHeights heights = NPCC_xBoundAway(bound);
     const bool sees = NPCC_HaveLOSToPos(scene, eye, pos, range, target, contact);
-    NPCC_xBoundBack(bound, height);
+    NPCC_xBoundBack(bound, heights);
     return sees;
 }

@@ -206,17 +206,22 @@ bool NPCC_bnd_ofBase(const xBase* object, xBound& bound) {
     return object && object->baseType == BaseType::Hazard;
 }
 
-float NPCC_xBoundAway(xBound& bound) {
-    const float height = bound.center().y;
+NPCBoundHeights NPCC_xBoundAway(xBound& bound) {
+    const NPCBoundHeights saved = {bound.center().y, bound.box.upper.y, bound.box.lower.y};
     if (canBeMovedAway(bound)) {
+        // A box is tested by its corners, not by its centre.
         bound.center().y -= awayDepth;
+        bound.box.upper.y -= awayDepth;
+        bound.box.lower.y -= awayDepth;
     }
-    return height;
+    return saved;
 }
 
-void NPCC_xBoundBack(xBound& bound, float height) {
+void NPCC_xBoundBack(xBound& bound, const NPCBoundHeights& saved) {
     if (canBeMovedAway(bound)) {
-        bound.center().y = height;
+        bound.center().y = saved.center;
+        bound.box.upper.y = saved.upper;
+        bound.box.lower.y = saved.lower;
     }
 }
 

@@ -106,10 +106,16 @@ bool NPCC_HaveLOSToPos(xScene* scene, const xVec3& from, const xVec3& to, float 
 bool NPCC_pos_ofBase(const xBase* object, xVec3& pos);
 bool NPCC_bnd_ofBase(const xBase* object, xBound& bound);
 
-/// Takes a sphere or a box out of the way of tests, and puts it back. `Away` returns the height
-/// that `Back` needs: a float would not survive the trip.
-[[nodiscard]] float NPCC_xBoundAway(xBound& bound);
-void NPCC_xBoundBack(xBound& bound, float height);
+/// The heights of a bound that has been taken away. Adding the distance back would round them.
+struct NPCBoundHeights {
+    float center = 0.0f;
+    float upper = 0.0f;  ///< These two are a box's.
+    float lower = 0.0f;
+};
+
+/// Takes a sphere or a box out of the way of tests, and puts it back as it was.
+[[nodiscard]] NPCBoundHeights NPCC_xBoundAway(xBound& bound);
+void NPCC_xBoundBack(xBound& bound, const NPCBoundHeights& saved);
 
 // Assets and switches.
 

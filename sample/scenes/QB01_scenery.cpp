@@ -4,7 +4,9 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/noise.h"
 #include "authoring/objects/Lighting.h"
+#include "authoring/objects/Logic.h"
 #include "authoring/objects/Prop.h"
+#include "authoring/objects/Surface.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/buildings.h"
 #include "sample/art/timber.h"
@@ -15,10 +17,27 @@ namespace {
 
 using namespace authoring;
 
-Color waterColor(float u, float v) {
+/// The glints lie where `glints` scatters them.
+Color waterColor(float u, float v, u32 glints) {
     const Color deep = mix(rgb(0x24405E), rgb(0x35637A), clouds(u, v, 3, 21));
-    const float glint = smoothStep(0.06f, 0.0f, cellAt(u, v, 4, 22).toEdge);
+    const float glint = smoothStep(0.06f, 0.0f, cellAt(u, v, 4, glints).toEdge);
     return mix(deep, rgb(0x8C9CC0), 0.3f * glint);
+}
+
+/// The glints come and go, three pages of them in no order, while the water sways a little.
+Name lakeSurface(Scene& scene) {
+    Group& pages = scene.group("LAKE GLINTS");
+    for (u32 page = 0; page < 3; ++page) {
+        const u32 glints = 22 + page;
+        pages.add(scene.texture("lake water " + std::to_string(page),
+                                Image::painted(128, 128, [=](float u, float v) {
+                                    return waterColor(u, v, glints);
+                                })));
+    }
+    return scene.surface("LAKE SURFACE")
+        .flipBook(pages, 2.5f, TextureAnimMode::Random)
+        .oscillates({0, 0}, {0.04f, 0.07f}, {0.25f, 0.18f})
+        .name();
 }
 
 Mesh blossom() {
@@ -31,10 +50,11 @@ Mesh blossom() {
 void addWater(Scene& scene, Landscape& land, const xVec3& centre, float width, float length) {
     constexpr int freezesByItself = 1;
     constexpr EventParams ripples = {0.06f, 1.5f, 0.06f, 1.0f};
-    scene.texture("lake water", Image::painted(128, 128, waterColor));
-    const Mesh surface = plane(width, length, 20).tiled("lake water", 7.0f).unlit();
+    const Name surfaceName = lakeSurface(scene);
+    const Mesh surface = plane(width, length, 20).tiled("lake water 0", 7.0f).unlit();
     Prop& water = scene.prop("LAKE", scene.model("lake model", surface));
     water.at(centre + g_Y3 * waterLevel)
+        .withSurface(surfaceName)
         .asGoo(gooDepth, freezesByItself)
         .on(Event::SceneEnter, water, Event::GooSetWarbCoeffs, ripples);
     land.solid(plane(width, length).moved(centre - g_Y3 * 3.0f).painted(colors::ink));

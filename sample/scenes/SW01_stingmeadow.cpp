@@ -290,7 +290,8 @@ void addLookout(Scene& scene, Landscape& land) {
             .at(greatHive)
             .facing(130)
             .collidesExactly()
-            .slides(Axis::Y, 5.5f, 3.0f, {1.0f, 1.0f});
+            .slides(Axis::Y, 5.5f, 3.0f, {1.0f, 1.0f})
+            .turns(Axis::Y, 90.0f, 2.0f, {0.6f, 0.6f});
     hive.record.baseFlags.set(BaseFlag::NeverUpdateCulled);
     addBees(scene, "GREAT HIVE", greatHive + g_Y3 * 3.0f, 5.0f, 4);
     signpost(scene, land, "HIVE SIGN", greatHive + xVec3{4.5f, 0, -3}, 140,

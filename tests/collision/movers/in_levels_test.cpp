@@ -5,7 +5,9 @@
 #include "collision/movers/xEntBoulder.h"
 #include "collision/movers/zPlatform.h"
 #include "collision/response/xEntCollis.h"
+#include "collision/surfaces/zSurface.h"
 #include "foundation/math/xMatrix.h"
+#include "render/model/xModel.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
 
@@ -129,6 +131,39 @@ TEST(MoversInLevels, TheMossBallWeighsThePlateDownAndBringsUpTheStep) {
     game.placePlayer(game.position("MOSS STEP") + g_Y3 * 0.3f);
     game.runSeconds(1);
     EXPECT_EQ(player.ent.collis->floor().object, &step);
+}
+
+/// Its pages of glints come in no order, about two and a half a second, and it sways by the
+/// swing of an oscillation: from the least to the most and back in 2 / frequency seconds.
+TEST(MoversInLevels, TheLakeGlintsAndSways) {
+    Game game({.scene = "QB01"});
+    const xSurface* surface = static_cast<const xEnt&>(game.object("LAKE")).model->surf;
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface, &game.object("LAKE SURFACE"));
+    const zSurfacePropTexAnim& glints = surface->props->texture_anim[0];
+    const zSurfacePropUVAnim& sway = surface->props->uv_anim[0];
+    EXPECT_EQ(glints.mode, TextureAnimMode::Random);
+
+    int pageTurns = 0;
+    float leastV = 1.0f;
+    float mostV = 0.0f;
+    s32 page = glints.frame;
+    game.runWatching(12.0f, [&] {
+        pageTurns += glints.frame != page;
+        page = glints.frame;
+        EXPECT_GE(page, 0);
+        EXPECT_LT(page, 3);
+        leastV = std::min(leastV, sway.trans.y);
+        mostV = std::max(mostV, sway.trans.y);
+    });
+    EXPECT_GT(pageTurns, 12) << "a random page is often the same one";
+    EXPECT_LE(pageTurns, 30);
+    EXPECT_NEAR(leastV, 0.0f, 0.001f);
+    EXPECT_NEAR(mostV, 0.07f, 0.001f);
+
+    game.placePlayer({0, 0, 24}, 0.0f);
+    game.runFrames(3);
+    game.picture("mirelake from the jetty");
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ void drawRectangle(float x, float y, float size, RwRGBA color, float z = 0.0f) {
 class KitPictures : public testing::Test {
 protected:
     explicit KitPictures(const host::Options& options = {}) : console_(options) {
+        // The states are the kit's globals, which earlier tests in the process may have changed.
+        gRwRenderStates = {};
+        RwTextureSetMipmapping(false);
+        RwTextureSetAutoMipmapping(false);
         RwCameraSetViewWindow(camera, {1.0f, 0.75f});
     }
 
@@ -513,13 +517,14 @@ TEST_F(KitPictures, ScreenDrawingIgnoresTheStatesAndOutlastsADepthClear) {
 
 TEST_F(KitPictures, FramesThatNobodySeesReachNoDevice) {
     RpAtomic* const atomic = atomicOf(flat(0xFF0000));
+    const u64 drawsBefore = RwDeviceGetDrawCount();
     RwCameraClear(camera, background, RwClear::Color);
     RwCameraBeginUpdate(camera);
     RpAtomicRender(atomic);
     drawRectangle(0, 0, 10, white);
     RwCameraEndUpdate(camera);
     RwCameraShowRaster(camera);
-    EXPECT_EQ(RwDeviceGetDrawCount(), 0u);
+    EXPECT_EQ(RwDeviceGetDrawCount(), drawsBefore);
     EXPECT_EQ(atomic->geometry->store, nullptr);
     EXPECT_THAT(shoot(atomic), Is(red));
 }

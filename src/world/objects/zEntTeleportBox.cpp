@@ -15,6 +15,7 @@
 #include "player/zEntPlayer.h"
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/model/xModel.h"
 #include "sound/xSnd.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
@@ -164,6 +165,42 @@ constexpr xAnimTransitionRow transitions[] = {
     {"Closed", "Closed2Open", CtoOCheck, CtoOCB, 1, 0.1f},
 };
 
+/// Where the player waits for a cue that only the animation gives.
+constexpr const char* carryingStates[] = {"JumpIn", "JumpOut"};
+
+/// Whether the scene's boxes can carry the player, which depends on their shared animations.
+bool sBoxesCarry = true;
+
+float lastCueOf(std::string_view state) {
+    float last = 0.0f;
+    for (const auto& effect : effects) {
+        if (effect.state == state) {
+            last = std::max(last, effect.time);
+        }
+    }
+    return last;
+}
+
+/// Without this the player would stay in the box, hidden and held.
+bool animationsCarry(const xAnimTable& table) {
+    for (const char* name : carryingStates) {
+        const xAnimState* state = xAnimTableGetState(&table, name);
+        const float last = lastCueOf(name);
+        if (!state || !state->file || state->file->duration <= last) {
+            reportProblem(
+                "teleport boxes carry nobody: their animation \"%s\" is missing or ends "
+                "before %.1f s",
+                name, last);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isAnimated(const Box& box) {
+    return box.model->anim != nullptr;
+}
+
 xAnimTable* buildAnimTable() {
     xAnimTable* table = xAnimTableNew("TBox");
     for (const auto& [row, file] : states) {
@@ -210,8 +247,10 @@ bool isPlayerInside(const Box& box) {
 
 void catchPlayer(Box& box) {
     const bool inside = isPlayerInside(box);
-    if (inside && box.stage == TeleportStage::None && zEntTeleportBox_isOpen(&box) &&
-        player.ent.frame->vel.y <= 0.0f && player.health != 0) {
+    const bool usable =
+        sBoxesCarry && zEntTeleportBox_isOpen(&box) && isAnimated(box) && isAnimated(*box.partner);
+    if (inside && box.stage == TeleportStage::None && usable && player.ent.frame->vel.y <= 0.0f &&
+        player.health != 0) {
         box.cues.set(JumpIn);
         box.stage = TeleportStage::JumpingIn;
     } else if (!inside && box.stage == TeleportStage::Ejected) {
@@ -385,6 +424,9 @@ bool zEntTeleportBox_Init(Box* box, AssetView asset) {
 
 void zEntTeleportBox_InitAll() {
     sPlayerIn = false;
+    const std::span<Box> boxes = globals.sceneCur->block<Box>();
+    const auto animatedBox = std::ranges::find_if(boxes, isAnimated);
+    sBoxesCarry = animatedBox == boxes.end() || animationsCarry(*animatedBox->model->anim->table);
 }
 
 void zEntTeleportBox_Setup(Box* box) {

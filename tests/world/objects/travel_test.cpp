@@ -95,6 +95,28 @@ TEST(TeleportBoxes, NeedAMarkerAndAPartnerOfTheirKind) {
     EXPECT_TRUE(inControl());
 }
 
+TEST(TeleportBoxes, CarryNobodyWhenAnAnimationEndsBeforeItsCues) {
+    const xVec3 here = {0, 0, 4};
+    TestScene scene;
+    sample::teleportBoxes(scene, "BOX", {here, 0.0f}, {{8, 0, 4}, 0.0f});
+    scene.finish();
+    scene.asset("teleportation_box_jumpin_teleport.anm").data.resize(0);
+
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    game.send("BOX A", Event::OpenTeleportBox);
+    game.send("BOX B", Event::OpenTeleportBox);
+    jumpInto(game, here);
+    game.runSeconds(1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(zEntTeleportBox_playerIn());
+    EXPECT_TRUE(inControl());
+    EXPECT_TRUE(player.drawPlayer);
+    EXPECT_THAT(errors,
+                testing::MatchesRegex("[^\n]*teleport boxes carry nobody: [^\n]*JumpIn[^\n]*\n"));
+}
+
 TEST(TravelObjects, SayOnceWhatTheirDataLacksAndLeaveThePlayerFree) {
     using namespace authoring;
     TestScene scene;
@@ -125,12 +147,12 @@ TEST(TravelObjects, SayOnceWhatTheirDataLacksAndLeaveThePlayerFree) {
         EXPECT_EQ(game.find<zTaxi>(stand).state, TaxiState::Idle) << stand;
     }
     using testing::ContainsRegex;
-    EXPECT_THAT(lines, testing::UnorderedElementsAre(
-                           ContainsRegex("left out"), ContainsRegex("no partner"),
-                           ContainsRegex("bus stop .* no marker"),
-                           ContainsRegex("taxi stand .* no talk box"),
-                           ContainsRegex("taxi stand .* no portal"),
-                           ContainsRegex("taxi stand .* no portal")));
+    EXPECT_THAT(
+        lines, testing::UnorderedElementsAre(ContainsRegex("left out"), ContainsRegex("no partner"),
+                                             ContainsRegex("bus stop .* no marker"),
+                                             ContainsRegex("taxi stand .* no talk box"),
+                                             ContainsRegex("taxi stand .* no portal"),
+                                             ContainsRegex("taxi stand .* no portal")));
 }
 
 TEST(BusStops, SwapTheHeroAndAFriend) {

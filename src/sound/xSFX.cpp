@@ -83,10 +83,17 @@ void playFrom(xSFX& sfx, const auto& source) {
                             sound_category::Effects, 0.0f);
 }
 
+/// Only at something that the loaded packages hold.
 void playAttached(xSFX& sfx) {
     const u32 id = sfx.asset->attachID;
-    if (const auto* marker = xSTFindAsset(id).ofType(AssetType::Marker).record<xMarkerAsset>()) {
-        playFrom(sfx, marker->pos.get());
+    const AssetView target = xSTFindAsset(id);
+    if (!target) {
+        return;
+    }
+    if (target.type() == AssetType::Marker) {
+        if (const auto* marker = target.record<xMarkerAsset>()) {
+            playFrom(sfx, marker->pos.get());
+        }
     } else if (xBase* object = zSceneFindObject(id)) {
         if (const xEnt* ent = entityCast(object); ent && ent->model) {
             playFrom(sfx, *ent);

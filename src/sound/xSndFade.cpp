@@ -96,14 +96,14 @@ void xSndStopFade(u32 handle, float fadeTime) {
         return;
     }
     const float volume = xSndGetVol(handle);
-    fade_data* running = findFader(handle);
     if (volume <= 0.0f) {
         xSndStop(handle);
-        if (running) {
+        while (fade_data* running = findFader(handle)) {
             removeFader(*running);
         }
         return;
     }
+    fade_data* running = findFader(handle);
     fade_data& fader = running ? *running : faders[faders_active++];
     fader = {
         .kind = FadeKind::OutAndStop, .handle = handle, .duration = fadeTime, .volume = volume};

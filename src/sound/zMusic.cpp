@@ -122,9 +122,16 @@ bool request(Situation& situation) {
     return true;
 }
 
-u32 playTrack(u32 soundID, float trackVolume, float pitch) {
-    return xSndPlay(soundID, trackVolume, pitch, xSndPriorityHighest,
-                    {SoundFlag::Music, SoundFlag::OncePerParent, SoundFlag::Loop}, nullptr,
+u32 slotNumberOf(const Slot& slot) {
+    return static_cast<u32>(&slot - sMusicTrack.data());
+}
+
+/// The slot's number goes with the flags, as a multiple of 0x800. A 2D voice never reads that
+/// flag as a followed position.
+u32 playTrack(const Slot& slot, u32 soundID, float trackVolume, float pitch) {
+    SoundPlayFlags flags = {SoundFlag::Music, SoundFlag::OncePerParent, SoundFlag::Loop};
+    flags.set(SoundFlag::PositionAsParent, slotNumberOf(slot) == 1);
+    return xSndPlay(soundID, trackVolume, pitch, xSndPriorityHighest, flags, nullptr,
                     sound_category::Music, 0.0f);
 }
 
@@ -146,7 +153,7 @@ void zMusicDo(Slot& slot) {
     const float trackVolume = deep ? 0.7f : 1.0f;
 
     stopTrack(slot);
-    slot.handle = playTrack(soundID, trackVolume, deep ? -12.0f : 0.0f);
+    slot.handle = playTrack(slot, soundID, trackVolume, deep ? -12.0f : 0.0f);
     if (slot.handle == 0) {
         return;
     }
@@ -272,7 +279,7 @@ void zMusicUnpause(bool forget) {
     }
     for (Slot& slot : sMusicTrack) {
         if (slot.handle != 0) {
-            slot.handle = forget ? 0 : playTrack(slot.soundID, slot.trackVolume, 0.0f);
+            slot.handle = forget ? 0 : playTrack(slot, slot.soundID, slot.trackVolume, 0.0f);
         }
     }
 }

@@ -9,7 +9,9 @@
 #include "packages/xST.h"
 #include "packages/zAssetReaders.h"
 #include "platform/console/faults.h"
+#include "platform/console/interrupts.h"
 #include "platform/console/vi.h"
+#include "platform/host/clock.h"
 #include "sound/voices/StreamVoice.h"
 #include "tests/harness/BareConsole.h"
 #include "tests/sound/Listening.h"
@@ -455,6 +457,30 @@ TEST_F(SoundLayer, ADamagedTableIsRefusedButKeepsItsPlaceInTheStack) {
         unload(level);
     }
     EXPECT_NE(play(blip), 0u);
+}
+
+TEST_F(SoundLayer, TheWaitForDeadSoundsUpdatesTheVoicesEvery14AudioFrames) {
+    constexpr s64 audioFrame = host::ticksPerSecond / OSAudioFramesPerSecond;
+    constexpr float samplesPerFrame = static_cast<float>(host::audioRate) / OSAudioFramesPerSecond;
+    powerOn();
+    play(drone);
+    listen(0.1f);
+
+    // Only an update applies the new category volume.
+    xSndSetCategoryVol(Effects, 0.0f);
+    std::vector<s16> mix;
+    host::setAudioListener(
+        [&](std::span<const s16> more) { mix.insert(mix.end(), more.begin(), more.end()); });
+    const s64 start = host::now();
+    iSndWaitForDeadSounds();
+    const s64 framesTaken = (host::now() - start) / audioFrame;
+    host::setAudioListener({});
+
+    EXPECT_GE(framesTaken, 140);
+    EXPECT_LT(framesTaken, 150);
+    const Channel heard = Heard(mix).left.sounding();
+    EXPECT_GE(heard.samples.size(), 13 * samplesPerFrame);
+    EXPECT_LE(heard.samples.size(), 16 * samplesPerFrame);
 }
 
 TEST_F(SoundLayer, AThirteenthTableEndsTheProgramAndAnExitTooManyDoesNot) {

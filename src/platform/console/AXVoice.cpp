@@ -79,8 +79,7 @@ std::size_t AXVoice::decodeWithinFrame(std::span<float> samples) {
     u64 nibbles = nibblesOf(frame) << 4 * nibble;
     for (float& output : samples.first(count)) {
         const s64 value = static_cast<s64>(nibbles) >> 60;
-        const s64 sample =
-            adpcm::reconstruct(adpcm::predict(weights, last, beforeLast), value, shift);
+        const s64 sample = adpcm::decode(weights, last, beforeLast, value, shift);
         nibbles <<= 4;
         beforeLast = last;
         last = sample;

@@ -52,6 +52,20 @@ constexpr s64 reconstruct(s64 prediction, s64 nibble, u32 shift) {
     return sample;
 }
 
+/// `reconstruct(predict(...))` in one: the nibble's step is added before the weights' scale is
+/// taken off, which is exact and leaves the next sample one addition less to wait for.
+constexpr s64 decode(Predictor weights, s64 last, s64 beforeLast, s64 nibble, u32 shift) {
+    const s64 sample = (weights.last * last +
+                        (weights.beforeLast * beforeLast + (nibble << (shift + weightBits)))) >>
+                       weightBits;
+
+    // Tested by an unsigned range, so that no narrowed copy of the sample is made to wait for.
+    if (static_cast<u64>(sample + 0x8000) > 0xFFFF) [[unlikely]] {
+        return sample < 0 ? -0x8000 : 0x7FFF;
+    }
+    return sample;
+}
+
 }  // namespace adpcm
 
 constexpr u32 SampleToNybbleAddress(u32 sample) {

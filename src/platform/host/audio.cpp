@@ -21,9 +21,10 @@ constexpr u32 samplesIn(u32 milliseconds) {
 
 // Sound comes a frame's worth at a time, and the device has a clock of its own. So its queue is
 // given a cushion whenever it has run dry, which outlasts a frame of 50 ms, and is kept from
-// growing into a delay of more than about 80 ms.
+// growing, with the device's own buffer, into a delay of 80 ms or more.
 constexpr u32 cushionSamples = samplesIn(50);
 constexpr u32 mostQueuedSamples = samplesIn(70);
+constexpr u16 deviceBufferSamples = 256;  // 8 ms
 
 SDL_AudioDeviceID device = 0;
 std::optional<WavFile> wavFile;
@@ -53,8 +54,10 @@ void openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
-    const SDL_AudioSpec format = {
-        .freq = audioRate, .format = AUDIO_S16SYS, .channels = audioChannels, .samples = 256};
+    const SDL_AudioSpec format = {.freq = audioRate,
+                                  .format = AUDIO_S16SYS,
+                                  .channels = audioChannels,
+                                  .samples = deviceBufferSamples};
     device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device != 0) {
         SDL_PauseAudioDevice(device, 0);
@@ -68,7 +71,7 @@ void queueToDevice(std::span<const s16> samples) {
         const std::vector<s16> silence(cushionSamples);
         SDL_QueueAudio(device, silence.data(), silence.size() * sizeof(s16));
     }
-    if (queued < mostQueuedSamples) {
+    if (queued + samples.size() <= mostQueuedSamples) {
         SDL_QueueAudio(device, samples.data(), samples.size_bytes());
     }
 }

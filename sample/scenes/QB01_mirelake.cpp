@@ -131,7 +131,8 @@ void addSeesaw(Scene& scene, Landscape& land) {
              ShinyColor::Yellow);
 }
 
-/// Two locks hold the cage down: one for a belly slam, and one for a throw.
+/// Two locks hold the cage down: one for a belly slam, and one for a throw. Unlocked, it unscrews
+/// and lifts.
 void addBluff(Scene& scene, Landscape& land) {
     const xVec3 prize = bluff.centre + xVec3{-3, 0, 0};
     const xVec3 drum = bluff.centre + xVec3{5, 0, -4};
@@ -146,6 +147,7 @@ void addBluff(Scene& scene, Landscape& land) {
     const Name cage = scene.platform("CAGE", scene.model("cage model", boneCage()))
                           .at(prize)
                           .collidesExactly()
+                          .turns(Axis::Y, 60.0f, 1.0f, {0.3f, 0.3f})
                           .slides(Axis::Y, 3.0f, 1.5f, {0.4f, 0.4f});
     const Name locks =
         scene.counter("LOCKS")

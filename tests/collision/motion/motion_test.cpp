@@ -168,6 +168,29 @@ TEST_F(Motions, CurvesAreTravelledAtEvenSpeedAndLeanedInto) {
     EXPECT_EQ(arrivals, 4);
 }
 
+/// With two control points the curve is their cubic; the traveller passes neither, and at half the
+/// length of this symmetric one it is at the middle of the cubic, (P0 + 3 C1 + 3 C2 + P3) / 8.
+TEST_F(Motions, TwoControlPointsMakeACubicThatIsTravelledToItsEnd) {
+    scene.movePoint("FROM").leadsTo("FIRST");
+    scene.movePoint("FIRST").at({0, 0, 4}).control().leadsTo("SECOND");
+    scene.movePoint("SECOND").at({8, 0, 4}).control(BezierRole::SecondControl).leadsTo("TO");
+    scene.movePoint("TO").at({8, 0, 0});
+    start();
+    EXPECT_TRUE(point("FIRST").HasSpline());
+    EXPECT_FALSE(point("SECOND").HasSpline());
+    Mover& cart = moving(Plan().follows("FROM", 2.0f));
+    const float length = cart.motion.path.dist;
+    EXPECT_EQ(cart.motion.path.destination, &point("TO"));
+    EXPECT_GT(length, 10.0f);
+    EXPECT_LT(length, 12.0f) << "between the chord and the control polygon";
+
+    run(0.5f * length / 2.0f);
+    EXPECT_THAT(cart.pos(), IsAt(4.0f, 0.0f, 3.0f, 0.05f));
+    run(0.5f * length / 2.0f + 0.1f);
+    EXPECT_THAT(cart.pos(), IsAt(8.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(xEntMotionIsStopped(&cart.motion)) << "a dead end";
+}
+
 TEST_F(Motions, ForksAreTakenByWeightAndOnlyWhileTheyAreOn) {
     scene.movePoint("FORK").leadsTo("RARE").leadsTo("USUAL");
     scene.movePoint("RARE").at({0.0f, 0.0f, 5.0f}).weight(2);

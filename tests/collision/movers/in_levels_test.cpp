@@ -166,4 +166,35 @@ TEST(MoversInLevels, TheLakeGlintsAndSways) {
     game.picture("mirelake from the jetty");
 }
 
+TEST(MoversInLevels, TheCageUnscrewsBeforeItLifts) {
+    Game game({.scene = "QB01"});
+    const zPlatform& cage = game.find<zPlatform>("CAGE");
+    ASSERT_EQ(cage.motion.asset->mechanism.type, MechanismType::RotThenSlide);
+    const xMat4x3 shut = xEntGetFrame(&cage);
+    game.send("CAGE", Event::Run);
+    game.runSeconds(1.0f);
+    const xMat4x3& mat = xEntGetFrame(&cage);
+    EXPECT_NEAR(degreesBetween(mat.right, shut.right), 60.0f, 0.1f);
+    EXPECT_NEAR(mat.pos.y, shut.pos.y, 0.001f) << "not yet lifting";
+    game.runSeconds(1.6f);
+    EXPECT_NEAR(mat.pos.y - shut.pos.y, 3.0f, 0.001f);
+    EXPECT_NEAR(degreesBetween(mat.right, shut.right), 60.0f, 0.1f);
+    EXPECT_EQ(game.count("CAGE", Event::Arrive), 1);
+}
+
+TEST(MoversInLevels, TheGreatHiveTurnsOnlyOnceItHasRisen) {
+    Game game({.scene = "SW01"});
+    const zPlatform& hive = game.find<zPlatform>("GREAT HIVE");
+    ASSERT_EQ(hive.motion.asset->mechanism.type, MechanismType::SlideThenRot);
+    const xMat4x3 down = xEntGetFrame(&hive);
+    game.send("GREAT HIVE", Event::Run);
+    game.runSeconds(3.0f);
+    const xMat4x3& mat = xEntGetFrame(&hive);
+    EXPECT_NEAR(mat.pos.y - down.pos.y, 5.5f, 0.001f);
+    EXPECT_LT(degreesBetween(mat.right, down.right), 0.1f) << "not yet turning";
+    game.runSeconds(2.1f);
+    EXPECT_NEAR(degreesBetween(mat.right, down.right), 90.0f, 0.1f);
+    EXPECT_EQ(game.count("GREAT HIVE", Event::Arrive), 1);
+}
+
 }  // namespace

@@ -29,10 +29,9 @@ Name lakeSurface(Scene& scene) {
     Group& pages = scene.group("LAKE GLINTS");
     for (u32 page = 0; page < 3; ++page) {
         const u32 glints = 22 + page;
-        pages.add(scene.texture("lake water " + std::to_string(page),
-                                Image::painted(128, 128, [=](float u, float v) {
-                                    return waterColor(u, v, glints);
-                                })));
+        pages.add(scene.texture(
+            "lake water " + std::to_string(page),
+            Image::painted(128, 128, [=](float u, float v) { return waterColor(u, v, glints); })));
     }
     return scene.surface("LAKE SURFACE")
         .flipBook(pages, 2.5f, TextureAnimMode::Random)

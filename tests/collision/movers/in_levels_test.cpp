@@ -166,35 +166,44 @@ TEST(MoversInLevels, TheLakeGlintsAndSways) {
     game.picture("mirelake from the jetty");
 }
 
-TEST(MoversInLevels, TheCageUnscrewsBeforeItLifts) {
-    Game game({.scene = "QB01"});
-    const zPlatform& cage = game.find<zPlatform>("CAGE");
-    ASSERT_EQ(cage.motion.asset->mechanism.type, MechanismType::RotThenSlide);
-    const xMat4x3 shut = xEntGetFrame(&cage);
-    game.send("CAGE", Event::Run);
-    game.runSeconds(1.0f);
-    const xMat4x3& mat = xEntGetFrame(&cage);
-    EXPECT_NEAR(degreesBetween(mat.right, shut.right), 60.0f, 0.1f);
-    EXPECT_NEAR(mat.pos.y, shut.pos.y, 0.001f) << "not yet lifting";
-    game.runSeconds(1.6f);
-    EXPECT_NEAR(mat.pos.y - shut.pos.y, 3.0f, 0.001f);
-    EXPECT_NEAR(degreesBetween(mat.right, shut.right), 60.0f, 0.1f);
-    EXPECT_EQ(game.count("CAGE", Event::Arrive), 1);
+/// Where it stands after each of its two strokes: how far it has risen, and turned in degrees.
+struct TwoStrokes {
+    const char* scene;
+    const char* name;
+    MechanismType type;
+    float strokeSeconds[2];
+    float rise[2];
+    float turn[2];
+};
+
+struct TwoStrokeMechanisms : testing::TestWithParam<TwoStrokes> {};
+
+/// The cage unscrews before it lifts, and the great hive turns once it has risen.
+TEST_P(TwoStrokeMechanisms, MakeTheirStrokesInTurn) {
+    const TwoStrokes& mechanism = GetParam();
+    Game game({.scene = mechanism.scene});
+    const zPlatform& platform = game.find<zPlatform>(mechanism.name);
+    ASSERT_EQ(platform.motion.asset->mechanism.type, mechanism.type);
+    const xMat4x3 before = xEntGetFrame(&platform);
+    const xMat4x3& mat = xEntGetFrame(&platform);
+    game.send(mechanism.name, Event::Run);
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        game.runSeconds(mechanism.strokeSeconds[stroke]);
+        EXPECT_NEAR(mat.pos.y - before.pos.y, mechanism.rise[stroke], 0.001f) << stroke;
+        EXPECT_NEAR(degreesBetween(mat.right, before.right), mechanism.turn[stroke], 0.1f);
+    }
+    EXPECT_EQ(game.count(mechanism.name, Event::Arrive), 1);
 }
 
-TEST(MoversInLevels, TheGreatHiveTurnsOnlyOnceItHasRisen) {
-    Game game({.scene = "SW01"});
-    const zPlatform& hive = game.find<zPlatform>("GREAT HIVE");
-    ASSERT_EQ(hive.motion.asset->mechanism.type, MechanismType::SlideThenRot);
-    const xMat4x3 down = xEntGetFrame(&hive);
-    game.send("GREAT HIVE", Event::Run);
-    game.runSeconds(3.0f);
-    const xMat4x3& mat = xEntGetFrame(&hive);
-    EXPECT_NEAR(mat.pos.y - down.pos.y, 5.5f, 0.001f);
-    EXPECT_LT(degreesBetween(mat.right, down.right), 0.1f) << "not yet turning";
-    game.runSeconds(2.1f);
-    EXPECT_NEAR(degreesBetween(mat.right, down.right), 90.0f, 0.1f);
-    EXPECT_EQ(game.count("GREAT HIVE", Event::Arrive), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    InLevels, TwoStrokeMechanisms,
+    testing::Values(
+        TwoStrokes{"QB01", "CAGE", MechanismType::RotThenSlide, {1.0f, 1.6f}, {0, 3}, {60, 60}},
+        TwoStrokes{"SW01",
+                   "GREAT HIVE",
+                   MechanismType::SlideThenRot,
+                   {3.0f, 2.1f},
+                   {5.5f, 5.5f},
+                   {0, 90}}));
 
 }  // namespace

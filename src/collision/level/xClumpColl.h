@@ -18,10 +18,16 @@ struct RwBBox;
 struct RwLine;
 
 struct xClumpCollBSPBranchNode {
+    /// Of the triangles below a child, when they are few and lie in one run, the first. A walk has
+    /// them and those after them fetched from memory while it is still on its way down.
+    static constexpr u32 nothingAhead = ~0u;
+    static constexpr u32 trianglesAhead = 8;
+
     xClumpCollChild left_info;
     xClumpCollChild right_info;
     float left_max = 0.0f;
     float right_min = 0.0f;
+    u32 ahead[2] = {nothingAhead, nothingAhead};  ///< For the left child, and for the right.
 };
 
 /// It holds its own vertices, so that a leaf is one run of memory.

@@ -1,6 +1,7 @@
 /// The walks from the root of the collision tree to the leaves that a shape may reach.
 
 #include <array>
+#include <cstdint>
 
 #include "collision/level/xClumpColl.h"
 #include "platform/base/convert.h"
@@ -142,6 +143,25 @@ private:
     Pending<u32> pending_;
 };
 
+/// Asks for the triangles near the bottom of the tree before the walk needs them. Whichever way it
+/// goes, the next steps then find them in the cache rather than waiting on memory. Inlined by force:
+/// a function that does nothing but prefetch looks free of effects, and its calls are dropped.
+[[gnu::always_inline]] inline void fetchAhead(const xClumpCollBSPTree& tree,
+                                              const xClumpCollBSPBranchNode& branch) {
+    constexpr std::uintptr_t cacheLine = 64;
+    constexpr std::uintptr_t lines =
+        xClumpCollBSPBranchNode::trianglesAhead * sizeof(xClumpCollBSPTriangle) / cacheLine;
+    for (const u32 first : branch.ahead) {
+        if (first != xClumpCollBSPBranchNode::nothingAhead) {
+            // As a number, since the last lines may lie past the end of the array.
+            const auto start = reinterpret_cast<std::uintptr_t>(&tree.triangles[first]);
+            for (std::uintptr_t line = 0; line < lines; ++line) {
+                __builtin_prefetch(reinterpret_cast<const void*>(start + line * cacheLine));
+            }
+        }
+    }
+}
+
 template <class Walk>
 bool visitLeaves(const xClumpCollBSPTree& tree, Walk& walk, xClumpCollLeafCB visit, void* data) {
     if (tree.triangles.empty()) {
@@ -150,7 +170,9 @@ bool visitLeaves(const xClumpCollBSPTree& tree, Walk& walk, xClumpCollLeafCB vis
     xClumpCollChild node = rootOf(tree);
     do {
         while (node.kind() == xClumpCollChild::Branch) {
-            node = walk.enter(tree.branches[node.index()]);
+            const xClumpCollBSPBranchNode& branch = tree.branches[node.index()];
+            fetchAhead(tree, branch);
+            node = walk.enter(branch);
         }
         if (!visit(&tree.triangles[node.index()], data)) {
             return false;

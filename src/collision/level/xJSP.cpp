@@ -84,6 +84,33 @@ bool isSound(const xClumpCollBSPTree& tree) {
            isSound(tree, xClumpCollChild::of(xClumpCollChild::Branch, 0, 0), 0, reached);
 }
 
+/// The run of triangles below `node`, from the first to one past the last.
+struct TriangleRun {
+    u32 first;
+    u32 end;
+};
+
+/// Notes in every branch where the triangles below its children lie, when they are few enough to
+/// be fetched ahead; the fetch takes in some of those that follow too, since walks often go on to a
+/// neighbouring leaf. For a sound tree only.
+TriangleRun planFetchesAhead(xClumpCollBSPTree& tree, xClumpCollChild node) {
+    if (node.kind() == xClumpCollChild::Leaf) {
+        u32 end = node.index();
+        while (tree.triangles[end++].tri_flags.has(LevelTriangleFlag::LeafContinues)) {
+        }
+        return {node.index(), end};
+    }
+    xClumpCollBSPBranchNode& branch = tree.branches[node.index()];
+    const TriangleRun runs[] = {planFetchesAhead(tree, branch.left_info),
+                                planFetchesAhead(tree, branch.right_info)};
+    for (int side = 0; side < 2; ++side) {
+        const auto [first, end] = runs[side];
+        const bool isFew = end - first <= xClumpCollBSPBranchNode::trianglesAhead;
+        branch.ahead[side] = isFew ? first : xClumpCollBSPBranchNode::nothingAhead;
+    }
+    return {std::min(runs[0].first, runs[1].first), std::max(runs[0].end, runs[1].end)};
+}
+
 RpClump* readClump(std::span<u8> piece) {
     RwStream* stream = RwStreamOpen(piece.data(), piece.size());
     if (!stream) {
@@ -246,7 +273,13 @@ std::unique_ptr<xClumpCollBSPTree> xClumpColl_StaticBufferInit(std::span<u8> pay
     for (const JSPTriangleRecord& triangle : stored->triangles) {
         tree->triangles.emplace_back().tri_flags = triangle.tri_flags;
     }
-    return isSound(*tree) ? std::move(tree) : nullptr;
+    if (!isSound(*tree)) {
+        return nullptr;
+    }
+    if (!tree->branches.empty()) {
+        planFetchesAhead(*tree, xClumpCollChild::of(xClumpCollChild::Branch, 0, 0));
+    }
+    return tree;
 }
 
 const char* xJSP_MultiStreamRead(std::span<u8> piece, xJSPHeader*& level) {

@@ -264,6 +264,11 @@ TEST_F(EntityGrids, SweepsChooseWhomTheyHit) {
     EXPECT_EQ(hitBy(xSweptSphereToNonMoving), &crate);
     EXPECT_NEAR(sweep.best_dist, 7.25f, 1e-4f);
     EXPECT_EQ(sweep.hit_model, &model.instance);
+
+    xSweptSpherePrepare(sweep, npc.bound.center(), npc.bound.center() + xVec3{0.00005f, 0, 0}, 1);
+    EXPECT_FALSE(xSweptSphereToScene(sweep, &scene, nullptr, CollisionClass::Player))
+        << "too short to hit anything, even what it starts in";
+    EXPECT_EQ(sweep.hit_ent, nullptr);
 }
 
 std::vector<void*> objectsIn(const _tagPartSpace& space) {

@@ -222,6 +222,27 @@ TEST(SavedGames, ALabelWithoutItsEndAndAForeignMarkerAreCaught) {
     EXPECT_STREQ(names[0], "Corvel00");
 }
 
+TEST(SavedGames, MissingOrDamagedPicturesAreToldOfAndSavedBlank) {
+    // A banner whose pixels would lie beyond the end of its file, and no icon at all.
+    const auto banner = authoring::Bytes()
+                            .add(TplHeader{.imageCount = 1, .tableOffset = sizeof(TplHeader)})
+                            .add(TplTableEntry{.imageOffset = 20})
+                            .add(TplImage{.height = 32, .width = 96, .dataOffset = 64});
+    TestScene scene;
+    testing::internal::CaptureStderr();
+    Game game({.scene = "MD99",
+               .packages = {&scene},
+               .files = {{"QZGCBanner.tpl", banner}, {"QZGCIcon.tpl", {}}}});
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, testing::HasSubstr("/QZGCBanner.tpl: missing or damaged"));
+    EXPECT_THAT(told, testing::HasSubstr("/QZGCIcon.tpl: missing or damaged"));
+
+    ASSERT_EQ(saveWith(6), SaveOutcome::Done);
+    const std::string file = contentsOf(game.cardFolder() / "a/Corvel00");
+    EXPECT_EQ(file.substr(0x40, 0x5800), std::string(0x5800, '\0'));
+    EXPECT_EQ(savedShinies(), 6u);
+}
+
 TEST(SavedGames, CardsAreJudgedByTheirCondition) {
     const struct {
         console::CardTraits traits;

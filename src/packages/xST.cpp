@@ -77,15 +77,23 @@ std::vector<std::string> pathsToTry(u32 sceneCode, PackageKind kind) {
 }
 
 /// Tries each path of the slot's scene once, and leaves the last one tried in the slot. A package
-/// of client version 0 counts as not there.
+/// of client version 0 counts as not there, which a main package may not be.
 PackageOpening openAnyPath(st_STRAN_SCENE& slot, void* userData) {
+    std::string unversioned;
     for (const std::string& path : pathsToTry(slot.sceneCode, slot.kind)) {
         slot.path = path;
         const PackageOpening opening = PKR_ReadInit(userData, path.c_str(), assetTypeTable);
         if (opening.problem || (opening.package && opening.clientVersion != 0)) {
             return opening;
         }
+        if (opening.package && unversioned.empty()) {
+            unversioned = path;
+        }
         PKR_ReadDone(opening.package);
+    }
+    if (slot.kind == PackageKind::Kav && !unversioned.empty()) {
+        slot.path = unversioned;
+        return {.clientVersion = 0, .problem = "its client version is 0"};
     }
     return {.clientVersion = 0};
 }
@@ -133,8 +141,12 @@ s32 xSTPreLoadScene(u32 sceneCode, void* userData, PackageKind kind) {
         }
         iTRCDisk::CheckDVDAndResetState();
     }
-    reportFatal("%s: %s", slot->path.c_str(),
-                opening.problem ? opening.problem : "the disc has no such package");
+    if (opening.problem) {
+        reportFatal("%s: %s", slot->path.c_str(), opening.problem);
+    }
+    // Named where it belongs, though the root was tried too.
+    reportFatal("%s: the disc has no such package",
+                pathsToTry(sceneCode, kind).front().c_str());
 }
 
 bool xSTSceneExists(u32 sceneCode) {

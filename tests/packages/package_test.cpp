@@ -211,7 +211,9 @@ TEST_F(Packages, OnlyTheSiblingMayBeMissing) {
     pack("MD01.KOZ", {}, 7);
     EXPECT_EQ(load(town, PackageKind::Koz), 7);
     EXPECT_FALSE(xSTQueueSceneAssets(town, PackageKind::Kav));
-    EXPECT_EXIT(load(town), ExitedWithCode(1), "MD01.KAV: the disc has no such package");
+    EXPECT_EXIT(load(town), ExitedWithCode(1), "MD/MD01.KAV: the disc has no such package");
+    pack("MD01.KAV", {}, 0);
+    EXPECT_EXIT(load(town), ExitedWithCode(1), "MD01.KAV: its client version is 0");
 }
 
 TEST_F(Packages, FailedReadsAreTriedAgainButNotForEver) {

@@ -74,7 +74,7 @@ GoalRequest zNPCGoalIdle::Process(float dt, void* ctxt) {
     if (const GoalRequest request = somethingToDo()) {
         return request;
     }
-    if (std::exchange(flg_aux, false)) {
+    if (std::exchange(startAnimPending, false)) {
         DoAutoAnim(GoalSpot::Start);
     }
     countDown(npc()->tmr_fidget, dt);
@@ -89,10 +89,9 @@ bool zNPCGoalIdle::NPCMessage(NPCMsg* msg) {
     return false;
 }
 
-/// The mark puts the idle animation off until it is clear that the NPC will not walk straight on.
 void zNPCGoalIdle::settle() {
     restartFidgetTimer(*npc());
-    flg_aux = true;
+    startAnimPending = true;
     freezeUnlessRiding(*npc());
 }
 

@@ -31,6 +31,9 @@ public:
 private:
     void settle();
     GoalRequest somethingToDo() const;
+
+    /// The idle animation waits until it is clear that the NPC will not walk straight on.
+    bool startAnimPending = false;
 };
 
 class zNPCGoalFidget : public zNPCGoalPushAnim {

@@ -160,6 +160,24 @@ void addLawn(Scene& scene, Landscape& land) {
                  " throws you back much higher.");
 }
 
+/// A low bed of thistles beside the pitch, which knocks back whoever treads on it and pops the
+/// ball.
+void addThistles(Scene& scene, Landscape& land, const xVec3& middle) {
+    constexpr float radius = 1.6f;
+    constexpr u8 knocks = static_cast<u8>(SurfaceDamage::Knock);
+    const Mesh bed = lathe({{radius, 0}, {radius - 0.2f, 0.08f}, {0, 0.1f}}, 10)
+                         .faceted()
+                         .painted(colors::deepMoss);
+    land.solid(bed.moved(middle), scene.surface("THISTLE SURFACE").damaging(knocks));
+    Mesh spikes;
+    for (int spike = 0; spike < 9; ++spike) {
+        const float along = radius * 0.75f * static_cast<float>(spike % 3 + 1) / 3.0f;
+        spikes += cone(0.07f, 0.35f, 4).moved({along, 0.05f, 0}).turnedY(40.0f * spike);
+    }
+    land.put({.decor = spikes.painted(colors::plum)}, middle);
+    land.keepClear(middle, radius + 0.3f);
+}
+
 /// Somewhere to roll about, with skittles.
 void addBallPitch(Scene& scene, Landscape& land) {
     signpost(scene, land, "BALL SIGN", {10, 0, -1}, 230,
@@ -170,6 +188,7 @@ void addBallPitch(Scene& scene, Landscape& land) {
     crate(scene, "SKITTLE", {13, 0, 20}, {ShinyColor::Blue});
     crate(scene, "LEFT SKITTLE", {14.2f, 0, 22.5f}, {ShinyColor::Green});
     crate(scene, "RIGHT SKITTLE", {11.8f, 0, 22.5f}, {ShinyColor::Green});
+    addThistles(scene, land, {17.8f, 0, 14});
 }
 
 /// A bowl up the alley raises the second comb, and wall jumps between the two reach the crown.

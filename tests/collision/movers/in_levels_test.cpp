@@ -9,6 +9,7 @@
 #include "foundation/math/xMatrix.h"
 #include "render/model/xModel.h"
 #include "tests/harness/Game.h"
+#include "tests/sample/Pilot.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -164,6 +165,22 @@ TEST(MoversInLevels, TheLakeGlintsAndSways) {
     game.placePlayer({0, 0, 24}, 0.0f);
     game.runFrames(3);
     game.picture("mirelake from the jetty");
+}
+
+TEST(MoversInLevels, TheThistlesBesideThePitchSting) {
+    Game game({.scene = "SW01"});
+    ASSERT_TRUE(settle(game));
+    const xVec3 thistles = {17.8f, 0, 14};
+    game.placePlayer(thistles - xVec3{1.5f, 0, 5.0f}, 20.0f);
+    game.runFrames(3);
+    game.picture("thistles beside the pitch");
+
+    const u32 health = player.health;
+    game.placePlayer(thistles + g_Y3 * 0.5f);
+    ASSERT_TRUE(game.runUntil([&] { return player.health != health; }, 2.0f));
+    EXPECT_EQ(player.health, health - 1);
+    EXPECT_EQ(zSurfaceGetDamageType(zSurfaceGetSurface(player.ent.collis->floor())),
+              static_cast<u8>(SurfaceDamage::Knock));
 }
 
 /// Where it stands after each of its two strokes: how far it has risen, and turned in degrees.

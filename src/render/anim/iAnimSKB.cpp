@@ -45,18 +45,24 @@ struct Block {
 using ReadBlock = Block<const iAnimSKBKey>;
 using EditBlock = Block<iAnimSKBKey>;
 
-xVec3 toVector(const be<s16>* values) {
-    const auto component = [values](int axis) { return static_cast<float>(values[axis].get()); };
-    return {component(0), component(1), component(2)};
-}
+/// A key as numbers. Sampling reads two keys a bone, so this is the inner loop.
+struct DecodedKey {
+    xQuat rotation;
+    xVec3 translation;
+};
 
-xQuat rotationOf(const iAnimSKBKey& key) {
+DecodedKey decode(const iAnimSKBKey& key, const xVec3& scale) {
     constexpr float unit = 1.0f / iAnimSKBKey::fullRange;
-    return {toVector(key.rotation) * unit, static_cast<float>(key.rotation[3].get()) * unit};
+    const auto value = [](const be<s16>& stored) { return static_cast<float>(stored.get()); };
+    return {{{value(key.rotation[0]) * unit, value(key.rotation[1]) * unit,
+              value(key.rotation[2]) * unit},
+             value(key.rotation[3]) * unit},
+            {value(key.translation[0]) * scale.x, value(key.translation[1]) * scale.y,
+             value(key.translation[2]) * scale.z}};
 }
 
 xVec3 translationOf(const iAnimSKBKey& key, const xVec3& scale) {
-    return toVector(key.translation) * scale;
+    return decode(key, scale).translation;
 }
 
 bool fitsIn(const iAnimSKBHeader& header, std::size_t size) {
@@ -160,9 +166,9 @@ void iAnimEvalSKB(const iAnimSKBHeader* header, float time, Flags<AnimEvalFlag> 
 
     if (block.isStill()) {
         for (u32 i = 0; i < count; ++i) {
-            const iAnimSKBKey& key = block.keys[block.stillKey(firstBone + i)];
-            rotations[i] = rotationOf(key);
-            translations[i] = translationOf(key, scale);
+            const DecodedKey key = decode(block.keys[block.stillKey(firstBone + i)], scale);
+            rotations[i] = key.rotation;
+            translations[i] = key.translation;
         }
         return;
     }
@@ -171,13 +177,12 @@ void iAnimEvalSKB(const iAnimSKBHeader* header, float time, Flags<AnimEvalFlag> 
     const u32 interval = xAnimFindInterval(block.times, time);
     for (u32 i = 0; i < count; ++i) {
         const u32 key = block.keyAt(interval, firstBone + i);
-        const iAnimSKBKey& before = block.keys[key];
-        const iAnimSKBKey& after = block.keys[key + 1];
-        const float start = block.timeOf(before);
-        const float u = divideOr(time - start, block.timeOf(after) - start, 0.0f);
-        const xVec3 from = translationOf(before, scale);
-        rotations[i] = xAnimSlerp(rotationOf(before), rotationOf(after), u);
-        translations[i] = from + (translationOf(after, scale) - from) * u;
+        const float start = block.timeOf(block.keys[key]);
+        const float u = divideOr(time - start, block.timeOf(block.keys[key + 1]) - start, 0.0f);
+        const DecodedKey before = decode(block.keys[key], scale);
+        const DecodedKey after = decode(block.keys[key + 1], scale);
+        rotations[i] = xAnimSlerp(before.rotation, after.rotation, u);
+        translations[i] = before.translation + (after.translation - before.translation) * u;
     }
 }
 

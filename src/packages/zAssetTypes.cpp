@@ -3,6 +3,7 @@
 #include "packages/AssetTypeHandler.h"
 #include "packages/xST.h"
 #include "packages/zAssetReaders.h"
+#include "render/anim/xJaw.h"
 #include "render/anim/zAnimAssets.h"
 
 namespace {
@@ -77,7 +78,7 @@ constexpr st_PACKER_ASSETTYPE assetTypeHandlers[] = {
     {AssetType::ParticleProperties},
     {AssetType::PipeTable},
     {AssetType::DiscoFloor},
-    {AssetType::JawData},
+    {AssetType::JawData, JAW_Read},
     {AssetType::Shrapnel},
     {AssetType::FlyThrough},
     {AssetType::Track},

@@ -1,5 +1,6 @@
 #include "render/anim/xJaw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "packages/xST.h"
@@ -7,25 +8,37 @@
 
 namespace {
 
-const xJawTrack* trackAt(const AssetView& asset, std::size_t offset) {
-    const xJawTrack* const track = asset.record<xJawTrack>(offset);
-    if (track && asset.holds(offset + sizeof(xJawTrack), track->sampleCount())) {
-        return track;
-    }
-    reportProblem("jaw data %08X has a track that lies outside it", asset.id());
-    return nullptr;
-}
-
 std::span<xJawEntry> entriesOf(const AssetView& asset) {
     const be<u32>* const count = asset.record<be<u32>>();
-    if (const auto entries = asset.array<xJawEntry>(sizeof(u32), count ? count->get() : 0)) {
-        return *entries;
-    }
-    reportProblem("jaw data %08X is too short for its entries", asset.id());
-    return {};
+    const auto entries = count ? asset.array<xJawEntry>(sizeof(u32), *count) : std::nullopt;
+    return entries ? *entries : std::span<xJawEntry>();
+}
+
+std::size_t trackOffset(std::span<const xJawEntry> entries, const xJawEntry& entry) {
+    return sizeof(u32) + entries.size_bytes() + entry.offset;
+}
+
+bool isSound(const AssetView& asset) {
+    const be<u32>* const count = asset.record<be<u32>>();
+    const auto entries = count ? asset.array<xJawEntry>(sizeof(u32), *count) : std::nullopt;
+    return entries && std::ranges::all_of(*entries, [&](const xJawEntry& entry) {
+               const std::size_t offset = trackOffset(*entries, entry);
+               const xJawTrack* const track = asset.record<xJawTrack>(offset);
+               return track && asset.holds(offset + sizeof(xJawTrack), track->sampleCount());
+           });
 }
 
 }  // namespace
+
+void* JAW_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
+    const AssetView asset(assetId, AssetType::JawData, data, size);
+    const bool sound = isSound(asset);
+    if (!sound) {
+        reportProblem("jaw data %08X has a track that lies outside it, and is left out", assetId);
+    }
+    *outSize = sound ? size : 0;
+    return data;
+}
 
 u32 xJawTrack::sampleCount() const {
     constexpr u32 largestCount = 0xFFFF;
@@ -40,7 +53,7 @@ const xJawTrack* xJaw_FindData(u32 soundId) {
         const std::span<xJawEntry> entries = entriesOf(asset);
         for (const xJawEntry& entry : entries) {
             if (entry.soundId == soundId) {
-                return trackAt(asset, sizeof(u32) + entries.size_bytes() + entry.offset);
+                return asset.record<xJawTrack>(trackOffset(entries, entry));
             }
         }
     }

@@ -22,7 +22,11 @@ struct xJawTrack {
     const u8* samples() const { return reinterpret_cast<const u8*>(this + 1); }
 };
 
-/// Null when the sound has no track or, with a report, a damaged one.
+/// The read handler of `JAW ` assets. One whose entries or tracks do not fit it is left out, with a
+/// report, so that the tracks of those kept can be trusted.
+void* JAW_Read(void* userData, u32 assetId, void* data, u32 size, u32* outSize);
+
+/// Null when the sound has no track.
 const xJawTrack* xJaw_FindData(u32 soundId);
 
 /// From 0 to 1; 0 outside the track.

@@ -392,10 +392,16 @@ TEST_F(AnimAssets, JawTracksFollowTheirSounds) {
     addJawTrack(package, "HELLO", 0.01f, [](float time) { return 60.0f * time; });
     addJawTrack(package, "BYE", 1.0f, [](float time) { return time; });
     package.add(AssetType::JawData, "BY HAND",
-                Bytes::of(be<u32>(2))
+                Bytes::of(be<u32>(1))
                     .add(xJawEntry{1, 0, 6})
-                    .add(xJawEntry{2, 6, 4})
                     .add(le<u32>(2))
+                    .add(std::array<u8, 2>{255, 0}));
+    // The track of sound 4 is sound, but the asset is refused whole.
+    package.add(AssetType::JawData, "DAMAGED",
+                Bytes::of(be<u32>(2))
+                    .add(xJawEntry{4, 0, 6})
+                    .add(xJawEntry{2, 6, 4})
+                    .add(be<u32>(2))
                     .add(std::array<u8, 2>{255, 0})
                     .add(be<u32>(50)));
     load();
@@ -407,6 +413,7 @@ TEST_F(AnimAssets, JawTracksFollowTheirSounds) {
     EXPECT_EQ(xJaw_FindData(1)->sampleCount(), 2u);
     EXPECT_EQ(xJaw_FindData(2), nullptr);
     EXPECT_EQ(xJaw_FindData(3), nullptr);
+    EXPECT_EQ(xJaw_FindData(4), nullptr);
 }
 
 }  // namespace

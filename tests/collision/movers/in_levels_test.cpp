@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "collision/movers/xEntBoulder.h"
+#include "collision/movers/zPendulum.h"
 #include "collision/movers/zPlatform.h"
 #include "collision/response/xEntCollis.h"
 #include "collision/surfaces/zSurface.h"
@@ -181,6 +182,27 @@ TEST(MoversInLevels, TheThistlesBesideThePitchSting) {
     EXPECT_EQ(player.health, health - 1);
     EXPECT_EQ(zSurfaceGetDamageType(zSurfaceGetSurface(player.ent.collis->floor())),
               static_cast<u8>(SurfaceDamage::Knock));
+}
+
+/// Near enough to be updated, the log swings 45 degrees either way in 3.2 seconds, and its sound
+/// plays at each pass through the bottom.
+TEST(MoversInLevels, TheLogSwooshesTwiceASwing) {
+    Game game({.scene = "QB01"});
+    const auto& log = game.find<_zPendulum>("LOG");
+    game.placePlayer(game.position("LOG").horizontal() + xVec3{0, 0, -6});
+    game.runFrames(2);
+    const int before = game.count("LOG", Event::Swoosh);
+    const int playedBefore = game.count("LOG SOUND", Event::Play);
+    float mostSwung = 0.0f;
+    game.runWatching(6.4f, [&] {
+        mostSwung = std::max(mostSwung, degreesBetween(xEntGetFrame(&log).up, g_Y3));
+    });
+    EXPECT_EQ(game.count("LOG", Event::Swoosh) - before, 4);
+    EXPECT_EQ(game.count("LOG SOUND", Event::Play) - playedBefore, 4);
+    // Each period starts again from the pose at its start, in the frame that crosses into it, so
+    // the swing of that period is late by the part of the frame that lay beyond: at most the
+    // swing's speed at the bottom times one frame, 45 sin(2 pi / 60 / 3.2) = 1.47 degrees.
+    EXPECT_NEAR(mostSwung, 45.0f, 1.5f);
 }
 
 /// Where it stands after each of its two strokes: how far it has risen, and turned in degrees.

@@ -1,9 +1,13 @@
 // Marrowdeep itself, the town under the great ribs, from which all other ways lead.
 
+#include "authoring/anim/AnimTable.h"
+#include "authoring/anim/Morph.h"
 #include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
+#include "authoring/objects/Prop.h"
 #include "authoring/objects/SoundEffect.h"
 #include "sample/art/buildings.h"
 #include "sample/art/landmarks.h"
@@ -227,6 +231,42 @@ void addTransport(Scene& scene, Landscape& land) {
               scene.portal("FLIGHT").to("MD00", "START"));
 }
 
+/// Puffballs by the south gate, which swell, sag and lean as if they breathed. They are blended
+/// between shapes of one mesh rather than moved by bones.
+void addPuffballs(Scene& scene, Landscape& land) {
+    const Mesh body = sphere(0.5f, 10).paintedBy([](const xVec3& at, const xVec3&) {
+        const bool spotted = std::sin(9.0f * at.x) * std::sin(11.0f * at.z) > 0.55f;
+        return spotted ? colors::oldBone : colors::ivory;
+    });
+    const auto shaped = [&](const xVec3& size, float lean) {
+        return body.scaled(size).warped([=](const xVec3& at) {
+            return at + xVec3{lean * (at.y + 0.5f), size.y * 0.5f, 0};
+        });
+    };
+    const Mesh resting = shaped({1.0f, 0.78f, 1.0f}, 0.0f);
+    const Name model = scene.model("town_puffball", resting);
+    const Name breathing = addMorph(
+        scene, "town puffball breathing", model,
+        {resting, shaped({1.14f, 1.02f, 1.14f}, 0.0f), shaped({0.94f, 0.7f, 0.94f}, 0.16f)},
+        {{0.0f, {1, 0, 0}}, {1.3f, {0, 1, 0}}, {2.1f, {0, 0, 1}}, {2.9f, {1, 0, 0}}});
+    const Name animations = addAnimList(scene, "town puffball animations", breathing);
+
+    constexpr struct {
+        xVec3 ground;
+        float size;
+    } puffballs[] = {
+        {{-4.6f, 0, -8.2f}, 1.0f}, {{-5.5f, 0, -7.1f}, 0.6f}, {{4.4f, 0, -8.8f}, 0.8f}};
+    int number = 0;
+    for (const auto& [ground, size] : puffballs) {
+        land.keepClear(ground, size);
+        scene.prop("PUFFBALL " + std::to_string(++number), model)
+            .at(ground)
+            .scaled(size)
+            .passable()
+            .withAnimations(animations);
+    }
+}
+
 void plant(Scene& scene, Landscape& land) {
     constexpr xVec3 trees[] = {{-7, 0, -15}, {8, 0, -15}, {-25, 0, -10}, {26, 0, -10}, {40, 0, 33},
                                {38, 0, 47},  {22, 0, 47}, {-41, 0, 31},  {-21, 0, 67}, {22, 0, 70},
@@ -268,6 +308,7 @@ void addTown(Disc& disc) {
     addTransport(scene, land);
     addTownsfolk(scene, land);
     addBell(scene, land);
+    addPuffballs(scene, land);
     plant(scene, land);
     land.addTo(scene);
 }

@@ -1,9 +1,11 @@
 #include "platform/console/interrupts.h"
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 
 #include "platform/console/internal.h"
+#include "platform/host/audio.h"
 #include "platform/host/clock.h"
 
 namespace {
@@ -18,6 +20,26 @@ std::deque<std::function<void()>> completions;
 
 void (*audioFrameCallback)() = nullptr;
 s64 nextAudioFrame = 0;
+
+// With a sound device, audio frames keep pace with it rather than with the clock. Time that the
+// device went without sound, while the game stalled, is not made up afterwards. A device that stops
+// taking sound does not stop the frames: they then follow the clock, a little behind it. A delivery
+// makes at most as many frames as fill the device's queue, should the queue not grow.
+constexpr s64 longestAudioLag = host::ticksPerSecond / 10;
+constexpr u32 mostFramesForTheDevice = 16;
+
+bool audioFrameDue(u32& framesForTheDevice) {
+    const s64 now = host::now();
+    const std::optional<bool> deviceWantsMore = host::audioDeviceWantsMore();
+    if (!deviceWantsMore) {
+        return nextAudioFrame <= now;
+    }
+    if (!*deviceWantsMore) {
+        return nextAudioFrame <= now - longestAudioLag;
+    }
+    nextAudioFrame = std::max(nextAudioFrame, now - longestAudioLag);
+    return framesForTheDevice++ < mostFramesForTheDevice;
+}
 
 void runCompletions() {
     while (!completions.empty()) {
@@ -35,7 +57,8 @@ void console::deliverInterrupts() {
     }
     delivering = true;
     runCompletions();
-    while (audioFrameCallback && nextAudioFrame <= host::now()) {
+    u32 framesForTheDevice = 0;
+    while (audioFrameCallback && audioFrameDue(framesForTheDevice)) {
         nextAudioFrame += audioFrameTicks;
         audioFrameCallback();
         runCompletions();

@@ -23,6 +23,7 @@ void OSPostCallback(std::function<void()> callback);
 
 constexpr int OSAudioFramesPerSecond = 200;
 
-/// Has `callback` delivered once for every 5 ms of the clock from now on; null stops it. What it
-/// posts is delivered before the next audio frame.
+/// Has `callback` delivered once for every 5 ms of sound from now on: of the clock, or with a sound
+/// device, as the device takes the sound. Null stops it. What it posts is delivered before the next
+/// audio frame.
 void OSSetAudioFrameCallback(void (*callback)());

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <vector>
 
 #include "platform/host/WavFile.h"
 #include "platform/host/host.h"
@@ -19,10 +18,11 @@ constexpr u32 samplesIn(u32 milliseconds) {
     return audioRate / 1000 * milliseconds * audioChannels;
 }
 
-// Sound comes a frame's worth at a time, and the device has a clock of its own. So its queue is
-// given a cushion whenever it has run dry, which outlasts a frame of 50 ms, and is kept from
-// growing, with the device's own buffer, into a delay of 80 ms or more.
-constexpr u32 cushionSamples = samplesIn(50);
+// Sound comes a frame's worth at a time, and the device has a clock of its own. So frames are
+// made as the device asks for them: its queue is kept at 64 ms, which outlasts a frame of 50 ms and
+// the device's own buffer, and which with that buffer is a delay of less than 80 ms. Should the
+// device take less than it is given, what would grow the queue beyond 70 ms is left out.
+constexpr u32 wantedQueueSamples = samplesIn(64);
 constexpr u32 mostQueuedSamples = samplesIn(70);
 constexpr u16 deviceBufferSamples = 256;  // 8 ms
 
@@ -65,13 +65,12 @@ void openDevice() {
     }
 }
 
+std::size_t queuedSamples() {
+    return SDL_GetQueuedAudioSize(device) / sizeof(s16);
+}
+
 void queueToDevice(std::span<const s16> samples) {
-    const std::size_t queued = SDL_GetQueuedAudioSize(device) / sizeof(s16);
-    if (queued == 0) {
-        const std::vector<s16> silence(cushionSamples);
-        SDL_QueueAudio(device, silence.data(), silence.size() * sizeof(s16));
-    }
-    if (queued + samples.size() <= mostQueuedSamples) {
+    if (queuedSamples() + samples.size() <= mostQueuedSamples) {
         SDL_QueueAudio(device, samples.data(), samples.size_bytes());
     }
 }
@@ -97,6 +96,13 @@ void playAudio(std::span<const s16> samples) {
     if (audioListener) {
         audioListener(samples);
     }
+}
+
+std::optional<bool> audioDeviceWantsMore() {
+    if (device == 0) {
+        return std::nullopt;
+    }
+    return queuedSamples() < wantedQueueSamples;
 }
 
 void setAudioListener(std::function<void(std::span<const s16>)> listener) {

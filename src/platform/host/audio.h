@@ -4,6 +4,7 @@
 /// a listener.
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "platform/base/types.h"
@@ -16,6 +17,10 @@ constexpr int audioChannels = 2;
 /// Plays left and right samples in turn, after those given before. The caller keeps up with the
 /// clock: see `OSSetAudioFrameCallback`.
 void playAudio(std::span<const s16> samples);
+
+/// Whether the sound device would have too little left to play if another frame of sound did not
+/// come now. Nothing when there is no device, and the clock alone says when sound is due.
+std::optional<bool> audioDeviceWantsMore();
 
 /// `listener` gets everything that is played from now on.
 void setAudioListener(std::function<void(std::span<const s16>)> listener);

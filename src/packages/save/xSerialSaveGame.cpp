@@ -88,10 +88,12 @@ bool saveFiller(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* co
     return true;
 }
 
+/// Also takes the streams of a block that has no version record, which counts as of this version.
 bool loadFiller(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32, s32) {
     if (!g_xserdata.versionMismatch) {
         char text[fillerTextSize];
         xSGReadData(session, context, text, fillerTextSize);
+        loadStreams(session);
     }
     return true;
 }

@@ -206,6 +206,11 @@ TEST(SavedGames, AGameOfAnotherSerializerVersionKeepsItsObjectsToItself) {
 
     forgeBlock(game, versionRecord + 12, "\0\0\0\1"s);
     EXPECT_EQ(savedShinies(), 5u);
+
+    globals.player.shinies = 9;
+    zSceneSave(globals.sceneCur);
+    forgeBlock(game, versionRecord, "XVID");
+    EXPECT_EQ(savedShinies(), 5u) << "without a version";
 }
 
 TEST(SavedGames, ALabelWithoutItsEndAndAForeignMarkerAreCaught) {

@@ -296,7 +296,8 @@ TEST(Cutscenes, AMissingOrDamagedOneLeavesThePlayerInControl) {
     expectPlayerBack(game);
 }
 
-/// A scene whose dispatcher plays that file as movie 0 after a tenth of a second.
+/// A scene whose dispatcher plays that file as movie 0 after a tenth of a second. Without bytes the
+/// disc has no such file.
 struct Cinema {
     TestScene scene;
     Game game;
@@ -309,10 +310,11 @@ struct Cinema {
         scene.dispatcher("PROJECTOR");
         scene.timer("CURTAIN").seconds(0.1f).on(Event::Expired, "PROJECTOR", Event::PlayMovie,
                                                 0.0f);
-        return {.scene = scene.code(),
-                .settings = "NoMusic = 1",
-                .packages = {&scene},
-                .files = {{"FMV/QEL.bik", std::move(movie)}}};
+        GameOptions options = {.scene = scene.code(), .settings = "NoMusic = 1", .packages = {&scene}};
+        if (movie.size() != 0) {
+            options.files = {{"FMV/QEL.bik", std::move(movie)}};
+        }
+        return options;
     }
 
     /// The movie is one colour, whose red tells the time.
@@ -375,7 +377,7 @@ TEST_P(BadMovie, IsSkippedWithOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, BadMovie,
-                         testing::Values("cut", "no movie",
+                         testing::Values("cut", "", "no movie",
                                          "ffconcat version 1.0\nfile PellLogo.bik\n"),
                          [](const auto& info) { return std::to_string(info.index); });
 

@@ -44,6 +44,3 @@ inline xEnt* gReticleTarget = nullptr;
 
 /// The hero rolled as a ball in this frame.
 inline bool gCorvelBall = false;
-
-/// Enemies ask whether the player can be seen. No move hides the player.
-inline bool g_pc_playerInvisible = false;

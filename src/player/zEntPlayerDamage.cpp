@@ -170,8 +170,8 @@ void zEntPlayer_DamageKnockIntoAir(float height) {
     zEntPlayerJumpStart(&player.ent, &jump);
     zEntPlayerJumpAddDriver(&player.ent);
     player.knockAirTimer = 0.75f;
-    player.canJump = true;
     player.canDoubleJump = true;
+    player.bounceRequested = true;
 }
 
 bool zEntPlayerKnockToSafety(xEnt* ent) {

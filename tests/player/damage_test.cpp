@@ -92,6 +92,11 @@ TEST(PlayerDamage, KnocksThrowThePlayer) {
 
     float highest = 0.0f;
     game.send("PLAYER", Event::GiveHealth, {-1.0f, 3.0f});
+    // Knocked up, the player may still double jump or bounce, but not jump from the ground.
+    player.canJump = false;
+    game.runFrames(1);
+    EXPECT_TRUE(player.canDoubleJump && player.bounceRequested);
+    EXPECT_FALSE(player.canJump);
     game.runWatching(2.0f, [&] { highest = std::max(highest, game.playerPosition().y); });
     EXPECT_NEAR(highest, 3.0f, 0.15f);
     EXPECT_EQ(player.health, 2u);

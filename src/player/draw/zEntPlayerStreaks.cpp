@@ -77,9 +77,13 @@ LimbSet trailingLimbs() {
 
     if (playerWears(Character::Tewla)) {
         limbs.addArms(onTrack || playerStateName().find("Tail") != std::string_view::npos);
-        limbs.add(Limb::RightArm, playerStateIs("Melee01") || player.lassoCopter);
-        limbs.add(Limb::LeftLeg, playerStateIs("JumpMelee01"));
-        limbs.addLegs(playerStateIs("LassoSwing"));
+        // The copter trails only where no attack or swing has a trail of its own.
+        const bool kicking = playerStateIs("JumpMelee01");
+        const bool swinging = playerStateIs("LassoSwing");
+        limbs.add(Limb::RightArm,
+                  playerStateIs("Melee01") || (!kicking && !swinging && player.lassoCopter));
+        limbs.add(Limb::LeftLeg, kicking);
+        limbs.addLegs(swinging);
     } else if (playerWears(Character::Grumbo)) {
         const bool slamming = playerStateIs("StunFall", "StunJump");
         limbs.addArms(slamming);

@@ -205,6 +205,28 @@ TEST(MoversInLevels, TheLogSwooshesTwiceASwing) {
     EXPECT_NEAR(mostSwung, 45.0f, 1.5f);
 }
 
+/// Every 3 seconds the chute lets out a burr, which rolls for 6 unless the lake takes it first: its
+/// three burrs take turns, and at most two are out at once.
+TEST(MoversInLevels, TheChuteTakesItsBurrsInTurn) {
+    Game game({.scene = "QB01"});
+    const char* burrs[] = {"CHUTE BURR 0", "CHUTE BURR 1", "CHUTE BURR 2"};
+    game.placePlayer(game.position("CHUTE START").horizontal() + xVec3{-4, 0, -6});
+    const int launched = game.count("CHUTE", Event::GenerateBoulder);
+    int mostOut = 0;
+    game.runWatching(12.05f, [&] {
+        const int out = static_cast<int>(
+            std::ranges::count_if(burrs, [&](const char* burr) { return game.isVisible(burr); }));
+        mostOut = std::max(mostOut, out);
+    });
+    EXPECT_EQ(game.count("CHUTE", Event::GenerateBoulder) - launched, 4);
+    EXPECT_EQ(mostOut, 2);
+    for (const char* burr : burrs) {
+        EXPECT_GE(game.count(burr, Event::Born), 1) << burr;
+        const int alive = game.isVisible(burr) ? 1 : 0;
+        EXPECT_EQ(game.count(burr, Event::Born) - game.count(burr, Event::Kill), alive) << burr;
+    }
+}
+
 /// Where it stands after each of its two strokes: how far it has risen, and turned in degrees.
 struct TwoStrokes {
     const char* scene;

@@ -117,9 +117,10 @@ void addLiftAndSwing(Scene& scene, Landscape& land) {
 
 /// The moss ball is heavy enough for the plate, which brings up a stone toward a needle.
 void addMossPlate(Scene& scene, Landscape& land) {
+    const xVec3 ball = {-6, 0, 11};
     const xVec3 plate = {-11, 0, 10};
-    mossBall(scene, "MOSS BALL", {-6, 0, 11});
-    land.keepClear({-6, 0, 11}, 1.5f);
+    mossBall(scene, "MOSS BALL", ball);
+    land.keepClear(ball, 1.5f);
     land.keepClear(plate, 1.8f);
     const Name stone =
         steppingStone(scene, "MOSS STEP", {-16.8f, 0, 10}).hidden().passable().name();

@@ -13,6 +13,7 @@
 #include "sample/pieces/hazards.h"
 #include "sample/pieces/rolling.h"
 #include "sample/pieces/townsfolk.h"
+#include "sound/xSnd.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
 
@@ -62,6 +63,27 @@ TEST(Boulders, BounceByTheirShareAndRollToAStop) {
     EXPECT_NEAR(putty.vel.z, 4.0f, 0.01f);
     EXPECT_NEAR(putty.spin, 4.0f / radius, 0.05f);
     EXPECT_LT(xVec3Dist(putty.rollAxis, g_X3), 0.01f);
+}
+
+/// One that only slides out of what it meets is heard to land all the same, and only when the
+/// impact is fast enough.
+TEST(Boulders, AreHeardToLandWithoutBouncing) {
+    TestScene scene;
+    const Name model = ballModel(scene);
+    scene.boulder("LOUD", model)
+        .at({5, 4.5f, 0})
+        .behaves(BoulderFlag::SlidesOut)
+        .thuds("Boulder_Bounce", 2.0f);
+    scene.boulder("QUIET", model)
+        .at({9, 0.8f, 0})
+        .behaves(BoulderFlag::SlidesOut)
+        .thuds("Boulder_Bounce", 30.0f);
+    Game game(scene);
+    const auto& loud = game.find<xEntBoulder>("LOUD");
+    ASSERT_TRUE(game.runUntil([&] { return loud.sinceContact == 0.0f; }, 3.0f));
+    EXPECT_TRUE(xSndIsPlaying(xStrHash("Boulder_Bounce")));
+    game.runSeconds(2);
+    EXPECT_FALSE(xSndIsPlaying(xStrHash("Boulder_Bounce"))) << "rolling on is silent";
 }
 
 TEST(Boulders, PassOnTheirMomentum) {

@@ -119,10 +119,10 @@ std::vector<xAnimFile*> makeFiles(const TableAsset& asset, std::span<const xAnim
 }
 
 /// For an animation that the builder has no state for: it plays once and returns to the start.
-xAnimState* addFallbackState(xAnimTable* table, u32 number) {
-    constexpr std::size_t nameSize = sizeof "Debug4294967295";
+xAnimState* addFallbackState(xAnimTable* table, int number) {
+    constexpr std::size_t nameSize = sizeof "Debug-2147483648";
     char* const name = xAnimAllocate<char>(nameSize);
-    std::snprintf(name, nameSize, "Debug%02u", number);
+    std::snprintf(name, nameSize, "Debug%02d", number);
     xAnimState* const state = xAnimTableNewState(
         table,
         {.name = name, .flags = AnimStateFlag::Once, .userFlags = AnimStateOrigin::Fallback});
@@ -134,7 +134,7 @@ xAnimState* addFallbackState(xAnimTable* table, u32 number) {
 }
 
 void attachFiles(xAnimTable* table, const TableAsset& asset, std::span<xAnimFile* const> files) {
-    u32 fallbackCount = 0;
+    int fallbackCount = 0;
     for (const zAnimStateEntry& entry : asset.states) {
         xAnimFile* const file = files[entry.fileIndex];
         const auto choices = std::min<u32>(entry.subStateCount, asset.states.size());

@@ -10,6 +10,7 @@
 #include "authoring/objects/Player.h"
 #include "authoring/objects/SoundEffect.h"
 #include "foundation/math/xVec3.h"
+#include "sample/art/apiary.h"
 #include "sample/art/buildings.h"
 #include "sample/art/nature.h"
 #include "sample/art/timber.h"
@@ -169,6 +170,42 @@ void addBluff(Scene& scene, Landscape& land) {
     addFruit(scene, land, "TARGET GOURD", post - g_Z3 * 6.5f, Fruit::GlowOrange);
     signpost(scene, land, "THROWING SIGN", post + xVec3{2.5f, 0, -4}, 160,
              "Grumbo aims by himself: face the target with a gourd, and press {i:button_X}.");
+}
+
+/// A bee strayed from Stingmeadow loops over the shallows by the jetty, leaning into two long
+/// curves, each bent by two control points.
+void addStrayBee(Scene& scene) {
+    struct Curve {
+        std::string name;
+        xVec3 firstControl;
+        xVec3 secondControl;
+        Name end;
+    };
+    constexpr float height = afloat + 1.4f;
+    const Curve curves[] = {
+        {"STRAY BEE NORTH", {-9, height + 0.8f, 36}, {-2, height - 0.6f, 36}, "STRAY BEE EAST"},
+        {"STRAY BEE SOUTH",
+         {-2, height - 0.8f, 26.5f},
+         {-9, height + 0.6f, 26.5f},
+         "STRAY BEE WEST"},
+    };
+    scene.movePoint("STRAY BEE WEST").at({-9, height, 31}).leadsTo("STRAY BEE NORTH 1");
+    scene.movePoint("STRAY BEE EAST").at({-2, height, 31}).leadsTo("STRAY BEE SOUTH 1");
+    for (const Curve& curve : curves) {
+        scene.movePoint(curve.name + " 1")
+            .at(curve.firstControl)
+            .control()
+            .leadsTo(curve.name + " 2");
+        scene.movePoint(curve.name + " 2")
+            .at(curve.secondControl)
+            .control(BezierRole::SecondControl)
+            .leadsTo(curve.end);
+    }
+    scene.platform("STRAY BEE", scene.model("stray bee model", bee()))
+        .at({-9, height, 31})
+        .passable()
+        .follows("STRAY BEE WEST", 3.0f)
+        .banking();
 }
 
 /// Two rafts share one round, half a turn apart.
@@ -406,6 +443,7 @@ void addMirelake(Disc& disc) {
     addSeesaw(scene, land);
     addBluff(scene, land);
     addRafts(scene, land);
+    addStrayBee(scene);
     addRuneIslet(scene, land);
     addBoardwalks(scene, land);
     addBurrIsle(scene, land);

@@ -126,6 +126,10 @@ void xEntMPGetNext(xEntMotion* motion, const xMovePoint* previous) {
         path.startOrientation = xQuatFromMat(xEntGetFrame(motion->owner));
         path.endOrientation = xQuatFromMat(facing(direction));
     }
+    if (path.destination->asset->bezierRole == BezierRole::FirstControl) {
+        // A platform chooses its first leg at scene setup, before the scene builds the splines.
+        xMovePointSplineSetup(path.destination);
+    }
     if (path.destination->spline) {
         path.spline = path.destination->spline;
         path.destination = endOfCurve(*path.destination);

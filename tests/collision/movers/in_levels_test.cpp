@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "collision/motion/zMovePoint.h"
 #include "collision/movers/xEntBoulder.h"
 #include "collision/movers/zPendulum.h"
 #include "collision/movers/zPlatform.h"
@@ -225,6 +228,28 @@ TEST(MoversInLevels, TheChuteTakesItsBurrsInTurn) {
         const int alive = game.isVisible(burr) ? 1 : 0;
         EXPECT_EQ(game.count(burr, Event::Born) - game.count(burr, Event::Kill), alive) << burr;
     }
+}
+
+/// Its two curves have two control points each, toward which it bends without reaching them: at
+/// their middles it is at (P0 + 3 C1 + 3 C2 + P3) / 8.
+TEST(MoversInLevels, TheStrayBeeLoopsByTwoCubicCurves) {
+    Game game({.scene = "QB01"});
+    const zPlatform& bee = game.find<zPlatform>("STRAY BEE");
+    game.placePlayer({-5, 0, 22}, 0.0f);
+    float north = -1e9f;
+    float south = 1e9f;
+    std::set<const xMovePoint*> reached;
+    game.runWatching(14.0f, [&] {
+        const xVec3& pos = xEntGetFrame(&bee).pos;
+        north = std::max(north, pos.z);
+        south = std::min(south, pos.z);
+        reached.insert(bee.motion.path.source);
+    });
+    EXPECT_NEAR(north, (31 + 3 * 36 + 3 * 36 + 31) / 8.0f, 0.05f);
+    EXPECT_NEAR(south, (31 + 3 * 26.5f + 3 * 26.5f + 31) / 8.0f, 0.05f);
+    EXPECT_EQ(reached.size(), 2u) << "only its two path points are sources";
+    EXPECT_TRUE(reached.contains(&game.find<zMovePoint>("STRAY BEE EAST")));
+    game.picture("the stray bee over the shallows");
 }
 
 /// Where it stands after each of its two strokes: how far it has risen, and turned in degrees.

@@ -23,7 +23,11 @@ struct cameraFX {
     const xVec3* listener = nullptr;
 };
 
-std::array<cameraFX, 10> sCameraFX;
+constexpr float roughness = 0.1f;  ///< The spread of each swing around the magnitude.
+constexpr float rollScale = 0.1f;
+constexpr std::size_t effectSlots = 10;
+
+std::array<cameraFX, effectSlots> sCameraFX;
 xMat4x3 sCameraFXMatOld;
 
 void advanceCycle(cameraFX& shake, float dt) {
@@ -51,13 +55,13 @@ void xCameraFXShakeUpdate(cameraFX& shake, float dt, xMat4x3& matrix) {
     const float phase = shake.cycleTime / shake.cycleLength;
     const float strength = phase * strengthOf(shake);
     const float swing = strength * shake.sign * isin(pi * phase);
-    const auto roughMagnitude = [&] { return shake.magnitude + 0.1f * (xurand() - 0.5f); };
+    const auto roughMagnitude = [&] { return shake.magnitude + roughness * (xurand() - 0.5f); };
 
     xMat4x3MoveLocalRight(matrix, swing * roughMagnitude());
     xMat4x3MoveLocalUp(matrix, swing * roughMagnitude());
 
     xVec3 angles = xMat3x3GetEuler(matrix);
-    angles.z += shake.rollMagnitude * strength * 0.1f / halfPi;
+    angles.z += shake.rollMagnitude * strength * rollScale / halfPi;
     xMat3x3Euler(matrix, angles);
 }
 

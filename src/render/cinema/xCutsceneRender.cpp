@@ -20,7 +20,11 @@
 namespace {
 
 constexpr u32 fewestBonesForShadow = 5;
-constexpr float shadowRange = 25.0f;
+constexpr float shadowRange = 25.0f;      ///< From the camera.
+constexpr float shadowReach = 2.4f;       ///< Times the model's radius.
+constexpr float shadowDepth = 6.0f;       ///< How far below the model the shadow can fall.
+constexpr float drawnRadiusScale = 1.5f;  ///< Times the model's radius, once it is drawn.
+constexpr std::size_t sortedAtomicsPerFrame = 8;
 
 /// The model's frame, then its bones.
 using Matrices = std::array<xMat4x3, maxPoseBones + 1>;
@@ -33,7 +37,7 @@ struct FakeModel {
     xModelBucket* nearAndFar[2];
 };
 
-std::array<FakeModel, 8> sCutsceneFakeModel;
+std::array<FakeModel, sortedAtomicsPerFrame> sCutsceneFakeModel;
 
 /// One model of the current chunk, as it is being drawn.
 struct Actor {
@@ -185,7 +189,7 @@ void drawNow(Actor& actor, RpAtomic* atomic) {
     if (!iModelCull(atomic, actor.matrices[0])) {
         iModelRender(atomic, actor.matrices.data());
     }
-    atomic->worldBoundingSphere.radius = 1.5f * actor.radius;
+    atomic->worldBoundingSphere.radius = drawnRadiusScale * actor.radius;
     if (iModelNumBones(atomic) >= fewestBonesForShadow) {
         actor.shadowCasters.push_back(atomic);
     }
@@ -208,10 +212,10 @@ void drawShadow(Actor& actor) {
     xLightKit* const lights = gLastLightKit;
     xLightKit_Enable(nullptr, globals.world);
 
-    const float radius = 2.4f * actor.radius;
+    const float radius = shadowReach * actor.radius;
     xShadowCache cache;
     xShadowSetLight(position, g_NY3);
-    xShadowVertical_FillCache(cache, position, radius, 6.0f, xShadowMinNormalY);
+    xShadowVertical_FillCache(cache, position, radius, shadowDepth, xShadowMinNormalY);
     xShadowCameraUpdate(&actor, CutsceneShadowRender, position, radius, false);
     xShadowVertical_DrawCache(cache, ShadowStrength, 0.0f, ShadowBlend::Multiply, nullptr, nullptr);
 

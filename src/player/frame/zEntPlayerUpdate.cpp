@@ -179,14 +179,16 @@ void updateTimers(float dt) {
 
 /// The cool-down of a dead player is the wait for the next life.
 void updateDeath() {
+    constexpr float fadeTime = 0.3f;
     constexpr float waitAfterFadeStart = 1.0f / 3.0f;
     if (player.health != 0) {
         return;
     }
     const bool playedOut =
         playerLayer().speed == 0.0f && playerAnimFlags().has(PlayerAnimFlag::DeathEnd);
-    if (playedOut && player.damageCooldown > waitAfterFadeStart && !xScrFxIsFading()) {
-        xScrFxFade({0, 0, 0, 0}, {0, 0, 0, 255}, 0.3f, nullptr, true);
+    // With less than the fade's time left, the next life comes without one.
+    if (playedOut && player.damageCooldown >= fadeTime && !xScrFxIsFading()) {
+        xScrFxFade({0, 0, 0, 0}, {0, 0, 0, 255}, fadeTime, nullptr, true);
         player.damageCooldown = waitAfterFadeStart;
     }
     if (player.damageCooldown <= 0.0f) {

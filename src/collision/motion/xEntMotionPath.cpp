@@ -126,10 +126,6 @@ void xEntMPGetNext(xEntMotion* motion, const xMovePoint* previous) {
         path.startOrientation = xQuatFromMat(xEntGetFrame(motion->owner));
         path.endOrientation = xQuatFromMat(facing(direction));
     }
-    if (path.destination->asset->bezierRole == BezierRole::FirstControl) {
-        // A platform chooses its first leg at scene setup, before the scene builds the splines.
-        xMovePointSplineSetup(path.destination);
-    }
     if (path.destination->spline) {
         path.spline = path.destination->spline;
         path.destination = endOfCurve(*path.destination);
@@ -141,6 +137,13 @@ void xEntMPReset(xEntMotion* motion, xScene* scene) {
     const PathAsset& asset = motion->asset->path;
     PathMotion& path = motion->path;
     path.source = objectCast<xMovePoint>(xSceneResolvID(scene, asset.firstPointID));
+    if (path.source) {
+        // A platform is reset at scene setup before the scene builds the splines, and its first
+        // leg would run straight at a control point.
+        for (xMovePoint* next : path.source->points) {
+            xMovePointSplineSetup(next);
+        }
+    }
     xEntMPSetSpeed(motion, asset.speed);
     xEntMPGetNext(motion, nullptr);
     if (path.source) {

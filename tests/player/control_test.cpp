@@ -9,6 +9,7 @@
 #include "authoring/objects/Portal.h"
 #include "foundation/input/xPad.h"
 #include "player/zEntPlayerMove.h"
+#include "player/zEntPlayerRender.h"
 #include "player/zEntPlayerTalkFilter.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
@@ -210,6 +211,26 @@ TEST(PlayerControl, TheHerosPartsComeAndGoWithHisMoves) {
         EXPECT_TRUE(isDrawn(HeroPart::Body));
         EXPECT_FALSE(isDrawn(HeroPart::ShadowBody));
     }
+}
+
+TEST(PlayerControl, TheShadowPassSwapsTheHeroForHisPlainerTwins) {
+    Game game{TestScene()};
+    game.runSeconds(0.3f);
+    const auto swapped = [](bool wandOut) {
+        zEntPlayer_ShadowModelEnable();
+        const bool inShadow = isDrawn(HeroPart::ShadowBody) && isDrawn(HeroPart::ShadowArmL) &&
+                              isDrawn(HeroPart::ShadowArmR) && !isDrawn(HeroPart::Body) &&
+                              !isDrawn(HeroPart::Wand) && isDrawn(HeroPart::ShadowWand) == wandOut;
+        zEntPlayer_ShadowModelDisable();
+        const bool back = isDrawn(HeroPart::Body) && isDrawn(HeroPart::ArmL) &&
+                          isDrawn(HeroPart::ArmR) && isDrawn(HeroPart::Wand) == wandOut &&
+                          !isDrawn(HeroPart::ShadowBody) && !isDrawn(HeroPart::ShadowWand);
+        return inShadow && back;
+    };
+    EXPECT_TRUE(swapped(false));
+    game.tap(Button::B);
+    ASSERT_TRUE(game.runUntil([] { return isDrawn(HeroPart::Wand); }, 1.0f));
+    EXPECT_TRUE(swapped(true));
 }
 
 TEST(PlayerControl, TheDomeSuitGoesWithItsScene) {

@@ -6,9 +6,11 @@
 #include "authoring/objects/Volume.h"
 #include "effects/chains/xFFX.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/xParEmitterShapes.h"
 #include "effects/tanks/xPTankPool.h"
 #include "effects/tanks/zParPTank.h"
 #include "effects/weather/xClimate.h"
+#include "foundation/math/xMatrix.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/particleAtlas.h"
 #include "sample/pieces/ambience.h"
@@ -219,6 +221,46 @@ TEST(Emitters, EveryShapeFillsItsOwnRegion) {
         xParEmitterEmit(&game.find<xParEmitter>(std::get<Name>(each)), 0.95f);
     }
     EXPECT_GT(changedPixels(before, game.picture("emitter shapes")), 3000);
+}
+
+TEST(Emitters, ScatterAboutABoneInItsOwnPlanes) {
+    using enum BoneScatter;
+    xMat4x3 bone;
+    xMat3x3Euler(bone, 0.7f, 0.4f, 1.1f);
+    bone.pos = {3, 4, 5};
+    // Which distance from the centre, and which axis the offset stays square to (none: any).
+    struct Case {
+        BoneScatter scatter;
+        bool inside;
+        xVec3 normal;
+    };
+    const Case cases[] = {
+        {Ball, true, {}},
+        {Shell, false, {}},
+        {WorldDisc, true, g_Y3},
+        {UpAtDisc, true, bone.right},
+        {RightAtDisc, true, bone.up},
+        {RightUpDisc, true, bone.at},
+        {WorldRing, false, g_Y3},
+        {UpAtRing, false, bone.right},
+        {RightAtRing, false, bone.up},
+        {RightUpRing, false, bone.at},
+    };
+    constexpr float radius = 2.0f;
+    for (const Case& each : cases) {
+        const xPEEntBone shape{.scatter = each.scatter, .radius = radius};
+        for (int draw = 0; draw < 50; ++draw) {
+            const xVec3 offset = get_random_offset(shape, bone);
+            const float distance = offset.length();
+            EXPECT_TRUE(each.inside ? distance <= radius + 1e-4f
+                                    : std::abs(distance - radius) < 1e-4f)
+                << int(each.scatter) << ": " << distance;
+            EXPECT_NEAR(offset.dot(each.normal), 0.0f, 1e-4f) << int(each.scatter);
+        }
+    }
+    for (const BoneScatter unknown : {None, BoneScatter{11}, BoneScatter{200}}) {
+        EXPECT_EQ(get_random_offset(xPEEntBone{.scatter = unknown, .radius = radius}, bone), g_O3);
+    }
 }
 
 TEST(ParticleSystems, RunTheirAncestorsCommandsFirstAndSurviveBadAssets) {

@@ -6,6 +6,7 @@
 
 #include "effects/particles/xParSys.h"
 #include "foundation/math/xVec3.h"
+#include "foundation/system/xDebug.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "render/model/xModel.h"
@@ -43,6 +44,9 @@ void normalise(xParEmitterPropsAsset& prop) {
     for (int channel = 0; channel < 4; ++channel) {
         normalise(prop.colorBirth[channel]);
         normalise(prop.colorDeath[channel]);
+    }
+    for (be<xParInterp>& spare : prop.spare) {
+        normalise(spare);
     }
 }
 
@@ -184,9 +188,10 @@ void xParEmitterUpdate(xParEmitter* emitter, xScene*, float dt) {
 }
 
 /// Emitters hold nothing that outlives their scene but the stand-in that overrides may have
-/// written.
+/// written, and their tweaks.
 void xParEmitterDestroy() {
     sDummyProp = {};
+    xDebugRemoveTweak("Particle Emitters");
 }
 
 xParEmitter* zParEmitterFind(u32 id) {

@@ -270,7 +270,7 @@ xPar* xParEmitterEmit(xParEmitter* emitter, float dt) {
 }
 
 xPar* xParEmitterEmit(xParEmitter* emitter, float dt, float scale) {
-    if (!emitter || !emitter->system) {
+    if (!emitter || !emitter->system || !emitter->system->group) {
         return nullptr;
     }
     const s32 count = limitToRoom(*emitter->system, xParEmitterAdvance(emitter, dt));

@@ -15,8 +15,6 @@
 #include "sample/pieces/townsfolk.h"
 #include "sample/pieces/treasure.h"
 #include "tests/harness/Game.h"
-#include "world/flow/zGameState.h"
-#include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -82,17 +80,8 @@ Game* gameInTown(benchmark::State& state, std::string_view benchmark) {
     return gameFor(state, benchmark, [] { return GameOptions{.scene = "MD01"}; });
 }
 
-/// Builds the scene anew, and returns in its first frame of play.
 void switchScene(benchmark::State& state, Game& game, std::string_view code) {
-    static xPortalAsset asset;
-    static _zPortal portal;
-    asset.assetMarkerID = authoring::Name("START").id;
-    code.copy(asset.sceneID, sizeof asset.sceneID);
-    portal.asset = &asset;
-    zSceneSwitch(&portal, true);
-    if (!game.runUntil([] { return zGameStateGet() != GameState::Play; }) || !game.runUntil([&] {
-            return zGameStateGet() == GameState::Play && game.sceneCode() == code;
-        })) {
+    if (!game.switchScene(code)) {
         state.SkipWithError("the scene did not come");
     }
 }
@@ -186,6 +175,8 @@ void SceneSwitchMemory(benchmark::State& state) {
         for (auto _ : state) {
             switchScene(state, *game, sampleScenes[switches % std::size(sampleScenes)]);
             game->runFrames(10);
+            // The harness's record of events grows with every frame; this measures the game.
+            game->forgetEvents();
             if (++switches == warmUp) {
                 state.counters["MB early"] = megabytes("VmRSS:");
             }

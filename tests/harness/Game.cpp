@@ -21,9 +21,11 @@
 #include "tests/harness/GameThread.h"
 #include "tests/harness/TempFolder.h"
 #include "world/events/zEvent.h"
+#include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMain.h"
 #include "world/flow/zObserver.h"
+#include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneCode.h"
 
@@ -299,6 +301,20 @@ std::string Game::sceneCode() const {
     return globals.sceneCur ? SceneCodeText(globals.sceneCur->sceneID).text : "";
 }
 
+bool Game::switchScene(std::string_view code) {
+    // The scene keeps the portal it was entered by.
+    static xPortalAsset asset;
+    static _zPortal portal;
+    asset = {};
+    asset.assetMarkerID = Name("START").id;
+    code.copy(asset.sceneID, sizeof asset.sceneID);
+    portal.asset = &asset;
+    zSceneSwitch(&portal, true);
+    return runUntil([] { return zGameStateGet() != GameState::Play; }) && runUntil([&] {
+               return zGameStateGet() == GameState::Play && sceneCode() == code;
+           });
+}
+
 void Game::send(const Name& to, Event event, EventParams params, EventWidget widget) {
     zEntEvent(&object(to), event, params, widget);
 }
@@ -311,6 +327,10 @@ int Game::count(const Name& to, Event event) const {
 
 const std::vector<SeenEvent>& Game::events() const {
     return state_.events;
+}
+
+void Game::forgetEvents() {
+    state_.events = std::vector<SeenEvent>();
 }
 
 xVec3 Game::playerPosition() const {

@@ -104,6 +104,9 @@ public:
     xVec3 position(const authoring::Name& name) const;
     bool isVisible(const authoring::Name& name) const;
     std::string sceneCode() const;
+    /// Builds the scene anew, entered at its START marker, and returns in its first frame of play.
+    /// False when it did not come.
+    bool switchScene(std::string_view code);
 
     void send(const authoring::Name& to, Event event, EventParams params = {},
               EventWidget widget = {});
@@ -111,6 +114,9 @@ public:
     /// How often the object has been sent that event since power-on.
     int count(const authoring::Name& to, Event event) const;
     const std::vector<SeenEvent>& events() const;
+    /// Lets go of the events seen so far, so that a long run holds only those since. Counts start
+    /// again from none.
+    void forgetEvents();
 
     // The player.
 

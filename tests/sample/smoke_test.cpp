@@ -1,8 +1,28 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <string_view>
 
 #include "tests/harness/Game.h"
 
 namespace {
+
+constexpr std::string_view sampleScenes[] = {"MD00", "MD01"};
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator keeps its own count; not every compiler ships the header declaring it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// What the host allocator has handed out and not yet had back.
+size_t hostBytesInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 TEST(Smoke, TheFirstLevelRunsAndDraws) {
     Game game({.scene = "MD00"});
@@ -11,6 +31,30 @@ TEST(Smoke, TheFirstLevelRunsAndDraws) {
 
     const host::Picture picture = game.picture();
     EXPECT_NE(picture.at(320, 80), picture.at(320, 400)) << "sky and ground look the same";
+}
+
+TEST(Smoke, ScenesGiveBackTheHostMemoryTheyTook) {
+    constexpr int roundsToSettle = 2;
+    constexpr int roundsMeasured = 10;
+    // Far less than one scene's kit objects, buffers and names.
+    constexpr size_t slack = 64 * 1024;
+    Game game({.scene = "MD01"});
+    const auto visitEach = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const std::string_view code : sampleScenes) {
+                ASSERT_TRUE(game.switchScene(code)) << code;
+                game.runFrames(10);
+            }
+        }
+        game.forgetEvents();
+    };
+
+    visitEach(roundsToSettle);
+    const size_t settled = hostBytesInUse();
+    visitEach(roundsMeasured);
+    EXPECT_LE(hostBytesInUse(), settled + slack)
+        << "grew by " << (hostBytesInUse() - settled) / 1024 << " KiB over "
+        << roundsMeasured * std::size(sampleScenes) << " scene switches";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Volume.h"
+#include "collision/shapes/xBound.h"
 #include "effects/chains/xFFX.h"
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/xParEmitterShapes.h"
@@ -66,6 +67,7 @@ TEST(Emitters, KeepTheirRateLimitAndOverrides) {
     scene.emitter("BAD PERIOD", system).off().properties.rate = xParInterp{3, 3, {}, -1};
     scene.emitter("FAR", system).off().rate(5).at({0, 0, 99}).seenWithin(20);
     scene.emitter("NO SYSTEM", "ENVIRONMENT").rate(60);
+    scene.emitter("HALF SEEN", system).off().rate(6).along(g_O3, {0, 0, 40}).seenWithin(20);
     Game game(scene);
 
     EXPECT_EQ(fire(game, "STEADY", 0.25f).size(), 1u);
@@ -81,6 +83,24 @@ TEST(Emitters, KeepTheirRateLimitAndOverrides) {
     EXPECT_TRUE(fire(game, "FAR").empty());
     EXPECT_EQ(xParEmitterEmit(zParEmitterFind("FAR"), 1), nullptr);
     EXPECT_EQ(xParEmitterEmit(zParEmitterFind("NO SYSTEM"), 1), nullptr);
+
+    // What comes back is a particle that was kept, whichever of them the camera culled.
+    globals.camera.matrix.pos = g_O3;
+    xParEmitter& halfSeen = game.find<xParEmitter>("HALF SEEN");
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        xParGroupKillAllParticles(halfSeen.group);
+        const xPar* const last = xParEmitterEmit(&halfSeen, 1);
+        EXPECT_EQ(last != nullptr, halfSeen.group->liveCount > 0);
+        if (last) {
+            bool kept = false;
+            for (const xPar& particle : halfSeen.group->particles()) {
+                kept = kept || &particle == last;
+            }
+            EXPECT_TRUE(kept);
+            EXPECT_LE(last->pos.z, 20.0f);
+        }
+    }
+    xParGroupKillAllParticles(halfSeen.group);
 
     game.send("BURST", Event::Emit);
     ASSERT_EQ(groupOf(game, system).liveCount, 3);
@@ -261,6 +281,35 @@ TEST(Emitters, ScatterAboutABoneInItsOwnPlanes) {
     for (const BoneScatter unknown : {None, BoneScatter{11}, BoneScatter{200}}) {
         EXPECT_EQ(get_random_offset(xPEEntBone{.scatter = unknown, .radius = radius}, bone), g_O3);
     }
+}
+
+TEST(Emitters, ScatterOverABoundInsideOrOnItsSurface) {
+    constexpr float expansion = 0.5f;
+    xBound sphere;
+    sphere.kind = XBOUND_SPHERE;
+    sphere.sphere.r = 1.5f;
+    xBound box;
+    box.kind = XBOUND_BOX;
+    box.box = {.upper = {4, 3, 2}, .lower = {0, 1, -2}};
+    xMat4x3 turn;
+    xMat3x3Euler(turn, 0.3f, 0.9f, 0.2f);
+    xBound oriented = box;
+    oriented.kind = XBOUND_OBB;
+    oriented.mat = &turn;
+    const xVec3 half = xVec3{2, 1, 2} + xVec3::create(expansion);
+    // The largest of the offset's components, each over its half extent.
+    const auto boxReach = [&](xVec3 o) {
+        return std::max({std::abs(o.x / half.x), std::abs(o.y / half.y), std::abs(o.z / half.z)});
+    };
+    for (int draw = 0; draw < 50; ++draw) {
+        EXPECT_LE(get_random_offset(sphere, expansion, false).length(), 2.0f + 1e-4f);
+        EXPECT_NEAR(get_random_offset(sphere, expansion, true).length(), 2.0f, 1e-4f);
+        EXPECT_LE(boxReach(get_random_offset(box, expansion, false)), 1.0f + 1e-4f);
+        EXPECT_NEAR(boxReach(get_random_offset(box, expansion, true)), 1.0f, 1e-4f);
+        const xVec3 turned = xMat3x3LMulVec(turn, get_random_offset(oriented, expansion, true));
+        EXPECT_NEAR(boxReach(turned), 1.0f, 1e-4f);
+    }
+    EXPECT_EQ(get_random_offset(xBound{}, expansion, true), g_O3);
 }
 
 TEST(ParticleSystems, RunTheirAncestorsCommandsFirstAndSurviveBadAssets) {

@@ -27,7 +27,8 @@ void PlayerCollisTranslate(xCollis& contact, const xVec3& offset) {
         return;
     }
     contact.heading = contact.to_hit / contact.dist;
-    contact.depenetration = contact.heading * std::min(0.0f, contact.dist - playerRadius);
+    contact.depenetration =
+        contact.to_hit * std::min(0.0f, (contact.dist - playerRadius) / contact.dist);
 }
 
 void PlayerCollsWallsTranslate(xEntCollis& collis, const xVec3& offset) {

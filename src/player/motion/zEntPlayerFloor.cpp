@@ -89,7 +89,10 @@ void glide(xVec3& velocity, float dt) {
     const xAnimState* state = playerLayer().state;
     const bool skidding = state && state->id == xStrHash("Skid");
     const float deceleration = skidding ? grip.surfDecelSkid : grip.surfDecelIdle;
-    const float braking = deceleration * dt * LERP(grip.surfSlipTimer / slipFadeTime, 1.0f, 20.0f);
+    const float slowing = deceleration * dt;
+    // The brake is twenty times as hard while the slip timer fades out.
+    const float fade = 1.3333334f * grip.surfSlipTimer;
+    const float braking = (1.0f - fade) * slowing + 20.0f * fade * slowing;
     scaleHorizontal(velocity, speed > braking ? (speed - braking) / speed : 0.0f);
 }
 

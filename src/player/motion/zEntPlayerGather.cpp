@@ -84,7 +84,7 @@ bool hitsBoundOrRoof(const xEnt& ent, const xEnt& other, bool roofed, xCollis& c
 void PlayerCollisBuildFromDepen(xCollis& contact) {
     const float depth = contact.depenetration.length();
     if (depth > 0.0f) {
-        contact.heading = contact.depenetration / -depth;
+        contact.heading = contact.depenetration * (-1.0f / depth);
     }
     contact.dist = playerRadius - depth;
     contact.to_hit = contact.heading * contact.dist;
@@ -226,10 +226,11 @@ bool CollidePyramidBoxTop(xCollis& contact, const xBox& box, float apexHeight,
 
 void PlayerCollCheckEnv(xEnt* ent, xScene* scene) {
     xEntCollis& collis = *ent->collis;
-    collis.level_first = collis.level_end = collis.next_slot;
+    collis.level_first = collis.next_slot;
     iSphereHitsEnv4({ent->bound.center(), levelReach}, scene->env, ent->frame->mat,
                     std::span(collis.contacts).first<SideCount>());
     PlayerCollsAllTranslate(collis, g_O3);
+    collis.level_end = collis.next_slot;
 }
 
 xEnt* PlayerCollCheckOneEnt(xEnt* other, xScene*, void* player) {

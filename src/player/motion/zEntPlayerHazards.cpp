@@ -28,8 +28,9 @@ void hurtAtOnce(xSurface* surface, u32 amount) {
 
 void pushAwayFrom(const xCollis& contact, xVec3& velocity) {
     const xVec3 toward = contact.to_hit.horizontal();
-    if (toward.length() > 0.01f) {
-        velocity = toward.normal() * -sPlayerNPC_KnockBackVel;
+    const float length = toward.length();
+    if (length > 0.01f) {
+        velocity = toward * (-sPlayerNPC_KnockBackVel / length);
         player.knockBackTimer = sPlayerNPC_KnockBackZoru;
         player.knockAirTimer = 0.0f;
     }

@@ -45,10 +45,15 @@ bool runOutAfterSlide(xVec3& velocity, float dt) {
     if (player.jumpState == JumpState::Grounded) {
         velocity.y = 0.0f;
     }
-    constexpr float longSlide = 1.75f;
-    const float timeLeft = std::max(0.0f, player.slideTimer - longSlide);
-    fadeOut(velocity, timeLeft, dt);
-    return timeLeft > 0.0f;
+    constexpr float runOutAfter = 2.15f;
+    constexpr float runOutWindow = 0.4f;
+    const float sinceRunOut = runOutAfter - player.slideTimer;
+    if (sinceRunOut >= runOutWindow) {
+        stopHorizontal(velocity);
+        return false;
+    }
+    fadeOut(velocity, runOutWindow - sinceRunOut, dt);
+    return true;
 }
 
 void glanceOff(xVec3& velocity, std::span<const xCollis> contacts) {

@@ -382,6 +382,72 @@ TEST(ParticleSystems, EveryRenderTypeButStaticIsSeen) {
     game.picture("render types");
 }
 
+/// Tank sprites hang from their particle by the anchor flags: half a sprite along the camera's axes.
+/// The camera's right axis leads to the left of the picture.
+TEST(ParticleSystems, TankSpritesShiftByHalfTheirSize) {
+    const struct {
+        std::optional<ParSysFlag> anchor;
+        int right, down;  ///< Which way the picture moves from a centred sprite.
+    } cases[] = {
+        {{}, 0, 0},
+        {ParSysFlag::ShiftRight, -1, 0},
+        {ParSysFlag::ShiftLeft, 1, 0},
+        {ParSysFlag::ShiftUp, 0, -1},
+        {ParSysFlag::ShiftDown, 0, 1},
+    };
+    TestScene scene;
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        auto& system = scene.particleSystem(std::to_string(row)).with(ParSysFlag::TankSprites);
+        if (cases[row].anchor) {
+            system.with(*cases[row].anchor);
+        }
+        scene.emitter("EMITTER " + std::to_string(row), system)
+            .off()
+            .at({0, 1.5f, 4})
+            .rate(30)
+            .life(5)
+            .size(1.5f)
+            .velocity({})
+            .color(rgb(0xFF20FF));
+    }
+    Game game(scene);
+    const auto centre = [](const host::Picture& picture) {
+        double x = 0, y = 0;
+        int count = 0;
+        for (int i = 0; i < std::ssize(picture.pixels); ++i) {
+            const iColor_tag c = picture.pixels[i];
+            if (c.r > 200 && c.b > 200 && c.g < 90) {
+                x += i % picture.size.width;
+                y += i / picture.size.width;
+                ++count;
+            }
+        }
+        return std::tuple{count, x / std::max(count, 1), y / std::max(count, 1)};
+    };
+    std::optional<std::pair<double, double>> centred;
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const std::string emitter = "EMITTER " + std::to_string(row);
+        game.send(emitter, Event::On);
+        game.runSeconds(0.3f);
+        game.send(emitter, Event::Off);
+        const auto [count, x, y] = centre(game.picture());
+        game.send(std::to_string(row), Event::Reset);
+        game.runFrames(2);
+        ASSERT_GT(count, 100) << row;
+        if (!centred) {
+            centred = {x, y};
+            continue;
+        }
+        const double dx = x - centred->first;
+        const double dy = y - centred->second;
+        const auto movedAlong = [](double shift, int sign) {
+            return sign == 0 ? std::abs(shift) < 2.0 : shift * sign > 10.0;
+        };
+        EXPECT_TRUE(movedAlong(dx, cases[row].right)) << row << ": " << dx;
+        EXPECT_TRUE(movedAlong(dy, cases[row].down)) << row << ": " << dy;
+    }
+}
+
 TEST(ParticleTanks, ThePoolLends24AndHidesWhatATankHeldBefore) {
     Game game(TestScene{});
     ptank_pool__pos_color_size_uv2 writer;

@@ -39,12 +39,31 @@ xParRenderCB rendererOf(ParRenderType type) {
     return row < std::size(sParSysInfo) ? sParSysInfo[row] : nullptr;
 }
 
+/// By an asset's blend index.
+constexpr RwBlendFunction sBlendTable[] = {
+    RwBlendFunction::Zero,        RwBlendFunction::One,          RwBlendFunction::SrcColor,
+    RwBlendFunction::InvSrcColor, RwBlendFunction::SrcAlpha,     RwBlendFunction::InvSrcAlpha,
+    RwBlendFunction::DestAlpha,   RwBlendFunction::InvDestAlpha, RwBlendFunction::DestColor,
+    RwBlendFunction::InvDestColor, RwBlendFunction::SrcAlphaSaturated,
+};
+
+/// An index past the table means its last row.
 int clampedBlend(u8 index) {
-    return std::min<int>(index, static_cast<int>(RwBlendFunction::SrcAlphaSaturated) - 1);
+    return std::min<int>(index, std::ssize(sBlendTable) - 1);
 }
 
 RwBlendFunction blendFunctionOf(u8 index) {
-    return static_cast<RwBlendFunction>(clampedBlend(index) + 1);
+    return sBlendTable[clampedBlend(index)];
+}
+
+/// Half the game camera's right and up axes: from a particle of size 1 to the edge of its sprite.
+xVec3 par_offset_right;
+xVec3 par_offset_up;
+
+void par_sprite_begin() {
+    const xMat4x3& view = globals.camera.matrix;
+    par_offset_right = view.right * 0.5f;
+    par_offset_up = view.up * 0.5f;
 }
 
 std::span<const xParCmd> commandsOf(const xParSys& system) {
@@ -135,13 +154,16 @@ void xParGroupUpdateR(const xParSys& system, xParGroup* group, float dt) {
 
 /// From a particle of size 1 to the middle of its sprite.
 xVec3 anchorOffset(Flags<ParSysFlag> flags) {
-    const xMat4x3& view = globals.camera.matrix;
     xVec3 offset;
-    if (flags.hasAny({ParSysFlag::ShiftRight, ParSysFlag::ShiftLeft})) {
-        offset += view.right * (flags.has(ParSysFlag::ShiftRight) ? 0.5f : -0.5f);
+    if (flags.has(ParSysFlag::ShiftRight)) {
+        offset += par_offset_right;
+    } else if (flags.has(ParSysFlag::ShiftLeft)) {
+        offset -= par_offset_right;
     }
-    if (flags.hasAny({ParSysFlag::ShiftDown, ParSysFlag::ShiftUp})) {
-        offset += view.up * (flags.has(ParSysFlag::ShiftDown) ? -0.5f : 0.5f);
+    if (flags.has(ParSysFlag::ShiftDown)) {
+        offset -= par_offset_up;
+    } else if (flags.has(ParSysFlag::ShiftUp)) {
+        offset += par_offset_up;
     }
     return offset;
 }
@@ -218,8 +240,11 @@ void xParSysExit(xParSys* system) {
 }
 
 void xParSysUpdate(xParSys* system, xScene*, float dt) {
-    const bool usesTanks =
-        system->asset->renderType == ParRenderType::Sprite && using_ptank_render(*system->asset);
+    const bool sprites = system->asset->renderType == ParRenderType::Sprite;
+    if (sprites) {
+        par_sprite_begin();
+    }
+    const bool usesTanks = sprites && using_ptank_render(*system->asset);
     for (xParGroup* group = system->group; group; group = group->next) {
         if (group->active && system->parent) {
             xParGroupUpdateR(*system->parent, group, dt);

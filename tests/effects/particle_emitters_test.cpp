@@ -13,6 +13,7 @@
 #include "effects/weather/xClimate.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/math/xVec3.h"
+#include "platform/kit/texture.h"
 #include "sample/art/particleAtlas.h"
 #include "sample/pieces/ambience.h"
 #include "sample/resident/particles.h"
@@ -471,6 +472,44 @@ TEST(ParticleTanks, ThePoolLends24AndHidesWhatATankHeldBefore) {
     for (int slot = 1; slot <= 62; ++slot) {
         EXPECT_EQ(writer.size[slot].x, 0.0f);
     }
+}
+
+TEST(ParticleTanks, TanksOfOneBlendAreDrawnInTheOrderTheirTexturesWereMade) {
+    Game game(TestScene{});
+    const auto white = [](const char* name) {
+        RwRaster* const raster = RwRasterCreate(1, 1, 0, RwRasterKind::Texture);
+        const RwRGBA pixel = {255, 255, 255, 255};
+        RwRasterSetPixels(raster, std::span(&pixel, 1));
+        RwTexture* const texture = RwTextureCreate(raster);
+        texture->name = name;
+        return texture;
+    };
+    // Made first, yet last by name.
+    RwTexture* const early = white("zz early");
+    RwTexture* const late = white("aa late");
+    const auto write = [](RwTexture* texture, RwRGBA color) {
+        ptank_pool__pos_color_size_uv2 writer;
+        writer.texture = texture;
+        writer.srcBlend = RwBlendFunction::SrcAlpha;
+        writer.destBlend = RwBlendFunction::InvSrcAlpha;
+        writer.reset();
+        writer.next();
+        ASSERT_TRUE(writer.valid());
+        *writer.pos = {0, 2.5f, 0};
+        *writer.color = color;
+        *writer.size = {1.0f, 1.0f};
+        *writer.uv = {{0, 0}, {1, 1}};
+        writer.flush();
+    };
+    write(late, {0, 255, 0, 255});
+    write(early, {255, 0, 0, 255});
+    // The red square, drawn second, would hide the green one altogether.
+    const host::Picture picture = game.picture("tank order");
+    EXPECT_GT(std::ranges::count_if(picture.pixels,
+                                    [](iColor_tag c) { return c.g > 200 && c.r < 60 && c.b < 60; }),
+              1000);
+    RwTextureDestroy(early);
+    RwTextureDestroy(late);
 }
 
 TEST(ParticleTanks, BubblesAndSparklesShowAndFillUpAndWaitInThePause) {

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr u32 batchVertices = 480;
+constexpr u32 batchIndices = 960;
 constexpr u32 streakBatchVertices = 474;
 
 struct Quad {
@@ -27,7 +28,8 @@ void put(RxObjSpace3DVertex& vertex, const xVec3& pos, RwRGBA color, float u, fl
 inline void pushQuad(const Quad& quad, RwRGBA color, const RpPTankTexCorners& cell) {
     constexpr u16 corners[] = {0, 1, 2, 0, 2, 3};
     iRenderBuffer& buffer = gRenderBuffer;
-    if (buffer.vertexCount + 4 > batchVertices) {
+    if (buffer.indexCount + std::size(corners) > batchIndices ||
+        buffer.vertexCount + 4 > batchVertices) {
         iRenderFlush();
     }
     const u32 first = buffer.vertexCount;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
-#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -43,12 +42,13 @@ TankLook lookOf(const ptank_context& context) {
             context.flags.has(TankFlag::NoDepthTest)};
 }
 
-/// The order of drawing. Textures go by name, not by address, so that pictures repeat.
+/// The order of drawing. Textures go by when they were made, not by address, so that pictures
+/// repeat.
 bool compare_ptanks(const ptank_context& a, const ptank_context& b) {
     const auto key = [](const ptank_context& context) {
         const RwTexture* const texture = context.texture();
         return std::tuple(-static_cast<int>(context.tank().destBlend), context.tank().srcBlend,
-                          texture ? std::string_view(texture->name) : std::string_view());
+                          texture ? texture->serial : 0u);
     };
     return key(a) < key(b);
 }
@@ -60,11 +60,14 @@ public:
     constexpr TankGroup(u32 capacity, Flags<RpPTankData> format)
         : capacity_(capacity), format_(format | RpPTankData::Interleaved) {}
 
-    /// A quarter of the tanks are made now, and the rest when they are needed.
-    void open() {
+    void init() {
+        count_ = 0;
+        used_ = 0;
         sort_buckets();
-        create_ptanks((capacity_ + 2) / 4);
     }
+
+    /// A quarter of the tanks are made at scene enter, and the rest when they are needed.
+    void create_first_ptanks() { create_ptanks((capacity_ + 2) / 4); }
 
     void close() {
         for (ptank_context& context : created()) {
@@ -203,6 +206,12 @@ constinit TankGroup groups[] = {
 
 bool inited = false;
 
+void init_groups() {
+    for (TankGroup& group : groups) {
+        group.init();
+    }
+}
+
 }  // namespace
 
 RpAtomic* create_ptank(u32 maxCount, Flags<RpPTankData> format) {
@@ -308,8 +317,9 @@ void ptank_pool__color_mat_uv2::flush() {
 
 void xPTankPoolSceneEnter() {
     inited = true;
+    init_groups();
     for (TankGroup& group : groups) {
-        group.open();
+        group.create_first_ptanks();
     }
 }
 

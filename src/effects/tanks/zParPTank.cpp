@@ -51,9 +51,13 @@ struct Flake {
     int column = 0;
 };
 
+enum class PTankFlag : u32 {
+    RunsInPause = 0x02,
+};
+
 /// One effect's particles. The dead are replaced by the last of the living.
 struct zParPTank {
-    bool runsInPause = false;
+    Flags<PTankFlag> flags;
     void (*update)(zParPTank& slot, float dt) = nullptr;
     RpAtomic* atomic = nullptr;  ///< Null for snow, and when the texture is missing.
     u32 count = 0;
@@ -63,12 +67,27 @@ struct zParPTank {
     u32 room() const { return maxCount - count; }
 };
 
-std::array<zParPTank, 5> sPTank;
-zParPTank& sSparklePTank = sPTank[0];
-zParPTank& sMenuBubblePTank = sPTank[1];
-zParPTank& sBubblePTank = sPTank[2];
-zParPTank& sSteamPTank = sPTank[3];
-zParPTank& sSnowPTank = sPTank[4];
+std::array<zParPTank, 7> sPTank;
+u32 sNumPTanks = 0;
+zParPTank* sSparklePTank = nullptr;
+zParPTank* sMenuBubblePTank = nullptr;
+zParPTank* sBubblePTank = nullptr;
+zParPTank* sSteamPTank = nullptr;
+zParPTank* sSnowPTank = nullptr;
+
+/// The next free slot, set to `slot`, or null when all are taken.
+zParPTank* zParPTankAdd(const zParPTank& slot) {
+    if (sNumPTanks >= sPTank.size()) {
+        return nullptr;
+    }
+    zParPTank* const added = &sPTank[sNumPTanks++];
+    *added = slot;
+    return added;
+}
+
+std::span<zParPTank> slotsInUse() {
+    return std::span(sPTank).first(sNumPTanks);
+}
 
 std::array<Bubble, 16> sMenuBubbleData;
 std::array<Bubble, 768> sBubbleData;
@@ -247,6 +266,7 @@ zParPTank makePlainSlot(const char* texture, xVec2 size, void (*update)(zParPTan
     RpAtomic* const atomic = createOwnTank(texture, maxCount, {});
     if (atomic) {
         atomic->tank->constantSize = size;
+        atomic->tank->material->color = atomic->tank->constantColor;
     }
     return {.update = update, .atomic = atomic, .maxCount = maxCount};
 }
@@ -260,38 +280,45 @@ zParPTank makeBubbleSlot(std::span<Bubble> data) {
 }
 
 bool isRunning(const zParPTank& slot) {
-    return slot.runsInPause || !zGameIsPaused();
+    return slot.flags.has(PTankFlag::RunsInPause) || !zGameIsPaused();
 }
 
 }  // namespace
 
 void zParPTankInit() {
     zParPTankExit();
-    sSparklePTank = makePlainSlot(atlasName, sparkle_size, updateSparkles);
-    sMenuBubblePTank = makeBubbleSlot(sMenuBubbleData);
-    sMenuBubblePTank.runsInPause = true;
-    sBubblePTank = makeBubbleSlot(sBubbleData);
-    sSteamPTank = makePlainSlot("particle_cloud", steam_size, updateSteam);
+    sSparklePTank = zParPTankAdd(makePlainSlot(atlasName, sparkle_size, updateSparkles));
+    sMenuBubblePTank = zParPTankAdd(makeBubbleSlot(sMenuBubbleData));
+    sMenuBubblePTank->flags.set(PTankFlag::RunsInPause);
+    sBubblePTank = zParPTankAdd(makeBubbleSlot(sBubbleData));
+    sSteamPTank = zParPTankAdd(makePlainSlot("particle_cloud", steam_size, updateSteam));
 }
 
 void zParPTankExit() {
-    for (zParPTank& slot : sPTank) {
+    for (zParPTank& slot : slotsInUse()) {
         if (slot.atomic) {
             destroy_ptank(slot.atomic);
         }
         slot = {};
     }
+    sNumPTanks = 0;
+    sSparklePTank = sMenuBubblePTank = sBubblePTank = sSteamPTank = sSnowPTank = nullptr;
 }
 
 void zParPTankSceneEnter() {
     snow_pool.texture = findTexture(atlasName);
-    sSnowPTank = {.update = updateSnow, .maxCount = snow_particles.size()};
+    const zParPTank snow = {.update = updateSnow, .maxCount = snow_particles.size()};
+    if (sSnowPTank) {
+        *sSnowPTank = snow;
+    } else {
+        sSnowPTank = zParPTankAdd(snow);
+    }
 }
 
 void zParPTankSceneExit() {}
 
 void zParPTankUpdate(float dt) {
-    for (zParPTank& slot : sPTank) {
+    for (zParPTank& slot : slotsInUse()) {
         if (slot.update && isRunning(slot)) {
             slot.update(slot, dt);
         }
@@ -299,7 +326,7 @@ void zParPTankUpdate(float dt) {
 }
 
 void zParPTankRender() {
-    for (const zParPTank& slot : sPTank) {
+    for (const zParPTank& slot : slotsInUse()) {
         if (!slot.atomic || !isRunning(slot)) {
             continue;
         }
@@ -316,7 +343,10 @@ void zParPTankRender() {
 }
 
 void zParPTankSpawnSparkles(std::span<const xVec3> positions) {
-    zParPTank& slot = sSparklePTank;
+    if (!sSparklePTank) {
+        return;
+    }
+    zParPTank& slot = *sSparklePTank;
     positions = positions.first(std::min<std::size_t>(positions.size(), slot.room()));
     if (positions.empty() || !slot.atomic || zGameIsPaused()) {
         return;
@@ -333,22 +363,24 @@ void zParPTankSpawnSparkles(std::span<const xVec3> positions) {
 }
 
 void zParPTankSpawnBubbles(const xVec3* positions, const xVec3* velocities, u32 count, float size) {
-    if (!zGameIsPaused()) {
-        spawnBubbles(positions, velocities, count, size, sBubblePTank);
+    if (sBubblePTank && !zGameIsPaused()) {
+        spawnBubbles(positions, velocities, count, size, *sBubblePTank);
     }
 }
 
 void zParPTankSpawnMenuBubbles(const xVec3* positions, const xVec3* velocities, u32 count) {
-    spawnBubbles(positions, velocities, count, 1.0f, sMenuBubblePTank);
+    if (sMenuBubblePTank) {
+        spawnBubbles(positions, velocities, count, 1.0f, *sMenuBubblePTank);
+    }
 }
 
 void zParPTankSpawnSnow(const xVec3* positions, const xVec3* velocities, u32 count) {
-    if (zGameIsPaused()) {
+    if (!sSnowPTank || zGameIsPaused()) {
         return;
     }
-    count = std::min(count, sSnowPTank.room());
+    count = std::min(count, sSnowPTank->room());
     for (u32 i = 0; i < count; ++i) {
-        snow_particles[sSnowPTank.count++] = {.pos = positions[i],
+        snow_particles[sSnowPTank->count++] = {.pos = positions[i],
                                               .size = 0.15f + 0.15f * xurand(),
                                               .vel = velocities[i],
                                               .life = snow_life,
@@ -357,7 +389,7 @@ void zParPTankSpawnSnow(const xVec3* positions, const xVec3* velocities, u32 cou
 }
 
 u32 zParPTankBubblesAvailable() {
-    return sBubblePTank.room();
+    return sBubblePTank ? sBubblePTank->room() : 0;
 }
 
 s32 zParPTankConvertEmitRate(xParEmitter* emitter, float dt) {

@@ -53,7 +53,8 @@ void RwRasterSetPixels(RwRaster* raster, std::span<const RwRGBA> pixels) {
 }
 
 RwTexture* RwTextureCreate(RwRaster* raster) {
-    return new RwTexture{.raster = raster};
+    static u32 made = 0;
+    return new RwTexture{.raster = raster, .serial = ++made};
 }
 
 void RwTextureDestroy(RwTexture* texture) {

@@ -56,6 +56,9 @@ struct RwTexture {
     /// How many of the references are slots (see RwTextureAssign). The game may force a texture out
     /// by lowering `refCount`; the record then stays, without a raster, until these have let go.
     int numSlots = 0;
+
+    /// Counts up from 1 as textures are made, so that an order by it is the same on every run.
+    u32 serial = 0;
 };
 
 RwTexture* RwTextureCreate(RwRaster* raster);

@@ -135,21 +135,33 @@ void iParMgrRenderParSys_InvStreak(const xParSys* system, const xParGroup* group
     iParMgrRenderParSys_Streak(system, group);
 }
 
+void iRenderPushQuadStreak(const xPar* particle, const xParCmdTex* grid) {
+    const xVec3 tail = tailOf(*particle);
+    const xVec3 side = gRenderBuffer.right * particle->size;
+    const xVec3& pos = particle->pos;
+    pushQuad({tail - side, tail + side, pos + side, pos - side}, particle->color,
+             TextureCells(grid).of(*particle));
+}
+
+void iRenderPushFlat(const xPar* particle, const xParCmdTex* grid) {
+    xMat3x3 frame;
+    xMat3x3Euler(frame, angleOf(particle->rotation[0]), 0.0f, 0.0f);
+    pushQuad(squareIn(frame, *particle), particle->color, TextureCells(grid).of(*particle));
+}
+
 void iParMgrRenderParSys_QuadStreak(const xParSys*, const xParGroup* group) {
     iRenderSetCameraViewMatrix(nullptr);
-    drawQuads(*group, [](const xPar& particle) {
-        const xVec3 tail = tailOf(particle);
-        const xVec3 side = gRenderBuffer.right * particle.size;
-        return Quad{tail - side, tail + side, particle.pos + side, particle.pos - side};
-    });
+    for (const xPar& particle : group->particles()) {
+        iRenderPushQuadStreak(&particle, group->textureGrid);
+    }
+    iRenderFlush();
 }
 
 void iParMgrRenderParSys_Flat(const xParSys*, const xParGroup* group) {
-    drawQuads(*group, [](const xPar& particle) {
-        xMat3x3 frame;
-        xMat3x3Euler(frame, angleOf(particle.rotation[0]), 0.0f, 0.0f);
-        return squareIn(frame, particle);
-    });
+    for (const xPar& particle : group->particles()) {
+        iRenderPushFlat(&particle, group->textureGrid);
+    }
+    iRenderFlush();
 }
 
 void iParMgrRenderParSys_Ground(const xParSys*, const xParGroup* group) {

@@ -3,6 +3,8 @@
 /// Draws a group's particles as immediate-mode triangles, one function for each render type. The
 /// system has set its texture and blend modes by then.
 
+struct xPar;
+struct xParCmdTex;
 struct xParGroup;
 struct xParSys;
 
@@ -30,3 +32,8 @@ void iParMgrRenderParSys_Ground(const xParSys* system, const xParGroup* group);
 
 /// Nothing.
 void iParMgrRenderParSys_Static(const xParSys* system, const xParGroup* group);
+
+/// Append one particle's quad to the shared buffer, flushing first when it is full. Without a
+/// texture grid the quad shows the whole texture.
+void iRenderPushQuadStreak(const xPar* particle, const xParCmdTex* grid);
+void iRenderPushFlat(const xPar* particle, const xParCmdTex* grid);

@@ -35,8 +35,7 @@ TEST(PlayerFrame, AFullWindUpBowlsAtTheDelayWithTheWholeIncrease) {
     ASSERT_TRUE(game.runUntilAnimation("BbowlWindup01", 1.0f));
     ASSERT_TRUE(game.runUntil([] { return sPlayer.hero.sShouldBubbleBowl; }, 2.0f));
     EXPECT_EQ(sPlayer.hero.sBubbleBowlTimer, globals.g.BubbleBowlZoruDelay);
-    EXPECT_FLOAT_EQ(sPlayer.hero.sBubbleBowlMultiplier,
-                    1.0f + globals.g.BubbleBowlPercentIncrease);
+    EXPECT_FLOAT_EQ(sPlayer.hero.sBubbleBowlMultiplier, 1.0f + globals.g.BubbleBowlPercentIncrease);
 }
 
 TEST(PlayerFrame, TheDeadFadeOutWhenThereIsJustTimeForIt) {
@@ -56,6 +55,22 @@ TEST(PlayerFrame, TheDeadFadeOutWhenThereIsJustTimeForIt) {
     EXPECT_EQ(player.health, 0u);
 
     EXPECT_TRUE(game.runUntil([] { return player.health != 0; }, 0.5f));
+}
+
+TEST(PlayerFrame, IsDrawnStandingOnItsUpVectorButMovesUpright) {
+    Game game{TestScene()};
+    game.runSeconds(0.2f);
+    for (const xVec3 up :
+         {xVec3{0.3f, 1.0f, -0.2f}, xVec3{0.0f, 0.2f, 1.0f}, xVec3{0.6f, -1.0f, 0.1f}}) {
+        player.upVector = player.upTarget = xVec3Normalized(up);
+        game.runFrames(1);
+        ASSERT_NE(player.upVector.y, 1.0f);
+        const xMat4x3& drawn = sPlayer.step.rendermat;
+        EXPECT_LT(xVec3Dist(drawn.up, player.upVector), 0.001f) << up.x << ' ' << up.y;
+        EXPECT_NEAR(drawn.at.dot(drawn.up), 0.0f, 0.001f);
+        EXPECT_NEAR(drawn.right.dot(drawn.up), 0.0f, 0.001f);
+        EXPECT_LT(xVec3Dist(xEntGetFrame(&player.ent).up, g_Y3), 0.001f);
+    }
 }
 
 }  // namespace

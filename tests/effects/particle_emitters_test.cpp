@@ -512,6 +512,21 @@ TEST(ParticleTanks, TanksOfOneBlendAreDrawnInTheOrderTheirTexturesWereMade) {
     RwTextureDestroy(late);
 }
 
+TEST(ParticleTanks, AnEmittersRateTurnsIntoACountAndAPeriodOfNoneHoldsItsClock) {
+    xParEmitterPropsAsset prop = {};
+    xParEmitter emitter;
+    emitter.prop = &prop;
+    for (const float period : {2.0f, 0.0f, -1.0f}) {
+        prop.rate = xParInterp{.a = 30, .b = 30, .period = period};
+        emitter.clock = 0.5f;
+        emitter.owed = 0.25f;
+        EXPECT_EQ(zParPTankConvertEmitRate(&emitter, 0.5f), 15) << period;
+        EXPECT_FLOAT_EQ(emitter.owed, 0.25f) << period;
+        EXPECT_FLOAT_EQ(emitter.clock, period > 0.0f ? 1.0f : 0.0f) << period;
+    }
+    EXPECT_EQ(zParPTankConvertEmitRate(nullptr, 0.5f), 0);
+}
+
 TEST(ParticleTanks, BubblesAndSparklesShowAndFillUpAndWaitInThePause) {
     Game game(TestScene{});
     game.runSeconds(1);

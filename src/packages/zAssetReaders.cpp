@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "collision/level/xJSP.h"
@@ -58,18 +59,29 @@ const char* packageOf(u32 assetId) {
     return path ? path : "a package";
 }
 
-/// Says so when a callback made nothing of an asset that has bytes.
-void* reportIfMissing(void* object, const char* kind, u32 assetId, u32 size) {
-    if (!object && size > 0) {
-        reportProblem("%s: %s %08X is damaged and left out", packageOf(assetId), kind, assetId);
+/// Those of the open packages that were told of as damaged, for the scene's checks of what it
+/// cannot run without.
+std::unordered_set<u32> leftOutAsDamaged;
+
+/// Says so when a callback made nothing of an asset that has bytes, in one line with `problem`.
+void* reportIfMissing(void* object, const char* kind, u32 assetId, u32 size,
+                      std::string_view problem = {}) {
+    if (object || size == 0) {
+        leftOutAsDamaged.erase(assetId);
+        return object;
     }
-    return object;
+    leftOutAsDamaged.insert(assetId);
+    const char* separator = problem.empty() ? "" : ": ";
+    reportProblem("%s: %s %08X is damaged and left out%s%.*s", packageOf(assetId), kind, assetId,
+                  separator, static_cast<int>(problem.size()), problem.data());
+    return nullptr;
 }
 
 using Stream = std::unique_ptr<RwStream, void (*)(RwStream*)>;
 
+/// The kit's reasons for refusing become part of the line that names the package.
 Stream openStream(const void* data, u32 size) {
-    return {RwStreamOpen(data, size), RwStreamClose};
+    return {RwStreamOpen(data, size, RwStreamReport::ByCaller), RwStreamClose};
 }
 
 RwTexture* readFirstTexture(const void* data, u32 size) {
@@ -141,7 +153,7 @@ void* BSP_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     }
     if (!stream || !RwStreamFindChunk(stream.get(), RwChunkType::World)) {
         *outSize = 0;
-        return reportIfMissing(nullptr, "world", assetId, size);
+        return reportIfMissing(nullptr, "world", assetId, size, RwStreamProblem());
     }
 
     RpWorld* world = RpWorldStreamRead(stream.get());
@@ -149,11 +161,12 @@ void* BSP_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
         xprintf("BSP_Read RpWorldStreamRead failed\n");
     }
     *outSize = worldSize;
-    return reportIfMissing(world, "world", assetId, size);
+    return reportIfMissing(world, "world", assetId, size, RwStreamProblem());
 }
 
 /// The scene's environment has taken the worlds over.
-void BSP_Unload(void*, u32) {
+void BSP_Unload(void*, u32 assetId) {
+    leftOutAsDamaged.erase(assetId);
     if (globals.sceneCur && globals.sceneCur->env) {
         xEnvFree(globals.sceneCur->env);
     }
@@ -185,17 +198,19 @@ void JSP_Unload(void* data, u32) {
 }
 
 void* Model_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
-    RpAtomic* model = size > 0 ? iModelFileNew(data, size) : nullptr;
+    std::string problem;
+    RpAtomic* model = size > 0 ? iModelFileNew(data, size, &problem) : nullptr;
     for (const auto& [id, radius] : hackRadiusTable) {
         if (id == assetId) {
             setBoundingRadius(model, radius);
         }
     }
     *outSize = modelSize;
-    return reportIfMissing(model, "model", assetId, size);
+    return reportIfMissing(model, "model", assetId, size, problem);
 }
 
-void Model_Unload(void* data, u32) {
+void Model_Unload(void* data, u32 assetId) {
+    leftOutAsDamaged.erase(assetId);
     if (data) {
         iModelUnload(static_cast<RpAtomic*>(data));
     }
@@ -208,11 +223,12 @@ void* RWTX_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
         texture->filter = RwTextureFilter::Trilinear;
     }
     *outSize = texture ? textureSize : size;
-    return reportIfMissing(texture, "texture", assetId, size);
+    return reportIfMissing(texture, "texture", assetId, size, RwStreamProblem());
 }
 
 /// Whatever still refers to the texture must be gone or never be touched again.
-void TextureRW3_Unload(void* data, u32) {
+void TextureRW3_Unload(void* data, u32 assetId) {
+    leftOutAsDamaged.erase(assetId);
     if (auto* texture = static_cast<RwTexture*>(data)) {
         texture->refCount = 1;
         RwTextureDestroy(texture);
@@ -227,8 +243,15 @@ void* Curve_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     return copyOutsideTheHeap(data, size);
 }
 
-void Curve_Unload(void* data, u32) {
+void Curve_Unload(void* data, u32 assetId) {
+    leftOutAsDamaged.erase(assetId);
     xMemPopTemp(data);
+}
+
+void zAssetStopIfDamaged(u32 assetId) {
+    if (leftOutAsDamaged.contains(assetId)) {
+        stopAfterReport();
+    }
 }
 
 void* SndInfoRead(void*, u32 assetId, void* data, u32 size, u32* outSize) {

@@ -9,14 +9,21 @@
 #include "app/InputScript.h"
 #include "app/UsageError.h"
 #include "app/trace.h"
+#include "authoring/art/Image.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Environment.h"
+#include "authoring/objects/Player.h"
+#include "authoring/streams/streams.h"
 #include "platform/host/clock.h"
 #include "tests/harness/BareConsole.h"
+#include "tests/harness/Game.h"
 #include "world/events/xBase.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zObserver.h"
 #include "world/scene/zScene.h"
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 
 namespace {
@@ -65,6 +72,54 @@ TEST(Program, EachMistakeGivesOneLineAndItsExitCode) {
         EXPECT_THAT(outcome.errors, HasSubstr(complaint));
         EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1)
             << outcome.errors;
+    }
+}
+
+TEST(Program, EachDamagedAssetGivesOneLineThatNamesItsPackage) {
+    using authoring::Name;
+    struct Damage {
+        const char* asset;
+        Name (*add)(TestScene& scene);  ///< Gives the asset to cut short.
+        int exitCode;
+        const char* complaint;
+    };
+    const Damage damages[] = {
+        {"the player's model",
+         [](TestScene& scene) {
+             const Name model = scene.model("MD99 HERO", authoring::box({1, 2, 1}));
+             scene.hero().record.modelID = model.id;
+             return model;
+         },
+         1, "MD99\\.KAV: model [0-9A-F]{8} is damaged and left out: .*cut short"},
+        {"the kit world that is the level",
+         [](TestScene& scene) {
+             const Name world = scene.add(AssetType::World, "MD99 WORLD",
+                                          authoring::writeWorld(authoring::plane(20, 20)));
+             scene.environment().world(world);
+             return world;
+         },
+         1, "MD99\\.KAV: world [0-9A-F]{8} is damaged and left out: .*cut short"},
+        {"a clump of the level geometry", [](TestScene&) { return Name("MD99 LEVEL CLUMP 0"); },
+         1, "MD99\\.KAV: level geometry [0-9A-F]{8}: .*cut short"},
+        {"a texture",
+         [](TestScene& scene) { return scene.texture("md99 paint", authoring::Image(4, 4)); }, 0,
+         "MD99\\.KAV: texture [0-9A-F]{8} is damaged and left out: .*cut short"},
+    };
+    for (const Damage& damage : damages) {
+        TestScene scene;
+        const Name asset = damage.add(scene);
+        scene.finish();
+        authoring::Bytes& data = scene.asset(asset).data;
+        data.resize(data.size() / 2);
+        const TempFolder disc;
+        writeTestDisc(disc.path(), {.packages = {&scene}});
+
+        const Outcome outcome =
+            runProgram("--headless --scene MD99 --frames 300 --disc '" + disc.path().string() + "'");
+        EXPECT_EQ(outcome.exitCode, damage.exitCode) << damage.asset;
+        EXPECT_THAT(outcome.errors, ContainsRegex(damage.complaint)) << damage.asset;
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << damage.asset << ":\n"
+                                                                 << outcome.errors;
     }
 }
 

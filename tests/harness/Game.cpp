@@ -64,21 +64,6 @@ void replaceFile(const fs::path& file, const Bytes& contents) {
     contents.writeTo(file);
 }
 
-void writeTestDisc(const fs::path& disc, const GameOptions& options) {
-    mirrorSampleDisc(disc);
-    for (authoring::Package* package : options.packages) {
-        const bool isMain = dynamic_cast<authoring::Scene*>(package) != nullptr;
-        replaceFile(disc / authoring::packagePath(package->code(), isMain ? ".KAV" : ".KOZ"),
-                    package->pack());
-    }
-    std::ostringstream settings;
-    settings << options.settings << '\n' << std::ifstream(disc / settingsFile).rdbuf();
-    replaceFile(disc / settingsFile, Bytes().addText(settings.str()));
-    for (const auto& [path, contents] : options.files) {
-        replaceFile(disc / path, contents);
-    }
-}
-
 /// A game that quits ends the process with code 0, which would pass for a test that went well.
 [[noreturn]] void failOnReset(OSResetKind, bool) {
     reportFatal("the game reset the console in the middle of a test");
@@ -95,6 +80,21 @@ xVec2 stickToward(const xVec3& direction, float strength) {
 
 fs::path buildFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+void writeTestDisc(const fs::path& disc, const GameOptions& options) {
+    mirrorSampleDisc(disc);
+    for (authoring::Package* package : options.packages) {
+        const bool isMain = dynamic_cast<authoring::Scene*>(package) != nullptr;
+        replaceFile(disc / authoring::packagePath(package->code(), isMain ? ".KAV" : ".KOZ"),
+                    package->pack());
+    }
+    std::ostringstream settings;
+    settings << options.settings << '\n' << std::ifstream(disc / settingsFile).rdbuf();
+    replaceFile(disc / settingsFile, Bytes().addText(settings.str()));
+    for (const auto& [path, contents] : options.files) {
+        replaceFile(disc / path, contents);
+    }
 }
 
 struct Game::State {

@@ -151,3 +151,7 @@ private:
 
 /// The folder of the build's programs and of its sample disc.
 std::filesystem::path buildFolder();
+
+/// The sample disc in `disc`, with the options' packages, settings and files written over it, as
+/// a game is given it.
+void writeTestDisc(const std::filesystem::path& disc, const GameOptions& options);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "packages/AssetView.h"
@@ -112,7 +114,7 @@ TriangleRun planFetchesAhead(xClumpCollBSPTree& tree, xClumpCollChild node) {
 }
 
 RpClump* readClump(std::span<u8> piece) {
-    RwStream* stream = RwStreamOpen(piece.data(), piece.size());
+    RwStream* stream = RwStreamOpen(piece.data(), piece.size(), RwStreamReport::ByCaller);
     if (!stream) {
         return nullptr;
     }
@@ -136,7 +138,12 @@ void mergeClump(RpClump* into, RpClump* from) {
 const char* readClumpPiece(std::span<u8> piece, xJSPHeader& level) {
     RpClump* clump = readClump(piece);
     if (!clump) {
-        return "it holds neither a sound clump nor a collision tree";
+        static std::string problem;
+        problem = "it holds neither a sound clump nor a collision tree";
+        if (const std::string_view refused = RwStreamProblem(); !refused.empty()) {
+            problem.append(" (").append(refused).append(")");
+        }
+        return problem.c_str();
     }
     if (level.clump) {
         mergeClump(level.clump, clump);

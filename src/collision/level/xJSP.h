@@ -29,6 +29,7 @@ struct xJSPHeader {
 
 /// Merges one piece into `level`, which is made when null. Nothing points into `piece` afterwards.
 /// Returns what is wrong with the piece, or null; a level with a bad piece can only be destroyed.
+/// The text lasts until the next piece is read.
 [[nodiscard]] const char* xJSP_MultiStreamRead(std::span<u8> piece, xJSPHeader*& level);
 
 void xJSP_Destroy(xJSPHeader* level);

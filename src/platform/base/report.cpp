@@ -28,3 +28,7 @@ void reportFatal(const char* format, ...) {
     va_end(arguments);
     std::exit(EXIT_FAILURE);
 }
+
+void stopAfterReport() {
+    std::exit(EXIT_FAILURE);
+}

@@ -8,3 +8,7 @@
 
 /// For something that the game cannot do without: ends the program with exit code 1.
 [[noreturn, gnu::format(printf, 1, 2)]] void reportFatal(const char* format, ...);
+
+/// For something already told of with `reportProblem` that the game turns out to need: ends the
+/// program with exit code 1 and no further line.
+[[noreturn]] void stopAfterReport();

@@ -22,7 +22,8 @@ public:
     /// Checks that this much is left, before room is made for it.
     bool expect(u64 size) { return require(size <= bytes_.size(), "it is cut short"); }
 
-    /// Returns `ok`, and tells of the problem otherwise. `what` is the kind of thing being read.
+    /// Returns `ok`, and otherwise refuses the stream, as it was opened to. `what` is the kind of
+    /// thing being read.
     bool finish(const char* what);
 
     template <class Record>
@@ -51,6 +52,7 @@ private:
 
     std::span<const u8> bytes_;
     const char* problem_ = nullptr;
+    RwStreamReport report_;
 };
 
 }  // namespace kit

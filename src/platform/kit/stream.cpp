@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/base/report.h"
@@ -11,10 +12,31 @@
 struct RwStream {
     std::span<const u8> rest;
     std::optional<RwChunkHeaderInfo> chunk;  ///< The header that `rest` directly follows.
+    RwStreamReport report = RwStreamReport::ByKit;
 };
 
-RwStream* RwStreamOpen(const void* data, std::size_t size) {
-    return data != nullptr ? new RwStream{{static_cast<const u8*>(data), size}} : nullptr;
+namespace {
+
+std::string lastProblem;
+
+void refuse(RwStreamReport report, std::string problem) {
+    lastProblem = std::move(problem);
+    if (report == RwStreamReport::ByKit) {
+        reportProblem("%s", lastProblem.c_str());
+    }
+    RwErrorSet(RwError::BadStream);
+}
+
+}  // namespace
+
+RwStream* RwStreamOpen(const void* data, std::size_t size, RwStreamReport report) {
+    lastProblem.clear();
+    return data != nullptr ? new RwStream{{static_cast<const u8*>(data), size}, {}, report}
+                           : nullptr;
+}
+
+const char* RwStreamProblem() {
+    return lastProblem.c_str();
 }
 
 void RwStreamClose(RwStream* stream) {
@@ -31,8 +53,7 @@ bool RwStreamReadChunkHeaderInfo(RwStream* stream, RwChunkHeaderInfo* header) {
     }
     const auto* stored = reinterpret_cast<const ChunkHeader*>(bytes.data());
     if (bytes.size() < sizeof(ChunkHeader) || stored->size > bytes.size() - sizeof(ChunkHeader)) {
-        reportProblem("cannot read a graphics stream: it is cut short");
-        RwErrorSet(RwError::BadStream);
+        refuse(stream->report, "cannot read a graphics stream: it is cut short");
         return false;
     }
     *header = {stored->type, stored->size, stored->version};
@@ -64,7 +85,7 @@ void RwMemNative32(void* words, std::size_t size) {
 
 namespace kit {
 
-ChunkReader::ChunkReader(RwStream* stream, RwChunkType type) {
+ChunkReader::ChunkReader(RwStream* stream, RwChunkType type) : report_(stream->report) {
     const std::optional<RwChunkHeaderInfo> chunk = std::exchange(stream->chunk, std::nullopt);
     if (require(chunk && chunk->type == type, "the stream is not at such a chunk")) {
         bytes_ = stream->rest.first(chunk->size);
@@ -82,8 +103,7 @@ bool ChunkReader::require(bool condition, const char* problem) {
 
 bool ChunkReader::finish(const char* what) {
     if (!require(bytes_.empty(), "it has bytes left over")) {
-        reportProblem("cannot read a %s: %s", what, problem_);
-        RwErrorSet(RwError::BadStream);
+        refuse(report_, std::string("cannot read a ") + what + ": " + problem_);
     }
     return ok();
 }

@@ -16,8 +16,13 @@ struct RwChunkHeaderInfo {
     u32 version = 0;
 };
 
+/// Who tells of a stream that makes no sense. The kit writes its own line, which cannot name the
+/// file; a caller that knows where the bytes came from takes `RwStreamProblem` into a line of its own.
+enum class RwStreamReport { ByKit, ByCaller };
+
 /// Null for null data.
-RwStream* RwStreamOpen(const void* data, std::size_t size);
+RwStream* RwStreamOpen(const void* data, std::size_t size,
+                       RwStreamReport report = RwStreamReport::ByKit);
 void RwStreamClose(RwStream* stream);
 
 /// Reads the header at the stream's position. False at the end, or when the chunk is cut short.
@@ -26,8 +31,12 @@ bool RwStreamReadChunkHeaderInfo(RwStream* stream, RwChunkHeaderInfo* header);
 /// Skips chunks until it has read a header of this type.
 bool RwStreamFindChunk(RwStream* stream, RwChunkType type, RwChunkHeaderInfo* header = nullptr);
 
-/// Each reads the chunk whose header was just read. One that makes no sense gives null and a line
-/// on standard error. A material whose texture cannot be found is left without one.
+/// Why the kit last refused a stream, as in "cannot read a clump: it is cut short". Empty when no
+/// stream has been refused since the last one was opened.
+const char* RwStreamProblem();
+
+/// Each reads the chunk whose header was just read. One that makes no sense gives null, and is told
+/// of as its stream was opened to. A material whose texture cannot be found is left without one.
 RwTexDictionary* RwTexDictionaryStreamRead(RwStream* stream);
 RpClump* RpClumpStreamRead(RwStream* stream);
 RpWorld* RpWorldStreamRead(RwStream* stream);

@@ -109,18 +109,26 @@ void iModelInit() {
     emptyAmbientLight = makeBlackLight(RpLightType::Ambient);
 }
 
-RpAtomic* iModelFileNew(const void* data, u32 size) {
-    return iModelStreamRead(RwStreamOpen(data, size));
+RpAtomic* iModelFileNew(const void* data, u32 size, std::string* problem) {
+    const RwStreamReport report = problem ? RwStreamReport::ByCaller : RwStreamReport::ByKit;
+    return iModelStreamRead(RwStreamOpen(data, size, report), problem);
 }
 
-RpAtomic* iModelStreamRead(RwStream* stream) {
+RpAtomic* iModelStreamRead(RwStream* stream, std::string* problem) {
     RpClump* const clump = stream ? readClump(stream) : nullptr;
     if (!clump) {
+        if (problem) {
+            *problem = RwStreamProblem();
+        }
         return nullptr;
     }
     std::ranges::for_each(clump->atomics, bindBones);
     if (clump->atomics.empty() || !std::ranges::all_of(clump->atomics, bonesFitPose)) {
-        reportProblem("a model has no parts, or more bones than can be animated");
+        if (problem) {
+            *problem = "it has no parts, or more bones than can be animated";
+        } else {
+            reportProblem("a model has no parts, or more bones than can be animated");
+        }
         RpClumpDestroy(clump);
         return nullptr;
     }

@@ -4,6 +4,7 @@
 /// Wherever `matrices` is taken, the first is the model's frame and its bones follow.
 
 #include <array>
+#include <string>
 
 #include "platform/base/vectors.h"
 
@@ -31,10 +32,11 @@ extern bool iModelHack_DisablePrelight;
 
 void iModelInit();
 
-/// Null without a clump that has an atomic, or with too many bones. The stream is closed either
-/// way.
-RpAtomic* iModelFileNew(const void* data, u32 size);
-RpAtomic* iModelStreamRead(RwStream* stream);
+/// Null without a clump that has an atomic, or with too many bones. Such a model is told of in one
+/// line; given `problem`, it is not, and what is wrong goes there for a caller that knows the file.
+/// The stream is closed either way.
+RpAtomic* iModelFileNew(const void* data, u32 size, std::string* problem = nullptr);
+RpAtomic* iModelStreamRead(RwStream* stream, std::string* problem = nullptr);
 void iModelUnload(RpAtomic* atomic);
 
 /// The next atomic of the same model; null after the last, and for null.

@@ -10,6 +10,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/system/iTime.h"
 #include "packages/xST.h"
+#include "packages/zAssetReaders.h"
 #include "platform/base/report.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/iDraw.h"
@@ -92,6 +93,7 @@ void zGameSetupPlayer(const xPortalAsset* arrival) {
     const AssetView asset = zScenePlayerAsset();
     aimPlayerAsset(*asset.record<xEntAsset>(), arrival);
     if (!zEntPlayer_Init(&player, asset)) {
+        zAssetStopIfDamaged(asset.record<xEntAsset>()->modelID);
         reportFatal("scene %s: the player cannot be built from PLYR asset %08X",
                     SceneCodeText(globals.sceneCur->sceneID).text, asset.id());
     }

@@ -24,6 +24,7 @@
 #include "foundation/text/xString.h"
 #include "npc/manager/zNPCMgr.h"
 #include "packages/xST.h"
+#include "packages/zAssetReaders.h"
 #include "platform/base/report.h"
 #include "player/lasso/zLasso.h"
 #include "player/zEntPlayerSound.h"
@@ -240,6 +241,7 @@ void requireEssentials(const zScene& scene) {
         reportFatal("scene %s has no usable ENV asset", code.text);
     }
     if (!scene.env->geom) {
+        zAssetStopIfDamaged(scene.zen->asset->bspAssetID);
         reportFatal("scene %s has no level world: its ENV asset names %08X", code.text,
                     scene.zen->asset->bspAssetID.get());
     }

@@ -85,7 +85,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     parser.add_flag("--headless", line.host.headless, "No window, no sound, at full speed");
     option("--frames", "N", frames, "Quit after N frames");
     option("--input", "FILE", line.input, "Play the controller from a script");
-    option("--trace", "FILE", line.trace, "Write events and the player's state as JSON lines");
+    option("--trace", "FILE", line.trace,
+           "Write events, sounds and the player's state as JSON lines");
     option("--screenshot", "FRAME:FILE.png", screenshots, "Save that frame; may be repeated");
     option("--audio-out", "FILE.wav", line.host.audioOut, "Save the sound");
     parser.get_formatter()->column_width(32);

@@ -58,6 +58,12 @@ void writeEvent(const xBase* from, const xBase* to, Event event) {
          << R"(,"from":)" << (from ? from->id : 0) << "}\n";
 }
 
+void writeSound(u32 soundID, u32 handle) {
+    file << R"({"frame":)" << host::frame()  //
+         << R"(,"sound":)" << soundID        //
+         << R"(,"handle":)" << handle << "}\n";
+}
+
 void writeFrame() {
     const zPlayerRecord& player = globals.player;
     const xModelInstance* model = player.ent.model;
@@ -84,7 +90,7 @@ void startTrace(const std::string& path) {
     file.open(path);
     flush();
     host::addRetraceHook(flush);
-    zObserverAdd({.onEvent = writeEvent, .onFrameEnd = writeFrame});
+    zObserverAdd({.onEvent = writeEvent, .onFrameEnd = writeFrame, .onSound = writeSound});
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "sound/iSnd.h"
 #include "sound/xSnd.h"
 #include "sound/xSndSchedule.h"
+#include "world/flow/zObserver.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ u32 startNow(const PlayRequest& request) {
     const u32 handle = iSndPlay(voice);
     if (handle == 0) {
         voice->flags.clear(SoundFlag::Playing);
+    } else {
+        zObserverSound(request.id, handle);
     }
     return handle;
 }

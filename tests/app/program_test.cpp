@@ -189,7 +189,7 @@ TEST(InputScripts, BadLinesAreNamed) {
     }
 }
 
-TEST(Trace, WritesEventsAndFramesAsJson) {
+TEST(Trace, WritesEventsSoundsAndFramesAsJson) {
     const BareConsole machine;
     app::startTrace(machine.disc() / "trace");
     static zScene scene;
@@ -202,10 +202,13 @@ TEST(Trace, WritesEventsAndFramesAsJson) {
 
     host::waitForRetrace();
     zObserverEvent(nullptr, &target, Event::Expired);
+    zObserverSound(0xC0FFEE, 7);
     zObserverFrameEnd();
     host::waitForRetrace();
     EXPECT_EQ(contentsOf(machine.disc() / "trace"),
               R"({"frame":1,"event":20,"to":4026531840,"from":0})"
+              "\n"
+              R"({"frame":1,"sound":12648430,"handle":7})"
               "\n"
               R"({"frame":1,"scene":"MD\u0022\u000a","mode":12,"character":0,"pos":[0,0,0],)"
               R"("anim":"","health":3,"shinies":0})"

@@ -28,7 +28,9 @@ void emitBubblePuffs(xParEmitter* emitter, const xEntBoulder& ball, float frames
     xParEmitterCustomSettings puff;
     puff.flags = {Life, SizeBirth, SizeDeath, Rate, VelocityAngle, Position, Velocity};
     puff.pos = ball.model->mat->pos;
-    puff.vel = xVec3Normalized(ball.vel) * 3.0f;
+    constexpr float still = 0.00001f;
+    const float speed = xVec3Length(ball.vel);
+    puff.vel = speed < still ? g_Y3 * 3.0f : ball.vel * (3.0f / speed);
     puff.velAngleVariation = 1.5f * pi;
     puff.rate.set(3000.0f, 3000.0f, 1.0f, ParInterpMode::ConstA);
     puff.life.set(0.75f, 0.75f, 1.0f, ParInterpMode::ConstA);

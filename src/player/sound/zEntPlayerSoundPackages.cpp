@@ -11,7 +11,17 @@
 
 namespace {
 
-bool g_flg_loaded[characterCount] = {};
+/// Whose package is in memory.
+enum class LoadedSounds : u32 {
+    Corvel = 0x2,
+    Grumbo = 0x8,
+    Tewla = 0x20,
+};
+
+constexpr LoadedSounds loadedBit[characterCount] = {LoadedSounds::Corvel, LoadedSounds::Grumbo,
+                                                    LoadedSounds::Tewla};
+
+Flags<LoadedSounds> g_flg_loaded;
 
 /// The memory level goes with those of the scene.
 void player_sound_koz_load(u32 code, PackageKind kind) {
@@ -26,7 +36,7 @@ void player_sound_koz_load(u32 code, PackageKind kind) {
 
 void loadSoundsOf(Character who) {
     player_sound_koz_load(playerSoundPackages[static_cast<int>(who)], PackageKind::Koz);
-    g_flg_loaded[static_cast<int>(who)] = true;
+    g_flg_loaded.set(loadedBit[static_cast<int>(who)]);
 }
 
 }  // namespace
@@ -44,10 +54,10 @@ void zEntPlayer_LoadSounds() {
 
 void zEntPlayer_UnloadSounds() {
     for (int who = characterCount - 1; who >= 0; --who) {
-        if (g_flg_loaded[who]) {
+        if (g_flg_loaded.has(loadedBit[who])) {
             xSTUnLoadScene(playerSoundPackages[who], PackageKind::Koz);
             iSndSceneExit();
-            g_flg_loaded[who] = false;
         }
     }
+    g_flg_loaded = {};
 }

@@ -27,3 +27,11 @@ void zObserverFrameEnd() {
         }
     }
 }
+
+void zObserverSound(u32 soundID, u32 handle) {
+    for (const zObserver& observer : observers) {
+        if (observer.onSound) {
+            observer.onSound(soundID, handle);
+        }
+    }
+}

@@ -105,6 +105,33 @@ void addLanding(Scene& scene, Landscape& land) {
     jar(scene, "JAR", {10.5f, 0, 9}, {PickupItem::Underwear});
 }
 
+/// West of the bus stop the storm has left a yard of rubble. It, a rock and an old stump are there
+/// to be thrown: each breaks with what it hits, such as the crate at the yard's end.
+void addRubbleYard(Scene& scene, Landscape& land) {
+    constexpr xVec3 yard = {-10, 0, 0};
+    constexpr int rubbleShapes = 6;
+    for (int shape = 0; shape < rubbleShapes; ++shape) {
+        const xVec3 place = yard + xVec3{1.3f * shape - 3.25f, 0, -1.5f};
+        rubble(scene, "ROOF RUBBLE " + std::to_string(shape), place, shape);
+        land.keepClear(place, 0.8f);
+    }
+    constexpr xVec3 rock = yard + xVec3{-3.5f, 0, 2};
+    constexpr xVec3 stump = yard + xVec3{3.5f, 0, 2};
+    constexpr xVec3 crateSpot = yard + xVec3{1, 0, -6};
+    throwingRock(scene, "YARD ROCK", rock);
+    throwingStump(scene, "YARD STUMP", stump);
+    crate(scene, "YARD CRATE", crateSpot, {ShinyColor::Blue});
+    for (const auto& [place, room] : {std::pair{rock, 1.2f}, {stump, 1.2f}, {crateSpot, 2.0f}}) {
+        land.keepClear(place, room);
+    }
+    addFruit(scene, land, "RED GOURD", yard + xVec3{-1.5f, 0, 3.5f}, Fruit::GlowRed);
+    addFruit(scene, land, "GREEN GOURD", yard + xVec3{0, 0, 4}, Fruit::GlowGreen);
+    addFruit(scene, land, "BLUE GOURD", yard + xVec3{1.5f, 0, 3.5f}, Fruit::GlowBlue);
+    signpost(scene, land, "YARD SIGN", yard + xVec3{4.5f, 0, -1}, 120,
+             "The storm brought a roof down. {i:button_X} lifts a piece of it, and {i:button_X} "
+             "again throws it. It breaks, and so does what it hits.");
+}
+
 /// The stump is out of reach from the ground, and an easy jump from two gourds.
 void addGourdPatch(Scene& scene, Landscape& land) {
     constexpr xVec3 foot = {20, 0, 17};
@@ -439,6 +466,7 @@ void addMirelake(Disc& disc) {
     land.solid(plateau(nearShore, 2));
     addWater(scene, land, {0, 0, 70}, 64, 98);
     addLanding(scene, land);
+    addRubbleYard(scene, land);
     addGourdPatch(scene, land);
     addSeesaw(scene, land);
     addBluff(scene, land);

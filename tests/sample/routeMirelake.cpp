@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/weather/xClimate.h"
+#include "player/thrown/zThrownRecord.h"
 #include "foundation/math/xVec3.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -172,6 +173,55 @@ TEST(Mirelake, TwoGourdsAreAStepToTheStump) {
     ASSERT_TRUE(jumpTo(game, {20, 4.6f, 17}));
     game.walkTo("STUMP SOCK");
     EXPECT_EQ(game.count("STUMP SOCK", Event::Pickup), 1);
+}
+
+/// He throws what he carries as soon as the button goes down. True once it has left his hands.
+bool hurl(Game& game) {
+    game.runSeconds(0.3f);
+    game.tap(Button::X);
+    return game.runUntil([] { return !globals.player.carried; }, 1.0f);
+}
+
+/// He throws north from the south side of the yard's row of rubble, and so over the yard.
+TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
+    Game game({.scene = "QB01"});
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(fetchGrumbo(game));
+
+    // The rock, turned toward the crate, is thrown at it.
+    ASSERT_TRUE(lift(game, "YARD ROCK"));
+    const xVec3 crate = game.position("YARD CRATE");
+    game.runWatching(0.25f, [&] { game.steer(crate - game.playerPosition()); });
+    game.releaseAll();
+    ASSERT_TRUE(hurl(game));
+    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("YARD CRATE"); }, 2.0f));
+    EXPECT_EQ(game.count("YARD CRATE", Event::HitByThrowable), 1);
+    EXPECT_FALSE(game.isVisible("YARD ROCK"));
+
+    // With nothing to aim at, a throw rises 3.75 in half a second, 5 units on, and breaks the load
+    // at the first thing that it meets.
+    ASSERT_TRUE(follow(game, {{-15, 0, 0}, {-15, 0, -4.3f}}));
+    std::vector<std::string> loads;
+    for (int shape = 0; shape < 6; ++shape) {
+        loads.push_back("ROOF RUBBLE " + std::to_string(shape));
+    }
+    loads.push_back("YARD STUMP");
+    for (const std::string& load : loads) {
+        SCOPED_TRACE(load);
+        if (load == "YARD STUMP") {
+            ASSERT_TRUE(follow(game, {{-4, 0, -2.7f}, {-5, 0, 0}}));
+        }
+        ASSERT_TRUE(lift(game, load.c_str()));
+        game.picture("carrying " + load);
+        ASSERT_TRUE(hurl(game));
+        const xVec3 start = game.position(load);
+        game.runFrames(30);
+        const xVec3 flown = game.position(load) - start;
+        EXPECT_NEAR(flown.y, 3.75f, 0.1f);
+        EXPECT_NEAR(flown.horizontal().length(), 5.0f, 0.1f);
+        EXPECT_TRUE(game.runUntil([&] { return !game.isVisible(load); }, 2.0f));
+        EXPECT_EQ(zThrown_Find(&static_cast<xEnt&>(game.object(load))), nullptr);
+    }
 }
 
 TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {

@@ -14,7 +14,7 @@
 namespace {
 
 struct Spawn {
-    AssetView asset;  ///< Its count of fragments has been cut to those that are sound.
+    AssetView asset;  ///< Its count of fragments has been cut to those that are well formed.
     xModelInstance* model;
     const xVec3* velocity;
     zFragCB callback;
@@ -258,7 +258,7 @@ constexpr RoutineRow sShrapnelTable[] = {
 };
 
 /// Up to the first fragment of an unknown type, or the first that overruns the asset.
-u32 countSoundFragments(const AssetView& asset, u32 claimed) {
+u32 countWellFormedFragments(const AssetView& asset, u32 claimed) {
     std::size_t offset = sizeof(zShrapnelAsset);
     for (u32 count = 0; count < claimed; ++count) {
         const auto* const head = asset.record<zFragAsset>(offset);
@@ -276,7 +276,7 @@ void prepare(const AssetView& asset) {
         const auto row =
             std::ranges::find(sShrapnelTable, head->routineName.get(), &RoutineRow::name);
         head->routine = row != std::end(sShrapnelTable) ? row->routine : ShrapnelRoutine::Default;
-        head->fragmentCount = countSoundFragments(asset, head->fragmentCount);
+        head->fragmentCount = countWellFormedFragments(asset, head->fragmentCount);
     }
 }
 

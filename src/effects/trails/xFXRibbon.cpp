@@ -7,6 +7,7 @@
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/renderState.h"
+#include "platform/kit/texture.h"
 
 tier_queue_allocator xFXRibbon::joint_alloc;
 
@@ -152,8 +153,9 @@ void xFXRibbon::dropOldJoints() {
 }
 
 int xFXRibbon::render_compare(const xFXRibbon& other) const {
+    // Rasters go by when they were made, not by address, so that pictures repeat.
     const auto statesOf = [](const xFXRibbon& ribbon) {
-        return std::tuple(reinterpret_cast<std::uintptr_t>(ribbon.raster_), ribbon.cfg.srcBlend,
+        return std::tuple(ribbon.raster_ ? ribbon.raster_->serial : 0u, ribbon.cfg.srcBlend,
                           ribbon.cfg.destBlend);
     };
     return (statesOf(*this) > statesOf(other)) - (statesOf(*this) < statesOf(other));

@@ -24,10 +24,12 @@ RwRaster* RwRasterCreate(int width, int height, int depth, RwRasterKind kind) {
     if (std::min(width, height) < minSide || std::max(width, height) > rwMaxRasterSide) {
         return nullptr;
     }
+    static u32 made = 0;
     auto* raster = new RwRaster{.width = width,
                                 .height = height,
                                 .depth = depth != 0 ? depth : rwScreenMode.depth,
-                                .kind = kind};
+                                .kind = kind,
+                                .serial = ++made};
     if (kind == RwRasterKind::Texture) {
         raster->pixels.assign(static_cast<std::size_t>(width) * height, opaqueBlack);
     }

@@ -35,6 +35,9 @@ struct RwRaster {
     bool mipmapped = false;      ///< The smaller levels are made when it is first drawn.
     std::vector<RwRGBA> pixels;  ///< Of a Texture raster, top row first. Only for reading.
     std::shared_ptr<kit::gl::RasterStore> store;
+
+    /// Counts up from 1 as rasters are made, so that an order by it is the same on every run.
+    u32 serial = 0;
 };
 
 /// A `depth` of 0 is the screen's. A Texture raster starts opaque black. Null for a senseless size.

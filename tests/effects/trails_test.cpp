@@ -329,4 +329,41 @@ TEST(LaserBolts, HurtTheHeroAndDestructiblesUnlessTestsAreOff) {
     }
 }
 
+/// What does not fit is dropped: a ribbon beyond the 64th or a decal emitter beyond the 32nd is
+/// never aged nor drawn, and a full laser gives up its oldest bolt without its last effects.
+TEST(EffectPools, WhatDoesNotFitIsDropped) {
+    Game game{TestScene()};
+    static std::array<xFXRibbon, 65> ribbons;
+    for (xFXRibbon& ribbon : ribbons) {
+        prepare(ribbon, 0.5f);
+        insertMany(ribbon, 1);
+    }
+    static std::array<xDecalEmitter, 33> decals;
+    xDecalInit();  // The hero's own emitter goes too.
+    for (xDecalEmitter& emitter : decals) {
+        prepare(emitter, 3);
+        emitter.emit(g_I3);
+    }
+    static Laser laser;
+    prepare(laser);
+    laser.init(3);
+    int kills = 0;
+    Laser::effect_data onKill[] = {counting(kills)};
+    laser.attach_effects(Laser::FX_KILL, onKill);
+    for (int i = 0; i < 4; ++i) {
+        laser.emit({0, 1, 2.0f * i}, g_X3);
+    }
+    EXPECT_EQ(laser.bolts().size(), 3u);
+    EXPECT_EQ(laser.bolts().front().origin.z, 6.0f);
+    EXPECT_EQ(kills, 0);
+
+    game.runWatching(1.5f, [] { laser.update(frameTime); });
+    EXPECT_FALSE(ribbons[63].visible());
+    EXPECT_EQ(ribbons[64].joints().size(), 1u);
+    EXPECT_FALSE(decals[31].need_update());
+    EXPECT_EQ(decals[32].units().front().age, 0.0f);
+    EXPECT_EQ(kills, 1) << "the newest bolt takes the older ones with it";
+    EXPECT_FALSE(laser.visible());
+}
+
 }  // namespace

@@ -1,0 +1,89 @@
+// The effects that the sample levels start by themselves, or that the player starts in them.
+
+#include <gtest/gtest.h>
+
+#include "authoring/objects/Entity.h"
+#include "effects/shrapnel/zFrag.h"
+#include "effects/weather/xClimate.h"
+#include "sample/resident/particles.h"
+#include "tests/effects/particleTools.h"
+#include "tests/sample/Pilot.h"
+#include "world/entity/xEnt.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+/// Where the player stands a little way off, looking at it, with the camera come to rest.
+void lookAt(Game& game, const xVec3& place, const xVec3& from) {
+    const xVec3 heading = place - from;
+    game.placePlayer(from, std::atan2(heading.x, heading.z) / authoring::radians(1.0f));
+    settle(game);
+    game.runSeconds(1.5f);
+}
+
+TEST(SampleEffects, MirelakeRainsArcsShakesItsRaftsAndBreaksItsCrates) {
+    Game game({.scene = "QB01"});
+    settle(game);
+    game.runSeconds(1.0f);
+    EXPECT_EQ(gClimate.type, ClimateType::Rain);
+    EXPECT_GT(groupOf(game, sample::particles::rain).liveCount, 100);
+    const host::Picture wet = game.picture("mirelake rain");
+    game.send("ENVIRONMENT", Event::SetRain, 0.0f);
+    game.runSeconds(1.5f);
+    EXPECT_GT(changedPixels(game.picture(), wet), 1500);
+
+    const xVec3 coil = game.position("COIL");
+    lookAt(game, coil, coil + xVec3{-4, 0, -5});
+    game.send("COIL", Event::Off);
+    game.runFrames(2);
+    const host::Picture dark = game.picture();
+    game.send("COIL", Event::On);
+    game.runFrames(10);
+    EXPECT_GT(changedPixels(dark, game.picture("mirelake coil")), 1000);
+
+    const xVec3 raft = game.position("RAFT");
+    game.placePlayer(raft + xVec3{0, 2, 0});
+    const xEnt& raftEnt = *entityCast(&game.object("RAFT"));
+    ASSERT_TRUE(game.runUntil([&] { return raftEnt.effectCount > 0; }, 3.0f));
+    float lowest = raft.y;
+    float highest = raft.y;
+    game.runWatching(0.3f, [&] {
+        lowest = std::min(lowest, game.position("RAFT").y);
+        highest = std::max(highest, game.position("RAFT").y);
+    });
+    EXPECT_LT(lowest, raft.y - 0.05f);
+    EXPECT_GT(highest, raft.y + 0.03f) << "it swings back and forth";
+    game.picture("mirelake raft");
+    game.runSeconds(2.0f);
+    EXPECT_EQ(raftEnt.effectCount, 0) << "the shake has ended";
+
+    const xVec3 crate = game.position("CRATE");
+    lookAt(game, crate, crate + xVec3{0, 0, -1.6f});
+    game.tap(Button::B);
+    ASSERT_TRUE(game.runUntil([] { return zFrag_ActiveCount() > 0; }, 2.0f));
+    game.runFrames(20);
+    game.picture("mirelake crate");
+}
+
+TEST(SampleEffects, DuneridgeSnowsOnlyOnItsHeights) {
+    Game game({.scene = "DR01"});
+    settle(game);
+    const xVec3 start = game.playerPosition();
+    EXPECT_EQ(gClimate.strength, 0.0f);
+
+    game.placePlayer(game.position("SNOW SOCK") + xVec3{0, 1, -3});
+    settle(game);
+    game.runSeconds(3.0f);
+    EXPECT_EQ(gClimate.type, ClimateType::Snow);
+    EXPECT_GT(gClimate.strength, 0.4f);
+    const host::Picture snowing = game.picture("duneridge snow");
+    game.send("ENVIRONMENT", Event::SetSnow, 0.0f);
+    game.runSeconds(3.5f);
+    EXPECT_GT(changedPixels(game.picture(), snowing), 1500);
+
+    game.placePlayer(start);
+    settle(game);
+    EXPECT_EQ(gClimate.strength, 0.0f);
+}
+
+}  // namespace

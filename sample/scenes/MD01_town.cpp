@@ -17,7 +17,9 @@
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/contraptions.h"
 #include "sample/pieces/heading.h"
+#include "sample/pieces/ice.h"
 #include "sample/pieces/platforms.h"
+#include "sample/pieces/rolling.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
@@ -147,6 +149,20 @@ void addMill(Scene& scene, Landscape& land) {
     land.solid(plateau(crag, crag.centre.y));
     springMushroom(scene, "MILL SPRING", {-31, y, 48.3f}, 5.5f);
     sock(scene, "MILL SOCK", crag.centre);
+}
+
+/// A slide from the mill's terrace down to the lane; in the west lawn a frozen pond, and a plinth
+/// that has lost its statue, with an edge to pull oneself up by.
+void addPlayground(Scene& scene, Landscape& land) {
+    const float y = terrace.centre.y;
+    slide(scene,
+          {{-26, y + 0.03f, 46}, {-22, 1.5f, 46.5f}, {-18, 0.5f, 47.5f}, {-14.5f, 0.04f, 48}}, 2.4f,
+          afternoon);
+    frozenPond(scene, land, "POND", {-25, 0, 1}, 2.5f);
+
+    constexpr xVec3 plinth = {-27, 0, -5};
+    land.solid(beveledBox({3, 2.6f, 3}, 0.08f).moved(plinth).tiled("bone", 1.5f));
+    land.keepClear(plinth, 2.5f);
 }
 
 void addToadstools(Scene& scene, Landscape& land) {
@@ -301,6 +317,7 @@ void addTown(Disc& disc) {
     addSquare(scene, land);
     addCottages(scene, land);
     addMill(scene, land);
+    addPlayground(scene, land);
     addToadstools(scene, land);
     addDanceHallDoor(scene, land);
     addGates(scene, land);

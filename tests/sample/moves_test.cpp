@@ -1,0 +1,253 @@
+// Each character's everyday moves, played on the controller in the sample levels and measured
+// against the player's tuning.
+
+#include <gtest/gtest.h>
+
+#include "foundation/input/xPad.h"
+#include "player/zPlayerState.h"
+#include "render/anim/xAnimFile.h"
+#include "render/anim/xAnimTable.h"
+#include "tests/sample/routes.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+constexpr zPlayerRecord& player = globals.player;
+
+// The tuning that the sample leaves at its built-in values, the same for all three.
+constexpr float analogMin = 32.0f;
+constexpr float analogMax = 110.0f;
+constexpr float walkSpeed = 3.0f;
+constexpr float runSpeed = 7.0f;
+constexpr float runFrom = 0.5f;
+constexpr float jumpHeight = 2.0f;
+constexpr float doubleJumpHeight = 1.0f;
+constexpr float slideSpeedLimit = 17.0f;
+
+// The town's layout.
+constexpr float terraceHeight = 2.4f;
+constexpr float springHeight = 5.5f;
+constexpr xVec3 lawn = {-8, 0, -3};
+constexpr xVec3 plinth = {-27, 0, -5};
+constexpr float plinthHeight = 2.6f;
+constexpr xVec3 slideTop = {-27.5f, terraceHeight, 46};
+constexpr xVec3 slideFoot = {-14.5f, 0, 48};
+constexpr xVec3 pond = {-25, 0, 1};
+constexpr float pondRadius = 2.5f;
+constexpr float bankHeight = 2.0f;
+constexpr float bankDepth = 3.0f;
+
+class MovesAs : public testing::TestWithParam<Character> {
+protected:
+    /// Keeps a picture of what the character is doing, when pictures are asked for.
+    void snap(Game& game, std::string_view move) {
+        const std::string who[] = {"corvel", "grumbo", "tewla"};
+        game.picture(who[static_cast<int>(GetParam())] + "_" + std::string(move));
+    }
+};
+
+std::string characterName(const testing::TestParamInfo<Character>& info) {
+    const char* names[] = {"Corvel", "Grumbo", "Tewla"};
+    return names[static_cast<int>(info.param)];
+}
+
+/// Along the way taken, however it bends.
+float groundSpeed(Game& game, float seconds) {
+    xVec3 last = game.playerPosition();
+    float distance = 0.0f;
+    game.runWatching(seconds, [&] {
+        distance += (game.playerPosition() - last).horizontal().length();
+        last = game.playerPosition();
+    });
+    return distance / seconds;
+}
+
+/// What the stick's deflection asks for: a walk up to half of its travel, a run beyond.
+float speedForStick() {
+    const xVec2 stick = {static_cast<float>(globals.pad->mainStick.x),
+                         static_cast<float>(globals.pad->mainStick.y)};
+    const float deflection = std::max(std::abs(stick.x), std::abs(stick.y));
+    const float travel = std::clamp((deflection - analogMin) / (analogMax - analogMin), 0.0f, 1.0f);
+    return travel < runFrom
+               ? travel * walkSpeed / runFrom
+               : walkSpeed + (travel - runFrom) / (1.0f - runFrom) * (runSpeed - walkSpeed);
+}
+
+/// Each bus stop swaps Corvel for its passenger and back.
+void changeAtTheBusStop(Game& game, Character who) {
+    const char* stop = who == Character::Grumbo ? "GRUMBO STOP PLACE" : "TEWLA STOP PLACE";
+    ASSERT_TRUE(game.walkTo(stop));
+    ASSERT_TRUE(settle(game));
+    const Character passenger = who == Character::Grumbo ? Character::Grumbo : Character::Tewla;
+    game.tap(Button::R);
+    ASSERT_TRUE(settle(game));
+    EXPECT_EQ(gCurrentPlayer, passenger);
+    if (who == Character::Corvel) {
+        game.tap(Button::R);
+        ASSERT_TRUE(settle(game));
+    }
+    EXPECT_EQ(gCurrentPlayer, who);
+}
+
+float highestWhile(Game& game, float seconds) {
+    float highest = game.playerPosition().y;
+    game.runWatching(seconds, [&] { highest = std::max(highest, game.playerPosition().y); });
+    return highest;
+}
+
+bool isRising() {
+    return player.ent.frame->vel.y > 0.0f;
+}
+
+TEST_P(MovesAs, TheTownByController) {
+    Game game({.scene = "MD01"});
+    ASSERT_TRUE(settle(game));
+    ASSERT_NO_FATAL_FAILURE(changeAtTheBusStop(game, GetParam()));
+
+    // Sneaking, walking and running east along the lawn, each at the speed its stick asks.
+    ASSERT_TRUE(game.walkTo(lawn));
+    ASSERT_TRUE(settle(game));
+    for (const auto& [push, moveClass, move] : {std::tuple{0.38f, MoveClass::Walk, "sneak"},
+                                                {0.5f, MoveClass::Walk, "walk"},
+                                                {1.0f, MoveClass::Run, "run"}}) {
+        SCOPED_TRACE(move);
+        game.steer(g_X3, push);
+        game.runSeconds(0.5f);
+        float asked = 0.0f;
+        float gone = 0.0f;
+        xVec3 last = game.playerPosition();
+        game.runWatching(0.5f, [&] {
+            asked += speedForStick() / 60.0f;
+            gone += (game.playerPosition() - last).horizontal().length();
+            last = game.playerPosition();
+        });
+        EXPECT_NEAR(gone, asked, 0.03f);
+        EXPECT_EQ(player.moveClass, moveClass);
+        snap(game, move);
+        ASSERT_TRUE(game.walkTo(lawn, 0.5f))
+            << game.playerPosition().x << " " << game.playerPosition().z << " " << game.animation();
+    }
+    ASSERT_TRUE(settle(game));
+
+    // A held jump peaks at its height, and a second press in the air adds the double jump's.
+    const float ground = game.playerPosition().y;
+    game.hold(Button::A);
+    EXPECT_NEAR(highestWhile(game, 1.5f) - ground, jumpHeight, 0.1f);
+    ASSERT_TRUE(settle(game));
+    game.hold(Button::A);
+    ASSERT_TRUE(game.runUntil([] { return !isRising() && !playerIsGrounded(); }, 2.0f));
+    game.release(Button::A);
+    game.runFrames(1);
+    game.hold(Button::A);
+    ASSERT_TRUE(game.runUntil(isRising, 0.5f));
+    const float doubleFrom = game.playerPosition().y;
+    snap(game, "double_jump");
+    EXPECT_NEAR(highestWhile(game, 1.0f) - doubleFrom, doubleJumpHeight, 0.1f);
+    ASSERT_TRUE(settle(game));
+
+    // A jump at the plinth's wall ends in a grab of its edge and a climb onto it.
+    ASSERT_TRUE(follow(game, {{-16, 0, -4}, plinth + xVec3{3.5f, 0, 0}}));
+    game.steer(-g_X3);
+    game.runSeconds(0.5f);
+    game.hold(Button::A);
+    ASSERT_TRUE(game.runUntilAnimation("LedgeGrab01", 2.0f));
+    game.releaseAll();
+    snap(game, "ledge_grab");
+    const xAnimState* grab = xAnimTableGetState(
+        player.modelByCharacter[static_cast<int>(GetParam())]->anim->table, "LedgeGrab01");
+    const float climb = grab->file->duration / grab->speed;
+    int climbFrames = 0;
+    game.runUntil(
+        [&] {
+            ++climbFrames;
+            return player.settings->ledge.timer == 0.0f;
+        },
+        3.0f);
+    EXPECT_NEAR(climbFrames / 60.0f, climb, 2.0f / 60.0f);
+    ASSERT_TRUE(settle(game));
+    EXPECT_NEAR(game.playerPosition().y, plinthHeight, 0.1f);
+
+    // On the pond the player slips on after the stick is let go; its bank cannot be climbed.
+    ASSERT_TRUE(follow(game, {plinth + xVec3{0, plinthHeight, 1.0f}, pond - g_Z3 * 3.5f}));
+    ASSERT_TRUE(settle(game));
+    game.steer(g_Z3);
+    ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().z > pond.z - 0.5f; }, 2.0f));
+    EXPECT_NE(sPlayer.surface.surfSlickRatio, 0.0f);
+    EXPECT_EQ(game.animation(), "SlipRun01");
+    game.releaseAll();
+    const float sliding = groundSpeed(game, 0.25f);
+    EXPECT_GT(sliding, 1.0f) << "the ice does not stop the player at once";
+    snap(game, "ice");
+    game.runSeconds(2);
+
+    // Up the bank from the grass, the way is taken back; let go, the player slides down.
+    const float bankFoot = pond.z + pondRadius + 1.5f;
+    const xVec3 bankTop = {pond.x, bankHeight, bankFoot + bankDepth};
+    ASSERT_TRUE(
+        follow(game, {pond - xVec3{pondRadius + 1.5f, 0, 0}, {pond.x - 2, 0, bankFoot - 0.5f}}));
+    bool blocked = false;
+    float highest = 0.0f;
+    game.runWatching(1.5f, [&] {
+        game.steer(bankTop - game.playerPosition());
+        blocked |= player.slideState == SlideState::BlockedUphill;
+        highest = std::max(highest, game.playerPosition().y);
+    });
+    EXPECT_TRUE(blocked);
+    snap(game, "bank");
+    EXPECT_LT(highest, bankHeight / 2) << "the bank is too steep to climb";
+    game.releaseAll();
+    bool slid = false;
+    game.runWatching(1.5f, [&] { slid |= player.slideState == SlideState::DownSlope; });
+    EXPECT_TRUE(slid);
+    EXPECT_LT(game.playerPosition().y, 0.1f);
+
+    // Up the stairs to the mill's terrace.
+    ASSERT_TRUE(follow(game, {{-21, 0, 8}, {-22, 0, 22}, {-33, 0, 28}, {-33, terraceHeight, 38}}));
+    ASSERT_TRUE(settle(game));
+
+    // The mushroom behind the mill throws whoever lands on it to its height.
+    const xVec3 spring = game.position("MILL SPRING");
+    ASSERT_TRUE(follow(game, {{-28, terraceHeight, 40}, spring + xVec3{2.6f, 0, 0}}));
+    ASSERT_TRUE(settle(game));
+    game.hold(Button::A);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            game.steer((spring - game.playerPosition()).horizontal(), 0.6f);
+            return player.bounceSource != nullptr;
+        },
+        2.0f));
+    game.releaseAll();
+    const float launchedFrom = game.playerPosition().y;
+    // Frame by frame, a launch this fast peaks a little short of the height it was solved for.
+    EXPECT_NEAR(highestWhile(game, 1.2f) - launchedFrom, springHeight, 0.2f);
+    snap(game, "springboard");
+    game.runUntil([&] {
+        game.steer(slideTop - game.playerPosition());
+        return playerIsGrounded() && player.bounceSource == nullptr;
+    });
+    ASSERT_TRUE(settle(game));
+
+    // The slide carries the player down to the lane, toward lower v on the track.
+    ASSERT_TRUE(game.walkTo(slideTop));
+    game.steer(g_X3, 0.6f);
+    ASSERT_TRUE(game.runUntil([] { return player.trackFlags.has(TrackFlag::OnTrack); }, 2.0f));
+    game.releaseAll();
+    EXPECT_GT(player.slideDir.x, 0.9f);
+    snap(game, "slide_track");
+    float fastest = 0.0f;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            fastest = std::max(fastest, player.ent.frame->vel.horizontal().length());
+            return game.playerPosition().x > slideFoot.x;
+        },
+        4.0f));
+    EXPECT_LE(fastest, slideSpeedLimit);
+    ASSERT_TRUE(settle(game));
+    EXPECT_LT(game.playerPosition().y, 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, MovesAs,
+                         testing::Values(Character::Corvel, Character::Grumbo, Character::Tewla),
+                         characterName);
+
+}  // namespace

@@ -99,8 +99,8 @@ TEST(Program, EachDamagedAssetGivesOneLineThatNamesItsPackage) {
              return world;
          },
          1, "MD99\\.KAV: world [0-9A-F]{8} is damaged and left out: .*cut short"},
-        {"a clump of the level geometry", [](TestScene&) { return Name("MD99 LEVEL CLUMP 0"); },
-         1, "MD99\\.KAV: level geometry [0-9A-F]{8}: .*cut short"},
+        {"a clump of the level geometry", [](TestScene&) { return Name("MD99 LEVEL CLUMP 0"); }, 1,
+         "MD99\\.KAV: level geometry [0-9A-F]{8}: .*cut short"},
         {"a texture",
          [](TestScene& scene) { return scene.texture("md99 paint", authoring::Image(4, 4)); }, 0,
          "MD99\\.KAV: texture [0-9A-F]{8} is damaged and left out: .*cut short"},
@@ -114,12 +114,12 @@ TEST(Program, EachDamagedAssetGivesOneLineThatNamesItsPackage) {
         const TempFolder disc;
         writeTestDisc(disc.path(), {.packages = {&scene}});
 
-        const Outcome outcome =
-            runProgram("--headless --scene MD99 --frames 300 --disc '" + disc.path().string() + "'");
+        const Outcome outcome = runProgram("--headless --scene MD99 --frames 300 --disc '" +
+                                           disc.path().string() + "'");
         EXPECT_EQ(outcome.exitCode, damage.exitCode) << damage.asset;
         EXPECT_THAT(outcome.errors, ContainsRegex(damage.complaint)) << damage.asset;
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << damage.asset << ":\n"
-                                                                 << outcome.errors;
+                                                               << outcome.errors;
     }
 }
 
@@ -178,6 +178,27 @@ TEST(InputScripts, HoldEachLineUntilTheNext) {
         EXPECT_EQ(host::controller(), expected) << host::frame();
         host::waitForRetrace();
     }
+}
+
+TEST(InputScripts, WhatATestPressesIsKeptAsAScriptThatPlaysIt) {
+    const TempFolder folder;
+    setenv("MARROWDEEP_INPUT_SCRIPT", (folder / "moves").c_str(), 1);
+    Game game(TestScene{});
+    const u32 pressed = host::frame();
+    game.hold({Button::A, Button::Start});
+    game.holdStick({0.25f, -1.0f});
+    game.runFrames(3);
+    game.releaseAll();
+    game.runFrames(1);
+
+    std::ifstream file(folder / "moves");
+    const app::InputScript script = app::parseInputScript(file, "moves");
+    ASSERT_EQ(script.size(), 2u);
+    EXPECT_EQ(script[0].frame, pressed);
+    EXPECT_EQ(script[0].controller,
+              (host::Controller{.buttons = {Button::A, Button::Start}, .stick = {0.25f, -1.0f}}));
+    EXPECT_EQ(script[1].frame, pressed + 3);
+    EXPECT_EQ(script[1].controller, host::Controller{});
 }
 
 TEST(InputScripts, BadLinesAreNamed) {

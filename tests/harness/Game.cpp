@@ -1,5 +1,6 @@
 #include "tests/harness/Game.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -37,6 +38,49 @@ namespace {
 
 constexpr const char* settingsFile = "QZ.INI";
 constexpr float bootSeconds = 30.0f;
+
+/// In the words of the game's input scripts.
+std::string scriptWord(Flags<Button> buttons) {
+    constexpr const char* names[] = {"A", "B",     "X",  "Y",    "Z",    "L",
+                                     "R", "START", "UP", "DOWN", "LEFT", "RIGHT"};
+    std::string word;
+    for (const char* name : names) {
+        if (buttons.has(*host::buttonNamed(name))) {
+            word += (word.empty() ? "" : "+") + std::string(name);
+        }
+    }
+    return word.empty() ? "-" : word;
+}
+
+std::string scriptWord(float axis) {
+    char digits[32];
+    return {digits, std::to_chars(std::begin(digits), std::end(digits), axis).ptr};
+}
+
+/// Writes the controller's changes to the file that MARROWDEEP_INPUT_SCRIPT names, if any.
+class InputRecorder {
+public:
+    InputRecorder() {
+        if (const char* path = std::getenv("MARROWDEEP_INPUT_SCRIPT")) {
+            file_.open(path);
+        }
+    }
+
+    void note(const host::Controller& controller) {
+        if (!file_.is_open() || controller == written_) {
+            return;
+        }
+        file_ << host::frame() << ' ' << scriptWord(controller.buttons) << ' '
+              << scriptWord(controller.stick.x) << ' ' << scriptWord(controller.stick.y) << ' '
+              << scriptWord(controller.cameraStick.x) << ' ' << scriptWord(controller.cameraStick.y)
+              << std::endl;
+        written_ = controller;
+    }
+
+private:
+    std::ofstream file_;
+    host::Controller written_;
+};
 
 int framesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * host::framesPerSecond));
@@ -109,6 +153,7 @@ struct Game::State {
     std::vector<SeenEvent> events;
     bool sceneHasRun = false;
     xMat4x3 shownCamera;  ///< As of the retrace at which the game rests.
+    InputRecorder recorder;
     GameThread thread{[this] { play(); }};
 
     void runUntil(const Condition& done) {
@@ -159,6 +204,7 @@ struct Game::State {
             controller.stick = stickToward(*heading, headingStrength);
         }
         host::holdController(controller);
+        recorder.note(controller);
     }
 };
 
@@ -310,9 +356,8 @@ bool Game::switchScene(std::string_view code) {
     code.copy(asset.sceneID, sizeof asset.sceneID);
     portal.asset = &asset;
     zSceneSwitch(&portal, true);
-    return runUntil([] { return zGameStateGet() != GameState::Play; }) && runUntil([&] {
-               return zGameStateGet() == GameState::Play && sceneCode() == code;
-           });
+    return runUntil([] { return zGameStateGet() != GameState::Play; }) &&
+           runUntil([&] { return zGameStateGet() == GameState::Play && sceneCode() == code; });
 }
 
 void Game::send(const Name& to, Event event, EventParams params, EventWidget widget) {

@@ -11,7 +11,9 @@
 ///
 /// The game's loops never return, so it runs on a thread of its own, which stands still at a
 /// retrace whenever the test runs. A test may therefore read and change the game's state freely.
-/// There can be one game in a process.
+/// There can be one game in a process. With the environment variable MARROWDEEP_INPUT_SCRIPT
+/// naming a file, what a test does with the controller is kept there as an input script, which
+/// plays the same game again through the program's --input.
 
 #include <filesystem>
 #include <functional>

@@ -1,0 +1,160 @@
+// Corvel's attacks and his ball, played on the lawn of Stingmeadow by controller alone, timed and
+// heard as his animation table and tuning say. The wall jump is played on the route through the
+// level.
+
+#include <gmock/gmock.h>
+
+#include "foundation/text/xStrHash.h"
+#include "player/zEntPlayer.h"
+#include "render/camera/zCameraFly.h"
+#include "tests/sample/Pilot.h"
+#include "world/entity/xEnt.h"
+#include "world/flow/zGlobals.h"
+#include "world/flow/zObserver.h"
+
+namespace {
+
+constexpr float frame = 1.0f / 60.0f;
+
+/// The sounds that have started, since the last `take`.
+class Ear {
+public:
+    Ear() {
+        zObserverAdd({.onSound = [this](u32 id, u32) { heard_.push_back(id); }});
+    }
+
+    bool heard(const char* name) const {
+        return std::ranges::find(heard_, xStrHash(name)) != heard_.end();
+    }
+
+    void forget() { heard_.clear(); }
+
+private:
+    std::vector<u32> heard_;
+};
+
+class CorvelOnTheLawn : public testing::Test {
+protected:
+    void SetUp() override {
+        game.runSeconds(0.5f);
+        ASSERT_TRUE(game.runUntil([] { return !zcam_fly; }));
+        ASSERT_TRUE(settle(game));
+        ear.forget();
+    }
+
+    /// How long the player stays in the state, once in it.
+    float secondsIn(std::string_view state, float atMost = 5.0f) {
+        int frames = 0;
+        game.runUntil(
+            [&] {
+                frames += game.animation() == state;
+                return frames > 0 && game.animation() != state;
+            },
+            atMost);
+        return frames * frame;
+    }
+
+    float height() const { return game.playerPosition().y; }
+
+    Game game{{.scene = "SW01"}};
+    Ear ear;
+    const zGlobalSettings& g = globals.g;
+};
+
+TEST_F(CorvelOnTheLawn, SpinsWithTheWandAndStandsAgain) {
+    game.tap(Button::B, 1);
+    EXPECT_EQ(game.animation(), "Bspin01");
+    EXPECT_TRUE(ear.heard("QZ_Bubble_wand"));
+    EXPECT_GE(secondsIn("Bspin01") + 2 * frame, 0.667f);
+    EXPECT_EQ(game.animation(), "Idle01");
+}
+
+TEST_F(CorvelOnTheLawn, BashRisesAndMissesWhenItsTimeIsUp) {
+    const float ground = height();
+    game.tap(Button::Y, 1);
+    EXPECT_EQ(game.animation(), "BbashStart01");
+    EXPECT_TRUE(ear.heard("QZ_bounce_start"));
+
+    float top = ground;
+    int frames = 1;
+    game.runUntil([&] {
+        top = std::max(top, height());
+        ++frames;
+        return game.animation() == "BbashMiss01";
+    });
+    EXPECT_NEAR(frames * frame, g.BBashDelay + g.BBashZoru, 1.5f * frame);
+    EXPECT_NEAR(top - ground, g.BBashHeight, 0.1f);
+    ASSERT_TRUE(settle(game));
+    game.runSeconds(0.5f);
+    EXPECT_NEAR(height(), ground, 0.01f);
+}
+
+TEST_F(CorvelOnTheLawn, BounceHoversThenDivesAndStrikesTheGround) {
+    game.tap(Button::A, 4);
+    ASSERT_TRUE(game.runUntil([] { return globals.player.ent.frame->vel.y < 0.0f; }));
+    game.tap(Button::X, 1);
+    EXPECT_EQ(game.animation(), "BbounceStart01");
+    EXPECT_GT(secondsIn("BbounceStart01"), 0.475f);
+
+    ASSERT_EQ(game.animation(), "BbounceAttack01");
+    const float diveFrom = height();
+    game.runFrames(2);
+    EXPECT_NEAR((diveFrom - height()) / (2 * frame), g.BBounceSpeed, 0.5f);
+    ASSERT_TRUE(game.runUntilAnimation("BbounceStrike01", 1.0f));
+    EXPECT_TRUE(ear.heard("QZ_bounce_hit2"));
+    EXPECT_GE(secondsIn("BbounceStrike01") + frame, 0.44f);
+    EXPECT_TRUE(playerIsGrounded());
+}
+
+TEST_F(CorvelOnTheLawn, BowlWindsUpWhileHeldAndRollsTheBubbleOnRelease) {
+    const xVec3 bubble = game.position("BUBBLEBOWL");
+    game.hold(Button::X);
+    game.runFrames(1);
+    EXPECT_EQ(game.animation(), "BbowlStart01");
+    EXPECT_TRUE(ear.heard("QZ_bowl_windup_loop"));
+    EXPECT_EQ(globals.player.bowlSpeed, g.BubbleBowlMinSpeed) << "from standing";
+    game.runSeconds(1.0f);
+    EXPECT_EQ(game.animation(), "BbowlWindup01") << "while X is held";
+
+    game.release(Button::X);
+    ASSERT_TRUE(game.runUntilAnimation("BbowlToss01", 1.0f));
+    EXPECT_FALSE(ear.heard("QZ_bowl_release"));
+    EXPECT_LE(secondsIn("BbowlToss01"), 0.4f);
+    EXPECT_EQ(game.animation(), "BbowlRecover01");
+    EXPECT_TRUE(ear.heard("QZ_bowl_release"));
+    game.runSeconds(0.5f);
+    EXPECT_GT(xVec3Dist(game.position("BUBBLEBOWL"), bubble), 2.0f);
+    ASSERT_TRUE(settle(game));
+}
+
+TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
+    const xVec3 start = game.playerPosition();
+    ASSERT_TRUE(game.runUntil([&] {
+        game.steer(game.position("BALL") - game.playerPosition());
+        return game.animation() == "BoulderRoll01";
+    }));
+    game.releaseAll();
+    EXPECT_TRUE(ear.heard("QZ_wetball_start"));
+    ASSERT_TRUE(game.runUntil([] { return gCorvelBall; }, 2.0f));
+    EXPECT_EQ(game.animation(), "BoulderRoll02");
+    EXPECT_TRUE(game.isVisible("BOULDER_VEHICLE"));
+    EXPECT_FALSE(xEntIsVisible(&globals.player.ent));
+
+    const xVec3 rolledFrom = game.position("BOULDER_VEHICLE");
+    game.steer(start - rolledFrom);
+    game.runSeconds(2.0f);
+    EXPECT_GT(xVec3Dist(game.position("BOULDER_VEHICLE"), rolledFrom), 3.0f);
+    EXPECT_LT(xVec3Dist(game.position("BOULDER_VEHICLE"), start),
+              xVec3Dist(rolledFrom, start) - 3.0f)
+        << "steered back the way he came";
+
+    ear.forget();
+    game.tap(Button::A);
+    EXPECT_TRUE(ear.heard("QZ_wetball_end"));
+    ASSERT_TRUE(settle(game));
+    EXPECT_TRUE(xEntIsVisible(&globals.player.ent));
+    EXPECT_FALSE(gCorvelBall);
+    EXPECT_LT(xVec3Dist(game.playerPosition(), game.position("BOULDER_VEHICLE")), 1.5f);
+}
+
+}  // namespace

@@ -4,37 +4,21 @@
 
 #include <gmock/gmock.h>
 
-#include "foundation/text/xStrHash.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/zCameraFly.h"
+#include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
 #include "world/entity/xEnt.h"
 #include "world/flow/zGlobals.h"
-#include "world/flow/zObserver.h"
 
 namespace {
 
 constexpr float frame = 1.0f / 60.0f;
 
-/// The sounds that have started, since the last `take`.
-class Ear {
-public:
-    Ear() {
-        zObserverAdd({.onSound = [this](u32 id, u32) { heard_.push_back(id); }});
-    }
-
-    bool heard(const char* name) const {
-        return std::ranges::find(heard_, xStrHash(name)) != heard_.end();
-    }
-
-    void forget() { heard_.clear(); }
-
-private:
-    std::vector<u32> heard_;
-};
-
-class CorvelOnTheLawn : public testing::Test {
+class CorvelAtPlay : public testing::Test {
 protected:
+    explicit CorvelAtPlay(const char* scene) : game({.scene = scene}) {}
+
     void SetUp() override {
         game.runSeconds(0.5f);
         ASSERT_TRUE(game.runUntil([] { return !zcam_fly; }));
@@ -56,9 +40,19 @@ protected:
 
     float height() const { return game.playerPosition().y; }
 
-    Game game{{.scene = "SW01"}};
+    Game game;
     Ear ear;
     const zGlobalSettings& g = globals.g;
+};
+
+class CorvelOnTheLawn : public CorvelAtPlay {
+protected:
+    CorvelOnTheLawn() : CorvelAtPlay("SW01") {}
+};
+
+class CorvelInTown : public CorvelAtPlay {
+protected:
+    CorvelInTown() : CorvelAtPlay("MD01") {}
 };
 
 TEST_F(CorvelOnTheLawn, SpinsWithTheWandAndStandsAgain) {
@@ -155,6 +149,29 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
     EXPECT_TRUE(xEntIsVisible(&globals.player.ent));
     EXPECT_FALSE(gCorvelBall);
     EXPECT_LT(xVec3Dist(game.playerPosition(), game.position("BOULDER_VEHICLE")), 1.5f);
+}
+
+/// A jar takes two blows, so the first leaves it standing to rebound from.
+TEST_F(CorvelInTown, BounceReboundsFromAJarThatStandsTheBlow) {
+    ASSERT_EQ(gCurrentPlayer, Character::Corvel);
+    const xVec3 jar = game.position("MARKET JAR");
+    ASSERT_TRUE(game.walkTo(jar - g_Z3 * 1.5f));
+    ASSERT_TRUE(settle(game));
+    game.hold(Button::A);
+    ASSERT_TRUE(game.runUntil([&] {
+        const xVec3 way = (jar - game.playerPosition()).horizontal();
+        game.steer(way, way.length() < 0.2f ? 0.0f : 1.0f);
+        return way.length() < 0.2f && globals.player.ent.frame->vel.y < 0.0f;
+    }));
+    game.releaseAll();
+    game.tap(Button::X, 1);
+    ASSERT_TRUE(game.runUntilAnimation("BbounceAttack01", 1.0f));
+    ear.forget();
+    ASSERT_TRUE(game.runUntil([&] { return game.animation() != "BbounceAttack01"; }, 1.0f));
+    EXPECT_EQ(game.animation(), "JumpLift01");
+    EXPECT_TRUE(ear.heard("QZ_bounce_hit1"));
+    EXPECT_GT(globals.player.ent.frame->vel.y, 0.0f);
+    EXPECT_TRUE(game.isVisible("MARKET JAR"));
 }
 
 }  // namespace

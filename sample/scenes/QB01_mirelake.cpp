@@ -127,7 +127,7 @@ void addRubbleYard(Scene& scene, Landscape& land) {
     addFruit(scene, land, "RED GOURD", yard + xVec3{-1.5f, 0, 3.5f}, Fruit::GlowRed);
     addFruit(scene, land, "GREEN GOURD", yard + xVec3{0, 0, 4}, Fruit::GlowGreen);
     addFruit(scene, land, "BLUE GOURD", yard + xVec3{1.5f, 0, 3.5f}, Fruit::GlowBlue);
-    signpost(scene, land, "YARD SIGN", yard + xVec3{4.5f, 0, -1}, 120,
+    signpost(scene, land, "YARD SIGN", yard + xVec3{-6, 0, 1.5f}, 100,
              "The storm brought a roof down. {i:button_X} lifts a piece of it, and {i:button_X} "
              "again throws it. It breaks, and so does what it hits.");
 }

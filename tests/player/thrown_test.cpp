@@ -13,6 +13,7 @@
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/zNPCMgr.h"
+#include "player/anim/zPlayerAnimGrumbo.h"
 #include "player/anim/zPlayerAnimTewla.h"
 #include "player/bungee/bungee_state.h"
 #include "player/lasso/zLasso.h"
@@ -71,7 +72,12 @@ TEST(Thrown, FruitFliesItsArcBouncesBlinksAndGrowsBack) {
     ASSERT_TRUE(throwIt(game));
 
     const xVec3 start = game.position("FRUIT");
-    game.runFrames(30);
+    const CollisionMask& solidFor = entity(game, "FRUIT").gatheredBy;
+    game.runFrames(11);
+    EXPECT_FALSE(solidFor.has(CollisionClass::Player)) << "for 0.2 s it passes through him";
+    game.runFrames(2);
+    EXPECT_TRUE(solidFor.has(CollisionClass::Player));
+    game.runFrames(17);
     EXPECT_NEAR(game.position("FRUIT").y - start.y, 3.75f, 0.1f);
     game.runFrames(30);
     EXPECT_NEAR(game.position("FRUIT").z - start.z, 10.0f, 0.2f);
@@ -126,6 +132,42 @@ TEST(Thrown, EveryFruitStacksAndFallsWhenTheOneBelowBursts) {
     game.runFrames(2);
     EXPECT_FALSE(zThrown_IsStacked(base));
     EXPECT_EQ(entity(game, "TOP6").update, zThrown_Update);
+}
+
+/// Of two at one height, the later must be 0.05 nearer straight ahead to win; one higher up may be
+/// that much farther off it.
+TEST(Thrown, FruitIsAimedAtTheFruitAheadAndRatherAtAHigherOne) {
+    TestScene scene;
+    sample::fruit(scene, "LOAD", {0, 0, 2});
+    sample::fruit(scene, "ASIDE", {1.5f, 0, 6.7f});
+    sample::fruit(scene, "AHEAD", {0, 0, 6.7f});
+    scene.solid(boxBetween({-2.7f, 0, 6.2f}, {-1.7f, 1.5f, 7.2f}));
+    sample::fruit(scene, "HIGHER", {-2.2f, 1.5f, 6.7f});
+    Game game(scene);
+    become(game, Character::Grumbo);
+    ASSERT_TRUE(lift(game, "LOAD"));
+    game.runSeconds(0.3f);
+
+    // He turns toward what he aims at; each question is asked facing +Z.
+    const auto targetAhead = [&] {
+        xMat4x3& body = *player.ent.model->mat;
+        body.right = g_X3;
+        body.up = g_Y3;
+        body.at = g_Z3;
+        return GetGrumboTarget(&player.ent);
+    };
+    EXPECT_EQ(targetAhead(), &game.object("HIGHER"));
+    entity(game, "HIGHER").flags.clear(EntFlag::Visible);
+    EXPECT_EQ(targetAhead(), &game.object("ASIDE"));
+    entity(game, "ASIDE").flags.clear(EntFlag::Visible);
+    EXPECT_EQ(targetAhead(), &game.object("AHEAD"));
+
+    for (const char* fruit : {"ASIDE", "HIGHER"}) {
+        entity(game, fruit).flags.set(EntFlag::Visible);
+    }
+    ASSERT_TRUE(throwIt(game));
+    game.runSeconds(1.5f);
+    EXPECT_LT(xVec3Dist(game.position("LOAD"), game.position("HIGHER") + g_Y3 * 0.92f), 0.15f);
 }
 
 TEST(Thrown, RocksAndRubbleBreakWithWhatTheyHit) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/weather/xClimate.h"
-#include "player/thrown/zThrownRecord.h"
 #include "foundation/math/xVec3.h"
+#include "player/thrown/zThrownRecord.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 

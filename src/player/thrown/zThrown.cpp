@@ -14,6 +14,7 @@ namespace {
 
 constexpr float fruitHeight = 0.92f;
 constexpr float freezyFruitHeight = 0.77f;
+using enum ThrowableLife;
 
 /// The first row serves for the models that are not listed.
 constexpr ThrowableModel zThrowableModels[] = {
@@ -29,15 +30,17 @@ constexpr ThrowableModel zThrowableModels[] = {
     {"tiki_wooden_bind", zThrownCollide_Tiki},
     {"tiki_thunder_bind", zThrownCollide_Tiki},
     {"tiki_stone_bind", zThrownCollide_StoneTiki},
-    {"fruit_freezy", zThrownCollide_ThrowFreeze, freezyFruitHeight, "fruit_freezy_shrapnel"},
-    {"fruit_freezy_bind", zThrownCollide_ThrowFreeze, freezyFruitHeight, "fruit_freezy_shrapnel"},
-    {"fruit_glow_blue", zThrownCollide_ThrowFruit, fruitHeight},
-    {"fruit_glow_green", zThrownCollide_ThrowFruit, fruitHeight},
-    {"fruit_glow_orange", zThrownCollide_ThrowFruit, fruitHeight},
-    {"fruit_glow_red", zThrownCollide_ThrowFruit, fruitHeight},
-    {"fruit_glow_yellow", zThrownCollide_ThrowFruit, fruitHeight},
-    {"fruit_throw", zThrownCollide_ThrowFruit, fruitHeight, "fruit_throw_shrapnel"},
-    {"fruit_throw_bind", zThrownCollide_ThrowFruit, fruitHeight, "fruit_throw_shrapnel"},
+    {"fruit_freezy", zThrownCollide_ThrowFreeze, Spoils, "fruit_freezy_shrapnel",
+     freezyFruitHeight},
+    {"fruit_freezy_bind", zThrownCollide_ThrowFreeze, Spoils, "fruit_freezy_shrapnel",
+     freezyFruitHeight},
+    {"fruit_glow_blue", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
+    {"fruit_glow_green", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
+    {"fruit_glow_orange", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
+    {"fruit_glow_red", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
+    {"fruit_glow_yellow", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
+    {"fruit_throw", zThrownCollide_ThrowFruit, Spoils, "fruit_throw_shrapnel", fruitHeight},
+    {"fruit_throw_bind", zThrownCollide_ThrowFruit, Spoils, "fruit_throw_shrapnel", fruitHeight},
     {"boss_vk_head_bind", zThrownCollide_BTewlaHead},
 };
 
@@ -200,7 +203,8 @@ bool zThrown_LaunchPos(xEnt* ent, const xVec3& target, const xVec3& dir) {
     constexpr float clearance = 0.5f;
     const float gravity = globals.carry.throwGravity;
     const float riseTime = divideOr(l_normal.vertical, gravity, 0.0f);
-    const float apex = liftingPoint(ent).y + 0.5f * l_normal.vertical * riseTime;
+    const float apex =
+        liftingPoint(ent).y + l_normal.vertical * riseTime - 0.5f * gravity * riseTime * riseTime;
     if (apex < target.y + clearance) {
         zThrown_LaunchVel(ent, throwVelocity(dir, l_normal.horizontal));
         return false;

@@ -28,13 +28,18 @@ Rebound zThrownCollide_BTewlaHead(zThrownStruct& thrown, xEntCollis& collis);
 Rebound zThrownCollide_ThrowFruit(zThrownStruct& thrown, xEntCollis& collis);
 Rebound zThrownCollide_ThrowFreeze(zThrownStruct& thrown, xEntCollis& collis);
 
+/// How long a thrown object of a kind lasts: fruit spoils `carry.fruitLifetime` after it is
+/// picked up or hit, and everything else keeps.
+enum class ThrowableLife : u8 { Lasting, Spoils };
+
 struct ThrowableModel {
     const char* name;
     zThrownCollideCB collide = zThrownCollide_DestructObj;
-    float stackHeight = 0.0f;  ///< Only fruit has one.
-    const char* shrapnel = nullptr;
+    ThrowableLife life = ThrowableLife::Lasting;
+    const char* shrapnel = nullptr;  ///< Bursts on it when it spoils.
+    float stackHeight = 0.0f;        ///< Above it, where the next fruit rests.
 
-    bool isFruit() const { return stackHeight > 0.0f; }
+    bool isFruit() const { return life == ThrowableLife::Spoils; }
 };
 
 struct zThrownStruct {

@@ -222,6 +222,33 @@ TEST(PlayerMoves, SwingIsLetGoByAJumpAfterHalfASecondOrWhenTheHitchVanishes) {
     EXPECT_TRUE(game.runUntilAnimation("Fall01", 0.1f));
 }
 
+TEST(PlayerMoves, ASwingLeftToItselfHangsOnARopeOfFourAndLooksUpAtTheHitch) {
+    Game game(TestScene{});
+    const xVec3 pivot = {0.0f, 6.0f, 3.0f};
+    Dummy hitch("HITCH", pivot);
+    sPlayer.tewla.sHitch[sPlayer.tewla.sNumHitches++] = &hitch;
+    become(game, Character::Tewla);
+    game.tap(Button::X);
+    ASSERT_TRUE(game.runUntilAnimation("LassoSwing", 0.4f));
+
+    const auto rope = [&] {
+        return game.playerPosition() + g_Y3 * player.ent.bound.sphere.r - pivot;
+    };
+    // She is caught farther out, and the rope draws her in by a twentieth of the excess a frame.
+    game.runSeconds(2.0f);
+    float longest = 0.0f;
+    float lowest = pivot.y;
+    game.runWatching(3.0f, [&] {
+        ASSERT_EQ(game.animation(), "LassoSwing");
+        longest = std::max(longest, rope().length());
+        lowest = std::min(lowest, game.playerPosition().y);
+        EXPECT_GT(player.upTarget.dot(-rope().normal()), 0.999f);
+    });
+    EXPECT_NEAR(longest, 4.0f, 0.015f);
+    EXPECT_LT(lowest, pivot.y - 3.5f);
+    EXPECT_GT(lowest, 0.0f) << "the rope keeps her off the floor";
+}
+
 TEST(PlayerMoves, BounceHoversAndThenDropsStraightDown) {
     Game game(TestScene{});
     game.steer(ahead);

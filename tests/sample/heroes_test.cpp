@@ -47,6 +47,11 @@ TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
         {Grumbo, "SpatulaGrab01", 1.8f, 3.0f},    {Tewla, "Melee01", 0.3f, 1.0f},
         {Tewla, "DJumpApex01", 0.31f, 1.0f},      {Tewla, "LassoThrow", 0.39f, 0.41f},
         {Tewla, "LassoDestroy", 0.5f, 1.0f},      {Tewla, "LassoSwing", 0.3f, 1.0f, 3},
+        {Tewla, "JumpMelee01", 0.25f, 1.0f},      {Tewla, "SpatulaGrab01", 1.43f, 3.0f},
+        {Tewla, "Talk01", 1.0f, 3.0f, 2},
+        // The rope's phases are timed to these.
+        {Tewla, "LassoWindup", 0.124f, 0.126f},   {Tewla, "LassoSwingCatch01", 0.132f, 0.134f},
+        {Tewla, "LassoSwingCatch02", 0.116f, 0.118f},
     };
     for (const Need& need : needs) {
         SCOPED_TRACE(need.state);

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "collision/movers/zPlatform.h"
 #include "foundation/input/xPad.h"
+#include "foundation/math/xMatrix.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimTable.h"
+#include "render/camera/zCameraFly.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -24,7 +27,10 @@ constexpr float jumpHeight = 2.0f;
 constexpr float doubleJumpHeight = 1.0f;
 constexpr float slideSpeedLimit = 17.0f;
 
-// The town's layout.
+constexpr float surfaceCoolDown = 1.0f;
+
+// Where things are.
+constexpr xVec3 thistles = {17.8f, 0, 14};
 constexpr float terraceHeight = 2.4f;
 constexpr float springHeight = 5.5f;
 constexpr xVec3 lawn = {-8, 0, -3};
@@ -97,6 +103,25 @@ float highestWhile(Game& game, float seconds) {
 
 bool isRising() {
     return player.ent.frame->vel.y > 0.0f;
+}
+
+/// With the player switch of QZ.INI on, the D-pad picks the character.
+constexpr const char* padPicksCharacter = "g.CheatPlayerSwitch = 1";
+
+void pickByPad(Game& game, Character who) {
+    constexpr Button buttons[] = {Button::Up, Button::Left, Button::Right};
+    game.tap(buttons[static_cast<int>(who)]);
+    ASSERT_TRUE(settle(game));
+    ASSERT_EQ(gCurrentPlayer, who);
+}
+
+/// Each table names its defeats its own way: "Defeated01", "Defeat01", "GooDefeated".
+bool isDefeat(const std::string& state) {
+    return state.find("Defeat") != std::string::npos;
+}
+
+float distanceOnGround(const xVec3& a, const xVec3& b) {
+    return (a - b).horizontal().length();
 }
 
 TEST_P(MovesAs, TheTownByController) {
@@ -244,6 +269,99 @@ TEST_P(MovesAs, TheTownByController) {
     EXPECT_LE(fastest, slideSpeedLimit);
     ASSERT_TRUE(settle(game));
     EXPECT_LT(game.playerPosition().y, 0.2f);
+}
+
+TEST_P(MovesAs, TheMeadowsThistlesHurtByController) {
+    Game game({.scene = "SW01", .settings = padPicksCharacter});
+    game.runSeconds(0.5f);
+    ASSERT_TRUE(game.runUntil([] { return !zcam_fly; }, 20.0f));
+    ASSERT_TRUE(settle(game));
+    ASSERT_NO_FATAL_FAILURE(pickByPad(game, GetParam()));
+    const xVec3 start = game.playerPosition();
+    ASSERT_EQ(player.health, player.maxHealth);
+
+    // Each tread on the bed costs one point, and the next can come only after the cool-down.
+    std::vector<float> hitTimes;
+    float time = 0.0f;
+    u32 health = player.health;
+    bool flinched = false;
+    const auto treadUntil = [&](const Game::Condition& done) {
+        return game.runUntil(
+            [&] {
+                time += 1.0f / 60.0f;
+                if (player.health < health) {
+                    EXPECT_EQ(player.health, health - 1);
+                    hitTimes.push_back(time);
+                    health = player.health;
+                }
+                flinched |= game.animation().starts_with("Hit0");
+                game.steer(thistles - game.playerPosition());
+                return done();
+            },
+            30.0f);
+    };
+    ASSERT_TRUE(treadUntil([&] { return flinched; }));
+    snap(game, "hurt");
+    ASSERT_TRUE(treadUntil([] { return player.health == 0; }));
+    ASSERT_EQ(player.health, 0u);
+    EXPECT_TRUE(flinched);
+    ASSERT_EQ(hitTimes.size(), player.maxHealth);
+    for (std::size_t hit = 1; hit < hitTimes.size(); ++hit) {
+        EXPECT_GE(hitTimes[hit] - hitTimes[hit - 1], surfaceCoolDown);
+    }
+
+    // The last point lost, the character falls and comes back at the start, whole.
+    game.releaseAll();
+    ASSERT_TRUE(game.runUntil([&] { return isDefeat(game.animation()); }, 3.0f));
+    snap(game, "defeated");
+    EXPECT_EQ(game.count("PLAYER", Event::PlayerDeath), 1);
+    ASSERT_TRUE(game.runUntil([] { return player.health == player.maxHealth; }, 15.0f));
+    ASSERT_TRUE(settle(game));
+    EXPECT_EQ(gCurrentPlayer, GetParam());
+    EXPECT_LT(distanceOnGround(game.playerPosition(), start), 1.0f);
+}
+
+TEST_P(MovesAs, TheLakesRaftAndWaterByController) {
+    Game game({.scene = "QB01", .settings = padPicksCharacter});
+    ASSERT_TRUE(settle(game));
+    ASSERT_NO_FATAL_FAILURE(pickByPad(game, GetParam()));
+
+    // On the raft, the player goes where it goes.
+    const auto onWay = [](float z) { return xVec3{4, 0, z}; };
+    const auto raftNear = [&](const xVec3& place, float reach) {
+        return game.runUntil([&] { return distanceOnGround(game.position("RAFT"), place) < reach; },
+                             30.0f);
+    };
+    ASSERT_TRUE(follow(game, {{1, 0, 10}, onWay(22), onWay(32.3f)}));
+    ASSERT_TRUE(raftNear({1, 0, 36}, 1.0f));
+    ASSERT_TRUE(jumpTo(game, [&] { return game.position("RAFT"); }));
+    const auto& raft = game.find<zPlatform>("RAFT");
+    EXPECT_EQ(player.drive.driver, &raft);
+    const xVec3 playerFrom = game.playerPosition();
+    const xVec3 aboard = xMat4x3Tolocal(xEntGetFrame(&raft), playerFrom);
+    game.runSeconds(1.0f);
+    snap(game, "riding");
+    EXPECT_GT(distanceOnGround(game.playerPosition(), playerFrom), 0.5f);
+    EXPECT_LT(xVec3Dist(xMat4x3Tolocal(xEntGetFrame(&raft), game.playerPosition()), aboard), 0.02f);
+
+    // Off the raft and into the water, which costs a life; back at the jetty, whole.
+    ASSERT_TRUE(raftNear({12, 0, 41}, 0.8f));
+    ASSERT_TRUE(jumpTo(game, {16, 0, 41.5f}));
+    ASSERT_TRUE(settle(game));
+    bool sank = false;
+    game.steer(-g_Z3);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            sank |= isDefeat(game.animation()) && game.animation().find("Goo") != std::string::npos;
+            return game.count("LAKE", Event::SceneReset) > 0;
+        },
+        20.0f));
+    EXPECT_TRUE(sank);
+    ASSERT_TRUE(settle(game));
+    snap(game, "returned");
+    EXPECT_EQ(player.health, player.maxHealth);
+    EXPECT_EQ(gCurrentPlayer, GetParam());
+    EXPECT_LT(distanceOnGround(game.playerPosition(), onWay(23)), 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, MovesAs,

@@ -90,8 +90,7 @@ void advanceClock(zFXGooInstance& goo, float dt) {
 }
 
 float progressOfState(const zFXGooInstance& goo) {
-    const float duration = std::max(goo.durationOf(goo.state), shortestState);
-    return range_limit(1.0f - (goo.stateEnd - goo.time) / duration, 0.0f, 1.0f);
+    return range_limit(1.0f - (goo.stateEnd - goo.time) / goo.durationOf(goo.state), 0.0f, 1.0f);
 }
 
 void growFrost(zFXGooInstance& goo, float growth, float dt) {
@@ -133,6 +132,8 @@ void zFXGooUpdateInstance(zFXGooInstance& goo, float dt) {
     if (goo.state != GooState::Liquid) {
         advanceClock(goo, dt);
     }
+    float& duration = goo.durationOf(goo.state);
+    duration = std::max(duration, shortestState);
     updateFrost(goo, dt);
     goo.phase += xpow(1.0f - goo.frost, 1.5f) * dt;
     if (goo.frost < 1.0f) {
@@ -212,15 +213,22 @@ void zFXGooEnable(RpAtomic* atomic, int group) {
 
     const RpGeometry& geometry = *atomic->geometry;
     zFXGooInstance& goo = zFXGooInstances[used];
-    goo.atomic = atomic;
-    goo.group = group;
-    goo.restPositions = xMemNewSpan<xVec3>(geometry.numVertices);
-    goo.texCoords = xMemNewSpan<RwTexCoords>(geometry.numVertices);
+    goo = {
+        .atomic = atomic,
+        .group = group,
+        .restPositions = xMemNewSpan<xVec3>(geometry.numVertices),
+        .texCoords = xMemNewSpan<RwTexCoords>(geometry.numVertices),
+        .durations = defaultGooTimes,
+        .waves = defaultGooWarbc,
+        .innerRadius2 = firstInnerRadius2,
+        .outerRadius2 = firstOuterRadius2,
+    };
     std::copy_n(geometry.morphTargets.front().verts, geometry.numVertices,
                 goo.restPositions.begin());
-    std::ranges::copy(geometry.texCoords, goo.texCoords.begin());
-    goo.waves = defaultGooWarbc;
-    goo.durations = defaultGooTimes;
+    // A model without texture coordinates keeps them at 0.
+    std::copy_n(geometry.texCoords.begin(),
+                std::min<std::size_t>(geometry.texCoords.size(), geometry.numVertices),
+                goo.texCoords.begin());
     prepareSnow();
 }
 

@@ -18,9 +18,9 @@
 
 namespace {
 
-/// It has no normal, since immediate mode is unlit.
 struct vert_data {
     xVec3 position;
+    xVec3 normal;
     RwTexCoords uv;
     float fade = 0.0f;
 };
@@ -62,6 +62,7 @@ std::size_t count_alpha_triangles(std::span<const RpTriangle> triangles,
 vert_data crossing(const vert_data& from, const vert_data& to, float limit) {
     const float t = (limit - from.fade) / (to.fade - from.fade);
     return {xVec3Lerp(from.position, to.position, t),
+            xVec3Lerp(from.normal, to.normal, t),
             {LERP(t, from.uv.u, to.uv.u), LERP(t, from.uv.v, to.uv.v)},
             limit};
 }
@@ -132,8 +133,11 @@ private:
 
     void push_triangle(const tri_data& triangle) {
         const auto set_vert = [](const vert_data& corner) {
-            return effectVertex(corner.position, {255, 255, 255, alphaOf(corner)}, corner.uv.u,
-                                corner.uv.v);
+            return RxObjSpace3DVertex{corner.position,
+                                      corner.normal,
+                                      {255, 255, 255, alphaOf(corner)},
+                                      corner.uv.u,
+                                      corner.uv.v};
         };
         batch_.add(set_vert(triangle[0]), set_vert(triangle[1]), set_vert(triangle[2]));
     }
@@ -143,14 +147,22 @@ private:
     std::size_t deferredCount_ = 0;
 };
 
-/// False when the model has no vertices to read, or there is no room to work in.
+/// False when the model has no vertices to read, or there is no room to work in. A model without
+/// normals has them all point up.
 bool evaluateVertices(std::span<vert_data> vertices, const xModelInstance& model,
                       const RwCamera& camera, float near, float far) {
     const RpGeometry& geometry = *model.data->geometry;
     const TempArray<xVec3> positions(vertices.size());
-    if (positions.empty() || iModelVertEval(model.data, 0, geometry.numVertices, model.mat, nullptr,
-                                            positions.data()) == 0) {
+    const TempArray<xVec3> normals(vertices.size());
+    if (positions.empty() || normals.empty()) {
         return false;
+    }
+    if (iModelVertEval(model.data, 0, geometry.numVertices, model.mat, nullptr, positions.data()) ==
+        0) {
+        return false;
+    }
+    if (iModelNormalEval(normals.data(), model.data, model.mat, 0, -1, nullptr) == 0) {
+        std::ranges::fill(normals, g_Y3);
     }
     RwMatrix toCamera;
     RwMatrixInvert(toCamera, RwObjectGetLTM(&camera));
@@ -158,7 +170,7 @@ bool evaluateVertices(std::span<vert_data> vertices, const xModelInstance& model
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const float depth = RwV3dTransformPoint(positions[i], toCamera).z;
         const RwTexCoords uv = geometry.texCoords.empty() ? RwTexCoords() : geometry.texCoords[i];
-        vertices[i] = {positions[i], uv, (depth - near) * fadePerUnit};
+        vertices[i] = {positions[i], normals[i], uv, (depth - near) * fadePerUnit};
     }
     return true;
 }

@@ -1,12 +1,14 @@
 // Rings, fireworks, auras, materials, the screen, bubbles, goo, poppers and entrails.
 
 #include "authoring/objects/Environment.h"
+#include "authoring/objects/Platform.h"
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Surface.h"
 #include "authoring/streams/streams.h"
 #include "effects/bursts/xFXAura.h"
 #include "effects/bursts/xFXFireworks.h"
 #include "effects/bursts/xFXRing.h"
+#include "effects/chains/xFFX.h"
 #include "effects/game/zFX.h"
 #include "effects/game/zFXBubbles.h"
 #include "effects/game/zFXGoo.h"
@@ -338,6 +340,22 @@ TEST(FrozenGoo, EventsReachAWholeGroupAndNoOther) {
     EXPECT_EQ(entityOf(game, "A").model->data->geometry->morphTargets[0].verts->y, 0.0f);
 }
 
+TEST(FrozenGoo, ATwentyFifthModelIsNoGoo) {
+    TestScene scene;
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = "GOO " + std::to_string(i);
+        scene.prop(name, scene.model(name + " model", plane(2, 2, 2).painted({})))
+            .at({5, 1, 0})
+            .asGoo(0.3f, 1);
+    }
+    Game game(scene);
+    freeze(game, "GOO 0", {5, 1, 0});
+    game.runSeconds(2.5f);
+    float depth = 1.0f;
+    EXPECT_FALSE(zFXGooIs(&entityOf(game, "GOO 23"), depth, false));
+    EXPECT_TRUE(zFXGooIs(&entityOf(game, "GOO 24"), depth, false));
+}
+
 TEST(Poppers, GrowAndDissolveAnObjectAndLeaveItAsItWas) {
     TestScene scene;
     withBackdrop(scene).prop("BOX", scene.block({2, 2, 2})).at({2, 0, 4}).hidden();
@@ -432,8 +450,19 @@ void startEverything(Game& game) {
     xFXStreakUpdate(xFXStreakStart(0, 0.01f, 1, 0, nullptr, nullptr, false), g_O3, g_Y3);
     xFXFireworksLaunch(0.0f, g_O3, 5.0f);
     addGlare(60.0f);
+    xScrFxFade({0, 0, 0, 255}, {0, 0, 0, 0}, 60.0f, nullptr, true);
+    xScrFxLetterbox(true);
+    xFXAuraAdd(&entityOf(game, "PRIZE"), {3, 1, 3}, {255, 255, 255, 255}, 2.0f);
+    zFX_SpawnBubbleHit({0, 1, 3}, 40);
+    zParPTankSpawnSparkles(std::vector<xVec3>(40, {0, 1, 3}));
     freeze(game, "POOL", {0, 0, 20});
     game.send("BOX", Event::Invisible, inBubbles(60.0f));
+    game.send("CRATE", Event::Invisible);
+    game.send("CRATE", Event::Visible, inBubbles(60.0f));
+
+    xFFXShakeState* const shake = xFFXShakeAlloc();
+    *shake = {.direction = g_Y3, .duration = 60, .frequency = 10};
+    xFFXAddEffect(&entityOf(game, "CRATE"), xFFXShakeUpdateEnt, shake);
     game.runFrames(3);
 }
 
@@ -444,6 +473,7 @@ TEST(EffectsAtSceneEnds, NothingOutlivesALostLifeAPortalOrQuitting) {
         sample::gooPool(*scene, "POOL", {0, 1, 20}, 8, 8);
         sample::spatula(*scene, "PRIZE", {3, 0, 3});
         scene->prop("BOX", scene->block()).at({-3, 0, 3});
+        scene->platform("CRATE", scene->block()).at({-6, 0, 3});
         scene->prop("RAFT", sample::hoverRaftModel(*scene))
             .at({0, 2, 5})
             .on(Event::SceneFinish, "RAFT", Event::Invisible, inBubbles(60.0f));

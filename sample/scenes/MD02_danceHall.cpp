@@ -8,6 +8,7 @@
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
+#include "authoring/objects/Surface.h"
 #include "authoring/objects/Trigger.h"
 #include "authoring/sound/SoundBank.h"
 #include "authoring/streams/streams.h"
@@ -68,7 +69,9 @@ Mesh shell() {
     const Mesh walls = side + side.mirroredX() + gable.moved({0, 0, doorZ}) +
                        gable.turnedY(180).moved({0, 0, backZ});
     const Mesh wainscot = boxBetween({halfWidth - 0.15f, 0, doorZ}, {halfWidth, 1.3f, backZ});
-    return floor + walls.tiled("plaster", 4.0f) +
+    // The plaster comes first, so that the planks are the world's second material, which the
+    // polished surface's key names.
+    return walls.tiled("plaster", 4.0f) + floor +
            (wainscot + wainscot.mirroredX()).painted(colors::darkWood);
 }
 
@@ -110,6 +113,9 @@ void addRoom(Scene& scene) {
     scene.environment()
         .world(scene.add(AssetType::World, "HALL", writeWorld(room)))
         .objectLights(lights);
+    // The world's first surface key is its second material.
+    scene.table<SurfaceMapper>().keyFor(
+        scene.surface("POLISHED PLANKS").environmentMap("default_env_map.RW3", 0.7f));
     scene.player(corvelModel).litBy(lights);
     addSoundTable(scene);
 }

@@ -17,6 +17,7 @@
 #include "sample/audio/sounds.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
+#include "sample/pieces/bubbly.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/contraptions.h"
@@ -248,6 +249,12 @@ void addRafts(Scene& scene, Landscape& land) {
     raft(scene, "RAFT", corners, 3.0f).wobbly();
     std::rotate(corners.begin(), corners.begin() + 2, corners.end());
     raft(scene, "OTHER RAFT", corners, 3.0f).wobbly();
+
+    // Off the rafts' round: a raft that a stream of bubbles holds over the water.
+    constexpr xVec3 hovering = {20, afloat + 1.0f, 32};
+    scene.platform("HOVER RAFT", hoverRaftModel(scene))
+        .at(hovering)
+        .shuttles(g_Y3 * 0.5f, 2.5f, 0.5f);
 
     land.solid(plateau(sockIslet, 2));
     land.put(lanternMushroom(3, colors::teal), sockIslet.centre + xVec3{1.8f, 0, 1}, 250);

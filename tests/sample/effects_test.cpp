@@ -4,12 +4,17 @@
 
 #include "authoring/objects/Entity.h"
 #include "effects/shrapnel/zFrag.h"
+#include "effects/tanks/zParPTank.h"
 #include "effects/weather/xClimate.h"
+#include "platform/kit/material.h"
+#include "platform/kit/texture.h"
+#include "platform/kit/world.h"
 #include "sample/resident/particles.h"
 #include "tests/effects/particleTools.h"
 #include "tests/sample/Pilot.h"
 #include "world/entity/xEnt.h"
 #include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
 
 namespace {
 
@@ -84,6 +89,37 @@ TEST(SampleEffects, DuneridgeSnowsOnlyOnItsHeights) {
     game.placePlayer(start);
     settle(game);
     EXPECT_EQ(gClimate.strength, 0.0f);
+}
+
+TEST(SampleEffects, TheDanceHallsPlanksArePolished) {
+    Game game({.scene = "MD02"});
+    settle(game);
+    game.runSeconds(1.5f);
+    game.picture("dance hall planks");
+    for (const RpMaterial* material : zSceneLevelWorld()->materials) {
+        const bool planks = material->texture && material->texture->name == "planks";
+        EXPECT_EQ(material->effect, planks ? RpMatFXEffect::EnvMap : RpMatFXEffect::None)
+            << (material->texture ? material->texture->name : "untextured");
+    }
+}
+
+TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {
+    Game game({.scene = "QB01"});
+    settle(game);
+    const xVec3 raft = game.position("HOVER RAFT");
+    lookAt(game, raft, {4, 0, 28});
+    game.picture("mirelake hover raft");
+    const auto bubblesIn = [&](float seconds) {
+        const u32 room = zParPTankBubblesAvailable();
+        game.runSeconds(seconds);
+        return static_cast<int>(room - zParPTankBubblesAvailable());
+    };
+    game.send("HOVER RAFT", Event::Invisible);
+    game.runSeconds(3.0f);  // Until its bubbles have burst.
+    const int withoutRaft = bubblesIn(0.3f);
+    game.send("HOVER RAFT", Event::Visible);
+    const int withRaft = bubblesIn(0.3f);
+    EXPECT_GT(withRaft - withoutRaft, 15) << withRaft << " and " << withoutRaft;
 }
 
 }  // namespace

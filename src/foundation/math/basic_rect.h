@@ -21,6 +21,20 @@ struct basic_rect {
     constexpr basic_rect& expand(T all) { return expand(all, all, all, all); }
     constexpr basic_rect& contract(T all) { return expand(-all); }
 
+    constexpr basic_rect& set_size(T width, T height) {
+        w = width;
+        h = height;
+        return *this;
+    }
+    constexpr basic_rect& set_size(T side) { return set_size(side, side); }
+
+    /// Moves it so that its middle is at (`cx`, `cy`).
+    constexpr basic_rect& center(T cx, T cy) {
+        x = cx - w / 2;
+        y = cy - h / 2;
+        return *this;
+    }
+
     constexpr basic_rect& move(T dx, T dy) { return *this = {x + dx, y + dy, w, h}; }
     constexpr basic_rect& scale(T sx, T sy) { return *this = {x * sx, y * sy, w * sx, h * sy}; }
 

@@ -22,7 +22,11 @@ void render_depth(RpAtomic* atomic) {
     iDrawSetFBMSK(iDrawMaskNothing);
 }
 
+/// Nothing without a texture.
 void render_reflection(RpAtomic* atomic, u32 texture, float opacity, float strength) {
+    if (texture == 0) {
+        return;
+    }
     const float fade = shared.missile_instance->alpha;
     iModelSetMaterialAlpha(atomic, saturate<u8>(255.0f * opacity * fade + 0.5f));
     AtomicDisableMatFX(atomic);

@@ -73,7 +73,7 @@ struct Hud : Presence {
 } hud;
 
 Rect square_at(const xVec2& centre, float side) {
-    return Rect{centre.x, centre.y}.expand(0.5f * side);
+    return Rect{}.set_size(side).center(centre.x, centre.y);
 }
 
 u8 to_byte(float fraction) {

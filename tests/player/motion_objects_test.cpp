@@ -165,6 +165,55 @@ TEST(PlayerTracks, CarryThePlayerTowardLowerVAndLetGoAtTheEnd) {
     EXPECT_TRUE(game.runUntilAnimation("Idle01"));
 }
 
+TEST(PlayerTracks, AJumpOffKeepsThePaceAWhileAndThenLosesItEvenly) {
+    TestScene scene;
+    const auto ribbon = authoring::sheet(1, 8, [](float u, float v) {
+        return xVec3{40.0f - 40.0f * v, 0.02f, 4.0f * u - 2.0f};
+    });
+    const auto model = scene.model("RIBBON", ribbon.textured("paving"));
+    // Short enough to play out within one jump.
+    constexpr float hold = 0.2f;
+    constexpr float slow = 0.4f;
+    Game game(scene, "g.SlideAirHoldZoru = 0.2\ng.SlideAirSlowZoru = 0.4\n");
+    zPlatform& track = placePlatform(model, {-1, 0, 5}, PlatformType::Mechanism);
+    track.gatheredBy = {};
+    player.tracks[player.trackCount++] = &track;
+    game.placePlayer({0, 0.5f, 5}, 90.0f);
+    game.runSeconds(1.5f);
+    ASSERT_TRUE(player.trackFlags.has(TrackFlag::OnTrack));
+
+    game.hold(Button::A);
+    ASSERT_TRUE(game.runUntil([] { return sPlayer.track.tslide_inair_tmr != 0.0f; }, 0.5f));
+    struct Sample {
+        float time;
+        float speed;
+    };
+    std::vector<Sample> samples;
+    xVec3 last = game.playerPosition();
+    game.runFrames(1);
+    game.runUntil([&] {
+        const xVec3 step = game.playerPosition() - last;
+        last = game.playerPosition();
+        EXPECT_GE(step.x, 0.0f) << "the brake never turns the player round";
+        samples.push_back({sPlayer.track.tslide_inair_tmr, step.horizontal().length() * 60.0f});
+        return player.jumpState == JumpState::Grounded;
+    });
+    const auto speedAt = [&](float time) {
+        const auto at = std::ranges::min_element(
+            samples, {}, [&](const Sample& sample) { return std::abs(sample.time - time); });
+        return at->speed;
+    };
+    const float kept = speedAt(hold);
+    EXPECT_GT(kept, 5.0f);
+    EXPECT_NEAR(speedAt(hold / 2), kept, 0.1f * kept);
+    EXPECT_NEAR(speedAt(hold + slow / 2), kept / 2, 0.1f * kept);
+    const auto stopped =
+        std::ranges::find_if(samples, [](const Sample& s) { return s.speed == 0; });
+    ASSERT_NE(stopped, samples.end());
+    EXPECT_NEAR(stopped->time, hold + slow, 2.0f / 60.0f);
+    EXPECT_TRUE(std::all_of(stopped, samples.end(), [](const Sample& s) { return s.speed == 0; }));
+}
+
 TEST(PlayerTriggers, HearOfComingGoingAndTheActionButton) {
     Game game{TestScene()};
     static xTriggerAsset asset;

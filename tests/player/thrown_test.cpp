@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "authoring/anim/AnimTable.h"
@@ -269,6 +270,36 @@ TEST(Lasso, CatchesAnObject) {
     EXPECT_EQ(game.count("CRATE", Event::Hit), 1);
     ASSERT_TRUE(game.runUntilAnimation("Idle01"));
     EXPECT_TRUE(player.lasso.flags.without(LassoFlag::PhaseOver).none());
+}
+
+TEST(Lasso, ItsPhasesLastAsLongAsTheirClipsAndTheFlightGrowsWithTheDistance) {
+    TestScene scene;
+    sample::crate(scene, "NEAR", {2, 0, 2}).takesHits(5);
+    sample::crate(scene, "FAR", {0, 0, -8}).takesHits(5);
+    Game game(scene);
+    become(game, Character::Tewla);
+
+    for (const auto& [target, yaw] : {std::pair("NEAR", 45.0f), {"FAR", 180.0f}}) {
+        SCOPED_TRACE(target);
+        game.placePlayer({}, yaw);
+        game.runSeconds(0.5f);
+        ASSERT_EQ(gReticleTarget, &game.object(target));
+        const float reach = xVec3Dist(game.position(target), game.playerPosition()) / 10.0f;
+
+        std::map<std::string, float> seconds;
+        game.tap(Button::X, 1);
+        EXPECT_NEAR(player.lassoInfo.range, reach, 0.01f);
+        game.runUntil([&] {
+            seconds[game.animation()] += globals.frameStep;
+            return game.animation() == "Idle01";
+        });
+        const float frame = 0.02f;
+        EXPECT_NEAR(seconds["LassoWindup"], 0.125f, frame);
+        EXPECT_NEAR(seconds["LassoThrow"], 0.4f, frame);
+        EXPECT_NEAR(seconds["LassoFly"], 0.4f * reach, frame);
+        EXPECT_GE(seconds["LassoDestroy"], 0.5f - frame);
+        EXPECT_EQ(game.count(target, Event::Hit), 1);
+    }
 }
 
 TEST(Lasso, IsDrawnFromTheHandToASwingPoint) {

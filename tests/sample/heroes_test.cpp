@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "packages/xST.h"
 #include "player/zPlayerRig.h"
+#include "render/anim/iAnimSKB.h"
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
@@ -42,7 +45,11 @@ TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
         {Corvel, "BbashStrike01", 0.434f, 1.0f},  {Corvel, "BbounceStart01", 0.476f, 1.0f},
         {Corvel, "BbounceStrike01", 0.44f, 1.0f}, {Corvel, "SpatulaGrab01", 4.4f, 6.0f},
         {Corvel, "Run01", 0.3f, 1.0f, 3},         {Corvel, "TongueSlide01", 0.3f, 1.0f, 3},
-        {Corvel, "Talk01", 1.0f, 3.0f, 2},        {Grumbo, "Melee01", 0.4f, 1.0f},
+        {Corvel, "Talk01", 1.0f, 3.0f, 2},        {Corvel, "BbashMiss01", 0.1f, 4.2f},
+        {Corvel, "Walk01", 0.3f, 1.5f, 3},        {Corvel, "JumpStart01", 0.1f, 0.4f},
+        {Corvel, "DJumpStart01", 0.1f, 0.4f},     {Corvel, "WallLaunch01", 0.1f, 0.4f},
+        {Corvel, "BbowlStart01", 0.1f, 0.4f},     {Corvel, "BbowlWindup01", 0.1f, 0.4f},
+        {Corvel, "BbowlToss01", 0.1f, 0.4f},      {Grumbo, "Melee01", 0.4f, 1.0f},
         {Grumbo, "Carry_Throw", 0.31f, 1.0f},     {Grumbo, "StunJump", 0.61f, 1.0f},
         {Grumbo, "SpatulaGrab01", 1.8f, 3.0f},    {Tewla, "Melee01", 0.3f, 1.0f},
         {Tewla, "DJumpApex01", 0.31f, 1.0f},      {Tewla, "LassoThrow", 0.39f, 0.41f},
@@ -60,6 +67,16 @@ TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
         EXPECT_LE(file.duration, need.longest);
         EXPECT_EQ(file.gridSize[0], need.columns);
     }
+
+    // The bash's steps are told apart by their keys, which the bash rewrites for its rise.
+    std::set<const iAnimSKBHeader*> bashKeys;
+    for (const char* state : {"BbashStart01", "BbashAttack01", "BbashStrike01", "BbashMiss01"}) {
+        const iAnimSKBHeader* keys = xAnimTableGetState(tableOf(Corvel), state)->file->raw[0].keys;
+        ASSERT_NE(keys, nullptr) << state;
+        EXPECT_GE(keys->timeCount, 2) << state;
+        bashKeys.insert(keys);
+    }
+    EXPECT_EQ(bashKeys.size(), 4u);
 }
 
 TEST(SampleHeroes, CorvelsNumberedBonesAreWhereThePlayerLooksForThem) {

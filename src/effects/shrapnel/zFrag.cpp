@@ -298,6 +298,8 @@ void zShrapnel_Reset() {
             zFrag_Free(&frag);
         }
     }
+    // Whatever hangs from the debris ends with it. Spent debris is freed as soon as nothing hangs
+    // from it, so each model that is still listed has at least one fragment left.
     while (spentDebrisCount > 0) {
         const auto dependent = std::ranges::find_if(
             sFragPool, [](const zFrag& frag) { return hangsFrom(frag, spentDebris[0]); });

@@ -329,6 +329,20 @@ TEST(LaserBolts, HurtTheHeroAndDestructiblesUnlessTestsAreOff) {
     }
 }
 
+TEST(LaserBolts, FadeOutBetweenTheirFadeAndKillDistances) {
+    Game game{TestScene()};
+    static Laser laser;
+    prepare(laser);
+    laser.cfg.vel = 25.0f;
+    laser.cfg.hit_interval = 0;
+    laser.emit({0, 1, 2}, g_X3);
+    laser.update(1.0f);
+    laser.render();
+    EXPECT_EQ(gRenderBuffer.vertices[0].color.a, 128) << "halfway from 20 to 30";
+    EXPECT_NEAR(gRenderBuffer.vertices[0].position.x, 0.0f, 0.01f) << "the tail is at the muzzle";
+    EXPECT_NEAR(gRenderBuffer.vertices[1].position.x, 25.0f, 0.01f);
+}
+
 /// What does not fit is dropped: a ribbon beyond the 64th or a decal emitter beyond the 32nd is
 /// never aged nor drawn, and a full laser gives up its oldest bolt without its last effects.
 TEST(EffectPools, WhatDoesNotFitIsDropped) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/math/xVec3.h"
+#include "player/rescue/oobShared.h"
 #include "player/zPlayerState.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
+#include "ui/talk/zTalkBox.h"
+#include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntTeleportBox.h"
 
@@ -192,6 +195,117 @@ TEST(Duneridge, BothSocksCanBeFetchedAndTheBoxesLeadBackDown) {
     ASSERT_TRUE(steerUntil(game, box, zEntTeleportBox_playerIn));
     game.releaseAll();
     EXPECT_TRUE(game.runUntil([&] { return game.playerPosition().z < 10 && playerHasControl(); }));
+}
+
+/// What a rescue looked like, by the seconds from the hand's coming.
+struct RescueTimes {
+    float handHolds = -1.0f;   ///< Come to rest on the player.
+    float handLeaves = -1.0f;  ///< With the player.
+    float black = -1.0f;
+    float lifeLost = -1.0f;
+    float droppedOff = -1.0f;  ///< When the hand comes back with him.
+    float setDown = -1.0f;     ///< At rest again, at the checkpoint.
+    float inControl = -1.0f;
+    float cameraDistance = 0.0f;  ///< From the player, while the hand holds him.
+};
+
+/// Steers off the edge of the mesa, and waits out the rescue, closing its explanation if it has
+/// one. With a label, it stops for a picture when the hand holds him, when the picture is black and
+/// when he has been set down, which takes a frame or two from the times.
+RescueTimes fallIntoThePit(Game& game, const std::string& label = {}) {
+    RescueTimes times;
+    game.steer(g_Z3);
+    if (!game.runUntil([] { return !oob_state::IsPlayerInControl(); }, 10.0f)) {
+        return times;
+    }
+    game.releaseAll();
+    const auto mark = [](float& when, bool now, float time) {
+        if (now && when < 0.0f) {
+            when = time;
+        }
+    };
+    constexpr float resting = 0.2f + 1e-4f;
+    int frames = 0;
+    const std::pair<const float*, const char*> shots[] = {
+        {&times.handHolds, "-held"}, {&times.black, "-dark"}, {&times.setDown, "-set-down"}};
+    int shot = 0;
+    const auto shotDue = [&] {
+        return !label.empty() && shot < std::ssize(shots) && *shots[shot].first >= 0.0f;
+    };
+    while (times.inControl < 0.0f &&
+           game.runUntil(
+               [&] {
+                   const float time = frames++ / 60.0f;
+                   const oob_state::run_state& rescue = oob_state::shared;
+                   const bool dropping = rescue.state->type == oob_state::state_enum::Drop;
+                   const bool handIn = rescue.hand_visible && rescue.hand_loc.x <= resting;
+                   mark(times.handHolds, handIn && !dropping, time);
+                   mark(times.handLeaves, times.handHolds >= 0 && !handIn && !dropping, time);
+                   mark(times.black, rescue.fade_level <= 0.0f, time);
+                   mark(times.lifeLost, zGameStateGet() == GameState::LoseChance, time);
+                   mark(times.droppedOff, dropping, time);
+                   mark(times.setDown, handIn && dropping, time);
+                   if (times.handHolds >= 0 && times.handLeaves < 0) {
+                       times.cameraDistance =
+                           xVec3Dist(globals.camera.matrix.pos, game.playerPosition());
+                   }
+                   game.release(Button::A);
+                   if (ztalkbox::get_active() && frames % 20 == 0) {
+                       game.hold(Button::A);
+                   }
+                   mark(times.inControl, oob_state::IsPlayerInControl(), time);
+                   return times.inControl >= 0 || shotDue();
+               },
+               60.0f)) {
+        if (shotDue()) {
+            game.picture(label + shots[shot++].second);
+        }
+    }
+    return times;
+}
+
+/// Each of the three, picked with the pad, runs off the mesa into the dunes and is rescued by the
+/// hand on its timetable: it comes in at 2 screens a second and brakes over its last 0.05 to hold
+/// him at 0.42 s, waits 0.5 s, gathers speed over 0.1 and carries him out at 0.5 a second, while
+/// the picture goes black in 2 s, and a life is lost as it leaves the picture at 2.72 s; once the
+/// level has been reset it lowers him over 1.8 s, waits 0.5 s, leaves at 2 a second, and he is in
+/// control at the checkpoint 2.72 s after it came back. Each change of the hand's step spends the
+/// frame's time once more, which brings each end up to a few frames early.
+TEST(Duneridge, EachHeroIsRescuedFromThePitOnTime) {
+    Game game({.scene = "DR01", .settings = "g.CheatPlayerSwitch = 1\n"});
+    ASSERT_TRUE(settle(game));
+    const xVec3 start = game.playerPosition();
+
+    // The first rescue of a game stops to explain itself.
+    const RescueTimes first = fallIntoThePit(game, "rescue-DR01");
+    EXPECT_EQ(game.count("OUT_OF_BOUNDS_TLKBX", Event::OnConversationStart), 1);
+    EXPECT_GT(first.inControl, 0.0f);
+    ASSERT_TRUE(settle(game));
+
+    const std::pair<Character, Button> picks[] = {{Character::Grumbo, Button::Left},
+                                                  {Character::Tewla, Button::Right},
+                                                  {Character::Corvel, Button::Up}};
+    for (const auto& [who, pick] : picks) {
+        game.tap(pick);
+        ASSERT_TRUE(game.runUntil([&] { return gCurrentPlayer == who; }, 1.0f));
+        ASSERT_TRUE(settle(game));
+        const RescueTimes times = fallIntoThePit(game);
+        const std::string label = "character " + std::to_string(static_cast<int>(who));
+        EXPECT_NEAR(times.handHolds, 0.42f, 0.04f) << label;
+        EXPECT_NEAR(times.handLeaves - times.handHolds, 0.5f, 0.04f) << label;
+        EXPECT_NEAR(times.black, 2.0f, 0.04f) << label;
+        EXPECT_NEAR(times.lifeLost, 2.72f, 0.07f) << label;
+        EXPECT_GT(times.droppedOff, times.lifeLost) << label;
+        EXPECT_NEAR(times.setDown - times.droppedOff, 1.8f, 0.05f) << label;
+        EXPECT_NEAR(times.inControl - times.droppedOff, 2.72f, 0.07f) << label;
+        EXPECT_NEAR(times.cameraDistance, std::sqrt(3.0f * 3.0f + 1.0f), 0.3f) << label;
+        EXPECT_LT(xVec3Dist(game.playerPosition(), start), 0.1f) << label;
+        EXPECT_EQ(gCurrentPlayer, who);
+        EXPECT_EQ(globals.player.health, globals.player.maxHealth);
+        ASSERT_TRUE(settle(game));
+    }
+    EXPECT_EQ(game.count("PLAYER", Event::OutOfBounds), 4);
+    EXPECT_EQ(game.count("OUT_OF_BOUNDS_TLKBX", Event::OnConversationStart), 1);
 }
 
 TEST(Duneridge, TheWindClearsTheIceAndTheTuneOutlastsTheFall) {

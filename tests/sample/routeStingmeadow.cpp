@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/math/xVec3.h"
-#include "player/bungee/bungee_state.h"
+#include "platform/host/clock.h"
+#include "player/bungee/bungeeShared.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/camera/zCameraFly.h"
@@ -169,6 +172,128 @@ TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {
     ASSERT_TRUE(game.runUntil([] { return !bungee_state::active(); }));
     ASSERT_TRUE(settle(game));
     EXPECT_NEAR(game.playerPosition().y, crownHeight, 0.2f);
+}
+
+/// A swing of the crown's hook: its lowest point, the highest after it, and the time between.
+struct Swing {
+    float lowest = hugeFloat;
+    float highest = -hugeFloat;
+    float seconds = 0.0f;
+};
+
+/// From a fall to the next rise, tapping A all the while when `diving`.
+Swing watchSwing(Game& game, bool diving) {
+    Swing swing;
+    int frame = 0, lowestFrame = 0, highestFrame = 0;
+    bool rising = false;
+    game.runUntil(
+        [&] {
+            const float y = game.playerPosition().y;
+            ++frame;
+            if (!rising && y < swing.lowest) {
+                swing.lowest = y;
+                lowestFrame = frame;
+            } else if (frame > lowestFrame + 10 && y > swing.highest) {
+                rising = true;
+                swing.highest = y;
+                highestFrame = frame;
+            }
+            game.release(Button::A);
+            if (diving && !rising && frame % 4 == 0) {
+                game.hold(Button::A);
+            }
+            return rising && frame > highestFrame + 10;
+        },
+        8.0f);
+    game.releaseAll();
+    swing.seconds = (highestFrame - lowestFrame) / 60.0f;
+    return swing;
+}
+
+/// The hook of the crown, by controller alone from the start, measured against its tuning (3 to 17
+/// below the hook, damping 0.08, a period of 3 s, a sway of 3, a drop-off flight of 1 s). The cord
+/// holds him between the bounce's top, 1.26 below the hook, and its bottom, 17 below, and each
+/// half swing about the middle of those keeps 0.777 of its reach and lasts 1.44 s, which brings a
+/// fall from the very bottom back to 3 below the hook; dives deepen the bounce, though never past
+/// the bottom; the stick sways him out to 3 and no farther; and the throw lands him on the
+/// drop-off point a second after he leaves the hook.
+TEST(Stingmeadow, TheBungeeKeepsToItsTuning) {
+    constexpr xVec3 hookPoint = {17.4f, crownHeight + 3.0f, 82.0f};
+    constexpr xVec3 dropOff = {11.4f, crownHeight, 82.0f};
+    constexpr float bottom = hookPoint.y - 17.0f;
+    constexpr float wantedTop = hookPoint.y - 3.0f;
+    const float damping = 0.08f;
+    const float kept = std::exp(-pi * damping * std::sqrt(1.0f - damping * damping));
+    const float top = hookPoint.y + (2.0f * -3.0f + (kept - 1.0f) * -17.0f) / (1.0f + kept);
+    const float middle = 0.5f * (top + bottom);
+    const auto nextTurn = [&](float from) {
+        return middle +
+               (middle - from) * std::exp(-pi * damping / std::sqrt(1.0f - damping * damping));
+    };
+    const auto hanging = [] {
+        return bungee_state::shared.flags.has(bungee_state::JumpFlag::Hanging);
+    };
+    Game game({.scene = "SW01"});
+    const auto offset = [&] { return game.playerPosition() - hookPoint; };
+
+    ASSERT_TRUE(arrive(game));
+    ASSERT_NO_FATAL_FAILURE(bashAndBounce(game));
+    ASSERT_NO_FATAL_FAILURE(bowlAndClimb(game));
+    ASSERT_TRUE(follow(game, {{0, 0, 78}, {9, 0, 82}}) && settle(game));
+    ASSERT_TRUE(flyTo(game, {18, 0, 82}, [&] { return game.playerPosition().x > 12.8f; }));
+    game.hold(Button::A);
+    ASSERT_TRUE(game.runUntil(bungee_state::active, 1.0f));
+    game.releaseAll();
+    const float reach = offset().length();
+    EXPECT_LT(reach, 2.5f);
+
+    // The flight to the hook is as long as the hook asks, or longer at 10 a second.
+    int flight = 0;
+    ASSERT_TRUE(game.runUntil([&] { return ++flight, hanging(); }, 2.0f));
+    EXPECT_NEAR(flight / 60.0f, std::max(0.4f, reach / 10.0f), 2.5f / 60.0f);
+
+    game.runFrames(2);
+    EXPECT_NEAR(game.playerPosition().y, top, 0.05f);
+    const Swing free = watchSwing(game, false);
+    EXPECT_NEAR(free.lowest, nextTurn(top), 0.05f);
+    EXPECT_NEAR(free.highest, nextTurn(free.lowest), 0.05f);
+    EXPECT_NEAR(nextTurn(bottom), wantedTop, 0.02f);
+    EXPECT_NEAR(free.seconds, 1.44f, 0.04f);
+    game.picture("bungee-sample-hanging");
+
+    Swing dived;
+    for (int swing = 0; swing < 3; ++swing) {
+        dived = watchSwing(game, true);
+    }
+    EXPECT_LT(dived.lowest, free.lowest - 1.0f);
+    EXPECT_GT(dived.lowest, bottom - 0.01f);
+    EXPECT_NEAR(dived.highest, nextTurn(dived.lowest), 0.05f);
+    ASSERT_TRUE(game.runUntil([&] {
+        game.tap(Button::A, 1);
+        return game.animation() == "bungee_dive_0";
+    }));
+    game.runSeconds(0.3f);
+    game.picture("bungee-sample-dive");
+
+    game.holdStick({1, 0});
+    float widest = 0.0f;
+    game.runWatching(9.0f, [&] { widest = std::max(widest, offset().horizontal().length()); });
+    EXPECT_LT(widest, 3.001f);
+    EXPECT_NEAR(offset().horizontal().length(), 3.0f, 0.05f);
+    game.picture("bungee-sample-sway");
+    game.releaseAll();
+
+    game.tap(Button::B);
+    ASSERT_TRUE(game.runUntil([] { return !bungee_state::active(); }, 3.0f));
+    EXPECT_LT(offset().length(), 0.5f);
+    const u32 leftTheHook = host::frame();
+    game.runSeconds(0.4f);
+    game.picture("bungee-sample-flung");
+    ASSERT_TRUE(game.runUntil(playerIsGrounded, 2.0f));
+    EXPECT_NEAR((host::frame() - leftTheHook) / 60.0f, 1.0f, 0.1f);
+    EXPECT_LT(xVec3Dist(game.playerPosition(), dropOff), 0.6f);
+    ASSERT_TRUE(settle(game, 1.0f));
+    EXPECT_EQ(globals.player.health, globals.player.maxHealth);
 }
 
 TEST(Stingmeadow, TheBallFlattensSkittlesAndSlabsBearOnlyACreep) {

@@ -6,6 +6,8 @@
 #include "collision/movers/zPlatform.h"
 #include "foundation/input/xPad.h"
 #include "foundation/math/xMatrix.h"
+#include "player/anim/zPlayerAnimGround.h"
+#include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimTable.h"
@@ -148,6 +150,10 @@ TEST_P(MovesAs, TheTownByController) {
         });
         EXPECT_NEAR(gone, asked, 0.03f);
         EXPECT_EQ(player.moveClass, moveClass);
+        // Only Corvel moves quietly, to his own tune, and only below a run.
+        const bool sneaks = GetParam() == Character::Corvel && moveClass == MoveClass::Walk;
+        EXPECT_EQ(zEntPlayer_IsSneaking(), sneaks);
+        EXPECT_EQ(zEntPlayer_SNDHandle(Character::Corvel, PlayerSound::SneakLoop) != 0, sneaks);
         snap(game, move);
         ASSERT_TRUE(game.walkTo(lawn, 0.5f))
             << game.playerPosition().x << " " << game.playerPosition().z << " " << game.animation();

@@ -5,6 +5,7 @@
 #include "foundation/math/xMatrix.h"
 #include "player/anim/zPlayerAnimShared.h"
 #include "player/lasso/zLasso.h"
+#include "player/motion/motionHelpers.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
@@ -147,8 +148,7 @@ void DoWallJumpCheck() {
     xSweptSphereGetResults(probe);
 
     const xSurface* const surface = surfaceStruck(probe);
-    if (surface->props->asset->physicsFlags.has(SurfacePhysicsFlag::WallJump) &&
-        struckUprightFace(probe)) {
+    if (surfaceHas(surface, SurfacePhysicsFlag::WallJump) && struckUprightFace(probe)) {
         sPlayer.jump.sWallNormal = probe.world_polar;
         sPlayer.jump.sWallCollisionSurface = surface->props;
         sPlayer.jump.sWallJumpResult = true;

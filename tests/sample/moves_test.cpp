@@ -364,6 +364,7 @@ TEST_P(MovesAs, TheLakesRaftAndWaterByController) {
         20.0f));
     EXPECT_TRUE(sank);
     ASSERT_TRUE(settle(game));
+    game.runSeconds(1.0f);
     snap(game, "returned");
     EXPECT_EQ(player.health, player.maxHealth);
     EXPECT_EQ(gCurrentPlayer, GetParam());

@@ -27,7 +27,10 @@ constexpr float runSpeed = 7.0f;
 constexpr float runFrom = 0.5f;
 constexpr float jumpHeight = 2.0f;
 constexpr float doubleJumpHeight = 1.0f;
-constexpr float slideSpeedLimit = 17.0f;
+constexpr float icePeakRatio = 1.25f;  ///< Pushed on, a slick floor allows this much more.
+constexpr float slideStartAccel = 9.0f;
+constexpr float slideSlowSpeed = 6.0f;
+constexpr float slideSpeedLimit = 12.0f;
 
 constexpr float surfaceCoolDown = 1.0f;
 
@@ -208,6 +211,7 @@ TEST_P(MovesAs, TheTownByController) {
     game.releaseAll();
     const float sliding = groundSpeed(game, 0.25f);
     EXPECT_GT(sliding, 1.0f) << "the ice does not stop the player at once";
+    EXPECT_LE(sliding, icePeakRatio * runSpeed);
     snap(game, "ice");
     game.runSeconds(2);
 
@@ -265,14 +269,20 @@ TEST_P(MovesAs, TheTownByController) {
     game.releaseAll();
     EXPECT_GT(player.slideDir.x, 0.9f);
     snap(game, "slide_track");
-    float fastest = 0.0f;
+    // Below 6 the slide gains 9 a second. Its limit is 12, which creeps toward 17 only once
+    // reached, by 5/6 a second.
+    std::vector<float> slideSpeeds;
     ASSERT_TRUE(game.runUntil(
         [&] {
-            fastest = std::max(fastest, player.ent.frame->vel.horizontal().length());
+            slideSpeeds.push_back(player.slideVel.horizontal().length());
             return game.playerPosition().x > slideFoot.x;
         },
         4.0f));
-    EXPECT_LE(fastest, slideSpeedLimit);
+    ASSERT_GT(slideSpeeds.size(), 15u);
+    ASSERT_LT(slideSpeeds[15], slideSlowSpeed);
+    EXPECT_NEAR(slideSpeeds[15] - slideSpeeds[0], slideStartAccel * 0.25f, 0.1f);
+    EXPECT_GT(slideSpeeds.back(), runSpeed);
+    EXPECT_LE(std::ranges::max(slideSpeeds), slideSpeedLimit + 0.05f);
     ASSERT_TRUE(settle(game));
     EXPECT_LT(game.playerPosition().y, 0.2f);
 }

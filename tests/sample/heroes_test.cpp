@@ -51,6 +51,7 @@ TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
         {Corvel, "BbowlStart01", 0.1f, 0.4f},     {Corvel, "BbowlWindup01", 0.1f, 0.4f},
         {Corvel, "BbowlToss01", 0.1f, 0.4f},      {Grumbo, "Melee01", 0.4f, 1.0f},
         {Grumbo, "Carry_Throw", 0.31f, 1.0f},     {Grumbo, "StunJump", 0.61f, 1.0f},
+        {Grumbo, "Carry_Pickup", 0.2f, 1.0f},     {Grumbo, "StunLand", 0.25f, 1.0f},
         {Grumbo, "SpatulaGrab01", 1.8f, 3.0f},    {Tewla, "Melee01", 0.3f, 1.0f},
         {Tewla, "DJumpApex01", 0.31f, 1.0f},      {Tewla, "LassoThrow", 0.39f, 0.41f},
         {Tewla, "LassoDestroy", 0.5f, 1.0f},      {Tewla, "LassoSwing", 0.3f, 1.0f, 3},

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float fruitHeight = 0.92f;
 constexpr float freezyFruitHeight = 0.77f;
-using enum ThrowableLife;
 
 /// The first row serves for the models that are not listed.
 constexpr ThrowableModel zThrowableModels[] = {
@@ -30,17 +29,17 @@ constexpr ThrowableModel zThrowableModels[] = {
     {"tiki_wooden_bind", zThrownCollide_Tiki},
     {"tiki_thunder_bind", zThrownCollide_Tiki},
     {"tiki_stone_bind", zThrownCollide_StoneTiki},
-    {"fruit_freezy", zThrownCollide_ThrowFreeze, Spoils, "fruit_freezy_shrapnel",
+    {"fruit_freezy", zThrownCollide_ThrowFreeze, &c_fruit, "fruit_freezy_shrapnel",
      freezyFruitHeight},
-    {"fruit_freezy_bind", zThrownCollide_ThrowFreeze, Spoils, "fruit_freezy_shrapnel",
+    {"fruit_freezy_bind", zThrownCollide_ThrowFreeze, &c_fruit, "fruit_freezy_shrapnel",
      freezyFruitHeight},
-    {"fruit_glow_blue", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
-    {"fruit_glow_green", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
-    {"fruit_glow_orange", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
-    {"fruit_glow_red", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
-    {"fruit_glow_yellow", zThrownCollide_ThrowFruit, Spoils, nullptr, fruitHeight},
-    {"fruit_throw", zThrownCollide_ThrowFruit, Spoils, "fruit_throw_shrapnel", fruitHeight},
-    {"fruit_throw_bind", zThrownCollide_ThrowFruit, Spoils, "fruit_throw_shrapnel", fruitHeight},
+    {"fruit_glow_blue", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {"fruit_glow_green", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {"fruit_glow_orange", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {"fruit_glow_red", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {"fruit_glow_yellow", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {"fruit_throw", zThrownCollide_ThrowFruit, &c_fruit, "fruit_throw_shrapnel", fruitHeight},
+    {"fruit_throw_bind", zThrownCollide_ThrowFruit, &c_fruit, "fruit_throw_shrapnel", fruitHeight},
     {"boss_vk_head_bind", zThrownCollide_BTewlaHead},
 };
 
@@ -83,7 +82,7 @@ zThrownStruct* addRecord(xEnt* ent) {
             const ThrowableModel& row = rowOf(ent);
             thrown = {.ent = ent,
                       .oldUpdate = ent->update,
-                      .lifetime = row.isFruit() ? globals.carry.fruitLifetime : 0.0f,
+                      .lifetime = *row.lifetime,
                       .row = &row,
                       .savedFlags = ent->baseFlags & BaseFlag::ReceivesShadows};
             xEntDriveInit(&thrown.drive, ent);
@@ -154,6 +153,7 @@ zThrownStruct* zThrown_Find(const xEnt* ent) {
 
 void zThrown_Setup(zScene* scene) {
     const zCarrySettings& carry = globals.carry;
+    c_fruit = carry.fruitLifetime;
     const float riseTime = xsqrt(divideOr(2.0f * carry.throwHeight, carry.throwGravity, 0.0f));
     l_normal.vertical = carry.throwGravity * riseTime;
     l_normal.horizontal = divideOr(carry.throwDistance, 2.0f * riseTime, 0.0f);

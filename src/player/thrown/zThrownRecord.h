@@ -28,18 +28,19 @@ Rebound zThrownCollide_BTewlaHead(zThrownStruct& thrown, xEntCollis& collis);
 Rebound zThrownCollide_ThrowFruit(zThrownStruct& thrown, xEntCollis& collis);
 Rebound zThrownCollide_ThrowFreeze(zThrownStruct& thrown, xEntCollis& collis);
 
-/// How long a thrown object of a kind lasts: fruit spoils `carry.fruitLifetime` after it is
-/// picked up or hit, and everything else keeps.
-enum class ThrowableLife : u8 { Lasting, Spoils };
+/// The seconds that a thrown object of a kind lasts, 0 for ever. Fruit spoils: the set-up takes its
+/// lifetime from `carry.fruitLifetime`.
+inline constexpr float c_normal = 0.0f;
+inline float c_fruit = 15.0f;
 
 struct ThrowableModel {
     const char* name;
     zThrownCollideCB collide = zThrownCollide_DestructObj;
-    ThrowableLife life = ThrowableLife::Lasting;
+    const float* lifetime = &c_normal;
     const char* shrapnel = nullptr;  ///< Bursts on it when it spoils.
     float stackHeight = 0.0f;        ///< Above it, where the next fruit rests.
 
-    bool isFruit() const { return life == ThrowableLife::Spoils; }
+    bool isFruit() const { return lifetime == &c_fruit; }
 };
 
 struct zThrownStruct {

@@ -80,6 +80,32 @@ TEST(PlayerRiding, MountsIsCarriedAndDismounts) {
     EXPECT_EQ(game.count("PLATFORM", Event::Dismount), 1);
 }
 
+TEST(PlayerRiding, MountsAndDismountsCloseTogetherArriveAsTheLastOneLate) {
+    TestScene scene;
+    const auto model = scene.block({4, 1, 4});
+    Game game(scene);
+    zPlatform& platform = placePlatform(model, {10, 0, 0}, PlatformType::Mechanism);
+    game.placePlayer({10, 1.5f, 0});
+    game.runSeconds(1.0f);
+    ASSERT_EQ(game.count("PLATFORM", Event::Mount), 1);
+
+    // Gone from under the player, back, and gone again, a frame apart.
+    const CollisionMask solid = platform.gatheredBy;
+    platform.gatheredBy = {};
+    game.runFrames(1);
+    EXPECT_EQ(game.count("PLATFORM", Event::Dismount), 1) << "the first goes at once";
+    for (const CollisionMask mask : {solid, CollisionMask{}}) {
+        platform.gatheredBy = mask;
+        game.runFrames(1);
+    }
+    EXPECT_EQ(game.count("PLATFORM", Event::Mount), 1) << "the mount waits";
+    game.runFrames(5);
+    EXPECT_EQ(game.count("PLATFORM", Event::Dismount), 1);
+    game.runSeconds(0.1f);
+    EXPECT_EQ(game.count("PLATFORM", Event::Mount), 1) << "the later dismount took its place";
+    EXPECT_EQ(game.count("PLATFORM", Event::Dismount), 2);
+}
+
 TEST(PlayerRiding, SpringboardLaunchesToItsGreatestHeight) {
     TestScene scene;
     const auto model = scene.block({2, 0.3f, 2});

@@ -3,14 +3,11 @@
 #include "foundation/math/xMath.h"
 #include "world/entity/zParam.h"
 
-namespace cruise_bubble {
+namespace auto_tweak {
 namespace {
 
-constexpr float unlimited = 1e9f;
-constexpr float degrees = pi / 180.0f;
-constexpr float rightAngles = halfPi;
-
-/// The default and the limits are in the asset's units.
+/// A value read by name over its default, held within its range and then scaled. The default and
+/// the range are in the asset's units.
 template <class Value, class Number = Value>
 struct Param {
     const char* name;
@@ -31,7 +28,28 @@ void load_param(const Param<u32, int>& param, ModelParams params) {
     *param.value = range_limit(given, param.min, param.max) * param.scale;
 }
 
-void register_tweaks(tweak_group& t, ModelParams params) {
+/// Neither held within a range nor scaled.
+void load_param(xVec3& value, const xVec3& fallback, ModelParams params, const char* name) {
+    zParamGetVector(params, name, fallback, value);
+}
+
+}  // namespace
+}  // namespace auto_tweak
+
+namespace cruise_bubble {
+namespace {
+
+using auto_tweak::load_param;
+using auto_tweak::Param;
+
+constexpr float unlimited = 1e9f;
+constexpr float degrees = pi / 180.0f;
+constexpr float rightAngles = halfPi;
+
+}  // namespace
+
+void tweak_group::register_tweaks(ModelParams params) {
+    tweak_group& t = *this;
     // clang-format off
     const Param<float> reals[] = {
         {"aim_delay", &t.aim_delay, 0.2f, 0, 1},
@@ -143,11 +161,16 @@ void register_tweaks(tweak_group& t, ModelParams params) {
     for (const auto& param : counts) {
         load_param(param, params);
     }
-    zParamGetVector(params, "missle.appear.offset", {-0.049f, 1.728f, 0.922f},
-                    t.missle.appear.offset);
+    load_param(t.missle.appear.offset, {-0.049f, 1.728f, 0.922f}, params, "missle.appear.offset");
     t.material.env_texture = xStrHash("rainbowfilm_smooth32");
     t.material.fresnel_texture = xStrHash("gloss_edge");
 }
+
+void tweak_group::load(ModelParams params) {
+    register_tweaks(params);
+}
+
+namespace {
 
 /// Quicker off the wand, nimbler, and with a bigger bang.
 void apply_cheat(tweak_group& t) {
@@ -184,7 +207,7 @@ void apply_cheat(tweak_group& t) {
 }  // namespace
 
 void load_settings() {
-    register_tweaks(normal_tweak, zEntGetModelParams(missileModelID));
+    normal_tweak.load(zEntGetModelParams(missileModelID));
     cheat_tweak = normal_tweak;
     apply_cheat(cheat_tweak);
 }

@@ -5,12 +5,16 @@
 
 #include "foundation/text/xStrHash.h"
 #include "platform/base/vectors.h"
+#include "world/entity/zParam.h"
 
 namespace cruise_bubble {
 
 inline constexpr u32 missileModelID = xStrHash("cruise_bubble_bind.MINF");
 
 struct tweak_group {
+    /// Every value from `params`, each within its range; a missing one takes its default.
+    void load(ModelParams params);
+
     float aim_delay;  ///< Until then nothing turns, so that a tap fires straight ahead.
 
     struct {
@@ -121,6 +125,9 @@ struct tweak_group {
     struct {
         float freq, decay, min_freq;
     } dialog;
+
+private:
+    void register_tweaks(ModelParams params);
 };
 
 inline tweak_group normal_tweak;

@@ -271,13 +271,17 @@ TEST_P(MovesAs, TheTownByController) {
     snap(game, "slide_track");
     // Below 6 the slide gains 9 a second. Its limit is 12, which creeps toward 17 only once
     // reached, by 5/6 a second.
+    constexpr const char* slideStates[] = {"TongueSlide01", "ButtSlide01", "TailSlide01"};
+    bool slideShown = false;
     std::vector<float> slideSpeeds;
     ASSERT_TRUE(game.runUntil(
         [&] {
+            slideShown |= game.animation() == slideStates[static_cast<int>(GetParam())];
             slideSpeeds.push_back(player.slideVel.horizontal().length());
             return game.playerPosition().x > slideFoot.x;
         },
         4.0f));
+    EXPECT_TRUE(slideShown);
     ASSERT_GT(slideSpeeds.size(), 15u);
     ASSERT_LT(slideSpeeds[15], slideSlowSpeed);
     EXPECT_NEAR(slideSpeeds[15] - slideSpeeds[0], slideStartAccel * 0.25f, 0.1f);

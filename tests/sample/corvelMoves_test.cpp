@@ -4,8 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include "collision/movers/xEntBoulder.h"
 #include "player/zEntPlayer.h"
+#include "player/zPlayerState.h"
+#include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimTable.h"
 #include "render/camera/zCameraFly.h"
+#include "render/model/xModel.h"
 #include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
 #include "world/entity/xEnt.h"
@@ -39,6 +44,11 @@ protected:
     }
 
     float height() const { return game.playerPosition().y; }
+
+    static std::string ballAnimation() {
+        const xAnimState* state = sPlayer.ball.boulderVehicle->model->anim->singles[0].state;
+        return state->name;
+    }
 
     Game game;
     Ear ear;
@@ -141,6 +151,10 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
     EXPECT_LT(xVec3Dist(game.position("BOULDER_VEHICLE"), start),
               xVec3Dist(rolledFrom, start) - 3.0f)
         << "steered back the way he came";
+    EXPECT_EQ(ballAnimation(), "Move01");
+    game.releaseAll();
+    ASSERT_TRUE(game.runUntil([&] { return ballAnimation() == "Idle01"; }, 6.0f))
+        << "the ball idles once it has been slow for a while";
 
     ear.forget();
     game.tap(Button::A);

@@ -119,7 +119,7 @@ int pickAnother(SlotName first, SlotName last, Random random) {
     return found != order.end() ? *found : noSlot;
 }
 
-/// Unlike an effect, the only line that a range has may be repeated.
+/// Unlike an effect range, a voice range with a single line says it every time.
 int pickVoice(PlayerVoice first, PlayerVoice last) {
     if (first == last) {
         return slotOf(first).current().id != 0 ? static_cast<int>(first) : noSlot;
@@ -127,8 +127,16 @@ int pickVoice(PlayerVoice first, PlayerVoice last) {
     if (const int pick = pickAnother(first, last, std::rand); pick != noSlot) {
         return pick;
     }
-    const int previous = slotOf(first).current().lastPick;
-    return previous <= static_cast<int>(last) ? previous : noSlot;
+    int voiced = noSlot;
+    for (int slot = static_cast<int>(first); slot <= static_cast<int>(last); ++slot) {
+        if (slotOf(PlayerVoice{slot}).current().id != 0) {
+            if (voiced != noSlot) {
+                return noSlot;
+            }
+            voiced = slot;
+        }
+    }
+    return voiced;
 }
 
 u32 playEffect(EffectSlot& effect, float delay) {

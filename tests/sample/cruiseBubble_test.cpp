@@ -1,0 +1,86 @@
+// Corvel's cruise bubble, blown on the lawn of Stingmeadow by controller alone, timed, measured and
+// heard as its tuning says. The route through the level steers one into the alarm.
+
+#include <gtest/gtest.h>
+
+#include "player/cruise/cruiseMissile.h"
+#include "player/cruise/cruiseShared.h"
+#include "player/cruise/cruise_bubble.h"
+#include "render/camera/zCameraFly.h"
+#include "tests/sample/Ear.h"
+#include "tests/sample/Pilot.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using namespace cruise_bubble;
+
+constexpr float frame = 1.0f / 60.0f;
+
+class CruiseBubbleOnTheLawn : public testing::Test {
+protected:
+    CruiseBubbleOnTheLawn() : game({.scene = "SW01"}) {}
+
+    void SetUp() override {
+        game.runSeconds(0.5f);
+        ASSERT_TRUE(game.runUntil([] { return !zcam_fly; }));
+        ASSERT_TRUE(settle(game));
+        ear.forget();
+    }
+
+    /// Counts this frame; negative when it does not come to that.
+    float secondsUntil(Thread thread, State state, float atMost = 10.0f) {
+        int frames = 0;
+        const bool reached = game.runUntil(
+            [&] {
+                ++frames;
+                return current_state(thread) == state;
+            },
+            atMost);
+        return reached ? static_cast<float>(frames - 1) * frame : -1.0f;
+    }
+
+    Game game;
+    Ear ear;
+};
+
+TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
+    const xVec3 view = globals.camera.matrix.pos;
+    const float fov = globals.camera.fov;
+
+    game.hold(Button::L);
+    game.runSeconds(2.5f);
+    EXPECT_EQ(game.animation(), "cruise_bubble_aim");
+    const xVec3 behind = globals.camera.matrix.pos - get_player_loc();
+    EXPECT_NEAR(behind.horizontal().length(), 2.0f, 0.01f);
+    EXPECT_NEAR(behind.y, 1.5f, 0.01f);
+
+    game.releaseAll();
+    EXPECT_NEAR(secondsUntil(Thread::Missle, State::MissleFly), 0.667f, 1.5f * frame);
+    EXPECT_TRUE(ear.heard("QZ_cruise_start"));
+    EXPECT_TRUE(ear.heard("QZ_cruise_nav_loop"));
+    EXPECT_TRUE(ear.heard("QZG01060_c") || ear.heard("QZG01058_b") || ear.heard("QZG01054_b"))
+        << "the first shot always has a remark";
+
+    EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraAttach), 1.5f, 1.5f * frame);
+    EXPECT_EQ(globals.camera.fov, 95.0f);
+    EXPECT_NEAR(missle_speed(), 9.0f, 0.15f);
+    game.runSeconds(1.0f);
+    EXPECT_EQ(missle_speed(), 12.0f);
+
+    ASSERT_GT(secondsUntil(Thread::Missle, State::MissleExplode), 0.0f);
+    EXPECT_TRUE(ear.heard("QZ_cruise_hit"));
+    ASSERT_GT(xVec3Dist(shared.impact_point, get_player_loc()), 10.0f);
+    game.runFrames(1);
+    EXPECT_EQ(current_state(Thread::Camera), State::CameraSurvey);
+    EXPECT_NEAR(xVec3Dist(globals.camera.matrix.pos, shared.impact_point), 6.0f, 0.05f);
+
+    EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraRestore), 2.0f - frame, 1.5f * frame);
+    EXPECT_NEAR(secondsUntil(Thread::Player, State::None), 0.25f, 1.5f * frame);
+    EXPECT_FALSE(active());
+    EXPECT_LT(xVec3Dist(globals.camera.matrix.pos, view), 0.01f);
+    EXPECT_EQ(globals.camera.fov, fov);
+    EXPECT_EQ(game.animation(), "Idle01");
+}
+
+}  // namespace

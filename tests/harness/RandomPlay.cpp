@@ -114,6 +114,12 @@ private:
     int frame_ = 0;
 };
 
+/// Where the player is drawn. An ability that owns the frame, such as the bungee jump, may move the
+/// model alone.
+xVec3 drawnPosition() {
+    return xEntGetPos(&player.ent);
+}
+
 bool rescueRuns() {
     return oob_state::shared.flags.hasAny(
         {oob_state::RescueFlag::Running, oob_state::RescueFlag::Pending});
@@ -178,7 +184,7 @@ public:
     Watch(const RandomPlayOptions& options, RandomPlayReport& report)
         : options_(options), report_(report) {
         enterScene();
-        lastPosition_ = player.ent.frame->mat.pos;
+        lastPosition_ = drawnPosition();
         report_.lowest = lastPosition_.y;
     }
 
@@ -192,7 +198,7 @@ public:
             ++report_.characterChanges;
             who_ = gCurrentPlayer;
         }
-        const xVec3 position = player.ent.frame->mat.pos;
+        const xVec3 position = drawnPosition();
         checkNumbers(position);
         checkFloor(position);
         checkControl();
@@ -215,7 +221,7 @@ public:
     void enterScene() {
         scene_ = currentScene();
         report_.floor = floor_ = levelFloor();
-        lastPosition_ = player.ent.frame->mat.pos;
+        lastPosition_ = drawnPosition();
     }
 
 private:
@@ -262,7 +268,7 @@ private:
 
     void checkControl() {
         if (noControl_.lasts(!player.inControl(), framesIn(options_.stuckSeconds))) {
-            find(RandomPlayFault::StuckWithoutControl, player.ent.frame->mat.pos);
+            find(RandomPlayFault::StuckWithoutControl, drawnPosition());
         }
         report_.longestNoControl = static_cast<float>(noControl_.longest) / framesPerSecond;
     }

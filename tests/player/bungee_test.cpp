@@ -16,6 +16,7 @@
 #include "sample/resident/particles.h"
 #include "tests/effects/particleTools.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/RandomPlay.h"
 #include "ui/text/zTextBox.h"
 #include "world/events/zEvent.h"
 
@@ -178,6 +179,24 @@ TEST(Bungee, CatchesOnlyTheHero) {
     Game game(Cliff{});
     gCurrentPlayer = Character::Tewla;
     EXPECT_FALSE(leap(game));
+}
+
+/// Random input on the cord, over ground that the bottom of the bounce reaches: dives, sways,
+/// turns, hits, deaths and letting go in any order leave the hero whole.
+TEST(Bungee, RandomInputOnTheCordLeavesHimWhole) {
+    Game game(Cliff(-10.5f));
+    int jumps = 0;
+    for (u32 seed = 1; seed <= 12; ++seed) {
+        if (!bungee_state::active()) {
+            ASSERT_TRUE(
+                game.runUntil([] { return player.inControl() && player.health > 0; }, 15.0f));
+            game.placePlayer({0, 0, 2});
+            jumps += leap(game);
+        }
+        const RandomPlayReport report = playAtRandom(game, {.seconds = 5.0f, .seed = seed});
+        EXPECT_TRUE(report.findings.empty()) << report;
+    }
+    EXPECT_GE(jumps, 4);
 }
 
 TEST(Hangables, SwingSettleAndHangStraightWhenShown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/art/shapes.h"
+#include "packages/xSerial.h"
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerState.h"
 #include "sample/pieces/heights.h"
@@ -139,6 +140,28 @@ TEST(Rescue, EndsEvenWithoutDistancesOrFades) {
         EXPECT_EQ(sitOut(game), first);
         EXPECT_LT(game.playerPosition().length(), 0.1f);
     }
+}
+
+TEST(Rescue, ExplainsOnceAGameAndOnceInEachListedSceneAsSaved) {
+    Game game(Island{});
+    const auto rescue = [&] {
+        game.send("PLAYER", Event::OutOfBounds);
+        return sitOut(game);
+    };
+    EXPECT_TRUE(rescue());
+    EXPECT_FALSE(rescue());
+    xSerial saved(fourCC("OOBT"));
+    oob_state::write_persistent(saved);
+
+    ASSERT_TRUE(game.switchScene("SW01"));
+    EXPECT_TRUE(rescue());
+    EXPECT_FALSE(rescue());
+
+    // A game saved before Stingmeadow's explanation explains it again there, and only there.
+    saved.setClient(fourCC("OOBT"));
+    oob_state::read_persistent(saved);
+    EXPECT_TRUE(rescue());
+    EXPECT_FALSE(rescue());
 }
 
 TEST(Rescue, IsAnInstantResetWithoutAHand) {

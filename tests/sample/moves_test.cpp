@@ -268,19 +268,23 @@ TEST_P(MovesAs, TheTownByController) {
     ASSERT_TRUE(game.runUntil([] { return player.trackFlags.has(TrackFlag::OnTrack); }, 2.0f));
     game.releaseAll();
     EXPECT_GT(player.slideDir.x, 0.9f);
-    snap(game, "slide_track");
     // Below 6 the slide gains 9 a second. Its limit is 12, which creeps toward 17 only once
     // reached, by 5/6 a second.
     constexpr const char* slideStates[] = {"TongueSlide01", "ButtSlide01", "TailSlide01"};
     bool slideShown = false;
     std::vector<float> slideSpeeds;
-    ASSERT_TRUE(game.runUntil(
-        [&] {
-            slideShown |= game.animation() == slideStates[static_cast<int>(GetParam())];
-            slideSpeeds.push_back(player.slideVel.horizontal().length());
-            return game.playerPosition().x > slideFoot.x;
-        },
-        4.0f));
+    const auto slideTo = [&](float x) {
+        return game.runUntil(
+            [&] {
+                slideShown |= game.animation() == slideStates[static_cast<int>(GetParam())];
+                slideSpeeds.push_back(player.slideVel.horizontal().length());
+                return game.playerPosition().x > x;
+            },
+            4.0f);
+    };
+    ASSERT_TRUE(slideTo((slideTop.x + slideFoot.x) / 2));
+    snap(game, "slide_track");
+    ASSERT_TRUE(slideTo(slideFoot.x));
     EXPECT_TRUE(slideShown);
     ASSERT_GT(slideSpeeds.size(), 15u);
     ASSERT_LT(slideSpeeds[15], slideSlowSpeed);

@@ -339,6 +339,31 @@ TEST(Lasso, WhirsOverTheCopterAndATautLoopDrawsShut) {
     EXPECT_EQ(loop.crRadius, 0.0f);
 }
 
+TEST(Lasso, APhaseOfNoTimeEndsAtItsTargetsAndTheRopeSlackensAsItShortens) {
+    Game game(TestScene{});
+    become(game, Character::Tewla);
+    zLasso loop = player.lasso;
+    zLasso_InitTimer(&loop, 1.0f);
+    zLasso_ResetTimer(&loop, 0.0f);
+    loop.flags = {LassoFlag::Active, LassoFlag::SlackFollowsRope};
+    loop.tgRadius = 2.0f;
+    loop.tgCenter = loop.anchor + xVec3{0.0f, 1.0f, 0.0f};
+    loop.tgNormal = {0.0f, 0.0f, 3.0f};
+    loop.crSlack = 0.2f;
+    loop.lastDist = 1.0f;
+    loop.currDist = 0.8f;
+    zLasso_Update(&loop, &player.ent, 0.5f);
+
+    EXPECT_TRUE(loop.flags.has(LassoFlag::PhaseOver));
+    EXPECT_EQ(loop.crRadius, 2.0f);
+    EXPECT_EQ(loop.crCenter, (xVec3{0.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(loop.crNormal, g_Z3);
+    EXPECT_FLOAT_EQ(loop.crSlack, 0.2f + 2.0f * 0.2f - 0.6f * 0.5f);
+    // The hand is off the loop's plane here, so the honda lies toward it, on the rim.
+    EXPECT_NEAR(xVec3Dist(loop.honda, loop.crCenter), 2.0f, 0.0001f);
+    EXPECT_NEAR((loop.honda - loop.crCenter).dot(g_Z3), 0.0f, 0.0001f);
+}
+
 /// An NPC that lets itself be roped and carried, and remembers what was done to it.
 struct Captive : zNPCCommon {
     zNPCLassoInfo lasso;

@@ -125,9 +125,9 @@ void addRubbleYard(Scene& scene, Landscape& land) {
     for (const auto& [place, room] : {std::pair{rock, 1.2f}, {stump, 1.2f}, {crateSpot, 2.0f}}) {
         land.keepClear(place, room);
     }
-    addFruit(scene, land, "RED GOURD", yard + xVec3{-1.5f, 0, 3.5f}, Fruit::GlowRed);
-    addFruit(scene, land, "GREEN GOURD", yard + xVec3{0, 0, 4}, Fruit::GlowGreen);
-    addFruit(scene, land, "BLUE GOURD", yard + xVec3{1.5f, 0, 3.5f}, Fruit::GlowBlue);
+    addFruit(scene, land, "RED GOURD", yard + xVec3{-3, 0, 4}, Fruit::GlowRed);
+    addFruit(scene, land, "GREEN GOURD", yard + xVec3{0, 0, 4.5f}, Fruit::GlowGreen);
+    addFruit(scene, land, "BLUE GOURD", yard + xVec3{3, 0, 4}, Fruit::GlowBlue);
     signpost(scene, land, "YARD SIGN", yard + xVec3{-6, 0, 1.5f}, 100,
              "The storm brought a roof down. {i:button_X} lifts a piece of it, and {i:button_X} "
              "again throws it. It breaks, and so does what it hits.");

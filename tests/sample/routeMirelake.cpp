@@ -224,6 +224,20 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
     }
 }
 
+/// One gourd, turned toward another, lands on top of it.
+TEST(Mirelake, TheYardsGourdsStack) {
+    Game game({.scene = "QB01"});
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(fetchGrumbo(game));
+    ASSERT_TRUE(lift(game, "RED GOURD"));
+    const xVec3 base = game.position("GREEN GOURD");
+    game.runWatching(0.2f, [&] { game.steer(base - game.playerPosition()); });
+    game.releaseAll();
+    ASSERT_TRUE(hurl(game));
+    game.runSeconds(1.5f);
+    EXPECT_LT(xVec3Dist(game.position("RED GOURD"), base + g_Y3 * 0.92f), 0.15f);
+}
+
 TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
     Game game({.scene = "QB01"});
     ASSERT_TRUE(settle(game));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays every character in every scene of the sample game with random controller input, under the
-# sanitizers, and tells what went wrong for the player. Ten minutes of game time each by default.
+# sanitizers, and tells what went wrong for the player; then Corvel on Stingmeadow's bungee cord.
+# Ten minutes of game time each by default.
 #
 #     ./random_play.sh [SECONDS [SEEDS [JOBS]]]
 set -euo pipefail
@@ -21,5 +22,6 @@ for seed in $(seq 1 "$seeds"); do
             runs+=("$scene $who $seconds $seed")
         done
     done
+    runs+=("SW01 corvel $seconds $seed cord")
 done
 printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -L 1 "$player" 2>&1

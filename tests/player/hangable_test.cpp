@@ -15,7 +15,7 @@ namespace {
 
 using namespace authoring;
 
-constexpr xVec3 pivot = {0.0f, 6.0f, 4.0f};
+constexpr xVec3 pivot = {0.0f, 3.5f, 6.0f};
 constexpr float gravity = 10.0f;
 
 /// The length that it keeps once it has made room for the player, who may hang from its end.
@@ -46,6 +46,8 @@ TEST(Hangable, SwingsFromTheSideAndComesToRestBelowThePivot) {
     EXPECT_NEAR(lamp.vel.x, 0.0f, 0.0001f);
     EXPECT_EQ(game.count("LAMP", Event::StartMoving), startsBefore + 1);
 
+    game.runFrames(12);
+    game.picture("hangable-swing");
     float lowest = lamp.endpos.y;
     float farthestBack = lamp.endpos.x;
     game.runWatching(3.0f, [&] {

@@ -1,0 +1,154 @@
+// The whole sample game as a player meets it: from power-on, through the notice, the logos and the
+// title, the opening and every level, to the credits, by controller input alone. It is played in
+// three sittings on the same memory card, each started from power-on: the first starts a new game,
+// and each later one loads what the one before it saved.
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "platform/host/clock.h"
+#include "sample/scenes/townPlan.h"
+#include "tests/harness/TempFolder.h"
+#include "tests/harness/menuSteps.h"
+#include "tests/sample/routes.h"
+#include "world/flow/zGame.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+constexpr int slot = 0;
+
+/// Long enough to be seen, though the viewer may skip each after two.
+constexpr float shortestLogoSeconds = 2.0f;
+constexpr int logoMovies = 3;
+constexpr float shortestNoticeSeconds = 2.5f;
+
+constexpr float creditsSeconds = 120.0f;
+
+/// How the way from power-on to the title went: how long before the movies, and how long they ran.
+/// The logo movies follow one another without a frame between them.
+struct Intro {
+    int framesBeforeMovies = 0;
+    int movieFrames = 0;
+};
+
+/// Runs from power-on until the title asks for START, timing the movies on the way.
+Intro watchIntro(Game& game) {
+    Intro intro;
+    game.runUntil(
+        [&] {
+            if (zGameGetOstrich() == _GameOstrich::PlayingMovie) {
+                ++intro.movieFrames;
+            } else if (intro.movieFrames == 0) {
+                ++intro.framesBeforeMovies;
+            }
+            return menus::showing("MNU3 PRESS START 02 UIF");
+        },
+        90.0f);
+    return intro;
+}
+
+void expectOwnIntro(const Intro& intro) {
+    EXPECT_GE(intro.framesBeforeMovies, shortestNoticeSeconds * host::framesPerSecond);
+    EXPECT_GE(intro.movieFrames, logoMovies * shortestLogoSeconds * host::framesPerSecond);
+}
+
+void expectInTown(Game& game, u32 spatulas) {
+    EXPECT_EQ(game.sceneCode(), "MD01");
+    EXPECT_EQ(globals.player.spatulas, spatulas);
+}
+
+/// Saves in the town, quits to the title and loads it back, as a player who stops for the day.
+void saveQuitAndLoad(Game& game) {
+    menus::saveGame(game, slot);
+    menus::openPauseMenu(game);
+    menus::choose(game, "PAUSE OPTION QUIT UIF");
+    menus::choose(game, "PAUSE QUIT YES UIF");
+    menus::loadGame(game, slot);
+}
+
+/// Power-on, a new game, the opening, Mossgate and Stingmeadow.
+void firstSitting(Game& game) {
+    const Intro intro = watchIntro(game);
+    ASSERT_NO_FATAL_FAILURE(expectOwnIntro(intro));
+    menus::startNewGame(game, slot);
+    ASSERT_EQ(game.sceneCode(), "MD00");
+    ASSERT_NO_FATAL_FAILURE(playMossgate(game));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 1));
+
+    ASSERT_NO_FATAL_FAILURE(enterLevel(game, "SW01"));
+    ASSERT_NO_FATAL_FAILURE(playStingmeadow(game));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
+    menus::saveGame(game, slot);
+}
+
+/// Mirelake, then a rest at the title, and Duneridge.
+void secondSitting(Game& game) {
+    menus::loadGame(game, slot);
+    ASSERT_TRUE(settle(game));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
+    ASSERT_NO_FATAL_FAILURE(enterLevel(game, "QB01"));
+    ASSERT_NO_FATAL_FAILURE(playMirelake(game));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 5));
+
+    ASSERT_NO_FATAL_FAILURE(saveQuitAndLoad(game));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 5));
+    ASSERT_NO_FATAL_FAILURE(enterLevel(game, "DR01"));
+    ASSERT_NO_FATAL_FAILURE(playDuneridge(game));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 7));
+    menus::saveGame(game, slot);
+}
+
+/// The bell keeper's errand, the bell, and the credits to their end.
+void lastSitting(Game& game) {
+    menus::loadGame(game, slot);
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 7));
+    ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
+    ASSERT_NO_FATAL_FAILURE(playFinale(game));
+    EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)
+        << "and the bell's own";
+    ASSERT_TRUE(game.runUntil([&] { return game.count("ENDING", Event::CreditsEnded) > 0; },
+                              creditsSeconds));
+    EXPECT_EQ(game.count("ENDING", Event::CreditsStop), 0) << "nothing skipped them";
+    menus::await(game, "MNU3 PRESS START 02 UIF", 30.0f);
+}
+
+/// A sitting in a process of its own, since a game ends only with its process. Its failures are
+/// told on the error stream, which the test shows when the process fails. A step that throws fails
+/// the sitting too.
+[[noreturn]] void sitApart(const std::filesystem::path& cards, void (*sitting)(Game&)) {
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+        try {
+            Game game({.cards = cards});
+            sitting(game);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    for (int index = 0; index < failures.size(); ++index) {
+        const testing::TestPartResult& failure = failures.GetTestPartResult(index);
+        std::fprintf(stderr, "%s:%d: %s\n", failure.file_name() ? failure.file_name() : "",
+                     failure.line_number(), failure.message());
+    }
+    std::exit(failures.size() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+TEST(Playthrough, FromPowerOnToTheCreditsInThreeSittings) {
+    const TempFolder cards;
+    // Forked before there is a game, so that each sitting powers on anew with the same cards.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_EXIT(sitApart(cards / "cards", firstSitting), testing::ExitedWithCode(0), "");
+    ASSERT_EXIT(sitApart(cards / "cards", secondSitting), testing::ExitedWithCode(0), "");
+
+    Game game({.cards = cards / "cards"});
+    try {
+        lastSitting(game);
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+}
+
+}  // namespace

@@ -136,20 +136,39 @@ TEST(Program, QuitsAfterItsFramesOrOnAnInterrupt) {
 }
 
 TEST(Program, HeadlessRunsRepeatBitForBit) {
-    const TempFolder folder;
-    std::ofstream(folder / "moves") << "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n";
-    const std::string files[] = {".jsonl", ".wav", ".png"};
-    for (const std::string run : {folder / "first", folder / "second"}) {
-        const Outcome outcome =
-            runProgram("--headless --scene MD00 --frames 400 --input " +
-                       (folder / "moves").string() + " --trace " + run + files[0] +
-                       " --audio-out " + run + files[1] + " --screenshot 390:" + run + files[2]);
-        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-    }
-    for (const std::string& file : files) {
-        const std::string first = contentsOf(folder / ("first" + file));
-        EXPECT_FALSE(first.empty()) << file;
-        EXPECT_TRUE(first == contentsOf(folder / ("second" + file))) << file;
+    /// The opening's cutscene, and a run through the town to its fountain: townsfolk, music,
+    /// bubbles, a jump and a spin.
+    struct Stretch {
+        const char* scene;
+        int frames;
+        const char* moves;
+    };
+    const Stretch stretches[] = {
+        {"MD00", 400, "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n"},
+        {"MD01", 620, "200 - 0 1\n330 A 0 1\n350 - 0 1\n400 B 0 1\n430 - 0 0\n"},
+    };
+    constexpr std::size_t wavHeaderBytes = 44;
+    for (const Stretch& stretch : stretches) {
+        SCOPED_TRACE(stretch.scene);
+        const TempFolder folder;
+        std::ofstream(folder / "moves") << stretch.moves;
+        const std::string files[] = {".jsonl", ".wav", ".png"};
+        for (const std::string run : {folder / "first", folder / "second"}) {
+            const Outcome outcome = runProgram(
+                "--headless --scene " + std::string(stretch.scene) + " --frames " +
+                std::to_string(stretch.frames) + " --input " + (folder / "moves").string() +
+                " --trace " + run + files[0] + " --audio-out " + run + files[1] + " --screenshot " +
+                std::to_string(stretch.frames - 10) + ":" + run + files[2]);
+            ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        }
+        for (const std::string& file : files) {
+            const std::string first = contentsOf(folder / ("first" + file));
+            EXPECT_FALSE(first.empty()) << file;
+            EXPECT_TRUE(first == contentsOf(folder / ("second" + file))) << file;
+        }
+        EXPECT_NE(contentsOf(folder / "first.wav").find_first_not_of('\0', wavHeaderBytes),
+                  std::string::npos)
+            << "it was silent";
     }
 }
 

@@ -171,6 +171,22 @@ TEST(Thrown, FruitIsAimedAtTheFruitAheadAndRatherAtAHigherOne) {
     EXPECT_LT(xVec3Dist(game.position("LOAD"), game.position("HIGHER") + g_Y3 * 0.92f), 0.15f);
 }
 
+/// A throw rises 3.75; to land on something it must pass half a unit above it.
+TEST(Thrown, AThrowAtWhatItCannotClearGoesPlain) {
+    TestScene scene;
+    sample::fruit(scene, "FRUIT", {0, 0, 2});
+    Game game(scene);
+    xEnt& fruit = entity(game, "FRUIT");
+    EXPECT_FALSE(zThrown_LaunchPos(&fruit, {0, 3.3f, 8}, g_Z3));
+    EXPECT_EQ(zThrown_Find(&fruit)->vel, (xVec3{0, 15, 10}));
+
+    EXPECT_TRUE(zThrown_LaunchPos(&fruit, {0, 3.2f, 8}, g_Z3));
+    const float fallSeconds = std::sqrt(2.0f * (3.75f - 3.2f) / 30.0f);
+    const xVec3& vel = zThrown_Find(&fruit)->vel;
+    EXPECT_FLOAT_EQ(vel.y, 15.0f);
+    EXPECT_NEAR(vel.z, 6.0f / (0.5f + fallSeconds), 0.001f);
+}
+
 TEST(Thrown, RocksAndRubbleBreakWithWhatTheyHit) {
     TestScene scene;
     std::vector<Name> loads = {sample::throwingRock(scene, "ROCK", {-28, 0, 2}),

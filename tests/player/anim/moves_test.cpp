@@ -222,6 +222,25 @@ TEST(PlayerMoves, SwingIsLetGoByAJumpAfterHalfASecondOrWhenTheHitchVanishes) {
     EXPECT_TRUE(game.runUntilAnimation("Fall01", 0.1f));
 }
 
+TEST(PlayerMoves, InGrumbosArenaTheHitchesAreCaughtOnlyFromTheAir) {
+    Game game(TestScene("B201"));
+    Dummy hitch("HITCH", {0.0f, 6.0f, 3.0f});
+    sPlayer.tewla.sHitch[sPlayer.tewla.sNumHitches++] = &hitch;
+    become(game, Character::Tewla);
+
+    // Each time the grounded swing is asked for, the hitch is dropped, and its mark with it.
+    EXPECT_EQ(gReticleTarget, nullptr);
+    game.tap(Button::X);
+    game.runSeconds(0.3f);
+    EXPECT_EQ(game.animation(), "Idle01");
+    EXPECT_EQ(player.lassoInfo.swingTarget, nullptr);
+
+    jump(game);
+    ASSERT_TRUE(game.runUntil([&] { return gReticleTarget == &hitch; }, 1.0f));
+    game.tap(Button::X);
+    EXPECT_TRUE(game.runUntilAnimation("LassoSwing", 0.4f));
+}
+
 TEST(PlayerMoves, ASwingLeftToItselfHangsOnARopeOfFourAndLooksUpAtTheHitch) {
     Game game(TestScene{});
     const xVec3 pivot = {0.0f, 6.0f, 3.0f};

@@ -20,7 +20,11 @@
 namespace {
 
 constexpr float frameTime = 1.0f / 60.0f;
-constexpr const char* sampleScenes[] = {"MD00", "MD01"};
+/// Every scene of the sample, which the scene benchmarks go through.
+const std::vector<std::string>& scenes() {
+    static const std::vector<std::string> codes = sampleScenes();
+    return codes;
+}
 
 /// A quarter each of shinies, crates, buttons that move and props that ride on them, all near
 /// enough to be updated.
@@ -155,7 +159,7 @@ BENCHMARK(StressSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark
 
 void SceneLoad(benchmark::State& state) {
     if (Game* game = gameInTown(state, __func__)) {
-        const char* code = sampleScenes[state.range(0)];
+        const std::string& code = scenes().at(state.range(0));
         state.SetLabel(code);
         for (auto _ : state) {
             switchScene(state, *game, code);
@@ -163,7 +167,7 @@ void SceneLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(SceneLoad)
-    ->DenseRange(0, std::size(sampleScenes) - 1)
+    ->DenseRange(0, static_cast<int>(scenes().size()) - 1)
     ->MeasureProcessCPUTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
@@ -173,7 +177,7 @@ void SceneSwitchMemory(benchmark::State& state) {
     if (Game* game = gameInTown(state, __func__)) {
         int switches = 0;
         for (auto _ : state) {
-            switchScene(state, *game, sampleScenes[switches % std::size(sampleScenes)]);
+            switchScene(state, *game, scenes()[switches % scenes().size()]);
             game->runFrames(10);
             // The harness's record of events grows with every frame; this measures the game.
             game->forgetEvents();

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "authoring/Name.h"
 #include "platform/host/display.h"
@@ -153,6 +155,9 @@ private:
 
 /// The folder of the build's programs and of its sample disc.
 std::filesystem::path buildFolder();
+
+/// The codes of the scenes on the sample disc, such as "MD01", in order.
+std::vector<std::string> sampleScenes();
 
 /// The sample disc in `disc`, with the options' packages, settings and files written over it, as
 /// a game is given it.

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "tests/harness/Game.h"
 
 namespace {
-
-constexpr std::string_view sampleScenes[] = {"MD00", "MD01"};
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer's allocator keeps its own count; not every compiler ships the header declaring it.
@@ -35,13 +34,15 @@ TEST(Smoke, TheFirstLevelRunsAndDraws) {
 
 TEST(Smoke, ScenesGiveBackTheHostMemoryTheyTook) {
     constexpr int roundsToSettle = 2;
-    constexpr int roundsMeasured = 10;
+    constexpr int roundsMeasured = 5;
     // Far less than one scene's kit objects, buffers and names.
     constexpr size_t slack = 64 * 1024;
     Game game({.scene = "MD01"});
+    const std::vector<std::string> scenes = sampleScenes();
+    ASSERT_GE(scenes.size(), 2u);
     const auto visitEach = [&](int rounds) {
         for (int round = 0; round < rounds; ++round) {
-            for (const std::string_view code : sampleScenes) {
+            for (const std::string& code : scenes) {
                 ASSERT_TRUE(game.switchScene(code)) << code;
                 game.runFrames(10);
             }
@@ -54,7 +55,7 @@ TEST(Smoke, ScenesGiveBackTheHostMemoryTheyTook) {
     visitEach(roundsMeasured);
     EXPECT_LE(hostBytesInUse(), settled + slack)
         << "grew by " << (hostBytesInUse() - settled) / 1024 << " KiB over "
-        << roundsMeasured * std::size(sampleScenes) << " scene switches";
+        << roundsMeasured * scenes.size() << " scene switches";
 }
 
 }  // namespace

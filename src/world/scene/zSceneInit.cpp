@@ -44,7 +44,6 @@
 #include "ui/talk/zTalkBox.h"
 #include "ui/talk/zTaskBox.h"
 #include "ui/text/zTextBox.h"
-#include "unbuilt/player.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
@@ -271,7 +270,6 @@ void startSubsystems(zScene* scene) {
     xFXShineInit();
     xFXFireworksInit("PAREMIT_FIREWORKS_TRAIL", "PAREMIT_FIREWORKS1", "PAREMIT_FIREWORKS2",
                      "Fireworks_explode", "Fireworks_trail");
-    zFeetGetIDs();
     zLightningInit();
     zParCmdFindClipVolumes();
     zEntDestructObj_FindFX();

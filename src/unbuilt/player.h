@@ -1,4 +1,0 @@
-#pragma once
-
-// zFeet
-inline void zFeetGetIDs() {}

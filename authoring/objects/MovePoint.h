@@ -12,7 +12,8 @@ public:
 
     MovePoint& at(const xVec3& position);
 
-    /// Adds a way on. Travellers do not turn back while there is another.
+    /// Adds a way on. A traveller turns back only when the way it came by is drawn and no other
+    /// lies after it in this order.
     MovePoint& leadsTo(Name next);
 
     /// Its share of the travellers at a fork before it.
@@ -41,7 +42,10 @@ private:
 enum class PathEnds {
     Open,     ///< Travellers stop at the last point.
     Loop,     ///< They go on to the first.
-    Shuttle,  ///< They turn back at both ends.
+    /// They turn back at both ends. On the way back, each point between them also turns back
+    /// some of its travellers, since it can pass over the way they came only toward a way that it
+    /// lists after that one.
+    Shuttle,
 };
 
 /// Places the points "NAME 0", "NAME 1" and so on, linked in order, and gives the first.

@@ -312,10 +312,11 @@ void addBurrIsle(Scene& scene, Landscape& land) {
     land.path({chuteFoot, chuteFoot + g_X3 * 15}, 2.2f, "paving");
     shinyRow(scene, "BURR SHINY", chuteFoot + g_X3 * 3, chuteFoot + g_X3 * 13, 4, ShinyColor::Blue);
 
-    // It waits at both landings.
-    const std::vector<xVec3> stops = {
-        {wayX, afloat, 104.3f}, {9, afloat, 106}, {14, afloat, 106}, {17, afloat, 109.8f}};
-    const MovePoint& first = addPath(scene, "LILY WAY", stops, PathEnds::Shuttle).waits(2);
+    // It waits at both landings. The way back has points of its own, since a point that leads
+    // both ways sends some of those who come back through it back again.
+    const std::vector<xVec3> stops = {{wayX, afloat, 104.3f}, {9, afloat, 106},  {14, afloat, 106},
+                                      {17, afloat, 109.8f},   {14, afloat, 106}, {9, afloat, 106}};
+    const MovePoint& first = addPath(scene, "LILY WAY", stops).waits(2);
     scene.find<MovePoint>("LILY WAY 3").waits(2);
     scene.platform("LILY", scene.model("giant lily model", giantLily()))
         .at(stops.front())

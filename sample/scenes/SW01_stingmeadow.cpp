@@ -433,16 +433,19 @@ void plant(Scene& scene, Landscape& land) {
     }
 }
 
-/// On the first visit, the camera flies the way backward.
+/// On the first visit, the camera flies the way backward. The counters would lie on its bars.
 void addTour(Scene& scene) {
+    Dispatcher& game = scene.find<Dispatcher>("GAME");
     const Name tour = scene.place<FlyThrough>("TOUR")
                           .from({-48, 18, 91}, on(lookout, -42, 84))
                           .to(2.0f, {-20, 22, 66}, on(crown, 0, 78))
                           .to(1.8f, {-4, 14, 38}, on(green, 0, 62))
                           .to(1.8f, {3, 6, 2}, greatHive + xVec3{4, 2, 12})
-                          .to(1.2f, {0, 3, -5}, {0, 1, 2});
+                          .to(1.2f, {0, 3, -5}, {0, 1, 2})
+                          .on(Event::Run, game, Event::HideHud)
+                          .on(Event::Stop, game, Event::ShowHud);
     const Name visits = scene.counter("VISITS").persistent().on(Event::Count1, tour, Event::Run);
-    scene.find<Dispatcher>("GAME").on(Event::SceneEnter, visits, Event::Increment);
+    game.on(Event::SceneEnter, visits, Event::Increment);
 }
 
 }  // namespace

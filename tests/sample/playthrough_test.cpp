@@ -8,6 +8,8 @@
 
 #include "platform/host/clock.h"
 #include "sample/scenes/townPlan.h"
+#include "sound/xSnd.h"
+#include "sound/zMusicTracks.h"
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/sample/routes.h"
@@ -53,9 +55,17 @@ void expectOwnIntro(const Intro& intro) {
     EXPECT_GE(intro.movieFrames, logoMovies * shortestLogoSeconds * host::framesPerSecond);
 }
 
+/// Each place has its own music, which is heard soon after arriving.
+void expectMusic(Game& game, MusicTrack track, float seconds = 5.0f) {
+    EXPECT_TRUE(
+        game.runUntil([&] { return xSndIsPlaying(xStrHash(musicTrackName(track))); }, seconds))
+        << musicTrackName(track) << " in " << game.sceneCode();
+}
+
 void expectInTown(Game& game, u32 spatulas) {
     EXPECT_EQ(game.sceneCode(), "MD01");
     EXPECT_EQ(globals.player.spatulas, spatulas);
+    expectMusic(game, MusicTrack::MD);
 }
 
 /// Saves in the town, quits to the title and loads it back, as a player who stops for the day.
@@ -71,12 +81,15 @@ void saveQuitAndLoad(Game& game) {
 void firstSitting(Game& game) {
     const Intro intro = watchIntro(game);
     ASSERT_NO_FATAL_FAILURE(expectOwnIntro(intro));
+    expectMusic(game, MusicTrack::FrontEnd);
     menus::startNewGame(game, slot);
     ASSERT_EQ(game.sceneCode(), "MD00");
+    expectMusic(game, MusicTrack::MD, 30.0f);
     ASSERT_NO_FATAL_FAILURE(playMossgate(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 1));
 
     ASSERT_NO_FATAL_FAILURE(enterLevel(game, "SW01"));
+    expectMusic(game, MusicTrack::SW);
     ASSERT_NO_FATAL_FAILURE(playStingmeadow(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
     menus::saveGame(game, slot);
@@ -88,12 +101,14 @@ void secondSitting(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
     ASSERT_NO_FATAL_FAILURE(enterLevel(game, "QB01"));
+    expectMusic(game, MusicTrack::QB);
     ASSERT_NO_FATAL_FAILURE(playMirelake(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 5));
 
     ASSERT_NO_FATAL_FAILURE(saveQuitAndLoad(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 5));
     ASSERT_NO_FATAL_FAILURE(enterLevel(game, "DR01"));
+    expectMusic(game, MusicTrack::DR);
     ASSERT_NO_FATAL_FAILURE(playDuneridge(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 7));
     menus::saveGame(game, slot);

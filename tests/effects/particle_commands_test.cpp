@@ -1,7 +1,10 @@
 #include "authoring/objects/Volume.h"
+#include "effects/particles/iParMgr.h"
+#include "effects/particles/iRenderBuffer.h"
 #include "effects/particles/xParCmd.h"
 #include "effects/particles/zParCmd.h"
 #include "foundation/math/xMath.h"
+#include "foundation/math/xMatrix.h"
 #include "sample/art/particleAtlas.h"
 #include "tests/effects/particleTools.h"
 #include "world/flow/zGlobals.h"
@@ -256,6 +259,39 @@ TEST(ParticleCommands, KnowThePlayerTheCameraAndTheClipVolumes) {
             EXPECT_EQ(globals.player.health, count == 9 ? health : health - 1);
         }
     }
+}
+
+/// A ground particle is a square of its size in the frame of its three rotation bytes, and a flat
+/// one turns by the first byte alone; the vertices are those of the rotation computed outright.
+TEST_F(Particles, GroundAndFlatSquaresLieInTheirTurnedFrames) {
+    constexpr std::array<u8, 3> rotations[] = {
+        {0, 0, 0}, {1, 0, 0}, {64, 128, 191}, {255, 17, 254}, {200, 255, 3}, {33, 99, 170}};
+    for (const std::array<u8, 3>& rotation : rotations) {
+        xPar& particle = addParticle(group, {1.5f, -2.0f, 30.0f});
+        particle.rotation = rotation;
+        particle.size = 0.75f;
+    }
+    const auto angleOf = [](u8 rotation) { return rotation * (twoPi / 255.0f); };
+    const auto expectSquares = [&](bool turnsAllThree) {
+        const RxObjSpace3DVertex* vertex = gRenderArr.vertices.data();
+        for (const xPar& particle : group.particles()) {
+            const auto [yaw, pitch, roll] = particle.rotation;
+            xMat3x3 frame;
+            xMat3x3Euler(frame, angleOf(yaw), turnsAllThree ? angleOf(pitch) : 0.0f,
+                         turnsAllThree ? angleOf(roll) : 0.0f);
+            const xVec3 right = frame.right * (0.5f * particle.size);
+            const xVec3 ahead = frame.at * (0.5f * particle.size);
+            const xVec3& middle = particle.pos;
+            for (const xVec3& corner : {middle - right - ahead, middle + right - ahead,
+                                        middle + right + ahead, middle - right + ahead}) {
+                EXPECT_EQ((vertex++)->position, corner);
+            }
+        }
+    };
+    iParMgrRenderParSys_Ground(nullptr, &group);
+    expectSquares(true);
+    iParMgrRenderParSys_Flat(nullptr, &group);
+    expectSquares(false);
 }
 
 /// A row of jets that rise alike but for one command each.

@@ -1,5 +1,7 @@
 #include "effects/particles/iParMgr.h"
 
+#include <array>
+
 #include "effects/particles/TextureCells.h"
 #include "effects/particles/iRenderBuffer.h"
 #include "effects/particles/xParSys.h"
@@ -85,9 +87,32 @@ xVec3 tailOf(const xPar& particle) {
     return particle.pos - particle.vel * 5.0f;
 }
 
-float angleOf(u8 rotation) {
-    return rotation * (twoPi / 255.0f);
-}
+/// The cosines and sines of the 256 angles that a rotation byte can hold, so that turning a
+/// particle takes no trigonometry.
+class ByteTurns {
+public:
+    ByteTurns() {
+        for (int rotation = 0; rotation < std::ssize(turns_); ++rotation) {
+            const float angle = static_cast<float>(rotation) * (twoPi / 255.0f);
+            turns_[rotation] = {icos(angle), isin(angle)};
+        }
+    }
+
+    xEulerTurn operator[](u8 rotation) const { return turns_[rotation]; }
+
+    /// The frame turned by the particle's three rotation bytes: yaw, pitch and roll.
+    xMat3x3 frameOf(const xPar& particle) const {
+        const auto [yaw, pitch, roll] = particle.rotation;
+        xMat3x3 frame;
+        xMat3x3EulerTurns(frame, turns_[yaw], turns_[pitch], turns_[roll]);
+        return frame;
+    }
+
+private:
+    std::array<xEulerTurn, 256> turns_;
+};
+
+const ByteTurns byteTurns;
 
 /// The square that lies in the right and at rows of `frame`.
 Quad squareIn(const xMat3x3& frame, const xPar& particle) {
@@ -145,7 +170,7 @@ void iRenderPushQuadStreak(const xPar* particle, const xParCmdTex* grid) {
 
 void iRenderPushFlat(const xPar* particle, const xParCmdTex* grid) {
     xMat3x3 frame;
-    xMat3x3Euler(frame, angleOf(particle->rotation[0]), 0.0f, 0.0f);
+    xMat3x3EulerTurns(frame, byteTurns[particle->rotation[0]], byteTurns[0], byteTurns[0]);
     pushQuad(squareIn(frame, *particle), particle->color, TextureCells(grid).of(*particle));
 }
 
@@ -166,10 +191,7 @@ void iParMgrRenderParSys_Flat(const xParSys*, const xParGroup* group) {
 
 void iParMgrRenderParSys_Ground(const xParSys*, const xParGroup* group) {
     drawQuads(*group, [](const xPar& particle) {
-        const auto [yaw, pitch, roll] = particle.rotation;
-        xMat3x3 frame;
-        xMat3x3Euler(frame, angleOf(yaw), angleOf(pitch), angleOf(roll));
-        return squareIn(frame, particle);
+        return squareIn(byteTurns.frameOf(particle), particle);
     });
 }
 

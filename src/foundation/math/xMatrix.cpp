@@ -70,16 +70,8 @@ void xMat4x3Rot(xMat4x3& m, const xVec3& axis, float angle, const xVec3& centre)
 }
 
 void xMat3x3Euler(xMat3x3& m, float yaw, float pitch, float roll) {
-    const float cy = icos(yaw);
-    const float sy = isin(yaw);
-    const float cp = icos(pitch);
-    const float sp = isin(pitch);
-    const float cr = icos(roll);
-    const float sr = isin(roll);
-    const xVec3 right = {cy * cr + sy * sp * sr, cp * sr, -sy * cr + cy * sp * sr};
-    const xVec3 up = {-cy * sr + sy * sp * cr, cp * cr, sy * sr + cy * sp * cr};
-    const xVec3 at = {sy * cp, -sp, cy * cp};
-    setRows(m, right, up, at);
+    xMat3x3EulerTurns(m, {icos(yaw), isin(yaw)}, {icos(pitch), isin(pitch)},
+                      {icos(roll), isin(roll)});
 }
 
 void xMat3x3Euler(xMat3x3& m, const xVec3& angles) {

@@ -59,6 +59,23 @@ void xMat4x3Rot(xMat4x3& m, const xVec3& axis, float angle, const xVec3& centre)
 void xMat3x3Euler(xMat3x3& m, float yaw, float pitch, float roll);
 void xMat3x3Euler(xMat3x3& m, const xVec3& angles);
 
+/// The cosine and sine of one Euler angle.
+struct xEulerTurn {
+    float cos;
+    float sin;
+};
+
+/// The rotation of `xMat3x3Euler`, for a caller that has the angles' cosines and sines at hand.
+inline void xMat3x3EulerTurns(xMat3x3& m, xEulerTurn yaw, xEulerTurn pitch, xEulerTurn roll) {
+    const auto [cy, sy] = yaw;
+    const auto [cp, sp] = pitch;
+    const auto [cr, sr] = roll;
+    m.right = {cy * cr + sy * sp * sr, cp * sr, -sy * cr + cy * sp * sr};
+    m.up = {-cy * sr + sy * sp * cr, cp * cr, sy * sr + cy * sp * cr};
+    m.at = {sy * cp, -sp, cy * cp};
+    m.flags = 0;
+}
+
 /// Yaw and roll come out in [0, 2 pi). `m` must have no scale.
 xVec3 xMat3x3GetEuler(const xMat3x3& m);
 

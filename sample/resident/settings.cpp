@@ -11,6 +11,10 @@ BOOT = MD00
 EnableKavKozLoading = 1
 ScrFxLetterBoxSize = 60
 
+[Bungee]
+# The cord fades out over its last few units before the camera, so that it never hides the hero.
+QZ.state.bungee.fade_dist = 4
+
 [Camera]
 # A full tilt of the stick goes all the way to the view from above or below.
 zcam_pad_pitch_scale = 0.77

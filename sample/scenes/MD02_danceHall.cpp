@@ -53,6 +53,19 @@ Color lampLightAt(const Vertex& vertex) {
     return light;
 }
 
+/// The panelling along the right-hand wall, from the door to the back. Its cap slopes up to the
+/// wall, so that nobody takes so thin a top for a ledge and climbs on through the wall.
+Mesh wainscotAlong(float length) {
+    constexpr float depth = 0.15f;
+    constexpr float height = 1.3f;
+    const Mesh panel = prism({{halfWidth - depth, 0},
+                              {halfWidth, 0},
+                              {halfWidth, height + depth},
+                              {halfWidth - depth, height}},
+                             length);
+    return panel.turnedX(-90).moved({0, 0, backZ});
+}
+
 Mesh shell() {
     constexpr float length = backZ - doorZ;
     const Mesh floor =
@@ -68,7 +81,7 @@ Mesh shell() {
         plane(2 * halfWidth, vaultHeight, 8).turnedX(90).moved({0, vaultHeight / 2, 0});
     const Mesh walls = side + side.mirroredX() + gable.moved({0, 0, doorZ}) +
                        gable.turnedY(180).moved({0, 0, backZ});
-    const Mesh wainscot = boxBetween({halfWidth - 0.15f, 0, doorZ}, {halfWidth, 1.3f, backZ});
+    const Mesh wainscot = wainscotAlong(length);
     // The plaster comes first, so that the planks are the world's second material, which the
     // polished surface's key names.
     return walls.tiled("plaster", 4.0f) + floor +

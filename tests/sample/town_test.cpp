@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <set>
@@ -195,6 +196,33 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
     }
     EXPECT_EQ(player.totalSocks, 0u);
     EXPECT_EQ(game.count("PLAYER", Event::GiveShinyObjects), 1);
+}
+
+/// The wainscot along the dance hall's walls is too thin to stand on: a climb onto it would end
+/// inside the wall.
+TEST(Town, NoLedgeOfTheDanceHallLeadsThroughItsWalls) {
+    constexpr float wall = 9.0f;
+    Game game({.scene = "MD02"});
+    settle(game);
+    for (const float side : {1.0f, -1.0f}) {
+        for (const float z : {-4.0f, 1.5f, 9.0f}) {
+            for (const bool fullHeight : {false, true}) {
+                game.placePlayer({side * 7.5f, 0, z}, side * 90.0f);
+                game.steer({side, 0, 0});
+                game.runSeconds(0.8f);
+                fullHeight ? game.hold(Button::A) : game.tap(Button::A, 6);
+                float farthest = 0.0f;
+                float lowest = 0.0f;
+                game.runWatching(2.5f, [&] {
+                    farthest = std::max(farthest, std::abs(game.playerPosition().x));
+                    lowest = std::min(lowest, game.playerPosition().y);
+                });
+                game.releaseAll();
+                EXPECT_LT(farthest, wall) << "at " << side * wall << ", z " << z;
+                EXPECT_GT(lowest, -0.1f) << "at " << side * wall << ", z " << z;
+            }
+        }
+    }
 }
 
 TEST(Town, TheCoachAndTheCabCall) {

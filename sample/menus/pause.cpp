@@ -12,8 +12,9 @@ using namespace authoring;
 
 namespace {
 
-constexpr ScreenRect narrowPanel = {160, 122, 320, 330};
-constexpr float firstRow = 188;
+// Room for five choices, a tip and the keys, each apart from the next.
+constexpr ScreenRect narrowPanel = {160, 110, 320, 350};
+constexpr float firstRow = 174;
 
 Name addQuitQuestion(Scene& scene, const Name& parent) {
     Page page(scene, "PAUSE QUIT PAGE");
@@ -33,7 +34,7 @@ Name addQuitQuestion(Scene& scene, const Name& parent) {
 /// While the game stands still only pause timers run. This one turns over a tip every few seconds
 /// while the first page of the pause is open, from a group that hands out its members in turn.
 void addTips(Scene& scene, Group& page, Dispatcher& closer) {
-    constexpr ScreenRect tipArea = {170, 386, 300, 20};
+    constexpr ScreenRect tipArea = {170, 380, 300, 20};
     constexpr float tipSeconds = 6.0f;
     constexpr const char* tips[] = {
         "Hold {i:button_A} to jump higher.",

@@ -18,6 +18,7 @@ import tempfile
 
 FRAMES = 900
 PATIENCE_SECONDS = 120
+FRONT_END = "MNU3"
 
 
 def packages(disc):
@@ -49,14 +50,20 @@ def input_script(dice):
 
 
 def make_disc(sample, folder, dice):
-    """Gives the damaged package, and the level to play."""
+    """Gives the damaged package, and the level to start in: None to start at power-on and go
+    through the menus, as a damaged front end always does and another shared package half the time.
+    """
     levels = [path for path in packages(sample) if is_level(path)]
     victim = dice.choice(levels if dice.random() < 0.5 else packages(sample))
     shutil.copytree(sample, folder)
     data = bytearray(victim.read_bytes())
     flip_bytes(data, dice)
     (folder / victim.relative_to(sample)).write_bytes(data)
-    return victim, victim if is_level(victim) else dice.choice(levels)
+    if is_level(victim):
+        return victim, victim
+    if victim.stem == FRONT_END or dice.random() < 0.5:
+        return victim, None
+    return victim, dice.choice(levels)
 
 
 def play(options, seed):
@@ -68,7 +75,7 @@ def play(options, seed):
         command = [options.build / "marrowdeep", "--headless", "--disc", folder / "disc"]
         command += ["--cards", folder / "cards", "--input", folder / "input"]
         command += ["--frames", str(FRAMES), "--screenshot", f"{FRAMES - 10}:{folder}/last.png"]
-        if victim.stem != "MNU3":
+        if level:
             command += ["--scene", level.stem]
         try:
             run = subprocess.run(command, capture_output=True, timeout=PATIENCE_SECONDS)

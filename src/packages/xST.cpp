@@ -145,8 +145,7 @@ s32 xSTPreLoadScene(u32 sceneCode, void* userData, PackageKind kind) {
         reportFatal("%s: %s", slot->path.c_str(), opening.problem);
     }
     // Named where it belongs, though the root was tried too.
-    reportFatal("%s: the disc has no such package",
-                pathsToTry(sceneCode, kind).front().c_str());
+    reportFatal("%s: the disc has no such package", pathsToTry(sceneCode, kind).front().c_str());
 }
 
 bool xSTSceneExists(u32 sceneCode) {
@@ -246,6 +245,11 @@ const char* xST_xAssetID_KAVFullPath(u32 id, u32* sceneCode) {
         *sceneCode = slot->sceneCode;
     }
     return slot->path.c_str();
+}
+
+const char* xSTPackageOf(u32 id) {
+    const char* path = xST_xAssetID_KAVFullPath(id);
+    return path ? path : "a package";
 }
 
 const char* xSTAssetName(u32 id) {

@@ -75,6 +75,9 @@ bool xSTGetAssetInfoInKavKoz(u32 id, st_PKR_ASSET_TOCINFO& info, u32 pathHash);
 /// The path of the package that has the asset, or null.
 const char* xST_xAssetID_KAVFullPath(u32 id, u32* sceneCode = nullptr);
 
+/// For a message about the asset: the path of the package that has it, or "a package".
+const char* xSTPackageOf(u32 id);
+
 /// "<unknown>" for an asset of an open package, since names are not kept, and otherwise null.
 const char* xSTAssetName(u32 id);
 

@@ -54,11 +54,6 @@ constexpr const char* jsp_shadow_hack_textures[] = {
 xJSPHeader* sTempJSP = nullptr;
 xJSPHeader sDummyEmptyJSP;
 
-const char* packageOf(u32 assetId) {
-    const char* path = xST_xAssetID_KAVFullPath(assetId);
-    return path ? path : "a package";
-}
-
 /// Those of the open packages that were told of as damaged, for the scene's checks of what it
 /// cannot run without.
 std::unordered_set<u32> leftOutAsDamaged;
@@ -72,7 +67,7 @@ void* reportIfMissing(void* object, const char* kind, u32 assetId, u32 size,
     }
     leftOutAsDamaged.insert(assetId);
     const char* separator = problem.empty() ? "" : ": ";
-    reportProblem("%s: %s %08X is damaged and left out%s%.*s", packageOf(assetId), kind, assetId,
+    reportProblem("%s: %s %08X is damaged and left out%s%.*s", xSTPackageOf(assetId), kind, assetId,
                   separator, static_cast<int>(problem.size()), problem.data());
     return nullptr;
 }
@@ -177,7 +172,7 @@ void* JSP_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
         return nullptr;
     }
     if (const char* problem = xJSP_MultiStreamRead({static_cast<u8*>(data), size}, sTempJSP)) {
-        reportFatal("%s: level geometry %08X: %s", packageOf(assetId), assetId, problem);
+        reportFatal("%s: level geometry %08X: %s", xSTPackageOf(assetId), assetId, problem);
     }
     if (!sTempJSP->complete()) {
         *outSize = emptyLevelSize;

@@ -25,7 +25,8 @@ std::vector<AssetView> soundSurfaceAssets() {
         if (record && record->baseType == BaseType::Surface) {
             assets.push_back(asset);
         } else {
-            reportProblem("surface %08X is damaged and left out", asset.id());
+            reportProblem("%s: surface %08X is damaged and left out", xSTPackageOf(asset.id()),
+                          asset.id());
         }
     }
     return assets;

@@ -20,7 +20,8 @@ void zVolumeInit() {
         if (zVolumeInit(&vols[nvols], asset)) {
             ++nvols;
         } else {
-            reportProblem("volume %08X is damaged and left out", asset.id());
+            reportProblem("%s: volume %08X is damaged and left out", xSTPackageOf(asset.id()),
+                          asset.id());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "render/anim/iAnim.h"
 
 #include "packages/AssetView.h"
+#include "packages/xST.h"
 #include "platform/base/report.h"
 #include "render/anim/iAnimSKB.h"
 #include "render/anim/xAnimPose.h"
@@ -28,7 +29,7 @@ iAnimSKBHeader* iAnimFromAsset(const AssetView& asset) {
     }
     iAnimSKBHeader* const keys = iAnimSKBFromBytes(asset.ofType(AssetType::Animation).bytes());
     if (!keys) {
-        reportProblem("animation %08X is damaged", asset.id());
+        reportProblem("%s: animation %08X is damaged", xSTPackageOf(asset.id()), asset.id());
     }
     return keys;
 }

@@ -34,7 +34,8 @@ void* JAW_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     const AssetView asset(assetId, AssetType::JawData, data, size);
     const bool sound = isSound(asset);
     if (!sound) {
-        reportProblem("jaw data %08X has a track that lies outside it, and is left out", assetId);
+        reportProblem("%s: jaw data %08X has a track that lies outside it, and is left out",
+                      xSTPackageOf(assetId), assetId);
     }
     *outSize = sound ? size : 0;
     return data;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "packages/AssetView.h"
+#include "packages/xST.h"
 #include "platform/base/convert.h"
 #include "platform/base/report.h"
 #include "render/anim/iMorph.h"
@@ -150,7 +151,8 @@ const xMorphSeq* xMorphSeqSetup(const AssetView& asset, xAssetLookup lookup) {
     std::optional<xMorphSeq> sequence =
         header ? bindSequence(asset, *header, lookup) : std::nullopt;
     if (!sequence) {
-        reportProblem("morph sequence %08X is damaged, or lacks a model or a target", asset.id());
+        reportProblem("%s: morph sequence %08X is damaged, or lacks a model or a target",
+                      xSTPackageOf(asset.id()), asset.id());
         return nullptr;
     }
     header->flags.set(MorphSeqFlag::SetUp);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "packages/AssetView.h"
+#include "packages/xST.h"
 #include "platform/base/report.h"
 #include "render/anim/xAnimMemory.h"
 #include "render/anim/zAnimAssets.h"
@@ -188,12 +189,13 @@ xAnimTable* zAnimTableFromAsset(const AssetView& view, xAnimTableBuilder builder
                                 xAssetLookup lookup) {
     const std::optional<TableAsset> asset = parse(view);
     if (!asset) {
-        reportProblem("animation table %08X is damaged", view.id());
+        reportProblem("%s: animation table %08X is damaged", xSTPackageOf(view.id()), view.id());
         return nullptr;
     }
     const std::vector<xAnimRaw> blocks = findRawBlocks(*asset, lookup);
     if (blocks.empty()) {
-        reportProblem("animation table %08X has none of its animations loaded", view.id());
+        reportProblem("%s: animation table %08X has none of its animations loaded",
+                      xSTPackageOf(view.id()), view.id());
         return nullptr;
     }
     const std::vector<xAnimFile*> files = makeFiles(*asset, blocks);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/math/xVec3.h"
+#include "packages/xST.h"
 #include "platform/base/report.h"
 #include "platform/kit/light.h"
 #include "platform/kit/world.h"
@@ -129,7 +130,8 @@ xLightKit* xLightKit_Prepare(xLightKit* kit) {
 xLightKit* xLightKit_Prepare(const AssetView& asset) {
     xLightKit* kit = xLightKit_FromAsset(asset);
     if (!kit) {
-        reportProblem("light kit %08X is damaged and is left out", asset.id());
+        reportProblem("%s: light kit %08X is damaged and is left out", xSTPackageOf(asset.id()),
+                      asset.id());
         return nullptr;
     }
     return xLightKit_Prepare(kit);

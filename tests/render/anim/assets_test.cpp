@@ -20,6 +20,7 @@
 #include "platform/kit/atomic.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/geometry.h"
+#include "render/anim/iAnim.h"
 #include "render/anim/xAnim.h"
 #include "render/anim/xJaw.h"
 #include "render/anim/xMorph.h"
@@ -377,15 +378,23 @@ TEST_F(AnimAssets, MorphsThatDoNotFitTheirModelAreRefused) {
     addMorph(package, "OTHER MODEL", "FIGURE", {cube}, {{0.0f, {1}}});
     package.add(AssetType::Animation, "NO TARGET",
                 writeMorphSequence("JELLY", "SOUND.targets", {{0.0f, {0, 1}}}));
+    const Name rubbish = package.add(AssetType::Animation, "RUBBISH", Bytes().addText("no clip"));
     load();
     const auto setUp = [](const char* name) {
         return xMorphSeqSetup(xSTFindAsset(xStrHash(name)), FindAssetCB);
     };
     ASSERT_NE(setUp("SOUND"), nullptr);
     EXPECT_EQ(setUp("SOUND"), setUp("SOUND"));
+    testing::internal::CaptureStderr();
     for (const char* name : {"NO MODEL", "OTHER MODEL", "NO TARGET"}) {
         EXPECT_EQ(setUp(name), nullptr) << name;
     }
+    EXPECT_EQ(iAnimFromAsset(xSTFindAsset(rubbish.id)), nullptr);
+    const std::string reports = testing::internal::GetCapturedStderr();
+    // Each names the package, as a damaged disc's messages must.
+    EXPECT_THAT(reports,
+                testing::ContainsRegex("MD99\\.KAV: morph sequence [0-9A-F]{8} is damaged"));
+    EXPECT_THAT(reports, testing::ContainsRegex("MD99\\.KAV: animation [0-9A-F]{8} is damaged"));
 }
 
 TEST_F(AnimAssets, JawTracksFollowTheirSounds) {

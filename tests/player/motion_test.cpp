@@ -83,6 +83,25 @@ TEST(PlayerJumps, EndAtACeiling) {
     EXPECT_NEAR(apexOfFlight(game), 0.9f, 0.16f);
 }
 
+/// Corvel bashes up under a roof of the level at this height, which is no target and stops him.
+class BashUnderARoof : public testing::TestWithParam<float> {};
+
+TEST_P(BashUnderARoof, NeverSinksIntoTheFloor) {
+    TestScene scene;
+    scene.solid(boxBetween({-3, GetParam(), -3}, {3, GetParam() + 0.5f, 3}));
+    Game game(scene);
+    game.runSeconds(0.5f);
+    game.tap(Button::Y);
+    ASSERT_TRUE(game.runUntilAnimation("BbashStart01", 0.2f));
+    float lowest = game.playerPosition().y;
+    game.runWatching(1.5f, [&] { lowest = std::min(lowest, game.playerPosition().y); });
+    EXPECT_GT(lowest, -0.01f);
+    EXPECT_TRUE(grounded());
+    EXPECT_NEAR(game.playerPosition().y, 0.0f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, BashUnderARoof, testing::Values(1.1f, 1.3f, 1.6f, 2.0f));
+
 TEST(PlayerJumps, EdgeGivesAQuarterSecondOfGrace) {
     TestScene scene;
     scene.solid(boxBetween({-3, 0, -3}, {3, 8, 3}));

@@ -168,7 +168,29 @@ void updateSpinWindow() {
 
 void updateCollisionLift(const xEnt* ent, float dt) {
     float& lift = sPlayer.step.sPlayerCollAdjust;
-    lift = range_limit(wantedLift(*ent->frame), lift - 5.0f * dt, lift + 3.0f * dt);
+    // Under a ceiling that stopped it, the sphere rises no further.
+    const float rise = ent->collis->ceiling().hit() ? 0.0f : 3.0f * dt;
+    lift = range_limit(wantedLift(*ent->frame), lift - 5.0f * dt, lift + rise);
+}
+
+float liftToTakeOff(const xEnt* ent, float verticalSpeed) {
+    float& lift = sPlayer.step.sPlayerCollAdjust;
+    const xCollis& floor = ent->collis->floor();
+    if (lift <= 0.0f) {
+        return lift;
+    }
+    if (floor.hit()) {
+        // Come down with the lifted sphere on the floor, he stands where it stands.
+        if (verticalSpeed < 0.0f) {
+            lift = 0.0f;
+        }
+        return lift;
+    }
+    if (floor.dist < noContactDist) {
+        const float ground = ent->bound.center().y - floor.dist;
+        lift = std::clamp(ent->frame->mat.pos.y - ground, 0.0f, lift);
+    }
+    return lift;
 }
 
 void strikeWithSpin(xEnt* ent, float dt) {

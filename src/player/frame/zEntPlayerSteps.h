@@ -31,6 +31,13 @@ void releaseHeldSpin();
 void updateBashCamera(float dt);
 void updateSpinWindow();
 void updateCollisionLift(const xEnt* ent, float dt);
+
+/// The lift raises the collision sphere, not the feet: of the lift, called while the frame is still
+/// raised by it, the part that may be taken off again without lowering the player below the ground
+/// under him. The rest stays with the player, and leaves the lift. `verticalSpeed` is from before
+/// the move.
+float liftToTakeOff(const xEnt* ent, float verticalSpeed);
+
 void strikeWithSpin(xEnt* ent, float dt);
 
 /// The bash, the bounce and Grumbo's slam. A player who breaks through goes on at `verticalSpeed`.

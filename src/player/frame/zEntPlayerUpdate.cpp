@@ -341,7 +341,8 @@ void runMotion(xEnt* ent, xScene* scene, float dt) {
     zEntPlayerCollTrigger(ent, scene);
     chaseUpTarget();
     zEntPlayerVelUpdate(ent, scene, dt);
-    raiseFrame(frame, -lift);
+    frame.mat.pos.y -= liftToTakeOff(ent, verticalSpeed);
+    frame.oldMat.pos.y -= lift;
 }
 
 // As drawn.

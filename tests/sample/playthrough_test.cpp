@@ -50,7 +50,8 @@ Intro watchIntro(Game& game) {
     return intro;
 }
 
-void expectOwnIntro(const Intro& intro) {
+/// Nothing was pressed, so the notice and each logo had their time.
+void expectIntroSeenWhole(const Intro& intro) {
     EXPECT_GE(intro.framesBeforeMovies, shortestNoticeSeconds * host::framesPerSecond);
     EXPECT_GE(intro.movieFrames, logoMovies * shortestLogoSeconds * host::framesPerSecond);
 }
@@ -80,7 +81,7 @@ void saveQuitAndLoad(Game& game) {
 /// Power-on, a new game, the opening, Mossgate and Stingmeadow.
 void firstSitting(Game& game) {
     const Intro intro = watchIntro(game);
-    ASSERT_NO_FATAL_FAILURE(expectOwnIntro(intro));
+    ASSERT_NO_FATAL_FAILURE(expectIntroSeenWhole(intro));
     expectMusic(game, MusicTrack::FrontEnd);
     menus::startNewGame(game, slot);
     ASSERT_EQ(game.sceneCode(), "MD00");

@@ -257,7 +257,7 @@ TEST(BubbleSpawners, HandTheirCountsToTheTankUntilItIsFull) {
     });
     EXPECT_EQ(spawned, 135);
     game.runFrames(10);
-    EXPECT_GT(changedBelowHud(before, game.picture("bubbles")), clearlyMore);
+    EXPECT_GT(changedBelowHud(before, game.picture("bubble-spawners")), clearlyMore);
     zFX_SpawnBubbleSlam(g_O3, 5000, 0.0f, 1.0f, 0.0f);
     EXPECT_EQ(zParPTankBubblesAvailable(), 0u);
 }

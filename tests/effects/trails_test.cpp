@@ -185,7 +185,7 @@ TEST(Streaks, FollowTheHerosSpinAndFreeThemselves) {
     const auto start = [] { return xFXStreakStart(0.0f, 2.0f, 1.0f, 0, nullptr, nullptr, true); };
     game.tap(Button::B);
     game.runFrames(10);
-    game.picture("spin");
+    game.picture("streaks-spin");
     const u32 streak = start();
     EXPECT_GT(streak, 0u);
 

@@ -1,5 +1,7 @@
 #include "tests/harness/Game.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -108,6 +110,15 @@ void mirrorSampleDisc(const fs::path& disc) {
 void replaceFile(const fs::path& file, const Bytes& contents) {
     fs::remove(file);
     contents.writeTo(file);
+}
+
+/// Tests run side by side, and some keep a picture of the same screen under the same name. Each
+/// writes a file of its own and puts it in place whole, so that none is left with a mixture.
+void keepPicture(const host::Picture& picture, const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    const fs::path partial = file.string() + "." + std::to_string(getpid()) + ".part";
+    host::writePng(picture, partial);
+    fs::rename(partial, file);
 }
 
 /// A game that quits ends the process with code 0, which would pass for a test that went well.
@@ -430,8 +441,7 @@ host::Picture Game::picture(std::string_view label) {
         throw std::runtime_error("the game draws nothing");
     }
     if (const char* folder = std::getenv("MARROWDEEP_PICTURES"); folder && !label.empty()) {
-        fs::create_directories(folder);
-        host::writePng(*picture, fs::path(folder) / (std::string(label) + ".png"));
+        keepPicture(*picture, fs::path(folder) / (std::string(label) + ".png"));
     }
     return *std::move(picture);
 }

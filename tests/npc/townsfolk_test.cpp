@@ -179,7 +179,7 @@ TEST(Townsfolk, OfTwoOnlyTheOneWithThePromptTalksAndMovesItsJaw) {
     EXPECT_FALSE(game.isVisible(prompt));
     const auto jaw = [&] { return mole.npc.AnimCurSingle()->bilinear[0]; };
     EXPECT_TRUE(game.runUntil([&] { return jaw() > 0.7f; }, 2.0f));
-    game.picture("talk");
+    game.picture("townsfolk-talk");
     EXPECT_TRUE(game.runUntil([&] { return jaw() < 0.3f; }, 2.0f));
     EXPECT_EQ(glyphsShown(NPCGLYPH_TALK), 0);
 

@@ -5,6 +5,11 @@
 
 #include "player/sound/zPlayerSoundSlots.h"
 
+/// The footsteps' own set-up at scene start. The characters' steps are heard through their
+/// animations' effects (`FootstepHackSceneEnter`), so it finds nothing of its own; scene start
+/// calls it in its place all the same.
+inline void zFeetGetIDs() {}
+
 /// Fills the tables afresh. The voice lines' cooldowns grow with the spatulas collected.
 void zEntPlayer_SNDInit();
 

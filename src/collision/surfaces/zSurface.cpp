@@ -2,6 +2,8 @@
 
 #include "collision/surfaces/zSurface.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -111,8 +113,11 @@ void handleTextureEvent(zSurfaceProps& props, Event event, EventParams params, x
 
 void zSurfaceInit() {
     const std::vector<AssetView> assets = soundSurfaceAssets();
-    xSurfaceInit(static_cast<u16>(assets.size()));
-    for (u16 index = 0; index < assets.size(); ++index) {
+    // The surface table counts in 16 bits; a package with more surfaces keeps the first ones.
+    const u16 count = static_cast<u16>(
+        std::min<std::size_t>(assets.size(), std::numeric_limits<u16>::max()));
+    xSurfaceInit(count);
+    for (u16 index = 0; index < count; ++index) {
         initSurface(xSurfaceGetByIdx(index), assets[index]);
     }
     zSurfaceResetDefault();

@@ -270,6 +270,7 @@ void startSubsystems(zScene* scene) {
     xFXShineInit();
     xFXFireworksInit("PAREMIT_FIREWORKS_TRAIL", "PAREMIT_FIREWORKS1", "PAREMIT_FIREWORKS2",
                      "Fireworks_explode", "Fireworks_trail");
+    zFeetGetIDs();
     zLightningInit();
     zParCmdFindClipVolumes();
     zEntDestructObj_FindFX();

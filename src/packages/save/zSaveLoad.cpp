@@ -2,6 +2,8 @@
 
 #include "packages/save/zSaveLoad.h"
 
+#include <utility>
+
 #include "packages/save/zAutoSave.h"
 #include "packages/save/zSaveFile.h"
 #include "packages/save/zSaveLoadScreen.h"

@@ -58,13 +58,23 @@ zPlatformAsset& assetOf(zPlatform& platform) {
 
 }  // namespace
 
-TEST(PlayerRiding, MountsIsCarriedAndDismounts) {
+/// The player, a second after being set down on a switched-on mechanism platform.
+struct OnAPlatform {
     TestScene scene;
-    const auto model = scene.block({4, 1, 4});
-    Game game(scene);
+    authoring::Name model = scene.block({4, 1, 4});
+    Game game{scene};
     zPlatform& platform = placePlatform(model, {10, 0, 0}, PlatformType::Mechanism);
-    game.placePlayer({10, 1.5f, 0});
-    game.runSeconds(1.0f);
+
+    OnAPlatform() {
+        game.placePlayer({10, 1.5f, 0});
+        game.runSeconds(1.0f);
+    }
+};
+
+TEST(PlayerRiding, MountsIsCarriedAndDismounts) {
+    OnAPlatform riding;
+    Game& game = riding.game;
+    zPlatform& platform = riding.platform;
     EXPECT_EQ(player.drive.driver, &platform);
     EXPECT_EQ(game.count("PLATFORM", Event::Mount), 1);
 
@@ -81,12 +91,9 @@ TEST(PlayerRiding, MountsIsCarriedAndDismounts) {
 }
 
 TEST(PlayerRiding, MountsAndDismountsCloseTogetherArriveAsTheLastOneLate) {
-    TestScene scene;
-    const auto model = scene.block({4, 1, 4});
-    Game game(scene);
-    zPlatform& platform = placePlatform(model, {10, 0, 0}, PlatformType::Mechanism);
-    game.placePlayer({10, 1.5f, 0});
-    game.runSeconds(1.0f);
+    OnAPlatform riding;
+    Game& game = riding.game;
+    zPlatform& platform = riding.platform;
     ASSERT_EQ(game.count("PLATFORM", Event::Mount), 1);
 
     // Gone from under the player, back, and gone again, a frame apart.

@@ -69,6 +69,16 @@ void expectInTown(Game& game, u32 spatulas) {
     expectMusic(game, MusicTrack::MD);
 }
 
+/// Goes through the level's gate from the town, hears its music, plays it and is back in the
+/// town with the spatulas it brings the total to.
+void playLevel(Game& game, const std::string& sceneCode, MusicTrack track,
+               void (*play)(Game&), u32 spatulasAfter) {
+    ASSERT_NO_FATAL_FAILURE(enterLevel(game, sceneCode));
+    expectMusic(game, track);
+    ASSERT_NO_FATAL_FAILURE(play(game));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, spatulasAfter));
+}
+
 /// Saves in the town, quits to the title and loads it back, as a player who stops for the day.
 void saveQuitAndLoad(Game& game) {
     menus::saveGame(game, slot);
@@ -89,10 +99,7 @@ void firstSitting(Game& game) {
     ASSERT_NO_FATAL_FAILURE(playMossgate(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 1));
 
-    ASSERT_NO_FATAL_FAILURE(enterLevel(game, "SW01"));
-    expectMusic(game, MusicTrack::SW);
-    ASSERT_NO_FATAL_FAILURE(playStingmeadow(game));
-    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "SW01", MusicTrack::SW, playStingmeadow, 3));
     menus::saveGame(game, slot);
 }
 
@@ -101,17 +108,11 @@ void secondSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
-    ASSERT_NO_FATAL_FAILURE(enterLevel(game, "QB01"));
-    expectMusic(game, MusicTrack::QB);
-    ASSERT_NO_FATAL_FAILURE(playMirelake(game));
-    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 5));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "QB01", MusicTrack::QB, playMirelake, 5));
 
     ASSERT_NO_FATAL_FAILURE(saveQuitAndLoad(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 5));
-    ASSERT_NO_FATAL_FAILURE(enterLevel(game, "DR01"));
-    expectMusic(game, MusicTrack::DR);
-    ASSERT_NO_FATAL_FAILURE(playDuneridge(game));
-    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 7));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "DR01", MusicTrack::DR, playDuneridge, 7));
     menus::saveGame(game, slot);
 }
 

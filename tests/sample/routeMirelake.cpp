@@ -182,6 +182,16 @@ bool hurl(Game& game) {
     return game.runUntil([] { return !globals.player.carried; }, 1.0f);
 }
 
+/// Lifts the load, turns toward the target for a while, and throws.
+bool throwToward(Game& game, const char* load, const xVec3& target, float turnSeconds) {
+    if (!lift(game, load)) {
+        return false;
+    }
+    game.runWatching(turnSeconds, [&] { game.steer(target - game.playerPosition()); });
+    game.releaseAll();
+    return hurl(game);
+}
+
 /// He throws north from the south side of the yard's row of rubble, and so over the yard.
 TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
     Game game({.scene = "QB01"});
@@ -189,11 +199,7 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
     ASSERT_TRUE(fetchGrumbo(game));
 
     // The rock, turned toward the crate, is thrown at it.
-    ASSERT_TRUE(lift(game, "YARD ROCK"));
-    const xVec3 crate = game.position("YARD CRATE");
-    game.runWatching(0.25f, [&] { game.steer(crate - game.playerPosition()); });
-    game.releaseAll();
-    ASSERT_TRUE(hurl(game));
+    ASSERT_TRUE(throwToward(game, "YARD ROCK", game.position("YARD CRATE"), 0.25f));
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("YARD CRATE"); }, 2.0f));
     EXPECT_EQ(game.count("YARD CRATE", Event::HitByThrowable), 1);
     EXPECT_FALSE(game.isVisible("YARD ROCK"));
@@ -229,11 +235,8 @@ TEST(Mirelake, TheYardsGourdsStack) {
     Game game({.scene = "QB01"});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
-    ASSERT_TRUE(lift(game, "RED GOURD"));
     const xVec3 base = game.position("GREEN GOURD");
-    game.runWatching(0.2f, [&] { game.steer(base - game.playerPosition()); });
-    game.releaseAll();
-    ASSERT_TRUE(hurl(game));
+    ASSERT_TRUE(throwToward(game, "RED GOURD", base, 0.2f));
     game.runSeconds(1.5f);
     EXPECT_LT(xVec3Dist(game.position("RED GOURD"), base + g_Y3 * 0.92f), 0.15f);
 }

@@ -28,5 +28,6 @@ private:
 };
 
 void NPCWidget_Startup();
+inline void NPCWidget_Shutdown() {}
 void NPCWidget_ScenePostInit();
 NPCWidget* NPCWidget_Find(en_NPC_UI_WIDGETS which);

@@ -1,5 +1,6 @@
 #include "npc/support/zNPCSupport.h"
 
+#include "npc/fx/zNPCSupplement.h"
 #include "npc/support/Firework.h"
 #include "npc/support/NPCWidget.h"
 #include "npc/support/zNPCGlyph.h"

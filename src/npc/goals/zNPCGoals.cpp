@@ -1,5 +1,6 @@
 #include "npc/goals/zNPCGoals.h"
 
+#include "bosses/base/zNPCGoalBoss.h"
 #include "npc/goals/zNPCGoalDev.h"
 #include "npc/goals/zNPCGoalPatrol.h"
 #include "npc/goals/zNPCGoalScript.h"
@@ -52,4 +53,9 @@ constexpr XGOFTypeInfo goalTypes[] = {
 
 void zNPCGoals_RegisterTypes(xFactory* factory) {
     factory->RegItemType(goalTypes);
+    zNPCBossGoals_RegisterTypes(factory);
+}
+
+void GOALDestroy_Goal(xFactoryInst* goal) {
+    delete goal;
 }

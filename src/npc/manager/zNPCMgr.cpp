@@ -1,5 +1,7 @@
 #include "npc/manager/zNPCMgr.h"
 
+#include "bosses/base/zNPCBoss.h"
+#include "bosses/base/zNPCSubBoss.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCCommonModule.h"
@@ -11,7 +13,6 @@
 #include "render/light/xLightKit.h"
 #include "render/model/xModel.h"
 #include "render/model/zRenderState.h"
-#include "unbuilt/bosses.h"
 #include "unbuilt/enemies.h"
 #include "unbuilt/npc.h"
 #include "world/entity/ModelInfo.h"

@@ -1,11 +1,12 @@
 #include "npc/manager/zNPCTypes.h"
 
+#include "bosses/base/zNPCBoss.h"
+#include "bosses/base/zNPCSubBoss.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCCommonModule.h"
 #include "npc/common/zNPCTypeTest.h"
 #include "npc/townsfolk/zNPCFish.h"
 #include "npc/townsfolk/zNPCVillagerKinds.h"
-#include "unbuilt/bosses.h"
 #include "unbuilt/enemies.h"
 #include "unbuilt/npc.h"
 
@@ -43,6 +44,15 @@ constexpr XGOFTypeInfo npcTypes[] = {
     factoryRow<zNPCTewlaBikini>(NpcType::TewlaBikini),
     factoryRow<zNPCNewsFishTV>(NpcType::NewsFishTV),
     factoryRow<zNPCTidelordChair>(NpcType::TidelordChair),
+
+    {static_cast<u32>(NpcType::Medusor), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
+    {static_cast<u32>(NpcType::Grimwake), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
+    {static_cast<u32>(NpcType::Prawn), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
+    {static_cast<u32>(NpcType::BossTewla), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
+    {static_cast<u32>(NpcType::BossGrumbo), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
+    {static_cast<u32>(NpcType::BossQZ1), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
+    {static_cast<u32>(NpcType::BossQZ2), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
+    {static_cast<u32>(NpcType::BossDorrig), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
 };
 
 struct FamilyModule {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "bosses/base/zNPCBoss.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/ambient/zNPCAmbientAnims.h"
 #include "npc/common/zNPCAnimTables.h"
@@ -50,7 +51,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_BossGrumbo
     nullptr,  // ZNPC_AnimTable_BossQZ1
     nullptr,  // ZNPC_AnimTable_BossQZ2
-    nullptr,  // ZNPC_AnimTable_BossSCorvyArm
+    ZNPC_AnimTable_BossSCorvyArm,
     nullptr,  // ZNPC_AnimTable_BossDorrig
     zEntPlayer_BoulderVehicleAnimTable,
     nullptr,  // ZNPC_AnimTable_BossTewlaHead

@@ -1,0 +1,62 @@
+#include "bosses/base/zNPCBoss.h"
+
+#include "bosses/base/bossFamily.h"
+#include "npc/common/zNPCAnimTables.h"
+#include "render/anim/xAnimTable.h"
+
+const char* const g_strz_bossanim[static_cast<int>(BossAnim::Count)] = {
+    "Unknown", "Idle01", "Idle02", "Taunt01", "Run01", "Walk01", "Melee01", "Hit01", "Hit02",
+    "GetUp01", "Dizzy01", "ElbowDrop01", "Leap01", "Leap02", "Leap03", "Leap04", "Sit01",
+    "SitShock01", "CLBegin01", "CLLoop01", "CLEnd01", "NoHeadIdle01", "NoHeadWaving01",
+    "NoHeadGetUp01", "NoHeadShotUp01", "NoHeadShock01", "NoHeadReplace01", "NoHeadHit01",
+    "Freeze01", "FudgeJump01", "FudgeBlow01", "FudgeDone01", "Lick01", "Spit01", "Spit02",
+    "Spawn01", "SpinBegin01", "Spinning01", "SpinStop01", "DizzyFall01", "DizzySit01", "SmashStart",
+    "SmashLoop", "SmashEnd", "AttackStomp", "AttackRumble", "SmashHitLeft", "SmashHitRight",
+    "SmackLeft01", "SmackRight01", "ChopLeftBegin", "ChopLeftLoop", "ChopLeftEnd", "ChopRightBegin",
+    "ChopRightLoop", "ChopRightEnd", "SwipeLeftBegin", "SwipeLeftLoop", "SwipeLeftEnd",
+    "SwipeRightBegin", "SwipeRightLoop", "SwipeRightEnd", "ReturnIdle01", "KarateStart",
+    "KarateLoop", "KarateEnd", "move", "stun_begin", "stun_loop", "stun_end", "attack_beam_begin",
+    "attack_beam_loop", "attack_beam_end", "attack_wall_begin", "attack_wall_loop",
+    "attack_wall_end", "attack_missle", "attack_bomb",
+};
+u32 g_hash_bossanim[static_cast<int>(BossAnim::Count)];
+
+int g_boss_is_in_the_house = 0;
+
+void ZNPC_Boss_Startup() {
+    NPCC_HashAnimNames(g_strz_bossanim, g_hash_bossanim);
+}
+
+void zNPCBoss_ScenePrepare() {
+    g_boss_is_in_the_house = 1;
+}
+
+void zNPCBoss_SceneFinish() {
+    g_boss_is_in_the_house = 0;
+}
+
+xFactoryInst* ZNPC_Create_Boss(u32 type, VrzMemGrow* grow, void*) {
+    switch (NpcType{type}) {
+        default:
+            return makeBossNpc<zNPCBoss>(type, grow);
+    }
+}
+
+void ZNPC_Destroy_Boss(xFactoryInst* inst) {
+    delete inst;
+}
+
+void zNPCBoss::Setup() {
+    zNPCCommon::Setup();
+    bossEffectsSetup(g_boss_is_in_the_house, g_pemit_holder, g_parf_holder);
+}
+
+xAnimTable* ZNPC_AnimTable_BossSCorvyArm() {
+    constexpr int idleOnly[] = {static_cast<int>(BossAnim::Idle01), 0};
+    constexpr float blend = 0.2f;
+    xAnimTable* table = xAnimTableNew("zNPCBCorvyArm");
+    xAnimTableNewState(table, bossAnimName(BossAnim::Idle01), AnimStateFlag::Loop);
+    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, idleOnly,
+                               static_cast<int>(BossAnim::Idle01), blend);
+    return table;
+}

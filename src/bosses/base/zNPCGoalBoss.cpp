@@ -1,0 +1,108 @@
+#include "bosses/base/zNPCGoalBoss.h"
+
+#include "npc/goals/zNPCGoals.h"
+
+#include <array>
+#include <span>
+
+namespace {
+
+using GoalMaker = xFactoryInst* (*)(u32 type, VrzMemGrow* grow);
+
+/// Gives null when there is no memory for the goal.
+template <class Goal>
+xFactoryInst* makeGoal(u32 type, VrzMemGrow* grow) {
+    return new (type, grow) Goal(GoalId{type});
+}
+
+struct GoalClass {
+    GoalId id;
+    GoalMaker make;
+};
+
+/// The classes of the codes of `GOALCreate_Boss` that the game has.
+constexpr GoalClass bossGoalClasses[] = {
+    {GoalId::Exist, makeGoal<zNPCGoalExist>},
+};
+
+/// The same for `GOALCreate_SubBoss`.
+constexpr GoalClass subBossGoalClasses[] = {
+    {GoalId::Here, makeGoal<zNPCGoalHere>},
+};
+
+/// Each factory function serves a run of consecutive codes from its first.
+constexpr u32 bossGoalCount = 52;
+constexpr u32 subBossGoalCount = 13;
+
+constexpr u32 code(GoalId id) {
+    return static_cast<u32>(id);
+}
+
+/// The codes in the middle of the bosses' run, which the newer bosses make themselves.
+constexpr bool hasOwnCreate(GoalId id) {
+    return code(id) >= code(GoalId::BossQZ2Intro) && code(id) <= code(GoalId::BDorrigBomb);
+}
+
+template <u32 count>
+constexpr std::array<GoalMaker, count> byOffset(GoalId first, std::span<const GoalClass> classes) {
+    std::array<GoalMaker, count> makers = {};
+    for (const GoalClass& goalClass : classes) {
+        makers.at(code(goalClass.id) - code(first)) = goalClass.make;
+    }
+    return makers;
+}
+
+constexpr auto bossGoalMakers = byOffset<bossGoalCount>(GoalId::Exist, bossGoalClasses);
+constexpr auto subBossGoalMakers =
+    byOffset<subBossGoalCount>(GoalId::Here, subBossGoalClasses);
+
+constexpr bool noneHasOwnCreate(std::span<const GoalClass> classes) {
+    for (const GoalClass& goalClass : classes) {
+        if (hasOwnCreate(goalClass.id)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(noneHasOwnCreate(bossGoalClasses));
+
+xFactoryInst* makeByOffset(std::span<const GoalMaker> makers, GoalId first, u32 type,
+                           VrzMemGrow* grow) {
+    const u32 offset = type - code(first);
+    if (offset >= makers.size() || !makers[offset]) {
+        return nullptr;
+    }
+    return makers[offset](type, grow);
+}
+
+/// The codes that the two factory functions make, as the goal factory registers them.
+struct GoalRange {
+    GoalId first;
+    GoalId last;
+    XGOFTypeInfo::Creator create;
+};
+
+constexpr GoalRange factoryRanges[] = {
+    {GoalId::Here, GoalId::PrawnDeath, GOALCreate_SubBoss},
+    {GoalId::Exist, GoalId::BossTewlaClothesline, GOALCreate_Boss},
+    {GoalId::BossGrumIdle, GoalId::BossGrumFudge, GOALCreate_Boss},
+    {GoalId::BossQZ1Idle, GoalId::BossQZ1Deflate, GOALCreate_Boss},
+};
+
+}  // namespace
+
+xFactoryInst* GOALCreate_Boss(u32 type, VrzMemGrow* grow, void*) {
+    return makeByOffset(bossGoalMakers, GoalId::Exist, type, grow);
+}
+
+xFactoryInst* GOALCreate_SubBoss(u32 type, VrzMemGrow* grow, void*) {
+    return makeByOffset(subBossGoalMakers, GoalId::Here, type, grow);
+}
+
+void zNPCBossGoals_RegisterTypes(xFactory* factory) {
+    for (const GoalRange& range : factoryRanges) {
+        for (u32 type = code(range.first); type <= code(range.last); ++type) {
+            factory->RegItemType(type, range.create, GOALDestroy_Goal);
+        }
+    }
+}

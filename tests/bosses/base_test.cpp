@@ -1,0 +1,189 @@
+/// The bases of the bosses and sub-bosses, and the factories of their goals, in the running game.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <typeinfo>
+
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
+#include "bosses/base/zNPCBoss.h"
+#include "bosses/base/zNPCGoalBoss.h"
+#include "bosses/base/zNPCSubBoss.h"
+#include "foundation/text/xStrHash.h"
+#include "npc/brain/xBehaveMgr.h"
+#include "npc/manager/zNPCMgr.h"
+#include "render/anim/xAnimTable.h"
+#include "render/anim/zAnimAssets.h"
+#include "render/anim/zAnimTableAsset.h"
+#include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
+#include "world/events/zEvent.h"
+
+namespace {
+
+using namespace authoring;
+
+/// A sub-boss that notes what its base's scene flag was when it set up.
+struct SetupWitness : zNPCSubBoss {
+    static inline std::vector<int> flagsSeen;
+
+    using zNPCSubBoss::zNPCSubBoss;
+
+    void Setup() override {
+        flagsSeen.push_back(g_contract_for_hire);
+        zNPCSubBoss::Setup();
+    }
+};
+
+// The witnesses borrow a type name that has no class of its own.
+constexpr const char* witnessType = "NPC_TYPE_BADGUY";
+
+/// The type names of the model-to-type table, for the eight boss codes.
+constexpr const char* bossTypeNames[] = {
+    "NPC_TYPE_MEDUSOR",   "NPC_TYPE_GRIMWAKE",  "NPC_TYPE_PRAWN",
+    "NPC_TYPE_BOSSTEWLA", "NPC_TYPE_BOSSGRUM",  "NPC_TYPE_BOSS_QZ1",
+    "NPC_TYPE_BOSSCORVY", "NPC_TYPE_BOSSDORRIG",
+};
+
+class BossBase : public testing::Test {
+protected:
+    /// Starts from power-on, so that the witness can be registered before the scene is built.
+    void start() {
+        game.emplace(
+            GameOptions{.settings = "BOOT = MD99\nShowMenuOnBoot = 0\n", .packages = {&scene}});
+        ASSERT_TRUE(game->runUntil([] { return zNPCMgr_NPCFactory() != nullptr; }, 30.0f));
+        const XGOFTypeInfo kinds[] = {factoryRow<SetupWitness>(NpcType::BadGuy)};
+        zNPCMgr_NPCFactory()->RegItemType(kinds);
+        const auto entered = [&] { return game->count(witness, Event::SceneEnter) > 0; };
+        ASSERT_TRUE(game->runUntil(entered, 60.0f));
+    }
+
+    Name model(const char* type) {
+        const Name name = std::string(type) + " MODEL";
+        if (!scene.has(name)) {
+            NpcModel(scene.block(), type).addTo(scene, name);
+        }
+        return name;
+    }
+
+    TestScene scene;
+    Name witness = scene.movePoint("WITNESS");
+    std::optional<Game> game;
+};
+
+TEST_F(BossBase, EveryBossTypeIsMadeOnItsBase) {
+    float x = -14.0f;
+    for (const char* type : bossTypeNames) {
+        scene.npc(type, model(type)).at({x += 3.0f, 0, 20});
+    }
+    start();
+
+    for (const char* type : bossTypeNames) {
+        auto& npc = game->find<zNPCCommon>(type);
+        const bool isBoss = familyOf(npc.SelfType()) == NpcFamily::Boss;
+        EXPECT_EQ(dynamic_cast<zNPCBoss*>(&npc) != nullptr, isBoss) << type;
+        EXPECT_EQ(dynamic_cast<zNPCSubBoss*>(&npc) != nullptr, !isBoss) << type;
+        EXPECT_EQ(npc.gatheredBy, CollisionMask(CollisionClass::Player)) << type;
+        EXPECT_EQ(npc.pushedBy, CollisionMask(CollisionClass::Player)) << type;
+        EXPECT_EQ(npc.flg_colCheck, CollisionMask()) << type;
+        EXPECT_EQ(npc.flg_penCheck, CollisionMask()) << type;
+        EXPECT_EQ(npc.physicsFlags, Flags<PhysicsFlag>({PhysicsFlag::Moves, PhysicsFlag::Simulated}));
+    }
+
+    for (const u32 code : {fourCC("NTB5"), static_cast<u32>(NpcType::BossDorrig)}) {
+        xFactoryInst* made = ZNPC_Create_Boss(code, nullptr, nullptr);
+        ASSERT_NE(made, nullptr);
+        auto* boss = dynamic_cast<zNPCBoss*>(made);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(typeid(*boss), typeid(zNPCBoss));
+        EXPECT_EQ(static_cast<u32>(boss->SelfType()), code);
+        EXPECT_EQ(boss->AttackZoruLeft(), 1.0e38f);
+        boss->HoldUpDude();
+        boss->ThanksImDone();
+        EXPECT_EQ(boss->AttackZoruLeft(), 1.0e38f);
+        ZNPC_Destroy_Boss(made);
+    }
+    xFactoryInst* plain = ZNPC_Create_SubBoss(fourCC("NTH3"), nullptr, nullptr);
+    EXPECT_EQ(typeid(*dynamic_cast<zNPCSubBoss*>(plain)), typeid(zNPCSubBoss));
+    ZNPC_Destroy_SubBoss(plain);
+}
+
+TEST_F(BossBase, TheFirstSubBossOfASceneSetsUpTheEffectsAlone) {
+    scene.npc("FIRST", model(witnessType)).at({-3, 0, 12});
+    scene.npc("SECOND", model(witnessType)).at({3, 0, 12});
+    start();
+
+    EXPECT_EQ(SetupWitness::flagsSeen, (std::vector<int>{1, 0}));
+    EXPECT_EQ(g_contract_for_hire, 0);
+    EXPECT_NE(zNPCSubBoss::g_pemit_holder, nullptr);
+    EXPECT_EQ(zNPCSubBoss::g_pemit_holder, zParEmitterFind("PAREMIT_CLOUD"));
+    EXPECT_EQ(zNPCSubBoss::g_parf_holder.flags, ParCustomFlag::Position);
+    EXPECT_EQ(g_boss_is_in_the_house, 1) << "the bosses' set is a set of its own";
+    EXPECT_EQ(zNPCBoss::g_pemit_holder, nullptr);
+
+    ASSERT_TRUE(game->switchScene("MD99"));
+    EXPECT_EQ(SetupWitness::flagsSeen, (std::vector<int>{1, 0, 1, 0}));
+}
+
+TEST_F(BossBase, TheGoalFactoriesMakeTheirRangesByOffset) {
+    start();
+
+    const auto made = [](xFactoryInst* (*create)(u32, VrzMemGrow*, void*), u32 code) {
+        return dynamic_cast<xGoal*>(create(code, nullptr, nullptr));
+    };
+    const auto inRange = [](u32 first, u32 last, u32 code) { return code >= first && code <= last; };
+    for (u32 code = fourCC("NGB0"); code <= fourCC("NGBc"); ++code) {
+        xGoal* goal = made(GOALCreate_Boss, code);
+        if (inRange(fourCC("NGBA"), fourCC("NGBY"), code)) {
+            EXPECT_EQ(goal, nullptr) << std::hex << code;
+        } else if (goal) {
+            EXPECT_EQ(static_cast<u32>(goal->GetID()), code);
+        }
+    }
+    for (u32 code = fourCC("NGM0"); code <= fourCC("NGMH"); ++code) {
+        xGoal* goal = made(GOALCreate_SubBoss, code);
+        if (code >= fourCC("NGM=")) {
+            EXPECT_EQ(goal, nullptr) << std::hex << code;
+        } else if (goal) {
+            EXPECT_EQ(static_cast<u32>(goal->GetID()), code);
+        }
+    }
+    EXPECT_EQ(typeid(*made(GOALCreate_Boss, fourCC("NGB0"))), typeid(zNPCGoalExist));
+    EXPECT_EQ(typeid(*made(GOALCreate_SubBoss, fourCC("NGM0"))), typeid(zNPCGoalHere));
+    for (const u32 outside : {fourCC("NGB/"), fourCC("NGBd"), fourCC("NGM0"), 0u}) {
+        EXPECT_EQ(made(GOALCreate_Boss, outside), nullptr) << std::hex << outside;
+    }
+    for (const u32 outside : {fourCC("NGM/"), fourCC("NGMI"), fourCC("NGB0")}) {
+        EXPECT_EQ(made(GOALCreate_SubBoss, outside), nullptr) << std::hex << outside;
+    }
+
+    // Through the goal factory's rows.
+    xFactory* factory = xBehaveMgr_GoalFactory();
+    EXPECT_EQ(typeid(*factory->CreateItem(fourCC("NGB0"))), typeid(zNPCGoalExist));
+    EXPECT_EQ(typeid(*factory->CreateItem(fourCC("NGM0"))), typeid(zNPCGoalHere));
+}
+
+TEST_F(BossBase, NameTablesAreHashedAtStartUpAndTheArmTableIsBuilt) {
+    start();
+
+    EXPECT_EQ(g_hash_bossanim[0], xStrHash("Unknown"));
+    EXPECT_EQ(g_hash_bossanim[77], xStrHash("attack_bomb"));
+    EXPECT_EQ(bossAnimHash(BossAnim::SmashHitRight), xStrHash("SmashHitRight"));
+    EXPECT_EQ(g_hash_subbanim[0], xStrHash("Unknown"));
+    EXPECT_EQ(g_hash_subbanim[22], xStrHash("LassoFree01"));
+    EXPECT_EQ(subBossAnimHash(SubBossAnim::Attack02End01), xStrHash("Attack02End01"));
+
+    const xAnimTableBuilder build = zAnimFindTableBuilder(AnimTableBuilder::BossSCorvyArm);
+    ASSERT_NE(build, nullptr);
+    const xAnimTable* table = build();
+    EXPECT_STREQ(table->name, "zNPCBCorvyArm");
+    const xAnimState* idle = xAnimTableGetState(table, "Idle01");
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->endMode(), AnimStateFlag::Loop);
+    EXPECT_EQ(idle->speed, 1.0f);
+    EXPECT_EQ(idle->next, nullptr) << "one state";
+    EXPECT_EQ(table->transitionList, nullptr) << "an idle state has no others to reach";
+}
+
+}  // namespace

@@ -41,9 +41,8 @@ constexpr const char* witnessType = "NPC_TYPE_BADGUY";
 
 /// The type names of the model-to-type table, for the eight boss codes.
 constexpr const char* bossTypeNames[] = {
-    "NPC_TYPE_MEDUSOR",   "NPC_TYPE_GRIMWAKE",  "NPC_TYPE_PRAWN",
-    "NPC_TYPE_BOSSTEWLA", "NPC_TYPE_BOSSGRUM",  "NPC_TYPE_BOSS_QZ1",
-    "NPC_TYPE_BOSSCORVY", "NPC_TYPE_BOSSDORRIG",
+    "NPC_TYPE_MEDUSOR",  "NPC_TYPE_GRIMWAKE", "NPC_TYPE_PRAWN",     "NPC_TYPE_BOSSTEWLA",
+    "NPC_TYPE_BOSSGRUM", "NPC_TYPE_BOSS_QZ1", "NPC_TYPE_BOSSCORVY", "NPC_TYPE_BOSSDORRIG",
 };
 
 class BossBase : public testing::Test {
@@ -88,7 +87,8 @@ TEST_F(BossBase, EveryBossTypeIsMadeOnItsBase) {
         EXPECT_EQ(npc.pushedBy, CollisionMask(CollisionClass::Player)) << type;
         EXPECT_EQ(npc.flg_colCheck, CollisionMask()) << type;
         EXPECT_EQ(npc.flg_penCheck, CollisionMask()) << type;
-        EXPECT_EQ(npc.physicsFlags, Flags<PhysicsFlag>({PhysicsFlag::Moves, PhysicsFlag::Simulated}));
+        EXPECT_EQ(npc.physicsFlags,
+                  Flags<PhysicsFlag>({PhysicsFlag::Moves, PhysicsFlag::Simulated}));
     }
 
     for (const u32 code : {fourCC("NTB5"), static_cast<u32>(NpcType::BossDorrig)}) {
@@ -132,7 +132,9 @@ TEST_F(BossBase, TheGoalFactoriesMakeTheirRangesByOffset) {
     const auto made = [](xFactoryInst* (*create)(u32, VrzMemGrow*, void*), u32 code) {
         return dynamic_cast<xGoal*>(create(code, nullptr, nullptr));
     };
-    const auto inRange = [](u32 first, u32 last, u32 code) { return code >= first && code <= last; };
+    const auto inRange = [](u32 first, u32 last, u32 code) {
+        return code >= first && code <= last;
+    };
     for (u32 code = fourCC("NGB0"); code <= fourCC("NGBc"); ++code) {
         xGoal* goal = made(GOALCreate_Boss, code);
         if (inRange(fourCC("NGBA"), fourCC("NGBY"), code)) {

@@ -3,11 +3,24 @@
 /// What the boss and sub-boss bases share: how the factory makes them, and the effects set-up that
 /// the first of each base runs in a scene.
 
-#include "npc/brain/xFactory.h"
-#include "npc/manager/NpcType.h"
+#include "npc/common/zNPCCommon.h"
 
 struct xParEmitter;
 struct xParEmitterCustomSettings;
+
+/// What bosses and sub-bosses have in common with each other: the player finds them and is pushed
+/// out of them, and they find nothing themselves.
+struct zNPCBossCommon : zNPCCommon {
+    using zNPCCommon::zNPCCommon;
+
+    CollisionMask ColChkFlags() const override { return {}; }
+    CollisionMask ColPenFlags() const override { return {}; }
+    CollisionMask ColChkByFlags() const override { return CollisionClass::Player; }
+    CollisionMask ColPenByFlags() const override { return CollisionClass::Player; }
+    Flags<PhysicsFlag> PhysicsFlags() const override {
+        return {PhysicsFlag::Moves, PhysicsFlag::Simulated};
+    }
+};
 
 /// Makes an `Npc` of `type`, or gives null when there is no memory for it.
 template <class Npc>

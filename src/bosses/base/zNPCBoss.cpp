@@ -4,7 +4,8 @@
 #include "npc/common/zNPCAnimTables.h"
 #include "render/anim/xAnimTable.h"
 
-const char* const g_strz_bossanim[static_cast<int>(BossAnim::Count)] = {
+// clang-format off
+const char* const g_strz_bossanim[bossAnimCount] = {
     "Unknown", "Idle01", "Idle02", "Taunt01", "Run01", "Walk01", "Melee01", "Hit01", "Hit02",
     "GetUp01", "Dizzy01", "ElbowDrop01", "Leap01", "Leap02", "Leap03", "Leap04", "Sit01",
     "SitShock01", "CLBegin01", "CLLoop01", "CLEnd01", "NoHeadIdle01", "NoHeadWaving01",
@@ -19,7 +20,8 @@ const char* const g_strz_bossanim[static_cast<int>(BossAnim::Count)] = {
     "attack_beam_loop", "attack_beam_end", "attack_wall_begin", "attack_wall_loop",
     "attack_wall_end", "attack_missle", "attack_bomb",
 };
-u32 g_hash_bossanim[static_cast<int>(BossAnim::Count)];
+// clang-format on
+u32 g_hash_bossanim[bossAnimCount];
 
 int g_boss_is_in_the_house = 0;
 
@@ -56,7 +58,7 @@ xAnimTable* ZNPC_AnimTable_BossSCorvyArm() {
     constexpr float blend = 0.2f;
     xAnimTable* table = xAnimTableNew("zNPCBCorvyArm");
     xAnimTableNewState(table, bossAnimName(BossAnim::Idle01), AnimStateFlag::Loop);
-    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, idleOnly,
-                               static_cast<int>(BossAnim::Idle01), blend);
+    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, idleOnly, static_cast<int>(BossAnim::Idle01),
+                               blend);
     return table;
 }

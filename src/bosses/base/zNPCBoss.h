@@ -4,10 +4,10 @@
 /// cloud emitter once per scene, and lets one boss ask another to hold its attacks.
 
 #include "bosses/base/BossAnim.h"
+#include "bosses/base/bossFamily.h"
 #include "effects/emitters/xParEmitter.h"
-#include "npc/common/zNPCCommon.h"
 
-struct zNPCBoss : zNPCCommon {
+struct zNPCBoss : zNPCBossCommon {
     /// What `AttackZoruLeft` answers when the boss has no attack under way.
     static constexpr float noAttackEnd = 1.0e38f;
 
@@ -15,17 +15,9 @@ struct zNPCBoss : zNPCCommon {
     static inline xParEmitter* g_pemit_holder = nullptr;
     static inline xParEmitterCustomSettings g_parf_holder;
 
-    using zNPCCommon::zNPCCommon;
+    using zNPCBossCommon::zNPCBossCommon;
 
     void Setup() override;
-
-    CollisionMask ColChkFlags() const override { return {}; }
-    CollisionMask ColPenFlags() const override { return {}; }
-    CollisionMask ColChkByFlags() const override { return CollisionClass::Player; }
-    CollisionMask ColPenByFlags() const override { return CollisionClass::Player; }
-    Flags<PhysicsFlag> PhysicsFlags() const override {
-        return {PhysicsFlag::Moves, PhysicsFlag::Simulated};
-    }
 
     /// Seconds until the attack under way is over.
     virtual float AttackZoruLeft() { return noAttackEnd; }
@@ -35,8 +27,9 @@ struct zNPCBoss : zNPCCommon {
 };
 
 /// The names of the bosses' states, by `BossAnim`, and their hashes once the family has started.
-extern const char* const g_strz_bossanim[static_cast<int>(BossAnim::Count)];
-extern u32 g_hash_bossanim[static_cast<int>(BossAnim::Count)];
+inline constexpr int bossAnimCount = static_cast<int>(BossAnim::Count);
+extern const char* const g_strz_bossanim[bossAnimCount];
+extern u32 g_hash_bossanim[bossAnimCount];
 
 inline const char* bossAnimName(BossAnim index) {
     return g_strz_bossanim[static_cast<int>(index)];

@@ -53,8 +53,7 @@ constexpr std::array<GoalMaker, count> byOffset(GoalId first, std::span<const Go
 }
 
 constexpr auto bossGoalMakers = byOffset<bossGoalCount>(GoalId::Exist, bossGoalClasses);
-constexpr auto subBossGoalMakers =
-    byOffset<subBossGoalCount>(GoalId::Here, subBossGoalClasses);
+constexpr auto subBossGoalMakers = byOffset<subBossGoalCount>(GoalId::Here, subBossGoalClasses);
 
 constexpr bool noneHasOwnCreate(std::span<const GoalClass> classes) {
     for (const GoalClass& goalClass : classes) {

@@ -3,13 +3,15 @@
 #include "bosses/base/bossFamily.h"
 #include "npc/common/zNPCAnimTables.h"
 
-const char* const g_strz_subbanim[static_cast<int>(SubBossAnim::Count)] = {
+// clang-format off
+const char* const g_strz_subbanim[subBossAnimCount] = {
     "Unknown", "Idle01", "Idle02", "Idle03", "Fidget01", "Fidget02", "Fidget03", "Taunt01",
     "Attack01", "Damage01", "Damage02", "Death01", "AttackWindup01", "AttackLoop01", "AttackEnd01",
     "SpawnKids01", "Attack02Windup01", "Attack02Loop01", "Attack02End01", "LassoGrab01",
     "LassoHoldLeft01", "LassoHoldRight01", "LassoFree01",
 };
-u32 g_hash_subbanim[static_cast<int>(SubBossAnim::Count)];
+// clang-format on
+u32 g_hash_subbanim[subBossAnimCount];
 
 int g_contract_for_hire = 0;
 

@@ -4,31 +4,24 @@
 /// with a set of its own.
 
 #include "bosses/base/BossAnim.h"
+#include "bosses/base/bossFamily.h"
 #include "effects/emitters/xParEmitter.h"
-#include "npc/common/zNPCCommon.h"
 
-struct zNPCSubBoss : zNPCCommon {
+struct zNPCSubBoss : zNPCBossCommon {
     /// The scene's "PAREMIT_CLOUD", or null, found by the first sub-boss of the scene to set up.
     static inline xParEmitter* g_pemit_holder = nullptr;
     static inline xParEmitterCustomSettings g_parf_holder;
 
-    using zNPCCommon::zNPCCommon;
+    using zNPCBossCommon::zNPCBossCommon;
 
     void Setup() override;
-
-    CollisionMask ColChkFlags() const override { return {}; }
-    CollisionMask ColPenFlags() const override { return {}; }
-    CollisionMask ColChkByFlags() const override { return CollisionClass::Player; }
-    CollisionMask ColPenByFlags() const override { return CollisionClass::Player; }
-    Flags<PhysicsFlag> PhysicsFlags() const override {
-        return {PhysicsFlag::Moves, PhysicsFlag::Simulated};
-    }
 };
 
 /// The names of the sub-bosses' states, by `SubBossAnim`, and their hashes once the family has
 /// started.
-extern const char* const g_strz_subbanim[static_cast<int>(SubBossAnim::Count)];
-extern u32 g_hash_subbanim[static_cast<int>(SubBossAnim::Count)];
+inline constexpr int subBossAnimCount = static_cast<int>(SubBossAnim::Count);
+extern const char* const g_strz_subbanim[subBossAnimCount];
+extern u32 g_hash_subbanim[subBossAnimCount];
 
 inline const char* subBossAnimName(SubBossAnim index) {
     return g_strz_subbanim[static_cast<int>(index)];

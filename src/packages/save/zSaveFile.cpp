@@ -5,6 +5,7 @@
 
 #include "foundation/input/xPad.h"
 #include "packages/save/xSerialSaveGame.h"
+#include "packages/xST.h"
 #include "packages/xSerial.h"
 #include "sound/xSnd.h"
 #include "world/flow/zGlobals.h"
@@ -19,7 +20,7 @@ constexpr u32 preferencesClient = fourCC("PREF");
 constexpr s32 sceneCodeLength = 4;
 
 u32 sceneRead = fourCC("0000");
-bool roomIsDamaged = false;
+bool roomWasRead = false;
 
 /// The ball playground cannot be resumed in: a game saved there goes on in the town.
 u32 sceneToResume() {
@@ -38,16 +39,25 @@ bool saveRoom(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* cont
     return true;
 }
 
-/// The code becomes a path on the disc, so it must be letters and digits.
+/// The code becomes a path on the disc, so it must be letters and digits. A game saved with
+/// another disc may name a scene that this one lacks, or a package that holds no scene, and loading
+/// it would stop the program.
+bool isSceneToResume(const char (&code)[sceneCodeLength]) {
+    const bool isCode =
+        std::ranges::all_of(code, [](u8 character) { return std::isalnum(character); });
+    return isCode && !zSceneIsResidentPackage(packSceneCode(code)) &&
+           xSTSceneExists(packSceneCode(code));
+}
+
 bool loadRoom(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* context, u32, s32) {
     char code[sceneCodeLength] = {};
-    xSGReadData(session, context, code, sceneCodeLength);
-    roomIsDamaged =
-        !std::ranges::all_of(code, [](u8 character) { return std::isalnum(character); });
-    if (!roomIsDamaged) {
-        sceneRead = packSceneCode(code);
+    if (xSGReadData(session, context, code, sceneCodeLength) != sceneCodeLength ||
+        !isSceneToResume(code)) {
+        return false;
     }
-    return !roomIsDamaged;
+    sceneRead = packSceneCode(code);
+    roomWasRead = true;
+    return true;
 }
 
 struct Preferences {
@@ -142,16 +152,17 @@ SaveOutcome zSaveFile_Read(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) {
         return SaveOutcome::Failed;
     }
 
-    roomIsDamaged = true;  // Until a sound record of it turns up.
+    roomWasRead = false;
     const BlockResult result = xSGWrapup(session);
-    if (result == BlockResult::Done && !roomIsDamaged) {
+    if (result == BlockResult::Done && roomWasRead) {
         return SaveOutcome::Done;
     }
     if (result != BlockResult::BadBlock) {
-        // The objects' state has been read already, and must not leak into a new game.
+        // The objects' state may have been read already, and must not leak into a new game.
         xSerialWipeMainBuffer();
     }
-    return SaveOutcome::Damaged;
+    // A block without its room would resume wherever the last game was loaded.
+    return result == BlockResult::Failed ? SaveOutcome::Failed : SaveOutcome::Damaged;
 }
 
 u32 zSaveFile_SceneRead() {

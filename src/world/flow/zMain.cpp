@@ -35,6 +35,7 @@
 #include "world/logic/zTextVar.h"
 #include "world/objects/zPickupTable.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void loadResidentPackage(u32 code) {
 
 void zMainLoadFontKAV() {
     xMemPushBase();
-    loadResidentPackage(fourCC("FONT"));
+    loadResidentPackage(fontPackage);
 }
 
 /// As much as it takes to show text.
@@ -99,7 +100,7 @@ void startSubsystems(const zMainOptions& options) {
 void loadResidentPackages() {
     zMainShowProgressBar();
     xMemPushBase();
-    for (const u32 code : {fourCC("BOOT"), fourCC("PLAT")}) {
+    for (const u32 code : sharedPackages) {
         loadResidentPackage(code);
         zMainShowProgressBar();
     }
@@ -110,7 +111,7 @@ void loadResidentPackages() {
         zPickupTableInit();
     }
 
-    for (const u32 code : {fourCC("MNU4"), fourCC("MNU5")}) {
+    for (const u32 code : menuPackages) {
         xMemPushBase();
         loadResidentPackage(code);
         zMainShowProgressBar();

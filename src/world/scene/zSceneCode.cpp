@@ -1,5 +1,7 @@
 #include "world/scene/zSceneCode.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Level {
@@ -37,6 +39,11 @@ const Level* findLevel(u32 sceneID) {
 }
 
 }  // namespace
+
+bool zSceneIsResidentPackage(u32 code) {
+    return code == fontPackage || std::ranges::count(sharedPackages, code) > 0 ||
+           std::ranges::count(menuPackages, code) > 0;
+}
 
 const char* zSceneGetLevelName(u32 sceneID) {
     const Level* level = findLevel(sceneID);

@@ -13,6 +13,14 @@ inline constexpr u32 grumboBossScene = fourCC("B201");
 
 inline constexpr u32 levelCount = 15;
 
+// Packages that are loaded at power-on and stay for the whole run. None of them is a scene to play.
+inline constexpr u32 fontPackage = fourCC("FONT");
+inline constexpr u32 sharedPackages[] = {fourCC("BOOT"), fourCC("PLAT")};
+inline constexpr u32 menuPackages[] = {fourCC("MNU4"), fourCC("MNU5")};
+
+/// Whether the code is that of one of the packages above.
+bool zSceneIsResidentPackage(u32 code);
+
 /// The code that four characters make, the first in the top byte.
 constexpr u32 packSceneCode(const char* text) {
     return fourCC({text[0], text[1], text[2], text[3], '\0'});

@@ -170,6 +170,16 @@ TEST(SavedGames, AKillAtAnySystemCallLeavesTheOldGameOrTheNew) {
     }
 }
 
+/// Whether a load of the first game on card A gives `outcome`, and leaves the objects as they are.
+void expectRefused(SaveOutcome outcome, const std::string& what) {
+    globals.player.shinies = 9;
+    zSceneSave(globals.sceneCur);
+    EXPECT_EQ(zSaveFile_Read(Session(), slotA, 0), outcome) << what;
+    EXPECT_EQ(zSaveFile_SceneRead(), fourCC("0000")) << what;
+    zSceneLoad(globals.sceneCur);
+    EXPECT_NE(globals.player.shinies, 5u) << what;
+}
+
 TEST(SavedGames, DamageIsToldAndLoadsNothing) {
     const struct {
         const char* what;
@@ -182,16 +192,31 @@ TEST(SavedGames, DamageIsToldAndLoadsNothing) {
          [](const Game& game) { patchFile(game, 24576 + 8, "\x7F\0\0\0"s); }},
         {"a record beyond the block",
          [](const Game& game) { forgeBlock(game, roomRecord + 4, "\x7F"); }},
-        {"a path for a scene", [](const Game& game) { forgeBlock(game, roomRecord + 12, "../A"); }},
         {"no scene", [](const Game& game) { forgeBlock(game, roomRecord, "MOOR"); }},
     };
     Game game(TestScene{});
     for (const auto& [what, damage] : cases) {
         ASSERT_EQ(saveWith(5), SaveOutcome::Done);
         damage(game);
-        EXPECT_EQ(zSaveFile_Read(Session(), slotA, 0), SaveOutcome::Damaged) << what;
-        EXPECT_EQ(zSaveFile_SceneRead(), fourCC("0000")) << what;
+        expectRefused(SaveOutcome::Damaged, what);
     }
+}
+
+TEST(SavedGames, ASoundGameThatResumesInNoSceneOfThisDiscIsRefused) {
+    Game game(TestScene{});
+    ASSERT_EQ(saveWith(5), SaveOutcome::Done);
+    forgeBlock(game, roomRecord + 8, "\0\0\0\3"s);
+    expectRefused(SaveOutcome::Failed, "a short scene");
+
+    for (const char* scene : {"../A", "MD98", "MNU4", "MNU5", "BOOT", "PLAT", "FONT"}) {
+        ASSERT_EQ(saveWith(5), SaveOutcome::Done);
+        forgeBlock(game, roomRecord + 12, scene);
+        expectRefused(SaveOutcome::Failed, scene);
+    }
+
+    ASSERT_EQ(saveWith(5), SaveOutcome::Done);
+    forgeBlock(game, roomRecord + 12, "MNU3");
+    EXPECT_EQ(savedShinies(), 5u) << "a game saved before the first scene";
 }
 
 TEST(SavedGames, AGameOfAnotherSerializerVersionKeepsItsObjectsToItself) {

@@ -177,6 +177,29 @@ TEST(FrontEnd, TheLoadScreenListsGamesSkipsEmptySlotsAndRefusesADamagedOne) {
     EXPECT_EQ(globals.player.spatulas, 0u);
 }
 
+TEST(FrontEnd, AGameOfAnotherDiscIsNotLoadedAndTheMenuGoesOn) {
+    const TempFolder cards;
+    TestScene elsewhere("MD97");
+    const auto firstRun = [&] {
+        Game game({.scene = "MD97", .packages = {&elsewhere}, .cards = cards / "cards"});
+        saveGame(game, 0);
+        std::_Exit(0);
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
+
+    Game game({.cards = cards / "cards"});
+    openMainMenu(game);
+    choose(game, "MNU3 START LOAD UIF");
+    choose(game, "mnu3 ld mc1");
+    choose(game, "ld gameslot 0");
+    see(game, "ld badload");
+    game.tap(Button::A);
+    await(game, "mnu3 ld mc1");
+    EXPECT_EQ(game.sceneCode(), "MNU3");
+    EXPECT_FALSE(globals.autoSaveAvailable);
+}
+
 struct CardProblem {
     std::optional<console::CardTraits> card;
     const char* onLoad;

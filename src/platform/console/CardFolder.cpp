@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -23,9 +23,11 @@ namespace {
 constexpr u32 statusMagic = fourCC("CST1");
 constexpr std::uintmax_t longestFile = 16 << 20;
 
-// The lock makes sure that nobody else is writing these.
+// The lock makes sure that nobody else is writing these. What an earlier run left under one of
+// them is removed, or passed by when it cannot be: a folder, say.
 constexpr const char* dataDraftName = ".new-data";
 constexpr const char* statusDraftName = ".new-status";
+constexpr int draftNamesToTry = 4;
 
 /// A status file. The name and the length are those of the file beside it.
 struct StoredStatus {
@@ -57,8 +59,33 @@ void copyStoredFields(const auto& from, auto& to) {
     to.iconSpeeds = from.iconSpeeds;
 }
 
+bool readAll(int file, std::span<u8> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::read(file, bytes.data(), bytes.size());
+        if (count == 0 || (count < 0 && errno != EINTR)) {
+            return false;
+        }
+        bytes = bytes.subspan(std::max<ssize_t>(count, 0));
+    }
+    return true;
+}
+
+/// Only a plain file is read. A link could lead out of the folder, and a FIFO or a device could
+/// keep the game waiting for good; either may also be put in place while this looks.
 bool readBytes(const fs::path& path, void* destination, std::size_t size) {
-    return std::ifstream(path, std::ios::binary).read(static_cast<char*>(destination), size).good();
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(path, error))) {
+        return false;
+    }
+    const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        return false;
+    }
+    struct stat found = {};
+    const bool read = fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
+                      readAll(file, {static_cast<u8*>(destination), size});
+    close(file);
+    return read;
 }
 
 bool writeAll(int file, std::span<const u8> bytes) {
@@ -156,15 +183,28 @@ std::optional<std::vector<u8>> CardFolder::read(const CARDStat& status) const {
     return bytes;
 }
 
-bool CardFolder::stage(const fs::path& draft, std::span<const u8> bytes) const {
-    unlink(draft.c_str());
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+std::optional<fs::path> CardFolder::stage(const char* draftName, std::span<const u8> bytes) const {
+    fs::path draft;
+    int file = -1;
+    for (int attempt = 0; attempt < draftNamesToTry && file < 0; ++attempt) {
+        draft = path_ / (draftName + (attempt > 0 ? "." + std::to_string(attempt) : ""));
+        unlink(draft.c_str());
+        file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file < 0 && errno != EEXIST) {
+            break;
+        }
+    }
     if (file < 0) {
-        return abandon(draft, path_);
+        abandon(draft, path_);
+        return std::nullopt;
     }
     const bool written = writeAll(file, bytes) && fsync(file) == 0;
     const bool closed = close(file) == 0;
-    return (written && closed) || abandon(draft, path_);
+    if (!written || !closed) {
+        abandon(draft, path_);
+        return std::nullopt;
+    }
+    return draft;
 }
 
 bool CardFolder::install(const fs::path& draft, const fs::path& target) const {
@@ -180,15 +220,15 @@ bool CardFolder::write(const CARDStat& status, std::span<const u8> bytes) {
     // time, and never new bytes without a status, which would look like a corrupt file.
     CARDStat before = {.name = status.name};
     readStatus(before);
-    const fs::path draft = path_ / dataDraftName;
-    if (!stage(draft, bytes)) {
+    const std::optional<fs::path> draft = stage(dataDraftName, bytes);
+    if (!draft) {
         return false;
     }
     if (!writeStatus(status)) {
-        unlink(draft.c_str());
+        unlink(draft->c_str());
         return false;
     }
-    if (!install(draft, dataPath(status))) {
+    if (!install(*draft, dataPath(status))) {
         writeStatus(before);
         return false;
     }
@@ -199,8 +239,8 @@ bool CardFolder::writeStatus(const CARDStat& status) {
     StoredStatus stored = {.magic = statusMagic};
     copyStoredFields(status, stored);
     const auto bytes = std::bit_cast<std::array<u8, sizeof stored>>(stored);
-    const fs::path draft = path_ / statusDraftName;
-    return stage(draft, bytes) && install(draft, statusPath(status));
+    const std::optional<fs::path> draft = stage(statusDraftName, bytes);
+    return draft && install(*draft, statusPath(status));
 }
 
 bool CardFolder::remove(const CARDStat& status) {

@@ -12,7 +12,8 @@
 namespace console {
 
 /// A host folder seen as a memory card, which no other running game can open meanwhile. A file on
-/// the card is a plain file of the same name and bytes; its status is in ".NAME.status".
+/// the card is a plain file of the same name and bytes; its status is in ".NAME.status". Links,
+/// FIFOs and devices in the folder are never opened: a file or status that is one counts as absent.
 class CardFolder {
 public:
     /// Null if the folder is not there, or cannot be had; the latter is reported once.
@@ -41,7 +42,9 @@ private:
     std::filesystem::path dataPath(const CARDStat& status) const;
     std::filesystem::path statusPath(const CARDStat& status) const;
     void readStatus(CARDStat& status) const;
-    bool stage(const std::filesystem::path& draft, std::span<const u8> bytes) const;
+    /// Writes the bytes to a new file that nothing else uses, and gives its path.
+    std::optional<std::filesystem::path> stage(const char* draftName,
+                                               std::span<const u8> bytes) const;
     bool install(const std::filesystem::path& draft, const std::filesystem::path& target) const;
 
     std::filesystem::path path_;

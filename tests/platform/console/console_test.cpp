@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -227,6 +229,45 @@ TEST_F(MemoryCard, NothingOutsideTheFolderOrOfAnotherGameIsTouched) {
     console::setCardFileGame(0, "Link", {'E', 'L', 'S', 'E'});
     EXPECT_FALSE(save("Link", newGame));
     EXPECT_EQ(CARDDelete(0, "Link"), CardResult::NoPermission);
+}
+
+TEST_F(MemoryCard, ALinkOrAFifoInTheFolderIsNeverOpened) {
+    const fs::path folder = machine.cards() / "a";
+    ASSERT_TRUE(save("Other", oldGame));
+    console::setCardFileGame(0, "Other", {'E', 'L', 'S', 'E'});
+    const fs::path foreignStatus = machine.cards() / "status";
+    fs::rename(folder / ".Other.status", foreignStatus);
+    const std::string foreign = contentsOf(foreignStatus);
+    ASSERT_TRUE(save("Game", oldGame));
+    fs::remove(folder / ".Game.status");
+    fs::create_symlink(foreignStatus, folder / ".Game.status");
+    ASSERT_EQ(mkfifo((folder / ".Other.status").c_str(), 0666), 0);
+    ASSERT_EQ(mkfifo((folder / "Fifo").c_str(), 0666), 0);
+
+    alarm(10);  // A FIFO that is opened waits for a writer for good.
+    reinsert();
+    CARDFileInfo file;
+    EXPECT_EQ(CARDOpen(0, "Fifo", &file), CardResult::NoFile);
+    EXPECT_TRUE(save("Game", newGame)) << "the link is taken for a status of another game";
+    EXPECT_TRUE(save("Other", newGame));
+    alarm(0);
+    reinsert();
+    EXPECT_TRUE(load("Game").first == newGame);
+    EXPECT_TRUE(load("Other").first == newGame);
+    EXPECT_EQ(contentsOf(foreignStatus), foreign);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / ".Game.status")));
+}
+
+TEST_F(MemoryCard, WhatAnEarlierRunLeftUnderADraftsNameIsPassedBy) {
+    const fs::path folder = machine.cards() / "a";
+    fs::create_directory(folder / ".new-data");
+    fs::create_directory(folder / ".new-status");
+    std::ofstream(folder / ".new-data.1") << "left by a crash";
+    EXPECT_TRUE(save("Game", oldGame));
+    EXPECT_TRUE(save("Game", newGame));
+    reinsert();
+    EXPECT_TRUE(load("Game").first == newGame);
+    EXPECT_FALSE(fs::exists(folder / ".new-data.1"));
 }
 
 TEST_F(MemoryCard, BelongsToOneRunningGame) {

@@ -35,6 +35,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addDialogBoxes(disc);
     addGlyphs(disc);
     addEffectArt(disc);
+    addNpcParticleArt(disc);
     addMenus(disc);
     addPlayerProps(disc);
 

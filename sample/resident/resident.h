@@ -22,6 +22,9 @@ void addFonts(authoring::Disc& disc);
 /// countdown of frozen goo.
 void addEffectArt(authoring::Disc& disc);
 
+/// The particles of robots, their hazards and fireworks.
+void addNpcParticleArt(authoring::Disc& disc);
+
 /// The meters with their icons, and the combo message.
 void addHud(authoring::Disc& disc);
 

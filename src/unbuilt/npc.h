@@ -42,17 +42,6 @@ inline void HAZ_Iterate(bool (* /*visit*/)(NPCHazard&, void*), void* /*data*/,
 inline void zNPCCommon_Hazards_RenderAll(bool /*opaque*/) {}
 inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
 
-// The NPC particle families
-enum class en_nparptyp { VisSplash = 10, Firework = 11 };
-
-inline void NPAR_ScenePrepare() {}
-inline void NPAR_SceneReset() {}
-inline void NPAR_SceneFinish() {}
-inline void NPAR_Timestep(float /*dt*/) {}
-inline void NPAR_PartySetup(en_nparptyp) {}
-inline void NPAR_EmitOilShieldPop(const xVec3& /*pos*/) {}
-inline void NPAR_EmitFWExhaust(const xVec3& /*pos*/, const xVec3& /*vel*/) {}
-
 // zNPCFXCinematic
 inline void zNPCFXStartup() {}
 inline void zNPCFXShutdown() {}

@@ -5,8 +5,8 @@
 #include "effects/game/zFXBubbles.h"
 #include "foundation/math/xMath.h"
 #include "npc/common/zNPCCommon.h"
+#include "npc/fx/zNPCParticleFamilies.h"
 #include "npc/support/NPCWidget.h"
-#include "unbuilt/npc.h"
 #include "world/flow/zGlobals.h"
 
 namespace {

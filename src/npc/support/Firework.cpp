@@ -1,7 +1,7 @@
 #include "npc/support/Firework.h"
 
+#include "npc/fx/zNPCParticleFamilies.h"
 #include "npc/support/zNPCGeometry.h"
-#include "unbuilt/npc.h"
 
 void Firework::Update(float dt) {
     if (fwstate == FireworkState::Flying) {

@@ -35,6 +35,7 @@ enum class DateFlag : u32 {
     Fireworks = 0x2,
     Green = 0x4,
     MidMarch = 0x8,
+    Anthem = 0x10,  ///< No day has it, but the NPCs' flames know its colours.
     Spooky = 0x20,
     EarlyJune = 0x40,
     AprilFool = 0x80,

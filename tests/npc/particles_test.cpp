@@ -1,0 +1,286 @@
+/// The NPC particle families: set-up, lifetimes, pauses and cutscenes, and each family's rules.
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "npc/fx/zNPCParticleFamilies.h"
+#include "npc/fx/zNPCSupplement.h"
+#include "render/cinema/xCutscene.h"
+#include "render/cinema/zCutsceneMgr.h"
+#include "tests/harness/Game.h"
+#include "world/entity/xEnt.h"
+#include "world/flow/zGameState.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
+
+namespace {
+
+constexpr float step = 1.0f / 60.0f;
+
+NPARMgmt& party(en_nparptyp type) {
+    NPARMgmt* mgmt = NPAR_PartySetup(type);
+    EXPECT_TRUE(mgmt && mgmt->IsReady());
+    return *mgmt;
+}
+
+xVec3 playerCenter() {
+    return xEntGetCenter(&globals.player.ent);
+}
+
+TEST(NpcParticles, PartiesAreSetUpOnceAScene) {
+    Game game(TestScene{});
+    // Every scene has these two; the robots' own come with the robots.
+    EXPECT_TRUE(NPAR_FindParty(en_nparptyp::VisSplash));
+    EXPECT_TRUE(NPAR_FindParty(en_nparptyp::Firework));
+    EXPECT_FALSE(NPAR_FindParty(en_nparptyp::OilBubble));
+    EXPECT_FALSE(NPAR_FindParty(en_nparptyp::None));
+    EXPECT_FALSE(NPAR_FindParty(static_cast<en_nparptyp>(12)));
+    NPAR_EmitOilShieldPop({});
+
+    for (int type = 1; type < nparPartyCount; ++type) {
+        NPARMgmt& mgmt = party(static_cast<en_nparptyp>(type));
+        EXPECT_TRUE(mgmt.texture) << type;
+        EXPECT_EQ(mgmt.capacity, g_npar_info[type].capacity);
+    }
+    NPARMgmt& oil = party(en_nparptyp::OilBubble);
+    EXPECT_EQ(oil.count, 0);
+    NPARData* const particles = oil.particles;
+    EXPECT_EQ(NPAR_PartySetup(en_nparptyp::OilBubble)->particles, particles);
+
+    NPAR_EmitOilShieldPop({1, 2, 3});
+    EXPECT_EQ(oil.count, 1);
+    EXPECT_EQ(oil.particles[0].pos, (xVec3{1, 2, 3}));
+    EXPECT_EQ(oil.particles[0].width, 0.1f) << "born at its end size";
+    NPAR_EmitOilBubble(static_cast<en_nparmode>(4), {}, nullptr);
+    NPAR_EmitOilBubble(static_cast<en_nparmode>(-1), {}, nullptr);
+    EXPECT_EQ(oil.count, 1) << "no such rows";
+
+    zSceneReset();
+    EXPECT_EQ(oil.count, 0);
+    EXPECT_TRUE(NPAR_FindParty(en_nparptyp::OilBubble));
+    NPAR_EmitOilTrailz({});
+    EXPECT_EQ(oil.count, 1);
+}
+
+TEST(NpcParticles, AFullPartyDropsWhatIsEmittedUntilOneDies) {
+    Game game(TestScene{});
+    NPARMgmt& letters = party(en_nparptyp::DoraroZeez);
+    for (int i = 0; i < 33; ++i) {
+        NPAR_EmitDoraroZeez({0, 1, 4}, {0, 0.5f, 0});
+    }
+    EXPECT_EQ(letters.count, 32);
+    ASSERT_TRUE(game.runUntil([&] { return letters.count < 32; }, 3.0f));
+    const int left = letters.count;
+    NPAR_EmitDoraroZeez({0, 1, 4}, {0, 0.5f, 0});
+    EXPECT_EQ(letters.count, left + 1);
+}
+
+TEST(NpcParticles, PausesStopThemAllAndCutscenesOnlyTheFireworks) {
+    Game game(TestScene{});
+    NPARMgmt& splash = party(en_nparptyp::VisSplash);
+    NPARMgmt& fireworks = party(en_nparptyp::Firework);
+    NPAR_EmitVSSpray({0, 1, 4}, {0, 2, 0});
+    NPAR_EmitFWExhaust({0, 1, 4}, {0, 2, 0});
+    const auto heights = [&] { return std::pair{splash.particles[0].pos.y, fireworks.particles[0].pos.y}; };
+
+    zGameModeSwitch(eGameMode::Pause);
+    auto before = heights();
+    NPAR_Timestep(step);
+    EXPECT_EQ(heights(), before);
+    zGameModeSwitch(eGameMode::Game);
+
+    xCutscene cutscene;
+    zCutsceneMgr manager;
+    manager.cutscene = &cutscene;
+    zCutsceneMgr* const playing = globals.cutsceneMgr;
+    globals.cutsceneMgr = &manager;
+    before = heights();
+    NPAR_Timestep(step);
+    globals.cutsceneMgr = playing;
+    EXPECT_GT(heights().first, before.first);
+    EXPECT_EQ(heights().second, before.second);
+
+    NPAR_Timestep(step);
+    EXPECT_GT(heights().second, before.second);
+}
+
+TEST(NpcParticles, TubeFlamesLiveBySixtiethsWhateverTheFrameTime) {
+    Game game(TestScene{});
+    NPARMgmt& flames = party(en_nparptyp::TubeSpiral);
+    for (const float dt : {0.1f, 0.001f}) {
+        NPAR_EmitTubeSpiral({0, 20, 4}, {0, 6, 0}, 1.0f);
+        for (int update = 0; update < 60; ++update) {
+            flames.UpdateAndRender(dt);
+        }
+        ASSERT_EQ(flames.count, 1) << dt;
+        EXPECT_NEAR(flames.particles[0].pos.y, 26.0f, 0.001f);
+        EXPECT_EQ(flames.particles[0].height, 1.0f);
+        EXPECT_EQ(flames.particles[0].width, 2.5f);
+        flames.UpdateAndRender(dt);
+        EXPECT_EQ(flames.count, 0) << dt;
+    }
+}
+
+TEST(NpcParticles, DripsAndSpraysFollowTheirDamping) {
+    Game game(TestScene{});
+    NPARMgmt& drips = party(en_nparptyp::ChuckSplash);
+    const float dt = 0.02f;
+
+    // Damping 0: what it was thrown with is gone after one update, and it flutters from there.
+    NPAR_EmitDroplets(nparMode(ChuckSplashMode::Plain), {0, 5, 4}, {5, 0, 0});
+    drips.UpdateAndRender(dt);
+    const NPARData& blob = drips.particles[0];
+    const float dtr = dt * blob.randFactor;
+    EXPECT_NEAR(std::abs(blob.vel.x), 6.0f * dtr, 1e-5f);
+    EXPECT_NEAR(blob.vel.y, -3.0f * dtr, 1e-5f);
+    EXPECT_NEAR(std::abs(blob.vel.z), 6.0f * dtr, 1e-5f);
+    EXPECT_EQ(blob.uv.topLeft, (RwTexCoords{0.0f, 0.5f}));
+    drips.KillAll();
+
+    NPAR_EmitH2OSpray({0, 5, 4}, {10, 0, 0});
+    drips.UpdateAndRender(dt);
+    const NPARData& spray = drips.particles[0];
+    EXPECT_NEAR(spray.vel.x, 10.2f, 1e-4f);
+    EXPECT_NEAR(spray.vel.y, -50.0f * dt * spray.randFactor, 1e-4f);
+    EXPECT_EQ(spray.vel.z, 0.0f);
+}
+
+TEST(NpcParticles, BreathAndFlamesHurtThePlayerButWispsDoNot) {
+    const struct {
+        const char* what;
+        void (*emit)(const xVec3& pos);
+        bool hurts;
+    } cases[] = {
+        {"wisps", [](const xVec3& pos) { NPAR_EmitDoggyWisps(pos, {}); }, false},
+        {"attack", [](const xVec3& pos) { NPAR_EmitDoggyAttack(pos, {}); }, true},
+        {"flame", [](const xVec3& pos) { NPAR_EmitTubeSpiral(pos, {}, 1.0f); }, true},
+    };
+    Game game(TestScene{});
+    party(en_nparptyp::DogBreath);
+    party(en_nparptyp::TubeSpiral);
+    for (const auto& [what, emit, hurts] : cases) {
+        ASSERT_TRUE(game.runUntil([] { return globals.player.damageCooldown <= 0.0f; }));
+        NPAR_SceneReset();
+        const u32 health = globals.player.health;
+        game.runWatching(1.0f, [&] { emit(playerCenter()); });
+        EXPECT_EQ(globals.player.health < health, hurts) << what;
+    }
+}
+
+TEST(NpcParticles, SpecialDaysColourTheFlames) {
+    const struct {
+        Flags<DateFlag> day;
+        float age;
+        RwRGBA color;
+    } cases[] = {
+        {DateFlag::Fireworks, 0.1f, {221, 0, 0, 9}},
+        {DateFlag::Fireworks, 0.5f, {204, 204, 204, 9}},
+        {DateFlag::Fireworks, 0.9f, {0, 0, 221, 9}},
+        {{DateFlag::Fireworks, DateFlag::NewYear}, 0.05f, {255, 32, 0, 9}},
+        {DateFlag::Birthday, 0.95f, {0, 255, 255, 9}},
+        {DateFlag::Anthem, 0.3f, {204, 204, 204, 9}},
+        {DateFlag::EarlyJune, 0.55f, {0, 0, 255, 9}},
+        {DateFlag::AprilFool, 0.5f, {204, 96, 204, 9}},
+        {{}, 0.5f, {1, 2, 3, 9}},
+    };
+    for (const auto& [day, age, color] : cases) {
+        RwRGBA flame = {1, 2, 3, 9};
+        NPAR_TubeSpiralMagic(&flame, day, age);
+        EXPECT_EQ(flame, color) << day.raw() << " at " << age;
+    }
+}
+
+TEST(NpcParticles, ConfettiIsLightAndKeepsItsCell) {
+    Game game(TestScene{});
+    NPARMgmt& confetti = party(en_nparptyp::TubeConfetti);
+    for (int i = 0; i < 64; ++i) {
+        NPAR_EmitTubeConfetti({0, 3, 4}, {0, 2, 0});
+    }
+    for (int i = 0; i < confetti.count; ++i) {
+        const NPARData& bit = confetti.particles[i];
+        for (const u8 channel : {bit.color.r, bit.color.g, bit.color.b}) {
+            EXPECT_THAT(channel, testing::AllOf(testing::Ge(160), testing::Le(255)));
+        }
+        EXPECT_TRUE(bit.flags.has(NparDataFlag::CellFixed));
+    }
+    const RpPTankTexCorners cell = confetti.particles[0].uv;
+    confetti.UpdateAndRender(step);
+    EXPECT_EQ(confetti.particles[0].uv.topLeft, cell.topLeft);
+
+    // The sparklies flip through the eight cells over their life.
+    confetti.KillAll();
+    NPAR_EmitTubeSparklies({0, 3, 4}, {0, 2, 0});
+    std::set<std::pair<float, float>> cells;
+    while (confetti.count > 0) {
+        cells.insert({confetti.particles[0].uv.topLeft.u, confetti.particles[0].uv.topLeft.v});
+        confetti.UpdateAndRender(step);
+    }
+    EXPECT_EQ(cells.size(), 8u);
+}
+
+TEST(NpcParticles, AnOilBurstIsABallOnItsCentre) {
+    Game game(TestScene{});
+    NPARMgmt& oil = party(en_nparptyp::OilBubble);
+    const xVec3 center = {2, 1, 6};
+    NPCC_BurstBubble(en_npcburst::OilShieldPop, center);
+    ASSERT_EQ(oil.count, oil.capacity) << "the rest of the 320 are dropped";
+    for (int i = 0; i < oil.count; ++i) {
+        const xVec3 offset = oil.particles[i].pos - center;
+        EXPECT_LE(offset.horizontal().length(), 3.2f);
+        EXPECT_THAT(offset.y, testing::AllOf(testing::Ge(-0.1f), testing::Le(5.725f)));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// A cloud of each family in front of the hero, and how many pixels it changed.
+TEST(NpcParticles, EveryFamilyIsDrawnWithItsPicture) {
+    using Emit = void (*)(const xVec3& pos, const xVec3& vel);
+    const struct {
+        en_nparptyp type;
+        Emit emit;
+    } cases[] = {
+        {en_nparptyp::OilBubble, [](const xVec3& p, const xVec3& v) { NPAR_EmitOilSplash(p, v); }},
+        {en_nparptyp::TubeSpiral, [](const xVec3& p, const xVec3& v) { NPAR_EmitTubeSpiral(p, v, 1); }},
+        {en_nparptyp::TubeConfetti, NPAR_EmitTubeConfetti},
+        {en_nparptyp::GloveDust, NPAR_EmitGloveDust},
+        {en_nparptyp::MonsoonRain,
+         [](const xVec3& p, const xVec3& v) {
+             if (NPARData* par = NPAR_FindParty(en_nparptyp::MonsoonRain)->NextAvail()) {
+                 g_parm_monsoonrain[0].ConfigPar(par, {}, &p, &v);
+             }
+         }},
+        {en_nparptyp::DoraroZeez, NPAR_EmitDoraroZeez},
+        {en_nparptyp::ChuckSplash, NPAR_EmitH2ODrops},
+        {en_nparptyp::ZivZivGunk, NPAR_EmitZivZivSmoke},
+        {en_nparptyp::DogBreath, NPAR_EmitDoggyWisps},
+        {en_nparptyp::VisSplash, NPAR_EmitVSSpray},
+        {en_nparptyp::Firework, NPAR_EmitFWExhaust},
+    };
+    TestScene scene;
+    Game game(scene);
+    game.placePlayer({0, 0, -6});
+    game.runSeconds(0.5f);
+    const host::Picture plain = game.picture();
+    for (const auto& [type, emit] : cases) {
+        NPARMgmt& mgmt = party(type);
+        for (int i = 0; i < 24; ++i) {
+            const float across = 0.15f * static_cast<float>(i % 6) - 0.4f;
+            const float up = 0.2f * static_cast<float>(i / 6);
+            emit({across, 1.2f + up, 0}, {0, 0.1f, 0});
+        }
+        const host::Picture picture =
+            game.picture("npc party " + std::to_string(static_cast<int>(type)));
+        int changed = 0;
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+            changed += picture.pixels[i] != plain.pixels[i];
+        }
+        EXPECT_GT(changed, 200) << static_cast<int>(type);
+        mgmt.KillAll();
+    }
+}
+
+}  // namespace

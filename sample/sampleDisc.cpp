@@ -31,6 +31,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addTaxiWarning(disc);
     addParticles(disc);
     addShrapnel(disc);
+    addHazards(disc);
     addHud(disc);
     addDialogBoxes(disc);
     addGlyphs(disc);

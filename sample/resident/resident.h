@@ -53,6 +53,9 @@ void addParticles(authoring::Disc& disc);
 /// What the hero, destructible objects, robots and tikis break into.
 void addShrapnel(authoring::Disc& disc);
 
+/// What robots throw and blow up, and what it leaves behind.
+void addHazards(authoring::Disc& disc);
+
 /// Corvel's bubble missile, with its splash and the overlay that is seen from it.
 void addCruiseBubble(authoring::Disc& disc);
 

@@ -13,33 +13,7 @@ inline void zNPCSpawner_Shutdown() {}
 inline void zNPCSpawner_ScenePrepare() {}
 inline void zNPCSpawner_SceneFinish() {}
 
-// zNPCHazard
-inline void zNPCHazard_Startup() {}
-inline void zNPCHazard_Shutdown() {}
-inline void zNPCHazard_ScenePrepare() {}
-inline void zNPCHazard_ScenePostInit() {}
-inline void zNPCHazard_SceneReset() {}
-inline void zNPCHazard_SceneFinish() {}
-inline void zNPCHazard_Timestep(float /*dt*/) {}
-
-enum HazardFlag : u32 {
-    HAZ_FLAG_RECYCLE = 0x4,
-    HAZ_FLAG_HURTS = 0x2000,
-    HAZ_FLAG_PHYSICAL = 0x8000,
-    HAZ_FLAG_SHOOTABLE = 0x200000,
-};
-
-struct NPCHazard {
-    Flags<HazardFlag> flags;
-    xVec3 pos;
-    float scaleNow = 0.0f;  ///< Its radius.
-
-    void MarkForRecycle() { flags.set(HAZ_FLAG_RECYCLE); }
-};
-
-inline void HAZ_Iterate(bool (* /*visit*/)(NPCHazard&, void*), void* /*data*/,
-                        Flags<HazardFlag> /*anyOf*/) {}
-inline void zNPCCommon_Hazards_RenderAll(bool /*opaque*/) {}
+// zNPCSupplement
 inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
 
 // zNPCFXCinematic

@@ -1,6 +1,7 @@
 #include "npc/support/zNPCSupport.h"
 
 #include "npc/fx/zNPCSupplement.h"
+#include "npc/hazard/zNPCHazard.h"
 #include "npc/support/Firework.h"
 #include "npc/support/NPCWidget.h"
 #include "npc/support/zNPCGlyph.h"

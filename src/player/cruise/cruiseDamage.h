@@ -4,7 +4,7 @@
 
 #include "collision/grid/zGrid.h"
 #include "collision/shapes/xBound.h"
-#include "unbuilt/npc.h"
+#include "npc/hazard/zNPCHazard.h"
 #include "world/entity/xEnt.h"
 
 struct xScene;

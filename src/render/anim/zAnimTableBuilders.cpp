@@ -6,6 +6,7 @@
 #include "foundation/text/xStrHash.h"
 #include "npc/ambient/zNPCAmbientAnims.h"
 #include "npc/common/zNPCAnimTables.h"
+#include "npc/hazard/zNPCHazardAnims.h"
 #include "npc/townsfolk/zNPCFolkAnims.h"
 #include "player/anim/zPlayerAnimTables.h"
 #include "player/cruise/cruise_bubble.h"
@@ -62,7 +63,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_ThunderCloud
     XHUD_AnimTable_Idle,
     nullptr,  // ZNPC_AnimTable_NightLight
-    nullptr,  // ZNPC_AnimTable_HazardStd
+    ZNPC_AnimTable_HazardStd,
     nullptr,  // ZNPC_AnimTable_FloatDevice
     cruise_bubble::anim_table,
     nullptr,  // ZNPC_AnimTable_BossTewlaScoreboard

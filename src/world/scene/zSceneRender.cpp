@@ -15,6 +15,7 @@
 #include "effects/trails/xFXStreak.h"
 #include "foundation/math/xMath.h"
 #include "foundation/system/xTRC.h"
+#include "npc/hazard/zNPCHazard.h"
 #include "npc/manager/zNPCMgr.h"
 #include "npc/support/zNPCGlyph.h"
 #include "packages/xST.h"

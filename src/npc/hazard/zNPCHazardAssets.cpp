@@ -1,0 +1,179 @@
+// What the hazards find in the scene at its start: models, their scrolling, shrapnel, two emitters
+// and the storm cloud's shadow.
+
+#include <array>
+#include <iterator>
+
+#include "effects/emitters/xParEmitter.h"
+#include "effects/shrapnel/zShrapnel.h"
+#include "foundation/text/xStrHash.h"
+#include "npc/hazard/zNPCHazardKinds.h"
+#include "npc/support/UVAModelInfo.h"
+#include "npc/support/zNPCGeometry.h"
+#include "packages/xST.h"
+
+namespace {
+
+constexpr std::size_t modelCount = static_cast<std::size_t>(en_hazmodel::Count);
+
+/// In the order of `en_hazmodel`. Some have no ".dff": the names are hashed as they stand.
+constexpr const char* g_strz_hazmodel[] = {
+    "fx_boomball_bubble",
+    "fx_boomball_smoke",
+    "fx_fodbomb.dff",
+    "fx_tubelet_blast.dff",
+    "fx_duplotron_blast.dff",
+    "fx_cattleprod.dff",
+    "fx_proj_tartar.dff",
+    "fx_tartar_splat.dff",
+    "fx_steam.dff",
+    "fx_proj_missile.dff",
+    "fx_chuck_splish.dff",
+    "fx_chuck_splash.dff",
+    "fx_proj_bone.dff",
+    "fx_proj_slick_bubble.dff",
+    "fx_oil_puddle.dff",
+    "fx_oil_burst.dff",
+    "fx_oil_glob.dff",
+    "fx_proj_cloud.dff",
+    "frag_generic_wrench",
+    "frag_generic_joystick.dff",
+    "frag_generic_sink.dff",
+    "frag_generic_duck.dff",
+    "frag_generic_bra.dff",
+    "frag_generic_headphones.dff",
+    "frag_generic_cellphone.dff",
+    "frag_generic_shoe.dff",
+    "fx_duplotron_blast.dff",
+    "fx_robobits.dff",
+    "fx_vissplash_wave.dff",
+    "fx_arfdog_nukem.dff",
+};
+static_assert(std::size(g_strz_hazmodel) == modelCount);
+
+/// The models whose texture scrolls, in the order in which their records are set up.
+constexpr en_hazmodel g_haz_uvAnimList[] = {
+    en_hazmodel::CattleProd,    en_hazmodel::Steam,       en_hazmodel::SlickBubble,
+    en_hazmodel::OilPuddle,     en_hazmodel::OilBurst,    en_hazmodel::OilGlob,
+    en_hazmodel::TubeletBlast,  en_hazmodel::ChuckSplish, en_hazmodel::ChuckSplash,
+    en_hazmodel::VisSplashWave, en_hazmodel::PuppyNuke,   en_hazmodel::FodBomb,
+    en_hazmodel::BoomBubble,    en_hazmodel::BoomSmoke,
+};
+
+/// Only the storm cloud has a shadow.
+constexpr en_hazmodel shadowedModel = en_hazmodel::Cloud;
+constexpr const char* shadowRasterName = "shadow_monsoon_cloud";
+
+/// In the order of `HazShrapnel`; the first is none.
+constexpr const char* g_strz_hazshrap[] = {
+    "", "tartar_gunshot", "tartar_splatter", "slick_oilspill", "shrapnel_splash_water",
+};
+static_assert(std::size(g_strz_hazshrap) == static_cast<std::size_t>(HazShrapnel::Count));
+
+constexpr const char* defaultEmitterName = "PAREMIT_CLOUD";
+constexpr const char* zapWarnEmitterName = "PAREMIT_ROMON_ZAPWARN";
+
+std::array<RpAtomic*, modelCount> g_hazard_rawModel = {};
+std::array<UVAModelInfo, modelCount> g_haz_uvAnimInfo = {};
+std::array<RwRaster*, modelCount> g_rast_hazshad = {};
+std::array<AssetView, std::size(g_strz_hazshrap)> g_data_hazshrap = {};
+
+xParEmitter* g_pemit_default = nullptr;
+xParEmitter* g_pemit_zapwarn = nullptr;
+xParEmitterCustomSettings g_parf_default;
+xParEmitterCustomSettings g_parf_zapwarn;
+
+std::size_t indexOf(en_hazmodel model) {
+    return static_cast<std::size_t>(model);
+}
+
+void emitAt(xParEmitter* emitter, xParEmitterCustomSettings& settings, const xVec3& at, float dt) {
+    if (emitter) {
+        settings.pos = at;
+        xParEmitterEmitCustom(emitter, dt, &settings);
+    }
+}
+
+void findModels() {
+    for (std::size_t i = 0; i < modelCount; ++i) {
+        const u32 id = xStrHash(g_strz_hazmodel[i]);
+        if (id != 0) {
+            g_hazard_rawModel[i] = xSTFindAsset(id).object<RpAtomic>(AssetType::Model);
+        }
+    }
+}
+
+void setUpScrolling() {
+    for (const en_hazmodel model : g_haz_uvAnimList) {
+        UVAModelInfo& info = g_haz_uvAnimInfo[indexOf(model)];
+        if (RpAtomic* atomic = g_hazard_rawModel[indexOf(model)]; atomic && info.Init(atomic)) {
+            info.UVVelSet(0.0f, 1.0f);
+        }
+    }
+}
+
+void findShrapnel() {
+    for (std::size_t i = 1; i < g_data_hazshrap.size(); ++i) {
+        const AssetView asset = xSTFindAsset(xStrHash(g_strz_hazshrap[i]));
+        g_data_hazshrap[i] = asset.size() != 0 ? asset : AssetView();
+    }
+}
+
+}  // namespace
+
+void zNPCHazard_InitEffects() {
+    g_pemit_default = zParEmitterFind(defaultEmitterName);
+    g_pemit_zapwarn = zParEmitterFind(zapWarnEmitterName);
+    g_parf_default.flags = ParCustomFlag::Position;
+    g_parf_zapwarn.flags = ParCustomFlag::Position;
+
+    findModels();
+    setUpScrolling();
+    findShrapnel();
+    g_rast_hazshad[indexOf(shadowedModel)] = NPCC_FindRWRaster(shadowRasterName);
+}
+
+void HAZ_ForgetAssets(bool drop) {
+    for (UVAModelInfo& info : g_haz_uvAnimInfo) {
+        if (drop) {
+            info.Hemorrage();
+        } else {
+            info.Clear();
+        }
+    }
+    g_hazard_rawModel = {};
+    g_rast_hazshad = {};
+    g_data_hazshrap = {};
+    g_pemit_default = nullptr;
+    g_pemit_zapwarn = nullptr;
+}
+
+RpAtomic* HAZ_RawModel(en_hazmodel model) {
+    return model < en_hazmodel::Count ? g_hazard_rawModel[indexOf(model)] : nullptr;
+}
+
+UVAModelInfo& HAZ_UVAnimInfo(en_hazmodel model) {
+    return g_haz_uvAnimInfo[indexOf(model)];
+}
+
+RwRaster* HAZ_ShadowRaster(en_hazmodel model) {
+    return g_rast_hazshad[indexOf(model)];
+}
+
+AssetView HAZ_Shrapnel(HazShrapnel which) {
+    return g_data_hazshrap[static_cast<std::size_t>(which)];
+}
+
+void HAZ_LaunchShrapnel(HazShrapnel which, xModelInstance* model, const xVec3* velocity) {
+    if (const AssetView shrapnel = HAZ_Shrapnel(which); shrapnel && model) {
+        zShrapnel_Launch(shrapnel, model, velocity);
+    }
+}
+
+void HAZ_EmitCloud(const xVec3& at, float dt) {
+    emitAt(g_pemit_default, g_parf_default, at, dt);
+}
+
+void HAZ_EmitZapWarn(const xVec3& at, float dt) {
+    emitAt(g_pemit_zapwarn, g_parf_zapwarn, at, dt);
+}

@@ -252,6 +252,11 @@ const char* xSTPackageOf(u32 id) {
     return path ? path : "a package";
 }
 
+const char* xSTPackageOfScene(u32 sceneCode) {
+    const st_STRAN_SCENE* slot = slotOfScene(sceneCode, PackageKind::Kav);
+    return slot ? slot->path.c_str() : "a package";
+}
+
 const char* xSTAssetName(u32 id) {
     const st_STRAN_SCENE* slot = findSlot(
         [id](const st_STRAN_SCENE& candidate) { return PKR_AssetName(candidate.package, id); });

@@ -78,6 +78,9 @@ const char* xST_xAssetID_KAVFullPath(u32 id, u32* sceneCode = nullptr);
 /// For a message about the asset: the path of the package that has it, or "a package".
 const char* xSTPackageOf(u32 id);
 
+/// For a message about the scene: the path of its main package, or "a package".
+const char* xSTPackageOfScene(u32 sceneCode);
+
 /// "<unknown>" for an asset of an open package, since names are not kept, and otherwise null.
 const char* xSTAssetName(u32 id);
 

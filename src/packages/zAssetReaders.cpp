@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 
 #include "collision/level/xJSP.h"
@@ -54,18 +53,12 @@ constexpr const char* jsp_shadow_hack_textures[] = {
 xJSPHeader* sTempJSP = nullptr;
 xJSPHeader sDummyEmptyJSP;
 
-/// Those of the open packages that were told of as damaged, for the scene's checks of what it
-/// cannot run without.
-std::unordered_set<u32> leftOutAsDamaged;
-
 /// Says so when a callback made nothing of an asset that has bytes, in one line with `problem`.
 void* reportIfMissing(void* object, const char* kind, u32 assetId, u32 size,
-                      std::string_view problem = {}) {
+                      std::string_view problem = "") {
     if (object || size == 0) {
-        leftOutAsDamaged.erase(assetId);
         return object;
     }
-    leftOutAsDamaged.insert(assetId);
     const char* separator = problem.empty() ? "" : ": ";
     reportProblem("%s: %s %08X is damaged and left out%s%.*s", xSTPackageOf(assetId), kind, assetId,
                   separator, static_cast<int>(problem.size()), problem.data());
@@ -160,8 +153,7 @@ void* BSP_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
 }
 
 /// The scene's environment has taken the worlds over.
-void BSP_Unload(void*, u32 assetId) {
-    leftOutAsDamaged.erase(assetId);
+void BSP_Unload(void*, u32) {
     if (globals.sceneCur && globals.sceneCur->env) {
         xEnvFree(globals.sceneCur->env);
     }
@@ -172,7 +164,7 @@ void* JSP_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
         return nullptr;
     }
     if (const char* problem = xJSP_MultiStreamRead({static_cast<u8*>(data), size}, sTempJSP)) {
-        reportFatal("%s: level geometry %08X: %s", xSTPackageOf(assetId), assetId, problem);
+        reportStop(xSTPackageOf(assetId), "level geometry %08X is damaged: %s", assetId, problem);
     }
     if (!sTempJSP->complete()) {
         *outSize = emptyLevelSize;
@@ -204,8 +196,7 @@ void* Model_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     return reportIfMissing(model, "model", assetId, size, problem);
 }
 
-void Model_Unload(void* data, u32 assetId) {
-    leftOutAsDamaged.erase(assetId);
+void Model_Unload(void* data, u32) {
     if (data) {
         iModelUnload(static_cast<RpAtomic*>(data));
     }
@@ -222,8 +213,7 @@ void* RWTX_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
 }
 
 /// Whatever still refers to the texture must be gone or never be touched again.
-void TextureRW3_Unload(void* data, u32 assetId) {
-    leftOutAsDamaged.erase(assetId);
+void TextureRW3_Unload(void* data, u32) {
     if (auto* texture = static_cast<RwTexture*>(data)) {
         texture->refCount = 1;
         RwTextureDestroy(texture);
@@ -238,15 +228,8 @@ void* Curve_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     return copyOutsideTheHeap(data, size);
 }
 
-void Curve_Unload(void* data, u32 assetId) {
-    leftOutAsDamaged.erase(assetId);
+void Curve_Unload(void* data, u32) {
     xMemPopTemp(data);
-}
-
-void zAssetStopIfDamaged(u32 assetId) {
-    if (leftOutAsDamaged.contains(assetId)) {
-        stopAfterReport();
-    }
 }
 
 void* SndInfoRead(void*, u32 assetId, void* data, u32 size, u32* outSize) {

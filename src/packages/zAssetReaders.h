@@ -26,10 +26,5 @@ void TextureRW3_Unload(void* data, u32 assetId);
 void* Curve_Read(void* userData, u32 assetId, void* data, u32 size, u32* outSize);
 void Curve_Unload(void* data, u32 assetId);
 
-/// For an asset that the scene cannot run without: when an open package has left it out as
-/// damaged, its line has named the package and what is wrong, and this ends the program with exit
-/// code 1 and no further line.
-void zAssetStopIfDamaged(u32 assetId);
-
 /// Hands a copy of the sound table to the sound layer, which keeps it.
 void* SndInfoRead(void* userData, u32 assetId, void* data, u32 size, u32* outSize);

@@ -14,6 +14,7 @@
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Player.h"
 #include "authoring/streams/streams.h"
+#include "foundation/text/xStrHash.h"
 #include "platform/host/clock.h"
 #include "tests/harness/BareConsole.h"
 #include "tests/harness/Game.h"
@@ -75,13 +76,36 @@ TEST(Program, EachMistakeGivesOneLineAndItsExitCode) {
     }
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+/// A line for the object that was left out, and for data that stops the game a last line that names
+/// the package and says so. An empty pattern expects no such line.
+void expectTold(const Outcome& outcome, const std::string& leftOut, const std::string& stop) {
+    const std::vector<std::string> lines = linesOf(outcome.errors);
+    ASSERT_EQ(lines.size(), !leftOut.empty() + !stop.empty()) << outcome.errors;
+    EXPECT_EQ(outcome.exitCode, stop.empty() ? 0 : 1);
+    if (!leftOut.empty()) {
+        EXPECT_THAT(lines.front(), ContainsRegex(leftOut));
+    }
+    if (!stop.empty()) {
+        EXPECT_THAT(lines.back(), ContainsRegex(stop));
+    }
+}
+
 TEST(Program, EachDamagedAssetGivesOneLineThatNamesItsPackage) {
     using authoring::Name;
     struct Damage {
         const char* asset;
         Name (*add)(TestScene& scene);  ///< Gives the asset to cut short.
-        int exitCode;
-        const char* complaint;
+        const char* leftOut;
+        const char* stop;
     };
     const Damage damages[] = {
         {"the player's model",
@@ -90,7 +114,9 @@ TEST(Program, EachDamagedAssetGivesOneLineThatNamesItsPackage) {
              scene.hero().record.modelID = model.id;
              return model;
          },
-         1, "MD99\\.KAV: model [0-9A-F]{8} is damaged and left out: .*cut short"},
+         "^marrowdeep: MD/MD99\\.KAV: model [0-9A-F]{8} is damaged and left out: .*cut short$",
+         "^marrowdeep: MD/MD99\\.KAV: the game stops, since scene MD99 cannot build its player "
+         "from PLYR asset [0-9A-F]{8}$"},
         {"the kit world that is the level",
          [](TestScene& scene) {
              const Name world = scene.add(AssetType::World, "MD99 WORLD",
@@ -98,14 +124,16 @@ TEST(Program, EachDamagedAssetGivesOneLineThatNamesItsPackage) {
              scene.environment().world(world);
              return world;
          },
-         1, "MD99\\.KAV: world [0-9A-F]{8} is damaged and left out: .*cut short"},
-        {"a clump of the level geometry", [](TestScene&) { return Name("MD99 LEVEL CLUMP 0"); }, 1,
-         "MD99\\.KAV: level geometry [0-9A-F]{8}: .*cut short"},
+         "MD/MD99\\.KAV: world [0-9A-F]{8} is damaged and left out: .*cut short",
+         "MD/MD99\\.KAV: the game stops, since scene MD99 has no level world"},
+        {"a clump of the level geometry", [](TestScene&) { return Name("MD99 LEVEL CLUMP 0"); }, "",
+         "MD/MD99\\.KAV: the game stops, since level geometry [0-9A-F]{8} is damaged: .*cut short"},
         {"a texture",
-         [](TestScene& scene) { return scene.texture("md99 paint", authoring::Image(4, 4)); }, 0,
-         "MD99\\.KAV: texture [0-9A-F]{8} is damaged and left out: .*cut short"},
+         [](TestScene& scene) { return scene.texture("md99 paint", authoring::Image(4, 4)); },
+         "MD/MD99\\.KAV: texture [0-9A-F]{8} is damaged and left out: .*cut short", ""},
     };
     for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.asset);
         TestScene scene;
         const Name asset = damage.add(scene);
         scene.finish();
@@ -116,11 +144,33 @@ TEST(Program, EachDamagedAssetGivesOneLineThatNamesItsPackage) {
 
         const Outcome outcome = runProgram("--headless --scene MD99 --frames 300 --disc '" +
                                            disc.path().string() + "'");
-        EXPECT_EQ(outcome.exitCode, damage.exitCode) << damage.asset;
-        EXPECT_THAT(outcome.errors, ContainsRegex(damage.complaint)) << damage.asset;
-        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << damage.asset << ":\n"
-                                                               << outcome.errors;
+        expectTold(outcome, damage.leftOut, damage.stop);
     }
+}
+
+TEST(Program, DamageToTheHeroInTheSharedPackageIsBlamedOnThatPackage) {
+    const std::filesystem::path boot = buildFolder() / "disc/BOOT.KAV";
+    std::string bytes = contentsOf(boot);
+    // The entry of the hero's body in the package's table: identifier, type, offset.
+    const u32 body = xStrHash("corvel_body");
+    const std::string entry = {
+        char(body >> 24), char(body >> 16), char(body >> 8), char(body), 'M', 'O', 'D', 'L'};
+    const std::size_t found = bytes.find(entry);
+    ASSERT_NE(found, std::string::npos);
+    const auto& offset = *reinterpret_cast<const be<u32>*>(&bytes[found + entry.size()]);
+    bytes.replace(offset + 40, 8, std::string(8, '\xFF'));
+    const TempFolder disc;
+    writeTestDisc(disc.path(), {.files = {{"BOOT.KAV", authoring::Bytes().addText(bytes)}}});
+
+    const Outcome outcome =
+        runProgram("--headless --frames 300 --disc '" + disc.path().string() + "'");
+    char bodyID[9];
+    std::snprintf(bodyID, sizeof bodyID, "%08X", body);
+    expectTold(outcome,
+               "^marrowdeep: BOOT\\.KAV: model " + std::string(bodyID) +
+                   " is damaged and left out: cannot read a clump: .*$",
+               "^marrowdeep: BOOT\\.KAV: the game stops, since scene MNU3 cannot build its player "
+               "from PLYR asset [0-9A-F]{8}$");
 }
 
 TEST(Program, HelpListsOptionsAndControls) {

@@ -90,7 +90,8 @@ TEST_F(AssetReaders, MakeObjectsThatOutliveTheirLayers) {
 TEST_F(AssetReaders, LeaveOutDamagedAssetsButNotALevel) {
     const Bytes rubbish = Bytes().addText(patternedBytes(64));
     EXPECT_EXIT(load({{Layer::Bsp, {{1, AssetType::LevelGeometry, "LEVEL", rubbish}}}}),
-                ExitedWithCode(1), "MD01.KAV: level geometry");
+                ExitedWithCode(1),
+                "MD01.KAV: the game stops, since level geometry 00000001 is damaged");
 
     testing::internal::CaptureStderr();
     load({{Layer::Model,

@@ -29,6 +29,11 @@ void reportFatal(const char* format, ...) {
     std::exit(EXIT_FAILURE);
 }
 
-void stopAfterReport() {
-    std::exit(EXIT_FAILURE);
+void reportStop(const char* package, const char* format, ...) {
+    char reason[400];
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(reason, sizeof reason, format, arguments);
+    va_end(arguments);
+    reportFatal("%s: the game stops, since %s", package, reason);
 }

@@ -9,6 +9,8 @@
 /// For something that the game cannot do without: ends the program with exit code 1.
 [[noreturn, gnu::format(printf, 1, 2)]] void reportFatal(const char* format, ...);
 
-/// For something already told of with `reportProblem` that the game turns out to need: ends the
-/// program with exit code 1 and no further line.
-[[noreturn]] void stopAfterReport();
+/// For data in a package that the game cannot go on without: ends the program with exit code 1
+/// and a line that names the package and says why the game stops. What was left out of the package
+/// has had its lines already.
+[[noreturn, gnu::format(printf, 2, 3)]] void reportStop(const char* package, const char* format,
+                                                        ...);

@@ -10,7 +10,6 @@
 #include "foundation/math/xMath.h"
 #include "foundation/system/iTime.h"
 #include "packages/xST.h"
-#include "packages/zAssetReaders.h"
 #include "platform/base/report.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/iDraw.h"
@@ -93,9 +92,11 @@ void zGameSetupPlayer(const xPortalAsset* arrival) {
     const AssetView asset = zScenePlayerAsset();
     aimPlayerAsset(*asset.record<xEntAsset>(), arrival);
     if (!zEntPlayer_Init(&player, asset)) {
-        zAssetStopIfDamaged(asset.record<xEntAsset>()->modelID);
-        reportFatal("scene %s: the player cannot be built from PLYR asset %08X",
-                    SceneCodeText(globals.sceneCur->sceneID).text, asset.id());
+        // The record was sound, so what is wrong lies in the package of the model it names.
+        const u32 model = asset.record<xEntAsset>()->modelID;
+        reportStop(xST_xAssetID_KAVFullPath(model) ? xSTPackageOf(model) : xSTPackageOf(asset.id()),
+                   "scene %s cannot build its player from PLYR asset %08X",
+                   SceneCodeText(globals.sceneCur->sceneID).text, asset.id());
     }
     zSceneReportBrokenLinks(player);
 

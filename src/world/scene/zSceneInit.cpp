@@ -24,7 +24,6 @@
 #include "foundation/text/xString.h"
 #include "npc/manager/zNPCMgr.h"
 #include "packages/xST.h"
-#include "packages/zAssetReaders.h"
 #include "platform/base/report.h"
 #include "player/lasso/zLasso.h"
 #include "player/zEntPlayerSound.h"
@@ -234,18 +233,20 @@ void buildObjects(zScene* scene) {
     xModelInstStaticAlloc = false;
 }
 
+/// The lines before the last have said what was left out of the packages.
 void requireEssentials(const zScene& scene) {
     const SceneCodeText code(scene.sceneID);
+    const char* package = xSTPackageOfScene(scene.sceneID);
     if (!scene.zen) {
-        reportFatal("scene %s has no usable ENV asset", code.text);
+        reportStop(package, "scene %s has no usable ENV asset", code.text);
     }
     if (!scene.env->geom) {
-        zAssetStopIfDamaged(scene.zen->asset->bspAssetID);
-        reportFatal("scene %s has no level world: its ENV asset names %08X", code.text,
-                    scene.zen->asset->bspAssetID.get());
+        const u32 world = scene.zen->asset->bspAssetID;
+        reportStop(xST_xAssetID_KAVFullPath(world) ? xSTPackageOf(world) : package,
+                   "scene %s has no level world: its ENV asset names %08X", code.text, world);
     }
     if (scene.countOf(BaseType::Player) == 0) {
-        reportFatal("scene %s has no usable PLYR asset", code.text);
+        reportStop(package, "scene %s has no usable PLYR asset", code.text);
     }
 }
 

@@ -128,10 +128,11 @@ TEST(SceneBuilding, StopsWithAMessageWhenAnEssentialIsMissing) {
     const auto loseModel = [](Bytes& data) { data.at<xEntAsset>(0).modelID = 1; };
     const auto stopped = testing::ExitedWithCode(1);
 
-    EXPECT_EXIT(playWith("ENVIRONMENT", cutShort), stopped, "MD99 has no usable ENV");
-    EXPECT_EXIT(playWith("ENVIRONMENT", loseWorld), stopped, "MD99 has no level world");
-    EXPECT_EXIT(playWith(Player::objectName, cutShort), stopped, "MD99 has no usable PLYR");
-    EXPECT_EXIT(playWith(Player::objectName, loseModel), stopped, "MD99: the player cannot");
+    const std::string stops = "MD/MD99.KAV: the game stops, since scene MD99 ";
+    EXPECT_EXIT(playWith("ENVIRONMENT", cutShort), stopped, stops + "has no usable ENV");
+    EXPECT_EXIT(playWith("ENVIRONMENT", loseWorld), stopped, stops + "has no level world");
+    EXPECT_EXIT(playWith(Player::objectName, cutShort), stopped, stops + "has no usable PLYR");
+    EXPECT_EXIT(playWith(Player::objectName, loseModel), stopped, stops + "cannot build its player");
 }
 
 TEST(LevelGeometry, EachPieceIsDrawnWithItsOwnCullingAndDepthWrites) {

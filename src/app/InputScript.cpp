@@ -6,10 +6,36 @@
 
 #include "app/UsageError.h"
 #include "app/parseNumber.h"
+#include "platform/base/printable.h"
 #include "platform/host/clock.h"
 
 namespace app {
 namespace {
+
+/// Far more than a line of a script needs.
+constexpr std::size_t longestLine = 4096;
+
+/// As `std::getline`, but a line may not run on past `longestLine`: a file without line breaks,
+/// such as a device, would fill the memory.
+bool getBoundedLine(std::istream& text, std::string& line) {
+    line.clear();
+    using Traits = std::istream::traits_type;
+    for (Traits::int_type next = text.get(); next != Traits::eof(); next = text.get()) {
+        if (next == '\n') {
+            return true;
+        }
+        if (line.size() == longestLine) {
+            throw UsageError("the line is longer than " + std::to_string(longestLine) + " bytes");
+        }
+        line += Traits::to_char_type(next);
+    }
+    return !line.empty();
+}
+
+/// A word of the script, quoted in a message.
+std::string inQuotes(const std::string& word) {
+    return "'" + printable(word) + "'";
+}
 
 std::vector<std::string> wordsOf(const std::string& line) {
     std::istringstream words(line.substr(0, line.find('#')));
@@ -25,7 +51,7 @@ Flags<host::Button> parseButtons(const std::string& word) {
     for (std::string name; std::getline(names, name, '+');) {
         const std::optional<host::Button> button = host::buttonNamed(name);
         if (!button) {
-            throw UsageError("'" + name + "' is not a button");
+            throw UsageError(inQuotes(name) + " is not a button");
         }
         buttons.set(*button);
     }
@@ -35,7 +61,7 @@ Flags<host::Button> parseButtons(const std::string& word) {
 float parseAxis(const std::string& word) {
     const std::optional<float> push = parseNumber<float>(word);
     if (!push || !(*push >= -1.0f && *push <= 1.0f)) {
-        throw UsageError("'" + word + "' is not a stick position from -1 to 1");
+        throw UsageError(inQuotes(word) + " is not a stick position from -1 to 1");
     }
     return *push;
 }
@@ -48,7 +74,7 @@ InputChange parseChange(std::vector<std::string> words) {
     words.resize(mostWords, "0");
     const std::optional<u32> frame = parseNumber<u32>(words[0]);
     if (!frame) {
-        throw UsageError("'" + words[0] + "' is not a frame number");
+        throw UsageError(inQuotes(words[0]) + " is not a frame number");
     }
     return {*frame,
             {.buttons = parseButtons(words[1]),
@@ -73,15 +99,19 @@ void appendLine(InputScript& script, const std::string& line) {
 InputScript parseInputScript(std::istream& text, const std::string& fileName) {
     InputScript script;
     std::string line;
-    for (int number = 1; std::getline(text, line); ++number) {
+    for (int number = 1;; ++number) {
         try {
+            if (!getBoundedLine(text, line)) {
+                break;
+            }
             appendLine(script, line);
         } catch (const UsageError& error) {
-            throw UsageError(fileName + ":" + std::to_string(number) + ": " + error.what());
+            throw UsageError(printable(fileName) + ":" + std::to_string(number) + ": " +
+                             error.what());
         }
     }
     if (!text.eof()) {
-        throw UsageError(fileName + ": cannot read the input script");
+        throw UsageError(printable(fileName) + ": cannot read the input script");
     }
     return script;
 }

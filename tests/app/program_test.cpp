@@ -24,6 +24,7 @@
 #include "world/flow/zObserver.h"
 #include "world/scene/zScene.h"
 
+using namespace std::string_literals;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
@@ -59,10 +60,12 @@ TEST(Program, EachMistakeGivesOneLineAndItsExitCode) {
         {"--frames", 2, "--frames"},
         {"--frames -3", 2, "'-3'"},
         {"--scene MD1", 2, "'MD1'"},
+        {"--scene \"$(printf 'M\\nD\\0331')\"", 2, "'M\\x0AD\\x1B1'"},
         {"--screenshot shot.png", 2, "FRAME:FILE.png"},
         {"--frames 5 --screenshot 6:shot.png", 2, "after the last"},
         {"--input missing.txt", 2, "missing.txt"},
         {"--input .", 2, "cannot read"},
+        {"--input /dev/zero", 2, "/dev/zero:1: the line is longer than 4096 bytes"},
         {"--headless --disc nowhere", 1, "nowhere"},
         {"--headless --disc . --trace no/trace", 1, "no/trace"},
         {"--headless --disc . --audio-out no/sound.wav", 1, "no/sound.wav"},
@@ -271,12 +274,17 @@ TEST(InputScripts, WhatATestPressesIsKeptAsAScriptThatPlaysIt) {
 }
 
 TEST(InputScripts, BadLinesAreNamed) {
-    for (const std::string line : {"9", "x A", "-1 A", "9 Q", "9 A+", "9 A 1", "9 A 0 1.5",
-                                   "9 A nan 0", "9 A 0 0 0 0 0 0", "4 A"}) {
+    for (const std::string& line :
+         {"9"s, "x A"s, "-1 A"s, "9 Q"s, "9 A+"s, "9 A 1"s, "9 A 0 1.5"s, "9 A nan 0"s,
+          "9 A 0 0 0 0 0 0"s, "4 A"s, std::string(4097, '9')}) {
         EXPECT_THAT([&] { parseScript("5 B\n" + line); },
                     testing::ThrowsMessage<app::UsageError>(testing::StartsWith("moves.txt:2: ")))
-            << line;
+            << line.substr(0, 20);
     }
+    EXPECT_NO_THROW(parseScript("5 B\n" + std::string(4090, ' ') + "9 A"));
+    EXPECT_THAT([] { parseScript("5 A\x1B\0B\n"s); },
+                testing::ThrowsMessage<app::UsageError>(
+                    testing::StrEq("moves.txt:1: 'A\\x1B\\x00B' is not a button")));
 }
 
 TEST(Trace, WritesEventsSoundsAndFramesAsJson) {

@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/base/printable.h"
+
 namespace {
 
+/// A message may quote names from the command line or the disc, which must not break it in two.
 void writeLine(const char* format, std::va_list arguments) {
     char line[512];
     std::vsnprintf(line, sizeof line, format, arguments);
-    std::fprintf(stderr, "marrowdeep: %s\n", line);
+    std::fprintf(stderr, "marrowdeep: %s\n", printable(line).c_str());
 }
 
 }  // namespace

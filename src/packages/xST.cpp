@@ -77,9 +77,11 @@ std::vector<std::string> pathsToTry(u32 sceneCode, PackageKind kind) {
 }
 
 /// Tries each path of the slot's scene once, and leaves the last one tried in the slot. A package
-/// of client version 0 counts as not there, which a main package may not be.
+/// of client version 0 counts as not there, which a main package may not be; nor may one that is
+/// there but too large to be read.
 PackageOpening openAnyPath(st_STRAN_SCENE& slot, void* userData) {
     std::string unversioned;
+    std::string tooLarge;
     for (const std::string& path : pathsToTry(slot.sceneCode, slot.kind)) {
         slot.path = path;
         const PackageOpening opening = PKR_ReadInit(userData, path.c_str(), assetTypeTable);
@@ -89,7 +91,14 @@ PackageOpening openAnyPath(st_STRAN_SCENE& slot, void* userData) {
         if (opening.package && unversioned.empty()) {
             unversioned = path;
         }
+        if (!opening.package && tooLarge.empty() && iFileIsTooLarge(path.c_str())) {
+            tooLarge = path;
+        }
         PKR_ReadDone(opening.package);
+    }
+    if (!tooLarge.empty()) {
+        slot.path = tooLarge;
+        return {.clientVersion = 0, .problem = "it is too large to be read"};
     }
     if (slot.kind == PackageKind::Kav && !unversioned.empty()) {
         slot.path = unversioned;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "authoring/Error.h"
 #include "authoring/PackageWriter.h"
 #include "foundation/memory/xMemHeap.h"
@@ -214,6 +216,20 @@ TEST_F(Packages, OnlyTheSiblingMayBeMissing) {
     EXPECT_EXIT(load(town), ExitedWithCode(1), "MD/MD01.KAV: the disc has no such package");
     pack("MD01.KAV", {}, 0);
     EXPECT_EXIT(load(town), ExitedWithCode(1), "MD01.KAV: its client version is 0");
+}
+
+TEST_F(Packages, OneTooLargeToBeReadIsCalledThat) {
+    constexpr std::uintmax_t largerThanADisc = std::uintmax_t{1} << 31;
+    for (const char* path : {"MD/MD01.KAV", "MD/MD01.KOZ"}) {
+        std::filesystem::create_directories(machine.disc() / "MD");
+        std::ofstream(machine.disc() / path).put('K');
+        std::filesystem::resize_file(machine.disc() / path, largerThanADisc);
+    }
+    EXPECT_EXIT(load(town), ExitedWithCode(1), "MD/MD01.KAV: it is too large to be read");
+    EXPECT_EXIT(load(town, PackageKind::Koz), ExitedWithCode(1),
+                "MD/MD01.KOZ: it is too large to be read");
+    pack("MD01.KAV", {}, 7);
+    EXPECT_EQ(load(town), 7) << "another path has it";
 }
 
 TEST_F(Packages, FailedReadsAreTriedAgainButNotForEver) {

@@ -119,6 +119,11 @@ bool iFileFind(const char* path, tag_xFile* file) {
     return iFileOpen(path, {}, file);
 }
 
+bool iFileIsTooLarge(const char* path) {
+    std::array<char, 128> fullPath;
+    return iFileFullPath(path, fullPath) && console::discFileIsTooLarge(fullPath.data());
+}
+
 bool iFileClose(tag_xFile* file) {
     if (!DVDClose(&file->discFile)) {
         return false;

@@ -50,6 +50,9 @@ void iFileAsyncService();
 /// Each returns whether it succeeded.
 bool iFileOpen(const char* path, Flags<FileOpenFlag> flags, tag_xFile* file);
 bool iFileFind(const char* path, tag_xFile* file);
+
+/// Whether a file that cannot be opened is there, but too large to be read.
+bool iFileIsTooLarge(const char* path);
 bool iFileClose(tag_xFile* file);
 
 /// Returns the new position, or -1 for a relative seek while the file is being read.

@@ -103,6 +103,12 @@ std::optional<s32> DiscFolder::find(std::string_view discPath) {
     return entry;
 }
 
+bool DiscFolder::isTooLarge(std::string_view discPath) const {
+    const std::optional<fs::path> path = resolve(discPath);
+    std::error_code error;
+    return path && fs::file_size(*path, error) > longestFile && !error;
+}
+
 const DiscFolder::File* DiscFolder::file(s32 entry) const {
     return entry >= 0 && entry < std::ssize(files_) ? &files_[entry] : nullptr;
 }

@@ -28,6 +28,10 @@ public:
     /// The entry number of a plain file that lies inside the folder, with links followed.
     std::optional<s32> find(std::string_view discPath);
 
+    /// Whether the folder has such a file, which `find` passes by because it is longer than a disc
+    /// file can be.
+    bool isTooLarge(std::string_view discPath) const;
+
     /// Null for a number that `find` did not give.
     const File* file(s32 entry) const;
 

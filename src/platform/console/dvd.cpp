@@ -93,6 +93,10 @@ s32 DVDConvertPathToEntrynum(const char* path) {
     return disc().find(path).value_or(DVDNoEntry);
 }
 
+bool console::discFileIsTooLarge(const char* path) {
+    return disc().isTooLarge(path);
+}
+
 bool DVDFastOpen(s32 entry, DVDFileInfo* file) {
     const console::DiscFolder::File* found = disc().file(entry);
     if (found) {

@@ -45,6 +45,14 @@ void DVDInit();
 
 /// `DVDNoEntry` when the disc has no such file.
 s32 DVDConvertPathToEntrynum(const char* path);
+
+namespace console {
+
+/// Not of the console, whose discs cannot hold such a file: whether the folder has one under the
+/// path that is too large to be a file of a disc, and so has no entry.
+bool discFileIsTooLarge(const char* path);
+
+}  // namespace console
 bool DVDFastOpen(s32 entry, DVDFileInfo* file);
 bool DVDOpen(const char* path, DVDFileInfo* file);
 

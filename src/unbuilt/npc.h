@@ -7,12 +7,6 @@ struct xScene;
 struct zCutsceneMgr;
 struct zNPCCommon;
 
-// zNPCSpawner
-inline void zNPCSpawner_Startup() {}
-inline void zNPCSpawner_Shutdown() {}
-inline void zNPCSpawner_ScenePrepare() {}
-inline void zNPCSpawner_SceneFinish() {}
-
 // zNPCSupplement
 inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
 

@@ -8,6 +8,7 @@
 #include "npc/goals/zNPCGoals.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCTypes.h"
+#include "npc/spawner/zNPCSpawner.h"
 #include "npc/townsfolk/zNPCTypeVillager.h"
 #include "packages/xST.h"
 #include "render/light/xLightKit.h"

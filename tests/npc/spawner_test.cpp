@@ -121,19 +121,27 @@ struct Rig {
         const xVec3 place = sideline(child);
         children[child]->Respawn(&place, nullptr, nullptr);
     }
+
+    /// Runs as `run` does, and gives the frames in which children were born. `after` is told the
+    /// frame.
+    std::vector<int> birthFrames(float seconds, const std::function<void(int)>& after = [](int) {}) {
+        std::vector<int> frames;
+        int frame = 0;
+        run(seconds, [&] {
+            ++frame;
+            if (told(Event::DuplotronNPCBorn) > static_cast<int>(frames.size())) {
+                frames.push_back(frame);
+            }
+            after(frame);
+        });
+        return frames;
+    }
 };
 
 TEST(NpcSpawner, ADiscreteWaveSpawnsUpToItsLimitOneDelayApart) {
     Rig rig;
     rig.start(en_SM_WAVE_MODE::Discrete, 3);
-    std::vector<int> bornFrames;
-    int frame = 0;
-    rig.run(25.0f, [&] {
-        ++frame;
-        if (rig.told(Event::DuplotronNPCBorn) > static_cast<int>(bornFrames.size())) {
-            bornFrames.push_back(frame);
-        }
-    });
+    const std::vector<int> bornFrames = rig.birthFrames(25.0f);
     EXPECT_EQ(rig.told(Event::DuplotronWaveBegin), 1);
     ASSERT_EQ(bornFrames.size(), 3u);
     EXPECT_NEAR(bornFrames[0] * step, 5.0f, 2 * step);
@@ -279,13 +287,7 @@ TEST(NpcSpawner, ADiscreteWaveBeginsOnlyWhenTheLastIsDead) {
 TEST(NpcSpawner, AContinuousSpawnerTakesBackAChildWhenItsTimerRunsOut) {
     Rig rig({.children = 1});
     rig.start(en_SM_WAVE_MODE::Continuous, 0);
-    std::vector<int> bornFrames;
-    int frame = 0;
-    rig.run(20.0f, [&] {
-        ++frame;
-        if (rig.told(Event::DuplotronNPCBorn) > static_cast<int>(bornFrames.size())) {
-            bornFrames.push_back(frame);
-        }
+    const std::vector<int> bornFrames = rig.birthFrames(20.0f, [&](int frame) {
         if (frame == 6 * 60) {
             rig.sendOff(0);
             rig.tell(en_SM_NOTICES::ChildDied, rig.children[0]);

@@ -39,9 +39,9 @@ bool saveRoom(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* cont
     return true;
 }
 
-/// The code becomes a path on the disc, so it must be letters and digits. A game saved with
-/// another disc may name a scene that this one lacks, or a package that holds no scene, and loading
-/// it would stop the program.
+/// A sound block may still hold any four bytes here. The code becomes a path on the disc, so it
+/// must be letters and digits; and a game saved with another disc may name a scene that this one
+/// lacks, or a package that holds no scene, either of which would stop the program.
 bool isSceneToResume(const char (&code)[sceneCodeLength]) {
     const bool isCode =
         std::ranges::all_of(code, [](u8 character) { return std::isalnum(character); });

@@ -265,7 +265,9 @@ void zSaveLoad_DispatchCB(Event event, EventParams params) {
         state.promptSel = Answer::Confirm;
     } else if (event == Event::SelectCard && choice >= 0 && choice < CARDSlotCount) {
         state.currentCard = choice;
-        zSaveLoad_CardCheckSpaceSingle(choice);
+        const bool saving = zGameModeGet() == eGameMode::Save;
+        zSaveLoad_CardCheckSpaceSingle(choice,
+                                       saving ? en_SAVEGAME_MODE::Save : en_SAVEGAME_MODE::Load);
     } else if (event == Event::SelectSlot && choice >= 0 && choice < gameSlotCount) {
         state.currentGame = choice;
     }

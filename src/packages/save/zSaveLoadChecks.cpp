@@ -21,7 +21,8 @@ std::optional<CardFormat> zSaveLoad_CardCheckFormattedSingle(s32 card) {
     return xSGTgtIsFormat(session, target);
 }
 
-/// False unless the card is there and formatted.
+/// False unless the card is there and formatted. A card is found by its slot, never as "the one
+/// card there is": a card in the other slot must not answer for an empty one.
 bool selectCard(st_XSAVEGAME_DATA* session, s32 card) {
     const s32 target = xSGTgtOfPhysSlot(session, card);
     return target != noTarget && xSGTgtIsFormat(session, target) == CardFormat::Formatted &&
@@ -50,10 +51,15 @@ std::optional<bool> zSaveLoad_CardCheckSlotEmpty_hasGame(s32 card, s32 slot) {
     return !xSGGameIsEmpty(session, slot);
 }
 
+/// A card pulled in the middle is told of as such only when the other slot holds a card too; with
+/// one card, every failure has the general prompt.
 void format(s32 card, Screen screen) {
+    // What the screen is doing comes back afterwards, so that the load screen does not go on to
+    // say that it is saving.
     const CardAccess before = std::exchange(state.sAccessType, CardAccess::Format);
     st_XSAVEGAME_DATA* session = zSaveLoadSGInit(en_SAVEGAME_MODE::Load);
     const s32 target = xSGTgtOfPhysSlot(session, card);
+    const bool twoCards = xSGTgtCount(session) == CARDSlotCount;
     std::optional<FormatResult> result;
     // The card may have been changed for a good one while the question was up.
     if (target != noTarget && xSGTgtIsFormat(session, target) != CardFormat::Formatted) {
@@ -62,9 +68,9 @@ void format(s32 card, Screen screen) {
     zSaveLoadSGDone(session);
     state.sAccessType = before;
 
-    if (result == FormatResult::CardGone) {
+    if (result == FormatResult::CardGone && twoCards) {
         ask(screen, Prompt::FormatCardYanked);
-    } else if (result == FormatResult::Failed) {
+    } else if (result && result != FormatResult::Formatted) {
         ask(screen, Prompt::FormatError);
     }
 }
@@ -127,8 +133,8 @@ Presence zSaveLoad_CardCheckSingle(s32 card) {
     return iSGCheckForWrongDevice() == card ? Presence::WrongDevice : Presence::Absent;
 }
 
-std::optional<bool> zSaveLoad_CardCheckSpaceSingle(s32 card) {
-    const CardSession session(en_SAVEGAME_MODE::Save);
+std::optional<bool> zSaveLoad_CardCheckSpaceSingle(s32 card, en_SAVEGAME_MODE mode) {
+    const CardSession session(mode);
     if (!selectCard(session, card)) {
         return std::nullopt;
     }

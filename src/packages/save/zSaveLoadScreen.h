@@ -110,8 +110,11 @@ enum class Presence { Absent, Present, WrongDevice };
 
 Presence zSaveLoad_CardCheckSingle(s32 card);
 
-/// Also notes the blocks that are needed and free. Nothing when the card cannot be read.
-std::optional<bool> zSaveLoad_CardCheckSpaceSingle(s32 card);
+/// Also notes the blocks that are needed and free. Nothing when the card cannot be read. The save
+/// screen looks in a session of its own mode; a card that has just been chosen is looked at in one
+/// of the screen's mode.
+std::optional<bool> zSaveLoad_CardCheckSpaceSingle(s32 card,
+                                                   en_SAVEGAME_MODE mode = en_SAVEGAME_MODE::Save);
 
 Verdict zSaveLoad_CardCheck(s32 card, Screen screen);
 Verdict zSaveLoad_CardCheckFormatted(s32 card, Screen screen);

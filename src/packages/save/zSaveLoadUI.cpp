@@ -68,11 +68,10 @@ float stepClock() {
     return seconds < 0.0f || seconds > longestStep ? nominalFrameStep : seconds;
 }
 
+/// The camera goes on while either screen is up, though behind the pause menu the game is paused.
 void present(float dt) {
     xCamera* camera = &globals.camera;
-    if (!zGameIsPaused()) {
-        zCameraUpdate(camera, dt);
-    }
+    zCameraUpdate(camera, dt);
     xCameraBegin(camera, true);
     zUpdateThumbIcon();
     zSceneRender();

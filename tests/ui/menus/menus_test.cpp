@@ -31,6 +31,7 @@ using testing::EndsWith;
 using testing::MatchesRegex;
 
 constexpr s32 slotA = 0;
+constexpr s32 slotB = 1;
 
 bool selected(const Game& game, const char* choice) {
     return interfaceCast(&game.object(choice))->listens();
@@ -259,8 +260,13 @@ TEST(CardScreens, FormattingAndSavingReportTheirFailures) {
     see(game, "mnu4 badformat");
     game.tap(Button::A);
     format(CardResult::NoCard);
+    see(game, "mnu4 badformat");
+    game.tap(Button::A);
+    console::insertCard(slotB);
+    format(CardResult::NoCard);
     see(game, "mnu4 badformatnocard");
     game.tap(Button::A);
+    console::pullCard(slotB);
     format({});
     see(game, "sv gameslot 0");
 
@@ -278,6 +284,17 @@ TEST(CardScreens, FormattingAndSavingReportTheirFailures) {
         choose(game, "sv mc1");
     }
     EXPECT_FALSE(globals.autoSaveAvailable);
+}
+
+TEST(CardScreens, TheCameraGoesOnBehindThePauseMenusSaveScreen) {
+    Game game{TestScene()};
+    openSaveScreen(game);
+    await(game, "sv mc1");
+    const xVec3 before = globals.camera.matrix.pos;
+    game.holdCameraStick({1.0f, 0.0f});
+    game.runSeconds(1);
+    EXPECT_GT((globals.camera.matrix.pos - before).length(), 0.5f);
+    EXPECT_TRUE(showing("sv mc1"));
 }
 
 TEST(CardScreens, AGoodCardSlippedInUnderTheQuestionIsNotFormatted) {

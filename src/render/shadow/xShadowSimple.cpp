@@ -138,6 +138,9 @@ xShadowSimpleQueue queueForSearch(const xShadowSimpleQueue& shadow) {
 
 void drawSquares() {
     const RwRenderStates saved = gRwRenderStates;
+    // By the vertices' alpha, which is the shadow's strength. The squares are black, so a blend of
+    // inverse source colour over destination colour would darken each alike, by the ground's own
+    // colour, whatever its alpha: a pickup's shadow could not fade with distance.
     RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
     RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
     RwRenderStateSet(RwState::VertexAlpha, true);

@@ -58,6 +58,8 @@ void searchTikiTop(GroundSearch& search, const xEnt& tiki) {
     const auto corner = [&](float x, float z) {
         return xMat4x3Tolocal(xEntGetFrame(&tiki), spot + xVec3{x, 0.0f, z});
     };
+    // Wound as a triangle that faces up, like its normal. Wound the other way, the caster would
+    // count as off its own triangle every frame, and the cache as stale.
     search.offer({{corner(0.25f, 0.0f), corner(-0.25f, -0.25f), corner(-0.25f, 0.25f)}, g_Y3},
                  spot.y);
 }

@@ -5,6 +5,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/ModelTables.h"
+#include "npc/common/xNPCBasic.h"
 #include "platform/kit/texture.h"
 #include "render/shadow/xShadowSimple.h"
 #include "tests/render/Scenery.h"
@@ -187,6 +188,40 @@ TEST(SimpleShadows, FollowTheirGroundAndSearchOnlyTheTwoStalest) {
     EXPECT_NEAR(onRamp.cache.height, 0.0f, 0.001f);
     EXPECT_EQ(onLift.cache.score, 0u);
     EXPECT_EQ(still.cache.score, 2u);
+}
+
+/// A tiki that only stands there, in the NPCs' grid.
+struct StandingTiki : xNPCBasic {
+    StandingTiki(const Name& modelName, const xVec3& position) : xNPCBasic(NpcType::TikiWood) {
+        baseType = BaseType::Npc;
+        baseFlags = {BaseFlag::Enabled, BaseFlag::Entity, BaseFlag::ReceivesShadows};
+        collisionClass = CollisionClass::Npc;
+        gatheredBy = CollisionClass::Player;
+        model = xModelInstanceAlloc(atomicOf(modelName), this);
+        *model->mat = {g_I3, position};
+        bound.kind = XBOUND_BOX;
+        iBoxForModel(bound.box, model);
+        xBoundUpdate(bound);
+        xGridBoundInit(&gridLink, this);
+        zGridUpdateEnt(this);
+    }
+    StandingTiki(const StandingTiki&) = delete;
+    ~StandingTiki() { xGridRemove(&gridLink); }
+};
+
+TEST(SimpleShadows, LieOnATikisTopAndStayFreshThere) {
+    TestScene scene;
+    const Name block = scene.block();
+    Game game(scene);
+    const StandingTiki tiki(block, {2.0f, 0.0f, 3.0f});
+    Caster onTop(block, {2.1f, 2.0f, 2.9f});
+    onTop.cache.flags.set(SimpleShadowFlag::FallsOnNpcs);
+
+    onTop.castSimple();
+    ASSERT_EQ(onTop.cache.groundEnt, &tiki);
+    EXPECT_NEAR(onTop.cache.height, tiki.bound.box.upper.y, 0.001f);
+    onTop.castSimple();
+    EXPECT_EQ(onTop.cache.score, 3u) << "standing still over its own triangle";
 }
 
 }  // namespace

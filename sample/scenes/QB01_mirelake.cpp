@@ -236,6 +236,17 @@ void addStrayBee(Scene& scene) {
         .banking();
 }
 
+/// Whoever drops off the jetty into the lake raises a splash beside its far end. The trigger lies
+/// below the deck, so that walking the jetty leaves the water still.
+void addJettySplash(Scene& scene) {
+    constexpr float strength = 4.0f;
+    const MovePoint& splash = scene.movePoint("JETTY SPLASH").at(onWay(31.0f, 3.5f) + g_Y3 * waterLevel);
+    scene.trigger("JETTY SPLASH TRIGGER")
+        .box(onWay(28.5f, -5.0f) + g_Y3 * (waterLevel - 1.7f),
+             onWay(35.0f, 5.0f) + g_Y3 * (waterLevel + 0.35f))
+        .on(Event::EnterPlayer, splash, Event::MakeASplash, strength);
+}
+
 /// Two rafts share one round, half a turn apart.
 void addRafts(Scene& scene, Landscape& land) {
     boardwalk(land, onWay(25.5f), 8);
@@ -479,6 +490,7 @@ void addMirelake(Disc& disc) {
     addSeesaw(scene, land);
     addBluff(scene, land);
     addRafts(scene, land);
+    addJettySplash(scene);
     addStrayBee(scene);
     addRuneIslet(scene, land);
     addBoardwalks(scene, land);

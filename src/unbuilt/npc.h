@@ -7,9 +7,6 @@ struct xScene;
 struct zCutsceneMgr;
 struct zNPCCommon;
 
-// zNPCSupplement
-inline void NPCC_MakeASplash(const xVec3& /*pos*/, float /*strength*/) {}
-
 // zNPCFXCinematic
 inline void zNPCFXStartup() {}
 inline void zNPCFXShutdown() {}

@@ -6,6 +6,7 @@
 #include "effects/tanks/zParPTank.h"
 #include "effects/trails/xFXStreak.h"
 #include "npc/fx/zNPCSupplement.h"
+#include "npc/hazard/zNPCHazard.h"
 #include "npc/support/zNPCGeometry.h"
 #include "render/shadow/xShadow.h"
 #include "tests/npc/folkHelpers.h"
@@ -186,6 +187,46 @@ TEST(NpcSupplement, AProjectedTextureLightsTheGroundBelowIt) {
         brighter += brightness(lit.pixels[i]) > brightness(plain.pixels[i]) + 60;
     }
     EXPECT_GT(brighter, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+/// The splashes that have started, in pool order.
+std::vector<const NPCHazard*> splashes() {
+    std::vector<const NPCHazard*> found;
+    for (const NPCHazard& hazard : g_hazards) {
+        if (hazard.kind == NPC_HAZ_VISSPLASH && hazard.flags.has(HAZ_FLAG_STARTED)) {
+            found.push_back(&hazard);
+        }
+    }
+    return found;
+}
+
+TEST(NpcSupplement, SplashesLastTheLongerTheLargerTheyAre) {
+    Game game(TestScene{});
+    const struct {
+        float strength;
+        float life;
+        float size;
+    } cases[] = {{-1, 0.35f, 1.5f}, {0.5f, 0.25f, 1.5f}, {4, 0.514706f, 4}, {10, 1.15f, 10}, {20, 1.15f, 20}};
+    for (const auto& [strength, life, size] : cases) {
+        NPCC_MakeASplash({1, 0, 5}, strength);
+    }
+    const std::vector<const NPCHazard*> made = splashes();
+    ASSERT_EQ(made.size(), std::size(cases));
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_NEAR(made[i]->lifeTotal, cases[i].life, 1e-5f) << cases[i].strength;
+        EXPECT_EQ(made[i]->scaleEnd, cases[i].size);
+        EXPECT_EQ(made[i]->owner, nullptr);
+        EXPECT_EQ(made[i]->pos, (xVec3{1, 0, 5}));
+    }
+
+    while (HAZ_Acquire()) {
+    }
+    NPCC_MakeASplash({1, 0, 5}, 4);
+    EXPECT_EQ(splashes().size(), std::size(cases)) << "no hazard was free";
 }
 
 }  // namespace

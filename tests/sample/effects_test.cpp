@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "authoring/objects/Entity.h"
+#include "collision/motion/zMovePoint.h"
 #include "effects/shrapnel/zFrag.h"
 #include "effects/tanks/zParPTank.h"
 #include "effects/weather/xClimate.h"
+#include "npc/hazard/zNPCHazard.h"
 #include "platform/kit/material.h"
 #include "platform/kit/texture.h"
 #include "platform/kit/world.h"
@@ -120,6 +122,40 @@ TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {
     game.send("HOVER RAFT", Event::Visible);
     const int withRaft = bubblesIn(0.3f);
     EXPECT_GT(withRaft - withoutRaft, 15) << withRaft << " and " << withoutRaft;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SampleEffects, DroppingOffMirelakesJettyRaisesASplash) {
+    Game game({.scene = "QB01"});
+    settle(game);
+    const xVec3 jettyEnd = {4, 0, 31};
+    game.placePlayer(jettyEnd, 90);
+    settle(game);
+    const auto splash = []() -> const NPCHazard* {
+        const auto started = std::ranges::find_if(g_hazards, [](const NPCHazard& hazard) {
+            return hazard.kind == NPC_HAZ_VISSPLASH && hazard.flags.has(HAZ_FLAG_STARTED);
+        });
+        return started == std::end(g_hazards) ? nullptr : &*started;
+    };
+    EXPECT_FALSE(splash()) << "walking the jetty leaves the water still";
+    ASSERT_TRUE(game.runUntil([&] {
+        game.steer(g_X3);
+        return splash() != nullptr;
+    }, 3.0f));
+    game.releaseAll();
+    const NPCHazard& made = *splash();
+    EXPECT_EQ(made.pos, zMovePoint_From_xAssetID(authoring::Name("JETTY SPLASH").id)->pos);
+    EXPECT_EQ(made.scaleEnd, 4.0f);
+    EXPECT_NEAR(made.lifeTotal, 0.51f, 0.01f);
+    EXPECT_TRUE(made.flags.has(HAZ_FLAG_UNLIT));
+    EXPECT_FALSE(made.flags.has(HAZ_FLAG_OPAQUE));
+    for (const char* label : {"mirelake splash 1", "mirelake splash 2", "mirelake splash 3"}) {
+        game.runFrames(6);
+        game.picture(label);
+    }
 }
 
 }  // namespace

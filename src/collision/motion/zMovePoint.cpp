@@ -1,7 +1,7 @@
 #include "collision/motion/zMovePoint.h"
 
 #include "foundation/memory/xMemMgr.h"
-#include "unbuilt/npc.h"
+#include "npc/fx/zNPCSupplement.h"
 
 namespace {
 

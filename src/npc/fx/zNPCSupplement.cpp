@@ -6,6 +6,7 @@
 #include "foundation/math/xMath.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/fx/zNPCParticleFamilies.h"
+#include "npc/hazard/zNPCHazard.h"
 #include "npc/support/NPCWidget.h"
 #include "world/flow/zGlobals.h"
 
@@ -17,6 +18,13 @@ constexpr int burstPointsPerRing = 20;
 constexpr float burstRingSpacing = 0.375f;
 constexpr float burstRadius = 3.0f;
 constexpr float burstJitter = 0.1f;
+
+// Splashes: from the smallest to the largest strength, the life runs between these.
+constexpr float smallSplash = 1.5f;
+constexpr float largeSplash = 10.0f;
+constexpr float smallSplashSeconds = 0.25f;
+constexpr float largeSplashSeconds = 1.15f;
+constexpr float usualSplashSeconds = 0.35f;
 
 constexpr float slipSeconds = 4.0f;
 constexpr float slipFriction = 0.01f;
@@ -78,6 +86,29 @@ void NPCC_BurstBubble(en_npcburst kind, const xVec3& center) {
             }
         }
     }
+}
+
+void NPCC_MakeASplash(const xVec3& pos, float strength) {
+    float life = usualSplashSeconds;
+    if (strength < 0.0f) {
+        strength = smallSplash;
+    } else {
+        const float share =
+            std::clamp((strength - smallSplash) / (largeSplash - smallSplash), 0.0f, 1.0f);
+        life = LERP(share, smallSplashSeconds, largeSplashSeconds);
+        strength = std::max(strength, smallSplash);
+    }
+    NPCHazard* const splash = HAZ_Acquire();
+    if (!splash) {
+        return;
+    }
+    if (!splash->ConfigHelper(NPC_HAZ_VISSPLASH)) {
+        splash->Discard();
+        return;
+    }
+    splash->SetNPCOwner(nullptr);
+    splash->scaleEnd = strength;
+    splash->Start(&pos, life);
 }
 
 void NPCC_Slick_MakePlayerSlip(zNPCCommon* npc) {

@@ -108,6 +108,10 @@ enum class en_npcburst : s32 { OilShieldPop, Bubbles };
 /// 320 particles on a ball standing on `center`: 3 across at its widest, 5.6 high.
 void NPCC_BurstBubble(en_npcburst kind, const xVec3& center);
 
+/// A visual splash of the water at `pos`, as large as `strength` (at least 1.5) and the longer the
+/// larger. A negative strength is the usual one. Nothing happens when no hazard is free.
+void NPCC_MakeASplash(const xVec3& pos, float strength);
+
 /// The floor turns slippery under the player for at least 4 s. `npc` may be null.
 void NPCC_Slick_MakePlayerSlip(zNPCCommon* npc);
 

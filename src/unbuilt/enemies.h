@@ -1,16 +1,24 @@
 #pragma once
 
+#include "npc/brain/xGoal.h"
+
 struct xScene;
 struct zScene;
+struct zNPCRobot;
 
-// zNPCTypeRobot
-inline void ZNPC_Robot_Startup() {}
-inline void ZNPC_Robot_Shutdown() {}
-inline void zNPCRobot_ScenePrepare() {}
-inline void zNPCRobot_ScenePostInit() {}
-inline void zNPCRobot_SceneReset() {}
-inline void zNPCRobot_SceneFinish() {}
-inline void zNPCRobot_Timestep(xScene*, float /*dt*/) {}
+// The robot kinds
+inline void zNPCFodBzzt_ResetDanceParty() {}
+inline void zNPCFodBzzt_DoTheHokeyPokey(float /*dt*/) {}
+inline void zNPCDoraro_Timestep(float /*dt*/) {}
+/// Doraro-Zoru's detection and alert rules.
+inline GoalRequest SLEP_grul_goAlert(xGoal*, void*, float, void*) {
+    return {};
+}
+inline GoalRequest SLEP_grul_alert(xGoal*, void*, float, void*) {
+    return GoalRequest::push(GoalId::AlertDoraro);
+}
+/// `zNPCSlick::RopePopsShield`: roping the Dodav pops its bubble shield.
+inline void zNPCSlick_RopePopsShield(zNPCRobot&) {}
 
 // zNPCTypeDuplotron
 inline void ZNPC_Duplotron_Startup() {}

@@ -52,6 +52,9 @@ enum class en_SM_NOTICES {
 };
 using SpawnerNotice = en_SM_NOTICES;
 
+/// What `IsDying` answers. Only robots tell the last two apart.
+enum NpcDying : int { npcAlive = 0, npcDead = 1, npcDying = 2 };
+
 /// The short ones are for being sent again and again.
 enum class NpcVibration { Soft, Normal, Hard, ShortSoft, ShortNormal, ShortHard, Other };
 
@@ -243,7 +246,7 @@ struct zNPCCommon : xNPCBasic {
     virtual bool IsHealthy() const { return true; }
     virtual bool IsAlive() const { return true; }
     /// Beaten, or already gone. Only robots tell this from not being alive.
-    virtual bool IsDying() const { return false; }
+    virtual int IsDying() const { return npcAlive; }
     /// Whether the NPC accepts.
     virtual bool SetCarryState(CarryState) { return false; }
     virtual void DuploOwner(zNPCCommon* owner) { npc_duplodude = owner; }

@@ -4,6 +4,8 @@
 
 #include "npc/goals/zNPCGoalCommon.h"
 
+#include <algorithm>
+
 enum class AnimStateFlag : u32;
 struct xAnimState;
 
@@ -74,6 +76,8 @@ public:
     void LoopCountSet(int count);
     /// Makes this the last time round.
     void TriggerExit() { cnt_loop = 0; }
+    /// Makes sure that this is not the last time round.
+    void KeepLooping() { cnt_loop = std::max(cnt_loop, 2); }
 
 private:
     void UseDefaultAnims();

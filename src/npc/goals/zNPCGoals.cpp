@@ -1,6 +1,9 @@
 #include "npc/goals/zNPCGoals.h"
 
 #include "bosses/base/zNPCGoalBoss.h"
+#include "enemies/robot/zNPCGoalRobo.h"
+#include "enemies/robot/zNPCGoalRoboDamage.h"
+#include "enemies/robot/zNPCGoalRoboLasso.h"
 #include "npc/goals/zNPCGoalDev.h"
 #include "npc/goals/zNPCGoalPatrol.h"
 #include "npc/goals/zNPCGoalScript.h"
@@ -47,6 +50,29 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalBoyFall>(GoalId::BoyFall),
     factoryRow<zNPCGoalBoyWeep>(GoalId::BoyWeep),
     factoryRow<zNPCGoalBoySwim>(GoalId::BoySwim),
+
+    factoryRow<zNPCGoalNotice>(GoalId::Notice),
+    factoryRow<zNPCGoalTaunt>(GoalId::Taunt),
+    factoryRow<zNPCGoalEvade>(GoalId::Evade),
+    factoryRow<zNPCGoalGoHome>(GoalId::GoHome),
+    factoryRow<zNPCGoalAlert>(GoalId::Alert),
+    factoryRow<zNPCGoalTeleport>(GoalId::Teleport),
+    factoryRow<zNPCGoalChase>(GoalId::Chase),
+    factoryRow<zNPCGoalAttackCQC>(GoalId::AttackCQC),
+    factoryRow<zNPCGoalDeflate>(GoalId::Deflate),
+    factoryRow<zNPCGoalLassoBase>(GoalId::LassoBase),
+    factoryRow<zNPCGoalLassoGrab>(GoalId::LassoGrab),
+    factoryRow<zNPCGoalLassoThrow>(GoalId::LassoThrow),
+    factoryRow<zNPCGoalEvilGrum>(GoalId::EvilGrum),
+    factoryRow<zNPCGoalStunned>(GoalId::Stunned),
+    factoryRow<zNPCGoalGrumCarry>(GoalId::GrumCarry),
+    factoryRow<zNPCGoalGrumThrow>(GoalId::GrumThrow),
+    factoryRow<zNPCGoalDamage>(GoalId::Damage),
+    factoryRow<zNPCGoalKnock>(GoalId::Knock),
+    factoryRow<zNPCGoalBashed>(GoalId::Bashed),
+    factoryRow<zNPCGoalWound>(GoalId::Wound),
+    factoryRow<zNPCGoalAfterlife>(GoalId::Afterlife),
+    factoryRow<zNPCGoalRespawn>(GoalId::Respawn),
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/base/zNPCSubBoss.h"
+#include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCCommonModule.h"
 #include "npc/common/zNPCTypeTest.h"
@@ -12,9 +13,14 @@
 
 namespace {
 
+constexpr XGOFTypeInfo robotRow(NpcType type) {
+    return {static_cast<u32>(type), ZNPC_Create_Robot, ZNPC_Destroy_Robot};
+}
+
 /// The class of each type. A level's NPC whose type has no row is left out.
 constexpr XGOFTypeInfo npcTypes[] = {
     factoryRow<zNPCCommon>(NpcType::Common),
+    robotRow(NpcType::Robot),
     factoryRow<zNPCTest>(NpcType::Test),
 
     factoryRow<zNPCVillager>(NpcType::Villager),
@@ -45,6 +51,23 @@ constexpr XGOFTypeInfo npcTypes[] = {
     factoryRow<zNPCNewsFishTV>(NpcType::NewsFishTV),
     factoryRow<zNPCTidelordChair>(NpcType::TidelordChair),
 
+    robotRow(NpcType::Hammer),
+    robotRow(NpcType::HamSpin),
+    robotRow(NpcType::ZivZiv),
+    robotRow(NpcType::Glove),
+    robotRow(NpcType::Monsoon),
+    robotRow(NpcType::Doraro),
+    robotRow(NpcType::ArfDog),
+    robotRow(NpcType::ArfArf),
+    robotRow(NpcType::Chuck),
+    robotRow(NpcType::Tubelet),
+    robotRow(NpcType::TubeSlave),
+    robotRow(NpcType::Slick),
+    robotRow(NpcType::Fodder),
+    robotRow(NpcType::FodBomb),
+    robotRow(NpcType::Chomper),
+    robotRow(NpcType::FodBzzt),
+    robotRow(NpcType::Critter),
     {static_cast<u32>(NpcType::Medusor), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
     {static_cast<u32>(NpcType::Grimwake), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
     {static_cast<u32>(NpcType::Prawn), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},

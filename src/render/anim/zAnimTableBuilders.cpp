@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "bosses/base/zNPCBoss.h"
+#include "enemies/robot/zNPCRobotAnims.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/ambient/zNPCAmbientAnims.h"
 #include "npc/common/zNPCAnimTables.h"
@@ -28,19 +29,19 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_Villager,
     zCorvelTongue_AnimTable,
     ZNPC_AnimTable_LassoGuide,
-    nullptr,  // ZNPC_AnimTable_Hammer
-    nullptr,  // ZNPC_AnimTable_ZivZiv
-    nullptr,  // ZNPC_AnimTable_GRodo
-    nullptr,  // ZNPC_AnimTable_Monsoon
-    nullptr,  // ZNPC_AnimTable_DoraroZoru
-    nullptr,  // ZNPC_AnimTable_ArfDog
-    nullptr,  // ZNPC_AnimTable_ArfArf
-    nullptr,  // ZNPC_AnimTable_Chuck
-    nullptr,  // ZNPC_AnimTable_Tubelet
-    nullptr,  // ZNPC_AnimTable_Slick
+    ZNPC_AnimTable_Hammer,
+    ZNPC_AnimTable_ZivZiv,
+    ZNPC_AnimTable_GRodo,
+    ZNPC_AnimTable_Monsoon,
+    ZNPC_AnimTable_DoraroZoru,
+    ZNPC_AnimTable_ArfDog,
+    ZNPC_AnimTable_ArfArf,
+    ZNPC_AnimTable_Chuck,
+    ZNPC_AnimTable_Tubelet,
+    ZNPC_AnimTable_Slick,
     ZNPC_AnimTable_Ambient,
     nullptr,  // ZNPC_AnimTable_Tiki
-    nullptr,  // ZNPC_AnimTable_Fodder
+    ZNPC_AnimTable_Fodder,
     nullptr,  // ZNPC_AnimTable_Duplotron
     ZNPC_AnimTable_Jelly,
     ZNPC_AnimTable_Test,
@@ -58,13 +59,13 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_BossTewlaHead
     ZNPC_AnimTable_BalloonBoy,
     xEnt_AnimTable_AutoEventSmall,
-    nullptr,  // ZNPC_AnimTable_SlickShield
+    ZNPC_AnimTable_SlickShield,
     ZNPC_AnimTable_SuperFriend,
-    nullptr,  // ZNPC_AnimTable_ThunderCloud
+    ZNPC_AnimTable_ThunderCloud,
     XHUD_AnimTable_Idle,
-    nullptr,  // ZNPC_AnimTable_NightLight
+    ZNPC_AnimTable_NightLight,
     ZNPC_AnimTable_HazardStd,
-    nullptr,  // ZNPC_AnimTable_FloatDevice
+    ZNPC_AnimTable_FloatDevice,
     cruise_bubble::anim_table,
     nullptr,  // ZNPC_AnimTable_BossTewlaScoreboard
     zEntPlayer_AirholmQZAnimTable,
@@ -92,7 +93,7 @@ NamedBuilder animTable[] = {
     {"ZNPC_AnimTable_DoraroZoru", numbered(DoraroZoru)},
     {"ZNPC_AnimTable_BossTewlaHead", numbered(BossTewlaHead)},
     {"ZNPC_AnimTable_Hammer", numbered(Hammer)},
-    {"ZNPC_AnimTable_TTSauce", nullptr},
+    {"ZNPC_AnimTable_TTSauce", ZNPC_AnimTable_TTSauce},
     {"ZNPC_AnimTable_Medusor", numbered(Medusor)},
     {"ZNPC_AnimTable_Slick", numbered(Slick)},
     {"ZNPC_AnimTable_ZivZiv", numbered(ZivZiv)},

@@ -1,0 +1,61 @@
+#include "enemies/robot/zNPCRobotBounty.h"
+
+#include "foundation/text/xStrHash.h"
+#include "world/logic/xCounter.h"
+#include "world/scene/zScene.h"
+
+#include <string>
+
+namespace {
+
+/// The last two digits count up from 01.
+constexpr const char* firstCounterName = "MD09 ROBOT COUNTER 01";
+
+struct CounterOfType {
+    NpcType type;
+    int counter;
+};
+
+// The fifteenth counter is looked up, but no kind counts on it. The critter and the plain robot
+// count on none.
+constexpr CounterOfType g_map_policeCounter[] = {
+    {NpcType::Fodder, 0},   {NpcType::Hammer, 1},    {NpcType::HamSpin, 1}, {NpcType::ZivZiv, 2},
+    {NpcType::Glove, 3},    {NpcType::Monsoon, 4},   {NpcType::Doraro, 5},  {NpcType::Chuck, 6},
+    {NpcType::Tubelet, 7},  {NpcType::TubeSlave, 7}, {NpcType::Slick, 8},   {NpcType::FodBomb, 9},
+    {NpcType::FodBzzt, 10}, {NpcType::Chomper, 11},  {NpcType::ArfArf, 12}, {NpcType::ArfDog, 13},
+};
+
+_xCounter* g_cntr_policeLineup[robotCounterCount] = {};
+
+}  // namespace
+
+void ROBO_PrepRoboCop() {
+    std::string name = firstCounterName;
+    for (int index = 0; index < robotCounterCount; ++index) {
+        const int number = index + 1;
+        name[name.size() - 2] = static_cast<char>('0' + number / 10);
+        name[name.size() - 1] = static_cast<char>('0' + number % 10);
+        g_cntr_policeLineup[index] = objectCast<_xCounter>(zSceneFindObject(xStrHash(name)));
+    }
+}
+
+int RoboToCntrIdx(NpcType type) {
+    for (const CounterOfType& row : g_map_policeCounter) {
+        if (row.type == type) {
+            return row.counter;
+        }
+    }
+    return noRobotCounter;
+}
+
+// Written straight into the count: the counter sends none of its events.
+void CollectBountyOnRobot(NpcType type) {
+    const int index = RoboToCntrIdx(type);
+    if (index < 0 || index >= robotCounterCount) {
+        return;
+    }
+    _xCounter* counter = g_cntr_policeLineup[index];
+    if (counter && counter->count == 0) {
+        counter->count = 1;
+    }
+}

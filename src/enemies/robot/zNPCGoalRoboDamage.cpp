@@ -11,13 +11,13 @@
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/fx/zNPCSupplement.h"
+#include "npc/hazard/zNPCHazard.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCGeometry.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerDamage.h"
 #include "render/model/xModel.h"
-#include "npc/fx/zNPCSupplement.h"
-#include "npc/hazard/zNPCHazard.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -59,9 +59,8 @@ zNPCCommon* npcOf(const xCollis& contact) {
     return ent && ent->baseType == BaseType::Npc ? static_cast<zNPCCommon*>(ent) : nullptr;
 }
 
-void bounce(zNPCRobot& robot, const xVec3& sum) {
-    robot.frame->vel = robot.frame->oldVel;
-    NPCC_Bounce(robot.frame->vel, sum, robot.cfg_npc->FactorElasticity);
+void setVelocity(zNPCRobot& robot, const xVec3& velocity) {
+    robot.frame->vel = velocity;
     robot.frame->mode.set(FrameMode::VelocitySet);
 }
 
@@ -97,12 +96,14 @@ void placeAt(zNPCRobot& robot, const xVec3& pos) {
 
 }  // namespace
 
-ContactReview ROBO_ReviewContacts(zNPCRobot& robot, PushAlong push) {
+ContactReview ROBO_ReviewContacts(zNPCRobot& robot, PushAlong push, bool mayBounce) {
     ContactReview review;
     xEntCollis* collis = robot.collis;
     if (!collis) {
         return review;
     }
+    int count = 0;
+    xVec3 sum;
     review.floor = collis->floor().hit();
     const std::pair<u8, u8> scenery[] = {{collis->level_first, collis->level_end},
                                          {collis->static_first, collis->static_end},
@@ -110,21 +111,26 @@ ContactReview ROBO_ReviewContacts(zNPCRobot& robot, PushAlong push) {
     for (const auto& [first, end] : scenery) {
         for (u8 index = first; index < end; ++index) {
             const xCollis& contact = collis->contacts[index];
-            ++review.count;
-            review.sum += contact.depenetration;
+            ++count;
+            sum += contact.depenetration;
             review.hurting = review.hurting || zNPCRobot::IsHurtingContact(contact);
         }
     }
     for (u8 index = collis->npc_first; index < collis->npc_end; ++index) {
         const xCollis& contact = collis->contacts[index];
-        ++review.count;
-        review.sum += contact.depenetration;
+        ++count;
+        sum += contact.depenetration;
         if (zNPCCommon* other = npcOf(contact)) {
             const xVec3 along =
                 push == PushAlong::Heading ? contact.heading : contact.to_hit.normal();
             const xVec3 shove = along * robot.spd_throttle;
             other->Damage(NpcDamage::Blast, &robot, &shove);
         }
+    }
+    review.bounced = !review.hurting && mayBounce && count > 0 && sum.length2() > 0.0f;
+    if (review.bounced) {
+        review.bounceVelocity = robot.frame->oldVel;
+        NPCC_Bounce(review.bounceVelocity, sum, robot.cfg_npc->FactorElasticity);
     }
     return review;
 }
@@ -272,14 +278,15 @@ GoalStep zNPCGoalKnock::Enter(float dt, void* ctxt) {
 
 bool zNPCGoalKnock::CollReview(void*) {
     zNPCRobot& robot = robotOf(*this);
-    const ContactReview review = ROBO_ReviewContacts(robot, PushAlong::Heading);
+    const ContactReview review =
+        ROBO_ReviewContacts(robot, PushAlong::Heading, psyche->TimerGet() > bounceAfterSeconds);
     flg_knock.set(KnockFlag::Ground, review.floor);
     if (review.hurting) {
         flg_knock.set(KnockFlag::Hazard);
-    } else if (psyche->TimerGet() > bounceAfterSeconds && review.count > 0 &&
-               review.sum.length2() > 0.0f) {
+    }
+    if (review.bounced) {
         flg_knock.set(KnockFlag::Bounced);
-        bounce(robot, review.sum);
+        setVelocity(robot, review.bounceVelocity);
     }
     return true;
 }
@@ -389,20 +396,19 @@ GoalStep zNPCGoalWound::Enter(float dt, void* ctxt) {
 
 bool zNPCGoalWound::CollReview(void*) {
     zNPCRobot& robot = robotOf(*this);
-    const ContactReview review = ROBO_ReviewContacts(robot, PushAlong::ToHit);
+    const ContactReview review =
+        ROBO_ReviewContacts(robot, PushAlong::ToHit, psyche->TimerGet() > bounceAfterSeconds);
     flg_wound.set(WoundFlag::Ground, review.floor);
     if (review.hurting) {
         flg_wound.set(WoundFlag::Hazard);
-    } else if (psyche->TimerGet() > bounceAfterSeconds && review.count > 0 &&
-               review.sum.length2() > 0.0f) {
+    }
+    const float speed = review.bounceVelocity.length();
+    if (review.bounced) {
         flg_wound.set(WoundFlag::Bounced);
-        xVec3 velocity = robot.frame->oldVel;
-        NPCC_Bounce(velocity, review.sum, robot.cfg_npc->FactorElasticity);
-        const float speed = velocity.length();
-        if (speed > 0.00001f) {
-            robot.spd_throttle = speed;
-            dir_wound = velocity / speed;
-        }
+    }
+    if (review.bounced && speed > 0.00001f) {
+        robot.spd_throttle = speed;
+        dir_wound = review.bounceVelocity / speed;
     }
     return true;
 }

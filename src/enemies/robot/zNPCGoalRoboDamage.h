@@ -143,13 +143,13 @@ public:
 /// What a flying robot met in its last collision pass.
 struct ContactReview {
     bool floor = false;
-    int count = 0;
-    xVec3 sum;  ///< Of the ways out of the contacts.
     bool hurting = false;
+    bool bounced = false;  ///< Off something that does not hurt, where bounces count.
+    xVec3 bounceVelocity;  ///< The velocity of the frame before, bounced.
 };
 
 /// How a flying robot pushes the NPCs that it hits.
 enum class PushAlong { Heading, ToHit };
 
 /// Counts the contacts, and damages the NPCs among them.
-ContactReview ROBO_ReviewContacts(zNPCRobot& robot, PushAlong push);
+ContactReview ROBO_ReviewContacts(zNPCRobot& robot, PushAlong push, bool mayBounce);

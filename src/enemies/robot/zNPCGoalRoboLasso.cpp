@@ -272,14 +272,14 @@ void zNPCGoalLassoThrow::ApplyYank(Side side) {
 
 bool zNPCGoalLassoThrow::CollReview(void*) {
     zNPCRobot& robot = robotOf(*this);
-    const ContactReview review = ROBO_ReviewContacts(robot, PushAlong::Heading);
+    const ContactReview review = ROBO_ReviewContacts(robot, PushAlong::Heading, tmr_yank < 0.0f);
     flg_yank.set(YankFlag::Ground, review.floor);
     if (review.hurting) {
         flg_yank.set(YankFlag::Hazard);
-    } else if (tmr_yank < 0.0f && review.count > 0 && review.sum.length2() > 0.0f) {
+    }
+    if (review.bounced) {
         flg_yank.set(YankFlag::Bounced);
-        robot.frame->vel = robot.frame->oldVel;
-        NPCC_Bounce(robot.frame->vel, review.sum, robot.cfg_npc->FactorElasticity);
+        robot.frame->vel = review.bounceVelocity;
         robot.frame->mode.set(FrameMode::VelocitySet);
     }
     return true;

@@ -8,12 +8,12 @@
 #include "foundation/math/xMatrix.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/goals/zNPCGoalCommon.h"
+#include "npc/hazard/zNPCHazard.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCGlyph.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerMove.h"
 #include "render/model/xModel.h"
-#include "npc/hazard/zNPCHazard.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zGoo.h"
 

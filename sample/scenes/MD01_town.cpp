@@ -123,7 +123,7 @@ void addCottages(Scene& scene, Landscape& land) {
     land.put(roundHouse(2.4f, 5.5f, colors::brick), {-36, 0, 14}, 50);
     land.put(well(), {-25, 0, 29.5f}, 30);
     land.put(fence(6), {-8, 0, 2.4f}, 190);
-    land.put(fence(6), {8, 0, 2}, -10);
+    land.put(fence(4), {10.4f, 0, 2.4f}, -10);
     crate(scene, "MARKET CRATE", {-11.5f, 0, 14}, {ShinyColor::Yellow, ShinyColor::Red});
     jar(scene, "MARKET JAR", {11.5f, 0, 14}, {PickupItem::Underwear});
 }
@@ -323,6 +323,7 @@ void addTown(Disc& disc) {
     addDanceHallDoor(scene, land);
     addGates(scene, land);
     addBarredWays(scene, land);
+    addWorksTower(scene, land);
     addTransport(scene, land);
     addTownsfolk(scene, land);
     addBell(scene, land);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/base/vectors.h"
+
+struct RpAtomic;
 struct zScene;
 
 // zNPCBTewla
@@ -9,3 +12,19 @@ inline void zNPCBTewla_GameIsPaused(zScene*) {}
 // zNPCBGrumbo
 inline void zNPCBGrumbo_AddBoundEntsToGrid(zScene*) {}
 inline void zNPCBGrumbo_GameIsPaused(zScene*) {}
+
+// zNPCBGrumbo: the freeze breath of the Grumbo boss
+inline void StartFreezeBreath() {}
+inline void StopFreezeBreath() {}
+inline void EmitFreezeBreath(const xVec3& /*pos*/, const xVec3& /*direction*/, float /*dt*/,
+                             float /*elapsed*/, float /*duration*/) {}
+
+// zNPCBQZ2: the final boss
+struct zNPCB_QZ2 {
+    /// The scene's final boss, if it has one.
+    static zNPCB_QZ2* singleton() { return nullptr; }
+    void rebind_nodes(RpAtomic* /*atomic*/, xMat4x3* /*matrices*/) {}
+    void move_nodes() {}
+    void render_nodes() {}
+    void bind_nodes() {}
+};

@@ -7,6 +7,7 @@
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/fx/zNPCFXCinematic.h"
 #include "npc/common/zNPCCommonModule.h"
 #include "npc/support/NPCWidget.h"
 #include "npc/support/zNPCSndLists.h"

@@ -45,6 +45,15 @@ struct NPCCone {
     xVec2 uv_base;
     xVec2 uv_span;
 
+    void RadiusSet(float radius) { rad_cone = radius; }
+    void ColorSet(const RwRGBA& top, const RwRGBA& bottom) {
+        rgba_top = top;
+        rgba_bot = bottom;
+    }
+    void UVBaseSet(float u, float v) { uv_base = {u, v}; }
+    void UVSliceSet(float u, float v) { uv_span = {u, v}; }
+    void TextureSet(RwRaster* raster) { rast_cone = raster; }
+
     void RenderCone(const xVec3& apex, const xVec3& baseCenter) const;
 };
 

@@ -14,7 +14,7 @@
 #include "render/cinema/zCutsceneFixUps.h"
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
-#include "unbuilt/npc.h"
+#include "npc/fx/zNPCFXCinematic.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"

@@ -1,0 +1,246 @@
+/// Cinematic particle emitters of the scene: the boss's jets and flames driven from a cutscene
+/// model's bone, the landing shockwave's growing ring and the goo that a lever lets flow.
+
+#include <algorithm>
+
+#include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/xParEmitterShapes.h"
+#include "effects/particles/xParGroup.h"
+#include "effects/particles/xParSys.h"
+#include "effects/particles/xParSysAsset.h"
+#include "foundation/math/xVec3.h"
+#include "npc/fx/zNPCFXCinematicEffects.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+/// No bone moved this far: until the first emission, the last position lies beyond it.
+constexpr float farAway = 1e9f;
+
+/// A bone that moves farther than this between two emissions has jumped, not moved.
+constexpr float maxBoneStep = 5.0f;
+
+constexpr const char* shockwaveEmitter = "PAREMIT_SHOCKWAVE";
+constexpr float shockwaveStartRadius = 1.0f;
+constexpr float shockwaveLastRadius = 10.0f;
+constexpr float shockwaveGrowth = 20.0f;  ///< Units a second at radius 1, slower as it grows.
+
+constexpr const char* gooEmitter = "FUDGE_EMIT";
+constexpr float gooFlow = 400.0f;  ///< Particles a second as the lever's bone points down.
+
+void switchOn(xParEmitter* emitter, bool on) {
+    emitter->flags.set(ParEmitterFlag::On, on);
+}
+
+/// The stored radius of a shape that has one.
+be<float>* shapeRadius(xParEmitterAsset& asset) {
+    using enum EmitterShape;
+    switch (asset.shape) {
+        case CircleEdge:
+        case Circle:
+        case OrientedCircleEdge:
+        case OrientedCircle:
+            return &asset.shapeAs<xPECircle>().radius;
+        case SphereEdge:
+        case Sphere:
+        case UpperSphereEdge:
+        case LowerSphereEdge:
+            return &asset.shapeAs<xPESphere>().radius;
+        case CylinderEdge:
+            return &asset.shapeAs<xPECylinder>().radius;
+        case EntityBone:
+            return &asset.shapeAs<xPEEntBone>().radius;
+        default:
+            return nullptr;
+    }
+}
+
+/// The first value of the rate, which the property asset keeps for all emitters that share it.
+void setRate(xParEmitter& emitter, float perSecond) {
+    xParInterp rate = emitter.prop->rate;
+    rate.a = perSecond;
+    emitter.prop->rate = rate;
+}
+
+xParEmitter* heldEmitter(NCINEntry& entry) {
+    const NCINEmitter* const held = std::get_if<NCINEmitter>(&entry.state);
+    return held ? held->emitter : nullptr;
+}
+
+/// Finds the bone emitter on the first update and takes its bone when the entry asks for it.
+void boneParticles(NCINEntry* entry, bool closing, const char* emitterName) {
+    if (closing) {
+        NCIN_Finish(*entry);
+        return;
+    }
+    if (!NCIN_IsFirstUpdate(*entry)) {
+        return;
+    }
+    xParEmitter* const emitter = zParEmitterFind(emitterName);
+    if (!emitter || !emitter->asset || emitter->asset->shape != EmitterShape::EntityBone) {
+        NCIN_Finish(*entry);
+        return;
+    }
+    entry->state = NCINEmitter{emitter};
+    // Written into the table: a second play starts from where the first left off.
+    if (entry->posA[1].y < 0.0f) {
+        entry->posA[1].y = emitter->asset->shapeAs<xPEEntBone>().bone + 0.1f;
+        entry->posB[0] = xVec3::create(farAway);
+    }
+}
+
+s32 limitToRoom(const xParSys& system, s32 count) {
+    const s32 limit = system.asset->maxParticles;
+    return limit == 0 ? count : std::min(count, limit - system.group->liveCount);
+}
+
+void emitOne(xParEmitter& emitter, const xMat4x3& bone, const xVec3& pos, const xVec3& vel,
+             float dt) {
+    xPar* const particle = xParGroupAddPar(emitter.system->group);
+    if (!particle) {
+        return;
+    }
+    xParEmitterGiveLook(&emitter, particle);
+    particle->pos = pos;
+    xParEmitterEmitSetTexIdxs(particle, emitter.system);
+    particle->vel = vel;
+    xParEmitterEmitEntBone(particle, emitter.asset, dt, bone);
+}
+
+}  // namespace
+
+void NCIN_Par_BDORR_JET_1_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_BDORR_JET_1");
+}
+
+void NCIN_Par_BDORR_JET_2_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_BDORR_JET_2");
+}
+
+void NCIN_Par_BDORR_QZB_FLAMES_1_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_QZB_FLAMES_1");
+}
+
+void NCIN_Par_BDORR_QZB_FLAMES_2_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_QZB_FLAMES_2");
+}
+
+void NCIN_Par_BDORR_QZB_JET_1_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_QZB_JET_1");
+}
+
+void NCIN_Par_BDORR_QZB_JET_2_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_QZB_JET_2");
+}
+
+void NCIN_Par_BDORR_QZB_SMOKE_1_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_QZB_SMOKE_1");
+}
+
+void NCIN_Par_BDORR_QZB_SMOKE_2_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_QZB_SMOKE_2");
+}
+
+void NCIN_Par_CIN_BIGDUP_SMOKE_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_CIN_BIGDUP_SMOKE");
+}
+
+void NCIN_Par_CIN_BIGDUP_SPAWN_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_CIN_BIGDUP_SPAWN");
+}
+
+void NCIN_Par_CIN_PLATFORM_JETS_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    boneParticles(entry, closing, "PAREMIT_CIN_PLATFORM_JETS");
+}
+
+/// Emits as the emitter itself would from a bone of an entity.
+void NCIN_EntityBonePar_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model,
+                           xMat4x3* matrices, u32 modelOrdinal, u32) {
+    xParEmitter* const emitter = heldEmitter(*entry);
+    if (!emitter || !emitter->system || !emitter->system->group ||
+        !NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+        return;
+    }
+    const float dt = globals.frameStep;
+    const s32 due = limitToRoom(*emitter->system, xParEmitterAdvance(emitter, dt));
+
+    xMat4x3 bone;
+    get_bone_matrix(bone, entry, model, matrices);
+    xVec3 pos;
+    xVec3 vel;
+    xParEmitterTransformEntBone(pos, vel, *emitter->asset, bone);
+    const xVec3 moved = pos - entry->posB[0];
+    entry->posB[0] = pos;
+    vel *= dt;
+    if (emitter->flags.has(ParEmitterFlag::AddSourceMotion) && moved.length2() <= SQ(maxBoneStep)) {
+        vel += moved;
+    }
+    for (s32 i = 0; i < due; ++i) {
+        emitOne(*emitter, bone, pos, vel, dt);
+    }
+}
+
+void NCIN_B101Shockwave_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    if (NCIN_IsFirstUpdate(*entry) && !closing) {
+        xParEmitter* const emitter = zParEmitterFind(shockwaveEmitter);
+        if (!emitter || !emitter->asset) {
+            NCIN_Finish(*entry);
+            return;
+        }
+        entry->state = NCINEmitter{emitter};
+        if (be<float>* radius = shapeRadius(*emitter->asset)) {
+            *radius = shockwaveStartRadius;
+        }
+        emitter->asset->pos = entry->posA[0];
+    }
+    xParEmitter* const emitter = heldEmitter(*entry);
+    if (closing) {
+        if (emitter) {
+            switchOn(emitter, false);
+        }
+        NCIN_Finish(*entry);
+        return;
+    }
+    be<float>* const radius = shapeRadius(*emitter->asset);
+    if (!radius) {
+        switchOn(emitter, false);
+        NCIN_Finish(*entry);
+        return;
+    }
+    const float now = *radius;
+    *radius = now + shockwaveGrowth * globals.frameStep / xsqrt(now);
+    switchOn(emitter, true);
+    if (*radius > shockwaveLastRadius) {
+        switchOn(emitter, false);
+        NCIN_Finish(*entry);
+    }
+}
+
+void NCIN_GooLever_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
+    if (NCIN_IsFirstUpdate(*entry) && !closing) {
+        xParEmitter* const emitter = zParEmitterFind(gooEmitter);
+        if (!emitter || !emitter->prop) {
+            NCIN_Finish(*entry);
+            return;
+        }
+        entry->state = NCINEmitter{emitter};
+        setRate(*emitter, 0.0f);
+    }
+    if (closing) {
+        if (xParEmitter* emitter = heldEmitter(*entry)) {
+            setRate(*emitter, 0.0f);
+        }
+        NCIN_Finish(*entry);
+    }
+}
+
+void NCIN_GooLever_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
+                      u32 modelOrdinal, u32) {
+    xParEmitter* const emitter = heldEmitter(*entry);
+    if (!emitter || !NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+        return;
+    }
+    xMat4x3 lever;
+    get_bone_matrix(lever, entry, model, matrices);
+    setRate(*emitter, std::max(0.0f, -gooFlow * lever.at.y));
+}

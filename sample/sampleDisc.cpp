@@ -46,6 +46,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addDanceHall(disc);
     addStingmeadow(disc);
     addMirelake(disc);
+    addGraveyard(disc);
 
     disc.write(folder);
 }

@@ -12,5 +12,6 @@ void addDuneridge(authoring::Disc& disc);
 void addDanceHall(authoring::Disc& disc);
 void addStingmeadow(authoring::Disc& disc);
 void addMirelake(authoring::Disc& disc);
+void addGraveyard(authoring::Disc& disc);
 
 }  // namespace sample

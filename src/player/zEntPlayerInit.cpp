@@ -182,7 +182,6 @@ void forgetLastScene() {
     player.settings = &player.settingsOf(Character::Corvel);
     sPlayer.step.lastgCurrentPlayer = Character::None;
     sPlayer.jump.sWallCollisionSurface = nullptr;
-    grimwake_reticle_ent = nullptr;
     zEntPlayer_ForgetStreaks();
 }
 

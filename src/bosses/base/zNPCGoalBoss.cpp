@@ -1,5 +1,6 @@
 #include "bosses/base/zNPCGoalBoss.h"
 
+#include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "npc/goals/zNPCGoals.h"
 
 #include <array>
@@ -88,6 +89,22 @@ constexpr GoalRange factoryRanges[] = {
     {GoalId::BossQZ1Idle, GoalId::BossQZ1Deflate, GOALCreate_Boss},
 };
 
+/// The goals of the newer bosses, each made by its own class's `create`.
+constexpr XGOFTypeInfo ownGoalRows[] = {
+    {code(GoalId::GrimwakeNil), zNPCGoalGrimwakeNil::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeInitiate), zNPCGoalGrimwakeInitiate::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeIdle), zNPCGoalGrimwakeIdle::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeDisappear), zNPCGoalGrimwakeDisappear::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeTeleport), zNPCGoalGrimwakeTeleport::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeReappear), zNPCGoalGrimwakeReappear::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeBeam), zNPCGoalGrimwakeBeam::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeFlame), zNPCGoalGrimwakeFlame::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakePostFlame), zNPCGoalGrimwakePostFlame::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeCaught), zNPCGoalGrimwakeCaught::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeDamage), zNPCGoalGrimwakeDamage::create, GOALDestroy_Goal},
+    {code(GoalId::GrimwakeDeath), zNPCGoalGrimwakeDeath::create, GOALDestroy_Goal},
+};
+
 }  // namespace
 
 xFactoryInst* GOALCreate_Boss(u32 type, VrzMemGrow* grow, void*) {
@@ -104,4 +121,5 @@ void zNPCBossGoals_RegisterTypes(xFactory* factory) {
             factory->RegItemType(type, range.create, GOALDestroy_Goal);
         }
     }
+    factory->RegItemType(ownGoalRows);
 }

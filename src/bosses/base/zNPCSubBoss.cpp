@@ -1,6 +1,7 @@
 #include "bosses/base/zNPCSubBoss.h"
 
 #include "bosses/base/bossFamily.h"
+#include "bosses/ghost/zNPCGrimwake.h"
 #include "npc/common/zNPCAnimTables.h"
 
 // clang-format off
@@ -29,6 +30,8 @@ void zNPCSubBoss_SceneFinish() {
 
 xFactoryInst* ZNPC_Create_SubBoss(u32 type, VrzMemGrow* grow, void*) {
     switch (NpcType{type}) {
+        case NpcType::Grimwake:
+            return makeBossNpc<zNPCGrimwake>(type, grow);
         default:
             return makeBossNpc<zNPCSubBoss>(type, grow);
     }

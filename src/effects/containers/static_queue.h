@@ -40,6 +40,7 @@ public:
     bool full() const { return size_ == max_size(); }
 
     T& front() const { return *begin(); }
+    T& back() const { return storage_[mod_max_size(first_ + size_ - 1)]; }
     iterator begin() const { return {first_, this}; }
     iterator end() const { return {mod_max_size(first_ + size_), this}; }
 

@@ -1,40 +1,7 @@
 #include "player/cruise/cruiseTweak.h"
 
 #include "foundation/math/xMath.h"
-#include "world/entity/zParam.h"
-
-namespace auto_tweak {
-namespace {
-
-/// A value read by name over its default, held within its range and then scaled. The default and
-/// the range are in the asset's units.
-template <class Value, class Number = Value>
-struct Param {
-    const char* name;
-    Value* value;
-    Number fallback;
-    Number min;
-    Number max;
-    Number scale = 1;
-};
-
-void load_param(const Param<float>& param, ModelParams params) {
-    const float given = zParamGetFloat(params, param.name, param.fallback);
-    *param.value = range_limit(given, param.min, param.max) * param.scale;
-}
-
-void load_param(const Param<u32, int>& param, ModelParams params) {
-    const int given = zParamGetInt(params, param.name, param.fallback);
-    *param.value = range_limit(given, param.min, param.max) * param.scale;
-}
-
-/// Neither held within a range nor scaled.
-void load_param(xVec3& value, const xVec3& fallback, ModelParams params, const char* name) {
-    zParamGetVector(params, name, fallback, value);
-}
-
-}  // namespace
-}  // namespace auto_tweak
+#include "world/entity/zParamTweak.h"
 
 namespace cruise_bubble {
 namespace {

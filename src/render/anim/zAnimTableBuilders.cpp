@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "bosses/base/zNPCBoss.h"
+#include "bosses/ghost/zNPCGrimwake.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/ambient/zNPCAmbientAnims.h"
@@ -47,7 +48,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_Test,
     ZNPC_AnimTable_Saltcrown,
     nullptr,  // ZNPC_AnimTable_Medusor
-    nullptr,  // ZNPC_AnimTable_Grimwake
+    ZNPC_AnimTable_Grimwake,
     nullptr,  // ZNPC_AnimTable_Prawn
     nullptr,  // ZNPC_AnimTable_BossTewla
     nullptr,  // ZNPC_AnimTable_BossGrumbo

@@ -1,0 +1,133 @@
+// Grimwake's graveyard, at nightfall: a ring of headstones on a mossy knoll, where the ghost waits
+// for whoever steps in through the gap at the south. Tewla ropes it from behind, three times, as it
+// breathes flame across the ring; then its spatula appears in the middle and the way home opens.
+
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
+#include "authoring/objects/Pickup.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Trigger.h"
+#include "sample/art/colors.h"
+#include "sample/art/nature.h"
+#include "sample/art/terrain.h"
+#include "sample/characters/ghost.h"
+#include "sample/pieces/checkpoint.h"
+#include "sample/pieces/heading.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/graveyardPlan.h"
+#include "sample/scenes/scenes.h"
+#include "sample/stage.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+using namespace graveyard;
+
+constexpr Daylight nightfall = {
+    .towardSun = {-0.4f, 0.45f, 0.6f},
+    .sun = rgb(0x5A5478),
+    .skyLight = rgb(0x6A7498),
+    .haze = rgb(0x3A3658),
+    .zenith = rgb(0x1A1C3C),
+    .fogStart = 30.0f,
+    .fogEnd = 110.0f,
+};
+
+constexpr Patch knoll = {.centre = {0, 0, 20}, .width = 48, .depth = 66, .squareness = 2.4f};
+
+/// A rounded slab of stone, leaning a little.
+Feature headstone(u32 seed) {
+    const float lean = 4.0f * static_cast<float>(static_cast<int>(seed % 5) - 2);
+    const Mesh slab = beveledBox({0.9f, 1.1f, 0.22f}, 0.06f).moved({0, 0.55f, 0}) +
+                      cylinder(0.45f, 0.22f, 10).turnedX(90).moved({0, 1.1f, -0.11f});
+    return {.solid = slab.turnedZ(lean).painted(rgb(0x8C8C9C))};
+}
+
+/// Leaves a gap in the ring where `turns` (a share of a full circle from +Z toward +X) lies.
+bool inGap(float turns) {
+    for (const float gap : {mouthTurns, homeTurns}) {
+        const float apart = std::fabs(turns - gap);
+        if (std::min(apart, 1.0f - apart) < 0.045f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void addRing(Landscape& land) {
+    constexpr int stones = 28;
+    for (int stone = 0; stone < stones; ++stone) {
+        const float turns = (stone + 0.5f) / stones;
+        if (inGap(turns)) {
+            continue;
+        }
+        const float angle = 360.0f * turns;
+        land.put(headstone(stone), ahead(ringCentre, angle, {0, 0, ringRadius}), angle + 180);
+    }
+    for (u32 seed = 1; seed <= 6; ++seed) {
+        const float angle = 60.0f * seed + 20.0f;
+        land.put(tusk(3.0f + 0.4f * seed), ahead(ringCentre, angle, {0, 0, ringRadius + 4}), angle);
+    }
+}
+
+void addGhost(Scene& scene) {
+    scene.movePoint("GHOST RISE").at(riseFrom);
+    Npc& ghost = graveyardGhost(scene, ghostName, {.orbitCentre = orbitCentre,
+                                                   .groundY = ringCentre.y,
+                                                   .firstMovePoint = "GHOST RISE"});
+
+    // Stepping through the gap starts the fight; a life lost outside it lets the next one start
+    // afresh.
+    const xVec3 mouth = ahead(ringCentre, 360.0f * mouthTurns, {0, 0, ringRadius});
+    scene.trigger("RING MOUTH")
+        .box(mouth - xVec3{3, 0, 0.5f}, mouth + xVec3{3, 4, 0.5f})
+        .on(Event::EnterPlayer, ghost, Event::NPCFightOn);
+    checkpoint(scene, "GRAVEYARD CHECKPOINT", mouth + xVec3{-3, 0, -6}, 0);
+
+    const Name lives = scene.counter(livesName).startingAt(3);
+    ghost.on(Event::NPCHPDecremented, lives, Event::Decrement);
+
+    Pickup& prize = spatula(scene, prizeName, ringCentre).withheld();
+    ghost.on(Event::Death, prize, Event::CollisionVisibleOn);
+    prize.on(Event::Pickup, "TO TOWN DOORWAY", Event::Enable);
+}
+
+void addWayHome(Scene& scene, Landscape& land) {
+    const float angle = 360.0f * homeTurns;
+    gateway(scene, land, "TO TOWN", ahead(ringCentre, angle, {0, 0, ringRadius + 4}), angle + 180,
+            {.scene = "MD01", .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"});
+    scene.find<Trigger>("TO TOWN DOORWAY").disabled();
+}
+
+void addGrounds(Scene& scene, Landscape& land) {
+    land.solid(ground(knoll) + valleyWall(knoll, 9));
+    land.path({{0, 0, -6}, {1, 0, 2}, {0, 0, 11}}, 2.4f, "earth");
+    land.keepClear({}, 3);
+    land.keepClear(ringCentre, ringRadius - 1);
+    for (u32 seed = 1; seed <= 5; ++seed) {
+        const float angle = 72.0f * seed + 10.0f;
+        land.put(tree(seed, rgb(0x3C4A3C)), ahead(ringCentre, angle, {0, 0, ringRadius + 8}));
+        land.put(rock(seed), ahead(ringCentre, angle + 30, {0, 0, ringRadius + 6}), angle);
+    }
+    scene.marker("START", {});
+}
+
+}  // namespace
+
+void addGraveyard(Disc& disc) {
+    Scene& scene = disc.scene("GY01");
+    setStage(scene, nightfall);
+
+    Landscape land(nightfall);
+    addGrounds(scene, land);
+    addRing(land);
+    addWayHome(scene, land);
+    land.addTo(scene);
+    addGhost(scene);
+}
+
+}  // namespace sample

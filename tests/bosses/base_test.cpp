@@ -83,10 +83,16 @@ TEST_F(BossBase, EveryBossTypeIsMadeOnItsBase) {
         const bool isBoss = familyOf(npc.SelfType()) == NpcFamily::Boss;
         EXPECT_EQ(dynamic_cast<zNPCBoss*>(&npc) != nullptr, isBoss) << type;
         EXPECT_EQ(dynamic_cast<zNPCSubBoss*>(&npc) != nullptr, !isBoss) << type;
-        EXPECT_EQ(npc.gatheredBy, CollisionMask(CollisionClass::Player)) << type;
-        EXPECT_EQ(npc.pushedBy, CollisionMask(CollisionClass::Player)) << type;
         EXPECT_EQ(npc.flg_colCheck, CollisionMask()) << type;
         EXPECT_EQ(npc.flg_penCheck, CollisionMask()) << type;
+        // The ghost waits for its fight vanished, and then nothing meets it.
+        if (npc.SelfType() == NpcType::Grimwake) {
+            EXPECT_EQ(npc.gatheredBy, CollisionMask()) << type;
+            EXPECT_EQ(npc.physicsFlags, Flags<PhysicsFlag>()) << type;
+            npc.RestoreColFlags();
+        }
+        EXPECT_EQ(npc.gatheredBy, CollisionMask(CollisionClass::Player)) << type;
+        EXPECT_EQ(npc.pushedBy, CollisionMask(CollisionClass::Player)) << type;
         EXPECT_EQ(npc.physicsFlags,
                   Flags<PhysicsFlag>({PhysicsFlag::Moves, PhysicsFlag::Simulated}));
     }

@@ -17,13 +17,31 @@ constexpr zNPCGrimwake::Bone hands[] = {zNPCGrimwake::Bone::LeftHand,
 
 }  // namespace
 
+/// Gone: the vapor goes on at full volume, and the dissolve emitter, eye glow and hand trail run on
+/// as the caller left them.
+void zNPCGrimwake::endDissolve() {
+    fadeState = FadeState::Vanished;
+    grimwake::disable_emitter(emitters.fadeOut);
+    set_alpha(0.0f);
+    vanish();
+}
+
+void zNPCGrimwake::endCoalesce() {
+    fadeState = FadeState::Visible;
+    grimwake::disable_emitter(emitters.fadeIn);
+    grimwake::disable_emitter(emitters.dissolve);
+    set_alpha(1.0f);
+    stop_eye_glow();
+    stop_hand_trail();
+    reappear();
+    grimwake::kill_sound(grimwake::SOUND_VAPOR, vaporSound);
+    vaporSound = 0;
+}
+
 void zNPCGrimwake::dissolve(float zoru) {
     float vaporVolume = 0.0f;
     if (zoru <= 0.0f) {
-        fadeState = FadeState::Vanished;
-        grimwake::disable_emitter(emitters.fadeOut);
-        set_alpha(0.0f);
-        vanish();
+        endDissolve();
         vaporVolume = 1.0f;
     } else {
         fadeState = FadeState::Dissolving;
@@ -47,14 +65,7 @@ void zNPCGrimwake::dissolve(float zoru) {
 void zNPCGrimwake::coalesce(float zoru) {
     reappear();
     if (zoru <= 0.0f) {
-        fadeState = FadeState::Visible;
-        grimwake::disable_emitter(emitters.fadeIn);
-        grimwake::disable_emitter(emitters.dissolve);
-        set_alpha(1.0f);
-        stop_eye_glow();
-        stop_hand_trail();
-        grimwake::kill_sound(grimwake::SOUND_VAPOR, vaporSound);
-        vaporSound = 0;
+        endCoalesce();
         return;
     }
     fadeState = FadeState::Coalescing;
@@ -76,10 +87,7 @@ void zNPCGrimwake::update_fade(float dt) {
         case FadeState::Dissolving:
             fadeTimer += dt;
             if (fadeTimer >= fadeDuration) {
-                fadeState = FadeState::Vanished;
-                grimwake::disable_emitter(emitters.fadeOut);
-                set_alpha(0.0f);
-                vanish();
+                endDissolve();
                 grimwake::set_volume(grimwake::SOUND_VAPOR, vaporSound, 1.0f);
             } else {
                 set_alpha(1.0f - fadeTimer * fadeRate);
@@ -89,15 +97,7 @@ void zNPCGrimwake::update_fade(float dt) {
         case FadeState::Coalescing:
             fadeTimer += dt;
             if (fadeTimer >= fadeDuration) {
-                fadeState = FadeState::Visible;
-                grimwake::disable_emitter(emitters.fadeIn);
-                grimwake::disable_emitter(emitters.dissolve);
-                set_alpha(1.0f);
-                stop_eye_glow();
-                stop_hand_trail();
-                reappear();
-                grimwake::kill_sound(grimwake::SOUND_VAPOR, vaporSound);
-                vaporSound = 0;
+                endCoalesce();
             } else {
                 set_alpha(fadeTimer * fadeRate);
                 grimwake::set_volume(grimwake::SOUND_VAPOR, vaporSound, 1.0f - alpha);

@@ -206,6 +206,8 @@ struct zNPCGrimwake : zNPCSubBoss {
 
 private:
     void resetFight();
+    void endDissolve();
+    void endCoalesce();
     void updateCamera(float dt);
 };
 

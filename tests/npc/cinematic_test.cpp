@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "authoring/art/Image.h"
 #include "authoring/art/shapes.h"
 #include "authoring/cinema/Cutscene.h"
 #include "authoring/objects/Particles.h"
@@ -313,6 +314,8 @@ NCINEntry emitterTable[] = {
               {0.1f, -0.9f, 0}),
     realEntry(NCIN_Par_CIN_PLATFORM_JETS_Upd, NCIN_EntityBonePar_AR, 0.2f, 3.0f, {},
               {0.1f, -0.9f, 0}),
+    realEntry(NCIN_Par_CIN_BIGDUP_SPAWN_Upd, NCIN_EntityBonePar_AR, 0.2f, 3.0f, {},
+              {0.1f, -0.9f, 0}),
     {},
 };
 
@@ -327,6 +330,13 @@ TEST(CinematicEffects, BoneEmittersEmitFromTheirOwnBoneAndOthersAreSkipped) {
         .life({2, 2})
         .shape(EmitterShape::EntityBone, xPEEntBone{.bone = 4});
     scene.emitter("PAREMIT_CIN_PLATFORM_JETS", jets).off().rate(60).inCircle(1);
+    // Far past the model's bones, and past any that a cutscene model may have.
+    const Name spawn = scene.particleSystem("SPAWN");
+    scene.emitter("PAREMIT_CIN_BIGDUP_SPAWN", spawn)
+        .off()
+        .rate(60)
+        .life({2, 2})
+        .shape(EmitterShape::EntityBone, xPEEntBone{.bone = 200});
     cutsceneNamed(scene, "cin_probe").actor("robot", puppet(6), standing(stage));
     Game game(scene);
     game.send("SHOW", Event::Preload);
@@ -340,6 +350,12 @@ TEST(CinematicEffects, BoneEmittersEmitFromTheirOwnBoneAndOthersAreSkipped) {
     }
     EXPECT_TRUE(emitterTable[1].flags.has(NCINFlag::Finished));
     EXPECT_EQ(groupOf(game, jets).liveCount, 0);
+
+    const xParGroup& fromTheFrame = groupOf(game, spawn);
+    EXPECT_GT(fromTheFrame.liveCount, 0);
+    for (const xPar& particle : fromTheFrame.particles()) {
+        EXPECT_TRUE(isNear(particle.pos, stage, 0.05f));
+    }
 }
 
 NCINEntry shockwaveTable[] = {
@@ -476,6 +492,60 @@ TEST(CinematicEffects, AShotWithNoWindowIsGivenAQuarterOfASecond) {
     game.runFrames(3);
     EXPECT_TRUE(shotTable[0].flags.has(NCINFlag::Finished));
     EXPECT_EQ(HAZ_AvailablePool(), hazardPoolSize);
+}
+
+NCINEntry missingTable[] = {
+    realEntry(NCIN_GloveShrapnel_Upd, NCIN_GloveShrapnel_AR, 0.2f, 3.0f),
+    realEntry(NCIN_DoraroLamp_Upd, NCIN_DoraroLamp_AR, 0.2f, 3.0f),
+    realEntry(NCIN_DoraroDRay_Upd, NCIN_DoraroDRay_AR, 0.2f, 3.0f),
+    realEntry(NCIN_B101Shockwave_Upd, nullptr, 0.2f, 3.0f),
+    realEntry(NCIN_GooLever_Upd, NCIN_GooLever_AR, 0.2f, 3.0f),
+    realEntry(NCIN_Par_BDORR_JET_1_Upd, NCIN_EntityBonePar_AR, 0.2f, 3.0f),
+    {},
+};
+
+TEST(CinematicEffects, WhatLacksItsAssetEndsAtOnce) {
+    mapProbe(missingTable);
+    TestScene scene;
+    cutsceneNamed(scene, "cin_probe").actor("robot", puppet(3), standing(stage));
+    Game game(scene);
+    game.send("SHOW", Event::Preload);
+    runToTime(game, 0.3f);
+    for (const NCINEntry& entry : std::span(missingTable).first(std::size(missingTable) - 1)) {
+        EXPECT_TRUE(entry.flags.has(NCINFlag::Finished)) << &entry - missingTable;
+        EXPECT_FALSE(entry.flags.has(NCINFlag::Active)) << &entry - missingTable;
+    }
+    EXPECT_EQ(cutscene().observer, nullptr) << "no entry is left that follows a model";
+}
+
+NCINEntry lampTable[] = {
+    realEntry(NCIN_DoraroLamp_Upd, NCIN_DoraroLamp_AR, 0.0f, 12.0f),
+    {},
+};
+
+TEST(CinematicEffects, TheSleepLampsLightReddensWhileItsSpellIsCast) {
+    mapProbe(lampTable);
+    TestScene scene;
+    scene.bareTexture("fx_doraro_nightlight",
+                      Image::painted(8, 8, [](float, float) { return rgb(0xFFFFFF); }));
+    auto& show = scene.place<Cutscene>("SHOW", "cin_probe", 12.0f);
+    show.shot(0, [](float) {
+        return Cutscene::View{stage + xVec3{0, 1.5f, -5}, stage + xVec3{0, 1.5f, 0}};
+    });
+    for (int model = 0; model < 4; ++model) {
+        // The lamp hangs 3.5 up, and the robot's light comes from 4 up.
+        const float height = model == 2 ? 3.5f : model == 3 ? 4.0f : -20.0f;
+        show.actor("model " + std::to_string(model), puppet(2),
+                   standing(stage + xVec3{0, height, 0}));
+    }
+    Game game(scene);
+    game.send("SHOW", Event::Preload);
+    runToTime(game, 3.0f);
+    const iColor_tag warm = game.picture("warm lamp").at(320, 140);
+    runToTime(game, 8.0f);
+    const iColor_tag spell = game.picture("lamp under the spell").at(320, 140);
+    EXPECT_GT(warm.g, spell.g + 20);
+    EXPECT_GT(spell.r, spell.g + 10);
 }
 
 }  // namespace

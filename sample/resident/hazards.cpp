@@ -21,7 +21,7 @@ namespace {
 using namespace authoring;
 
 constexpr Color white;
-constexpr Color tar = rgb(0x2A2420);
+constexpr Color tar = rgb(0x3A3028);
 constexpr Color water = rgb(0x58B8F0);
 constexpr Color foam = rgb(0xE6FAFF);
 constexpr Color oil = rgb(0x1C1A24);
@@ -66,7 +66,7 @@ Color oilFilm(float u, float v) {
 }
 
 Color tarLump(float u, float v) {
-    return mix(tar, rgb(0x4A3C30), noise(u, v, 6, 10));
+    return mix(tar, rgb(0x7A6450), SQ(noise(u, v, 6, 10)));
 }
 
 Color stormCloud(float u, float v) {
@@ -140,11 +140,11 @@ void addTextures(Scene& boot) {
     boot.texture("fx_haz_oil", Image::painted(32, 32, oilFilm));
     boot.texture("fx_haz_tar", Image::painted(16, 16, tarLump));
     boot.texture("fx_haz_cloud", Image::painted(32, 32, stormCloud));
-    boot.texture("shadow_monsoon_cloud", Image::painted(32, 32, cloudShadow));
+    boot.bareTexture("shadow_monsoon_cloud", Image::painted(32, 32, cloudShadow));
 }
 
 void addBlastModels(Scene& boot) {
-    addModel(boot, "fx_boomball_bubble", ball("fx_haz_water"), &glowing);
+    addModel(boot, "fx_boomball_bubble", ball("fx_haz_water").unlit(), &glowingUnlit);
     addModel(boot, "fx_boomball_smoke", puffs("fx_haz_smoke"));
     addModel(boot, "fx_fodbomb.dff", ball("fx_haz_fire").unlit(), &glowingUnlit);
     addModel(boot, "fx_tubelet_blast.dff",

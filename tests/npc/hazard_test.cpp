@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "authoring/art/shapes.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/hazard/zNPCHazardAnims.h"
+#include "npc/hazard/zNPCHazardKinds.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/geometry.h"
+#include "player/cruise/cruiseDamage.h"
+#include "player/cruise/cruiseMissile.h"
+#include "player/cruise/cruiseShared.h"
+#include "player/cruise/cruise_bubble.h"
 #include "render/anim/xAnimTable.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -185,6 +192,69 @@ TEST(Hazards, ALostLifeEndsThemAll) {
     }
 }
 
+TEST(Hazards, OneWhoseLifeIsRewrittenToNothingIsAtItsEnd) {
+    Game game{TestScene()};
+    NPCHazard& prod = launch(NPC_HAZ_CATTLEPROD, ahead);
+    game.runFrames(1);
+    // As a goal does from an animation of no length.
+    prod.lifeTotal = 0.0f;
+    prod.lifeLeft = 0.0f;
+    game.runFrames(1);
+    EXPECT_EQ(prod.progress, 1.0f);
+    EXPECT_FALSE(std::isnan(prod.scaleNow));
+}
+
+/// Models come from pools; a hazard that finds them empty goes on, unseen, on the world's axes.
+TEST(Hazards, OneWithoutAModelInstanceStillRuns) {
+    Game game{TestScene()};
+    std::vector<xModelInstance*> held;
+    RpAtomic* const atomic = HAZ_RawModel(en_hazmodel::Missile);
+    while (xModelInstance* model = held.size() < 100000 ? xModelInstanceAlloc(atomic) : nullptr) {
+        held.push_back(model);
+    }
+    NPCHazard& missile = *HAZ_Acquire();
+    ASSERT_TRUE(missile.ConfigHelper(NPC_HAZ_CHUCKBOMB));
+    EXPECT_EQ(missile.model, nullptr);
+    EXPECT_FALSE(missile.flags.has(HAZ_FLAG_VISIBLE));
+    missile.arc.target = {0.0f, 0.0f, 8.0f};
+    const xVec3 from = {0.0f, 2.0f, 5.0f};
+    missile.Start(&from, 0.5f);
+    launch(NPC_HAZ_OILBUBBLE, from, 0.5f).arc.target = {2.0f, 0.0f, 8.0f};
+    launch(NPC_HAZ_VISSPLASH, {2.0f, 0.0f, 5.0f});
+
+    ASSERT_TRUE(game.runUntil([&] { return missile.kind == NPC_HAZ_CHUCKBLAST; }, 2.0f));
+    int blobs = 0;
+    for (const NPCHazard& h : g_hazards) {
+        if (isLive(h, NPC_HAZ_CHUCKBLOOSH)) {
+            ++blobs;
+            EXPECT_GE(h.arc.velocity.y, 5.0f) << "thrown up the world's up";
+        }
+    }
+    EXPECT_EQ(blobs, 7);
+    EXPECT_TRUE(game.runUntil([] { return HAZ_AvailablePool() == hazardPoolSize; }, 20.0f));
+    for (xModelInstance* model : held) {
+        xModelInstanceFree(model);
+    }
+}
+
+TEST(Hazards, WithoutTheirAssetsTheySkipWhatNeedsThem) {
+    Game game{TestScene()};
+    HAZ_ForgetAssets(false);
+    NPCHazard& bomb = *HAZ_Acquire();
+    EXPECT_FALSE(bomb.ConfigHelper(NPC_HAZ_FODBOMB));
+    EXPECT_TRUE(bomb.flags.has(HAZ_FLAG_RECYCLE));
+    bomb.Discard();
+
+    // Kinds without a model run on, without their smoke, shrapnel or shadow.
+    NPCHazard& smoke = launch(NPC_HAZ_MUSHROOM, ahead);
+    NPCHazard& decoy = launch(NPC_HAZ_DECOY, ahead);
+    game.runSeconds(1.0f);
+    EXPECT_GT(smoke.pos.y, ahead.y + 0.5f);
+    EXPECT_TRUE(isLive(decoy, NPC_HAZ_DECOY));
+    EXPECT_FALSE(HAZ_Shrapnel(HazShrapnel::WaterSplash));
+    EXPECT_EQ(HAZ_ShadowRaster(en_hazmodel::Cloud), nullptr);
+}
+
 TEST(Hazards, TheirAnimationTableIsBuilderFortyTwo) {
     Game game{TestScene()};
     const xAnimTableBuilder builder = zAnimFindTableBuilder(AnimTableBuilder::HazardStd);
@@ -200,3 +270,77 @@ TEST(Hazards, TheirAnimationTableIsBuilderFortyTwo) {
 }
 
 }  // namespace
+
+namespace missile {
+
+using namespace cruise_bubble;
+
+constexpr float flightHeight = 1.728f;
+
+void fire(Game& game) {
+    game.runSeconds(0.5f);
+    game.tap(Button::L, 4);
+    ASSERT_TRUE(game.runUntil([] { return current_state(Thread::Missle) == State::MissleFly; }));
+}
+
+bool bursts(Game& game) {
+    return game.runUntil([] { return current_state(Thread::Missle) == State::MissleExplode; });
+}
+
+TEST(HazardsAndTheMissile, ItBurstsOnATarShotAndRecyclesIt) {
+    Game game{TestScene()};
+    fire(game);
+    game.runUntil([] { return get_missle_mat().pos.z > 6.0f; });
+    const xVec3 ahead = get_missle_mat().pos + xVec3{0.0f, 0.0f, 2.5f};
+    NPCHazard& tar = *HAZ_Acquire();
+    ASSERT_TRUE(tar.ConfigHelper(NPC_HAZ_TTFLIGHT));
+    tar.arc.target = ahead - xVec3{0.0f, 0.0f, 3.0f};
+    tar.Start(&ahead, 0.3f);
+    ASSERT_TRUE(bursts(game));
+    EXPECT_LT(xVec3Dist(shared.impact_point, tar.pos), 1.5f);
+    game.runFrames(1);
+    EXPECT_FALSE(tar.flags.has(HAZ_FLAG_INUSE));
+    EXPECT_EQ(HAZ_AvailablePool(), hazardPoolSize);
+}
+
+TEST(HazardsAndTheMissile, ItLocksOnToADecoy) {
+    Game game{TestScene()};
+    launch(NPC_HAZ_DECOY, {0.0f, flightHeight, 22.0f}, 20.0f);
+    fire(game);
+    game.runUntil([] { return get_missle_mat().pos.z > 13.0f; });
+    const host::Picture riding = game.picture("missile locked on a decoy");
+    // The lock is drawn in gold about the middle of the view, where the decoy lies.
+    int gold = 0;
+    for (int y = 195; y < 285; ++y) {
+        for (int x = 255; x < 345; ++x) {
+            const iColor_tag c = riding.at(x, y);
+            gold += std::abs(c.r - 0xFF) + std::abs(c.g - 0xD3) + std::abs(c.b - 0x4E) < 60;
+        }
+    }
+    EXPECT_GT(gold, 100);
+}
+
+TEST(HazardsAndTheMissile, ItsBurstRecyclesWhatItsRadiusAndTheirSizeReach) {
+    TestScene scene;
+    scene.solid(authoring::box({20.0f, 6.0f, 1.0f}).moved({0.0f, 0.0f, 12.0f}));
+    Game game(scene);
+    const xVec3 burst = {0.0f, flightHeight, 11.5f};
+    // The sample's burst grows to 1 across. Decoys are not in the missile's way.
+    NPCHazard& near = launch(NPC_HAZ_DECOY, burst + xVec3{0.6f, 0.0f, 0.0f}, 20.0f);
+    NPCHazard& far = launch(NPC_HAZ_DECOY, burst + xVec3{-1.6f, 0.0f, 0.0f}, 20.0f);
+    NPCHazard& large = launch(NPC_HAZ_DECOY, burst + xVec3{2.0f, 0.0f, 0.0f}, 20.0f);
+    large.scaleNow = 1.5f;
+    fire(game);
+    game.runUntil([] { return get_missle_mat().pos.z > 6.0f; });
+    // A unit across at first, and out of the way: the missile flies into hazards that are solid.
+    NPCHazard& puddle = launch(NPC_HAZ_TTSPILL, {1.2f, 0.6f, 11.2f});
+    ASSERT_TRUE(bursts(game));
+    EXPECT_LT(xVec3Dist(shared.impact_point, burst), 0.5f);
+    game.runSeconds(0.5f);
+    EXPECT_FALSE(near.flags.has(HAZ_FLAG_INUSE));
+    EXPECT_TRUE(isLive(far, NPC_HAZ_DECOY));
+    EXPECT_FALSE(large.flags.has(HAZ_FLAG_INUSE));
+    EXPECT_FALSE(puddle.flags.has(HAZ_FLAG_INUSE));
+}
+
+}  // namespace missile

@@ -1,7 +1,7 @@
 // The pool of hazards, their life from acquisition to recycling, and the frame's step and drawing.
 
-#include "npc/fx/zNPCSupplement.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "npc/fx/zNPCSupplement.h"
 
 #include <algorithm>
 #include <array>
@@ -13,12 +13,14 @@
 #include "foundation/math/xMatrix.h"
 #include "npc/hazard/zNPCHazardKinds.h"
 #include "npc/support/UVAModelInfo.h"
+#include "packages/xST.h"
 #include "platform/kit/renderState.h"
 #include "render/light/xLightKit.h"
 #include "render/model/xModel.h"
 #include "render/model/zRenderState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xEnv.h"
+#include "world/scene/zEnv.h"
 #include "world/scene/zScene.h"
 
 NPCHazard g_hazards[hazardPoolSize];
@@ -115,8 +117,11 @@ void scrollQueuedModels(float dt) {
     }
 }
 
+/// The kit that lights the scene's models, or else the level's.
 xLightKit* sceneLightKit() {
-    return globals.sceneCur->env->lightKit;
+    const zScene& scene = *globals.sceneCur;
+    xLightKit* const objects = xLightKit_FromAsset(xSTFindAsset(scene.zen->asset->objectLightKit));
+    return objects ? objects : scene.env->lightKit;
 }
 
 void renderUnlit(NPCHazard& hazard) {

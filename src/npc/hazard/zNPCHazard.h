@@ -263,7 +263,8 @@ struct NPCHazard {
     void Timestep(float dt);
     void Render();
 
-    // The kinds' steps (zNPCHazardBlast.cpp). See the kind table.
+    // The kinds' steps and drawing (zNPCHazardBlast.cpp, zNPCHazardTar.cpp, zNPCHazardWater.cpp,
+    // zNPCHazardOil.cpp, zNPCHazardDebris.cpp, zNPCHazardCloud.cpp). See the kind table.
 
     en_hazmodel PickFunFrag() const;
     void Upd_Explode(float dt);
@@ -278,6 +279,45 @@ struct NPCHazard {
     void DeathStar();
     void FodBombBubbles();
     void VisSplashSparklies();
+
+    void Upd_TTFlight(float dt);
+    void ReconZivZiv();
+    void Upd_TTSpill(float dt);
+    s32 KickSteamyStinky();
+    void Upd_TTStink(float dt);
+    void ZivZivFalumpf();
+    void ZivZivGunkTrail();
+    void ZivZivSplash(const xVec3* dir);
+    void ZivZivLinger();
+
+    void Upd_ChuckBomb(float dt);
+    void DisperseBubWake(float size, const xVec3& v);
+    void ReconChuck();
+    void Upd_ChuckBlast(float dt);
+    void WaterSplash(const xVec3* dir);
+    void WavesOfEvil();
+    s32 KickBlooshBlob(const xVec3& v);
+    void Upd_ChuckBloosh(float dt);
+
+    void Upd_BoneFlight(float dt);
+    void ReconArfBone();
+    void Upd_BoneBlast(float dt);
+
+    void Upd_OilBubble(float dt);
+    void ReconSlickOil();
+    void OilSplash(const xVec3* dir);
+    void Upd_OilOoze(float dt);
+    s32 KickOilBurst();
+    s32 KickOilGlobby();
+    void Upd_OilBurst(float dt);
+    void Upd_OilGlob(float dt);
+    void StreakUpdate(u32 streakID, float width);
+
+    void Upd_FunFrag(float dt);
+    void Upd_RoboBits(float dt);
+
+    void Upd_MonCloud(float dt);
+    void RenderMonCloud();
 };
 
 inline constexpr int hazardPoolSize = 64;

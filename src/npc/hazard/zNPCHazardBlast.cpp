@@ -28,12 +28,6 @@ constexpr Flags<LightningFlag> keptBolt = LightningFlag::Keep;
 s32 tubeletSparkCount = 0;
 constexpr s32 tubeletSparkPeriod = 4;
 
-void hurtTest(NPCHazard& hazard, float radius) {
-    if (HAZ_PlayerMayBeHurt(hazard) && hazard.ColPlyrSphere(radius)) {
-        hazard.HurtThePlayer();
-    }
-}
-
 /// Hurts every living townsperson around, but not the owner or robots.
 void blastOnce(NPCHazard& hazard) {
     if (hazard.kindCount == 0 && hazard.owner && hazard.flags.has(HAZ_FLAG_HURTS) &&
@@ -45,10 +39,6 @@ void blastOnce(NPCHazard& hazard) {
 
 float lerpScale(const NPCHazard& hazard, float t) {
     return LERP(t, hazard.scaleStart, hazard.scaleEnd);
-}
-
-bool firstStep(const NPCHazard& hazard) {
-    return hazard.flags.has(HAZ_FLAG_FIRSTSTEP);
 }
 
 xVec3 mirroredInHeight(const xVec3& end, const xVec3& about) {
@@ -94,12 +84,12 @@ xVec3 spreadVector(const xVec3& extent) {
 
 void NPCHazard::Upd_Explode(float) {
     scaleNow = lerpScale(*this, ARCH(progress));
-    hurtTest(*this, scaleNow);
+    HAZ_HurtTest(*this, scaleNow);
     DeathStar();
 }
 
 void NPCHazard::DeathStar() {
-    if (firstStep(*this)) {
+    if (HAZ_IsFirstStep(*this)) {
         zFX_SpawnBubbleSlam(pos, 30, twoPi, 5.0f, 2.0f);
     }
     if (progress < 0.16f) {
@@ -111,14 +101,14 @@ void NPCHazard::DeathStar() {
 
 void NPCHazard::Upd_FodBomb(float) {
     scaleNow = lerpScale(*this, std::sin(pi * progress));
-    hurtTest(*this, scaleNow);
+    HAZ_HurtTest(*this, scaleNow);
     blastOnce(*this);
     FodBombBubbles();
 }
 
 void NPCHazard::FodBombBubbles() {
     constexpr float ringSeconds = 0.2f;
-    if (firstStep(*this)) {
+    if (HAZ_IsFirstStep(*this)) {
         constexpr xVec3 posSpread = {0.1f, 2.0f, 0.1f};
         constexpr xVec3 velSpread = {2.0f, 12.0f, 2.0f};
         zFX_SpawnBubbleTrail(pos + xVec3{0.0f, -0.5f, 0.0f}, 256, &posSpread, &velSpread);
@@ -130,28 +120,28 @@ void NPCHazard::FodBombBubbles() {
 
 void NPCHazard::Upd_PuppyNuke(float) {
     scaleNow = lerpScale(*this, EASE(progress));
-    hurtTest(*this, scaleNow);
+    HAZ_HurtTest(*this, scaleNow);
     blastOnce(*this);
     FodBombBubbles();
 }
 
 void NPCHazard::Upd_DuploBoom(float) {
     scaleNow = lerpScale(*this, progress);
-    hurtTest(*this, scaleNow);
+    HAZ_HurtTest(*this, scaleNow);
     blastOnce(*this);
 }
 
 void NPCHazard::Upd_TikiThunder(float) {
     scaleNow = lerpScale(*this, progress);
-    hurtTest(*this, scaleNow);
+    HAZ_HurtTest(*this, scaleNow);
 }
 
 void NPCHazard::Upd_CattleProd(float) {
     scaleNow = lerpScale(*this, std::sin(pi * progress));
     if (lifeTotal - lifeLeft > prodHarmlessSeconds) {
-        hurtTest(*this, scaleNow);
+        HAZ_HurtTest(*this, scaleNow);
     }
-    if (firstStep(*this)) {
+    if (HAZ_IsFirstStep(*this)) {
         const xVec3 end = pos + xVec3::create(0.05f) +
                           xVec3::create(scaleNow) * xVec3{xurand(), xurand(), xurand()};
         const xVec3 mirrored = mirroredInHeight(end, pos);
@@ -166,7 +156,7 @@ void NPCHazard::Upd_CattleProd(float) {
 
 void NPCHazard::Upd_TubeletBlast(float) {
     scaleNow = lerpScale(*this, progress);
-    hurtTest(*this, scaleNow);
+    HAZ_HurtTest(*this, scaleNow);
     if (hazPaced(tubeletSparkCount, tubeletSparkPeriod)) {
         const xVec3 velocity = xVec3{hazSpread(), xurand(), hazSpread()} * 8.0f;
         NPAR_EmitTubeSparklies(pos + spreadVector(xVec3::create(scaleNow)), velocity);
@@ -182,7 +172,7 @@ void NPCHazard::Upd_Mushroom(float dt) {
 
 void NPCHazard::Upd_VisSplash(float) {
     scaleNow = lerpScale(*this, progress);
-    if (firstStep(*this)) {
+    if (HAZ_IsFirstStep(*this)) {
         const xVec3 up = Up();
         HAZ_LaunchShrapnel(HazShrapnel::WaterSplash, model, &up);
     }

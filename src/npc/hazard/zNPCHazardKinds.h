@@ -86,3 +86,69 @@ bool hazPaced(s32& counter, s32 period);
 bool HAZ_PlayerMayBeHurt(const NPCHazard& hazard);
 
 inline constexpr float hazSmallLength = 0.00001f;
+
+// Flights along a parabola, and what lands (zNPCHazardFlight.cpp).
+
+/// On the first step: aims at `arc.target` so as to arrive after the flight time, `lifeLeft`, and
+/// predicts the impact.
+void HAZ_LaunchArc(NPCHazard& hazard);
+
+/// Puts the hazard where its path is after the time elapsed, with the path's velocity there.
+void HAZ_PlaceOnPath(NPCHazard& hazard);
+
+/// The tar's and the oil's flight, looking where they go. Once the flight is over it calls
+/// `landed` after a predicted ground hit and `endedInAir` otherwise, and answers false.
+bool HAZ_Fly(NPCHazard& hazard, void (*landed)(NPCHazard&), void (*endedInAir)(NPCHazard&));
+
+/// The way back along the path's end, for a splash, or the model's up when there is none.
+xVec3 HAZ_BackFromEnd(const NPCHazard& hazard);
+
+/// Where and how fast the path ends.
+xVec3 HAZ_PathEndPos(const NPCHazard& hazard);
+xVec3 HAZ_PathEndVel(const NPCHazard& hazard);
+
+/// Stands the model up on a surface of that normal; nothing for a zero normal.
+void HAZ_StandOn(NPCHazard& hazard, const xVec3& normal);
+
+/// As `HAZ_StandOn`, turned at random about the normal; on a wall or a steep slope, half the size.
+void HAZ_Splat(NPCHazard& hazard, const xVec3& normal);
+
+/// The axes of a burst of spray. `up` is `dir`, or the model's up without one.
+struct HazBurstFrame {
+    xVec3 up;
+    xVec3 at;
+    xVec3 right;
+};
+HazBurstFrame HAZ_BurstFrame(const NPCHazard& hazard, const xVec3* dir);
+
+/// 16 particles thrown mostly along `dir` (or the model's up), at 15 a second.
+void HAZ_SplashOut(const NPCHazard& hazard, const xVec3* dir,
+                   void (*emit)(const xVec3& pos, const xVec3& vel));
+
+/// A point near the hazard across its model's face, within `reach` of it, and `lift` above.
+xVec3 HAZ_AcrossFace(const NPCHazard& hazard, float reach, float lift = 0.0f);
+
+/// What a hazard's own launches answer.
+enum HazKick : s32 { HAZ_KICK_NONE, HAZ_KICK_FAILED, HAZ_KICK_STARTED };
+
+/// A new hazard of `kind` with the launcher's owner, configured and for the caller to start; null
+/// when none could be had or configured, and `result` says which.
+NPCHazard* HAZ_KickNew(const NPCHazard& launcher, en_npchaz kind, HazKick& result);
+
+/// The same, started at once.
+HazKick HAZ_Kick(const NPCHazard& launcher, en_npchaz kind, const xVec3& at, float life);
+
+/// The few spare records that hazards leave for the NPCs' attacks.
+inline constexpr int hazSpareRecords = 5;
+
+inline bool HAZ_RoomToSpare() {
+    return HAZ_AvailablePool() > hazSpareRecords;
+}
+
+/// Hurts the player on contact, if the kind may.
+bool HAZ_HurtTest(NPCHazard& hazard, float radius);
+
+/// The step after which the hazard has lost its first-step mark.
+inline bool HAZ_IsFirstStep(const NPCHazard& hazard) {
+    return hazard.flags.has(HAZ_FLAG_FIRSTSTEP);
+}

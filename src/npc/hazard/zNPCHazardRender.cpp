@@ -140,6 +140,9 @@ void NPCHazard::Render() {
         case NPC_HAZ_OILGLOB:
             renderGlob(*this);
             return;
+        case NPC_HAZ_MONCLOUD:
+            RenderMonCloud();
+            return;
         default:
             drawAt(*this, rule.shape * (rule.factor * scaleNow));
             return;

@@ -1,0 +1,149 @@
+// What the thrown kinds share: the launch along a parabola, the flight on it, the frames of what
+// lands, the bursts of spray, and the hazards that hazards launch.
+
+#include "foundation/math/xMath.h"
+#include "foundation/math/xMatrix.h"
+#include "npc/hazard/zNPCHazardKinds.h"
+#include "npc/support/zNPCGeometry.h"
+#include "render/model/xModel.h"
+
+namespace {
+
+/// A surface steeper than this (the up of its normal below 0.86) takes a splat of half the size.
+constexpr float flatEnough = 0.86f;
+
+}  // namespace
+
+void HAZ_LaunchArc(NPCHazard& hazard) {
+    const float flightTime = hazard.lifeLeft;
+    const HazKind* const row = HAZ_KindOf(hazard.kind);
+    const float gravity = row ? row->gravity : HazKind{}.gravity;
+    xVec3& velocity = hazard.arc.velocity;
+    velocity = (hazard.arc.target - hazard.pos) / flightTime;
+    velocity.y += gravity * flightTime / 2.0f;
+    hazard.PreCollide();
+}
+
+void HAZ_PlaceOnPath(NPCHazard& hazard) {
+    const float elapsed = hazard.Elapsed();
+    xParabolaEvalPos(hazard.arc.path, hazard.pos, elapsed);
+    xParabolaEvalVel(hazard.arc.path, hazard.arc.velocity, elapsed);
+}
+
+bool HAZ_Fly(NPCHazard& hazard, void (*landed)(NPCHazard&), void (*endedInAir)(NPCHazard&)) {
+    if (hazard.lifeLeft < 0.0f) {
+        (hazard.flags.has(HAZ_FLAG_GROUNDHIT) ? landed : endedInAir)(hazard);
+        return false;
+    }
+    if (HAZ_IsFirstStep(hazard)) {
+        HAZ_LaunchArc(hazard);
+    }
+    HAZ_PlaceOnPath(hazard);
+    hazard.OrientToDir(hazard.arc.velocity, false);
+    return true;
+}
+
+xVec3 HAZ_BackFromEnd(const NPCHazard& hazard) {
+    const xVec3 back = -HAZ_PathEndVel(hazard);
+    return back.length() > hazSmallLength ? back.normal() : hazard.Up();
+}
+
+xVec3 HAZ_PathEndPos(const NPCHazard& hazard) {
+    xVec3 end;
+    xParabolaEvalPos(hazard.arc.path, end, hazard.arc.path.endTime);
+    return end;
+}
+
+xVec3 HAZ_PathEndVel(const NPCHazard& hazard) {
+    xVec3 end;
+    xParabolaEvalVel(hazard.arc.path, end, hazard.arc.path.endTime);
+    return end;
+}
+
+void HAZ_StandOn(NPCHazard& hazard, const xVec3& normal) {
+    if (normal == g_O3) {
+        return;
+    }
+    xMat3x3 frame;
+    frame.up = normal;
+    frame.at = NPCC_MakePerp(normal);
+    frame.right = frame.up.cross(frame.at);
+    hazard.TypData_RotMatSet(frame);
+}
+
+void HAZ_Splat(NPCHazard& hazard, const xVec3& normal) {
+    if (normal == g_O3) {
+        return;
+    }
+    HAZ_StandOn(hazard, normal);
+    if (hazard.model) {
+        xMat4x3& frame = xModelGetFrame(hazard.model);
+        xMat3x3 turn;
+        xMat3x3Rot(turn, normal, twoPi * xurand());
+        xMat3x3Mul(frame, frame, turn);
+    }
+    if (std::fabs(normal.dot(g_Y3)) < flatEnough) {
+        hazard.scaleStart *= 0.5f;
+        hazard.scaleEnd *= 0.5f;
+        hazard.scaleNow *= 0.5f;
+    }
+}
+
+HazBurstFrame HAZ_BurstFrame(const NPCHazard& hazard, const xVec3* dir) {
+    if (!dir) {
+        return {hazard.Up(), hazard.At(), hazard.Right()};
+    }
+    HazBurstFrame frame = {.up = *dir};
+    NPCC_MakeArbPlane(*dir, frame.at, frame.right);
+    return frame;
+}
+
+void HAZ_SplashOut(const NPCHazard& hazard, const xVec3* dir,
+                   void (*emit)(const xVec3& pos, const xVec3& vel)) {
+    constexpr int drops = 16;
+    constexpr float speed = 15.0f;
+    const HazBurstFrame frame = HAZ_BurstFrame(hazard, dir);
+    for (int i = 0; i < drops; ++i) {
+        const xVec3 aside = frame.at * (hazSign() * (0.25f + 0.8f * (xurand() - 0.5f))) +
+                            frame.right * (hazSign() * (0.25f + 0.8f * (xurand() - 0.5f)));
+        emit(hazard.pos, (frame.up + aside).normal() * speed);
+    }
+}
+
+xVec3 HAZ_AcrossFace(const NPCHazard& hazard, float reach, float lift) {
+    const float across = reach * hazard.scaleNow;
+    return hazard.pos + hazard.At() * (across * hazSpread()) +
+           hazard.Right() * (across * hazSpread()) + hazard.Up() * lift;
+}
+
+NPCHazard* HAZ_KickNew(const NPCHazard& launcher, en_npchaz kind, HazKick& result) {
+    NPCHazard* const kicked = HAZ_Acquire();
+    if (!kicked) {
+        result = HAZ_KICK_NONE;
+        return nullptr;
+    }
+    if (!kicked->ConfigHelper(kind)) {
+        kicked->Discard();
+        result = HAZ_KICK_FAILED;
+        return nullptr;
+    }
+    kicked->SetNPCOwner(launcher.owner);
+    result = HAZ_KICK_STARTED;
+    return kicked;
+}
+
+HazKick HAZ_Kick(const NPCHazard& launcher, en_npchaz kind, const xVec3& at, float life) {
+    HazKick result;
+    if (NPCHazard* kicked = HAZ_KickNew(launcher, kind, result)) {
+        kicked->Start(&at, life);
+    }
+    return result;
+}
+
+bool HAZ_HurtTest(NPCHazard& hazard, float radius) {
+    if (HAZ_PlayerMayBeHurt(hazard) && hazard.ColPlyrSphere(radius)) {
+        hazard.HurtThePlayer();
+        return true;
+    }
+    return false;
+}

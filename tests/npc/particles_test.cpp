@@ -144,6 +144,17 @@ TEST(NpcParticles, DripsAndSpraysFollowTheirDamping) {
     EXPECT_NEAR(spray.vel.x, 10.2f, 1e-4f);
     EXPECT_NEAR(spray.vel.y, -50.0f * dt * spray.randFactor, 1e-4f);
     EXPECT_EQ(spray.vel.z, 0.0f);
+
+    // Glove dust drifts as thrown: its row's fall is never applied.
+    NPARMgmt& dust = party(en_nparptyp::GloveDust);
+    NPAR_EmitGloveDust({0, 5, 4}, {1, 0, 0});
+    for (int update = 0; update < 8; ++update) {
+        dust.UpdateAndRender(dt);
+    }
+    ASSERT_EQ(dust.count, 1);
+    EXPECT_EQ(dust.particles[0].vel, (xVec3{1, 0, 0}));
+    EXPECT_NEAR(dust.particles[0].pos.x, 0.16f, 1e-5f);
+    EXPECT_EQ(dust.particles[0].pos.y, 5.0f);
 }
 
 TEST(NpcParticles, BreathAndFlamesHurtThePlayerButWispsDoNot) {
@@ -204,6 +215,16 @@ TEST(NpcParticles, ConfettiIsLightAndKeepsItsCell) {
         }
         EXPECT_TRUE(bit.flags.has(NparDataFlag::CellFixed));
     }
+    // Its cell takes rows for columns, so it may lie below the sheet's bottom edge.
+    std::set<std::pair<float, float>> fixedCells;
+    for (int i = 0; i < confetti.count; ++i) {
+        fixedCells.insert({confetti.particles[i].uv.topLeft.u, confetti.particles[i].uv.topLeft.v});
+    }
+    for (const auto& [u, v] : fixedCells) {
+        EXPECT_THAT(u, testing::AnyOf(0.0f, 0.25f));
+        EXPECT_THAT(v, testing::AnyOf(0.0f, 0.5f, 1.0f, 1.5f));
+    }
+    EXPECT_TRUE(std::ranges::any_of(fixedCells, [](const auto& cell) { return cell.second >= 1.0f; }));
     const RpPTankTexCorners cell = confetti.particles[0].uv;
     confetti.UpdateAndRender(step);
     EXPECT_EQ(confetti.particles[0].uv.topLeft, cell.topLeft);
@@ -260,11 +281,21 @@ TEST(NpcParticles, EveryFamilyIsDrawnWithItsPicture) {
         {en_nparptyp::VisSplash, NPAR_EmitVSSpray},
         {en_nparptyp::Firework, NPAR_EmitFWExhaust},
     };
-    TestScene scene;
-    Game game(scene);
+    Game game(TestScene{});
     game.placePlayer({0, 0, -6});
-    game.runSeconds(0.5f);
+    game.runSeconds(1.0f);
+    // Over the hero's head and under the meters, where nothing else moves.
+    const auto changedAboveHero = [](const host::Picture& a, const host::Picture& b) {
+        int changed = 0;
+        for (int y = 120; y < 240; ++y) {
+            for (int x = 240; x < 400; ++x) {
+                changed += a.at(x, y) != b.at(x, y);
+            }
+        }
+        return changed;
+    };
     const host::Picture plain = game.picture();
+    ASSERT_EQ(changedAboveHero(plain, game.picture()), 0);
     for (const auto& [type, emit] : cases) {
         NPARMgmt& mgmt = party(type);
         for (int i = 0; i < 24; ++i) {
@@ -274,13 +305,17 @@ TEST(NpcParticles, EveryFamilyIsDrawnWithItsPicture) {
         }
         const host::Picture picture =
             game.picture("npc party " + std::to_string(static_cast<int>(type)));
-        int changed = 0;
-        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-            changed += picture.pixels[i] != plain.pixels[i];
-        }
-        EXPECT_GT(changed, 200) << static_cast<int>(type);
+        EXPECT_GT(changedAboveHero(picture, plain), 100) << static_cast<int>(type);
         mgmt.KillAll();
     }
+
+    // Without its picture a party lives on, unseen.
+    NPARMgmt& breath = party(en_nparptyp::DogBreath);
+    breath.texture = nullptr;
+    NPAR_EmitDoggyBreath(nparMode(DogBreathMode::Plain), {0, 1.5f, 0}, {});
+    EXPECT_EQ(changedAboveHero(game.picture(), plain), 0);
+    EXPECT_EQ(breath.count, 1);
+    EXPECT_LT(breath.particles[0].timeLeft, breath.particles[0].life);
 }
 
 }  // namespace

@@ -174,19 +174,31 @@ TEST(NpcSupplement, AProjectedTextureLightsTheGroundBelowIt) {
     Game game(scene);
     game.runSeconds(0.5f);
     const host::Picture plain = game.picture();
+    // The ground left of the hero, where the projection falls and nothing else changes.
+    const auto brighterThere = [&](const host::Picture& picture) {
+        const auto brightness = [](iColor_tag c) { return c.r + c.g + c.b; };
+        int brighter = 0;
+        for (int y = 180; y < 300; ++y) {
+            for (int x = 100; x < 270; ++x) {
+                brighter += brightness(picture.at(x, y)) > brightness(plain.at(x, y)) + 60;
+            }
+        }
+        return brighter;
+    };
 
     ASSERT_TRUE(NPCC_FindRWRaster("fx_radialgradient"));
-    game.find<zNPCCommon>("HOLDER").render = [](xEnt*) {
-        NPCC_RenderProjTextureFaceCamera(NPCC_FindRWRaster("fx_radialgradient"), 1.0f, {0, 2, 4},
+    zNPCCommon& holder = game.find<zNPCCommon>("HOLDER");
+    holder.render = [](xEnt*) {
+        NPCC_RenderProjTextureFaceCamera(NPCC_FindRWRaster("fx_radialgradient"), 1.0f, {3, 2, 6},
                                          1.5f, 5.0f, nullptr, false, nullptr);
     };
-    const host::Picture lit = game.picture("projected texture");
-    int brighter = 0;
-    for (std::size_t i = 0; i < lit.pixels.size(); ++i) {
-        const auto brightness = [](iColor_tag c) { return c.r + c.g + c.b; };
-        brighter += brightness(lit.pixels[i]) > brightness(plain.pixels[i]) + 60;
-    }
-    EXPECT_GT(brighter, 1000);
+    EXPECT_GT(brighterThere(game.picture("projected texture")), 500);
+
+    holder.render = [](xEnt*) {
+        NPCC_RenderProjTextureFaceCamera(nullptr, 1.0f, {3, 2, 6}, 1.5f, 5.0f, nullptr, false,
+                                         nullptr);
+    };
+    EXPECT_EQ(brighterThere(game.picture()), 0) << "no raster, no projection";
 }
 
 }  // namespace

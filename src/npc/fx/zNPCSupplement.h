@@ -120,7 +120,7 @@ void NPCC_Slick_MakePlayerSlip(zNPCCommon* npc);
 /// Projects `raster` down the frame's at axis onto the level and the entities that `cache` holds,
 /// `radius` wide either way. With `refill` the cache is gathered again below the frame's position,
 /// to `depth` below. Without a cache the ground is gathered for this call alone. `skip` receives
-/// nothing, nor do NPCs.
+/// nothing, nor do NPCs. Without a raster nothing is drawn.
 void NPCC_RenderProjTexture(RwRaster* raster, float intensity, const xMat4x3& frame, float radius,
                             float depth, xShadowCache* cache, bool refill, const xEnt* skip);
 

@@ -52,6 +52,10 @@ xVec3 levelCameraRight() {
 
 void NPCC_RenderProjTexture(RwRaster* raster, float intensity, const xMat4x3& frame, float radius,
                             float depth, xShadowCache* cache, bool refill, const xEnt* skip) {
+    // To the shadow module a null raster is its own last silhouette, which is nothing of ours.
+    if (!raster) {
+        return;
+    }
     if (!cache) {
         cache = &passingCache;
         refill = true;

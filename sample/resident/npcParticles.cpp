@@ -50,7 +50,8 @@ Color flame(float u, float v) {
     const float width = 0.42f * (1.0f - height) + 0.04f;
     const float wobble = 0.06f * (noise(u, v, 5, 41) - 0.5f);
     const float body = smoothStep(width, width * 0.4f, std::fabs(u - 0.5f + wobble));
-    return white.withAlpha(body * smoothStep(1.0f, 0.55f, height) * smoothStep(0.0f, 0.08f, height));
+    return white.withAlpha(body * smoothStep(1.0f, 0.55f, height) *
+                           smoothStep(0.0f, 0.08f, height));
 }
 
 /// Four shapes a row: squares, diamonds, discs and stars, the second row turned a little.
@@ -63,14 +64,20 @@ Color confetti(float u, float v) {
         const float b = cx * std::sin(turn) + cy * std::cos(turn);
         float inside = 0.0f;
         switch (column) {
-        case 0: inside = smoothStep(0.34f, 0.3f, std::max(std::fabs(a), std::fabs(b) * 1.6f)); break;
-        case 1: inside = smoothStep(0.4f, 0.36f, std::fabs(a) + std::fabs(b)); break;
-        case 2: inside = smoothStep(0.34f, 0.3f, std::hypot(a, b)); break;
-        default: {
-            const float angle = std::atan2(b, a);
-            const float reach = 0.22f + 0.14f * std::cos(5.0f * angle);
-            inside = smoothStep(reach, reach - 0.04f, std::hypot(a, b));
-        }
+            case 0:
+                inside = smoothStep(0.34f, 0.3f, std::max(std::fabs(a), std::fabs(b) * 1.6f));
+                break;
+            case 1:
+                inside = smoothStep(0.4f, 0.36f, std::fabs(a) + std::fabs(b));
+                break;
+            case 2:
+                inside = smoothStep(0.34f, 0.3f, std::hypot(a, b));
+                break;
+            default: {
+                const float angle = std::atan2(b, a);
+                const float reach = 0.22f + 0.14f * std::cos(5.0f * angle);
+                inside = smoothStep(reach, reach - 0.04f, std::hypot(a, b));
+            }
         }
         return white.withAlpha(inside);
     });
@@ -102,7 +109,8 @@ Color zee(float u, float v) {
     const bool between = u > 0.2f && u < 0.8f;
     const float top = between ? std::fabs(v - 0.22f) : 1.0f;
     const float bottom = between ? std::fabs(v - 0.78f) : 1.0f;
-    const float slant = v > 0.22f && v < 0.78f ? std::fabs((u - 0.8f) + (v - 0.22f)) * 0.7071f : 1.0f;
+    const float slant =
+        v > 0.22f && v < 0.78f ? std::fabs((u - 0.8f) + (v - 0.22f)) * 0.7071f : 1.0f;
     return white.withAlpha(std::max({stroke(top), stroke(bottom), stroke(slant)}));
 }
 

@@ -240,7 +240,8 @@ void addStrayBee(Scene& scene) {
 /// below the deck, so that walking the jetty leaves the water still.
 void addJettySplash(Scene& scene) {
     constexpr float strength = 4.0f;
-    const MovePoint& splash = scene.movePoint("JETTY SPLASH").at(onWay(31.0f, 3.5f) + g_Y3 * waterLevel);
+    const MovePoint& splash =
+        scene.movePoint("JETTY SPLASH").at(onWay(31.0f, 3.5f) + g_Y3 * waterLevel);
     scene.trigger("JETTY SPLASH TRIGGER")
         .box(onWay(28.5f, -5.0f) + g_Y3 * (waterLevel - 1.7f),
              onWay(35.0f, 5.0f) + g_Y3 * (waterLevel + 0.35f))

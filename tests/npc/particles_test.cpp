@@ -82,7 +82,9 @@ TEST(NpcParticles, PausesStopThemAllAndCutscenesOnlyTheFireworks) {
     NPARMgmt& fireworks = party(en_nparptyp::Firework);
     NPAR_EmitVSSpray({0, 1, 4}, {0, 2, 0});
     NPAR_EmitFWExhaust({0, 1, 4}, {0, 2, 0});
-    const auto heights = [&] { return std::pair{splash.particles[0].pos.y, fireworks.particles[0].pos.y}; };
+    const auto heights = [&] {
+        return std::pair{splash.particles[0].pos.y, fireworks.particles[0].pos.y};
+    };
 
     zGameModeSwitch(eGameMode::Pause);
     auto before = heights();
@@ -224,7 +226,8 @@ TEST(NpcParticles, ConfettiIsLightAndKeepsItsCell) {
         EXPECT_THAT(u, testing::AnyOf(0.0f, 0.25f));
         EXPECT_THAT(v, testing::AnyOf(0.0f, 0.5f, 1.0f, 1.5f));
     }
-    EXPECT_TRUE(std::ranges::any_of(fixedCells, [](const auto& cell) { return cell.second >= 1.0f; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(fixedCells, [](const auto& cell) { return cell.second >= 1.0f; }));
     const RpPTankTexCorners cell = confetti.particles[0].uv;
     confetti.UpdateAndRender(step);
     EXPECT_EQ(confetti.particles[0].uv.topLeft, cell.topLeft);
@@ -265,7 +268,8 @@ TEST(NpcParticles, EveryFamilyIsDrawnWithItsPicture) {
         Emit emit;
     } cases[] = {
         {en_nparptyp::OilBubble, [](const xVec3& p, const xVec3& v) { NPAR_EmitOilSplash(p, v); }},
-        {en_nparptyp::TubeSpiral, [](const xVec3& p, const xVec3& v) { NPAR_EmitTubeSpiral(p, v, 1); }},
+        {en_nparptyp::TubeSpiral,
+         [](const xVec3& p, const xVec3& v) { NPAR_EmitTubeSpiral(p, v, 1); }},
         {en_nparptyp::TubeConfetti, NPAR_EmitTubeConfetti},
         {en_nparptyp::GloveDust, NPAR_EmitGloveDust},
         {en_nparptyp::MonsoonRain,

@@ -88,7 +88,8 @@ struct Rig {
     void tell(en_SM_NOTICES notice, void* data = nullptr) { spawner->Notify(notice, data); }
 
     /// Runs the game and the spawner, as its owner would from its own frame.
-    void run(float seconds, const std::function<void()>& after = [] {}) {
+    void run(
+        float seconds, const std::function<void()>& after = [] {}) {
         game->runWatching(seconds, [&] {
             spawner->Timestep(step);
             after();
@@ -124,7 +125,8 @@ struct Rig {
 
     /// Runs as `run` does, and gives the frames in which children were born. `after` is told the
     /// frame.
-    std::vector<int> birthFrames(float seconds, const std::function<void(int)>& after = [](int) {}) {
+    std::vector<int> birthFrames(
+        float seconds, const std::function<void(int)>& after = [](int) {}) {
         std::vector<int> frames;
         int frame = 0;
         run(seconds, [&] {
@@ -158,7 +160,8 @@ TEST(NpcSpawner, ADiscreteWaveSpawnsUpToItsLimitOneDelayApart) {
     EXPECT_EQ(used, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(rig.told(Event::DuplotronWaveComplete), 0);
 
-    const std::vector<SMNPCStatus*> living(rig.spawner->actvlist.begin(), rig.spawner->actvlist.end());
+    const std::vector<SMNPCStatus*> living(rig.spawner->actvlist.begin(),
+                                           rig.spawner->actvlist.end());
     rig.game->forgetEvents();
     for (SMNPCStatus* stat : living) {
         rig.tell(en_SM_NOTICES::ChildDied, stat->npc);

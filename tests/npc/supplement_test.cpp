@@ -222,7 +222,11 @@ TEST(NpcSupplement, SplashesLastTheLongerTheLargerTheyAre) {
         float strength;
         float life;
         float size;
-    } cases[] = {{-1, 0.35f, 1.5f}, {0.5f, 0.25f, 1.5f}, {4, 0.514706f, 4}, {10, 1.15f, 10}, {20, 1.15f, 20}};
+    } cases[] = {{-1, 0.35f, 1.5f},
+                 {0.5f, 0.25f, 1.5f},
+                 {4, 0.514706f, 4},
+                 {10, 1.15f, 10},
+                 {20, 1.15f, 20}};
     for (const auto& [strength, life, size] : cases) {
         NPCC_MakeASplash({1, 0, 5}, strength);
     }

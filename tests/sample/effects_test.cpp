@@ -141,10 +141,12 @@ TEST(SampleEffects, DroppingOffMirelakesJettyRaisesASplash) {
         return started == std::end(g_hazards) ? nullptr : &*started;
     };
     EXPECT_FALSE(splash()) << "walking the jetty leaves the water still";
-    ASSERT_TRUE(game.runUntil([&] {
-        game.steer(g_X3);
-        return splash() != nullptr;
-    }, 3.0f));
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            game.steer(g_X3);
+            return splash() != nullptr;
+        },
+        3.0f));
     game.releaseAll();
     const NPCHazard& made = *splash();
     EXPECT_EQ(made.pos, zMovePoint_From_xAssetID(authoring::Name("JETTY SPLASH").id)->pos);

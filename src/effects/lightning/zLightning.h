@@ -19,7 +19,7 @@ inline constexpr const char* lightning_type_names[] = {"Line", "Rotating", "Zeus
 enum class LightningFlag : u32 {
     Active = 0x1,
     Sparks = 0x2,
-    Reserved = 0x4,  ///< Set by some NPC presets; the service gives it no meaning.
+    Reserved = 0x4,   ///< Set by some NPC presets; the service gives it no meaning.
     RotScalar = 0x8,  ///< The circling is `rotRadius` wide in the middle, and nothing at the ends.
     NoTimer = 0x10,
     Arc = 0x20,

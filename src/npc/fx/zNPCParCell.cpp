@@ -30,8 +30,7 @@ void flipCell(NPARData& par, const NparCellRow& row, float age) {
 }
 
 template <class Row, std::size_t rowCount>
-void updateCells(NPARMgmt& mgmt, float dt, NparBlend blend,
-                 const std::array<Row, rowCount>& rows) {
+void updateCells(NPARMgmt& mgmt, float dt, NparBlend blend, const std::array<Row, rowCount>& rows) {
     NPAR_UpdateParty(mgmt, dt, blend, [&](NPARData& par, float t, float age) {
         const NparCellRow& row = NPAR_RowOf(rows, par);
         const bool fixedMode = par.mode == fixedCellMode;
@@ -88,7 +87,9 @@ void NPARParmTubeConfetti::ConfigPar(NPARData* par, en_nparmode mode, const xVec
                                      const xVec3* vel) const {
     NparCellRow::ConfigPar(par, mode, pos, vel);
     if (mode == nparMode(TubeConfettiMode::Confetti)) {
-        const auto light = [] { return static_cast<u8>(static_cast<int>(160.0f + 95.0f * xurand())); };
+        const auto light = [] {
+            return static_cast<u8>(static_cast<int>(160.0f + 95.0f * xurand()));
+        };
         par->color.r = light();
         par->color.g = light();
         par->color.b = light();
@@ -122,8 +123,8 @@ void NPAR_EmitTubeSparklies(const xVec3& pos, const xVec3& vel) {
 }
 
 void NPAR_EmitDoraroZeez(const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::DoraroZeez, g_parm_sleepyzeez, nparMode(DoraroZeezMode::Letters),
-                 pos, &vel);
+    NPAR_EmitRow(en_nparptyp::DoraroZeez, g_parm_sleepyzeez, nparMode(DoraroZeezMode::Letters), pos,
+                 &vel);
 }
 
 void NPAR_EmitZivZivGunk(en_nparmode mode, const xVec3& pos, const xVec3& vel) {

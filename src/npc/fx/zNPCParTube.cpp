@@ -45,7 +45,8 @@ struct Band {
     RGB color;
 };
 
-constexpr std::array<Band, 3> flagBands = {{{2.0f / 7.0f, red}, {4.0f / 7.0f, white}, {1.0f, blue}}};
+constexpr std::array<Band, 3> flagBands = {
+    {{2.0f / 7.0f, red}, {4.0f / 7.0f, white}, {1.0f, blue}}};
 constexpr std::array<Band, 5> anthemBands = {
     {{0.125f, maroon}, {0.25f, red}, {0.375f, white}, {0.5f, blue}, {1.0f, {25, 25, 112}}}};
 constexpr std::array<Band, 5> summerBands = {{{0.25f, {255, 0, 0}},

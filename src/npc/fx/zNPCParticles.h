@@ -8,9 +8,9 @@
 
 #include <array>
 
+#include "effects/tanks/xPTankPool.h"
 #include "platform/base/Flags.h"
 #include "platform/base/vectors.h"
-#include "effects/tanks/xPTankPool.h"
 #include "platform/kit/particleTank.h"
 #include "world/flow/zGameExtras.h"
 
@@ -58,8 +58,8 @@ struct NPARData {
     float height = 0.0f;
     RpPTankTexCorners uv = {{0.0f, 0.0f}, {1.0f, 1.0f}};
     RwRGBA color;
-    float timeLeft = 0.0f;  ///< Seconds.
-    float life = 0.0f;      ///< Seconds, as born.
+    float timeLeft = 0.0f;    ///< Seconds.
+    float life = 0.0f;        ///< Seconds, as born.
     float randFactor = 0.0f;  ///< From 0.5 to 1, drawn at birth.
     xVec3 vel;
     u8 spare[2] = {};
@@ -128,7 +128,7 @@ extern Flags<DateFlag> g_gameExtrasFlags;
 extern s32 g_mon;
 extern s32 g_day;
 extern Flags<DateFlag> g_isSpecialDay;  ///< The extras flags but `MidMarch`.
-extern bool g_doNPARCull;   ///< Particles outside the view are not drawn.
+extern bool g_doNPARCull;               ///< Particles outside the view are not drawn.
 
 // What every family's update does around its own rules.
 

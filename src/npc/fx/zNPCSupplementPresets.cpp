@@ -50,18 +50,18 @@ float aboutProd(float degrees) {
 
 void twistBolt(BoltTwist twist, _tagLightningAdd& request) {
     switch (twist) {
-    case BoltTwist::Random:
-        request.setupDegrees = fixedSetupDegrees + 90.0f * xurand();
-        request.moveDegrees = fixedMoveDegrees + 12360.0f * xurand();
-        break;
-    case BoltTwist::Prod:
-        request.setupDegrees = aboutProd(100.0f);
-        request.moveDegrees = aboutProd(8000.0f);
-        break;
-    case BoltTwist::Fixed:
-        request.setupDegrees = fixedSetupDegrees;
-        request.moveDegrees = fixedMoveDegrees;
-        break;
+        case BoltTwist::Random:
+            request.setupDegrees = fixedSetupDegrees + 90.0f * xurand();
+            request.moveDegrees = fixedMoveDegrees + 12360.0f * xurand();
+            break;
+        case BoltTwist::Prod:
+            request.setupDegrees = aboutProd(100.0f);
+            request.moveDegrees = aboutProd(8000.0f);
+            break;
+        case BoltTwist::Fixed:
+            request.setupDegrees = fixedSetupDegrees;
+            request.moveDegrees = fixedMoveDegrees;
+            break;
     }
     constexpr u32 reverseBit = 0x800000;
     if (xrand() & reverseBit) {

@@ -106,58 +106,58 @@ void zNPCSpawner::MapPreferred() {
 void zNPCSpawner::Notify(en_SM_NOTICES notice, void* data) {
     auto* const child = static_cast<zNPCCommon*>(data);
     switch (notice) {
-    case en_SM_NOTICES::ChildDied:
-        ToastedBeastie(child);
-        SetNPCStatus(child, en_SM_NPC_STATUS::Dead);
-        break;
-    case en_SM_NOTICES::ChildAvailable:
-        SetNPCStatus(child, en_SM_NPC_STATUS::Available);
-        break;
-    case en_SM_NOTICES::ChildRetired:
-        SetNPCStatus(child, en_SM_NPC_STATUS::Retired);
-        break;
-    case en_SM_NOTICES::Pause:
-        flg_spawner.set(SpawnerFlag::Paused);
-        break;
-    case en_SM_NOTICES::Resume:
-        if (!flg_spawner.has(SpawnerFlag::Ceased)) {
-            flg_spawner.clear(SpawnerFlag::Paused);
-        }
-        break;
-    case en_SM_NOTICES::SetDelay:
-        if (data) {
-            tym_delay = std::max(*static_cast<const float*>(data), shortestDelay);
-        }
-        break;
-    case en_SM_NOTICES::Cease:
-        if (!flg_spawner.has(SpawnerFlag::Ceased)) {
-            ClearPending();
-            flg_spawner.set(SpawnerFlag::Ceased);
-            if (state == SpawnerState::WavesOver && !flg_spawner.has(SpawnerFlag::DoneSent)) {
-                Tell(Event::DuplotronDuperIsDoner);
+        case en_SM_NOTICES::ChildDied:
+            ToastedBeastie(child);
+            SetNPCStatus(child, en_SM_NPC_STATUS::Dead);
+            break;
+        case en_SM_NOTICES::ChildAvailable:
+            SetNPCStatus(child, en_SM_NPC_STATUS::Available);
+            break;
+        case en_SM_NOTICES::ChildRetired:
+            SetNPCStatus(child, en_SM_NPC_STATUS::Retired);
+            break;
+        case en_SM_NOTICES::Pause:
+            flg_spawner.set(SpawnerFlag::Paused);
+            break;
+        case en_SM_NOTICES::Resume:
+            if (!flg_spawner.has(SpawnerFlag::Ceased)) {
+                flg_spawner.clear(SpawnerFlag::Paused);
             }
-        }
-        break;
-    case en_SM_NOTICES::CeaseAndCleanUp:
-        ClearPending();
-        flg_spawner.set({SpawnerFlag::Ceased, SpawnerFlag::Cleanup});
-        break;
+            break;
+        case en_SM_NOTICES::SetDelay:
+            if (data) {
+                tym_delay = std::max(*static_cast<const float*>(data), shortestDelay);
+            }
+            break;
+        case en_SM_NOTICES::Cease:
+            if (!flg_spawner.has(SpawnerFlag::Ceased)) {
+                ClearPending();
+                flg_spawner.set(SpawnerFlag::Ceased);
+                if (state == SpawnerState::WavesOver && !flg_spawner.has(SpawnerFlag::DoneSent)) {
+                    Tell(Event::DuplotronDuperIsDoner);
+                }
+            }
+            break;
+        case en_SM_NOTICES::CeaseAndCleanUp:
+            ClearPending();
+            flg_spawner.set({SpawnerFlag::Ceased, SpawnerFlag::Cleanup});
+            break;
     }
 }
 
 bool zNPCSpawner::Receivable(en_SM_NOTICES notice, void* data) const {
     switch (notice) {
-    case en_SM_NOTICES::ChildDied:
-    case en_SM_NOTICES::ChildAvailable:
-    case en_SM_NOTICES::ChildRetired:
-        return Owned(static_cast<const zNPCCommon*>(data));
-    case en_SM_NOTICES::Pause:
-    case en_SM_NOTICES::Resume:
-    case en_SM_NOTICES::SetDelay:
-    case en_SM_NOTICES::Cease:
-        return true;
-    default:
-        return false;
+        case en_SM_NOTICES::ChildDied:
+        case en_SM_NOTICES::ChildAvailable:
+        case en_SM_NOTICES::ChildRetired:
+            return Owned(static_cast<const zNPCCommon*>(data));
+        case en_SM_NOTICES::Pause:
+        case en_SM_NOTICES::Resume:
+        case en_SM_NOTICES::SetDelay:
+        case en_SM_NOTICES::Cease:
+            return true;
+        default:
+            return false;
     }
 }
 

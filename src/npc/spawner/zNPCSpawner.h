@@ -15,11 +15,11 @@ struct xBound;
 struct zMovePoint;
 
 enum class SpawnerFlag : u32 {
-    InUse = 0x1,  ///< Taken from the depot.
+    InUse = 0x1,   ///< Taken from the depot.
     Ceased = 0x2,  ///< No further waves.
     Paused = 0x4,
     Heartbeat = 0x8,
-    Cleanup = 0x10,  ///< The children are being got rid of.
+    Cleanup = 0x10,   ///< The children are being got rid of.
     DoneSent = 0x20,  ///< The owner has been told that the waves are over.
 };
 
@@ -46,7 +46,7 @@ enum class SpawnerState : s32 {
 };
 
 struct SMSPStatus {
-    zMovePoint* sp = nullptr;  ///< Null while the record is free.
+    zMovePoint* sp = nullptr;             ///< Null while the record is free.
     zNPCCommon* npc_preferred = nullptr;  ///< The child whose first move point this is.
 };
 
@@ -62,8 +62,8 @@ struct zNPCSpawner : VrzMemData {
 
     Flags<SpawnerFlag> flg_spawner;
     zNPCCommon* npc_owner = nullptr;  ///< Gets every event.
-    float tym_delay = 0.0f;  ///< Seconds between two spawns, give or take an eighth.
-    s32 max_spawn = 0;       ///< Spawns allowed in all; 0 or less is no limit.
+    float tym_delay = 0.0f;           ///< Seconds between two spawns, give or take an eighth.
+    s32 max_spawn = 0;                ///< Spawns allowed in all; 0 or less is no limit.
     en_SM_WAVE_MODE wavemode = en_SM_WAVE_MODE::Continuous;
     SpawnerState state = SpawnerState::StartWave;
     float tmr_spawn = 0.0f;  ///< Until the next spawn.
@@ -72,7 +72,7 @@ struct zNPCSpawner : VrzMemData {
     std::array<SMNPCStatus, maxChildren> npcstat;
     st_XORDEREDARRAY<SMNPCStatus> pendlist;
     st_XORDEREDARRAY<SMNPCStatus> actvlist;  ///< The living spawned children.
-    s32 cnt_cleanup = 0;  ///< Steps spent cleaning up.
+    s32 cnt_cleanup = 0;                     ///< Steps spent cleaning up.
 
     void Subscribe(zNPCCommon* owner);
     void SetWaveMode(en_SM_WAVE_MODE mode, float delay, s32 maxSpawn);

@@ -64,8 +64,8 @@ bool zNPCSpawner::IsNearbyMover(const xBound& bound, bool xz, xCollis* coll) con
         if (ignoredMover(static_cast<const xNPCBasic*>(ent)->SelfType())) {
             continue;
         }
-        const bool touches = coll ? xBoundHitsBound(ent->bound, bound, *coll)
-                                  : xBoundHitsBound(ent->bound, bound);
+        const bool touches =
+            coll ? xBoundHitsBound(ent->bound, bound, *coll) : xBoundHitsBound(ent->bound, bound);
         const xVec3 across = (xEntGetPos(ent) - bound.sphere.center).horizontal();
         if (touches || (xz && across.length2() < SQ(bound.sphere.r))) {
             return true;

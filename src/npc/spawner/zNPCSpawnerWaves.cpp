@@ -66,34 +66,34 @@ void zNPCSpawner::SpawnWhenDue() {
 
 void zNPCSpawner::UpdateDiscreet(float /*dt*/) {
     switch (state) {
-    case SpawnerState::StartWave:
-        StartWave();
-        break;
-    case SpawnerState::Spawning:
-        if (pendlist.cnt == 0) {
-            state = SpawnerState::AllSpawned;
-        } else if (MaxReached()) {
-            state = SpawnerState::MaxReached;
-        } else {
-            SpawnWhenDue();
-        }
-        break;
-    case SpawnerState::MaxReached:
-        if (actvlist.cnt == 0) {
-            state = SpawnerState::WavesOver;
-        }
-        ClearPending();
-        break;
-    case SpawnerState::AllSpawned:
-        if (actvlist.cnt == 0) {
-            state = SpawnerState::WavesOver;
-        } else if (MaxReached()) {
-            state = SpawnerState::MaxReached;
-        }
-        break;
-    case SpawnerState::WavesOver:
-        EndWaves(true);
-        break;
+        case SpawnerState::StartWave:
+            StartWave();
+            break;
+        case SpawnerState::Spawning:
+            if (pendlist.cnt == 0) {
+                state = SpawnerState::AllSpawned;
+            } else if (MaxReached()) {
+                state = SpawnerState::MaxReached;
+            } else {
+                SpawnWhenDue();
+            }
+            break;
+        case SpawnerState::MaxReached:
+            if (actvlist.cnt == 0) {
+                state = SpawnerState::WavesOver;
+            }
+            ClearPending();
+            break;
+        case SpawnerState::AllSpawned:
+            if (actvlist.cnt == 0) {
+                state = SpawnerState::WavesOver;
+            } else if (MaxReached()) {
+                state = SpawnerState::MaxReached;
+            }
+            break;
+        case SpawnerState::WavesOver:
+            EndWaves(true);
+            break;
     }
 }
 
@@ -126,26 +126,26 @@ void zNPCSpawner::EndWaves(bool startsAgain) {
 
 void zNPCSpawner::UpdateContinuous(float dt) {
     switch (state) {
-    case SpawnerState::StartWave:
-    case SpawnerState::Spawning:
-    case SpawnerState::MaxReached:
-        UpdateDiscreet(dt);
-        break;
-    case SpawnerState::AllSpawned:
-        if (flg_spawner.has(SpawnerFlag::Ceased) || MaxReached()) {
-            state = SpawnerState::MaxReached;
-        } else {
-            if (tmr_spawn < 0.0f) {
-                tmr_spawn = jittered(tym_delay);
-                ReFillPending();
+        case SpawnerState::StartWave:
+        case SpawnerState::Spawning:
+        case SpawnerState::MaxReached:
+            UpdateDiscreet(dt);
+            break;
+        case SpawnerState::AllSpawned:
+            if (flg_spawner.has(SpawnerFlag::Ceased) || MaxReached()) {
+                state = SpawnerState::MaxReached;
+            } else {
+                if (tmr_spawn < 0.0f) {
+                    tmr_spawn = jittered(tym_delay);
+                    ReFillPending();
+                }
+                if (pendlist.cnt > 0) {
+                    state = SpawnerState::Spawning;
+                }
             }
-            if (pendlist.cnt > 0) {
-                state = SpawnerState::Spawning;
-            }
-        }
-        break;
-    case SpawnerState::WavesOver:
-        EndWaves(false);
-        break;
+            break;
+        case SpawnerState::WavesOver:
+            EndWaves(false);
+            break;
     }
 }

@@ -246,7 +246,11 @@ TEST(NpcSpawner, NoticesPauseResumeAndSetTheDelay) {
         EXPECT_EQ(rig.spawner->tym_delay, kept);
     }
 
+    rig.tell(en_SM_NOTICES::SetDelay);
+    EXPECT_EQ(rig.spawner->tym_delay, 7.0f) << "no delay given";
+
     zNPCCommon& spare = rig.game->find<zNPCCommon>("SPARE");
+    EXPECT_FALSE(rig.spawner->Receivable(en_SM_NOTICES::ChildDied, nullptr)) << "free records";
     EXPECT_TRUE(rig.spawner->Receivable(en_SM_NOTICES::ChildDied, rig.children[2]));
     EXPECT_FALSE(rig.spawner->Receivable(en_SM_NOTICES::ChildDied, &spare));
     EXPECT_TRUE(rig.spawner->Receivable(en_SM_NOTICES::Cease, nullptr));

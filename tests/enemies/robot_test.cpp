@@ -12,6 +12,7 @@
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
+#include "authoring/objects/Shrapnel.h"
 #include "collision/motion/zMovePoint.h"
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "enemies/robot/zNPCTypeRobot.h"
@@ -174,6 +175,8 @@ TEST_F(Robots, ARobotNoticesAPlayerInItsYardAndALobberFromFurther) {
 
     game->placePlayer({0, 0, 9});
     ASSERT_TRUE(takesUp("MELEE", GoalId::Alert, 1.0f));
+    game->runFrames(1);
+    EXPECT_GT(globals.player.villainNearTimer, 0.0f) << "the hero looks scared";
     game->runSeconds(3.0f);
     EXPECT_LT(xEntGetFrame(&robot("MELEE")).at.z, -0.9f) << "it turns to the player";
     game->picture("robot-alert");
@@ -419,6 +422,80 @@ TEST_F(Robots, ARespawnGrowsADeadRobotBackAtItsSpawnPoint) {
     EXPECT_EQ(phoenix.arena.Pos(), spawn);
     EXPECT_EQ(phoenix.arena.rad, 5.0f);
     EXPECT_EQ(phoenix.nav_curr, nest);
+}
+
+// Its beat leads it over the edge of the floor.
+TEST_F(Robots, ARobotThatFallsFarBelowItsHomeDies) {
+    const Name model = robotModel(sentry).addTo(scene, "FALLER MODEL");
+    addPath(scene, "BEAT", {{36, 0, 10}, {60, 0, 10}}).arena(8.0f);
+    scene.npc("FALLER", model).at({36, 0, 10}).follows("BEAT 0");
+    place("STANDER", model, {30, 0, 10});
+    start();
+    game->placePlayer({30, 0, 0});
+    float lowest = 0.0f;
+    EXPECT_TRUE(game->runUntil(
+        [&] {
+            lowest = std::min(lowest, robot("FALLER").Pos().y);
+            return robot("FALLER").IsDead();
+        },
+        8.0f));
+    EXPECT_LT(lowest, -9.5f);
+    EXPECT_GT(lowest, -12.0f) << "it dies as soon as it is 10 below";
+    EXPECT_EQ(game->count("FALLER", Event::Death), 1);
+    EXPECT_TRUE(robot("STANDER").IsAlive());
+}
+
+TEST_F(Robots, AProjectileIsAimedAtThePlayerButNeverShortOfItsRangeOrBehind) {
+    place("GUNNER", plain, {0, 0, 10});
+    start();
+    zNPCRobot& gunner = robot("GUNNER");
+    const RobotShot shot = {
+        .speed = 10.0f, .minRange = 3.0f, .maxLead = 1.0f, .heightOffset = 0.5f};
+    const struct {
+        xVec3 player;
+        xVec3 target;
+    } cases[] = {
+        {{0, 0, 20}, {0, 0.5f, 20}},     // Ahead and far: where he stands, a little higher.
+        {{0, 3, 10}, {0, 0, 13}},        // Straight above: the least range, ahead.
+        {{0, 0, 11}, {0, 0, 13}},        // Too near: as far as the least range, toward him.
+        {{4, 0, 6}, {2.12f, 0, 7.88f}},  // Behind: the least range toward him.
+    };
+    for (const auto& [player, target] : cases) {
+        SCOPED_TRACE(player.z);
+        globals.player.ent.frame->mat.pos = player;
+        xEntGetPos(&globals.player.ent) = player;
+        ASSERT_TRUE(gunner.LaunchProjectile(NPC_HAZ_TTFLIGHT, shot));
+        const auto launched = std::ranges::find_if(g_hazards, [&](const NPCHazard& hazard) {
+            return hazard.flags.has(HAZ_FLAG_INUSE) && hazard.owner == &gunner;
+        });
+        ASSERT_NE(launched, std::end(g_hazards));
+        EXPECT_LT(xVec3Dist(launched->arc.target, target), 0.02f);
+        launched->Discard();
+    }
+}
+
+// The count runs over the whole run: the 61st good death of a robot that breaks into pieces throws
+// the first fun fragments.
+TEST_F(Robots, EverySixtyOrSoGoodDeathsThrowThreeFunFragments) {
+    Shrapnel pieces;
+    pieces.debris(body).lasting(0.5f);
+    pieces.addTo(scene, "fodder_shrapnel");
+    place("BREAKER", sentry, {0, 0, 10});
+    start();
+    zNPCRobot& breaker = robot("BREAKER");
+    const auto fragments = [] {
+        return std::ranges::count_if(g_hazards, [](const NPCHazard& hazard) {
+            return hazard.flags.has(HAZ_FLAG_INUSE) && hazard.kind == NPC_HAZ_FUNFRAG;
+        });
+    };
+    for (int death = 1; death <= 61; ++death) {
+        breaker.Damage(NpcDamage::Instakill, nullptr);
+        game->runFrames(2);
+        ASSERT_TRUE(breaker.IsDead()) << death;
+        EXPECT_EQ(fragments(), death == 61 ? 3 : 0) << death;
+        breaker.Reset();
+        game->runFrames(2);
+    }
 }
 
 // The scene event sends a respawn without move points.

@@ -32,7 +32,7 @@ constexpr float villainBeatenSeconds = 4.0f;
 constexpr float deathNoticeRadius = 20.0f;
 constexpr Flags<AreaFlag> deathNoticeTo = {AreaFlag::Robots, AreaFlag::Townsfolk,
                                            AreaFlag::AroundPlayer};
-constexpr int funFragmentCount = 3;
+constexpr int num_funFrag = 3;
 constexpr int firstFunFragmentWait = 60;  ///< Good deaths of robots that leave pieces.
 constexpr float bitsFlightFloor = 0.5f;   ///< Nearer than this, the parts need not fly.
 constexpr int machineBitsBone = 11;
@@ -65,7 +65,7 @@ void setVelocity(zNPCRobot& robot, const xVec3& velocity) {
 }
 
 void launchFunFragments(zNPCRobot& robot) {
-    for (int piece = 0; piece < funFragmentCount; ++piece) {
+    for (int piece = 0; piece < num_funFrag; ++piece) {
         NPCHazard* hazard = HAZ_Acquire();
         if (!hazard) {
             return;

@@ -14,10 +14,10 @@
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
 #include "npc/support/zNPCGeometry.h"
+#include "npc/townsfolk/zNPCBalloonBoy.h"
 #include "npc/townsfolk/zNPCFolkAnims.h"
 #include "npc/townsfolk/zNPCGoalBalloon.h"
 #include "tests/npc/folkHelpers.h"
-#include "unbuilt/balloonKid.h"
 
 namespace {
 
@@ -195,8 +195,7 @@ struct Understudy : zNPCBalloonBoy {
     void AddOwnGoals(xPsyche* psyche) override {
         using enum GoalId;
         zNPCBalloonBoy::AddOwnGoals(psyche);
-        for (const GoalId goal :
-             {Dead, DEVAnimCycle, DEVAnimSpin, DEVHero, Balloon, BoyRide, BoyFall, BoyWeep}) {
+        for (const GoalId goal : {Dead, DEVAnimCycle, DEVAnimSpin, DEVHero}) {
             psyche->AddGoal(goal);
         }
     }

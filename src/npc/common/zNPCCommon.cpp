@@ -15,7 +15,6 @@
 #include "npc/support/zNPCSupport.h"
 #include "packages/xST.h"
 #include "render/anim/xAnimPlay.h"
-#include "unbuilt/npc.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 

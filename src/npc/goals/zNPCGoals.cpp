@@ -4,6 +4,7 @@
 #include "enemies/robot/zNPCGoalRobo.h"
 #include "enemies/robot/zNPCGoalRoboDamage.h"
 #include "enemies/robot/zNPCGoalRoboLasso.h"
+#include "npc/ambient/zNPCGoalAmbient.h"
 #include "npc/goals/zNPCGoalDev.h"
 #include "npc/goals/zNPCGoalPatrol.h"
 #include "npc/goals/zNPCGoalScript.h"
@@ -50,6 +51,10 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalBoyFall>(GoalId::BoyFall),
     factoryRow<zNPCGoalBoyWeep>(GoalId::BoyWeep),
     factoryRow<zNPCGoalBoySwim>(GoalId::BoySwim),
+
+    factoryRow<zNPCGoalJellyAttack>(GoalId::JellyAttack),
+    factoryRow<zNPCGoalJellyBumped>(GoalId::JellyBumped),
+    factoryRow<zNPCGoalJellyBirth>(GoalId::JellyBirth),
 
     factoryRow<zNPCGoalNotice>(GoalId::Notice),
     factoryRow<zNPCGoalTaunt>(GoalId::Taunt),

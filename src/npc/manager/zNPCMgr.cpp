@@ -16,7 +16,6 @@
 #include "render/model/xModel.h"
 #include "render/model/zRenderState.h"
 #include "unbuilt/enemies.h"
-#include "unbuilt/npc.h"
 #include "world/entity/ModelInfo.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xEnv.h"

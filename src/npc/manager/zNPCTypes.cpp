@@ -3,13 +3,16 @@
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/base/zNPCSubBoss.h"
 #include "enemies/robot/zNPCTypeRobot.h"
+#include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCCommonModule.h"
 #include "npc/common/zNPCTypeTest.h"
+#include "npc/townsfolk/zNPCBalloonBoy.h"
 #include "npc/townsfolk/zNPCFish.h"
+#include "npc/townsfolk/zNPCFrothling.h"
+#include "npc/townsfolk/zNPCNewsFish.h"
 #include "npc/townsfolk/zNPCVillagerKinds.h"
 #include "unbuilt/enemies.h"
-#include "unbuilt/npc.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ constexpr XGOFTypeInfo robotRow(NpcType type) {
 /// The class of each type. A level's NPC whose type has no row is left out.
 constexpr XGOFTypeInfo npcTypes[] = {
     factoryRow<zNPCCommon>(NpcType::Common),
+    factoryRow<zNPCAmbient>(NpcType::Ambient),
     robotRow(NpcType::Robot),
     factoryRow<zNPCTest>(NpcType::Test),
 
@@ -31,6 +35,7 @@ constexpr XGOFTypeInfo npcTypes[] = {
     factoryRow<zNPCFish>(NpcType::FishEldess),
     factoryRow<zNPCFish>(NpcType::FishBoy),
     factoryRow<zNPCFish>(NpcType::FishGirl),
+    factoryRow<zNPCBalloonBoy>(NpcType::BalloonBoy),
     factoryRow<zNPCFish>(NpcType::Mewlet),
     factoryRow<zNPCFish>(NpcType::Orvane),
     factoryRow<zNPCFish>(NpcType::OrvaneMusic),
@@ -48,8 +53,16 @@ constexpr XGOFTypeInfo npcTypes[] = {
     factoryRow<zNPCFish>(NpcType::Reefling),
     factoryRow<zNPCFish>(NpcType::Worm),
     factoryRow<zNPCTewlaBikini>(NpcType::TewlaBikini),
+    factoryRow<zNPCFrothling>(NpcType::Frothling),
+    factoryRow<zNPCNewsFish>(NpcType::NewsFish),
     factoryRow<zNPCNewsFishTV>(NpcType::NewsFishTV),
     factoryRow<zNPCTidelordChair>(NpcType::TidelordChair),
+
+    factoryRow<zNPCJelly>(NpcType::JellyPink),
+    factoryRow<zNPCJelly>(NpcType::JellyBlue),
+    factoryRow<zNPCSaltcrown>(NpcType::KingSaltcrown),
+    factoryRow<zNPCMimeFish>(NpcType::MimeFish),
+    factoryRow<zNPCMimeFish>(NpcType::Cow),
 
     robotRow(NpcType::Hammer),
     robotRow(NpcType::HamSpin),

@@ -6,7 +6,6 @@
 #include "npc/support/NPCWidget.h"
 #include "npc/support/zNPCGlyph.h"
 #include "npc/support/zNPCSndTable.h"
-#include "unbuilt/npc.h"
 
 void NPCSupport_Startup() {
     zNPCHazard_Startup();

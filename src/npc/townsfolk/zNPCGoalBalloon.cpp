@@ -3,7 +3,7 @@
 #include "collision/response/xEntCollis.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCGeometry.h"
-#include "unbuilt/balloonKid.h"
+#include "npc/townsfolk/zNPCBalloonBoy.h"
 #include "world/objects/zGoo.h"
 
 namespace {

@@ -38,7 +38,6 @@
 #include "ui/menus/zUI.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBox.h"
-#include "unbuilt/npc.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMenu.h"

@@ -10,6 +10,7 @@
 #include "sample/art/landmarks.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/ambience.h"
+#include "sample/pieces/creatures.h"
 #include "sample/pieces/heading.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/townsfolk.h"
@@ -161,6 +162,32 @@ void addNeighbours(Scene& scene) {
     wanderer(scene, "ROMPER", Folk::Dormouse, {20, 0, 41}, 1.5f);
 }
 
+/// By the west arena's barred way. Nothing in the town puts his picture on the screen.
+void addNewsDesk(Scene& scene, Landscape& land) {
+    constexpr xVec3 arenaMouth = {-32, 0, 2};
+    constexpr float yaw = 60.0f;
+    const xVec3 desk = ahead(arenaMouth, yaw, {-3.5f, 0, 3.5f});
+    land.keepClear(desk, 2.5f);
+    const Npc& presenter = newsPresenter(scene, "NEWS PRESENTER", desk, yaw);
+    const Talk bulletin = newsBulletin(
+        scene, "NEWS BULLETIN", presenter,
+        {{"FAB1001", "Good evening, Marrowdeep! Fenwick Gabb here, live by the arena."},
+         {"FAB1002", "Something very large is snoring behind these bars. Stay tuned!"}});
+    scene.trigger("NEWS DESK")
+        .sphere(ahead(desk, yaw, {0, 0, 1.8f}), 1.5f)
+        .link(bulletin.startedBy(Event::EnterPlayer));
+}
+
+/// The square's own: a mime by the bench, a bubble fish by the fountain, and a kid who floats
+/// over it all on a balloon.
+void addSquareFolk(Scene& scene) {
+    mime(scene, "MIME", ahead(square, 60, {0, 0, 8.5f}), 240);
+    chats(scene, bubbleFish(scene, "BUBBLES", ahead(square, 300, {0, 0, 3.2f})), "Bubbles",
+          {"Pop in any time! Mind the spray: it makes me wobble."});
+    const auto corner = [](float yaw) { return ahead(square, yaw, {0, 0, 8.0f}); };
+    balloonKid(scene, "BALLOON KID", {corner(30), corner(150), corner(210), corner(330)}, 3.3f);
+}
+
 }  // namespace
 
 void addTownsfolk(Scene& scene, Landscape& land) {
@@ -168,6 +195,8 @@ void addTownsfolk(Scene& scene, Landscape& land) {
     addCrier(scene);
     addSockTrader(scene);
     addNeighbours(scene);
+    addSquareFolk(scene);
+    addNewsDesk(scene, land);
 }
 
 }  // namespace sample::town

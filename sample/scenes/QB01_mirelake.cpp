@@ -21,6 +21,7 @@
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/contraptions.h"
+#include "sample/pieces/creatures.h"
 #include "sample/pieces/hazards.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/rolling.h"
@@ -364,6 +365,20 @@ void addFarShore(Scene& scene, Landscape& land) {
     gateway(scene, land, "FAR GATE", onWay(155), 180, home);
 }
 
+/// Off the way: jellyfish drift over the water east and west of it, and the sea king keeps an eye
+/// on visitors from his rock by the jetty.
+void addLakeLife(Scene& scene, Landscape& land) {
+    constexpr float drift = waterLevel + 0.9f;
+    jellyfish(scene, "PINK JELLYFISH", JellyKind::Pink,
+              {{22, drift, 48}, {27, drift, 50}, {26, drift, 55}, {21, drift, 54}});
+    jellyfish(scene, "BLUE JELLYFISH", JellyKind::Blue,
+              {{-24, drift, 66}, {-16, drift, 70}, {-20, drift, 80}, {-27, drift, 76}});
+
+    constexpr Patch kingsRock = {.centre = {13, 0.6f, 29.5f}, .width = 2.6f, .depth = 2.4f};
+    land.solid(plateau(kingsRock, 1.4f));
+    seaKing(scene, "SEA KING", kingsRock.centre, 240);
+}
+
 /// The HUD counts five balloons in this world.
 void addBalloonHunt(Scene& scene, Landscape& land) {
     constexpr xVec3 porch = {8, 0, -3.5f};
@@ -499,6 +514,7 @@ void addMirelake(Disc& disc) {
     addFrostBank(scene, land);
     addFarShore(scene, land);
     addBalloonHunt(scene, land);
+    addLakeLife(scene, land);
     plantBanks(land);
     plantWater(land);
     land.addTo(scene);

@@ -110,6 +110,11 @@ Name folkModel(Scene& scene, Folk which) {
         .addTo(scene, name);
 }
 
+Name folkTable(Scene& scene, Folk kind) {
+    folkModel(scene, kind);
+    return modelNameOf(kinds[static_cast<int>(kind)]).text + " TABLE";
+}
+
 const Voice& voiceOfModel(u32 modelID) {
     for (const Kind& kind : kinds) {
         if (modelNameOf(kind).id == modelID) {

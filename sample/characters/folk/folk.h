@@ -15,6 +15,9 @@ enum class Folk {
 /// The model information of a kind, which is added to the scene on first use.
 authoring::Name folkModel(authoring::Scene& scene, Folk kind);
 
+/// The animation table of a kind, which its model uses.
+authoring::Name folkTable(authoring::Scene& scene, Folk kind);
+
 /// The voice of the kind that has this model, or that of any villager.
 const authoring::Voice& voiceOfModel(u32 modelID);
 

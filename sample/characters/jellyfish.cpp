@@ -1,0 +1,136 @@
+#include "sample/characters/jellyfish.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "authoring/anim/AnimTable.h"
+#include "authoring/anim/Clip.h"
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Npc.h"
+
+namespace sample {
+
+using namespace authoring;
+
+namespace {
+
+constexpr float turn = 2.0f * std::numbers::pi_v<float>;
+
+struct Look {
+    const char* name;
+    const char* type;
+    Color glow;
+};
+
+/// In the order of `JellyKind`.
+constexpr Look looks[] = {
+    {"JELLYFISH PINK", "NPC_TYPE_JELLYPINK", rgb(0xFF78C8, 0.8f)},
+    {"JELLYFISH BLUE", "NPC_TYPE_JELLYBLUE", rgb(0x6CA8FF, 0.8f)},
+};
+
+/// The game finds the bell by number: its second and third matrices, after the root's.
+struct Bones {
+    Rig rig;
+    int bell = 0;
+    int crown = 0;
+    int skirt = 0;
+    int tips = 0;
+};
+
+constexpr xVec3 bellCentre = {0, 0.5f, 0};
+constexpr xVec3 crownTop = {0, 0.78f, 0};
+constexpr xVec3 rim = {0, 0.32f, 0};
+constexpr xVec3 tentacleEnd = {0, -0.45f, 0};
+constexpr int tentacles = 7;
+
+Bones jellyRig() {
+    Bones bones;
+    const int root = bones.rig.add("root", -1, {});
+    bones.bell = bones.rig.add("bell", root, bellCentre);
+    bones.crown = bones.rig.add("crown", bones.bell, crownTop);
+    bones.skirt = bones.rig.add("skirt", bones.bell, rim);
+    bones.tips = bones.rig.add("tips", bones.skirt, tentacleEnd);
+    return bones;
+}
+
+Mesh jellyBody(const Bones& bones, Color glow) {
+    const Mesh bell = dome(0.42f, 14)
+                          .scaled({1.0f, 0.95f, 1.0f})
+                          .moved(rim)
+                          .twoSided()
+                          .boundBetween(bones.skirt, rim, bones.crown, crownTop);
+    const Mesh heart = ellipsoid({0.16f, 0.12f, 0.16f}, 8).moved(bellCentre).boundTo(bones.bell);
+    Mesh strands;
+    for (int strand = 0; strand < tentacles; ++strand) {
+        const float angle = turn * static_cast<float>(strand) / tentacles;
+        const xVec3 from = rim + xVec3{0.3f * std::sin(angle), 0, 0.3f * std::cos(angle)};
+        const xVec3 to = tentacleEnd + xVec3{0.14f * std::sin(angle), 0, 0.14f * std::cos(angle)};
+        strands += limb(from, 0.025f, to, 0.008f, 5).boundBetween(bones.skirt, rim, bones.tips,
+                                                                   tentacleEnd);
+    }
+    return (bell + heart + strands).withMaterial({.color = glow});
+}
+
+/// One breath of the bell: it squeezes down and springs back. `phase` runs from 0 to 1.
+void pump(Pose& pose, const Bones& bones, float phase, float strength) {
+    const float squeeze = 0.5f - 0.5f * std::cos(turn * phase);
+    pose.move(bones.crown, {0, -0.08f * strength * squeeze, 0})
+        .move(bones.skirt, {0, 0.05f * strength * squeeze, 0})
+        .turnX(bones.tips, 14.0f * strength * std::sin(turn * phase));
+}
+
+Name addMoves(Scene& scene, const std::string& name, const Bones& bones) {
+    const Rig& rig = bones.rig;
+    const auto clip = [&](const char* state, float seconds, const Motion& motion) {
+        return addClip(scene, name + " " + state + " CLIP", rig, seconds, motion);
+    };
+    AnimTable table(AnimTableBuilder::Jelly);
+    table.play("Idle01", clip("Idle01", 2.4f, [&](Pose& pose, float time) {
+        pump(pose, bones, time / 2.4f, 0.6f);
+    }));
+    table.play("Move01", clip("Move01", 1.2f, [&](Pose& pose, float time) {
+        pump(pose, bones, time / 1.2f, 1.0f);
+    }));
+    table.play("Fidget01", clip("Fidget01", 1.6f, [&](Pose& pose, float time) {
+        const float swirl = std::sin(std::numbers::pi_v<float> * time / 1.6f);
+        pose.turnY(bones.bell, 70.0f * swirl).turnZ(bones.tips, 25.0f * swirl);
+    }));
+    table.play("Bumped01", clip("Bumped01", 0.6f, [&](Pose& pose, float time) {
+        const float squash = std::sin(std::numbers::pi_v<float> * time / 0.6f);
+        pose.move(bones.crown, {0, -0.16f * squash, 0}).turnX(bones.tips, -45.0f * squash);
+    }));
+    table.play("Attack01", clip("Attack01", 1.5f, [&](Pose& pose, float time) {
+        const float reach = std::min(time / 0.5f, 1.0f);
+        const float shiver = std::sin(turn * 9.0f * time / 1.5f);
+        pose.move(bones.skirt, {0, 0.08f * reach, 0})
+            .turnX(bones.tips, 50.0f * reach + 6.0f * shiver)
+            .turnZ(bones.bell, 4.0f * shiver);
+    }));
+    return table.addTo(scene, name + " TABLE");
+}
+
+}  // namespace
+
+Name jellyfishModel(Scene& scene, JellyKind kind) {
+    const Look& look = looks[static_cast<int>(kind)];
+    const Name name = look.name;
+    if (scene.has(name)) {
+        return name;
+    }
+    const Bones bones = jellyRig();
+    const Name body = scene.model(name.text + " BODY", {jellyBody(bones, look.glow), bones.rig});
+    setPipeFlags(scene, body,
+                 PipeFlags()
+                     .setBlend(PipeBlend::SrcAlpha, PipeBlend::One)
+                     .setDepth(PipeDepth::NoWrite)
+                     .setCull(PipeCull::None));
+    return NpcModel(body, look.type)
+        .animatedBy(addMoves(scene, name.text, bones))
+        .set("HitPoints", 3.0f)
+        .set("DelayFidget", 8.0f)
+        .set("FactorAccel", 2.0f)
+        .addTo(scene, name);
+}
+
+}  // namespace sample

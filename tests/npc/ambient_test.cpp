@@ -1,0 +1,219 @@
+/// The jellyfish, the sea king and the mime.
+
+#include <gmock/gmock.h>
+
+#include "effects/lightning/zLightning.h"
+#include "effects/trails/xFXStreak.h"
+#include "npc/manager/zNPCMessenger.h"
+#include "foundation/text/xStrHash.h"
+#include "npc/ambient/zNPCGoalAmbient.h"
+#include "npc/ambient/zNPCTypeAmbient.h"
+#include "npc/brain/xPsyche.h"
+#include "npc/support/zNPCGeometry.h"
+#include "render/anim/xAnimPlay.h"
+#include "render/model/xModel.h"
+#include "sample/pieces/creatures.h"
+#include "sound/xSnd.h"
+#include "tests/harness/Game.h"
+#include "world/flow/zGameState.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using sample::JellyKind;
+
+constexpr float frame = 1.0f / 60.0f;
+
+/// A jellyfish of the running game, as a test sees one.
+struct Jelly {
+    Game& game;
+    zNPCJelly& npc;
+
+    Jelly(Game& game, const char* name) : game(game), npc(game.find<zNPCJelly>(name)) {}
+
+    GoalId goal() const { return npc.psy_instinct->GIDOfActive(); }
+    bool takesUp(GoalId wanted, float seconds = 2.0f) const {
+        return game.runUntil([&] { return goal() == wanted; }, seconds);
+    }
+    zNPCGoalJellyAttack& attack() const {
+        return *npc.psy_instinct->GetGoal<zNPCGoalJellyAttack>(GoalId::JellyAttack);
+    }
+    zNPCGoalJellyBumped& bump() const {
+        return *npc.psy_instinct->GetGoal<zNPCGoalJellyBumped>(GoalId::JellyBumped);
+    }
+    int bolts() const {
+        return static_cast<int>(std::ranges::count_if(attack().zap, [](auto* b) { return b; }));
+    }
+    float distanceOnGround(const xVec3& place) const { return npc.XZVecToPos(place).length(); }
+};
+
+bool playing(const char* sound) {
+    return xSndIsPlaying(xStrHash(sound));
+}
+
+void loseLife(Game& game) {
+    zGameStateSwitch(GameState::LoseChance);
+    game.runFrames(60);
+}
+
+/// A jellyfish that bobs on the spot, a little above the ground, ahead of the player.
+TestScene bobbingJelly(JellyKind kind, const xVec3& at = {0, 0.3f, 8}) {
+    TestScene scene;
+    sample::jellyfish(scene, "JELLY", kind, {at, at + xVec3{0.3f, 0, 0}});
+    return scene;
+}
+
+struct Patience {
+    JellyKind kind;
+    int frames;
+};
+
+class JellyfishAnger : public testing::TestWithParam<Patience> {};
+
+TEST_P(JellyfishAnger, StingsAPlayerWhoLingersAsOftenAsHisCoolDownAllows) {
+    Game game(bobbingJelly(GetParam().kind));
+    const Jelly jelly(game, "JELLY");
+    ASSERT_TRUE(game.walkTo({0, 0, 6.2f}, 0.3f));
+    int near = 0;
+    ASSERT_TRUE(game.runUntil([&] {
+        near += jelly.npc.XYZDstSqToPlayer() < 25.0f;
+        return jelly.goal() == GoalId::JellyAttack;
+    }));
+    EXPECT_NEAR(near, GetParam().frames, 40) << "frames spent within 5 units";
+    EXPECT_EQ(jelly.npc.AnimCurState()->name, std::string("Attack01"));
+    EXPECT_TRUE(playing("Jellyfish_charge"));
+    EXPECT_EQ(jelly.bolts(), 3);
+
+    const u32 health = globals.player.health;
+    game.runUntil([&] { return jelly.npc.AnimZoruCurrent() >= 0.45f; });
+    EXPECT_EQ(globals.player.health, health) << "the bolts only crawl over it for half a second";
+    EXPECT_FALSE(playing("Jellyfish_zap_loop"));
+
+    ASSERT_TRUE(game.runUntil([&] { return globals.player.health < health; }, 0.2f));
+    const xVec3 struckAt = game.playerPosition();
+    constexpr int pushFrames = 10;
+    game.runFrames(pushFrames);
+    EXPECT_TRUE(playing("Jellyfish_zap_loop"));
+    EXPECT_GT(jelly.npc.XZDstSqToPlayer(), jelly.npc.XZDstSqToPos(struckAt) + 0.5f)
+        << "pushed away from it";
+
+    int hits = 1;
+    float sinceHit = pushFrames * frame;
+    u32 lastHealth = globals.player.health;
+    game.runUntil([&] {
+        sinceHit += frame;
+        if (globals.player.health < lastHealth) {
+            EXPECT_GE(sinceHit, globals.g.DamageZoruHit - 0.05f) << "between two hits";
+            ++hits;
+            sinceHit = 0.0f;
+        }
+        lastHealth = globals.player.health;
+        return jelly.goal() != GoalId::JellyAttack;
+    });
+    EXPECT_LE(hits, 2);
+    EXPECT_EQ(jelly.bolts(), 0);
+    game.runFrames(2);
+    EXPECT_FALSE(playing("Jellyfish_zap_loop"));
+}
+
+TEST_P(JellyfishAnger, KeepsCalmWhileThePlayerCannotBeHurt) {
+    Game game(bobbingJelly(GetParam().kind));
+    const Jelly jelly(game, "JELLY");
+    game.placePlayer({0, 0, 6.5f});
+    globals.player.damageCooldown = 1.0f;
+    jelly.npc.cnt_angry = 0;
+    game.runWatching(8.0f, [&] {
+        globals.player.damageCooldown = 1.0f;
+        ASSERT_EQ(jelly.npc.cnt_angry, 0);
+    });
+    EXPECT_NE(jelly.goal(), GoalId::JellyAttack);
+}
+
+/// Walks up to it from the south, and strikes.
+void strike(Game& game, const Jelly& jelly) {
+    const xVec3 bell = jelly.npc.Pos();
+    ASSERT_TRUE(game.walkTo({bell.x, 0, bell.z - 1.1f}, 0.2f));
+    game.steer({0, 0, 1}, 0.2f);
+    game.runFrames(3);
+    game.releaseAll();
+    game.tap(Button::B);
+    ASSERT_TRUE(jelly.takesUp(GoalId::JellyBumped, 0.5f));
+}
+
+/// Runs the bump out, and gives the share of the way covered halfway through it.
+float glide(Game& game, const Jelly& jelly) {
+    const xVec3 from = jelly.bump().pos_start;
+    const xVec3 to = jelly.bump().pos_end;
+    float halfway = -1.0f;
+    game.runUntil([&] {
+        if (halfway < 0.0f && jelly.npc.AnimZoruCurrent() >= 0.5f * jelly.npc.AnimDuration()) {
+            halfway = (jelly.npc.Pos() - from).length() / (to - from).length();
+        }
+        return jelly.goal() != GoalId::JellyBumped;
+    });
+    return halfway;
+}
+
+TEST(Jellyfish, TakesThreeBlowsGlidingAwayFromEachAndFadesOutWithTheLast) {
+    Game game(bobbingJelly(JellyKind::Pink, {0, 0.3f, 5}));
+    const Jelly jelly(game, "JELLY");
+    ASSERT_EQ(jelly.npc.hitpoints, 3);
+
+    // The first blow falls as it charges, and ends its attack.
+    ASSERT_TRUE(game.walkTo({0, 0, 3.9f}, 0.2f));
+    ASSERT_TRUE(jelly.takesUp(GoalId::JellyAttack, 8.0f));
+    ASSERT_NO_FATAL_FAILURE(strike(game, jelly));
+    EXPECT_EQ(jelly.bolts(), 0);
+    EXPECT_EQ(jelly.npc.hitpoints, 2);
+    EXPECT_TRUE(playing("mnu4_exit"));
+    EXPECT_LT(jelly.bump().sid_streak, noStreak) << "a streak from bone 2 to bone 3";
+    const xVec3 start = jelly.npc.Pos();
+    const xVec3 end = jelly.bump().pos_end;
+    EXPECT_NEAR((end - start).horizontal().length(), 4.0f, 0.01f);
+    EXPECT_GT((end - start).z, 3.9f) << "away from the player";
+    EXPECT_GT(glide(game, jelly), 0.7f) << "fast, then settling";
+    EXPECT_NEAR((jelly.npc.Pos() - end).length(), 0.0f, 0.05f);
+    EXPECT_EQ(jelly.bump().sid_streak, zNPCGoalJellyBumped::noStreakHandle);
+
+    // A blow while it is bumped is taken, and changes nothing.
+    ASSERT_NO_FATAL_FAILURE(strike(game, jelly));
+    const xVec3 heading = jelly.bump().pos_end;
+    NPCMsg blow(NpcMsgId::Damage, jelly.npc.id);
+    zNPCMsg_SendMsg(&blow.with(NPCDamageInfo{NpcDamage::Melee}), &jelly.npc);
+    EXPECT_EQ(jelly.npc.hitpoints, 1);
+    EXPECT_EQ(jelly.goal(), GoalId::JellyBumped);
+    EXPECT_EQ(jelly.bump().pos_end, heading);
+    glide(game, jelly);
+
+    ASSERT_NO_FATAL_FAILURE(strike(game, jelly));
+    EXPECT_EQ(jelly.npc.hitpoints, 0);
+    float faded = 1.0f;
+    float left = 1.0f;
+    ASSERT_TRUE(game.runUntil([&] {
+        if (jelly.goal() != GoalId::JellyBumped) {
+            return true;
+        }
+        EXPECT_LE(jelly.npc.model->alpha, faded + 0.001f);
+        faded = jelly.npc.model->alpha;
+        left = jelly.npc.AnimZoruRemain() / jelly.npc.AnimDuration();
+        return false;
+    }));
+    EXPECT_EQ(jelly.goal(), GoalId::Dead);
+    EXPECT_LT(left, 0.1f + 2 * frame) << "of the bump, when it died";
+    EXPECT_LT(faded, 0.15f);
+    EXPECT_FALSE(game.isVisible("JELLY"));
+
+    loseLife(game);
+    EXPECT_TRUE(game.isVisible("JELLY"));
+    EXPECT_EQ(jelly.npc.hitpoints, 3);
+    EXPECT_NE(jelly.goal(), GoalId::Dead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jellyfish, JellyfishAnger,
+                         testing::Values(Patience{JellyKind::Pink, 300},
+                                         Patience{JellyKind::Blue, 150}),
+                         [](const auto& info) {
+                             return info.param.kind == JellyKind::Pink ? "Pink" : "Blue";
+                         });
+
+}  // namespace

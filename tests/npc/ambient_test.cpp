@@ -5,6 +5,8 @@
 #include "effects/lightning/zLightning.h"
 #include "effects/trails/xFXStreak.h"
 #include "npc/manager/zNPCMessenger.h"
+#include "npc/manager/zNPCMgr.h"
+#include "foundation/math/xMath.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/ambient/zNPCGoalAmbient.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
@@ -207,6 +209,182 @@ TEST(Jellyfish, TakesThreeBlowsGlidingAwayFromEachAndFadesOutWithTheLast) {
     EXPECT_TRUE(game.isVisible("JELLY"));
     EXPECT_EQ(jelly.npc.hitpoints, 3);
     EXPECT_NE(jelly.goal(), GoalId::Dead);
+}
+
+TEST(Jellyfish, ABossSpawnsItsOwnAndKillsThem) {
+    TestScene scene;
+    sample::jellyfish(scene, "JELLY", JellyKind::Pink, {{0, 0.3f, 8}, {1, 0.3f, 8}});
+    sample::jellyfish(scene, "KING", JellyKind::Blue, {{-6, 0.3f, 8}, {-7, 0.3f, 8}});
+    Game game(scene);
+    const Jelly jelly(game, "JELLY");
+    jelly.npc.MeetTheKing(&game.find<zNPCJelly>("KING"));
+    jelly.npc.Reset();
+    game.runFrames(2);
+    EXPECT_EQ(jelly.goal(), GoalId::Dead) << "it waits for its boss";
+    EXPECT_EQ(jelly.npc.hitpoints, 0);
+    EXPECT_FALSE(game.isVisible("JELLY"));
+
+    const xVec3 birthplace = {0, 9.3f, 8};
+    jelly.npc.JellySpawn(birthplace, 2.0f);
+    EXPECT_EQ(jelly.goal(), GoalId::JellyBirth);
+    EXPECT_EQ(jelly.npc.Pos(), birthplace);
+    EXPECT_EQ(jelly.npc.hitpoints, 3);
+    EXPECT_TRUE(game.isVisible("JELLY"));
+    game.runFrames(2);
+    const float fast = jelly.npc.Pos().y;
+    game.runFrames(6);
+    EXPECT_NEAR(fast - jelly.npc.Pos().y, 6 * 5.0f * frame, 0.02f) << "5 a second, from high up";
+    ASSERT_TRUE(game.runUntil([&] { return jelly.npc.Pos().y < 5.0f; }));
+    float speed = jelly.npc.spd_throttle;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            if (jelly.goal() != GoalId::JellyBirth) {
+                return true;
+            }
+            EXPECT_LE(jelly.npc.spd_throttle, speed) << "easing toward 1.5 near its path";
+            EXPECT_GE(jelly.npc.spd_throttle, 1.5f);
+            speed = jelly.npc.spd_throttle;
+            return false;
+        },
+        8.0f));
+    EXPECT_LT(speed, 5.0f);
+    EXPECT_NEAR(jelly.npc.Pos().y, 0.3f, 0.1f);
+
+    jelly.npc.JellySpawn({0, -2, 8}, 0.0f);
+    game.runFrames(2);
+    EXPECT_NE(jelly.goal(), GoalId::JellyBirth) << "born below its path, it is idle at once";
+    EXPECT_NEAR(jelly.npc.Pos().y, -2.0f, 0.05f);
+
+    jelly.npc.JellyKill();
+    EXPECT_EQ(jelly.goal(), GoalId::Dead);
+    EXPECT_EQ(jelly.npc.hitpoints, 0);
+    const int deaths = game.count("JELLY", Event::Death);
+    jelly.npc.JellyKill();
+    EXPECT_EQ(game.count("JELLY", Event::Death), deaths) << "dead already";
+
+    jelly.npc.JellySpawn({0, 2, 8}, 1.0f);
+    game.runSeconds(3);
+    NPCMsg missile(NpcMsgId::Damage, jelly.npc.id);
+    zNPCMsg_SendMsg(&missile.with(NPCDamageInfo{NpcDamage::Missile}), &jelly.npc);
+    EXPECT_EQ(jelly.goal(), GoalId::JellyBumped);
+    EXPECT_EQ(jelly.npc.hitpoints, 0) << "a missile leaves one, and the bump takes it";
+    EXPECT_TRUE(jelly.takesUp(GoalId::Dead));
+}
+
+TEST(Jellyfish, WithoutAPathABirthEndsAtOnce) {
+    TestScene scene;
+    scene.npc("JELLY", sample::jellyfishModel(scene, JellyKind::Pink)).at({0, 0.3f, 8});
+    Game game(scene);
+    const Jelly jelly(game, "JELLY");
+    jelly.npc.JellySpawn({0, 6, 8}, 1.0f);
+    game.runFrames(3);
+    EXPECT_EQ(jelly.npc.nav_curr, nullptr);
+    EXPECT_EQ(jelly.goal(), GoalId::Idle);
+    EXPECT_EQ(jelly.npc.Pos(), (xVec3{0, 6, 8}));
+}
+
+TEST(Jellyfish, ABumpWithoutAnAnimationEndsAtOnceAndAModelWithoutBonesUsesItsRoot) {
+    TestScene scene;
+    sample::jellyfish(scene, "JELLY", JellyKind::Pink, {{0, 0.3f, 8}, {1, 0.3f, 8}});
+    const authoring::Name lump = authoring::NpcModel(scene.block({0.6f, 0.6f, 0.6f}),
+                                                     "NPC_TYPE_JELLYBLUE")
+                                     .animatedBy("JELLYFISH PINK TABLE")
+                                     .addTo(scene, "LUMP MODEL");
+    scene.npc("LUMP", lump).at({-4, 0.3f, 8});
+    Game game(scene);
+    const Jelly jelly(game, "JELLY");
+    xAnimState& bumped = *jelly.npc.AnimFindState(xStrHash("Bumped01"));
+    bumped.file = nullptr;
+    bumped.multiFile = nullptr;
+    NPCMsg blow(NpcMsgId::Damage, jelly.npc.id);
+    zNPCMsg_SendMsg(&blow.with(NPCDamageInfo{NpcDamage::Melee}), &jelly.npc);
+    EXPECT_EQ(jelly.npc.hitpoints, 2);
+    game.runFrames(1);
+    EXPECT_NE(jelly.goal(), GoalId::JellyBumped) << "the glide is over at once";
+    EXPECT_TRUE(std::isfinite(jelly.npc.Pos().length()));
+    EXPECT_TRUE(std::isfinite(jelly.npc.AnimCurSingle()->speed));
+
+    jelly.npc.hitpoints = 1;
+    zNPCMsg_SendMsg(&blow.with(NPCDamageInfo{NpcDamage::Melee}), &jelly.npc);
+    game.runFrames(1);
+    EXPECT_EQ(jelly.goal(), GoalId::Dead) << "faded out at once";
+    EXPECT_FLOAT_EQ(jelly.npc.model->alpha, 0.01f);
+
+    const Jelly lumpy(game, "LUMP");
+    ASSERT_LT(lumpy.npc.model->boneCount, 3);
+    EXPECT_EQ(lumpy.npc.JellyBoneWorldPos(3), lumpy.npc.JellyBoneWorldPos(0));
+    game.placePlayer({-4, 0, 6.5f});
+    ASSERT_TRUE(lumpy.takesUp(GoalId::JellyAttack, 4.0f));
+    game.runSeconds(1.0f);
+    zNPCMsg_SendMsg(&blow.with(NPCDamageInfo{NpcDamage::Melee}), &lumpy.npc);
+    game.runSeconds(2.0f);
+    EXPECT_TRUE(std::isfinite(lumpy.npc.bound.sphere.center.length()));
+    EXPECT_EQ(lumpy.goal(), GoalId::Dead) << "of the one hit point that its model gives";
+}
+
+TEST(Ambient, OnlyItsOwnCodesMakeAnAmbientCreature) {
+    Game game(TestScene{});
+    xFactory& factory = *zNPCMgr_NPCFactory();
+    for (const u32 code : {fourCC("NTA5"), fourCC("NTA:"), fourCC("NTS9")}) {
+        EXPECT_EQ(factory.CreateItem(code), nullptr) << code;
+    }
+    for (const NpcType type : {NpcType::Ambient, NpcType::JellyPink, NpcType::JellyBlue,
+                               NpcType::KingSaltcrown, NpcType::MimeFish, NpcType::Cow}) {
+        xFactoryInst* made = factory.CreateItem(static_cast<u32>(type));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(static_cast<zNPCCommon*>(made)->SelfType(), type);
+        factory.DestroyItem(made);
+    }
+}
+
+TEST(SeaKing, TurnsToFaceThePlayerWhereverHeWalksAndFidgetsInGoodTime) {
+    TestScene scene;
+    sample::seaKing(scene, "KING", {0, 0, 8}, 180);
+    Game game(scene);
+    auto& king = game.find<zNPCSaltcrown>("KING");
+    const xVec3 home = king.Pos();
+    for (const xVec3& place : {xVec3{6, 0, 10}, {-5, 0, 14}, {-3, 0, 2}}) {
+        game.walkTo(place, 0.3f);
+        game.runSeconds(1.5f);
+        const float facing = NPCC_faceDir(&king).dot(king.XZVecToPlayer().normal());
+        EXPECT_GT(facing, std::cos(authoring::radians(5.0f))) << place.x << ", " << place.z;
+        EXPECT_NEAR(NPCC_faceDir(&king).y, 0.0f, 0.001f);
+    }
+
+    std::vector<float> intervals;
+    float sinceDraw = 0.0f;
+    float timer = king.tmr_fidget;
+    game.runWatching(40.0f, [&] {
+        sinceDraw += frame;
+        if (king.tmr_fidget > timer + 0.5f) {
+            intervals.push_back(sinceDraw);
+            sinceDraw = 0.0f;
+        }
+        timer = king.tmr_fidget;
+        ASSERT_EQ(king.Pos(), home) << "he never moves";
+    });
+    ASSERT_GE(intervals.size(), 4u);
+    const float delay = king.cfg_npc->DelayFidget;
+    for (std::size_t i = 1; i < intervals.size(); ++i) {
+        EXPECT_GE(intervals[i], 0.875f * delay - 0.02f);
+        EXPECT_LE(intervals[i], 1.125f * delay + 0.1f);
+    }
+}
+
+TEST(Mime, PlaysHisActWithoutMovingOrTurning) {
+    TestScene scene;
+    sample::mime(scene, "MIME", {2, 0, 5}, 240);
+    Game game(scene);
+    auto& mime = game.find<zNPCMimeFish>("MIME");
+    const xMat4x3 placed = xEntGetFrame(&mime);
+    EXPECT_EQ(mime.psy_instinct, nullptr);
+    game.walkTo({-2, 0, 8});
+    const float before = mime.AnimZoruCurrent();
+    game.runSeconds(1.0f);
+    EXPECT_STREQ(mime.AnimCurState()->name, "Idle01");
+    EXPECT_NE(mime.AnimZoruCurrent(), before);
+    EXPECT_EQ(xEntGetFrame(&mime).pos, placed.pos);
+    EXPECT_EQ(xEntGetFrame(&mime).at, placed.at);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jellyfish, JellyfishAnger,

@@ -2,6 +2,7 @@
 
 #include "authoring/anim/AnimTable.h"
 #include "authoring/anim/Morph.h"
+#include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/MovePoint.h"
@@ -25,8 +26,10 @@ constexpr float balloonHeight = 2.3f;
 constexpr float stringFrom = 1.02f;
 constexpr float balloonRadius = 0.55f;
 constexpr float balloonSpeed = 1.6f;  ///< Units a second.
+constexpr const char* balloonShadow = "shadow_balloons";
 
-/// The balloon's animations, as the kid asks for them: "AnimPlay" 1 drifts and 2 is struck.
+/// The balloon's animations: it drifts, and "AnimPlay" 2, which the kid sends when he is hit,
+/// squashes it once.
 Name balloonAnimations(Scene& scene) {
     const Name list = "BALLOON ANIMATIONS";
     if (scene.has(list)) {
@@ -50,7 +53,7 @@ Name balloonAnimations(Scene& scene) {
                                  {resting, balloon({1.3f, 0.8f, 1.3f}), balloon({0.9f, 1.2f, 0.9f})},
                                  {{0.0f, {1, 0, 0}}, {0.12f, {0, 1, 0}}, {0.3f, {0, 0, 1}},
                                   {0.5f, {1, 0, 0}}});
-    return addAnimList(scene, list, drifting, {drifting, struck});
+    return addAnimList(scene, list, drifting, {struck});
 }
 
 }  // namespace
@@ -76,6 +79,12 @@ Npc& balloonKid(Scene& scene, const std::string& name, const std::vector<xVec3>&
         aloft.push_back(corner + g_Y3 * height);
     }
     const MovePoint& way = addRoundedLoop(scene, name + " WAY", aloft);
+    if (!scene.has(balloonShadow)) {
+        scene.bareTexture(balloonShadow, Image::painted(32, 32, [](float u, float v) {
+            const float fromMiddle = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+            return colors::ink.withAlpha(0.55f * std::clamp((1.0f - fromMiddle) * 3.0f, 0.0f, 1.0f));
+        }));
+    }
     Npc& kid = scene.npc(name, balloonKidModel(scene)).at(way.record.pos);
     const Name animations = balloonAnimations(scene);
     scene.platform(name + " BALLOON", "balloon model")

@@ -19,6 +19,11 @@ namespace {
 constexpr Color soapFilm = rgb(0xC4F0FF, 0.45f);
 constexpr Color saltWhite = rgb(0xF4F1E6);
 
+/// The presenter's picture is drawn with the lights off, so he carries his own.
+Mesh studioLit(const Mesh& mesh) {
+    return mesh.baked({-0.4f, 0.85f, 0.6f}, rgb(0x8A7A60), rgb(0xB0B2C0));
+}
+
 const Figure& folkFigure() {
     static const Figure figure(folkBuild);
     return figure;
@@ -127,14 +132,14 @@ Name newsPresenterModel(Scene& scene) {
     Repertoire moves(scene, figure, name.text, AnimTable(AnimTableBuilder::Villager));
     moves.talk("Idle01", breathe(temper) + Stance().rightArm({.forward = 70, .elbow = 60}));
 
-    const Name body = bodyModel(scene, name.text, hedgehogBody(figure) + figure.onTorso(bowTie()));
-    const Name mike = scene.model(name.text + " MICROPHONE",
-                                  {figure.on(Joint::RightHand, microphone().moved(
-                                                                   figure.place(Joint::RightHand))),
-                                   figure.rig()});
+    const Name body =
+        bodyModel(scene, name.text, studioLit(hedgehogBody(figure) + figure.onTorso(bowTie())));
+    const Mesh mike = microphone().moved(figure.place(Joint::RightHand));
+    const Name held = scene.model(name.text + " MICROPHONE",
+                                  {studioLit(figure.on(Joint::RightHand, mike)), figure.rig()});
     return NpcModel(body, "NPC_TYPE_NEWSFISH")
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
-        .with({mike, ModelFlag::ShareParent})
+        .with({held, ModelFlag::ShareParent})
         .sphereBound(0.5f)
         .addTo(scene, name);
 }
@@ -159,7 +164,9 @@ Name bubbleFishModel(Scene& scene) {
         return name;
     }
     const Figure& figure = folkFigure();
-    const Mesh film = hedgehogBody(figure).smoothed().withMaterial({.texture = "spec3", .color = soapFilm});
+    // Under this texture his reflections follow the camera, so that the rim stays at his edges.
+    const Mesh film =
+        hedgehogBody(figure).smoothed().withMaterial({.texture = "spec3", .color = soapFilm});
     return NpcModel(bodyModel(scene, name.text, film), "NPC_TYPE_FROTHLING")
         .animatedBy(folkTable(scene, Folk::Hedgehog))
         .sphereBound(0.48f)

@@ -25,8 +25,8 @@ struct Look {
 
 /// In the order of `JellyKind`.
 constexpr Look looks[] = {
-    {"JELLYFISH PINK", "NPC_TYPE_JELLYPINK", rgb(0xFF78C8, 0.8f)},
-    {"JELLYFISH BLUE", "NPC_TYPE_JELLYBLUE", rgb(0x6CA8FF, 0.8f)},
+    {"JELLYFISH PINK", "NPC_TYPE_JELLYPINK", rgb(0xFF6EC4)},
+    {"JELLYFISH BLUE", "NPC_TYPE_JELLYBLUE", rgb(0x4C8CFF)},
 };
 
 /// The game finds the bell by number: its second and third matrices, after the root's.
@@ -69,7 +69,7 @@ Mesh jellyBody(const Bones& bones, Color glow) {
         strands += limb(from, 0.025f, to, 0.008f, 5).boundBetween(bones.skirt, rim, bones.tips,
                                                                    tentacleEnd);
     }
-    return (bell + heart + strands).withMaterial({.color = glow});
+    return (bell + heart + strands).withMaterial({.color = glow}).unlit();
 }
 
 /// One breath of the bell: it squeezes down and springs back. `phase` runs from 0 to 1.
@@ -122,7 +122,7 @@ Name jellyfishModel(Scene& scene, JellyKind kind) {
     const Name body = scene.model(name.text + " BODY", {jellyBody(bones, look.glow), bones.rig});
     setPipeFlags(scene, body,
                  PipeFlags()
-                     .setBlend(PipeBlend::SrcAlpha, PipeBlend::One)
+                     .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)
                      .setDepth(PipeDepth::NoWrite)
                      .setCull(PipeCull::None));
     return NpcModel(body, look.type)

@@ -131,6 +131,58 @@ TEST_P(JellyfishAnger, KeepsCalmWhileThePlayerCannotBeHurt) {
     EXPECT_NE(jelly.goal(), GoalId::JellyAttack);
 }
 
+TEST(Jellyfish, GlowsAndPumpsFasterAsItSwimsFaster) {
+    TestScene scene;
+    sample::jellyfish(scene, "PINK", JellyKind::Pink, {{-1.5f, 1.2f, 6}, {-1.5f, 1.2f, 40}});
+    sample::jellyfish(scene, "BLUE", JellyKind::Blue, {{1.5f, 1.2f, 6}, {1.5f, 1.2f, 40}});
+    Game game(scene);
+    const Jelly pink(game, "PINK");
+    const Jelly blue(game, "BLUE");
+    EXPECT_TRUE(pink.npc.flg_move.has(NpcMoveFlag::Flies));
+
+    float dimmest = 1.0f;
+    float brightest = 0.0f;
+    int brightenings = 0;
+    float last = pink.npc.model->alpha;
+    float pump = 0.0f;
+    game.runWatching(2.0f, [&] {
+        const float alpha = pink.npc.model->alpha;
+        dimmest = std::min(dimmest, alpha);
+        brightest = std::max(brightest, alpha);
+        brightenings += last < 0.8f && alpha >= 0.8f;
+        last = alpha;
+        pump = std::max(pump, blue.npc.AnimCurSingle()->speed);
+    });
+    EXPECT_NEAR(dimmest, 0.7f, 0.03f);
+    EXPECT_NEAR(brightest, 0.95f, 0.01f);
+    EXPECT_EQ(brightenings, 4) << "twice a second";
+    EXPECT_EQ(pink.npc.cfg_npc->MoveSpeed, 0.75f);
+    EXPECT_NEAR(pink.npc.cfg_npc->TurnSpeed, authoring::radians(25.0f), 0.0001f);
+    EXPECT_EQ(blue.npc.cfg_npc->MoveSpeed, 3.5f);
+    EXPECT_NEAR(blue.npc.cfg_npc->TurnSpeed, authoring::radians(200.0f), 0.0001f);
+    const float swimming = blue.npc.spd_throttle;
+    EXPECT_GT(swimming, 2.0f);
+    EXPECT_NEAR(pump, 1.0f + 1.5f * EASE(swimming / 4.0f), 0.01f) << "the faster, the quicker";
+    EXPECT_EQ(pink.npc.bound.sphere.r, 0.5f);
+    EXPECT_LT((pink.npc.bound.sphere.center - pink.npc.JellyBoneWorldPos(2)).length(), 0.001f)
+        << "the bound follows the bell";
+
+    const host::Picture glowing = game.picture("jellyfish glowing");
+    xEntHide(&pink.npc);
+    xEntHide(&blue.npc);
+    const host::Picture without = game.picture();
+    int pinker = 0;
+    int bluer = 0;
+    for (std::size_t i = 0; i < glowing.pixels.size(); ++i) {
+        const iColor_tag a = glowing.pixels[i];
+        const iColor_tag b = without.pixels[i];
+        pinker += a.r > b.r + 25 && a.b > b.b + 10;
+        bluer += a.b > b.b + 25 && a.r <= b.r + 25;
+    }
+    EXPECT_GT(pinker, 150);
+    EXPECT_GT(bluer, 150);
+}
+
 /// Walks up to it from the south, and strikes.
 void strike(Game& game, const Jelly& jelly) {
     const xVec3 bell = jelly.npc.Pos();

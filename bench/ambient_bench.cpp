@@ -33,7 +33,8 @@ TestScene& creatureScene() {
     for (int i = 0; i < balloonKidCount; ++i) {
         const xVec3 at = {6.0f * i - 9.0f, 0.0f, 14.0f};
         sample::balloonKid(scene, "KID " + std::to_string(i),
-                           {at, at + xVec3{3, 0, 0}, at + xVec3{3, 0, 3}, at + xVec3{0, 0, 3}}, 3.0f);
+                           {at, at + xVec3{3, 0, 0}, at + xVec3{3, 0, 3}, at + xVec3{0, 0, 3}},
+                           3.0f);
     }
     return scene;
 }
@@ -57,8 +58,8 @@ void AmbientCreatures(benchmark::State& state) {
     int shadows = 0;
     for (zNPCCommon* npc : zNPCMgr_GetNPCList()) {
         updated += !npc->baseFlags.has(BaseFlag::UpdateCulled) && !npc->culled;
-        const auto* kid = npc->SelfType() == NpcType::BalloonBoy ? static_cast<zNPCBalloonBoy*>(npc)
-                                                                  : nullptr;
+        const auto* kid =
+            npc->SelfType() == NpcType::BalloonBoy ? static_cast<zNPCBalloonBoy*>(npc) : nullptr;
         shadows += kid && kid->shadcache;
     }
     state.counters["updated and seen"] = updated;

@@ -66,8 +66,8 @@ Mesh jellyBody(const Bones& bones, Color glow) {
         const float angle = turn * static_cast<float>(strand) / tentacles;
         const xVec3 from = rim + xVec3{0.3f * std::sin(angle), 0, 0.3f * std::cos(angle)};
         const xVec3 to = tentacleEnd + xVec3{0.14f * std::sin(angle), 0, 0.14f * std::cos(angle)};
-        strands += limb(from, 0.025f, to, 0.008f, 5).boundBetween(bones.skirt, rim, bones.tips,
-                                                                   tentacleEnd);
+        strands += limb(from, 0.025f, to, 0.008f, 5)
+                       .boundBetween(bones.skirt, rim, bones.tips, tentacleEnd);
     }
     return (bell + heart + strands).withMaterial({.color = glow}).unlit();
 }
@@ -87,26 +87,27 @@ Name addMoves(Scene& scene, const std::string& name, const Bones& bones) {
     };
     AnimTable table(AnimTableBuilder::Jelly);
     table.play("Idle01", clip("Idle01", 2.4f, [&](Pose& pose, float time) {
-        pump(pose, bones, time / 2.4f, 0.6f);
-    }));
+                   pump(pose, bones, time / 2.4f, 0.6f);
+               }));
     table.play("Move01", clip("Move01", 1.2f, [&](Pose& pose, float time) {
-        pump(pose, bones, time / 1.2f, 1.0f);
-    }));
+                   pump(pose, bones, time / 1.2f, 1.0f);
+               }));
     table.play("Fidget01", clip("Fidget01", 1.6f, [&](Pose& pose, float time) {
-        const float swirl = std::sin(std::numbers::pi_v<float> * time / 1.6f);
-        pose.turnY(bones.bell, 70.0f * swirl).turnZ(bones.tips, 25.0f * swirl);
-    }));
-    table.play("Bumped01", clip("Bumped01", 0.6f, [&](Pose& pose, float time) {
-        const float squash = std::sin(std::numbers::pi_v<float> * time / 0.6f);
-        pose.move(bones.crown, {0, -0.16f * squash, 0}).turnX(bones.tips, -45.0f * squash);
-    }));
+                   const float swirl = std::sin(std::numbers::pi_v<float> * time / 1.6f);
+                   pose.turnY(bones.bell, 70.0f * swirl).turnZ(bones.tips, 25.0f * swirl);
+               }));
+    table.play(
+        "Bumped01", clip("Bumped01", 0.6f, [&](Pose& pose, float time) {
+            const float squash = std::sin(std::numbers::pi_v<float> * time / 0.6f);
+            pose.move(bones.crown, {0, -0.16f * squash, 0}).turnX(bones.tips, -45.0f * squash);
+        }));
     table.play("Attack01", clip("Attack01", 1.5f, [&](Pose& pose, float time) {
-        const float reach = std::min(time / 0.5f, 1.0f);
-        const float shiver = std::sin(turn * 9.0f * time / 1.5f);
-        pose.move(bones.skirt, {0, 0.08f * reach, 0})
-            .turnX(bones.tips, 50.0f * reach + 6.0f * shiver)
-            .turnZ(bones.bell, 4.0f * shiver);
-    }));
+                   const float reach = std::min(time / 0.5f, 1.0f);
+                   const float shiver = std::sin(turn * 9.0f * time / 1.5f);
+                   pose.move(bones.skirt, {0, 0.08f * reach, 0})
+                       .turnX(bones.tips, 50.0f * reach + 6.0f * shiver)
+                       .turnZ(bones.bell, 4.0f * shiver);
+               }));
     return table.addTo(scene, name + " TABLE");
 }
 

@@ -35,9 +35,9 @@ Name balloonAnimations(Scene& scene) {
     if (scene.has(list)) {
         return list;
     }
-    const Mesh string = limb({0, stringFrom, 0}, 0.008f, {0, balloonHeight - balloonRadius, 0},
-                             0.008f, 4)
-                            .painted(colors::oldBone);
+    const Mesh string =
+        limb({0, stringFrom, 0}, 0.008f, {0, balloonHeight - balloonRadius, 0}, 0.008f, 4)
+            .painted(colors::oldBone);
     const auto balloon = [&](const xVec3& squash) {
         return string + sphere(balloonRadius, 12)
                             .scaled(squash)
@@ -46,13 +46,13 @@ Name balloonAnimations(Scene& scene) {
     };
     const Mesh resting = balloon({1.0f, 1.1f, 1.0f});
     const Name model = scene.model("balloon model", resting);
-    const Name drifting = addMorph(scene, "fish_d_balloon_move", model,
-                                   {resting, balloon({1.05f, 1.03f, 1.05f})},
-                                   {{0.0f, {1, 0}}, {1.2f, {0, 1}}, {2.4f, {1, 0}}});
-    const Name struck = addMorph(scene, "fish_d_balloon_hit", model,
-                                 {resting, balloon({1.3f, 0.8f, 1.3f}), balloon({0.9f, 1.2f, 0.9f})},
-                                 {{0.0f, {1, 0, 0}}, {0.12f, {0, 1, 0}}, {0.3f, {0, 0, 1}},
-                                  {0.5f, {1, 0, 0}}});
+    const Name drifting =
+        addMorph(scene, "fish_d_balloon_move", model, {resting, balloon({1.05f, 1.03f, 1.05f})},
+                 {{0.0f, {1, 0}}, {1.2f, {0, 1}}, {2.4f, {1, 0}}});
+    const Name struck =
+        addMorph(scene, "fish_d_balloon_hit", model,
+                 {resting, balloon({1.3f, 0.8f, 1.3f}), balloon({0.9f, 1.2f, 0.9f})},
+                 {{0.0f, {1, 0, 0}}, {0.12f, {0, 1, 0}}, {0.3f, {0, 0, 1}}, {0.5f, {1, 0, 0}}});
     return addAnimList(scene, list, drifting, {struck});
 }
 
@@ -81,9 +81,10 @@ Npc& balloonKid(Scene& scene, const std::string& name, const std::vector<xVec3>&
     const MovePoint& way = addRoundedLoop(scene, name + " WAY", aloft);
     if (!scene.has(balloonShadow)) {
         scene.bareTexture(balloonShadow, Image::painted(32, 32, [](float u, float v) {
-            const float fromMiddle = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
-            return colors::ink.withAlpha(0.55f * std::clamp((1.0f - fromMiddle) * 3.0f, 0.0f, 1.0f));
-        }));
+                              const float fromMiddle = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+                              return colors::ink.withAlpha(
+                                  0.55f * std::clamp((1.0f - fromMiddle) * 3.0f, 0.0f, 1.0f));
+                          }));
     }
     Npc& kid = scene.npc(name, balloonKidModel(scene)).at(way.record.pos);
     const Name animations = balloonAnimations(scene);

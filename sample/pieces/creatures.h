@@ -3,8 +3,8 @@
 /// The creatures that give the places life without a word for the player, and the townsfolk who
 /// are one of a kind. Positions are on the ground, or where a swimmer or a flier begins.
 ///
-///     jellyfish(scene, "JELLY", JellyKind::Pink, {{20, 0.4f, 48}, {26, 0.4f, 48}, {23, 0.4f, 54}});
-///     balloonKid(scene, "KID", {{-6, 3, 20}, {6, 3, 20}, {6, 3, 28}, {-6, 3, 28}});
+///     jellyfish(scene, "JELLY", JellyKind::Pink, {{20, 0.4f, 48}, {26, 0.4f, 48}, {23, 0.4f,
+///     54}}); balloonKid(scene, "KID", {{-6, 3, 20}, {6, 3, 20}, {6, 3, 28}, {-6, 3, 28}});
 
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Platform.h"

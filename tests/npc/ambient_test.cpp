@@ -2,15 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "authoring/art/shapes.h"
 #include "effects/lightning/zLightning.h"
 #include "effects/trails/xFXStreak.h"
-#include "npc/manager/zNPCMessenger.h"
-#include "npc/manager/zNPCMgr.h"
 #include "foundation/math/xMath.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/ambient/zNPCGoalAmbient.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/manager/zNPCMessenger.h"
+#include "npc/manager/zNPCMgr.h"
 #include "npc/support/zNPCGeometry.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
@@ -263,6 +264,24 @@ TEST(Jellyfish, TakesThreeBlowsGlidingAwayFromEachAndFadesOutWithTheLast) {
     EXPECT_NE(jelly.goal(), GoalId::Dead);
 }
 
+TEST(Jellyfish, ABumpStopsAtAWall) {
+    TestScene scene = bobbingJelly(JellyKind::Pink, {0, 0.3f, 5});
+    scene.solid(authoring::boxBetween({-2, 0, 6.15f}, {2, 3, 6.45f}));
+    Game game(scene);
+    const Jelly jelly(game, "JELLY");
+    game.placePlayer({0, 0, 3});
+    game.runFrames(2);
+    const xVec3 start = jelly.npc.Pos();
+    NPCMsg blow(NpcMsgId::Damage, jelly.npc.id);
+    zNPCMsg_SendMsg(&blow.with(NPCDamageInfo{NpcDamage::Melee}), &jelly.npc);
+    ASSERT_EQ(jelly.goal(), GoalId::JellyBumped);
+    const float reach = (jelly.bump().pos_end - start).length();
+    EXPECT_GT(reach, 0.5f);
+    EXPECT_LT(reach, 1.2f) << "only as far as the wall";
+    glide(game, jelly);
+    EXPECT_LT(jelly.npc.Pos().z, 6.3f) << "not through it";
+}
+
 TEST(Jellyfish, ABossSpawnsItsOwnAndKillsThem) {
     TestScene scene;
     sample::jellyfish(scene, "JELLY", JellyKind::Pink, {{0, 0.3f, 8}, {1, 0.3f, 8}});
@@ -338,10 +357,10 @@ TEST(Jellyfish, WithoutAPathABirthEndsAtOnce) {
 TEST(Jellyfish, ABumpWithoutAnAnimationEndsAtOnceAndAModelWithoutBonesUsesItsRoot) {
     TestScene scene;
     sample::jellyfish(scene, "JELLY", JellyKind::Pink, {{0, 0.3f, 8}, {1, 0.3f, 8}});
-    const authoring::Name lump = authoring::NpcModel(scene.block({0.6f, 0.6f, 0.6f}),
-                                                     "NPC_TYPE_JELLYBLUE")
-                                     .animatedBy("JELLYFISH PINK TABLE")
-                                     .addTo(scene, "LUMP MODEL");
+    const authoring::Name lump =
+        authoring::NpcModel(scene.block({0.6f, 0.6f, 0.6f}), "NPC_TYPE_JELLYBLUE")
+            .animatedBy("JELLYFISH PINK TABLE")
+            .addTo(scene, "LUMP MODEL");
     scene.npc("LUMP", lump).at({-4, 0.3f, 8});
     Game game(scene);
     const Jelly jelly(game, "JELLY");

@@ -7,6 +7,7 @@
 #include "authoring/objects/Trigger.h"
 #include "authoring/sound/Babble.h"
 #include "authoring/sound/SoundBank.h"
+#include "collision/movers/zPlatform.h"
 #include "effects/materials/xFXMaterial.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xPsyche.h"
@@ -16,6 +17,7 @@
 #include "npc/townsfolk/zNPCBalloonBoy.h"
 #include "npc/townsfolk/zNPCFrothling.h"
 #include "npc/townsfolk/zNPCNewsFish.h"
+#include "packages/xSerial.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/geometry.h"
 #include "platform/kit/material.h"
@@ -32,8 +34,6 @@
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
-#include "collision/movers/zPlatform.h"
-#include "packages/xSerial.h"
 
 namespace {
 
@@ -82,7 +82,9 @@ struct Kid {
     xEnt& balloon;
 
     explicit Kid(Game& game)
-        : game(game), npc(game.find<zNPCBalloonBoy>("KID")), balloon(game.find<zPlatform>("KID BALLOON")) {}
+        : game(game),
+          npc(game.find<zNPCBalloonBoy>("KID")),
+          balloon(game.find<zPlatform>("KID BALLOON")) {}
 
     GoalId goal() const { return npc.psy_instinct->GIDOfActive(); }
     bool takesUp(GoalId wanted, float seconds = 2.0f) const {
@@ -96,9 +98,8 @@ TEST(BalloonKid, HangsFromHisBalloonWhereverItGoesAndCastsItsShadow) {
     const Kid kid(game);
     ASSERT_TRUE(kid.takesUp(GoalId::BoyRide));
     EXPECT_EQ(kid.npc.ent_platform, &kid.balloon);
-    game.runWatching(3.0f, [&] {
-        ASSERT_LT((kid.npc.Pos() - xEntGetPos(&kid.balloon)).length(), 0.0001f);
-    });
+    game.runWatching(
+        3.0f, [&] { ASSERT_LT((kid.npc.Pos() - xEntGetPos(&kid.balloon)).length(), 0.0001f); });
     EXPECT_STREQ(kid.npc.AnimCurState()->name, "Ride01");
     ASSERT_NE(kid.npc.shadcache, nullptr) << "the camera is near";
 
@@ -171,8 +172,10 @@ TEST(BalloonKid, AfterALostLifeHeSharesNoCacheAndAfterManyScenesNoneIsLost) {
 TEST(BalloonKid, WithoutTheShadowTextureHeCastsNoBalloonShadow) {
     TestScene scene;
     auto& kid = scene.npc("KID", sample::balloonKidModel(scene)).at({0, 3, 8});
-    scene.platform("BALLOON", scene.block()).at({0, 3, 8}).passable().on(
-        Event::ScenePrepare, kid, Event::NPCSpecialPlatformSnap);
+    scene.platform("BALLOON", scene.block())
+        .at({0, 3, 8})
+        .passable()
+        .on(Event::ScenePrepare, kid, Event::NPCSpecialPlatformSnap);
     Game game(scene);
     auto& rider = game.find<zNPCBalloonBoy>("KID");
     game.runSeconds(1.0f);
@@ -188,12 +191,11 @@ TEST(BalloonKid, WithoutTheShadowTextureHeCastsNoBalloonShadow) {
 TestScene newsScene(bool desk = false) {
     TestScene scene;
     const authoring::Npc& presenter = sample::newsPresenter(scene, "NEWS", {1.5f, 0, 4}, 180);
-    const sample::Talk bulletin = sample::newsBulletin(
-        scene, "BULLETIN", presenter,
-        {{"FAB1001", "Good evening!"},
-         {"FAB1002", "Here is the news."},
-         {"FAB1003", "And now the weather."},
-         {"FAB1004", "Goodnight!"}});
+    const sample::Talk bulletin = sample::newsBulletin(scene, "BULLETIN", presenter,
+                                                       {{"FAB1001", "Good evening!"},
+                                                        {"FAB1002", "Here is the news."},
+                                                        {"FAB1003", "And now the weather."},
+                                                        {"FAB1004", "Goodnight!"}});
     authoring::addStream(scene, "FAB1011", authoring::babble("Mumble mumble.", {}));
     if (desk) {
         scene.trigger("DESK").sphere({0, 0, 0}, 1.0f).link(bulletin.startedBy(Event::EnterPlayer));
@@ -332,8 +334,10 @@ TEST(NewsPresenter, HisPictureSlidesInWhileHeSpeaksAndOutWhenHeIsSilent) {
         for (int x = 0; x < shown.size.width; ++x) {
             const iColor_tag a = shown.at(x, y);
             const iColor_tag b = before.at(x, y);
-            const bool differs = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
-            (x > shown.size.width / 2 && y < shown.size.height / 2 ? inCorner : elsewhere) += differs;
+            const bool differs =
+                std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+            (x > shown.size.width / 2 && y < shown.size.height / 2 ? inCorner : elsewhere) +=
+                differs;
         }
     }
     EXPECT_GT(inCorner, 2000) << "he leans in at the top right";

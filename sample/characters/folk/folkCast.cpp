@@ -54,7 +54,9 @@ Name bodyModel(Scene& scene, const std::string& name, const Mesh& body) {
 
 /// Both hands up on the string, and the feet dangling.
 Stance hanging() {
-    return Stance().arms({.forward = 165, .out = 10, .elbow = 35}).feet({.up = 0.1f, .toesDown = 45});
+    return Stance()
+        .arms({.forward = 165, .out = 10, .elbow = 35})
+        .feet({.up = 0.1f, .toesDown = 45});
 }
 
 /// Hands over the eyes, the shoulders shaking.
@@ -66,13 +68,14 @@ Move sobbing(const Temper& temper) {
 /// Palms flat on a pane of air, feeling along it.
 Move pressingOnAir(const Temper& temper) {
     const Stance pane = temper.posture.arms({.forward = 80, .out = 8, .elbow = 20, .wrist = -70});
-    return keyed({{0.0f, pane},
-                  {0.8f, pane.lean(0, 18).arms({.forward = 95, .out = 4, .elbow = 15, .wrist = -70},
-                                               {.forward = 70, .out = 10, .elbow = 30, .wrist = -70})},
-                  {1.6f, pane.crouch(0.15f).look(-10)},
-                  {2.4f, pane.lean(0, -18).arms({.forward = 70, .out = 10, .elbow = 30, .wrist = -70},
-                                                {.forward = 95, .out = 4, .elbow = 15, .wrist = -70})},
-                  {3.2f, pane}});
+    return keyed(
+        {{0.0f, pane},
+         {0.8f, pane.lean(0, 18).arms({.forward = 95, .out = 4, .elbow = 15, .wrist = -70},
+                                      {.forward = 70, .out = 10, .elbow = 30, .wrist = -70})},
+         {1.6f, pane.crouch(0.15f).look(-10)},
+         {2.4f, pane.lean(0, -18).arms({.forward = 70, .out = 10, .elbow = 30, .wrist = -70},
+                                       {.forward = 95, .out = 4, .elbow = 15, .wrist = -70})},
+         {3.2f, pane}});
 }
 
 Mesh crownOfSalt() {
@@ -152,10 +155,9 @@ Name newsSetModel(Scene& scene) {
     const Mesh cabinet = beveledBox({1.1f, 0.8f, 0.6f}, 0.06f).painted(colors::darkWood);
     const Mesh screen = box({0.86f, 0.58f, 0.02f}).painted(colors::teal).moved({0, 0.02f, 0.3f});
     const Mesh legs = limb({-0.4f, -0.7f, 0}, 0.03f, {-0.4f, 0, 0}, 0.03f).painted(colors::ink);
-    const Mesh set = (cabinet + screen).moved({0, 1.1f, 0}) + (legs + legs.mirroredX()).moved({0, 0.7f, 0});
-    return NpcModel(scene.model(name.text + " MODEL", set))
-        .sphereBound(0.7f)
-        .addTo(scene, name);
+    const Mesh set =
+        (cabinet + screen).moved({0, 1.1f, 0}) + (legs + legs.mirroredX()).moved({0, 0.7f, 0});
+    return NpcModel(scene.model(name.text + " MODEL", set)).sphereBound(0.7f).addTo(scene, name);
 }
 
 Name bubbleFishModel(Scene& scene) {
@@ -204,7 +206,8 @@ Name seaKingModel(Scene& scene) {
     moves.play("Fidget02", waveHello(temper).awhile(temper.posture, 2.4f));
     moves.play("Fidget03", yawn(temper).awhile(temper.posture, 2.4f));
 
-    const Name body = bodyModel(scene, name.text, beetleBody(figure) + figure.on(Joint::Head, crownOfSalt()));
+    const Name body =
+        bodyModel(scene, name.text, beetleBody(figure) + figure.on(Joint::Head, crownOfSalt()));
     return NpcModel(body, "NPC_TYPE_KINGSALTCROWN")
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
         .set("ScaleModel", xVec3::create(1.2f))

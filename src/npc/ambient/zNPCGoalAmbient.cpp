@@ -1,17 +1,17 @@
 #include "npc/ambient/zNPCGoalAmbient.h"
 
+#include "collision/motion/zMovePoint.h"
 #include "collision/shapes/xCollis.h"
 #include "effects/game/zFXBubbles.h"
 #include "effects/lightning/zLightning.h"
 #include "effects/trails/xFXStreak.h"
 #include "foundation/math/xMath.h"
-#include "collision/motion/zMovePoint.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
+#include "npc/fx/zNPCSupplement.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndTable.h"
 #include "player/zEntPlayerDamage.h"
 #include "render/anim/xAnimPlay.h"
-#include "npc/fx/zNPCSupplement.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
@@ -182,8 +182,8 @@ GoalRequest zNPCGoalJellyBumped::Process(float dt, void* ctxt) {
 
 void zNPCGoalJellyBumped::ExtractAimDir(xVec3& out) {
     const zNPCJelly& jelly = jellyOf(*this);
-    const xVec3 toBlow = flg_info.has(GoalInfo::InputGiven) ? jelly.XZVecToPos(pos_hitFrom)
-                                                            : jelly.XZVecToPlayer();
+    const xVec3 toBlow =
+        flg_info.has(GoalInfo::InputGiven) ? jelly.XZVecToPos(pos_hitFrom) : jelly.XZVecToPlayer();
     flg_info = {};
     out = -toBlow.horizontal();
     out = out.length() < 0.00001f ? NPCC_faceDir(&globals.player.ent) : out.normal();

@@ -103,7 +103,8 @@ void zNPCSaltcrown::Process(xScene* scene, float dt) {
     if (tmr_fidget < 0.0f) {
         tmr_fidget = jittered(cfg_npc->DelayFidget);
         const bool idles = (xrand() & idlesRatherThanFidgets) != 0;
-        if (const u32 anim = AnimPick(idles ? GoalId::Idle : GoalId::Fidget, GoalSpot::Start, nullptr)) {
+        if (const u32 anim =
+                AnimPick(idles ? GoalId::Idle : GoalId::Fidget, GoalSpot::Start, nullptr)) {
             AnimStart(anim);
         }
     } else {

@@ -1,6 +1,7 @@
 /// The jellyfish: how they float, glow, crackle, take offence and take blows.
 
 #include "collision/grid/zGrid.h"
+#include "effects/game/zFXBubbles.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/util/xUtil.h"
 #include "npc/ambient/zNPCAmbientAnims.h"
@@ -8,15 +9,14 @@
 #include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/fx/zNPCSupplement.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
-#include "effects/game/zFXBubbles.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
-#include "npc/fx/zNPCSupplement.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 

@@ -1,11 +1,11 @@
 #include "npc/townsfolk/zNPCBalloonBoy.h"
 
 #include "npc/brain/xPsyche.h"
+#include "npc/fx/zNPCSupplement.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/townsfolk/zNPCFolkAnims.h"
 #include "render/model/xModel.h"
-#include "npc/fx/zNPCSupplement.h"
 #include "world/entity/zEnt.h"
 #include "world/events/zEvent.h"
 
@@ -69,8 +69,7 @@ void zNPCBalloonBoy::AddBallooning(xPsyche* psyche) {
 }
 
 bool zNPCBalloonBoy::IAmBallooning() const {
-    return psy_instinct &&
-           std::ranges::count(balloonGoals, psy_instinct->GIDOfActive()) > 0;
+    return psy_instinct && std::ranges::count(balloonGoals, psy_instinct->GIDOfActive()) > 0;
 }
 
 /// While he rides, nothing but scene events reaches him.
@@ -124,7 +123,8 @@ u32 zNPCBalloonBoy::AnimPick(GoalId goal, GoalSpot spot, xGoal* asker) {
 void zNPCBalloonBoy::PlatAnimSet(BalloonAnim which) {
     if (ent_platform) {
         const float number = static_cast<float>(static_cast<int>(which) + 1);
-        zEntAnimEvent(static_cast<zEnt*>(ent_platform), Event::AnimPlay, {number, 0.0f, 0.0f, 0.0f});
+        zEntAnimEvent(static_cast<zEnt*>(ent_platform), Event::AnimPlay,
+                      {number, 0.0f, 0.0f, 0.0f});
     }
 }
 

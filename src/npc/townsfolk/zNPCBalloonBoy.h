@@ -17,7 +17,7 @@ struct zNPCBalloonBoy : zNPCFish {
     /// Of the texture "shadow_balloons", shared by all.
     static RwRaster* rast_shadBalloon;
 
-    xEnt* ent_platform = nullptr;         ///< The balloon that carries him, if any.
+    xEnt* ent_platform = nullptr;       ///< The balloon that carries him, if any.
     xShadowCache* shadcache = nullptr;  ///< Lent from the pool while he is near the camera.
 
     using zNPCFish::zNPCFish;

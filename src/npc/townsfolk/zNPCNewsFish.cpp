@@ -19,18 +19,17 @@
 #include <climits>
 
 const char* const news_fish_audio[zNPCNewsFish::lineCount] = {
-    "FAB1001", "FAB1002", "FAB1003", "FAB1004", "FAB1011", "FAB1017",
-    "FAB1018", "FAB1019", "FAB1020", "FAB1021", "FAB1022", "FAB1023",
-    "FAB1025", "FAB1029", "FAB1030", "FAB1032", "FAB1033", "FAB1034",
-    "FAB1035", "FAB1038", "FAB1046", "FAB1047", "FAB1049", "FAB1073",
-    "FAB1074", "FAB1076", "FAB1077", "FAB1078", "FAB1079", "FAB1080",
-    "FAB1006", "FAB1012", "FAB1016", "FAB1024", "FAB1026", "FAB1065",
-    "FAB1039_a", "FAB1039_b", "FAB1039_c", "FAB1055", "FAB1040", "FAB1053",
-    "FAB1081_a", "FAB1081_b", "FAB1042", "FAB1045", "FAB1056", "FAB1064",
-    "FAB1050", "FAB1007", "FAB1007_b", "FAB1031", "FAB1082_a", "FAB1082_b",
-    "FAB1010", "FAB1027", "FAB1037", "FAB1052", "FAB1067", "FAB1014",
-    "FAB1008", "FAB1036", "FAB1041_a", "FAB1041_b", "FAB1054", "FAB1013",
-    "FAB1009", "FAB1028", "FAB1051", "FAB1072", "FAB1083",
+    "FAB1001",   "FAB1002",   "FAB1003",   "FAB1004",   "FAB1011",   "FAB1017", "FAB1018",
+    "FAB1019",   "FAB1020",   "FAB1021",   "FAB1022",   "FAB1023",   "FAB1025", "FAB1029",
+    "FAB1030",   "FAB1032",   "FAB1033",   "FAB1034",   "FAB1035",   "FAB1038", "FAB1046",
+    "FAB1047",   "FAB1049",   "FAB1073",   "FAB1074",   "FAB1076",   "FAB1077", "FAB1078",
+    "FAB1079",   "FAB1080",   "FAB1006",   "FAB1012",   "FAB1016",   "FAB1024", "FAB1026",
+    "FAB1065",   "FAB1039_a", "FAB1039_b", "FAB1039_c", "FAB1055",   "FAB1040", "FAB1053",
+    "FAB1081_a", "FAB1081_b", "FAB1042",   "FAB1045",   "FAB1056",   "FAB1064", "FAB1050",
+    "FAB1007",   "FAB1007_b", "FAB1031",   "FAB1082_a", "FAB1082_b", "FAB1010", "FAB1027",
+    "FAB1037",   "FAB1052",   "FAB1067",   "FAB1014",   "FAB1008",   "FAB1036", "FAB1041_a",
+    "FAB1041_b", "FAB1054",   "FAB1013",   "FAB1009",   "FAB1028",   "FAB1051", "FAB1072",
+    "FAB1083",
 };
 u32 news_fish_audio_hash[zNPCNewsFish::lineCount];
 
@@ -251,8 +250,8 @@ int zNPCNewsFish::say(const say_enum* list, unsigned long count, Flags<SayFlag> 
     if (max >= 0 && least >= max) {
         return -1;
     }
-    int pick = candidates > 0 ? static_cast<int>((xrand() >> 13) % static_cast<u32>(candidates))
-                              : -1;
+    int pick =
+        candidates > 0 ? static_cast<int>((xrand() >> 13) % static_cast<u32>(candidates)) : -1;
 
     // Every record is brought up to date, so that only the line said now sits out the next pick.
     int result = -1;

@@ -13,18 +13,77 @@ enum class NewsScreenFlag : u32 { OnScreen = 0x1 };
 struct zNPCNewsFish : zNPCVillager {
     /// His lines, in the order of `news_fish_audio`.
     enum class say_enum : s32 {
-        FAB1001, FAB1002, FAB1003, FAB1004, FAB1011, FAB1017,
-        FAB1018, FAB1019, FAB1020, FAB1021, FAB1022, FAB1023,
-        FAB1025, FAB1029, FAB1030, FAB1032, FAB1033, FAB1034,
-        FAB1035, FAB1038, FAB1046, FAB1047, FAB1049, FAB1073,
-        FAB1074, FAB1076, FAB1077, FAB1078, FAB1079, FAB1080,
-        FAB1006, FAB1012, FAB1016, FAB1024, FAB1026, FAB1065,
-        FAB1039_a, FAB1039_b, FAB1039_c, FAB1055, FAB1040, FAB1053,
-        FAB1081_a, FAB1081_b, FAB1042, FAB1045, FAB1056, FAB1064,
-        FAB1050, FAB1007, FAB1007_b, FAB1031, FAB1082_a, FAB1082_b,
-        FAB1010, FAB1027, FAB1037, FAB1052, FAB1067, FAB1014,
-        FAB1008, FAB1036, FAB1041_a, FAB1041_b, FAB1054, FAB1013,
-        FAB1009, FAB1028, FAB1051, FAB1072, FAB1083,
+        FAB1001,
+        FAB1002,
+        FAB1003,
+        FAB1004,
+        FAB1011,
+        FAB1017,
+        FAB1018,
+        FAB1019,
+        FAB1020,
+        FAB1021,
+        FAB1022,
+        FAB1023,
+        FAB1025,
+        FAB1029,
+        FAB1030,
+        FAB1032,
+        FAB1033,
+        FAB1034,
+        FAB1035,
+        FAB1038,
+        FAB1046,
+        FAB1047,
+        FAB1049,
+        FAB1073,
+        FAB1074,
+        FAB1076,
+        FAB1077,
+        FAB1078,
+        FAB1079,
+        FAB1080,
+        FAB1006,
+        FAB1012,
+        FAB1016,
+        FAB1024,
+        FAB1026,
+        FAB1065,
+        FAB1039_a,
+        FAB1039_b,
+        FAB1039_c,
+        FAB1055,
+        FAB1040,
+        FAB1053,
+        FAB1081_a,
+        FAB1081_b,
+        FAB1042,
+        FAB1045,
+        FAB1056,
+        FAB1064,
+        FAB1050,
+        FAB1007,
+        FAB1007_b,
+        FAB1031,
+        FAB1082_a,
+        FAB1082_b,
+        FAB1010,
+        FAB1027,
+        FAB1037,
+        FAB1052,
+        FAB1067,
+        FAB1014,
+        FAB1008,
+        FAB1036,
+        FAB1041_a,
+        FAB1041_b,
+        FAB1054,
+        FAB1013,
+        FAB1009,
+        FAB1028,
+        FAB1051,
+        FAB1072,
+        FAB1083,
         Count,
     };
     static constexpr int lineCount = static_cast<int>(say_enum::Count);
@@ -46,7 +105,7 @@ struct zNPCNewsFish : zNPCVillager {
         xVec2 offScreen = {1.0f, 0.35f};
         xVec2 current = offScreen;
         float size = 0.35f;
-        float rotation = 1.0f;  ///< Radians, about the screen's depth.
+        float rotation = 1.0f;        ///< Radians, about the screen's depth.
         float appearSpeed = 5.0f;     ///< Of the slide, a second.
         float disappearSpeed = 1.0f;  ///< Likewise.
         float shown = 0.0f;           ///< 0 hidden, 1 fully in.
@@ -77,8 +136,8 @@ struct zNPCNewsFish : zNPCVillager {
     /// Whether the line was started or queued.
     bool say(say_enum which, Flags<SayFlag> flags);
     /// Picks from the list one of the lines said least, never the one it said last while others
-    /// are left, and says it. Returns its index in the list, or -1. With `max` 0 or more, lines said
-    /// that often are not said again.
+    /// are left, and says it. Returns its index in the list, or -1. With `max` 0 or more, lines
+    /// said that often are not said again.
     int say(const say_enum* list, unsigned long count, Flags<SayFlag> flags, int max);
     void reset_said();
     said_data& get_said(say_enum which) { return said[static_cast<int>(which)]; }

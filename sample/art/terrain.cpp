@@ -44,24 +44,43 @@ void stitch(Mesh& mesh, u32 inner, u32 innerCount, u32 outer, u32 outerCount) {
     }
 }
 
+/// How the rows of a band may stray from their profile.
+enum class Stray {
+    Freely,
+    /// Never inward of a row above, so that no part of the band overhangs another: a hero pressed
+    /// against the foot of such a face is never under a ledge, which would end a jump as a ceiling.
+    OutwardGoingDown,
+};
+
 /// A band round the patch. `profile` gives, row by row from the top, how far outside the outline
 /// and how far above the ground it runs; rows after the first stray by up to `roughness`.
-Mesh band(const Patch& patch, const std::vector<xVec2>& profile, float roughness, int columns) {
+Mesh band(const Patch& patch, const std::vector<xVec2>& profile, float roughness, int columns,
+          Stray stray = Stray::Freely) {
     const int rows = static_cast<int>(profile.size()) - 1;
+    const auto strayOf = [&](float u, int row) {
+        return row ? noise(u, 0.0f, std::max(3, columns / 2), seedOf(patch) + row) : 0.0f;
+    };
+    const auto outset = [&](float u, int row) {
+        float reach = profile[row].x + roughness * strayOf(u, row);
+        for (int above = 0; stray == Stray::OutwardGoingDown && above < row; ++above) {
+            reach = std::max(reach, profile[above].x + roughness * strayOf(u, above));
+        }
+        return reach;
+    };
     return sheet(columns, rows, [&](float u, float v) {
         const int row = static_cast<int>(std::lround(v * rows));
         const xVec3 edge = patch.edge(u);
         const xVec3 outward = (edge - patch.centre).normal();
-        const float stray = row ? noise(u, 0.0f, std::max(3, columns / 2), seedOf(patch) + row) : 0;
-        return edge + outward * (profile[row].x + roughness * stray) + xVec3{0, profile[row].y, 0};
+        return edge + outward * outset(u, row) + xVec3{0, profile[row].y, 0};
     });
 }
 
 constexpr float lipDepth = 0.45f;
+constexpr float lipReach = 0.2f;  ///< How far the lip swells out past the outline.
 
+/// A rounded rim that swells out and down into the rock below, with no underside.
 Mesh lip(const Patch& patch, std::string_view texture) {
-    return band(patch, {{0, 0}, {0.16f, -0.1f}, {0.2f, -0.35f}, {-0.1f, -lipDepth}}, 0.0f,
-                outlinePoints(patch))
+    return band(patch, {{0, 0}, {0.16f, -0.1f}, {lipReach, -lipDepth}}, 0.0f, outlinePoints(patch))
         .tiled(texture, groundTile)
         .tinted(rgb(0xDDE6D5));
 }
@@ -117,12 +136,13 @@ Mesh ground(const Patch& patch, std::string_view texture) {
 }
 
 Mesh plateau(const Patch& patch, float height, std::string_view texture) {
-    std::vector<xVec2> profile = {{-0.05f, 0.1f - lipDepth}};
+    // The rock starts under the lip's widest line and leans out from there, never in.
+    std::vector<xVec2> profile = {{lipReach, -lipDepth}};
     const int rows = countFor(height, 2.0f, 1);
     for (int row = 1; row <= rows; ++row) {
-        profile.push_back({-0.25f, -std::max(height, lipDepth) * row / rows});
+        profile.push_back({lipReach, -std::max(height, lipDepth) * row / rows});
     }
-    const Mesh sides = band(patch, profile, 0.4f, outlinePoints(patch));
+    const Mesh sides = band(patch, profile, 0.4f, outlinePoints(patch), Stray::OutwardGoingDown);
     return ground(patch, texture) + lip(patch, texture) + asRock(sides, patch.centre.y, height);
 }
 
@@ -130,7 +150,10 @@ Mesh floatingIsle(const Patch& patch, std::string_view texture) {
     const float size = std::min(patch.width, patch.depth) / 2.0f;
     const Mesh underside =
         band(patch,
-             {{-0.05f, -0.35f}, {-0.3f, -1.2f}, {-0.3f, -1.2f - 0.5f * size}, {0, -1.2f - size}},
+             {{lipReach, -lipDepth},
+              {-0.3f, -1.2f},
+              {-0.3f, -1.2f - 0.5f * size},
+              {0, -1.2f - size}},
              0.3f, outlinePoints(patch))
             .warped([&](const xVec3& at) {
                 const float narrowing = std::max(0.0f, (patch.centre.y - at.y - 1.2f) / size);

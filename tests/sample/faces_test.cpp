@@ -1,0 +1,115 @@
+// Jumps against the faces of the sample's levels. A hero who runs into a ledge and jumps with the
+// stick still held must rise as high as from a standstill: a face that overhangs its own foot puts
+// the hero under it, where it ends the jump as a ceiling would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "tests/sample/Pilot.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+struct Face {
+    const char* scene;
+    const char* what;
+    xVec3 from;                   ///< On the ground, a few steps short of the face.
+    xVec3 toward;                 ///< Level, into the face.
+    const char* shown = nullptr;  ///< A group that has to appear before the face is there.
+};
+
+constexpr Face faces[] = {
+    {"MD00", "the low terrace by the jumping sign", {-0.5f, 0, 30}, {0, 0, 1}},
+    {"MD00", "the low terrace, further west", {-8, 0, 31}, {0, 0, 1}},
+    {"MD00", "the high terrace", {0, 1.4f, 50}, {0, 0, 1}},
+    {"MD00", "the lookout", {-15, 4, 82}, {1, 0, 0}},
+    {"MD00", "the first toadstool", {-6.3f, 4, 63}, {0, 0, 1}, "TOADSTOOLS"},
+    {"MD01", "the mill's terrace", {-19, 0, 40}, {-1, 0, 0}},
+    {"MD01", "the crag", {-29, 2.4f, 46}, {0, 0, 1}},
+    {"MD01", "the plinth", {-27, 0, -9}, {0, 0, 1}},
+    {"MD02", "the stage", {0, 0, 14}, {0, 0, 1}},
+    {"MD02", "the hall's wainscot", {-6, 0, 4}, {-1, 0, 0}},
+    {"QB01", "the bluff", {-19.5f, 0, 2}, {0, 0, 1}},
+    {"SW01", "the green", {0, 0, 28}, {0, 0, 1}},
+    {"DR01", "a hoodoo", {11, 0, -9}, {0, 0, 1}},
+};
+
+float yawDegrees(const xVec3& direction) {
+    return std::atan2(direction.x, direction.z) * (180.0f / std::numbers::pi_v<float>);
+}
+
+/// Runs from the face's start until the face stops the hero. False when nothing did.
+bool runIntoFace(Game& game, const Face& face) {
+    // A jump may have ended in pulling up onto the ledge, which moves the hero until it is done.
+    const bool done = game.runUntil([&] {
+        return game.animation().find("Ledge") == std::string::npos && playerIsGrounded() &&
+               playerHasControl();
+    });
+    if (!done) {
+        return false;
+    }
+    game.placePlayer(face.from, yawDegrees(face.toward));
+    if (!settle(game)) {
+        return false;
+    }
+    xVec3 last = game.playerPosition();
+    int stoppedFrames = 0;
+    game.steer(face.toward);
+    game.runUntil(
+        [&] {
+            const xVec3 now = game.playerPosition();
+            stoppedFrames = (now - last).horizontal().length() < 0.01f ? stoppedFrames + 1 : 0;
+            last = now;
+            return stoppedFrames >= 10;
+        },
+        5.0f);
+    return stoppedFrames >= 10;
+}
+
+/// How far the hero rises in one jump with A held, from where it stands.
+float riseOfJump(Game& game) {
+    const float start = game.playerPosition().y;
+    float highest = start;
+    game.hold(Button::A);
+    game.runUntil([&] { return !playerIsGrounded(); }, 1.0f);
+    game.runUntil(
+        [&] {
+            highest = std::max(highest, game.playerPosition().y);
+            return playerIsGrounded() || !playerHasControl();
+        },
+        3.0f);
+    game.release(Button::A);
+    return highest - start;
+}
+
+class Faces : public testing::TestWithParam<const char*> {};
+
+TEST_P(Faces, ARunningJumpIntoAFaceRisesAsAStandingOneDoes) {
+    Game game({.scene = GetParam()});
+    ASSERT_TRUE(settle(game, 30));
+    for (const Face& face : faces) {
+        if (std::string_view(face.scene) != GetParam()) {
+            continue;
+        }
+        if (face.shown) {
+            game.send(face.shown, Event::CollisionVisibleOn);
+        }
+        ASSERT_TRUE(runIntoFace(game, face)) << "nothing stops the hero short of " << face.what;
+        game.steer({});
+        const float standing = riseOfJump(game);
+
+        ASSERT_TRUE(runIntoFace(game, face)) << face.what;
+        const float running = riseOfJump(game);
+        EXPECT_GT(standing, 1.5f) << face.what;
+        EXPECT_GT(running, 0.9f * standing) << face.what << ": a standing jump rose " << standing;
+        game.steer({});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, Faces,
+                         testing::Values("MD00", "MD01", "QB01", "SW01", "DR01", "MD02"));
+
+}  // namespace

@@ -15,7 +15,12 @@ bool playerHasControl() {
 bool settle(Game& game, float seconds) {
     game.releaseAll();
     game.runFrames(2);
-    return game.runUntil([] { return playerHasControl() && playerIsGrounded(); }, seconds);
+    // Pulling up onto a ledge counts as standing, but the climb still carries the player up.
+    return game.runUntil(
+        [&] {
+            return playerHasControl() && playerIsGrounded() && game.animation() != "LedgeGrab01";
+        },
+        seconds);
 }
 
 bool follow(Game& game, std::initializer_list<xVec3> places) {

@@ -43,12 +43,7 @@ float yawDegrees(const xVec3& direction) {
 
 /// Runs from the face's start until the face stops the hero. False when nothing did.
 bool runIntoFace(Game& game, const Face& face) {
-    // A jump may have ended in pulling up onto the ledge, which moves the hero until it is done.
-    const bool done = game.runUntil([&] {
-        return game.animation().find("Ledge") == std::string::npos && playerIsGrounded() &&
-               playerHasControl();
-    });
-    if (!done) {
+    if (!settle(game)) {
         return false;
     }
     game.placePlayer(face.from, yawDegrees(face.toward));

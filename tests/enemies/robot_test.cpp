@@ -101,7 +101,7 @@ protected:
         }
         AnimTable animations(AnimTableBuilder::Hammer);
         const std::pair<const char*, float> clips[] = {
-            {"Idle01", 1.0f},      {"Notice01", 0.3f},    {"Taunt01", 0.4f},
+            {"Idle01", 1.0f},      {"Notice01", 0.3f},    {"Taunt01", 0.1f},
             {"Death01", 1.0f},     {"Death02", 1.0f},     {"HurtBash01", 0.6f},
             {"StunBegin01", 0.2f}, {"StunLoop01", 0.5f},  {"LassoGrab01", 0.4f},
             {"LassoHold01", 0.6f}, {"LassoYank01", 1.5f}, {"Respawn01", 0.5f},
@@ -159,11 +159,17 @@ TEST_F(Robots, ARobotNoticesAPlayerInItsYardAndALobberFromFurther) {
     place("LOBBER", robotModel(lobber).set("AttackRadius", 12.0f).addTo(scene, "LOBBER MODEL"),
           {-12, 0, 12}, 4.0f);
     scene.npc("HOMELESS", sentry + std::string(" MODEL")).at({12, 0, 12});
+    place("HAMMER", "NPC_TYPE_HAMMER", {20, 0, 30});
     testing::internal::CaptureStderr();
     start();
     const std::string complaints = testing::internal::GetCapturedStderr();
     EXPECT_NE(complaints.find("no arena"), std::string::npos);
-    EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 1) << complaints;
+    EXPECT_NE(complaints.find("no kind of type NTR0"), std::string::npos);
+    EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 2) << complaints;
+    zNPCRobot& hammer = robot("HAMMER");
+    EXPECT_EQ(hammer.SelfType(), NpcType::Hammer);
+    EXPECT_EQ(hammer.LassoModelIndex().hold, -1) << "numbered as a plain robot";
+    EXPECT_NEAR(hammer.GenShadCacheRad(), 2.0f * 0.6f, 0.01f);
 
     EXPECT_EQ(goal("MELEE"), GoalId::Idle);
     game->placePlayer({-6, 0, 7});  // Outside both yards, within the lobber's reach.
@@ -195,9 +201,14 @@ TEST_F(Robots, ARobotNoticesAPlayerInItsYardAndALobberFromFurther) {
     EXPECT_NEAR(alertFor, 10.0f, 0.05f);
     EXPECT_EQ(goal("MELEE"), GoalId::Alert);
 
-    // A player who has just been hurt is laughed at; a dead one for a long time.
+    // A player who has just been hurt is laughed at, for one loop once he can be hurt again.
     globals.player.damageCooldown = 1.0f;
-    EXPECT_TRUE(takesUp("MELEE", GoalId::Taunt, 0.2f));
+    ASSERT_TRUE(takesUp("MELEE", GoalId::Taunt, 0.2f));
+    game->runSeconds(0.3f);
+    EXPECT_EQ(goal("MELEE"), GoalId::Taunt);
+    EXPECT_GT(robot("MELEE").psy_instinct->TimerGet(), 0.25f) << "one taunt while he recovers";
+    globals.player.damageCooldown = 0.0f;
+    EXPECT_TRUE(takesUp("MELEE", GoalId::Alert, 0.3f)) << "one loop of 0.1 s";
 }
 
 TEST_F(Robots, CorvelsSpinKnocksARobotAwayToBurstWithItsBounty) {
@@ -257,6 +268,11 @@ TEST_F(Robots, EveryHitThatReachesARobotKillsItInItsOwnWay) {
         target.Damage(hits[index].type, nullptr);
         game->runFrames(2);
         EXPECT_EQ(goal(names[index]), hits[index].first);
+        if (hits[index].first == GoalId::Bashed) {
+            const xVec3 intoTheScreen = globals.camera.matrix.at.horizontal();
+            EXPECT_GT(target.frame->vel.horizontal().dot(intoTheScreen), 0.0f);
+            EXPECT_GT(target.frame->vel.y, 5.0f);
+        }
         EXPECT_EQ(target.hitpoints, 0);
         EXPECT_TRUE(dies(names[index]));
         EXPECT_EQ(game->count(names[index], Event::Death), 1);
@@ -364,6 +380,11 @@ TEST_F(Robots, TewlaRopesARobotThatHangsAndIsYankedToItsDeath) {
         game->runUntil([&] { return std::string(roped.AnimCurState()->name) == "LassoHold01"; }));
     ASSERT_TRUE(takesUp("ROPED", GoalId::LassoThrow, 3.0f));
     EXPECT_FALSE(roped.CanRope()) << "not again in flight";
+    // Up at 30 degrees, and 60 to one side of the line to the camera.
+    const xVec3 flight = roped.frame->vel.normal();
+    const xVec3 toCamera = roped.XZVecToPos(globals.camera.matrix.pos).normal();
+    EXPECT_NEAR(flight.y, 0.5f, 0.05f);
+    EXPECT_NEAR(flight.horizontal().normal().dot(toCamera), 0.5f, 0.05f);
     float highest = roped.Pos().y;
     EXPECT_TRUE(game->runUntil(
         [&] {

@@ -88,7 +88,12 @@ bool lists(std::span<const GoalId> goals, GoalId goal) {
 }  // namespace
 
 xFactoryInst* ZNPC_Create_Robot(u32 type, VrzMemGrow* grow, void* userData) {
-    return kindOf(NpcType{type}).create(type, grow, userData);
+    const RobotKind& kind = kindOf(NpcType{type});
+    xFactoryInst* made = kind.create(type, grow, userData);
+    if (made && &kind == &plainRobot && NpcType{type} != NpcType::Robot) {
+        static_cast<zNPCRobot*>(made)->standsInForKind = true;
+    }
+    return made;
 }
 
 void ZNPC_Destroy_Robot(xFactoryInst* item) {
@@ -101,6 +106,13 @@ void zNPCRobot::Init(xEntAsset* entAsset) {
     flg_vuln = vulnerableToAll;
     flg_basic.set(NpcBasicFlag::ShadowOnOneReceiver);
     idx_headBone = -1;
+    if (standsInForKind) {
+        const u32 type = static_cast<u32>(SelfType());
+        const char code[] = {static_cast<char>(type >> 24), static_cast<char>(type >> 16),
+                             static_cast<char>(type >> 8), static_cast<char>(type), '\0'};
+        std::fprintf(stderr, "robot %08x: no kind of type %s is built, so it is a plain robot\n",
+                     id, code);
+    }
 }
 
 void zNPCRobot::Reset() {

@@ -53,6 +53,7 @@ struct zNPCRobot : zNPCCommon {
     /// one at all.
     zNPCLassoInfo lassdata;
     xEntDrive drvdata;
+    bool standsInForKind = false;  ///< Made plain for a type code that has no class of its own.
 
     using zNPCCommon::zNPCCommon;
 

@@ -103,7 +103,7 @@ void countUpdate(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
         ++seen.closings;
         seen.closingFrame = frameNumber;
-        NCIN_Finish(*entry);
+        entry->finish();
     } else {
         ++seen.updates;
         seen.lastUpdateFrame = frameNumber;

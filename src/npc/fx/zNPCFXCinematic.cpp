@@ -109,7 +109,7 @@ u32 clamp_bone_index(s32 bone, RpAtomic* model) {
     return bone > 0 && static_cast<u32>(bone) < matrixCount ? static_cast<u32>(bone) : 0;
 }
 
-xMat4x3 NCIN_BoneMatrix(RpAtomic* model, const xMat4x3* matrices, s32 bone) {
+xMat4x3 ncin::boneMatrix(RpAtomic* model, const xMat4x3* matrices, s32 bone) {
     const u32 index = clamp_bone_index(bone, model);
     xMat4x3 matrix = matrices[index];
     if (index != 0) {
@@ -118,13 +118,13 @@ xMat4x3 NCIN_BoneMatrix(RpAtomic* model, const xMat4x3* matrices, s32 bone) {
     return matrix;
 }
 
-xVec3 NCIN_BonePoint(RpAtomic* model, const xMat4x3* matrices, s32 bone, const xVec3& offset) {
-    return xMat4x3Toworld(NCIN_BoneMatrix(model, matrices, bone), offset);
+xVec3 ncin::bonePoint(RpAtomic* model, const xMat4x3* matrices, s32 bone, const xVec3& offset) {
+    return xMat4x3Toworld(ncin::boneMatrix(model, matrices, bone), offset);
 }
 
 void get_bone_matrix(xMat4x3& out, const NCINEntry* entry, RpAtomic* model,
                      const xMat4x3* matrices) {
-    out = NCIN_BoneMatrix(model, matrices, NCIN_Bone(*entry));
+    out = ncin::boneMatrix(model, matrices, entry->bone());
 }
 
 void NCINBeNosey::Init(const zCutsceneMgr* manager, NCINEntry* table, Flags<Interest> mode) {

@@ -104,29 +104,54 @@ struct NCINEntry {
     const char* name = nullptr;  ///< A label only: two entries may share one.
     Flags<NCINFlag> flags;
     NCINState state;  ///< Cleared at prepare; the effect's own while it is active.
+
+    bool isFirstUpdate() const { return flags.has(NCINFlag::FirstUpdate); }
+    void finish() { flags.set(NCINFlag::Finished); }
+
+    /// For effects that hold nothing: they end on their closing call.
+    void finishOnClose(bool closing) {
+        if (closing) {
+            finish();
+        }
+    }
+
+    s32 model() const;
+    s32 bone() const;
+
+    /// Seconds.
+    float window() const { return tym_end - tym_beg; }
 };
 
+namespace ncin {
+
 /// The model ordinal or bone that a parameter stores.
-inline s32 NCIN_Index(float stored) {
+inline s32 storedIndex(float stored) {
     return saturate<s32>(stored);
 }
 
-inline s32 NCIN_Model(const NCINEntry& entry) {
-    return NCIN_Index(entry.posA[1].x);
+/// Whether the model being drawn is the one wanted.
+inline bool isModel(s32 wanted, u32 modelOrdinal) {
+    return wanted >= 0 && static_cast<u32>(wanted) == modelOrdinal;
 }
 
-inline s32 NCIN_Bone(const NCINEntry& entry) {
-    return NCIN_Index(entry.posA[1].y);
+/// The bone's matrix in the world, for a bone that the model has (else the frame's).
+xMat4x3 boneMatrix(RpAtomic* model, const xMat4x3* matrices, s32 bone);
+
+/// A point given in the bone's frame, taken into the world.
+xVec3 bonePoint(RpAtomic* model, const xMat4x3* matrices, s32 bone, const xVec3& offset);
+
+}  // namespace ncin
+
+inline s32 NCINEntry::model() const {
+    return ncin::storedIndex(posA[1].x);
+}
+
+inline s32 NCINEntry::bone() const {
+    return ncin::storedIndex(posA[1].y);
 }
 
 /// The bone itself when the model has it, else 0: the frame and the skin's bones are all there is.
 u32 clamp_bone_index(s32 bone, RpAtomic* model);
-
-/// The bone's matrix in the world, for a bone that the model has (else the frame's).
-xMat4x3 NCIN_BoneMatrix(RpAtomic* model, const xMat4x3* matrices, s32 bone);
-
-/// A point given in the bone's frame, taken into the world.
-xVec3 NCIN_BonePoint(RpAtomic* model, const xMat4x3* matrices, s32 bone, const xVec3& offset);
 
 /// The matrix of the entry's bone.
 void get_bone_matrix(xMat4x3& out, const NCINEntry* entry, RpAtomic* model,

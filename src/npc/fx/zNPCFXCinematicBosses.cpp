@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "effects/bursts/xFXAura.h"
-#include "enemies/robot/zNPCRobotEffects.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "enemies/robot/zNPCRobotEffects.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
@@ -31,14 +31,14 @@ constexpr const char* beltObjects[] = {"CONVEYOR BELT 03", "ROLLER_MECH 07", "RO
 /// Finds the asset on the first update; the second ends the effect, so that the bursts come in the
 /// one frame between.
 void shrapnelUpdate(NCINEntry* entry, bool closing, const char* assetName) {
-    if (closing || !NCIN_IsFirstUpdate(*entry)) {
-        NCIN_Finish(*entry);
+    if (closing || !entry->isFirstUpdate()) {
+        entry->finish();
         return;
     }
     const AssetView asset = xSTFindAsset(xStrHash(assetName)).ofType(AssetType::Shrapnel);
     entry->state = NCINShrapnel{asset};
     if (!asset) {
-        NCIN_Finish(*entry);
+        entry->finish();
     }
 }
 
@@ -46,7 +46,7 @@ void shrapnelBursts(const NCINEntry* entry, RpAtomic* model, const xMat4x3* matr
                     u32 modelOrdinal, u32 bursts) {
     const NCINShrapnel* const shrapnel = std::get_if<NCINShrapnel>(&entry->state);
     if (!shrapnel || !entry->flags.has(NCINFlag::FirstFrame) ||
-        !NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+        !ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     for (u32 burst = 0; burst < bursts; ++burst) {
@@ -86,10 +86,10 @@ xMat4x3* takeMatrixBlock(u32 count) {
 }  // namespace
 
 void NCIN_RuskBonk(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    if (!closing && NCIN_IsFirstUpdate(*entry)) {
+    if (!closing && entry->isFirstUpdate()) {
         zNPCRobot_TubeConfetti(entry->posA[0]);
     }
-    NCIN_Finish(*entry);
+    entry->finish();
 }
 
 void NCIN_GloveShrapnel_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
@@ -111,12 +111,12 @@ void NCIN_GrumBossShrapnel_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* m
 }
 
 void NCIN_SpatGlow_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    NCIN_FinishOnClose(*entry, closing);
+    entry->finishOnClose(closing);
 }
 
 void NCIN_SpatGlow_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                       u32 modelOrdinal, u32) {
-    if (!NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+    if (!ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     xMat4x3 bone;
@@ -130,22 +130,22 @@ void NCIN_SpatGlow_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xM
 void NCIN_FreezeBreath_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
         StopFreezeBreath();
-        NCIN_Finish(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+        entry->finish();
+    } else if (entry->isFirstUpdate()) {
         StartFreezeBreath();
     }
 }
 
 void NCIN_FreezeBreath_AR(const zCutsceneMgr* manager, NCINEntry* entry, RpAtomic* model,
                           xMat4x3* matrices, u32 modelOrdinal, u32) {
-    if (!NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+    if (!ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     xMat4x3 bone;
     get_bone_matrix(bone, entry, model, matrices);
     const float elapsed = manager->cutscene->time - entry->tym_beg;
     EmitFreezeBreath(xMat4x3Toworld(bone, entry->posA[0]), xMat3x3RMulVec(bone, entry->posB[0]),
-                     globals.frameStep, elapsed, NCIN_Window(*entry));
+                     globals.frameStep, elapsed, entry->window());
 }
 
 void NCIN_B201HideBelt_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
@@ -153,8 +153,8 @@ void NCIN_B201HideBelt_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) 
         if (NCINBelt* belt = std::get_if<NCINBelt>(&entry->state)) {
             showBelt(*belt, true);
         }
-        NCIN_Finish(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+        entry->finish();
+    } else if (entry->isFirstUpdate()) {
         NCINBelt& belt = entry->state.emplace<NCINBelt>();
         for (std::size_t index = 0; index < belt.objects.size(); ++index) {
             belt.objects[index] = entityCast(zSceneFindObject(xStrHash(beltObjects[index])));
@@ -175,13 +175,13 @@ void NCIN_QZBNode_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
         }
         xMemPopTemp(std::exchange(nodes->matrices, nullptr));
     }
-    NCIN_Finish(*entry);
+    entry->finish();
 }
 
 void NCIN_QZBNode_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                      u32 modelOrdinal, u32) {
     zNPCB_QZ2* const boss = zNPCB_QZ2::singleton();
-    if (!boss || !NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+    if (!boss || !ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     if (entry->flags.has(NCINFlag::FirstFrame) &&

@@ -38,7 +38,7 @@ constexpr s32 boneModel = 7;
 constexpr s32 midFishModel = 0;
 constexpr s32 firstFinBone = 2;
 constexpr s32 lastFinBone = 22;
-constexpr s32 fishHandBones[] = {11, 16, 27, 36, 41};
+constexpr s32 henchmanHandBones[] = {11, 16, 27, 36, 41};
 constexpr s32 firstHenchman = 2;
 constexpr s32 lastHenchman = 3;
 
@@ -51,7 +51,7 @@ struct HookHolder {
 constexpr HookHolder hookHolders[] = {{7.3667f, 5}, {12.8f, 1}, {hugeFloat, 2}};
 
 void oneBubbleAt(RpAtomic* model, const xMat4x3* matrices, s32 bone) {
-    zFX_SpawnBubbleTrail(NCIN_BonePoint(model, matrices, bone, {}), 1);
+    zFX_SpawnBubbleTrail(ncin::bonePoint(model, matrices, bone, {}), 1);
 }
 
 s32 hookHolderAt(float time) {
@@ -65,19 +65,19 @@ s32 hookHolderAt(float time) {
 
 /// A trail from the model's own place.
 void modelTrail(RpAtomic* model, const xMat4x3* matrices, u32 ordinal, s32 wanted) {
-    if (NCIN_IsModel(wanted, ordinal)) {
-        zFX_SpawnBubbleTrail(NCIN_BonePoint(model, matrices, 0, {}), bombTrailBubbles);
+    if (ncin::isModel(wanted, ordinal)) {
+        zFX_SpawnBubbleTrail(ncin::bonePoint(model, matrices, 0, {}), bombTrailBubbles);
     }
 }
 
 }  // namespace
 
 void NCIN_Generic_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    NCIN_FinishOnClose(*entry, closing);
+    entry->finishOnClose(closing);
 }
 
 void NCIN_BubSlam(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    if (!closing && NCIN_IsFirstUpdate(*entry)) {
+    if (!closing && entry->isFirstUpdate()) {
         const BubbleSlam* slam = entry->kind == NCINKind::BubSlamLarge   ? &largeSlam
                                  : entry->kind == NCINKind::BubSlamSmall ? &smallSlam
                                                                          : nullptr;
@@ -86,12 +86,12 @@ void NCIN_BubSlam(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
                                 slam->spread);
         }
     }
-    NCIN_FinishOnClose(*entry, closing);
+    entry->finishOnClose(closing);
 }
 
 void NCIN_BubWipe(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
-        NCIN_Finish(*entry);
+        entry->finish();
         return;
     }
     const xVec3 centre = entry->posA[0] + entry->posA[1] * wipeLead;
@@ -103,26 +103,26 @@ void NCIN_BubWipe(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
 
 void NCIN_BubHit(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
-        NCIN_Finish(*entry);
+        entry->finish();
         return;
     }
     zFX_SpawnBubbleHit(entry->posA[0], hitBubbles);
-    if (NCIN_IsFirstUpdate(*entry)) {
+    if (entry->isFirstUpdate()) {
         zFX_SpawnBubbleHit(entry->posA[0], hitBurst);
     }
 }
 
 void NCIN_BubTrailBone_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                           u32 modelOrdinal, u32) {
-    if (NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
-        oneBubbleAt(model, matrices, NCIN_Bone(*entry));
+    if (ncin::isModel(entry->model(), modelOrdinal)) {
+        oneBubbleAt(model, matrices, entry->bone());
     }
 }
 
 void NCIN_BubbleTrail_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
-        NCIN_Finish(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+        entry->finish();
+    } else if (entry->isFirstUpdate()) {
         entry->state.emplace<NCINLeak>();
     }
 }
@@ -130,7 +130,7 @@ void NCIN_BubbleTrail_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
 void NCIN_BubbleTrail_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                          u32 modelOrdinal, u32) {
     NCINLeak* const leak = std::get_if<NCINLeak>(&entry->state);
-    if (!leak || !NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+    if (!leak || !ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     const float perSecond = entry->posA[1].z;
@@ -158,30 +158,30 @@ void NCIN_BubbleTrail_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model,
 }
 
 void NCIN_MidFish_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    NCIN_FinishOnClose(*entry, closing);
+    entry->finishOnClose(closing);
 }
 
 void NCIN_MidFish_AR(const zCutsceneMgr*, NCINEntry*, RpAtomic* model, xMat4x3* matrices,
                      u32 modelOrdinal, u32) {
-    if (NCIN_IsModel(midFishModel, modelOrdinal)) {
+    if (ncin::isModel(midFishModel, modelOrdinal)) {
         for (s32 bone = firstFinBone; bone <= lastFinBone; bone += 2) {
             oneBubbleAt(model, matrices, bone);
         }
         oneBubbleAt(model, matrices, 0);
     } else if (modelOrdinal >= firstHenchman && modelOrdinal <= lastHenchman) {
-        for (const s32 bone : fishHandBones) {
+        for (const s32 bone : henchmanHandBones) {
             oneBubbleAt(model, matrices, bone);
         }
     }
 }
 
 void NCIN_HookRecoil_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    NCIN_FinishOnClose(*entry, closing);
+    entry->finishOnClose(closing);
 }
 
 void NCIN_HookRecoil_AR(const zCutsceneMgr* manager, NCINEntry*, RpAtomic* model, xMat4x3* matrices,
                         u32 modelOrdinal, u32) {
-    if (!NCIN_IsModel(hookHolderAt(manager->cutscene->time), modelOrdinal)) {
+    if (!ncin::isModel(hookHolderAt(manager->cutscene->time), modelOrdinal)) {
         return;
     }
     const u32 boneCount = iModelNumBones(model);
@@ -191,7 +191,7 @@ void NCIN_HookRecoil_AR(const zCutsceneMgr* manager, NCINEntry*, RpAtomic* model
 }
 
 void NCIN_BombTrail_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    NCIN_FinishOnClose(*entry, closing);
+    entry->finishOnClose(closing);
 }
 
 void NCIN_BombTrail_AR(const zCutsceneMgr*, NCINEntry*, RpAtomic* model, xMat4x3* matrices,
@@ -200,7 +200,7 @@ void NCIN_BombTrail_AR(const zCutsceneMgr*, NCINEntry*, RpAtomic* model, xMat4x3
 }
 
 void NCIN_BoneTrail_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    NCIN_FinishOnClose(*entry, closing);
+    entry->finishOnClose(closing);
 }
 
 void NCIN_BoneTrail_AR(const zCutsceneMgr*, NCINEntry*, RpAtomic* model, xMat4x3* matrices,
@@ -209,8 +209,8 @@ void NCIN_BoneTrail_AR(const zCutsceneMgr*, NCINEntry*, RpAtomic* model, xMat4x3
 }
 
 void NCIN_ShieldPop(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    if (!closing && NCIN_IsFirstUpdate(*entry)) {
+    if (!closing && entry->isFirstUpdate()) {
         NPCC_BurstBubble(en_npcburst::OilShieldPop, entry->posA[0]);
     }
-    NCIN_Finish(*entry);
+    entry->finish();
 }

@@ -67,12 +67,12 @@ float cutsceneTime(const zCutsceneMgr* manager) {
 
 void NCIN_DoraroLamp_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
-        NCIN_Finish(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+        entry->finish();
+    } else if (entry->isFirstUpdate()) {
         RwRaster* const raster = NPCC_FindRWRaster(lampTexture);
         entry->state = NCINLamp{.raster = raster};
         if (!raster) {
-            NCIN_Finish(*entry);
+            entry->finish();
         }
     }
 }
@@ -83,9 +83,9 @@ void NCIN_DoraroLamp_AR(const zCutsceneMgr* manager, NCINEntry* entry, RpAtomic*
     if (!lamp || !lamp->raster) {
         return;
     }
-    if (NCIN_IsModel(lampModel, modelOrdinal)) {
+    if (ncin::isModel(lampModel, modelOrdinal)) {
         lamp->ground = matrices[0].pos - g_Y3 * lampHeight;
-    } else if (NCIN_IsModel(lampRobotModel, modelOrdinal)) {
+    } else if (ncin::isModel(lampRobotModel, modelOrdinal)) {
         const float time = cutsceneTime(manager);
         NPCCone cone;
         cone.RadiusSet(lampRadius);
@@ -99,12 +99,12 @@ void NCIN_DoraroLamp_AR(const zCutsceneMgr* manager, NCINEntry* entry, RpAtomic*
 
 void NCIN_DoraroDRay_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
-        NCIN_Finish(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+        entry->finish();
+    } else if (entry->isFirstUpdate()) {
         RwRaster* const raster = NPCC_FindRWRaster(beamTexture);
         entry->state = NCINBeam{raster};
         if (!raster) {
-            NCIN_Finish(*entry);
+            entry->finish();
             return;
         }
         zFX_SpawnBubbleSlam(entry->posA[0], beamSlamBubbles, twoPi, beamSlamSpeed, beamSlamSpread);
@@ -118,20 +118,20 @@ void NCIN_DoraroDRay_AR(const zCutsceneMgr* manager, NCINEntry* entry, RpAtomic*
         return;
     }
     const xVec3& source = entry->posA[0];
-    if (NCIN_IsModel(beamTarget, modelOrdinal)) {
+    if (ncin::isModel(beamTarget, modelOrdinal)) {
         const xVec3& struck = matrices[0].pos;
         for (int point = 0; point < beamTrailPoints; ++point) {
             const float share = static_cast<float>(point) / beamTrailPoints;
             zFX_SpawnBubbleTrail(xVec3Lerp(source, struck, share), beamTrailBubbles);
         }
         zFX_SpawnBubbleTrail(struck, beamTrailBubbles);
-    } else if (NCIN_IsModel(beamRobotModel, modelOrdinal)) {
+    } else if (ncin::isModel(beamRobotModel, modelOrdinal)) {
         NPCCone cone;
         cone.RadiusSet(beamRadius);
         cone.ColorSet(white, white);
         cone.UVBaseSet(0.0f, -beamScroll * (cutsceneTime(manager) - entry->tym_beg));
         cone.UVSliceSet(0.25f, 0.25f);
         cone.TextureSet(beam->raster);
-        cone.RenderCone(NCIN_BonePoint(model, matrices, beamBone, {}), source);
+        cone.RenderCone(ncin::bonePoint(model, matrices, beamBone, {}), source);
     }
 }

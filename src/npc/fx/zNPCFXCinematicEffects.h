@@ -7,33 +7,6 @@
 
 #include "npc/fx/zNPCFXCinematic.h"
 
-// What the effects share.
-
-inline bool NCIN_IsFirstUpdate(const NCINEntry& entry) {
-    return entry.flags.has(NCINFlag::FirstUpdate);
-}
-
-inline void NCIN_Finish(NCINEntry& entry) {
-    entry.flags.set(NCINFlag::Finished);
-}
-
-/// For effects that hold nothing: they end on their closing call.
-inline void NCIN_FinishOnClose(NCINEntry& entry, bool closing) {
-    if (closing) {
-        NCIN_Finish(entry);
-    }
-}
-
-/// Whether the model being drawn is the one wanted.
-inline bool NCIN_IsModel(s32 wanted, u32 modelOrdinal) {
-    return wanted >= 0 && static_cast<u32>(wanted) == modelOrdinal;
-}
-
-/// The seconds of an entry's window.
-inline float NCIN_Window(const NCINEntry& entry) {
-    return entry.tym_end - entry.tym_beg;
-}
-
 // Bubbles
 void NCIN_Generic_Upd(const zCutsceneMgr* manager, NCINEntry* entry, bool closing);
 void NCIN_BubSlam(const zCutsceneMgr* manager, NCINEntry* entry, bool closing);

@@ -70,15 +70,15 @@ xParEmitter* heldEmitter(NCINEntry& entry) {
 /// Finds the bone emitter on the first update and takes its bone when the entry asks for it.
 void boneParticles(NCINEntry* entry, bool closing, const char* emitterName) {
     if (closing) {
-        NCIN_Finish(*entry);
+        entry->finish();
         return;
     }
-    if (!NCIN_IsFirstUpdate(*entry)) {
+    if (!entry->isFirstUpdate()) {
         return;
     }
     xParEmitter* const emitter = zParEmitterFind(emitterName);
     if (!emitter || !emitter->asset || emitter->asset->shape != EmitterShape::EntityBone) {
-        NCIN_Finish(*entry);
+        entry->finish();
         return;
     }
     entry->state = NCINEmitter{emitter};
@@ -158,7 +158,7 @@ void NCIN_EntityBonePar_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* mode
                            xMat4x3* matrices, u32 modelOrdinal, u32) {
     xParEmitter* const emitter = heldEmitter(*entry);
     if (!emitter || !emitter->system || !emitter->system->group ||
-        !NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+        !ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     const float dt = globals.frameStep;
@@ -181,10 +181,10 @@ void NCIN_EntityBonePar_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* mode
 }
 
 void NCIN_B101Shockwave_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    if (NCIN_IsFirstUpdate(*entry) && !closing) {
+    if (entry->isFirstUpdate() && !closing) {
         xParEmitter* const emitter = zParEmitterFind(shockwaveEmitter);
         if (!emitter || !emitter->asset) {
-            NCIN_Finish(*entry);
+            entry->finish();
             return;
         }
         entry->state = NCINEmitter{emitter};
@@ -198,13 +198,13 @@ void NCIN_B101Shockwave_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing)
         if (emitter) {
             switchOn(emitter, false);
         }
-        NCIN_Finish(*entry);
+        entry->finish();
         return;
     }
     be<float>* const radius = shapeRadius(*emitter->asset);
     if (!radius) {
         switchOn(emitter, false);
-        NCIN_Finish(*entry);
+        entry->finish();
         return;
     }
     const float now = *radius;
@@ -212,15 +212,15 @@ void NCIN_B101Shockwave_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing)
     switchOn(emitter, true);
     if (*radius > shockwaveLastRadius) {
         switchOn(emitter, false);
-        NCIN_Finish(*entry);
+        entry->finish();
     }
 }
 
 void NCIN_GooLever_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    if (NCIN_IsFirstUpdate(*entry) && !closing) {
+    if (entry->isFirstUpdate() && !closing) {
         xParEmitter* const emitter = zParEmitterFind(gooEmitter);
         if (!emitter || !emitter->prop) {
-            NCIN_Finish(*entry);
+            entry->finish();
             return;
         }
         entry->state = NCINEmitter{emitter};
@@ -230,14 +230,14 @@ void NCIN_GooLever_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
         if (xParEmitter* emitter = heldEmitter(*entry)) {
             setRate(*emitter, 0.0f);
         }
-        NCIN_Finish(*entry);
+        entry->finish();
     }
 }
 
 void NCIN_GooLever_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                       u32 modelOrdinal, u32) {
     xParEmitter* const emitter = heldEmitter(*entry);
-    if (!emitter || !NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+    if (!emitter || !ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     xMat4x3 lever;

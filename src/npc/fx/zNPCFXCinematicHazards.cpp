@@ -44,12 +44,12 @@ struct ProdGrip {
 std::optional<ProdGrip> g_prodGrip;
 
 float lifeOfWindow(const NCINEntry& entry) {
-    const float window = NCIN_Window(entry);
+    const float window = entry.window();
     return window < shortestWindow ? lifeOfNoWindow : window;
 }
 
 float blastLife(const NCINEntry& entry) {
-    return std::max(shortestBlast, NCIN_Window(entry));
+    return std::max(shortestBlast, entry.window());
 }
 
 NPCHazard* heldHazard(NCINEntry& entry) {
@@ -76,14 +76,14 @@ void release(NCINEntry& entry) {
     if (NCINHazard* held = std::get_if<NCINHazard>(&entry.state)) {
         held->Release();
     }
-    NCIN_Finish(entry);
+    entry.finish();
 }
 
 /// One that is started at once: a blast or a puddle.
 void launch(NCINEntry& entry, en_npchaz kind, float life, float endSize = -1.0f) {
     NPCHazard* const hazard = acquire(entry, kind);
     if (!hazard) {
-        NCIN_Finish(entry);
+        entry.finish();
         return;
     }
     if (endSize >= 0.0f) {
@@ -126,7 +126,7 @@ xVec3 oilDropVelocity() {
 void startProd(NCINEntry& entry) {
     NPCHazard* const prod = acquire(entry, NPC_HAZ_CATTLEPROD);
     if (!prod) {
-        NCIN_Finish(entry);
+        entry.finish();
         return;
     }
     const float life = blastLife(entry);
@@ -138,14 +138,14 @@ void startProd(NCINEntry& entry) {
 void prodUpdate(NCINEntry& entry, bool closing) {
     if (closing) {
         release(entry);
-    } else if (NCIN_IsFirstUpdate(entry)) {
+    } else if (entry.isFirstUpdate()) {
         startProd(entry);
     }
 }
 
 void carry(NPCHazard& hazard, RpAtomic* model, const xMat4x3* matrices, s32 bone,
            const xVec3& offset) {
-    const xVec3 pos = NCIN_BonePoint(model, matrices, bone, offset);
+    const xVec3 pos = ncin::bonePoint(model, matrices, bone, offset);
     hazard.PosSet(&pos);
 }
 
@@ -176,10 +176,10 @@ void NCIN_HazProjShoot(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
         release(*entry);
         return;
     }
-    if (NCIN_IsFirstUpdate(*entry)) {
+    if (entry->isFirstUpdate()) {
         NPCHazard* const shot = acquire(*entry, shotKind(entry->kind));
         if (!shot) {
-            NCIN_Finish(*entry);
+            entry->finish();
             return;
         }
         shot->arc.staggerMask = 0;
@@ -194,11 +194,11 @@ void NCIN_HazProjShoot(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
 void NCIN_HazTTSteam_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
         release(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+    } else if (entry->isFirstUpdate()) {
         if (NPCHazard* steam = acquire(*entry, NPC_HAZ_TTSTINK)) {
             steam->Start(&steamStart, lifeOfWindow(*entry));
         } else {
-            NCIN_Finish(*entry);
+            entry->finish();
         }
     }
 }
@@ -206,15 +206,15 @@ void NCIN_HazTTSteam_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
 void NCIN_HazTTSteam_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                         u32 modelOrdinal, u32) {
     NPCHazard* const steam = heldHazard(*entry);
-    if (steam && NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
-        carry(*steam, model, matrices, NCIN_Bone(*entry), entry->posA[0]);
+    if (steam && ncin::isModel(entry->model(), modelOrdinal)) {
+        carry(*steam, model, matrices, entry->bone(), entry->posA[0]);
     }
 }
 
 void NCIN_ArfDogBoom(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
         release(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+    } else if (entry->isFirstUpdate()) {
         launch(*entry, NPC_HAZ_PUPPYNUKE, blastLife(*entry), dogBoomSize);
     }
 }
@@ -222,7 +222,7 @@ void NCIN_ArfDogBoom(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
 void NCIN_VoskBoom(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
         release(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+    } else if (entry->isFirstUpdate()) {
         launch(*entry, NPC_HAZ_TUBELETBLAST, blastLife(*entry));
     }
 }
@@ -232,7 +232,7 @@ void NCIN_OilHazard(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
         release(*entry);
         return;
     }
-    if (!NCIN_IsFirstUpdate(*entry)) {
+    if (!entry->isFirstUpdate()) {
         return;
     }
     for (u32 drop = 0; drop < oilSplashDrops; ++drop) {
@@ -241,7 +241,7 @@ void NCIN_OilHazard(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     }
     NPCHazard* const puddle = acquire(*entry, NPC_HAZ_OILOOZE);
     if (!puddle) {
-        NCIN_Finish(*entry);
+        entry->finish();
         return;
     }
     puddle->TypData_RotMatSet(oilPuddleFrame);
@@ -255,7 +255,7 @@ void NCIN_FodProd_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
 void NCIN_FodProd_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                      u32 modelOrdinal, u32) {
     NPCHazard* const prod = heldHazard(*entry);
-    if (prod && NCIN_IsModel(prodModel, modelOrdinal)) {
+    if (prod && ncin::isModel(prodModel, modelOrdinal)) {
         carry(*prod, model, matrices, prodBone, prodOffset);
     }
 }
@@ -267,18 +267,18 @@ void NCIN_FodProdBone_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
 void NCIN_FodProdBone_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                          u32 modelOrdinal, u32) {
     NPCHazard* const prod = heldHazard(*entry);
-    if (!prod || !NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+    if (!prod || !ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     if (!g_prodGrip) {
-        g_prodGrip = ProdGrip{NCIN_Bone(*entry), entry->posA[0]};
+        g_prodGrip = ProdGrip{entry->bone(), entry->posA[0]};
     }
     carry(*prod, model, matrices, g_prodGrip->bone, g_prodGrip->offset);
 }
 
 void NCIN_WaterSplash(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    if (!closing && NCIN_IsFirstUpdate(*entry)) {
+    if (!closing && entry->isFirstUpdate()) {
         NPCC_MakeASplash(entry->posA[0], -1.0f);
     }
-    NCIN_Finish(*entry);
+    entry->finish();
 }

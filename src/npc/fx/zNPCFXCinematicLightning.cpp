@@ -42,7 +42,7 @@ void killOnClose(NCINEntry& entry) {
     if (Holder* held = std::get_if<Holder>(&entry.state); held && held->bolt) {
         zLightningKill(std::exchange(held->bolt, nullptr));
     }
-    NCIN_Finish(entry);
+    entry.finish();
 }
 
 }  // namespace
@@ -50,11 +50,11 @@ void killOnClose(NCINEntry& entry) {
 void NCIN_Lightnin2Bones_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
         killOnClose<NCINBolt>(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+    } else if (entry->isFirstUpdate()) {
         zLightning* const bolt = startBoneBolt(LightningFlag::NoTimer, boneBoltTime);
         entry->state = NCINBolt{bolt};
         if (!bolt) {
-            NCIN_Finish(*entry);
+            entry->finish();
         }
     }
 }
@@ -66,13 +66,13 @@ void NCIN_Lightnin2Bones_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* mod
         return;
     }
     zLightning* const bolt = held->bolt;
-    if (NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
-        const xVec3 start = NCIN_BonePoint(model, matrices, NCIN_Bone(*entry), entry->posA[0]);
+    if (ncin::isModel(entry->model(), modelOrdinal)) {
+        const xVec3 start = ncin::bonePoint(model, matrices, entry->bone(), entry->posA[0]);
         zLightningModifyEndpoints(bolt, &start, &bolt->curve.end);
     }
-    if (NCIN_IsModel(NCIN_Index(entry->posB[1].x), modelOrdinal)) {
+    if (ncin::isModel(ncin::storedIndex(entry->posB[1].x), modelOrdinal)) {
         const xVec3 end =
-            NCIN_BonePoint(model, matrices, NCIN_Index(entry->posB[1].y), entry->posB[0]);
+            ncin::bonePoint(model, matrices, ncin::storedIndex(entry->posB[1].y), entry->posB[0]);
         zLightningModifyEndpoints(bolt, &bolt->curve.start, &end);
     }
 }
@@ -82,11 +82,11 @@ void NCIN_LightninBone_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) 
         killOnClose<NCINFlicker>(*entry);
         return;
     }
-    if (NCIN_IsFirstUpdate(*entry)) {
+    if (entry->isFirstUpdate()) {
         zLightning* const bolt = startBoneBolt(LightningFlag::Keep, flickerTime());
         entry->state = NCINFlicker{bolt, flickerEnd(*entry)};
         if (!bolt) {
-            NCIN_Finish(*entry);
+            entry->finish();
         }
         return;
     }
@@ -101,7 +101,7 @@ void NCIN_LightninBone_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) 
 void NCIN_LightninBone_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                           u32 modelOrdinal, u32) {
     const NCINFlicker* const flicker = std::get_if<NCINFlicker>(&entry->state);
-    if (!flicker || !flicker->bolt || !NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+    if (!flicker || !flicker->bolt || !ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     xMat4x3 bone;

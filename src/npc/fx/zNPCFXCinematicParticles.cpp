@@ -37,14 +37,14 @@ float blastStrength(float time) {
 
 void NCIN_TTGunSmoke_AR(const zCutsceneMgr* manager, NCINEntry* entry, RpAtomic* model,
                         xMat4x3* matrices, u32 modelOrdinal, u32) {
-    if (!NCIN_IsModel(NCIN_Model(*entry), modelOrdinal)) {
+    if (!ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
     xMat4x3 bone;
     get_bone_matrix(bone, entry, model, matrices);
     const xVec3 pos = xMat4x3Toworld(bone, entry->posA[0]);
     const float rise = smokeRise + smokeRise * (xurand() - 0.5f);
-    const xVec3 vel = bone.up * rise + entry->posB[0] * blastStrength(manager->cutscene->time);
+    const xVec3 vel = g_Y3 * rise + entry->posB[0] * blastStrength(manager->cutscene->time);
     NPAR_EmitZivZivSmoke(pos, vel);
 }
 
@@ -55,16 +55,16 @@ void NCIN_FireSpiral_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (NPARMgmt* flames = NPAR_FindParty(en_nparptyp::TubeSpiral)) {
         flames->KillAll();
     }
-    NCIN_Finish(*entry);
+    entry->finish();
 }
 
 void NCIN_FireSpiral_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                         u32 modelOrdinal, u32) {
-    if (!NCIN_IsModel(spiralModel, modelOrdinal)) {
+    if (!ncin::isModel(spiralModel, modelOrdinal)) {
         return;
     }
-    const xVec3 flame = NCIN_BonePoint(model, matrices, spiralBone, {});
+    const xVec3 flame = ncin::bonePoint(model, matrices, spiralBone, {});
     const xVec3 outward = (flame - matrices[0].pos).horizontal();
-    const float life = range_limit(NCIN_Window(*entry), spiralShortest, spiralLongest);
+    const float life = range_limit(entry->window(), spiralShortest, spiralLongest);
     NPAR_EmitTubeSpiralCin(flame, xVec3Normalized(outward) * spiralSpeed, life);
 }

@@ -22,8 +22,8 @@ constexpr HammerEdge greenEdge = {25, 22};
 constexpr float zapAfterglow = 0.5f;
 
 void feedEdge(u32 streak, RpAtomic* model, const xMat4x3* matrices, HammerEdge edge) {
-    xFXStreakUpdate(streak, NCIN_BonePoint(model, matrices, edge.from, {}),
-                    NCIN_BonePoint(model, matrices, edge.to, {}));
+    xFXStreakUpdate(streak, ncin::bonePoint(model, matrices, edge.from, {}),
+                    ncin::bonePoint(model, matrices, edge.to, {}));
 }
 
 en_npclyt zapPreset(NCINKind kind) {
@@ -33,10 +33,10 @@ en_npclyt zapPreset(NCINKind kind) {
 }  // namespace
 
 void NCIN_HammerShock(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    if (!closing && NCIN_IsFirstUpdate(*entry)) {
+    if (!closing && entry->isFirstUpdate()) {
         zFXHammer(entry->posA[0]);
     }
-    NCIN_Finish(*entry);
+    entry->finish();
 }
 
 void NCIN_HammerStreak_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
@@ -45,8 +45,8 @@ void NCIN_HammerStreak_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) 
             xFXStreakStop(std::exchange(streaks->first, noStreak));
             xFXStreakStop(std::exchange(streaks->second, noStreak));
         }
-        NCIN_Finish(*entry);
-    } else if (NCIN_IsFirstUpdate(*entry)) {
+        entry->finish();
+    } else if (entry->isFirstUpdate()) {
         const u32 purple = NPCC_StreakCreate(en_npcstreak::HammerPurple);
         const u32 green = NPCC_StreakCreate(en_npcstreak::HammerGreen);
         entry->state = NCINStreaks{purple, green};
@@ -56,7 +56,7 @@ void NCIN_HammerStreak_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) 
 void NCIN_HammerStreak_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMat4x3* matrices,
                           u32 modelOrdinal, u32) {
     const NCINStreaks* const streaks = std::get_if<NCINStreaks>(&entry->state);
-    if (streaks && NCIN_IsModel(hammerModel, modelOrdinal)) {
+    if (streaks && ncin::isModel(hammerModel, modelOrdinal)) {
         feedEdge(streaks->first, model, matrices, purpleEdge);
         feedEdge(streaks->second, model, matrices, greenEdge);
     }
@@ -67,20 +67,20 @@ void NCIN_Zapper(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
         if (NCINBolt* held = std::get_if<NCINBolt>(&entry->state); held && held->bolt) {
             zLightningKill(std::exchange(held->bolt, nullptr));
         }
-        NCIN_Finish(*entry);
+        entry->finish();
         return;
     }
-    if (!NCIN_IsFirstUpdate(*entry)) {
+    if (!entry->isFirstUpdate()) {
         return;
     }
     _tagLightningAdd request;
     NPCC_MakeLightningInfo(zapPreset(entry->kind), &request);
     request.start = &entry->posA[0];
     request.end = &entry->posA[1];
-    request.time = NCIN_Window(*entry) + zapAfterglow;
+    request.time = entry->window() + zapAfterglow;
     zLightning* const bolt = zLightningAdd(request);
     entry->state = NCINBolt{bolt};
     if (!bolt) {
-        NCIN_Finish(*entry);
+        entry->finish();
     }
 }

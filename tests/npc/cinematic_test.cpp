@@ -161,6 +161,12 @@ TEST(CinematicEffects, EachEntryIsStartedAndClosedOnceAndNeverReachedOnesNotAtAl
     EXPECT_EQ(globals.cutsceneMgr, nullptr);
     EXPECT_EQ(calls[1].closings, 1);
     EXPECT_EQ(calls[2].updates + calls[2].closings, 0);
+
+    // Seen again, it plays its effects again.
+    game.send("SHOW", Event::Preload);
+    runToTime(game, 1.5f);
+    EXPECT_EQ(calls[0].updates, 2);
+    EXPECT_EQ(calls[0].closings, 2);
 }
 
 TEST(CinematicEffects, ACutsceneOutsideTheMapRunsWithoutThemOrAnObserver) {

@@ -56,11 +56,12 @@ Feature worksTower() {
     return tower;
 }
 
-/// The camera looks down across the pipe's mouth at the tower's top, drifting a little.
+/// The camera looks down across the pipe's mouth at the tower's top, with room above the mouth for
+/// what bursts from it, drifting a little.
 Cutscene::View slickView(float time) {
-    const xVec3 between = (pipeMouth + towerTop) * 0.5f;
-    const xVec3 eye = {15.0f - 0.15f * time, 17.5f, -5.0f + 0.1f * time};
-    return {eye, between, 55.0f};
+    const xVec3 between = (pipeMouth + towerTop) * 0.5f + xVec3{0, 1.0f, 0};
+    const xVec3 eye = {18.0f - 0.15f * time, 21.0f, -8.0f + 0.1f * time};
+    return {eye, between, 45.0f};
 }
 
 }  // namespace

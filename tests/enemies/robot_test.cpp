@@ -16,6 +16,7 @@
 #include "collision/motion/zMovePoint.h"
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "enemies/robot/zNPCTypeRobot.h"
+#include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
@@ -209,6 +210,28 @@ TEST_F(Robots, ARobotNoticesAPlayerInItsYardAndALobberFromFurther) {
     EXPECT_GT(robot("MELEE").psy_instinct->TimerGet(), 0.25f) << "one taunt while he recovers";
     globals.player.damageCooldown = 0.0f;
     EXPECT_TRUE(takesUp("MELEE", GoalId::Alert, 0.3f)) << "one loop of 0.1 s";
+}
+
+// The head is turned after the model has been posed, against the turn of the whole body.
+TEST_F(Robots, ARobotsHeadFollowsAPlayerInFrontOfIt) {
+    place("WATCHER", sentry, {0, 0, 10});
+    start();
+    zNPCRobot& watcher = robot("WATCHER");
+    watcher.idx_headBone = 3;
+    const auto headTowardPlayer = [&] {
+        xMat3x3 head;
+        xMat3x3Mul(head, watcher.BoneMat(3), watcher.model->mat[0]);
+        const xVec3 toPlayer = watcher.XZVecToPlayer().normal();
+        return head.at.horizontal().normal().dot(toPlayer);
+    };
+    game->placePlayer({4, 0, 14});
+    game->runFrames(2);
+    EXPECT_GT(headTowardPlayer(), 0.99f);
+    game->runSeconds(3.0f);  // The body has turned to him too.
+    EXPECT_GT(xEntGetFrame(&watcher).at.x, 0.5f);
+    game->placePlayer({-3, 0, 13});
+    game->runFrames(2);
+    EXPECT_GT(headTowardPlayer(), 0.99f);
 }
 
 TEST_F(Robots, CorvelsSpinKnocksARobotAwayToBurstWithItsBounty) {

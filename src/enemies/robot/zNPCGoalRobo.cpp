@@ -245,8 +245,7 @@ GoalStep zNPCGoalTeleport::Exit(float dt, void* ctxt) {
     return xGoal::Exit(dt, ctxt);
 }
 
-GoalRequest zNPCGoalTeleport::Process(float dt, void* ctxt) {
-    (void)ctxt;
+GoalRequest zNPCGoalTeleport::Process(float dt, void*) {
     if (psyche->GIDOfPending() != GoalId::None) {
         return {};
     }

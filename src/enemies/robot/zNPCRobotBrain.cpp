@@ -16,8 +16,8 @@ constexpr float lobberReachOfArena = 1.5f;
 constexpr float lobberNoticeShare = 0.8f;
 constexpr float lobberMostHeight = 8.0f;
 
-const zNPCRobot& robotOf(const xGoal* goal) {
-    return *static_cast<const zNPCRobot*>(goal->GetPsyche()->GetClient());
+zNPCRobot& robotOf(const xGoal* goal) {
+    return *static_cast<zNPCRobot*>(goal->GetPsyche()->GetClient());
 }
 
 /// What every detection rule asks first.
@@ -35,7 +35,7 @@ GoalRequest DUMY_grul_returnToIdle(xGoal* goal, void*, float, void*) {
 }
 
 GoalRequest ROBO_grul_goAlertMelee(xGoal* goal, void*, float, void*) {
-    auto& robot = const_cast<zNPCRobot&>(robotOf(goal));
+    zNPCRobot& robot = robotOf(goal);
     if (!mayNotice(robot) || !robot.arena.IncludesPlayer(playerMargin)) {
         return {};
     }
@@ -43,7 +43,7 @@ GoalRequest ROBO_grul_goAlertMelee(xGoal* goal, void*, float, void*) {
 }
 
 GoalRequest ROBO_grul_goAlertLobber(xGoal* goal, void*, float, void*) {
-    auto& robot = const_cast<zNPCRobot&>(robotOf(goal));
+    zNPCRobot& robot = robotOf(goal);
     if (!mayNotice(robot)) {
         return {};
     }

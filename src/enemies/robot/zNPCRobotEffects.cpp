@@ -68,19 +68,16 @@ void ROBO_InitEffects() {
     }
 }
 
-RobotEmitter ROBO_Emitter(RobotEffect effect) {
-    const auto index = static_cast<size_t>(effect);
-    return {*emitters[index], settings[index]};
-}
-
 void ROBO_Emit(RobotEffect effect, float dt, const xVec3& pos, const xVec3& velocity) {
-    const RobotEmitter which = ROBO_Emitter(effect);
-    if (!which.emitter) {
+    const auto index = static_cast<size_t>(effect);
+    xParEmitter* emitter = *emitters[index];
+    if (!emitter) {
         return;
     }
-    which.settings->pos = pos;
-    which.settings->vel = velocity;
-    xParEmitterEmitCustom(which.emitter, dt, which.settings);
+    xParEmitterCustomSettings& custom = *settings[index];
+    custom.pos = pos;
+    custom.vel = velocity;
+    xParEmitterEmitCustom(emitter, dt, &custom);
 }
 
 void zNPCRobot_TubeConfetti(const xVec3& pos) {

@@ -6,20 +6,10 @@
 
 #include "platform/base/vectors.h"
 
-struct xParEmitter;
-struct xParEmitterCustomSettings;
-
-/// The emitter and the settings of one emission.
-struct RobotEmitter {
-    xParEmitter* emitter = nullptr;
-    xParEmitterCustomSettings* settings = nullptr;
-};
-
 enum class RobotEffect { Smoke, Spark, Teleport, Wake, Exhaust, Steam, Count };
 
 /// Finds the emitters by name, at every scene post-init.
 void ROBO_InitEffects();
-RobotEmitter ROBO_Emitter(RobotEffect effect);
 /// One burst of the effect for `dt`, at `pos` and with `velocity` where its settings take them.
 void ROBO_Emit(RobotEffect effect, float dt, const xVec3& pos, const xVec3& velocity);
 

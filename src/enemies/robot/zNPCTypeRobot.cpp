@@ -155,7 +155,9 @@ void zNPCRobot::Process(xScene* scene, float dt) {
 }
 
 void zNPCRobot::NewZoru(xScene* scene, float dt) {
-    if (idx_headBone >= 0 && IsDying() == npcAlive) {
+    // A model without the head bone would have its root turned instead.
+    const bool hasHead = idx_headBone >= 0 && idx_headBone <= model->boneCount;
+    if (hasHead && IsDying() == npcAlive) {
         TurnThemHeads();
     }
     zNPCCommon::NewZoru(scene, dt);
@@ -196,15 +198,6 @@ zNPCLassoInfo* zNPCRobot::PRIV_GetLassoData() {
 
 LassoModels zNPCRobot::LassoModelIndex() const {
     return kindOf(SelfType()).lassoModels;
-}
-
-int zNPCRobot::BoneOrRoot(int bone, const char* use) const {
-    if (bone >= 0 && bone <= model->boneCount) {
-        return bone;
-    }
-    std::fprintf(stderr, "robot %08x: its model has no bone %d for %s; bone 0 stands in\n", id,
-                 bone, use);
-    return 0;
 }
 
 void ZNPC_Robot_Startup() {

@@ -90,8 +90,6 @@ struct zNPCRobot : zNPCCommon {
     xEntDrive* PRIV_GetDriverData() override { return &drvdata; }
     zNPCLassoInfo* PRIV_GetLassoData() override;
     virtual LassoModels LassoModelIndex() const;
-    /// The bone, or bone 0 with a line on standard error when the model lacks it.
-    int BoneOrRoot(int bone, const char* use) const;
 
     // Mail and the player's hands (zNPCRobotMail.cpp).
 

@@ -7,6 +7,8 @@
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Particles.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Trigger.h"
 #include "authoring/objects/SoundEffect.h"
 #include "authoring/objects/Surface.h"
 #include "foundation/math/xVec3.h"
@@ -258,6 +260,16 @@ void addWindTop(Scene& scene, Landscape& land) {
     shinyRing(scene, "SNOW SHINY", hideout, 1.8f, 5, ShinyColor::Green);
 }
 
+/// Beyond the last spatula, the way to the ghost's graveyard, which is Tewla's to take.
+void addGraveyardGate(Scene& scene, Landscape& land, const xVec3& ground) {
+    gateway(scene, land, "TO GY01", ground, 0,
+            {.scene = "GY01", .title = "Flying Grimwake's Graveyard", .glow = rgb(0xA890FF)});
+    scene.marker("FROM GY01", ahead(ground, 0, {0, 0, 7.5f}));
+    constexpr float tewla = 2.0f;
+    scene.find<Trigger>("TO GY01 DOORWAY")
+        .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, tewla);
+}
+
 void addLongSwing(Scene& scene, Landscape& land) {
     signpost(scene, land, "SWING SIGN", windTop.centre + xVec3{-6.5f, 0, 2.6f}, 110,
              "{i:button_X} catches a " + stressed("whirling seed") +
@@ -281,6 +293,7 @@ void addLongSwing(Scene& scene, Landscape& land) {
     completesTask(scene, 2, spatula(scene, "SUMMIT SPATULA", top + g_X3 * 2.0f), Event::Pickup);
     checkpoint(scene, "SUMMIT CHECKPOINT", top + xVec3{6, 0, -2.5f}, 270, 6);
     gateway(scene, land, "SUMMIT TO TOWN", top - g_X3 * 7.0f, 90, theTown());
+    addGraveyardGate(scene, land, top + xVec3{3, 0, -7});
 }
 
 void plant(Landscape& land) {

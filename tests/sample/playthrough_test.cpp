@@ -112,14 +112,14 @@ void secondSitting(Game& game) {
 
     ASSERT_NO_FATAL_FAILURE(saveQuitAndLoad(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 5));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "DR01", MusicTrack::DR, playDuneridge, 7));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "DR01", MusicTrack::DR, playDuneridge, 8));
     menus::saveGame(game, slot);
 }
 
 /// The bell keeper's errand, the bell, and the credits to their end.
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
-    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 7));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 8));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(playFinale(game));
     EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)

@@ -156,13 +156,15 @@ void playDuneridge(Game& game) {
             << "at " << game.playerPosition().x << ", " << game.playerPosition().y << ", "
             << game.playerPosition().z;
     }
-    ASSERT_TRUE(passGateway(game, "SUMMIT TO TOWN", "MD01"));
+    ASSERT_TRUE(passGateway(game, "TO GY01", "GY01"));
+    EXPECT_EQ(gCurrentPlayer, Character::Tewla);
+    ASSERT_NO_FATAL_FAILURE(playGraveyard(game));
 }
 
 TEST(Routes, Duneridge) {
     Game game({.scene = "DR01"});
     playDuneridge(game);
-    EXPECT_EQ(globals.player.spatulas, 2u);
+    EXPECT_EQ(globals.player.spatulas, 3u) << "with the ghost's";
     EXPECT_EQ(game.count("PLAYER", Event::OutOfBounds), 0);
 }
 

@@ -16,7 +16,10 @@ void playTownErrand(Game& game);
 /// Ends at the start of the level, as Corvel. Its gate must have its spatulas.
 void enterLevel(Game& game, const std::string& sceneCode);
 
-/// Needs eight spatulas, and ends as the credits start to roll.
+/// Needs the bell's spatulas, and ends as the credits start to roll.
 void playFinale(Game& game);
 void playStingmeadow(Game& game);
 void playDuneridge(Game& game);
+
+/// Beats the ghost as Tewla, takes its spatula and ends in the town.
+void playGraveyard(Game& game);

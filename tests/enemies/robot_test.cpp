@@ -14,6 +14,7 @@
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Shrapnel.h"
 #include "collision/motion/zMovePoint.h"
+#include "enemies/robot/zNPCGoalRoboDamage.h"
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "foundation/math/xMatrix.h"
@@ -456,7 +457,16 @@ TEST_F(Robots, ARespawnGrowsADeadRobotBackAtItsSpawnPoint) {
     EXPECT_FALSE(phoenix.Respawn(&spawn, nest, nullptr)) << "once is enough";
     game->runFrames(3);
     EXPECT_LT(phoenix.model->scale.x, 0.5f);
-    EXPECT_TRUE(game->runUntil([&] { return goal("PHOENIX") != GoalId::Respawn; }, 1.0f));
+    float growing = 0.0f;
+    EXPECT_TRUE(game->runUntil(
+        [&] {
+            const bool grows = goal("PHOENIX") == GoalId::Respawn;
+            growing = grows ? phoenix.psy_instinct->TimerGet() : growing;
+            return !grows;
+        },
+        1.0f));
+    EXPECT_NEAR(growing, 0.35f, 0.04f);
+    EXPECT_EQ(phoenix.psy_instinct->GetGoal<zNPCGoalRespawn>(GoalId::Respawn)->cnt_waves, 8);
     EXPECT_LT(globals.player.health, health);
     EXPECT_GT(xVec3Dist(game->playerPosition(), spawn), 0.5f);
 

@@ -542,6 +542,9 @@ float zNPCGoalRespawn::LaunchRoboBits() {
 GoalRequest zNPCGoalRespawn::Process(float dt, void* ctxt) {
     zNPCRobot& robot = robotOf(*this);
     if (tmr_appear < 0.0f) {
+        // The countdown seldom lands on 0 itself, where the last wave goes out: the robot is shown
+        // grown once more before it steps out.
+        DoAppearFX(dt);
         return GoalRequest::set(GoalId::Alert);
     }
     if (tmr_delay < 0.0f) {

@@ -168,7 +168,7 @@ void addNewsDesk(Scene& scene, Landscape& land) {
     constexpr float yaw = 60.0f;
     const xVec3 desk = ahead(arenaMouth, yaw, {-3.5f, 0, 3.5f});
     land.keepClear(desk, 2.5f);
-    const Npc& presenter = newsPresenter(scene, "NEWS PRESENTER", desk, yaw);
+    const Npc& presenter = newsPresenter(scene, "NEWSCASTER", desk, yaw);
     const Talk bulletin = newsBulletin(
         scene, "NEWS BULLETIN", presenter,
         {{"FAB1001", "Good evening, Marrowdeep! Fenwick Gabb here, live by the arena."},

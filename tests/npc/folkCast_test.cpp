@@ -24,6 +24,7 @@
 #include "platform/kit/texture.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xJaw.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "render/model/xModel.h"
 #include "sample/characters/folk/folkCast.h"
 #include "sample/pieces/creatures.h"
@@ -34,6 +35,7 @@
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
 
 namespace {
 
@@ -272,6 +274,15 @@ TEST(NewsPresenter, SaysAndQueuesLinesAsTheFightsAsk) {
     ASSERT_TRUE(news.silent());
     EXPECT_EQ(fish.say(lonely, 1, {}, -1), 0);
     EXPECT_EQ(fish.get_said(Line::FAB1004).count, 1);
+
+    // A cutscene silences him. Its manager is there only for the step.
+    zCutsceneMgr cutscenes;
+    globals.cutsceneMgr = &cutscenes;
+    fish.Process(globals.sceneCur, frame);
+    globals.cutsceneMgr = nullptr;
+    EXPECT_FALSE(fish.IsTalking());
+    EXPECT_EQ(fish.jaw_data, nullptr);
+    EXPECT_EQ(news.current(), 0u);
 }
 
 TEST(NewsPresenter, PicksTheLeastSaidLinesOfAListAndNeverTheLastTwiceInARow) {

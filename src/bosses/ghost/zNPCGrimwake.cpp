@@ -127,6 +127,9 @@ void zNPCGrimwake::Init(xEntAsset* entAsset) {
 void zNPCGrimwake::Setup() {
     zNPCSubBoss::Setup();
     grimwake::reportMissingEmitters();
+    if (!FirstAssigned()) {
+        reportProblem("ghost %08X: no first move point; it rises from where it stands", id);
+    }
 }
 
 void zNPCGrimwake::SelfSetup() {
@@ -157,8 +160,6 @@ void zNPCGrimwake::Reset() {
 
 /// Waiting, invisible, for the fight to start.
 void zNPCGrimwake::resetFight() {
-    // A life lost in mid-fight resets the scene; the camera must not stay the fight's.
-    decompose();
     facingPlayer = fightActive = beamsOn = hit = flamesOn = eyeGlowOn = handTrailOn = false;
     moveMode = MoveMode::None;
     fadeState = FadeState::Visible;

@@ -93,6 +93,7 @@ struct Calls {
     int closingFrame = -1;
     int modelCalls = 0;
     int modelCallsInFirstFrame = 0;
+    int renderCalls = 0;
 };
 
 std::array<Calls, 4> calls;
@@ -118,10 +119,18 @@ void countModel(const zCutsceneMgr*, NCINEntry* entry, RpAtomic*, xMat4x3*, u32 
     }
 }
 
-NCINEntry probeEntry(int slot, float begin, float end) {
+void countRender(const zCutsceneMgr*, NCINEntry* entry) {
+    ++calls[static_cast<std::size_t>(entry->posA[0].x)].renderCalls;
+}
+
+enum class Probe { FollowsModels, DrawnAfterModels };
+
+NCINEntry probeEntry(int slot, float begin, float end, Probe probe = Probe::FollowsModels) {
+    const bool follows = probe == Probe::FollowsModels;
     return {.kind = NCINKind::BubTrailBone,
             .cb_update = countUpdate,
-            .cb_model = countModel,
+            .cb_model = follows ? countModel : nullptr,
+            .cb_render = follows ? nullptr : countRender,
             .tym_beg = begin,
             .tym_end = end,
             .posA = {{static_cast<float>(slot), 0, 0}, {}},
@@ -133,6 +142,7 @@ NCINEntry probeTable[] = {
     probeEntry(0, 0.5f, 0.5f),  // between two frames
     probeEntry(1, 1.0f, 4.0f),  // still running when the cutscene is skipped
     probeEntry(2, 5.0f, 5.5f),  // never reached
+    probeEntry(3, 2.0f, 2.5f, Probe::DrawnAfterModels),
     {},
 };
 
@@ -155,7 +165,11 @@ TEST(CinematicEffects, EachEntryIsStartedAndClosedOnceAndNeverReachedOnesNotAtAl
 
     EXPECT_GT(calls[1].modelCalls, 60);
     EXPECT_EQ(calls[1].modelCallsInFirstFrame, 1) << "only in the frame of its first update";
-    EXPECT_NE(cutscene().observer, nullptr);
+    EXPECT_NEAR(calls[3].renderCalls, 30, 2) << "once a frame for half a second";
+    EXPECT_EQ(calls[3].closings, 1);
+    ASSERT_NE(cutscene().observer, nullptr);
+    EXPECT_EQ(cutscene().observer->interests, XCSNNosey::Interest::UpdatedAnimated)
+        << "what the active entries need, and no more";
     game.tap(host::Button::A);
     game.runSeconds(1.0f);
     EXPECT_EQ(globals.cutsceneMgr, nullptr);

@@ -47,6 +47,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addStingmeadow(disc);
     addMirelake(disc);
     addGraveyard(disc);
+    addDream(disc);
 
     disc.write(folder);
 }

@@ -89,6 +89,18 @@ Tune driftingDream() {
         .accompany(pad, 0.16f, "E2", "180 - - - - -");
 }
 
+/// A lullaby that has grown too large for its music box.
+Tune outgrownLullaby() {
+    return Tune({.tempo = 84, .beatsPerBar = 3}, "Dm Bb Gm A Dm F Gm A Bb C Dm A")
+        .melody(chime, 0.8f,
+                "A5 - - F5 - D5 | Bb5 - - A5 - G5 | G5 - Bb5 - D6 - | C#6 - - - A5 - | "
+                "D6 - - A5 - F5 | C6 - - A5 - F5 | G5 - A5 - Bb5 - | E5 - - - C#5 - | "
+                "D5 - F5 - Bb5 - | C6 - - G5 - E5 | F5 - - E5 - D5 | A4 - - - - .")
+        .accompany(bass, 0.5f, "D2", "1 - - - - -")
+        .accompany(harp, 0.2f, "A3", ". 35 . 58 . 35")
+        .accompany(pad, 0.12f, "D3", "158 - - - - -");
+}
+
 Tune downhillDash() {
     return Tune({.tempo = 168}, "A E F#m D A E D E")
         .melody(banjo, 0.6f,
@@ -132,7 +144,8 @@ struct Track {
 constexpr Track tracks[] = {
     {MusicTrack::FrontEnd, lanternWaltz, 0.22f}, {MusicTrack::MD, mossgateStroll, 0.12f},
     {MusicTrack::SW, meadowSkip, 0.15f},         {MusicTrack::QB, shoreCalypso, 0.12f},
-    {MusicTrack::DR, driftingDream, 0.33f},      {MusicTrack::Slide, downhillDash, 0.08f},
+    {MusicTrack::DR, driftingDream, 0.33f},      {MusicTrack::OJ, outgrownLullaby, 0.3f},
+    {MusicTrack::Slide, downhillDash, 0.08f},
     {MusicTrack::Ambush, ambushMarch, 0.08f},    {MusicTrack::Calliope1, fairgroundRound, 0.12f},
 };
 

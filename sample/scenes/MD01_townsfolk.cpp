@@ -36,7 +36,8 @@ TaskBox& addBellKeeper(Scene& scene) {
                          stressed("golden spatula") + " in it for you."},
          .reminder = {"The west road, the mill and the big toadstools. Look for the sparks!"},
          .thanks = {"All three, home and glowing! Here, you have earned this."}},
-        {"Bring " + stressed("eight golden spatulas") + " to the skull, and the bell will wake."});
+        {"Bring " + stressed(std::to_string(spatulasForTheBell) + " golden spatulas") +
+         " to the skull, and the bell will wake."});
 }
 
 /// Each that is found goes home to a perch beside the keeper. Gives the count of them.

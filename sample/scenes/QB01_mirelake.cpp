@@ -9,6 +9,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/SoundEffect.h"
+#include "authoring/objects/Trigger.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/apiary.h"
 #include "sample/art/buildings.h"
@@ -352,6 +353,17 @@ void addFrostBank(Scene& scene, Landscape& land) {
              ShinyColor::Yellow);
 }
 
+/// Beside the way home, a gate into Corvel's dream, where Grumbo has work to do.
+void addDreamGate(Scene& scene, Landscape& land) {
+    constexpr xVec3 gate = {-14, 0, 155};
+    gateway(scene, land, "DREAM GATE", gate, 180,
+            {.scene = "OJ01", .yaw = 180, .title = "Corvel's Dream", .glow = rgb(0xB48CFF)});
+    scene.marker("FROM OJ01", gate - g_Z3 * 7);
+    constexpr float grumbo = 1.0f;
+    scene.find<Trigger>("DREAM GATE DOORWAY")
+        .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, grumbo);
+}
+
 void addFarShore(Scene& scene, Landscape& land) {
     constexpr xVec3 prize = onWay(146);
     land.solid(plateau(farShore, 2));
@@ -363,6 +375,7 @@ void addFarShore(Scene& scene, Landscape& land) {
     lantern(scene, land, prize + xVec3{2.6f, 0, 3});
     completesTask(scene, 2, spatula(scene, "FAR SPATULA", prize), Event::Pickup);
     gateway(scene, land, "FAR GATE", onWay(155), 180, home);
+    addDreamGate(scene, land);
 }
 
 /// Off the way: jellyfish drift over the water east and west of it, and the sea king keeps an eye

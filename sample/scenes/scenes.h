@@ -13,5 +13,6 @@ void addDanceHall(authoring::Disc& disc);
 void addStingmeadow(authoring::Disc& disc);
 void addMirelake(authoring::Disc& disc);
 void addGraveyard(authoring::Disc& disc);
+void addDream(authoring::Disc& disc);
 
 }  // namespace sample

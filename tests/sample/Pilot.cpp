@@ -57,6 +57,25 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
     return settle(game) && landed && std::abs(game.playerPosition().y - place().y) < 0.5f;
 }
 
+bool lift(Game& game, const char* load, const xVec3& from) {
+    const xVec3 place = game.position(load);
+    if (!follow(game, {place + from * 2.8f}) || !game.walkTo(place, 1.2f) || !settle(game)) {
+        return false;
+    }
+    // A press in the very frame in which he stops, or starts to fidget, is lost.
+    for (int attempt = 0; attempt < 3 && !globals.player.carried; ++attempt) {
+        game.tap(Button::X);
+        game.runFrames(10);
+    }
+    return game.runUntilAnimation("Carry_Idle");
+}
+
+bool hurl(Game& game) {
+    game.runSeconds(0.3f);
+    game.tap(Button::X);
+    return game.runUntil([] { return !globals.player.carried; }, 1.0f);
+}
+
 bool collectSpatula(Game& game, const char* name) {
     const u32 before = globals.player.spatulas;
     const xVec3 place = game.position(name);

@@ -3,6 +3,7 @@
 /// The moves that routes through the sample game are made of, all by controller input. Each answers
 /// whether it got there.
 
+#include "foundation/math/xVec3.h"
 #include "tests/harness/Game.h"
 
 bool playerIsGrounded();
@@ -20,6 +21,13 @@ enum class Jump { Single, Double };
 /// height. A place that moves is asked for every frame.
 bool jumpTo(Game& game, const xVec3& place, Jump jump = Jump::Double);
 bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump = Jump::Double);
+
+/// Walks up to a load from the side `from`, by default the south, and so ends facing the other way,
+/// with it in Grumbo's hands.
+bool lift(Game& game, const char* load, const xVec3& from = -g_Z3);
+
+/// Grumbo throws what he carries as soon as the button goes down. True once it has left his hands.
+bool hurl(Game& game);
 
 /// Walks into a spatula and waits out the celebration.
 bool collectSpatula(Game& game, const char* name);

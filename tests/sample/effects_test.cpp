@@ -118,10 +118,10 @@ TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {
     };
     game.send("HOVER RAFT", Event::Invisible);
     game.runSeconds(3.0f);  // Until its bubbles have burst.
-    const int withoutRaft = bubblesIn(0.3f);
+    const int withoutRaft = bubblesIn(1.0f);
     game.send("HOVER RAFT", Event::Visible);
-    const int withRaft = bubblesIn(0.3f);
-    EXPECT_GT(withRaft - withoutRaft, 15) << withRaft << " and " << withoutRaft;
+    const int withRaft = bubblesIn(1.0f);
+    EXPECT_GT(withRaft - withoutRaft, 45) << withRaft << " and " << withoutRaft;
 }
 
 }  // namespace

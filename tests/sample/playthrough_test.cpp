@@ -103,23 +103,32 @@ void firstSitting(Game& game) {
     menus::saveGame(game, slot);
 }
 
-/// Mirelake, then a rest at the title, and Duneridge.
+/// Mirelake, and from its far shore Corvel's Dream, whose giant double Grumbo beats for the way
+/// home.
+void playMirelakeAndTheDream(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
+    ASSERT_TRUE(passGateway(game, "DREAM GATE", "OJ01"));
+    expectMusic(game, MusicTrack::OJ);
+    ASSERT_NO_FATAL_FAILURE(playDream(game));
+}
+
+/// Mirelake and the dream, then a rest at the title, and Duneridge with its graveyard.
 void secondSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "QB01", MusicTrack::QB, playMirelake, 5));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "QB01", MusicTrack::QB, playMirelakeAndTheDream, 6));
 
     ASSERT_NO_FATAL_FAILURE(saveQuitAndLoad(game));
-    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 5));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "DR01", MusicTrack::DR, playDuneridge, 8));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 6));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "DR01", MusicTrack::DR, playDuneridge, 9));
     menus::saveGame(game, slot);
 }
 
 /// The bell keeper's errand, the bell, and the credits to their end.
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
-    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 8));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 9));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(playFinale(game));
     EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)

@@ -25,20 +25,6 @@ bool fetchGrumbo(Game& game) {
     return settle(game) && gCurrentPlayer == Character::Grumbo;
 }
 
-/// Walks up to it from the south, and so ends facing north.
-bool lift(Game& game, const char* fruit) {
-    const xVec3 place = game.position(fruit);
-    if (!follow(game, {place - g_Z3 * 2.8f}) || !game.walkTo(place, 1.2f) || !settle(game)) {
-        return false;
-    }
-    // A press in the very frame in which he stops, or starts to fidget, is lost.
-    for (int attempt = 0; attempt < 3 && !globals.player.carried; ++attempt) {
-        game.tap(Button::X);
-        game.runFrames(10);
-    }
-    return game.runUntilAnimation("Carry_Idle");
-}
-
 bool awaitAt(Game& game, const char* platform, const xVec3& place, float reach) {
     return game.runUntil([&] { return distanceOnGround(game.position(platform), place) < reach; },
                          30.0f);
@@ -137,7 +123,7 @@ void crossTheGoo(Game& game) {
 
 }  // namespace
 
-void playMirelake(Game& game) {
+void crossMirelake(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
     for (const auto leg :
@@ -147,6 +133,10 @@ void playMirelake(Game& game) {
             << game.playerPosition().z << " in " << game.animation();
     }
     ASSERT_TRUE(collectSpatula(game, "FAR SPATULA"));
+}
+
+void playMirelake(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
     ASSERT_TRUE(passGateway(game, "FAR GATE", "MD01"));
 }
 
@@ -173,13 +163,6 @@ TEST(Mirelake, TwoGourdsAreAStepToTheStump) {
     ASSERT_TRUE(jumpTo(game, {20, 4.6f, 17}));
     game.walkTo("STUMP SOCK");
     EXPECT_EQ(game.count("STUMP SOCK", Event::Pickup), 1);
-}
-
-/// He throws what he carries as soon as the button goes down. True once it has left his hands.
-bool hurl(Game& game) {
-    game.runSeconds(0.3f);
-    game.tap(Button::X);
-    return game.runUntil([] { return !globals.player.carried; }, 1.0f);
 }
 
 /// Lifts the load, turns toward the target for a while, and throws.

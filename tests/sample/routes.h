@@ -7,6 +7,10 @@
 
 void playMossgate(Game& game);
 void playMirelake(Game& game);
+/// Ends on the far shore with both of Mirelake's spatulas.
+void crossMirelake(Game& game);
+/// Starts as Grumbo.
+void playDream(Game& game);
 
 // In the town. These start wherever the player has arrived, as any character.
 

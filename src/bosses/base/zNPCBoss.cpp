@@ -1,6 +1,7 @@
 #include "bosses/base/zNPCBoss.h"
 
 #include "bosses/base/bossFamily.h"
+#include "bosses/double/zNPCB_QZ1.h"
 #include "npc/common/zNPCAnimTables.h"
 #include "render/anim/xAnimTable.h"
 
@@ -39,6 +40,8 @@ void zNPCBoss_SceneFinish() {
 
 xFactoryInst* ZNPC_Create_Boss(u32 type, VrzMemGrow* grow, void*) {
     switch (NpcType{type}) {
+        case NpcType::BossQZ1:
+            return makeBossNpc<zNPCB_QZ1>(type, grow);
         default:
             return makeBossNpc<zNPCBoss>(type, grow);
     }

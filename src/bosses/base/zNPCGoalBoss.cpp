@@ -1,5 +1,6 @@
 #include "bosses/base/zNPCGoalBoss.h"
 
+#include "bosses/double/zNPCGoalBossQZ1.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "npc/goals/zNPCGoals.h"
 
@@ -24,6 +25,11 @@ struct GoalClass {
 /// The classes of the codes of `GOALCreate_Boss` that the game has.
 constexpr GoalClass bossGoalClasses[] = {
     {GoalId::Exist, makeGoal<zNPCGoalExist>},
+    {GoalId::BossQZ1Idle, makeGoal<zNPCGoalBossQZ1Idle>},
+    {GoalId::BossQZ1Taunt, makeGoal<zNPCGoalBossQZ1Taunt>},
+    {GoalId::BossQZ1Stomp, makeGoal<zNPCGoalBossQZ1Stomp>},
+    {GoalId::BossQZ1Smash, makeGoal<zNPCGoalBossQZ1Smash>},
+    {GoalId::BossQZ1Deflate, makeGoal<zNPCGoalBossQZ1Deflate>},
 };
 
 /// The same for `GOALCreate_SubBoss`.

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "bosses/base/zNPCBoss.h"
+#include "bosses/double/zNPCB_QZ1.h"
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "foundation/text/xStrHash.h"
@@ -52,7 +53,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_Prawn
     nullptr,  // ZNPC_AnimTable_BossTewla
     nullptr,  // ZNPC_AnimTable_BossGrumbo
-    nullptr,  // ZNPC_AnimTable_BossQZ1
+    ZNPC_AnimTable_BossQZ1,
     nullptr,  // ZNPC_AnimTable_BossQZ2
     ZNPC_AnimTable_BossSCorvyArm,
     nullptr,  // ZNPC_AnimTable_BossDorrig

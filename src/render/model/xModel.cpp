@@ -20,6 +20,15 @@ xVec3*& verticesOf(const xModelInstance& model) {
     return model.data->geometry->morphTargets.front().verts;
 }
 
+/// Owners may set the flags themselves, or swap the atomic, so room is checked at each use.
+void makeAnimCollRoom(xModelInstance& model) {
+    const u32 count = iModelVertCount(model.data);
+    if (count > model.animCollRoom) {
+        model.animCollVerts = xMemNewArray<xVec3>(count);
+        model.animCollRoom = count;
+    }
+}
+
 void remapParentBones(xModelInstance& model, const xModelInstance& parent) {
     model.mat[0] = parent.mat[0];
     for (u32 bone = 0; bone < model.boneCount; ++bone) {
@@ -117,9 +126,7 @@ void xModelGetBoneMat(xMat4x3& out, const xModelInstance* model, u32 index) {
 void xModelAnimCollStart(xModelInstance* model) {
     model->flags.set(ModelFlag::AnimColl);
     model->flags.clear(ModelFlag::AnimCollFresh);
-    if (!model->animCollVerts) {
-        model->animCollVerts = xMemNewArray<xVec3>(iModelVertCount(model->data));
-    }
+    makeAnimCollRoom(*model);
 }
 
 void xModelAnimCollStop(xModelInstance* model) {
@@ -131,6 +138,7 @@ bool xModelAnimCollDirty(const xModelInstance* model) {
 }
 
 void xModelAnimCollRefresh(xModelInstance* model) {
+    makeAnimCollRoom(*model);
     const xMat4x3 frame = std::exchange(model->mat[0], g_I3);
     iModelVertEval(model->data, 0, iModelVertCount(model->data), model->mat, nullptr,
                    model->animCollVerts);

@@ -64,6 +64,7 @@ struct xModelInstance {
     xMat4x3* mat = nullptr;          ///< The frame, then the bones relative to it.
     xVec3 scale;                     ///< Applied only while drawing; none when x is 0.
     xVec3* animCollVerts = nullptr;  ///< The posed vertices, in model space.
+    u32 animCollRoom = 0;            ///< How many vertices `animCollVerts` holds.
     u32 modelID = 0;
     RwRaster* shadowRaster = nullptr;  ///< Of the simple shadow, once that has been looked up.
     bool shadowRasterKnown = false;
@@ -140,7 +141,8 @@ xSphere xModelGetLocalSBound(const xModelInstance* model);
 xVec3 xModelGetBoneLocation(const xModelInstance* model, u32 index);
 void xModelGetBoneMat(xMat4x3& out, const xModelInstance* model, u32 index);
 
-/// Animated collision. Between Apply and Restore, the geometry has the posed vertices.
+/// Animated collision. Between Apply and Restore, the geometry has the posed vertices. A refresh
+/// makes room for the atomic that the instance has then, which may have been swapped.
 void xModelAnimCollStart(xModelInstance* model);
 void xModelAnimCollStop(xModelInstance* model);
 bool xModelAnimCollDirty(const xModelInstance* model);

@@ -1,0 +1,100 @@
+// Corvel's Dream, behind the gate on Mirelake's far shore: a round hall of bone on an isle in the
+// night sky, where Corvel's giant double waits in the middle. Grumbo deflates its arms with gourds
+// from the hall's edge, and the prize opens the way home.
+
+#include "authoring/objects/Destructible.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Pickup.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Trigger.h"
+#include "bosses/double/zNPCB_QZ1.h"
+#include "foundation/math/xVec3.h"
+#include "sample/art/nature.h"
+#include "sample/characters/heroDouble.h"
+#include "sample/pieces/ambience.h"
+#include "sample/pieces/throwables.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/scenes.h"
+#include "sample/scenes/townPlan.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+constexpr Daylight starlight = {
+    .towardSun = {-0.3f, 0.8f, 0.5f},
+    .sun = rgb(0x6C5A8C),
+    .skyLight = rgb(0x7C80B8),
+    .haze = rgb(0x3C3468),
+    .zenith = rgb(0x140F38),
+    .fogStart = 30.0f,
+    .fogEnd = 120.0f,
+};
+
+/// The double stands in the middle and faces the way in.
+constexpr xVec3 centre = {0, 0, 0};
+constexpr xVec3 start = {0, 0, 13};
+/// The way home stands aside, out of the camera's way at the start.
+constexpr xVec3 homeGate = {12, 0, 14};
+constexpr float homeGateYaw = 220.0f;
+constexpr Patch hall = {.centre = centre, .width = 40, .depth = 40, .squareness = 2.2f};
+
+/// Beside each gourd Grumbo is beyond its stomp, and both arms land within a throw of him.
+constexpr xVec3 gourds[] = {{6, 0, 7}, {-6, 0, 7}, {11, 0, 1}, {-11, 0, 1}};
+
+const Destination home = {.scene = "MD01",
+                          .marker = "FROM QB01",
+                          .yaw = town::homecomingYaw("QB01"),
+                          .title = "Marrowdeep"};
+
+void addHall(Scene& scene, Landscape& land) {
+    land.solid(floatingIsle(hall, "paving"));
+    land.solid(valleyWall(hall, 5));
+    for (int index = 0; index < 10; ++index) {
+        const float turns = (index + 0.5f) / 10.0f;
+        const xVec3 edge = hall.edge(turns);
+        land.put(tusk(7), edge + (centre - edge).normal() * 2.5f, turns * 360 + 180);
+    }
+    for (const float turns : {0.3f, 0.7f}) {
+        const xVec3 edge = hall.edge(turns);
+        land.put(lanternMushroom(7, colors::plum), edge + (centre - edge).normal() * 4.0f);
+    }
+    fireflies(scene, "DREAM MOTES", centre + g_Y3 * 6, 14);
+}
+
+/// Each arm counts once, however often its target is hit, and two open the prize.
+void addFight(Scene& scene) {
+    heroDouble(scene, "HERO DOUBLE", centre, 0);
+    Pickup& prize = spatula(scene, "DREAM SPATULA", centre + xVec3{0, 0, 6}).withheld();
+    Counter& arms = scene.counter("ARMS").startingAt(2).on(Event::Expired, prize,
+                                                           Event::CollisionVisibleOn);
+    for (const char* target : qz1ArmTargetNames) {
+        Counter& once = scene.counter(std::string(target) + " HITS").startingAt(1);
+        once.on(Event::Expired, arms, Event::Decrement);
+        scene.find<Destructible>(target).on(Event::HitByThrowable, once, Event::Decrement);
+    }
+    prize.on(Event::Pickup, scene.find<Trigger>("TO TOWN DOORWAY"), Event::Enable);
+}
+
+}  // namespace
+
+void addDream(Disc& disc) {
+    Scene& scene = disc.scene("OJ01");
+    setStage(scene, starlight).at(start).facing(180);
+    scene.marker("START", start);
+
+    Landscape land(starlight);
+    addHall(scene, land);
+    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw, home);
+    scene.find<Trigger>("TO TOWN DOORWAY").disabled();
+    for (int index = 0; const xVec3& place : gourds) {
+        fruit(scene, "DREAM GOURD " + std::to_string(index++), place);
+        land.keepClear(place, 1.2f);
+    }
+    addFight(scene);
+    land.addTo(scene);
+}
+
+}  // namespace sample

@@ -85,7 +85,8 @@ constexpr Color eyeRed = rgb(0xE03A3A);
 
 Mesh body() {
     const Mesh torso = ellipsoid({2.6f, 2.3f, 1.8f}, 14).moved({0, 6.4f, 0}).painted(plumage);
-    const Mesh belly = ellipsoid({1.9f, 1.7f, 1.0f}, 12).moved({0, 5.7f, 0.95f}).painted(corvel::down);
+    const Mesh belly =
+        ellipsoid({1.9f, 1.7f, 1.0f}, 12).moved({0, 5.7f, 0.95f}).painted(corvel::down);
     const Mesh pelvis = ellipsoid({1.9f, 1.1f, 1.4f}, 12).moved({0, 4.3f, 0}).painted(plumage);
     const Mesh shoulders = sphere(1.25f, 10).moved(shoulder + xVec3{-0.3f, 0, -0.1f});
     const Mesh scarf = torus(1.15f, 0.32f).moved({0, 7.95f, 0.3f}).painted(corvel::scarfRed);
@@ -154,7 +155,8 @@ xVec3 onArmLine(const xVec3& place) {
     xVec3 best = joints[0];
     for (int index = 0; index + 1 < 4; ++index) {
         const xVec3 span = joints[index + 1] - joints[index];
-        const float share = std::clamp((place - joints[index]).dot(span) / span.length2(), 0.f, 1.f);
+        const float share =
+            std::clamp((place - joints[index]).dot(span) / span.length2(), 0.f, 1.f);
         const xVec3 point = joints[index] + span * share;
         if ((point - place).length2() < (best - place).length2()) {
             best = point;
@@ -198,11 +200,13 @@ float smooth(float share) {
     return clamped * clamped * (3.0f - 2.0f * clamped);
 }
 
-/// From standing at 0 to crouched with both fists on the floor at 1.
+/// From standing at 0 to crouched at 1, with both forearms flat on the floor and the fists ahead of
+/// its sides.
 void armsDown(Pose& pose, float share) {
-    constexpr float drop = 1.2f;
-    constexpr float kneeBend = 49.0f;
-    constexpr float armDrop = 15.5f;
+    constexpr float drop = 1.6f;
+    constexpr float kneeBend = 57.0f;
+    constexpr float armDrop = 43.0f;
+    constexpr float elbowBend = 53.0f;
     constexpr float armForward = 15.0f;
     pose.move(Hips, {0, -drop * share, 0});
     for (const auto& [thigh, shin, foot] :
@@ -212,6 +216,7 @@ void armsDown(Pose& pose, float share) {
     }
     pose.turnZ(LeftArm, -armDrop * share).turnY(LeftArm, -armForward * share);
     pose.turnZ(RightArm, armDrop * share).turnY(RightArm, armForward * share);
+    pose.turnZ(LeftForearm, elbowBend * share).turnZ(RightForearm, -elbowBend * share);
 }
 
 /// Both arms raised to strike.
@@ -337,11 +342,8 @@ Name heroDoubleModel(Scene& scene, const Name& name, const Model& figure) {
         .addTo(scene, name);
 }
 
-Npc& heroDouble(Scene& scene, const Name& name, const xVec3& ground, float yaw,
-                const Name& model) {
-    Npc& boss = scene.npc(name, model ? model : heroDoubleModel(scene))
-                    .at(ground)
-                    .facing(yaw);
+Npc& heroDouble(Scene& scene, const Name& name, const xVec3& ground, float yaw, const Name& model) {
+    Npc& boss = scene.npc(name, model ? model : heroDoubleModel(scene)).at(ground).facing(yaw);
     const Name helper = helperModel(scene);
     scene.platform(qz1BodyCollisionName, helper).at(ground);
     for (const char* arm : qz1ArmCollisionNames) {

@@ -7,8 +7,7 @@
 ///     scene.find<Destructible>("DUMMY_ARMTGT_LEFT").on(Event::HitByThrowable, ...);
 ///
 /// It places the boss and the five helpers that the game finds by name. It fills a circle of about
-/// twelve units around its feet, and its arms land about ten and a half units off, ahead of its
-/// sides.
+/// twelve units around its feet, and its fists land about ten units off, ahead of its sides.
 
 #include "authoring/Scene.h"
 #include "authoring/art/Model.h"

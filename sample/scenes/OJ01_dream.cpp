@@ -68,8 +68,8 @@ void addHall(Scene& scene, Landscape& land) {
 void addFight(Scene& scene) {
     heroDouble(scene, "HERO DOUBLE", centre, 0);
     Pickup& prize = spatula(scene, "DREAM SPATULA", centre + xVec3{0, 0, 6}).withheld();
-    Counter& arms = scene.counter("ARMS").startingAt(2).on(Event::Expired, prize,
-                                                           Event::CollisionVisibleOn);
+    Counter& arms =
+        scene.counter("ARMS").startingAt(2).on(Event::Expired, prize, Event::CollisionVisibleOn);
     for (const char* target : qz1ArmTargetNames) {
         Counter& once = scene.counter(std::string(target) + " HITS").startingAt(1);
         once.on(Event::Expired, arms, Event::Decrement);

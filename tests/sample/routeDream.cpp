@@ -21,35 +21,32 @@ bool isDown(Game& game, const char* target) {
     return game.position(target).y < armDownBelow;
 }
 
-/// Waits beyond the gourd, where the double turns to face him, until the arm lies on the floor;
-/// then lifts the gourd, turns to the target and throws.
-bool deflate(Game& game, const Arm& arm) {
-    const xVec3 gourd = game.position(arm.gourd);
-    const xVec3 outward = (gourd - game.position(boss)).horizontal().normal();
-    const int hits = game.count(arm.target, Event::HitByThrowable);
+}  // namespace
+
+bool throwAtArm(Game& game, const char* target, const char* gourd) {
+    const xVec3 fruit = game.position(gourd);
+    const xVec3 outward = (fruit - game.position(boss)).horizontal().normal();
+    const int hits = game.count(target, Event::HitByThrowable);
     // A smash begun before he got there was aimed elsewhere, so he waits for the next.
-    if (!follow(game, {gourd + outward * 2.8f}) || !settle(game) ||
-        !game.runUntil([&] { return !isDown(game, arm.target); }, 30.0f) ||
-        !game.runUntil([&] { return isDown(game, arm.target); }, 30.0f) ||
-        !lift(game, arm.gourd, outward)) {
+    if (!follow(game, {fruit + outward * 2.8f}) || !settle(game) ||
+        !game.runUntil([&] { return !isDown(game, target); }, 30.0f) ||
+        !game.runUntil([&] { return isDown(game, target); }, 30.0f) ||
+        !lift(game, gourd, outward)) {
         return false;
     }
-    const xVec3 target = game.position(arm.target);
-    game.runWatching(0.6f, [&] { game.steer(target - game.playerPosition()); });
+    const xVec3 aim = game.position(target);
+    game.runWatching(0.6f, [&] { game.steer(aim - game.playerPosition()); });
     game.releaseAll();
     return hurl(game) &&
-           game.runUntil([&] { return game.count(arm.target, Event::HitByThrowable) > hits; },
-                         3.0f);
+           game.runUntil([&] { return game.count(target, Event::HitByThrowable) > hits; }, 3.0f);
 }
-
-}  // namespace
 
 void playDream(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
     for (const Arm& arm : arms) {
-        ASSERT_TRUE(deflate(game, arm)) << arm.target << " at " << game.playerPosition().x << ", "
-                                        << game.playerPosition().z;
+        ASSERT_TRUE(throwAtArm(game, arm.target, arm.gourd))
+            << arm.target << " from " << game.playerPosition().x << ", " << game.playerPosition().z;
     }
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible("DREAM SPATULA"); }, 3.0f));
     ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));

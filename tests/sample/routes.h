@@ -11,6 +11,10 @@ void playMirelake(Game& game);
 void crossMirelake(Game& game);
 /// Starts as Grumbo.
 void playDream(Game& game);
+/// In Corvel's Dream: waits beyond the gourd, where the double turns to face him, until the arm
+/// with that target lies on the floor; then lifts the gourd, turns to the target and throws. True
+/// once the target has been hit.
+bool throwAtArm(Game& game, const char* target, const char* gourd);
 
 // In the town. These start wherever the player has arrived, as any character.
 

@@ -36,8 +36,8 @@ struct GoalWithCallback {
 };
 
 constexpr GoalWithCallback qz1Goals[] = {
-    {GoalId::BossQZ1Idle, idleCB},   {GoalId::BossQZ1Taunt, tauntCB},
-    {GoalId::BossQZ1Stomp, stompCB}, {GoalId::BossQZ1Smash, smashCB},
+    {GoalId::BossQZ1Idle, idleCB},       {GoalId::BossQZ1Taunt, tauntCB},
+    {GoalId::BossQZ1Stomp, stompCB},     {GoalId::BossQZ1Smash, smashCB},
     {GoalId::BossQZ1Deflate, deflateCB},
 };
 
@@ -47,11 +47,16 @@ struct StateRow {
 };
 
 constexpr StateRow qz1States[] = {
-    {Idle01, AnimStateFlag::Loop},       {Idle02, {}},
-    {Taunt01, {}},                       {SmashStart, AnimStateFlag::Once},
-    {SmashLoop, AnimStateFlag::Loop},    {SmashEnd, AnimStateFlag::Once},
-    {AttackStomp, AnimStateFlag::Loop},  {AttackRumble, AnimStateFlag::Loop},
-    {SmashHitLeft, {}},                  {SmashHitRight, {}},
+    {Idle01, AnimStateFlag::Loop},
+    {Idle02, {}},
+    {Taunt01, {}},
+    {SmashStart, AnimStateFlag::Once},
+    {SmashLoop, AnimStateFlag::Loop},
+    {SmashEnd, AnimStateFlag::Once},
+    {AttackStomp, AnimStateFlag::Loop},
+    {AttackRumble, AnimStateFlag::Loop},
+    {SmashHitLeft, {}},
+    {SmashHitRight, {}},
 };
 
 constexpr float blendSeconds = 0.3f;
@@ -115,8 +120,9 @@ void checkDeflatedArms(const zNPCB_QZ1& boss) {
 bool checkParts(const zNPCB_QZ1& boss, int chainLength) {
     const char* package = xSTPackageOf(boss.id);
     if (chainLength != qz1ModelCount) {
-        reportProblem("%s: the hero double %08X has %d models in its chain, not %d, and stands still",
-                      package, boss.id, chainLength, qz1ModelCount);
+        reportProblem(
+            "%s: the hero double %08X has %d models in its chain, not %d, and stands still",
+            package, boss.id, chainLength, qz1ModelCount);
         return false;
     }
     for (const QZ1Side side : {QZ1Side::Left, QZ1Side::Right}) {
@@ -234,7 +240,8 @@ u32 zNPCB_QZ1::AnimPick(GoalId goal, GoalSpot, xGoal*) {
     switch (goal) {
         case GoalId::BossQZ1Idle: {
             const xAnimSingle* layer = AnimCurSingle();
-            const bool armsDown = layer && layer->state && layer->state->id == bossAnimHash(SmashLoop);
+            const bool armsDown =
+                layer && layer->state && layer->state->id == bossAnimHash(SmashLoop);
             return bossAnimHash(armsDown ? SmashEnd : Idle01);
         }
         case GoalId::BossQZ1Taunt:

@@ -31,9 +31,9 @@ inline constexpr float qz1BrainPeriod = 5.0f;
 
 /// Model space, on the arms: the left arm's four, then the right arm's.
 inline constexpr xVec3 BossArmTags[2 * qz1TagsPerPart] = {
-    {11.507f, 4.523f, 2.53f},   {11.635f, 4.113f, 2.526f},  {11.615f, 4.49f, 2.034f},
-    {11.654f, 4.172f, 2.025f},  {-11.507f, 4.523f, 2.53f},  {-11.635f, 4.113f, 2.526f},
-    {-11.615f, 4.49f, 2.034f},  {-11.654f, 4.172f, 2.025f},
+    {11.507f, 4.523f, 2.53f},  {11.635f, 4.113f, 2.526f},  {11.615f, 4.49f, 2.034f},
+    {11.654f, 4.172f, 2.025f}, {-11.507f, 4.523f, 2.53f},  {-11.635f, 4.113f, 2.526f},
+    {-11.615f, 4.49f, 2.034f}, {-11.654f, 4.172f, 2.025f},
 };
 
 /// Model space, on the feet: heel and toe of the left foot, then of the right.
@@ -44,8 +44,7 @@ inline constexpr xVec3 BossFeetTags[qz1TagsPerPart] = {
     {-1.19f, 0.22f, 1.509f},
 };
 
-inline constexpr const char* qz1ArmCollisionNames[] = {"DUMMY_ARMCOLL_LEFT",
-                                                       "DUMMY_ARMCOLL_RIGHT"};
+inline constexpr const char* qz1ArmCollisionNames[] = {"DUMMY_ARMCOLL_LEFT", "DUMMY_ARMCOLL_RIGHT"};
 inline constexpr const char* qz1BodyCollisionName = "DUMMY_BODYCOLL";
 inline constexpr const char* qz1ArmTargetNames[] = {"DUMMY_ARMTGT_LEFT", "DUMMY_ARMTGT_RIGHT"};
 

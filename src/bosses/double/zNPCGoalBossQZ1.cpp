@@ -101,7 +101,7 @@ GoalRequest idleCB(xGoal* goal, void*, float, void*) {
     }
     if (idle.timer > idleSeconds) {
         return GoalRequest::set(boss.tauntCooldown < 0.0f ? GoalId::BossQZ1Taunt
-                                                           : GoalId::BossQZ1Smash);
+                                                          : GoalId::BossQZ1Smash);
     }
     return {};
 }
@@ -196,7 +196,7 @@ GoalStep zNPCGoalBossQZ1Deflate::Enter(float dt, void* ctxt) {
     zNPCB_QZ1& boss = bossOf(*this);
     timer = 0.0f;
     const QZ1Side hit = sQZ1_armTgtHit == boss.armTargetLeft ? QZ1Side::Left : QZ1Side::Right;
-    side = static_cast<int>(hit);
+    side = hit;
     RpGeometry* arm = boss.armModel(hit)->data->geometry;
     const RpGeometry* flat = boss.deflatedArmModel(hit)->data->geometry;
     armGeometry = arm;
@@ -205,8 +205,8 @@ GoalStep zNPCGoalBossQZ1Deflate::Enter(float dt, void* ctxt) {
     deflatedVertices = flat->morphTargets.front().verts;
     std::copy_n(armVertices, vertexCount, startVertices);
 
-    const xAnimState* reel = boss.AnimFindState(
-        bossAnimHash(hit == QZ1Side::Left ? SmashHitLeft : SmashHitRight));
+    const xAnimState* reel =
+        boss.AnimFindState(bossAnimHash(hit == QZ1Side::Left ? SmashHitLeft : SmashHitRight));
     const float span = boss.AnimDuration(reel) - morphEndMargin;
     morphRate = span > 0.0f ? 1.0f / span : 0.0f;
     return zNPCGoalCommon::Enter(dt, ctxt);
@@ -226,7 +226,7 @@ GoalRequest zNPCGoalBossQZ1Deflate::Process(float dt, void* ctxt) {
 
 GoalStep zNPCGoalBossQZ1Deflate::Exit(float dt, void* ctxt) {
     zNPCB_QZ1& boss = bossOf(*this);
-    const auto hit = static_cast<QZ1Side>(side);
+    const QZ1Side hit = side;
     writeVertices(armGeometry, [&] { std::copy_n(startVertices, vertexCount, armVertices); });
     boss.armModel(hit)->flags.clear(ModelFlag::Visible);
     xModelInstance* flat = boss.deflatedArmModel(hit);
@@ -235,7 +235,7 @@ GoalStep zNPCGoalBossQZ1Deflate::Exit(float dt, void* ctxt) {
         collision->model->data = flat->data;
         collision->model->mat = flat->mat;
     }
-    sQZ1_deflated[side] = true;
+    sQZ1_deflated[static_cast<int>(hit)] = true;
     return zNPCGoalCommon::Exit(dt, ctxt);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/vectors.h"
 
 struct RpGeometry;
+enum class QZ1Side;
 
 /// Stands and faces the player, then taunts or smashes.
 class zNPCGoalBossQZ1Idle : public zNPCGoalCommon {
@@ -66,7 +67,7 @@ public:
     const xVec3* deflatedVertices = nullptr;
     float morphRate = 0.0f;  ///< Of the blend, a second. 0 blends at once.
     xVec3 startVertices[vertexRoom];
-    int side = 0;  ///< A `QZ1Side`.
+    QZ1Side side{};
 
     using zNPCGoalCommon::zNPCGoalCommon;
 

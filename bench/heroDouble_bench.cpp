@@ -1,0 +1,45 @@
+// Corvel's Dream with its double's arms down, headless: the boss, its helpers' triangles, the
+// player and the hall.
+
+#include <benchmark/benchmark.h>
+
+#include "bosses/double/zNPCB_QZ1.h"
+#include "platform/host/host.h"
+#include "player/zPlayerRecord.h"
+#include "tests/harness/Game.h"
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+
+/// A frame for each iteration, timed only while the double's arms lie on the floor. Grumbo waits
+/// at the start, beyond its stomp.
+void DreamMidSmash(benchmark::State& state) {
+    if (!host::options().disc.empty()) {
+        state.SkipWithError("the console is in use: run this by itself");
+        return;
+    }
+    static Game game({.scene = "OJ01"});
+    gCurrentPlayer = Character::Grumbo;
+    const auto armsDown = [] { return sQZ1_Ptr && xEntGetPos(sQZ1_Ptr->armTargetLeft).y < 5.0f; };
+    for (auto _ : state) {
+        if (!armsDown()) {
+            state.PauseTiming();
+            const bool smashed = game.runUntil(armsDown, 20.0f);
+            state.ResumeTiming();
+            if (!smashed) {
+                state.SkipWithError("the double never smashed");
+                return;
+            }
+        }
+        game.runFrames(1);
+    }
+    state.counters["times real time"] = {double(state.iterations()) / framesPerSecond,
+                                         benchmark::Counter::kIsRate};
+}
+BENCHMARK(DreamMidSmash)
+    ->MeasureProcessCPUTime()
+    ->Iterations(30 * framesPerSecond)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

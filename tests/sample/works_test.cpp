@@ -31,6 +31,22 @@ void lookAtTheWorks(Game& game) {
     game.walkTo(lookout, 0.5f, 1.0f);
 }
 
+/// Pixels about the tower's top, as the scene's camera sees it, that are dark as oil.
+int darkOnTheTower(const host::Picture& picture) {
+    constexpr int left = 240;
+    constexpr int right = 340;
+    constexpr int top = 350;
+    constexpr int bottom = 420;
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const iColor_tag pixel = picture.at(x, y);
+            count += pixel.r + pixel.g + pixel.b < 150;
+        }
+    }
+    return count;
+}
+
 /// The first in the pool of that kind.
 const NPCHazard* hazardOfKind(en_npchaz kind) {
     for (const NPCHazard& hazard : g_hazards) {
@@ -44,6 +60,8 @@ const NPCHazard* hazardOfKind(en_npchaz kind) {
 TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
     Game game({.scene = "MD01"});
     lookAtTheWorks(game);
+    ASSERT_TRUE(runToTime(game, 5.1f));
+    const int darkBefore = darkOnTheTower(game.picture("works before the oil"));
     ASSERT_TRUE(runToTime(game, 5.25f));
     const NPCHazard* bubble = hazardOfKind(NPC_HAZ_OILBUBBLE);
     ASSERT_NE(bubble, nullptr);
@@ -55,6 +73,9 @@ TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
     const NPCHazard* puddle = hazardOfKind(NPC_HAZ_OILOOZE);
     ASSERT_NE(puddle, nullptr);
     EXPECT_EQ(puddle->pos, towerTop);
+    ASSERT_TRUE(runToTime(game, 7.5f));
+    EXPECT_GT(darkOnTheTower(game.picture("works oil on the tower")), darkBefore + 1500)
+        << "the puddle has spread over the top";
     ASSERT_TRUE(runToTime(game, 8.2f));
     EXPECT_EQ(hazardOfKind(NPC_HAZ_OILOOZE), nullptr);
     ASSERT_TRUE(game.runUntil([] { return globals.cutsceneMgr == nullptr; }, 3));

@@ -9,6 +9,7 @@
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
 #include "ui/hud/zHud.h"
+#include "ui/menus/zUI.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
@@ -106,6 +107,7 @@ void zSaveLoad_Tick() {
     const float dt = stepClock();
     dontPoll -= dt;
 
+    zUI_UpdateMenuKeys();
     xPadUpdate(globals.padPort, dt);
     iTRCDisk::CheckDVDAndResetState();
     xDrawBegin();

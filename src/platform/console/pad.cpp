@@ -72,3 +72,7 @@ void PADRecalibrate(u32 portBits) {
 void console::setPadError(PADError error) {
     hostPortError = error;
 }
+
+void console::padUseMenuKeys(bool menuIsUp) {
+    host::useMenuKeys(menuIsUp);
+}

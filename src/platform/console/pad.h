@@ -47,3 +47,11 @@ void PADControlMotor(s32 port, PADMotor command);
 /// The host's controllers need no calibration, so both only stop the motors of those ports.
 void PADReset(u32 portBits);
 void PADRecalibrate(u32 portBits);
+
+namespace console {
+
+/// Not of the console, whose controller has no keyboard: tells the host's keyboard whether a menu
+/// is up, where its keys stand for other buttons (`host::useMenuKeys`).
+void padUseMenuKeys(bool menuIsUp);
+
+}  // namespace console

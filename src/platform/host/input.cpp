@@ -40,6 +40,17 @@ constexpr ButtonBinding buttonBindings[] = {
     {Button::Right, "RIGHT", SDL_SCANCODE_H, "H", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "pad right"},
 };
 
+/// In a menu these keys read as the buttons that a keyboard player reaches for there. Enter is then
+/// no longer START.
+constexpr struct {
+    SDL_Scancode key;
+    const char* keyName;
+    Button button;
+} menuKeys[] = {
+    {SDL_SCANCODE_RETURN, "Enter", Button::A},
+    {SDL_SCANCODE_ESCAPE, "Escape", Button::B},
+};
+
 struct StickKeys {
     SDL_Scancode up, left, down, right;
 };
@@ -62,9 +73,15 @@ using Keys = std::bitset<SDL_NUM_SCANCODES>;
 
 Keys keysDown;
 Keys keysStruck;  ///< Since the last reading, so that the shortest tap is seen once.
+Keys keysSpent;   ///< Held, but of no account until they are let go.
 std::vector<SDL_GameController*> gamepads;
 Controller held;
 bool motorOn = false;
+bool inMenus = false;
+
+bool isMenuKey(SDL_Scancode key) {
+    return std::ranges::any_of(menuKeys, [&](const auto& menuKey) { return menuKey.key == key; });
+}
 
 /// Buttons add up; of each stick and trigger, the one that is pushed further counts.
 Controller combine(const Controller& a, const Controller& b) {
@@ -82,7 +99,7 @@ xVec2 readStick(const Keys& keys, const StickKeys& stick) {
 }
 
 Controller readKeyboard() {
-    const Keys keys = keysDown | keysStruck;
+    const Keys keys = (keysDown | keysStruck) & ~keysSpent;
     keysStruck.reset();
 
     Controller state = {.stick = readStick(keys, stickKeys),
@@ -91,7 +108,14 @@ Controller readKeyboard() {
         state.stick = state.stick.normal() * gentlePush;
     }
     for (const ButtonBinding& binding : buttonBindings) {
-        state.buttons.set(binding.button, keys[binding.key]);
+        if (!inMenus || !isMenuKey(binding.key)) {
+            state.buttons.set(binding.button, keys[binding.key]);
+        }
+    }
+    for (const auto& menuKey : menuKeys) {
+        if (inMenus && keys[menuKey.key]) {
+            state.buttons.set(menuKey.button);
+        }
     }
     return state;
 }
@@ -165,6 +189,7 @@ void handleInputEvent(const SDL_Event& event) {
             break;
         case SDL_KEYUP:
             keysDown.reset(event.key.keysym.scancode);
+            keysSpent.reset(event.key.keysym.scancode);
             break;
         case SDL_CONTROLLERDEVICEADDED:
             plugIn(event.cdevice.which);
@@ -187,6 +212,18 @@ Controller controller() {
 
 void holdController(const Controller& state) {
     held = state;
+}
+
+void useMenuKeys(bool menuIsUp) {
+    if (menuIsUp != inMenus) {
+        // A key held across the change was pressed as the other button, and says nothing more
+        // until it is let go: Enter that opens the pause must not then choose in it.
+        for (const auto& menuKey : menuKeys) {
+            keysSpent.set(menuKey.key, keysDown[menuKey.key]);
+            keysStruck.reset(menuKey.key);
+        }
+    }
+    inMenus = menuIsUp;
 }
 
 void setRumble(bool on) {
@@ -221,6 +258,7 @@ std::string describeControls() {
     for (const ButtonBinding& binding : buttonBindings) {
         table += controlsRow(binding.name, binding.keyName, binding.padName);
     }
+    table += "  In menus, Enter chooses as A does, and Escape goes back as B does.\n";
     table += "  Alt+Enter switches full screen on and off. Close the window to quit.\n";
     return table;
 }

@@ -42,6 +42,10 @@ Controller controller();
 /// Holds buttons and sticks until the next call, as an input script or a test does.
 void holdController(const Controller& held);
 
+/// While a menu is up, Enter reads as A and Escape as B; elsewhere Enter is START and Escape
+/// nothing. The game says which, since only it knows.
+void useMenuKeys(bool menuIsUp);
+
 void setRumble(bool on);
 bool rumbling();
 

@@ -1,8 +1,11 @@
 #include "ui/menus/zUI.h"
 
+#include <algorithm>
+
 #include "foundation/system/xTRC.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
+#include "platform/console/pad.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/zAnimList.h"
 #include "render/model/xModel.h"
@@ -11,6 +14,7 @@
 #include "ui/menus/zUIMgr.h"
 #include "world/entity/zEntAnim.h"
 #include "world/events/zEvent.h"
+#include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
@@ -40,6 +44,10 @@ constexpr u32 musicCategoryMask = 1u << static_cast<u32>(sound_category::Music);
 TRCState& padState() {
     return gTrcPad[globals.padPort].state;
 }
+
+/// The modes whose screens are menus.
+constexpr eGameMode menuModes[] = {eGameMode::Title, eGameMode::Load, eGameMode::Options,
+                                   eGameMode::Save, eGameMode::Pause};
 
 bool isPressStart(const _zUI& ui) {
     return ui.id == xStrHash("MNU3 PRESS START UIF") ||
@@ -117,6 +125,12 @@ basic_rect<float> _zUI::screenRect() const {
 _zUI* findUI(zScene*, u32 id) {
     _zUI* ui = objectCast<_zUI>(zSceneFindObject(id));
     return ui && xBaseIsValid(ui) ? ui : nullptr;
+}
+
+void zUI_UpdateMenuKeys() {
+    const bool menuMode = std::ranges::count(menuModes, zGameModeGet()) > 0;
+    // Until a controller is chosen, the menus hear nothing but the START that chooses it.
+    console::padUseMenuKeys(menuMode && padState() == TRCState::PadInserted);
 }
 
 void zUI_Init() {

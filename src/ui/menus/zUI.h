@@ -43,6 +43,10 @@ _zUI* findUI(zScene* scene, u32 id);
 /// Forgets the last scene's objects.
 void zUI_Init();
 
+/// Tells the keyboard whether a menu is up, before the controller is read: there Enter chooses and
+/// Escape goes back, and elsewhere Enter is START.
+void zUI_UpdateMenuKeys();
+
 bool zUI_InitObject(_zUI* ui, AssetView asset);
 void zUI_Reset(_zUI* ui);
 void zUI_Save(const _zUI* ui, xSerial* serial);

@@ -15,6 +15,7 @@
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
 #include "ui/hud/zHud.h"
+#include "ui/menus/zUI.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGameExtras.h"
@@ -61,6 +62,7 @@ void steerByDirectionPad(_tagxPad& pad, s8 range) {
 }
 
 void readController(float dt) {
+    zUI_UpdateMenuKeys();
     xPadUpdate(globals.padPort, dt);
     _tagxPad& pad = mPad[globals.padPort];
     const auto range = static_cast<s8>(std::min<u16>(globals.g.AnalogMax, INT8_MAX));

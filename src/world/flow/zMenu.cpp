@@ -16,6 +16,7 @@
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
+#include "ui/menus/zUI.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
@@ -203,6 +204,7 @@ u32 runFrame() {
     if (zGameModeGet() == eGameMode::Title) {
         updateTitle(dt);
     }
+    zUI_UpdateMenuKeys();
     xPadUpdate(globals.padPort, dt);
     runScene(dt, hidden);
 

@@ -78,7 +78,9 @@ void addTrailhead(Scene& scene, Landscape& land) {
 
     busStop(scene, "BUS STOP", {-6, 0, 4}, 90, BusPassenger::Tewla);
     land.keepClear({-6, 0, 4}, 2.5f);
-    signpost(scene, land, "BUS SIGN", {-2.4f, 0, 5.5f}, 165,
+    // Far enough from the stop that its box never covers the stop's prompt.
+    // Far enough from the stop that its box never covers the stop's prompt.
+    signpost(scene, land, "BUS SIGN", {-1.6f, 0, 12.5f}, 165,
              "These heights are for " + stressed("Tewla") +
                  ". At the bus stop, {i:button_R} fetches her.");
     land.put(roundHouse(2.2f, 3.5f, colors::brick), {-11, 0, -2}, 70);
@@ -89,7 +91,7 @@ void addTrailhead(Scene& scene, Landscape& land) {
            "And if you see my socks: the wind took one " + stressed("beside the lasso yard") +
                ", and one " + stressed("beyond a lone seed") + "."});
 
-    signpost(scene, land, "CHOP SIGN", {4.5f, 0, 9}, 200,
+    signpost(scene, land, "CHOP SIGN", {5, 0, 10}, 200,
              "Tewla chops with {i:button_B}. In the air, {i:button_B} kicks.");
     crate(scene, "CHOP CRATE", {7, 0, 12}, {ShinyColor::Yellow, ShinyColor::Red});
     const xVec3 perch = {10, 0, 9};
@@ -271,7 +273,7 @@ void addGraveyardGate(Scene& scene, Landscape& land, const xVec3& ground) {
 }
 
 void addLongSwing(Scene& scene, Landscape& land) {
-    signpost(scene, land, "SWING SIGN", windTop.centre + xVec3{-6.5f, 0, 2.6f}, 110,
+    signpost(scene, land, "SWING SIGN", windTop.centre + xVec3{-7, 0, 5}, 110,
              "{i:button_X} catches a " + stressed("whirling seed") +
                  ". Swing, let go with {i:button_A}, and catch the next.");
     for (int seed = 0; seed < 4; ++seed) {

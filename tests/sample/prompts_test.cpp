@@ -1,0 +1,76 @@
+// Prompts and signs' boxes both use the foot of the screen, so no sign may be read where a prompt
+// shows. Checked on each scene's data: a sign's trigger must not reach into the ground around a
+// bus stop or a teleport box from which its prompt shows.
+
+#include <gtest/gtest.h>
+
+#include "tests/sample/Pilot.h"
+#include "ui/talk/zTalkBox.h"
+#include "ui/text/zTextBox.h"
+#include "world/entity/xEnt.h"
+#include "world/flow/zGlobals.h"
+#include "world/objects/zBusStop.h"
+#include "world/objects/zEntTeleportBox.h"
+#include "world/objects/zEntTrigger.h"
+#include "world/scene/zScene.h"
+
+namespace {
+
+/// The one box in which every sign's words appear.
+constexpr const char* hintBox = "MESSAGE_02_TEXTBOX";
+
+// How near the player's middle must be for each prompt to show.
+constexpr float busStopReach = 2.5f;
+constexpr float teleportBoxReach = 3.4f;
+
+struct Prompt {
+    const char* what;
+    xVec3 place;
+    float reach;
+};
+
+std::vector<Prompt> promptsOfScene() {
+    std::vector<Prompt> prompts;
+    for (const zBusStop& stop : globals.sceneCur->block<zBusStop>()) {
+        prompts.push_back({"a bus stop", stop.pos, busStopReach});
+    }
+    for (const _zEntTeleportBox& box : globals.sceneCur->block<_zEntTeleportBox>()) {
+        prompts.push_back({"a teleport box", xEntGetPos(&box), teleportBoxReach});
+    }
+    return prompts;
+}
+
+/// Whether the trigger shows words in the sign's box when the player walks in.
+bool startsASign(const zEntTrigger& trigger, const ztextbox& signBox) {
+    return std::ranges::any_of(trigger.links(), [&](const xLinkAsset& link) {
+        const auto* talk = objectCast<ztalkbox>(zSceneFindObject(link.dstAssetID));
+        return link.srcEvent == Event::EnterPlayer && talk && talk->dialog_box == &signBox;
+    });
+}
+
+class Prompts : public testing::TestWithParam<const char*> {};
+
+TEST_P(Prompts, NoSignIsReadWhereAPromptShows) {
+    Game game({.scene = GetParam()});
+    const ztextbox& signBox = game.find<ztextbox>(hintBox);
+    int signs = 0;
+    for (const zEntTrigger& trigger : globals.sceneCur->block<zEntTrigger>()) {
+        if (TriggerShape{trigger.subtype} != TriggerShape::Sphere ||
+            !startsASign(trigger, signBox)) {
+            continue;
+        }
+        ++signs;
+        const xSphere reach = zEntTriggerAsset(trigger).sphere();
+        for (const Prompt& prompt : promptsOfScene()) {
+            const float apart = (reach.center - prompt.place).horizontal().length();
+            EXPECT_GT(apart, reach.r + prompt.reach)
+                << "a sign at " << reach.center.x << ", " << reach.center.z << " is read beside "
+                << prompt.what << " at " << prompt.place.x << ", " << prompt.place.z;
+        }
+    }
+    EXPECT_GT(signs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, Prompts, testing::Values("MD00", "MD01", "SW01", "QB01", "DR01"));
+
+}  // namespace

@@ -270,9 +270,14 @@ bool NPCHazard::GrabModel(en_hazmodel which) {
     xModelSetFrame(model, identity);
     flags.set(HAZ_FLAG_VISIBLE);
 
+    // The model may add to what the kind asks for, but takes nothing away.
     const PipeFlags pipe = xModelGetPipeFlags(atomic);
-    flags.set(HAZ_FLAG_ADDITIVE, pipe.destBlend() == PipeBlend::One);
-    flags.set(HAZ_FLAG_UNLIT, pipe.lighting() == PipeLighting::OwnKit);
+    if (pipe.destBlend() == PipeBlend::One) {
+        flags.set(HAZ_FLAG_ADDITIVE);
+    }
+    if (pipe.lighting() == PipeLighting::OwnKit) {
+        flags.set(HAZ_FLAG_UNLIT);
+    }
     return true;
 }
 

@@ -302,7 +302,18 @@ void plant(Scene& scene, Landscape& land) {
     land.scatter(grassTuft, hollow, 300);
     land.scatter(flowers, hollow, 70);
     land.scatter(flowers, terrace, 12);
-    scene.soundEffect("BIRDS", sounds::birds).at({0, 8, 0}).range(15, 60).volume(40).fromTheStart();
+    // In the trees to either side of the road in, so that the town is heard from both sides.
+    scene.soundEffect("BIRDS", sounds::birds)
+        .at({-24, 8, 6})
+        .range(15, 60)
+        .volume(40)
+        .fromTheStart();
+    scene.soundEffect("FAR BIRDS", sounds::birds)
+        .at({30, 9, 38})
+        .range(15, 60)
+        .volume(30)
+        .pitch(3)
+        .fromTheStart();
 }
 
 }  // namespace

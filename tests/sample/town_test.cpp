@@ -240,3 +240,24 @@ TEST(Town, TheCoachAndTheCabCall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Town, IsHeardInStereoAtRest) {
+    Game game({.scene = "MD01"});
+    ASSERT_TRUE(settle(game, 30));
+    const std::vector<s16> heard = game.listen(3.0f);
+    double left = 0.0;
+    double right = 0.0;
+    int differing = 0;
+    for (std::size_t at = 0; at + 1 < heard.size(); at += 2) {
+        left += std::abs(heard[at]);
+        right += std::abs(heard[at + 1]);
+        differing += heard[at] != heard[at + 1] ? 1 : 0;
+    }
+    EXPECT_GT(differing, static_cast<int>(heard.size() / 8)) << "the two sides are one";
+    // The nearer birds sing in the trees to the west, on the right as the road comes in.
+    EXPECT_GT(right, left);
+}
+
+}  // namespace

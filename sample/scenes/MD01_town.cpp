@@ -151,6 +151,25 @@ void addMill(Scene& scene, Landscape& land) {
     sock(scene, "MILL SOCK", crag.centre);
 }
 
+/// Dressed stone on a stepped foot, like the well and the paving, with the feet of its statue
+/// left on top. The cap is no wider than the shaft, so that the edge is there to be pulled up by.
+Mesh statuePlinth() {
+    constexpr float footHeight = 0.3f;
+    constexpr float shaftHeight = 2.1f;
+    constexpr float capHeight = 0.2f;
+    constexpr float top = footHeight + shaftHeight + capHeight;
+    const Mesh foot = beveledBox({3.6f, footHeight, 3.6f}, 0.05f).tiled("paving", 1.5f);
+    const Mesh shaft = beveledBox({3, shaftHeight, 3}, 0.08f)
+                           .moved({0, footHeight, 0})
+                           .tiled("bone", 1.5f)
+                           .tinted(rgb(0xE8DCC4));
+    const Mesh cap =
+        beveledBox({3, capHeight, 3}, 0.05f).moved({0, top - capHeight, 0}).tiled("paving", 1.5f);
+    const Mesh oneFoot = beveledBox({0.38f, 0.3f, 0.7f}, 0.08f).tiled("bone", 1.0f);
+    return foot + shaft + cap + oneFoot.moved({-0.35f, top, 0.5f}) +
+           oneFoot.moved({0.35f, top, 0.6f});
+}
+
 /// A slide from the mill's terrace down to the lane; in the west lawn a frozen pond, and a plinth
 /// that has lost its statue, with an edge to pull oneself up by.
 void addPlayground(Scene& scene, Landscape& land) {
@@ -161,7 +180,7 @@ void addPlayground(Scene& scene, Landscape& land) {
     frozenPond(scene, land, "POND", {-25, 0, 1}, 2.5f);
 
     constexpr xVec3 plinth = {-27, 0, -5};
-    land.solid(beveledBox({3, 2.6f, 3}, 0.08f).moved(plinth).tiled("bone", 1.5f));
+    land.solid(statuePlinth().moved(plinth));
     land.keepClear(plinth, 2.5f);
 }
 

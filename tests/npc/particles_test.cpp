@@ -160,24 +160,31 @@ TEST(NpcParticles, DripsAndSpraysFollowTheirDamping) {
 }
 
 TEST(NpcParticles, BreathAndFlamesHurtThePlayerButWispsDoNot) {
+    using Emit = void (*)(const xVec3& pos);
+    const Emit wisps = [](const xVec3& pos) { NPAR_EmitDoggyWisps(pos, {}); };
+    const Emit attack = [](const xVec3& pos) { NPAR_EmitDoggyAttack(pos, {}); };
+    const Emit flame = [](const xVec3& pos) { NPAR_EmitTubeSpiral(pos, {}, 1.0f); };
+    // Breath reaches 0.5 from the hero's centre, flames the root of 0.5.
     const struct {
         const char* what;
-        void (*emit)(const xVec3& pos);
+        Emit emit;
+        float away;
         bool hurts;
     } cases[] = {
-        {"wisps", [](const xVec3& pos) { NPAR_EmitDoggyWisps(pos, {}); }, false},
-        {"attack", [](const xVec3& pos) { NPAR_EmitDoggyAttack(pos, {}); }, true},
-        {"flame", [](const xVec3& pos) { NPAR_EmitTubeSpiral(pos, {}, 1.0f); }, true},
+        {"wisps", wisps, 0.0f, false},   {"attack", attack, 0.0f, true},
+        {"attack", attack, 0.6f, false}, {"flame", flame, 0.0f, true},
+        {"flame", flame, 0.6f, true},    {"flame", flame, 0.8f, false},
     };
     Game game(TestScene{});
     party(en_nparptyp::DogBreath);
     party(en_nparptyp::TubeSpiral);
-    for (const auto& [what, emit, hurts] : cases) {
+    const u32 health = globals.player.health;
+    for (const auto& [what, emit, away, hurts] : cases) {
         ASSERT_TRUE(game.runUntil([] { return globals.player.damageCooldown <= 0.0f; }));
         NPAR_SceneReset();
-        const u32 health = globals.player.health;
-        game.runWatching(1.0f, [&] { emit(playerCenter()); });
-        EXPECT_EQ(globals.player.health < health, hurts) << what;
+        globals.player.health = health;
+        game.runWatching(1.0f, [&] { emit(playerCenter() + xVec3{away, 0, 0}); });
+        EXPECT_EQ(globals.player.health < health, hurts) << what << " " << away << " away";
     }
 }
 
@@ -202,6 +209,24 @@ TEST(NpcParticles, SpecialDaysColourTheFlames) {
         NPAR_TubeSpiralMagic(&flame, day, age);
         EXPECT_EQ(flame, color) << day.raw() << " at " << age;
     }
+
+    // A flame on a fireworks day, as its party's update colours it over its life.
+    using Rgb = std::tuple<u8, u8, u8>;
+    Game game(TestScene{});
+    NPARMgmt& flames = party(en_nparptyp::TubeSpiral);
+    g_isSpecialDay = DateFlag::Fireworks;
+    NPAR_EmitTubeSpiral({0, 20, 4}, {}, 1.0f);
+    std::vector<Rgb> bands;
+    while (flames.count > 0) {
+        const RwRGBA& color = flames.particles[0].color;
+        flames.UpdateAndRender(step);
+        const Rgb now = {color.r, color.g, color.b};
+        if (flames.count > 0 && (bands.empty() || bands.back() != now)) {
+            bands.push_back(now);
+        }
+    }
+    g_isSpecialDay = {};
+    EXPECT_THAT(bands, testing::ElementsAre(Rgb{221, 0, 0}, Rgb{204, 204, 204}, Rgb{0, 0, 221}));
 }
 
 TEST(NpcParticles, ConfettiIsLightAndKeepsItsCell) {

@@ -311,11 +311,19 @@ TEST(NpcSpawner, CleanupEndsOnceTheFirstChildIsBack) {
     rig.start(en_SM_WAVE_MODE::Continuous, 0, 1.0f);
     rig.run(4.0f);
     ASSERT_EQ(rig.spawner->actvlist.cnt, 2);
+    // Open to a killing blow, so that one shows.
+    for (zNPCCommon* child : rig.children) {
+        child->flg_vuln = Vulnerable::AtAll;
+        child->tmr_invuln = -1.0f;
+    }
 
     rig.tell(en_SM_NOTICES::CeaseAndCleanUp);
     rig.run(1.0f);
     EXPECT_EQ(rig.spawner->state, SpawnerState::MaxReached);
     EXPECT_GT(rig.spawner->cnt_cleanup, 0);
+    for (const zNPCCommon* child : rig.children) {
+        EXPECT_GT(child->tmr_invuln, 0.0f) << "struck down by the cleanup";
+    }
 
     rig.game->forgetEvents();
     rig.tell(en_SM_NOTICES::ChildDied, rig.children[0]);

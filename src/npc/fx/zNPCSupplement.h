@@ -105,7 +105,7 @@ u32 NPCC_StreakCreate(en_npcstreak preset);
 
 enum class en_npcburst : s32 { OilShieldPop, Bubbles };
 
-/// 320 particles on a ball standing on `center`: 3 across at its widest, 5.6 high.
+/// 320 particles on a ball standing on `center`: 3 in radius at its widest, 5.6 high.
 void NPCC_BurstBubble(en_npcburst kind, const xVec3& center);
 
 /// A visual splash of the water at `pos`, as large as `strength` (at least 1.5) and the longer the

@@ -12,12 +12,9 @@ namespace {
 /// Of the landing zone around a spawn point, which must be free of the player and of NPCs.
 constexpr float landingRadius = 3.5f;
 
-constexpr u32 typeFamilyMask = 0xFFFFFF00;
-
 /// What stands on a point is no obstacle when it is a spawning machine or a tiki.
 bool ignoredMover(NpcType type) {
-    const u32 tikiFamily = static_cast<u32>(NpcType::TikiWood) & typeFamilyMask;
-    return type == NpcType::Duplotron || (static_cast<u32>(type) & typeFamilyMask) == tikiFamily;
+    return type == NpcType::Duplotron || familyOf(type) == NpcFamily::Tiki;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "effects/trails/xFXStreak.h"
 #include "foundation/math/xMath.h"
 #include "npc/fx/zNPCSupplement.h"
+#include "npc/support/zNPCGeometry.h"
 
 namespace {
 
@@ -40,23 +41,27 @@ constexpr std::array<LightningPreset, 8> lightningPresets = {{
 }};
 
 constexpr float lightningSeconds = 1.0f;
+
+// How far a bolt turns as it is set up and as it moves: the fixed turns are also the least of the
+// random ones, which may go further by up to their spread.
 constexpr float fixedSetupDegrees = 20.0f;
 constexpr float fixedMoveDegrees = 1280.0f;
+constexpr float setupSpreadDegrees = 90.0f;
+constexpr float moveSpreadDegrees = 12360.0f;
 
-/// Give or take an eighth.
-float aboutProd(float degrees) {
-    return degrees * (1.0f + 0.25f * (xurand() - 0.5f));
-}
+/// The prod's turns, give or take an eighth.
+constexpr float prodSetupDegrees = 100.0f;
+constexpr float prodMoveDegrees = 8000.0f;
 
 void twistBolt(BoltTwist twist, _tagLightningAdd& request) {
     switch (twist) {
         case BoltTwist::Random:
-            request.setupDegrees = fixedSetupDegrees + 90.0f * xurand();
-            request.moveDegrees = fixedMoveDegrees + 12360.0f * xurand();
+            request.setupDegrees = fixedSetupDegrees + setupSpreadDegrees * xurand();
+            request.moveDegrees = fixedMoveDegrees + moveSpreadDegrees * xurand();
             break;
         case BoltTwist::Prod:
-            request.setupDegrees = aboutProd(100.0f);
-            request.moveDegrees = aboutProd(8000.0f);
+            request.setupDegrees = jittered(prodSetupDegrees);
+            request.moveDegrees = jittered(prodMoveDegrees);
             break;
         case BoltTwist::Fixed:
             request.setupDegrees = fixedSetupDegrees;

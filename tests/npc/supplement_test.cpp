@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "collision/motion/zMovePoint.h"
 #include "effects/tanks/zParPTank.h"
 #include "effects/trails/xFXStreak.h"
 #include "npc/fx/zNPCSupplement.h"
@@ -10,6 +11,7 @@
 #include "npc/support/zNPCGeometry.h"
 #include "render/shadow/xShadow.h"
 #include "tests/npc/folkHelpers.h"
+#include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
@@ -243,6 +245,27 @@ TEST(NpcSupplement, SplashesLastTheLongerTheLargerTheyAre) {
     }
     NPCC_MakeASplash({1, 0, 5}, 4);
     EXPECT_EQ(splashes().size(), std::size(cases)) << "no hazard was free";
+}
+
+TEST(NpcSupplement, AMovePointSplashesAsStrongAsItsParameter) {
+    TestScene scene;
+    scene.movePoint("POND").at({1, 0, 5});
+    Game game(scene);
+    zMovePoint* const pond = zMovePoint_From_xAssetID(authoring::Name("POND").id);
+    // A parameter of nothing, or next to nothing, is the usual splash; a small one the shortest.
+    const struct {
+        float parameter;
+        float life;
+    } cases[] = {{0.0f, 0.35f}, {-2.0f, 0.35f}, {0.00002f, 0.25f}, {10.0f, 1.15f}};
+    for (const auto& [parameter, life] : cases) {
+        zEntEvent(pond, Event::MakeASplash, {parameter});
+    }
+    const std::vector<const NPCHazard*> made = splashes();
+    ASSERT_EQ(made.size(), std::size(cases));
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_NEAR(made[i]->lifeTotal, cases[i].life, 1e-5f) << cases[i].parameter;
+        EXPECT_EQ(made[i]->pos, pond->pos);
+    }
 }
 
 }  // namespace

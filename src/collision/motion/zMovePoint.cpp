@@ -7,9 +7,11 @@ namespace {
 
 std::span<zMovePoint> pool;
 
+/// A parameter below the least size asks for the usual splash.
 void makeSplash(const zMovePoint& point, float size) {
-    constexpr float defaultSize = -1.0f;
-    NPCC_MakeASplash(point.pos, size < 0.00001f ? defaultSize : size);
+    constexpr float leastSize = 0.00001f;
+    constexpr float usualSize = -1.0f;
+    NPCC_MakeASplash(point.pos, size < leastSize ? usualSize : size);
 }
 
 }  // namespace

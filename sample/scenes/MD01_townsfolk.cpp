@@ -158,7 +158,7 @@ void addNeighbours(Scene& scene) {
     chats(scene, wanderer(scene, "TANSY", Folk::Dormouse, {-36, 2.4f, 38.5f}, 1.5f), "Tansy",
           {"I bounced on the mushroom behind the mill, and saw a " + stressed("sock") + "!"});
     chats(scene,
-          townsperson(scene, "GROCER", Folk::Beetle, ahead(square, 239, {0, 0, 8.8f})).facing(60),
+          townsperson(scene, "GROCER", Folk::Beetle, ahead(square, 225, {0, 0, 8.0f})).facing(45),
           "Pellam", {"Stingmeadow lies west, Mirelake east, and Duneridge up past the skull."});
     wanderer(scene, "ROMPER", Folk::Dormouse, {20, 0, 41}, 1.5f);
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/objects/MovePoint.h"
+#include "bosses/ghost/grimwakeEffects.h"
 #include "bosses/ghost/grimwakeTweak.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "bosses/ghost/zNPCGrimwake.h"
@@ -118,6 +119,17 @@ TEST(Ghost, RisesToItsOrbitAndRunsItsRoundsSequence) {
     for (const GoalId next : roundZero) {
         fight.standAside();
         ASSERT_TRUE(fight.reaches(next)) << static_cast<u32>(next);
+        if (next == GoalId::GrimwakePostFlame) {
+            // Nothing caught it, so it wipes its nose while it fidgets.
+            const xParEmitter& snot = *grimwake::emitters.snot;
+            const float before = snot.totalEmitted;
+            ASSERT_TRUE(fight.game.runUntil(
+                [&] { return ghost.stepTime > tweak.wipe.delay + 0.1f; }, 3.0f));
+            const xVec3 front = ghost.get_center() + ghost.get_facing() * 5.0f;
+            fight.game.placePlayer(front.horizontal(), yawDegreesOf(-ghost.get_facing()));
+            fight.game.picture("ghost-nose-wipe");
+            EXPECT_GT(snot.totalEmitted, before);
+        }
     }
     // Nothing caught it, so the row started again, and it wiped its nose on the way.
     EXPECT_EQ(ghost.round, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "bosses/ghost/grimwakeTweak.h"
@@ -69,6 +70,7 @@ public:
     /// The most shots that a beam goal fired, in each round.
     std::array<int, grimwake::roundCount> shotsInRound = {};
     int catchesHeard = 0;  ///< Catches in which the gas was heard.
+    const char* pictureDue = nullptr;
 
 private:
     void watch(GoalId goal) {
@@ -83,6 +85,29 @@ private:
             ++catchesHeard;
         }
         lastGoal_ = goal;
+        takePictures(goal, beam);
+    }
+
+    /// Once each: the beams burning the ground, a flame pass, and a fade. A picture is taken
+    /// between frames, so the step only asks for it.
+    void takePictures(GoalId goal, const zNPCGoalGrimwakeBeam& beam) {
+        const auto take = [&](bool& taken, bool now, const char* label) {
+            if (now && !taken) {
+                taken = true;
+                pictureDue = label;
+            }
+        };
+        take(beamsSeen_,
+             goal == GoalId::GrimwakeBeam && beam.state == BeamState::Fire &&
+                 ghost_.beam[0].size > 0 && beam.beam[0].dist > 14.0f,
+             "graveyard-beams");
+        take(passSeen_,
+             goal == GoalId::GrimwakeFlame && ghost_.slime.size() > 6 && ghost_.waves.size() >= 2,
+             "graveyard-flame-pass");
+        take(fadeSeen_,
+             goal == GoalId::GrimwakeReappear && ghost_.fadeState == zNPCGrimwake::FadeState::Coalescing &&
+                 ghost_.alpha > 0.4f,
+             "graveyard-fade");
     }
 
     xVec2 me() const { return level(game_.playerPosition()); }
@@ -211,6 +236,9 @@ private:
     BeamState lastBeam_ = BeamState::Stop;
     xVec2 dodge_;
     GoalId lastGoal_ = GoalId::None;
+    bool beamsSeen_ = false;
+    bool passSeen_ = false;
+    bool fadeSeen_ = false;
 };
 
 }  // namespace
@@ -226,12 +254,22 @@ void playGraveyard(Game& game) {
         },
         10.0f));
 
-    const bool beaten = game.runUntil(
-        [&] {
-            fighter.step();
-            return game.count(ghostName, Event::Death) > 0;
-        },
-        240.0f);
+    constexpr int mostFrames = 240 * 60;
+    int frames = 0;
+    bool beaten = false;
+    while (!beaten && frames < mostFrames) {
+        game.runUntil(
+            [&] {
+                ++frames;
+                fighter.step();
+                beaten = game.count(ghostName, Event::Death) > 0;
+                return beaten || fighter.pictureDue || frames >= mostFrames;
+            },
+            240.0f);
+        if (fighter.pictureDue) {
+            game.picture(std::exchange(fighter.pictureDue, nullptr));
+        }
+    }
     game.releaseAll();
     ASSERT_TRUE(beaten) << "lives left " << ghost.life << ", player's health "
                         << globals.player.health;

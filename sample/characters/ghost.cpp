@@ -27,18 +27,64 @@ constexpr float turn = 6.2831853f;
 /// here plus one: the chest is matrix 2, the eyes 10 and 13, the nose 17, the hands 32 and 40 and
 /// the lasso's aim 47.
 enum GhostBone : int {
-    Root, Chest, Neck, Head, Brow, HoodTip, HoodBack, Jaw, CheekLeft, EyeLeft, LidLeft, CheekRight,
-    EyeRight, LidRight, Snout, SnoutTip, Nose, Collar, CollarLeft, CollarRight, SleeveLeft1,
-    SleeveLeft2, SleeveLeft3, SleeveLeft4, SleeveRight1, SleeveRight2, SleeveRight3, SleeveRight4,
-    ShoulderLeft, UpperArmLeft, ElbowLeft, HandLeft, FingerLeft, ThumbLeft, ClawLeft,
-    ShoulderRight, UpperArmRight, ElbowRight, WristRight, HandRight, FingerRight, ThumbRight,
-    ClawRight, Spine1, Spine2, Spine3, Aim, Tail1, Tail2, Tail3,
+    Root,
+    Chest,
+    Neck,
+    Head,
+    Brow,
+    HoodTip,
+    HoodBack,
+    Jaw,
+    CheekLeft,
+    EyeLeft,
+    LidLeft,
+    CheekRight,
+    EyeRight,
+    LidRight,
+    Snout,
+    SnoutTip,
+    Nose,
+    Collar,
+    CollarLeft,
+    CollarRight,
+    SleeveLeft1,
+    SleeveLeft2,
+    SleeveLeft3,
+    SleeveLeft4,
+    SleeveRight1,
+    SleeveRight2,
+    SleeveRight3,
+    SleeveRight4,
+    ShoulderLeft,
+    UpperArmLeft,
+    ElbowLeft,
+    HandLeft,
+    FingerLeft,
+    ThumbLeft,
+    ClawLeft,
+    ShoulderRight,
+    UpperArmRight,
+    ElbowRight,
+    WristRight,
+    HandRight,
+    FingerRight,
+    ThumbRight,
+    ClawRight,
+    Spine1,
+    Spine2,
+    Spine3,
+    Aim,
+    Tail1,
+    Tail2,
+    Tail3,
 };
 
 /// The ghost faces +Z; its right is +X. Its origin is the middle of its body.
 Rig ghostRig() {
     Rig rig;
-    const auto add = [&](const char* name, int parent, const xVec3& at) { rig.add(name, parent, at); };
+    const auto add = [&](const char* name, int parent, const xVec3& at) {
+        rig.add(name, parent, at);
+    };
     add("root", -1, {});
     add("chest", Root, {0, 0.6f, 0});
     add("neck", Chest, {0, 1.1f, 0});
@@ -102,18 +148,19 @@ Mesh ghostBody() {
                           .boundBetween(Tail3, {0, -1.4f, 0}, Tail1, {0, -0.4f, 0});
     const Mesh torso =
         lathe({{0.58f, -0.2f}, {0.68f, 0.4f}, {0.7f, 0.9f}, {0.5f, 1.2f}}, 14).boundTo(Chest);
-    const Mesh hood = lathe({{0.5f, 1.2f}, {0.55f, 1.5f}, {0.45f, 1.85f}, {0.2f, 2.15f},
-                             {0.02f, 2.3f}},
-                            14)
+    const Mesh hood =
+        lathe({{0.5f, 1.2f}, {0.55f, 1.5f}, {0.45f, 1.85f}, {0.2f, 2.15f}, {0.02f, 2.3f}}, 14)
+            .boundTo(Head);
+    const Mesh face = ellipsoid({0.34f, 0.3f, 0.12f}, 10)
+                          .moved({0, 1.48f, 0.4f})
+                          .painted(rgb(0x1E2A3A))
                           .boundTo(Head);
-    const Mesh face = ellipsoid({0.34f, 0.3f, 0.12f}, 10).moved({0, 1.48f, 0.4f}).painted(
-                          rgb(0x1E2A3A)).boundTo(Head);
     Mesh eyes;
     for (const auto& [bone, x] : {std::pair(EyeLeft, -0.17f), {EyeRight, 0.17f}}) {
         eyes += sphere(0.08f, 8).moved({x, 1.55f, 0.5f}).painted(lantern).unlit().boundTo(bone);
     }
-    const Mesh nose = cone(0.09f, 0.3f, 8).turnedX(100).moved({0, 1.42f, 0.5f}).painted(wart)
-                          .boundTo(Nose);
+    const Mesh nose =
+        cone(0.09f, 0.3f, 8).turnedX(100).moved({0, 1.42f, 0.5f}).painted(wart).boundTo(Nose);
     Mesh arms;
     for (const float side : {-1.0f, 1.0f}) {
         const bool left = side < 0;
@@ -121,10 +168,10 @@ Mesh ghostBody() {
         const int elbow = left ? ElbowLeft : ElbowRight;
         const int hand = left ? HandLeft : HandRight;
         const xVec3 mirror = {side, 1, 1};
-        arms += limb(xVec3{0.6f, 0.95f, 0} * mirror, 0.16f, xVec3{1.05f, 0.5f, 0.25f} * mirror,
-                     0.11f)
-                    .boundBetween(shoulder, xVec3{0.6f, 0.95f, 0} * mirror, elbow,
-                                  xVec3{1.05f, 0.5f, 0.25f} * mirror);
+        arms +=
+            limb(xVec3{0.6f, 0.95f, 0} * mirror, 0.16f, xVec3{1.05f, 0.5f, 0.25f} * mirror, 0.11f)
+                .boundBetween(shoulder, xVec3{0.6f, 0.95f, 0} * mirror, elbow,
+                              xVec3{1.05f, 0.5f, 0.25f} * mirror);
         arms += limb(xVec3{1.05f, 0.5f, 0.25f} * mirror, 0.11f, xVec3{1.15f, 0.2f, 0.6f} * mirror,
                      0.08f)
                     .boundTo(elbow);
@@ -268,9 +315,10 @@ ModelInfo::Part lassoGuide(Scene& scene) {
     ring.vertices.push_back({.position = {}});
     for (int side = 0; side < sides; ++side) {
         const float angle = turn * side / sides;
-        ring.vertices.push_back({.position = {radius * std::sin(angle), 0, radius * std::cos(angle)}});
-        ring.triangles.push_back({{static_cast<u32>(1 + side), 0,
-                                   static_cast<u32>(1 + (side + 1) % sides)}});
+        ring.vertices.push_back(
+            {.position = {radius * std::sin(angle), 0, radius * std::cos(angle)}});
+        ring.triangles.push_back(
+            {{static_cast<u32>(1 + side), 0, static_cast<u32>(1 + (side + 1) % sides)}});
     }
     const Name model = scene.model("GHOST GUIDE", {ring.boundTo(1), rig});
     constexpr u8 chestMatrix = 2;
@@ -294,16 +342,28 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
         return scene.emitter(name, system).off();
     };
     fired("PAREMIT_GRIMWAKE_PLASMA", particles::glows)
-        .rate(90).life({0.15f, 0.3f}).size(0.5f, 0.1f)
-        .color(rgb(0xDDF0FF), rgb(0x4070FF, 0)).velocity({0, 1, 0}, 120);
+        .rate(90)
+        .life({0.15f, 0.3f})
+        .size(0.5f, 0.1f)
+        .color(rgb(0xDDF0FF), rgb(0x4070FF, 0))
+        .velocity({0, 1, 0}, 120);
     fired("PAREMIT_GRIMWAKE_SPARKS", particles::sparks)
-        .rate(60).life({0.3f, 0.6f}).size(0.08f)
-        .color(rgb(0xFFF2B0), rgb(0xFF8030, 0)).velocity({0, 4, 0}, 150);
+        .rate(60)
+        .life({0.3f, 0.6f})
+        .size(0.08f)
+        .color(rgb(0xFFF2B0), rgb(0xFF8030, 0))
+        .velocity({0, 4, 0}, 150);
     fired("PAREMIT_GRIMWAKE_LIGHT", particles::glows)
-        .rate(12).life(0.12f).size(2.2f, 2.6f).color(rgb(0x9CC8FF, 0.5f), rgb(0x9CC8FF, 0));
+        .rate(12)
+        .life(0.12f)
+        .size(2.2f, 2.6f)
+        .color(rgb(0x9CC8FF, 0.5f), rgb(0x9CC8FF, 0));
     for (const char* eye : {"PAREMIT_GRIMWAKE_EYEGLOW0", "PAREMIT_GRIMWAKE_EYEGLOW1"}) {
         fired(eye, particles::glows)
-            .rate(40).life(0.1f).size(0.35f, 0.2f).color(rgb(0xFFE46A, 0.8f), rgb(0xFFB040, 0));
+            .rate(40)
+            .life(0.1f)
+            .size(0.35f, 0.2f)
+            .color(rgb(0xFFE46A, 0.8f), rgb(0xFFB040, 0));
     }
     fired("PAREMIT_GRIMWAKE_DEATH", particles::glows).rate(30).life(1.0f).size(0.4f);
 
@@ -315,7 +375,10 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
           {"PAREMIT_GRIMWAKE_FADEIN", rgb(0x90FFE0, 0.9f), rgb(0xFFFFFF, 0)}}) {
         fired(name, particles::glows)
             .shape(EmitterShape::Object, body)
-            .rate(70).life({0.5f, 0.9f}).size(0.3f, 0.05f).color(from, to)
+            .rate(70)
+            .life({0.5f, 0.9f})
+            .size(0.3f, 0.05f)
+            .color(from, to)
             .velocity({0, 0.8f, 0}, 90);
     }
 
@@ -324,21 +387,36 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
                                 "PAREMIT_GRIMWAKE_FLAME_SPRAY"};
     for (int kind = 0; kind < 3; ++kind) {
         fired(flameNames[kind], particles::fire)
-            .rate(60).life({0.5f, 0.9f}).size(0.9f - 0.2f * kind, 0.2f)
-            .color(flames[kind], flames[kind].withAlpha(0)).velocity({0, 1.5f, 0}, 40);
+            .rate(60)
+            .life({0.5f, 0.9f})
+            .size(0.9f - 0.2f * kind, 0.2f)
+            .color(flames[kind], flames[kind].withAlpha(0))
+            .velocity({0, 1.5f, 0}, 40);
     }
     fired("PAREMIT_GRIMWAKE_FLAME_SNOT", particles::drops)
-        .rate(12).life({0.4f, 0.7f}).size(0.12f, 0.06f)
-        .color(rgb(0x9CE070), rgb(0x5C9040, 0.4f)).velocity({}, 30);
+        .rate(12)
+        .life({0.4f, 0.7f})
+        .size(0.12f, 0.06f)
+        .color(rgb(0x9CE070), rgb(0x5C9040, 0.4f))
+        .velocity({}, 30);
     fired("PAREMIT_GRIMWAKE_SLIME_TRAIL", particles::glows)
-        .rate(40).life({5.0f, 6.0f}).size(0.7f, 0.5f)
-        .color(rgb(0x86E05A, 0.6f), rgb(0x3C7020, 0)).inCircle(0.35f);
+        .rate(40)
+        .life({5.0f, 6.0f})
+        .size(0.7f, 0.5f)
+        .color(rgb(0x86E05A, 0.6f), rgb(0x3C7020, 0))
+        .inCircle(0.35f);
     fired("PAREMIT_GRIMWAKE_HAND_TRAIL", particles::glows)
-        .rate(60).life({0.3f, 0.5f}).size(0.2f, 0.02f)
-        .color(rgb(0xC8F0FF, 0.6f), rgb(0x80A0FF, 0)).along({}, {});
+        .rate(60)
+        .life({0.3f, 0.5f})
+        .size(0.2f, 0.02f)
+        .color(rgb(0xC8F0FF, 0.6f), rgb(0x80A0FF, 0))
+        .along({}, {});
     fired("PAREMIT_GRIMWAKE_BLOB", particles::fire)
-        .rate(20).life({0.4f, 0.6f}).size(0.5f, 0.15f)
-        .color(rgb(0xFFB040), rgb(0xC03010, 0)).velocity({0, 0, 3});
+        .rate(20)
+        .life({0.4f, 0.6f})
+        .size(0.5f, 0.15f)
+        .color(rgb(0xFFB040), rgb(0xC03010, 0))
+        .velocity({0, 0, 3});
 }
 
 // clang-format off

@@ -76,9 +76,9 @@ void addRing(Landscape& land) {
 
 void addGhost(Scene& scene) {
     scene.movePoint("GHOST RISE").at(riseFrom);
-    Npc& ghost = graveyardGhost(scene, ghostName, {.orbitCentre = orbitCentre,
-                                                   .groundY = ringCentre.y,
-                                                   .firstMovePoint = "GHOST RISE"});
+    Npc& ghost = graveyardGhost(
+        scene, ghostName,
+        {.orbitCentre = orbitCentre, .groundY = ringCentre.y, .firstMovePoint = "GHOST RISE"});
 
     // Stepping through the gap starts the fight; a life lost outside it lets the next one start
     // afresh.

@@ -94,7 +94,8 @@ TEST(Ghost, RisesToItsOrbitAndRunsItsRoundsSequence) {
     Arena arena;
     Fight fight(arena);
     zNPCGrimwake& ghost = fight.ghost();
-    // The scene's set-up leaves the waiting goal pending, and the brain is not stepped till the fight.
+    // The scene's set-up leaves the waiting goal pending, and the brain is not stepped till the
+    // fight.
     EXPECT_TRUE(fight.goal() == GoalId::GrimwakeNil ||
                 fight.brain().GIDOfPending() == GoalId::GrimwakeNil);
     EXPECT_FALSE(xEntIsVisible(&ghost));
@@ -110,12 +111,11 @@ TEST(Ghost, RisesToItsOrbitAndRunsItsRoundsSequence) {
     EXPECT_LT(ghost.get_center().z, orbitCentre.z);
     EXPECT_TRUE(xEntIsVisible(&ghost));
 
-    const GoalId roundZero[] = {GoalId::GrimwakeIdle,      GoalId::GrimwakeBeam,
-                                GoalId::GrimwakeDisappear, GoalId::GrimwakeTeleport,
-                                GoalId::GrimwakeReappear,  GoalId::GrimwakeBeam,
-                                GoalId::GrimwakeIdle,      GoalId::GrimwakeFlame,
-                                GoalId::GrimwakeIdle,      GoalId::GrimwakePostFlame,
-                                GoalId::GrimwakeIdle};
+    const GoalId roundZero[] = {
+        GoalId::GrimwakeIdle,      GoalId::GrimwakeBeam,     GoalId::GrimwakeDisappear,
+        GoalId::GrimwakeTeleport,  GoalId::GrimwakeReappear, GoalId::GrimwakeBeam,
+        GoalId::GrimwakeIdle,      GoalId::GrimwakeFlame,    GoalId::GrimwakeIdle,
+        GoalId::GrimwakePostFlame, GoalId::GrimwakeIdle};
     for (const GoalId next : roundZero) {
         fight.standAside();
         ASSERT_TRUE(fight.reaches(next)) << static_cast<u32>(next);
@@ -189,15 +189,16 @@ TEST_P(GhostDivisors, TakeTheirDefaultsAndTheFightGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ghost, GhostDivisors,
-    testing::Values(Divisor{"NoEndOrGround",
-                            {{"beam.end_dist", 0}, {"ground_radius", 0}},
-                            "\"beam.end_dist\" of 0 becomes 25"},
-                    Divisor{"EndAtStart",
-                            {{"beam.start_dist", 25}, {"beam.end_dist", 25}},
-                            "\"beam.start_dist\" of 25 becomes 1"}),
-    [](const testing::TestParamInfo<Divisor>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Ghost, GhostDivisors,
+                         testing::Values(Divisor{"NoEndOrGround",
+                                                 {{"beam.end_dist", 0}, {"ground_radius", 0}},
+                                                 "\"beam.end_dist\" of 0 becomes 25"},
+                                         Divisor{"EndAtStart",
+                                                 {{"beam.start_dist", 25}, {"beam.end_dist", 25}},
+                                                 "\"beam.start_dist\" of 25 becomes 1"}),
+                         [](const testing::TestParamInfo<Divisor>& info) {
+                             return info.param.label;
+                         });
 
 TEST(Ghost, SettingItInactiveInMidShotStopsTheBeamsAndTheirSoundsAtOnce) {
     Arena arena;
@@ -250,7 +251,9 @@ TEST(Ghost, IgnoresASecondFightOnAndLetsALostLifeStartItAfresh) {
 
     fight.game.send("PLAYER", Event::Kill);
     ASSERT_TRUE(fight.game.runUntil(
-        [&] { return globals.player.health == globals.player.maxHealth && !fight.ghost().fightActive; },
+        [&] {
+            return globals.player.health == globals.player.maxHealth && !fight.ghost().fightActive;
+        },
         15.0f));
     fight.game.runSeconds(1);
     zNPCGrimwake& ghost = fight.ghost();

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "bosses/ghost/grimwakeTweak.h"
+#include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xPsyche.h"
@@ -43,8 +43,7 @@ xVec3 onGround(const xVec2& v) {
 /// What Tewla does about the ghost, frame by frame.
 class GhostFighter {
 public:
-    explicit GhostFighter(Game& game)
-        : game_(game), ghost_(game.find<zNPCGrimwake>(ghostName)) {}
+    explicit GhostFighter(Game& game) : game_(game), ghost_(game.find<zNPCGrimwake>(ghostName)) {}
 
     zNPCGrimwake& ghost() const { return ghost_; }
 
@@ -105,8 +104,8 @@ private:
              goal == GoalId::GrimwakeFlame && ghost_.slime.size() > 6 && ghost_.waves.size() >= 2,
              "graveyard-flame-pass");
         take(fadeSeen_,
-             goal == GoalId::GrimwakeReappear && ghost_.fadeState == zNPCGrimwake::FadeState::Coalescing &&
-                 ghost_.alpha > 0.4f,
+             goal == GoalId::GrimwakeReappear &&
+                 ghost_.fadeState == zNPCGrimwake::FadeState::Coalescing && ghost_.alpha > 0.4f,
              "graveyard-fade");
     }
 
@@ -197,8 +196,8 @@ private:
     }
 
     void followThePass() {
-        const auto& pass = *ghost_.psy_instinct->GetGoal<zNPCGoalGrimwakeFlame>(
-            GoalId::GrimwakeFlame);
+        const auto& pass =
+            *ghost_.psy_instinct->GetGoal<zNPCGoalGrimwakeFlame>(GoalId::GrimwakeFlame);
         if (pass.state == PassState::Wait) {
             waitForThePass();
             return;

@@ -72,8 +72,7 @@ bool zNPCGrimwake::beams_hit_player(const xSphere& player) const {
             const xVec3& point = info.points[at].loc;
             if (xSphereHitsCapsule(player.center, player.r, info.origin, point,
                                    tweak.damage.beam_radius) ||
-                xSphereHitsSphere(player.center, player.r, point,
-                                  tweak.damage.beam_blast_radius)) {
+                xSphereHitsSphere(player.center, player.r, point, tweak.damage.beam_blast_radius)) {
                 return true;
             }
         }
@@ -270,7 +269,8 @@ void zNPCGoalGrimwakeBeam::aim_beam(beam_data& data, const xVec3& target, float 
 xVec2 zNPCGoalGrimwakeBeam::calc_beam_loc(const beam_data& data, float dist) const {
     const float t = (dist - tweak.beam.start_dist) / (tweak.beam.end_dist - tweak.beam.start_dist);
     const float wave = isin(twoPi * t * tweak.beam.wave_freq + data.phase);
-    const float lateral = wave * (tweak.beam.wave_min + t * (tweak.beam.wave_max - tweak.beam.wave_min));
+    const float lateral =
+        wave * (tweak.beam.wave_min + t * (tweak.beam.wave_max - tweak.beam.wave_min));
     const xVec2 across = {data.dir.y, -data.dir.x};
     return data.origin + data.dir * dist + across * lateral;
 }
@@ -290,8 +290,8 @@ void zNPCGoalGrimwakeBeam::update_beam(float dt, beam_data& data, int eye) {
     const float step = dist - data.dist;
     float pieceDt = dt;
     if (step >= cutSteps * tweak.beam.segment_width) {
-        const int cuts = std::min(static_cast<int>(step / tweak.beam.segment_width + 0.5f) - 1,
-                                  mostPieces - 1);
+        const int cuts =
+            std::min(static_cast<int>(step / tweak.beam.segment_width + 0.5f) - 1, mostPieces - 1);
         const float piece = step / static_cast<float>(cuts + 1);
         pieceDt = dt / static_cast<float>(cuts + 1);
         for (int cut = 0; cut < cuts; ++cut) {

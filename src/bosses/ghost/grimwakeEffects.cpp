@@ -11,23 +11,21 @@ namespace grimwake {
 namespace {
 
 constexpr const char* emitterNames[] = {
-    "PAREMIT_GRIMWAKE_PLASMA",       "PAREMIT_GRIMWAKE_SPARKS",
-    "PAREMIT_GRIMWAKE_LIGHT",        "PAREMIT_GRIMWAKE_EYEGLOW0",
-    "PAREMIT_GRIMWAKE_EYEGLOW1",     "PAREMIT_GRIMWAKE_DEATH",
-    "PAREMIT_GRIMWAKE_DISSOLVE",     "PAREMIT_GRIMWAKE_FADEOUT",
-    "PAREMIT_GRIMWAKE_FADEIN",       "PAREMIT_GRIMWAKE_FLAME_LIGHT",
-    "PAREMIT_GRIMWAKE_FLAME_NORMAL", "PAREMIT_GRIMWAKE_FLAME_SPRAY",
-    "PAREMIT_GRIMWAKE_FLAME_SNOT",   "PAREMIT_GRIMWAKE_SLIME_TRAIL",
-    "PAREMIT_GRIMWAKE_HAND_TRAIL",   "PAREMIT_GRIMWAKE_BLOB",
+    "PAREMIT_GRIMWAKE_PLASMA",      "PAREMIT_GRIMWAKE_SPARKS",       "PAREMIT_GRIMWAKE_LIGHT",
+    "PAREMIT_GRIMWAKE_EYEGLOW0",    "PAREMIT_GRIMWAKE_EYEGLOW1",     "PAREMIT_GRIMWAKE_DEATH",
+    "PAREMIT_GRIMWAKE_DISSOLVE",    "PAREMIT_GRIMWAKE_FADEOUT",      "PAREMIT_GRIMWAKE_FADEIN",
+    "PAREMIT_GRIMWAKE_FLAME_LIGHT", "PAREMIT_GRIMWAKE_FLAME_NORMAL", "PAREMIT_GRIMWAKE_FLAME_SPRAY",
+    "PAREMIT_GRIMWAKE_FLAME_SNOT",  "PAREMIT_GRIMWAKE_SLIME_TRAIL",  "PAREMIT_GRIMWAKE_HAND_TRAIL",
+    "PAREMIT_GRIMWAKE_BLOB",
 };
 constexpr int emitterCount = static_cast<int>(std::size(emitterNames));
 
 xParEmitter** slotOf(Emitters& set, int row) {
     xParEmitter** const slots[] = {
-        &set.plasma,   &set.sparks,   &set.light,    &set.eyeGlow[0], &set.eyeGlow[1],
-        &set.death,    &set.dissolve, &set.fadeOut,  &set.fadeIn,     &set.flame[0],
-        &set.flame[1], &set.flame[2], &set.snot,     &set.slime,      &set.handTrail,
-        &set.blob,
+        &set.plasma,     &set.sparks,   &set.light,     &set.eyeGlow[0],
+        &set.eyeGlow[1], &set.death,    &set.dissolve,  &set.fadeOut,
+        &set.fadeIn,     &set.flame[0], &set.flame[1],  &set.flame[2],
+        &set.snot,       &set.slime,    &set.handTrail, &set.blob,
     };
     static_assert(std::size(slots) == emitterCount);
     return slots[row];
@@ -60,9 +58,12 @@ constexpr float lightRatePerSecond = 120.0f;
 constexpr float flameRate = 60.0f;
 
 constexpr xFXRibbon::curve_node burnCurve[] = {
-    {0, {255, 255, 255, 255}, 0.4f},  {0.05f, {255, 255, 155, 255}, 0.2f},
-    {0.15f, {205, 155, 55, 255}, 0.2f}, {0.3f, {155, 55, 0, 255}, 0.2f},
-    {0.45f, {55, 0, 0, 255}, 0.2f},    {0.65f, {0, 0, 0, 255}, 0.4f},
+    {0, {255, 255, 255, 255}, 0.4f},
+    {0.05f, {255, 255, 155, 255}, 0.2f},
+    {0.15f, {205, 155, 55, 255}, 0.2f},
+    {0.3f, {155, 55, 0, 255}, 0.2f},
+    {0.45f, {55, 0, 0, 255}, 0.2f},
+    {0.65f, {0, 0, 0, 255}, 0.4f},
     {1, {0, 0, 0, 0}, 0.6f},
 };
 constexpr float burnLife = 5.0f;

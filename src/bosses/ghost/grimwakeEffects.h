@@ -52,7 +52,8 @@ void reportMissingEmitters();
 
 void enable_emitter(xParEmitter* emitter);
 void disable_emitter(xParEmitter* emitter);
-void emit_particles(xParEmitter* emitter, float dt, const xParEmitterCustomSettings* settings = nullptr);
+void emit_particles(xParEmitter* emitter, float dt,
+                    const xParEmitterCustomSettings* settings = nullptr);
 
 /// Hashes the sounds' names, and tells of those that no package has.
 void hashSounds();

@@ -17,8 +17,7 @@ constexpr zNPCGrimwake::Bone hands[] = {zNPCGrimwake::Bone::LeftHand,
 
 }  // namespace
 
-/// Gone: the vapor goes on at full volume, and the dissolve emitter, eye glow and hand trail run on
-/// as the caller left them.
+/// Faded out: hidden and out of reach. The dissolve emitter, eye glow and hand trail run on.
 void zNPCGrimwake::endDissolve() {
     fadeState = FadeState::Vanished;
     grimwake::disable_emitter(emitters.fadeOut);

@@ -253,8 +253,7 @@ bool zNPCGrimwake::waves_hit_player(const xSphere& player) const {
     for (const wave_data& wave : waves) {
         const float shrink = 1.0f - wave.dist * invGroundRadius * tweak.flame.decay;
         const xVec3 front = wave.origin + wave.dir * wave.dist;
-        if (sphereHitsBox(player, wave.dir, front, 0.5f * size.x, size.y * shrink, -size.z,
-                          0.0f)) {
+        if (sphereHitsBox(player, wave.dir, front, 0.5f * size.x, size.y * shrink, -size.z, 0.0f)) {
             return true;
         }
     }
@@ -271,6 +270,6 @@ bool zNPCGrimwake::snot_hits_player(const xSphere& player) const {
 
 bool zNPCGrimwake::slime_hits_player(const xSphere& player) const {
     return slime.size() > 1 &&
-           sphereHitsBox(player, slimeDir, slimeOrigin, 0.5f * tweak.damage.slime_width,
-                         slimeDepth, slime.back().dist, slime.front().dist);
+           sphereHitsBox(player, slimeDir, slimeOrigin, 0.5f * tweak.damage.slime_width, slimeDepth,
+                         slime.back().dist, slime.front().dist);
 }

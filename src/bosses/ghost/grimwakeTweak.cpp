@@ -17,48 +17,6 @@ constexpr float defaultGroundRadius = 12.0f;
 constexpr float defaultBeamStartDist = 1.0f;
 constexpr float defaultBeamEndDist = 25.0f;
 
-constexpr const char* soundKeys[MAX_SOUND] = {
-    "SOUND_BEAM", "SOUND_FLAME", "SOUND_VAPOR", "SOUND_HIGH_HUMM", "SOUND_BIZARRE",
-    "SOUND_MORE_BIZARRE",
-};
-
-struct SoundDefaults {
-    float volume;
-    float rangeInner;
-    float rangeOuter;
-    float delay;
-    float fadeZoru;
-    float maxDelay;
-    bool loops;  ///< Only the looped ones have a fade time.
-};
-
-constexpr SoundDefaults soundDefaults[MAX_SOUND] = {
-    {0.5f, 0, 20, 0, 0, 100000, true},  {0.5f, 0, 20, 0.2f, 1, 100000, true},
-    {1, 10, 30, 0, 0, 100000, true},    {1, 0, 10, 0.1f, 0.5f, 100000, true},
-    {1, 10, 40, 0, 0, 10, false},       {1, 10, 40, 0, 0, 10, false},
-};
-
-void loadSounds(tweak_group& t, ModelParams params) {
-    for (int id = 0; id < MAX_SOUND; ++id) {
-        const SoundDefaults& fallback = soundDefaults[id];
-        tweak_group::sound_tweak& sound = t.sound[id];
-        const std::string key = std::string("sound[") + soundKeys[id] + "].";
-        const std::string volume = key + "volume";
-        const std::string inner = key + "range_inner";
-        const std::string outer = key + "range_outer";
-        const std::string delay = key + "delay";
-        const std::string fade = key + "fade_zoru";
-        load_param({volume.c_str(), &sound.volume, fallback.volume, 0, 1}, params);
-        load_param({inner.c_str(), &sound.range_inner, fallback.rangeInner, 0, 100000}, params);
-        load_param({outer.c_str(), &sound.range_outer, fallback.rangeOuter, 0, 100000}, params);
-        load_param({delay.c_str(), &sound.delay, fallback.delay, 0, fallback.maxDelay}, params);
-        sound.fade_zoru = 0.0f;
-        if (fallback.loops) {
-            load_param({fade.c_str(), &sound.fade_zoru, fallback.fadeZoru, 0, 100000}, params);
-        }
-    }
-}
-
 /// The ranges let through values that something divides by.
 void replaceDivisors(tweak_group& t) {
     if (t.ground_radius <= 0.0f) {
@@ -166,6 +124,34 @@ void tweak_group::register_tweaks(ModelParams params) {
         {"death.wind_kill_dist", &t.death.wind_kill_dist, 2, 0.01f, unlimited},
         {"death.wind_mag_up", &t.death.wind_mag_up, 0, -unlimited, unlimited},
         {"death.wind_mag_right", &t.death.wind_mag_right, 10, -unlimited, unlimited},
+        {"sound[SOUND_BEAM].volume", &t.sound[SOUND_BEAM].volume, 0.5f, 0, 1},
+        {"sound[SOUND_BEAM].range_inner", &t.sound[SOUND_BEAM].range_inner, 0, 0, 100000},
+        {"sound[SOUND_BEAM].range_outer", &t.sound[SOUND_BEAM].range_outer, 20, 0, 100000},
+        {"sound[SOUND_BEAM].delay", &t.sound[SOUND_BEAM].delay, 0, 0, 100000},
+        {"sound[SOUND_BEAM].fade_zoru", &t.sound[SOUND_BEAM].fade_zoru, 0, 0, 100000},
+        {"sound[SOUND_FLAME].volume", &t.sound[SOUND_FLAME].volume, 0.5f, 0, 1},
+        {"sound[SOUND_FLAME].range_inner", &t.sound[SOUND_FLAME].range_inner, 0, 0, 100000},
+        {"sound[SOUND_FLAME].range_outer", &t.sound[SOUND_FLAME].range_outer, 20, 0, 100000},
+        {"sound[SOUND_FLAME].delay", &t.sound[SOUND_FLAME].delay, 0.2f, 0, 100000},
+        {"sound[SOUND_FLAME].fade_zoru", &t.sound[SOUND_FLAME].fade_zoru, 1, 0, 100000},
+        {"sound[SOUND_VAPOR].volume", &t.sound[SOUND_VAPOR].volume, 1, 0, 1},
+        {"sound[SOUND_VAPOR].range_inner", &t.sound[SOUND_VAPOR].range_inner, 10, 0, 100000},
+        {"sound[SOUND_VAPOR].range_outer", &t.sound[SOUND_VAPOR].range_outer, 30, 0, 100000},
+        {"sound[SOUND_VAPOR].delay", &t.sound[SOUND_VAPOR].delay, 0, 0, 100000},
+        {"sound[SOUND_VAPOR].fade_zoru", &t.sound[SOUND_VAPOR].fade_zoru, 0, 0, 100000},
+        {"sound[SOUND_HIGH_HUMM].volume", &t.sound[SOUND_HIGH_HUMM].volume, 1, 0, 1},
+        {"sound[SOUND_HIGH_HUMM].range_inner", &t.sound[SOUND_HIGH_HUMM].range_inner, 0, 0, 100000},
+        {"sound[SOUND_HIGH_HUMM].range_outer", &t.sound[SOUND_HIGH_HUMM].range_outer, 10, 0, 100000},
+        {"sound[SOUND_HIGH_HUMM].delay", &t.sound[SOUND_HIGH_HUMM].delay, 0.1f, 0, 100000},
+        {"sound[SOUND_HIGH_HUMM].fade_zoru", &t.sound[SOUND_HIGH_HUMM].fade_zoru, 0.5f, 0, 100000},
+        {"sound[SOUND_BIZARRE].volume", &t.sound[SOUND_BIZARRE].volume, 1, 0, 1},
+        {"sound[SOUND_BIZARRE].range_inner", &t.sound[SOUND_BIZARRE].range_inner, 10, 0, 100000},
+        {"sound[SOUND_BIZARRE].range_outer", &t.sound[SOUND_BIZARRE].range_outer, 40, 0, 100000},
+        {"sound[SOUND_BIZARRE].delay", &t.sound[SOUND_BIZARRE].delay, 0, 0, 10},
+        {"sound[SOUND_MORE_BIZARRE].volume", &t.sound[SOUND_MORE_BIZARRE].volume, 1, 0, 1},
+        {"sound[SOUND_MORE_BIZARRE].range_inner", &t.sound[SOUND_MORE_BIZARRE].range_inner, 10, 0, 100000},
+        {"sound[SOUND_MORE_BIZARRE].range_outer", &t.sound[SOUND_MORE_BIZARRE].range_outer, 40, 0, 100000},
+        {"sound[SOUND_MORE_BIZARRE].delay", &t.sound[SOUND_MORE_BIZARRE].delay, 0, 0, 10},
     };
     const Param<int, int> counts[] = {
         {"beam.shots[0]", &t.beam.shots[0], 2, 1, 1000},
@@ -186,7 +172,9 @@ void tweak_group::register_tweaks(ModelParams params) {
     load_param(t.teleport.max_vel, {20, 20, 20}, params, "teleport.max_vel");
     load_param(t.damage.flame_size, {0.4f, 1.5f, 3}, params, "damage.flame_size");
     load_param(t.damage.snot_size, {2, 2, 2.5f}, params, "damage.snot_size");
-    loadSounds(t, params);
+    // The sounds that play once have no fade.
+    t.sound[SOUND_BIZARRE].fade_zoru = 0.0f;
+    t.sound[SOUND_MORE_BIZARRE].fade_zoru = 0.0f;
 }
 
 void tweak_group::load(ModelParams params) {

@@ -178,4 +178,3 @@ public:
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
-

@@ -342,10 +342,10 @@ xAnimTable* ZNPC_AnimTable_Grimwake() {
     using enum SubBossAnim;
     using enum AnimStateFlag;
     constexpr std::pair<SubBossAnim, Flags<AnimStateFlag>> states[] = {
-        {Idle01, Loop},          {Death01, Hold},           {Fidget01, Once},
-        {Fidget02, Once},        {Fidget03, Once},          {Taunt01, Once},
-        {AttackWindup01, Once},  {AttackLoop01, Loop},      {AttackEnd01, Once},
-        {Attack02Windup01, Once}, {Attack02Loop01, Loop},   {Attack02End01, Once},
+        {Idle01, Loop},           {Death01, Hold},        {Fidget01, Once},
+        {Fidget02, Once},         {Fidget03, Once},       {Taunt01, Once},
+        {AttackWindup01, Once},   {AttackLoop01, Loop},   {AttackEnd01, Once},
+        {Attack02Windup01, Once}, {Attack02Loop01, Loop}, {Attack02End01, Once},
     };
     constexpr u32 grabUserFlags = 0x2000000;
 
@@ -356,12 +356,18 @@ xAnimTable* ZNPC_AnimTable_Grimwake() {
     xAnimTableNewState(table, subBossAnimName(LassoGrab01), Once, grabUserFlags);
 
     constexpr int standard[] = {
-        static_cast<int>(Idle01),         static_cast<int>(Death01),
-        static_cast<int>(Fidget01),       static_cast<int>(Fidget02),
-        static_cast<int>(Fidget03),       static_cast<int>(AttackWindup01),
-        static_cast<int>(AttackLoop01),   static_cast<int>(AttackEnd01),
-        static_cast<int>(Attack02Windup01), static_cast<int>(Attack02Loop01),
-        static_cast<int>(Attack02End01),  static_cast<int>(LassoGrab01),
+        static_cast<int>(Idle01),
+        static_cast<int>(Death01),
+        static_cast<int>(Fidget01),
+        static_cast<int>(Fidget02),
+        static_cast<int>(Fidget03),
+        static_cast<int>(AttackWindup01),
+        static_cast<int>(AttackLoop01),
+        static_cast<int>(AttackEnd01),
+        static_cast<int>(Attack02Windup01),
+        static_cast<int>(Attack02Loop01),
+        static_cast<int>(Attack02End01),
+        static_cast<int>(LassoGrab01),
         0,
     };
     NPCC_BuildStandardAnimTran(table, g_strz_subbanim, standard, static_cast<int>(Idle01),

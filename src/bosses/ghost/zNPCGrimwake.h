@@ -20,8 +20,15 @@ struct RwRaster;
 
 struct zNPCGrimwake : zNPCSubBoss {
     /// The bones of its rig that it uses.
-    enum class Bone : int { Chest = 2, LeftEye = 10, RightEye = 13, Nose = 17, LeftHand = 32,
-                            RightHand = 40, Reticle = 47 };
+    enum class Bone : int {
+        Chest = 2,
+        LeftEye = 10,
+        RightEye = 13,
+        Nose = 17,
+        LeftHand = 32,
+        RightHand = 40,
+        Reticle = 47
+    };
 
     enum class MoveMode : s32 { None, Follow, Accelerate, ConstantVelocity, Stop };
     enum class FadeState : s32 { Visible, Dissolving, Vanished, Coalescing };
@@ -56,8 +63,8 @@ struct zNPCGrimwake : zNPCSubBoss {
     struct wave_data {
         bool finished = false;  ///< It has left the arena and emits no more.
         xVec3 origin;
-        xVec3 dir;             ///< Level, of unit length.
-        float dist = 0.0f;     ///< Travelled from `origin`.
+        xVec3 dir;              ///< Level, of unit length.
+        float dist = 0.0f;      ///< Travelled from `origin`.
         float clipDist = 0.0f;  ///< Where it left the arena, once finished.
         float vel = 0.0f;
         xVec3 soundLoc;  ///< Followed by its sound, so it must stay in place while that plays.
@@ -80,9 +87,9 @@ struct zNPCGrimwake : zNPCSubBoss {
     MoveMode moveMode = MoveMode::None;
     FadeState fadeState = FadeState::Visible;
     s32 life = 0;
-    s32 round = 0;          ///< The row of the goal sequence: 3 minus the lives left.
+    s32 round = 0;           ///< The row of the goal sequence: 3 minus the lives left.
     s32 sequenceIndex = -1;  ///< In the row; -1 before its first entry.
-    float stepTime = 0.0f;  ///< Since the last step of the sequence, unless a goal clears it.
+    float stepTime = 0.0f;   ///< Since the last step of the sequence, unless a goal clears it.
     float alpha = 1.0f;
     xVec2 wantedDir;
     float yawVel = 0.0f;  ///< Radians a second, and so on.

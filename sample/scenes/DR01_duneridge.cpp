@@ -8,9 +8,9 @@
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Player.h"
-#include "authoring/objects/Trigger.h"
 #include "authoring/objects/SoundEffect.h"
 #include "authoring/objects/Surface.h"
+#include "authoring/objects/Trigger.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/badlands.h"
 #include "sample/art/buildings.h"
@@ -190,7 +190,8 @@ void addClimb(Scene& scene, Landscape& land) {
     land.put(iceCrystals(1), halfway.centre + g_X3 * 3.2f);
 
     const xVec3 hub = {0, 6.4f, 94.2f};
-    orbitingStone(scene, "ORBIT", hub, 4, 8);
+    // Slow enough to be waited for and stepped onto by eye.
+    orbitingStone(scene, "ORBIT", hub, 4, 12);
     land.put(iceCrystals(2), needle(land, hub - g_Y3 * 3.0f, 2, "snow"), 0, 2);
 }
 

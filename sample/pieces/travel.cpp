@@ -4,6 +4,7 @@
 
 #include "authoring/ModelInfo.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Prop.h"
@@ -72,9 +73,15 @@ Mesh thorns() {
 /// Gives the test that opens the way when it is sent Evaluate.
 Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
                  const Destination& destination) {
-    const Name bars = scene.prop(name + " THORNS", sharedModel(scene, "gateway thorns", thorns))
-                          .at(ground + ahead(yaw, 0.6f))
-                          .facing(yaw);
+    const bool firstThorns = !scene.has("gateway thorns");
+    const Name thornsModel = sharedModel(scene, "gateway thorns", thorns);
+    if (firstThorns) {
+        // The vines are thin: a player backed against them is seen past them, where a camera that
+        // they stopped would be pressed against the player.
+        scene.table<CollisionTable>().letsCameraThrough(thornsModel);
+    }
+    const Name bars =
+        scene.prop(name + " THORNS", thornsModel).at(ground + ahead(yaw, 0.6f)).facing(yaw);
     const std::string price =
         std::to_string(destination.spatulasNeeded) +
         (destination.spatulasNeeded == 1 ? " golden spatula" : " golden spatulas");
@@ -110,11 +117,8 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
                  PipeFlags()
                      .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)
                      .setDepth(PipeDepth::NoWrite));
-    scene.prop(name + " LIGHT", light)
-        .at(ground)
-        .facing(yaw)
-        .passable()
-        .record.baseFlags.set(BaseFlag::ShownInCutscenes);
+    auto& shimmer = scene.prop(name + " LIGHT", light).at(ground).facing(yaw).passable();
+    shimmer.record.baseFlags.set(BaseFlag::ShownInCutscenes);
 
     const Name portal =
         scene.portal(name).to(destination.scene, destination.marker, destination.yaw);
@@ -129,8 +133,12 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
         return;
     }
     doorway.disabled();
+    // The way glows only once it is open, so that nothing bright hides a player at the thorns.
+    shimmer.hidden();
     Conditional& test = bar(scene, name, ground, yaw, destination);
-    test.on(Event::True, doorway, Event::Enable).link(title.startedBy(Event::True));
+    test.on(Event::True, doorway, Event::Enable)
+        .on(Event::True, shimmer, Event::Visible)
+        .link(title.startedBy(Event::True));
     approach.on(Event::EnterPlayer, test, Event::Evaluate);
 }
 

@@ -7,6 +7,7 @@
 #include "effects/shrapnel/zFrag.h"
 #include "effects/tanks/zParPTank.h"
 #include "effects/weather/xClimate.h"
+#include "npc/fx/zNPCParticles.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "platform/kit/material.h"
 #include "platform/kit/texture.h"
@@ -154,6 +155,22 @@ TEST(SampleEffects, DroppingOffMirelakesJettyRaisesASplash) {
     EXPECT_NEAR(made.lifeTotal, 0.51f, 0.01f);
     EXPECT_TRUE(made.flags.has(HAZ_FLAG_UNLIT));
     EXPECT_FALSE(made.flags.has(HAZ_FLAG_OPAQUE));
+
+    // From its first step on, eight sprays a step from the splash family, and the water's drops
+    // only at the first.
+    const NPARMgmt& sprays = *NPAR_FindParty(en_nparptyp::VisSplash);
+    const int spraysBefore = sprays.count;
+    const int dropsBefore = zFrag_ActiveCount();
+    std::vector<int> spraysSeen;
+    std::vector<int> dropsSeen;
+    for (int frame = 0; frame < 3; ++frame) {
+        game.runFrames(1);
+        spraysSeen.push_back(sprays.count - spraysBefore);
+        dropsSeen.push_back(zFrag_ActiveCount() - dropsBefore);
+    }
+    EXPECT_EQ(spraysSeen, (std::vector<int>{8, 16, 24}));
+    EXPECT_EQ(dropsSeen, (std::vector<int>{10, 10, 10}));
+
     for (const char* label : {"mirelake splash 1", "mirelake splash 2", "mirelake splash 3"}) {
         game.runFrames(6);
         game.picture(label);

@@ -89,6 +89,19 @@ Tune driftingDream() {
         .accompany(pad, 0.16f, "E2", "180 - - - - -");
 }
 
+/// A creaking minuet among the headstones.
+Tune graveyardMinuet() {
+    return Tune({.tempo = 104, .beatsPerBar = 3}, "Am Am Dm E Am F Dm E F G C Am Dm E Am E")
+        .melody(organ, 0.32f,
+                "A4 - C5 E5 - A5 | G#5 - - E5 - . | F5 - A5 D5 - F5 | E5 - - B4 - . | "
+                "C5 - E5 A5 - C6 | A5 - F5 C5 - . | D5 - F5 A5 - D5 | B4 - - G#4 - . | "
+                "A4 - C5 F5 - A5 | B4 - D5 G5 - B5 | C6 - - G5 - E5 | A5 - - E5 - C5 | "
+                "D5 - F5 A5 - F5 | E5 - G#5 B5 - G#5 | A5 - - - - . | . . . E4 G#4 B4")
+        .accompany(chime, 0.2f, "A3", "1 5 8 5 1 .")
+        .accompany(bass, 0.4f, "A1", "1 - - 5 - -")
+        .beat(block, "x . . x . .");
+}
+
 /// A lullaby that has grown too large for its music box.
 Tune outgrownLullaby() {
     return Tune({.tempo = 84, .beatsPerBar = 3}, "Dm Bb Gm A Dm F Gm A Bb C Dm A")
@@ -144,7 +157,8 @@ struct Track {
 constexpr Track tracks[] = {
     {MusicTrack::FrontEnd, lanternWaltz, 0.22f}, {MusicTrack::MD, mossgateStroll, 0.12f},
     {MusicTrack::SW, meadowSkip, 0.15f},         {MusicTrack::QB, shoreCalypso, 0.12f},
-    {MusicTrack::DR, driftingDream, 0.33f},      {MusicTrack::OJ, outgrownLullaby, 0.3f},
+    {MusicTrack::DR, driftingDream, 0.33f},      {MusicTrack::GY, graveyardMinuet, 0.3f},
+    {MusicTrack::OJ, outgrownLullaby, 0.3f},
     {MusicTrack::Slide, downhillDash, 0.08f},
     {MusicTrack::Ambush, ambushMarch, 0.08f},    {MusicTrack::Calliope1, fairgroundRound, 0.12f},
 };

@@ -5,8 +5,9 @@
 
 namespace sample {
 
-/// The tracks of the front-end and of the levels MD, SW and QB, which play by themselves, and those
-/// that a dispatcher's PlayMusic asks for: DR, Slide, Ambush and Calliope1, for bonus games.
+/// The tracks of the front-end and of the levels MD, SW, QB, GY and OJ, which play by themselves,
+/// and those that a dispatcher's PlayMusic asks for: DR, Slide, Ambush and Calliope1, for bonus
+/// games.
 void addMusic(authoring::Package& mnu5);
 
 /// For a golden spatula, led by the instrument of whoever found it.

@@ -12,6 +12,7 @@
 #include "render/camera/zCamera.h"
 #include "sample/scenes/graveyardPlan.h"
 #include "sound/xSnd.h"
+#include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -244,6 +245,8 @@ private:
 
 void playGraveyard(Game& game) {
     ASSERT_TRUE(settle(game));
+    const u32 tune = xStrHash(musicTrackName(MusicTrack::GY));
+    EXPECT_TRUE(game.runUntil([&] { return xSndIsPlaying(tune); }, 5.0f)) << "its own music";
     GhostFighter fighter(game);
     zNPCGrimwake& ghost = fighter.ghost();
     ASSERT_TRUE(game.runUntil(

@@ -262,6 +262,10 @@ TEST(Ghost, IgnoresASecondFightOnAndLetsALostLifeStartItAfresh) {
     EXPECT_TRUE(zCameraIsTrackingDisabled().none()) << "the camera is the player's again";
     fight.start();
     EXPECT_EQ(fight.goal(), GoalId::GrimwakeInitiate);
+    // The new fight begins its row from the start.
+    ASSERT_TRUE(fight.reaches(GoalId::GrimwakeReappear));
+    ASSERT_TRUE(fight.reaches(GoalId::GrimwakeIdle));
+    EXPECT_EQ(ghost.sequenceIndex, 0);
 }
 
 TEST(Ghost, KeepsItsHeadingWithThePlayerRightUnderIt) {

@@ -166,6 +166,7 @@ void zNPCGrimwake::resetFight() {
 
     life = maxLife;
     round = 0;
+    sequenceIndex = -1;
     update_round();
     set_alpha(1.0f);
     face_player();

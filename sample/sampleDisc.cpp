@@ -48,6 +48,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addMirelake(disc);
     addGraveyard(disc);
     addDream(disc);
+    addWorks(disc);
 
     disc.write(folder);
 }

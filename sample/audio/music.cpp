@@ -148,6 +148,21 @@ Tune fairgroundRound() {
         .beat(shaker, ". . x . x .");
 }
 
+/// Clockwork at work: anvils, a pump and a grumbling horn.
+Tune clockworkShuffle() {
+    constexpr Note anvil = {metal, 0.0f, 0.08f, 1568.0f, 0.0f, 0.14f};
+    return Tune({.tempo = 112, .swing = 0.2f}, "Am Am F E Am Am Dm E F G Am E")
+        .melody(horn, 0.32f,
+                "A3 . . C4 E4 . D4 . | C4 . A3 . E3 - . . | F3 . A3 . C4 . A3 . | "
+                "G#3 - - . E3 . . . | A3 . C4 . E4 . A4 . | G4 . E4 . C4 - . . | "
+                "D4 . F4 . A4 . F4 . | E4 - D4 - B3 - . . | F4 . E4 . C4 . A3 . | "
+                "G3 . B3 . D4 . G4 . | A4 - E4 - C4 - A3 - | E3 - - - . . . .")
+        .accompany(marimba, 0.2f, "A3", "1 . 5 . 8 . 5 .")
+        .accompany(bass, 0.5f, "A1", "1 . . 1 5 . . 5")
+        .beat(drum, "x . . . x . x .")
+        .beat(anvil, ". . x . . . . x");
+}
+
 struct Track {
     MusicTrack track;
     Tune (*compose)();
@@ -161,6 +176,7 @@ constexpr Track tracks[] = {
     {MusicTrack::OJ, outgrownLullaby, 0.3f},
     {MusicTrack::Slide, downhillDash, 0.08f},
     {MusicTrack::Ambush, ambushMarch, 0.08f},    {MusicTrack::Calliope1, fairgroundRound, 0.12f},
+    {MusicTrack::B2, clockworkShuffle, 0.1f},
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace sample {
 
 /// The tracks of the front-end and of the levels MD, SW, QB, GY and OJ, which play by themselves,
-/// and those that a dispatcher's PlayMusic asks for: DR, Slide, Ambush and Calliope1, for bonus
-/// games.
+/// and those that a dispatcher's PlayMusic asks for: DR, B2 for the works, Slide, Ambush and
+/// Calliope1, for bonus games.
 void addMusic(authoring::Package& mnu5);
 
 /// For a golden spatula, led by the instrument of whoever found it.

@@ -234,7 +234,7 @@ void addGates(Scene& scene, Landscape& land) {
     }
 }
 
-/// Nothing opens these. Each has room for a gateway behind its bars.
+/// Nothing opens these yet. Each has room for a gateway behind its bars.
 void addBarredWays(Scene& scene, Landscape& land) {
     constexpr struct {
         const char* name;
@@ -242,7 +242,6 @@ void addBarredWays(Scene& scene, Landscape& land) {
         float yaw;
         const char* notice;
     } ways[] = {
-        {"WORKS", {32, 0, 2}, 300, "Closed. Something down there goes clank in the night."},
         {"WEST ARENA", {-32, 0, 2}, 60, "Closed. Do not wake whatever is snoring."},
         {"NORTH ARENA", {30, 0, 60}, 240, "Closed, by order. It is very large and very cross."},
     };

@@ -14,5 +14,6 @@ void addStingmeadow(authoring::Disc& disc);
 void addMirelake(authoring::Disc& disc);
 void addGraveyard(authoring::Disc& disc);
 void addDream(authoring::Disc& disc);
+void addWorks(authoring::Disc& disc);
 
 }  // namespace sample

@@ -15,6 +15,7 @@
 #include "tests/sample/routes.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xCounter.h"
 
 namespace {
 
@@ -125,10 +126,19 @@ void secondSitting(Game& game) {
     menus::saveGame(game, slot);
 }
 
-/// The bell keeper's errand, the bell, and the credits to their end.
+/// Every kind of robot that the works hold, by its counter, which its first beating sets.
+void expectRobotsBeaten(Game& game) {
+    for (const char* counter : {"MD09 ROBOT COUNTER 01"}) {
+        EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
+    }
+}
+
+/// The works, the bell keeper's errand, the bell, and the credits to their end.
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 9));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::B2, playWorks, 10));
+    ASSERT_NO_FATAL_FAILURE(expectRobotsBeaten(game));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(playFinale(game));
     EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)

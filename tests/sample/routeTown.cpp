@@ -13,7 +13,9 @@ const Road south = {{0, 0, 17}, {0, 0, 10}, {0, 0, 0}, {0, 0, -6}};
 const Road west = {{-7, 0, 24}, {-20, 0, 24}, {-33, 0, 24}};
 const Road north = {{0, 0, 32}, {0, 0, 42}, {-7, 0, 48}, {-16, 0, 53}, {-23, 0, 57.7f}};
 const Road east = {{7, 0, 24}, {20, 0, 24}, {28, 0, 24}, {33, 0, 24}};
-const Road* const roads[] = {&south, &west, &north, &east};
+/// Down past the cottage by the east road, to the works.
+const Road southEast = {{7, 0, 22}, {20, 0, 21}, {26, 0, 15}, {26, 0, 8}, {27, 0, 4.5f}};
+const Road* const roads[] = {&south, &west, &north, &east, &southEast};
 
 struct Spot {
     int road = 0;

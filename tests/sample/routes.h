@@ -31,3 +31,6 @@ void playDuneridge(Game& game);
 
 /// Beats the ghost as Tewla, takes its spatula and ends in the town.
 void playGraveyard(Game& game);
+
+/// Beats the works' yards as Corvel, takes its spatula and ends in the town.
+void playWorks(Game& game);

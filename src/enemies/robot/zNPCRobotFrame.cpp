@@ -282,6 +282,15 @@ xVec3 zNPCRobot::CornerOfArena(float distance) const {
     return (xrand() & 1) ? corner1 : corner2;
 }
 
+xVec3 zNPCRobot::VertPosOrAhead(NpcVertex which) const {
+    xVec3 pos;
+    if (!GetVertPos(which, pos)) {
+        pos = Center() + NPCC_faceDir(this) * 0.5f;
+        pos.y = Center().y + 0.5f;
+    }
+    return pos;
+}
+
 bool zNPCRobot::LaunchProjectile(en_npchaz kind, const RobotShot& shot) {
     NPCHazard* hazard = HAZ_Acquire();
     if (!hazard) {
@@ -293,11 +302,7 @@ bool zNPCRobot::LaunchProjectile(en_npchaz kind, const RobotShot& shot) {
     }
     hazard->SetNPCOwner(this);
 
-    xVec3 start;
-    if (!GetVertPos(shot.vertex, start)) {
-        start = Center() + NPCC_faceDir(this) * 0.5f;
-        start.y = Center().y + 0.5f;
-    }
+    const xVec3 start = VertPosOrAhead(shot.vertex);
 
     const float lead =
         std::min(XYZVecToPos(playerPos()).length() / std::max(shot.speed, 0.25f), shot.maxLead);

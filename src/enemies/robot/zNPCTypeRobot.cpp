@@ -1,5 +1,6 @@
 #include "enemies/robot/zNPCTypeRobot.h"
 
+#include "enemies/fodder/zNPCTypeFodder.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCRobotBounty.h"
 #include "enemies/robot/zNPCRobotEffects.h"
@@ -60,11 +61,11 @@ constexpr RobotKind robotKinds[] = {
     {NpcType::Tubelet, nullptr, 2.4f, laterGuides, true},
     {NpcType::TubeSlave, nullptr, 2.4f, laterGuides, true},
     {NpcType::Slick, nullptr, 2.5f, laterGuides, true},
-    {NpcType::Fodder, nullptr, 1.5f, noGuides, false},
+    {NpcType::Fodder, makeKind<zNPCFodder>, 1.5f, noGuides, false},
     {NpcType::FodBomb, nullptr, 1.5f, noGuides, false},
     {NpcType::FodBzzt, nullptr, 1.5f, noGuides, false},
     {NpcType::Chomper, nullptr, 1.5f, noGuides, false},
-    {NpcType::Critter, nullptr, 1.5f, noGuides, false},
+    {NpcType::Critter, makeKind<zNPCCritter>, 1.5f, noGuides, false},
 };
 
 const RobotKind& kindOf(NpcType type) {

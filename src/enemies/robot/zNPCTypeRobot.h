@@ -131,6 +131,8 @@ struct zNPCRobot : zNPCCommon {
     float MoveTowardsArena(float dt, float speed);
     /// A point `distance` to one side of home, on the side away from the player.
     xVec3 CornerOfArena(float distance) const;
+    /// The model's vertex, or else a little in front of the bound's centre and above it.
+    xVec3 VertPosOrAhead(NpcVertex which) const;
     /// Lobs a hazard of `kind` at where the player will be. False when none could be launched.
     bool LaunchProjectile(en_npchaz kind, const RobotShot& shot);
 

@@ -1,6 +1,7 @@
 #include "npc/goals/zNPCGoals.h"
 
 #include "bosses/base/zNPCGoalBoss.h"
+#include "enemies/fodder/zNPCGoalFodder.h"
 #include "enemies/robot/zNPCGoalRobo.h"
 #include "enemies/robot/zNPCGoalRoboDamage.h"
 #include "enemies/robot/zNPCGoalRoboLasso.h"
@@ -61,9 +62,11 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalEvade>(GoalId::Evade),
     factoryRow<zNPCGoalGoHome>(GoalId::GoHome),
     factoryRow<zNPCGoalAlert>(GoalId::Alert),
+    factoryRow<zNPCGoalAlertFodder>(GoalId::AlertFodder),
     factoryRow<zNPCGoalTeleport>(GoalId::Teleport),
     factoryRow<zNPCGoalChase>(GoalId::Chase),
     factoryRow<zNPCGoalAttackCQC>(GoalId::AttackCQC),
+    factoryRow<zNPCGoalAttackFodder>(GoalId::AttackFodder),
     factoryRow<zNPCGoalDeflate>(GoalId::Deflate),
     factoryRow<zNPCGoalLassoBase>(GoalId::LassoBase),
     factoryRow<zNPCGoalLassoGrab>(GoalId::LassoGrab),

@@ -1,0 +1,516 @@
+#include "sample/characters/robots.h"
+
+#include <cmath>
+
+#include "authoring/ModelInfo.h"
+#include "authoring/anim/AnimTable.h"
+#include "authoring/anim/Clip.h"
+#include "authoring/art/Image.h"
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
+#include "sample/art/colors.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+
+constexpr float turn = 6.2831853f;
+
+/// In the order of the rig. Matrices are one more: the head is matrix 3.
+enum RobotBone : int {
+    Root,
+    Body,
+    Head,
+    Mouth,
+    AntennaLeft,
+    AntennaRight,
+    ShoulderLeft,
+    ElbowLeft,
+    WristLeft,
+    HandLeft,
+    ShoulderRight,
+    ElbowRight,
+    WristRight,
+    ProdRight,
+    HandRight,
+    HipLeft,
+    KneeLeft,
+    FootLeft,
+    HipRight,
+    KneeRight,
+    FootRight,
+    HaftBase,
+    Haft,
+    HammerHead,
+    BackHand,
+    Back1,
+    Back2,
+    Back3,
+    Back4,
+    Back5,
+    Back6,
+    Back7,
+    Back8,
+    Back9,
+    TopHand,
+    Crown1,
+    Crown2,
+    Crown3,
+    Crown4,
+    CrownHand,
+    Spare,
+};
+
+constexpr int matrixOf(RobotBone bone) {
+    return bone + 1;
+}
+static_assert(matrixOf(Head) == 3 && matrixOf(Mouth) == 4 && matrixOf(HammerHead) == 24);
+static_assert(matrixOf(HandLeft) == 10 && matrixOf(HandRight) == 15 && matrixOf(BackHand) == 25 &&
+              matrixOf(TopHand) == 35 && matrixOf(CrownHand) == 40);
+
+constexpr Color tin = rgb(0x9AA6B4);
+constexpr Color rivet = rgb(0x3C4250);
+constexpr Color rust = rgb(0xB0603A);
+constexpr Color bulb = rgb(0xFFE46A);
+constexpr Color bombBlack = rgb(0x2C2E3A);
+
+// The rig and its moves.
+
+struct RigBone {
+    const char* name;
+    int parent;
+    xVec3 at;
+};
+
+// clang-format off
+// Listed depth first: each bone's parent is the bone before it or one of that bone's forebears.
+// The bones after the legs hang from the root.
+constexpr RigBone rigBones[] = {
+    {"root", -1, {}}, {"body", Root, {0, 0.5f, 0}}, {"head", Body, {0, 1.0f, 0}},
+    {"mouth", Head, {0, 0.85f, 0.3f}}, {"antenna left", Head, {-0.15f, 1.3f, 0}},
+    {"antenna right", Head, {0.15f, 1.3f, 0}},
+    {"shoulder left", Body, {-0.45f, 0.8f, 0}}, {"elbow left", ShoulderLeft, {-0.6f, 0.6f, 0.15f}},
+    {"wrist left", ElbowLeft, {-0.6f, 0.45f, 0.4f}}, {"hand left", WristLeft, {-0.6f, 0.4f, 0.55f}},
+    {"shoulder right", Body, {0.45f, 0.8f, 0}}, {"elbow right", ShoulderRight, {0.6f, 0.6f, 0.15f}},
+    {"wrist right", ElbowRight, {0.6f, 0.5f, 0.4f}}, {"prod right", WristRight, {0.6f, 0.5f, 0.6f}},
+    {"hand right", ProdRight, {0.6f, 0.5f, 0.75f}},
+    {"hip left", Root, {-0.2f, 0.35f, 0}}, {"knee left", HipLeft, {-0.2f, 0.18f, 0.05f}},
+    {"foot left", KneeLeft, {-0.2f, 0.0f, 0}},
+    {"hip right", Root, {0.2f, 0.35f, 0}}, {"knee right", HipRight, {0.2f, 0.18f, 0.05f}},
+    {"foot right", KneeRight, {0.2f, 0.0f, 0}},
+    {"haft base", Root, {0, 0.9f, -0.2f}}, {"haft", HaftBase, {0, 1.4f, -0.2f}},
+    {"hammer head", Haft, {0, 2.0f, -0.2f}},
+    {"back hand", Root, {0, 0.8f, -0.5f}},
+    {"back 1", Root, {0, 0.7f, -0.3f}}, {"back 2", Back1, {0, 0.6f, -0.4f}},
+    {"back 3", Back2, {0, 0.5f, -0.5f}}, {"back 4", Back3, {0, 0.4f, -0.6f}},
+    {"back 5", Back4, {0, 0.3f, -0.7f}}, {"back 6", Back5, {0, 0.2f, -0.8f}},
+    {"back 7", Back6, {0, 0.1f, -0.9f}}, {"back 8", Back7, {0, 0.05f, -1.0f}},
+    {"back 9", Back8, {0, 0.0f, -1.1f}},
+    {"top hand", Root, {0, 1.6f, 0}},
+    {"crown 1", Root, {0, 1.35f, 0.1f}}, {"crown 2", Crown1, {0, 1.45f, 0.15f}},
+    {"crown 3", Crown2, {0, 1.55f, 0.2f}}, {"crown 4", Crown3, {0, 1.65f, 0.25f}},
+    {"crown hand", Crown4, {0, 1.75f, 0.3f}}, {"spare", Root, {}},
+};
+// clang-format on
+
+/// Rises from 0 to 1 and falls back over `length`, holding between.
+float swell(float time, float length, float rise = 0.15f) {
+    const float up = std::clamp(time / rise, 0.0f, 1.0f);
+    const float down = std::clamp((length - time) / rise, 0.0f, 1.0f);
+    return std::min(up, down);
+}
+
+float share(float time, float length) {
+    return std::clamp(time / length, 0.0f, 1.0f);
+}
+
+void bob(Pose& pose, float time, float period, float height) {
+    pose.move(Body, {0, height * std::sin(turn * time / period), 0});
+}
+
+void step(Pose& pose, float time, float period) {
+    const float swing = 30.0f * std::sin(turn * time / period);
+    pose.turnX(HipLeft, swing).turnX(HipRight, -swing);
+    pose.turnX(ShoulderLeft, -0.6f * swing).turnX(ShoulderRight, 0.6f * swing);
+}
+
+struct RobotMove {
+    const char* state;
+    float seconds;
+    void (*motion)(Pose& pose, float time, float length);
+};
+
+// The prod thrusts out between 0.25 and 1.0 s of the attack, and the jaw gapes over the
+// Chomper's breath, from 0.5 to 0.83 s.
+constexpr RobotMove robotMoves[] = {
+    {"Idle01", 2.0f,
+     [](Pose& pose, float time, float) {
+         bob(pose, time, 2.0f, 0.03f);
+         pose.turnZ(AntennaLeft, 8.0f * std::sin(turn * time))
+             .turnZ(AntennaRight, -8.0f * std::sin(turn * time));
+     }},
+    {"Move01", 0.6f,
+     [](Pose& pose, float time, float) {
+         step(pose, time, 0.6f);
+         bob(pose, time, 0.3f, 0.04f);
+     }},
+    {"Fidget01", 1.5f,
+     [](Pose& pose, float time, float length) {
+         pose.turnY(Head, 40.0f * std::sin(turn * time / length) * swell(time, length));
+     }},
+    {"Notice01", 0.6f,
+     [](Pose& pose, float time, float length) {
+         const float jolt = swell(time, length, 0.1f);
+         pose.move(Body, {0, 0.15f * jolt, 0}).turnX(Head, -15.0f * jolt);
+         pose.turnZ(AntennaLeft, -25.0f * jolt).turnZ(AntennaRight, 25.0f * jolt);
+     }},
+    {"Taunt01", 1.0f,
+     [](Pose& pose, float time, float length) {
+         const float up = swell(time, length, 0.2f);
+         pose.turnZ(ShoulderLeft, -70.0f * up).turnZ(ShoulderRight, 70.0f * up);
+         pose.turnZ(Head, 12.0f * std::sin(turn * 3.0f * time) * up);
+     }},
+    {"DanceBegin01", 0.4f,
+     [](Pose& pose, float time, float length) {
+         pose.turnZ(ShoulderLeft, -90.0f * share(time, length))
+             .turnZ(ShoulderRight, 90.0f * share(time, length));
+     }},
+    {"DanceLoop01", 0.8f,
+     [](Pose& pose, float time, float) {
+         const float beat = std::sin(turn * time / 0.8f);
+         pose.turnZ(ShoulderLeft, -90.0f + 30.0f * beat).turnZ(ShoulderRight, 90.0f + 30.0f * beat);
+         pose.turnZ(Head, 15.0f * beat);
+         bob(pose, time, 0.4f, 0.06f);
+     }},
+    {"DanceEnd01", 0.4f,
+     [](Pose& pose, float time, float length) {
+         pose.turnZ(ShoulderLeft, -90.0f * (1.0f - share(time, length)))
+             .turnZ(ShoulderRight, 90.0f * (1.0f - share(time, length)));
+     }},
+    {"Attack01", 1.2f,
+     [](Pose& pose, float time, float) {
+         const float thrust = std::clamp((time - 0.15f) / 0.15f, 0.0f, 1.0f) *
+                              std::clamp((1.1f - time) / 0.1f, 0.0f, 1.0f);
+         pose.move(ProdRight, {0, 0, 0.35f * thrust}).turnX(ShoulderRight, -20.0f * thrust);
+         const float gape = std::clamp((time - 0.4f) / 0.1f, 0.0f, 1.0f) *
+                            std::clamp((0.9f - time) / 0.07f, 0.0f, 1.0f);
+         pose.turnX(Mouth, 35.0f * gape).turnX(Head, -10.0f * gape);
+     }},
+    {"HurtKnock01", 0.5f,
+     [](Pose& pose, float time, float) { pose.turnX(Body, 360.0f * time / 0.5f); }},
+    {"HurtBash01", 0.5f,
+     [](Pose& pose, float time, float) { pose.turnZ(Body, 360.0f * time / 0.5f); }},
+    {"Death01", 1.2f,
+     [](Pose& pose, float time, float length) {
+         const float slump = share(time, length * 0.5f);
+         pose.turnX(Body, 30.0f * slump).turnX(Head, 30.0f * slump);
+         pose.turnZ(ShoulderLeft, 20.0f * slump).turnZ(ShoulderRight, -20.0f * slump);
+     }},
+    {"Death02", 1.2f,
+     [](Pose& pose, float time, float length) {
+         const float slump = share(time, length * 0.5f);
+         pose.turnZ(Body, -35.0f * slump).turnY(Head, 40.0f * slump);
+     }},
+    {"Respawn01", 0.5f,
+     [](Pose& pose, float time, float length) {
+         pose.move(Body, {0, -0.2f * (1.0f - share(time, length)), 0});
+     }},
+};
+
+/// The BzzT carries its head, from which its ray shines, at the middle of its disc.
+constexpr xVec3 bzztHeadDrop = {0, -0.9f, 0};
+
+/// The shared moves of the rig. The BzzT's table is its own, since its attack loops.
+Name addRobotTable(Scene& scene, const Rig& rig, bool bzzt) {
+    const Name tableName = bzzt ? "BZZT TABLE" : "FODDER TABLE";
+    if (scene.has(tableName)) {
+        return tableName;
+    }
+    AnimTable table(AnimTableBuilder::Fodder);
+    for (const RobotMove& move : robotMoves) {
+        const auto motion = move.motion;
+        const float length = move.seconds;
+        const std::string clipName = std::string(bzzt ? "BZZT " : "FODDER ") + move.state;
+        const Name clip = addClip(scene, clipName, rig, length, [=](Pose& pose, float time) {
+            motion(pose, time, length);
+            if (bzzt) {
+                pose.move(Head, bzztHeadDrop);
+            }
+        });
+        table.play(move.state, clip);
+    }
+    return table.addTo(scene, tableName);
+}
+
+// The bodies.
+
+Mesh eye(float x, float y, float z) {
+    return sphere(0.07f, 6).moved({x, y, z}).painted(bulb).unlit();
+}
+
+Mesh antennae() {
+    Mesh both;
+    for (const auto& [bone, x] : {std::pair(AntennaLeft, -0.15f), {AntennaRight, 0.15f}}) {
+        both += (cylinder(0.02f, 0.3f, 5).moved({x, 1.3f, 0}).painted(rivet) +
+                 sphere(0.05f, 6).moved({x, 1.62f, 0}).painted(rust))
+                    .boundTo(bone);
+    }
+    return both;
+}
+
+Mesh legs() {
+    Mesh both;
+    for (const auto& [hip, foot, x] :
+         {std::tuple(HipLeft, FootLeft, -0.2f), {HipRight, FootRight, 0.2f}}) {
+        both += limb({x, 0.4f, 0}, 0.07f, {x, 0.06f, 0.03f}, 0.05f)
+                    .painted(rivet)
+                    .boundBetween(hip, {x, 0.35f, 0}, foot, {x, 0.0f, 0});
+        both += beveledBox({0.16f, 0.08f, 0.26f}, 0.02f)
+                    .moved({x, 0.04f, 0.05f})
+                    .painted(rust)
+                    .boundTo(foot);
+    }
+    return both;
+}
+
+Mesh arm(bool left) {
+    const float x = left ? -0.5f : 0.5f;
+    const RobotBone shoulder = left ? ShoulderLeft : ShoulderRight;
+    const RobotBone elbow = left ? ElbowLeft : ElbowRight;
+    return limb({x, 0.8f, 0}, 0.06f, {x * 1.2f, 0.55f, 0.2f}, 0.05f)
+               .painted(rivet)
+               .boundBetween(shoulder, {x, 0.8f, 0}, elbow, {x * 1.2f, 0.6f, 0.15f}) +
+           limb({x * 1.2f, 0.55f, 0.2f}, 0.05f, {x * 1.2f, 0.5f, 0.45f}, 0.04f)
+               .painted(rivet)
+               .boundTo(elbow);
+}
+
+/// A tin can on legs, with a lamp for a face and a prod in its right fist.
+Mesh zuruvuBody() {
+    const Mesh can = cylinder(0.34f, 0.6f, 14).moved({0, 0.4f, 0}).painted(tin).boundTo(Body);
+    const Mesh lid = (taper(0.36f, 0.2f, 0.2f, 14).moved({0, 1.0f, 0}).painted(rust) +
+                      eye(-0.12f, 1.1f, 0.28f) + eye(0.12f, 1.1f, 0.28f))
+                         .boundTo(Head);
+    const Mesh prod =
+        (cylinder(0.03f, 0.55f, 6).turnedX(90).moved({0.6f, 0.5f, 0.45f}).painted(rivet) +
+         sphere(0.07f, 6).moved({0.6f, 0.5f, 1.0f}).painted(bulb).unlit())
+            .boundTo(ProdRight);
+    return can + lid + prod + antennae() + legs() + arm(true) + arm(false);
+}
+
+/// A round black bomb on stubby legs, with its fuse, which blinks, on its head.
+Mesh fodBombBody() {
+    const Mesh shell = sphere(0.42f, 14).moved({0, 0.72f, 0}).painted(bombBlack).boundTo(Body);
+    const Mesh cap = (cylinder(0.12f, 0.12f, 10).moved({0, 1.12f, 0}).painted(tin) +
+                      tube({{0, 1.24f, 0}, {0.06f, 1.36f, 0.02f}, {0.02f, 1.46f, 0}}, 0.025f, 0.02f)
+                          .painted(rust) +
+                      eye(-0.14f, 0.86f, 0.36f) + eye(0.14f, 0.86f, 0.36f))
+                         .boundTo(Head);
+    return shell + cap + legs();
+}
+
+/// A flying saucer of a robot with a lens at its middle, carried about by its head, which its moves
+/// hold at its origin.
+Mesh bzztBody() {
+    const Mesh saucer =
+        lathe({{0.02f, -0.16f},
+               {0.35f, -0.1f},
+               {0.55f, 0.0f},
+               {0.35f, 0.1f},
+               {0.18f, 0.2f},
+               {0.02f, 0.24f}},
+              16)
+            .paintedBy([](const xVec3& at, const xVec3&) { return at.y > 0.05f ? tin : rust; });
+    const Mesh lens = sphere(0.1f, 8).moved({0, 0.1f, 0.2f}).painted(rgb(0x80FF80)).unlit();
+    Mesh fins;
+    for (const float yaw : {0.0f, 120.0f, 240.0f}) {
+        fins += box({0.04f, 0.16f, 0.25f}).moved({0, -0.15f, -0.45f}).turnedY(yaw).painted(rivet);
+    }
+    return (saucer + lens + fins).moved(rigBones[Head].at).boundTo(Head);
+}
+
+/// A low box of teeth on legs, that breathes.
+Mesh chomperBody() {
+    const Mesh crate =
+        beveledBox({0.7f, 0.5f, 0.6f}, 0.08f).moved({0, 0.45f, 0}).painted(rust).boundTo(Body);
+    Mesh teeth;
+    for (int tooth = 0; tooth < 5; ++tooth) {
+        teeth += cone(0.05f, 0.12f, 4).turnedX(180).moved({-0.24f + 0.12f * tooth, 0.42f, 0.3f});
+    }
+    const Mesh jaw =
+        (beveledBox({0.66f, 0.12f, 0.5f}, 0.04f).moved({0, 0.12f, 0.08f}).painted(tin) +
+         teeth.painted(colors::ivory))
+            .boundTo(Mouth);
+    const Mesh brow = (box({0.5f, 0.1f, 0.1f}).moved({0, 0.75f, 0.25f}).painted(rivet) +
+                       eye(-0.15f, 0.66f, 0.3f) + eye(0.15f, 0.66f, 0.3f))
+                          .boundTo(Head);
+    return crate + jaw + brow + legs();
+}
+
+/// A shiny beetle of tin, which nothing dents.
+Mesh critterBody() {
+    const Mesh shell = ellipsoid({0.25f, 0.15f, 0.32f}, 10)
+                           .moved({0, 0.2f, 0})
+                           .painted(rgb(0x3FA0A0))
+                           .boundTo(Body);
+    const Mesh face = (eye(-0.08f, 0.22f, 0.28f) + eye(0.08f, 0.22f, 0.28f)).boundTo(Head);
+    Mesh feet;
+    for (const float x : {-0.2f, 0.2f}) {
+        for (const float z : {-0.15f, 0.15f}) {
+            feet += sphere(0.05f, 5).moved({x, 0.05f, z}).painted(rivet);
+        }
+    }
+    return shell + face + feet.boundTo(Root);
+}
+
+// The pictures that the kinds draw themselves with.
+
+/// Four cells from dim to bright, in the order of the blinker's cells.
+Color blinkerPicture(float u, float v) {
+    const int cell = (u < 0.5f ? 0 : 1) + (v < 0.5f ? 0 : 2);
+    const float cu = std::fmod(u, 0.5f) * 4.0f - 1.0f;
+    const float cv = std::fmod(v, 0.5f) * 4.0f - 1.0f;
+    const float glow = std::clamp(1.0f - std::sqrt(cu * cu + cv * cv), 0.0f, 1.0f);
+    const float strength = 0.25f + 0.25f * cell;
+    return rgb(0xFF3020, glow * strength + glow * glow * (1.0f - strength));
+}
+
+/// Bright along the middle, banded across, so that its scrolling shows.
+Color rayPicture(float u, float v) {
+    const float across = std::fabs(v - 0.5f) * 2.0f;
+    const float core = std::clamp(1.0f - across * 1.6f, 0.0f, 1.0f);
+    const float band = 0.7f + 0.3f * std::sin(turn * 4.0f * u);
+    return rgb(0xFFFFFF, core * band);
+}
+
+/// Soft spokes of light, for the turning fan above a dancing BzzT.
+Color discoPicture(float u, float v) {
+    const float spokes = 0.5f + 0.5f * std::sin(turn * 8.0f * u);
+    return rgb(0xFFFFFF, spokes * std::clamp(1.0f - v, 0.0f, 1.0f));
+}
+
+void addKindPictures(Scene& scene, RobotKind kind) {
+    if (kind == RobotKind::FodBomb && !scene.has("fx_fodbomb_blinker")) {
+        scene.bareTexture("fx_fodbomb_blinker", Image::painted(64, 64, blinkerPicture));
+    }
+    if (kind == RobotKind::Bzzt && !scene.has("fx_fodbzzt_deathray")) {
+        scene.bareTexture("fx_fodbzzt_deathray", Image::painted(32, 16, rayPicture));
+        scene.bareTexture("fx_fodbzzt_disco", Image::painted(64, 32, discoPicture));
+    }
+}
+
+struct KindLook {
+    RobotKind kind;
+    const char* type;
+    const char* model;
+    Mesh (*body)();
+    float radius;  ///< Of its bound, which stands on its position.
+    float moveSpeed;
+    float detectRadius;
+    xVec3 attackVertex;  ///< "VtxAttack", where it strikes from.
+    xVec3 wakeVertex;    ///< "VtxPropel", where it leaves bubbles as it goes.
+    std::initializer_list<int> rewards;
+};
+
+const KindLook kindLooks[] = {
+    {RobotKind::Zuruvu,
+     "NPC_TYPE_FODDER",
+     "ZURUVU",
+     zuruvuBody,
+     0.55f,
+     3.0f,
+     9.0f,
+     {0.6f, 0.5f, 1.0f},
+     {0, 0.25f, -0.34f},
+     {5, 5}},
+    {RobotKind::FodBomb,
+     "NPC_TYPE_FODBOMB",
+     "FODBOMB",
+     fodBombBody,
+     0.5f,
+     3.0f,
+     9.0f,
+     {0, 0.72f, 0.42f},
+     {0, 0.4f, -0.4f},
+     {5, 5}},
+    {RobotKind::Bzzt,
+     "NPC_TYPE_FODBZZT",
+     "BZZT",
+     bzztBody,
+     0.55f,
+     3.0f,
+     9.0f,
+     {0, 0.2f, 0.2f},
+     {0, 0.0f, -0.5f},
+     {5, 5}},
+    {RobotKind::Chomper,
+     "NPC_TYPE_CHOMPER",
+     "CHOMPER",
+     chomperBody,
+     0.5f,
+     3.0f,
+     9.0f,
+     {0, 0.3f, 0.35f},
+     {0, 0.3f, -0.3f},
+     {5, 5, 5}},
+    {RobotKind::Critter,
+     "NPC_TYPE_CRITTER",
+     "CRITTER",
+     critterBody,
+     0.3f,
+     1.5f,
+     3.0f,
+     {0, 0.2f, 0.3f},
+     {0, 0.15f, -0.3f},
+     {}},
+};
+
+const KindLook& lookOf(RobotKind kind) {
+    for (const KindLook& look : kindLooks) {
+        if (look.kind == kind) {
+            return look;
+        }
+    }
+    return kindLooks[0];
+}
+
+}  // namespace
+
+Rig robotRig() {
+    Rig rig;
+    for (const RigBone& bone : rigBones) {
+        rig.add(bone.name, bone.parent, bone.at);
+    }
+    return rig;
+}
+
+Name robotModel(Scene& scene, RobotKind kind) {
+    const KindLook& look = lookOf(kind);
+    const std::string infoName = std::string(look.model) + " MODEL";
+    if (scene.has(infoName)) {
+        return infoName;
+    }
+    const Rig rig = robotRig();
+    const Name body = scene.model(std::string(look.model) + " BODY", {look.body(), rig});
+    NpcModel model(body, look.type);
+    model.animatedBy(addRobotTable(scene, rig, kind == RobotKind::Bzzt))
+        .sphereBound(look.radius)
+        .set("MoveSpeed", look.moveSpeed)
+        .set("DetectRadius", look.detectRadius)
+        .set("StunZoru", 3.0f)
+        .vertex("VtxAttack", look.attackVertex)
+        .vertex("VtxPropel", look.wakeVertex);
+    if (look.rewards.size() > 0) {
+        model.rewards(look.rewards);
+    }
+    addKindPictures(scene, kind);
+    return model.addTo(scene, infoName);
+}
+
+Npc& robot(Scene& scene, const Name& name, RobotKind kind, const xVec3& position,
+           const Name& home) {
+    return scene.npc(name, robotModel(scene, kind)).at(position).follows(home);
+}
+
+}  // namespace sample

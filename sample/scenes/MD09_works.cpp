@@ -1,0 +1,177 @@
+// The works under the town, where the robots are made and kept: an iron hall under a smoky sky,
+// and north of it a row of fenced yards, each with robots of one sort at home in its middle. A
+// yard's far gate sinks once its robots are beaten; the works' golden spatula lies past the last.
+
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
+#include "authoring/objects/Platform.h"
+#include "authoring/objects/Player.h"
+#include "sample/art/colors.h"
+#include "sample/characters/robots.h"
+#include "sample/pieces/breakables.h"
+#include "sample/pieces/checkpoint.h"
+#include "sample/pieces/heading.h"
+#include "sample/pieces/platforms.h"
+#include "sample/pieces/throwables.h"
+#include "sample/pieces/transport.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/scenes.h"
+#include "sample/scenes/townPlan.h"
+#include "sample/scenes/worksPlan.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+using namespace works;
+
+constexpr Daylight smog = {
+    .towardSun = {0.3f, 0.7f, -0.6f},
+    .sun = rgb(0x7A6A58),
+    .skyLight = rgb(0x8A8C98),
+    .haze = rgb(0xB4A894),
+    .zenith = rgb(0x5C6478),
+    .fogStart = 40.0f,
+    .fogEnd = 150.0f,
+};
+
+constexpr Color iron = rgb(0x4A4E5C);
+constexpr Color rust = rgb(0x8A4B32);
+
+/// The floor, with room to the north for seven yards.
+constexpr Patch floorPlan = {
+    .centre = {0, 0, 82}, .width = 46, .depth = 200, .squareness = 8, .wobble = 0.2f};
+constexpr float fenceHeight = 3.2f;
+
+/// A wall of riveted plates on the ground between two points, with posts along its top.
+void fenceWall(Landscape& land, const xVec3& from, const xVec3& to) {
+    const xVec3 along = to - from;
+    const float length = along.length();
+    const float yaw = std::atan2(along.x, along.z) * 57.29578f;
+    Feature wall;
+    wall.solid = beveledBox({0.4f, fenceHeight, length}, 0.05f)
+                     .moved({0, fenceHeight / 2, 0})
+                     .tiled("paving", 1.5f)
+                     .tinted(iron * 1.5f);
+    for (float at = -length / 2; at <= length / 2 + 0.01f; at += 2.0f) {
+        wall.decor += cylinder(0.12f, 0.5f, 6).moved({0, fenceHeight, at}).painted(rust);
+    }
+    wall.decor += box({0.46f, 0.18f, length}).moved({0, fenceHeight * 0.6f, 0}).painted(rust);
+    land.put(wall, (from + to) * 0.5f, yaw);
+}
+
+/// A wall across the works at `z`, from fence to fence, with a gap in the middle.
+void crossWall(Landscape& land, float z, float halfWidth) {
+    for (const float side : {-1.0f, 1.0f}) {
+        fenceWall(land, {side * (gapHalfWidth + 0.3f), 0, z}, {side * halfWidth, 0, z});
+    }
+}
+
+void addHall(Scene& scene, Landscape& land) {
+    scene.marker("START", arrival);
+    const float back = arrival.z - 8.0f;
+    gateway(scene, land, "TO TOWN", {0, 0, back}, 0,
+            {.scene = "MD01",
+             .marker = "FROM MD09",
+             .yaw = town::homecomingYaw("MD09"),
+             .title = "Marrowdeep"});
+    crossWall(land, hallEnd, 22.0f);
+    checkpoint(scene, "HALL CHECKPOINT", arrival + xVec3{-3, 0, 2}, 0);
+
+    // The friends wait by the doors, and the junk of the works lies about to be thrown.
+    busStop(scene, "GRUMBO STOP", {-12, 0, -8}, 0, BusPassenger::Grumbo);
+    busStop(scene, "TEWLA STOP", {12, 0, -8}, 0, BusPassenger::Tewla);
+    for (int number = 0; number < 3; ++number) {
+        rubble(scene, "HALL RUBBLE " + std::to_string(number + 1), {-6.0f + 2.0f * number, 0, 4.5f},
+               number);
+        crate(scene, "HALL CRATE " + std::to_string(number + 1), {4.0f + 2.0f * number, 0, 4.5f},
+              {ShinyColor::Yellow});
+    }
+}
+
+/// The yard's fences and its gate, which sinks once the `counted` robots of the yard have died.
+void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>& counted) {
+    const xVec3 centre = yardCentre(number);
+    const float south = centre.z - yardDepth / 2;
+    const float north = centre.z + yardDepth / 2;
+    for (const float side : {-1.0f, 1.0f}) {
+        fenceWall(land, {side * (yardHalfWidth + 0.2f), 0, south},
+                  {side * (yardHalfWidth + 0.2f), 0, north});
+    }
+    crossWall(land, north, yardHalfWidth + 0.2f);
+
+    // Beaten robots stay counted, and the gate stays open, over a lost life and a later visit.
+    const std::string yard = "YARD " + std::to_string(number);
+    const Name exit = gate(scene, yard + " GATE", yardExit(number)).persistent();
+    Counter& beaten = scene.counter(yard + " BEATEN").persistent();
+    for (Npc* robot : counted) {
+        robot->on(Event::Death, beaten, Event::Increment);
+    }
+    const auto full =
+        static_cast<Event>(static_cast<int>(Event::Count1) + static_cast<int>(counted.size()) - 1);
+    beaten.on(full, exit, Event::Run);
+    checkpoint(scene, yard + " CHECKPOINT", yardExit(number) + xVec3{-3, 0, 3}, 0);
+}
+
+/// A robot's home in the middle of its yard, with arena, and the points it patrols between.
+Name yardHome(Scene& scene, int number, std::initializer_list<xVec3> rounds = {}) {
+    const std::string yard = "YARD " + std::to_string(number);
+    MovePoint& home = scene.movePoint(yard + " HOME").at(yardCentre(number)).arena(yardArena);
+    int round = 0;
+    for (const xVec3& offset : rounds) {
+        const Name stop = yard + " ROUND " + std::to_string(++round);
+        scene.movePoint(stop).at(yardCentre(number) + offset).waits(1.0f).leadsTo(home);
+        home.leadsTo(stop);
+    }
+    return home;
+}
+
+/// Two Zuruvus on their rounds, and a Critter, which nothing beats and so nobody counts.
+void addZuruvuYard(Scene& scene, Landscape& land) {
+    const Name home = yardHome(scene, 1, {{-5, 0, 4}, {5, 0, -4}, {5, 0, 4}, {-5, 0, -4}});
+    Npc& left = robot(scene, "ZURUVU 1", RobotKind::Zuruvu, yardCentre(1) + xVec3{-3, 0, 0}, home);
+    Npc& right = robot(scene, "ZURUVU 2", RobotKind::Zuruvu, yardCentre(1) + xVec3{3, 0, 0}, home);
+    const Name burrow = scene.movePoint("CRITTER BURROW")
+                            .at(yardCentre(1) + xVec3{6, 0, 6})
+                            .waits(2.0f)
+                            .zone(3.0f)
+                            .arena(yardArena);
+    robot(scene, "CRITTER", RobotKind::Critter, yardCentre(1) + xVec3{6, 0, 6}, burrow)
+        .allow(&NpcSettings::allowWander);
+    addYard(scene, land, 1, {&left, &right});
+}
+
+/// The sky stays smoky over the works, and its own tune plays.
+void addTune(Scene& scene) {
+    const Name cue =
+        scene.timer("TUNE CUE")
+            .seconds(0.05f)
+            .on(Event::Expired, "GAME", Event::PlayMusic, static_cast<float>(MusicTrack::B2));
+    scene.dispatcher("GAME").on(Event::ScenePrepare, cue, Event::Run);
+}
+
+void addPrize(Scene& scene) {
+    spatula(scene, "WORKS SPATULA", prize);
+}
+
+}  // namespace
+
+void addWorks(Disc& disc) {
+    Scene& scene = disc.scene("MD09");
+    setStage(scene, smog);
+
+    Landscape land(smog);
+    land.solid(ground(floorPlan, "paving") + valleyWall(floorPlan, 14));
+    addHall(scene, land);
+    addZuruvuYard(scene, land);
+    land.addTo(scene);
+
+    addPrize(scene);
+    addTune(scene);
+}
+
+}  // namespace sample

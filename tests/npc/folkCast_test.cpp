@@ -453,7 +453,7 @@ TEST(BubbleFish, IsDrawnAfterTheSceneInsideThenOutsideAndTheWallShowsThroughHim)
         }
     }
     EXPECT_GT(covered, 300) << "he is seen over the wall";
-    EXPECT_GT(showingThrough, covered / 4) << "and the wall through him";
+    EXPECT_GT(showingThrough, covered / 2) << "and the wall through most of him, unwhitened";
 }
 
 TEST(BubbleFish, StartsSolidHidesWhollyAndShrinksWithTheSmallCoStars) {

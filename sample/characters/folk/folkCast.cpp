@@ -168,7 +168,7 @@ Name bubbleFishModel(Scene& scene) {
     const Figure& figure = folkFigure();
     // Under this texture his reflections follow the camera, so that the rim stays at his edges.
     const Mesh film =
-        hedgehogBody(figure).smoothed().withMaterial({.texture = "spec3", .color = soapFilm});
+        bubbleBody(figure).smoothed().withMaterial({.texture = "spec3", .color = soapFilm});
     return NpcModel(bodyModel(scene, name.text, film), "NPC_TYPE_FROTHLING")
         .animatedBy(folkTable(scene, Folk::Hedgehog))
         .sphereBound(0.48f)

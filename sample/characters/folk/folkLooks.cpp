@@ -184,6 +184,17 @@ Mesh hedgehogBody(const Figure& hog) {
            pairOnHead(hog, roundEar(0.062f, coat.fur, {0.21f, 0.14f, 0.04f}));
 }
 
+/// One film all over: each part is a closed skin, and few of them overlap, since every layer of
+/// film that a pixel looks through adds its own reflections.
+Mesh bubbleBody(const Figure& figure) {
+    constexpr xVec3 bellyRadii = {0.27f, 0.3f, 0.25f};
+    constexpr xVec3 snoutRadii = {0.085f, 0.075f, 0.09f};
+    const Mesh head = ellipsoid(headRadii, 14) + ellipsoid(snoutRadii, 8).moved({0, -0.05f, 0.2f});
+    return figure.onTorso(ellipsoid(bellyRadii, 14).moved(bellyCentre)) +
+           figure.on(Joint::Head, head.moved(headCentre)) +
+           figure.bothSides(leftArm(figure, 0.05f, 0.04f) + leftLeg(figure, 0.07f, 0.045f));
+}
+
 Mesh beetleBody(const Figure& beetle) {
     constexpr Coat coat = {rgb(0x50608C), rgb(0x8C9CC0), rgb(0x343C5C),
                            rgb(0x343C5C), 0.25f,         0.25f};

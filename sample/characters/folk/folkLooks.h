@@ -13,5 +13,6 @@ authoring::Mesh moleBody(const Figure& figure);
 authoring::Mesh dormouseBody(const Figure& figure);
 authoring::Mesh hedgehogBody(const Figure& figure);
 authoring::Mesh beetleBody(const Figure& figure);
+authoring::Mesh bubbleBody(const Figure& figure);
 
 }  // namespace sample

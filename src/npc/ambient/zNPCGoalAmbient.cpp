@@ -24,8 +24,7 @@ namespace {
 constexpr float boltLife = 1000000.0f;
 
 /// Shared by all jellyfish: the bone that the bolts start from, one further each frame.
-int idx_fromBone = 2;
-constexpr int firstBellBone = 2;
+int idx_fromBone = zNPCJelly::firstBellBone;
 
 /// Seconds into the attack at which the bolts turn on the player.
 constexpr float tym_attackOn = 0.5f;
@@ -39,7 +38,7 @@ constexpr float bumpSpeedUp = 2.0f;
 constexpr float faintest = 0.01f;
 constexpr float goneBelow = 0.1f;
 constexpr u32 bubblesPerFrame = 4;
-constexpr int streakBones[] = {2, 3};
+constexpr int streakBones[] = {zNPCJelly::firstBellBone, zNPCJelly::firstBellBone + 1};
 
 constexpr float sinkingFast = 5.0f;  ///< Units a second, while more than this above its path.
 constexpr float sinkingSlow = 1.5f;
@@ -90,7 +89,7 @@ GoalRequest zNPCGoalJellyAttack::Process(float dt, void* ctxt) {
 
 void zNPCGoalJellyAttack::ZapperStart() {
     const zNPCJelly& jelly = jellyOf(*this);
-    const xVec3 from = jelly.JellyBoneWorldPos(firstBellBone);
+    const xVec3 from = jelly.JellyBoneWorldPos(zNPCJelly::firstBellBone);
     _tagLightningAdd bolt;
     jelly.fillLightning(bolt);
     bolt.start = &from;
@@ -114,10 +113,10 @@ void zNPCGoalJellyAttack::ZapperUpdate() {
     zNPCJelly& jelly = jellyOf(*this);
     const float time = jelly.AnimZoruCurrent();
     if (++idx_fromBone > jelly.model->boneCount) {
-        idx_fromBone = firstBellBone;
+        idx_fromBone = zNPCJelly::firstBellBone;
     }
-    if (idx_fromBone < firstBellBone) {
-        idx_fromBone += firstBellBone;
+    if (idx_fromBone < zNPCJelly::firstBellBone) {
+        idx_fromBone += zNPCJelly::firstBellBone;
     }
     const xVec3 from = jelly.JellyBoneWorldPos(idx_fromBone);
 

@@ -34,6 +34,9 @@ struct zNPCAmbient : zNPCCommon {
 /// costs it a hit point; the last one fades it out. A boss's jellyfish waits dead until its boss
 /// spawns it.
 struct zNPCJelly : zNPCAmbient {
+    /// Matrix 0 is the model's own and 1 its root: the bones of the bell come after them.
+    static constexpr int firstBellBone = 2;
+
     int cnt_angry = 0;  ///< Frames spent near the player, less those spent away.
     int hitpoints = 0;  ///< Alive while above 0.
     float tmr_pulse = 0.0f;

@@ -23,7 +23,9 @@
 namespace {
 
 /// Open to everything but being roped, carried and thrown, and harmful floors.
-constexpr auto jellyVulnerabilities = Flags<Vulnerable>::fromRaw(0x9EFFFFEF);
+constexpr Flags<Vulnerable> jellyVulnerabilities = vulnerableToAll.without(
+    {Vulnerable::Rope, Vulnerable::Carry, Vulnerable::Throw, Vulnerable::Surface});
+static_assert(jellyVulnerabilities.raw() == 0x9EFFFFEF);
 
 /// The scene where every jellyfish is quick and short-tempered.
 constexpr u32 swarmScene = fourCC("SW04");
@@ -56,7 +58,6 @@ constexpr int sparksAtOnce = 2;
 constexpr float slowestPumpSpeed = 4.0f;  ///< Or the top speed, if that is more.
 constexpr float extraPump = 1.5f;
 
-constexpr int firstBellBone = 2;
 constexpr int bellCentreBone = 2;
 constexpr float bellRadius = 0.5f;
 
@@ -107,9 +108,11 @@ void zNPCJelly::Reset() {
     zNPCAmbient::Reset();
     cnt_angry = 0;
     hitpoints = cfg_npc->HitPoints;
-    if (npc_king && psy_instinct) {
+    if (npc_king) {
         hitpoints = 0;
-        psy_instinct->GoalSet(GoalId::Dead, true);
+        if (psy_instinct) {
+            psy_instinct->GoalSet(GoalId::Dead, true);
+        }
     }
 }
 

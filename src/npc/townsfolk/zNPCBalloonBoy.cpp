@@ -57,11 +57,6 @@ void zNPCBalloonBoy::SelfSetup() {
     psy_instinct->BrainEnd();
 }
 
-void zNPCBalloonBoy::SelfDestroy() {
-    NPCC_ShadowCacheRelease(std::exchange(shadcache, nullptr));
-    zNPCFish::SelfDestroy();
-}
-
 void zNPCBalloonBoy::AddBallooning(xPsyche* psyche) {
     for (const GoalId goal : balloonGoals) {
         psyche->AddGoal(goal);

@@ -18,7 +18,9 @@ struct zNPCBalloonBoy : zNPCFish {
     static RwRaster* rast_shadBalloon;
 
     xEnt* ent_platform = nullptr;       ///< The balloon that carries him, if any.
-    xShadowCache* shadcache = nullptr;  ///< Lent from the pool while he is near the camera.
+    /// Lent from the pool while he is near the camera. The pool takes all back at a reset and
+    /// before each scene, so he lets go of it then without giving it back.
+    xShadowCache* shadcache = nullptr;
 
     using zNPCFish::zNPCFish;
 
@@ -26,7 +28,6 @@ struct zNPCBalloonBoy : zNPCFish {
     void Reset() override;
     void Render() override;
     void SelfSetup() override;
-    void SelfDestroy() override;
     u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* asker) override;
     bool FolkHandleMail(NPCMsg* msg) override;
 

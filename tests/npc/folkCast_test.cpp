@@ -141,6 +141,12 @@ TEST(BalloonKid, IsBumpedByABlowAndFallsWhenAMissileBurstsHisBalloon) {
     ASSERT_TRUE(kid.takesUp(GoalId::BoyFall, 0.5f));
     game.runFrames(2);
     EXPECT_EQ(kid.npc.shadcache, nullptr) << "given back as he falls";
+    game.runFrames(10);
+    const float height = kid.npc.Pos().y;
+    game.runFrames(10);
+    EXPECT_NEAR((height - kid.npc.Pos().y) / (10 * frame), 4.0f - globals.sceneCur->gravity * frame,
+                0.05f)
+        << "his fall goal's 4 a second, and then a step of the scene's gravity";
     ASSERT_TRUE(kid.takesUp(GoalId::BoyWeep, 3.0f));
     EXPECT_NEAR(kid.npc.Pos().y, 0.0f, 0.1f);
     EXPECT_STREQ(kid.npc.AnimCurState()->name, "Weep01");
@@ -236,6 +242,8 @@ TEST(NewsPresenter, SpeaksHisLinesInAConversationAndFacesTheCamera) {
     xVec3 toCamera;
     NPCC_ds2_toCam(news.npc.Pos(), &toCamera);
     EXPECT_GT(NPCC_faceDir(&news.npc).dot(toCamera.horizontal().normal()), 0.999f);
+    const xMat4x3& turned = xEntGetFrame(&news.npc);
+    EXPECT_GT(turned.right.dot(turned.up.cross(turned.at)), 0.999f) << "turned, not mirrored";
 }
 
 TEST(NewsPresenter, SaysAndQueuesLinesAsTheFightsAsk) {

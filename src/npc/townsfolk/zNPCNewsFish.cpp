@@ -112,7 +112,7 @@ void zNPCNewsFish::faceCamera() {
     xMat4x3& mat = xEntGetFrame(this);
     mat.up = g_Y3;
     mat.at = toCamera.horizontal().normal();
-    mat.right = mat.up.cross(mat.at);
+    mat.right = mat.up.cross(mat.at);  // The other order would mirror him.
     frame->mode.set({FrameMode::KeepModelPosition, FrameMode::KeepModelRotation});
 }
 

@@ -26,9 +26,9 @@ constexpr float fallOutDepth = 10.0f;
 
 /// While any of these is active, a fall is somebody else's business.
 constexpr GoalId skipstates[] = {
-    GoalId::Wound,      GoalId::Damage,    GoalId::BashedSpare, GoalId::KnockSpare,
-    GoalId::GrumCarry,  GoalId::GrumThrow, GoalId::LassoBase,   GoalId::LassoGrab,
-    GoalId::LassoThrow, GoalId::Afterlife, GoalId::Respawn,
+    GoalId::Wound,     GoalId::Damage,    GoalId::Bashed,    GoalId::BashedSpare,
+    GoalId::KnockSpare, GoalId::GrumCarry, GoalId::GrumThrow, GoalId::LassoBase,
+    GoalId::LassoGrab, GoalId::LassoThrow, GoalId::Afterlife, GoalId::Respawn,
 };
 
 /// Of every 16 frames, a moving robot leaves bubbles in 6.

@@ -505,8 +505,6 @@ GoalStep zNPCGoalRespawn::Enter(float dt, void* ctxt) {
     }
     placeAt(robot, pos_spawn);
     flg_info = {};
-    givenCurrent = robot.nav_curr;
-    givenDestination = robot.nav_dest;
     if (robot.npc_duplodude) {
         tmr_delay = LaunchRoboBits();
         xEntHide(&robot);

@@ -120,10 +120,6 @@ public:
     void DoAppearFX(float dt);
     /// Resets the robot where it was spawned, at home there.
     void KickFromTheNest();
-
-private:
-    zMovePoint* givenCurrent = nullptr;
-    zMovePoint* givenDestination = nullptr;
 };
 
 /// The Tubelet's death: it spins down, shrinking, and floats off.

@@ -335,6 +335,16 @@ void zNPCGoalKnock::StreakDone() {
 
 // The bash.
 
+namespace {
+
+/// Into the screen, spread sideways by up to as much again.
+constexpr float bashSpeed = 5.0f;
+constexpr float bashLift = 10.0f;
+/// Pulled down harder than the world pulls, so that the flight is short.
+constexpr float bashFall = 30.0f;
+
+}  // namespace
+
 zNPCGoalBashed::zNPCGoalBashed(GoalId id) : zNPCGoalLoopAnim(id) {
     SetFlags(GoalFlag::Pushable);
 }
@@ -345,8 +355,8 @@ GoalStep zNPCGoalBashed::Enter(float dt, void* ctxt) {
     const xMat4x3& camera = globals.camera.matrix;
     const float across = 2.0f * (xurand() - 0.5f);
     const float along = 2.0f * (xurand() - 0.5f);
-    robot.frame->vel = {5.0f * (across * camera.right.x + camera.at.x), 10.0f,
-                        5.0f * (along * camera.right.z + camera.at.z)};
+    robot.frame->vel = {bashSpeed * (across * camera.right.x + camera.at.x), bashLift,
+                        bashSpeed * (along * camera.right.z + camera.at.z)};
     robot.frame->mode.set(FrameMode::VelocitySet);
     LoopCountSet(1);
     robot.InflictPain(1, false);
@@ -356,12 +366,38 @@ GoalStep zNPCGoalBashed::Enter(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalBashed::Process(float dt, void* ctxt) {
     zNPCRobot& robot = robotOf(*this);
-    robot.frame->vel.y -= 30.0f * dt;
+    robot.frame->vel.y -= bashFall * dt;
     robot.frame->mode.set(FrameMode::VelocitySet);
     return zNPCGoalLoopAnim::Process(dt, ctxt);
 }
 
 // The wound.
+
+namespace {
+
+/// How fast a wounded robot reels back, by kind.
+struct WoundRecoil {
+    NpcType type;
+    float speed;
+};
+
+constexpr WoundRecoil woundRecoils[] = {{NpcType::ZivZiv, 18.0f}, {NpcType::Doraro, 8.0f}};
+constexpr float usualRecoilSpeed = 7.0f;
+/// A walker hops as it reels.
+constexpr float recoilHop = 5.0f;
+/// The recoil slows at this rate.
+constexpr float recoilBraking = 7.0f;
+
+float recoilSpeed(NpcType type) {
+    for (const WoundRecoil& row : woundRecoils) {
+        if (row.type == type) {
+            return row.speed;
+        }
+    }
+    return usualRecoilSpeed;
+}
+
+}  // namespace
 
 zNPCGoalWound::zNPCGoalWound(GoalId id) : zNPCGoalPushAnim(id) {
     SetFlags(GoalFlag::Pushable);
@@ -374,19 +410,9 @@ GoalStep zNPCGoalWound::Enter(float dt, void* ctxt) {
     const xVec3 fromPlayer = -robot.XZVecToPlayer();
     dir_wound = fromPlayer.length2() < 0.001f * 0.001f ? NPCC_faceDir(&globals.player.ent)
                                                        : fromPlayer.normal();
-    switch (robot.SelfType()) {
-        case NpcType::ZivZiv:
-            robot.spd_throttle = 18.0f;
-            break;
-        case NpcType::Doraro:
-            robot.spd_throttle = 8.0f;
-            break;
-        default:
-            robot.spd_throttle = 7.0f;
-            break;
-    }
+    robot.spd_throttle = recoilSpeed(robot.SelfType());
     if (robot.flg_move.has(NpcMoveFlag::Walks)) {
-        robot.frame->vel.y = 5.0f;
+        robot.frame->vel.y = recoilHop;
     }
     robot.InflictPain(1, false);
     robot.SndPlayRandom(NpcSound::Dizzy);
@@ -416,7 +442,7 @@ bool zNPCGoalWound::CollReview(void*) {
 GoalRequest zNPCGoalWound::Process(float dt, void* ctxt) {
     zNPCRobot& robot = robotOf(*this);
     robot.ThrottleApply(dt, dir_wound, false);
-    robot.ThrottleAdjust(dt, 0.0f, 7.0f);
+    robot.ThrottleAdjust(dt, 0.0f, recoilBraking);
     if (flg_wound.has(WoundFlag::Hazard)) {
         return GoalRequest::set(GoalId::Damage);
     }
@@ -574,7 +600,7 @@ void zNPCGoalRespawn::DoAppearFX(float dt) {
     xBound shell;
     shell.kind = XBOUND_SPHERE;
     shell.sphere = {pos_spawn, 0.5f * height * grown};
-    g_SharedCollisRecord.flags = Flags<xCollisFlag>::fromRaw(0x1F00);
+    g_SharedCollisRecord.flags = XCOLLIS_ALL_VECTORS;
     if (NPCC_chk_hitPlyr(shell, &g_SharedCollisRecord)) {
         zEntPlayer_DamageNPCKnockBack(&robot, 1, robot.Pos());
         xVec3 out = g_SharedCollisRecord.depenetration;
@@ -632,6 +658,14 @@ namespace {
 constexpr int bodyAtomic = 0;
 constexpr int floatAtomic = 1;
 constexpr int deflatingAtomic = 4;
+constexpr float deflatingAboveFloat = 0.5f;
+constexpr int deflateLoops = 2;  ///< Of its animation.
+constexpr float deflateRise = 1.5f;
+constexpr float deflateSpin = -3.0f * pi;  ///< Radians a second.
+constexpr float deflateSmallest = 0.15f;
+constexpr float deflateShrink = 0.5f;  ///< Of its scale, a second.
+constexpr float deflateTopSpeed = 10.0f;
+constexpr float deflateSpeedUp = 10.0f;  ///< Units a second, a second.
 
 }  // namespace
 
@@ -645,10 +679,10 @@ GoalStep zNPCGoalDeflate::Enter(float dt, void* ctxt) {
     xModelInstance* floatDevice = robot.ModelAtomicHide(floatAtomic);
     if (xModelInstance* deflating = robot.ModelAtomicShow(deflatingAtomic);
         deflating && floatDevice) {
-        deflating->mat[0].pos = floatDevice->mat[0].pos + xVec3{0.0f, 0.5f, 0.0f};
+        deflating->mat[0].pos = floatDevice->mat[0].pos + xVec3{0.0f, deflatingAboveFloat, 0.0f};
     }
     spd_deflate = 0.0f;
-    cnt_loops = 2;
+    cnt_loops = deflateLoops;
     scl_deflate = 1.0f;
     robot.flg_colCheck = {};
     robot.flg_penCheck = {};
@@ -663,16 +697,16 @@ GoalRequest zNPCGoalDeflate::Process(float dt, void* ctxt) {
         return GoalRequest::set(GoalId::Afterlife);
     }
     xVec3 velocity = NPCC_faceDir(&robot) * spd_deflate;
-    velocity.y = 1.5f;
+    velocity.y = deflateRise;
     robot.frame->vel = velocity;
     robot.frame->mode.set(FrameMode::VelocitySet);
-    robot.frame->drot.angle = -3.0f * pi * dt;
+    robot.frame->drot.angle = deflateSpin * dt;
     robot.frame->mode.set(FrameMode::AddRotation);
     if (xModelInstance* deflating = robot.ModelAtomicFind(deflatingAtomic)) {
         deflating->scale = xVec3::create(scl_deflate);
     }
-    scl_deflate = std::max(0.15f, scl_deflate - 0.5f * dt);
-    spd_deflate = std::min(10.0f, spd_deflate + 10.0f * dt);
+    scl_deflate = std::max(deflateSmallest, scl_deflate - deflateShrink * dt);
+    spd_deflate = std::min(deflateTopSpeed, spd_deflate + deflateSpeedUp * dt);
     xVec3 propeller;
     if (robot.GetVertPos(NpcVertex::Propel, propeller)) {
         zFX_SpawnBubbleTrail(propeller, 1);

@@ -17,20 +17,27 @@ constexpr float defaultGroundRadius = 12.0f;
 constexpr float defaultBeamStartDist = 1.0f;
 constexpr float defaultBeamEndDist = 25.0f;
 
-/// The ranges let through values that something divides by.
+/// The ranges let through values that something divides by. Each such value is reported once.
 void replaceDivisors(tweak_group& t) {
     if (t.ground_radius <= 0.0f) {
         reportProblem("ghost tuning: a \"ground_radius\" of 0 becomes %g", defaultGroundRadius);
         t.ground_radius = defaultGroundRadius;
     }
-    if (t.beam.end_dist <= 0.0f || t.beam.end_dist == t.beam.start_dist) {
-        reportProblem("ghost tuning: a \"beam.end_dist\" of %g becomes %g", t.beam.end_dist,
-                      defaultBeamEndDist);
+    if (t.beam.end_dist <= 0.0f) {
+        reportProblem("ghost tuning: a \"beam.end_dist\" of 0 becomes %g", defaultBeamEndDist);
         t.beam.end_dist = defaultBeamEndDist;
     }
-    if (t.beam.end_dist == t.beam.start_dist) {
-        reportProblem("ghost tuning: a \"beam.start_dist\" of %g becomes %g", t.beam.start_dist,
-                      defaultBeamStartDist);
+    if (t.beam.end_dist != t.beam.start_dist) {
+        return;
+    }
+    // The beam must sweep some way. Whichever of the two is not its default gives way.
+    if (t.beam.end_dist != defaultBeamEndDist) {
+        reportProblem("ghost tuning: a \"beam.end_dist\" at \"beam.start_dist\", %g, becomes %g",
+                      t.beam.end_dist, defaultBeamEndDist);
+        t.beam.end_dist = defaultBeamEndDist;
+    } else {
+        reportProblem("ghost tuning: a \"beam.start_dist\" at \"beam.end_dist\", %g, becomes %g",
+                      t.beam.start_dist, defaultBeamStartDist);
         t.beam.start_dist = defaultBeamStartDist;
     }
 }

@@ -14,9 +14,8 @@ inline constexpr u32 unblockableDamage = 666;
 inline constexpr float sPlayerNPC_KnockBackVel = 11.5f;
 inline constexpr float sPlayerNPC_KnockBackZoru = 0.5f;
 
-/// Bosses ask these before they hurt or push the player. No move sets either.
+/// Bosses ask this before they hurt or push the player. No move sets it.
 inline bool gPlayerDamageImmune = false;
-inline bool gPlayerCannotAttack = false;
 
 /// Whether the damage was taken. If it was, a given `velocity` becomes the player's.
 bool zEntPlayer_Damage(xBase* source, u32 amount, const xVec3* velocity = nullptr);

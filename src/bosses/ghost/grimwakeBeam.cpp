@@ -135,12 +135,8 @@ void zNPCGrimwake::render_beam() {
             }
         }
     }
-    const std::span<const RxObjSpace3DVertex> used(vertices.data(), out);
     RwRenderStateSet(RwState::TextureRaster, beamTexture);
-    if (RwIm3DTransform(used)) {
-        RwIm3DRenderPrimitive(RwPrimitive::TriangleList);
-        RwIm3DEnd();
-    }
+    drawInWorld(RwPrimitive::TriangleList, {vertices.data(), out});
 }
 
 // The goal.

@@ -52,7 +52,8 @@ u32 soundIDs[MAX_SOUND] = {};
 
 /// Shared with the level's other sounds of least importance.
 constexpr u32 soundPriority = xSndPriorityLowest;
-constexpr float unchangedPitch = 0.0f;
+/// In semitones: the ghost's sounds play a semitone above their recordings.
+constexpr float ghostPitch = 1.0f;
 
 constexpr float lightRatePerSecond = 120.0f;
 constexpr float flameRate = 60.0f;
@@ -138,11 +139,11 @@ void hashSounds() {
 u32 play_sound(sound_enum id, const xVec3* position, float volume) {
     const tweak_group::sound_tweak& how = tweak.sound[id];
     if (sound_assets[id].looped) {
-        return xSndPlay3DFade(soundIDs[id], volume * how.volume, unchangedPitch, soundPriority,
+        return xSndPlay3DFade(soundIDs[id], volume * how.volume, ghostPitch, soundPriority,
                               SoundFlag::PositionAsParent, position, how.range_inner,
                               how.range_outer, sound_category::Effects, 0.0f, how.delay);
     }
-    return xSndPlay3D(soundIDs[id], volume * how.volume, unchangedPitch, soundPriority,
+    return xSndPlay3D(soundIDs[id], volume * how.volume, ghostPitch, soundPriority,
                       SoundFlag::PositionAsParent, position, how.range_inner, how.range_outer,
                       sound_category::Effects, how.delay);
 }

@@ -197,7 +197,8 @@ void zNPCGrimwake::add_spray(const xVec3& nose, float dt) {
     if (!blob || flameTime < tweak.flame.warm_up_zoru) {
         return;
     }
-    const grimwake::RestoredAtEnd shape(*blob->asset);
+    // The velocity stands for one emission; its length is the blob's speed.
+    const grimwake::RestoredAtEnd speedKept(blob->asset->vel);
     const float speed = blob->asset->vel.get().length();
     xVec3 vel;
     if (firstBlob) {

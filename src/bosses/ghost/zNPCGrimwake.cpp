@@ -399,9 +399,8 @@ xAnimTable* ZNPC_AnimTable_Grimwake() {
 }
 
 bool zNPCGrimwake::check_player_damage() const {
-    if (gPlayerCannotAttack) {
-        return false;
-    }
+    // The player has no state in which it cannot attack, and so none that would spare it here;
+    // `zEntPlayer_Damage` applies the player's own protection.
     const xSphere& player = globals.player.ent.bound.sphere;
     if (beamsOn && beams_hit_player(player)) {
         return true;

@@ -164,7 +164,16 @@ struct Divisor {
     const char* label;
     std::vector<std::pair<std::string, float>> tuning;
     const char* report;
+    int reports;  ///< One for each value that gives way.
 };
+
+int linesWith(const std::string& text, const std::string& part) {
+    int lines = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++lines;
+    }
+    return lines;
+}
 
 class GhostDivisors : public testing::TestWithParam<Divisor> {};
 
@@ -173,7 +182,9 @@ TEST_P(GhostDivisors, TakeTheirDefaultsAndTheFightGoesOn) {
     Arena arena({.tuning = GetParam().tuning});
     testing::internal::CaptureStderr();
     Fight fight(arena);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(GetParam().report));
+    const std::string reports = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(reports, HasSubstr(GetParam().report));
+    EXPECT_EQ(linesWith(reports, "ghost tuning"), GetParam().reports) << reports;
     EXPECT_EQ(tweak.beam.end_dist, 25.0f);
     EXPECT_LT(tweak.beam.start_dist, tweak.beam.end_dist);
     EXPECT_EQ(tweak.ground_radius, 12.0f);
@@ -189,16 +200,21 @@ TEST_P(GhostDivisors, TakeTheirDefaultsAndTheFightGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ghost, GhostDivisors,
-                         testing::Values(Divisor{"NoEndOrGround",
-                                                 {{"beam.end_dist", 0}, {"ground_radius", 0}},
-                                                 "\"beam.end_dist\" of 0 becomes 25"},
-                                         Divisor{"EndAtStart",
-                                                 {{"beam.start_dist", 25}, {"beam.end_dist", 25}},
-                                                 "\"beam.start_dist\" of 25 becomes 1"}),
-                         [](const testing::TestParamInfo<Divisor>& info) {
-                             return info.param.label;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Ghost, GhostDivisors,
+    testing::Values(Divisor{"NoEndOrGround",
+                            {{"beam.end_dist", 0}, {"ground_radius", 0}},
+                            "\"beam.end_dist\" of 0 becomes 25",
+                            2},
+                    Divisor{"StartAtTheDefaultEnd",
+                            {{"beam.start_dist", 25}, {"beam.end_dist", 25}},
+                            "\"beam.start_dist\" at \"beam.end_dist\", 25, becomes 1",
+                            1},
+                    Divisor{"EndAtStart",
+                            {{"beam.start_dist", 5}, {"beam.end_dist", 5}},
+                            "\"beam.end_dist\" at \"beam.start_dist\", 5, becomes 25",
+                            1}),
+    [](const testing::TestParamInfo<Divisor>& info) { return info.param.label; });
 
 TEST(Ghost, SettingItInactiveInMidShotStopsTheBeamsAndTheirSoundsAtOnce) {
     Arena arena;
@@ -225,6 +241,56 @@ TEST(Ghost, SettingItInactiveInMidShotStopsTheBeamsAndTheirSoundsAtOnce) {
     EXPECT_FALSE(xEntIsVisible(&fight.ghost()));
     EXPECT_TRUE(zCameraIsTrackingDisabled().none());
     EXPECT_EQ(fight.game.count("GHOST", Event::Death), 0) << "only the post-flame goal says so";
+}
+
+/// Aimed across the ring from its orbit, a beam starts and ends outside the ring's edge.
+TEST(Ghost, ABeamBurnsOnlyInsideTheRingAndTrailsOffBeyondIt) {
+    Arena arena;
+    Fight fight(arena);
+    fight.start();
+    fight.standAside();
+    ASSERT_TRUE(fight.firing());
+    zNPCGrimwake& ghost = fight.ghost();
+    zNPCGoalGrimwakeBeam& shot = fight.beamGoal();
+    // Seen from the side, so that the part past the edge shows.
+    const xVec2 line = shot.beam[0].dir;
+    const xVec3 aside = orbitCentre.horizontal() + xVec3{line.y, 0, -line.x} * 12.0f;
+    fight.game.placePlayer(aside, yawDegreesOf(ghost.get_center() - aside));
+
+    const auto outside = [&](const xVec3& at) {
+        return (at - orbitCentre).horizontal().length() > tweak.ground_radius + 0.01f;
+    };
+    int misses = 0;
+    int hits = 0;
+    bool pictured = false;
+    while (fight.goal() == GoalId::GrimwakeBeam &&
+           shot.state == zNPCGoalGrimwakeBeam::BeamState::Fire) {
+        for (const zNPCGrimwake::beam_info& beam : ghost.beam) {
+            for (u32 at = 0; at < beam.size; ++at) {
+                EXPECT_EQ(beam.points[at].miss, outside(beam.points[at].loc));
+                (beam.points[at].miss ? misses : hits) += 1;
+            }
+        }
+        if (!pictured && shot.beam[0].dist > 22.0f) {
+            pictured = true;
+            fight.game.picture("ghost-beam-tail");
+        } else {
+            fight.game.runFrames(1);
+        }
+    }
+    EXPECT_GT(misses, 0);
+    EXPECT_GT(hits, 0);
+    // The burn marks lie inside the ring, and each shot's first mark starts a strip of its own.
+    for (const xFXRibbon& burn : grimwake::eye_scorch) {
+        ASSERT_TRUE(burn.visible());
+        int strips = 0;
+        for (u32 at = 0; at < burn.joints().size(); ++at) {
+            const xFXRibbon::joint_data& joint = burn.joints()[at];
+            EXPECT_FALSE(outside(joint.position));
+            strips += joint.flags.has(RibbonJointFlag::Break);
+        }
+        EXPECT_GE(strips, 1);
+    }
 }
 
 TEST(Ghost, SettingItInactiveInMidFadeStopsTheVaporWithTheFight) {

@@ -8,6 +8,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Environment.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Particles.h"
 #include "npc/common/zNPCAnimTables.h"
@@ -449,6 +450,9 @@ Npc& graveyardGhost(Scene& scene, const Name& name, const GhostArena& arena) {
         addGhostEmitters(scene, name);
         addEffects(scene, ghostSounds);
     }
+    // The ghost is drawn after the scene, in the level's light: let that be the models' light.
+    Environment& environment = scene.environment();
+    environment.levelLights(Name("the models' light kit", environment.record.objectLightKit));
     Npc& ghost = scene.npc(name, info).at(arena.orbitCentre);
     if (!arena.firstMovePoint.text.empty()) {
         ghost.follows(arena.firstMovePoint);

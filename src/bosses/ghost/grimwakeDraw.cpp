@@ -4,11 +4,7 @@
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "platform/kit/driver.h"
 #include "platform/kit/renderState.h"
-#include "render/light/xLightKit.h"
 #include "render/model/xModel.h"
-#include "world/flow/zGlobals.h"
-#include "world/scene/xEnv.h"
-#include "world/scene/zScene.h"
 
 namespace {
 
@@ -30,10 +26,6 @@ void zNPCGrimwake::RenderExtra() {
     RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
     RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
 
-    // Drawn added to what lies behind, it would not show unlit.
-    if (lightKit) {
-        xLightKit_Enable(lightKit, globals.world);
-    }
     GXSetColorUpdate(false);
     renderChain(model);
     GXSetColorUpdate(true);
@@ -44,9 +36,6 @@ void zNPCGrimwake::RenderExtra() {
         render_beam();
     }
 
-    if (lightKit) {
-        xLightKit_Enable(globals.sceneCur->env->lightKit, globals.world);
-    }
     RwRenderStateSet(RwState::DepthWrite, depthWrite);
     RwRenderStateSet(RwState::DepthTest, depthTest);
     RwRenderStateSet(RwState::SrcBlend, srcBlend);

@@ -22,7 +22,9 @@ public:
     /// A world asset of the graphics kit serves as the level, in place of any pieces.
     Environment& world(const Name& kitWorld);
 
+    /// Taken by the models of the scene's entities.
     Environment& objectLights(const Name& lightKit);
+    /// The scene's own light kit, for the NPCs' glyphs, hazards and extra drawings.
     Environment& levelLights(const Name& lightKit);
     Environment& startCamera(const Name& cameraMarker);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "authoring/objects/Environment.h"
+#include "authoring/objects/Lighting.h"
 #include "effects/lightning/zLightning.h"
 #include "foundation/input/xPad.h"
 #include "npc/brain/xPsyche.h"
@@ -86,6 +88,22 @@ TEST(HazardKinds, EachIsConfiguredSteppedAndDrawn) {
         hazard.Discard();
         game.runSeconds(1.5f);
     }
+}
+
+/// The scene's own light kit lights them, not the one that its entities' models take.
+TEST(HazardKinds, LitOnesAreDrawnUnderTheScenesOwnLightKit) {
+    TestScene scene;
+    scene.environment().levelLights(
+        authoring::LightKit().ambient(authoring::rgb(0xFF0000)).addTo(scene, "ONLY RED"));
+    Game game(scene);
+    game.send("PLAYER", Event::Invisible);
+    const xVec3 spot = {0.0f, 0.1f, 5.0f};
+    holdCamera({0.0f, 4.0f, 3.0f}, spot);
+    launch(NPC_HAZ_TTSPILL, spot);
+    game.runFrames(2);
+    const iColor_tag tar = colorAt(game.picture("tar under red light"), spot);
+    EXPECT_GT(tar.r, 20);
+    EXPECT_LT(tar.g + tar.b, 8);
 }
 
 class Blasts : public testing::Test {

@@ -1,7 +1,6 @@
 // The pool of hazards, their life from acquisition to recycling, and the frame's step and drawing.
 
 #include "npc/hazard/zNPCHazard.h"
-#include "npc/fx/zNPCSupplement.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include "effects/trails/xFXStreak.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
+#include "npc/fx/zNPCSupplement.h"
 #include "npc/hazard/zNPCHazardKinds.h"
 #include "npc/support/UVAModelInfo.h"
 #include "packages/xST.h"
@@ -68,13 +68,6 @@ void tell(NPCHazard& hazard, en_haznote note) {
     }
 }
 
-void killBolt(zLightning*& bolt) {
-    if (bolt) {
-        zLightningKill(bolt);
-        bolt = nullptr;
-    }
-}
-
 void stopStreak(u32& streak) {
     if (streak != HAZ_NOSTREAK) {
         xFXStreakStop(streak);
@@ -117,11 +110,15 @@ void scrollQueuedModels(float dt) {
     }
 }
 
-/// The kit that lights the scene's models, or else the level's.
+/// The light kit that the scene's environment holds, as for the glyphs and the NPCs' own drawings.
+/// A scene that names none (the sample's do not) lights the hazards as it lights its objects,
+/// since a lit model with no kit at all draws black.
 xLightKit* sceneLightKit() {
     const zScene& scene = *globals.sceneCur;
-    xLightKit* const objects = xLightKit_FromAsset(xSTFindAsset(scene.zen->asset->objectLightKit));
-    return objects ? objects : scene.env->lightKit;
+    if (xLightKit* const own = scene.env->lightKit) {
+        return own;
+    }
+    return xLightKit_FromAsset(xSTFindAsset(scene.zen->asset->objectLightKit));
 }
 
 void renderUnlit(NPCHazard& hazard) {
@@ -238,12 +235,12 @@ void NPCHazard::Cleanup() {
     }
     switch (kind) {
         case NPC_HAZ_CATTLEPROD:
-            killBolt(prod.bolt);
-            killBolt(prod.boltMirror);
+            HAZ_KillBolt(prod.bolt);
+            HAZ_KillBolt(prod.boltMirror);
             break;
         case NPC_HAZ_MONCLOUD:
-            killBolt(cloud.strike);
-            killBolt(cloud.warn);
+            HAZ_KillBolt(cloud.strike);
+            HAZ_KillBolt(cloud.warn);
             break;
         case NPC_HAZ_TTFLIGHT:
         case NPC_HAZ_OILBUBBLE:
@@ -251,6 +248,23 @@ void NPCHazard::Cleanup() {
             break;
         default:
             break;
+    }
+}
+
+zLightning* HAZ_StartBolt(en_npclyt preset, const xVec3& from, const xVec3& to, float seconds) {
+    _tagLightningAdd request;
+    NPCC_MakeLightningInfo(preset, &request);
+    request.start = &from;
+    request.end = &to;
+    request.time = seconds;
+    request.flags.set(LightningFlag::Keep);
+    return zLightningAdd(request);
+}
+
+void HAZ_KillBolt(zLightning*& bolt) {
+    if (bolt) {
+        zLightningKill(bolt);
+        bolt = nullptr;
     }
 }
 

@@ -21,9 +21,6 @@ constexpr float blastProgress = 0.7f;
 /// The prod may hurt once this many seconds have passed; its own life is shorter.
 constexpr float prodHarmlessSeconds = 0.25f;
 
-/// Expired bolts stay hidden and ours, so that the prod never moves or kills another's.
-constexpr Flags<LightningFlag> keptBolt = LightningFlag::Keep;
-
 /// Shared by all tubelet blasts.
 s32 tubeletSparkCount = 0;
 constexpr s32 tubeletSparkPeriod = 4;
@@ -45,16 +42,6 @@ xVec3 mirroredInHeight(const xVec3& end, const xVec3& about) {
     xVec3 offset = end - about;
     offset.y = -offset.y;
     return about + offset;
-}
-
-zLightning* startProdBolt(const xVec3& start, const xVec3& end, float seconds) {
-    _tagLightningAdd request;
-    NPCC_MakeLightningInfo(en_npclyt::CattleProd, &request);
-    request.start = &start;
-    request.end = &end;
-    request.time = seconds;
-    request.flags.set(keptBolt);
-    return zLightningAdd(request);
 }
 
 void moveBolt(zLightning* bolt, const xVec3& start, const xVec3& end) {
@@ -145,8 +132,8 @@ void NPCHazard::Upd_CattleProd(float) {
         const xVec3 end = pos + xVec3::create(0.05f) +
                           xVec3::create(scaleNow) * xVec3{xurand(), xurand(), xurand()};
         const xVec3 mirrored = mirroredInHeight(end, pos);
-        prod.bolt = startProdBolt(pos, end, lifeLeft);
-        prod.boltMirror = startProdBolt(pos, mirrored, lifeLeft);
+        prod.bolt = HAZ_StartBolt(en_npclyt::CattleProd, pos, end, lifeLeft);
+        prod.boltMirror = HAZ_StartBolt(en_npclyt::CattleProd, pos, mirrored, lifeLeft);
         return;
     }
     const xVec3 end = pos + prodReach(*this);
@@ -180,10 +167,5 @@ void NPCHazard::Upd_VisSplash(float) {
 }
 
 void NPCHazard::VisSplashSparklies() {
-    constexpr int sprays = 8;
-    for (int i = 0; i < sprays; ++i) {
-        const xVec3 across = (At() * hazSpread() + Right() * hazSpread()).normal();
-        const xVec3 offset = across * scaleNow + Up() * 0.2f;
-        NPAR_EmitVSSpray(pos + offset, Up() * 3.5f);
-    }
+    HAZ_SprayAcross(*this, 3.5f, NPAR_EmitVSSpray);
 }

@@ -42,32 +42,12 @@ constexpr float lingering = 1.0f;
 /// Of the size: growing in and shrinking out.
 constexpr float sizeRamp = 0.25f;
 
-/// Ended bolts stay hidden and ours, so that the cloud never moves or kills another's.
-constexpr Flags<LightningFlag> keptBolt = LightningFlag::Keep;
-
 /// All clouds between them refill their shadow's ground once in this many draws.
 s32 shadowRefillCount = 0;
 constexpr s32 shadowRefillPeriod = 14;
 
 xVec3 playerPos() {
     return xEntGetPos(&globals.player.ent);
-}
-
-void killBolt(zLightning*& bolt) {
-    if (bolt) {
-        zLightningKill(bolt);
-        bolt = nullptr;
-    }
-}
-
-zLightning* startBolt(en_npclyt preset, const xVec3& from, const xVec3& to) {
-    _tagLightningAdd request;
-    NPCC_MakeLightningInfo(preset, &request);
-    request.start = &from;
-    request.end = &to;
-    request.time = boltSeconds;
-    request.flags.set(keptBolt);
-    return zLightningAdd(request);
 }
 
 /// The owner's say in the cloud's life. False when the cloud is to go at once.
@@ -144,11 +124,11 @@ void flashWarning(NPCHazard& cloud, float dt) {
     if (!NPCC_HaveLOSToPos(cloud.pos, data.warnTarget, warnSight, nullptr, &blocked)) {
         data.warnTarget.y += warnDrop - blocked.dist;
     }
-    data.warn = startBolt(en_npclyt::StormWarning, cloud.pos, data.warnTarget);
+    data.warn = HAZ_StartBolt(en_npclyt::StormWarning, cloud.pos, data.warnTarget, boltSeconds);
 }
 
 void endWarning(HazCloudData& data) {
-    killBolt(data.warn);
+    HAZ_KillBolt(data.warn);
     data.warnTarget = g_O3;
 }
 
@@ -173,14 +153,14 @@ void strikePlayer(NPCHazard& cloud, float ownerDist2) {
     }
     if (data.strike) {
         if (data.underZoru > strikeAfter + strikeLasts) {
-            killBolt(data.strike);
+            HAZ_KillBolt(data.strike);
             data.underZoru = 0.0f;
         }
         return;
     }
     if (ownerDist2 > clearOf2) {
         const xVec3 target = playerPos();
-        data.strike = startBolt(en_npclyt::StormStrike, cloud.pos, target);
+        data.strike = HAZ_StartBolt(en_npclyt::StormStrike, cloud.pos, target, boltSeconds);
         cloud.HurtThePlayer();
     }
 }

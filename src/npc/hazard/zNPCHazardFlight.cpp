@@ -110,6 +110,17 @@ void HAZ_SplashOut(const NPCHazard& hazard, const xVec3* dir,
     }
 }
 
+void HAZ_SprayAcross(const NPCHazard& hazard, float speed,
+                     void (*emit)(const xVec3& pos, const xVec3& vel)) {
+    constexpr int sprays = 8;
+    constexpr float lift = 0.2f;
+    const xVec3 up = hazard.Up();
+    for (int i = 0; i < sprays; ++i) {
+        const xVec3 across = (hazard.At() * hazSpread() + hazard.Right() * hazSpread()).normal();
+        emit(hazard.pos + across * hazard.scaleNow + up * lift, up * speed);
+    }
+}
+
 xVec3 HAZ_AcrossFace(const NPCHazard& hazard, float reach, float lift) {
     const float across = reach * hazard.scaleNow;
     return hazard.pos + hazard.At() * (across * hazSpread()) +

@@ -111,7 +111,7 @@ constexpr en_hazmodel g_funfrag_choices[] = {
     M::FragBra,    M::FragHeadphones, M::FragCellphone, M::FragShoe,
 };
 
-/// Per step, about x, by a turn a second of `perSecond` one way or `otherWay` the other.
+/// Per step, a yaw of `perSecond` a second one way or `otherWay` the other, by one random bit.
 xVec3 coinSpin(float perSecond, float otherWay) {
     return {(xrand() & 0x800000 ? perSecond : otherWay) / 60.0f, 0.0f, 0.0f};
 }

@@ -8,19 +8,21 @@
 #include "npc/hazard/zNPCHazard.h"
 #include "packages/AssetView.h"
 
+enum class en_npclyt : s32;
 struct RpAtomic;
 struct RwRaster;
 struct xParEmitter;
 struct xParEmitterCustomSettings;
 
-/// How a kind's model turns each step, chosen at configuration.
+/// How a kind's model turns each step, chosen at configuration. The angles are Euler angles (yaw,
+/// pitch, roll) per second, stored as a turn per step; the one-way spins turn about the upright.
 enum class HazSpin : u8 {
     None,
-    HalfTurnish,  ///< About x by pi or -pi/4 a second, as a coin falls.
-    TwoTurns,     ///< About x by 4 pi or -4 pi.
-    EighthTurn,   ///< About x by pi/4 or -pi/4.
-    Tumble,       ///< Up to a turn about x and an eighth about y and z.
-    Random,
+    HalfTurnish,  ///< Yaw by pi one way or only pi/4 the other.
+    TwoTurns,     ///< Yaw by 4 pi either way.
+    EighthTurn,   ///< Yaw by pi/4 either way.
+    Tumble,       ///< Yaw by up to a turn, pitch and roll by up to an eighth.
+    Random,       ///< Yaw and roll by up to two turns, pitch by up to an eighth.
 };
 
 enum class HazExtra : u8 { None, LaunchUp, StormCloud, FunFragment };
@@ -82,6 +84,14 @@ float hazSign();
 /// per kind, so two hazards together are paced as one.
 bool hazPaced(s32& counter, s32 period);
 
+/// A bolt of an NPC lightning preset for `seconds`, or null when the lightning pool is full. It is
+/// kept, hidden once its time is up, until the hazard kills it: so no other effect ever gets its
+/// slot while the hazard still holds it.
+zLightning* HAZ_StartBolt(en_npclyt preset, const xVec3& from, const xVec3& to, float seconds);
+
+/// Kills a bolt that the hazard holds, if any, and forgets it.
+void HAZ_KillBolt(zLightning*& bolt);
+
 /// The hurt test: only for harmful kinds and while the player may be hurt again.
 bool HAZ_PlayerMayBeHurt(const NPCHazard& hazard);
 
@@ -124,6 +134,10 @@ HazBurstFrame HAZ_BurstFrame(const NPCHazard& hazard, const xVec3* dir);
 /// 16 particles thrown mostly along `dir` (or the model's up), at 15 a second.
 void HAZ_SplashOut(const NPCHazard& hazard, const xVec3* dir,
                    void (*emit)(const xVec3& pos, const xVec3& vel));
+
+/// Eight sprays from a ring across the model's face, each thrown along its up at `speed`.
+void HAZ_SprayAcross(const NPCHazard& hazard, float speed,
+                     void (*emit)(const xVec3& pos, const xVec3& vel));
 
 /// A point near the hazard across its model's face, within `reach` of it, and `lift` above.
 xVec3 HAZ_AcrossFace(const NPCHazard& hazard, float reach, float lift = 0.0f);

@@ -35,7 +35,8 @@ float fadeAtEnd(const NPCHazard& hazard, float most, float seconds) {
     return hazard.lifeLeft > seconds ? most : std::max(most * hazard.lifeLeft / seconds, 0.0f);
 }
 
-float sinkingAlpha(NPCHazard& hazard) {
+/// A splash's alpha and the height of its ring: nothing at either end of its life, 1 in between.
+float splashSwell(NPCHazard& hazard) {
     return std::min(std::fabs(std::sin(pi * hazard.progress)), 1.0f);
 }
 
@@ -68,7 +69,7 @@ void renderPuppyNuke(NPCHazard& hazard) {
 /// A flat ring on the water and a column in its middle.
 void renderSplash(NPCHazard& hazard) {
     const float size = hazard.scaleNow;
-    drawAt(hazard, xVec3{2.0f, 1.2f * sinkingAlpha(hazard), 2.0f} * size);
+    drawAt(hazard, xVec3{2.0f, 1.2f * splashSwell(hazard), 2.0f} * size);
     drawAt(hazard, xVec3{1.0f, 3.75f * splashColumn(hazard.progress), 1.0f} * size);
 }
 
@@ -98,7 +99,7 @@ const HazDraw draws[] = {
      }, {1, 1, 1}, 2},
     {nullptr, {0.75f, 0.5f, 0.75f}, 2},
     {[](NPCHazard& h) { return fadeInTheAir(h, 0.25f); }, {1, 1, 1}, 1},
-    {sinkingAlpha},
+    {splashSwell},
     {[](NPCHazard& h) { return fadeAtEnd(h, 0.25f, 0.8f); }, {2, 3.5f, 2}, 2},
     {[](NPCHazard& h) { return fadeInTheAir(h, 0.2f); }, {1, 1, 1}, 6},
     {},
@@ -110,7 +111,7 @@ const HazDraw draws[] = {
     {nullptr, {1, 1, 1}, 2},
     {[](NPCHazard& h) { return 0.5f * (1.0f - h.progress); }, {1, 1.75f, 1}, 2},
     {[](NPCHazard&) { return 1.0f; }, {1, 1, 1}, 1},
-    {sinkingAlpha},
+    {splashSwell},
 };
 // clang-format on
 static_assert(std::size(draws) == NPC_HAZ_NOMORE - 1);

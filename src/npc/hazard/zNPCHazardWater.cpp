@@ -114,11 +114,7 @@ void NPCHazard::WaterSplash(const xVec3* dir) {
 }
 
 void NPCHazard::WavesOfEvil() {
-    constexpr int sprays = 8;
-    for (int i = 0; i < sprays; ++i) {
-        const xVec3 across = (At() * hazSpread() + Right() * hazSpread()).normal();
-        NPAR_EmitH2OSpray(pos + across * scaleNow + Up() * 0.2f, Up() * 5.5f);
-    }
+    HAZ_SprayAcross(*this, 5.5f, NPAR_EmitH2OSpray);
 }
 
 s32 NPCHazard::KickBlooshBlob(const xVec3& v) {

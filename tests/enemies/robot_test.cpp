@@ -14,6 +14,7 @@
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Shrapnel.h"
 #include "collision/motion/zMovePoint.h"
+#include "effects/tanks/zParPTank.h"
 #include "enemies/robot/zNPCGoalRoboDamage.h"
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "enemies/robot/zNPCTypeRobot.h"
@@ -497,6 +498,34 @@ TEST_F(Robots, ARobotThatFallsFarBelowItsHomeDies) {
     EXPECT_GT(lowest, -12.0f) << "it dies as soon as it is 10 below";
     EXPECT_EQ(game->count("FALLER", Event::Death), 1);
     EXPECT_TRUE(robot("STANDER").IsAlive());
+}
+
+// Bubbles from the propeller on 6 frames of every 16, and none from a robot that stands. The
+// count is taken while no bubble is old enough to pop or to be gone.
+TEST_F(Robots, AMovingRobotLeavesWakeBubblesOnSixFramesInSixteen) {
+    const Name model =
+        robotModel(sentry).vertex("VtxPropel", {0, 0.3f, -0.4f}).addTo(scene, "BOAT MODEL");
+    addPath(scene, "LANE", {{-10, 0, 20}, {10, 0, 20}}).arena(8.0f);
+    scene.npc("BOAT", model).at({-10, 0, 20}).follows("LANE 0");
+    start();
+    game->placePlayer({0, 0, -10});
+    zNPCRobot& boat = robot("BOAT");
+    const auto wakeFrames = [&] {
+        int bubbling = 0;
+        for (int frame = 0; frame < 16; ++frame) {
+            const u32 before = zParPTankBubblesAvailable();
+            game->runFrames(1);
+            bubbling += zParPTankBubblesAvailable() < before ? 1 : 0;
+        }
+        return bubbling;
+    };
+    boat.psy_instinct->GoalSet(GoalId::Fidget, true);
+    game->runSeconds(2.0f);
+    EXPECT_EQ(wakeFrames(), 0) << "standing";
+
+    boat.psy_instinct->GoalSet(GoalId::Patrol, true);
+    ASSERT_TRUE(game->runUntil([&] { return boat.spd_throttle > 0.5f; }, 1.0f));
+    EXPECT_EQ(wakeFrames(), 6);
 }
 
 TEST_F(Robots, AProjectileIsAimedAtThePlayerButNeverShortOfItsRangeOrBehind) {

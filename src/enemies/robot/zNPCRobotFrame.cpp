@@ -33,6 +33,7 @@ constexpr GoalId skipstates[] = {
 
 /// Of every 16 frames, a moving robot leaves bubbles in 6.
 constexpr int wakePeriodFrames = 16;
+/// The countdown runs from 15 to -1; below this it bubbles.
 constexpr int wakeFrames = 5;
 constexpr float wakeSpeed = 0.2f;
 
@@ -131,13 +132,21 @@ void zNPCRobot::TurnThemHeads() {
     xMat3x3Mul(BoneMat(idx_headBone), look, unrooted);
 }
 
-void zNPCRobot::DoFX_Motorboat(float) {
+// A robot walks by steps of its frame, not by its velocity, which only physics gives it: both count.
+void zNPCRobot::DoFX_Motorboat(float dt) {
     if (!flags.has(EntFlag::Visible)) {
         return;
     }
     --cnt_wake;
+    xVec3 motion;
+    if (frame) {
+        motion = frame->vel;
+        if (frame->mode.has(FrameMode::AddPosition) && dt > 0.0f) {
+            motion += frame->dpos / dt;
+        }
+    }
     xVec3 propeller;
-    if (cnt_wake < wakeFrames && frame && frame->vel.length2() > SQ(wakeSpeed) &&
+    if (cnt_wake < wakeFrames && motion.length2() > SQ(wakeSpeed) &&
         GetVertPos(NpcVertex::Propel, propeller)) {
         zFX_SpawnBubbleTrail(propeller, 1);
     }

@@ -113,6 +113,9 @@ protected:
     Blasts() {
         sample::townsperson(scene, "OWNER", sample::Folk::Hedgehog, {-1.0f, 0.0f, 3.0f});
         sample::townsperson(scene, "NEIGHBOUR", sample::Folk::Mole, {1.5f, 0.0f, 2.0f});
+        // 2.65 and 2.94 from the bomb: inside its end size and beyond it.
+        sample::townsperson(scene, "AT THE EDGE", sample::Folk::Beetle, {2.6f, 0.0f, 1.2f});
+        sample::townsperson(scene, "BEYOND", sample::Folk::Beetle, {2.9f, 0.0f, 1.2f});
     }
 
     bool flinches(const char* name) const {
@@ -142,9 +145,10 @@ TEST_F(Blasts, ABombBlastsItsNeighboursOnceAndHurtsThePlayer) {
     });
     EXPECT_GT(progressAtBlast, 0.7f);
     EXPECT_LE(progressBefore, 0.7f);
-    EXPECT_EQ(bomb.scaleEnd, 2.75f);
     game->runFrames(2);
     EXPECT_TRUE(flinches("NEIGHBOUR"));
+    EXPECT_TRUE(flinches("AT THE EDGE")) << "the blast reaches the bomb's end size";
+    EXPECT_FALSE(flinches("BEYOND"));
     EXPECT_FALSE(flinches("OWNER"));
 
     EXPECT_EQ(player.health, 2u);

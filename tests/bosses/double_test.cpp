@@ -81,6 +81,18 @@ void placeArmTargets(TestScene& scene) {
     }
 }
 
+/// Steers the hero that way for two seconds, and tells whether he met the helper on the way.
+bool walksInto(Game& game, const xEnt& helper, const xVec3& way) {
+    bool touched = false;
+    game.runWatching(2.0f, [&] {
+        game.steer(way);
+        for (const xCollis& contact : globals.player.ent.collis->gathered()) {
+            touched |= contact.object == &helper;
+        }
+    });
+    return touched;
+}
+
 /// Until a smash has the arms down, and then hits the left arm's target as a throw would.
 bool hitLeftArm(Game& game, zNPCB_QZ1& npc) {
     if (!game.runUntil([&] { return armsAreDown(npc); }, 20.0f)) {
@@ -287,14 +299,7 @@ TEST(HeroDouble, TheHeroMeetsTheTrianglesOfAnArmOnTheFloor) {
     // Across the left arm, near its fist, which lies toward the hero's right.
     const xVec3 fist = xEntGetPos(npc.armTargetLeft);
     game.placePlayer(fist - g_Z3 * 4.0f + g_X3 * 1.5f);
-    bool touched = false;
-    game.runWatching(2.0f, [&] {
-        game.steer(g_Z3);
-        for (const xCollis& contact : globals.player.ent.collis->gathered()) {
-            touched |= contact.object == npc.armCollLeft;
-        }
-    });
-    EXPECT_TRUE(touched);
+    EXPECT_TRUE(walksInto(game, *npc.armCollLeft, g_Z3));
     EXPECT_LT(game.playerPosition().z, fist.z) << "it did not walk through";
     EXPECT_GE(npc.armCollLeft->model->animCollRoom, vertexCountOf(npc.part(QZ1Model::LeftArm)));
 }
@@ -356,7 +361,7 @@ TEST(HeroDouble, AFlatArmOfMoreVerticesIsStillMetByItsTriangles) {
     ASSERT_TRUE(game.runUntil([&] { return stateOf(npc) == "SmashLoop"; }, 10.0f));
     const xVec3 fist = npc.armTagCentre(QZ1Side::Left);
     game.placePlayer(fist - g_Z3 * 4.0f + g_X3 * 1.5f);
-    game.runWatching(2.0f, [&] { game.steer(g_Z3); });
+    EXPECT_TRUE(walksInto(game, *npc.armCollLeft, g_Z3));
     EXPECT_GE(npc.armCollLeft->model->animCollRoom, vertexCountOf(flat));
 }
 
@@ -391,7 +396,7 @@ TEST(HeroDouble, AHitAnimationTooShortToMorphOverFlattensAtOnce) {
 
 struct BrokenDouble {
     const char* name;
-    const char* complaint;  ///< Empty when it fights on without a word.
+    const char* complaint;
     bool inert;
     void (*build)(TestScene& scene);
 };
@@ -406,7 +411,15 @@ constexpr BrokenDouble brokenDoubles[] = {
      }},
     {"no arm targets", "has no DUMMY_ARMTGT_LEFT", true,
      [](TestScene& scene) { placeBossAlone(scene, sample::heroDoubleModel(scene)); }},
-    {"no collision objects", "", false,
+    {"a chain of seven models", "has 7 models in its chain, not 6", true,
+     [](TestScene& scene) {
+         Model figure = sample::heroDoubleFigure();
+         figure.parts.push_back(figure.parts.front());
+         placeBossAlone(scene, sample::heroDoubleModel(scene, "SEVEN PARTS", figure));
+         placeArmTargets(scene);
+     }},
+    {"no collision objects", "has no DUMMY_ARMCOLL_LEFT, DUMMY_ARMCOLL_RIGHT, DUMMY_BODYCOLL",
+     false,
      [](TestScene& scene) {
          placeBossAlone(scene, sample::heroDoubleModel(scene));
          placeArmTargets(scene);
@@ -424,12 +437,8 @@ TEST_P(BrokenHeroDouble, TellsOfItOnceAndTheGameGoesOn) {
     const std::string complaints = testing::internal::GetCapturedStderr();
     zNPCB_QZ1& npc = boss(game);
     EXPECT_EQ(npc.inert, broken.inert);
-    if (*broken.complaint) {
-        EXPECT_NE(complaints.find(broken.complaint), std::string::npos) << complaints;
-        EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
-    } else {
-        EXPECT_EQ(complaints, "");
-    }
+    EXPECT_NE(complaints.find(broken.complaint), std::string::npos) << complaints;
+    EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
 
     if (broken.inert) {
         game.runSeconds(6.0f);

@@ -1,5 +1,8 @@
 #include "bosses/double/zNPCB_QZ1.h"
 
+#include <string>
+#include <utility>
+
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "effects/bursts/xFXRing.h"
 #include "foundation/text/xStrHash.h"
@@ -26,8 +29,12 @@ using enum BossAnim;
 /// Large enough that culling never leaves out a part of the giant.
 constexpr float partSphereRadius = 100.0f;
 
-/// A ring that has lived this long slows down, and fades five times as fast.
+/// A period timer that the next step finds over, whichever way the brain is.
+constexpr float pastAnyPeriod = 1.0e38f;
+
+/// Seconds after which a stomp ring stops spreading and ends sooner.
 constexpr float ringSlowingAge = 1.3f;
+/// Seconds of age that such a ring gains a second, beyond its own.
 constexpr float ringSlowing = 5.0f;
 
 struct GoalWithCallback {
@@ -116,6 +123,25 @@ void checkDeflatedArms(const zNPCB_QZ1& boss) {
     }
 }
 
+/// The boss fights on without them: the player then walks through the arms or the body.
+void checkCollisionHelpers(const zNPCB_QZ1& boss) {
+    const std::pair<const xEnt*, const char*> helpers[] = {
+        {boss.armCollLeft, qz1ArmCollisionNames[0]},
+        {boss.armCollRight, qz1ArmCollisionNames[1]},
+        {boss.bodyColl, qz1BodyCollisionName},
+    };
+    std::string missing;
+    for (const auto& [helper, name] : helpers) {
+        if (!helper) {
+            missing += missing.empty() ? name : std::string(", ") + name;
+        }
+    }
+    if (!missing.empty()) {
+        reportProblem("%s: the hero double %08X has no %s, and nothing meets it there",
+                      xSTPackageOf(boss.id), boss.id, missing.c_str());
+    }
+}
+
 /// Whether the boss can fight. It cannot without six models or without both arm targets.
 bool checkParts(const zNPCB_QZ1& boss, int chainLength) {
     const char* package = xSTPackageOf(boss.id);
@@ -146,7 +172,8 @@ void stepBrain(zNPCB_QZ1& boss, float dt) {
     }
 }
 
-/// Old rings spread and fade more slowly, and age faster.
+/// An old ring's changes shrink as its age jumps ahead, so that its radius, tilt and width stay
+/// about where they are until it ends.
 void ageStompRings(zNPCB_QZ1& boss, float dt) {
     for (xFXRing* ring : boss.stompRings) {
         if (!ring || ring->age <= ringSlowingAge) {
@@ -192,6 +219,7 @@ void zNPCB_QZ1::Init(xEntAsset* entAsset) {
     if (!inert) {
         setUpTags(*this);
         checkDeflatedArms(*this);
+        checkCollisionHelpers(*this);
     }
     QZ1_ResetGlobalStuff();
 }
@@ -263,7 +291,7 @@ float zNPCB_QZ1::AttackZoruLeft() {
 
 void zNPCB_QZ1::HoldUpDude() {
     brainRunning = false;
-    periodTimer = noAttackEnd;
+    periodTimer = pastAnyPeriod;
 }
 
 void zNPCB_QZ1::ThanksImDone() {

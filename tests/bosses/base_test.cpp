@@ -4,12 +4,14 @@
 
 #include <optional>
 #include <typeinfo>
+#include <utility>
 
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/base/zNPCGoalBoss.h"
 #include "bosses/base/zNPCSubBoss.h"
+#include "bosses/double/zNPCGoalBossQZ1.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/manager/zNPCMgr.h"
@@ -94,7 +96,8 @@ TEST_F(BossBase, EveryBossTypeIsMadeOnItsBase) {
         EXPECT_EQ(npc.gatheredBy, CollisionMask(CollisionClass::Player)) << type;
         EXPECT_EQ(npc.pushedBy, CollisionMask(CollisionClass::Player)) << type;
         EXPECT_EQ(npc.physicsFlags,
-                  Flags<PhysicsFlag>({PhysicsFlag::Moves, PhysicsFlag::Simulated}));
+                  Flags<PhysicsFlag>({PhysicsFlag::Moves, PhysicsFlag::Simulated}))
+            << type;
     }
 
     for (const u32 code : {fourCC("NTB5"), static_cast<u32>(NpcType::BossDorrig)}) {
@@ -132,44 +135,63 @@ TEST_F(BossBase, TheFirstSubBossOfASceneSetsUpTheEffectsAlone) {
     EXPECT_EQ(SetupWitness::flagsSeen, (std::vector<int>{1, 0, 1, 0}));
 }
 
+/// The classes of the two factories' runs that the game has; every other code of a run gives null.
+const std::pair<u32, const std::type_info*> landedGoals[] = {
+    {fourCC("NGB0"), &typeid(zNPCGoalExist)},
+    {fourCC("NGB<"), &typeid(zNPCGoalBossQZ1Idle)},
+    {fourCC("NGB="), &typeid(zNPCGoalBossQZ1Taunt)},
+    {fourCC("NGB>"), &typeid(zNPCGoalBossQZ1Stomp)},
+    {fourCC("NGB?"), &typeid(zNPCGoalBossQZ1Smash)},
+    {fourCC("NGB@"), &typeid(zNPCGoalBossQZ1Deflate)},
+    {fourCC("NGM0"), &typeid(zNPCGoalHere)},
+};
+
+const std::type_info* landedClassOf(u32 code) {
+    for (const auto& [landed, made] : landedGoals) {
+        if (landed == code) {
+            return made;
+        }
+    }
+    return nullptr;
+}
+
 TEST_F(BossBase, TheGoalFactoriesMakeTheirRangesByOffset) {
     start();
 
-    const auto made = [](xFactoryInst* (*create)(u32, VrzMemGrow*, void*), u32 code) {
-        return dynamic_cast<xGoal*>(create(code, nullptr, nullptr));
+    using Create = xFactoryInst* (*)(u32, VrzMemGrow*, void*);
+    struct Run {
+        Create create;
+        u32 first;
+        u32 count;
     };
-    const auto inRange = [](u32 first, u32 last, u32 code) {
-        return code >= first && code <= last;
-    };
-    for (u32 code = fourCC("NGB0"); code <= fourCC("NGBc"); ++code) {
-        xGoal* goal = made(GOALCreate_Boss, code);
-        if (inRange(fourCC("NGBA"), fourCC("NGBY"), code)) {
-            EXPECT_EQ(goal, nullptr) << std::hex << code;
-        } else if (goal) {
-            EXPECT_EQ(static_cast<u32>(goal->GetID()), code);
+    for (const Run& run :
+         {Run{GOALCreate_Boss, fourCC("NGB0"), 52}, Run{GOALCreate_SubBoss, fourCC("NGM0"), 13}}) {
+        for (u32 code = run.first; code < run.first + run.count; ++code) {
+            const xGoal* goal = dynamic_cast<xGoal*>(run.create(code, nullptr, nullptr));
+            if (const std::type_info* expected = landedClassOf(code)) {
+                ASSERT_NE(goal, nullptr) << std::hex << code;
+                EXPECT_EQ(typeid(*goal), *expected) << std::hex << code;
+                EXPECT_EQ(static_cast<u32>(goal->GetID()), code);
+            } else {
+                EXPECT_EQ(goal, nullptr) << std::hex << code;
+            }
         }
     }
-    for (u32 code = fourCC("NGM0"); code <= fourCC("NGMH"); ++code) {
-        xGoal* goal = made(GOALCreate_SubBoss, code);
-        if (code >= fourCC("NGM=")) {
-            EXPECT_EQ(goal, nullptr) << std::hex << code;
-        } else if (goal) {
-            EXPECT_EQ(static_cast<u32>(goal->GetID()), code);
-        }
-    }
-    EXPECT_EQ(typeid(*made(GOALCreate_Boss, fourCC("NGB0"))), typeid(zNPCGoalExist));
-    EXPECT_EQ(typeid(*made(GOALCreate_SubBoss, fourCC("NGM0"))), typeid(zNPCGoalHere));
     for (const u32 outside : {fourCC("NGB/"), fourCC("NGBd"), fourCC("NGM0"), 0u}) {
-        EXPECT_EQ(made(GOALCreate_Boss, outside), nullptr) << std::hex << outside;
+        EXPECT_EQ(GOALCreate_Boss(outside, nullptr, nullptr), nullptr) << std::hex << outside;
     }
-    for (const u32 outside : {fourCC("NGM/"), fourCC("NGMI"), fourCC("NGB0")}) {
-        EXPECT_EQ(made(GOALCreate_SubBoss, outside), nullptr) << std::hex << outside;
+    for (const u32 outside : {fourCC("NGM/"), fourCC("NGM="), fourCC("NGMH"), fourCC("NGB0")}) {
+        EXPECT_EQ(GOALCreate_SubBoss(outside, nullptr, nullptr), nullptr) << std::hex << outside;
     }
 
-    // Through the goal factory's rows.
+    // Through the goal factory's rows, the double's goals among them.
     xFactory* factory = xBehaveMgr_GoalFactory();
-    EXPECT_EQ(typeid(*factory->CreateItem(fourCC("NGB0"))), typeid(zNPCGoalExist));
-    EXPECT_EQ(typeid(*factory->CreateItem(fourCC("NGM0"))), typeid(zNPCGoalHere));
+    for (const auto& [code, made] : landedGoals) {
+        xFactoryInst* goal = factory->CreateItem(code);
+        ASSERT_NE(goal, nullptr) << std::hex << code;
+        EXPECT_EQ(typeid(*goal), *made) << std::hex << code;
+    }
+    EXPECT_EQ(factory->CreateItem(fourCC("NGBA")), nullptr) << "the final robot's own, not landed";
 }
 
 TEST_F(BossBase, NameTablesAreHashedAtStartUpAndTheArmTableIsBuilt) {

@@ -6,12 +6,14 @@
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
+#include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
 #include "bosses/double/zNPCB_QZ1.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/nature.h"
 #include "sample/characters/heroDouble.h"
 #include "sample/pieces/ambience.h"
+#include "sample/pieces/talk.h"
 #include "sample/pieces/throwables.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
@@ -41,6 +43,10 @@ constexpr xVec3 homeGate = {12, 0, 14};
 constexpr float homeGateYaw = 220.0f;
 constexpr Patch hall = {.centre = centre, .width = 40, .depth = 40, .squareness = 2.2f};
 
+/// Beside the way in, near enough that it speaks on arrival, and clear of the walk between gourds.
+constexpr xVec3 sign = {-3.2f, 0, 14.5f};
+constexpr float signYaw = 35.0f;
+
 /// Beside each gourd Grumbo is beyond its stomp, and both arms land within a throw of him.
 constexpr xVec3 gourds[] = {{6, 0, 7}, {-6, 0, 7}, {11, 0, 1}, {-11, 0, 1}};
 
@@ -64,6 +70,17 @@ void addHall(Scene& scene, Landscape& land) {
     fireflies(scene, "DREAM MOTES", centre + g_Y3 * 6, 14);
 }
 
+/// Until the prize is taken the way home neither glows nor names itself, so that no one walks into
+/// an arch that leads nowhere yet.
+void openWayHome(Scene& scene, Pickup& prize) {
+    Trigger& doorway = scene.find<Trigger>("TO TOWN DOORWAY").disabled();
+    Trigger& approach = scene.find<Trigger>("TO TOWN APPROACH").disabled();
+    Prop& light = scene.find<Prop>("TO TOWN LIGHT").hidden();
+    prize.on(Event::Pickup, doorway, Event::Enable)
+        .on(Event::Pickup, approach, Event::Enable)
+        .on(Event::Pickup, light, Event::Visible);
+}
+
 /// Each arm counts once, however often its target is hit, and two open the prize.
 void addFight(Scene& scene) {
     heroDouble(scene, "HERO DOUBLE", centre, 0);
@@ -75,7 +92,7 @@ void addFight(Scene& scene) {
         once.on(Event::Expired, arms, Event::Decrement);
         scene.find<Destructible>(target).on(Event::HitByThrowable, once, Event::Decrement);
     }
-    prize.on(Event::Pickup, scene.find<Trigger>("TO TOWN DOORWAY"), Event::Enable);
+    openWayHome(scene, prize);
 }
 
 }  // namespace
@@ -88,7 +105,9 @@ void addDream(Disc& disc) {
     Landscape land(starlight);
     addHall(scene, land);
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw, home);
-    scene.find<Trigger>("TO TOWN DOORWAY").disabled();
+    signpost(
+        scene, land, "DREAM SIGN", sign, signYaw,
+        "When its fists lie on the floor, hit the " + stressed("gold knuckles") + " with a gourd.");
     for (int index = 0; const xVec3& place : gourds) {
         fruit(scene, "DREAM GOURD " + std::to_string(index++), place);
         land.keepClear(place, 1.2f);

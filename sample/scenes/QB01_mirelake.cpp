@@ -356,6 +356,8 @@ void addFrostBank(Scene& scene, Landscape& land) {
 /// Beside the way home, a gate into Corvel's dream, where Grumbo has work to do.
 void addDreamGate(Scene& scene, Landscape& land) {
     constexpr xVec3 gate = {-14, 0, 155};
+    // Paved, so that it reads as a way on and not as scenery; it leaves the way beyond the prize.
+    land.path({onWay(149), {-6, 0, 150.5f}, {gate.x, 0, 150.5f}, gate - g_Z3}, 2.2f, "paving");
     gateway(scene, land, "DREAM GATE", gate, 180,
             {.scene = "OJ01", .yaw = 180, .title = "Corvel's Dream", .glow = rgb(0xB48CFF)});
     scene.marker("FROM OJ01", gate - g_Z3 * 7);

@@ -248,6 +248,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     gCurrentPlayer = Character::Grumbo;
     ASSERT_TRUE(settle(game));
     zNPCB_QZ1& npc = boss(game, "HERO DOUBLE");
+    EXPECT_FALSE(game.isVisible("TO TOWN LIGHT")) << "the way home opens with the prize";
 
     // The left arm: it reels, and the arm's mesh blends into the flat one, which then takes over.
     xModelInstance* const arm = npc.part(QZ1Model::LeftArm);
@@ -285,6 +286,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     EXPECT_EQ(game.count("DREAM SPATULA", Event::CollisionVisibleOn), 1);
 
     ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));
+    EXPECT_TRUE(game.isVisible("TO TOWN LIGHT"));
     ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
 }
 

@@ -18,11 +18,12 @@ inline constexpr float ringRadius = 15.0f;
 inline constexpr xVec3 orbitCentre = {ringCentre.x, 1.8f, ringCentre.z};
 /// It floats this far from the middle, as it does by default.
 inline constexpr float orbitRadius = 13.0f;
-/// It rises from its grave under the far side of its orbit, at 10 a second, braking at 3 a second
-/// each second: from this deep it comes to rest at its height, with no way to go to the side.
+/// It rises from its grave under the east of its orbit, where the player who comes in sees it
+/// against the wall, at 10 a second, braking at 3 a second each second: from this deep it comes to
+/// rest at its height, with no way to go to the side.
 inline constexpr float riseDepth = 100.0f / 6.0f;
-inline constexpr xVec3 riseFrom = {ringCentre.x, orbitCentre.y - riseDepth,
-                                   ringCentre.z + orbitRadius};
+inline constexpr xVec3 riseFrom = {ringCentre.x + orbitRadius, orbitCentre.y - riseDepth,
+                                   ringCentre.z};
 
 /// The gaps, as shares of a full circle from +Z toward +X.
 inline constexpr float mouthTurns = 0.5f;

@@ -218,8 +218,9 @@ constexpr RobotMove robotMoves[] = {
      }},
 };
 
-/// The BzzT carries its head, from which its ray shines, at the middle of its disc.
-constexpr xVec3 bzztHeadDrop = {0, -0.9f, 0};
+/// The BzzT's head, from which its ray shines, hangs on a stalk below its saucer, at about the
+/// height of the hero's chest.
+constexpr xVec3 bzztHeadDrop = {0, -1.5f, 0};
 
 /// The shared moves of the rig. The BzzT's table is its own, since its attack loops.
 Name addRobotTable(Scene& scene, const Rig& rig, bool bzzt) {
@@ -310,8 +311,7 @@ Mesh fodBombBody() {
     return shell + cap + legs();
 }
 
-/// A flying saucer of a robot with a lens at its middle, carried about by its head, which its moves
-/// hold at its origin.
+/// A flying saucer of a robot, whose middle is its origin, with its eye hanging below it.
 Mesh bzztBody() {
     const Mesh saucer =
         lathe({{0.02f, -0.16f},
@@ -322,12 +322,17 @@ Mesh bzztBody() {
                {0.02f, 0.24f}},
               16)
             .paintedBy([](const xVec3& at, const xVec3&) { return at.y > 0.05f ? tin : rust; });
-    const Mesh lens = sphere(0.1f, 8).moved({0, 0.1f, 0.2f}).painted(rgb(0x80FF80)).unlit();
     Mesh fins;
     for (const float yaw : {0.0f, 120.0f, 240.0f}) {
-        fins += box({0.04f, 0.16f, 0.25f}).moved({0, -0.15f, -0.45f}).turnedY(yaw).painted(rivet);
+        fins += box({0.04f, 0.16f, 0.25f}).moved({0, -0.05f, -0.45f}).turnedY(yaw).painted(rivet);
     }
-    return (saucer + lens + fins).moved(rigBones[Head].at).boundTo(Head);
+    // Around the head at rest, which its moves lower by the drop.
+    const xVec3 head = rigBones[Head].at;
+    const Mesh eye = (cylinder(0.03f, 0.45f, 6).moved({0, 0.05f, 0}).painted(rivet) +
+                      sphere(0.11f, 8).painted(rgb(0x80FF80)).unlit())
+                         .moved(head)
+                         .boundTo(Head);
+    return (saucer + fins).boundTo(Root) + eye;
 }
 
 /// A low box of teeth on legs, that breathes.
@@ -400,12 +405,16 @@ void addKindPictures(Scene& scene, RobotKind kind) {
     }
 }
 
+/// Units a second, each second: they are up to speed in well under a second.
+constexpr float robotAccel = 12.0f;
+
 struct KindLook {
     RobotKind kind;
     const char* type;
     const char* model;
     Mesh (*body)();
-    float radius;  ///< Of its bound, which stands on its position.
+    float radius;  ///< Of its bound.
+    float centre;  ///< The height of its bound's centre above its position.
     float moveSpeed;
     float detectRadius;
     xVec3 attackVertex;  ///< "VtxAttack", where it strikes from.
@@ -413,58 +422,20 @@ struct KindLook {
     std::initializer_list<int> rewards;
 };
 
+// clang-format off
 const KindLook kindLooks[] = {
-    {RobotKind::Zuruvu,
-     "NPC_TYPE_FODDER",
-     "ZURUVU",
-     zuruvuBody,
-     0.55f,
-     3.0f,
-     9.0f,
-     {0.6f, 0.5f, 1.0f},
-     {0, 0.25f, -0.34f},
-     {5, 5}},
-    {RobotKind::FodBomb,
-     "NPC_TYPE_FODBOMB",
-     "FODBOMB",
-     fodBombBody,
-     0.5f,
-     3.0f,
-     9.0f,
-     {0, 0.72f, 0.42f},
-     {0, 0.4f, -0.4f},
-     {5, 5}},
-    {RobotKind::Bzzt,
-     "NPC_TYPE_FODBZZT",
-     "BZZT",
-     bzztBody,
-     0.55f,
-     3.0f,
-     9.0f,
-     {0, 0.2f, 0.2f},
-     {0, 0.0f, -0.5f},
-     {5, 5}},
-    {RobotKind::Chomper,
-     "NPC_TYPE_CHOMPER",
-     "CHOMPER",
-     chomperBody,
-     0.5f,
-     3.0f,
-     9.0f,
-     {0, 0.3f, 0.35f},
-     {0, 0.3f, -0.3f},
-     {5, 5, 5}},
-    {RobotKind::Critter,
-     "NPC_TYPE_CRITTER",
-     "CRITTER",
-     critterBody,
-     0.3f,
-     1.5f,
-     3.0f,
-     {0, 0.2f, 0.3f},
-     {0, 0.15f, -0.3f},
-     {}},
+    {RobotKind::Zuruvu, "NPC_TYPE_FODDER", "ZURUVU", zuruvuBody, 0.55f, 0.55f, 3.0f, 9.0f,
+     {0.6f, 0.5f, 1.0f}, {0, 0.25f, -0.34f}, {5, 5}},
+    {RobotKind::FodBomb, "NPC_TYPE_FODBOMB", "FODBOMB", fodBombBody, 0.5f, 0.6f, 3.0f, 9.0f,
+     {0, 0.72f, 0.42f}, {0, 0.4f, -0.4f}, {5, 5}},
+    {RobotKind::Bzzt, "NPC_TYPE_FODBZZT", "BZZT", bzztBody, 0.55f, 0.1f, 3.0f, 9.0f,
+     {0, 0.2f, 0.2f}, {0, 0.0f, -0.5f}, {5, 5}},
+    {RobotKind::Chomper, "NPC_TYPE_CHOMPER", "CHOMPER", chomperBody, 0.5f, 0.5f, 3.0f, 9.0f,
+     {0, 0.3f, 0.35f}, {0, 0.3f, -0.3f}, {5, 5, 5}},
+    {RobotKind::Critter, "NPC_TYPE_CRITTER", "CRITTER", critterBody, 0.3f, 0.3f, 1.5f, 3.0f,
+     {0, 0.2f, 0.3f}, {0, 0.15f, -0.3f}, {}},
 };
+// clang-format on
 
 const KindLook& lookOf(RobotKind kind) {
     for (const KindLook& look : kindLooks) {
@@ -496,7 +467,9 @@ Name robotModel(Scene& scene, RobotKind kind) {
     NpcModel model(body, look.type);
     model.animatedBy(addRobotTable(scene, rig, kind == RobotKind::Bzzt))
         .sphereBound(look.radius)
+        .set("BoundMainCenter", {0, look.centre, 0})
         .set("MoveSpeed", look.moveSpeed)
+        .set("FactorAccel", robotAccel)
         .set("DetectRadius", look.detectRadius)
         .set("StunZoru", 3.0f)
         .vertex("VtxAttack", look.attackVertex)

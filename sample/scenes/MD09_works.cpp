@@ -46,6 +46,9 @@ constexpr Color rust = rgb(0x8A4B32);
 constexpr Patch floorPlan = {
     .centre = {0, 0, 82}, .width = 46, .depth = 200, .squareness = 8, .wobble = 0.2f};
 constexpr float fenceHeight = 3.2f;
+/// The BzzTs' height over the floor, and that of the wall that shelters from their rays.
+constexpr float bzztHeight = 1.0f;
+constexpr float coverHeight = 1.3f;
 
 /// A wall of riveted plates on the ground between two points, with posts along its top.
 void fenceWall(Landscape& land, const xVec3& from, const xVec3& to) {
@@ -104,16 +107,22 @@ void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>&
     }
     crossWall(land, north, yardHalfWidth + 0.2f);
 
-    // Beaten robots stay counted, and the gate stays open, over a lost life and a later visit.
+    // The robots are back after a lost life and on a later visit, but the count stays, and with
+    // it the way on: every life opens the gate again once the count has been full.
     const std::string yard = "YARD " + std::to_string(number);
-    const Name exit = gate(scene, yard + " GATE", yardExit(number)).persistent();
+    const Name exit = gate(scene, yard + " GATE", yardExit(number));
     Counter& beaten = scene.counter(yard + " BEATEN").persistent();
     for (Npc* robot : counted) {
         robot->on(Event::Death, beaten, Event::Increment);
     }
-    const auto full =
-        static_cast<Event>(static_cast<int>(Event::Count1) + static_cast<int>(counted.size()) - 1);
+    const auto toBeat = static_cast<u32>(counted.size());
+    const auto full = static_cast<Event>(static_cast<int>(Event::Count1) + toBeat - 1);
     beaten.on(full, exit, Event::Run);
+    const Name opened = scene.conditional(yard + " OPENED")
+                            .tests("Counter Value", Comparison::GreaterOrEqual, toBeat)
+                            .about(beaten)
+                            .on(Event::True, exit, Event::Run);
+    scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, opened, Event::Evaluate);
     checkpoint(scene, yard + " CHECKPOINT", yardExit(number) + xVec3{-3, 0, 3}, 0);
 }
 
@@ -145,13 +154,42 @@ void addZuruvuYard(Scene& scene, Landscape& land) {
     addYard(scene, land, 1, {&left, &right});
 }
 
+/// Two FodBombs, which come at the player from either side, and a Chomper between them.
+void addBombYard(Scene& scene, Landscape& land) {
+    const Name home = yardHome(scene, 2, {{-4, 0, 5}, {4, 0, 5}});
+    const xVec3 centre = yardCentre(2);
+    Npc& left = robot(scene, "FODBOMB 1", RobotKind::FodBomb, centre + xVec3{-5, 0, 3}, home);
+    Npc& right = robot(scene, "FODBOMB 2", RobotKind::FodBomb, centre + xVec3{5, 0, 3}, home);
+    Npc& chomper = robot(scene, "CHOMPER", RobotKind::Chomper, centre + xVec3{0, 0, 4}, home);
+    addYard(scene, land, 2, {&left, &right, &chomper});
+}
+
+/// Three BzzTs hover over the yard, and a low wall in it stops their rays.
+void addBzztYard(Scene& scene, Landscape& land) {
+    const Name home = yardHome(scene, 3);
+    const xVec3 centre = yardCentre(3);
+    std::vector<Npc*> bzzts;
+    for (const float x : {-4.0f, 0.0f, 4.0f}) {
+        const std::string name = "BZZT " + std::to_string(bzzts.size() + 1);
+        bzzts.push_back(
+            &robot(scene, name, RobotKind::Bzzt, centre + xVec3{x, bzztHeight, 4}, home));
+    }
+    Feature cover;
+    cover.solid = beveledBox({4.0f, coverHeight, 0.6f}, 0.08f)
+                      .moved({0, coverHeight / 2, 0})
+                      .tiled("paving", 1.5f)
+                      .tinted(rust * 1.4f);
+    land.put(cover, centre + xVec3{0, 0, -3});
+    addYard(scene, land, 3, bzzts);
+}
+
 /// The sky stays smoky over the works, and its own tune plays.
 void addTune(Scene& scene) {
     const Name cue =
         scene.timer("TUNE CUE")
             .seconds(0.05f)
             .on(Event::Expired, "GAME", Event::PlayMusic, static_cast<float>(MusicTrack::B2));
-    scene.dispatcher("GAME").on(Event::ScenePrepare, cue, Event::Run);
+    scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, cue, Event::Run);
 }
 
 void addPrize(Scene& scene) {
@@ -164,10 +202,14 @@ void addWorks(Disc& disc) {
     Scene& scene = disc.scene("MD09");
     setStage(scene, smog);
 
+    scene.dispatcher("GAME");
+
     Landscape land(smog);
     land.solid(ground(floorPlan, "paving") + valleyWall(floorPlan, 14));
     addHall(scene, land);
     addZuruvuYard(scene, land);
+    addBombYard(scene, land);
+    addBzztYard(scene, land);
     land.addTo(scene);
 
     addPrize(scene);

@@ -7,8 +7,6 @@ struct zScene;
 struct zNPCRobot;
 
 // The robot kinds
-inline void zNPCFodBzzt_ResetDanceParty() {}
-inline void zNPCFodBzzt_DoTheHokeyPokey(float /*dt*/) {}
 inline void zNPCDoraro_Timestep(float /*dt*/) {}
 /// Doraro-Zoru's detection and alert rules.
 inline GoalRequest SLEP_grul_goAlert(xGoal*, void*, float, void*) {

@@ -4,24 +4,44 @@
 
 #include "enemies/fodder/zNPCGoalFodder.h"
 #include "enemies/fodder/zNPCTypeFodder.h"
+#include "foundation/math/xMatrix.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/fx/zNPCParticleFamilies.h"
+#include "npc/fx/zNPCParticles.h"
+#include "npc/goals/zNPCGoalStd.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "npc/support/zNPCGeometry.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xCounter.h"
 
 namespace {
 
 using namespace sample::works;
 
-zNPCRobot& robot(const Game& game, const char* name) {
-    return game.find<zNPCRobot>(name);
-}
+constexpr float frame = 1.0f / 60.0f;
 
-GoalId goalOf(const Game& game, const char* name) {
-    return robot(game, name).psy_instinct->GIDOfActive();
-}
+/// The works, with the player standing in a yard, this far in front of its middle.
+class InTheWorks : public testing::Test {
+protected:
+    void SetUp() override { game.emplace(GameOptions{.scene = "MD09"}); }
+
+    zNPCRobot& robot(const char* name) const { return game->find<zNPCRobot>(name); }
+    GoalId goalOf(const char* name) const { return robot(name).psy_instinct->GIDOfActive(); }
+    bool takesUp(const char* name, GoalId goal, float seconds = 5.0f) {
+        return game->runUntil([&] { return goalOf(name) == goal; }, seconds);
+    }
+    int counter(const char* number) const {
+        return game->find<_xCounter>(std::string("MD09 ROBOT COUNTER ") + number).count;
+    }
+    /// Keeps the player out of the fight, and still.
+    void standAside() { game->placePlayer(yardCentre(3) + xVec3{0, 0, 12}); }
+
+    std::optional<Game> game;
+};
 
 const NPCHazard* hazardOfKind(en_npchaz kind) {
     for (const NPCHazard& hazard : g_hazards) {
@@ -32,17 +52,285 @@ const NPCHazard* hazardOfKind(en_npchaz kind) {
     return nullptr;
 }
 
-TEST(Zuruvu, NoticesFlanksAndProdsAPlayerInItsYard) {
-    Game game({.scene = "MD09"});
-    game.placePlayer(yardCentre(1) + xVec3{0, 0, -7});
-    ASSERT_TRUE(game.runUntil([&] { return goalOf(game, "ZURUVU 1") == GoalId::Notice; }, 3.0f));
-    EXPECT_TRUE(
-        game.runUntil([&] { return goalOf(game, "ZURUVU 1") == GoalId::AttackFodder; }, 6.0f));
+int breathsInTheAir(DogBreathMode mode) {
+    const NPARMgmt* party = NPAR_FindParty(en_nparptyp::DogBreath);
+    int count = 0;
+    for (int index = 0; party && index < party->count; ++index) {
+        count += party->particles[index].mode == static_cast<en_nparmode>(mode) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(InTheWorks, AZuruvuTurnsItsHeadNoticesFlanksAndProds) {
+    // Ahead of it and well to its side, where its body does not face.
+    zNPCRobot& zuruvu = robot("ZURUVU 1");
+    const xVec3 aside = zuruvu.Pos() + NPCC_faceDir(&zuruvu) * 2.0f + NPCC_rightDir(&zuruvu) * 4.0f;
+    game->placePlayer(aside);
+    game->runFrames(2);
+    const xMat4x3& root = zuruvu.BoneMat(0);
+    const xVec3 headAt = xMat3x3RMulVec(root, zuruvu.BoneMat(3).at);
+    const xVec3 toPlayer = (aside - zuruvu.Pos()).normal();
+    EXPECT_GT(std::fabs(headAt.dot(toPlayer)), 0.95f) << "its head looks at him, not its body";
+    EXPECT_LT(NPCC_faceDir(&zuruvu).dot(toPlayer), 0.9f);
+
+    ASSERT_TRUE(takesUp("ZURUVU 1", GoalId::Notice, 2.0f));
+    EXPECT_EQ(zuruvu.AnimCurStateID(), xStrHash("Notice01"));
+    game->placePlayer(yardCentre(1) + xVec3{0, 0, -8});
+    float fastest = 0.0f;
+    xVec3 last = zuruvu.Pos();
+    const bool attacks = game->runUntil(
+        [&] {
+            fastest = std::max(fastest, (zuruvu.Pos() - last).horizontal().length() / frame);
+            last = zuruvu.Pos();
+            return goalOf("ZURUVU 1") == GoalId::AttackFodder;
+        },
+        6.0f);
+    ASSERT_TRUE(attacks);
+    EXPECT_NEAR(fastest, 6.0f, 0.3f) << "it flanks at 6 a second";
     const NPCHazard* prod = hazardOfKind(NPC_HAZ_CATTLEPROD);
     ASSERT_NE(prod, nullptr);
-    game.picture("zuruvu-prod");
+    EXPECT_LT((prod->pos - zuruvu.Pos()).length(), 1.6f);
+
     const u32 health = globals.player.health;
-    EXPECT_TRUE(game.runUntil([&] { return globals.player.health < health; }, 2.0f));
+    float prodding = 0.0f;
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            prodding += frame;
+            return globals.player.health < health;
+        },
+        2.0f));
+    EXPECT_GE(prodding, 0.25f) << "the prod hurts only once it has been out a quarter second";
+    game->picture("zuruvu-prod");
+}
+
+// Without the vertex of its tip, the prod used to stay where the pool left it, at the world's
+// origin, and hurt whoever stood there.
+TEST_F(InTheWorks, AProdWithoutItsVertexIsHeldInFrontOfTheZuruvu) {
+    zNPCRobot& zuruvu = robot("ZURUVU 1");
+    zuruvu.cfg_npc->vertices[static_cast<int>(NpcVertex::Attack)].valid = false;
+    game->placePlayer(yardCentre(1) + xVec3{0, 0, -6});
+    ASSERT_TRUE(takesUp("ZURUVU 1", GoalId::AttackFodder, 8.0f));
+    game->runFrames(2);
+    const NPCHazard* prod = hazardOfKind(NPC_HAZ_CATTLEPROD);
+    ASSERT_NE(prod, nullptr);
+    const xVec3 ahead = zuruvu.Center() + NPCC_faceDir(&zuruvu) * 0.5f;
+    EXPECT_NEAR(prod->pos.x, ahead.x, 0.01f);
+    EXPECT_NEAR(prod->pos.z, ahead.z, 0.01f);
+    EXPECT_NEAR(prod->pos.y, zuruvu.Center().y + 0.5f, 0.01f);
+}
+
+TEST_F(InTheWorks, AFodBombHomesBeepingFasterAndBlowsUpAfterSixSecondsForNothing) {
+    // Alone in its yard, so that nothing else hurts the player.
+    zNPCRobot& bomb = robot("FODBOMB 1");
+    for (const char* other : {"FODBOMB 2", "CHOMPER"}) {
+        xPsyche& brain = *robot(other).psy_instinct;
+        brain.GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
+        brain.GoalSet(GoalId::Afterlife, true);
+    }
+    game->runFrames(2);
+    const int diedBefore = game->count("YARD 2 BEATEN", Event::Increment);
+    game->placePlayer(yardCentre(2) + xVec3{-4, 0, -2});
+    ASSERT_TRUE(takesUp("FODBOMB 1", GoalId::AlertFodBomb));
+    auto& alert = *bomb.psy_instinct->GetGoal<zNPCGoalAlertFodBomb>(GoalId::AlertFodBomb);
+    ASSERT_TRUE(game->runUntil([&] { return alert.stage == zNPCGoalAlertFodBomb::Homing; }));
+    const float before = (bomb.Pos() - game->playerPosition()).length();
+    EXPECT_NEAR(alert.tmr_fuse, 6.0f, 2.5f * frame);
+
+    // Out of its way, and unhurt: it follows, beeping every 2 s and then every second.
+    std::vector<float> beeps;
+    u32 shinies = 0;
+    float fuse = 0.0f;
+    float beep = alert.tmr_beep;
+    game->runUntil(
+        [&] {
+            fuse += frame;
+            game->placePlayer(yardCentre(2) + xVec3{-4, 0, -2});
+            if (alert.tmr_beep > beep) {
+                beeps.push_back(fuse);
+            }
+            beep = alert.tmr_beep;
+            shinies = bomb.IsDead() ? shinies : globals.player.shinies;
+            return bomb.IsDead();
+        },
+        8.0f);
+    ASSERT_TRUE(bomb.IsDead());
+    EXPECT_NEAR(fuse, 6.0f, 0.1f);
+    EXPECT_LT((bomb.Pos() - game->playerPosition()).length(), before) << "it homed";
+    ASSERT_GE(beeps.size(), 3u);
+    EXPECT_NEAR(beeps[1] - beeps[0], 2.0f, 0.05f);
+    EXPECT_NEAR(beeps.back() - beeps[beeps.size() - 2], 1.0f, 0.05f);
+    EXPECT_NE(hazardOfKind(NPC_HAZ_FODBOMB), nullptr) << "its blast";
+    game->runSeconds(1.0f);
+    EXPECT_EQ(globals.player.shinies, shinies) << "and no reward";
+    EXPECT_EQ(counter("10"), 0);
+    EXPECT_EQ(game->count("YARD 2 BEATEN", Event::Increment), diedBefore + 1) << "but it died";
+}
+
+TEST_F(InTheWorks, ABzztsRayWarmsUpHarmlesslyHurtsAfterThreeHitsAndStopsAtTheWall) {
+    standAside();
+    game->placePlayer(yardCentre(3) + xVec3{0, 0, -6});
+    ASSERT_TRUE(takesUp("BZZT 2", GoalId::AlertFodBzzt));
+    auto& alert =
+        *robot("BZZT 2").psy_instinct->GetGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
+    ASSERT_TRUE(game->runUntil([&] { return alert.stage == zNPCGoalAlertFodBzzt::Orbiting; }));
+
+    // The ray is stepped by hand, with the BzzT held still facing the player.
+    zNPCRobot& bzzt = robot("BZZT 2");
+    const auto aimFrom = [&](const xVec3& place) {
+        const xVec3 way = (game->playerPosition() - place).horizontal().normal();
+        for (xMat4x3* matrix : {&bzzt.frame->mat, &bzzt.BoneMat(0)}) {
+            matrix->pos = place;
+            matrix->at = way;
+            matrix->right = g_Y3.cross(way);
+            matrix->up = g_Y3;
+        }
+        bzzt.PlaceBound(place);
+        alert.flg_orbit = BzztOrbit::Close;
+    };
+    const xVec3 open = game->playerPosition() + xVec3{-4, 1.0f, 0};
+    aimFrom(open);
+    const u32 health = globals.player.health;
+    alert.tmr_warmup = 1.25f;
+    for (int step = 0; step < 75; ++step) {
+        alert.DeathRayUpdate(frame);
+    }
+    EXPECT_EQ(globals.player.health, health) << "harmless while it warms up";
+    EXPECT_EQ(alert.rgba_ray.g, 255);
+    int tests = 0;
+    for (int step = 0; step < 60 && globals.player.health == health; ++step) {
+        const int hitsBefore = alert.cnt_rayHits;
+        alert.DeathRayUpdate(frame);
+        tests += alert.cnt_rayHits != hitsBefore ? 1 : 0;
+    }
+    EXPECT_EQ(tests, 4) << "it hurts on its fourth hit";
+    EXPECT_EQ(alert.rgba_ray.r, 255);
+    EXPECT_EQ(alert.rgba_ray.b, 255);
+
+    // From beyond the low wall, the ray ends on the wall.
+    game->placePlayer(yardCentre(3) + xVec3{0, 0, -4.5f});
+    game->runFrames(1);
+    globals.player.damageCooldown = 0.0f;
+    aimFrom(yardCentre(3) + xVec3{0, 1.0f, -0.5f});
+    alert.cnt_rayHits = 0;
+    const u32 sheltered = globals.player.health;
+    for (int step = 0; step < 60; ++step) {
+        alert.DeathRayUpdate(frame);
+    }
+    EXPECT_EQ(globals.player.health, sheltered);
+    EXPECT_LT(alert.len_ray, 2.8f) << "it stops at the wall";
+}
+
+TEST_F(InTheWorks, AlertBzztsDanceWhenThePlayerKeepsOutOfTrouble) {
+    game->placePlayer(yardCentre(3) + xVec3{0, 0, -6});
+    ASSERT_TRUE(game->runUntil([] { return zNPCFodBzzt::cnt_alerthokey > 0; }));
+    // Untouchable, in grace, so that nothing spoils the party.
+    const auto untouchable = [] { globals.player.controlGrace = 1.0f; };
+    float calm = 0.0f;
+    const bool dances = game->runUntil(
+        [&] {
+            calm += frame;
+            untouchable();
+            return goalOf("BZZT 1") == GoalId::HokeyPokey;
+        },
+        25.0f);
+    ASSERT_TRUE(dances);
+    EXPECT_GE(calm, 14.0f);
+    EXPECT_LE(calm, 19.5f);
+    for (const char* other : {"BZZT 2", "BZZT 3"}) {
+        EXPECT_TRUE(takesUp(other, GoalId::HokeyPokey, 0.2f)) << other;
+    }
+    auto& bzzt = static_cast<zNPCFodBzzt&>(robot("BZZT 1"));
+    const float yaw = bzzt.frame->rot.angle;
+    game->runWatching(1.0f, untouchable);
+    EXPECT_NE(bzzt.frame->rot.angle, yaw) << "it spins";
+    EXPECT_GE(bzzt.tmr_disco, 0.0f) << "under the disco fan";
+    EXPECT_NEAR(bzzt.pos_disco.y, bzzt.Pos().y + 1.75f, 0.01f);
+    game->picture("bzzt-dance");
+    const bool orbits = game->runUntil(
+        [&] {
+            untouchable();
+            return goalOf("BZZT 1") != GoalId::HokeyPokey &&
+                   bzzt.psy_instinct->GIDInStack(GoalId::AlertFodBzzt);
+        },
+        8.0f);
+    EXPECT_TRUE(orbits) << "and then it orbits again";
+}
+
+TEST_F(InTheWorks, AChomperBreathesLateInItsBiteAndBacksOffAcrossItsYard) {
+    zNPCRobot& chomper = robot("CHOMPER");
+    game->runFrames(30);
+    EXPECT_GT(breathsInTheAir(DogBreathMode::Wisps), 0) << "wisps trail from its sides";
+    game->placePlayer(yardCentre(2) + xVec3{0, 0, -4});
+    ASSERT_TRUE(takesUp("CHOMPER", GoalId::AttackChomper, 8.0f));
+    float firstBreath = -1.0f;
+    float lastBreath = -1.0f;
+    int before = breathsInTheAir(DogBreathMode::Attack);
+    while (goalOf("CHOMPER") == GoalId::AttackChomper) {
+        const float time = chomper.AnimZoruCurrent();
+        game->runFrames(1);
+        const int now = breathsInTheAir(DogBreathMode::Attack);
+        if (now > before) {
+            firstBreath = firstBreath < 0.0f ? time : firstBreath;
+            lastBreath = time;
+        }
+        before = now;
+    }
+    EXPECT_GT(firstBreath, 0.45f);
+    EXPECT_LT(lastBreath, 0.85f);
+    auto& alert = *chomper.psy_instinct->GetGoal<zNPCGoalAlertChomper>(GoalId::AlertChomper);
+    game->runFrames(2);
+    ASSERT_EQ(alert.stage, zNPCGoalAlertChomper::Evading);
+    const xVec3 player = game->playerPosition();
+    EXPECT_GT((alert.pos_evade - player).length(), (chomper.Pos() - player).length())
+        << "away from the player";
+    EXPECT_NEAR((alert.pos_evade - yardCentre(2)).horizontal().length(), 7.0f, 0.01f)
+        << "on the far side of the yard";
+}
+
+TEST_F(InTheWorks, ACritterWandersHurtsOnTouchAndNothingHarmsIt) {
+    zNPCRobot& critter = robot("CRITTER");
+    const xVec3 burrow = critter.Pos();
+    standAside();
+    ASSERT_TRUE(game->runUntil([&] { return (critter.Pos() - burrow).length() > 0.5f; }, 20.0f))
+        << "it wanders";
+    for (const NpcDamage blow : {NpcDamage::FromAbove, NpcDamage::FromBelow, NpcDamage::Melee,
+                                 NpcDamage::Instakill, NpcDamage::Blast, NpcDamage::Rope}) {
+        critter.Damage(blow, &globals.player.ent);
+    }
+    critter.Stun(5.0f);
+    game->runFrames(3);
+    EXPECT_EQ(critter.IsDying(), npcAlive);
+    EXPECT_NE(goalOf("CRITTER"), GoalId::EvilGrum);
+    EXPECT_FALSE(critter.CanRope());
+    EXPECT_FALSE(critter.SetCarryState(CarryState::MayPickUp));
+
+    const u32 health = globals.player.health;
+    EXPECT_TRUE(game->runUntil(
+        [&] {
+            game->placePlayer(critter.Pos());
+            return globals.player.health < health;
+        },
+        3.0f))
+        << "it hurts on touch";
+}
+
+TEST_F(InTheWorks, AYardOpensOnceItsRobotsAreBeatenAndStaysOpenAfterALostLife) {
+    game->placePlayer(yardCentre(1) + xVec3{0, 0, -9});
+    game->runFrames(2);
+    for (const char* name : {"ZURUVU 1", "ZURUVU 2"}) {
+        robot(name).Damage(NpcDamage::Instakill, &globals.player.ent);
+        EXPECT_TRUE(game->runUntil([&] { return robot(name).IsDead(); }, 2.0f)) << name;
+    }
+    EXPECT_EQ(robot("CRITTER").IsDying(), npcAlive) << "and uncounted";
+    const auto sunk = [&] { return game->position("YARD 1 GATE").y < -3.0f; };
+    ASSERT_TRUE(game->runUntil(sunk, 5.0f));
+    EXPECT_EQ(counter("01"), 1);
+
+    zGameStateSwitch(GameState::LoseChance);
+    ASSERT_TRUE(game->runUntil([] { return zGameStateGet() == GameState::Play; }, 3.0f));
+    EXPECT_EQ(robot("ZURUVU 1").IsDying(), npcAlive) << "the robots are back";
+    EXPECT_TRUE(game->runUntil(sunk, 5.0f)) << "but so is the way on";
+    EXPECT_EQ(game->find<_xCounter>("YARD 1 BEATEN").count, 2);
 }
 
 TEST(Works, CorvelSpinsThroughTheYards) {
@@ -50,6 +338,11 @@ TEST(Works, CorvelSpinsThroughTheYards) {
     ASSERT_NO_FATAL_FAILURE(playWorks(game));
     EXPECT_EQ(game.sceneCode(), "MD01");
     EXPECT_EQ(globals.player.spatulas, 1u);
+    EXPECT_GT(globals.player.health, 0u);
+    for (const char* counter : {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 10",
+                                "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12"}) {
+        EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
+    }
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ void secondSitting(Game& game) {
 
 /// Every kind of robot that the works hold, by its counter, which its first beating sets.
 void expectRobotsBeaten(Game& game) {
-    for (const char* counter : {"MD09 ROBOT COUNTER 01"}) {
+    for (const char* counter : {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 10",
+                                "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12"}) {
         EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
     }
 }

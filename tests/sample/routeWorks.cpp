@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/robot/zNPCTypeRobot.h"
+#include "npc/brain/xPsyche.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -14,39 +15,56 @@ constexpr float spinReach = 1.6f;
 /// He waits for them this far inside the yard's gap.
 constexpr float waitInside = 5.0f;
 
-zNPCRobot* nearestStanding(Game& game, const std::vector<std::string>& robots) {
-    zNPCRobot* nearest = nullptr;
-    for (const std::string& name : robots) {
-        zNPCRobot& robot = game.find<zNPCRobot>(name);
-        const auto distance = [&](const zNPCRobot& one) {
-            return (one.Pos() - game.playerPosition()).horizontal().length();
-        };
-        if (robot.IsDying() == npcAlive && (!nearest || distance(robot) < distance(*nearest))) {
-            nearest = &robot;
-        }
-    }
-    return nearest;
+float distanceTo(Game& game, const zNPCRobot& robot) {
+    return (robot.Pos() - game.playerPosition()).horizontal().length();
 }
 
-/// Lets the robots come, and spins at each as it does, until all are beaten.
+/// Of those still standing, the first in the list, or the nearest.
+enum class Pick { First, Nearest };
+
+zNPCRobot* standing(Game& game, const std::vector<std::string>& robots, Pick pick) {
+    zNPCRobot* chosen = nullptr;
+    for (const std::string& name : robots) {
+        zNPCRobot& robot = game.find<zNPCRobot>(name);
+        if (robot.IsDying() != npcAlive) {
+            continue;
+        }
+        if (pick == Pick::First) {
+            return &robot;
+        }
+        if (!chosen || distanceTo(game, robot) < distanceTo(game, *chosen)) {
+            chosen = &robot;
+        }
+    }
+    return chosen;
+}
+
+/// Whether to wait for the robots or go after them, in the order given. The BzzTs keep their
+/// distance, and the Chomper breathes from further off than the spin reaches.
+enum class Tactic { Wait, Chase };
+
+/// Spins at each robot that comes near, until all are beaten.
 bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
-                 float seconds = 60.0f) {
+                 Tactic tactic = Tactic::Wait, float seconds = 60.0f) {
     const xVec3 post = yardCentre(yard) - xVec3{0, 0, yardDepth / 2 - waitInside};
     for (int frame = 0; frame < seconds * 60.0f; ++frame) {
-        zNPCRobot* robot = nearestStanding(game, robots);
-        if (!robot) {
+        const zNPCRobot* nearest = standing(game, robots, Pick::Nearest);
+        if (!nearest) {
             game.releaseAll();
             return true;
         }
-        const xVec3 way = (robot->Pos() - game.playerPosition()).horizontal();
-        const xVec3 home = (post - game.playerPosition()).horizontal();
-        if (way.length() < spinReach) {
-            game.steer(way, 0.2f);
+        const xVec3 toNearest = (nearest->Pos() - game.playerPosition()).horizontal();
+        const xVec3 toPost = (post - game.playerPosition()).horizontal();
+        if (toNearest.length() < spinReach) {
+            game.steer(toNearest, 0.2f);
             game.tap(Button::B, 1);
-        } else if (home.length() > 0.5f) {
-            game.steer(home);
+        } else if (tactic == Tactic::Chase) {
+            game.steer(
+                (standing(game, robots, Pick::First)->Pos() - game.playerPosition()).horizontal());
+        } else if (toPost.length() > 0.5f) {
+            game.steer(toPost);
         } else {
-            game.steer(way, 0.0f);
+            game.steer(toNearest, 0.0f);
         }
         game.runFrames(1);
     }
@@ -61,6 +79,21 @@ bool leaveYard(Game& game, int yard) {
            game.walkTo(yardExit(yard) + xVec3{0, 0, 3}, 0.8f);
 }
 
+/// Clear of the low wall in the BzzTs' yard, on the way home.
+constexpr xVec3 besideTheWall = {-5, 0, -3};
+
+/// Back through the gaps of the yards, round the BzzTs' wall, into the hall.
+bool walkHome(Game& game) {
+    for (int yard = yardCount; yard >= 1; --yard) {
+        if (!game.walkTo(yardExit(yard), 0.8f) ||
+            !game.walkTo(yardCentre(yard) + besideTheWall, 1.0f) ||
+            !game.walkTo(yardExit(yard - 1) + xVec3{0, 0, 1}, 0.8f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void playWorks(Game& game) {
@@ -68,6 +101,11 @@ void playWorks(Game& game) {
     ASSERT_TRUE(game.walkTo(yardCentre(1) - xVec3{0, 0, yardDepth / 2 - waitInside}, 0.8f));
     ASSERT_TRUE(spinThrough(game, 1, {"ZURUVU 1", "ZURUVU 2"}));
     ASSERT_TRUE(leaveYard(game, 1));
+    ASSERT_TRUE(spinThrough(game, 2, {"CHOMPER", "FODBOMB 1", "FODBOMB 2"}, Tactic::Chase));
+    ASSERT_TRUE(leaveYard(game, 2));
+    ASSERT_TRUE(spinThrough(game, 3, {"BZZT 1", "BZZT 2", "BZZT 3"}, Tactic::Chase));
+    ASSERT_TRUE(leaveYard(game, 3));
     ASSERT_TRUE(collectSpatula(game, "WORKS SPATULA"));
+    ASSERT_TRUE(walkHome(game));
     ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
 }

@@ -1,6 +1,7 @@
 #include "enemies/fodder/zNPCFodderSteer.h"
 
 #include "enemies/robot/zNPCTypeRobot.h"
+#include "foundation/math/xMatrix.h"
 #include "npc/support/zNPCGeometry.h"
 #include "player/zEntPlayerMove.h"
 #include "world/flow/zGlobals.h"
@@ -38,4 +39,8 @@ bool playerInReach(const zNPCRobot& robot, const SpotRule& rule) {
         return false;
     }
     return (offset / distance).dot(NPCC_faceDir(&robot)) >= rule.leastFacing;
+}
+
+xVec3 boneToWorld(const zNPCRobot& robot, int bone, const xVec3& offset) {
+    return xMat4x3Toworld(robot.BoneMat(0), xMat4x3Toworld(robot.BoneMat(bone), offset));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-/// How the family's goals move and aim: one steering step toward a point, and the test of whether
-/// the player stands where an attack reaches.
+/// How the family's goals move and aim: one steering step toward a point, the test of whether the
+/// player stands where an attack reaches, and the places on a robot's bones.
 
 #include "platform/base/vectors.h"
 
@@ -30,3 +30,7 @@ struct SpotRule {
 };
 
 bool playerInReach(const zNPCRobot& robot, const SpotRule& rule);
+
+/// A point given in a bone's frame of the model, in the world: through the bone, then through the
+/// model's own matrix.
+xVec3 boneToWorld(const zNPCRobot& robot, int bone, const xVec3& offset);

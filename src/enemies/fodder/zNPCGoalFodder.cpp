@@ -57,6 +57,19 @@ GoalRequest zNPCGoalAlertFodderKind::Guard() {
     return {};
 }
 
+ArenaStep zNPCGoalAlertFodderKind::KeepToArena(int away, int back) {
+    const float share = robot().arena.PctFromHome(robot().Pos());
+    if (share > outsideShare) {
+        stage = away;
+        return ArenaStep::Strayed;
+    }
+    if (stage == away && share < backInsideShare) {
+        stage = back;
+        return ArenaStep::Back;
+    }
+    return ArenaStep::Inside;
+}
+
 GoalRequest zNPCGoalAlertFodderKind::Process(float dt, void* ctxt) {
     if (const GoalRequest request = Guard()) {
         return request;
@@ -83,12 +96,7 @@ GoalStep zNPCGoalAlertFodder::Enter(float dt, void* ctxt) {
 }
 
 GoalRequest zNPCGoalAlertFodder::Stages(float dt, bool begun) {
-    const float share = robot().arena.PctFromHome(robot().Pos());
-    if (share > outsideShare) {
-        stage = BackToArena;
-        begun = true;
-    } else if (stage == BackToArena && share < backInsideShare) {
-        stage = Noticed;
+    if (KeepToArena(BackToArena, Noticed) != ArenaStep::Inside) {
         begun = true;
     }
 

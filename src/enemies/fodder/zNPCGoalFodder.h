@@ -16,6 +16,9 @@ enum class AlertMark : u16 {
     Spare = 0x4,
 };
 
+/// Where a robot stands about its arena, as its alert goal keeps it there.
+enum class ArenaStep { Inside, Strayed, Back };
+
 /// What the four alert goals share: the tests that come before any stage, and the marking of a
 /// stage's first frame.
 class zNPCGoalAlertFodderKind : public zNPCGoalCommon {
@@ -34,6 +37,9 @@ protected:
     virtual GoalRequest Stages(float dt, bool begun) = 0;
 
     zNPCRobot& robot() const;
+    /// Beyond the arena's rim the stage becomes `away`, and from `away` it becomes `back` once the
+    /// robot is well inside again.
+    ArenaStep KeepToArena(int away, int back);
     /// The start of a stage asks for the kind's stage animation.
     void PlayStageAnim() { DoAutoAnim(GoalSpot::FirstCue); }
 };
@@ -51,6 +57,87 @@ public:
     bool CheckSpot(float dt);
     void FlankPlayer(float dt);
     void GetInArena(float dt);
+
+protected:
+    GoalRequest Stages(float dt, bool begun) override;
+};
+
+/// The FodBomb's: it notices, then homes on the player while its fuse burns, and blows up.
+class zNPCGoalAlertFodBomb : public zNPCGoalAlertFodderKind {
+public:
+    enum Stage { Start, Homing, Detonating };
+
+    float tmr_beep = 0.0f;
+    float tmr_fuse = 0.0f;
+
+    explicit zNPCGoalAlertFodBomb(GoalId id);
+
+    GoalStep Enter(float dt, void* ctxt) override;
+    /// A fresh fuse, as the stage begins again.
+    GoalStep Resume(float dt, void* ctxt) override;
+
+    void Detonate();
+    void SonarHoming(float dt);
+
+protected:
+    GoalRequest Stages(float dt, bool begun) override;
+};
+
+enum class BzztOrbit : u32 { Close = 0x1, Wide = 0x2 };
+
+/// The BzzT's: it circles the player at one of two distances, firing its ray.
+class zNPCGoalAlertFodBzzt : public zNPCGoalAlertFodderKind {
+public:
+    enum Stage { Start, Orbiting = 2 };
+
+    Flags<BzztOrbit> flg_orbit = BzztOrbit::Close;
+    float tmr_warmup = 0.0f;  ///< Seconds while the ray is still harmless.
+    int cnt_rayWait = 0;      ///< Frames until the ray is tested again.
+    float len_ray = 0.0f;
+    xVec3 pos_rayStart;
+    xVec3 pos_rayEnd;
+    RwRGBA rgba_ray = {};
+    int cnt_rayHits = 0;
+
+    explicit zNPCGoalAlertFodBzzt(GoalId id);
+
+    GoalStep Enter(float dt, void* ctxt) override;
+    GoalStep Exit(float dt, void* ctxt) override;
+    GoalStep Suspend(float dt, void* ctxt) override;
+    GoalStep Resume(float dt, void* ctxt) override;
+
+    void OrbitPlayer(float dt);
+    void DeathRayUpdate(float dt);
+    void DeathRayRender() const;
+
+protected:
+    GoalRequest Guard() override;
+    GoalRequest Stages(float dt, bool begun) override;
+
+private:
+    void RestartRay();
+};
+
+/// The Chomper's: it notices, rushes the player, breathes at him, and backs off to the far side of
+/// its yard.
+class zNPCGoalAlertChomper : public zNPCGoalAlertFodderKind {
+public:
+    enum Stage { Start, BackToArena, Rushing, Evading };
+
+    xVec3 pos_evade;
+    float tmr_evade = -1.0f;
+
+    explicit zNPCGoalAlertChomper(GoalId id);
+
+    GoalStep Enter(float dt, void* ctxt) override;
+
+    void CirclePlayer(float dt);
+    void GetInArena(float dt);
+    /// False, with the robot's own position, when there is nowhere to go.
+    bool CalcEvadePos(xVec3& out) const;
+    /// True once there.
+    bool MoveEvadePos(const xVec3& pos, float dt);
+    bool CheckSpot(float dt);
 
 protected:
     GoalRequest Stages(float dt, bool begun) override;
@@ -81,4 +168,29 @@ public:
 
     /// Keeps the prod alive for the swing, and at the tip.
     void SyncCattleProd();
+};
+
+/// A cone of breath, late in the bite.
+class zNPCGoalAttackChomper : public zNPCGoalPushAnim {
+public:
+    explicit zNPCGoalAttackChomper(GoalId id);
+
+    GoalStep Enter(float dt, void* ctxt) override;
+    GoalRequest Process(float dt, void* ctxt) override;
+
+    void BreathAttack();
+};
+
+enum class SpinFlag : u32 { Clockwise = 0x1, Spinning = 0x2 };
+
+/// The BzzTs' dance: a spin on the spot under a turning fan of light.
+class zNPCGoalHokeyPokey : public zNPCGoalLoopAnim {
+public:
+    Flags<SpinFlag> flg_spin;
+    float spd_spin = 0.0f;  ///< Radians a second.
+
+    explicit zNPCGoalHokeyPokey(GoalId id);
+
+    GoalStep Enter(float dt, void* ctxt) override;
+    GoalRequest Process(float dt, void* ctxt) override;
 };

@@ -62,9 +62,9 @@ constexpr RobotKind robotKinds[] = {
     {NpcType::TubeSlave, nullptr, 2.4f, laterGuides, true},
     {NpcType::Slick, nullptr, 2.5f, laterGuides, true},
     {NpcType::Fodder, makeKind<zNPCFodder>, 1.5f, noGuides, false},
-    {NpcType::FodBomb, nullptr, 1.5f, noGuides, false},
-    {NpcType::FodBzzt, nullptr, 1.5f, noGuides, false},
-    {NpcType::Chomper, nullptr, 1.5f, noGuides, false},
+    {NpcType::FodBomb, makeKind<zNPCFodBomb>, 1.5f, noGuides, false},
+    {NpcType::FodBzzt, makeKind<zNPCFodBzzt>, 1.5f, noGuides, false},
+    {NpcType::Chomper, makeKind<zNPCChomper>, 1.5f, noGuides, false},
     {NpcType::Critter, makeKind<zNPCCritter>, 1.5f, noGuides, false},
 };
 

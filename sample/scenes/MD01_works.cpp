@@ -56,11 +56,17 @@ Feature worksTower() {
     return tower;
 }
 
-/// The camera looks down across the pipe's mouth at the tower's top, with room above the mouth for
-/// what bursts from it, drifting a little.
+/// The camera looks across the oil's flight from the pipe's mouth to the tower's top. The streak
+/// that the bubble trails stands upright along its path, so a camera looking along the flight sees
+/// it edge on, as a line. There is room above the mouth for what bursts from it.
 Cutscene::View slickView(float time) {
-    const xVec3 between = (pipeMouth + towerTop) * 0.5f + xVec3{0, 1.0f, 0};
-    const xVec3 eye = {18.0f - 0.15f * time, 21.0f, -8.0f + 0.1f * time};
+    constexpr float distance = 14.4f;  ///< Level, out from the middle of the flight.
+    constexpr float height = 5.1f;
+    constexpr xVec3 drift = {0.1f, 0, 0.05f};  ///< Units a second.
+    const xVec3 between = (pipeMouth + towerTop) * 0.5f + xVec3{0, 1.4f, 0};
+    const xVec3 flight = (towerTop - pipeMouth).horizontal().normal();
+    const xVec3 across = {flight.z, 0, -flight.x};
+    const xVec3 eye = between + across * distance + xVec3{0, height, 0} + drift * time;
     return {eye, between, 45.0f};
 }
 

@@ -22,6 +22,9 @@ public:
         return std::ranges::find(heard_, xStrHash(name)) != heard_.end();
     }
 
+    /// How often it has started since the last `forget`.
+    long times(const char* name) const { return std::ranges::count(heard_, xStrHash(name)); }
+
     /// How many sounds have started since the last `forget`.
     std::size_t count() const { return heard_.size(); }
 

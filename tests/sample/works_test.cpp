@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "collision/shapes/xParabola.h"
 #include "npc/fx/zNPCFXCinematic.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "platform/kit/camera.h"
+#include "platform/kit/matrix.h"
+#include "render/camera/xCamera.h"
 #include "render/cinema/xCutscene.h"
+#include "render/model/xModel.h"
 #include "tests/harness/Game.h"
+#include "tests/sample/Ear.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -31,25 +40,89 @@ void lookAtTheWorks(Game& game) {
     game.walkTo(lookout, 0.5f, 1.0f);
 }
 
-/// Pixels about the tower's top, as the scene's camera sees it, that are dark as oil.
+/// Where a point of the world is in the picture that was drawn last, in pixels from its top left.
+xVec2 onScreen(const xVec3& point, const host::Picture& picture) {
+    const xVec3 view = RwV3dTransformPoint(point, globals.camera.rwCamera->viewMatrix);
+    return {view.x / view.z * static_cast<float>(picture.size.width),
+            view.y / view.z * static_cast<float>(picture.size.height)};
+}
+
+bool isOily(iColor_tag pixel) {
+    return pixel.r + pixel.g + pixel.b < 150;
+}
+
+/// Pixels that are dark as oil in a box about the tower's top, as the camera sees it.
 int darkOnTheTower(const host::Picture& picture) {
-    constexpr int left = 240;
-    constexpr int right = 340;
-    constexpr int top = 350;
-    constexpr int bottom = 420;
+    constexpr int halfWidth = 50;
+    constexpr int halfHeight = 30;
+    const xVec2 top = onScreen(towerTop, picture);
     int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const iColor_tag pixel = picture.at(x, y);
-            count += pixel.r + pixel.g + pixel.b < 150;
+    for (int y = static_cast<int>(top.y) - halfHeight; y < static_cast<int>(top.y) + halfHeight;
+         ++y) {
+        for (int x = static_cast<int>(top.x) - halfWidth; x < static_cast<int>(top.x) + halfWidth;
+             ++x) {
+            count += isOily(picture.at(x, y));
         }
     }
     return count;
 }
 
+float distanceToPath(const xVec2& point, const std::vector<xVec2>& path) {
+    float nearest = hugeFloat;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const xVec2 along = path[i + 1] - path[i];
+        const xVec2 from = point - path[i];
+        const float share = std::clamp(from.dot(along) / along.dot(along), 0.0f, 1.0f);
+        nearest = std::min(nearest, (from - along * share).length());
+    }
+    return nearest;
+}
+
+float lengthOf(const std::vector<xVec2>& path) {
+    float length = 0.0f;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        length += (path[i + 1] - path[i]).length();
+    }
+    return length;
+}
+
+/// How wide the band is, in pixels, that has darkened along the path from one picture to the
+/// next: the darkened pixels near it for each pixel of its length.
+float darkBandWidth(const host::Picture& before, const host::Picture& after,
+                    const std::vector<xVec2>& path) {
+    constexpr float reach = 15.0f;
+    constexpr int darkening = 45;  ///< Of red, green and blue together.
+    int darkened = 0;
+    for (int y = 0; y < after.size.height; ++y) {
+        for (int x = 0; x < after.size.width; ++x) {
+            const xVec2 pixel = {static_cast<float>(x), static_cast<float>(y)};
+            if (distanceToPath(pixel, path) > reach) {
+                continue;
+            }
+            const iColor_tag was = before.at(x, y);
+            const iColor_tag is = after.at(x, y);
+            darkened += (was.r + was.g + was.b) - (is.r + is.g + is.b) > darkening;
+        }
+    }
+    return static_cast<float>(darkened) / lengthOf(path);
+}
+
+/// The way that the bubble has come, short of where it is now, as the camera sees it.
+std::vector<xVec2> wayBehind(const NPCHazard& bubble, const host::Picture& picture) {
+    constexpr int points = 20;
+    std::vector<xVec2> way;
+    for (int point = 0; point < points; ++point) {
+        const float share = 0.1f + 0.6f * static_cast<float>(point) / (points - 1);
+        xVec3 pos;
+        xParabolaEvalPos(bubble.arc.path, pos, share * bubble.Elapsed());
+        way.push_back(onScreen(pos, picture));
+    }
+    return way;
+}
+
 /// The first in the pool of that kind.
-const NPCHazard* hazardOfKind(en_npchaz kind) {
-    for (const NPCHazard& hazard : g_hazards) {
+NPCHazard* hazardOfKind(en_npchaz kind) {
+    for (NPCHazard& hazard : g_hazards) {
         if (hazard.flags.has(HAZ_FLAG_INUSE) && hazard.kind == kind) {
             return &hazard;
         }
@@ -59,15 +132,26 @@ const NPCHazard* hazardOfKind(en_npchaz kind) {
 
 TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
     Game game({.scene = "MD01"});
+    const Ear ear;
     lookAtTheWorks(game);
     ASSERT_TRUE(runToTime(game, 5.1f));
-    const int darkBefore = darkOnTheTower(game.picture("works before the oil"));
+    const host::Picture before = game.picture("works before the oil");
+    const int darkBefore = darkOnTheTower(before);
     ASSERT_TRUE(runToTime(game, 5.25f));
-    const NPCHazard* bubble = hazardOfKind(NPC_HAZ_OILBUBBLE);
+    NPCHazard* bubble = hazardOfKind(NPC_HAZ_OILBUBBLE);
     ASSERT_NE(bubble, nullptr);
     // Its flight ends where it meets the tower, a moment after the window's 0.4 s.
     EXPECT_NEAR(bubble->lifeTotal, 0.4f, 1e-3f);
     EXPECT_EQ(bubble->arc.target, towerTop);
+
+    ASSERT_TRUE(runToTime(game, 5.5f));
+    // Without the bubble in the way, what has darkened behind it is its streak.
+    bubble->model->flags.clear(ModelFlag::Visible);
+    const host::Picture trail = game.picture("works oil streak");
+    EXPECT_GT(darkBandWidth(before, trail, wayBehind(*bubble, trail)), 6.0f)
+        << "a dark band trails the bubble, seen across its flight";
+    bubble->model->flags.set(ModelFlag::Visible);
+
     ASSERT_TRUE(runToTime(game, 5.65f));
     EXPECT_EQ(hazardOfKind(NPC_HAZ_OILBUBBLE), nullptr) << "gone when its window closes";
     const NPCHazard* puddle = hazardOfKind(NPC_HAZ_OILOOZE);
@@ -78,6 +162,7 @@ TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
         << "the puddle has spread over the top";
     ASSERT_TRUE(runToTime(game, 8.2f));
     EXPECT_EQ(hazardOfKind(NPC_HAZ_OILOOZE), nullptr);
+    EXPECT_EQ(ear.times("Ziv_saucehit"), 1) << "the puddle bursts once";
     ASSERT_TRUE(game.runUntil([] { return globals.cutsceneMgr == nullptr; }, 3));
     EXPECT_EQ(game.count("WORKS SCENE", Event::Done), 1);
 

@@ -11,8 +11,9 @@
 #include "foundation/text/xStrHash.h"
 #include "npc/fx/zNPCFXCinematicEffects.h"
 #include "packages/xST.h"
+#include "platform/kit/atomic.h"
+#include "platform/kit/skin.h"
 #include "render/cinema/zCutsceneMgr.h"
-#include "render/model/iModel.h"
 #include "unbuilt/bosses.h"
 #include "world/entity/xEnt.h"
 #include "world/flow/zGlobals.h"
@@ -73,6 +74,12 @@ void copyIntoModelFrame(const NCINNodes& nodes, const xMat4x3* matrices) {
         xMat3x3Mul(nodes.matrices[bone], matrices[bone], toModel);
         nodes.matrices[bone].pos = matrices[bone].pos;
     }
+}
+
+/// The bones that the boss's nodes follow: the skin's, none for a rigid model.
+u32 skinBoneCount(const RpAtomic* model) {
+    const RpSkin* const skin = RpSkinGeometryGetSkin(model->geometry);
+    return skin ? RpSkinGetNumBones(skin) : 0;
 }
 
 xMat4x3* takeMatrixBlock(u32 count) {
@@ -186,7 +193,7 @@ void NCIN_QZBNode_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model, xMa
     }
     if (entry->flags.has(NCINFlag::FirstFrame) &&
         std::holds_alternative<std::monostate>(entry->state)) {
-        const u32 boneCount = iModelNumBones(model);
+        const u32 boneCount = skinBoneCount(model);
         xMat4x3* const block = takeMatrixBlock(boneCount + 1);
         entry->state = NCINNodes{block, boneCount + 1};
         if (block) {

@@ -84,6 +84,10 @@ void xParEmitterSetRate(xParEmitter* emitter, float rate);
 /// Advances the clock and the rate, and returns how many particles are due: 0 or less for none.
 s32 xParEmitterAdvance(xParEmitter* emitter, float dt);
 
+/// So many of those that are due as the emitter's system has room for below its particle limit, if
+/// it has one. The system and its group must exist.
+s32 xParEmitterWithinLimit(const xParEmitter* emitter, s32 due);
+
 /// Gives a new particle its life, size, colour and rotation.
 void xParEmitterGiveLook(const xParEmitter* emitter, xPar* particle);
 void xParEmitterEmitSetTexIdxs(xPar* particle, const xParSys* system);

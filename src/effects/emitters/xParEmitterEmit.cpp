@@ -195,11 +195,6 @@ float wrapClock(float clock, float period) {
     return rest > 0.0f ? rest : period;
 }
 
-s32 limitToRoom(const xParSys& system, s32 count) {
-    const s32 limit = system.asset->maxParticles;
-    return limit == 0 ? count : std::min(count, limit - system.group->liveCount);
-}
-
 }  // namespace
 
 s32 xParEmitterAdvance(xParEmitter* emitter, float dt) {
@@ -216,6 +211,12 @@ s32 xParEmitterAdvance(xParEmitter* emitter, float dt) {
         emitter->owed -= static_cast<float>(due);
     }
     return due;
+}
+
+s32 xParEmitterWithinLimit(const xParEmitter* emitter, s32 due) {
+    const xParSys& system = *emitter->system;
+    const s32 limit = system.asset->maxParticles;
+    return limit == 0 ? due : std::min(due, limit - system.group->liveCount);
 }
 
 void xParEmitterGiveLook(const xParEmitter* emitter, xPar* particle) {
@@ -273,6 +274,6 @@ xPar* xParEmitterEmit(xParEmitter* emitter, float dt, float scale) {
     if (!emitter || !emitter->system || !emitter->system->group) {
         return nullptr;
     }
-    const s32 count = limitToRoom(*emitter->system, xParEmitterAdvance(emitter, dt));
+    const s32 count = xParEmitterWithinLimit(emitter, xParEmitterAdvance(emitter, dt));
     return count > 0 ? Emission(*emitter, count, scale).run() : nullptr;
 }

@@ -7,7 +7,6 @@
 #include "effects/emitters/xParEmitterShapes.h"
 #include "effects/particles/xParGroup.h"
 #include "effects/particles/xParSys.h"
-#include "effects/particles/xParSysAsset.h"
 #include "foundation/math/xVec3.h"
 #include "npc/fx/zNPCFXCinematicEffects.h"
 #include "world/flow/zGlobals.h"
@@ -89,11 +88,6 @@ void boneParticles(NCINEntry* entry, bool closing, const char* emitterName) {
     }
 }
 
-s32 limitToRoom(const xParSys& system, s32 count) {
-    const s32 limit = system.asset->maxParticles;
-    return limit == 0 ? count : std::min(count, limit - system.group->liveCount);
-}
-
 void emitOne(xParEmitter& emitter, const xMat4x3& bone, const xVec3& pos, const xVec3& vel,
              float dt) {
     xPar* const particle = xParGroupAddPar(emitter.system->group);
@@ -162,7 +156,7 @@ void NCIN_EntityBonePar_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* mode
         return;
     }
     const float dt = globals.frameStep;
-    const s32 due = limitToRoom(*emitter->system, xParEmitterAdvance(emitter, dt));
+    const s32 due = xParEmitterWithinLimit(emitter, xParEmitterAdvance(emitter, dt));
 
     xMat4x3 bone;
     get_bone_matrix(bone, entry, model, matrices);

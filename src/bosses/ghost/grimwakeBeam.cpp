@@ -343,7 +343,7 @@ void zNPCGoalGrimwakeBeam::add_blast_effects(int eye, float dt) {
     settings.plasma.pos = settings.sparks.pos = settings.light.pos = data.loc;
     grimwake::emit_particles(grimwake::emitters.plasma, dt, &settings.plasma);
     grimwake::emit_particles(grimwake::emitters.sparks, dt, &settings.sparks);
-    settings.light.rate.set(120.0f * tweak.beam.light_rate);
+    settings.light.rate.set(grimwake::lightRatePerSecond * tweak.beam.light_rate);
     grimwake::emit_particles(grimwake::emitters.light, lightFlashZoru, &settings.light);
 }
 

@@ -55,7 +55,6 @@ constexpr u32 soundPriority = xSndPriorityLowest;
 /// In semitones: the ghost's sounds play a semitone above their recordings.
 constexpr float ghostPitch = 1.0f;
 
-constexpr float lightRatePerSecond = 120.0f;
 constexpr float flameRate = 60.0f;
 
 constexpr xFXRibbon::curve_node burnCurve[] = {

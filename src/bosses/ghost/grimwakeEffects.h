@@ -37,6 +37,9 @@ struct EmitterSettings {
     xParEmitterCustomSettings slime;
 };
 
+/// The beam's light flashes at this many a second times "beam.light_rate".
+inline constexpr float lightRatePerSecond = 120.0f;
+
 inline Emitters emitters;
 inline EmitterSettings emitterSettings;
 

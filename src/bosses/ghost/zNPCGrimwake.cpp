@@ -116,8 +116,8 @@ void zNPCGrimwake::Init(xEntAsset* entAsset) {
         reportProblem("ghost: no package has the texture %s; its beams are drawn plain",
                       beamTextureName);
     }
-    waves.init(15);
-    slime.init(63);
+    waves.init(waveCapacity);
+    slime.init(slimeCapacity);
     grimwake::hashSounds();
     if (xModelInstance* guide = secondModel(model)) {
         guide->flags.set(ModelFlag::NoVertexPick);

@@ -36,6 +36,9 @@ struct zNPCGrimwake : zNPCSubBoss {
     static constexpr int eyeCount = 2;
     static constexpr int beamPointCapacity = 16;
     static constexpr int maxLife = 3;
+    /// The most flame waves and slime slices that it has out at once.
+    static constexpr int waveCapacity = 15;
+    static constexpr int slimeCapacity = 63;
 
     /// Each axis of `vel`, `accel` and `max_vel` is one of the ghost's own (side, up, forward) in
     /// the follow mode, and a world axis in the others.

@@ -220,7 +220,7 @@ constexpr RobotMove robotMoves[] = {
 
 /// The BzzT's head, from which its ray shines, hangs on a stalk below its saucer, at about the
 /// height of the hero's chest.
-constexpr xVec3 bzztHeadDrop = {0, -1.5f, 0};
+constexpr xVec3 bzztHeadDrop = {0, -1.35f, 0};
 
 /// The shared moves of the rig. The BzzT's table is its own, since its attack loops.
 Name addRobotTable(Scene& scene, const Rig& rig, bool bzzt) {

@@ -174,12 +174,12 @@ void addBzztYard(Scene& scene, Landscape& land) {
         bzzts.push_back(
             &robot(scene, name, RobotKind::Bzzt, centre + xVec3{x, bzztHeight, 4}, home));
     }
-    Feature cover;
-    cover.solid = beveledBox({4.0f, coverHeight, 0.6f}, 0.08f)
-                      .moved({0, coverHeight / 2, 0})
-                      .tiled("paving", 1.5f)
-                      .tinted(rust * 1.4f);
-    land.put(cover, centre + xVec3{0, 0, -3});
+    Feature shelter;
+    shelter.solid = beveledBox({2.0f * coverHalfLength, coverHeight, 0.6f}, 0.08f)
+                        .moved({0, coverHeight / 2, 0})
+                        .tiled("paving", 1.5f)
+                        .tinted(rust * 1.4f);
+    land.put(shelter, cover);
     addYard(scene, land, 3, bzzts);
 }
 

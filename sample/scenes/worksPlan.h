@@ -28,6 +28,10 @@ constexpr xVec3 yardExit(int number) {
     return {0, 0, hallEnd + yardDepth * number};
 }
 
+/// The low wall in the BzzTs' yard, across it, which stops their rays.
+inline constexpr xVec3 cover = yardCentre(3) + xVec3{0, 0, -3};
+inline constexpr float coverHalfLength = 2.0f;
+
 /// The yards that are built.
 inline constexpr int yardCount = 3;
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
 #include "enemies/fodder/zNPCGoalFodder.h"
 #include "enemies/fodder/zNPCTypeFodder.h"
 #include "foundation/math/xMatrix.h"
@@ -13,6 +17,7 @@
 #include "npc/support/zNPCGeometry.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -21,6 +26,8 @@
 namespace {
 
 using namespace sample::works;
+using namespace authoring;
+using ::Button;
 
 constexpr float frame = 1.0f / 60.0f;
 
@@ -331,6 +338,106 @@ TEST_F(InTheWorks, AYardOpensOnceItsRobotsAreBeatenAndStaysOpenAfterALostLife) {
     EXPECT_EQ(robot("ZURUVU 1").IsDying(), npcAlive) << "the robots are back";
     EXPECT_TRUE(game->runUntil(sunk, 5.0f)) << "but so is the way on";
     EXPECT_EQ(game->find<_xCounter>("YARD 1 BEATEN").count, 2);
+}
+
+/// The ways each hero beats the family, by controller alone.
+enum class Route { Spin, BellyFlop, Chop };
+
+struct Win {
+    const char* robot;
+    int yard;
+    Character who;
+    Route route;
+};
+
+// clang-format off
+constexpr Win wins[] = {
+    {"ZURUVU 1", 1, Character::Corvel, Route::Spin},
+    {"ZURUVU 1", 1, Character::Grumbo, Route::BellyFlop},
+    {"ZURUVU 1", 1, Character::Tewla, Route::Chop},
+    {"FODBOMB 1", 2, Character::Corvel, Route::Spin},
+    {"FODBOMB 1", 2, Character::Grumbo, Route::BellyFlop},
+    {"FODBOMB 1", 2, Character::Tewla, Route::Chop},
+    {"BZZT 2", 3, Character::Corvel, Route::Spin},
+    {"BZZT 2", 3, Character::Grumbo, Route::BellyFlop},
+    {"BZZT 2", 3, Character::Tewla, Route::Chop},
+    {"CHOMPER", 2, Character::Corvel, Route::Spin},
+    {"CHOMPER", 2, Character::Grumbo, Route::BellyFlop},
+    {"CHOMPER", 2, Character::Tewla, Route::Chop},
+};
+// clang-format on
+
+/// Each hero at the yard's gap, with the rest of the yard's robots gone quietly, beats the robot.
+class Beating : public InTheWorks, public testing::WithParamInterface<Win> {};
+
+TEST_P(Beating, ByControllerAlone) {
+    constexpr const char* yardRobots[][3] = {
+        {"ZURUVU 1", "ZURUVU 2", nullptr},
+        {"FODBOMB 1", "FODBOMB 2", "CHOMPER"},
+        {"BZZT 1", "BZZT 2", "BZZT 3"},
+    };
+    const Win& win = GetParam();
+    for (const char* other : yardRobots[win.yard - 1]) {
+        if (other && std::string(other) != win.robot) {
+            xPsyche& brain = *robot(other).psy_instinct;
+            brain.GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
+            brain.GoalSet(GoalId::Afterlife, true);
+        }
+    }
+    gCurrentPlayer = win.who;
+    game->placePlayer(yardExit(win.yard - 1) + xVec3{0, 0, 1});
+    game->runSeconds(0.5f);
+    zNPCRobot& target = robot(win.robot);
+    const u32 shinies = globals.player.shinies;
+    const float reach = win.route == Route::BellyFlop ? 2.0f : 1.6f;
+    xVec3 fell;
+    for (int step = 0; step < 30 * 60 && !target.IsDead(); ++step) {
+        fell = target.Pos();
+        const xVec3 way = (target.Pos() - game->playerPosition()).horizontal();
+        game->steer(worksWayTo(game->playerPosition(), target.Pos()),
+                    way.length() < 0.3f ? 0.0f : 1.0f);
+        if (way.length() < reach && globals.player.jumpState == JumpState::Grounded) {
+            if (win.route == Route::BellyFlop) {
+                game->tap(Button::A, 8);
+                game->tap(Button::X, 1);
+            } else {
+                game->tap(Button::B, 1);
+            }
+        }
+        game->runFrames(1);
+    }
+    game->releaseAll();
+    ASSERT_TRUE(target.IsDead());
+    // Its reward lies where it fell.
+    game->walkTo({fell.x, 0, fell.z}, 0.3f, 5.0f);
+    game->runSeconds(1.0f);
+    EXPECT_GT(globals.player.shinies, shinies) << "its reward";
+    EXPECT_GT(globals.player.health, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheWorks, Beating, testing::ValuesIn(wins));
+
+// A model without what a kind's effects need says so once, and the robot fights on without it.
+TEST(FodderModels, AModelWithoutItsBonesOrItsProdsVertexSaysSoAndFightsOn) {
+    TestScene scene;
+    const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
+    const Name body = scene.model("STUMPY BODY",
+                                  {boxBetween({-0.4f, 0, -0.4f}, {0.4f, 1, 0.4f}).boundTo(1), rig});
+    for (const char* type : {"NPC_TYPE_CHOMPER", "NPC_TYPE_FODDER"}) {
+        const std::string name = std::string(type) + " STUMPY";
+        const Name model = NpcModel(body, type).sphereBound(0.5f).addTo(scene, name + " MODEL");
+        scene.movePoint(name + " HOME").at({0, 0, 6}).arena(8.0f);
+        scene.npc(name, model).at({0, 0, 6}).follows(name + " HOME");
+    }
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    game.runSeconds(1.0f);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_NE(complaints.find("no bone 3, so bone 0 stands in"), std::string::npos) << complaints;
+    EXPECT_NE(complaints.find("no bone 4, so bone 0 stands in"), std::string::npos);
+    EXPECT_NE(complaints.find("no VtxAttack"), std::string::npos);
+    EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 4) << complaints;
+    EXPECT_GT(breathsInTheAir(DogBreathMode::Wisps), 0) << "the wisps come from its root";
 }
 
 TEST(Works, CorvelSpinsThroughTheYards) {

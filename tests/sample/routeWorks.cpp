@@ -96,6 +96,19 @@ bool walkHome(Game& game) {
 
 }  // namespace
 
+xVec3 worksWayTo(const xVec3& from, const xVec3& target) {
+    constexpr float clearOfTheEnd = 1.5f;
+    const xVec3 way = (target - from).horizontal();
+    const bool acrossTheWall = (from.z - cover.z) * (target.z - cover.z) < 0.0f;
+    const float alongAtTheWall = from.x + way.x * (cover.z - from.z) / way.z;
+    if (!acrossTheWall || std::fabs(alongAtTheWall - cover.x) > coverHalfLength + 0.8f) {
+        return way;
+    }
+    const float side = alongAtTheWall < cover.x ? -1.0f : 1.0f;
+    const xVec3 end = cover + xVec3{side * (coverHalfLength + clearOfTheEnd), 0, 0};
+    return (end - from).horizontal();
+}
+
 void playWorks(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(game.walkTo(yardCentre(1) - xVec3{0, 0, yardDepth / 2 - waitInside}, 0.8f));

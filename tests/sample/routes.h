@@ -34,3 +34,6 @@ void playGraveyard(Game& game);
 
 /// Beats the works' yards as Corvel, takes its spatula and ends in the town.
 void playWorks(Game& game);
+
+/// Which way to go in the works for `target`, round the low wall in the BzzTs' yard. Level.
+xVec3 worksWayTo(const xVec3& from, const xVec3& target);

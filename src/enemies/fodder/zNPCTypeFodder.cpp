@@ -7,7 +7,10 @@
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
+#include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -60,41 +63,36 @@ constexpr Flags<Vulnerable> untouchable = {Vulnerable::Rope, Vulnerable::Carry};
 constexpr int headBone = 3;
 constexpr int noHead = -1;
 
+/// The bones of the model that a kind's effects come from: its blinker, its ray, its wisps and
+/// its mouth all hang from the head.
+constexpr int effectsBone = 3;
+constexpr int mouthBone = 4;
+constexpr int headOnly[] = {effectsBone};
+constexpr int headAndMouth[] = {effectsBone, mouthBone};
+
 struct FodderKind {
     NpcType type;
     bool hovers;  ///< Feels no gravity, and cannot fall.
     int headBone;
+    std::span<const int> bones;  ///< That its model needs.
+    bool usesAttackVertex;       ///< Its prod is held there.
     const NPCSndTable* sounds;
     RobotBrain brain;
     std::span<const AnimRow> anims;
 };
 
+// clang-format off
 const FodderKind fodderKinds[] = {
-    {NpcType::Fodder,
-     false,
-     headBone,
-     &g_sndTrax_Fodder,
-     {ROBO_grul_goAlertMelee, FODR_grul_alert, zuruvuGoals},
-     zuruvuAnims},
-    {NpcType::FodBomb,
-     false,
-     headBone,
-     &g_sndTrax_FodBomb,
-     {ROBO_grul_goAlertMelee, BOMB_grul_alert, fodBombGoals},
-     fodBombAnims},
-    {NpcType::FodBzzt,
-     true,
-     noHead,
-     &g_sndTrax_FodBzzt,
-     {ROBO_grul_goAlertMelee, BZZT_grul_alert, bzztGoals},
-     bzztAnims},
-    {NpcType::Chomper,
-     false,
-     noHead,
-     &g_sndTrax_Chomper,
-     {ROBO_grul_goAlertMelee, CHMP_grul_alert, chomperGoals},
-     chomperAnims},
+    {NpcType::Fodder, false, headBone, headOnly, true, &g_sndTrax_Fodder,
+     {ROBO_grul_goAlertMelee, FODR_grul_alert, zuruvuGoals}, zuruvuAnims},
+    {NpcType::FodBomb, false, headBone, headOnly, false, &g_sndTrax_FodBomb,
+     {ROBO_grul_goAlertMelee, BOMB_grul_alert, fodBombGoals}, fodBombAnims},
+    {NpcType::FodBzzt, true, noHead, headOnly, false, &g_sndTrax_FodBzzt,
+     {ROBO_grul_goAlertMelee, BZZT_grul_alert, bzztGoals}, bzztAnims},
+    {NpcType::Chomper, false, noHead, headAndMouth, false, &g_sndTrax_Chomper,
+     {ROBO_grul_goAlertMelee, CHMP_grul_alert, chomperGoals}, chomperAnims},
 };
+// clang-format on
 
 const FodderKind& kindOf(const zNPCRobot& robot) {
     for (const FodderKind& kind : fodderKinds) {
@@ -124,9 +122,24 @@ void fodderKind::ParseINI(zNPCRobot& robot) {
     NPCS_SndTablePrepare(robot.cfg_npc->ownSounds);
 }
 
+// Where the model lacks what the kind's effects need, they come from its root or its bound.
 void fodderKind::SelfSetup(zNPCRobot& robot) {
+    const FodderKind& kind = kindOf(robot);
+    for (const int bone : kind.bones) {
+        if (bone > robot.model->boneCount) {
+            std::fprintf(stderr, "robot %08x: its model has no bone %d, so bone 0 stands in\n",
+                         robot.id, bone);
+        }
+    }
+    xVec3 tip;
+    if (kind.usesAttackVertex && !robot.GetVertPos(NpcVertex::Attack, tip)) {
+        std::fprintf(stderr,
+                     "robot %08x: its model has no VtxAttack, so its prod is held before its "
+                     "bound's centre\n",
+                     robot.id);
+    }
     robot.zNPCRobot::SelfSetup();
-    robot.ExtendBrain(kindOf(robot).brain);
+    robot.ExtendBrain(kind.brain);
 }
 
 namespace {

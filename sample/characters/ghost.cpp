@@ -11,9 +11,9 @@
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Particles.h"
-#include "npc/common/zNPCAnimTables.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
+#include "sample/characters/lassoGuide.h"
 #include "sample/resident/particles.h"
 
 namespace sample {
@@ -301,32 +301,6 @@ Name addGhostMoves(Scene& scene, const Rig& rig) {
     return table.addTo(scene, "GHOST TABLE");
 }
 
-/// The lasso's guide: a ring around the ghost's middle that the loop closes on.
-ModelInfo::Part lassoGuide(Scene& scene) {
-    const Rig rig = {{{"root", -1, {}}, {"ring", 0, {}}}};
-    const Name still = addClip(scene, "GHOST GUIDE STILL", rig, 1.0f, [](Pose&, float) {});
-    AnimTable table(AnimTableBuilder::LassoGuide);
-    table.play(lassoGrabStateName, still);
-    table.play(lassoHoldStateName, still);
-    const Name guides = table.addTo(scene, "GHOST GUIDE TABLE");
-
-    constexpr int sides = 10;
-    constexpr float radius = 0.75f;
-    Mesh ring;
-    ring.vertices.push_back({.position = {}});
-    for (int side = 0; side < sides; ++side) {
-        const float angle = turn * side / sides;
-        ring.vertices.push_back(
-            {.position = {radius * std::sin(angle), 0, radius * std::cos(angle)}});
-        ring.triangles.push_back(
-            {{static_cast<u32>(1 + side), 0, static_cast<u32>(1 + (side + 1) % sides)}});
-    }
-    const Name model = scene.model("GHOST GUIDE", {ring.boundTo(1), rig});
-    constexpr u8 chestMatrix = 2;
-    return {addModelInfo(scene, "GHOST GUIDE INFO", {.parts = {{model}}, .animationTable = guides}),
-            ModelFlag::FollowBone, 0, chestMatrix};
-}
-
 // Effects.
 
 /// A bright core with a blue rim, along u.
@@ -440,7 +414,9 @@ Npc& graveyardGhost(Scene& scene, const Name& name, const GhostArena& arena) {
     NpcModel model(body, "NPC_TYPE_GRIMWAKE");
     model.animatedBy(addGhostMoves(scene, rig)).sphereBound(0.9f).set("ground_y", arena.groundY);
     if (arena.withGuide) {
-        model.with(lassoGuide(scene));
+        // The loop closes about its chest.
+        constexpr u8 chestMatrix = 2;
+        model.with(lassoGuide(scene, "GHOST GUIDE", 0.75f, chestMatrix));
     }
     for (const auto& [key, value] : arena.tuning) {
         model.set(key, value);

@@ -91,9 +91,10 @@ void addRobotScrap(Scene& boot) {
     Shrapnel burst = scatter("allrobots_shrapnel", scrap, 6, 18.0f);
     burst.particles("PAREMIT_SPARKS").from(onModel({0, 0.6f, 0})).lasting(0.15f);
     for (const char* name :
-         {"fodder_shrapnel", "hammer_shrapnel", "tartar_shrapnel", "robot_0a_bzzt_shrapnel",
-          "robot_0a_chomper_shrapnel", "robot_4a_monsoon_shrapnel", "robot_9a_shrapnel",
-          "robot_arf_shrapnel", "robot_chuck_shrapnel", "duplicatotron1000_shrapnel"}) {
+         {"fodder_shrapnel", "hammer_shrapnel", "tartar_shrapnel", "v-evuv_shrapnel",
+          "robot_0a_bzzt_shrapnel", "robot_0a_chomper_shrapnel", "robot_4a_monsoon_shrapnel",
+          "robot_9a_shrapnel", "robot_arf_shrapnel", "robot_chuck_shrapnel",
+          "duplicatotron1000_shrapnel"}) {
         burst.addTo(boot, name);
     }
 }

@@ -127,6 +127,7 @@ ContactReview ROBO_ReviewContacts(zNPCRobot& robot, PushAlong push, bool mayBoun
             other->Damage(NpcDamage::Blast, &robot, &shove);
         }
     }
+    review.pushOut = sum;
     review.bounced = !review.hurting && mayBounce && count > 0 && sum.length2() > 0.0f;
     if (review.bounced) {
         review.bounceVelocity = robot.frame->oldVel;

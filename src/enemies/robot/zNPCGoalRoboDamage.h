@@ -142,6 +142,7 @@ struct ContactReview {
     bool hurting = false;
     bool bounced = false;  ///< Off something that does not hurt, where bounces count.
     xVec3 bounceVelocity;  ///< The velocity of the frame before, bounced.
+    xVec3 pushOut;         ///< What all the contacts together push the robot by.
 };
 
 /// How a flying robot pushes the NPCs that it hits.

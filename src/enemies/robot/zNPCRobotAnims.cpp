@@ -334,6 +334,20 @@ RoboAnim stunAnim(GoalSpot spot) {
 
 }  // namespace
 
+std::optional<u32> ROBO_SpotAnim(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot) {
+    for (const SpotAnims& row : rows) {
+        if (row.goal != goal) {
+            continue;
+        }
+        const RoboAnim anim = spot == GoalSpot::Start      ? row.start
+                              : spot == GoalSpot::Resume   ? row.resume
+                              : spot == GoalSpot::FirstCue ? row.cue
+                                                           : row.other;
+        return anim == Unknown ? 0 : stateIDOf(anim);
+    }
+    return std::nullopt;
+}
+
 u32 zNPCRobot::AnimPick(GoalId goal, GoalSpot spot, xGoal*) {
     switch (goal) {
         case GoalId::Patrol:

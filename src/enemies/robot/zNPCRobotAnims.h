@@ -3,9 +3,13 @@
 /// The animation states of the robots and of their props, and the tables that the animation-table
 /// assets build for them. `AnimPick` answers with the hashes of these names.
 
+#include "npc/brain/GoalId.h"
+#include "npc/goals/GoalSpot.h"
 #include "platform/base/types.h"
 
 #include <iterator>
+#include <optional>
+#include <span>
 
 struct xAnimTable;
 
@@ -92,6 +96,19 @@ inline const char* nameOf(RoboAnim anim) {
 
 /// Once, at start-up.
 void ROBO_HashAnimNames();
+
+/// What a kind plays for one of its goals, by spot; `Unknown` plays nothing. Spots without a
+/// column of their own take `other`.
+struct SpotAnims {
+    GoalId goal;
+    RoboAnim start;
+    RoboAnim resume;
+    RoboAnim cue;  ///< The first cue, with which the kinds' alert goals begin a stage.
+    RoboAnim other;
+};
+
+/// The state of the row that names `goal`, 0 for none; nothing when no row names it.
+std::optional<u32> ROBO_SpotAnim(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot);
 
 /// Adds the states that every robot shares to a kind's new table, and returns it.
 xAnimTable* ZNPC_AnimTable_RobotBase(xAnimTable* table);

@@ -1,6 +1,10 @@
 #include "enemies/robot/zNPCTypeRobot.h"
 
 #include "enemies/fodder/zNPCTypeFodder.h"
+#include "enemies/kinds/zNPCGlove.h"
+#include "enemies/kinds/zNPCHammer.h"
+#include "enemies/kinds/zNPCMonsoon.h"
+#include "enemies/kinds/zNPCZivZiv.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCRobotBounty.h"
 #include "enemies/robot/zNPCRobotEffects.h"
@@ -49,11 +53,11 @@ constexpr RobotKind plainRobot = {NpcType::Robot, makeKind<zNPCRobot>, 2.0f, noG
 
 constexpr RobotKind robotKinds[] = {
     plainRobot,
-    {NpcType::Hammer, nullptr, 2.4f, firstGuides, true},
-    {NpcType::HamSpin, nullptr, 2.4f, firstGuides, true},
-    {NpcType::ZivZiv, nullptr, 2.4f, laterGuides, true},
-    {NpcType::Glove, nullptr, 2.4f, firstGuides, true},
-    {NpcType::Monsoon, nullptr, 2.4f, firstGuides, true},
+    {NpcType::Hammer, makeKind<zNPCHammer>, 2.4f, firstGuides, true},
+    {NpcType::HamSpin, makeKind<zNPCHammer>, 2.4f, firstGuides, true},
+    {NpcType::ZivZiv, makeKind<zNPCZivZiv>, 2.4f, laterGuides, true},
+    {NpcType::Glove, makeKind<zNPCGlove>, 2.4f, firstGuides, true},
+    {NpcType::Monsoon, makeKind<zNPCMonsoon>, 2.4f, firstGuides, true},
     {NpcType::Doraro, nullptr, 2.4f, laterGuides, true},
     {NpcType::ArfDog, nullptr, 1.5f, noGuides, false},
     {NpcType::ArfArf, nullptr, 2.4f, laterGuides, true},
@@ -114,6 +118,10 @@ void zNPCRobot::Init(xEntAsset* entAsset) {
         std::fprintf(stderr, "robot %08x: no kind of type %s is built, so it is a plain robot\n",
                      id, code);
     }
+}
+
+void zNPCRobot::ComplainOfModel(const char* lacks, const char* consequence) const {
+    std::fprintf(stderr, "robot %08x: its model has no %s, so %s\n", id, lacks, consequence);
 }
 
 void zNPCRobot::Reset() {

@@ -136,6 +136,10 @@ struct zNPCRobot : zNPCCommon {
     /// Lobs a hazard of `kind` at where the player will be. False when none could be launched.
     bool LaunchProjectile(en_npchaz kind, const RobotShot& shot);
 
+    /// One line on standard error, for a model that lacks a bone or a vertex that the kind uses.
+    /// "Its model has no `lacks`, so `consequence`."
+    void ComplainOfModel(const char* lacks, const char* consequence) const;
+
     // Effects (zNPCRobotEffects.cpp).
 
     /// At the bound's centre without a position.

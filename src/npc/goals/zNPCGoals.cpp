@@ -2,6 +2,10 @@
 
 #include "bosses/base/zNPCGoalBoss.h"
 #include "enemies/fodder/zNPCGoalFodder.h"
+#include "enemies/kinds/zNPCGlove.h"
+#include "enemies/kinds/zNPCHammer.h"
+#include "enemies/kinds/zNPCMonsoon.h"
+#include "enemies/kinds/zNPCZivZiv.h"
 #include "enemies/robot/zNPCGoalRobo.h"
 #include "enemies/robot/zNPCGoalRoboDamage.h"
 #include "enemies/robot/zNPCGoalRoboLasso.h"
@@ -66,12 +70,19 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalAlertFodBomb>(GoalId::AlertFodBomb),
     factoryRow<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt),
     factoryRow<zNPCGoalAlertChomper>(GoalId::AlertChomper),
+    factoryRow<zNPCGoalAlertHammer>(GoalId::AlertHammer),
+    factoryRow<zNPCGoalAlertZivZiv>(GoalId::AlertZivZiv),
+    factoryRow<zNPCGoalAlertGlove>(GoalId::AlertGlove),
+    factoryRow<zNPCGoalAlertMonsoon>(GoalId::AlertMonsoon),
     factoryRow<zNPCGoalTeleport>(GoalId::Teleport),
     factoryRow<zNPCGoalHokeyPokey>(GoalId::HokeyPokey),
     factoryRow<zNPCGoalChase>(GoalId::Chase),
     factoryRow<zNPCGoalAttackCQC>(GoalId::AttackCQC),
     factoryRow<zNPCGoalAttackFodder>(GoalId::AttackFodder),
     factoryRow<zNPCGoalAttackChomper>(GoalId::AttackChomper),
+    factoryRow<zNPCGoalAttackHammer>(GoalId::AttackHammer),
+    factoryRow<zNPCGoalAttackZivZiv>(GoalId::AttackZivZiv),
+    factoryRow<zNPCGoalAttackMonsoon>(GoalId::AttackMonsoon),
     factoryRow<zNPCGoalDeflate>(GoalId::Deflate),
     factoryRow<zNPCGoalLassoBase>(GoalId::LassoBase),
     factoryRow<zNPCGoalLassoGrab>(GoalId::LassoGrab),

@@ -1,6 +1,8 @@
 #include "sample/characters/robots.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "authoring/ModelInfo.h"
 #include "authoring/anim/AnimTable.h"
@@ -9,6 +11,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "sample/art/colors.h"
+#include "sample/characters/lassoGuide.h"
 
 namespace sample {
 namespace {
@@ -369,6 +372,368 @@ Mesh critterBody() {
     return shell + face + feet.boundTo(Root);
 }
 
+// The heavier kinds: the Hammer, the Zez-Ira, the V-Evuv and the Zudiduz. Their tables are their
+// own, with the shared moves above and those of being stunned, carried and roped.
+
+constexpr RobotMove caughtMoves[] = {
+    {"HurtSmash01", 0.5f,
+     [](Pose& pose, float time, float) { pose.turnY(Body, 360.0f * time / 0.5f); }},
+    {"StunBegin01", 0.3f,
+     [](Pose& pose, float time, float length) {
+         pose.turnZ(Body, 15.0f * share(time, length)).turnX(Head, 25.0f * share(time, length));
+     }},
+    {"StunLoop01", 0.8f,
+     [](Pose& pose, float time, float) {
+         pose.turnZ(Body, 15.0f * std::cos(turn * time / 0.8f)).turnX(Head, 25.0f);
+         pose.turnY(Head, 30.0f * std::sin(turn * time / 0.8f));
+     }},
+    {"LassoGrab01", 0.5f,
+     [](Pose& pose, float time, float length) {
+         const float squeeze = share(time, length);
+         pose.turnZ(ShoulderLeft, 30.0f * squeeze).turnZ(ShoulderRight, -30.0f * squeeze);
+     }},
+    {"LassoHold01", 0.8f,
+     [](Pose& pose, float time, float) {
+         pose.turnZ(ShoulderLeft, 30.0f).turnZ(ShoulderRight, -30.0f);
+         pose.turnZ(Body, 10.0f * std::sin(turn * time / 0.4f));
+     }},
+    // The yank ends with this, so it lasts as long as the flight should.
+    {"LassoYank01", 1.2f,
+     [](Pose& pose, float time, float) { pose.turnX(Body, 360.0f * time / 0.6f); }},
+    {"GrumPickup01", 0.4f,
+     [](Pose& pose, float time, float length) { pose.turnX(Body, -20.0f * share(time, length)); }},
+    {"GrumCarry01", 0.8f,
+     [](Pose& pose, float time, float) {
+         pose.turnX(Body, -20.0f).turnZ(Head, 10.0f * std::sin(turn * time / 0.8f));
+     }},
+    {"GrumThrowBegin01", 0.3f,
+     [](Pose& pose, float time, float length) { pose.turnX(Body, 180.0f * share(time, length)); }},
+    {"GrumThrowLoop01", 0.5f,
+     [](Pose& pose, float time, float) { pose.turnX(Body, 180.0f + 720.0f * time); }},
+};
+
+// The mallet swings over from behind and comes down ahead, its head on the floor from 1.12 to
+// 1.7 s, where the game looks for the shockwave.
+constexpr float malletWindUp = 0.8f;
+constexpr float malletDown = 1.2f;
+constexpr float malletUp = 1.7f;
+constexpr float malletLift = -30.0f;
+constexpr float malletFloor = 125.0f;
+
+void swingMallet(Pose& pose, float time, float length) {
+    float angle = 0.0f;
+    if (time < malletWindUp) {
+        angle = malletLift * std::sin(0.25f * turn * time / malletWindUp);
+    } else if (time < malletDown) {
+        const float swung = (time - malletWindUp) / (malletDown - malletWindUp);
+        angle = malletLift + (malletFloor - malletLift) * swung;
+    } else if (time < malletUp) {
+        angle = malletFloor;
+    } else {
+        angle = malletFloor * (1.0f - share(time - malletUp, length - malletUp));
+    }
+    const float reach = std::clamp(angle / malletFloor, 0.0f, 1.0f);
+    pose.move(HaftBase, {0, -0.3f * reach, 0.4f * reach}).turnX(HaftBase, angle);
+    pose.turnX(Body, 20.0f * reach).turnX(ShoulderLeft, -80.0f * reach)
+        .turnX(ShoulderRight, -80.0f * reach);
+}
+
+constexpr RobotMove hammerMoves[] = {{"Attack01", 2.0f, swingMallet}};
+
+// The barrel lifts, and kicks at each blob, in the three windows of the model.
+constexpr float blobKicks[] = {0.25f, 0.55f, 0.85f};
+
+constexpr RobotMove zivZivMoves[] = {
+    {"AlertIdle01", 1.0f,
+     [](Pose& pose, float time, float) {
+         bob(pose, time, 1.0f, 0.03f);
+         pose.turnX(Head, -10.0f + 4.0f * std::sin(turn * time));
+     }},
+    {"AttackBegin01", 0.4f,
+     [](Pose& pose, float time, float length) { pose.turnX(Head, -10.0f - 25.0f * share(time, length)); }},
+    {"Attack01", 1.2f,
+     [](Pose& pose, float time, float) {
+         float kick = 0.0f;
+         for (const float at : blobKicks) {
+             kick = std::max(kick, std::clamp(1.0f - std::fabs(time - at) / 0.1f, 0.0f, 1.0f));
+         }
+         pose.turnX(Head, -35.0f + 12.0f * kick).move(Body, {0, -0.05f * kick, -0.08f * kick});
+     }},
+};
+
+/// The fists that stand on the V-Evuv's back and crown come down to whirl round its middle with
+/// the others, so that its top stays clear for a bounce.
+constexpr float whirlRingHeight = 0.65f;
+constexpr float whirlRingRadius = 1.0f;
+constexpr xVec3 crownReach = {0, 0.4f, 0.2f};  ///< From the crown's first bone to its fist.
+
+xVec3 turnedY(const xVec3& v, float radians) {
+    return {v.x * std::cos(radians) + v.z * std::sin(radians), v.y,
+            v.z * std::cos(radians) - v.x * std::sin(radians)};
+}
+
+/// Turns the whole of the V-Evuv about its upright, its loose fists `lowered` of the way down to
+/// the ring that they whirl on.
+void whirl(Pose& pose, float degrees, float lowered = 1.0f) {
+    pose.turnY(Body, degrees);
+    const float radians = degrees * turn / 360.0f;
+    const struct {
+        RobotBone bone;
+        float ringTurn;  ///< Its place on the ring, in turns.
+        xVec3 reach;     ///< From the bone to its fist.
+    } loose[] = {{BackHand, 0.5f, {}}, {TopHand, 0.3f, {}}, {Crown1, 0.7f, crownReach}};
+    for (const auto& [bone, ringTurn, reach] : loose) {
+        const xVec3 rest = rigBones[bone].at;
+        const xVec3 onRing = xVec3{whirlRingRadius * std::sin(turn * ringTurn), whirlRingHeight,
+                                   whirlRingRadius * std::cos(turn * ringTurn)} -
+                             reach;
+        const xVec3 place = rest + (onRing - rest) * lowered;
+        pose.move(bone, turnedY(place, radians) - rest).turnY(bone, degrees);
+    }
+    pose.turnZ(ShoulderLeft, -50.0f * lowered).turnZ(ShoulderRight, 50.0f * lowered);
+}
+
+constexpr float whirlTurnSeconds = 0.5f;
+
+constexpr RobotMove gloveMoves[] = {
+    {"AttackBegin01", 1.0f,
+     [](Pose& pose, float time, float length) {
+         // Speeding up to a turn every half second.
+         const float spun = share(time, length);
+         whirl(pose, 360.0f * spun * spun * length / (2.0f * whirlTurnSeconds), spun);
+     }},
+    {"AttackLoop01", whirlTurnSeconds,
+     [](Pose& pose, float time, float length) { whirl(pose, 360.0f * time / length); }},
+    {"AttackEnd01", 0.5f,
+     [](Pose& pose, float time, float length) {
+         const float left = 1.0f - share(time, length);
+         whirl(pose, 360.0f * (1.0f - left * left) * length / (2.0f * whirlTurnSeconds), left);
+     }},
+};
+
+constexpr RobotMove monsoonMoves[] = {
+    {"AlertIdle01", 1.0f,
+     [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
+    {"AlertMove01", 1.0f,
+     [](Pose& pose, float time, float) {
+         bob(pose, time, 0.5f, 0.05f);
+         pose.turnZ(Body, 10.0f * std::sin(turn * time));
+     }},
+    {"AttackBegin01", 0.5f,
+     [](Pose& pose, float time, float length) {
+         pose.move(Body, {0, 0.15f * share(time, length), 0}).turnX(Head, -20.0f * share(time, length));
+     }},
+    {"AttackLoop01", 0.8f,
+     [](Pose& pose, float time, float) {
+         const float puff = std::sin(0.5f * turn * time / 0.8f);
+         pose.move(Body, {0, 0.15f - 0.2f * puff, 0}).turnX(Head, -20.0f + 30.0f * puff);
+     }},
+};
+
+struct HeavyTable {
+    RobotKind kind;
+    AnimTableBuilder builder;
+    const char* name;
+    std::span<const RobotMove> moves;
+};
+
+const HeavyTable heavyTables[] = {
+    {RobotKind::Hammer, AnimTableBuilder::Hammer, "HAMMER", hammerMoves},
+    {RobotKind::ZivZiv, AnimTableBuilder::ZivZiv, "ZIVZIV", zivZivMoves},
+    {RobotKind::Glove, AnimTableBuilder::GRodo, "GLOVE", gloveMoves},
+    {RobotKind::Monsoon, AnimTableBuilder::Monsoon, "MONSOON", monsoonMoves},
+};
+
+bool isHeavy(RobotKind kind) {
+    return std::ranges::any_of(heavyTables, [&](const HeavyTable& row) { return row.kind == kind; });
+}
+
+/// The kind's own moves, the moves of being caught, and those shared moves that it does not
+/// replace.
+Name addHeavyTable(Scene& scene, const Rig& rig, RobotKind kind) {
+    const HeavyTable& row = *std::ranges::find(heavyTables, kind, &HeavyTable::kind);
+    const std::string tableName = std::string(row.name) + " TABLE";
+    if (scene.has(tableName)) {
+        return tableName;
+    }
+    AnimTable table(row.builder);
+    const auto add = [&](const RobotMove& move) {
+        const auto motion = move.motion;
+        const float length = move.seconds;
+        const Name clip = addClip(scene, std::string(row.name) + " " + move.state, rig, length,
+                                  [=](Pose& pose, float time) { motion(pose, time, length); });
+        table.play(move.state, clip);
+    };
+    const auto replaced = [&](const RobotMove& move) {
+        return std::ranges::any_of(row.moves, [&](const RobotMove& own) {
+            return std::string_view(own.state) == move.state;
+        });
+    };
+    for (const std::span<const RobotMove> moves :
+         {std::span<const RobotMove>(robotMoves), std::span<const RobotMove>(caughtMoves)}) {
+        for (const RobotMove& move : moves) {
+            if (!replaced(move)) {
+                add(move);
+            }
+        }
+    }
+    for (const RobotMove& move : row.moves) {
+        add(move);
+    }
+    return table.addTo(scene, tableName);
+}
+
+/// A squat iron barrel that carries a mallet over its shoulder.
+Mesh hammerBody() {
+    const Mesh barrel = (cylinder(0.45f, 0.75f, 14).moved({0, 0.3f, 0}) +
+                         torus(0.46f, 0.05f, 14).moved({0, 0.45f, 0}) +
+                         torus(0.46f, 0.05f, 14).moved({0, 0.95f, 0}))
+                            .painted(rivet)
+                            .boundTo(Body);
+    const Mesh head = (dome(0.3f, 12).moved({0, 1.05f, 0}).painted(tin) +
+                       eye(-0.12f, 1.18f, 0.24f) + eye(0.12f, 1.18f, 0.24f))
+                          .boundTo(Head);
+    const Mesh haft = cylinder(0.05f, 1.1f, 6).moved({0, 0.9f, -0.2f}).painted(rust)
+                          .boundBetween(HaftBase, {0, 0.9f, -0.2f}, Haft, {0, 1.4f, -0.2f});
+    const Mesh mallet = beveledBox({0.75f, 0.45f, 0.45f}, 0.06f).moved({0, 1.85f, -0.2f})
+                            .painted(tin)
+                            .boundTo(HammerHead);
+    return barrel + head + haft + mallet + legs() + arm(true) + arm(false);
+}
+
+/// A tar cannon on legs, with a tank of tar on its back.
+Mesh zivZivBody() {
+    const Mesh hull = beveledBox({0.8f, 0.55f, 0.8f}, 0.1f).moved({0, 0.4f, 0}).painted(tin)
+                          .boundTo(Body);
+    const Mesh cannon = (cylinder(0.16f, 0.6f, 10).turnedX(90).moved({0, 1.1f, 0.05f}) +
+                         torus(0.17f, 0.04f, 10).turnedX(90).moved({0, 1.1f, 0.65f}))
+                            .painted(bombBlack)
+                            .boundTo(Head);
+    const Mesh face = (eye(-0.18f, 0.85f, 0.41f) + eye(0.18f, 0.85f, 0.41f)).boundTo(Body);
+    return hull + cannon + face + legs();
+}
+
+/// The tank of tar on the Zez-Ira's back, which sloshes.
+ModelInfo::Part tarTank(Scene& scene) {
+    const std::string infoName = "ZIVZIV TANK INFO";
+    const ModelInfo::Part part = {infoName, ModelFlag::FollowBone, 0,
+                                  static_cast<u8>(matrixOf(Body))};
+    if (scene.has(infoName)) {
+        return part;
+    }
+    // It follows the body's bone, so it is made about that.
+    const Rig rig = {{{"root", -1, {}}, {"tank", 0, {0, 0.2f, -0.55f}}}};
+    const Name slosh = addClip(scene, "ZIVZIV TANK SLOSH", rig, 1.2f, [](Pose& pose, float time) {
+        pose.turnX(1, 6.0f * std::sin(turn * time / 1.2f));
+    });
+    AnimTable table("ZNPC_AnimTable_TTSauce");
+    table.play("ZivZiv_Slosh01", slosh);
+    const Name tank = scene.model(
+        "ZIVZIV TANK",
+        {(cylinder(0.25f, 0.6f, 10).moved({0, -0.1f, -0.55f}).painted(rust) +
+          dome(0.25f, 10).moved({0, 0.5f, -0.55f}).painted(bombBlack))
+             .boundTo(1),
+         rig});
+    addModelInfo(scene, infoName, {.parts = {{tank}}, .animationTable = table.addTo(scene, "ZIVZIV TANK TABLE")});
+    return part;
+}
+
+/// A top of tin with five fists on arms, which whirls.
+Mesh gloveBody() {
+    const Mesh top = lathe({{0.02f, 0.05f}, {0.3f, 0.2f}, {0.45f, 0.55f}, {0.3f, 0.95f},
+                            {0.02f, 1.05f}},
+                           14)
+                         .painted(rust)
+                         .boundTo(Body);
+    const Mesh face = (eye(-0.12f, 0.75f, 0.38f) + eye(0.12f, 0.75f, 0.38f)).boundTo(Head);
+    Mesh fists;
+    const struct {
+        RobotBone hand;
+        RobotBone arm;
+        xVec3 from;
+    } hands[] = {
+        {HandLeft, WristLeft, {-0.3f, 0.6f, 0.1f}},   {HandRight, WristRight, {0.3f, 0.6f, 0.1f}},
+        {BackHand, BackHand, {0, 0.6f, -0.3f}},      {TopHand, TopHand, {0, 1.05f, 0}},
+        {CrownHand, Crown4, {0, 1.0f, 0.15f}},
+    };
+    for (const auto& [hand, arm, from] : hands) {
+        const xVec3 at = rigBones[hand].at;
+        fists += limb(from, 0.05f, at, 0.04f).painted(rivet).boundTo(arm);
+        fists += sphere(0.16f, 8).moved(at).painted(colors::ivory).boundTo(hand);
+    }
+    return top + face + fists;
+}
+
+/// The Zudiduz's place is at its flying height, and its body hangs below it, where a spin or a
+/// punch from the ground reaches it.
+constexpr float monsoonHang = 0.45f;
+constexpr float monsoonRadius = 0.7f;
+
+/// A small storm cloud with a face and a drain beneath, which floats.
+Mesh monsoonBody() {
+    Mesh puffs;
+    const struct {
+        xVec3 at;
+        float radius;
+    } clouds[] = {{{0, 0, 0}, 0.42f},      {{-0.35f, -0.1f, 0}, 0.3f}, {{0.35f, -0.1f, 0}, 0.3f},
+                  {{0, -0.05f, -0.3f}, 0.32f}, {{0, 0.25f, 0.05f}, 0.28f}};
+    for (const auto& [at, radius] : clouds) {
+        puffs += sphere(radius, 10).moved(at - xVec3{0, monsoonHang, 0});
+    }
+    const Mesh body = puffs.painted(rgb(0x6E7686)).boundTo(Body);
+    const Mesh face = (eye(-0.14f, 0.05f, 0.38f) + eye(0.14f, 0.05f, 0.38f) +
+                       taper(0.08f, 0.14f, 0.25f, 8).moved({0, -0.5f, 0}).painted(rivet))
+                          .moved({0, -monsoonHang, 0})
+                          .boundTo(Head);
+    return body + face;
+}
+
+/// Where Tewla's loop closes on each heavy kind, and how wide.
+struct GuideRing {
+    RobotBone bone;
+    float radius;
+};
+
+/// What the heavier kinds have besides a body.
+struct HeavyTuning {
+    RobotKind kind;
+    int hitPoints;
+    float attackRadius;  ///< How far a lobber reaches.
+    float attackSize;    ///< The V-Evuv's hand spheres.
+    bool carriesTank;    ///< The Zez-Ira's, which takes the first place after the body.
+    GuideRing guide;
+};
+
+const HeavyTuning heavyTunings[] = {
+    {RobotKind::Hammer, 1, 5.0f, 0.5f, false, {Body, 0.7f}},
+    {RobotKind::ZivZiv, 3, 12.0f, 0.5f, true, {Body, 0.75f}},
+    {RobotKind::Glove, 1, 5.0f, 0.5f, false, {Body, 0.6f}},
+    {RobotKind::Monsoon, 1, 12.0f, 0.5f, false, {Body, 0.7f}},
+};
+
+/// The Zez-Ira's three blobs leave in these windows of its attack, in seconds.
+constexpr std::pair<float, float> blobWindows[] = {{0.2f, 0.35f}, {0.5f, 0.65f}, {0.8f, 0.95f}};
+constexpr const char* blobWindowNames[] = {"AttackFrames01", "AttackFrames01a", "AttackFrames01b"};
+
+void addHeavyParts(Scene& scene, NpcModel& model, RobotKind kind, const char* prefix) {
+    const HeavyTuning& tuning = *std::ranges::find(heavyTunings, kind, &HeavyTuning::kind);
+    model.set("HitPoints", static_cast<float>(tuning.hitPoints))
+        .set("AttackRadius", tuning.attackRadius)
+        .set("AttackSize01", tuning.attackSize);
+    if (tuning.carriesTank) {
+        model.with(tarTank(scene));
+        for (int window = 0; window < 3; ++window) {
+            const auto [from, to] = blobWindows[window];
+            model.set(blobWindowNames[window], {from, to});
+        }
+    }
+    // The hold, then the grab.
+    const ModelInfo::Part guide =
+        lassoGuide(scene, std::string(prefix) + " GUIDE", tuning.guide.radius,
+                   static_cast<u8>(matrixOf(tuning.guide.bone)));
+    model.with(guide).with(guide);
+}
+
 // The pictures that the kinds draw themselves with.
 
 /// Four cells from dim to bright, in the order of the blinker's cells.
@@ -434,6 +799,14 @@ const KindLook kindLooks[] = {
      {0, 0.3f, 0.35f}, {0, 0.3f, -0.3f}, {5, 5, 5}},
     {RobotKind::Critter, "NPC_TYPE_CRITTER", "CRITTER", critterBody, 0.3f, 0.3f, 1.5f, 3.0f,
      {0, 0.2f, 0.3f}, {0, 0.15f, -0.3f}, {}},
+    {RobotKind::Hammer, "NPC_TYPE_HAMMER", "HAMMER", hammerBody, 0.7f, 0.7f, 3.5f, 10.0f,
+     {0.375f, 2.075f, 0.025f}, {0, 0.3f, -0.45f}, {5, 5, 5}},
+    {RobotKind::ZivZiv, "NPC_TYPE_TARTAR", "ZIVZIV", zivZivBody, 0.65f, 0.65f, 2.0f, 10.0f,
+     {0, 1.1f, 0.65f}, {0, 0.2f, -0.45f}, {5, 5, 5}},
+    {RobotKind::Glove, "NPC_TYPE_GLOVE", "GLOVE", gloveBody, 0.6f, 0.6f, 3.0f, 10.0f,
+     {0, 1.05f, 0}, {0, 0.1f, -0.3f}, {5, 5, 5}},
+    {RobotKind::Monsoon, "NPC_TYPE_MONSOON", "MONSOON", monsoonBody, monsoonRadius, -monsoonHang,
+     3.0f, 10.0f, {0, -0.95f, 0.1f}, {0, -0.3f, -0.4f}, {5, 5, 5}},
 };
 // clang-format on
 
@@ -465,7 +838,8 @@ Name robotModel(Scene& scene, RobotKind kind) {
     const Rig rig = robotRig();
     const Name body = scene.model(std::string(look.model) + " BODY", {look.body(), rig});
     NpcModel model(body, look.type);
-    model.animatedBy(addRobotTable(scene, rig, kind == RobotKind::Bzzt))
+    model.animatedBy(isHeavy(kind) ? addHeavyTable(scene, rig, kind)
+                                   : addRobotTable(scene, rig, kind == RobotKind::Bzzt))
         .sphereBound(look.radius)
         .set("BoundMainCenter", {0, look.centre, 0})
         .set("MoveSpeed", look.moveSpeed)
@@ -476,6 +850,9 @@ Name robotModel(Scene& scene, RobotKind kind) {
         .vertex("VtxPropel", look.wakeVertex);
     if (look.rewards.size() > 0) {
         model.rewards(look.rewards);
+    }
+    if (isHeavy(kind)) {
+        addHeavyParts(scene, model, kind, look.model);
     }
     addKindPictures(scene, kind);
     return model.addTo(scene, infoName);

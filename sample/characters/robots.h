@@ -11,7 +11,8 @@
 ///     10, 15, 25, 35, 40  the V-Evuv's hands
 ///     5, 6, 9, 11, 37, 38  not yet spoken for
 ///
-/// A robot stands on its position and faces +Z; the BzzT hovers, and is placed at its height.
+/// A robot stands on its position and faces +Z; the BzzT and the Zudiduz hover, and are placed at
+/// their height, the Zudiduz's home too.
 
 #include "authoring/Scene.h"
 #include "authoring/art/Rig.h"
@@ -19,7 +20,7 @@
 
 namespace sample {
 
-enum class RobotKind { Zuruvu, FodBomb, Bzzt, Chomper, Critter };
+enum class RobotKind { Zuruvu, FodBomb, Bzzt, Chomper, Critter, Hammer, ZivZiv, Glove, Monsoon };
 
 /// The shared rig.
 authoring::Rig robotRig();

@@ -40,15 +40,20 @@ constexpr float chaseMostLead = 2.0f;
 constexpr float chaseTurnRate = 2.0f * pi;
 /// Nearer than this the robot slows down.
 constexpr float chaseNear = 5.0f;
-constexpr Steering chaseNearby = {.speed = 4.0f};
-constexpr Steering chaseFar = {.speed = 7.0f, .accel = 14.0f};
+/// Speeds in units a second, reached at these accelerations.
+struct Pace {
+    float speed;
+    float accel;
+};
+constexpr Pace chaseNearby = {4.0f, zNPCCommon::configured};
+constexpr Pace chaseFar = {7.0f, 14.0f};
 /// A player running past is cut off, this share of the way along his run.
 constexpr float interceptShare = 0.75f;
 constexpr float runningPast = -0.3f;
 
 constexpr float evadeSeconds = 0.25f;
 constexpr float evadeFallbackWithin = 0.5f;
-constexpr Steering evade = {.speed = 7.0f, .accel = 14.0f};
+constexpr Pace evade = {7.0f, 14.0f};
 constexpr float faceRate = 3.0f * pi;
 
 // The swing.
@@ -236,7 +241,7 @@ void zNPCGoalAlertHammer::MoveChase(float dt) {
         }
     }
     robot.TurnToFace(dt, steer, chaseTurnRate);
-    const Steering& pace = distance < chaseNear ? chaseNearby : chaseFar;
+    const Pace& pace = distance < chaseNear ? chaseNearby : chaseFar;
     robot.ThrottleAdjust(dt, pace.speed, pace.accel);
     robot.ThrottleApply(dt, steer, false);
 }

@@ -1,5 +1,6 @@
 // The Zez-Ira's watch and its volleys.
 
+#include "enemies/fodder/zNPCFodderSteer.h"
 #include "enemies/kinds/zNPCZivZiv.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "foundation/math/xMath.h"
@@ -16,7 +17,8 @@ namespace {
 /// Its reach is its attack radius, but at least this share of its arena's.
 constexpr float reachOfArena = 1.5f;
 constexpr float faceRate = 3.0f * pi;  ///< Radians a second.
-constexpr Steering backHome = {.speed = 2.0f};
+constexpr Steering backHome = {
+    .speed = 2.0f, .accel = zNPCCommon::configured, .turnRate = zNPCCommon::configured};
 /// Shares of the arena's radius, squared: beyond the first it goes back, within the second it
 /// has got back.
 constexpr float strayed = 1.0f;
@@ -155,7 +157,7 @@ GoalRequest zNPCGoalAlertZivZiv::HoppyUpdate(float dt) {
 
 void zNPCGoalAlertZivZiv::GetInArena(float dt) {
     zNPCZivZiv& robot = zivZivOf(*this);
-    ROBO_SteerToPos(robot, dt, robot.arena.Pos(), NPCC_rightDir(&robot), backHome);
+    steerToward(robot, dt, robot.arena.Pos(), NPCC_rightDir(&robot), backHome);
 }
 
 bool zNPCGoalAlertZivZiv::NPCMessage(NPCMsg* msg) {

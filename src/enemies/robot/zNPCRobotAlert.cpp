@@ -3,15 +3,7 @@
 #include "enemies/robot/zNPCGoalRobo.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/brain/xPsyche.h"
-#include "npc/support/zNPCGeometry.h"
 #include "world/flow/zGlobals.h"
-
-namespace {
-
-/// Nearer than this, a robot steers by its fallback.
-constexpr float steerDeadZone = 1.0f;
-
-}  // namespace
 
 void ROBO_TauntForever(const zNPCRobot& robot) {
     if (auto* taunt = robot.psy_instinct->GetGoal<zNPCGoalTaunt>(GoalId::Taunt)) {
@@ -32,17 +24,4 @@ GoalRequest ROBO_TauntOrCalm(const zNPCRobot& robot, float justHurt, en_trantype
         return GoalRequest::set(GoalId::Idle);
     }
     return {};
-}
-
-void ROBO_Steer(zNPCRobot& robot, float dt, const xVec3& dir, const Steering& how) {
-    robot.ThrottleAdjust(dt, how.speed, how.accel);
-    const float turned = robot.TurnToFace(dt, dir, how.turnRate);
-    robot.ThrottleApply(dt, NPCC_ang_toXZDir(robot.frame->rot.angle + turned), false);
-}
-
-void ROBO_SteerToPos(zNPCRobot& robot, float dt, const xVec3& target, const xVec3& fallback,
-                     const Steering& how) {
-    const xVec3 way = robot.XZVecToPos(target);
-    const float distance = way.length();
-    ROBO_Steer(robot, dt, distance < steerDeadZone ? fallback : way / distance, how);
 }

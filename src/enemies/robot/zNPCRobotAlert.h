@@ -1,11 +1,10 @@
 #pragma once
 
-/// What the kinds' own alert and attack goals share: the tests with which they begin, the cue of a
-/// stage's animation, and the step that steers a robot toward a point.
+/// What the kinds' own alert and attack goals share: the tests with which they begin, and the cue of
+/// a stage's animation.
 
 #include "npc/brain/xGoal.h"
 #include "npc/common/zNPCCommon.h"
-#include "platform/base/vectors.h"
 
 struct zNPCRobot;
 
@@ -42,17 +41,3 @@ private:
     bool raised = false;
     int stageAtStart = 0;
 };
-
-/// One step of steering. Negative rates and accelerations are the configured ones.
-struct Steering {
-    float speed = 0.0f;  ///< Units a second, approached at `accel`.
-    float accel = zNPCCommon::configured;
-    float turnRate = zNPCCommon::configured;  ///< Radians a second.
-};
-
-/// Turns toward `dir` by what the rate allows this frame, and moves on along the heading that
-/// gives.
-void ROBO_Steer(zNPCRobot& robot, float dt, const xVec3& dir, const Steering& how);
-/// Toward `target`, or along `fallback` when the robot is within a unit of it.
-void ROBO_SteerToPos(zNPCRobot& robot, float dt, const xVec3& target, const xVec3& fallback,
-                     const Steering& how);

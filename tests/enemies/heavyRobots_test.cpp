@@ -1,0 +1,515 @@
+/// The Hammer, the Zez-Ira, the V-Evuv and the Zudiduz: how each fights.
+
+#include <gtest/gtest.h>
+
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
+#include "enemies/kinds/zNPCGlove.h"
+#include "enemies/kinds/zNPCHammer.h"
+#include "enemies/kinds/zNPCMonsoon.h"
+#include "enemies/kinds/zNPCZivZiv.h"
+#include "effects/trails/xFXStreak.h"
+#include "foundation/input/xPad.h"
+#include "npc/brain/xPsyche.h"
+#include "npc/hazard/zNPCHazard.h"
+#include "npc/support/zNPCGeometry.h"
+#include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimTable.h"
+#include "sample/characters/robots.h"
+#include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
+#include "tests/sample/Pilot.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using namespace authoring;
+using ::Button;
+using sample::RobotKind;
+
+constexpr xVec3 yardMiddle = {0, 0, 12};
+
+/// One robot at home in the middle of a yard of radius 9, and the player at its edge.
+struct Yard {
+    explicit Yard(RobotKind kind, float height = 0.0f) {
+        const xVec3 home = yardMiddle + xVec3{0, height, 0};
+        scene.movePoint("HOME").at(home).arena(9.0f);
+        sample::robot(scene, "ROBOT", kind, home, "HOME");
+    }
+
+    TestScene scene;
+};
+
+zNPCRobot& robotIn(const Game& game) {
+    return game.find<zNPCRobot>("ROBOT");
+}
+
+GoalId goalOf(const Game& game) {
+    return robotIn(game).psy_instinct->GIDOfActive();
+}
+
+
+bool takesUp(Game& game, GoalId wanted, float seconds) {
+    return game.runUntil([&] { return goalOf(game) == wanted; }, seconds);
+}
+
+/// The hazards of a kind in use, in pool order.
+std::vector<const NPCHazard*> hazardsOf(en_npchaz kind) {
+    std::vector<const NPCHazard*> found;
+    for (const NPCHazard& hazard : g_hazards) {
+        if (hazard.flags.has(HAZ_FLAG_INUSE) && hazard.kind == kind) {
+            found.push_back(&hazard);
+        }
+    }
+    return found;
+}
+
+// The blow and the shockwave share one hit: the player, standing where the mallet lands, loses
+// one point a swing.
+TEST(Hammer, ChasesAndSwingsAtThePlayerHurtingHimOnceASwing) {
+    Yard yard(RobotKind::Hammer);
+    Game game(yard.scene);
+    game.placePlayer({0, 0, 6});
+    ASSERT_TRUE(takesUp(game, GoalId::AttackHammer, 4.0f));
+    auto& hammer = game.find<zNPCHammer>("ROBOT");
+    auto* swing = hammer.psy_instinct->GetGoal<zNPCGoalAttackHammer>(GoalId::AttackHammer);
+    const u32 health = globals.player.health;
+    bool streaked = false;
+    float speed = 0.0f;
+    while (goalOf(game) == GoalId::AttackHammer) {
+        game.runFrames(1);
+        streaked = streaked || swing->id_streak[0] < noStreak;
+        speed = std::max(speed, hammer.AnimCurSingle()->speed);
+        // Where he stands, the mallet would reach him again and again.
+        game.placePlayer(hammer.Pos() + NPCC_faceDir(&hammer) * 1.8f);
+        if (hammer.AnimZoruCurrent() > 1.3f && hammer.AnimZoruCurrent() < 1.4f) {
+            game.picture("hammer-swing");
+        }
+    }
+    EXPECT_EQ(globals.player.health, health - 1);
+    EXPECT_TRUE(swing->flg_swing.has(SwingFlag::Shockwave));
+    EXPECT_TRUE(streaked);
+    EXPECT_FLOAT_EQ(speed, 1.5f);
+    EXPECT_EQ(swing->id_streak[0], HAZ_NOSTREAK) << "the streaks end with the swing";
+
+    // It laughs while he recovers, and does not swing at him.
+    globals.player.damageCooldown = 0.3f;
+    EXPECT_TRUE(takesUp(game, GoalId::Taunt, 0.5f));
+}
+
+TEST(Hammer, AShockwaveBeyondItsReachOnlyRumbles) {
+    Yard yard(RobotKind::Hammer);
+    Game game(yard.scene);
+    game.placePlayer({0, 0, 6});
+    ASSERT_TRUE(takesUp(game, GoalId::AttackHammer, 4.0f));
+    auto& hammer = game.find<zNPCHammer>("ROBOT");
+    auto* swing = hammer.psy_instinct->GetGoal<zNPCGoalAttackHammer>(GoalId::AttackHammer);
+    const u32 health = globals.player.health;
+    while (goalOf(game) == GoalId::AttackHammer && !swing->flg_swing.has(SwingFlag::Shockwave)) {
+        game.placePlayer(hammer.HammerHead().horizontal() + NPCC_rightDir(&hammer) * 3.5f);
+        game.runFrames(1);
+    }
+    EXPECT_TRUE(swing->flg_swing.has(SwingFlag::Rumbled));
+    EXPECT_NE(globals.pad->rumbleQueue, nullptr);
+    EXPECT_EQ(globals.player.health, health);
+}
+
+// Each blob of a volley lands 2 to one side of where the player will be, at it, or 2 to the other.
+TEST(ZezIra, LobsThreeBlobsAVolleyAcrossWhereThePlayerWillBe) {
+    Yard yard(RobotKind::ZivZiv);
+    Game game(yard.scene);
+    game.placePlayer({0, 0, 4});
+    ASSERT_TRUE(takesUp(game, GoalId::AttackZivZiv, 5.0f));
+    zNPCRobot& robot = robotIn(game);
+    std::vector<const NPCHazard*> seen;
+    std::vector<xVec3> landings;
+    while (goalOf(game) == GoalId::AttackZivZiv) {
+        game.runFrames(1);
+        for (const NPCHazard* blob : hazardsOf(NPC_HAZ_TTFLIGHT)) {
+            if (std::ranges::find(seen, blob) == seen.end()) {
+                seen.push_back(blob);
+                landings.push_back(blob->arc.target);
+            }
+        }
+    }
+    ASSERT_EQ(landings.size(), 3u);
+    const xVec3 aim =
+        robot.psy_instinct->GetGoal<zNPCGoalAttackZivZiv>(GoalId::AttackZivZiv)->pos_aim;
+    const xVec3 across = (aim - robot.Pos()).horizontal().normal().cross(g_Y3);
+    const float first = (landings[0] - aim).dot(across);
+    EXPECT_NEAR(std::fabs(first), 2.0f, 0.1f);
+    EXPECT_NEAR((landings[1] - aim).dot(across), 0.0f, 0.1f);
+    EXPECT_NEAR((landings[2] - aim).dot(across), -first, 0.1f);
+    game.runSeconds(0.8f);
+    game.picture("zez-ira-splats");
+    EXPECT_FALSE(hazardsOf(NPC_HAZ_TTSPILL).empty()) << "they leave splats";
+}
+
+// Spins and blasts wound it while it has more than one hit point, in its fight; the last one beats
+// it.
+TEST(ZezIra, TwoHitsWoundItAndTheThirdBeatsIt) {
+    Yard yard(RobotKind::ZivZiv);
+    Game game(yard.scene);
+    game.placePlayer({0, 0, 5});
+    zNPCRobot& robot = robotIn(game);
+    for (const NpcDamage hit : {NpcDamage::Melee, NpcDamage::Blast}) {
+        ASSERT_TRUE(game.runUntil([&] {
+            const GoalId now = goalOf(game);
+            return now == GoalId::AlertZivZiv || now == GoalId::AttackZivZiv;
+        }));
+        game.runSeconds(0.6f);  // Past its cool-down.
+        const int before = robot.hitpoints;
+        robot.Damage(hit, &globals.player.ent);
+        game.runFrames(2);
+        EXPECT_EQ(goalOf(game), GoalId::Wound);
+        EXPECT_EQ(robot.hitpoints, before - 1);
+    }
+    ASSERT_TRUE(game.runUntil([&] { return goalOf(game) == GoalId::AlertZivZiv; }));
+    game.runSeconds(0.6f);
+    robot.Damage(NpcDamage::Melee, &globals.player.ent);
+    game.runFrames(2);
+    EXPECT_EQ(goalOf(game), GoalId::Knock);
+    EXPECT_TRUE(game.runUntil([&] { return robot.IsDead(); }, 4.0f));
+}
+
+// A lobber notices a player up to 0.8 of its reach from home, further than its attack radius. It
+// goes on fighting him there, instead of giving up and noticing him again within one step.
+TEST(Lobbers, FightAPlayerBeyondTheirAttackRadiusButWithinTheirReach) {
+    TestScene scene;
+    const struct {
+        const char* name;
+        RobotKind kind;
+        xVec3 home;
+        GoalId attack;
+    } lobbers[] = {{"ZEZ-IRA", RobotKind::ZivZiv, {-15, 0, 12}, GoalId::AttackZivZiv},
+                   {"ZUDIDUZ", RobotKind::Monsoon, {15, 1.2f, 12}, GoalId::AttackMonsoon}};
+    for (const auto& lobber : lobbers) {
+        const std::string home = std::string(lobber.name) + " HOME";
+        scene.movePoint(home).at(lobber.home).arena(8.0f);
+        sample::robot(scene, lobber.name, lobber.kind, lobber.home, home);
+    }
+    Game game(scene);
+    for (const auto& lobber : lobbers) {
+        SCOPED_TRACE(lobber.name);
+        zNPCRobot& robot = game.find<zNPCRobot>(lobber.name);
+        robot.cfg_npc->AttackRadius = 5.0f;  // Noticing out to 0.8 x 1.5 x 8 = 9.6.
+        game.placePlayer(lobber.home.horizontal() + xVec3{0, 0, -7});
+        EXPECT_TRUE(game.runUntil(
+            [&] { return robot.psy_instinct->GIDOfActive() == lobber.attack; }, 6.0f));
+    }
+}
+
+// While it whirls, no character's melee and no bowled ball harms it. They can once it stops.
+TEST(VEvuv, WhirlsOffMeleeAndTheBallUntilItStops) {
+    Yard yard(RobotKind::Glove);
+    Game game(yard.scene);
+    game.placePlayer({0, 0, 5});
+    ASSERT_TRUE(takesUp(game, GoalId::AlertGlove, 2.0f));
+    zNPCRobot& robot = robotIn(game);
+    game.runSeconds(0.6f);
+    for (const NpcDamage hit : {NpcDamage::Melee, NpcDamage::BubbleBowl}) {
+        robot.Damage(hit, &globals.player.ent);
+        game.runFrames(2);
+        EXPECT_EQ(goalOf(game), GoalId::AlertGlove);
+        EXPECT_EQ(robot.hitpoints, 1);
+    }
+    robot.Stun(3.0f);
+    game.runFrames(2);
+    ASSERT_EQ(goalOf(game), GoalId::Stunned);
+    EXPECT_TRUE(robot.flg_vuln.has({Vulnerable::CorvelMelee, Vulnerable::TewlaMelee,
+                                    Vulnerable::BubbleBowl, Vulnerable::GrumboMelee}));
+    robot.Damage(NpcDamage::Melee, &globals.player.ent);
+    EXPECT_TRUE(game.runUntil([&] { return robot.IsDead(); }, 4.0f));
+}
+
+// Its charges are timed by its speed: one of 0 would never end.
+TEST(VEvuv, AModelSpeedOfZeroIsReadAsTwo) {
+    Yard yard(RobotKind::Glove);
+    yard.scene.movePoint("STILL HOME").at({20, 0, 12}).arena(9.0f);
+    const Name still = NpcModel("GLOVE BODY", "NPC_TYPE_GLOVE")
+                           .animatedBy("GLOVE TABLE")
+                           .sphereBound(0.6f)
+                           .set("MoveSpeed", 0.0f)
+                           .addTo(yard.scene, "STILL GLOVE MODEL");
+    yard.scene.npc("STILL", still).at({20, 0, 12}).follows("STILL HOME");
+    testing::internal::CaptureStderr();
+    Game game(yard.scene);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_NE(complaints.find("MoveSpeed of 0"), std::string::npos) << complaints;
+    zNPCRobot& robot = game.find<zNPCRobot>("STILL");
+    EXPECT_EQ(robot.cfg_npc->MoveSpeed, 2.0f);
+
+    game.placePlayer({20, 0, 8});
+    ASSERT_TRUE(game.runUntil(
+        [&] { return robot.psy_instinct->GIDOfActive() == GoalId::AlertGlove; }, 2.0f));
+    game.placePlayer({20, 0, 18});  // Out of its way: the charge ends by its time.
+    auto* whirl = robot.psy_instinct->GetGoal<zNPCGoalAlertGlove>(GoalId::AlertGlove);
+    EXPECT_TRUE(std::isfinite(whirl->tmr_leg));
+    EXPECT_TRUE(game.runUntil([&] { return whirl->flg_return == 1; }, 6.0f));
+}
+
+TEST(Zudiduz, DancesBetweenCornersAndSpitsOneCloudEveryTwoAndAHalfSeconds) {
+    Yard yard(RobotKind::Monsoon, 1.2f);
+    Game game(yard.scene);
+    game.placePlayer({0, 0, 4});
+    zNPCRobot& robot = robotIn(game);
+    std::vector<float> spits;  // When each attack began.
+    std::vector<int> clouds;   // How many it spat.
+    float furthest = 0.0f;
+    float now = 0.0f;
+    GoalId last = GoalId::None;
+    game.runWatching(12.0f, [&] {
+        now += 1.0f / 60.0f;
+        globals.player.damageCooldown = 0.0f;  // The clouds' strikes would make it taunt.
+        const GoalId goal = goalOf(game);
+        if (goal == GoalId::AttackMonsoon && last != goal) {
+            spits.push_back(now);
+            clouds.push_back(0);
+        }
+        last = goal;
+        if (goal == GoalId::AttackMonsoon) {
+            auto* attack = robot.psy_instinct->GetGoal<zNPCGoalAttackMonsoon>(GoalId::AttackMonsoon);
+            clouds.back() = attack->cnt_cloud;
+        }
+        furthest = std::max(furthest, xVec3Dist(robot.Pos(), yardMiddle + g_Y3 * 1.2f));
+    });
+    game.picture("zudiduz-cloud");
+    ASSERT_GE(spits.size(), 3u);
+    for (size_t attack = 0; attack + 1 < clouds.size(); ++attack) {
+        EXPECT_EQ(clouds[attack], 1) << attack;
+    }
+    const float attackSeconds = 0.5f + 0.8f;
+    for (size_t attack = 1; attack < spits.size(); ++attack) {
+        const float wait = spits[attack] - spits[attack - 1] - attackSeconds;
+        EXPECT_GT(wait, 2.1875f - 0.1f) << attack;
+        EXPECT_LT(wait, 2.8125f + 0.1f) << attack;
+    }
+    EXPECT_GT(furthest, 2.0f) << "from corner to corner";
+    EXPECT_LT(furthest, 9.0f * 1.1f);
+}
+
+// Without them, the game goes on with stand-ins, and says so once for each robot.
+TEST(HeavyRobots, AModelWithoutTheirBonesOrVerticesIsNamed) {
+    TestScene scene;
+    const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
+    const Name body = scene.model("BARE BODY", {box({0.8f, 1.0f, 0.8f}).boundTo(1), rig});
+    const struct {
+        const char* name;
+        RobotKind kind;
+        const char* type;
+        const char* table;
+        float x;
+    } kinds[] = {{"BARE HAMMER", RobotKind::Hammer, "NPC_TYPE_HAMMER", "HAMMER TABLE", -10},
+                 {"BARE ZEZ-IRA", RobotKind::ZivZiv, "NPC_TYPE_TARTAR", "ZIVZIV TABLE", 0},
+                 {"BARE V-EVUV", RobotKind::Glove, "NPC_TYPE_GLOVE", "GLOVE TABLE", 10}};
+    for (const auto& kind : kinds) {
+        sample::robotModel(scene, kind.kind);  // For its table.
+        const std::string home = std::string(kind.name) + " HOME";
+        scene.movePoint(home).at({kind.x, 0, 12}).arena(4.0f);
+        const Name model = NpcModel(body, kind.type)
+                               .animatedBy(kind.table)
+                               .sphereBound(0.5f)
+                               .addTo(scene, std::string(kind.name) + " MODEL");
+        scene.npc(kind.name, model).at({kind.x, 0, 12}).follows(home);
+    }
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    // Besides the lines of their missing guides.
+    EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 3 + 4) << complaints;
+    for (const char* lack : {"no bone 24", "no attack vertex for the start of its streaks",
+                             "no attack vertex for its muzzle", "no bone 10 for a hand"}) {
+        EXPECT_NE(complaints.find(lack), std::string::npos) << lack;
+    }
+    for (const auto& kind : kinds) {
+        game.placePlayer({kind.x, 0, 9});
+        game.runSeconds(3.0f);
+        EXPECT_TRUE(game.find<zNPCRobot>(kind.name).IsAlive()) << kind.name;
+    }
+}
+
+// Winning by the controller alone.
+
+enum class Route { Spin, Bounce, StunAndThrow, StunAndHit, Rope };
+
+struct Win {
+    RobotKind kind;
+    Character who;
+    Route route;
+};
+
+constexpr Win wins[] = {
+    {RobotKind::Hammer, Character::Corvel, Route::Spin},
+    {RobotKind::Hammer, Character::Grumbo, Route::StunAndThrow},
+    {RobotKind::Hammer, Character::Tewla, Route::Rope},
+    {RobotKind::ZivZiv, Character::Corvel, Route::Spin},
+    {RobotKind::ZivZiv, Character::Grumbo, Route::StunAndHit},
+    {RobotKind::ZivZiv, Character::Tewla, Route::Rope},
+    {RobotKind::Glove, Character::Corvel, Route::Bounce},
+    {RobotKind::Glove, Character::Grumbo, Route::StunAndThrow},
+    {RobotKind::Glove, Character::Tewla, Route::Rope},
+    {RobotKind::Monsoon, Character::Corvel, Route::Spin},
+    {RobotKind::Monsoon, Character::Grumbo, Route::StunAndHit},
+    {RobotKind::Monsoon, Character::Tewla, Route::Rope},
+};
+
+xVec3 flatWayTo(Game& game, const zNPCRobot& robot) {
+    return (robot.Pos() - game.playerPosition()).horizontal();
+}
+
+/// Walks at the robot until it is within `reach`, and then does `strike`, until it is beaten.
+bool strikeUntilBeaten(Game& game, zNPCRobot& robot, float reach,
+                       const std::function<void()>& strike, float seconds = 30.0f) {
+    for (int frame = 0; frame < seconds * 60.0f; ++frame) {
+        if (robot.IsDying() != npcAlive) {
+            game.releaseAll();
+            return true;
+        }
+        const xVec3 way = flatWayTo(game, robot);
+        if (way.length() < reach) {
+            game.steer(way, 0.1f);
+            strike();
+        } else {
+            game.steer(way);
+        }
+        game.runFrames(1);
+    }
+    game.releaseAll();
+    return false;
+}
+
+/// Grumbo's belly flop beside it, which leaves it dizzy.
+/// The ring of the flop's landing spreads from Grumbo and stuns all that it reaches, within 5 but
+/// only so far at first: a Zez-Ira's next volley would come down before it got further.
+constexpr float flopReach = 4.0f;
+constexpr float nearFlopReach = 2.5f;
+
+/// A Zez-Ira aims each volley once, at its first blob: standing still until that leaves, he runs
+/// in while the blobs come down where he stood.
+bool flopBeside(Game& game, zNPCRobot& robot) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        game.releaseAll();
+        if (robot.SelfType() == NpcType::ZivZiv) {
+            game.runUntil([] { return !hazardsOf(NPC_HAZ_TTFLIGHT).empty(); }, 5.0f);
+        }
+        if (!game.runUntil([&] {
+                const xVec3 way = flatWayTo(game, robot);
+                game.steer(way);
+                return way.length() < (robot.SelfType() == NpcType::ZivZiv ? nearFlopReach : flopReach);
+            })) {
+            return false;
+        }
+        game.releaseAll();
+        game.tap(Button::A, 10);
+        game.tap(Button::X);
+        if (game.runUntil([&] { return robot.psy_instinct->GIDOfActive() == GoalId::Stunned; },
+                          1.5f)) {
+            return true;
+        }
+        game.runSeconds(0.5f);
+    }
+    return false;
+}
+
+/// Lets it charge at where he stands, leaps straight up as it comes, and bounces down onto its top
+/// as it passes under: the bounce hangs for half a second before it dives.
+bool bounceOnTop(Game& game, zNPCRobot& robot) {
+    constexpr float leapAt = 3.0f;
+    constexpr float bounceAt = 1.5f;
+    const auto isFalling = [] { return globals.player.ent.frame->vel.y < 0.0f; };
+    for (int attempt = 0; attempt < 8 && robot.IsDying() == npcAlive; ++attempt) {
+        if (!game.runUntil(
+                [&] {
+                    const bool noticed = robot.psy_instinct->GIDOfActive() == GoalId::AlertGlove;
+                    game.steer(flatWayTo(game, robot), noticed ? 0.0f : 1.0f);
+                    return noticed;
+                },
+                6.0f)) {
+            return false;
+        }
+        game.releaseAll();
+        if (!game.runUntil([&] { return flatWayTo(game, robot).length() < leapAt; }, 6.0f)) {
+            continue;
+        }
+        game.hold(Button::A);
+        game.runUntil([&] { return !playerIsGrounded() && isFalling(); }, 1.0f);
+        game.release(Button::A);
+        game.runFrames(1);
+        game.hold(Button::A);
+        game.runUntil([&] { return !isFalling(); }, 0.5f);
+        game.runUntil(
+            [&] { return flatWayTo(game, robot).length() < bounceAt || playerIsGrounded(); },
+            1.5f);
+        game.releaseAll();
+        game.tap(Button::X, 1);
+        game.runUntil([&] { return playerIsGrounded() || robot.IsDying() != npcAlive; }, 2.0f);
+    }
+    return robot.IsDying() != npcAlive;
+}
+
+bool runRoute(Game& game, zNPCRobot& robot, Route route) {
+    switch (route) {
+        case Route::Spin:
+            return strikeUntilBeaten(game, robot, 1.6f, [&] { game.tap(Button::B, 1); });
+        case Route::Bounce:
+            return bounceOnTop(game, robot);
+        case Route::StunAndThrow:
+            if (!flopBeside(game, robot)) {
+                return false;
+            }
+            game.releaseAll();
+            return game.walkTo(robot.Pos().horizontal(), 1.3f, 3.0f) &&
+                   (game.tap(Button::X), game.runUntil([&] {
+                        return robot.psy_instinct->GIDOfActive() == GoalId::GrumCarry;
+                    }, 2.0f)) &&
+                   (game.runSeconds(0.6f), game.tap(Button::X),
+                    game.runUntil([&] { return robot.IsDying() != npcAlive; }, 6.0f));
+        case Route::StunAndHit:
+            return flopBeside(game, robot) &&
+                   strikeUntilBeaten(game, robot, 1.3f, [&] {
+                       game.tap(Button::B, 1);
+                       game.runSeconds(0.3f);
+                   },
+                   4.0f);
+        case Route::Rope:
+            return strikeUntilBeaten(game, robot, 5.0f, [&] {
+                game.tap(Button::X, 1);
+                game.runSeconds(1.0f);
+            });
+    }
+    return false;
+}
+
+// Each kind, by each character in a way that its vulnerability allows, from the yard's gate to the
+// reward that it leaves.
+class Wins : public testing::TestWithParam<Win> {};
+
+TEST_P(Wins, ACharacterBeatsARobotByTheController) {
+    const Win& win = GetParam();
+    Yard yard(win.kind, win.kind == RobotKind::Monsoon ? 1.2f : 0.0f);
+    Game game(yard.scene);
+    gCurrentPlayer = win.who;
+    game.placePlayer(yardMiddle + xVec3{0, 0, -9});
+    game.runSeconds(0.5f);
+    zNPCRobot& robot = robotIn(game);
+    ASSERT_TRUE(runRoute(game, robot, win.route));
+    xVec3 burst = robot.Pos();
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            burst = robot.IsDead() ? burst : robot.Pos();
+            return robot.IsDead();
+        },
+        8.0f));
+    EXPECT_EQ(robot.psy_instinct->GIDOfActive(), GoalId::Afterlife);
+    // Its reward lies where it burst.
+    const u32 shinies = globals.player.shinies;
+    game.walkTo(burst.horizontal(), 0.3f, 6.0f);
+    EXPECT_TRUE(game.runUntil([&] { return globals.player.shinies > shinies; }, 3.0f));
+    EXPECT_GT(globals.player.health, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeavyRobots, Wins, testing::ValuesIn(wins));
+
+}  // namespace

@@ -30,9 +30,10 @@ ModelInfo::Part lassoGuide(Package& package, const std::string& name, float radi
     ring.vertices.push_back({.position = {}});
     for (int side = 0; side < sides; ++side) {
         const float angle = turn * side / sides;
-        ring.vertices.push_back({.position = {radius * std::sin(angle), 0, radius * std::cos(angle)}});
-        ring.triangles.push_back({{static_cast<u32>(1 + side), 0,
-                                   static_cast<u32>(1 + (side + 1) % sides)}});
+        ring.vertices.push_back(
+            {.position = {radius * std::sin(angle), 0, radius * std::cos(angle)}});
+        ring.triangles.push_back(
+            {{static_cast<u32>(1 + side), 0, static_cast<u32>(1 + (side + 1) % sides)}});
     }
     const Name model = package.model(name, {ring.boundTo(1), rig});
     addModelInfo(package, infoName, {.parts = {{model}}, .animationTable = guides});

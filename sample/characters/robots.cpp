@@ -434,7 +434,8 @@ void swingMallet(Pose& pose, float time, float length) {
     }
     const float reach = std::clamp(angle / malletFloor, 0.0f, 1.0f);
     pose.move(HaftBase, {0, -0.3f * reach, 0.4f * reach}).turnX(HaftBase, angle);
-    pose.turnX(Body, 20.0f * reach).turnX(ShoulderLeft, -80.0f * reach)
+    pose.turnX(Body, 20.0f * reach)
+        .turnX(ShoulderLeft, -80.0f * reach)
         .turnX(ShoulderRight, -80.0f * reach);
 }
 
@@ -450,7 +451,9 @@ constexpr RobotMove zivZivMoves[] = {
          pose.turnX(Head, -10.0f + 4.0f * std::sin(turn * time));
      }},
     {"AttackBegin01", 0.4f,
-     [](Pose& pose, float time, float length) { pose.turnX(Head, -10.0f - 25.0f * share(time, length)); }},
+     [](Pose& pose, float time, float length) {
+         pose.turnX(Head, -10.0f - 25.0f * share(time, length));
+     }},
     {"Attack01", 1.2f,
      [](Pose& pose, float time, float) {
          float kick = 0.0f;
@@ -512,8 +515,7 @@ constexpr RobotMove gloveMoves[] = {
 };
 
 constexpr RobotMove monsoonMoves[] = {
-    {"AlertIdle01", 1.0f,
-     [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
+    {"AlertIdle01", 1.0f, [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
     {"AlertMove01", 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 0.5f, 0.05f);
@@ -521,7 +523,8 @@ constexpr RobotMove monsoonMoves[] = {
      }},
     {"AttackBegin01", 0.5f,
      [](Pose& pose, float time, float length) {
-         pose.move(Body, {0, 0.15f * share(time, length), 0}).turnX(Head, -20.0f * share(time, length));
+         pose.move(Body, {0, 0.15f * share(time, length), 0})
+             .turnX(Head, -20.0f * share(time, length));
      }},
     {"AttackLoop01", 0.8f,
      [](Pose& pose, float time, float) {
@@ -545,7 +548,8 @@ const HeavyTable heavyTables[] = {
 };
 
 bool isHeavy(RobotKind kind) {
-    return std::ranges::any_of(heavyTables, [&](const HeavyTable& row) { return row.kind == kind; });
+    return std::ranges::any_of(heavyTables,
+                               [&](const HeavyTable& row) { return row.kind == kind; });
 }
 
 /// The kind's own moves, the moves of being caught, and those shared moves that it does not
@@ -593,9 +597,12 @@ Mesh hammerBody() {
     const Mesh head = (dome(0.3f, 12).moved({0, 1.05f, 0}).painted(tin) +
                        eye(-0.12f, 1.18f, 0.24f) + eye(0.12f, 1.18f, 0.24f))
                           .boundTo(Head);
-    const Mesh haft = cylinder(0.05f, 1.1f, 6).moved({0, 0.9f, -0.2f}).painted(rust)
+    const Mesh haft = cylinder(0.05f, 1.1f, 6)
+                          .moved({0, 0.9f, -0.2f})
+                          .painted(rust)
                           .boundBetween(HaftBase, {0, 0.9f, -0.2f}, Haft, {0, 1.4f, -0.2f});
-    const Mesh mallet = beveledBox({0.75f, 0.45f, 0.45f}, 0.06f).moved({0, 1.85f, -0.2f})
+    const Mesh mallet = beveledBox({0.75f, 0.45f, 0.45f}, 0.06f)
+                            .moved({0, 1.85f, -0.2f})
                             .painted(tin)
                             .boundTo(HammerHead);
     return barrel + head + haft + mallet + legs() + arm(true) + arm(false);
@@ -603,8 +610,8 @@ Mesh hammerBody() {
 
 /// A tar cannon on legs, with a tank of tar on its back.
 Mesh zivZivBody() {
-    const Mesh hull = beveledBox({0.8f, 0.55f, 0.8f}, 0.1f).moved({0, 0.4f, 0}).painted(tin)
-                          .boundTo(Body);
+    const Mesh hull =
+        beveledBox({0.8f, 0.55f, 0.8f}, 0.1f).moved({0, 0.4f, 0}).painted(tin).boundTo(Body);
     const Mesh cannon = (cylinder(0.16f, 0.6f, 10).turnedX(90).moved({0, 1.1f, 0.05f}) +
                          torus(0.17f, 0.04f, 10).turnedX(90).moved({0, 1.1f, 0.65f}))
                             .painted(bombBlack)
@@ -629,22 +636,21 @@ ModelInfo::Part tarTank(Scene& scene) {
     AnimTable table("ZNPC_AnimTable_TTSauce");
     table.play("ZivZiv_Slosh01", slosh);
     const Name tank = scene.model(
-        "ZIVZIV TANK",
-        {(cylinder(0.25f, 0.6f, 10).moved({0, -0.1f, -0.55f}).painted(rust) +
-          dome(0.25f, 10).moved({0, 0.5f, -0.55f}).painted(bombBlack))
-             .boundTo(1),
-         rig});
-    addModelInfo(scene, infoName, {.parts = {{tank}}, .animationTable = table.addTo(scene, "ZIVZIV TANK TABLE")});
+        "ZIVZIV TANK", {(cylinder(0.25f, 0.6f, 10).moved({0, -0.1f, -0.55f}).painted(rust) +
+                         dome(0.25f, 10).moved({0, 0.5f, -0.55f}).painted(bombBlack))
+                            .boundTo(1),
+                        rig});
+    addModelInfo(scene, infoName,
+                 {.parts = {{tank}}, .animationTable = table.addTo(scene, "ZIVZIV TANK TABLE")});
     return part;
 }
 
 /// A top of tin with five fists on arms, which whirls.
 Mesh gloveBody() {
-    const Mesh top = lathe({{0.02f, 0.05f}, {0.3f, 0.2f}, {0.45f, 0.55f}, {0.3f, 0.95f},
-                            {0.02f, 1.05f}},
-                           14)
-                         .painted(rust)
-                         .boundTo(Body);
+    const Mesh top =
+        lathe({{0.02f, 0.05f}, {0.3f, 0.2f}, {0.45f, 0.55f}, {0.3f, 0.95f}, {0.02f, 1.05f}}, 14)
+            .painted(rust)
+            .boundTo(Body);
     const Mesh face = (eye(-0.12f, 0.75f, 0.38f) + eye(0.12f, 0.75f, 0.38f)).boundTo(Head);
     Mesh fists;
     const struct {
@@ -652,8 +658,8 @@ Mesh gloveBody() {
         RobotBone arm;
         xVec3 from;
     } hands[] = {
-        {HandLeft, WristLeft, {-0.3f, 0.6f, 0.1f}},   {HandRight, WristRight, {0.3f, 0.6f, 0.1f}},
-        {BackHand, BackHand, {0, 0.6f, -0.3f}},      {TopHand, TopHand, {0, 1.05f, 0}},
+        {HandLeft, WristLeft, {-0.3f, 0.6f, 0.1f}}, {HandRight, WristRight, {0.3f, 0.6f, 0.1f}},
+        {BackHand, BackHand, {0, 0.6f, -0.3f}},     {TopHand, TopHand, {0, 1.05f, 0}},
         {CrownHand, Crown4, {0, 1.0f, 0.15f}},
     };
     for (const auto& [hand, arm, from] : hands) {
@@ -675,8 +681,11 @@ Mesh monsoonBody() {
     const struct {
         xVec3 at;
         float radius;
-    } clouds[] = {{{0, 0, 0}, 0.42f},      {{-0.35f, -0.1f, 0}, 0.3f}, {{0.35f, -0.1f, 0}, 0.3f},
-                  {{0, -0.05f, -0.3f}, 0.32f}, {{0, 0.25f, 0.05f}, 0.28f}};
+    } clouds[] = {{{0, 0, 0}, 0.42f},
+                  {{-0.35f, -0.1f, 0}, 0.3f},
+                  {{0.35f, -0.1f, 0}, 0.3f},
+                  {{0, -0.05f, -0.3f}, 0.32f},
+                  {{0, 0.25f, 0.05f}, 0.28f}};
     for (const auto& [at, radius] : clouds) {
         puffs += sphere(radius, 10).moved(at - xVec3{0, monsoonHang, 0});
     }
@@ -838,8 +847,9 @@ Name robotModel(Scene& scene, RobotKind kind) {
     const Rig rig = robotRig();
     const Name body = scene.model(std::string(look.model) + " BODY", {look.body(), rig});
     NpcModel model(body, look.type);
-    model.animatedBy(isHeavy(kind) ? addHeavyTable(scene, rig, kind)
-                                   : addRobotTable(scene, rig, kind == RobotKind::Bzzt))
+    model
+        .animatedBy(isHeavy(kind) ? addHeavyTable(scene, rig, kind)
+                                  : addRobotTable(scene, rig, kind == RobotKind::Bzzt))
         .sphereBound(look.radius)
         .set("BoundMainCenter", {0, look.centre, 0})
         .set("MoveSpeed", look.moveSpeed)

@@ -14,6 +14,7 @@
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
 #include "sample/pieces/platforms.h"
+#include "sample/pieces/rolling.h"
 #include "sample/pieces/throwables.h"
 #include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
@@ -48,6 +49,8 @@ constexpr Patch floorPlan = {
 constexpr float fenceHeight = 3.2f;
 /// The BzzTs' height over the floor, and that of the wall that shelters from their rays.
 constexpr float bzztHeight = 1.0f;
+/// The Zudiduz floats this high, its body hanging below.
+constexpr float zudiduzHeight = 1.2f;
 constexpr float coverHeight = 1.3f;
 
 /// A wall of riveted plates on the ground between two points, with posts along its top.
@@ -126,10 +129,14 @@ void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>&
     checkpoint(scene, yard + " CHECKPOINT", yardExit(number) + xVec3{-3, 0, 3}, 0);
 }
 
-/// A robot's home in the middle of its yard, with arena, and the points it patrols between.
-Name yardHome(Scene& scene, int number, std::initializer_list<xVec3> rounds = {}) {
+/// A robot's home in the middle of its yard, with arena, and the points it patrols between. A
+/// robot that hovers has its home at its height.
+Name yardHome(Scene& scene, int number, std::initializer_list<xVec3> rounds = {},
+              float height = 0.0f) {
     const std::string yard = "YARD " + std::to_string(number);
-    MovePoint& home = scene.movePoint(yard + " HOME").at(yardCentre(number)).arena(yardArena);
+    MovePoint& home = scene.movePoint(yard + " HOME")
+                          .at(yardCentre(number) + xVec3{0, height, 0})
+                          .arena(yardArena);
     int round = 0;
     for (const xVec3& offset : rounds) {
         const Name stop = yard + " ROUND " + std::to_string(++round);
@@ -183,6 +190,40 @@ void addBzztYard(Scene& scene, Landscape& land) {
     addYard(scene, land, 3, bzzts);
 }
 
+/// One robot of a heavier kind, alone in the middle of its yard, and a pair of shorts at the gate
+/// to mend what the yard before cost.
+Npc& loneRobot(Scene& scene, int number, const char* name, RobotKind kind, float height = 0.0f) {
+    const Name home = yardHome(scene, number, {}, height);
+    pickup(scene, "YARD " + std::to_string(number) + " SHORTS", PickupItem::Underwear,
+           yardExit(number - 1) + xVec3{-2, 0, 2});
+    return robot(scene, name, kind, yardCentre(number) + xVec3{0, height, 0}, home);
+}
+
+/// A Hammer, which chases the player and brings its hammer down.
+void addHammerYard(Scene& scene, Landscape& land) {
+    Npc& hammer = loneRobot(scene, 4, "HAMMER", RobotKind::Hammer);
+    addYard(scene, land, 4, {&hammer});
+}
+
+/// A Zez-Ira, which lobs tar from the middle of its yard and takes three spins to beat.
+void addTarYard(Scene& scene, Landscape& land) {
+    Npc& zezIra = loneRobot(scene, 5, "ZEZ-IRA", RobotKind::ZivZiv);
+    addYard(scene, land, 5, {&zezIra});
+}
+
+/// A V-Evuv, which whirls at the player, and a ball at the gate to roll into it.
+void addWhirlYard(Scene& scene, Landscape& land) {
+    Npc& vEvuv = loneRobot(scene, 6, "V-EVUV", RobotKind::Glove);
+    ballPickup(scene, "YARD 6 BALL", yardExit(5) + xVec3{3, 0, 3});
+    addYard(scene, land, 6, {&vEvuv});
+}
+
+/// A Zudiduz, which floats from corner to corner of its yard spitting storm clouds.
+void addStormYard(Scene& scene, Landscape& land) {
+    Npc& zudiduz = loneRobot(scene, 7, "ZUDIDUZ", RobotKind::Monsoon, zudiduzHeight);
+    addYard(scene, land, 7, {&zudiduz});
+}
+
 /// The sky stays smoky over the works, and its own tune plays.
 void addTune(Scene& scene) {
     const Name cue =
@@ -210,6 +251,10 @@ void addWorks(Disc& disc) {
     addZuruvuYard(scene, land);
     addBombYard(scene, land);
     addBzztYard(scene, land);
+    addHammerYard(scene, land);
+    addTarYard(scene, land);
+    addWhirlYard(scene, land);
+    addStormYard(scene, land);
     land.addTo(scene);
 
     addPrize(scene);

@@ -33,7 +33,7 @@ inline constexpr xVec3 cover = yardCentre(3) + xVec3{0, 0, -3};
 inline constexpr float coverHalfLength = 2.0f;
 
 /// The yards that are built.
-inline constexpr int yardCount = 3;
+inline constexpr int yardCount = 7;
 
 /// The golden spatula lies a little beyond the last yard.
 inline constexpr xVec3 prize = yardExit(yardCount) + xVec3{0, 0, 6};

@@ -6,11 +6,11 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
+#include "effects/trails/xFXStreak.h"
 #include "enemies/kinds/zNPCGlove.h"
 #include "enemies/kinds/zNPCHammer.h"
 #include "enemies/kinds/zNPCMonsoon.h"
 #include "enemies/kinds/zNPCZivZiv.h"
-#include "effects/trails/xFXStreak.h"
 #include "foundation/input/xPad.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
@@ -20,7 +20,7 @@
 #include "sample/characters/robots.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
-#include "tests/sample/Pilot.h"
+#include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -49,7 +49,6 @@ zNPCRobot& robotIn(const Game& game) {
 GoalId goalOf(const Game& game) {
     return robotIn(game).psy_instinct->GIDOfActive();
 }
-
 
 bool takesUp(Game& game, GoalId wanted, float seconds) {
     return game.runUntil([&] { return goalOf(game) == wanted; }, seconds);
@@ -270,7 +269,8 @@ TEST(Zudiduz, DancesBetweenCornersAndSpitsOneCloudEveryTwoAndAHalfSeconds) {
         }
         last = goal;
         if (goal == GoalId::AttackMonsoon) {
-            auto* attack = robot.psy_instinct->GetGoal<zNPCGoalAttackMonsoon>(GoalId::AttackMonsoon);
+            auto* attack =
+                robot.psy_instinct->GetGoal<zNPCGoalAttackMonsoon>(GoalId::AttackMonsoon);
             clouds.back() = attack->cnt_cloud;
         }
         furthest = std::max(furthest, xVec3Dist(robot.Pos(), yardMiddle + g_Y3 * 1.2f));
@@ -397,7 +397,8 @@ bool flopBeside(Game& game, zNPCRobot& robot) {
         if (!game.runUntil([&] {
                 const xVec3 way = flatWayTo(game, robot);
                 game.steer(way);
-                return way.length() < (robot.SelfType() == NpcType::ZivZiv ? nearFlopReach : flopReach);
+                return way.length() <
+                       (robot.SelfType() == NpcType::ZivZiv ? nearFlopReach : flopReach);
             })) {
             return false;
         }
@@ -413,42 +414,6 @@ bool flopBeside(Game& game, zNPCRobot& robot) {
     return false;
 }
 
-/// Lets it charge at where he stands, leaps straight up as it comes, and bounces down onto its top
-/// as it passes under: the bounce hangs for half a second before it dives.
-bool bounceOnTop(Game& game, zNPCRobot& robot) {
-    constexpr float leapAt = 3.0f;
-    constexpr float bounceAt = 1.5f;
-    const auto isFalling = [] { return globals.player.ent.frame->vel.y < 0.0f; };
-    for (int attempt = 0; attempt < 8 && robot.IsDying() == npcAlive; ++attempt) {
-        if (!game.runUntil(
-                [&] {
-                    const bool noticed = robot.psy_instinct->GIDOfActive() == GoalId::AlertGlove;
-                    game.steer(flatWayTo(game, robot), noticed ? 0.0f : 1.0f);
-                    return noticed;
-                },
-                6.0f)) {
-            return false;
-        }
-        game.releaseAll();
-        if (!game.runUntil([&] { return flatWayTo(game, robot).length() < leapAt; }, 6.0f)) {
-            continue;
-        }
-        game.hold(Button::A);
-        game.runUntil([&] { return !playerIsGrounded() && isFalling(); }, 1.0f);
-        game.release(Button::A);
-        game.runFrames(1);
-        game.hold(Button::A);
-        game.runUntil([&] { return !isFalling(); }, 0.5f);
-        game.runUntil(
-            [&] { return flatWayTo(game, robot).length() < bounceAt || playerIsGrounded(); },
-            1.5f);
-        game.releaseAll();
-        game.tap(Button::X, 1);
-        game.runUntil([&] { return playerIsGrounded() || robot.IsDying() != npcAlive; }, 2.0f);
-    }
-    return robot.IsDying() != npcAlive;
-}
-
 bool runRoute(Game& game, zNPCRobot& robot, Route route) {
     switch (route) {
         case Route::Spin:
@@ -461,18 +426,20 @@ bool runRoute(Game& game, zNPCRobot& robot, Route route) {
             }
             game.releaseAll();
             return game.walkTo(robot.Pos().horizontal(), 1.3f, 3.0f) &&
-                   (game.tap(Button::X), game.runUntil([&] {
-                        return robot.psy_instinct->GIDOfActive() == GoalId::GrumCarry;
-                    }, 2.0f)) &&
+                   (game.tap(Button::X),
+                    game.runUntil(
+                        [&] { return robot.psy_instinct->GIDOfActive() == GoalId::GrumCarry; },
+                        2.0f)) &&
                    (game.runSeconds(0.6f), game.tap(Button::X),
                     game.runUntil([&] { return robot.IsDying() != npcAlive; }, 6.0f));
         case Route::StunAndHit:
-            return flopBeside(game, robot) &&
-                   strikeUntilBeaten(game, robot, 1.3f, [&] {
-                       game.tap(Button::B, 1);
-                       game.runSeconds(0.3f);
-                   },
-                   4.0f);
+            return flopBeside(game, robot) && strikeUntilBeaten(
+                                                  game, robot, 1.3f,
+                                                  [&] {
+                                                      game.tap(Button::B, 1);
+                                                      game.runSeconds(0.3f);
+                                                  },
+                                                  4.0f);
         case Route::Rope:
             return strikeUntilBeaten(game, robot, 5.0f, [&] {
                 game.tap(Button::X, 1);

@@ -72,8 +72,8 @@ void expectInTown(Game& game, u32 spatulas) {
 
 /// Goes through the level's gate from the town, hears its music, plays it and is back in the
 /// town with the spatulas it brings the total to.
-void playLevel(Game& game, const std::string& sceneCode, MusicTrack track,
-               void (*play)(Game&), u32 spatulasAfter) {
+void playLevel(Game& game, const std::string& sceneCode, MusicTrack track, void (*play)(Game&),
+               u32 spatulasAfter) {
     ASSERT_NO_FATAL_FAILURE(enterLevel(game, sceneCode));
     expectMusic(game, track);
     ASSERT_NO_FATAL_FAILURE(play(game));
@@ -128,8 +128,10 @@ void secondSitting(Game& game) {
 
 /// Every kind of robot that the works hold, by its counter, which its first beating sets.
 void expectRobotsBeaten(Game& game) {
-    for (const char* counter : {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 10",
-                                "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12"}) {
+    for (const char* counter :
+         {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 02", "MD09 ROBOT COUNTER 03",
+          "MD09 ROBOT COUNTER 04", "MD09 ROBOT COUNTER 05", "MD09 ROBOT COUNTER 10",
+          "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12"}) {
         EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
     }
 }

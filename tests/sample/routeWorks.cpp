@@ -79,6 +79,11 @@ bool leaveYard(Game& game, int yard) {
            game.walkTo(yardExit(yard) + xVec3{0, 0, 3}, 0.8f);
 }
 
+/// The shorts at the gate of each of the later yards.
+bool mend(Game& game, int yard) {
+    return game.walkTo(game.position("YARD " + std::to_string(yard) + " SHORTS"), 0.3f);
+}
+
 /// Clear of the low wall in the BzzTs' yard, on the way home.
 constexpr xVec3 besideTheWall = {-5, 0, -3};
 
@@ -109,6 +114,40 @@ xVec3 worksWayTo(const xVec3& from, const xVec3& target) {
     return (end - from).horizontal();
 }
 
+bool bounceOnTop(Game& game, zNPCRobot& robot) {
+    constexpr float leapAt = 3.0f;
+    constexpr float bounceAt = 1.5f;
+    const auto wayTo = [&] { return (robot.Pos() - game.playerPosition()).horizontal(); };
+    const auto isFalling = [] { return globals.player.ent.frame->vel.y < 0.0f; };
+    for (int attempt = 0; attempt < 8 && robot.IsDying() == npcAlive; ++attempt) {
+        // In far enough for it to notice him, and then still.
+        if (!game.runUntil(
+                [&] {
+                    const bool noticed = robot.psy_instinct->GIDOfActive() == GoalId::AlertGlove;
+                    game.steer(wayTo(), noticed ? 0.0f : 1.0f);
+                    return noticed;
+                },
+                6.0f)) {
+            return false;
+        }
+        game.releaseAll();
+        if (!game.runUntil([&] { return wayTo().length() < leapAt; }, 6.0f)) {
+            continue;
+        }
+        game.hold(Button::A);
+        game.runUntil([&] { return !playerIsGrounded() && isFalling(); }, 1.0f);
+        game.release(Button::A);
+        game.runFrames(1);
+        game.hold(Button::A);
+        game.runUntil([&] { return !isFalling(); }, 0.5f);
+        game.runUntil([&] { return wayTo().length() < bounceAt || playerIsGrounded(); }, 1.5f);
+        game.releaseAll();
+        game.tap(Button::X, 1);
+        game.runUntil([&] { return playerIsGrounded() || robot.IsDying() != npcAlive; }, 2.0f);
+    }
+    return robot.IsDying() != npcAlive && settle(game);
+}
+
 void playWorks(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(game.walkTo(yardCentre(1) - xVec3{0, 0, yardDepth / 2 - waitInside}, 0.8f));
@@ -118,6 +157,18 @@ void playWorks(Game& game) {
     ASSERT_TRUE(leaveYard(game, 2));
     ASSERT_TRUE(spinThrough(game, 3, {"BZZT 1", "BZZT 2", "BZZT 3"}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 3));
+    ASSERT_TRUE(mend(game, 4));
+    ASSERT_TRUE(spinThrough(game, 4, {"HAMMER"}, Tactic::Chase));
+    ASSERT_TRUE(leaveYard(game, 4));
+    ASSERT_TRUE(mend(game, 5));
+    ASSERT_TRUE(spinThrough(game, 5, {"ZEZ-IRA"}, Tactic::Chase));
+    ASSERT_TRUE(leaveYard(game, 5));
+    ASSERT_TRUE(mend(game, 6));
+    ASSERT_TRUE(bounceOnTop(game, game.find<zNPCRobot>("V-EVUV")));
+    ASSERT_TRUE(leaveYard(game, 6));
+    ASSERT_TRUE(mend(game, 7));
+    ASSERT_TRUE(spinThrough(game, 7, {"ZUDIDUZ"}, Tactic::Chase));
+    ASSERT_TRUE(leaveYard(game, 7));
     ASSERT_TRUE(collectSpatula(game, "WORKS SPATULA"));
     ASSERT_TRUE(walkHome(game));
     ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));

@@ -5,6 +5,8 @@
 
 #include "tests/sample/Pilot.h"
 
+struct zNPCRobot;
+
 void playMossgate(Game& game);
 void playMirelake(Game& game);
 /// Ends on the far shore with both of Mirelake's spatulas.
@@ -34,6 +36,10 @@ void playGraveyard(Game& game);
 
 /// Beats the works' yards as Corvel, takes its spatula and ends in the town.
 void playWorks(Game& game);
+
+/// Corvel's way with a whirling V-Evuv, which keeps out his spin: he lets it come, leaps, and
+/// bounces down onto its top as it passes under.
+bool bounceOnTop(Game& game, zNPCRobot& robot);
 
 /// Which way to go in the works for `target`, round the low wall in the BzzTs' yard. Level.
 xVec3 worksWayTo(const xVec3& from, const xVec3& target);

@@ -43,8 +43,9 @@ void zNPCGlove::ParseINI() {
     cfg_npc->ownSounds = g_sndTrax_Glove;
     NPCS_SndTablePrepare(g_sndTrax_Glove);
     if (cfg_npc->MoveSpeed <= 0.0f) {
-        std::fprintf(stderr, "robot %08x: a MoveSpeed of %g would never end a charge, so it is %g\n",
-                     id, cfg_npc->MoveSpeed, defaultMoveSpeed);
+        std::fprintf(stderr,
+                     "robot %08x: a MoveSpeed of %g would never end a charge, so it is %g\n", id,
+                     cfg_npc->MoveSpeed, defaultMoveSpeed);
         cfg_npc->MoveSpeed = defaultMoveSpeed;
     }
 }

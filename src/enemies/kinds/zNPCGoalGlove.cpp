@@ -163,7 +163,8 @@ GoalRequest zNPCGoalAlertGlove::Process(float dt, void* ctxt) {
         const bool hurt = CheckHandBones();
         if (!flg_return && (hurt || tmr_leg < 0.0f)) {
             flg_return = 1;
-            tmr_leg = legTimeFactor * robot.XZVecToPos(pos_start).length() / robot.cfg_npc->MoveSpeed;
+            tmr_leg =
+                legTimeFactor * robot.XZVecToPos(pos_start).length() / robot.cfg_npc->MoveSpeed;
         }
     }
     if (--cnt_fx < 0) {
@@ -238,7 +239,8 @@ void zNPCGoalAlertGlove::FXTurbulence() {
             continue;
         }
         const int bone = g_idx_handbone[hand];
-        const xVec3 out = xMat3x3RMulVec(robot.BoneMat(0), robot.BonePos(bone)).horizontal().normal();
+        const xVec3 out =
+            xMat3x3RMulVec(robot.BoneMat(0), robot.BonePos(bone)).horizontal().normal();
         const xVec3 across = out.cross(g_Y3);
         const xVec3 posSpread = g_Y3 * (0.1f * (2.0f * xurand() - 1.0f)) + out * (0.1f * xurand());
         const xVec3 velSpread = g_Y3 * -0.5f - out + across * 4.0f;
@@ -253,7 +255,8 @@ void zNPCGoalAlertGlove::FXWhirlwind() {
     for (int speck = 0; speck < whirlwindDust; ++speck) {
         const float rise = xurand();
         const xVec3 pos = robot.Pos() + g_Y3 * (dustRise * rise);
-        const xVec3 way = {4.0f * (xurand() - 0.5f), 0.4f * (1.0f - rise), 4.0f * (xurand() - 0.5f)};
+        const xVec3 way = {4.0f * (xurand() - 0.5f), 0.4f * (1.0f - rise),
+                           4.0f * (xurand() - 0.5f)};
         NPAR_EmitGloveDust(pos, way.normal() * LERP(1.0f - rise, dustSlowest, dustFastest));
     }
 }

@@ -1,7 +1,7 @@
 // The Hammer's chase and its swing.
 
-#include "collision/shapes/xCollis.h"
 #include "collision/level/iCollide.h"
+#include "collision/shapes/xCollis.h"
 #include "effects/game/zFX.h"
 #include "effects/trails/xFXStreak.h"
 #include "enemies/kinds/zNPCHammer.h"
@@ -220,8 +220,8 @@ bool zNPCGoalAlertHammer::PlayerInSpot() const {
 
 void zNPCGoalAlertHammer::MoveChase(float dt) {
     zNPCHammer& robot = hammerOf(*this);
-    const float lead = xVec3Dist(robot.Pos(), playerPos()) /
-                       std::max(robot.spd_throttle, chaseLeastSpeed);
+    const float lead =
+        xVec3Dist(robot.Pos(), playerPos()) / std::max(robot.spd_throttle, chaseLeastSpeed);
     const xVec3 ahead = predicted(std::min(lead, chaseMostLead), false);
 
     xVec3 steer = robot.XZVecToPos(ahead);
@@ -249,9 +249,8 @@ void zNPCGoalAlertHammer::MoveChase(float dt) {
 void zNPCGoalAlertHammer::MoveEvade(float dt) {
     zNPCHammer& robot = hammerOf(*this);
     const xVec3 away = -robot.XZVecToPlayer();
-    const xVec3 dir = away.length() < evadeFallbackWithin
-                          ? NPCC_rightDir(&globals.player.ent)
-                          : away.normal();
+    const xVec3 dir =
+        away.length() < evadeFallbackWithin ? NPCC_rightDir(&globals.player.ent) : away.normal();
     robot.ThrottleAdjust(dt, evade.speed, evade.accel);
     robot.ThrottleApply(dt, dir, false);
 }
@@ -402,8 +401,7 @@ void zNPCGoalAttackHammer::FXStreakDone() {
 void zNPCGoalAttackHammer::FXStreakUpdate(const xVec3& point) const {
     const zNPCHammer& robot = hammerOf(*this);
     const xVec3 across = NPCC_rightDir(&robot) * streakHalfWidth;
-    const xVec3 along =
-        (NPCC_upDir(&robot) + NPCC_faceDir(&robot)).normal() * streakHalfWidth;
+    const xVec3 along = (NPCC_upDir(&robot) + NPCC_faceDir(&robot)).normal() * streakHalfWidth;
     xFXStreakUpdate(id_streak[0], point - across, point + across);
     xFXStreakUpdate(id_streak[1], point - along, point + along);
 }

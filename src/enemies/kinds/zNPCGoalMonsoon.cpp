@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float reachOfArena = 1.5f;  ///< Its reach is at least this share of its arena's radius.
+constexpr float reachOfArena = 1.5f;   ///< Its reach is at least this share of its arena's radius.
 constexpr float faceRate = 3.0f * pi;  ///< Radians a second.
 /// Shares of the arena's radius, squared: beyond the first it goes back, within the second it
 /// has got back.

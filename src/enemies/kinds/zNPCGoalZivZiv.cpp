@@ -211,8 +211,8 @@ void zNPCGoalAttackZivZiv::CacheAimPoint() {
         return;
     }
     const zNPCZivZiv& robot = zivZivOf(*this);
-    const float lead = xVec3Dist(robot.Pos(), xEntGetPos(&globals.player.ent)) /
-                       std::max(blobSpeedNow(), 0.25f);
+    const float lead =
+        xVec3Dist(robot.Pos(), xEntGetPos(&globals.player.ent)) / std::max(blobSpeedNow(), 0.25f);
     zEntPlayer_PredictPos(pos_aim, std::min(lead, blobMostLead), 1.0f, true);
     flg_aim.set(Aim::Taken);
 }

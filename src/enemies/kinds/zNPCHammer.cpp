@@ -39,7 +39,8 @@ void zNPCHammer::SelfSetup() {
     }
     xVec3 streakStart;
     if (!GetVertPos(NpcVertex::Attack, streakStart)) {
-        ComplainOfModel("attack vertex for the start of its streaks", "its bound's centre stands in");
+        ComplainOfModel("attack vertex for the start of its streaks",
+                        "its bound's centre stands in");
     }
 }
 

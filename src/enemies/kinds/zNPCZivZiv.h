@@ -26,7 +26,7 @@ public:
     enum Stage : s32 { Settle = 1, GetBack = 2, Shoot = 3 };
 
     s32 stage = Settle;
-    s32 cnt_volley = 0;    ///< 0 until the first check that it could shoot.
+    s32 cnt_volley = 0;     ///< 0 until the first check that it could shoot.
     float tmr_shot = 0.0f;  ///< Seconds until the next volley may leave.
 
     explicit zNPCGoalAlertZivZiv(GoalId id);

@@ -1,7 +1,7 @@
 #pragma once
 
-/// What the kinds' own alert and attack goals share: the tests with which they begin, and the cue of
-/// a stage's animation.
+/// What the kinds' own alert and attack goals share: the tests with which they begin, and the cue
+/// of a stage's animation.
 
 #include "npc/brain/xGoal.h"
 #include "npc/common/zNPCCommon.h"

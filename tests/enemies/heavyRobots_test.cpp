@@ -65,15 +65,23 @@ std::vector<const NPCHazard*> hazardsOf(en_npchaz kind) {
     return found;
 }
 
+/// The Hammer of the yard, once it has come for the player and begun to swing.
+zNPCGoalAttackHammer* firstSwing(Game& game) {
+    game.placePlayer({0, 0, 6});
+    if (!takesUp(game, GoalId::AttackHammer, 4.0f)) {
+        return nullptr;
+    }
+    return robotIn(game).psy_instinct->GetGoal<zNPCGoalAttackHammer>(GoalId::AttackHammer);
+}
+
 // The blow and the shockwave share one hit: the player, standing where the mallet lands, loses
 // one point a swing.
 TEST(Hammer, ChasesAndSwingsAtThePlayerHurtingHimOnceASwing) {
     Yard yard(RobotKind::Hammer);
     Game game(yard.scene);
-    game.placePlayer({0, 0, 6});
-    ASSERT_TRUE(takesUp(game, GoalId::AttackHammer, 4.0f));
+    zNPCGoalAttackHammer* swing = firstSwing(game);
+    ASSERT_NE(swing, nullptr);
     auto& hammer = game.find<zNPCHammer>("ROBOT");
-    auto* swing = hammer.psy_instinct->GetGoal<zNPCGoalAttackHammer>(GoalId::AttackHammer);
     const u32 health = globals.player.health;
     bool streaked = false;
     float speed = 0.0f;
@@ -101,10 +109,9 @@ TEST(Hammer, ChasesAndSwingsAtThePlayerHurtingHimOnceASwing) {
 TEST(Hammer, AShockwaveBeyondItsReachOnlyRumbles) {
     Yard yard(RobotKind::Hammer);
     Game game(yard.scene);
-    game.placePlayer({0, 0, 6});
-    ASSERT_TRUE(takesUp(game, GoalId::AttackHammer, 4.0f));
+    zNPCGoalAttackHammer* swing = firstSwing(game);
+    ASSERT_NE(swing, nullptr);
     auto& hammer = game.find<zNPCHammer>("ROBOT");
-    auto* swing = hammer.psy_instinct->GetGoal<zNPCGoalAttackHammer>(GoalId::AttackHammer);
     const u32 health = globals.player.health;
     while (goalOf(game) == GoalId::AttackHammer && !swing->flg_swing.has(SwingFlag::Shockwave)) {
         game.placePlayer(hammer.HammerHead().horizontal() + NPCC_rightDir(&hammer) * 3.5f);

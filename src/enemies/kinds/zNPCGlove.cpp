@@ -5,7 +5,6 @@
 #include "foundation/math/xMatrix.h"
 #include "npc/fx/zNPCParticles.h"
 #include "npc/support/zNPCSndLists.h"
-#include "npc/support/zNPCSndTable.h"
 #include "render/model/xModel.h"
 
 #include <cstdio>
@@ -40,8 +39,7 @@ void zNPCGlove::Init(xEntAsset* entAsset) {
 
 void zNPCGlove::ParseINI() {
     zNPCRobot::ParseINI();
-    cfg_npc->ownSounds = g_sndTrax_Glove;
-    NPCS_SndTablePrepare(g_sndTrax_Glove);
+    UseSounds(g_sndTrax_Glove);
     if (cfg_npc->MoveSpeed <= 0.0f) {
         std::fprintf(stderr,
                      "robot %08x: a MoveSpeed of %g would never end a charge, so it is %g\n", id,
@@ -61,10 +59,7 @@ void zNPCGlove::SelfSetup() {
 }
 
 u32 zNPCGlove::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    if (const std::optional<u32> anim = ROBO_SpotAnim(gloveAnims, goal, spot)) {
-        return *anim;
-    }
-    return zNPCRobot::AnimPick(goal, spot, which);
+    return AnimPickFrom(gloveAnims, goal, spot, which);
 }
 
 // The bones are listed from the lowest, so a smaller model keeps the first few hands.

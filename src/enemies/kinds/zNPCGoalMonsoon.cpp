@@ -1,6 +1,7 @@
 // The Zudiduz's dance between the corners of its arena, and its spitting.
 
 #include "enemies/kinds/zNPCMonsoon.h"
+#include "enemies/robot/zNPCRobotBrain.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr float reachOfArena = 1.5f;   ///< Its reach is at least this share of its arena's radius.
 constexpr float faceRate = 3.0f * pi;  ///< Radians a second.
 /// Shares of the arena's radius, squared: beyond the first it goes back, within the second it
 /// has got back.
@@ -61,17 +61,15 @@ GoalStep zNPCGoalAlertMonsoon::Resume(float dt, void* ctxt) {
     return zNPCGoalCommon::Resume(dt, ctxt);
 }
 
-// It keeps watching as far out as the lobbers' detection looks, so that a player it has noticed
-// is never dropped at once.
+// It fights on as far out as it notices: giving up any nearer would notice him again in the same
+// step, over and over.
 GoalRequest zNPCGoalAlertMonsoon::Process(float dt, void* ctxt) {
     zNPCMonsoon& robot = monsoonOf(*this);
     if (const GoalRequest calm = ROBO_TauntOrCalm(robot, robotJustHurt)) {
         return calm;
     }
-    const float reach =
-        std::max(robot.cfg_npc->AttackRadius, reachOfArena * robot.arena.Radius(1.0f));
     if (!robot.npcset.allowDetect || !robot.arena.IsReady() ||
-        robot.arena.DstSqFromHome(playerPos()) > SQ(reach)) {
+        robot.arena.DstSqFromHome(playerPos()) > SQ(ROBO_LobberReach(robot))) {
         return GoalRequest::set(GoalId::Idle);
     }
 

@@ -3,6 +3,7 @@
 #include "enemies/fodder/zNPCFodderSteer.h"
 #include "enemies/kinds/zNPCZivZiv.h"
 #include "enemies/robot/zNPCRobotAnims.h"
+#include "enemies/robot/zNPCRobotBrain.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-/// Its reach is its attack radius, but at least this share of its arena's.
-constexpr float reachOfArena = 1.5f;
 constexpr float faceRate = 3.0f * pi;  ///< Radians a second.
 constexpr Steering backHome = {
     .speed = 2.0f, .accel = zNPCCommon::configured, .turnRate = zNPCCommon::configured};
@@ -88,20 +87,15 @@ GoalStep zNPCGoalAlertZivZiv::Resume(float dt, void* ctxt) {
     return zNPCGoalCommon::Resume(dt, ctxt);
 }
 
-// It keeps watching as far out as the lobbers' detection looks, so that a player it has noticed
-// is never dropped at once.
-float zNPCGoalAlertZivZiv::reach() const {
-    const zNPCZivZiv& robot = zivZivOf(*this);
-    return std::max(robot.cfg_npc->AttackRadius, reachOfArena * robot.arena.Radius(1.0f));
-}
-
 GoalRequest zNPCGoalAlertZivZiv::Process(float dt, void* ctxt) {
     zNPCZivZiv& robot = zivZivOf(*this);
     if (const GoalRequest calm = ROBO_TauntOrCalm(robot, robotJustHurt)) {
         return calm;
     }
+    // It fights on as far out as it notices: giving up any nearer would notice him again in the
+    // same step, over and over.
     if (!robot.npcset.allowDetect ||
-        robot.arena.DstSqFromHome(xEntGetPos(&globals.player.ent)) > SQ(reach())) {
+        robot.arena.DstSqFromHome(xEntGetPos(&globals.player.ent)) > SQ(ROBO_LobberReach(robot))) {
         return GoalRequest::set(GoalId::Idle);
     }
 

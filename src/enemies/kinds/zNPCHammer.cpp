@@ -4,7 +4,6 @@
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "foundation/math/xMatrix.h"
 #include "npc/support/zNPCSndLists.h"
-#include "npc/support/zNPCSndTable.h"
 #include "render/model/xModel.h"
 
 namespace {
@@ -27,8 +26,7 @@ constexpr SpotAnims hammerAnims[] = {
 
 void zNPCHammer::ParseINI() {
     zNPCRobot::ParseINI();
-    cfg_npc->ownSounds = g_sndTrax_Hammer;
-    NPCS_SndTablePrepare(g_sndTrax_Hammer);
+    UseSounds(g_sndTrax_Hammer);
 }
 
 void zNPCHammer::SelfSetup() {
@@ -45,10 +43,7 @@ void zNPCHammer::SelfSetup() {
 }
 
 u32 zNPCHammer::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    if (const std::optional<u32> anim = ROBO_SpotAnim(hammerAnims, goal, spot)) {
-        return *anim;
-    }
-    return zNPCRobot::AnimPick(goal, spot, which);
+    return AnimPickFrom(hammerAnims, goal, spot, which);
 }
 
 xVec3 zNPCHammer::HammerHead() const {

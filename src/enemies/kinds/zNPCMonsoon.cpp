@@ -4,7 +4,6 @@
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "npc/fx/zNPCParticles.h"
 #include "npc/support/zNPCSndLists.h"
-#include "npc/support/zNPCSndTable.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ void zNPCMonsoon::Init(xEntAsset* entAsset) {
 
 void zNPCMonsoon::ParseINI() {
     zNPCRobot::ParseINI();
-    cfg_npc->ownSounds = g_sndTrax_Monsoon;
-    NPCS_SndTablePrepare(g_sndTrax_Monsoon);
+    UseSounds(g_sndTrax_Monsoon);
 }
 
 void zNPCMonsoon::SelfSetup() {
@@ -42,8 +40,5 @@ void zNPCMonsoon::SelfSetup() {
 }
 
 u32 zNPCMonsoon::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    if (const std::optional<u32> anim = ROBO_SpotAnim(monsoonAnims, goal, spot)) {
-        return *anim;
-    }
-    return zNPCRobot::AnimPick(goal, spot, which);
+    return AnimPickFrom(monsoonAnims, goal, spot, which);
 }

@@ -5,7 +5,6 @@
 #include "npc/fx/zNPCParticles.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCSndLists.h"
-#include "npc/support/zNPCSndTable.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ void zNPCZivZiv::Init(xEntAsset* entAsset) {
 
 void zNPCZivZiv::ParseINI() {
     zNPCRobot::ParseINI();
-    cfg_npc->ownSounds = g_sndTrax_ZivZiv;
-    NPCS_SndTablePrepare(g_sndTrax_ZivZiv);
+    UseSounds(g_sndTrax_ZivZiv);
 }
 
 void zNPCZivZiv::SelfSetup() {
@@ -44,10 +42,7 @@ void zNPCZivZiv::SelfSetup() {
 }
 
 u32 zNPCZivZiv::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    if (const std::optional<u32> anim = ROBO_SpotAnim(zivZivAnims, goal, spot)) {
-        return *anim;
-    }
-    return zNPCRobot::AnimPick(goal, spot, which);
+    return AnimPickFrom(zivZivAnims, goal, spot, which);
 }
 
 // With its last hit point it takes the blow as any robot does.

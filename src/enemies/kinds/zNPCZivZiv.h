@@ -41,9 +41,6 @@ public:
     void GetInArena(float dt);
 
 private:
-    /// Far enough from home, the player is no longer its business.
-    float reach() const;
-
     StageCue cue;
 };
 

@@ -348,6 +348,14 @@ std::optional<u32> ROBO_SpotAnim(std::span<const SpotAnims> rows, GoalId goal, G
     return std::nullopt;
 }
 
+u32 zNPCRobot::AnimPickFrom(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot,
+                            xGoal* which) {
+    if (const std::optional<u32> anim = ROBO_SpotAnim(rows, goal, spot)) {
+        return *anim;
+    }
+    return zNPCRobot::AnimPick(goal, spot, which);
+}
+
 u32 zNPCRobot::AnimPick(GoalId goal, GoalSpot spot, xGoal*) {
     switch (goal) {
         case GoalId::Patrol:

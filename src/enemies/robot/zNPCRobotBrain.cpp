@@ -29,6 +29,10 @@ bool mayNotice(zNPCRobot& robot) {
 
 }  // namespace
 
+float ROBO_LobberReach(const zNPCRobot& robot) {
+    return std::max(robot.cfg_npc->AttackRadius, lobberReachOfArena * robot.arena.Radius(1.0f));
+}
+
 GoalRequest DUMY_grul_returnToIdle(xGoal* goal, void*, float, void*) {
     return goal->GetPsyche()->TimerGet() > calmSeconds ? GoalRequest::set(GoalId::Idle)
                                                        : GoalRequest();
@@ -47,8 +51,7 @@ GoalRequest ROBO_grul_goAlertLobber(xGoal* goal, void*, float, void*) {
     if (!mayNotice(robot)) {
         return {};
     }
-    const float reach =
-        std::max(robot.cfg_npc->AttackRadius, lobberReachOfArena * robot.arena.Radius(1.0f));
+    const float reach = ROBO_LobberReach(robot);
     const xVec3 toPlayer = xEntGetPos(&globals.player.ent) - robot.arena.Pos();
     if (toPlayer.y > lobberMostHeight ||
         toPlayer.horizontal().length2() > SQ(lobberNoticeShare * reach)) {

@@ -6,12 +6,18 @@
 
 #include "npc/brain/xGoal.h"
 
+struct zNPCRobot;
+
 /// A plain robot leaves its Alert goal for idling after 10 s.
 GoalRequest DUMY_grul_returnToIdle(xGoal* goal, void* data, float dt, void* ctxt);
 /// Notices a player inside the arena.
 GoalRequest ROBO_grul_goAlertMelee(xGoal* goal, void* data, float dt, void* ctxt);
 /// Notices a player within 0.8 of its reach from home, inside the arena or not.
 GoalRequest ROBO_grul_goAlertLobber(xGoal* goal, void* data, float dt, void* ctxt);
+
+/// How far from home a lobber notices the player, in 0.8 of it, and fights him: its attack radius,
+/// but at least 1.5 times its arena's.
+float ROBO_LobberReach(const zNPCRobot& robot);
 
 /// The kinds' alert rules: each pushes the kind's own alert goal.
 template <GoalId Alert>

@@ -26,9 +26,9 @@ constexpr float fallOutDepth = 10.0f;
 
 /// While any of these is active, a fall is somebody else's business.
 constexpr GoalId skipstates[] = {
-    GoalId::Wound,     GoalId::Damage,    GoalId::Bashed,    GoalId::BashedSpare,
-    GoalId::KnockSpare, GoalId::GrumCarry, GoalId::GrumThrow, GoalId::LassoBase,
-    GoalId::LassoGrab, GoalId::LassoThrow, GoalId::Afterlife, GoalId::Respawn,
+    GoalId::Wound,      GoalId::Damage,     GoalId::Bashed,    GoalId::BashedSpare,
+    GoalId::KnockSpare, GoalId::GrumCarry,  GoalId::GrumThrow, GoalId::LassoBase,
+    GoalId::LassoGrab,  GoalId::LassoThrow, GoalId::Afterlife, GoalId::Respawn,
 };
 
 /// Of every 16 frames, a moving robot leaves bubbles in 6.
@@ -132,7 +132,8 @@ void zNPCRobot::TurnThemHeads() {
     xMat3x3Mul(BoneMat(idx_headBone), look, unrooted);
 }
 
-// A robot walks by steps of its frame, not by its velocity, which only physics gives it: both count.
+// A robot walks by steps of its frame, not by its velocity, which only physics gives it: both
+// count.
 void zNPCRobot::DoFX_Motorboat(float dt) {
     if (!flags.has(EntFlag::Visible)) {
         return;

@@ -174,8 +174,12 @@ void zNPCRobot::NewZoru(xScene* scene, float dt) {
 
 void zNPCRobot::ParseINI() {
     zNPCCommon::ParseINI();
-    cfg_npc->ownSounds = g_sndTrax_Robot;
-    NPCS_SndTablePrepare(g_sndTrax_Robot);
+    UseSounds(g_sndTrax_Robot);
+}
+
+void zNPCRobot::UseSounds(NPCSndTable table) {
+    cfg_npc->ownSounds = table;
+    NPCS_SndTablePrepare(table);
 }
 
 int zNPCRobot::IsDying() const {

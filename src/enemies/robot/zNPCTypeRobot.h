@@ -14,6 +14,7 @@
 #include "npc/hazard/zNPCHazard.h"
 
 struct NPCGlyph;
+struct SpotAnims;
 struct RobotBrain;
 struct xCollis;
 class UVAModelInfo;
@@ -86,6 +87,10 @@ struct zNPCRobot : zNPCCommon {
     /// A negative amount takes them all.
     void InflictPain(int amount, bool giveReward);
     u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* which) override;
+    /// A kind's pick: its own row for the goal, or else the robots'.
+    u32 AnimPickFrom(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot, xGoal* which);
+    /// A kind's own sounds, in place of the robots', for its `ParseINI`.
+    void UseSounds(NPCSndTable table);
     float GenShadCacheRad() override;
     xEntDrive* PRIV_GetDriverData() override { return &drvdata; }
     zNPCLassoInfo* PRIV_GetLassoData() override;

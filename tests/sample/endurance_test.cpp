@@ -37,7 +37,7 @@ std::string nameOf(const testing::TestParamInfo<Setting>& info) {
 
 INSTANTIATE_TEST_SUITE_P(
     RandomInput, Endurance,
-    testing::Combine(testing::Values("MD00", "MD01", "MD02", "SW01", "QB01", "DR01"),
+    testing::Combine(testing::Values("MD00", "MD01", "MD02", "SW01", "QB01", "DR01", "MD09"),
                      testing::Values(Character::Corvel, Character::Grumbo, Character::Tewla)),
     nameOf);
 

@@ -3,6 +3,8 @@
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 
+#include <cmath>
+
 namespace sample {
 
 using namespace authoring;
@@ -23,6 +25,20 @@ Mesh inlay(const xVec2& place, const xVec2& radii, Color color) {
     return ellipsoid({radii.x, radii.y, 0.135f}, 8).moved({place.x, place.y, 0.0f}).painted(color);
 }
 
+/// A ring of little stars over a dazed head. It spins about its width, so each star is a ball.
+Mesh dazeStars() {
+    Mesh ring;
+    constexpr int stars = 5;
+    for (int star = 0; star < stars; ++star) {
+        const float angle = 6.2831853f * star / stars;
+        const Color color = star % 2 ? colors::gold : colors::lampLight;
+        ring += sphere(0.07f, 6)
+                    .moved({0.28f * std::sin(angle), 0, 0.28f * std::cos(angle)})
+                    .painted(color);
+    }
+    return ring.unlit();
+}
+
 }  // namespace
 
 void addGlyphs(Disc& disc) {
@@ -35,6 +51,7 @@ void addGlyphs(Disc& disc) {
     Package& boot = disc.resident("BOOT");
     boot.model("fx_glyph_talk", bubble(colors::lampLight, exclamation));
     boot.model("fx_glyph_talkother", bubble(colors::stone, dots));
+    boot.model("fx_glyph_daze.dff", dazeStars());
 }
 
 }  // namespace sample

@@ -37,7 +37,7 @@ void addBubbleBowl(authoring::Disc& disc);
 /// What taxi stands tell the hero's friends.
 void addTaxiWarning(authoring::Disc& disc);
 
-/// The markers over townsfolk who have something to say.
+/// The markers over townsfolk who have something to say, and over a dazed robot.
 void addGlyphs(authoring::Disc& disc);
 
 /// The paw of the out-of-bounds rescue and its words, the lasso's rope, the target reticle, and the

@@ -274,6 +274,9 @@ TEST_F(InTheWorks, AChomperBreathesLateInItsBiteAndBacksOffAcrossItsYard) {
     int before = breathsInTheAir(DogBreathMode::Attack);
     while (goalOf("CHOMPER") == GoalId::AttackChomper) {
         const float time = chomper.AnimZoruCurrent();
+        if (time > 0.7f && time < 0.72f) {
+            game->picture("chomper-breath");
+        }
         game->runFrames(1);
         const int now = breathsInTheAir(DogBreathMode::Attack);
         if (now > before) {
@@ -391,6 +394,7 @@ TEST_P(Beating, ByControllerAlone) {
     const u32 shinies = globals.player.shinies;
     const float reach = win.route == Route::BellyFlop ? 2.0f : 1.6f;
     xVec3 fell;
+    bool pictured = false;
     for (int step = 0; step < 30 * 60 && !target.IsDead(); ++step) {
         fell = target.Pos();
         const xVec3 way = (target.Pos() - game->playerPosition()).horizontal();
@@ -405,6 +409,11 @@ TEST_P(Beating, ByControllerAlone) {
             }
         }
         game->runFrames(1);
+        if (!pictured && way.length() < 3.0f) {
+            pictured = true;
+            game->picture(std::string("beating ") + win.robot + " " +
+                          std::to_string(static_cast<int>(win.who)));
+        }
     }
     game->releaseAll();
     ASSERT_TRUE(target.IsDead());

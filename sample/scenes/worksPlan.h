@@ -18,15 +18,36 @@ inline constexpr float yardHalfWidth = 10.5f;  ///< To the inside of its fences.
 inline constexpr float gapHalfWidth = 2.5f;    ///< Of the way in and out of a yard.
 inline constexpr float yardArena = 9.0f;
 
+/// The first hall's yards. Past the seventh's gate lies the tiki court; past the court the second
+/// hall's yards run on north, and past the last of them the machine hall.
+inline constexpr int firstHallYards = 7;
+inline constexpr int lastYard = 12;
+inline constexpr float courtDepth = 34.0f;
+inline constexpr float courtHalfWidth = 16.0f;  ///< To the inside of its walls.
+
+/// The south edge of a yard, numbered from 1.
+constexpr float yardSouth(int number) {
+    return hallEnd + yardDepth * (number - 1) + (number > firstHallYards ? courtDepth : 0.0f);
+}
+
 /// Numbered from 1.
 constexpr xVec3 yardCentre(int number) {
-    return {0, 0, hallEnd + yardDepth * (number - 0.5f)};
+    return {0, 0, yardSouth(number) + yardDepth / 2};
 }
 
 /// The middle of its gate, in its north fence.
 constexpr xVec3 yardExit(int number) {
-    return {0, 0, hallEnd + yardDepth * number};
+    return {0, 0, yardSouth(number) + yardDepth};
 }
+
+/// The court fills the gap between the seventh yard's gate and the eighth yard; its own gate is the
+/// eighth yard's way in.
+inline constexpr xVec3 courtCentre = yardExit(firstHallYards) + xVec3{0, 0, courtDepth / 2};
+inline constexpr xVec3 courtExit = {0, 0, yardSouth(firstHallYards + 1)};
+
+inline constexpr float machineHallDepth = 30.0f;
+inline constexpr float machineHallHalfWidth = 14.0f;
+inline constexpr xVec3 machineHallCentre = yardExit(lastYard) + xVec3{0, 0, machineHallDepth / 2};
 
 /// The low wall in the BzzTs' yard, across it, which stops their rays.
 inline constexpr xVec3 cover = yardCentre(3) + xVec3{0, 0, -3};

@@ -71,9 +71,10 @@ void expectInTown(Game& game, u32 spatulas) {
 }
 
 /// Goes through the level's gate from the town, hears its music, plays it and is back in the
-/// town with the spatulas it brings the total to.
+/// town with the spatulas it has `gained` there.
 void playLevel(Game& game, const std::string& sceneCode, MusicTrack track, void (*play)(Game&),
-               u32 spatulasAfter) {
+               u32 gained) {
+    const u32 spatulasAfter = globals.player.spatulas + gained;
     ASSERT_NO_FATAL_FAILURE(enterLevel(game, sceneCode));
     expectMusic(game, track);
     ASSERT_NO_FATAL_FAILURE(play(game));
@@ -100,7 +101,7 @@ void firstSitting(Game& game) {
     ASSERT_NO_FATAL_FAILURE(playMossgate(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 1));
 
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "SW01", MusicTrack::SW, playStingmeadow, 3));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "SW01", MusicTrack::SW, playStingmeadow, 2));
     menus::saveGame(game, slot);
 }
 
@@ -118,11 +119,11 @@ void secondSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "QB01", MusicTrack::QB, playMirelakeAndTheDream, 6));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "QB01", MusicTrack::QB, playMirelakeAndTheDream, 3));
 
     ASSERT_NO_FATAL_FAILURE(saveQuitAndLoad(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 6));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "DR01", MusicTrack::DR, playDuneridge, 9));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "DR01", MusicTrack::DR, playDuneridge, 3));
     menus::saveGame(game, slot);
 }
 
@@ -140,7 +141,7 @@ void expectRobotsBeaten(Game& game) {
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 9));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::B2, playWorks, 10));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::B2, playWorks, 1));
     ASSERT_NO_FATAL_FAILURE(expectRobotsBeaten(game));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(playFinale(game));

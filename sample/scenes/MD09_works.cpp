@@ -43,9 +43,10 @@ constexpr Daylight smog = {
 constexpr Color iron = rgb(0x4A4E5C);
 constexpr Color rust = rgb(0x8A4B32);
 
-/// The floor, with room to the north for seven yards.
+/// The floor, with room to the north for the first hall's yards, the tiki court, the second hall's
+/// yards and the machine hall.
 constexpr Patch floorPlan = {
-    .centre = {0, 0, 82}, .width = 46, .depth = 200, .squareness = 8, .wobble = 0.2f};
+    .centre = {0, 0, 165}, .width = 46, .depth = 370, .squareness = 8, .wobble = 0.2f};
 constexpr float fenceHeight = 3.2f;
 /// The BzzTs' height over the floor, and that of the wall that shelters from their rays.
 constexpr float bzztHeight = 1.0f;

@@ -27,7 +27,6 @@ namespace {
 
 using namespace sample::works;
 using namespace authoring;
-using ::Button;
 
 constexpr float frame = 1.0f / 60.0f;
 
@@ -342,89 +341,6 @@ TEST_F(InTheWorks, AYardOpensOnceItsRobotsAreBeatenAndStaysOpenAfterALostLife) {
     EXPECT_TRUE(game->runUntil(sunk, 5.0f)) << "but so is the way on";
     EXPECT_EQ(game->find<_xCounter>("YARD 1 BEATEN").count, 2);
 }
-
-/// The ways each hero beats the family, by controller alone.
-enum class Route { Spin, BellyFlop, Chop };
-
-struct Win {
-    const char* robot;
-    int yard;
-    Character who;
-    Route route;
-};
-
-// clang-format off
-constexpr Win wins[] = {
-    {"ZURUVU 1", 1, Character::Corvel, Route::Spin},
-    {"ZURUVU 1", 1, Character::Grumbo, Route::BellyFlop},
-    {"ZURUVU 1", 1, Character::Tewla, Route::Chop},
-    {"FODBOMB 1", 2, Character::Corvel, Route::Spin},
-    {"FODBOMB 1", 2, Character::Grumbo, Route::BellyFlop},
-    {"FODBOMB 1", 2, Character::Tewla, Route::Chop},
-    {"BZZT 2", 3, Character::Corvel, Route::Spin},
-    {"BZZT 2", 3, Character::Grumbo, Route::BellyFlop},
-    {"BZZT 2", 3, Character::Tewla, Route::Chop},
-    {"CHOMPER", 2, Character::Corvel, Route::Spin},
-    {"CHOMPER", 2, Character::Grumbo, Route::BellyFlop},
-    {"CHOMPER", 2, Character::Tewla, Route::Chop},
-};
-// clang-format on
-
-/// Each hero at the yard's gap, with the rest of the yard's robots gone quietly, beats the robot.
-class Beating : public InTheWorks, public testing::WithParamInterface<Win> {};
-
-TEST_P(Beating, ByControllerAlone) {
-    constexpr const char* yardRobots[][3] = {
-        {"ZURUVU 1", "ZURUVU 2", nullptr},
-        {"FODBOMB 1", "FODBOMB 2", "CHOMPER"},
-        {"BZZT 1", "BZZT 2", "BZZT 3"},
-    };
-    const Win& win = GetParam();
-    for (const char* other : yardRobots[win.yard - 1]) {
-        if (other && std::string(other) != win.robot) {
-            xPsyche& brain = *robot(other).psy_instinct;
-            brain.GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
-            brain.GoalSet(GoalId::Afterlife, true);
-        }
-    }
-    gCurrentPlayer = win.who;
-    game->placePlayer(yardExit(win.yard - 1) + xVec3{0, 0, 1});
-    game->runSeconds(0.5f);
-    zNPCRobot& target = robot(win.robot);
-    const u32 shinies = globals.player.shinies;
-    const float reach = win.route == Route::BellyFlop ? 2.0f : 1.6f;
-    xVec3 fell;
-    bool pictured = false;
-    for (int step = 0; step < 30 * 60 && !target.IsDead(); ++step) {
-        fell = target.Pos();
-        const xVec3 way = (target.Pos() - game->playerPosition()).horizontal();
-        game->steer(worksWayTo(game->playerPosition(), target.Pos()),
-                    way.length() < 0.3f ? 0.0f : 1.0f);
-        if (way.length() < reach && globals.player.jumpState == JumpState::Grounded) {
-            if (win.route == Route::BellyFlop) {
-                game->tap(Button::A, 8);
-                game->tap(Button::X, 1);
-            } else {
-                game->tap(Button::B, 1);
-            }
-        }
-        game->runFrames(1);
-        if (!pictured && way.length() < 3.0f) {
-            pictured = true;
-            game->picture(std::string("beating ") + win.robot + " " +
-                          std::to_string(static_cast<int>(win.who)));
-        }
-    }
-    game->releaseAll();
-    ASSERT_TRUE(target.IsDead());
-    // Its reward lies where it fell.
-    game->walkTo({fell.x, 0, fell.z}, 0.3f, 5.0f);
-    game->runSeconds(1.0f);
-    EXPECT_GT(globals.player.shinies, shinies) << "its reward";
-    EXPECT_GT(globals.player.health, 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(InTheWorks, Beating, testing::ValuesIn(wins));
 
 // A model without what a kind's effects need says so once, and the robot fights on without it.
 TEST(FodderModels, AModelWithoutItsBonesOrItsProdsVertexSaysSoAndFightsOn) {

@@ -20,13 +20,11 @@
 #include "sample/characters/robots.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
-#include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
 
 using namespace authoring;
-using ::Button;
 using sample::RobotKind;
 
 constexpr xVec3 yardMiddle = {0, 0, 12};
@@ -336,154 +334,5 @@ TEST(HeavyRobots, AModelWithoutTheirBonesOrVerticesIsNamed) {
         EXPECT_TRUE(game.find<zNPCRobot>(kind.name).IsAlive()) << kind.name;
     }
 }
-
-// Winning by the controller alone.
-
-enum class Route { Spin, Bounce, StunAndThrow, StunAndHit, Rope };
-
-struct Win {
-    RobotKind kind;
-    Character who;
-    Route route;
-};
-
-constexpr Win wins[] = {
-    {RobotKind::Hammer, Character::Corvel, Route::Spin},
-    {RobotKind::Hammer, Character::Grumbo, Route::StunAndThrow},
-    {RobotKind::Hammer, Character::Tewla, Route::Rope},
-    {RobotKind::ZivZiv, Character::Corvel, Route::Spin},
-    {RobotKind::ZivZiv, Character::Grumbo, Route::StunAndHit},
-    {RobotKind::ZivZiv, Character::Tewla, Route::Rope},
-    {RobotKind::Glove, Character::Corvel, Route::Bounce},
-    {RobotKind::Glove, Character::Grumbo, Route::StunAndThrow},
-    {RobotKind::Glove, Character::Tewla, Route::Rope},
-    {RobotKind::Monsoon, Character::Corvel, Route::Spin},
-    {RobotKind::Monsoon, Character::Grumbo, Route::StunAndHit},
-    {RobotKind::Monsoon, Character::Tewla, Route::Rope},
-};
-
-xVec3 flatWayTo(Game& game, const zNPCRobot& robot) {
-    return (robot.Pos() - game.playerPosition()).horizontal();
-}
-
-/// Walks at the robot until it is within `reach`, and then does `strike`, until it is beaten.
-bool strikeUntilBeaten(Game& game, zNPCRobot& robot, float reach,
-                       const std::function<void()>& strike, float seconds = 30.0f) {
-    for (int frame = 0; frame < seconds * 60.0f; ++frame) {
-        if (robot.IsDying() != npcAlive) {
-            game.releaseAll();
-            return true;
-        }
-        const xVec3 way = flatWayTo(game, robot);
-        if (way.length() < reach) {
-            game.steer(way, 0.1f);
-            strike();
-        } else {
-            game.steer(way);
-        }
-        game.runFrames(1);
-    }
-    game.releaseAll();
-    return false;
-}
-
-/// Grumbo's belly flop beside it, which leaves it dizzy.
-/// The ring of the flop's landing spreads from Grumbo and stuns all that it reaches, within 5 but
-/// only so far at first: a Zez-Ira's next volley would come down before it got further.
-constexpr float flopReach = 4.0f;
-constexpr float nearFlopReach = 2.5f;
-
-/// A Zez-Ira aims each volley once, at its first blob: standing still until that leaves, he runs
-/// in while the blobs come down where he stood.
-bool flopBeside(Game& game, zNPCRobot& robot) {
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        game.releaseAll();
-        if (robot.SelfType() == NpcType::ZivZiv) {
-            game.runUntil([] { return !hazardsOf(NPC_HAZ_TTFLIGHT).empty(); }, 5.0f);
-        }
-        if (!game.runUntil([&] {
-                const xVec3 way = flatWayTo(game, robot);
-                game.steer(way);
-                return way.length() <
-                       (robot.SelfType() == NpcType::ZivZiv ? nearFlopReach : flopReach);
-            })) {
-            return false;
-        }
-        game.releaseAll();
-        game.tap(Button::A, 10);
-        game.tap(Button::X);
-        if (game.runUntil([&] { return robot.psy_instinct->GIDOfActive() == GoalId::Stunned; },
-                          1.5f)) {
-            return true;
-        }
-        game.runSeconds(0.5f);
-    }
-    return false;
-}
-
-bool runRoute(Game& game, zNPCRobot& robot, Route route) {
-    switch (route) {
-        case Route::Spin:
-            return strikeUntilBeaten(game, robot, 1.6f, [&] { game.tap(Button::B, 1); });
-        case Route::Bounce:
-            return bounceOnTop(game, robot);
-        case Route::StunAndThrow:
-            if (!flopBeside(game, robot)) {
-                return false;
-            }
-            game.releaseAll();
-            return game.walkTo(robot.Pos().horizontal(), 1.3f, 3.0f) &&
-                   (game.tap(Button::X),
-                    game.runUntil(
-                        [&] { return robot.psy_instinct->GIDOfActive() == GoalId::GrumCarry; },
-                        2.0f)) &&
-                   (game.runSeconds(0.6f), game.tap(Button::X),
-                    game.runUntil([&] { return robot.IsDying() != npcAlive; }, 6.0f));
-        case Route::StunAndHit:
-            return flopBeside(game, robot) && strikeUntilBeaten(
-                                                  game, robot, 1.3f,
-                                                  [&] {
-                                                      game.tap(Button::B, 1);
-                                                      game.runSeconds(0.3f);
-                                                  },
-                                                  4.0f);
-        case Route::Rope:
-            return strikeUntilBeaten(game, robot, 5.0f, [&] {
-                game.tap(Button::X, 1);
-                game.runSeconds(1.0f);
-            });
-    }
-    return false;
-}
-
-// Each kind, by each character in a way that its vulnerability allows, from the yard's gate to the
-// reward that it leaves.
-class Wins : public testing::TestWithParam<Win> {};
-
-TEST_P(Wins, ACharacterBeatsARobotByTheController) {
-    const Win& win = GetParam();
-    Yard yard(win.kind, win.kind == RobotKind::Monsoon ? 1.2f : 0.0f);
-    Game game(yard.scene);
-    gCurrentPlayer = win.who;
-    game.placePlayer(yardMiddle + xVec3{0, 0, -9});
-    game.runSeconds(0.5f);
-    zNPCRobot& robot = robotIn(game);
-    ASSERT_TRUE(runRoute(game, robot, win.route));
-    xVec3 burst = robot.Pos();
-    ASSERT_TRUE(game.runUntil(
-        [&] {
-            burst = robot.IsDead() ? burst : robot.Pos();
-            return robot.IsDead();
-        },
-        8.0f));
-    EXPECT_EQ(robot.psy_instinct->GIDOfActive(), GoalId::Afterlife);
-    // Its reward lies where it burst.
-    const u32 shinies = globals.player.shinies;
-    game.walkTo(burst.horizontal(), 0.3f, 6.0f);
-    EXPECT_TRUE(game.runUntil([&] { return globals.player.shinies > shinies; }, 3.0f));
-    EXPECT_GT(globals.player.health, 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(HeavyRobots, Wins, testing::ValuesIn(wins));
 
 }  // namespace

@@ -15,15 +15,6 @@ inline GoalRequest SLEP_grul_goAlert(xGoal*, void*, float, void*) {
 inline GoalRequest SLEP_grul_alert(xGoal*, void*, float, void*) {
     return GoalRequest::push(GoalId::AlertDoraro);
 }
-/// `zNPCSlick::RopePopsShield`: roping the Dodav pops its bubble shield.
-inline void zNPCSlick_RopePopsShield(zNPCRobot&) {}
-
-// zNPCTypeDuplotron
-inline void ZNPC_Duplotron_Startup() {}
-inline void ZNPC_Duplotron_Shutdown() {}
-inline void zNPCDuplotron_ScenePrepare() {}
-inline void zNPCDuplotron_ScenePostInit() {}
-inline void zNPCDuplotron_SceneFinish() {}
 
 // zNPCTiki
 inline void ZNPC_Tiki_Startup() {}

@@ -1,5 +1,6 @@
 #include "enemies/robot/zNPCGoalRoboLasso.h"
 
+#include "enemies/kinds/zNPCSlick.h"
 #include "enemies/robot/zNPCGoalRoboDamage.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCTypeRobot.h"
@@ -154,7 +155,7 @@ zNPCGoalLassoBase::zNPCGoalLassoBase(GoalId id) : zNPCGoalCommon(id) {
 GoalStep zNPCGoalLassoBase::Enter(float dt, void* ctxt) {
     zNPCRobot& robot = robotOf(*this);
     if (robot.SelfType() == NpcType::Slick) {
-        zNPCSlick_RopePopsShield(robot);
+        static_cast<zNPCSlick&>(robot).RopePopsShield();
     }
     robot.Vibrate(NpcVibration::Soft, -1.0f);
     return zNPCGoalCommon::Enter(dt, ctxt);

@@ -4,10 +4,12 @@
 #include "enemies/kinds/zNPCGlove.h"
 #include "enemies/kinds/zNPCHammer.h"
 #include "enemies/kinds/zNPCMonsoon.h"
+#include "enemies/kinds/zNPCSlick.h"
 #include "enemies/kinds/zNPCZivZiv.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCRobotBounty.h"
 #include "enemies/robot/zNPCRobotEffects.h"
+#include "enemies/tubelet/zNPCTubeSlave.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/goals/zNPCGoalStd.h"
 #include "npc/support/UVAModelInfo.h"
@@ -62,9 +64,9 @@ constexpr RobotKind robotKinds[] = {
     {NpcType::ArfDog, nullptr, 1.5f, noGuides, false},
     {NpcType::ArfArf, nullptr, 2.4f, laterGuides, true},
     {NpcType::Chuck, nullptr, 1.5f, laterGuides, true},
-    {NpcType::Tubelet, nullptr, 2.4f, laterGuides, true},
-    {NpcType::TubeSlave, nullptr, 2.4f, laterGuides, true},
-    {NpcType::Slick, nullptr, 2.5f, laterGuides, true},
+    {NpcType::Tubelet, makeKind<zNPCTubelet>, 2.4f, laterGuides, true},
+    {NpcType::TubeSlave, makeKind<zNPCTubeSlave>, 2.4f, laterGuides, true},
+    {NpcType::Slick, makeKind<zNPCSlick>, 2.5f, laterGuides, true},
     {NpcType::Fodder, makeKind<zNPCFodder>, 1.5f, noGuides, false},
     {NpcType::FodBomb, makeKind<zNPCFodBomb>, 1.5f, noGuides, false},
     {NpcType::FodBzzt, makeKind<zNPCFodBzzt>, 1.5f, noGuides, false},

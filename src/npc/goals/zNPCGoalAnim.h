@@ -78,6 +78,8 @@ public:
     void TriggerExit() { cnt_loop = 0; }
     /// Makes sure that this is not the last time round.
     void KeepLooping() { cnt_loop = std::max(cnt_loop, 2); }
+    /// Loops still to play.
+    int LoopsLeft() const { return cnt_loop; }
 
 private:
     void UseDefaultAnims();

@@ -1,14 +1,17 @@
 #include "npc/goals/zNPCGoals.h"
 
 #include "bosses/base/zNPCGoalBoss.h"
+#include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/fodder/zNPCGoalFodder.h"
 #include "enemies/kinds/zNPCGlove.h"
 #include "enemies/kinds/zNPCHammer.h"
 #include "enemies/kinds/zNPCMonsoon.h"
+#include "enemies/kinds/zNPCSlick.h"
 #include "enemies/kinds/zNPCZivZiv.h"
 #include "enemies/robot/zNPCGoalRobo.h"
 #include "enemies/robot/zNPCGoalRoboDamage.h"
 #include "enemies/robot/zNPCGoalRoboLasso.h"
+#include "enemies/tubelet/zNPCTubeSlave.h"
 #include "npc/ambient/zNPCGoalAmbient.h"
 #include "npc/goals/zNPCGoalDev.h"
 #include "npc/goals/zNPCGoalPatrol.h"
@@ -74,6 +77,8 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalAlertZivZiv>(GoalId::AlertZivZiv),
     factoryRow<zNPCGoalAlertGlove>(GoalId::AlertGlove),
     factoryRow<zNPCGoalAlertMonsoon>(GoalId::AlertMonsoon),
+    factoryRow<zNPCGoalAlertTubelet>(GoalId::AlertTubelet),
+    factoryRow<zNPCGoalAlertSlick>(GoalId::AlertSlick),
     factoryRow<zNPCGoalTeleport>(GoalId::Teleport),
     factoryRow<zNPCGoalHokeyPokey>(GoalId::HokeyPokey),
     factoryRow<zNPCGoalChase>(GoalId::Chase),
@@ -83,7 +88,16 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalAttackHammer>(GoalId::AttackHammer),
     factoryRow<zNPCGoalAttackZivZiv>(GoalId::AttackZivZiv),
     factoryRow<zNPCGoalAttackMonsoon>(GoalId::AttackMonsoon),
+    factoryRow<zNPCGoalAttackSlick>(GoalId::AttackSlick),
     factoryRow<zNPCGoalDeflate>(GoalId::Deflate),
+    factoryRow<zNPCGoalTubePal>(GoalId::TubePal),
+    factoryRow<zNPCGoalTubeDuckling>(GoalId::TubeDuckling),
+    factoryRow<zNPCGoalTubeAttack>(GoalId::TubeAttack),
+    factoryRow<zNPCGoalTubeLasso>(GoalId::TubeLasso),
+    factoryRow<zNPCGoalTubeBirth>(GoalId::TubeBirth),
+    factoryRow<zNPCGoalTubeBonked>(GoalId::TubeBonked),
+    factoryRow<zNPCGoalTubeDying>(GoalId::TubeDying),
+    factoryRow<zNPCGoalTubeDead>(GoalId::TubeDead),
     factoryRow<zNPCGoalLassoBase>(GoalId::LassoBase),
     factoryRow<zNPCGoalLassoGrab>(GoalId::LassoGrab),
     factoryRow<zNPCGoalLassoThrow>(GoalId::LassoThrow),
@@ -97,6 +111,9 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalWound>(GoalId::Wound),
     factoryRow<zNPCGoalAfterlife>(GoalId::Afterlife),
     factoryRow<zNPCGoalRespawn>(GoalId::Respawn),
+
+    {static_cast<u32>(GoalId::DuploLive), GOALCreate_Duplotron, GOALDestroy_Goal},
+    {static_cast<u32>(GoalId::DuploDead), GOALCreate_Duplotron, GOALDestroy_Goal},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/base/zNPCSubBoss.h"
+#include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/common/zNPCCommon.h"

@@ -2,6 +2,7 @@
 
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/base/zNPCSubBoss.h"
+#include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/common/zNPCCommon.h"
@@ -81,6 +82,7 @@ constexpr XGOFTypeInfo npcTypes[] = {
     robotRow(NpcType::Chomper),
     robotRow(NpcType::FodBzzt),
     robotRow(NpcType::Critter),
+    {static_cast<u32>(NpcType::Duplotron), ZNPC_Create_Duplotron, ZNPC_Destroy_Duplotron},
     {static_cast<u32>(NpcType::Medusor), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
     {static_cast<u32>(NpcType::Grimwake), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
     {static_cast<u32>(NpcType::Prawn), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},

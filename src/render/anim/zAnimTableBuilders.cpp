@@ -5,6 +5,7 @@
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/double/zNPCB_QZ1.h"
 #include "bosses/ghost/zNPCGrimwake.h"
+#include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/ambient/zNPCAmbientAnims.h"
@@ -44,7 +45,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_Ambient,
     nullptr,  // ZNPC_AnimTable_Tiki
     ZNPC_AnimTable_Fodder,
-    nullptr,  // ZNPC_AnimTable_Duplotron
+    ZNPC_AnimTable_Duplotron,
     ZNPC_AnimTable_Jelly,
     ZNPC_AnimTable_Test,
     ZNPC_AnimTable_Saltcrown,

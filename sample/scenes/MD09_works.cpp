@@ -22,6 +22,7 @@
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
 #include "sample/scenes/worksPlan.h"
+#include "sample/scenes/worksYards.h"
 #include "sound/zMusicTracks.h"
 
 namespace sample {
@@ -54,6 +55,10 @@ constexpr float bzztHeight = 1.0f;
 constexpr float zudiduzHeight = 1.2f;
 constexpr float coverHeight = 1.3f;
 
+}  // namespace
+
+namespace works {
+
 /// A wall of riveted plates on the ground between two points, with posts along its top.
 void fenceWall(Landscape& land, const xVec3& from, const xVec3& to) {
     const xVec3 along = to - from;
@@ -78,6 +83,10 @@ void crossWall(Landscape& land, float z, float halfWidth) {
     }
 }
 
+}  // namespace works
+
+namespace {
+
 void addHall(Scene& scene, Landscape& land) {
     scene.marker("START", arrival);
     const float back = arrival.z - 8.0f;
@@ -99,6 +108,10 @@ void addHall(Scene& scene, Landscape& land) {
               {ShinyColor::Yellow});
     }
 }
+
+}  // namespace
+
+namespace works {
 
 /// The yard's fences and its gate, which sinks once the `counted` robots of the yard have died.
 void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>& counted) {
@@ -132,8 +145,7 @@ void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>&
 
 /// A robot's home in the middle of its yard, with arena, and the points it patrols between. A
 /// robot that hovers has its home at its height.
-Name yardHome(Scene& scene, int number, std::initializer_list<xVec3> rounds = {},
-              float height = 0.0f) {
+Name yardHome(Scene& scene, int number, std::initializer_list<xVec3> rounds, float height) {
     const std::string yard = "YARD " + std::to_string(number);
     MovePoint& home = scene.movePoint(yard + " HOME")
                           .at(yardCentre(number) + xVec3{0, height, 0})
@@ -146,6 +158,10 @@ Name yardHome(Scene& scene, int number, std::initializer_list<xVec3> rounds = {}
     }
     return home;
 }
+
+}  // namespace works
+
+namespace {
 
 /// Two Zuruvus on their rounds, and a Critter, which nothing beats and so nobody counts.
 void addZuruvuYard(Scene& scene, Landscape& land) {

@@ -1,0 +1,30 @@
+#pragma once
+
+/// The pieces that the works' yards are built of, for each file that adds yards to it.
+
+#include <initializer_list>
+#include <vector>
+
+#include "authoring/Scene.h"
+#include "sample/Landscape.h"
+#include "authoring/objects/Npc.h"
+
+namespace sample::works {
+
+
+/// A wall of riveted plates on the ground between two points, with posts along its top.
+void fenceWall(Landscape& land, const xVec3& from, const xVec3& to);
+
+/// A wall across the works at `z`, from fence to fence, with a gap in the middle.
+void crossWall(Landscape& land, float z, float halfWidth);
+
+/// The yard's fences and its gate, which sinks once the `counted` robots of the yard have died.
+void addYard(authoring::Scene& scene, Landscape& land, int number,
+             const std::vector<authoring::Npc*>& counted);
+
+/// A robot's home in the middle of its yard, with arena, and the points it patrols between. A
+/// robot that hovers has its home at its height.
+authoring::Name yardHome(authoring::Scene& scene, int number,
+                         std::initializer_list<xVec3> rounds = {}, float height = 0.0f);
+
+}  // namespace sample::works

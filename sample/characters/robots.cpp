@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "authoring/ModelInfo.h"
@@ -533,11 +534,132 @@ constexpr RobotMove monsoonMoves[] = {
      }},
 };
 
+// The Doraro-Zoru dozes slumped, breathing slowly, and stands up straight to beam.
+constexpr RobotMove doraroMoves[] = {
+    {"Idle01", 3.0f,
+     [](Pose& pose, float time, float) {
+         const float breath = std::sin(turn * time / 3.0f);
+         pose.turnX(Head, 25.0f + 4.0f * breath).move(Body, {0, -0.06f + 0.03f * breath, 0});
+     }},
+    {"AlertIdle01", 1.0f,
+     [](Pose& pose, float time, float) {
+         bob(pose, time, 1.0f, 0.02f);
+         pose.turnX(Head, -5.0f);
+     }},
+    {"Attack01", 0.6f,
+     [](Pose& pose, float time, float) {
+         pose.turnX(Head, -12.0f + 3.0f * std::sin(turn * time / 0.3f));
+         pose.move(Body, {0, 0.02f * std::sin(turn * time / 0.15f), 0});
+     }},
+};
+
+/// The Rir's hands hang from the crown's bones, which its moves bring down to its sides.
+constexpr xVec3 rirLeftHand = {-0.75f, 0.75f, 0.2f};
+constexpr xVec3 rirRightHand = {0.75f, 0.75f, 0.2f};
+
+/// Moves the Rir's hands by these from where they are, the right one hanging from the left.
+void moveHands(Pose& pose, const xVec3& left, const xVec3& right) {
+    pose.move(Crown2, left).move(Crown3, right - left);
+}
+
+/// Every move of the Rir begins with its hands at its sides.
+void handsAtRest(Pose& pose) {
+    moveHands(pose, rirLeftHand - rigBones[Crown2].at, rirRightHand - rigBones[Crown3].at);
+}
+
+// Its throw swings the left hand up and over, letting go in the second window of the model; its
+// swing brings both hands round in front of it.
+constexpr RobotMove rirMoves[] = {
+    {"Attack02", 1.0f,
+     [](Pose& pose, float time, float) {
+         const float up = std::clamp(time / 0.45f, 0.0f, 1.0f);
+         const float over = std::clamp((time - 0.45f) / 0.2f, 0.0f, 1.0f);
+         const float back = std::clamp((time - 0.7f) / 0.3f, 0.0f, 1.0f);
+         const xVec3 raise = {0.15f, 0.85f, -0.4f};
+         const xVec3 fling = {0.2f, -0.5f, 1.1f};
+         moveHands(pose, (raise + fling * over) * (up * (1.0f - back)), xVec3{});
+     }},
+    {"Attack03", 0.8f,
+     [](Pose& pose, float time, float length) {
+         const float swing = std::sin(0.5f * turn * share(time, length));
+         const xVec3 front = {0, 0.05f, 0.9f};
+         moveHands(pose, (front + xVec3{0.45f, 0, 0}) * swing, (front - xVec3{0.45f, 0, 0}) * swing);
+         pose.turnX(Body, 15.0f * swing);
+     }},
+    {"TeleportBegin01", 0.3f,
+     [](Pose& pose, float time, float length) {
+         pose.move(Body, {0, 0.2f * share(time, length), 0});
+     }},
+    {"TeleportLoop01", 0.4f,
+     [](Pose& pose, float time, float) { pose.turnY(Body, 900.0f * time).move(Body, {0, 0.2f, 0}); }},
+    {"TeleportEnd01", 0.3f,
+     [](Pose& pose, float time, float length) {
+         pose.move(Body, {0, 0.2f * (1.0f - share(time, length)), 0});
+     }},
+};
+
+/// The puppy's two lights are on bones 5 and 9, which its moves bring to its nose and its tail.
+constexpr xVec3 puppyNose = {0, 0.42f, 0.36f};
+constexpr xVec3 puppyTail = {0, 0.4f, -0.3f};
+
+void puppyLights(Pose& pose) {
+    pose.move(AntennaLeft, puppyNose - rigBones[AntennaLeft].at);
+    pose.move(WristLeft, puppyTail - rigBones[WristLeft].at);
+}
+
+constexpr RobotMove puppyMoves[] = {
+    {"AlertIdle01", 0.5f, [](Pose& pose, float time, float) { bob(pose, time, 0.5f, 0.03f); }},
+    {"AlertMove01", 0.3f,
+     [](Pose& pose, float time, float) {
+         step(pose, time, 0.3f);
+         bob(pose, time, 0.15f, 0.04f);
+     }},
+    {"Notice01", 0.6f,
+     [](Pose& pose, float time, float) {
+         pose.turnX(Head, -20.0f * std::fabs(std::sin(turn * time / 0.3f)));
+     }},
+    {"AttackLoop01", 0.6f,
+     [](Pose& pose, float time, float length) {
+         const float leap = std::sin(0.5f * turn * share(time, length));
+         pose.move(Body, {0, 0.4f * leap, 0.3f * leap}).turnX(Body, -20.0f * leap);
+     }},
+    {"Launch01", 0.5f,
+     [](Pose& pose, float time, float) { pose.turnX(Body, 360.0f * time / 0.5f); }},
+    {"LaunchEnd01", 0.3f,
+     [](Pose& pose, float time, float length) {
+         pose.move(Body, {0, -0.1f * (1.0f - share(time, length)), 0});
+     }},
+};
+
+// The Chuck hangs below its place, as the Zudiduz does, and throws from its right hand in the
+// three windows of the model.
+constexpr float chuckHang = 0.5f;
+constexpr float bombThrows[] = {0.28f, 0.58f, 0.88f};
+
+constexpr RobotMove chuckMoves[] = {
+    {"AlertIdle01", 1.0f, [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
+    {"AlertMove01", 0.6f,
+     [](Pose& pose, float time, float) {
+         bob(pose, time, 0.3f, 0.05f);
+         pose.turnX(Body, 15.0f);
+     }},
+    {"Attack01", 1.2f,
+     [](Pose& pose, float time, float) {
+         float fling = 0.0f;
+         for (const float at : bombThrows) {
+             fling = std::max(fling, std::clamp(1.0f - std::fabs(time - at) / 0.12f, 0.0f, 1.0f));
+         }
+         pose.move(ShoulderRight, {0, 0.25f * fling, 0.3f * fling});
+     }},
+};
+
 struct HeavyTable {
     RobotKind kind;
     AnimTableBuilder builder;
     const char* name;
     std::span<const RobotMove> moves;
+    /// What every move of the kind does besides, to place the bones that it uses.
+    void (*settle)(Pose& pose) = nullptr;
 };
 
 const HeavyTable heavyTables[] = {
@@ -545,6 +667,10 @@ const HeavyTable heavyTables[] = {
     {RobotKind::ZivZiv, AnimTableBuilder::ZivZiv, "ZIVZIV", zivZivMoves},
     {RobotKind::Glove, AnimTableBuilder::GRodo, "GLOVE", gloveMoves},
     {RobotKind::Monsoon, AnimTableBuilder::Monsoon, "MONSOON", monsoonMoves},
+    {RobotKind::Doraro, AnimTableBuilder::DoraroZoru, "DORARO", doraroMoves},
+    {RobotKind::Rir, AnimTableBuilder::ArfArf, "RIR", rirMoves, handsAtRest},
+    {RobotKind::Puppy, AnimTableBuilder::ArfDog, "PUPPY", puppyMoves, puppyLights},
+    {RobotKind::Chuck, AnimTableBuilder::Chuck, "CHUCK", chuckMoves},
 };
 
 bool isHeavy(RobotKind kind) {
@@ -564,8 +690,14 @@ Name addHeavyTable(Scene& scene, const Rig& rig, RobotKind kind) {
     const auto add = [&](const RobotMove& move) {
         const auto motion = move.motion;
         const float length = move.seconds;
+        const auto settle = row.settle;
         const Name clip = addClip(scene, std::string(row.name) + " " + move.state, rig, length,
-                                  [=](Pose& pose, float time) { motion(pose, time, length); });
+                                  [=](Pose& pose, float time) {
+                                      if (settle) {
+                                          settle(pose);
+                                      }
+                                      motion(pose, time, length);
+                                  });
         table.play(move.state, clip);
     };
     const auto replaced = [&](const RobotMove& move) {
@@ -645,6 +777,98 @@ ModelInfo::Part tarTank(Scene& scene) {
     return part;
 }
 
+/// A sleepy lamp-post of a robot, with a nightcap for a head.
+Mesh doraroBody() {
+    const Mesh trunk = (cylinder(0.35f, 0.7f, 14).moved({0, 0.15f, 0}) +
+                        torus(0.36f, 0.05f, 14).moved({0, 0.5f, 0}))
+                           .painted(rgb(0x5A6A9A))
+                           .boundTo(Body);
+    const Mesh head = (dome(0.32f, 12).moved({0, 0.9f, 0}).painted(tin) +
+                       box({0.36f, 0.04f, 0.05f}).moved({0, 1.05f, 0.29f}).painted(rivet) +
+                       cone(0.18f, 0.35f, 10).moved({0.05f, 1.2f, -0.05f}).painted(rgb(0x7A4A9A)))
+                          .boundTo(Head);
+    return trunk + head + antennae() + legs();
+}
+
+/// The eyes it opens when it wakes, on the parent's bones.
+Mesh doraroEyes() {
+    return (eye(-0.12f, 1.08f, 0.29f) + eye(0.12f, 1.08f, 0.29f) +
+            sphere(0.06f, 6).moved({0, 0.95f, 0.31f}).painted(rgb(0x60E0FF)).unlit())
+        .boundTo(Head);
+}
+
+/// A round-bellied dog-keeper, with big hands on the crown's bones.
+Mesh rirBody() {
+    const Mesh belly =
+        ellipsoid({0.55f, 0.5f, 0.45f}, 14).moved({0, 0.75f, 0}).painted(rust).boundTo(Body);
+    const Mesh head = (sphere(0.3f, 12).moved({0, 1.35f, 0.05f}).painted(tin) +
+                       eye(-0.11f, 1.42f, 0.32f) + eye(0.11f, 1.42f, 0.32f) +
+                       box({0.3f, 0.06f, 0.06f}).moved({0, 1.25f, 0.32f}).painted(rivet))
+                          .boundTo(Head);
+    Mesh hands;
+    for (const RobotBone hand : {Crown2, Crown3}) {
+        const xVec3 at = rigBones[hand].at;
+        hands += (sphere(0.2f, 10).painted(tin) +
+                  box({0.34f, 0.08f, 0.12f}).moved({0, -0.12f, 0.1f}).painted(rivet))
+                     .moved(at)
+                     .boundTo(hand);
+    }
+    return belly + head + hands + legs();
+}
+
+/// The kennel on its back.
+Mesh rirKennel() {
+    return (beveledBox({0.6f, 0.45f, 0.35f}, 0.05f).moved({0, 0.95f, -0.55f}).painted(tin) +
+            box({0.22f, 0.25f, 0.05f}).moved({0, 0.88f, -0.74f}).painted(bombBlack))
+        .boundTo(Body);
+}
+
+/// A small tin dog, its nose and tail lit by the game.
+Mesh puppyBody() {
+    const Mesh trunk = ellipsoid({0.2f, 0.18f, 0.32f}, 10)
+                           .moved({0, 0.32f, 0})
+                           .painted(rgb(0x8A9AA8))
+                           .boundTo(Body);
+    const Mesh head = (sphere(0.16f, 10).moved({0, 0.45f, 0.26f}).painted(tin) +
+                       eye(-0.07f, 0.5f, 0.4f) + eye(0.07f, 0.5f, 0.4f) +
+                       box({0.05f, 0.14f, 0.1f}).moved({-0.12f, 0.6f, 0.2f}).painted(rivet) +
+                       box({0.05f, 0.14f, 0.1f}).moved({0.12f, 0.6f, 0.2f}).painted(rivet))
+                          .boundTo(Head);
+    Mesh paws;
+    for (const float x : {-0.12f, 0.12f}) {
+        for (const float z : {-0.18f, 0.18f}) {
+            paws += cylinder(0.04f, 0.18f, 5).moved({x, 0.05f, z}).painted(rivet);
+        }
+    }
+    return trunk + head + paws.boundTo(Root);
+}
+
+/// A winged barrel of water that hovers, its body hanging below its place.
+Mesh chuckBody() {
+    const Mesh barrel = (cylinder(0.32f, 0.55f, 12) + torus(0.33f, 0.04f, 12).moved({0, 0.4f, 0}))
+                            .moved({0, -chuckHang - 0.25f, 0})
+                            .painted(rgb(0x3A78B8))
+                            .boundTo(Body);
+    Mesh wings;
+    for (const float side : {-1.0f, 1.0f}) {
+        wings += box({0.5f, 0.04f, 0.25f}).moved({side * 0.5f, -chuckHang + 0.25f, -0.05f});
+    }
+    const Mesh face = (eye(-0.12f, -chuckHang + 0.1f, 0.3f) + eye(0.12f, -chuckHang + 0.1f, 0.3f))
+                          .boundTo(Head);
+    const Mesh arm = limb({0.3f, -chuckHang, 0}, 0.05f, {0.5f, -chuckHang, 0.3f}, 0.04f)
+                         .painted(rivet)
+                         .boundTo(ShoulderRight);
+    return barrel + wings.painted(tin).boundTo(Body) + face + arm;
+}
+
+/// The bomb in its hand, on the parent's bones.
+Mesh chuckBomb() {
+    return sphere(0.15f, 10)
+        .moved({0.5f, -chuckHang, 0.35f})
+        .painted(rgb(0x60A0FF))
+        .boundTo(ShoulderRight);
+}
+
 /// A top of tin with five fists on arms, which whirls.
 Mesh gloveBody() {
     const Mesh top =
@@ -703,44 +927,106 @@ struct GuideRing {
     float radius;
 };
 
+/// A piece of the model that follows the body's own bones, such as the Doraro-Zoru's eyes.
+ModelInfo::Part sharedPart(Scene& scene, const std::string& name, Mesh (*mesh)()) {
+    if (!scene.has(name)) {
+        scene.model(name, {mesh(), robotRig()});
+    }
+    return {name, ModelFlag::ShareParent, 0, 0};
+}
+
+ModelInfo::Part doraroEyesPart(Scene& scene) {
+    return sharedPart(scene, "DORARO EYES", doraroEyes);
+}
+
+ModelInfo::Part rirKennelPart(Scene& scene) {
+    return sharedPart(scene, "RIR KENNEL", rirKennel);
+}
+
+ModelInfo::Part chuckBombPart(Scene& scene) {
+    return sharedPart(scene, "CHUCK BOMB", chuckBomb);
+}
+
+/// The Doraro-Zoru's night light, which the game holds over it and which glows as it bobs.
+ModelInfo::Part nightLight(Scene& scene) {
+    const std::string infoName = "DORARO LAMP INFO";
+    const ModelInfo::Part part = {infoName, {}, 0, 0};
+    if (scene.has(infoName)) {
+        return part;
+    }
+    const Rig rig = {{{"root", -1, {}}, {"lamp", 0, {}}}};
+    const Name glow = addClip(scene, "DORARO LAMP GLOW", rig, 2.63f, [](Pose& pose, float time) {
+        pose.turnY(1, 360.0f * time / 2.63f);
+    });
+    AnimTable table(AnimTableBuilder::NightLight);
+    table.play("Light_Idle01", glow);
+    const Name lamp =
+        scene.model("DORARO LAMP", {(sphere(0.22f, 10).painted(rgb(0xFFF2A0)).unlit() +
+                                     taper(0.12f, 0.3f, 0.18f, 10).moved({0, 0.12f, 0}).painted(rivet))
+                                        .boundTo(1),
+                                    rig});
+    addModelInfo(scene, infoName,
+                 {.parts = {{lamp}}, .animationTable = table.addTo(scene, "DORARO LAMP TABLE")});
+    return part;
+}
+
 /// What the heavier kinds have besides a body.
 struct HeavyTuning {
     RobotKind kind;
     int hitPoints;
     float attackRadius;  ///< How far a lobber reaches.
     float attackSize;    ///< The V-Evuv's hand spheres.
-    bool carriesTank;    ///< The Zez-Ira's, which takes the first place after the body.
-    GuideRing guide;
+    /// The piece that takes the first place after the body, before the guides: the Zez-Ira's tank,
+    /// the Doraro-Zoru's waking eyes, the Rir's kennel, the Chuck's bomb in hand.
+    ModelInfo::Part (*prop)(Scene& scene);
+    std::optional<GuideRing> guide;  ///< None for a kind that cannot be roped.
+    /// The piece after the guides: the Doraro-Zoru's lamp.
+    ModelInfo::Part (*lastProp)(Scene& scene);
+    /// The attack windows of the model, in seconds.
+    std::span<const std::pair<float, float>> windows;
 };
 
-const HeavyTuning heavyTunings[] = {
-    {RobotKind::Hammer, 1, 5.0f, 0.5f, false, {Body, 0.7f}},
-    {RobotKind::ZivZiv, 3, 12.0f, 0.5f, true, {Body, 0.75f}},
-    {RobotKind::Glove, 1, 5.0f, 0.5f, false, {Body, 0.6f}},
-    {RobotKind::Monsoon, 1, 12.0f, 0.5f, false, {Body, 0.7f}},
-};
-
-/// The Zez-Ira's three blobs leave in these windows of its attack, in seconds.
+/// The Zez-Ira's three blobs, and the Chuck's three bombs, leave in these windows of its attack.
 constexpr std::pair<float, float> blobWindows[] = {{0.2f, 0.35f}, {0.5f, 0.65f}, {0.8f, 0.95f}};
-constexpr const char* blobWindowNames[] = {"AttackFrames01", "AttackFrames01a", "AttackFrames01b"};
+/// The Rir lets go of a puppy in the second window of its throw.
+constexpr std::pair<float, float> throwWindows[] = {{0.1f, 0.2f}, {0.55f, 0.7f}};
+constexpr const char* windowNames[] = {"AttackFrames01", "AttackFrames01a", "AttackFrames01b"};
+
+// clang-format off
+const HeavyTuning heavyTunings[] = {
+    {RobotKind::Hammer, 1, 5.0f, 0.5f, nullptr, GuideRing{Body, 0.7f}, nullptr, {}},
+    {RobotKind::ZivZiv, 3, 12.0f, 0.5f, tarTank, GuideRing{Body, 0.75f}, nullptr, blobWindows},
+    {RobotKind::Glove, 1, 5.0f, 0.5f, nullptr, GuideRing{Body, 0.6f}, nullptr, {}},
+    {RobotKind::Monsoon, 1, 12.0f, 0.5f, nullptr, GuideRing{Body, 0.7f}, nullptr, {}},
+    {RobotKind::Doraro, 1, 5.0f, 0.5f, doraroEyesPart, GuideRing{Body, 0.6f}, nightLight, {}},
+    {RobotKind::Rir, 3, 10.0f, 0.5f, rirKennelPart, GuideRing{Body, 0.8f}, nullptr, throwWindows},
+    {RobotKind::Puppy, 1, 5.0f, 0.5f, nullptr, std::nullopt, nullptr, {}},
+    {RobotKind::Chuck, 1, 12.0f, 0.5f, chuckBombPart, GuideRing{Body, 0.6f}, nullptr, blobWindows},
+};
+// clang-format on
 
 void addHeavyParts(Scene& scene, NpcModel& model, RobotKind kind, const char* prefix) {
     const HeavyTuning& tuning = *std::ranges::find(heavyTunings, kind, &HeavyTuning::kind);
     model.set("HitPoints", static_cast<float>(tuning.hitPoints))
         .set("AttackRadius", tuning.attackRadius)
         .set("AttackSize01", tuning.attackSize);
-    if (tuning.carriesTank) {
-        model.with(tarTank(scene));
-        for (int window = 0; window < 3; ++window) {
-            const auto [from, to] = blobWindows[window];
-            model.set(blobWindowNames[window], {from, to});
-        }
+    for (std::size_t window = 0; window < tuning.windows.size(); ++window) {
+        const auto [from, to] = tuning.windows[window];
+        model.set(windowNames[window], {from, to});
     }
-    // The hold, then the grab.
-    const ModelInfo::Part guide =
-        lassoGuide(scene, std::string(prefix) + " GUIDE", tuning.guide.radius,
-                   static_cast<u8>(matrixOf(tuning.guide.bone)));
-    model.with(guide).with(guide);
+    if (tuning.prop) {
+        model.with(tuning.prop(scene));
+    }
+    if (tuning.guide) {
+        // The hold, then the grab.
+        const ModelInfo::Part guide =
+            lassoGuide(scene, std::string(prefix) + " GUIDE", tuning.guide->radius,
+                       static_cast<u8>(matrixOf(tuning.guide->bone)));
+        model.with(guide).with(guide);
+    }
+    if (tuning.lastProp) {
+        model.with(tuning.lastProp(scene));
+    }
 }
 
 // The pictures that the kinds draw themselves with.
@@ -763,6 +1049,13 @@ Color rayPicture(float u, float v) {
     return rgb(0xFFFFFF, core * band);
 }
 
+/// Rings of light that run down the Doraro-Zoru's beam as it scrolls.
+Color beamPicture(float u, float v) {
+    const float rings = 0.55f + 0.45f * std::sin(turn * 2.0f * v);
+    const float streaks = 0.8f + 0.2f * std::sin(turn * 4.0f * u);
+    return rgb(0xC8F8FF, std::clamp(rings * streaks, 0.0f, 1.0f));
+}
+
 /// Soft spokes of light, for the turning fan above a dancing BzzT.
 Color discoPicture(float u, float v) {
     const float spokes = 0.5f + 0.5f * std::sin(turn * 8.0f * u);
@@ -770,7 +1063,11 @@ Color discoPicture(float u, float v) {
 }
 
 void addKindPictures(Scene& scene, RobotKind kind) {
-    if (kind == RobotKind::FodBomb && !scene.has("fx_fodbomb_blinker")) {
+    if (kind == RobotKind::Doraro && !scene.has("fx_doraro_beamodeath")) {
+        scene.bareTexture("fx_doraro_beamodeath", Image::painted(32, 32, beamPicture));
+    }
+    if ((kind == RobotKind::FodBomb || kind == RobotKind::Puppy) &&
+        !scene.has("fx_fodbomb_blinker")) {
         scene.bareTexture("fx_fodbomb_blinker", Image::painted(64, 64, blinkerPicture));
     }
     if (kind == RobotKind::Bzzt && !scene.has("fx_fodbzzt_deathray")) {
@@ -816,6 +1113,14 @@ const KindLook kindLooks[] = {
      {0, 1.05f, 0}, {0, 0.1f, -0.3f}, {5, 5, 5}},
     {RobotKind::Monsoon, "NPC_TYPE_MONSOON", "MONSOON", monsoonBody, monsoonRadius, -monsoonHang,
      3.0f, 10.0f, {0, -0.95f, 0.1f}, {0, -0.3f, -0.4f}, {5, 5, 5}},
+    {RobotKind::Doraro, "NPC_TYPE_DORARO", "DORARO", doraroBody, 0.5f, 0.65f, 1.0f, 6.0f,
+     {0, 0.95f, 0.31f}, {0, 0.2f, -0.35f}, {5, 5, 5}},
+    {RobotKind::Rir, "NPC_TYPE_ARFARF", "RIR", rirBody, 0.65f, 0.8f, 2.0f, 10.0f,
+     {-0.75f, 0.75f, 0.2f}, {0, 0.3f, -0.5f}, {5, 5, 5, 5}},
+    {RobotKind::Puppy, "NPC_TYPE_ARFDOG", "PUPPY", puppyBody, 0.35f, 0.35f, 4.0f, 6.0f,
+     {0, 0.45f, 0.4f}, {0, 0.3f, -0.3f}, {5}},
+    {RobotKind::Chuck, "NPC_TYPE_CHUCK", "CHUCK", chuckBody, 0.6f, -chuckHang, 3.0f, 10.0f,
+     {0.5f, -chuckHang, 0.35f}, {0, -0.7f, -0.3f}, {5, 5, 5}},
 };
 // clang-format on
 
@@ -847,11 +1152,15 @@ Name robotModel(Scene& scene, RobotKind kind) {
     const Rig rig = robotRig();
     const Name body = scene.model(std::string(look.model) + " BODY", {look.body(), rig});
     NpcModel model(body, look.type);
+    // The reticle takes the Doraro-Zoru's bound as a box.
+    if (kind == RobotKind::Doraro) {
+        model.boxBound({2.0f * look.radius, 2.0f * look.centre, 2.0f * look.radius});
+    } else {
+        model.sphereBound(look.radius).set("BoundMainCenter", {0, look.centre, 0});
+    }
     model
         .animatedBy(isHeavy(kind) ? addHeavyTable(scene, rig, kind)
                                   : addRobotTable(scene, rig, kind == RobotKind::Bzzt))
-        .sphereBound(look.radius)
-        .set("BoundMainCenter", {0, look.centre, 0})
         .set("MoveSpeed", look.moveSpeed)
         .set("FactorAccel", robotAccel)
         .set("DetectRadius", look.detectRadius)

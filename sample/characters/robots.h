@@ -7,12 +7,15 @@
 ///      3  the head, which turns to the player; the FodBomb's blinker; the BzzT's ray; the
 ///         Chomper's wisps
 ///      4  the Chomper's mouth
+///      5, 9  the puppy's nose and tail lights, which its moves bring down to it
+///      6  where the Doraro-Zoru's snores rise from
 ///     24  the Hammer's head
 ///     10, 15, 25, 35, 40  the V-Evuv's hands
-///     5, 6, 9, 11, 37, 38  not yet spoken for
+///     37, 38  the Rir's hands, which its moves bring down to its sides
+///     11  not yet spoken for
 ///
-/// A robot stands on its position and faces +Z; the BzzT and the Zudiduz hover, and are placed at
-/// their height, the Zudiduz's home too.
+/// A robot stands on its position and faces +Z; the BzzT, the Zudiduz and the Chuck hover, and are
+/// placed at their height, the Zudiduz's and the Chuck's homes too.
 
 #include "authoring/Scene.h"
 #include "authoring/art/Rig.h"
@@ -20,7 +23,21 @@
 
 namespace sample {
 
-enum class RobotKind { Zuruvu, FodBomb, Bzzt, Chomper, Critter, Hammer, ZivZiv, Glove, Monsoon };
+enum class RobotKind {
+    Zuruvu,
+    FodBomb,
+    Bzzt,
+    Chomper,
+    Critter,
+    Hammer,
+    ZivZiv,
+    Glove,
+    Monsoon,
+    Doraro,
+    Rir,
+    Puppy,
+    Chuck,
+};
 
 /// The shared rig.
 authoring::Rig robotRig();

@@ -15,6 +15,9 @@ GoalRequest ROBO_grul_goAlertMelee(xGoal* goal, void* data, float dt, void* ctxt
 /// Notices a player within 0.8 of its reach from home, inside the arena or not.
 GoalRequest ROBO_grul_goAlertLobber(xGoal* goal, void* data, float dt, void* ctxt);
 
+/// Notices a player who runs into the cone under the Doraro-Zoru's lamp.
+GoalRequest SLEP_grul_goAlert(xGoal* goal, void* data, float dt, void* ctxt);
+
 /// How far from home a lobber notices the player, in 0.8 of it, and fights him: its attack radius,
 /// but at least 1.5 times its arena's.
 float ROBO_LobberReach(const zNPCRobot& robot);
@@ -33,6 +36,7 @@ inline constexpr auto HAMR_grul_alert = pushAlert<GoalId::AlertHammer>;
 inline constexpr auto TART_grul_alert = pushAlert<GoalId::AlertZivZiv>;
 inline constexpr auto GLOV_grul_alert = pushAlert<GoalId::AlertGlove>;
 inline constexpr auto MOON_grul_alert = pushAlert<GoalId::AlertMonsoon>;
+inline constexpr auto SLEP_grul_alert = pushAlert<GoalId::AlertDoraro>;
 inline constexpr auto ARFY_grul_alert = pushAlert<GoalId::AlertArf>;
 inline constexpr auto PUPY_grul_alert = pushAlert<GoalId::AlertPuppy>;
 inline constexpr auto CHUK_grul_alert = pushAlert<GoalId::AlertChuck>;

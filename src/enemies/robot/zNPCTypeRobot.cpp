@@ -1,6 +1,9 @@
 #include "enemies/robot/zNPCTypeRobot.h"
 
 #include "enemies/fodder/zNPCTypeFodder.h"
+#include "enemies/kinds/zNPCArfArf.h"
+#include "enemies/kinds/zNPCChuck.h"
+#include "enemies/kinds/zNPCDoraro.h"
 #include "enemies/kinds/zNPCGlove.h"
 #include "enemies/kinds/zNPCHammer.h"
 #include "enemies/kinds/zNPCMonsoon.h"
@@ -60,10 +63,10 @@ constexpr RobotKind robotKinds[] = {
     {NpcType::ZivZiv, makeKind<zNPCZivZiv>, 2.4f, laterGuides, true},
     {NpcType::Glove, makeKind<zNPCGlove>, 2.4f, firstGuides, true},
     {NpcType::Monsoon, makeKind<zNPCMonsoon>, 2.4f, firstGuides, true},
-    {NpcType::Doraro, nullptr, 2.4f, laterGuides, true},
-    {NpcType::ArfDog, nullptr, 1.5f, noGuides, false},
-    {NpcType::ArfArf, nullptr, 2.4f, laterGuides, true},
-    {NpcType::Chuck, nullptr, 1.5f, laterGuides, true},
+    {NpcType::Doraro, makeKind<zNPCDoraro>, 2.4f, laterGuides, true},
+    {NpcType::ArfDog, makeKind<zNPCArfDog>, 1.5f, noGuides, false},
+    {NpcType::ArfArf, makeKind<zNPCArfArf>, 2.4f, laterGuides, true},
+    {NpcType::Chuck, makeKind<zNPCChuck>, 1.5f, laterGuides, true},
     {NpcType::Tubelet, makeKind<zNPCTubelet>, 2.4f, laterGuides, true},
     {NpcType::TubeSlave, makeKind<zNPCTubeSlave>, 2.4f, laterGuides, true},
     {NpcType::Slick, makeKind<zNPCSlick>, 2.5f, laterGuides, true},

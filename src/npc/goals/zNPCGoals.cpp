@@ -3,6 +3,9 @@
 #include "bosses/base/zNPCGoalBoss.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/fodder/zNPCGoalFodder.h"
+#include "enemies/kinds/zNPCArfArf.h"
+#include "enemies/kinds/zNPCChuck.h"
+#include "enemies/kinds/zNPCDoraro.h"
 #include "enemies/kinds/zNPCGlove.h"
 #include "enemies/kinds/zNPCHammer.h"
 #include "enemies/kinds/zNPCMonsoon.h"
@@ -77,6 +80,10 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalAlertZivZiv>(GoalId::AlertZivZiv),
     factoryRow<zNPCGoalAlertGlove>(GoalId::AlertGlove),
     factoryRow<zNPCGoalAlertMonsoon>(GoalId::AlertMonsoon),
+    factoryRow<zNPCGoalAlertDoraro>(GoalId::AlertDoraro),
+    factoryRow<zNPCGoalAlertArf>(GoalId::AlertArf),
+    factoryRow<zNPCGoalAlertPuppy>(GoalId::AlertPuppy),
+    factoryRow<zNPCGoalAlertChuck>(GoalId::AlertChuck),
     factoryRow<zNPCGoalAlertTubelet>(GoalId::AlertTubelet),
     factoryRow<zNPCGoalAlertSlick>(GoalId::AlertSlick),
     factoryRow<zNPCGoalTeleport>(GoalId::Teleport),
@@ -88,6 +95,9 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalAttackHammer>(GoalId::AttackHammer),
     factoryRow<zNPCGoalAttackZivZiv>(GoalId::AttackZivZiv),
     factoryRow<zNPCGoalAttackMonsoon>(GoalId::AttackMonsoon),
+    factoryRow<zNPCGoalAttackArf>(GoalId::AttackArf),
+    factoryRow<zNPCGoalAttackArfMelee>(GoalId::AttackArfMelee),
+    factoryRow<zNPCGoalAttackChuck>(GoalId::AttackChuck),
     factoryRow<zNPCGoalAttackSlick>(GoalId::AttackSlick),
     factoryRow<zNPCGoalDeflate>(GoalId::Deflate),
     factoryRow<zNPCGoalTubePal>(GoalId::TubePal),
@@ -98,6 +108,10 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalTubeBonked>(GoalId::TubeBonked),
     factoryRow<zNPCGoalTubeDying>(GoalId::TubeDying),
     factoryRow<zNPCGoalTubeDead>(GoalId::TubeDead),
+    factoryRow<zNPCGoalDogLaunch>(GoalId::DogLaunch),
+    factoryRow<zNPCGoalDogBark>(GoalId::DogBark),
+    factoryRow<zNPCGoalDogDash>(GoalId::DogDash),
+    factoryRow<zNPCGoalDogPounce>(GoalId::DogPounce),
     factoryRow<zNPCGoalLassoBase>(GoalId::LassoBase),
     factoryRow<zNPCGoalLassoGrab>(GoalId::LassoGrab),
     factoryRow<zNPCGoalLassoThrow>(GoalId::LassoThrow),

@@ -506,7 +506,7 @@ TEST(Rir, AGroupThatHoldsItselfIsWalkedOnceAndASixthPuppyIsLeftOut) {
     const std::string complaints = testing::internal::GetCapturedStderr();
     auto& rir = robotIn<zNPCArfArf>(game);
     EXPECT_EQ(std::ranges::count(rir.npc_doggie, nullptr), 0);
-    EXPECT_NE(complaints.find("is met again"), std::string::npos) << complaints;
+    EXPECT_NE(complaints.find("holds itself"), std::string::npos) << complaints;
     EXPECT_NE(complaints.find("kennel is full"), std::string::npos) << complaints;
     const auto unowned = std::ranges::count_if(std::array{1, 2, 3, 4, 5, 6}, [&](int puppy) {
         return game.find<zNPCArfDog>("PUPPY " + std::to_string(puppy)).npc_duplodude == nullptr;

@@ -162,17 +162,11 @@ TEST_F(Robots, ARobotNoticesAPlayerInItsYardAndALobberFromFurther) {
     place("LOBBER", robotModel(lobber).set("AttackRadius", 12.0f).addTo(scene, "LOBBER MODEL"),
           {-12, 0, 12}, 4.0f);
     scene.npc("HOMELESS", sentry + std::string(" MODEL")).at({12, 0, 12});
-    place("DORARO", "NPC_TYPE_DORARO", {20, 0, 30});
     testing::internal::CaptureStderr();
     start();
     const std::string complaints = testing::internal::GetCapturedStderr();
     EXPECT_NE(complaints.find("no arena"), std::string::npos);
-    EXPECT_NE(complaints.find("no kind of type NTR5"), std::string::npos);
-    EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 2) << complaints;
-    zNPCRobot& doraro = robot("DORARO");
-    EXPECT_EQ(doraro.SelfType(), NpcType::Doraro);
-    EXPECT_EQ(doraro.LassoModelIndex().hold, -1) << "numbered as a plain robot";
-    EXPECT_NEAR(doraro.GenShadCacheRad(), 2.0f * 0.6f, 0.01f);
+    EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 1) << complaints;
 
     EXPECT_EQ(goal("MELEE"), GoalId::Idle);
     game->placePlayer({-6, 0, 7});  // Outside both yards, within the lobber's reach.

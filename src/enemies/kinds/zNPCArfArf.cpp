@@ -5,9 +5,7 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/support/zNPCSndLists.h"
 #include "render/model/xModel.h"
-#include "world/events/Event.h"
-#include "world/logic/xGroup.h"
-#include "world/scene/zScene.h"
+#include "npc/support/zNPCOwned.h"
 
 #include <cstdio>
 
@@ -48,37 +46,11 @@ void zNPCArfArf::ParseINI() {
 
 void zNPCArfArf::ParseLinks() {
     zNPCRobot::ParseLinks();
-    std::vector<const xBase*> walked;
-    for (const xLinkAsset& link : links()) {
-        if (link.dstEvent == Event::ConnectIOwnYou) {
-            ParseChild(zSceneFindObject(link.dstAssetID), walked);
-        }
-    }
+    zNPCOwned_Walk(*this, [this](xBase& child) { ParseChild(&child); });
 }
 
+// Groups are walked for it; it takes in the puppies among what it owns.
 void zNPCArfArf::ParseChild(xBase* child) {
-    std::vector<const xBase*> walked;
-    ParseChild(child, walked);
-}
-
-// A group met again, inside itself or through another, is walked only the first time.
-void zNPCArfArf::ParseChild(xBase* child, std::vector<const xBase*>& walked) {
-    if (!child) {
-        return;
-    }
-    if (child->baseType == BaseType::Group) {
-        auto* group = static_cast<xGroup*>(child);
-        if (std::ranges::find(walked, child) != walked.end()) {
-            std::fprintf(stderr, "robot %08x: its group %08x of puppies is met again, so it is "
-                         "walked once\n", id, child->id);
-            return;
-        }
-        walked.push_back(child);
-        for (u32 item = 0; item < xGroupGetCount(group); ++item) {
-            ParseChild(xGroupGetItemPtr(group, item), walked);
-        }
-        return;
-    }
     if (child->baseType != BaseType::Npc ||
         static_cast<zNPCCommon*>(child)->SelfType() != NpcType::ArfDog) {
         return;

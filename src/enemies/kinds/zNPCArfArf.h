@@ -13,7 +13,6 @@
 #include "npc/support/NPCLights.h"
 
 #include <array>
-#include <vector>
 
 struct RwRaster;
 struct zMovePoint;
@@ -38,14 +37,10 @@ struct zNPCArfArf : zNPCRobot {
     void DuploNotice(SpawnerNotice notice, void* data) override;
     u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* which) override;
 
-    /// Takes in a puppy, or walks a group for puppies.
+    /// Takes in a puppy; anything else that it owns is let be.
     void ParseChild(xBase* child);
     /// The first ready puppy, or null.
     zNPCArfDog* AdoptADoggie() const;
-
-private:
-    /// `walked` holds the groups met so far, so that none is walked twice.
-    void ParseChild(xBase* child, std::vector<const xBase*>& walked);
 };
 
 /// Faces the player and chooses an attack every half second or so.

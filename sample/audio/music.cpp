@@ -163,6 +163,23 @@ Tune clockworkShuffle() {
         .beat(anvil, ". . x . . . . x");
 }
 
+/// The conveyor hall: belts that never stop, and something big stamping on them.
+Tune beltDrive() {
+    constexpr Note clank = {metal, 0.0f, 0.05f, 880.0f, 0.0f, 0.16f};
+    return Tune({.tempo = 138}, "Em Em C D Em Em Am B Em G C D Am B Em B")
+        .melody(horn, 0.36f,
+                "E4 . E4 G4 . E4 B4 . | A4 G4 F#4 G4 E4 - . . | E4 . G4 . C5 . B4 . | "
+                "A4 - F#4 - D4 - . . | E4 . E4 G4 . B4 E5 . | D5 B4 G4 B4 E4 - . . | "
+                "A4 . C5 . E5 . C5 . | B4 - D#5 - F#4 - . . | G4 . B4 . E5 . G5 . | "
+                "F#5 . D5 . B4 - . . | E5 . C5 . G4 . E4 . | D4 F#4 A4 - D5 - . . | "
+                "C5 . A4 . E4 . A4 . | B4 - F#4 - D#4 - . . | E4 . G4 . B4 . E5 . | "
+                "D#5 - B4 - F#4 - . .")
+        .accompany(marimba, 0.18f, "E3", "1 . 5 8 1 . 5 8")
+        .accompany(bass, 0.55f, "E1", "1 1 . 1 5 . 1 .")
+        .beat(drum, "x . . x x . . .")
+        .beat(clank, ". . x . . x . x");
+}
+
 struct Track {
     MusicTrack track;
     Tune (*compose)();
@@ -176,7 +193,7 @@ constexpr Track tracks[] = {
     {MusicTrack::OJ, outgrownLullaby, 0.3f},
     {MusicTrack::Slide, downhillDash, 0.08f},
     {MusicTrack::Ambush, ambushMarch, 0.08f},    {MusicTrack::Calliope1, fairgroundRound, 0.12f},
-    {MusicTrack::B2, clockworkShuffle, 0.1f},
+    {MusicTrack::JV, clockworkShuffle, 0.1f},   {MusicTrack::B2, beltDrive, 0.1f},
 };
 
 }  // namespace

@@ -246,7 +246,7 @@ void addTune(Scene& scene) {
     const Name cue =
         scene.timer("TUNE CUE")
             .seconds(0.05f)
-            .on(Event::Expired, "GAME", Event::PlayMusic, static_cast<float>(MusicTrack::B2));
+            .on(Event::Expired, "GAME", Event::PlayMusic, static_cast<float>(MusicTrack::JV));
     scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, cue, Event::Run);
 }
 

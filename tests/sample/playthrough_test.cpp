@@ -141,7 +141,7 @@ void expectRobotsBeaten(Game& game) {
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 9));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::B2, playWorks, 1));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::JV, playWorks, 1));
     ASSERT_NO_FATAL_FAILURE(expectRobotsBeaten(game));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(playFinale(game));

@@ -48,6 +48,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addMirelake(disc);
     addGraveyard(disc);
     addDream(disc);
+    addConveyorHall(disc);
     addWorks(disc);
 
     disc.write(folder);

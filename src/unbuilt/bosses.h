@@ -9,16 +9,6 @@ struct zScene;
 inline void zNPCBTewla_AddBoundEntsToGrid(zScene*) {}
 inline void zNPCBTewla_GameIsPaused(zScene*) {}
 
-// zNPCBGrumbo
-inline void zNPCBGrumbo_AddBoundEntsToGrid(zScene*) {}
-inline void zNPCBGrumbo_GameIsPaused(zScene*) {}
-
-// zNPCBGrumbo: the freeze breath of the Grumbo boss
-inline void StartFreezeBreath() {}
-inline void StopFreezeBreath() {}
-inline void EmitFreezeBreath(const xVec3& /*pos*/, const xVec3& /*direction*/, float /*dt*/,
-                             float /*elapsed*/, float /*duration*/) {}
-
 // zNPCBQZ2: the final boss
 struct zNPCB_QZ2 {
     /// The scene's final boss, if it has one.

@@ -1,6 +1,7 @@
 #include "bosses/base/zNPCBoss.h"
 
 #include "bosses/base/bossFamily.h"
+#include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/double/zNPCB_QZ1.h"
 #include "npc/common/zNPCAnimTables.h"
 #include "render/anim/xAnimTable.h"
@@ -40,6 +41,8 @@ void zNPCBoss_SceneFinish() {
 
 xFactoryInst* ZNPC_Create_Boss(u32 type, VrzMemGrow* grow, void*) {
     switch (NpcType{type}) {
+        case NpcType::BossGrumbo:
+            return makeBossNpc<zNPCBGrumbo>(type, grow);
         case NpcType::BossQZ1:
             return makeBossNpc<zNPCB_QZ1>(type, grow);
         default:

@@ -1,5 +1,6 @@
 #include "bosses/base/zNPCGoalBoss.h"
 
+#include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "npc/goals/zNPCGoals.h"
@@ -25,6 +26,16 @@ struct GoalClass {
 /// The classes of the codes of `GOALCreate_Boss` that the game has.
 constexpr GoalClass bossGoalClasses[] = {
     {GoalId::Exist, makeGoal<zNPCGoalExist>},
+    {GoalId::BossGrumIdle, makeGoal<zNPCGoalBossGrumIdle>},
+    {GoalId::BossGrumTaunt, makeGoal<zNPCGoalBossGrumTaunt>},
+    {GoalId::BossGrumHit, makeGoal<zNPCGoalBossGrumHit>},
+    {GoalId::BossGrumSpit, makeGoal<zNPCGoalBossGrumSpit>},
+    {GoalId::BossGrumRun, makeGoal<zNPCGoalBossGrumRun>},
+    {GoalId::BossGrumSmack, makeGoal<zNPCGoalBossGrumSmack>},
+    {GoalId::BossGrumFreeze, makeGoal<zNPCGoalBossGrumFreeze>},
+    {GoalId::BossGrumSpawn, makeGoal<zNPCGoalBossGrumSpawn>},
+    {GoalId::BossGrumSpin, makeGoal<zNPCGoalBossGrumSpin>},
+    {GoalId::BossGrumFudge, makeGoal<zNPCGoalBossGrumFudge>},
     {GoalId::BossQZ1Idle, makeGoal<zNPCGoalBossQZ1Idle>},
     {GoalId::BossQZ1Taunt, makeGoal<zNPCGoalBossQZ1Taunt>},
     {GoalId::BossQZ1Stomp, makeGoal<zNPCGoalBossQZ1Stomp>},

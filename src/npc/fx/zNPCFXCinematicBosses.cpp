@@ -14,6 +14,7 @@
 #include "platform/kit/atomic.h"
 #include "platform/kit/skin.h"
 #include "render/cinema/zCutsceneMgr.h"
+#include "bosses/conveyor/zNPCBGrumbo.h"
 #include "unbuilt/bosses.h"
 #include "world/entity/xEnt.h"
 #include "world/flow/zGlobals.h"

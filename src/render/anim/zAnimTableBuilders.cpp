@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "bosses/base/zNPCBoss.h"
+#include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/double/zNPCB_QZ1.h"
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
@@ -53,7 +54,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_Grimwake,
     nullptr,  // ZNPC_AnimTable_Prawn
     nullptr,  // ZNPC_AnimTable_BossTewla
-    nullptr,  // ZNPC_AnimTable_BossGrumbo
+    ZNPC_AnimTable_BossGrumbo,
     ZNPC_AnimTable_BossQZ1,
     nullptr,  // ZNPC_AnimTable_BossQZ2
     ZNPC_AnimTable_BossSCorvyArm,

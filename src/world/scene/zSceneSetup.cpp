@@ -18,6 +18,7 @@
 #include "render/model/xModelBucket.h"
 #include "render/visibility/zLOD.h"
 #include "ui/menus/zUIMgr.h"
+#include "bosses/conveyor/zNPCBGrumbo.h"
 #include "unbuilt/bosses.h"
 #include "unbuilt/enemies.h"
 #include "world/flow/zGlobals.h"

@@ -20,6 +20,7 @@
 #include "ui/menus/zUIMgr.h"
 #include "ui/menus/zUIWorldSelect.h"
 #include "ui/talk/zTalkBox.h"
+#include "bosses/conveyor/zNPCBGrumbo.h"
 #include "unbuilt/bosses.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"

@@ -1,0 +1,287 @@
+// The conveyor hall, behind the ring's far door: a works floor of belts round a pit of goo, a
+// raised walk all round it, eight hooks over it with their boxes, and a fudge machine at its north
+// end. Grumbo's robot double fights the hero on the floor, then Tewla on the walk as the goo
+// rises, then the hero again from the walk.
+
+#include "authoring/art/shapes.h"
+#include "authoring/cinema/Cutscene.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Npc.h"
+#include "authoring/objects/Particles.h"
+#include "authoring/objects/Pickup.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Portal.h"
+#include "authoring/objects/Prop.h"
+#include "authoring/objects/Trigger.h"
+#include "authoring/ModelInfo.h"
+#include "authoring/anim/AnimTable.h"
+#include "foundation/math/xMath.h"
+#include "render/anim/zAnimTableAsset.h"
+#include "sample/art/colors.h"
+#include "sample/characters/conveyorBoss.h"
+#include "sample/pieces/checkpoint.h"
+#include "sample/pieces/contraptions.h"
+#include "sample/pieces/creatures.h"
+#include "sample/pieces/hazards.h"
+#include "sample/pieces/heights.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/resident/particles.h"
+#include "sample/scenes/conveyorPlan.h"
+#include "sample/scenes/scenes.h"
+#include "sample/stage.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+using namespace conveyorHall;
+
+constexpr Daylight workLamps = {
+    .towardSun = {0.3f, 0.85f, 0.4f},
+    .sun = rgb(0x8C7A60),
+    .skyLight = rgb(0x7E8498),
+    .haze = rgb(0x4A4250),
+    .zenith = rgb(0x2A2434),
+    .fogStart = 40.0f,
+    .fogEnd = 110.0f,
+};
+
+constexpr Color steel = rgb(0x7C8494);
+constexpr Color rust = rgb(0x9C5A3C);
+constexpr Color gooGreen = rgb(0x7BD23C);
+
+/// The lower floor round the pit, the pit's bed, the walk on its four sides, the ramp down from
+/// the way in, and the hall's walls.
+void addHall(Landscape& land) {
+    const float x = floorHalf.x;
+    const float z = floorHalf.z;
+    const float px = pitHalf.x;
+    const float pz = pitHalf.z;
+    const Mesh floor = boxBetween({-x, -1, -z}, {x, 0, -pz}) + boxBetween({-x, -1, pz}, {x, 0, z}) +
+                       boxBetween({-x, -1, -pz}, {-px, 0, pz}) + boxBetween({px, -1, -pz}, {x, 0, pz});
+    land.solid(floor.tiled("paving", 3.0f));
+    land.solid(boxBetween({-px, -2, -pz}, {px, pitBed, pz}).painted(rust));
+
+    const float wx = walkOuter.x;
+    const float wz = walkOuter.z;
+    const float top = walkHeight;
+    const Mesh walk = boxBetween({-wx, -1, -wz}, {wx, top, -z}) + boxBetween({-wx, -1, z}, {wx, top, wz}) +
+                      boxBetween({-wx, -1, -z}, {-x, top, z}) + boxBetween({x, -1, -z}, {wx, top, z});
+    land.solid(walk.tiled("planks", 2.0f));
+    land.solid(ramp({rampWidth, top, rampLength}).turnedY(180).moved(rampFoot).tiled("planks", 2.0f));
+
+    constexpr float wallHeight = 9.0f;
+    const Mesh walls = boxBetween({-wx - 1, -1, -wz - 1}, {wx + 1, wallHeight, -wz}) +
+                       boxBetween({-wx - 1, -1, wz}, {wx + 1, wallHeight, wz + 1}) +
+                       boxBetween({-wx - 1, -1, -wz}, {-wx, wallHeight, wz}) +
+                       boxBetween({wx, -1, -wz}, {wx + 1, wallHeight, wz});
+    land.solid(walls.painted(steel));
+    // Pillars along the walk's outer side, which the boss camera stands within.
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float along : {-12.0f, 0.0f, 12.0f}) {
+            land.solid(boxBetween({side * (wx - 0.6f) - 0.4f, top, along - 0.4f},
+                                  {side * (wx - 0.6f) + 0.4f, wallHeight, along + 0.4f})
+                           .painted(rust));
+        }
+    }
+}
+
+void addBelts(Scene& scene) {
+    for (const Belt& belt : belts) {
+        conveyor(scene, belt.name, {belt.centre.x, beltTop, belt.centre.y}, belt.yaw, belt.length,
+                 beltSpeed);
+    }
+}
+
+void addGoo(Scene& scene) {
+    gooPool(scene, "GOO OBJ", {0, -0.5f, 0}, 2 * floorHalf.x, 2 * floorHalf.z);
+    scene.emitter("STEAM PAR EMIT", particles::smoke)
+        .at({0, 0, 0})
+        .inRect(2 * pitHalf.x, 2 * pitHalf.z)
+        .rate(8)
+        .life({1.5f, 2.5f})
+        .size(0.6f, 2.0f)
+        .color(rgb(0xD8F0C8, 0x60), rgb(0xD8F0C8, 0))
+        .velocity({0, 1.2f, 0}, 30);
+}
+
+/// A box on a crate leg: what the hooks hold up out of sight until they are pulled.
+Name boxModel(Scene& scene) {
+    const Name name = "b201 box model";
+    if (scene.has(name)) {
+        return name;
+    }
+    const Mesh crate = beveledBox({1.6f, 1.0f, 1.6f}, 0.08f).moved({0, -0.5f, 0}).tiled("planks", 1.2f);
+    return scene.model(name, crate);
+}
+
+void addHooksAndBoxes(Scene& scene) {
+    const Name crate = boxModel(scene);
+    for (int hook = 0; hook < 8; ++hook) {
+        const xVec3& at = hooks[hook];
+        swingPoint(scene, "SWINGHOOK 0" + std::to_string(hook + 1), at);
+        for (int box = 0; box < 3; ++box) {
+            const BoxPlace& place = hookBoxes[box];
+            const std::string name =
+                "WOODEN_PLAT_0" + std::to_string(hook + 1) + "_0" + std::to_string(box + 1);
+            const xVec3 inward = xVec3{-at.x, 0, -at.z}.normal();
+            const xVec3 across = {inward.z, 0, -inward.x};
+            const xVec3 ground = xVec3{at.x, 0, at.z} + inward * place.inward + across * place.across;
+            scene.prop(name, crate).at({ground.x, place.height, ground.z});
+        }
+    }
+    scene.prop("WOODEN_PLAT_BACK", crate).at({0, 0.5f, 0});
+}
+
+/// The lever on top of the fudge machine: a rig of two bones, whose second tips down when it is
+/// pulled and lifts the spray with it.
+Name fudgeHandleModel(Scene& scene) {
+    Rig rig;
+    rig.add("root", -1, {});
+    rig.add("lever", 0, {0, 0.2f, 0});
+    const Mesh lever = (cylinder(0.08f, 1.4f, 6).turnedX(90).moved({0, 0.2f, 0.7f}) +
+                        sphere(0.2f, 8).moved({0, 0.2f, 1.4f}).painted(colors::brick))
+                           .painted(steel)
+                           .boundTo(1);
+    const Name body = scene.model("fudge handle", {{lever}, rig});
+    AnimTable table(AnimTableBuilder::AutoEventSmall);
+    table.play("Idle01", addClip(scene, "FUDGE HANDLE IDLE", rig, 1.0f, [](Pose&, float) {}, 1.0f));
+    table.play("Anim02", addClip(scene, "FUDGE HANDLE PULL", rig, 2.0f, [](Pose& pose, float time) {
+                   const float pulled = std::sin(pi * std::clamp(time / 2.0f, 0.0f, 1.0f));
+                   pose.turnX(1, 60.0f * pulled);
+               }));
+    const Name info = "fudge handle.MINF";
+    addModelInfo(scene, info, {.parts = {{body}}, .animationTable = table.addTo(scene, "FUDGE HANDLE TABLE")});
+    return info;
+}
+
+void addFudgeMachine(Scene& scene, Landscape& land) {
+    scene.marker("FUDGE_POS", fudgePos);
+    const xVec3 machine = fudgePos + xVec3{0, 0, 2.6f};
+    land.solid((boxBetween({-1.6f, 0, -1.0f}, {1.6f, 3.2f, 1.0f}).painted(rust) +
+                cylinder(0.5f, 1.4f, 10).moved({0, 3.2f, 0}).painted(steel) +
+                cylinder(0.25f, 1.0f, 8).turnedX(90).moved({0, 1.6f, -1.5f}).painted(steel))
+                   .moved(machine));
+    scene.prop("FUDGE_HANDLE", fudgeHandleModel(scene)).at(machine + xVec3{0.9f, 3.2f, -0.4f}).passable();
+    scene.emitter("FUDGE_EMIT", particles::drops)
+        .at(machine + xVec3{0, 1.6f, -2.0f})
+        .rate(0)
+        .life({0.8f, 1.2f})
+        .size(0.3f, 0.15f)
+        .color(gooGreen)
+        .velocity({0, 3, -5}, 25);
+    scene.emitter("FREEZE_BREATH_EMIT", particles::glows)
+        .off()
+        .rate(30)
+        .life({2.0f, 2.4f})
+        .size(0.8f, 3.0f)
+        .color(rgb(0xE8F6FF, 0xD0), rgb(0xBFE0FF, 0))
+        .velocity({0, 0, 0});
+}
+
+void addPickupsAndPresenter(Scene& scene) {
+    pickup(scene, "HEALTH_01", PickupItem::Underwear, {-walkMiddle.x, walkHeight, 8});
+    pickup(scene, "HEALTH_02", PickupItem::Underwear, {walkMiddle.x, walkHeight, 8});
+    newsPresenter(scene, "NEWSFISH", {-walkMiddle.x + 0.5f, walkHeight, walkMiddle.z - 0.5f}, 135);
+}
+
+/// The boss in a cutscene: standing where it waits, and looking the way it faces.
+Motion bossActing(float yaw) {
+    return [yaw](Pose& pose, float time) {
+        conveyorBossStands(pose, time);
+        pose.move(0, bossHome).turnY(0, yaw);
+    };
+}
+
+Cutscene& roundCutscene(Scene& scene, const Name& manager, const char* data, float seconds,
+                        const xVec3& eye, const xVec3& target) {
+    Cutscene& cutscene = scene.place<Cutscene>(manager, data, seconds);
+    cutscene.shot(0.0f, [eye, target](float time) {
+        return Cutscene::View{eye + xVec3{0, 0.1f * time, 0}, target};
+    });
+    cutscene.residentActor("boss_grumbo_bind", conveyorBossRig(), bossActing(bossYaw));
+    return cutscene;
+}
+
+void addCutscenes(Scene& scene, Npc& boss) {
+    Dispatcher& game = scene.dispatcher("B201 GAME");
+    Cutscene& opening = roundCutscene(scene, "OPENING", "b2_open", 5.5f, {0, 6, -14}, {0, 2, 0});
+    game.on(Event::SceneEnter, opening, Event::Preload);
+    roundCutscene(scene, "CSNMGR_ROUND1", "b2_round1", 2.0f, {0, 5, -12}, {0, 2, 0});
+    roundCutscene(scene, "CSNMGR_ROUND2", "b2_round2", 13.0f, {-10, 8, -10}, {0, 2, 2});
+    Cutscene& third = roundCutscene(scene, "CSNMGR_ROUND3", "b2_round3", 4.0f, {8, 7, -12}, {0, 2, 6});
+    third.residentActor("fudge handle", [] {
+        Rig rig;
+        rig.add("root", -1, {});
+        rig.add("lever", 0, {0, 0.2f, 0});
+        return rig;
+    }(), [](Pose& pose, float) { pose.move(0, fudgePos + xVec3{0.9f, 3.2f, 2.2f}); });
+    Cutscene& ending = scene.place<Cutscene>("ENDING", "b2_ending", 3.0f);
+    ending.shot(0.0f, [](float time) {
+        return Cutscene::View{{0, 6 + 0.3f * time, -12}, {0, 1.5f, 0}};
+    });
+    ending.residentActor("fudge handle", [] {
+        Rig rig;
+        rig.add("root", -1, {});
+        rig.add("lever", 0, {0, 0.2f, 0});
+        return rig;
+    }(), [](Pose& pose, float) { pose.move(0, fudgePos + xVec3{0.9f, 3.2f, 2.2f}); });
+    ending.residentActor("boss_grumbo_bind", conveyorBossRig(), bossActing(bossYaw));
+    boss.on(Event::Death, ending, Event::Preload);
+    for (const Name& cutscene : {Name("OPENING"), Name("CSNMGR_ROUND1"), Name("CSNMGR_ROUND2"),
+                                 Name("CSNMGR_ROUND3"), Name("ENDING")}) {
+        scene.find<Cutscene>(cutscene).on(Event::Play, game, Event::HideHud).on(Event::Done, game, Event::ShowHud);
+    }
+}
+
+/// The way home opens with the win and stays open: the counter of wins is saved.
+void addWayHome(Scene& scene, Landscape& land) {
+    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw, {.scene = "MD01", .marker = "FROM B101", .yaw = 90, .title = "Marrowdeep"});
+    Trigger& doorway = scene.find<Trigger>("TO TOWN DOORWAY").disabled();
+    Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();
+    const Name won = scene.counter("GRUM WON").persistent().startingAt(1);
+    scene.find<Cutscene>("ENDING").on(Event::Done, prize, Event::CollisionVisibleOn).on(Event::Done, won, Event::Decrement);
+    scene.find<Counter>("GRUM WON").on(Event::Expired, doorway, Event::Enable);
+    const Name already = scene.conditional("GRUM WON TEST")
+                             .tests("Counter Value", Comparison::Equal, 0)
+                             .about(won)
+                             .on(Event::True, doorway, Event::Enable);
+    scene.find<Dispatcher>("B201 GAME").on(Event::SceneEnter, already, Event::Evaluate);
+}
+
+void addFight(Scene& scene) {
+    Npc& boss = conveyorBoss(scene, bossName, bossHome, bossYaw);
+    scene.marker("MK ARENA EXTENT", arenaExtent);
+    scene.marker("SAFE GROUND", safeGround);
+    scene.place<Portal>("SAFEGROUND_PORTAL").to("B201", "SAFE GROUND", safeGroundYaw);
+    const Name hits = scene.counter("GRUM HITS").startingAt(9);
+    boss.on(Event::NPCHPDecremented, hits, Event::Decrement);
+    addCutscenes(scene, boss);
+}
+
+}  // namespace
+
+void addConveyorHall(Disc& disc) {
+    Scene& scene = disc.scene("B201");
+    setStage(scene, workLamps).at(entry).facing(0);
+    scene.marker("START", entry);
+
+    Landscape land(workLamps);
+    addHall(land);
+    addBelts(scene);
+    addGoo(scene);
+    addHooksAndBoxes(scene);
+    addFudgeMachine(scene, land);
+    addPickupsAndPresenter(scene);
+    addFight(scene);
+    addWayHome(scene, land);
+    checkpoint(scene, "B201 CHECKPOINT", entry + xVec3{3, 0, 0}, 0, 2.0f);
+    const Name cue = scene.timer("TUNE CUE").seconds(0.05f).on(
+        Event::Expired, "B201 GAME", Event::PlayMusic, static_cast<float>(MusicTrack::B2));
+    scene.find<Dispatcher>("B201 GAME").on(Event::ScenePrepare, cue, Event::Run);
+    land.addTo(scene);
+}
+
+}  // namespace sample

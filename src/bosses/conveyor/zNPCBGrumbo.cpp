@@ -1,0 +1,721 @@
+#include "bosses/conveyor/zNPCBGrumbo.h"
+
+#include <string>
+
+#include "bosses/conveyor/zNPCGoalBossGrum.h"
+#include "collision/grid/zGrid.h"
+#include "collision/movers/zPlatform.h"
+#include "collision/shapes/xQuickCull.h"
+#include "effects/emitters/xParEmitter.h"
+#include "foundation/math/xMath.h"
+#include "foundation/math/xMatrix.h"
+#include "foundation/memory/xMemMgr.h"
+#include "foundation/text/xStrHash.h"
+#include "npc/brain/xBehaveMgr.h"
+#include "npc/brain/xPsyche.h"
+#include "npc/common/zNPCAnimTables.h"
+#include "packages/xST.h"
+#include "platform/base/report.h"
+#include "player/zEntPlayer.h"
+#include "player/zEntPlayerSound.h"
+#include "render/anim/xAnimTable.h"
+#include "render/camera/zCamera.h"
+#include "render/model/xModel.h"
+#include "world/events/zEvent.h"
+#include "world/flow/zGlobals.h"
+#include "world/objects/zEntPickup.h"
+#include "world/objects/zEntSimpleObj.h"
+#include "world/scene/zScene.h"
+
+zNPCBGrumbo* sGrum_Ptr = nullptr;
+bool sOthersHaventBeenAdded = false;
+bool sUseBossCam = false;
+
+namespace {
+
+using enum BossAnim;
+
+/// The presenter's lines, by number; each is the sound that he speaks.
+struct Comment {
+    const char* name;
+    u32 hash = 0;
+};
+
+Comment sNFComment[grumCommentCount] = {
+    {"FAB1036"},   {"FAB1042"},   {"FAB1046"}, {"FAB1047"}, {"FAB1049"},   {"FAB1050"},
+    {"FAB1034"},   {"FAB1035"},   {"FAB1040"}, {"FAB1053"}, {"FAB1055"},   {"FAB1056"},
+    {"FAB1033"},   {"FAB1037"},   {"FAB1052"}, {"FAB1039_a"}, {"FAB1039_b"}, {"FAB1039_c"},
+    {"FAB1041_a"}, {"FAB1041_b"}, {"FAB1038"}, {"FAB1051"}, {"FAB1054"},   {"FAB1006"},
+    {"FAB1007"},   {"FAB1008"},   {"FAB1009"}, {"FAB1012"}, {"FAB1013"},   {"FAB1014"},
+    {"FAB1016"},   {"FAB1028"},   {"FAB1064"}, {"FAB1065"}, {"FAB1067"},   {"FAB1081_a"},
+    {"FAB1081_b"},
+};
+
+constexpr const char* gooName = "GOO OBJ";
+constexpr const char* arenaExtentName = "MK ARENA EXTENT";
+constexpr const char* fudgePosName = "FUDGE_POS";
+constexpr const char* fudgeHandleName = "FUDGE_HANDLE";
+constexpr const char* safeGroundName = "SAFEGROUND_PORTAL";
+constexpr const char* newsFishName = "NEWSFISH";
+constexpr const char* breathEmitterName = "FREEZE_BREATH_EMIT";
+constexpr const char* fudgeEmitterName = "FUDGE_EMIT";
+constexpr const char* steamEmitterName = "STEAM PAR EMIT";
+constexpr const char* spitModelName = "fx_boss_gr_spit";
+constexpr const char* splatModelName = "fx_boss_gr_splat";
+constexpr const char* iceShardName = "b2_ice_shard";
+constexpr const char* frozenPlayerName = "b2_QZ_frozen";
+constexpr const char* iceShellName = "b2_QZ_frozen_ice";
+constexpr const char* boxShrapnelName = "b2_box_shrapnel";
+constexpr const char* boxSplashName = "b2_box_splash_shrapnel";
+constexpr const char* iceBreakName = "qz_ice_break";
+constexpr const char* backBoxName = "WOODEN_PLAT_BACK";
+constexpr const char* roundManagerNames[grumRoundCount] = {"CSNMGR_ROUND1", "CSNMGR_ROUND2",
+                                                           "CSNMGR_ROUND3"};
+constexpr const char* beltNames[grumBeltCount] = {
+    "CONVEYOR BELT 01", "CONVEYOR BELT 02", "CONVEYOR BELT 03", "CONVEYOR BELT 04",
+    "CONVEYOR BELT 08", "CONVEYOR BELT 09", "CONVEYOR BELT 10",
+};
+
+/// The fudge handle's spray follows the at axis of this bone matrix.
+constexpr int fudgeHandleBones = 2;
+constexpr float iceShellAlpha = 0.7f;
+constexpr float backBoxRestHeight = 0.5f;
+/// Boxes wait this far above their places until they are released.
+constexpr float boxParkingHeight = 20.0f;
+
+/// The fifteen values of the boss camera's configuration.
+constexpr xBinaryCamera::Config bossCameraConfig = {
+    .rest = {8, 5, 2.5f},
+    .stickDown = {3, 4.2f, -1},
+    .stickUp = {12, 3, 6},
+    .moveRate = 10,
+    .turnRate = 10,
+    .stickRate = 10,
+    .stickYawScale = 10,
+    .turnLimit = 50,
+    .margin = -1,
+};
+
+struct GoalWithCallback {
+    GoalId id;
+    xGoalProcessCB process;
+};
+
+using namespace grumbo;
+
+constexpr GoalWithCallback grumGoals[] = {
+    {GoalId::BossGrumIdle, idleCB},     {GoalId::BossGrumTaunt, tauntCB},
+    {GoalId::BossGrumHit, hitCB},       {GoalId::BossGrumSpit, spitCB},
+    {GoalId::BossGrumRun, runCB},       {GoalId::BossGrumSmack, smackCB},
+    {GoalId::BossGrumFreeze, freezeCB}, {GoalId::BossGrumSpawn, spawnCB},
+    {GoalId::BossGrumSpin, spinCB},     {GoalId::BossGrumFudge, fudgeCB},
+};
+
+constexpr BossAnim grumStates[] = {
+    Idle01,      Idle02,     Taunt01,      Run01,      Melee01,       Hit01,
+    Hit02,       GetUp01,    Freeze01,     FudgeJump01, FudgeBlow01,  FudgeDone01,
+    Lick01,      Spit01,     Spit02,       Spawn01,    SpinBegin01,   Spinning01,
+    SpinStop01,  Dizzy01,    DizzyFall01,  DizzySit01,
+};
+
+/// A round's sequence, health and goo level.
+struct RoundRow {
+    std::initializer_list<GoalId> sequence;
+    s32 health;
+    s32 gooLevel;
+    bool gooAtOnce;
+};
+
+constexpr GoalId idle = GoalId::BossGrumIdle;
+constexpr GoalId smack = GoalId::BossGrumSmack;
+constexpr GoalId spit = GoalId::BossGrumSpit;
+constexpr GoalId spin = GoalId::BossGrumSpin;
+constexpr GoalId freeze = GoalId::BossGrumFreeze;
+
+const RoundRow roundRows[] = {
+    {{idle, smack, idle, spit, idle, spin, idle, smack, idle, spit, idle, spin}, 9, 0, true},
+    {{idle, spit, idle, spin, idle, spit, idle, spin}, 6, 0, true},
+    {{idle, freeze, spit, idle, spin, idle, freeze, spit, idle, spin}, 3, 3, false},
+    {{idle}, 0, 3, false},
+};
+
+/// The table's mark of a running state.
+constexpr u32 runStateUserFlag = 0x40;
+
+/// What the goo's surface stands at for each level.
+constexpr float gooBelowLevel = 0.5f;
+
+std::string numbered(const char* pattern, std::size_t at, int number) {
+    std::string name = pattern;
+    name[at] = static_cast<char>('0' + number);
+    return name;
+}
+
+xBase* findObject(const std::string& name) {
+    return zSceneFindObject(xStrHash(name.c_str()));
+}
+
+xEnt* findEntity(const std::string& name) {
+    return entityCast(findObject(name));
+}
+
+const xMarkerAsset* findMarker(const char* name) {
+    return xSTFindAsset(xStrHash(name)).ofType(AssetType::Marker).record<xMarkerAsset>();
+}
+
+RpAtomic* findModel(const char* name) {
+    return xSTFindAsset(xStrHash(name)).object<RpAtomic>(AssetType::Model);
+}
+
+AssetView findShrapnel(const char* name) {
+    return xSTFindAsset(xStrHash(name)).ofType(AssetType::Shrapnel);
+}
+
+int chainLength(const xModelInstance* model) {
+    int count = 0;
+    for (; model; model = model->next) {
+        ++count;
+    }
+    return count;
+}
+
+/// What the boss cannot fight without, by name, as a list for the one line that tells of them.
+std::string missingRequired(const zNPCBGrumbo& boss) {
+    std::string missing;
+    const auto need = [&](bool present, const char* what) {
+        if (!present) {
+            if (!missing.empty()) {
+                missing += ", ";
+            }
+            missing += what;
+        }
+    };
+    const int chain = chainLength(boss.model);
+    static_assert(grumChainLength == 4 && grumBoneCount == 46);
+    need(chain >= grumChainLength, "a chain of 4 models");
+    need(boss.model && boss.model->boneCount >= grumBoneCount, "a rig of 46 bones");
+    need(boss.gooObj, gooName);
+    need(findMarker(arenaExtentName), arenaExtentName);
+    need(findMarker(fudgePosName), fudgePosName);
+    need(boss.fudgeHandle && boss.fudgeHandle->model &&
+             boss.fudgeHandle->model->boneCount >= fudgeHandleBones,
+         "FUDGE_HANDLE of 2 bones");
+    need(boss.safeGroundPortal, safeGroundName);
+    for (int index = 0; index < grumBeltCount; ++index) {
+        need(boss.belts[index], beltNames[index]);
+    }
+    for (int index = 0; index < grumRoundCount; ++index) {
+        need(boss.roundManagers[index], roundManagerNames[index]);
+    }
+    need(boss.spitModel, spitModelName);
+    need(boss.splatModel, splatModelName);
+    return missing;
+}
+
+void checkRequired(zNPCBGrumbo& boss) {
+    const std::string missing = missingRequired(boss);
+    boss.inert = !missing.empty();
+    if (boss.inert) {
+        reportProblem("%s: the conveyor boss %08X has no %s, and stands still",
+                      xSTPackageOf(boss.id), boss.id, missing.c_str());
+    }
+}
+
+/// What it fights on without, named once at set-up.
+void reportMissingOptional(const zNPCBGrumbo& boss) {
+    std::string missing;
+    const auto want = [&](bool present, const std::string& what) {
+        if (!present) {
+            if (!missing.empty()) {
+                missing += ", ";
+            }
+            missing += what;
+        }
+    };
+    want(boss.breathEmitter, breathEmitterName);
+    want(boss.fudgeEmitter, fudgeEmitterName);
+    want(boss.steamEmitter, steamEmitterName);
+    for (int hook = 0; hook < grumHookCount; ++hook) {
+        want(boss.hooks[hook], numbered("SWINGHOOK 00", 11, hook + 1));
+    }
+    want(boss.newsFish, newsFishName);
+    want(boss.iceShardModel, iceShardName);
+    want(boss.frozenPlayer, frozenPlayerName);
+    want(boss.iceShell, iceShellName);
+    want(static_cast<bool>(boss.boxShrapnel), boxShrapnelName);
+    want(static_cast<bool>(boss.boxSplashShrapnel), boxSplashName);
+    want(static_cast<bool>(boss.iceBreakShrapnel), iceBreakName);
+    if (!missing.empty()) {
+        reportProblem("%s: the conveyor boss %08X fights on without %s", xSTPackageOf(boss.id),
+                      boss.id, missing.c_str());
+    }
+}
+
+void makeBounds(zNPCBGrumbo& boss) {
+    boss.boundEnts = xMemNew<std::array<xEnt*, grumBoundCount>>();
+    for (int index = 0; index < grumBoundCount; ++index) {
+        const GrumBoundRow& row = sBounds[index];
+        xEnt* part = xMemNew<xEnt>();
+        (*boss.boundEnts)[index] = part;
+        part->id = static_cast<u32>(index);
+        part->baseType = BaseType::BodyPart;
+        part->baseFlags.set({BaseFlag::Enabled, BaseFlag::Entity});
+        part->driver = &boss;
+        part->eventFunc = nullptr;
+        part->collisionClass = CollisionClass::Dynamic;
+        part->gatheredBy = CollisionClass::Player;
+        part->pushedBy = CollisionClass::Player;
+        part->moreFlags = MoreFlag::Hittable;
+        part->flags = boss.flags;
+        part->model = boss.model;
+        xGridBoundInit(&part->gridLink, part);
+        part->bound.kind = XBOUND_SPHERE;
+        part->bound.sphere.r = row.radius;
+        part->bound.sphere.center = boss.bonePoint(row.bone, &row.offset);
+        xQuickCullForBound(part->bound.cull, part->bound);
+    }
+}
+
+void hashComments() {
+    for (Comment& line : sNFComment) {
+        line.hash = xStrHash(line.name);
+    }
+}
+
+void findHooks(zNPCBGrumbo& boss) {
+    float heights = 0.0f;
+    int found = 0;
+    for (int hook = 0; hook < grumHookCount; ++hook) {
+        xEnt* ent = findEntity(numbered("SWINGHOOK 00", 11, hook + 1));
+        boss.hooks[hook] = ent && ent->model ? ent : nullptr;
+        if (boss.hooks[hook]) {
+            heights += boss.hooks[hook]->model->mat->pos.y;
+            ++found;
+        }
+    }
+    // The mean of the hooks the scene has.
+    boss.hookRestHeight = found > 0 ? heights / static_cast<float>(found) : 0.0f;
+    for (xEnt* hook : boss.hooks) {
+        if (hook) {
+            hook->model->mat->pos.y = boss.hookRestHeight;
+        }
+    }
+}
+
+void takeBox(bossGrumBox& box, xEnt* ent, const float* restHeight) {
+    box.ent = ent && ent->model ? ent : nullptr;
+    if (!box.ent) {
+        return;
+    }
+    box.restHeight = restHeight ? *restHeight : box.ent->model->mat->pos.y;
+    if (auto* simple = objectCast<zEntSimpleObj>(box.ent)) {
+        simple->simpleFlags.set(SimpleObjFlag::MovedByOwner);
+    }
+}
+
+void findBoxes(zNPCBGrumbo& boss) {
+    for (int hook = 0; hook < grumHookCount; ++hook) {
+        for (int box = 0; box < grumBoxesPerHook; ++box) {
+            std::string name = numbered("WOODEN_PLAT_00_00", 13, hook + 1);
+            name[16] = static_cast<char>('0' + box + 1);
+            takeBox(boss.hookBoxes[hook][box], findEntity(name), nullptr);
+        }
+    }
+    takeBox(boss.backBox, findEntity(backBoxName), &backBoxRestHeight);
+}
+
+void findAssets(zNPCBGrumbo& boss) {
+    boss.boxShrapnel = findShrapnel(boxShrapnelName);
+    boss.boxSplashShrapnel = findShrapnel(boxSplashName);
+    boss.spitModel = findModel(spitModelName);
+    boss.splatModel = findModel(splatModelName);
+    boss.iceShardModel = findModel(iceShardName);
+    boss.iceBreakShrapnel = findShrapnel(iceBreakName);
+    if (RpAtomic* frozen = findModel(frozenPlayerName)) {
+        boss.frozenPlayer = xModelInstanceAlloc(frozen);
+    }
+    if (RpAtomic* shell = findModel(iceShellName)) {
+        boss.iceShell = xModelInstanceAlloc(shell);
+        if (boss.iceShell) {
+            boss.iceShell->alpha = iceShellAlpha;
+        }
+    }
+    if (boss.iceShardModel) {
+        boss.shatterModel = xModelInstanceAlloc(boss.iceShardModel);
+    }
+}
+
+void findArena(zNPCBGrumbo& boss) {
+    for (int index = 0; index < grumRoundCount; ++index) {
+        boss.roundManagers[index] = findObject(roundManagerNames[index]);
+    }
+    boss.safeGroundPortal = findObject(safeGroundName);
+    if (const xMarkerAsset* extent = findMarker(arenaExtentName)) {
+        boss.arenaExtent = extent->pos;
+    }
+    if (const xMarkerAsset* fudge = findMarker(fudgePosName)) {
+        boss.fudgePos = fudge->pos;
+    }
+    boss.fudgeFacePos = boss.fudgePos + xVec3{0, 0, 1};
+}
+
+void findChucks(zNPCBGrumbo& boss) {
+    for (int index = 0; index < grumChuckCount; ++index) {
+        boss.chucks[index] =
+            objectCast<zNPCCommon>(findObject(numbered("ROBOT_CHUCK_NPC01", 16, index + 1)));
+        boss.chuckMovePoints[index] = findObject(numbered("MP_CHUCK_ARENA01", 15, index + 1));
+        if (boss.chucks[index]) {
+            boss.chucks[index]->DuploOwner(&boss);
+        }
+    }
+}
+
+void findBelts(zNPCBGrumbo& boss) {
+    for (int index = 0; index < grumBeltCount; ++index) {
+        boss.belts[index] = objectCast<zPlatform>(findObject(beltNames[index]));
+    }
+}
+
+void parkBox(bossGrumBox& box) {
+    box.vel = 0.0f;
+    box.flags = {};
+    box.height = box.restHeight + boxParkingHeight;
+}
+
+void makePickupAvailable(xBase* object) {
+    auto* pickup = objectCast<zEntPickup>(object);
+    if (!pickup) {
+        return;
+    }
+    pickup->state = PickupState::Idle;
+    zEntEvent(pickup, Event::CollisionVisibleOn);
+    pickup->blockTimer = 0.0f;
+}
+
+void clearHang() {
+    globals.player.lassoInfo.swingTarget = nullptr;
+}
+
+void teleportToSafeGround(const zNPCBGrumbo& boss) {
+    zEntEvent(boss.safeGroundPortal, Event::TeleportPlayer);
+}
+
+void showFudgeHandle(const zNPCBGrumbo& boss, bool shown) {
+    if (shown) {
+        xEntShow(boss.fudgeHandle);
+    } else {
+        xEntHide(boss.fudgeHandle);
+    }
+}
+
+}  // namespace
+
+void GetBonePos(xVec3& out, const xMat4x3* matrices, int bone, const xVec3* offset) {
+    // Bone matrices are relative to the model's frame, matrix 0.
+    xMat4x3 world;
+    xMat4x3Mul(world, matrices[bone], matrices[0]);
+    out = world.pos;
+    if (offset) {
+        out += xMat3x3RMulVec(world, *offset);
+    }
+}
+
+void Grum_ResetGlobalStuff() {}
+
+xAnimTable* ZNPC_AnimTable_BossGrumbo() {
+    constexpr float blend = 0.2f;
+    xAnimTable* table = xAnimTableNew("zNPCBGrumbo");
+    std::vector<int> standard;
+    for (const BossAnim state : grumStates) {
+        xAnimTableNewState(table, bossAnimName(state), AnimStateFlag::Loop,
+                           state == Run01 ? runStateUserFlag : 0);
+        standard.push_back(static_cast<int>(state));
+    }
+    standard.push_back(0);
+    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, standard, 1, blend);
+    return table;
+}
+
+xVec3 zNPCBGrumbo::bonePoint(GrumBone which, const xVec3* offset) const {
+    xVec3 point;
+    GetBonePos(point, model->mat, sBone[static_cast<int>(which)], offset);
+    return point;
+}
+
+void zNPCBGrumbo::say(int line) {
+    if (newsFish && line >= 0 && line < grumCommentCount) {
+        newsFish->SpeakStart(sNFComment[line].hash, 0, -1);
+    }
+}
+
+void zNPCBGrumbo::Init(xEntAsset* entAsset) {
+    zNPCBoss::Init(entAsset);
+    sGrum_Ptr = this;
+    round = 1;
+    firstRound = 1;
+    if (model && model->boneCount >= grumBoneCount) {
+        makeBounds(*this);
+    }
+    sOthersHaventBeenAdded = true;
+    breathSettings.flags = {ParCustomFlag::Position, ParCustomFlag::Velocity};
+    hashComments();
+    Grum_ResetGlobalStuff();
+}
+
+void zNPCBGrumbo::Setup() {
+    breathEmitter = zParEmitterFind(breathEmitterName);
+    fudgeEmitter = zParEmitterFind(fudgeEmitterName);
+    steamEmitter = zParEmitterFind(steamEmitterName);
+    gooObj = findEntity(gooName);
+    fudgeHandle = findEntity(fudgeHandleName);
+    findHooks(*this);
+    findBoxes(*this);
+    findAssets(*this);
+    findArena(*this);
+    findChucks(*this);
+    newsFish = objectCast<zNPCNewsFish>(findObject(newsFishName));
+    if (newsFish) {
+        newsFish->TalkOnScreen(1);
+    }
+    for (int index = 0; index < grumHealthPickups; ++index) {
+        healthPickups[index] = findObject(numbered("HEALTH_00", 8, index + 1));
+    }
+    findBelts(*this);
+    checkRequired(*this);
+    reportMissingOptional(*this);
+
+    bossCam.init();
+    bossCam.config = bossCameraConfig;
+    bossCam.add_tweaks("NPC|zNPCBGrumbo|Boss Cam|");
+    // The boss base's set-up step does not run for this boss.
+    zNPCCommon::Setup();
+}
+
+void zNPCBGrumbo::SelfSetup() {
+    Grum_ResetGlobalStuff();
+    psy_instinct = xBehaveMgr_GetSelf()->Subscribe(this);
+    psy_instinct->BrainBegin();
+    for (const GoalWithCallback& goal : grumGoals) {
+        if (xGoal* added = psy_instinct->AddGoal(goal.id)) {
+            added->SetCallbacks(goal.process);
+        }
+    }
+    psy_instinct->BrainEnd();
+    psy_instinct->SetSafety(GoalId::BossGrumIdle);
+}
+
+void zNPCBGrumbo::Reset() {
+    Grum_ResetGlobalStuff();
+    ModelAtomicHide(grumHiddenChainModel);
+    sUseBossCam = true;
+    if (!inert) {
+        zCameraDisableTracking(CameraOwner::Boss);
+    }
+    bossFlags = GrumFlag::RoundChangePending;
+    gotoRound(round);
+    roundStartDue = 1;
+    noHookHeld = 1;
+    for (bossGrumGlob& glob : globs) {
+        glob.flags = {};
+    }
+    nextGlob = 0;
+    splatTimer = 0.0f;
+    forEachBox(parkBox);
+    chuckAvailable = {1, 1, 1};
+    freezeTimer = -1.0f;
+    zEntPlayerControlOn(zControlOwner::GrumboBoss);
+    cutsceneTime = 0.0f;
+    comments = {};
+    commentCooldown = 0.0f;
+    hurtCount = 0;
+    attacksSinceHurt = 0;
+    zNPCCommon::Reset();
+    psy_instinct->GoalSet(GoalId::BossGrumIdle);
+}
+
+void zNPCBGrumbo::Destroy() {
+    for (xModelInstance** instance : {&frozenPlayer, &iceShell, &shatterModel}) {
+        if (*instance) {
+            xModelInstanceFree(*instance);
+            *instance = nullptr;
+        }
+    }
+    zNPCCommon::Destroy();
+}
+
+void zNPCBGrumbo::gotoRound(s32 n) {
+    round = n;
+    seqIndex = 0;
+    const RoundRow& row = roundRows[std::clamp(n, 1, grumWonRound) - 1];
+    if (n == grumWonRound) {
+        zEntEvent(this, this, Event::Death);
+    }
+    seqLength = 0;
+    for (const GoalId goal : row.sequence) {
+        goalSeq[seqLength++] = goal;
+    }
+    health = row.health;
+    gooLevel = row.gooLevel;
+    if (row.gooAtOnce) {
+        gooHeight = static_cast<float>(gooLevel) - gooBelowLevel;
+    }
+}
+
+GoalId zNPCBGrumbo::nextGoal() {
+    if (has(GrumFlag::RoundChangePending)) {
+        return GoalId::BossGrumIdle;
+    }
+    if (has(GrumFlag::PlayerHurt)) {
+        return GoalId::BossGrumTaunt;
+    }
+    const GoalId next = goalSeq[seqIndex];
+    seqIndex = (seqIndex + 1) % seqLength;
+    if (next == GoalId::BossGrumSpawn && !canSpawnChucks()) {
+        return nextGoal();
+    }
+    return next;
+}
+
+bool zNPCBGrumbo::canSpawnChucks() const {
+    for (const u32 available : chuckAvailable) {
+        if (available & 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void zNPCBGrumbo::hiddenByCutscene() {
+    for (xBase* pickup : healthPickups) {
+        makePickupAvailable(pickup);
+    }
+    switch (round) {
+        case 1:
+            zEntPlayer_SNDStop(PlayerSound::Copter);
+            gCurrentPlayer = Character::Corvel;
+            clearHang();
+            forEachBox(parkBox);
+            break;
+        case 2:
+            gCurrentPlayer = Character::Tewla;
+            teleportToSafeGround(*this);
+            showFudgeHandle(*this, true);
+            break;
+        case 3:
+            zEntPlayer_SNDStop(PlayerSound::Copter);
+            gCurrentPlayer = Character::Corvel;
+            clearHang();
+            teleportToSafeGround(*this);
+            forEachBox(parkBox);
+            showFudgeHandle(*this, false);
+            break;
+        case grumWonRound:
+            gCurrentPlayer = Character::Corvel;
+            teleportToSafeGround(*this);
+            break;
+        default:
+            break;
+    }
+}
+
+void zNPCBGrumbo::Damage(NpcDamage type, xBase*, const xVec3* dir) {
+    if (type != NpcDamage::Melee && type != NpcDamage::Missile && type != NpcDamage::BubbleBowl) {
+        return;
+    }
+    constexpr float commentPause = 6.0f;
+    if (has(GrumFlag::Dizzy)) {
+        xVec3 from = dir ? *dir : Pos() - xEntGetPos(&globals.player.ent);
+        from.y = 0.0f;
+        from.normalize();
+        if (from.dot(model->mat->at) > 0.0f) {
+            bossFlags.set(GrumFlag::HitFromBehind);
+            commentCooldown = commentPause;
+        }
+        return;
+    }
+    if (commentCooldown >= 0.0f) {
+        return;
+    }
+    if (comments.has(GrumComment::FirstDamage)) {
+        say((xrand() & 0x80) && round != 2 ? 24 : 25);
+    } else {
+        say(round != 2 ? 24 : 25);
+        comments.set(GrumComment::FirstDamage);
+    }
+    commentCooldown = commentPause;
+}
+
+void zNPCBGrumbo::DuploNotice(SpawnerNotice notice, void* data) {
+    if (notice != SpawnerNotice::ChildAvailable) {
+        return;
+    }
+    for (int index = 0; index < grumChuckCount; ++index) {
+        if (chucks[index] && chucks[index] == data) {
+            chuckAvailable[index] |= 1;
+        }
+    }
+}
+
+u32 zNPCBGrumbo::AnimPick(GoalId goal, GoalSpot, xGoal* asker) {
+    const auto stageOf = [&](auto* typed) { return typed ? static_cast<s32>(typed->stage) : 0; };
+    switch (goal) {
+        case GoalId::BossGrumTaunt:
+            return bossAnimHash(Taunt01);
+        case GoalId::BossGrumHit:
+            return bossAnimHash(Hit01);
+        case GoalId::BossGrumSpit: {
+            constexpr BossAnim stages[] = {Lick01, Spit01, Spit02};
+            const s32 stage = stageOf(static_cast<zNPCGoalBossGrumSpit*>(asker));
+            return stage >= 0 && stage < 3 ? bossAnimHash(stages[stage]) : 0;
+        }
+        case GoalId::BossGrumRun:
+            return bossAnimHash(Run01);
+        case GoalId::BossGrumSmack:
+            return bossAnimHash(Melee01);
+        case GoalId::BossGrumFreeze:
+            return bossAnimHash(Freeze01);
+        case GoalId::BossGrumSpawn:
+            return bossAnimHash(Spawn01);
+        case GoalId::BossGrumSpin: {
+            constexpr BossAnim stages[] = {SpinBegin01, Spinning01, SpinStop01, Dizzy01,
+                                           DizzyFall01, DizzySit01, GetUp01};
+            const s32 stage = stageOf(static_cast<zNPCGoalBossGrumSpin*>(asker));
+            return stage >= 0 && stage < 7 ? bossAnimHash(stages[stage]) : 0;
+        }
+        case GoalId::BossGrumFudge: {
+            constexpr BossAnim stages[] = {Run01,       Run01,       Run01,      FudgeJump01,
+                                           FudgeJump01, FudgeBlow01, FudgeDone01};
+            const s32 stage = stageOf(static_cast<zNPCGoalBossGrumFudge*>(asker));
+            return stage >= 0 && stage < 7 ? bossAnimHash(stages[stage]) : 0;
+        }
+        default:
+            return bossAnimHash(Idle01);
+    }
+}
+
+void zNPCBGrumbo_AddBoundEntsToGrid(zScene*) {
+    if (!sOthersHaventBeenAdded) {
+        sGrum_Ptr = nullptr;
+        return;
+    }
+    sOthersHaventBeenAdded = false;
+    if (!sGrum_Ptr || !sGrum_Ptr->boundEnts) {
+        return;
+    }
+    for (xEnt* part : *sGrum_Ptr->boundEnts) {
+        if (xGridEntIsTooBig(&colls_grid, part)) {
+            part->gridLink.oversize_level = xGridEntIsTooBig(&colls_oso_grid, part) ? 2 : 1;
+            xGridAdd(&colls_oso_grid, part);
+        } else {
+            part->gridLink.oversize_level = 0;
+            xGridAdd(&colls_grid, part);
+        }
+    }
+}
+
+void zNPCBGrumbo_GameIsPaused(zScene*) {
+    if (sGrum_Ptr && sGrum_Ptr->has(GrumFlag::RoundChangePending)) {
+        sGrum_Ptr->bossFlags.clear(GrumFlag::RoundChangePending);
+        sGrum_Ptr->hiddenByCutscene();
+    }
+}

@@ -179,21 +179,20 @@ int chainLength(const xModelInstance* model) {
     return count;
 }
 
-/// What the boss cannot fight without, by name, as a list for the one line that tells of them.
-std::string missingRequired(const zNPCBGrumbo& boss) {
-    std::string missing;
+/// Tells of each part that the boss cannot fight without, in a line of its own, and gives whether
+/// any is missing.
+bool reportMissingRequired(const zNPCBGrumbo& boss) {
+    bool missing = false;
     const auto need = [&](bool present, const char* what) {
         if (!present) {
-            if (!missing.empty()) {
-                missing += ", ";
-            }
-            missing += what;
+            reportProblem("%s: the conveyor boss %08X has no %s, and stands still",
+                          xSTPackageOf(boss.id), boss.id, what);
+            missing = true;
         }
     };
-    const int chain = chainLength(boss.model);
     static_assert(grumChainLength == 4 && grumBoneCount == 46);
-    need(chain >= grumChainLength, "a chain of 4 models");
-    need(boss.model && boss.model->boneCount >= grumBoneCount, "a rig of 46 bones");
+    need(chainLength(boss.model) >= grumChainLength, "chain of 4 models");
+    need(boss.model && boss.model->boneCount >= grumBoneCount, "rig of 46 bones");
     need(boss.gooObj, gooName);
     need(findMarker(arenaExtentName), arenaExtentName);
     need(findMarker(fudgePosName), fudgePosName);
@@ -210,15 +209,6 @@ std::string missingRequired(const zNPCBGrumbo& boss) {
     need(boss.spitModel, spitModelName);
     need(boss.splatModel, splatModelName);
     return missing;
-}
-
-void checkRequired(zNPCBGrumbo& boss) {
-    const std::string missing = missingRequired(boss);
-    boss.inert = !missing.empty();
-    if (boss.inert) {
-        reportProblem("%s: the conveyor boss %08X has no %s, and stands still",
-                      xSTPackageOf(boss.id), boss.id, missing.c_str());
-    }
 }
 
 /// What it fights on without, named once at set-up.
@@ -481,7 +471,7 @@ void zNPCBGrumbo::Setup() {
         healthPickups[index] = findObject(numbered("HEALTH_00", 8, index + 1));
     }
     findBelts(*this);
-    checkRequired(*this);
+    inert = reportMissingRequired(*this);
     reportMissingOptional(*this);
 
     bossCam.init();

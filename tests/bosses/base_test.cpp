@@ -11,6 +11,7 @@
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/base/zNPCGoalBoss.h"
 #include "bosses/base/zNPCSubBoss.h"
+#include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
@@ -143,6 +144,16 @@ const std::pair<u32, const std::type_info*> landedGoals[] = {
     {fourCC("NGB>"), &typeid(zNPCGoalBossQZ1Stomp)},
     {fourCC("NGB?"), &typeid(zNPCGoalBossQZ1Smash)},
     {fourCC("NGB@"), &typeid(zNPCGoalBossQZ1Deflate)},
+    {fourCC("NGBZ"), &typeid(zNPCGoalBossGrumIdle)},
+    {fourCC("NGB["), &typeid(zNPCGoalBossGrumTaunt)},
+    {fourCC("NGB\\"), &typeid(zNPCGoalBossGrumHit)},
+    {fourCC("NGB]"), &typeid(zNPCGoalBossGrumSpit)},
+    {fourCC("NGB^"), &typeid(zNPCGoalBossGrumRun)},
+    {fourCC("NGB_"), &typeid(zNPCGoalBossGrumSmack)},
+    {fourCC("NGB`"), &typeid(zNPCGoalBossGrumFreeze)},
+    {fourCC("NGBa"), &typeid(zNPCGoalBossGrumSpawn)},
+    {fourCC("NGBb"), &typeid(zNPCGoalBossGrumSpin)},
+    {fourCC("NGBc"), &typeid(zNPCGoalBossGrumFudge)},
     {fourCC("NGM0"), &typeid(zNPCGoalHere)},
 };
 

@@ -262,6 +262,23 @@ void raiseGoo(zNPCBGrumbo& boss) {
     boss.gooLevel = std::min(boss.gooLevel + 1, 3);
 }
 
+/// The rule of the goals that end with their animation: to the next goal then, and to Idle as soon
+/// as the player loses control.
+GoalRequest nextAtAnimEnd(xGoal& goal, float dt) {
+    zNPCBGrumbo& boss = bossOf(goal);
+    if (controlOff()) {
+        return go(GoalId::BossGrumIdle);
+    }
+    return animEnding(boss, dt) ? goNext(boss) : GoalRequest();
+}
+
+/// Takes the whole globs out of what a spray owes.
+int takeWhole(float& owed) {
+    const int count = static_cast<int>(owed);
+    owed -= static_cast<float>(count);
+    return count;
+}
+
 void setPlaySpeed(const zNPCBGrumbo& boss, float speed) {
     if (xAnimSingle* layer = boss.AnimCurSingle()) {
         layer->speed = speed;
@@ -530,11 +547,7 @@ GoalRequest zNPCGoalBossGrumRun::Process(float dt, void* ctxt) {
 }
 
 GoalRequest grumbo::runCB(xGoal* goal, void*, float dt, void*) {
-    zNPCBGrumbo& boss = bossOf(*goal);
-    if (controlOff()) {
-        return go(GoalId::BossGrumIdle);
-    }
-    return animEnding(boss, dt) ? goNext(boss) : GoalRequest();
+    return nextAtAnimEnd(*goal, dt);
 }
 
 // Smack.
@@ -561,8 +574,7 @@ GoalRequest zNPCGoalBossGrumSmack::Process(float dt, void* ctxt) {
             grumSoundAt(hand, "b201_rg_smack", voiceVolume, 15, 40);
         }
         sprayOwed += dt * 50.0f * (0.5f + xurand());
-        const int count = static_cast<int>(sprayOwed);
-        sprayOwed -= static_cast<float>(count);
+        const int count = takeWhole(sprayOwed);
         const xMat3x3& axes = *boss.model->mat;
         for (int index = 0; index < count; ++index) {
             xVec3 vel = axes.at + axes.right * (0.75f * (xurand() - 0.5f));
@@ -576,11 +588,7 @@ GoalRequest zNPCGoalBossGrumSmack::Process(float dt, void* ctxt) {
 }
 
 GoalRequest grumbo::smackCB(xGoal* goal, void*, float dt, void*) {
-    zNPCBGrumbo& boss = bossOf(*goal);
-    if (controlOff()) {
-        return go(GoalId::BossGrumIdle);
-    }
-    return animEnding(boss, dt) ? goNext(boss) : GoalRequest();
+    return nextAtAnimEnd(*goal, dt);
 }
 
 // Freeze.
@@ -617,11 +625,7 @@ GoalRequest zNPCGoalBossGrumFreeze::Process(float dt, void* ctxt) {
 }
 
 GoalRequest grumbo::freezeCB(xGoal* goal, void*, float dt, void*) {
-    zNPCBGrumbo& boss = bossOf(*goal);
-    if (controlOff()) {
-        return go(GoalId::BossGrumIdle);
-    }
-    return animEnding(boss, dt) ? goNext(boss) : GoalRequest();
+    return nextAtAnimEnd(*goal, dt);
 }
 
 // Spawn.
@@ -898,8 +902,7 @@ GoalRequest zNPCGoalBossGrumFudge::Process(float dt, void* ctxt) {
             break;
         case Stage::Blow: {
             sprayOwed += dt * 25.0f * (0.5f + xurand());
-            const int count = static_cast<int>(sprayOwed);
-            sprayOwed -= static_cast<float>(count);
+            const int count = takeWhole(sprayOwed);
             const xMat3x3& axes = *boss.model->mat;
             const xVec3 mouth =
                 (boss.bonePoint(GrumBone::MouthRight) + boss.bonePoint(GrumBone::MouthLeft)) *

@@ -119,10 +119,22 @@ TEST_F(InTheWorks, AProdWithoutItsVertexIsHeldInFrontOfTheZuruvu) {
     game->runFrames(2);
     const NPCHazard* prod = hazardOfKind(NPC_HAZ_CATTLEPROD);
     ASSERT_NE(prod, nullptr);
-    const xVec3 ahead = zuruvu.Center() + NPCC_faceDir(&zuruvu) * 0.5f;
-    EXPECT_NEAR(prod->pos.x, ahead.x, 0.01f);
-    EXPECT_NEAR(prod->pos.z, ahead.z, 0.01f);
-    EXPECT_NEAR(prod->pos.y, zuruvu.Center().y + 0.5f, 0.01f);
+    const auto heldAhead = [&] {
+        const xVec3 ahead = zuruvu.Center() + NPCC_faceDir(&zuruvu) * 0.5f;
+        EXPECT_NEAR(prod->pos.x, ahead.x, 0.01f);
+        EXPECT_NEAR(prod->pos.z, ahead.z, 0.01f);
+        EXPECT_NEAR(prod->pos.y, zuruvu.Center().y + 0.5f, 0.01f);
+    };
+    heldAhead();
+    // Shoved aside mid-swing, it keeps the prod before it.
+    const xVec3 shoved = zuruvu.Pos() + xVec3{1.0f, 0, 0};
+    for (xMat4x3* matrix : {&zuruvu.frame->mat, &zuruvu.BoneMat(0)}) {
+        matrix->pos = shoved;
+    }
+    zuruvu.PlaceBound(shoved);
+    game->runFrames(2);
+    ASSERT_EQ(goalOf("ZURUVU 1"), GoalId::AttackFodder);
+    heldAhead();
 }
 
 TEST_F(InTheWorks, AFodBombHomesBeepingFasterAndBlowsUpAfterSixSecondsForNothing) {

@@ -11,6 +11,7 @@
 #include "enemies/kinds/zNPCHammer.h"
 #include "enemies/kinds/zNPCMonsoon.h"
 #include "enemies/kinds/zNPCZivZiv.h"
+#include "collision/movers/xEntBoulder.h"
 #include "foundation/input/xPad.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace authoring;
+using ::Button;
 using sample::RobotKind;
 
 constexpr xVec3 yardMiddle = {0, 0, 12};
@@ -118,6 +120,54 @@ TEST(Hammer, AShockwaveBeyondItsReachOnlyRumbles) {
     EXPECT_TRUE(swing->flg_swing.has(SwingFlag::Rumbled));
     EXPECT_NE(globals.pad->rumbleQueue, nullptr);
     EXPECT_EQ(globals.player.health, health);
+}
+
+// The shockwave that hurts the player holds up the Zuruvus, FodBombs and Chompers nearby for that
+// frame: they stop falling. Other robots fall on.
+TEST(Hammer, AShockwaveThatHurtsThePlayerStopsTheSmallRobotsNearbyFalling) {
+    Yard yard(RobotKind::Hammer);
+    const struct {
+        const char* name;
+        RobotKind kind;
+        float x;
+    } onlookers[] = {{"ZURUVU", RobotKind::Zuruvu, 4.0f},
+                     {"CHOMPER", RobotKind::Chomper, -4.0f},
+                     {"CRITTER", RobotKind::Critter, 0.0f}};
+    for (const auto& onlooker : onlookers) {
+        // Homes too small to take in the player, so that they only watch.
+        const std::string home = std::string(onlooker.name) + " HOME";
+        const xVec3 at = yardMiddle + xVec3{onlooker.x, 0, onlooker.x == 0.0f ? 5.0f : 0.0f};
+        yard.scene.movePoint(home).at(at).arena(1.5f);
+        sample::robot(yard.scene, onlooker.name, onlooker.kind, at, home);
+    }
+    Game game(yard.scene);
+    zNPCGoalAttackHammer* swing = firstSwing(game);
+    ASSERT_NE(swing, nullptr);
+    auto& hammer = game.find<zNPCHammer>("ROBOT");
+    const u32 health = globals.player.health;
+    constexpr float falling = -5.0f;
+    const auto holdAloft = [&] {
+        for (const auto& onlooker : onlookers) {
+            zNPCRobot& robot = game.find<zNPCRobot>(onlooker.name);
+            robot.frame->mat.pos.y = 3.0f;
+            robot.frame->vel.y = falling;
+        }
+    };
+    while (goalOf(game) == GoalId::AttackHammer && !swing->flg_swing.has(SwingFlag::Shockwave)) {
+        // Beside where the head comes down: out of the blow's reach, in the shockwave's.
+        game.placePlayer(hammer.HammerHead().horizontal() + NPCC_rightDir(&hammer) * 1.5f);
+        holdAloft();
+        game.runFrames(1);
+    }
+    ASSERT_EQ(globals.player.health, health - 1) << "the shockwave hurt him";
+    for (const auto& onlooker : onlookers) {
+        const float fall = game.find<zNPCRobot>(onlooker.name).frame->vel.y;
+        if (onlooker.kind == RobotKind::Critter) {
+            EXPECT_LE(fall, falling) << onlooker.name << " falls on";
+        } else {
+            EXPECT_GT(fall, -1.0f) << onlooker.name << " is held up";
+        }
+    }
 }
 
 // Each blob of a volley lands 2 to one side of where the player will be, at it, or 2 to the other.
@@ -226,6 +276,76 @@ TEST(VEvuv, WhirlsOffMeleeAndTheBallUntilItStops) {
                                     Vulnerable::BubbleBowl, Vulnerable::GrumboMelee}));
     robot.Damage(NpcDamage::Melee, &globals.player.ent);
     EXPECT_TRUE(game.runUntil([&] { return robot.IsDead(); }, 4.0f));
+}
+
+/// The player's bowling ball on its way, and how each frame changed its course.
+struct BallWatch {
+    xVec3 before;  ///< Its velocity going into the frame in which it turned most.
+    xVec3 after;
+    xVec3 fromRobot;  ///< Where it was then, on the ground.
+    float turn = 1.0f;  ///< The cosine of that turn.
+};
+
+// A whirling hand bats the ball away about the line of its sweep, faster than it came; the ball
+// does it no harm. Bounced off its body instead, the ball would come away slower.
+TEST(VEvuv, AWhirlingHandBatsTheBowlingBallAway) {
+    Yard yard(RobotKind::Glove);
+    Game game(yard.scene);
+    game.placePlayer({0, 0, 5});
+    ASSERT_TRUE(takesUp(game, GoalId::AlertGlove, 2.0f));
+    zNPCRobot& robot = robotIn(game);
+    auto* whirl = robot.psy_instinct->GetGoal<zNPCGoalAlertGlove>(GoalId::AlertGlove);
+    ASSERT_TRUE(game.runUntil([&] { return whirl->tmr_spinup < 0.5f; }));
+    game.hold(Button::X);
+    game.runFrames(10);
+    game.release(Button::X);
+    ASSERT_TRUE(game.runUntil([] { return globals.player.bowlBoulder->isActive(); }, 1.0f));
+    const xEntBoulder& ball = *globals.player.bowlBoulder;
+    BallWatch sharpest;
+    for (int frame = 0; frame < 90; ++frame) {
+        const xVec3 before = ball.vel.horizontal();
+        game.runFrames(1);
+        const xVec3 after = ball.vel.horizontal();
+        const xVec3 fromRobot = (xEntGetPos(&ball) - robot.Pos()).horizontal();
+        if (before.length() > 0.1f && after.length() > 0.1f && fromRobot.length() < 4.0f) {
+            const float turn = before.normal().dot(after.normal());
+            if (turn < sharpest.turn) {
+                sharpest = {before, after, fromRobot, turn};
+            }
+        }
+    }
+    game.picture("v-evuv-bats-the-ball");
+    ASSERT_LT(sharpest.turn, std::cos(30.0f * pi / 180.0f)) << "the ball was batted";
+    const xVec3 out = sharpest.fromRobot.normal();
+    const xVec3 aside = (out.cross(g_Y3) + out * 0.5f).normal();
+    EXPECT_LT(sharpest.before.dot(aside), 0.0f);
+    EXPECT_GT(sharpest.after.dot(aside), 0.0f) << "away about the hand's sweep";
+    EXPECT_GT(sharpest.after.length(), sharpest.before.length()) << "batted, not bounced";
+    EXPECT_EQ(robot.hitpoints, 1);
+    EXPECT_TRUE(robot.IsAlive());
+}
+
+// What it whirls into it knocks away: here a Zuruvu that stands between it and the player.
+TEST(VEvuv, KnocksAboutTheNPCsThatItWhirlsInto) {
+    Yard yard(RobotKind::Glove);
+    const xVec3 between = yardMiddle + xVec3{0, 0, -2.5f};
+    yard.scene.movePoint("ZURUVU HOME").at(between).arena(1.5f);
+    sample::robot(yard.scene, "ZURUVU", RobotKind::Zuruvu, between, "ZURUVU HOME");
+    Game game(yard.scene);
+    game.placePlayer({0, 0, 4});
+    zNPCRobot& zuruvu = game.find<zNPCRobot>("ZURUVU");
+    zNPCRobot& robot = robotIn(game);
+    xVec3 struck;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            struck = robot.Pos();
+            return zuruvu.IsDying() != npcAlive;
+        },
+        6.0f));
+    const float near = xVec3Dist(zuruvu.Pos(), struck);
+    game.runSeconds(0.3f);
+    EXPECT_GT(xVec3Dist(zuruvu.Pos(), struck), near + 0.5f) << "flung away from it";
+    EXPECT_TRUE(game.runUntil([&] { return zuruvu.IsDead(); }, 4.0f));
 }
 
 // Its charges are timed by its speed: one of 0 would never end.

@@ -5,6 +5,7 @@
 #include "enemies/fodder/zNPCFodderSteer.h"
 #include "enemies/fodder/zNPCGoalFodder.h"
 #include "enemies/fodder/zNPCTypeFodder.h"
+#include "enemies/robot/zNPCRobotAlert.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndTable.h"
@@ -13,8 +14,6 @@
 #include "world/scene/zScene.h"
 
 namespace {
-
-constexpr int tauntForever = 1000;
 
 /// While it warms up the ray flickers, harmless, turning from green to yellow.
 constexpr float warmupSeconds = 1.25f;
@@ -244,7 +243,7 @@ GoalRequest zNPCGoalHokeyPokey::Process(float dt, void* ctxt) {
     zNPCFodBzzt& bzzt = *npc<zNPCFodBzzt>();
     const float dance = zNPCFodBzzt::tmr_hokeypokey;
     if (globals.player.health < 1) {
-        psyche->GetGoal<zNPCGoalLoopAnim>(GoalId::Taunt)->LoopCountSet(tauntForever);
+        ROBO_TauntForever(bzzt);
         return GoalRequest::swap(GoalId::Taunt);
     }
     if (bzzt.SomethingWonderful().any()) {

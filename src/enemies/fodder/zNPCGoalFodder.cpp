@@ -3,16 +3,13 @@
 #include "enemies/fodder/zNPCGoalFodder.h"
 
 #include "enemies/fodder/zNPCFodderSteer.h"
+#include "enemies/robot/zNPCRobotAlert.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/support/zNPCGeometry.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
-
-constexpr int tauntForever = 1000;
-/// The player counts as just hurt while his cool-down is above this.
-constexpr float justHurt = 0.5f;
 
 /// The Zuruvu walks, flanks and heads home at this, in units a second.
 constexpr float zuruvuSpeed = 6.0f;
@@ -44,17 +41,7 @@ zNPCRobot& zNPCGoalAlertFodderKind::robot() const {
 }
 
 GoalRequest zNPCGoalAlertFodderKind::Guard() {
-    if (globals.player.health < 1) {
-        psyche->GetGoal<zNPCGoalLoopAnim>(GoalId::Taunt)->LoopCountSet(tauntForever);
-        return GoalRequest::push(GoalId::Taunt);
-    }
-    if (globals.player.damageCooldown > justHurt) {
-        return GoalRequest::push(GoalId::Taunt);
-    }
-    if (robot().SomethingWonderful().any()) {
-        return GoalRequest::set(GoalId::Idle);
-    }
-    return {};
+    return ROBO_TauntOrCalm(robot(), robotJustHurt);
 }
 
 ArenaStep zNPCGoalAlertFodderKind::KeepToArena(int away, int back) {

@@ -201,28 +201,29 @@ void zNPCRobot::BunnyHopSet() {
 
 namespace {
 
-constexpr CollisionMask gathers = {CollisionClass::Static, CollisionClass::Dynamic,
-                                   CollisionClass::Npc, CollisionClass::Player,
-                                   CollisionClass::Level};
-constexpr CollisionMask gatheredBy = {CollisionClass::Dynamic, CollisionClass::Npc,
-                                      CollisionClass::Player, CollisionClass::Level};
+// Named apart from the entity's own `gatheredBy`, which a member function would find first.
+constexpr CollisionMask robotGathers = {CollisionClass::Static, CollisionClass::Dynamic,
+                                        CollisionClass::Npc, CollisionClass::Player,
+                                        CollisionClass::Level};
+constexpr CollisionMask robotGatheredBy = {CollisionClass::Dynamic, CollisionClass::Npc,
+                                           CollisionClass::Player, CollisionClass::Level};
 
 }  // namespace
 
 CollisionMask zNPCRobot::ColChkFlags() const {
-    return gathers;
+    return robotGathers;
 }
 
 CollisionMask zNPCRobot::ColPenFlags() const {
-    return gathers;
+    return robotGathers;
 }
 
 CollisionMask zNPCRobot::ColChkByFlags() const {
-    return gatheredBy;
+    return robotGatheredBy;
 }
 
 CollisionMask zNPCRobot::ColPenByFlags() const {
-    return gatheredBy;
+    return robotGatheredBy;
 }
 
 Flags<PhysicsFlag> zNPCRobot::PhysicsFlags() const {

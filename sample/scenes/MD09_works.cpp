@@ -124,23 +124,27 @@ void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>&
     }
     crossWall(land, north, yardHalfWidth + 0.2f);
 
-    // The robots are back after a lost life and on a later visit, but the count stays, and with
-    // it the way on: every life opens the gate again once the count has been full.
-    const std::string yard = "YARD " + std::to_string(number);
-    const Name exit = gate(scene, yard + " GATE", yardExit(number));
-    Counter& beaten = scene.counter(yard + " BEATEN").persistent();
-    for (Npc* robot : counted) {
-        robot->on(Event::Death, beaten, Event::Increment);
+    beatenGate(scene, "YARD " + std::to_string(number), yardExit(number), counted);
+}
+
+void beatenGate(Scene& scene, const std::string& place, const xVec3& exit,
+                const std::vector<Npc*>& counted) {
+    // The foes are back after a lost life and on a later visit, but the count stays, and with it
+    // the way on: every life opens the gate again once the count has been full.
+    const Name gateway = gate(scene, place + " GATE", exit);
+    Counter& beaten = scene.counter(place + " BEATEN").persistent();
+    for (Npc* foe : counted) {
+        foe->on(Event::Death, beaten, Event::Increment);
     }
     const auto toBeat = static_cast<u32>(counted.size());
     const auto full = static_cast<Event>(static_cast<int>(Event::Count1) + toBeat - 1);
-    beaten.on(full, exit, Event::Run);
-    const Name opened = scene.conditional(yard + " OPENED")
+    beaten.on(full, gateway, Event::Run);
+    const Name opened = scene.conditional(place + " OPENED")
                             .tests("Counter Value", Comparison::GreaterOrEqual, toBeat)
                             .about(beaten)
-                            .on(Event::True, exit, Event::Run);
+                            .on(Event::True, gateway, Event::Run);
     scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, opened, Event::Evaluate);
-    checkpoint(scene, yard + " CHECKPOINT", yardExit(number) + xVec3{-3, 0, 3}, 0);
+    checkpoint(scene, place + " CHECKPOINT", exit + xVec3{-3, 0, 3}, 0);
 }
 
 /// A robot's home in the middle of its yard, with arena, and the points it patrols between. A
@@ -272,6 +276,7 @@ void addWorks(Disc& disc) {
     addTarYard(scene, land);
     addWhirlYard(scene, land);
     addStormYard(scene, land);
+    addTikiCourt(scene, land);
     land.addTo(scene);
 
     addPrize(scene);

@@ -3,6 +3,7 @@
 /// The pieces that the works' yards are built of, for each file that adds yards to it.
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "authoring/Scene.h"
@@ -21,6 +22,14 @@ void crossWall(Landscape& land, float z, float halfWidth);
 /// The yard's fences and its gate, which sinks once the `counted` robots of the yard have died.
 void addYard(authoring::Scene& scene, Landscape& land, int number,
              const std::vector<authoring::Npc*>& counted);
+
+/// A gate at `exit` that sinks once the `counted` NPCs have died, and a checkpoint beyond it. The
+/// count stays: a later life or visit finds the gate open.
+void beatenGate(authoring::Scene& scene, const std::string& place, const xVec3& exit,
+                const std::vector<authoring::Npc*>& counted);
+
+/// The tiki court between the seventh yard's gate and the eighth yard.
+void addTikiCourt(authoring::Scene& scene, Landscape& land);
 
 /// A robot's home in the middle of its yard, with arena, and the points it patrols between. A
 /// robot that hovers has its home at its height.

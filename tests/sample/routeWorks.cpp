@@ -72,11 +72,21 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
     return false;
 }
 
+/// Straight to `target`, or round the end of the low wall in the BzzTs' yard when it is in the way.
+bool walkRound(Game& game, const xVec3& target, float reach) {
+    const xVec3 from = game.playerPosition();
+    const xVec3 way = worksWayTo(from, target);
+    if (way != (target - from).horizontal() && !game.walkTo(from + way, 0.8f)) {
+        return false;
+    }
+    return game.walkTo(target, reach);
+}
+
 /// Through the yard's gate, once it has sunk.
 bool leaveYard(Game& game, int yard) {
     const std::string gate = "YARD " + std::to_string(yard) + " GATE";
     return game.runUntil([&] { return game.position(gate).y < -3.0f; }, 5.0f) &&
-           game.walkTo(yardExit(yard) + xVec3{0, 0, 3}, 0.8f);
+           walkRound(game, yardExit(yard) + xVec3{0, 0, 3}, 0.8f);
 }
 
 /// The shorts at the gate of each of the later yards.

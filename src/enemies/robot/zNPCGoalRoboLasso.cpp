@@ -12,7 +12,6 @@
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCGlyph.h"
 #include "player/anim/zPlayerAnimTewla.h"
-#include "unbuilt/enemies.h"
 #include "world/flow/zGlobals.h"
 
 namespace {

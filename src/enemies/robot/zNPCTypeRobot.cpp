@@ -19,7 +19,6 @@
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
 #include "render/model/xModel.h"
-#include "unbuilt/enemies.h"
 
 #include <cstdio>
 

@@ -14,6 +14,7 @@
 #include "enemies/robot/zNPCGoalRobo.h"
 #include "enemies/robot/zNPCGoalRoboDamage.h"
 #include "enemies/robot/zNPCGoalRoboLasso.h"
+#include "enemies/tiki/zNPCGoalTiki.h"
 #include "enemies/tubelet/zNPCTubeSlave.h"
 #include "npc/ambient/zNPCGoalAmbient.h"
 #include "npc/goals/zNPCGoalDev.h"
@@ -125,6 +126,13 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalWound>(GoalId::Wound),
     factoryRow<zNPCGoalAfterlife>(GoalId::Afterlife),
     factoryRow<zNPCGoalRespawn>(GoalId::Respawn),
+
+    factoryRow<zNPCGoalTikiIdle>(GoalId::TikiIdle),
+    factoryRow<zNPCGoalTikiPatrol>(GoalId::TikiPatrol),
+    factoryRow<zNPCGoalTikiHide>(GoalId::TikiHide),
+    factoryRow<zNPCGoalTikiCount>(GoalId::TikiCount),
+    factoryRow<zNPCGoalTikiDying>(GoalId::TikiDying),
+    factoryRow<zNPCGoalTikiDead>(GoalId::TikiDead),
 
     {static_cast<u32>(GoalId::DuploLive), GOALCreate_Duplotron, GOALDestroy_Goal},
     {static_cast<u32>(GoalId::DuploDead), GOALCreate_Duplotron, GOALDestroy_Goal},

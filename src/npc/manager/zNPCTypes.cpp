@@ -4,6 +4,7 @@
 #include "bosses/base/zNPCSubBoss.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCTypeRobot.h"
+#include "enemies/tiki/zNPCTiki.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCCommonModule.h"
@@ -13,12 +14,15 @@
 #include "npc/townsfolk/zNPCFrothling.h"
 #include "npc/townsfolk/zNPCNewsFish.h"
 #include "npc/townsfolk/zNPCVillagerKinds.h"
-#include "unbuilt/enemies.h"
 
 namespace {
 
 constexpr XGOFTypeInfo robotRow(NpcType type) {
     return {static_cast<u32>(type), ZNPC_Create_Robot, ZNPC_Destroy_Robot};
+}
+
+constexpr XGOFTypeInfo tikiRow(NpcType type) {
+    return {static_cast<u32>(type), ZNPC_Create_Tiki, ZNPC_Destroy_Tiki};
 }
 
 /// The class of each type. A level's NPC whose type has no row is left out.
@@ -64,6 +68,12 @@ constexpr XGOFTypeInfo npcTypes[] = {
     factoryRow<zNPCSaltcrown>(NpcType::KingSaltcrown),
     factoryRow<zNPCMimeFish>(NpcType::MimeFish),
     factoryRow<zNPCMimeFish>(NpcType::Cow),
+
+    tikiRow(NpcType::TikiWood),
+    tikiRow(NpcType::TikiLovey),
+    tikiRow(NpcType::TikiQuiet),
+    tikiRow(NpcType::TikiThunder),
+    tikiRow(NpcType::TikiStone),
 
     robotRow(NpcType::Hammer),
     robotRow(NpcType::HamSpin),

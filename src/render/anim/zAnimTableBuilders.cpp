@@ -8,6 +8,7 @@
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCRobotAnims.h"
+#include "enemies/tiki/zNPCTiki.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/ambient/zNPCAmbientAnims.h"
 #include "npc/common/zNPCAnimTables.h"
@@ -44,7 +45,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_Tubelet,
     ZNPC_AnimTable_Slick,
     ZNPC_AnimTable_Ambient,
-    nullptr,  // ZNPC_AnimTable_Tiki
+    ZNPC_AnimTable_Tiki,
     ZNPC_AnimTable_Fodder,
     ZNPC_AnimTable_Duplotron,
     ZNPC_AnimTable_Jelly,

@@ -1,0 +1,140 @@
+// The tiki court of the works, past the seventh yard: a walled square where the carved tikis stand,
+// stack and ride, with junk lying about to throw at them. Its far gate sinks once the stack of
+// three by the west wall has been knocked down.
+
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Platform.h"
+#include "authoring/objects/Surface.h"
+#include "sample/art/colors.h"
+#include "sample/characters/tikis.h"
+#include "sample/pieces/breakables.h"
+#include "sample/pieces/buttons.h"
+#include "sample/pieces/platforms.h"
+#include "sample/pieces/rolling.h"
+#include "sample/pieces/throwables.h"
+#include "sample/scenes/worksPlan.h"
+#include "sample/scenes/worksYards.h"
+
+namespace sample::works {
+namespace {
+
+using namespace authoring;
+
+/// Places in the court, from its middle.
+xVec3 inCourt(float x, float z) {
+    return courtCentre + xVec3{x, 0, z};
+}
+
+constexpr float wallHalfWidth = courtHalfWidth + 0.2f;
+constexpr float courtSouth = courtCentre.z - courtDepth / 2;
+constexpr float courtNorth = courtCentre.z + courtDepth / 2;
+
+void addWalls(Landscape& land) {
+    for (const float side : {-1.0f, 1.0f}) {
+        fenceWall(land, {side * wallHalfWidth, 0, courtSouth}, {side * wallHalfWidth, 0, courtNorth});
+        // The seventh yard's wall ends at its own fences; the court is wider.
+        fenceWall(land, {side * (yardHalfWidth + 0.4f), 0, courtSouth},
+                  {side * wallHalfWidth, 0, courtSouth});
+    }
+    crossWall(land, courtNorth, wallHalfWidth);
+}
+
+/// Three wooden tikis, one on another, by the west wall. They are what the gate counts.
+std::vector<Npc*> addStack(Scene& scene) {
+    std::vector<Npc*> stack;
+    for (int level = 0; level < 3; ++level) {
+        stack.push_back(&tiki(scene, "TIKI STACK " + std::to_string(level + 1), TikiKind::Wooden,
+                              inCourt(-6, -7) + xVec3{0, tikiHeight * level, 0}));
+    }
+    return stack;
+}
+
+/// A stone tiki, which only a few blows break, beside a thunder tiki that can break it.
+void addStoneAndThunder(Scene& scene) {
+    tiki(scene, "STONE TIKI", TikiKind::Stone, inCourt(6, -7));
+    tiki(scene, "THUNDER TIKI 1", TikiKind::Thunder, inCourt(7.4f, -7));
+}
+
+/// The quiet tiki by the north-west corner, and the floating one, which drifts between three
+/// points over the middle of the court.
+void addQuietAndFloating(Scene& scene) {
+    tiki(scene, "QUIET TIKI", TikiKind::Quiet, inCourt(-9, 7));
+    constexpr float floatHeight = 0.4f;
+    const xVec3 corners[] = {{0, floatHeight, 5}, {-4, floatHeight, 9}, {4, floatHeight, 9}};
+    std::vector<Name> points;
+    for (std::size_t point = 0; point < std::size(corners); ++point) {
+        points.push_back(scene.movePoint("FLOATING TIKI POINT " + std::to_string(point + 1))
+                             .at(courtCentre + corners[point])
+                             .waits(1.5f));
+    }
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        scene.find<MovePoint>(points[point]).leadsTo(points[(point + 1) % points.size()]);
+    }
+    tiki(scene, "FLOATING TIKI", TikiKind::Floating, courtCentre + corners[0]).follows(points[0]);
+}
+
+/// A tiki that rides a shuttling deck by the east wall, until the button beside the deck switches
+/// the deck's collision off; and one that holds a plate down by the west wall.
+void addRiders(Scene& scene) {
+    constexpr float deckTop = 0.5f;
+    const Name deck =
+        ferry(scene, "TIKI DECK", inCourt(11, 0) + xVec3{0, deckTop, 0}, inCourt(11, 8) + xVec3{0, deckTop, 0});
+    tiki(scene, "DECK TIKI", TikiKind::Wooden, inCourt(11, 0) + xVec3{0, deckTop + 0.1f, 0});
+    floorButton(scene, "DECK BUTTON", inCourt(14, -4)).on(Event::ButtonPress, deck, Event::CollisionOff);
+
+    pressurePlate(scene, "TIKI PLATE", inCourt(-12, 0));
+    tiki(scene, "PLATE TIKI", TikiKind::Wooden, inCourt(-12, 0) + xVec3{0, 0.3f, 0});
+}
+
+/// A crate within a thunder tiki's reach, and a short slide that runs into a third one.
+void addThunderTraps(Scene& scene) {
+    tiki(scene, "THUNDER TIKI 2", TikiKind::Thunder, inCourt(12, 12));
+    crate(scene, "COURT CRATE", inCourt(9.5f, 12));
+    slide(scene, {inCourt(-14, 3) + xVec3{0, 1.6f, 0}, inCourt(-14, 8) + xVec3{0, 0.6f, 0},
+                  inCourt(-14, 12) + xVec3{0, 0.05f, 0}},
+          2.0f);
+    tiki(scene, "THUNDER TIKI 3", TikiKind::Thunder, inCourt(-14, 14));
+}
+
+/// A bed of thistles, which hurts whoever treads on it and breaks a stone tiki thrown onto it, and
+/// junk for Grumbo to throw.
+void addThistlesAndJunk(Scene& scene) {
+    constexpr float radius = 1.6f;
+    constexpr u8 knocks = static_cast<u8>(SurfaceDamage::Knock);
+    const Mesh bed = lathe({{radius, 0}, {radius - 0.2f, 0.08f}, {0, 0.1f}}, 10)
+                         .faceted()
+                         .painted(colors::deepMoss);
+    Mesh spikes;
+    for (int spike = 0; spike < 9; ++spike) {
+        const float along = radius * 0.75f * static_cast<float>(spike % 3 + 1) / 3.0f;
+        spikes += cone(0.07f, 0.35f, 4).moved({along, 0.05f, 0}).turnedY(40.0f * spike);
+    }
+    scene.platform("COURT THISTLES", scene.model("court thistles model", Model(bed + spikes.painted(colors::moss))))
+        .at(inCourt(3, -4))
+        .collidesExactly()
+        .withSurface(scene.surface("COURT THISTLE SURFACE").damaging(knocks));
+
+    for (int number = 0; number < 3; ++number) {
+        const std::string count = std::to_string(number + 1);
+        rubble(scene, "COURT RUBBLE " + count, inCourt(3.0f + 1.5f * number, -13), number);
+        crate(scene, "COURT BOX " + count, inCourt(-3.0f - 1.5f * number, -13));
+    }
+}
+
+}  // namespace
+
+void addTikiCourt(Scene& scene, Landscape& land) {
+    addWalls(land);
+    const std::vector<Npc*> stack = addStack(scene);
+    addStoneAndThunder(scene);
+    addQuietAndFloating(scene);
+    addRiders(scene);
+    addThunderTraps(scene);
+    addThistlesAndJunk(scene);
+    beatenGate(scene, "COURT", courtExit, stack);
+}
+
+}  // namespace sample::works

@@ -1,0 +1,354 @@
+/// Tikis: how they stack, fall, ride, are carried and burst, and what each kind does.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
+#include "enemies/tiki/zNPCGoalTiki.h"
+#include "enemies/tiki/zNPCTiki.h"
+#include "npc/brain/xPsyche.h"
+#include "npc/hazard/zNPCHazard.h"
+#include "sample/characters/tikis.h"
+#include "sample/pieces/breakables.h"
+#include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
+#include "tests/sample/Ear.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using namespace authoring;
+using sample::TikiKind;
+using sample::tikiHeight;
+
+zNPCTiki& tikiNamed(const Game& game, const std::string& name) {
+    return static_cast<zNPCTiki&>(game.find<zNPCCommon>(name));
+}
+
+/// Of the stick: the hero walks, and does not run.
+constexpr float walkingPush = 0.4f;
+
+GoalId goalOf(const zNPCTiki& tiki) {
+    return tiki.psy_instinct->GIDOfActive();
+}
+
+/// Three wooden tikis, one on another, a little apart so that they settle.
+struct Stack {
+    explicit Stack(const xVec3& at = {0, 0, 8}) {
+        for (int level = 0; level < 3; ++level) {
+            sample::tiki(scene, names[level], TikiKind::Wooden,
+                         at + xVec3{0, (tikiHeight + 0.05f) * level, 0});
+        }
+    }
+
+    static constexpr const char* names[] = {"BOTTOM", "MIDDLE", "TOP"};
+    TestScene scene;
+};
+
+TEST(Tikis, AStackRestsTopOnBottomAndFallsTogetherWhenItsFootBreaks) {
+    Stack stack;
+    Game game(stack.scene);
+    const Ear ear;
+    game.runFrames(2);
+    zNPCTiki& bottom = tikiNamed(game, "BOTTOM");
+    zNPCTiki& middle = tikiNamed(game, "MIDDLE");
+    zNPCTiki& top = tikiNamed(game, "TOP");
+    EXPECT_FLOAT_EQ(bottom.Bottom(), 0.0f) << "stood on the floor";
+    EXPECT_FLOAT_EQ(middle.Bottom(), bottom.Top());
+    EXPECT_FLOAT_EQ(top.Bottom(), middle.Top());
+    EXPECT_EQ(middle.cnt_parents, 1);
+    EXPECT_EQ(middle.lst_parents[0], &bottom);
+    EXPECT_EQ(bottom.lst_children[0], &middle);
+    EXPECT_EQ(top.lst_parents[0], &middle);
+
+    bottom.Damage(NpcDamage::Melee, nullptr);
+    ASSERT_TRUE(game.runUntil([&] { return bottom.flg_tiki.has(TikiFlag::Gone); }, 1.0f));
+    EXPECT_EQ(game.count("BOTTOM", Event::Death), 1);
+    EXPECT_EQ(ear.times("Tiki_Wd_dest"), 1);
+    EXPECT_EQ(middle.cnt_parents, 0) << "orphaned";
+    ASSERT_TRUE(game.runUntil([&] { return !middle.flg_tiki.has(TikiFlag::Falling); }, 2.0f));
+    game.runFrames(1);
+    EXPECT_NEAR(middle.Bottom(), 0.0f, 1e-4f) << "down on the floor";
+    EXPECT_EQ(ear.times("Tiki_St_land2"), 1) << "it fell faster than 0.1";
+    EXPECT_EQ(top.lst_parents[0], &middle) << "the top one rode down on it";
+    EXPECT_FLOAT_EQ(top.Bottom(), middle.Top());
+}
+
+// Side by side, or barely overlapping across, no tiki rests on another.
+TEST(Tikis, OnlyBoxesThatOverlapByMoreThanATenthStack) {
+    struct Case {
+        xVec3 offset;
+        bool stacks;
+    };
+    const float width = sample::tikiWidth;
+    const Case cases[] = {
+        {{width - 0.11f, tikiHeight, 0}, true},
+        {{width - 0.09f, tikiHeight, 0}, false},
+        {{0, tikiHeight, width - 0.09f}, false},
+        {{width + 0.5f, 0, 0}, false},
+    };
+    TestScene scene;
+    for (std::size_t pair = 0; pair < std::size(cases); ++pair) {
+        const xVec3 at = {-9.0f + 6.0f * pair, 0, 8};
+        sample::tiki(scene, "LOWER " + std::to_string(pair), TikiKind::Wooden, at);
+        sample::tiki(scene, "UPPER " + std::to_string(pair), TikiKind::Stone, at + cases[pair].offset);
+    }
+    Game game(scene);
+    game.runFrames(1);
+    for (std::size_t pair = 0; pair < std::size(cases); ++pair) {
+        const std::string upper = "UPPER " + std::to_string(pair);
+        EXPECT_EQ(tikiNamed(game, upper).cnt_parents == 1, cases[pair].stacks) << pair;
+    }
+}
+
+TEST(Tikis, OnlyTheTopOneCanBeLiftedAndPuttingDownBreaksAllButStone) {
+    Stack stack;
+    sample::tiki(stack.scene, "STONE", TikiKind::Stone, {4, 0, 8});
+    sample::tiki(stack.scene, "FLOATING", TikiKind::Floating, {-4, 0.5f, 8});
+    Game game(stack.scene);
+    game.runFrames(2);
+    zNPCTiki& middle = tikiNamed(game, "MIDDLE");
+    zNPCTiki& top = tikiNamed(game, "TOP");
+    EXPECT_FALSE(middle.SetCarryState(CarryState::MayPickUp)) << "something rests on it";
+    EXPECT_TRUE(top.SetCarryState(CarryState::MayPickUp));
+    EXPECT_FALSE(tikiNamed(game, "FLOATING").SetCarryState(CarryState::MayPickUp));
+
+    ASSERT_TRUE(top.SetCarryState(CarryState::PickedUp));
+    EXPECT_EQ(middle.cnt_children, 0);
+    EXPECT_EQ(middle.cnt_parents, 1) << "nothing below is orphaned";
+    EXPECT_TRUE(top.SetCarryState(CarryState::Dropped));
+    ASSERT_TRUE(game.runUntil([&] { return top.flg_tiki.has(TikiFlag::Gone); }, 1.0f));
+    EXPECT_FALSE(top.SetCarryState(CarryState::Dropped)) << "not carried";
+
+    // The stone one, put down over the stack, falls onto it and stacks again.
+    zNPCTiki& stone = tikiNamed(game, "STONE");
+    ASSERT_TRUE(stone.SetCarryState(CarryState::PickedUp));
+    stone.MoveBy(middle.Pos() + xVec3{0, 3, 0} - stone.Pos());
+    ASSERT_TRUE(stone.SetCarryState(CarryState::Dropped));
+    ASSERT_TRUE(game.runUntil([&] { return stone.cnt_parents == 1 && !stone.flg_tiki.has(TikiFlag::Falling); }, 2.0f));
+    EXPECT_EQ(stone.lst_parents[0], &middle);
+    EXPECT_TRUE(stone.IsHealthy());
+    EXPECT_EQ(stone.bound.kind, XBOUND_BOX);
+}
+
+// Whatever breaks it, a stone tiki takes only its own kinds of damage.
+TEST(Tikis, StoneBreaksOnlyToItsOwnKindsOfDamage) {
+    struct Case {
+        NpcDamage type;
+        bool breaks;
+    };
+    const Case cases[] = {
+        {NpcDamage::Melee, false},        {NpcDamage::FromAbove, false},
+        {NpcDamage::Blast, false},        {NpcDamage::Rope, false},
+        {NpcDamage::Boulder, false},      {NpcDamage::BubbleBowl, false},
+        {NpcDamage::Instakill, true},     {NpcDamage::QuietKill, true},
+        {NpcDamage::Missile, true},       {NpcDamage::ThunderBlast, true},
+        {NpcDamage::DamagingSurface, true},
+    };
+    TestScene scene;
+    for (std::size_t each = 0; each < std::size(cases); ++each) {
+        sample::tiki(scene, "STONE " + std::to_string(each), TikiKind::Stone,
+                     {-15.0f + 3.0f * each, 0, 8});
+    }
+    Game game(scene);
+    game.runFrames(1);
+    for (std::size_t each = 0; each < std::size(cases); ++each) {
+        tikiNamed(game, "STONE " + std::to_string(each)).Damage(cases[each].type, nullptr);
+    }
+    game.runFrames(2);
+    for (std::size_t each = 0; each < std::size(cases); ++each) {
+        EXPECT_EQ(game.count("STONE " + std::to_string(each), Event::Death), cases[each].breaks)
+            << static_cast<int>(cases[each].type);
+    }
+}
+
+/// A thunder tiki with wooden ones at 1 and 4 and 5.5, and a crate at 2.5.
+struct ThunderRing {
+    ThunderRing() {
+        sample::tiki(scene, "THUNDER", TikiKind::Thunder, centre);
+        sample::tiki(scene, "NEAR", TikiKind::Wooden, centre + xVec3{-1, 0, 0});
+        sample::tiki(scene, "FAR", TikiKind::Wooden, centre + xVec3{0, 0, 4});
+        sample::tiki(scene, "BEYOND", TikiKind::Wooden, centre + xVec3{5.5f, 0, 0});
+        sample::crate(scene, "CRATE", centre + xVec3{0, 0, -2.5f});
+    }
+
+    static constexpr xVec3 centre = {0, 0, 10};
+    TestScene scene;
+};
+
+TEST(Tikis, TouchedThunderCountsThreeSecondsThenSetsOffItsNeighboursFromTheCentreOut) {
+    ThunderRing ring;
+    Game game(ring.scene);
+    const Ear ear;
+    game.runFrames(10);
+    zNPCTiki& thunder = tikiNamed(game, "THUNDER");
+    const float idleRed = thunder.model->redMultiplier;
+    EXPECT_GE(idleRed, 0.75f);
+    EXPECT_LE(idleRed, 1.0f);
+    game.runFrames(20);
+    EXPECT_NE(thunder.model->redMultiplier, idleRed) << "it pulses";
+
+    game.placePlayer(ThunderRing::centre + xVec3{1.2f, 0, 0});
+    ASSERT_TRUE(game.runUntil([&] { return goalOf(thunder) == GoalId::TikiCount; }, 0.5f));
+    game.placePlayer(ThunderRing::centre + xVec3{-2.0f, 0, -4.0f});
+    int frames = 0;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            ++frames;
+            return goalOf(thunder) != GoalId::TikiCount;
+        },
+        4.0f));
+    EXPECT_NEAR(frames / 60.0f, 3.0f, 0.05f);
+    EXPECT_TRUE(ear.heard("Tiki_Th_Light")) << "lightning during the count";
+    game.runFrames(1);
+    EXPECT_EQ(tikiNamed(game, "NEAR").dly_dying, thunderChainDelay * 1.0f);
+    EXPECT_NEAR(tikiNamed(game, "FAR").dly_dying, thunderChainDelay * 16.0f, 1e-4f);
+    EXPECT_EQ(tikiNamed(game, "BEYOND").dly_dying, 0.0f);
+    EXPECT_TRUE(tikiNamed(game, "BEYOND").IsHealthy());
+    EXPECT_EQ(game.count("CRATE", Event::Hit), 1);
+    game.runSeconds(0.5f);
+    EXPECT_EQ(game.count("NEAR", Event::Death), 1);
+    EXPECT_EQ(game.count("FAR", Event::Death), 1);
+    EXPECT_EQ(game.count("BEYOND", Event::Death), 0);
+}
+
+TEST(Tikis, CarryingAThunderTikiAddsThreeSecondsOnce) {
+    TestScene scene;
+    sample::tiki(scene, "THUNDER", TikiKind::Thunder, {0, 0, 8});
+    Game game(scene);
+    game.runFrames(10);
+    zNPCTiki& thunder = tikiNamed(game, "THUNDER");
+    game.placePlayer({1.2f, 0, 8});
+    ASSERT_TRUE(game.runUntil([&] { return goalOf(thunder) == GoalId::TikiCount; }, 0.5f));
+    auto* count = thunder.psy_instinct->GetGoal<zNPCGoalTikiCount>(GoalId::TikiCount);
+    game.placePlayer({0, 0, -4});
+    game.runSeconds(1);
+    globals.player.carried = &thunder;
+    game.runFrames(1);
+    globals.player.carried = nullptr;
+    EXPECT_EQ(count->flg_carried, 1);
+    EXPECT_NEAR(count->tmr_count, 5.0f, 0.05f);
+    globals.player.carried = &thunder;
+    game.runFrames(1);
+    globals.player.carried = nullptr;
+    EXPECT_NEAR(count->tmr_count, 5.0f - 1 / 60.0f, 0.05f) << "only the first time";
+}
+
+TEST(Tikis, WithTheHazardPoolFullAThunderBurstIsOnlyAGlare) {
+    ThunderRing ring;
+    Game game(ring.scene);
+    game.runFrames(2);
+    std::vector<NPCHazard*> taken;
+    while (NPCHazard* hazard = HAZ_Acquire()) {
+        taken.push_back(hazard);
+    }
+    const Ear ear;
+    tikiNamed(game, "THUNDER").Damage(NpcDamage::Melee, nullptr);
+    game.runFrames(3);
+    EXPECT_EQ(game.count("THUNDER", Event::Death), 1) << "its reward is still given";
+    EXPECT_TRUE(tikiNamed(game, "NEAR").IsHealthy()) << "no chain";
+    EXPECT_FALSE(ear.heard("Tiki_Wd_dest"));
+    for (NPCHazard* hazard : taken) {
+        hazard->Discard();
+    }
+}
+
+TEST(Tikis, QuietTikiHidesFromANoisyPlayerAndGrowsBack) {
+    TestScene scene;
+    sample::tiki(scene, "QUIET", TikiKind::Quiet, {0, 0, 8});
+    Game game(scene);
+    game.runFrames(2);
+    zNPCTiki& quiet = tikiNamed(game, "QUIET");
+    game.placePlayer({0, 0, 0});
+    game.runSeconds(0.5f);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            game.steer({0, 0, 1}, walkingPush);
+            return game.playerPosition().z > 6.0f;
+        },
+        10.0f));
+    game.releaseAll();
+    EXPECT_EQ(goalOf(quiet), GoalId::TikiIdle) << "walking is quiet";
+    game.placePlayer({0, 0, -4});
+    game.runSeconds(1);
+    game.steer({0, 0, 1});
+    ASSERT_TRUE(game.runUntil([&] { return goalOf(quiet) == GoalId::TikiHide; }, 3.0f));
+    game.releaseAll();
+    EXPECT_FALSE(quiet.IsHealthy());
+    quiet.Damage(NpcDamage::Melee, nullptr);
+    ASSERT_TRUE(game.runUntil([&] { return !xEntIsVisible(&quiet); }, 1.0f)) << "shrunk away";
+    EXPECT_EQ(goalOf(quiet), GoalId::TikiHide) << "hidden, it cannot be hurt";
+
+    game.placePlayer({0, 0, -4});
+    int frames = 0;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            ++frames;
+            return goalOf(quiet) == GoalId::TikiIdle && quiet.model->scale.x == 0.0f;
+        },
+        3.0f));
+    EXPECT_NEAR(frames / 60.0f, 1.33f, 0.1f);
+    EXPECT_TRUE(xEntIsVisible(&quiet));
+}
+
+TEST(Tikis, QuietTikiHidesFromTheFriendsAtAnyPace) {
+    TestScene scene;
+    sample::tiki(scene, "QUIET", TikiKind::Quiet, {0, 0, 4});
+    Game game(scene);
+    gCurrentPlayer = Character::Tewla;
+    game.runFrames(5);
+    EXPECT_EQ(goalOf(tikiNamed(game, "QUIET")), GoalId::TikiHide) << "standing still";
+}
+
+TEST(Tikis, FloatingTikiBobsAndGlidesBetweenItsPointsWaitingAtEach) {
+    TestScene scene;
+    const Name first = scene.movePoint("A").at({0, 0.5f, 8}).waits(1.0f);
+    const Name second = scene.movePoint("B").at({4, 0.5f, 8}).waits(1.0f).leadsTo(first);
+    scene.find<MovePoint>(first).leadsTo(second);
+    sample::tiki(scene, "FLOATING", TikiKind::Floating, {0, 0.5f, 8}).follows(first);
+    Game game(scene);
+    zNPCTiki& floating = tikiNamed(game, "FLOATING");
+    float lowest = 10.0f;
+    float highest = -10.0f;
+    game.runWatching(0.8f, [&] {
+        lowest = std::min(lowest, floating.Pos().y);
+        highest = std::max(highest, floating.Pos().y);
+    });
+    EXPECT_NEAR(highest - lowest, 0.4f, 0.02f) << "0.2 either way";
+    EXPECT_EQ(floating.pos_float.x, 0.0f) << "still waiting";
+    ASSERT_TRUE(game.runUntil([&] { return goalOf(floating) == GoalId::TikiPatrol; }, 3.0f));
+    ASSERT_TRUE(game.runUntil([&] { return goalOf(floating) == GoalId::TikiIdle; }, 5.0f));
+    EXPECT_EQ(floating.pos_float, (xVec3{4, 0.5f, 8}));
+}
+
+TEST(Tikis, ATikiWithNoGroundStaysWhereItWasPlacedAndSaysSo) {
+    TestScene scene;
+    sample::tiki(scene, "ADRIFT", TikiKind::Wooden, {100, 5, 100});
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    game.runFrames(1);
+    const std::string complaint = testing::internal::GetCapturedStderr();
+    EXPECT_NE(complaint.find("no ground within 300"), std::string::npos) << complaint;
+    EXPECT_FLOAT_EQ(tikiNamed(game, "ADRIFT").Pos().y, 5.0f);
+}
+
+// The first parameter of Visible asks for the popping effect when it rounds to 77; any bits, a
+// NaN or a huge value among them, are safe to read.
+TEST(Tikis, VisibleAndInvisibleReadAnyFirstParameterSafely) {
+    TestScene scene;
+    sample::tiki(scene, "TIKI", TikiKind::Wooden, {0, 0, 8});
+    Game game(scene);
+    game.runFrames(1);
+    const float odd[] = {std::numeric_limits<float>::quiet_NaN(), 1e30f, -1e30f, 76.6f, 77.4f};
+    for (const float first : odd) {
+        game.send("TIKI", Event::Invisible, {first, 0.2f, 0.2f});
+        EXPECT_FALSE(game.isVisible("TIKI"));
+        game.send("TIKI", Event::Visible, {first, 0.2f, 0.2f});
+        EXPECT_TRUE(game.isVisible("TIKI"));
+    }
+}
+
+}  // namespace

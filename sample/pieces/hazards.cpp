@@ -86,4 +86,19 @@ Prop& gooPool(Scene& scene, const Name& name, const xVec3& center, float width, 
         .on(Event::ScenePrepare, name, Event::GooSetWarbCoeffs, ripples);
 }
 
+Mesh thistleBed() {
+    return lathe({{thistleRadius, 0}, {thistleRadius - 0.2f, 0.08f}, {0, 0.1f}}, 10)
+        .faceted()
+        .painted(colors::deepMoss);
+}
+
+Mesh thistleSpikes() {
+    Mesh spikes;
+    for (int spike = 0; spike < 9; ++spike) {
+        const float along = thistleRadius * 0.75f * static_cast<float>(spike % 3 + 1) / 3.0f;
+        spikes += cone(0.07f, 0.35f, 4).moved({along, 0.05f, 0}).turnedY(40.0f * spike);
+    }
+    return spikes;
+}
+
 }  // namespace sample

@@ -3,6 +3,7 @@
 /// What the land itself does to the player.
 
 #include "authoring/Scene.h"
+#include "authoring/art/Mesh.h"
 #include "authoring/objects/Generator.h"
 #include "authoring/objects/Gust.h"
 #include "authoring/objects/Prop.h"
@@ -26,5 +27,12 @@ inline constexpr float gooDepth = 0.3f;
 /// A level sheet of goo. Let its edges run into the banks.
 authoring::Prop& gooPool(authoring::Scene& scene, const authoring::Name& name, const xVec3& center,
                          float width, float length);
+
+/// The radius of a bed of thistles.
+inline constexpr float thistleRadius = 1.6f;
+
+/// A low bed of thistles, and the spikes that stand in it, both about their middle.
+authoring::Mesh thistleBed();
+authoring::Mesh thistleSpikes();
 
 }  // namespace sample

@@ -12,6 +12,7 @@
 #include "sample/characters/tikis.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
+#include "sample/pieces/hazards.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/rolling.h"
 #include "sample/pieces/throwables.h"
@@ -102,17 +103,9 @@ void addThunderTraps(Scene& scene) {
 /// A bed of thistles, which hurts whoever treads on it and breaks a stone tiki thrown onto it, and
 /// junk for Grumbo to throw.
 void addThistlesAndJunk(Scene& scene) {
-    constexpr float radius = 1.6f;
     constexpr u8 knocks = static_cast<u8>(SurfaceDamage::Knock);
-    const Mesh bed = lathe({{radius, 0}, {radius - 0.2f, 0.08f}, {0, 0.1f}}, 10)
-                         .faceted()
-                         .painted(colors::deepMoss);
-    Mesh spikes;
-    for (int spike = 0; spike < 9; ++spike) {
-        const float along = radius * 0.75f * static_cast<float>(spike % 3 + 1) / 3.0f;
-        spikes += cone(0.07f, 0.35f, 4).moved({along, 0.05f, 0}).turnedY(40.0f * spike);
-    }
-    scene.platform("COURT THISTLES", scene.model("court thistles model", Model(bed + spikes.painted(colors::moss))))
+    scene.platform("COURT THISTLES", scene.model("court thistles model",
+                                          Model(thistleBed() + thistleSpikes().painted(colors::plum))))
         .at(inCourt(3, -4))
         .collidesExactly()
         .withSurface(scene.surface("COURT THISTLE SURFACE").damaging(knocks));

@@ -21,6 +21,7 @@
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
+#include "sample/pieces/hazards.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/contraptions.h"
 #include "sample/pieces/heights.h"
@@ -163,19 +164,10 @@ void addLawn(Scene& scene, Landscape& land) {
 /// A low bed of thistles beside the pitch, which knocks back whoever treads on it and pops the
 /// ball.
 void addThistles(Scene& scene, Landscape& land, const xVec3& middle) {
-    constexpr float radius = 1.6f;
     constexpr u8 knocks = static_cast<u8>(SurfaceDamage::Knock);
-    const Mesh bed = lathe({{radius, 0}, {radius - 0.2f, 0.08f}, {0, 0.1f}}, 10)
-                         .faceted()
-                         .painted(colors::deepMoss);
-    land.solid(bed.moved(middle), scene.surface("THISTLE SURFACE").damaging(knocks));
-    Mesh spikes;
-    for (int spike = 0; spike < 9; ++spike) {
-        const float along = radius * 0.75f * static_cast<float>(spike % 3 + 1) / 3.0f;
-        spikes += cone(0.07f, 0.35f, 4).moved({along, 0.05f, 0}).turnedY(40.0f * spike);
-    }
-    land.put({.decor = spikes.painted(colors::plum)}, middle);
-    land.keepClear(middle, radius + 0.3f);
+    land.solid(thistleBed().moved(middle), scene.surface("THISTLE SURFACE").damaging(knocks));
+    land.put({.decor = thistleSpikes().painted(colors::plum)}, middle);
+    land.keepClear(middle, thistleRadius + 0.3f);
 }
 
 /// Somewhere to roll about, with skittles.

@@ -89,9 +89,18 @@ bool leaveYard(Game& game, int yard) {
            walkRound(game, yardExit(yard) + xVec3{0, 0, 3}, 0.8f);
 }
 
-/// The shorts at the gate of each of the later yards.
+/// The shorts at the gate of each of the later yards, unless the way out of the last yard went
+/// over them.
 bool mend(Game& game, int yard) {
-    return game.walkTo(game.position("YARD " + std::to_string(yard) + " SHORTS"), 0.3f);
+    const std::string shorts = "YARD " + std::to_string(yard) + " SHORTS";
+    const bool mended = game.runUntil(
+        [&] {
+            game.steer((game.position(shorts) - game.playerPosition()).horizontal());
+            return globals.player.health == globals.player.maxHealth || !game.isVisible(shorts);
+        },
+        10.0f);
+    game.releaseAll();
+    return mended;
 }
 
 /// Clear of the low wall in the BzzTs' yard, on the way home.

@@ -199,6 +199,7 @@ TEST(ZezIra, LobsThreeBlobsAVolleyAcrossWhereThePlayerWillBe) {
     game.runSeconds(0.8f);
     game.picture("zez-ira-splats");
     EXPECT_FALSE(hazardsOf(NPC_HAZ_TTSPILL).empty()) << "they leave splats";
+    EXPECT_FALSE(hazardsOf(NPC_HAZ_TTSTINK).empty()) << "that give off a stink";
 }
 
 // Spins and blasts wound it while it has more than one hit point, in its fight; the last one beats

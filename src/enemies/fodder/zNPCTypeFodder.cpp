@@ -10,7 +10,7 @@
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -127,16 +127,13 @@ void fodderKind::SelfSetup(zNPCRobot& robot) {
     const FodderKind& kind = kindOf(robot);
     for (const int bone : kind.bones) {
         if (bone > robot.model->boneCount) {
-            std::fprintf(stderr, "robot %08x: its model has no bone %d, so bone 0 stands in\n",
-                         robot.id, bone);
+            const std::string lacks = "bone " + std::to_string(bone);
+            robot.ComplainOfModel(lacks.c_str(), "bone 0 stands in");
         }
     }
     xVec3 tip;
     if (kind.usesAttackVertex && !robot.GetVertPos(NpcVertex::Attack, tip)) {
-        std::fprintf(stderr,
-                     "robot %08x: its model has no VtxAttack, so its prod is held before its "
-                     "bound's centre\n",
-                     robot.id);
+        robot.ComplainOfModel("VtxAttack", "its prod is held before its bound's centre");
     }
     robot.zNPCRobot::SelfSetup();
     robot.ExtendBrain(kind.brain);

@@ -3,6 +3,7 @@
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
+#include "bosses/prawn/zNPCGoalPrawn.h"
 #include "npc/goals/zNPCGoals.h"
 
 #include <array>
@@ -46,6 +47,11 @@ constexpr GoalClass bossGoalClasses[] = {
 /// The same for `GOALCreate_SubBoss`.
 constexpr GoalClass subBossGoalClasses[] = {
     {GoalId::Here, makeGoal<zNPCGoalHere>},
+    {GoalId::PrawnIdle, makeGoal<zNPCGoalPrawnIdle>},
+    {GoalId::PrawnBeam, makeGoal<zNPCGoalPrawnBeam>},
+    {GoalId::PrawnBowl, makeGoal<zNPCGoalPrawnBowl>},
+    {GoalId::PrawnDamage, makeGoal<zNPCGoalPrawnDamage>},
+    {GoalId::PrawnDeath, makeGoal<zNPCGoalPrawnDeath>},
 };
 
 /// Each factory function serves a run of consecutive codes from its first.

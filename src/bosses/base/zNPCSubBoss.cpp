@@ -2,6 +2,7 @@
 
 #include "bosses/base/bossFamily.h"
 #include "bosses/ghost/zNPCGrimwake.h"
+#include "bosses/prawn/zNPCPrawn.h"
 #include "npc/common/zNPCAnimTables.h"
 
 // clang-format off
@@ -32,6 +33,8 @@ xFactoryInst* ZNPC_Create_SubBoss(u32 type, VrzMemGrow* grow, void*) {
     switch (NpcType{type}) {
         case NpcType::Grimwake:
             return makeBossNpc<zNPCGrimwake>(type, grow);
+        case NpcType::Prawn:
+            return makeBossNpc<zNPCPrawn>(type, grow);
         default:
             return makeBossNpc<zNPCSubBoss>(type, grow);
     }

@@ -6,6 +6,7 @@
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/double/zNPCB_QZ1.h"
 #include "bosses/ghost/zNPCGrimwake.h"
+#include "bosses/prawn/zNPCPrawn.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/tiki/zNPCTiki.h"
@@ -53,7 +54,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_Saltcrown,
     nullptr,  // ZNPC_AnimTable_Medusor
     ZNPC_AnimTable_Grimwake,
-    nullptr,  // ZNPC_AnimTable_Prawn
+    ZNPC_AnimTable_Prawn,
     nullptr,  // ZNPC_AnimTable_BossTewla
     ZNPC_AnimTable_BossGrumbo,
     ZNPC_AnimTable_BossQZ1,

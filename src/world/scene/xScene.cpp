@@ -23,7 +23,9 @@ struct ModelPoolSize {
     u32 matrices;
 };
 
-constexpr ModelPoolSize modelPools[] = {{49, 64}, {74, 8}, {164, 1}};
+/// The one-matrix pool serves the glyphs and hazards, up to 169 instances, and the 31 rings of a
+/// prawn's beam.
+constexpr ModelPoolSize modelPools[] = {{49, 64}, {74, 8}, {200, 1}};
 
 EntityList makeList(u16 capacity) {
     return {.items = xMemNewArray<xEnt*>(capacity), .capacity = capacity};

@@ -1,0 +1,134 @@
+#pragma once
+
+/// Every number that shapes the prawn's fight. Each is the parameter of the prawn's model
+/// information that is spelt like its key below, such as "beam.sweep.arc". Angles are given in
+/// degrees and kept in radians; times are seconds.
+
+#include "platform/base/vectors.h"
+#include "world/entity/zParam.h"
+
+namespace prawn {
+
+/// The prawn's sounds, by the rows of its sound table.
+enum sound_enum : int { SOUND_HIT, SOUND_BEAM_BEGIN, SOUND_BEAM_LOOP, SOUND_RING, MAX_SOUND };
+
+/// The rounds of the fight: one for each life of three.
+inline constexpr int roundCount = 3;
+/// The most danger ranges that the tuning may give.
+inline constexpr int maxDangerRanges = 20;
+
+/// A run of the floor's states, both ends included.
+struct range_type {
+    int min = 0;
+    int max = 0;
+};
+
+/// Four lanes toward the prawn, one from each side: lane k is the floor's states from
+/// first + k * offset, `range` of them.
+struct lane_patterns {
+    int first = 0;
+    int range = 0;
+    int offset = 0;
+    int size = 0;
+
+    range_type lane(int k) const {
+        const int start = first + k * offset;
+        return {start, start + range - 1};
+    }
+};
+
+/// The floor's look in one of the prawn's floor states, and how fast it changes.
+struct floor_timing {
+    float state_delay = 0.0f;
+    float transition_delay = 0.0f;
+};
+
+/// What `aqua_beam` is made with.
+struct beam_config {
+    float duration = -1.0f;  ///< Below 0: on until stopped.
+    int sound_interval = 2;  ///< Every n-th ring carries a sound.
+    float size = 0.0f;
+    float alpha = 0.0f;
+    float vel = 0.0f;
+    float accel = 0.0f;
+    float emit_delay = 0.0f;
+    float grow = 0.0f;  ///< Added to the ring's scale for each unit it has flown.
+    float fade_dist = 0.0f;
+    float kill_dist = 0.0f;
+    float follow = 0.0f;  ///< Read and kept, and used by nothing.
+    float hit_radius = 0.0f;
+    xVec3 hit_offset;
+};
+
+struct tweak_group {
+    /// Reads every value from `params`; a missing one takes its default. Only the sounds and the
+    /// ring sound interval are held within ranges.
+    void load(ModelParams params);
+
+    float turn_accel;
+    float spawn_delay;
+    float repel_radius;
+
+    struct {
+        range_type pattern;
+    } safe;
+
+    struct {
+        range_type pattern;
+        floor_timing timing;
+    } begin;
+
+    struct {
+        float delay[roundCount];
+        range_type pattern;
+        floor_timing timing;
+        float exhaust_vel;
+        float knock_back;
+        int sweep_amount[roundCount];
+        float sweep_arc;
+        float sweep_delay;
+        float sweep_accel;
+        float sweep_max_vel;
+        beam_config fire;
+        int emit_bone;
+        xVec3 fire_offset;
+        float fire_yaw;
+        float fire_pitch;
+    } beam;
+
+    struct {
+        float duration;
+        floor_timing timing;
+        lane_patterns pattern;
+    } aim_lane;
+
+    struct {
+        float duration[roundCount];
+        floor_timing timing;
+        lane_patterns pattern;
+    } lane;
+
+    struct {
+        floor_timing timing;
+        float cycle_delay;
+        int pattern_offset;
+        range_type patterns[maxDangerRanges];
+        int pattern_count;
+    } danger;
+
+    struct sound_tweak {
+        float volume;
+        float range_inner;
+        float range_outer;
+        float delay;
+        float fade_zoru;  ///< 0 for the sounds that do not fade.
+    } sound[MAX_SOUND];
+
+private:
+    void load_sounds(ModelParams params);
+    void load_patterns(ModelParams params);
+};
+
+inline tweak_group tweak;
+
+}  // namespace prawn

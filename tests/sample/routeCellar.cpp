@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bosses/prawn/zNPCPrawn.h"
+#include "npc/brain/xPsyche.h"
+#include "sample/characters/prawn.h"
+#include "tests/sample/routes.h"
+#include "world/flow/zGlobals.h"
+#include "world/objects/zDiscoFloor.h"
+
+namespace {
+
+using FloorState = zNPCPrawn::floor_state_enum;
+
+/// Where he stops short of a lane, off the floor, and how far onto it he steps to bowl.
+constexpr float offTheFloor = 2.5f;
+constexpr float bowlingSpot = 1.8f;
+constexpr float lineUpDistance = 5.5f;
+/// To one side of the prawn, clear of its push and of the far lane's borders.
+constexpr float besideThePrawn = 4.6f;
+constexpr float pastThePrawn = 1.5f;
+/// Beyond the floor's edge on his way round.
+constexpr float besideTheFloor = 1.5f;
+/// The last rings of a beam are still near the prawn.
+constexpr float ringsClear = 0.6f;
+constexpr float settleSeconds = 0.25f;
+/// A short tap rolls the bubble at its least speed, which is enough.
+constexpr int bowlTap = 12;
+constexpr float rollSeconds = 3.0f;
+constexpr float reach = 0.3f;
+
+/// The bowling states of lane k, from the first.
+constexpr int firstLaneState = 57;
+constexpr int laneStateStep = 9;
+constexpr int laneStates = 8;
+
+xVec3 across(const xVec3& way) {
+    return {way.z, 0.0f, -way.x};
+}
+
+class PrawnBowler {
+public:
+    PrawnBowler(Game& game, const char* name, const xVec3& middle, const xVec3& refuge)
+        : game_(game),
+          prawn_(game.find<zNPCPrawn>(name)),
+          middle_(middle),
+          refuge_(refuge),
+          towardRefuge_((refuge - middle).horizontal().normal()) {}
+
+    zNPCPrawn& prawn() const { return prawn_; }
+    GoalId goal() const { return prawn_.psy_instinct->GIDOfActive(); }
+    bool bowling() const { return goal() == GoalId::PrawnBowl; }
+
+    bool laneLit(int lane) const {
+        const u32 first = firstLaneState + laneStateStep * lane;
+        const u32 state = prawn_.floor->state;
+        return prawn_.floorState == FloorState::Lane && state >= first &&
+               state < first + laneStates;
+    }
+
+    bool goTo(const std::vector<xVec3>& places) {
+        for (const xVec3& place : places) {
+            if (!game_.walkTo(place, reach, 10.0f)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Where the lane lies from where he waits: on his side, to one side, or beyond the prawn.
+    enum class Side { Near, Aside, Far };
+    Side sideOf(int lane) const {
+        const float facing = sample::prawnLaneWay(lane).dot(towardRefuge_);
+        return facing < -0.5f ? Side::Near : facing > 0.5f ? Side::Far : Side::Aside;
+    }
+
+    /// Off the floor at one of its corners: toward `out` and toward the refuge or away from it.
+    xVec3 corner(const xVec3& out, float towardRefuge) const {
+        const float r = sample::prawnFloorReach + besideTheFloor;
+        return middle_ + (out + towardRefuge_ * towardRefuge) * r;
+    }
+
+    /// Off the floor in front of the lane's end. A lane beyond the prawn is reached past its side,
+    /// once the floor has put out the beam's tiles.
+    bool goToLane(int lane) {
+        const xVec3 way = sample::prawnLaneWay(lane);
+        const xVec3 end = sample::prawnLaneEnd(middle_, lane);
+        const xVec3 approach = end - way * offTheFloor;
+        // The last stretch runs along the lane, so that he arrives facing down it.
+        const xVec3 lineUp = end - way * lineUpDistance;
+        switch (sideOf(lane)) {
+            case Side::Near:
+                return goTo({approach});
+            case Side::Aside:
+                return goTo({corner(-way, 1.0f), lineUp, approach});
+            case Side::Far:
+                break;
+        }
+        const xVec3 side = across(way) * besideThePrawn;
+        const float floorReach = sample::prawnFloorReach;
+        if (!goTo({middle_ + side + towardRefuge_ * (floorReach + besideTheFloor)}) ||
+            !game_.runUntil([&] { return prawn_.floorState != FloorState::Beam; })) {
+            return false;
+        }
+        return goTo({middle_ + side, middle_ + side - way * (floorReach + pastThePrawn), lineUp,
+                     approach});
+    }
+
+    /// Back to where he waits, round the floor, whose danger tiles may light again.
+    bool goBack(int lane, const xVec3& start) {
+        const xVec3 way = sample::prawnLaneWay(lane);
+        const xVec3 approach = sample::prawnLaneEnd(middle_, lane) - way * offTheFloor;
+        switch (sideOf(lane)) {
+            case Side::Near:
+                return goTo({approach, start});
+            case Side::Aside:
+                return goTo({approach, corner(-way, 1.0f), start});
+            case Side::Far:
+                break;
+        }
+        const xVec3 side = across(way);
+        return goTo({approach, corner(side, -1.0f), corner(side, 1.0f), start});
+    }
+
+    /// Steps straight onto the lane's end, so that he faces the prawn squarely.
+    bool runUp(int lane) {
+        const xVec3 end = sample::prawnLaneEnd(middle_, lane);
+        const xVec3 way = sample::prawnLaneWay(lane);
+        game_.runSeconds(settleSeconds);
+        const bool there = game_.runUntil([&] {
+            game_.steer(way);
+            return (game_.playerPosition() - end).dot(way) >= -bowlingSpot;
+        });
+        game_.holdStick({});
+        game_.runSeconds(settleSeconds);
+        return there;
+    }
+
+    /// One bowling phase: out to the marked lane, a bubble down it while it is lit, and back. True
+    /// for a hit.
+    bool bowlOnce() {
+        if (!game_.runUntil([&] { return bowling(); }, 40.0f)) {
+            return false;
+        }
+        const s32 lives = prawn_.life;
+        game_.runSeconds(ringsClear);
+        const int lane = prawn_.patternIndex;
+        const xVec3 start = game_.playerPosition();
+        if (!goToLane(lane) || !runUp(lane)) {
+            return false;
+        }
+        while (prawn_.life == lives && bowling()) {
+            if (!game_.runUntil([&] { return laneLit(lane) || !bowling(); }) || !bowling()) {
+                break;
+            }
+            game_.tap(Button::X, bowlTap);
+            game_.runUntil([&] { return prawn_.life < lives || !bowling(); }, rollSeconds);
+        }
+        const bool hit = prawn_.life < lives;
+        return goBack(lane, start) && hit;
+    }
+
+private:
+    Game& game_;
+    zNPCPrawn& prawn_;
+    xVec3 middle_;
+    xVec3 refuge_;
+    xVec3 towardRefuge_;
+};
+
+}  // namespace
+
+bool beatPrawn(Game& game, const char* prawn, const xVec3& middle, const xVec3& refuge) {
+    PrawnBowler bowler(game, prawn, middle, refuge);
+    if (!game.walkTo(refuge, reach)) {
+        return false;
+    }
+    constexpr int mostPhases = 6;
+    for (int phase = 0; phase < mostPhases && bowler.prawn().life > 0; ++phase) {
+        bowler.bowlOnce();
+    }
+    return bowler.prawn().life == 0;
+}

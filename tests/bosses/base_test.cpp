@@ -13,6 +13,7 @@
 #include "bosses/base/zNPCSubBoss.h"
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
+#include "bosses/prawn/zNPCGoalPrawn.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/manager/zNPCMgr.h"
@@ -94,6 +95,11 @@ TEST_F(BossBase, EveryBossTypeIsMadeOnItsBase) {
             EXPECT_EQ(npc.physicsFlags, Flags<PhysicsFlag>()) << type;
             npc.RestoreColFlags();
         }
+        // The prawn stands still in its place, moved by nothing but its own turning.
+        if (npc.SelfType() == NpcType::Prawn) {
+            EXPECT_EQ(npc.physicsFlags, Flags<PhysicsFlag>()) << type;
+            npc.RestoreColFlags();
+        }
         EXPECT_EQ(npc.gatheredBy, CollisionMask(CollisionClass::Player)) << type;
         EXPECT_EQ(npc.pushedBy, CollisionMask(CollisionClass::Player)) << type;
         EXPECT_EQ(npc.physicsFlags,
@@ -155,6 +161,11 @@ const std::pair<u32, const std::type_info*> landedGoals[] = {
     {fourCC("NGBb"), &typeid(zNPCGoalBossGrumSpin)},
     {fourCC("NGBc"), &typeid(zNPCGoalBossGrumFudge)},
     {fourCC("NGM0"), &typeid(zNPCGoalHere)},
+    {fourCC("NGM8"), &typeid(zNPCGoalPrawnIdle)},
+    {fourCC("NGM9"), &typeid(zNPCGoalPrawnBeam)},
+    {fourCC("NGM:"), &typeid(zNPCGoalPrawnBowl)},
+    {fourCC("NGM;"), &typeid(zNPCGoalPrawnDamage)},
+    {fourCC("NGM<"), &typeid(zNPCGoalPrawnDeath)},
 };
 
 const std::type_info* landedClassOf(u32 code) {

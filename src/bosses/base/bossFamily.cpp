@@ -1,6 +1,9 @@
 #include "bosses/base/bossFamily.h"
 
 #include "effects/emitters/xParEmitter.h"
+#include "render/camera/xBinaryCamera.h"
+#include "render/camera/zCamera.h"
+#include "world/flow/zGlobals.h"
 
 namespace {
 
@@ -15,4 +18,23 @@ void bossEffectsSetup(int& sceneFlag, xParEmitter*& emitter, xParEmitterCustomSe
     sceneFlag = 0;
     emitter = zParEmitterFind(cloudEmitterName);
     settings.flags = ParCustomFlag::Position;
+}
+
+void startBossCamera(xBinaryCamera& camera, zNPCCommon& boss) {
+    zCameraDisableTracking(CameraOwner::Boss);
+    camera.start(&globals.camera);
+    camera.set_targets(&xEntGetPos(&globals.player.ent), &boss.bound.center(),
+                       boss.BoundAsRadius(false));
+}
+
+void updateBossCamera(xBinaryCamera& camera, float dt) {
+    zCameraDisableTracking(CameraOwner::Boss);
+    if (zCameraIsTrackingDisabled() == CameraOwner::Boss) {
+        camera.update(dt);
+    }
+}
+
+void stopBossCamera(xBinaryCamera& camera) {
+    zCameraEnableTracking(CameraOwner::Boss);
+    camera.stop();
 }

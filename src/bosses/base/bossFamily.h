@@ -5,6 +5,7 @@
 
 #include "npc/common/zNPCCommon.h"
 
+class xBinaryCamera;
 struct xParEmitter;
 struct xParEmitterCustomSettings;
 
@@ -27,6 +28,13 @@ template <class Npc>
 xFactoryInst* makeBossNpc(u32 type, VrzMemGrow* grow) {
     return new (type, grow) Npc(NpcType{type});
 }
+
+/// A boss's own camera on the player and the boss, in place of the normal camera's tracking.
+void startBossCamera(xBinaryCamera& camera, zNPCCommon& boss);
+/// Each frame of the fight: the boss keeps the camera, which moves while no one else holds it.
+void updateBossCamera(xBinaryCamera& camera, float dt);
+/// Gives the normal camera back.
+void stopBossCamera(xBinaryCamera& camera);
 
 /// Finds the scene's cloud emitter if `sceneFlag` is still set, and clears it.
 void bossEffectsSetup(int& sceneFlag, xParEmitter*& emitter, xParEmitterCustomSettings& settings);

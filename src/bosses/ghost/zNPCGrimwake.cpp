@@ -213,18 +213,11 @@ void zNPCGrimwake::Process(xScene* scene, float dt) {
         if (check_player_damage()) {
             zEntPlayer_Damage(this, 1);
         }
-        updateCamera(dt);
+        updateBossCamera(grimwake::boss_cam, dt);
         refresh_reticle();
         flg_xtrarend.set(ExtraRender::AfterScene);
     }
     zNPCSubBoss::Process(scene, dt);
-}
-
-void zNPCGrimwake::updateCamera(float dt) {
-    zCameraDisableTracking(CameraOwner::Boss);
-    if (zCameraIsTrackingDisabled() == CameraOwner::Boss) {
-        grimwake::boss_cam.update(dt);
-    }
 }
 
 bool zNPCGrimwake::SysEvent(xBase* from, xBase* to, Event event, EventParams params,
@@ -284,10 +277,7 @@ void zNPCGrimwake::start_fight() {
     }
     fightActive = true;
     psy_instinct->GoalSet(GoalId::GrimwakeInitiate);
-    zCameraDisableTracking(CameraOwner::Boss);
-    grimwake::boss_cam.start(&globals.camera);
-    grimwake::boss_cam.set_targets(&xEntGetPos(&globals.player.ent), &bound.center(),
-                                   BoundAsRadius(false));
+    startBossCamera(grimwake::boss_cam, *this);
 }
 
 void zNPCGrimwake::set_life(s32 lives) {
@@ -335,8 +325,7 @@ void zNPCGrimwake::decompose() {
         grimwake::kill_sound(grimwake::SOUND_VAPOR, vaporSound);
         vaporSound = 0;
     }
-    zCameraEnableTracking(CameraOwner::Boss);
-    grimwake::boss_cam.stop();
+    stopBossCamera(grimwake::boss_cam);
 }
 
 xAnimTable* ZNPC_AnimTable_Grimwake() {

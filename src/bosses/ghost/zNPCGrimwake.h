@@ -218,7 +218,6 @@ private:
     void resetFight();
     void endDissolve();
     void endCoalesce();
-    void updateCamera(float dt);
 };
 
 /// The ghost's animation table, "zNPCGrimwake".

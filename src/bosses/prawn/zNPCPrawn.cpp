@@ -14,7 +14,6 @@
 #include "platform/base/convert.h"
 #include "platform/base/report.h"
 #include "render/anim/xAnimTable.h"
-#include "render/camera/zCamera.h"
 #include "render/model/xModel.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
@@ -207,16 +206,9 @@ void zNPCPrawn::Process(xScene* scene, float dt) {
         update_floor(dt);
         update_beam(dt);
         check_player_damage();
-        updateCamera(dt);
+        updateBossCamera(prawn::boss_cam, dt);
     }
     zNPCSubBoss::Process(scene, dt);
-}
-
-void zNPCPrawn::updateCamera(float dt) {
-    zCameraDisableTracking(CameraOwner::Boss);
-    if (zCameraIsTrackingDisabled() == CameraOwner::Boss) {
-        prawn::boss_cam.update(dt);
-    }
 }
 
 void zNPCPrawn::NewZoru(xScene* scene, float dt) {
@@ -294,10 +286,7 @@ void zNPCPrawn::start_fight() {
     }
     fightActive = true;
     set_floor_state(floor_state_enum::Begin, true, false);
-    zCameraDisableTracking(CameraOwner::Boss);
-    prawn::boss_cam.start(&globals.camera);
-    prawn::boss_cam.set_targets(&xEntGetPos(&globals.player.ent), &bound.center(),
-                                BoundAsRadius(false));
+    startBossCamera(prawn::boss_cam, *this);
 }
 
 void zNPCPrawn::set_life(s32 lives) {
@@ -341,8 +330,7 @@ void zNPCPrawn::decompose() {
             spawner->Notify(SpawnerNotice::CeaseAndCleanUp, nullptr);
         }
     }
-    zCameraEnableTracking(CameraOwner::Boss);
-    prawn::boss_cam.stop();
+    stopBossCamera(prawn::boss_cam);
 }
 
 void zNPCPrawn::vanish() {

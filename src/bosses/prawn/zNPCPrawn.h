@@ -127,7 +127,6 @@ struct zNPCPrawn : zNPCSubBoss {
     void render_closeup();
 
 private:
-    void updateCamera(float dt);
     void checkEmitBone();
 };
 

@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bosses/conveyor/zNPCBGrumbo.h"
 #include <cmath>
+#include "bosses/conveyor/zNPCBGrumbo.h"
 
 #include "npc/brain/xPsyche.h"
-#include "render/model/xModel.h"
 #include "platform/host/host.h"
+#include "render/model/xModel.h"
 #include "sample/scenes/conveyorPlan.h"
 #include "tests/harness/Game.h"
 
@@ -25,7 +25,8 @@ void keepAllGlobsFlying(zNPCBGrumbo& boss) {
         const bossGrumGlob& glob = boss.globs[index];
         if (!glob.flags.has(GlobFlag::Active) || glob.flags.has(GlobFlag::Landed)) {
             const float turn = static_cast<float>(index) / grumGlobCount;
-            boss.launchGlob(mouth, {8.0f * std::sin(6.2832f * turn), 9.0f, 8.0f * std::cos(6.2832f * turn)});
+            boss.launchGlob(
+                mouth, {8.0f * std::sin(6.2832f * turn), 9.0f, 8.0f * std::cos(6.2832f * turn)});
         }
     }
 }

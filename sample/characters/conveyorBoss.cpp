@@ -34,17 +34,17 @@ enum Bone : int {
     Chest,
     Neck,
     Head,
-    MouthLeft = 18,  ///< Matrix 19.
-    MouthRight = 22, ///< Matrix 23.
+    MouthLeft = 18,   ///< Matrix 19.
+    MouthRight = 22,  ///< Matrix 23.
     LeftShoulder,
     LeftElbow,
     LeftHand,
     LeftLegBound = 38,  ///< Matrix 39.
     BellyBound,         ///< Matrix 40.
     RightShoulder,
-    RightFist,          ///< Matrix 42, which smacks.
-    RightLegBound = 44, ///< Matrix 45.
-    BackBound,          ///< Matrix 46.
+    RightFist,           ///< Matrix 42, which smacks.
+    RightLegBound = 44,  ///< Matrix 45.
+    BackBound,           ///< Matrix 46.
     BoneCount,
 };
 static_assert(BoneCount == grumBoneCount);
@@ -102,6 +102,8 @@ constexpr Color rivet = rgb(0xE8C070);
 constexpr Color gooGreen = rgb(0x7BD23C);
 constexpr Color eyeRed = rgb(0xFF4A3A);
 constexpr Color ice = rgb(0xBFE8FF);
+/// The shell is added to what lies behind it.
+constexpr Color iceGlaze = rgb(0x36587A);
 
 Mesh body() {
     const Mesh belly = ellipsoid({1.25f, 1.05f, 1.05f}, 14).moved({0, 2.2f, 0}).painted(tin);
@@ -111,16 +113,18 @@ Mesh body() {
     const Mesh jaw = boxBetween({-0.4f, 3.42f, 0.2f}, {0.4f, 3.62f, 0.7f}).painted(tinDark);
     const Mesh eye = sphere(0.12f, 6).moved({0.24f, 3.92f, 0.6f}).painted(eyeRed).unlit();
     const Mesh head = skull + jaw + eye + eye.mirroredX();
-    return belly.boundBetween(Hips, {0, 1.6f, 0}, Spine, {0, 2.6f, 0}) + (chest + rivets).boundTo(Chest) +
-           head.boundTo(Head) + cylinder(0.12f, 0.3f, 6).moved({0, 1.6f, 0}).painted(tinDark).boundTo(Facing);
+    return belly.boundBetween(Hips, {0, 1.6f, 0}, Spine, {0, 2.6f, 0}) +
+           (chest + rivets).boundTo(Chest) + head.boundTo(Head) +
+           cylinder(0.12f, 0.3f, 6).moved({0, 1.6f, 0}).painted(tinDark).boundTo(Facing);
 }
 
 Mesh limbs() {
     const Mesh leftArm = limb(shoulder, 0.35f, elbow, 0.3f).painted(tinDark).boundTo(LeftShoulder) +
                          limb(elbow, 0.3f, hand, 0.28f).painted(tin).boundTo(LeftElbow) +
                          sphere(0.38f, 8).moved(hand).painted(tin).boundTo(LeftHand);
-    const Mesh rightArm =
-        limb(mirrored(shoulder), 0.38f, mirrored(elbow), 0.32f).painted(tinDark).boundTo(RightShoulder);
+    const Mesh rightArm = limb(mirrored(shoulder), 0.38f, mirrored(elbow), 0.32f)
+                              .painted(tinDark)
+                              .boundTo(RightShoulder);
     const Mesh leg = limb(hip, 0.38f, {0.6f, 0.2f, 0.05f}, 0.3f).painted(tinDark) +
                      boxBetween({0.3f, 0, -0.2f}, {0.9f, 0.25f, 0.6f}).painted(tin);
     return leftArm + rightArm + leg.boundTo(LeftThigh) + leg.mirroredX().boundTo(RightThigh);
@@ -135,7 +139,8 @@ Mesh fist() {
 
 /// A tank of goo on its back, which it shows only in cutscenes.
 Mesh gooTank() {
-    return (cylinder(0.45f, 0.9f, 10).painted(tinDark) + dome(0.45f, 10).moved({0, 0.9f, 0}).painted(gooGreen))
+    return (cylinder(0.45f, 0.9f, 10).painted(tinDark) +
+            dome(0.45f, 10).moved({0, 0.9f, 0}).painted(gooGreen))
         .moved({0, 2.5f, -1.0f})
         .boundTo(Chest);
 }
@@ -245,7 +250,8 @@ void spawn(Pose& pose, float time) {
 void spinBegin(Pose& pose, float time) {
     base(pose, time);
     pose.turnY(Hips, -60 * smooth(time / 0.6f));
-    pose.turnZ(LeftShoulder, 70 * smooth(time / 0.6f)).turnZ(RightShoulder, -70 * smooth(time / 0.6f));
+    pose.turnZ(LeftShoulder, 70 * smooth(time / 0.6f))
+        .turnZ(RightShoulder, -70 * smooth(time / 0.6f));
 }
 
 /// Two turns a second, arms out.
@@ -290,23 +296,33 @@ Name addMoves(Scene& scene) {
         return name;
     }
     const ClipRow clips[] = {
-        {"Idle01", 2.0f, idle},          {"Idle02", 2.0f, lookAbout},
-        {"Taunt01", 2.4f, taunt},        {"Run01", 0.5f, run},
-        {"Melee01", 1.4f, smack},        {"Hit01", 1.2f, hurt},
-        {"Hit02", 1.2f, hurt},           {"GetUp01", 1.2f, getUp},
-        {"Freeze01", 2.4f, freeze},      {"FudgeJump01", 1.6f, fudgeJump},
-        {"FudgeBlow01", 1.0f, fudgeBlow}, {"FudgeDone01", 1.0f, idle},
-        {"Lick01", 0.8f, lick},          {"Spit01", 0.5f, spit},
-        {"Spit02", 0.5f, spit},          {"Spawn01", 2.2f, spawn},
-        {"SpinBegin01", 0.6f, spinBegin}, {"Spinning01", 1.0f, spinning},
-        {"SpinStop01", 0.8f, spinStop},  {"Dizzy01", 1.2f, dizzy},
-        {"DizzyFall01", 0.8f, dizzyFall}, {"DizzySit01", 1.5f, dizzySit},
+        {"Idle01", 2.0f, idle},
+        {"Idle02", 2.0f, lookAbout},
+        {"Taunt01", 2.4f, taunt},
+        {"Run01", 0.5f, run},
+        {"Melee01", 1.4f, smack},
+        {"Hit01", 1.2f, hurt},
+        {"Hit02", 1.2f, hurt},
+        {"GetUp01", 1.2f, getUp},
+        {"Freeze01", 2.4f, freeze},
+        {"FudgeJump01", 1.6f, fudgeJump},
+        {"FudgeBlow01", 1.0f, fudgeBlow},
+        {"FudgeDone01", 1.0f, idle},
+        {"Lick01", 0.8f, lick},
+        {"Spit01", 0.5f, spit},
+        {"Spit02", 0.5f, spit},
+        {"Spawn01", 2.2f, spawn},
+        {"SpinBegin01", 0.6f, spinBegin},
+        {"Spinning01", 1.0f, spinning},
+        {"SpinStop01", 0.8f, spinStop},
+        {"Dizzy01", 1.2f, dizzy},
+        {"DizzyFall01", 0.8f, dizzyFall},
+        {"DizzySit01", 1.5f, dizzySit},
     };
     AnimTable table(AnimTableBuilder::BossGrumbo);
     for (const ClipRow& clip : clips) {
-        table.play(clip.state,
-                   addClip(scene, std::string("GRUM BOSS ") + clip.state, conveyorBossRig(),
-                           clip.seconds, clip.motion));
+        table.play(clip.state, addClip(scene, std::string("GRUM BOSS ") + clip.state,
+                                       conveyorBossRig(), clip.seconds, clip.motion));
     }
     return table.addTo(scene, name);
 }
@@ -315,14 +331,18 @@ Name addMoves(Scene& scene) {
 
 void addEffectModels(Scene& scene) {
     scene.model("fx_boss_gr_spit", ellipsoid({0.22f, 0.22f, 0.3f}, 8).painted(gooGreen).unlit());
-    scene.model("fx_boss_gr_splat", lathe({{0.45f, 0}, {0.3f, 0.06f}, {0, 0.08f}}, 10).painted(gooGreen).unlit());
-    scene.model("b2_ice_shard", cone(0.18f, 1.4f, 5).painted(ice).unlit());
+    scene.model("fx_boss_gr_splat",
+                lathe({{0.45f, 0}, {0.3f, 0.06f}, {0, 0.08f}}, 10).painted(gooGreen).unlit());
+    scene.model("b2_ice_shard", cone(0.26f, 1.8f, 5).painted(ice).unlit());
     const Mesh statue = ellipsoid({0.42f, 0.55f, 0.4f}, 10).moved({0, 0.6f, 0}) +
                         sphere(0.35f, 10).moved({0, 1.35f, 0.05f});
-    scene.model("b2_QZ_frozen", statue.painted(rgb(0x7FA8D8)));
-    scene.model("b2_QZ_frozen_ice", boxBetween({-0.65f, 0, -0.6f}, {0.65f, 1.9f, 0.6f}).painted(ice));
+    // Drawn after the scene, where no light kit reaches: they carry their own shading.
+    scene.model("b2_QZ_frozen", statue.painted(rgb(0x7FA8D8)).unlit());
+    scene.model("b2_QZ_frozen_ice",
+                boxBetween({-0.65f, 0, -0.6f}, {0.65f, 1.9f, 0.6f}).painted(iceGlaze).unlit());
 
-    const Name splinter = scene.model("b2 box splinter", box({0.5f, 0.12f, 0.12f}).painted(colors::darkWood));
+    const Name splinter =
+        scene.model("b2 box splinter", box({0.5f, 0.12f, 0.12f}).painted(colors::darkWood));
     const Name drop = scene.model("b2 goo drop", sphere(0.16f, 5).painted(gooGreen).unlit());
     const Name chip = scene.model("b2 ice chip", box({0.18f, 0.18f, 0.18f}).painted(ice).unlit());
     const auto scatter = [&](const Name& piece, int count, float speed, const char* asset) {
@@ -398,7 +418,8 @@ Name conveyorBossModel(Scene& scene) {
     if (scene.has(info)) {
         return info;
     }
-    const Name bind = scene.model("boss_grumbo_bind", {{body(), limbs(), fist(), gooTank()}, conveyorBossRig()});
+    const Name bind =
+        scene.model("boss_grumbo_bind", {{body(), limbs(), fist(), gooTank()}, conveyorBossRig()});
     return NpcModel(bind, "NPC_TYPE_BOSSGRUM")
         .animatedBy(addMoves(scene))
         .boxBound({2.6f, 4.2f, 2.6f})

@@ -3,6 +3,8 @@
 // end. Grumbo's robot double fights the hero on the floor, then Tewla on the walk as the goo
 // rises, then the hero again from the walk.
 
+#include "authoring/ModelInfo.h"
+#include "authoring/anim/AnimTable.h"
 #include "authoring/art/shapes.h"
 #include "authoring/cinema/Cutscene.h"
 #include "authoring/objects/Logic.h"
@@ -13,8 +15,6 @@
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
-#include "authoring/ModelInfo.h"
-#include "authoring/anim/AnimTable.h"
 #include "foundation/math/xMath.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
@@ -60,17 +60,20 @@ void addHall(Landscape& land) {
     const float px = pitHalf.x;
     const float pz = pitHalf.z;
     const Mesh floor = boxBetween({-x, -1, -z}, {x, 0, -pz}) + boxBetween({-x, -1, pz}, {x, 0, z}) +
-                       boxBetween({-x, -1, -pz}, {-px, 0, pz}) + boxBetween({px, -1, -pz}, {x, 0, pz});
+                       boxBetween({-x, -1, -pz}, {-px, 0, pz}) +
+                       boxBetween({px, -1, -pz}, {x, 0, pz});
     land.solid(floor.tiled("paving", 3.0f));
     land.solid(boxBetween({-px, -2, -pz}, {px, pitBed, pz}).painted(rust));
 
     const float wx = walkOuter.x;
     const float wz = walkOuter.z;
     const float top = walkHeight;
-    const Mesh walk = boxBetween({-wx, -1, -wz}, {wx, top, -z}) + boxBetween({-wx, -1, z}, {wx, top, wz}) +
-                      boxBetween({-wx, -1, -z}, {-x, top, z}) + boxBetween({x, -1, -z}, {wx, top, z});
+    const Mesh walk =
+        boxBetween({-wx, -1, -wz}, {wx, top, -z}) + boxBetween({-wx, -1, z}, {wx, top, wz}) +
+        boxBetween({-wx, -1, -z}, {-x, top, z}) + boxBetween({x, -1, -z}, {wx, top, z});
     land.solid(walk.tiled("planks", 2.0f));
-    land.solid(ramp({rampWidth, top, rampLength}).turnedY(180).moved(rampFoot).tiled("planks", 2.0f));
+    land.solid(
+        ramp({rampWidth, top, rampLength}).turnedY(180).moved(rampFoot).tiled("planks", 2.0f));
 
     constexpr float wallHeight = 9.0f;
     const Mesh walls = boxBetween({-wx - 1, -1, -wz - 1}, {wx + 1, wallHeight, -wz}) +
@@ -113,7 +116,8 @@ Name boxModel(Scene& scene) {
     if (scene.has(name)) {
         return name;
     }
-    const Mesh crate = beveledBox({1.6f, 1.0f, 1.6f}, 0.08f).moved({0, -0.5f, 0}).tiled("planks", 1.2f);
+    const Mesh crate =
+        beveledBox({1.6f, 1.0f, 1.6f}, 0.08f).moved({0, -0.5f, 0}).tiled("planks", 1.2f);
     return scene.model(name, crate);
 }
 
@@ -128,7 +132,8 @@ void addHooksAndBoxes(Scene& scene) {
                 "WOODEN_PLAT_0" + std::to_string(hook + 1) + "_0" + std::to_string(box + 1);
             const xVec3 inward = xVec3{-at.x, 0, -at.z}.normal();
             const xVec3 across = {inward.z, 0, -inward.x};
-            const xVec3 ground = xVec3{at.x, 0, at.z} + inward * place.inward + across * place.across;
+            const xVec3 ground =
+                xVec3{at.x, 0, at.z} + inward * place.inward + across * place.across;
             scene.prop(name, crate).at({ground.x, place.height, ground.z});
         }
     }
@@ -147,13 +152,15 @@ Name fudgeHandleModel(Scene& scene) {
                            .boundTo(1);
     const Name body = scene.model("fudge handle", {{lever}, rig});
     AnimTable table(AnimTableBuilder::AutoEventSmall);
-    table.play("Idle01", addClip(scene, "FUDGE HANDLE IDLE", rig, 1.0f, [](Pose&, float) {}, 1.0f));
+    table.play("Idle01", addClip(
+                             scene, "FUDGE HANDLE IDLE", rig, 1.0f, [](Pose&, float) {}, 1.0f));
     table.play("Anim02", addClip(scene, "FUDGE HANDLE PULL", rig, 2.0f, [](Pose& pose, float time) {
                    const float pulled = std::sin(pi * std::clamp(time / 2.0f, 0.0f, 1.0f));
                    pose.turnX(1, 60.0f * pulled);
                }));
     const Name info = "fudge handle.MINF";
-    addModelInfo(scene, info, {.parts = {{body}}, .animationTable = table.addTo(scene, "FUDGE HANDLE TABLE")});
+    addModelInfo(scene, info,
+                 {.parts = {{body}}, .animationTable = table.addTo(scene, "FUDGE HANDLE TABLE")});
     return info;
 }
 
@@ -164,7 +171,9 @@ void addFudgeMachine(Scene& scene, Landscape& land) {
                 cylinder(0.5f, 1.4f, 10).moved({0, 3.2f, 0}).painted(steel) +
                 cylinder(0.25f, 1.0f, 8).turnedX(90).moved({0, 1.6f, -1.5f}).painted(steel))
                    .moved(machine));
-    scene.prop("FUDGE_HANDLE", fudgeHandleModel(scene)).at(machine + xVec3{0.9f, 3.2f, -0.4f}).passable();
+    scene.prop("FUDGE_HANDLE", fudgeHandleModel(scene))
+        .at(machine + xVec3{0.9f, 3.2f, -0.4f})
+        .passable();
     scene.emitter("FUDGE_EMIT", particles::drops)
         .at(machine + xVec3{0, 1.6f, -2.0f})
         .rate(0)
@@ -211,43 +220,64 @@ void addCutscenes(Scene& scene, Npc& boss) {
     game.on(Event::SceneEnter, opening, Event::Preload);
     roundCutscene(scene, "CSNMGR_ROUND1", "b2_round1", 2.0f, {0, 5, -12}, {0, 2, 0});
     roundCutscene(scene, "CSNMGR_ROUND2", "b2_round2", 13.0f, {-10, 8, -10}, {0, 2, 2});
-    Cutscene& third = roundCutscene(scene, "CSNMGR_ROUND3", "b2_round3", 4.0f, {8, 7, -12}, {0, 2, 6});
-    third.residentActor("fudge handle", [] {
-        Rig rig;
-        rig.add("root", -1, {});
-        rig.add("lever", 0, {0, 0.2f, 0});
-        return rig;
-    }(), [](Pose& pose, float) { pose.move(0, fudgePos + xVec3{0.9f, 3.2f, 2.2f}); });
+    Cutscene& third =
+        roundCutscene(scene, "CSNMGR_ROUND3", "b2_round3", 4.0f, {8, 7, -12}, {0, 2, 6});
+    third.residentActor(
+        "fudge handle",
+        [] {
+            Rig rig;
+            rig.add("root", -1, {});
+            rig.add("lever", 0, {0, 0.2f, 0});
+            return rig;
+        }(),
+        [](Pose& pose, float) {
+            pose.move(0, fudgePos + xVec3{0.9f, 3.2f, 2.2f});
+        });
     Cutscene& ending = scene.place<Cutscene>("ENDING", "b2_ending", 3.0f);
     ending.shot(0.0f, [](float time) {
         return Cutscene::View{{0, 6 + 0.3f * time, -12}, {0, 1.5f, 0}};
     });
-    ending.residentActor("fudge handle", [] {
-        Rig rig;
-        rig.add("root", -1, {});
-        rig.add("lever", 0, {0, 0.2f, 0});
-        return rig;
-    }(), [](Pose& pose, float) { pose.move(0, fudgePos + xVec3{0.9f, 3.2f, 2.2f}); });
+    ending.residentActor(
+        "fudge handle",
+        [] {
+            Rig rig;
+            rig.add("root", -1, {});
+            rig.add("lever", 0, {0, 0.2f, 0});
+            return rig;
+        }(),
+        [](Pose& pose, float) {
+            pose.move(0, fudgePos + xVec3{0.9f, 3.2f, 2.2f});
+        });
     ending.residentActor("boss_grumbo_bind", conveyorBossRig(), bossActing(bossYaw));
     boss.on(Event::Death, ending, Event::Preload);
     for (const Name& cutscene : {Name("OPENING"), Name("CSNMGR_ROUND1"), Name("CSNMGR_ROUND2"),
                                  Name("CSNMGR_ROUND3"), Name("ENDING")}) {
-        scene.find<Cutscene>(cutscene).on(Event::Play, game, Event::HideHud).on(Event::Done, game, Event::ShowHud);
+        scene.find<Cutscene>(cutscene)
+            .on(Event::Play, game, Event::HideHud)
+            .on(Event::Done, game, Event::ShowHud);
     }
 }
 
 /// The way home opens with the win and stays open: the counter of wins is saved.
 void addWayHome(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw, {.scene = "MD01", .marker = "FROM B101", .yaw = 90, .title = "Marrowdeep"});
+    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
+            {.scene = "MD01", .marker = "FROM B101", .yaw = 90, .title = "Marrowdeep"});
+    // Dark and closed until the fight is won, so that no one walks into an arch that leads nowhere.
     Trigger& doorway = scene.find<Trigger>("TO TOWN DOORWAY").disabled();
+    Prop& light = scene.find<Prop>("TO TOWN LIGHT").hidden();
     Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();
     const Name won = scene.counter("GRUM WON").persistent().startingAt(1);
-    scene.find<Cutscene>("ENDING").on(Event::Done, prize, Event::CollisionVisibleOn).on(Event::Done, won, Event::Decrement);
-    scene.find<Counter>("GRUM WON").on(Event::Expired, doorway, Event::Enable);
+    scene.find<Cutscene>("ENDING")
+        .on(Event::Done, prize, Event::CollisionVisibleOn)
+        .on(Event::Done, won, Event::Decrement);
+    scene.find<Counter>("GRUM WON")
+        .on(Event::Expired, doorway, Event::Enable)
+        .on(Event::Expired, light, Event::Visible);
     const Name already = scene.conditional("GRUM WON TEST")
                              .tests("Counter Value", Comparison::Equal, 0)
                              .about(won)
-                             .on(Event::True, doorway, Event::Enable);
+                             .on(Event::True, doorway, Event::Enable)
+                             .on(Event::True, light, Event::Visible);
     scene.find<Dispatcher>("B201 GAME").on(Event::SceneEnter, already, Event::Evaluate);
 }
 
@@ -278,8 +308,10 @@ void addConveyorHall(Disc& disc) {
     addFight(scene);
     addWayHome(scene, land);
     checkpoint(scene, "B201 CHECKPOINT", entry + xVec3{3, 0, 0}, 0, 2.0f);
-    const Name cue = scene.timer("TUNE CUE").seconds(0.05f).on(
-        Event::Expired, "B201 GAME", Event::PlayMusic, static_cast<float>(MusicTrack::B2));
+    const Name cue =
+        scene.timer("TUNE CUE")
+            .seconds(0.05f)
+            .on(Event::Expired, "B201 GAME", Event::PlayMusic, static_cast<float>(MusicTrack::B2));
     scene.find<Dispatcher>("B201 GAME").on(Event::ScenePrepare, cue, Event::Run);
     land.addTo(scene);
 }

@@ -27,7 +27,7 @@ inline constexpr xVec3 safeGround = {-walkMiddle.x, walkHeight, 0};
 inline constexpr float safeGroundYaw = 90.0f;
 
 /// The spin turns back at these half-sizes.
-inline constexpr xVec3 arenaExtent = {13, 0, 11};
+inline constexpr xVec3 arenaExtent = {15, 0, 13};
 inline constexpr xVec3 bossHome = {0, 0, 5.5f};
 inline constexpr float bossYaw = 180.0f;
 inline constexpr xVec3 fudgePos = {0, 0, 10};
@@ -43,15 +43,15 @@ inline constexpr float beltTop = 0.15f;
 inline constexpr float beltSpeed = 2.0f;
 
 inline constexpr Belt belts[] = {
-    {"CONVEYOR BELT 01", {-10, 0}, 0, 14},    {"CONVEYOR BELT 02", {10, 0}, 180, 14},
-    {"CONVEYOR BELT 03", {0, 7.5f}, 90, 10},  {"CONVEYOR BELT 04", {6, -8}, 270, 7},
-    {"CONVEYOR BELT 08", {-6, -8}, 90, 7},    {"CONVEYOR BELT 09", {-14.5f, 0}, 180, 10},
+    {"CONVEYOR BELT 01", {-10, 0}, 0, 14},   {"CONVEYOR BELT 02", {10, 0}, 180, 14},
+    {"CONVEYOR BELT 03", {0, 7.5f}, 90, 10}, {"CONVEYOR BELT 04", {6, -8}, 270, 7},
+    {"CONVEYOR BELT 08", {-6, -8}, 90, 7},   {"CONVEYOR BELT 09", {-14.5f, 0}, 180, 10},
     {"CONVEYOR BELT 10", {14.5f, 0}, 0, 10},
 };
 
 /// Within a jump and a lasso's reach of the walk.
 inline constexpr xVec3 hooks[] = {
-    {-13, 8, -7}, {-13, 8, 7}, {13, 8, -7}, {13, 8, 7},
+    {-13, 8, -7}, {-13, 8, 7}, {13, 8, -7},  {13, 8, 7},
     {-7, 8, 12},  {7, 8, 12},  {-7, 8, -12}, {7, 8, -12},
 };
 

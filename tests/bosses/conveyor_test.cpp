@@ -20,6 +20,7 @@
 #include "sound/xSnd.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -59,12 +60,15 @@ struct Hall {
     Game game{GameOptions{.scene = "B201"}};
     zNPCBGrumbo& boss = bossIn(game);
 
-    Hall() { EXPECT_TRUE(game.runUntil([&] { return !globals.cutsceneMgr; }, 15.0f)); }
+    Hall() {
+        EXPECT_TRUE(game.runUntil([&] { return !globals.cutsceneMgr; }, 15.0f));
+    }
 
     /// The round's cutscene has played and the round's arena is in place.
     bool intoRound(s32 round) {
         return game.runUntil(
-            [&] { return boss.round == round && !boss.has(GrumFlag::RoundChangePending); }, 40.0f) &&
+                   [&] { return boss.round == round && !boss.has(GrumFlag::RoundChangePending); },
+                   40.0f) &&
                game.runUntil([&] { return !globals.cutsceneMgr && globals.player.inControl(); },
                              30.0f);
     }
@@ -97,6 +101,14 @@ TEST(ConveyorBoss, OpensRoundOneAsTheHeroAndSmacksSpitsAndSpinsGlobsOntoTheBelts
     EXPECT_TRUE(rodeABelt) << "a splat lies on a belt";
 }
 
+TEST(ConveyorBoss, TheHeroWinsTheFirstRoundFromTheEntranceByControllerAlone) {
+    Game game({.scene = "B201"});
+    playConveyorHall(game);
+    const zNPCBGrumbo& boss = bossIn(game);
+    EXPECT_EQ(boss.round, 2);
+    EXPECT_EQ(game.count(bossName, Event::NPCHPDecremented), 3);
+}
+
 TEST(ConveyorBoss, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSixAndNoGoo) {
     Hall hall;
     zNPCBGrumbo& boss = hall.boss;
@@ -111,8 +123,8 @@ TEST(ConveyorBoss, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSixAndNoGoo) {
 
     globals.player.health = 1;
     zEntPlayer_Damage(nullptr, unblockableDamage);
-    ASSERT_TRUE(hall.game.runUntil([&] { return hall.game.count("CSNMGR_ROUND2", Event::Preload) == 2; },
-                                   20.0f));
+    ASSERT_TRUE(hall.game.runUntil(
+        [&] { return hall.game.count("CSNMGR_ROUND2", Event::Preload) == 2; }, 20.0f));
     EXPECT_EQ(boss.round, 2);
     EXPECT_EQ(boss.health, 6);
     EXPECT_EQ(boss.gooLevel, 0);
@@ -257,7 +269,10 @@ TEST(ConveyorBoss, FarFromTheMiddleASpinLaunchesAtMostFourGlobsAFrame) {
     const xVec3 farAway = {40, 0, 0};
     boss.psy_instinct->GoalSet(GoalId::BossGrumSpin);
     ASSERT_TRUE(hall.game.runUntil(
-        [&] { return activeGoal<zNPCGoalBossGrumSpin>(boss).stage == zNPCGoalBossGrumSpin::Stage::Spinning; },
+        [&] {
+            return activeGoal<zNPCGoalBossGrumSpin>(boss).stage ==
+                   zNPCGoalBossGrumSpin::Stage::Spinning;
+        },
         3.0f));
     int most = 0;
     for (int frame = 0; frame < 60; ++frame) {
@@ -275,7 +290,10 @@ TEST(ConveyorBoss, LeavingASpinStopsBothOfItsLoops) {
     zNPCBGrumbo& boss = hall.boss;
     ASSERT_TRUE(takesUp(hall.game, boss, GoalId::BossGrumSpin));
     ASSERT_TRUE(hall.game.runUntil(
-        [&] { return activeGoal<zNPCGoalBossGrumSpin>(boss).stage == zNPCGoalBossGrumSpin::Stage::Spinning; },
+        [&] {
+            return activeGoal<zNPCGoalBossGrumSpin>(boss).stage ==
+                   zNPCGoalBossGrumSpin::Stage::Spinning;
+        },
         3.0f));
     const auto& spin = activeGoal<zNPCGoalBossGrumSpin>(boss);
     const u32 loops[] = {spin.spinSound, spin.spurtSound};
@@ -312,9 +330,9 @@ TEST(ConveyorBoss, WithoutItsArenaItSaysWhatIsMissingAndStandsStill) {
     const std::string complaints = testing::internal::GetCapturedStderr();
     zNPCBGrumbo& boss = bossIn(game);
     EXPECT_TRUE(boss.inert);
-    for (const char* name : {"GOO OBJ", "MK ARENA EXTENT", "FUDGE_POS", "FUDGE_HANDLE",
-                             "SAFEGROUND_PORTAL", "CONVEYOR BELT 01", "CONVEYOR BELT 10",
-                             "CSNMGR_ROUND3"}) {
+    for (const char* name :
+         {"GOO OBJ", "MK ARENA EXTENT", "FUDGE_POS", "FUDGE_HANDLE", "SAFEGROUND_PORTAL",
+          "CONVEYOR BELT 01", "CONVEYOR BELT 10", "CSNMGR_ROUND3"}) {
         EXPECT_NE(complaints.find(std::string("has no ") + name), std::string::npos) << name;
     }
     EXPECT_EQ(complaints.find("has no fx_boss_gr_spit"), std::string::npos) << "the package has it";

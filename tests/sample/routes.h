@@ -42,6 +42,9 @@ bool beatPrawn(Game& game, const char* prawn, const xVec3& middle, const xVec3& 
 /// Beats the works' yards as Corvel, takes its spatula and ends in the town.
 void playWorks(Game& game);
 
+/// The conveyor hall, from its entrance, through its first round.
+void playConveyorHall(Game& game);
+
 /// Corvel's way with a whirling V-Evuv, which keeps out his spin: he lets it come, leaps, and
 /// bounces down onto its top as it passes under.
 bool bounceOnTop(Game& game, zNPCRobot& robot);

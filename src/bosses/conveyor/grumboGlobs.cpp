@@ -114,8 +114,7 @@ void findLanding(zNPCBGrumbo& boss, bossGrumGlob& glob) {
 }
 
 bool outsideArena(const xVec3& point, const xVec3& extent) {
-    return point.x > extent.x || point.z > extent.z || point.x < -extent.x ||
-           point.z < -extent.z;
+    return point.x > extent.x || point.z > extent.z || point.x < -extent.x || point.z < -extent.z;
 }
 
 void landGlob(zNPCBGrumbo& boss, bossGrumGlob& glob) {

@@ -42,12 +42,12 @@ struct Comment {
 };
 
 Comment sNFComment[grumCommentCount] = {
-    {"FAB1036"},   {"FAB1042"},   {"FAB1046"}, {"FAB1047"}, {"FAB1049"},   {"FAB1050"},
-    {"FAB1034"},   {"FAB1035"},   {"FAB1040"}, {"FAB1053"}, {"FAB1055"},   {"FAB1056"},
+    {"FAB1036"},   {"FAB1042"},   {"FAB1046"}, {"FAB1047"},   {"FAB1049"},   {"FAB1050"},
+    {"FAB1034"},   {"FAB1035"},   {"FAB1040"}, {"FAB1053"},   {"FAB1055"},   {"FAB1056"},
     {"FAB1033"},   {"FAB1037"},   {"FAB1052"}, {"FAB1039_a"}, {"FAB1039_b"}, {"FAB1039_c"},
-    {"FAB1041_a"}, {"FAB1041_b"}, {"FAB1038"}, {"FAB1051"}, {"FAB1054"},   {"FAB1006"},
-    {"FAB1007"},   {"FAB1008"},   {"FAB1009"}, {"FAB1012"}, {"FAB1013"},   {"FAB1014"},
-    {"FAB1016"},   {"FAB1028"},   {"FAB1064"}, {"FAB1065"}, {"FAB1067"},   {"FAB1081_a"},
+    {"FAB1041_a"}, {"FAB1041_b"}, {"FAB1038"}, {"FAB1051"},   {"FAB1054"},   {"FAB1006"},
+    {"FAB1007"},   {"FAB1008"},   {"FAB1009"}, {"FAB1012"},   {"FAB1013"},   {"FAB1014"},
+    {"FAB1016"},   {"FAB1028"},   {"FAB1064"}, {"FAB1065"},   {"FAB1067"},   {"FAB1081_a"},
     {"FAB1081_b"},
 };
 
@@ -112,10 +112,9 @@ constexpr GoalWithCallback grumGoals[] = {
 };
 
 constexpr BossAnim grumStates[] = {
-    Idle01,      Idle02,     Taunt01,      Run01,      Melee01,       Hit01,
-    Hit02,       GetUp01,    Freeze01,     FudgeJump01, FudgeBlow01,  FudgeDone01,
-    Lick01,      Spit01,     Spit02,       Spawn01,    SpinBegin01,   Spinning01,
-    SpinStop01,  Dizzy01,    DizzyFall01,  DizzySit01,
+    Idle01,      Idle02,      Taunt01,     Run01,       Melee01,     Hit01,      Hit02,  GetUp01,
+    Freeze01,    FudgeJump01, FudgeBlow01, FudgeDone01, Lick01,      Spit01,     Spit02, Spawn01,
+    SpinBegin01, Spinning01,  SpinStop01,  Dizzy01,     DizzyFall01, DizzySit01,
 };
 
 /// A round's sequence, health and goo level.

@@ -7,9 +7,9 @@
 /// lasso for half a second drops its three boxes. In round 2 every hit sends it to the fudge
 /// machine, whose fudge raises the goo until the lower floor is flooded.
 ///
-/// Three rounds: the hero, Tewla on the raised walk, the hero again. Each opens with the cutscene of
-/// a manager "CSNMGR_ROUNDn"; the round's arena is set on that cutscene's first frame, or from the
-/// pause hook when the game is paused instead.
+/// Three rounds: the hero, Tewla on the raised walk, the hero again. Each opens with the cutscene
+/// of a manager "CSNMGR_ROUNDn"; the round's arena is set on that cutscene's first frame, or from
+/// the pause hook when the game is paused instead.
 ///
 /// Positions are world units, times seconds. The goals live in zNPCGoalBossGrum.h, the frame
 /// update in grumboFrame.cpp, and the globs, boxes, camera and drawing in grumboGlobs.cpp.
@@ -30,15 +30,16 @@ struct zScene;
 
 /// The boss's state flags.
 enum class GrumFlag : u32 {
-    Attacking = 0x1,     ///< Touching the boss or its bounds hurts the player (the spin).
-    PlayerHurt = 0x2,    ///< By contact or a glob; leads to the taunt.
-    Dizzy = 0x4,         ///< A blow from behind counts.
-    HitFromBehind = 0x8, ///< Set by `Damage` while dizzy.
+    Attacking = 0x1,      ///< Touching the boss or its bounds hurts the player (the spin).
+    PlayerHurt = 0x2,     ///< By contact or a glob; leads to the taunt.
+    Dizzy = 0x4,          ///< A blow from behind counts.
+    HitFromBehind = 0x8,  ///< Set by `Damage` while dizzy.
     PlayerFrozen = 0x10,
-    RoundMayAdvance = 0x20, ///< Set by every goal's entry but Hit's and Spin's.
-    StandingDizzy = 0x40,   ///< From the spin's stop to getting up: the back box drops behind it.
+    RoundMayAdvance = 0x20,  ///< Set by every goal's entry but Hit's and Spin's.
+    StandingDizzy = 0x40,    ///< From the spin's stop to getting up: the back box drops behind it.
     InCutscene = 0x80,
-    RoundChangePending = 0x100, ///< The round's arena is still to be applied; the next goal is Idle.
+    RoundChangePending =
+        0x100,  ///< The round's arena is still to be applied; the next goal is Idle.
     RecenterCamera = 0x200,
 };
 
@@ -53,15 +54,15 @@ enum class GrumComment : u32 {
     Fudge = 0x40,
     LastRoundDizzy1 = 0x80,
     LastRoundDizzy2 = 0x100,
-    LastRoundDizzy3 = 0x200, ///< Also the dizzy sit's own comment.
-    PlayerWasProtected = 0x400, ///< The player's damage timer ran on the previous frame.
+    LastRoundDizzy3 = 0x200,     ///< Also the dizzy sit's own comment.
+    PlayerWasProtected = 0x400,  ///< The player's damage timer ran on the previous frame.
     FirstHit = 0x800,
     FirstSpin = 0x1000,
 };
 
 enum class GlobFlag : u32 {
     Active = 0x1,
-    LandingFound = 0x2, ///< The path's end time is the landing's.
+    LandingFound = 0x2,  ///< The path's end time is the landing's.
     Landed = 0x4,
     OnBelt = 0x8,
 };
@@ -71,18 +72,18 @@ enum class BoxFlag : u32 { Released = 0x1, Landed = 0x2 };
 /// One goo glob: a path while it flies, a splat for a second once it lands.
 struct bossGrumGlob {
     xParabola path;
-    float age = 0.0f; ///< Since launch, or since landing.
-    xVec3 pos;        ///< A flying glob's is set when it is drawn.
-    xVec3 norm;       ///< At the landing point; straight down marks a landing without a splat.
-    xVec3 convVel;    ///< Of the belt it lies on.
+    float age = 0.0f;  ///< Since launch, or since landing.
+    xVec3 pos;         ///< A flying glob's is set when it is drawn.
+    xVec3 norm;        ///< At the landing point; straight down marks a landing without a splat.
+    xVec3 convVel;     ///< Of the belt it lies on.
     zPlatform* conv = nullptr;
     Flags<GlobFlag> flags;
 };
 
 /// One wooden box, which falls from out of sight when its hook is held.
 struct bossGrumBox {
-    xEnt* ent = nullptr; ///< Null for a box that the scene lacks.
-    float vel = 0.0f;    ///< Up positive.
+    xEnt* ent = nullptr;  ///< Null for a box that the scene lacks.
+    float vel = 0.0f;     ///< Up positive.
     float height = 0.0f;
     float restHeight = 0.0f;
     Flags<BoxFlag> flags;
@@ -114,8 +115,8 @@ inline constexpr s32 grumWonRound = 4;
 
 /// The boss's bones, by what they are for (`sBone`).
 enum class GrumBone {
-    Facing,    ///< Its local -z is the boss's facing.
-    MouthLeft, ///< Bone points 1 and 2 are the mouth.
+    Facing,     ///< Its local -z is the boss's facing.
+    MouthLeft,  ///< Bone points 1 and 2 are the mouth.
     MouthRight,
     SmackHand,
     Bone32,
@@ -128,7 +129,7 @@ enum class GrumBone {
     Count,
 };
 inline constexpr std::array<int, static_cast<int>(GrumBone::Count)> sBone = {4,  19, 23, 42, 32,
-                                                                              34, 39, 40, 45, 46};
+                                                                             34, 39, 40, 45, 46};
 /// The four body bounds: which `sBone` entry each follows, its radius and its offset in the bone.
 struct GrumBoundRow {
     GrumBone bone;

@@ -5,14 +5,14 @@
 
 #include "bosses/conveyor/grumboSounds.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
+#include "collision/motion/zMovePoint.h"
 #include "effects/emitters/xParEmitter.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
-#include "collision/motion/zMovePoint.h"
 #include "npc/brain/xPsyche.h"
-#include "render/model/xModel.h"
 #include "player/zEntPlayerMove.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/model/xModel.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 
@@ -23,9 +23,8 @@ namespace {
 constexpr float quarterTurn = halfPi;
 
 /// The owners whose taking of control the goals ignore: the freeze is the boss's own.
-constexpr Flags<zControlOwner> ignoredControlOwners = {zControlOwner{0x100},
-                                                       zControlOwner::GrumboBoss,
-                                                       zControlOwner::Springboard};
+constexpr Flags<zControlOwner> ignoredControlOwners = {
+    zControlOwner{0x100}, zControlOwner::GrumboBoss, zControlOwner::Springboard};
 
 zNPCBGrumbo& bossOf(const xGoal& goal) {
     return *static_cast<zNPCBGrumbo*>(goal.GetOwner());
@@ -221,7 +220,12 @@ void dizzyComment(zNPCBGrumbo& boss) {
                             9, 14);
             } else {
                 const u32 m = r & 0x3f;
-                boss.say(m <= 10 ? 18 : m <= 21 ? 19 : m <= 31 ? 22 : m <= 42 ? 13 : m <= 52 ? 14 : 9);
+                boss.say(m <= 10   ? 18
+                         : m <= 21 ? 19
+                         : m <= 31 ? 22
+                         : m <= 42 ? 13
+                         : m <= 52 ? 14
+                                   : 9);
             }
             break;
         default:
@@ -905,8 +909,7 @@ GoalRequest zNPCGoalBossGrumFudge::Process(float dt, void* ctxt) {
             const int count = takeWhole(sprayOwed);
             const xMat3x3& axes = *boss.model->mat;
             const xVec3 mouth =
-                (boss.bonePoint(GrumBone::MouthRight) + boss.bonePoint(GrumBone::MouthLeft)) *
-                0.5f;
+                (boss.bonePoint(GrumBone::MouthRight) + boss.bonePoint(GrumBone::MouthLeft)) * 0.5f;
             for (int index = 0; index < count; ++index) {
                 xVec3 start = mouth;
                 start.y += xurand() - 0.5f;

@@ -140,12 +140,20 @@ void addHooksAndBoxes(Scene& scene) {
     scene.prop("WOODEN_PLAT_BACK", crate).at({0, 0.5f, 0});
 }
 
-/// The lever on top of the fudge machine: a rig of two bones, whose second tips down when it is
-/// pulled and lifts the spray with it.
-Name fudgeHandleModel(Scene& scene) {
+/// Where the lever stands on the fudge machine.
+constexpr xVec3 handlePlace = fudgePos + xVec3{0.9f, 3.2f, 2.2f};
+
+/// The lever's: a root and the lever, which tips down when it is pulled.
+Rig handleRig() {
     Rig rig;
     rig.add("root", -1, {});
     rig.add("lever", 0, {0, 0.2f, 0});
+    return rig;
+}
+
+/// The lever on top of the fudge machine, whose second bone lifts the spray as it tips.
+Name fudgeHandleModel(Scene& scene) {
+    const Rig rig = handleRig();
     const Mesh lever = (cylinder(0.08f, 1.4f, 6).turnedX(90).moved({0, 0.2f, 0.7f}) +
                         sphere(0.2f, 8).moved({0, 0.2f, 1.4f}).painted(colors::brick))
                            .painted(steel)
@@ -171,9 +179,7 @@ void addFudgeMachine(Scene& scene, Landscape& land) {
                 cylinder(0.5f, 1.4f, 10).moved({0, 3.2f, 0}).painted(steel) +
                 cylinder(0.25f, 1.0f, 8).turnedX(90).moved({0, 1.6f, -1.5f}).painted(steel))
                    .moved(machine));
-    scene.prop("FUDGE_HANDLE", fudgeHandleModel(scene))
-        .at(machine + xVec3{0.9f, 3.2f, -0.4f})
-        .passable();
+    scene.prop("FUDGE_HANDLE", fudgeHandleModel(scene)).at(handlePlace).passable();
     scene.emitter("FUDGE_EMIT", particles::drops)
         .at(machine + xVec3{0, 1.6f, -2.0f})
         .rate(0)
@@ -204,6 +210,11 @@ Motion bossActing(float yaw) {
     };
 }
 
+void addHandleActor(Cutscene& cutscene) {
+    cutscene.residentActor("fudge handle", handleRig(),
+                           [](Pose& pose, float) { pose.move(0, handlePlace); });
+}
+
 Cutscene& roundCutscene(Scene& scene, const Name& manager, const char* data, float seconds,
                         const xVec3& eye, const xVec3& target) {
     Cutscene& cutscene = scene.place<Cutscene>(manager, data, seconds);
@@ -222,32 +233,12 @@ void addCutscenes(Scene& scene, Npc& boss) {
     roundCutscene(scene, "CSNMGR_ROUND2", "b2_round2", 13.0f, {-10, 8, -10}, {0, 2, 2});
     Cutscene& third =
         roundCutscene(scene, "CSNMGR_ROUND3", "b2_round3", 4.0f, {8, 7, -12}, {0, 2, 6});
-    third.residentActor(
-        "fudge handle",
-        [] {
-            Rig rig;
-            rig.add("root", -1, {});
-            rig.add("lever", 0, {0, 0.2f, 0});
-            return rig;
-        }(),
-        [](Pose& pose, float) {
-            pose.move(0, fudgePos + xVec3{0.9f, 3.2f, 2.2f});
-        });
+    addHandleActor(third);
     Cutscene& ending = scene.place<Cutscene>("ENDING", "b2_ending", 3.0f);
     ending.shot(0.0f, [](float time) {
         return Cutscene::View{{0, 6 + 0.3f * time, -12}, {0, 1.5f, 0}};
     });
-    ending.residentActor(
-        "fudge handle",
-        [] {
-            Rig rig;
-            rig.add("root", -1, {});
-            rig.add("lever", 0, {0, 0.2f, 0});
-            return rig;
-        }(),
-        [](Pose& pose, float) {
-            pose.move(0, fudgePos + xVec3{0.9f, 3.2f, 2.2f});
-        });
+    addHandleActor(ending);
     ending.residentActor("boss_grumbo_bind", conveyorBossRig(), bossActing(bossYaw));
     boss.on(Event::Death, ending, Event::Preload);
     for (const Name& cutscene : {Name("OPENING"), Name("CSNMGR_ROUND1"), Name("CSNMGR_ROUND2"),

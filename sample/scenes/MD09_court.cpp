@@ -106,7 +106,7 @@ void addThistlesAndJunk(Scene& scene) {
     constexpr u8 knocks = static_cast<u8>(SurfaceDamage::Knock);
     scene.platform("COURT THISTLES", scene.model("court thistles model",
                                           Model(thistleBed() + thistleSpikes().painted(colors::plum))))
-        .at(inCourt(3, -4))
+        .at(inCourt(6, 4))
         .collidesExactly()
         .withSurface(scene.surface("COURT THISTLE SURFACE").damaging(knocks));
 

@@ -11,10 +11,13 @@
 #include <string>
 
 #include "enemies/robot/zNPCTypeRobot.h"
+#include "enemies/tiki/zNPCTiki.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/goals/zNPCGoalStd.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/manager/zNPCMgr.h"
+#include "player/cruise/cruiseMissile.h"
+#include "player/cruise/cruise_bubble.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/routes.h"
@@ -25,12 +28,33 @@ namespace {
 using namespace sample::works;
 using ::Button;
 
-xVec3 wayTo(Game& game, const zNPCRobot& robot) {
-    return worksWayTo(game.playerPosition(), robot.Pos());
+xVec3 wayTo(Game& game, const zNPCCommon& foe) {
+    return worksWayTo(game.playerPosition(), foe.Pos());
 }
 
-float distanceTo(Game& game, const zNPCRobot& robot) {
-    return (robot.Pos() - game.playerPosition()).horizontal().length();
+float distanceTo(Game& game, const zNPCCommon& foe) {
+    return (foe.Pos() - game.playerPosition()).horizontal().length();
+}
+
+zNPCTiki* asTiki(zNPCCommon& foe) {
+    return isTiki(&foe) ? static_cast<zNPCTiki*>(&foe) : nullptr;
+}
+
+/// A robot that has begun to die; a tiki that has begun to burst.
+bool isDown(zNPCCommon& foe) {
+    if (const zNPCTiki* tiki = asTiki(foe)) {
+        const GoalId goal = tiki->psy_instinct->GIDOfActive();
+        return goal == GoalId::TikiDying || goal == GoalId::TikiDead || tiki->IsDead();
+    }
+    return foe.IsDying() != npcAlive;
+}
+
+/// Its reward is out: a robot in its afterlife, a tiki out of the stacks.
+bool isGone(zNPCCommon& foe) {
+    if (const zNPCTiki* tiki = asTiki(foe)) {
+        return tiki->flg_tiki.has(TikiFlag::Gone);
+    }
+    return static_cast<zNPCRobot&>(foe).IsDead();
 }
 
 bool hasZezIraBlobInFlight() {
@@ -44,10 +68,10 @@ bool hasZezIraBlobInFlight() {
 
 /// Keeps after the robot, and whenever it is within `reach` and he stands on the ground, does
 /// `strike`, until it is beaten or the time runs out.
-bool strikeUntilBeaten(Game& game, zNPCRobot& robot, float reach,
+bool strikeUntilBeaten(Game& game, zNPCCommon& robot, float reach,
                        const std::function<void()>& strike, float seconds = 30.0f) {
     for (int frame = 0; frame < seconds * 60.0f; ++frame) {
-        if (robot.IsDying() != npcAlive) {
+        if (isDown(robot)) {
             game.releaseAll();
             return true;
         }
@@ -194,14 +218,181 @@ bool tryEveryMove(Game& game, zNPCRobot& robot) {
     return !harmed;
 }
 
+// The tikis' routes. A tiki stands still, and the hero comes in by the court's gate.
+
+/// Of the stick: the hero walks, and does not run.
+constexpr float walkingPush = 0.4f;
+/// The quiet tiki hides from a noisy player within this.
+constexpr float quietHearing = 5.0f;
+
+/// Steers at `point`, with the stick pushed so far, until he is within `reach` of it.
+bool closeIn(Game& game, const xVec3& point, float reach, float push = 1.0f) {
+    const bool near = game.runUntil([&] {
+        game.steer(worksWayTo(game.playerPosition(), point), push);
+        return (point - game.playerPosition()).horizontal().length() < reach;
+    });
+    game.releaseAll();
+    return near;
+}
+
+bool closeIn(Game& game, const zNPCCommon& foe, float reach, float push = 1.0f) {
+    return closeIn(game, foe.Pos(), reach, push);
+}
+
+/// Turns him toward `point` with a step or two.
+void face(Game& game, const xVec3& point) {
+    game.steer((point - game.playerPosition()).horizontal(), walkingPush);
+    game.runFrames(8);
+    game.releaseAll();
+    game.runFrames(4);
+}
+
+void face(Game& game, const zNPCCommon& foe) {
+    face(game, foe.Pos());
+}
+
+bool spinTiki(Game& game, zNPCTiki& tiki) {
+    return strikeUntilBeaten(game, tiki, 1.3f, [&] { game.tap(Button::B, 1); });
+}
+
+/// The hero walks up to the quiet tiki, which does not hear him, and spins.
+bool walkUpAndSpin(Game& game, zNPCTiki& tiki) {
+    if (!closeIn(game, tiki, quietHearing + 2.0f)) {
+        return false;
+    }
+    game.runSeconds(0.5f);
+    if (tiki.psy_instinct->GIDOfActive() != GoalId::TikiIdle || !closeIn(game, tiki, 1.2f, walkingPush)) {
+        return false;
+    }
+    game.tap(Button::B, 1);
+    return game.runUntil([&] { return isDown(tiki); }, 1.0f);
+}
+
+/// Tewla ropes it from where she stands, `distance` away.
+bool ropeFrom(Game& game, zNPCTiki& tiki, float distance) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!closeIn(game, tiki, distance)) {
+            return false;
+        }
+        face(game, tiki);
+        game.tap(Button::X, 1);
+        if (game.runUntil([&] { return isDown(tiki); }, 3.0f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ropeTiki(Game& game, zNPCTiki& tiki) {
+    return ropeFrom(game, tiki, 3.0f);
+}
+
+bool ropeFromBeyondHearing(Game& game, zNPCTiki& tiki) {
+    return ropeFrom(game, tiki, quietHearing + 0.8f);
+}
+
+/// Grumbo lifts it and throws it, and it breaks where it lands.
+bool liftAndThrow(Game& game, zNPCTiki& tiki) {
+    if (!closeIn(game, tiki, 1.3f)) {
+        return false;
+    }
+    face(game, tiki);
+    game.tap(Button::X);
+    if (!game.runUntil([&] { return globals.player.carried == &tiki; }, 2.0f)) {
+        return false;
+    }
+    game.runSeconds(0.6f);
+    game.tap(Button::X);
+    return game.runUntil([&] { return isDown(tiki); }, 5.0f);
+}
+
+/// Grumbo lifts a lump of the court's rubble, carries it to `from` and throws it toward the tiki.
+bool throwRubbleFrom(Game& game, zNPCTiki& tiki, const xVec3& from) {
+    if (!lift(game, "COURT RUBBLE 1") || !game.walkTo(from, 0.3f)) {
+        return false;
+    }
+    face(game, tiki);
+    return hurl(game) && game.runUntil([&] { return isDown(tiki); }, 4.0f);
+}
+
+/// Grumbo is never quiet: he throws from beyond the tiki's hearing.
+bool throwRubbleFromAfar(Game& game, zNPCTiki& tiki) {
+    const xVec3 from = tiki.Pos() + xVec3{2.0f, 0, -(quietHearing + 0.5f)};
+    return throwRubbleFrom(game, tiki, from.horizontal());
+}
+
+/// Grumbo lifts the stone tiki and throws it onto the bed of thistles beyond it, which breaks it.
+bool throwOntoThistles(Game& game, zNPCTiki& stone) {
+    const xVec3 thistles = game.position("COURT THISTLES");
+    const xVec3 away = (stone.Pos() - thistles).horizontal().normal();
+    if (!game.walkTo(stone.Pos().horizontal() + away * 1.2f, 0.2f)) {
+        return false;
+    }
+    face(game, stone);
+    game.tap(Button::X);
+    if (!game.runUntil([&] { return globals.player.carried == &stone; }, 2.0f)) {
+        return false;
+    }
+    game.runSeconds(0.6f);
+    game.tap(Button::X);
+    return game.runUntil([&] { return isDown(stone); }, 5.0f);
+}
+
+/// Corvel blows a bubble missile from a few paces off and lets it fly into the tiki.
+bool missileInto(Game& game, zNPCTiki& tiki) {
+    constexpr float standOff = 4.0f;
+    const xVec3 start = tiki.Pos().horizontal() + xVec3{0, 0, -standOff};
+    // Round the court's junk, which lies across the way in.
+    if (!game.walkTo({0, 0, start.z}, 0.3f) || !game.walkTo(start, 0.3f)) {
+        return false;
+    }
+    face(game, tiki);
+    game.tap(Button::L, 30);
+    const xVec3 aim = xEntGetCenter(&tiki);
+    const bool hit = game.runUntil(
+        [&] {
+            const xMat4x3& missile = cruise_bubble::get_missle_mat();
+            const xVec3 way = (aim - missile.pos).normal();
+            game.holdStick({std::clamp(-8.0f * way.dot(missile.right), -1.0f, 1.0f),
+                            std::clamp(-8.0f * way.dot(missile.up), -1.0f, 1.0f)});
+            return isDown(tiki);
+        },
+        6.0f);
+    game.releaseAll();
+    return hit && game.runUntil([] { return !cruise_bubble::active(); });
+}
+
+/// Touched, a thunder tiki counts three seconds: the hero runs beyond its blast.
+bool touchAndFlee(Game& game, zNPCTiki& thunder) {
+    constexpr float clearOfTheBlast = 6.5f;
+    if (!closeIn(game, thunder, 1.0f) ||
+        !game.runUntil([&] { return thunder.psy_instinct->GIDOfActive() == GoalId::TikiCount; },
+                       1.0f)) {
+        return false;
+    }
+    const bool clear = game.runUntil([&] {
+        game.steer(-wayTo(game, thunder));
+        return distanceTo(game, thunder) > clearOfTheBlast;
+    });
+    game.releaseAll();
+    return clear && game.runUntil([&] { return isDown(thunder); }, 4.0f);
+}
+
+/// Tewla sets off the thunder tiki beside the stone one, whose blast breaks the stone.
+bool setOffItsNeighbour(Game& game, zNPCTiki& stone) {
+    auto& thunder = static_cast<zNPCTiki&>(game.find<zNPCCommon>("THUNDER TIKI 1"));
+    return touchAndFlee(game, thunder) && game.runUntil([&] { return isDown(stone); }, 2.0f);
+}
+
 // The table.
 
 enum class Ending { Beaten, Unharmed };
 
 struct Route {
     const char* name;
-    bool (*play)(Game&, zNPCRobot&);
+    bool (*play)(Game&, zNPCRobot&) = nullptr;
     Ending ending = Ending::Beaten;
+    bool (*playTiki)(Game&, zNPCTiki&) = nullptr;  ///< In place of `play`, for a tiki.
 };
 
 constexpr Route spinning = {"Spin", spin};
@@ -212,6 +403,19 @@ constexpr Route throwing = {"StunCarryAndThrow", stunCarryAndThrow};
 constexpr Route stunning = {"StunAndHit", stunAndHit};
 constexpr Route roping = {"RopeAndYank", ropeAndYank};
 constexpr Route nothingHarms = {"NothingHarmsIt", tryEveryMove, Ending::Unharmed};
+constexpr Route spinningTiki = {.name = "Spin", .playTiki = spinTiki};
+constexpr Route choppingTiki = {.name = "ChopOrKick", .playTiki = spinTiki};
+constexpr Route punchingTiki = {.name = "Punch", .playTiki = spinTiki};
+constexpr Route walkingUp = {.name = "WalkUpAndSpin", .playTiki = walkUpAndSpin};
+constexpr Route ropingTiki = {.name = "Rope", .playTiki = ropeTiki};
+constexpr Route ropingFromAfar = {.name = "RopeFromAfar", .playTiki = ropeFromBeyondHearing};
+constexpr Route liftingAndThrowing = {.name = "LiftAndThrow", .playTiki = liftAndThrow};
+constexpr Route throwingFromAfar = {.name = "ThrowRubbleFromAfar", .playTiki = throwRubbleFromAfar};
+constexpr Route missiling = {.name = "BubbleMissile", .playTiki = missileInto};
+constexpr Route throwingOntoThistles = {.name = "ThrowOntoThistles", .playTiki = throwOntoThistles};
+constexpr Route touchingAndFleeing = {.name = "TouchAndFlee", .playTiki = touchAndFlee};
+constexpr Route settingOffTheThunder = {.name = "SetOffTheThunderBeside",
+                                        .playTiki = setOffItsNeighbour};
 
 struct Win {
     const char* foe;  ///< Its name in the works.
@@ -219,6 +423,9 @@ struct Win {
     Character who;
     Route route;
 };
+
+/// Just inside the tiki court, through the seventh yard's gate.
+constexpr xVec3 courtGate = yardExit(firstHallYards) + xVec3{0, 0, 1};
 
 /// Just inside the yard, numbered from 1, through the gate of the one before.
 constexpr xVec3 gateOf(int yard) {
@@ -258,12 +465,28 @@ constexpr Win wins[] = {
     {"ZUDIDUZ",   gateOf(7), corvel, spinning},
     {"ZUDIDUZ",   gateOf(7), grumbo, stunning},
     {"ZUDIDUZ",   gateOf(7), tewla,  roping},
+    {"PLATE TIKI",     courtGate, corvel, spinningTiki},
+    {"PLATE TIKI",     courtGate, grumbo, liftingAndThrowing},
+    {"PLATE TIKI",     courtGate, tewla,  choppingTiki},
+    {"PLATE TIKI",     courtGate, tewla,  ropingTiki},
+    {"FLOATING TIKI",  courtGate, corvel, spinningTiki},
+    {"FLOATING TIKI",  courtGate, grumbo, punchingTiki},
+    {"FLOATING TIKI",  courtGate, tewla,  ropingTiki},
+    {"QUIET TIKI",     courtGate, corvel, walkingUp},
+    {"QUIET TIKI",     courtGate, grumbo, throwingFromAfar},
+    {"QUIET TIKI",     courtGate, tewla,  ropingFromAfar},
+    {"THUNDER TIKI 2", courtGate, corvel, touchingAndFleeing},
+    {"THUNDER TIKI 2", courtGate, grumbo, touchingAndFleeing},
+    {"THUNDER TIKI 2", courtGate, tewla,  touchingAndFleeing},
+    {"STONE TIKI",     courtGate, corvel, missiling},
+    {"STONE TIKI",     courtGate, grumbo, throwingOntoThistles},
+    {"STONE TIKI",     courtGate, tewla,  settingOffTheThunder},
 };
 // clang-format on
 
 /// The other foes of the works go quietly, so that the fight is the row's alone: a knocked robot
 /// may fly over its gate into the next yard, and the hero after its reward.
-void leaveAlone(const zNPCRobot& foe) {
+void leaveAlone(const zNPCCommon& foe) {
     for (zNPCCommon* npc : zNPCMgr_GetNPCList()) {
         auto* dead = npc->psy_instinct ? npc->psy_instinct->GetGoal<zNPCGoalDead>(GoalId::Afterlife)
                                        : nullptr;
@@ -293,13 +516,14 @@ class RobotWins : public testing::TestWithParam<Win> {};
 TEST_P(RobotWins, ByTheControllerAlone) {
     const Win& win = GetParam();
     Game game({.scene = "MD09"});
-    zNPCRobot& foe = game.find<zNPCRobot>(win.foe);
+    zNPCCommon& foe = game.find<zNPCCommon>(win.foe);
     leaveAlone(foe);
     gCurrentPlayer = win.who;
     game.placePlayer(win.start);
     game.runSeconds(0.5f);
     const u32 shinies = globals.player.shinies;
-    ASSERT_TRUE(win.route.play(game, foe));
+    ASSERT_TRUE(win.route.playTiki ? win.route.playTiki(game, *asTiki(foe))
+                                   : win.route.play(game, static_cast<zNPCRobot&>(foe)));
     game.picture(testName({win, 0}));
     if (win.route.ending == Ending::Unharmed) {
         EXPECT_EQ(foe.IsDying(), npcAlive);
@@ -308,11 +532,11 @@ TEST_P(RobotWins, ByTheControllerAlone) {
     xVec3 burst = foe.Pos();
     ASSERT_TRUE(game.runUntil(
         [&] {
-            burst = foe.IsDead() ? burst : foe.Pos();
-            return foe.IsDead();
+            burst = isGone(foe) ? burst : foe.Pos();
+            return isGone(foe);
         },
         8.0f));
-    EXPECT_EQ(foe.psy_instinct->GIDOfActive(), GoalId::Afterlife);
+    EXPECT_EQ(foe.psy_instinct->GIDOfActive(), asTiki(foe) ? GoalId::TikiDead : GoalId::Afterlife);
     // Its reward lies where it burst.
     game.walkTo({burst.x, 0, burst.z}, 0.3f, 6.0f);
     EXPECT_TRUE(game.runUntil([&] { return globals.player.shinies > shinies; }, 3.0f))

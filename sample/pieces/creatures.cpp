@@ -108,6 +108,12 @@ Npc& newsPresenter(Scene& scene, const std::string& name, const xVec3& ground, f
     return scene.npc(name, newsPresenterModel(scene)).at(ground).facing(yaw);
 }
 
+void presenterLines(Scene& scene, const std::vector<std::pair<std::string, std::string>>& lines) {
+    for (const auto& [clip, words] : lines) {
+        addSpeech(scene, clip, words, presenterVoice);
+    }
+}
+
 Talk newsBulletin(Scene& scene, const std::string& name, const Npc& presenter,
                   const std::vector<std::pair<std::string, std::string>>& lines) {
     std::string text;

@@ -33,6 +33,11 @@ authoring::Npc& balloonKid(authoring::Scene& scene, const std::string& name,
 authoring::Npc& newsPresenter(authoring::Scene& scene, const std::string& name, const xVec3& ground,
                               float yaw);
 
+/// Lines in the presenter's voice, each a sound of its name with its jaw track, for a boss that has
+/// him speak them.
+void presenterLines(authoring::Scene& scene,
+                    const std::vector<std::pair<std::string, std::string>>& lines);
+
 /// A conversation in the presenter's own voice, whose pages are the lines of that name, such as
 /// "FAB1001". It names `presenter` as the one whose mouth moves.
 Talk newsBulletin(authoring::Scene& scene, const std::string& name, const authoring::Npc& presenter,

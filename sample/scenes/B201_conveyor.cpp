@@ -196,7 +196,52 @@ void addFudgeMachine(Scene& scene, Landscape& land) {
         .velocity({0, 0, 0});
 }
 
+/// What the presenter says of the fight, by the names of the boss's lines.
+void addPresenterLines(Scene& scene) {
+    presenterLines(scene,
+                   {
+                       {"FAB1036", "Dizzy! The big tin can has spun itself silly!"},
+                       {"FAB1042", "One more knock and Tewla is out of this one, folks!"},
+                       {"FAB1046", "He is pulling the fudge lever! The goo is on the rise!"},
+                       {"FAB1047", "Tewla takes the walk, and the goo takes the floor!"},
+                       {"FAB1049", "Another pull, another flood!"},
+                       {"FAB1050", "Corvel is back, and the goo is up to the rails!"},
+                       {"FAB1034", "Brrr! A blast of frost, and Corvel is a lolly!"},
+                       {"FAB1035", "Frozen stiff again!"},
+                       {"FAB1040", "Round and round he goes!"},
+                       {"FAB1053", "He is sitting there like a stack of pots!"},
+                       {"FAB1055", "What a scrap!"},
+                       {"FAB1056", "The crowd is on its feet!"},
+                       {"FAB1033", "Chilly in here, isn't it?"},
+                       {"FAB1037", "Look at him wobble!"},
+                       {"FAB1052", "He does not know which way is up!"},
+                       {"FAB1039_a", "Hit him from behind!"},
+                       {"FAB1039_b", "Get round the back!"},
+                       {"FAB1039_c", "The back, the back!"},
+                       {"FAB1041_a", "Now is the time!"},
+                       {"FAB1041_b", "Go on, go on!"},
+                       {"FAB1038", "Seeing stars, and all of them tin!"},
+                       {"FAB1051", "Here comes the whirlwind!"},
+                       {"FAB1054", "Dizzy as a weathervane!"},
+                       {"FAB1006", "Ooh, that one stuck!"},
+                       {"FAB1007", "Not from the front, not from the front!"},
+                       {"FAB1008", "That tin is too thick up front!"},
+                       {"FAB1009", "Splat!"},
+                       {"FAB1012", "A spinning storm of goo!"},
+                       {"FAB1013", "And again! He never learns!"},
+                       {"FAB1014", "Patience pays, folks!"},
+                       {"FAB1016", "Right in the belly plates!"},
+                       {"FAB1028", "Goo everywhere!"},
+                       {"FAB1064", "Welcome to the works floor, where the belts never stop!"},
+                       {"FAB1065", "Sticky!"},
+                       {"FAB1067", "Messy, messy!"},
+                       {"FAB1081_a", "A clean hit from behind!"},
+                       {"FAB1081_b", "Right in the rivets!"},
+                   });
+}
+
 void addPickupsAndPresenter(Scene& scene) {
+    addPresenterLines(scene);
     pickup(scene, "HEALTH_01", PickupItem::Underwear, {-walkMiddle.x, walkHeight, 8});
     pickup(scene, "HEALTH_02", PickupItem::Underwear, {walkMiddle.x, walkHeight, 8});
     newsPresenter(scene, "NEWSFISH", {-walkMiddle.x + 0.5f, walkHeight, walkMiddle.z - 0.5f}, 135);

@@ -583,7 +583,8 @@ constexpr RobotMove rirMoves[] = {
      [](Pose& pose, float time, float length) {
          const float swing = std::sin(0.5f * turn * share(time, length));
          const xVec3 front = {0, 0.05f, 0.9f};
-         moveHands(pose, (front + xVec3{0.45f, 0, 0}) * swing, (front - xVec3{0.45f, 0, 0}) * swing);
+         moveHands(pose, (front + xVec3{0.45f, 0, 0}) * swing,
+                   (front - xVec3{0.45f, 0, 0}) * swing);
          pose.turnX(Body, 15.0f * swing);
      }},
     {"TeleportBegin01", 0.3f,
@@ -591,7 +592,9 @@ constexpr RobotMove rirMoves[] = {
          pose.move(Body, {0, 0.2f * share(time, length), 0});
      }},
     {"TeleportLoop01", 0.4f,
-     [](Pose& pose, float time, float) { pose.turnY(Body, 900.0f * time).move(Body, {0, 0.2f, 0}); }},
+     [](Pose& pose, float time, float) {
+         pose.turnY(Body, 900.0f * time).move(Body, {0, 0.2f, 0});
+     }},
     {"TeleportEnd01", 0.3f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, 0.2f * (1.0f - share(time, length)), 0});
@@ -609,10 +612,11 @@ void puppyLights(Pose& pose) {
 
 constexpr RobotMove puppyMoves[] = {
     {"AlertIdle01", 0.5f, [](Pose& pose, float time, float) { bob(pose, time, 0.5f, 0.03f); }},
-    {"AlertMove01", 0.3f,
+    // One loop is the whole dash, which brings it from where it lands to the player.
+    {"AlertMove01", 1.0f,
      [](Pose& pose, float time, float) {
-         step(pose, time, 0.3f);
-         bob(pose, time, 0.15f, 0.04f);
+         step(pose, time, 0.25f);
+         bob(pose, time, 0.125f, 0.04f);
      }},
     {"Notice01", 0.6f,
      [](Pose& pose, float time, float) {
@@ -853,8 +857,8 @@ Mesh chuckBody() {
     for (const float side : {-1.0f, 1.0f}) {
         wings += box({0.5f, 0.04f, 0.25f}).moved({side * 0.5f, -chuckHang + 0.25f, -0.05f});
     }
-    const Mesh face = (eye(-0.12f, -chuckHang + 0.1f, 0.3f) + eye(0.12f, -chuckHang + 0.1f, 0.3f))
-                          .boundTo(Head);
+    const Mesh face =
+        (eye(-0.12f, -chuckHang + 0.1f, 0.3f) + eye(0.12f, -chuckHang + 0.1f, 0.3f)).boundTo(Head);
     const Mesh arm = limb({0.3f, -chuckHang, 0}, 0.05f, {0.5f, -chuckHang, 0.3f}, 0.04f)
                          .painted(rivet)
                          .boundTo(ShoulderRight);
@@ -955,16 +959,15 @@ ModelInfo::Part nightLight(Scene& scene) {
         return part;
     }
     const Rig rig = {{{"root", -1, {}}, {"lamp", 0, {}}}};
-    const Name glow = addClip(scene, "DORARO LAMP GLOW", rig, 2.63f, [](Pose& pose, float time) {
-        pose.turnY(1, 360.0f * time / 2.63f);
-    });
+    const Name glow = addClip(scene, "DORARO LAMP GLOW", rig, 2.63f,
+                              [](Pose& pose, float time) { pose.turnY(1, 360.0f * time / 2.63f); });
     AnimTable table(AnimTableBuilder::NightLight);
     table.play("Light_Idle01", glow);
-    const Name lamp =
-        scene.model("DORARO LAMP", {(sphere(0.22f, 10).painted(rgb(0xFFF2A0)).unlit() +
-                                     taper(0.12f, 0.3f, 0.18f, 10).moved({0, 0.12f, 0}).painted(rivet))
-                                        .boundTo(1),
-                                    rig});
+    const Name lamp = scene.model(
+        "DORARO LAMP", {(sphere(0.22f, 10).painted(rgb(0xFFF2A0)).unlit() +
+                         taper(0.12f, 0.3f, 0.18f, 10).moved({0, 0.12f, 0}).painted(rivet))
+                            .boundTo(1),
+                        rig});
     addModelInfo(scene, infoName,
                  {.parts = {{lamp}}, .animationTable = table.addTo(scene, "DORARO LAMP TABLE")});
     return part;

@@ -277,6 +277,7 @@ void addWorks(Disc& disc) {
     addWhirlYard(scene, land);
     addStormYard(scene, land);
     addTikiCourt(scene, land);
+    addYardsEightToTen(scene, land);
     land.addTo(scene);
 
     addPrize(scene);

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "authoring/Scene.h"
-#include "sample/Landscape.h"
 #include "authoring/objects/Npc.h"
+#include "sample/Landscape.h"
 
 namespace sample::works {
-
 
 /// A wall of riveted plates on the ground between two points, with posts along its top.
 void fenceWall(Landscape& land, const xVec3& from, const xVec3& to);
@@ -35,5 +34,8 @@ void addTikiCourt(authoring::Scene& scene, Landscape& land);
 /// robot that hovers has its home at its height.
 authoring::Name yardHome(authoring::Scene& scene, int number,
                          std::initializer_list<xVec3> rounds = {}, float height = 0.0f);
+
+/// The second hall's yards 8 to 10: the Doraro-Zoru, the Rir and its puppies, and the Chuck.
+void addYardsEightToTen(authoring::Scene& scene, Landscape& land);
 
 }  // namespace sample::works

@@ -383,8 +383,9 @@ TEST(Works, CorvelSpinsThroughTheYards) {
     EXPECT_EQ(game.sceneCode(), "MD01");
     EXPECT_EQ(globals.player.spatulas, 1u);
     EXPECT_GT(globals.player.health, 0u);
-    for (const char* counter : {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 10",
-                                "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12"}) {
+    for (const char* counter :
+         {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 06", "MD09 ROBOT COUNTER 10",
+          "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12"}) {
         EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
     }
 }

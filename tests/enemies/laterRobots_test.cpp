@@ -158,8 +158,7 @@ TEST(DoraroZoru, WakesWhenThePlayerRunsIntoTheConeAndBeamsHimOut) {
     game.picture("doraro beam");
     // Knocked back, he ends out of the cone, and it goes back to sleep.
     EXPECT_TRUE(takesUp(game, GoalId::Idle, 4.0f));
-    EXPECT_GT(flatDistance(game.playerPosition(), yardMiddle),
-              robotIn(game).cfg_npc->DetectRadius);
+    EXPECT_GT(flatDistance(game.playerPosition(), yardMiddle), robotIn(game).cfg_npc->DetectRadius);
 }
 
 TEST(DoraroZoru, NeverNoticesTheHeroWalking) {
@@ -187,14 +186,13 @@ TEST(DoraroZoru, ShovesABallAwayAndNeverOneThatLiesWhereItStands) {
     game.placePlayer(yardMiddle + xVec3{0, 0, -10});
     game.runSeconds(0.3f);
     game.tap(Button::X, 40);
-    ASSERT_TRUE(game.runUntil([] {
-        return globals.player.bowlBoulder && globals.player.bowlBoulder->isActive();
-    }, 2.0f));
+    ASSERT_TRUE(game.runUntil(
+        [] { return globals.player.bowlBoulder && globals.player.bowlBoulder->isActive(); }, 2.0f));
     xEntBoulder& ball = *globals.player.bowlBoulder;
     auto& robot = robotIn<zNPCDoraro>(game);
     const float speed = ball.vel.length();
-    ASSERT_TRUE(game.runUntil([&] { return flatDistance(xEntGetPos(&ball), robot.Pos()) < 6.0f; },
-                              3.0f));
+    ASSERT_TRUE(
+        game.runUntil([&] { return flatDistance(xEntGetPos(&ball), robot.Pos()) < 6.0f; }, 3.0f));
     game.picture("doraro shoves the ball");
     EXPECT_LT(ball.vel.length(), speed - 1.0f) << "pushed back as it comes";
 
@@ -247,10 +245,9 @@ TEST(LaterRobots, AModelWithoutTheirBonesOrVerticesIsNamedAndTheyFightOn) {
     testing::internal::CaptureStderr();
     Game game(scene);
     const std::string complaints = testing::internal::GetCapturedStderr();
-    for (const char* lack :
-         {"no attack vertex for its beam", "no fifth piece for its night light",
-          "no bones 37 and 38 for its hands", "no bones 5 and 9 for its lights",
-          "no attack vertex for its throwing hand"}) {
+    for (const char* lack : {"no attack vertex for its beam", "no fifth piece for its night light",
+                             "no bones 37 and 38 for its hands", "no bones 5 and 9 for its lights",
+                             "no attack vertex for its throwing hand"}) {
         EXPECT_NE(complaints.find(lack), std::string::npos) << lack << "\n" << complaints;
     }
     auto& doraro = game.find<zNPCDoraro>("BARE DORARO");
@@ -301,11 +298,13 @@ TEST(Chuck, ThrowsAVolleyOfThreeBombsThatBurstWithSplashAndSplish) {
         splashed = splashed || !hazardsOf(NPC_HAZ_CHUCKBLAST).empty();
     }
     EXPECT_EQ(bombs.size(), 3u);
-    game.runUntil([&] {
-        splashed = splashed || !hazardsOf(NPC_HAZ_CHUCKBLAST).empty();
-        splished = splished || !hazardsOf(NPC_HAZ_CHUCKBLOOSH).empty();
-        return splashed && splished;
-    }, 3.0f);
+    game.runUntil(
+        [&] {
+            splashed = splashed || !hazardsOf(NPC_HAZ_CHUCKBLAST).empty();
+            splished = splished || !hazardsOf(NPC_HAZ_CHUCKBLOOSH).empty();
+            return splashed && splished;
+        },
+        3.0f);
     EXPECT_TRUE(splashed);
     EXPECT_TRUE(splished);
 }
@@ -322,10 +321,12 @@ TEST(Chuck, ZoomsAwayFromANearPlayerAndThrowsAtOnce) {
     auto& alert = *robot.psy_instinct->GetGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck);
     ASSERT_GT(alert.tmr_attack, 3.0f) << "between volleys";
     game.placePlayer(robot.Pos().horizontal() - NPCC_faceDir(&robot).horizontal() * 4.0f);
-    ASSERT_TRUE(game.runUntil([&] {
-        return alert.stage == zNPCGoalAlertChuck::ZoomAside ||
-               alert.stage == zNPCGoalAlertChuck::ZoomAcross;
-    }, 1.0f));
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            return alert.stage == zNPCGoalAlertChuck::ZoomAside ||
+                   alert.stage == zNPCGoalAlertChuck::ZoomAcross;
+        },
+        1.0f));
     const xVec3 player = game.playerPosition();
     ASSERT_TRUE(takesUp(game, GoalId::AttackChuck, 4.0f)) << "at once, not after 4 s";
     EXPECT_GT(flatDistance(robot.Pos(), player), 8.0f);

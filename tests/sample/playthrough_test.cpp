@@ -131,8 +131,8 @@ void secondSitting(Game& game) {
 void expectRobotsBeaten(Game& game) {
     for (const char* counter :
          {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 02", "MD09 ROBOT COUNTER 03",
-          "MD09 ROBOT COUNTER 04", "MD09 ROBOT COUNTER 05", "MD09 ROBOT COUNTER 10",
-          "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12"}) {
+          "MD09 ROBOT COUNTER 04", "MD09 ROBOT COUNTER 05", "MD09 ROBOT COUNTER 06",
+          "MD09 ROBOT COUNTER 10", "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12"}) {
         EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
     }
 }

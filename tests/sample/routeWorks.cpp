@@ -118,6 +118,41 @@ bool walkHome(Game& game) {
     return true;
 }
 
+/// The Doraro-Zoru never notices the hero walking: he runs to the edge of its cone, walks up to it
+/// from there, and spins.
+bool walkUpAndSpin(Game& game, const zNPCRobot& robot, float seconds = 20.0f) {
+    constexpr float walking = 0.4f;
+    const float outside = robot.cfg_npc->DetectRadius + 2.0f;
+    const xVec3 edge =
+        robot.Pos() + (game.playerPosition() - robot.Pos()).horizontal().normal() * outside;
+    if (!game.walkTo(edge.horizontal(), 0.8f)) {
+        return false;
+    }
+    for (int frame = 0; frame < seconds * 60.0f && robot.IsDying() == npcAlive; ++frame) {
+        const xVec3 way = (robot.Pos() - game.playerPosition()).horizontal();
+        if (way.length() < spinReach - 0.3f) {
+            game.steer(way, 0.0f);
+            game.tap(Button::B, 1);
+        } else {
+            game.steer(way, walking);
+            game.runFrames(1);
+        }
+    }
+    game.releaseAll();
+    return robot.IsDying() != npcAlive;
+}
+
+/// From the last of the second hall's yards back through their gaps to the court.
+bool walkBackToTheCourt(Game& game, int fromYard) {
+    for (int yard = fromYard; yard > firstHallYards; --yard) {
+        const xVec3 south = yard == firstHallYards + 1 ? courtExit : yardExit(yard - 1);
+        if (!game.walkTo(yardExit(yard), 0.8f) || !game.walkTo(south + xVec3{0, 0, 1}, 0.8f)) {
+            return false;
+        }
+    }
+    return game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f);
+}
+
 }  // namespace
 
 xVec3 worksWayTo(const xVec3& from, const xVec3& target) {
@@ -189,6 +224,10 @@ void playWorks(Game& game) {
     ASSERT_TRUE(spinThrough(game, 7, {"ZUDIDUZ"}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 7));
     ASSERT_TRUE(collectSpatula(game, "WORKS SPATULA"));
+    ASSERT_TRUE(mend(game, 8));
+    ASSERT_TRUE(walkUpAndSpin(game, game.find<zNPCRobot>("DORARO-ZORU")));
+    ASSERT_TRUE(leaveYard(game, 8));
+    ASSERT_TRUE(walkBackToTheCourt(game, 8));
     ASSERT_TRUE(walkHome(game));
     ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
 }

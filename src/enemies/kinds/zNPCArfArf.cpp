@@ -3,9 +3,9 @@
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/support/zNPCOwned.h"
 #include "npc/support/zNPCSndLists.h"
 #include "render/model/xModel.h"
-#include "npc/support/zNPCOwned.h"
 
 #include <cstdio>
 

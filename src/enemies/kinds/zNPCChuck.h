@@ -21,7 +21,14 @@ struct zNPCChuck : zNPCRobot {
 /// Hovers, throws a volley when it is due, and zooms away from a player who comes near.
 class zNPCGoalAlertChuck : public zNPCGoalCommon {
 public:
-    enum Stage : s32 { Start = 0, Noticed = 1, Hover = 3, ZoomAside = 4, ZoomAcross = 5, Thrown = 6 };
+    enum Stage : s32 {
+        Start = 0,
+        Noticed = 1,
+        Hover = 3,
+        ZoomAside = 4,
+        ZoomAcross = 5,
+        Thrown = 6
+    };
 
     s32 stage = Start;
     float tmr_attack = 0.0f;  ///< Seconds to the next volley.

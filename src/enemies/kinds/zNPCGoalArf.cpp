@@ -57,8 +57,9 @@ bool playerJustHurt() {
 
 // The watch.
 
+// A recovery goal, so that a hit reaches it while its attacks, its notice or its taunt are on top.
 zNPCGoalAlertArf::zNPCGoalAlertArf(GoalId id) : zNPCGoalCommon(id) {
-    SetFlags({GoalFlag::Pushable, GoalFlag::Suspendable});
+    SetFlags({GoalFlag::Pushable, GoalFlag::Suspendable, GoalFlag::Recovery});
     noAutoAnims();
 }
 
@@ -92,8 +93,7 @@ GoalRequest zNPCGoalAlertArf::Process(float dt, void* ctxt) {
         return GoalRequest::push(GoalId::Taunt);
     }
     if (robot.SomethingWonderful().any() || !robot.npcset.allowDetect ||
-        robot.arena.DstSqFromHome(xEntGetPos(&globals.player.ent)) >
-            SQ(ROBO_LobberReach(robot))) {
+        robot.arena.DstSqFromHome(xEntGetPos(&globals.player.ent)) > SQ(ROBO_LobberReach(robot))) {
         return GoalRequest::set(GoalId::Idle);
     }
     if (flg_aux) {
@@ -153,8 +153,8 @@ bool zNPCGoalAlertArf::NPCMessage(NPCMsg* msg) {
     if (msg->msgid != NpcMsgId::Damage || arfOf(*this).hitpoints < 2) {
         return false;
     }
-    const bool wounding = psyche->GIDInStack(GoalId::Wound) == nullptr &&
-                          psyche->GIDOfPending() != GoalId::Wound;
+    const bool wounding =
+        psyche->GIDInStack(GoalId::Wound) == nullptr && psyche->GIDOfPending() != GoalId::Wound;
     if (msg->infotype == NpcMsgInfo::Damage && wounding) {
         stage = Wounded;
         cue.raise();

@@ -1,5 +1,6 @@
 // A puppy's flight, and its bark, dash and pounce.
 
+#include "collision/shapes/xCollis.h"
 #include "effects/tanks/zParPTank.h"
 #include "enemies/kinds/zNPCArfArf.h"
 #include "foundation/math/xMath.h"
@@ -8,7 +9,6 @@
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCGeometry.h"
-#include "collision/shapes/xCollis.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
@@ -208,8 +208,8 @@ void zNPCGoalDogLaunch::BubTrailCone(const xVec3& centre, int count, const xVec3
         const float angle = (static_cast<float>(i) + xurand()) * 2.0f * pi / bubblesInRing;
         const float c = icos(angle);
         const float s = isin(angle);
-        positions[i] = centre + frame.at * (posSpread.z * xurand()) + frame.right * (posSpread.x * c) +
-                       frame.up * (posSpread.y * s);
+        positions[i] = centre + frame.at * (posSpread.z * xurand()) +
+                       frame.right * (posSpread.x * c) + frame.up * (posSpread.y * s);
         velocities[i] = frame.at * (velSpread.z * xurand()) + frame.right * (velSpread.x * c) +
                         frame.up * (velSpread.y * s);
     }

@@ -88,10 +88,10 @@ GoalRequest zNPCGoalAlertDoraro::Process(float dt, void* ctxt) {
 }
 
 bool zNPCGoalAlertDoraro::NPCMessage(NPCMsg* msg) {
-    const bool wounding = msg->msgid == NpcMsgId::Damage && msg->infotype == NpcMsgInfo::Damage &&
-                          (msg->damage.type == NpcDamage::Melee ||
-                           msg->damage.type == NpcDamage::Blast) &&
-                          doraroOf(*this).hitpoints > 1;
+    const bool wounding =
+        msg->msgid == NpcMsgId::Damage && msg->infotype == NpcMsgInfo::Damage &&
+        (msg->damage.type == NpcDamage::Melee || msg->damage.type == NpcDamage::Blast) &&
+        doraroOf(*this).hitpoints > 1;
     if (!wounding) {
         return false;
     }

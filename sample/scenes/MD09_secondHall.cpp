@@ -1,0 +1,89 @@
+// The second hall's first three yards: a Doraro-Zoru dozing under its lamp, a Rir with its
+// puppies, and a Chuck that hovers over its yard throwing water bombs.
+
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
+#include "sample/characters/robots.h"
+#include "sample/pieces/rolling.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/worksPlan.h"
+#include "sample/scenes/worksYards.h"
+
+namespace sample::works {
+namespace {
+
+using namespace authoring;
+
+/// The Doraro-Zoru faces the way in, so that a player comes into the front of its cone.
+constexpr float facingSouth = 180.0f;
+/// The Rir jumps between its home and this point when it is hurt.
+constexpr xVec3 rirRetreat = {5, 0, 5};
+constexpr int puppies = 2;
+/// The Chuck hovers this high, its body hanging below, in an arena wide enough to zoom across.
+constexpr float chuckHeight = 1.2f;
+constexpr float chuckArena = 12.0f;
+
+/// A pair of shorts at the gate of the yard before, to mend what it cost.
+void shortsBefore(Scene& scene, int yard) {
+    pickup(scene, "YARD " + std::to_string(yard) + " SHORTS", PickupItem::Underwear,
+           yardExit(yard - 1) + xVec3{-2, 0, 2});
+}
+
+/// A Doraro-Zoru asleep in the middle of its yard, and a ball by the way in to bowl at it.
+void addLampYard(Scene& scene, Landscape& land) {
+    constexpr int yard = 8;
+    const Name home = yardHome(scene, yard);
+    shortsBefore(scene, yard);
+    Npc& doraro =
+        robot(scene, "DORARO-ZORU", RobotKind::Doraro, yardCentre(yard), home).facing(facingSouth);
+    ballPickup(scene, "YARD 8 BALL", yardCentre(yard) + xVec3{4, 0, -8});
+    addYard(scene, land, yard, {&doraro});
+}
+
+/// A Rir of three hit points, with a point to jump to when it is hurt and two puppies in its
+/// kennel. Only the Rir is counted: its puppies are thrown again and again.
+void addKennelYard(Scene& scene, Landscape& land) {
+    constexpr int yard = 9;
+    const Name home = yardHome(scene, yard);
+    const Name retreat = scene.movePoint("YARD 9 RETREAT")
+                             .at(yardCentre(yard) + rirRetreat)
+                             .arena(yardArena)
+                             .leadsTo(home);
+    scene.find<MovePoint>(home).leadsTo(retreat);
+    shortsBefore(scene, yard);
+    Group& kennel = scene.group("RIR PUPPIES");
+    for (int puppy = 0; puppy < puppies; ++puppy) {
+        const std::string name = "PUPPY " + std::to_string(puppy + 1);
+        robot(scene, name, RobotKind::Puppy,
+              yardCentre(yard) + xVec3{-1.5f + 3.0f * static_cast<float>(puppy), 0, 3}, home);
+        kennel.add(name);
+    }
+    Npc& rir = robot(scene, "RIR", RobotKind::Rir, yardCentre(yard), home)
+                   .facing(facingSouth)
+                   .on(Event::Unknown, kennel, Event::ConnectIOwnYou);
+    addYard(scene, land, yard, {&rir});
+}
+
+/// A Chuck over the middle of its yard.
+void addBombYard(Scene& scene, Landscape& land) {
+    constexpr int yard = 10;
+    const Name home = scene.movePoint("YARD 10 HOME")
+                          .at(yardCentre(yard) + xVec3{0, chuckHeight, 0})
+                          .arena(chuckArena);
+    shortsBefore(scene, yard);
+    Npc& chuck =
+        robot(scene, "CHUCK", RobotKind::Chuck, yardCentre(yard) + xVec3{0, chuckHeight, 0}, home)
+            .facing(facingSouth);
+    addYard(scene, land, yard, {&chuck});
+}
+
+}  // namespace
+
+void addYardsEightToTen(Scene& scene, Landscape& land) {
+    addLampYard(scene, land);
+    addKennelYard(scene, land);
+    addBombYard(scene, land);
+}
+
+}  // namespace sample::works

@@ -142,6 +142,23 @@ bool walkUpAndSpin(Game& game, const zNPCRobot& robot, float seconds = 20.0f) {
     return robot.IsDying() != npcAlive;
 }
 
+/// The court's gate counts the stack of three wooden tikis by its west wall: he spins the bottom
+/// one until none is left, each dropping onto the floor in turn.
+bool breakTheStack(Game& game) {
+    constexpr xVec3 underTheStack = {-6, 0, 170.8f};
+    if (!game.walkTo(underTheStack, 0.3f)) {
+        return false;
+    }
+    const auto sunk = [&] { return game.position("COURT GATE").y < -3.0f; };
+    for (int spin = 0; spin < 30 && !sunk(); ++spin) {
+        game.steer(g_Z3, 0.0f);
+        game.tap(Button::B, 1);
+        game.runFrames(30);
+    }
+    game.releaseAll();
+    return game.runUntil(sunk, 5.0f) && game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f);
+}
+
 /// From the last of the second hall's yards back through their gaps to the court.
 bool walkBackToTheCourt(Game& game, int fromYard) {
     for (int yard = fromYard; yard > firstHallYards; --yard) {
@@ -225,6 +242,7 @@ void playWorks(Game& game) {
     ASSERT_TRUE(leaveYard(game, 7));
     ASSERT_TRUE(collectSpatula(game, "WORKS SPATULA"));
     ASSERT_TRUE(mend(game, 8));
+    ASSERT_TRUE(breakTheStack(game));
     ASSERT_TRUE(walkUpAndSpin(game, game.find<zNPCRobot>("DORARO-ZORU")));
     ASSERT_TRUE(leaveYard(game, 8));
     ASSERT_TRUE(walkBackToTheCourt(game, 8));

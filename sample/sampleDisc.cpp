@@ -44,6 +44,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addTown(disc);
     addDuneridge(disc);
     addDanceHall(disc);
+    addCellar(disc);
     addStingmeadow(disc);
     addMirelake(disc);
     addGraveyard(disc);

@@ -180,6 +180,20 @@ Tune beltDrive() {
         .beat(clank, ". . x . . x . x");
 }
 
+/// Down in the cellar, a disco strut under the dance hall: a walking bass, bright stabs and a
+/// boom on every beat, for a prawn with a big voice.
+Tune cellarStrut() {
+    return Tune({.tempo = 124, .swing = 0.1f}, "Em Em A A Em Em B7 B7")
+        .melody(horn, 0.34f,
+                "E4 . G4 . B4 . G4 E4 | D4 - E4 - . . . . | A4 . C5 . E5 . C5 A4 | "
+                "G4 - A4 - . . . . | E4 . G4 B4 E5 - D5 B4 | G4 - E4 - . . B3 . | "
+                "D#4 . F#4 . A4 . F#4 D#4 | B3 - - - . . . .")
+        .accompany(organ, 0.12f, "G3", ". 358 . 358 . 358 . 358")
+        .accompany(bass, 0.55f, "E2", "1 . 8 . 5 . 8 .")
+        .beat(drum, "x . x . x . x .")
+        .beat(shaker, ". x . x . x . x");
+}
+
 struct Track {
     MusicTrack track;
     Tune (*compose)();
@@ -194,6 +208,7 @@ constexpr Track tracks[] = {
     {MusicTrack::Slide, downhillDash, 0.08f},
     {MusicTrack::Ambush, ambushMarch, 0.08f},    {MusicTrack::Calliope1, fairgroundRound, 0.12f},
     {MusicTrack::JV, clockworkShuffle, 0.1f},   {MusicTrack::B2, beltDrive, 0.1f},
+    {MusicTrack::UY, cellarStrut, 0.14f},
 };
 
 }  // namespace

@@ -35,6 +35,8 @@ constexpr float vaultHeight = 10.0f;
 constexpr xVec3 danceFloor = {0, 0, 11};
 constexpr xVec3 stage = {0, 0.6f, 21};
 constexpr float stageDepth = 6.0f;
+/// On the stage, at its back, beyond the curtain's end.
+constexpr xVec3 cellarStair = {8, 0.6f, 23.3f};
 
 constexpr struct {
     xVec3 at;
@@ -96,7 +98,8 @@ Mesh furnishings() {
     Mesh mesh =
         box({2 * halfWidth, stage.y, stageDepth}).moved(stage.horizontal()).tiled("planks", 2) +
         curtain.faceted().painted(colors::brick) +
-        box({3.2f, 3.4f, 0.2f}).moved({0, 0, doorZ}).painted(colors::darkWood);
+        box({3.2f, 3.4f, 0.2f}).moved({0, 0, doorZ}).painted(colors::darkWood) +
+        box({1.8f, 3.0f, 0.2f}).moved({cellarStair.x, stage.y, backZ - 0.05f}).painted(colors::ink);
     for (const float z : {-3.0f, 5.0f, 17.0f}) {
         mesh += ribArch(2 * halfWidth - 1.6f, vaultHeight - 0.7f).solid.moved({0, 0, z});
     }
@@ -138,6 +141,15 @@ void addDoor(Scene& scene) {
     scene.trigger("DOOR")
         .box({-1.4f, -0.5f, doorZ}, {1.4f, 3, doorZ + 1.2f})
         .on(Event::EnterPlayer, scene.portal("TO MD01").to("MD01", "FROM MD02", 180),
+            Event::TeleportPlayer);
+}
+
+/// Past the curtain's end, at the back of the stage, a stair goes down to the cellar.
+void addCellarStair(Scene& scene) {
+    scene.marker("FROM MD03", cellarStair + xVec3{0, 0, -2.5f});
+    scene.trigger("TO MD03 DOORWAY")
+        .box(cellarStair + xVec3{-0.8f, -0.1f, -0.7f}, cellarStair + xVec3{0.8f, 3, 0.6f})
+        .on(Event::EnterPlayer, scene.portal("TO MD03").to("MD03", "START"),
             Event::TeleportPlayer);
 }
 
@@ -197,6 +209,7 @@ void addDanceHall(Disc& disc) {
     Scene& scene = disc.scene("MD02");
     addRoom(scene);
     addDoor(scene);
+    addCellarStair(scene);
     addDance(scene);
     addDancers(scene);
 }

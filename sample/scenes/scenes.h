@@ -10,6 +10,7 @@ void addMossgate(authoring::Disc& disc);
 void addTown(authoring::Disc& disc);
 void addDuneridge(authoring::Disc& disc);
 void addDanceHall(authoring::Disc& disc);
+void addCellar(authoring::Disc& disc);
 void addStingmeadow(authoring::Disc& disc);
 void addMirelake(authoring::Disc& disc);
 void addGraveyard(authoring::Disc& disc);

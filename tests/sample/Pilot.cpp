@@ -89,7 +89,10 @@ bool collectSpatula(Game& game, const char* name) {
 }
 
 bool passGateway(Game& game, const std::string& name, std::string_view sceneCode) {
-    const xVec3 doorway = game.position(name + " LIGHT");
+    return passDoorway(game, game.position(name + " LIGHT"), sceneCode);
+}
+
+bool passDoorway(Game& game, const xVec3& doorway, std::string_view sceneCode) {
     const bool entered = game.runUntil(
         [&] {
             if (zGameStateGet() == GameState::Play) {

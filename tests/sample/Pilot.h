@@ -34,6 +34,8 @@ bool collectSpatula(Game& game, const char* name);
 
 /// Walks into the gateway with that name and waits for the scene behind it.
 bool passGateway(Game& game, const std::string& name, std::string_view sceneCode);
+/// The same for a doorway at that place.
+bool passDoorway(Game& game, const xVec3& doorway, std::string_view sceneCode);
 
 /// Walks up to a townsperson, and presses A through all that comes from that talk box.
 bool talkTo(Game& game, const char* who, const char* talkBox);

@@ -81,6 +81,14 @@ void playLevel(Game& game, const std::string& sceneCode, MusicTrack track, void 
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, spatulasAfter));
 }
 
+/// Through the dance hall and down its stair to the Cellar, whose own tune plays, and back to the
+/// town with the spatulas it has `gained` there.
+void playCellarFromTheTown(Game& game, u32 gained) {
+    const u32 spatulasAfter = globals.player.spatulas + gained;
+    ASSERT_NO_FATAL_FAILURE(playCellar(game));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, spatulasAfter));
+}
+
 /// Saves in the town, quits to the title and loads it back, as a player who stops for the day.
 void saveQuitAndLoad(Game& game) {
     menus::saveGame(game, slot);
@@ -137,12 +145,13 @@ void expectRobotsBeaten(Game& game) {
     }
 }
 
-/// The works, the bell keeper's errand, the bell, and the credits to their end.
+/// The works, the Cellar, the bell keeper's errand, the bell, and the credits to their end.
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 9));
     ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::JV, playWorks, 1));
     ASSERT_NO_FATAL_FAILURE(expectRobotsBeaten(game));
+    ASSERT_NO_FATAL_FAILURE(playCellarFromTheTown(game, 1));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(playFinale(game));
     EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)

@@ -5,6 +5,9 @@
 #include "bosses/prawn/zNPCPrawn.h"
 #include "npc/brain/xPsyche.h"
 #include "sample/characters/prawn.h"
+#include "sample/scenes/cellarPlan.h"
+#include "sound/xSnd.h"
+#include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zDiscoFloor.h"
@@ -169,7 +172,75 @@ private:
     xVec3 towardRefuge_;
 };
 
+/// The dance hall's floor: six rows of tiles from z 5 to 17, across the hall, whose fire rolls
+/// toward the stage, lighting every third row in turn.
+constexpr int danceRows = 3 * 2;
+constexpr int fireSpacing = 3;
+
+float rowZ(int row) {
+    return 6.0f + 2.0f * static_cast<float>(row);
+}
+
+/// On the stage, and its stair down at the back.
+constexpr xVec3 onStage = {6, 0.6f, 20};
+constexpr xVec3 cellarStair = {8, 0.6f, 23.3f};
+constexpr xVec3 belowStage = {0, 0, 17.6f};
+constexpr xVec3 byTheDoor = {0, 0, 3.5f};
+constexpr xVec3 hallDoor = {0, 0, -5.6f};
+
+bool inTransitionTo(const z_disco_floor& floor, u32 state) {
+    return floor.state != floor.next_state && floor.next_state == state;
+}
+
+bool hearsTheCellar() {
+    return xSndIsPlaying(xStrHash(musicTrackName(MusicTrack::UY)));
+}
+
 }  // namespace
+
+bool crossDanceFloor(Game& game, bool towardStage) {
+    const auto& floor = game.find<z_disco_floor>("DANCE FLOOR");
+    const u32 health = globals.player.health;
+    if (towardStage) {
+        // Keeps to the row that the rolling fire has just left.
+        game.walkTo({0, 0, 4});
+        game.runUntil([&] { return floor.state == 0; });
+        for (int row = 0; row < danceRows; ++row) {
+            game.runUntil([&] { return floor.state == static_cast<u32>((row + 1) % fireSpacing); });
+            game.walkTo({0, 0, rowZ(row)});
+        }
+    } else {
+        // Against the fire, a row at each change, while the coming row only warns.
+        for (int row = danceRows - 1; row >= -1; --row) {
+            const auto next = static_cast<u32>((row + 1) % fireSpacing);
+            game.runUntil([&] { return inTransitionTo(floor, next); });
+            game.walkTo(row >= 0 ? xVec3{0, 0, rowZ(row)} : byTheDoor);
+        }
+    }
+    return globals.player.health == health;
+}
+
+void playCellar(Game& game) {
+    using namespace sample::cellar;
+    ASSERT_NO_FATAL_FAILURE(enterDanceHall(game));
+    ASSERT_TRUE(crossDanceFloor(game, true));
+    ASSERT_TRUE(jumpTo(game, onStage));
+    ASSERT_TRUE(follow(game, {{cellarStair.x, cellarStair.y, 21.5f}}));
+    ASSERT_TRUE(passDoorway(game, cellarStair, "MD03"));
+    EXPECT_TRUE(game.runUntil(hearsTheCellar, 5.0f)) << "the cellar's own tune";
+
+    const u32 health = globals.player.health;
+    ASSERT_TRUE(beatPrawn(game, prawnName, middle, refuge));
+    EXPECT_EQ(globals.player.health, health) << "no ring or tile touched him";
+    ASSERT_TRUE(collectSpatula(game, prizeName));
+    ASSERT_TRUE(game.walkTo(arrival));
+    ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, "MD02"));
+
+    ASSERT_TRUE(game.walkTo(belowStage + xVec3{6, 0, 0}));
+    ASSERT_TRUE(game.walkTo(belowStage));
+    ASSERT_TRUE(crossDanceFloor(game, false));
+    ASSERT_TRUE(passDoorway(game, hallDoor, "MD01"));
+}
 
 bool beatPrawn(Game& game, const char* prawn, const xVec3& middle, const xVec3& refuge) {
     PrawnBowler bowler(game, prawn, middle, refuge);

@@ -75,6 +75,13 @@ bool fetchGlowWorms(Game& game) {
 
 }  // namespace
 
+void enterDanceHall(Game& game) {
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(takeRoadsTo(game, east[2]));
+    ASSERT_TRUE(follow(game, {{28, 0, 26}, {28, 0, 29}}));
+    ASSERT_TRUE(passDoorway(game, danceHallDoor, "MD02"));
+}
+
 void playTownErrand(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(talkToKeeper(game));

@@ -23,6 +23,12 @@ bool throwAtArm(Game& game, const char* target, const char* gourd);
 /// Earns the bell keeper's spatula, and ends in the square.
 void playTownErrand(Game& game);
 
+/// From anywhere in the town to the dance hall, by its door.
+void enterDanceHall(Game& game);
+/// Across the dance hall's floor of rolling fire, toward the stage or back from it to the door,
+/// treading only on dark tiles. True if no tile burnt him.
+bool crossDanceFloor(Game& game, bool towardStage);
+
 /// Ends at the start of the level, as Corvel. Its gate must have its spatulas.
 void enterLevel(Game& game, const std::string& sceneCode);
 
@@ -38,6 +44,10 @@ void playGraveyard(Game& game);
 /// beam at `refuge`, out of the rings' reach, and bowls down each lane that the floor lights. True
 /// once it has lost its last life.
 bool beatPrawn(Game& game, const char* prawn, const xVec3& middle, const xVec3& refuge);
+
+/// From the town through the dance hall and down to the Cellar; beats its prawn as Corvel, takes
+/// its spatula and ends in the town.
+void playCellar(Game& game);
 
 /// Beats the works' yards as Corvel, takes its spatula and ends in the town.
 void playWorks(Game& game);

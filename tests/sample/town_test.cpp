@@ -31,19 +31,6 @@ bool awaitScene(Game& game, std::string_view code) {
            settle(game);
 }
 
-/// Keeps to the row that the rolling fire has just left.
-bool crossDanceFloor(Game& game) {
-    const auto& floor = game.find<z_disco_floor>("DANCE FLOOR");
-    const u32 health = player.health;
-    game.walkTo({0, 0, 4});
-    game.runUntil([&] { return floor.state == 0; });
-    for (u32 row = 0; row < 6; ++row) {
-        game.runUntil([&] { return floor.state == (row + 1) % 3; });
-        game.walkTo({0, 0, 6.0f + 2 * row});
-    }
-    return player.health == health;
-}
-
 class TownAs : public testing::TestWithParam<Character> {};
 
 TEST_P(TownAs, TheErrandEarnsTheSpatulaThatOpensTheWayToTheBell) {
@@ -181,7 +168,7 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
     game.placePlayer(game.position("FROM MD02"));
     game.walkTo(danceHallDoor, 0.1f, 1.2f);
     ASSERT_TRUE(awaitScene(game, "MD02"));
-    ASSERT_TRUE(crossDanceFloor(game));
+    ASSERT_TRUE(crossDanceFloor(game, true));
     ASSERT_TRUE(jumpTo(game, {0, 0.6f, 20}));
     game.walkTo("STAGE SOCK");
     ASSERT_TRUE(game.runUntil([] { return player.totalSocks == 2; }));

@@ -1,0 +1,194 @@
+// The Cellar, under the dance hall's stage: a vaulted room of old brick around a dance floor, where
+// the prawn booms its rings of sound. Four screens high on the walls show its face. Stepping off
+// the stair starts the fight; three bubbles bowled down its lanes while they are lit beat it, and
+// its spatula appears before
+// the floor. Its level is a world of the graphics kit, so all of it is
+// solid.
+
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Environment.h"
+#include "authoring/objects/Lighting.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Pickup.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Portal.h"
+#include "authoring/objects/Trigger.h"
+#include "authoring/sound/SoundBank.h"
+#include "authoring/streams/streams.h"
+#include "sample/art/colors.h"
+#include "sample/characters/heroes.h"
+#include "sample/characters/prawn.h"
+#include "sample/characters/robots.h"
+#include "sample/pieces/ambience.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/cellarPlan.h"
+#include "sample/scenes/scenes.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+using namespace cellar;
+
+constexpr float wallHeight = 6.0f;
+constexpr float vaultHeight = 9.0f;
+constexpr float screenHeight = 6.5f;
+
+constexpr struct {
+    xVec3 at;
+    Color color;
+} lamps[] = {{{-12, 5, -12}, colors::amber},  {{12, 5, -12}, colors::amber},
+             {{-12, 5, 12}, rgb(0xA890FF)},   {{12, 5, 12}, rgb(0x6FE0D0)},
+             {{0, 5, -19}, colors::lampLight}};
+
+Color lampLightAt(const Vertex& vertex) {
+    Color light = rgb(0x3C3448);
+    for (const auto& [at, color] : lamps) {
+        const xVec3 way = at - vertex.position;
+        const float facing = 0.6f + 0.4f * vertex.normal.dot(way.normal());
+        light = light + color * (facing / (1.0f + way.dot(way) / 40.0f));
+    }
+    return light;
+}
+
+Mesh shell() {
+    const float width = 2 * halfWidth;
+    const float length = northWall - southWall;
+    const float middleZ = (northWall + southWall) / 2;
+    const Mesh floor = plane(width, length, 16).moved({0, 0, middleZ}).tiled("paving", 3.0f);
+    const Mesh side = sheet(8, 16, [=](float u, float v) {
+        const float up = std::max(0.0f, 2.0f * u - 1.0f) * radians(90);
+        return xVec3{halfWidth * std::cos(up),
+                     wallHeight * std::min(2.0f * u, 1.0f) + (vaultHeight - wallHeight) * std::sin(up),
+                     southWall + length * v};
+    });
+    const Mesh gable = plane(width, vaultHeight, 8).turnedX(90).moved({0, vaultHeight / 2, 0});
+    const Mesh walls = side + side.mirroredX() + gable.moved({0, 0, southWall}) +
+                       gable.turnedY(180).moved({0, 0, northWall});
+    return walls.tiled("rock", 3.0f) + floor;
+}
+
+/// The stair up to the stage, against the south wall: steps rising into a dark doorway.
+constexpr int stairSteps = 6;
+constexpr float stairDepth = 0.5f * stairSteps;
+
+Mesh stair() {
+    Mesh steps;
+    for (int step = 0; step < stairSteps; ++step) {
+        const float depth = 0.5f * (stairSteps - step);
+        steps += box({3.0f, 0.3f * (step + 1), depth})
+                     .moved({0, 0, southWall + depth / 2})
+                     .painted(colors::darkWood);
+    }
+    return steps + box({3.4f, 3.6f, 0.1f}).moved({0, 1.8f, southWall + 0.05f}).painted(colors::ink);
+}
+
+/// The robots' two pens by the north wall, open to nothing.
+Mesh pens() {
+    Mesh fences;
+    for (const float side : {-1.0f, 1.0f}) {
+        const xVec3 centre = {side * penX, 0, penZ};
+        fences += box({6.0f, 1.4f, 0.3f}).moved(centre + xVec3{0, 0, -2.6f});
+        fences += box({0.3f, 1.4f, 6.4f}).moved(centre + xVec3{-side * 2.9f, 0, 0.6f});
+    }
+    return fences.painted(colors::darkWood);
+}
+
+void addRoom(Scene& scene) {
+    const Mesh room = (shell() + stair() + pens()).unlit().tintedBy(lampLightAt);
+    Mesh bright;
+    for (const auto& [at, color] : lamps) {
+        bright += sphere(0.3f, 8).moved(at).painted(color);
+    }
+    const Name lights = LightKit()
+                            .ambient(rgb(0x8C7C98))
+                            .sun(rgb(0x806C58), {0.3f, -1, 0.5f})
+                            .addTo(scene, "CELLAR LAMPS");
+    scene.environment()
+        .world(scene.add(AssetType::World, "CELLAR", writeWorld(room + bright.unlit())))
+        .objectLights(lights);
+    scene.player(corvelModel).litBy(lights).at(arrival).facing(0);
+    addSoundTable(scene);
+}
+
+/// In from the stair and out the same way, once the prize is taken.
+void addStair(Scene& scene) {
+    scene.marker("START", arrival);
+    scene.trigger("TO MD02 DOORWAY")
+        .box({-1.5f, -0.5f, southWall}, {1.5f, 4.0f, southWall + stairDepth + 1.0f})
+        .disabled()
+        .on(Event::EnterPlayer, scene.portal("TO MD02").to("MD02", "FROM MD03", 180),
+            Event::TeleportPlayer);
+}
+
+/// Two robots of the works in each of two pens by the north wall, whom the prawn's second and
+/// third spawners bring back onto its floor once they have been beaten.
+void addRobots(Scene& scene, Npc& prawn) {
+    constexpr struct {
+        int spawner;
+        float x;
+        RobotKind kinds[2];
+    } robotPens[] = {{1, -penX, {RobotKind::Zuruvu, RobotKind::FodBomb}},
+                     {2, penX, {RobotKind::Zuruvu, RobotKind::Chomper}}};
+    for (const auto& [spawner, x, kinds] : robotPens) {
+        const std::string pen = "PEN " + std::to_string(spawner);
+        const xVec3 centre = {x, 0, penZ};
+        const Name home = scene.movePoint(pen + " HOME").at(centre).arena(penArena);
+        for (int i = 0; i < 2; ++i) {
+            const Name name = pen + " ROBOT " + std::to_string(i + 1);
+            robot(scene, name, kinds[i], centre + xVec3{i == 0 ? -1.2f : 1.2f, 0, 0.5f}, home);
+            prawn.on(Event::Unknown, name, Event::ConnectIOwnYou, {static_cast<float>(spawner)});
+        }
+        // Where they come back: beside the floor, on the pen's side.
+        const Name point = scene.movePoint(pen + " RETURN")
+                               .at(middle + xVec3{x < 0 ? -11.0f : 11.0f, 0, 6.0f})
+                               .arena(penArena);
+        prawn.on(Event::Unknown, point, Event::ConnectIOwnYou, {static_cast<float>(spawner)});
+    }
+}
+
+void addFight(Scene& scene) {
+    Npc& prawn = cellarPrawn(scene, prawnName, middle, {});
+    prawn.facing(180);
+    prawnFloor(scene, middle);
+    constexpr float screenYaws[] = {0, 270, 180, 90};
+    const float wallDistances[] = {-southWall, halfWidth, northWall, halfWidth};
+    for (int i = 0; i < 4; ++i) {
+        const xVec3 out = -prawnLaneWay(i) * (wallDistances[i] - 0.6f);
+        prawnScreen(scene, i, middle + out + xVec3{0, screenHeight, 0}, screenYaws[i]);
+    }
+
+    // Stepping off the stair starts the fight; the prawn's defeat puts the line out.
+    Trigger& door = scene.trigger("CELLAR DOOR")
+                        .box({-halfWidth, 0, fightLineZ}, {halfWidth, 4, fightLineZ + 0.8f})
+                        .on(Event::EnterPlayer, prawn, Event::NPCFightOn);
+    prawn.on(Event::Death, door, Event::Disable);
+
+    const Name lives = scene.counter("PRAWN LIVES").startingAt(3);
+    prawn.on(Event::NPCHPDecremented, lives, Event::Decrement);
+    Pickup& spatulaPrize = spatula(scene, prizeName, prize).withheld();
+    prawn.on(Event::Death, spatulaPrize, Event::CollisionVisibleOn);
+    spatulaPrize.on(Event::Pickup, "TO MD02 DOORWAY", Event::Enable);
+    addRobots(scene, prawn);
+}
+
+void addTune(Scene& scene) {
+    Dispatcher& band = scene.dispatcher("BAND");
+    scene.script("STRIKE UP")
+        .at(0.05f, band, Event::PlayMusic, static_cast<float>(MusicTrack::UY));
+    band.on(Event::SceneEnter, "STRIKE UP", Event::Run);
+}
+
+}  // namespace
+
+void addCellar(Disc& disc) {
+    Scene& scene = disc.scene("MD03");
+    addRoom(scene);
+    addStair(scene);
+    addFight(scene);
+    addTune(scene);
+}
+
+}  // namespace sample

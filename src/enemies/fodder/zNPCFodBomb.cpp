@@ -96,7 +96,7 @@ GoalStep zNPCGoalAlertFodBomb::Enter(float dt, void* ctxt) {
 }
 
 GoalStep zNPCGoalAlertFodBomb::Resume(float dt, void* ctxt) {
-    flg_aux |= static_cast<u16>(AlertMark::StageBegun);
+    cue.raise();
     return zNPCGoalAlertFodderKind::Resume(dt, ctxt);
 }
 

@@ -5,7 +5,6 @@
 #include "enemies/fodder/zNPCFodderSteer.h"
 #include "enemies/fodder/zNPCGoalFodder.h"
 #include "enemies/fodder/zNPCTypeFodder.h"
-#include "enemies/robot/zNPCRobotAlert.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndTable.h"

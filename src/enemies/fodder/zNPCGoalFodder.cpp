@@ -3,7 +3,6 @@
 #include "enemies/fodder/zNPCGoalFodder.h"
 
 #include "enemies/fodder/zNPCFodderSteer.h"
-#include "enemies/robot/zNPCRobotAlert.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/support/zNPCGeometry.h"
@@ -64,14 +63,8 @@ GoalRequest zNPCGoalAlertFodderKind::Process(float dt, void* ctxt) {
     if (!robot().arena.IncludesPlayer(0.0f)) {
         return GoalRequest::set(GoalId::Idle);
     }
-    const bool begun = (flg_aux & static_cast<u16>(AlertMark::StageBegun)) != 0;
-    flg_aux &= ~static_cast<u16>(static_cast<u16>(AlertMark::StageBegun) |
-                                 static_cast<u16>(AlertMark::Spare));
-    const int before = stage;
-    const GoalRequest request = Stages(dt, begun);
-    if (stage != before) {
-        flg_aux |= static_cast<u16>(AlertMark::StageBegun);
-    }
+    const GoalRequest request = Stages(dt, cue.take(stage));
+    cue.settle(stage);
     return request ? request : xGoal::Process(dt, ctxt);
 }
 

@@ -4,17 +4,12 @@
 /// a small machine of stages: notice the player, then fight him in the kind's way. The attacks are
 /// pushed over the alert goals and pop back to them.
 
+#include "enemies/robot/zNPCRobotAlert.h"
 #include "npc/goals/zNPCGoalAnim.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "platform/kit/types.h"
 
 struct zNPCRobot;
-
-/// Marks of the alert goals in their `flg_aux`.
-enum class AlertMark : u16 {
-    StageBegun = 0x2,  ///< The stage changed last frame: its animation is to start now.
-    Spare = 0x4,
-};
 
 /// Where a robot stands about its arena, as its alert goal keeps it there.
 enum class ArenaStep { Inside, Strayed, Back };
@@ -42,6 +37,8 @@ protected:
     ArenaStep KeepToArena(int away, int back);
     /// The start of a stage asks for the kind's stage animation.
     void PlayStageAnim() { DoAutoAnim(GoalSpot::FirstCue); }
+
+    StageCue cue;
 };
 
 /// The Zuruvu's: it notices, flanks the player at 6 a second, and prods him once near.

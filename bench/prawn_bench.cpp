@@ -1,0 +1,42 @@
+// The prawn's cellar, headless, with its beam kept firing: a ring leaving its mouth every tenth of a
+// second, those in flight drawn and tested against the player, the exhaust streaming, the floor's
+// patterns running and the close-up drawn for its four screens each frame.
+
+#include <benchmark/benchmark.h>
+
+#include "bosses/prawn/zNPCPrawn.h"
+#include "npc/brain/xPsyche.h"
+#include "platform/host/host.h"
+#include "sample/scenes/cellarPlan.h"
+#include "tests/harness/Game.h"
+
+namespace {
+
+using namespace sample::cellar;
+
+void CellarBeamSecond(benchmark::State& state) {
+    if (!host::options().disc.empty()) {
+        state.SkipWithError("the console is in use: run this by itself");
+        return;
+    }
+    static Game game(GameOptions{.scene = "MD03"});
+    auto& prawn = game.find<zNPCPrawn>(prawnName);
+    game.send(prawnName, Event::NPCFightOn);
+    game.runUntil([&] { return prawn.psy_instinct->GIDOfActive() == GoalId::PrawnBeam; }, 30.0f);
+    game.placePlayer(refuge);
+    int most = 0;
+    for (auto _ : state) {
+        game.runWatching(1.0f, [&] {
+            if (!prawn.beam.on()) {
+                prawn.beam.start();
+            }
+            most = std::max(most, prawn.beam.ringCount());
+        });
+    }
+    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters["rings"] = most;
+    state.counters["screens"] = prawn.screenCount;
+}
+BENCHMARK(CellarBeamSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "authoring/objects/Npc.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/rolling.h"
+#include "sample/pieces/throwables.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/worksPlan.h"
 #include "sample/scenes/worksYards.h"
@@ -30,7 +31,8 @@ void shortsBefore(Scene& scene, int yard) {
            yardExit(yard - 1) + xVec3{-2, 0, 2});
 }
 
-/// A Doraro-Zoru asleep in the middle of its yard, and a ball by the way in to bowl at it.
+/// A Doraro-Zoru asleep in the middle of its yard, a ball by the way in to bowl at it, and a lump
+/// of rubble to throw at it from beyond its cone.
 void addLampYard(Scene& scene, Landscape& land) {
     constexpr int yard = 8;
     const Name home = yardHome(scene, yard);
@@ -38,6 +40,7 @@ void addLampYard(Scene& scene, Landscape& land) {
     Npc& doraro =
         robot(scene, "DORARO-ZORU", RobotKind::Doraro, yardCentre(yard), home).facing(facingSouth);
     ballPickup(scene, "YARD 8 BALL", yardCentre(yard) + xVec3{4, 0, -8});
+    rubble(scene, "YARD 8 RUBBLE", yardCentre(yard) + xVec3{-4, 0, -9}, 0);
     addYard(scene, land, yard, {&doraro});
 }
 
@@ -65,7 +68,7 @@ void addKennelYard(Scene& scene, Landscape& land) {
     addYard(scene, land, yard, {&rir});
 }
 
-/// A Chuck over the middle of its yard.
+/// A Chuck over the middle of its yard, and rubble to throw at it.
 void addBombYard(Scene& scene, Landscape& land) {
     constexpr int yard = 10;
     const Name home = scene.movePoint("YARD 10 HOME")
@@ -75,6 +78,7 @@ void addBombYard(Scene& scene, Landscape& land) {
     Npc& chuck =
         robot(scene, "CHUCK", RobotKind::Chuck, yardCentre(yard) + xVec3{0, chuckHeight, 0}, home)
             .facing(facingSouth);
+    rubble(scene, "YARD 10 RUBBLE", yardCentre(yard) + xVec3{-4, 0, -9}, 1);
     addYard(scene, land, yard, {&chuck});
 }
 

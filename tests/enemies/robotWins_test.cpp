@@ -218,6 +218,92 @@ bool tryEveryMove(Game& game, zNPCRobot& robot) {
     return !harmed;
 }
 
+// The second hall's robots.
+
+/// The Doraro-Zoru sees no hero who walks: he comes to the edge of its cone, walks up and spins.
+bool walkUpToTheSleeper(Game& game, zNPCRobot& robot) {
+    const float cone = robot.cfg_npc->DetectRadius;
+    const xVec3 edge = robot.Pos() + (game.playerPosition() - robot.Pos()).horizontal().normal() *
+                                         (cone + 2.0f);
+    if (!game.walkTo(edge.horizontal(), 0.5f)) {
+        return false;
+    }
+    constexpr float walking = 0.4f;
+    for (int frame = 0; frame < 20 * 60 && !isDown(robot); ++frame) {
+        const xVec3 way = (robot.Pos() - game.playerPosition()).horizontal();
+        if (way.length() < 1.2f) {
+            game.steer(way, 0.0f);
+            game.tap(Button::B, 1);
+        } else {
+            game.steer(way, walking);
+            game.runFrames(1);
+        }
+    }
+    game.releaseAll();
+    return isDown(robot);
+}
+
+/// Grumbo is never quiet: he throws a lump of the yard's rubble at it from beyond its cone.
+bool throwFromBeyondTheCone(Game& game, zNPCRobot& robot) {
+    const float cone = robot.cfg_npc->DetectRadius;
+    const std::string rubble = "YARD 8 RUBBLE";
+    if (!lift(game, rubble.c_str()) ||
+        !game.walkTo(robot.Pos().horizontal() - xVec3{0, 0, cone + 1.0f}, 0.3f)) {
+        return false;
+    }
+    game.steer((robot.Pos() - game.playerPosition()).horizontal(), 0.4f);
+    game.runFrames(8);
+    game.releaseAll();
+    game.runFrames(4);
+    return hurl(game) && game.runUntil([&] { return isDown(robot); }, 4.0f);
+}
+
+/// Tewla ropes it from outside its cone and yanks it.
+bool ropeFromBeyondTheCone(Game& game, zNPCRobot& robot) {
+    const float cone = robot.cfg_npc->DetectRadius;
+    if (!game.walkTo(robot.Pos().horizontal() - xVec3{0, 0, cone + 0.5f}, 0.3f)) {
+        return false;
+    }
+    for (int attempt = 0; attempt < 6 && !isDown(robot); ++attempt) {
+        game.steer((robot.Pos() - game.playerPosition()).horizontal(), 0.4f);
+        game.runFrames(6);
+        game.releaseAll();
+        game.tap(Button::X, 1);
+        game.runSeconds(1.0f);
+    }
+    return game.runUntil([&] { return isDown(robot); }, 3.0f);
+}
+
+/// A thrown puppy: the hero waits for one to land, and strikes it before its pounce ends.
+bool strikeAPuppy(Game& game, zNPCRobot& puppy, const std::function<void()>& strike,
+                  float reach) {
+    if (!game.runUntil([&] {
+            const GoalId now = puppy.psy_instinct->GIDOfActive();
+            return now == GoalId::DogBark || now == GoalId::DogDash;
+        },
+                       20.0f)) {
+        return false;
+    }
+    for (int frame = 0; frame < 4 * 60 && !isDown(puppy); ++frame) {
+        const float distance = distanceTo(game, puppy);
+        game.steer(wayTo(game, puppy), distance < 0.3f ? 0.0f : 1.0f);
+        if (distance < reach && playerIsGrounded()) {
+            strike();
+        }
+        game.runFrames(1);
+    }
+    game.releaseAll();
+    return isDown(puppy) && puppy.psy_instinct->GIDOfActive() != GoalId::Afterlife;
+}
+
+bool spinAPuppy(Game& game, zNPCRobot& puppy) {
+    return strikeAPuppy(game, puppy, [&] { game.tap(Button::B, 1); }, 1.4f);
+}
+
+bool flopOnAPuppy(Game& game, zNPCRobot& puppy) {
+    return strikeAPuppy(game, puppy, [&] { bellyFlop(game); }, 2.0f);
+}
+
 // The tikis' routes. A tiki stands still, and the hero comes in by the court's gate.
 
 /// Of the stick: the hero walks, and does not run.
@@ -403,6 +489,12 @@ constexpr Route throwing = {"StunCarryAndThrow", stunCarryAndThrow};
 constexpr Route stunning = {"StunAndHit", stunAndHit};
 constexpr Route roping = {"RopeAndYank", ropeAndYank};
 constexpr Route nothingHarms = {"NothingHarmsIt", tryEveryMove, Ending::Unharmed};
+constexpr Route walkingUpToTheSleeper = {"WalkUpAndSpin", walkUpToTheSleeper};
+constexpr Route throwingFromBeyondTheCone = {"ThrowFromBeyondTheCone", throwFromBeyondTheCone};
+constexpr Route ropingFromBeyondTheCone = {"RopeFromBeyondTheCone", ropeFromBeyondTheCone};
+constexpr Route spinningAPuppy = {"SpinBeforeThePounceEnds", spinAPuppy};
+constexpr Route choppingAPuppy = {"ChopBeforeThePounceEnds", spinAPuppy};
+constexpr Route floppingOnAPuppy = {"BellyFlop", flopOnAPuppy};
 constexpr Route spinningTiki = {.name = "Spin", .playTiki = spinTiki};
 constexpr Route choppingTiki = {.name = "ChopOrKick", .playTiki = spinTiki};
 constexpr Route punchingTiki = {.name = "Punch", .playTiki = spinTiki};
@@ -427,9 +519,10 @@ struct Win {
 /// Just inside the tiki court, through the seventh yard's gate.
 constexpr xVec3 courtGate = yardExit(firstHallYards) + xVec3{0, 0, 1};
 
-/// Just inside the yard, numbered from 1, through the gate of the one before.
+/// Just inside the yard, numbered from 1, through the gate of the one before; the eighth yard's
+/// gate is the court's.
 constexpr xVec3 gateOf(int yard) {
-    return yardExit(yard - 1) + xVec3{0, 0, 1};
+    return (yard == firstHallYards + 1 ? courtExit : yardExit(yard - 1)) + xVec3{0, 0, 1};
 }
 
 constexpr Character corvel = Character::Corvel;
@@ -465,6 +558,18 @@ constexpr Win wins[] = {
     {"ZUDIDUZ",   gateOf(7), corvel, spinning},
     {"ZUDIDUZ",   gateOf(7), grumbo, stunning},
     {"ZUDIDUZ",   gateOf(7), tewla,  roping},
+    {"DORARO-ZORU", gateOf(8), corvel, walkingUpToTheSleeper},
+    {"DORARO-ZORU", gateOf(8), grumbo, throwingFromBeyondTheCone},
+    {"DORARO-ZORU", gateOf(8), tewla,  ropingFromBeyondTheCone},
+    {"RIR",       gateOf(9), corvel, spinning},
+    {"RIR",       gateOf(9), grumbo, stunning},
+    {"RIR",       gateOf(9), tewla,  roping},
+    {"PUPPY 1",   gateOf(9), corvel, spinningAPuppy},
+    {"PUPPY 1",   gateOf(9), grumbo, floppingOnAPuppy},
+    {"PUPPY 1",   gateOf(9), tewla,  choppingAPuppy},
+    {"CHUCK",     gateOf(10), corvel, spinning},
+    {"CHUCK",     gateOf(10), grumbo, stunning},
+    {"CHUCK",     gateOf(10), tewla,  roping},
     {"PLATE TIKI",     courtGate, corvel, spinningTiki},
     {"PLATE TIKI",     courtGate, grumbo, liftingAndThrowing},
     {"PLATE TIKI",     courtGate, tewla,  choppingTiki},
@@ -485,9 +590,13 @@ constexpr Win wins[] = {
 // clang-format on
 
 /// The other foes of the works go quietly, so that the fight is the row's alone: a knocked robot
-/// may fly over its gate into the next yard, and the hero after its reward.
+/// may fly over its gate into the next yard, and the hero after its reward. A puppy's Rir stays,
+/// to throw it.
 void leaveAlone(const zNPCCommon& foe) {
     for (zNPCCommon* npc : zNPCMgr_GetNPCList()) {
+        if (npc == foe.npc_duplodude) {
+            continue;
+        }
         auto* dead = npc->psy_instinct ? npc->psy_instinct->GetGoal<zNPCGoalDead>(GoalId::Afterlife)
                                        : nullptr;
         if (npc != &foe && dead) {

@@ -140,7 +140,8 @@ void expectRobotsBeaten(Game& game) {
     for (const char* counter :
          {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 02", "MD09 ROBOT COUNTER 03",
           "MD09 ROBOT COUNTER 04", "MD09 ROBOT COUNTER 05", "MD09 ROBOT COUNTER 06",
-          "MD09 ROBOT COUNTER 10", "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12"}) {
+          "MD09 ROBOT COUNTER 07", "MD09 ROBOT COUNTER 10", "MD09 ROBOT COUNTER 11",
+          "MD09 ROBOT COUNTER 12", "MD09 ROBOT COUNTER 13", "MD09 ROBOT COUNTER 14"}) {
         EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
     }
 }

@@ -245,7 +245,13 @@ void playWorks(Game& game) {
     ASSERT_TRUE(breakTheStack(game));
     ASSERT_TRUE(walkUpAndSpin(game, game.find<zNPCRobot>("DORARO-ZORU")));
     ASSERT_TRUE(leaveYard(game, 8));
-    ASSERT_TRUE(walkBackToTheCourt(game, 8));
+    ASSERT_TRUE(mend(game, 9));
+    ASSERT_TRUE(spinThrough(game, 9, {"RIR"}, Tactic::Chase));
+    ASSERT_TRUE(leaveYard(game, 9));
+    ASSERT_TRUE(mend(game, 10));
+    ASSERT_TRUE(spinThrough(game, 10, {"CHUCK"}, Tactic::Chase));
+    ASSERT_TRUE(leaveYard(game, 10));
+    ASSERT_TRUE(walkBackToTheCourt(game, 10));
     ASSERT_TRUE(walkHome(game));
     ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
 }

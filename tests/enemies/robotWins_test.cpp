@@ -220,27 +220,8 @@ bool tryEveryMove(Game& game, zNPCRobot& robot) {
 
 // The second hall's robots.
 
-/// The Doraro-Zoru sees no hero who walks: he comes to the edge of its cone, walks up and spins.
-bool walkUpToTheSleeper(Game& game, zNPCRobot& robot) {
-    const float cone = robot.cfg_npc->DetectRadius;
-    const xVec3 edge = robot.Pos() + (game.playerPosition() - robot.Pos()).horizontal().normal() *
-                                         (cone + 2.0f);
-    if (!game.walkTo(edge.horizontal(), 0.5f)) {
-        return false;
-    }
-    constexpr float walking = 0.4f;
-    for (int frame = 0; frame < 20 * 60 && !isDown(robot); ++frame) {
-        const xVec3 way = (robot.Pos() - game.playerPosition()).horizontal();
-        if (way.length() < 1.2f) {
-            game.steer(way, 0.0f);
-            game.tap(Button::B, 1);
-        } else {
-            game.steer(way, walking);
-            game.runFrames(1);
-        }
-    }
-    game.releaseAll();
-    return isDown(robot);
+bool sneakUpAndSpin(Game& game, zNPCRobot& robot) {
+    return walkUpToTheSleeper(game, robot);
 }
 
 /// Grumbo is never quiet: he throws a lump of the yard's rubble at it from beyond its cone.
@@ -489,7 +470,7 @@ constexpr Route throwing = {"StunCarryAndThrow", stunCarryAndThrow};
 constexpr Route stunning = {"StunAndHit", stunAndHit};
 constexpr Route roping = {"RopeAndYank", ropeAndYank};
 constexpr Route nothingHarms = {"NothingHarmsIt", tryEveryMove, Ending::Unharmed};
-constexpr Route walkingUpToTheSleeper = {"WalkUpAndSpin", walkUpToTheSleeper};
+constexpr Route walkingUpToTheSleeper = {"WalkUpAndSpin", sneakUpAndSpin};
 constexpr Route throwingFromBeyondTheCone = {"ThrowFromBeyondTheCone", throwFromBeyondTheCone};
 constexpr Route ropingFromBeyondTheCone = {"RopeFromBeyondTheCone", ropeFromBeyondTheCone};
 constexpr Route spinningAPuppy = {"SpinBeforeThePounceEnds", spinAPuppy};

@@ -118,9 +118,22 @@ bool walkHome(Game& game) {
     return true;
 }
 
+/// From the last of the second hall's yards back through their gaps to the court.
+bool walkBackToTheCourt(Game& game, int fromYard) {
+    for (int yard = fromYard; yard > firstHallYards; --yard) {
+        const xVec3 south = yard == firstHallYards + 1 ? courtExit : yardExit(yard - 1);
+        if (!game.walkTo(yardExit(yard), 0.8f) || !game.walkTo(south + xVec3{0, 0, 1}, 0.8f)) {
+            return false;
+        }
+    }
+    return game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f);
+}
+
+}  // namespace
+
 /// The Doraro-Zoru never notices the hero walking: he runs to the edge of its cone, walks up to it
 /// from there, and spins.
-bool walkUpAndSpin(Game& game, const zNPCRobot& robot, float seconds = 20.0f) {
+bool walkUpToTheSleeper(Game& game, const zNPCRobot& robot, float seconds) {
     constexpr float walking = 0.4f;
     const float outside = robot.cfg_npc->DetectRadius + 2.0f;
     const xVec3 edge =
@@ -158,19 +171,6 @@ bool breakTheStack(Game& game) {
     game.releaseAll();
     return game.runUntil(sunk, 5.0f) && game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f);
 }
-
-/// From the last of the second hall's yards back through their gaps to the court.
-bool walkBackToTheCourt(Game& game, int fromYard) {
-    for (int yard = fromYard; yard > firstHallYards; --yard) {
-        const xVec3 south = yard == firstHallYards + 1 ? courtExit : yardExit(yard - 1);
-        if (!game.walkTo(yardExit(yard), 0.8f) || !game.walkTo(south + xVec3{0, 0, 1}, 0.8f)) {
-            return false;
-        }
-    }
-    return game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f);
-}
-
-}  // namespace
 
 xVec3 worksWayTo(const xVec3& from, const xVec3& target) {
     constexpr float clearOfTheEnd = 1.5f;
@@ -243,7 +243,7 @@ void playWorks(Game& game) {
     ASSERT_TRUE(collectSpatula(game, "WORKS SPATULA"));
     ASSERT_TRUE(mend(game, 8));
     ASSERT_TRUE(breakTheStack(game));
-    ASSERT_TRUE(walkUpAndSpin(game, game.find<zNPCRobot>("DORARO-ZORU")));
+    ASSERT_TRUE(walkUpToTheSleeper(game, game.find<zNPCRobot>("DORARO-ZORU")));
     ASSERT_TRUE(leaveYard(game, 8));
     ASSERT_TRUE(mend(game, 9));
     ASSERT_TRUE(spinThrough(game, 9, {"RIR"}, Tactic::Chase));

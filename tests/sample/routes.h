@@ -59,5 +59,9 @@ void playConveyorHall(Game& game);
 /// bounces down onto its top as it passes under.
 bool bounceOnTop(Game& game, zNPCRobot& robot);
 
+/// The Doraro-Zoru never notices the hero walking: he runs to the edge of its cone, walks up to it
+/// from there, and spins. True once it is beaten.
+bool walkUpToTheSleeper(Game& game, const zNPCRobot& robot, float seconds = 20.0f);
+
 /// Which way to go in the works for `target`, round the low wall in the BzzTs' yard. Level.
 xVec3 worksWayTo(const xVec3& from, const xVec3& target);

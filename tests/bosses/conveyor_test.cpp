@@ -101,12 +101,14 @@ TEST(ConveyorBoss, OpensRoundOneAsTheHeroAndSmacksSpitsAndSpinsGlobsOntoTheBelts
     EXPECT_TRUE(rodeABelt) << "a splat lies on a belt";
 }
 
-TEST(ConveyorBoss, TheHeroWinsTheFirstRoundFromTheEntranceByControllerAlone) {
+TEST(ConveyorBoss, TheFirstTwoRoundsAreWonFromTheEntranceByControllerAlone) {
     Game game({.scene = "B201"});
     playConveyorHall(game);
     const zNPCBGrumbo& boss = bossIn(game);
-    EXPECT_EQ(boss.round, 2);
-    EXPECT_EQ(game.count(bossName, Event::NPCHPDecremented), 3);
+    EXPECT_EQ(boss.round, 3);
+    EXPECT_EQ(boss.health, 3);
+    EXPECT_EQ(boss.gooLevel, 3) << "the second round ends when the goo floods the floor";
+    EXPECT_GE(game.count(bossName, Event::NPCHPDecremented), 6);
 }
 
 TEST(ConveyorBoss, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSixAndNoGoo) {

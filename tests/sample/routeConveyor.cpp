@@ -1,5 +1,8 @@
-// The conveyor hall by controller input: the hero keeps to the south walk while the boss throws
-// its globs, and runs down the ramp to strike its back each time it sits dizzy.
+// The conveyor hall by controller input, through its first two rounds. The hero keeps to the walk
+// while the boss throws its globs, and runs down the ramp to strike its back each time it sits
+// dizzy. Tewla does the same while the floor is dry; once the goo is up she ropes a hook from the
+// walk, which drops the box behind the sitting boss, flies across onto it by her copter, chops, and
+// flies home.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +10,7 @@
 
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "npc/brain/xPsyche.h"
+#include "player/zEntPlayer.h"
 #include "render/model/xModel.h"
 #include "sample/scenes/conveyorPlan.h"
 #include "tests/sample/Pilot.h"
@@ -17,10 +21,6 @@ namespace {
 
 using namespace sample::conveyorHall;
 
-/// Two ends of the south walk, well outside where the spin's globs come down, between which the
-/// hero paces so that no spit finds him where it was aimed.
-constexpr xVec3 paceFrom = {5, walkHeight, -23};
-constexpr xVec3 paceTo = {12, walkHeight, -23};
 constexpr xVec3 rampTop = {0, walkHeight, -16};
 constexpr xVec3 rampBottom = {0, 0, -8};
 
@@ -38,19 +38,79 @@ bool insidePit(const xVec3& p) {
     return std::fabs(p.x) < pitHalf.x + pitMargin && std::fabs(p.z) < pitHalf.z + pitMargin;
 }
 
-/// The next place on the way from `from` to `to` over the floor: straight on, or first to the
-/// corner of the pit on the side nearer the goal.
-xVec3 roundThePit(const xVec3& from, const xVec3& to) {
-    for (int step = 1; step <= 10; ++step) {
-        const float share = static_cast<float>(step) / 10.0f;
-        if (insidePit(from + (to - from) * share)) {
-            const float x = (to.x < 0 ? -1.0f : 1.0f) * (pitHalf.x + pitMargin + 0.5f);
-            const float z = (from.z < 0 ? -1.0f : 1.0f) * (pitHalf.z + pitMargin + 0.5f);
-            const xVec3 corner = {x, 0, z};
-            return (level(from) - corner).length() < 1.0f ? xVec3{x, 0, -z} : corner;
+bool clearOfThePit(const xVec3& from, const xVec3& to) {
+    for (int step = 0; step <= 12; ++step) {
+        if (insidePit(from + (to - from) * (static_cast<float>(step) / 12.0f))) {
+            return false;
         }
     }
-    return to;
+    return true;
+}
+
+/// The next place on the way from `from` to `to` over the floor: straight on, or first to the
+/// corner round the pit that makes the shortest clear way.
+xVec3 roundThePit(const xVec3& from, const xVec3& to) {
+    if (clearOfThePit(from, to)) {
+        return to;
+    }
+    const float x = pitHalf.x + pitMargin + 0.6f;
+    const float z = pitHalf.z + pitMargin + 0.6f;
+    xVec3 best = to;
+    float shortest = 1.0e9f;
+    for (const xVec3 corner :
+         {xVec3{x, 0, z}, xVec3{-x, 0, z}, xVec3{x, 0, -z}, xVec3{-x, 0, -z}}) {
+        const float way = level(corner - from).length() + level(to - corner).length();
+        if (clearOfThePit(from, corner) && clearOfThePit(corner, to) && way < shortest) {
+            best = corner;
+            shortest = way;
+        }
+    }
+    return best;
+}
+
+/// Whether the way between two places on the walk keeps to the walk.
+bool onTheWalkAllTheWay(const xVec3& from, const xVec3& to) {
+    for (int step = 0; step <= 16; ++step) {
+        const xVec3 p = from + (to - from) * (static_cast<float>(step) / 16.0f);
+        if (std::fabs(p.x) < floorHalf.x + 0.4f && std::fabs(p.z) < floorHalf.z + 0.4f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The ring of places round the middle of the walk, in order.
+constexpr xVec3 walkRing[] = {
+    {-22, walkHeight, -20}, {0, walkHeight, -20}, {22, walkHeight, -20}, {22, walkHeight, 0},
+    {22, walkHeight, 20},   {0, walkHeight, 20},  {-22, walkHeight, 20}, {-22, walkHeight, 0},
+};
+constexpr int walkRingSize = 8;
+
+int nearestOnTheRing(const xVec3& place) {
+    int best = 0;
+    for (int index = 1; index < walkRingSize; ++index) {
+        if (level(walkRing[index] - place).length() < level(walkRing[best] - place).length()) {
+            best = index;
+        }
+    }
+    return best;
+}
+
+/// The next place on the way along the walk from `from` to `to`, never across the floor.
+xVec3 alongTheWalk(const xVec3& from, const xVec3& to) {
+    if (onTheWalkAllTheWay(from, to)) {
+        return to;
+    }
+    const int here = nearestOnTheRing(from);
+    const int there = nearestOnTheRing(to);
+    const int ahead = (there - here + walkRingSize) % walkRingSize;
+    const int step = ahead <= walkRingSize / 2 ? 1 : walkRingSize - 1;
+    // The farthest place round the ring toward the goal that can be walked to straight.
+    int reach = here;
+    while (reach != there && onTheWalkAllTheWay(from, walkRing[(reach + step) % walkRingSize])) {
+        reach = (reach + step) % walkRingSize;
+    }
+    return walkRing[reach];
 }
 
 /// What the hero does about the boss, frame by frame.
@@ -63,8 +123,17 @@ public:
     void step() {
         ++frames_;
         const xVec3 me = game_.playerPosition();
+        const bool wet = boss_.gooLevel > 0 || boss_.gooHeight > -0.3f;
+        const bool sitting = boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin &&
+                             boss_.has(GrumFlag::StandingDizzy);
+        if (boss_.round == 2 && (wet || flight_ != Flight::None)) {
+            if (flight_ != Flight::None || (sitting && me.y > walkHeight - 0.5f)) {
+                fly(me);
+                return;
+            }
+        }
         if (boss_.has(GrumFlag::Dizzy) &&
-            boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin) {
+            boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin && !wet) {
             strike(me);
         } else if (me.y < walkHeight - 0.5f) {
             climbBack(me);
@@ -74,16 +143,17 @@ public:
     }
 
 private:
+    /// Back and forth along the side of the walk that the player is on, well out from its edge.
     void pace(const xVec3& me) {
-        game_.release(Button::B);
+        game_.release({Button::B, Button::A, Button::X});
         if (frames_ % 80 == 0) {
             towardTo_ = !towardTo_;
         }
-        if (level(me - rampTop).length() < 2.0f && me.z > -18.0f) {
-            game_.steer(paceFrom - me);
-            return;
-        }
-        game_.steer(level((towardTo_ ? paceTo : paceFrom) - me));
+        const float sway = towardTo_ ? 3.5f : -3.5f;
+        const bool eastOrWest = std::fabs(me.x) - floorHalf.x > std::fabs(me.z) - floorHalf.z;
+        const xVec3 spot = eastOrWest ? xVec3{std::copysign(floorHalf.x + 6, me.x), 0, sway}
+                                      : xVec3{sway + 8, 0, std::copysign(floorHalf.z + 8, me.z)};
+        game_.steer(level(spot - me));
     }
 
     void climbBack(const xVec3& me) {
@@ -94,8 +164,173 @@ private:
         game_.steer(level(target - me));
     }
 
+    /// Over the goo: up from the walk to the nearest hook, which drops the box behind the boss;
+    /// off it by a jump, across by the copter onto the box, a chop, and by the copter home again.
+    enum class Flight {
+        None,
+        ToLaunch,
+        Jumping,
+        Swinging,
+        LetGo,
+        DoubleJump,
+        Gliding,
+        OnBox,
+        Home
+    };
+
+    void fly(const xVec3& me) {
+        ++flightFrames_;
+        const xVec3 box = xEntGetPos(boss_.backBox.ent);
+        switch (flight_) {
+            case Flight::None:
+                hook_ = nearestHook(me);
+                flight_ = Flight::ToLaunch;
+                flightFrames_ = 0;
+                break;
+            case Flight::ToLaunch: {
+                const xVec3 launch = launchPoint(hook_);
+                const xVec3 way = level(launch - me);
+                game_.steer(level(alongTheWalk(me, launch) - me));
+                if (way.length() < 0.5f) {
+                    game_.hold(Button::A);
+                    next(Flight::Jumping);
+                }
+                break;
+            }
+            case Flight::Jumping:
+                game_.steer(level(xEntGetPos(hook_) - me), 0.6f);
+                if (flightFrames_ == 12) {
+                    game_.release(Button::A);
+                }
+                game_.release(Button::X);
+                if (gReticleTarget == hook_ && flightFrames_ % 2 == 0) {
+                    game_.hold(Button::X);
+                }
+                if (globals.player.lassoInfo.swingTarget == hook_) {
+                    next(Flight::Swinging);
+                } else if (flightFrames_ > 90) {
+                    next(Flight::Home);
+                }
+                break;
+            case Flight::Swinging:
+                game_.release({Button::X, Button::A});
+                if (flightFrames_ > 45 && boss_.backBox.flags.has(BoxFlag::Released)) {
+                    game_.hold(Button::A);
+                    next(Flight::LetGo);
+                }
+                break;
+            case Flight::LetGo:
+                game_.steer(level(box - me));
+                if (flightFrames_ == 4) {
+                    game_.release(Button::A);
+                }
+                if (flightFrames_ == 14) {
+                    game_.hold(Button::A);
+                    next(Flight::DoubleJump);
+                }
+                break;
+            case Flight::DoubleJump:
+                game_.steer(level(box - me));
+                if (flightFrames_ == 4) {
+                    game_.release(Button::A);
+                }
+                if (flightFrames_ > 6 && globals.player.ent.frame->vel.y < 0.0f) {
+                    game_.hold(Button::A);
+                    next(Flight::Gliding);
+                }
+                break;
+            case Flight::Gliding: {
+                const xVec3 way = level(box - me);
+                game_.steer(way, way.length() < 0.3f ? 0.0f : 1.0f);
+                if (way.length() < 0.4f) {
+                    game_.release(Button::A);
+                }
+                if (playerIsGrounded()) {
+                    next(Flight::OnBox);
+                }
+                break;
+            }
+            case Flight::OnBox:
+                game_.steer(level(boss_.Pos() - me), 0.15f);
+                game_.release(Button::B);
+                if (flightFrames_ % 20 == 10) {
+                    game_.hold(Button::B);
+                }
+                if (boss_.psy_instinct->GIDOfActive() != GoalId::BossGrumSpin) {
+                    game_.release(Button::B);
+                    game_.hold(Button::A);
+                    next(Flight::Home);
+                }
+                break;
+            case Flight::Home: {
+                const xVec3 home = nearestWalk(me);
+                game_.steer(level(home - me));
+                // A jump, a second, and the copter once they are spent.
+                if (flightFrames_ == 6 || flightFrames_ == 18) {
+                    game_.release(Button::A);
+                }
+                if (flightFrames_ == 14 ||
+                    (flightFrames_ > 20 && globals.player.ent.frame->vel.y < 0.0f)) {
+                    game_.hold(Button::A);
+                }
+                if (playerIsGrounded() && flightFrames_ > 20) {
+                    game_.releaseAll();
+                    next(Flight::None);
+                    flight_ = Flight::None;
+                }
+                break;
+            }
+        }
+    }
+
+    void next(Flight flight) {
+        flight_ = flight;
+        flightFrames_ = 0;
+    }
+
+    xEnt* nearestHook(const xVec3& me) const {
+        xEnt* best = nullptr;
+        for (xEnt* hook : boss_.hooks) {
+            if (!best ||
+                level(xEntGetPos(hook) - me).length() < level(xEntGetPos(best) - me).length()) {
+                best = hook;
+            }
+        }
+        return best;
+    }
+
+    /// On the walk, straight out from the hook, a little in from the walk's edge.
+    static xVec3 launchPoint(const xEnt* hook) {
+        const xVec3 at = xEntGetPos(hook);
+        const float outX = floorHalf.x - std::fabs(at.x);
+        const float outZ = floorHalf.z - std::fabs(at.z);
+        return outX < outZ ? xVec3{std::copysign(floorHalf.x + 1.2f, at.x), walkHeight, at.z}
+                           : xVec3{at.x, walkHeight, std::copysign(floorHalf.z + 1.2f, at.z)};
+    }
+
+    static xVec3 nearestWalk(const xVec3& me) {
+        const float outX = floorHalf.x - std::fabs(me.x);
+        const float outZ = floorHalf.z - std::fabs(me.z);
+        return outX < outZ ? xVec3{std::copysign(floorHalf.x + 2.0f, me.x), walkHeight, me.z}
+                           : xVec3{me.x, walkHeight, std::copysign(floorHalf.z + 2.0f, me.z)};
+    }
+
     void strike(const xVec3& me) {
         const xVec3 back = boss_.Pos() - level(boss_.model->mat->at).normal() * strikeDistance;
+        if (insidePit(back)) {
+            // It sits over the goo of the pit: wait for the next spin.
+            if (me.y < walkHeight - 0.5f) {
+                climbBack(me);
+            } else {
+                pace(me);
+            }
+            return;
+        }
+        if (me.y > 1.0f && boss_.round == 2) {
+            // Off the walk's edge, straight down to the floor.
+            game_.steer(level(back - me));
+            return;
+        }
         if (me.y > 1.0f) {
             // Down the ramp first.
             const xVec3 target = me.z < rampTop.z + 0.5f ? rampTop + xVec3{0, 0, 1} : rampBottom;
@@ -121,6 +356,9 @@ private:
     zNPCBGrumbo& boss_;
     int frames_ = 0;
     bool towardTo_ = false;
+    Flight flight_ = Flight::None;
+    int flightFrames_ = 0;
+    xEnt* hook_ = nullptr;
 };
 
 }  // namespace
@@ -132,9 +370,9 @@ void playConveyorHall(Game& game) {
     ASSERT_TRUE(game.runUntil(
         [&] {
             fighter.step();
-            return boss.round >= 2;
+            return boss.round >= 3;
         },
-        240.0f))
+        600.0f))
         << "the boss has " << boss.health << " points left";
     game.releaseAll();
 }

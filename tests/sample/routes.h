@@ -52,7 +52,7 @@ void playCellar(Game& game);
 /// Beats the works' yards as Corvel, takes its spatula and ends in the town.
 void playWorks(Game& game);
 
-/// The conveyor hall, from its entrance, through its first round.
+/// The conveyor hall, from its entrance, through its first two rounds.
 void playConveyorHall(Game& game);
 
 /// Corvel's way with a whirling V-Evuv, which keeps out his spin: he lets it come, leaps, and

@@ -256,8 +256,9 @@ Name addPrawnMoves(Scene& scene, const Rig& rig) {
 
 /// A ring of radius 1 in its own x-y plane, which flies along its z axis.
 void addRingModel(Scene& scene) {
-    const Mesh ring = (torus(1.0f, 0.12f, 20).painted(rgb(0x7CF4FF)) +
-                       torus(0.85f, 0.05f, 20).painted(rgb(0xE8FFFF)))
+    // Added to what lies behind, so it is painted dim: bright rings would wash out to white.
+    const Mesh ring = (torus(1.0f, 0.12f, 20).painted(rgb(0x1C7896)) +
+                       torus(0.85f, 0.05f, 20).painted(rgb(0x58C0E0)))
                           .turnedX(90)
                           .unlit();
     const Name model = scene.model("glow_ring_add.dff", ring);
@@ -458,7 +459,7 @@ void prawnScreen(Scene& scene, int number, const xVec3& at, float yaw) {
         const Mesh frame = box({4.6f, 3.6f, 0.3f}).moved({0, 0, -0.2f}).painted(rgb(0x2A2A34));
         return Model(picture.unlit() + frame.unlit());
     });
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "JUMBOTRON_%02d", number);
     scene.prop(name, model).at(at).facing(yaw);
 }

@@ -527,4 +527,45 @@ TEST(PrawnScreens, WithoutScreensTheCloseUpKeepsItsClearBackground) {
     EXPECT_EQ(prawn::closeup.background(), RwRGBA{});
 }
 
+
+TEST(Prawn, SetInactiveItDiesAtOnceAndGivesTheFloorAndTheCameraBack) {
+    Arena arena;
+    Fight fight(arena);
+    fight.start();
+    ASSERT_TRUE(fight.game.runUntil([&] { return fight.prawn().beam.on(); }, 20.0f));
+    fight.game.send("PRAWN", Event::NPCSetActiveOff);
+    EXPECT_EQ(fight.goal(), GoalId::PrawnDeath);
+    fight.game.runFrames(2);
+    EXPECT_FALSE(fight.prawn().fightActive);
+    EXPECT_FALSE(fight.prawn().beam.on());
+    EXPECT_EQ(fight.prawn().floorState, FloorState::Safe);
+    EXPECT_FALSE(zCameraIsTrackingDisabled().has(CameraOwner::Boss));
+    EXPECT_EQ(fight.game.count("PRAWN", Event::Death), 0) << "only a lost last life tells of it";
+}
+
+
+TEST(PrawnBeam, ARingThatTouchesThePlayerHurtsHimAndKnocksHimUpAndAway) {
+    Arena arena;
+    Fight fight(arena);
+    Game& game = fight.game;
+    zNPCPrawn& prawn = fight.prawn();
+    fight.start();
+    ASSERT_TRUE(game.runUntil([&] { return prawn.beam.ringCount() >= 6; }, 20.0f));
+    const u32 health = globals.player.health;
+    xVec3 ringAt;
+    prawn.beam.for_each_ring([&](const aqua_beam::ring_segment& ring) {
+        if (ring.dist > 6.0f && ring.dist < 9.0f) {
+            ringAt = ring.model->mat[0].pos;
+        }
+    });
+    ASSERT_GT(ringAt.length2(), 0.0f);
+    const xVec3 away = (ringAt - middle).horizontal().normal();
+    game.placePlayer({ringAt.x, 0, ringAt.z});
+    ASSERT_TRUE(game.runUntil([&] { return globals.player.health < health; }, 0.5f));
+    EXPECT_EQ(globals.player.health, health - 1);
+    game.runFrames(2);
+    EXPECT_GT((game.playerPosition() - xVec3{ringAt.x, 0, ringAt.z}).dot(away), 0.0f)
+        << "knocked away from the prawn";
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ bool showsPictures(const xModelInstance& model) {
 void zNPCPrawn::find_screens() {
     screenCount = 0;
     for (int i = 0; i < maxScreens; ++i) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "JUMBOTRON_%02d", i);
         xEnt* screen = entityCast(zSceneFindObject(xStrHash(name)));
         if (!screen || !screen->model) {

@@ -49,6 +49,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addMirelake(disc);
     addGraveyard(disc);
     addDream(disc);
+    addWestArena(disc);
     addConveyorHall(disc);
     addWorks(disc);
 

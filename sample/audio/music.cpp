@@ -194,6 +194,20 @@ Tune cellarStrut() {
         .beat(shaker, ". x . x . x . x");
 }
 
+/// The ring's stomp: a brass riff over a drum that hits on every beat, for the light show to
+/// follow.
+Tune ringsideStomp() {
+    constexpr Note clap = {crackle, 0.0f, 0.06f, 1200.0f, 0.0f, 0.3f};
+    return Tune({.tempo = ringTempo}, "Em Em C D Em Em C B")
+        .melody(horn, 0.4f,
+                "E3 . E3 G3 A3 . G3 E3 | B3 - A3 . G3 . E3 . | C4 . C4 B3 A3 . G3 . | "
+                "D4 - C4 . B3 . A3 . | E4 . E4 D4 B3 . G3 E3 | B3 - A3 . G3 . E3 . | "
+                "C4 . E4 . G4 . E4 . | D#4 - - - B3 - . .")
+        .accompany(bass, 0.55f, "E1", "1 . 1 . 8 . 1 5")
+        .beat(drum, "x . x . x . x .")
+        .beat(clap, ". . x . . . x .");
+}
+
 struct Track {
     MusicTrack track;
     Tune (*compose)();
@@ -204,11 +218,11 @@ constexpr Track tracks[] = {
     {MusicTrack::FrontEnd, lanternWaltz, 0.22f}, {MusicTrack::MD, mossgateStroll, 0.12f},
     {MusicTrack::SW, meadowSkip, 0.15f},         {MusicTrack::QB, shoreCalypso, 0.12f},
     {MusicTrack::DR, driftingDream, 0.33f},      {MusicTrack::GY, graveyardMinuet, 0.3f},
-    {MusicTrack::OJ, outgrownLullaby, 0.3f},
-    {MusicTrack::Slide, downhillDash, 0.08f},
+    {MusicTrack::OJ, outgrownLullaby, 0.3f},     {MusicTrack::Slide, downhillDash, 0.08f},
     {MusicTrack::Ambush, ambushMarch, 0.08f},    {MusicTrack::Calliope1, fairgroundRound, 0.12f},
     {MusicTrack::JV, clockworkShuffle, 0.1f},   {MusicTrack::B2, beltDrive, 0.1f},
     {MusicTrack::UY, cellarStrut, 0.14f},
+    {MusicTrack::B1, ringsideStomp, 0.1f},
 };
 
 }  // namespace
@@ -225,6 +239,10 @@ void addMusic(Package& mnu5) {
         wave.echo(echoDelay, row.echo).loop(tune.seconds() - restartTime);
         addStream(mnu5, musicTrackName(row.track), wave.fadeEnds(dipTime).normalize(0.55f));
     }
+}
+
+float ringTuneSeconds() {
+    return ringsideStomp().seconds();
 }
 
 Wave fanfare(const Timbre& lead) {

@@ -242,7 +242,6 @@ void addBarredWays(Scene& scene, Landscape& land) {
         float yaw;
         const char* notice;
     } ways[] = {
-        {"WEST ARENA", {-32, 0, 2}, 60, "Closed. Do not wake whatever is snoring."},
         {"NORTH ARENA", {30, 0, 60}, 240, "Closed, by order. It is very large and very cross."},
     };
     for (const auto& [name, mouth, yaw, notice] : ways) {

@@ -16,6 +16,7 @@ void addMirelake(authoring::Disc& disc);
 void addGraveyard(authoring::Disc& disc);
 void addDream(authoring::Disc& disc);
 void addWorks(authoring::Disc& disc);
+void addWestArena(authoring::Disc& disc);
 void addConveyorHall(authoring::Disc& disc);
 
 }  // namespace sample

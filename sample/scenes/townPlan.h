@@ -26,6 +26,7 @@ inline constexpr Gate gates[] = {
     {"QB01", "Mirelake", {40, 0, 24}, 270, 0x8F9BFF, 3},
     {"DR01", "Duneridge", {-29, 0, 62}, 125, 0xFF9868, 5},
     {"MD09", "the Works", {32, 0, 2}, 300, 0xFFB070, 7},
+    {"B101", "the West Arena", {-32, 0, 2}, 60, 0xE05A78, 7},
 };
 
 /// For the portal by which a level leads back to its gate.

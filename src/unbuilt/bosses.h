@@ -5,10 +5,6 @@
 struct RpAtomic;
 struct zScene;
 
-// zNPCBTewla
-inline void zNPCBTewla_AddBoundEntsToGrid(zScene*) {}
-inline void zNPCBTewla_GameIsPaused(zScene*) {}
-
 // zNPCBQZ2: the final boss
 struct zNPCB_QZ2 {
     /// The scene's final boss, if it has one.

@@ -14,6 +14,7 @@
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
+#include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/manager/zNPCMgr.h"
@@ -145,6 +146,17 @@ TEST_F(BossBase, TheFirstSubBossOfASceneSetsUpTheEffectsAlone) {
 /// The classes of the two factories' runs that the game has; every other code of a run gives null.
 const std::pair<u32, const std::type_info*> landedGoals[] = {
     {fourCC("NGB0"), &typeid(zNPCGoalExist)},
+    {fourCC("NGB1"), &typeid(zNPCGoalBossTewlaIdle)},
+    {fourCC("NGB2"), &typeid(zNPCGoalBossTewlaTaunt)},
+    {fourCC("NGB3"), &typeid(zNPCGoalBossTewlaChase)},
+    {fourCC("NGB4"), &typeid(zNPCGoalBossTewlaMelee)},
+    {fourCC("NGB5"), &typeid(zNPCGoalBossTewlaNoHead)},
+    {fourCC("NGB6"), &typeid(zNPCGoalBossTewlaElbowDrop)},
+    {fourCC("NGB7"), &typeid(zNPCGoalBossTewlaLeap)},
+    {fourCC("NGB8"), &typeid(zNPCGoalBossTewlaSit)},
+    {fourCC("NGB9"), &typeid(zNPCGoalBossTewlaGetUp)},
+    {fourCC("NGB:"), &typeid(zNPCGoalBossTewlaRunToRope)},
+    {fourCC("NGB;"), &typeid(zNPCGoalBossTewlaClothesline)},
     {fourCC("NGB<"), &typeid(zNPCGoalBossQZ1Idle)},
     {fourCC("NGB="), &typeid(zNPCGoalBossQZ1Taunt)},
     {fourCC("NGB>"), &typeid(zNPCGoalBossQZ1Stomp)},

@@ -3,6 +3,7 @@
 #include "bosses/base/bossFamily.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/double/zNPCB_QZ1.h"
+#include "bosses/wrestler/zNPCBTewla.h"
 #include "npc/common/zNPCAnimTables.h"
 #include "render/anim/xAnimTable.h"
 
@@ -41,6 +42,8 @@ void zNPCBoss_SceneFinish() {
 
 xFactoryInst* ZNPC_Create_Boss(u32 type, VrzMemGrow* grow, void*) {
     switch (NpcType{type}) {
+        case NpcType::BossTewla:
+            return makeBossNpc<zNPCBTewla>(type, grow);
         case NpcType::BossGrumbo:
             return makeBossNpc<zNPCBGrumbo>(type, grow);
         case NpcType::BossQZ1:

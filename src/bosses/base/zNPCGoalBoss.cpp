@@ -4,6 +4,7 @@
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
+#include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "npc/goals/zNPCGoals.h"
 
 #include <array>
@@ -27,6 +28,17 @@ struct GoalClass {
 /// The classes of the codes of `GOALCreate_Boss` that the game has.
 constexpr GoalClass bossGoalClasses[] = {
     {GoalId::Exist, makeGoal<zNPCGoalExist>},
+    {GoalId::BossTewlaIdle, makeGoal<zNPCGoalBossTewlaIdle>},
+    {GoalId::BossTewlaTaunt, makeGoal<zNPCGoalBossTewlaTaunt>},
+    {GoalId::BossTewlaChase, makeGoal<zNPCGoalBossTewlaChase>},
+    {GoalId::BossTewlaMelee, makeGoal<zNPCGoalBossTewlaMelee>},
+    {GoalId::BossTewlaNoHead, makeGoal<zNPCGoalBossTewlaNoHead>},
+    {GoalId::BossTewlaElbowDrop, makeGoal<zNPCGoalBossTewlaElbowDrop>},
+    {GoalId::BossTewlaLeap, makeGoal<zNPCGoalBossTewlaLeap>},
+    {GoalId::BossTewlaSit, makeGoal<zNPCGoalBossTewlaSit>},
+    {GoalId::BossTewlaGetUp, makeGoal<zNPCGoalBossTewlaGetUp>},
+    {GoalId::BossTewlaRunToRope, makeGoal<zNPCGoalBossTewlaRunToRope>},
+    {GoalId::BossTewlaClothesline, makeGoal<zNPCGoalBossTewlaClothesline>},
     {GoalId::BossGrumIdle, makeGoal<zNPCGoalBossGrumIdle>},
     {GoalId::BossGrumTaunt, makeGoal<zNPCGoalBossGrumTaunt>},
     {GoalId::BossGrumHit, makeGoal<zNPCGoalBossGrumHit>},

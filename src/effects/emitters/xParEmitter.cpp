@@ -232,3 +232,25 @@ void xParEmitterSetRate(xParEmitter* emitter, float rate) {
         emitter->prop->rate = constant;
     }
 }
+
+be<float>* xParEmitterShapeRadius(xParEmitterAsset& asset) {
+    using enum EmitterShape;
+    switch (asset.shape) {
+        case CircleEdge:
+        case Circle:
+        case OrientedCircleEdge:
+        case OrientedCircle:
+            return &asset.shapeAs<xPECircle>().radius;
+        case SphereEdge:
+        case Sphere:
+        case UpperSphereEdge:
+        case LowerSphereEdge:
+            return &asset.shapeAs<xPESphere>().radius;
+        case CylinderEdge:
+            return &asset.shapeAs<xPECylinder>().radius;
+        case EntityBone:
+            return &asset.shapeAs<xPEEntBone>().radius;
+        default:
+            return nullptr;
+    }
+}

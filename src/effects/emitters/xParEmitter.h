@@ -66,6 +66,9 @@ void xParEmitterUpdate(xParEmitter* emitter, xScene* scene, float dt);
 void xParEmitterDestroy();
 
 /// Null when the current scene has no such emitter.
+/// The stored radius of a shape that has one, or null.
+be<float>* xParEmitterShapeRadius(xParEmitterAsset& asset);
+
 xParEmitter* zParEmitterFind(u32 id);
 xParEmitter* zParEmitterFind(const char* name);
 

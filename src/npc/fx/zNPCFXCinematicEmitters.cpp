@@ -31,29 +31,6 @@ void switchOn(xParEmitter* emitter, bool on) {
     emitter->flags.set(ParEmitterFlag::On, on);
 }
 
-/// The stored radius of a shape that has one.
-be<float>* shapeRadius(xParEmitterAsset& asset) {
-    using enum EmitterShape;
-    switch (asset.shape) {
-        case CircleEdge:
-        case Circle:
-        case OrientedCircleEdge:
-        case OrientedCircle:
-            return &asset.shapeAs<xPECircle>().radius;
-        case SphereEdge:
-        case Sphere:
-        case UpperSphereEdge:
-        case LowerSphereEdge:
-            return &asset.shapeAs<xPESphere>().radius;
-        case CylinderEdge:
-            return &asset.shapeAs<xPECylinder>().radius;
-        case EntityBone:
-            return &asset.shapeAs<xPEEntBone>().radius;
-        default:
-            return nullptr;
-    }
-}
-
 /// The first value of the rate, which the property asset keeps for all emitters that share it.
 void setRate(xParEmitter& emitter, float perSecond) {
     xParInterp rate = emitter.prop->rate;
@@ -182,7 +159,7 @@ void NCIN_B101Shockwave_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing)
             return;
         }
         entry->state = NCINEmitter{emitter};
-        if (be<float>* radius = shapeRadius(*emitter->asset)) {
+        if (be<float>* radius = xParEmitterShapeRadius(*emitter->asset)) {
             *radius = shockwaveStartRadius;
         }
         emitter->asset->pos = entry->posA[0];
@@ -195,7 +172,7 @@ void NCIN_B101Shockwave_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing)
         entry->finish();
         return;
     }
-    be<float>* const radius = shapeRadius(*emitter->asset);
+    be<float>* const radius = xParEmitterShapeRadius(*emitter->asset);
     if (!radius) {
         switchOn(emitter, false);
         entry->finish();

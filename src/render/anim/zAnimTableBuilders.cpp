@@ -7,6 +7,7 @@
 #include "bosses/double/zNPCB_QZ1.h"
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "bosses/prawn/zNPCPrawn.h"
+#include "bosses/wrestler/zNPCBTewla.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/tiki/zNPCTiki.h"
@@ -55,14 +56,14 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     nullptr,  // ZNPC_AnimTable_Medusor
     ZNPC_AnimTable_Grimwake,
     ZNPC_AnimTable_Prawn,
-    nullptr,  // ZNPC_AnimTable_BossTewla
+    ZNPC_AnimTable_BossTewla,
     ZNPC_AnimTable_BossGrumbo,
     ZNPC_AnimTable_BossQZ1,
     nullptr,  // ZNPC_AnimTable_BossQZ2
     ZNPC_AnimTable_BossSCorvyArm,
     nullptr,  // ZNPC_AnimTable_BossDorrig
     zEntPlayer_BoulderVehicleAnimTable,
-    nullptr,  // ZNPC_AnimTable_BossTewlaHead
+    ZNPC_AnimTable_BossTewlaHead,
     ZNPC_AnimTable_BalloonBoy,
     xEnt_AnimTable_AutoEventSmall,
     ZNPC_AnimTable_SlickShield,
@@ -73,7 +74,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_HazardStd,
     ZNPC_AnimTable_FloatDevice,
     cruise_bubble::anim_table,
-    nullptr,  // ZNPC_AnimTable_BossTewlaScoreboard
+    ZNPC_AnimTable_BossTewlaScoreboard,
     zEntPlayer_AirholmQZAnimTable,
     nullptr,  // Unassigned
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bosses/wrestler/zNPCBTewla.h"
 #include "collision/grid/zGrid.h"
 #include "collision/motion/zMovePoint.h"
 #include "collision/surfaces/zVolume.h"

@@ -1,5 +1,6 @@
 /// A scene's step, and what of it goes on while the game is paused.
 
+#include "bosses/wrestler/zNPCBTewla.h"
 #include "effects/bursts/xFXFireworks.h"
 #include "effects/game/zFX.h"
 #include "effects/lightning/zLightning.h"

@@ -1,0 +1,257 @@
+// The ring wrestler, in the sample's west arena B101 and in bare scenes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "authoring/Disc.h"
+#include "authoring/objects/Boulder.h"
+#include "authoring/objects/Player.h"
+#include "bosses/wrestler/zNPCBTewla.h"
+#include "bosses/wrestler/zNPCGoalBossTewla.h"
+#include "collision/movers/xEntBoulder.h"
+#include "npc/brain/xPsyche.h"
+#include "player/zEntPlayer.h"
+#include "player/zEntPlayerDamage.h"
+#include "render/camera/zCamera.h"
+#include "render/model/xModel.h"
+#include "sample/characters/wrestler.h"
+#include "sample/scenes/arenaPlan.h"
+#include "sample/scenes/scenes.h"
+#include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
+#include "world/flow/zGameState.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using namespace sample::arena;
+
+zNPCBTewla& boss() {
+    EXPECT_NE(sTewlaPtr, nullptr);
+    return *sTewlaPtr;
+}
+
+GoalId goalOf(const zNPCBTewla& npc) {
+    return npc.psy_instinct->GIDOfActive();
+}
+
+/// Its own visible flag: a cutscene hides every entity while it plays.
+bool shown(Game& game, const char* name) {
+    return static_cast<xEnt&>(game.object(name)).flags.has(EntFlag::Visible);
+}
+
+bool inCutscene() {
+    return globals.cutsceneMgr != nullptr;
+}
+
+/// The opening, or a round's cutscene, has played, and the player has control.
+bool awaitFight(Game& game, float seconds = 15.0f) {
+    return game.runUntil([] { return !inCutscene() && globals.player.inControl(); }, seconds);
+}
+
+bool awaitGoal(Game& game, GoalId goal, float seconds) {
+    return game.runUntil([&] { return goalOf(boss()) == goal; }, seconds);
+}
+
+/// Out of the boss's reach, in a corner of the ring, where the elbow drop's wave is spent.
+void standAside(Game& game) {
+    game.placePlayer({-9, 0, 7}, 135);
+}
+
+TEST(Wrestler, EntersAsTheHeroAndTheOpeningAppliesRoundOne) {
+    gCurrentPlayer = Character::Grumbo;
+    Game game({.scene = "B101"});
+    EXPECT_TRUE(inCutscene()) << "the opening plays on entering";
+    game.runFrames(2);
+    EXPECT_EQ(gCurrentPlayer, Character::Corvel);
+    EXPECT_TRUE(shown(game, "SO_SCOREBOARD"));
+    EXPECT_FALSE(shown(game, "SCOREBOARD_HAZARD"));
+    EXPECT_FALSE(shown(game, "ROPE_4_LO_DAMAGED"));
+    ASSERT_TRUE(awaitFight(game));
+    EXPECT_FALSE(boss().inert);
+    EXPECT_EQ(boss().round, 1);
+    EXPECT_EQ(boss().health, 9);
+    EXPECT_TRUE(awaitGoal(game, GoalId::BossTewlaChase, 3.0f)) << "the fight starts";
+    EXPECT_TRUE(zCameraIsTrackingDisabled().has(CameraOwner::Boss)) << "the boss camera runs";
+}
+
+TEST(Wrestler, TheRoundChangesOnlyWhileItIdlesOrChases) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    standAside(game);
+    ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaElbowDrop, 10.0f));
+    boss().health = 6;
+    game.runWatching(1.5f, [&] {
+        if (goalOf(boss()) == GoalId::BossTewlaElbowDrop) {
+            EXPECT_EQ(boss().round, 1) << "not during the attack";
+        }
+    });
+    ASSERT_TRUE(game.runUntil([&] { return boss().round == 2; }, 10.0f));
+    const GoalId when = goalOf(boss());
+    EXPECT_TRUE(when == GoalId::BossTewlaIdle || when == GoalId::BossTewlaChase ||
+                when == GoalId::BossTewlaTaunt)
+        << static_cast<u32>(when);
+    EXPECT_EQ(game.count("CSNMGR_ROUND2", Event::Preload), 1);
+    ASSERT_TRUE(game.runUntil(inCutscene, 5.0f));
+    game.runFrames(2);
+    EXPECT_EQ(gCurrentPlayer, Character::Grumbo) << "round 2's cutscene applies its arena";
+    EXPECT_TRUE(shown(game, "SCOREBOARD_HAZARD"));
+    EXPECT_FALSE(shown(game, "SO_SCOREBOARD"));
+    EXPECT_TRUE(shown(game, "ROPE_4_LO_DAMAGED"));
+    EXPECT_EQ(static_cast<xBase*>(boss().lowRopes[tewlaHazardSide]),
+              &game.object("ROPE_4_LO_DAMAGED"));
+}
+
+TEST(Wrestler, APauseDuringARoundChangeAppliesTheNewRoundsArena) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    standAside(game);
+    ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaChase, 5.0f));
+    // As a round change leaves it, before its cutscene has started.
+    boss().round = 2;
+    boss().health = 6;
+    boss().state.set(TewlaState::VisibilityDue);
+    game.tap(Button::Start);
+    ASSERT_TRUE(game.runUntil([] { return zGameIsPaused(); }, 2.0f));
+    EXPECT_FALSE(boss().state.has(TewlaState::VisibilityDue));
+    EXPECT_EQ(gCurrentPlayer, Character::Grumbo);
+    EXPECT_TRUE(shown(game, "SCOREBOARD_HAZARD"));
+    EXPECT_TRUE(shown(game, "ROPE_4_LO_DAMAGED"));
+}
+
+TEST(Wrestler, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSix) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    standAside(game);
+    boss().health = 6;
+    ASSERT_TRUE(game.runUntil([&] { return boss().round == 2; }, 10.0f));
+    ASSERT_TRUE(awaitFight(game, 20.0f));
+    boss().health = 4;
+    EXPECT_EQ(game.count("CSNMGR_ROUND2", Event::Preload), 1);
+    globals.player.health = 1;
+    zEntPlayer_Damage(nullptr, 1);
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count("CSNMGR_ROUND2", Event::Preload) == 2; }, 15.0f))
+        << "the reset starts round 2 again";
+    EXPECT_EQ(boss().round, 2) << "a round never goes back";
+    EXPECT_EQ(boss().health, 6);
+    EXPECT_EQ(game.count("CSNMGR_ROUND1", Event::Preload), 0);
+    ASSERT_TRUE(awaitFight(game, 20.0f));
+    EXPECT_EQ(gCurrentPlayer, Character::Grumbo);
+}
+
+/// The shockwave and the dust write through their emitters; without them the boss fights on.
+TEST(Wrestler, WithoutItsEmittersTheShockwaveStillSpreadsAndHurts) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    boss().shockwaveEmitter = nullptr;
+    boss().dustEmitter = nullptr;
+    standAside(game);
+    ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaElbowDrop, 10.0f));
+    const auto& drop =
+        static_cast<const zNPCGoalBossTewlaElbowDrop&>(*boss().psy_instinct->GetCurGoal());
+    // Where the wave's outer tenth passes.
+    const u32 healthBefore = globals.player.health;
+    bool spread = false;
+    game.runWatching(4.0f, [&] {
+        spread |= boss().state.has(TewlaState::Shockwave);
+        if (drop.shockwaveStarted && boss().state.has(TewlaState::Shockwave)) {
+            const xVec3 centre = boss().Pos();
+            const float ring = boss().shockwaveRadius * 0.95f;
+            game.placePlayer({centre.x, 0, centre.z + ring}, 180);
+        }
+    });
+    EXPECT_TRUE(spread);
+    EXPECT_LT(globals.player.health, healthBefore);
+}
+
+/// A leap's landing bounces a player who stands elsewhere, unhurt, into the air.
+TEST(Wrestler, TheLeapsLandingBouncesAnUnhurtPlayer) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    standAside(game);
+    ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaLeap, 25.0f));
+    const auto& leap =
+        static_cast<const zNPCGoalBossTewlaLeap&>(*boss().psy_instinct->GetCurGoal());
+    game.placePlayer({-9, 0, -6}, 45);
+    const u32 health = globals.player.health;
+    ASSERT_TRUE(game.runUntil([&] { return leap.stage == LeapStage::Land; }, 5.0f));
+    game.runFrames(3);
+    EXPECT_TRUE(boss().state.has(TewlaState::Bounced));
+    EXPECT_EQ(globals.player.jumpState, JumpState::Airborne);
+    EXPECT_EQ(globals.player.health, health);
+    ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaSit, 3.0f)) << "a missed leap leaves it sitting";
+}
+
+/// A scene with the boss and its head, and none of the ring.
+TEST(Wrestler, WithoutItsRingItStandsInertAndSaysEachMissingNameOnce) {
+    TestScene scene;
+    scene.hero().at({0, 0, 8}).facing(180);
+    sample::wrestler(scene, bossName, {0, 0, 0}, 0);
+    sample::wrestlerHead(scene, headParking);
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    game.runSeconds(5.0f);
+    globals.player.health = 1;
+    zEntPlayer_Damage(nullptr, 1);
+    game.runSeconds(6.0f);
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const std::string name :
+         {"CORNER_03", "ROPE_2_1", "ROPE_5_LO", "ROPE_4_LO_DAMAGED", "TURNBUCKLE_OBJ_07",
+          "SO_SCOREBOARD", "SCOREBOARD_HAZARD", "CSNMGR_ROUND3", "PAREMIT_SHOCKWAVE",
+          "NPC_NEWSCASTER", "HEALTH_02", "SO_LIGHTRIG0100"}) {
+        const std::string line = "finds no " + name + ",";
+        const auto first = said.find(line);
+        ASSERT_NE(first, std::string::npos) << name << "\n" << said;
+        EXPECT_EQ(said.find(line, first + 1), std::string::npos) << name << " is said once";
+    }
+    EXPECT_NE(said.find("finds no SO_SCOREBOARD, and stands inert"), std::string::npos);
+    EXPECT_NE(said.find("finds no NPC_NEWSCASTER, and no one comments"), std::string::npos);
+    zNPCBTewla& npc = boss();
+    EXPECT_TRUE(npc.inert);
+    EXPECT_EQ(goalOf(npc), GoalId::None) << "its brain does not run";
+    EXPECT_FALSE(zCameraIsTrackingDisabled().has(CameraOwner::Boss));
+}
+
+TEST(Wrestler, AHeadWithoutGravityLeavesItInertRatherThanSittingForEver) {
+    authoring::Disc disc;
+    sample::addWestArena(disc);
+    authoring::Scene& arena = disc.scene("B101");
+    arena.find<authoring::Boulder>("TEWLA_HEAD_BOULDER").gravity(0.0f);
+    testing::internal::CaptureStderr();
+    Game game({.scene = "B101", .packages = {&arena}});
+    game.runSeconds(8.0f);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("TEWLA_HEAD_BOULDER with a gravity above 0"), std::string::npos) << said;
+    EXPECT_TRUE(boss().inert);
+    EXPECT_EQ(goalOf(boss()), GoalId::None);
+}
+
+TEST(Wrestler, CoincidentBonesGiveAnUprightBox) {
+    xMat4x3 bones[50] = {};
+    for (xMat4x3& bone : bones) {
+        bone.right = g_X3;
+        bone.up = g_Y3;
+        bone.at = g_Z3;
+    }
+    bones[0].pos = {1, 2, 3};
+    xEnt limb;
+    xMat4x3 box;
+    MakeOBBFor(BoundLeftLeg, BoundLeftFoot, limb, box, bones);
+    // Bone 41 at the frame, and bone 43 with its offset: apart.
+    EXPECT_GT(limb.bound.box.upper.x, 0.0f);
+    bones[43].pos = -tewlaBoundTable[BoundLeftFoot].offset;
+    MakeOBBFor(BoundLeftLeg, BoundLeftFoot, limb, box, bones);
+    EXPECT_NEAR(limb.bound.box.upper.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(xMat3x3RMulVec(box, g_X3).y, 1.0f, 1e-5f) << "its axis is the vertical";
+    // And apart along -z, the box runs along -z.
+    bones[43].pos = -tewlaBoundTable[BoundLeftFoot].offset + xVec3{0, 0, -2};
+    MakeOBBFor(BoundLeftLeg, BoundLeftFoot, limb, box, bones);
+    EXPECT_NEAR(xMat3x3RMulVec(box, g_X3).z, -1.0f, 1e-5f);
+    bones[43].pos = -tewlaBoundTable[BoundLeftFoot].offset + xVec3{-2, 0, 0};
+    MakeOBBFor(BoundLeftLeg, BoundLeftFoot, limb, box, bones);
+    EXPECT_NEAR(xMat3x3RMulVec(box, g_X3).x, -1.0f, 1e-5f);
+}
+
+}  // namespace

@@ -2,7 +2,7 @@
 // where Tewla's giant masked double takes on whoever climbs through the ropes, over three rounds.
 // The scoreboard hangs over the ring; in round 2 an electrified hazard board stands behind its
 // south side. The presenter calls the fight from his desk at the ringside, and the prize opens the
-// door across the ring.
+// door across the ring to the conveyor works.
 
 #include <cmath>
 #include <string>
@@ -556,12 +556,9 @@ void addFight(Scene& scene, Landscape& land) {
         .on(Event::Done, prize, Event::CollisionVisibleOn)
         .on(Event::Done, won, Event::Increment);
 
-    // Until the conveyor works are built, the far door leads home.
+    // On to the conveyor works, whose way home comes back to the town's west gateway.
     gateway(scene, land, "FAR DOOR", farDoor, farDoorYaw,
-            {.scene = "MD01",
-             .marker = "FROM B101",
-             .yaw = town::homecomingYaw("B101"),
-             .title = "Marrowdeep"});
+            {.scene = "B201", .title = "the Conveyor Works", .glow = rgb(0xE0A040)});
     Trigger& doorway = scene.find<Trigger>("FAR DOOR DOORWAY").disabled();
     won.on(Event::Count1, doorway, Event::Enable);
     const Name visits = scene.counter("WEST ARENA VISITS");

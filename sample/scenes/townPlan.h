@@ -26,7 +26,7 @@ inline constexpr Gate gates[] = {
     {"QB01", "Mirelake", {40, 0, 24}, 270, 0x8F9BFF, 3},
     {"DR01", "Duneridge", {-29, 0, 62}, 125, 0xFF9868, 5},
     {"MD09", "the Works", {32, 0, 2}, 300, 0xFFB070, 7},
-    {"B101", "the West Arena", {-32, 0, 2}, 60, 0xE05A78, 7},
+    {"B101", "the West Arena", {-35, 0, 0}, 60, 0xE05A78, 7},
 };
 
 /// For the portal by which a level leads back to its gate.
@@ -46,7 +46,7 @@ inline constexpr xVec3 glowWorms[] = {{-21, 0, 16}, {-28, 2.4f, 44}, {25.5f, 2.4
 
 inline constexpr xVec3 skull = {0, 0, 65};
 inline constexpr xVec3 belfry = {skull.x, 10.4f, skull.z};
-inline constexpr u32 spatulasForTheBell = 12;
+inline constexpr u32 spatulasForTheBell = 13;
 inline constexpr int bellSteps = 7;
 
 /// The top of a step of the way to the bell once it has risen, counted from 1.

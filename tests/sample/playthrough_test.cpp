@@ -146,13 +146,15 @@ void expectRobotsBeaten(Game& game) {
     }
 }
 
-/// The works, the Cellar, the bell keeper's errand, the bell, and the credits to their end.
+/// The works, the Cellar, the west arena, the bell keeper's errand, the bell, and the credits
+/// to their end.
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 9));
     ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::JV, playWorks, 1));
     ASSERT_NO_FATAL_FAILURE(expectRobotsBeaten(game));
     ASSERT_NO_FATAL_FAILURE(playCellarFromTheTown(game, 1));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "B101", MusicTrack::B1, playWestArena, 1));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(playFinale(game));
     EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)

@@ -15,7 +15,9 @@ const Road north = {{0, 0, 32}, {0, 0, 42}, {-7, 0, 48}, {-16, 0, 53}, {-23, 0, 
 const Road east = {{7, 0, 24}, {20, 0, 24}, {28, 0, 24}, {33, 0, 24}};
 /// Down past the cottage by the east road, to the works.
 const Road southEast = {{7, 0, 22}, {20, 0, 21}, {26, 0, 15}, {26, 0, 8}, {27, 0, 4.5f}};
-const Road* const roads[] = {&south, &west, &north, &east, &southEast};
+/// Down past the market, to the west arena.
+const Road southWest = {{-4, 0, 14}, {-9, 0, 11}, {-17, 0, 6}, {-22, 0, 4.6f}, {-28, 0, 4}};
+const Road* const roads[] = {&south, &west, &north, &east, &southEast, &southWest};
 
 struct Spot {
     int road = 0;

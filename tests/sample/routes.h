@@ -40,6 +40,8 @@ void playDuneridge(Game& game);
 /// Beats the ghost as Tewla, takes its spatula and ends in the town.
 void playGraveyard(Game& game);
 
+/// Beats the ring wrestler as Corvel, Grumbo and Corvel, takes its spatula and ends in the town.
+void playWestArena(Game& game);
 /// Beats the prawn named `prawn`, whose floor is centred on `middle`, as Corvel: waits out each
 /// beam at `refuge`, out of the rings' reach, and bowls down each lane that the floor lights. True
 /// once it has lost its last life.

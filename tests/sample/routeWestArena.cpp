@@ -1,0 +1,300 @@
+// The west arena: the ring wrestler beaten over its three rounds, as Corvel, Grumbo and Corvel.
+// The route keeps clear of the boss, leaps its shockwaves and the clothesline, and strikes while it
+// sits after a missed leap.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bosses/wrestler/zNPCBTewla.h"
+#include "bosses/wrestler/zNPCGoalBossTewla.h"
+#include "collision/movers/xEntBoulder.h"
+#include "npc/brain/xPsyche.h"
+#include "sample/scenes/arenaPlan.h"
+#include "tests/sample/routes.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using namespace sample::arena;
+
+/// How far from the middle the player keeps, inside the ropes.
+constexpr float roamRadius = 9.0f;
+/// The boss's reach, and a margin beyond it.
+constexpr float safeDistance = 6.5f;
+/// The wave is leapt this far before it arrives.
+constexpr float leapAhead = 1.6f;
+
+zNPCBTewla& boss() {
+    return *sTewlaPtr;
+}
+
+GoalId goal() {
+    return boss().psy_instinct->GIDOfActive();
+}
+
+template <class Goal>
+const Goal* activeGoal() {
+    return dynamic_cast<const Goal*>(boss().psy_instinct->GetCurGoal());
+}
+
+xVec3 flat(const xVec3& v) {
+    return {v.x, 0, v.z};
+}
+
+/// Inside the ring, at most `radius` from the middle.
+xVec3 inRing(xVec3 place, float radius = roamRadius) {
+    place = flat(place);
+    const float out = place.length();
+    return out > radius ? place * (radius / out) : place;
+}
+
+/// The controller, pressed and let go frame by frame from inside a watched run.
+class Hands {
+public:
+    explicit Hands(Game& game) : game_(game) {}
+
+    void press(Button button) {
+        game_.hold(button);
+        pressed_ = button;
+        framesLeft_ = 2;
+    }
+
+    /// Lets go of a press once its frames are over.
+    void tick() {
+        if (framesLeft_ > 0 && --framesLeft_ == 0) {
+            game_.release(pressed_);
+        }
+    }
+
+    bool busy() const { return framesLeft_ > 0; }
+
+private:
+    Game& game_;
+    Button pressed_ = Button::A;
+    int framesLeft_ = 0;
+};
+
+/// Keeps away from the boss, round the ring from it.
+void keepAway(Game& game) {
+    const xVec3 me = flat(game.playerPosition());
+    const xVec3 it = flat(boss().Pos());
+    xVec3 away = me - it;
+    if (away.length2() < 0.01f) {
+        away = {1, 0, 0};
+    }
+    // Along the ring as well as out, so as not to be pinned against the ropes.
+    const xVec3 side = {-away.z, 0, away.x};
+    const xVec3 wanted = inRing(it + (away.normal() + side.normal() * 0.6f).normal() * 9.0f);
+    const xVec3 way = wanted - me;
+    game.steer(way, way.length() < 0.5f ? 0.0f : 1.0f);
+}
+
+/// Leaps a spreading shockwave as it comes.
+void leapWave(Game& game, Hands& hands) {
+    if (!boss().state.has(TewlaState::Shockwave) || hands.busy() || !playerIsGrounded()) {
+        return;
+    }
+    const xVec3 centre = flat(boss().Pos());
+    const float apart = (flat(game.playerPosition()) - centre).length();
+    const float radius = boss().shockwaveRadius;
+    if (radius > apart - leapAhead && radius < apart) {
+        hands.press(Button::A);
+    }
+}
+
+/// Where the leap will land: the player's place when it started, and so away from it.
+xVec3 leapDodge(const xVec3& target) {
+    xVec3 away = flat(target);
+    const xVec3 across = away.length2() > 1.0f ? xVec3{-away.z, 0, away.x}.normal() : g_X3;
+    return inRing(target + across * 6.0f, 8.0f);
+}
+
+/// Stays beyond the ropes' far run point, out of the slide's way.
+xVec3 clotheslineShelter() {
+    const int far = boss().farSide;
+    return boss().sideMid[far] + boss().sideNormal[far] * 2.4f;
+}
+
+/// A bubble bounce (or Grumbo's belly flop): up, and down hard once at the top.
+bool slam(Game& game) {
+    if (!settle(game, 5.0f)) {
+        return false;
+    }
+    game.tap(Button::A);
+    game.runUntil([] { return globals.player.ent.frame->vel.y < 0.5f; }, 1.5f);
+    game.tap(Button::X);
+    return game.runUntil(playerIsGrounded, 3.0f) && settle(game, 3.0f);
+}
+
+/// Dodges until the boss sits after a missed leap, or until `enough` holds.
+bool dodgeUntilItSits(Game& game, const Game::Condition& enough, float seconds) {
+    Hands hands(game);
+    xVec3 dodge;
+    GoalId was = GoalId::None;
+    const bool sat = game.runUntil(
+        [&] {
+            hands.tick();
+            const GoalId now = goal();
+            if (now != was && now == GoalId::BossTewlaLeap) {
+                dodge = leapDodge(game.playerPosition());
+            }
+            was = now;
+            if (now == GoalId::BossTewlaLeap) {
+                const xVec3 way = dodge - flat(game.playerPosition());
+                game.steer(way, way.length() < 0.4f ? 0.0f : 1.0f);
+            } else if (now == GoalId::BossTewlaRunToRope || now == GoalId::BossTewlaClothesline) {
+                const xVec3 way = clotheslineShelter() - flat(game.playerPosition());
+                game.steer(way, way.length() < 0.4f ? 0.0f : 1.0f);
+            } else {
+                keepAway(game);
+            }
+            leapWave(game, hands);
+            return now == GoalId::BossTewlaSit || enough();
+        },
+        seconds);
+    game.releaseAll();
+    return sat;
+}
+
+/// Round 1: bounces pop the head into the scoreboard until the round is over.
+bool winRoundOne(Game& game) {
+    for (int sit = 0; sit < 6 && boss().round == 1; ++sit) {
+        if (!dodgeUntilItSits(game, [] { return boss().round != 1; }, 90.0f)) {
+            return false;
+        }
+        if (goal() == GoalId::BossTewlaSit && !slam(game)) {
+            return false;
+        }
+        game.runUntil([] { return goal() != GoalId::BossTewlaSit; }, 8.0f);
+    }
+    return boss().round == 2;
+}
+
+xVec3 headOf() {
+    return xEntGetPos(boss().headBoulder);
+}
+
+/// Goes up to the head where it rolls, and lifts it.
+bool grabHead(Game& game) {
+    constexpr float reach = 1.6f;
+    for (int attempt = 0; attempt < 4 && !globals.player.carried; ++attempt) {
+        game.runUntil(
+            [&] {
+                const xVec3 way = flat(headOf() - game.playerPosition());
+                game.steer(way);
+                return way.length() < reach;
+            },
+            6.0f);
+        game.releaseAll();
+        game.tap(Button::X);
+        game.runFrames(10);
+    }
+    return globals.player.carried && game.runUntilAnimation("Carry_Idle");
+}
+
+/// Round 2: the belly flop knocks the head off; Grumbo throws it into the hazard board.
+bool throwHeadAtBoard(Game& game) {
+    const auto headless = [] { return goal() == GoalId::BossTewlaNoHead; };
+    if (!game.runUntil(headless, 4.0f)) {
+        return false;
+    }
+    const auto* noHead = activeGoal<zNPCGoalBossTewlaNoHead>();
+    if (!game.runUntil([&] { return noHead->stage == NoHeadStage::Headless; }, 4.0f)) {
+        return false;
+    }
+    // Once it has come down on the mat.
+    if (!game.runUntil([] { return headOf().y < 1.6f; }, 3.0f) || !grabHead(game)) {
+        return false;
+    }
+    const xVec3 throwFrom = {0, 0, hazardBoard.z + 8.0f};
+    if (!game.walkTo(throwFrom, 0.6f, 10.0f)) {
+        return false;
+    }
+    game.runWatching(0.6f, [&] { game.steer(hazardBoard - game.playerPosition()); });
+    game.releaseAll();
+    const int shocks = game.count("SCOREBOARD_HAZARD", Event::HitByThrowable);
+    return hurl(game) &&
+           game.runUntil(
+               [&] { return game.count("SCOREBOARD_HAZARD", Event::HitByThrowable) > shocks; },
+               3.0f);
+}
+
+bool winRoundTwo(Game& game) {
+    for (int sit = 0; sit < 8 && boss().round == 2; ++sit) {
+        if (!settle(game, 30.0f) ||
+            !dodgeUntilItSits(game, [] { return boss().round != 2; }, 90.0f)) {
+            return false;
+        }
+        if (goal() != GoalId::BossTewlaSit) {
+            continue;
+        }
+        if (!slam(game)) {
+            return false;
+        }
+        const s32 before = boss().health;
+        // A miss is made up for at the next sit.
+        throwHeadAtBoard(game);
+        game.runUntil([&] { return goal() == GoalId::BossTewlaIdle || boss().health < before; },
+                      20.0f);
+    }
+    return boss().round == 3;
+}
+
+/// Round 3: the bounce shoots the head up on its neck, and a bash from the marker below hits it.
+bool winRoundThree(Game& game) {
+    for (int sit = 0; sit < 8 && boss().health > 0; ++sit) {
+        if (!settle(game, 30.0f) ||
+            !dodgeUntilItSits(game, [] { return boss().health <= 0; }, 90.0f)) {
+            return false;
+        }
+        if (goal() != GoalId::BossTewlaSit) {
+            continue;
+        }
+        if (!slam(game) || !game.runUntil([] { return goal() == GoalId::BossTewlaNoHead; }, 3.0f)) {
+            continue;
+        }
+        if (!game.runUntil([] { return boss().state.has(TewlaState::DrawMarker); }, 3.0f)) {
+            continue;
+        }
+        const s32 before = boss().health;
+        game.walkTo(boss().markerPos, 0.3f, 4.0f);
+        settle(game, 2.0f);
+        for (int bash = 0; bash < 3 && boss().health == before; ++bash) {
+            game.tap(Button::Y);
+            game.runUntil([&] { return boss().health < before; }, 1.2f);
+            settle(game, 3.0f);
+            game.walkTo(boss().markerPos, 0.3f, 2.0f);
+        }
+        game.runUntil([] { return goal() != GoalId::BossTewlaNoHead; }, 6.0f);
+    }
+    return boss().health <= 0;
+}
+
+}  // namespace
+
+void playWestArena(Game& game) {
+    ASSERT_TRUE(settle(game, 20.0f));
+    ASSERT_NE(sTewlaPtr, nullptr);
+    ASSERT_EQ(gCurrentPlayer, Character::Corvel);
+    ASSERT_TRUE(winRoundOne(game)) << "health " << boss().health;
+    ASSERT_TRUE(settle(game, 30.0f));
+    ASSERT_EQ(gCurrentPlayer, Character::Grumbo) << "round 2's cutscene hands over to Grumbo";
+    ASSERT_TRUE(winRoundTwo(game)) << "health " << boss().health;
+    ASSERT_TRUE(settle(game, 30.0f));
+    ASSERT_EQ(gCurrentPlayer, Character::Corvel);
+    ASSERT_TRUE(winRoundThree(game)) << "health " << boss().health;
+    EXPECT_EQ(game.count(hitsName, Event::Decrement), 9) << "each point taken once";
+    ASSERT_TRUE(game.runUntil([&] { return game.isVisible(prizeName); }, 30.0f))
+        << "the ending shows the prize";
+    ASSERT_TRUE(settle(game, 10.0f));
+    ASSERT_TRUE(collectSpatula(game, prizeName));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+}
+
+TEST(Routes, WestArena) {
+    Game game({.scene = "B101"});
+    playWestArena(game);
+    EXPECT_EQ(globals.player.spatulas, 1u);
+}

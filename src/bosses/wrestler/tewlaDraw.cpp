@@ -18,6 +18,8 @@
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
 
+using namespace tewla;
+
 namespace {
 
 constexpr float snapStep = 10.0f;

@@ -27,6 +27,8 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 
+using namespace tewla;
+
 namespace {
 
 constexpr float fadedAlpha = 0.1f;

@@ -37,6 +37,9 @@
 #include "world/scene/zScene.h"
 
 zNPCBTewla* sTewlaPtr = nullptr;
+
+namespace tewla {
+
 bool sOthersHaventBeenAdded = false;
 const xVec3* sCamSubTarget = nullptr;
 float sCurrYaw = 0.0f;
@@ -56,6 +59,10 @@ TewlaLimbSpring sLeftArmSpring;
 TewlaLimbSpring sRightArmSpring;
 TewlaLimbSpring sLeftLegSpring;
 TewlaLimbSpring sRightLegSpring;
+
+}  // namespace tewla
+
+using namespace tewla;
 
 namespace {
 

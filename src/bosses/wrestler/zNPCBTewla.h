@@ -337,6 +337,10 @@ struct zNPCBTewla : zNPCBoss {
 
 /// The boss of the scene, or null.
 extern zNPCBTewla* sTewlaPtr;
+
+/// The module's own state. The conveyor boss has state of the same names.
+namespace tewla {
+
 extern bool sOthersHaventBeenAdded;
 extern const xVec3* sCamSubTarget;
 extern float sCurrYaw;
@@ -356,6 +360,8 @@ extern TewlaLimbSpring sLeftArmSpring;
 extern TewlaLimbSpring sRightArmSpring;
 extern TewlaLimbSpring sLeftLegSpring;
 extern TewlaLimbSpring sRightLegSpring;
+
+}  // namespace tewla
 
 xAnimTable* ZNPC_AnimTable_BossTewla();
 xAnimTable* ZNPC_AnimTable_BossTewlaHead();

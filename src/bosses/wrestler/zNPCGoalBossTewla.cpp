@@ -20,6 +20,8 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 
+using namespace tewla;
+
 namespace {
 
 using enum BossAnim;

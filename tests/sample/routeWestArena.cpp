@@ -161,7 +161,8 @@ bool dodgeUntilItSits(Game& game, const Game::Condition& enough, float seconds) 
 /// Round 1: bounces pop the head into the scoreboard until the round is over.
 bool winRoundOne(Game& game) {
     for (int sit = 0; sit < 6 && boss().round == 1; ++sit) {
-        if (!dodgeUntilItSits(game, [] { return boss().round != 1; }, 90.0f)) {
+        if (!dodgeUntilItSits(
+                game, [] { return boss().round != 1; }, 90.0f)) {
             return false;
         }
         if (goal() == GoalId::BossTewlaSit && !slam(game)) {
@@ -223,8 +224,8 @@ bool throwHeadAtBoard(Game& game) {
 
 bool winRoundTwo(Game& game) {
     for (int sit = 0; sit < 8 && boss().round == 2; ++sit) {
-        if (!settle(game, 30.0f) ||
-            !dodgeUntilItSits(game, [] { return boss().round != 2; }, 90.0f)) {
+        if (!settle(game, 30.0f) || !dodgeUntilItSits(
+                                        game, [] { return boss().round != 2; }, 90.0f)) {
             return false;
         }
         if (goal() != GoalId::BossTewlaSit) {
@@ -245,8 +246,8 @@ bool winRoundTwo(Game& game) {
 /// Round 3: the bounce shoots the head up on its neck, and a bash from the marker below hits it.
 bool winRoundThree(Game& game) {
     for (int sit = 0; sit < 8 && boss().health > 0; ++sit) {
-        if (!settle(game, 30.0f) ||
-            !dodgeUntilItSits(game, [] { return boss().health <= 0; }, 90.0f)) {
+        if (!settle(game, 30.0f) || !dodgeUntilItSits(
+                                        game, [] { return boss().health <= 0; }, 90.0f)) {
             return false;
         }
         if (goal() != GoalId::BossTewlaSit) {

@@ -141,21 +141,23 @@ TEST(Wrestler, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSix) {
     EXPECT_EQ(gCurrentPlayer, Character::Grumbo);
 }
 
-/// The shockwave and the dust write through their emitters; without them the boss fights on.
-TEST(Wrestler, WithoutItsEmittersTheShockwaveStillSpreadsAndHurts) {
+/// The shockwave and the dust write through their emitters, and the light show reads the music's
+/// levels; without them the boss fights on.
+TEST(Wrestler, WithoutItsEmittersOrMusicLevelsTheShockwaveStillSpreadsAndHurts) {
     Game game({.scene = "B101"});
     ASSERT_TRUE(awaitFight(game));
     boss().shockwaveEmitter = nullptr;
     boss().dustEmitter = nullptr;
+    boss().musicJaw = nullptr;
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaElbowDrop, 10.0f));
     const auto& drop =
         static_cast<const zNPCGoalBossTewlaElbowDrop&>(*boss().psy_instinct->GetCurGoal());
-    // Where the wave's outer tenth passes.
     const u32 healthBefore = globals.player.health;
     bool spread = false;
     game.runWatching(4.0f, [&] {
         spread |= boss().state.has(TewlaState::Shockwave);
+        // Kept in the wave's outer tenth as it passes.
         if (drop.shockwaveStarted && boss().state.has(TewlaState::Shockwave)) {
             const xVec3 centre = boss().Pos();
             const float ring = boss().shockwaveRadius * 0.95f;
@@ -164,6 +166,7 @@ TEST(Wrestler, WithoutItsEmittersTheShockwaveStillSpreadsAndHurts) {
     });
     EXPECT_TRUE(spread);
     EXPECT_LT(globals.player.health, healthBefore);
+    EXPECT_LT(boss().fastLevel, 0.01f) << "no music, no level";
 }
 
 /// A leap's landing bounces a player who stands elsewhere, unhurt, into the air.

@@ -551,6 +551,8 @@ TEST(PrawnBeam, ARingThatTouchesThePlayerHurtsHimAndKnocksHimUpAndAway) {
     zNPCPrawn& prawn = fight.prawn();
     fight.start();
     ASSERT_TRUE(game.runUntil([&] { return prawn.beam.ringCount() >= 6; }, 20.0f));
+    ASSERT_NE(prawn::exhaust, nullptr);
+    EXPECT_GT(prawn::exhaust->totalEmitted, 0.0f) << "bubbles stream from its mouth";
     const u32 health = globals.player.health;
     xVec3 ringAt;
     prawn.beam.for_each_ring([&](const aqua_beam::ring_segment& ring) {

@@ -6,7 +6,6 @@
 #include "platform/kit/driver.h"
 #include "platform/kit/geometry.h"
 #include "platform/kit/material.h"
-#include "platform/kit/renderState.h"
 #include "platform/kit/texture.h"
 #include "platform/kit/world.h"
 #include "render/camera/iCamera.h"
@@ -124,9 +123,6 @@ void television::update(xModelInstance* model, xLightKit* lightKit) {
 
     RwCameraClear(camera_, background_, {RwClear::Color, RwClear::Depth});
     beginDrawing(camera_);
-    // The frame's drawing goes on in the states that it had, preset and all.
-    const RenderPreset framePreset = zRenderStateCurrent();
-    const RwRenderStates frameStates = gRwRenderStates;
     zRenderState(RenderPreset::Plain);
     if (lightKit) {
         xLightKit_Enable(lightKit, world_);
@@ -141,8 +137,6 @@ void television::update(xModelInstance* model, xLightKit* lightKit) {
     }
     RwCameraEndUpdate(camera_);
     RwGameCubeCameraTextureFlush(raster_);
-    zRenderState(framePreset);
-    gRwRenderStates = frameStates;
 
     if (interrupted) {
         beginDrawing(interrupted);

@@ -1,0 +1,110 @@
+// The works' second hall at its busiest, headless: twenty-four tikis in six stacks of four round
+// the player, turning to him, with the bottom tiki of one stack burst every second so that the
+// stack falls and settles again; and six Doraro-Zoru dozing under their lamps, their cones drawn.
+// The robot-spawning machine with its sixteen children belongs here too, once the sample has one.
+
+#include <benchmark/benchmark.h>
+
+#include "authoring/objects/MovePoint.h"
+#include "enemies/tiki/zNPCTiki.h"
+#include "platform/host/host.h"
+#include "sample/characters/robots.h"
+#include "sample/characters/tikis.h"
+#include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
+#include "world/events/zEvent.h"
+#include "world/flow/zGlobals.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int stackCount = 6;
+constexpr int stackHeight = 4;
+constexpr float stackRing = 6.0f;  ///< Within reach of the tikis' turn toward the player.
+constexpr int doraroCount = 6;
+constexpr float doraroRing = 14.0f;
+
+std::string tikiName(int stack, int level) {
+    return "STACK " + std::to_string(stack) + " TIKI " + std::to_string(level);
+}
+
+xVec3 onRing(int index, int count, float radius) {
+    const float angle = 6.2831853f * static_cast<float>(index) / static_cast<float>(count);
+    return {radius * std::sin(angle), 0, radius * std::cos(angle)};
+}
+
+TestScene& tikiHall() {
+    static TestScene scene("MD99", 120.0f);
+    for (int stack = 0; stack < stackCount; ++stack) {
+        const xVec3 foot = onRing(stack, stackCount, stackRing);
+        for (int level = 0; level < stackHeight; ++level) {
+            sample::tiki(scene, tikiName(stack, level), sample::TikiKind::Wooden,
+                         foot + xVec3{0, sample::tikiHeight * level, 0});
+        }
+    }
+    for (int doraro = 0; doraro < doraroCount; ++doraro) {
+        const std::string name = "DORARO " + std::to_string(doraro);
+        const xVec3 home = onRing(doraro, doraroCount, doraroRing);
+        scene.movePoint(name + " HOME").at(home).arena(9.0f);
+        sample::robot(scene, name, sample::RobotKind::Doraro, home, name + " HOME");
+    }
+    return scene;
+}
+
+void TikiStacksSecond(benchmark::State& state) {
+    if (!host::options().disc.empty()) {
+        state.SkipWithError("the console is in use: run this by itself");
+        return;
+    }
+    static Game game(GameOptions{.scene = "MD99", .packages = {&tikiHall()}});
+    std::array<std::array<zNPCTiki*, stackHeight>, stackCount> stacks{};
+    for (int stack = 0; stack < stackCount; ++stack) {
+        for (int level = 0; level < stackHeight; ++level) {
+            stacks[stack][level] =
+                &static_cast<zNPCTiki&>(game.find<zNPCCommon>(tikiName(stack, level)));
+        }
+    }
+    game.runSeconds(1.0f);
+    const auto resting = [&] {
+        int count = 0;
+        for (const auto& each : stacks) {
+            for (const zNPCTiki* tiki : each) {
+                count += tiki->cnt_parents > 0;
+            }
+        }
+        return count;
+    };
+    const int stackedAtFirst = resting();
+    int burst = 0;
+    int stacked = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto& stack = stacks[burst % stackCount];
+        if (stack.back()->flg_tiki.has(TikiFlag::Gone)) {
+            for (zNPCTiki* tiki : stack) {
+                zEntEvent(tiki, Event::Respawn);
+            }
+            game.runSeconds(1.0f);
+        }
+        for (zNPCTiki* tiki : stack) {
+            if (tiki->IsHealthy()) {
+                tiki->Damage(NpcDamage::Melee, nullptr);
+                break;
+            }
+        }
+        ++burst;
+        state.ResumeTiming();
+        game.runSeconds(1.0f);
+        stacked = resting();
+    }
+    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters["tikis"] = stackCount * stackHeight;
+    state.counters["resting on others at first"] = stackedAtFirst;
+    state.counters["resting on others at the end"] = stacked;
+}
+BENCHMARK(TikiStacksSecond)->MeasureProcessCPUTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -16,6 +16,9 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/sample/Ear.h"
+#include "platform/kit/camera.h"
+#include "platform/kit/matrix.h"
+#include "render/camera/xCamera.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -350,5 +353,147 @@ TEST(Tikis, VisibleAndInvisibleReadAnyFirstParameterSafely) {
         EXPECT_TRUE(game.isVisible("TIKI"));
     }
 }
+
+}  // namespace
+
+namespace {
+
+/// Four wooden tikis round the player, within 20 of him.
+TestScene& ringOfTikis() {
+    static TestScene scene;
+    for (int tiki = 0; tiki < 4; ++tiki) {
+        sample::tiki(scene, "RING " + std::to_string(tiki), TikiKind::Wooden,
+                     {-6.0f + 4.0f * tiki, 0, 8});
+    }
+    return scene;
+}
+
+// About once in 64 frames one of the tikis near the player starts its own animation, and the
+// rest of the time they stand still; meanwhile they turn toward him.
+TEST(Tikis, NearTikisTurnToThePlayerAndNowAndThenOneAnimates) {
+    Game game(ringOfTikis());
+    game.runFrames(2);
+    zNPCTiki& first = tikiNamed(game, "RING 0");
+    const xVec3 toPlayer = (game.playerPosition() - first.Pos()).horizontal().normal();
+    const float facingBefore = xModelGetFrame(first.model).at.dot(toPlayer);
+    constexpr int frames = 64 * 100;
+    int picked = 0;
+    int started = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        std::vector<bool> pausedBefore;
+        for (int tiki = 0; tiki < 4; ++tiki) {
+            pausedBefore.push_back(
+                tikiNamed(game, "RING " + std::to_string(tiki)).flg_tiki.has(TikiFlag::OwnAnimPaused));
+        }
+        game.runFrames(1);
+        picked += whichTikiToAnimate != -1;
+        for (int tiki = 0; tiki < 4; ++tiki) {
+            const bool paused =
+                tikiNamed(game, "RING " + std::to_string(tiki)).flg_tiki.has(TikiFlag::OwnAnimPaused);
+            started += pausedBefore[tiki] && !paused;
+        }
+    }
+    // The game's random numbers decide, so the rate is only about one in 64.
+    EXPECT_GT(picked, frames / 128);
+    EXPECT_LT(picked, frames / 32);
+    EXPECT_GT(started, picked / 2) << "a pick starts a paused tiki";
+    EXPECT_LE(started, picked);
+    EXPECT_GT(xModelGetFrame(first.model).at.dot(toPlayer), facingBefore + 0.1f)
+        << "it has turned toward him";
+}
+
+// The greetings ("See Wood Tiki" and its kin) share one pause of 78.75 to 101.25 s.
+TEST(Tikis, TikisGreetThePlayerAtMostOnceAPause) {
+    Game game(ringOfTikis());
+    std::vector<float> greetings;
+    game.runSeconds(300.0f);
+    for (const SeenEvent& seen : game.events()) {
+        if (seen.event == Event::SeeWoodTiki) {
+            greetings.push_back(static_cast<float>(seen.frame) / 60.0f);
+        }
+    }
+    ASSERT_GE(greetings.size(), 3u);
+    for (std::size_t greeting = 1; greeting < greetings.size(); ++greeting) {
+        const float pause = greetings[greeting] - greetings[greeting - 1];
+        EXPECT_GE(pause, 78.75f - 0.05f);
+        EXPECT_LE(pause, 101.25f + 0.05f);
+    }
+}
+
+// Close in front of the camera a tiki fades out, at 3 a second, and back in once it is clear.
+TEST(Tikis, ATikiFadesOutInFrontOfTheCamera) {
+    TestScene scene;
+    sample::tiki(scene, "TIKI", TikiKind::Wooden, {0, 0, 8});
+    Game game(scene);
+    game.placePlayer({0, 0, 16}, 180);
+    game.runSeconds(1.0f);
+    const zNPCTiki& tiki = tikiNamed(game, "TIKI");
+    EXPECT_EQ(tiki.model->alpha, 1.0f);
+    // The camera follows 5 behind him.
+    game.placePlayer({0, 0, 12.5f}, 0);
+    int frames = 0;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            ++frames;
+            const xMat4x3& camera = globals.camera.matrix;
+            return (tiki.bound.center() - camera.pos).dot(camera.at) < 1.5f && tiki.model->alpha == 0.0f;
+        },
+        2.0f))
+        << "the camera behind him is at the tiki";
+    EXPECT_GE(frames, 20) << "a third of a second to fade";
+    game.placePlayer({0, 0, 16}, 180);
+    ASSERT_TRUE(game.runUntil([&] { return tiki.model->alpha == 1.0f; }, 1.0f));
+}
+
+/// The floating tiki over the floor, and the player beside the point below it.
+class FloatingTikiMark : public testing::TestWithParam<Character> {};
+
+/// Where a point of the world is in the picture that was drawn last, in pixels from its top left.
+xVec2 onScreen(const xVec3& point, const host::Picture& picture) {
+    const xVec3 view = RwV3dTransformPoint(point, globals.camera.rwCamera->viewMatrix);
+    return {view.x / view.z * static_cast<float>(picture.size.width),
+            view.y / view.z * static_cast<float>(picture.size.height)};
+}
+
+float yellowness(iColor_tag pixel) {
+    return 0.5f * (pixel.r + pixel.g) - pixel.b;
+}
+
+/// The pixels in a box about `centre` that are clearly yellower than the floor beside it.
+int yellowPixels(host::Picture& picture, const xVec2& centre, float floor) {
+    constexpr int halfWidth = 30;
+    constexpr int halfHeight = 12;
+    constexpr float clearly = 12.0f;
+    int count = 0;
+    for (int y = static_cast<int>(centre.y) - halfHeight; y <= static_cast<int>(centre.y) + halfHeight; ++y) {
+        for (int x = static_cast<int>(centre.x) - halfWidth; x <= static_cast<int>(centre.x) + halfWidth; ++x) {
+            count += yellowness(picture.at(x, y)) > floor + clearly;
+        }
+    }
+    return count;
+}
+
+// Only the hero sees the yellow mark on the ground under the floating tiki.
+TEST_P(FloatingTikiMark, IsSeenByTheHeroAlone) {
+    TestScene scene;
+    sample::tiki(scene, "FLOATING", TikiKind::Floating, {0, 1.5f, 6});
+    Game game(scene);
+    gCurrentPlayer = GetParam();
+    game.placePlayer({1.5f, 0, 3});
+    game.runSeconds(1.0f);
+    host::Picture picture = game.picture();
+    const xVec2 mark = onScreen({0, 0, 6}, picture);
+    const xVec2 beside = onScreen({-3, 0, 6}, picture);
+    const float floor = yellowness(picture.at(static_cast<int>(beside.x), static_cast<int>(beside.y)));
+    const int marked = yellowPixels(picture, mark, floor);
+    if (GetParam() == Character::Corvel) {
+        EXPECT_GT(marked, 100);
+    } else {
+        EXPECT_LT(marked, 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tikis, FloatingTikiMark,
+                         testing::Values(Character::Corvel, Character::Grumbo, Character::Tewla));
 
 }  // namespace

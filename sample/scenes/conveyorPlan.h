@@ -13,7 +13,7 @@ inline constexpr const char* prizeName = "B201 SPATULA";
 inline constexpr xVec3 floorHalf = {17, 0, 15};
 inline constexpr xVec3 pitHalf = {5, 0, 4};
 inline constexpr float pitBed = -1.2f;
-inline constexpr xVec3 walkOuter = {29, 0, 27};
+inline constexpr xVec3 walkOuter = {35, 0, 33};
 inline constexpr xVec3 walkMiddle = {19, 0, 17};
 /// Above the goo at its highest.
 inline constexpr float walkHeight = 3.0f;

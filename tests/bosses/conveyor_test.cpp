@@ -101,14 +101,14 @@ TEST(ConveyorBoss, OpensRoundOneAsTheHeroAndSmacksSpitsAndSpinsGlobsOntoTheBelts
     EXPECT_TRUE(rodeABelt) << "a splat lies on a belt";
 }
 
-TEST(ConveyorBoss, TheFirstTwoRoundsAreWonFromTheEntranceByControllerAlone) {
+TEST(ConveyorBoss, IsBeatenFromTheEntranceByControllerAloneAndItsPrizeOpensTheWayHome) {
     Game game({.scene = "B201"});
+    const u32 spatulas = globals.player.spatulas;
     playConveyorHall(game);
-    const zNPCBGrumbo& boss = bossIn(game);
-    EXPECT_EQ(boss.round, 3);
-    EXPECT_EQ(boss.health, 3);
-    EXPECT_EQ(boss.gooLevel, 3) << "the second round ends when the goo floods the floor";
-    EXPECT_GE(game.count(bossName, Event::NPCHPDecremented), 6);
+    EXPECT_EQ(globals.player.spatulas, spatulas + 1);
+    EXPECT_EQ(game.sceneCode(), "MD01");
+    EXPECT_GE(game.count(bossName, Event::NPCHPDecremented), 9);
+    EXPECT_EQ(game.count(bossName, Event::Death), 1);
 }
 
 TEST(ConveyorBoss, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSixAndNoGoo) {

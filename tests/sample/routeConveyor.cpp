@@ -1,5 +1,5 @@
-// The conveyor hall by controller input, through its first two rounds. The hero keeps to the walk
-// while the boss throws its globs, and runs down the ramp to strike its back each time it sits
+// The conveyor hall by controller input, from its entrance to the way home. The hero keeps to the
+// walk while the boss throws its globs, and runs down the ramp to strike its back each time it sits
 // dizzy. Tewla does the same while the floor is dry; once the goo is up she ropes a hook from the
 // walk, which drops the box behind the sitting boss, flies across onto it by her copter, chops, and
 // flies home.
@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "bosses/conveyor/zNPCBGrumbo.h"
+#include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
+#include "player/cruise/cruiseMissile.h"
+#include "player/cruise/cruiseShared.h"
+#include "player/cruise/cruise_bubble.h"
 #include "player/zEntPlayer.h"
 #include "render/model/xModel.h"
 #include "sample/scenes/conveyorPlan.h"
@@ -120,8 +125,14 @@ public:
 
     zNPCBGrumbo& boss() const { return boss_; }
 
+    /// A picture is taken between frames, so the step only asks for it: once each, the spin, the
+    /// boss sitting dizzy, the goo risen, Tewla on a hook as the boxes fall, Tewla on the box
+    /// behind the boss, the freeze, and the missile on its way.
+    const char* pictureDue = nullptr;
+
     void step() {
         ++frames_;
+        takePictures();
         const xVec3 me = game_.playerPosition();
         const bool wet = boss_.gooLevel > 0 || boss_.gooHeight > -0.3f;
         const bool sitting = boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin &&
@@ -131,6 +142,21 @@ public:
                 fly(me);
                 return;
             }
+        }
+        if (boss_.has(GrumFlag::PlayerFrozen)) {
+            // Out of the ice the sooner.
+            game_.holdStick({});
+            game_.release(Button::L);
+            if (frames_ % 4 == 0) {
+                game_.hold(Button::A);
+            } else {
+                game_.release(Button::A);
+            }
+            return;
+        }
+        if (boss_.round == 3) {
+            fromTheWalk(me);
+            return;
         }
         if (boss_.has(GrumFlag::Dizzy) &&
             boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin && !wet) {
@@ -143,6 +169,27 @@ public:
     }
 
 private:
+    void takePictures() {
+        const auto take = [&](int moment, bool now, const char* label) {
+            if (now && !(taken_ & (1 << moment))) {
+                taken_ |= 1 << moment;
+                pictureDue = label;
+            }
+        };
+        const bool spinning = boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin &&
+                              boss_.has(GrumFlag::Attacking);
+        take(0, spinning && boss_.round == 1 && ++spinFrames_ > 150, "conveyor-spin");
+        take(1,
+             boss_.has(GrumFlag::Dizzy) && boss_.round == 1 &&
+                 globals.player.ent.bound.center().y < 2,
+             "conveyor-dizzy");
+        take(2, boss_.round == 2 && boss_.gooHeight > 1.0f, "conveyor-goo");
+        take(3, flight_ == Flight::Swinging && flightFrames_ == 40, "conveyor-hook-boxes");
+        take(4, flight_ == Flight::OnBox && flightFrames_ == 10, "conveyor-back-box");
+        take(5, boss_.has(GrumFlag::PlayerFrozen), "conveyor-frozen");
+        take(6, shot_ == Shot::Flying && shotFrames_ == 50, "conveyor-missile");
+    }
+
     /// Back and forth along the side of the walk that the player is on, well out from its edge.
     void pace(const xVec3& me) {
         game_.release({Button::B, Button::A, Button::X});
@@ -283,6 +330,74 @@ private:
         }
     }
 
+    /// The last round: the boss sits by the walk's edge, its back to the walk, and the hero shoots
+    /// the bubble missile into it from there.
+    enum class Shot { None, Facing, Aiming, Flying };
+
+    void fromTheWalk(const xVec3& me) {
+        const bool sitting =
+            boss_.has(GrumFlag::Dizzy) && boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin;
+        ++shotFrames_;
+        if (!sitting && shot_ == Shot::None) {
+            pace(me);
+            return;
+        }
+        const xVec3 at = boss_.Center();
+        switch (shot_) {
+            case Shot::None: {
+                const xVec3 stand = nearestWalk(at) + level(nearestWalk(at) - at).normal() * 2.0f;
+                const xVec3 way = level(stand - me);
+                if (way.length() > 0.5f) {
+                    game_.steer(level(alongTheWalk(me, stand) - me));
+                    return;
+                }
+                shot_ = Shot::Facing;
+                shotFrames_ = 0;
+                break;
+            }
+            case Shot::Facing:
+                // A step toward it turns him to face it.
+                game_.steer(level(at - me), 0.3f);
+                if (shotFrames_ > 8) {
+                    game_.steer({}, 0.0f);
+                    game_.hold(Button::L);
+                    shot_ = Shot::Aiming;
+                    shotFrames_ = 0;
+                }
+                break;
+            case Shot::Aiming:
+                if (shotFrames_ > 40) {
+                    game_.release(Button::L);
+                    shot_ = Shot::Flying;
+                    shotFrames_ = 0;
+                }
+                break;
+            case Shot::Flying: {
+                if (cruise_bubble::current_state(cruise_bubble::Thread::Missle) ==
+                    cruise_bubble::State::MissleFly) {
+                    steerTheMissile(at);
+                }
+                if (shotFrames_ > 60 && !cruise_bubble::active()) {
+                    game_.holdStick({});
+                    shot_ = Shot::None;
+                }
+                break;
+            }
+        }
+    }
+
+    /// Turns the missile toward `target` by the stick.
+    void steerTheMissile(const xVec3& target) {
+        const xMat4x3& missile = cruise_bubble::get_missle_mat();
+        const xVec3 way = target - missile.pos;
+        const float yawError = std::remainder(
+            std::atan2(way.x, way.z) - std::atan2(missile.at.x, missile.at.z), 2.0f * pi);
+        const float pitchError = std::atan2(way.y, level(way).length()) -
+                                 std::atan2(missile.at.y, level(missile.at).length());
+        game_.holdStick({std::clamp(-3.0f * yawError, -1.0f, 1.0f),
+                         std::clamp(-3.0f * pitchError, -1.0f, 1.0f)});
+    }
+
     void next(Flight flight) {
         flight_ = flight;
         flightFrames_ = 0;
@@ -359,20 +474,51 @@ private:
     Flight flight_ = Flight::None;
     int flightFrames_ = 0;
     xEnt* hook_ = nullptr;
+    Shot shot_ = Shot::None;
+    int taken_ = 0;
+    int spinFrames_ = 0;
+    int shotFrames_ = 0;
 };
 
 }  // namespace
+
+/// Along the walk to a place on it.
+bool walkTheWalk(Game& game, const xVec3& place) {
+    return game.runUntil(
+        [&] {
+            const xVec3 me = game.playerPosition();
+            game.steer(level(alongTheWalk(me, place) - me));
+            return level(place - me).length() < 0.5f;
+        },
+        30.0f);
+}
 
 void playConveyorHall(Game& game) {
     ASSERT_TRUE(settle(game, 20.0f));
     GrumFighter fighter(game);
     zNPCBGrumbo& boss = fighter.boss();
-    ASSERT_TRUE(game.runUntil(
-        [&] {
-            fighter.step();
-            return boss.round >= 3;
-        },
-        600.0f))
-        << "the boss has " << boss.health << " points left";
+    for (int frames = 0; boss.round < grumWonRound && frames < 900 * 60;) {
+        game.runUntil(
+            [&] {
+                ++frames;
+                fighter.step();
+                return boss.round >= grumWonRound || fighter.pictureDue || frames >= 900 * 60;
+            },
+            900.0f);
+        if (fighter.pictureDue) {
+            game.picture(std::exchange(fighter.pictureDue, nullptr));
+        }
+    }
+    ASSERT_EQ(boss.round, grumWonRound)
+        << "the boss has " << boss.health << " points left in round " << boss.round;
     game.releaseAll();
+    // The ending, the prize by the safe ground, and the way home across the north walk.
+    ASSERT_TRUE(game.runUntil([] { return globals.cutsceneMgr != nullptr; }, 5.0f));
+    ASSERT_TRUE(settle(game, 30.0f));
+    const u32 spatulas = globals.player.spatulas;
+    ASSERT_TRUE(walkTheWalk(game, game.position(prizeName)));
+    ASSERT_TRUE(game.runUntil([&] { return globals.player.spatulas > spatulas; }, 5.0f));
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{0, 0, -1.5f}));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
 }

@@ -54,7 +54,7 @@ void playCellar(Game& game);
 /// Beats the works' yards as Corvel, takes its spatula and ends in the town.
 void playWorks(Game& game);
 
-/// The conveyor hall, from its entrance, through its first two rounds.
+/// The conveyor hall, from its entrance: its three rounds, its prize and the way home.
 void playConveyorHall(Game& game);
 
 /// Corvel's way with a whirling V-Evuv, which keeps out his spin: he lets it come, leaps, and

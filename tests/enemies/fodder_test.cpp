@@ -238,6 +238,45 @@ TEST_F(InTheWorks, ABzztsRayWarmsUpHarmlesslyHurtsAfterThreeHitsAndStopsAtTheWal
     EXPECT_LT(alert.len_ray, 2.8f) << "it stops at the wall";
 }
 
+// Each keeps to its ring, 3 to 4 from the player close in or 5 to 6 further out, and the two rings
+// turn opposite ways.
+TEST_F(InTheWorks, BzztsCircleThePlayerInTwoRingsTurningOppositeWays) {
+    const xVec3 player = yardCentre(3) + xVec3{0, 0, 3};
+    const auto untouchable = [&] {
+        globals.player.controlGrace = 1.0f;
+        game->placePlayer(player);
+    };
+    game->runWatching(6.0f, untouchable);
+    int circling = 0;
+    for (const char* name : {"BZZT 1", "BZZT 2", "BZZT 3"}) {
+        SCOPED_TRACE(name);
+        zNPCRobot& bzzt = robot(name);
+        auto* alert = bzzt.psy_instinct->GetGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
+        if (goalOf(name) != GoalId::AlertFodBzzt || alert->stage != zNPCGoalAlertFodBzzt::Orbiting) {
+            continue;
+        }
+        ++circling;
+        const bool close = alert->flg_orbit.has(BzztOrbit::Close);
+        float nearest = hugeFloat;
+        float furthest = 0.0f;
+        float turned = 0.0f;  // About the player: from +X toward -Z is positive.
+        xVec3 last = (bzzt.Pos() - player).horizontal();
+        game->runWatching(2.0f, [&] {
+            untouchable();
+            const xVec3 now = (bzzt.Pos() - player).horizontal();
+            nearest = std::min(nearest, now.length());
+            furthest = std::max(furthest, now.length());
+            turned += std::atan2(last.cross(now).y, last.dot(now));
+            last = now;
+        });
+        EXPECT_GT(nearest, (close ? 3.0f : 5.0f) - 0.3f);
+        EXPECT_LT(furthest, (close ? 4.0f : 6.0f) + 0.3f);
+        EXPECT_GT(std::fabs(turned), 0.3f) << "it circles";
+        EXPECT_EQ(turned > 0.0f, close) << "each ring its own way";
+    }
+    EXPECT_GE(circling, 2);
+}
+
 TEST_F(InTheWorks, AlertBzztsDanceWhenThePlayerKeepsOutOfTrouble) {
     game->placePlayer(yardCentre(3) + xVec3{0, 0, -6});
     ASSERT_TRUE(game->runUntil([] { return zNPCFodBzzt::cnt_alerthokey > 0; }));

@@ -95,7 +95,7 @@ void addThunderTraps(Scene& scene) {
     tiki(scene, "THUNDER TIKI 2", TikiKind::Thunder, inCourt(12, 12));
     crate(scene, "COURT CRATE", inCourt(9.5f, 12));
     slide(scene, {inCourt(-14, 3) + xVec3{0, 1.6f, 0}, inCourt(-14, 8) + xVec3{0, 0.6f, 0},
-                  inCourt(-14, 12) + xVec3{0, 0.05f, 0}},
+                  inCourt(-14, 13.2f) + xVec3{0, 0.05f, 0}},
           2.0f);
     tiki(scene, "THUNDER TIKI 3", TikiKind::Thunder, inCourt(-14, 14));
 }

@@ -197,6 +197,7 @@ TEST(Tikis, TouchedThunderCountsThreeSecondsThenSetsOffItsNeighboursFromTheCentr
     game.placePlayer(ThunderRing::centre + xVec3{1.2f, 0, 0});
     ASSERT_TRUE(game.runUntil([&] { return goalOf(thunder) == GoalId::TikiCount; }, 0.5f));
     game.placePlayer(ThunderRing::centre + xVec3{-2.0f, 0, -4.0f});
+    const u32 health = globals.player.health;
     int frames = 0;
     ASSERT_TRUE(game.runUntil(
         [&] {
@@ -212,6 +213,8 @@ TEST(Tikis, TouchedThunderCountsThreeSecondsThenSetsOffItsNeighboursFromTheCentr
     EXPECT_EQ(tikiNamed(game, "BEYOND").dly_dying, 0.0f);
     EXPECT_TRUE(tikiNamed(game, "BEYOND").IsHealthy());
     EXPECT_EQ(game.count("CRATE", Event::Hit), 1);
+    game.runFrames(15);
+    EXPECT_LT(globals.player.health, health) << "the blast reaches him at 4.5";
     game.runSeconds(0.5f);
     EXPECT_EQ(game.count("NEAR", Event::Death), 1);
     EXPECT_EQ(game.count("FAR", Event::Death), 1);

@@ -63,3 +63,25 @@ TEST(TikiCourt, HoldsAStackARiderAndATikiOnAHeldPlate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whoever comes down the court's slide smashes the thunder tiki at its foot, with no count.
+TEST(TikiCourt, ASlidingPlayerSmashesTheThunderTikiAtOnce) {
+    Game game({.scene = "MD09"});
+    const zNPCTiki& thunder = tikiNamed(game, "THUNDER TIKI 3");
+    game.placePlayer(courtCentre + xVec3{-14, 1.8f, 3.5f}, 0);
+    bool counted = false;
+    bool slid = false;
+    game.runWatching(4.0f, [&] {
+        game.steer({0, 0, 1});
+        counted = counted || thunder.psy_instinct->GIDOfActive() == GoalId::TikiCount;
+        slid = slid || globals.player.trackFlags.has(TrackFlag::OnTrack);
+    });
+    game.releaseAll();
+    EXPECT_TRUE(slid);
+    EXPECT_FALSE(counted);
+    EXPECT_EQ(game.count("THUNDER TIKI 3", Event::Death), 1);
+}
+
+}  // namespace

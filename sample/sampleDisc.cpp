@@ -47,6 +47,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addCellar(disc);
     addStingmeadow(disc);
     addMirelake(disc);
+    addBathhouse(disc);
     addGraveyard(disc);
     addDream(disc);
     addWestArena(disc);

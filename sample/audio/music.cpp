@@ -208,6 +208,19 @@ Tune ringsideStomp() {
         .beat(clap, ". . x . . . x .");
 }
 
+/// Bubbles, drips and a tuba in the steam: the bathhouse jellyfish's waltz.
+Tune bathhouseBubbleWaltz() {
+    constexpr Note drip = {bubble, 0.0f, 0.12f, 1320.0f, -5.0f, 0.5f};
+    return Tune({.tempo = 132, .beatsPerBar = 3}, "F F C C F Bb C F Dm Gm C F")
+        .melody(marimba, 0.45f,
+                "C5 - - - A4 - | F5 - - - C5 - | E5 - - - G5 - | Bb5 - - - G5 - | "
+                "A5 - - - F5 - | D5 - - - Bb4 - | G4 - A4 - Bb4 - | A4 - - - . . | "
+                "D5 - - - F5 - | G5 - - - Bb5 - | C6 - Bb5 - G5 - | F5 - - - . .")
+        .accompany(horn, 0.35f, "F2", "1 - . . . . | 5 - . . . .")
+        .accompany(harp, 0.15f, "A3", ". . 35 . 35 .")
+        .beat(drip, ". . x . . x");
+}
+
 struct Track {
     MusicTrack track;
     Tune (*compose)();
@@ -221,6 +234,7 @@ constexpr Track tracks[] = {
     {MusicTrack::OJ, outgrownLullaby, 0.3f},     {MusicTrack::Slide, downhillDash, 0.08f},
     {MusicTrack::Ambush, ambushMarch, 0.08f},    {MusicTrack::Calliope1, fairgroundRound, 0.12f},
     {MusicTrack::JV, clockworkShuffle, 0.1f},   {MusicTrack::B2, beltDrive, 0.1f},
+    {MusicTrack::SubBoss, bathhouseBubbleWaltz, 0.12f},
     {MusicTrack::UY, cellarStrut, 0.14f},
     {MusicTrack::B1, ringsideStomp, 0.1f},
 };

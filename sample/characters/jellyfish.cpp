@@ -80,7 +80,7 @@ void pump(Pose& pose, const Bones& bones, float phase, float strength) {
         .turnX(bones.tips, 14.0f * strength * std::sin(turn * phase));
 }
 
-Name addMoves(Scene& scene, const std::string& name, const Bones& bones) {
+Name addMoves(Scene& scene, const std::string& name, const Bones& bones, float stingSeconds) {
     const Rig& rig = bones.rig;
     const auto clip = [&](const char* state, float seconds, const Motion& motion) {
         return addClip(scene, name + " " + state + " CLIP", rig, seconds, motion);
@@ -101,9 +101,9 @@ Name addMoves(Scene& scene, const std::string& name, const Bones& bones) {
             const float squash = std::sin(std::numbers::pi_v<float> * time / 0.6f);
             pose.move(bones.crown, {0, -0.16f * squash, 0}).turnX(bones.tips, -45.0f * squash);
         }));
-    table.play("Attack01", clip("Attack01", 1.5f, [&](Pose& pose, float time) {
-                   const float reach = std::min(time / 0.5f, 1.0f);
-                   const float shiver = std::sin(turn * 9.0f * time / 1.5f);
+    table.play("Attack01", clip("Attack01", stingSeconds, [&](Pose& pose, float time) {
+                   const float reach = std::min(time / (stingSeconds / 3.0f), 1.0f);
+                   const float shiver = std::sin(turn * 9.0f * time / stingSeconds);
                    pose.move(bones.skirt, {0, 0.08f * reach, 0})
                        .turnX(bones.tips, 50.0f * reach + 6.0f * shiver)
                        .turnZ(bones.bell, 4.0f * shiver);
@@ -111,11 +111,20 @@ Name addMoves(Scene& scene, const std::string& name, const Bones& bones) {
     return table.addTo(scene, name + " TABLE");
 }
 
+/// By `JellyTemper`.
+struct Temper {
+    const char* suffix;
+    float hitPoints;
+    float stingSeconds;
+};
+constexpr Temper tempers[] = {{"", 3.0f, 1.5f}, {" BROOD", 1.0f, 0.5f}};
+
 }  // namespace
 
-Name jellyfishModel(Scene& scene, JellyKind kind) {
+Name jellyfishModel(Scene& scene, JellyKind kind, JellyTemper temperKind) {
     const Look& look = looks[static_cast<int>(kind)];
-    const Name name = look.name;
+    const Temper& temper = tempers[static_cast<int>(temperKind)];
+    const Name name = std::string(look.name) + temper.suffix;
     if (scene.has(name)) {
         return name;
     }
@@ -127,8 +136,8 @@ Name jellyfishModel(Scene& scene, JellyKind kind) {
                      .setDepth(PipeDepth::NoWrite)
                      .setCull(PipeCull::None));
     return NpcModel(body, look.type)
-        .animatedBy(addMoves(scene, name.text, bones))
-        .set("HitPoints", 3.0f)
+        .animatedBy(addMoves(scene, name.text, bones, temper.stingSeconds))
+        .set("HitPoints", temper.hitPoints)
         .set("DelayFidget", 8.0f)
         .set("FactorAccel", 2.0f)
         .addTo(scene, name);

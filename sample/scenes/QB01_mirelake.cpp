@@ -250,6 +250,20 @@ void addJettySplash(Scene& scene) {
         .on(Event::EnterPlayer, splash, Event::MakeASplash, strength);
 }
 
+/// On the shore beside the jetty's foot, a bathhouse, where a giant jellyfish waits for Corvel.
+void addBathhouseDoor(Scene& scene, Landscape& land) {
+    constexpr xVec3 door = {10, 0, 20};
+    constexpr float facingTheJetty = 270.0f;
+    land.put(cottage(5, 4, colors::teal), door + g_X3 * 3.5f, facingTheJetty);
+    land.keepClear(door + g_X3 * 3.5f, 3.5f);
+    gateway(scene, land, "BATHHOUSE DOOR", door, facingTheJetty,
+            {.scene = "QB02", .title = "the Bathhouse", .glow = rgb(0x9CE0F0)});
+    scene.marker("FROM QB02", door - g_X3 * 4.5f);
+    constexpr float corvel = 0.0f;
+    scene.find<Trigger>("BATHHOUSE DOOR DOORWAY")
+        .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
+}
+
 /// Two rafts share one round, half a turn apart.
 void addRafts(Scene& scene, Landscape& land) {
     boardwalk(land, onWay(25.5f), 8);
@@ -522,6 +536,7 @@ void addMirelake(Disc& disc) {
     addBluff(scene, land);
     addRafts(scene, land);
     addJettySplash(scene);
+    addBathhouseDoor(scene, land);
     addStrayBee(scene);
     addRuneIslet(scene, land);
     addBoardwalks(scene, land);

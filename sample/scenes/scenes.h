@@ -13,6 +13,7 @@ void addDanceHall(authoring::Disc& disc);
 void addCellar(authoring::Disc& disc);
 void addStingmeadow(authoring::Disc& disc);
 void addMirelake(authoring::Disc& disc);
+void addBathhouse(authoring::Disc& disc);
 void addGraveyard(authoring::Disc& disc);
 void addDream(authoring::Disc& disc);
 void addWorks(authoring::Disc& disc);

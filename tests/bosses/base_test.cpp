@@ -13,6 +13,7 @@
 #include "bosses/base/zNPCSubBoss.h"
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
+#include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "foundation/text/xStrHash.h"
@@ -173,6 +174,13 @@ const std::pair<u32, const std::type_info*> landedGoals[] = {
     {fourCC("NGBb"), &typeid(zNPCGoalBossGrumSpin)},
     {fourCC("NGBc"), &typeid(zNPCGoalBossGrumFudge)},
     {fourCC("NGM0"), &typeid(zNPCGoalHere)},
+    {fourCC("NGM1"), &typeid(zNPCGoalQMIdle)},
+    {fourCC("NGM2"), &typeid(zNPCGoalQMBored)},
+    {fourCC("NGM3"), &typeid(zNPCGoalQMSpawnKids)},
+    {fourCC("NGM4"), &typeid(zNPCGoalQMTaunt)},
+    {fourCC("NGM5"), &typeid(zNPCGoalQMShockGround)},
+    {fourCC("NGM6"), &typeid(zNPCGoalQMDamage)},
+    {fourCC("NGM7"), &typeid(zNPCGoalQMDeath)},
     {fourCC("NGM8"), &typeid(zNPCGoalPrawnIdle)},
     {fourCC("NGM9"), &typeid(zNPCGoalPrawnBeam)},
     {fourCC("NGM:"), &typeid(zNPCGoalPrawnBowl)},

@@ -113,9 +113,12 @@ void firstSitting(Game& game) {
     menus::saveGame(game, slot);
 }
 
-/// Mirelake, and from its far shore Corvel's Dream, whose giant double Grumbo beats for the way
-/// home.
+/// Mirelake: first its Bathhouse, whose jellyfish Corvel beats, and then from its far shore
+/// Corvel's Dream, whose giant double Grumbo beats for the way home.
 void playMirelakeAndTheDream(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(enterTheBathhouse(game));
+    expectMusic(game, MusicTrack::SubBoss);
+    ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
     ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
     ASSERT_TRUE(passGateway(game, "DREAM GATE", "OJ01"));
     expectMusic(game, MusicTrack::OJ);
@@ -127,10 +130,10 @@ void secondSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "QB01", MusicTrack::QB, playMirelakeAndTheDream, 3));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, "QB01", MusicTrack::QB, playMirelakeAndTheDream, 4));
 
     ASSERT_NO_FATAL_FAILURE(saveQuitAndLoad(game));
-    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 6));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 7));
     ASSERT_NO_FATAL_FAILURE(playLevel(game, "DR01", MusicTrack::DR, playDuneridge, 3));
     menus::saveGame(game, slot);
 }
@@ -150,7 +153,7 @@ void expectRobotsBeaten(Game& game) {
 /// to their end.
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
-    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 9));
+    ASSERT_NO_FATAL_FAILURE(expectInTown(game, 10));
     ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::JV, playWorks, 1));
     ASSERT_NO_FATAL_FAILURE(expectRobotsBeaten(game));
     ASSERT_NO_FATAL_FAILURE(playCellarFromTheTown(game, 1));

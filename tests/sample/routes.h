@@ -37,6 +37,11 @@ void playFinale(Game& game);
 void playStingmeadow(Game& game);
 void playDuneridge(Game& game);
 
+/// From Mirelake's landing through the Bathhouse's door, as anyone; the door makes him Corvel.
+void enterTheBathhouse(Game& game);
+/// Beats the Bathhouse's jellyfish as Corvel, takes its spatula and ends back in Mirelake.
+void playBathhouse(Game& game);
+
 /// Beats the ghost as Tewla, takes its spatula and ends in the town.
 void playGraveyard(Game& game);
 

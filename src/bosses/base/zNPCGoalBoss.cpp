@@ -3,6 +3,7 @@
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
+#include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "npc/goals/zNPCGoals.h"
@@ -59,6 +60,13 @@ constexpr GoalClass bossGoalClasses[] = {
 /// The same for `GOALCreate_SubBoss`.
 constexpr GoalClass subBossGoalClasses[] = {
     {GoalId::Here, makeGoal<zNPCGoalHere>},
+    {GoalId::QMIdle, makeGoal<zNPCGoalQMIdle>},
+    {GoalId::QMBored, makeGoal<zNPCGoalQMBored>},
+    {GoalId::QMSpawnKids, makeGoal<zNPCGoalQMSpawnKids>},
+    {GoalId::QMTaunt, makeGoal<zNPCGoalQMTaunt>},
+    {GoalId::QMShockGround, makeGoal<zNPCGoalQMShockGround>},
+    {GoalId::QMDamage, makeGoal<zNPCGoalQMDamage>},
+    {GoalId::QMDeath, makeGoal<zNPCGoalQMDeath>},
     {GoalId::PrawnIdle, makeGoal<zNPCGoalPrawnIdle>},
     {GoalId::PrawnBeam, makeGoal<zNPCGoalPrawnBeam>},
     {GoalId::PrawnBowl, makeGoal<zNPCGoalPrawnBowl>},

@@ -2,6 +2,7 @@
 
 #include "bosses/base/bossFamily.h"
 #include "bosses/ghost/zNPCGrimwake.h"
+#include "bosses/jellyfish/zNPCMedusor.h"
 #include "bosses/prawn/zNPCPrawn.h"
 #include "npc/common/zNPCAnimTables.h"
 
@@ -31,6 +32,8 @@ void zNPCSubBoss_SceneFinish() {
 
 xFactoryInst* ZNPC_Create_SubBoss(u32 type, VrzMemGrow* grow, void*) {
     switch (NpcType{type}) {
+        case NpcType::Medusor:
+            return makeBossNpc<zNPCMedusor>(type, grow);
         case NpcType::Grimwake:
             return makeBossNpc<zNPCGrimwake>(type, grow);
         case NpcType::Prawn:

@@ -6,6 +6,7 @@
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/double/zNPCB_QZ1.h"
 #include "bosses/ghost/zNPCGrimwake.h"
+#include "bosses/jellyfish/zNPCMedusor.h"
 #include "bosses/prawn/zNPCPrawn.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
@@ -53,7 +54,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_Jelly,
     ZNPC_AnimTable_Test,
     ZNPC_AnimTable_Saltcrown,
-    nullptr,  // ZNPC_AnimTable_Medusor
+    ZNPC_AnimTable_Medusor,
     ZNPC_AnimTable_Grimwake,
     ZNPC_AnimTable_Prawn,
     ZNPC_AnimTable_BossTewla,

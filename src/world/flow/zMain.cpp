@@ -1,5 +1,7 @@
 #include "world/flow/zMain.h"
 
+#include <cstdlib>
+
 #include "effects/materials/xFXMaterial.h"
 #include "effects/particles/xParMgr.h"
 #include "effects/particles/zParCmd.h"
@@ -62,6 +64,9 @@ void zMainLoadFontKAV() {
 }
 
 /// As much as it takes to show text.
+/// Of the C library's random numbers.
+constexpr unsigned cLibrarySeed = 1;
+
 void startEngine() {
     iSystemInit(0);
     var_init();
@@ -77,6 +82,8 @@ void startController() {
 }
 
 void startSubsystems(const zMainOptions& options) {
+    // Seeded once, here, so that a run repeats bit for bit.
+    std::srand(cLibrarySeed);
     xTRCInit();
     zMainReadINI(options.scene);
     xUtilStartup();

@@ -1,0 +1,238 @@
+// The Bathhouse, behind a door beside Mirelake's jetty: a tiled hall open to the evening sky, with a
+// round shower cubicle in the middle where a giant jellyfish hovers in its shower cap. Crossing the
+// gap in its curtain starts the fight; Corvel's bubble missile, or a blow while it lies low after a
+// slam, costs it a life. Its spatula then appears in the cubicle and the way back opens.
+
+#include <cmath>
+
+#include "authoring/ModelInfo.h"
+#include "authoring/art/Image.h"
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
+#include "authoring/objects/Pickup.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Prop.h"
+#include "authoring/objects/Trigger.h"
+#include "foundation/math/xVec3.h"
+#include "sample/art/colors.h"
+#include "sample/characters/jellyfish.h"
+#include "sample/characters/medusor.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/bathhousePlan.h"
+#include "sample/scenes/scenes.h"
+#include "sample/stage.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+using namespace bathhouse;
+
+constexpr float turn = 6.2831853f;
+
+constexpr Daylight steamyEvening = {
+    .towardSun = {0.35f, 0.7f, -0.45f},
+    .sun = rgb(0xFFE0C8),
+    .skyLight = rgb(0xA8C8E0),
+    .haze = rgb(0xD8C8D8),
+    .zenith = rgb(0x5068A0),
+    .fogStart = 40.0f,
+    .fogEnd = 120.0f,
+};
+
+constexpr const char* tileTexture = "bath_tiles";
+constexpr float wallHeight = 5.0f;
+constexpr float wallThickness = 1.0f;
+constexpr float doorHalfWidth = 2.5f;
+
+/// Glazed squares in white and pale sea-green, with grey grout.
+Color tiles(float u, float v) {
+    constexpr float count = 8.0f;
+    const float across = std::fmod(u * count, 1.0f);
+    const float down = std::fmod(v * count, 1.0f);
+    const bool green = (static_cast<int>(u * count) + static_cast<int>(v * count)) % 2 == 0;
+    const float grout = std::min({across, 1.0f - across, down, 1.0f - down});
+    const Color glaze = green ? rgb(0xBFE6DC) : rgb(0xF4F6F2);
+    return grout < 0.05f ? rgb(0x9AA0A0) : glaze;
+}
+
+void addHall(Scene& scene, Landscape& land) {
+    scene.texture(tileTexture, Image::painted(128, 128, tiles));
+    const float outerX = halfWidth + wallThickness;
+    const float outerZ = halfDepth + wallThickness;
+    land.solid(boxBetween({-outerX, -1, -outerZ}, {outerX, 0, outerZ}).tiled(tileTexture, 4));
+    const auto wall = [&](const xVec3& lower, const xVec3& upper) {
+        land.solid(boxBetween(lower, upper).tiled(tileTexture, 4));
+    };
+    wall({-outerX, 0, halfDepth}, {outerX, wallHeight, outerZ});
+    wall({-outerX, 0, -halfDepth}, {-halfWidth, wallHeight, halfDepth});
+    wall({halfWidth, 0, -halfDepth}, {outerX, wallHeight, halfDepth});
+    wall({-outerX, 0, -outerZ}, {-doorHalfWidth, wallHeight, -halfDepth});
+    wall({doorHalfWidth, 0, -outerZ}, {outerX, wallHeight, -halfDepth});
+    // A frieze of darker tiles along the top.
+    const Mesh frieze = box({2 * outerX, 0.4f, 2 * outerZ})
+                            .moved({0, wallHeight + 0.2f, 0})
+                            .painted(colors::teal)
+                            .insideOut();
+    land.put({.decor = frieze});
+}
+
+/// The tray of the cubicle and the rail that carries the curtain.
+void addCubicle(Landscape& land) {
+    const Mesh tray = cylinder(cubicleRadius + 0.3f, 0.04f, 32).painted(rgb(0xD8ECF0));
+    land.put({.decor = tray}, home);
+    constexpr float railHeight = 7.6f;
+    const Mesh rail = torus(cubicleRadius, 0.06f, 40).moved({0, railHeight, 0}).painted(rgb(0xC8C8D0));
+    Mesh posts;
+    for (const float side : {-1.0f, 1.0f}) {
+        posts += cylinder(0.08f, railHeight, 8).moved({side * cubicleRadius, 0, 0});
+    }
+    land.put({.decor = rail + posts.painted(rgb(0xC8C8D0))}, home);
+}
+
+/// One panel of the curtain, hanging in pleats round the cubicle between two shares of a full
+/// circle (from +Z toward +X).
+Mesh curtainPanel(float fromTurns, float toTurns, Color stripe) {
+    constexpr int columns = 24;
+    constexpr int rows = 4;
+    constexpr float pleats = 5.0f;
+    const Mesh panel = sheet(columns, rows, [=](float u, float v) {
+        const float angle = turn * (fromTurns + (toTurns - fromTurns) * u);
+        const float radius = cubicleRadius + 0.15f * std::sin(turn * pleats * u);
+        return xVec3{radius * std::sin(angle), 0.4f + 7.0f * v, radius * std::cos(angle)};
+    });
+    const Mesh painted = panel.paintedBy([=](const xVec3& at, const xVec3&) {
+        const float height = std::fmod(at.y, 1.0f);
+        return height < 0.5f ? stripe : rgb(0xF8FCFF, 0.85f);
+    });
+    return painted.twoSided();
+}
+
+/// Five panels. The second and fourth hang between the camera and the boss, either side of the
+/// gap at the south by which the player comes in.
+void addCurtain(Scene& scene) {
+    struct Panel {
+        float from;
+        float to;
+    };
+    constexpr Panel panels[] = {{-0.1f, 0.1f}, {0.1f, 0.3f}, {0.3f, 0.45f}, {0.75f, 0.9f},
+                                {0.55f, 0.7f}};
+    const PipeFlags seeThrough = PipeFlags()
+                                     .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)
+                                     .setDepth(PipeDepth::NoWrite)
+                                     .setCull(PipeCull::None);
+    ModelInfo info;
+    for (int index = 0; const Panel& panel : panels) {
+        const Name model = scene.model("SHOWER CURTAIN PANEL " + std::to_string(index),
+                                       {curtainPanel(panel.from, panel.to, rgb(0x7FD0E8, 0.85f))});
+        setPipeFlags(scene, model, seeThrough);
+        info.parts.push_back({model, index == 0 ? Flags<ModelFlag>{} : ModelFlag::ShareParent});
+        ++index;
+    }
+    const Name curtain = addModelInfo(scene, "SHOWER CURTAIN MODEL", info);
+    scene.prop("SHOWER CURTAIN SIMP", curtain).at(home).passable();
+}
+
+/// In the north-west corner, with its water a prop of its own.
+void addTub(Scene& scene, Landscape& land) {
+    constexpr xVec3 place = {-10, 0, 12};
+    const Mesh outside = beveledBox({5.0f, 1.0f, 2.6f}, 0.2f).moved({0, 0.5f, 0});
+    Mesh feet;
+    for (const float x : {-2.2f, 2.2f}) {
+        for (const float z : {-1.0f, 1.0f}) {
+            feet += sphere(0.2f, 8).moved({x, 0.1f, z});
+        }
+    }
+    land.put({.solid = outside.painted(rgb(0xF8F8F4)), .decor = feet.painted(colors::gold)}, place);
+    const Name water = scene.model("TUB WATER", {plane(4.5f, 2.1f).painted(rgb(0x7CC8E8, 0.8f))});
+    setPipeFlags(scene, water, PipeFlags().setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha));
+    scene.prop("TUB_WATER_SIMP", water).at(place + g_Y3 * 1.02f).passable();
+}
+
+/// The six small jellyfish of the boss, each on a loop of its own over the floor. They lie dead
+/// until the boss brings them out.
+void addBrood(Scene& scene, Npc& boss) {
+    Group& firstWave = scene.group("FIRST BROOD");
+    constexpr float drift = 1.3f;
+    for (int index = 0; index < broodSize; ++index) {
+        const float angle = turn * (static_cast<float>(index) + 0.5f) / broodSize;
+        const xVec3 middle = home + xVec3{7.0f * std::sin(angle), drift, 7.0f * std::cos(angle)};
+        const std::vector<xVec3> loop = {middle + xVec3{1.5f, 0, 0}, middle + xVec3{0, 0, 1.5f},
+                                         middle + xVec3{-1.5f, 0, 0}, middle + xVec3{0, 0, -1.5f}};
+        const bool first = index % 2 == 0;
+        const std::string name = "BROOD " + std::to_string(index);
+        const Name model =
+            jellyfishModel(scene, first ? JellyKind::Pink : JellyKind::Blue, JellyTemper::Brood);
+        scene.npc(name, model).at(loop.front()).follows(addPath(scene, name + " PATH", loop));
+        if (first) {
+            firstWave.add(name);
+        } else {
+            constexpr float secondWave = 2.0f;
+            boss.on(Event::Unknown, name, Event::ConnectIOwnYou, secondWave);
+        }
+    }
+    constexpr float firstWaveNumber = 1.0f;
+    boss.on(Event::Unknown, firstWave, Event::ConnectIOwnYou, firstWaveNumber);
+}
+
+void addFight(Scene& scene) {
+    Npc& boss = bathhouseJellyfish(scene, bossName, home);
+    // A lost life lets the next one start afresh, since the counter is not saved.
+    Counter& lives = scene.counter(livesName).startingAt(3);
+    boss.on(Event::NPCHPDecremented, lives, Event::Decrement);
+
+    Trigger& crossing = scene.trigger(thresholdName)
+                            .box(threshold - xVec3{2.5f, 0, 0.6f}, threshold + xVec3{2.5f, 4, 0.6f})
+                            .on(Event::EnterPlayer, boss, Event::NPCFightOn);
+    boss.on(Event::Death, crossing, Event::Disable);
+
+    Pickup& prize = spatula(scene, prizeName, home).withheld();
+    boss.on(Event::Death, prize, Event::CollisionVisibleOn);
+    boss.on(Event::Death, wayHomeDoorway, Event::Enable)
+        .on(Event::Death, wayHomeApproach, Event::Enable)
+        .on(Event::Death, wayHomeLight, Event::Visible);
+    addBrood(scene, boss);
+}
+
+/// Until the boss is beaten the way back neither glows nor lets anyone through.
+void addWayHome(Scene& scene, Landscape& land) {
+    gateway(scene, land, wayHomeName, door, 0,
+            {.scene = "QB01", .marker = "FROM QB02", .yaw = 270, .title = "Mirelake"});
+    scene.find<Trigger>(wayHomeDoorway).disabled();
+    scene.find<Trigger>(wayHomeApproach).disabled();
+    scene.find<Prop>(wayHomeLight).hidden();
+}
+
+void addTune(Scene& scene) {
+    scene.dispatcher("GAME");
+    const Name cue =
+        scene.timer("TUNE CUE")
+            .seconds(0.05f)
+            .on(Event::Expired, "GAME", Event::PlayMusic, static_cast<float>(MusicTrack::SubBoss));
+    scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, cue, Event::Run);
+}
+
+}  // namespace
+
+void addBathhouse(Disc& disc) {
+    Scene& scene = disc.scene("QB02");
+    setStage(scene, steamyEvening).at(start);
+    scene.marker("START", start);
+
+    Landscape land(steamyEvening);
+    addHall(scene, land);
+    addCubicle(land);
+    addTub(scene, land);
+    addWayHome(scene, land);
+    land.addTo(scene);
+    addCurtain(scene);
+    addFight(scene);
+    addTune(scene);
+}
+
+}  // namespace sample

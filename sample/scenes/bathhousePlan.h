@@ -1,0 +1,35 @@
+#pragma once
+
+/// Where things lie in the Bathhouse. The player comes in by the door in the south wall (-Z) and
+/// faces north, toward the round shower cubicle where the jellyfish hovers; the tub stands in the
+/// north-west corner.
+
+#include "platform/base/vectors.h"
+
+namespace sample::bathhouse {
+
+inline constexpr const char* bossName = "MEDUSOR";
+inline constexpr const char* prizeName = "BATHHOUSE SPATULA";
+inline constexpr const char* livesName = "BATHHOUSE LIVES";
+inline constexpr const char* thresholdName = "CUBICLE THRESHOLD";
+inline constexpr const char* wayHomeName = "TO MIRELAKE";
+/// The parts of the way home, which the gateway names after it.
+inline constexpr const char* wayHomeDoorway = "TO MIRELAKE DOORWAY";
+inline constexpr const char* wayHomeApproach = "TO MIRELAKE APPROACH";
+inline constexpr const char* wayHomeLight = "TO MIRELAKE LIGHT";
+
+inline constexpr xVec3 start = {0, 0, -12};
+inline constexpr xVec3 home = {0, 0, 4};  ///< The boss's, on the cubicle's floor.
+inline constexpr float cubicleRadius = 5.0f;
+/// The gap in the curtain, at the south of the cubicle.
+inline constexpr xVec3 threshold = {home.x, 0, home.z - cubicleRadius};
+inline constexpr xVec3 door = {0, 0, -15.5f};
+
+/// The hall's inner walls.
+inline constexpr float halfWidth = 16.0f;
+inline constexpr float halfDepth = 17.0f;
+
+/// The boss's six children: the first three come out after its first lost life.
+inline constexpr int broodSize = 6;
+
+}  // namespace sample::bathhouse

@@ -1,0 +1,245 @@
+/// The jellyfish's body: its points, how it pushes and hurts the player, the parts of its model
+/// and of the curtain before it, and the red blink of a hit.
+
+#include "bosses/jellyfish/medusorState.h"
+#include "bosses/jellyfish/zNPCMedusor.h"
+#include "foundation/math/xMath.h"
+#include "foundation/text/xStrHash.h"
+#include "packages/xST.h"
+#include "platform/base/report.h"
+#include "platform/kit/atomic.h"
+#include "player/zEntPlayerDamage.h"
+#include "render/model/xModel.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
+
+namespace {
+
+using medusor::tweak;
+
+constexpr const char* curtainName = "SHOWER CURTAIN SIMP";
+
+/// The panels of the curtain between the camera and the boss, which fade in the fight.
+constexpr int nearPanels[] = {2, 4};
+
+/// Each model part's atomic is found by the culling this much further out than its own sphere.
+constexpr float boundingSphereGrowth = 10.0f;
+
+/// Below this the bell lies on the floor, and the player is held further off.
+constexpr float lyingLowHeight = 2.0f;
+
+constexpr float sin45 = 0.70710677f;
+
+void setShown(xModelInstance* part, bool visible, bool evaluated) {
+    if (!part) {
+        return;
+    }
+    part->flags.set(ModelFlag::Visible, visible);
+    part->flags.set(ModelFlag::Evaluate, evaluated);
+}
+
+void setAlpha(xModelInstance* part, float alpha) {
+    if (part) {
+        part->alpha = alpha;
+    }
+}
+
+/// Keeps the first instances of `chain` in `parts`, and says how many there were.
+template <int count>
+int keepChain(xModelInstance* chain, xModelInstance* (&parts)[count]) {
+    int found = 0;
+    for (xModelInstance* part = chain; part && found < count; part = part->next) {
+        parts[found++] = part;
+    }
+    for (int index = found; index < count; ++index) {
+        parts[index] = nullptr;
+    }
+    return found;
+}
+
+}  // namespace
+
+// Points.
+
+xVec3 zNPCMedusor::bellOffset() const {
+    if (!model || model->boneCount < bellBone) {
+        return {};
+    }
+    return model->mat[bellBone].pos;
+}
+
+xVec3 zNPCMedusor::get_bottom() const {
+    return xEntGetPos(this);
+}
+
+xVec3 zNPCMedusor::get_center() const {
+    return get_bottom() + bellOffset() + cfg_npc->BoundMainCenter;
+}
+
+/// Along the bell, which lies above the root.
+void zNPCMedusor::BUpdate(const xVec3& pos) {
+    zNPCSubBoss::BUpdate(pos + bellOffset());
+}
+
+xVec3 zNPCMedusor::get_away() const {
+    xVec3 away = globals.player.ent.bound.center() - bound.center();
+    away.y = 0.0f;
+    const float length2 = away.length2();
+    if (length2 < 0.001f) {
+        return g_Y3;
+    }
+    const float length = std::sqrt(length2);
+    return {sin45 * away.x / length, sin45, sin45 * away.z / length};
+}
+
+void zNPCMedusor::repel_player() {
+    if (gPlayerDamageImmune) {
+        return;
+    }
+    xEnt& player = globals.player.ent;
+    xVec3 offset = xEntGetPos(&player) - get_center();
+    offset.y = 0.0f;
+    const xSphere& own = bound.sphere;
+    const bool lowered = own.center.y - own.r - get_bottom().y < lyingLowHeight;
+    const float radius = lowered ? tweak.repel_radius_ground : tweak.repel_radius;
+    const float distance2 = offset.length2();
+    if (std::fabs(distance2) <= 0.00001f || distance2 >= radius * radius) {
+        return;
+    }
+    const float distance = std::sqrt(distance2);
+    const xVec3 out = offset / distance;
+    xVec3& vel = player.frame->vel;
+    const float inward = vel.dot(out);
+    if (inward < 0.0f) {
+        vel -= out * inward;
+    }
+    xVec3& position = xEntGetPos(&player);
+    position += out * (radius - distance);
+    player.frame->mat.pos = position;
+}
+
+void zNPCMedusor::hurt_player(float knockBack) {
+    const xVec3 push = get_away() * knockBack;
+    globals.player.ent.frame->vel = push;
+    zEntPlayer_Damage(this, 1);
+}
+
+void zNPCMedusor::check_player_damage() {
+    if (gPlayerDamageImmune) {
+        return;
+    }
+    if (apply_wave_damage()) {
+        hurt_player(tweak.wave_ring.knock_back);
+    } else if (apply_tentacle_damage()) {
+        hurt_player(tweak.tentacle.knock_back);
+    } else if (apply_ambient_damage()) {
+        hurt_player(tweak.ambient_ring.knock_back);
+    }
+}
+
+// The model and the curtain.
+
+void zNPCMedusor::load_model() {
+    const int found = keepChain(model, model_parts);
+    const char* package = xSTPackageOf(id);
+    if (found < modelPartCount) {
+        reportProblem("%s: the jellyfish boss %08X has %d models in its chain, not %d; it shows "
+                      "only those it has",
+                      package, id, found, modelPartCount);
+    }
+    if (model && model->boneCount < bellBone) {
+        reportProblem("%s: the jellyfish boss %08X's model has no bone %d; its bell is taken to "
+                      "lie at its root",
+                      package, id, bellBone);
+    }
+    for (const ModelPart part :
+         {ModelPart::Resting, ModelPart::RestingExtra, ModelPart::Always, ModelPart::Fighting}) {
+        if (xModelInstance* instance = model_parts[static_cast<int>(part)]) {
+            instance->data->boundingSphere.radius += boundingSphereGrowth;
+        }
+    }
+    setShown(model_parts[static_cast<int>(ModelPart::Always)], true, true);
+}
+
+void zNPCMedusor::show_shower_model() {
+    setShown(model_parts[static_cast<int>(ModelPart::Resting)], true, true);
+    setShown(model_parts[static_cast<int>(ModelPart::RestingExtra)], true, true);
+    setShown(model_parts[static_cast<int>(ModelPart::Fighting)], false, false);
+}
+
+void zNPCMedusor::show_attack_model() {
+    setShown(model_parts[static_cast<int>(ModelPart::Resting)], false, true);
+    setShown(model_parts[static_cast<int>(ModelPart::RestingExtra)], false, false);
+    setShown(model_parts[static_cast<int>(ModelPart::Fighting)], true, true);
+}
+
+void zNPCMedusor::load_curtain_model() {
+    curtain = entityCast(zSceneFindObject(xStrHash(curtainName)));
+    const char* package = xSTPackageOf(id);
+    if (!curtain) {
+        keepChain(static_cast<xModelInstance*>(nullptr), curtain_parts);
+        reportProblem("%s: the jellyfish boss %08X finds no \"%s\"; it fights without one",
+                      package, id, curtainName);
+        return;
+    }
+    const int found = keepChain(curtain->model, curtain_parts);
+    if (found < curtainPartCount) {
+        reportProblem("%s: \"%s\" has %d models in its chain, not %d; only those it has fade",
+                      package, curtainName, found, curtainPartCount);
+    }
+}
+
+void zNPCMedusor::fade_curtain() {
+    for (const int panel : nearPanels) {
+        setAlpha(curtain_parts[panel], tweak.fade_obstructions);
+    }
+}
+
+void zNPCMedusor::reset_curtain() {
+    for (const int panel : nearPanels) {
+        setAlpha(curtain_parts[panel], 1.0f);
+    }
+}
+
+// The blink.
+
+void zNPCMedusor::start_blink() {
+    blinking = true;
+    blink_timer = 0.0f;
+    blink_count = 0;
+    model->flags.set(ModelFlag::Tinted);
+}
+
+void zNPCMedusor::update_blink(float dt) {
+    if (!blinking) {
+        return;
+    }
+    const float period = tweak.blink.duration / static_cast<float>(tweak.blink.amount);
+    if (blink_timer >= period) {
+        blink_timer = 0.0f;
+        ++blink_count;
+        if (blink_count >= tweak.blink.amount) {
+            blinking = false;
+            for (xModelInstance* part = model; part; part = part->next) {
+                part->redMultiplier = part->greenMultiplier = part->blueMultiplier = 1.0f;
+                part->alpha = 1.0f;
+                part->flags.clear(ModelFlag::Tinted);
+            }
+            return;
+        }
+    }
+    const float fade = 1.0f - blink_timer / period;
+    const float weakening = 1.0f - static_cast<float>(blink_count) * tweak.blink.drop_off;
+    blink_strength = std::max(fade * weakening, 0.0f);
+    const auto towards = [&](float target) {
+        return blink_strength * target + (1.0f - blink_strength);
+    };
+    for (xModelInstance* part = model; part; part = part->next) {
+        part->flags.set(ModelFlag::Tinted);
+        part->redMultiplier = towards(tweak.blink.color[0]);
+        part->greenMultiplier = towards(tweak.blink.color[1]);
+        part->blueMultiplier = towards(tweak.blink.color[2]);
+        part->alpha = towards(tweak.blink.color[3]);
+    }
+    blink_timer += dt;
+}

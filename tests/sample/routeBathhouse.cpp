@@ -1,0 +1,409 @@
+// The Bathhouse, beside Mirelake's jetty: Corvel beats its jellyfish by controller alone, once with
+// his bubble missile and once with blows while it lies low, and takes the way back to the lake.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bosses/jellyfish/medusorState.h"
+#include "bosses/jellyfish/zNPCGoalMedusor.h"
+#include "bosses/jellyfish/zNPCMedusor.h"
+#include "npc/ambient/zNPCTypeAmbient.h"
+#include "npc/brain/xPsyche.h"
+#include "player/cruise/cruiseMissile.h"
+#include "player/cruise/cruise_bubble.h"
+#include "render/camera/zCamera.h"
+#include "sample/scenes/bathhousePlan.h"
+#include "sound/xSnd.h"
+#include "sound/zMusicTracks.h"
+#include "tests/sample/routes.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using namespace sample::bathhouse;
+using Stage = zNPCMedusor::ShockStage;
+
+constexpr float frame = 1.0f / 60.0f;
+
+/// Outside the charged rings, and far enough for a jump to be high when the wave ring comes.
+constexpr float clearOfTheCharge = 10.0f;
+/// Where Corvel blows his missiles from.
+constexpr float shootingDistance = 10.0f;
+/// A jump takes him over a wave ring when it begins this long before the ring comes.
+constexpr float jumpLead = 0.6f;
+/// Frames for which A is held, for a full jump.
+constexpr int jumpHold = 20;
+/// Frames for which L is held to blow a missile.
+constexpr int aimHold = 30;
+
+enum class Weapon { Missile, Blows };
+
+/// The volume at which the Bathhouse's tune plays, or -1 while it does not.
+float musicVolume() {
+    const u32 tune = xStrHash(musicTrackName(MusicTrack::SubBoss));
+    for (const xSndVoiceInfo& voice : gSnd.voice) {
+        if (voice.isPlaying() && voice.soundID == tune) {
+            return voice.volume;
+        }
+    }
+    return -1.0f;
+}
+
+xVec3 level(xVec3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
+/// What Corvel does about the jellyfish, frame by frame.
+class JellyfishFighter {
+public:
+    JellyfishFighter(Game& game, Weapon weapon)
+        : game_(game), boss_(game.find<zNPCMedusor>(bossName)), weapon_(weapon) {}
+
+    zNPCMedusor& boss() const { return boss_; }
+    GoalId goal() const { return boss_.psy_instinct->GIDOfActive(); }
+
+    int jumps = 0;
+    std::vector<int> hitFrames;    ///< When each life was lost.
+    std::vector<int> spawnFrames;  ///< By child record, when it came out; -1 before.
+    int blowsWhileHovering = 0;    ///< Blows that landed on it while it hovered or charged.
+    int missilesFired = 0;
+
+    void step() {
+        ++frames_;
+        noteHitsAndSpawns();
+        if (aimFrames_ > 0) {
+            // The missile leaves once L has been held this long.
+            if (--aimFrames_ == 0) {
+                game_.release(Button::L);
+            }
+            return;
+        }
+        if (cruise_bubble::active()) {
+            steerMissile();
+            return;
+        }
+        if (jumpRing()) {
+            return;
+        }
+        if (weapon_ == Weapon::Missile) {
+            shoot();
+        } else {
+            strike();
+        }
+    }
+
+    /// When the first wave ring will reach him, by its speed and acceleration; a large number
+    /// when none is coming.
+    float ringArrival() const {
+        const zNPCMedusor::lightning_ring& ring = boss_.wave_rings[0];
+        if (!ring.active) {
+            return 1e9f;
+        }
+        const float gap = level(game_.playerPosition() - ring.center).length() - ring.radius;
+        if (gap < -0.5f) {
+            return 1e9f;
+        }
+        float radius = 0.0f;
+        float vel = ring.vel;
+        float time = 0.0f;
+        while (radius < gap && time < 5.0f) {
+            vel = std::min(vel + ring.rate * frame, ring.max_vel);
+            radius += vel * frame;
+            time += frame;
+        }
+        return time;
+    }
+
+private:
+    void noteHitsAndSpawns() {
+        if (boss_.life < lastLife_) {
+            hitFrames.push_back(frames_);
+        }
+        lastLife_ = boss_.life;
+        spawnFrames.resize(boss_.children_size, -1);
+        for (u32 index = 0; index < boss_.children_size; ++index) {
+            if (spawnFrames[index] < 0 && boss_.children[index].npc->IsAlive()) {
+                spawnFrames[index] = frames_;
+            }
+        }
+    }
+
+    xVec3 bossAt() const { return level(boss_.get_center()); }
+    float fromBoss() const { return level(game_.playerPosition() - bossAt()).length(); }
+
+    bool jumpRing() {
+        const float arrival = ringArrival();
+        if (arrival <= jumpLead && playerIsGrounded() && jumpFrames_ == 0 && !jumping_) {
+            game_.releaseAll();
+            game_.hold(Button::A);
+            jumping_ = true;
+            jumpFrames_ = jumpHold;
+            ++jumps;
+            return true;
+        }
+        if (!jumping_) {
+            return false;
+        }
+        if (jumpFrames_ > 0 && --jumpFrames_ == 0) {
+            game_.release(Button::A);
+        }
+        if (jumpFrames_ == 0 && playerIsGrounded()) {
+            jumping_ = false;
+            return false;
+        }
+        return true;
+    }
+
+    bool charging() const {
+        return goal() == GoalId::QMShockGround &&
+               (boss_.shock_stage == Stage::Start || boss_.shock_stage == Stage::WarmUp);
+    }
+
+    bool liesLow() const {
+        return goal() == GoalId::QMShockGround &&
+               (boss_.shock_stage == Stage::Release || boss_.shock_stage == Stage::CoolDown ||
+                boss_.shock_stage == Stage::Stop);
+    }
+
+    /// Inside the hall, with room to spare.
+    static bool inHall(const xVec3& place) {
+        constexpr float margin = 2.5f;
+        return std::fabs(place.x) < halfWidth - margin && std::fabs(place.z) < halfDepth - margin;
+    }
+
+    /// Round the boss, keeping `distance` from it: the place at that distance nearest to him that
+    /// lies in the hall, or as near as the hall allows.
+    void keepAt(float distance, float strength = 1.0f) {
+        constexpr int directions = 32;
+        const xVec3 me = level(game_.playerPosition());
+        xVec3 best = me;
+        float bestGap = 1e9f;
+        for (float reach = distance; reach > 3.0f && bestGap > 1e8f; reach -= 1.0f) {
+            for (int index = 0; index < directions; ++index) {
+                const float angle = 6.2831853f * static_cast<float>(index) / directions;
+                const xVec3 place = bossAt() + xVec3{std::sin(angle), 0, std::cos(angle)} * reach;
+                const float gap = (place - me).length();
+                if (inHall(place) && gap < bestGap) {
+                    best = place;
+                    bestGap = gap;
+                }
+            }
+        }
+        const xVec3 way = best - me;
+        game_.steer(way, way.length() < 0.3f ? 0.0f : strength);
+    }
+
+    void face(const xVec3& point) { game_.steer(level(point - game_.playerPosition()), 0.4f); }
+
+    bool calm() const {
+        const GoalId now = goal();
+        if (now == GoalId::QMIdle) {
+            // Time enough for the missile to fly before the next slam.
+            return boss_.psy_instinct->GetGoal<zNPCGoalQMIdle>(GoalId::QMIdle)->timer > 2.0f;
+        }
+        // Not while it spawns, so that each of its cycles brings its share.
+        return now == GoalId::QMTaunt;
+    }
+
+    void shoot() {
+        game_.release(Button::L);
+        if (charging() || boss_.wave_rings[0].active || !calm()) {
+            keepAt(std::max(clearOfTheCharge, shootingDistance), 1.0f);
+            return;
+        }
+        if (fromBoss() < shootingDistance - 2.0f) {
+            keepAt(shootingDistance);
+            return;
+        }
+        const xVec3 toBoss = level(bossAt() - game_.playerPosition()).normal();
+        const xVec3 facing = level(globals.player.ent.frame->mat.at).normal();
+        if (facing.dot(toBoss) < 0.9f) {
+            face(bossAt());
+            return;
+        }
+        game_.releaseAll();
+        game_.hold(Button::L);
+        aimFrames_ = aimHold;
+        ++missilesFired;
+    }
+
+    void steerMissile() {
+        const xMat4x3& missile = cruise_bubble::get_missle_mat();
+        const xVec3 way = (boss_.bound.center() - missile.pos).normal();
+        game_.holdStick({std::clamp(-8.0f * way.dot(missile.right), -1.0f, 1.0f),
+                         std::clamp(-8.0f * way.dot(missile.up), -1.0f, 1.0f)});
+    }
+
+    void strike() {
+        if (!liesLow()) {
+            game_.release(Button::B);
+            keepAt(clearOfTheCharge);
+            return;
+        }
+        if (fromBoss() > 3.4f) {
+            game_.release(Button::B);
+            game_.steer(level(bossAt() - game_.playerPosition()));
+            return;
+        }
+        face(bossAt());
+        // A press every few frames, each let go before the next.
+        if (frames_ % 6 == 0) {
+            game_.hold(Button::B);
+        } else {
+            game_.release(Button::B);
+        }
+    }
+
+    Game& game_;
+    zNPCMedusor& boss_;
+    Weapon weapon_;
+    bool jumping_ = false;
+    int jumpFrames_ = 0;
+    int frames_ = 0;
+    int aimFrames_ = 0;
+    s32 lastLife_ = 3;
+};
+
+/// Fights until the boss is beaten or the time runs out. True when it was beaten.
+bool fight(Game& game, JellyfishFighter& fighter, float seconds) {
+    return game.runUntil(
+        [&] {
+            fighter.step();
+            return game.count(bossName, Event::Death) > 0;
+        },
+        seconds);
+}
+
+/// From the door across the threshold, and back out of the cubicle.
+void startTheFight(Game& game) {
+    zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
+    ASSERT_TRUE(settle(game));
+    ASSERT_FALSE(boss.fight_started);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            game.steer(threshold + g_Z3 - game.playerPosition());
+            return boss.fight_started;
+        },
+        10.0f));
+    EXPECT_EQ(game.count(bossName, Event::NPCFightOn), 1);
+}
+
+/// The boss's own events, in the order sent: each lost life, then its defeat in the same frame.
+void expectLivesReported(Game& game) {
+    const u32 bossID = game.object(bossName).id;
+    std::vector<SeenEvent> reports;
+    for (const SeenEvent& seen : game.events()) {
+        if (seen.to == bossID &&
+            (seen.event == Event::NPCHPDecremented || seen.event == Event::Death)) {
+            reports.push_back(seen);
+        }
+    }
+    ASSERT_EQ(reports.size(), 4u);
+    for (int hit = 0; hit < 3; ++hit) {
+        EXPECT_EQ(reports[hit].event, Event::NPCHPDecremented) << "hit " << hit;
+        EXPECT_EQ(reports[hit].from, bossID);
+    }
+    EXPECT_EQ(reports[3].event, Event::Death);
+    EXPECT_EQ(reports[3].frame, reports[2].frame) << "the last hit's report and the defeat";
+    EXPECT_LT(reports[1].frame, reports[2].frame);
+}
+
+/// Wave w of the children drops out after the boss's w-th lost life, one share a spawning cycle,
+/// spread round it; `spawnFrames` holds the frame at which each child came out.
+void expectBroodSpawnedInWaves(const zNPCMedusor& boss, const std::vector<int>& spawnFrames,
+                               const std::vector<int>& hitFrames) {
+    ASSERT_EQ(hitFrames.size(), 3u);
+    for (u32 index = 0; index < boss.children_size; ++index) {
+        const int wave = boss.children[index].wave;
+        ASSERT_GE(spawnFrames[index], 0) << "child " << index << " never came out";
+        EXPECT_GT(spawnFrames[index], hitFrames[wave - 1]) << "child " << index;
+        EXPECT_LT(spawnFrames[index], hitFrames[wave]) << "child " << index;
+        for (u32 other = 0; other < index; ++other) {
+            if (boss.children[other].wave == wave) {
+                EXPECT_NE(spawnFrames[other], spawnFrames[index]) << "one a cycle";
+            }
+        }
+    }
+}
+
+void expectTheEnd(Game& game) {
+    zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
+    game.releaseAll();
+    ASSERT_NO_FATAL_FAILURE(expectLivesReported(game));
+    // Its death comes at the end of its reeling from the last hit.
+    ASSERT_TRUE(game.runUntil([&] { return boss.fight_over; }, 5.0f));
+    EXPECT_EQ(game.count(bossName, Event::NPCHPDecremented), 3);
+    EXPECT_EQ(game.count(livesName, Event::Decrement), 3);
+    EXPECT_EQ(game.count(bossName, Event::Death), 1);
+    EXPECT_TRUE(boss.fight_over);
+    EXPECT_FALSE(xEntIsVisible(&boss));
+    for (const auto& ring : boss.ambient_rings) {
+        EXPECT_FALSE(ring.active);
+    }
+    for (const auto& ring : boss.wave_rings) {
+        EXPECT_FALSE(ring.active);
+    }
+    for (const zLightning* bolt : boss.tentacle_lightning) {
+        EXPECT_EQ(bolt, nullptr);
+    }
+    for (u32 index = 0; index < boss.children_size; ++index) {
+        EXPECT_FALSE(boss.children[index].npc->IsAlive()) << "child " << index;
+    }
+    game.runSeconds(1.1f);
+    EXPECT_NEAR(musicVolume(), 1.0f, 0.01f);
+    EXPECT_TRUE(zCameraIsTrackingDisabled().none());
+    EXPECT_TRUE(game.isVisible(prizeName));
+}
+
+}  // namespace
+
+void enterTheBathhouse(Game& game) {
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(follow(game, {{2, 0, 6}, {3, 0, 16}, {5, 0, 20}}));
+    ASSERT_TRUE(passGateway(game, "BATHHOUSE DOOR", "QB02"));
+}
+
+void playBathhouse(Game& game) {
+    ASSERT_TRUE(settle(game));
+    const u32 tune = xStrHash(musicTrackName(MusicTrack::SubBoss));
+    EXPECT_TRUE(game.runUntil([&] { return xSndIsPlaying(tune); }, 5.0f)) << "its own music";
+    ASSERT_NO_FATAL_FAILURE(startTheFight(game));
+    JellyfishFighter fighter(game, Weapon::Missile);
+    ASSERT_TRUE(fight(game, fighter, 240.0f))
+        << "lives left " << fighter.boss().life << ", health " << globals.player.health;
+    EXPECT_EQ(fighter.hitFrames.size(), 3u);
+    EXPECT_NO_FATAL_FAILURE(
+        expectBroodSpawnedInWaves(fighter.boss(), fighter.spawnFrames, fighter.hitFrames));
+    ASSERT_NO_FATAL_FAILURE(expectTheEnd(game));
+    ASSERT_TRUE(collectSpatula(game, prizeName));
+    ASSERT_TRUE(passGateway(game, wayHomeName, "QB01"));
+}
+
+TEST(Jellyfish, FallsToThreeBubbleMissiles) {
+    Game game({.scene = "QB02"});
+    ASSERT_EQ(gCurrentPlayer, Character::Corvel);
+    playBathhouse(game);
+    EXPECT_EQ(globals.player.spatulas, 1u);
+}
+
+TEST(Jellyfish, FallsToBlowsWhileItLiesLow) {
+    Game game({.scene = "QB02"});
+    ASSERT_NO_FATAL_FAILURE(startTheFight(game));
+    JellyfishFighter fighter(game, Weapon::Blows);
+    ASSERT_TRUE(fight(game, fighter, 300.0f))
+        << "lives left " << fighter.boss().life << ", health " << globals.player.health;
+    EXPECT_EQ(fighter.missilesFired, 0);
+    EXPECT_GT(fighter.jumps, 0);
+    ASSERT_NO_FATAL_FAILURE(expectTheEnd(game));
+}
+
+TEST(Routes, Bathhouse) {
+    Game game({.scene = "QB01"});
+    ASSERT_NO_FATAL_FAILURE(enterTheBathhouse(game));
+    ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
+    EXPECT_EQ(globals.player.spatulas, 1u);
+    EXPECT_LT((game.playerPosition() - game.position("FROM QB02")).horizontal().length(), 1.0f)
+        << "back beside the door";
+}

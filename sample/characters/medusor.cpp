@@ -9,6 +9,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
+#include "authoring/objects/Prop.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
 #include "sample/resident/particles.h"
@@ -288,6 +289,16 @@ Name addMedusorMoves(Scene& scene, const std::string& name, const Rig& rig) {
     return table.addTo(scene, name + " TABLE");
 }
 
+/// Every state, without a move: for a rig that lacks the bones the moves turn.
+Name addStillMoves(Scene& scene, const std::string& name, const Rig& rig) {
+    AnimTable table(AnimTableBuilder::Medusor);
+    const Name still = addClip(scene, name + " STILL", rig, 1.0f, [](Pose&, float) {});
+    for (const MedusorMove& move : medusorMoves) {
+        table.play(move.state, still);
+    }
+    return table.addTo(scene, name + " TABLE");
+}
+
 // Effects.
 
 void addMedusorEmitters(Scene& scene) {
@@ -335,23 +346,69 @@ const Effect medusorSounds[] = {
 };
 // clang-format on
 
+/// One panel of the curtain, hanging in pleats round the cubicle between two shares of a full
+/// circle (from +Z toward +X).
+Mesh curtainPanel(float radius, float fromTurns, float toTurns, Color stripe) {
+    constexpr int columns = 24;
+    constexpr int rows = 4;
+    constexpr float pleats = 5.0f;
+    const Mesh panel = sheet(columns, rows, [=](float u, float v) {
+        const float angle = turn * (fromTurns + (toTurns - fromTurns) * u);
+        const float out = radius + 0.15f * std::sin(turn * pleats * u);
+        return xVec3{out * std::sin(angle), 0.4f + 7.0f * v, out * std::cos(angle)};
+    });
+    const Mesh painted = panel.paintedBy([=](const xVec3& at, const xVec3&) {
+        const float height = std::fmod(at.y, 1.0f);
+        return height < 0.5f ? stripe : rgb(0xF8FCFF, 0.85f);
+    });
+    return painted.twoSided();
+}
+
+/// Five panels. The second and fourth hang between the camera and the boss, either side of the
+/// gap at the south by which the player comes in.
 }  // namespace
 
-Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home, const MedusorLook& look) {
-    const Rig rig = medusorRig();
-    const auto part = [&](const char* which, const Mesh& mesh) {
-        return scene.model(name.text + " " + which, {mesh, rig});
+void showerCurtain(Scene& scene, const xVec3& centre, float radius, int count) {
+    struct Panel {
+        float from;
+        float to;
     };
-    const Name resting = part("RESTING", bell(restingPink) + sleepingFace());
-    const Name cap = part("CAP", showerCap());
-    const Name fighting = part("FIGHTING", bell(angryPink) + angryFace());
-    const Name fringe = part("FRINGE", tentacles());
+    constexpr Panel panels[] = {{-0.1f, 0.1f}, {0.1f, 0.3f}, {0.3f, 0.45f}, {0.75f, 0.9f},
+                                {0.55f, 0.7f}};
+    const PipeFlags seeThrough = PipeFlags()
+                                     .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)
+                                     .setDepth(PipeDepth::NoWrite)
+                                     .setCull(PipeCull::None);
+    ModelInfo info;
+    for (int index = 0; index < std::min(count, static_cast<int>(std::size(panels))); ++index) {
+        const Panel& panel = panels[index];
+        const Name model =
+            scene.model("SHOWER CURTAIN PANEL " + std::to_string(index),
+                        {curtainPanel(radius, panel.from, panel.to, rgb(0x7FD0E8, 0.85f))});
+        setPipeFlags(scene, model, seeThrough);
+        info.parts.push_back({model, index == 0 ? Flags<ModelFlag>{} : ModelFlag::ShareParent});
+    }
+    const Name curtain = addModelInfo(scene, "SHOWER CURTAIN MODEL", info);
+    scene.prop(medusorCurtainName, curtain).at(centre).passable();
+}
 
-    NpcModel model(resting, "NPC_TYPE_MEDUSOR");
-    model.with({cap, ModelFlag::ShareParent})
-        .with({fighting, ModelFlag::ShareParent})
-        .with({fringe, ModelFlag::ShareParent})
-        .animatedBy(addMedusorMoves(scene, name.text, rig))
+Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home, const MedusorLook& look) {
+    const bool whole = look.skeleton == MedusorSkeleton::Whole;
+    const Rig rig = whole ? medusorRig() : Rig{{{"root", -1, {}}}};
+    const auto part = [&](const char* which, const Mesh& mesh) {
+        return scene.model(name.text + " " + which, {whole ? mesh : mesh.boundTo(Root), rig});
+    };
+    const Name parts[] = {part("RESTING", bell(restingPink) + sleepingFace()),
+                          part("CAP", showerCap()),
+                          part("FIGHTING", bell(angryPink) + angryFace()),
+                          part("FRINGE", tentacles())};
+
+    NpcModel model(parts[0], "NPC_TYPE_MEDUSOR");
+    for (int index = 1; index < std::min(look.modelParts, static_cast<int>(std::size(parts)));
+         ++index) {
+        model.with({parts[index], ModelFlag::ShareParent});
+    }
+    model.animatedBy(whole ? addMedusorMoves(scene, name.text, rig) : addStillMoves(scene, name.text, rig))
         .set("BoundMainIsBox", 0.0f)
         .set("BoundMainExtent", {boundRadius, 0.0f, 0.0f})
         .set("BoundMainCenter", {0.0f, 0.0f, 0.0f})

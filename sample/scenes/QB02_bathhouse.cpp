@@ -95,49 +95,6 @@ void addCubicle(Landscape& land) {
     land.put({.decor = rail + posts.painted(rgb(0xC8C8D0))}, home);
 }
 
-/// One panel of the curtain, hanging in pleats round the cubicle between two shares of a full
-/// circle (from +Z toward +X).
-Mesh curtainPanel(float fromTurns, float toTurns, Color stripe) {
-    constexpr int columns = 24;
-    constexpr int rows = 4;
-    constexpr float pleats = 5.0f;
-    const Mesh panel = sheet(columns, rows, [=](float u, float v) {
-        const float angle = turn * (fromTurns + (toTurns - fromTurns) * u);
-        const float radius = cubicleRadius + 0.15f * std::sin(turn * pleats * u);
-        return xVec3{radius * std::sin(angle), 0.4f + 7.0f * v, radius * std::cos(angle)};
-    });
-    const Mesh painted = panel.paintedBy([=](const xVec3& at, const xVec3&) {
-        const float height = std::fmod(at.y, 1.0f);
-        return height < 0.5f ? stripe : rgb(0xF8FCFF, 0.85f);
-    });
-    return painted.twoSided();
-}
-
-/// Five panels. The second and fourth hang between the camera and the boss, either side of the
-/// gap at the south by which the player comes in.
-void addCurtain(Scene& scene) {
-    struct Panel {
-        float from;
-        float to;
-    };
-    constexpr Panel panels[] = {{-0.1f, 0.1f}, {0.1f, 0.3f}, {0.3f, 0.45f}, {0.75f, 0.9f},
-                                {0.55f, 0.7f}};
-    const PipeFlags seeThrough = PipeFlags()
-                                     .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)
-                                     .setDepth(PipeDepth::NoWrite)
-                                     .setCull(PipeCull::None);
-    ModelInfo info;
-    for (int index = 0; const Panel& panel : panels) {
-        const Name model = scene.model("SHOWER CURTAIN PANEL " + std::to_string(index),
-                                       {curtainPanel(panel.from, panel.to, rgb(0x7FD0E8, 0.85f))});
-        setPipeFlags(scene, model, seeThrough);
-        info.parts.push_back({model, index == 0 ? Flags<ModelFlag>{} : ModelFlag::ShareParent});
-        ++index;
-    }
-    const Name curtain = addModelInfo(scene, "SHOWER CURTAIN MODEL", info);
-    scene.prop("SHOWER CURTAIN SIMP", curtain).at(home).passable();
-}
-
 /// In the north-west corner, with its water a prop of its own.
 void addTub(Scene& scene, Landscape& land) {
     constexpr xVec3 place = {-10, 0, 12};
@@ -230,7 +187,7 @@ void addBathhouse(Disc& disc) {
     addTub(scene, land);
     addWayHome(scene, land);
     land.addTo(scene);
-    addCurtain(scene);
+    showerCurtain(scene, home, cubicleRadius);
     addFight(scene);
     addTune(scene);
 }

@@ -15,7 +15,6 @@
 #include "npc/support/zNPCSndTable.h"
 #include "platform/base/convert.h"
 #include "render/anim/xAnimTable.h"
-#include "render/camera/zCamera.h"
 #include "sound/zMusic.h"
 #include "foundation/text/xStrHash.h"
 #include "world/events/zEvent.h"
@@ -121,11 +120,14 @@ void zNPCMedusor::SelfSetup() {
 
 void zNPCMedusor::Reset() {
     zNPCSubBoss::Reset();
-    // A fight under way is torn down and the boss shown; one that is over leaves it vanished.
+    // A fight under way is torn down and the boss shown; one that is over leaves it vanished,
+    // which the common reset has undone by showing it as its asset says.
     if (!fight_over) {
         decompose();
         post_decompose();
         reappear();
+    } else {
+        vanish();
     }
     fight_started = fight_over = charging = gliding = first_update_done = false;
     round = 0;
@@ -181,10 +183,7 @@ void zNPCMedusor::Process(xScene* scene, float dt) {
         return;
     }
 
-    zCameraDisableTracking(CameraOwner::Boss);
-    if (zCameraIsTrackingDisabled().without(CameraOwner::Boss).none()) {
-        medusor::boss_cam.update(dt);
-    }
+    updateBossCamera(medusor::boss_cam, dt);
     update_rings(dt);
     update_tentacle_lightning(dt);
     update_spawn_particles(dt);
@@ -279,10 +278,7 @@ void zNPCMedusor::start_fight() {
     medusor::play_sound(medusor::SOUND_AMBIENT_RING, &xEntGetPos(this));
     medusor::play_sound(medusor::SOUND_OSCILLATE, &xEntGetPos(this));
     zMusicSetVolume(tweak.music_fade, tweak.music_fade_delay);
-    zCameraDisableTracking(CameraOwner::Boss);
-    medusor::boss_cam.start(&globals.camera);
-    medusor::boss_cam.set_targets(&xEntGetPos(&globals.player.ent), &bound.center(),
-                                  BoundAsRadius(false));
+    startBossCamera(medusor::boss_cam, *this);
 }
 
 void zNPCMedusor::decompose() {
@@ -301,8 +297,7 @@ void zNPCMedusor::decompose() {
 
 void zNPCMedusor::post_decompose() {
     vanish();
-    zCameraEnableTracking(CameraOwner::Boss);
-    medusor::boss_cam.stop();
+    stopBossCamera(medusor::boss_cam);
 }
 
 void zNPCMedusor::vanish() {

@@ -570,4 +570,42 @@ TEST(PrawnBeam, ARingThatTouchesThePlayerHurtsHimAndKnocksHimUpAndAway) {
         << "knocked away from the prawn";
 }
 
+
+/// By round: the idle wait before the beam, its sweeps across the player, and the lane's time.
+TEST(Prawn, EachRoundWaitsLongerSweepsMoreAndLightsTheLaneShorter) {
+    Arena arena;
+    Fight fight(arena);
+    Game& game = fight.game;
+    zNPCPrawn& prawn = fight.prawn();
+    game.placePlayer(middle + xVec3{0, 0, -16});
+    fight.start();
+    auto& beamGoal = *prawn.psy_instinct->GetGoal<zNPCGoalPrawnBeam>(GoalId::PrawnBeam);
+    constexpr float step = 1.0f / 60.0f;
+    for (int round = 0; round < prawn::roundCount; ++round) {
+        prawn.life = 3 - round;
+        prawn.update_round();
+        fight.setGoal(GoalId::PrawnIdle);
+        float idle = 0.0f;
+        game.runUntil([&] {
+            idle += step;
+            return fight.goal() == GoalId::PrawnBeam;
+        }, 20.0f);
+        EXPECT_NEAR(idle, tweak.beam.delay[round], 0.05f) << round;
+        int sweeps = 0;
+        game.runUntil([&] {
+            sweeps = std::max(sweeps, beamGoal.sweeps);
+            return fight.goal() == GoalId::PrawnBowl;
+        }, 30.0f);
+        EXPECT_EQ(sweeps, tweak.beam.sweep_amount[round]) << round;
+        ASSERT_TRUE(game.runUntil([&] { return !prawn.psy_instinct->GetGoal<zNPCGoalPrawnBowl>(
+                                                    GoalId::PrawnBowl)->aiming; }, 5.0f));
+        float lit = 0.0f;
+        game.runUntil([&] {
+            lit += step;
+            return fight.goal() != GoalId::PrawnBowl;
+        }, 20.0f);
+        EXPECT_NEAR(lit, tweak.lane.duration[round], 0.05f) << round;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "authoring/anim/AnimTable.h"
@@ -472,3 +473,63 @@ TEST(Jellyfish, ADelayedSoundThatIsKilledNeverStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Pixels whose red outweighs both other channels by this much.
+int redPixels(const host::Picture& picture) {
+    return static_cast<int>(std::ranges::count_if(picture.pixels, [](const iColor_tag& pixel) {
+        return pixel.r > pixel.g + 110 && pixel.r > pixel.b + 110;
+    }));
+}
+
+int whitePixels(const host::Picture& picture) {
+    return static_cast<int>(std::ranges::count_if(picture.pixels, [](const iColor_tag& pixel) {
+        return pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
+    }));
+}
+
+}  // namespace
+
+/// Seen from the hero, who stays out of harm's way: its resting look, its fighting look, its
+/// charge, its rings on the floor, its red blink and its brood.
+TEST(Jellyfish, ShowsEachOfItsLooks) {
+    Arena arena;
+    Fight fight(arena);
+    fight.keepPlayerAway();
+    const host::Picture resting = fight.game.picture("jellyfish resting");
+    fight.start();
+    fight.game.runSeconds(1.2f);
+    const host::Picture fighting = fight.game.picture("jellyfish fighting");
+    EXPECT_NE(resting.pixels, fighting.pixels);
+
+    ASSERT_TRUE(fight.reaches(Stage::WarmUp));
+    fight.game.runSeconds(0.8f);
+    const host::Picture charging = fight.game.picture("jellyfish charging");
+    EXPECT_GT(whitePixels(charging), 2 * whitePixels(fighting) + 500) << "thick, bright rings";
+    ASSERT_TRUE(fight.reaches(Stage::Release, 3));
+    fight.game.runSeconds(0.25f);
+    fight.game.picture("jellyfish waves");
+
+    ASSERT_TRUE(fight.reaches(GoalId::QMIdle, 10));
+    const int redBefore = redPixels(fight.game.picture());
+    fight.boss().Damage(NpcDamage::Missile, nullptr, nullptr);
+    fight.game.runSeconds(0.05f);
+    const host::Picture blink = fight.game.picture("jellyfish blink");
+    EXPECT_GT(redPixels(blink), redBefore + 200) << "red at the start of its blink";
+    fight.game.runSeconds(2.2f);
+    EXPECT_FALSE(fight.boss().blinking);
+    EXPECT_LT(redPixels(fight.game.picture()), redPixels(blink));
+
+    ASSERT_TRUE(fight.reaches(GoalId::QMSpawnKids, 3));
+    const zNPCMedusor& boss = fight.boss();
+    ASSERT_TRUE(fight.game.runUntil(
+        [&] {
+            return std::ranges::any_of(boss.children, [](const zNPCMedusor::child_data& child) {
+                return child.npc && child.npc->IsAlive();
+            });
+        },
+        5.0f));
+    fight.game.runSeconds(1.4f);
+    fight.game.picture("jellyfish brood");
+}

@@ -13,6 +13,7 @@
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/camera/zCamera.h"
+#include "render/model/xModel.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
@@ -281,6 +282,8 @@ void startTheFight(Game& game) {
     zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
     ASSERT_TRUE(settle(game));
     ASSERT_FALSE(boss.fight_started);
+    EXPECT_TRUE(boss.model_parts[0]->isDrawn()) << "in its resting look";
+    EXPECT_FALSE(boss.model_parts[2]->flags.has(ModelFlag::Visible));
     ASSERT_TRUE(game.runUntil(
         [&] {
             game.steer(threshold + g_Z3 - game.playerPosition());
@@ -288,6 +291,14 @@ void startTheFight(Game& game) {
         },
         10.0f));
     EXPECT_EQ(game.count(bossName, Event::NPCFightOn), 1);
+    EXPECT_TRUE(boss.model_parts[2]->isDrawn()) << "in its fighting look";
+    EXPECT_FALSE(boss.model_parts[0]->flags.has(ModelFlag::Visible));
+    for (const int panel : {2, 4}) {
+        EXPECT_FLOAT_EQ(boss.curtain_parts[panel]->alpha, 0.4f) << "curtain panel " << panel;
+    }
+    EXPECT_TRUE(zCameraIsTrackingDisabled().has(CameraOwner::Boss)) << "the boss camera";
+    game.runWatching(1.1f, [&] { game.steer(level(game.playerPosition() - boss.get_center())); });
+    EXPECT_NEAR(musicVolume(), 0.5f, 0.01f) << "half, over a second";
 }
 
 /// The boss's own events, in the order sent: each lost life, then its defeat in the same frame.

@@ -244,6 +244,31 @@ TEST(Jellyfish, BlowsTellOnlyOnceTheSlamIsReleased) {
     EXPECT_EQ(boss.life, 2) << "the frame after the release";
 }
 
+TEST(Jellyfish, InItsLastRoundSlamsThreeTimesBeforeItRises) {
+    Arena arena;
+    Fight fight(arena);
+    fight.keepPlayerAway();
+    zNPCMedusor& boss = fight.boss();
+    fight.start();
+    boss.life = 1;
+    boss.update_round();
+    ASSERT_EQ(boss.round, 2);
+    ASSERT_TRUE(fight.reaches(GoalId::QMShockGround));
+    int charges = 0;
+    bool wasCharging = false;
+    ASSERT_TRUE(fight.game.runUntil(
+        [&] {
+            charges += boss.charging && !wasCharging ? 1 : 0;
+            wasCharging = boss.charging;
+            return boss.shock_stage == Stage::Stop;
+        },
+        20.0f));
+    EXPECT_EQ(charges, 3);
+    EXPECT_EQ(fight.boss().psy_instinct->GetGoal<zNPCGoalQMShockGround>(GoalId::QMShockGround)
+                  ->strikes,
+              3);
+}
+
 TEST(Jellyfish, AChargeWidensTheBaseRingsAndYellowsTheTentacles) {
     Arena arena;
     Fight fight(arena);

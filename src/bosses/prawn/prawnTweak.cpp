@@ -54,13 +54,23 @@ floor_timing timing(ModelParams params, const char* stateKey, const char* transi
             real(params, transitionKey, fallback.transition_delay)};
 }
 
-/// The keys of a lane group are `prefix` followed by ".first", ".range", ".offset" and ".size".
-lane_patterns lanes(ModelParams params, const std::string& prefix, lane_patterns fallback) {
-    return {whole(params, (prefix + ".first").c_str(), fallback.first),
-            whole(params, (prefix + ".range").c_str(), fallback.range),
-            whole(params, (prefix + ".offset").c_str(), fallback.offset),
-            whole(params, (prefix + ".size").c_str(), fallback.size)};
+/// The keys of a lane group, in the order of its fields.
+struct LaneKeys {
+    const char* first;
+    const char* range;
+    const char* offset;
+    const char* size;
+};
+
+lane_patterns lanes(ModelParams params, const LaneKeys& keys, lane_patterns fallback) {
+    return {whole(params, keys.first, fallback.first), whole(params, keys.range, fallback.range),
+            whole(params, keys.offset, fallback.offset), whole(params, keys.size, fallback.size)};
 }
+
+constexpr LaneKeys aimLaneKeys = {"aim_lane.pattern.first", "aim_lane.pattern.range",
+                                  "aim_lane.pattern.offset", "aim_lane.pattern.size"};
+constexpr LaneKeys laneKeys = {"lane.pattern.first", "lane.pattern.range", "lane.pattern.offset",
+                               "lane.pattern.size"};
 
 void loadBeamFire(beam_config& fire, ModelParams params) {
     fire.duration = -1.0f;
@@ -156,13 +166,13 @@ void tweak_group::load(ModelParams params) {
     aim_lane.duration = real(params, "aim_lane.duration", 2);
     aim_lane.timing =
         timing(params, "aim_lane.state_delay", "aim_lane.transition_delay", {0.1f, 0.1f});
-    aim_lane.pattern = lanes(params, "aim_lane.pattern", {21, 8, 9, 4});
+    aim_lane.pattern = lanes(params, aimLaneKeys, {21, 8, 9, 4});
 
     lane.duration[0] = real(params, "lane.duration[0]", 8);
     lane.duration[1] = real(params, "lane.duration[1]", 7);
     lane.duration[2] = real(params, "lane.duration[2]", 6);
     lane.timing = timing(params, "lane.state_delay", "lane.transition_delay", {0, 0.1f});
-    lane.pattern = lanes(params, "lane.pattern", {57, 8, 9, 4});
+    lane.pattern = lanes(params, laneKeys, {57, 8, 9, 4});
 
     danger.timing = timing(params, "danger.state_delay", "danger.transition_delay", {0.2f, 0.2f});
     danger.cycle_delay = real(params, "danger.cycle_delay", 6);

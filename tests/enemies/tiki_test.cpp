@@ -40,7 +40,7 @@ GoalId goalOf(const zNPCTiki& tiki) {
 
 /// Three wooden tikis, one on another, a little apart so that they settle.
 struct Stack {
-    explicit Stack(const xVec3& at = {0, 0, 8}) {
+    explicit Stack(std::string code = "MD99", const xVec3& at = {0, 0, 8}) : scene(std::move(code)) {
         for (int level = 0; level < 3; ++level) {
             sample::tiki(scene, names[level], TikiKind::Wooden,
                          at + xVec3{0, (tikiHeight + 0.05f) * level, 0});
@@ -78,6 +78,19 @@ TEST(Tikis, AStackRestsTopOnBottomAndFallsTogetherWhenItsFootBreaks) {
     EXPECT_EQ(ear.times("Tiki_St_land2"), 1) << "it fell faster than 0.1";
     EXPECT_EQ(top.lst_parents[0], &middle) << "the top one rode down on it";
     EXPECT_FLOAT_EQ(top.Bottom(), middle.Top());
+}
+
+// In one scene the stacks never form again: what a broken tiki held up falls and breaks.
+TEST(Tikis, InTheVillainsYardOrphansFallAndBreak) {
+    Stack stack("XN04");
+    Game game(stack.scene);
+    game.runFrames(2);
+    tikiNamed(game, "BOTTOM").Damage(NpcDamage::Melee, nullptr);
+    EXPECT_TRUE(game.runUntil(
+        [&] {
+            return game.count("MIDDLE", Event::Death) == 1 && game.count("TOP", Event::Death) == 1;
+        },
+        3.0f));
 }
 
 // Side by side, or barely overlapping across, no tiki rests on another.

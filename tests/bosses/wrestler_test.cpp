@@ -20,6 +20,7 @@
 #include "sample/scenes/scenes.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "tests/sample/Ear.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 
@@ -74,6 +75,36 @@ TEST(Wrestler, EntersAsTheHeroAndTheOpeningAppliesRoundOne) {
     EXPECT_EQ(boss().health, 9);
     EXPECT_TRUE(awaitGoal(game, GoalId::BossTewlaChase, 3.0f)) << "the fight starts";
     EXPECT_TRUE(zCameraIsTrackingDisabled().has(CameraOwner::Boss)) << "the boss camera runs";
+}
+
+TEST(Wrestler, ItsFeetStampAndRaiseDustAsItWalks) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    Ear ear;
+    standAside(game);
+    ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaChase, 5.0f));
+    game.runSeconds(2.0f);
+    EXPECT_GT(ear.times("B101_WL_step1") + ear.times("B101_WL_step2"), 1);
+}
+
+/// The ropes of a side that stands between the camera and the ring fade, and those of side 4 take
+/// the hazard board with them.
+TEST(Wrestler, TheRopesBetweenTheCameraAndTheFightFade) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    const auto alpha = [&](const char* name) {
+        return static_cast<xEnt&>(game.object(name)).model->alpha;
+    };
+    game.placePlayer({0, 0, -15}, 0);
+    game.runSeconds(1.5f);
+    ASSERT_LT(globals.camera.matrix.pos.z, -12.0f) << "the camera looks in across side 4";
+    EXPECT_NEAR(alpha("ROPE_4_1"), 0.1f, 1e-4f);
+    EXPECT_NEAR(alpha("ROPE_4_LO"), 0.1f, 1e-4f);
+    EXPECT_NEAR(alpha("SCOREBOARD_HAZARD"), 0.1f, 1e-4f);
+    EXPECT_NEAR(alpha("ROPE_0_LO"), 1.0f, 1e-4f) << "the far side stays";
+    game.placePlayer({0, 0, 4}, 180);
+    game.runSeconds(2.0f);
+    EXPECT_NEAR(alpha("ROPE_4_LO"), 1.0f, 1e-4f) << "and comes back";
 }
 
 TEST(Wrestler, TheRoundChangesOnlyWhileItIdlesOrChases) {

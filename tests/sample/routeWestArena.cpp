@@ -291,6 +291,7 @@ void playWestArena(Game& game) {
         << "the ending shows the prize";
     ASSERT_TRUE(settle(game, 10.0f));
     ASSERT_TRUE(collectSpatula(game, prizeName));
+    EXPECT_TRUE(xBaseIsEnabled(&game.object("FAR DOOR DOORWAY"))) << "the far door opens";
     ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
 }
 
@@ -298,4 +299,7 @@ TEST(Routes, WestArena) {
     Game game({.scene = "B101"});
     playWestArena(game);
     EXPECT_EQ(globals.player.spatulas, 1u);
+    // The win is saved with the scene: the far door is open at once on the next visit.
+    ASSERT_TRUE(game.switchScene("B101"));
+    EXPECT_TRUE(xBaseIsEnabled(&game.object("FAR DOOR DOORWAY")));
 }

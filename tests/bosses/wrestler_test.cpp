@@ -218,6 +218,45 @@ TEST(Wrestler, TheLeapsLandingBouncesAnUnhurtPlayer) {
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaSit, 3.0f)) << "a missed leap leaves it sitting";
 }
 
+/// In round 2, with the head knocked off toward the middle.
+const zNPCGoalBossTewlaNoHead& knockTheHeadOff(Game& game) {
+    boss().round = 2;
+    boss().health = 6;
+    boss().hiddenByCutscene();
+    boss().psy_instinct->GoalSet(GoalId::BossTewlaSit);
+    game.runFrames(2);
+    tewla::sHeadPopOffFactor = 1.1f;
+    game.runFrames(1);
+    EXPECT_TRUE(boss().model->flags.has(ModelFlag::Visible) == false) << "the head is off";
+    EXPECT_TRUE(awaitGoal(game, GoalId::BossTewlaNoHead, 3.0f));
+    const auto& noHead =
+        static_cast<const zNPCGoalBossTewlaNoHead&>(*boss().psy_instinct->GetCurGoal());
+    EXPECT_TRUE(game.runUntil([&] { return noHead.stage == NoHeadStage::Headless; }, 3.0f));
+    return noHead;
+}
+
+TEST(Wrestler, AThrowAtTheBossOrFifteenSecondsSendTheHeadHome) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    standAside(game);
+    const zNPCGoalBossTewlaNoHead& noHead = knockTheHeadOff(game);
+    globals.player.lastThrowTarget = &boss();
+    game.runFrames(1);
+    EXPECT_EQ(noHead.stage, NoHeadStage::Returning);
+    EXPECT_EQ(globals.player.lastThrowTarget, nullptr);
+    EXPECT_EQ(boss().health, 6) << "no point for a throw at the boss";
+    ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaIdle, 10.0f)) << "the head back on";
+    EXPECT_TRUE(boss().model->flags.has(ModelFlag::Visible));
+
+    ASSERT_TRUE(game.runUntil([] { return globals.player.inControl(); }, 5.0f));
+    const zNPCGoalBossTewlaNoHead& again = knockTheHeadOff(game);
+    game.runSeconds(14.0f);
+    EXPECT_EQ(again.stage, NoHeadStage::Headless);
+    ASSERT_TRUE(game.runUntil([&] { return again.stage != NoHeadStage::Headless; }, 3.0f));
+    EXPECT_EQ(again.stage, NoHeadStage::Returning);
+    EXPECT_EQ(boss().health, 6);
+}
+
 /// A scene with the boss and its head, and none of the ring.
 TEST(Wrestler, WithoutItsRingItStandsInertAndSaysEachMissingNameOnce) {
     TestScene scene;

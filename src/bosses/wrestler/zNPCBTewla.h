@@ -91,9 +91,9 @@ inline constexpr TewlaBoundRow tewlaBoundTable[tewlaBoundCount] = {
     {20, 0.6f, {0, 0.3f, 0}},      // left hand
     {25, 0.0f, {0, 0, 0}},         // right upper limb
     {27, 0.6f, {0, -0.3f, 0}},     // right hand
-    {34, 0.6f, {0, 0, 0}},         //
-    {36, 0.7f, {0, 0.2f, 0}},      //
-    {38, 0.8f, {0, 0.2f, 0}},      //
+    {34, 0.6f, {0, 0, 0}},         // belly
+    {36, 0.7f, {0, 0.2f, 0}},      // waist
+    {38, 0.8f, {0, 0.2f, 0}},      // hips
     {41, 0.0f, {0, 0, 0}},         // left leg
     {43, 0.9f, {0, -0.6f, 0.3f}},  // left foot
     {46, 0.0f, {0, 0, 0}},         // right leg

@@ -110,7 +110,8 @@ Name tikiTable(Scene& scene, const Rig& rig) {
     constexpr float length = 1.2f;
     const Name rock = addClip(scene, "TIKI ROCK", rig, length, [](Pose& pose, float time) {
         const float swing = std::sin(turn * time / length);
-        pose.turnZ(Carving, 6.0f * swing).turnX(Carving, 3.0f * std::sin(2.0f * turn * time / length));
+        pose.turnZ(Carving, 6.0f * swing)
+            .turnX(Carving, 3.0f * std::sin(2.0f * turn * time / length));
     });
     AnimTable table(AnimTableBuilder::Tiki);
     table.play("Idle01", rock);

@@ -35,7 +35,8 @@ constexpr float courtNorth = courtCentre.z + courtDepth / 2;
 
 void addWalls(Landscape& land) {
     for (const float side : {-1.0f, 1.0f}) {
-        fenceWall(land, {side * wallHalfWidth, 0, courtSouth}, {side * wallHalfWidth, 0, courtNorth});
+        fenceWall(land, {side * wallHalfWidth, 0, courtSouth},
+                  {side * wallHalfWidth, 0, courtNorth});
         // The seventh yard's wall ends at its own fences; the court is wider.
         fenceWall(land, {side * (yardHalfWidth + 0.4f), 0, courtSouth},
                   {side * wallHalfWidth, 0, courtSouth});
@@ -81,10 +82,11 @@ void addQuietAndFloating(Scene& scene) {
 /// the deck's collision off; and one that holds a plate down by the west wall.
 void addRiders(Scene& scene) {
     constexpr float deckTop = 0.5f;
-    const Name deck =
-        ferry(scene, "TIKI DECK", inCourt(11, 0) + xVec3{0, deckTop, 0}, inCourt(11, 8) + xVec3{0, deckTop, 0});
+    const Name deck = ferry(scene, "TIKI DECK", inCourt(11, 0) + xVec3{0, deckTop, 0},
+                            inCourt(11, 8) + xVec3{0, deckTop, 0});
     tiki(scene, "DECK TIKI", TikiKind::Wooden, inCourt(11, 0) + xVec3{0, deckTop + 0.1f, 0});
-    floorButton(scene, "DECK BUTTON", inCourt(14, -4)).on(Event::ButtonPress, deck, Event::CollisionOff);
+    floorButton(scene, "DECK BUTTON", inCourt(14, -4))
+        .on(Event::ButtonPress, deck, Event::CollisionOff);
 
     pressurePlate(scene, "TIKI PLATE", inCourt(-12, 0));
     tiki(scene, "PLATE TIKI", TikiKind::Wooden, inCourt(-12, 0) + xVec3{0, 0.3f, 0});
@@ -94,8 +96,9 @@ void addRiders(Scene& scene) {
 void addThunderTraps(Scene& scene) {
     tiki(scene, "THUNDER TIKI 2", TikiKind::Thunder, inCourt(12, 12));
     crate(scene, "COURT CRATE", inCourt(9.5f, 12));
-    slide(scene, {inCourt(-14, 3) + xVec3{0, 1.6f, 0}, inCourt(-14, 8) + xVec3{0, 0.6f, 0},
-                  inCourt(-14, 13.2f) + xVec3{0, 0.05f, 0}},
+    slide(scene,
+          {inCourt(-14, 3) + xVec3{0, 1.6f, 0}, inCourt(-14, 8) + xVec3{0, 0.6f, 0},
+           inCourt(-14, 13.2f) + xVec3{0, 0.05f, 0}},
           2.0f);
     tiki(scene, "THUNDER TIKI 3", TikiKind::Thunder, inCourt(-14, 14));
 }
@@ -104,8 +107,10 @@ void addThunderTraps(Scene& scene) {
 /// junk for Grumbo to throw.
 void addThistlesAndJunk(Scene& scene) {
     constexpr u8 knocks = static_cast<u8>(SurfaceDamage::Knock);
-    scene.platform("COURT THISTLES", scene.model("court thistles model",
-                                          Model(thistleBed() + thistleSpikes().painted(colors::plum))))
+    scene
+        .platform("COURT THISTLES",
+                  scene.model("court thistles model",
+                              Model(thistleBed() + thistleSpikes().painted(colors::plum))))
         .at(inCourt(6, 4))
         .collidesExactly()
         .withSurface(scene.surface("COURT THISTLE SURFACE").damaging(knocks));

@@ -9,23 +9,24 @@
 #include "authoring/objects/MovePoint.h"
 #include "enemies/tiki/zNPCGoalTiki.h"
 #include "enemies/tiki/zNPCTiki.h"
+#include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "platform/kit/camera.h"
+#include "platform/kit/matrix.h"
+#include "render/camera/xCamera.h"
 #include "sample/characters/tikis.h"
 #include "sample/pieces/breakables.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/sample/Ear.h"
-#include "platform/kit/camera.h"
-#include "platform/kit/matrix.h"
-#include "render/camera/xCamera.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
 
 using namespace authoring;
-using sample::TikiKind;
 using sample::tikiHeight;
+using sample::TikiKind;
 
 zNPCTiki& tikiNamed(const Game& game, const std::string& name) {
     return static_cast<zNPCTiki&>(game.find<zNPCCommon>(name));
@@ -40,7 +41,8 @@ GoalId goalOf(const zNPCTiki& tiki) {
 
 /// Three wooden tikis, one on another, a little apart so that they settle.
 struct Stack {
-    explicit Stack(std::string code = "MD99", const xVec3& at = {0, 0, 8}) : scene(std::move(code)) {
+    explicit Stack(std::string code = "MD99", const xVec3& at = {0, 0, 8})
+        : scene(std::move(code)) {
         for (int level = 0; level < 3; ++level) {
             sample::tiki(scene, names[level], TikiKind::Wooden,
                          at + xVec3{0, (tikiHeight + 0.05f) * level, 0});
@@ -93,6 +95,35 @@ TEST(Tikis, InTheVillainsYardOrphansFallAndBreak) {
         3.0f));
 }
 
+// The goal factory makes each tiki goal by its id, and an idle goal for any other id given to
+// the tikis' create function.
+TEST(Tikis, TheGoalFactoryMakesEachTikiGoal) {
+    TestScene scene;
+    Game game(scene);
+    struct Row {
+        GoalId id;
+        const std::type_info& made;
+    };
+    const Row rows[] = {
+        {GoalId::TikiIdle, typeid(zNPCGoalTikiIdle)},
+        {GoalId::TikiPatrol, typeid(zNPCGoalTikiPatrol)},
+        {GoalId::TikiHide, typeid(zNPCGoalTikiHide)},
+        {GoalId::TikiCount, typeid(zNPCGoalTikiCount)},
+        {GoalId::TikiDying, typeid(zNPCGoalTikiDying)},
+        {GoalId::TikiDead, typeid(zNPCGoalTikiDead)},
+    };
+    for (const Row& row : rows) {
+        xFactoryInst* goal = xBehaveMgr_GoalFactory()->CreateItem(static_cast<u32>(row.id));
+        ASSERT_NE(goal, nullptr);
+        EXPECT_EQ(typeid(*goal), row.made);
+        EXPECT_EQ(static_cast<xGoal*>(goal)->GetID(), row.id);
+    }
+    const auto* stray = dynamic_cast<xGoal*>(GOALCreate_Tiki(fourCC("NGT9"), nullptr, nullptr));
+    ASSERT_NE(stray, nullptr);
+    EXPECT_EQ(typeid(*stray), typeid(zNPCGoalTikiIdle));
+    EXPECT_EQ(stray->GetID(), GoalId{fourCC("NGT9")});
+}
+
 // Side by side, or barely overlapping across, no tiki rests on another.
 TEST(Tikis, OnlyBoxesThatOverlapByMoreThanATenthStack) {
     struct Case {
@@ -110,7 +141,8 @@ TEST(Tikis, OnlyBoxesThatOverlapByMoreThanATenthStack) {
     for (std::size_t pair = 0; pair < std::size(cases); ++pair) {
         const xVec3 at = {-9.0f + 6.0f * pair, 0, 8};
         sample::tiki(scene, "LOWER " + std::to_string(pair), TikiKind::Wooden, at);
-        sample::tiki(scene, "UPPER " + std::to_string(pair), TikiKind::Stone, at + cases[pair].offset);
+        sample::tiki(scene, "UPPER " + std::to_string(pair), TikiKind::Stone,
+                     at + cases[pair].offset);
     }
     Game game(scene);
     game.runFrames(1);
@@ -144,7 +176,8 @@ TEST(Tikis, OnlyTheTopOneCanBeLiftedAndPuttingDownBreaksAllButStone) {
     ASSERT_TRUE(stone.SetCarryState(CarryState::PickedUp));
     stone.MoveBy(middle.Pos() + xVec3{0, 3, 0} - stone.Pos());
     ASSERT_TRUE(stone.SetCarryState(CarryState::Dropped));
-    ASSERT_TRUE(game.runUntil([&] { return stone.cnt_parents == 1 && !stone.flg_tiki.has(TikiFlag::Falling); }, 2.0f));
+    ASSERT_TRUE(game.runUntil(
+        [&] { return stone.cnt_parents == 1 && !stone.flg_tiki.has(TikiFlag::Falling); }, 2.0f));
     EXPECT_EQ(stone.lst_parents[0], &middle);
     EXPECT_TRUE(stone.IsHealthy());
     EXPECT_EQ(stone.bound.kind, XBOUND_BOX);
@@ -157,11 +190,11 @@ TEST(Tikis, StoneBreaksOnlyToItsOwnKindsOfDamage) {
         bool breaks;
     };
     const Case cases[] = {
-        {NpcDamage::Melee, false},        {NpcDamage::FromAbove, false},
-        {NpcDamage::Blast, false},        {NpcDamage::Rope, false},
-        {NpcDamage::Boulder, false},      {NpcDamage::BubbleBowl, false},
-        {NpcDamage::Instakill, true},     {NpcDamage::QuietKill, true},
-        {NpcDamage::Missile, true},       {NpcDamage::ThunderBlast, true},
+        {NpcDamage::Melee, false},          {NpcDamage::FromAbove, false},
+        {NpcDamage::Blast, false},          {NpcDamage::Rope, false},
+        {NpcDamage::Boulder, false},        {NpcDamage::BubbleBowl, false},
+        {NpcDamage::Instakill, true},       {NpcDamage::QuietKill, true},
+        {NpcDamage::Missile, true},         {NpcDamage::ThunderBlast, true},
         {NpcDamage::DamagingSurface, true},
     };
     TestScene scene;
@@ -398,14 +431,14 @@ TEST(Tikis, NearTikisTurnToThePlayerAndNowAndThenOneAnimates) {
     for (int frame = 0; frame < frames; ++frame) {
         std::vector<bool> pausedBefore;
         for (int tiki = 0; tiki < 4; ++tiki) {
-            pausedBefore.push_back(
-                tikiNamed(game, "RING " + std::to_string(tiki)).flg_tiki.has(TikiFlag::OwnAnimPaused));
+            pausedBefore.push_back(tikiNamed(game, "RING " + std::to_string(tiki))
+                                       .flg_tiki.has(TikiFlag::OwnAnimPaused));
         }
         game.runFrames(1);
         picked += whichTikiToAnimate != -1;
         for (int tiki = 0; tiki < 4; ++tiki) {
-            const bool paused =
-                tikiNamed(game, "RING " + std::to_string(tiki)).flg_tiki.has(TikiFlag::OwnAnimPaused);
+            const bool paused = tikiNamed(game, "RING " + std::to_string(tiki))
+                                    .flg_tiki.has(TikiFlag::OwnAnimPaused);
             started += pausedBefore[tiki] && !paused;
         }
     }
@@ -452,7 +485,8 @@ TEST(Tikis, ATikiFadesOutInFrontOfTheCamera) {
         [&] {
             ++frames;
             const xMat4x3& camera = globals.camera.matrix;
-            return (tiki.bound.center() - camera.pos).dot(camera.at) < 1.5f && tiki.model->alpha == 0.0f;
+            return (tiki.bound.center() - camera.pos).dot(camera.at) < 1.5f &&
+                   tiki.model->alpha == 0.0f;
         },
         2.0f))
         << "the camera behind him is at the tiki";
@@ -481,8 +515,10 @@ int yellowPixels(host::Picture& picture, const xVec2& centre, float floor) {
     constexpr int halfHeight = 12;
     constexpr float clearly = 12.0f;
     int count = 0;
-    for (int y = static_cast<int>(centre.y) - halfHeight; y <= static_cast<int>(centre.y) + halfHeight; ++y) {
-        for (int x = static_cast<int>(centre.x) - halfWidth; x <= static_cast<int>(centre.x) + halfWidth; ++x) {
+    for (int y = static_cast<int>(centre.y) - halfHeight;
+         y <= static_cast<int>(centre.y) + halfHeight; ++y) {
+        for (int x = static_cast<int>(centre.x) - halfWidth;
+             x <= static_cast<int>(centre.x) + halfWidth; ++x) {
             count += yellowness(picture.at(x, y)) > floor + clearly;
         }
     }
@@ -500,7 +536,8 @@ TEST_P(FloatingTikiMark, IsSeenByTheHeroAlone) {
     host::Picture picture = game.picture();
     const xVec2 mark = onScreen({0, 0, 6}, picture);
     const xVec2 beside = onScreen({-3, 0, 6}, picture);
-    const float floor = yellowness(picture.at(static_cast<int>(beside.x), static_cast<int>(beside.y)));
+    const float floor =
+        yellowness(picture.at(static_cast<int>(beside.x), static_cast<int>(beside.y)));
     const int marked = yellowPixels(picture, mark, floor);
     if (GetParam() == Character::Corvel) {
         EXPECT_GT(marked, 100);

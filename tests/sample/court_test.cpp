@@ -34,8 +34,8 @@ TEST(TikiCourt, HoldsAStackARiderAndATikiOnAHeldPlate) {
     EXPECT_EQ(top.lst_parents[0], &middle);
     EXPECT_FLOAT_EQ(top.Bottom(), middle.Top());
 
-    const float stoneToThunder = (tikiNamed(game, "STONE TIKI").Pos() -
-                                  tikiNamed(game, "THUNDER TIKI 1").Pos()).length();
+    const float stoneToThunder =
+        (tikiNamed(game, "STONE TIKI").Pos() - tikiNamed(game, "THUNDER TIKI 1").Pos()).length();
     EXPECT_LT(stoneToThunder, 5.0f) << "the thunder tiki's blast reaches the stone one";
     EXPECT_LT((game.position("COURT CRATE") - tikiNamed(game, "THUNDER TIKI 2").Pos()).length(),
               5.0f);
@@ -56,7 +56,8 @@ TEST(TikiCourt, HoldsAStackARiderAndATikiOnAHeldPlate) {
     EXPECT_GT(farthest, 2.0f) << "rides along";
     EXPECT_LT(offDeck, 0.05f) << "on the deck";
     game.placePlayer(game.position("DECK BUTTON") + xVec3{0, 0.5f, 0});
-    ASSERT_TRUE(game.runUntil([&] { return game.count("DECK BUTTON", Event::ButtonPress) > 0; }, 2.0f));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count("DECK BUTTON", Event::ButtonPress) > 0; }, 2.0f));
     game.runSeconds(1);
     EXPECT_NEAR(rider.Bottom(), 0.0f, 0.01f) << "fell to the floor when the deck went soft";
     EXPECT_EQ(rider.ent_ground, nullptr);

@@ -59,10 +59,9 @@ void prepareCloud() {
     xParEmitterCustomSettings& info = thunderEmitterInfo;
     info = {};
     // Without `ThisCallOnly`, so that the emitter keeps these after use.
-    info.flags = {ParCustomFlag::Life,          ParCustomFlag::SizeBirth, ParCustomFlag::SizeDeath,
-                  ParCustomFlag::Rate,          ParCustomFlag::VelocityAngle,
-                  ParCustomFlag::Position,      ParCustomFlag::Velocity,
-                  ParCustomFlag::ColorBirth,    ParCustomFlag::ColorDeath};
+    info.flags = {ParCustomFlag::Life,     ParCustomFlag::SizeBirth,     ParCustomFlag::SizeDeath,
+                  ParCustomFlag::Rate,     ParCustomFlag::VelocityAngle, ParCustomFlag::Position,
+                  ParCustomFlag::Velocity, ParCustomFlag::ColorBirth,    ParCustomFlag::ColorDeath};
     info.rate = steady(100.0f);
     info.life = steady(2.0f);
     info.sizeBirth = steady(0.8f);
@@ -136,7 +135,7 @@ GoalRequest loveyPatrolCB(xGoal* goal, void*, float dt, void*) {
 
 constexpr float hideRange2 = 25.0f;
 constexpr float stirRange2 = 50.0f;
-constexpr float growRate = 0.75f;    ///< Of its scale, a second.
+constexpr float growRate = 0.75f;  ///< Of its scale, a second.
 constexpr float shrinkRate = 2.0f;
 constexpr float smallestScale = 1e-5f;
 
@@ -238,7 +237,8 @@ void throwBolt(zNPCTiki& tiki) {
     const float rise = xurand();
     const float across = xurand();
     const float along = xurand();
-    const xVec3 to = pos + xVec3{(1.0f - rise) * (across - 0.5f), rise, (1.0f - rise) * (along - 0.5f)};
+    const xVec3 to =
+        pos + xVec3{(1.0f - rise) * (across - 0.5f), rise, (1.0f - rise) * (along - 0.5f)};
     sThunderLightningInfo.start = &from;
     sThunderLightningInfo.end = &to;
     zLightningAdd(sThunderLightningInfo);
@@ -355,6 +355,24 @@ bool thunderBlast(zNPCTiki& tiki) {
 }
 
 }  // namespace
+
+xFactoryInst* GOALCreate_Tiki(u32 type, VrzMemGrow* grow, void*) {
+    const GoalId id{type};
+    switch (id) {
+        case GoalId::TikiPatrol:
+            return new (type, grow) zNPCGoalTikiPatrol(id);
+        case GoalId::TikiHide:
+            return new (type, grow) zNPCGoalTikiHide(id);
+        case GoalId::TikiCount:
+            return new (type, grow) zNPCGoalTikiCount(id);
+        case GoalId::TikiDying:
+            return new (type, grow) zNPCGoalTikiDying(id);
+        case GoalId::TikiDead:
+            return new (type, grow) zNPCGoalTikiDead(id);
+        default:
+            return new (type, grow) zNPCGoalTikiIdle(id);
+    }
+}
 
 void zNPCTiki::SelfSetup() {
     psy_instinct = xBehaveMgr_GetSelf()->Subscribe(this);
@@ -483,10 +501,9 @@ void loveyTikiRender(xEnt* ent) {
         if (!tiki.iconCache) {
             tiki.iconCache = NPCC_ShadowCacheReserve();
         }
-        NPCC_RenderProjTextureFaceCamera(sHelmetRast, intensity,
-                                         tiki.Pos() + xVec3{0, sLoveyIconOffset, 0},
-                                         loveyIconRadius, sLoveyIconDist + sLoveyIconOffset,
-                                         tiki.iconCache, true, ent);
+        NPCC_RenderProjTextureFaceCamera(
+            sHelmetRast, intensity, tiki.Pos() + xVec3{0, sLoveyIconOffset, 0}, loveyIconRadius,
+            sLoveyIconDist + sLoveyIconOffset, tiki.iconCache, true, ent);
         iconOnLevel = intensity >= 0.5f && tiki.iconCache && tiki.iconCache->polyCount > 0;
     } else if (tiki.iconCache) {
         NPCC_ShadowCacheRelease(std::exchange(tiki.iconCache, nullptr));

@@ -60,6 +60,9 @@ public:
     GoalStep Exit(float dt, void* ctxt) override;
 };
 
+/// The goal of a tiki's id; an id outside the tikis' yields an idle goal with that id.
+xFactoryInst* GOALCreate_Tiki(u32 type, VrzMemGrow* grow, void* userData);
+
 /// The burst: a thunder tiki's glare, blast and chain first, then every kind's pieces and sound.
 void zNPCTiki_ExplodeFX(zNPCTiki* tiki);
 

@@ -4,6 +4,7 @@
 #include "enemies/tiki/zNPCTiki.h"
 
 #include "collision/level/iCollide.h"
+#include "collision/response/xEntCollis.h"
 #include "effects/game/zFXPopper.h"
 #include "effects/shrapnel/zShrapnel.h"
 #include "foundation/math/xMath.h"
@@ -13,7 +14,6 @@
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
 #include "platform/base/convert.h"
-#include "collision/response/xEntCollis.h"
 #include "render/anim/iAnim.h"
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimPlay.h"
@@ -227,8 +227,8 @@ u32 zNPCTiki::AnimPick(GoalId, GoalSpot, xGoal*) {
     return xStrHash("Idle");
 }
 
-bool zNPCTiki::SysEvent(xBase* from, xBase* to, Event event, EventParams params,
-                        EventWidget widget, bool* handled) {
+bool zNPCTiki::SysEvent(xBase* from, xBase* to, Event event, EventParams params, EventWidget widget,
+                        bool* handled) {
     const bool gone = flg_tiki.has(TikiFlag::Gone);
     switch (event) {
         case Event::Visible:

@@ -19,15 +19,15 @@ struct xShadowCache;
 
 enum class TikiFlag : u32 {
     Falling = 0x1,
-    BreaksOnLanding = 0x2,   ///< The ground below is goo or hurts.
-    Orphan = 0x4,            ///< Lost a parent or its ground, and must look for new parents.
-    ProcessRequest = 0x8,    ///< A child is about to run this tiki's step.
+    BreaksOnLanding = 0x2,  ///< The ground below is goo or hurts.
+    Orphan = 0x4,           ///< Lost a parent or its ground, and must look for new parents.
+    ProcessRequest = 0x8,   ///< A child is about to run this tiki's step.
     Carried = 0x10,
-    RaiseSearchBox = 0x20,   ///< In the next parent search; a stone tiki that was put down.
+    RaiseSearchBox = 0x20,  ///< In the next parent search; a stone tiki that was put down.
     OwnAnimPaused = 0x40,
-    OwnAnimUnused = 0x80,    ///< Never set; cleared with the pause.
-    Dead = 0x100,            ///< The Dead goal was entered.
-    Gone = 0x200,            ///< Out of the stacking graph; only the common step runs.
+    OwnAnimUnused = 0x80,  ///< Never set; cleared with the pause.
+    Dead = 0x100,          ///< The Dead goal was entered.
+    Gone = 0x200,          ///< Out of the stacking graph; only the common step runs.
 };
 
 /// The bits cleared to let a tiki play its own animation.
@@ -55,8 +55,8 @@ struct zNPCTiki : zNPCCommon {
     float val_phase = 0.0f;  ///< The floating tiki's bob, the thunder tiki's glow or bolt timer.
     float off_cloudX = 0.0f;
     float off_cloudZ = 0.0f;
-    xVec3 pos_float;          ///< The point that the floating tiki bobs about.
-    float vel_fall = 0.0f;    ///< Units a second, negative downwards.
+    xVec3 pos_float;        ///< The point that the floating tiki bobs about.
+    float vel_fall = 0.0f;  ///< Units a second, negative downwards.
     float hgt_floor = tikiNoFloor;
     xEnt* ent_ground = nullptr;  ///< What it rests on when it has no parent.
     xVec3 off_ground;            ///< Its anchor on `ent_ground`, in that entity's own axes.

@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
+#include "collision/surfaces/zSurface.h"
 #include "enemies/tiki/zNPCTiki.h"
 #include "foundation/math/xQuat.h"
 #include "npc/brain/xPsyche.h"
-#include "collision/surfaces/zSurface.h"
 #include "render/anim/iAnim.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
@@ -246,7 +246,8 @@ void zNPCTiki::FindParents(zScene* scene) {
     }
     for (xEnt* ent : scene->npcs) {
         zNPCTiki* candidate = asTiki(ent);
-        if (!candidate || !mayRestOn(*this, *candidate) || !weighAgainstParents(*this, *candidate)) {
+        if (!candidate || !mayRestOn(*this, *candidate) ||
+            !weighAgainstParents(*this, *candidate)) {
             continue;
         }
         if (candidate->cnt_children < maxLinks && cnt_parents < maxLinks) {
@@ -273,8 +274,9 @@ void zNPCTiki_InitStacking(zScene* scene) {
         if (tikiStacks(*tiki)) {
             tiki->FindParents(scene);
             if (tiki->cnt_parents == 0 && tiki->hgt_floor == tikiNoFloor) {
-                std::fprintf(stderr, "tiki %08x: no ground within 300 below it, so it stays where "
-                                     "it was placed\n",
+                std::fprintf(stderr,
+                             "tiki %08x: no ground within 300 below it, so it stays where "
+                             "it was placed\n",
                              tiki->id);
             } else if (tiki->cnt_parents == 0) {
                 tiki->MoveBy({0, tiki->hgt_floor - tiki->Bottom(), 0});
@@ -453,8 +455,7 @@ void zNPCTiki::greetPlayer() {
         if (distance2 > 1.0f && distance2 < nearPlayer2) {
             mat.at = (mat.at + toPlayer * (turnShare / distance2)).normal();
         }
-        if (distance2 < greetPlayer2 && g_tmr_talkytiki < 0.0f &&
-            !flg_tiki.hasAny(tikiLifeMask)) {
+        if (distance2 < greetPlayer2 && g_tmr_talkytiki < 0.0f && !flg_tiki.hasAny(tikiLifeMask)) {
             ISeePlayer();
             g_tmr_talkytiki = greetingPause + greetingPause * greetingJitter * (xurand() - 0.5f);
         }

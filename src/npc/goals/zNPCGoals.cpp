@@ -127,12 +127,12 @@ constexpr XGOFTypeInfo goalTypes[] = {
     factoryRow<zNPCGoalAfterlife>(GoalId::Afterlife),
     factoryRow<zNPCGoalRespawn>(GoalId::Respawn),
 
-    factoryRow<zNPCGoalTikiIdle>(GoalId::TikiIdle),
-    factoryRow<zNPCGoalTikiPatrol>(GoalId::TikiPatrol),
-    factoryRow<zNPCGoalTikiHide>(GoalId::TikiHide),
-    factoryRow<zNPCGoalTikiCount>(GoalId::TikiCount),
-    factoryRow<zNPCGoalTikiDying>(GoalId::TikiDying),
-    factoryRow<zNPCGoalTikiDead>(GoalId::TikiDead),
+    {static_cast<u32>(GoalId::TikiIdle), GOALCreate_Tiki, GOALDestroy_Goal},
+    {static_cast<u32>(GoalId::TikiPatrol), GOALCreate_Tiki, GOALDestroy_Goal},
+    {static_cast<u32>(GoalId::TikiHide), GOALCreate_Tiki, GOALDestroy_Goal},
+    {static_cast<u32>(GoalId::TikiCount), GOALCreate_Tiki, GOALDestroy_Goal},
+    {static_cast<u32>(GoalId::TikiDying), GOALCreate_Tiki, GOALDestroy_Goal},
+    {static_cast<u32>(GoalId::TikiDead), GOALCreate_Tiki, GOALDestroy_Goal},
 
     {static_cast<u32>(GoalId::DuploLive), GOALCreate_Duplotron, GOALDestroy_Goal},
     {static_cast<u32>(GoalId::DuploDead), GOALCreate_Duplotron, GOALDestroy_Goal},

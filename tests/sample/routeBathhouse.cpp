@@ -373,6 +373,7 @@ void expectTheEnd(Game& game) {
 void enterTheBathhouse(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(follow(game, {{2, 0, 6}, {3, 0, 16}, {5, 0, 20}}));
+    game.picture("bathhouse door");
     ASSERT_TRUE(passGateway(game, "BATHHOUSE DOOR", "QB02"));
 }
 

@@ -89,6 +89,14 @@ void playCellarFromTheTown(Game& game, u32 gained) {
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, spatulasAfter));
 }
 
+/// The ring, and through its far door the conveyor hall, whose way home comes back to the town.
+void playWestArenaAndTheConveyorHall(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(winWestArena(game));
+    ASSERT_TRUE(passGateway(game, "FAR DOOR", "B201"));
+    expectMusic(game, MusicTrack::B2);
+    ASSERT_NO_FATAL_FAILURE(playConveyorHall(game));
+}
+
 /// Saves in the town, quits to the title and loads it back, as a player who stops for the day.
 void saveQuitAndLoad(Game& game) {
     menus::saveGame(game, slot);
@@ -157,7 +165,8 @@ void lastSitting(Game& game) {
     ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::JV, playWorks, 1));
     ASSERT_NO_FATAL_FAILURE(expectRobotsBeaten(game));
     ASSERT_NO_FATAL_FAILURE(playCellarFromTheTown(game, 1));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "B101", MusicTrack::B1, playWestArena, 1));
+    ASSERT_NO_FATAL_FAILURE(
+        playLevel(game, "B101", MusicTrack::B1, playWestArenaAndTheConveyorHall, 2));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(playFinale(game));
     EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)

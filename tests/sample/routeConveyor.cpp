@@ -154,6 +154,10 @@ public:
             }
             return;
         }
+        if (globals.player.health <= 1 && flight_ == Flight::None && shot_ == Shot::None &&
+            me.y > walkHeight - 0.5f && mend(me)) {
+            return;
+        }
         if (boss_.round == 3) {
             fromTheWalk(me);
             return;
@@ -188,6 +192,30 @@ private:
         take(4, flight_ == Flight::OnBox && flightFrames_ == 10, "conveyor-back-box");
         take(5, boss_.has(GrumFlag::PlayerFrozen), "conveyor-frozen");
         take(6, shot_ == Shot::Flying && shotFrames_ == 50, "conveyor-missile");
+    }
+
+    /// Along the walk to an underwear that is still there. False when none is.
+    bool mend(const xVec3& me) {
+        const xBase* nearest = nullptr;
+        float best = 1.0e9f;
+        for (const xBase* pickup : boss_.healthPickups) {
+            const auto* ent = static_cast<const xEnt*>(pickup);
+            if (!pickup || !xEntIsVisible(ent)) {
+                continue;
+            }
+            const float away = level(xEntGetPos(ent) - me).length();
+            if (away < best) {
+                best = away;
+                nearest = pickup;
+            }
+        }
+        if (!nearest) {
+            return false;
+        }
+        const xVec3 place = xEntGetPos(static_cast<const xEnt*>(nearest));
+        game_.release({Button::A, Button::B, Button::L});
+        game_.steer(level(alongTheWalk(me, place) - me));
+        return true;
     }
 
     /// Back and forth along the side of the walk that the player is on, well out from its edge.
@@ -305,8 +333,10 @@ private:
                 }
                 if (boss_.psy_instinct->GIDOfActive() != GoalId::BossGrumSpin) {
                     game_.release(Button::B);
-                    game_.hold(Button::A);
-                    next(Flight::Home);
+                    if (game_.animation() != "Melee01" && playerIsGrounded()) {
+                        game_.hold(Button::A);
+                        next(Flight::Home);
+                    }
                 }
                 break;
             case Flight::Home: {
@@ -442,8 +472,8 @@ private:
             return;
         }
         if (me.y > 1.0f && boss_.round == 2) {
-            // Off the walk's edge, straight down to the floor.
-            game_.steer(level(back - me));
+            // Off the walk's edge, down to the floor, and round the pit.
+            game_.steer(level(roundThePit(me, back) - me));
             return;
         }
         if (me.y > 1.0f) {

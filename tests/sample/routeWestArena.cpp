@@ -275,7 +275,7 @@ bool winRoundThree(Game& game) {
 
 }  // namespace
 
-void playWestArena(Game& game) {
+void winWestArena(Game& game) {
     ASSERT_TRUE(settle(game, 20.0f));
     ASSERT_NE(sTewlaPtr, nullptr);
     ASSERT_EQ(gCurrentPlayer, Character::Corvel);
@@ -292,6 +292,10 @@ void playWestArena(Game& game) {
     ASSERT_TRUE(settle(game, 10.0f));
     ASSERT_TRUE(collectSpatula(game, prizeName));
     EXPECT_TRUE(xBaseIsEnabled(&game.object("FAR DOOR DOORWAY"))) << "the far door opens";
+}
+
+void playWestArena(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(winWestArena(game));
     ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
 }
 

@@ -47,6 +47,8 @@ void playGraveyard(Game& game);
 
 /// Beats the ring wrestler as Corvel, Grumbo and Corvel, takes its spatula and ends in the town.
 void playWestArena(Game& game);
+/// The same, but it ends in the ring, by its far door to the conveyor hall.
+void winWestArena(Game& game);
 /// Beats the prawn named `prawn`, whose floor is centred on `middle`, as Corvel: waits out each
 /// beam at `refuge`, out of the rings' reach, and bowls down each lane that the floor lights. True
 /// once it has lost its last life.

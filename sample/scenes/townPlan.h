@@ -46,7 +46,7 @@ inline constexpr xVec3 glowWorms[] = {{-21, 0, 16}, {-28, 2.4f, 44}, {25.5f, 2.4
 
 inline constexpr xVec3 skull = {0, 0, 65};
 inline constexpr xVec3 belfry = {skull.x, 10.4f, skull.z};
-inline constexpr u32 spatulasForTheBell = 14;
+inline constexpr u32 spatulasForTheBell = 15;
 inline constexpr int bellSteps = 7;
 
 /// The top of a step of the way to the bell once it has risen, counted from 1.

@@ -461,7 +461,7 @@ const char* const presenterWords[tewlaNewsLines] = {
 void addPresenter(Scene& scene) {
     newsPresenter(scene, "NPC_NEWSCASTER", presenter, presenterYaw);
     for (int line = 0; line < tewlaNewsLines; ++line) {
-        addSpeech(scene, tewlaNewsLineNames[line], presenterWords[line], voices::villager);
+        addSpeech(scene, tewla::sNFSoundLabel[line], presenterWords[line], voices::villager);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "collision/movers/xEntBoulder.h"
+#include "effects/emitters/xParEmitter.h"
 #include "npc/brain/xPsyche.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerDamage.h"
@@ -198,6 +199,33 @@ TEST(Wrestler, WithoutItsEmittersOrMusicLevelsTheShockwaveStillSpreadsAndHurts) 
     EXPECT_TRUE(spread);
     EXPECT_LT(globals.player.health, healthBefore);
     EXPECT_LT(boss().fastLevel, 0.01f) << "no music, no level";
+}
+
+/// The two tuning actions: the presenter says the selected line, and a shockwave starts at the
+/// boss, its emitter moved there and opened to the start radius.
+TEST(Wrestler, ItsTuningActionsSayTheSelectedLineAndSetAShockwaveOff) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    EXPECT_EQ(tewla::sCurrNFSound, 0) << "the first line is selected at start";
+    Ear ear;
+    tewla::sCurrNFSound = 14;
+    on_change_newsfish(boss());
+    EXPECT_TRUE(ear.heard(tewla::sNFSoundLabel[14]));
+    EXPECT_FALSE(ear.heard(tewla::sNFSoundLabel[0]));
+
+    game.placePlayer({-9, 0, 7}, 135);
+    ASSERT_FALSE(boss().state.has(TewlaState::Shockwave));
+    on_change_shockwave(boss());
+    EXPECT_TRUE(boss().state.has(TewlaState::Shockwave));
+    EXPECT_FLOAT_EQ(boss().shockwaveRadius, 1.0f);
+    xParEmitterAsset& emitter = *boss().shockwaveEmitter->asset;
+    EXPECT_FLOAT_EQ(xParEmitterShapeRadius(emitter)->get(), 1.0f);
+    const xVec3 at = emitter.pos.get();
+    EXPECT_FLOAT_EQ(at.x, boss().Pos().x);
+    EXPECT_FLOAT_EQ(at.y, 0.0f);
+    EXPECT_FLOAT_EQ(at.z, boss().Pos().z);
+    game.runFrames(10);
+    EXPECT_GT(boss().shockwaveRadius, 1.0f) << "the wave spreads from there";
 }
 
 /// A leap's landing bounces a player who stands elsewhere, unhurt, into the air.

@@ -138,6 +138,14 @@ void zNPCBTewla::say(int line) {
     }
 }
 
+void zNPCBTewla::startShockwave() {
+    state.set(TewlaState::Shockwave);
+    if (shockwaveEmitter && shockwaveEmitter->asset) {
+        shockwaveEmitter->asset->pos = xVec3{Pos().x, 0, Pos().z};
+    }
+    shockwaveRadius = 1.0f;
+}
+
 void zNPCBTewla::comment(int shift, int firstLine) {
     const u32 mask = 0x3u << shift;
     const int count = static_cast<int>((commentState & mask) >> shift);

@@ -12,9 +12,11 @@
 #include "collision/grid/zGrid.h"
 #include "collision/movers/xEntBoulder.h"
 #include "effects/effectDrawing.h"
+#include "effects/emitters/xParEmitter.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/math/xVec3.h"
+#include "foundation/system/xDebug.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
@@ -54,6 +56,7 @@ float sRadiusOfRing = 0.0f;
 bool sPCWasBubbleBouncing = false;
 float sHeadPopOffFactor = -1.0f;
 u32 sNFSoundValue[tewlaNewsLines] = {};
+s32 sCurrNFSound = 0;
 float sSinTable[16] = {};
 TewlaLimbSpring sLeftArmSpring;
 TewlaLimbSpring sRightArmSpring;
@@ -74,8 +77,6 @@ constexpr float partBlend = 0.25f;
 /// Large enough that the chain's own culling never leaves out a limb; the render culls by bounds.
 constexpr float chainSphereRadius = 100.0f;
 constexpr float runPointInset = 6.042f;
-constexpr float headBoulderRadius = 1.25f;
-constexpr xVec3 headBoulderLocalCentre = {0, 0.036f, 0.11f};
 constexpr float limbHalfThickness = 0.4f;
 /// Bones closer than this have no direction between them.
 constexpr float coincident = 1e-5f;
@@ -602,6 +603,50 @@ void MakeOBBFor(int a, int b, xEnt& bound, xMat4x3& boxMatrix, const xMat4x3* ma
     bound.bound.sphere.center = xMat4x3Toworld(boxMatrix, {length * 0.5f, 0, 0});
 }
 
+// Tuning.
+
+namespace {
+
+constexpr float tuningLimit = 1000.0f;
+
+/// Registers the tuning values under their paths, with the two actions beside them.
+void registerTuning(zNPCBTewla& boss) {
+    xDebugAddTweak("NPC|zNPCBTewla|Shockwave|GrowthRate", &boss.shockwaveGrowth, 0.0f, tuningLimit);
+    xDebugAddTweak("NPC|zNPCBTewla|Shockwave|MaxRadius", &boss.shockwaveMax, 0.0f, tuningLimit);
+    xDebugAddTweak("NPC|zNPCBTewla|ElbowDrop|ShockwaveZoru", &boss.elbowDropShockwaveTime, 0.0f,
+                   tuningLimit);
+    xDebugAddTweak("NPC|zNPCBTewla|ElbowDrop|TurnZoru", &boss.elbowDropTurnTime, 0.0f,
+                   tuningLimit);
+    xDebugAddTweak("NPC|zNPCBTewla|headBoulder|radius", &boss.headBoulderRadius, 0.0f,
+                   tuningLimit);
+    xDebugAddTweak("NPC|zNPCBTewla|headBoulder|localCener|x", &boss.headBoulderCentre.x,
+                   -tuningLimit, tuningLimit);
+    xDebugAddTweak("NPC|zNPCBTewla|headBoulder|localCener|y", &boss.headBoulderCentre.y,
+                   -tuningLimit, tuningLimit);
+    xDebugAddTweak("NPC|zNPCBTewla|headBoulder|localCener|z", &boss.headBoulderCentre.z,
+                   -tuningLimit, tuningLimit);
+    xDebugAddSelectTweak("NPC|zNPCBTewla|Newsfish", sNFSoundLabel, sNFSoundValue, tewlaNewsLines,
+                         &sCurrNFSound);
+    xDebugAddTweak("NPC|zNPCBTewla|Newsfish", "Speak", on_change_newsfish, &boss);
+    xDebugAddTweak("NPC|zNPCBTewla|Shockwave|Do It", "Do It", on_change_shockwave, &boss);
+}
+
+}  // namespace
+
+void on_change_newsfish(zNPCBTewla& boss) {
+    boss.say(sCurrNFSound);
+}
+
+void on_change_shockwave(zNPCBTewla& boss) {
+    boss.startShockwave();
+    xParEmitter* emitter = boss.shockwaveEmitter;
+    if (emitter && emitter->asset) {
+        if (be<float>* stored = xParEmitterShapeRadius(*emitter->asset)) {
+            *stored = boss.shockwaveRadius;
+        }
+    }
+}
+
 // Life.
 
 xModelInstance* zNPCBTewla::chainModel(int index) const {
@@ -638,14 +683,18 @@ void zNPCBTewla::Init(xEntAsset* entAsset) {
     }
     initLaser(*this);
     for (int index = 0; index < tewlaNewsLines; ++index) {
-        sNFSoundValue[index] = xStrHash(tewlaNewsLineNames[index]);
+        sNFSoundValue[index] = xStrHash(sNFSoundLabel[index]);
     }
+    sCurrNFSound = 0;
     initMarkerQuad(*this);
     arcs = {};
     shockwaveGrowth = 20.0f;
     shockwaveMax = 10.0f;
     elbowDropShockwaveTime = 2.25f;
     elbowDropTurnTime = 1.0f;
+    headBoulderRadius = 1.25f;
+    headBoulderCentre = {0, 0.036f, 0.11f};
+    registerTuning(*this);
 }
 
 void zNPCBTewla::Setup() {
@@ -706,7 +755,7 @@ void zNPCBTewla::Reset() {
         return;
     }
     headBoulder->bound.sphere.r = headBoulderRadius;
-    headBoulder->localCenter = headBoulderLocalCentre;
+    headBoulder->localCenter = headBoulderCentre;
     prepareRingModels(*this);
     targetTexture = findEffectTexture(xStrHash("target"));
     footTargetTexture = findEffectTexture(xStrHash("target_foot"));

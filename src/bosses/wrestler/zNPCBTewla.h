@@ -131,13 +131,17 @@ struct TewlaCulledModel {
 inline constexpr TewlaCulledModel tewlaCulledModels[] = {
     {3, BoundRightFoot}, {4, BoundLeftFoot}, {5, BoundLeftHand}, {6, BoundRightHand}};
 
+namespace tewla {
+
 /// The presenter's lines, in the order that the fight's events index them.
-inline constexpr const char* tewlaNewsLineNames[tewlaNewsLines] = {
+inline constexpr const char* sNFSoundLabel[tewlaNewsLines] = {
     "FAB1006", "FAB1007", "FAB1008", "FAB1009",   "FAB1010",   "FAB1011", "FAB1012", "FAB1013",
     "FAB1014", "FAB1015", "FAB1016", "FAB1017",   "FAB1018",   "FAB1019", "FAB1020", "FAB1021",
     "FAB1022", "FAB1023", "FAB1024", "FAB1025",   "FAB1026",   "FAB1027", "FAB1028", "FAB1029",
     "FAB1030", "FAB1031", "FAB1032", "FAB1041_a", "FAB1041_b", "FAB1065",
 };
+
+}  // namespace tewla
 
 /// Where the presenter's counted comments start.
 namespace tewla_line {
@@ -275,6 +279,8 @@ struct zNPCBTewla : zNPCBoss {
     float shockwaveMax = 10.0f;
     float elbowDropTurnTime = 1.0f;
     float elbowDropShockwaveTime = 2.25f;
+    float headBoulderRadius = 1.25f;
+    xVec3 headBoulderCentre = {0, 0.036f, 0.11f};
     s32 firstRound = 1;
     s32 roundStartDue = 0;
     std::array<xBase*, tewlaPickups> healthPickups = {};
@@ -315,6 +321,8 @@ struct zNPCBTewla : zNPCBoss {
     /// Says a counted comment: `shift` is that of its 2-bit counter in the comment state.
     void comment(int shift, int firstLine);
     void say(int line);
+    /// Sets a shockwave off from the boss's place on the mat, at its start radius.
+    void startShockwave();
     void playSound(const char* name, float volume, float radius, float delay = 0.0f) const;
     void turnToward(const xVec3& point, float weight);
     void keepOnMat();
@@ -355,6 +363,8 @@ extern float sRadiusOfRing;
 extern bool sPCWasBubbleBouncing;
 extern float sHeadPopOffFactor;
 extern u32 sNFSoundValue[tewlaNewsLines];
+/// The line that the presenter's tuning action says.
+extern s32 sCurrNFSound;
 extern float sSinTable[16];
 extern TewlaLimbSpring sLeftArmSpring;
 extern TewlaLimbSpring sRightArmSpring;
@@ -377,6 +387,10 @@ void zNPCBTewla_GameIsPaused(zScene* scene);
 xVec3 GetBonePos(const xMat4x3* matrices, int bone, const xVec3* offset);
 /// The box of bound `a` along the limb from its bone to bound `b`'s.
 void MakeOBBFor(int a, int b, xEnt& bound, xMat4x3& boxMatrix, const xMat4x3* matrices);
+
+/// The tuning actions: the presenter says the selected line; a shockwave starts at the boss.
+void on_change_newsfish(zNPCBTewla& boss);
+void on_change_shockwave(zNPCBTewla& boss);
 
 void UpdateTewlaBossCam(zNPCBTewla& boss, float dt);
 void SpringRender(TewlaLimbSpring& spring);

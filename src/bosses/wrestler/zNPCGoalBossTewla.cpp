@@ -563,18 +563,6 @@ GoalRequest tewla::noHeadCB(xGoal* goal, void*, float dt, void*) {
 
 // ElbowDrop.
 
-namespace {
-
-void startShockwave(zNPCBTewla& boss) {
-    boss.state.set(TewlaState::Shockwave);
-    if (boss.shockwaveEmitter && boss.shockwaveEmitter->asset) {
-        boss.shockwaveEmitter->asset->pos = xVec3{boss.Pos().x, 0, boss.Pos().z};
-    }
-    boss.shockwaveRadius = 1.0f;
-}
-
-}  // namespace
-
 GoalStep zNPCGoalBossTewlaElbowDrop::Enter(float dt, void* ctxt) {
     zNPCBTewla& boss = bossOf(*this);
     time = 0.0f;
@@ -597,7 +585,7 @@ GoalRequest zNPCGoalBossTewlaElbowDrop::Process(float dt, void* ctxt) {
     if (time > boss.elbowDropShockwaveTime) {
         if (!shockwaveStarted) {
             shockwaveStarted = true;
-            startShockwave(boss);
+            boss.startShockwave();
         }
     } else if (time > boss.elbowDropTurnTime) {
         boss.turnToward(playerPos(), 0.1f);
@@ -656,14 +644,10 @@ void zNPCGoalBossTewlaLeap::start(zNPCBTewla& boss, BossAnim anim) {
 
 void zNPCGoalBossTewlaLeap::land(zNPCBTewla& boss) {
     stage = LeapStage::Land;
-    boss.state.set(TewlaState::Shockwave);
-    if (boss.shockwaveEmitter && boss.shockwaveEmitter->asset) {
-        boss.shockwaveEmitter->asset->pos = xVec3{boss.Pos().x, 0, boss.Pos().z};
-    }
+    boss.startShockwave();
     xSndPlay(xStrHash("B101_WL_butt"), 1.0f, 0.0f, 0x80, {}, nullptr, sound_category::Effects,
              0.0f);
     start(boss, Leap04);
-    boss.shockwaveRadius = 1.0f;
     boss.frame->mat.pos.y = 0.0f;
 }
 

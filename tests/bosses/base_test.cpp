@@ -233,7 +233,7 @@ TEST_F(BossBase, TheGoalFactoriesMakeTheirRangesByOffset) {
         ASSERT_NE(goal, nullptr) << std::hex << code;
         EXPECT_EQ(typeid(*goal), *made) << std::hex << code;
     }
-    EXPECT_EQ(factory->CreateItem(fourCC("NGBA")), nullptr) << "the final robot's own, not landed";
+    EXPECT_EQ(factory->CreateItem(fourCC("NGBA")), nullptr) << "the final robot's own need it";
 }
 
 TEST_F(BossBase, NameTablesAreHashedAtStartUpAndTheArmTableIsBuilt) {

@@ -2,6 +2,7 @@
 
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
+#include "bosses/finalRobot/zNPCGoalBossQZ2.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
@@ -146,6 +147,16 @@ constexpr XGOFTypeInfo ownGoalRows[] = {
     {code(GoalId::GrimwakeCaught), zNPCGoalGrimwakeCaught::create, GOALDestroy_Goal},
     {code(GoalId::GrimwakeDamage), zNPCGoalGrimwakeDamage::create, GOALDestroy_Goal},
     {code(GoalId::GrimwakeDeath), zNPCGoalGrimwakeDeath::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Intro), zNPCGoalBossQZ2Intro::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Idle), zNPCGoalBossQZ2Idle::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Taunt), zNPCGoalBossQZ2Taunt::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Dizzy), zNPCGoalBossQZ2Dizzy::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Hit), zNPCGoalBossQZ2Hit::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Hunt), zNPCGoalBossQZ2Hunt::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Swipe), zNPCGoalBossQZ2Swipe::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Chop), zNPCGoalBossQZ2Chop::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Karate), zNPCGoalBossQZ2Karate::create, GOALDestroy_Goal},
+    {code(GoalId::BossQZ2Death), zNPCGoalBossQZ2Death::create, GOALDestroy_Goal},
 };
 
 }  // namespace

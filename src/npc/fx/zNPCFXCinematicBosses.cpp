@@ -15,7 +15,7 @@
 #include "platform/kit/skin.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
-#include "unbuilt/bosses.h"
+#include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "world/entity/xEnt.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"

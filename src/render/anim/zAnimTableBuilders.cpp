@@ -5,6 +5,7 @@
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/double/zNPCB_QZ1.h"
+#include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "bosses/prawn/zNPCPrawn.h"
@@ -60,7 +61,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_BossTewla,
     ZNPC_AnimTable_BossGrumbo,
     ZNPC_AnimTable_BossQZ1,
-    nullptr,  // ZNPC_AnimTable_BossQZ2
+    ZNPC_AnimTable_BossQZ2,
     ZNPC_AnimTable_BossSCorvyArm,
     nullptr,  // ZNPC_AnimTable_BossDorrig
     zEntPlayer_BoulderVehicleAnimTable,

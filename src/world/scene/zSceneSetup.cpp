@@ -21,7 +21,6 @@
 #include "render/visibility/zLOD.h"
 #include "ui/menus/zUIMgr.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
-#include "unbuilt/bosses.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"
 #include "world/logic/xGroup.h"

@@ -22,7 +22,6 @@
 #include "ui/menus/zUIWorldSelect.h"
 #include "ui/talk/zTalkBox.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
-#include "unbuilt/bosses.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zActionLine.h"

@@ -1,0 +1,108 @@
+#include "bosses/finalRobot/qz2Tweak.h"
+
+#include <string>
+
+#include "world/entity/zParamTweak.h"
+
+namespace qz2 {
+
+tweak_group tweak;
+
+// clang-format off
+const sound_asset sound_assets[MAX_SOUND] = {
+    {"SOUND_TAUNT", "RQZ_laugh", false, 1, 30, 50, 0},
+    {"SOUND_KARATE", "RQZ_kah", false, 1, 30, 50, 0},
+    {"SOUND_CHOP_WINDUP", "RQZ_chop_windup", false, 1, 10, 30, 0.2f},
+    {"SOUND_CHOP_SWING", "RQZ_chop_swing", false, 1, 10, 30, 0},
+    {"SOUND_SWIPE", "RQZ_swipe", false, 1, 10, 30, 0},
+    {"SOUND_KARATE_SLUG", "RQZ_foot_loop", true, 0.25f, 0, 15, 0},
+    {"SOUND_CHOP_HIT", "RQZ_armhit1", false, 1, 10, 30, 0},
+    {"SOUND_KARATE_HIT", "RQZ_armhit2", false, 0.5f, 10, 30, 0},
+    {"SOUND_HIT_SLAP", "RQZ_armsmash", false, 1, 30, 50, 0},
+    {"SOUND_HIT_FLAIL", "RQZ_foot_impact", false, 1, 30, 50, 0},
+};
+// clang-format on
+
+namespace {
+
+using auto_tweak::load_param;
+using auto_tweak::Param;
+
+constexpr float unlimited = 1e9f;
+constexpr float degrees = pi / 180.0f;
+
+}  // namespace
+
+void tweak_group::load(ModelParams params) {
+    tweak_group& t = *this;
+    // clang-format off
+    const Param<float> reals[] = {
+        {"turn_accel", &t.turn_accel, 540, 0.01f, unlimited, degrees},
+        {"turn_max_vel", &t.turn_max_vel, 180, 0.01f, unlimited, degrees},
+        {"ground_y", &t.ground_y, 0, -unlimited, unlimited},
+        {"ground_radius", &t.ground_radius, 31, 0, unlimited},
+        {"ground_zone_height", &t.ground_zone_height, 6, 0, unlimited},
+        {"damage_speed", &t.damage_speed, 50, 0, unlimited},
+        {"player_damage_zoru", &t.player_damage_zoru, 1, 0, 100},
+        {"intro_zoru", &t.intro_zoru, 0, 0, 100},
+        {"accel", &t.accel, 2, -unlimited, unlimited},
+        {"max_vel", &t.max_vel, 5, -unlimited, unlimited},
+        {"arena_radius", &t.arena_radius, 12, -unlimited, unlimited},
+        {"move_radius", &t.move_radius, 27, -unlimited, unlimited},
+        {"nodes.pulse_rate", &t.nodes.pulse_rate, 15, 0, 100000},
+        {"nodes.pulse_min", &t.nodes.pulse_min, 0, 0, 10},
+        {"nodes.pulse_max", &t.nodes.pulse_max, 0.5f, 0, 10},
+        {"spin.min_dist", &t.spin.min_dist, 0.5f, 0, 10},
+        {"spin.vel", &t.spin.vel, 5, 0, 100000},
+        {"spin.accel", &t.spin.accel, 20, 0, 100000},
+        {"spin.decel", &t.spin.decel, 5, 0, 100000},
+        {"spin.collide_vel", &t.spin.collide_vel, 3, 0, 100000},
+        {"help.delay_vuln", &t.help.delay_vuln, 1, 0, 10},
+        {"chop.delay", &t.chop.delay, 0.3f, 0, 100000},
+        {"swipe.hold_zoru", &t.swipe.hold_zoru, 3.5f, 0, unlimited},
+        {"karate.emit_arc", &t.karate.emit_arc, 55, 0.01f, unlimited, degrees},
+        {"karate.aim_dist", &t.karate.aim_dist, 7, 0.01f, 100},
+        {"karate.aim_zoru", &t.karate.aim_zoru, 1, 0.001f, 100},
+        {"karate.aim_accel_zoru", &t.karate.aim_accel_zoru, 0.2f, 0.001f, 100},
+        {"karate.fire_vel", &t.karate.fire_vel, 5, 0.01f, unlimited},
+        {"karate.fire_accel", &t.karate.fire_accel, 10, 0.01f, unlimited},
+        {"karate.drop_vel", &t.karate.drop_vel, 5, 0.1f, 100},
+        {"karate.drop_accel", &t.karate.drop_accel, 10, 0.1f, 100},
+        {"karate.target_yoffset", &t.karate.target_yoffset, 1, 0.1f, 100},
+        {"karate.fade_dist", &t.karate.fade_dist, 10, 0.1f, 100},
+        {"karate.kill_dist", &t.karate.kill_dist, 15, 0.1f, 100},
+        {"karate.delay_emit[0]", &t.karate.delay_emit[0], 0.3f, 0.001f, 100},
+        {"karate.delay_emit[1]", &t.karate.delay_emit[1], 0.6f, 0.001f, 100},
+        {"karate.delay_emit[2]", &t.karate.delay_emit[2], 0.9f, 0.001f, 100},
+        {"karate.delay_fire[0]", &t.karate.delay_fire[0], 2.75f, 0.001f, 100},
+        {"karate.delay_fire[1]", &t.karate.delay_fire[1], 0, 0.001f, 100},
+        {"karate.delay_fire[2]", &t.karate.delay_fire[2], 2.75f, 0.001f, 100},
+        {"hunt.warm_up", &t.hunt.warm_up, 0.5f, 0, 10},
+        {"hunt.cool_down", &t.hunt.cool_down, 0.5f, 0, 10},
+        {"hunt.height", &t.hunt.height, 3, -10, 10},
+        {"hunt.move_zoru", &t.hunt.move_zoru, 1, 0.01f, 10},
+    };
+    // clang-format on
+    for (const Param<float>& param : reals) {
+        load_param(param, params);
+    }
+    for (int id = 0; id < MAX_SOUND; ++id) {
+        const sound_asset& row = sound_assets[id];
+        sound_tweak& sound = t.sound[id];
+        const std::string key = std::string("sound[") + row.key + "].";
+        const auto named = [&](const char* field) { return key + field; };
+        const std::string names[] = {named("volume"), named("range_inner"), named("range_outer"),
+                                     named("delay"), named("fade_zoru")};
+        load_param({names[0].c_str(), &sound.volume, row.volume, 0, 1}, params);
+        load_param({names[1].c_str(), &sound.range_inner, row.range_inner, 0, unlimited}, params);
+        load_param({names[2].c_str(), &sound.range_outer, row.range_outer, 0, unlimited}, params);
+        load_param({names[3].c_str(), &sound.delay, row.delay, 0, 100000}, params);
+        sound.fade_zoru = 0.0f;
+        if (row.fade) {
+            load_param({names[4].c_str(), &sound.fade_zoru, 0, 0, 100000}, params);
+        }
+    }
+    load_param(t.karate.emit_offset, {0, -1, 3}, params, "karate.emit_offset");
+}
+
+}  // namespace qz2

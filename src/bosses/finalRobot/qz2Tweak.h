@@ -1,0 +1,116 @@
+#pragma once
+
+/// Every number that shapes the final robot's fight, each the parameter of its model information
+/// spelt like its field, such as "hunt.height". Angles are given in degrees and kept in radians;
+/// times are seconds; spins are turns a second.
+
+#include "platform/base/vectors.h"
+#include "world/entity/zParam.h"
+
+namespace qz2 {
+
+inline constexpr int slugCount = 3;
+
+/// The robot's sounds, by the rows of its sound table.
+enum sound_enum : int {
+    SOUND_TAUNT,
+    SOUND_KARATE,
+    SOUND_CHOP_WINDUP,
+    SOUND_CHOP_SWING,
+    SOUND_SWIPE,
+    SOUND_KARATE_SLUG,
+    SOUND_CHOP_HIT,
+    SOUND_KARATE_HIT,
+    SOUND_HIT_SLAP,
+    SOUND_HIT_FLAIL,
+    MAX_SOUND
+};
+
+/// A sound's asset and the defaults of its tuning.
+struct sound_asset {
+    const char* key;   ///< As the tuning spells it, "SOUND_TAUNT".
+    const char* name;  ///< Of the asset.
+    bool fade;         ///< Faded in and out: the slug's loop.
+    float volume;
+    float range_inner;
+    float range_outer;
+    float delay;
+};
+
+extern const sound_asset sound_assets[MAX_SOUND];
+
+struct tweak_group {
+    /// Every value from `params`, each within its range; a missing one takes its default.
+    void load(ModelParams params);
+
+    float turn_accel;
+    float turn_max_vel;
+    float ground_y;
+    float ground_radius;
+    float ground_zone_height;
+    float damage_speed;
+    float player_damage_zoru;
+    float intro_zoru;
+    /// Read, and used by nothing.
+    float accel, max_vel, arena_radius, move_radius;
+
+    struct {
+        float pulse_rate;
+        float pulse_min;
+        float pulse_max;
+    } nodes;
+
+    struct {
+        float min_dist;
+        float vel;
+        float accel;
+        float decel;
+        float collide_vel;
+    } spin;
+
+    struct {
+        float delay_vuln;
+    } help;
+    struct {
+        float delay;
+    } chop;
+    struct {
+        float hold_zoru;
+    } swipe;
+
+    struct {
+        xVec3 emit_offset;
+        float emit_arc;
+        float aim_dist;
+        float aim_zoru;
+        float aim_accel_zoru;
+        float fire_vel;
+        float fire_accel;
+        float drop_vel;
+        float drop_accel;
+        float target_yoffset;
+        float fade_dist;
+        float kill_dist;
+        float delay_emit[slugCount];
+        float delay_fire[slugCount];
+    } karate;
+
+    struct {
+        float warm_up;
+        float cool_down;
+        float height;
+        float move_zoru;
+    } hunt;
+
+    struct sound_tweak {
+        float volume;
+        float range_inner;
+        float range_outer;
+        float delay;      ///< The fade-in time of a faded sound.
+        float fade_zoru;  ///< The fade-out time; only the slug's is read.
+    } sound[MAX_SOUND];
+};
+
+extern tweak_group tweak;
+
+}  // namespace qz2

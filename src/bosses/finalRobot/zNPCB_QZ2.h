@@ -1,0 +1,239 @@
+#pragma once
+
+/// The final robot: a giant double of the hero standing at the centre of a round arena, around
+/// which the player stands on sixteen flipper platforms. It sweeps and chops at them with its
+/// hands and fires karate slugs at them. The player wins by breaking the nine weak-point nodes
+/// that ride on its body; the nodes left decide the round, and each round plays its row of attacks
+/// in a loop. After the second, fifth and eighth node it stays dizzy and lets the villain fight.
+///
+/// Its model chain is four models: the body, the two hands and the node carrier. With fewer it
+/// stands inert, without its brain or the camera.
+
+#include <array>
+
+#include "bosses/base/zNPCBoss.h"
+#include "bosses/finalRobot/qz2Rounds.h"
+#include "bosses/finalRobot/qz2Tweak.h"
+#include "render/camera/xBinaryCamera.h"
+#include "render/model/iModel.h"
+
+struct RpAtomic;
+struct xLightKit;
+struct zEntDestructObj;
+struct zNPCNewsFish;
+
+namespace qz2 {
+
+inline constexpr int modelCount = 4;
+inline constexpr int platformCount = 16;
+inline constexpr int handCount = 2;
+
+/// Bones of the body model: the head, which the slugs leave from, and the two hands.
+inline constexpr u32 headBone = 4;
+inline constexpr u32 handBones[] = {16, 21};
+
+/// The boss's models, by their place in its chain.
+enum class Model { Body, Hand0, Hand1, Nodes };
+
+/// The lines that the presenter says, by `say`'s index.
+enum class Line : int {
+    Intro,
+    HitPlayer,
+    HitBoss1,
+    HitBoss2,
+    HitBoss3,
+    HitFail,
+    HitLast,
+    Spun,
+    Vulnerable,
+    Stun,
+    Return,
+    Tactics,
+    Fall,
+    Count
+};
+
+/// How a node is pinned to its model: by three points, or by a point, its normal and a second.
+enum class NodeKind { ThreePoints = 3, PointAndNormal = 2 };
+
+/// A weak point: a destructible that rides on one of the boss's models.
+struct node_record {
+    zEntDestructObj* ent = nullptr;
+    xLightKit* own_kit = nullptr;  ///< Its kit before the glow took it over.
+    bool kit_taken = false;        ///< Whether `own_kit` has been taken from it.
+    RpAtomic* atomic = nullptr;
+    xMat4x3* matrix = nullptr;  ///< The carrying model's frame, then its bones.
+    xModelTagWithNormal tags[3];
+};
+
+/// A flipper platform of the ring, and its spin. An angle is in turns.
+struct platform_record {
+    bool settling = false;  ///< Full speed was reached; it slows to the nearest half turn.
+    xEnt* ent = nullptr;
+    float radius = 0.0f;
+    xMat3x3 rest;
+    xVec3 axis = {};
+    float angle = 0.0f;
+    float target = 0.0f;
+    float speed = 0.0f;
+    float max_speed = 0.0f;
+    float accel = 0.0f;  ///< 0 while at rest.
+
+    bool spinning() const { return accel > 0.0f; }
+};
+
+/// What a spin's step tells the caller.
+enum class SpinStep {
+    Resting,
+    Turned,   ///< The rotation must be written.
+    Stopped,  ///< Settled at a half turn; the rotation is left as it is this frame.
+};
+
+/// Starts a spin from the rest angle.
+void start_spin(platform_record& platform, const xVec3& axis, float accel, float max_speed);
+/// Moves the spin on by `dt`, and sets whether the player can fall through the platform.
+SpinStep step_spin(platform_record& platform, float dt, float decel, float collide_vel,
+                   bool& fallsThrough);
+
+/// A hand's part in the attack under way: a sweep, or a chop that may smack platforms.
+struct hand_record {
+    bool active = false;
+    bool chop = false;
+};
+
+/// The glow that lights the intact nodes: an ambient light, then the level's other lights.
+void create_glow_light();
+void destroy_glow_light();
+
+/// The robot's vertical move: from a start to an end height along an S-curve.
+struct ymove_record {
+    float start = 0.0f;
+    float end = 0.0f;
+    float elapsed = 0.0f;
+    float duration = 0.0f;
+};
+
+/// The rise when the player reaches the floor, from the height the robot stands at, and the sink
+/// when the hunt ends. A rise is `height` up from `home`.
+ymove_record hunt_rise(float home, float current, float height, float duration);
+ymove_record hunt_sink(const ymove_record& rise, float home, float current, float height);
+/// The height of a move after `elapsed`; done when it has reached its end.
+float ymove_height(const ymove_record& move, bool& done);
+
+/// The inverse of the S-curve: the time at which it reaches `t`.
+float xSCurveInverse(float t);
+
+}  // namespace qz2
+
+struct zNPCB_QZ2 : zNPCBoss {
+    /// The vertical move's modes; 1 and 2 are never chosen.
+    enum class MoveMode : s32 { Still = 0, Vertical = 3 };
+
+    bool track_player = false;
+    MoveMode move_mode = MoveMode::Still;
+    bool vulnerable = false;
+    bool bubble_tracking = false, bubble_hit_body = false, bubble_hit_useful = false;
+    bool nodes_on_cinematic = false;
+    bool camera_targets_set = false;
+    /// Without its four models it stands inert, in limbo.
+    bool inert = false;
+    qz2::RoundState rounds;
+    float goal_zoru = 0.0f;
+    float player_hurt_zoru = 0.0f;
+    u32 last_player_health = 0;
+    s32 hand = 0;
+    zNPCCommon* crony = nullptr;
+    zNPCNewsFish* newscaster = nullptr;
+    bool intro_said = false;
+    std::array<xModelInstance*, qz2::modelCount> models = {};
+    std::array<qz2::node_record, qz2::nodeCount> nodes = {};
+    std::array<qz2::platform_record, qz2::platformCount> platforms = {};
+    std::array<qz2::hand_record, qz2::handCount> hands = {};
+
+    struct {
+        xVec2 target = {0, 1};
+        float yaw_speed = 0.0f;
+        float accel = 0.0f;
+        float max_speed = 0.0f;
+    } turn;
+    qz2::ymove_record ymove;
+
+    xVec3 head_pos = {};
+    std::array<xVec3, qz2::handCount> hand_pos = {};
+    float pulse_phase = 0.0f;
+    float glow_intensity = 0.0f;
+    std::array<u32, qz2::MAX_SOUND> sound_handles = {};
+
+    using zNPCBoss::zNPCBoss;
+
+    /// The scene's final robot, or null once it is gone.
+    static zNPCB_QZ2* singleton() { return _singleton; }
+
+    void Init(xEntAsset* entAsset) override;
+    void Setup() override;
+    void Reset() override;
+    void Process(xScene* scene, float dt) override;
+    void NewZoru(xScene* scene, float dt) override;
+    void Destroy() override;
+    void ParseINI() override;
+    void SelfSetup() override;
+    u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* asker) override;
+    float AttackZoruLeft() override;
+    void HoldUpDude() override {}
+    void ThanksImDone() override;
+
+    // The rounds.
+    GoalId next_goal();
+    void reset_stage() { rounds.reset_stage(); }
+    void check_life();
+    void ouchie();
+    void say(qz2::Line line);
+    bool player_on_ground() const;
+    bool player_damaged() const { return player_hurt_zoru > 0.0f; }
+    void choose_hand();
+    void decompose() {}
+
+    // Where it stands.
+    xVec3 location() const;
+    xVec3 facing() const;
+    xVec3 get_home() const;
+    void set_location(const xVec3& place);
+    bool turning() const;
+    void reset_speed();
+
+    // The hands.
+    void activate_hand(int which, bool chop) { hands[which] = {true, chop}; }
+    void deactivate_hand(int which) { hands[which] = {}; }
+
+    // The platforms.
+    qz2::platform_record* player_platform();
+    int platform_index(const qz2::platform_record& platform) const;
+    void spin_platform(qz2::platform_record& platform, const xVec3& axis, float accel,
+                       float max_speed);
+    void update_platforms(float dt);
+
+    // The nodes.
+    void init_nodes();
+    void bind_nodes();
+    void rebind_nodes(RpAtomic* atomic, xMat4x3* matrices);
+    void setup_node_tags();
+    void move_nodes();
+    void render_nodes();
+    void show_nodes();
+    void set_vulnerable(bool on);
+    void update_nodes(float dt);
+
+    // Its sounds, which follow the positions they are given.
+    u32 play_sound(qz2::sound_enum sound, const xVec3* position, float factor = 1.0f);
+    void kill_sound(qz2::sound_enum sound);
+
+private:
+    static inline zNPCB_QZ2* _singleton = nullptr;
+
+    void update_turn(float dt);
+    void update_move(float dt);
+    bool findChain();
+};
+
+/// Its state names and flags, by boss animation number.
+xAnimTable* ZNPC_AnimTable_BossQZ2();

@@ -1,0 +1,197 @@
+/// The final robot: its rounds, its hunt's rise and sink, the platforms' spins, and a robot
+/// without its whole model chain, in the running game.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "authoring/objects/Npc.h"
+#include "bosses/finalRobot/qz2Rounds.h"
+#include "bosses/finalRobot/zNPCB_QZ2.h"
+#include "bosses/finalRobot/zNPCGoalBossQZ2.h"
+#include "foundation/math/xMath.h"
+#include "npc/brain/xPsyche.h"
+#include "render/camera/zCamera.h"
+#include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using namespace authoring;
+using qz2::RoundState;
+
+constexpr GoalId B = GoalId::BossQZ2Idle;
+constexpr GoalId G = GoalId::BossQZ2Swipe;
+constexpr GoalId H = GoalId::BossQZ2Chop;
+constexpr GoalId I = GoalId::BossQZ2Karate;
+
+/// A fight in the round that `nodes` intact nodes give, as a reset leaves it.
+RoundState atRound(s32 nodes) {
+    RoundState state;
+    state.round = 0;
+    state.nodes_left = nodes;
+    state.update_round();
+    state.needs_help = false;
+    state.reset_stage();
+    return state;
+}
+
+}  // namespace
+
+TEST(FinalRobotRounds, EachRoundPlaysItsRowAndLoops) {
+    struct Row {
+        s32 nodes;
+        std::vector<GoalId> goals;
+    };
+    const Row rows[] = {
+        {9, {B, G, B, G}},
+        {8, {B, G, G, B}},
+        {1, {B, I, I, I, H, H, H, H, G, G, B, I}},
+    };
+    for (const Row& row : rows) {
+        RoundState state = atRound(row.nodes);
+        std::vector<GoalId> played;
+        for (std::size_t index = 0; index < row.goals.size(); ++index) {
+            played.push_back(state.next_goal({}));
+            state.stage_delay = 0.0f;  // Each entry's wait is over before the next is asked.
+        }
+        EXPECT_EQ(played, row.goals) << "nodes " << row.nodes;
+    }
+
+    // Round 0's idle waits half a second and then swipes.
+    RoundState first = atRound(9);
+    EXPECT_EQ(first.next_goal({}), B);
+    EXPECT_FLOAT_EQ(first.stage_delay, 0.5f);
+    EXPECT_EQ(first.next_goal({}), B) << "a delay still to wait idles";
+    first.stage_delay = 0.0f;
+    EXPECT_EQ(first.next_goal({}), G);
+
+    // A reset of the stage starts the row from its first entry.
+    first.reset_stage();
+    EXPECT_EQ(first.next_goal({}), B);
+}
+
+TEST(FinalRobotRounds, HelpTheFloorAndAHurtPlayerComeBeforeTheRow) {
+    RoundState state = atRound(9);
+    EXPECT_EQ(state.next_goal({.playerOnGround = true, .playerDamaged = true}),
+              GoalId::BossQZ2Hunt);
+    EXPECT_EQ(state.next_goal({.playerDamaged = true}), GoalId::BossQZ2Taunt);
+    state.needs_help = true;
+    EXPECT_EQ(state.next_goal({.playerOnGround = true}), GoalId::BossQZ2Dizzy);
+    EXPECT_EQ(state.stage, -1) << "none of them moves the row on";
+}
+
+TEST(FinalRobotRounds, HelpIsNeededOnReachingRoundsTwoFiveAndEightOnly) {
+    RoundState state = atRound(9);
+    std::vector<s32> helped;
+    for (s32 nodes = 8; nodes >= 0; --nodes) {
+        state.nodes_left = nodes;
+        state.update_round();
+        if (state.needs_help) {
+            helped.push_back(state.round);
+        }
+    }
+    EXPECT_EQ(helped, (std::vector<s32>{2, 5, 8}));
+    EXPECT_FALSE(state.needs_help) << "the round after the last node is not dizzy";
+    EXPECT_EQ(state.round, qz2::lastRound);
+
+    // Two nodes in one frame: the round reached decides, not the one skipped.
+    RoundState twice = atRound(9);
+    twice.nodes_left = 6;  // Round 3, past round 2.
+    twice.update_round();
+    EXPECT_FALSE(twice.needs_help);
+    twice.nodes_left = 4;  // Round 5.
+    twice.update_round();
+    EXPECT_TRUE(twice.needs_help);
+
+    // Reaching a round that is not dizzy clears it, whether or not the villain answered.
+    twice.nodes_left = 3;
+    twice.update_round();
+    EXPECT_FALSE(twice.needs_help);
+}
+
+TEST(FinalRobotRounds, TheRoundWithNoNodeLeftOnlyIdles) {
+    RoundState state = atRound(0);
+    EXPECT_EQ(state.round, qz2::lastRound);
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(state.next_goal({}), B);
+    }
+}
+
+TEST(FinalRobotRounds, KarateAimsAtThePlatformAndItsNeighboursRoundTheRing) {
+    EXPECT_EQ(ringNeighbour(0, -1), 15);
+    EXPECT_EQ(ringNeighbour(15, 1), 0);
+    EXPECT_EQ(ringNeighbour(7, -1), 6);
+}
+
+TEST(FinalRobotHunt, ARiseGoesOnFromTheHeightTheRobotStandsAt) {
+    constexpr float home = 0.0f, height = 3.0f, duration = 1.0f;
+    const qz2::ymove_record fromHome = qz2::hunt_rise(home, home, height, duration);
+    EXPECT_FLOAT_EQ(fromHome.elapsed, 0.0f);
+    EXPECT_FLOAT_EQ(fromHome.end, 3.0f);
+
+    // Half way down a sink, the rise starts at that height, not from the floor.
+    const qz2::ymove_record midway = qz2::hunt_rise(home, 1.5f, height, duration);
+    bool done = true;
+    EXPECT_NEAR(qz2::ymove_height(midway, done), 1.5f, 1e-4f);
+    EXPECT_FALSE(done);
+
+    // The sink measures the other way, and so always starts from the top.
+    qz2::ymove_record sink = qz2::hunt_sink(midway, home, 1.5f, height);
+    EXPECT_FLOAT_EQ(sink.elapsed, 0.0f);
+    EXPECT_FLOAT_EQ(qz2::ymove_height(sink, done), 3.0f);
+    sink.elapsed = duration;
+    EXPECT_FLOAT_EQ(qz2::ymove_height(sink, done), home);
+    EXPECT_TRUE(done);
+
+    // A height of 0 gives an empty move, with nothing that is not a number.
+    const qz2::ymove_record none = qz2::hunt_rise(home, 2.0f, 0.0f, duration);
+    EXPECT_TRUE(std::isfinite(none.elapsed));
+    EXPECT_TRUE(std::isfinite(qz2::ymove_height(none, done)));
+}
+
+TEST(FinalRobotPlatforms, AFastSpinLetsThePlayerFallThroughAndSettlesAtAHalfTurn) {
+    constexpr float accel = 20, maxSpeed = 5, decel = 5, collideSpeed = 3;
+    qz2::platform_record platform;
+    qz2::start_spin(platform, {1, 0, 0}, accel, maxSpeed);
+    EXPECT_TRUE(platform.spinning());
+
+    bool fallsThrough = false;
+    bool fellThrough = false;
+    qz2::SpinStep step = qz2::SpinStep::Turned;
+    int frames = 0;
+    for (; frames < 60 * 20 && step != qz2::SpinStep::Stopped; ++frames) {
+        step = qz2::step_spin(platform, 1.0f / 60.0f, decel, collideSpeed, fallsThrough);
+        EXPECT_EQ(fallsThrough, step != qz2::SpinStep::Stopped && platform.speed >= collideSpeed);
+        fellThrough = fellThrough || fallsThrough;
+    }
+    EXPECT_TRUE(fellThrough);
+    ASSERT_EQ(step, qz2::SpinStep::Stopped);
+    EXPECT_FALSE(platform.spinning());
+    EXPECT_FLOAT_EQ(platform.angle, 0.0f) << "a stop at half a turn keeps angle 0, as it was";
+    EXPECT_EQ(qz2::step_spin(platform, 1.0f / 60.0f, decel, collideSpeed, fallsThrough),
+              qz2::SpinStep::Resting);
+}
+
+TEST(FinalRobot, WithoutItsFourModelsItStandsInertAndLeavesNoPointerBehind) {
+    TestScene scene;
+    NpcModel(scene.block(), "NPC_TYPE_BOSSCORVY").addTo(scene, "ROBOT MODEL");
+    scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20});
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    game.runSeconds(1.0f);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("final robot"), std::string::npos) << errors;
+    EXPECT_TRUE(robot.inert);
+    EXPECT_EQ(robot.psy_instinct->GIDOfActive(), GoalId::Limbo);
+    EXPECT_EQ(zNPCB_QZ2::singleton(), &robot);
+    EXPECT_FALSE(zCameraIsTrackingDisabled().hasAny(CameraOwner::Boss));
+
+    // A cutscene of a later scene finds no robot to hand its nodes to.
+    ASSERT_TRUE(game.switchScene("MD01"));
+    EXPECT_EQ(zNPCB_QZ2::singleton(), nullptr);
+}

@@ -97,6 +97,12 @@ TEST_F(BossBase, EveryBossTypeIsMadeOnItsBase) {
             EXPECT_EQ(npc.physicsFlags, Flags<PhysicsFlag>()) << type;
             npc.RestoreColFlags();
         }
+        // The final robot, with one model of its four, waits in limbo, met by nothing.
+        if (npc.SelfType() == NpcType::BossQZ2) {
+            EXPECT_EQ(npc.gatheredBy, CollisionMask()) << type;
+            EXPECT_EQ(npc.pushedBy, CollisionMask()) << type;
+            continue;
+        }
         // The prawn stands still in its place, moved by nothing but its own turning.
         if (npc.SelfType() == NpcType::Prawn) {
             EXPECT_EQ(npc.physicsFlags, Flags<PhysicsFlag>()) << type;

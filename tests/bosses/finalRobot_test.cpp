@@ -195,3 +195,20 @@ TEST(FinalRobot, WithoutItsFourModelsItStandsInertAndLeavesNoPointerBehind) {
     ASSERT_TRUE(game.switchScene("MD01"));
     EXPECT_EQ(zNPCB_QZ2::singleton(), nullptr);
 }
+
+TEST(FinalRobotSlugs, TheScalePopsInOvershootsAndSettles) {
+    struct Point {
+        float age;
+        float scale;
+    };
+    for (const Point point : {Point{0, 0}, Point{0.1f, 0.4f}, Point{1, 1.25f}, Point{1.5f, 1},
+                              Point{4, 1}}) {
+        EXPECT_NEAR(qz2::slug_interp(point.age), point.scale, 1e-5f) << point.age;
+    }
+    // Between nodes the spline rises smoothly, and it still does when asked out of order.
+    const float early = qz2::slug_interp(0.5f);
+    EXPECT_GT(early, 0.4f);
+    EXPECT_LT(early, 1.25f);
+    EXPECT_LT(qz2::slug_interp(0.05f), 0.4f);
+    EXPECT_NEAR(qz2::slug_interp(0.5f), early, 1e-6f);
+}

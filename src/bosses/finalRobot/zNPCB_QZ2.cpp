@@ -203,6 +203,7 @@ void zNPCB_QZ2::Init(xEntAsset* entAsset) {
         body->pipeFlags = PipeFlags::fromRaw((body->pipeFlags.raw() & ~blendClearedBits) |
                                              blendSetBits);
     }
+    init_slugs();
     // Its own bound meets nothing: the hands and body bounds stand in for it.
     pushedBy = {};
     bound.kind = XBOUND_SPHERE;
@@ -335,6 +336,7 @@ void zNPCB_QZ2::Process(xScene* scene, float dt) {
         psy_instinct->Timestep(dt, nullptr);
     }
     update_nodes(dt);
+    update_slugs(dt);
     update_move(dt);
     update_turn(dt);
     updateBossCamera(boss_cam, dt);
@@ -347,6 +349,7 @@ void zNPCB_QZ2::NewZoru(xScene* scene, float dt) {
             move_nodes();
         }
         update_platforms(dt);
+        update_slugs(dt);
         models[static_cast<int>(Model::Hand0)]->flags.clear(ModelFlag::Hidden);
         models[static_cast<int>(Model::Hand1)]->flags.clear(ModelFlag::Hidden);
         head_pos = xModelGetBoneLocation(model, headBone);

@@ -10,6 +10,7 @@
 /// stands inert, without its brain or the camera.
 
 #include <array>
+#include <span>
 
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/finalRobot/qz2Rounds.h"
@@ -101,6 +102,49 @@ struct hand_record {
     bool chop = false;
 };
 
+/// A karate slug: pulled out of the head, held fanned out, then fired at a platform.
+struct slug_record {
+    enum class State : s32 { Inactive, Aim, Delay, Dying, Fire };
+
+    State state = State::Inactive;
+    bool hit = false;      ///< The target platform was spun.
+    bool abandon = false;  ///< The attack was given up.
+    float age = 0.0f;
+    float timer = 0.0f;  ///< Aim time left, then fire delay left.
+    xEnt* ent = nullptr;
+    platform_record* target = nullptr;
+    xMat4x3 frame;       ///< Its placement; the position is the slug's.
+    xMat4x3 fire_frame;  ///< The shot's: forward toward the target, level.
+    xVec3 dir = {};      ///< The aim, in the head's frame.
+    float dist = 0.0f;
+    float speed = 0.0f;
+    float aim_accel = 0.0f;
+    float target_dist = 0.0f;
+    float aim_max_speed = 0.0f;
+    float drop = 0.0f;
+    float drop_speed = 0.0f;
+    float drop_target = 0.0f;
+    u32 sound = 0;
+};
+
+/// A few nodes of values over time, evaluated along a spline through them.
+struct response_curve {
+    struct node {
+        float time;
+        float value;
+    };
+    std::span<const node> nodes;
+    u32 active = 0;  ///< The segment found last, where the next search starts.
+
+    float clamp_t(float t) const;
+    float eval_linear(float t);
+    float eval_smooth(float t);
+    void find_active_node(float t);
+};
+
+/// The slug's pop-in scale by its age.
+float slug_interp(float age);
+
 /// The glow that lights the intact nodes: an ambient light, then the level's other lights.
 void create_glow_light();
 void destroy_glow_light();
@@ -149,6 +193,7 @@ struct zNPCB_QZ2 : zNPCBoss {
     std::array<qz2::node_record, qz2::nodeCount> nodes = {};
     std::array<qz2::platform_record, qz2::platformCount> platforms = {};
     std::array<qz2::hand_record, qz2::handCount> hands = {};
+    std::array<qz2::slug_record, qz2::slugCount> slugs = {};
 
     struct {
         xVec2 target = {0, 1};
@@ -204,6 +249,15 @@ struct zNPCB_QZ2 : zNPCBoss {
     // The hands.
     void activate_hand(int which, bool chop) { hands[which] = {true, chop}; }
     void deactivate_hand(int which) { hands[which] = {}; }
+
+    // The slugs.
+    void init_slugs();
+    void emit_slug(int which);
+    void fire_slug(int which, qz2::platform_record& platform);
+    void abandon_slugs();
+    bool slugs_ready() const;
+    bool slugs_inactive() const;
+    void update_slugs(float dt);
 
     // The platforms.
     qz2::platform_record* player_platform();

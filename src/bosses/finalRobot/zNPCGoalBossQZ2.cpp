@@ -422,13 +422,19 @@ GoalRequest zNPCGoalBossQZ2Karate::Process(float dt, void* ctxt) {
     bool allEmitted = true;
     for (int slug = 0; slug < slugCount; ++slug) {
         if (!emitted[slug] && owner.goal_zoru >= tweak.karate.delay_emit[slug]) {
+            owner.emit_slug(slug);
             emitted[slug] = true;
-            owner.play_sound(SOUND_KARATE, &owner.head_pos);
         }
         allEmitted = allEmitted && emitted[slug];
     }
-    if (allEmitted) {
-        owner.track_player = false;
+    if (owner.slugs_ready()) {
+        if (const platform_record* platform = owner.player_platform()) {
+            const int p = owner.platform_index(*platform);
+            for (int slug = 0; slug < slugCount; ++slug) {
+                owner.fire_slug(slug, owner.platforms[ringNeighbour(p, slug - 1)]);
+            }
+            owner.track_player = false;
+        }
     }
     if (owner.player_on_ground()) {
         return go(GoalId::BossQZ2Hunt);
@@ -436,7 +442,7 @@ GoalRequest zNPCGoalBossQZ2Karate::Process(float dt, void* ctxt) {
     if (owner.player_damaged()) {
         return go(GoalId::BossQZ2Taunt);
     }
-    if (!allEmitted) {
+    if (!allEmitted || !owner.slugs_inactive()) {
         return xGoal::Process(dt, ctxt);
     }
     const GoalId next = owner.next_goal();
@@ -450,6 +456,7 @@ GoalRequest zNPCGoalBossQZ2Karate::Process(float dt, void* ctxt) {
 }
 
 GoalStep zNPCGoalBossQZ2Karate::Exit(float dt, void* ctxt) {
+    owner.abandon_slugs();
     return xGoal::Exit(dt, ctxt);
 }
 

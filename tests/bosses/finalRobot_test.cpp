@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -211,4 +213,44 @@ TEST(FinalRobotSlugs, TheScalePopsInOvershootsAndSettles) {
     EXPECT_LT(early, 1.25f);
     EXPECT_LT(qz2::slug_interp(0.05f), 0.4f);
     EXPECT_NEAR(qz2::slug_interp(0.5f), early, 1e-6f);
+}
+
+TEST(FinalRobotHands, AHandHurtsOnlyMovingTowardThePlayerFastEnough) {
+    constexpr float dt = 1.0f / 60.0f, damageSpeed = 50.0f;
+    const xVec3 from = {0, 0, 0}, player = {10, 0, 0};
+    struct Case {
+        xVec3 to;
+        bool hurts;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{1.0f, 0, 0}, true, "60 a second toward him"},
+        {{damageSpeed * dt, 0, 0}, true, "at the damage speed itself"},
+        {{0.5f, 0, 0}, false, "30 a second toward him"},
+        {{-1.0f, 0, 0}, false, "fast, away from him"},
+        {{0, 0, 1.0f}, false, "fast, across his way"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qz2::hand_hurts(from, c.to, player, dt, damageSpeed), c.hurts) << c.what;
+    }
+}
+
+TEST(FinalRobotHands, TheBoxFitsTheEightCorners) {
+    const xVec3 a[] = {{8, 6, -2}, {8, 8, -2}, {12, 6, -2}, {12, 8, -2}};
+    const xVec3 b[] = {{8, 6, 2}, {8, 8, 2}, {12, 6, 2}, {12, 8, 2}};
+    xBox box;
+    xMat4x3 mat;
+    qz2::parallelepiped_to_obb(a, b, box, mat);
+    EXPECT_NEAR((mat.pos - xVec3{10, 7, 0}).length(), 0.0f, 1e-5f);
+    // The faces' normal is the box's first axis; the other two span the face.
+    EXPECT_NEAR(std::fabs(mat.right.z), 1.0f, 1e-5f);
+    const xVec3 half = box.upper;
+    const float halves[] = {half.x, half.y, half.z};
+    std::vector<float> sorted(std::begin(halves), std::end(halves));
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_NEAR(sorted[0], 1.0f, 1e-4f);
+    EXPECT_NEAR(sorted[1], 2.0f, 1e-4f);
+    EXPECT_NEAR(sorted[2], 2.0f, 1e-4f);
+    EXPECT_NEAR(half.x, 2.0f, 1e-4f) << "across the faces";
+    EXPECT_EQ(box.lower.x, -box.upper.x);
 }

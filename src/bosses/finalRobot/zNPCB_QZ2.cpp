@@ -203,6 +203,9 @@ void zNPCB_QZ2::Init(xEntAsset* entAsset) {
         body->pipeFlags = PipeFlags::fromRaw((body->pipeFlags.raw() & ~blendClearedBits) |
                                              blendSetBits);
     }
+    if (!inert) {
+        init_hands();
+    }
     init_slugs();
     // Its own bound meets nothing: the hands and body bounds stand in for it.
     pushedBy = {};
@@ -347,6 +350,9 @@ void zNPCB_QZ2::NewZoru(xScene* scene, float dt) {
     if (!inert) {
         if (!nodes_on_cinematic) {
             move_nodes();
+        }
+        for (int which = 0; which < handCount; ++which) {
+            move_hand(which, dt);
         }
         update_platforms(dt);
         update_slugs(dt);

@@ -16,6 +16,7 @@
 #include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/qz2Tweak.h"
 #include "render/camera/xBinaryCamera.h"
+#include "foundation/math/shapes.h"
 #include "render/model/iModel.h"
 
 struct RpAtomic;
@@ -96,11 +97,28 @@ void start_spin(platform_record& platform, const xVec3& axis, float accel, float
 SpinStep step_spin(platform_record& platform, float dt, float decel, float collide_vel,
                    bool& fallsThrough);
 
-/// A hand's part in the attack under way: a sweep, or a chop that may smack platforms.
+inline constexpr int handCorners = 4;
+
+/// A hand: a box fitted to eight points on its model, and its part in the attack under way, a
+/// sweep or a chop that may smack platforms.
 struct hand_record {
     bool active = false;
     bool chop = false;
+    xModelTag tags_a[handCorners];
+    xModelTag tags_b[handCorners];  ///< The opposite corners.
+    xBox box;                       ///< In the space of `mat`.
+    xMat4x3 mat;
+    float radius = 0.0f;  ///< Of the box's half-extents.
+    bool hurts = false;   ///< Moving toward the player fast enough to harm him.
 };
+
+/// Whether a hand that moved from `from` to `to` in `dt` is heading for the player at `speed` or
+/// more.
+bool hand_hurts(const xVec3& from, const xVec3& to, const xVec3& player, float dt, float speed);
+
+/// Fits a box to a parallelepiped's corners: the four of one face, then the four opposite.
+void parallelepiped_to_obb(const xVec3 (&a)[handCorners], const xVec3 (&b)[handCorners],
+                           xBox& box, xMat4x3& mat);
 
 /// A karate slug: pulled out of the head, held fanned out, then fired at a platform.
 struct slug_record {
@@ -247,8 +265,11 @@ struct zNPCB_QZ2 : zNPCBoss {
     void reset_speed();
 
     // The hands.
-    void activate_hand(int which, bool chop) { hands[which] = {true, chop}; }
-    void deactivate_hand(int which) { hands[which] = {}; }
+    void init_hands();
+    void activate_hand(int which, bool chop);
+    void deactivate_hand(int which);
+    void move_hand(int which, float dt);
+    void check_platform_smack(int which);
 
     // The slugs.
     void init_slugs();

@@ -1,0 +1,149 @@
+// The robot's hands: boxes that follow the hand models, and the chop that spins a platform.
+
+#include <algorithm>
+#include <cmath>
+
+#include "bosses/finalRobot/zNPCB_QZ2.h"
+#include "collision/shapes/xCollide.h"
+#include "foundation/math/xMatrix.h"
+#include "render/model/xModel.h"
+#include "world/flow/zGlobals.h"
+
+namespace qz2 {
+
+namespace {
+
+/// The corners of each hand's box on its model: (x0, y0), (x0, y1), (x1, y0), (x1, y1) of one
+/// face, then of the opposite face.
+struct HandCorners {
+    xVec3 a[handCorners];
+    xVec3 b[handCorners];
+};
+
+// clang-format off
+constexpr HandCorners handCornerTable[handCount] = {
+    {{{7.733f, 6.602f, -1.906f}, {7.733f, 8.075f, -1.906f},
+      {12.781f, 6.602f, -1.906f}, {12.781f, 8.075f, -1.906f}},
+     {{7.733f, 6.602f, 2.259f}, {7.733f, 8.075f, 2.259f},
+      {12.775f, 6.602f, 2.259f}, {12.775f, 8.075f, 2.259f}}},
+    {{{-12.780f, 6.602f, -1.906f}, {-12.780f, 8.075f, -1.906f},
+      {-7.733f, 6.602f, -1.906f}, {-7.733f, 8.075f, -1.906f}},
+     {{-12.775f, 6.602f, 2.259f}, {-12.775f, 8.075f, 2.259f},
+      {-7.733f, 6.602f, 2.259f}, {-7.733f, 8.075f, 2.259f}}},
+};
+// clang-format on
+
+Model handModel(int which) {
+    return which == 0 ? Model::Hand0 : Model::Hand1;
+}
+
+}  // namespace
+
+bool hand_hurts(const xVec3& from, const xVec3& to, const xVec3& player, float dt, float speed) {
+    const xVec3 d = to - from;
+    return dt > 0.0f && d.dot(player - from) > 0.0f && d.length2() >= speed * speed * dt * dt;
+}
+
+void parallelepiped_to_obb(const xVec3 (&a)[handCorners], const xVec3 (&b)[handCorners],
+                           xBox& box, xMat4x3& mat) {
+    xVec3 sumA = {}, sumB = {};
+    for (int corner = 0; corner < handCorners; ++corner) {
+        sumA += a[corner];
+        sumB += b[corner];
+    }
+    const xVec3 centre = (sumA + sumB) * 0.125f;
+    const xVec3 right = (sumA - sumB).safe_normal(g_X3);
+    const xVec3 w = (a[0] + a[1] + b[0] + b[1]) - (a[2] + a[3] + b[2] + b[3]);
+    const xVec3 up = w.cross(right).up_normal();
+    const xVec3 at = right.cross(up);
+    mat.right = right;
+    mat.up = up;
+    mat.at = at;
+    mat.pos = centre;
+    xVec3 half = {};
+    const auto extend = [&](const xVec3& point) {
+        const xVec3 p = point - centre;
+        half.x = std::max(half.x, std::fabs(p.dot(right)));
+        half.y = std::max(half.y, std::fabs(p.dot(up)));
+        half.z = std::max(half.z, std::fabs(p.dot(at)));
+    };
+    for (int corner = 0; corner < handCorners; ++corner) {
+        extend(a[corner]);
+        extend(b[corner]);
+    }
+    box.lower = half * -1.0f;
+    box.upper = half;
+}
+
+}  // namespace qz2
+
+using namespace qz2;
+
+void zNPCB_QZ2::init_hands() {
+    for (int which = 0; which < handCount; ++which) {
+        hand_record& hand = hands[which];
+        hand = {};
+        RpAtomic* atomic = models[static_cast<int>(handModel(which))]->data;
+        const HandCorners& corners = handCornerTable[which];
+        for (int corner = 0; corner < handCorners; ++corner) {
+            const xVec3& a = corners.a[corner];
+            const xVec3& b = corners.b[corner];
+            iModelTagSetup(hand.tags_a[corner], atomic, a.x, a.y, a.z);
+            iModelTagSetup(hand.tags_b[corner], atomic, b.x, b.y, b.z);
+        }
+        hand.mat = g_I3;
+    }
+}
+
+void zNPCB_QZ2::activate_hand(int which, bool chop) {
+    hands[which].active = true;
+    hands[which].chop = chop;
+}
+
+void zNPCB_QZ2::deactivate_hand(int which) {
+    hands[which].active = hands[which].chop = hands[which].hurts = false;
+}
+
+void zNPCB_QZ2::move_hand(int which, float dt) {
+    hand_record& hand = hands[which];
+    xModelInstance* part = models[static_cast<int>(handModel(which))];
+    xVec3 a[handCorners], b[handCorners];
+    for (int corner = 0; corner < handCorners; ++corner) {
+        iModelTagEval(part->data, hand.tags_a[corner], part->mat, a[corner]);
+        iModelTagEval(part->data, hand.tags_b[corner], part->mat, b[corner]);
+    }
+    const xVec3 before = hand.mat.pos;
+    parallelepiped_to_obb(a, b, hand.box, hand.mat);
+    hand.radius = hand.box.upper.length();
+    hand.hurts = hand.active && hand_hurts(before, hand.mat.pos, xEntGetPos(&globals.player.ent),
+                                           dt, tweak.damage_speed);
+    if (hand.hurts && hand.chop) {
+        check_platform_smack(which);
+    }
+}
+
+void zNPCB_QZ2::check_platform_smack(int which) {
+    const hand_record& hand = hands[which];
+    for (platform_record& platform : platforms) {
+        // One that spins already is not struck again.
+        if (!platform.ent || platform.spinning()) {
+            continue;
+        }
+        const xBound& bound = platform.ent->bound;
+        const xVec3 r = bound.center() - hand.mat.pos;
+        const float reach = hand.radius + platform.radius;
+        if (r.length2() > reach * reach || bound.kind != XBOUND_OBB || !bound.mat ||
+            !xOBBHitsOBB(hand.box, hand.mat, bound.box, *bound.mat)) {
+            continue;
+        }
+        xVec3 axis;
+        if (xVec2{r.x, r.z}.length() > tweak.spin.min_dist) {
+            axis = platform.rest.at.dot(r) > 0.0f ? platform.rest.right * -1.0f
+                                                  : platform.rest.right;
+        } else {
+            axis = platform.rest.at * -1.0f;
+        }
+        spin_platform(platform, axis.up_normal(), tweak.spin.accel, tweak.spin.vel);
+        play_sound(SOUND_CHOP_HIT, &platform.ent->model->mat[0].pos);
+    }
+}

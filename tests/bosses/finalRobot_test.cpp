@@ -254,3 +254,31 @@ TEST(FinalRobotHands, TheBoxFitsTheEightCorners) {
     EXPECT_NEAR(half.x, 2.0f, 1e-4f) << "across the faces";
     EXPECT_EQ(box.lower.x, -box.upper.x);
 }
+
+TEST(FinalRobotMissile, ABurstOnTheArmourAloneFails) {
+    struct Case {
+        bool useful;
+        bool armour;
+        bool fails;
+        const char* what;
+    };
+    const Case cases[] = {
+        {false, true, true, "armour only"},
+        {true, true, false, "armour and a platform or the villain"},
+        {false, false, false, "nothing at all"},
+        {true, false, false, "the villain only"},
+    };
+    for (const Case& c : cases) {
+        qz2::bubble_check check;
+        int said = 0;
+        const auto useful = [&] { return c.useful; };
+        const auto armour = [&] { return c.armour; };
+        for (int frame = 0; frame < 10; ++frame) {
+            said += check.step(1.0f - 0.1f * static_cast<float>(frame) + 0.05f, useful, armour);
+        }
+        EXPECT_EQ(said, 0) << c.what << ": nothing is said while it grows";
+        said += check.step(-1.0f, useful, armour);
+        said += check.step(-1.0f, useful, armour);
+        EXPECT_EQ(said, c.fails ? 1 : 0) << c.what;
+    }
+}

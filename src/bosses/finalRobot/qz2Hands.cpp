@@ -6,6 +6,7 @@
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "collision/shapes/xCollide.h"
 #include "foundation/math/xMatrix.h"
+#include "player/cruise/cruise_bubble.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
 
@@ -145,5 +146,73 @@ void zNPCB_QZ2::check_platform_smack(int which) {
         }
         spin_platform(platform, axis.up_normal(), tweak.spin.accel, tweak.spin.vel);
         play_sound(SOUND_CHOP_HIT, &platform.ent->model->mat[0].pos);
+    }
+}
+
+void zNPCB_QZ2::update_bounds() {
+    xModelInstance* body = models[static_cast<int>(Model::Body)];
+    const u32 lastBone = body->boneCount > 0 ? body->boneCount - 1u : 0u;
+    for (std::size_t index = 0; index < bound_ents.size(); ++index) {
+        const tweak_group::bound_tweak& how = tweak.bounds[index];
+        body_bound& bound = bound_ents[index];
+        xMat4x3 frame;
+        const u32 bone = std::min(how.bone, lastBone);
+        if (bone == 0) {
+            frame = body->mat[0];
+        } else {
+            xModelGetBoneMat(frame, body, bone);
+        }
+        const xVec3 centre = xMat3x3RMulVec(frame, how.offset) + frame.pos;
+        bound.sphere = how.is_sphere;
+        bound.radius = how.radius;
+        xMat3x3 local;
+        xMat3x3Euler(local, how.yaw, how.pitch, how.roll);
+        xMat3x3Mul(bound.mat, local, frame);
+        bound.mat.pos = centre;
+        bound.box.upper = how.extent;
+        bound.box.lower = how.extent * -1.0f;
+    }
+}
+
+void zNPCB_QZ2::check_hit_fail() {
+    const auto useful = [&] {
+        int count = 0;
+        xEnt** hits = cruise_bubble::get_explode_hits(count);
+        for (int index = 0; hits && index < count; ++index) {
+            if (crony && hits[index] == crony) {
+                return true;
+            }
+            for (const platform_record& platform : platforms) {
+                if (platform.ent && hits[index] == platform.ent) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto armour = [&] {
+        xSphere burst{};
+        burst.r = -1.0f;
+        cruise_bubble::get_explode_sphere(burst.center, burst.r);
+        if (burst.r < 0.0f) {
+            return false;
+        }
+        for (const hand_record& hand : hands) {
+            if (xSphereHitsOBB(burst, hand.box, hand.mat)) {
+                return true;
+            }
+        }
+        for (const body_bound& bound : bound_ents) {
+            const bool hit = bound.sphere
+                                 ? xSphereHitsSphere(burst, xSphere{bound.mat.pos, bound.radius})
+                                 : xSphereHitsOBB(burst, bound.box, bound.mat);
+            if (hit) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (bubble.step(cruise_bubble::exploding(), useful, armour)) {
+        say(Line::HitFail);
     }
 }

@@ -102,6 +102,40 @@ void tweak_group::load(ModelParams params) {
             load_param({names[4].c_str(), &sound.fade_zoru, 0, 0, 100000}, params);
         }
     }
+    struct BoundDefaults {
+        bool damage_player;
+        int bone;
+        xVec3 offset;
+        xVec3 extent;
+    };
+    constexpr BoundDefaults boundDefaults[3] = {
+        {false, 2, {0, 4, 0}, {4, 5.5f, 2}},
+        {false, 6, {0, -1.5f, 0.1f}, {6.5f, 2.8f, 2.5f}},
+        {true, 2, {0, -7, 0.2f}, {3, 6, 1}},
+    };
+    for (int index = 0; index < 3; ++index) {
+        bound_tweak& bound = t.bounds[index];
+        const BoundDefaults& defaults = boundDefaults[index];
+        const std::string key = "bounds[" + std::to_string(index) + "].";
+        const auto named = [&](const char* field) { return key + field; };
+        int isSphere = 0, damagePlayer = 0;
+        load_param(Param<int, int>{named("is_sphere").c_str(), &isSphere, 0, 0, 1}, params);
+        load_param(Param<int, int>{named("damage_player").c_str(), &damagePlayer,
+                                   defaults.damage_player ? 1 : 0, 0, 1},
+                   params);
+        bound.is_sphere = isSphere != 0;
+        bound.damage_player = damagePlayer != 0;
+        load_param(Param<u32, int>{named("bone").c_str(), &bound.bone, defaults.bone, 0, 63},
+                   params);
+        load_param(bound.offset, defaults.offset, params, named("offset").c_str());
+        load_param({named("radius").c_str(), &bound.radius, 1, 0, unlimited}, params);
+        load_param(bound.extent, defaults.extent, params, named("extent").c_str());
+        load_param({named("yaw").c_str(), &bound.yaw, 0, -unlimited, unlimited, degrees}, params);
+        load_param({named("pitch").c_str(), &bound.pitch, 0, -unlimited, unlimited, degrees},
+                   params);
+        load_param({named("roll").c_str(), &bound.roll, 0, -unlimited, unlimited, degrees},
+                   params);
+    }
     load_param(t.karate.emit_offset, {0, -1, 3}, params, "karate.emit_offset");
 }
 

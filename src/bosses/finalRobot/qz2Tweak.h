@@ -102,6 +102,17 @@ struct tweak_group {
         float move_zoru;
     } hunt;
 
+    /// The body's three bounds, each following a bone of the body model.
+    struct bound_tweak {
+        bool is_sphere;
+        bool damage_player;
+        u32 bone;
+        xVec3 offset;  ///< In the bone's frame.
+        float radius;  ///< Of a sphere.
+        xVec3 extent;  ///< A box's half-extents.
+        float yaw, pitch, roll;
+    } bounds[3];
+
     struct sound_tweak {
         float volume;
         float range_inner;

@@ -194,7 +194,7 @@ void zNPCB_QZ2::Init(xEntAsset* entAsset) {
         cfg_npc->DistShadowCast = shadowValue;
     }
     track_player = vulnerable = false;
-    bubble_tracking = bubble_hit_body = bubble_hit_useful = false;
+    bubble = {};
     nodes_on_cinematic = camera_targets_set = intro_said = false;
     inert = !findChain();
     if (!inert) {
@@ -270,7 +270,7 @@ void zNPCB_QZ2::Reset() {
     sound_handles = {};
     zNPCBoss::Reset();
     track_player = vulnerable = false;
-    bubble_tracking = bubble_hit_body = bubble_hit_useful = false;
+    bubble = {};
     nodes_on_cinematic = camera_targets_set = false;
     for (node_record& node : nodes) {
         if (node.ent) {
@@ -343,6 +343,7 @@ void zNPCB_QZ2::Process(xScene* scene, float dt) {
     update_move(dt);
     update_turn(dt);
     updateBossCamera(boss_cam, dt);
+    check_hit_fail();
     zNPCBoss::Process(scene, dt);
 }
 
@@ -354,6 +355,7 @@ void zNPCB_QZ2::NewZoru(xScene* scene, float dt) {
         for (int which = 0; which < handCount; ++which) {
             move_hand(which, dt);
         }
+        update_bounds();
         update_platforms(dt);
         update_slugs(dt);
         models[static_cast<int>(Model::Hand0)]->flags.clear(ModelFlag::Hidden);

@@ -116,6 +116,41 @@ struct hand_record {
 /// more.
 bool hand_hurts(const xVec3& from, const xVec3& to, const xVec3& player, float dt, float speed);
 
+/// A bound of the body, placed each step from its bone.
+struct body_bound {
+    xBox box;     ///< A box's, in the space of `mat`.
+    xMat4x3 mat;  ///< Its frame; the position is its centre.
+    float radius = 0.0f;  ///< A sphere's.
+    bool sphere = false;
+};
+
+/// The missile check: whether a burst hit only the robot's armour, and so failed.
+struct bubble_check {
+    bool tracking = false;
+    bool hit_body = false;
+    bool hit_useful = false;
+
+    /// One step with the burst's state; true when the burst has just ended on armour alone.
+    /// `useful` asks whether it hit the villain or a platform, `body` whether it hit the robot.
+    template <class Useful, class Body>
+    bool step(float exploding, Useful useful, Body body) {
+        if (exploding > 0.0f) {
+            if (!tracking) {
+                tracking = true;
+                hit_useful = hit_body = false;
+            }
+            hit_useful = hit_useful || useful();
+            hit_body = hit_body || (!hit_useful && body());
+            return false;
+        }
+        if (!tracking) {
+            return false;
+        }
+        tracking = false;
+        return hit_body && !hit_useful;
+    }
+};
+
 /// Fits a box to a parallelepiped's corners: the four of one face, then the four opposite.
 void parallelepiped_to_obb(const xVec3 (&a)[handCorners], const xVec3 (&b)[handCorners],
                            xBox& box, xMat4x3& mat);
@@ -194,7 +229,7 @@ struct zNPCB_QZ2 : zNPCBoss {
     bool track_player = false;
     MoveMode move_mode = MoveMode::Still;
     bool vulnerable = false;
-    bool bubble_tracking = false, bubble_hit_body = false, bubble_hit_useful = false;
+    qz2::bubble_check bubble;
     bool nodes_on_cinematic = false;
     bool camera_targets_set = false;
     /// Without its four models it stands inert, in limbo.
@@ -212,6 +247,7 @@ struct zNPCB_QZ2 : zNPCBoss {
     std::array<qz2::platform_record, qz2::platformCount> platforms = {};
     std::array<qz2::hand_record, qz2::handCount> hands = {};
     std::array<qz2::slug_record, qz2::slugCount> slugs = {};
+    std::array<qz2::body_bound, 3> bound_ents = {};
 
     struct {
         xVec2 target = {0, 1};
@@ -270,6 +306,8 @@ struct zNPCB_QZ2 : zNPCBoss {
     void deactivate_hand(int which);
     void move_hand(int which, float dt);
     void check_platform_smack(int which);
+    void update_bounds();
+    void check_hit_fail();
 
     // The slugs.
     void init_slugs();

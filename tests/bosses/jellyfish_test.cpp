@@ -437,6 +437,25 @@ TEST(Jellyfish, TuningColoursKeepTheLowByteOfTheirWholePart) {
     EXPECT_EQ(medusor::lowByte(1e20f), 255);
 }
 
+/// Each wave ring's values come from keys of their own, held within their ranges.
+TEST(Jellyfish, ReadsEachWaveRingsTuningUnderItsOwnKeys) {
+    Arena arena({.look = {.tuning = {{"wave_ring.unit[2].thickness", 7},
+                                     {"wave_ring.unit[3].line", 1},
+                                     {"wave_ring.unit[1].degrees", 90},
+                                     {"wave_ring.unit[0].height_offset", 50}}}});
+    Fight fight(arena);
+    const auto& unit = tweak.wave_ring.unit;
+    EXPECT_FLOAT_EQ(unit[2].thickness, 7.0f);
+    EXPECT_FLOAT_EQ(unit[3].thickness, 0.5f) << "the default";
+    EXPECT_TRUE(unit[3].line);
+    EXPECT_FALSE(unit[2].line);
+    EXPECT_FLOAT_EQ(unit[1].degrees, 90.0f);
+    EXPECT_FLOAT_EQ(unit[0].degrees, 720.0f);
+    EXPECT_FLOAT_EQ(unit[0].height_offset, 10.0f) << "held at the top of its range";
+    EXPECT_FLOAT_EQ(unit[3].radius_offset, -1.0f);
+    EXPECT_EQ(unit[2].color.r, 155);
+}
+
 // Bad data.
 
 struct MissingPart {

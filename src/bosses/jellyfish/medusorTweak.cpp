@@ -31,6 +31,12 @@ void load_color(const ColorParam& param, ModelParams params) {
                     lowByte(given[3])};
 }
 
+/// A boolean is read as an integer, true when not 0; it has no range.
+struct BoolParam {
+    const char* name;
+    bool* value;
+};
+
 struct SoundRow {
     const char* name;  ///< As it stands between "sound[" and "]".
     float volume;
@@ -149,6 +155,26 @@ void tweak_group::register_tweaks(ModelParams params) {
         {"wave_ring.damage_height", &t.wave_ring.damage_height, 1, -100, 100},
         {"wave_ring.damage_width", &t.wave_ring.damage_width, 1, 0, 10},
         {"wave_ring.knock_back", &t.wave_ring.knock_back, 10, 0, 1000},
+        {"wave_ring.unit[0].radius_offset", &t.wave_ring.unit[0].radius_offset, 0.25f, -10, 10},
+        {"wave_ring.unit[1].radius_offset", &t.wave_ring.unit[1].radius_offset, 0, -10, 10},
+        {"wave_ring.unit[2].radius_offset", &t.wave_ring.unit[2].radius_offset, -0.5f, -10, 10},
+        {"wave_ring.unit[3].radius_offset", &t.wave_ring.unit[3].radius_offset, -1, -10, 10},
+        {"wave_ring.unit[0].height_offset", &t.wave_ring.unit[0].height_offset, 1, -10, 10},
+        {"wave_ring.unit[1].height_offset", &t.wave_ring.unit[1].height_offset, 0, -10, 10},
+        {"wave_ring.unit[2].height_offset", &t.wave_ring.unit[2].height_offset, 0, -10, 10},
+        {"wave_ring.unit[3].height_offset", &t.wave_ring.unit[3].height_offset, 0, -10, 10},
+        {"wave_ring.unit[0].thickness", &t.wave_ring.unit[0].thickness, 0.3f, 0, 100},
+        {"wave_ring.unit[1].thickness", &t.wave_ring.unit[1].thickness, 1.5f, 0, 100},
+        {"wave_ring.unit[2].thickness", &t.wave_ring.unit[2].thickness, 1, 0, 100},
+        {"wave_ring.unit[3].thickness", &t.wave_ring.unit[3].thickness, 0.5f, 0, 100},
+        {"wave_ring.unit[0].rot_radius", &t.wave_ring.unit[0].rot_radius, 1, 0, 100},
+        {"wave_ring.unit[1].rot_radius", &t.wave_ring.unit[1].rot_radius, 0.5f, 0, 100},
+        {"wave_ring.unit[2].rot_radius", &t.wave_ring.unit[2].rot_radius, 0.5f, 0, 100},
+        {"wave_ring.unit[3].rot_radius", &t.wave_ring.unit[3].rot_radius, 0.5f, 0, 100},
+        {"wave_ring.unit[0].degrees", &t.wave_ring.unit[0].degrees, 720, 0, 100000},
+        {"wave_ring.unit[1].degrees", &t.wave_ring.unit[1].degrees, 360, 0, 100000},
+        {"wave_ring.unit[2].degrees", &t.wave_ring.unit[2].degrees, 360, 0, 100000},
+        {"wave_ring.unit[3].degrees", &t.wave_ring.unit[3].degrees, 360, 0, 100000},
     };
     // clang-format on
     for (const auto& param : counts) {
@@ -157,37 +183,14 @@ void tweak_group::register_tweaks(ModelParams params) {
     for (const auto& param : reals) {
         load_param(param, params);
     }
-
-    struct UnitDefaults {
-        float radiusOffset;
-        float heightOffset;
-        float thickness;
-        iColor_tag color;
-        float rotRadius;
-        float degrees;
+    const BoolParam lines[] = {
+        {"wave_ring.unit[0].line", &t.wave_ring.unit[0].line},
+        {"wave_ring.unit[1].line", &t.wave_ring.unit[1].line},
+        {"wave_ring.unit[2].line", &t.wave_ring.unit[2].line},
+        {"wave_ring.unit[3].line", &t.wave_ring.unit[3].line},
     };
-    constexpr UnitDefaults units[waveRingCount] = {
-        {0.25f, 1, 0.3f, {255, 255, 0, 255}, 1, 720},
-        {0, 0, 1.5f, {255, 255, 255, 255}, 0.5f, 360},
-        {-0.5f, 0, 1, {155, 255, 255, 255}, 0.5f, 360},
-        {-1, 0, 0.5f, {0, 255, 255, 255}, 0.5f, 360},
-    };
-    const char* const fields[] = {"radius_offset", "height_offset", "line", "thickness",
-                                  "color",         "rot_radius",    "degrees"};
-    for (int unit = 0; unit < waveRingCount; ++unit) {
-        tweak_group::wave_unit& to = t.wave_ring.unit[unit];
-        const UnitDefaults& from = units[unit];
-        const std::string prefix = "wave_ring.unit[" + std::to_string(unit) + "].";
-        const auto key = [&](int field) { return prefix + fields[field]; };
-        load_param(Param<float>{key(0).c_str(), &to.radius_offset, from.radiusOffset, -10, 10},
-                   params);
-        load_param(Param<float>{key(1).c_str(), &to.height_offset, from.heightOffset, -10, 10},
-                   params);
-        to.line = zParamGetInt(params, key(2), 0) != 0;
-        load_param(Param<float>{key(3).c_str(), &to.thickness, from.thickness, 0, 100}, params);
-        load_color({key(4).c_str(), &to.color, from.color}, params);
-        load_param(Param<float>{key(5).c_str(), &to.rot_radius, from.rotRadius, 0, 100}, params);
-        load_param(Param<float>{key(6).c_str(), &to.degrees, from.degrees, 0, 100000}, params);
+    for (const BoolParam& param : lines) {
+        *param.value = zParamGetInt(params, param.name, 0) != 0;
     }
 
     // clang-format off
@@ -224,6 +227,10 @@ void tweak_group::register_tweaks(ModelParams params) {
         {"thump.vel_drop_off", &t.thump.vel_drop_off, 0.7f, 0, 1},
     };
     const ColorParam colors[] = {
+        {"wave_ring.unit[0].color", &t.wave_ring.unit[0].color, {255, 255, 0, 255}},
+        {"wave_ring.unit[1].color", &t.wave_ring.unit[1].color, {255, 255, 255, 255}},
+        {"wave_ring.unit[2].color", &t.wave_ring.unit[2].color, {155, 255, 255, 255}},
+        {"wave_ring.unit[3].color", &t.wave_ring.unit[3].color, {0, 255, 255, 255}},
         {"ambient_ring.color", &t.ambient_ring.color, {255, 100, 155, 255}},
         {"ambient_ring.charge.color", &t.ambient_ring.charge.color, {155, 100, 100, 0}},
         {"tentacle.color", &t.tentacle.color, {255, 255, 196, 255}},

@@ -395,6 +395,68 @@ TEST(Jellyfish, TakesThirtyTwoChildrenAndNamesTheRest) {
     EXPECT_THAT(reports, HasSubstr("owns more than 32 jellyfish"));
 }
 
+/// Each child of the round comes out at the bell, a little way round it and above it, one a
+/// cycle, and then sinks to the floor that its path runs over.
+TEST(Jellyfish, ItsBroodDropsOutRoundItAndSinksToItsPaths) {
+    Arena arena;
+    Fight fight(arena);
+    fight.keepPlayerAway();
+    zNPCMedusor& boss = fight.boss();
+    fight.start();
+    ASSERT_TRUE(fight.reaches(GoalId::QMIdle));
+    boss.Damage(NpcDamage::Missile, nullptr, nullptr);
+
+    struct Seen {
+        int frame = -1;
+        xVec3 at;      ///< Where it came out.
+        xVec3 centre;  ///< The boss's centre then.
+    };
+    std::vector<Seen> seen(boss.children_size);
+    int frame = 0;
+    const auto allOut = [&] {
+        ++frame;
+        bool all = true;
+        for (u32 index = 0; index < boss.children_size; ++index) {
+            if (boss.children[index].wave != 1) {
+                continue;
+            }
+            zNPCJelly& child = *boss.children[index].npc;
+            if (seen[index].frame < 0 && child.IsAlive()) {
+                seen[index] = {frame, xEntGetPos(&child), boss.get_center()};
+            }
+            all = all && seen[index].frame >= 0;
+        }
+        return all;
+    };
+    ASSERT_TRUE(fight.game.runUntil(allOut, 10));
+    std::vector<int> frames;
+    for (u32 index = 0; index < boss.children_size; ++index) {
+        const zNPCJelly& child = *boss.children[index].npc;
+        if (boss.children[index].wave != 1) {
+            EXPECT_FALSE(child.IsAlive()) << "child " << index << " waits for round 2";
+            continue;
+        }
+        const Seen& out = seen[index];
+        frames.push_back(out.frame);
+        const xVec3 offset = out.at - out.centre;
+        EXPECT_NEAR(offset.horizontal().length(), tweak.spawn.hoffset, 0.05f) << "child " << index;
+        EXPECT_GE(offset.y, tweak.spawn.voffset - 0.5f) << "child " << index;
+        EXPECT_LE(offset.y, tweak.spawn.voffset + 0.5f) << "child " << index;
+    }
+    ASSERT_EQ(frames.size(), 3u);
+    std::ranges::sort(frames);
+    EXPECT_LT(frames[0], frames[1]) << "one a cycle";
+    EXPECT_LT(frames[1], frames[2]) << "one a cycle";
+
+    fight.game.runSeconds(tweak.spawn.fall_zoru + 0.5f);
+    for (u32 index = 0; index < boss.children_size; ++index) {
+        if (boss.children[index].wave == 1) {
+            const zNPCJelly& child = *boss.children[index].npc;
+            EXPECT_LT(xEntGetPos(&child).y, seen[index].at.y - 3.0f) << "child " << index;
+        }
+    }
+}
+
 TEST(Jellyfish, WithNoSpawningCyclesBringsTheWholeRoundAtOnce) {
     Arena arena({.look = {.tuning = {{"spawn.cycles", 0}}}});
     Fight fight(arena);

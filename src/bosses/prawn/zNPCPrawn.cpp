@@ -193,22 +193,28 @@ void zNPCPrawn::Process(xScene* scene, float dt) {
     if (fightActive && psy_instinct->GIDOfActive() != GoalId::Limbo) {
         goalTime += dt;
         psy_instinct->Timestep(dt, nullptr);
-    }
-    // A death in the step has ended the fight and given the camera back: it must not be taken
-    // again.
-    if (fightActive && psy_instinct->GIDOfActive() != GoalId::Limbo) {
-        if (facePlayer) {
-            const xVec3 toPlayer = xEntGetPos(&globals.player.ent) - get_center();
-            wantedDir = xVec2{toPlayer.x, toPlayer.z}.normal();
+        // A death in the step has ended the fight and given the camera back, which the rest of
+        // the fight's frame would take again.
+        if (fightActive) {
+            fightFrame(dt);
         }
-        update_turn(dt);
-        update_animation();
-        update_floor(dt);
-        update_beam(dt);
-        check_player_damage();
-        updateBossCamera(prawn::boss_cam, dt);
     }
     zNPCSubBoss::Process(scene, dt);
+}
+
+/// The fight's work of a frame once the goals have run: turning, the floor, the beam and the
+/// camera.
+void zNPCPrawn::fightFrame(float dt) {
+    if (facePlayer) {
+        const xVec3 toPlayer = xEntGetPos(&globals.player.ent) - get_center();
+        wantedDir = xVec2{toPlayer.x, toPlayer.z}.normal();
+    }
+    update_turn(dt);
+    update_animation();
+    update_floor(dt);
+    update_beam(dt);
+    check_player_damage();
+    updateBossCamera(prawn::boss_cam, dt);
 }
 
 void zNPCPrawn::NewZoru(xScene* scene, float dt) {

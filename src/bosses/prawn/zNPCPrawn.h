@@ -128,6 +128,7 @@ struct zNPCPrawn : zNPCSubBoss {
 
 private:
     void checkEmitBone();
+    void fightFrame(float dt);
 };
 
 /// The prawn's animation table, "zNPCPrawn".

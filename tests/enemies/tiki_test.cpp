@@ -7,6 +7,7 @@
 
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
+#include "effects/screen/xScrFx.h"
 #include "enemies/tiki/zNPCGoalTiki.h"
 #include "enemies/tiki/zNPCTiki.h"
 #include "npc/brain/xBehaveMgr.h"
@@ -303,6 +304,9 @@ TEST(Tikis, WithTheHazardPoolFullAThunderBurstIsOnlyAGlare) {
     EXPECT_EQ(game.count("THUNDER", Event::Death), 1) << "its reward is still given";
     EXPECT_TRUE(tikiNamed(game, "NEAR").IsHealthy()) << "no chain";
     EXPECT_FALSE(ear.heard("Tiki_Wd_dest"));
+    // Glares take the first free slot, and the burst's still burns in the first.
+    EXPECT_EQ(xScrFXGlareAdd(g_O3, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f), 1)
+        << "the glare is all there is of the burst";
     for (NPCHazard* hazard : taken) {
         hazard->Discard();
     }

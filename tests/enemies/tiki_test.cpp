@@ -97,7 +97,7 @@ TEST(Tikis, InTheVillainsYardOrphansFallAndBreak) {
 }
 
 // The goal factory makes each tiki goal by its id, and an idle goal for any other id given to
-// the tikis' create function.
+// the tikis' create function; clearing a tiki goal leaves it as it was.
 TEST(Tikis, TheGoalFactoryMakesEachTikiGoal) {
     TestScene scene;
     Game game(scene);
@@ -117,7 +117,11 @@ TEST(Tikis, TheGoalFactoryMakesEachTikiGoal) {
         xFactoryInst* goal = xBehaveMgr_GoalFactory()->CreateItem(static_cast<u32>(row.id));
         ASSERT_NE(goal, nullptr);
         EXPECT_EQ(typeid(*goal), row.made);
-        EXPECT_EQ(static_cast<xGoal*>(goal)->GetID(), row.id);
+        auto* made = static_cast<xGoal*>(goal);
+        EXPECT_EQ(made->GetID(), row.id);
+        made->SetState(GoalState::Suspended);
+        made->Clear();
+        EXPECT_EQ(made->GetState(), GoalState::Suspended) << "a scene reset leaves it as it was";
     }
     const auto* stray = dynamic_cast<xGoal*>(GOALCreate_Tiki(fourCC("NGT9"), nullptr, nullptr));
     ASSERT_NE(stray, nullptr);

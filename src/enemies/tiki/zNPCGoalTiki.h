@@ -4,7 +4,8 @@
 /// its move points, the quiet one hides, and the thunder one counts down once it is touched. What
 /// a kind does in a goal is the goal's process callback, which the kind's brain gives it.
 ///
-/// None of these goals starts an animation: a tiki plays only its own.
+/// None of these goals starts an animation: a tiki plays only its own. Nor does a scene reset
+/// wipe them: their `Clear` keeps what they hold.
 
 #include "npc/goals/zNPCGoalCommon.h"
 #include "platform/base/vectors.h"
@@ -16,6 +17,7 @@ public:
     float tmr_idle = 0.0f;  ///< Seconds until the floating tiki moves on; the thunder tiki's grace.
 
     using zNPCGoalCommon::zNPCGoalCommon;
+    void Clear() override {}
     GoalStep Enter(float dt, void* ctxt) override;
 };
 
@@ -25,12 +27,14 @@ public:
     xVec3 vel_move;  ///< Units a second.
 
     using zNPCGoalCommon::zNPCGoalCommon;
+    void Clear() override {}
     GoalStep Enter(float dt, void* ctxt) override;
 };
 
 class zNPCGoalTikiHide : public zNPCGoalCommon {
 public:
     using zNPCGoalCommon::zNPCGoalCommon;
+    void Clear() override {}
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
 };
@@ -41,6 +45,7 @@ public:
     s32 flg_carried = 0;     ///< The player has carried it during this count.
 
     using zNPCGoalCommon::zNPCGoalCommon;
+    void Clear() override {}
     GoalStep Enter(float dt, void* ctxt) override;
 };
 
@@ -49,6 +54,7 @@ public:
     float tmr_dying = 0.0f;
 
     using zNPCGoalCommon::zNPCGoalCommon;
+    void Clear() override {}
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
 };
@@ -56,6 +62,7 @@ public:
 class zNPCGoalTikiDead : public zNPCGoalCommon {
 public:
     using zNPCGoalCommon::zNPCGoalCommon;
+    void Clear() override {}
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
 };

@@ -123,8 +123,8 @@ void addStair(Scene& scene) {
             Event::TeleportPlayer);
 }
 
-/// Two robots of the works in each of two pens by the north wall, whom the prawn's second and
-/// third spawners bring back onto its floor once they have been beaten.
+/// Two robots of the works for each of the prawn's second and third spawners. They start out of
+/// play, in their pens by the north wall, and each spawner brings its two in beside the floor.
 void addRobots(Scene& scene, Npc& prawn) {
     constexpr struct {
         int spawner;

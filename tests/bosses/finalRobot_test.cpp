@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "authoring/objects/Destructible.h"
 #include "authoring/objects/Npc.h"
+#include "authoring/objects/Platform.h"
 #include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "render/camera/zCamera.h"
+#include "sample/characters/heroDouble.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
@@ -281,4 +284,93 @@ TEST(FinalRobotMissile, ABurstOnTheArmourAloneFails) {
         said += check.step(-1.0f, useful, armour);
         EXPECT_EQ(said, c.fails ? 1 : 0) << c.what;
     }
+}
+
+namespace {
+
+/// A robot on a stand-in figure of more than four models, with its nine nodes, facing the hero.
+TestScene robotScene() {
+    TestScene scene;
+    const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
+    NpcModel(body, "NPC_TYPE_BOSSCORVY").sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
+    scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20}).facing(180);
+    // A ledge above the arena floor, for the hero to stand off it.
+    scene.platform("LEDGE", scene.block({6, 1, 6})).at({0, 7, -10});
+    const Name node = scene.block({0.5f, 0.5f, 0.5f});
+    for (int index = 1; index <= qz2::nodeCount; ++index) {
+        scene.destructible("QZ_NODE_0" + std::to_string(index), node).at({0, -50, 0});
+    }
+    return scene;
+}
+
+constexpr const char* nodeName(int index) {
+    constexpr const char* names[] = {"QZ_NODE_01", "QZ_NODE_02", "QZ_NODE_03",
+                                     "QZ_NODE_04", "QZ_NODE_05", "QZ_NODE_06",
+                                     "QZ_NODE_07", "QZ_NODE_08", "QZ_NODE_09"};
+    return names[index];
+}
+
+}  // namespace
+
+TEST(FinalRobot, TwoNodesInOneFrameAreTwoHitsAndAResetMakesThemWhole) {
+    TestScene scene = robotScene();
+    Game game(scene);
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    game.placePlayer({0, 8.5f, -10});
+    game.runSeconds(0.5f);
+    ASSERT_FALSE(robot.inert);
+    ASSERT_FALSE(robot.player_on_ground());
+    EXPECT_EQ(robot.rounds.nodes_left, qz2::nodeCount);
+    EXPECT_TRUE(zCameraIsTrackingDisabled().hasAny(CameraOwner::Boss));
+    // The nodes ride on the robot's models, far from where they were placed.
+    for (int index = 0; index < qz2::nodeCount; ++index) {
+        EXPECT_LT((game.position(nodeName(index)) - xVec3{0, 0, 20}).length(), 20.0f) << index;
+    }
+
+    game.send(nodeName(0), Event::HitBubbleBash);
+    game.send(nodeName(1), Event::HitBubbleBash);
+    game.runFrames(1);
+    EXPECT_EQ(game.count("ROBOT", Event::NPCHPDecremented), 2);
+    EXPECT_EQ(robot.rounds.round, 2);
+    EXPECT_TRUE(robot.rounds.needs_help);
+    EXPECT_EQ(robot.AttackZoruLeft(), 0.0f) << "it waits for the villain";
+    // Without animations its hit is over at once, and it stays dizzy, its nodes safe.
+    game.runSeconds(0.5f);
+    EXPECT_EQ(robot.psy_instinct->GIDOfActive(), GoalId::BossQZ2Dizzy);
+    game.send(nodeName(2), Event::HitBubbleBash);
+    game.runFrames(1);
+    EXPECT_EQ(robot.rounds.nodes_left, qz2::nodeCount - 2);
+
+    // Once the villain is done, the robot goes on and the nodes are open again.
+    robot.ThanksImDone();
+    game.runSeconds(0.5f);
+    EXPECT_NE(robot.psy_instinct->GIDOfActive(), GoalId::BossQZ2Dizzy);
+    game.send(nodeName(2), Event::HitBubbleBash);
+    game.runFrames(1);
+    EXPECT_EQ(robot.rounds.nodes_left, qz2::nodeCount - 3);
+
+    robot.Reset();
+    game.runFrames(1);
+    EXPECT_EQ(robot.rounds.nodes_left, qz2::nodeCount);
+    EXPECT_EQ(robot.rounds.round, 0);
+    EXPECT_FALSE(robot.rounds.needs_help);
+    EXPECT_EQ(game.count("ROBOT", Event::NPCHPDecremented), 3) << "a reset reports no hit";
+}
+
+TEST(FinalRobot, WithoutNodesItOnlyIdlesAndHunts) {
+    TestScene scene;
+    const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
+    NpcModel(body, "NPC_TYPE_BOSSCORVY").sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
+    scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20}).facing(180);
+    Game game(scene);
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    game.runSeconds(1.0f);
+    EXPECT_EQ(robot.rounds.round, qz2::lastRound);
+    EXPECT_FALSE(robot.rounds.needs_help);
+    // The hero starts on the arena floor, which sends it hunting; off it, it idles.
+    EXPECT_TRUE(robot.player_on_ground());
+    EXPECT_EQ(robot.next_goal(), GoalId::BossQZ2Hunt);
+    robot.rounds.stage_delay = 0.0f;
+    EXPECT_EQ(robot.rounds.next_goal({}), GoalId::BossQZ2Idle);
+    EXPECT_EQ(game.count("ROBOT", Event::NPCHPDecremented), 0);
 }

@@ -22,6 +22,7 @@
 #include "platform/kit/geometry.h"
 #include "platform/base/report.h"
 #include "render/anim/xAnimTable.h"
+#include "render/camera/zCamera.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
 #include "world/events/zEvent.h"
@@ -302,7 +303,9 @@ void zNPCB_QZ2::Reset() {
         psy_instinct->GoalSet(GoalId::Limbo);
         return;
     }
-    startBossCamera(boss_cam, *this);
+    // The camera is taken at the first step: a reset from the scene's setup comes before the
+    // player has a place to follow.
+    zCameraDisableTracking(CameraOwner::Boss);
     psy_instinct->GoalSet(GoalId::BossQZ2Intro);
 }
 
@@ -321,6 +324,7 @@ void zNPCB_QZ2::Process(xScene* scene, float dt) {
         return;
     }
     if (!camera_targets_set) {
+        boss_cam.start(&globals.camera);
         boss_cam.set_targets(&xEntGetPos(&globals.player.ent), &model->mat[0].pos,
                              cameraTargetWeight);
         camera_targets_set = true;

@@ -33,6 +33,10 @@ constexpr xVec3 rampBottom = {0, 0, -8};
 constexpr float strikeDistance = 1.6f;
 /// Round the pit, by this much.
 constexpr float pitMargin = 1.5f;
+/// How long Tewla hangs on a hook waiting for the box to drop before she goes home to try again.
+constexpr int swingPatience = 240;
+/// At this health or lower the player goes for the walk's underwear, where there is one.
+constexpr int mendBelow = 2;
 
 xVec3 level(xVec3 v) {
     v.y = 0.0f;
@@ -60,6 +64,12 @@ xVec3 roundThePit(const xVec3& from, const xVec3& to) {
     }
     const float x = pitHalf.x + pitMargin + 0.6f;
     const float z = pitHalf.z + pitMargin + 0.6f;
+    if (insidePit(from)) {
+        // Already by its brink (a belt may have carried the player there): straight out first.
+        return x - std::fabs(from.x) < z - std::fabs(from.z)
+                   ? xVec3{std::copysign(x, from.x), 0, from.z}
+                   : xVec3{from.x, 0, std::copysign(z, from.z)};
+    }
     xVec3 best = to;
     float shortest = 1.0e9f;
     for (const xVec3 corner :
@@ -134,7 +144,16 @@ public:
         ++frames_;
         takePictures();
         const xVec3 me = game_.playerPosition();
-        const bool wet = boss_.gooLevel > 0 || boss_.gooHeight > -0.3f;
+        if (flight_ != Flight::None && (boss_.round != 2 || globals.player.health == 0)) {
+            // The round moved on, or the flight ended in the goo: it is over.
+            game_.releaseAll();
+            secondJump_ = false;
+            next(Flight::None);
+        }
+        // The boss going for the fudge handle raises the goo: off the floor before it comes.
+        const bool wet =
+            boss_.gooLevel > 0 || boss_.gooHeight > -0.3f ||
+            (boss_.round == 2 && boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumFudge);
         const bool sitting = boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin &&
                              boss_.has(GrumFlag::StandingDizzy);
         if (boss_.round == 2 && (wet || flight_ != Flight::None)) {
@@ -154,7 +173,7 @@ public:
             }
             return;
         }
-        if (globals.player.health <= 1 && flight_ == Flight::None && shot_ == Shot::None &&
+        if (globals.player.health <= mendBelow && flight_ == Flight::None && shot_ == Shot::None &&
             me.y > walkHeight - 0.5f && mend(me)) {
             return;
         }
@@ -233,7 +252,10 @@ private:
 
     void climbBack(const xVec3& me) {
         game_.release(Button::B);
-        const xVec3 target = level(me - rampBottom).length() < 1.5f || me.z < rampBottom.z - 0.5f
+        // Up the ramp once on it or at its foot; from anywhere else, its foot first, so as not to
+        // walk into its side from the nook beside it.
+        const bool onTheRamp = std::fabs(me.x) < rampWidth / 2 - 0.3f && me.z < rampBottom.z - 0.5f;
+        const xVec3 target = level(me - rampBottom).length() < 1.5f || onTheRamp
                                  ? rampTop + xVec3{0, 0, -3}
                                  : roundThePit(me, rampBottom);
         game_.steer(level(target - me));
@@ -292,6 +314,10 @@ private:
                 if (flightFrames_ > 45 && boss_.backBox.flags.has(BoxFlag::Released)) {
                     game_.hold(Button::A);
                     next(Flight::LetGo);
+                } else if (flightFrames_ > swingPatience ||
+                           globals.player.lassoInfo.swingTarget != hook_) {
+                    // No box came down, or the rope let go: back to the walk to try again.
+                    next(Flight::Home);
                 }
                 break;
             case Flight::LetGo:
@@ -342,18 +368,21 @@ private:
             case Flight::Home: {
                 const xVec3 home = nearestWalk(me);
                 game_.steer(level(home - me));
-                // A jump, a second, and the copter once they are spent.
-                if (flightFrames_ == 6 || flightFrames_ == 18) {
+                // The first jump held to its top, a frame off, then the second held on into the
+                // copter: the walk stands higher than the box.
+                const bool falling = globals.player.ent.frame->vel.y < 0.0f;
+                if (flightFrames_ == 1 || (!secondJump_ && !falling)) {
+                    game_.hold(Button::A);
+                } else if (!secondJump_) {
                     game_.release(Button::A);
-                }
-                if (flightFrames_ == 14 ||
-                    (flightFrames_ > 20 && globals.player.ent.frame->vel.y < 0.0f)) {
+                    secondJump_ = true;
+                } else {
                     game_.hold(Button::A);
                 }
                 if (playerIsGrounded() && flightFrames_ > 20) {
                     game_.releaseAll();
+                    secondJump_ = false;
                     next(Flight::None);
-                    flight_ = Flight::None;
                 }
                 break;
             }
@@ -502,6 +531,7 @@ private:
     int frames_ = 0;
     bool towardTo_ = false;
     Flight flight_ = Flight::None;
+    bool secondJump_ = false;
     int flightFrames_ = 0;
     xEnt* hook_ = nullptr;
     Shot shot_ = Shot::None;

@@ -488,17 +488,26 @@ TEST(Tikis, ATikiFadesOutInFrontOfTheCamera) {
     EXPECT_EQ(tiki.model->alpha, 1.0f);
     // The camera follows 5 behind him.
     game.placePlayer({0, 0, 12.5f}, 0);
-    int frames = 0;
+    // The fade goes by the frames' time, which a frame that waits on the disc stretches: so it is
+    // timed in seconds, not counted in frames.
+    float fading = 0.0f;
+    float lastStep = 0.0f;
+    bool started = false;
     ASSERT_TRUE(game.runUntil(
         [&] {
-            ++frames;
+            if (started) {
+                lastStep = globals.frameStep;
+                fading += lastStep;
+            }
+            started = true;
             const xMat4x3& camera = globals.camera.matrix;
             return (tiki.bound.center() - camera.pos).dot(camera.at) < 1.5f &&
                    tiki.model->alpha == 0.0f;
         },
         2.0f))
         << "the camera behind him is at the tiki";
-    EXPECT_GE(frames, 20) << "a third of a second to fade";
+    EXPECT_GE(fading + lastStep, 1.0f / 3.0f) << "a third of a second to fade";
+    EXPECT_LE(fading, 1.0f / 3.0f + 1.0f / 60.0f);
     game.placePlayer({0, 0, 16}, 180);
     ASSERT_TRUE(game.runUntil([&] { return tiki.model->alpha == 1.0f; }, 1.0f));
 }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "platform/host/clock.h"
 #include "tests/harness/BareConsole.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/Program.h"
 #include "world/events/xBase.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -29,25 +29,6 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 
 namespace {
-
-struct Outcome {
-    int exitCode;
-    std::string output;
-    std::string errors;
-};
-
-/// Runs the real program in an empty folder, with no display. `launcher` goes in front of it.
-Outcome runProgram(const std::string& arguments, const std::string& launcher = "") {
-    const TempFolder folder;
-    const std::string program =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "marrowdeep";
-    const std::string command = "cd '" + folder.path().string() +
-                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                "XDG_DATA_HOME=\"$PWD\" " + launcher + " '" + program + "' " +
-                                arguments + " >output 2>errors";
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), contentsOf(folder / "output"), contentsOf(folder / "errors")};
-}
 
 app::InputScript parseScript(const std::string& text) {
     std::istringstream stream(text);

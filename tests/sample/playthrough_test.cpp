@@ -1,15 +1,22 @@
 // The whole sample game as a player meets it: from power-on, through the notice, the logos and the
 // title, the opening and every level, to the credits, by controller input alone. It is played in
 // three sittings on the same memory card, each started from power-on: the first starts a new game,
-// and each later one loads what the one before it saved.
+// and each later one loads what the one before it saved. What each sitting does with the
+// controller is kept as an input script, and the real program, playing those scripts, must reach
+// the same end.
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/host/clock.h"
 #include "sample/scenes/townPlan.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
+#include "tests/harness/BareConsole.h"
+#include "tests/harness/Program.h"
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/sample/routes.h"
@@ -177,17 +184,47 @@ void lastSitting(Game& game) {
     menus::await(game, "MNU3 PRESS START 02 UIF", 30.0f);
 }
 
+namespace fs = std::filesystem;
+
+constexpr int sittings = 3;
+
+/// Where a sitting keeps what it does with the controller, as an input script.
+fs::path scriptOf(const fs::path& folder, int sitting) {
+    return folder / ("sitting " + std::to_string(sitting));
+}
+
+fs::path endOf(const fs::path& script) {
+    return script.string() + " ended";
+}
+
+fs::path cardsAfter(const fs::path& script) {
+    return script.string() + " cards";
+}
+
+/// Asks the game that is yet to start to keep its controller in the sitting's script.
+void keepScript(const fs::path& script) {
+    setenv("MARROWDEEP_INPUT_SCRIPT", script.c_str(), 1);
+}
+
+/// Beside its script, the frame on which the sitting ended and the cards as it left them.
+void keepEnd(const fs::path& script, const fs::path& cards) {
+    std::ofstream(endOf(script)) << host::frame();
+    fs::copy(cards, cardsAfter(script), fs::copy_options::recursive);
+}
+
 /// A sitting in a process of its own, since a game ends only with its process. Its failures are
 /// told on the error stream, which the test shows when the process fails. A step that throws fails
 /// the sitting too.
-[[noreturn]] void sitApart(const std::filesystem::path& cards, void (*sitting)(Game&)) {
+[[noreturn]] void sitApart(const fs::path& cards, const fs::path& script, void (*sitting)(Game&)) {
     testing::TestPartResultArray failures;
     {
         const testing::ScopedFakeTestPartResultReporter reporter(
             testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
         try {
+            keepScript(script);
             Game game({.cards = cards});
             sitting(game);
+            keepEnd(script, cards);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
@@ -200,19 +237,79 @@ void lastSitting(Game& game) {
     std::exit(failures.size() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+/// The same files with the same bytes.
+void expectSameCards(const fs::path& expected, const fs::path& actual) {
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(expected)) {
+        if (entry.is_regular_file()) {
+            ++files;
+            const fs::path twin = actual / entry.path().lexically_relative(expected);
+            EXPECT_TRUE(contentsOf(entry.path()) == contentsOf(twin)) << twin;
+        }
+    }
+    EXPECT_GT(files, 0) << "nothing was saved";
+}
+
+/// The scene of the last frame that the trace tells of.
+std::string lastSceneOf(const std::string& trace) {
+    constexpr std::string_view key = R"("scene":")";
+    const std::size_t at = trace.rfind(key);
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t start = at + key.size();
+    return trace.substr(start, trace.find('"', start) - start);
+}
+
+/// The real program plays each sitting's script in turn on cards of its own: the first two leave
+/// the cards as the sittings did, and the last rolls the credits and ends where the last sitting
+/// did.
+void replayThroughTheProgram(const fs::path& folder, const std::string& lastScene) {
+    const fs::path cards = folder / "replayed cards";
+    for (int sitting = 1; sitting <= sittings; ++sitting) {
+        SCOPED_TRACE("sitting " + std::to_string(sitting));
+        const fs::path script = scriptOf(folder, sitting);
+        const fs::path trace = script.string() + " replayed.jsonl";
+        const Outcome outcome =
+            runProgram("--headless --cards '" + cards.string() + "' --input '" + script.string() +
+                       "' --frames " + contentsOf(endOf(script)) + " --trace '" + trace.string() +
+                       "'");
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        if (sitting < sittings) {
+            expectSameCards(cardsAfter(script), cards);
+            continue;
+        }
+        const std::string traced = contentsOf(trace);
+        const std::string creditsEnded = R"("event":)" +
+                                         std::to_string(static_cast<u32>(Event::CreditsEnded)) +
+                                         R"(,"to":)" + std::to_string(authoring::Name("ENDING").id) + ",";
+        EXPECT_NE(traced.find(creditsEnded), std::string::npos) << "the credits never ended";
+        EXPECT_EQ(lastSceneOf(traced), lastScene);
+    }
+}
+
 TEST(Playthrough, FromPowerOnToTheCreditsInThreeSittings) {
-    const TempFolder cards;
+    const TempFolder keeping;
+    const fs::path& folder = keeping.path();
+    const fs::path cards = folder / "cards";
     // Forked before there is a game, so that each sitting powers on anew with the same cards.
     GTEST_FLAG_SET(death_test_style, "fast");
-    ASSERT_EXIT(sitApart(cards / "cards", firstSitting), testing::ExitedWithCode(0), "");
-    ASSERT_EXIT(sitApart(cards / "cards", secondSitting), testing::ExitedWithCode(0), "");
+    ASSERT_EXIT(sitApart(cards, scriptOf(folder, 1), firstSitting), testing::ExitedWithCode(0),
+                "");
+    ASSERT_EXIT(sitApart(cards, scriptOf(folder, 2), secondSitting), testing::ExitedWithCode(0),
+                "");
 
-    Game game({.cards = cards / "cards"});
+    const fs::path lastScript = scriptOf(folder, sittings);
+    keepScript(lastScript);
+    Game game({.cards = cards});
     try {
         lastSitting(game);
     } catch (const std::exception& error) {
         FAIL() << error.what();
     }
+    ASSERT_FALSE(HasFailure());
+    std::ofstream(endOf(lastScript)) << host::frame();
+    replayThroughTheProgram(folder, game.sceneCode());
 }
 
 }  // namespace

@@ -228,6 +228,28 @@ TEST(Wrestler, ItsTuningActionsSayTheSelectedLineAndSetAShockwaveOff) {
     EXPECT_GT(boss().shockwaveRadius, 1.0f) << "the wave spreads from there";
 }
 
+/// A leap's landing frames the player and the boss with the mat-smash camera until the boss sits
+/// or gets up; the chase has the boss camera again.
+TEST(Wrestler, TheMatSmashCameraFramesALanding) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(awaitFight(game));
+    bool landed = false;
+    int framed = 0;
+    game.runWatching(60.0f, [&] {
+        const auto* leap =
+            dynamic_cast<const zNPCGoalBossTewlaLeap*>(boss().psy_instinct->GetCurGoal());
+        if (leap && leap->stage == LeapStage::Land && leap->time > 0.05f && leap->time < 0.2f) {
+            landed = true;
+            framed += boss().state.has(TewlaState::MatSmashCamWas) ? 1 : 0;
+        }
+        if (goalOf(boss()) == GoalId::BossTewlaChase) {
+            EXPECT_FALSE(boss().state.has(TewlaState::MatSmashCamWas)) << "the boss camera again";
+        }
+    });
+    ASSERT_TRUE(landed);
+    EXPECT_GT(framed, 0);
+}
+
 /// A leap's landing bounces a player who stands elsewhere, unhurt, into the air.
 TEST(Wrestler, TheLeapsLandingBouncesAnUnhurtPlayer) {
     Game game({.scene = "B101"});

@@ -228,6 +228,18 @@ TEST(Wrestler, ItsTuningActionsSayTheSelectedLineAndSetAShockwaveOff) {
     EXPECT_GT(boss().shockwaveRadius, 1.0f) << "the wave spreads from there";
 }
 
+/// The boss camera takes over at once when a cutscene ends, rather than gliding from where the
+/// camera stood before the cutscene.
+TEST(Wrestler, ItsCameraSnapsWhenACutsceneEnds) {
+    Game game({.scene = "B101"});
+    ASSERT_TRUE(game.runUntil([] { return !inCutscene(); }, 15.0f));
+    game.runFrames(2);
+    const xVec3 settled = globals.camera.matrix.pos;
+    game.runFrames(10);
+    EXPECT_LT((globals.camera.matrix.pos - settled).length(), 0.05f)
+        << "already where the boss camera holds it";
+}
+
 /// A leap's landing frames the player and the boss with the mat-smash camera until the boss sits
 /// or gets up; the chase has the boss camera again.
 TEST(Wrestler, TheMatSmashCameraFramesALanding) {

@@ -48,8 +48,13 @@ void UpdateTewlaBossCam(zNPCBTewla& boss, float dt) {
     if (!wasDisabled) {
         boss.bossCam.start(&globals.camera);
     }
-    const bool snap = boss.state.has(TewlaState::CutsceneJustEnded);
-    boss.state.clear(TewlaState::CutsceneJustEnded);
+    // The camera takes back its view from before the cutscene on its first update after it, which
+    // would undo a snap made before that.
+    const bool snap =
+        boss.state.has(TewlaState::CutsceneJustEnded) && !zCameraHoldsCutsceneView();
+    if (snap) {
+        boss.state.clear(TewlaState::CutsceneJustEnded);
+    }
     const float step = snap ? snapStep : dt;
     const xVec3* second = sCamSubTarget ? sCamSubTarget : &xEntGetPos(&boss);
     if (boss.state.has(TewlaState::MatSmashCam)) {

@@ -146,6 +146,10 @@ bool runForOwner(xCamera* cam, float dt) {
 
 }  // namespace
 
+bool zCameraHoldsCutsceneView() {
+    return zcam_cutscene;
+}
+
 void zCameraReset(xCamera* cam) {
     zCameraFollowReset();
     zCameraConversReset();

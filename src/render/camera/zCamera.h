@@ -39,6 +39,9 @@ void zCameraFlyRestoreBackup(const xCamera* backup);
 void zCameraDisableTracking(CameraOwner owner);
 void zCameraEnableTracking(CameraOwner owner);
 Flags<CameraOwner> zCameraIsTrackingDisabled();
+/// Whether the camera still holds the view of a cutscene that has ended: its next update gives back
+/// the view from before the cutscene.
+bool zCameraHoldsCutsceneView();
 
 /// The player's camera stick and near/far button.
 void zCameraDisableInput();

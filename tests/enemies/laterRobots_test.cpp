@@ -438,17 +438,34 @@ TEST(Rir, SwingsAtANearPlayerHurtingHimAtMostOnce) {
     EXPECT_EQ(swing.id_streak[3], HAZ_NOSTREAK);
 }
 
-// Without puppies it only ever swings, and only at a player within 3.
-TEST(Rir, WithoutPuppiesItOnlyWatchesAFarPlayer) {
+// Without puppies it only ever swings, and only at a player within 3. It chooses all the same,
+// every 0.4375 to 0.5625 s.
+TEST(Rir, WithoutPuppiesItOnlyWatchesAFarPlayerChoosingEveryHalfSecondOrSo) {
     Kennel kennel(0);
     Game game(kennel.scene);
     game.placePlayer(yardMiddle + xVec3{0, 0, -6});
     ASSERT_TRUE(takesUp(game, GoalId::AlertArf, 3.0f));
+    const auto& rir = robotIn<zNPCArfArf>(game);
+    const auto& watch = *rir.psy_instinct->GetGoal<zNPCGoalAlertArf>(GoalId::AlertArf);
+    float before = watch.tmr_attack;
+    int choices = 0;
+    float shortest = 1.0f;
+    float longest = 0.0f;
     for (int frame = 0; frame < 60 * 4; ++frame) {
         game.runFrames(1);
         ASSERT_NE(goalOf(game), GoalId::AttackArf);
         ASSERT_NE(goalOf(game), GoalId::AttackArfMelee);
+        if (watch.tmr_attack > before) {
+            ++choices;
+            shortest = std::min(shortest, watch.tmr_attack);
+            longest = std::max(longest, watch.tmr_attack);
+        }
+        before = watch.tmr_attack;
     }
+    EXPECT_GE(choices, 6);
+    EXPECT_GE(shortest, 0.4375f);
+    EXPECT_LT(longest, 0.5625f);
+    EXPECT_GT(longest - shortest, 0.01f) << "each wait is drawn anew";
 }
 
 // The throw that was chosen with a puppy ready finds none when it lets go: it throws nothing.

@@ -216,6 +216,47 @@ TEST(DoraroZoru, ShovesABallAwayAndNeverOneThatLiesWhereItStands) {
     EXPECT_EQ(ball.force, g_O3) << "no way to push it, and no NaN";
 }
 
+/// Pixels of the beam's sea-green below the horizon, where nothing else in the yard has it.
+int beamPixels(const host::Picture& picture) {
+    int found = 0;
+    for (int y = picture.size.height / 3; y < picture.size.height; ++y) {
+        for (int x = 0; x < picture.size.width; ++x) {
+            const iColor_tag pixel = picture.at(x, y);
+            found += pixel.g > pixel.r + 60 && pixel.b > pixel.r + 60;
+        }
+    }
+    return found;
+}
+
+// Seen from the side, the ball that it shoves has the beam drawn to it; once it has let a ball
+// that rolls away go, the beam is gone.
+TEST(DoraroZoru, BeamsTheBallItShoves) {
+    Yard yard(RobotKind::Doraro, 0.0f, yardArena, 180.0f);
+    Game game(yard.scene);
+    game.placePlayer(yardMiddle + xVec3{0, 0, -10});
+    game.runSeconds(0.3f);
+    game.tap(Button::X, 40);
+    ASSERT_TRUE(game.runUntil(
+        [] { return globals.player.bowlBoulder && globals.player.bowlBoulder->isActive(); }, 2.0f));
+    xEntBoulder& ball = *globals.player.bowlBoulder;
+    auto& robot = robotIn<zNPCDoraro>(game);
+    game.placePlayer(yardMiddle + xVec3{-9, 0, -2}, 90.0f);
+    const xVec3 spot = xEntGetPos(&ball) = robot.Pos() + NPCC_faceDir(&robot) * 4.0f;
+    const auto rollFor = [&](const xVec3& vel, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            xEntGetPos(&ball) = {spot.x, xEntGetPos(&ball).y, spot.z};
+            ball.vel = vel;
+            game.runFrames(1);
+        }
+    };
+    rollFor(-NPCC_faceDir(&robot) * 2.0f, 20);
+    const host::Picture shoved = game.picture("doraro beams the ball");
+    rollFor(NPCC_faceDir(&robot) * 6.0f, 20);
+    const host::Picture letGo = game.picture("doraro lets the ball go");
+    EXPECT_GT(beamPixels(shoved), 60);
+    EXPECT_LT(beamPixels(letGo), beamPixels(shoved) / 4);
+}
+
 // Its beam leaves its attack vertex, and from a model without one, its bound's centre; the
 // robots' bad-data lines name each kind's missing bones and vertices, and every one fights on.
 TEST(LaterRobots, AModelWithoutTheirBonesOrVerticesIsNamedAndTheyFightOn) {

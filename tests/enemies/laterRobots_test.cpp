@@ -573,4 +573,25 @@ TEST(Rir, AGroupThatHoldsItselfIsWalkedOnceAndASixthPuppyIsLeftOut) {
     EXPECT_EQ(unowned, 1);
 }
 
+// A puppy named twice over, by its group and by a link of its own, takes one place in the kennel,
+// so that a throw clears the only ready mark it has and it is not thrown again in flight.
+TEST(Rir, APuppyItOwnsTwiceOverTakesOnePlace) {
+    TestScene scene;
+    scene.movePoint("HOME").at(yardMiddle).arena(yardArena);
+    Group& group = scene.group("PUPPIES");
+    for (int puppy = 0; puppy < 2; ++puppy) {
+        const std::string name = "PUPPY " + std::to_string(puppy + 1);
+        sample::robot(scene, name, RobotKind::Puppy, yardMiddle + xVec3{-1.5f + 3.0f * puppy, 0, 4},
+                      "HOME");
+        group.add(name);
+    }
+    group.add("PUPPY 2");
+    sample::robot(scene, "ROBOT", RobotKind::Rir, yardMiddle, "HOME")
+        .on(Event::Unknown, "PUPPIES", Event::ConnectIOwnYou)
+        .on(Event::Unknown, "PUPPY 1", Event::ConnectIOwnYou);
+    Game game(scene);
+    auto& rir = robotIn<zNPCArfArf>(game);
+    EXPECT_EQ(std::ranges::count(rir.npc_doggie, nullptr), zNPCArfArf::kennelSize - 2);
+}
+
 }  // namespace

@@ -10,40 +10,48 @@
 
 namespace {
 
-/// The groups being walked, outermost first.
-using GroupTrail = std::vector<const xGroup*>;
+/// The groups being walked, outermost first, and everything met so far.
+struct Walk {
+    std::vector<const xGroup*> trail;
+    std::vector<const xBase*> met;
+};
 
-void walkObject(const xBase& owner, xBase& object, GroupTrail& trail,
+void walkObject(const xBase& owner, xBase& object, Walk& walk,
                 const std::function<void(xBase&)>& visit) {
     auto* group = objectCast<xGroup>(&object);
-    if (!group) {
-        visit(object);
-        return;
-    }
-    if (std::ranges::find(trail, group) != trail.end()) {
+    if (group && std::ranges::find(walk.trail, group) != walk.trail.end()) {
         std::fprintf(stderr, "%08x: its group %08x holds itself, so it is walked once\n", owner.id,
                      group->id);
         return;
     }
-    trail.push_back(group);
+    // Named by two links or two groups, it is owned all the same once.
+    if (std::ranges::find(walk.met, &object) != walk.met.end()) {
+        return;
+    }
+    walk.met.push_back(&object);
+    if (!group) {
+        visit(object);
+        return;
+    }
+    walk.trail.push_back(group);
     for (u32 index = 0; index < xGroupGetCount(group); ++index) {
         if (xBase* member = xGroupGetItemPtr(group, index)) {
-            walkObject(owner, *member, trail, visit);
+            walkObject(owner, *member, walk, visit);
         }
     }
-    trail.pop_back();
+    walk.trail.pop_back();
 }
 
 }  // namespace
 
 void zNPCOwned_Walk(const xBase& owner, const std::function<void(xBase&)>& visit) {
-    GroupTrail trail;
+    Walk walk;
     for (const xLinkAsset& link : owner.links()) {
         if (link.dstEvent != Event::ConnectIOwnYou) {
             continue;
         }
         if (xBase* object = zSceneFindObject(link.dstAssetID)) {
-            walkObject(owner, *object, trail, visit);
+            walkObject(owner, *object, walk, visit);
         }
     }
 }

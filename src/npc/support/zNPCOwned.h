@@ -9,7 +9,8 @@
 
 struct xBase;
 
-/// Calls `visit` for each object that `owner` owns, groups walked member by member. Empty slots are
-/// passed over, and a group met again while it is being walked (one that holds itself, directly or
-/// through others) is walked no further, with one line on standard error.
+/// Calls `visit` once for each object that `owner` owns, however many links or groups name it,
+/// groups walked member by member. Empty slots are passed over, and a group met again while it is
+/// being walked (one that holds itself, directly or through others) is walked no further, with one
+/// line on standard error.
 void zNPCOwned_Walk(const xBase& owner, const std::function<void(xBase&)>& visit);

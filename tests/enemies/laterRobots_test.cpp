@@ -179,15 +179,20 @@ TEST(DoraroZoru, NeverNoticesTheHeroWalking) {
     EXPECT_LT(flatDistance(game.playerPosition(), yardMiddle), 3.0f) << "well inside the cone";
 }
 
+/// The player bowls a ball at the robot, which faces him from 10 away. False when none rolls.
+bool bowlsAtIt(Game& game) {
+    game.placePlayer(yardMiddle + xVec3{0, 0, -10});
+    game.runSeconds(0.3f);
+    game.tap(Button::X, 40);
+    return game.runUntil(
+        [] { return globals.player.bowlBoulder && globals.player.bowlBoulder->isActive(); }, 2.0f);
+}
+
 // A ball rolling at it is shoved away, and one rolling away is shoved for 16 frames more.
 TEST(DoraroZoru, ShovesABallAwayAndNeverOneThatLiesWhereItStands) {
     Yard yard(RobotKind::Doraro, 0.0f, yardArena, 180.0f);
     Game game(yard.scene);
-    game.placePlayer(yardMiddle + xVec3{0, 0, -10});
-    game.runSeconds(0.3f);
-    game.tap(Button::X, 40);
-    ASSERT_TRUE(game.runUntil(
-        [] { return globals.player.bowlBoulder && globals.player.bowlBoulder->isActive(); }, 2.0f));
+    ASSERT_TRUE(bowlsAtIt(game));
     xEntBoulder& ball = *globals.player.bowlBoulder;
     auto& robot = robotIn<zNPCDoraro>(game);
     const float speed = ball.vel.length();
@@ -233,11 +238,7 @@ int beamPixels(const host::Picture& picture) {
 TEST(DoraroZoru, BeamsTheBallItShoves) {
     Yard yard(RobotKind::Doraro, 0.0f, yardArena, 180.0f);
     Game game(yard.scene);
-    game.placePlayer(yardMiddle + xVec3{0, 0, -10});
-    game.runSeconds(0.3f);
-    game.tap(Button::X, 40);
-    ASSERT_TRUE(game.runUntil(
-        [] { return globals.player.bowlBoulder && globals.player.bowlBoulder->isActive(); }, 2.0f));
+    ASSERT_TRUE(bowlsAtIt(game));
     xEntBoulder& ball = *globals.player.bowlBoulder;
     auto& robot = robotIn<zNPCDoraro>(game);
     game.placePlayer(yardMiddle + xVec3{-9, 0, -2}, 90.0f);

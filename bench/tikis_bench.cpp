@@ -1,13 +1,14 @@
 // The works' second hall at its busiest, headless: twenty-four tikis in six stacks of four round
 // the player, turning to him, with the bottom tiki of one stack burst every second so that the
-// stack falls and settles again; and six Doraro-Zoru dozing under their lamps, their cones drawn.
-// The robot-spawning machine with its sixteen children belongs here too, once the sample has one.
+// stack falls and settles again; six Doraro-Zoru dozing under their lamps, their cones drawn; and
+// the robot-spawning machine sending out its sixteen children through four spawn points.
 
 #include <benchmark/benchmark.h>
 
 #include "authoring/objects/MovePoint.h"
 #include "enemies/tiki/zNPCTiki.h"
 #include "platform/host/host.h"
+#include "sample/characters/machines.h"
 #include "sample/characters/robots.h"
 #include "sample/characters/tikis.h"
 #include "tests/harness/Game.h"
@@ -26,6 +27,9 @@ constexpr int stackHeight = 4;
 constexpr float stackRing = 6.0f;  ///< Within reach of the tikis' turn toward the player.
 constexpr int doraroCount = 6;
 constexpr float doraroRing = 14.0f;
+constexpr int machineChildren = 16;
+constexpr int spawnPoints = 4;
+constexpr xVec3 machinePlace = {0, 0, 30};
 
 std::string tikiName(int stack, int level) {
     return "STACK " + std::to_string(stack) + " TIKI " + std::to_string(level);
@@ -50,6 +54,18 @@ TestScene& tikiHall() {
         const xVec3 home = onRing(doraro, doraroCount, doraroRing);
         scene.movePoint(name + " HOME").at(home).arena(9.0f);
         sample::robot(scene, name, sample::RobotKind::Doraro, home, name + " HOME");
+    }
+    authoring::Npc& machine = sample::duplotron(scene, "MACHINE", machinePlace, 180.0f);
+    for (int point = 0; point < spawnPoints; ++point) {
+        const std::string name = "SPAWN POINT " + std::to_string(point);
+        scene.movePoint(name).at(machinePlace + xVec3{-9.0f + 6.0f * point, 0, -6}).arena(5.0f);
+        machine.on(Event::Unknown, name, Event::ConnectIOwnYou);
+    }
+    for (int child = 0; child < machineChildren; ++child) {
+        const std::string name = "CHILD " + std::to_string(child);
+        const std::string point = "SPAWN POINT " + std::to_string(child % spawnPoints);
+        sample::robot(scene, name, sample::RobotKind::Zuruvu, machinePlace, point);
+        machine.on(Event::Unknown, name, Event::ConnectIOwnYou);
     }
     return scene;
 }

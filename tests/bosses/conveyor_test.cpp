@@ -20,6 +20,7 @@
 #include "sound/xSnd.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "tests/sample/Ear.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -109,6 +110,24 @@ TEST(ConveyorBoss, IsBeatenFromTheEntranceByControllerAloneAndItsPrizeOpensTheWa
     EXPECT_EQ(game.sceneCode(), "MD01");
     EXPECT_GE(game.count(bossName, Event::NPCHPDecremented), 9);
     EXPECT_EQ(game.count(bossName, Event::Death), 1);
+}
+
+/// The two tuning actions: the presenter says the selected line, and the boss camera recentres
+/// in the next frame.
+TEST(ConveyorBoss, ItsTuningActionsSayTheSelectedLineAndRecentreTheCamera) {
+    Hall hall;
+    EXPECT_EQ(sCurrNFSound, 0) << "the first line is selected at start";
+    Ear ear;
+    sCurrNFSound = 14;
+    on_change_newsfish(hall.boss);
+    EXPECT_TRUE(hall.game.runUntil([&] { return ear.heard("FAB1052"); }, 10.0f))
+        << "said, or queued behind the line being said";
+    EXPECT_FALSE(ear.heard("FAB1036"));
+
+    on_change_recenter(hall.boss);
+    EXPECT_TRUE(hall.boss.has(GrumFlag::RecenterCamera));
+    hall.game.runFrames(2);
+    EXPECT_FALSE(hall.boss.has(GrumFlag::RecenterCamera)) << "the camera step took it up";
 }
 
 TEST(ConveyorBoss, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSixAndNoGoo) {

@@ -10,6 +10,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/memory/xMemMgr.h"
+#include "foundation/system/xDebug.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
@@ -30,6 +31,7 @@
 zNPCBGrumbo* sGrum_Ptr = nullptr;
 bool sOthersHaventBeenAdded = false;
 bool sUseBossCam = false;
+s32 sCurrNFSound = 0;
 
 namespace {
 
@@ -476,6 +478,7 @@ void zNPCBGrumbo::Setup() {
     bossCam.init();
     bossCam.config = bossCameraConfig;
     bossCam.add_tweaks("NPC|zNPCBGrumbo|Boss Cam|");
+    xDebugAddTweak("NPC|zNPCBGrumbo|Boss Cam|Recenter", "Recenter", on_change_recenter, this);
     // The boss base's set-up step does not run for this boss.
     zNPCCommon::Setup();
 }
@@ -520,6 +523,16 @@ void zNPCBGrumbo::Reset() {
     attacksSinceHurt = 0;
     zNPCCommon::Reset();
     psy_instinct->GoalSet(GoalId::BossGrumIdle);
+    xDebugAddTweak("NPC|zNPCBGrumbo|Newsfish", "Speak", on_change_newsfish, this);
+    xDebugAddTweak("NPC|zNPCBGrumbo|NewsfishComment", &sCurrNFSound, 0, grumCommentCount - 1);
+}
+
+void on_change_newsfish(zNPCBGrumbo& boss) {
+    boss.say(sCurrNFSound);
+}
+
+void on_change_recenter(zNPCBGrumbo& boss) {
+    boss.bossFlags.set(GrumFlag::RecenterCamera);
 }
 
 void zNPCBGrumbo::Destroy() {

@@ -270,6 +270,12 @@ struct zNPCBGrumbo : zNPCBoss {
 extern zNPCBGrumbo* sGrum_Ptr;
 extern bool sOthersHaventBeenAdded;
 extern bool sUseBossCam;
+/// The presenter's line that the tuning action "Speak" says.
+extern s32 sCurrNFSound;
+
+/// The tuning actions: the presenter says the selected line; the boss camera recentres.
+void on_change_newsfish(zNPCBGrumbo& boss);
+void on_change_recenter(zNPCBGrumbo& boss);
 
 /// The world point of bone `bone` of `matrices`, whose 0 is the model's frame, with an optional
 /// local offset turned by the bone.

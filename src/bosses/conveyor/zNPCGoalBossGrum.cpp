@@ -22,9 +22,12 @@ namespace {
 
 constexpr float quarterTurn = halfPi;
 
+/// An owner bit that no module takes control with, though the goals leave it out too.
+constexpr zControlOwner ownerWithoutATaker = zControlOwner{0x0100};
+
 /// The owners whose taking of control the goals ignore: the freeze is the boss's own.
 constexpr Flags<zControlOwner> ignoredControlOwners = {
-    zControlOwner{0x100}, zControlOwner::GrumboBoss, zControlOwner::Springboard};
+    ownerWithoutATaker, zControlOwner::GrumboBoss, zControlOwner::Springboard};
 
 zNPCBGrumbo& bossOf(const xGoal& goal) {
     return *static_cast<zNPCBGrumbo*>(goal.GetOwner());

@@ -25,12 +25,6 @@ constexpr int puppies = 2;
 constexpr float chuckHeight = 1.2f;
 constexpr float chuckArena = 12.0f;
 
-/// A pair of shorts at the gate of the yard before, to mend what it cost.
-void shortsBefore(Scene& scene, int yard) {
-    pickup(scene, "YARD " + std::to_string(yard) + " SHORTS", PickupItem::Underwear,
-           yardExit(yard - 1) + xVec3{-2, 0, 2});
-}
-
 /// A Doraro-Zoru asleep in the middle of its yard, a ball by the way in to bowl at it, and a lump
 /// of rubble to throw at it from beyond its cone.
 void addLampYard(Scene& scene, Landscape& land) {

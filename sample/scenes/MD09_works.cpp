@@ -21,6 +21,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
+#include "sample/scenes/worksMachineHall.h"
 #include "sample/scenes/worksPlan.h"
 #include "sample/scenes/worksYards.h"
 #include "sound/zMusicTracks.h"
@@ -81,6 +82,11 @@ void crossWall(Landscape& land, float z, float halfWidth) {
     for (const float side : {-1.0f, 1.0f}) {
         fenceWall(land, {side * (gapHalfWidth + 0.3f), 0, z}, {side * halfWidth, 0, z});
     }
+}
+
+void shortsBefore(Scene& scene, int yard) {
+    pickup(scene, "YARD " + std::to_string(yard) + " SHORTS", PickupItem::Underwear,
+           yardExit(yard - 1) + xVec3{-2, 0, 2});
 }
 
 }  // namespace works
@@ -215,8 +221,7 @@ void addBzztYard(Scene& scene, Landscape& land) {
 /// to mend what the yard before cost.
 Npc& loneRobot(Scene& scene, int number, const char* name, RobotKind kind, float height = 0.0f) {
     const Name home = yardHome(scene, number, {}, height);
-    pickup(scene, "YARD " + std::to_string(number) + " SHORTS", PickupItem::Underwear,
-           yardExit(number - 1) + xVec3{-2, 0, 2});
+    shortsBefore(scene, number);
     return robot(scene, name, kind, yardCentre(number) + xVec3{0, height, 0}, home);
 }
 
@@ -254,10 +259,6 @@ void addTune(Scene& scene) {
     scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, cue, Event::Run);
 }
 
-void addPrize(Scene& scene) {
-    spatula(scene, "WORKS SPATULA", prize);
-}
-
 }  // namespace
 
 void addWorks(Disc& disc) {
@@ -278,9 +279,9 @@ void addWorks(Disc& disc) {
     addStormYard(scene, land);
     addTikiCourt(scene, land);
     addYardsEightToTen(scene, land);
+    addMachineHall(scene, land);
     land.addTo(scene);
 
-    addPrize(scene);
     addTune(scene);
 }
 

@@ -56,7 +56,7 @@ inline constexpr float coverHalfLength = 2.0f;
 /// The yards that are built.
 inline constexpr int yardCount = 7;
 
-/// The golden spatula lies a little beyond the last yard.
-inline constexpr xVec3 prize = yardExit(yardCount) + xVec3{0, 0, 6};
+/// The golden spatula lies behind the machine, which shows it when it dies.
+inline constexpr xVec3 prize = machineHallCentre + xVec3{0, 0, 11};
 
 }  // namespace sample::works

@@ -38,4 +38,7 @@ authoring::Name yardHome(authoring::Scene& scene, int number,
 /// The second hall's yards 8 to 10: the Doraro-Zoru, the Rir and its puppies, and the Chuck.
 void addYardsEightToTen(authoring::Scene& scene, Landscape& land);
 
+/// A pair of shorts at the gate of the yard before `yard`, to mend what it cost.
+void shortsBefore(authoring::Scene& scene, int yard);
+
 }  // namespace sample::works

@@ -10,8 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "enemies/tiki/zNPCTiki.h"
+#include "enemies/tubelet/zNPCTubeSlave.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/goals/zNPCGoalStd.h"
 #include "npc/hazard/zNPCHazard.h"
@@ -54,7 +56,18 @@ bool isGone(zNPCCommon& foe) {
     if (const zNPCTiki* tiki = asTiki(foe)) {
         return tiki->flg_tiki.has(TikiFlag::Gone);
     }
+    if (foe.SelfType() == NpcType::Duplotron) {
+        return !foe.IsAlive();
+    }
     return static_cast<zNPCRobot&>(foe).IsDead();
+}
+
+/// The goal that a beaten foe is left in.
+GoalId goneGoalOf(zNPCCommon& foe) {
+    if (asTiki(foe)) {
+        return GoalId::TikiDead;
+    }
+    return foe.SelfType() == NpcType::Duplotron ? GoalId::DuploDead : GoalId::Afterlife;
 }
 
 bool hasZezIraBlobInFlight() {
@@ -98,13 +111,19 @@ constexpr float flopReach = 4.0f;
 constexpr float nearFlopReach = 2.5f;
 
 /// A Zez-Ira aims each volley once, at its first blob: standing still until that leaves, he runs
-/// in while the blobs come down where he stood.
+/// in while the blobs come down where he stood. A Chuck zooms away from him between its volleys,
+/// so he runs in as one begins.
 bool flopBeside(Game& game, zNPCRobot& robot) {
     const bool lobsTar = robot.SelfType() == NpcType::ZivZiv;
+    const bool zooms = robot.SelfType() == NpcType::Chuck;
     for (int attempt = 0; attempt < 6; ++attempt) {
         game.releaseAll();
         if (lobsTar) {
             game.runUntil(hasZezIraBlobInFlight, 5.0f);
+        }
+        if (zooms) {
+            game.runUntil(
+                [&] { return robot.psy_instinct->GIDOfActive() == GoalId::AttackChuck; }, 8.0f);
         }
         if (!game.runUntil([&] {
                 game.steer(wayTo(game, robot));
@@ -158,15 +177,23 @@ bool stunCarryAndThrow(Game& game, zNPCRobot& robot) {
     return game.runUntil([&] { return robot.IsDying() != npcAlive; }, 6.0f);
 }
 
-/// A dizzy robot has no alert goal to turn a hit into a wound.
+/// A dizzy robot has no alert goal to turn a hit into a wound. A robot that comes to before he
+/// reaches it is flopped on again.
 bool stunAndHit(Game& game, zNPCRobot& robot) {
-    return flopBeside(game, robot) && strikeUntilBeaten(
-                                          game, robot, 1.3f,
-                                          [&] {
-                                              game.tap(Button::B, 1);
-                                              game.runSeconds(0.3f);
-                                          },
-                                          4.0f);
+    constexpr int flops = 3;
+    for (int flop = 0; flop < flops && robot.IsDying() == npcAlive; ++flop) {
+        if (!flopBeside(game, robot)) {
+            return false;
+        }
+        strikeUntilBeaten(
+            game, robot, 1.3f,
+            [&] {
+                game.tap(Button::B, 1);
+                game.runSeconds(0.3f);
+            },
+            4.0f);
+    }
+    return robot.IsDying() != npcAlive;
 }
 
 /// Tewla ropes it from afar and yanks it off its feet.
@@ -460,6 +487,8 @@ struct Route {
     bool (*play)(Game&, zNPCRobot&) = nullptr;
     Ending ending = Ending::Beaten;
     bool (*playTiki)(Game&, zNPCTiki&) = nullptr;  ///< In place of `play`, for a tiki.
+    /// In place of `play`, for a foe that is no robot.
+    bool (*playOn)(Game&, zNPCCommon&) = nullptr;
 };
 
 constexpr Route spinning = {"Spin", spin};
@@ -489,6 +518,8 @@ constexpr Route throwingOntoThistles = {.name = "ThrowOntoThistles", .playTiki =
 constexpr Route touchingAndFleeing = {.name = "TouchAndFlee", .playTiki = touchAndFlee};
 constexpr Route settingOffTheThunder = {.name = "SetOffTheThunderBeside",
                                         .playTiki = setOffItsNeighbour};
+constexpr Route bursting = {"MissileOnTheStack", burstOnTheStack};
+constexpr Route striking = {.name = "OneBlowAndAway", .playOn = strikeTheMachine};
 
 struct Win {
     const char* foe;  ///< Its name in the works.
@@ -505,6 +536,9 @@ constexpr xVec3 courtGate = yardExit(firstHallYards) + xVec3{0, 0, 1};
 constexpr xVec3 gateOf(int yard) {
     return (yard == firstHallYards + 1 ? courtExit : yardExit(yard - 1)) + xVec3{0, 0, 1};
 }
+
+/// Inside the machine hall, through the last yard's gate.
+constexpr xVec3 machineHallWayIn = yardExit(lastYard) + xVec3{0, 0, 2};
 
 constexpr Character corvel = Character::Corvel;
 constexpr Character grumbo = Character::Grumbo;
@@ -567,6 +601,12 @@ constexpr Win wins[] = {
     {"STONE TIKI",     courtGate, corvel, missiling},
     {"STONE TIKI",     courtGate, grumbo, throwingOntoThistles},
     {"STONE TIKI",     courtGate, tewla,  settingOffTheThunder},
+    {"TUBELET",   gateOf(11), corvel, bursting},
+    {"TUBELET",   gateOf(11), tewla,  roping},
+    {"DODAV",     gateOf(12), tewla,  roping},
+    {"DUPLOTRON", machineHallWayIn, corvel, striking},
+    {"DUPLOTRON", machineHallWayIn, grumbo, striking},
+    {"DUPLOTRON", machineHallWayIn, tewla,  striking},
 };
 // clang-format on
 
@@ -613,6 +653,7 @@ TEST_P(RobotWins, ByTheControllerAlone) {
     game.runSeconds(0.5f);
     const u32 shinies = globals.player.shinies;
     ASSERT_TRUE(win.route.playTiki ? win.route.playTiki(game, *asTiki(foe))
+                : win.route.playOn ? win.route.playOn(game, foe)
                                    : win.route.play(game, static_cast<zNPCRobot&>(foe)));
     game.picture(testName({win, 0}));
     if (win.route.ending == Ending::Unharmed) {
@@ -626,7 +667,7 @@ TEST_P(RobotWins, ByTheControllerAlone) {
             return isGone(foe);
         },
         8.0f));
-    EXPECT_EQ(foe.psy_instinct->GIDOfActive(), asTiki(foe) ? GoalId::TikiDead : GoalId::Afterlife);
+    EXPECT_EQ(foe.psy_instinct->GIDOfActive(), goneGoalOf(foe));
     // Its reward lies where it burst.
     game.walkTo({burst.x, 0, burst.z}, 0.3f, 6.0f);
     EXPECT_TRUE(game.runUntil([&] { return globals.player.shinies > shinies; }, 3.0f))

@@ -230,9 +230,13 @@ void playCellar(Game& game) {
     EXPECT_TRUE(game.runUntil(hearsTheCellar, 5.0f)) << "the cellar's own tune";
 
     const u32 health = globals.player.health;
+    const u32 spatulas = globals.player.spatulas;
     ASSERT_TRUE(beatPrawn(game, prawnName, middle, refuge));
     EXPECT_EQ(globals.player.health, health) << "no ring or tile touched him";
-    ASSERT_TRUE(collectSpatula(game, prizeName));
+    // The prize may appear where he stands at the end, and be his at once.
+    if (globals.player.spatulas == spatulas) {
+        ASSERT_TRUE(collectSpatula(game, prizeName));
+    }
     ASSERT_TRUE(game.walkTo(arrival));
     ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, "MD02"));
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "enemies/robot/zNPCTypeRobot.h"
+#include "enemies/kinds/zNPCSlick.h"
+#include "enemies/tubelet/zNPCTubeSlave.h"
+#include "player/cruise/cruiseShared.h"
+#include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "npc/brain/xPsyche.h"
+#include "world/logic/xCounter.h"
+#include "npc/support/zNPCGeometry.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -106,6 +112,20 @@ bool mend(Game& game, int yard) {
 /// Clear of the low wall in the BzzTs' yard, on the way home.
 constexpr xVec3 besideTheWall = {-5, 0, -3};
 
+/// Back through a yard of the second hall along its west fence, out of its robots' reach: by the
+/// time that he comes back from the machine hall they may be awake again.
+bool skirtYard(Game& game, int yard) {
+    constexpr float alongTheFence = -9.5f;
+    constexpr float clearOfTheGates = 2.0f;
+    const float north = yardExit(yard).z - clearOfTheGates;
+    const float south = yardSouth(yard) + clearOfTheGates;
+    return game.walkTo(yardExit(yard), 0.8f) && game.walkTo({alongTheFence, 0, north}, 0.8f) &&
+           game.walkTo({alongTheFence, 0, south}, 0.8f) &&
+           game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
+}
+
+
+
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall.
 bool walkHome(Game& game) {
     for (int yard = yardCount; yard >= 1; --yard) {
@@ -118,16 +138,6 @@ bool walkHome(Game& game) {
     return true;
 }
 
-/// From the last of the second hall's yards back through their gaps to the court.
-bool walkBackToTheCourt(Game& game, int fromYard) {
-    for (int yard = fromYard; yard > firstHallYards; --yard) {
-        const xVec3 south = yard == firstHallYards + 1 ? courtExit : yardExit(yard - 1);
-        if (!game.walkTo(yardExit(yard), 0.8f) || !game.walkTo(south + xVec3{0, 0, 1}, 0.8f)) {
-            return false;
-        }
-    }
-    return game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f);
-}
 
 }  // namespace
 
@@ -219,6 +229,164 @@ bool bounceOnTop(Game& game, zNPCRobot& robot) {
     return robot.IsDying() != npcAlive && settle(game);
 }
 
+bool burstOnTheStack(Game& game, zNPCRobot& robot) {
+    auto& tubelet = static_cast<zNPCTubelet&>(robot);
+    // While he blows the bubble the band pays him no heed, and its slaves circle the Tubelet in a
+    // figure of eight that crosses over its middle twice in each turn. He stands outside its yard's
+    // arena, and times the bubble to meet them there, over the Tubelet.
+    constexpr float standOff = 9.6f;
+    constexpr float crossingEvery = 2.5f;
+    constexpr float launchSeconds = 0.667f;
+    /// Of the stick across, for each radian that the view is off, and at least this much.
+    constexpr float aimTurn = 3.0f;
+    constexpr float leastPush = 0.3f;
+    constexpr float aimGood = 0.003f;  ///< Radians.
+    /// Over the way to the Tubelet, as it speeds up from its start.
+    constexpr float bubbleSpeed = 5.0f;
+    const xVec3 stand = tubelet.arena.Pos() - xVec3{0, 0, standOff};
+    const auto wayTo = [&] { return (tubelet.Pos() - game.playerPosition()).horizontal(); };
+    const auto untilCrossing = [&] {
+        const zNPCTubeSlave* slave = tubelet.npc_slave[0];
+        const auto* circling =
+            slave->psy_instinct->GetGoal<zNPCGoalTubeDuckling>(GoalId::TubeDuckling);
+        return crossingEvery - std::fmod(circling->tmr_orbit, crossingEvery);
+    };
+    for (int attempt = 0; attempt < 4 && tubelet.IsDying() == npcAlive; ++attempt) {
+        if (!game.walkTo(stand, 0.3f, 10.0f)) {
+            return false;
+        }
+        for (int frame = 0; frame < 12; ++frame) {
+            game.steer(wayTo(), 0.2f);
+            game.runFrames(1);
+        }
+        game.releaseAll();
+        // The bubble is blown only from standing.
+        game.runUntil([&] { return game.animation() == "Idle01"; }, 2.0f);
+        game.hold(Button::L);
+        game.runUntil(
+            [] {
+                return cruise_bubble::current_state(cruise_bubble::Thread::Player) ==
+                       cruise_bubble::State::PlayerAim;
+            },
+            3.0f);
+        // He turns with the view, and the view with the stick, until it looks at the Tubelet.
+        const auto aimError = [&] {
+            const xVec3& view = globals.camera.matrix.at;
+            const xVec3 way = wayTo();
+            return xDangleClamp(std::atan2(way.x, way.z) - std::atan2(view.x, view.z));
+        };
+        // The stick turns the view only beyond its dead zone.
+        const auto aimAtIt = [&] {
+            const float error = aimError();
+            const float push = std::fabs(error) < aimGood ? 0.0f
+                                                           : std::clamp(std::fabs(aimTurn * error),
+                                                                        leastPush, 1.0f);
+            game.holdStick({error < 0.0f ? push : -push, 0.0f});
+        };
+        game.runUntil(
+            [&] {
+                aimAtIt();
+                return std::fabs(aimError()) < aimGood;
+            },
+            3.0f);
+        const float flight = std::fmod(launchSeconds + (wayTo().length() - 0.5f) / bubbleSpeed,
+                                       crossingEvery);
+        game.runUntil(
+            [&] {
+                aimAtIt();
+                return tubelet.state_band == BandState::Calm &&
+                       std::fabs(untilCrossing() - flight) < 1.0f / 60.0f;
+            },
+            6.0f);
+        game.releaseAll();
+        game.runUntil(
+            [&] {
+                return cruise_bubble::current_state(cruise_bubble::Thread::Player) ==
+                       cruise_bubble::State::None;
+            },
+            8.0f);
+        game.runUntil([&] { return tubelet.IsDying() != npcAlive; }, 3.0f);
+    }
+    return tubelet.IsDying() != npcAlive && settle(game);
+}
+
+bool popAndStrike(Game& game, zNPCRobot& robot) {
+    auto& dodav = static_cast<zNPCSlick&>(robot);
+    // The bubble stands high over its floor: he leaps at it and strikes in the air before he
+    // touches it. The bare robot he strikes from the ground.
+    constexpr float bubbleReach = 4.2f;
+    constexpr float bareReach = 1.6f;
+    constexpr int leapFrames = 10;
+    const auto wayTo = [&] { return (dodav.Pos() - game.playerPosition()).horizontal(); };
+    const auto lobbing = [&] { return dodav.psy_instinct->GIDOfActive() == GoalId::AttackSlick; };
+    /// Runs at it and strikes once it is within `reach`, leaping first when it should. False when
+    /// the time runs out first.
+    const auto strikeFrom = [&](float reach, bool leaping) {
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            game.steer(wayTo());
+            if (wayTo().length() < reach && playerIsGrounded()) {
+                if (leaping) {
+                    game.tap(Button::A, leapFrames);
+                }
+                game.tap(Button::B, 1);
+                return true;
+            }
+            game.runFrames(1);
+        }
+        return false;
+    };
+    const auto standsFirm = [] {
+        return globals.player.forcedSlipTimer <= 0.0f && playerIsGrounded();
+    };
+    for (int attempt = 0; attempt < 10 && dodav.IsDying() == npcAlive; ++attempt) {
+        // In as soon as it has lobbed its bubble, which gives him four seconds or more.
+        game.releaseAll();
+        game.runUntil(standsFirm, 5.0f);
+        if (dodav.psy_instinct->GIDInStack(GoalId::AlertSlick)) {
+            game.runUntil(lobbing, 7.0f);
+            game.runUntil([&] { return !lobbing(); }, 3.0f);
+        }
+        if (dodav.IsShield() && !strikeFrom(bubbleReach, true)) {
+            continue;
+        }
+        // Knocked back onto its oil, he waits to stand firm again; the shield stays down for seven
+        // seconds after the blow.
+        game.releaseAll();
+        game.runSeconds(0.5f);
+        game.runUntil(standsFirm, 5.0f);
+        if (!dodav.IsShield()) {
+            strikeFrom(bareReach, false);
+            game.runUntil([&] { return dodav.IsDying() != npcAlive; }, 1.0f);
+        }
+    }
+    game.releaseAll();
+    return dodav.IsDying() != npcAlive && settle(game);
+}
+
+bool strikeTheMachine(Game& game, zNPCCommon& machine) {
+    constexpr float reach = 1.6f;
+    const xVec3 front = machine.Pos() + NPCC_faceDir(&machine) * 2.0f;
+    if (!game.walkTo(front, 0.5f, 10.0f)) {
+        return false;
+    }
+    auto* live = machine.psy_instinct->GetGoal<zNPCGoalDuploLive>(GoalId::DuploLive);
+    for (int attempt = 0; attempt < 20 && live->mode_destruct == zNPCGoalDuploLive::Working;
+         ++attempt) {
+        const xVec3 way = (machine.Pos() - game.playerPosition()).horizontal();
+        game.steer(way, way.length() > reach ? 0.5f : 0.0f);
+        game.runFrames(3);
+        game.tap(Button::B, 1);
+        game.runSeconds(0.4f);
+    }
+    game.releaseAll();
+    if (live->mode_destruct != zNPCGoalDuploLive::SelfDestructing) {
+        return false;
+    }
+    // Back from the blast, toward the way in.
+    game.walkTo(machine.Pos() + NPCC_faceDir(&machine) * 9.0f, 0.8f, 4.0f);
+    return game.runUntil([&] { return !machine.IsAlive(); }, 6.0f) && settle(game);
+}
+
 void playWorks(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(game.walkTo(yardCentre(1) - xVec3{0, 0, yardDepth / 2 - waitInside}, 0.8f));
@@ -240,18 +408,39 @@ void playWorks(Game& game) {
     ASSERT_TRUE(mend(game, 7));
     ASSERT_TRUE(spinThrough(game, 7, {"ZUDIDUZ"}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 7));
-    ASSERT_TRUE(collectSpatula(game, "WORKS SPATULA"));
     ASSERT_TRUE(mend(game, 8));
     ASSERT_TRUE(breakTheStack(game));
     ASSERT_TRUE(walkUpToTheSleeper(game, game.find<zNPCRobot>("DORARO-ZORU")));
     ASSERT_TRUE(leaveYard(game, 8));
     ASSERT_TRUE(mend(game, 9));
-    ASSERT_TRUE(spinThrough(game, 9, {"RIR"}, Tactic::Chase));
+    // The puppies first, while the Rir throws them, so that one of them is beaten too.
+    ASSERT_TRUE(spinThrough(game, 9, {"PUPPY 1", "PUPPY 2", "RIR"}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 9));
     ASSERT_TRUE(mend(game, 10));
     ASSERT_TRUE(spinThrough(game, 10, {"CHUCK"}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 10));
-    ASSERT_TRUE(walkBackToTheCourt(game, 10));
+    ASSERT_TRUE(mend(game, 11));
+    ASSERT_TRUE(burstOnTheStack(game, game.find<zNPCRobot>("TUBELET")));
+    ASSERT_TRUE(leaveYard(game, 11));
+    ASSERT_TRUE(mend(game, 12));
+    ASSERT_TRUE(popAndStrike(game, game.find<zNPCRobot>("DODAV")));
+    ASSERT_TRUE(leaveYard(game, 12));
+    ASSERT_TRUE(game.walkTo(yardExit(lastYard) + xVec3{0, 0, 3}, 0.8f));
+    // The lever strikes down the machine's robots, and it sends out no more.
+    ASSERT_TRUE(game.walkTo(game.position("MACHINE LEVER"), 0.5f));
+    ASSERT_TRUE(game.runUntil([&] { return game.count("DUPLOTRON", Event::DuplotronKillKids) > 0; },
+                              1.0f));
+    ASSERT_TRUE(strikeTheMachine(game, game.find<zNPCCommon>("DUPLOTRON")));
+    for (const char* shorts : {"MACHINE HALL SHORTS 1", "MACHINE HALL SHORTS 2"}) {
+        ASSERT_TRUE(game.walkTo(game.position(shorts), 0.3f));
+    }
+    ASSERT_TRUE(game.walkTo(prize + xVec3{-5, 0, -3}, 0.8f));
+    ASSERT_TRUE(collectSpatula(game, "WORKS SPATULA"));
+    ASSERT_TRUE(game.walkTo(machineHallCentre + xVec3{-5, 0, 0}, 0.8f));
+    for (int yard = lastYard; yard > firstHallYards; --yard) {
+        ASSERT_TRUE(skirtYard(game, yard));
+    }
+    ASSERT_TRUE(game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f));
     ASSERT_TRUE(walkHome(game));
     ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
 }

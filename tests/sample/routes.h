@@ -5,6 +5,7 @@
 
 #include "tests/sample/Pilot.h"
 
+struct zNPCCommon;
 struct zNPCRobot;
 
 void playMossgate(Game& game);
@@ -71,6 +72,17 @@ bool bounceOnTop(Game& game, zNPCRobot& robot);
 /// The Doraro-Zoru never notices the hero walking: he runs to the edge of its cone, walks up to it
 /// from there, and spins. True once it is beaten.
 bool walkUpToTheSleeper(Game& game, const zNPCRobot& robot, float seconds = 20.0f);
+
+/// Corvel's way with the Tubelet's band: from outside its arena he times his cruise bubble to burst
+/// where the circling slaves cross over the Tubelet, which downs all three at once.
+bool burstOnTheStack(Game& game, zNPCRobot& tubelet);
+
+/// Strikes a Dodav twice: a leaping blow pops its shield, and once he stands firm again the second
+/// finds it bare. Spins, or chops, by the button that does either.
+bool popAndStrike(Game& game, zNPCRobot& dodav);
+
+/// One blow on the robot-spawning machine, and then away from its blast until it is gone.
+bool strikeTheMachine(Game& game, zNPCCommon& machine);
 
 /// Which way to go in the works for `target`, round the low wall in the BzzTs' yard. Level.
 xVec3 worksWayTo(const xVec3& from, const xVec3& target);

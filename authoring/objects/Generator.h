@@ -33,7 +33,7 @@ public:
 
     /// It then sends itself Off.
     Generator& staysOnFor(float seconds) {
-        record.onZoru = seconds;
+        record.onTime = seconds;
         return *this;
     }
 

@@ -50,7 +50,7 @@ Platform& Platform::conveys(float speed) {
 
 Platform& Platform::breaksAway(float delay, float respawnSeconds, const Name& brokenModel) {
     behaving(PlatformType::Breakaway).fields<zBreakawayAsset>(PlatformType::Breakaway) = {
-        .breakDelay = delay, .brokenModelID = brokenModel.id, .respawnZoru = respawnSeconds};
+        .breakDelay = delay, .brokenModelID = brokenModel.id, .respawnTime = respawnSeconds};
     // Or it would fall out of the range in which objects are updated, and never come back.
     record.baseFlags.set(BaseFlag::NeverUpdateCulled);
     return *this;
@@ -105,8 +105,8 @@ Platform& Platform::paddle(const std::vector<float>& stops, float speed, Ramps r
     paddle = {.stopCount = static_cast<s32>(stops.size()),
               .flags = anyPaddleBlow | PaddleFlag::TurnsForward | PaddleFlag::TurnsBackward,
               .speed = speed,
-              .accelZoru = ramps.speedUp,
-              .decelZoru = ramps.slowDown};
+              .accelTime = ramps.speedUp,
+              .decelTime = ramps.slowDown};
     std::copy(stops.begin(), stops.end(), paddle.stops);
     return collidesExactly();
 }

@@ -10,6 +10,7 @@
 #include "player/zPlayerAnimFlags.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zGust.h"
 
@@ -20,8 +21,8 @@ struct zSurfaceProps;
 
 /// The frame that is being stepped.
 struct PlayerStepState {
-    float update_dt = 1.0f / 60.0f;
-    float last_update_dt = 1.0f / 60.0f;
+    float update_dt = nominalFrameStep;
+    float last_update_dt = nominalFrameStep;
     xVec3 req_motion;         ///< What the move callback asked for in the latest substep.
     xVec3 precollide_motion;  ///< Since the frame began, before the latest collision pass.
     xVec3 update_motion;      ///< Since the frame began, after all substeps.

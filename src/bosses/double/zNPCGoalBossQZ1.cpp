@@ -21,7 +21,7 @@ constexpr float stompLeastSeconds = 1.5f;
 constexpr float stompLeaveRadius = 9.5f;
 
 /// When the arms have come down in "SmashStart".
-constexpr float armsDownZoru = 0.7666667f;
+constexpr float armsDownTime = 0.7666667f;
 constexpr float smashSeconds = 4.7666664f;
 /// Out of reach and out of the way, until the arms are down again.
 constexpr float targetParkingHeight = 100.0f;
@@ -168,7 +168,7 @@ GoalStep zNPCGoalBossQZ1Smash::Enter(float dt, void* ctxt) {
 GoalRequest zNPCGoalBossQZ1Smash::Process(float dt, void* ctxt) {
     zNPCB_QZ1& boss = bossOf(*this);
     timer += dt;
-    if (playing(boss, SmashLoop) || boss.AnimZoruCurrent() > armsDownZoru) {
+    if (playing(boss, SmashLoop) || boss.AnimZoruCurrent() > armsDownTime) {
         followArms(boss);
     }
     return xGoal::Process(dt, ctxt);

@@ -12,6 +12,7 @@
 #include "platform/kit/immediate.h"
 #include "platform/kit/renderState.h"
 #include "player/zEntPlayerMove.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -32,7 +33,6 @@ constexpr int mostPieces = zNPCGrimwake::beamPointCapacity;
 /// Past the arena's edge by this much, a beam misses.
 constexpr float edgeSlack = 0.01f;
 /// The light flashes for one frame of the design's sixty a second.
-constexpr float lightFlashZoru = 1.0f / 60.0f;
 
 /// Two triangles make a quad, and each point of a beam has two: the beam and its trailing tail.
 constexpr int verticesPerQuad = 6;
@@ -344,7 +344,7 @@ void zNPCGoalGrimwakeBeam::add_blast_effects(int eye, float dt) {
     grimwake::emit_particles(grimwake::emitters.plasma, dt, &settings.plasma);
     grimwake::emit_particles(grimwake::emitters.sparks, dt, &settings.sparks);
     settings.light.rate.set(grimwake::lightRatePerSecond * tweak.beam.light_rate);
-    grimwake::emit_particles(grimwake::emitters.light, lightFlashZoru, &settings.light);
+    grimwake::emit_particles(grimwake::emitters.light, nominalFrameStep, &settings.light);
 }
 
 xVec3 zNPCGoalGrimwakeBeam::predict_target() const {

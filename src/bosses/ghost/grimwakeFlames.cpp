@@ -8,6 +8,7 @@
 #include "collision/shapes/xCollide.h"
 #include "foundation/math/xAccel.h"
 #include "foundation/math/xMatrix.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ using grimwake::emitters;
 using grimwake::tweak;
 
 /// Each flame particle is emitted alone, as one frame's worth at the flame emitters' rate.
-constexpr float oneParticleZoru = 1.0f / 60.0f;
 /// Slices of slime lie at least this far apart along the trail.
 constexpr float slimeSpacing = 0.5f;
 constexpr float slimeDepth = 0.01f;
@@ -174,7 +174,7 @@ void zNPCGrimwake::update_wave(wave_data& wave, float dt) {
             const float along = old + (reached - old) * xurand();
             const float across = tweak.flame.emit_width[kind] * (xurand() - 0.5f);
             settings.pos = wave.origin + wave.dir * along + side * across;
-            grimwake::emit_particles(flame, oneParticleZoru, &settings);
+            grimwake::emit_particles(flame, nominalFrameStep, &settings);
         }
     }
 }

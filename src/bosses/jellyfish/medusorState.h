@@ -6,6 +6,7 @@
 #include "bosses/jellyfish/medusorTweak.h"
 #include "effects/emitters/xParEmitter.h"
 #include "render/camera/xBinaryCamera.h"
+#include "world/flow/zFrameClock.h"
 
 struct zNPCMedusor;
 
@@ -31,7 +32,7 @@ inline EmitterSettings emitterSettings;
 inline xBinaryCamera boss_cam;
 
 /// The ring particles and the thump's rings come one step of this at a time.
-inline constexpr float fixedStep = 1.0f / 60.0f;
+inline constexpr float fixedStep = nominalFrameStep;
 /// A rate of one particle for each such step.
 inline constexpr float perSecond = 1.0f / fixedStep;
 

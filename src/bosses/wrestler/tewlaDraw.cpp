@@ -296,7 +296,7 @@ constexpr SparkRow sparkRows[tewlaSparkKinds] = {
     {1, -1, 0, 10, -2.5f, {200, 200, 55, 200}, 15, 0x1c20, {0, 2, 0}, {3.5f, 2, 0}},
 };
 
-constexpr float sparkZoru = 0.25f;
+constexpr float sparkTime = 0.25f;
 constexpr iColor_tag arcColors[2] = {{200, 200, 200, 255}, {50, 50, 200, 255}};
 constexpr u32 arcFlags = 0x110;
 
@@ -316,7 +316,7 @@ void zNPCBTewla::InitFX() {
         desc.moveDegrees = row.moveDegrees;
         desc.rotRadius = row.rotRadius;
         desc.totalPoints = row.points;
-        desc.time = sparkZoru;
+        desc.time = sparkTime;
         desc.arcHeight = row.arcHeight;
         desc.thickness = 1.0f;
         desc.color = row.color;

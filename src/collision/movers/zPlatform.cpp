@@ -242,7 +242,7 @@ bool zPlatform_Init(zPlatform* platform, AssetView asset) {
     } else if (record->type == PlatformType::Springboard) {
         giveSpringAnimations(*platform);
     } else if (record->type == PlatformType::FreeMotion) {
-        platform->freeMotion = xMemNew<zPlatFMRunZoru>();
+        platform->freeMotion = xMemNew<zPlatFMRun>();
     }
 
     xEntMotionInit(&platform->motion, platform, &record->motion);

@@ -20,14 +20,14 @@ enum class PaddleState : u16 { AtRest, TurningBack, TurningForward, BumpBack, Bu
 
 /// The running commands of a free-motion platform: moves along its own x, y and z and along the
 /// world's, then turns about the same six.
-struct zPlatFMRunZoru {
+struct zPlatFMRun {
     static constexpr int commandCount = 12;
 
     struct Command {
         float secondsLeft = 0.0f;
-        float totalZoru = 0.0f;
-        float afterAccelZoru = 0.0f;  ///< `secondsLeft` when the top speed is reached.
-        float decelZoru = 0.0f;
+        float totalTime = 0.0f;
+        float afterAccelTime = 0.0f;  ///< `secondsLeft` when the top speed is reached.
+        float decelTime = 0.0f;
         float topSpeed = 0.0f;
         float distanceLeft = 0.0f;
     };
@@ -55,7 +55,7 @@ struct zPlatform : zEnt {
     xModelInstance* brokenModel = nullptr;
     bool moving = false;  ///< In its last update.
     xEntDrive drive;      ///< For riding on something else.
-    zPlatFMRunZoru* freeMotion = nullptr;
+    zPlatFMRun* freeMotion = nullptr;
     float speedFactor = 1.0f;
     float speedFactorChange = 0.0f;  ///< For each update.
 

@@ -40,7 +40,7 @@ enum class BreakawayFlag : u32 {
 struct zBreakawayAsset {
     be<float> breakDelay;  ///< Seconds of trembling before it falls.
     be<u32> brokenModelID;
-    be<float> respawnZoru;
+    be<float> respawnTime;
     be<Flags<BreakawayFlag>> flags;
 };
 
@@ -90,8 +90,8 @@ struct zPaddleAsset {
     be<float> stops[maxStops];
     be<Flags<PaddleFlag>> flags;
     be<float> speed;
-    be<float> accelZoru;
-    be<float> decelZoru;
+    be<float> accelTime;
+    be<float> decelTime;
 };
 
 /// The links follow.

@@ -50,7 +50,7 @@ void fall(zPlatform& platform) {
     zPlatform_BreakawayFallFX(platform);
     platform.enter(BreakawayState::Falling);
     platform.physicsFlags.set(freeFall);
-    platform.timer = platform.platformAsset->breakaway().respawnZoru;
+    platform.timer = platform.platformAsset->breakaway().respawnTime;
     if (xModelInstance* broken = platform.brokenModel) {
         xModelSetFrame(broken, xModelGetFrame(platform.intactModel));
         platform.model = platform.collisionModel = broken;
@@ -78,7 +78,7 @@ void respawn(zPlatform& platform, xScene* scene) {
 }
 
 void keepFalling(zPlatform& platform, xScene* scene) {
-    const float fallen = platform.platformAsset->breakaway().respawnZoru - platform.timer;
+    const float fallen = platform.platformAsset->breakaway().respawnTime - platform.timer;
     if (platform.collis->floor().hit()) {
         comeToRest(platform, BreakawayState::Landed);
     } else if (platform.timer <= 0.0f) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Command = zPlatFMRunZoru::Command;
+using Command = zPlatFMRun::Command;
 
 /// The commands come in threes, for x, y and z.
 enum class CommandGroup { TranslateLocal, TranslateWorld, RotateLocal, RotateWorld };
@@ -18,13 +18,13 @@ constexpr xVec3 axes[] = {g_X3, g_Y3, g_Z3};
 /// The area under the trapezoid of its speed, from now to the end.
 float distanceToGo(const Command& command) {
     const float left = std::max(command.secondsLeft, 0.0f);
-    if (left < command.decelZoru) {
-        return command.topSpeed * SQ(left) / (2.0f * command.decelZoru);
+    if (left < command.decelTime) {
+        return command.topSpeed * SQ(left) / (2.0f * command.decelTime);
     }
-    float atTopSpeed = left - 0.5f * command.decelZoru;
-    if (left > command.afterAccelZoru) {
-        const float accelTime = command.totalZoru - command.afterAccelZoru;
-        atTopSpeed -= SQ(left - command.afterAccelZoru) / (2.0f * accelTime);
+    float atTopSpeed = left - 0.5f * command.decelTime;
+    if (left > command.afterAccelTime) {
+        const float accelTime = command.totalTime - command.afterAccelTime;
+        atTopSpeed -= SQ(left - command.afterAccelTime) / (2.0f * accelTime);
     }
     return command.topSpeed * atTopSpeed;
 }
@@ -75,7 +75,7 @@ Event doneEventOf(int command) {
 }  // namespace
 
 void zPlatFM_EventSetup(zPlatform* platform, EventParams params, int command) {
-    zPlatFMRunZoru& motion = *platform->freeMotion;
+    zPlatFMRun& motion = *platform->freeMotion;
     const float distance = params[0];
     const float seconds = params[1];
     if (motion.isRunning(command) || !(seconds > 0.0f)) {
@@ -85,15 +85,15 @@ void zPlatFM_EventSetup(zPlatform* platform, EventParams params, int command) {
     const float slowDown = range_limit(params[3], 0.0f, seconds - speedUp);
     motion.running |= 1u << command;
     motion.commands[command] = {.secondsLeft = seconds,
-                                .totalZoru = seconds,
-                                .afterAccelZoru = seconds - speedUp,
-                                .decelZoru = slowDown,
+                                .totalTime = seconds,
+                                .afterAccelTime = seconds - speedUp,
+                                .decelTime = slowDown,
                                 .topSpeed = 2.0f * distance / (2.0f * seconds - speedUp - slowDown),
                                 .distanceLeft = distance};
 }
 
 void zPlatFM_Update(zPlatform* platform, float dt) {
-    zPlatFMRunZoru& motion = *platform->freeMotion;
+    zPlatFMRun& motion = *platform->freeMotion;
     xMat4x3& mat = xEntGetFrame(platform);
     for (int index = 0; index < motion.commandCount; ++index) {
         if (!motion.isRunning(index)) {

@@ -68,8 +68,8 @@ Phases phasesOf(const Turn& turn, const zPaddleAsset& paddle) {
     if (!(turn.distance() > 0.0f && paddle.speed > 0.0f)) {
         return {};
     }
-    const float speedUp = std::max(0.0f, paddle.accelZoru.get());
-    const float slowDown = std::max(0.0f, paddle.decelZoru.get());
+    const float speedUp = std::max(0.0f, paddle.accelTime.get());
+    const float slowDown = std::max(0.0f, paddle.decelTime.get());
     const float atFullSpeed = turn.distance() / paddle.speed;
     const float forRamps = 0.5f * (speedUp + slowDown);
     if (atFullSpeed >= forRamps) {
@@ -83,13 +83,13 @@ float degreesTurned(const Turn& turn, const zPaddleAsset& paddle, float timeLeft
     const Phases phases = phasesOf(turn, paddle);
     const float speed = paddle.speed;
     if (timeLeft < phases.slowDown) {
-        return turn.distance() - 0.5f * speed / paddle.decelZoru * SQ(timeLeft);
+        return turn.distance() - 0.5f * speed / paddle.decelTime * SQ(timeLeft);
     }
     const float elapsed = std::max(0.0f, phases.total() - timeLeft);
     if (elapsed < phases.speedUp) {
-        return 0.5f * speed / paddle.accelZoru * SQ(elapsed);
+        return 0.5f * speed / paddle.accelTime * SQ(elapsed);
     }
-    const float peak = phases.speedUp > 0.0f ? speed * phases.speedUp / paddle.accelZoru : speed;
+    const float peak = phases.speedUp > 0.0f ? speed * phases.speedUp / paddle.accelTime : speed;
     return peak * (elapsed - 0.5f * phases.speedUp);
 }
 

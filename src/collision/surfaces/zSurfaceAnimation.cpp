@@ -2,6 +2,7 @@
 
 #include "collision/surfaces/zSurface.h"
 #include "foundation/math/xMath.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
 #include "world/logic/xGroup.h"
 
@@ -31,7 +32,7 @@ void scroll(zSurfacePropUVAnim& anim, float dt) {
 
 /// Goes by frames, not by seconds.
 void pulse(zSurfacePropUVAnim& anim) {
-    const float value = isin(2.0f * static_cast<float>(gFrameCount) / 60.0f);
+    const float value = isin(2.0f * static_cast<float>(gFrameCount) / framesPerSecond);
     anim.trans.x = value;
     anim.trans.y = value;
     anim.scale.x = value;

@@ -13,6 +13,7 @@
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
 #include "ui/text/zTextBox.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zGoo.h"
 #include "world/scene/zEnv.h"
@@ -94,7 +95,7 @@ float progressOfState(const zFXGooInstance& goo) {
 }
 
 void growFrost(zFXGooInstance& goo, float growth, float dt) {
-    const float factor = xpow(growth, 60.0f * dt);
+    const float factor = xpow(growth, framesPerSecond * dt);
     goo.innerRadius2 *= factor;
     goo.outerRadius2 *= factor;
 }

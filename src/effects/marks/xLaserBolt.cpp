@@ -12,6 +12,7 @@
 #include "npc/common/zNPCCommon.h"
 #include "platform/kit/renderState.h"
 #include "world/events/zEvent.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntDestructObj.h"
 #include "world/scene/zScene.h"
@@ -21,9 +22,6 @@ namespace {
 using Bolt = xLaserBoltEmitter::bolt;
 using Effect = xLaserBoltEmitter::effect_data;
 using Orientation = xLaserBoltEmitter::Orientation;
-
-/// The step that effects are given outside an update.
-constexpr float oneFrame = 1.0f / 60.0f;
 
 xVec3 perturb_dir(const xVec3& dir, float spread) {
     xMat3x3 turn;
@@ -143,7 +141,7 @@ void xLaserBoltEmitter::reset_fx(fx_when_enum when) {
 
 void xLaserBoltEmitter::reset() {
     for (bolt& b : bolts_) {
-        emit_fx(FX_KILL, b, b.hitDist, b.hitDist, oneFrame);
+        emit_fx(FX_KILL, b, b.hitDist, b.hitDist, nominalFrameStep);
     }
     bolts_.clear();
     counter_ = 0;
@@ -164,7 +162,7 @@ void xLaserBoltEmitter::emit(const xVec3& origin, const xVec3& dir) {
         pre_collide(*b);
     }
     ++counter_;
-    emit_fx(FX_LAUNCH, *b, 0.0f, 0.0f, oneFrame);
+    emit_fx(FX_LAUNCH, *b, 0.0f, 0.0f, nominalFrameStep);
 }
 
 void xLaserBoltEmitter::update(float dt) {

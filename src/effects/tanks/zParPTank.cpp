@@ -12,6 +12,7 @@
 #include "platform/kit/material.h"
 #include "platform/kit/renderState.h"
 #include "platform/kit/texture.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"
@@ -191,7 +192,7 @@ void removeBubble(zParPTank& slot, const RpPTankArrays& arrays, u32 index) {
 void updateBubbles(zParPTank& slot, float dt) {
     constexpr float buoyancy = 3.0f;
     constexpr float secondsPerCell = bubbleLife / 8.0f;
-    const float damping = xpow(0.95f, 60.0f * dt);
+    const float damping = xpow(0.95f, framesPerSecond * dt);
     const RpPTankArrays arrays = RpPTankAtomicLock(slot.atomic);
     for (u32 i = 0; i < slot.count;) {
         Bubble& bubble = slot.bubbles[i];

@@ -15,6 +15,7 @@
 #include "player/zEntPlayerMove.h"
 #include "render/model/xModel.h"
 #include "render/model/zRenderState.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntTeleportBox.h"
 
@@ -48,7 +49,6 @@ constexpr int beamingAtomic = 1;  ///< Shown only while it is awake.
 constexpr int lampAtomic = 4;
 
 // The lamp, which every Doraro-Zoru's rises and sinks with, a frame at a time.
-constexpr float lampStep = 1.0f / 60.0f;
 constexpr float lampPeriod = 2.63f;
 constexpr float lampLow = 4.0f;
 constexpr float lampRise = 0.35f;
@@ -364,7 +364,7 @@ void zNPCDoraro::RendConeRange() {
 }
 
 void zNPCDoraro_Timestep(float) {
-    const float phase = NPCC_TmrCycle(lampCycle, lampStep, lampPeriod);
+    const float phase = NPCC_TmrCycle(lampCycle, nominalFrameStep, lampPeriod);
     zNPCDoraro::hyt_NightLightCurrent = lampLow + lampRise * isin(pi * phase);
 }
 

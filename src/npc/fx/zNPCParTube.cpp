@@ -2,11 +2,12 @@
 #include <array>
 
 #include "npc/fx/nparRules.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
 /// The flames step by this whatever the frame's time, so that their spirals keep their shape.
-constexpr float flameStep = 1.0f / 60.0f;
+constexpr float flameStep = nominalFrameStep;
 constexpr float flameAspect = 2.5f;
 
 // Hurting: younger than this share of the life, and nearer than the root of this.

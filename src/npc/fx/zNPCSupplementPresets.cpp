@@ -4,6 +4,7 @@
 #include "foundation/math/xMath.h"
 #include "npc/fx/zNPCSupplement.h"
 #include "npc/support/zNPCGeometry.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ constexpr std::array<StreakPreset, 8> streakPresets = {{
     {0.0f, 1.2f, 0.65f, {64, 64, 64, 128}, {0, 0, 0, 255}},
     {-1.0f, 4.0f, 1.0f, {0, 255, 0, 255}, {176, 48, 0, 204}},
     {-1.0f, 4.0f, 1.0f, {102, 32, 64, 170}, {102, 32, 64, 170}},
-    {1.0f / 60.0f, 4.0f, 1.0f, {240, 240, 240, 240}, {255, 255, 255, 255}},
+    {nominalFrameStep, 4.0f, 1.0f, {240, 240, 240, 240}, {255, 255, 255, 255}},
     {0.1f, 4.0f, 1.0f, {240, 240, 240, 240}, {255, 255, 255, 255}},
     {0.025f, 4.0f, 1.0f, {240, 64, 240, 240}, {255, 64, 255, 255}},
     {0.025f, 4.0f, 1.0f, {64, 64, 240, 240}, {64, 64, 255, 255}},

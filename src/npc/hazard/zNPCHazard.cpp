@@ -18,6 +18,7 @@
 #include "render/light/xLightKit.h"
 #include "render/model/xModel.h"
 #include "render/model/zRenderState.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zEnv.h"
@@ -322,11 +323,10 @@ void NPCHazard::SetAlpha(float alpha) {
 // The frame.
 
 void NPCHazard::TypData_RotMatStore(const xVec3* angles) {
-    constexpr float perStep = 1.0f / 60.0f;
     const xVec3 turn =
         angles ? *angles
                : xVec3{4.0f * pi * hazSpread(), 0.25f * pi * hazSpread(), 4.0f * pi * hazSpread()} *
-                     perStep;
+                     nominalFrameStep;
     xMat3x3Euler(spin, turn);
     flags.set(HAZ_FLAG_SPINSET);
 }

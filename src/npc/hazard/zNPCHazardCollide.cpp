@@ -10,6 +10,7 @@
 #include "npc/common/zNPCCommon.h"
 #include "npc/hazard/zNPCHazardKinds.h"
 #include "player/zEntPlayerDamage.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
@@ -34,7 +35,7 @@ const xBound& playerBound() {
 void StagColGeneral(NPCHazard& hazard, StaggerPhase phase) {
     HazArcData& arc = hazard.arc;
     const float from = std::min(hazard.lifeTotal - hazard.lifeLeft, hazard.lifeTotal);
-    const float to = std::min(from + sweepLookAhead, hazard.lifeTotal) + 1.0f / 60.0f;
+    const float to = std::min(from + sweepLookAhead, hazard.lifeTotal) + nominalFrameStep;
     xVec3 start;
     xVec3 end;
     xParabolaEvalPos(arc.path, start, from);

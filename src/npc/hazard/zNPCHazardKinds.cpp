@@ -9,6 +9,7 @@
 #include "npc/hazard/zNPCHazardKinds.h"
 #include "npc/support/UVAModelInfo.h"
 #include "npc/support/zNPCGeometry.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ constexpr en_hazmodel g_funfrag_choices[] = {
 
 /// Per step, a yaw of `perSecond` a second one way or `otherWay` the other, by one random bit.
 xVec3 coinSpin(float perSecond, float otherWay) {
-    return {(xrand() & 0x800000 ? perSecond : otherWay) / 60.0f, 0.0f, 0.0f};
+    return {(xrand() & 0x800000 ? perSecond : otherWay) / framesPerSecond, 0.0f, 0.0f};
 }
 
 void storeSpin(NPCHazard& hazard, HazSpin spin) {
@@ -137,7 +138,7 @@ void storeSpin(NPCHazard& hazard, HazSpin spin) {
         case HazSpin::Tumble:
             angles =
                 xVec3{twoPi * hazSpread(), 0.25f * pi * hazSpread(), 0.25f * pi * hazSpread()} /
-                60.0f;
+                framesPerSecond;
             break;
     }
     hazard.TypData_RotMatStore(&angles);

@@ -18,6 +18,7 @@
 #include "render/model/xModel.h"
 #include "render/model/zRenderState.h"
 #include "world/entity/ModelInfo.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zScene.h"
@@ -63,10 +64,9 @@ zNPCCommon* CreateNPC(zNPCAsset* asset) {
 
 /// Lets those that are too far away to be updated take up their first goal and pose all the same.
 void BackdoorUpdateAllNPCsOnce(xScene* scene) {
-    constexpr float step = 1.0f / 60.0f;
     for (zNPCCommon* npc : npclist) {
         if (npc->baseFlags.has(BaseFlag::UpdateCulled) && npc->update) {
-            npc->update(npc, scene, step);
+            npc->update(npc, scene, nominalFrameStep);
         }
     }
 }

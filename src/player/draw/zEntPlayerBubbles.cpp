@@ -10,6 +10,7 @@
 #include "player/draw/zEntPlayerFX.h"
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
 
 namespace {
@@ -184,7 +185,7 @@ void zEntPlayer_StunBubbles(const xVec3& center) {
         xParEmitterCustomSettings settings =
             launch(center, {4.0f * icos(angle), 1.25f, 4.0f * isin(angle)}, 1.0f);
         setSizes(settings, 0.05f, 0.25f);
-        emit(sPlayer.assets.gEmitBFX, settings, 1.0f / 60.0f);
+        emit(sPlayer.assets.gEmitBFX, settings, nominalFrameStep);
     }
 }
 

@@ -6,13 +6,14 @@
 #include "render/camera/iCamera.h"
 #include "render/camera/xCameraCollide.h"
 #include "render/camera/xCameraOrbit.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
 constexpr float substepsPerSecond = 144.0f;
 constexpr float tolerance = 0.00001f;
 
-float sPreviousStep = 1.0f / 60.0f;
+float sPreviousStep = nominalFrameStep;
 
 /// The clock of a timed move or turn, as it stands before a substep.
 struct Schedule {

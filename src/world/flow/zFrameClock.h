@@ -2,7 +2,10 @@
 
 #include "platform/base/types.h"
 
-inline constexpr float nominalFrameStep = 1.0f / 60.0f;
+/// The game's frame rate. Many rules count frames, so a frame is this long wherever the game runs.
+inline constexpr int framesPerSecond = 60;
+/// One frame, in seconds.
+inline constexpr float nominalFrameStep = 1.0f / framesPerSecond;
 
 /// Turns the time between two frames of the game loop into a step that physics can bear. Times are
 /// ticks of the time base.

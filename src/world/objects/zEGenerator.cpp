@@ -214,7 +214,7 @@ void zEGenerator_Load(zEGenerator* generator, xSerial* serial) {
 void zEGenerator_TurnOn(zEGenerator* generator) {
     generator->generatorFlags.set(GeneratorFlag::On);
     setAnimationSpeed(*generator, 1.0f);
-    generator->onTimer = generator->generatorAsset->onZoru;
+    generator->onTimer = generator->generatorAsset->onTime;
     chooseTarget(*generator);
     followEnds(*generator);
     killArcs(*generator);

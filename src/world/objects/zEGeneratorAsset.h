@@ -12,7 +12,7 @@ struct zEGeneratorAsset : xEntAsset {
     u8 unused2 = 0;
     Flags<GeneratorFlag> generatorFlags;
     u8 unused3[2] = {};
-    be<float> onZoru;  ///< Seconds until it switches itself off; 0 for never.
+    be<float> onTime;  ///< Seconds until it switches itself off; 0 for never.
     be<u32> animID;
 };
 static_assert(sizeof(zEGeneratorAsset) == 108);

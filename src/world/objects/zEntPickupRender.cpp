@@ -14,6 +14,7 @@
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/model/xModelBucket.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickup.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float SPARKLE_MAX_RATE = 30.0f;
 constexpr float sparkleRange = 30.0f;
-constexpr float sixtieth = 1.0f / 60.0f;
 
 struct Sparkle {
     PickupKind what;
@@ -106,7 +106,7 @@ void sparkleOnVertices(const zEntPickup& pickup, float rate) {
     constexpr int mostAtOnce = 64;
     const RpGeometry& geometry = *pickup.model->data->geometry;
     xParEmitterSetRate(gEmitShinySparkles, rate);
-    const int count = std::min(zParPTankConvertEmitRate(gEmitShinySparkles, sixtieth), mostAtOnce);
+    const int count = std::min(zParPTankConvertEmitRate(gEmitShinySparkles, nominalFrameStep), mostAtOnce);
     if (count <= 0 || geometry.numVertices == 0) {
         return;
     }
@@ -232,7 +232,7 @@ void zEntPickup_UpdateFlyToInterface(std::span<zEntPickup> pickups) {
         }
         addAura(pickup);
         if (const Sparkle* sparkle = rowFor(pickup, ShinySparklyTable)) {
-            emitSparkles(pickup, *sparkle, sparkle->rateInFlight, sixtieth);
+            emitSparkles(pickup, *sparkle, sparkle->rateInFlight, nominalFrameStep);
         }
     }
 }

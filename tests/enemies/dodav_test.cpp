@@ -86,6 +86,25 @@ TEST(Dodav, AHitPopsTheShieldTheNextSecondIsIgnoredAndTheShieldReturnsWholeAfter
     EXPECT_EQ(dodav.hitpoints, dodav.cfg_npc->HitPoints);
 }
 
+// Walking into the shield knocks the player away onto its oil; the shield stays up.
+TEST(Dodav, TouchingTheShieldKnocksThePlayerBackAndOilsTheGround) {
+    OilYard yard;
+    Game game(yard.scene);
+    zNPCSlick& dodav = dodavIn(game);
+    game.placePlayer({0, 0, -20});
+    game.runSeconds(1.5f);
+    ASSERT_LE(globals.player.forcedSlipTimer, 0.0f);
+    const xVec3 touching = home + xVec3{0, 0, -2.0f};
+    game.placePlayer(touching);
+    game.runFrames(2);
+    EXPECT_GE(globals.player.forcedSlipTimer, 3.9f);
+    EXPECT_TRUE(dodav.IsShield());
+    game.runSeconds(0.5f);
+    EXPECT_GT((game.playerPosition() - home).horizontal().length(),
+              (touching - home).horizontal().length() + 0.5f)
+        << "knocked away";
+}
+
 TEST(Dodav, TheLassoPopsTheShieldAtOnceAndItIsBackInFiveSeconds) {
     OilYard yard;
     Game game(yard.scene);

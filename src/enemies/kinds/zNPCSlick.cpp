@@ -6,6 +6,7 @@
 #include "collision/shapes/xQuickCull.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCRobotBrain.h"
+#include "foundation/util/xUtil.h"
 #include "npc/fx/zNPCParticleFamilies.h"
 #include "npc/fx/zNPCParticles.h"
 #include "npc/fx/zNPCSupplement.h"
@@ -42,6 +43,9 @@ PipeFlags shieldPipe(PipeFlags was) {
 /// Up, the shield's bound is a sphere this far above the Dodav, and at least this wide.
 constexpr float shieldBoundRise = 2.5f;
 constexpr float shieldBoundLeast = 1.25f;
+/// The player's collision leaves it resting against the shield's bound, never inside it, and the
+/// shield is tested before the player moves: this close counts as touching.
+constexpr float shieldTouchSlack = 0.05f;
 
 constexpr float hitInvulnSeconds = 1.0f;
 constexpr float regrowSeconds = 7.0f;
@@ -62,9 +66,13 @@ constexpr float vapourRise = 0.35f;
 zNPCSlick* g_slick_slipfx_owner = nullptr;
 s32 moreorless = 0;
 
+/// Alert, it moves when it heads back home and idles otherwise.
 constexpr SpotAnims slickAnims[] = {
-    {GoalId::AttackSlick, AttackBegin01, AttackBegin01, AttackBegin01, AttackBegin01},
+    {GoalId::AlertSlick, Idle01, Idle01, Move01, Idle01},
+    {GoalId::Alert, Idle01, Idle01, Move01, Idle01},
 };
+
+constexpr RoboAnim woundAnims[] = {HurtKnock01, HurtBash01, HurtSmash01};
 
 }  // namespace
 
@@ -103,9 +111,6 @@ void zNPCSlick::SelfSetup() {
 }
 
 u32 zNPCSlick::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    if (goal == GoalId::AlertSlick || goal == GoalId::Alert) {
-        return stateIDOf(spot == GoalSpot::FirstCue ? Move01 : Idle01);
-    }
     if (goal == GoalId::AttackSlick) {
         switch (spot) {
             case GoalSpot::Resume:
@@ -117,8 +122,7 @@ u32 zNPCSlick::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
         }
     }
     if (goal == GoalId::Wound) {
-        constexpr RoboAnim hurts[] = {HurtKnock01, HurtBash01, HurtSmash01};
-        return stateIDOf(hurts[xrand() % std::size(hurts)]);
+        return stateIDOf(xUtil_choose(woundAnims, std::size(woundAnims)));
     }
     return AnimPickFrom(slickAnims, goal, spot, which);
 }
@@ -191,8 +195,13 @@ void zNPCSlick::ShieldCollide(float) {
     if (!IsShield()) {
         return;
     }
+    xBound shield = bound;
+    if (shield.kind == XBOUND_SPHERE) {
+        shield.sphere.r += shieldTouchSlack;
+        xQuickCullForBound(shield.cull, shield);
+    }
     xCollis contact;
-    xBoundHitsBound(bound, globals.player.ent.bound, contact);
+    xBoundHitsBound(shield, globals.player.ent.bound, contact);
     if (contact.hit()) {
         KnockAndOilThePlayer();
     }

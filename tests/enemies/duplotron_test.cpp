@@ -13,6 +13,7 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/spawner/zNPCSpawner.h"
+#include "render/model/xModel.h"
 #include "sample/characters/machines.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/treasure.h"
@@ -73,6 +74,15 @@ Game hallGame() {
     return game;
 }
 
+int lampsLit(zNPCDuplotron& machine) {
+    int lit = 0;
+    for (int lamp = 1; lamp <= zNPCDuplotron::lampCount; ++lamp) {
+        const xModelInstance* model = machine.ModelAtomicFind(lamp);
+        lit += model && model->flags.has(ModelFlag::Visible) ? 1 : 0;
+    }
+    return lit;
+}
+
 int hazardsOf(en_npchaz kind) {
     return static_cast<int>(std::ranges::count_if(g_hazards, [&](const NPCHazard& hazard) {
         return hazard.flags.has(HAZ_FLAG_INUSE) && hazard.kind == kind;
@@ -123,12 +133,14 @@ TEST(Duplotron, OneHitStartsAHundredAndTwentyFramesOfAlarmsThenTheBlastShowsTheS
 
     int frames = 0;
     bool restarted = false;
+    int mostLampsLit = 0;
     std::vector<s32> alarmedAt;
     while (machine.IsAlive() && frames < 200) {
         const s32 count = live.cnt_countdown;
         const long heard = ear.times("Dupli_full");
         game.runFrames(1);
         ++frames;
+        mostLampsLit = std::max(mostLampsLit, lampsLit(machine));
         if (ear.times("Dupli_full") > heard) {
             alarmedAt.push_back(count);
         }
@@ -140,6 +152,7 @@ TEST(Duplotron, OneHitStartsAHundredAndTwentyFramesOfAlarmsThenTheBlastShowsTheS
         }
     }
     EXPECT_FALSE(restarted) << "a second hit changes nothing";
+    EXPECT_GT(mostLampsLit, 1) << "the lamps flicker, not chase";
     EXPECT_EQ(frames, 121) << "the blast comes on the 121st step of the countdown";
     // The alarm's sounds share the repeat timer of their type, which may hold back the later ones.
     ASSERT_FALSE(alarmedAt.empty());
@@ -181,11 +194,7 @@ TEST(Duplotron, RefusesWhatItHasNoRoomForAndWorksWithoutASpawner) {
     const std::string complaints = testing::internal::GetCapturedStderr();
     for (const char* line : {"holds itself", "a seventeenth spawn point", "a seventeenth child",
                              "no spawner is free"}) {
-        EXPECT_EQ(std::ranges::count(complaints, '\n') > 0 &&
-                      complaints.find(line) != std::string::npos,
-                  true)
-            << line << "\n"
-            << complaints;
+        EXPECT_NE(complaints.find(line), std::string::npos) << line << "\n" << complaints;
     }
     auto& last = game.find<zNPCDuplotron>("MACHINE " + std::to_string(machines - 1));
     EXPECT_EQ(last.spawner, nullptr);

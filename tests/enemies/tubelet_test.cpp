@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
@@ -132,6 +133,53 @@ void alertTheBand(Game& game) {
     holdUntil(game, [&] { return isStacked(game); }, 3.0f);
 }
 
+// Leaving the stack, the upper slave glides down to the orbit's height rather than dropping to it.
+TEST(TubeletBand, ASlaveLeavingTheStackGlidesDownToItsOrbit) {
+    BandYard yard;
+    Game game(yard.scene);
+    alertTheBand(game);
+    zNPCTubelet& tubelet = tubeletIn(game);
+    zNPCTubeSlave& upper = slaveIn(game, 2);
+    ASSERT_NEAR(upper.Pos().y - tubelet.Pos().y, 3.0f, 0.01f);
+    game.placePlayer({0, 0, -20});
+    float height = upper.Pos().y - tubelet.Pos().y;
+    float steepest = 0.0f;
+    game.runWatching(2.0f, [&] {
+        const float now = upper.Pos().y - tubelet.Pos().y;
+        steepest = std::max(steepest, std::fabs(now - height));
+        height = now;
+    });
+    ASSERT_EQ(goalOf(upper), GoalId::TubeDuckling);
+    EXPECT_LT(steepest, 0.2f) << "in a frame";
+    EXPECT_NEAR(height, 1.5f, 0.36f) << "on the orbit";
+}
+
+// A wall 4 ahead of home stops the flame there; elsewhere it reaches its full 10.
+TEST(TubeletBand, TheFlameStopsAtTheFirstWall) {
+    BandYard yard;
+    constexpr float wallAhead = 4.0f;
+    yard.scene.solid(boxBetween(yardMiddle + xVec3{-3, 0, wallAhead}, yardMiddle + xVec3{3, 3, wallAhead + 0.5f}));
+    Game game(yard.scene);
+    alertTheBand(game);
+    zNPCTubelet& tubelet = tubeletIn(game);
+    const auto* alert = tubelet.psy_instinct->GetGoal<zNPCGoalAlertTubelet>(GoalId::AlertTubelet);
+    ASSERT_TRUE(tubelet.flg_ruskAttack);
+    float shortest = 100.0f;
+    float longest = 0.0f;
+    holdUntil(
+        game,
+        [&] {
+            shortest = std::min(shortest, alert->len_flame);
+            longest = std::max(longest, alert->len_flame);
+            return false;
+        },
+        3.0f);
+    EXPECT_FLOAT_EQ(longest, 10.0f);
+    // The wall is 6 wide: facing it the flame meets it within 4 / cos 37 degrees.
+    EXPECT_GT(shortest, wallAhead - 0.6f);
+    EXPECT_LT(shortest, wallAhead / 0.8f);
+}
+
 TEST(TubeletBand, OnlyAllThreeDownInOneFrameBeatItAndTheFloatsFlyOffShrinking) {
     BandYard yard;
     Game game(yard.scene);
@@ -256,8 +304,13 @@ TEST(TubeletBand, AMissingSlaveCountsAsDownAndAnUnownedOneStaysStill) {
     game.runSeconds(0.2f);
     EXPECT_EQ(tubelet.hitpoints, 1);
 
-    // Alert, a lasso's release forms the band afresh, and the two present are beaten together.
+    // Alert, a bonked slave revives the band after 3 s, and a lasso's release forms it afresh.
     alertTheBand(game);
+    zNPCTubeSlave& lower = slaveIn(game, 1);
+    strike(lower);
+    ASSERT_TRUE(holdUntil(game, [&] { return goalOf(lower) == GoalId::TubeBonked; }, 0.5f));
+    EXPECT_TRUE(holdUntil(game, [&] { return lower.hitpoints > 0; }, 3.5f));
+    EXPECT_EQ(tubelet.state_band, BandState::Alert);
     tubelet.LassoNotify(LassoEvent::Begin);
     tubelet.LassoNotify(LassoEvent::Abort);
     EXPECT_EQ(tubelet.state_band, BandState::Alert);
@@ -269,6 +322,15 @@ TEST(TubeletBand, AMissingSlaveCountsAsDownAndAnUnownedOneStaysStill) {
     EXPECT_TRUE(game.runUntil([&] { return tubelet.IsDead(); }, 6.0f));
     EXPECT_EQ(goalOf(stray), GoalId::TubePal);
     EXPECT_EQ(stray.Pos(), strayPlace);
+}
+
+TEST(TubeletBand, EventsForActivityReachTheOneSlaveOfABandWithoutItsSecond) {
+    LoneSlaveYard yard;
+    Game game(yard.scene);
+    game.runSeconds(0.5f);
+    game.send("BAND", Event::NPCSetActiveOff);
+    game.runFrames(1);
+    EXPECT_EQ(goalOf(slaveIn(game, 1)), GoalId::Limbo);
 }
 
 TEST(TubeletBand, EventsForActivityReachBothSlaves) {

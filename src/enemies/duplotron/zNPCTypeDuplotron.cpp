@@ -31,8 +31,12 @@ u32 stateOf(DupoAnim anim) {
     return g_hash_dupoanim[static_cast<int>(anim)];
 }
 
-/// Everything but the lasso, carrying and throwing.
-constexpr auto machineVulnerable = Flags<Vulnerable>::fromRaw(0x9EFF0007);
+/// The player's every blow, blasts, thunder and the machine itself, but not the lasso, carrying
+/// or throwing.
+constexpr Flags<Vulnerable> machineVulnerable =
+    (vulnerableToPlayer | Vulnerable::AtAll | Vulnerable::ThunderBlast | Vulnerable::Blast)
+        .without({Vulnerable::Carry, Vulnerable::Throw, Vulnerable::Rope});
+static_assert(machineVulnerable.raw() == 0x9EFF0007);
 
 /// Players and NPCs bump into it.
 constexpr CollisionMask bumpedBy = {CollisionClass::Npc, CollisionClass::Player};

@@ -65,6 +65,7 @@ constexpr float upperFaceRate = 2.0f * pi;
 /// The upper slave spins up at this, in radians a second each second, to its blast.
 constexpr float voskSpinAccel = 2.0f * pi;
 constexpr float voskBlastSpin = 8.0f * pi;
+constexpr const char* voskBlastSound = "Tube_pop";
 constexpr float voskBlastVolume = 0.77f;
 constexpr u32 voskBlastPriority = 0x80;
 constexpr float voskBlastNear = 5.0f;
@@ -263,6 +264,8 @@ void zNPCGoalTubeDuckling::MoveFrolic(float dt) {
 
     const float a = 2.0f * pi * sense * tmr_orbit / period;
     float y = height + blend * orbitBob * sense * std::sin(pi * tmr_hover);
+    // Until the blend is done it eases from the height it had toward the orbit's, so that a slave
+    // leaving the stack glides down to its orbit rather than dropping onto it.
     if (blend < 1.0f) {
         const float wasAbove = slave.Pos().y - master.Pos().y;
         y += (1.0f - blend) * (wasAbove - y);
@@ -372,7 +375,7 @@ void zNPCGoalTubeAttack::VoskzFury() {
     }
     blast->SetNPCOwner(&slave);
     blast->Start(&slave.Center(), -1.0f);
-    xSndPlay3D(xStrHash("Tube_pop"), voskBlastVolume, 0.0f, voskBlastPriority, {}, &blast->pos,
+    xSndPlay3D(xStrHash(voskBlastSound), voskBlastVolume, 0.0f, voskBlastPriority, {}, &blast->pos,
                voskBlastNear, voskBlastFar, sound_category::Effects, 0.0f);
 }
 

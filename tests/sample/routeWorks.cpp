@@ -349,11 +349,10 @@ bool popAndStrike(Game& game, zNPCRobot& robot) {
         if (dodav.IsShield() && !strikeFrom(bubbleReach, true)) {
             continue;
         }
-        // Knocked back onto its oil, he waits to stand firm again; the shield stays down for seven
-        // seconds after the blow.
+        // Knocked back onto its oil, he fights his way back while he slides: the shield stays down
+        // for only seven seconds after the blow.
         game.releaseAll();
         game.runSeconds(0.5f);
-        game.runUntil(standsFirm, 5.0f);
         if (!dodav.IsShield()) {
             strikeFrom(bareReach, false);
             game.runUntil([&] { return dodav.IsDying() != npcAlive; }, 1.0f);

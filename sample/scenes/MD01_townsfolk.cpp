@@ -163,7 +163,7 @@ void addNeighbours(Scene& scene) {
     wanderer(scene, "ROMPER", Folk::Dormouse, {20, 0, 41}, 1.5f);
 }
 
-/// By the west arena's barred way. Nothing in the town puts his picture on the screen.
+/// By the west arena's gateway. Nothing in the town puts his picture on the screen.
 void addNewsDesk(Scene& scene, Landscape& land) {
     constexpr xVec3 arenaMouth = {-32, 0, 2};
     constexpr float yaw = 60.0f;
@@ -173,7 +173,7 @@ void addNewsDesk(Scene& scene, Landscape& land) {
     const Talk bulletin = newsBulletin(
         scene, "NEWS BULLETIN", presenter,
         {{"FAB1001", "Good evening, Marrowdeep! Fenwick Gabb here, live by the arena."},
-         {"FAB1002", "Something very large is snoring behind these bars. Stay tuned!"}});
+         {"FAB1002", "Something very large is snoring in that ring. Stay tuned!"}});
     scene.trigger("NEWS DESK")
         .sphere(ahead(desk, yaw, {0, 0, 1.8f}), 1.5f)
         .link(bulletin.startedBy(Event::EnterPlayer));

@@ -189,7 +189,9 @@ void addGreen(Scene& scene, Landscape& land) {
     land.path({on(green, 0, 35), on(green, -1, 46), on(green, 0, 58), on(green, 0, 66)}, 3);
 
     constexpr xVec3 alleyEnd = on(green, -9, 56);
-    const Mesh kerb = timber(0.3f, 10).turnedY(90).moved({1.2f, 0.2f, -5});
+    // Rails two logs high, so that a bowl sent a little askew glances off them to the target.
+    const Mesh log = timber(0.3f, 10).turnedY(90);
+    const Mesh kerb = (log.moved({0, 0.2f, 0}) + log.moved({0, 0.75f, 0})).moved({1.2f, 0, -5});
     land.put({.solid = kerb + kerb.mirroredX() +
                        box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled("planks", 2.2f)},
              alleyEnd);

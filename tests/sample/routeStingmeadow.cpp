@@ -147,6 +147,25 @@ TEST(Routes, Stingmeadow) {
     EXPECT_EQ(game.count("CLEFT VIEW", Event::Run), game.count("CLEFT VIEW", Event::Stop));
 }
 
+/// A bowl from the foot of the alley, turned this many degrees off its line, as a player on a
+/// keyboard may well send it: the rails see it to the target.
+class AskewBowl : public testing::TestWithParam<float> {};
+
+TEST_P(AskewBowl, StillRaisesTheComb) {
+    Game game({.scene = "SW01"});
+    ASSERT_TRUE(arrive(game));
+    game.placePlayer({-9, greenHeight, 47}, GetParam());
+    ASSERT_TRUE(settle(game));
+    game.tap(Button::X, 40);
+    EXPECT_TRUE(game.runUntil(
+        [&] { return game.position("RISING COMB").y > greenHeight - 0.1f; }, 10.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stingmeadow, AskewBowl, testing::Values(-20.0f, 20.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return info.param < 0 ? std::string("Left") : std::string("Right");
+                         });
+
 TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {
     Game game({.scene = "SW01"});
     ASSERT_TRUE(arrive(game));

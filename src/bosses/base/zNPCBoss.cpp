@@ -4,6 +4,7 @@
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/double/zNPCB_QZ1.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
+#include "bosses/villain/zNPCBDorrig.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "npc/common/zNPCAnimTables.h"
 #include "render/anim/xAnimTable.h"
@@ -51,6 +52,8 @@ xFactoryInst* ZNPC_Create_Boss(u32 type, VrzMemGrow* grow, void*) {
             return makeBossNpc<zNPCB_QZ1>(type, grow);
         case NpcType::BossQZ2:
             return makeBossNpc<zNPCB_QZ2>(type, grow);
+        case NpcType::BossDorrig:
+            return makeBossNpc<zNPCBDorrig>(type, grow);
         default:
             return makeBossNpc<zNPCBoss>(type, grow);
     }

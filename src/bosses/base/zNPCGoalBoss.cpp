@@ -6,6 +6,7 @@
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
+#include "bosses/villain/zNPCGoalBDorrig.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "npc/goals/zNPCGoals.h"
 
@@ -157,6 +158,21 @@ constexpr XGOFTypeInfo ownGoalRows[] = {
     {code(GoalId::BossQZ2Chop), zNPCGoalBossQZ2Chop::create, GOALDestroy_Goal},
     {code(GoalId::BossQZ2Karate), zNPCGoalBossQZ2Karate::create, GOALDestroy_Goal},
     {code(GoalId::BossQZ2Death), zNPCGoalBossQZ2Death::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigIdle), zNPCGoalBDorrigIdle::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigAttack), zNPCGoalBDorrigAttack::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigAmbush), zNPCGoalBDorrigAmbush::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigFlank), zNPCGoalBDorrigFlank::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigEvade), zNPCGoalBDorrigEvade::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigHunt), zNPCGoalBDorrigHunt::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigTaunt), zNPCGoalBDorrigTaunt::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigMove), zNPCGoalBDorrigMove::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigStun), zNPCGoalBDorrigStun::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigFall), zNPCGoalBDorrigFall::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigDizzy), zNPCGoalBDorrigDizzy::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigBeam), zNPCGoalBDorrigBeam::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigWall), zNPCGoalBDorrigWall::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigMissle), zNPCGoalBDorrigMissle::create, GOALDestroy_Goal},
+    {code(GoalId::BDorrigBomb), zNPCGoalBDorrigBomb::create, GOALDestroy_Goal},
 };
 
 }  // namespace

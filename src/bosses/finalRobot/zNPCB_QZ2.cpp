@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "bosses/base/bossTurn.h"
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
-#include "foundation/math/xAccel.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
@@ -45,9 +45,6 @@ constexpr float noBoundHeight = 1.0e38f;
 
 constexpr u32 blendClearedBits = 0xFF0C;
 constexpr u32 blendSetBits = 0x6508;
-
-constexpr float turnEpsilon = 1.0e-5f;
-constexpr float facingEpsilon = 0.001f;
 
 constexpr u32 soundPriority = 0;
 
@@ -134,10 +131,6 @@ constexpr float followUpBlend = 0.1f;
 
 const char* packageOf(const zNPCB_QZ2& boss) {
     return xSTPackageOf(boss.id);
-}
-
-float yawOf(const xVec3& direction) {
-    return std::atan2(direction.x, direction.z);
 }
 
 }  // namespace
@@ -520,17 +513,7 @@ void zNPCB_QZ2::reset_speed() {
 }
 
 bool zNPCB_QZ2::turning() const {
-    if (std::fabs(turn.yaw_speed) > turnEpsilon) {
-        return true;
-    }
-    if (std::fabs(turn.accel) <= turnEpsilon) {
-        return false;
-    }
-    const xVec3 face = facing();
-    if (turn.target.x > turn.target.y) {
-        return std::fabs(turn.target.x - face.x) >= facingEpsilon;
-    }
-    return std::fabs(turn.target.y - face.z) >= facingEpsilon;
+    return bossTurning(turn.target, turn.yaw_speed, turn.accel, facing());
 }
 
 void zNPCB_QZ2::update_turn(float dt) {
@@ -541,16 +524,10 @@ void zNPCB_QZ2::update_turn(float dt) {
     if (!turning()) {
         return;
     }
-    float yaw = yawOf(facing());
-    const float wanted = std::atan2(turn.target.x, turn.target.y);
-    const float difference = xrmod(wanted - yaw + pi) - pi;
-    xAccelMove(yaw, turn.yaw_speed, turn.accel, dt, yaw + difference, turn.max_speed);
-    const float sine = std::sin(yaw);
-    const float cosine = std::cos(yaw);
     xMat4x3& mat = frame ? frame->mat : model->mat[0];
-    mat.right = {cosine, 0, -sine};
-    mat.up = {0, 1, 0};
-    mat.at = {sine, 0, cosine};
+    // The turn starts from the model's facing, which is what is drawn.
+    static_cast<xMat3x3&>(mat) = static_cast<const xMat3x3&>(model->mat[0]);
+    bossTurnStep(mat, turn.target, turn.yaw_speed, turn.accel, turn.max_speed, dt);
     if (frame) {
         static_cast<xMat3x3&>(model->mat[0]) = static_cast<const xMat3x3&>(mat);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/finalRobot/zNPCB_QZ2.h"
+#include "bosses/villain/zNPCBDorrig.h"
 #include "foundation/math/xMath.h"
 #include "player/cruise/cruise_bubble.h"
 #include "player/zEntPlayer.h"
@@ -38,6 +39,23 @@ constexpr HandStates chopStates[handCount] = {
     {ChopLeftBegin, ChopLeftLoop, ChopLeftEnd},
     {ChopRightBegin, ChopRightLoop, ChopRightEnd},
 };
+
+/// The villain beside the robot, if there is one: the robot found it by its type.
+zNPCBDorrig* villainOf(const zNPCB_QZ2& robot) {
+    return static_cast<zNPCBDorrig*>(robot.crony);
+}
+
+void sendVillain(const zNPCB_QZ2& robot) {
+    if (zNPCBDorrig* villain = villainOf(robot)) {
+        villain->sickum();
+    }
+}
+
+void callVillainBack(const zNPCB_QZ2& robot) {
+    if (zNPCBDorrig* villain = villainOf(robot)) {
+        villain->here_boy();
+    }
+}
 
 template <class Goal>
 void takeStates(Goal& goal, const HandStates& states) {
@@ -245,6 +263,7 @@ GoalRequest zNPCGoalBossQZ2Hunt::Process(float dt, void* ctxt) {
         if (onGround) {
             owner.goal_zoru = 0.0f;
         } else if (owner.goal_zoru >= tweak.hunt.cool_down) {
+            callVillainBack(owner);
             return go(owner.next_goal());
         }
         return xGoal::Process(dt, ctxt);
@@ -254,6 +273,7 @@ GoalRequest zNPCGoalBossQZ2Hunt::Process(float dt, void* ctxt) {
     }
     if (owner.goal_zoru >= tweak.hunt.warm_up) {
         sicced = true;
+        sendVillain(owner);
         owner.goal_zoru = 0.0f;
         owner.say(Line::Fall);
     }
@@ -264,6 +284,7 @@ GoalStep zNPCGoalBossQZ2Hunt::Exit(float dt, void* ctxt) {
     owner.ymove =
         hunt_sink(owner.ymove, owner.get_home().y, owner.location().y, tweak.hunt.height);
     owner.move_mode = zNPCB_QZ2::MoveMode::Vertical;
+    callVillainBack(owner);
     owner.say(Line::Return);
     return xGoal::Exit(dt, ctxt);
 }

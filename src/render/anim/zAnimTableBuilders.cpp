@@ -9,6 +9,7 @@
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "bosses/prawn/zNPCPrawn.h"
+#include "bosses/villain/zNPCBDorrig.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCRobotAnims.h"
@@ -63,7 +64,7 @@ constexpr xAnimTableBuilder tableFuncList[] = {
     ZNPC_AnimTable_BossQZ1,
     ZNPC_AnimTable_BossQZ2,
     ZNPC_AnimTable_BossSCorvyArm,
-    nullptr,  // ZNPC_AnimTable_BossDorrig
+    ZNPC_AnimTable_BossDorrig,
     zEntPlayer_BoulderVehicleAnimTable,
     ZNPC_AnimTable_BossTewlaHead,
     ZNPC_AnimTable_BalloonBoy,

@@ -115,19 +115,19 @@ TEST_F(BossBase, EveryBossTypeIsMadeOnItsBase) {
             << type;
     }
 
-    for (const u32 code : {fourCC("NTB5"), static_cast<u32>(NpcType::BossDorrig)}) {
-        xFactoryInst* made = ZNPC_Create_Boss(code, nullptr, nullptr);
-        ASSERT_NE(made, nullptr);
-        auto* boss = dynamic_cast<zNPCBoss*>(made);
-        ASSERT_NE(boss, nullptr);
-        EXPECT_EQ(typeid(*boss), typeid(zNPCBoss));
-        EXPECT_EQ(static_cast<u32>(boss->SelfType()), code);
-        EXPECT_EQ(boss->AttackZoruLeft(), 1.0e38f);
-        boss->HoldUpDude();
-        boss->ThanksImDone();
-        EXPECT_EQ(boss->AttackZoruLeft(), 1.0e38f);
-        ZNPC_Destroy_Boss(made);
-    }
+    // A type that the game has no class for is a plain boss.
+    const u32 code = fourCC("NTB5");
+    xFactoryInst* made = ZNPC_Create_Boss(code, nullptr, nullptr);
+    ASSERT_NE(made, nullptr);
+    auto* boss = dynamic_cast<zNPCBoss*>(made);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(typeid(*boss), typeid(zNPCBoss));
+    EXPECT_EQ(static_cast<u32>(boss->SelfType()), code);
+    EXPECT_EQ(boss->AttackZoruLeft(), 1.0e38f);
+    boss->HoldUpDude();
+    boss->ThanksImDone();
+    EXPECT_EQ(boss->AttackZoruLeft(), 1.0e38f);
+    ZNPC_Destroy_Boss(made);
     xFactoryInst* plain = ZNPC_Create_SubBoss(fourCC("NTH3"), nullptr, nullptr);
     EXPECT_EQ(typeid(*dynamic_cast<zNPCSubBoss*>(plain)), typeid(zNPCSubBoss));
     ZNPC_Destroy_SubBoss(plain);

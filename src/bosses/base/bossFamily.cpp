@@ -38,3 +38,26 @@ void stopBossCamera(xBinaryCamera& camera) {
     zCameraEnableTracking(CameraOwner::Boss);
     camera.stop();
 }
+
+void BossHiding::vanish(zNPCCommon& boss) {
+    if (!vanished) {
+        keptMoreFlags = boss.moreFlags;
+        vanished = true;
+    }
+    boss.moreFlags = {};
+    boss.physicsFlags = {};
+    boss.flg_colCheck = {};
+    boss.flg_penCheck = {};
+    boss.gatheredBy = {};
+    boss.pushedBy = {};
+    xEntHide(&boss);
+}
+
+void BossHiding::reappear(zNPCCommon& boss) {
+    if (vanished) {
+        boss.moreFlags = keptMoreFlags;
+        vanished = false;
+    }
+    boss.RestoreColFlags();
+    xEntShow(&boss);
+}

@@ -23,6 +23,16 @@ struct zNPCBossCommon : zNPCCommon {
     }
 };
 
+/// A boss out of sight: hidden, and met by nothing until it shows itself again. Its collide-by
+/// flags are kept while it is away; a second vanish in a row keeps what the first cleared.
+struct BossHiding {
+    Flags<MoreFlag> keptMoreFlags;
+    bool vanished = false;
+
+    void vanish(zNPCCommon& boss);
+    void reappear(zNPCCommon& boss);
+};
+
 /// Makes an `Npc` of `type`, or gives null when there is no memory for it.
 template <class Npc>
 xFactoryInst* makeBossNpc(u32 type, VrzMemGrow* grow) {

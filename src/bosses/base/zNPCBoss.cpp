@@ -1,5 +1,7 @@
 #include "bosses/base/zNPCBoss.h"
 
+#include <vector>
+
 #include "bosses/base/bossFamily.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/double/zNPCB_QZ1.h"
@@ -66,6 +68,29 @@ void ZNPC_Destroy_Boss(xFactoryInst* inst) {
 void zNPCBoss::Setup() {
     zNPCCommon::Setup();
     bossEffectsSetup(g_boss_is_in_the_house, g_pemit_holder, g_parf_holder);
+}
+
+xAnimTable* buildBossAnimTable(const char* name, std::span<const BossStateRow> states,
+                               std::span<const BossTranRow> followUps) {
+    constexpr float standardBlend = 0.2f;
+    constexpr float followUpBlend = 0.1f;
+    xAnimTable* table = xAnimTableNew(name);
+    std::vector<int> standard;
+    for (const BossStateRow& row : states) {
+        xAnimTableNewState(table, bossAnimName(row.name), row.flags);
+        standard.push_back(static_cast<int>(row.name));
+    }
+    standard.push_back(0);
+    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, standard, static_cast<int>(BossAnim::Idle01),
+                               standardBlend);
+    for (const BossTranRow& row : followUps) {
+        xAnimTableNewTransition(table, {.from = bossAnimName(row.from),
+                                        .to = bossAnimName(row.to),
+                                        .blend = followUpBlend,
+                                        .flags = row.atEnd ? AnimTransitionFlag::Default
+                                                           : Flags<AnimTransitionFlag>()});
+    }
+    return table;
 }
 
 xAnimTable* ZNPC_AnimTable_BossSCorvyArm() {

@@ -4,6 +4,7 @@
 /// spelt like its field, such as "hunt.height". Angles are given in degrees and kept in radians;
 /// times are seconds; spins are turns a second.
 
+#include "bosses/base/bossSounds.h"
 #include "platform/base/vectors.h"
 #include "world/entity/zParam.h"
 
@@ -113,13 +114,9 @@ struct tweak_group {
         float yaw, pitch, roll;
     } bounds[3];
 
-    struct sound_tweak {
-        float volume;
-        float range_inner;
-        float range_outer;
-        float delay;      ///< The fade-in time of a faded sound.
-        float fade_zoru;  ///< The fade-out time; only the slug's is read.
-    } sound[MAX_SOUND];
+    /// Only the slug's fade-out time is read.
+    using sound_tweak = BossSoundTweak;
+    sound_tweak sound[MAX_SOUND];
 };
 
 extern tweak_group tweak;

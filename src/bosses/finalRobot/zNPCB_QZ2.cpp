@@ -46,8 +46,6 @@ constexpr float noBoundHeight = 1.0e38f;
 constexpr u32 blendClearedBits = 0xFF0C;
 constexpr u32 blendSetBits = 0x6508;
 
-constexpr u32 soundPriority = 0;
-
 // clang-format off
 /// The presenter's lines, by `Line`.
 constexpr int introLines[] = {69};
@@ -89,15 +87,10 @@ u32 soundIDs[MAX_SOUND];
 
 constexpr const char* platformNamePrefix = "PLAT_QZ_FLIPPER_";
 
-struct StateRow {
-    BossAnim name;
-    Flags<AnimStateFlag> flags;
-};
-
 constexpr Flags<AnimStateFlag> loop = AnimStateFlag::Loop;
 constexpr Flags<AnimStateFlag> once = AnimStateFlag::Once;
 
-constexpr StateRow qz2States[] = {
+constexpr BossStateRow qz2States[] = {
     {Idle01, loop},          {Idle02, {}},           {Taunt01, {}},
     {SmackLeft01, once},     {SmackRight01, once},   {ChopLeftBegin, once},
     {ChopLeftLoop, {}},      {ChopLeftEnd, once},    {ChopRightBegin, once},
@@ -108,14 +101,7 @@ constexpr StateRow qz2States[] = {
     {KarateStart, once},     {KarateLoop, loop},     {KarateEnd, once},
 };
 
-/// A follow-up: at the source's end, or on request.
-struct TranRow {
-    BossAnim from;
-    BossAnim to;
-    bool atEnd;
-};
-
-constexpr TranRow qz2Transitions[] = {
+constexpr BossTranRow qz2Transitions[] = {
     {SmackLeft01, Dizzy01, true},        {SmackRight01, Dizzy01, true},
     {ReturnIdle01, Idle01, true},        {KarateStart, KarateLoop, true},
     {KarateEnd, Idle01, true},           {ChopLeftBegin, ChopLeftLoop, true},
@@ -126,8 +112,6 @@ constexpr TranRow qz2Transitions[] = {
     {Hit02, Dizzy01, true},
 };
 
-constexpr float standardBlend = 0.2f;
-constexpr float followUpBlend = 0.1f;
 
 const char* packageOf(const zNPCB_QZ2& boss) {
     return xSTPackageOf(boss.id);
@@ -136,24 +120,7 @@ const char* packageOf(const zNPCB_QZ2& boss) {
 }  // namespace
 
 xAnimTable* ZNPC_AnimTable_BossQZ2() {
-    xAnimTable* table = xAnimTableNew("zNPCB_QZ2_Karate");
-    std::vector<int> standard;
-    for (const StateRow& row : qz2States) {
-        xAnimTableNewState(table, bossAnimName(row.name), row.flags);
-        standard.push_back(static_cast<int>(row.name));
-    }
-    standard.push_back(0);
-    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, standard, static_cast<int>(Idle01),
-                               standardBlend);
-    for (const TranRow& row : qz2Transitions) {
-        xAnimTableNewTransition(
-            table, {.from = bossAnimName(row.from),
-                    .to = bossAnimName(row.to),
-                    .blend = followUpBlend,
-                    .flags = row.atEnd ? AnimTransitionFlag::Default
-                                       : Flags<AnimTransitionFlag>()});
-    }
-    return table;
+    return buildBossAnimTable("zNPCB_QZ2_Karate", qz2States, qz2Transitions);
 }
 
 // Life.
@@ -550,28 +517,15 @@ void zNPCB_QZ2::update_move(float dt) {
 // Sounds.
 
 u32 zNPCB_QZ2::play_sound(sound_enum sound, const xVec3* position, float factor) {
-    const tweak_group::sound_tweak& how = tweak.sound[sound];
-    u32 handle = 0;
-    if (sound_assets[sound].fade) {
-        handle = xSndPlay3DFade(soundIDs[sound], how.volume * factor, 1.0f, soundPriority,
-                                SoundFlag::PositionAsParent, position, how.range_inner,
-                                how.range_outer, sound_category::Effects, 0.0f, how.delay);
-    } else {
-        handle = xSndPlay3D(soundIDs[sound], how.volume * factor, 1.0f, soundPriority,
-                            SoundFlag::PositionAsParent, position, how.range_inner,
-                            how.range_outer, sound_category::Effects, how.delay);
-    }
+    const u32 handle = playBossSound(soundIDs[sound], tweak.sound[sound], sound_assets[sound].fade,
+                                     position, factor);
     sound_handles[sound] = handle;
     return handle;
 }
 
 void zNPCB_QZ2::kill_sound(sound_enum sound) {
     const u32 handle = std::exchange(sound_handles[sound], 0u);
-    if (sound_assets[sound].fade) {
-        xSndStopFade(handle, tweak.sound[sound].fade_zoru);
-    } else {
-        xSndStop(handle);
-    }
+    stopBossSound(handle, tweak.sound[sound], sound_assets[sound].fade);
 }
 
 // Platforms.

@@ -118,27 +118,11 @@ void zNPCGrimwake::set_alpha(float a) {
 }
 
 void zNPCGrimwake::vanish() {
-    // A second call in a row would keep what the first cleared.
-    if (!vanished) {
-        keptMoreFlags = moreFlags;
-        vanished = true;
-    }
-    moreFlags = {};
-    physicsFlags = {};
-    flg_colCheck = {};
-    flg_penCheck = {};
-    gatheredBy = {};
-    pushedBy = {};
-    xEntHide(this);
+    hiding.vanish(*this);
 }
 
 void zNPCGrimwake::reappear() {
-    if (vanished) {
-        moreFlags = keptMoreFlags;
-        vanished = false;
-    }
-    RestoreColFlags();
-    xEntShow(this);
+    hiding.reappear(*this);
 }
 
 void zNPCGrimwake::start_eye_glow() {

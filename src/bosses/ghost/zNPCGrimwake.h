@@ -99,8 +99,7 @@ struct zNPCGrimwake : zNPCSubBoss {
     float yawAccel = 0.0f;
     float yawMaxVel = 0.0f;
     move_info move;
-    Flags<MoreFlag> keptMoreFlags;  ///< While vanished.
-    bool vanished = false;
+    BossHiding hiding;
     beam_info beam[eyeCount];
     static_queue<wave_data> waves;  ///< The newest first.
     float flameTime = 0.0f;

@@ -301,20 +301,11 @@ void zNPCMedusor::post_decompose() {
 }
 
 void zNPCMedusor::vanish() {
-    saved_collide_by = moreFlags.raw();
-    moreFlags = {};
-    physicsFlags = {};
-    flg_colCheck = {};
-    flg_penCheck = {};
-    gatheredBy = {};
-    pushedBy = {};
-    xEntHide(this);
+    hiding.vanish(*this);
 }
 
 void zNPCMedusor::reappear() {
-    moreFlags = Flags<MoreFlag>::fromRaw(saved_collide_by);
-    RestoreColFlags();
-    xEntShow(this);
+    hiding.reappear(*this);
 }
 
 void zNPCMedusor::set_life(s32 lives) {

@@ -78,7 +78,7 @@ struct zNPCMedusor : zNPCSubBoss {
         zLightning* create_arc(const xVec3& start, const xVec3& end, int segments, int endPoints);
     };
 
-    u8 saved_collide_by = 0;
+    BossHiding hiding;
     bool fight_started = false;
     bool fight_over = false;
     bool charging = false;

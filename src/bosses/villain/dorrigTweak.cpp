@@ -1,7 +1,5 @@
 #include "bosses/villain/dorrigTweak.h"
 
-#include <string>
-
 #include "world/entity/zParamTweak.h"
 
 namespace dorrig {
@@ -37,19 +35,10 @@ constexpr float degrees = pi / 180.0f;
 void loadSounds(tweak_group& t, ModelParams params) {
     for (int id = 0; id < MAX_SOUND; ++id) {
         const sound_asset& row = sound_assets[id];
-        tweak_group::sound_tweak& sound = t.sound[id];
-        const std::string key = std::string("sound[") + row.key + "].";
-        const auto named = [&](const char* field) { return key + field; };
-        const std::string names[] = {named("volume"), named("range_inner"), named("range_outer"),
-                                     named("delay"), named("fade_zoru")};
-        load_param({names[0].c_str(), &sound.volume, row.volume, 0, 1}, params);
-        load_param({names[1].c_str(), &sound.range_inner, row.range_inner, 0, unlimited}, params);
-        load_param({names[2].c_str(), &sound.range_outer, row.range_outer, 0, unlimited}, params);
-        load_param({names[3].c_str(), &sound.delay, row.delay, 0, 100000}, params);
-        sound.fade_zoru = 0.0f;
-        if (row.flags.has(SoundAssetFlag::Fade)) {
-            load_param({names[4].c_str(), &sound.fade_zoru, row.fade_zoru, 0, 100000}, params);
-        }
+        t.sound[id] = loadBossSoundTweak(
+            params, row.key,
+            {row.volume, row.range_inner, row.range_outer, row.delay, row.fade_zoru},
+            row.flags.has(SoundAssetFlag::Fade));
     }
 }
 

@@ -4,6 +4,7 @@
 /// information spelt like its field, such as "beam.fx.radius". Angles are given in degrees and kept
 /// in radians; times are seconds; an orbit move's three parts are (arc, height, radius).
 
+#include "bosses/base/bossSounds.h"
 #include "effects/marks/xLaserBolt.h"
 #include "platform/base/vectors.h"
 #include "world/entity/zParam.h"
@@ -132,13 +133,7 @@ struct tweak_group {
         orbit_tweak safety;
     } arena;
 
-    struct sound_tweak {
-        float volume;
-        float range_inner;
-        float range_outer;
-        float delay;      ///< The fade-in time of a faded sound.
-        float fade_zoru;  ///< The fade-out time of a faded sound.
-    } sound[MAX_SOUND];
+    BossSoundTweak sound[MAX_SOUND];
 };
 
 extern tweak_group tweak;

@@ -18,7 +18,6 @@
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
 #include "render/visibility/xUpdateCull.h"
-#include "sound/xSnd.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xTimer.h"
@@ -32,7 +31,6 @@ using enum BossAnim;
 using Say = zNPCNewsFish::say_enum;
 using SayFlag = zNPCNewsFish::SayFlag;
 
-constexpr u32 soundPriority = 0;
 u32 soundIDs[MAX_SOUND];
 
 // clang-format off
@@ -83,15 +81,10 @@ bool hurts(NpcDamage type) {
     return true;
 }
 
-struct StateRow {
-    BossAnim name;
-    Flags<AnimStateFlag> flags;
-};
-
 constexpr Flags<AnimStateFlag> loop = AnimStateFlag::Loop;
 constexpr Flags<AnimStateFlag> once = AnimStateFlag::Once;
 
-constexpr StateRow dorrigStates[] = {
+constexpr BossStateRow dorrigStates[] = {
     {Idle01, loop},          {Taunt01, once},        {Move, loop},
     {StunBegin, once},       {StunLoop, loop},       {StunEnd, once},
     {AttackBeamBegin, once}, {AttackBeamLoop, loop}, {AttackBeamEnd, once},
@@ -99,14 +92,7 @@ constexpr StateRow dorrigStates[] = {
     {AttackMissle, once},    {AttackBomb, once},
 };
 
-/// A follow-up: at the source's end, or on request.
-struct TranRow {
-    BossAnim from;
-    BossAnim to;
-    bool atEnd;
-};
-
-constexpr TranRow dorrigTransitions[] = {
+constexpr BossTranRow dorrigTransitions[] = {
     {StunBegin, StunLoop, true},
     {AttackBeamBegin, AttackBeamLoop, true},
     {AttackWallBegin, AttackWallLoop, true},
@@ -125,9 +111,6 @@ constexpr TranRow dorrigTransitions[] = {
     {AttackMissle, StunBegin, false},
     {AttackBomb, StunBegin, false},
 };
-
-constexpr float standardBlend = 0.2f;
-constexpr float followUpBlend = 0.1f;
 
 struct GoalAnim {
     GoalId goal;
@@ -153,23 +136,7 @@ const char* packageOf(const zNPCBDorrig& boss) {
 }  // namespace
 
 xAnimTable* ZNPC_AnimTable_BossDorrig() {
-    xAnimTable* table = xAnimTableNew("zNPCBDorrig");
-    std::vector<int> standard;
-    for (const StateRow& row : dorrigStates) {
-        xAnimTableNewState(table, bossAnimName(row.name), row.flags);
-        standard.push_back(static_cast<int>(row.name));
-    }
-    standard.push_back(0);
-    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, standard, static_cast<int>(Idle01),
-                               standardBlend);
-    for (const TranRow& row : dorrigTransitions) {
-        xAnimTableNewTransition(table, {.from = bossAnimName(row.from),
-                                        .to = bossAnimName(row.to),
-                                        .blend = followUpBlend,
-                                        .flags = row.atEnd ? AnimTransitionFlag::Default
-                                                           : Flags<AnimTransitionFlag>()});
-    }
-    return table;
+    return buildBossAnimTable("zNPCBDorrig", dorrigStates, dorrigTransitions);
 }
 
 // Life.
@@ -184,7 +151,6 @@ void zNPCBDorrig::Init(xEntAsset* entAsset) {
     RestoreColFlags();
     territory_count = 0;
     intro_said = false;
-    vanished = false;
     init_beam();
     if (model->anim) {
         model->anim->beforeAnimMatrices = aim_gun;
@@ -476,27 +442,11 @@ void zNPCBDorrig::update_dialog(float dt) {
 // Showing itself.
 
 void zNPCBDorrig::vanish() {
-    if (!vanished) {
-        saved_collide_by = static_cast<u8>(moreFlags.raw());
-    }
-    vanished = true;
-    moreFlags = {};
-    physicsFlags = {};
-    flg_colCheck = {};
-    flg_penCheck = {};
-    gatheredBy = {};
-    pushedBy = {};
-    xEntHide(this);
+    hiding.vanish(*this);
 }
 
 void zNPCBDorrig::reappear() {
-    if (!vanished) {
-        return;
-    }
-    vanished = false;
-    moreFlags = Flags<MoreFlag>::fromRaw(saved_collide_by);
-    RestoreColFlags();
-    xEntShow(this);
+    hiding.reappear(*this);
 }
 
 xVec3 zNPCBDorrig::location() const {
@@ -563,27 +513,14 @@ u32 zNPCBDorrig::play_sound(sound_enum sound, const xVec3* position) {
     if (row.flags.has(SoundAssetFlag::SingleInstance) && sound_handles[sound] != 0) {
         return sound_handles[sound];
     }
-    const tweak_group::sound_tweak& how = tweak.sound[sound];
-    u32 handle = 0;
-    if (row.flags.has(SoundAssetFlag::Fade)) {
-        handle = xSndPlay3DFade(soundIDs[sound], how.volume, 1.0f, soundPriority,
-                                SoundFlag::PositionAsParent, position, how.range_inner,
-                                how.range_outer, sound_category::Effects, 0.0f, how.delay);
-    } else {
-        handle = xSndPlay3D(soundIDs[sound], how.volume, 1.0f, soundPriority,
-                            SoundFlag::PositionAsParent, position, how.range_inner, how.range_outer,
-                            sound_category::Effects, how.delay);
-    }
+    const u32 handle = playBossSound(soundIDs[sound], tweak.sound[sound],
+                                     row.flags.has(SoundAssetFlag::Fade), position);
     sound_handles[sound] = handle;
     return handle;
 }
 
 void zNPCBDorrig::kill_sound(sound_enum sound, u32 handle) {
-    if (sound_assets[sound].flags.has(SoundAssetFlag::Fade)) {
-        xSndStopFade(handle, tweak.sound[sound].fade_zoru);
-    } else {
-        xSndStop(handle);
-    }
+    stopBossSound(handle, tweak.sound[sound], sound_assets[sound].flags.has(SoundAssetFlag::Fade));
     if (sound_handles[sound] == handle) {
         sound_handles[sound] = 0;
     }

@@ -130,8 +130,7 @@ struct zNPCBDorrig : zNPCBoss {
 
     /// Alone with no territory to fight over, it stays hidden and its brain does not run.
     bool homeless = false;
-    bool vanished = false;
-    u8 saved_collide_by = 0;  ///< Its collide-by byte while vanished.
+    BossHiding hiding;
     std::array<u32, dorrig::MAX_SOUND> sound_handles = {};
     dorrig::beam_effects beam_fx;
 

@@ -168,6 +168,23 @@ TEST(Duplotron, OneHitStartsAHundredAndTwentyFramesOfAlarmsThenTheBlastShowsTheS
     EXPECT_TRUE(game.isVisible("WORKS SPATULA"));
 }
 
+// It first looks for the player 20 s after it starts working, then about once a second.
+TEST(Duplotron, ItShiversWhileThePlayerIsNear) {
+    TestScene scene;
+    sample::duplotron(scene, "DUPLOTRON", machinePlace, 180.0f);
+    Game game(scene);
+    const zNPCDuplotron& machine = machineIn(game);
+    const xVec3 near = machinePlace + xVec3{0, 0, -5};
+    game.placePlayer(near);
+    game.runSeconds(19.5f);
+    EXPECT_EQ(machine.AnimCurStateID(), xStrHash("Idle01"));
+    EXPECT_TRUE(game.runUntil([&] { return machine.AnimCurStateID() == xStrHash("Shiver01"); },
+                              1.0f));
+    game.placePlayer(machinePlace + xVec3{0, 0, -20});
+    EXPECT_TRUE(game.runUntil([&] { return machine.AnimCurStateID() == xStrHash("Idle01"); },
+                              1.5f));
+}
+
 // Bad data: a seventeenth spawn point and child are refused, a group that holds itself is walked
 // once, and a seventeenth machine finds no spawner but still works and bursts.
 TEST(Duplotron, RefusesWhatItHasNoRoomForAndWorksWithoutASpawner) {

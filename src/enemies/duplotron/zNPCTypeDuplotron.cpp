@@ -4,6 +4,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
+#include "platform/base/convert.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/manager/zNPCMessenger.h"
@@ -294,7 +295,7 @@ void zNPCDuplotron::VFXSmokeStack(float dt) {
         NPCC_ds2_toCam(Pos()) > SQ(smokeReach)) {
         return;
     }
-    const int puffs = static_cast<int>(smokeBurst * std::sin(2.0f * pi * phase));
+    const int puffs = saturate<int>(smokeBurst * std::sin(2.0f * pi * phase));
     if (puffs < 1) {
         return;
     }

@@ -321,7 +321,7 @@ void zNPCGoalTubeAttack::VoskAttack(float dt) {
     switch (stage_vosk) {
         case VoskStage::Watch: {
             const zNPCTubeSlave* lower = slave.npc_master->npc_slave[0];
-            const bool lowerDown = lower && lower != &slave && !lower->IsWhole();
+            const bool lowerDown = lower && !lower->IsWhole();
             if (slave.npc_master->hitpoints <= 0 || lowerDown) {
                 stage_vosk = VoskStage::SpinUp;
                 slave.SndPlayRandom(NpcSound::WarnBang);

@@ -57,7 +57,6 @@ public:
     s32 Read(void* data, s32 elementSize, s32 count);
 
     u32 clientId() const { return clientId_; }
-    s32 bitsUsed() const { return bitsUsed_; }
 
     /// Whether a read or a write has run past the end since `setClient`.
     bool overran() const { return bitsDropped_ > 0; }

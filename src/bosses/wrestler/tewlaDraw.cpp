@@ -267,11 +267,6 @@ void zNPCBTewla_BossDamageEffect_Update(float dt) {
     }
 }
 
-bool zNPCBTewla_BossDamageEffect_Running(const xModelInstance* chain) {
-    return std::ranges::any_of(damageFlashes,
-                               [chain](const BDErecord& record) { return record.chain == chain; });
-}
-
 // Sparks.
 
 namespace {

@@ -329,7 +329,6 @@ struct zNPCBTewla : zNPCBoss {
     void setHarmful(std::initializer_list<int> bounds);
     void setHarmfulRange(int first, int last);
     void setFootsteps(bool on);
-    void showHead(bool shown);
     void sendSelf(Event event);
     bool isHidden() const;
     /// The head bone's world matrix.
@@ -397,5 +396,3 @@ void SpringRender(TewlaLimbSpring& spring);
 void zNPCBTewla_BossDamageEffect_Init();
 void zNPCBTewla_BossDamageEffect(xModelInstance* chain, bool restore);
 void zNPCBTewla_BossDamageEffect_Update(float dt);
-/// Whether any flash is running on the chain.
-bool zNPCBTewla_BossDamageEffect_Running(const xModelInstance* chain);

@@ -50,12 +50,6 @@ void _rwDlRenderStateSetZCompLoc(bool beforeTexturing) {
     gRwRenderStates.depthBeforeTexturing = beforeTexturing;
 }
 
-void RwScreenClear(RwRGBA color) {
-    if (gl::isDrawing()) {
-        gl::clear(nullptr, color, RwClear::Color);
-    }
-}
-
 void RwScreenDrawQuads(RwRaster* raster, std::span<const RwScreenQuad> quads) {
     if (gl::isDrawing()) {
         drawQuads(screenPass(raster), quads);

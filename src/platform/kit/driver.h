@@ -46,8 +46,6 @@ struct RwScreenQuad {
     RwRGBA color = {255, 255, 255, 255};
 };
 
-void RwScreenClear(RwRGBA color);
-
 /// The raster (null for none) times each quad's colour, blended by alpha.
 void RwScreenDrawQuads(RwRaster* raster, std::span<const RwScreenQuad> quads);
 

@@ -26,11 +26,8 @@ struct Plugin {
     RwPluginCallBack close;
 };
 
-constexpr RwMemoryFunctions hostMemory = {std::malloc, std::free, std::realloc, std::calloc};
-
 struct Engine {
     Stage stage = Stage::Off;
-    RwMemoryFunctions memory = hostMemory;
     RwFileFunctions files;
     std::vector<Plugin> plugins;
     std::vector<u8> pluginData;
@@ -82,12 +79,8 @@ void addBlock(RwFreeList& list) {
 
 }  // namespace
 
-bool RwEngineInit(const RwMemoryFunctions* memory, u32 /*flags*/, u32 /*arenaSize*/) {
-    if (!advance(Stage::Off, Stage::Initialised)) {
-        return false;
-    }
-    engine.memory = memory != nullptr ? *memory : hostMemory;
-    return true;
+bool RwEngineInit(const RwMemoryFunctions* /*memory*/, u32 /*flags*/, u32 /*arenaSize*/) {
+    return advance(Stage::Off, Stage::Initialised);
 }
 
 bool RwEngineOpen(const RwDeviceConfig* /*device*/) {
@@ -131,10 +124,6 @@ bool RwEngineGetVideoModeInfo(RwVideoMode* info, int mode) {
     }
     *info = rwScreenMode;
     return true;
-}
-
-const RwMemoryFunctions& RwEngineGetMemoryFunctions() {
-    return engine.memory;
 }
 
 RwFileFunctions* RwOsGetFileInterface() {

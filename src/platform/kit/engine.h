@@ -43,7 +43,7 @@ struct RwVideoMode {
 /// The screen as the game sees it, whatever the size of the window.
 inline constexpr RwVideoMode rwScreenMode = {.width = 640, .height = 480, .depth = 32};
 
-/// Null `memory` keeps the host's allocator. The other steps follow in the order of this list, and
+/// The kit keeps its records on the host's heap, so `memory` goes unused. The steps follow in the order of this list, and
 /// each fails when taken out of turn.
 bool RwEngineInit(const RwMemoryFunctions* memory, u32 flags, u32 arenaSize);
 bool RwEngineOpen(const RwDeviceConfig* device);
@@ -61,8 +61,6 @@ inline bool RwResourcesSetArenaSize(u32 /*size*/) {
 int RwEngineGetCurrentVideoMode();
 bool RwEngineGetVideoModeInfo(RwVideoMode* info, int mode);
 
-/// The kit's allocator: the functions given to RwEngineInit, or the host's before that.
-const RwMemoryFunctions& RwEngineGetMemoryFunctions();
 RwFileFunctions* RwOsGetFileInterface();
 
 /// Gets the offset that its plug-in was registered under. An open that fails fails RwEngineOpen.

@@ -105,14 +105,6 @@ u16 RpGeometryAddMaterial(RpGeometry* geometry, RpMaterial* material) {
     return index;
 }
 
-void RpGeometryForAllMaterials(RpGeometry* geometry, RpMaterialCallBack callBack, void* data) {
-    for (RpMaterial* material : geometry->materials) {
-        if (callBack(material, data) == nullptr) {
-            return;
-        }
-    }
-}
-
 void RpGeometryUpdateBoundingSpheres(RpGeometry* geometry) {
     for (RpMorphTarget& target : geometry->morphTargets) {
         target.boundingSphere = sphereAround({target.verts, geometry->numVertices});

@@ -112,11 +112,6 @@ RpGeometry* RpGeometryUnlock(RpGeometry* geometry);
 /// The material's index for RpTriangle::matIndex. It is added to the list if it is not there yet.
 u16 RpGeometryAddMaterial(RpGeometry* geometry, RpMaterial* material);
 
-/// Returns the material to go on, or null to stop.
-using RpMaterialCallBack = RpMaterial* (*)(RpMaterial* material, void* data);
-
-void RpGeometryForAllMaterials(RpGeometry* geometry, RpMaterialCallBack callBack, void* data);
-
 /// Fits each morph target's sphere to its vertices.
 void RpGeometryUpdateBoundingSpheres(RpGeometry* geometry);
 

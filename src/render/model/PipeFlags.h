@@ -79,7 +79,6 @@ public:
     }
     constexpr PipeFlags& setIgnoresFog(bool ignores) { return put(noFogField, ignores); }
     constexpr PipeFlags& setLayer(u32 layer) { return put(layerField, layer); }
-    constexpr PipeFlags& setAlphaReference(u8 alpha) { return put(alphaReferenceField, alpha); }
 
 private:
     struct Field {

@@ -301,16 +301,12 @@ void addPuffballs(Scene& scene, Landscape& land) {
 }
 
 void plant(Scene& scene, Landscape& land) {
-    constexpr xVec3 trees[] = {{-7, 0, -15}, {8, 0, -15},    {-25, 0, -10}, {26, 0, -10},
-                               {40, 0, 33},  {38, 0, 47},    {22, 0, 47},   {-41, 0, 31},
-                               {-21, 0, 67}, {22, 0, 70},    {-14, 0, 76},  {17, 0, 77},
-                               {41, 0, 14},  {-21, 0, 38.5f}};
-    u32 seed = 0;
-    for (const xVec3& at : trees) {
-        ++seed;
+    for (std::size_t index = 0; index < std::size(trees); ++index) {
+        const xVec3& at = trees[index];
+        const u32 seed = static_cast<u32>(index + 1);
         const bool blossoms = seed % 5 == 2;
-        land.put(seed % 4 == 0 ? pine(seed) : tree(seed, blossoms ? colors::rose : colors::moss),
-                 at, seed * 70.0f, 1.15f);
+        land.put(isPine(index) ? pine(seed) : tree(seed, blossoms ? colors::rose : colors::moss),
+                 at, seed * 70.0f, treeScale);
         land.put(seed % 2 ? bush(seed) : rock(seed), ahead(at, seed * 100.0f, {0, 0, 2.2f}));
         if (blossoms) {
             fallingLeaves(scene, "LEAVES " + std::to_string(seed), at + xVec3{0, 5, 0});

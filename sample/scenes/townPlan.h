@@ -44,6 +44,18 @@ inline constexpr xVec3 danceHallDoor = {28, 0, 32};
 /// Each on the ground: by the market, on the mill's terrace, and on top of the toadstools.
 inline constexpr xVec3 glowWorms[] = {{-21, 0, 16}, {-28, 2.4f, 44}, {25.5f, 2.4f, 14}};
 
+/// Where the town's trees stand; every fourth is a pine. Each stands clear of where the camera
+/// follows a player about the gates, since its crown would fill the picture.
+inline constexpr xVec3 trees[] = {{-7, 0, -15}, {8, 0, -15},    {-25, 0, -10}, {26, 0, -10},
+                                  {40, 0, 33},  {38, 0, 47},    {22, 0, 47},   {-44.5f, 0, 31},
+                                  {-21, 0, 67}, {22, 0, 70},    {-14, 0, 76},  {17, 0, 77},
+                                  {41, 0, 14},  {-21, 0, 38.5f}};
+inline constexpr float treeScale = 1.15f;
+
+constexpr bool isPine(std::size_t tree) {
+    return tree % 4 == 3;
+}
+
 inline constexpr xVec3 skull = {0, 0, 65};
 inline constexpr xVec3 belfry = {skull.x, 10.4f, skull.z};
 inline constexpr u32 spatulasForTheBell = 15;

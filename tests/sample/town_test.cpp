@@ -8,6 +8,7 @@
 #include "authoring/objects/Portal.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCCommon.h"
+#include "sample/pieces/heading.h"
 #include "sample/scenes/townPlan.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/sample/routes.h"
@@ -245,6 +246,50 @@ TEST(Town, IsHeardInStereoAtRest) {
     EXPECT_GT(differing, static_cast<int>(heard.size() / 8)) << "the two sides are one";
     // The nearer birds sing in the trees to the west, on the right as the road comes in.
     EXPECT_GT(right, left);
+}
+
+}  // namespace
+
+namespace {
+
+struct LookingAbout {
+    Gate gate;
+    xVec3 spot;  ///< In the gate's frame.
+    float turn;  ///< From the way into the town, in degrees.
+};
+
+std::vector<LookingAbout> lookingAbout(std::span<const xVec3> spots) {
+    std::vector<LookingAbout> all;
+    for (const Gate& gate : gates) {
+        for (const xVec3& spot : spots) {
+            for (float turn = 0.0f; turn < 360.0f; turn += 30.0f) {
+                all.push_back({gate, spot, turn});
+            }
+        }
+    }
+    return all;
+}
+
+/// How far a pine's lowest boughs spread where the camera follows a player on the ground.
+constexpr float pineReach = 1.6f;
+
+/// Just inside each gate, in its mouth and to either side, a player looks about him; the camera
+/// that follows him stands in no pine's boughs.
+TEST(Town, NoTreeHasTheCameraAsAPlayerLooksAboutAtAGate) {
+    constexpr xVec3 spots[] = {{-3, 0, 1}, {0, 0, 1}, {3, 0, 1}};
+    Game game({.scene = "MD01"});
+    ASSERT_TRUE(settle(game, 30));
+    for (const auto& [gate, spot, turn] : lookingAbout(spots)) {
+        game.placePlayer(sample::ahead(gate.ground, gate.yaw, spot), gate.yaw + turn);
+        ASSERT_TRUE(settle(game));
+        game.runSeconds(1.0f);
+        const xVec3 camera = globals.camera.matrix.pos;
+        for (std::size_t tree = 0; tree < std::size(trees); ++tree) {
+            EXPECT_TRUE(!isPine(tree) || (camera - trees[tree]).horizontal().length() > pineReach)
+                << "at " << gate.title << ", " << spot.x << " aside, turned " << turn
+                << ", in the pine at " << trees[tree].x << ", " << trees[tree].z;
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
 #include "foundation/math/xVec3.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 
 namespace sample {
@@ -101,7 +102,7 @@ Name addVehicle(Package& package, const std::string& name, Model (*make)(), cons
     if (!package.has(info)) {
         const Model model = make();
         AnimTable table(AnimTableBuilder::AutoEventSmall);
-        table.play("Idle01",
+        table.play(anim_state::idle01,
                    addClip(
                        package, name + " idle", model.rig, 1.0f, [](Pose&, float) {}, 1.0f));
         table.play("Anim02", addClip(package, name + " drive", model.rig, driveTime, drive));

@@ -5,6 +5,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "player/zPlayerRig.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/corvelLook.h"
 #include "sample/characters/figure/anatomy.h"
@@ -212,11 +213,12 @@ Name addTongue(Package& package) {
     const Name skimming = flap("FROND SKIM", 5.0f);
     const Name flying = flap("FROND FLY", 14.0f);
     AnimTable table(AnimTableBuilder::CorvelTongue);
-    for (const char* state : {"TongueSlide01", "TongueStart01", "TongueLand01"}) {
+    for (const char* state :
+         {anim_state::tongueSlide01, anim_state::tongueStart01, anim_state::tongueLand01}) {
         table.play(state, skimming);
     }
-    for (const char* state :
-         {"TongueJump01", "TongueJumpXtra01", "TongueDJumpApex01", "TongueFall01"}) {
+    for (const char* state : {anim_state::tongueJump01, anim_state::tongueJumpXtra01,
+                              anim_state::tongueDJumpApex01, anim_state::tongueFall01}) {
         table.play(state, flying);
     }
     return addModelInfo(package, "corvel_tongue.MINF",

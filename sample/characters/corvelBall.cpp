@@ -5,6 +5,7 @@
 #include "authoring/anim/AnimTable.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/corvelLook.h"
 #include "sample/characters/figure/anatomy.h"
@@ -32,12 +33,13 @@ void addCorvelBall(Package& package) {
     const Mesh features = face().moved(-headCentre).scaled(1.25f).moved({0, 0.04f, 0.2f});
 
     AnimTable table(AnimTableBuilder::BoulderVehicle);
-    table.play("Idle01",
+    table.play(anim_state::idle01,
                addClip(
                    package, "CORVEL BALL PEEK", rig, 2.0f,
                    [=](Pose& pose, float time) { pose.turnY(peeking, 18.0f * wave(time / 2.0f)); },
                    10.0f));
-    table.play("Move01", addClip(package, "CORVEL BALL TUCK", rig, 0.1f, [=](Pose& pose, float) {
+    table.play(anim_state::move01,
+               addClip(package, "CORVEL BALL TUCK", rig, 0.1f, [=](Pose& pose, float) {
                    pose.move(peeking, {0.0f, 0.0f, -0.07f});
                }));
     const Name model =

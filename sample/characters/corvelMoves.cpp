@@ -1,5 +1,6 @@
 /// Corvel is quick and springy, and never quite gives up on flying.
 
+#include "render/anim/xAnimStateNames.h"
 #include "sample/characters/heroMoves.h"
 
 namespace sample {
@@ -46,37 +47,40 @@ Move caw() {
 }
 
 void addIdles(Repertoire& corvel) {
-    corvel.play("Idle10", gloat(temper));
-    corvel.play("Idle13", cower(temper));
+    corvel.play(anim_state::idle10, gloat(temper));
+    corvel.play(anim_state::idle13, cower(temper));
 
     // The game goes through these in turn, the loops first.
-    corvel.share({"Idle02", "Idle08"}, lookAround(temper));
-    corvel.share({"Idle03", "Idle09"}, preen());
-    corvel.play("Idle04", tapFoot(temper));
-    corvel.play("Idle05", peck());
-    corvel.play("Idle06", scratchHead(temper));
-    corvel.play("Idle07", dance(temper));
-    corvel.play("Idle11", touchToes(temper));
-    corvel.play("Idle12", doze());
-    corvel.share({"Inactive01", "Inactive06"}, yawn(temper));
-    corvel.share({"Inactive02", "Inactive07", "Inactive10"},
+    corvel.share({anim_state::idle02, anim_state::idle08}, lookAround(temper));
+    corvel.share({anim_state::idle03, anim_state::idle09}, preen());
+    corvel.play(anim_state::idle04, tapFoot(temper));
+    corvel.play(anim_state::idle05, peck());
+    corvel.play(anim_state::idle06, scratchHead(temper));
+    corvel.play(anim_state::idle07, dance(temper));
+    corvel.play(anim_state::idle11, touchToes(temper));
+    corvel.play(anim_state::idle12, doze());
+    corvel.share({anim_state::inactive01, anim_state::inactive06}, yawn(temper));
+    corvel.share({anim_state::inactive02, anim_state::inactive07, anim_state::inactive10},
                  tryToFly().awhile(temper.posture, 1.9f));
-    corvel.share({"Inactive03", "Inactive08"}, waveHello(temper).awhile(temper.posture, 1.9f));
-    corvel.share({"Inactive04", "Inactive05", "Inactive09"}, caw().awhile(temper.posture, 1.6f));
+    corvel.share({anim_state::inactive03, anim_state::inactive08},
+                 waveHello(temper).awhile(temper.posture, 1.9f));
+    corvel.share({anim_state::inactive04, anim_state::inactive05, anim_state::inactive09},
+                 caw().awhile(temper.posture, 1.6f));
 }
 
 void addJumps(Repertoire& corvel) {
-    corvel.play("JumpStart01", takeOff());
-    corvel.play("JumpLift01", held(leaping()));
-    corvel.play("JumpApex01", crest(leaping()));
-    corvel.play("LandRun01", landRunning(temper));
+    corvel.play(anim_state::jumpStart01, takeOff());
+    corvel.play(anim_state::jumpLift01, held(leaping()));
+    corvel.play(anim_state::jumpApex01, crest(leaping()));
+    corvel.play(anim_state::landRun01, landRunning(temper));
 
     // His second jump is a beat of the wings.
     const Stance flying = Stance().lean(15).look(-20).feet({-0.45f, 0.3f, 0, 70}).tail(-20).wind(1);
-    corvel.play("DJumpStart01", keyed({{0.0f, flying.arms({0, 125}).feet({0.3f, 0.6f})},
-                                       {0.13f, flying.arms({0, 5}).raised(0.1f), Ease::Snap},
-                                       {0.26f, flying.arms({0, 110, 5})}}));
-    corvel.play("DJumpLift01", flap(flying, 0.26f));
+    corvel.play(anim_state::dJumpStart01,
+                keyed({{0.0f, flying.arms({0, 125}).feet({0.3f, 0.6f})},
+                       {0.13f, flying.arms({0, 5}).raised(0.1f), Ease::Snap},
+                       {0.26f, flying.arms({0, 110, 5})}}));
+    corvel.play(anim_state::dJumpLift01, flap(flying, 0.26f));
 
     const Stance clinging = Stance()
                                 .at(0, 0, 0.15f)
@@ -86,14 +90,16 @@ void addJumps(Repertoire& corvel) {
                                 .feet({0.55f, 0.55f, 0.45f, -60})
                                 .frown(1);
     const Stance darting = flying.tumble(35).arms({-50, 25}).frown(1).wind(0.7f);
-    corvel.play("WallLaunch01",
+    corvel.play(anim_state::wallLaunch01,
                 keyed({{0.0f, tucked().tumble(-20)}, {0.13f, darting, Ease::Drop}}));
-    corvel.play("WallFlight01", keyed({{0.0f, darting}, {0.3f, flying.arms({0, 70})}}));
-    corvel.play("WallFlight02", sway(0.4f, flying.arms({0, 70}), flying.arms({0, 50})));
-    corvel.play("WallLand01", keyed({{0.0f, clinging.at(0, 0, 0.25f)}, {0.3f, clinging}}));
+    corvel.play(anim_state::wallFlight01, keyed({{0.0f, darting}, {0.3f, flying.arms({0, 70})}}));
+    corvel.play(anim_state::wallFlight02, sway(0.4f, flying.arms({0, 70}), flying.arms({0, 50})));
+    corvel.play(anim_state::wallLand01,
+                keyed({{0.0f, clinging.at(0, 0, 0.25f)}, {0.3f, clinging}}));
     const Stance scraping =
         clinging.arms({150, 15}, {120, 25, 30}).mouth(0.5f).frown(-1).wind(1.8f);
-    corvel.play("WallFall01", sway(0.3f, scraping, scraping.arms({120, 25, 30}, {150, 15})));
+    corvel.play(anim_state::wallFall01,
+                sway(0.3f, scraping, scraping.arms({120, 25, 30}, {150, 15})));
 }
 
 Move spin() {
@@ -124,17 +130,17 @@ void addBash(Repertoire& corvel) {
     const Stance bumped =
         ramming.lean(25).look(25).arms({20, 75}).feet({0.4f, 0.5f, 0.4f}).lids(1).mouth(0.6f);
 
-    corvel.play("BbashStart01", keyed({{0.0f, temper.posture.rightArm(wandOut)},
-                                       {0.12f, coiled, Ease::Snap},
-                                       {0.2f, coiled},
-                                       {0.33f, ramming}}) +
-                                    keyed({{0.0f, {}}, {0.33f, raised, Ease::Steady}}));
-    corvel.play("BbashAttack01", sway(0.2f, ramming, ramming.lean(-8, 12)) + raised);
+    corvel.play(anim_state::bbashStart01, keyed({{0.0f, temper.posture.rightArm(wandOut)},
+                                                 {0.12f, coiled, Ease::Snap},
+                                                 {0.2f, coiled},
+                                                 {0.33f, ramming}}) +
+                                              keyed({{0.0f, {}}, {0.33f, raised, Ease::Steady}}));
+    corvel.play(anim_state::bbashAttack01, sway(0.2f, ramming, ramming.lean(-8, 12)) + raised);
     corvel.play(
-        "BbashStrike01",
+        anim_state::bbashStrike01,
         keyed({{0.0f, ramming}, {0.08f, bumped, Ease::Snap}, {0.25f, bumped}, {0.47f, falling()}}) +
             raised);
-    corvel.play("BbashMiss01", crest(ramming) + raised);
+    corvel.play(anim_state::bbashMiss01, crest(ramming) + raised);
 }
 
 void addBounce(Repertoire& corvel) {
@@ -149,15 +155,16 @@ void addBounce(Repertoire& corvel) {
     const Stance dipping = tucked().rightArm({70, -10, 0, 0, 110}).lids(0);
     const Stance squashed = stamping.crouch(0.6f).lean(25).arms({.out = 60}, wandOut).wind(0.6f);
 
-    corvel.play("BbounceStart01", keyed({{0.0f, falling()},
-                                         {0.1f, dipping.tumble(50), Ease::Drop},
-                                         {0.38f, dipping.tumble(360).raised(0.2f), Ease::Snap},
-                                         {0.52f, stamping.tumble(360)}}));
-    corvel.play("BbounceAttack01", held(stamping));
-    corvel.play("BbounceStrike01", keyed({{0.0f, stamping},
-                                          {0.07f, squashed.raised(0.08f), Ease::Snap},
-                                          {0.28f, squashed.crouch(0.1f).raised(0.2f)},
-                                          {0.47f, temper.posture}}));
+    corvel.play(anim_state::bbounceStart01,
+                keyed({{0.0f, falling()},
+                       {0.1f, dipping.tumble(50), Ease::Drop},
+                       {0.38f, dipping.tumble(360).raised(0.2f), Ease::Snap},
+                       {0.52f, stamping.tumble(360)}}));
+    corvel.play(anim_state::bbounceAttack01, held(stamping));
+    corvel.play(anim_state::bbounceStrike01, keyed({{0.0f, stamping},
+                                                    {0.07f, squashed.raised(0.08f), Ease::Snap},
+                                                    {0.28f, squashed.crouch(0.1f).raised(0.2f)},
+                                                    {0.47f, temper.posture}}));
 }
 
 void addBowl(Repertoire& corvel) {
@@ -177,18 +184,19 @@ void addBowl(Repertoire& corvel) {
                                 .mouth(0.5f);
     const Move toss = keyed({{0.0f, aiming}, {0.2f, released, Ease::Drop}});
 
-    corvel.play("BbowlStart01", keyed({{0.0f, temper.posture}, {0.2f, aiming}}));
-    corvel.play("BbowlWindup01",
+    corvel.play(anim_state::bbowlStart01, keyed({{0.0f, temper.posture}, {0.2f, aiming}}));
+    corvel.play(anim_state::bbowlWindup01,
                 sway(0.3f, aiming, aiming.rightArm({-125, 12, 10}).crouch(0.36f).tail(25, 30)));
-    corvel.share({"BbowlToss01", "Bbowl01"}, toss);
-    corvel.play("BbowlRecover01", keyed({{0.0f, released},
-                                         {0.25f, released.rightArm({150, -5, 20}), Ease::Snap},
-                                         {0.55f, temper.posture}}));
+    corvel.share({anim_state::bbowlToss01, anim_state::bbowl01}, toss);
+    corvel.play(anim_state::bbowlRecover01,
+                keyed({{0.0f, released},
+                       {0.25f, released.rightArm({150, -5, 20}), Ease::Snap},
+                       {0.55f, temper.posture}}));
 
-    corvel.play("BoulderRoll01", keyed({{0.0f, temper.posture},
-                                        {0.2f, squatting()},
-                                        {0.5f, tucked().tumble(120), Ease::Drop}}));
-    corvel.play("BoulderRoll02",
+    corvel.play(anim_state::boulderRoll01, keyed({{0.0f, temper.posture},
+                                                  {0.2f, squatting()},
+                                                  {0.5f, tucked().tumble(120), Ease::Drop}}));
+    corvel.play(anim_state::boulderRoll02,
                 cycle(0.4f, [](float phase) { return tucked().tumble(120 + 360 * phase); }));
 }
 
@@ -198,29 +206,32 @@ void addSlide(Repertoire& corvel) {
     const Stance rising = riding.tumble(-22).crouch(0.15f).arms({20, 95}, {-10, 100}).mouth(0.8f);
     const Stance dropping = riding.tumble(8).arms({10, 85}).wind(1.7f);
 
-    corvel.play("TongueStart01", keyed({{0.0f, rising.raised(0.2f)}, {0.2f, riding, Ease::Drop}}));
-    corvel.bank("TongueSlide01",
+    corvel.play(anim_state::tongueStart01,
+                keyed({{0.0f, rising.raised(0.2f)}, {0.2f, riding, Ease::Drop}}));
+    corvel.bank(anim_state::tongueSlide01,
                 sway(0.6f, riding, riding.crouch(0.38f).arms({10, 65}, {-10, 55, 25})));
-    corvel.share({"TongueJump01", "TongueJumpXtra01"},
+    corvel.share({anim_state::tongueJump01, anim_state::tongueJumpXtra01},
                  keyed({{0.0f, low}, {0.15f, rising, Ease::Snap}, {0.4f, dropping}}));
-    corvel.play("TongueDJumpApex01", keyed({{0.0f, dropping},
-                                            {0.25f, low.tumble(-10, 180, 20), Ease::Drop},
-                                            {0.5f, dropping.tumble(8, 360), Ease::Snap}}));
-    corvel.play("TongueFall01", sway(0.4f, dropping, dropping.tumble(4, 0, 6)));
-    corvel.play("TongueLand01", keyed({{0.0f, riding}, {0.08f, low, Ease::Snap}, {0.25f, riding}}));
-    corvel.play("TongueTumble01", somersault(0.6f));
+    corvel.play(anim_state::tongueDJumpApex01,
+                keyed({{0.0f, dropping},
+                       {0.25f, low.tumble(-10, 180, 20), Ease::Drop},
+                       {0.5f, dropping.tumble(8, 360), Ease::Snap}}));
+    corvel.play(anim_state::tongueFall01, sway(0.4f, dropping, dropping.tumble(4, 0, 6)));
+    corvel.play(anim_state::tongueLand01,
+                keyed({{0.0f, riding}, {0.08f, low, Ease::Snap}, {0.25f, riding}}));
+    corvel.play(anim_state::tongueTumble01, somersault(0.6f));
 }
 
 void addMisfortunes(Repertoire& corvel) {
-    corvel.play("Hit02", reel(temper));
-    corvel.play("Hit03", doubleOver(temper));
-    corvel.play("Hit04", reel(temper).mirrored());
-    corvel.play("Hit05", hotFoot(temper));
-    corvel.share({"Defeated01", "Defeated05"}, fallOnBack(temper));
-    corvel.play("Defeated02", fallOnFace(temper));
-    corvel.play("Defeated03", swoon(temper));
-    corvel.play("Defeated04", slump(temper));
-    corvel.share({"Goo01", "Goo02"}, flounder());
+    corvel.play(anim_state::hit02, reel(temper));
+    corvel.play(anim_state::hit03, doubleOver(temper));
+    corvel.play(anim_state::hit04, reel(temper).mirrored());
+    corvel.play(anim_state::hit05, hotFoot(temper));
+    corvel.share({anim_state::defeated01, anim_state::defeated05}, fallOnBack(temper));
+    corvel.play(anim_state::defeated02, fallOnFace(temper));
+    corvel.play(anim_state::defeated03, swoon(temper));
+    corvel.play(anim_state::defeated04, slump(temper));
+    corvel.share({anim_state::goo01, anim_state::goo02}, flounder());
     corvel.play("GooDefeated", sink());
 }
 
@@ -286,10 +297,10 @@ void addBungee(Repertoire& corvel) {
 Name addCorvelMoves(Package& package, const Figure& figure) {
     Repertoire corvel(package, figure, "CORVEL", AnimTable(AnimTableBuilder::Hero));
     addCommonMoves(corvel, temper, FootstepSound::Hero);
-    corvel.stride("Run02", proudly(run(temper)), FootstepSound::Hero);
-    corvel.stride("Run03", fearfully(run(temper)), FootstepSound::Hero);
-    corvel.play("Bspin01", spin());
-    corvel.play("SpatulaGrab01", celebrate(temper, 4.6f));
+    corvel.stride(anim_state::run02, proudly(run(temper)), FootstepSound::Hero);
+    corvel.stride(anim_state::run03, fearfully(run(temper)), FootstepSound::Hero);
+    corvel.play(anim_state::bspin01, spin());
+    corvel.play(anim_state::spatulaGrab01, celebrate(temper, 4.6f));
     addIdles(corvel);
     addJumps(corvel);
     addBash(corvel);
@@ -309,9 +320,9 @@ Name addDomeSuitMoves(Package& package, const Figure& figure) {
     laden.waddle = 2.5f;
 
     Repertoire suited(package, figure, "DOME SUIT", AnimTable(AnimTableBuilder::AirholmQZ));
-    suited.play("Idle01", breathe(laden) + balancing);
-    suited.bank("Walk01", walk(laden) + balancing);
-    suited.bank("Run01", run(laden) + balancing.lean(-12));
+    suited.play(anim_state::idle01, breathe(laden) + balancing);
+    suited.bank(anim_state::walk01, walk(laden) + balancing);
+    suited.bank(anim_state::run01, run(laden) + balancing.lean(-12));
     return suited.table().addTo(package, "corvel_bind_airholm.ATBL");
 }
 

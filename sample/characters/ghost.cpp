@@ -11,6 +11,7 @@
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Particles.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
 #include "sample/characters/lassoGuide.h"
@@ -211,21 +212,21 @@ struct GhostMove {
 };
 
 constexpr GhostMove ghostMoves[] = {
-    {"Idle01", 2.0f, [](Pose& pose, float time, float) { drift(pose, time, 2.0f); }},
-    {"Fidget01", 1.6f,
+    {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { drift(pose, time, 2.0f); }},
+    {anim_state::fidget01, 1.6f,
      [](Pose& pose, float time, float length) {
          // Shakes off the rope.
          drift(pose, time, 1.6f);
          pose.turnY(Head, 30.0f * std::sin(turn * 2.5f * time) * swell(time, length));
      }},
-    {"Fidget02", 1.0f,
+    {anim_state::fidget02, 1.0f,
      [](Pose& pose, float time, float length) {
          // Spreads its arms as it forms again.
          const float open = swell(time, length, 0.4f);
          pose.turnZ(ShoulderLeft, -45.0f * open).turnZ(ShoulderRight, 45.0f * open);
          drift(pose, time, 1.0f);
      }},
-    {"Fidget03", 2.0f,
+    {anim_state::fidget03, 2.0f,
      [](Pose& pose, float time, float) {
          // Wipes its nose on the back of its right hand.
          drift(pose, time, 2.0f);
@@ -235,28 +236,28 @@ constexpr GhostMove ghostMoves[] = {
              .turnX(ElbowRight, -50.0f * wipe)
              .turnY(Head, 15.0f * wipe);
      }},
-    {"Taunt01", 1.5f,
+    {anim_state::taunt01, 1.5f,
      [](Pose& pose, float time, float length) {
          const float up = swell(time, length, 0.3f);
          pose.turnZ(ShoulderLeft, 60.0f * up).turnZ(ShoulderRight, -60.0f * up);
          drift(pose, time, 0.75f);
      }},
-    {"Death01", 1.0f,
+    {anim_state::death01, 1.0f,
      [](Pose& pose, float time, float length) {
          const float slump = std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, 35.0f * slump).turnX(Head, 25.0f * slump);
      }},
-    {"AttackWindup01", 0.5f,
+    {anim_state::attackWindup01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.turnX(Head, -20.0f * std::clamp(time / length, 0.0f, 1.0f));
          drift(pose, time, 1.0f);
      }},
-    {"AttackLoop01", 1.0f,
+    {anim_state::attackLoop01, 1.0f,
      [](Pose& pose, float time, float) {
          pose.turnX(Head, -20.0f + 3.0f * std::sin(turn * time));
          drift(pose, time, 1.0f);
      }},
-    {"AttackEnd01", 0.4f,
+    {anim_state::attackEnd01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnX(Head, -20.0f * (1.0f - std::clamp(time / length, 0.0f, 1.0f)));
      }},
@@ -277,7 +278,7 @@ constexpr GhostMove ghostMoves[] = {
          const float t = 1.0f - std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, 18.0f * t).turnX(Head, 20.0f * t);
      }},
-    {"LassoGrab01", 1.6f,
+    {anim_state::lassoGrab01, 1.6f,
      [](Pose& pose, float time, float) {
          // Writhes in the loop.
          const float writhe = std::sin(turn * 3.0f * time);

@@ -1,5 +1,6 @@
 /// Grumbo is slow and heavy, and does most things with his belly.
 
+#include "render/anim/xAnimStateNames.h"
 #include "sample/characters/heroMoves.h"
 
 namespace sample {
@@ -45,16 +46,16 @@ void addIdles(Repertoire& grumbo) {
     const auto fidget = [&](const char* state, const Move& move, float seconds) {
         grumbo.play(state, move.awhile(temper.posture, seconds));
     };
-    grumbo.play("Idle02", gloat(temper));
-    grumbo.play("Idle03", doze());
-    grumbo.play("Idle04", cower(temper));
-    grumbo.play("Inactive01", snapAtFly());
-    grumbo.play("Inactive02", yawn(temper));
-    fidget("Inactive03", drumOnBelly(), 1.9f);
-    fidget("Inactive04", scratchHead(temper), 1.9f);
-    fidget("Inactive05", lookAround(temper), 2.8f);
-    fidget("Inactive06", waveHello(temper), 1.9f);
-    fidget("Inactive07", dance(temper), 2.6f);
+    grumbo.play(anim_state::idle02, gloat(temper));
+    grumbo.play(anim_state::idle03, doze());
+    grumbo.play(anim_state::idle04, cower(temper));
+    grumbo.play(anim_state::inactive01, snapAtFly());
+    grumbo.play(anim_state::inactive02, yawn(temper));
+    fidget(anim_state::inactive03, drumOnBelly(), 1.9f);
+    fidget(anim_state::inactive04, scratchHead(temper), 1.9f);
+    fidget(anim_state::inactive05, lookAround(temper), 2.8f);
+    fidget(anim_state::inactive06, waveHello(temper), 1.9f);
+    fidget(anim_state::inactive07, dance(temper), 2.6f);
 }
 
 void addAttacks(Repertoire& grumbo) {
@@ -68,11 +69,11 @@ void addAttacks(Repertoire& grumbo) {
                                .feet({-0.5f, 0.15f, 0.2f, 45})
                                .mouth(0.8f)
                                .frown(1);
-    grumbo.play("Melee01", keyed({{0.0f, temper.posture},
-                                  {0.1f, drawn},
-                                  {0.2f, bumping, Ease::Snap},
-                                  {0.35f, bumping.raised(0.04f)},
-                                  {0.55f, temper.posture}}));
+    grumbo.play(anim_state::melee01, keyed({{0.0f, temper.posture},
+                                            {0.1f, drawn},
+                                            {0.2f, bumping, Ease::Snap},
+                                            {0.35f, bumping.raised(0.04f)},
+                                            {0.55f, temper.posture}}));
 
     const Stance spread =
         Stance().tumble(85).look(-45).arms({0, 75}).feet({-0.2f, 0.1f, 0.6f, 60}).mouth(1).frown(1);
@@ -163,30 +164,30 @@ Name addGrumboMoves(Package& package, const Figure& figure) {
     constexpr FootstepSound feet = FootstepSound::Grumbo;
     Repertoire grumbo(package, figure, "GRUMBO", AnimTable(AnimTableBuilder::Grumbo));
     addCommonMoves(grumbo, temper, feet);
-    grumbo.stride("Walk02", proudly(walk(temper)), feet);
-    grumbo.stride("Walk03", fearfully(walk(temper)), feet);
-    grumbo.stride("Run02", proudly(run(temper)), feet);
-    grumbo.stride("Run03", fearfully(run(temper)), feet);
+    grumbo.stride(anim_state::walk02, proudly(walk(temper)), feet);
+    grumbo.stride(anim_state::walk03, fearfully(walk(temper)), feet);
+    grumbo.stride(anim_state::run02, proudly(run(temper)), feet);
+    grumbo.stride(anim_state::run03, fearfully(run(temper)), feet);
 
     const Stance hopping = soaring().arms({-30, 30}).feet({-0.25f, 0, 0.5f, 70}).mouth(0.3f);
     const Stance splayed =
         falling().look(-12).arms({0, 100}).feet({0.35f, 0.7f, 0.9f, -20}).mouth(1);
-    grumbo.play("JumpStart01",
+    grumbo.play(anim_state::jumpStart01,
                 keyed({{0.0f, squatting()}, {0.13f, hopping, Ease::Snap}, {0.4f, falling()}}));
-    grumbo.play("DJumpStart01",
+    grumbo.play(anim_state::dJumpStart01,
                 keyed({{0.0f, tucked()}, {0.15f, splayed, Ease::Snap}, {0.4f, falling()}}));
 
     const Stance sledging =
         doze().stanceAt(0.0f).lean(-22).look(5).lids(0).mouth(0.8f).raised(0.08f);
-    grumbo.bank("ButtSlide01", sway(0.6f, sledging.arms({150, 35}, {130, 45}),
-                                    sledging.arms({130, 45}, {150, 35})));
+    grumbo.bank(anim_state::buttSlide01, sway(0.6f, sledging.arms({150, 35}, {130, 45}),
+                                              sledging.arms({130, 45}, {150, 35})));
 
-    grumbo.play("Hit02", doubleOver(temper));
-    grumbo.play("Hit03", reel(temper));
-    grumbo.share({"Defeated01", "DefeatedProjectile01"}, fallOnBack(temper));
-    grumbo.play("Defeated02", slump(temper));
-    grumbo.play("DefeatedGoo01", sink());
-    grumbo.play("SpatulaGrab01", celebrate(temper, 2.6f));
+    grumbo.play(anim_state::hit02, doubleOver(temper));
+    grumbo.play(anim_state::hit03, reel(temper));
+    grumbo.share({anim_state::defeated01, anim_state::defeatedProjectile01}, fallOnBack(temper));
+    grumbo.play(anim_state::defeated02, slump(temper));
+    grumbo.play(anim_state::defeatedGoo01, sink());
+    grumbo.play(anim_state::spatulaGrab01, celebrate(temper, 2.6f));
     addIdles(grumbo);
     addAttacks(grumbo);
     addCarrying(grumbo, package);

@@ -13,6 +13,7 @@
 #include "bosses/double/zNPCB_QZ1.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "foundation/math/xMath.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/corvelLook.h"
 
@@ -297,9 +298,9 @@ struct Clip {
 
 Name addMoves(Scene& scene, const Name& name) {
     const Clip clips[] = {
-        {"Idle01", 2.0f, idle},
-        {"Idle02", 2.0f, lookAbout},
-        {"Taunt01", 2.0f, taunt},
+        {anim_state::idle01, 2.0f, idle},
+        {anim_state::idle02, 2.0f, lookAbout},
+        {anim_state::taunt01, 2.0f, taunt},
         {"SmashStart", 1.1f, smashStart},
         {"SmashLoop", 1.0f, smashLoop},
         {"SmashEnd", 0.8f, smashEnd},

@@ -9,6 +9,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/lassoGuide.h"
 
@@ -62,43 +63,51 @@ void wobble(Pose& pose, float time, float) {
 /// What every robot's table plays, for the tubes and the Dodav.
 constexpr Move robotMoves[] = {
     // A beaten slave's float flies off for two of these.
-    {"Idle01", 3.0f, [](Pose& pose, float time, float) { bob(pose, time, 1.5f, 0.05f); }},
-    {"Move01", 0.6f, [](Pose& pose, float time, float) { bob(pose, time, 0.3f, 0.06f); }},
-    {"Fidget01", 1.0f, wobble},
-    {"Notice01", 0.5f,
+    {anim_state::idle01, 3.0f, [](Pose& pose, float time, float) { bob(pose, time, 1.5f, 0.05f); }},
+    {anim_state::move01, 0.6f, [](Pose& pose, float time, float) { bob(pose, time, 0.3f, 0.06f); }},
+    {anim_state::fidget01, 1.0f, wobble},
+    {anim_state::notice01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.move(SmallBody, {0, 0.2f * std::sin(turn * 0.5f * share(time, length)), 0});
      }},
-    {"Taunt01", 1.0f, wobble},
-    {"Attack01", 1.0f, spinAbout},
-    {"HurtKnock01", 0.5f,
-     [](Pose& pose, float time, float length) { pose.turnX(SmallBody, 360.0f * share(time, length)); }},
-    {"HurtBash01", 0.5f,
-     [](Pose& pose, float time, float length) { pose.turnZ(SmallBody, 360.0f * share(time, length)); }},
-    {"HurtSmash01", 0.5f, spinAbout},
-    {"Death01", 1.0f,
-     [](Pose& pose, float time, float length) { pose.turnX(SmallBody, 40.0f * share(time, length)); }},
-    {"Respawn01", 0.5f,
+    {anim_state::taunt01, 1.0f, wobble},
+    {anim_state::attack01, 1.0f, spinAbout},
+    {anim_state::hurtKnock01, 0.5f,
+     [](Pose& pose, float time, float length) {
+         pose.turnX(SmallBody, 360.0f * share(time, length));
+     }},
+    {anim_state::hurtBash01, 0.5f,
+     [](Pose& pose, float time, float length) {
+         pose.turnZ(SmallBody, 360.0f * share(time, length));
+     }},
+    {anim_state::hurtSmash01, 0.5f, spinAbout},
+    {anim_state::death01, 1.0f,
+     [](Pose& pose, float time, float length) {
+         pose.turnX(SmallBody, 40.0f * share(time, length));
+     }},
+    {anim_state::respawn01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.move(SmallBody, {0, -0.2f * (1.0f - share(time, length)), 0});
      }},
-    {"StunBegin01", 0.3f, wobble},
-    {"StunLoop01", 0.8f, wobble},
-    {"LassoGrab01", 0.5f, wobble},
-    {"LassoHold01", 0.8f, wobble},
-    {"LassoYank01", 1.2f,
+    {anim_state::stunBegin01, 0.3f, wobble},
+    {anim_state::stunLoop01, 0.8f, wobble},
+    {anim_state::lassoGrab01, 0.5f, wobble},
+    {anim_state::lassoHold01, 0.8f, wobble},
+    {anim_state::lassoYank01, 1.2f,
      [](Pose& pose, float time, float) { pose.turnX(SmallBody, 360.0f * time / 0.6f); }},
 };
 
 /// The Dodav's lob: it rears back in the begin, and spits in the loop's window.
 constexpr Move slickMoves[] = {
-    {"AttackBegin01", 0.4f,
-     [](Pose& pose, float time, float length) { pose.turnX(SmallBody, -20.0f * share(time, length)); }},
-    {"AttackLoop01", 0.8f,
+    {anim_state::attackBegin01, 0.4f,
+     [](Pose& pose, float time, float length) {
+         pose.turnX(SmallBody, -20.0f * share(time, length));
+     }},
+    {anim_state::attackLoop01, 0.8f,
      [](Pose& pose, float time, float) {
          pose.turnX(SmallBody, -20.0f + 30.0f * std::sin(0.5f * turn * time / 0.8f));
      }},
-    {"AttackEnd01", 0.4f,
+    {anim_state::attackEnd01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnX(SmallBody, -20.0f * (1.0f - share(time, length)));
      }},
@@ -218,7 +227,8 @@ Name tubeModel(Scene& scene, const char* type, const std::string& name, Mesh (*b
         .rewards({5, 5, 5});
     model.with(prop(scene, "TUBE DEFLATED", deflatedRing().moved({0, -0.4f, 0})));
     addGuides(scene, model, "TUBE", 0.75f);
-    model.with(prop(scene, "TUBE FLOAT", floatDevice(), AnimTableBuilder::FloatDevice, "Wiggle01"));
+    model.with(prop(scene, "TUBE FLOAT", floatDevice(), AnimTableBuilder::FloatDevice,
+                    anim_state::wiggle01));
     return model.addTo(scene, infoName);
 }
 
@@ -267,7 +277,7 @@ Name dodavModel(Scene& scene) {
         .set("DetectRadius", 10.0f)
         .set("AttackRadius", 6.0f)
         .set("HitPoints", 1.0f)
-        .set("AttackFrames01", {slickSpit.first, slickSpit.second})
+        .set(anim_state::attackFrames01, {slickSpit.first, slickSpit.second})
         .vertex("VtxAttack", {0, drumHeight - 0.1f, 0.55f})
         .vertex("VtxPropel", {0, drumHeight - 0.45f, 0})
         .rewards({5, 5, 5});
@@ -324,20 +334,22 @@ struct MachineMove {
 };
 
 constexpr MachineMove machineMoves[] = {
-    {"Idle01", 2.0f,
+    {anim_state::idle01, 2.0f,
      [](Pose& pose, float time, float) {
          pose.move(machineBodyBone, {0, 0.02f * std::sin(turn * time * 2.0f), 0});
      }},
-    {"Spawn01", 1.0f,
+    {anim_state::spawn01, 1.0f,
      [](Pose& pose, float time, float length) {
          pose.move(machineBodyBone, {0, 0.15f * std::sin(0.5f * turn * share(time, length)), 0});
      }},
-    {"Shiver01", 0.5f,
+    {anim_state::shiver01, 0.5f,
      [](Pose& pose, float time, float) {
          pose.turnZ(machineBodyBone, 2.0f * std::sin(turn * time * 8.0f));
      }},
-    {"Hurt01", 1.0f,
-     [](Pose& pose, float time, float length) { pose.turnX(machineBodyBone, -6.0f * share(time, length)); }},
+    {anim_state::hurt01, 1.0f,
+     [](Pose& pose, float time, float length) {
+         pose.turnX(machineBodyBone, -6.0f * share(time, length));
+     }},
 };
 
 /// The smoke comes in two bursts of its idle's two seconds.
@@ -363,7 +375,7 @@ Name machineModel(Scene& scene) {
         .boxBound({machineWidth, machineHeight, 2.0f})
         .set("BoundMainCenter", {0, machineHeight / 2, 0})
         .set("DetectRadius", 8.0f)
-        .set("AttackFrames01", {smokeBursts[0].first, smokeBursts[0].second})
+        .set(anim_state::attackFrames01, {smokeBursts[0].first, smokeBursts[0].second})
         .set("AttackFrames01a", {smokeBursts[1].first, smokeBursts[1].second})
         .vertex("VtxDmgSmokeA", {-1.3f, 2.0f, 0.6f})
         .vertex("VtxDmgSmokeB", {1.3f, 2.0f, 0.6f})

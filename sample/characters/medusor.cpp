@@ -10,6 +10,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
 #include "sample/resident/particles.h"
@@ -219,33 +220,33 @@ struct MedusorMove {
 };
 
 constexpr MedusorMove medusorMoves[] = {
-    {"Idle01", 2.4f,
+    {anim_state::idle01, 2.4f,
      [](Pose& pose, float time, float length) {
          pose.move(Bell, {0, 0.15f * std::sin(turn * time / length), 0});
          pump(pose, time / length, 0.5f);
          sway(pose, time, length, 8.0f);
      }},
-    {"Idle02", 1.8f,
+    {anim_state::idle02, 1.8f,
      [](Pose& pose, float time, float length) {
          // A twirl.
          pose.turnY(Bell, 360.0f * smooth(time / length));
          splay(pose, 30.0f * std::sin(0.5f * turn * time / length));
      }},
-    {"Idle03", 1.6f,
+    {anim_state::idle03, 1.6f,
      [](Pose& pose, float time, float length) {
          // Two quick pumps, bouncing.
          pump(pose, 2.0f * time / length, 1.2f);
          pose.move(Bell, {0, 0.4f * std::fabs(std::sin(turn * time / length)), 0});
          sway(pose, time, 0.8f, 12.0f);
      }},
-    {"Taunt01", 1.5f,
+    {anim_state::taunt01, 1.5f,
      [](Pose& pose, float time, float length) {
          const float up = std::sin(0.5f * turn * time / length);
          splay(pose, 70.0f * up);
          sway(pose, time, 0.3f, 15.0f * up);
          pose.move(Bell, {0, 0.5f * up, 0});
      }},
-    {"AttackWindup01", 0.8f,
+    {anim_state::attackWindup01, 0.8f,
      [](Pose& pose, float time, float length) {
          // It rises a little, and drops.
          const float share = time / length;
@@ -254,23 +255,23 @@ constexpr MedusorMove medusorMoves[] = {
          pose.move(Bell, {0, rise * (1.0f - drop) - slamDrop * drop, 0});
          splay(pose, 95.0f * drop - 20.0f * (1.0f - drop) * smooth(share / 0.35f));
      }},
-    {"Attack01", 1.0f, [](Pose& pose, float time, float) { lyingLow(pose, 1.0f, time); }},
-    {"AttackLoop01", 1.2f,
+    {anim_state::attack01, 1.0f, [](Pose& pose, float time, float) { lyingLow(pose, 1.0f, time); }},
+    {anim_state::attackLoop01, 1.2f,
      [](Pose& pose, float time, float) {
          lyingLow(pose, 1.0f, time);
          pump(pose, time / 0.6f, 0.4f);
      }},
-    {"AttackEnd01", 1.5f,
+    {anim_state::attackEnd01, 1.5f,
      [](Pose& pose, float time, float length) {
          lyingLow(pose, 1.0f - smooth(time / length), time);
      }},
-    {"Damage01", 1.0f,
+    {anim_state::damage01, 1.0f,
      [](Pose& pose, float time, float length) {
          const float shake = std::sin(turn * 6.0f * time / length) * (1.0f - time / length);
          pose.move(Bell, {0.25f * shake, 0, 0}).turnZ(Bell, 10.0f * shake);
          pump(pose, time / length, 1.0f);
      }},
-    {"SpawnKids01", 1.6f,
+    {anim_state::spawnKids01, 1.6f,
      [](Pose& pose, float time, float length) {
          pump(pose, time / length, 1.4f);
          splay(pose, 35.0f * (0.5f - 0.5f * std::cos(turn * time / length)));

@@ -13,6 +13,7 @@
 #include "authoring/objects/DiscoFloor.h"
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
 #include "sample/pieces/disco.h"
@@ -191,18 +192,18 @@ struct PrawnMove {
 };
 
 constexpr PrawnMove prawnMoves[] = {
-    {"Idle01", 2.0f, [](Pose& pose, float time, float) { sway(pose, time, 2.0f); }},
-    {"Fidget01", 1.5f,
+    {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { sway(pose, time, 2.0f); }},
+    {anim_state::fidget01, 1.5f,
      [](Pose& pose, float time, float length) {
          sway(pose, time, 1.5f);
          clack(pose, swell(time, length) * std::sin(turn * 3.0f * time));
      }},
-    {"Fidget02", 1.5f,
+    {anim_state::fidget02, 1.5f,
      [](Pose& pose, float time, float length) {
          sway(pose, time, 1.5f);
          pose.turnY(Head, 25.0f * std::sin(turn * time / length));
      }},
-    {"Taunt01", 1.6f,
+    {anim_state::taunt01, 1.6f,
      [](Pose& pose, float time, float length) {
          // Raises both claws and snaps them.
          const float up = swell(time, length, 0.3f);
@@ -210,32 +211,32 @@ constexpr PrawnMove prawnMoves[] = {
          clack(pose, up * std::sin(turn * 4.0f * time));
          sway(pose, time, 0.8f);
      }},
-    {"AttackWindup01", 0.6f,
+    {anim_state::attackWindup01, 0.6f,
      [](Pose& pose, float time, float length) {
          // Draws its head back to boom.
          const float t = std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, -14.0f * t).turnX(Head, -10.0f * t);
          clack(pose, t);
      }},
-    {"AttackLoop01", 0.5f,
+    {anim_state::attackLoop01, 0.5f,
      [](Pose& pose, float time, float) {
          pose.turnX(Chest, -14.0f + 2.0f * std::sin(turn * 2.0f * time)).turnX(Head, -10.0f);
          clack(pose, 1.0f);
      }},
-    {"AttackEnd01", 0.6f,
+    {anim_state::attackEnd01, 0.6f,
      [](Pose& pose, float time, float length) {
          const float t = 1.0f - std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, -14.0f * t).turnX(Head, -10.0f * t);
          clack(pose, t);
      }},
-    {"Damage01", 1.0f,
+    {anim_state::damage01, 1.0f,
      [](Pose& pose, float time, float length) {
          // Knocked back, claws flung up.
          const float hit = swell(time, length, 0.15f);
          pose.turnX(Body, -20.0f * hit).turnX(Head, 15.0f * hit);
          pose.turnZ(ClawLeft, -50.0f * hit).turnZ(ClawRight, 50.0f * hit);
      }},
-    {"Damage02", 1.0f,
+    {anim_state::damage02, 1.0f,
      [](Pose& pose, float time, float length) {
          const float hit = swell(time, length, 0.15f);
          pose.turnZ(Body, 18.0f * hit * std::sin(turn * 3.0f * time));

@@ -11,6 +11,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/lassoGuide.h"
 
@@ -148,51 +149,51 @@ struct RobotMove {
 // The prod thrusts out between 0.25 and 1.0 s of the attack, and the jaw gapes over the
 // Chomper's breath, from 0.5 to 0.83 s.
 constexpr RobotMove robotMoves[] = {
-    {"Idle01", 2.0f,
+    {anim_state::idle01, 2.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 2.0f, 0.03f);
          pose.turnZ(AntennaLeft, 8.0f * std::sin(turn * time))
              .turnZ(AntennaRight, -8.0f * std::sin(turn * time));
      }},
-    {"Move01", 0.6f,
+    {anim_state::move01, 0.6f,
      [](Pose& pose, float time, float) {
          step(pose, time, 0.6f);
          bob(pose, time, 0.3f, 0.04f);
      }},
-    {"Fidget01", 1.5f,
+    {anim_state::fidget01, 1.5f,
      [](Pose& pose, float time, float length) {
          pose.turnY(Head, 40.0f * std::sin(turn * time / length) * swell(time, length));
      }},
-    {"Notice01", 0.6f,
+    {anim_state::notice01, 0.6f,
      [](Pose& pose, float time, float length) {
          const float jolt = swell(time, length, 0.1f);
          pose.move(Body, {0, 0.15f * jolt, 0}).turnX(Head, -15.0f * jolt);
          pose.turnZ(AntennaLeft, -25.0f * jolt).turnZ(AntennaRight, 25.0f * jolt);
      }},
-    {"Taunt01", 1.0f,
+    {anim_state::taunt01, 1.0f,
      [](Pose& pose, float time, float length) {
          const float up = swell(time, length, 0.2f);
          pose.turnZ(ShoulderLeft, -70.0f * up).turnZ(ShoulderRight, 70.0f * up);
          pose.turnZ(Head, 12.0f * std::sin(turn * 3.0f * time) * up);
      }},
-    {"DanceBegin01", 0.4f,
+    {anim_state::danceBegin01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(ShoulderLeft, -90.0f * share(time, length))
              .turnZ(ShoulderRight, 90.0f * share(time, length));
      }},
-    {"DanceLoop01", 0.8f,
+    {anim_state::danceLoop01, 0.8f,
      [](Pose& pose, float time, float) {
          const float beat = std::sin(turn * time / 0.8f);
          pose.turnZ(ShoulderLeft, -90.0f + 30.0f * beat).turnZ(ShoulderRight, 90.0f + 30.0f * beat);
          pose.turnZ(Head, 15.0f * beat);
          bob(pose, time, 0.4f, 0.06f);
      }},
-    {"DanceEnd01", 0.4f,
+    {anim_state::danceEnd01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(ShoulderLeft, -90.0f * (1.0f - share(time, length)))
              .turnZ(ShoulderRight, 90.0f * (1.0f - share(time, length)));
      }},
-    {"Attack01", 1.2f,
+    {anim_state::attack01, 1.2f,
      [](Pose& pose, float time, float) {
          const float thrust = std::clamp((time - 0.15f) / 0.15f, 0.0f, 1.0f) *
                               std::clamp((1.1f - time) / 0.1f, 0.0f, 1.0f);
@@ -201,22 +202,22 @@ constexpr RobotMove robotMoves[] = {
                             std::clamp((0.9f - time) / 0.07f, 0.0f, 1.0f);
          pose.turnX(Mouth, 35.0f * gape).turnX(Head, -10.0f * gape);
      }},
-    {"HurtKnock01", 0.5f,
+    {anim_state::hurtKnock01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnX(Body, 360.0f * time / 0.5f); }},
-    {"HurtBash01", 0.5f,
+    {anim_state::hurtBash01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnZ(Body, 360.0f * time / 0.5f); }},
-    {"Death01", 1.2f,
+    {anim_state::death01, 1.2f,
      [](Pose& pose, float time, float length) {
          const float slump = share(time, length * 0.5f);
          pose.turnX(Body, 30.0f * slump).turnX(Head, 30.0f * slump);
          pose.turnZ(ShoulderLeft, 20.0f * slump).turnZ(ShoulderRight, -20.0f * slump);
      }},
-    {"Death02", 1.2f,
+    {anim_state::death02, 1.2f,
      [](Pose& pose, float time, float length) {
          const float slump = share(time, length * 0.5f);
          pose.turnZ(Body, -35.0f * slump).turnY(Head, 40.0f * slump);
      }},
-    {"Respawn01", 0.5f,
+    {anim_state::respawn01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, -0.2f * (1.0f - share(time, length)), 0});
      }},
@@ -377,39 +378,39 @@ Mesh critterBody() {
 // own, with the shared moves above and those of being stunned, carried and roped.
 
 constexpr RobotMove caughtMoves[] = {
-    {"HurtSmash01", 0.5f,
+    {anim_state::hurtSmash01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnY(Body, 360.0f * time / 0.5f); }},
-    {"StunBegin01", 0.3f,
+    {anim_state::stunBegin01, 0.3f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(Body, 15.0f * share(time, length)).turnX(Head, 25.0f * share(time, length));
      }},
-    {"StunLoop01", 0.8f,
+    {anim_state::stunLoop01, 0.8f,
      [](Pose& pose, float time, float) {
          pose.turnZ(Body, 15.0f * std::cos(turn * time / 0.8f)).turnX(Head, 25.0f);
          pose.turnY(Head, 30.0f * std::sin(turn * time / 0.8f));
      }},
-    {"LassoGrab01", 0.5f,
+    {anim_state::lassoGrab01, 0.5f,
      [](Pose& pose, float time, float length) {
          const float squeeze = share(time, length);
          pose.turnZ(ShoulderLeft, 30.0f * squeeze).turnZ(ShoulderRight, -30.0f * squeeze);
      }},
-    {"LassoHold01", 0.8f,
+    {anim_state::lassoHold01, 0.8f,
      [](Pose& pose, float time, float) {
          pose.turnZ(ShoulderLeft, 30.0f).turnZ(ShoulderRight, -30.0f);
          pose.turnZ(Body, 10.0f * std::sin(turn * time / 0.4f));
      }},
     // The yank ends with this, so it lasts as long as the flight should.
-    {"LassoYank01", 1.2f,
+    {anim_state::lassoYank01, 1.2f,
      [](Pose& pose, float time, float) { pose.turnX(Body, 360.0f * time / 0.6f); }},
-    {"GrumPickup01", 0.4f,
+    {anim_state::grumPickup01, 0.4f,
      [](Pose& pose, float time, float length) { pose.turnX(Body, -20.0f * share(time, length)); }},
-    {"GrumCarry01", 0.8f,
+    {anim_state::grumCarry01, 0.8f,
      [](Pose& pose, float time, float) {
          pose.turnX(Body, -20.0f).turnZ(Head, 10.0f * std::sin(turn * time / 0.8f));
      }},
-    {"GrumThrowBegin01", 0.3f,
+    {anim_state::grumThrowBegin01, 0.3f,
      [](Pose& pose, float time, float length) { pose.turnX(Body, 180.0f * share(time, length)); }},
-    {"GrumThrowLoop01", 0.5f,
+    {anim_state::grumThrowLoop01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnX(Body, 180.0f + 720.0f * time); }},
 };
 
@@ -440,22 +441,22 @@ void swingMallet(Pose& pose, float time, float length) {
         .turnX(ShoulderRight, -80.0f * reach);
 }
 
-constexpr RobotMove hammerMoves[] = {{"Attack01", 2.0f, swingMallet}};
+constexpr RobotMove hammerMoves[] = {{anim_state::attack01, 2.0f, swingMallet}};
 
 // The barrel lifts, and kicks at each blob, in the three windows of the model.
 constexpr float blobKicks[] = {0.25f, 0.55f, 0.85f};
 
 constexpr RobotMove zivZivMoves[] = {
-    {"AlertIdle01", 1.0f,
+    {anim_state::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 1.0f, 0.03f);
          pose.turnX(Head, -10.0f + 4.0f * std::sin(turn * time));
      }},
-    {"AttackBegin01", 0.4f,
+    {anim_state::attackBegin01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnX(Head, -10.0f - 25.0f * share(time, length));
      }},
-    {"Attack01", 1.2f,
+    {anim_state::attack01, 1.2f,
      [](Pose& pose, float time, float) {
          float kick = 0.0f;
          for (const float at : blobKicks) {
@@ -500,15 +501,15 @@ void whirl(Pose& pose, float degrees, float lowered = 1.0f) {
 constexpr float whirlTurnSeconds = 0.5f;
 
 constexpr RobotMove gloveMoves[] = {
-    {"AttackBegin01", 1.0f,
+    {anim_state::attackBegin01, 1.0f,
      [](Pose& pose, float time, float length) {
          // Speeding up to a turn every half second.
          const float spun = share(time, length);
          whirl(pose, 360.0f * spun * spun * length / (2.0f * whirlTurnSeconds), spun);
      }},
-    {"AttackLoop01", whirlTurnSeconds,
+    {anim_state::attackLoop01, whirlTurnSeconds,
      [](Pose& pose, float time, float length) { whirl(pose, 360.0f * time / length); }},
-    {"AttackEnd01", 0.5f,
+    {anim_state::attackEnd01, 0.5f,
      [](Pose& pose, float time, float length) {
          const float left = 1.0f - share(time, length);
          whirl(pose, 360.0f * (1.0f - left * left) * length / (2.0f * whirlTurnSeconds), left);
@@ -516,18 +517,19 @@ constexpr RobotMove gloveMoves[] = {
 };
 
 constexpr RobotMove monsoonMoves[] = {
-    {"AlertIdle01", 1.0f, [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
-    {"AlertMove01", 1.0f,
+    {anim_state::alertIdle01, 1.0f,
+     [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
+    {anim_state::alertMove01, 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 0.5f, 0.05f);
          pose.turnZ(Body, 10.0f * std::sin(turn * time));
      }},
-    {"AttackBegin01", 0.5f,
+    {anim_state::attackBegin01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, 0.15f * share(time, length), 0})
              .turnX(Head, -20.0f * share(time, length));
      }},
-    {"AttackLoop01", 0.8f,
+    {anim_state::attackLoop01, 0.8f,
      [](Pose& pose, float time, float) {
          const float puff = std::sin(0.5f * turn * time / 0.8f);
          pose.move(Body, {0, 0.15f - 0.2f * puff, 0}).turnX(Head, -20.0f + 30.0f * puff);
@@ -536,17 +538,17 @@ constexpr RobotMove monsoonMoves[] = {
 
 // The Doraro-Zoru dozes slumped, breathing slowly, and stands up straight to beam.
 constexpr RobotMove doraroMoves[] = {
-    {"Idle01", 3.0f,
+    {anim_state::idle01, 3.0f,
      [](Pose& pose, float time, float) {
          const float breath = std::sin(turn * time / 3.0f);
          pose.turnX(Head, 25.0f + 4.0f * breath).move(Body, {0, -0.06f + 0.03f * breath, 0});
      }},
-    {"AlertIdle01", 1.0f,
+    {anim_state::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 1.0f, 0.02f);
          pose.turnX(Head, -5.0f);
      }},
-    {"Attack01", 0.6f,
+    {anim_state::attack01, 0.6f,
      [](Pose& pose, float time, float) {
          pose.turnX(Head, -12.0f + 3.0f * std::sin(turn * time / 0.3f));
          pose.move(Body, {0, 0.02f * std::sin(turn * time / 0.15f), 0});
@@ -570,7 +572,7 @@ void handsAtRest(Pose& pose) {
 // Its throw swings the left hand up and over, letting go in the second window of the model; its
 // swing brings both hands round in front of it.
 constexpr RobotMove rirMoves[] = {
-    {"Attack02", 1.0f,
+    {anim_state::attack02, 1.0f,
      [](Pose& pose, float time, float) {
          const float up = std::clamp(time / 0.45f, 0.0f, 1.0f);
          const float over = std::clamp((time - 0.45f) / 0.2f, 0.0f, 1.0f);
@@ -579,7 +581,7 @@ constexpr RobotMove rirMoves[] = {
          const xVec3 fling = {0.2f, -0.5f, 1.1f};
          moveHands(pose, (raise + fling * over) * (up * (1.0f - back)), xVec3{});
      }},
-    {"Attack03", 0.8f,
+    {anim_state::attack03, 0.8f,
      [](Pose& pose, float time, float length) {
          const float swing = std::sin(0.5f * turn * share(time, length));
          const xVec3 front = {0, 0.05f, 0.9f};
@@ -587,15 +589,15 @@ constexpr RobotMove rirMoves[] = {
                    (front - xVec3{0.45f, 0, 0}) * swing);
          pose.turnX(Body, 15.0f * swing);
      }},
-    {"TeleportBegin01", 0.3f,
+    {anim_state::teleportBegin01, 0.3f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, 0.2f * share(time, length), 0});
      }},
-    {"TeleportLoop01", 0.4f,
+    {anim_state::teleportLoop01, 0.4f,
      [](Pose& pose, float time, float) {
          pose.turnY(Body, 900.0f * time).move(Body, {0, 0.2f, 0});
      }},
-    {"TeleportEnd01", 0.3f,
+    {anim_state::teleportEnd01, 0.3f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, 0.2f * (1.0f - share(time, length)), 0});
      }},
@@ -611,25 +613,26 @@ void puppyLights(Pose& pose) {
 }
 
 constexpr RobotMove puppyMoves[] = {
-    {"AlertIdle01", 0.5f, [](Pose& pose, float time, float) { bob(pose, time, 0.5f, 0.03f); }},
+    {anim_state::alertIdle01, 0.5f,
+     [](Pose& pose, float time, float) { bob(pose, time, 0.5f, 0.03f); }},
     // One loop is the whole dash, which brings it from where it lands to the player.
-    {"AlertMove01", 1.0f,
+    {anim_state::alertMove01, 1.0f,
      [](Pose& pose, float time, float) {
          step(pose, time, 0.25f);
          bob(pose, time, 0.125f, 0.04f);
      }},
-    {"Notice01", 0.6f,
+    {anim_state::notice01, 0.6f,
      [](Pose& pose, float time, float) {
          pose.turnX(Head, -20.0f * std::fabs(std::sin(turn * time / 0.3f)));
      }},
-    {"AttackLoop01", 0.6f,
+    {anim_state::attackLoop01, 0.6f,
      [](Pose& pose, float time, float length) {
          const float leap = std::sin(0.5f * turn * share(time, length));
          pose.move(Body, {0, 0.4f * leap, 0.3f * leap}).turnX(Body, -20.0f * leap);
      }},
-    {"Launch01", 0.5f,
+    {anim_state::launch01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnX(Body, 360.0f * time / 0.5f); }},
-    {"LaunchEnd01", 0.3f,
+    {anim_state::launchEnd01, 0.3f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, -0.1f * (1.0f - share(time, length)), 0});
      }},
@@ -641,13 +644,14 @@ constexpr float chuckHang = 0.5f;
 constexpr float bombThrows[] = {0.28f, 0.58f, 0.88f};
 
 constexpr RobotMove chuckMoves[] = {
-    {"AlertIdle01", 1.0f, [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
-    {"AlertMove01", 0.6f,
+    {anim_state::alertIdle01, 1.0f,
+     [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
+    {anim_state::alertMove01, 0.6f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 0.3f, 0.05f);
          pose.turnX(Body, 15.0f);
      }},
-    {"Attack01", 1.2f,
+    {anim_state::attack01, 1.2f,
      [](Pose& pose, float time, float) {
          float fling = 0.0f;
          for (const float at : bombThrows) {
@@ -993,7 +997,8 @@ struct HeavyTuning {
 constexpr std::pair<float, float> blobWindows[] = {{0.2f, 0.35f}, {0.5f, 0.65f}, {0.8f, 0.95f}};
 /// The Rir lets go of a puppy in the second window of its throw.
 constexpr std::pair<float, float> throwWindows[] = {{0.1f, 0.2f}, {0.55f, 0.7f}};
-constexpr const char* windowNames[] = {"AttackFrames01", "AttackFrames01a", "AttackFrames01b"};
+constexpr const char* windowNames[] = {anim_state::attackFrames01, "AttackFrames01a",
+                                       "AttackFrames01b"};
 
 // clang-format off
 const HeavyTuning heavyTunings[] = {
@@ -1012,7 +1017,7 @@ void addHeavyParts(Scene& scene, NpcModel& model, RobotKind kind, const char* pr
     const HeavyTuning& tuning = *std::ranges::find(heavyTunings, kind, &HeavyTuning::kind);
     model.set("HitPoints", static_cast<float>(tuning.hitPoints))
         .set("AttackRadius", tuning.attackRadius)
-        .set("AttackSize01", tuning.attackSize);
+        .set(anim_state::attackSize01, tuning.attackSize);
     for (std::size_t window = 0; window < tuning.windows.size(); ++window) {
         const auto [from, to] = tuning.windows[window];
         model.set(windowNames[window], {from, to});

@@ -1,5 +1,6 @@
 /// Tewla is loose-limbed and sure of herself. Her lasso is in her right hand.
 
+#include "render/anim/xAnimStateNames.h"
 #include "sample/characters/heroMoves.h"
 
 namespace sample {
@@ -51,20 +52,20 @@ Move balance() {
 void addIdles(Repertoire& tewla) {
     tewla.play("Idle01b", lookAround(temper));
     tewla.play("Idle01c", tapFoot(temper));
-    tewla.play("Idle02", shadowBox());
-    tewla.play("Idle04", balance());
-    tewla.play("Idle05", dance(temper));
+    tewla.play(anim_state::idle02, shadowBox());
+    tewla.play(anim_state::idle04, balance());
+    tewla.play(anim_state::idle05, dance(temper));
     tewla.play("Inactive_sleep", doze().awhile(temper.posture, 4.8f));
-    tewla.play("Inactive01", touchToes(temper).awhile(temper.posture, 3.0f));
-    tewla.play("Inactive02", yawn(temper));
+    tewla.play(anim_state::inactive01, touchToes(temper).awhile(temper.posture, 3.0f));
+    tewla.play(anim_state::inactive02, yawn(temper));
 }
 
 void addJumps(Repertoire& tewla) {
-    tewla.play("JumpStart01", takeOff());
-    tewla.play("JumpLift01", held(leaping()));
-    tewla.play("JumpApex01", crest(leaping()));
-    tewla.play("DJumpApex01", somersault(0.5f));
-    tewla.play("LandRun01", landRunning(temper));
+    tewla.play(anim_state::jumpStart01, takeOff());
+    tewla.play(anim_state::jumpLift01, held(leaping()));
+    tewla.play(anim_state::jumpApex01, crest(leaping()));
+    tewla.play(anim_state::dJumpApex01, somersault(0.5f));
+    tewla.play(anim_state::landRun01, landRunning(temper));
 
     const Stance dangling = Stance()
                                 .lean(0, 0, -8)
@@ -75,10 +76,10 @@ void addJumps(Repertoire& tewla) {
                                 .tail(-30)
                                 .wind(1.4f);
     const Move hovering = twirl(dangling, 0.27f);
-    tewla.play("LCopterHeadUp01",
+    tewla.play(anim_state::lCopterHeadUp01,
                keyed({{0.0f, falling()}, {0.15f, hovering.stanceAt(0), Ease::Snap}}));
     tewla.play(
-        "LCopter01",
+        anim_state::lCopter01,
         sway(0.8f, Stance().tumble(6).tail(0, 35), Stance().tumble(12).tail(0, -35)) + hovering);
 }
 
@@ -87,14 +88,16 @@ void addSlide(Repertoire& tewla) {
     const Stance low = riding.crouch(0.55f).lean(40, 40);
     const Stance rising = riding.tumble(-20).crouch(0.1f).arms({0, 100}).mouth(0.8f);
     const Stance dropping = riding.tumble(8).arms({10, 80}).wind(1.7f);
-    tewla.bank("TailSlide01", sway(0.6f, riding.tail(35, 25), riding.crouch(0.38f).tail(35, -25)));
-    tewla.play("TailSlideJumpStart01", keyed({{0.0f, low}, {0.2f, rising, Ease::Snap}}));
-    tewla.play("TailSlideJumpApex01", keyed({{0.0f, rising}, {0.3f, dropping}}));
-    tewla.play("TailSlideDJumpApex01", keyed({{0.0f, rising},
-                                              {0.25f, low.tumble(-180), Ease::Drop},
-                                              {0.5f, dropping.tumble(-352), Ease::Snap}}));
-    tewla.play("TailSlideFall01", sway(0.4f, dropping, dropping.tumble(4, 0, -6)));
-    tewla.play("TailSlideLand01",
+    tewla.bank(anim_state::tailSlide01,
+               sway(0.6f, riding.tail(35, 25), riding.crouch(0.38f).tail(35, -25)));
+    tewla.play(anim_state::tailSlideJumpStart01, keyed({{0.0f, low}, {0.2f, rising, Ease::Snap}}));
+    tewla.play(anim_state::tailSlideJumpApex01, keyed({{0.0f, rising}, {0.3f, dropping}}));
+    tewla.play(anim_state::tailSlideDJumpApex01,
+               keyed({{0.0f, rising},
+                      {0.25f, low.tumble(-180), Ease::Drop},
+                      {0.5f, dropping.tumble(-352), Ease::Snap}}));
+    tewla.play(anim_state::tailSlideFall01, sway(0.4f, dropping, dropping.tumble(4, 0, -6)));
+    tewla.play(anim_state::tailSlideLand01,
                keyed({{0.0f, riding}, {0.08f, low, Ease::Snap}, {0.25f, riding}}));
 }
 
@@ -110,11 +113,11 @@ void addMelee(Repertoire& tewla) {
                                 .arms({-45, 15, 80}, {105, -25, 0, -30})
                                 .feet({-0.6f, 0.05f, 0.1f, 40}, {0.6f})
                                 .tail(40, -60);
-    tewla.play("Melee01", keyed({{0.0f, cocked},
-                                 {0.05f, cocked},
-                                 {0.15f, chopping, Ease::Snap},
-                                 {0.28f, chopping.rightArm({80, -25, 0, -20})},
-                                 {0.43f, temper.posture}}));
+    tewla.play(anim_state::melee01, keyed({{0.0f, cocked},
+                                           {0.05f, cocked},
+                                           {0.15f, chopping, Ease::Snap},
+                                           {0.28f, chopping.rightArm({80, -25, 0, -20})},
+                                           {0.43f, temper.posture}}));
 
     const Stance kicking = fierce.at(0, 0, 0.15f)
                                .tumble(-25, -25)
@@ -123,7 +126,7 @@ void addMelee(Repertoire& tewla) {
                                .feet({1.1f, 0.7f, 0.3f, -55}, {0.05f, 0.65f, 0, 50})
                                .tail(50, 40);
     tewla.play(
-        "JumpMelee01",
+        anim_state::jumpMelee01,
         keyed(
             {{0.0f, tucked()}, {0.08f, kicking, Ease::Snap}, {0.27f, kicking}, {0.4f, falling()}}));
 }
@@ -171,8 +174,9 @@ void addSwing(Repertoire& tewla) {
                                .mouth(0.6f)
                                .tail(-20)
                                .wind(1);
-    tewla.play("LassoSwingCatch01", keyed({{0.0f, falling()}, {0.133f, reaching, Ease::Snap}}));
-    tewla.play("LassoSwingCatch02", keyed({{0.0f, reaching}, {0.117f, hanging}}));
+    tewla.play(anim_state::lassoSwingCatch01,
+               keyed({{0.0f, falling()}, {0.133f, reaching, Ease::Snap}}));
+    tewla.play(anim_state::lassoSwingCatch02, keyed({{0.0f, reaching}, {0.117f, hanging}}));
 
     // She kicks her legs ahead to swing higher, and behind to brake.
     tewla.vary("LassoSwing", sway(0.6f, hanging.tail(-20, 20), hanging.tail(-20, -20)),
@@ -185,12 +189,12 @@ void addSwing(Repertoire& tewla) {
 Name addTewlaMoves(Package& package, const Figure& figure) {
     Repertoire tewla(package, figure, "TEWLA", AnimTable(AnimTableBuilder::Tewla));
     addCommonMoves(tewla, temper, FootstepSound::Tewla);
-    tewla.play("Defeat01", swoon(temper));
-    tewla.play("Defeat02", fallOnFace(temper));
-    tewla.play("Defeat03", fallOnBack(temper));
-    tewla.play("Defeat04", slump(temper));
+    tewla.play(anim_state::defeat01, swoon(temper));
+    tewla.play(anim_state::defeat02, fallOnFace(temper));
+    tewla.play(anim_state::defeat03, fallOnBack(temper));
+    tewla.play(anim_state::defeat04, slump(temper));
     tewla.play("DefeatGoo", sink());
-    tewla.play("SpatulaGrab01", celebrate(temper, 2.3f));
+    tewla.play(anim_state::spatulaGrab01, celebrate(temper, 2.3f));
     addIdles(tewla);
     addJumps(tewla);
     addSlide(tewla);

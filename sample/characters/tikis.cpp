@@ -9,6 +9,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/Rig.h"
 #include "authoring/art/shapes.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 
 namespace sample {
@@ -114,7 +115,7 @@ Name tikiTable(Scene& scene, const Rig& rig) {
             .turnX(Carving, 3.0f * std::sin(2.0f * turn * time / length));
     });
     AnimTable table(AnimTableBuilder::Tiki);
-    table.play("Idle01", rock);
+    table.play(anim_state::idle01, rock);
     return table.addTo(scene, tableName);
 }
 

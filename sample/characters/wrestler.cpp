@@ -9,6 +9,7 @@
 #include "authoring/anim/Clip.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 
 namespace sample {
@@ -420,29 +421,29 @@ struct ClipRow {
 
 const std::vector<ClipRow>& clipRows() {
     static const std::vector<ClipRow> rows = {
-        {"Idle01", 2.0f, idle},
-        {"Taunt01", 1.6f, taunt},
-        {"Run01", 0.7f, [](Pose& pose, float time) { run(pose, time, 0.7f); }},
-        {"Walk01", 1.2f, [](Pose& pose, float time) { walk(pose, time, 1.2f); }},
-        {"Melee01", 1.2f, melee},
-        {"ElbowDrop01", 3.0f, elbowDrop},
-        {"Leap01", 0.5f, leapCrouch},
-        {"Leap02", 0.8f, leapRise},
-        {"Leap03", 0.6f, leapFall},
-        {"Leap04", 0.6f, leapLand},
-        {"Sit01", 1.6f, sitting},
-        {"SitShock01", 1.0f, sitShock},
-        {"GetUp01", 1.0f, getUp},
-        {"CLBegin01", 1.0f, clotheslineBegin},
-        {"CLLoop01", 0.6f, clotheslineSlide},
-        {"CLEnd01", 0.8f, clotheslineEnd},
-        {"NoHeadIdle01", 2.0f, noHeadIdle},
-        {"NoHeadWaving01", 1.5f, noHeadWaving},
-        {"NoHeadGetUp01", 1.0f, noHeadGetUp},
-        {"NoHeadShotUp01", 0.6f, noHeadShotUp},
-        {"NoHeadShock01", 1.0f, noHeadShock},
-        {"NoHeadReplace01", 1.0f, noHeadReplace},
-        {"NoHeadHit01", 0.8f, noHeadHit},
+        {anim_state::idle01, 2.0f, idle},
+        {anim_state::taunt01, 1.6f, taunt},
+        {anim_state::run01, 0.7f, [](Pose& pose, float time) { run(pose, time, 0.7f); }},
+        {anim_state::walk01, 1.2f, [](Pose& pose, float time) { walk(pose, time, 1.2f); }},
+        {anim_state::melee01, 1.2f, melee},
+        {anim_state::elbowDrop01, 3.0f, elbowDrop},
+        {anim_state::leap01, 0.5f, leapCrouch},
+        {anim_state::leap02, 0.8f, leapRise},
+        {anim_state::leap03, 0.6f, leapFall},
+        {anim_state::leap04, 0.6f, leapLand},
+        {anim_state::sit01, 1.6f, sitting},
+        {anim_state::sitShock01, 1.0f, sitShock},
+        {anim_state::getUp01, 1.0f, getUp},
+        {anim_state::clBegin01, 1.0f, clotheslineBegin},
+        {anim_state::clLoop01, 0.6f, clotheslineSlide},
+        {anim_state::clEnd01, 0.8f, clotheslineEnd},
+        {anim_state::noHeadIdle01, 2.0f, noHeadIdle},
+        {anim_state::noHeadWaving01, 1.5f, noHeadWaving},
+        {anim_state::noHeadGetUp01, 1.0f, noHeadGetUp},
+        {anim_state::noHeadShotUp01, 0.6f, noHeadShotUp},
+        {anim_state::noHeadShock01, 1.0f, noHeadShock},
+        {anim_state::noHeadReplace01, 1.0f, noHeadReplace},
+        {anim_state::noHeadHit01, 0.8f, noHeadHit},
     };
     return rows;
 }
@@ -467,9 +468,9 @@ Name addHeadMoves(Scene& scene, const Rig& headRig) {
     const Name shaking =
         addClip(scene, "WRESTLER HEAD SHAKE", headRig, 0.5f,
                 [](Pose& pose, float time) { pose.turnZ(1, 12 * std::sin(40 * time)); });
-    table.play("Idle01", still);
-    table.play("Carried01", still);
-    table.play("Shocked01", shaking);
+    table.play(anim_state::idle01, still);
+    table.play(anim_state::carried01, still);
+    table.play(anim_state::shocked01, shaking);
     return table.addTo(scene, "WRESTLER HEAD TABLE");
 }
 

@@ -5,6 +5,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/objects/Entity.h"
 #include "authoring/objects/Talk.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/collectables.h"
 #include "sample/art/colors.h"
 #include "sample/audio/Effect.h"
@@ -57,7 +58,7 @@ void addSway(Package& package) {
             }
         });
     AnimTable table(AnimTableBuilder::HudIdle);
-    table.play("Idle01", clip);
+    table.play(anim_state::idle01, clip);
     table.addTo(package, swayTable);
 }
 

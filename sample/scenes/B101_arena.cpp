@@ -22,6 +22,7 @@
 #include "authoring/objects/Shrapnel.h"
 #include "authoring/objects/Trigger.h"
 #include "bosses/wrestler/zNPCBTewla.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/terrain.h"
 #include "sample/audio/Effect.h"
@@ -137,7 +138,8 @@ Name ropeTable(Scene& scene, const Rig& rig) {
     }
     AnimTable table(AnimTableBuilder::AutoEventSmall);
     // A pose of no length, so that a rope at rest stays at the start of its animation.
-    table.play("Idle01", addClip(scene, "RING ROPE REST", rig, 0.0f, [](Pose&, float) {}));
+    table.play(anim_state::idle01,
+               addClip(scene, "RING ROPE REST", rig, 0.0f, [](Pose&, float) {}));
     table.play("Anim02", addClip(scene, "RING ROPE STRUCK", rig, 1.6f, ropeBounce(1.6f, 1.4f, 2)));
     table.play("Anim03", addClip(scene, "RING ROPE SLID", rig, 1.2f, ropeBounce(1.2f, 0.9f, 1.5f)));
     return table.addTo(scene, name);
@@ -270,8 +272,9 @@ Name hazardBoardModel(Scene& scene) {
     }
     const Name model = scene.model("scoreboard hazard", Model(body.boundTo(0) + coils, rig));
     AnimTable table(AnimTableBuilder::BossTewlaScoreboard);
-    table.play("Idle01", addClip(scene, "HAZARD IDLE", rig, 1.0f, [](Pose&, float) {}));
-    table.play("Shocked01", addClip(scene, "HAZARD SHOCKED", rig, 0.4f, [](Pose& pose, float time) {
+    table.play(anim_state::idle01, addClip(scene, "HAZARD IDLE", rig, 1.0f, [](Pose&, float) {}));
+    table.play(anim_state::shocked01,
+               addClip(scene, "HAZARD SHOCKED", rig, 0.4f, [](Pose& pose, float time) {
                    for (int bone = 1; bone <= 8; ++bone) {
                        pose.move(bone, {0, 0.12f * std::sin(60 * time + bone), 0});
                    }

@@ -2,6 +2,7 @@
 
 #include "player/motion/rootKeys.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ struct BashFix {
 };
 
 constexpr BashFix bashFixes[] = {
-    {"BbashStart01", 0.0f, bashDrop, 1.0f},
-    {"BbashAttack01", bashDrop, bashDrop, 0.96f},
-    {"BbashStrike01", bashDrop, bashDrop, 0.96f},
-    {"BbashMiss01", bashDrop, bashDrop, 0.92f, true},
+    {anim_state::bbashStart01, 0.0f, bashDrop, 1.0f},
+    {anim_state::bbashAttack01, bashDrop, bashDrop, 0.96f},
+    {anim_state::bbashStrike01, bashDrop, bashDrop, 0.96f},
+    {anim_state::bbashMiss01, bashDrop, bashDrop, 0.92f, true},
 };
 
 void lowerRoot(iAnimSKBHeader* keys, const BashFix& fix) {

@@ -8,6 +8,7 @@
 #include "player/zEntPlayerDamage.h"
 #include "player/zEntPlayerMove.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -51,7 +52,7 @@ bool isLiftable(const xEnt& ent) {
 
 bool isSlammingDown() {
     if (playerWears(Character::Corvel)) {
-        return playerStateIs("BbounceStrike01", "BbounceAttack01");
+        return playerStateIs(anim_state::bbounceStrike01, anim_state::bbounceAttack01);
     }
     return playerWears(Character::Grumbo) && playerStateIs("StunJump", "StunFall", "StunLand");
 }

@@ -9,6 +9,7 @@
 #include "player/zEntPlayerMotion.h"
 #include "player/zEntPlayerSteering.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
 #include "world/events/zEvent.h"
 
@@ -101,7 +102,7 @@ bool turnForGrabOrThrow(xEntFrame& frame, float dt) {
 }
 
 bool turnToCameraOrLassoTarget(xEntFrame& frame, float dt) {
-    if (playerStateIs("SpatulaGrab01")) {
+    if (playerStateIs(anim_state::spatulaGrab01)) {
         easeTowardYaw(frame, yawOf(globals.camera.matrix.pos - frame.mat.pos), dt);
         return true;
     }
@@ -341,7 +342,8 @@ void brakeDuringAttack(xEntFrame& frame, float dt) {
     if (player.jumpState == JumpState::Grounded) {
         attacks = 0;
     }
-    const bool attacking = player.spinActive || playerStateIs("Melee01", "JumpMelee01");
+    const bool attacking =
+        player.spinActive || playerStateIs(anim_state::melee01, anim_state::jumpMelee01);
     if (!attacking || attacks > 1 || sPlayer.surface.slick()) {
         return;
     }
@@ -481,11 +483,12 @@ Flags<MoveInfo> zEntPlayer_MoveInfo() {
     info.set(MoveInfo::Idle, idle);
     info.set(MoveInfo::Walking, type == MoveType::Walk);
     info.set(MoveInfo::Running, type == MoveType::Run || type == MoveType::Dash);
-    info.set(MoveInfo::Spinning,
-             player.spinActive || playerStateIs("Bspin01") || type == MoveType::ForcedForward);
-    info.set(MoveInfo::Bashing, playerStateIs("BbashStart01"));
+    info.set(MoveInfo::Spinning, player.spinActive || playerStateIs(anim_state::bspin01) ||
+                                     type == MoveType::ForcedForward);
+    info.set(MoveInfo::Bashing, playerStateIs(anim_state::bbashStart01));
     info.set(MoveInfo::Bouncing,
-             playerStateIs("BbounceStrike01", "BbounceStart01", "BbounceAttack01") ||
+             playerStateIs(anim_state::bbounceStrike01, anim_state::bbounceStart01,
+                           anim_state::bbounceAttack01) ||
                  type == MoveType::BounceAttack);
     info.set(MoveInfo::Quiet, idle || type == MoveType::Sneak || type == MoveType::Walk);
     return info;

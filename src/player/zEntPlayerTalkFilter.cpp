@@ -4,13 +4,14 @@
 
 #include "player/zPlayerRig.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
 
-constexpr std::string_view talkStates[zPlayerSettings::maxTalkAnims] = {"Talk01", "Talk02",
-                                                                        "Talk03", "Talk04"};
+constexpr std::string_view talkStates[zPlayerSettings::maxTalkAnims] = {
+    anim_state::talk01, anim_state::talk02, anim_state::talk03, anim_state::talk04};
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/manager/zNPCMgr.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -249,14 +250,14 @@ TEST_F(BossBase, NameTablesAreHashedAtStartUpAndTheArmTableIsBuilt) {
     EXPECT_EQ(g_hash_bossanim[77], xStrHash("attack_bomb"));
     EXPECT_EQ(bossAnimHash(BossAnim::SmashHitRight), xStrHash("SmashHitRight"));
     EXPECT_EQ(g_hash_subbanim[0], xStrHash("Unknown"));
-    EXPECT_EQ(g_hash_subbanim[22], xStrHash("LassoFree01"));
+    EXPECT_EQ(g_hash_subbanim[22], xStrHash(anim_state::lassoFree01));
     EXPECT_EQ(subBossAnimHash(SubBossAnim::Attack02End01), xStrHash("Attack02End01"));
 
     const xAnimTableBuilder build = zAnimFindTableBuilder(AnimTableBuilder::BossSCorvyArm);
     ASSERT_NE(build, nullptr);
     const xAnimTable* table = build();
     EXPECT_STREQ(table->name, "zNPCBCorvyArm");
-    const xAnimState* idle = xAnimTableGetState(table, "Idle01");
+    const xAnimState* idle = xAnimTableGetState(table, anim_state::idle01);
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->endMode(), AnimStateFlag::Loop);
     EXPECT_EQ(idle->speed, 1.0f);

@@ -17,6 +17,7 @@
 #include "platform/kit/atomic.h"
 #include "platform/kit/geometry.h"
 #include "render/anim/xAnimFile.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
 #include "sample/characters/heroDouble.h"
@@ -116,7 +117,7 @@ TEST(HeroDouble, TurnsToFaceTheHeroTauntsAndSmashesItsArmsDown) {
     game.runSeconds(0.5f);
     EXPECT_NEAR(xDangleClamp(yawOf(npc) - startYaw), pi / 4, 0.05f);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Taunt));
-    EXPECT_EQ(stateOf(npc), "Taunt01");
+    EXPECT_EQ(stateOf(npc), anim_state::taunt01);
     EXPECT_EQ(npc.tauntCooldown, 5.0f);
     game.runSeconds(0.7f);
     EXPECT_NEAR(xDangleClamp(yawOf(npc) - pi), 0.0f, 0.001f);
@@ -146,7 +147,7 @@ TEST(HeroDouble, TurnsToFaceTheHeroTauntsAndSmashesItsArmsDown) {
     EXPECT_EQ(stateOf(npc), "SmashEnd");
     EXPECT_EQ(xEntGetPos(npc.armTargetLeft).y, 100.0f);
     EXPECT_EQ(npc.armTargetRight->bound.center().y, 100.0f);
-    EXPECT_TRUE(game.runUntil([&] { return stateOf(npc) == "Idle01"; }, 2.0f));
+    EXPECT_TRUE(game.runUntil([&] { return stateOf(npc) == anim_state::idle01; }, 2.0f));
 
     // Seen from in front: the hit arm reels and flattens, and stays flat.
     ASSERT_TRUE(hitLeftArm(game, npc));
@@ -445,7 +446,7 @@ TEST_P(BrokenHeroDouble, TellsOfItOnceAndTheGameGoesOn) {
     if (broken.inert) {
         game.runSeconds(6.0f);
         EXPECT_EQ(goalOf(npc), GoalId::None) << "its brain is never stepped";
-        EXPECT_EQ(stateOf(npc), "Idle01");
+        EXPECT_EQ(stateOf(npc), anim_state::idle01);
         return;
     }
     ASSERT_TRUE(hitLeftArm(game, npc));

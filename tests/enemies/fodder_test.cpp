@@ -15,6 +15,7 @@
 #include "npc/goals/zNPCGoalStd.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/support/zNPCGeometry.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
@@ -80,7 +81,7 @@ TEST_F(InTheWorks, AZuruvuTurnsItsHeadNoticesFlanksAndProds) {
     EXPECT_LT(NPCC_faceDir(&zuruvu).dot(toPlayer), 0.9f);
 
     ASSERT_TRUE(takesUp("ZURUVU 1", GoalId::Notice, 2.0f));
-    EXPECT_EQ(zuruvu.AnimCurStateID(), xStrHash("Notice01"));
+    EXPECT_EQ(zuruvu.AnimCurStateID(), xStrHash(anim_state::notice01));
     game->placePlayer(yardCentre(1) + xVec3{0, 0, -8});
     float fastest = 0.0f;
     xVec3 last = zuruvu.Pos();

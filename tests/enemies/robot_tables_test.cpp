@@ -7,6 +7,7 @@
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -72,26 +73,27 @@ TEST(RobotTables, TheSharedStatesLeadOnAsARobotDies) {
     xMemInit();
     ROBO_HashAnimNames();
     const xAnimTable* hammer = ZNPC_AnimTable_Hammer();
-    EXPECT_STREQ(hammer->stateList->name, "Idle01") << "it starts standing";
-    EXPECT_TRUE(xAnimTableGetState(hammer, "Idle01")->flags.has(AnimStateFlag::RandomStart));
-    for (const auto& [from, to] : {std::pair{"LassoGrab01", "LassoHold01"},
-                                   {"StunBegin01", "StunLoop01"},
-                                   {"HurtKnock01", "Death01"},
-                                   {"HurtBash01", "Death01"},
-                                   {"GrumPickup01", "GrumCarry01"},
-                                   {"Taunt01", "Idle01"}}) {
+    EXPECT_STREQ(hammer->stateList->name, anim_state::idle01) << "it starts standing";
+    EXPECT_TRUE(
+        xAnimTableGetState(hammer, anim_state::idle01)->flags.has(AnimStateFlag::RandomStart));
+    for (const auto& [from, to] : {std::pair{anim_state::lassoGrab01, anim_state::lassoHold01},
+                                   {anim_state::stunBegin01, anim_state::stunLoop01},
+                                   {anim_state::hurtKnock01, anim_state::death01},
+                                   {anim_state::hurtBash01, anim_state::death01},
+                                   {anim_state::grumPickup01, anim_state::grumCarry01},
+                                   {anim_state::taunt01, anim_state::idle01}}) {
         EXPECT_TRUE(leadsOn(hammer, from, to)) << from;
     }
-    EXPECT_EQ(xAnimTableGetState(hammer, "LassoHold01")->userFlags, 0x2000000u);
-    EXPECT_EQ(xAnimTableGetState(hammer, "Death01")->flags & AnimStateFlag::EndMask,
+    EXPECT_EQ(xAnimTableGetState(hammer, anim_state::lassoHold01)->userFlags, 0x2000000u);
+    EXPECT_EQ(xAnimTableGetState(hammer, anim_state::death01)->flags & AnimStateFlag::EndMask,
               Flags<AnimStateFlag>{AnimStateFlag::Hold})
         << "it holds its last pose";
 
     // The Zuruvu family is neither roped nor stunned.
     const xAnimTable* fodder = ZNPC_AnimTable_Fodder();
-    EXPECT_EQ(xAnimTableGetState(fodder, "LassoGrab01"), nullptr);
-    EXPECT_EQ(xAnimTableGetState(fodder, "StunLoop01"), nullptr);
-    EXPECT_TRUE(leadsOn(fodder, "DanceBegin01", "DanceLoop01"));
+    EXPECT_EQ(xAnimTableGetState(fodder, anim_state::lassoGrab01), nullptr);
+    EXPECT_EQ(xAnimTableGetState(fodder, anim_state::stunLoop01), nullptr);
+    EXPECT_TRUE(leadsOn(fodder, anim_state::danceBegin01, anim_state::danceLoop01));
 
     // Of the props only the cloud changes state, and nothing leads out of a prop's loop.
     const xAnimTable* cloud = ZNPC_AnimTable_ThunderCloud();

@@ -26,6 +26,7 @@
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
 #include "npc/support/zNPCGlyph.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
 #include "tests/harness/Game.h"
@@ -104,10 +105,12 @@ protected:
         }
         AnimTable animations(AnimTableBuilder::Hammer);
         const std::pair<const char*, float> clips[] = {
-            {"Idle01", 1.0f},      {"Notice01", 0.3f},    {"Taunt01", 0.1f},
-            {"Death01", 1.0f},     {"Death02", 1.0f},     {"HurtBash01", 0.6f},
-            {"StunBegin01", 0.2f}, {"StunLoop01", 0.5f},  {"LassoGrab01", 0.4f},
-            {"LassoHold01", 0.6f}, {"LassoYank01", 1.5f}, {"Respawn01", 0.5f},
+            {anim_state::idle01, 1.0f},      {anim_state::notice01, 0.3f},
+            {anim_state::taunt01, 0.1f},     {anim_state::death01, 1.0f},
+            {anim_state::death02, 1.0f},     {anim_state::hurtBash01, 0.6f},
+            {anim_state::stunBegin01, 0.2f}, {anim_state::stunLoop01, 0.5f},
+            {anim_state::lassoGrab01, 0.4f}, {anim_state::lassoHold01, 0.6f},
+            {anim_state::lassoYank01, 1.5f}, {anim_state::respawn01, 0.5f},
         };
         for (const auto& [state, seconds] : clips) {
             animations.play(state, clip(state, seconds));
@@ -314,7 +317,7 @@ TEST_F(Robots, AStunnedRobotWearsAGlyphThatBlinksAsTheStunEnds) {
     ASSERT_EQ(goal("DIZZY"), GoalId::Stunned);
     EXPECT_EQ(dizzy.psy_instinct->GetPrevRecovery()->GetID(), GoalId::EvilGrum);
     ASSERT_NE(dizzy.glyf_stun, nullptr);
-    EXPECT_STREQ(dizzy.AnimCurState()->name, "StunBegin01");
+    EXPECT_STREQ(dizzy.AnimCurState()->name, anim_state::stunBegin01);
 
     const struct {
         float left;
@@ -394,9 +397,9 @@ TEST_F(Robots, TewlaRopesARobotThatHangsAndIsYankedToItsDeath) {
     game->runSeconds(0.3f);
     game->tap(Button::X);
     ASSERT_TRUE(takesUp("ROPED", GoalId::LassoGrab, 3.0f));
-    EXPECT_STREQ(roped.AnimCurState()->name, "LassoGrab01");
-    EXPECT_TRUE(
-        game->runUntil([&] { return std::string(roped.AnimCurState()->name) == "LassoHold01"; }));
+    EXPECT_STREQ(roped.AnimCurState()->name, anim_state::lassoGrab01);
+    EXPECT_TRUE(game->runUntil(
+        [&] { return std::string(roped.AnimCurState()->name) == anim_state::lassoHold01; }));
     ASSERT_TRUE(takesUp("ROPED", GoalId::LassoThrow, 3.0f));
     EXPECT_FALSE(roped.CanRope()) << "not again in flight";
     // Up at 30 degrees, and 60 to one side of the line to the camera.

@@ -14,6 +14,7 @@
 #include "npc/manager/zNPCMgr.h"
 #include "npc/support/zNPCGeometry.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 #include "sample/pieces/creatures.h"
 #include "sound/xSnd.h"
@@ -83,7 +84,7 @@ TEST_P(JellyfishAnger, StingsAPlayerWhoLingersAsOftenAsHisCoolDownAllows) {
         return jelly.goal() == GoalId::JellyAttack;
     }));
     EXPECT_NEAR(near, GetParam().frames, 40) << "frames spent within 5 units";
-    EXPECT_EQ(jelly.npc.AnimCurState()->name, std::string("Attack01"));
+    EXPECT_EQ(jelly.npc.AnimCurState()->name, std::string(anim_state::attack01));
     EXPECT_TRUE(playing("Jellyfish_charge"));
     EXPECT_EQ(jelly.bolts(), 3);
 
@@ -364,7 +365,7 @@ TEST(Jellyfish, ABumpWithoutAnAnimationEndsAtOnceAndAModelWithoutBonesUsesItsRoo
     scene.npc("LUMP", lump).at({-4, 0.3f, 8});
     Game game(scene);
     const Jelly jelly(game, "JELLY");
-    xAnimState& bumped = *jelly.npc.AnimFindState(xStrHash("Bumped01"));
+    xAnimState& bumped = *jelly.npc.AnimFindState(xStrHash(anim_state::bumped01));
     bumped.file = nullptr;
     bumped.multiFile = nullptr;
     NPCMsg blow(NpcMsgId::Damage, jelly.npc.id);
@@ -452,7 +453,7 @@ TEST(Mime, PlaysHisActWithoutMovingOrTurning) {
     game.walkTo({-2, 0, 8});
     const float before = mime.AnimZoruCurrent();
     game.runSeconds(1.0f);
-    EXPECT_STREQ(mime.AnimCurState()->name, "Idle01");
+    EXPECT_STREQ(mime.AnimCurState()->name, anim_state::idle01);
     EXPECT_NE(mime.AnimZoruCurrent(), before);
     EXPECT_EQ(xEntGetFrame(&mime).pos, placed.pos);
     EXPECT_EQ(xEntGetFrame(&mime).at, placed.at);

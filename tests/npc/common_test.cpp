@@ -22,6 +22,7 @@
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
 #include "npc/support/zNPCSndTable.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
 #include "tests/harness/Game.h"
@@ -200,7 +201,7 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
         EXPECT_EQ(zNPCMgr_FindNPC(each.id), &each) << name;
         EXPECT_EQ(each.SelfType(), NpcType::Common);
         EXPECT_TRUE(each.npcset.allowPatrol && each.npcset.duploSpawnDelay == 5.0f) << name;
-        EXPECT_EQ(each.AnimStart(xStrHash("Idle01")), 0u);
+        EXPECT_EQ(each.AnimStart(xStrHash(anim_state::idle01)), 0u);
         EXPECT_EQ(each.AnimZoruRemain(), 0.0f);
         EXPECT_EQ(&each.BoneMat(40), each.model->mat);
         EXPECT_EQ(each.ModelAtomicHide(5), nullptr);
@@ -219,7 +220,7 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
 
 TEST_F(Npcs, ModelParametersTuneAllWhoWearTheModel) {
     const Name model = NpcModel(body)
-                           .animatedBy(table(AnimTableBuilder::Common, "Idle01"))
+                           .animatedBy(table(AnimTableBuilder::Common, anim_state::idle01))
                            .boxBound({1, 2, 3})
                            .set("TurnSpeed", 180.0f)
                            .set("FactorMass", 0.2f)
@@ -541,8 +542,8 @@ TEST_F(Npcs, SoundsPlayByTypeOnTheNpcsOwnChannels) {
 
 TEST(NpcAnimTables, StandardTransitionsRunToAndFromIdle) {
     xMemInit();
-    const char* const names[] = {"Unknown", "Idle01", "Unused", "Wave01", "Bow01"};
-    const xAnimStateRow states[] = {{"Idle01"}, {"Unused"}, {"Wave01"}, {"Bow01"}};
+    const char* const names[] = {"Unknown", anim_state::idle01, "Unused", "Wave01", "Bow01"};
+    const xAnimStateRow states[] = {{anim_state::idle01}, {"Unused"}, {"Wave01"}, {"Bow01"}};
     xAnimTable* table = xAnimTableBuild("Test", states);
     const int list[] = {3, 1, 4, 0, 2};
     NPCC_BuildStandardAnimTran(table, names, list, 1, 0.2f);

@@ -23,6 +23,7 @@
 #include "platform/kit/material.h"
 #include "platform/kit/texture.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xJaw.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "render/model/xModel.h"
@@ -102,7 +103,7 @@ TEST(BalloonKid, HangsFromHisBalloonWhereverItGoesAndCastsItsShadow) {
     EXPECT_EQ(kid.npc.ent_platform, &kid.balloon);
     game.runWatching(
         3.0f, [&] { ASSERT_LT((kid.npc.Pos() - xEntGetPos(&kid.balloon)).length(), 0.0001f); });
-    EXPECT_STREQ(kid.npc.AnimCurState()->name, "Ride01");
+    EXPECT_STREQ(kid.npc.AnimCurState()->name, anim_state::ride01);
     ASSERT_NE(kid.npc.shadcache, nullptr) << "the camera is near";
 
     const host::Picture shaded = game.picture("balloon kid and his shadow");
@@ -127,7 +128,7 @@ TEST(BalloonKid, IsBumpedByABlowAndFallsWhenAMissileBurstsHisBalloon) {
     kid.npc.Damage(NpcDamage::Melee, &globals.player.ent);
     game.runFrames(2);
     EXPECT_EQ(kid.goal(), GoalId::BoyRide);
-    EXPECT_STREQ(kid.npc.AnimCurState()->name, "Bump01");
+    EXPECT_STREQ(kid.npc.AnimCurState()->name, anim_state::bump01);
     EXPECT_EQ(kid.balloonAnimation(), "stop1") << "the balloon's own hit";
 
     game.send("KID", Event::NPCCheerForMe);
@@ -149,7 +150,7 @@ TEST(BalloonKid, IsBumpedByABlowAndFallsWhenAMissileBurstsHisBalloon) {
         << "his fall goal's 4 a second, and then a step of the scene's gravity";
     ASSERT_TRUE(kid.takesUp(GoalId::BoyWeep, 3.0f));
     EXPECT_NEAR(kid.npc.Pos().y, 0.0f, 0.1f);
-    EXPECT_STREQ(kid.npc.AnimCurState()->name, "Weep01");
+    EXPECT_STREQ(kid.npc.AnimCurState()->name, anim_state::weep01);
 
     loseLife(game);
     ASSERT_TRUE(kid.takesUp(GoalId::BoyRide));

@@ -17,6 +17,7 @@
 #include "npc/townsfolk/zNPCBalloonBoy.h"
 #include "npc/townsfolk/zNPCFolkAnims.h"
 #include "npc/townsfolk/zNPCGoalBalloon.h"
+#include "render/anim/xAnimStateNames.h"
 #include "tests/npc/folkHelpers.h"
 
 namespace {
@@ -31,10 +32,10 @@ TEST(NpcGoals, OneLeftAloneIdlesAndFidgets) {
     const Person mole(game, "MOLE");
 
     ASSERT_TRUE(mole.takesUp(GoalId::Idle));
-    EXPECT_EQ(mole.animation(), "Idle01");
+    EXPECT_EQ(mole.animation(), anim_state::idle01);
     EXPECT_NEAR(mole.secondsInGoal(), 9.0f, 1.3f);
     ASSERT_EQ(mole.goal(), GoalId::Fidget);
-    EXPECT_EQ(mole.animation(), "Yawn01");
+    EXPECT_EQ(mole.animation(), anim_state::yawn01);
     EXPECT_NEAR(mole.secondsInGoal(), 2.6f, 0.1f);
     EXPECT_EQ(mole.goal(), GoalId::Idle);
     EXPECT_EQ(mole.npc.Pos(), (xVec3{0, 0, 7}));
@@ -49,7 +50,7 @@ TEST(NpcGoals, APatrolVisitsItsPointsRestsAndEnds) {
     const Person hog(game, "HOG");
 
     ASSERT_TRUE(hog.reaches(stops[1]));
-    EXPECT_EQ(hog.animation(), "Move01");
+    EXPECT_EQ(hog.animation(), anim_state::move01);
     const xVec3 before = hog.npc.Pos();
     game.runFrames(120);
     EXPECT_NEAR(hog.distanceTo(before), 2.6f, 0.3f);
@@ -57,10 +58,10 @@ TEST(NpcGoals, APatrolVisitsItsPointsRestsAndEnds) {
     game.picture("patrol");
 
     ASSERT_TRUE(hog.reaches(stops[2]));
-    EXPECT_TRUE(hog.plays("Yawn01", 0.2f));
+    EXPECT_TRUE(hog.plays(anim_state::yawn01, 0.2f));
     game.runSeconds(1.8f);
     EXPECT_LT(hog.distanceTo(stops[2]), 0.01f);
-    EXPECT_TRUE(hog.plays("Move01", 0.4f));
+    EXPECT_TRUE(hog.plays(anim_state::move01, 0.4f));
 
     ASSERT_TRUE(hog.takesUp(GoalId::Idle, 8.0f));
     EXPECT_LT(hog.distanceTo(stops[3]), 0.01f);
@@ -306,11 +307,11 @@ TEST_F(Understudies, DevelopersCanCycleAndSpinAModel) {
 
     zNPCMsg_SendMsg(NpcMsgId::DevAnimSpin, &actor.npc);
     EXPECT_EQ(actor.goal(), GoalId::DEVAnimCycle);
-    ASSERT_TRUE(actor.plays("Hurt01", 20.0f));
+    ASSERT_TRUE(actor.plays(anim_state::hurt01, 20.0f));
     zNPCMsg_SendMsg(NpcMsgId::DevHero, &actor.npc);
     zNPCMsg_SendMsg(NpcMsgId::DevAnimSpin, &actor.npc);
     game->runSeconds(2.5f);
-    EXPECT_EQ(actor.animation(), "Hurt01");
+    EXPECT_EQ(actor.animation(), anim_state::hurt01);
     EXPECT_LT(NPCC_faceDir(&actor.npc).z, -0.95f);
 
     zNPCMsg_SendMsg(NpcMsgId::DevDone, &actor.npc);
@@ -351,8 +352,8 @@ TEST_F(Understudies, TownsfolkCowerWhileARobotIsNearAndCheerWhenItDies) {
     auto& robot = game->find<MockRobot>("ROBOT");
 
     actor.npc.tmr_cowerCheck = hog.npc.tmr_cowerCheck = 0.0f;
-    EXPECT_TRUE(actor.plays("Fear01"));
-    EXPECT_TRUE(hog.plays("Flee01"));
+    EXPECT_TRUE(actor.plays(anim_state::fear01));
+    EXPECT_TRUE(hog.plays(anim_state::flee01));
 
     robot.alive = false;
     NPCMsg news(NpcMsgId::NpcDied);
@@ -360,7 +361,7 @@ TEST_F(Understudies, TownsfolkCowerWhileARobotIsNearAndCheerWhenItDies) {
     EXPECT_EQ(hog.goal(), GoalId::Patrol);
     zNPCMsg_AreaNotify(&robot, NpcMsgId::NpcDied, 20.0f, AreaFlag::Townsfolk);
     EXPECT_EQ(hog.goal(), GoalId::Cheer);
-    EXPECT_TRUE(hog.plays("Move01", 3.0f));
+    EXPECT_TRUE(hog.plays(anim_state::move01, 3.0f));
 }
 
 }  // namespace

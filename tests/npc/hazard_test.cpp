@@ -16,6 +16,7 @@
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -262,7 +263,7 @@ TEST(Hazards, TheirAnimationTableIsBuilderFortyTwo) {
     EXPECT_EQ(static_cast<u32>(AnimTableBuilder::HazardStd), 42u);
     const xAnimTable* table = builder();
     EXPECT_STREQ(table->name, "HazardStandard");
-    for (const char* state : {"Idle01", "Active01"}) {
+    for (const char* state : {anim_state::idle01, anim_state::active01}) {
         const xAnimState* found = xAnimTableGetStateID(table, xStrHash(state));
         ASSERT_NE(found, nullptr) << state;
         EXPECT_EQ(found->flags, Flags<AnimStateFlag>(AnimStateFlag::Loop));

@@ -15,6 +15,7 @@
 #include "npc/townsfolk/zNPCFolkAnims.h"
 #include "packages/xSerial.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadow.h"
@@ -88,7 +89,7 @@ TEST(Townsfolk, EveryKindStandsWavesAndCheersForAPrize) {
         EXPECT_GT(NPCC_faceDir(&person.npc).dot(person.npc.XZVecToPlayer().normal()), 0.99f);
     }
     const Person mole(game, "MOLE");
-    EXPECT_TRUE(mole.plays("Yawn01", 3.5f));
+    EXPECT_TRUE(mole.plays(anim_state::yawn01, 3.5f));
     game.runSeconds(1.0f);
     game.picture("greeting");
     EXPECT_EQ(glyphsShown(NPCGLYPH_TALK) + glyphsShown(NPCGLYPH_TALKOTHER), 0);
@@ -98,7 +99,7 @@ TEST(Townsfolk, EveryKindStandsWavesAndCheersForAPrize) {
     ASSERT_TRUE(mole.takesUp(GoalId::Cheer));
     game.releaseAll();
     game.picture("cheer");
-    EXPECT_EQ(mole.animation(), "Clap01");
+    EXPECT_EQ(mole.animation(), anim_state::clap01);
     EXPECT_THAT(mole.secondsInGoal(), testing::FloatNear(1.5f, 0.35f)) << "three, from any point";
 }
 
@@ -124,7 +125,7 @@ TEST(Townsfolk, FlinchAtABlowButNotWhileCheering) {
 
     game.tap(Button::B);
     ASSERT_TRUE(hog.takesUp(GoalId::Hurt, 1.0f));
-    EXPECT_EQ(hog.animation(), "Hurt01");
+    EXPECT_EQ(hog.animation(), anim_state::hurt01);
     game.runFrames(8);
     game.picture("flinch");
     EXPECT_TRUE(hog.takesUp(GoalId::PlayerNear));
@@ -175,7 +176,7 @@ TEST(Townsfolk, OfTwoOnlyTheOneWithThePromptTalksAndMovesItsJaw) {
     game.tap(Button::R);
     ASSERT_EQ(mole.goal(), GoalId::Talk);
     EXPECT_NE(Person(game, "HOG").goal(), GoalId::Talk);
-    EXPECT_EQ(mole.animation(), "Talk01");
+    EXPECT_EQ(mole.animation(), anim_state::talk01);
     EXPECT_FALSE(game.isVisible(prompt));
     const auto jaw = [&] { return mole.npc.AnimCurSingle()->bilinear[0]; };
     EXPECT_TRUE(game.runUntil([&] { return jaw() > 0.7f; }, 2.0f));
@@ -299,7 +300,7 @@ TEST(Townsfolk, SuperFriendsKeepSomeTalksForLinesThatAskAndTheRiderWantsToBeFace
     TestScene scene;
     sample::folkModel(scene, Folk::Mole);
     AnimTable table(AnimTableBuilder::SuperFriend);
-    table.play("Idle01", "FOLK MOLE Idle01 CLIP");
+    table.play(anim_state::idle01, "FOLK MOLE Idle01 CLIP");
     scene
         .npc("RIDER", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TIDELORDCHAIR")
                           .animatedBy(table.addTo(scene, "RIDER TABLE"))
@@ -444,11 +445,11 @@ TEST(Townsfolk, EveryTableLeadsOnAsItShould) {
         const char* from;
         const char* to;
     } tables[] = {
-        {AnimTableBuilder::Villager, 10, "Pray01", "Fear01"},
-        {AnimTableBuilder::BalloonBoy, 16, "Land01", "Weep01"},
-        {AnimTableBuilder::SuperFriend, 19, "Yawn03", "Idle03"},
-        {AnimTableBuilder::Jelly, 5, "Fidget01", "Idle01"},
-        {AnimTableBuilder::Saltcrown, 6, "Fidget02", "Idle02"},
+        {AnimTableBuilder::Villager, 10, anim_state::pray01, anim_state::fear01},
+        {AnimTableBuilder::BalloonBoy, 16, anim_state::land01, anim_state::weep01},
+        {AnimTableBuilder::SuperFriend, 19, anim_state::yawn03, anim_state::idle03},
+        {AnimTableBuilder::Jelly, 5, anim_state::fidget01, anim_state::idle01},
+        {AnimTableBuilder::Saltcrown, 6, anim_state::fidget02, anim_state::idle02},
     };
     Game game(TestScene{});
     for (const auto& [builder, states, from, to] : tables) {
@@ -458,7 +459,7 @@ TEST(Townsfolk, EveryTableLeadsOnAsItShould) {
             ++count;
         }
         EXPECT_EQ(count, states) << table->name;
-        EXPECT_STREQ(table->stateList->name, "Idle01");
+        EXPECT_STREQ(table->stateList->name, anim_state::idle01);
         const xAnimState* ending = xAnimTableGetState(table, from);
         EXPECT_STREQ(ending->defaultTransitions->transition->dest->name, to);
     }

@@ -11,6 +11,7 @@
 #include "player/bungee/bungee_state.h"
 #include "player/hangable/zEntHangable.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/heights.h"
 #include "sample/resident/particles.h"
@@ -134,7 +135,7 @@ TEST(Bungee, ImpactsHurtAndDeathEndsAtTheCheckpoint) {
     ASSERT_TRUE(game.runUntil([] { return player.health > 0 && player.inControl(); }, 12.0f));
     game.runSeconds(1.5f);
     EXPECT_LT(game.playerPosition().length(), 0.1f);
-    EXPECT_EQ(game.animation(), "Idle01");
+    EXPECT_EQ(game.animation(), anim_state::idle01);
 }
 
 TEST(Bungee, ADamagingSurfaceHurtsHoweverSoftTheImpact) {
@@ -152,7 +153,7 @@ TEST(Bungee, UsesTheTransitionsOfTheTableThatTheHeroPlays) {
     // It is built after the resident one, and nobody plays it.
     AnimTable spare(AnimTableBuilder::Hero);
     const Rig rig = {{{"root", -1, {}}, {"body", 0, {}}}};
-    spare.play("Idle01", addClip(cliff, "STILL", rig, 1.0f, [](Pose&, float) {}));
+    spare.play(anim_state::idle01, addClip(cliff, "STILL", rig, 1.0f, [](Pose&, float) {}));
     spare.addTo(cliff, "SPARE HERO TABLE");
     Game game(cliff);
     ASSERT_TRUE(leap(game));

@@ -6,6 +6,7 @@
 
 #include "foundation/math/xVec3.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "tests/harness/Game.h"
 #include "world/scene/zScene.h"
 
@@ -59,7 +60,7 @@ TEST(PlayerTargets, GrumboLiftsWhatIsGrabbableAndAheadWithoutAJolt) {
     EXPECT_EQ(gReticleTarget, nullptr);
     game.tap(Button::X);
     EXPECT_EQ(game.animation(), "Carry_PickupFail");
-    ASSERT_TRUE(game.runUntilAnimation("Idle01"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
 
     zEnt& load = props.add(block, {0.4f, 0.0f, 1.1f}, MoreFlag::Grabbable);
     game.runSeconds(0.3f);

@@ -21,6 +21,7 @@
 #include "player/lasso/zLassoGuide.h"
 #include "player/thrown/zThrownRecord.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/contraptions.h"
@@ -284,7 +285,7 @@ TEST(Lasso, CatchesAnObject) {
     game.picture("lasso-catch");
     EXPECT_LT(xVec3Dist(player.lasso.anchor + player.lasso.crCenter, {2, 0.5f, 5}), 0.8f);
     EXPECT_EQ(game.count("CRATE", Event::Hit), 1);
-    ASSERT_TRUE(game.runUntilAnimation("Idle01"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
     EXPECT_TRUE(player.lasso.flags.without(LassoFlag::PhaseOver).none());
 }
 
@@ -307,7 +308,7 @@ TEST(Lasso, ItsPhasesLastAsLongAsTheirClipsAndTheFlightGrowsWithTheDistance) {
         EXPECT_NEAR(player.lassoInfo.range, reach, 0.01f);
         game.runUntil([&] {
             seconds[game.animation()] += globals.frameStep;
-            return game.animation() == "Idle01";
+            return game.animation() == anim_state::idle01;
         });
         const float frame = 0.02f;
         EXPECT_NEAR(seconds["LassoWindup"], 0.125f, frame);
@@ -341,7 +342,7 @@ TEST(Lasso, WhirsOverTheCopterAndATautLoopDrawsShut) {
     EXPECT_FALSE(whirs());
     game.tap(Button::A, 30);
     game.hold(Button::A);
-    ASSERT_TRUE(game.runUntilAnimation("LCopter01"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::lCopter01));
     EXPECT_TRUE(game.runUntil(whirs, 1.0f));
     game.picture("copter");
 
@@ -479,7 +480,7 @@ TEST_F(Captives, TheLoopTakesTheShapeOfTheGuide) {
         EXPECT_NEAR(xVec3Dist(ring[at], ring[at + 1]), 2.0f * 0.6f * isin(pi / 8), 0.001f);
     }
     EXPECT_NEAR((player.lasso.anchor + player.lasso.honda).y, 0.6f, 0.001f);
-    ASSERT_TRUE(game->runUntilAnimation("Idle01"));
+    ASSERT_TRUE(game->runUntilAnimation(anim_state::idle01));
     EXPECT_EQ(captive("NEAR").lasso.stage, LassoStage::Released);
 }
 

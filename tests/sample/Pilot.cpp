@@ -1,5 +1,6 @@
 #include "tests/sample/Pilot.h"
 
+#include "render/anim/xAnimStateNames.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 
@@ -18,7 +19,8 @@ bool settle(Game& game, float seconds) {
     // Pulling up onto a ledge counts as standing, but the climb still carries the player up.
     return game.runUntil(
         [&] {
-            return playerHasControl() && playerIsGrounded() && game.animation() != "LedgeGrab01";
+            return playerHasControl() && playerIsGrounded() &&
+                   game.animation() != anim_state::ledgeGrab01;
         },
         seconds);
 }

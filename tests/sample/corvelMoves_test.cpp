@@ -8,6 +8,7 @@
 #include "player/zEntPlayer.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/camera/zCameraFly.h"
 #include "render/model/xModel.h"
@@ -67,16 +68,16 @@ protected:
 
 TEST_F(CorvelOnTheLawn, SpinsWithTheWandAndStandsAgain) {
     game.tap(Button::B, 1);
-    EXPECT_EQ(game.animation(), "Bspin01");
+    EXPECT_EQ(game.animation(), anim_state::bspin01);
     EXPECT_TRUE(ear.heard("QZ_Bubble_wand"));
-    EXPECT_GE(secondsIn("Bspin01") + 2 * frame, 0.667f);
-    EXPECT_EQ(game.animation(), "Idle01");
+    EXPECT_GE(secondsIn(anim_state::bspin01) + 2 * frame, 0.667f);
+    EXPECT_EQ(game.animation(), anim_state::idle01);
 }
 
 TEST_F(CorvelOnTheLawn, BashRisesAndMissesWhenItsTimeIsUp) {
     const float ground = height();
     game.tap(Button::Y, 1);
-    EXPECT_EQ(game.animation(), "BbashStart01");
+    EXPECT_EQ(game.animation(), anim_state::bbashStart01);
     EXPECT_TRUE(ear.heard("QZ_bounce_start"));
 
     float top = ground;
@@ -84,7 +85,7 @@ TEST_F(CorvelOnTheLawn, BashRisesAndMissesWhenItsTimeIsUp) {
     game.runUntil([&] {
         top = std::max(top, height());
         ++frames;
-        return game.animation() == "BbashMiss01";
+        return game.animation() == anim_state::bbashMiss01;
     });
     EXPECT_NEAR(frames * frame, g.BBashDelay + g.BBashZoru, 1.5f * frame);
     EXPECT_NEAR(top - ground, g.BBashHeight, 0.1f);
@@ -97,16 +98,16 @@ TEST_F(CorvelOnTheLawn, BounceHoversThenDivesAndStrikesTheGround) {
     game.tap(Button::A, 4);
     ASSERT_TRUE(game.runUntil([] { return globals.player.ent.frame->vel.y < 0.0f; }));
     game.tap(Button::X, 1);
-    EXPECT_EQ(game.animation(), "BbounceStart01");
-    EXPECT_GT(secondsIn("BbounceStart01"), 0.475f);
+    EXPECT_EQ(game.animation(), anim_state::bbounceStart01);
+    EXPECT_GT(secondsIn(anim_state::bbounceStart01), 0.475f);
 
-    ASSERT_EQ(game.animation(), "BbounceAttack01");
+    ASSERT_EQ(game.animation(), anim_state::bbounceAttack01);
     const float diveFrom = height();
     game.runFrames(2);
     EXPECT_NEAR((diveFrom - height()) / (2 * frame), g.BBounceSpeed, 0.5f);
-    ASSERT_TRUE(game.runUntilAnimation("BbounceStrike01", 1.0f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbounceStrike01, 1.0f));
     EXPECT_TRUE(ear.heard("QZ_bounce_hit2"));
-    EXPECT_GE(secondsIn("BbounceStrike01") + frame, 0.44f);
+    EXPECT_GE(secondsIn(anim_state::bbounceStrike01) + frame, 0.44f);
     EXPECT_TRUE(playerIsGrounded());
 }
 
@@ -114,17 +115,17 @@ TEST_F(CorvelOnTheLawn, BowlWindsUpWhileHeldAndRollsTheBubbleOnRelease) {
     const xVec3 bubble = game.position("BUBBLEBOWL");
     game.hold(Button::X);
     game.runFrames(1);
-    EXPECT_EQ(game.animation(), "BbowlStart01");
+    EXPECT_EQ(game.animation(), anim_state::bbowlStart01);
     EXPECT_TRUE(ear.heard("QZ_bowl_windup_loop"));
     EXPECT_EQ(globals.player.bowlSpeed, g.BubbleBowlMinSpeed) << "from standing";
     game.runSeconds(1.0f);
-    EXPECT_EQ(game.animation(), "BbowlWindup01") << "while X is held";
+    EXPECT_EQ(game.animation(), anim_state::bbowlWindup01) << "while X is held";
 
     game.release(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation("BbowlToss01", 1.0f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbowlToss01, 1.0f));
     EXPECT_FALSE(ear.heard("QZ_bowl_release"));
-    EXPECT_LE(secondsIn("BbowlToss01"), 0.4f);
-    EXPECT_EQ(game.animation(), "BbowlRecover01");
+    EXPECT_LE(secondsIn(anim_state::bbowlToss01), 0.4f);
+    EXPECT_EQ(game.animation(), anim_state::bbowlRecover01);
     EXPECT_TRUE(ear.heard("QZ_bowl_release"));
     game.runSeconds(0.5f);
     EXPECT_GT(xVec3Dist(game.position("BUBBLEBOWL"), bubble), 2.0f);
@@ -135,12 +136,12 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
     const xVec3 start = game.playerPosition();
     ASSERT_TRUE(game.runUntil([&] {
         game.steer(game.position("BALL") - game.playerPosition());
-        return game.animation() == "BoulderRoll01";
+        return game.animation() == anim_state::boulderRoll01;
     }));
     game.releaseAll();
     EXPECT_TRUE(ear.heard("QZ_wetball_start"));
     ASSERT_TRUE(game.runUntil([] { return gCorvelBall; }, 2.0f));
-    EXPECT_EQ(game.animation(), "BoulderRoll02");
+    EXPECT_EQ(game.animation(), anim_state::boulderRoll02);
     EXPECT_TRUE(game.isVisible("BOULDER_VEHICLE"));
     EXPECT_FALSE(xEntIsVisible(&globals.player.ent));
 
@@ -151,9 +152,9 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
     EXPECT_LT(xVec3Dist(game.position("BOULDER_VEHICLE"), start),
               xVec3Dist(rolledFrom, start) - 3.0f)
         << "steered back the way he came";
-    EXPECT_EQ(ballAnimation(), "Move01");
+    EXPECT_EQ(ballAnimation(), anim_state::move01);
     game.releaseAll();
-    ASSERT_TRUE(game.runUntil([&] { return ballAnimation() == "Idle01"; }, 6.0f))
+    ASSERT_TRUE(game.runUntil([&] { return ballAnimation() == anim_state::idle01; }, 6.0f))
         << "the ball idles once it has been slow for a while";
 
     ear.forget();
@@ -179,10 +180,11 @@ TEST_F(CorvelInTown, BounceReboundsFromAJarThatStandsTheBlow) {
     }));
     game.releaseAll();
     game.tap(Button::X, 1);
-    ASSERT_TRUE(game.runUntilAnimation("BbounceAttack01", 1.0f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbounceAttack01, 1.0f));
     ear.forget();
-    ASSERT_TRUE(game.runUntil([&] { return game.animation() != "BbounceAttack01"; }, 1.0f));
-    EXPECT_EQ(game.animation(), "JumpLift01");
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.animation() != anim_state::bbounceAttack01; }, 1.0f));
+    EXPECT_EQ(game.animation(), anim_state::jumpLift01);
     EXPECT_TRUE(ear.heard("QZ_bounce_hit1"));
     EXPECT_GT(globals.player.ent.frame->vel.y, 0.0f);
     EXPECT_TRUE(game.isVisible("MARKET JAR"));

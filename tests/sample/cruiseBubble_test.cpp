@@ -6,6 +6,7 @@
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCameraFly.h"
 #include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
@@ -80,7 +81,7 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
     EXPECT_FALSE(active());
     EXPECT_LT(xVec3Dist(globals.camera.matrix.pos, view), 0.01f);
     EXPECT_EQ(globals.camera.fov, fov);
-    EXPECT_EQ(game.animation(), "Idle01");
+    EXPECT_EQ(game.animation(), anim_state::idle01);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 /// The playable characters' assets, against what the player's code expects of them.
 
 #include "sample/characters/heroes.h"
+#include "render/anim/xAnimStateNames.h"
 
 #include <gtest/gtest.h>
 
@@ -41,25 +42,41 @@ TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
         int columns = 1;
     };
     constexpr Need needs[] = {
-        {Corvel, "Bspin01", 0.667f, 1.0f},        {Corvel, "BbashStart01", 0.3f, 0.45f},
-        {Corvel, "BbashStrike01", 0.434f, 1.0f},  {Corvel, "BbounceStart01", 0.476f, 1.0f},
-        {Corvel, "BbounceStrike01", 0.44f, 1.0f}, {Corvel, "SpatulaGrab01", 4.4f, 6.0f},
-        {Corvel, "Run01", 0.3f, 1.0f, 3},         {Corvel, "TongueSlide01", 0.3f, 1.0f, 3},
-        {Corvel, "Talk01", 1.0f, 3.0f, 2},        {Corvel, "BbashMiss01", 0.1f, 4.2f},
-        {Corvel, "Walk01", 0.3f, 1.5f, 3},        {Corvel, "JumpStart01", 0.1f, 0.4f},
-        {Corvel, "DJumpStart01", 0.1f, 0.4f},     {Corvel, "WallLaunch01", 0.1f, 0.4f},
-        {Corvel, "BbowlStart01", 0.1f, 0.4f},     {Corvel, "BbowlWindup01", 0.1f, 0.4f},
-        {Corvel, "BbowlToss01", 0.1f, 0.4f},      {Grumbo, "Melee01", 0.4f, 1.0f},
-        {Grumbo, "Carry_Throw", 0.31f, 1.0f},     {Grumbo, "StunJump", 0.61f, 1.0f},
-        {Grumbo, "Carry_Pickup", 0.2f, 1.0f},     {Grumbo, "StunLand", 0.25f, 1.0f},
-        {Grumbo, "SpatulaGrab01", 1.8f, 3.0f},    {Tewla, "Melee01", 0.3f, 1.0f},
-        {Tewla, "DJumpApex01", 0.31f, 1.0f},      {Tewla, "LassoThrow", 0.39f, 0.41f},
-        {Tewla, "LassoDestroy", 0.5f, 1.0f},      {Tewla, "LassoSwing", 0.3f, 1.0f, 3},
-        {Tewla, "JumpMelee01", 0.25f, 1.0f},      {Tewla, "SpatulaGrab01", 1.43f, 3.0f},
-        {Tewla, "Talk01", 1.0f, 3.0f, 2},
+        {Corvel, anim_state::bspin01, 0.667f, 1.0f},
+        {Corvel, anim_state::bbashStart01, 0.3f, 0.45f},
+        {Corvel, anim_state::bbashStrike01, 0.434f, 1.0f},
+        {Corvel, anim_state::bbounceStart01, 0.476f, 1.0f},
+        {Corvel, anim_state::bbounceStrike01, 0.44f, 1.0f},
+        {Corvel, anim_state::spatulaGrab01, 4.4f, 6.0f},
+        {Corvel, anim_state::run01, 0.3f, 1.0f, 3},
+        {Corvel, anim_state::tongueSlide01, 0.3f, 1.0f, 3},
+        {Corvel, anim_state::talk01, 1.0f, 3.0f, 2},
+        {Corvel, anim_state::bbashMiss01, 0.1f, 4.2f},
+        {Corvel, anim_state::walk01, 0.3f, 1.5f, 3},
+        {Corvel, anim_state::jumpStart01, 0.1f, 0.4f},
+        {Corvel, anim_state::dJumpStart01, 0.1f, 0.4f},
+        {Corvel, anim_state::wallLaunch01, 0.1f, 0.4f},
+        {Corvel, anim_state::bbowlStart01, 0.1f, 0.4f},
+        {Corvel, anim_state::bbowlWindup01, 0.1f, 0.4f},
+        {Corvel, anim_state::bbowlToss01, 0.1f, 0.4f},
+        {Grumbo, anim_state::melee01, 0.4f, 1.0f},
+        {Grumbo, "Carry_Throw", 0.31f, 1.0f},
+        {Grumbo, "StunJump", 0.61f, 1.0f},
+        {Grumbo, "Carry_Pickup", 0.2f, 1.0f},
+        {Grumbo, "StunLand", 0.25f, 1.0f},
+        {Grumbo, anim_state::spatulaGrab01, 1.8f, 3.0f},
+        {Tewla, anim_state::melee01, 0.3f, 1.0f},
+        {Tewla, anim_state::dJumpApex01, 0.31f, 1.0f},
+        {Tewla, "LassoThrow", 0.39f, 0.41f},
+        {Tewla, "LassoDestroy", 0.5f, 1.0f},
+        {Tewla, "LassoSwing", 0.3f, 1.0f, 3},
+        {Tewla, anim_state::jumpMelee01, 0.25f, 1.0f},
+        {Tewla, anim_state::spatulaGrab01, 1.43f, 3.0f},
+        {Tewla, anim_state::talk01, 1.0f, 3.0f, 2},
         // The rope's phases are timed to these.
-        {Tewla, "LassoWindup", 0.124f, 0.126f},   {Tewla, "LassoSwingCatch01", 0.132f, 0.134f},
-        {Tewla, "LassoSwingCatch02", 0.116f, 0.118f},
+        {Tewla, "LassoWindup", 0.124f, 0.126f},
+        {Tewla, anim_state::lassoSwingCatch01, 0.132f, 0.134f},
+        {Tewla, anim_state::lassoSwingCatch02, 0.116f, 0.118f},
     };
     for (const Need& need : needs) {
         SCOPED_TRACE(need.state);
@@ -71,7 +88,8 @@ TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
 
     // The bash's steps are told apart by their keys, which the bash rewrites for its rise.
     std::set<const iAnimSKBHeader*> bashKeys;
-    for (const char* state : {"BbashStart01", "BbashAttack01", "BbashStrike01", "BbashMiss01"}) {
+    for (const char* state : {anim_state::bbashStart01, anim_state::bbashAttack01,
+                              anim_state::bbashStrike01, anim_state::bbashMiss01}) {
         const iAnimSKBHeader* keys = xAnimTableGetState(tableOf(Corvel), state)->file->raw[0].keys;
         ASSERT_NE(keys, nullptr) << state;
         EXPECT_GE(keys->timeCount, 2) << state;
@@ -107,8 +125,8 @@ TEST(SampleHeroes, TheDomeSuitReplacesCorvelsPartsAndHisRun) {
     const authoring::Name suit = "corvel_bind_airholm.ATBL";
     const auto* suited = xSTFindAsset(suit.id).object<xAnimTable>(AssetType::AnimTable);
     ASSERT_NE(suited, nullptr);
-    EXPECT_EQ(xAnimTableGetState(tableOf(Corvel), "Run01")->file->raw[1].keys,
-              xAnimTableGetState(suited, "Run01")->file->raw[1].keys);
+    EXPECT_EQ(xAnimTableGetState(tableOf(Corvel), anim_state::run01)->file->raw[1].keys,
+              xAnimTableGetState(suited, anim_state::run01)->file->raw[1].keys);
 
     const authoring::Name model = "corvel_bind_airholm.dff";
     const RpAtomic* leftArm = xSTFindAsset(model.id).object<RpAtomic>(AssetType::Model);

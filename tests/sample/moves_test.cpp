@@ -10,6 +10,7 @@
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/camera/zCameraFly.h"
 #include "tests/sample/routes.h"
@@ -184,11 +185,12 @@ TEST_P(MovesAs, TheTownByController) {
     game.steer(-g_X3);
     game.runSeconds(0.5f);
     game.hold(Button::A);
-    ASSERT_TRUE(game.runUntilAnimation("LedgeGrab01", 2.0f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::ledgeGrab01, 2.0f));
     game.releaseAll();
     snap(game, "ledge_grab");
-    const xAnimState* grab = xAnimTableGetState(
-        player.modelByCharacter[static_cast<int>(GetParam())]->anim->table, "LedgeGrab01");
+    const xAnimState* grab =
+        xAnimTableGetState(player.modelByCharacter[static_cast<int>(GetParam())]->anim->table,
+                           anim_state::ledgeGrab01);
     const float climb = grab->file->duration / grab->speed;
     int climbFrames = 0;
     game.runUntil(
@@ -207,7 +209,7 @@ TEST_P(MovesAs, TheTownByController) {
     game.steer(g_Z3);
     ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().z > pond.z - 0.5f; }, 2.0f));
     EXPECT_NE(sPlayer.surface.surfSlickRatio, 0.0f);
-    EXPECT_EQ(game.animation(), "SlipRun01");
+    EXPECT_EQ(game.animation(), anim_state::slipRun01);
     game.releaseAll();
     const float sliding = groundSpeed(game, 0.25f);
     EXPECT_GT(sliding, 1.0f) << "the ice does not stop the player at once";
@@ -270,7 +272,8 @@ TEST_P(MovesAs, TheTownByController) {
     EXPECT_GT(player.slideDir.x, 0.9f);
     // Below 6 the slide gains 9 a second. Its limit is 12, which creeps toward 17 only once
     // reached, by 5/6 a second.
-    constexpr const char* slideStates[] = {"TongueSlide01", "ButtSlide01", "TailSlide01"};
+    constexpr const char* slideStates[] = {anim_state::tongueSlide01, anim_state::buttSlide01,
+                                           anim_state::tailSlide01};
     bool slideShown = false;
     std::vector<float> slideSpeeds;
     const auto slideTo = [&](float x) {

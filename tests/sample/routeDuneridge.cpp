@@ -3,6 +3,7 @@
 #include "foundation/math/xVec3.h"
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
@@ -101,7 +102,7 @@ void crossToTheYard(Game& game) {
         ASSERT_TRUE(throwLassoAt(game, crate));
         game.releaseAll();
         ASSERT_TRUE(game.runUntil([&] { return !game.isVisible(crate); }, 2.0f)) << crate;
-        ASSERT_TRUE(game.runUntilAnimation("Idle01"));
+        ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
     }
 }
 

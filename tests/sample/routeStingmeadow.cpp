@@ -7,6 +7,7 @@
 #include "player/bungee/bungeeShared.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCameraFly.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
@@ -76,8 +77,9 @@ void bowlAndClimb(Game& game) {
     for (float side = -1.0f; !playerIsGrounded(); side = -side) {
         game.hold(Button::A);
         game.runFrames(10);
-        ASSERT_TRUE(flyTo(game, {2.7f * side, 0, 64},
-                          [&] { return playerIsGrounded() || game.animation() == "WallLand01"; }));
+        ASSERT_TRUE(flyTo(game, {2.7f * side, 0, 64}, [&] {
+            return playerIsGrounded() || game.animation() == anim_state::wallLand01;
+        }));
         game.releaseAll();
         game.runFrames(1);
     }

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "enemies/robot/zNPCTypeRobot.h"
-#include "enemies/kinds/zNPCSlick.h"
-#include "enemies/tubelet/zNPCTubeSlave.h"
-#include "player/cruise/cruiseShared.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
+#include "enemies/kinds/zNPCSlick.h"
+#include "enemies/robot/zNPCTypeRobot.h"
+#include "enemies/tubelet/zNPCTubeSlave.h"
 #include "npc/brain/xPsyche.h"
-#include "world/logic/xCounter.h"
 #include "npc/support/zNPCGeometry.h"
+#include "player/cruise/cruiseShared.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xCounter.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
         }
         game.releaseAll();
         // The bubble is blown only from standing.
-        game.runUntil([&] { return game.animation() == "Idle01"; }, 2.0f);
+        game.runUntil([&] { return game.animation() == anim_state::idle01; }, 2.0f);
         game.hold(Button::L);
         game.runUntil(
             [] {

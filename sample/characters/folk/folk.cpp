@@ -2,6 +2,7 @@
 
 #include "authoring/art/Model.h"
 #include "authoring/objects/Npc.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/audio/speech.h"
 #include "sample/characters/figure/Repertoire.h"
 #include "sample/characters/figure/moves.h"
@@ -67,21 +68,21 @@ Name addMoves(Scene& scene, const Kind& kind, const Figure& figure) {
     Repertoire repertoire(scene, figure, name, AnimTable(AnimTableBuilder::Villager));
     const auto fidget = [&](const char* label, Mannerism mannerism) {
         const Move move = mannerism(temper).awhile(temper.posture, fidgetSeconds);
-        repertoire.table().play("Yawn01", repertoire.addClip(label, move));
+        repertoire.table().play(anim_state::yawn01, repertoire.addClip(label, move));
     };
     const auto talk = [&](const std::string& label, Mannerism mannerism) {
         const Move move = mannerism(temper);
-        repertoire.table().blend("Talk01",
+        repertoire.table().blend(anim_state::talk01,
                                  {repertoire.addClip(label, move),
                                   repertoire.addClip(label + " OPEN", move + Stance().mouth(1))});
     };
 
-    repertoire.share({"Idle01", "Special01"}, breathe(temper));
-    repertoire.play("Move01", walk(temper) + Stance().lean(kind.stoop));
-    repertoire.play("Flee01", fearfully(walk(temper)));
-    repertoire.share({"Fear01", "Pray01"}, cower(temper));
-    repertoire.play("Hurt01", recoil(temper).lasting(0.8f));
-    repertoire.play("Clap01", hurrah(temper));
+    repertoire.share({anim_state::idle01, anim_state::special01}, breathe(temper));
+    repertoire.play(anim_state::move01, walk(temper) + Stance().lean(kind.stoop));
+    repertoire.play(anim_state::flee01, fearfully(walk(temper)));
+    repertoire.share({anim_state::fear01, anim_state::pray01}, cower(temper));
+    repertoire.play(anim_state::hurt01, recoil(temper).lasting(0.8f));
+    repertoire.play(anim_state::clap01, hurrah(temper));
     fidget("WAVE", waveHello);
     fidget("HABIT", kind.habit);
     talk("EXPLAIN", explain);

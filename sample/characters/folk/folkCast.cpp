@@ -3,6 +3,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Npc.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/figure/Repertoire.h"
 #include "sample/characters/figure/moves.h"
@@ -38,14 +39,14 @@ Temper temperOf(float size, float pace, float stoop) {
 
 /// What every townsperson's table has, as the folk play it.
 void addVillagerMoves(Repertoire& moves, const Temper& temper) {
-    moves.share({"Idle01", "Special01"}, breathe(temper));
-    moves.play("Move01", walk(temper));
-    moves.play("Flee01", fearfully(walk(temper)));
-    moves.share({"Fear01", "Pray01"}, cower(temper));
-    moves.play("Hurt01", recoil(temper).lasting(0.8f));
-    moves.play("Clap01", celebrate(temper, 1.0f));
-    moves.play("Yawn01", waveHello(temper).awhile(temper.posture, 2.6f));
-    moves.talk("Talk01", explain(temper));
+    moves.share({anim_state::idle01, anim_state::special01}, breathe(temper));
+    moves.play(anim_state::move01, walk(temper));
+    moves.play(anim_state::flee01, fearfully(walk(temper)));
+    moves.share({anim_state::fear01, anim_state::pray01}, cower(temper));
+    moves.play(anim_state::hurt01, recoil(temper).lasting(0.8f));
+    moves.play(anim_state::clap01, celebrate(temper, 1.0f));
+    moves.play(anim_state::yawn01, waveHello(temper).awhile(temper.posture, 2.6f));
+    moves.talk(anim_state::talk01, explain(temper));
 }
 
 Name bodyModel(Scene& scene, const std::string& name, const Mesh& body) {
@@ -109,12 +110,13 @@ Name balloonKidModel(Scene& scene) {
     const Temper temper = temperOf(0.8f, 1.5f, -3.0f);
     Repertoire moves(scene, figure, name.text, AnimTable(AnimTableBuilder::BalloonBoy));
     addVillagerMoves(moves, temper);
-    moves.play("Ride01", sway(1.6f, hanging(), hanging().lean(0, 0, 6).feet({.up = 0.14f})));
-    moves.play("Bump01", recoil(temper).lasting(0.25f));
-    moves.play("Fall01", held(falling()));
-    moves.play("Land01", land(temper).lasting(0.15f));
-    moves.play("Weep01", sobbing(temper));
-    moves.play("Swim01", walk(temper));
+    moves.play(anim_state::ride01,
+               sway(1.6f, hanging(), hanging().lean(0, 0, 6).feet({.up = 0.14f})));
+    moves.play(anim_state::bump01, recoil(temper).lasting(0.25f));
+    moves.play(anim_state::fall01, held(falling()));
+    moves.play(anim_state::land01, land(temper).lasting(0.15f));
+    moves.play(anim_state::weep01, sobbing(temper));
+    moves.play(anim_state::swim01, walk(temper));
 
     return NpcModel(bodyModel(scene, name.text, dormouseBody(figure)), "NPC_TYPE_BALLOONBOY")
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
@@ -133,7 +135,8 @@ Name newsPresenterModel(Scene& scene) {
     const Figure& figure = folkFigure();
     const Temper temper = temperOf(1.0f, 1.3f, 0.0f);
     Repertoire moves(scene, figure, name.text, AnimTable(AnimTableBuilder::Villager));
-    moves.talk("Idle01", breathe(temper) + Stance().rightArm({.forward = 70, .elbow = 60}));
+    moves.talk(anim_state::idle01,
+               breathe(temper) + Stance().rightArm({.forward = 70, .elbow = 60}));
 
     const Name body =
         bodyModel(scene, name.text, studioLit(hedgehogBody(figure) + figure.onTorso(bowTie())));
@@ -186,7 +189,7 @@ Name mimeModel(Scene& scene) {
     const Figure& figure = folkFigure();
     const Temper temper = temperOf(1.05f, 1.1f, 0.0f);
     Repertoire moves(scene, figure, "MIME", AnimTable(AnimTableBuilder::Ambient));
-    moves.play("Idle01", pressingOnAir(temper));
+    moves.play(anim_state::idle01, pressingOnAir(temper));
     const Name body = bodyModel(scene, "MIME", moleBody(figure) + figure.on(Joint::Head, beret()));
     return NpcModel(body).animatedBy(moves.table().addTo(scene, "MIME TABLE")).addTo(scene, name);
 }
@@ -199,12 +202,12 @@ Name seaKingModel(Scene& scene) {
     const Figure& figure = folkFigure();
     const Temper temper = temperOf(1.1f, 0.85f, 13.0f);
     Repertoire moves(scene, figure, name.text, AnimTable(AnimTableBuilder::Saltcrown));
-    moves.play("Idle01", breathe(temper));
-    moves.play("Idle02", lookAround(temper));
-    moves.play("Idle03", ponder(temper));
-    moves.play("Fidget01", scratchHead(temper).awhile(temper.posture, 2.4f));
-    moves.play("Fidget02", waveHello(temper).awhile(temper.posture, 2.4f));
-    moves.play("Fidget03", yawn(temper).awhile(temper.posture, 2.4f));
+    moves.play(anim_state::idle01, breathe(temper));
+    moves.play(anim_state::idle02, lookAround(temper));
+    moves.play(anim_state::idle03, ponder(temper));
+    moves.play(anim_state::fidget01, scratchHead(temper).awhile(temper.posture, 2.4f));
+    moves.play(anim_state::fidget02, waveHello(temper).awhile(temper.posture, 2.4f));
+    moves.play(anim_state::fidget03, yawn(temper).awhile(temper.posture, 2.4f));
 
     const Name body =
         bodyModel(scene, name.text, beetleBody(figure) + figure.on(Joint::Head, crownOfSalt()));

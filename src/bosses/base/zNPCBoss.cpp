@@ -9,16 +9,17 @@
 #include "bosses/villain/zNPCBDorrig.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "npc/common/zNPCAnimTables.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 
 // clang-format off
 const char* const g_strz_bossanim[bossAnimCount] = {
-    "Unknown", "Idle01", "Idle02", "Taunt01", "Run01", "Walk01", "Melee01", "Hit01", "Hit02",
-    "GetUp01", "Dizzy01", "ElbowDrop01", "Leap01", "Leap02", "Leap03", "Leap04", "Sit01",
-    "SitShock01", "CLBegin01", "CLLoop01", "CLEnd01", "NoHeadIdle01", "NoHeadWaving01",
-    "NoHeadGetUp01", "NoHeadShotUp01", "NoHeadShock01", "NoHeadReplace01", "NoHeadHit01",
-    "Freeze01", "FudgeJump01", "FudgeBlow01", "FudgeDone01", "Lick01", "Spit01", "Spit02",
-    "Spawn01", "SpinBegin01", "Spinning01", "SpinStop01", "DizzyFall01", "DizzySit01", "SmashStart",
+    "Unknown", anim_state::idle01, anim_state::idle02, anim_state::taunt01, anim_state::run01, anim_state::walk01, anim_state::melee01, anim_state::hit01, anim_state::hit02,
+    anim_state::getUp01, anim_state::dizzy01, anim_state::elbowDrop01, anim_state::leap01, anim_state::leap02, anim_state::leap03, anim_state::leap04, anim_state::sit01,
+    anim_state::sitShock01, anim_state::clBegin01, anim_state::clLoop01, anim_state::clEnd01, anim_state::noHeadIdle01, anim_state::noHeadWaving01,
+    anim_state::noHeadGetUp01, anim_state::noHeadShotUp01, anim_state::noHeadShock01, anim_state::noHeadReplace01, anim_state::noHeadHit01,
+    anim_state::freeze01, anim_state::fudgeJump01, anim_state::fudgeBlow01, anim_state::fudgeDone01, anim_state::lick01, anim_state::spit01, anim_state::spit02,
+    anim_state::spawn01, anim_state::spinBegin01, anim_state::spinning01, anim_state::spinStop01, anim_state::dizzyFall01, anim_state::dizzySit01, "SmashStart",
     "SmashLoop", "SmashEnd", "AttackStomp", "AttackRumble", "SmashHitLeft", "SmashHitRight",
     "SmackLeft01", "SmackRight01", "ChopLeftBegin", "ChopLeftLoop", "ChopLeftEnd", "ChopRightBegin",
     "ChopRightLoop", "ChopRightEnd", "SwipeLeftBegin", "SwipeLeftLoop", "SwipeLeftEnd",

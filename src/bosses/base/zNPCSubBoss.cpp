@@ -5,13 +5,14 @@
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "bosses/prawn/zNPCPrawn.h"
 #include "npc/common/zNPCAnimTables.h"
+#include "render/anim/xAnimStateNames.h"
 
 // clang-format off
 const char* const g_strz_subbanim[subBossAnimCount] = {
-    "Unknown", "Idle01", "Idle02", "Idle03", "Fidget01", "Fidget02", "Fidget03", "Taunt01",
-    "Attack01", "Damage01", "Damage02", "Death01", "AttackWindup01", "AttackLoop01", "AttackEnd01",
-    "SpawnKids01", "Attack02Windup01", "Attack02Loop01", "Attack02End01", "LassoGrab01",
-    "LassoHoldLeft01", "LassoHoldRight01", "LassoFree01",
+    "Unknown", anim_state::idle01, anim_state::idle02, anim_state::idle03, anim_state::fidget01, anim_state::fidget02, anim_state::fidget03, anim_state::taunt01,
+    anim_state::attack01, anim_state::damage01, anim_state::damage02, anim_state::death01, anim_state::attackWindup01, anim_state::attackLoop01, anim_state::attackEnd01,
+    anim_state::spawnKids01, "Attack02Windup01", "Attack02Loop01", "Attack02End01", anim_state::lassoGrab01,
+    "LassoHoldLeft01", "LassoHoldRight01", anim_state::lassoFree01,
 };
 // clang-format on
 u32 g_hash_subbanim[subBossAnimCount];

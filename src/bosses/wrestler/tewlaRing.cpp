@@ -19,6 +19,7 @@
 #include "player/zEntPlayerDamage.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xJaw.h"
 #include "render/camera/zCamera.h"
 #include "render/cinema/zCutsceneMgr.h"
@@ -315,7 +316,7 @@ void fadeRopes(zNPCBTewla& boss, float dt) {
 }
 
 void trackBubbleBounce() {
-    if (playerStateIs("BbounceAttack01", "StunFall")) {
+    if (playerStateIs(anim_state::bbounceAttack01, "StunFall")) {
         sPCWasBubbleBouncing = true;
         return;
     }

@@ -29,6 +29,7 @@
 #include "platform/kit/atomic.h"
 #include "player/zPlayerSettings.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/anim/xJaw.h"
 #include "render/model/xModel.h"
@@ -215,7 +216,7 @@ void holdRopeRest(xEnt* rope) {
         return;
     }
     for (xAnimState* each = rope->model->anim->table->stateList; each; each = each->next) {
-        if (each->id == xStrHash("Idle01")) {
+        if (each->id == xStrHash(anim_state::idle01)) {
             each->flags.clear({AnimStateFlag::Loop, AnimStateFlag::Once});
         }
     }
@@ -523,14 +524,26 @@ bool HeadNotShocked(xAnimTransition*, xAnimSingle*, void*) {
 
 xAnimTable* ZNPC_AnimTable_BossTewlaHead() {
     xAnimTable* table = xAnimTableNew("TewlaBossHead");
-    for (const char* name : {"Idle01", "Carried01", "Shocked01"}) {
+    for (const char* name : {anim_state::idle01, anim_state::carried01, anim_state::shocked01}) {
         xAnimTableNewState(table, name, AnimStateFlag::Loop);
     }
     const xAnimTransitionRow rows[] = {
-        {.from = "Idle01", .to = "Carried01", .when = HeadIsCarried, .blend = partBlend},
-        {.from = "Carried01", .to = "Idle01", .when = HeadNotCarried, .blend = partBlend},
-        {.from = "Idle01", .to = "Shocked01", .when = HeadIsShocked, .blend = partBlend},
-        {.from = "Shocked01", .to = "Idle01", .when = HeadNotShocked, .blend = partBlend},
+        {.from = anim_state::idle01,
+         .to = anim_state::carried01,
+         .when = HeadIsCarried,
+         .blend = partBlend},
+        {.from = anim_state::carried01,
+         .to = anim_state::idle01,
+         .when = HeadNotCarried,
+         .blend = partBlend},
+        {.from = anim_state::idle01,
+         .to = anim_state::shocked01,
+         .when = HeadIsShocked,
+         .blend = partBlend},
+        {.from = anim_state::shocked01,
+         .to = anim_state::idle01,
+         .when = HeadNotShocked,
+         .blend = partBlend},
     };
     xAnimTableAddTransitions(table, rows);
     return table;
@@ -538,12 +551,18 @@ xAnimTable* ZNPC_AnimTable_BossTewlaHead() {
 
 xAnimTable* ZNPC_AnimTable_BossTewlaScoreboard() {
     xAnimTable* table = xAnimTableNew("TewlaBossScoreboard");
-    for (const char* name : {"Idle01", "Shocked01"}) {
+    for (const char* name : {anim_state::idle01, anim_state::shocked01}) {
         xAnimTableNewState(table, name, AnimStateFlag::Loop);
     }
     const xAnimTransitionRow rows[] = {
-        {.from = "Idle01", .to = "Shocked01", .when = HeadIsShocked, .blend = partBlend},
-        {.from = "Shocked01", .to = "Idle01", .when = HeadNotShocked, .blend = partBlend},
+        {.from = anim_state::idle01,
+         .to = anim_state::shocked01,
+         .when = HeadIsShocked,
+         .blend = partBlend},
+        {.from = anim_state::shocked01,
+         .to = anim_state::idle01,
+         .when = HeadNotShocked,
+         .blend = partBlend},
     };
     xAnimTableAddTransitions(table, rows);
     return table;

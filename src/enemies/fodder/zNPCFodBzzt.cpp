@@ -10,6 +10,7 @@
 #include "npc/support/zNPCGeometry.h"
 #include "platform/kit/immediate.h"
 #include "platform/kit/renderState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/model/zRenderState.h"
 #include "world/flow/zGlobals.h"
@@ -85,7 +86,7 @@ void zNPCFodBzzt::Init(xEntAsset* entAsset) {
 void zNPCFodBzzt::Setup() {
     zNPCCommon::Setup();
     if (xAnimTable* table = AnimGetTable()) {
-        if (xAnimState* attack = xAnimTableGetState(table, "Attack01")) {
+        if (xAnimState* attack = xAnimTableGetState(table, anim_state::attack01)) {
             attack->flags.clear(AnimStateFlag::Once);
             attack->flags.set(AnimStateFlag::Loop);
         }

@@ -6,6 +6,7 @@
 #include "npc/brain/GoalId.h"
 #include "npc/goals/GoalSpot.h"
 #include "platform/base/types.h"
+#include "render/anim/xAnimStateNames.h"
 
 #include <iterator>
 #include <optional>
@@ -60,14 +61,46 @@ enum class RoboAnim {
 };
 
 inline constexpr const char* g_strz_roboanim[] = {
-    "Unknown",        "Idle01",           "Fidget01",        "Move01",       "Notice01",
-    "Taunt01",        "Respawn01",        "LassoGrab01",     "LassoHold01",  "StunBegin01",
-    "StunLoop01",     "EndTag_Standard",  "AlertIdle01",     "AlertMove01",  "Attack01",
-    "Attack02",       "Attack03",         "AttackBegin01",   "AttackLoop01", "AttackEnd01",
-    "HurtKnock01",    "HurtSmash01",      "HurtBash01",      "LassoYank01",  "GrumPickup01",
-    "GrumCarry01",    "GrumThrowBegin01", "GrumThrowLoop01", "Sleep01",      "TeleportBegin01",
-    "TeleportLoop01", "TeleportEnd01",    "Launch01",        "LaunchEnd01",  "DanceBegin01",
-    "DanceLoop01",    "DanceEnd01",       "Death01",         "Death02",      "DodgeBBowl01",
+    "Unknown",
+    anim_state::idle01,
+    anim_state::fidget01,
+    anim_state::move01,
+    anim_state::notice01,
+    anim_state::taunt01,
+    anim_state::respawn01,
+    anim_state::lassoGrab01,
+    anim_state::lassoHold01,
+    anim_state::stunBegin01,
+    anim_state::stunLoop01,
+    "EndTag_Standard",
+    anim_state::alertIdle01,
+    anim_state::alertMove01,
+    anim_state::attack01,
+    anim_state::attack02,
+    anim_state::attack03,
+    anim_state::attackBegin01,
+    anim_state::attackLoop01,
+    anim_state::attackEnd01,
+    anim_state::hurtKnock01,
+    anim_state::hurtSmash01,
+    anim_state::hurtBash01,
+    anim_state::lassoYank01,
+    anim_state::grumPickup01,
+    anim_state::grumCarry01,
+    anim_state::grumThrowBegin01,
+    anim_state::grumThrowLoop01,
+    "Sleep01",
+    anim_state::teleportBegin01,
+    anim_state::teleportLoop01,
+    anim_state::teleportEnd01,
+    anim_state::launch01,
+    anim_state::launchEnd01,
+    anim_state::danceBegin01,
+    anim_state::danceLoop01,
+    anim_state::danceEnd01,
+    anim_state::death01,
+    anim_state::death02,
+    "DodgeBBowl01",
     "DodgeBCruise01",
 };
 static_assert(std::size(g_strz_roboanim) == static_cast<size_t>(RoboAnim::Count));
@@ -76,7 +109,7 @@ static_assert(std::size(g_strz_roboanim) == static_cast<size_t>(RoboAnim::Count)
 inline constexpr const char* g_strz_ttsanim[] = {"Unknown", "ZivZiv_Slosh01"};
 inline constexpr const char* g_strz_cloudanim[] = {"Unknown", "Cloud_Idle01", "Cloud_Attack01"};
 inline constexpr const char* g_strz_nytlytanim[] = {"Unknown", "Light_Idle01"};
-inline constexpr const char* g_strz_flotanim[] = {"Unknown", "Wiggle01"};
+inline constexpr const char* g_strz_flotanim[] = {"Unknown", anim_state::wiggle01};
 inline constexpr const char* g_strz_shieldanim[] = {"Unknown", "Shield_Idle01"};
 
 inline u32 g_hash_roboanim[std::size(g_strz_roboanim)];

@@ -17,6 +17,7 @@
 #include "render/anim/iAnim.h"
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
@@ -25,7 +26,7 @@
 namespace {
 
 /// The names of the tikis' animation states, and their hashes.
-constexpr const char* g_strz_tikianim[] = {"Unknown", "Idle01"};
+constexpr const char* g_strz_tikianim[] = {"Unknown", anim_state::idle01};
 u32 g_hash_tikianim[std::size(g_strz_tikianim)] = {};
 constexpr int tikiIdleAnim = 1;
 /// What the idle state tells whoever reads a state's user word.

@@ -1,22 +1,23 @@
 #include "npc/ambient/zNPCAmbientAnims.h"
 
 #include "npc/common/zNPCAnimTables.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 
 using enum AnimStateFlag;
 
 xAnimTable* ZNPC_AnimTable_Ambient() {
-    constexpr xAnimStateRow states[] = {{"Idle01", {Loop, RandomStart}, 1}};
+    constexpr xAnimStateRow states[] = {{anim_state::idle01, {Loop, RandomStart}, 1}};
     return xAnimTableBuild("zNPCAmbient", states);
 }
 
 xAnimTable* ZNPC_AnimTable_Jelly() {
     constexpr xAnimStateRow states[] = {
-        {"Idle01", {Loop, RandomStart}, 1},
-        {"Move01", {Loop, RandomStart}, 1},
-        {"Fidget01", Once, 1},
-        {"Bumped01", Loop, 1},
-        {"Attack01", Loop, 1},
+        {anim_state::idle01, {Loop, RandomStart}, 1},
+        {anim_state::move01, {Loop, RandomStart}, 1},
+        {anim_state::fidget01, Once, 1},
+        {anim_state::bumped01, Loop, 1},
+        {anim_state::attack01, Loop, 1},
     };
     xAnimTable* table = xAnimTableNew("zNPCJelly");
     NPCC_AddStandardStates(table, states, 0.2f);
@@ -26,13 +27,13 @@ xAnimTable* ZNPC_AnimTable_Jelly() {
 xAnimTable* ZNPC_AnimTable_Saltcrown() {
     constexpr float blend = 0.5f;
     constexpr xAnimStateRow states[] = {
-        {"Idle01", Loop},   {"Idle02", Loop},   {"Idle03", Loop},
-        {"Fidget01", Once}, {"Fidget02", Once}, {"Fidget03", Once},
+        {anim_state::idle01, Loop},   {anim_state::idle02, Loop},   {anim_state::idle03, Loop},
+        {anim_state::fidget01, Once}, {anim_state::fidget02, Once}, {anim_state::fidget03, Once},
     };
     xAnimTable* table = xAnimTableNew("zNPCSaltcrown");
     NPCC_AddStandardStates(table, states, blend);
-    NPCC_AddFollowUp(table, "Fidget01", "Idle01", blend);
-    NPCC_AddFollowUp(table, "Fidget02", "Idle02", blend);
-    NPCC_AddFollowUp(table, "Fidget03", "Idle03", blend);
+    NPCC_AddFollowUp(table, anim_state::fidget01, anim_state::idle01, blend);
+    NPCC_AddFollowUp(table, anim_state::fidget02, anim_state::idle02, blend);
+    NPCC_AddFollowUp(table, anim_state::fidget03, anim_state::idle03, blend);
     return table;
 }

@@ -3,6 +3,7 @@
 /// The animation states of the ambient creatures, and their tables.
 
 #include "platform/base/types.h"
+#include "render/anim/xAnimStateNames.h"
 
 #include <iterator>
 
@@ -27,8 +28,18 @@ enum class AmbiAnim {
 
 /// No table has a state for the dance or the prayer.
 inline constexpr const char* g_strz_ambianim[] = {
-    "Unknown",  "Idle01", "Idle02",   "Idle03",  "Fidget01", "Fidget02",
-    "Fidget03", "Move01", "Bumped01", "Dance01", "Pray01",   "Attack01",
+    "Unknown",
+    anim_state::idle01,
+    anim_state::idle02,
+    anim_state::idle03,
+    anim_state::fidget01,
+    anim_state::fidget02,
+    anim_state::fidget03,
+    anim_state::move01,
+    anim_state::bumped01,
+    "Dance01",
+    anim_state::pray01,
+    anim_state::attack01,
 };
 static_assert(std::size(g_strz_ambianim) == static_cast<int>(AmbiAnim::Count));
 

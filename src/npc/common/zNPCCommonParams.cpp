@@ -2,6 +2,7 @@
 
 #include "collision/motion/zMovePoint.h"
 #include "npc/common/zNPCCommon.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 
 namespace {
@@ -59,8 +60,8 @@ constexpr ParmInfo parms[] = {
     {"VtxGen03"},
     {"VtxGen04"},
     {"VtxGen05"},
-    {"AttackSize01", {0.5f}},
-    {"AttackFrames01", {-1.0f, 100.0f}},
+    {anim_state::attackSize01, {0.5f}},
+    {anim_state::attackFrames01, {-1.0f, 100.0f}},
     {"AttackFrames01a", never},
     {"AttackFrames01b", never},
     {"AttackFrames02", never},

@@ -3,10 +3,11 @@
 #include <iterator>
 
 #include "npc/common/zNPCAnimTables.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 
 xAnimTable* ZNPC_AnimTable_HazardStd() {
-    constexpr const char* names[] = {"Unknown", "Idle01", "Active01"};
+    constexpr const char* names[] = {"Unknown", anim_state::idle01, anim_state::active01};
     constexpr int idle = 1;
     constexpr int standard[] = {1, 2, 0};
     constexpr xAnimStateRow states[] = {

@@ -1,6 +1,7 @@
 #include "npc/townsfolk/zNPCFolkAnims.h"
 
 #include "npc/common/zNPCAnimTables.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 
 namespace {
@@ -9,9 +10,32 @@ using enum AnimStateFlag;
 
 /// In the order of `FolkAnim`.
 constexpr const char* g_strz_folkanim[] = {
-    "Unknown", "Idle01",    "Move01", "Hurt01", "Yawn01", "Talk01", "Flee01", "Fear01", "Pray01",
-    "Clap01",  "Special01", "Ride01", "Bump01", "Fall01", "Land01", "Weep01", "Swim01", "Idle02",
-    "Idle03",  "Idle04",    "Yawn02", "Yawn03", "Yawn04", "Talk02", "Talk03", "Talk04",
+    "Unknown",
+    anim_state::idle01,
+    anim_state::move01,
+    anim_state::hurt01,
+    anim_state::yawn01,
+    anim_state::talk01,
+    anim_state::flee01,
+    anim_state::fear01,
+    anim_state::pray01,
+    anim_state::clap01,
+    anim_state::special01,
+    anim_state::ride01,
+    anim_state::bump01,
+    anim_state::fall01,
+    anim_state::land01,
+    anim_state::weep01,
+    anim_state::swim01,
+    anim_state::idle02,
+    anim_state::idle03,
+    anim_state::idle04,
+    "Yawn02",
+    anim_state::yawn03,
+    "Yawn04",
+    anim_state::talk02,
+    anim_state::talk03,
+    anim_state::talk04,
 };
 static_assert(std::size(g_strz_folkanim) == static_cast<int>(FolkAnim::Count));
 
@@ -19,27 +43,33 @@ constexpr float quickBlend = 0.2f;
 constexpr float gentleBlend = 0.35f;
 
 constexpr xAnimStateRow villagerStates[] = {
-    {"Idle01", Loop, 1},    {"Move01", Loop, 1}, {"Hurt01", Once, 1},
-    {"Yawn01", Once, 1},    {"Talk01", Loop, 1}, {"Flee01", Loop, 1},
-    {"Fear01", Loop, 1},    {"Pray01", Once, 1}, {"Clap01", {Once, RandomStart}, 1},
-    {"Special01", Loop, 1},
+    {anim_state::idle01, Loop, 1},
+    {anim_state::move01, Loop, 1},
+    {anim_state::hurt01, Once, 1},
+    {anim_state::yawn01, Once, 1},
+    {anim_state::talk01, Loop, 1},
+    {anim_state::flee01, Loop, 1},
+    {anim_state::fear01, Loop, 1},
+    {anim_state::pray01, Once, 1},
+    {anim_state::clap01, {Once, RandomStart}, 1},
+    {anim_state::special01, Loop, 1},
 };
 
 constexpr xAnimStateRow balloonStates[] = {
-    {"Ride01", Loop, 1}, {"Bump01", Once, 1}, {"Fall01", Loop, 1},
-    {"Land01", Once, 1}, {"Weep01", Loop, 1}, {"Swim01", Loop, 1},
+    {anim_state::ride01, Loop, 1}, {anim_state::bump01, Once, 1}, {anim_state::fall01, Loop, 1},
+    {anim_state::land01, Once, 1}, {anim_state::weep01, Loop, 1}, {anim_state::swim01, Loop, 1},
 };
 
 constexpr xAnimStateRow superFriendStates[] = {
-    {"Idle02", Loop, 1}, {"Idle03", Loop, 1}, {"Idle04", Loop, 1},
-    {"Yawn02", Once, 1}, {"Yawn03", Once, 1}, {"Yawn04", Once, 1},
-    {"Talk02", Loop, 1}, {"Talk03", Loop, 1}, {"Talk04", Loop, 1},
+    {anim_state::idle02, Loop, 1}, {anim_state::idle03, Loop, 1}, {anim_state::idle04, Loop, 1},
+    {"Yawn02", Once, 1},           {anim_state::yawn03, Once, 1}, {"Yawn04", Once, 1},
+    {anim_state::talk02, Loop, 1}, {anim_state::talk03, Loop, 1}, {anim_state::talk04, Loop, 1},
 };
 
 xAnimTable* villagerTableNamed(const char* name) {
     xAnimTable* table = xAnimTableNew(name);
     NPCC_AddStandardStates(table, villagerStates, quickBlend);
-    NPCC_AddFollowUp(table, "Pray01", "Fear01", gentleBlend);
+    NPCC_AddFollowUp(table, anim_state::pray01, anim_state::fear01, gentleBlend);
     return table;
 }
 
@@ -57,16 +87,16 @@ xAnimTable* ZNPC_AnimTable_Villager() {
 xAnimTable* ZNPC_AnimTable_BalloonBoy() {
     xAnimTable* table = villagerTableNamed("zNPCBallonBoy");
     NPCC_AddStandardStates(table, balloonStates, quickBlend);
-    NPCC_AddFollowUp(table, "Bump01", "Ride01", gentleBlend);
-    NPCC_AddFollowUp(table, "Land01", "Weep01", gentleBlend);
+    NPCC_AddFollowUp(table, anim_state::bump01, anim_state::ride01, gentleBlend);
+    NPCC_AddFollowUp(table, anim_state::land01, anim_state::weep01, gentleBlend);
     return table;
 }
 
 xAnimTable* ZNPC_AnimTable_SuperFriend() {
     xAnimTable* table = villagerTableNamed(superFriendTableName);
     NPCC_AddStandardStates(table, superFriendStates, gentleBlend);
-    NPCC_AddFollowUp(table, "Yawn02", "Idle02", gentleBlend);
-    NPCC_AddFollowUp(table, "Yawn03", "Idle03", gentleBlend);
-    NPCC_AddFollowUp(table, "Yawn04", "Idle04", gentleBlend);
+    NPCC_AddFollowUp(table, "Yawn02", anim_state::idle02, gentleBlend);
+    NPCC_AddFollowUp(table, anim_state::yawn03, anim_state::idle03, gentleBlend);
+    NPCC_AddFollowUp(table, "Yawn04", anim_state::idle04, gentleBlend);
     return table;
 }

@@ -10,6 +10,7 @@
 #include "npc/townsfolk/zNPCTypeVillager.h"
 #include "player/zEntPlayerDamage.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
@@ -30,12 +31,21 @@ struct PromptRange {
 /// Townsfolk turn their backs on a player who has helped himself to treasure.
 constexpr auto frownedUponCheats = Flags<CheatFlag>::fromRaw(0xFF);
 
-constexpr std::string_view corvelTricks[] = {"DJumpStart01", "DJumpApex01", "BBounceStrike01"};
-constexpr std::string_view grumboTricks[] = {"DJumpStart01", "DJumpApex01", "StunLand"};
+constexpr std::string_view corvelTricks[] = {anim_state::dJumpStart01, anim_state::dJumpApex01,
+                                             "BBounceStrike01"};
+constexpr std::string_view grumboTricks[] = {anim_state::dJumpStart01, anim_state::dJumpApex01,
+                                             "StunLand"};
 constexpr std::string_view tewlaTricks[] = {
-    "LassoSwing",      "SlipIdle01",           "LCopter01",           "LCopterHeadUp01",
-    "TailSlide01",     "TailSlideJumpStart01", "TailSlideJumpApex01", "TailSlideFall01",
-    "TailSlideLand01", "TailSlideDJumpApex01",
+    "LassoSwing",
+    anim_state::slipIdle01,
+    anim_state::lCopter01,
+    anim_state::lCopterHeadUp01,
+    anim_state::tailSlide01,
+    anim_state::tailSlideJumpStart01,
+    anim_state::tailSlideJumpApex01,
+    anim_state::tailSlideFall01,
+    anim_state::tailSlideLand01,
+    anim_state::tailSlideDJumpApex01,
 };
 constexpr ShinyColor trickRewards[] = {ShinyColor::Red, ShinyColor::Yellow, ShinyColor::Green,
                                        ShinyColor::Blue, ShinyColor::Red};

@@ -3,25 +3,27 @@
 #include "player/anim/zPlayerAnimHero.h"
 #include "player/anim/zPlayerAnimRows.h"
 #include "player/anim/zPlayerAnimTables.h"
+#include "render/anim/xAnimStateNames.h"
 
 namespace {
 
 using namespace player_anim_rows;
 
 constexpr xAnimStateRow tongueStates[] = {
-    {"TongueSlide01", Loop},    {"TongueStart01", Loop},     {"TongueJump01", Loop},
-    {"TongueJumpXtra01", Loop}, {"TongueDJumpApex01", Loop}, {"TongueFall01", Loop},
-    {"TongueLand01", Loop},
+    {anim_state::tongueSlide01, Loop},     {anim_state::tongueStart01, Loop},
+    {anim_state::tongueJump01, Loop},      {anim_state::tongueJumpXtra01, Loop},
+    {anim_state::tongueDJumpApex01, Loop}, {anim_state::tongueFall01, Loop},
+    {anim_state::tongueLand01, Loop},
 };
 
 constexpr xAnimStateRow ballStates[] = {
-    {"Idle01", Loop},
-    {"Move01", Loop},
+    {anim_state::idle01, Loop},
+    {anim_state::move01, Loop},
 };
 
 constexpr xAnimTransitionRow ballTransitions[] = {
-    {"Idle01", "Move01", BoulderRollMoveCheck, nothing, 1, 0.45f},
-    {"Move01", "Idle01", BoulderRollIdleCheck, nothing, 1, 0.45f},
+    {anim_state::idle01, anim_state::move01, BoulderRollMoveCheck, nothing, 1, 0.45f},
+    {anim_state::move01, anim_state::idle01, BoulderRollIdleCheck, nothing, 1, 0.45f},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "player/zEntPlayerMotion.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
 #include "world/scene/zScene.h"
 
@@ -64,8 +65,8 @@ bool onTrack() {
 
 bool keepsCopterGoing(const xAnimSingle& layer) {
     const std::string_view state = layer.state->name;
-    return (state == "LCopter01" || state == "LCopterHeadUp01") && playerHolds(PadButton::A) &&
-           player.lassoInfo.copterZoru > 0.0f;
+    return (state == anim_state::lCopter01 || state == anim_state::lCopterHeadUp01) &&
+           playerHolds(PadButton::A) && player.lassoInfo.copterZoru > 0.0f;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "player/zEntPlayerMotion.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
 
 namespace {
@@ -72,8 +73,9 @@ bool BBashToJumpCheck(xAnimTransition*, xAnimSingle*, void*) {
 
 bool BubbleBashContrails(const xAnimSingle* layer) {
     const std::string_view state = layer->state->name;
-    return (state == "BbashStart01" && layer->zoru >= 0.3f) || state == "BbashAttack01" ||
-           (state == "BbashMiss01" && layer->zoru <= 0.125f);
+    return (state == anim_state::bbashStart01 && layer->zoru >= 0.3f) ||
+           state == anim_state::bbashAttack01 ||
+           (state == anim_state::bbashMiss01 && layer->zoru <= 0.125f);
 }
 
 // The bubble bounce.
@@ -121,7 +123,8 @@ void BBounceToJumpCB(xAnimTransition*, xAnimSingle*, void*) {
 
 bool BubbleBounceContrails(const xAnimSingle* layer) {
     const std::string_view state = layer->state->name;
-    return (state == "BbounceStart01" && layer->zoru >= 0.9f) || state == "BbounceAttack01";
+    return (state == anim_state::bbounceStart01 && layer->zoru >= 0.9f) ||
+           state == anim_state::bbounceAttack01;
 }
 
 // The bubble bowl.

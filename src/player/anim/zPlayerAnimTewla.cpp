@@ -9,6 +9,7 @@
 #include "player/lasso/zLasso.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/iModel.h"
 #include "world/events/zEvent.h"
 
@@ -67,7 +68,7 @@ void beginStrike(PlayerSound sound, PlayerVoice firstCry, PlayerVoice lastCry) {
 
 bool MeleeCheck(xAnimTransition*, xAnimSingle* layer, void*) {
     const bool flipping =
-        std::string_view(layer->state->name) == "DJumpApex01" && layer->zoru < 0.3f;
+        std::string_view(layer->state->name) == anim_state::dJumpApex01 && layer->zoru < 0.3f;
     return sPlayer.tewla.sShouldMelee && !flipping;
 }
 

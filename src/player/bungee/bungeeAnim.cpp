@@ -5,6 +5,7 @@
 
 #include "player/bungee/bungeeShared.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 
 namespace bungee_state {
 namespace {
@@ -81,7 +82,7 @@ constexpr TransitionRow transitions[] = {
     {"bungee_hit_0", "bungee_bottom_0", check_anim_hit_to_bottom, fixed.hit_anim_zoru},
     {"bungee_hit_0", "bungee_cycle_0", check_anim_hit_to_cycle, fixed.hit_anim_zoru},
     {"bungee_hit_0", "bungee_death_0", check_anim_hit_to_death, fixed.hit_anim_zoru},
-    {onTheCord, "Fall01", nullptr, mountBlend, &shared.tran_detach},
+    {onTheCord, anim_state::fall01, nullptr, mountBlend, &shared.tran_detach},
 };
 
 /// An animation that takes the place of the plain cycle for as long as it is wanted.

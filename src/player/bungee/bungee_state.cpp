@@ -7,6 +7,7 @@
 #include "player/bungee/bungeeShared.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/scene/zScene.h"
@@ -68,8 +69,9 @@ hook_type* find_nearest_hook(const xVec3& position) {
 
 bool canBeCaught() {
     return player.settings == &player.settingsOf(Character::Corvel) &&
-           playerStateIs("JumpStart01", "JumpLift01", "JumpApex01", "DJumpStart01", "DJumpLift01",
-                         "Fall01", "FallHigh01") &&
+           playerStateIs(anim_state::jumpStart01, anim_state::jumpLift01, anim_state::jumpApex01,
+                         anim_state::dJumpStart01, anim_state::dJumpLift01, anim_state::fall01,
+                         anim_state::fallHigh01) &&
            player.controlOff.without(zControlOwner::Springboard).none();
 }
 

@@ -5,19 +5,23 @@
 #include "foundation/text/xString.h"
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 
 namespace cruise_bubble {
 namespace {
 
 constexpr const char* start_anim_states[] = {
-    "Idle01",     "Idle02",     "Idle03",     "Idle04",     "Idle05",     "Idle06",
-    "Idle07",     "Idle08",     "Idle09",     "Idle10",     "Idle11",     "Idle12",
-    "Idle13",     "SlipIdle01", "Inactive01", "Inactive02", "Inactive03", "Inactive04",
-    "Inactive05", "Inactive06", "Inactive07", "Inactive08", "Inactive09", "Inactive10",
-    "Walk01",     "Run01",      "Run02",      "Run03",      "Land01",     "LandRun01",
-    "LandHigh01", "WallLand01", "Hit01",      "Hit02",      "Hit03",      "Hit04",
-    "Hit05",
+    anim_state::idle01,     anim_state::idle02,     anim_state::idle03,     anim_state::idle04,
+    anim_state::idle05,     anim_state::idle06,     anim_state::idle07,     anim_state::idle08,
+    anim_state::idle09,     anim_state::idle10,     anim_state::idle11,     anim_state::idle12,
+    anim_state::idle13,     anim_state::slipIdle01, anim_state::inactive01, anim_state::inactive02,
+    anim_state::inactive03, anim_state::inactive04, anim_state::inactive05, anim_state::inactive06,
+    anim_state::inactive07, anim_state::inactive08, anim_state::inactive09, anim_state::inactive10,
+    anim_state::walk01,     anim_state::run01,      anim_state::run02,      anim_state::run03,
+    anim_state::land01,     anim_state::landRun01,  anim_state::landHigh01, anim_state::wallLand01,
+    anim_state::hit01,      anim_state::hit02,      anim_state::hit03,      anim_state::hit04,
+    anim_state::hit05,
 };
 
 constexpr const char* aim = "cruise_bubble_aim";
@@ -40,7 +44,7 @@ constexpr xAnimTransitionRow heroTransitions[] = {
     {.from = aim, .to = fire, .blend = blend},
     {.from = fire, .to = idle, .blend = blend, .flags = AnimTransitionFlag::Default},
     {.from = "cruise_bubble_aim cruise_bubble_fire cruise_bubble_idle",
-     .to = "Idle01",
+     .to = anim_state::idle01,
      .blend = blend},
 };
 

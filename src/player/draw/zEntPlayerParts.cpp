@@ -8,6 +8,7 @@
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
+#include "render/anim/xAnimStateNames.h"
 #include "world/flow/zGameExtras.h"
 
 namespace {
@@ -147,18 +148,20 @@ void zEntPlayerUpdateModelQZ() {
     setFlags(player.heroPart(HeroPart::Ass), fullyOn,
              zGameExtras_CheatFlags().has(CheatFlag::NoPants));
     setFlags(player.heroPart(HeroPart::Underwear), fullyOn, false);
-    show(player.wandModel, player.spinActive || playerStateIs("BbashStart01", "BbounceStrike01",
-                                                              "BbounceStart01", "BbounceAttack01"));
+    show(player.wandModel,
+         player.spinActive ||
+             playerStateIs(anim_state::bbashStart01, anim_state::bbounceStrike01,
+                           anim_state::bbounceStart01, anim_state::bbounceAttack01));
     updateTongue(layer);
 
-    const bool bashing =
-        (playerStateIs("BbashStart01") && time >= 0.1f) || playerStateIs("BbashAttack01");
+    const bool bashing = (playerStateIs(anim_state::bbashStart01) && time >= 0.1f) ||
+                         playerStateIs(anim_state::bbashAttack01);
     updateBubble(HeroPart::BubbleHelmet, bone::helmet, bashing, player.helmetPop);
 
     for (const Shoe& shoe : shoes) {
-        const bool bouncing = (playerStateIs("BbounceStart01") && time >= shoe.formsAt) ||
-                              playerStateIs("BbounceAttack01") ||
-                              (playerStateIs("BbounceStrike01") && time <= shoe.burstsAt);
+        const bool bouncing = (playerStateIs(anim_state::bbounceStart01) && time >= shoe.formsAt) ||
+                              playerStateIs(anim_state::bbounceAttack01) ||
+                              (playerStateIs(anim_state::bbounceStrike01) && time <= shoe.burstsAt);
         updateBubble(shoe.part, shoe.bone, bouncing, player.shoePop);
     }
 }

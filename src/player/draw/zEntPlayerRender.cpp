@@ -9,6 +9,7 @@
 #include "player/draw/zEntPlayerParts.h"
 #include "player/lasso/zLasso.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/shadow/xShadow.h"
 
 namespace {
@@ -52,9 +53,9 @@ void blowWandBubblesDuring(std::string_view state) {
 
 void blowHeroBubbles() {
     zEntPlayerEmitTongueBubbles();
-    blowWandBubblesDuring("BbashStart01");
+    blowWandBubblesDuring(anim_state::bbashStart01);
     zEntPlayerCheckHelmetPop();
-    blowWandBubblesDuring("BbounceStart01");
+    blowWandBubblesDuring(anim_state::bbounceStart01);
     zEntPlayerCheckShoePop();
 }
 

@@ -3,6 +3,7 @@
 #include "effects/trails/xFXStreak.h"
 #include "player/draw/zEntPlayerFX.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 
 namespace {
 
@@ -78,10 +79,10 @@ LimbSet trailingLimbs() {
     if (playerWears(Character::Tewla)) {
         limbs.addArms(onTrack || playerStateName().find("Tail") != std::string_view::npos);
         // The copter trails only where no attack or swing has a trail of its own.
-        const bool kicking = playerStateIs("JumpMelee01");
+        const bool kicking = playerStateIs(anim_state::jumpMelee01);
         const bool swinging = playerStateIs("LassoSwing");
-        limbs.add(Limb::RightArm,
-                  playerStateIs("Melee01") || (!kicking && !swinging && player.lassoCopter));
+        limbs.add(Limb::RightArm, playerStateIs(anim_state::melee01) ||
+                                      (!kicking && !swinging && player.lassoCopter));
         limbs.add(Limb::LeftLeg, kicking);
         limbs.addLegs(swinging);
     } else if (playerWears(Character::Grumbo)) {
@@ -90,8 +91,9 @@ LimbSet trailingLimbs() {
         limbs.addLegs(slamming || onTrack);
     } else {
         limbs.addLegs(onTrack ||
-                      playerStateIs("TongueJump01", "TongueJumpXtra01", "TongueDJumpApex01"));
-        limbs.add(Limb::RightArm, playerStateIs("BbowlWindup01"));
+                      playerStateIs(anim_state::tongueJump01, anim_state::tongueJumpXtra01,
+                                    anim_state::tongueDJumpApex01));
+        limbs.add(Limb::RightArm, playerStateIs(anim_state::bbowlWindup01));
     }
     return limbs;
 }

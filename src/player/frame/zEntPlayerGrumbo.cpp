@@ -20,6 +20,7 @@
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
+#include "render/anim/xAnimStateNames.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -226,7 +227,8 @@ void updateCarriedObject(xEnt* ent) {
 
 void strikeWithBelly(xEnt* ent) {
     const float time = playerLayer().zoru;
-    if (!player.meleeArmed || !playerStateIs("Melee01") || time < 0.1333f || time >= 0.4f) {
+    if (!player.meleeArmed || !playerStateIs(anim_state::melee01) || time < 0.1333f ||
+        time >= 0.4f) {
         return;
     }
     const xVec3 belly = playerTagPos(sPlayer.tags.sGrumboMelee);

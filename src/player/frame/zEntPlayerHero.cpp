@@ -13,6 +13,7 @@
 #include "player/frame/zEntPlayerSteps.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
 #include "world/events/zEvent.h"
@@ -91,8 +92,9 @@ float wantedLift(const xEntFrame& frame) {
     if (player.trackFlags.has(TrackFlag::OnTrack)) {
         return 0.0f;
     }
-    if (playerStateIs("BbashAttack01", "BbashStart01", "BbashStrike01") ||
-        (playerStateIs("BbashMiss01") && frame.vel.y > 0.0f)) {
+    if (playerStateIs(anim_state::bbashAttack01, anim_state::bbashStart01,
+                      anim_state::bbashStrike01) ||
+        (playerStateIs(anim_state::bbashMiss01) && frame.vel.y > 0.0f)) {
         return 0.5f;
     }
     return frame.vel.y > 0.5f ? 0.25f : 0.0f;
@@ -119,7 +121,7 @@ void updateSneakSound(float dt) {
 }
 
 void windUpBubbleBowl(float dt) {
-    if (!playerStateIs("BbowlWindup01")) {
+    if (!playerStateIs(anim_state::bbowlWindup01)) {
         return;
     }
     const float fullTime = globals.g.BubbleBowlZoruDelay;
@@ -146,7 +148,7 @@ void trailHeroContrails() {
 /// The spin holds its first pose until the blend into it is over.
 void releaseHeldSpin() {
     xAnimSingle& layer = playerLayer();
-    if (playerStateIs("Bspin01") && layer.speed == 0.0f && !layer.isCrossFading()) {
+    if (playerStateIs(anim_state::bspin01) && layer.speed == 0.0f && !layer.isCrossFading()) {
         layer.speed = layer.state->speed;
     }
 }
@@ -161,7 +163,7 @@ void updateBashCamera(float dt) {
 
 void updateSpinWindow() {
     const xAnimSingle& layer = playerLayer();
-    player.spinActive = playerStateIs("Bspin01") && layer.speed != 0.0f &&
+    player.spinActive = playerStateIs(anim_state::bspin01) && layer.speed != 0.0f &&
                         layer.zoru >= globals.g.BSpinMinFrame &&
                         layer.zoru <= globals.g.BSpinMaxFrame;
 }
@@ -212,9 +214,9 @@ void strikeWithSpin(xEnt* ent, float dt) {
 
 void strikeAboveAndBelow(xEnt* ent, float verticalSpeed) {
     xEntCollis& collis = *ent->collis;
-    if (playerStateIs("BbashAttack01", "BbashStart01")) {
+    if (playerStateIs(anim_state::bbashAttack01, anim_state::bbashStart01)) {
         hero.bbash_hit |= strike(bash, ent, collis.ceiling(), verticalSpeed);
-    } else if (playerStateIs("BbounceAttack01", "BbounceStart01")) {
+    } else if (playerStateIs(anim_state::bbounceAttack01, anim_state::bbounceStart01)) {
         hero.bbounce_hit |= strike(bounce, ent, collis.floor(), verticalSpeed);
     } else if (playerStateIs("StunJump", "StunFall", "StunLand")) {
         hero.bbounce_hit |= strike(slam, ent, collis.floor(), verticalSpeed);

@@ -10,6 +10,7 @@
 #include "player/lasso/zLasso.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntDestructObj.h"
 #include "world/scene/zScene.h"
@@ -29,8 +30,8 @@ std::span<xEnt* const> hitches() {
 // The rope.
 
 void updateCopter(xEntFrame& frame) {
-    const bool wasFlying =
-        std::exchange(player.lassoCopter, playerStateIs("LCopter01", "LCopterHeadUp01"));
+    const bool wasFlying = std::exchange(
+        player.lassoCopter, playerStateIs(anim_state::lCopter01, anim_state::lCopterHeadUp01));
     float& speed = playerLayer().speed;
     if (!player.lassoCopter) {
         speed = wasFlying ? 1.0f : speed;
@@ -51,7 +52,7 @@ void followLassoTarget(const xMat4x3& thrower) {
     const xEnt* hitch = lassoInfo.swingTarget;
     const xEnt* object = lassoInfo.npcRoped ? nullptr : lassoInfo.target;
 
-    if (hitch && playerStateIs("LassoSwingCatch02", "LassoSwing")) {
+    if (hitch && playerStateIs(anim_state::lassoSwingCatch02, "LassoSwing")) {
         aim = xEntGetCenter(hitch) + xEntGetFrame(hitch).up * -0.6f;
         // Once its phase is over, the loop would otherwise move with her.
         if (player.lasso.flags.has(LassoFlag::PhaseOver)) {
@@ -84,11 +85,12 @@ void updateRope(xEnt* ent, float dt) {
 /// The hand or foot that hits in this frame, or null.
 const xModelTag* strikingLimb() {
     const float time = playerLayer().zoru;
-    if (playerStateIs("Melee01") && time >= globals.g.TewlaMeleeMinFrame &&
+    if (playerStateIs(anim_state::melee01) && time >= globals.g.TewlaMeleeMinFrame &&
         time <= globals.g.TewlaMeleeMaxFrame) {
         return &sPlayer.tags.of(Character::Tewla, Limb::RightArm).tip;
     }
-    if (playerStateIs("JumpMelee01") || (playerStateIs("DJumpApex01") && tewla.sShouldMelee)) {
+    if (playerStateIs(anim_state::jumpMelee01) ||
+        (playerStateIs(anim_state::dJumpApex01) && tewla.sShouldMelee)) {
         return &sPlayer.tags.of(Character::Tewla, Limb::LeftLeg).tip;
     }
     return nullptr;
@@ -214,7 +216,7 @@ void readRequests(const xMat4x3& seeker) {
             lassoInfo.swingTarget = gReticleTarget;
             lassoInfo.range = distanceToTarget(seeker) * 0.25f;
         }
-    } else if (playerPressedAttack(PadButton::B) && !playerStateIs("LedgeGrab01") &&
+    } else if (playerPressedAttack(PadButton::B) && !playerStateIs(anim_state::ledgeGrab01) &&
                !player.lassoCopter) {
         tewla.sShouldMelee = true;
     }
@@ -247,7 +249,7 @@ void updateTewla(xEnt* ent, float dt) {
     keepTargetCurrent(seeker, !(busy || throwPending) || lassoInfo.swingTarget, dt);
 
     // Only the double jump keeps a request waiting, until its flip is over.
-    if (!playerStateIs("DJumpApex01")) {
+    if (!playerStateIs(anim_state::dJumpApex01)) {
         tewla.sShouldMelee = false;
     }
     if (!busy) {

@@ -11,6 +11,7 @@
 #include "player/zEntPlayerCollide.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
 #include "world/events/zEvent.h"
@@ -126,7 +127,8 @@ void aimLaunchCamera(const zSpringboardAsset& spring, bool fromBounceAttack) {
 
 void launchFrom(zPlatform& board, xEnt* ent) {
     const zSpringboardAsset spring = board.platformAsset->springboard();
-    const bool fromBounceAttack = playerStateIs("BbounceAttack01") && spring.bounceHeight != 0.0f;
+    const bool fromBounceAttack =
+        playerStateIs(anim_state::bbounceAttack01) && spring.bounceHeight != 0.0f;
     const float greatest = std::max<float>(
         {spring.launchHeights[0], spring.launchHeights[1], spring.launchHeights[2]});
     board.counter = board.timer > 0.0f ? std::min(board.counter + 1, 2) : 0;

@@ -10,10 +10,11 @@
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 
 namespace {
 
-constexpr const char* grabState = "LedgeGrab01";
+constexpr const char* grabState = anim_state::ledgeGrab01;
 constexpr float ledgeFound = -1.0f;  ///< As the timer: the grab animation may start.
 
 // The climb of a character without a grab animation.

@@ -9,6 +9,7 @@
 #include "player/zEntPlayerCollide.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void zEntPlayerVelUpdate(xEnt* ent, xScene*, float dt) {
         return;
     }
     xVec3& velocity = ent->frame->vel;
-    if (playerStateIs("BoulderRoll01")) {
+    if (playerStateIs(anim_state::boulderRoll01)) {
         keepRolling(velocity, xEntGetFrame(ent).at);
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/hud/xHudModel.h"
 
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
 
@@ -30,6 +31,7 @@ void model_widget::render() {
 }  // namespace xhud
 
 xAnimTable* XHUD_AnimTable_Idle() {
-    static constexpr xAnimStateRow states[] = {{.name = "Idle01", .flags = AnimStateFlag::Loop}};
+    static constexpr xAnimStateRow states[] = {
+        {.name = anim_state::idle01, .flags = AnimStateFlag::Loop}};
     return xAnimTableBuild("XHUD_AnimTable_Idle", states);
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/util/xUtil.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
 #include "world/entity/zEnt.h"
@@ -17,7 +18,7 @@ constexpr int animListLength = 10;
 constexpr char autoTableName[] = "xEntAutoEventSimple";
 
 constexpr xAnimStateRow autoStates[] = {
-    {.name = "Idle01", .flags = AnimStateFlag::Loop},
+    {.name = anim_state::idle01, .flags = AnimStateFlag::Loop},
     {.name = "Anim02", .flags = AnimStateFlag::Once},
     {.name = "Anim03", .flags = AnimStateFlag::Once},
     {.name = "Anim04", .flags = AnimStateFlag::Once},
@@ -27,7 +28,7 @@ constexpr int autoStateCount = std::size(autoStates);
 
 constexpr xAnimTransitionRow autoTransitions[] = {
     {.from = "Anim02 Anim03 Anim04 Anim05",
-     .to = "Idle01",
+     .to = anim_state::idle01,
      .priority = 1,
      .blend = 0.25f,
      .flags = AnimTransitionFlag::Default},

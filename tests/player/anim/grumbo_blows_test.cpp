@@ -4,6 +4,7 @@
 
 #include "collision/movers/zPlatform.h"
 #include "foundation/input/xPad.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/pieces/contraptions.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
@@ -52,7 +53,7 @@ TEST(GrumboBlows, TheSlamShakesTheControllerByTheLengthOfItsFall) {
         if (height == 0.0f) {
             game.tap(Button::A, 10);
         } else {
-            ASSERT_TRUE(game.runUntilAnimation("Fall01"));
+            ASSERT_TRUE(game.runUntilAnimation(anim_state::fall01));
         }
         game.tap(Button::X);
         ASSERT_TRUE(game.runUntilAnimation("StunLand", 5.0f));

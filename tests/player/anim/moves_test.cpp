@@ -11,6 +11,7 @@
 #include "player/anim/zPlayerTalk.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
 #include "tests/harness/Game.h"
 
@@ -54,7 +55,7 @@ void become(Game& game, Character who) {
     gCurrentPlayer = who;
     game.runSeconds(0.5f);
     ASSERT_TRUE(playerWears(who));
-    ASSERT_EQ(game.animation(), "Idle01");
+    ASSERT_EQ(game.animation(), anim_state::idle01);
 }
 
 /// Taps the button, and gives the states that follow until the player stands again.
@@ -65,7 +66,7 @@ States tapAndFollow(Game& game, Button button) {
         if (states.empty() || states.back() != game.animation()) {
             states.push_back(game.animation());
         }
-        return states.back() == "Idle01";
+        return states.back() == anim_state::idle01;
     });
     return states;
 }
@@ -89,19 +90,19 @@ TEST(PlayerMoves, StickAndMoodPickTheGait) {
         const char* state;
         bool sneaking;
     } cases[] = {
-        {Character::Corvel, Calm, 0.0f, "Idle01", true},
-        {Character::Corvel, Calm, 0.45f, "Walk01", true},
-        {Character::Corvel, Calm, 1.0f, "Run01", false},
-        {Character::Corvel, Scared, 1.0f, "Run03", false},
-        {Character::Corvel, Scared, 0.0f, "Idle13", true},
-        {Character::Corvel, ScaredButProud, 1.0f, "Run02", false},
-        {Character::Corvel, ScaredButProud, 0.0f, "Idle10", true},
-        {Character::Grumbo, Calm, 0.45f, "Walk01", false},
-        {Character::Grumbo, Scared, 0.0f, "Idle04", false},
-        {Character::Grumbo, Scared, 0.45f, "Walk03", false},
-        {Character::Grumbo, ScaredButProud, 1.0f, "Run02", false},
-        {Character::Tewla, Scared, 0.45f, "Walk01", false},
-        {Character::Tewla, ScaredButProud, 1.0f, "Run01", false},
+        {Character::Corvel, Calm, 0.0f, anim_state::idle01, true},
+        {Character::Corvel, Calm, 0.45f, anim_state::walk01, true},
+        {Character::Corvel, Calm, 1.0f, anim_state::run01, false},
+        {Character::Corvel, Scared, 1.0f, anim_state::run03, false},
+        {Character::Corvel, Scared, 0.0f, anim_state::idle13, true},
+        {Character::Corvel, ScaredButProud, 1.0f, anim_state::run02, false},
+        {Character::Corvel, ScaredButProud, 0.0f, anim_state::idle10, true},
+        {Character::Grumbo, Calm, 0.45f, anim_state::walk01, false},
+        {Character::Grumbo, Scared, 0.0f, anim_state::idle04, false},
+        {Character::Grumbo, Scared, 0.45f, anim_state::walk03, false},
+        {Character::Grumbo, ScaredButProud, 1.0f, anim_state::run02, false},
+        {Character::Tewla, Scared, 0.45f, anim_state::walk01, false},
+        {Character::Tewla, ScaredButProud, 1.0f, anim_state::run01, false},
     };
     for (const auto& [who, mood, stick, state, sneaking] : cases) {
         gCurrentPlayer = who;
@@ -116,12 +117,12 @@ TEST(PlayerMoves, StickAndMoodPickTheGait) {
 
 TEST(PlayerMoves, FidgetsComeInTurnAfterFiveSecondsEach) {
     Game game(TestScene{});
-    for (const char* fidget : {"Idle02", "Idle03"}) {
+    for (const char* fidget : {anim_state::idle02, anim_state::idle03}) {
         game.runSeconds(4.8f);
-        EXPECT_EQ(game.animation(), "Idle01");
+        EXPECT_EQ(game.animation(), anim_state::idle01);
         ASSERT_TRUE(game.runUntilAnimation(fidget, 0.4f));
-        EXPECT_FALSE(game.runUntilAnimation("Idle01", 4.8f));
-        ASSERT_TRUE(game.runUntilAnimation("Idle01", 0.4f));
+        EXPECT_FALSE(game.runUntilAnimation(anim_state::idle01, 4.8f));
+        ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01, 0.4f));
     }
 }
 
@@ -133,21 +134,25 @@ TEST(PlayerMoves, AttacksRunThroughTheirStatesBackToStanding) {
         Button button;
         States states;
     } cases[] = {
-        {Character::Corvel, false, Button::B, {"Bspin01"}},
-        {Character::Corvel, false, Button::Y, {"BbashStart01", "BbashAttack01", "BbashMiss01"}},
+        {Character::Corvel, false, Button::B, {anim_state::bspin01}},
+        {Character::Corvel,
+         false,
+         Button::Y,
+         {anim_state::bbashStart01, anim_state::bbashAttack01, anim_state::bbashMiss01}},
         {Character::Corvel,
          true,
          Button::X,
-         {"BbounceStart01", "BbounceAttack01", "BbounceStrike01"}},
+         {anim_state::bbounceStart01, anim_state::bbounceAttack01, anim_state::bbounceStrike01}},
         {Character::Corvel,
          false,
          Button::X,
-         {"BbowlStart01", "BbowlWindup01", "BbowlToss01", "BbowlRecover01"}},
-        {Character::Corvel, true, Button::B, {"Bspin01"}},
-        {Character::Grumbo, false, Button::B, {"Melee01"}},
+         {anim_state::bbowlStart01, anim_state::bbowlWindup01, anim_state::bbowlToss01,
+          anim_state::bbowlRecover01}},
+        {Character::Corvel, true, Button::B, {anim_state::bspin01}},
+        {Character::Grumbo, false, Button::B, {anim_state::melee01}},
         {Character::Grumbo, true, Button::X, {"StunJump", "StunFall", "StunLand"}},
-        {Character::Tewla, false, Button::B, {"Melee01"}},
-        {Character::Tewla, true, Button::B, {"JumpMelee01"}},
+        {Character::Tewla, false, Button::B, {anim_state::melee01}},
+        {Character::Tewla, true, Button::B, {anim_state::jumpMelee01}},
     };
     for (const auto& [who, inAir, button, expected] : cases) {
         become(game, who);
@@ -155,7 +160,7 @@ TEST(PlayerMoves, AttacksRunThroughTheirStatesBackToStanding) {
             jump(game);
         }
         States states = tapAndFollow(game, button);
-        EXPECT_EQ(states.back(), "Idle01");
+        EXPECT_EQ(states.back(), anim_state::idle01);
         states.resize(expected.size());
         EXPECT_EQ(states, expected);
         EXPECT_NEAR(game.playerPosition().y, 0.0f, 0.02f);
@@ -168,7 +173,7 @@ TEST(PlayerMoves, NoButtonWorksWhileControlIsOff) {
     for (const Character who : {Character::Corvel, Character::Grumbo, Character::Tewla}) {
         become(game, who);
         for (const Button button : {Button::A, Button::B, Button::X, Button::Y}) {
-            EXPECT_THAT(tapAndFollow(game, button), ElementsAre("Idle01"));
+            EXPECT_THAT(tapAndFollow(game, button), ElementsAre(anim_state::idle01));
         }
     }
 }
@@ -177,7 +182,7 @@ TEST(PlayerMoves, BashHasRisenItsHeightWhenItTurnsIntoAMiss) {
     Game game(TestScene{});
     game.runSeconds(0.2f);
     game.tap(Button::Y);
-    ASSERT_TRUE(game.runUntilAnimation("BbashMiss01"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbashMiss01));
     EXPECT_NEAR(game.playerPosition().y, globals.g.BBashHeight, 0.35f);
 }
 
@@ -209,17 +214,17 @@ TEST(PlayerMoves, SwingIsLetGoByAJumpAfterHalfASecondOrWhenTheHitchVanishes) {
     game.runSeconds(1.0f);
     ASSERT_EQ(game.animation(), "LassoSwing");
     game.tap(Button::A);
-    EXPECT_EQ(game.animation(), "Fall01");
+    EXPECT_EQ(game.animation(), anim_state::fall01);
     EXPECT_GT(player.ent.frame->vel.y, 0.0f);
     EXPECT_TRUE(player.canDoubleJump);
-    ASSERT_TRUE(game.runUntilAnimation("Idle01"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
 
     game.placePlayer({});
     game.runSeconds(0.5f);
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntilAnimation("LassoSwing", 0.4f));
     xEntHide(&hitch);
-    EXPECT_TRUE(game.runUntilAnimation("Fall01", 0.1f));
+    EXPECT_TRUE(game.runUntilAnimation(anim_state::fall01, 0.1f));
 }
 
 TEST(PlayerMoves, InGrumbosArenaTheHitchesAreCaughtOnlyFromTheAir) {
@@ -232,7 +237,7 @@ TEST(PlayerMoves, InGrumbosArenaTheHitchesAreCaughtOnlyFromTheAir) {
     EXPECT_EQ(gReticleTarget, nullptr);
     game.tap(Button::X);
     game.runSeconds(0.3f);
-    EXPECT_EQ(game.animation(), "Idle01");
+    EXPECT_EQ(game.animation(), anim_state::idle01);
     EXPECT_EQ(player.lassoInfo.swingTarget, nullptr);
 
     jump(game);
@@ -278,10 +283,10 @@ TEST(PlayerMoves, BounceHoversAndThenDropsStraightDown) {
     const xVec3 start = game.playerPosition();
     EXPECT_TRUE(zcam_bbounce);
 
-    ASSERT_TRUE(game.runUntilAnimation("BbounceAttack01"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbounceAttack01));
     EXPECT_NEAR(game.playerPosition().y, start.y, 0.3f);
     EXPECT_NEAR(player.ent.frame->vel.y, -globals.g.BBounceSpeed, 1.0f);
-    ASSERT_TRUE(game.runUntilAnimation("BbounceStrike01"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbounceStrike01));
     EXPECT_NEAR(game.playerPosition().z, start.z, 0.05f);
     EXPECT_FALSE(zcam_bbounce);
 }
@@ -291,14 +296,14 @@ TEST(PlayerMoves, BowlIsHeldBackUntilTheButtonIsLetGoAndNeedsUnlocking) {
     game.runSeconds(0.2f);
     game.hold(Button::X);
     game.runSeconds(0.8f);
-    EXPECT_EQ(game.animation(), "BbowlWindup01");
+    EXPECT_EQ(game.animation(), anim_state::bbowlWindup01);
     game.release(Button::X);
-    EXPECT_TRUE(game.runUntilAnimation("BbowlToss01", 0.5f));
-    ASSERT_TRUE(game.runUntilAnimation("Idle01"));
+    EXPECT_TRUE(game.runUntilAnimation(anim_state::bbowlToss01, 0.5f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
     EXPECT_FALSE(player.bubbleBowlActive);
 
     player.bubbleBowlUnlocked = false;
-    EXPECT_THAT(tapAndFollow(game, Button::X), ElementsAre("Idle01"));
+    EXPECT_THAT(tapAndFollow(game, Button::X), ElementsAre(anim_state::idle01));
 }
 
 TEST(PlayerMoves, OnlyAMarkedWallGivesAWallJump) {
@@ -318,8 +323,8 @@ TEST(PlayerMoves, OnlyAMarkedWallGivesAWallJump) {
     };
 
     jumpTwiceAtWall(0.0f);
-    EXPECT_EQ(game.animation(), "WallLaunch01");
-    ASSERT_TRUE(game.runUntilAnimation("WallFlight01"));
+    EXPECT_EQ(game.animation(), anim_state::wallLaunch01);
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::wallFlight01));
     const float takeOff = game.playerPosition().y;
     EXPECT_NEAR(player.ent.frame->vel.z, -0.5f * player.settings->WallJumpVelocity, 0.3f);
     game.runFrames(5);
@@ -327,11 +332,11 @@ TEST(PlayerMoves, OnlyAMarkedWallGivesAWallJump) {
     game.runUntil([] { return player.ent.frame->vel.y <= 0.0f; });
     EXPECT_NEAR(game.playerPosition().y - takeOff, 1.5f * player.settings->Wall.height, 0.35f);
     game.releaseAll();
-    ASSERT_TRUE(game.runUntilAnimation("Idle01"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
     EXPECT_EQ(player.wallJumpState, WallJumpState::None);
 
     jumpTwiceAtWall(10.0f);
-    EXPECT_EQ(game.animation(), "DJumpStart01");
+    EXPECT_EQ(game.animation(), anim_state::dJumpStart01);
 }
 
 TEST(PlayerMoves, CopterLastsFiveSecondsOrUntilLetGoAndOnlyOnceAJump) {
@@ -342,21 +347,21 @@ TEST(PlayerMoves, CopterLastsFiveSecondsOrUntilLetGoAndOnlyOnceAJump) {
         jump(game);
         game.placePlayer({0.0f, 40.0f, 0.0f});
         game.hold(Button::A);
-        return game.runUntilAnimation("LCopterHeadUp01", 0.1f);
+        return game.runUntilAnimation(anim_state::lCopterHeadUp01, 0.1f);
     };
 
     ASSERT_TRUE(startCopterHighUp());
     game.runSeconds(4.8f);
-    EXPECT_EQ(game.animation(), "LCopter01");
+    EXPECT_EQ(game.animation(), anim_state::lCopter01);
     EXPECT_GT(game.playerPosition().y, 25.0f);
-    EXPECT_TRUE(game.runUntilAnimation("Fall01", 0.4f));
+    EXPECT_TRUE(game.runUntilAnimation(anim_state::fall01, 0.4f));
     game.releaseAll();
-    ASSERT_TRUE(game.runUntilAnimation("Idle01"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
 
     ASSERT_TRUE(startCopterHighUp());
     game.releaseAll();
-    EXPECT_TRUE(game.runUntilAnimation("Fall01", 0.1f));
-    EXPECT_THAT(tapAndFollow(game, Button::A), Not(Contains("LCopterHeadUp01")));
+    EXPECT_TRUE(game.runUntilAnimation(anim_state::fall01, 0.1f));
+    EXPECT_THAT(tapAndFollow(game, Button::A), Not(Contains(anim_state::lCopterHeadUp01)));
 }
 
 TEST(PlayerReactions, HitsAndDefeatsPlayInTurn) {
@@ -364,7 +369,7 @@ TEST(PlayerReactions, HitsAndDefeatsPlayInTurn) {
     const auto hurt = [&](u32 amount) {
         EXPECT_TRUE(game.runUntil(
             [&] {
-                return game.animation() == "Idle01" && player.damageCooldown <= 0.0f &&
+                return game.animation() == anim_state::idle01 && player.damageCooldown <= 0.0f &&
                        player.inControl();
             },
             20.0f));
@@ -374,22 +379,23 @@ TEST(PlayerReactions, HitsAndDefeatsPlayInTurn) {
         return game.animation();
     };
 
-    for (const char* reaction : {"Hit01", "Hit02", "Hit03", "Hit04", "Hit05", "Hit01"}) {
+    for (const char* reaction : {anim_state::hit01, anim_state::hit02, anim_state::hit03,
+                                 anim_state::hit04, anim_state::hit05, anim_state::hit01}) {
         HealthReset();
         EXPECT_EQ(hurt(1), reaction);
     }
-    EXPECT_EQ(hurt(3), "Defeated02");
-    EXPECT_EQ(hurt(3), "Defeated03");
+    EXPECT_EQ(hurt(3), anim_state::defeated02);
+    EXPECT_EQ(hurt(3), anim_state::defeated03);
 
     // The three share one count of defeats.
-    game.runUntilAnimation("Idle01", 20.0f);
+    game.runUntilAnimation(anim_state::idle01, 20.0f);
     become(game, Character::Grumbo);
     EXPECT_THAT(hurt(1), StartsWith("Hit0"));
-    EXPECT_EQ(hurt(3), "Defeated02");
-    game.runUntilAnimation("Idle01", 20.0f);
+    EXPECT_EQ(hurt(3), anim_state::defeated02);
+    game.runUntilAnimation(anim_state::idle01, 20.0f);
     become(game, Character::Tewla);
-    EXPECT_EQ(hurt(1), "Hit01");
-    EXPECT_EQ(hurt(3), "Defeat01");
+    EXPECT_EQ(hurt(1), anim_state::hit01);
+    EXPECT_EQ(hurt(3), anim_state::defeat01);
 }
 
 TEST(PlayerReactions, SpatulaCelebrationTakesCameraAndControlAndGivesThemBack) {
@@ -397,12 +403,12 @@ TEST(PlayerReactions, SpatulaCelebrationTakesCameraAndControlAndGivesThemBack) {
     game.runSeconds(0.5f);
     zEntPlayerControlOff(zControlOwner::Spatula);  // As the pickup does.
     zEntPlayer_GiveSpatula(1);
-    ASSERT_TRUE(game.runUntilAnimation("SpatulaGrab01", 0.1f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::spatulaGrab01, 0.1f));
     game.runSeconds(1.0f);
     EXPECT_FALSE(player.inControl());
     EXPECT_TRUE(zCameraIsTrackingDisabled().has(CameraOwner::Reward));
 
-    ASSERT_TRUE(game.runUntilAnimation("Idle01", 10.0f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01, 10.0f));
     EXPECT_TRUE(player.inControl());
     EXPECT_TRUE(zCameraIsTrackingDisabled().none());
 }
@@ -415,13 +421,13 @@ TEST(PlayerReactions, TalksOnlyWithLipSyncDataAndBrieflyWithoutTheSound) {
 
     zEntPlayerSpeakStart(xStrHash("MUMBLE"), 0, 0);
     game.runFrames(3);
-    EXPECT_EQ(game.animation(), "Idle01");
+    EXPECT_EQ(game.animation(), anim_state::idle01);
 
     zEntPlayerSpeakStart(xStrHash("HELLO"), 0, 2);
     game.runFrames(6);
-    EXPECT_EQ(game.animation(), "Talk03");
+    EXPECT_EQ(game.animation(), anim_state::talk03);
     EXPECT_NEAR(playerLayer().bilinear[0], 1.0f, 0.01f);
-    EXPECT_TRUE(game.runUntilAnimation("Idle01", 0.2f));
+    EXPECT_TRUE(game.runUntilAnimation(anim_state::idle01, 0.2f));
 
     zEntPlayerSpeakStart(xStrHash("HELLO"), 0, -1);
     game.runFrames(3);

@@ -4,6 +4,7 @@
 
 #include "foundation/memory/xMemMgr.h"
 #include "player/anim/zPlayerAnimTables.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 
 namespace {
@@ -50,16 +51,19 @@ TEST(PlayerTables, OnlyTheKnownStatesLackAWayInOrOut) {
         Names stuckAtEnd;
     } cases[] = {
         {zEntPlayer_AnimTable,
-         {"FallHigh01", "Bbowl01", "TongueTumble01", "Goo01", "Goo02"},
-         {"Bbowl01", "TongueTumble01", "Goo02"}},
+         {anim_state::fallHigh01, anim_state::bbowl01, anim_state::tongueTumble01,
+          anim_state::goo01, anim_state::goo02},
+         {anim_state::bbowl01, anim_state::tongueTumble01, anim_state::goo02}},
         {zGrumbo_AnimTable,
-         {"FallHigh01", "LandHigh01", "Hit01", "Hit02", "Hit03", "DefeatedProjectile01",
-          "Carry_PickupItem", "Carry_IdleItem", "Carry_WalkItem", "Carry_ThrowItem"},
+         {anim_state::fallHigh01, anim_state::landHigh01, anim_state::hit01, anim_state::hit02,
+          anim_state::hit03, anim_state::defeatedProjectile01, "Carry_PickupItem", "Carry_IdleItem",
+          "Carry_WalkItem", "Carry_ThrowItem"},
          {}},
         {zTewla_AnimTable,
-         {"Hit01", "JumpLift01", "FallHigh01", "LandHigh01", "LassoSwingRelease", "LassoEnemyRope",
-          "LassoEnemyFight", "LassoEnemyWin", "LassoEnemyLose"},
-         {"JumpLift01", "LassoSwingRelease"}},
+         {anim_state::hit01, anim_state::jumpLift01, anim_state::fallHigh01, anim_state::landHigh01,
+          "LassoSwingRelease", "LassoEnemyRope", "LassoEnemyFight", "LassoEnemyWin",
+          "LassoEnemyLose"},
+         {anim_state::jumpLift01, "LassoSwingRelease"}},
         {zEntPlayer_BoulderVehicleAnimTable, {}, {}},
     };
     xMemInit();
@@ -90,21 +94,22 @@ TEST(PlayerTables, PatternsKeepTheGapsInTheHerosMoves) {
         const char* to;
         bool allowed;
     } cases[] = {
-        {"Inactive07", "Bspin01", true},
-        {"Inactive08", "Bspin01", false},
-        {"Inactive08", "BbowlStart01", false},
-        {"Run03", "BbashStart01", true},
-        {"RunOutOfWorld01", "BbashStart01", false},
-        {"BbashStrike01", "Hit01", true},
-        {"BbashMiss01", "Hit01", false},
-        {"JumpLift01", "Defeated01", false},
+        {anim_state::inactive07, anim_state::bspin01, true},
+        {anim_state::inactive08, anim_state::bspin01, false},
+        {anim_state::inactive08, anim_state::bbowlStart01, false},
+        {anim_state::run03, anim_state::bbashStart01, true},
+        {anim_state::runOutOfWorld01, anim_state::bbashStart01, false},
+        {anim_state::bbashStrike01, anim_state::hit01, true},
+        {anim_state::bbashMiss01, anim_state::hit01, false},
+        {anim_state::jumpLift01, anim_state::defeated01, false},
     };
     for (const auto& [from, to, allowed] : cases) {
         EXPECT_EQ(leadsTo(*xAnimTableGetState(table, from), to), allowed) << from << " " << to;
     }
 
     const auto bowlsAndBounces = [](const xAnimState& state) {
-        return leadsTo(state, "BbowlStart01") && leadsTo(state, "BbounceStart01");
+        return leadsTo(state, anim_state::bbowlStart01) &&
+               leadsTo(state, anim_state::bbounceStart01);
     };
     EXPECT_THAT(statesWhere(table, bowlsAndBounces), testing::IsEmpty()) << "both are on X";
 }

@@ -8,6 +8,7 @@
 #include "render/anim/iAnimSKB.h"
 #include "render/anim/xAnim.h"
 #include "render/anim/xAnimPattern.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 
 namespace {
@@ -114,16 +115,18 @@ TEST(AnimPatterns, MatchWholeNamesWithoutGoingBack) {
         std::vector<const char*> matching;
         std::vector<const char*> others;
     } cases[] = {
-        {"Idle#", {"Idle01", "Idle123"}, {"Idle", "IdleA", "idle01", "Idle01b"}},
-        {"*01", {"Walk01", "01"}, {"Walk012", "W0lk01"}},
+        {"Idle#", {anim_state::idle01, "Idle123"}, {"Idle", "IdleA", "idle01", "Idle01b"}},
+        {"*01", {anim_state::walk01, "01"}, {"Walk012", "W0lk01"}},
         {"*#", {"Run7"}, {"Run"}},
         {"Hit?", {"HitA"}, {"Hit", "HitAB"}},
         {"+a", {"aa", "xyza"}, {"a", ""}},
         {"*(Up|Down)", {"LookUp", "LookDown"}, {"Look", "DuckDown"}},
-        {"(Run|RunFast)#", {"Run01"}, {"RunFast01"}},
+        {"(Run|RunFast)#", {anim_state::run01}, {"RunFast01"}},
         {"(|A(b|c)|D)1", {"Ab1", "Ac1", "D1"}, {"1", "A1"}},
-        {"<*;Idle>", {"Walk01", "Idl"}, {"Idle", "Idle01"}},
-        {"<Jump*;JumpApex>#", {"JumpLift01"}, {"JumpApex01", "Fall01"}},
+        {"<*;Idle>", {anim_state::walk01, "Idl"}, {"Idle", anim_state::idle01}},
+        {"<Jump*;JumpApex>#",
+         {anim_state::jumpLift01},
+         {anim_state::jumpApex01, anim_state::fall01}},
         {"(Open", {"Open"}, {"Ope"}},
     };
     for (const auto& [pattern, matching, others] : cases) {
@@ -134,20 +137,27 @@ TEST(AnimPatterns, MatchWholeNamesWithoutGoingBack) {
             EXPECT_FALSE(xAnimMatchPattern(pattern, name)) << pattern << " on " << name;
         }
     }
-    EXPECT_THAT(*xAnimMatchPattern("({W}x|{*}){#}", "Walk02"), ElementsAre("Walk", "02"));
+    EXPECT_THAT(*xAnimMatchPattern("({W}x|{*}){#}", anim_state::walk02), ElementsAre("Walk", "02"));
 }
 
 TEST_F(AnimTables, TemplatesGiveEachSourceItsOwnDestination) {
-    build({{"Walk01"}, {"Walk02"}, {"Walk03"}, {"Run01"}, {"Run02"}},
+    build({{anim_state::walk01},
+           {anim_state::walk02},
+           {anim_state::walk03},
+           {anim_state::run01},
+           {anim_state::run02}},
           {{.from = "Walk{#}", .to = "Run~", .when = no},
-           {.from = "Run01, Run02\tNowhere Run02", .to = "Run01", .when = no},
+           {.from = "Run01, Run02\tNowhere Run02", .to = anim_state::run01, .when = no},
            {.from = "*", .to = "Nowhere", .when = yes}});
-    EXPECT_EQ(playing(), "Walk01");
-    EXPECT_THAT(destinations(state("Walk01")->transitions), ElementsAre("Run01"));
-    EXPECT_THAT(destinations(state("Walk02")->transitions), ElementsAre("Run02"));
-    EXPECT_THAT(destinations(state("Walk03")->transitions), IsEmpty());
-    EXPECT_THAT(destinations(state("Run01")->transitions), IsEmpty());
-    EXPECT_THAT(destinations(state("Run02")->transitions), ElementsAre("Run01"));
+    EXPECT_EQ(playing(), anim_state::walk01);
+    EXPECT_THAT(destinations(state(anim_state::walk01)->transitions),
+                ElementsAre(anim_state::run01));
+    EXPECT_THAT(destinations(state(anim_state::walk02)->transitions),
+                ElementsAre(anim_state::run02));
+    EXPECT_THAT(destinations(state(anim_state::walk03)->transitions), IsEmpty());
+    EXPECT_THAT(destinations(state(anim_state::run01)->transitions), IsEmpty());
+    EXPECT_THAT(destinations(state(anim_state::run02)->transitions),
+                ElementsAre(anim_state::run01));
 }
 
 TEST_F(AnimTables, DefaultsKeepTheirFallbackLastAndReplaceTheirLikes) {

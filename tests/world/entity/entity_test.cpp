@@ -13,6 +13,7 @@
 #include "platform/kit/geometry.h"
 #include "platform/kit/material.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "tests/world/entity/EntityStage.h"
 #include "world/entity/xEntAnimColl.h"
 #include "world/entity/xModelInfoAsset.h"
@@ -384,7 +385,7 @@ TEST_F(Entities, AnimationEventsPlayTheList) {
 
 TEST_F(Entities, AutoAnimationsReturnToIdleUnlessTheyLoop) {
     AnimTable table(AnimTableBuilder::AutoEventSmall);
-    table.play("Idle01", stillClip());
+    table.play(anim_state::idle01, stillClip());
     const Name model = addModelInfo(
         scene, "MILL",
         {.parts = {{jointedModel("SAILS")}}, .animationTable = table.addTo(scene, "T")});
@@ -394,14 +395,14 @@ TEST_F(Entities, AutoAnimationsReturnToIdleUnlessTheyLoop) {
     zEntAnimEvent(&ent, Event::AnimPlay, 4.0f);
     EXPECT_EQ(stateOf(ent), "Anim04");
     run(1.5f);
-    EXPECT_EQ(stateOf(ent), "Idle01");
+    EXPECT_EQ(stateOf(ent), anim_state::idle01);
 
     zEntAnimEvent(&ent, Event::AnimPlayLoop, 4.0f);
     run(1.5f);
     EXPECT_EQ(stateOf(ent), "Anim04");
 
     zEntAnimEvent(&ent, Event::AnimStop, {});
-    EXPECT_EQ(stateOf(ent), "Idle01");
+    EXPECT_EQ(stateOf(ent), anim_state::idle01);
     EXPECT_EQ(ent.model->anim->singles->speed, 0.0f);
 }
 

@@ -71,6 +71,9 @@ TEST_P(Prompts, NoSignIsReadWhereAPromptShows) {
     EXPECT_GT(signs, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, Prompts, testing::Values("MD00", "MD01", "SW01", "QB01", "DR01"));
+// Every scene with a sign; the dance hall and the Cellar have none.
+INSTANTIATE_TEST_SUITE_P(Sample, Prompts,
+                         testing::Values("MD00", "MD01", "SW01", "QB01", "QB02", "OJ01", "DR01",
+                                         "GY01", "MD09", "B101", "B201"));
 
 }  // namespace

@@ -52,6 +52,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addDream(disc);
     addWestArena(disc);
     addConveyorHall(disc);
+    addVillainsYard(disc);
     addWorks(disc);
 
     disc.write(folder);

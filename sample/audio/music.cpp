@@ -221,6 +221,20 @@ Tune bathhouseBubbleWaltz() {
         .beat(drip, ". . x . . x");
 }
 
+/// A sly march in a minor key, all tiptoe and sudden stabs: the villain's yard.
+Tune schemersMarch() {
+    constexpr Note stab = {metal, 0.0f, 0.08f, 880.0f, 0.0f, 0.22f};
+    return Tune({.tempo = 112, .swing = 0.15f}, "Dm Dm A7 A7 Gm Dm E7 A7")
+        .melody(reed, 0.4f,
+                "D4 . F4 . A4 . . G#4 | A4 - - . D5 . . . | C#5 . A4 . E4 . G4 . | "
+                "A4 - - - . . . . | Bb4 . G4 . D4 . G4 Bb4 | A4 . F4 . D4 - . . | "
+                "G#4 . B4 . D5 . B4 G#4 | A4 - - - C#5 - E5 .")
+        .accompany(bass, 0.5f, "D2", "1 . 5 . 1 . 5 .")
+        .accompany(harp, 0.12f, "F3", ". 35 . . . 35 . .")
+        .beat(block, "x . . x . . x .")
+        .beat(stab, ". . . . . . . x");
+}
+
 struct Track {
     MusicTrack track;
     Tune (*compose)();
@@ -237,6 +251,7 @@ constexpr Track tracks[] = {
     {MusicTrack::SubBoss, bathhouseBubbleWaltz, 0.12f},
     {MusicTrack::UY, cellarStrut, 0.14f},
     {MusicTrack::B1, ringsideStomp, 0.1f},
+    {MusicTrack::XN, schemersMarch, 0.15f},
 };
 
 }  // namespace

@@ -19,5 +19,6 @@ void addDream(authoring::Disc& disc);
 void addWorks(authoring::Disc& disc);
 void addWestArena(authoring::Disc& disc);
 void addConveyorHall(authoring::Disc& disc);
+void addVillainsYard(authoring::Disc& disc);
 
 }  // namespace sample

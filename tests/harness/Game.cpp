@@ -187,11 +187,15 @@ struct Game::State {
     xMat4x3 shownCamera;  ///< As of the retrace at which the game rests.
     InputRecorder recorder;
     GameThread thread{[this] { play(); }};
+    std::function<void()> watcher;  ///< After every frame, while set.
 
     void runUntil(const Condition& done) {
         keepCameraChange();
         thread.runUntil([&] {
             shownCamera = globals.camera.matrix;
+            if (watcher) {
+                watcher();
+            }
             const bool reached = done();
             keepCameraChange();
             return reached;
@@ -288,6 +292,10 @@ void Game::runWatching(float seconds, const std::function<void()>& step) {
         step();
         return --framesLeft == 0;
     });
+}
+
+void Game::watchEachFrame(std::function<void()> watcher) {
+    state_.watcher = std::move(watcher);
 }
 
 void Game::hold(Flags<Button> buttons) {

@@ -75,6 +75,8 @@ public:
 
     /// Calls `step` after each frame of that time.
     void runWatching(float seconds, const std::function<void()>& step);
+    /// Calls `watcher` after every frame that the calls above and below run, until it is cleared.
+    void watchEachFrame(std::function<void()> watcher);
 
     // The controller. What is held stays held.
 

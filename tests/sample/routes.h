@@ -84,5 +84,16 @@ bool popAndStrike(Game& game, zNPCRobot& dodav);
 /// One blow on the robot-spawning machine, and then away from its blast until it is gone.
 bool strikeTheMachine(Game& game, zNPCCommon& machine);
 
+/// How the villain's yard is played: the playthrough takes the shortest way; a test may have
+/// Corvel dawdle by the first fuse once the villain has moved on, or stand in the first beam.
+struct YardPlay {
+    bool lingerByTheFirstFuse = false;
+    bool standInTheFirstBeam = false;
+};
+
+/// From the villain's yard's arrival, as Corvel: beats the two robots, knocks the villain down over
+/// each deck and breaks its fuse, and ends in front of the way on, which the third fuse has lit.
+void playVillainsYard(Game& game, const YardPlay& play = {});
+
 /// Which way to go in the works for `target`, round the low wall in the BzzTs' yard. Level.
 xVec3 worksWayTo(const xVec3& from, const xVec3& target);

@@ -1,0 +1,233 @@
+// The villain's yard, behind the north arena's bars: three stone decks end to end in a walled scrap
+// yard at dusk, each with a fuse in an iron cage. The Baron hides while two robots hold the first
+// deck, then swoops in to fire. A cruise bubble knocks him out of the sky, which lifts the cage of
+// the deck he fought over for a while; breaking its fuse and stepping onto the next deck brings him
+// there. The third fuse lights the way on.
+
+#include "authoring/art/Model.h"
+#include "authoring/art/shapes.h"
+#include "authoring/objects/Destructible.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
+#include "authoring/objects/Platform.h"
+#include "authoring/objects/Player.h"
+#include "authoring/objects/Prop.h"
+#include "authoring/objects/Trigger.h"
+#include "sample/art/terrain.h"
+#include "sample/audio/speech.h"
+#include "sample/characters/robots.h"
+#include "sample/characters/villain.h"
+#include "sample/pieces/checkpoint.h"
+#include "sample/pieces/creatures.h"
+#include "sample/pieces/travel.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/scenes.h"
+#include "sample/scenes/villainsYardPlan.h"
+#include "sample/stage.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+using namespace villainsYard;
+
+constexpr Daylight dusk = {
+    .towardSun = {-0.6f, 0.35f, 0.7f},
+    .sun = rgb(0x9C6A48),
+    .skyLight = rgb(0x6A6488),
+    .haze = rgb(0xB08878),
+    .zenith = rgb(0x3A3060),
+    .fogStart = 50.0f,
+    .fogEnd = 140.0f,
+};
+
+constexpr Color iron = rgb(0x4C4C58);
+constexpr Color fuseGold = rgb(0xFFC838);
+
+/// The yard's floor, its wall all round, and heaps of scrap along it.
+void addYardFloor(Landscape& land) {
+    const Patch yard = {.centre = {0, 0, 34}, .width = 56, .depth = 84, .squareness = 6.0f};
+    land.solid(ground(yard, "earth") + valleyWall(yard, 9.0f));
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int heap = 0; heap < 4; ++heap) {
+            const xVec3 at = {side * 20.0f, 0, 8.0f + 17.0f * static_cast<float>(heap)};
+            land.solid(dome(2.5f + 0.4f * static_cast<float>(heap % 2), 8)
+                           .scaled({1, 0.6f, 1})
+                           .moved(at)
+                           .painted(rgb(0x6C5C50)));
+        }
+    }
+}
+
+std::string numbered(const char* what, int territory) {
+    return std::string(what) + " " + std::to_string(territory + 1);
+}
+
+/// Bars round a square, open below, with a lid: it slides up out of the way and back down.
+Mesh cageMesh() {
+    constexpr float height = 2.2f;
+    Mesh bars;
+    constexpr int perSide = 4;
+    for (int i = 0; i < perSide; ++i) {
+        const float along = -cageHalf + 2.0f * cageHalf * static_cast<float>(i) / (perSide - 1);
+        for (const xVec3& at : {xVec3{along, 0, -cageHalf}, xVec3{along, 0, cageHalf},
+                                xVec3{-cageHalf, 0, along}, xVec3{cageHalf, 0, along}}) {
+            bars += cylinder(0.07f, height, 6).moved(at);
+        }
+    }
+    bars += boxBetween({-cageHalf - 0.1f, height, -cageHalf - 0.1f},
+                       {cageHalf + 0.1f, height + 0.15f, cageHalf + 0.1f});
+    return bars.painted(iron);
+}
+
+/// A glowing fuse on a stand: one blow breaks it.
+Mesh fuseMesh() {
+    return cylinder(0.45f, 0.3f, 10).painted(iron) +
+           cylinder(0.32f, 0.9f, 10).moved({0, 0.3f, 0}).painted(fuseGold) +
+           sphere(0.3f, 8).moved({0, 1.3f, 0}).painted(rgb(0xFFF0A0)).unlit();
+}
+
+/// One of the villain's territories: its deck, its marker, its fuse in a cage and the timer that
+/// keeps the cage up, gathered in a group that the villain owns by the territory's number.
+Group& addTerritory(Scene& scene, Npc& villain, int territory, const Name& deckModel,
+                    const Name& cage, const Name& fuse) {
+    const xVec3 middle = deckCentre(territory);
+    const Name deck = scene.platform(numbered("DECK", territory), deckModel).at(middle);
+    const Name marker = scene.movePoint(numbered("RING", territory))
+                            .at(middle + xVec3{0, markerHeight, 0})
+                            .zone(markerZone);
+    const Name fuseName = scene.destructible(numbered("FUSE", territory), fuse)
+                              .at(fusePlace(territory))
+                              .brokenBy({DestructHit::Melee, DestructHit::BubbleBash});
+    Platform& cageBars = scene.platform(numbered("CAGE", territory), cage)
+                             .at(fusePlace(territory))
+                             .slides(Axis::Y, 2.8f, 0.6f, {0.3f, 0.3f});
+    const Name timer = scene.timer(numbered("CAGE TIMER", territory))
+                           .seconds(cageOpenSeconds)
+                           .on(Event::Run, cageBars, Event::Forward)
+                           .on(Event::Expired, cageBars, Event::Reverse);
+    scene.find<Timer>(timer).on(Event::Expired, timer, Event::Reset);
+    Group& group = scene.group(numbered("TERRITORY", territory));
+    group.of({marker, deck, fuseName, timer});
+    villain.on(Event::Unknown, group.name(), Event::ConnectIOwnYou,
+               {static_cast<float>(territory + 1)});
+    pickup(scene, numbered("DECK HEALTH", territory), PickupItem::Underwear,
+           middle + xVec3{-6.5f, 0, -6.5f});
+    pickup(scene, numbered("DECK SPARE HEALTH", territory), PickupItem::Underwear,
+           middle + xVec3{-6.5f, 0, 6.5f});
+    return group;
+}
+
+/// Two robots of the works hold the first deck.
+void addGuards(Scene& scene, Group& first) {
+    const xVec3 middle = deckCentre(0);
+    const Name home = scene.movePoint("GUARDS HOME").at(middle + xVec3{0, 0, 3}).arena(8.0f);
+    constexpr struct {
+        const char* name;
+        xVec3 offset;
+    } guards[] = {{"GUARD 1", {-3, 0, 5}}, {"GUARD 2", {3, 0, 5}}};
+    for (const auto& [name, offset] : guards) {
+        robot(scene, name, RobotKind::Zuruvu, middle + offset, home).facing(180);
+        first.add(name);
+    }
+}
+
+/// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open.
+void addWayOn(Scene& scene, Landscape& land) {
+    gateway(scene, land, "TO THE FINAL FIGHT", wayOn, 180,
+            {.scene = "MD01", .title = "Marrowdeep"});
+    Trigger& doorway = scene.find<Trigger>("TO THE FINAL FIGHT DOORWAY").disabled();
+    Prop& light = scene.find<Prop>("TO THE FINAL FIGHT LIGHT").hidden();
+    const Name won = scene.counter("YARD WON").persistent().startingAt(1);
+    Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
+    for (int territory = 0; territory < territoryCount; ++territory) {
+        scene.find<Destructible>(numbered("FUSE", territory))
+            .on(Event::Destroy, fuses.name(), Event::Decrement);
+    }
+    fuses.on(Event::Expired, won, Event::Decrement);
+    scene.find<Counter>(won)
+        .on(Event::Expired, doorway, Event::Enable)
+        .on(Event::Expired, light, Event::Visible);
+    const Name already = scene.conditional("YARD WON TEST")
+                             .tests("Counter Value", Comparison::Equal, 0)
+                             .about(won)
+                             .on(Event::True, doorway, Event::Enable)
+                             .on(Event::True, light, Event::Visible);
+    scene.find<Dispatcher>("B303 GAME").on(Event::SceneEnter, already, Event::Evaluate);
+}
+
+/// The presenter's lines for the Baron's fight, by the names of his clips.
+const std::vector<std::pair<std::string, std::string>> presenterWords = {
+    {"FAB1073", "Live from the scrap yard, folks: the Baron is in the house!"},
+    {"FAB1074", "And he has brought his ray gun!"},
+    {"FAB1076", "That fuse by the cage! Break it!"},
+    {"FAB1028", "The cage is up! Now's the moment!"},
+    {"FAB1037", "Go for the fuse!"},
+    {"FAB1052", "Strike it before the cage comes down!"},
+    {"FAB1077", "The fuse is out!"},
+    {"FAB1081_a", "What a blow!"},
+    {"FAB1081_b", "He's reeling!"},
+    {"FAB1031", "Sparks everywhere!"},
+    {"FAB1082_a", "Down he goes!"},
+    {"FAB1082_b", "Right out of the sky!"},
+    {"FAB1013", "Bullseye!"},
+    {"FAB1041_a", "A direct hit!"},
+    {"FAB1078", "The Baron is rattled!"},
+    {"FAB1079", "He won't like that one bit!"},
+    {"FAB1080", "Knocked clean off his saucer!"},
+    {"FAB1010", "Only two fuses stand in the way!"},
+    {"FAB1027", "He's wobbling!"},
+    {"FAB1067", "Keep the pressure on!"},
+    {"FAB1083", "One fuse left! Finish it!"},
+    {"FAB1006", "Ouch!"},
+    {"FAB1012", "That one stung!"},
+    {"FAB1016", "Watch those bolts!"},
+    {"FAB1024", "Keep moving, keep moving!"},
+    {"FAB1026", "Zapped!"},
+    {"FAB1065", "Get out of the beam!"},
+};
+
+void addFight(Scene& scene, Landscape& land) {
+    // Shorter, thinner beams than beside the robot: here he is the only danger.
+    const VillainLook look = {.tuning = {{"beam.zoru_fire", 3}, {"beam.rate", 4}}};
+    Npc& villain =
+        villainBoss(scene, villainName, deckCentre(0) + xVec3{0, markerHeight, 14}, look);
+    const Name deckModel = scene.model(
+        "yard deck",
+        Model(boxBetween({-deckHalf, -deckTop - 0.5f, -deckHalf}, {deckHalf, 0, deckHalf})
+                  .tiled("paving", 3.0f)));
+    const Name cage = scene.model("yard cage", Model(cageMesh()));
+    const Name fuse = scene.model("yard fuse", Model(fuseMesh()));
+    Group& first = addTerritory(scene, villain, 0, deckModel, cage, fuse);
+    for (int territory = 1; territory < territoryCount; ++territory) {
+        addTerritory(scene, villain, territory, deckModel, cage, fuse);
+    }
+    addGuards(scene, first);
+    newsPresenter(scene, "NPC_NEWSCASTER", {-22, 0, 60}, 135);
+    presenterLines(scene, presenterWords);
+    addWayOn(scene, land);
+}
+
+}  // namespace
+
+void addVillainsYard(Disc& disc) {
+    Scene& scene = disc.scene("B303");
+    setStage(scene, dusk).at(arrival).facing(0);
+    scene.marker("START", arrival);
+    scene.dispatcher("B303 GAME");
+
+    Landscape land(dusk);
+    addYardFloor(land);
+    addFight(scene, land);
+    checkpoint(scene, "B303 CHECKPOINT", arrival + xVec3{3, 0, 0}, 0, 2.0f);
+    const Name cue =
+        scene.timer("TUNE CUE")
+            .seconds(0.05f)
+            .on(Event::Expired, "B303 GAME", Event::PlayMusic, static_cast<float>(MusicTrack::XN));
+    scene.find<Dispatcher>("B303 GAME").on(Event::ScenePrepare, cue, Event::Run);
+    land.addTo(scene);
+}
+
+}  // namespace sample

@@ -1,0 +1,39 @@
+#pragma once
+
+/// Where things are in the villain's yard, for the scene and for the way through it. Three stone
+/// decks lie end to end from the south: each is a territory of the villain, with a fuse in a cage
+/// at its east side; the first also holds two robots of the works.
+
+#include "foundation/math/xVec3.h"
+
+namespace sample::villainsYard {
+
+inline constexpr const char* villainName = "BARON";
+inline constexpr int territoryCount = 3;
+
+/// Each deck is square, its top this high over the yard's floor.
+inline constexpr float deckHalf = 10.0f;
+inline constexpr float deckTop = 0.5f;
+inline constexpr xVec3 deckCentre(int territory) {
+    return {0, deckTop, 12.0f + 2.0f * deckHalf * static_cast<float>(territory)};
+}
+
+/// The villain's ring over each deck: its marker this high over the deck, with this zone radius.
+inline constexpr float markerHeight = 3.0f;
+inline constexpr float markerZone = 7.0f;
+
+/// The fuse, in its cage, off the middle of each deck; a hero strikes it from the west.
+inline constexpr xVec3 fuseOffset = {5.5f, 0, 2.0f};
+inline constexpr xVec3 fusePlace(int territory) {
+    return deckCentre(territory) + fuseOffset;
+}
+inline constexpr float cageHalf = 1.6f;
+/// How long a hit on the villain keeps the cage up.
+inline constexpr float cageOpenSeconds = 12.0f;
+
+/// Where the hero comes in: the south edge of the first deck.
+inline constexpr xVec3 arrival = {0, deckTop, 4.0f};
+/// The way on, at the north edge of the last deck, lit once the third fuse is out.
+inline constexpr xVec3 wayOn = {0, deckTop, 12.0f + 5.0f * deckHalf + 2.0f};
+
+}  // namespace sample::villainsYard

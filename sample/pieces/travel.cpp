@@ -142,4 +142,21 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
     approach.on(Event::EnterPlayer, test, Event::Evaluate);
 }
 
+Name gatewayOpenedByWin(Scene& scene, const std::string& name, const std::string& counter,
+                        const Name& dispatcher) {
+    Trigger& doorway = scene.find<Trigger>(name + " DOORWAY").disabled();
+    Prop& light = scene.find<Prop>(name + " LIGHT").hidden();
+    const Name won = scene.counter(counter).persistent().startingAt(1);
+    scene.find<Counter>(won)
+        .on(Event::Expired, doorway, Event::Enable)
+        .on(Event::Expired, light, Event::Visible);
+    const Name already = scene.conditional(counter + " TEST")
+                             .tests("Counter Value", Comparison::Equal, 0)
+                             .about(won)
+                             .on(Event::True, doorway, Event::Enable)
+                             .on(Event::True, light, Event::Visible);
+    scene.find<Dispatcher>(dispatcher).on(Event::SceneEnter, already, Event::Evaluate);
+    return won;
+}
+
 }  // namespace sample

@@ -26,4 +26,10 @@ struct Destination {
 void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
              float yaw, const Destination& destination);
 
+/// Keeps the gateway `name` dark and closed until the counter of wins that this makes, which is
+/// saved, reaches 0; from then on it is open whenever the scene is entered. `dispatcher` is the
+/// scene's, which is told Scene Enter. Returns the counter, for the win to decrement.
+authoring::Name gatewayOpenedByWin(authoring::Scene& scene, const std::string& name,
+                                   const std::string& counter, const authoring::Name& dispatcher);
+
 }  // namespace sample

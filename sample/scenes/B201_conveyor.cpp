@@ -299,22 +299,11 @@ void addWayHome(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
             {.scene = "MD01", .marker = "FROM B101", .yaw = 90, .title = "Marrowdeep"});
     // Dark and closed until the fight is won, so that no one walks into an arch that leads nowhere.
-    Trigger& doorway = scene.find<Trigger>("TO TOWN DOORWAY").disabled();
-    Prop& light = scene.find<Prop>("TO TOWN LIGHT").hidden();
+    const Name won = gatewayOpenedByWin(scene, "TO TOWN", "GRUM WON", "B201 GAME");
     Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();
-    const Name won = scene.counter("GRUM WON").persistent().startingAt(1);
     scene.find<Cutscene>("ENDING")
         .on(Event::Done, prize, Event::CollisionVisibleOn)
         .on(Event::Done, won, Event::Decrement);
-    scene.find<Counter>("GRUM WON")
-        .on(Event::Expired, doorway, Event::Enable)
-        .on(Event::Expired, light, Event::Visible);
-    const Name already = scene.conditional("GRUM WON TEST")
-                             .tests("Counter Value", Comparison::Equal, 0)
-                             .about(won)
-                             .on(Event::True, doorway, Event::Enable)
-                             .on(Event::True, light, Event::Visible);
-    scene.find<Dispatcher>("B201 GAME").on(Event::SceneEnter, already, Event::Evaluate);
 }
 
 void addFight(Scene& scene) {

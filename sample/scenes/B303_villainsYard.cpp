@@ -138,24 +138,13 @@ void addGuards(Scene& scene, Group& first) {
 void addWayOn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO THE FINAL FIGHT", wayOn, 180,
             {.scene = "MD01", .title = "Marrowdeep"});
-    Trigger& doorway = scene.find<Trigger>("TO THE FINAL FIGHT DOORWAY").disabled();
-    Prop& light = scene.find<Prop>("TO THE FINAL FIGHT LIGHT").hidden();
-    const Name won = scene.counter("YARD WON").persistent().startingAt(1);
+    const Name won = gatewayOpenedByWin(scene, "TO THE FINAL FIGHT", "YARD WON", "B303 GAME");
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {
         scene.find<Destructible>(numbered("FUSE", territory))
             .on(Event::Destroy, fuses.name(), Event::Decrement);
     }
     fuses.on(Event::Expired, won, Event::Decrement);
-    scene.find<Counter>(won)
-        .on(Event::Expired, doorway, Event::Enable)
-        .on(Event::Expired, light, Event::Visible);
-    const Name already = scene.conditional("YARD WON TEST")
-                             .tests("Counter Value", Comparison::Equal, 0)
-                             .about(won)
-                             .on(Event::True, doorway, Event::Enable)
-                             .on(Event::True, light, Event::Visible);
-    scene.find<Dispatcher>("B303 GAME").on(Event::SceneEnter, already, Event::Evaluate);
 }
 
 /// The presenter's lines for the Baron's fight, by the names of his clips.

@@ -1,15 +1,22 @@
 // The conveyor hall by controller input, from its entrance to the way home. The hero keeps to the
-// walk while the boss throws its globs, and runs down the ramp to strike its back each time it sits
-// dizzy. Tewla does the same while the floor is dry; once the goo is up she ropes a hook from the
-// walk, which drops the box behind the sitting boss, flies across onto it by her copter, chops, and
-// flies home.
+// walk while the boss throws its globs, stepping out of the way of those about to come down by him,
+// and runs down the ramp to strike its back each time it sits dizzy. Tewla does the same while the
+// floor is dry, where the ramp is near enough to be back up it before the goo. Once the goo is up
+// she ropes a hook from the walk whose boxes make a way home, which drops the box behind the
+// sitting boss; once that box floats she flies across onto it by her copter, chops, and hops home,
+// from box to box where the walk is too far. While the boss vomits she keeps behind it, out of
+// reach. Each move that fails (a press lost, a box that never came, a boss up too soon) is tried
+// again from where the player is.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "bosses/conveyor/zNPCBGrumbo.h"
+#include "collision/shapes/xParabola.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "player/cruise/cruiseMissile.h"
@@ -37,6 +44,28 @@ constexpr float pitMargin = 1.5f;
 constexpr int swingPatience = 240;
 /// At this health or lower the player goes for the walk's underwear, where there is one.
 constexpr int mendBelow = 2;
+/// The crates the hooks drop stand this tall, centred on their model's height.
+constexpr float crateHeight = 1.0f;
+/// The back box comes down this far behind the sitting boss.
+constexpr float backBoxDistance = 2.01f;
+
+/// Past this angle off the line that the vomiting boss faces along, in radians, the player makes
+/// for the far edge of the walk.
+constexpr float wellBehind = 2.6f;
+/// A glob coming down this near, or a splat lying this near, is stepped away from.
+constexpr float dodgeRadius = 2.2f;
+/// How soon before a glob comes down the player starts out of its way, in seconds.
+constexpr float dodgeWarning = 1.1f;
+/// In round 2 the goo rises a few seconds after each point, so the strike on the dry floor is
+/// taken only where the way back up the ramp is at most this long.
+constexpr float dryStrikeReach = 19.0f;
+
+/// How far across a jump, a second jump and the copter carry the player from standing at height
+/// `from` to landing at height `to`: the jumps rise about 2.7, and the copter then sinks about 1 a
+/// second while it goes 6.6 across.
+float hopReach(float from, float to) {
+    return std::max(0.0f, 6.0f * (from + 2.7f - to)) + 0.5f;
+}
 
 xVec3 level(xVec3 v) {
     v.y = 0.0f;
@@ -56,31 +85,52 @@ bool clearOfThePit(const xVec3& from, const xVec3& to) {
     return true;
 }
 
-/// The next place on the way from `from` to `to` over the floor: straight on, or first to the
-/// corner round the pit that makes the shortest clear way.
-xVec3 roundThePit(const xVec3& from, const xVec3& to) {
+/// A way over the floor round the pit: the first place to make for, and the whole length.
+struct FloorWay {
+    xVec3 next;
+    float length = 0.0f;
+};
+
+/// The shortest way from `from` to `to` over the floor: straight on, or round one or two of the
+/// corners outside the pit.
+FloorWay floorWay(const xVec3& from, const xVec3& to) {
     if (clearOfThePit(from, to)) {
-        return to;
+        return {to, level(to - from).length()};
     }
     const float x = pitHalf.x + pitMargin + 0.6f;
     const float z = pitHalf.z + pitMargin + 0.6f;
     if (insidePit(from)) {
         // Already by its brink (a belt may have carried the player there): straight out first.
-        return x - std::fabs(from.x) < z - std::fabs(from.z)
-                   ? xVec3{std::copysign(x, from.x), 0, from.z}
-                   : xVec3{from.x, 0, std::copysign(z, from.z)};
+        const xVec3 out = x - std::fabs(from.x) < z - std::fabs(from.z)
+                              ? xVec3{std::copysign(x, from.x), 0, from.z}
+                              : xVec3{from.x, 0, std::copysign(z, from.z)};
+        return {out, level(out - from).length() + level(to - out).length()};
     }
-    xVec3 best = to;
-    float shortest = 1.0e9f;
-    for (const xVec3 corner :
-         {xVec3{x, 0, z}, xVec3{-x, 0, z}, xVec3{x, 0, -z}, xVec3{-x, 0, -z}}) {
-        const float way = level(corner - from).length() + level(to - corner).length();
-        if (clearOfThePit(from, corner) && clearOfThePit(corner, to) && way < shortest) {
-            best = corner;
-            shortest = way;
+    // Round the pit's corners in order, so that neighbours share a side.
+    const xVec3 corners[] = {{x, 0, z}, {-x, 0, z}, {-x, 0, -z}, {x, 0, -z}};
+    FloorWay best = {to, 1.0e9f};
+    for (int first = 0; first < 4; ++first) {
+        const xVec3& c = corners[first];
+        if (!clearOfThePit(from, c)) {
+            continue;
+        }
+        const float toCorner = level(c - from).length();
+        if (clearOfThePit(c, to) && toCorner + level(to - c).length() < best.length) {
+            best = {c, toCorner + level(to - c).length()};
+        }
+        for (const int side : {1, 3}) {
+            const xVec3& d = corners[(first + side) % 4];
+            const float way = toCorner + level(d - c).length() + level(to - d).length();
+            if (clearOfThePit(d, to) && way < best.length) {
+                best = {c, way};
+            }
         }
     }
     return best;
+}
+
+xVec3 roundThePit(const xVec3& from, const xVec3& to) {
+    return floorWay(from, to).next;
 }
 
 /// Whether the way between two places on the walk keeps to the walk.
@@ -182,12 +232,17 @@ public:
             return;
         }
         if (boss_.has(GrumFlag::Dizzy) &&
-            boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin && !wet) {
+            boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin && !wet &&
+            (boss_.round != 2 || floorWay(strikePlace(), rampBottom).length < dryStrikeReach)) {
             strike(me);
         } else if (me.y < walkHeight - 0.5f) {
             climbBack(me);
-        } else {
-            pace(me);
+        } else if (!dodge(me)) {
+            if (boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumFudge) {
+                keepBehind(me);
+            } else {
+                pace(me);
+            }
         }
     }
 
@@ -237,6 +292,67 @@ private:
         return true;
     }
 
+    /// Out of the way of the globs that are about to come down by the player, and of the splats
+    /// that lie by him, keeping to the walk. False when none is near.
+    bool dodge(const xVec3& me) {
+        xVec3 away;
+        for (const bossGrumGlob& glob : boss_.globs) {
+            if (!glob.flags.has(GlobFlag::Active)) {
+                continue;
+            }
+            xVec3 danger;
+            if (glob.flags.has(GlobFlag::Landed)) {
+                danger = glob.path.start;
+            } else if (glob.flags.has(GlobFlag::LandingFound) &&
+                       glob.path.endTime - glob.age < dodgeWarning) {
+                xParabolaEvalPos(glob.path, danger, glob.path.endTime);
+            } else {
+                continue;
+            }
+            const xVec3 off = level(me - danger);
+            if (std::fabs(danger.y - me.y) < 1.5f && off.length() < dodgeRadius) {
+                away += off.length() > 0.01f ? off.normal() * (dodgeRadius - off.length())
+                                             : xVec3{1, 0, 0};
+            }
+        }
+        if (away.length() < 0.01f) {
+            return false;
+        }
+        // Never off the walk's inner edge: along it instead.
+        const xVec3 ahead = me + away.normal() * 2.0f;
+        if (std::fabs(ahead.x) < floorHalf.x + 1.5f && std::fabs(ahead.z) < floorHalf.z + 1.5f) {
+            const bool eastOrWest = std::fabs(me.x) - floorHalf.x > std::fabs(me.z) - floorHalf.z;
+            (eastOrWest ? away.x : away.z) = 0.0f;
+        }
+        game_.release({Button::B, Button::A, Button::X});
+        game_.steer(level(away));
+        return true;
+    }
+
+    /// Round the walk away from the line the boss faces along, which its spray of vomit follows as
+    /// it turns slowly after the player, and once well behind it out to the walk's far edge, past
+    /// the spray's reach.
+    void keepBehind(const xVec3& me) {
+        const xVec3 facing = level(boss_.model->mat->at).normal();
+        const auto offTheLine = [&](const xVec3& place) {
+            return std::acos(
+                std::clamp(level(place - boss_.Pos()).normal().dot(facing), -1.0f, 1.0f));
+        };
+        xVec3 place;
+        if (offTheLine(me) > wellBehind) {
+            place = me + level(me - boss_.Pos()).normal() * 6.0f;
+            place.x = std::clamp(place.x, -walkOuter.x + 1.5f, walkOuter.x - 1.5f);
+            place.z = std::clamp(place.z, -walkOuter.z + 1.5f, walkOuter.z - 1.5f);
+        } else {
+            const int here = nearestOnTheRing(me);
+            const xVec3& ahead = walkRing[(here + 1) % walkRingSize];
+            const xVec3& back = walkRing[(here + walkRingSize - 1) % walkRingSize];
+            place = offTheLine(ahead) > offTheLine(back) ? ahead : back;
+        }
+        game_.release({Button::B, Button::A, Button::X});
+        game_.steer(level(alongTheWalk(me, place) - me));
+    }
+
     /// Back and forth along the side of the walk that the player is on, well out from its edge.
     void pace(const xVec3& me) {
         game_.release({Button::B, Button::A, Button::X});
@@ -261,8 +377,9 @@ private:
         game_.steer(level(target - me));
     }
 
-    /// Over the goo: up from the walk to the nearest hook, which drops the box behind the boss;
-    /// off it by a jump, across by the copter onto the box, a chop, and by the copter home again.
+    /// Over the goo: from the walk up to a hook whose boxes will make a way home, which drops the
+    /// box behind the sitting boss; off the hook once that box floats, across by the copter onto
+    /// it, a chop, and home again by the copter, from box to box where the walk is too far.
     enum class Flight {
         None,
         ToLaunch,
@@ -272,23 +389,208 @@ private:
         DoubleJump,
         Gliding,
         OnBox,
-        Home
+        Home,
+        Perched,
     };
+
+    /// Somewhere to come down: a floating box or the walk. `top` is what the player stands on.
+    struct Perch {
+        xVec3 at;
+        float top = 0.0f;
+        const bossGrumBox* box = nullptr;
+    };
+
+    static float boxTop(const bossGrumBox& box, float gooHeight) {
+        return std::max(box.restHeight, gooHeight) + crateHeight / 2;
+    }
+
+    /// On the walk, straight out from `place`, `inset` in from its edge.
+    static xVec3 nearestWalk(const xVec3& place, float inset = 2.0f) {
+        const float outX = floorHalf.x - std::fabs(place.x);
+        const float outZ = floorHalf.z - std::fabs(place.z);
+        return outX < outZ
+                   ? xVec3{std::copysign(floorHalf.x + inset, place.x), walkHeight, place.z}
+                   : xVec3{place.x, walkHeight, std::copysign(floorHalf.z + inset, place.z)};
+    }
+
+    /// The walk, straight out from `place`, a step in from its edge.
+    static Perch walkPerch(const xVec3& place) { return {nearestWalk(place, 1.2f), walkHeight}; }
+
+    static bool onTheWalk(const xVec3& place) {
+        return place.y > walkHeight - 0.3f &&
+               (std::fabs(place.x) > floorHalf.x || std::fabs(place.z) > floorHalf.z);
+    }
+
+    static float toTheWalk(const xVec3& place) {
+        return level(walkPerch(place).at - place).length();
+    }
+
+    /// The boxes of hook `hook` where they float once dropped, and the walk.
+    std::vector<Perch> perchesOf(int hook) const {
+        std::vector<Perch> perches;
+        for (const bossGrumBox& box : boss_.hookBoxes[hook]) {
+            if (box.ent) {
+                perches.push_back({xEntGetPos(box.ent), boxTop(box, boss_.gooHeight), &box});
+            }
+        }
+        return perches;
+    }
+
+    /// Whether a dropped box hangs over the way from `from` to `to` low enough to stop a jump
+    /// from height `top` by its underside.
+    bool overhung(const xVec3& from, float top, const xVec3& to) const {
+        bool hung = false;
+        boss_.forEachBox([&](const bossGrumBox& box) {
+            if (!box.ent || !box.flags.has(BoxFlag::Released)) {
+                return;
+            }
+            const float underside = boxTop(box, boss_.gooHeight) - crateHeight;
+            if (underside < top + 0.8f || underside > top + 3.2f) {
+                return;
+            }
+            const xVec3 centre = level(xEntGetPos(box.ent));
+            const xVec3 way = level(to - from);
+            const float along =
+                std::clamp(way.dot(centre - level(from)) / way.dot(way), 0.0f, 1.0f);
+            hung |= level(level(from) + way * along - centre).length() < 1.4f;
+        });
+        return hung;
+    }
+
+    /// The place to make for from `from`, standing at height `top`, on the way to the walk: the
+    /// walk if a hop reaches it, straight out or a little to either side, else the nearest perch in
+    /// reach that stands nearer the walk than `from`. None when nothing is in reach.
+    std::optional<Perch> nextPerch(const xVec3& from, float top,
+                                   const std::vector<Perch>& perches) const {
+        const Perch straightOut = walkPerch(from);
+        const bool eastOrWest = std::fabs(straightOut.at.x) > floorHalf.x;
+        for (const float aside : {0.0f, 2.5f, -2.5f, 4.5f, -4.5f}) {
+            Perch walk = straightOut;
+            (eastOrWest ? walk.at.z : walk.at.x) += aside;
+            if (level(walk.at - from).length() < hopReach(top, walk.top) &&
+                !overhung(from, top, walk.at)) {
+                return walk;
+            }
+        }
+        std::optional<Perch> best;
+        for (const Perch& perch : perches) {
+            const float away = level(perch.at - from).length();
+            if (away > 0.9f && away < hopReach(top, perch.top) &&
+                toTheWalk(perch.at) < toTheWalk(from) - 0.5f && !overhung(from, top, perch.at) &&
+                (!best || away < level(best->at - from).length())) {
+                best = perch;
+            }
+        }
+        return best;
+    }
+
+    /// Where the back box comes down: behind the boss as it sits.
+    xVec3 backBoxPlace() const {
+        return boss_.Pos() - level(boss_.model->mat->at).normal() * backBoxDistance;
+    }
+
+    /// Whether a way home leads from the back box by the walk and the boxes of hook `hook`.
+    bool wayHomeBy(int hook) const {
+        const std::vector<Perch> perches = perchesOf(hook);
+        xVec3 at = backBoxPlace();
+        float top = boxTop(boss_.backBox, boss_.gooHeight);
+        for (int hop = 0; hop < 3; ++hop) {
+            const std::optional<Perch> perch = nextPerch(at, top, perches);
+            if (!perch) {
+                return false;
+            }
+            if (!perch->box) {
+                return true;
+            }
+            at = perch->at;
+            top = perch->top;
+        }
+        return false;
+    }
+
+    /// The hook to rope for this sit: one with a way home from the back box, nearest the player
+    /// along the walk; none when no hook gives one, or when the box would fall outside the floor.
+    xEnt* hookFor(const xVec3& me) const {
+        const xVec3 box = backBoxPlace();
+        if (std::fabs(box.x) > floorHalf.x - 0.8f || std::fabs(box.z) > floorHalf.z - 0.8f) {
+            return nullptr;
+        }
+        xEnt* best = nullptr;
+        float nearest = 1.0e9f;
+        for (int hook = 0; hook < grumHookCount; ++hook) {
+            xEnt* ent = boss_.hooks[hook];
+            const float away = ent ? level(launchPoint(ent) - me).length() : 1.0e9f;
+            if (ent && away < nearest && wayHomeBy(hook)) {
+                best = ent;
+                nearest = away;
+            }
+        }
+        return best;
+    }
+
+    /// A jump held to its top, a second, and the copter held down on the way to `perch_`. A press
+    /// that starts no jump (the player was hurt, or still landing) is let go and made again.
+    void hop(const xVec3& me) {
+        game_.steer(level(perch_.at - me));
+        if (playerIsGrounded()) {
+            if (flightFrames_ % 20 < 12) {
+                game_.hold(Button::A);
+            } else {
+                game_.release(Button::A);
+            }
+            secondJump_ = false;
+        } else if (globals.player.ent.frame->vel.y > 1.0f) {
+            game_.hold(Button::A);
+        } else if (!secondJump_) {
+            game_.release(Button::A);
+            secondJump_ = true;
+        } else {
+            game_.hold(Button::A);
+            secondJump_ = false;
+            next(Flight::DoubleJump);
+        }
+    }
 
     void fly(const xVec3& me) {
         ++flightFrames_;
         const xVec3 box = xEntGetPos(boss_.backBox.ent);
+        const bool offTheHook =
+            flight_ == Flight::DoubleJump || flight_ == Flight::Gliding || flight_ == Flight::Home;
+        if (offTheHook && globals.player.lassoInfo.swingTarget) {
+            // The rope caught a hook on the way: hang there and start again from it.
+            game_.releaseAll();
+            hook_ = globals.player.lassoInfo.swingTarget;
+            secondJump_ = false;
+            next(Flight::Swinging);
+        }
+        const bool late = !boss_.has(GrumFlag::StandingDizzy);
+        if (late && perch_.box == &boss_.backBox &&
+            (flight_ == Flight::LetGo || flight_ == Flight::DoubleJump ||
+             flight_ == Flight::Gliding)) {
+            // Too late: the boss is up again, and will run into the box. Home instead.
+            if (const std::optional<Perch> home = nextPerch(me, me.y, landedBoxes())) {
+                perch_ = *home;
+            }
+        }
         switch (flight_) {
             case Flight::None:
-                hook_ = nearestHook(me);
-                flight_ = Flight::ToLaunch;
-                flightFrames_ = 0;
+                hook_ = hookFor(me);
+                if (!hook_) {
+                    // No way home from where the box would fall: wait for the next sit.
+                    if (!dodge(me)) {
+                        pace(me);
+                    }
+                    return;
+                }
+                next(Flight::ToLaunch);
                 break;
             case Flight::ToLaunch: {
                 const xVec3 launch = launchPoint(hook_);
                 const xVec3 way = level(launch - me);
                 game_.steer(level(alongTheWalk(me, launch) - me));
-                if (way.length() < 0.5f) {
+                if (!boss_.has(GrumFlag::StandingDizzy)) {
+                    next(Flight::None);
+                } else if (way.length() < 0.5f) {
                     game_.hold(Button::A);
                     next(Flight::Jumping);
                 }
@@ -306,24 +608,39 @@ private:
                 if (globals.player.lassoInfo.swingTarget == hook_) {
                     next(Flight::Swinging);
                 } else if (flightFrames_ > 90) {
-                    next(Flight::Home);
+                    goHome(me);
                 }
                 break;
             case Flight::Swinging:
                 game_.release({Button::X, Button::A});
-                if (flightFrames_ > 45 && boss_.backBox.flags.has(BoxFlag::Released)) {
+                if (globals.player.lassoInfo.swingTarget != hook_) {
+                    // The rope let go.
+                    goHome(me);
+                } else if (!late && boss_.backBox.flags.has({BoxFlag::Released, BoxFlag::Landed})) {
+                    // Off only once the box has come down onto the goo: while it falls there is
+                    // nothing to land on.
+                    perch_ = {box, boxTop(boss_.backBox, boss_.gooHeight), &boss_.backBox};
                     game_.hold(Button::A);
                     next(Flight::LetGo);
-                } else if (flightFrames_ > swingPatience ||
-                           globals.player.lassoInfo.swingTarget != hook_) {
-                    // No box came down, or the rope let go: back to the walk to try again.
-                    next(Flight::Home);
+                } else if (late || flightFrames_ > swingPatience) {
+                    // No box came down, or the boss is up again: off toward the walk, to try
+                    // again at the next sit.
+                    if (const std::optional<Perch> home = nextPerch(me, me.y, landedBoxes())) {
+                        perch_ = *home;
+                        game_.hold(Button::A);
+                        next(Flight::LetGo);
+                    }
                 }
                 break;
             case Flight::LetGo:
-                game_.steer(level(box - me));
+                game_.steer(level(perch_.at - me));
                 if (flightFrames_ == 4) {
                     game_.release(Button::A);
+                }
+                if (flightFrames_ == 12 && globals.player.lassoInfo.swingTarget) {
+                    // Still hanging: the press was lost. Try again.
+                    next(Flight::Swinging);
+                    break;
                 }
                 if (flightFrames_ == 14) {
                     game_.hold(Button::A);
@@ -331,7 +648,7 @@ private:
                 }
                 break;
             case Flight::DoubleJump:
-                game_.steer(level(box - me));
+                game_.steer(level(perch_.at - me));
                 if (flightFrames_ == 4) {
                     game_.release(Button::A);
                 }
@@ -341,18 +658,29 @@ private:
                 }
                 break;
             case Flight::Gliding: {
-                const xVec3 way = level(box - me);
+                const xVec3 way = level(perch_.at - me);
                 game_.steer(way, way.length() < 0.3f ? 0.0f : 1.0f);
                 if (way.length() < 0.4f) {
                     game_.release(Button::A);
                 }
                 if (playerIsGrounded()) {
-                    next(Flight::OnBox);
+                    // Wherever the player came down: the walk, the back box, or another box.
+                    game_.releaseAll();
+                    if (onTheWalk(me)) {
+                        next(Flight::None);
+                    } else if (perch_.box == &boss_.backBox && level(box - me).length() < 1.2f) {
+                        next(Flight::OnBox);
+                    } else {
+                        goHome(me);
+                    }
                 }
                 break;
             }
-            case Flight::OnBox:
-                game_.steer(level(boss_.Pos() - me), 0.15f);
+            case Flight::OnBox: {
+                // To the box's near edge, turned to the boss, and the chop.
+                const xVec3 toBoss = level(boss_.Pos() - me);
+                const bool nearEdge = level(me - box).length() > 0.45f;
+                game_.steer(toBoss, toBoss.length() > strikeDistance && !nearEdge ? 0.5f : 0.15f);
                 game_.release(Button::B);
                 if (flightFrames_ % 20 == 10) {
                     game_.hold(Button::B);
@@ -360,33 +688,48 @@ private:
                 if (boss_.psy_instinct->GIDOfActive() != GoalId::BossGrumSpin) {
                     game_.release(Button::B);
                     if (game_.animation() != "Melee01" && playerIsGrounded()) {
-                        game_.hold(Button::A);
-                        next(Flight::Home);
+                        goHome(me);
                     }
                 }
                 break;
-            case Flight::Home: {
-                const xVec3 home = nearestWalk(me);
-                game_.steer(level(home - me));
-                // The first jump held to its top, a frame off, then the second held on into the
-                // copter: the walk stands higher than the box.
-                const bool falling = globals.player.ent.frame->vel.y < 0.0f;
-                if (flightFrames_ == 1 || (!secondJump_ && !falling)) {
-                    game_.hold(Button::A);
-                } else if (!secondJump_) {
-                    game_.release(Button::A);
-                    secondJump_ = true;
-                } else {
-                    game_.hold(Button::A);
-                }
-                if (playerIsGrounded() && flightFrames_ > 20) {
-                    game_.releaseAll();
-                    secondJump_ = false;
-                    next(Flight::None);
+            }
+            case Flight::Home:
+                hop(me);
+                break;
+            case Flight::Perched:
+                // Nothing in reach yet: wait for the goo to lift the box.
+                game_.steer({}, 0.0f);
+                if (flightFrames_ % 30 == 0) {
+                    goHome(me);
                 }
                 break;
+        }
+    }
+
+    /// The hooks' boxes that float where they came down.
+    std::vector<Perch> landedBoxes() const {
+        std::vector<Perch> perches;
+        for (int hook = 0; hook < grumHookCount; ++hook) {
+            for (const Perch& perch : perchesOf(hook)) {
+                if (perch.box->flags.has({BoxFlag::Released, BoxFlag::Landed})) {
+                    perches.push_back(perch);
+                }
             }
         }
+        return perches;
+    }
+
+    /// From wherever the player stands or hangs, the next hop toward the walk.
+    void goHome(const xVec3& me) {
+        const std::optional<Perch> perch = nextPerch(me, me.y, landedBoxes());
+        game_.releaseAll();
+        secondJump_ = false;
+        if (!perch) {
+            next(Flight::Perched);
+            return;
+        }
+        perch_ = *perch;
+        next(Flight::Home);
     }
 
     /// The last round: the boss sits by the walk's edge, its back to the walk, and the hero shoots
@@ -398,7 +741,9 @@ private:
             boss_.has(GrumFlag::Dizzy) && boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumSpin;
         ++shotFrames_;
         if (!sitting && shot_ == Shot::None) {
-            pace(me);
+            if (!dodge(me)) {
+                pace(me);
+            }
             return;
         }
         const xVec3 at = boss_.Center();
@@ -462,17 +807,6 @@ private:
         flightFrames_ = 0;
     }
 
-    xEnt* nearestHook(const xVec3& me) const {
-        xEnt* best = nullptr;
-        for (xEnt* hook : boss_.hooks) {
-            if (!best ||
-                level(xEntGetPos(hook) - me).length() < level(xEntGetPos(best) - me).length()) {
-                best = hook;
-            }
-        }
-        return best;
-    }
-
     /// On the walk, straight out from the hook, a little in from the walk's edge.
     static xVec3 launchPoint(const xEnt* hook) {
         const xVec3 at = xEntGetPos(hook);
@@ -482,15 +816,13 @@ private:
                            : xVec3{at.x, walkHeight, std::copysign(floorHalf.z + 1.2f, at.z)};
     }
 
-    static xVec3 nearestWalk(const xVec3& me) {
-        const float outX = floorHalf.x - std::fabs(me.x);
-        const float outZ = floorHalf.z - std::fabs(me.z);
-        return outX < outZ ? xVec3{std::copysign(floorHalf.x + 2.0f, me.x), walkHeight, me.z}
-                           : xVec3{me.x, walkHeight, std::copysign(floorHalf.z + 2.0f, me.z)};
+    /// Behind the sitting boss, where the wand reaches its back.
+    xVec3 strikePlace() const {
+        return boss_.Pos() - level(boss_.model->mat->at).normal() * strikeDistance;
     }
 
     void strike(const xVec3& me) {
-        const xVec3 back = boss_.Pos() - level(boss_.model->mat->at).normal() * strikeDistance;
+        const xVec3 back = strikePlace();
         if (insidePit(back)) {
             // It sits over the goo of the pit: wait for the next spin.
             if (me.y < walkHeight - 0.5f) {
@@ -534,6 +866,7 @@ private:
     bool secondJump_ = false;
     int flightFrames_ = 0;
     xEnt* hook_ = nullptr;
+    Perch perch_;
     Shot shot_ = Shot::None;
     int taken_ = 0;
     int spinFrames_ = 0;

@@ -53,6 +53,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addWestArena(disc);
     addConveyorHall(disc);
     addVillainsYard(disc);
+    addFinalFight(disc);
     addWorks(disc);
 
     disc.write(folder);

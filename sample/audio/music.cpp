@@ -235,6 +235,24 @@ Tune schemersMarch() {
         .beat(stab, ". . . . . . . x");
 }
 
+/// The last fight: a heavy tin march in D minor, an organ over a bass that climbs each bar, with
+/// an anvil on the off-beats for the giant's every step.
+Tune tinGiantMarch() {
+    constexpr Note anvil = {metal, 0.0f, 0.08f, 660.0f, -3.0f, 0.22f};
+    return Tune({.tempo = 96}, "Dm Dm Bb A Dm Dm Gm A Bb C Dm Bb Gm A Dm Dm")
+        .melody(organ, 0.3f,
+                "D4 - - A4 D5 - C5 A4 | F4 - E4 - D4 - . . | Bb4 - D5 - F5 - D5 Bb4 | "
+                "A4 - - - C#5 - E5 - | D5 - - F5 A5 - G5 F5 | E5 - D5 - A4 - . . | "
+                "G4 - Bb4 - D5 - Bb4 G4 | A4 - - - E4 - C#4 - | D4 - F4 - Bb4 - D5 - | "
+                "C5 - E5 - G5 - E5 C5 | F5 - - - A5 - F5 D5 | Bb4 - - - D5 - F5 - | "
+                "G5 - F5 - E5 - D5 - | C#5 - - - A4 - . . | D5 - A4 - F4 - A4 - | "
+                "D4 - - - . . . .")
+        .accompany(bass, 0.55f, "D1", "1 . 3 . 5 . 8 .")
+        .accompany(horn, 0.16f, "F3", "35 - . . 35 - . .")
+        .beat(drum, "x . . . x . x .")
+        .beat(anvil, ". . x . . . . x");
+}
+
 struct Track {
     MusicTrack track;
     Tune (*compose)();
@@ -252,6 +270,7 @@ constexpr Track tracks[] = {
     {MusicTrack::UY, cellarStrut, 0.14f},
     {MusicTrack::B1, ringsideStomp, 0.1f},
     {MusicTrack::XN, schemersMarch, 0.15f},
+    {MusicTrack::B3, tinGiantMarch, 0.12f},
 };
 
 }  // namespace

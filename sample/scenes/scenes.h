@@ -20,5 +20,6 @@ void addWorks(authoring::Disc& disc);
 void addWestArena(authoring::Disc& disc);
 void addConveyorHall(authoring::Disc& disc);
 void addVillainsYard(authoring::Disc& disc);
+void addFinalFight(authoring::Disc& disc);
 
 }  // namespace sample

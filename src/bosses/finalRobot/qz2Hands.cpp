@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "bosses/finalRobot/zNPCB_QZ2.h"
+#include "collision/grid/xGrid.h"
+#include "collision/grid/zGrid.h"
 #include "collision/shapes/xCollide.h"
+#include "collision/surfaces/zSurface.h"
+#include "foundation/memory/xMemMgr.h"
 #include "foundation/math/xMatrix.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/model/xModel.h"
@@ -37,6 +41,34 @@ constexpr HandCorners handCornerTable[handCount] = {
 Model handModel(int which) {
     return which == 0 ? Model::Hand0 : Model::Hand1;
 }
+
+/// A surface of the model's own, so that its harm can change without touching another's.
+xSurface& create_surface(xModelInstance& part) {
+    struct PrivateSurface {
+        xSurface surface;
+        zSurfaceProps props;
+        zSurfAssetBase asset;
+    };
+    auto* made = xMemNew<PrivateSurface>();
+    made->surface = *zSurfaceGetDefault();
+    made->props = *made->surface.props;
+    made->asset = *made->props.asset;
+    made->surface.props = &made->props;
+    made->props.asset = &made->asset;
+    part.surf = &made->surface;
+    return made->surface;
+}
+
+}  // namespace
+
+void setDamage(xModelInstance& part, SurfaceDamage damage) {
+    if (!part.surf || !part.surf->props) {
+        create_surface(part);
+    }
+    part.surf->props->asset->damageType = static_cast<u8>(damage);
+}
+
+namespace {
 
 }  // namespace
 
@@ -80,11 +112,30 @@ void parallelepiped_to_obb(const xVec3 (&a)[handCorners], const xVec3 (&b)[handC
 
 using namespace qz2;
 
+void zNPCB_QZ2::init_collision_ent(int index, xModelInstance* part, const xMat4x3* box) {
+    xEnt& ent = collision_ents[index];
+    ent = xEnt{};
+    ent.id = static_cast<u32>(index);
+    ent.baseType = BaseType::BodyPart;
+    ent.baseFlags = {BaseFlag::Enabled, BaseFlag::Entity};
+    ent.driver = this;
+    ent.collisionClass = CollisionClass::Static;
+    ent.collisionLevel = CollisionLevel::Bound;
+    ent.gatheredBy = CollisionClass::Player;
+    ent.pushedBy = CollisionClass::Player;
+    ent.model = ent.collisionModel = part;
+    ent.bound.kind = XBOUND_OBB;
+    ent.bound.mat = box;
+    ent.bound.center() = box->pos;
+    xGridBoundInit(&ent.gridLink, &ent);
+}
+
 void zNPCB_QZ2::init_hands() {
     for (int which = 0; which < handCount; ++which) {
         hand_record& hand = hands[which];
         hand = {};
-        RpAtomic* atomic = models[static_cast<int>(handModel(which))]->data;
+        xModelInstance* part = models[static_cast<int>(handModel(which))];
+        RpAtomic* atomic = part->data;
         const HandCorners& corners = handCornerTable[which];
         for (int corner = 0; corner < handCorners; ++corner) {
             const xVec3& a = corners.a[corner];
@@ -93,16 +144,28 @@ void zNPCB_QZ2::init_hands() {
             iModelTagSetup(hand.tags_b[corner], atomic, b.x, b.y, b.z);
         }
         hand.mat = g_I3;
+        init_collision_ent(which, part, &hand.mat);
+        hand.bound = &collision_ents[which];
+        // Seen, and left as they are by a reset.
+        hand.bound->baseFlags.set(BaseFlag::ReceivesShadows);
+        xEntShow(hand.bound);
+        setDamage(*part, SurfaceDamage::None);
     }
 }
 
 void zNPCB_QZ2::activate_hand(int which, bool chop) {
     hands[which].active = true;
     hands[which].chop = chop;
+    if (hands[which].bound) {
+        hands[which].bound->pushedBy = CollisionClass::Player;
+    }
 }
 
 void zNPCB_QZ2::deactivate_hand(int which) {
     hands[which].active = hands[which].chop = hands[which].hurts = false;
+    if (hands[which].bound) {
+        hands[which].bound->pushedBy = CollisionClass::Player;
+    }
 }
 
 void zNPCB_QZ2::move_hand(int which, float dt) {
@@ -116,10 +179,26 @@ void zNPCB_QZ2::move_hand(int which, float dt) {
     const xVec3 before = hand.mat.pos;
     parallelepiped_to_obb(a, b, hand.box, hand.mat);
     hand.radius = hand.box.upper.length();
-    hand.hurts = hand.active && hand_hurts(before, hand.mat.pos, xEntGetPos(&globals.player.ent),
-                                           dt, tweak.damage_speed);
-    if (hand.hurts && hand.chop) {
-        check_platform_smack(which);
+    xEnt& bound = *hand.bound;
+    bound.bound.box = hand.box;
+    bound.bound.center() = hand.mat.pos;
+    xBoundUpdate(bound.bound);
+    zGridUpdateEnt(&bound);
+    if (!hand.active) {
+        return;
+    }
+    hand.hurts = hand_hurts(before, hand.mat.pos, xEntGetPos(&globals.player.ent), dt,
+                            tweak.damage_speed);
+    if (hand.hurts) {
+        // A hand on its way through the player strikes him, unless he was just struck.
+        setDamage(*part, player_damaged() ? SurfaceDamage::None : SurfaceDamage::Graze);
+        bound.pushedBy = {};
+        if (hand.chop) {
+            check_platform_smack(which);
+        }
+    } else {
+        setDamage(*part, SurfaceDamage::None);
+        bound.pushedBy = CollisionClass::Player;
     }
 }
 
@@ -149,28 +228,68 @@ void zNPCB_QZ2::check_platform_smack(int which) {
     }
 }
 
+void zNPCB_QZ2::init_bounds() {
+    for (int index = 0; index < bodyBoundCount; ++index) {
+        body_bound& bound = bound_ents[index];
+        bound = {};
+        bound.mat = model->mat[0];
+        init_collision_ent(handCount + index, models[static_cast<int>(Model::Nodes)],
+                           &bound.mat);
+        bound.ent = &collision_ents[handCount + index];
+    }
+}
+
+void zNPCB_QZ2::reset_bounds() {
+    const u32 lastBone = model->boneCount > 0 ? model->boneCount - 1u : 0u;
+    for (int index = 0; index < bodyBoundCount; ++index) {
+        tweak_group::bound_tweak& how = tweak.bounds[index];
+        body_bound& bound = bound_ents[index];
+        how.bone = std::min(how.bone, lastBone);
+        bound.sphere = how.is_sphere;
+        bound.damage_player = how.damage_player;
+        bound.radius = how.radius;
+        bound.box = {.upper = how.extent, .lower = how.extent * -1.0f};
+        xEnt& ent = *bound.ent;
+        if (bound.sphere) {
+            ent.bound.kind = XBOUND_SPHERE;
+            ent.bound.sphere.r = bound.radius;
+        } else {
+            ent.bound.kind = XBOUND_OBB;
+            ent.bound.box = bound.box;
+        }
+        xModelInstance* part =
+            models[static_cast<int>(bound.damage_player ? Model::Body : Model::Nodes)];
+        ent.model = ent.collisionModel = part;
+        ent.pushedBy = bound.damage_player ? CollisionMask{} : CollisionMask{CollisionClass::Player};
+    }
+}
+
 void zNPCB_QZ2::update_bounds() {
     xModelInstance* body = models[static_cast<int>(Model::Body)];
-    const u32 lastBone = body->boneCount > 0 ? body->boneCount - 1u : 0u;
-    for (std::size_t index = 0; index < bound_ents.size(); ++index) {
+    for (int index = 0; index < bodyBoundCount; ++index) {
         const tweak_group::bound_tweak& how = tweak.bounds[index];
         body_bound& bound = bound_ents[index];
         xMat4x3 frame;
-        const u32 bone = std::min(how.bone, lastBone);
-        if (bone == 0) {
+        if (how.bone == 0) {
             frame = body->mat[0];
         } else {
-            xModelGetBoneMat(frame, body, bone);
+            xModelGetBoneMat(frame, body, how.bone);
         }
         const xVec3 centre = xMat3x3RMulVec(frame, how.offset) + frame.pos;
-        bound.sphere = how.is_sphere;
-        bound.radius = how.radius;
         xMat3x3 local;
         xMat3x3Euler(local, how.yaw, how.pitch, how.roll);
         xMat3x3Mul(bound.mat, local, frame);
         bound.mat.pos = centre;
-        bound.box.upper = how.extent;
-        bound.box.lower = how.extent * -1.0f;
+        xEnt& ent = *bound.ent;
+        ent.bound.center() = centre;
+        if (bound.damage_player) {
+            // Just after a hurt it is harmless armour, so that one touch costs one point.
+            xModelInstance* part =
+                models[static_cast<int>(player_damaged() ? Model::Nodes : Model::Body)];
+            ent.model = ent.collisionModel = part;
+        }
+        xBoundUpdate(ent.bound);
+        zGridUpdateEnt(&ent);
     }
 }
 
@@ -197,16 +316,8 @@ void zNPCB_QZ2::check_hit_fail() {
         if (burst.r < 0.0f) {
             return false;
         }
-        for (const hand_record& hand : hands) {
-            if (xSphereHitsOBB(burst, hand.box, hand.mat)) {
-                return true;
-            }
-        }
-        for (const body_bound& bound : bound_ents) {
-            const bool hit = bound.sphere
-                                 ? xSphereHitsSphere(burst, xSphere{bound.mat.pos, bound.radius})
-                                 : xSphereHitsOBB(burst, bound.box, bound.mat);
-            if (hit) {
+        for (xEnt& ent : collision_ents) {
+            if (xSphereHitsBound(burst, ent.bound)) {
                 return true;
             }
         }
@@ -214,5 +325,16 @@ void zNPCB_QZ2::check_hit_fail() {
     };
     if (bubble.step(cruise_bubble::exploding(), useful, armour)) {
         say(Line::HitFail);
+    }
+}
+
+void zNPCB_QZ2_AddBoundEntsToGrid(zScene*) {
+    zNPCB_QZ2* boss = zNPCB_QZ2::singleton();
+    if (!boss || boss->inert) {
+        return;
+    }
+    for (xEnt& ent : boss->collision_ents) {
+        xBoundUpdate(ent.bound);
+        zGridUpdateEnt(&ent);
     }
 }

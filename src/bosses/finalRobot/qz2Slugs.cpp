@@ -9,6 +9,7 @@
 #include "foundation/text/xStrHash.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
+#include "world/objects/zEntSimpleObj.h"
 #include "world/scene/zScene.h"
 
 namespace qz2 {
@@ -25,6 +26,17 @@ response_curve rc_scale = {scale_curve};
 constexpr float flatSegment = 0.00001f;
 /// A dying slug fades out over a second.
 constexpr float dyingFade = 1.0f;
+
+/// A hidden slug is out of play: it would otherwise still strike, unseen, where it was last.
+void setShown(slug_record& slug, bool shown) {
+    if (shown) {
+        xEntShow(slug.ent);
+        slug.ent->gatheredBy.set(CollisionClass::Player);
+    } else {
+        xEntHide(slug.ent);
+        slug.ent->gatheredBy.clear(CollisionClass::Player);
+    }
+}
 
 void setAlpha(slug_record& slug, float alpha) {
     if (slug.ent && slug.ent->model) {
@@ -99,8 +111,12 @@ void zNPCB_QZ2::init_slugs() {
             continue;
         }
         slug.ent = ent;
-        xEntHide(ent);
+        setShown(slug, false);
         ent->pushedBy = {};
+        if (ent->baseType == BaseType::SimpleObject) {
+            static_cast<zEntSimpleObj*>(ent)->simpleFlags.set(SimpleObjFlag::MovedByOwner);
+        }
+        setDamage(*ent->model, SurfaceDamage::Graze);
     }
 }
 
@@ -128,7 +144,7 @@ void zNPCB_QZ2::emit_slug(int which) {
         slug.aim_accel = slug.aim_max_speed = 0.0f;
         slug.dist = tweak.karate.aim_dist;
     }
-    xEntShow(slug.ent);
+    setShown(slug, true);
     setAlpha(slug, 1.0f);
     play_sound(SOUND_KARATE, &head_pos);
     if (slug.sound) {
@@ -195,7 +211,7 @@ void stopLoop(slug_record& slug) {
 
 void retire(slug_record& slug) {
     slug.state = State::Inactive;
-    xEntHide(slug.ent);
+    setShown(slug, false);
     setAlpha(slug, 0.0f);
     stopLoop(slug);
 }
@@ -283,10 +299,10 @@ void zNPCB_QZ2::update_slugs(float dt) {
         slug.age += dt;
         const float scale = slug_interp(slug.age);
         if (scale <= 0.0f || slug.ent->model->alpha <= 0.0f) {
-            xEntHide(slug.ent);
+            setShown(slug, false);
             continue;
         }
-        xEntShow(slug.ent);
+        setShown(slug, true);
         slug.ent->model->scale = {scale, scale, scale};
         xEntReposition(*slug.ent, slug.frame);
     }

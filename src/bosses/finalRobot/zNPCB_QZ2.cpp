@@ -166,6 +166,8 @@ void zNPCB_QZ2::Init(xEntAsset* entAsset) {
     }
     if (!inert) {
         init_hands();
+        init_bounds();
+        reset_bounds();
     }
     init_slugs();
     // Its own bound meets nothing: the hands and body bounds stand in for it.
@@ -207,6 +209,10 @@ void zNPCB_QZ2::Setup() {
         platform.ent = ent;
         platform.rest = static_cast<const xMat3x3&>(ent->model->mat[0]);
         platform.radius = ent->bound.sphere.r;
+    }
+    if (!inert) {
+        setDamage(*models[static_cast<int>(Model::Nodes)], SurfaceDamage::None);
+        setDamage(*models[static_cast<int>(Model::Body)], SurfaceDamage::Graze);
     }
     crony = nullptr;
     for (zNPCCommon* npc : zNPCMgr_GetNPCList()) {

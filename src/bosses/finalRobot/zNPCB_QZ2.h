@@ -15,20 +15,26 @@
 #include "bosses/base/zNPCBoss.h"
 #include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/qz2Tweak.h"
+#include "collision/surfaces/zSurfaceAsset.h"
 #include "render/camera/xBinaryCamera.h"
 #include "foundation/math/shapes.h"
 #include "render/model/iModel.h"
 
 struct RpAtomic;
 struct xLightKit;
+struct xSurface;
 struct zEntDestructObj;
 struct zNPCNewsFish;
+struct zScene;
 
 namespace qz2 {
 
 inline constexpr int modelCount = 4;
 inline constexpr int platformCount = 16;
 inline constexpr int handCount = 2;
+inline constexpr int bodyBoundCount = 3;
+/// The hands' collision entities, then the body bounds'.
+inline constexpr int collisionEntCount = handCount + bodyBoundCount;
 
 /// Bones of the body model: the head, which the slugs leave from, and the two hands.
 inline constexpr u32 headBone = 4;
@@ -110,7 +116,11 @@ struct hand_record {
     xMat4x3 mat;
     float radius = 0.0f;  ///< Of the box's half-extents.
     bool hurts = false;   ///< Moving toward the player fast enough to harm him.
+    xEnt* bound = nullptr;  ///< Its collision entity.
 };
+
+/// Gives the model a surface of its own if it has none, and sets how touching it harms.
+void setDamage(xModelInstance& part, SurfaceDamage damage);
 
 /// Whether a hand that moved from `from` to `to` in `dt` is heading for the player at `speed` or
 /// more.
@@ -122,6 +132,8 @@ struct body_bound {
     xMat4x3 mat;  ///< Its frame; the position is its centre.
     float radius = 0.0f;  ///< A sphere's.
     bool sphere = false;
+    bool damage_player = false;  ///< Touching it hurts, while the player is not just hurt.
+    xEnt* ent = nullptr;         ///< Its collision entity.
 };
 
 /// The missile check: whether a burst hit only the robot's armour, and so failed.
@@ -247,7 +259,9 @@ struct zNPCB_QZ2 : zNPCBoss {
     std::array<qz2::platform_record, qz2::platformCount> platforms = {};
     std::array<qz2::hand_record, qz2::handCount> hands = {};
     std::array<qz2::slug_record, qz2::slugCount> slugs = {};
-    std::array<qz2::body_bound, 3> bound_ents = {};
+    std::array<qz2::body_bound, qz2::bodyBoundCount> bound_ents = {};
+    /// The entities that the player meets instead of the boss itself, which no scene list holds.
+    std::array<xEnt, qz2::collisionEntCount> collision_ents = {};
 
     struct {
         xVec2 target = {0, 1};
@@ -306,6 +320,8 @@ struct zNPCB_QZ2 : zNPCBoss {
     void deactivate_hand(int which);
     void move_hand(int which, float dt);
     void check_platform_smack(int which);
+    void init_bounds();
+    void reset_bounds();
     void update_bounds();
     void check_hit_fail();
 
@@ -343,10 +359,14 @@ struct zNPCB_QZ2 : zNPCBoss {
 private:
     static inline zNPCB_QZ2* _singleton = nullptr;
 
+    void init_collision_ent(int index, xModelInstance* part, const xMat4x3* box);
     void update_turn(float dt);
     void update_move(float dt);
     bool findChain();
 };
+
+/// Files the robot's collision entities in the grids, once the scene's grids are laid.
+void zNPCB_QZ2_AddBoundEntsToGrid(zScene* scene);
 
 /// Its state names and flags, by boss animation number.
 xAnimTable* ZNPC_AnimTable_BossQZ2();

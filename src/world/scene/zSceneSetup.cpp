@@ -21,6 +21,7 @@
 #include "render/visibility/zLOD.h"
 #include "ui/menus/zUIMgr.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
+#include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"
 #include "world/logic/xGroup.h"
@@ -82,6 +83,7 @@ void setUpCollision(zScene* scene) {
     zGridInit(scene);
     zNPCBTewla_AddBoundEntsToGrid(scene);
     zNPCBGrumbo_AddBoundEntsToGrid(scene);
+    zNPCB_QZ2_AddBoundEntsToGrid(scene);
     zNPCTiki_InitStacking(scene);
     zNPCTiki_InitFX(scene);
 }

@@ -1,0 +1,164 @@
+// The final fight: a round pit under the night sky, and in its middle Corvel's giant tin double,
+// ringed by sixteen flipper platforms at the height of its chest. The hero arrives on a ledge
+// beside the ring; a ramp leads back up to it from the floor. Nine nodes on the robot break, and
+// the credits roll.
+
+#include <cmath>
+
+#include "authoring/art/shapes.h"
+#include "authoring/cinema/Cutscene.h"
+#include "authoring/objects/Logic.h"
+#include "authoring/objects/Npc.h"
+#include "authoring/objects/Pickup.h"
+#include "authoring/objects/Player.h"
+#include "sample/Landscape.h"
+#include "sample/art/colors.h"
+#include "sample/characters/finalRobot.h"
+#include "sample/pieces/checkpoint.h"
+#include "sample/pieces/creatures.h"
+#include "sample/pieces/ending.h"
+#include "sample/pieces/treasure.h"
+#include "sample/scenes/finalFightPlan.h"
+#include "sample/scenes/scenes.h"
+#include "sample/stage.h"
+#include "sound/zMusicTracks.h"
+
+namespace sample {
+namespace {
+
+using namespace authoring;
+using namespace finalFight;
+
+constexpr Daylight pitLamps = {
+    .towardSun = {-0.35f, 0.8f, -0.45f},
+    .sun = rgb(0x8A7CA8),
+    .skyLight = rgb(0x6A7090),
+    .haze = rgb(0x2C2840),
+    .zenith = rgb(0x120E24),
+    .fogStart = 50.0f,
+    .fogEnd = 120.0f,
+};
+
+constexpr Color ledgeStone = rgb(0x6A6478);
+
+void addPit(Landscape& land) {
+    const Patch floor = {.centre = home, .width = 2 * floorRadius + 2, .depth = 2 * floorRadius + 2,
+                         .squareness = 2.0f, .wobble = 0.0f};
+    land.solid(ground(floor, "paving") + valleyWall(floor, 14));
+    const float inner = -ledgeInner;
+    const float outer = -ledgeOuter;
+    land.solid(boxBetween({-ledgeHalfWidth, 0, outer}, {ledgeHalfWidth, flipperTop, inner})
+                   .painted(ledgeStone));
+    land.solid(ramp({2 * rampHalfWidth, flipperTop, rampLength})
+                   .moved(rampFoot + xVec3{0, 0, rampLength / 2})
+                   .tiled("planks", 2.0f));
+    // Lamps on posts round the pit's edge.
+    for (int lamp = 0; lamp < 8; ++lamp) {
+        const float angle = 6.2831853f * (static_cast<float>(lamp) + 0.5f) / 8.0f;
+        const xVec3 at = {(floorRadius - 2) * std::sin(angle), 0, (floorRadius - 2) * std::cos(angle)};
+        land.solid(cylinder(0.3f, 6.0f, 6).moved(at).painted(rgb(0x3A3448)));
+        land.solid(sphere(0.6f, 8).moved(at + xVec3{0, 6.3f, 0}).painted(colors::amber).unlit());
+    }
+}
+
+/// What the presenter says of the fight, by the names of the robot's lines.
+void addPresenter(Scene& scene) {
+    presenterLines(scene,
+                   {
+                       {"FAB1072", "Here it is, folks: the biggest tin Corvel you ever saw!"},
+                       {"FAB1006", "Ouch! Swatted like a fly!"},
+                       {"FAB1012", "That one will leave a dent!"},
+                       {"FAB1016", "Down he goes!"},
+                       {"FAB1024", "Flattened!"},
+                       {"FAB1026", "He felt that one!"},
+                       {"FAB1065", "Sticky!"},
+                       {"FAB1081_a", "A node pops!"},
+                       {"FAB1081_b", "Right in the rivets!"},
+                       {"FAB1082_a", "Another light goes out!"},
+                       {"FAB1082_b", "Crack! There goes another!"},
+                       {"FAB1013", "And again! It never learns!"},
+                       {"FAB1031", "Only a couple of lights left on that tin!"},
+                       {"FAB1008", "That tin is too thick! Aim for the lights!"},
+                       {"FAB1083", "The last light is out! The giant is beaten!"},
+                       {"FAB1051", "Here comes the whirlwind!"},
+                       {"FAB1064", "Round and round goes the platform!"},
+                       {"FAB1010", "The hand is down! Hit the light on it!"},
+                       {"FAB1027", "Now! The light on the hand!"},
+                       {"FAB1037", "Look at that hand just lying there!"},
+                       {"FAB1052", "It is wide open, folks!"},
+                       {"FAB1067", "Go on, go on!"},
+                       {"FAB1009", "Splat! Right on the hand!"},
+                       {"FAB1028", "The hand is open for business!"},
+                       {"FAB1036", "Dizzy! The big tin can has spun itself silly!"},
+                       {"FAB1041_a", "Now is the time!"},
+                       {"FAB1041_b", "Hit the flyer!"},
+                       {"FAB1054", "Dizzy as a weathervane!"},
+                       {"FAB1050", "Back up on the ring he goes!"},
+                       {"FAB1014", "Patience pays, folks!"},
+                       {"FAB1007_b", "He has fallen to the floor! Get back up!"},
+                   });
+    newsPresenter(scene, presenterName, presenterAt, 30);
+}
+
+Cutscene::View circling(float time, float radius, float height, const xVec3& look) {
+    const float angle = 3.1415926f + 0.3f * time;
+    return {{radius * std::sin(angle), height, radius * std::cos(angle)}, look, 60.0f};
+}
+
+/// The opening: the camera circles the robot. Its third model is the robot itself, which the
+/// nodes ride on while it plays.
+void addOpening(Scene& scene, Dispatcher& game) {
+    Cutscene& opening = scene.place<Cutscene>("B3 OPENING", "B3_open", 4.0f);
+    opening.shot(0.0f, [](float time) { return circling(time, 36, 15, {0, 10, 0}); });
+    const Model marker(box({0.1f, 0.1f, 0.1f}));
+    opening.actor("b3 open lamp", marker, [](Pose& pose, float) { pose.move(0, {0, 24, 0}); });
+    opening.actor("b3 open ledge", marker,
+                  [](Pose& pose, float) { pose.move(0, arrival + xVec3{0, 3, 0}); });
+    opening.actor("b3 open robot", finalRobotFigure(), [](Pose& pose, float time) {
+        finalRobotStands(pose, time);
+        pose.move(0, home).turnY(0, 180);
+    });
+    opening.on(Event::Play, game, Event::HideHud).on(Event::Done, game, Event::ShowHud);
+    game.on(Event::SceneEnter, opening, Event::Preload);
+}
+
+/// Each node lost counts down; the last one's defeat rolls the credits two seconds later.
+void addFight(Scene& scene) {
+    Npc& robot = finalRobot(scene, robotName, home, 180);
+    flipperRing(scene, home);
+    const Name nodes = scene.counter(nodeCounterName).startingAt(9);
+    robot.on(Event::NPCHPDecremented, nodes, Event::Decrement);
+    const Name credits = ending(scene);
+    const Name encore = scene.timer("FINAL CURTAIN").seconds(2.0f).on(Event::Expired, credits,
+                                                                       Event::Run);
+    robot.on(Event::Death, encore, Event::Run);
+    for (std::size_t index = 0; index < std::size(healthPickups); ++index) {
+        pickup(scene, "HEALTH_0" + std::to_string(index + 1), PickupItem::Underwear,
+               healthPickups[index]);
+    }
+}
+
+}  // namespace
+
+void addFinalFight(Disc& disc) {
+    Scene& scene = disc.scene("B302");
+    setStage(scene, pitLamps).at(arrival).facing(0);
+    scene.marker("START", arrival);
+    scene.marker("FROM B303", arrival);
+    Dispatcher& game = scene.dispatcher("B302 GAME");
+
+    Landscape land(pitLamps);
+    addPit(land);
+    addPresenter(scene);
+    addFight(scene);
+    addOpening(scene, game);
+    checkpoint(scene, "B302 CHECKPOINT", arrival + xVec3{-1, 0, -1}, 0, 2.0f);
+    const Name cue =
+        scene.timer("TUNE CUE")
+            .seconds(0.05f)
+            .on(Event::Expired, game, Event::PlayMusic, static_cast<float>(MusicTrack::B3));
+    game.on(Event::ScenePrepare, cue, Event::Run);
+    land.addTo(scene);
+}
+
+}  // namespace sample

@@ -1,0 +1,36 @@
+#pragma once
+
+/// Where things are in the final fight's arena, for the scene and for the way through it.
+
+#include "foundation/math/xVec3.h"
+#include "sample/characters/finalRobot.h"
+
+namespace sample::finalFight {
+
+inline constexpr const char* robotName = "FINAL ROBOT";
+inline constexpr const char* villainName = "FINAL VILLAIN";
+inline constexpr const char* nodeCounterName = "QZ NODES";
+inline constexpr const char* presenterName = "NPC_NEWSCASTER";
+
+/// The robot's home, in the middle of the round floor, whose edge is `floorRadius` away.
+inline constexpr xVec3 home = {0, 0, 0};
+inline constexpr float floorRadius = 31.0f;
+
+/// The arrival ledge stands outside the platform on the robot's -Z side, at the ring's height.
+inline constexpr int ledgePlatform = 8;
+inline constexpr float ledgeHalfWidth = 2.5f;
+inline constexpr float ledgeInner = 12.75f;
+inline constexpr float ledgeOuter = 17.0f;
+inline constexpr xVec3 arrival = {0, flipperTop, -15.6f};
+
+/// The ramp from the floor up to the ledge's outer end, rising toward +Z.
+inline constexpr float rampHalfWidth = 2.0f;
+inline constexpr float rampLength = 13.0f;
+inline constexpr xVec3 rampFoot = {0, 0, -ledgeOuter - rampLength};
+
+/// Underwear on the floor, well clear of the robot's feet.
+inline constexpr xVec3 healthPickups[] = {{17, 0, 10}, {-17, 0, 10}, {0, 0, 21}};
+
+inline constexpr xVec3 presenterAt = {-7.5f, 0, -24.0f};
+
+}  // namespace sample::finalFight

@@ -266,8 +266,9 @@ HandPlace blend(const HandPlace& from, const HandPlace& to, float share) {
 }
 
 constexpr HandPlace handAtIdle = {12.0f, 9.6f, 10.6f};
-/// Resting on the platform in front, palm up, so that the node on its underside is on top.
-constexpr HandPlace handOnRing = {90.0f, 10.25f, flipperTop + handHalfHeight + 0.05f, 180.0f};
+/// Resting on the inner part of the platform in front, palm up, so that the node on its underside
+/// is on top; one who keeps to the platform's outer end is left alone.
+constexpr HandPlace handOnRing = {90.0f, 9.4f, flipperTop + handHalfHeight + 0.05f, 180.0f};
 constexpr HandPlace handRaised = {-35.0f, 10.25f, 13.5f};
 constexpr HandPlace chopHigh = {90.0f, 10.25f, 16.0f};
 /// Down into the platform in front, so that its box overlaps the platform's.
@@ -545,7 +546,8 @@ void flipperRing(Scene& scene, const xVec3& centre) {
         const xVec3 top = flipperTopAt(centre, index);
         Platform& platform = scene.platform(name, model)
                                  .at(top - xVec3{0, thickness / 2, 0})
-                                 .facing(360.0f * static_cast<float>(index) / flipperCount);
+                                 .facing(360.0f * static_cast<float>(index) / flipperCount)
+                                 .collidesExactly();
         // The ring stays in the opening's view, round the cutscene's robot.
         platform.record.baseFlags.set(BaseFlag::ShownInCutscenes);
     }

@@ -47,9 +47,9 @@ void addPit(Landscape& land) {
     land.solid(ground(floor, "paving") + valleyWall(floor, 14));
     const float inner = -ledgeInner;
     const float outer = -ledgeOuter;
-    land.solid(boxBetween({-ledgeHalfWidth, 0, outer}, {ledgeHalfWidth, flipperTop, inner})
+    land.solid(boxBetween({-ledgeHalfWidth, 0, outer}, {ledgeHalfWidth, ledgeTop, inner})
                    .painted(ledgeStone));
-    land.solid(ramp({2 * rampHalfWidth, flipperTop, rampLength})
+    land.solid(ramp({2 * rampHalfWidth, ledgeTop, rampLength})
                    .moved(rampFoot + xVec3{0, 0, rampLength / 2})
                    .tiled("planks", 2.0f));
     // Lamps on posts round the pit's edge.

@@ -21,7 +21,9 @@ inline constexpr int ledgePlatform = 8;
 inline constexpr float ledgeHalfWidth = 2.5f;
 inline constexpr float ledgeInner = 12.75f;
 inline constexpr float ledgeOuter = 17.0f;
-inline constexpr xVec3 arrival = {0, flipperTop, -15.6f};
+/// A step above the platforms, so that the hero steps down onto the ring and up off it.
+inline constexpr float ledgeTop = flipperTop + 0.12f;
+inline constexpr xVec3 arrival = {0, ledgeTop, -15.6f};
 
 /// The ramp from the floor up to the ledge's outer end, rising toward +Z.
 inline constexpr float rampHalfWidth = 2.0f;

@@ -524,6 +524,9 @@ Npc& finalRobot(Scene& scene, const Name& name, const xVec3& ground, float yaw) 
                           .set("intro_zoru", 3.0f)
                           .set("karate.emit_offset", xVec3{0, 1.5f, 6.0f})
                           .set("karate.aim_dist", 3.0f)
+                          // The chest's armour ends inside the torso's sides, so that the nodes
+                          // there stand clear of it and a missile can reach them from in front.
+                          .set("bounds[1].extent", xVec3{3.8f, 2.8f, 2.5f})
                           .addTo(scene, name.text + " MODEL");
     addEffects(scene, robotSounds);
     addSlugsAndNodes(scene, ground);

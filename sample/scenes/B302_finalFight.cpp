@@ -14,6 +14,7 @@
 #include "sample/Landscape.h"
 #include "sample/art/colors.h"
 #include "sample/characters/finalRobot.h"
+#include "sample/characters/villain.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/ending.h"
@@ -50,7 +51,8 @@ void addPit(Landscape& land) {
     land.solid(boxBetween({-ledgeHalfWidth, 0, outer}, {ledgeHalfWidth, ledgeTop, inner})
                    .painted(ledgeStone));
     land.solid(ramp({2 * rampHalfWidth, ledgeTop, rampLength})
-                   .moved(rampFoot + xVec3{0, 0, rampLength / 2})
+                   .turnedY(-90)
+                   .moved(rampFoot - xVec3{rampLength / 2, 0, 0})
                    .tiled("planks", 2.0f));
     // Lamps on posts round the pit's edge.
     for (int lamp = 0; lamp < 8; ++lamp) {
@@ -96,6 +98,13 @@ void addPresenter(Scene& scene) {
                        {"FAB1050", "Back up on the ring he goes!"},
                        {"FAB1014", "Patience pays, folks!"},
                        {"FAB1007_b", "He has fallen to the floor! Get back up!"},
+                       {"FAB1073", "And here comes the Baron on his saucer!"},
+                       {"FAB1074", "He has brought his ray gun!"},
+                       {"FAB1076", "Watch the flyer, watch the flyer!"},
+                       {"FAB1077", "The Baron is hit!"},
+                       {"FAB1078", "The Baron is rattled!"},
+                       {"FAB1079", "He won't like that one bit!"},
+                       {"FAB1080", "Knocked clean off his saucer!"},
                    });
     newsPresenter(scene, presenterName, presenterAt, 30);
 }
@@ -126,6 +135,8 @@ void addOpening(Scene& scene, Dispatcher& game) {
 void addFight(Scene& scene) {
     Npc& robot = finalRobot(scene, robotName, home, 180);
     flipperRing(scene, home);
+    // His buddy hovers on the far ring until the robot needs him.
+    villainBoss(scene, villainName, home + xVec3{8, 14, 9}, {.arenaCentre = home});
     const Name nodes = scene.counter(nodeCounterName).startingAt(9);
     robot.on(Event::NPCHPDecremented, nodes, Event::Decrement);
     const Name credits = ending(scene);
@@ -152,7 +163,9 @@ void addFinalFight(Disc& disc) {
     addPresenter(scene);
     addFight(scene);
     addOpening(scene, game);
-    checkpoint(scene, "B302 CHECKPOINT", arrival + xVec3{-1, 0, -1}, 0, 2.0f);
+    // Beside the pier's end, out of the line from the pier to the robot.
+    checkpoint(scene, "B302 CHECKPOINT", {-ledgeHalfWidth + 0.4f, ledgeTop, -ledgeOuter + 0.6f},
+               0, 2.0f);
     const Name cue =
         scene.timer("TUNE CUE")
             .seconds(0.05f)

@@ -16,23 +16,27 @@ inline constexpr const char* presenterName = "NPC_NEWSCASTER";
 inline constexpr xVec3 home = {0, 0, 0};
 inline constexpr float floorRadius = 31.0f;
 
-/// The arrival ledge stands outside the platform on the robot's -Z side, at the ring's height.
+/// The arrival ledge: a pier at the ring's height that runs out from the platform on the robot's
+/// -Z side toward the pit's edge, from where the whole ring and the air above it are in view.
 inline constexpr int ledgePlatform = 8;
 inline constexpr float ledgeHalfWidth = 2.5f;
 inline constexpr float ledgeInner = 12.75f;
-inline constexpr float ledgeOuter = 17.0f;
+inline constexpr float ledgeOuter = 24.0f;
 /// A step above the platforms, so that the hero steps down onto the ring and up off it.
 inline constexpr float ledgeTop = flipperTop + 0.12f;
 inline constexpr xVec3 arrival = {0, ledgeTop, -15.6f};
 
-/// The ramp from the floor up to the ledge's outer end, rising toward +Z.
+/// The ramp from the floor up to the side of the pier's outer end, rising toward -X.
 inline constexpr float rampHalfWidth = 2.0f;
 inline constexpr float rampLength = 13.0f;
-inline constexpr xVec3 rampFoot = {0, 0, -ledgeOuter - rampLength};
+inline constexpr float rampZ = -ledgeOuter + rampHalfWidth + 0.5f;
+inline constexpr xVec3 rampFoot = {ledgeHalfWidth + rampLength, 0, rampZ};
+/// Out on the pier, where the villain's close ring is well in front and little above.
+inline constexpr xVec3 pierEnd = {0, flipperTop, rampZ};
 
 /// Underwear on the floor, well clear of the robot's feet.
 inline constexpr xVec3 healthPickups[] = {{17, 0, 10}, {-17, 0, 10}, {0, 0, 21}};
 
-inline constexpr xVec3 presenterAt = {-7.5f, 0, -24.0f};
+inline constexpr xVec3 presenterAt = {-8.0f, 0, -24.0f};
 
 }  // namespace sample::finalFight

@@ -7,7 +7,11 @@
 #include "npc/brain/GoalId.h"
 #include "tests/sample/Pilot.h"
 
+#include <functional>
+#include <vector>
+
 struct zNPCB_QZ2;
+struct zNPCBDorrig;
 
 class FinalRobotFighter {
 public:
@@ -33,17 +37,43 @@ public:
     bool fight(float seconds);
 
     int missilesFired = 0;
+    int villainStuns = 0;  ///< Times the villain went into its stun.
+
+    // What he saw on the way.
+    std::vector<int> helpAt;       ///< Nodes left each time the robot began to wait for help.
+    bool openWhileDizzy = false;   ///< A dizzy robot that needed help took hits on its nodes.
+    bool seenOnCloseRing = false;  ///< The villain attacking from its close ring.
+    bool seenBackOnFarRing = false;
+    bool boltsSeen = false;  ///< Its beam's bolts, ring decals and muzzle glow.
+    bool ringsSeen = false;
+    bool glowSeen = false;
+    int handedBack = 0;  ///< Stuns after which the robot went on by itself.
+
+    /// The villain's rings about the arena's centre: (radius, height).
+    static constexpr xVec2 closeRing = {14, 11};
+    static constexpr xVec2 farRing = {12, 14};
 
 private:
     void step();
+    void watch();
     bool onFloor() const;
+    bool onLedge() const;
+    /// Turns on the spot toward the villain.
+    void faceVillain();
+    bool goToPierEnd();
     bool robotPlays(BossAnim anim) const;
     /// The intact node that faces him most squarely, or -1.
     int bestTarget() const;
     /// Blows a cruise bubble and steers it into the node. True once the missile is done.
     bool fireAt(int node);
+    bool fireAt(const std::function<xVec3()>& target);
+    void noteVillain();
+    GoalId villainGoal() const;
 
     Game& game_;
     zNPCB_QZ2& robot_;
+    zNPCBDorrig* villain_ = nullptr;  ///< The robot's crony, if the scene has one.
+    GoalId lastVillainGoal_ = {};
+    bool sawBeam_ = false;  ///< The villain has fired since the robot asked for help.
     int frames_ = 0;
 };

@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "bosses/base/BossAnim.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
+#include "bosses/villain/zNPCBDorrig.h"
 #include "npc/brain/xPsyche.h"
+#include "platform/host/clock.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/model/xModel.h"
@@ -20,7 +21,6 @@
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntDestructObj.h"
-#include "collision/response/xEntCollis.h"
 
 namespace {
 
@@ -33,11 +33,11 @@ constexpr int aimHold = 30;
 /// a resting hand.
 const xVec3 ringEdge = sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0, -1.55f};
 /// On the ledge, clear of its edges.
-constexpr xVec3 onLedge = {0, ledgeTop, -15.2f};
+constexpr xVec3 ledgeSpot = {0, ledgeTop, -15.2f};
 /// Off the ledge's side to the floor, and the foot and the top of the ramp.
 constexpr xVec3 offLedge = {ledgeHalfWidth + 1.5f, ledgeTop, -14.5f};
-constexpr xVec3 rampBottom = {0, 0, -ledgeOuter - rampLength - 1.0f};
-constexpr xVec3 rampTop = {0, ledgeTop, -ledgeOuter + 0.5f};
+constexpr xVec3 rampBottom = rampFoot + xVec3{1.5f, 0, 0};
+constexpr xVec3 rampTop = {ledgeHalfWidth - 0.5f, ledgeTop, rampZ};
 
 xVec3 level(xVec3 v) {
     v.y = 0.0f;
@@ -51,7 +51,9 @@ std::string nodeName(int index) {
 }  // namespace
 
 FinalRobotFighter::FinalRobotFighter(Game& game)
-    : game_(game), robot_(game.find<zNPCB_QZ2>(robotName)) {}
+    : game_(game), robot_(game.find<zNPCB_QZ2>(robotName)) {
+    villain_ = static_cast<zNPCBDorrig*>(robot_.crony);
+}
 
 GoalId FinalRobotFighter::goal() const {
     return robot_.psy_instinct->GIDOfActive();
@@ -74,17 +76,43 @@ int FinalRobotFighter::nodesLeft() const {
     return left;
 }
 
+bool FinalRobotFighter::goToPierEnd() {
+    if (onFloor() && !backOnLedge()) {
+        return false;
+    }
+    return game_.walkTo(pierEnd, 0.5f, 8.0f) && settle(game_);
+}
+
+bool FinalRobotFighter::onLedge() const {
+    const xVec3 me = game_.playerPosition();
+    return std::fabs(me.x) < ledgeHalfWidth && me.z < -ledgeInner && me.z > -ledgeOuter &&
+           me.y > sample::flipperTop;
+}
+
+void FinalRobotFighter::faceVillain() {
+    game_.runUntil(
+        [&] {
+            const xVec3 toVillain =
+                level(villain_->location() - game_.playerPosition()).normal();
+            const xVec3 facing = level(globals.player.ent.frame->mat.at).normal();
+            game_.steer(toVillain, 0.3f);
+            return facing.dot(toVillain) > 0.9f;
+        },
+        1.0f);
+    game_.releaseAll();
+}
+
 bool FinalRobotFighter::onFloor() const {
     return game_.playerPosition().y < 3.0f;
 }
 
 bool FinalRobotFighter::backOnLedge() {
     if (onFloor()) {
-        if (!game_.walkTo(rampBottom, 0.6f, 20.0f) || !game_.walkTo(rampTop, 0.6f, 10.0f)) {
+        if (!game_.walkTo(rampBottom, 0.8f, 20.0f) || !game_.walkTo(rampTop, 0.6f, 10.0f)) {
             return false;
         }
     }
-    return game_.walkTo(onLedge, 0.4f, 10.0f) && settle(game_);
+    return game_.walkTo(ledgeSpot, 0.4f, 10.0f) && settle(game_);
 }
 
 bool FinalRobotFighter::awaitTheFight() {
@@ -98,15 +126,6 @@ bool FinalRobotFighter::awaitTheFight() {
 bool FinalRobotFighter::strikeHandNode() {
     const bool walked = game_.walkTo(ringEdge, 0.25f);
     if (!walked || !settle(game_)) {
-        for (const xEnt& ent : robot_.collision_ents) {
-            const xVec3 c = ent.bound.center();
-            std::printf("ent %u kind %d c %g %g %g box %g %g %g\n", ent.id, (int)ent.bound.kind, c.x, c.y, c.z, ent.bound.box.upper.x, ent.bound.box.upper.y, ent.bound.box.upper.z);
-        }
-        for (const xCollis& contact : globals.player.ent.collis->slots(0, globals.player.ent.collis->next_slot)) {
-            if (contact.hit() && contact.object) std::printf("contact %d id %08x\n", (int)contact.object->baseType, contact.object->id);
-        }
-        std::printf("walked %d control %d goal %08x cut %p\n", walked, playerHasControl(), static_cast<unsigned>(goal()), (void*)globals.cutsceneMgr);
-        std::printf("no ring edge %g %g %g\n", game_.playerPosition().x, game_.playerPosition().y, game_.playerPosition().z);
         return false;
     }
     // The sweep passes inside him, and the hand comes to rest on the ring.
@@ -114,7 +133,6 @@ bool FinalRobotFighter::strikeHandNode() {
         [&] { return robotPlays(BossAnim::SwipeLeftLoop) || robotPlays(BossAnim::SwipeRightLoop); },
         12.0f);
     if (!resting) {
-        std::printf("no rest goal %08x\n", static_cast<unsigned>(goal()));
         return false;
     }
     const int node = robot_.hand == 0 ? handNodeLeft : handNodeRight;
@@ -161,7 +179,21 @@ int FinalRobotFighter::bestTarget() const {
 }
 
 bool FinalRobotFighter::fireAt(int node) {
-    const std::string name = nodeName(node);
+    // A node on the robot's side is come at along its side, clear of the armour: first to a
+    // point ahead of it, just out from the side.
+    const auto& target = game_.find<zEntDestructObj>(nodeName(node));
+    bool lined = false;
+    return fireAt([&] {
+        const xMat4x3& frame = target.model->mat[0];
+        const xVec3 toPlayer = level(game_.playerPosition() - frame.pos).normal();
+        const xVec3 before = frame.pos + frame.at * 0.5f + toPlayer * 5.0f;
+        lined = lined || (cruise_bubble::get_missle_mat().pos - before).length() < 1.5f ||
+                frame.at.dot(toPlayer) > 0.5f;
+        return lined ? frame.pos + frame.at * 0.3f : before;
+    });
+}
+
+bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target) {
     game_.releaseAll();
     game_.hold(Button::L);
     game_.runFrames(aimHold);
@@ -170,36 +202,111 @@ bool FinalRobotFighter::fireAt(int node) {
         return false;
     }
     ++missilesFired;
-    return game_.runUntil(
+    xVec3 before = target();
+    const bool done = game_.runUntil(
         [&] {
             if (!cruise_bubble::active()) {
                 return true;
             }
             const xMat4x3& missile = cruise_bubble::get_missle_mat();
-            const xVec3 way = (game_.position(name) - missile.pos).normal();
+            // Ahead of a target that moves, by the time the missile needs to reach it.
+            const xVec3 now = target();
+            const float timeToGo = (now - missile.pos).length() / 10.0f;
+            const xVec3 ahead = now + (now - before) * (60.0f * timeToGo);
+            before = now;
+            const xVec3 way = (ahead - missile.pos).normal();
             game_.holdStick({std::clamp(-8.0f * way.dot(missile.right), -1.0f, 1.0f),
                              std::clamp(-8.0f * way.dot(missile.up), -1.0f, 1.0f)});
             return false;
         },
         12.0f);
+    return done;
 }
 
 bool FinalRobotFighter::fight(float seconds) {
-    return game_.runUntil(
-        [&] {
-            if (nodesLeft() == 0) {
-                return true;
-            }
-            step();
-            return nodesLeft() == 0;
-        },
-        seconds);
+    // Each step may run frames of its own, so the time is kept by the game's clock.
+    const u32 end = host::frame() + static_cast<u32>(seconds * host::framesPerSecond);
+    while (nodesLeft() > 0 && host::frame() < end) {
+        step();
+        game_.runFrames(1);
+    }
+    return nodesLeft() == 0;
+}
+
+void FinalRobotFighter::watch() {
+    const int left = nodesLeft();
+    if (robot_.rounds.needs_help && (helpAt.empty() || helpAt.back() != left)) {
+        helpAt.push_back(left);
+    }
+    if (robot_.rounds.needs_help && goal() == GoalId::BossQZ2Dizzy && robot_.vulnerable) {
+        openWhileDizzy = true;
+    }
+    if (!villain_) {
+        return;
+    }
+    const xVec3 at = villain_->location() - home;
+    const float radius = level(at).length();
+    const GoalId now = villainGoal();
+    if (now == GoalId::BDorrigAttack && std::fabs(radius - closeRing.x) < 1.5f &&
+        std::fabs(at.y - closeRing.y) < 1.5f) {
+        seenOnCloseRing = true;
+    }
+    if (now == GoalId::BDorrigIdle && villainStuns > 0 && std::fabs(radius - farRing.x) < 1.5f &&
+        std::fabs(at.y - farRing.y) < 1.5f) {
+        seenBackOnFarRing = true;
+    }
+    if (now == GoalId::BDorrigBeam) {
+        boltsSeen = boltsSeen || villain_->bolts.visible();
+        ringsSeen = ringsSeen || villain_->ring_decals.need_update();
+        glowSeen = glowSeen || villain_->glow_decals.need_update();
+    }
+}
+
+void FinalRobotFighter::noteVillain() {
+    const GoalId now = villainGoal();
+    if (now == GoalId::BDorrigStun && lastVillainGoal_ != GoalId::BDorrigStun) {
+        ++villainStuns;
+    }
+    if (lastVillainGoal_ == GoalId::BDorrigStun && now != GoalId::BDorrigStun &&
+        !robot_.rounds.needs_help) {
+        ++handedBack;
+    }
+    lastVillainGoal_ = now;
+}
+
+GoalId FinalRobotFighter::villainGoal() const {
+    return villain_ ? villain_->psy_instinct->GIDOfActive() : GoalId{};
 }
 
 void FinalRobotFighter::step() {
+    noteVillain();
+    watch();
     if (!playerHasControl()) {
         return;
     }
+    if (villain_ && robot_.rounds.needs_help) {
+        // The villain takes the robot's turn on the close ring: out at the pier's end, he waits
+        // out its beam and bursts it out of the air before the next.
+        if (villainGoal() == GoalId::BDorrigBeam) {
+            // Runs to and fro along the pier, so that the bolts fall behind him.
+            sawBeam_ = true;
+            const xVec3 dodge = pierEnd + xVec3{0, 0, (frames_++ / 70) % 2 == 0 ? 7.0f : -1.0f};
+            game_.steer(level(dodge - game_.playerPosition()));
+            return;
+        }
+        if (onFloor() || level(pierEnd - game_.playerPosition()).length() > 1.0f) {
+            goToPierEnd();
+            return;
+        }
+        // The first time he waits out a beam, to see it; after that he fires at once.
+        if (villainGoal() == GoalId::BDorrigAttack && (sawBeam_ || villainStuns > 0)) {
+            faceVillain();
+            fireAt([&] { return villain_->bound.center(); });
+            settle(game_);
+        }
+        return;
+    }
+    sawBeam_ = false;
     if (robot_.rounds.needs_help && !onFloor()) {
         // Dizzy, its nodes shut: down to the floor, where it rises to hunt.
         game_.walkTo(offLedge, 0.5f, 5.0f);
@@ -211,7 +318,7 @@ void FinalRobotFighter::step() {
     if (!robot_.vulnerable || goal() == GoalId::BossQZ2Hit) {
         return;
     }
-    if (onFloor() && !robot_.rounds.needs_help && goal() != GoalId::BossQZ2Hunt) {
+    if (onFloor() && !robot_.rounds.needs_help) {
         backOnLedge();
         return;
     }

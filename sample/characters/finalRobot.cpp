@@ -15,6 +15,7 @@
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
 #include "sample/characters/corvelLook.h"
+#include "sample/characters/mirror.h"
 
 namespace sample {
 namespace {
@@ -67,10 +68,6 @@ constexpr xVec3 handLower = {7.733f, 6.602f, -1.906f};
 constexpr xVec3 handUpper = {12.781f, 8.075f, 2.259f};
 constexpr xVec3 handMiddle = (handLower + handUpper) * 0.5f;
 constexpr float handHalfHeight = (handUpper.y - handLower.y) * 0.5f;
-
-constexpr xVec3 mirrored(const xVec3& left) {
-    return {-left.x, left.y, left.z};
-}
 
 Rig robotRig() {
     Rig rig;
@@ -154,18 +151,7 @@ Mesh rightOf(const Mesh& left) {
         {CollarLeft, CollarRight}, {ShoulderLeft, ShoulderRight}, {ElbowLeft, ElbowRight},
         {ThighLeft, ThighRight},   {ShinLeft, ShinRight},         {FootLeft, FootRight},
         {HandLeft, HandRight}};
-    Mesh right = left.mirroredX();
-    for (Vertex& vertex : right.vertices) {
-        for (u8& bone : vertex.bones) {
-            for (const auto& [leftBone, rightBone] : sides) {
-                if (bone == leftBone) {
-                    bone = rightBone;
-                    break;
-                }
-            }
-        }
-    }
-    return right;
+    return mirroredOnto(left, sides);
 }
 
 Mesh body() {

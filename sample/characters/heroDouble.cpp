@@ -16,6 +16,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/corvelLook.h"
+#include "sample/characters/mirror.h"
 
 namespace sample {
 
@@ -47,10 +48,6 @@ constexpr xVec3 wrist = {9.6f, 4.9f, 1.8f};
 constexpr xVec3 hip = {1.2f, 3.9f, 0.0f};
 constexpr xVec3 knee = {1.2f, 2.0f, 0.1f};
 constexpr xVec3 ankle = {1.2f, 0.4f, 0.1f};
-
-constexpr xVec3 mirrored(const xVec3& left) {
-    return {-left.x, left.y, left.z};
-}
 
 Rig doubleRig() {
     Rig rig;
@@ -113,20 +110,9 @@ Mesh leftLeg() {
 
 Mesh legs() {
     const Mesh left = leftLeg();
-    Mesh right = left.mirroredX();
     constexpr std::pair<u8, u8> sides[] = {
         {LeftThigh, RightThigh}, {LeftShin, RightShin}, {LeftFoot, RightFoot}};
-    for (Vertex& vertex : right.vertices) {
-        for (u8& bone : vertex.bones) {
-            for (const auto& [leftBone, rightBone] : sides) {
-                if (bone == leftBone) {
-                    bone = rightBone;
-                    break;
-                }
-            }
-        }
-    }
-    return left + right;
+    return left + mirroredOnto(left, sides);
 }
 
 /// The left arm, unskinned: a brawny upper arm and forearm, a fist, and the gold knuckle plate

@@ -137,7 +137,7 @@ void addGuards(Scene& scene, Group& first) {
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open.
 void addWayOn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO THE FINAL FIGHT", wayOn, 180,
-            {.scene = "MD01", .title = "Marrowdeep"});
+            {.scene = "B302", .marker = "FROM B303", .title = "the Final Fight"});
     const Name won = gatewayOpenedByWin(scene, "TO THE FINAL FIGHT", "YARD WON", "B303 GAME");
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {

@@ -11,7 +11,6 @@
 #include "sample/art/landmarks.h"
 #include "sample/art/nature.h"
 #include "sample/audio/sounds.h"
-#include "sample/pieces/ending.h"
 #include "sample/pieces/heading.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/travel.h"
@@ -83,7 +82,8 @@ Wave toll() {
         .normalize(0.8f);
 }
 
-/// The camera draws back from the ringing bell over the roofs, and the credits roll.
+/// The camera draws back from the ringing bell over the roofs to the north arena, whose bars sink;
+/// then the player has the controls again.
 Name addFinale(Scene& scene) {
     const xVec3 mouth = belfry + xVec3{0, bellBeamHeight - bellLength, 0};
     const Name sound = scene.soundEffect("TOLL", addSound(scene, "bell_toll", toll()));
@@ -92,19 +92,22 @@ Name addFinale(Scene& scene) {
                               .swings(bellLength, 32.0f, 2.6f)
                               .stopped()
                               .on(Event::Swoosh, sound, Event::Play);
-    constexpr xVec3 lastEye = square + xVec3{0, 2.5f, -12};
-    constexpr xVec3 brow = skull + xVec3{0, 7, 0};
-    const Name lastView = scene.cameraMarker("LAST VIEW").looks(lastEye, brow);
+    const xVec3 arenaEye = ahead(northArena, northArenaYaw, {-5, 6, 15});
+    const xVec3 arenaMouth = northArena + xVec3{0, 2, 0};
+    const Name arenaView = scene.cameraMarker("NORTH ARENA VIEW").looks(arenaEye, arenaMouth);
     const Name curtain = scene.script("CURTAIN")
-                             .at(0, lastView, Event::StartConversation)
-                             .at(0, lastView, Event::Switch)
+                             .at(0, arenaView, Event::StartConversation)
+                             .at(0, arenaView, Event::Switch)
                              .at(0, "KEEPER", Event::NPCCheerForMe)
                              .at(0, "SKIPPER", Event::NPCCheerForMe)
-                             .at(1.5f, ending(scene), Event::Run);
+                             .at(0.5f, "NORTH ARENA BARS", Event::Forward)
+                             .at(0.5f, northArenaOpened, Event::Increment)
+                             .at(3.5f, arenaView, Event::EndConversation)
+                             .at(3.5f, Player::objectName, Event::ControlOn);
     const Name flight = scene.place<FlyThrough>("BELL FLIGHT")
                             .from(belfry + xVec3{2, 1.5f, -7}, mouth)
                             .to(2.5f, belfry + xVec3{0, 1.5f, -11}, mouth)
-                            .to(5.5f, lastEye, brow)
+                            .to(5.5f, arenaEye, arenaMouth)
                             .on(Event::Stop, curtain, Event::Run);
     return scene.script("FINALE")
         .at(0, Player::objectName, Event::ControlOff)

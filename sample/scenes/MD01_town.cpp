@@ -234,23 +234,29 @@ void addGates(Scene& scene, Landscape& land) {
     }
 }
 
-/// Nothing opens these yet. Each has room for a gateway behind its bars.
-void addBarredWays(Scene& scene, Landscape& land) {
-    constexpr struct {
-        const char* name;
-        xVec3 mouth;
-        float yaw;
-        const char* notice;
-    } ways[] = {
-        {"NORTH ARENA", {30, 0, 60}, 240, "Closed, by order. It is very large and very cross."},
-    };
-    for (const auto& [name, mouth, yaw, notice] : ways) {
-        land.put(barrow(), mouth, yaw);
-        land.keepClear(ahead(mouth, yaw, {0, 0, -3.5f}), 5);
-        gate(scene, std::string(name) + " BARS", mouth, yaw);
-        signpost(scene, land, std::string(name) + " SIGN", ahead(mouth, yaw, {2.6f, 0, 2.5f}), yaw,
-                 notice);
-    }
+/// The north arena's barrow, barred until the bell has rung; the bell's toll sinks the bars, and a
+/// saved count keeps them down on later visits. Behind them a gateway leads to the villain's yard.
+void addNorthArena(Scene& scene, Landscape& land) {
+    land.put(barrow(), northArena, northArenaYaw);
+    land.keepClear(ahead(northArena, northArenaYaw, {0, 0, -3.5f}), 5);
+    const Name bars = gate(scene, "NORTH ARENA BARS", northArena, northArenaYaw).name();
+    signpost(scene, land, "NORTH ARENA SIGN", ahead(northArena, northArenaYaw, {2.6f, 0, 2.5f}),
+             northArenaYaw,
+             stressed("The North Arena") +
+                 ": the Baron's yard, and past it the last fight. It opens when the old bell "
+                 "rings.");
+    gateway(scene, land, "TO B303", ahead(northArena, northArenaYaw, {0, 0, -3.5f}), northArenaYaw,
+            {.scene = "B303", .title = "the North Arena", .glow = rgb(0xB070FF)});
+    // Every level is laid out for Corvel to begin it.
+    constexpr float corvel = 0.0f;
+    scene.find<Trigger>("TO B303 DOORWAY")
+        .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
+    const Name opened = scene.counter(northArenaOpened).persistent();
+    scene.conditional("NORTH ARENA OPENED BEFORE")
+        .tests("Counter Value", Comparison::Greater, 0)
+        .about(opened)
+        .on(Event::True, bars, Event::Forward)
+        .on(Event::SceneEnter, "NORTH ARENA OPENED BEFORE", Event::Evaluate);
 }
 
 void addTransport(Scene& scene, Landscape& land) {
@@ -346,7 +352,7 @@ void addTown(Disc& disc) {
     addToadstools(scene, land);
     addDanceHallDoor(scene, land);
     addGates(scene, land);
-    addBarredWays(scene, land);
+    addNorthArena(scene, land);
     addWorksTower(scene, land);
     addTransport(scene, land);
     addTownsfolk(scene, land);

@@ -173,7 +173,8 @@ void addNewsDesk(Scene& scene, Landscape& land) {
     const Talk bulletin = newsBulletin(
         scene, "NEWS BULLETIN", presenter,
         {{"FAB1001", "Good evening, Marrowdeep! Fenwick Gabb here, live by the arena."},
-         {"FAB1002", "Something very large is snoring in that ring. Stay tuned!"}});
+         {"FAB1002", "Something very large is snoring in that ring. Stay tuned!"},
+         {"FAB1003", "And the north arena stays barred, folks, until someone rings the old bell."}});
     scene.trigger("NEWS DESK")
         .sphere(ahead(desk, yaw, {0, 0, 1.8f}), 1.5f)
         .link(bulletin.startedBy(Event::EnterPlayer));

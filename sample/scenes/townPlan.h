@@ -41,6 +41,13 @@ constexpr float homecomingYaw(std::string_view scene) {
 
 inline constexpr xVec3 danceHallDoor = {28, 0, 32};
 
+/// The north arena's barrow: its bars sink once the bell has rung, and behind them a gateway leads
+/// to the villain's yard.
+inline constexpr xVec3 northArena = {30, 0, 60};
+inline constexpr float northArenaYaw = 240.0f;
+/// Saved: counts once the bell has sunk the north arena's bars.
+inline constexpr const char* northArenaOpened = "NORTH ARENA OPENED";
+
 /// Each on the ground: by the market, on the mill's terrace, and on top of the toadstools.
 inline constexpr xVec3 glowWorms[] = {{-21, 0, 16}, {-28, 2.4f, 44}, {25.5f, 2.4f, 14}};
 

@@ -165,8 +165,19 @@ void expectRobotsBeaten(Game& game) {
     }
 }
 
-/// The works, the Cellar, the west arena, the bell keeper's errand, the bell, and the credits
-/// to their end.
+/// Through the north arena's gateway to the villain's yard, and by its way on, which its third fuse
+/// lights, to the final fight, which ends with the credits.
+void playTheNorthArena(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(enterNorthArena(game));
+    expectMusic(game, MusicTrack::XN);
+    ASSERT_NO_FATAL_FAILURE(playVillainsYard(game));
+    ASSERT_TRUE(passGateway(game, "TO THE FINAL FIGHT", "B302"));
+    expectMusic(game, MusicTrack::B3);
+    ASSERT_NO_FATAL_FAILURE(playFinalFight(game));
+}
+
+/// The works, the Cellar, the west arena, the bell keeper's errand, the bell, the north arena's
+/// two fights, and the credits to their end.
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 10));
@@ -176,9 +187,11 @@ void lastSitting(Game& game) {
     ASSERT_NO_FATAL_FAILURE(
         playLevel(game, "B101", MusicTrack::B1, playWestArenaAndTheConveyorHall, 2));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
-    ASSERT_NO_FATAL_FAILURE(playFinale(game));
+    ASSERT_NO_FATAL_FAILURE(ringTheBell(game));
     EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)
         << "and the bell's own";
+    EXPECT_EQ(game.count("ENDING", Event::CreditsStart), 0) << "the bell no longer ends the game";
+    ASSERT_NO_FATAL_FAILURE(playTheNorthArena(game));
     ASSERT_TRUE(game.runUntil([&] { return game.count("ENDING", Event::CreditsEnded) > 0; },
                               creditsSeconds));
     EXPECT_EQ(game.count("ENDING", Event::CreditsStop), 0) << "nothing skipped them";

@@ -19,6 +19,7 @@
 #include "sample/scenes/finalFightPlan.h"
 #include "tests/sample/FinalRobotFighter.h"
 #include "tests/sample/routes.h"
+#include <gtest/gtest.h>
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntDestructObj.h"
 
@@ -327,4 +328,14 @@ void FinalRobotFighter::step() {
         fireAt(target);
         settle(game_);
     }
+}
+
+void playFinalFight(Game& game) {
+    FinalRobotFighter fighter(game);
+    ASSERT_TRUE(fighter.awaitTheFight());
+    ASSERT_TRUE(fighter.strikeHandNode());
+    ASSERT_TRUE(fighter.backOnLedge());
+    ASSERT_TRUE(fighter.fight(300.0f)) << fighter.nodesLeft() << " nodes left";
+    ASSERT_TRUE(game.runUntil([&] { return game.count("ENDING", Event::CreditsStart) > 0; },
+                              10.0f));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sample/pieces/heading.h"
 #include "sample/scenes/townPlan.h"
 #include "tests/sample/routes.h"
 
@@ -98,7 +99,7 @@ void enterLevel(Game& game, const std::string& sceneCode) {
     ASSERT_TRUE(passGateway(game, "TO " + sceneCode, sceneCode));
 }
 
-void playFinale(Game& game) {
+void ringTheBell(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(takeRoadsTo(game, north[1]));
     ASSERT_TRUE(follow(game, {{8, 0, 49}, {9, 0, 57.5f}}));
@@ -112,6 +113,22 @@ void playFinale(Game& game) {
     ASSERT_TRUE(jumpTo(game, belfry + (bellStep(bellSteps) - belfry).horizontal().normal() * 5.0f));
     ASSERT_TRUE(game.walkTo(belfry + xVec3{0, 0, 3.5f}));
     game.walkTo(belfry, 0.3f, 2.0f);
-    ASSERT_TRUE(
-        game.runUntil([&] { return game.count("ENDING", Event::CreditsStart) > 0; }, 30.0f));
+    ASSERT_TRUE(game.runUntil([&] { return game.count("NORTH ARENA BARS", Event::Forward) > 0; },
+                              30.0f));
+    ASSERT_TRUE(settle(game, 20.0f)) << "the controls come back";
+}
+
+void enterNorthArena(Game& game) {
+    ASSERT_TRUE(settle(game));
+    // Down the way up, step by step, and off the lowest to the ground.
+    ASSERT_TRUE(jumpTo(game, bellStep(bellSteps)));
+    for (int step = bellSteps - 1; step >= 1; --step) {
+        ASSERT_TRUE(jumpTo(game, bellStep(step))) << step;
+    }
+    const xVec3 offTheSteps = bellStep(1) + (bellStep(1) - skull).horizontal().normal() * 4.0f;
+    ASSERT_TRUE(jumpTo(game, {offTheSteps.x, 0, offTheSteps.z}));
+    const xVec3 front = sample::ahead(northArena, northArenaYaw, {0, 0, 7});
+    ASSERT_TRUE(game.walkTo(front, 0.6f, 30.0f));
+    ASSERT_TRUE(game.runUntil([&] { return game.position("NORTH ARENA BARS").y < -3.0f; }, 10.0f));
+    ASSERT_TRUE(passGateway(game, "TO B303", "B303"));
 }

@@ -33,8 +33,15 @@ bool crossDanceFloor(Game& game, bool towardStage);
 /// Ends at the start of the level, as Corvel. Its gate must have its spatulas.
 void enterLevel(Game& game, const std::string& sceneCode);
 
-/// Needs the bell's spatulas, and ends as the credits start to roll.
-void playFinale(Game& game);
+/// Needs the bell's spatulas: rings the bell, and ends on top of the skull once the toll has sunk
+/// the north arena's bars and the controls are back.
+void ringTheBell(Game& game);
+/// From the top of the skull down the way up, and through the north arena's gateway to the
+/// villain's yard.
+void enterNorthArena(Game& game);
+/// From the final fight's arrival, as Corvel: beats the robot and the villain beside it, and ends
+/// as the credits start to roll.
+void playFinalFight(Game& game);
 void playStingmeadow(Game& game);
 void playDuneridge(Game& game);
 

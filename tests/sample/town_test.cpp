@@ -10,6 +10,7 @@
 #include "npc/common/zNPCCommon.h"
 #include "sample/pieces/heading.h"
 #include "sample/scenes/townPlan.h"
+#include "world/logic/xCounter.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/sample/routes.h"
 #include "ui/talk/zTaskBox.h"
@@ -45,9 +46,11 @@ TEST_P(TownAs, TheErrandEarnsTheSpatulaThatOpensTheWayToTheBell) {
     constexpr const char* arrivals[] = {"FROM MD00", "FROM QB01", "FROM DR01"};
     game.placePlayer(game.position(arrivals[static_cast<int>(GetParam())]));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
-    ASSERT_NO_FATAL_FAILURE(playFinale(game));
+    ASSERT_NO_FATAL_FAILURE(ringTheBell(game));
     EXPECT_EQ(player.spatulas, spatulasForTheBell + 1);
     EXPECT_GT(game.count("TOLL", Event::Play), 3);
+    EXPECT_LT(game.position("NORTH ARENA BARS").y, -3.0f) << "the toll sank them";
+    EXPECT_EQ(game.find<_xCounter>(northArenaOpened).count, 1);
     EXPECT_EQ(gCurrentPlayer, GetParam());
 }
 
@@ -82,7 +85,7 @@ TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
         ASSERT_TRUE(awaitScene(game, "MD01"));
     }
     player.spatulas = spatulasForTheBell;
-    playFinale(game);
+    ringTheBell(game);
 }
 
 TEST(Town, TheErrandSurvivesSavesAndLoads) {
@@ -90,7 +93,7 @@ TEST(Town, TheErrandSurvivesSavesAndLoads) {
     const auto stage = [&] { return game.find<ztaskbox>("KEEPER TASK").StatusGet(); };
     const auto saveAndLoad = [&] {
         menus::saveGame(game);
-        game.send("ENDING", Event::SetGameStateExit);
+        game.send("WORKS HUD", Event::SetGameStateExit);
         menus::loadGame(game);
         ASSERT_TRUE(awaitScene(game, "MD01"));
     };

@@ -9,9 +9,11 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Particles.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/lassoGuide.h"
+#include "sample/resident/particles.h"
 
 namespace sample {
 namespace {
@@ -355,11 +357,47 @@ constexpr MachineMove machineMoves[] = {
 /// The smoke comes in two bursts of its idle's two seconds.
 constexpr std::pair<float, float> smokeBursts[] = {{0.1f, 0.6f}, {1.1f, 1.6f}};
 
+// The machine's smoke, and the steam and heat that pour from it as it overheats. The game fires
+// them: the smoke a puff a call, the others a few particles each fifth frame, aimed out from the
+// machine's middle at the speed that each gives.
+
+constexpr Color smokeSoot = rgb(0x3A3838);
+constexpr Color steamWhite = rgb(0xF0F4F8);
+constexpr Color heatYellow = rgb(0xFFD060);
+constexpr Color heatRed = rgb(0xE03818);
+/// Each call emits a sixtieth of a second of these.
+constexpr float perCall = 60.0f;
+
+void addMachineEmitters(Scene& scene) {
+    const auto fired = [&](const char* name, const char* system) -> Emitter& {
+        return scene.emitter(name, system).off();
+    };
+    fired("PAREMIT_DUPLO_SMOKE", particles::smoke)
+        .rate(perCall)
+        .life({1.2f, 1.8f})
+        .size(0.3f, {0.8f, 1.1f})
+        .color(smokeSoot.withAlpha(0.7f), smokeSoot.withAlpha(0.0f))
+        .velocity({0, 1.4f, 0}, 25);
+    fired("PAREMIT_DUPLO_STEAM", particles::smoke)
+        .rate(6 * perCall)
+        .life({0.6f, 1.0f})
+        .size(0.2f, {0.7f, 0.9f})
+        .color(steamWhite.withAlpha(0.8f), steamWhite.withAlpha(0.0f))
+        .velocity({0, 3.0f, 0}, 20);
+    fired("PAREMIT_DUPLO_OVERHEAT", particles::fire)
+        .rate(4 * perCall)
+        .life({0.3f, 0.5f})
+        .size(0.35f, 0.1f)
+        .color(heatYellow, heatRed.withAlpha(0.0f))
+        .velocity({0, 2.0f, 0}, 30);
+}
+
 Name machineModel(Scene& scene) {
     const std::string infoName = "DUPLOTRON MODEL";
     if (scene.has(infoName)) {
         return infoName;
     }
+    addMachineEmitters(scene);
     const Rig rig = machineRig();
     AnimTable table(AnimTableBuilder::Duplotron);
     for (const MachineMove& move : machineMoves) {
@@ -393,11 +431,21 @@ Name machineModel(Scene& scene) {
     return model.addTo(scene, infoName);
 }
 
+/// Bands of light that would run along the lower ring's beam.
+Color energyBeamPicture(float u, float v) {
+    const float bands = 0.6f + 0.4f * std::sin(turn * 3.0f * u);
+    const float core = std::clamp(1.0f - std::fabs(2.0f * v - 1.0f), 0.0f, 1.0f);
+    return rgb(0xFFA0FF, bands * core);
+}
+
 }  // namespace
 
 Npc& tubeletBand(Scene& scene, const Name& name, const xVec3& position, const Name& home) {
     const Name master = tubeModel(scene, "NPC_TYPE_TUBELET", "TUBELET", tubeletBody, 0.5f);
     const Name slave = tubeModel(scene, "NPC_TYPE_TUBESLAVE", "TUBE SLAVE", slaveBody, 0.5f);
+    if (!scene.has("energy_beam")) {
+        scene.bareTexture("energy_beam", Image::painted(32, 16, energyBeamPicture));
+    }
     Npc& tubelet = scene.npc(name, master).at(position).follows(home);
     // The first named takes the lower place.
     for (int place = 1; place <= 2; ++place) {

@@ -8,6 +8,7 @@
 
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
+#include "effects/emitters/xParEmitter.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/brain/xPsyche.h"
@@ -151,6 +152,11 @@ TEST(Duplotron, OneHitStartsAHundredAndTwentyFramesOfAlarmsThenTheBlastShowsTheS
             restarted = live.cnt_countdown > 90;
         }
     }
+    for (const char* vent : {"PAREMIT_DUPLO_STEAM", "PAREMIT_DUPLO_OVERHEAT"}) {
+        const xParEmitter* emitter = zParEmitterFind(vent);
+        ASSERT_NE(emitter, nullptr) << vent;
+        EXPECT_GT(emitter->totalEmitted, 0.0f) << vent << " while it overheats";
+    }
     EXPECT_FALSE(restarted) << "a second hit changes nothing";
     EXPECT_GT(mostLampsLit, 1) << "the lamps flicker, not chase";
     EXPECT_EQ(frames, 121) << "the blast comes on the 121st step of the countdown";
@@ -168,21 +174,30 @@ TEST(Duplotron, OneHitStartsAHundredAndTwentyFramesOfAlarmsThenTheBlastShowsTheS
     EXPECT_TRUE(game.isVisible("WORKS SPATULA"));
 }
 
-// It first looks for the player 20 s after it starts working, then about once a second.
-TEST(Duplotron, ItShiversWhileThePlayerIsNear) {
+// Its stack smokes in bursts as it works. It first looks for the player 20 s after it starts
+// working, then about once a second.
+TEST(Duplotron, ItSmokesAndShiversWhileThePlayerIsNear) {
     TestScene scene;
     sample::duplotron(scene, "DUPLOTRON", machinePlace, 180.0f);
     Game game(scene);
     const zNPCDuplotron& machine = machineIn(game);
     const xVec3 near = machinePlace + xVec3{0, 0, -5};
     game.placePlayer(near);
+    const xParEmitter* smoke = zParEmitterFind("PAREMIT_DUPLO_SMOKE");
+    ASSERT_NE(smoke, nullptr);
     game.runSeconds(19.5f);
+    EXPECT_GT(smoke->totalEmitted, 0.0f);
+    game.picture("machine smoking");
     EXPECT_EQ(machine.AnimCurStateID(), xStrHash("Idle01"));
     EXPECT_TRUE(game.runUntil([&] { return machine.AnimCurStateID() == xStrHash("Shiver01"); },
                               1.0f));
     game.placePlayer(machinePlace + xVec3{0, 0, -20});
     EXPECT_TRUE(game.runUntil([&] { return machine.AnimCurStateID() == xStrHash("Idle01"); },
                               1.5f));
+    game.placePlayer(near);
+    machineIn(game).Damage(NpcDamage::Melee, &globals.player.ent);
+    game.runSeconds(1.0f);
+    game.picture("machine overheating");
 }
 
 // Bad data: a seventeenth spawn point and child are refused, a group that holds itself is walked

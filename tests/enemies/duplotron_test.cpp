@@ -14,6 +14,7 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/spawner/zNPCSpawner.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 #include "sample/characters/machines.h"
 #include "sample/characters/robots.h"
@@ -188,12 +189,12 @@ TEST(Duplotron, ItSmokesAndShiversWhileThePlayerIsNear) {
     game.runSeconds(19.5f);
     EXPECT_GT(smoke->totalEmitted, 0.0f);
     game.picture("machine smoking");
-    EXPECT_EQ(machine.AnimCurStateID(), xStrHash("Idle01"));
-    EXPECT_TRUE(game.runUntil([&] { return machine.AnimCurStateID() == xStrHash("Shiver01"); },
-                              1.0f));
+    EXPECT_EQ(machine.AnimCurStateID(), xStrHash(anim_state::idle01));
+    EXPECT_TRUE(game.runUntil(
+        [&] { return machine.AnimCurStateID() == xStrHash(anim_state::shiver01); }, 1.0f));
     game.placePlayer(machinePlace + xVec3{0, 0, -20});
-    EXPECT_TRUE(game.runUntil([&] { return machine.AnimCurStateID() == xStrHash("Idle01"); },
-                              1.5f));
+    EXPECT_TRUE(game.runUntil(
+        [&] { return machine.AnimCurStateID() == xStrHash(anim_state::idle01); }, 1.5f));
     game.placePlayer(near);
     machineIn(game).Damage(NpcDamage::Melee, &globals.player.ent);
     game.runSeconds(1.0f);

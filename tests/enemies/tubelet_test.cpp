@@ -158,7 +158,8 @@ TEST(TubeletBand, ASlaveLeavingTheStackGlidesDownToItsOrbit) {
 TEST(TubeletBand, TheFlameStopsAtTheFirstWall) {
     BandYard yard;
     constexpr float wallAhead = 4.0f;
-    yard.scene.solid(boxBetween(yardMiddle + xVec3{-3, 0, wallAhead}, yardMiddle + xVec3{3, 3, wallAhead + 0.5f}));
+    yard.scene.solid(boxBetween(yardMiddle + xVec3{-3, 0, wallAhead},
+                                yardMiddle + xVec3{3, 3, wallAhead + 0.5f}));
     Game game(yard.scene);
     alertTheBand(game);
     zNPCTubelet& tubelet = tubeletIn(game);

@@ -14,6 +14,7 @@
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/townsfolk.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "world/scene/zScene.h"
 
@@ -81,7 +82,7 @@ Game* gameFor(benchmark::State& state, std::string_view benchmark,
 }
 
 Game* gameInTown(benchmark::State& state, std::string_view benchmark) {
-    return gameFor(state, benchmark, [] { return GameOptions{.scene = "MD01"}; });
+    return gameFor(state, benchmark, [] { return GameOptions{.scene = sample::scene_code::town}; });
 }
 
 void switchScene(benchmark::State& state, Game& game, std::string_view code) {

@@ -8,6 +8,7 @@
 #include "npc/brain/xPsyche.h"
 #include "platform/host/host.h"
 #include "sample/scenes/graveyardPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 
 namespace {
@@ -42,7 +43,7 @@ void GraveyardFlamePassSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "GY01"});
+    static Game game(GameOptions{.scene = sample::scene_code::graveyard});
     game.send("PLAYER", Event::SwitchPlayerCharacter, {2.0f});
     auto& ghost = game.find<zNPCGrimwake>(ghostName);
     game.send(ghostName, Event::NPCFightOn);

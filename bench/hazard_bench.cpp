@@ -5,6 +5,7 @@
 #include "foundation/math/xMath.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "platform/host/host.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
 
@@ -41,7 +42,7 @@ void ArcingHazards(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game({.scene = "MD01"});
+    static Game game({.scene = sample::scene_code::town});
     game.runSeconds(1);
     keepAllInFlight();
 

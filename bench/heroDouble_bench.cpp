@@ -6,6 +6,7 @@
 #include "bosses/double/zNPCB_QZ1.h"
 #include "platform/host/host.h"
 #include "player/zPlayerRecord.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 
 namespace {
@@ -19,7 +20,7 @@ void DreamMidSmash(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game({.scene = "OJ01"});
+    static Game game({.scene = sample::scene_code::dream});
     gCurrentPlayer = Character::Grumbo;
     const auto armsDown = [] { return sQZ1_Ptr && xEntGetPos(sQZ1_Ptr->armTargetLeft).y < 5.0f; };
     for (auto _ : state) {

@@ -8,9 +8,10 @@
 
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "effects/lightning/zLightning.h"
-#include "player/zEntPlayerDamage.h"
 #include "platform/host/host.h"
+#include "player/zEntPlayerDamage.h"
 #include "sample/scenes/bathhousePlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 
 namespace {
@@ -38,7 +39,7 @@ void BathhouseSlamSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "QB02"});
+    static Game game(GameOptions{.scene = sample::scene_code::bathhouse});
     auto& boss = game.find<zNPCMedusor>(bossName);
     gPlayerDamageImmune = true;
     game.send(bossName, Event::NPCFightOn);

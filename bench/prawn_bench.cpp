@@ -8,6 +8,7 @@
 #include "npc/brain/xPsyche.h"
 #include "platform/host/host.h"
 #include "sample/scenes/cellarPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 
 namespace {
@@ -19,7 +20,7 @@ void CellarBeamSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "MD03"});
+    static Game game(GameOptions{.scene = sample::scene_code::cellar});
     auto& prawn = game.find<zNPCPrawn>(prawnName);
     game.send(prawnName, Event::NPCFightOn);
     game.runUntil([&] { return prawn.psy_instinct->GIDOfActive() == GoalId::PrawnBeam; }, 30.0f);

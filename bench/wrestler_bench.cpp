@@ -10,6 +10,7 @@
 #include "npc/brain/xPsyche.h"
 #include "platform/host/host.h"
 #include "sample/scenes/arenaPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 
 namespace {
@@ -30,7 +31,7 @@ void WestArenaClotheslineSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "B101"});
+    static Game game(GameOptions{.scene = sample::scene_code::westArena});
     game.runUntil([] { return false; }, 6.0f);
     zNPCBTewla& boss = *sTewlaPtr;
     // Round 3's clothesline stretches the arms too; the hazard board's arcs and sparks stay on.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "sample/art/colors.h"
+#include "sample/scenes/sceneCodes.h"
 
 namespace sample {
 
@@ -40,17 +41,25 @@ struct World {
 // So a task that needs a friend needs a bus stop near its arrival place.
 // clang-format off
 inline constexpr World worlds[] = {
-    {"MD", {{{"MD00", "Through Mossgate", "Follow the old road under the ribs, down into the hollow."},
-             {"MD01", "Glow-worms Astray", "Old Burnish, in the square, could do with a helping wing."}}},
+    {"MD", {{{scene_code::mossgate, "Through Mossgate",
+              "Follow the old road under the ribs, down into the hollow."},
+             {scene_code::town, "Glow-worms Astray",
+              "Old Burnish, in the square, could do with a helping wing."}}},
      Landmark::Ribs, authoring::rgb(0x5FA8DC), colors::moss},
-    {"SW", {{{"SW01", "Over the Meadow", "Bash, bounce, bowl and climb your way up to the lookout."},
-             {"SW01", "Mind the Sting", "Ring the bees' alarm from the lookout, and slide to their hive."}}},
+    {"SW", {{{scene_code::stingmeadow, "Over the Meadow",
+              "Bash, bounce, bowl and climb your way up to the lookout."},
+             {scene_code::stingmeadow, "Mind the Sting",
+              "Ring the bees' alarm from the lookout, and slide to their hive."}}},
      Landmark::Flowers, authoring::rgb(0x8FB8F0), authoring::rgb(0x9CC24A)},
-    {"QB", {{{"QB01", "Heavy Lifting", "Only Grumbo is strong enough to clear the way."},
-             {"QB01", "Across the Mire", "Find a dry way over the lake."}}},
+    {"QB", {{{scene_code::mirelake, "Heavy Lifting",
+              "Only Grumbo is strong enough to clear the way."},
+             {scene_code::mirelake, "Across the Mire",
+              "Find a dry way over the lake."}}},
      Landmark::Reeds, authoring::rgb(0x6A6FB0), colors::teal},
-    {"DR", {{{"DR01", "Up the Ridge", "Fetch Tewla, and climb to where the wind begins."},
-             {"DR01", "The Long Swing", "Tewla's lasso reaches where no jump does."}}},
+    {"DR", {{{scene_code::duneridge, "Up the Ridge",
+              "Fetch Tewla, and climb to where the wind begins."},
+             {scene_code::duneridge, "The Long Swing",
+              "Tewla's lasso reaches where no jump does."}}},
      Landmark::Dunes, authoring::rgb(0xE8896A), authoring::rgb(0xE3B268)},
 };
 // clang-format on

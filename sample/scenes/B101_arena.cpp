@@ -37,6 +37,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/resident/particles.h"
 #include "sample/scenes/arenaPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
 #include "sample/stage.h"
@@ -560,8 +561,9 @@ void addFight(Scene& scene, Landscape& land) {
         .on(Event::Done, won, Event::Increment);
 
     // On to the conveyor works, whose way home comes back to the town's west gateway.
-    gateway(scene, land, "FAR DOOR", farDoor, farDoorYaw,
-            {.scene = "B201", .title = "the Conveyor Works", .glow = rgb(0xE0A040)});
+    gateway(
+        scene, land, "FAR DOOR", farDoor, farDoorYaw,
+        {.scene = scene_code::conveyorHall, .title = "the Conveyor Works", .glow = rgb(0xE0A040)});
     Trigger& doorway = scene.find<Trigger>("FAR DOOR DOORWAY").disabled();
     won.on(Event::Count1, doorway, Event::Enable);
     const Name visits = scene.counter("WEST ARENA VISITS");
@@ -592,16 +594,16 @@ void addHall(Scene& scene, Landscape& land) {
     scene.marker("START", playerStart);
     scene.marker("FROM B201", playerStart);
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
-            {.scene = "MD01",
+            {.scene = scene_code::town,
              .marker = "FROM B101",
-             .yaw = town::homecomingYaw("B101"),
+             .yaw = town::homecomingYaw(scene_code::westArena),
              .title = "Marrowdeep"});
 }
 
 }  // namespace
 
 void addWestArena(Disc& disc) {
-    Scene& scene = disc.scene("B101");
+    Scene& scene = disc.scene(scene_code::westArena);
     setStage(scene, hallLight).at(playerStart).facing(180);
     scene.dispatcher("GAME");
 

@@ -33,6 +33,7 @@
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/resident/particles.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sound/zMusicTracks.h"
 
@@ -61,7 +62,7 @@ constexpr Patch windTop = {.centre = {-46, 8, 110}, .width = 18, .depth = 18, .s
 constexpr Patch summit = {.centre = {-105, 15, 110}, .width = 22, .depth = 18, .squareness = 3};
 
 Destination theTown() {
-    return {.scene = "MD01", .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"};
+    return {.scene = scene_code::town, .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"};
 }
 
 /// A lone column of rock. Gives the middle of its top.
@@ -266,7 +267,9 @@ void addWindTop(Scene& scene, Landscape& land) {
 /// Beyond the last spatula, the way to the ghost's graveyard, which is Tewla's to take.
 void addGraveyardGate(Scene& scene, Landscape& land, const xVec3& ground) {
     gateway(scene, land, "TO GY01", ground, 0,
-            {.scene = "GY01", .title = "Flying Grimwake's Graveyard", .glow = rgb(0xA890FF)});
+            {.scene = scene_code::graveyard,
+             .title = "Flying Grimwake's Graveyard",
+             .glow = rgb(0xA890FF)});
     scene.marker("FROM GY01", ahead(ground, 0, {0, 0, 7.5f}));
     constexpr float tewla = 2.0f;
     scene.find<Trigger>("TO GY01 DOORWAY")
@@ -362,7 +365,7 @@ void addTune(Scene& scene) {
 }  // namespace
 
 void addDuneridge(Disc& disc) {
-    Scene& scene = disc.scene("DR01");
+    Scene& scene = disc.scene(scene_code::duneridge);
     setStage(scene, afternoon);
     addBadlandsTextures(scene);
     scene.marker("START", {});

@@ -18,6 +18,7 @@
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/graveyardPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/stage.h"
 
@@ -99,7 +100,7 @@ void addGhost(Scene& scene) {
 void addWayHome(Scene& scene, Landscape& land) {
     const float angle = 360.0f * homeTurns;
     gateway(scene, land, "TO TOWN", ahead(ringCentre, angle, {0, 0, ringRadius + 4}), angle + 180,
-            {.scene = "MD01", .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"});
+            {.scene = scene_code::town, .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"});
     scene.find<Trigger>("TO TOWN DOORWAY").disabled();
 }
 
@@ -119,7 +120,7 @@ void addGrounds(Scene& scene, Landscape& land) {
 }  // namespace
 
 void addGraveyard(Disc& disc) {
-    Scene& scene = disc.scene("GY01");
+    Scene& scene = disc.scene(scene_code::graveyard);
     setStage(scene, nightfall);
 
     Landscape land(nightfall);

@@ -30,6 +30,7 @@
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 
 namespace sample {
@@ -122,7 +123,10 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     land.solid(plateau(lookout, lookout.centre.y - y));
     completesTask(scene, 1, spatula(scene, "SPATULA", lookout.centre), Event::Pickup);
     gateway(scene, land, "TO TOWN", townGate, 180,
-            {.scene = "MD01", .marker = "FROM MD00", .title = "Marrowdeep", .spatulasNeeded = 1});
+            {.scene = scene_code::town,
+             .marker = "FROM MD00",
+             .title = "Marrowdeep",
+             .spatulasNeeded = 1});
     scene.marker("FROM MD01", townGate - xVec3{0, 0, 7});
 }
 
@@ -222,7 +226,7 @@ void addOpening(Scene& scene) {
 }  // namespace
 
 void addMossgate(Disc& disc) {
-    Scene& scene = disc.scene("MD00");
+    Scene& scene = disc.scene(scene_code::mossgate);
     setStage(scene, morning);
     scene.marker("START", {});
     taskArrival(scene, 1, {});

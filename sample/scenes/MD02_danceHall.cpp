@@ -19,6 +19,7 @@
 #include "sample/pieces/disco.h"
 #include "sample/pieces/townsfolk.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sound/zMusicTracks.h"
 
@@ -140,7 +141,7 @@ void addDoor(Scene& scene) {
     scene.marker("START", {});
     scene.trigger("DOOR")
         .box({-1.4f, -0.5f, doorZ}, {1.4f, 3, doorZ + 1.2f})
-        .on(Event::EnterPlayer, scene.portal("TO MD01").to("MD01", "FROM MD02", 180),
+        .on(Event::EnterPlayer, scene.portal("TO MD01").to(scene_code::town, "FROM MD02", 180),
             Event::TeleportPlayer);
 }
 
@@ -149,7 +150,7 @@ void addCellarStair(Scene& scene) {
     scene.marker("FROM MD03", cellarStair + xVec3{0, 0, -2.5f});
     scene.trigger("TO MD03 DOORWAY")
         .box(cellarStair + xVec3{-0.8f, -0.1f, -0.7f}, cellarStair + xVec3{0.8f, 3, 0.6f})
-        .on(Event::EnterPlayer, scene.portal("TO MD03").to("MD03", "START"),
+        .on(Event::EnterPlayer, scene.portal("TO MD03").to(scene_code::cellar, "START"),
             Event::TeleportPlayer);
 }
 
@@ -206,7 +207,7 @@ void addDancers(Scene& scene) {
 }  // namespace
 
 void addDanceHall(Disc& disc) {
-    Scene& scene = disc.scene("MD02");
+    Scene& scene = disc.scene(scene_code::danceHall);
     addRoom(scene);
     addDoor(scene);
     addCellarStair(scene);

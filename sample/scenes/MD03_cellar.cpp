@@ -23,6 +23,7 @@
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/cellarPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sound/zMusicTracks.h"
 
@@ -119,7 +120,7 @@ void addStair(Scene& scene) {
     scene.trigger("TO MD02 DOORWAY")
         .box({-1.5f, -0.5f, southWall}, {1.5f, 4.0f, southWall + stairDepth + 1.0f})
         .disabled()
-        .on(Event::EnterPlayer, scene.portal("TO MD02").to("MD02", "FROM MD03", 180),
+        .on(Event::EnterPlayer, scene.portal("TO MD02").to(scene_code::danceHall, "FROM MD03", 180),
             Event::TeleportPlayer);
 }
 
@@ -184,7 +185,7 @@ void addTune(Scene& scene) {
 }  // namespace
 
 void addCellar(Disc& disc) {
-    Scene& scene = disc.scene("MD03");
+    Scene& scene = disc.scene(scene_code::cellar);
     addRoom(scene);
     addStair(scene);
     addFight(scene);

@@ -17,6 +17,7 @@
 #include "sample/pieces/throwables.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
 
@@ -50,9 +51,9 @@ constexpr float signYaw = 35.0f;
 /// Beside each gourd Grumbo is beyond its stomp, and both arms land within a throw of him.
 constexpr xVec3 gourds[] = {{6, 0, 7}, {-6, 0, 7}, {11, 0, 1}, {-11, 0, 1}};
 
-const Destination home = {.scene = "MD01",
+const Destination home = {.scene = scene_code::town,
                           .marker = "FROM QB01",
-                          .yaw = town::homecomingYaw("QB01"),
+                          .yaw = town::homecomingYaw(scene_code::mirelake),
                           .title = "Marrowdeep"};
 
 void addHall(Scene& scene, Landscape& land) {
@@ -98,7 +99,7 @@ void addFight(Scene& scene) {
 }  // namespace
 
 void addDream(Disc& disc) {
-    Scene& scene = disc.scene("OJ01");
+    Scene& scene = disc.scene(scene_code::dream);
     setStage(scene, starlight).at(start).facing(180);
     scene.marker("START", start);
 

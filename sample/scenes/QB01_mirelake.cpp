@@ -34,6 +34,7 @@
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/QB01_scenery.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
 
@@ -74,9 +75,9 @@ constexpr xVec3 onWay(float z, float aside = 0.0f) {
     return {wayX + aside, 0.0f, z};
 }
 
-const Destination home = {.scene = "MD01",
+const Destination home = {.scene = scene_code::town,
                           .marker = "FROM QB01",
-                          .yaw = town::homecomingYaw("QB01"),
+                          .yaw = town::homecomingYaw(scene_code::mirelake),
                           .title = "Marrowdeep"};
 
 void addBusStop(Scene& scene, Landscape& land, const Name& name, const xVec3& ground) {
@@ -257,7 +258,7 @@ void addBathhouseDoor(Scene& scene, Landscape& land) {
     land.put(cottage(5, 4, colors::teal), door + g_X3 * 3.5f, facingTheJetty);
     land.keepClear(door + g_X3 * 3.5f, 3.5f);
     gateway(scene, land, "BATHHOUSE DOOR", door, facingTheJetty,
-            {.scene = "QB02", .title = "the Bathhouse", .glow = rgb(0x9CE0F0)});
+            {.scene = scene_code::bathhouse, .title = "the Bathhouse", .glow = rgb(0x9CE0F0)});
     scene.marker("FROM QB02", door - g_X3 * 4.5f);
     constexpr float corvel = 0.0f;
     scene.find<Trigger>("BATHHOUSE DOOR DOORWAY")
@@ -372,8 +373,9 @@ void addDreamGate(Scene& scene, Landscape& land) {
     constexpr xVec3 gate = {-14, 0, 155};
     // Paved, so that it reads as a way on and not as scenery; it leaves the way beyond the prize.
     land.path({onWay(149), {-6, 0, 150.5f}, {gate.x, 0, 150.5f}, gate - g_Z3}, 2.2f, "paving");
-    gateway(scene, land, "DREAM GATE", gate, 180,
-            {.scene = "OJ01", .yaw = 180, .title = "Corvel's Dream", .glow = rgb(0xB48CFF)});
+    gateway(
+        scene, land, "DREAM GATE", gate, 180,
+        {.scene = scene_code::dream, .yaw = 180, .title = "Corvel's Dream", .glow = rgb(0xB48CFF)});
     scene.marker("FROM OJ01", gate - g_Z3 * 7);
     constexpr float grumbo = 1.0f;
     scene.find<Trigger>("DREAM GATE DOORWAY")
@@ -517,7 +519,7 @@ void plantWater(Landscape& land) {
 }  // namespace
 
 void addMirelake(Disc& disc) {
-    Scene& scene = disc.scene("QB01");
+    Scene& scene = disc.scene(scene_code::mirelake);
     setStage(scene, dusk).at(start);
     scene.marker("START", start);
     for (const int task : {1, 2}) {

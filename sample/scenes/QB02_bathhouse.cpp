@@ -23,6 +23,7 @@
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/bathhousePlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/stage.h"
 #include "sound/zMusicTracks.h"
@@ -158,8 +159,9 @@ void addFight(Scene& scene) {
 
 /// Until the boss is beaten the way back neither glows nor lets anyone through.
 void addWayHome(Scene& scene, Landscape& land) {
-    gateway(scene, land, wayHomeName, door, 0,
-            {.scene = "QB01", .marker = "FROM QB02", .yaw = 270, .title = "Mirelake"});
+    gateway(
+        scene, land, wayHomeName, door, 0,
+        {.scene = scene_code::mirelake, .marker = "FROM QB02", .yaw = 270, .title = "Mirelake"});
     scene.find<Trigger>(wayHomeDoorway).disabled();
     scene.find<Trigger>(wayHomeApproach).disabled();
     scene.find<Prop>(wayHomeLight).hidden();
@@ -177,7 +179,7 @@ void addTune(Scene& scene) {
 }  // namespace
 
 void addBathhouse(Disc& disc) {
-    Scene& scene = disc.scene("QB02");
+    Scene& scene = disc.scene(scene_code::bathhouse);
     setStage(scene, steamyEvening).at(start);
     scene.marker("START", start);
 

@@ -21,9 +21,9 @@
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
-#include "sample/pieces/hazards.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/contraptions.h"
+#include "sample/pieces/hazards.h"
 #include "sample/pieces/heights.h"
 #include "sample/pieces/rolling.h"
 #include "sample/pieces/sharedModel.h"
@@ -31,6 +31,7 @@
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
 #include "sound/zMusicTracks.h"
@@ -120,9 +121,9 @@ void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3
 /// A bash on the target overhead grows the mushroom, and a bounce on that reaches the green.
 void addLawn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO TOWN", {0, 0, -9}, 0,
-            {.scene = "MD01",
+            {.scene = scene_code::town,
              .marker = "FROM SW01",
-             .yaw = town::homecomingYaw("SW01"),
+             .yaw = town::homecomingYaw(scene_code::stingmeadow),
              .title = "Marrowdeep"});
     land.path({{0, 0, -9}, {0, 0, 0}, {1.5f, 0, 9}, {0, 0, 18}, {0, 0, 27}}, 3);
     shinyRow(scene, "LAWN SHINY", {0.6f, 0, 4}, {1, 0, 13}, 4);
@@ -445,7 +446,7 @@ void addTour(Scene& scene) {
 }  // namespace
 
 void addStingmeadow(Disc& disc) {
-    Scene& scene = disc.scene("SW01");
+    Scene& scene = disc.scene(scene_code::stingmeadow);
     setStage(scene, highSummer);
     scene.texture(combTexture, honeycombImage());
     scene.dispatcher("GAME");

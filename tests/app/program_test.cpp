@@ -15,6 +15,7 @@
 #include "authoring/streams/streams.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/host/clock.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/BareConsole.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/Program.h"
@@ -178,8 +179,8 @@ TEST(Program, HeadlessRunsRepeatBitForBit) {
         const char* moves;
     };
     const Stretch stretches[] = {
-        {"MD00", 400, "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n"},
-        {"MD01", 620, "200 - 0 1\n330 A 0 1\n350 - 0 1\n400 B 0 1\n430 - 0 0\n"},
+        {sample::scene_code::mossgate, 400, "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n"},
+        {sample::scene_code::town, 620, "200 - 0 1\n330 A 0 1\n350 - 0 1\n400 B 0 1\n430 - 0 0\n"},
     };
     constexpr std::size_t wavHeaderBytes = 44;
     for (const Stretch& stretch : stretches) {
@@ -211,7 +212,7 @@ TEST(Program, OptionsReachTheHost) {
     const char* const arguments[] = {"marrowdeep", "--scene",      "md01",    "--screenshot",
                                      "7:a:b.png",  "--screenshot", "3:c.png", "--frames=9"};
     const app::CommandLine line = app::parseCommandLine(std::size(arguments), arguments);
-    EXPECT_EQ(line.scene, "MD01");
+    EXPECT_EQ(line.scene, sample::scene_code::town);
     EXPECT_EQ(line.host.cards, "/data/marrowdeep");
     EXPECT_EQ(line.host.frames, 9u);
     EXPECT_FALSE(line.host.headless);

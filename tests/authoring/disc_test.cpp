@@ -8,6 +8,7 @@
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
 #include "authoring/sound/SoundBank.h"
+#include "sample/scenes/sceneCodes.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 Scene& soundScene(Disc& disc) {
-    Scene& scene = disc.scene("MD01");
+    Scene& scene = disc.scene(sample::scene_code::town);
     scene.environment().solid(plane(10, 10));
     scene.player("hero");
     addSoundTable(scene);
@@ -49,11 +50,13 @@ TEST(AuthoredDisc, WhatTheGameCouldNotRunIsRefusedByName) {
              }
          },
          "no room is left to save DOOR 3136"},
-        {[](Disc& disc) { disc.scene("MD01").environment(); }, "MD01 has no player"},
-        {[](Disc& disc) { disc.scene("MD01").player("hero"); }, "one environment"},
+        {[](Disc& disc) { disc.scene(sample::scene_code::town).environment(); },
+         "MD01 has no player"},
+        {[](Disc& disc) { disc.scene(sample::scene_code::town).player("hero"); },
+         "one environment"},
         {[](Disc& disc) {
-             disc.scene("MD01").player("hero");
-             disc.scene("MD01").environment();
+             disc.scene(sample::scene_code::town).player("hero");
+             disc.scene(sample::scene_code::town).environment();
          },
          "one sound table"},
     };

@@ -21,6 +21,7 @@
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
 #include "sample/characters/heroDouble.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/sample/routes.h"
@@ -245,7 +246,7 @@ TEST(HeroDouble, ItsBrainRunsFiveSecondsAndRestsFiveUnlessAnotherBossHoldsIt) {
 
 /// The fight in its own hall, by controller input, the two arms in turn.
 TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
-    Game game({.scene = "OJ01"});
+    Game game({.scene = sample::scene_code::dream});
     gCurrentPlayer = Character::Grumbo;
     ASSERT_TRUE(settle(game));
     zNPCB_QZ1& npc = boss(game, "HERO DOUBLE");
@@ -288,7 +289,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
 
     ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));
     EXPECT_TRUE(game.isVisible("TO TOWN LIGHT"));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
 }
 
 TEST(HeroDouble, TheHeroMeetsTheTrianglesOfAnArmOnTheFloor) {

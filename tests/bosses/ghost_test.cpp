@@ -15,6 +15,7 @@
 #include "player/zEntPlayerRender.h"
 #include "render/camera/zCamera.h"
 #include "sample/characters/ghost.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
@@ -364,7 +365,7 @@ TEST(Ghost, LeavesNoReticleBehindWithItsScene) {
     Arena arena;
     Fight fight(arena);
     EXPECT_EQ(grimwake_reticle_ent, static_cast<xEnt*>(&fight.ghost()));
-    ASSERT_TRUE(fight.game.switchScene("MD01"));
+    ASSERT_TRUE(fight.game.switchScene(sample::scene_code::town));
     EXPECT_EQ(grimwake_reticle_ent, nullptr);
 }
 

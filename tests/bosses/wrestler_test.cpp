@@ -18,6 +18,7 @@
 #include "render/model/xModel.h"
 #include "sample/characters/wrestler.h"
 #include "sample/scenes/arenaPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
@@ -63,7 +64,7 @@ void standAside(Game& game) {
 
 TEST(Wrestler, EntersAsTheHeroAndTheOpeningAppliesRoundOne) {
     gCurrentPlayer = Character::Grumbo;
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     EXPECT_TRUE(inCutscene()) << "the opening plays on entering";
     game.runFrames(2);
     EXPECT_EQ(gCurrentPlayer, Character::Corvel);
@@ -79,7 +80,7 @@ TEST(Wrestler, EntersAsTheHeroAndTheOpeningAppliesRoundOne) {
 }
 
 TEST(Wrestler, ItsFeetStampAndRaiseDustAsItWalks) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     Ear ear;
     standAside(game);
@@ -91,7 +92,7 @@ TEST(Wrestler, ItsFeetStampAndRaiseDustAsItWalks) {
 /// The ropes of a side that stands between the camera and the ring fade, and those of side 4 take
 /// the hazard board with them.
 TEST(Wrestler, TheRopesBetweenTheCameraAndTheFightFade) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     const auto alpha = [&](const char* name) {
         return static_cast<xEnt&>(game.object(name)).model->alpha;
@@ -109,7 +110,7 @@ TEST(Wrestler, TheRopesBetweenTheCameraAndTheFightFade) {
 }
 
 TEST(Wrestler, TheRoundChangesOnlyWhileItIdlesOrChases) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaElbowDrop, 10.0f));
@@ -136,7 +137,7 @@ TEST(Wrestler, TheRoundChangesOnlyWhileItIdlesOrChases) {
 }
 
 TEST(Wrestler, APauseDuringARoundChangeAppliesTheNewRoundsArena) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaChase, 5.0f));
@@ -153,7 +154,7 @@ TEST(Wrestler, APauseDuringARoundChangeAppliesTheNewRoundsArena) {
 }
 
 TEST(Wrestler, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSix) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     boss().health = 6;
@@ -176,7 +177,7 @@ TEST(Wrestler, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSix) {
 /// The shockwave and the dust write through their emitters, and the light show reads the music's
 /// levels; without them the boss fights on.
 TEST(Wrestler, WithoutItsEmittersOrMusicLevelsTheShockwaveStillSpreadsAndHurts) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     boss().shockwaveEmitter = nullptr;
     boss().dustEmitter = nullptr;
@@ -204,7 +205,7 @@ TEST(Wrestler, WithoutItsEmittersOrMusicLevelsTheShockwaveStillSpreadsAndHurts) 
 /// The two tuning actions: the presenter says the selected line, and a shockwave starts at the
 /// boss, its emitter moved there and opened to the start radius.
 TEST(Wrestler, ItsTuningActionsSayTheSelectedLineAndSetAShockwaveOff) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     EXPECT_EQ(tewla::sCurrNFSound, 0) << "the first line is selected at start";
     Ear ear;
@@ -231,7 +232,7 @@ TEST(Wrestler, ItsTuningActionsSayTheSelectedLineAndSetAShockwaveOff) {
 /// The boss camera takes over at once when a cutscene ends, rather than gliding from where the
 /// camera stood before the cutscene.
 TEST(Wrestler, ItsCameraSnapsWhenACutsceneEnds) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(game.runUntil([] { return !inCutscene(); }, 15.0f));
     game.runFrames(2);
     const xVec3 settled = globals.camera.matrix.pos;
@@ -243,7 +244,7 @@ TEST(Wrestler, ItsCameraSnapsWhenACutsceneEnds) {
 /// A leap's landing frames the player and the boss with the mat-smash camera until the boss sits
 /// or gets up; the chase has the boss camera again.
 TEST(Wrestler, TheMatSmashCameraFramesALanding) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     bool landed = false;
     int framed = 0;
@@ -264,7 +265,7 @@ TEST(Wrestler, TheMatSmashCameraFramesALanding) {
 
 /// A leap's landing bounces a player who stands elsewhere, unhurt, into the air.
 TEST(Wrestler, TheLeapsLandingBouncesAnUnhurtPlayer) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaLeap, 25.0f));
@@ -298,7 +299,7 @@ const zNPCGoalBossTewlaNoHead& knockTheHeadOff(Game& game) {
 }
 
 TEST(Wrestler, AThrowAtTheBossOrFifteenSecondsSendTheHeadHome) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     const zNPCGoalBossTewlaNoHead& noHead = knockTheHeadOff(game);
@@ -352,10 +353,10 @@ TEST(Wrestler, WithoutItsRingItStandsInertAndSaysEachMissingNameOnce) {
 TEST(Wrestler, AHeadWithoutGravityLeavesItInertRatherThanSittingForEver) {
     authoring::Disc disc;
     sample::addWestArena(disc);
-    authoring::Scene& arena = disc.scene("B101");
+    authoring::Scene& arena = disc.scene(sample::scene_code::westArena);
     arena.find<authoring::Boulder>("TEWLA_HEAD_BOULDER").gravity(0.0f);
     testing::internal::CaptureStderr();
-    Game game({.scene = "B101", .packages = {&arena}});
+    Game game({.scene = sample::scene_code::westArena, .packages = {&arena}});
     game.runSeconds(8.0f);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("TEWLA_HEAD_BOULDER with a gravity above 0"), std::string::npos) << said;

@@ -16,6 +16,7 @@
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/support/zNPCGeometry.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
@@ -34,7 +35,7 @@ constexpr float frame = 1.0f / 60.0f;
 /// The works, with the player standing in a yard, this far in front of its middle.
 class InTheWorks : public testing::Test {
 protected:
-    void SetUp() override { game.emplace(GameOptions{.scene = "MD09"}); }
+    void SetUp() override { game.emplace(GameOptions{.scene = sample::scene_code::works}); }
 
     zNPCRobot& robot(const char* name) const { return game->find<zNPCRobot>(name); }
     GoalId goalOf(const char* name) const { return robot(name).psy_instinct->GIDOfActive(); }
@@ -418,9 +419,9 @@ TEST(FodderModels, AModelWithoutItsBonesOrItsProdsVertexSaysSoAndFightsOn) {
 }
 
 TEST(Works, CorvelSpinsThroughTheYards) {
-    Game game({.scene = "MD09"});
+    Game game({.scene = sample::scene_code::works});
     ASSERT_NO_FATAL_FAILURE(playWorks(game));
-    EXPECT_EQ(game.sceneCode(), "MD01");
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::town);
     EXPECT_EQ(globals.player.spatulas, 1u);
     EXPECT_GT(globals.player.health, 0u);
     for (const char* counter :

@@ -20,6 +20,7 @@
 #include "npc/manager/zNPCMgr.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/routes.h"
@@ -645,7 +646,7 @@ class RobotWins : public testing::TestWithParam<Win> {};
 
 TEST_P(RobotWins, ByTheControllerAlone) {
     const Win& win = GetParam();
-    Game game({.scene = "MD09"});
+    Game game({.scene = sample::scene_code::works});
     zNPCCommon& foe = game.find<zNPCCommon>(win.foe);
     leaveAlone(foe);
     gCurrentPlayer = win.who;

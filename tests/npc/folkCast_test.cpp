@@ -30,6 +30,7 @@
 #include "sample/characters/folk/folkCast.h"
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/townsfolk.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "tests/harness/Game.h"
 #include "world/entity/zEnt.h"
@@ -172,7 +173,7 @@ TEST(BalloonKid, AfterALostLifeHeSharesNoCacheAndAfterManyScenesNoneIsLost) {
         ASSERT_TRUE(game.switchScene("MD99"));
         ASSERT_TRUE(game.runUntil([&] { return Kid(game).npc.shadcache != nullptr; }));
     }
-    ASSERT_TRUE(game.switchScene("MD00"));
+    ASSERT_TRUE(game.switchScene(sample::scene_code::mossgate));
     for (int i = 0; i < shadowCacheCount; ++i) {
         EXPECT_TRUE(NPCC_ShadowCacheReserve()) << i;
     }

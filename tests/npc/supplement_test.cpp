@@ -10,6 +10,7 @@
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/support/zNPCGeometry.h"
 #include "render/shadow/xShadow.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/npc/folkHelpers.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
@@ -163,7 +164,7 @@ TEST(NpcSupplement, CachesKeptAtASceneExitAreFreeInTheNextScene) {
     Game game(TestScene{});
     for (int visit = 0; visit < 16; ++visit) {
         ASSERT_TRUE(NPCC_ShadowCacheReserve()) << visit;
-        ASSERT_TRUE(game.switchScene(visit % 2 == 0 ? "MD00" : "MD99"));
+        ASSERT_TRUE(game.switchScene(visit % 2 == 0 ? sample::scene_code::mossgate : "MD99"));
     }
     for (int i = 0; i < 16; ++i) {
         EXPECT_TRUE(NPCC_ShadowCacheReserve()) << i;

@@ -20,6 +20,7 @@
 #include "render/model/xModel.h"
 #include "render/shadow/xShadow.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/npc/folkHelpers.h"
@@ -194,7 +195,7 @@ TEST(Townsfolk, OfTwoOnlyTheOneWithThePromptTalksAndMovesItsJaw) {
 
 TEST(Townsfolk, ATaskIsGivenKeptOverASaveRemindedOfAndRewarded) {
     const TempFolder cards;
-    TestScene town("SW01");
+    TestScene town(sample::scene_code::stingmeadow);
     auto& prize = sample::sock(town, "PRIZE", {-3, 0, 3}).withheld();
     sample::givesTask(town, sample::townsperson(town, "ELDER", Folk::Beetle, {1, 0, 2.5f}), "Elder",
                       {.request = {"Light my lamps?", "All three."},
@@ -204,7 +205,9 @@ TEST(Townsfolk, ATaskIsGivenKeptOverASaveRemindedOfAndRewarded) {
         .on(Event::OnComplete, prize, Event::CollisionVisibleOn);
 
     const auto firstRun = [&] {
-        Game game({.scene = "SW01", .packages = {&town}, .cards = cards / "cards"});
+        Game game({.scene = sample::scene_code::stingmeadow,
+                   .packages = {&town},
+                   .cards = cards / "cards"});
         const bool asked = talk(game).find("Light my lamps?") != std::string::npos;
         menus::saveGame(game, 1);
         std::_Exit(asked ? 0 : 1);
@@ -391,7 +394,7 @@ TEST(Townsfolk, TheRarerKindsMakeDoWithAnyModel) {
 }
 
 TEST(Townsfolk, FloatWhereNothingHasWeight) {
-    TestScene scene("B101");
+    TestScene scene(sample::scene_code::westArena);
     sample::walker(scene, "MOLE", Folk::Mole, {{0, 0, 9}, {6, 3, 9}}, authoring::PathEnds::Open);
     Game game(scene);
     game.runSeconds(15);

@@ -15,6 +15,7 @@
 #include "platform/kit/texture.h"
 #include "platform/kit/world.h"
 #include "render/model/iModel.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/BareConsole.h"
 
 namespace {
@@ -24,7 +25,7 @@ using testing::ExitedWithCode;
 using testing::HasSubstr;
 using Layer = en_LAYER_TYPE;
 
-constexpr u32 town = fourCC("MD01");
+constexpr u32 town = fourCC(sample::scene_code::town);
 
 constexpr st_PACKER_ASSETTYPE types[] = {
     {AssetType::World, BSP_Read},

@@ -10,6 +10,7 @@
 #include "packages/reader/xKavLoad.h"
 #include "packages/reader/xPackage.h"
 #include "platform/console/faults.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/BareConsole.h"
 
 namespace {
@@ -22,7 +23,7 @@ using testing::ElementsAre;
 using testing::ExitedWithCode;
 using Layer = en_LAYER_TYPE;
 
-constexpr u32 town = fourCC("MD01");
+constexpr u32 town = fourCC(sample::scene_code::town);
 constexpr u32 boot = fourCC("BOOT");
 
 // clang-format off

@@ -2,12 +2,13 @@
 
 #include "packages/xSerial.h"
 #include "packages/xSerialStreams.h"
+#include "sample/scenes/sceneCodes.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-constexpr u32 scene = fourCC("MD01");
+constexpr u32 scene = fourCC(sample::scene_code::town);
 
 struct Serializer : testing::Test {
     Serializer() {

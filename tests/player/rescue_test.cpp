@@ -7,6 +7,7 @@
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerState.h"
 #include "sample/pieces/heights.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "ui/talk/zTalkBox.h"
 
@@ -134,7 +135,7 @@ TEST(Rescue, EndsEvenWithoutDistancesOrFades) {
          {"grab.out_start_dist", "drop.out_start_dist", "grab.fade_zoru", "drop.fade_zoru"}) {
         settings += std::string("player.state.out_of_bounds.") + key + " = 0\n";
     }
-    Game game(Island("SW01"), settings);
+    Game game(Island(sample::scene_code::stingmeadow), settings);
     for (const bool first : {true, false}) {
         game.send("PLAYER", Event::OutOfBounds);
         EXPECT_EQ(sitOut(game), first);
@@ -153,7 +154,7 @@ TEST(Rescue, ExplainsOnceAGameAndOnceInEachListedSceneAsSaved) {
     xSerial saved(fourCC("OOBT"));
     oob_state::write_persistent(saved);
 
-    ASSERT_TRUE(game.switchScene("SW01"));
+    ASSERT_TRUE(game.switchScene(sample::scene_code::stingmeadow));
     EXPECT_TRUE(rescue());
     EXPECT_FALSE(rescue());
 

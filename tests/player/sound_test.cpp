@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "player/zEntPlayerSound.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/Ear.h"
 #include "world/flow/zGlobals.h"
@@ -36,7 +37,7 @@ protected:
         return ear.count() == 0;
     }
 
-    Game game{{.scene = "SW01"}};
+    Game game{{.scene = sample::scene_code::stingmeadow}};
     Ear ear;
 };
 

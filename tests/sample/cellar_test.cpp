@@ -8,17 +8,18 @@
 #include "bosses/prawn/zNPCPrawn.h"
 #include "npc/brain/xPsyche.h"
 #include "sample/scenes/cellarPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
 
 TEST(Cellar, IsReachedFromTheDanceHallAndItsPrawnFallsToCorvelsBowls) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     ASSERT_TRUE(settle(game));
     const u32 spatulas = globals.player.spatulas;
     ASSERT_NO_FATAL_FAILURE(playCellar(game));
-    EXPECT_EQ(game.sceneCode(), "MD01");
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::town);
     EXPECT_EQ(globals.player.spatulas, spatulas + 1);
 }
 
@@ -29,7 +30,7 @@ std::string penRobot(int spawner, int robot) {
 
 TEST(Cellar, ItsRobotsComeOnAfterTheFirstAndSecondHitsAndAreClearedAwayAtTheEnd) {
     using namespace sample::cellar;
-    Game game({.scene = "MD03"});
+    Game game({.scene = sample::scene_code::cellar});
     auto& prawn = game.find<zNPCPrawn>(prawnName);
     const auto inPlay = [&](int spawner) {
         int count = 0;

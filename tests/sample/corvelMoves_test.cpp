@@ -12,6 +12,7 @@
 #include "render/anim/xAnimTable.h"
 #include "render/camera/zCameraFly.h"
 #include "render/model/xModel.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
 #include "world/entity/xEnt.h"
@@ -58,12 +59,12 @@ protected:
 
 class CorvelOnTheLawn : public CorvelAtPlay {
 protected:
-    CorvelOnTheLawn() : CorvelAtPlay("SW01") {}
+    CorvelOnTheLawn() : CorvelAtPlay(sample::scene_code::stingmeadow) {}
 };
 
 class CorvelInTown : public CorvelAtPlay {
 protected:
-    CorvelInTown() : CorvelAtPlay("MD01") {}
+    CorvelInTown() : CorvelAtPlay(sample::scene_code::town) {}
 };
 
 TEST_F(CorvelOnTheLawn, SpinsWithTheWandAndStandsAgain) {

@@ -8,6 +8,7 @@
 #include "player/cruise/cruise_bubble.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCameraFly.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
 #include "world/flow/zGlobals.h"
@@ -20,7 +21,7 @@ constexpr float frame = 1.0f / 60.0f;
 
 class CruiseBubbleOnTheLawn : public testing::Test {
 protected:
-    CruiseBubbleOnTheLawn() : game({.scene = "SW01"}) {}
+    CruiseBubbleOnTheLawn() : game({.scene = sample::scene_code::stingmeadow}) {}
 
     void SetUp() override {
         game.runSeconds(0.5f);

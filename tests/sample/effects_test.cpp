@@ -13,6 +13,7 @@
 #include "platform/kit/texture.h"
 #include "platform/kit/world.h"
 #include "sample/resident/particles.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/effects/particleTools.h"
 #include "tests/sample/Pilot.h"
 #include "world/entity/xEnt.h"
@@ -30,7 +31,7 @@ void lookAt(Game& game, const xVec3& place, const xVec3& from) {
 }
 
 TEST(SampleEffects, MirelakeRainsArcsShakesItsRaftsAndBreaksItsCrates) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     settle(game);
     game.runSeconds(1.0f);
     EXPECT_EQ(gClimate.type, ClimateType::Rain);
@@ -74,7 +75,7 @@ TEST(SampleEffects, MirelakeRainsArcsShakesItsRaftsAndBreaksItsCrates) {
 }
 
 TEST(SampleEffects, DuneridgeSnowsOnlyOnItsHeights) {
-    Game game({.scene = "DR01"});
+    Game game({.scene = sample::scene_code::duneridge});
     settle(game);
     const xVec3 start = game.playerPosition();
     EXPECT_EQ(gClimate.strength, 0.0f);
@@ -95,7 +96,7 @@ TEST(SampleEffects, DuneridgeSnowsOnlyOnItsHeights) {
 }
 
 TEST(SampleEffects, TheDanceHallsPlanksArePolished) {
-    Game game({.scene = "MD02"});
+    Game game({.scene = sample::scene_code::danceHall});
     settle(game);
     game.runSeconds(1.5f);
     game.picture("dance hall planks");
@@ -107,7 +108,7 @@ TEST(SampleEffects, TheDanceHallsPlanksArePolished) {
 }
 
 TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     settle(game);
     const xVec3 raft = game.position("HOVER RAFT");
     lookAt(game, raft, {4, 0, 28});
@@ -130,7 +131,7 @@ TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {
 namespace {
 
 TEST(SampleEffects, DroppingOffMirelakesJettyRaisesASplash) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     settle(game);
     const xVec3 jettyEnd = {4, 0, 31};
     game.placePlayer(jettyEnd, 90);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "foundation/text/xStrHash.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/RandomPlay.h"
 #include "tests/sample/Pilot.h"
 #include "world/flow/zGlobals.h"
@@ -37,7 +38,10 @@ std::string nameOf(const testing::TestParamInfo<Setting>& info) {
 
 INSTANTIATE_TEST_SUITE_P(
     RandomInput, Endurance,
-    testing::Combine(testing::Values("MD00", "MD01", "MD02", "SW01", "QB01", "DR01", "MD09"),
+    testing::Combine(testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
+                                     sample::scene_code::danceHall, sample::scene_code::stingmeadow,
+                                     sample::scene_code::mirelake, sample::scene_code::duneridge,
+                                     sample::scene_code::works),
                      testing::Values(Character::Corvel, Character::Grumbo, Character::Tewla)),
     nameOf);
 

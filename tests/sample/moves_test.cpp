@@ -13,6 +13,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/camera/zCameraFly.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -131,7 +132,7 @@ float distanceOnGround(const xVec3& a, const xVec3& b) {
 }
 
 TEST_P(MovesAs, TheTownByController) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(changeAtTheBusStop(game, GetParam()));
 
@@ -299,7 +300,7 @@ TEST_P(MovesAs, TheTownByController) {
 }
 
 TEST_P(MovesAs, TheMeadowsThistlesHurtByController) {
-    Game game({.scene = "SW01", .settings = padPicksCharacter});
+    Game game({.scene = sample::scene_code::stingmeadow, .settings = padPicksCharacter});
     game.runSeconds(0.5f);
     ASSERT_TRUE(game.runUntil([] { return !zcam_fly; }, 20.0f));
     ASSERT_TRUE(settle(game));
@@ -349,7 +350,7 @@ TEST_P(MovesAs, TheMeadowsThistlesHurtByController) {
 }
 
 TEST_P(MovesAs, TheLakesRaftAndWaterByController) {
-    Game game({.scene = "QB01", .settings = padPicksCharacter});
+    Game game({.scene = sample::scene_code::mirelake, .settings = padPicksCharacter});
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(pickByPad(game, GetParam()));
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBox.h"
@@ -73,7 +74,13 @@ TEST_P(Prompts, NoSignIsReadWhereAPromptShows) {
 
 // Every scene with a sign; the dance hall and the Cellar have none.
 INSTANTIATE_TEST_SUITE_P(Sample, Prompts,
-                         testing::Values("MD00", "MD01", "SW01", "QB01", "QB02", "OJ01", "DR01",
-                                         "GY01", "MD09", "B101", "B201"));
+                         testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
+                                         sample::scene_code::stingmeadow,
+                                         sample::scene_code::mirelake,
+                                         sample::scene_code::bathhouse, sample::scene_code::dream,
+                                         sample::scene_code::duneridge,
+                                         sample::scene_code::graveyard, sample::scene_code::works,
+                                         sample::scene_code::westArena,
+                                         sample::scene_code::conveyorHall));
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "render/camera/zCamera.h"
 #include "render/model/xModel.h"
 #include "sample/scenes/bathhousePlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
@@ -374,7 +375,7 @@ void enterTheBathhouse(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(follow(game, {{2, 0, 6}, {3, 0, 16}, {5, 0, 20}}));
     game.picture("bathhouse door");
-    ASSERT_TRUE(passGateway(game, "BATHHOUSE DOOR", "QB02"));
+    ASSERT_TRUE(passGateway(game, "BATHHOUSE DOOR", sample::scene_code::bathhouse));
 }
 
 void playBathhouse(Game& game) {
@@ -390,18 +391,18 @@ void playBathhouse(Game& game) {
         expectBroodSpawnedInWaves(fighter.boss(), fighter.spawnFrames, fighter.hitFrames));
     ASSERT_NO_FATAL_FAILURE(expectTheEnd(game));
     ASSERT_TRUE(collectSpatula(game, prizeName));
-    ASSERT_TRUE(passGateway(game, wayHomeName, "QB01"));
+    ASSERT_TRUE(passGateway(game, wayHomeName, sample::scene_code::mirelake));
 }
 
 TEST(Jellyfish, FallsToThreeBubbleMissiles) {
-    Game game({.scene = "QB02"});
+    Game game({.scene = sample::scene_code::bathhouse});
     ASSERT_EQ(gCurrentPlayer, Character::Corvel);
     playBathhouse(game);
     EXPECT_EQ(globals.player.spatulas, 1u);
 }
 
 TEST(Jellyfish, FallsToBlowsWhileItLiesLow) {
-    Game game({.scene = "QB02"});
+    Game game({.scene = sample::scene_code::bathhouse});
     ASSERT_NO_FATAL_FAILURE(startTheFight(game));
     JellyfishFighter fighter(game, Weapon::Blows);
     ASSERT_TRUE(fight(game, fighter, 300.0f))
@@ -412,7 +413,7 @@ TEST(Jellyfish, FallsToBlowsWhileItLiesLow) {
 }
 
 TEST(Routes, Bathhouse) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     ASSERT_NO_FATAL_FAILURE(enterTheBathhouse(game));
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
     EXPECT_EQ(globals.player.spatulas, 1u);

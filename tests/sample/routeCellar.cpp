@@ -6,6 +6,7 @@
 #include "npc/brain/xPsyche.h"
 #include "sample/characters/prawn.h"
 #include "sample/scenes/cellarPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
@@ -226,7 +227,7 @@ void playCellar(Game& game) {
     ASSERT_TRUE(crossDanceFloor(game, true));
     ASSERT_TRUE(jumpTo(game, onStage));
     ASSERT_TRUE(follow(game, {{cellarStair.x, cellarStair.y, 21.5f}}));
-    ASSERT_TRUE(passDoorway(game, cellarStair, "MD03"));
+    ASSERT_TRUE(passDoorway(game, cellarStair, sample::scene_code::cellar));
     EXPECT_TRUE(game.runUntil(hearsTheCellar, 5.0f)) << "the cellar's own tune";
 
     const u32 health = globals.player.health;
@@ -238,12 +239,12 @@ void playCellar(Game& game) {
         ASSERT_TRUE(collectSpatula(game, prizeName));
     }
     ASSERT_TRUE(game.walkTo(arrival));
-    ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, "MD02"));
+    ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, sample::scene_code::danceHall));
 
     ASSERT_TRUE(game.walkTo(belowStage + xVec3{6, 0, 0}));
     ASSERT_TRUE(game.walkTo(belowStage));
     ASSERT_TRUE(crossDanceFloor(game, false));
-    ASSERT_TRUE(passDoorway(game, hallDoor, "MD01"));
+    ASSERT_TRUE(passDoorway(game, hallDoor, sample::scene_code::town));
 }
 
 bool beatPrawn(Game& game, const char* prawn, const xVec3& middle, const xVec3& refuge) {

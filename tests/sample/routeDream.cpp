@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -50,11 +51,11 @@ void playDream(Game& game) {
     }
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible("DREAM SPATULA"); }, 3.0f));
     ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
 }
 
 TEST(Routes, Dream) {
-    Game game({.scene = "OJ01"});
+    Game game({.scene = sample::scene_code::dream});
     gCurrentPlayer = Character::Grumbo;
     playDream(game);
     EXPECT_EQ(globals.player.spatulas, 1u);

@@ -4,6 +4,7 @@
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
@@ -157,20 +158,20 @@ void playDuneridge(Game& game) {
             << "at " << game.playerPosition().x << ", " << game.playerPosition().y << ", "
             << game.playerPosition().z;
     }
-    ASSERT_TRUE(passGateway(game, "TO GY01", "GY01"));
+    ASSERT_TRUE(passGateway(game, "TO GY01", sample::scene_code::graveyard));
     EXPECT_EQ(gCurrentPlayer, Character::Tewla);
     ASSERT_NO_FATAL_FAILURE(playGraveyard(game));
 }
 
 TEST(Routes, Duneridge) {
-    Game game({.scene = "DR01"});
+    Game game({.scene = sample::scene_code::duneridge});
     playDuneridge(game);
     EXPECT_EQ(globals.player.spatulas, 3u) << "with the ghost's";
     EXPECT_EQ(game.count("PLAYER", Event::OutOfBounds), 0);
 }
 
 TEST(Duneridge, BothSocksCanBeFetchedAndTheBoxesLeadBackDown) {
-    Game game({.scene = "DR01"});
+    Game game({.scene = sample::scene_code::duneridge});
     fetchTewla(game);
     ASSERT_TRUE(follow(game, {{0, 0, 2}, {2.2f, 0, 1.5f}}));
 
@@ -275,7 +276,7 @@ RescueTimes fallIntoThePit(Game& game, const std::string& label = {}) {
 /// control at the checkpoint 2.72 s after it came back. Each change of the hand's step spends the
 /// frame's time once more, which brings each end up to a few frames early.
 TEST(Duneridge, EachHeroIsRescuedFromThePitOnTime) {
-    Game game({.scene = "DR01", .settings = "g.CheatPlayerSwitch = 1\n"});
+    Game game({.scene = sample::scene_code::duneridge, .settings = "g.CheatPlayerSwitch = 1\n"});
     ASSERT_TRUE(settle(game));
     const xVec3 start = game.playerPosition();
 
@@ -312,7 +313,7 @@ TEST(Duneridge, EachHeroIsRescuedFromThePitOnTime) {
 }
 
 TEST(Duneridge, TheWindClearsTheIceAndTheTuneOutlastsTheFall) {
-    Game game({.scene = "DR01"});
+    Game game({.scene = sample::scene_code::duneridge});
     const auto tunePlays = [] { return xSndIsPlaying(xStrHash(musicTrackName(MusicTrack::DR))); };
     EXPECT_TRUE(game.runUntil(tunePlays, 1.0f));
     fetchTewla(game);

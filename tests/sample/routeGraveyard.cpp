@@ -11,6 +11,7 @@
 #include "player/zEntPlayer.h"
 #include "render/camera/zCamera.h"
 #include "sample/scenes/graveyardPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
@@ -286,11 +287,11 @@ void playGraveyard(Game& game) {
     EXPECT_TRUE(zCameraIsTrackingDisabled().none());
     EXPECT_EQ(game.count(ghostName, Event::Death), 1);
     ASSERT_TRUE(collectSpatula(game, prizeName));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
 }
 
 TEST(Routes, Graveyard) {
-    Game game({.scene = "GY01"});
+    Game game({.scene = sample::scene_code::graveyard});
     game.send("PLAYER", Event::SwitchPlayerCharacter, {2.0f});
     playGraveyard(game);
     EXPECT_EQ(globals.player.spatulas, 1u);

@@ -3,6 +3,7 @@
 #include "effects/weather/xClimate.h"
 #include "foundation/math/xVec3.h"
 #include "player/thrown/zThrownRecord.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -137,18 +138,18 @@ void crossMirelake(Game& game) {
 
 void playMirelake(Game& game) {
     ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
-    ASSERT_TRUE(passGateway(game, "FAR GATE", "MD01"));
+    ASSERT_TRUE(passGateway(game, "FAR GATE", sample::scene_code::town));
 }
 
 TEST(Routes, Mirelake) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     playMirelake(game);
     EXPECT_EQ(globals.player.spatulas, 2u);
     EXPECT_EQ(game.count("LAKE", Event::SceneReset), 0) << "no life was lost";
 }
 
 TEST(Mirelake, TwoGourdsAreAStepToTheStump) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
     ASSERT_TRUE(follow(game, {{14, 0, 4}}));
@@ -177,7 +178,7 @@ bool throwToward(Game& game, const char* load, const xVec3& target, float turnSe
 
 /// He throws north from the south side of the yard's row of rubble, and so over the yard.
 TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
 
@@ -215,7 +216,7 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
 
 /// One gourd, turned toward another, lands on top of it.
 TEST(Mirelake, TheYardsGourdsStack) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
     const xVec3 base = game.position("GREEN GOURD");
@@ -225,7 +226,7 @@ TEST(Mirelake, TheYardsGourdsStack) {
 }
 
 TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     ASSERT_TRUE(settle(game));
     EXPECT_EQ(gClimate.type, ClimateType::Rain);
     EXPECT_FLOAT_EQ(gClimate.strength, 0.25f);
@@ -246,7 +247,7 @@ TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
 }
 
 TEST(Mirelake, TheFerryLeadsToAStoneThatRisesToABalloon) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     game.placePlayer({-3.5f, 0, 54}, 270);
     ASSERT_TRUE(awaitAt(game, "FERRY", {-14.4f, 0, 54}, 0.1f));
     ASSERT_TRUE(awaitAt(game, "FERRY", {-7, 0, 54}, 0.5f));
@@ -264,7 +265,7 @@ TEST(Mirelake, TheFerryLeadsToAStoneThatRisesToABalloon) {
 }
 
 TEST(Mirelake, PipRewardsFiveBalloons) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     for (int index = 0; index < 5; ++index) {
         game.placePlayer(game.position("BALLOON " + std::to_string(index)));
         game.runSeconds(1.5f);

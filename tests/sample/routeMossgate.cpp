@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -24,11 +25,11 @@ void playMossgate(Game& game) {
     ASSERT_TRUE(collectSpatula(game, "SPATULA"));
 
     ASSERT_TRUE(follow(game, {{0, 0, 82}}));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
 }
 
 TEST(Routes, Mossgate) {
-    Game game({.scene = "MD00"});
+    Game game({.scene = sample::scene_code::mossgate});
     playMossgate(game);
     EXPECT_EQ(globals.player.spatulas, 1u);
 }

@@ -10,6 +10,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCameraFly.h"
 #include "render/model/xModel.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
@@ -138,11 +139,11 @@ void playStingmeadow(Game& game) {
     ASSERT_NO_FATAL_FAILURE(slideDown(game));
     ASSERT_TRUE(collectSpatula(game, "HIVE SPATULA"));
     ASSERT_TRUE(follow(game, {{-3, 0, 9}, {0, 0, 4}, {0, 0, -2}}));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
 }
 
 TEST(Routes, Stingmeadow) {
-    Game game({.scene = "SW01"});
+    Game game({.scene = sample::scene_code::stingmeadow});
     playStingmeadow(game);
     EXPECT_EQ(globals.player.spatulas, 2u);
     EXPECT_EQ(game.count("TOUR", Event::Run), 1);
@@ -154,7 +155,7 @@ TEST(Routes, Stingmeadow) {
 class AskewBowl : public testing::TestWithParam<float> {};
 
 TEST_P(AskewBowl, StillRaisesTheComb) {
-    Game game({.scene = "SW01"});
+    Game game({.scene = sample::scene_code::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({-9, greenHeight, 47}, GetParam());
     ASSERT_TRUE(settle(game));
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Stingmeadow, AskewBowl, testing::Values(-20.0f, 20.0f),
                          });
 
 TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {
-    Game game({.scene = "SW01"});
+    Game game({.scene = sample::scene_code::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({9.6f, greenHeight, 44.2f});
     game.runFrames(5);
@@ -254,7 +255,7 @@ TEST(Stingmeadow, TheBungeeKeepsToItsTuning) {
     const auto hanging = [] {
         return bungee_state::shared.flags.has(bungee_state::JumpFlag::Hanging);
     };
-    Game game({.scene = "SW01"});
+    Game game({.scene = sample::scene_code::stingmeadow});
     const auto offset = [&] { return game.playerPosition() - hookPoint; };
 
     ASSERT_TRUE(arrive(game));
@@ -318,7 +319,7 @@ TEST(Stingmeadow, TheBungeeKeepsToItsTuning) {
 }
 
 TEST(Stingmeadow, TheBallFlattensSkittlesAndSlabsBearOnlyACreep) {
-    Game game({.scene = "SW01"});
+    Game game({.scene = sample::scene_code::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({13, 0, -1});
     ASSERT_TRUE(flyTo(game, game.position("SKITTLE"), [&] { return !game.isVisible("SKITTLE"); }));
@@ -341,7 +342,7 @@ TEST(Stingmeadow, TheBallFlattensSkittlesAndSlabsBearOnlyACreep) {
 }
 
 TEST(Stingmeadow, FarHivesAreDrawnPlainly) {
-    Game game({.scene = "SW01"});
+    Game game({.scene = sample::scene_code::stingmeadow});
     ASSERT_TRUE(arrive(game));
     const auto shape = [&](const char* hive) {
         return static_cast<xEnt&>(game.object(hive)).model->data;
@@ -352,7 +353,7 @@ TEST(Stingmeadow, FarHivesAreDrawnPlainly) {
 }
 
 TEST(Stingmeadow, ABallThatRollsOffTheLawnIsRescued) {
-    Game game({.scene = "SW01"});
+    Game game({.scene = sample::scene_code::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({13, 0, -1});
     ASSERT_TRUE(flyTo(game, game.position("BALL"), [&] { return !game.isVisible("PLAYER"); }));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sample/pieces/heading.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "tests/sample/routes.h"
 
@@ -82,7 +83,7 @@ void enterDanceHall(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(takeRoadsTo(game, east[2]));
     ASSERT_TRUE(follow(game, {{28, 0, 26}, {28, 0, 29}}));
-    ASSERT_TRUE(passDoorway(game, danceHallDoor, "MD02"));
+    ASSERT_TRUE(passDoorway(game, danceHallDoor, sample::scene_code::danceHall));
 }
 
 void playTownErrand(Game& game) {

@@ -12,6 +12,7 @@
 #include "collision/movers/xEntBoulder.h"
 #include "npc/brain/xPsyche.h"
 #include "sample/scenes/arenaPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -296,14 +297,14 @@ void winWestArena(Game& game) {
 
 void playWestArena(Game& game) {
     ASSERT_NO_FATAL_FAILURE(winWestArena(game));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
 }
 
 TEST(Routes, WestArena) {
-    Game game({.scene = "B101"});
+    Game game({.scene = sample::scene_code::westArena});
     playWestArena(game);
     EXPECT_EQ(globals.player.spatulas, 1u);
     // The win is saved with the scene: the far door is open at once on the next visit.
-    ASSERT_TRUE(game.switchScene("B101"));
+    ASSERT_TRUE(game.switchScene(sample::scene_code::westArena));
     EXPECT_TRUE(xBaseIsEnabled(&game.object("FAR DOOR DOORWAY")));
 }

@@ -8,6 +8,7 @@
 #include "npc/support/zNPCGeometry.h"
 #include "player/cruise/cruiseShared.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -442,5 +443,5 @@ void playWorks(Game& game) {
     }
     ASSERT_TRUE(game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f));
     ASSERT_TRUE(walkHome(game));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
 }

@@ -9,12 +9,13 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCCommon.h"
 #include "sample/pieces/heading.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
-#include "world/logic/xCounter.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/sample/routes.h"
 #include "ui/talk/zTaskBox.h"
 #include "world/flow/zGlobals.h"
+#include "world/logic/xCounter.h"
 #include "world/objects/zDiscoFloor.h"
 
 namespace {
@@ -36,7 +37,7 @@ bool awaitScene(Game& game, std::string_view code) {
 class TownAs : public testing::TestWithParam<Character> {};
 
 TEST_P(TownAs, TheErrandEarnsTheSpatulaThatOpensTheWayToTheBell) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     gCurrentPlayer = GetParam();
     player.spatulas = spatulasForTheBell - 1;
     game.placePlayer({8, 0, 52});
@@ -59,11 +60,12 @@ INSTANTIATE_TEST_SUITE_P(Town, TownAs,
 
 TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
     std::deque<TestScene> levels;
-    GameOptions options = {.scene = "MD01"};
+    GameOptions options = {.scene = sample::scene_code::town};
     for (const Gate& gate : gates) {
         TestScene& level = levels.emplace_back(gate.scene);
         level.marker("START", {});
-        level.portal("HOME").to("MD01", std::string("FROM ") + gate.scene, gate.yaw);
+        level.portal("HOME").to(sample::scene_code::town, std::string("FROM ") + gate.scene,
+                                gate.yaw);
         options.packages.push_back(&level);
     }
     Game game(options);
@@ -74,7 +76,7 @@ TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
         player.spatulas = gate.spatulasNeeded - 1;
         game.placePlayer(outside);
         game.walkTo(gate.ground, 0.1f, 3.0f);
-        ASSERT_EQ(game.sceneCode(), "MD01");
+        ASSERT_EQ(game.sceneCode(), sample::scene_code::town);
 
         game.placePlayer(before);
         player.spatulas = gate.spatulasNeeded;
@@ -82,20 +84,20 @@ TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
         ASSERT_NO_FATAL_FAILURE(enterLevel(game, gate.scene));
         EXPECT_EQ(gCurrentPlayer, Character::Corvel);
         game.send("HOME", Event::TeleportPlayer);
-        ASSERT_TRUE(awaitScene(game, "MD01"));
+        ASSERT_TRUE(awaitScene(game, sample::scene_code::town));
     }
     player.spatulas = spatulasForTheBell;
     ringTheBell(game);
 }
 
 TEST(Town, TheErrandSurvivesSavesAndLoads) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     const auto stage = [&] { return game.find<ztaskbox>("KEEPER TASK").StatusGet(); };
     const auto saveAndLoad = [&] {
         menus::saveGame(game);
         game.send("WORKS HUD", Event::SetGameStateExit);
         menus::loadGame(game);
-        ASSERT_TRUE(awaitScene(game, "MD01"));
+        ASSERT_TRUE(awaitScene(game, sample::scene_code::town));
     };
     const auto visit = [&](const xVec3& place) {
         game.placePlayer(place);
@@ -128,7 +130,7 @@ TEST(Town, TheErrandSurvivesSavesAndLoads) {
 }
 
 TEST(Town, TheFolkGoAboutTheirBusiness) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     game.placePlayer(square + xVec3{9, 0, 9});
     std::map<std::string, std::set<GoalId>> goals;
     std::map<std::string, float> walked;
@@ -149,7 +151,7 @@ TEST(Town, TheFolkGoAboutTheirBusiness) {
 }
 
 TEST(Town, AScriptTakesTheCrierOffHisRoundOnce) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     ASSERT_TRUE(follow(game, {{0, 0, 7}, {-5, 0, -2}}));
     EXPECT_EQ(goalOf(game, "CRIER"), GoalId::Speak);
     EXPECT_TRUE(game.runUntil([&] { return goalOf(game, "CRIER") == GoalId::Cheer; }));
@@ -159,7 +161,7 @@ TEST(Town, AScriptTakesTheCrierOffHisRoundOnce) {
 }
 
 TEST(Town, BothSocksCanBeFoundAndSold) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     const xVec3 crag = game.position("MILL SOCK") - xVec3{0, 0.6f, 0};
     game.placePlayer({-30, 2.4f, 45.5f});
     game.hold(Button::A);
@@ -171,14 +173,14 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
 
     game.placePlayer(game.position("FROM MD02"));
     game.walkTo(danceHallDoor, 0.1f, 1.2f);
-    ASSERT_TRUE(awaitScene(game, "MD02"));
+    ASSERT_TRUE(awaitScene(game, sample::scene_code::danceHall));
     ASSERT_TRUE(crossDanceFloor(game, true));
     ASSERT_TRUE(jumpTo(game, {0, 0.6f, 20}));
     game.walkTo("STAGE SOCK");
     ASSERT_TRUE(game.runUntil([] { return player.totalSocks == 2; }));
     game.placePlayer({0, 0, -3});
     game.walkTo({0, 0, -6}, 0.1f, 0.8f);
-    ASSERT_TRUE(awaitScene(game, "MD01"));
+    ASSERT_TRUE(awaitScene(game, sample::scene_code::town));
 
     game.placePlayer(square + xVec3{5, 0, -3});
     for (int visit = 0; visit < 2; ++visit) {
@@ -193,7 +195,7 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
 /// inside the wall.
 TEST(Town, NoLedgeOfTheDanceHallLeadsThroughItsWalls) {
     constexpr float wall = 9.0f;
-    Game game({.scene = "MD02"});
+    Game game({.scene = sample::scene_code::danceHall});
     settle(game);
     for (const float side : {1.0f, -1.0f}) {
         for (const float z : {-4.0f, 1.5f, 9.0f}) {
@@ -217,7 +219,7 @@ TEST(Town, NoLedgeOfTheDanceHallLeadsThroughItsWalls) {
 }
 
 TEST(Town, TheCoachAndTheCabCall) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     ASSERT_TRUE(game.walkTo("TEWLA STOP PLACE"));
     for (const Character who : {Character::Tewla, Character::Corvel}) {
         game.tap(Button::R);
@@ -227,7 +229,7 @@ TEST(Town, TheCoachAndTheCabCall) {
     game.walkTo("TAXI PLACE", 1.2f);
     game.runSeconds(1);
     game.tap(Button::A);
-    EXPECT_TRUE(awaitScene(game, "MD00"));
+    EXPECT_TRUE(awaitScene(game, sample::scene_code::mossgate));
 }
 
 }  // namespace
@@ -235,7 +237,7 @@ TEST(Town, TheCoachAndTheCabCall) {
 namespace {
 
 TEST(Town, IsHeardInStereoAtRest) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     ASSERT_TRUE(settle(game, 30));
     const std::vector<s16> heard = game.listen(3.0f);
     double left = 0.0;
@@ -280,7 +282,7 @@ constexpr float pineReach = 1.6f;
 /// that follows him stands in no pine's boughs.
 TEST(Town, NoTreeHasTheCameraAsAPlayerLooksAboutAtAGate) {
     constexpr xVec3 spots[] = {{-3, 0, 1}, {0, 0, 1}, {3, 0, 1}};
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     ASSERT_TRUE(settle(game, 30));
     for (const auto& [gate, spot, turn] : lookingAbout(spots)) {
         game.placePlayer(sample::ahead(gate.ground, gate.yaw, spot), gate.yaw + turn);

@@ -11,6 +11,7 @@
 #include "render/camera/xCamera.h"
 #include "render/cinema/xCutscene.h"
 #include "render/model/xModel.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/Ear.h"
 #include "world/flow/zGlobals.h"
@@ -131,7 +132,7 @@ NPCHazard* hazardOfKind(en_npchaz kind) {
 }
 
 TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     const Ear ear;
     lookAtTheWorks(game);
     ASSERT_TRUE(runToTime(game, 5.1f));
@@ -173,7 +174,7 @@ TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
 }
 
 TEST(Works, SkippingTheOilSceneLeavesNoHazardBehind) {
-    Game game({.scene = "MD01"});
+    Game game({.scene = sample::scene_code::town});
     lookAtTheWorks(game);
     ASSERT_TRUE(runToTime(game, 6.0f));
     EXPECT_LT(HAZ_AvailablePool(), hazardPoolSize);

@@ -11,6 +11,7 @@
 #include "player/sound/zPlayerSoundTables.h"
 #include "render/anim/xJaw.h"
 #include "sample/audio/speech.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/iSnd.h"
 #include "sound/xSFX.h"
 #include "sound/zMusic.h"
@@ -193,7 +194,7 @@ TEST_F(MusicDirector, AMissingTrackBlocksItsSlotAndADelayCountsOnlyInItsMode) {
 }
 
 TEST(SampleSounds, TheTownHasMusicAndTheHeroEverySoundOfHisTables) {
-    Game game({.scene = "MD00"});
+    Game game({.scene = sample::scene_code::mossgate});
     const std::vector<s16> mix = game.listen(3);
     EXPECT_GT(Heard(mix).volume(), 0.02f);
     EXPECT_LT(std::ranges::max(mix), 20'000);

@@ -12,6 +12,7 @@
 #include "platform/console/interrupts.h"
 #include "platform/console/vi.h"
 #include "platform/host/clock.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/voices/StreamVoice.h"
 #include "tests/harness/BareConsole.h"
 #include "tests/sound/Listening.h"
@@ -396,12 +397,12 @@ TEST_F(SoundLayer, AReservationTakesIdleThenSameCategoryThenUnloopedStreams) {
 }
 
 TEST_F(SoundLayer, TablesStackAndGiveTheirAudioMemoryBack) {
-    Package level("MD01");
+    Package level(sample::scene_code::town);
     addSound(level, "drone", endlessTone(300));  // Its samples are a duplicate, so it is skipped.
     addStream(level, "line", tone(700, 8));
-    Package empty("MD02");
+    Package empty(sample::scene_code::danceHall);
     addSoundTable(empty);
-    Package cutscenes("MD03");
+    Package cutscenes(sample::scene_code::cellar);
     addMemoryStream(cutscenes, "blip", tone(100, 1));
     packages.insert(packages.end(), {&level, &empty, &cutscenes});
     powerOn();

@@ -16,6 +16,7 @@
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -322,7 +323,7 @@ void zNPCVillager::FindMyConverse() {
 }
 
 bool FOLK_SceneIsWeightless() {
-    return globals.sceneCur->sceneID == fourCC("B101");
+    return globals.sceneCur->sceneID == tewlaBossScene;
 }
 
 GoalRequest FOLK_grul_goAlert(xGoal* goal, void*, float, void*) {

@@ -25,7 +25,7 @@ bool roomWasRead = false;
 /// The ball playground cannot be resumed in: a game saved there goes on in the town.
 u32 sceneToResume() {
     const u32 current = globals.sceneCur->sceneID;
-    return current == ballPlaygroundScene ? fourCC("MD01") : current;
+    return current == ballPlaygroundScene ? townScene : current;
 }
 
 bool measureRoom(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {

@@ -9,6 +9,7 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zGameState.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 std::array<zSaveLoadGame, gameSlotCount> zSaveLoadGameTable;
 
@@ -29,7 +30,7 @@ constexpr const char* thumbIconMap[levelCount] = {
 std::string labelOf(st_XSAVEGAME_DATA* session, s32 slot) {
     const char* label = xSGGameLabel(session, slot);
     const bool isNew = icompare(label, zSceneGetLevelName(frontEndScene)) == 0;
-    return isNew ? zSceneGetLevelName(fourCC("MD01")) : label;
+    return isNew ? zSceneGetLevelName(townScene) : label;
 }
 
 zSaveLoadGame readGame(s32 card, s32 slot) {

@@ -13,14 +13,15 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 bool zcam_fly = false;
 bool zcam_flypaused = false;
 
 namespace {
 
-constexpr u32 flyOnlyScenes[] = {fourCC("PG12"), fourCC("WW05"), fourCC("OJ02"),
-                                 fourCC("DR02"), fourCC("DR03"), fourCC("DR04")};
+constexpr u32 flyOnlyScenes[] = {ballPlaygroundScene, fourCC("WW05"), fourCC("OJ02"),
+                                 fourCC("DR02"),      fourCC("DR03"), fourCC("DR04")};
 constexpr PadButtons skipButtons = {PadButton::A, PadButton::Y};
 
 std::span<const zFlyKey> zcam_flydata;

@@ -9,13 +9,14 @@
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 namespace zhud {
 namespace {
 
 constexpr float secondsUntilHidden = 4.0f;
 constexpr PadButton showButton = PadButton::Z;
-constexpr u32 sceneWithoutShowButton = fourCC("PG12");
+constexpr u32 sceneWithoutShowButton = ballPlaygroundScene;
 
 /// What a level has to collect besides the usual.
 struct Special {

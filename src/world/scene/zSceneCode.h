@@ -7,6 +7,7 @@
 
 inline constexpr u32 frontEndScene = fourCC("MNU3");
 inline constexpr u32 newGameScene = fourCC("MD00");
+inline constexpr u32 townScene = fourCC("MD01");
 inline constexpr u32 ballPlaygroundScene = fourCC("PG12");
 inline constexpr u32 tewlaBossScene = fourCC("B101");
 inline constexpr u32 grumboBossScene = fourCC("B201");

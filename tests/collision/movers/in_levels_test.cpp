@@ -12,6 +12,7 @@
 #include "collision/surfaces/zSurface.h"
 #include "foundation/math/xMatrix.h"
 #include "render/model/xModel.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/Pilot.h"
 #include "world/flow/zGlobals.h"
@@ -56,7 +57,7 @@ Ride ride(Game& game, const zPlatform& platform, float seconds) {
 }
 
 TEST(MoversInLevels, TheSandLiftCorkscrewsUpAndDownWithItsRider) {
-    Game game({.scene = "DR01"});
+    Game game({.scene = sample::scene_code::duneridge});
     const zPlatform& lift = game.find<zPlatform>("SAND LIFT");
     ASSERT_EQ(lift.motion.asset->mechanism.type, MechanismType::SlideRot);
     game.runUntil([&] { return lift.motion.mechanism.state == MechanismState::WaitingToRepeat; });
@@ -78,7 +79,7 @@ TEST(MoversInLevels, TheSandLiftCorkscrewsUpAndDownWithItsRider) {
 }
 
 TEST(MoversInLevels, TheDuneSwingCarriesItsRiderFromNeedleToNeedle) {
-    Game game({.scene = "DR01"});
+    Game game({.scene = sample::scene_code::duneridge});
     const zPlatform& swing = game.find<zPlatform>("DUNE SWING");
     const float restX = swing.asset->pos.get().x;
     board(game, swing);
@@ -110,7 +111,7 @@ TEST(MoversInLevels, TheDuneSwingCarriesItsRiderFromNeedleToNeedle) {
 }
 
 TEST(MoversInLevels, TheMossBallWeighsThePlateDownAndBringsUpTheStep) {
-    Game game({.scene = "DR01"});
+    Game game({.scene = sample::scene_code::duneridge});
     EXPECT_FALSE(game.isVisible("MOSS STEP"));
     const xVec3 plate = game.position("MOSS PLATE");
     const auto& ball = game.find<xEntBoulder>("MOSS BALL");
@@ -141,7 +142,7 @@ TEST(MoversInLevels, TheMossBallWeighsThePlateDownAndBringsUpTheStep) {
 /// Its pages of glints come in no order, about two and a half a second, and it sways by the
 /// swing of an oscillation: from the least to the most and back in 2 / frequency seconds.
 TEST(MoversInLevels, TheLakeGlintsAndSways) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     const xSurface* surface = static_cast<const xEnt&>(game.object("LAKE")).model->surf;
     ASSERT_NE(surface, nullptr);
     ASSERT_EQ(surface, &game.object("LAKE SURFACE"));
@@ -172,7 +173,7 @@ TEST(MoversInLevels, TheLakeGlintsAndSways) {
 }
 
 TEST(MoversInLevels, TheThistlesBesideThePitchSting) {
-    Game game({.scene = "SW01"});
+    Game game({.scene = sample::scene_code::stingmeadow});
     ASSERT_TRUE(settle(game));
     const xVec3 thistles = {17.8f, 0, 14};
     game.placePlayer(thistles - xVec3{1.5f, 0, 5.0f}, 20.0f);
@@ -190,7 +191,7 @@ TEST(MoversInLevels, TheThistlesBesideThePitchSting) {
 /// Near enough to be updated, the log swings 45 degrees either way in 3.2 seconds, and its sound
 /// plays at each pass through the bottom.
 TEST(MoversInLevels, TheLogSwooshesTwiceASwing) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     const auto& log = game.find<_zPendulum>("LOG");
     game.placePlayer(game.position("LOG").horizontal() + xVec3{0, 0, -6});
     game.runFrames(2);
@@ -211,7 +212,7 @@ TEST(MoversInLevels, TheLogSwooshesTwiceASwing) {
 /// Every 3 seconds the chute lets out a burr, which rolls for 6 unless the lake takes it first: its
 /// three burrs take turns, and at most two are out at once.
 TEST(MoversInLevels, TheChuteTakesItsBurrsInTurn) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     const char* burrs[] = {"CHUTE BURR 0", "CHUTE BURR 1", "CHUTE BURR 2"};
     game.placePlayer(game.position("CHUTE START").horizontal() + xVec3{-4, 0, -6});
     const int launched = game.count("CHUTE", Event::GenerateBoulder);
@@ -233,7 +234,7 @@ TEST(MoversInLevels, TheChuteTakesItsBurrsInTurn) {
 /// Its two curves have two control points each, toward which it bends without reaching them: at
 /// their middles it is at (P0 + 3 C1 + 3 C2 + P3) / 8.
 TEST(MoversInLevels, TheStrayBeeLoopsByTwoCubicCurves) {
-    Game game({.scene = "QB01"});
+    Game game({.scene = sample::scene_code::mirelake});
     const zPlatform& bee = game.find<zPlatform>("STRAY BEE");
     game.placePlayer({-5, 0, 22}, 0.0f);
     float north = -1e9f;
@@ -281,15 +282,18 @@ TEST_P(TwoStrokeMechanisms, MakeTheirStrokesInTurn) {
     EXPECT_EQ(game.count(mechanism.name, Event::Arrive), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InLevels, TwoStrokeMechanisms,
-    testing::Values(
-        TwoStrokes{"QB01", "CAGE", MechanismType::RotThenSlide, {1.0f, 1.6f}, {0, 3}, {60, 60}},
-        TwoStrokes{"SW01",
-                   "GREAT HIVE",
-                   MechanismType::SlideThenRot,
-                   {3.0f, 2.1f},
-                   {5.5f, 5.5f},
-                   {0, 90}}));
+INSTANTIATE_TEST_SUITE_P(InLevels, TwoStrokeMechanisms,
+                         testing::Values(TwoStrokes{sample::scene_code::mirelake,
+                                                    "CAGE",
+                                                    MechanismType::RotThenSlide,
+                                                    {1.0f, 1.6f},
+                                                    {0, 3},
+                                                    {60, 60}},
+                                         TwoStrokes{sample::scene_code::stingmeadow,
+                                                    "GREAT HIVE",
+                                                    MechanismType::SlideThenRot,
+                                                    {3.0f, 2.1f},
+                                                    {5.5f, 5.5f},
+                                                    {0, 90}}));
 
 }  // namespace

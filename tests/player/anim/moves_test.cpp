@@ -13,6 +13,7 @@
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 
 namespace {
@@ -228,7 +229,7 @@ TEST(PlayerMoves, SwingIsLetGoByAJumpAfterHalfASecondOrWhenTheHitchVanishes) {
 }
 
 TEST(PlayerMoves, InGrumbosArenaTheHitchesAreCaughtOnlyFromTheAir) {
-    Game game(TestScene("B201"));
+    Game game(TestScene(sample::scene_code::conveyorHall));
     Dummy hitch("HITCH", {0.0f, 6.0f, 3.0f});
     sPlayer.tewla.sHitch[sPlayer.tewla.sNumHitches++] = &hitch;
     become(game, Character::Tewla);

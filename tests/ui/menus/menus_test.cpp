@@ -12,6 +12,7 @@
 #include "sample/pieces/ending.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
 #include "ui/menus/zUIFont.h"
@@ -109,17 +110,19 @@ TEST(FrontEnd, EveryPageLeadsBackAndANewGameStartsWithoutSaving) {
     game.runUntil([] { return zGameGetOstrich() == _GameOstrich::Loading; });
     game.picture("loading");
     awaitPlay(game);
-    EXPECT_EQ(game.sceneCode(), "MD00");
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::mossgate);
     EXPECT_FALSE(globals.autoSaveAvailable);
     EXPECT_EQ(objectsShowing(), 0);
 }
 
 TEST(FrontEnd, AGameSavedInOneRunIsLoadedInTheNext) {
     const TempFolder cards;
-    TestScene meadow("SW01");
+    TestScene meadow(sample::scene_code::stingmeadow);
     sample::opensTask(meadow, 2);
     const auto firstRun = [&] {
-        Game game({.scene = "SW01", .packages = {&meadow}, .cards = cards / "cards"});
+        Game game({.scene = sample::scene_code::stingmeadow,
+                   .packages = {&meadow},
+                   .cards = cards / "cards"});
         globals.player.shinies = 321;
         game.find<_xCounter>("QB_TASK_COUNTER_01").count = 2;
         game.send("MNU4 DISPATCHER", Event::PadVibrateOff);
@@ -132,7 +135,7 @@ TEST(FrontEnd, AGameSavedInOneRunIsLoadedInTheNext) {
 
     Game game({.packages = {&meadow}, .cards = cards / "cards"});
     loadGame(game, 1);
-    EXPECT_EQ(game.sceneCode(), "SW01");
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::stingmeadow);
     EXPECT_EQ(globals.player.shinies, 321u);
     EXPECT_EQ(game.find<_xCounter>("QB_TASK_COUNTER_01").count, 2);
     EXPECT_FALSE(globals.rumbleOn);
@@ -142,7 +145,7 @@ TEST(FrontEnd, AGameSavedInOneRunIsLoadedInTheNext) {
 TEST(FrontEnd, TheLoadScreenListsGamesSkipsEmptySlotsAndRefusesADamagedOne) {
     Game game(GameOptions{});
     startNewGame(game, 0);
-    EXPECT_EQ(game.sceneCode(), "MD00");
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::mossgate);
     globals.player.spatulas = 3;
     saveGame(game, 2);
     see(game, "MNU4 SAVE COMPLETED");
@@ -174,7 +177,7 @@ TEST(FrontEnd, TheLoadScreenListsGamesSkipsEmptySlotsAndRefusesADamagedOne) {
     game.tap(Button::A);
     choose(game, "ld gameslot 0");
     awaitPlay(game);
-    EXPECT_EQ(game.sceneCode(), "MD00");
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::mossgate);
     EXPECT_EQ(globals.player.spatulas, 0u);
 }
 
@@ -428,18 +431,18 @@ TEST(PauseMenu, ResumesThreeWaysAndChangesTheOptions) {
 }
 
 TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
-    TestScene meadow("SW01");
+    TestScene meadow(sample::scene_code::stingmeadow);
     sample::opensTask(meadow, 1);
     sample::completesTask(meadow, 1, meadow.dispatcher("PRIZE"), Event::Run);
-    TestScene ridge("DR01");
+    TestScene ridge(sample::scene_code::duneridge);
     sample::taskArrival(ridge, 2, {7, 0, 9});
-    Game game({.scene = "SW01", .packages = {&meadow, &ridge}});
+    Game game({.scene = sample::scene_code::stingmeadow, .packages = {&meadow, &ridge}});
     game.send("PRIZE", Event::Run);
     game.send("SW_TASK_COUNTER_01", Event::Count1);
     game.send("DR_TASK_COUNTER_02", Event::Count1);
     globals.player.socks[1] = 150;
     // A world with no socks to find shows no counter.
-    globals.player.socksAvailable[zSceneGetLevelIndex(fourCC("DR01"))] = 0;
+    globals.player.socksAvailable[zSceneGetLevelIndex(fourCC(sample::scene_code::duneridge))] = 0;
 
     openPauseMenu(game);
     const int onPauseMenu = objectsShowing();
@@ -472,7 +475,7 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     game.tap(Button::A);
     game.tap(Button::A);
     awaitPlay(game);
-    EXPECT_EQ(game.sceneCode(), "DR01");
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::duneridge);
     EXPECT_LT((game.playerPosition() - xVec3{7, 0, 9}).length(), 0.2f);
     EXPECT_EQ(gCurrentPlayer, Character::Tewla);
     EXPECT_EQ(game.find<_xCounter>("SW_TASK_COUNTER_01").count, 2);

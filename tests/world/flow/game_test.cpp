@@ -4,6 +4,7 @@
 #include "foundation/input/xPad.h"
 #include "foundation/memory/xMemHeap.h"
 #include "platform/console/faults.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
@@ -61,7 +62,7 @@ TEST(GameFlow, RunsFromPowerOnThroughTheTitleIntoAGameAndBack) {
 
 TEST(GameFlow, StartPausesUnlessControlIsWithheld) {
     TestScene scene;
-    scene.portal("AWAY").to("MD00", "NO MARKER");
+    scene.portal("AWAY").to(sample::scene_code::mossgate, "NO MARKER");
     Game game(scene);
 
     globals.player.controlOff = zControlOwner::Taxi;

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "authoring/objects/Player.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
-#include "world/logic/xCounter.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMenu.h"
+#include "world/logic/xCounter.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     press(game, Button::A);
     press(game, Button::Down);
     press(game, Button::A);
-    ASSERT_TRUE(game.runUntil([] { return isPlaying("MD00"); }, 20.0f));
+    ASSERT_TRUE(game.runUntil([] { return isPlaying(sample::scene_code::mossgate); }, 20.0f));
     ASSERT_TRUE(settle(game, 30.0f));
     const auto visits = [&] { return game.find<_xCounter>("VISITS").count; };
     EXPECT_EQ(visits(), 1);
@@ -77,7 +78,7 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     EXPECT_LT((game.playerPosition() - pausedAt).length(), 0.01f) << "the player moved in the pause";
     game.picture("flow 4 paused");
     press(game, Button::B);
-    EXPECT_TRUE(isPlaying("MD00")) << "B did not resume";
+    EXPECT_TRUE(isPlaying(sample::scene_code::mossgate)) << "B did not resume";
 
     game.send(authoring::Player::objectName, Event::Kill);
     ASSERT_TRUE(game.runUntil([&] { return game.count("ENVIRONMENT", Event::SceneReset) == 1; }));
@@ -94,7 +95,7 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     pictureOnceLit(game, "flow 6 in town");
     EXPECT_EQ(globals.player.spatulas, 1u);
 
-    takePortal(game, "TO MD00", "MD00");
+    takePortal(game, "TO MD00", sample::scene_code::mossgate);
     EXPECT_FALSE(game.isVisible("SPATULA")) << "the scene was not as it was left";
     EXPECT_EQ(visits(), 2);
     EXPECT_EQ(game.count("OPENING", Event::Play), 1) << "the opening played again";

@@ -13,6 +13,7 @@
 #include "packages/xST.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/renderState.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
@@ -214,7 +215,7 @@ TEST(SceneLife, AReloadKeepsTheSiblingPackageAndAnExitFreesIt) {
     TestScene scene("MD98", 0.0f);
     scene.environment().world(scene.add(AssetType::World, "WORLD", writeWorld(plane(40, 40))));
     scene.portal("AGAIN").to("MD98", "NO MARKER");
-    scene.portal("AWAY").to("MD00", "NO MARKER");
+    scene.portal("AWAY").to(sample::scene_code::mossgate, "NO MARKER");
     Package sibling("MD98");
     const u32 shared = sibling.marker("SHARED", {}).id;
     Game game(
@@ -229,7 +230,7 @@ TEST(SceneLife, AReloadKeepsTheSiblingPackageAndAnExitFreesIt) {
     EXPECT_EQ(game.position("SHARED"), (xVec3{1, 2, 3}));
     EXPECT_EQ(globals.sceneCur, sceneRecord);
 
-    takePortal(game, "AWAY", "MD00");
+    takePortal(game, "AWAY", sample::scene_code::mossgate);
     EXPECT_FALSE(xSTFindAsset(shared));
 }
 

@@ -106,6 +106,39 @@ TEST(VillainFlight, AnOrbitMoveTakesTheShorterWayAndNeverLeavesTheCentreBadly) {
     EXPECT_FLOAT_EQ(stepped.z, 0.0f);
 }
 
+TEST(VillainFlight, AHaltStopsAtOnceAndAPushFromFarOutLeavesItsRadius) {
+    TestScene scene = buddyScene();
+    Game game(scene);
+    auto& villain = game.find<zNPCBDorrig>("VILLAIN");
+    game.runFrames(1);
+
+    villain.move_mode = dorrig::MoveMode::Orbit;
+    villain.move.vel = {6, -2, 3};
+    villain.halt(1.0e38f);
+    EXPECT_EQ(villain.move_mode, dorrig::MoveMode::Braking);
+    EXPECT_EQ(villain.follow_mode, dorrig::FollowMode::None);
+    const xVec3 before = villain.location();
+    villain.update_move(frameTime);
+    EXPECT_EQ(villain.move.vel, xVec3{});
+    EXPECT_TRUE(isNear(villain.location(), before, 0.2f));
+    EXPECT_TRUE(std::isfinite(villain.location().x));
+
+    // Beyond the orbit's radius and the push's reach, a push moves it along and up, not out.
+    villain.move_mode = dorrig::MoveMode::Orbit;
+    villain.move.vel = {};
+    const float farOut = villain.orbit_radius + dorrig::tweak.hit_max_dist + 2.0f;
+    villain.set_location(villain.orbit_center + xVec3{farOut, 0, 0});
+    villain.impart_velocity({5, 3, 4});
+    EXPECT_FLOAT_EQ(villain.move.vel.z, 0.0f) << "no outward part";
+    EXPECT_FLOAT_EQ(villain.move.vel.y, 3.0f);
+    EXPECT_NE(villain.move.vel.x, 0.0f);
+    // Nearer in, the same push keeps its outward part.
+    villain.move.vel = {};
+    villain.set_location(villain.orbit_center + xVec3{villain.orbit_radius, 0, 0});
+    villain.impart_velocity({5, 3, 4});
+    EXPECT_FLOAT_EQ(villain.move.vel.z, 5.0f);
+}
+
 TEST(VillainFlight, TheGunIsAimedOnlyWhenThePoseHoldsIt) {
     TestScene scene = buddyScene();
     Game game(scene);
@@ -166,6 +199,28 @@ TEST(Villain, BesideTheRobotItWaitsTakesOverWhileTheRobotIsDizzyAndGivesItBack) 
     EXPECT_TRUE(isNear(villain.location(), before, 0.5f));
     ASSERT_TRUE(game.runUntil([&] { return !robot.rounds.needs_help; }, 5.0f));
     EXPECT_TRUE(game.runUntil([&] { return goalOf(villain) == GoalId::BDorrigIdle; }, 2.0f));
+}
+
+TEST(Villain, ARobotThatReachesTheNextRoundUnhelpedSendsItBackAside) {
+    TestScene scene = buddyScene();
+    Game game(scene);
+    auto& villain = game.find<zNPCBDorrig>("VILLAIN");
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    game.placePlayer({0, 8.5f, -10});
+    game.runSeconds(0.5f);
+    game.send("QZ_NODE_01", Event::HitBubbleBash);
+    game.send("QZ_NODE_02", Event::HitBubbleBash);
+    ASSERT_TRUE(game.runUntil([&] { return goalOf(villain) == GoalId::BDorrigAttack; }, 1.0f));
+
+    // A third node, open to harm for once while the robot is dizzy: round 3 needs no help.
+    robot.set_vulnerable(true);
+    game.send("QZ_NODE_03", Event::HitBubbleBash);
+    game.runFrames(1);
+    ASSERT_EQ(robot.rounds.round, 3);
+    EXPECT_FALSE(robot.rounds.needs_help);
+    game.runFrames(1);
+    EXPECT_EQ(goalOf(villain), GoalId::BDorrigIdle);
+    EXPECT_FALSE(villain.attack_orbit);
 }
 
 TEST(Villain, TheRobotSendsItAtAPlayerOnTheFloorAndCallsItBack) {

@@ -13,6 +13,7 @@
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/townsfolk/zNPCNewsFish.h"
+#include "player/zEntPlayerDamage.h"
 #include "sample/scenes/villainsYardPlan.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
@@ -144,4 +145,31 @@ TEST(VillainsYard, ThreeFusesOpenTheWay) {
                                 [&](Say line) { return hashOf(line) == watch.linesAtHits[hit]; }))
             << "hit " << hit + 1;
     }
+}
+
+TEST(VillainsYard, ALostLifeStartsTheFightOverWithTheVillainHidden) {
+    Game game({.scene = "B303"});
+    ASSERT_TRUE(settle(game));
+    auto& villain = game.find<zNPCBDorrig>(villainName);
+    // As if the first deck were won: its fuse out and the villain over the second.
+    game.send("FUSE 1", Event::HitBubbleBash);
+    villain.territory = 1;
+    game.runFrames(1);
+    ASSERT_TRUE(zEntDestructObj_isDestroyed(villain.territories[0].fuse));
+
+    const int resets = game.count(villainName, Event::SceneReset);
+    for (int blow = 0; blow < 3; ++blow) {
+        globals.player.damageCooldown = 0;
+        zEntPlayer_Damage(nullptr, 1);
+        game.runSeconds(0.1f);
+    }
+    ASSERT_TRUE(game.runUntil([&] { return game.count(villainName, Event::SceneReset) > resets; },
+                              15.0f));
+    ASSERT_TRUE(settle(game));
+    game.runSeconds(2.0f);
+    EXPECT_EQ(villain.territory, 0);
+    EXPECT_EQ(villain.psy_instinct->GIDOfActive(), GoalId::BDorrigAmbush);
+    EXPECT_FALSE(xEntIsVisible(&villain)) << "hidden again while the robots fight";
+    EXPECT_FALSE(zEntDestructObj_isDestroyed(villain.territories[0].fuse));
+    EXPECT_TRUE(villain.territories[0].cronies[0]->IsAlive());
 }

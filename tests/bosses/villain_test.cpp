@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -199,6 +200,44 @@ TEST(Villain, BesideTheRobotItWaitsTakesOverWhileTheRobotIsDizzyAndGivesItBack) 
     EXPECT_TRUE(isNear(villain.location(), before, 0.5f));
     ASSERT_TRUE(game.runUntil([&] { return !robot.rounds.needs_help; }, 5.0f));
     EXPECT_TRUE(game.runUntil([&] { return goalOf(villain) == GoalId::BDorrigIdle; }, 2.0f));
+}
+
+TEST(VillainBeam, BoltsLeaveAtTheirRateAndALongStepFiresSeveral) {
+    TestScene scene = buddyScene();
+    Game game(scene);
+    auto& villain = game.find<zNPCBDorrig>("VILLAIN");
+    game.placePlayer({0, 8.5f, -10});
+    game.runFrames(1);
+    auto& beam = *villain.psy_instinct->GetGoal<zNPCGoalBDorrigBeam>(GoalId::BDorrigBeam);
+    beam.phase = zNPCGoalBDorrigBeam::Phase::Fire;
+    beam.bolt_credit = 0.0f;
+    villain.attack_orbit = true;
+    villain.beam_zoru = 100.0f;
+    villain.bolts.reset();
+    ASSERT_FLOAT_EQ(dorrig::tweak.beam.rate, 6.0f);
+
+    // A tenth of a bolt a frame: one leaves on the tenth.
+    std::vector<int> emitted;
+    for (int frame = 0; frame < 20; ++frame) {
+        const std::size_t before = villain.bolts.bolts().size();
+        beam.Process(frameTime, nullptr);
+        emitted.push_back(static_cast<int>(villain.bolts.bolts().size() - before));
+    }
+    EXPECT_EQ(std::count(emitted.begin(), emitted.end(), 1), 2);
+    EXPECT_EQ(emitted[9] + emitted[19], 2);
+    const std::size_t before = villain.bolts.bolts().size();
+    beam.Process(0.5f, nullptr);
+    EXPECT_EQ(villain.bolts.bolts().size() - before, 3u) << "half a second owes three at once";
+    villain.bolts.reset();
+
+    // Out of range, the beam is given up without its closing animation.
+    game.placePlayer({0, 0, -38});
+    const u32 state = villain.AnimCurStateID();
+    beam.Process(frameTime, nullptr);
+    EXPECT_EQ(beam.phase, zNPCGoalBDorrigBeam::Phase::CoolDown);
+    EXPECT_TRUE(villain.bolts.bolts().empty());
+    EXPECT_EQ(villain.AnimCurStateID(), state);
+    EXPECT_NE(state, bossAnimHash(BossAnim::AttackBeamEnd));
 }
 
 TEST(Villain, ARobotThatReachesTheNextRoundUnhelpedSendsItBackAside) {

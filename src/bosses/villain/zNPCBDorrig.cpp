@@ -1,15 +1,13 @@
 #include "bosses/villain/zNPCBDorrig.h"
 
+#include <algorithm>
 #include <iterator>
 #include <span>
-#include <utility>
-#include <vector>
 
 #include "bosses/villain/zNPCGoalBDorrig.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
-#include "npc/common/zNPCAnimTables.h"
 #include "npc/manager/zNPCMgr.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"

@@ -63,6 +63,28 @@ TestScene buddyScene() {
     return scene;
 }
 
+constexpr xVec3 onTheLedge = {0, 8.5f, -10};
+
+/// The buddy scene running, with the hero on the ledge above the arena's floor.
+struct BuddyFight {
+    TestScene scene = buddyScene();
+    Game game{scene};
+    zNPCBDorrig& villain = game.find<zNPCBDorrig>("VILLAIN");
+    zNPCB_QZ2& robot = game.find<zNPCB_QZ2>("ROBOT");
+
+    explicit BuddyFight(float seconds) {
+        game.placePlayer(onTheLedge);
+        game.runSeconds(seconds);
+    }
+
+    /// Two nodes make the robot dizzy, and the villain comes in on the close ring.
+    bool robotNeedsHelp() {
+        game.send("QZ_NODE_01", Event::HitBubbleBash);
+        game.send("QZ_NODE_02", Event::HitBubbleBash);
+        return game.runUntil([&] { return goalOf(villain) == GoalId::BDorrigAttack; }, 1.0f);
+    }
+};
+
 }  // namespace
 
 TEST(VillainFlight, RingCoordinatesGoRoundAndBack) {
@@ -161,12 +183,10 @@ TEST(VillainFlight, TheGunIsAimedOnlyWhenThePoseHoldsIt) {
 }
 
 TEST(Villain, BesideTheRobotItWaitsTakesOverWhileTheRobotIsDizzyAndGivesItBack) {
-    TestScene scene = buddyScene();
-    Game game(scene);
-    auto& villain = game.find<zNPCBDorrig>("VILLAIN");
-    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
-    game.placePlayer({0, 8.5f, -10});
-    game.runSeconds(1.0f);
+    BuddyFight fight(1.0f);
+    Game& game = fight.game;
+    zNPCBDorrig& villain = fight.villain;
+    zNPCB_QZ2& robot = fight.robot;
 
     EXPECT_EQ(villain.mode, dorrig::Mode::Buddy);
     EXPECT_EQ(villain.crony, &robot);
@@ -180,9 +200,7 @@ TEST(Villain, BesideTheRobotItWaitsTakesOverWhileTheRobotIsDizzyAndGivesItBack) 
     EXPECT_NEAR(villain.location().y, dorrig::tweak.arena.safety.height, 0.5f);
 
     // Two nodes: the robot is dizzy, and the villain comes in on the close ring and fires.
-    game.send("QZ_NODE_01", Event::HitBubbleBash);
-    game.send("QZ_NODE_02", Event::HitBubbleBash);
-    ASSERT_TRUE(game.runUntil([&] { return goalOf(villain) == GoalId::BDorrigAttack; }, 1.0f));
+    ASSERT_TRUE(fight.robotNeedsHelp());
     ASSERT_TRUE(game.runUntil([&] { return goalOf(villain) == GoalId::BDorrigBeam; },
                               dorrig::tweak.idle_zoru + 0.5f));
     EXPECT_TRUE(game.runUntil([&] { return villain.bolts.visible(); }, 2.0f));
@@ -203,11 +221,9 @@ TEST(Villain, BesideTheRobotItWaitsTakesOverWhileTheRobotIsDizzyAndGivesItBack) 
 }
 
 TEST(VillainBeam, BoltsLeaveAtTheirRateAndALongStepFiresSeveral) {
-    TestScene scene = buddyScene();
-    Game game(scene);
-    auto& villain = game.find<zNPCBDorrig>("VILLAIN");
-    game.placePlayer({0, 8.5f, -10});
-    game.runFrames(1);
+    BuddyFight fight(frameTime);
+    Game& game = fight.game;
+    zNPCBDorrig& villain = fight.villain;
     auto& beam = *villain.psy_instinct->GetGoal<zNPCGoalBDorrigBeam>(GoalId::BDorrigBeam);
     beam.phase = zNPCGoalBDorrigBeam::Phase::Fire;
     beam.bolt_credit = 0.0f;
@@ -241,15 +257,11 @@ TEST(VillainBeam, BoltsLeaveAtTheirRateAndALongStepFiresSeveral) {
 }
 
 TEST(Villain, ARobotThatReachesTheNextRoundUnhelpedSendsItBackAside) {
-    TestScene scene = buddyScene();
-    Game game(scene);
-    auto& villain = game.find<zNPCBDorrig>("VILLAIN");
-    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
-    game.placePlayer({0, 8.5f, -10});
-    game.runSeconds(0.5f);
-    game.send("QZ_NODE_01", Event::HitBubbleBash);
-    game.send("QZ_NODE_02", Event::HitBubbleBash);
-    ASSERT_TRUE(game.runUntil([&] { return goalOf(villain) == GoalId::BDorrigAttack; }, 1.0f));
+    BuddyFight fight(0.5f);
+    Game& game = fight.game;
+    zNPCBDorrig& villain = fight.villain;
+    zNPCB_QZ2& robot = fight.robot;
+    ASSERT_TRUE(fight.robotNeedsHelp());
 
     // A third node, open to harm for once while the robot is dizzy: round 3 needs no help.
     robot.set_vulnerable(true);
@@ -287,7 +299,7 @@ TEST(Villain, TheRobotSendsItAtAPlayerOnTheFloorAndCallsItBack) {
     EXPECT_NEAR(std::hypot(villain.orbit_center.x - player.x, villain.orbit_center.z - player.z),
                 0.0f, 0.5f);
 
-    game.placePlayer({0, 8.5f, -10});
+    game.placePlayer(onTheLedge);
     ASSERT_TRUE(game.runUntil([&] { return !villain.hunting; }, 3.0f));
     EXPECT_TRUE(game.runUntil([&] { return goalOf(villain) != GoalId::BDorrigHunt; }, 1.0f));
 }

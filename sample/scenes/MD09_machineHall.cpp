@@ -8,6 +8,7 @@
 #include "sample/characters/machines.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/buttons.h"
+#include "sample/pieces/throwables.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/worksMachineHall.h"
 #include "sample/scenes/worksPlan.h"
@@ -49,11 +50,14 @@ void addBandYard(Scene& scene, Landscape& land) {
     addYard(scene, land, 11, {&band});
 }
 
-/// The Dodav floats low over the middle of its yard in its bubble.
+/// The Dodav floats low over the middle of its yard in its bubble, and two lumps of rubble by the
+/// way in are enough to throw at it twice from beyond its notice.
 void addOilYard(Scene& scene, Landscape& land) {
     shortsBefore(scene, 12);
     const Name home = scene.movePoint("YARD 12 HOME").at(yardCentre(12)).arena(oilArena);
     Npc& oily = dodav(scene, "DODAV", yardCentre(12), home);
+    rubble(scene, "YARD 12 RUBBLE 1", yardCentre(12) + xVec3{-4, 0, -9}, 2);
+    rubble(scene, "YARD 12 RUBBLE 2", yardCentre(12) + xVec3{4, 0, -9}, 3);
     addYard(scene, land, 12, {&oily});
 }
 

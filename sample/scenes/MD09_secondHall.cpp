@@ -72,7 +72,7 @@ void addBombYard(Scene& scene, Landscape& land) {
     Npc& chuck =
         robot(scene, "CHUCK", RobotKind::Chuck, yardCentre(yard) + xVec3{0, chuckHeight, 0}, home)
             .facing(facingSouth);
-    rubble(scene, "YARD 10 RUBBLE", yardCentre(yard) + xVec3{-4, 0, -9}, 1);
+    rubble(scene, "YARD 10 RUBBLE", {-4, 0, yardSouth(yard) + 2}, 1);
     addYard(scene, land, yard, {&chuck});
 }
 

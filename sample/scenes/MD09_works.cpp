@@ -121,9 +121,8 @@ namespace works {
 
 /// The yard's fences and its gate, which sinks once the `counted` robots of the yard have died.
 void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>& counted) {
-    const xVec3 centre = yardCentre(number);
-    const float south = centre.z - yardDepth / 2;
-    const float north = centre.z + yardDepth / 2;
+    const float south = yardSouth(number);
+    const float north = yardExit(number).z;
     for (const float side : {-1.0f, 1.0f}) {
         fenceWall(land, {side * (yardHalfWidth + 0.2f), 0, south},
                   {side * (yardHalfWidth + 0.2f), 0, north});

@@ -25,19 +25,31 @@ inline constexpr int lastYard = 12;
 inline constexpr float courtDepth = 34.0f;
 inline constexpr float courtHalfWidth = 16.0f;  ///< To the inside of its walls.
 
+/// The Chuck's yard is deeper than the others. The Chuck throws at anyone within four fifths of
+/// one and a half arenas of its home, its wide arena makes that long, and both of the yard's gates
+/// lie beyond it: a newcomer can look the yard over before stepping in, and is left alone once
+/// through the far gate, even when a lost life has brought the Chuck back.
+inline constexpr int chuckYard = 10;
+inline constexpr float chuckYardDepth = 34.0f;
+
+constexpr float yardDepthOf(int number) {
+    return number == chuckYard ? chuckYardDepth : yardDepth;
+}
+
 /// The south edge of a yard, numbered from 1.
 constexpr float yardSouth(int number) {
-    return hallEnd + yardDepth * (number - 1) + (number > firstHallYards ? courtDepth : 0.0f);
+    return hallEnd + yardDepth * (number - 1) + (number > firstHallYards ? courtDepth : 0.0f) +
+           (number > chuckYard ? chuckYardDepth - yardDepth : 0.0f);
 }
 
 /// Numbered from 1.
 constexpr xVec3 yardCentre(int number) {
-    return {0, 0, yardSouth(number) + yardDepth / 2};
+    return {0, 0, yardSouth(number) + yardDepthOf(number) / 2};
 }
 
 /// The middle of its gate, in its north fence.
 constexpr xVec3 yardExit(int number) {
-    return {0, 0, yardSouth(number) + yardDepth};
+    return {0, 0, yardSouth(number) + yardDepthOf(number)};
 }
 
 /// The court fills the gap between the seventh yard's gate and the eighth yard; its own gate is the

@@ -426,8 +426,9 @@ TEST(Works, CorvelSpinsThroughTheYards) {
     EXPECT_GT(globals.player.health, 0u);
     for (const char* counter :
          {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 06", "MD09 ROBOT COUNTER 07",
-          "MD09 ROBOT COUNTER 10", "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12",
-          "MD09 ROBOT COUNTER 13", "MD09 ROBOT COUNTER 14"}) {
+          "MD09 ROBOT COUNTER 08", "MD09 ROBOT COUNTER 09", "MD09 ROBOT COUNTER 10",
+          "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12", "MD09 ROBOT COUNTER 13",
+          "MD09 ROBOT COUNTER 14"}) {
         EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
+#include "enemies/kinds/zNPCSlick.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "enemies/tiki/zNPCTiki.h"
 #include "enemies/tubelet/zNPCTubeSlave.h"
@@ -112,19 +113,13 @@ constexpr float flopReach = 4.0f;
 constexpr float nearFlopReach = 2.5f;
 
 /// A Zez-Ira aims each volley once, at its first blob: standing still until that leaves, he runs
-/// in while the blobs come down where he stood. A Chuck zooms away from him between its volleys,
-/// so he runs in as one begins.
+/// in while the blobs come down where he stood.
 bool flopBeside(Game& game, zNPCRobot& robot) {
     const bool lobsTar = robot.SelfType() == NpcType::ZivZiv;
-    const bool zooms = robot.SelfType() == NpcType::Chuck;
     for (int attempt = 0; attempt < 6; ++attempt) {
         game.releaseAll();
         if (lobsTar) {
             game.runUntil(hasZezIraBlobInFlight, 5.0f);
-        }
-        if (zooms) {
-            game.runUntil(
-                [&] { return robot.psy_instinct->GIDOfActive() == GoalId::AttackChuck; }, 8.0f);
         }
         if (!game.runUntil([&] {
                 game.steer(wayTo(game, robot));
@@ -313,6 +308,54 @@ bool flopOnAPuppy(Game& game, zNPCRobot& puppy) {
     return strikeAPuppy(game, puppy, [&] { bellyFlop(game); }, 2.0f);
 }
 
+/// Grumbo runs in on the calm Tubelet from outside its arena and flops beside it before its flame
+/// has wound up, which leaves the band calm; then he punches the two slaves circling it and the
+/// Tubelet, each before the band can get up again. A flop that misses sends him back out of the
+/// arena, where the band calms down, to try again.
+bool flopAndStrikeTheBand(Game& game, zNPCRobot& robot) {
+    auto& tubelet = static_cast<zNPCTubelet&>(robot);
+    const xVec3 outside =
+        tubelet.arena.Pos().horizontal() - xVec3{0, 0, tubelet.arena.Radius(1.0f) + 0.6f};
+    const auto beaten = [&] { return tubelet.IsDying() != npcAlive; };
+    const auto standing = [&]() -> zNPCRobot* {
+        for (zNPCRobot* member : {static_cast<zNPCRobot*>(tubelet.npc_slave[0]),
+                                  static_cast<zNPCRobot*>(tubelet.npc_slave[1])}) {
+            if (member && member->hitpoints > 0) {
+                return member;
+            }
+        }
+        return tubelet.hitpoints > 0 ? &tubelet : nullptr;
+    };
+    for (int attempt = 0; attempt < 4 && !beaten(); ++attempt) {
+        if (!game.walkTo(outside, 0.8f) ||
+            !game.runUntil([&] { return tubelet.state_band == BandState::Calm; }, 6.0f) ||
+            !game.runUntil([&] {
+                game.steer(wayTo(game, tubelet));
+                return distanceTo(game, tubelet) < nearFlopReach;
+            })) {
+            return false;
+        }
+        game.releaseAll();
+        bellyFlop(game);
+        if (!game.runUntil([&] { return tubelet.psy_instinct->GIDOfActive() == GoalId::Stunned; },
+                           1.5f)) {
+            continue;
+        }
+        for (int frame = 0; frame < 6 * 60 && !beaten(); ++frame) {
+            if (zNPCRobot* next = standing()) {
+                const float distance = distanceTo(game, *next);
+                game.steer(wayTo(game, *next), distance < 0.3f ? 0.0f : 1.0f);
+                if (distance < 1.3f && playerIsGrounded()) {
+                    game.tap(Button::B, 1);
+                }
+            }
+            game.runFrames(1);
+        }
+        game.releaseAll();
+    }
+    return beaten();
+}
+
 // The tikis' routes. A tiki stands still, and the hero comes in by the court's gate.
 
 /// Of the stick: the hero walks, and does not run.
@@ -442,19 +485,7 @@ bool missileInto(Game& game, zNPCTiki& tiki) {
         return false;
     }
     face(game, tiki);
-    game.tap(Button::L, 30);
-    const xVec3 aim = xEntGetCenter(&tiki);
-    const bool hit = game.runUntil(
-        [&] {
-            const xMat4x3& missile = cruise_bubble::get_missle_mat();
-            const xVec3 way = (aim - missile.pos).normal();
-            game.holdStick({std::clamp(-8.0f * way.dot(missile.right), -1.0f, 1.0f),
-                            std::clamp(-8.0f * way.dot(missile.up), -1.0f, 1.0f)});
-            return isDown(tiki);
-        },
-        6.0f);
-    game.releaseAll();
-    return hit && game.runUntil([] { return !cruise_bubble::active(); });
+    return flyMissileInto(game, tiki, [&] { return isDown(tiki); });
 }
 
 /// Touched, a thunder tiki counts three seconds: the hero runs beyond its blast.
@@ -477,6 +508,47 @@ bool touchAndFlee(Game& game, zNPCTiki& thunder) {
 bool setOffItsNeighbour(Game& game, zNPCTiki& stone) {
     auto& thunder = static_cast<zNPCTiki&>(game.find<zNPCCommon>("THUNDER TIKI 1"));
     return touchAndFlee(game, thunder) && game.runUntil([&] { return isDown(stone); }, 2.0f);
+}
+
+/// Grumbo carries the yard's rubble in from beyond the Chuck's notice and throws it at the Chuck
+/// from well outside where it would zoom away. A throw comes down ten paces off, and passes through
+/// the Chuck's height a pace or so short of that.
+bool throwUpAtIt(Game& game, zNPCRobot& robot) {
+    constexpr float throwFrom = 9.0f;
+    if (!lift(game, "YARD 10 RUBBLE")) {
+        return false;
+    }
+    const bool near = game.runUntil([&] {
+        game.steer(wayTo(game, robot));
+        return distanceTo(game, robot) < throwFrom;
+    });
+    game.releaseAll();
+    if (!near) {
+        return false;
+    }
+    face(game, robot);
+    return hurl(game) && game.runUntil([&] { return isDown(robot); }, 4.0f);
+}
+
+/// Grumbo throws a lump of the yard's rubble at a Dodav from beyond its notice, which pops its
+/// shield without knocking him back, and a second lump once the shield shrugs off no more blows.
+bool throwTwice(Game& game, zNPCRobot& robot) {
+    auto& dodav = static_cast<zNPCSlick&>(robot);
+    constexpr float standOff = 7.0f;
+    const xVec3 stand = dodav.arena.Pos().horizontal() - xVec3{0, 0, standOff};
+    for (const char* lump : {"YARD 12 RUBBLE 1", "YARD 12 RUBBLE 2"}) {
+        if (!lift(game, lump) || !game.walkTo(stand, 0.3f)) {
+            return false;
+        }
+        face(game, dodav);
+        const bool shielded = dodav.IsShield();
+        if (!hurl(game) ||
+            !game.runUntil([&] { return shielded ? !dodav.IsShield() : isDown(dodav); }, 4.0f)) {
+            return false;
+        }
+        game.runUntil([&] { return dodav.tmr_invuln < 0.0f; }, 2.0f);
+    }
+    return isDown(dodav);
 }
 
 // The table.
@@ -520,6 +592,10 @@ constexpr Route touchingAndFleeing = {.name = "TouchAndFlee", .playTiki = touchA
 constexpr Route settingOffTheThunder = {.name = "SetOffTheThunderBeside",
                                         .playTiki = setOffItsNeighbour};
 constexpr Route bursting = {"MissileOnTheStack", burstOnTheStack};
+constexpr Route floppingAndStriking = {"FlopAndStrikeTheBand", flopAndStrikeTheBand};
+constexpr Route throwingUp = {"ThrowRubbleUpAtIt", throwUpAtIt};
+constexpr Route throwingTwice = {"TwoThrows", throwTwice};
+constexpr Route missilingTwice = {"TwoBubbleMissiles", missileTwice};
 constexpr Route striking = {.name = "OneBlowAndAway", .playOn = strikeTheMachine};
 
 struct Win {
@@ -584,7 +660,7 @@ constexpr Win wins[] = {
     {"PUPPY 1",   gateOf(9), grumbo, floppingOnAPuppy},
     {"PUPPY 1",   gateOf(9), tewla,  choppingAPuppy},
     {"CHUCK",     gateOf(10), corvel, spinning},
-    {"CHUCK",     gateOf(10), grumbo, stunning},
+    {"CHUCK",     gateOf(10), grumbo, throwingUp},
     {"CHUCK",     gateOf(10), tewla,  roping},
     {"PLATE TIKI",     courtGate, corvel, spinningTiki},
     {"PLATE TIKI",     courtGate, grumbo, liftingAndThrowing},
@@ -603,7 +679,10 @@ constexpr Win wins[] = {
     {"STONE TIKI",     courtGate, grumbo, throwingOntoThistles},
     {"STONE TIKI",     courtGate, tewla,  settingOffTheThunder},
     {"TUBELET",   gateOf(11), corvel, bursting},
+    {"TUBELET",   gateOf(11), grumbo, floppingAndStriking},
     {"TUBELET",   gateOf(11), tewla,  roping},
+    {"DODAV",     gateOf(12), corvel, missilingTwice},
+    {"DODAV",     gateOf(12), grumbo, throwingTwice},
     {"DODAV",     gateOf(12), tewla,  roping},
     {"DUPLOTRON", machineHallWayIn, corvel, striking},
     {"DUPLOTRON", machineHallWayIn, grumbo, striking},

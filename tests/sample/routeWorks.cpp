@@ -5,8 +5,11 @@
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "enemies/tubelet/zNPCTubeSlave.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/hazard/zNPCHazard.h"
 #include "npc/support/zNPCGeometry.h"
+#include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
+#include "player/cruise/cruise_bubble.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/worksPlan.h"
@@ -54,7 +57,7 @@ enum class Tactic { Wait, Chase };
 /// Spins at each robot that comes near, until all are beaten.
 bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
                  Tactic tactic = Tactic::Wait, float seconds = 60.0f) {
-    const xVec3 post = yardCentre(yard) - xVec3{0, 0, yardDepth / 2 - waitInside};
+    const xVec3 post = {0, 0, yardSouth(yard) + waitInside};
     for (int frame = 0; frame < seconds * 60.0f; ++frame) {
         const zNPCRobot* nearest = standing(game, robots, Pick::Nearest);
         if (!nearest) {
@@ -90,10 +93,23 @@ bool walkRound(Game& game, const xVec3& target, float reach) {
     return game.walkTo(target, reach);
 }
 
-/// Through the yard's gate, once it has sunk.
+/// Whether anything that the robots threw or left burning is still about the place.
+bool hazardNear(const xVec3& place, float within) {
+    for (const NPCHazard& hazard : g_hazards) {
+        if (hazard.flags.has(HAZ_FLAG_INUSE) &&
+            (hazard.pos - place).horizontal().length() < within) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Through the yard's gate, once it has sunk and the last of what its robots threw has burst.
 bool leaveYard(Game& game, int yard) {
+    constexpr float clearOfTheGate = 4.0f;
     const std::string gate = "YARD " + std::to_string(yard) + " GATE";
     return game.runUntil([&] { return game.position(gate).y < -3.0f; }, 5.0f) &&
+           game.runUntil([&] { return !hazardNear(yardExit(yard), clearOfTheGate); }, 8.0f) &&
            walkRound(game, yardExit(yard) + xVec3{0, 0, 3}, 0.8f);
 }
 
@@ -126,8 +142,6 @@ bool skirtYard(Game& game, int yard) {
            game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
 }
 
-
-
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall.
 bool walkHome(Game& game) {
     for (int yard = yardCount; yard >= 1; --yard) {
@@ -139,7 +153,6 @@ bool walkHome(Game& game) {
     }
     return true;
 }
-
 
 }  // namespace
 
@@ -239,6 +252,8 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     constexpr float standOff = 9.6f;
     constexpr float crossingEvery = 2.5f;
     constexpr float launchSeconds = 0.667f;
+    /// Between the Tubelet's middle and those of its slaves as they cross over it.
+    constexpr float crossingHeight = 1.2f;
     /// Of the stick across, for each radian that the view is off, and at least this much.
     constexpr float aimTurn = 3.0f;
     constexpr float leastPush = 0.3f;
@@ -253,6 +268,15 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
             slave->psy_instinct->GetGoal<zNPCGoalTubeDuckling>(GoalId::TubeDuckling);
         return crossingEvery - std::fmod(circling->tmr_orbit, crossingEvery);
     };
+    /// Within the blast's reach of the missile's middle, bounds and all.
+    constexpr float blastReach = 1.8f;
+    const auto blastTakesInTheBand = [&] {
+        const xVec3& missile = cruise_bubble::get_missle_mat().pos;
+        const auto inReach = [&](const zNPCCommon* member) {
+            return !member || (xEntGetCenter(member) - missile).length() < blastReach;
+        };
+        return inReach(&tubelet) && inReach(tubelet.npc_slave[0]) && inReach(tubelet.npc_slave[1]);
+    };
     for (int attempt = 0; attempt < 4 && tubelet.IsDying() == npcAlive; ++attempt) {
         if (!game.walkTo(stand, 0.3f, 10.0f)) {
             return false;
@@ -262,15 +286,22 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
             game.runFrames(1);
         }
         game.releaseAll();
-        // The bubble is blown only from standing.
-        game.runUntil([&] { return game.animation() == anim_state::idle01; }, 2.0f);
-        game.hold(Button::L);
-        game.runUntil(
-            [] {
-                return cruise_bubble::current_state(cruise_bubble::Thread::Player) ==
-                       cruise_bubble::State::PlayerAim;
-            },
-            3.0f);
+        // The bubble is blown only from standing: a press that comes too soon is let go and made
+        // again. Without the bubble, the stick would walk him in.
+        const auto aiming = [] {
+            return cruise_bubble::current_state(cruise_bubble::Thread::Player) ==
+                   cruise_bubble::State::PlayerAim;
+        };
+        for (int press = 0; press < 5 && !aiming(); ++press) {
+            game.releaseAll();
+            game.runUntil([&] { return game.animation() == anim_state::idle01; }, 2.0f);
+            game.hold(Button::L);
+            game.runUntil(aiming, 1.0f);
+        }
+        if (!aiming()) {
+            game.releaseAll();
+            continue;
+        }
         // He turns with the view, and the view with the stick, until it looks at the Tubelet.
         const auto aimError = [&] {
             const xVec3& view = globals.camera.matrix.at;
@@ -301,67 +332,69 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
             },
             6.0f);
         game.releaseAll();
-        game.runUntil(
-            [&] {
-                return cruise_bubble::current_state(cruise_bubble::Thread::Player) ==
-                       cruise_bubble::State::None;
-            },
-            8.0f);
+        // On its way he keeps it on where the slaves cross over the Tubelet, and bursts it as soon
+        // as its blast would take in all three.
+        steerMissile(
+            game, [&] { return tubelet.Pos() + xVec3{0, crossingHeight, 0}; },
+            [&] { return tubelet.IsDying() != npcAlive; }, [&] { return blastTakesInTheBand(); });
         game.runUntil([&] { return tubelet.IsDying() != npcAlive; }, 3.0f);
     }
     return tubelet.IsDying() != npcAlive && settle(game);
 }
 
-bool popAndStrike(Game& game, zNPCRobot& robot) {
-    auto& dodav = static_cast<zNPCSlick&>(robot);
-    // The bubble stands high over its floor: he leaps at it and strikes in the air before he
-    // touches it. The bare robot he strikes from the ground.
-    constexpr float bubbleReach = 4.2f;
-    constexpr float bareReach = 1.6f;
-    constexpr int leapFrames = 10;
-    const auto wayTo = [&] { return (dodav.Pos() - game.playerPosition()).horizontal(); };
-    const auto lobbing = [&] { return dodav.psy_instinct->GIDOfActive() == GoalId::AttackSlick; };
-    /// Runs at it and strikes once it is within `reach`, leaping first when it should. False when
-    /// the time runs out first.
-    const auto strikeFrom = [&](float reach, bool leaping) {
-        for (int frame = 0; frame < 8 * 60; ++frame) {
-            game.steer(wayTo());
-            if (wayTo().length() < reach && playerIsGrounded()) {
-                if (leaping) {
-                    game.tap(Button::A, leapFrames);
-                }
-                game.tap(Button::B, 1);
-                return true;
+bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Condition& struck,
+                  const Game::Condition& burstNow) {
+    constexpr float steering = 8.0f;
+    const bool hit = game.runUntil(
+        [&] {
+            const xMat4x3& missile = cruise_bubble::get_missle_mat();
+            const xVec3 way = (aim() - missile.pos).normal();
+            game.holdStick({std::clamp(-steering * way.dot(missile.right), -1.0f, 1.0f),
+                            std::clamp(-steering * way.dot(missile.up), -1.0f, 1.0f)});
+            // A press bursts it: L goes down for one frame.
+            const bool flying = cruise_bubble::current_state(cruise_bubble::Thread::Missle) ==
+                                cruise_bubble::State::MissleFly;
+            if (burstNow && burstNow() && flying) {
+                game.hold(Button::L);
+            } else {
+                game.release(Button::L);
             }
-            game.runFrames(1);
+            return struck();
+        },
+        6.0f);
+    game.releaseAll();
+    return game.runUntil([] { return !cruise_bubble::active(); }) && hit;
+}
+
+bool flyMissileInto(Game& game, const zNPCCommon& target, const Game::Condition& struck) {
+    constexpr int blowFrames = 30;
+    game.tap(Button::L, blowFrames);
+    return steerMissile(game, [&] { return xEntGetCenter(&target); }, struck);
+}
+
+bool missileTwice(Game& game, zNPCRobot& robot) {
+    auto& dodav = static_cast<zNPCSlick&>(robot);
+    // Out here it takes no notice of him and floats still in its bubble. The first missile pops
+    // the bubble; the second, once the shield shrugs off no more blows, finds the robot bare.
+    constexpr float standOff = 8.0f;
+    const xVec3 stand = dodav.arena.Pos().horizontal() - xVec3{0, 0, standOff};
+    const auto beaten = [&] { return dodav.IsDying() != npcAlive; };
+    for (int attempt = 0; attempt < 6 && !beaten(); ++attempt) {
+        if (!game.walkTo(stand, 0.8f) || !settle(game)) {
+            return false;
         }
-        return false;
-    };
-    const auto standsFirm = [] {
-        return globals.player.forcedSlipTimer <= 0.0f && playerIsGrounded();
-    };
-    for (int attempt = 0; attempt < 10 && dodav.IsDying() == npcAlive; ++attempt) {
-        // In as soon as it has lobbed its bubble, which gives him four seconds or more.
+        game.steer((dodav.Pos() - game.playerPosition()).horizontal(), 0.2f);
+        game.runFrames(8);
         game.releaseAll();
-        game.runUntil(standsFirm, 5.0f);
-        if (dodav.psy_instinct->GIDInStack(GoalId::AlertSlick)) {
-            game.runUntil(lobbing, 7.0f);
-            game.runUntil([&] { return !lobbing(); }, 3.0f);
-        }
-        if (dodav.IsShield() && !strikeFrom(bubbleReach, true)) {
-            continue;
-        }
-        // Knocked back onto its oil, he fights his way back while he slides: the shield stays down
-        // for only seven seconds after the blow.
-        game.releaseAll();
-        game.runSeconds(0.5f);
-        if (!dodav.IsShield()) {
-            strikeFrom(bareReach, false);
-            game.runUntil([&] { return dodav.IsDying() != npcAlive; }, 1.0f);
+        game.runUntil([&] { return game.animation() == anim_state::idle01; }, 2.0f);
+        if (dodav.IsShield()) {
+            flyMissileInto(game, dodav, [&] { return !dodav.IsShield(); });
+            game.runUntil([&] { return dodav.tmr_invuln < 0.0f; }, 2.0f);
+        } else {
+            flyMissileInto(game, dodav, beaten);
         }
     }
-    game.releaseAll();
-    return dodav.IsDying() != npcAlive && settle(game);
+    return beaten() && settle(game);
 }
 
 bool strikeTheMachine(Game& game, zNPCCommon& machine) {
@@ -390,7 +423,7 @@ bool strikeTheMachine(Game& game, zNPCCommon& machine) {
 
 void playWorks(Game& game) {
     ASSERT_TRUE(settle(game));
-    ASSERT_TRUE(game.walkTo(yardCentre(1) - xVec3{0, 0, yardDepth / 2 - waitInside}, 0.8f));
+    ASSERT_TRUE(game.walkTo({0, 0, yardSouth(1) + waitInside}, 0.8f));
     ASSERT_TRUE(spinThrough(game, 1, {"ZURUVU 1", "ZURUVU 2"}));
     ASSERT_TRUE(leaveYard(game, 1));
     ASSERT_TRUE(spinThrough(game, 2, {"CHOMPER", "FODBOMB 1", "FODBOMB 2"}, Tactic::Chase));
@@ -424,7 +457,7 @@ void playWorks(Game& game) {
     ASSERT_TRUE(burstOnTheStack(game, game.find<zNPCRobot>("TUBELET")));
     ASSERT_TRUE(leaveYard(game, 11));
     ASSERT_TRUE(mend(game, 12));
-    ASSERT_TRUE(popAndStrike(game, game.find<zNPCRobot>("DODAV")));
+    ASSERT_TRUE(missileTwice(game, game.find<zNPCRobot>("DODAV")));
     ASSERT_TRUE(leaveYard(game, 12));
     ASSERT_TRUE(game.walkTo(yardExit(lastYard) + xVec3{0, 0, 3}, 0.8f));
     // The lever strikes down the machine's robots, and it sends out no more.

@@ -84,9 +84,18 @@ bool walkUpToTheSleeper(Game& game, const zNPCRobot& robot, float seconds = 20.0
 /// where the circling slaves cross over the Tubelet, which downs all three at once.
 bool burstOnTheStack(Game& game, zNPCRobot& tubelet);
 
-/// Strikes a Dodav twice: a leaping blow pops its shield, and once he stands firm again the second
-/// finds it bare. Spins, or chops, by the button that does either.
-bool popAndStrike(Game& game, zNPCRobot& dodav);
+/// Steers Corvel's flying missile at `aim` until `struck`, and bursts it at once whenever
+/// `burstNow`. True once it has struck and the missile is gone.
+bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Condition& struck,
+                  const Game::Condition& burstNow = {});
+
+/// Corvel blows a bubble missile where he stands and flies it at the middle of `target` until
+/// `struck`. True once it has struck and the missile is gone.
+bool flyMissileInto(Game& game, const zNPCCommon& target, const Game::Condition& struck);
+
+/// Corvel's way with a Dodav: from beyond its notice, one missile pops its shield and a second, a
+/// second or more later, finds it bare.
+bool missileTwice(Game& game, zNPCRobot& dodav);
 
 /// One blow on the robot-spawning machine, and then away from its blast until it is gone.
 bool strikeTheMachine(Game& game, zNPCCommon& machine);

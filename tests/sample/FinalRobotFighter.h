@@ -76,4 +76,5 @@ private:
     GoalId lastVillainGoal_ = {};
     bool sawBeam_ = false;  ///< The villain has fired since the robot asked for help.
     int frames_ = 0;
+    int dodgeCorner_ = 0;  ///< Of the loop that he runs round while the villain beams.
 };

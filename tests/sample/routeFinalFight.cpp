@@ -40,6 +40,10 @@ constexpr xVec3 offLedge = {ledgeHalfWidth + 1.5f, ledgeTop, -14.5f};
 constexpr xVec3 rampBottom = rampFoot + xVec3{1.5f, 0, 0};
 constexpr xVec3 rampTop = {ledgeHalfWidth - 0.5f, ledgeTop, rampZ};
 
+/// The corners of a loop on the pier's outer end, clear of its edges and of the ramp at its side.
+constexpr xVec3 pierLoop[] = {pierEnd + xVec3{-1.8f, 0, 4.0f}, pierEnd + xVec3{1.8f, 0, 4.0f},
+                              pierEnd + xVec3{1.8f, 0, -1.0f}, pierEnd + xVec3{-1.8f, 0, -1.0f}};
+
 xVec3 level(xVec3 v) {
     v.y = 0.0f;
     return v;
@@ -289,10 +293,14 @@ void FinalRobotFighter::step() {
         // The villain takes the robot's turn on the close ring: out at the pier's end, he waits
         // out its beam and bursts it out of the air before the next.
         if (villainGoal() == GoalId::BDorrigBeam) {
-            // Runs to and fro along the pier, so that the bolts fall behind him.
+            // Runs round and round a loop on the pier, never stopping or turning back, so that
+            // the bolts fall where he was.
             sawBeam_ = true;
-            const xVec3 dodge = pierEnd + xVec3{0, 0, (frames_++ / 70) % 2 == 0 ? 7.0f : -1.0f};
-            game_.steer(level(dodge - game_.playerPosition()));
+            const xVec3 toCorner = level(pierLoop[dodgeCorner_] - game_.playerPosition());
+            if (toCorner.length() < 0.8f) {
+                dodgeCorner_ = (dodgeCorner_ + 1) % std::ssize(pierLoop);
+            }
+            game_.steer(level(pierLoop[dodgeCorner_] - game_.playerPosition()));
             return;
         }
         if (onFloor() || level(pierEnd - game_.playerPosition()).length() > 1.0f) {

@@ -232,7 +232,7 @@ void addMisfortunes(Repertoire& corvel) {
     corvel.play(anim_state::defeated03, swoon(temper));
     corvel.play(anim_state::defeated04, slump(temper));
     corvel.share({anim_state::goo01, anim_state::goo02}, flounder());
-    corvel.play("GooDefeated", sink());
+    corvel.play(anim_state::gooDefeated, sink());
 }
 
 void addCruiseBubble(Repertoire& corvel) {

@@ -78,17 +78,18 @@ void addAttacks(Repertoire& grumbo) {
     const Stance spread =
         Stance().tumble(85).look(-45).arms({0, 75}).feet({-0.2f, 0.1f, 0.6f, 60}).mouth(1).frown(1);
     const Stance flopped = spread.lie().lids(1).mouth(0.3f);
-    grumbo.play("StunJump", keyed({{0.0f, falling()},
-                                   {0.15f, tucked().tumble(60).raised(0.15f), Ease::Drop},
-                                   {0.48f, tucked().tumble(380).raised(0.4f), Ease::Steady},
-                                   {0.67f, spread.tumble(445), Ease::Snap}}));
-    grumbo.play("StunFall", sway(0.2f, spread, spread.arms({-20, 80})));
-    grumbo.play("StunLand", keyed({{0.0f, flopped},
-                                   {0.07f, flopped.raised(-0.12f), Ease::Snap},
-                                   {0.22f, flopped.raised(0.1f).arms({-25, 70})},
-                                   {0.35f, flopped},
-                                   {0.55f, squatting().arms({55, 10})},
-                                   {0.7f, temper.posture}}));
+    grumbo.play(anim_state::stunJump,
+                keyed({{0.0f, falling()},
+                       {0.15f, tucked().tumble(60).raised(0.15f), Ease::Drop},
+                       {0.48f, tucked().tumble(380).raised(0.4f), Ease::Steady},
+                       {0.67f, spread.tumble(445), Ease::Snap}}));
+    grumbo.play(anim_state::stunFall, sway(0.2f, spread, spread.arms({-20, 80})));
+    grumbo.play(anim_state::stunLand, keyed({{0.0f, flopped},
+                                             {0.07f, flopped.raised(-0.12f), Ease::Snap},
+                                             {0.22f, flopped.raised(0.1f).arms({-25, 70})},
+                                             {0.35f, flopped},
+                                             {0.55f, squatting().arms({55, 10})},
+                                             {0.7f, temper.posture}}));
 }
 
 /// A state whose name ends in "Item" is never played: its first bone says where the load is.

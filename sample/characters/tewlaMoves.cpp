@@ -153,17 +153,20 @@ void addLasso(Repertoire& tewla) {
                              {0.35f, hauling.rightArm({185, 15, 20}).mouth(1)},
                              {0.6f, temper.posture}});
 
-    tewla.play("LassoWindup", keyed({{0.0f, temper.posture}, {0.125f, whirling, Ease::Snap}}));
-    tewla.play("LassoThrow", keyed({{0.0f, whirling},
-                                    {0.1f, whirling.rightArm({160, 25, 15})},
-                                    {0.22f, whirling.lean(-20, -40).rightArm({200, 0, 40})},
-                                    {0.4f, cast, Ease::Drop}}));
-    tewla.play("LassoFly", held(cast));
-    tewla.play("LassoAboutToDestroy", sway(0.5f, holding, mix(holding, hauling, 0.4f)));
-    tewla.share({"LassoDestroy", "LassoEnemyWin"}, yank);
-    tewla.play("LassoEnemyRope", keyed({{0.0f, cast}, {0.25f, hauling}}));
-    tewla.play("LassoEnemyFight", sway(0.5f, hauling, hauling.lean(-25, 20).tail(70, 50)));
-    tewla.play("LassoEnemyLose", doubleOver(temper));
+    tewla.play(anim_state::lassoWindup,
+               keyed({{0.0f, temper.posture}, {0.125f, whirling, Ease::Snap}}));
+    tewla.play(anim_state::lassoThrow,
+               keyed({{0.0f, whirling},
+                      {0.1f, whirling.rightArm({160, 25, 15})},
+                      {0.22f, whirling.lean(-20, -40).rightArm({200, 0, 40})},
+                      {0.4f, cast, Ease::Drop}}));
+    tewla.play(anim_state::lassoFly, held(cast));
+    tewla.play(anim_state::lassoAboutToDestroy, sway(0.5f, holding, mix(holding, hauling, 0.4f)));
+    tewla.share({anim_state::lassoDestroy, anim_state::lassoEnemyWin}, yank);
+    tewla.play(anim_state::lassoEnemyRope, keyed({{0.0f, cast}, {0.25f, hauling}}));
+    tewla.play(anim_state::lassoEnemyFight,
+               sway(0.5f, hauling, hauling.lean(-25, 20).tail(70, 50)));
+    tewla.play(anim_state::lassoEnemyLose, doubleOver(temper));
 }
 
 void addSwing(Repertoire& tewla) {
@@ -179,9 +182,9 @@ void addSwing(Repertoire& tewla) {
     tewla.play(anim_state::lassoSwingCatch02, keyed({{0.0f, reaching}, {0.117f, hanging}}));
 
     // She kicks her legs ahead to swing higher, and behind to brake.
-    tewla.vary("LassoSwing", sway(0.6f, hanging.tail(-20, 20), hanging.tail(-20, -20)),
+    tewla.vary(anim_state::lassoSwing, sway(0.6f, hanging.tail(-20, 20), hanging.tail(-20, -20)),
                Stance().tumble(-18).lean(10).feet({0.7f, 0.1f, 0, -30}).tail(-25));
-    tewla.play("LassoSwingRelease", crest(hanging));
+    tewla.play(anim_state::lassoSwingRelease, crest(hanging));
 }
 
 }  // namespace
@@ -193,7 +196,7 @@ Name addTewlaMoves(Package& package, const Figure& figure) {
     tewla.play(anim_state::defeat02, fallOnFace(temper));
     tewla.play(anim_state::defeat03, fallOnBack(temper));
     tewla.play(anim_state::defeat04, slump(temper));
-    tewla.play("DefeatGoo", sink());
+    tewla.play(anim_state::defeatGoo, sink());
     tewla.play(anim_state::spatulaGrab01, celebrate(temper, 2.3f));
     addIdles(tewla);
     addJumps(tewla);

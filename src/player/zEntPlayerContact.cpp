@@ -54,7 +54,8 @@ bool isSlammingDown() {
     if (playerWears(Character::Corvel)) {
         return playerStateIs(anim_state::bbounceStrike01, anim_state::bbounceAttack01);
     }
-    return playerWears(Character::Grumbo) && playerStateIs("StunJump", "StunFall", "StunLand");
+    return playerWears(Character::Grumbo) &&
+           playerStateIs(anim_state::stunJump, anim_state::stunFall, anim_state::stunLand);
 }
 
 /// The top of a glove robot is safe until its fists have been whirling for a moment.

@@ -107,7 +107,7 @@ bool turnToCameraOrLassoTarget(xEntFrame& frame, float dt) {
         return true;
     }
     zPlayerLassoInfo& lasso = player.lassoInfo;
-    if (lasso.target && playerStateIs("LassoWindup", "LassoAboutToDestroy")) {
+    if (lasso.target && playerStateIs(anim_state::lassoWindup, anim_state::lassoAboutToDestroy)) {
         lasso.targetYaw = yawOf(xEntGetPos(lasso.target) - frame.mat.pos);
         easeTowardYaw(frame, lasso.targetYaw, dt);
         return true;

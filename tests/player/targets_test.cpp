@@ -105,7 +105,7 @@ TEST(PlayerTargets, TewlaSwingsFromTheNearestHitchAheadAndAbove) {
     ASSERT_EQ(gReticleTarget, nearest);
 
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation("LassoSwing", 1.0f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 1.0f));
     game.runSeconds(1.0f);
     EXPECT_EQ(player.lassoInfo.swingTarget, nearest);
 

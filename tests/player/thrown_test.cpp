@@ -277,10 +277,10 @@ TEST(Lasso, CatchesAnObject) {
     become(game, Character::Tewla);
     game.picture("lasso-reticle");
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation("LassoThrow"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoThrow));
     game.runFrames(4);
     game.picture("lasso-throw");
-    ASSERT_TRUE(game.runUntilAnimation("LassoDestroy"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoDestroy));
     game.runFrames(8);
     game.picture("lasso-catch");
     EXPECT_LT(xVec3Dist(player.lasso.anchor + player.lasso.crCenter, {2, 0.5f, 5}), 0.8f);
@@ -311,10 +311,10 @@ TEST(Lasso, ItsPhasesLastAsLongAsTheirClipsAndTheFlightGrowsWithTheDistance) {
             return game.animation() == anim_state::idle01;
         });
         const float frame = 0.02f;
-        EXPECT_NEAR(seconds["LassoWindup"], 0.125f, frame);
-        EXPECT_NEAR(seconds["LassoThrow"], 0.4f, frame);
-        EXPECT_NEAR(seconds["LassoFly"], 0.4f * reach, frame);
-        EXPECT_GE(seconds["LassoDestroy"], 0.5f - frame);
+        EXPECT_NEAR(seconds[anim_state::lassoWindup], 0.125f, frame);
+        EXPECT_NEAR(seconds[anim_state::lassoThrow], 0.4f, frame);
+        EXPECT_NEAR(seconds[anim_state::lassoFly], 0.4f * reach, frame);
+        EXPECT_GE(seconds[anim_state::lassoDestroy], 0.5f - frame);
         EXPECT_EQ(game.count(target, Event::Hit), 1);
     }
 }
@@ -326,7 +326,7 @@ TEST(Lasso, IsDrawnFromTheHandToASwingPoint) {
     become(game, Character::Tewla);
     const int before = ropePixels(game.picture("swing-before"));
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation("LassoSwing", 1.0f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 1.0f));
     game.runSeconds(1.0f);
     EXPECT_GT(ropePixels(game.picture("swing")), before + 20);
     EXPECT_LT(xVec3Dist(player.lasso.anchor + player.lasso.honda, {1, 4.9f, 4}), 0.25f);
@@ -464,12 +464,12 @@ protected:
 TEST_F(Captives, TheLoopTakesTheShapeOfTheGuide) {
     become(*game, Character::Tewla);
     game->tap(Button::X);
-    ASSERT_TRUE(game->runUntilAnimation("LassoFly"));
+    ASSERT_TRUE(game->runUntilAnimation(anim_state::lassoFly));
     EXPECT_NEAR(player.lasso.tgRadius, 0.8f, 0.001f);
     EXPECT_LT(xVec3Dist(player.lasso.tgCenter, {1, 0.6f, 4}), 0.001f);
     EXPECT_NEAR(player.lasso.tgNormal.y, 1.0f, 0.001f);
 
-    ASSERT_TRUE(game->runUntilAnimation("LassoDestroy"));
+    ASSERT_TRUE(game->runUntilAnimation(anim_state::lassoDestroy));
     EXPECT_EQ(captive("NEAR").lasso.stage, LassoStage::Grabbed);
     game->runFrames(3);
     game->picture("roped");
@@ -487,7 +487,7 @@ TEST_F(Captives, TheLoopTakesTheShapeOfTheGuide) {
 TEST_F(Captives, TheHoldGuideTakesOverAndAnUnknownOneFallsBackToTheFirst) {
     become(*game, Character::Tewla);
     game->tap(Button::X);
-    ASSERT_TRUE(game->runUntilAnimation("LassoDestroy"));
+    ASSERT_TRUE(game->runUntilAnimation(anim_state::lassoDestroy));
     const auto radiusOfGuide = [] {
         zLasso aimed;
         zLasso_InterpToGuide(&aimed);

@@ -61,7 +61,7 @@ bool throwLassoAt(Game& game, const char* name) {
 bool swingOn(Game& game, const char* seed, const xVec3& next) {
     const xVec3 pivot = game.position(seed);
     const xVec3 onward = (next - pivot).horizontal().normal();
-    return throwLassoAt(game, seed) && game.runUntilAnimation("LassoSwing", 1.0f) &&
+    return throwLassoAt(game, seed) && game.runUntilAnimation(anim_state::lassoSwing, 1.0f) &&
            steerUntil(game, next, [&] {
                return (game.playerPosition() - pivot).dot(onward) > 1.5f &&
                       sPlayer.tewla.sSwingZoruElapsed > 0.55f;

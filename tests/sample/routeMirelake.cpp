@@ -3,6 +3,7 @@
 #include "effects/weather/xClimate.h"
 #include "foundation/math/xVec3.h"
 #include "player/thrown/zThrownRecord.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -64,7 +65,7 @@ void openTheCage(Game& game) {
     EXPECT_EQ(game.count("SLAM BUTTON", Event::ButtonPress), 0) << "his weight is not enough";
     game.tap(Button::A, 15);
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation("StunLand"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::stunLand));
     game.runSeconds(1);
 
     ASSERT_TRUE(lift(game, "TARGET GOURD"));

@@ -316,7 +316,7 @@ void fadeRopes(zNPCBTewla& boss, float dt) {
 }
 
 void trackBubbleBounce() {
-    if (playerStateIs(anim_state::bbounceAttack01, "StunFall")) {
+    if (playerStateIs(anim_state::bbounceAttack01, anim_state::stunFall)) {
         sPCWasBubbleBouncing = true;
         return;
     }

@@ -34,17 +34,11 @@ constexpr auto frownedUponCheats = Flags<CheatFlag>::fromRaw(0xFF);
 constexpr std::string_view corvelTricks[] = {anim_state::dJumpStart01, anim_state::dJumpApex01,
                                              "BBounceStrike01"};
 constexpr std::string_view grumboTricks[] = {anim_state::dJumpStart01, anim_state::dJumpApex01,
-                                             "StunLand"};
+                                             anim_state::stunLand};
 constexpr std::string_view tewlaTricks[] = {
-    "LassoSwing",
-    anim_state::slipIdle01,
-    anim_state::lCopter01,
-    anim_state::lCopterHeadUp01,
-    anim_state::tailSlide01,
-    anim_state::tailSlideJumpStart01,
-    anim_state::tailSlideJumpApex01,
-    anim_state::tailSlideFall01,
-    anim_state::tailSlideLand01,
+    anim_state::lassoSwing,           anim_state::slipIdle01,      anim_state::lCopter01,
+    anim_state::lCopterHeadUp01,      anim_state::tailSlide01,     anim_state::tailSlideJumpStart01,
+    anim_state::tailSlideJumpApex01,  anim_state::tailSlideFall01, anim_state::tailSlideLand01,
     anim_state::tailSlideDJumpApex01,
 };
 constexpr ShinyColor trickRewards[] = {ShinyColor::Red, ShinyColor::Yellow, ShinyColor::Green,

@@ -97,7 +97,7 @@ constexpr xAnimStateRow states[] = {
     {anim_state::tongueTumble01, Once, onTongue},
     {anim_state::goo01, Loop},
     {anim_state::goo02, Once},
-    {"GooDefeated", Hold, defeated},
+    {anim_state::gooDefeated, Hold, defeated},
     {anim_state::wallLaunch01, Once, launching},
     {anim_state::wallFlight01, Once, Air},
     {anim_state::wallFlight02, Loop, Air},
@@ -238,7 +238,7 @@ constexpr xAnimTransitionRow transitions[] = {
      defeatCount},
     {HIT_STATES, anim_state::defeated05, Defeated05Check, DefeatedCB, 30, 0.15f, polled,
      defeatCount},
-    {HIT_STATES, "GooDefeated", GooCheck, GooDeathCB, 30, 0.15f},
+    {HIT_STATES, anim_state::gooDefeated, GooCheck, GooDeathCB, 30, 0.15f},
 
     // Slide tracks.
     {onGround, anim_state::tongueStart01, SlideTrackCheck, SlideTrackCB, 9, 0.15f},

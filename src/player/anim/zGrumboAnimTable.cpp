@@ -47,9 +47,9 @@ constexpr xAnimStateRow states[] = {
     {anim_state::fallHigh01, Loop, Air},
     {anim_state::landHigh01, Once},
     {anim_state::ledgeGrab01, Once, NoTurn},
-    {"StunJump", Once, slamming},
-    {"StunFall", Loop, slamming},
-    {"StunLand", Once, NoTurn},
+    {anim_state::stunJump, Once, slamming},
+    {anim_state::stunFall, Loop, slamming},
+    {anim_state::stunLand, Once, NoTurn},
     {anim_state::hit01, Once, NoTurn},
     {anim_state::hit02, Once, NoTurn},
     {anim_state::hit03, Once, NoTurn},
@@ -162,10 +162,10 @@ constexpr xAnimTransitionRow transitions[] = {
     {onGround, anim_state::fall01, FallCheck, nothing, 1, 0.15f},
 
     // The stun slam.
-    {slamFrom, "StunJump", GrumboStunCheck, nothing, 10, 0.125f},
-    {"StunJump", "StunFall", always, StunStartFallCB, 0, 0.0f, atEnd},
-    {"StunFall", "StunLand", LandCheck, StunRadiusCB, 1, 0.1f},
-    {"StunLand", anim_state::idle01, always, nothing, 0, 0.0f, atEnd},
+    {slamFrom, anim_state::stunJump, GrumboStunCheck, nothing, 10, 0.125f},
+    {anim_state::stunJump, anim_state::stunFall, always, StunStartFallCB, 0, 0.0f, atEnd},
+    {anim_state::stunFall, anim_state::stunLand, LandCheck, StunRadiusCB, 1, 0.1f},
+    {anim_state::stunLand, anim_state::idle01, always, nothing, 0, 0.0f, atEnd},
 
     // Ledges.
     {inAir, anim_state::ledgeGrab01, LedgeGrabCheck, LedgeGrabCB, 11, 0.1f},

@@ -10,6 +10,7 @@
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
+#include "render/anim/xAnimStateNames.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ void StunRadiusCB(xAnimTransition*, xAnimSingle*, void*) {
 
 bool StunBubbleTrail(const xAnimSingle* layer) {
     const std::string_view state = layer->state->name;
-    return state == "StunFall" ||
-           (state == "StunJump" && layer->zoru >= 0.6f && layer->zoru <= 1.0f);
+    return state == anim_state::stunFall ||
+           (state == anim_state::stunJump && layer->zoru >= 0.6f && layer->zoru <= 1.0f);
 }
 
 // Carrying.

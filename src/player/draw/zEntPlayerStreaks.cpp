@@ -80,13 +80,13 @@ LimbSet trailingLimbs() {
         limbs.addArms(onTrack || playerStateName().find("Tail") != std::string_view::npos);
         // The copter trails only where no attack or swing has a trail of its own.
         const bool kicking = playerStateIs(anim_state::jumpMelee01);
-        const bool swinging = playerStateIs("LassoSwing");
+        const bool swinging = playerStateIs(anim_state::lassoSwing);
         limbs.add(Limb::RightArm, playerStateIs(anim_state::melee01) ||
                                       (!kicking && !swinging && player.lassoCopter));
         limbs.add(Limb::LeftLeg, kicking);
         limbs.addLegs(swinging);
     } else if (playerWears(Character::Grumbo)) {
-        const bool slamming = playerStateIs("StunFall", "StunJump");
+        const bool slamming = playerStateIs(anim_state::stunFall, anim_state::stunJump);
         limbs.addArms(slamming);
         limbs.addLegs(slamming || onTrack);
     } else {

@@ -190,7 +190,7 @@ void updateGrumboActions(xEnt* ent, float dt) {
         zFX_SpawnBubbleTrail(xEntGetPos(ent), 1);
     }
     countDown(grumbo.sRingDelay, dt);
-    if (playerStateIs("StunLand") && playerLayer().zoru < 0.25f) {
+    if (playerStateIs(anim_state::stunLand) && playerLayer().zoru < 0.25f) {
         showStunLanding(ent);
     }
 }

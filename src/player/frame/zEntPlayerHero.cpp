@@ -218,7 +218,7 @@ void strikeAboveAndBelow(xEnt* ent, float verticalSpeed) {
         hero.bbash_hit |= strike(bash, ent, collis.ceiling(), verticalSpeed);
     } else if (playerStateIs(anim_state::bbounceAttack01, anim_state::bbounceStart01)) {
         hero.bbounce_hit |= strike(bounce, ent, collis.floor(), verticalSpeed);
-    } else if (playerStateIs("StunJump", "StunFall", "StunLand")) {
+    } else if (playerStateIs(anim_state::stunJump, anim_state::stunFall, anim_state::stunLand)) {
         hero.bbounce_hit |= strike(slam, ent, collis.floor(), verticalSpeed);
     }
 }

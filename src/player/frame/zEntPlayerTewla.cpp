@@ -52,16 +52,16 @@ void followLassoTarget(const xMat4x3& thrower) {
     const xEnt* hitch = lassoInfo.swingTarget;
     const xEnt* object = lassoInfo.npcRoped ? nullptr : lassoInfo.target;
 
-    if (hitch && playerStateIs(anim_state::lassoSwingCatch02, "LassoSwing")) {
+    if (hitch && playerStateIs(anim_state::lassoSwingCatch02, anim_state::lassoSwing)) {
         aim = xEntGetCenter(hitch) + xEntGetFrame(hitch).up * -0.6f;
         // Once its phase is over, the loop would otherwise move with her.
         if (player.lasso.flags.has(LassoFlag::PhaseOver)) {
             player.lasso.crCenter = aim - thrower.pos;
         }
-    } else if (object && playerStateIs("LassoFly")) {
+    } else if (object && playerStateIs(anim_state::lassoFly)) {
         const float overshoot = xModelGetLocalSBound(object->model).r * lassoInfo.range;
         aim = xEntGetCenter(object) + (thrower.at + thrower.up) * overshoot;
-    } else if (object && playerStateIs("LassoDestroy")) {
+    } else if (object && playerStateIs(anim_state::lassoDestroy)) {
         aim = xEntGetCenter(object);
     }
 }

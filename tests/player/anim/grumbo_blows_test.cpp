@@ -56,7 +56,7 @@ TEST(GrumboBlows, TheSlamShakesTheControllerByTheLengthOfItsFall) {
             ASSERT_TRUE(game.runUntilAnimation(anim_state::fall01));
         }
         game.tap(Button::X);
-        ASSERT_TRUE(game.runUntilAnimation("StunLand", 5.0f));
+        ASSERT_TRUE(game.runUntilAnimation(anim_state::stunLand, 5.0f));
         // The landing itself may shake first; the slam comes last.
         const _tagxRumble* last = globals.pad->rumbleQueue;
         ASSERT_NE(last, nullptr);

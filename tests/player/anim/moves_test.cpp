@@ -151,7 +151,10 @@ TEST(PlayerMoves, AttacksRunThroughTheirStatesBackToStanding) {
           anim_state::bbowlRecover01}},
         {Character::Corvel, true, Button::B, {anim_state::bspin01}},
         {Character::Grumbo, false, Button::B, {anim_state::melee01}},
-        {Character::Grumbo, true, Button::X, {"StunJump", "StunFall", "StunLand"}},
+        {Character::Grumbo,
+         true,
+         Button::X,
+         {anim_state::stunJump, anim_state::stunFall, anim_state::stunLand}},
         {Character::Tewla, false, Button::B, {anim_state::melee01}},
         {Character::Tewla, true, Button::B, {anim_state::jumpMelee01}},
     };
@@ -210,10 +213,10 @@ TEST(PlayerMoves, SwingIsLetGoByAJumpAfterHalfASecondOrWhenTheHitchVanishes) {
     become(game, Character::Tewla);
 
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation("LassoSwing", 0.4f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 0.4f));
     game.tap(Button::A);
     game.runSeconds(1.0f);
-    ASSERT_EQ(game.animation(), "LassoSwing");
+    ASSERT_EQ(game.animation(), anim_state::lassoSwing);
     game.tap(Button::A);
     EXPECT_EQ(game.animation(), anim_state::fall01);
     EXPECT_GT(player.ent.frame->vel.y, 0.0f);
@@ -223,7 +226,7 @@ TEST(PlayerMoves, SwingIsLetGoByAJumpAfterHalfASecondOrWhenTheHitchVanishes) {
     game.placePlayer({});
     game.runSeconds(0.5f);
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation("LassoSwing", 0.4f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 0.4f));
     xEntHide(&hitch);
     EXPECT_TRUE(game.runUntilAnimation(anim_state::fall01, 0.1f));
 }
@@ -244,7 +247,7 @@ TEST(PlayerMoves, InGrumbosArenaTheHitchesAreCaughtOnlyFromTheAir) {
     jump(game);
     ASSERT_TRUE(game.runUntil([&] { return gReticleTarget == &hitch; }, 1.0f));
     game.tap(Button::X);
-    EXPECT_TRUE(game.runUntilAnimation("LassoSwing", 0.4f));
+    EXPECT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 0.4f));
 }
 
 TEST(PlayerMoves, ASwingLeftToItselfHangsOnARopeOfFourAndLooksUpAtTheHitch) {
@@ -254,7 +257,7 @@ TEST(PlayerMoves, ASwingLeftToItselfHangsOnARopeOfFourAndLooksUpAtTheHitch) {
     sPlayer.tewla.sHitch[sPlayer.tewla.sNumHitches++] = &hitch;
     become(game, Character::Tewla);
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation("LassoSwing", 0.4f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 0.4f));
 
     const auto rope = [&] {
         return game.playerPosition() + g_Y3 * player.ent.bound.sphere.r - pivot;
@@ -264,7 +267,7 @@ TEST(PlayerMoves, ASwingLeftToItselfHangsOnARopeOfFourAndLooksUpAtTheHitch) {
     float longest = 0.0f;
     float lowest = pivot.y;
     game.runWatching(3.0f, [&] {
-        ASSERT_EQ(game.animation(), "LassoSwing");
+        ASSERT_EQ(game.animation(), anim_state::lassoSwing);
         longest = std::max(longest, rope().length());
         lowest = std::min(lowest, game.playerPosition().y);
         EXPECT_GT(player.upTarget.dot(-rope().normal()), 0.999f);

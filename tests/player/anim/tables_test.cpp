@@ -61,9 +61,9 @@ TEST(PlayerTables, OnlyTheKnownStatesLackAWayInOrOut) {
          {}},
         {zTewla_AnimTable,
          {anim_state::hit01, anim_state::jumpLift01, anim_state::fallHigh01, anim_state::landHigh01,
-          "LassoSwingRelease", "LassoEnemyRope", "LassoEnemyFight", "LassoEnemyWin",
-          "LassoEnemyLose"},
-         {anim_state::jumpLift01, "LassoSwingRelease"}},
+          anim_state::lassoSwingRelease, anim_state::lassoEnemyRope, anim_state::lassoEnemyFight,
+          anim_state::lassoEnemyWin, anim_state::lassoEnemyLose},
+         {anim_state::jumpLift01, anim_state::lassoSwingRelease}},
         {zEntPlayer_BoulderVehicleAnimTable, {}, {}},
     };
     xMemInit();

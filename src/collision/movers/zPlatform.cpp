@@ -227,7 +227,7 @@ void announceStartOrStop(zPlatform& platform) {
 bool zPlatform_Init(zPlatform* platform, AssetView asset) {
     auto* record =
         zEntInitFromAsset<zPlatformAsset>(platform, asset, AssetType::Platform, zPlatformEventCB);
-    if (!record) {
+    if (!record || (record->type == PlatformType::Paddle && !zPlatform_PaddleCheck(*record))) {
         return false;
     }
     platform->platformAsset = record;

@@ -2,10 +2,12 @@
 /// counter is the stop that one is at or headed for, and the timer what is left of the turn.
 
 #include <algorithm>
+#include <cassert>
 
 #include "collision/movers/zPlatformTypes.h"
 #include "foundation/math/shapes.h"
 #include "foundation/math/xMatrix.h"
+#include "platform/base/report.h"
 #include "world/events/zEvent.h"
 
 namespace {
@@ -32,8 +34,11 @@ struct Phases {
     float total() const { return speedUp + cruise + slowDown; }
 };
 
+/// `zPlatform_PaddleCheck` has let in only paddles whose stops fit.
 s32 stopCount(const zPaddleAsset& paddle) {
-    return std::clamp(paddle.stopCount.get(), 1, zPaddleAsset::maxStops);
+    const s32 count = paddle.stopCount;
+    assert(count >= 1 && count <= zPaddleAsset::maxStops);
+    return count;
 }
 
 bool isAtRest(const zPlatform& platform) {
@@ -145,6 +150,16 @@ int directionOfBlow(const xVec3& point, const xVec3& push) {
 }
 
 }  // namespace
+
+bool zPlatform_PaddleCheck(const zPlatformAsset& asset) {
+    const s32 count = asset.paddle().stopCount;
+    if (count < 1 || count > zPaddleAsset::maxStops) {
+        reportProblem("paddle %08X: %d stops, not 1 to %d", asset.id.get(), count,
+                      zPaddleAsset::maxStops);
+        return false;
+    }
+    return true;
+}
 
 void zPlatform_PaddleReset(zPlatform* platform) {
     const zPaddleAsset paddle = platform->platformAsset->paddle();

@@ -16,6 +16,8 @@ void zPlatform_BreakawayTrigger(zPlatform* platform);
 
 // Paddles. A direction is +1 for forward and -1 for back.
 
+/// Whether a paddle has from 1 to 6 stops. Says so on standard error when not.
+bool zPlatform_PaddleCheck(const zPlatformAsset& asset);
 void zPlatform_PaddleReset(zPlatform* platform);
 void zPlatform_PaddleUpdate(zPlatform* platform, float dt);
 

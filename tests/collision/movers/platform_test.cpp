@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "authoring/objects/Button.h"
 #include "authoring/objects/MovePoint.h"
@@ -13,6 +16,7 @@
 namespace {
 
 using authoring::Name;
+using testing::HasSubstr;
 
 const zPlayerRecord& player = globals.player;
 
@@ -209,6 +213,20 @@ TEST(Platforms, PaddlesTurnByTheirRampsAndWrap) {
     game.send("SHORT", Event::Run, {0.0f, 0.0f});
     game.runFrames(1);
     EXPECT_NEAR(yawOf(game, "SHORT"), 0.0f, 0.01f);
+}
+
+TEST(Platforms, APaddleWithoutStopsIsLeftOutWithTheReason) {
+    TestScene scene;
+    auto& broken = scene.platform("BROKEN", scene.block()).paddle({0}, 90);
+    zPaddleAsset fields = broken.record.paddle();
+    fields.stopCount = 0;
+    std::memcpy(broken.record.typeFields, &fields, sizeof fields);
+
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    game.runFrames(2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("0 stops, not 1 to 6"));
+    EXPECT_THROW(game.object("BROKEN"), std::exception);
 }
 
 TEST(Platforms, FreeMotionRunsCommandsSideBySide) {

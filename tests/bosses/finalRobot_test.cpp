@@ -7,11 +7,13 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "authoring/objects/Destructible.h"
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Platform.h"
+#include "authoring/objects/Prop.h"
 #include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
@@ -288,11 +290,18 @@ TEST(FinalRobotMissile, ABurstOnTheArmourAloneFails) {
 
 namespace {
 
-/// A robot on a stand-in figure of more than four models, with its nine nodes, facing the hero.
-TestScene robotScene() {
+/// A robot on a stand-in figure of more than four models, with its nine nodes and its middle
+/// slug, facing the hero. `tuning` goes into its model.
+TestScene robotScene(const std::vector<std::pair<std::string, float>>& tuning = {}) {
     TestScene scene;
     const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
-    NpcModel(body, "NPC_TYPE_BOSSCORVY").sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
+    NpcModel robotModel(body, "NPC_TYPE_BOSSCORVY");
+    robotModel.sphereBound(2.5f);
+    for (const auto& [key, value] : tuning) {
+        robotModel.set(key, value);
+    }
+    robotModel.addTo(scene, "ROBOT MODEL");
+    scene.prop("QZ_SLUG_RAH", scene.block({0.5f, 0.5f, 0.5f})).at({0, 30, 0});
     scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20}).facing(180);
     // A ledge above the arena floor, for the hero to stand off it.
     scene.platform("LEDGE", scene.block({6, 1, 6})).at({0, 7, -10});
@@ -373,4 +382,44 @@ TEST(FinalRobot, WithoutNodesItOnlyIdlesAndHunts) {
     robot.rounds.stage_delay = 0.0f;
     EXPECT_EQ(robot.rounds.next_goal({}), GoalId::BossQZ2Idle);
     EXPECT_EQ(game.count("ROBOT", Event::NPCHPDecremented), 0);
+}
+
+TEST(FinalRobot, WithoutTheVillainItStaysDizzyUntilThePlayerStandsOnTheFloor) {
+    TestScene scene = robotScene();
+    Game game(scene);
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    const auto goal = [&] { return robot.psy_instinct->GIDOfActive(); };
+    game.placePlayer({0, 8.5f, -10});
+    game.runSeconds(0.5f);
+    game.send(nodeName(0), Event::HitBubbleBash);
+    game.send(nodeName(1), Event::HitBubbleBash);
+    game.runSeconds(3.0f);
+    EXPECT_EQ(goal(), GoalId::BossQZ2Dizzy) << "on the ledge, off the floor";
+    EXPECT_FALSE(robot.vulnerable);
+
+    game.placePlayer({6, 0, 5});
+    ASSERT_TRUE(game.runUntil([&] { return goal() == GoalId::BossQZ2Hunt; }, 2.0f));
+    EXPECT_TRUE(robot.vulnerable) << "its nodes open again once it leaves its dizziness";
+    EXPECT_TRUE(robot.rounds.needs_help) << "nobody came to help";
+}
+
+TEST(FinalRobotSlugs, AnAimTooShortToBrakeInHoldsTheSlugAtItsPlace) {
+    // 0.3 s of aim is less than one and a half of 0.2 s of speeding up.
+    TestScene scene = robotScene({{"karate.aim_zoru", 0.3f}, {"karate.aim_accel_zoru", 0.2f}});
+    Game game(scene);
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    game.placePlayer({0, 8.5f, -10});
+    game.runSeconds(0.5f);
+    robot.emit_slug(1);
+    const qz2::slug_record& slug = robot.slugs[1];
+    ASSERT_EQ(slug.state, qz2::slug_record::State::Aim);
+    for (int frame = 0; frame < 30; ++frame) {
+        game.runFrames(1);
+        ASSERT_TRUE(std::isfinite(slug.frame.pos.x) && std::isfinite(slug.frame.pos.y) &&
+                    std::isfinite(slug.frame.pos.z))
+            << frame;
+    }
+    EXPECT_FLOAT_EQ(slug.dist, qz2::tweak.karate.aim_dist);
+    EXPECT_EQ(slug.state, qz2::slug_record::State::Aim);
+    EXPECT_LE(slug.timer, 0.0f) << "ready to fire";
 }

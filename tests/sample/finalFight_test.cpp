@@ -9,6 +9,9 @@
 #include "sample/scenes/finalFightPlan.h"
 #include "tests/sample/FinalRobotFighter.h"
 #include "world/flow/zGlobals.h"
+#include "render/model/xModel.h"
+#include "world/flow/zGameState.h"
+#include "world/objects/zEntDestructObj.h"
 #include "world/logic/xCounter.h"
 
 namespace {
@@ -49,6 +52,55 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
     const int credits = frameOf("ENDING", Event::Run);
     ASSERT_GE(death, 0);
     EXPECT_NEAR(credits - death, 120, 2) << "the credits roll two seconds after the last node";
+}
+
+/// Two nodes broken, and then a life lost.
+TEST(FinalFight, ALostLifeStartsTheFightAgainWholeFromItsIntro) {
+    Game game({.scene = "B302"});
+    FinalRobotFighter fighter(game);
+    ASSERT_TRUE(fighter.awaitTheFight());
+    game.send("QZ_NODE_01", Event::HitBubbleBash);
+    game.send("QZ_NODE_05", Event::HitBubbleBash);
+    game.runFrames(2);
+    ASSERT_EQ(fighter.nodesLeft(), 7);
+    ASSERT_EQ(game.find<_xCounter>(nodeCounterName).count, 7);
+
+    zGameStateSwitch(GameState::LoseChance);
+    ASSERT_TRUE(game.runUntil([&] { return fighter.goal() == GoalId::BossQZ2Intro; }, 10.0f));
+    EXPECT_EQ(fighter.nodesLeft(), 9);
+    EXPECT_EQ(fighter.robot().rounds.nodes_left, 9);
+    EXPECT_EQ(fighter.robot().rounds.round, 0);
+    EXPECT_FALSE(fighter.robot().rounds.needs_help);
+    EXPECT_EQ(game.find<_xCounter>(nodeCounterName).count, 9);
+    EXPECT_EQ(game.count(robotName, Event::NPCHPDecremented), 2) << "a reset reports no loss";
+}
+
+/// The opening's robot carries the nodes, lit by the glow, and hands them back when it ends.
+TEST(FinalFight, TheOpeningCarriesTheNodesOnItsRobot) {
+    Game game({.scene = "B302"});
+    auto& robot = game.find<zNPCB_QZ2>(robotName);
+    ASSERT_TRUE(game.runUntil([&] { return globals.cutsceneMgr != nullptr; }, 5.0f));
+    ASSERT_TRUE(game.runUntil([&] { return robot.nodes_on_cinematic; }, 2.0f));
+    game.runSeconds(1.0f);
+    for (const qz2::node_record& node : robot.nodes) {
+        ASSERT_NE(node.ent, nullptr);
+        const xVec3 at = node.ent->model->mat[0].pos;
+        EXPECT_LT((at - home).horizontal().length(), 14.0f) << "on the robot, not where placed";
+        EXPECT_GT(at.y, 5.0f) << "node " << &node - robot.nodes.data();
+        EXPECT_TRUE(node.kit_taken);
+        EXPECT_EQ(node.ent->lightKit, robot.nodes[0].ent->lightKit) << "all in the one glow";
+        EXPECT_NE(node.ent->lightKit, node.own_kit);
+    }
+    ASSERT_TRUE(game.runUntil([&] { return globals.cutsceneMgr == nullptr; }, 8.0f));
+    game.runFrames(2);
+    EXPECT_FALSE(robot.nodes_on_cinematic);
+    for (const qz2::node_record& node : robot.nodes) {
+        bool onItsOwn = false;
+        for (const xModelInstance* part : robot.models) {
+            onItsOwn = onItsOwn || node.atomic == part->data;
+        }
+        EXPECT_TRUE(onItsOwn) << "back on the boss's own models";
+    }
 }
 
 }  // namespace

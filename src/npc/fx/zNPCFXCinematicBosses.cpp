@@ -71,7 +71,7 @@ void copyIntoModelFrame(const NCINNodes& nodes, const xMat4x3* matrices) {
     nodes.matrices[0] = matrices[0];
     xMat3x3 toModel;
     xMat3x3Transpose(toModel, matrices[0]);
-    for (u32 bone = 1; bone + 1 < nodes.count; ++bone) {
+    for (u32 bone = 1; bone < nodes.count; ++bone) {
         xMat3x3Mul(nodes.matrices[bone], matrices[bone], toModel);
         nodes.matrices[bone].pos = matrices[bone].pos;
     }

@@ -1,9 +1,14 @@
 #include "bosses/base/bossFamily.h"
 
 #include "effects/emitters/xParEmitter.h"
+#include "foundation/text/xStrHash.h"
+#include "npc/brain/xBehaveMgr.h"
+#include "npc/brain/xPsyche.h"
+#include "npc/townsfolk/zNPCNewsFish.h"
 #include "render/camera/xBinaryCamera.h"
 #include "render/camera/zCamera.h"
 #include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
 
 namespace {
 
@@ -60,4 +65,24 @@ void BossHiding::reappear(zNPCCommon& boss) {
     }
     boss.RestoreColFlags();
     xEntShow(&boss);
+}
+
+void buildBossBrain(zNPCCommon& boss, const BossBrain& brain) {
+    boss.psy_instinct = xBehaveMgr_GetSelf()->Subscribe(&boss);
+    boss.psy_instinct->BrainBegin();
+    for (u32 code = static_cast<u32>(brain.first); code <= static_cast<u32>(brain.last); ++code) {
+        boss.psy_instinct->AddGoal(GoalId{code}, &boss);
+    }
+    if (brain.withLimbo) {
+        boss.psy_instinct->AddGoal(GoalId::Limbo, &boss);
+    }
+    boss.psy_instinct->BrainEnd();
+    boss.psy_instinct->SetSafety(brain.safety);
+}
+
+zNPCNewsFish* findNewscaster() {
+    auto* presenter = objectCast<zNPCCommon>(zSceneFindObject(xStrHash("NPC_NEWSCASTER")));
+    return presenter && presenter->SelfType() == NpcType::NewsFish
+               ? static_cast<zNPCNewsFish*>(presenter)
+               : nullptr;
 }

@@ -6,6 +6,7 @@
 #include "npc/common/zNPCCommon.h"
 
 class xBinaryCamera;
+struct zNPCNewsFish;
 struct xParEmitter;
 struct xParEmitterCustomSettings;
 
@@ -32,6 +33,23 @@ struct BossHiding {
     void vanish(zNPCCommon& boss);
     void reappear(zNPCCommon& boss);
 };
+
+/// What goes into a boss's brain: its goals from `first` to `last` by code, each made with the
+/// boss as its user, and, if asked, the standard limbo goal; `safety` is the goal used in place of
+/// one that the brain lacks.
+struct BossBrain {
+    GoalId first;
+    GoalId last;
+    GoalId safety;
+    bool withLimbo = true;
+};
+
+/// Subscribes the boss to the behaviour manager and fills its brain.
+void buildBossBrain(zNPCCommon& boss, const BossBrain& brain);
+
+/// The scene's presenter, "NPC_NEWSCASTER", who comments on the fight; null when the scene has
+/// none, or something else by that name.
+zNPCNewsFish* findNewscaster();
 
 /// Makes an `Npc` of `type`, or gives null when there is no memory for it.
 template <class Npc>

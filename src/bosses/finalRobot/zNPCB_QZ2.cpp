@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "bosses/base/bossFamily.h"
 #include "bosses/base/bossTurn.h"
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
 #include "foundation/math/xMath.h"
@@ -183,15 +184,9 @@ void zNPCB_QZ2::ParseINI() {
 }
 
 void zNPCB_QZ2::SelfSetup() {
-    psy_instinct = xBehaveMgr_GetSelf()->Subscribe(this);
-    psy_instinct->BrainBegin();
-    for (u32 code = static_cast<u32>(GoalId::BossQZ2Intro);
-         code <= static_cast<u32>(GoalId::BossQZ2Death); ++code) {
-        psy_instinct->AddGoal(GoalId{code}, this);
-    }
-    psy_instinct->AddGoal(GoalId::Limbo, this);
-    psy_instinct->BrainEnd();
-    psy_instinct->SetSafety(GoalId::BossQZ2Idle);
+    buildBossBrain(*this, {.first = GoalId::BossQZ2Intro,
+                           .last = GoalId::BossQZ2Death,
+                           .safety = GoalId::BossQZ2Idle});
 }
 
 void zNPCB_QZ2::Setup() {
@@ -221,10 +216,7 @@ void zNPCB_QZ2::Setup() {
             break;
         }
     }
-    auto* presenter = objectCast<zNPCCommon>(zSceneFindObject(xStrHash("NPC_NEWSCASTER")));
-    newscaster = presenter && presenter->SelfType() == NpcType::NewsFish
-                     ? static_cast<zNPCNewsFish*>(presenter)
-                     : nullptr;
+    newscaster = findNewscaster();
     if (newscaster) {
         newscaster->TalkOnScreen(1);
     }

@@ -88,10 +88,6 @@ bool zNPCGoalBossQZ2::can_start() const {
 
 // Intro.
 
-xFactoryInst* zNPCGoalBossQZ2Intro::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Intro>(type, grow, user);
-}
-
 GoalStep zNPCGoalBossQZ2Intro::Enter(float dt, void* ctxt) {
     if (!owner.intro_said) {
         owner.say(Line::Intro);
@@ -115,10 +111,6 @@ GoalStep zNPCGoalBossQZ2Intro::Exit(float dt, void* ctxt) {
 }
 
 // Idle.
-
-xFactoryInst* zNPCGoalBossQZ2Idle::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Idle>(type, grow, user);
-}
 
 GoalStep zNPCGoalBossQZ2Idle::Enter(float dt, void* ctxt) {
     wait_idle = true;
@@ -146,10 +138,6 @@ GoalRequest zNPCGoalBossQZ2Idle::Process(float dt, void* ctxt) {
 
 // Taunt.
 
-xFactoryInst* zNPCGoalBossQZ2Taunt::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Taunt>(type, grow, user);
-}
-
 GoalStep zNPCGoalBossQZ2Taunt::Enter(float dt, void* ctxt) {
     owner.play_sound(SOUND_TAUNT, &owner.head_pos);
     owner.track_player = true;
@@ -164,10 +152,6 @@ GoalRequest zNPCGoalBossQZ2Taunt::Process(float dt, void* ctxt) {
 }
 
 // Dizzy.
-
-xFactoryInst* zNPCGoalBossQZ2Dizzy::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Dizzy>(type, grow, user);
-}
 
 GoalStep zNPCGoalBossQZ2Dizzy::Enter(float dt, void* ctxt) {
     dizzy = false;
@@ -198,10 +182,6 @@ GoalStep zNPCGoalBossQZ2Dizzy::Exit(float dt, void* ctxt) {
 }
 
 // Hit.
-
-xFactoryInst* zNPCGoalBossQZ2Hit::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Hit>(type, grow, user);
-}
 
 GoalStep zNPCGoalBossQZ2Hit::Enter(float dt, void* ctxt) {
     owner.track_player = true;
@@ -238,10 +218,6 @@ GoalStep zNPCGoalBossQZ2Hit::Exit(float dt, void* ctxt) {
 }
 
 // Hunt.
-
-xFactoryInst* zNPCGoalBossQZ2Hunt::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Hunt>(type, grow, user);
-}
 
 GoalStep zNPCGoalBossQZ2Hunt::Enter(float dt, void* ctxt) {
     owner.track_player = true;
@@ -290,10 +266,6 @@ GoalStep zNPCGoalBossQZ2Hunt::Exit(float dt, void* ctxt) {
 }
 
 // Swipe.
-
-xFactoryInst* zNPCGoalBossQZ2Swipe::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Swipe>(type, grow, user);
-}
 
 GoalStep zNPCGoalBossQZ2Swipe::Enter(float dt, void* ctxt) {
     owner.track_player = true;
@@ -348,10 +320,6 @@ GoalStep zNPCGoalBossQZ2Swipe::Exit(float dt, void* ctxt) {
 }
 
 // Chop.
-
-xFactoryInst* zNPCGoalBossQZ2Chop::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Chop>(type, grow, user);
-}
 
 GoalStep zNPCGoalBossQZ2Chop::Enter(float dt, void* ctxt) {
     started = quick = false;
@@ -411,10 +379,6 @@ GoalStep zNPCGoalBossQZ2Chop::Exit(float dt, void* ctxt) {
 }
 
 // Karate.
-
-xFactoryInst* zNPCGoalBossQZ2Karate::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Karate>(type, grow, user);
-}
 
 GoalStep zNPCGoalBossQZ2Karate::Enter(float dt, void* ctxt) {
     started = false;
@@ -482,10 +446,6 @@ GoalStep zNPCGoalBossQZ2Karate::Exit(float dt, void* ctxt) {
 }
 
 // Death.
-
-xFactoryInst* zNPCGoalBossQZ2Death::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createQZ2Goal<zNPCGoalBossQZ2Death>(type, grow, user);
-}
 
 GoalStep zNPCGoalBossQZ2Death::Enter(float dt, void* ctxt) {
     owner.decompose();

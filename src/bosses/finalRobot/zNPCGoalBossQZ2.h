@@ -19,50 +19,50 @@ protected:
     bool can_start() const;
 };
 
-/// Null without the robot: its goals act on nothing else.
+/// A goal of the robot's own, with the `create` that the goal factory calls for it: null without
+/// the robot, since its goals act on nothing else.
 template <class Goal>
-xFactoryInst* createQZ2Goal(u32 type, VrzMemGrow* grow, void* user) {
-    if (!user) {
-        return nullptr;
-    }
-    return new (type, grow) Goal(GoalId{type}, *static_cast<zNPCB_QZ2*>(user));
-}
-
-
-/// Control is off while the presenter says his first line.
-class zNPCGoalBossQZ2Intro : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Of : public zNPCGoalBossQZ2 {
 public:
     using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user) {
+        if (!user) {
+            return nullptr;
+        }
+        return new (type, grow) Goal(GoalId{type}, *static_cast<zNPCB_QZ2*>(user));
+    }
+};
+
+/// Control is off while the presenter says his first line.
+class zNPCGoalBossQZ2Intro : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Intro> {
+public:
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Waits out the delay of the row's last entry, once back in Idle01.
-class zNPCGoalBossQZ2Idle : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Idle : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Idle> {
 public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 
     bool wait_idle = false;
 };
 
-class zNPCGoalBossQZ2Taunt : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Taunt : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Taunt> {
 public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Waits, safe, for the villain to be done.
-class zNPCGoalBossQZ2Dizzy : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Dizzy : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Dizzy> {
 public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -71,20 +71,18 @@ public:
 };
 
 /// A node was lost.
-class zNPCGoalBossQZ2Hit : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Hit : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Hit> {
 public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// The player is on the arena floor: the robot rises and sends the villain after him.
-class zNPCGoalBossQZ2Hunt : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Hunt : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Hunt> {
 public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -93,10 +91,9 @@ public:
 };
 
 /// A hand sweeps onto the platforms and rests there.
-class zNPCGoalBossQZ2Swipe : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Swipe : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Swipe> {
 public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -106,10 +103,9 @@ public:
 };
 
 /// A hand strikes the platform in front; a chop that follows a chop skips the wind-up.
-class zNPCGoalBossQZ2Chop : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Chop : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Chop> {
 public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -119,10 +115,9 @@ public:
 };
 
 /// Three slugs at the player's platform and its two neighbours.
-class zNPCGoalBossQZ2Karate : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Karate : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Karate> {
 public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -132,10 +127,9 @@ public:
 };
 
 /// The last node is gone; it stays here.
-class zNPCGoalBossQZ2Death : public zNPCGoalBossQZ2 {
+class zNPCGoalBossQZ2Death : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Death> {
 public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
     GoalStep Enter(float dt, void* ctxt) override;
 };
 

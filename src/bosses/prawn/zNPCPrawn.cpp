@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/base/bossChildren.h"
+#include "bosses/base/bossFamily.h"
 #include "bosses/prawn/prawnEffects.h"
 #include "collision/motion/zMovePoint.h"
 #include "foundation/text/xStrHash.h"
@@ -92,15 +93,9 @@ void zNPCPrawn::Setup() {
 }
 
 void zNPCPrawn::SelfSetup() {
-    psy_instinct = xBehaveMgr_GetSelf()->Subscribe(this);
-    psy_instinct->BrainBegin();
-    for (u32 code = static_cast<u32>(GoalId::PrawnIdle);
-         code <= static_cast<u32>(GoalId::PrawnDeath); ++code) {
-        psy_instinct->AddGoal(GoalId{code}, this);
-    }
-    psy_instinct->AddGoal(GoalId::Limbo, this);
-    psy_instinct->BrainEnd();
-    psy_instinct->SetSafety(GoalId::PrawnIdle);
+    buildBossBrain(*this, {.first = GoalId::PrawnIdle,
+                           .last = GoalId::PrawnDeath,
+                           .safety = GoalId::PrawnIdle});
 }
 
 void zNPCPrawn::ParseINI() {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <span>
 
+#include "bosses/base/bossFamily.h"
 #include "bosses/villain/zNPCGoalBDorrig.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
@@ -167,23 +168,16 @@ void zNPCBDorrig::ParseINI() {
 }
 
 void zNPCBDorrig::SelfSetup() {
-    psy_instinct = xBehaveMgr_GetSelf()->Subscribe(this);
-    psy_instinct->BrainBegin();
-    for (u32 code = static_cast<u32>(GoalId::BDorrigIdle);
-         code <= static_cast<u32>(GoalId::BDorrigBomb); ++code) {
-        psy_instinct->AddGoal(GoalId{code}, this);
-    }
-    psy_instinct->BrainEnd();
-    psy_instinct->SetSafety(GoalId::BDorrigIdle);
+    buildBossBrain(*this, {.first = GoalId::BDorrigIdle,
+                           .last = GoalId::BDorrigBomb,
+                           .safety = GoalId::BDorrigIdle,
+                           .withLimbo = false});
 }
 
 void zNPCBDorrig::Setup() {
     zNPCBoss::Setup();
     setup_beam();
-    auto* presenter = objectCast<zNPCCommon>(zSceneFindObject(xStrHash("NPC_NEWSCASTER")));
-    newscaster = presenter && presenter->SelfType() == NpcType::NewsFish
-                     ? static_cast<zNPCNewsFish*>(presenter)
-                     : nullptr;
+    newscaster = findNewscaster();
     // The common set-up has already reset the villain, before the presenter was known.
     apply_presenter_rule();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/base/bossFamily.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "collision/grid/zGrid.h"
 #include "collision/movers/xEntBoulder.h"
@@ -717,10 +718,7 @@ void zNPCBTewla::Init(xEntAsset* entAsset) {
 }
 
 void zNPCBTewla::Setup() {
-    auto* presenter = objectCast<zNPCCommon>(zSceneFindObject(xStrHash("NPC_NEWSCASTER")));
-    newsFish = presenter && presenter->SelfType() == NpcType::NewsFish
-                   ? static_cast<zNPCNewsFish*>(presenter)
-                   : nullptr;
+    newsFish = findNewscaster();
     if (newsFish) {
         newsFish->TalkOnScreen(1);
     }

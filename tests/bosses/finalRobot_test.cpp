@@ -371,9 +371,12 @@ TEST(FinalRobot, WithoutNodesItOnlyIdlesAndHunts) {
     const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
     NpcModel(body, "NPC_TYPE_BOSSCORVY").sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
     scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20}).facing(180);
+    testing::internal::CaptureStderr();
     Game game(scene);
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
     game.runSeconds(1.0f);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("QZ_NODE_01"), std::string::npos) << errors;
     EXPECT_EQ(robot.rounds.round, qz2::lastRound);
     EXPECT_FALSE(robot.rounds.needs_help);
     // The hero starts on the arena floor, which sends it hunting; off it, it idles.
@@ -406,7 +409,10 @@ TEST(FinalRobot, WithoutTheVillainItStaysDizzyUntilThePlayerStandsOnTheFloor) {
 TEST(FinalRobotSlugs, AnAimTooShortToBrakeInHoldsTheSlugAtItsPlace) {
     // 0.3 s of aim is less than one and a half of 0.2 s of speeding up.
     TestScene scene = robotScene({{"karate.aim_zoru", 0.3f}, {"karate.aim_accel_zoru", 0.2f}});
+    testing::internal::CaptureStderr();
     Game game(scene);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("\"karate.aim_zoru\" 0.3"), std::string::npos) << errors;
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
     game.placePlayer({0, 8.5f, -10});
     game.runSeconds(0.5f);
@@ -422,4 +428,28 @@ TEST(FinalRobotSlugs, AnAimTooShortToBrakeInHoldsTheSlugAtItsPlace) {
     EXPECT_FLOAT_EQ(slug.dist, qz2::tweak.karate.aim_dist);
     EXPECT_EQ(slug.state, qz2::slug_record::State::Aim);
     EXPECT_LE(slug.timer, 0.0f) << "ready to fire";
+}
+
+TEST(FinalRobotHunt, AHuntHeightOfNothingLeavesItStandingAndSaysSo) {
+    TestScene scene = robotScene({{"hunt.height", 0.0f}});
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("\"hunt.height\" 0"), std::string::npos) << errors;
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    // Dizzy first, which its stand-in figure's missing animations cannot keep it from.
+    game.placePlayer({0, 8.5f, -10});
+    game.runSeconds(0.5f);
+    game.send(nodeName(0), Event::HitBubbleBash);
+    game.send(nodeName(1), Event::HitBubbleBash);
+    game.runSeconds(1.0f);
+    game.placePlayer({6, 0, 5});
+    ASSERT_TRUE(game.runUntil(
+        [&] { return robot.psy_instinct->GIDOfActive() == GoalId::BossQZ2Hunt; }, 3.0f));
+    game.runSeconds(1.5f);
+    EXPECT_FLOAT_EQ(robot.location().y, 0.0f);
+    game.placePlayer({0, 8.5f, -10});
+    game.runSeconds(1.5f);
+    EXPECT_NE(robot.psy_instinct->GIDOfActive(), GoalId::BossQZ2Hunt);
+    EXPECT_FLOAT_EQ(robot.location().y, 0.0f) << "nor sinks below its home";
 }

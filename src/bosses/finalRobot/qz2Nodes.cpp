@@ -1,11 +1,13 @@
 // The robot's nine weak points: destructibles pinned onto its models, lit by a pulsing glow.
 
 #include <cmath>
+#include <string>
 
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "foundation/math/xMath.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
+#include "platform/base/report.h"
 #include "platform/kit/light.h"
 #include "render/light/xLightKit.h"
 #include "render/model/xModel.h"
@@ -87,13 +89,21 @@ void copyLevelLights() {
 }  // namespace
 
 void zNPCB_QZ2::init_nodes() {
+    std::string missing;
     for (int index = 0; index < nodeCount; ++index) {
         node_record& node = nodes[index];
         node = {};
         auto* ent = objectCast<zEntDestructObj>(zSceneFindObject(xStrHash(node_hooks[index].name)));
         if (ent && ent->model) {
             node.ent = ent;
+        } else {
+            missing += std::string(missing.empty() ? "" : ", ") + node_hooks[index].name;
         }
+    }
+    if (!missing.empty()) {
+        reportProblem("%s: the final robot %08X finds no destructible with a model for %s, and "
+                      "fights without those nodes",
+                      xSTPackageOf(id), id, missing.c_str());
     }
     bind_nodes();
 }

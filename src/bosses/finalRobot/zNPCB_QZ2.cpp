@@ -181,6 +181,16 @@ void zNPCB_QZ2::Init(xEntAsset* entAsset) {
 void zNPCB_QZ2::ParseINI() {
     zNPCBoss::ParseINI();
     tweak.load(parmdata);
+    // Both are allowed by their ranges; the moves then stand still rather than divide by zero.
+    if (tweak.hunt.height == 0.0f) {
+        reportProblem("%s: the final robot %08X has \"hunt.height\" 0, and does not rise to hunt",
+                      packageOf(*this), id);
+    }
+    if (tweak.karate.aim_zoru <= 1.5f * tweak.karate.aim_accel_zoru) {
+        reportProblem("%s: the final robot %08X has \"karate.aim_zoru\" %g, not above 1.5 times "
+                      "\"karate.aim_accel_zoru\" %g, and holds its slugs out at once",
+                      packageOf(*this), id, tweak.karate.aim_zoru, tweak.karate.aim_accel_zoru);
+    }
 }
 
 void zNPCB_QZ2::SelfSetup() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "authoring/anim/AnimTable.h"
 #include "authoring/anim/Clip.h"
@@ -449,6 +449,11 @@ const Effect robotSounds[] = {
 };
 // clang-format on
 
+/// Such as "QZ_NODE_01": the game finds these objects by their numbers.
+std::string twoDigits(const char* stem, int number) {
+    return stem + std::string(number < 10 ? "0" : "") + std::to_string(number);
+}
+
 /// A gem that glows when the robot's light is on it.
 Name nodeModel(Scene& scene) {
     const Name name = "qz node model";
@@ -479,10 +484,8 @@ void addSlugsAndNodes(Scene& scene, const xVec3& ground) {
     }
     const Name gem = nodeModel(scene);
     for (int number = 1; number <= 9; ++number) {
-        char name[16];
-        std::snprintf(name, sizeof name, "QZ_NODE_%02d", number);
         // Not saved: the robot's reset makes them whole again.
-        scene.destructible(name, gem).at(ground + xVec3{0, -10, 0}).takesHits(1);
+        scene.destructible(twoDigits("QZ_NODE_", number), gem).at(ground + xVec3{0, -10, 0}).takesHits(1);
     }
 }
 
@@ -530,8 +533,7 @@ void flipperRing(Scene& scene, const xVec3& centre) {
                       box({0.5f, 0.2f, 2.8f}).moved({0, -0.5f, 0}).painted(rivet);
     const Name model = scene.model("qz flipper model", slab);
     for (int index = 0; index < flipperCount; ++index) {
-        char name[24];
-        std::snprintf(name, sizeof name, "PLAT_QZ_FLIPPER_%02d", index + 1);
+        const std::string name = twoDigits("PLAT_QZ_FLIPPER_", index + 1);
         const xVec3 top = flipperTopAt(centre, index);
         Platform& platform = scene.platform(name, model)
                                  .at(top - xVec3{0, thickness / 2, 0})

@@ -16,7 +16,7 @@
 
 namespace {
 
-using enum BandState;
+using enum en_tubestat;
 
 /// What a goal does when its slave is at 0 hit points.
 enum class WhenDown {

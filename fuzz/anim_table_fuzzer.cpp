@@ -1,5 +1,7 @@
-// The input is an animation table asset. Clips 1 and 2 are loaded, with three bones and with one.
-// Every state of a table that is accepted is played.
+// The input is an animation table asset. The table is built by the game's builder that the asset
+// names, those of the NPCs, robots and bosses among them, or else by a small one of its own. Every
+// animation that the asset asks for is one of two clips, with three bones and with one, except that
+// an identifier divisible by 3 is missing. Every state of a table that is accepted is played.
 
 #include "authoring/anim/Clip.h"
 #include "foundation/memory/xMemMgr.h"
@@ -9,6 +11,7 @@
 #include "platform/kit/skin.h"
 #include "render/anim/xAnim.h"
 #include "render/anim/zAnimAssets.h"
+#include "render/anim/zAnimTableAsset.h"
 #include "render/model/xModel.h"
 
 namespace {
@@ -28,10 +31,12 @@ Bytes makeClip(int bones, float duration) {
 
 AssetView findAsset(u32 id, const char*) {
     static Bytes clips[] = {makeClip(boneCount, 1.0f), makeClip(1, 0.0f)};
-    if (id < 1 || id > std::size(clips)) {
+    constexpr u32 choices = std::size(clips) + 1;
+    if (id % choices == 0) {
         return {};
     }
-    return AssetView(id, AssetType::Animation, clips[id - 1].data(), clips[id - 1].size());
+    Bytes& clip = clips[id % choices - 1];
+    return AssetView(id, AssetType::Animation, clip.data(), clip.size());
 }
 
 /// The hashes of these names are small numbers, which a fuzzer finds.
@@ -49,6 +54,7 @@ xAnimTable* buildTable() {
 
 RpAtomic* startEngine() {
     xMemInit();
+    ATBL_Init();
     RpAtomic* const atomic = RpAtomicCreate();
     RpAtomicSetFrame(atomic, RwFrameCreate());
     RpHierarchyCreate(atomic->frame, boneCount);
@@ -81,7 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     const s32 level = xMemPushBase();
     std::vector<u8> bytes(data, data + size);
     const AssetView asset(3, AssetType::AnimTable, bytes.data(), bytes.size());
-    if (xAnimTable* const table = zAnimTableFromAsset(asset, buildTable, findAsset)) {
+    const auto* const header = asset.record<zAnimTableAsset>();
+    const xAnimTableBuilder named = header ? zAnimFindTableBuilder(header->builder) : nullptr;
+    if (xAnimTable* const table = zAnimTableFromAsset(asset, named ? named : buildTable, findAsset)) {
         playEveryState(table, atomic);
     }
     xMemPopBase(level);

@@ -271,15 +271,6 @@ u32 countWellFormedFragments(const AssetView& asset, u32 claimed) {
     return claimed;
 }
 
-void prepare(const AssetView& asset) {
-    if (auto* head = asset.record<zShrapnelAsset>()) {
-        const auto row =
-            std::ranges::find(sShrapnelTable, head->routineName.get(), &RoutineRow::name);
-        head->routine = row != std::end(sShrapnelTable) ? row->routine : ShrapnelRoutine::Default;
-        head->fragmentCount = countWellFormedFragments(asset, head->fragmentCount);
-    }
-}
-
 // A cutscene's shrapnel hangs from a carrier: an unseen projectile that stands still.
 
 zFragProjectileAsset sCinProj;
@@ -308,12 +299,21 @@ void zShrapnel_GameInit() {
     sCinProj.endScale = 1.0f;
 }
 
+void zShrapnel_Prepare(const AssetView& asset) {
+    if (auto* head = asset.record<zShrapnelAsset>()) {
+        const auto row =
+            std::ranges::find(sShrapnelTable, head->routineName.get(), &RoutineRow::name);
+        head->routine = row != std::end(sShrapnelTable) ? row->routine : ShrapnelRoutine::Default;
+        head->fragmentCount = countWellFormedFragments(asset, head->fragmentCount);
+    }
+}
+
 void zShrapnel_SceneInit(zScene*) {
     zFrag_PoolInit();
     sCinModel = xSTFindAsset(xStrHash("frag_generic_wrench")).object<RpAtomic>(AssetType::Model);
     const s32 count = xSTAssetCountByType(AssetType::Shrapnel);
     for (s32 i = 0; i < count; ++i) {
-        prepare(xSTFindAssetByType(AssetType::Shrapnel, i));
+        zShrapnel_Prepare(xSTFindAssetByType(AssetType::Shrapnel, i));
     }
 }
 

@@ -15,7 +15,11 @@ struct zScene;
 using zFragCB = void (*)(zFrag* frag, zFragAsset* asset);
 
 void zShrapnel_GameInit();
+/// Checks each of the scene's shrapnel assets, as zShrapnel_Prepare does.
 void zShrapnel_SceneInit(zScene* scene);
+/// Picks the routine that the asset names and cuts its count of fragments to those that are well
+/// formed, in place. Once for each asset, before it is launched.
+void zShrapnel_Prepare(const AssetView& asset);
 
 /// Ends all debris, and whatever hangs from it. Other fragments go on.
 void zShrapnel_Reset();

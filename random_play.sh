@@ -3,13 +3,20 @@
 # sanitizers, and tells what went wrong for the player; then Corvel on Stingmeadow's bungee cord.
 # Ten minutes of game time each by default.
 #
-#     ./random_play.sh [SECONDS [SEEDS [JOBS]]]
+#     ./random_play.sh [SECONDS [SEEDS [JOBS [SCENE...]]]]
+#
+# Scenes named after the jobs take the place of the whole list, and leave out the cord.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 seconds=${1:-600}
 seeds=${2:-1}
 jobs=${3:-3}
+scenes=("${@:4}")
+if ((${#scenes[@]} == 0)); then
+    scenes=(MD00 MD01 MD02 MD03 MD09 DR01 GY01 OJ01 SW01 QB01 QB02 B101 B201)
+    cord=1
+fi
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --target marrowdeep_random_play
@@ -17,11 +24,13 @@ player=build/sanitize/marrowdeep_random_play
 
 runs=()
 for seed in $(seq 1 "$seeds"); do
-    for scene in MD00 MD01 MD02 DR01 SW01 QB01; do
+    for scene in "${scenes[@]}"; do
         for who in corvel grumbo tewla; do
             runs+=("$scene $who $seconds $seed")
         done
     done
-    runs+=("SW01 corvel $seconds $seed cord")
+    if [[ -v cord ]]; then
+        runs+=("SW01 corvel $seconds $seed cord")
+    fi
 done
 printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -L 1 "$player" 2>&1

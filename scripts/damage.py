@@ -19,6 +19,9 @@ import tempfile
 FRAMES = 900
 PATIENCE_SECONDS = 120
 FRONT_END = "MNU3"
+# The opposition's scenes: the robots' works, the ghost's graveyard, the dream and the boss fights.
+# Half the discs start in one of them, with its own package or a shared one damaged.
+OPPOSITION = ("MD09", "GY01", "OJ01", "QB02", "MD03", "B101", "B201", "B303", "B302")
 
 
 def packages(disc):
@@ -52,18 +55,27 @@ def input_script(dice):
 def make_disc(sample, folder, dice):
     """Gives the damaged package, and the level to start in: None to start at power-on and go
     through the menus, as a damaged front end always does and another shared package half the time.
+    Half the discs start in a scene of the opposition, which skips the front end.
     """
     levels = [path for path in packages(sample) if is_level(path)]
-    victim = dice.choice(levels if dice.random() < 0.5 else packages(sample))
+    opposition = [path for path in levels if path.stem in OPPOSITION]
+    if dice.random() < 0.5:
+        start = dice.choice(opposition)
+        shared = [path for path in packages(sample) if not is_level(path) and path.stem != FRONT_END]
+        victim = start if dice.random() < 0.5 else dice.choice(shared)
+    else:
+        victim = dice.choice(levels if dice.random() < 0.5 else packages(sample))
+        if is_level(victim):
+            start = victim
+        elif victim.stem == FRONT_END or dice.random() < 0.5:
+            start = None
+        else:
+            start = dice.choice(levels)
     shutil.copytree(sample, folder)
     data = bytearray(victim.read_bytes())
     flip_bytes(data, dice)
     (folder / victim.relative_to(sample)).write_bytes(data)
-    if is_level(victim):
-        return victim, victim
-    if victim.stem == FRONT_END or dice.random() < 0.5:
-        return victim, None
-    return victim, dice.choice(levels)
+    return victim, start
 
 
 def play(options, seed):
@@ -77,10 +89,11 @@ def play(options, seed):
         command += ["--frames", str(FRAMES), "--screenshot", f"{FRAMES - 10}:{folder}/last.png"]
         if level:
             command += ["--scene", level.stem]
+        where = f"{victim.name} from {level.stem if level else 'power-on'}"
         try:
             run = subprocess.run(command, capture_output=True, timeout=PATIENCE_SECONDS)
         except subprocess.TimeoutExpired:
-            print(f"seed {seed}, {victim.name}: hangs", flush=True)
+            print(f"seed {seed}, {where}: hangs", flush=True)
             return "failed"
 
     errors = run.stderr.decode(errors="replace")
@@ -89,7 +102,7 @@ def play(options, seed):
         return "played on"
     if run.returncode == 1 and errors and not caught:
         return "stopped with a message"
-    print(f"seed {seed}, {victim.name}: exit code {run.returncode}\n{errors[:2000]}", flush=True)
+    print(f"seed {seed}, {where}: exit code {run.returncode}\n{errors[:2000]}", flush=True)
     return "failed"
 
 

@@ -24,8 +24,9 @@ public:
         record.baseFlags.set({BaseFlag::Entity, BaseFlag::ReceivesShadows});
         record.flags = EntFlag::Visible;
         record.modelID = model.id;
-        scaled(1.0f);
-        tinted({});
+        // Not through the setters: they give back `Self`, which is not built yet.
+        record.scale = xVec3::create(1.0f);
+        paint({});
     }
 
     Self& at(const xVec3& position) {
@@ -49,10 +50,7 @@ public:
     }
 
     Self& tinted(Color color) {
-        record.red = color.r;
-        record.green = color.g;
-        record.blue = color.b;
-        record.alpha = color.a;
+        paint(color);
         return self();
     }
 
@@ -94,6 +92,14 @@ public:
 
 protected:
     using ObjectOf<Self, Record>::self;
+
+private:
+    void paint(Color color) {
+        record.red = color.r;
+        record.green = color.g;
+        record.blue = color.b;
+        record.alpha = color.a;
+    }
 };
 
 }  // namespace authoring

@@ -39,7 +39,6 @@ constexpr Build build = {
 
 constexpr xVec3 forward = {0.0f, 0.0f, 1.0f};
 constexpr xVec3 upward = {0.0f, 1.0f, 0.0f};
-constexpr xVec3 sideways = {1.0f, 0.0f, 0.0f};
 constexpr Color soapFilm = rgb(0xC4F0FF, 0.45f);
 
 Mesh head() {

@@ -60,8 +60,6 @@ constexpr int rigBone(int matrix) {
     return matrix - 1;
 }
 
-constexpr int matrixCount = 49;
-
 /// The left side is at -X, the boss's right at +X.
 constexpr xVec3 hipsAt = {0, 2.6f, 0};
 constexpr xVec3 chestAt = {0, 3.8f, 0};

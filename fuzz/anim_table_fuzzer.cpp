@@ -61,7 +61,9 @@ RpAtomic* startEngine() {
     return atomic;
 }
 
-void playEveryState(xAnimTable* table, RpAtomic* atomic) {
+/// The game's builders give transitions whose callbacks expect their owner, the hero or an NPC, so
+/// the states of their tables are only posed at one time after another, and never run.
+void playEveryState(xAnimTable* table, RpAtomic* atomic, bool runs) {
     xMat4x3 matrices[1 + boneCount];
     xModelInstance model = {.data = atomic, .boneCount = boneCount, .mat = matrices};
     xMemPool pool;
@@ -69,10 +71,18 @@ void playEveryState(xAnimTable* table, RpAtomic* atomic) {
     xAnimPlay* const play = xAnimPoolAlloc(&pool, nullptr, table, &model);
     for (xAnimState* state = table->stateList; state; state = state->next) {
         xAnimTransition transition = {.dest = state, .blendRecip = 2.0f};
-        xAnimPlayStartTransition(play, &transition);
+        if (runs) {
+            xAnimPlayStartTransition(play, &transition);
+        }
         for (int frame = 0; frame < 4; ++frame) {
+            const float time = 0.4f * static_cast<float>(frame);
+            if (!runs) {
+                xAnimPlaySetState(play->singles, state, time);
+            }
             play->singles->bilinear[0] = play->singles->bilinear[1] = 0.7f * frame;
-            xAnimPlayUpdate(play, 0.4f);
+            if (runs) {
+                xAnimPlayUpdate(play, 0.4f);
+            }
             xAnimPlayEval(play);
         }
         xAnimPlaySetState(play->singles, table->stateList, 0.0f);
@@ -90,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     const auto* const header = asset.record<zAnimTableAsset>();
     const xAnimTableBuilder named = header ? zAnimFindTableBuilder(header->builder) : nullptr;
     if (xAnimTable* const table = zAnimTableFromAsset(asset, named ? named : buildTable, findAsset)) {
-        playEveryState(table, atomic);
+        playEveryState(table, atomic, !named);
     }
     xMemPopBase(level);
     return 0;

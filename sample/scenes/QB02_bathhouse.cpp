@@ -75,6 +75,12 @@ void addHall(Scene& scene, Landscape& land) {
     wall({halfWidth, 0, -halfDepth}, {outerX, wallHeight, halfDepth});
     wall({-outerX, 0, -outerZ}, {-doorHalfWidth, wallHeight, -halfDepth});
     wall({doorHalfWidth, 0, -outerZ}, {outerX, wallHeight, -halfDepth});
+    // The door from Mirelake stays shut behind the player, flush with the wall's outer face: the
+    // way home is the gateway in front of it.
+    constexpr float doorThickness = 0.25f;
+    land.solid(boxBetween({-doorHalfWidth, 0, -outerZ},
+                          {doorHalfWidth, wallHeight, -outerZ + doorThickness})
+                   .painted(colors::wood));
     // A frieze of darker tiles along the top.
     const Mesh frieze = box({2 * outerX, 0.4f, 2 * outerZ})
                             .moved({0, wallHeight + 0.2f, 0})

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/ModelInfo.h"
+#include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
 #include "enemies/kinds/zNPCSlick.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
@@ -165,6 +168,48 @@ TEST(Dodav, ItLobsOneOilBubbleAnAttackEveryFiveSecondsOrSo) {
     EXPECT_LE(attacks, 3) << "4.375 to 5.625 s apart";
     EXPECT_EQ(launched, attacks) << "one bubble each";
     game.picture("dodav oil");
+}
+
+// The Tubelet, a tube slave and the Dodav on a bare box: each names what its model lacks, and
+// the fallbacks keep them going.
+TEST(LaterRobotModels, AModelWithoutItsVerticesOrShieldIsNamed) {
+    TestScene scene;
+    // The sample's band and Dodav far off, for their tables.
+    scene.movePoint("FAR HOME").at({-30, 0, 60}).arena(5.0f);
+    sample::tubeletBand(scene, "FAR BAND", {-30, 0, 60}, "FAR HOME");
+    sample::dodav(scene, "FAR DODAV", {-20, 0, 60}, "FAR HOME");
+    const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
+    const Name body = scene.model("BARE BODY", {box({0.8f, 1.0f, 0.8f}).boundTo(1), rig});
+    const struct {
+        const char* name;
+        const char* type;
+        const char* table;
+        float x;
+    } kinds[] = {{"BARE TUBELET", "NPC_TYPE_TUBELET", "TUBELET TABLE", -10},
+                 {"BARE SLAVE", "NPC_TYPE_TUBESLAVE", "TUBELET TABLE", 0},
+                 {"BARE DODAV", "NPC_TYPE_SLICK", "DODAV TABLE", 10}};
+    for (const auto& kind : kinds) {
+        const std::string home = std::string(kind.name) + " HOME";
+        scene.movePoint(home).at({kind.x, 0, 12}).arena(4.0f);
+        const Name model = NpcModel(body, kind.type)
+                               .animatedBy(kind.table)
+                               .sphereBound(0.5f)
+                               .addTo(scene, std::string(kind.name) + " MODEL");
+        scene.npc(kind.name, model).at({kind.x, 0, 12}).follows(home);
+    }
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    game.runSeconds(1.0f);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    for (const char* lack : {"no attack vertex for its flame", "no propel vertex for its float",
+                             "no attack vertex for its oil", "no second piece for its shield"}) {
+        EXPECT_NE(complaints.find(lack), std::string::npos) << lack << "\n" << complaints;
+    }
+    // Bare, the Dodav's shield is still a bound that the player cannot pass unharmed.
+    auto& dodav = game.find<zNPCSlick>("BARE DODAV");
+    strike(dodav);
+    EXPECT_FALSE(dodav.IsShield());
+    EXPECT_GE(globals.player.forcedSlipTimer, 4.0f);
 }
 
 }  // namespace

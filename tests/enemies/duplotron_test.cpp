@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "authoring/ModelInfo.h"
+#include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Npc.h"
 #include "effects/emitters/xParEmitter.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCTypeRobot.h"
@@ -222,11 +225,19 @@ TEST(Duplotron, RefusesWhatItHasNoRoomForAndWorksWithoutASpawner) {
                       point);
         first.on(Event::Unknown, child, Event::ConnectIOwnYou);
     }
+    // And one on a bare box, without the stack's bone.
+    const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
+    const Name body = scene.model("BARE BODY", {box({2, 2, 2}).boundTo(1), rig});
+    const Name bare = NpcModel(body, "NPC_TYPE_DUPLOTRON")
+                          .animatedBy("DUPLOTRON TABLE")
+                          .boxBound({2, 2, 2})
+                          .addTo(scene, "BARE MACHINE MODEL");
+    scene.npc("BARE MACHINE", bare).at({40, 0, 30});
     testing::internal::CaptureStderr();
     Game game(scene);
     const std::string complaints = testing::internal::GetCapturedStderr();
     for (const char* line : {"holds itself", "a seventeenth spawn point", "a seventeenth child",
-                             "no spawner is free"}) {
+                             "no spawner is free", "no bone 11 for its stack"}) {
         EXPECT_NE(complaints.find(line), std::string::npos) << line << "\n" << complaints;
     }
     auto& last = game.find<zNPCDuplotron>("MACHINE " + std::to_string(machines - 1));

@@ -179,6 +179,11 @@ void zNPCDuplotron::SelfSetup() {
     psyche->AddGoal(GoalId::Limbo);
     psyche->BrainEnd();
     psyche->SetSafety(GoalId::DuploLive);
+    if (model->boneCount < stackBone) {
+        std::fprintf(stderr,
+                     "machine %08x: its model has no bone %d for its stack, so bone 0 stands in\n",
+                     id, stackBone);
+    }
 }
 
 void zNPCDuplotron::ParseLinks() {

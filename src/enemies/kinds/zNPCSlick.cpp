@@ -108,6 +108,14 @@ void zNPCSlick::ParseINI() {
 void zNPCSlick::SelfSetup() {
     zNPCRobot::SelfSetup();
     ExtendBrain({.detect = ROBO_grul_goAlertLobber, .alert = SLCK_grul_alert, .goals = slickGoals});
+    xVec3 spout;
+    if (!GetVertPos(NpcVertex::Attack, spout)) {
+        ComplainOfModel("attack vertex for its oil", "its bubbles leave before its centre");
+    }
+    if (!ShieldModel()) {
+        ComplainOfModel("second piece for its shield",
+                        "the shield is not seen and pops as a dome below it");
+    }
 }
 
 u32 zNPCSlick::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {

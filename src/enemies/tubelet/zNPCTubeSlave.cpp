@@ -108,6 +108,11 @@ void zNPCTubeSlave::SelfSetup() {
     }
     psyche->BrainEnd();
     psyche->SetSafety(GoalId::TubePal);
+    xVec3 propeller;
+    if (!GetVertPos(NpcVertex::Propel, propeller)) {
+        ComplainOfModel("propel vertex for its float",
+                        "a beaten float's bubbles trail from its centre");
+    }
 }
 
 u32 zNPCTubeSlave::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {

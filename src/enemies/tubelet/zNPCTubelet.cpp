@@ -123,6 +123,10 @@ void zNPCTubelet::SelfSetup() {
     zNPCRobot::SelfSetup();
     ExtendBrain({.detect = ROBO_grul_goAlertMelee, .alert = TUBE_grul_alert, .goals = tubeletGoals});
     psy_instinct->SetNotify(&notice);
+    xVec3 nozzle;
+    if (!GetVertPos(NpcVertex::Attack, nozzle)) {
+        ComplainOfModel("attack vertex for its flame", "the flame leaves its centre");
+    }
 }
 
 u32 zNPCTubelet::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "authoring/ModelInfo.h"
-#include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
-#include "authoring/objects/Npc.h"
 #include "enemies/kinds/zNPCSlick.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "sample/characters/machines.h"
+#include "tests/enemies/bareRobots.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
@@ -178,24 +176,11 @@ TEST(LaterRobotModels, AModelWithoutItsVerticesOrShieldIsNamed) {
     scene.movePoint("FAR HOME").at({-30, 0, 60}).arena(5.0f);
     sample::tubeletBand(scene, "FAR BAND", {-30, 0, 60}, "FAR HOME");
     sample::dodav(scene, "FAR DODAV", {-20, 0, 60}, "FAR HOME");
-    const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
-    const Name body = scene.model("BARE BODY", {box({0.8f, 1.0f, 0.8f}).boundTo(1), rig});
-    const struct {
-        const char* name;
-        const char* type;
-        const char* table;
-        float x;
-    } kinds[] = {{"BARE TUBELET", "NPC_TYPE_TUBELET", "TUBELET TABLE", -10},
-                 {"BARE SLAVE", "NPC_TYPE_TUBESLAVE", "TUBELET TABLE", 0},
-                 {"BARE DODAV", "NPC_TYPE_SLICK", "DODAV TABLE", 10}};
-    for (const auto& kind : kinds) {
-        const std::string home = std::string(kind.name) + " HOME";
-        scene.movePoint(home).at({kind.x, 0, 12}).arena(4.0f);
-        const Name model = NpcModel(body, kind.type)
-                               .animatedBy(kind.table)
-                               .sphereBound(0.5f)
-                               .addTo(scene, std::string(kind.name) + " MODEL");
-        scene.npc(kind.name, model).at({kind.x, 0, 12}).follows(home);
+    for (const BareRobot& robot :
+         {BareRobot{"BARE TUBELET", "NPC_TYPE_TUBELET", "TUBELET TABLE", -10},
+          BareRobot{"BARE SLAVE", "NPC_TYPE_TUBESLAVE", "TUBELET TABLE", 0},
+          BareRobot{"BARE DODAV", "NPC_TYPE_SLICK", "DODAV TABLE", 10}}) {
+        addBareRobot(scene, robot);
     }
     testing::internal::CaptureStderr();
     Game game(scene);

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "authoring/ModelInfo.h"
-#include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
@@ -22,6 +20,7 @@
 #include "sample/characters/machines.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/treasure.h"
+#include "tests/enemies/bareRobots.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/sample/Ear.h"
@@ -226,11 +225,9 @@ TEST(Duplotron, RefusesWhatItHasNoRoomForAndWorksWithoutASpawner) {
         first.on(Event::Unknown, child, Event::ConnectIOwnYou);
     }
     // And one on a bare box, without the stack's bone.
-    const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
-    const Name body = scene.model("BARE BODY", {box({2, 2, 2}).boundTo(1), rig});
-    const Name bare = NpcModel(body, "NPC_TYPE_DUPLOTRON")
+    const Name bare = NpcModel(bareBody(scene), "NPC_TYPE_DUPLOTRON")
                           .animatedBy("DUPLOTRON TABLE")
-                          .boxBound({2, 2, 2})
+                          .boxBound({1, 1, 1})
                           .addTo(scene, "BARE MACHINE MODEL");
     scene.npc("BARE MACHINE", bare).at({40, 0, 30});
     testing::internal::CaptureStderr();

@@ -19,6 +19,7 @@
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xAnimTable.h"
 #include "sample/characters/robots.h"
+#include "tests/enemies/bareRobots.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
@@ -419,26 +420,15 @@ TEST(Zudiduz, DancesBetweenCornersAndSpitsOneCloudEveryTwoAndAHalfSeconds) {
 // Without them, the game goes on with stand-ins, and says so once for each robot.
 TEST(HeavyRobots, AModelWithoutTheirBonesOrVerticesIsNamed) {
     TestScene scene;
-    const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
-    const Name body = scene.model("BARE BODY", {box({0.8f, 1.0f, 0.8f}).boundTo(1), rig});
     const struct {
-        const char* name;
+        BareRobot robot;
         RobotKind kind;
-        const char* type;
-        const char* table;
-        float x;
-    } kinds[] = {{"BARE HAMMER", RobotKind::Hammer, "NPC_TYPE_HAMMER", "HAMMER TABLE", -10},
-                 {"BARE ZEZ-IRA", RobotKind::ZivZiv, "NPC_TYPE_TARTAR", "ZIVZIV TABLE", 0},
-                 {"BARE V-EVUV", RobotKind::Glove, "NPC_TYPE_GLOVE", "GLOVE TABLE", 10}};
+    } kinds[] = {{{"BARE HAMMER", "NPC_TYPE_HAMMER", "HAMMER TABLE", -10}, RobotKind::Hammer},
+                 {{"BARE ZEZ-IRA", "NPC_TYPE_TARTAR", "ZIVZIV TABLE", 0}, RobotKind::ZivZiv},
+                 {{"BARE V-EVUV", "NPC_TYPE_GLOVE", "GLOVE TABLE", 10}, RobotKind::Glove}};
     for (const auto& kind : kinds) {
         sample::robotModel(scene, kind.kind);  // For its table.
-        const std::string home = std::string(kind.name) + " HOME";
-        scene.movePoint(home).at({kind.x, 0, 12}).arena(4.0f);
-        const Name model = NpcModel(body, kind.type)
-                               .animatedBy(kind.table)
-                               .sphereBound(0.5f)
-                               .addTo(scene, std::string(kind.name) + " MODEL");
-        scene.npc(kind.name, model).at({kind.x, 0, 12}).follows(home);
+        addBareRobot(scene, kind.robot);
     }
     testing::internal::CaptureStderr();
     Game game(scene);
@@ -450,9 +440,9 @@ TEST(HeavyRobots, AModelWithoutTheirBonesOrVerticesIsNamed) {
         EXPECT_NE(complaints.find(lack), std::string::npos) << lack;
     }
     for (const auto& kind : kinds) {
-        game.placePlayer({kind.x, 0, 9});
+        game.placePlayer({kind.robot.x, 0, 9});
         game.runSeconds(3.0f);
-        EXPECT_TRUE(game.find<zNPCRobot>(kind.name).IsAlive()) << kind.name;
+        EXPECT_TRUE(game.find<zNPCRobot>(kind.robot.name).IsAlive()) << kind.robot.name;
     }
 }
 

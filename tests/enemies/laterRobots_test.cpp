@@ -21,6 +21,7 @@
 #include "player/zEntPlayerMove.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/rolling.h"
+#include "tests/enemies/bareRobots.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/events/Event.h"
@@ -262,27 +263,16 @@ TEST(DoraroZoru, BeamsTheBallItShoves) {
 // robots' bad-data lines name each kind's missing bones and vertices, and every one fights on.
 TEST(LaterRobots, AModelWithoutTheirBonesOrVerticesIsNamedAndTheyFightOn) {
     TestScene scene;
-    const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
-    const Name body = scene.model("BARE BODY", {box({0.8f, 1.0f, 0.8f}).boundTo(1), rig});
     const struct {
-        const char* name;
+        BareRobot robot;
         RobotKind kind;
-        const char* type;
-        const char* table;
-        float x;
-    } kinds[] = {{"BARE DORARO", RobotKind::Doraro, "NPC_TYPE_DORARO", "DORARO TABLE", -15},
-                 {"BARE RIR", RobotKind::Rir, "NPC_TYPE_ARFARF", "RIR TABLE", -5},
-                 {"BARE PUPPY", RobotKind::Puppy, "NPC_TYPE_ARFDOG", "PUPPY TABLE", 5},
-                 {"BARE CHUCK", RobotKind::Chuck, "NPC_TYPE_CHUCK", "CHUCK TABLE", 15}};
+    } kinds[] = {{{"BARE DORARO", "NPC_TYPE_DORARO", "DORARO TABLE", -15}, RobotKind::Doraro},
+                 {{"BARE RIR", "NPC_TYPE_ARFARF", "RIR TABLE", -5}, RobotKind::Rir},
+                 {{"BARE PUPPY", "NPC_TYPE_ARFDOG", "PUPPY TABLE", 5}, RobotKind::Puppy},
+                 {{"BARE CHUCK", "NPC_TYPE_CHUCK", "CHUCK TABLE", 15}, RobotKind::Chuck}};
     for (const auto& kind : kinds) {
         sample::robotModel(scene, kind.kind);  // For its table.
-        const std::string home = std::string(kind.name) + " HOME";
-        scene.movePoint(home).at({kind.x, 0, 12}).arena(4.0f);
-        const Name model = NpcModel(body, kind.type)
-                               .animatedBy(kind.table)
-                               .sphereBound(0.5f)
-                               .addTo(scene, std::string(kind.name) + " MODEL");
-        scene.npc(kind.name, model).at({kind.x, 0, 12}).follows(home);
+        addBareRobot(scene, kind.robot);
     }
     testing::internal::CaptureStderr();
     Game game(scene);
@@ -298,15 +288,16 @@ TEST(LaterRobots, AModelWithoutTheirBonesOrVerticesIsNamedAndTheyFightOn) {
     // Doraro-Zoru.
     gCurrentPlayer = Character::Grumbo;
     for (const auto& kind : kinds) {
-        game.placePlayer({kind.x, 0, 9});
+        const zNPCRobot& robot = game.find<zNPCRobot>(kind.robot.name);
+        game.placePlayer({kind.robot.x, 0, 9});
         const bool fought = game.runUntil(
             [&] {
-                const GoalId now = game.find<zNPCRobot>(kind.name).psy_instinct->GIDOfActive();
+                const GoalId now = robot.psy_instinct->GIDOfActive();
                 return now != GoalId::Idle && now != GoalId::Alert;
             },
             3.0f);
-        EXPECT_TRUE(fought) << kind.name;
-        EXPECT_EQ(game.find<zNPCRobot>(kind.name).IsDying(), npcAlive) << kind.name;
+        EXPECT_TRUE(fought) << kind.robot.name;
+        EXPECT_EQ(robot.IsDying(), npcAlive) << kind.robot.name;
     }
 }
 

@@ -116,14 +116,14 @@ TEST(VillainFlight, AnOrbitMoveTakesTheShorterWayAndNeverLeavesTheCentreBadly) {
     move.dest = {radius * std::sin(0.2f), 0, radius * std::cos(0.2f)};
     xVec3 place = from;
     for (int frame = 0; frame < 120; ++frame) {
-        place = dorrig::move_on_orbit(centre, place, move, frameTime);
+        place = dorrig::update_move_orbit(centre, place, move, frameTime);
         EXPECT_GT(place.z, 9.0f) << "frame " << frame;
     }
     EXPECT_TRUE(isNear(place, move.dest, 0.05f));
 
     // At the centre itself the angle stays, and the radius grows along +X.
     move = {.dest = {0, 0, 5}, .accel = {10, 10, 10}, .max_vel = {20, 10, 20}};
-    const xVec3 stepped = dorrig::move_on_orbit(centre, centre, move, frameTime);
+    const xVec3 stepped = dorrig::update_move_orbit(centre, centre, move, frameTime);
     EXPECT_TRUE(std::isfinite(stepped.x) && std::isfinite(stepped.z));
     EXPECT_GT(stepped.x, 0.0f);
     EXPECT_FLOAT_EQ(stepped.z, 0.0f);

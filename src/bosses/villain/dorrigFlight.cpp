@@ -81,7 +81,7 @@ xVec3 ring_to_world_vel(const xVec3& center, const xVec3& point, const xVec3& ve
     return {flat.x, velocity.y, flat.y};
 }
 
-xVec3 move_on_orbit(const xVec3& center, const xVec3& position, move_record& move, float dt) {
+xVec3 update_move_orbit(const xVec3& center, const xVec3& position, move_record& move, float dt) {
     const xVec2 now = across(center, position);
     const xVec2 target = across(center, move.dest);
     const float radiusNow = now.length();
@@ -183,7 +183,7 @@ void zNPCBDorrig::update_move(float dt) {
             xAccelStop(place.z, move.vel.z, move.accel.z, dt);
             break;
         case MoveMode::Orbit:
-            place = move_on_orbit(orbit_center, place, move, dt);
+            place = update_move_orbit(orbit_center, place, move, dt);
             break;
         case MoveMode::None:
             return;

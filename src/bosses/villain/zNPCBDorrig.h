@@ -89,7 +89,7 @@ xVec3 ring_to_world_loc(const xVec3& center, const xVec3& ring);
 xVec3 world_to_ring_vel(const xVec3& center, const xVec3& point, const xVec3& velocity);
 xVec3 ring_to_world_vel(const xVec3& center, const xVec3& point, const xVec3& velocity);
 /// One orbit-mode step of `move` from `position` about `center`.
-xVec3 move_on_orbit(const xVec3& center, const xVec3& position, move_record& move, float dt);
+xVec3 update_move_orbit(const xVec3& center, const xVec3& position, move_record& move, float dt);
 
 }  // namespace dorrig
 

@@ -158,11 +158,17 @@ void StressSecond(benchmark::State& state) {
 }
 BENCHMARK(StressSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
+/// Each time from the scene after it in the list, whose switch is not counted.
 void SceneLoad(benchmark::State& state) {
     if (Game* game = gameInTown(state, __func__)) {
-        const std::string& code = scenes().at(state.range(0));
+        const std::size_t index = state.range(0);
+        const std::string& code = scenes().at(index);
+        const std::string& before = scenes()[(index + 1) % scenes().size()];
         state.SetLabel(code);
         for (auto _ : state) {
+            state.PauseTiming();
+            switchScene(state, *game, before);
+            state.ResumeTiming();
             switchScene(state, *game, code);
         }
     }

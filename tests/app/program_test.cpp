@@ -171,16 +171,23 @@ TEST(Program, QuitsAfterItsFramesOrOnAnInterrupt) {
 }
 
 TEST(Program, HeadlessRunsRepeatBitForBit) {
-    /// The opening's cutscene, and a run through the town to its fountain: townsfolk, music,
-    /// bubbles, a jump and a spin.
+    /// The opening's cutscene; a run through the town to its fountain: townsfolk, music, bubbles,
+    /// a jump and a spin; Mirelake's lanterns, whose flicker draws on the C library's random
+    /// numbers; and a bout with the ring wrestler, whose lasers and sparks draw on the game's own,
+    /// until he knocks the hero down.
     struct Stretch {
         const char* scene;
         int frames;
         const char* moves;
+        const char* traceShows = "";  ///< What the stretch must come to, so that it was played.
     };
     const Stretch stretches[] = {
         {sample::scene_code::mossgate, 400, "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n"},
         {sample::scene_code::town, 620, "200 - 0 1\n330 A 0 1\n350 - 0 1\n400 B 0 1\n430 - 0 0\n"},
+        {sample::scene_code::mirelake, 400, "200 - 0 1\n300 A 0 1\n320 - 0 1\n"},
+        {sample::scene_code::westArena, 720,
+         "200 - 0.9 -0.2\n270 A+R -0.2 -0.5\n310 A+R -0.9 0.1\n390 B 0.1 0.1\n450 - -0.8 0.4\n"
+         "540 A+R 0.5 -0.1\n630 X -0.8 -0.4\n", R"("anim":"Hit01","health":2)"},
     };
     constexpr std::size_t wavHeaderBytes = 44;
     for (const Stretch& stretch : stretches) {
@@ -204,6 +211,8 @@ TEST(Program, HeadlessRunsRepeatBitForBit) {
         EXPECT_NE(contentsOf(folder / "first.wav").find_first_not_of('\0', wavHeaderBytes),
                   std::string::npos)
             << "it was silent";
+        EXPECT_NE(contentsOf(folder / "first.jsonl").find(stretch.traceShows), std::string::npos)
+            << stretch.traceShows;
     }
 }
 

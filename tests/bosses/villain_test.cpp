@@ -387,8 +387,8 @@ TEST(VillainsTerritories, AHitSpeaksForTheFusesLeftAndRunsTheTerritorysTimer) {
     EXPECT_EQ(goalOf(villain), GoalId::BDorrigFall);
     EXPECT_EQ(game.count("TIMER 1", Event::Run), 1);
     // Two fuses left: one of the third hit set.
-    const std::vector<Say> third = {Say::FAB1079, Say::FAB1080, Say::FAB1006,
-                                    Say::FAB1010, Say::FAB1027, Say::FAB1052};
+    const std::vector<Say> third = {Say::FAB1078, Say::FAB1079, Say::FAB1080,
+                                    Say::FAB1010, Say::FAB1027, Say::FAB1067};
     bool fromThird = false;
     for (const Say line : third) {
         fromThird =

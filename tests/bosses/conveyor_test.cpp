@@ -86,6 +86,7 @@ TEST(ConveyorBoss, OpensRoundOneAsTheHeroAndSmacksSpitsAndSpinsGlobsOntoTheBelts
     EXPECT_EQ(boss.health, 9);
     EXPECT_FALSE(boss.has(GrumFlag::RoundChangePending)) << "the opening applied round 1";
     EXPECT_EQ(gCurrentPlayer, Character::Corvel);
+    EXPECT_FALSE(boss.canSpawnChucks()) << "the hall has no chucks to call";
 
     ASSERT_TRUE(takesUp(hall.game, boss, GoalId::BossGrumSmack));
     EXPECT_TRUE(hall.game.runUntil([&] { return activeGlobs(boss) > 5; }, 3.0f))

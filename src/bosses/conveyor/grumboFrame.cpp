@@ -474,8 +474,7 @@ void zNPCBGrumbo::NewZoru(xScene* scene, float dt) {
     if (boundEnts) {
         for (int index = 0; index < grumBoundCount; ++index) {
             xEnt* part = (*boundEnts)[index];
-            const GrumBoundRow& row = sBounds[index];
-            part->bound.center() = bonePoint(row.bone, &row.offset);
+            part->bound.center() = bonePoint(sBoundBone[index], &sBoneOffset[index]);
             xQuickCullForBound(part->bound.cull, part->bound);
             zGridUpdateEnt(part);
         }

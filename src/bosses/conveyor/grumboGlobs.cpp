@@ -336,6 +336,8 @@ void bossGrumBoxUpdate(zNPCBGrumbo& boss, bossGrumBox& box, float dt) {
 void UpdateGrumboBossCam(zNPCBGrumbo& boss, float dt) {
     const bool wasDisabled = zCameraIsTrackingDisabled().has(CameraOwner::Boss);
     zCameraDisableTracking(CameraOwner::Boss);
+    // Reset has already taken the tracking, so a camera not yet started is started here too:
+    // otherwise the fight's first step would find tracking off and never start it.
     if (!wasDisabled || !boss.bossCam.camera) {
         boss.bossCam.start(&globals.camera);
     }

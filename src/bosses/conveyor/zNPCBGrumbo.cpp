@@ -245,7 +245,6 @@ void reportMissingOptional(const zNPCBGrumbo& boss) {
 void makeBounds(zNPCBGrumbo& boss) {
     boss.boundEnts = xMemNew<std::array<xEnt*, grumBoundCount>>();
     for (int index = 0; index < grumBoundCount; ++index) {
-        const GrumBoundRow& row = sBounds[index];
         xEnt* part = xMemNew<xEnt>();
         (*boss.boundEnts)[index] = part;
         part->id = static_cast<u32>(index);
@@ -261,8 +260,8 @@ void makeBounds(zNPCBGrumbo& boss) {
         part->model = boss.model;
         xGridBoundInit(&part->gridLink, part);
         part->bound.kind = XBOUND_SPHERE;
-        part->bound.sphere.r = row.radius;
-        part->bound.sphere.center = boss.bonePoint(row.bone, &row.offset);
+        part->bound.sphere.r = sBoundRadius[index];
+        part->bound.sphere.center = boss.bonePoint(sBoundBone[index], &sBoneOffset[index]);
         xQuickCullForBound(part->bound.cull, part->bound);
     }
 }
@@ -513,7 +512,10 @@ void zNPCBGrumbo::Reset() {
     nextGlob = 0;
     splatTimer = 0.0f;
     forEachBox(parkBox);
-    chuckAvailable = {1, 1, 1};
+    // A chuck that the scene lacks is never called.
+    for (int index = 0; index < grumChuckCount; ++index) {
+        chuckAvailable[index] = chucks[index] ? 1 : 0;
+    }
     freezeTimer = -1.0f;
     zEntPlayerControlOn(zControlOwner::GrumboBoss);
     cutsceneTime = 0.0f;

@@ -130,19 +130,15 @@ enum class GrumBone {
 };
 inline constexpr std::array<int, static_cast<int>(GrumBone::Count)> sBone = {4,  19, 23, 42, 32,
                                                                              34, 39, 40, 45, 46};
-/// The four body bounds: which `sBone` entry each follows, its radius and its offset in the bone.
-struct GrumBoundRow {
-    GrumBone bone;
-    float radius;
-    xVec3 offset;
-};
-
-inline constexpr GrumBoundRow sBounds[grumBoundCount] = {
-    {GrumBone::Bound0, 1.0f, {-0.2f, 0, 0}},
-    {GrumBone::Bound1, 0.9f, {0, 0, 0.5f}},
-    {GrumBone::Bound2, 1.0f, {0.2f, 0, 0}},
-    {GrumBone::Bound3, 0.5f, {0, 0, 0}},
-};
+/// The four body bounds: which `sBone` entry each follows, its radius, and its offset in that
+/// bone's frame.
+inline constexpr GrumBone sBoundBone[] = {GrumBone::Bound0, GrumBone::Bound1, GrumBone::Bound2,
+                                          GrumBone::Bound3};
+inline constexpr float sBoundRadius[] = {1.0f, 0.9f, 1.0f, 0.5f};
+inline constexpr xVec3 sBoneOffset[] = {{-0.2f, 0, 0}, {0, 0, 0.5f}, {0.2f, 0, 0}, {0, 0, 0}};
+static_assert(std::size(sBoundBone) == grumBoundCount &&
+              std::size(sBoundRadius) == grumBoundCount &&
+              std::size(sBoneOffset) == grumBoundCount);
 
 /// The rig has these bones, from 0.
 inline constexpr int grumBoneCount = 46;

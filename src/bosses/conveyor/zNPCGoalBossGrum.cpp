@@ -139,23 +139,26 @@ void spraySpin(zNPCBGrumbo& boss, zNPCGoalBossGrumSpin& spin) {
     }
 }
 
-/// Off an edge of the arena, the velocity turns back, a little askew.
+/// Off an edge of the arena, the velocity turns back, a little askew. The edges are tried in this
+/// order, each with its own two draws: +x, +z, -x, -z.
 void bounceOffEdges(zNPCBGrumbo& boss, xVec3& vel) {
     const xVec3& pos = boss.frame->mat.pos;
     const xVec3& extent = boss.arenaExtent;
-    const auto bounceX = [&] {
-        vel.x = -vel.x + (xurand() - 0.5f);
-        vel.z += xurand() - 0.5f;
+    const auto bounce = [](float& across, float& along) {
+        across = -across + (xurand() - 0.5f);
+        along += xurand() - 0.5f;
     };
-    const auto bounceZ = [&] {
-        vel.z = -vel.z + (xurand() - 0.5f);
-        vel.x += xurand() - 0.5f;
-    };
-    if ((pos.x > extent.x && vel.x > 0.0f) || (pos.x < -extent.x && vel.x < 0.0f)) {
-        bounceX();
+    if (pos.x > extent.x && vel.x > 0.0f) {
+        bounce(vel.x, vel.z);
     }
-    if ((pos.z > extent.z && vel.z > 0.0f) || (pos.z < -extent.z && vel.z < 0.0f)) {
-        bounceZ();
+    if (pos.z > extent.z && vel.z > 0.0f) {
+        bounce(vel.z, vel.x);
+    }
+    if (pos.x < -extent.x && vel.x < 0.0f) {
+        bounce(vel.x, vel.z);
+    }
+    if (pos.z < -extent.z && vel.z < 0.0f) {
+        bounce(vel.z, vel.x);
     }
 }
 
@@ -732,7 +735,6 @@ GoalRequest zNPCGoalBossGrumSpin::Process(float dt, void* ctxt) {
     switch (stage) {
         case Stage::Begin:
             if (animEnding(boss, dt)) {
-                stage = Stage::Spinning;
                 spinSound = grumSound(&boss, "b201_rg_spin_loop", 0.6545f, 15, 40);
                 spurtSound = grumSound(&boss, "b201_rg_spin_spurt_loop", 0.6545f, 15, 40);
                 boss.bossFlags.set(GrumFlag::Attacking);

@@ -12,7 +12,7 @@ void loadBlockFont() {
                               .height = 256,
                               .pixels = std::vector<RwRGBA>(256 * 256, {255, 255, 255, 255})};
     static RwTexture texture = {.raster = &raster};
-    if (xfont::loaded_count() == 0) {
+    if (xfont::loadedCount() == 0) {
         xfont::load(default_font_assets[FontID::Body], &texture);
     }
 }
@@ -29,10 +29,10 @@ void layOutAPage(benchmark::State& state) {
         "{c=FFD34E}{h*1.2}Old Wren{~:all}{n}Morning, Corvel! The robots have made off with my "
         "three lanterns. Jump with {c=3FA34D}A{~:c} and you might just reach them.");
 
-    const u32 before = box.temp_layout(false).calc_count();
+    const u32 before = box.temp_layout(false).calcCount();
     u32 after = before;
     for (auto _ : state) {
-        after = box.temp_layout(cache).calc_count();
+        after = box.temp_layout(cache).calcCount();
     }
     state.counters["layouts"] =
         benchmark::Counter(after - before, benchmark::Counter::kAvgIterations);

@@ -33,7 +33,7 @@ void loadBlockFont() {
                               .height = 256,
                               .pixels = std::vector<RwRGBA>(256 * 256, {255, 255, 255, 255})};
     static RwTexture texture = {.raster = &raster};
-    if (xfont::loaded_count() == 0) {
+    if (xfont::loadedCount() == 0) {
         xfont::load(default_font_assets[FontID::Body], &texture);
     }
 }

@@ -61,12 +61,12 @@ void xSndInit() {
     gSnd.volumeOf(sound_category::Music) = startingMusicVolume;
     iSndSuspendCD(true);
     xSndDelayedInit();
-    reset_faders();
+    resetFaders();
 }
 
 void xSndExit() {
     iSndExit();
-    reset_faders();
+    resetFaders();
 }
 
 void xSndSceneInit() {

@@ -57,7 +57,7 @@ bool advance(fade_data& fader, float dt) {
 
 }  // namespace
 
-void reset_faders() {
+void resetFaders() {
     faders_active = 0;
 }
 

@@ -6,5 +6,5 @@ void xSndDelayedInit();
 void xSndDelayedPause(bool paused);
 void xSndDelayedUpdate(float dt);
 
-void reset_faders();
+void resetFaders();
 void update_faders(float dt);

@@ -355,7 +355,7 @@ struct LoneBeam {
 
     int withSounds() const {
         int count = 0;
-        beam.for_each_ring([&](const aqua_beam::ring_segment& ring) { count += ring.sound != 0; });
+        beam.forEachRing([&](const aqua_beam::ring_segment& ring) { count += ring.sound != 0; });
         return count;
     }
 };
@@ -409,7 +409,7 @@ TEST(PrawnBeam, ARingHitsOnlyWhatIsNearItsCentreAndItsPlane) {
     beam.render();
     beam.update(0.0f);
     const aqua_beam::ring_segment* oldest = nullptr;
-    beam.for_each_ring([&](const aqua_beam::ring_segment& ring) { oldest = &ring; });
+    beam.forEachRing([&](const aqua_beam::ring_segment& ring) { oldest = &ring; });
     ASSERT_NE(oldest, nullptr);
     const xVec3 at = oldest->model->mat[0].pos;
     const float reach = tweak.beam.fire.hit_radius * (tweak.beam.fire.grow * oldest->dist + 1);
@@ -427,7 +427,7 @@ TEST(PrawnBeam, WithoutItsRingModelFiresNoRingAndStartsNoRingSound) {
     ASSERT_TRUE(fight.game.runUntil([&] { return fight.prawn().beam.on(); }, 20.0f));
     fight.game.runSeconds(1.0f);
     EXPECT_EQ(fight.prawn().beam.ringCount(), 0);
-    EXPECT_EQ(prawn::held_sound(prawn::SOUND_RING), 0u);
+    EXPECT_EQ(prawn::heldSound(prawn::SOUND_RING), 0u);
     EXPECT_FALSE(xSndIsPlaying(xStrHash("PR_attack_loop")));
 }
 
@@ -477,7 +477,7 @@ TEST(PrawnFloor, ChangesLandWhenTheFloorHasShownItsRunUnlessAskedAtOnce) {
     EXPECT_FALSE(prawn.floorChangePending);
 
     // A polite change waits for the rest of the run.
-    fight.game.runUntil([&] { return floor.state >= 3 && floor.state == floor.next_state; });
+    fight.game.runUntil([&] { return floor.state >= 3 && floor.state == floor.nextState; });
     prawn.set_floor_state(FloorState::Danger, false, false);
     ASSERT_TRUE(prawn.floorChangePending);
     EXPECT_EQ(prawn.pendingApplyCount, floor.state_counter + (19 - floor.state + 1));
@@ -555,7 +555,7 @@ TEST(PrawnBeam, ARingThatTouchesThePlayerHurtsHimAndKnocksHimUpAndAway) {
     EXPECT_GT(prawn::exhaust->totalEmitted, 0.0f) << "bubbles stream from its mouth";
     const u32 health = globals.player.health;
     xVec3 ringAt;
-    prawn.beam.for_each_ring([&](const aqua_beam::ring_segment& ring) {
+    prawn.beam.forEachRing([&](const aqua_beam::ring_segment& ring) {
         if (ring.dist > 6.0f && ring.dist < 9.0f) {
             ringAt = ring.model->mat[0].pos;
         }

@@ -464,10 +464,6 @@ std::vector<s16> Game::listen(float seconds) {
     return heard;
 }
 
-const fs::path& Game::discFolder() const {
-    return state_.disc;
-}
-
 const fs::path& Game::cardFolder() const {
     return state_.cards;
 }

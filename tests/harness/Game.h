@@ -144,7 +144,6 @@ public:
     /// Runs for that time and gives what was played: left and right samples in turn.
     std::vector<s16> listen(float seconds);
 
-    const std::filesystem::path& discFolder() const;
     const std::filesystem::path& cardFolder() const;
 
 private:

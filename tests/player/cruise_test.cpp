@@ -115,7 +115,7 @@ TEST(CruiseBubble, AimsFiresFliesAndComesBackOnTime) {
     EXPECT_EQ(shared.remark_chance, 0.75f);
 
     EXPECT_NEAR(secondsUntil(game, Thread::Camera, State::CameraAttach), 1.5f, 2 * frame);
-    EXPECT_NEAR(missle_speed(), 9.0f, 0.2f);
+    EXPECT_NEAR(missleSpeed(), 9.0f, 0.2f);
     EXPECT_EQ(globals.camera.fov, 95.0f);
     EXPECT_FALSE(shared.missile_instance->isDrawn());
     EXPECT_EQ(game.animation(), "cruise_bubble_idle");
@@ -315,7 +315,7 @@ TEST(CruiseBubble, TriggersSeeItComeAndGoAndMayLengthenItsLife) {
 
     fire(game);
     game.runUntil([&] { return game.count("REFILL", Event::EnterCruise) > 0; });
-    EXPECT_EQ(missle_life(), 6.0f);
+    EXPECT_EQ(missleLife(), 6.0f);
     flyUntilBurst(game);
     EXPECT_NEAR(shared.impact_point.z, 14.8f, 0.4f);
     EXPECT_EQ(game.count("LAST", Event::ExitCruise), 1);
@@ -460,7 +460,7 @@ TEST(CruiseBubble, TheCheatMakesItQuickerOffTheWand) {
     game.tap(Button::L, 4);
     EXPECT_NEAR(secondsUntil(game, Thread::Missle, State::MissleFly), 0.167f, 2 * frame);
     game.runSeconds(0.5f);
-    EXPECT_NEAR(missle_speed(), 6.0f, 0.2f);
+    EXPECT_NEAR(missleSpeed(), 6.0f, 0.2f);
 }
 
 /// How many pixels within `reach` of a place have about that colour.

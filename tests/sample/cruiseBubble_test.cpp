@@ -66,9 +66,9 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
 
     EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraAttach), 1.5f, 1.5f * frame);
     EXPECT_EQ(globals.camera.fov, 95.0f);
-    EXPECT_NEAR(missle_speed(), 9.0f, 0.15f);
+    EXPECT_NEAR(missleSpeed(), 9.0f, 0.15f);
     game.runSeconds(1.0f);
-    EXPECT_EQ(missle_speed(), 12.0f);
+    EXPECT_EQ(missleSpeed(), 12.0f);
 
     ASSERT_GT(secondsUntil(Thread::Missle, State::MissleExplode), 0.0f);
     EXPECT_TRUE(ear.heard("QZ_cruise_hit"));

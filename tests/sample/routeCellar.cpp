@@ -190,7 +190,7 @@ constexpr xVec3 byTheDoor = {0, 0, 3.5f};
 constexpr xVec3 hallDoor = {0, 0, -5.6f};
 
 bool inTransitionTo(const z_disco_floor& floor, u32 state) {
-    return floor.state != floor.next_state && floor.next_state == state;
+    return floor.state != floor.nextState && floor.nextState == state;
 }
 
 bool hearsTheCellar() {

@@ -75,8 +75,8 @@ TEST(Hud, ShowsHealthAndTheLevelsSpecial) {
     globals.player.shinies = 12480;
     globals.player.spatulas = 17;
     game.runSeconds(2.2f);
-    EXPECT_EQ(health.unit_count(), 6);
-    EXPECT_TRUE(health.is_full(3) && !health.is_full(4));
+    EXPECT_EQ(health.unitCount(), 6);
+    EXPECT_TRUE(health.isFull(3) && !health.isFull(4));
     EXPECT_STREQ(game.find<font_meter_widget>("HUD_INT_METER_SPECIAL").text(), "0/5");
     EXPECT_FALSE(game.find<xhud::model_widget>("HUD_MODEL_SW_ANTITODE").visible());
 

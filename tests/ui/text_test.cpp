@@ -178,7 +178,7 @@ TEST(TextLayout, IsMadeAgainOnlyWhenItWouldDiffer) {
     Game game(scene);
     const std::string text = "{w*2}left: {timer:T}";
     xtextbox box = boxOf(40, text.c_str());
-    const auto calcs = [&box] { return box.temp_layout(true).calc_count(); };
+    const auto calcs = [&box] { return box.temp_layout(true).calcCount(); };
 
     EXPECT_THAT(linesOf(box), ElementsAre("left: 1:16"));
     const u32 first = calcs();

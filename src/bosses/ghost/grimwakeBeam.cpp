@@ -63,10 +63,10 @@ void zNPCGrimwake::start_beam() {
 }
 
 xVec3 zNPCGrimwake::get_eye_loc(int eye) const {
-    return bone_loc(eyes[eye]);
+    return boneLoc(eyes[eye]);
 }
 
-bool zNPCGrimwake::beams_hit_player(const xSphere& player) const {
+bool zNPCGrimwake::beamsHitPlayer(const xSphere& player) const {
     for (const beam_info& info : beam) {
         for (u32 at = 0; at < info.size; ++at) {
             const xVec3& point = info.points[at].loc;

@@ -139,7 +139,7 @@ void zNPCGrimwake::update_eye_glow(float dt) {
         if (!glow) {
             continue;
         }
-        glow->asset->pos = bone_loc(eyes[eye]) + get_facing() * tweak.beam.glow_dist;
+        glow->asset->pos = boneLoc(eyes[eye]) + get_facing() * tweak.beam.glow_dist;
         const grimwake::RestoredAtEnd props(*glow->prop);
         grimwake::scaleEnds(glow->prop->sizeBirth, glowIntensity);
         grimwake::scaleEnds(glow->prop->sizeDeath, glowIntensity);
@@ -150,7 +150,7 @@ void zNPCGrimwake::update_eye_glow(float dt) {
 void zNPCGrimwake::start_hand_trail() {
     handTrailOn = true;
     for (int hand = 0; hand < 2; ++hand) {
-        handLoc[hand] = bone_loc(hands[hand]);
+        handLoc[hand] = boneLoc(hands[hand]);
     }
 }
 
@@ -160,7 +160,7 @@ void zNPCGrimwake::update_hand_trail(float dt) {
     }
     xParEmitter* trail = emitters.handTrail;
     for (int hand = 0; hand < 2; ++hand) {
-        const xVec3 now = bone_loc(hands[hand]);
+        const xVec3 now = boneLoc(hands[hand]);
         if (trail) {
             grimwake::setLineShape(*trail, handLoc[hand], now, tweak.teleport.trail_width);
         }
@@ -170,5 +170,5 @@ void zNPCGrimwake::update_hand_trail(float dt) {
 }
 
 void zNPCGrimwake::refresh_reticle() {
-    grimwake_reticle_center = bone_loc(Bone::Reticle) + g_Y3 * tweak.reticle_y;
+    grimwake_reticle_center = boneLoc(Bone::Reticle) + g_Y3 * tweak.reticle_y;
 }

@@ -77,7 +77,7 @@ void zNPCGrimwake::start_flames() {
 }
 
 xVec3 zNPCGrimwake::get_splash_loc() const {
-    xVec3 splash = bone_loc(Bone::Nose) + get_facing() * tweak.flame.lead_dist;
+    xVec3 splash = boneLoc(Bone::Nose) + get_facing() * tweak.flame.lead_dist;
     splash.y = tweak.ground_y;
     return splash;
 }
@@ -106,7 +106,7 @@ void zNPCGrimwake::update_flames(float dt) {
         return;
     }
     flameTime += dt;
-    add_spray(bone_loc(Bone::Nose), dt);
+    add_spray(boneLoc(Bone::Nose), dt);
     const xVec3 lead = get_splash_loc();
     if ((level(lead) - level(get_orbit())).length2() > SQ(tweak.ground_radius)) {
         return;
@@ -249,7 +249,7 @@ void zNPCGrimwake::update_slime(float dt) {
     }
 }
 
-bool zNPCGrimwake::waves_hit_player(const xSphere& player) const {
+bool zNPCGrimwake::wavesHitPlayer(const xSphere& player) const {
     const xVec3& size = tweak.damage.flame_size;
     for (const wave_data& wave : waves) {
         const float shrink = 1.0f - wave.dist * invGroundRadius * tweak.flame.decay;
@@ -261,15 +261,15 @@ bool zNPCGrimwake::waves_hit_player(const xSphere& player) const {
     return false;
 }
 
-bool zNPCGrimwake::snot_hits_player(const xSphere& player) const {
+bool zNPCGrimwake::snotHitsPlayer(const xSphere& player) const {
     const xVec3& size = tweak.damage.snot_size;
-    xVec3 nose = bone_loc(Bone::Nose);
+    xVec3 nose = boneLoc(Bone::Nose);
     nose.y = tweak.ground_y;
     return flamesOn &&
            sphereHitsBox(player, get_facing(), nose, 0.5f * size.x, size.y, 0.0f, size.z);
 }
 
-bool zNPCGrimwake::slime_hits_player(const xSphere& player) const {
+bool zNPCGrimwake::slimeHitsPlayer(const xSphere& player) const {
     return slime.size() > 1 &&
            sphereHitsBox(player, slimeDir, slimeOrigin, 0.5f * tweak.damage.slime_width, slimeDepth,
                          slime.back().dist, slime.front().dist);

@@ -43,7 +43,7 @@ xVec3 zNPCGrimwake::get_orbit() const {
     return asset->pos;
 }
 
-xVec3 zNPCGrimwake::bone_loc(Bone bone) const {
+xVec3 zNPCGrimwake::boneLoc(Bone bone) const {
     return xMat4x3Toworld(xModelGetFrame(model), BonePos(static_cast<int>(bone)));
 }
 

@@ -297,7 +297,7 @@ GoalRequest zNPCGoalGrimwakePostFlame::Process(float dt, void* ctxt) {
     xParEmitter* snot = grimwake::emitters.snot;
     if (!owner.hit && wiping && snot) {
         xParEmitterCustomSettings& wipe = grimwake::emitterSettings.snot;
-        wipe.pos = owner.bone_loc(zNPCGrimwake::Bone::RightHand) + g_Y3 * tweak.wipe.yoffset;
+        wipe.pos = owner.boneLoc(zNPCGrimwake::Bone::RightHand) + g_Y3 * tweak.wipe.yoffset;
         wipe.vel = {};
         const grimwake::RestoredAtEnd props(*snot->prop);
         grimwake::scaleEnds(snot->prop->rate, tweak.wipe.rate_mult);

@@ -391,10 +391,10 @@ bool zNPCGrimwake::check_player_damage() const {
     // The player has no state in which it cannot attack, and so none that would spare it here;
     // `zEntPlayer_Damage` applies the player's own protection.
     const xSphere& player = globals.player.ent.bound.sphere;
-    if (beamsOn && beams_hit_player(player)) {
+    if (beamsOn && beamsHitPlayer(player)) {
         return true;
     }
-    if (waves_hit_player(player)) {
+    if (wavesHitPlayer(player)) {
         return true;
     }
     if (handTrailOn) {
@@ -404,5 +404,5 @@ bool zNPCGrimwake::check_player_damage() const {
             }
         }
     }
-    return snot_hits_player(player) || slime_hits_player(player);
+    return snotHitsPlayer(player) || slimeHitsPlayer(player);
 }

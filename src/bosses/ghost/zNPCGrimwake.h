@@ -166,7 +166,7 @@ struct zNPCGrimwake : zNPCSubBoss {
     xVec3& get_center() const;
     xVec3 get_facing() const;
     xVec3 get_orbit() const;
-    xVec3 bone_loc(Bone bone) const;
+    xVec3 boneLoc(Bone bone) const;
 
     // Appearance (grimwakeFade.cpp).
 
@@ -190,7 +190,7 @@ struct zNPCGrimwake : zNPCSubBoss {
     void stop_beam() { beamsOn = false; }
     void render_beam();
     xVec3 get_eye_loc(int eye) const;
-    bool beams_hit_player(const xSphere& player) const;
+    bool beamsHitPlayer(const xSphere& player) const;
 
     // Flames, waves and slime (grimwakeFlames.cpp).
 
@@ -206,9 +206,9 @@ struct zNPCGrimwake : zNPCSubBoss {
     void update_slime(float dt);
     xVec3 get_splash_loc() const;
     void reset_blob_mat();
-    bool waves_hit_player(const xSphere& player) const;
-    bool snot_hits_player(const xSphere& player) const;
-    bool slime_hits_player(const xSphere& player) const;
+    bool wavesHitPlayer(const xSphere& player) const;
+    bool snotHitsPlayer(const xSphere& player) const;
+    bool slimeHitsPlayer(const xSphere& player) const;
 
     /// Whether any of its attacks touches the player this frame.
     bool check_player_damage() const;

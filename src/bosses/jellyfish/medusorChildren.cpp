@@ -58,7 +58,7 @@ void zNPCMedusor::enable_child(child_data& child) {
     child.active = true;
 }
 
-void zNPCMedusor::disable_children() {
+void zNPCMedusor::disableChildren() {
     for (u32 index = 0; index < children_size; ++index) {
         disable_child(children[index]);
     }

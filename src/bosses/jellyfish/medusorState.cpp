@@ -36,7 +36,7 @@ SoundData sound_data[MAX_SOUND];
 /// In semitones, as the sound layer counts pitch.
 constexpr float soundPitch = 1.0f;
 
-void play_now(sound_enum id, const xVec3* position) {
+void playNow(sound_enum id, const xVec3* position) {
     SoundData& data = sound_data[id];
     if (data.handle && sound_name[id].noRestart) {
         return;
@@ -87,7 +87,7 @@ void initSounds() {
 void play_sound(sound_enum id, const xVec3* position) {
     SoundData& data = sound_data[id];
     if (tweak.sound[id].delay <= 0.0f) {
-        play_now(id, position);
+        playNow(id, position);
         return;
     }
     if (data.handle && sound_name[id].noRestart) {
@@ -124,7 +124,7 @@ void sound_update(float dt) {
         }
         data.timer += dt;
         if (data.timer >= tweak.sound[id].delay) {
-            play_now(static_cast<sound_enum>(id), data.position);
+            playNow(static_cast<sound_enum>(id), data.position);
         }
     }
 }

@@ -21,7 +21,7 @@ struct ColorParam {
 };
 
 /// Read as four floats, red, green, blue and alpha.
-void load_color(const ColorParam& param, ModelParams params) {
+void loadColor(const ColorParam& param, ModelParams params) {
     const iColor_tag& fallback = param.fallback;
     const float defaults[4] = {static_cast<float>(fallback.r), static_cast<float>(fallback.g),
                                static_cast<float>(fallback.b), static_cast<float>(fallback.a)};
@@ -241,7 +241,7 @@ void tweak_group::register_tweaks(ModelParams params) {
         load_param(param, params);
     }
     for (const ColorParam& param : colors) {
-        load_color(param, params);
+        loadColor(param, params);
     }
     load_sounds(t, params);
 }

@@ -290,7 +290,7 @@ void zNPCMedusor::decompose() {
     destroy_ambient_rings();
     destroy_wave_rings();
     destroy_tentacle_lightning();
-    disable_children();
+    disableChildren();
     zMusicSetVolume(1.0f, tweak.music_fade_delay);
     reset_curtain();
 }

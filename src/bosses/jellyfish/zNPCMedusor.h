@@ -196,7 +196,7 @@ struct zNPCMedusor : zNPCSubBoss {
     void init_child(child_data& child, zNPCJelly* npc, u8 wave);
     void disable_child(child_data& child);
     void enable_child(child_data& child);
-    void disable_children();
+    void disableChildren();
     s32 count_children(s32 wave) const;
     void spawn_children(s32 wave, s32 count);
     void move_to_spawn_position(zNPCJelly& npc, float angle);

@@ -82,7 +82,7 @@ void aqua_beam::emit_ring() {
     ring.mat.at = dir_;
     ring.mat.pos = origin_;
     // Until it is first drawn, the hit test finds it where it leaves the mouth.
-    render_matrix(ring, model->mat[0]);
+    renderMatrix(ring, model->mat[0]);
 
     ring.sound = 0;
     if (++emitted_ % cfg_.sound_interval == 0) {
@@ -108,7 +108,7 @@ void aqua_beam::update_ring(ring_segment& ring, float dt) const {
     ring.mat.pos = ring.origin + ring.mat.at * ring.dist;
 }
 
-void aqua_beam::render_matrix(const ring_segment& ring, xMat4x3& out) const {
+void aqua_beam::renderMatrix(const ring_segment& ring, xMat4x3& out) const {
     const float scale = cfg_.size + cfg_.grow * ring.dist;
     out = ring.mat;
     out.right *= scale;
@@ -122,7 +122,7 @@ void aqua_beam::render() {
 
 void aqua_beam::render_ring(ring_segment& ring) const {
     xModelInstance& model = *ring.model;
-    render_matrix(ring, model.mat[0]);
+    renderMatrix(ring, model.mat[0]);
     model.alpha = cfg_.alpha;
     const float fading = std::fabs(ring.dist) - cfg_.fade_dist;
     if (fading > 0.0f) {

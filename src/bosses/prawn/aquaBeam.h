@@ -92,7 +92,7 @@ public:
     const xVec3& dir() const { return dir_; }
     RpAtomic* ringAtomic() const { return ringAtomic_; }
     template <class Visit>
-    void for_each_ring(Visit&& visit) const {
+    void forEachRing(Visit&& visit) const {
         rings_.for_each(visit);
     }
 
@@ -103,7 +103,7 @@ private:
     void update_ring(ring_segment& ring, float dt) const;
     void render_ring(ring_segment& ring) const;
     /// The ring's frame, scaled for how far it has flown.
-    void render_matrix(const ring_segment& ring, xMat4x3& out) const;
+    void renderMatrix(const ring_segment& ring, xMat4x3& out) const;
 
     config cfg_;
     bool on_ = false;

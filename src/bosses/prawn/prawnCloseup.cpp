@@ -28,7 +28,7 @@ bool showsPictures(const xModelInstance& model) {
 
 }  // namespace
 
-void zNPCPrawn::find_screens() {
+void zNPCPrawn::findScreens() {
     screenCount = 0;
     for (int i = 0; i < maxScreens; ++i) {
         char name[24];

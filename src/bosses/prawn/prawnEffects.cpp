@@ -89,7 +89,7 @@ void kill_sound(sound_enum kind) {
     }
 }
 
-u32 held_sound(sound_enum kind) {
+u32 heldSound(sound_enum kind) {
     return sounds[kind].handle;
 }
 

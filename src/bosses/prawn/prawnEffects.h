@@ -29,6 +29,6 @@ void kill_sound(sound_enum kind, u32 handle);
 /// The same for the handle that the kind holds, if any.
 void kill_sound(sound_enum kind);
 /// The handle that the kind holds, 0 for none.
-u32 held_sound(sound_enum kind);
+u32 heldSound(sound_enum kind);
 
 }  // namespace prawn

@@ -54,7 +54,7 @@ GoalStep zNPCGoalPrawnIdle::Exit(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalPrawnIdle::Process(float dt, void* ctxt) {
     const zNPCPrawn& boss = prawn();
-    if (boss.goalTime >= boss.by_round(tweak.beam.delay)) {
+    if (boss.goalTime >= boss.byRound(tweak.beam.delay)) {
         return GoalRequest::set(GoalId::PrawnBeam);
     }
     return xGoal::Process(dt, ctxt);
@@ -101,16 +101,16 @@ GoalStep zNPCGoalPrawnBeam::Exit(float dt, void* ctxt) {
 GoalRequest zNPCGoalPrawnBeam::Process(float dt, void* ctxt) {
     switch (stage) {
         case Stage::Aim:
-            stage = update_aim();
+            stage = updateAim();
             break;
         case Stage::Fire:
             stage = update_fire();
             break;
         case Stage::Hold:
-            stage = update_hold();
+            stage = updateHold();
             break;
         case Stage::Sweep:
-            stage = update_sweep();
+            stage = updateSweep();
             break;
         case Stage::Stop:
             stage = update_stop(dt);
@@ -124,7 +124,7 @@ GoalRequest zNPCGoalPrawnBeam::Process(float dt, void* ctxt) {
     return xGoal::Process(dt, ctxt);
 }
 
-zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::update_aim() {
+zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::updateAim() {
     return prawn().turning() ? Stage::Aim : Stage::Fire;
 }
 
@@ -137,12 +137,12 @@ zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::update_fire() {
     return Stage::Hold;
 }
 
-zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::update_hold() {
+zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::updateHold() {
     zNPCPrawn& boss = prawn();
     if (boss.goalTime < tweak.beam.sweep_delay) {
         return Stage::Hold;
     }
-    if (sweeps < boss.by_round(tweak.beam.sweep_amount)) {
+    if (sweeps < boss.byRound(tweak.beam.sweep_amount)) {
         ++sweeps;
         sweepDir = -sweepDir;
         return Stage::Sweep;
@@ -151,7 +151,7 @@ zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::update_hold() {
     return Stage::Stop;
 }
 
-zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::update_sweep() {
+zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::updateSweep() {
     zNPCPrawn& boss = prawn();
     const float end = yawToPlayer(boss) + sweepDir * tweak.beam.sweep_arc;
     const xVec3 facing = boss.get_facing();
@@ -195,7 +195,7 @@ GoalRequest zNPCGoalPrawnBowl::Process(float dt, void* ctxt) {
             aiming = false;
             boss.goalTime = 0.0f;
         }
-    } else if (boss.goalTime >= boss.by_round(tweak.lane.duration)) {
+    } else if (boss.goalTime >= boss.byRound(tweak.lane.duration)) {
         return GoalRequest::set(GoalId::PrawnIdle);
     }
     return xGoal::Process(dt, ctxt);

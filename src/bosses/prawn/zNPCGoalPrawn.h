@@ -40,10 +40,10 @@ public:
     float sweepDir = 1.0f;  ///< +1 or -1.
 
 private:
-    Stage update_aim();
+    Stage updateAim();
     Stage update_fire();
-    Stage update_hold();
-    Stage update_sweep();
+    Stage updateHold();
+    Stage updateSweep();
     Stage update_stop(float dt);
     void init_look_dir();
 };

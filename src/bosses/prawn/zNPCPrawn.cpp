@@ -88,7 +88,7 @@ void zNPCPrawn::Setup() {
                       "as it is",
                       xSTPackageOf(id), id);
     }
-    find_screens();
+    findScreens();
     zNPCSubBoss::Setup();
 }
 

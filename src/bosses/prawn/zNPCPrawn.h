@@ -88,7 +88,7 @@ struct zNPCPrawn : zNPCSubBoss {
     void hide_model();
     /// The round's value of a table that has one for each round.
     template <class T>
-    T by_round(const T (&table)[prawn::roundCount]) const {
+    T byRound(const T (&table)[prawn::roundCount]) const {
         return table[round];
     }
 
@@ -123,7 +123,7 @@ struct zNPCPrawn : zNPCSubBoss {
 
     // The close-up screens (prawnCloseup.cpp).
 
-    void find_screens();
+    void findScreens();
     void render_closeup();
 
 private:

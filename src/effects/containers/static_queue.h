@@ -54,7 +54,7 @@ public:
 
     /// A fresh front element, at the cost of the oldest one when the queue is full. Null only for
     /// a queue that has no room at all.
-    T* push_front_evicting() {
+    T* pushFrontEvicting() {
         if (max_size() == 0) {
             return nullptr;
         }

@@ -74,7 +74,7 @@ void zFX_SceneExit(RpWorld* world) {
     xFX_SceneExit(world);
     zFXGoo_SceneExit();
     init_poppers();
-    forget_entrails();
+    forgetEntrails();
     xScrFxReset();
 }
 

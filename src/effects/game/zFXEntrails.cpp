@@ -113,6 +113,6 @@ void update_entrails(float dt) {
     }
 }
 
-void forget_entrails() {
+void forgetEntrails() {
     entrails = {};
 }

@@ -7,4 +7,4 @@ struct zScene;
 void setup_entrails(zScene& scene);
 void reset_entrails();
 void update_entrails(float dt);
-void forget_entrails();
+void forgetEntrails();

@@ -69,7 +69,7 @@ void xDecalEmitter::emit(const xMat4x3& placement, int cell) {
 }
 
 void xDecalEmitter::emit(const xMat4x3& placement, const xVec3& scale, int cell) {
-    unit_data* unit = units_.push_front_evicting();
+    unit_data* unit = units_.pushFrontEvicting();
     if (!unit) {
         return;
     }

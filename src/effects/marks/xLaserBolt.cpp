@@ -151,7 +151,7 @@ void xLaserBoltEmitter::reset() {
 }
 
 void xLaserBoltEmitter::emit(const xVec3& origin, const xVec3& dir) {
-    bolt* b = bolts_.push_front_evicting();
+    bolt* b = bolts_.pushFrontEvicting();
     if (!b) {
         return;
     }

@@ -67,7 +67,7 @@ public:
     }
 
     /// A quarter of the tanks are made at scene enter, and the rest when they are needed.
-    void create_first_ptanks() { create_ptanks((capacity_ + 2) / 4); }
+    void createFirstPtanks() { create_ptanks((capacity_ + 2) / 4); }
 
     void close() {
         for (ptank_context& context : created()) {
@@ -253,7 +253,7 @@ void ptank_pool::flush(const ClearRange& clear) {
     tank_ = nullptr;
 }
 
-bool ptank_pool::next_block(ptank_group_type type) {
+bool ptank_pool::nextBlock(ptank_group_type type) {
     if (valid()) {
         unlock_block();
     }
@@ -275,7 +275,7 @@ void ptank_pool__pos_color_size_uv2::next() {
         ++color;
         ++size;
         ++uv;
-    } else if (next_block(ptank_group_type::Sprites)) {
+    } else if (nextBlock(ptank_group_type::Sprites)) {
         lock_block();
     } else {
         return;
@@ -301,7 +301,7 @@ void ptank_pool__color_mat_uv2::next() {
         ++color;
         ++mat;
         ++uv;
-    } else if (next_block(ptank_group_type::Decals)) {
+    } else if (nextBlock(ptank_group_type::Decals)) {
         lock_block();
     } else {
         return;
@@ -319,7 +319,7 @@ void xPTankPoolSceneEnter() {
     inited = true;
     init_groups();
     for (TankGroup& group : groups) {
-        group.create_first_ptanks();
+        group.createFirstPtanks();
     }
 }
 

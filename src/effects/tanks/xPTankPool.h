@@ -58,7 +58,7 @@ protected:
     void unlock_block();
 
     /// Hands in the full block, if there is one, and says whether another could be had.
-    bool next_block(ptank_group_type type);
+    bool nextBlock(ptank_group_type type);
     void flush(const ClearRange& clear);
 
     RpAtomic* tank_ = nullptr;

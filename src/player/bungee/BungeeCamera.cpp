@@ -87,7 +87,7 @@ void HangingCamera::start_detaching(const xVec3& loc, float duration) {
     camera.pCur = camera.pGoal = pi + yaw;
 }
 
-void HangingCamera::update_detach_camera(const xVec3& loc, float dt) {
+void HangingCamera::updateDetachCamera(const xVec3& loc, float dt) {
     detach_zoru += dt;
     const float blend = xSCurve(std::min(detach_zoru / detach_duration, 1.0f));
     xMat3x3 view;

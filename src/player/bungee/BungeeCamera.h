@@ -15,7 +15,7 @@ public:
     void update_camera(const xVec3& loc, float verticalSpeed, float dt);
 
     void start_detaching(const xVec3& loc, float duration);
-    void update_detach_camera(const xVec3& loc, float dt);
+    void updateDetachCamera(const xVec3& loc, float dt);
 
     /// The heading that is up on the screen.
     float viewAngle() const { return view_angle; }

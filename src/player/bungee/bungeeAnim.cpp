@@ -134,7 +134,7 @@ void insert_animations(xAnimTable& table) {
     }
 }
 
-bool bind_animations(const xAnimTable& table) {
+bool bindAnimations(const xAnimTable& table) {
     // The table lists its transitions newest first, so ours are a run that ends with the start.
     std::array<xAnimTransition*, std::size(transitions)> run = {};
     for (xAnimTransition* listed = table.transitionList; listed; listed = listed->next) {

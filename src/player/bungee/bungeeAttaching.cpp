@@ -20,7 +20,7 @@ public:
 
     void start() override {
         init_models();
-        update_hook_loc();
+        updateHookLoc();
         xEntFrame& frame = *hero.frame;
         fly_pos = frame.mat.pos = xEntGetPos(&hero);
         fly_vel = (fly_pos - frame.oldMat.pos) * divideOr(1.0f, globals.frameStep, 0.0f);
@@ -32,7 +32,7 @@ public:
     }
 
     state_enum update(xScene&, float& dt) override {
-        update_hook_loc();
+        updateHookLoc();
         zoru += dt;
         const bool arrived = zoru >= duration;
         if (arrived) {
@@ -70,7 +70,7 @@ private:
 
 }  // namespace
 
-state_type& attaching_state() {
+state_type& attachingState() {
     static attaching_state_type state;
     return state;
 }

@@ -39,7 +39,7 @@ void hide_help() {
 
 }  // namespace
 
-state_type& hanging_state() {
+state_type& hangingState() {
     static hanging_state_type state;
     return state;
 }
@@ -77,7 +77,7 @@ void hanging_state_type::start() {
     player.damageCooldown = player.controlGrace = 0.0f;
 
     show_models();
-    update_hook_loc();
+    updateHookLoc();
     shared.flags.set(JumpFlag::Hanging);
     shared.anim_flags = {};
     zCameraDisableTracking(CameraOwner::Bungee);
@@ -125,7 +125,7 @@ state_enum hanging_state_type::update(xScene& scene, float& dt) {
     if (globals.pad->pressed.has(PadButton::B) && !dead && !detaching && find_drop_off()) {
         start_detaching();
     }
-    update_hook_loc();
+    updateHookLoc();
     last_loc = loc;
     if (detaching) {
         return detach_update(dt);
@@ -270,7 +270,7 @@ state_enum hanging_state_type::detach_update(float dt) {
     loc += vel * dt + accel * SQ(dt);
 
     update_animation(dt);
-    camera.update_detach_camera(loc, dt);
+    camera.updateDetachCamera(loc, dt);
     player.ent.bound.sphere = playerSphere();
     updateWindAndBlur();
 

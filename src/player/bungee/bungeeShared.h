@@ -126,11 +126,11 @@ struct run_state {
 inline settings fixed;
 inline run_state shared;
 
-state_type& attaching_state();
-state_type& hanging_state();
+state_type& attachingState();
+state_type& hangingState();
 
 /// Follows a hook that moves.
-void update_hook_loc();
+void updateHookLoc();
 
 /// Sets `drop_loc` to the drop-off point nearest to the hook. False when none is in reach.
 bool find_drop_off();
@@ -139,7 +139,7 @@ bool find_drop_off();
 
 /// Finds the transitions in the table that this scene's hero plays, which need not be the one that
 /// was built last. False when it lacks them.
-bool bind_animations(const xAnimTable& table);
+bool bindAnimations(const xAnimTable& table);
 void startTransition(xAnimTransition* transition);
 
 /// Chooses between the dive, the ends of the bounce and the plain cycle. `depth` runs from 0 at the

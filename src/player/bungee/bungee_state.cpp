@@ -20,7 +20,7 @@ constexpr Flags<JumpFlag> idleFlags = {JumpFlag::Enabled, JumpFlag::Initialised}
 
 void findHooks() {
     shared.hook_count = 0;
-    if (!bind_animations(*player.modelOf(Character::Corvel)->anim->table)) {
+    if (!bindAnimations(*player.modelOf(Character::Corvel)->anim->table)) {
         return;
     }
     for (hook_type& hook : globals.sceneCur->block<hook_type>()) {
@@ -136,7 +136,7 @@ void releaseCamera() {
 
 }  // namespace
 
-void update_hook_loc() {
+void updateHookLoc() {
     shared.hook_loc = hookPoint(*shared.hook);
 }
 
@@ -171,8 +171,8 @@ void init() {
     shared.hook = nullptr;
     shared.fading_hook = nullptr;
     shared.settle_zoru = 0.0f;
-    shared.states[static_cast<int>(state_enum::Attaching)] = &attaching_state();
-    shared.states[static_cast<int>(state_enum::Hanging)] = &hanging_state();
+    shared.states[static_cast<int>(state_enum::Attaching)] = &attachingState();
+    shared.states[static_cast<int>(state_enum::Hanging)] = &hangingState();
     findHooks();
     findDropOffs();
 }

@@ -16,11 +16,11 @@ void DropletCells::reset_quadrants(u32 droplets, float halfAngle) {
 
     free_cells = (1u << rows * columns) - 1;
     for (u32 left = rows * columns; left > droplets; --left) {
-        drop_free_cell(random_below(left));
+        dropFreeCell(randomBelow(left));
     }
 }
 
-void DropletCells::drop_free_cell(u32 which) {
+void DropletCells::dropFreeCell(u32 which) {
     u32 rest = free_cells;
     for (u32 skipped = 0; skipped < which; ++skipped) {
         rest &= rest - 1;

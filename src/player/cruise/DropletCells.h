@@ -21,7 +21,7 @@ public:
     Cell get_next_quadrant();
 
 private:
-    void drop_free_cell(u32 which);
+    void dropFreeCell(u32 which);
 
     u32 cursor = 0;
     u32 free_cells = 0;  ///< A bit for each cell that gets a droplet.

@@ -57,7 +57,7 @@ constexpr xAnimTransitionRow missileTransitions[] = {
     {.from = "fire", .to = "fly", .blend = blend, .flags = AnimTransitionFlag::Default},
 };
 
-xAnimTransition* transition_into(const xAnimTable& table, const xAnimState* state) {
+xAnimTransition* transitionInto(const xAnimTable& table, const xAnimState* state) {
     xAnimTransition* transition = table.transitionList;
     while (transition && transition->dest != state) {
         transition = transition->next;
@@ -67,7 +67,7 @@ xAnimTransition* transition_into(const xAnimTable& table, const xAnimState* stat
 
 }  // namespace
 
-bool is_start_anim(const xAnimState& state) {
+bool isStartAnim(const xAnimState& state) {
     return std::ranges::any_of(start_anim_states,
                                [&](const char* name) { return xStricmp(name, state.name) == 0; });
 }
@@ -83,7 +83,7 @@ void insert_player_animations(xAnimTable& table) {
     xAnimTableAddTransitions(&table, heroTransitions);
 }
 
-void bind_player_animations(const xAnimTable& table) {
+void bindPlayerAnimations(const xAnimTable& table) {
     shared.anim_aim = xAnimTableGetState(&table, aim);
     shared.anim_fire = xAnimTableGetState(&table, fire);
     shared.anim_idle = xAnimTableGetState(&table, idle);
@@ -91,8 +91,8 @@ void bind_player_animations(const xAnimTable& table) {
     // A hero whose table comes from another builder has none of them, and never launches.
     const xAnimTransitionNode* wayOut = shared.anim_idle ? shared.anim_idle->transitions : nullptr;
     shared.tran_to_normal = wayOut ? wayOut->transition : nullptr;
-    shared.tran_to_aim = wayOut ? transition_into(table, shared.anim_aim) : nullptr;
-    shared.tran_to_fire = wayOut ? transition_into(table, shared.anim_fire) : nullptr;
+    shared.tran_to_aim = wayOut ? transitionInto(table, shared.anim_aim) : nullptr;
+    shared.tran_to_fire = wayOut ? transitionInto(table, shared.anim_fire) : nullptr;
 }
 
 xAnimTable* anim_table() {

@@ -32,14 +32,14 @@ bool camera_taken() {
     return camera_leave() || zCameraIsTrackingDisabled().without(CameraOwner::CruiseBubble).any();
 }
 
-void rotate_camera(const xMat3x3& rotation) {
+void rotateCamera(const xMat3x3& rotation) {
     xCameraRotate(&camera, rotation, 0.0f, 0.0f, 0.0f);
 }
 
-void rotate_camera(const xQuat& rotation) {
+void rotateCamera(const xQuat& rotation) {
     xMat3x3 matrix;
     xQuatToMat(rotation, matrix);
-    rotate_camera(matrix);
+    rotateCamera(matrix);
 }
 
 using ::xSCurve;
@@ -134,7 +134,7 @@ private:
         const xQuat view_goal = xQuatFromMat(look);
         const float share = current_tweak->camera.aim.turn_speed * xexp(dt);
         view_rot = share >= 1.0f ? view_goal : xQuatSlerp(view_rot, view_goal, share);
-        rotate_camera(view_rot);
+        rotateCamera(view_rot);
     }
 
     float orbit_angle = 0.0f;  ///< 0 is on the hero's +Z side.
@@ -176,7 +176,7 @@ public:
         const float progress = xSCurve(clock / tuning.blend_zoru);
         xCameraMove(&camera, LERP(progress, from_pos, get_missle_mat().pos));
         turn(progress);
-        fade_missle();
+        fadeMissle();
         xCameraSetFOV(&camera, LERP(progress, shared.saved_fov, tuning.fov));
         return number;
     }
@@ -185,16 +185,16 @@ private:
     /// Covers a share of the turn that is left, and so arrives however the missile turns meanwhile.
     void turn(float progress) {
         if (std::fabs(progress - 1.0f) <= 0.0001f) {
-            rotate_camera(get_missle_mat());
+            rotateCamera(get_missle_mat());
             return;
         }
         const float share = (progress - prev_s) / (1.0f - prev_s);
         from_rot = xQuatSlerp(from_rot, xQuatFromMat(get_missle_mat()), share);
         prev_s = progress;
-        rotate_camera(from_rot);
+        rotateCamera(from_rot);
     }
 
-    static void fade_missle() {
+    static void fadeMissle() {
         const auto& tuning = current_tweak->camera.seize;
         xModelInstance& missile = *shared.missile_instance;
         const float distance = xVec3Dist(get_missle_mat().pos, camera.matrix.pos);
@@ -241,11 +241,11 @@ public:
 private:
     static void ride() {
         xCameraMove(&camera, get_missle_mat().pos);
-        rotate_camera(get_missle_mat());
+        rotateCamera(get_missle_mat());
         xCameraSetFOV(&camera, current_tweak->camera.seize.fov);
     }
 
-    static xBound view_bound() {
+    static xBound viewBound() {
         const auto& tuning = current_tweak->reticle;
         const xMat4x3& view = camera.matrix;
         const float spread = isin(tuning.ang_hide);
@@ -259,14 +259,14 @@ private:
         return bound;
     }
 
-    static bool cb_lock_hazard(NPCHazard& hazard, void*) {
+    static bool cbLockHazard(NPCHazard& hazard, void*) {
         check_lock_target(&hazard.pos);
         return true;
     }
 
     static void lock_targets() {
-        for_each_target(view_bound(), [](xEnt& ent) { check_lock_target(&xEntGetCenter(&ent)); });
-        HAZ_Iterate(cb_lock_hazard, nullptr, targetHazards);
+        forEachTarget(viewBound(), [](xEnt& ent) { check_lock_target(&xEntGetCenter(&ent)); });
+        HAZ_Iterate(cbLockHazard, nullptr, targetHazards);
     }
 };
 
@@ -283,7 +283,7 @@ public:
         }
         capture_camera();
         clock = 0.0f;
-        measure_path();
+        measurePath();
         place();
         stick_at_start = shared.stick_now;
     }
@@ -294,7 +294,7 @@ public:
         const auto& tuning = current_tweak->camera.survey;
         clock += dt;
         const bool skipped = clock >= tuning.min_duration &&
-                             (globals.pad->pressed.has(cruiseButton) || stick_jerked());
+                             (globals.pad->pressed.has(cruiseButton) || stickJerked());
         if (camera_taken() || clock >= tuning.duration || skipped) {
             return State::CameraRestore;
         }
@@ -303,7 +303,7 @@ public:
     }
 
 private:
-    void measure_path() {
+    void measurePath() {
         path_len[0] = 0.0f;
         for (u32 i = 1; i < missle_record.size(); ++i) {
             path_len[i] =
@@ -312,7 +312,7 @@ private:
     }
 
     /// Beyond the oldest sample the path runs straight on. It has two at least.
-    missle_record_data path_at(float distance) const {
+    missle_record_data pathAt(float distance) const {
         const auto lengths = std::span(path_len).first(missle_record.size());
         const auto end = std::lower_bound(lengths.begin() + 1, lengths.end() - 1, distance);
         const auto index = static_cast<u32>(end - lengths.begin());
@@ -330,13 +330,13 @@ private:
     void place() const {
         const auto& tuning = current_tweak->camera.survey;
         const float drift = xSCurve(divideOr(clock, tuning.duration, 0.0f), tuning.drift_softness);
-        const missle_record_data at = path_at(LERP(drift, tuning.cut_dist, tuning.drift_dist));
+        const missle_record_data at = pathAt(LERP(drift, tuning.cut_dist, tuning.drift_dist));
         xCameraMove(&camera, at.pos);
         xCameraRotate(&camera, (shared.impact_point - at.pos).up_normal(), at.bank * (1.0f - drift),
                       0.0f, 0.0f, 0.0f);
     }
 
-    bool stick_jerked() const {
+    bool stickJerked() const {
         const auto& tuning = current_tweak->camera.survey;
         return (shared.stick_now - stick_at_start).length2() >= SQ(tuning.jerk_offset) &&
                shared.stick_now.length2() >= SQ(tuning.jerk_deflect);
@@ -357,7 +357,7 @@ public:
         hide_hud();
         if (!camera_leave()) {
             xCameraMove(&camera, get_player_loc() + start_cam_mat.pos);
-            rotate_camera(start_cam_mat);
+            rotateCamera(start_cam_mat);
         }
         if (camera_taken()) {
             release_camera();
@@ -383,9 +383,9 @@ private:
 
 }  // namespace
 
-void init_camera_states() {
-    register_states<state_camera_aim, state_camera_seize, state_camera_attach, state_camera_survey,
-                    state_camera_restore>();
+void initCameraStates() {
+    registerStates<state_camera_aim, state_camera_seize, state_camera_attach, state_camera_survey,
+                   state_camera_restore>();
 }
 
 void capture_camera() {

@@ -54,7 +54,7 @@ bool reaches(const NPCHazard& hazard, const xVec3& center, float radius) {
     return xVec3Dist2(hazard.pos, center) < SQ(radius + hazard.scaleNow);
 }
 
-bool cb_collide_hazard(NPCHazard& hazard, void* found) {
+bool cbCollideHazard(NPCHazard& hazard, void* found) {
     if (!reaches(hazard, get_missle_mat().pos, current_tweak->missle.hit_dist)) {
         return true;
     }
@@ -62,14 +62,14 @@ bool cb_collide_hazard(NPCHazard& hazard, void* found) {
     return false;
 }
 
-bool cb_damage_hazard(NPCHazard& hazard, void* radius) {
+bool cbDamageHazard(NPCHazard& hazard, void* radius) {
     if (reaches(hazard, shared.impact_point, *static_cast<const float*>(radius))) {
         hazard.MarkForRecycle();
     }
     return true;
 }
 
-bool listens_for(const xBase& object, Event event) {
+bool listensFor(const xBase& object, Event event) {
     return std::ranges::any_of(object.links(),
                                [=](const xLinkAsset& link) { return link.srcEvent == event; });
 }
@@ -119,19 +119,19 @@ void apply_damage(float radius) {
     burst.sphere = {shared.impact_point, radius};
     xQuickCullForBound(burst.cull, burst);
 
-    for_each_target(burst, [&](xEnt& ent) {
+    forEachTarget(burst, [&](xEnt& ent) {
         xCollis contact;
         if (!was_damaged(&ent) && sphere_touches(burst.sphere, ent, contact)) {
             damage_entity(ent, shared.impact_point, get_missle_mat().at, shared.impact_normal,
                           radius, Blow::Burst);
         }
     });
-    HAZ_Iterate(cb_damage_hazard, &radius, targetHazards);
+    HAZ_Iterate(cbDamageHazard, &radius, targetHazards);
 }
 
 bool collide_hazards() {
     NPCHazard* hazard = nullptr;
-    HAZ_Iterate(cb_collide_hazard, &hazard, {HAZ_FLAG_PHYSICAL, HAZ_FLAG_HURTS});
+    HAZ_Iterate(cbCollideHazard, &hazard, {HAZ_FLAG_PHYSICAL, HAZ_FLAG_HURTS});
     if (!hazard) {
         return false;
     }
@@ -150,7 +150,7 @@ void notify_triggers(xScene& scene, const xSphere& sphere, const xVec3& dir) {
         }
         const bool wasInside = trigger->entered.has(TriggerVisitor::CruiseBubble);
         const Event crossing = wasInside ? Event::ExitCruise : Event::EnterCruise;
-        if (listens_for(*trigger, crossing) &&
+        if (listensFor(*trigger, crossing) &&
             zEntTriggerHitsSphere(*trigger, sphere, dir) != wasInside) {
             trigger->entered.toggle(TriggerVisitor::CruiseBubble);
             zEntEvent(trigger, crossing);
@@ -164,7 +164,7 @@ void exit_triggers(xScene& scene) {
         if (trigger && xEntIsEnabled(trigger) &&
             trigger->entered.has(TriggerVisitor::CruiseBubble)) {
             trigger->entered.clear(TriggerVisitor::CruiseBubble);
-            if (listens_for(*trigger, Event::ExitCruise)) {
+            if (listensFor(*trigger, Event::ExitCruise)) {
                 zEntEvent(trigger, Event::ExitCruise);
             }
         }

@@ -38,7 +38,7 @@ void exit_triggers(xScene& scene);
 
 /// Calls `visit(xEnt&)` for what can be damaged and is filed near `bound`.
 template <class Visitor>
-void for_each_target(const xBound& bound, Visitor visit) {
+void forEachTarget(const xBound& bound, Visitor visit) {
     for (xGrid* grid : {&colls_grid, &colls_oso_grid, &npcs_grid}) {
         xGridCheckBound(grid, bound, bound.cull, [&](xEnt* ent) {
             if (ent->gatheredBy.has(CollisionClass::Player) && can_damage(ent)) {

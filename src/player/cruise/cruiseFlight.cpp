@@ -97,8 +97,8 @@ State state_missle_fly::update(float dt) {
     missle_record.push_front({frame.pos, euler.z});
     prev_pos = frame.pos;
 
-    update_engine_sound();
-    update_flash(dt);
+    updateEngineSound();
+    updateFlash(dt);
     notify_triggers(*g_xSceneCur, {frame.pos, current_tweak->missle.hit_dist}, frame.at);
     return number;
 }
@@ -165,7 +165,7 @@ bool state_missle_fly::collide() {
         if (std::fabs(slidePitch) > halfPi * tuning.fly.turn.ybound) {
             return true;
         }
-        twist_toward(xatan2(slide.x, slide.z), slidePitch);
+        twistToward(xatan2(slide.x, slide.z), slidePitch);
         if (push_out.length2() < SQ(settled)) {
             return false;
         }
@@ -175,14 +175,14 @@ bool state_missle_fly::collide() {
     return push_out.length2() >= SQ(0.1f * tuning.hit_dist) && hit_test(prev_pos).has_value();
 }
 
-void state_missle_fly::twist_toward(float yaw, float pitch) {
+void state_missle_fly::twistToward(float yaw, float pitch) {
     const float share = current_tweak->missle.collide_twist;
     euler.x += share * xDangleClamp(yaw - euler.x);
     euler.y = LERP(share, euler.y, pitch);
     xMat3x3Euler(get_missle_mat(), euler);
 }
 
-void state_missle_fly::update_engine_sound() {
+void state_missle_fly::updateEngineSound() {
     const auto& tuning = current_tweak->missle.fly;
     const float effort = std::fabs(shared.stick_prev.x) + std::fabs(shared.stick_prev.y);
 
@@ -193,7 +193,7 @@ void state_missle_fly::update_engine_sound() {
 }
 
 /// The overlay flashes ever faster as the life runs out.
-void state_missle_fly::update_flash(float dt) {
+void state_missle_fly::updateFlash(float dt) {
     const auto& tuning = current_tweak->missle;
     const float period = tuning.fly.flash_interval * life_left / tuning.life;
     flash_clock += dt;

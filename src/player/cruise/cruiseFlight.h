@@ -20,12 +20,12 @@ public:
 private:
     void update_turn(float dt);
     void update_move(float dt);
-    void update_engine_sound();
-    void update_flash(float dt);
+    void updateEngineSound();
+    void updateFlash(float dt);
 
     /// Slides along what it grazes. True, with the impact in `shared`, for what bursts it.
     bool collide();
-    void twist_toward(float yaw, float pitch);
+    void twistToward(float yaw, float pitch);
 
     xVec3 euler;      ///< Yaw, pitch and roll.
     xVec2 turn_rate;  ///< Of the yaw and the pitch.

@@ -14,7 +14,7 @@ namespace cruise_bubble {
 namespace {
 
 /// So that only the nearest surface shows in the passes that follow.
-void render_depth(RpAtomic* atomic) {
+void renderDepth(RpAtomic* atomic) {
     iDrawSetFBMSK(iDrawMaskColor | iDrawMaskAlpha);
     AtomicDisableMatFX(atomic);
     RpSkinAtomicSetType(atomic, RpSkinType::MaterialEffects);
@@ -23,7 +23,7 @@ void render_depth(RpAtomic* atomic) {
 }
 
 /// Nothing without a texture.
-void render_reflection(RpAtomic* atomic, u32 texture, float opacity, float strength) {
+void renderReflection(RpAtomic* atomic, u32 texture, float opacity, float strength) {
     if (texture == 0) {
         return;
     }
@@ -41,9 +41,9 @@ RpAtomic* custom_bubble_render(RpAtomic* atomic) {
     const RwCullMode culling = RwRenderStateGet(RwState::CullMode);
     RwRenderStateSet(RwState::CullMode, RwCullMode::None);
 
-    render_depth(atomic);
-    render_reflection(atomic, film.fresnel_texture, film.fresnel_alpha, film.fresnel_coeff);
-    render_reflection(atomic, film.env_texture, film.env_alpha, film.env_coeff);
+    renderDepth(atomic);
+    renderReflection(atomic, film.fresnel_texture, film.fresnel_alpha, film.fresnel_coeff);
+    renderReflection(atomic, film.env_texture, film.env_alpha, film.env_coeff);
 
     RwRenderStateSet(RwState::CullMode, culling);
     return atomic;

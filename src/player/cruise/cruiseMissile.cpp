@@ -119,8 +119,8 @@ bool flying() {
 
 }  // namespace
 
-void init_missle_states() {
-    register_states<state_missle_appear, state_missle_fly, state_missle_explode>();
+void initMissleStates() {
+    registerStates<state_missle_appear, state_missle_fly, state_missle_explode>();
 }
 
 void init_missle_model() {
@@ -163,16 +163,16 @@ void render_missle() {
     }
 }
 
-float missle_speed() {
+float missleSpeed() {
     return flight().speed;
 }
 
-float missle_life() {
+float missleLife() {
     return flight().life_left;
 }
 
 void add_life(float delta, float cap) {
-    const float life = missle_life() + delta;
+    const float life = missleLife() + delta;
     const float limit = cap < 0.0f ? current_tweak->missle.life : cap;
     set_life(limit > 0.0f ? std::min(life, limit) : life);
 }

@@ -28,7 +28,7 @@ void update_missle(float dt);
 void render_missle();
 
 /// These keep their last values when the flight is over.
-float missle_speed();
-float missle_life();
+float missleSpeed();
+float missleLife();
 
 }  // namespace cruise_bubble

@@ -72,7 +72,7 @@ struct Hud : Presence {
     float alpha_of(const hud_gizmo& gizmo) const { return fade * gizmo.fade * gizmo.strength; }
 } hud;
 
-Rect square_at(const xVec2& centre, float side) {
+Rect squareAt(const xVec2& centre, float side) {
     return Rect{}.set_size(side).center(centre.x, centre.y);
 }
 
@@ -103,22 +103,22 @@ hud_gizmo* find_locked_target(const xVec3* target) {
 }
 
 void lock_target(hud_gizmo& gizmo, const xVec3* target, float strength) {
-    gizmo.rect = square_at(world_to_screen(*target), current_tweak->hud.target.size);
+    gizmo.rect = squareAt(world_to_screen(*target), current_tweak->hud.target.size);
     gizmo.refreshed = true;
     gizmo.fade_in();
     gizmo.follow = target;
     gizmo.strength = strength;
 }
 
-void update_speed_frame(float dt) {
+void updateSpeedFrame(float dt) {
     const auto& wind = current_tweak->hud.wind;
-    const float pace = missle_speed() / current_tweak->missle.fly.max_vel;
+    const float pace = missleSpeed() / current_tweak->missle.fly.max_vel;
     hud.frame_alpha = pace;
     hud.frame_scroll.uv_speed = xVec2{wind.du, wind.dv} * pace;
     hud.frame_scroll.update(dt);
 }
 
-void update_gizmos(float dt) {
+void updateGizmos(float dt) {
     for (hud_gizmo& lock : hud.locks()) {
         if (!lock.refreshed) {
             lock.fade_out();
@@ -136,7 +136,7 @@ void update_gizmos(float dt) {
     }
 }
 
-void blend_onto(RwBlendFunction destination) {
+void blendOnto(RwBlendFunction destination) {
     RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
     RwRenderStateSet(RwState::DestBlend, destination);
 }
@@ -164,8 +164,8 @@ void render_timer(float alpha, float glow) {
     if (current_state(Thread::Missle) != State::MissleFly) {
         return;
     }
-    const int seconds = saturate<int>(missle_life());
-    const int hundredths = saturate<int>(100.0f * missle_life()) % 100;
+    const int seconds = saturate<int>(missleLife());
+    const int hundredths = saturate<int>(100.0f * missleLife()) % 100;
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d", seconds, hundredths);
 
@@ -194,7 +194,7 @@ void init_hud() {
 
 void show_hud() {
     hide_hud();
-    show_gizmo(hud.reticle_icon).rect = square_at(screenCentre, current_tweak->hud.reticle.size);
+    show_gizmo(hud.reticle_icon).rect = squareAt(screenCentre, current_tweak->hud.reticle.size);
     hud.appear();
 }
 
@@ -210,8 +210,8 @@ void flash_hud() {
 void update_hud(float dt) {
     if (hud.icon_count > 0) {
         hud.advance(dt);
-        update_speed_frame(dt);
-        update_gizmos(dt);
+        updateSpeedFrame(dt);
+        updateGizmos(dt);
     }
 }
 
@@ -246,19 +246,19 @@ void render_hud() {
     zRenderState(RenderPreset::MissileHud);
 
     if (hud.frame_alpha > 0.0f) {
-        blend_onto(RwBlendFunction::One);
-        render_model_2d(hud.frame_icon, square_at(screenCentre, current_tweak->hud.wind.size),
+        blendOnto(RwBlendFunction::One);
+        render_model_2d(hud.frame_icon, squareAt(screenCentre, current_tweak->hud.wind.size),
                         hud.frame_alpha);
     }
 
-    blend_onto(RwBlendFunction::InvSrcAlpha);
+    blendOnto(RwBlendFunction::InvSrcAlpha);
     for (const hud_gizmo& gizmo : hud.shown()) {
         if (hud.alpha_of(gizmo) > 0.0f) {
             render_model_2d(gizmo.icon, gizmo.rect, hud.alpha_of(gizmo));
         }
     }
 
-    blend_onto(RwBlendFunction::One);
+    blendOnto(RwBlendFunction::One);
     for (const hud_gizmo& gizmo : hud.shown()) {
         const float glow = std::min(hud.shine + gizmo.shine, 1.0f);
         if (glow > 0.0f && hud.alpha_of(gizmo) > 0.0f) {

@@ -54,7 +54,7 @@ public:
         yaw = xatan2(get_player_mat().at.x, get_player_mat().at.z);
         yaw_speed = 0.0f;
         clock = 0.0f;
-        start_player_transition(shared.tran_to_aim);
+        startPlayerTransition(shared.tran_to_aim);
         set_state(Thread::Camera, State::CameraAim);
     }
 
@@ -109,9 +109,9 @@ public:
 
     void start() override {
         play_sound(Sound::Launch, get_missle_mat().pos);
-        start_player_transition(shared.tran_to_fire);
+        startPlayerTransition(shared.tran_to_fire);
         set_state(Thread::Missle, State::MissleAppear);
-        maybe_remark();
+        maybeRemark();
     }
 
     void stop() override { hide_wand(); }
@@ -129,10 +129,10 @@ public:
     }
 
 private:
-    static void maybe_remark() {
+    static void maybeRemark() {
         if (xurand() <= shared.remark_chance) {
             const auto& tuning = current_tweak->dialog;
-            play_remark();
+            playRemark();
             shared.remark_chance = std::max(shared.remark_chance * tuning.decay, tuning.min_freq);
         }
     }
@@ -146,7 +146,7 @@ public:
     State update(float) override { return number; }
 };
 
-void set_wand_visible(bool visible) {
+void setWandVisible(bool visible) {
     if (xModelInstance* wand = globals.player.heroPart(HeroPart::Wand)) {
         wand->flags.set(ModelFlag::Visible, visible);
     }
@@ -154,8 +154,8 @@ void set_wand_visible(bool visible) {
 
 }  // namespace
 
-void init_player_states() {
-    register_states<state_player_halt, state_player_aim, state_player_fire, state_player_wait>();
+void initPlayerStates() {
+    registerStates<state_player_halt, state_player_aim, state_player_fire, state_player_wait>();
 }
 
 xMat4x3& get_player_mat() {
@@ -170,16 +170,16 @@ xAnimSingle& player_layer() {
     return globals.player.ent.model->anim->singles[0];
 }
 
-void start_player_transition(xAnimTransition* transition) {
+void startPlayerTransition(xAnimTransition* transition) {
     xAnimPlayStartTransition(globals.player.ent.model->anim, transition);
 }
 
 void show_wand() {
-    set_wand_visible(true);
+    setWandVisible(true);
 }
 
 void hide_wand() {
-    set_wand_visible(false);
+    setWandVisible(false);
 }
 
 void signal_event(Event event) {

@@ -120,7 +120,7 @@ struct Shared {
 inline Shared shared;
 
 /// Skips the generator's low bits, which repeat quickly.
-inline u32 random_below(u32 count) {
+inline u32 randomBelow(u32 count) {
     return (xrand() >> 13) % count;
 }
 
@@ -131,15 +131,15 @@ void set_state(Thread thread, State state);
 State current_state(Thread thread);
 
 /// Each file of states enters its objects in `shared.states`.
-void init_player_states();
-void init_missle_states();
-void init_camera_states();
+void initPlayerStates();
+void initMissleStates();
+void initCameraStates();
 
 template <class Kind>
 inline Kind state_object;
 
 template <class... Kinds>
-void register_states() {
+void registerStates() {
     ((shared.states[static_cast<int>(state_object<Kinds>.number)] = &state_object<Kinds>), ...);
 }
 
@@ -148,7 +148,7 @@ void register_states() {
 xMat4x3& get_player_mat();
 const xVec3& get_player_loc();
 xAnimSingle& player_layer();
-void start_player_transition(xAnimTransition* transition);
+void startPlayerTransition(xAnimTransition* transition);
 void show_wand();
 void hide_wand();
 
@@ -156,9 +156,9 @@ void hide_wand();
 void signal_event(Event event);
 
 /// Whether he may launch from that animation state.
-bool is_start_anim(const xAnimState& state);
+bool isStartAnim(const xAnimState& state);
 
 /// Finds the cruise states and transitions in the table that he plays.
-void bind_player_animations(const xAnimTable& table);
+void bindPlayerAnimations(const xAnimTable& table);
 
 }  // namespace cruise_bubble

@@ -29,7 +29,7 @@ constexpr PlayerVoice remarks[] = {PlayerVoice::Cruise1, PlayerVoice::Cruise2,
                                    PlayerVoice::Cruise3};
 constexpr u32 priority = 128;
 
-u32& handle_of(Sound sound) {
+u32& handleOf(Sound sound) {
     static u32 handles[std::size(sounds)];
     return handles[static_cast<int>(sound)];
 }
@@ -38,7 +38,7 @@ u32& handle_of(Sound sound) {
 
 void play_sound(Sound sound, const xVec3& position) {
     const SoundRow& row = sounds[static_cast<int>(sound)];
-    handle_of(sound) =
+    handleOf(sound) =
         xSndPlay3D(row.id, row.volume, 0.0f, priority, SoundFlag::PositionAsParent, &position,
                    row.innerRadius, row.outerRadius, sound_category::Effects, 0.0f);
     if (row.rumble != _tagTWRumbleType::None) {
@@ -47,16 +47,16 @@ void play_sound(Sound sound, const xVec3& position) {
 }
 
 void stop_sound(Sound sound) {
-    xSndStop(handle_of(sound));
-    handle_of(sound) = 0;
+    xSndStop(handleOf(sound));
+    handleOf(sound) = 0;
 }
 
 void set_pitch(Sound sound, float pitch) {
-    xSndSetPitch(handle_of(sound), pitch);
+    xSndSetPitch(handleOf(sound), pitch);
 }
 
-void play_remark() {
-    zEntPlayer_SNDPlayStream(remarks[random_below(std::size(remarks))]);
+void playRemark() {
+    zEntPlayer_SNDPlayStream(remarks[randomBelow(std::size(remarks))]);
 }
 
 }  // namespace cruise_bubble

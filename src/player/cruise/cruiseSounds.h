@@ -16,6 +16,6 @@ void stop_sound(Sound sound);
 void set_pitch(Sound sound, float pitch);
 
 /// One of the hero's lines on firing.
-void play_remark();
+void playRemark();
 
 }  // namespace cruise_bubble

@@ -48,10 +48,10 @@ void cb_droplet(zFrag* frag, zFragAsset*) {
     droplet.alpha = 0.25f;
 }
 
-void spray_droplets() {
+void sprayDroplets() {
     const auto& tuning = current_tweak->droplet;
     const u32 count = tuning.emit_min < tuning.emit_max
-                          ? tuning.emit_min + random_below(tuning.emit_max - tuning.emit_min)
+                          ? tuning.emit_min + randomBelow(tuning.emit_max - tuning.emit_min)
                           : tuning.emit_max;
     if (count > 0) {
         qzone.reset_quadrants(count, tuning.vel_angle);
@@ -84,7 +84,7 @@ void start_effects() {
     zFX_SpawnBubbleBlast(frame.pos, blast.emit, blast.radius, blast.vel, blast.rand_vel);
     explode_decal.emit(frame, g_Onez);
     if (shared.droplet_asset) {
-        spray_droplets();
+        sprayDroplets();
     }
 }
 

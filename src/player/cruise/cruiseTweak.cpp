@@ -140,7 +140,7 @@ void tweak_group::load(ModelParams params) {
 namespace {
 
 /// Quicker off the wand, nimbler, and with a bigger bang.
-void apply_cheat(tweak_group& t) {
+void applyCheat(tweak_group& t) {
     t.missle.crash_angle = 0.7536f;
     t.missle.collide_twist = 0.05f;
     t.missle.appear.delay_fly = 0.1666667f;
@@ -176,7 +176,7 @@ void apply_cheat(tweak_group& t) {
 void load_settings() {
     normal_tweak.load(zEntGetModelParams(missileModelID));
     cheat_tweak = normal_tweak;
-    apply_cheat(cheat_tweak);
+    applyCheat(cheat_tweak);
 }
 
 }  // namespace cruise_bubble

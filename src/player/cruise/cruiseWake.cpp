@@ -25,13 +25,13 @@ constexpr xFXRibbon::curve_node cheat_wake_ribbon_curve[] = {
 
 xFXRibbon wake_ribbon[2];
 
-xMat4x3 trail_bone_mat() {
+xMat4x3 trailBoneMat() {
     xMat4x3 bone;
     xModelGetBoneMat(bone, shared.missile_instance, trailBone);
     return bone;
 }
 
-void add_bubbles(const xMat4x3& from, const xMat4x3& to, float seconds) {
+void addBubbles(const xMat4x3& from, const xMat4x3& to, float seconds) {
     const auto& tuning = current_tweak->trail;
     shared.bubble_carry += seconds * tuning.bubble_rate;
     const u32 count = saturate<u32>(shared.bubble_carry);
@@ -45,7 +45,7 @@ void add_bubbles(const xMat4x3& from, const xMat4x3& to, float seconds) {
     }
 }
 
-void add_joints(const xMat4x3& at) {
+void addJoints(const xMat4x3& at) {
     Flags<RibbonJointFlag> flags;
     flags.set(RibbonJointFlag::Break, shared.flags.has(Flag::NewStrip));
     const xVec3 offset = at.right * current_tweak->trail.wake_emit_radius;
@@ -54,7 +54,7 @@ void add_joints(const xMat4x3& at) {
 }
 
 /// One at least, however short the frame.
-int samples_due(float dt) {
+int samplesDue(float dt) {
     shared.sample_carry += dt * current_tweak->trail.sample_rate;
     const int count = saturate<int>(shared.sample_carry);
     shared.sample_carry = count > 0 ? shared.sample_carry - static_cast<float>(count) : 0.0f;
@@ -88,7 +88,7 @@ void start_trail() {
     }
     shared.flags.set({Flag::Trail, Flag::NewStrip});
     shared.bubble_carry = shared.sample_carry = 0.0f;
-    shared.trail_prev_mat = trail_bone_mat();
+    shared.trail_prev_mat = trailBoneMat();
     shared.trail_prev_rot = xQuatFromMat(shared.trail_prev_mat);
 }
 
@@ -100,9 +100,9 @@ void update_trail(float dt) {
     if (!shared.flags.has(Flag::Trail)) {
         return;
     }
-    const int samples = samples_due(dt);
+    const int samples = samplesDue(dt);
     const float step = 1.0f / static_cast<float>(samples);
-    const xMat4x3 bone = trail_bone_mat();
+    const xMat4x3 bone = trailBoneMat();
     const xQuat rotation = xQuatFromMat(bone);
 
     xMat4x3 from = shared.trail_prev_mat;
@@ -111,8 +111,8 @@ void update_trail(float dt) {
         xMat4x3 to;
         xQuatToMat(xQuatSlerp(shared.trail_prev_rot, rotation, share), to);
         to.pos = LERP(share, shared.trail_prev_mat.pos, bone.pos);
-        add_bubbles(from, to, dt * step);
-        add_joints(to);
+        addBubbles(from, to, dt * step);
+        addJoints(to);
         from = to;
     }
 

@@ -38,7 +38,7 @@ const xVec2& stick() {
     return globals.pad->analog[0].offset;
 }
 
-void stop_threads(bool abort) {
+void stopThreads(bool abort) {
     for (const Thread thread : allThreads) {
         if (!abort) {
             set_state(thread, State::None);
@@ -49,15 +49,15 @@ void stop_threads(bool abort) {
     }
 }
 
-void leave_cruise_animations() {
+void leaveCruiseAnimations() {
     const xAnimState* playing = player_layer().state;
     if (playing == shared.anim_aim || playing == shared.anim_fire || playing == shared.anim_idle) {
-        start_player_transition(shared.tran_to_normal);
+        startPlayerTransition(shared.tran_to_normal);
     }
 }
 
 void kill(bool restoreCamera = true, bool abort = false) {
-    stop_threads(abort);
+    stopThreads(abort);
     shared.flags = ready;
 
     zCameraEnableTracking(CameraOwner::CruiseBubble);
@@ -72,7 +72,7 @@ void kill(bool restoreCamera = true, bool abort = false) {
     hide_hud();
     stop_trail();
     xSndSelectListenerMode(sound_listener_game_mode::Player);
-    leave_cruise_animations();
+    leaveCruiseAnimations();
     exit_triggers(*g_xSceneCur);
 }
 
@@ -86,14 +86,14 @@ void forget_last_scene() {
     }
 }
 
-bool check_launch() {
+bool checkLaunch() {
     const zPlayerRecord& player = globals.player;
     return player.inControl() && player.cruiseBubbleUnlocked &&
            player.settings->character == Character::Corvel &&
-           globals.pad->pressed.has(cruiseButton) && is_start_anim(*player_layer().state);
+           globals.pad->pressed.has(cruiseButton) && isStartAnim(*player_layer().state);
 }
 
-void update_threads(float dt) {
+void updateThreads(float dt) {
     for (const Thread thread : allThreads) {
         if (state_type* state = held_by(thread)) {
             const State next = state->update(dt);
@@ -107,7 +107,7 @@ void update_threads(float dt) {
     }
 }
 
-void update_player(xScene* scene, float dt) {
+void updatePlayer(xScene* scene, float dt) {
     const xVec3 before = get_player_loc();
     xVec3 rideDelta;
     const bool mustEnd = zEntPlayer_MinimalUpdate(&globals.player.ent, scene, dt, rideDelta);
@@ -143,11 +143,11 @@ void init() {
     shared.flags.set(Flag::Initialised);
     load_settings();
 
-    init_player_states();
-    init_missle_states();
-    init_camera_states();
+    initPlayerStates();
+    initMissleStates();
+    initCameraStates();
 
-    bind_player_animations(*globals.player.modelOf(Character::Corvel)->anim->table);
+    bindPlayerAnimations(*globals.player.modelOf(Character::Corvel)->anim->table);
     init_missle_model();
     init_wake_ribbons();
     init_explode_decal();
@@ -189,7 +189,7 @@ bool active() {
 }
 
 bool update(xScene* scene, float dt) {
-    if (!active() && check_launch()) {
+    if (!active() && checkLaunch()) {
         launch();
     }
     if (!active()) {
@@ -202,12 +202,12 @@ bool update(xScene* scene, float dt) {
 
     shared.stick_prev = shared.stick_now;
     shared.stick_now = stick();
-    update_threads(dt);
+    updateThreads(dt);
     if (!active()) {
         return false;
     }
 
-    update_player(scene, dt);
+    updatePlayer(scene, dt);
     update_missle(dt);
     update_hud(dt);
     return true;

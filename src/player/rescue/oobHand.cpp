@@ -65,11 +65,11 @@ enum class Move { BeginWait, MovingIn, Stopping, Stopped, Tutorial, Starting, Mo
 enum class Fade { Waiting, Fading, Finished };
 
 /// The hand comes in, pauses and leaves, while the picture fades at its own pace.
-class trip_state_type : public state_type {
+class tripStateType : public state_type {
 protected:
-    constexpr trip_state_type(state_enum ownType, const trip_settings& trip)
+    constexpr tripStateType(state_enum ownType, const trip_settings& trip)
         : state_type(ownType), trip_(trip) {}
-    ~trip_state_type() = default;
+    ~tripStateType() = default;
 
     void beginTrip(Move first, const xVec3& playerPosition) {
         player_loc = playerPosition;
@@ -85,8 +85,8 @@ protected:
 
     /// True once the hand and the fade have both finished.
     bool advanceTrip(float dt) {
-        runTrack(move_state, &trip_state_type::stepHand, dt);
-        runTrack(fade_state, &trip_state_type::stepFade, dt);
+        runTrack(move_state, &tripStateType::stepHand, dt);
+        runTrack(fade_state, &tripStateType::stepFade, dt);
         return move_state == Move::Finished && fade_state == Fade::Finished;
     }
 
@@ -106,7 +106,7 @@ protected:
 private:
     /// A step that ends hands what it leaves of the time on to the next.
     template <class Step>
-    void runTrack(Step& current, Step (trip_state_type::*step)(float&), float dt) {
+    void runTrack(Step& current, Step (tripStateType::*step)(float&), float dt) {
         while (current != Step::Finished) {
             const Step next = (this->*step)(dt);
             if (next == current) {
@@ -228,9 +228,9 @@ struct tutorial_callback final : ztalkbox::callback {
     void on_stop() override { done = true; }
 };
 
-class grab_state_type final : public trip_state_type {
+class grab_state_type final : public tripStateType {
 public:
-    constexpr grab_state_type() : trip_state_type(state_enum::Grab, fixed.grab) {}
+    constexpr grab_state_type() : tripStateType(state_enum::Grab, fixed.grab) {}
 
     void start() override {
         tutorial_done = lose_sent = false;
@@ -280,9 +280,9 @@ private:
     bool lose_sent = false;
 };
 
-class drop_state_type final : public trip_state_type {
+class drop_state_type final : public tripStateType {
 public:
-    constexpr drop_state_type() : trip_state_type(state_enum::Drop, fixed.drop) {}
+    constexpr drop_state_type() : tripStateType(state_enum::Drop, fixed.drop) {}
 
     void start() override {
         beginTrip(Move::MovingIn, player.checkpointPos);
@@ -342,7 +342,7 @@ state_type& grab_state() {
     return state;
 }
 
-state_type& drop_state() {
+state_type& dropState() {
     static drop_state_type state;
     return state;
 }

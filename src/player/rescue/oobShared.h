@@ -93,7 +93,7 @@ inline settings fixed;
 inline run_state shared;
 
 state_type& grab_state();
-state_type& drop_state();
+state_type& dropState();
 
 /// Whether the rescue is to be explained, in `shared.talk_box`. Asking counts as having done so.
 bool assume_player_is_stupid();

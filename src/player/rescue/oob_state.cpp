@@ -98,7 +98,7 @@ void init() {
     // The last scene may have been left in the middle of a rescue.
     shared = {.flags = {RescueFlag::Enabled, RescueFlag::Initialised},
               .state = &in_state,
-              .states = {&in_state, &out_state, &grab_state(), &drop_state()},
+              .states = {&in_state, &out_state, &grab_state(), &dropState()},
               .max_out_zoru = fixed.out_zoru,
               .hand_instance = loadHand()};
 }

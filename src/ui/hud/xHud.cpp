@@ -36,7 +36,7 @@ void disable_all() {
     for_each_widget([](widget& each) { each.disable(); });
 }
 
-void cb_dispatch(xBase*, xBase* to, Event event, EventParams, EventWidget) {
+void cbDispatch(xBase*, xBase* to, Event event, EventParams, EventWidget) {
     static_cast<widget*>(to)->dispatch(event);
 }
 
@@ -68,10 +68,10 @@ xVec2 exitPoint(const xVec2& fromCentre, const xVec2& size) {
 
 }  // namespace
 
-void widget::load_head(const AssetView& view, const asset& record, std::size_t recordSize) {
+void widget::loadHead(const AssetView& view, const asset& record, std::size_t recordSize) {
     xBaseInit(this, &record);
     xBaseBindLinks(this, view, recordSize);
-    eventFunc = cb_dispatch;
+    eventFunc = cbDispatch;
     rc = start_rc = {.loc = record.loc, .size = record.size};
 }
 
@@ -110,7 +110,7 @@ void widget::add_motive(const motive& added) {
 
 /// The list is set aside meanwhile, so that `ends` may add motives. They come to lie in front.
 template <class Ends>
-void widget::remove_motives(Ends ends) {
+void widget::removeMotives(Ends ends) {
     motive* kept = std::exchange(motives_, nullptr);
     for (motive** link = &kept; *link;) {
         if (ends(**link)) {
@@ -131,18 +131,18 @@ void widget::remove_motives(Ends ends) {
 }
 
 void widget::update(float dt) {
-    remove_motives([&](motive& each) { return !each.update(*this, each, dt); });
+    removeMotives([&](motive& each) { return !each.update(*this, each, dt); });
 }
 
 void widget::clear_motives() {
-    remove_motives([](motive& each) {
+    removeMotives([](motive& each) {
         each.finish();
         return true;
     });
 }
 
 void widget::clear_motives(motive::update_function rule, motive::callback context) {
-    remove_motives(
+    removeMotives(
         [&](const motive& each) { return each.update == rule && each.context == context; });
 }
 

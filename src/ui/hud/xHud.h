@@ -68,24 +68,24 @@ protected:
 
     /// The first step of every kind's `load`. Null when the asset is too short.
     template <class Record>
-    const Record* load_head(const AssetView& view) {
+    const Record* loadHead(const AssetView& view) {
         const Record* record = objectRecord<Record>(view);
         if (record) {
-            load_head(view, *record, sizeof(Record));
+            loadHead(view, *record, sizeof(Record));
         }
         return record;
     }
 
     /// Whether drawing it would change a pixel.
-    bool is_seen() const { return visible() && rc.a > 1.0f / 510.0f; }
+    bool isSeen() const { return visible() && rc.a > 1.0f / 510.0f; }
 
 private:
     enum class Activity : u8 { Idle, Showing, Hiding };
 
-    void load_head(const AssetView& view, const asset& record, std::size_t recordSize);
+    void loadHead(const AssetView& view, const asset& record, std::size_t recordSize);
 
     template <class Ends>
-    void remove_motives(Ends ends);
+    void removeMotives(Ends ends);
 
     bool visible_ = true;
     bool enabled_ = false;

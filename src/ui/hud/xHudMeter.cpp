@@ -20,7 +20,7 @@ iColor_tag faded(iColor_tag color, float alpha) {
 
 }  // namespace
 
-void meter_widget::load_meter(const meter_asset& record) {
+void meter_widget::loadMeter(const meter_asset& record) {
     meter_ = &record;
     min_value = record.min_value;
     max_value = record.max_value;
@@ -91,11 +91,11 @@ void meter_widget::tick(bool rising) {
 }
 
 bool font_meter_widget::load(AssetView view) {
-    asset_ = load_head<font_meter_asset>(view);
+    asset_ = loadHead<font_meter_asset>(view);
     if (!asset_) {
         return false;
     }
-    load_meter(*asset_);
+    loadMeter(*asset_);
     counter_mode = asset_->counter_mode;
     // Anything but the value, so that the first update writes the text.
     shownValue_ = saturate<s32>(value - 20.0f);
@@ -143,38 +143,38 @@ void font_meter_widget::render() {
 }
 
 bool unit_meter_widget::load(AssetView view) {
-    asset_ = load_head<unit_meter_asset>(view);
+    asset_ = loadHead<unit_meter_asset>(view);
     if (!asset_) {
         return false;
     }
-    load_meter(*asset_);
+    loadMeter(*asset_);
     for (Unit& unit : units_) {
         unit = {load_model(asset_->empty.model), load_model(asset_->full.model)};
     }
     return true;
 }
 
-int unit_meter_widget::unit_count() const {
+int unit_meter_widget::unitCount() const {
     return std::min(nearestWhole(max_value), maxUnits);
 }
 
-bool unit_meter_widget::is_full(int unit) const {
-    return value >= static_cast<float>(asset_->fill_forward ? unit + 1 : unit_count() - unit);
+bool unit_meter_widget::isFull(int unit) const {
+    return value >= static_cast<float>(asset_->fill_forward ? unit + 1 : unitCount() - unit);
 }
 
 xModelInstance* unit_meter_widget::model_of(int unit) const {
-    return is_full(unit) ? units_[unit].full : units_[unit].empty;
+    return isFull(unit) ? units_[unit].full : units_[unit].empty;
 }
 
 void unit_meter_widget::update(float dt) {
     constexpr float lagPerUnit = 0.1f;
 
     meter_widget::update(dt);
-    if (!is_seen()) {
+    if (!isSeen()) {
         return;
     }
     anim_zoru_ += dt;
-    for (int unit = 0; unit < unit_count(); ++unit) {
+    for (int unit = 0; unit < unitCount(); ++unit) {
         xModelInstance* model = model_of(unit);
         xAnimSingle* animation = model && model->anim ? model->anim->singles : nullptr;
         if (animation && animation->duration() > 0.0f) {
@@ -185,9 +185,9 @@ void unit_meter_widget::update(float dt) {
 }
 
 void unit_meter_widget::render() {
-    for (int unit = 0; unit < unit_count() && is_seen(); ++unit) {
+    for (int unit = 0; unit < unitCount() && isSeen(); ++unit) {
         if (xModelInstance* model = model_of(unit)) {
-            const unit_meter_asset::Look& look = is_full(unit) ? asset_->full : asset_->empty;
+            const unit_meter_asset::Look& look = isFull(unit) ? asset_->full : asset_->empty;
             render_context context = rc;
             context.loc += look.offset.get() + asset_->advance.get() * static_cast<float>(unit);
             context.size = rc.size * look.scale.get();

@@ -26,7 +26,7 @@ public:
 protected:
     ~meter_widget() = default;
 
-    void load_meter(const meter_asset& record);
+    void loadMeter(const meter_asset& record);
 
 private:
     void tick(bool rising);
@@ -79,8 +79,8 @@ public:
     void update(float dt) override;
     void render() override;
 
-    int unit_count() const;
-    bool is_full(int unit) const;
+    int unitCount() const;
+    bool isFull(int unit) const;
 
 private:
     struct Unit {

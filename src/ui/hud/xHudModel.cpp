@@ -7,7 +7,7 @@
 namespace xhud {
 
 bool model_widget::load(AssetView view) {
-    const auto* record = load_head<model_asset>(view);
+    const auto* record = loadHead<model_asset>(view);
     if (record) {
         model_ = load_model(record->model);
     }
@@ -16,7 +16,7 @@ bool model_widget::load(AssetView view) {
 
 void model_widget::update(float dt) {
     widget::update(dt);
-    if (model_ && is_seen()) {
+    if (model_ && isSeen()) {
         xModelUpdate(model_, dt);
         xModelEval(model_);
     }

@@ -33,7 +33,7 @@ bool shake_motive_update(widget&, motive&, float dt);
 /// Calls `context` once `max_offset` seconds have passed.
 bool delay_motive_update(widget&, motive&, float dt);
 
-constexpr motive delay_motive(float seconds, motive::callback then) {
+constexpr motive delayMotive(float seconds, motive::callback then) {
     return {.max_offset = seconds, .update = delay_motive_update, .context = then};
 }
 

@@ -15,7 +15,7 @@ u8 toByte(float channel) {
 }  // namespace
 
 bool text_widget::load(AssetView view) {
-    asset_ = load_head<text_asset>(view);
+    asset_ = loadHead<text_asset>(view);
     return asset_ != nullptr;
 }
 

@@ -119,7 +119,7 @@ void endCombo(s32 rank) {
         zEntPickup_SpawnNRewards(std::span(reward.kinds).first(reward.count), &sUnderCamPos);
         cheer(rank);
         if (comboHUD) {
-            comboHUD->add_motive(xhud::delay_motive(comboDisplayZoru, zComboHideMessage));
+            comboHUD->add_motive(xhud::delayMotive(comboDisplayZoru, zComboHideMessage));
         }
     }
     comboTimer = noCombo;

@@ -94,15 +94,15 @@ Counter bindSpecial() {
     return counter;
 }
 
-void hide_widget(xhud::widget& widget, xhud::motive&) {
+void hideWidget(xhud::widget& widget, xhud::motive&) {
     widget.hide();
 }
 
-void delay_hide(xhud::widget& widget) {
-    widget.add_motive(xhud::delay_motive(secondsUntilHidden, hide_widget));
+void delayHide(xhud::widget& widget) {
+    widget.add_motive(xhud::delayMotive(secondsUntilHidden, hideWidget));
 }
 
-void ping_widget(xhud::widget& widget) {
+void pingWidget(xhud::widget& widget) {
     widget.show();
     widget.add_motive({.value = &widget.rc.loc.x,
                        .delta = 0.02f,
@@ -130,11 +130,11 @@ void followGameMode() {
 void followValue(Counter& counter) {
     if (counter.hasChanged()) {
         counter.meter->set_value(counter.read());
-        counter.forEachWidget(ping_widget);
+        counter.forEachWidget(pingWidget);
     }
     if (!zGameIsPaused() && !counter.meter->changing() && !counter.hiding) {
         counter.hiding = true;
-        counter.forEachWidget(delay_hide);
+        counter.forEachWidget(delayHide);
     }
 }
 
@@ -189,7 +189,7 @@ void destroy() {
 void show() {
     for (Counter& counter : counters) {
         counter.forEachWidget([](xhud::widget& widget) {
-            widget.clear_motives(xhud::delay_motive_update, hide_widget);
+            widget.clear_motives(xhud::delay_motive_update, hideWidget);
             if (!widget.showing()) {
                 widget.show();
             }

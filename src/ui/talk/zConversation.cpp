@@ -62,7 +62,7 @@ Event signalEvent(int number) {
 
 }  // namespace
 
-void trap_player(bool trapped) {
+void trapPlayer(bool trapped) {
     if (trapped) {
         zEntPlayerControlOff(zControlOwner::TalkBox);
     } else {
@@ -116,15 +116,15 @@ void Conversation::start(ztalkbox& talker, const char* text, ztalkbox::callback*
     if (asset.trap) {
         zEntPlayer_SNDStopStream();
     }
-    trap_player(asset.trap != 0);
+    trapPlayer(asset.trap != 0);
     talker.MasterTellSlaves(true);
 
     if (text) {
         talker.dialog_box->set_text(text);
     }
     restart();
-    if (std::ranges::any_of(layout_.jots(), is_streamed_line)) {
-        voices.lock_streams();
+    if (std::ranges::any_of(layout_.jots(), isStreamedLine)) {
+        voices.lockStreams();
     }
 
     events.trigger(box, Event::OnConversationStart);
@@ -136,7 +136,7 @@ void Conversation::start(ztalkbox& talker, const char* text, ztalkbox::callback*
 void Conversation::stop() {
     const u32 run = run_;
     if (state_ == State::Wait) {
-        end_wait();
+        endWait();
     }
     if (!box || run != run_) {
         return;
@@ -161,14 +161,14 @@ void Conversation::abandon() {
     showIn(talker->prompt_box, nullptr);
     showIn(talker->quit_box, nullptr);
     talker->MasterTellSlaves(false);
-    trap_player(false);
+    trapPlayer(false);
     fadeMusic(*talker->asset, 1.0f);
     voices.silence();
-    voices.unlock_streams();
+    voices.unlockStreams();
 }
 
 /// Growing the box lays the text out too, and so runs its "auto_wait" tags ahead of their time.
-void Conversation::refresh_dialog_box() {
+void Conversation::refreshDialogBox() {
     const wait_context before = auto_wait;
     box->dialog_box->refresh();
     auto_wait = before;
@@ -176,17 +176,17 @@ void Conversation::refresh_dialog_box() {
 
 void Conversation::restart() {
     ++run_;
-    refresh_dialog_box();
+    refreshDialogBox();
     layout_.refresh(box->dialog_box->tb, true);
     enter(State::Start);
 }
 
 void Conversation::extend() {
-    refresh_dialog_box();
+    refreshDialogBox();
     layout_.refresh_end(box->dialog_box->tb);
 }
 
-bool Conversation::is_shown_in(const xtextbox& base) const {
+bool Conversation::isShownIn(const xtextbox& base) const {
     return box && &base == &box->dialog_box->tb;
 }
 
@@ -197,23 +197,23 @@ void Conversation::update(float dt) {
     constexpr int mostStepsPerFrame = 2048;
     for (int steps = 0; state_ != State::Idle && steps < mostStepsPerFrame; ++steps) {
         const TalkEvents::Hold hold(events);
-        const State next = next_state(dt);
+        const State next = nextState(dt);
         if (next == state_) {
             break;
         }
         step(next);
     }
-    send_pad_events();
+    sendPadEvents();
 }
 
-Conversation::State Conversation::next_state(float dt) {
+Conversation::State Conversation::nextState(float dt) {
     switch (state_) {
         case State::Start:
             return State::Next;
         case State::Next:
             return page_start_ == page_end_ ? State::Stop : State::Wait;
         case State::Wait:
-            return wait_is_over(dt) ? State::Next : State::Wait;
+            return waitIsOver(dt) ? State::Next : State::Wait;
         default:
             return State::Idle;
     }
@@ -222,7 +222,7 @@ Conversation::State Conversation::next_state(float dt) {
 void Conversation::step(State next) {
     const u32 run = run_;
     if (state_ == State::Wait) {
-        end_wait();
+        endWait();
     }
     if (run != run_) {
         return;
@@ -242,7 +242,7 @@ void Conversation::enter(State state) {
         prompt_ = quit_ = {.delay = firstHintDelay};
         refresh_prompts();
     } else if (state == State::Next) {
-        reveal_next_piece();
+        revealNextPiece();
     } else if (state == State::Wait) {
         answer_ = Answer::No;
         refresh_prompts();
@@ -251,9 +251,9 @@ void Conversation::enter(State state) {
 
 // Revealing.
 
-void Conversation::reveal_next_piece() {
+void Conversation::revealNextPiece() {
     if (reveal_ == page_end_) {
-        begin_page();
+        beginPage();
     }
     const u32 run = run_;
     for (bool goesOn = true; goesOn && reveal_ < page_end_;) {
@@ -263,24 +263,24 @@ void Conversation::reveal_next_piece() {
             return;
         }
     }
-    if (reveal_ == page_end_ && !page_ends_in_wait()) {
+    if (reveal_ == page_end_ && !pageEndsInWait()) {
         wait = auto_wait;
     }
 }
 
-void Conversation::begin_page() {
+void Conversation::beginPage() {
     s32 fitting = 0;
     layout_.yextent(box->dialog_box->tb.bounds.h, fitting, reveal_, layout_.jots_size());
     page_start_ = reveal_;
     page_end_ = std::min(page_start_ + std::max(fitting, 1), layout_.jots_size());
 }
 
-bool Conversation::page_ends_in_wait() const {
+bool Conversation::pageEndsInWait() const {
     auto page = layout_.jots().subspan(page_start_, page_end_ - page_start_);
     if (page.size() > 1 && page.back().flags.has(JotFlag::PageBreak)) {
         page = page.first(page.size() - 1);
     }
-    return !page.empty() && is_wait_jot(page.back());
+    return !page.empty() && isWaitJot(page.back());
 }
 
 void Conversation::signal(u32 signals) {
@@ -297,8 +297,8 @@ void Conversation::signal(u32 signals) {
 
 // Waiting.
 
-bool Conversation::wait_is_over(float dt) {
-    if (!count_down_hints(dt)) {
+bool Conversation::waitIsOver(float dt) {
+    if (!countDownHints(dt)) {
         return false;
     }
     if (quitting && allow_quit && !wait.need) {
@@ -312,20 +312,20 @@ bool Conversation::wait_is_over(float dt) {
             return true;
         }
     }
-    return take_answer() || take_quit() || voice_is_done() || take_event();
+    return takeAnswer() || takeQuit() || voiceIsDone() || takeEvent();
 }
 
 /// False while a hint is due but the voice line has yet to begin.
-bool Conversation::count_down_hints(float dt) {
+bool Conversation::countDownHints(float dt) {
     if (wait.has(Condition::Prompt) && !prompt_.ready && (prompt_.delay -= dt) <= 0.0f) {
-        if (voices.stream_loading()) {
+        if (voices.streamLoading()) {
             return false;
         }
         prompt_.ready = true;
         refresh_prompts();
     }
     if (!quit_.ready && (quit_.delay -= dt) <= 0.0f) {
-        if (voices.stream_loading()) {
+        if (voices.streamLoading()) {
             return false;
         }
         quit_.ready = true;
@@ -334,35 +334,35 @@ bool Conversation::count_down_hints(float dt) {
     return true;
 }
 
-bool Conversation::take_answer() {
+bool Conversation::takeAnswer() {
     if (!wait.has(Condition::Prompt) || !prompt_.ready) {
         return false;
     }
-    if (take_press(confirmButton)) {
+    if (takePress(confirmButton)) {
         answer_ = Answer::Yes;
         return true;
     }
-    return wait.asksYesNo && take_press(declineButton);
+    return wait.asksYesNo && takePress(declineButton);
 }
 
-bool Conversation::take_quit() {
-    quitting = allow_quit && quit_.ready && take_press(skipButton);
+bool Conversation::takeQuit() {
+    quitting = allow_quit && quit_.ready && takePress(skipButton);
     return quitting;
 }
 
 /// With no line to wait for, a wait that nothing else could end is over at once.
-bool Conversation::voice_is_done() const {
+bool Conversation::voiceIsDone() const {
     return voices.empty() ? wait.conditions == Condition::Sound
-                          : wait.has(Condition::Sound) && voices.any_finished();
+                          : wait.has(Condition::Sound) && voices.anyFinished();
 }
 
-bool Conversation::take_event() {
+bool Conversation::takeEvent() {
     const u32 awaited = wait.has(Condition::Event) ? stopWaitBits & wait.eventMask : 0;
     stopWaitBits &= ~awaited;
     return awaited != 0;
 }
 
-void Conversation::end_wait() {
+void Conversation::endWait() {
     const wait_context ended = std::exchange(wait, wait_context::none());
     if (!ended.has(Condition::Time) || ended.has(Condition::Prompt)) {
         prompt_ = {.delay = laterPromptDelay};
@@ -381,14 +381,14 @@ void Conversation::end_wait() {
 
 // What the player sees and presses.
 
-const char* Conversation::prompt_text() const {
+const char* Conversation::promptText() const {
     if (!wait.has(Condition::Prompt) || !prompt_.ready) {
         return box->prompts[Asset::Idle];
     }
     return box->prompts[wait.asksYesNo ? Asset::YesNo : Asset::Continue];
 }
 
-const char* Conversation::quit_text() const {
+const char* Conversation::quitText() const {
     if (allow_quit && quit_.ready && box->prompts[Asset::Quit]) {
         return box->prompts[Asset::Quit];
     }
@@ -397,8 +397,8 @@ const char* Conversation::quit_text() const {
 }
 
 void Conversation::refresh_prompts() const {
-    showIn(box->prompt_box, box->visible() ? prompt_text() : nullptr);
-    showIn(box->quit_box, box->visible() ? quit_text() : nullptr);
+    showIn(box->prompt_box, box->visible() ? promptText() : nullptr);
+    showIn(box->quit_box, box->visible() ? quitText() : nullptr);
 }
 
 void Conversation::render() {
@@ -413,7 +413,7 @@ PadButtons Conversation::pressed() const {
 }
 
 /// Nothing else in this frame sees a press that was taken.
-bool Conversation::take_press(PadButton button) {
+bool Conversation::takePress(PadButton button) {
     if (!pressed().has(button)) {
         return false;
     }
@@ -421,7 +421,7 @@ bool Conversation::take_press(PadButton button) {
     return true;
 }
 
-void Conversation::send_pad_events() {
+void Conversation::sendPadEvents() {
     const Asset::PadEvents now = globals.player.inControl() ? Asset::PadEvents::WhileInControl
                                                             : Asset::PadEvents::WhileTrapped;
     if (!box || box->asset->pad_events != now) {

@@ -69,7 +69,7 @@ public:
     void signal(u32 signals);
 
     /// Whether `base` is the text box that shows it.
-    bool is_shown_in(const xtextbox& base) const;
+    bool isShownIn(const xtextbox& base) const;
 
 private:
     enum class State : u8 { Idle, Start, Next, Wait, Stop };
@@ -80,29 +80,29 @@ private:
         bool ready = false;
     };
 
-    void refresh_dialog_box();
+    void refreshDialogBox();
     void step(State next);
     void enter(State state);
-    State next_state(float dt);
+    State nextState(float dt);
 
-    void reveal_next_piece();
-    void begin_page();
-    bool page_ends_in_wait() const;
+    void revealNextPiece();
+    void beginPage();
+    bool pageEndsInWait() const;
 
-    bool wait_is_over(float dt);
-    bool count_down_hints(float dt);
-    bool take_answer();
-    bool take_quit();
-    bool voice_is_done() const;
-    bool take_event();
-    void end_wait();
+    bool waitIsOver(float dt);
+    bool countDownHints(float dt);
+    bool takeAnswer();
+    bool takeQuit();
+    bool voiceIsDone() const;
+    bool takeEvent();
+    void endWait();
 
-    const char* prompt_text() const;
-    const char* quit_text() const;
+    const char* promptText() const;
+    const char* quitText() const;
 
     PadButtons pressed() const;
-    bool take_press(PadButton button);
-    void send_pad_events();
+    bool takePress(PadButton button);
+    void sendPadEvents();
 
     State state_ = State::Idle;
     ztalkbox::callback* listener_ = nullptr;
@@ -124,10 +124,10 @@ private:
 extern Conversation gConversation;
 
 /// Sorted by name.
-std::span<const xtextbox::tag_type> conversation_tags();
+std::span<const xtextbox::tag_type> conversationTags();
 
-bool is_wait_jot(const xtextbox::jot& jot);
-bool is_streamed_line(const xtextbox::jot& jot);
+bool isWaitJot(const xtextbox::jot& jot);
+bool isStreamedLine(const xtextbox::jot& jot);
 
 /// Takes control from the player, or gives it back.
-void trap_player(bool trapped);
+void trapPlayer(bool trapped);

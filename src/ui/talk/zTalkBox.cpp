@@ -38,7 +38,7 @@ u32 stopWaitBitsOf(EventParams params) {
     return bits != 0 ? bits : wait_context::anyEvent;
 }
 
-void cb_dispatch(xBase*, xBase* to, Event event, EventParams params, EventWidget) {
+void cbDispatch(xBase*, xBase* to, Event event, EventParams params, EventWidget) {
     const TalkEvents::Hold hold(gConversation.events);
     ztalkbox& box = *static_cast<ztalkbox*>(to);
     switch (event) {
@@ -93,7 +93,7 @@ void ztalkbox::load_settings(const xIniFile& ini) {
 }
 
 void ztalkbox::init() {
-    xtextbox::register_tags(conversation_tags());
+    xtextbox::register_tags(conversationTags());
     forgetConversation();
 }
 
@@ -121,7 +121,7 @@ void ztalkbox::permit(Flags<TalkPermission> add, Flags<TalkPermission> remove) {
 }
 
 bool ztalkbox::load(AssetView view) {
-    asset = xBaseInitFromAsset<asset_type>(this, view, cb_dispatch);
+    asset = xBaseInitFromAsset<asset_type>(this, view, cbDispatch);
     if (!asset) {
         return false;
     }

@@ -31,7 +31,7 @@ struct teleport_context {
 template <xtextbox::tag_type::parse_function Parse>
 void inConversation(jot& tag, const xtextbox& working, const xtextbox& base,
                     const split_tag& split) {
-    if (talk.is_shown_in(base)) {
+    if (talk.isShownIn(base)) {
         Parse(tag, working, base, split);
     }
 }
@@ -47,11 +47,11 @@ bool trigger(const jot& tag) {
 
 // wait and auto_wait
 
-void parse_tag_wait(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+void parseTagWait(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
     tag.keep(split.op == 0 ? talk.auto_wait : load_wait_context(xtextbox::read_tag(split.tag)));
 }
 
-bool trigger_wait(const jot& tag) {
+bool triggerWait(const jot& tag) {
     if (tag.context_size == 0) {
         return true;
     }
@@ -68,27 +68,27 @@ void setAutoWait(wait_context wait) {
 }
 
 /// At layout already, for the plain "wait" tags that follow.
-void parse_tag_auto_wait(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
-    setAutoWait(is_negative(split.value) ? wait_context::none()
-                                         : load_wait_context(xtextbox::read_tag(split.tag)));
+void parseTagAutoWait(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+    setAutoWait(isNegative(split.value) ? wait_context::none()
+                                        : load_wait_context(xtextbox::read_tag(split.tag)));
     tag.keep(talk.auto_wait);
 }
 
-void reset_tag_auto_wait(jot& tag, const xtextbox&, const xtextbox&, const split_tag&) {
+void resetTagAutoWait(jot& tag, const xtextbox&, const xtextbox&, const split_tag&) {
     setAutoWait(load_wait_context(talk.box->asset->auto_wait));
     tag.keep(talk.auto_wait);
 }
 
 // signal
 
-void parse_tag_signal(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+void parseTagSignal(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
     constexpr s32 signalCount = 20;
     const xtextbox::tag_entry_list entries = xtextbox::read_tag(split.tag);
     const std::span<const substr> numbers = entries.front().args;
 
-    signal_context context = {numbers.empty() ? (1u << signalCount) - 1 : 0, read_need(entries)};
+    signal_context context = {numbers.empty() ? (1u << signalCount) - 1 : 0, readNeed(entries)};
     for (const substr text : numbers) {
-        if (const s32 number = read_int(text); number >= 0 && number < signalCount) {
+        if (const s32 number = readInt(text); number >= 0 && number < signalCount) {
             context.signals |= 1u << number;
         }
     }
@@ -134,7 +134,7 @@ float readVolume(const tag_entry* entry) {
     return count == 0 ? 1.0f : *std::max_element(volumes, volumes + count);
 }
 
-void parse_tag_sound(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+void parseTagSound(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
     const xtextbox::tag_entry_list entries = xtextbox::read_tag(split.tag);
     const u32 id = xStrHash(firstArgument(entries, "sound"));
     const iSndLookupResult* sound = split.op == ':' ? iSndLookup(id) : nullptr;
@@ -145,13 +145,13 @@ void parse_tag_sound(jot& tag, const xtextbox&, const xtextbox&, const split_tag
     tag.keep(sound_context{.id = id,
                            .action = readAction(firstArgument(entries, "action")),
                            .streamed = sound->source == sound_stream::Disc,
-                           .anim = anim.empty() ? -1 : read_int(anim),
+                           .anim = anim.empty() ? -1 : readInt(anim),
                            .volume = readVolume(xtextbox::find_entry(entries, "volume")),
                            .speaker = readSpeaker(firstArgument(entries, "speaker"))});
 }
 
 /// No line, in place of all that are playing.
-void reset_tag_sound(jot& tag, const xtextbox&, const xtextbox&, const split_tag&) {
+void resetTagSound(jot& tag, const xtextbox&, const xtextbox&, const split_tag&) {
     tag.keep(sound_context());
 }
 
@@ -166,9 +166,9 @@ void speak(sound_context line) {
 // allow_quit and trap
 
 void parseSwitch(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
-    if (split.op == 0 || (split.op == '=' && is_positive(split.value))) {
+    if (split.op == 0 || (split.op == '=' && isPositive(split.value))) {
         tag.keep(true);
-    } else if (split.op == '=' && is_negative(split.value)) {
+    } else if (split.op == '=' && isNegative(split.value)) {
         tag.keep(false);
     }
 }
@@ -186,7 +186,7 @@ void allowQuit(bool allowed) {
 
 // teleport
 
-void parse_tag_teleport(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+void parseTagTeleport(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
     u32 id = 0;
     if (split.op == ':') {
         id = xStrHash(split.value);
@@ -218,15 +218,15 @@ void teleportPlayer(teleport_context target) {
 constexpr xtextbox::tag_type tags[] = {
     {"allow_quit", parseSwitch, resetSwitch<&zTalkBoxAsset::allow_quit>, trigger<bool, allowQuit>},
     {"aq", parseSwitch, resetSwitch<&zTalkBoxAsset::allow_quit>, trigger<bool, allowQuit>},
-    {"auto_wait", inConversation<parse_tag_auto_wait>, inConversation<reset_tag_auto_wait>,
+    {"auto_wait", inConversation<parseTagAutoWait>, inConversation<resetTagAutoWait>,
      trigger<wait_context, setAutoWait>},
     {"pause"},
-    {"signal", inConversation<parse_tag_signal>, nullptr, trigger<signal_context, sendSignals>},
-    {"sound", inConversation<parse_tag_sound>, inConversation<reset_tag_sound>,
+    {"signal", inConversation<parseTagSignal>, nullptr, trigger<signal_context, sendSignals>},
+    {"sound", inConversation<parseTagSound>, inConversation<resetTagSound>,
      trigger<sound_context, speak>},
-    {"teleport", parse_tag_teleport, nullptr, trigger<teleport_context, teleportPlayer>},
-    {"trap", parseSwitch, resetSwitch<&zTalkBoxAsset::trap>, trigger<bool, trap_player>},
-    {"wait", inConversation<parse_tag_wait>, nullptr, trigger_wait},
+    {"teleport", parseTagTeleport, nullptr, trigger<teleport_context, teleportPlayer>},
+    {"trap", parseSwitch, resetSwitch<&zTalkBoxAsset::trap>, trigger<bool, trapPlayer>},
+    {"wait", inConversation<parseTagWait>, nullptr, triggerWait},
 };
 static_assert(std::ranges::is_sorted(tags, {}, &xtextbox::tag_type::name));
 
@@ -236,14 +236,14 @@ bool isWorkingTag(const jot& tag, substr name) {
 
 }  // namespace
 
-std::span<const xtextbox::tag_type> conversation_tags() {
+std::span<const xtextbox::tag_type> conversationTags() {
     return tags;
 }
 
-bool is_wait_jot(const jot& tag) {
+bool isWaitJot(const jot& tag) {
     return isWorkingTag(tag, "wait");
 }
 
-bool is_streamed_line(const jot& tag) {
+bool isStreamedLine(const jot& tag) {
     return isWorkingTag(tag, "sound") && tag.kept<sound_context>().streamed;
 }

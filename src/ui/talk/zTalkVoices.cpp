@@ -45,13 +45,13 @@ bool isPlayer(const xBase* object) {
 
 }  // namespace
 
-void TalkVoices::lock_streams() {
+void TalkVoices::lockStreams() {
     for (Stream& stream : streams_) {
         stream.locked = xSndStreamLock(&stream, sound_category::Speech, true);
     }
 }
 
-void TalkVoices::unlock_streams() {
+void TalkVoices::unlockStreams() {
     for (Stream& stream : streams_) {
         if (std::exchange(stream.locked, false)) {
             xSndStreamUnlock(&stream);
@@ -59,7 +59,7 @@ void TalkVoices::unlock_streams() {
     }
 }
 
-bool TalkVoices::stream_loading() const {
+bool TalkVoices::streamLoading() const {
     return !empty() && xSndIDIsPlaying(lines_.recent(0)) && !lines_.playing(1, true);
 }
 
@@ -81,7 +81,7 @@ void TalkVoices::play(const sound_context& line, zNPCCommon* partner) {
 
     xBase* speaker = findSpeaker(line.speaker, partner);
     if (speaker && speaker != speaker_) {
-        stop_speaking();
+        stopSpeaking();
         speaker_ = speaker;
     }
     if (isPlayer(speaker)) {
@@ -93,10 +93,10 @@ void TalkVoices::play(const sound_context& line, zNPCCommon* partner) {
 
 void TalkVoices::silence() {
     lines_.clear();
-    stop_speaking();
+    stopSpeaking();
 }
 
-void TalkVoices::stop_speaking() {
+void TalkVoices::stopSpeaking() {
     xBase* speaker = std::exchange(speaker_, nullptr);
     if (isPlayer(speaker)) {
         zEntPlayerSpeakStop();

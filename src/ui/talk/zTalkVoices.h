@@ -29,24 +29,24 @@ public:
     static inline float volume = 2.0f;
 
     /// Lines take turns on two streams, so that one can start while the last is still ending.
-    void lock_streams();
-    void unlock_streams();
+    void lockStreams();
+    void unlockStreams();
 
     /// The newest line has been started, but its first data has yet to come from the disc.
-    bool stream_loading() const;
+    bool streamLoading() const;
 
     void play(const sound_context& line, zNPCCommon* partner);
     void silence();
 
     bool empty() const { return lines_.size() == 0; }
-    bool any_finished() const { return !stream_loading() && !lines_.playing(-1, true); }
+    bool anyFinished() const { return !streamLoading() && !lines_.playing(-1, true); }
 
 private:
     struct Stream {
         bool locked = false;
     };
 
-    void stop_speaking();
+    void stopSpeaking();
 
     std::array<Stream, 2> streams_;  ///< Their addresses are the owners of the locks.
     int nextStream_ = 0;

@@ -16,7 +16,7 @@ u32 readEventMask(const xtextbox::tag_entry& entry) {
     }
     u32 mask = 0;
     for (const substr argument : entry.args) {
-        const s32 number = read_int(argument);
+        const s32 number = readInt(argument);
         if (entry.op == '=' && number >= 0 && number < 32) {
             mask |= number == 0 ? wait_context::anyEvent : 1u << number;
         }
@@ -26,17 +26,17 @@ u32 readEventMask(const xtextbox::tag_entry& entry) {
 
 }  // namespace
 
-bool is_positive(substr word) {
+bool isPositive(substr word) {
     return isAmong(word, {"yes", "y", "1", "true", "t", "on"});
 }
 
-bool is_negative(substr word) {
+bool isNegative(substr word) {
     return isAmong(word, {"no", "n", "0", "false", "f", "off"});
 }
 
-bool read_need(xtextbox::tag_entry_list entries) {
+bool readNeed(xtextbox::tag_entry_list entries) {
     const xtextbox::tag_entry* need = xtextbox::find_entry(entries, "need");
-    return need && !(need->op == '=' && !need->args.empty() && is_negative(need->args.front()));
+    return need && !(need->op == '=' && !need->args.empty() && isNegative(need->args.front()));
 }
 
 wait_context load_wait_context(const zTalkBoxAsset::AutoWait& asset) {
@@ -52,10 +52,10 @@ wait_context load_wait_context(const zTalkBoxAsset::AutoWait& asset) {
 }
 
 wait_context load_wait_context(xtextbox::tag_entry_list entries) {
-    wait_context wait = {.need = read_need(entries)};
+    wait_context wait = {.need = readNeed(entries)};
     if (const auto* time = xtextbox::find_entry(entries, "wait"); time && time->args.size() == 1) {
         wait.conditions.set(Condition::Time);
-        wait.time = read_float(time->args.front());
+        wait.time = readFloat(time->args.front());
     }
     if (const auto* prompt = xtextbox::find_entry(entries, "prompt")) {
         wait.conditions.set(Condition::Prompt);

@@ -25,8 +25,8 @@ wait_context load_wait_context(const zTalkBoxAsset::AutoWait& asset);
 wait_context load_wait_context(xtextbox::tag_entry_list entries);
 
 /// Whether a tag's entries hold a "need" that does not say no.
-bool read_need(xtextbox::tag_entry_list entries);
+bool readNeed(xtextbox::tag_entry_list entries);
 
 /// "yes", "off" and their like.
-bool is_positive(substr word);
-bool is_negative(substr word);
+bool isPositive(substr word);
+bool isNegative(substr word);

@@ -46,7 +46,7 @@ ztalkbox* talkBoxOf(const zTaskBoxAsset& asset) {
     return objectCast<ztalkbox>(zSceneFindObject(asset.talk_box));
 }
 
-void cb_dispatch(xBase*, xBase* to, Event event, EventParams, EventWidget) {
+void cbDispatch(xBase*, xBase* to, Event event, EventParams, EventWidget) {
     ztaskbox& task = *static_cast<ztaskbox*>(to);
     switch (event) {
         case Event::Reset:
@@ -79,7 +79,7 @@ void ztaskbox::init() {
 }
 
 bool ztaskbox::load(AssetView view) {
-    asset = xBaseInitFromAsset<asset_type>(this, view, cb_dispatch);
+    asset = xBaseInitFromAsset<asset_type>(this, view, cbDispatch);
     if (!asset) {
         return false;
     }

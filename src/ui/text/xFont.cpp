@@ -36,7 +36,7 @@ void xfont::load(const font_asset& asset, RwTexture* texture) {
     }
 }
 
-u32 xfont::loaded_count() {
+u32 xfont::loadedCount() {
     return active_fonts_size;
 }
 

@@ -29,7 +29,7 @@ struct xfont {
 
     /// Gives the font the next id, unless its texture cannot be read.
     static void load(const font_asset& asset, RwTexture* texture);
-    static u32 loaded_count();
+    static u32 loadedCount();
 
     static constexpr xfont create() { return {}; }
     static constexpr xfont create(u32 id, float width, float height, float space, iColor_tag color,
@@ -62,4 +62,4 @@ struct xfont {
 void render_fill_rect(const basic_rect<float>& bounds, iColor_tag color);
 
 /// The whole raster, stretched over `bounds`.
-void render_tex_rect(const basic_rect<float>& bounds, iColor_tag color, RwRaster* raster);
+void renderTexRect(const basic_rect<float>& bounds, iColor_tag color, RwRaster* raster);

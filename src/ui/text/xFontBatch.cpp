@@ -90,10 +90,10 @@ void xfont::restore_render_state() {
 }
 
 void render_fill_rect(const basic_rect<float>& bounds, iColor_tag color) {
-    render_tex_rect(bounds, color, nullptr);
+    renderTexRect(bounds, color, nullptr);
 }
 
-void render_tex_rect(const basic_rect<float>& bounds, iColor_tag color, RwRaster* raster) {
+void renderTexRect(const basic_rect<float>& bounds, iColor_tag color, RwRaster* raster) {
     if (bounds.empty()) {
         return;
     }

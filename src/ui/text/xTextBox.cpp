@@ -43,7 +43,7 @@ void xtextbox::set_text(const char* const* texts, const u32* sizes, u32 count) {
     texts_ = texts;
     text_sizes_ = sizes;
     texts_size_ = count;
-    digest_texts();
+    digestTexts();
 }
 
 substr xtextbox::text_at(u32 index) const {
@@ -54,7 +54,7 @@ substr xtextbox::text_at(u32 index) const {
     return {text, text ? strnlen(text, text_sizes_ ? text_sizes_[index] : xfont::wholeText) : 0};
 }
 
-void xtextbox::digest_texts() {
+void xtextbox::digestTexts() {
     constexpr u64 spreadingFactor = 0x100000001B3;
     text_hash_ = 0;
     text_place_ = 0;
@@ -73,7 +73,7 @@ xtextbox::layout& xtextbox::temp_layout(bool cache) const {
 
 void xtextbox::clear_layout_cache() {
     tl_cache.clear();
-    clear_model_cache();
+    clearModelCache();
 }
 
 void xtextbox::render(bool cache) const {

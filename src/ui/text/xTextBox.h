@@ -101,7 +101,7 @@ struct xtextbox {
     static std::size_t read_list(const tag_entry& entry, std::span<s32> out);
 
 private:
-    void digest_texts();
+    void digestTexts();
 
     const char* const* texts_ = nullptr;  ///< Null when the one text is `text_`.
     const u32* text_sizes_ = nullptr;

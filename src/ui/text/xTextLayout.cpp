@@ -60,7 +60,7 @@ bool xtextbox::layout::changed(const xtextbox& box) const {
         jot again;
         again.context = context;
         parse_next_jot(again, box, box, jots_[dynamic.index].s);
-        if (xStrHash(again.inserted_text()) != dynamic.textHash) {
+        if (xStrHash(again.insertedText()) != dynamic.textHash) {
             return true;
         }
     }
@@ -74,42 +74,42 @@ void xtextbox::layout::calc(const xtextbox& box, u32 firstText) {
     ++calcCount_;
     working_ = box;
     shape_ = shape_of(box);
-    reset_picture_args();
+    resetPictureArgs();
 
     // Jots that an earlier layout could not fit stay out.
     jotCount_ = lines().empty() ? 0 : lines().back().last;
-    begin_line();
+    beginLine();
     for (u32 index = firstText; index < box.texts_size(); ++index) {
-        if ((index > firstText && !add_seam()) || !add_text(box, box.text_at(index), 0)) {
+        if ((index > firstText && !addSeam()) || !add_text(box, box.text_at(index), 0)) {
             break;
         }
     }
-    end_line();
-    find_dynamics();
+    endLine();
+    findDynamics();
 }
 
 /// False when the layout has to end.
 bool xtextbox::layout::add_text(const xtextbox& box, substr text, int depth) {
     while (!text.empty()) {
-        jot* added = next_jot();
+        jot* added = nextJot();
         if (!added) {
             return false;
         }
         parse_next_jot(*added, working_, box, text);
         // A tag may show only its first character, so its length is not that of its jot.
         text.remove_prefix(added->tag ? text.find('}') + 1 : added->s.size());
-        claim_context(*added);
+        claimContext(*added);
         if (added->cb && added->cb->layout_update) {
             added->cb->layout_update(*added, working_, box);
         }
 
         // Placing may move the jot.
         const bool inserts = added->flags.has(JotFlag::Insert) && depth < maxInsertDepth;
-        const substr inserted = added->inserted_text();
+        const substr inserted = added->insertedText();
         if (added->flags.has(JotFlag::Stop) || !place(*added)) {
             return false;
         }
-        if (inserts && !(add_text(box, inserted, depth + 1) && add_seam())) {
+        if (inserts && !(add_text(box, inserted, depth + 1) && addSeam())) {
             return false;
         }
     }
@@ -117,8 +117,8 @@ bool xtextbox::layout::add_text(const xtextbox& box, substr text, int depth) {
 }
 
 /// Keeps the characters of two texts from merging.
-bool xtextbox::layout::add_seam() {
-    jot* seam = next_jot();
+bool xtextbox::layout::addSeam() {
+    jot* seam = nextJot();
     if (seam) {
         seam->flags = {JotFlag::Ethereal, JotFlag::Invisible};
     }
@@ -126,7 +126,7 @@ bool xtextbox::layout::add_seam() {
 }
 
 /// Null when the layout is full.
-xtextbox::jot* xtextbox::layout::next_jot() {
+xtextbox::jot* xtextbox::layout::nextJot() {
     if (jotCount_ == std::ssize(jots_) || lineCount_ == lines_.size() ||
         contextUsed_ + jot::maxContextSize > contextBuffer_.size()) {
         return nullptr;
@@ -136,7 +136,7 @@ xtextbox::jot* xtextbox::layout::next_jot() {
     return &added;
 }
 
-void xtextbox::layout::claim_context(const jot& added) {
+void xtextbox::layout::claimContext(const jot& added) {
     if (added.context == &contextBuffer_[contextUsed_]) {
         contextUsed_ += roundUp<std::size_t>(added.context_size, 8);
     }
@@ -147,30 +147,30 @@ bool xtextbox::layout::place(jot& added) {
     if (takesRoom(added)) {
         added.bounds.x += line_.bounds.w;
         line_.bounds.w += added.bounds.w;
-        if (line_.bounds.w >= working_.bounds.w && !end_line()) {
+        if (line_.bounds.w >= working_.bounds.w && !endLine()) {
             return false;
         }
     }
-    return !breaks || end_line();
+    return !breaks || endLine();
 }
 
-void xtextbox::layout::find_dynamics() {
+void xtextbox::layout::findDynamics() {
     dynamicCount_ = 0;
     for (s32 index = 0; index < jotCount_ && dynamicCount_ < dynamics_.size(); ++index) {
         if (jots_[index].flags.has(JotFlag::Dynamic)) {
-            dynamics_[dynamicCount_++] = {index, xStrHash(jots_[index].inserted_text())};
+            dynamics_[dynamicCount_++] = {index, xStrHash(jots_[index].insertedText())};
         }
     }
 }
 
 /// The new line takes over the jots that the last one gave up.
-void xtextbox::layout::begin_line() {
+void xtextbox::layout::beginLine() {
     const jot_line previous = lines().empty() ? jot_line() : lines().back();
     line_ = {.bounds = {.y = previous.bounds.bottom()}, .first = previous.last, .last = jotCount_};
     bound_line();
 }
 
-bool xtextbox::layout::end_line() {
+bool xtextbox::layout::endLine() {
     line_.last = jotCount_;
     if (line_.first == line_.last) {
         return true;
@@ -179,7 +179,7 @@ bool xtextbox::layout::end_line() {
         return false;
     }
     lines_[lineCount_++] = line_;
-    begin_line();
+    beginLine();
     return true;
 }
 
@@ -189,9 +189,9 @@ bool xtextbox::layout::fit_line() {
             return false;
         }
         if (!working_.flags.has(TextFlag::WrapAnywhere)) {
-            break_between_words();
+            breakBetweenWords();
             trim_line();
-        } else if (line_jots().size() > 1) {
+        } else if (lineJots().size() > 1) {
             --line_.last;
         }
     }
@@ -200,7 +200,7 @@ bool xtextbox::layout::fit_line() {
     return true;
 }
 
-void xtextbox::layout::break_between_words() {
+void xtextbox::layout::breakBetweenWords() {
     for (s32 index = line_.last - 1; index > line_.first; --index) {
         if (jots_[index].flags.has(JotFlag::WordBreak)) {
             line_.last = index + 1;
@@ -218,15 +218,15 @@ void xtextbox::layout::trim_line() {
     const auto eraseIfBlank = [this](const jot& edge) {
         if (edge.flags.has(JotFlag::Invisible)) {
             const auto index = static_cast<s32>(&edge - jots_.data());
-            erase_jots(index, index + 1);
+            eraseJots(index, index + 1);
         }
     };
-    std::span<jot> jots = line_jots();
+    std::span<jot> jots = lineJots();
     if (const auto last = std::find_if(jots.rbegin(), jots.rend(), takesRoom);
         last != jots.rend()) {
         eraseIfBlank(*last);
     }
-    jots = line_jots();
+    jots = lineJots();
     if (const auto first = std::find_if(jots.begin(), jots.end(), takesRoom); first != jots.end()) {
         eraseIfBlank(*first);
     }
@@ -234,7 +234,7 @@ void xtextbox::layout::trim_line() {
 
 void xtextbox::layout::merge_line() {
     s32 kept = line_.first;
-    for (const jot& next : line_jots()) {
+    for (const jot& next : lineJots()) {
         if (kept > line_.first && canMerge(jots_[kept - 1], next)) {
             jot& run = jots_[kept - 1];
             run.s = substr(run.s.data(), next.s.data() + next.s.size());
@@ -244,11 +244,11 @@ void xtextbox::layout::merge_line() {
             jots_[kept++] = next;
         }
     }
-    erase_jots(kept, line_.last);
+    eraseJots(kept, line_.last);
 }
 
 void xtextbox::layout::bound_line() {
-    const std::span<jot> jots = line_jots();
+    const std::span<jot> jots = lineJots();
     line_.baseline = 0.0f;
     for (const jot& each : jots) {
         if (takesRoom(each)) {
@@ -269,7 +269,7 @@ void xtextbox::layout::bound_line() {
 }
 
 /// From the line being filled.
-void xtextbox::layout::erase_jots(s32 first, s32 last) {
+void xtextbox::layout::eraseJots(s32 first, s32 last) {
     if (first < last) {
         std::copy(jots_.begin() + last, jots_.begin() + jotCount_, jots_.begin() + first);
         jotCount_ -= last - first;
@@ -277,6 +277,6 @@ void xtextbox::layout::erase_jots(s32 first, s32 last) {
     }
 }
 
-std::span<xtextbox::jot> xtextbox::layout::line_jots() {
+std::span<xtextbox::jot> xtextbox::layout::lineJots() {
     return std::span(jots_).subspan(line_.first, line_.last - line_.first);
 }

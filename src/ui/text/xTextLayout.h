@@ -38,7 +38,7 @@ public:
     std::span<const jot_line> lines() const { return std::span(lines_).first(lineCount_); }
 
     /// How often it has been laid out.
-    u32 calc_count() const { return calcCount_; }
+    u32 calcCount() const { return calcCount_; }
 
 private:
     /// All of a box that its layout depends on.
@@ -64,24 +64,24 @@ private:
 
     void calc(const xtextbox& box, u32 firstText);
     bool add_text(const xtextbox& box, substr text, int depth);
-    bool add_seam();
-    jot* next_jot();
-    void claim_context(const jot& added);
+    bool addSeam();
+    jot* nextJot();
+    void claimContext(const jot& added);
     bool place(jot& added);
-    void find_dynamics();
+    void findDynamics();
 
-    void begin_line();
-    bool end_line();
+    void beginLine();
+    bool endLine();
     bool fit_line();
-    void break_between_words();
+    void breakBetweenWords();
     void trim_line();
     void merge_line();
     void bound_line();
-    void erase_jots(s32 first, s32 last);
-    std::span<jot> line_jots();
+    void eraseJots(s32 first, s32 last);
+    std::span<jot> lineJots();
 
     /// The lines from the one that holds the jot `begin`.
-    std::span<const jot_line> lines_from(s32 begin) const;
+    std::span<const jot_line> linesFrom(s32 begin) const;
 
     xtextbox working_;  ///< The box as the tags so far have changed it.
     Shape shape_;

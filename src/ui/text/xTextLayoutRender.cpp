@@ -30,7 +30,7 @@ void draw(const xtextbox::jot& jot, const xtextbox& working, const xVec2& pen) {
 
 }  // namespace
 
-std::span<const xtextbox::jot_line> xtextbox::layout::lines_from(s32 begin) const {
+std::span<const xtextbox::jot_line> xtextbox::layout::linesFrom(s32 begin) const {
     const std::span<const jot_line> all = lines();
     const auto holdsBegin = [begin](const jot_line& line) { return line.last > begin; };
     return {std::find_if(all.begin(), all.end(), holdsBegin), all.end()};
@@ -39,7 +39,7 @@ std::span<const xtextbox::jot_line> xtextbox::layout::lines_from(s32 begin) cons
 void xtextbox::layout::render(const xtextbox& box, s32 begin, s32 end) {
     begin = std::max(begin, 0);
     end = end < begin ? jotCount_ : end;
-    const std::span<const jot_line> shown = lines_from(begin);
+    const std::span<const jot_line> shown = linesFrom(begin);
     if (shown.empty()) {
         return;
     }
@@ -67,7 +67,7 @@ float xtextbox::layout::yextent(float max, s32& count, s32 begin, s32 end) const
     count = 0;
     begin = std::max(begin, 0);
     end = end < begin ? jotCount_ : end;
-    const std::span<const jot_line> rest = lines_from(begin);
+    const std::span<const jot_line> rest = linesFrom(begin);
     if (begin >= end || rest.empty()) {
         return 0.0f;
     }

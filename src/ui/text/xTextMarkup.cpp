@@ -99,8 +99,8 @@ std::optional<xtextbox::split_tag> parse_split_tag(substr text) {
     return split;
 }
 
-void parse_next_tag_jot(xtextbox::jot& jot, const xtextbox& working, const xtextbox& base,
-                        const xtextbox::split_tag& split) {
+void parseNextTagJot(xtextbox::jot& jot, const xtextbox& working, const xtextbox& base,
+                     const xtextbox::split_tag& split) {
     jot.s = split.tag;
     jot.flags = {JotFlag::Ethereal, JotFlag::Invisible};
 
@@ -114,7 +114,7 @@ void parse_next_tag_jot(xtextbox::jot& jot, const xtextbox& working, const xtext
     }
 }
 
-void parse_next_text_jot(xtextbox::jot& jot, const xtextbox& working, substr text) {
+void parseNextTextJot(xtextbox::jot& jot, const xtextbox& working, substr text) {
     const char character = text.front();
     jot.s = text.substr(0, 1);
     jot.cb = &xtextbox::text_cb;
@@ -145,21 +145,21 @@ std::size_t convertAll(std::span<const substr> texts, std::span<Number> out,
 void parse_next_jot(xtextbox::jot& jot, const xtextbox& working, const xtextbox& base,
                     substr text) {
     if (const auto split = text.front() == '{' ? parse_split_tag(text) : std::nullopt) {
-        parse_next_tag_jot(jot, working, base, *split);
+        parseNextTagJot(jot, working, base, *split);
     } else {
-        parse_next_text_jot(jot, working, text);
+        parseNextTextJot(jot, working, text);
     }
     if (working.flags.has(TextFlag::NoMerge)) {
         jot.flags.clear(JotFlag::Merge);
     }
 }
 
-float read_float(substr text) {
+float readFloat(substr text) {
     const float number = xatof(terminated(text).data());
     return std::isfinite(number) ? number : 0.0f;
 }
 
-s32 read_int(substr text) {
+s32 readInt(substr text) {
     return saturate<s32>(static_cast<double>(std::strtol(terminated(text).data(), nullptr, 10)));
 }
 
@@ -221,9 +221,9 @@ const xtextbox::tag_entry* xtextbox::find_entry(tag_entry_list entries, substr n
 }
 
 std::size_t xtextbox::read_list(const tag_entry& entry, std::span<float> out) {
-    return convertAll(entry.args, out, read_float);
+    return convertAll(entry.args, out, readFloat);
 }
 
 std::size_t xtextbox::read_list(const tag_entry& entry, std::span<s32> out) {
-    return convertAll(entry.args, out, read_int);
+    return convertAll(entry.args, out, readInt);
 }

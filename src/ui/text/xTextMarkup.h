@@ -62,7 +62,7 @@ struct xtextbox::jot {
     }
 
     /// Ends early at a zero byte.
-    substr inserted_text() const {
+    substr insertedText() const {
         const bool inserts = flags.has(JotFlag::Insert) && inserted;
         return inserts ? substr(inserted, strnlen(inserted, context_size)) : substr();
     }
@@ -113,5 +113,5 @@ struct xtextbox::tag_entry {
 void parse_next_jot(xtextbox::jot& jot, const xtextbox& working, const xtextbox& base, substr text);
 
 /// The decimal number that the text begins with, or 0.
-float read_float(substr text);
-s32 read_int(substr text);
+float readFloat(substr text);
+s32 readInt(substr text);

@@ -177,7 +177,7 @@ xVec2 textureUnit(Scale scale, const xfont& font, const RwRaster& raster) {
     return {font.width, font.height};
 }
 
-void render_tag_tex(const jot& tag, const xtextbox& box, float x, float y) {
+void renderTagTex(const jot& tag, const xtextbox& box, float x, float y) {
     auto picture = tag.kept<TexContext>();
     xfont_batch::set_raster(picture.raster);
     xfont_batch::add(picture.src, picture.dst.move(x, y), box.font.clip, box.font.color);
@@ -189,7 +189,7 @@ void setSolidDrawing(bool solid) {
     RwRenderStateSet(RwState::DepthTest, solid);
 }
 
-void render_tag_model(const jot& tag, const xtextbox& box, float x, float y) {
+void renderTagModel(const jot& tag, const xtextbox& box, float x, float y) {
     auto picture = tag.kept<ModelContext>();
     const float scale = 1.001f * (picture.bound.r > 0.0f ? 0.5f / picture.bound.r : 1.0f);
     xMat4x3 frame;
@@ -208,13 +208,13 @@ void render_tag_model(const jot& tag, const xtextbox& box, float x, float y) {
     setSolidDrawing(false);
 }
 
-constexpr xtextbox::callback texCallback = {.render = render_tag_tex};
-constexpr xtextbox::callback modelCallback = {.render = render_tag_model};
+constexpr xtextbox::callback texCallback = {.render = renderTagTex};
+constexpr xtextbox::callback modelCallback = {.render = renderTagModel};
 
 }  // namespace
 
-void parse_tag_tex(jot& tag, const xtextbox& working, const xtextbox&,
-                   const xtextbox::split_tag& split) {
+void parseTagTex(jot& tag, const xtextbox& working, const xtextbox&,
+                 const xtextbox::split_tag& split) {
     const tag_entry_list entries = xtextbox::read_tag(split.tag);
     const bool shows = readPicture(entries, tex_args.raster, findRaster);
     readFloats(entries, "rot", tex_args.rot);
@@ -228,8 +228,8 @@ void parse_tag_tex(jot& tag, const xtextbox& working, const xtextbox&,
     }
 }
 
-void parse_tag_model(jot& tag, const xtextbox& working, const xtextbox&,
-                     const xtextbox::split_tag& split) {
+void parseTagModel(jot& tag, const xtextbox& working, const xtextbox&,
+                   const xtextbox::split_tag& split) {
     const tag_entry_list entries = xtextbox::read_tag(split.tag);
     const bool shows = readPicture(entries, model_args.model,
                                    [](substr name) { return load_model(xStrHash(name)); });
@@ -246,19 +246,19 @@ void parse_tag_model(jot& tag, const xtextbox& working, const xtextbox&,
     }
 }
 
-void reset_tag_tex(jot&, const xtextbox&, const xtextbox&, const xtextbox::split_tag&) {
+void resetTagTex(jot&, const xtextbox&, const xtextbox&, const xtextbox::split_tag&) {
     tex_args = {};
 }
 
-void reset_tag_model(jot&, const xtextbox&, const xtextbox&, const xtextbox::split_tag&) {
+void resetTagModel(jot&, const xtextbox&, const xtextbox&, const xtextbox::split_tag&) {
     model_args = {};
 }
 
-void reset_picture_args() {
+void resetPictureArgs() {
     tex_args = {};
     model_args = {};
 }
 
-void clear_model_cache() {
+void clearModelCache() {
     model_cache = {};
 }

@@ -125,7 +125,7 @@ void parseNumber(jot& tag, const xtextbox& working, const xtextbox&, const split
     if (!isArithmetic(split.op) || split.value.empty()) {
         return;
     }
-    float value = read_float(split.value);
+    float value = readFloat(split.value);
     if (split.op == '+') {
         value += Property::get(working);
     } else if (split.op == '*') {
@@ -151,7 +151,7 @@ u8 combineChannel(char op, u8 current, u8 given) {
 }
 
 /// The value is RRGGBB or AARRGGBB.
-void parse_tag_color(jot& tag, const xtextbox& working, const xtextbox&, const split_tag& split) {
+void parseTagColor(jot& tag, const xtextbox& working, const xtextbox&, const split_tag& split) {
     if (!isArithmetic(split.op) || split.value.size() < 6) {
         return;
     }
@@ -166,21 +166,21 @@ void parse_tag_color(jot& tag, const xtextbox& working, const xtextbox&, const s
     assign<Color>(tag, color);
 }
 
-void parse_tag_font(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
-    const auto id = static_cast<u32>(read_int(split.value));
-    if (split.op == '=' && !split.value.empty() && id < xfont::loaded_count()) {
+void parseTagFont(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+    const auto id = static_cast<u32>(readInt(split.value));
+    if (split.op == '=' && !split.value.empty() && id < xfont::loadedCount()) {
         assign<Font>(tag, id);
     }
 }
 
-void parse_tag_open_curly(jot& tag, const xtextbox& working, const xtextbox&, const split_tag&) {
+void parseTagOpenCurly(jot& tag, const xtextbox& working, const xtextbox&, const split_tag&) {
     tag.s = tag.s.substr(0, 1);
     tag.flags = {};
     tag.bounds = working.font.bounds('{');
     tag.cb = working.cb;
 }
 
-void parse_tag_newline(jot& tag, const xtextbox& working, const xtextbox&, const split_tag&) {
+void parseTagNewline(jot& tag, const xtextbox& working, const xtextbox&, const split_tag&) {
     tag.flags = JotFlag::LineBreak;
     tag.bounds = working.font.bounds('\n');
 }
@@ -200,15 +200,15 @@ void insertAsset(jot& tag, const split_tag& split, u32 id) {
     }
 }
 
-void parse_tag_insert(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+void parseTagInsert(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
     insertAsset(tag, split, xStrHash(split.value));
 }
 
-void parse_tag_insert_hash(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+void parseTagInsertHash(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
     insertAsset(tag, split, atox(split.value));
 }
 
-void parse_tag_timer(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
+void parseTagTimer(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
     const auto* timer = objectCast<xTimer>(zSceneFindObject(xStrHash(split.value)));
     if (!namesSomething(split) || !timer) {
         return;
@@ -235,28 +235,28 @@ constexpr tag_type keyword(substr name) {
 }
 
 constexpr tag_type builtinTags[] = {
-    {"", parse_tag_open_curly},
+    {"", parseTagOpenCurly},
     number<Alpha>("a"),
     {"all", nullptr, resetProperty<Everything>},
     number<Alpha>("alpha"),
     number<Blue>("b"),
     number<Blue>("blue"),
-    {"c", parse_tag_color, resetProperty<Color>},
-    {"color", parse_tag_color, resetProperty<Color>},
-    {"f", parse_tag_font, resetProperty<Font>},
-    {"font", parse_tag_font, resetProperty<Font>},
+    {"c", parseTagColor, resetProperty<Color>},
+    {"color", parseTagColor, resetProperty<Color>},
+    {"f", parseTagFont, resetProperty<Font>},
+    {"font", parseTagFont, resetProperty<Font>},
     number<Green>("g"),
     number<Green>("green"),
     number<Height>("h"),
     number<Height>("height"),
-    {"i", parse_tag_insert},
-    {"ih", parse_tag_insert_hash},
-    {"insert", parse_tag_insert},
+    {"i", parseTagInsert},
+    {"ih", parseTagInsertHash},
+    {"insert", parseTagInsert},
     number<LeftIndent>("left_indent"),
     number<LeftIndent>("li"),
-    {"model", parse_tag_model, reset_tag_model},
-    {"n", parse_tag_newline},
-    {"newline", parse_tag_newline},
+    {"model", parseTagModel, resetTagModel},
+    {"n", parseTagNewline},
+    {"newline", parseTagNewline},
     {"page_break", parseMark<JotFlag::PageBreak>},
     {"pb", parseMark<JotFlag::PageBreak>},
     {"pop"},
@@ -267,8 +267,8 @@ constexpr tag_type builtinTags[] = {
     {"t", parseMark<JotFlag::Tab>},
     {"tab", parseMark<JotFlag::Tab>},
     number<TabStop>("tab_stop"),
-    {"tex", parse_tag_tex, reset_tag_tex},
-    {"timer", parse_tag_timer},
+    {"tex", parseTagTex, resetTagTex},
+    {"timer", parseTagTimer},
     number<TabStop>("ts"),
     number<Width>("w"),
     {"wb", parseMark<JotFlag::WordBreak>},

@@ -28,7 +28,7 @@ Flags<TextFlag> flagsFor(Justify justify) {
     }
 }
 
-void cb_dispatch(xBase*, xBase* to, Event event, EventParams params, EventWidget) {
+void cbDispatch(xBase*, xBase* to, Event event, EventParams params, EventWidget) {
     ztextbox& box = *static_cast<ztextbox*>(to);
     switch (event) {
         case Event::Visible:
@@ -44,7 +44,7 @@ void cb_dispatch(xBase*, xBase* to, Event event, EventParams params, EventWidget
             break;
         case Event::FontBackdropOn:
         case Event::FontBackdropOff:
-            box.set_backdrop(event == Event::FontBackdropOn);
+            box.setBackdrop(event == Event::FontBackdropOn);
             break;
         case Event::SetText:
             box.set_text(params.bits(0));
@@ -74,7 +74,7 @@ void ztextbox::render_all() {
 }
 
 bool ztextbox::load(AssetView view) {
-    asset = xBaseInitFromAsset<asset_type>(this, view, cb_dispatch);
+    asset = xBaseInitFromAsset<asset_type>(this, view, cbDispatch);
     if (!asset) {
         return false;
     }
@@ -209,6 +209,6 @@ void ztextbox::render_backdrop() const {
     if (asset->backdrop == Backdrop::Filled) {
         render_fill_rect(tb.font.clip, asset->backdropColor);
     } else if (asset->backdrop == Backdrop::Stretched) {
-        render_tex_rect(tb.font.clip, asset->backdropColor, backdropRaster_);
+        renderTexRect(tb.font.clip, asset->backdropColor, backdropRaster_);
     }
 }

@@ -27,7 +27,7 @@ public:
     void activate();
     void deactivate();
     bool visible() const { return active_; }
-    void set_backdrop(bool on) { showsBackdrop_ = on; }
+    void setBackdrop(bool on) { showsBackdrop_ = on; }
 
     /// The box keeps the pointers. Texts beyond the sixteenth are dropped.
     void set_text(const char* text);

@@ -79,7 +79,7 @@ void setup_stacked_entity(xEnt& ent) {
     ent.physicsFlags = PhysicsFlag::Gravity;
 }
 
-void update_stacked_entity(xEnt& ent, xScene* scene, float dt) {
+void updateStackedEntity(xEnt& ent, xScene* scene, float dt) {
     xEntApplyPhysics(&ent, scene, dt);
     xEntMove(&ent, scene, dt);
 

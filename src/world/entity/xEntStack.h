@@ -10,4 +10,4 @@ struct xScene;
 void setup_stacked_entity(xEnt& ent);
 
 /// One frame of a stackable entity that is falling.
-void update_stacked_entity(xEnt& ent, xScene* scene, float dt);
+void updateStackedEntity(xEnt& ent, xScene* scene, float dt);

@@ -52,7 +52,7 @@ void xEntUpdate(xEnt* ent, xScene* scene, float dt) {
     }
     if (ent->flags.has(EntFlag::Stackable) && ent->physicsFlags.has(PhysicsFlag::Gravity) &&
         ent->model) {
-        update_stacked_entity(*ent, scene, dt);
+        updateStackedEntity(*ent, scene, dt);
     }
     xEntEndUpdate(ent, scene, dt);
 }

@@ -168,9 +168,9 @@ void z_disco_floor::reset() {
 }
 
 void z_disco_floor::set_state(u32 wanted, bool at_once) {
-    begin_change(range_limit(wanted, min_state, max_state));
+    beginChange(range_limit(wanted, min_state, max_state));
     if (at_once) {
-        state = next_state;
+        state = nextState;
         transition_timer = transition_delay;
         std::ranges::copy(next_values, values.begin());
     }
@@ -186,7 +186,7 @@ void z_disco_floor::set_state_range(s32 low, s32 high, bool at_once) {
     }
     min_state = low;
     max_state = high;
-    const u32 current = at_once ? state : next_state;
+    const u32 current = at_once ? state : nextState;
     if (current < min_state || current > max_state) {
         set_state(current, at_once);
     }
@@ -205,9 +205,9 @@ void z_disco_floor::update(xScene*, float dt) {
     if (culled) {
         return;
     }
-    update_pulse(dt);
+    updatePulse(dt);
     sound_timer += dt;
-    if (transition_timer < transition_delay || state != next_state) {
+    if (transition_timer < transition_delay || state != nextState) {
         dt = update_transition(dt);
     }
     if (dt > 0.0f) {
@@ -215,18 +215,18 @@ void z_disco_floor::update(xScene*, float dt) {
     }
 }
 
-void z_disco_floor::begin_change(u32 to) {
-    next_state = to;
+void z_disco_floor::beginChange(u32 to) {
+    nextState = to;
     transition_timer = 0.0f;
     state_timer = 0.0f;
     translate_mask(next_values, patterns[to], tile_count);
 }
 
-void z_disco_floor::complete_change() {
+void z_disco_floor::completeChange() {
     if (sound_timer > 0.0f) {
         play_sound();
     }
-    state = next_state;
+    state = nextState;
     ++state_counter;
     std::ranges::copy(next_values, values.begin());
 }
@@ -237,7 +237,7 @@ float z_disco_floor::update_transition(float dt) {
     if (transition_timer < transition_delay) {
         return 0.0f;
     }
-    complete_change();
+    completeChange();
     refresh_state();
     return std::min(dt, transition_timer - transition_delay);
 }
@@ -252,10 +252,10 @@ void z_disco_floor::update_state(float dt) {
     if (next > max_state || next < min_state) {
         next = asset->flags.has(DiscoFlag::Wraps) ? min_state : state;
     }
-    begin_change(next);
+    beginChange(next);
     if (transition_delay <= left) {
         transition_timer = transition_delay;
-        complete_change();
+        completeChange();
     }
     refresh_state();
 }
@@ -263,7 +263,7 @@ void z_disco_floor::update_state(float dt) {
 void z_disco_floor::refresh_state() {
     for (u32 tile = 0; tile < tile_count; ++tile) {
         set_object_state(tile, lookOf(valueAt(values.data(), tile),
-                                      valueAt(next_values.data(), tile), state != next_state));
+                                      valueAt(next_values.data(), tile), state != nextState));
     }
 }
 

@@ -55,7 +55,7 @@ public:
     u32 min_state = 0;
     u32 max_state = 0;
     u32 state = 0;
-    u32 next_state = 0;     ///< Differs from `state` during a transition.
+    u32 nextState = 0;      ///< Differs from `state` during a transition.
     u32 state_counter = 0;  ///< Changes since the last reset.
     float transition_delay = 0.0f;
     float state_delay = 0.0f;
@@ -63,8 +63,8 @@ public:
 
 private:
     // zDiscoFloor.cpp
-    void begin_change(u32 to);
-    void complete_change();
+    void beginChange(u32 to);
+    void completeChange();
     float update_transition(float dt);
     void update_state(float dt);
     void refresh_state();
@@ -77,7 +77,7 @@ private:
     void refresh_cull_dist();
     void set_object_state(u32 index, TileLook look);
     void distance_cull();
-    void update_pulse(float dt);
+    void updatePulse(float dt);
     void render(TileLook look);
     void effects_render(TileLook look) const;
 

@@ -226,7 +226,7 @@ void z_disco_floor::distance_cull() {
     glow_fade = range_limit(glowLeft / glowFadeDistance, 0.0f, 1.0f);
 }
 
-void z_disco_floor::update_pulse(float dt) {
+void z_disco_floor::updatePulse(float dt) {
     pulse_phase = xAngleClamp(pulse_phase + twoPi * dt);
     const float beat = 0.5f * isin(pulse_phase) + 0.5f;
     for (const TileLook look : allLooks) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bosses/finalRobot/qz2Tweak.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "npc/brain/xPsyche.h"
 #include "sample/scenes/finalFightPlan.h"
@@ -52,6 +53,38 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
     const int credits = frameOf("ENDING", Event::Run);
     ASSERT_GE(death, 0);
     EXPECT_NEAR(credits - death, 120, 2) << "the credits roll two seconds after the last node";
+}
+
+/// A slug that reaches a platform that spins already lets it be: the spin goes on as it was.
+TEST(FinalFight, ASlugPassesAPlatformThatSpinsAlready) {
+    Game game({.scene = "B302"});
+    FinalRobotFighter fighter(game);
+    ASSERT_TRUE(fighter.awaitTheFight());
+    zNPCB_QZ2& robot = fighter.robot();
+    qz2::platform_record& platform = robot.platforms[ledgePlatform];
+    const auto& slug = robot.slugs[1];
+    robot.emit_slug(1);
+    ASSERT_TRUE(game.runUntil([&] { return slug.timer <= 0.0f; }, 3.0f));
+    robot.spin_platform(platform, platform.rest.at, qz2::tweak.spin.accel, qz2::tweak.spin.vel);
+    ASSERT_TRUE(game.runUntil([&] { return platform.settling; }, 2.0f));
+    robot.fire_slug(1, platform);
+    bool respun = false;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            respun = respun || (platform.spinning() && !platform.settling);
+            return slug.hit;
+        },
+        5.0f));
+    game.runFrames(2);
+    EXPECT_FALSE(respun) << "the spin was not started again";
+    EXPECT_TRUE(platform.settling || !platform.spinning());
+
+    // At rest again, the next slug spins it.
+    ASSERT_TRUE(game.runUntil([&] { return !platform.spinning(); }, 10.0f));
+    robot.emit_slug(1);
+    ASSERT_TRUE(game.runUntil([&] { return slug.timer <= 0.0f; }, 3.0f));
+    robot.fire_slug(1, platform);
+    EXPECT_TRUE(game.runUntil([&] { return platform.spinning(); }, 5.0f));
 }
 
 /// Two nodes broken, and then a life lost.

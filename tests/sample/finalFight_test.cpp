@@ -6,6 +6,7 @@
 
 #include "bosses/finalRobot/qz2Tweak.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
+#include "bosses/finalRobot/zNPCGoalBossQZ2.h"
 #include "npc/brain/xPsyche.h"
 #include "sample/scenes/finalFightPlan.h"
 #include "tests/sample/FinalRobotFighter.h"
@@ -53,6 +54,42 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
     const int credits = frameOf("ENDING", Event::Run);
     ASSERT_GE(death, 0);
     EXPECT_NEAR(credits - death, 120, 2) << "the credits roll two seconds after the last node";
+}
+
+/// The swipe's hand strikes one who stands in its way as it comes down fast toward him; resting
+/// on the ring it is only something to stand on.
+TEST(FinalFight, ASweepingHandHurtsAndARestingOneIsSolid) {
+    Game game({.scene = "B302"});
+    FinalRobotFighter fighter(game);
+    ASSERT_TRUE(fighter.awaitTheFight());
+    zNPCB_QZ2& robot = fighter.robot();
+    // Off the ring, where nothing starts, until the grace after the intro is over.
+    ASSERT_TRUE(game.runUntil([] { return globals.player.controlGrace <= 0.0f; }, 10.0f));
+    const xVec3 inTheWay = sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0, 1.0f};
+    ASSERT_TRUE(game.walkTo(inTheWay, 0.3f));
+    const u32 before = globals.player.health;
+    ASSERT_TRUE(game.runUntil([&] { return robot.hands[robot.hand].active; }, 8.0f));
+    bool hurtWhileFast = false;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            hurtWhileFast = hurtWhileFast || robot.hands[robot.hand].hurts;
+            return globals.player.health < before;
+        },
+        2.0f))
+        << "the sweep comes through him";
+    EXPECT_TRUE(hurtWhileFast);
+    EXPECT_EQ(globals.player.health, before - 1);
+
+    // Onto the resting hand, once he may be hurt again: it holds him, and does him no harm.
+    auto* swipe = robot.psy_instinct->GetGoal<zNPCGoalBossQZ2Swipe>(GoalId::BossQZ2Swipe);
+    ASSERT_TRUE(game.runUntil([&] { return swipe->holding; }, 3.0f));
+    ASSERT_TRUE(game.runUntil([] { return globals.player.damageCooldown <= 0.0f; }, 3.0f));
+    const u32 hurt = globals.player.health;
+    const xMat4x3& hand = robot.hands[robot.hand].mat;
+    game.placePlayer(hand.pos + xVec3{0, 1.2f, 0});
+    game.runSeconds(0.5f);
+    EXPECT_GT(game.playerPosition().y, hand.pos.y) << "standing on it";
+    EXPECT_EQ(globals.player.health, hurt);
 }
 
 /// A slug that reaches a platform that spins already lets it be: the spin goes on as it was.

@@ -6,6 +6,7 @@
 #include "effects/particles/xPar.h"
 #include "effects/particles/xParSys.h"
 #include "foundation/memory/xMemMgr.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 
 namespace {
@@ -29,7 +30,7 @@ void seed(xParGroup& group) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
-    [[maybe_unused]] static Game game({.scene = "MD00"});
+    [[maybe_unused]] static Game game({.scene = sample::scene_code::mossgate});
     std::vector<u8> bytes(data, data + size);
     const AssetView asset(1, AssetType::ParticleSystem, bytes.data(), static_cast<u32>(size));
     const s32 level = xMemPushBase();

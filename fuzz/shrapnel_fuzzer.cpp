@@ -7,12 +7,13 @@
 
 #include "effects/shrapnel/zFrag.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
 
-constexpr char sceneCode[] = "MD00";
+constexpr const char* sceneCode = sample::scene_code::mossgate;
 constexpr int framesAfterLaunch = 20;
 /// Fragments that outlast this many inputs are cleared away by building the scene anew.
 constexpr std::size_t mostInputsInUse = 32;

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "sample/scenes/bathhousePlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 
 namespace {
 
 TEST(Bathhouse, ItsShutDoorKeepsAPlayerWhoWalksAtItInTheHall) {
     using namespace sample::bathhouse;
-    Game game({.scene = "QB02"});
+    Game game({.scene = sample::scene_code::bathhouse});
     ASSERT_TRUE(game.walkTo(door));
     game.steer({0, 0, -1});
     game.runSeconds(3.0f);

@@ -467,6 +467,12 @@ TEST_P(VillainBadData, IsToldInOneLineAndDoesNoHarm) {
     } else {
         EXPECT_FALSE(xEntIsVisible(&villain));
         EXPECT_TRUE(villain.homeless);
+        // A lost life resets it again: the scene's fault has been told already.
+        testing::internal::CaptureStderr();
+        villain.Reset();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(villain.homeless);
+        EXPECT_FALSE(xEntIsVisible(&villain));
     }
     game.runSeconds(1.0f);
     EXPECT_TRUE(std::isfinite(villain.location().x) && std::isfinite(villain.location().y));

@@ -18,8 +18,9 @@ using namespace dorrig;
 constexpr float centreEpsilon = 0.00001f;
 /// The predicted player must be farther than this from the centre to give a direction.
 constexpr float predictEpsilonSq = 0.001f;
-/// For the time of the player's orbit move: the arc is covered from a standstill.
-constexpr float noStartSpeed = 1.0e9f;
+/// The start speed handed to the time of the player's orbit move, which reads none: the arc is
+/// timed from a standstill.
+constexpr float unreadStartSpeed = 1.0e9f;
 /// Bit 13 of a random draw turns an offset the other way.
 constexpr u32 flipBit = 1u << 13;
 
@@ -157,7 +158,7 @@ xVec3 zNPCBDorrig::random_orbit(const xVec3& point, float min_angle, float max_a
 xVec3 zNPCBDorrig::player_orbit() const {
     const xVec3& player = xEntGetPos(&globals.player.ent);
     const float arc = orbit_radius * std::fabs(orbit_yaw_offset(location(), player));
-    const float time = xAccelMoveZoru(arc, move.accel.x, noStartSpeed, move.max_vel.x);
+    const float time = xAccelMoveZoru(arc, move.accel.x, unreadStartSpeed, move.max_vel.x);
     xVec3 predicted;
     zEntPlayer_PredictPos(predicted, time, 1.0f, true);
     const xVec2 offset = across(orbit_center, predicted);

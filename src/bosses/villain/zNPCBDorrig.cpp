@@ -221,12 +221,17 @@ void zNPCBDorrig::Reset() {
     }
     apply_presenter_rule();
     reset_speed();
+    // Its territories come with the scene, so a scene without them is told of once, not at
+    // every reset.
+    const bool toldHomeless = homeless;
     homeless = mode == Mode::Harass && territory_count == 0;
     if (homeless) {
-        reportProblem(
-            "%s: the villain %08X fights alone with no territory that has a move point "
-            "and a floor, and stays hidden",
-            packageOf(*this), id);
+        if (!toldHomeless) {
+            reportProblem(
+                "%s: the villain %08X fights alone with no territory that has a move point "
+                "and a floor, and stays hidden",
+                packageOf(*this), id);
+        }
         vanish();
         return;
     }

@@ -20,10 +20,12 @@
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "render/camera/zCamera.h"
+#include "render/light/xLightKitAsset.h"
 #include "sample/characters/heroDouble.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
+#include "world/objects/zEntDestructObj.h"
 
 namespace {
 
@@ -452,4 +454,54 @@ TEST(FinalRobotHunt, AHuntHeightOfNothingLeavesItStandingAndSaysSo) {
     game.runSeconds(1.5f);
     EXPECT_NE(robot.psy_instinct->GIDOfActive(), GoalId::BossQZ2Hunt);
     EXPECT_FLOAT_EQ(robot.location().y, 0.0f) << "nor sinks below its home";
+}
+
+TEST(FinalRobotSlugs, OneAimedAtAPlatformThatIsNotThereFadesOut) {
+    TestScene scene = robotScene();
+    Game game(scene);
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    game.placePlayer({0, 8.5f, -10});
+    game.runSeconds(0.5f);
+    robot.emit_slug(1);
+    const qz2::slug_record& slug = robot.slugs[1];
+    ASSERT_TRUE(game.runUntil([&] { return robot.slugs_ready() || slug.timer <= 0.0f; }, 3.0f));
+    // The scene has no flipper platforms: every record is empty.
+    ASSERT_EQ(robot.platforms[0].ent, nullptr);
+    robot.fire_slug(1, robot.platforms[0]);
+    game.runFrames(1);
+    EXPECT_EQ(slug.state, qz2::slug_record::State::Dying);
+    ASSERT_TRUE(game.runUntil(
+        [&] { return slug.state == qz2::slug_record::State::Inactive; }, 1.5f));
+    EXPECT_FALSE(xEntIsVisible(slug.ent));
+}
+
+TEST(FinalRobotNodes, ABrokenNodeGoesDarkUnderTheLightItHadBeforeTheGlow) {
+    TestScene scene = robotScene();
+    Game game(scene);
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    game.placePlayer({0, 8.5f, -10});
+    game.runSeconds(0.5f);
+    // Record 0 ("QZ_NODE_05") keeps the scene's object light; record 1 ("QZ_NODE_06") is made to
+    // have none before it first glows.
+    qz2::node_record& lit = robot.nodes[0];
+    qz2::node_record& unlit = robot.nodes[1];
+    ASSERT_EQ(lit.ent, &game.find<zEntDestructObj>("QZ_NODE_05"));
+    const xLightKit* sceneKit = lit.own_kit;
+    ASSERT_NE(sceneKit, nullptr);
+    const xLightKit* glow = lit.ent->lightKit;
+    ASSERT_NE(glow, sceneKit) << "an intact node glows";
+    unlit.own_kit = unlit.ent->lightKit = unlit.ent->model->lightKit = nullptr;
+    unlit.kit_taken = false;
+    game.runSeconds(0.25f);
+    EXPECT_EQ(unlit.ent->lightKit, glow);
+
+    game.send(nodeName(4), Event::HitBubbleBash);
+    game.send(nodeName(5), Event::HitBubbleBash);
+    game.runSeconds(0.5f);
+    ASSERT_EQ(robot.rounds.nodes_left, qz2::nodeCount - 2);
+    EXPECT_EQ(lit.ent->lightKit, sceneKit);
+    EXPECT_EQ(lit.ent->model->lightKit, sceneKit);
+    EXPECT_EQ(unlit.ent->lightKit, nullptr) << "not the glow, taken for its own";
+    EXPECT_EQ(unlit.ent->model->lightKit, nullptr);
+    EXPECT_EQ(robot.nodes[2].ent->lightKit, glow) << "the others glow on";
 }

@@ -68,10 +68,6 @@ void setDamage(xModelInstance& part, SurfaceDamage damage) {
     part.surf->props->asset->damageType = static_cast<u8>(damage);
 }
 
-namespace {
-
-}  // namespace
-
 bool hand_hurts(const xVec3& from, const xVec3& to, const xVec3& player, float dt, float speed) {
     const xVec3 d = to - from;
     return dt > 0.0f && d.dot(player - from) > 0.0f && d.length2() >= speed * speed * dt * dt;

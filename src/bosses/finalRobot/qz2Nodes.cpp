@@ -242,11 +242,7 @@ void zNPCB_QZ2::update_nodes(float dt) {
     pulse_phase = xrmod(pulse_phase + tweak.nodes.pulse_rate * dt);
     glow_intensity = tweak.nodes.pulse_min + (tweak.nodes.pulse_max - tweak.nodes.pulse_min) *
                                                  (0.5f + 0.5f * std::sin(pulse_phase));
-    if (glowPrepared) {
-        if (RpLight* light = xLightKit_GetLight(glow_kit.light[0])) {
-            RpLightSetColor(light, {glow_intensity, glow_intensity, glow_intensity, 1.0f});
-        }
-    }
+    set_glow_light_intensity(glow_intensity);
     for (node_record& node : nodes) {
         if (!node.ent) {
             continue;
@@ -279,6 +275,15 @@ void qz2::create_glow_light() {
     copyLevelLights();
     xLightKit_Prepare(&glow_kit);
     glowPrepared = true;
+}
+
+void qz2::set_glow_light_intensity(float intensity) {
+    if (!glowPrepared) {
+        return;
+    }
+    if (RpLight* light = xLightKit_GetLight(glow_kit.light[0])) {
+        RpLightSetColor(light, {intensity, intensity, intensity, 1.0f});
+    }
 }
 
 void qz2::destroy_glow_light() {

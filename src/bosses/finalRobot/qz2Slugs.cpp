@@ -47,7 +47,7 @@ void setAlpha(slug_record& slug, float alpha) {
 }  // namespace
 
 float response_curve::clamp_t(float t) const {
-    return range_limit(t, nodes.front().time, nodes.back().time);
+    return range_limit(t, start_t(), end_t());
 }
 
 void response_curve::find_active_node(float t) {

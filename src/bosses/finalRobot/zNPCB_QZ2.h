@@ -138,28 +138,28 @@ struct body_bound {
 
 /// The missile check: whether a burst hit only the robot's armour, and so failed.
 struct bubble_check {
-    bool tracking = false;
-    bool hit_body = false;
-    bool hit_useful = false;
+    bool bubble_tracking = false;
+    bool bubble_hit_body = false;
+    bool bubble_hit_useful = false;
 
     /// One step with the burst's state; true when the burst has just ended on armour alone.
     /// `useful` asks whether it hit the villain or a platform, `body` whether it hit the robot.
     template <class Useful, class Body>
     bool step(float exploding, Useful useful, Body body) {
         if (exploding > 0.0f) {
-            if (!tracking) {
-                tracking = true;
-                hit_useful = hit_body = false;
+            if (!bubble_tracking) {
+                bubble_tracking = true;
+                bubble_hit_useful = bubble_hit_body = false;
             }
-            hit_useful = hit_useful || useful();
-            hit_body = hit_body || (!hit_useful && body());
+            bubble_hit_useful = bubble_hit_useful || useful();
+            bubble_hit_body = bubble_hit_body || (!bubble_hit_useful && body());
             return false;
         }
-        if (!tracking) {
+        if (!bubble_tracking) {
             return false;
         }
-        tracking = false;
-        return hit_body && !hit_useful;
+        bubble_tracking = false;
+        return bubble_hit_body && !bubble_hit_useful;
     }
 };
 
@@ -201,6 +201,8 @@ struct response_curve {
     std::span<const node> nodes;
     u32 active = 0;  ///< The segment found last, where the next search starts.
 
+    float start_t() const { return nodes.front().time; }
+    float end_t() const { return nodes.back().time; }
     float clamp_t(float t) const;
     float eval_linear(float t);
     float eval_smooth(float t);
@@ -213,6 +215,8 @@ float slug_interp(float age);
 /// The glow that lights the intact nodes: an ambient light, then the level's other lights.
 void create_glow_light();
 void destroy_glow_light();
+/// The glow's ambient light takes `intensity` as its red, green and blue.
+void set_glow_light_intensity(float intensity);
 
 /// The robot's vertical move: from a start to an end height along an S-curve.
 struct ymove_record {

@@ -18,6 +18,7 @@
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
 #include "foundation/math/xMath.h"
+#include "foundation/math/xMatrix.h"
 #include "npc/brain/xPsyche.h"
 #include "render/camera/zCamera.h"
 #include "render/light/xLightKitAsset.h"
@@ -504,4 +505,30 @@ TEST(FinalRobotNodes, ABrokenNodeGoesDarkUnderTheLightItHadBeforeTheGlow) {
     EXPECT_EQ(unlit.ent->lightKit, nullptr) << "not the glow, taken for its own";
     EXPECT_EQ(unlit.ent->model->lightKit, nullptr);
     EXPECT_EQ(robot.nodes[2].ent->lightKit, glow) << "the others glow on";
+}
+
+TEST(FinalRobotHands, AChopSpinsAPlatformWhoseBoxItOverlapsThoughTheirCentresLieApart) {
+    TestScene scene = robotScene();
+    scene.platform("PLAT_QZ_FLIPPER_01", scene.block({3.5f, 0.8f, 3.4f}))
+        .at({0, 6.6f, 9})
+        .collidesExactly();
+    Game game(scene);
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    game.placePlayer({0, 8.5f, -10});
+    game.runFrames(2);
+    qz2::platform_record& platform = robot.platforms[0];
+    ASSERT_NE(platform.ent, nullptr);
+    ASSERT_EQ(platform.ent->bound.kind, XBOUND_OBB);
+    ASSERT_FALSE(platform.spinning());
+
+    // A long, flat hand lying across the platform's edge, its centre further from the platform's
+    // than the hand's own half-size.
+    qz2::hand_record& hand = robot.hands[0];
+    hand.mat = g_I3;
+    hand.mat.pos = xEntGetPos(platform.ent) + xVec3{4, 0, 0};
+    hand.box = {.upper = {3, 0.5f, 1}, .lower = {-3, -0.5f, -1}};
+    hand.radius = hand.box.upper.length();
+    ASSERT_LT(hand.radius, 4.0f);
+    robot.check_platform_smack(0);
+    EXPECT_TRUE(platform.spinning());
 }

@@ -13,6 +13,7 @@
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
 #include "collision/response/xEntCollis.h"
+#include "collision/shapes/xBound.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCAnimTables.h"
@@ -213,7 +214,10 @@ void zNPCB_QZ2::Setup() {
         }
         platform.ent = ent;
         platform.rest = static_cast<const xMat3x3&>(ent->model->mat[0]);
-        platform.radius = ent->bound.sphere.r;
+        // A box keeps no radius of its own: take the sphere that holds it.
+        xSphere enclosing{};
+        xBoundGetSphere(enclosing, ent->bound);
+        platform.radius = enclosing.r;
     }
     if (!inert) {
         setDamage(*models[static_cast<int>(Model::Nodes)], SurfaceDamage::None);

@@ -14,7 +14,7 @@ seeds=${2:-1}
 jobs=${3:-3}
 scenes=("${@:4}")
 if ((${#scenes[@]} == 0)); then
-    scenes=(MD00 MD01 MD02 MD03 MD09 DR01 GY01 OJ01 SW01 QB01 QB02 B101 B201)
+    scenes=(MD00 MD01 MD02 MD03 MD09 DR01 GY01 OJ01 SW01 QB01 QB02 B101 B201 B303 B302)
     cord=1
 fi
 

@@ -7,6 +7,7 @@
 #include "bosses/ghost/grimwakeTweak.h"
 #include "bosses/jellyfish/medusorTweak.h"
 #include "bosses/prawn/prawnTweak.h"
+#include "bosses/villain/dorrigTweak.h"
 #include "player/cruise/cruiseTweak.h"
 #include "world/entity/ModelInfo.h"
 
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     medusor::tweak.load(params);
     grimwake::tweak.load(params);
     qz2::tweak.load(params);
+    dorrig::tweak.load(params);
     cruise_bubble::normal_tweak.load(params);
     return 0;
 }

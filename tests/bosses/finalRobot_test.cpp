@@ -339,6 +339,10 @@ TEST(FinalRobot, TwoNodesInOneFrameAreTwoHitsAndAResetMakesThemWhole) {
         EXPECT_LT((game.position(nodeName(index)) - xVec3{0, 0, 20}).length(), 20.0f) << index;
     }
 
+    // Its own bound stays out of reach: the hands and body bounds stand in for it.
+    EXPECT_EQ(robot.bound.sphere.r, 0.0f);
+    EXPECT_GT(robot.bound.sphere.center.y, 1.0e37f);
+
     game.send(nodeName(0), Event::HitBubbleBash);
     game.send(nodeName(1), Event::HitBubbleBash);
     game.runFrames(1);

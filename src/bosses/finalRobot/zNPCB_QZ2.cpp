@@ -12,6 +12,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
+#include "collision/grid/zGrid.h"
 #include "collision/response/xEntCollis.h"
 #include "collision/shapes/xBound.h"
 #include "npc/brain/xBehaveMgr.h"
@@ -172,8 +173,19 @@ void zNPCB_QZ2::Init(xEntAsset* entAsset) {
         reset_bounds();
     }
     init_slugs();
-    // Its own bound meets nothing: the hands and body bounds stand in for it.
     pushedBy = {};
+    switch_bound_off();
+}
+
+void zNPCB_QZ2::BUpdate(const xVec3&) {
+    // The common update would place a sphere of the configured size at its feet every frame.
+    switch_bound_off();
+    xBoundUpdate(bound);
+    zGridUpdateEnt(this);
+}
+
+void zNPCB_QZ2::switch_bound_off() {
+    // Its own bound meets nothing: the hands and body bounds stand in for it.
     bound.kind = XBOUND_SPHERE;
     bound.sphere.r = 0.0f;
     bound.sphere.center = {0, noBoundHeight, 0};

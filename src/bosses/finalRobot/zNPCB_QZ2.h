@@ -294,6 +294,7 @@ struct zNPCB_QZ2 : zNPCBoss {
     void Destroy() override;
     void ParseINI() override;
     void SelfSetup() override;
+    void BUpdate(const xVec3& pos) override;
     u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* asker) override;
     float AttackZoruLeft() override;
     void HoldUpDude() override {}
@@ -367,6 +368,7 @@ private:
     void update_turn(float dt);
     void update_move(float dt);
     bool findChain();
+    void switch_bound_off();
 };
 
 /// Files the robot's collision entities in the grids, once the scene's grids are laid.

@@ -9,6 +9,7 @@
 #include "npc/common/zNPCCommon.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/harness/Game.h"
+#include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -40,6 +41,18 @@ TEST(SecondHall, AGrumboWaitingAtTheChucksGateIsLeftAloneUntilHeComesIn) {
 
     game.walkTo(gateOf(10) + xVec3{0, 0, 4}, 0.3f);
     EXPECT_TRUE(game.runUntil(alert, 2.0f)) << "a few steps in, it comes for him";
+}
+
+// The works' spatula stands behind the machine, and shows only once the machine has blown up.
+TEST(SecondHall, TheSpatulaBehindTheMachineShowsWhenItDies) {
+    Game game({.scene = "MD09"});
+    game.placePlayer(yardExit(lastYard) + xVec3{0, 0, 2});
+    game.runSeconds(0.5f);
+    EXPECT_FALSE(game.isVisible("WORKS SPATULA"));
+    zNPCCommon& machine = game.find<zNPCCommon>("DUPLOTRON");
+    ASSERT_TRUE(strikeTheMachine(game, machine));
+    EXPECT_TRUE(game.runUntil([&] { return game.isVisible("WORKS SPATULA"); }, 2.0f));
+    EXPECT_GT(game.count("WORKS SPATULA", Event::CollisionVisibleOn), 0);
 }
 
 }  // namespace

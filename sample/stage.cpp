@@ -28,4 +28,12 @@ Player& setStage(Scene& scene, const Daylight& daylight) {
     return scene.player(corvelModel).litBy(lights);
 }
 
+void playTune(Scene& scene, Dispatcher& game, MusicTrack track) {
+    constexpr float afterThePrepare = 0.05f;
+    const Name cue = scene.timer("TUNE CUE")
+                         .seconds(afterThePrepare)
+                         .on(Event::Expired, game, Event::PlayMusic, static_cast<float>(track));
+    game.on(Event::ScenePrepare, cue, Event::Run);
+}
+
 }  // namespace sample

@@ -4,6 +4,8 @@
 
 #include "authoring/Scene.h"
 #include "authoring/art/Mesh.h"
+#include "authoring/objects/Logic.h"
+#include "sound/zMusicTracks.h"
 
 namespace sample {
 
@@ -36,5 +38,9 @@ inline constexpr Daylight noon = {
 /// Adds the environment with its light kit, sky and fog, the sound table, and the hero at the
 /// origin.
 authoring::Player& setStage(authoring::Scene& scene, const Daylight& daylight);
+
+/// Starts the scene's own tune each time a life begins there. `game` is the scene's dispatcher, which
+/// is told Scene Prepare; the game takes no request for music until that has passed.
+void playTune(authoring::Scene& scene, authoring::Dispatcher& game, MusicTrack track);
 
 }  // namespace sample

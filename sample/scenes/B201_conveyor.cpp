@@ -333,11 +333,7 @@ void addConveyorHall(Disc& disc) {
     addFight(scene);
     addWayHome(scene, land);
     checkpoint(scene, "B201 CHECKPOINT", entry + xVec3{3, 0, 0}, 0, 2.0f);
-    const Name cue =
-        scene.timer("TUNE CUE")
-            .seconds(0.05f)
-            .on(Event::Expired, "B201 GAME", Event::PlayMusic, static_cast<float>(MusicTrack::B2));
-    scene.find<Dispatcher>("B201 GAME").on(Event::ScenePrepare, cue, Event::Run);
+    playTune(scene, scene.find<Dispatcher>("B201 GAME"), MusicTrack::B2);
     land.addTo(scene);
 }
 

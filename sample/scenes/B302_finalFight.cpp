@@ -166,11 +166,7 @@ void addFinalFight(Disc& disc) {
     // Beside the pier's end, out of the line from the pier to the robot.
     checkpoint(scene, "B302 CHECKPOINT", {-ledgeHalfWidth + 0.4f, ledgeTop, -ledgeOuter + 0.6f},
                0, 2.0f);
-    const Name cue =
-        scene.timer("TUNE CUE")
-            .seconds(0.05f)
-            .on(Event::Expired, game, Event::PlayMusic, static_cast<float>(MusicTrack::B3));
-    game.on(Event::ScenePrepare, cue, Event::Run);
+    playTune(scene, game, MusicTrack::B3);
     land.addTo(scene);
 }
 

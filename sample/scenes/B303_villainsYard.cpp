@@ -211,11 +211,7 @@ void addVillainsYard(Disc& disc) {
     addYardFloor(land);
     addFight(scene, land);
     checkpoint(scene, "B303 CHECKPOINT", arrival + xVec3{3, 0, 0}, 0, 2.0f);
-    const Name cue =
-        scene.timer("TUNE CUE")
-            .seconds(0.05f)
-            .on(Event::Expired, "B303 GAME", Event::PlayMusic, static_cast<float>(MusicTrack::XN));
-    scene.find<Dispatcher>("B303 GAME").on(Event::ScenePrepare, cue, Event::Run);
+    playTune(scene, scene.find<Dispatcher>("B303 GAME"), MusicTrack::XN);
     land.addTo(scene);
 }
 

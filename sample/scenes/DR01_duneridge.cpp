@@ -353,15 +353,6 @@ void addSnow(Scene& scene) {
         .on(Event::ExitPlayer, weather, Event::SetSnow, 0.0f);
 }
 
-/// The game starts each life here with the town's tune, and takes no request until that plays.
-void addTune(Scene& scene) {
-    const Name cue =
-        scene.timer("TUNE CUE")
-            .seconds(0.05f)
-            .on(Event::Expired, "GAME", Event::PlayMusic, static_cast<float>(MusicTrack::DR));
-    scene.dispatcher("GAME").on(Event::ScenePrepare, cue, Event::Run);
-}
-
 }  // namespace
 
 void addDuneridge(Disc& disc) {
@@ -388,7 +379,7 @@ void addDuneridge(Disc& disc) {
     addHorizon(scene);
     addPits(scene);
     addSnow(scene);
-    addTune(scene);
+    playTune(scene, scene.dispatcher("GAME"), MusicTrack::DR);
 }
 
 }  // namespace sample

@@ -15,6 +15,7 @@
 #include "sample/characters/ghost.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
+#include "sample/pieces/talk.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/graveyardPlan.h"
@@ -115,6 +116,9 @@ void addGrounds(Scene& scene, Landscape& land) {
         land.put(rock(seed), ahead(ringCentre, angle + 30, {0, 0, ringRadius + 6}), angle);
     }
     scene.marker("START", {});
+    signpost(scene, land, "GHOST SIGN", {-3, 0, 1.5f}, 116,
+             stressed("Tewla") + " beats the ghost: while it breathes flame, rope it from behind "
+                                 "with {i:button_X}, three times.");
 }
 
 }  // namespace

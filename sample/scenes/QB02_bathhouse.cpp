@@ -20,6 +20,7 @@
 #include "sample/art/colors.h"
 #include "sample/characters/jellyfish.h"
 #include "sample/characters/medusor.h"
+#include "sample/pieces/talk.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/bathhousePlan.h"
@@ -173,15 +174,6 @@ void addWayHome(Scene& scene, Landscape& land) {
     scene.find<Prop>(wayHomeLight).hidden();
 }
 
-void addTune(Scene& scene) {
-    scene.dispatcher("GAME");
-    const Name cue =
-        scene.timer("TUNE CUE")
-            .seconds(0.05f)
-            .on(Event::Expired, "GAME", Event::PlayMusic, static_cast<float>(MusicTrack::SubBoss));
-    scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, cue, Event::Run);
-}
-
 }  // namespace
 
 void addBathhouse(Disc& disc) {
@@ -194,10 +186,14 @@ void addBathhouse(Disc& disc) {
     addCubicle(land);
     addTub(scene, land);
     addWayHome(scene, land);
+    signpost(scene, land, "JELLYFISH SIGN", start + xVec3{-4, 0, 1}, 104,
+             "The jellyfish is " + stressed("Corvel's") +
+                 ": blow a cruise bubble ({i:button_L}) into it, and strike it with "
+                 "{i:button_B} while it lies low.");
     land.addTo(scene);
     showerCurtain(scene, home, cubicleRadius);
     addFight(scene);
-    addTune(scene);
+    playTune(scene, scene.dispatcher("GAME"), MusicTrack::SubBoss);
 }
 
 }  // namespace sample

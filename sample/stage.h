@@ -39,8 +39,8 @@ inline constexpr Daylight noon = {
 /// origin.
 authoring::Player& setStage(authoring::Scene& scene, const Daylight& daylight);
 
-/// Starts the scene's own tune each time a life begins there. `game` is the scene's dispatcher, which
-/// is told Scene Prepare; the game takes no request for music until that has passed.
+/// Starts the scene's own tune each time a life begins there. `game` is the scene's dispatcher,
+/// which is told Scene Prepare; the game takes no request for music until that has passed.
 void playTune(authoring::Scene& scene, authoring::Dispatcher& game, MusicTrack track);
 
 }  // namespace sample

@@ -14,6 +14,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
+#include "sample/characters/clipMoves.h"
 #include "sample/characters/lassoGuide.h"
 #include "sample/resident/particles.h"
 
@@ -205,13 +206,7 @@ float swell(float time, float length, float rise = 0.25f) {
     return std::min(up, down);
 }
 
-struct GhostMove {
-    const char* state;
-    float seconds;
-    void (*motion)(Pose& pose, float time, float length);
-};
-
-constexpr GhostMove ghostMoves[] = {
+constexpr ClipMove ghostMoves[] = {
     {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { drift(pose, time, 2.0f); }},
     {anim_state::fidget01, 1.6f,
      [](Pose& pose, float time, float length) {
@@ -292,13 +287,7 @@ constexpr GhostMove ghostMoves[] = {
 
 Name addGhostMoves(Scene& scene, const Rig& rig) {
     AnimTable table(AnimTableBuilder::Grimwake);
-    for (const GhostMove& move : ghostMoves) {
-        const auto motion = move.motion;
-        const float length = move.seconds;
-        const Name clip = addClip(scene, std::string("GHOST ") + move.state, rig, length,
-                                  [=](Pose& pose, float time) { motion(pose, time, length); });
-        table.play(move.state, clip);
-    }
+    playMoves(table, scene, "GHOST", rig, ghostMoves);
     return table.addTo(scene, "GHOST TABLE");
 }
 

@@ -12,6 +12,7 @@
 #include "authoring/objects/Particles.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
+#include "sample/characters/clipMoves.h"
 #include "sample/characters/lassoGuide.h"
 #include "sample/resident/particles.h"
 
@@ -44,12 +45,6 @@ float share(float time, float length) {
     return std::clamp(time / length, 0.0f, 1.0f);
 }
 
-struct Move {
-    const char* state;
-    float seconds;
-    void (*motion)(Pose& pose, float time, float length);
-};
-
 void bob(Pose& pose, float time, float period, float height) {
     pose.move(SmallBody, {0, height * std::sin(turn * time / period), 0});
 }
@@ -63,7 +58,7 @@ void wobble(Pose& pose, float time, float) {
 }
 
 /// What every robot's table plays, for the tubes and the Dodav.
-constexpr Move robotMoves[] = {
+constexpr ClipMove robotMoves[] = {
     // A beaten slave's float flies off for two of these.
     {anim_state::idle01, 3.0f, [](Pose& pose, float time, float) { bob(pose, time, 1.5f, 0.05f); }},
     {anim_state::move01, 0.6f, [](Pose& pose, float time, float) { bob(pose, time, 0.3f, 0.06f); }},
@@ -100,7 +95,7 @@ constexpr Move robotMoves[] = {
 };
 
 /// The Dodav's lob: it rears back in the begin, and spits in the loop's window.
-constexpr Move slickMoves[] = {
+constexpr ClipMove slickMoves[] = {
     {anim_state::attackBegin01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnX(SmallBody, -20.0f * share(time, length));
@@ -117,21 +112,15 @@ constexpr Move slickMoves[] = {
 constexpr std::pair<float, float> slickSpit = {0.3f, 0.5f};
 
 Name addTable(Scene& scene, const std::string& name, AnimTableBuilder builder,
-              std::initializer_list<std::span<const Move>> moveLists) {
+              std::initializer_list<std::span<const ClipMove>> moveLists) {
     const std::string tableName = name + " TABLE";
     if (scene.has(tableName)) {
         return tableName;
     }
     const Rig rig = smallRig();
     AnimTable table(builder);
-    for (const std::span<const Move> moves : moveLists) {
-        for (const Move& move : moves) {
-            const auto motion = move.motion;
-            const float length = move.seconds;
-            const Name clip = addClip(scene, name + " " + move.state, rig, length,
-                                      [=](Pose& pose, float time) { motion(pose, time, length); });
-            table.play(move.state, clip);
-        }
+    for (const std::span<const ClipMove> moves : moveLists) {
+        playMoves(table, scene, name, rig, moves);
     }
     return table.addTo(scene, tableName);
 }

@@ -13,6 +13,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
+#include "sample/characters/clipMoves.h"
 #include "sample/resident/particles.h"
 
 namespace sample {
@@ -213,13 +214,7 @@ void lyingLow(Pose& pose, float share, float time) {
     sway(pose, time, 0.5f, 4.0f * share);
 }
 
-struct MedusorMove {
-    const char* state;
-    float seconds;
-    void (*motion)(Pose& pose, float time, float length);
-};
-
-constexpr MedusorMove medusorMoves[] = {
+constexpr ClipMove medusorMoves[] = {
     {anim_state::idle01, 2.4f,
      [](Pose& pose, float time, float length) {
          pose.move(Bell, {0, 0.15f * std::sin(turn * time / length), 0});
@@ -280,13 +275,7 @@ constexpr MedusorMove medusorMoves[] = {
 
 Name addMedusorMoves(Scene& scene, const std::string& name, const Rig& rig) {
     AnimTable table(AnimTableBuilder::Medusor);
-    for (const MedusorMove& move : medusorMoves) {
-        const auto motion = move.motion;
-        const float length = move.seconds;
-        const Name clip = addClip(scene, name + " " + move.state, rig, length,
-                                  [=](Pose& pose, float time) { motion(pose, time, length); });
-        table.play(move.state, clip);
-    }
+    playMoves(table, scene, name, rig, medusorMoves);
     return table.addTo(scene, name + " TABLE");
 }
 
@@ -294,7 +283,7 @@ Name addMedusorMoves(Scene& scene, const std::string& name, const Rig& rig) {
 Name addStillMoves(Scene& scene, const std::string& name, const Rig& rig) {
     AnimTable table(AnimTableBuilder::Medusor);
     const Name still = addClip(scene, name + " STILL", rig, 1.0f, [](Pose&, float) {});
-    for (const MedusorMove& move : medusorMoves) {
+    for (const ClipMove& move : medusorMoves) {
         table.play(move.state, still);
     }
     return table.addTo(scene, name + " TABLE");

@@ -16,6 +16,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
+#include "sample/characters/clipMoves.h"
 #include "sample/pieces/disco.h"
 #include "sample/pieces/sharedModel.h"
 #include "sample/resident/particles.h"
@@ -185,13 +186,7 @@ void clack(Pose& pose, float open) {
     pose.turnY(ClawLeft, 25.0f * open).turnY(ClawRight, -25.0f * open);
 }
 
-struct PrawnMove {
-    const char* state;
-    float seconds;
-    void (*motion)(Pose& pose, float time, float length);
-};
-
-constexpr PrawnMove prawnMoves[] = {
+constexpr ClipMove prawnMoves[] = {
     {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { sway(pose, time, 2.0f); }},
     {anim_state::fidget01, 1.5f,
      [](Pose& pose, float time, float length) {
@@ -245,13 +240,7 @@ constexpr PrawnMove prawnMoves[] = {
 
 Name addPrawnMoves(Scene& scene, const Rig& rig) {
     AnimTable table(AnimTableBuilder::Prawn);
-    for (const PrawnMove& move : prawnMoves) {
-        const auto motion = move.motion;
-        const float length = move.seconds;
-        const Name clip = addClip(scene, std::string("PRAWN ") + move.state, rig, length,
-                                  [=](Pose& pose, float time) { motion(pose, time, length); });
-        table.play(move.state, clip);
-    }
+    playMoves(table, scene, "PRAWN", rig, prawnMoves);
     return table.addTo(scene, "PRAWN TABLE");
 }
 

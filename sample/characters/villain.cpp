@@ -12,6 +12,7 @@
 #include "authoring/objects/Particles.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
+#include "sample/characters/clipMoves.h"
 #include "sample/resident/particles.h"
 
 namespace sample {
@@ -161,13 +162,7 @@ void gunOut(Pose& pose, float amount) {
     pose.turnX(ShoulderRight, -10.0f * amount).turnX(ShoulderLeft, 20.0f * amount);
 }
 
-struct VillainMove {
-    const char* state;
-    float seconds;
-    void (*motion)(Pose& pose, float time, float length);
-};
-
-constexpr VillainMove villainMoves[] = {
+constexpr ClipMove villainMoves[] = {
     {"Idle01", 2.0f, [](Pose& pose, float time, float) { hover(pose, time, 2.0f); }},
     {"Taunt01", 1.2f,
      [](Pose& pose, float time, float length) {
@@ -243,13 +238,7 @@ constexpr VillainMove villainMoves[] = {
 
 Name addVillainMoves(Scene& scene, const std::string& prefix, const Rig& rig) {
     AnimTable table(AnimTableBuilder::BossDorrig);
-    for (const VillainMove& move : villainMoves) {
-        const auto motion = move.motion;
-        const float length = move.seconds;
-        const Name clip = addClip(scene, prefix + " " + move.state, rig, length,
-                                  [=](Pose& pose, float time) { motion(pose, time, length); });
-        table.play(move.state, clip);
-    }
+    playMoves(table, scene, prefix, rig, villainMoves);
     return table.addTo(scene, prefix + " TABLE");
 }
 

@@ -117,8 +117,9 @@ void addGrounds(Scene& scene, Landscape& land) {
     }
     scene.marker("START", {});
     signpost(scene, land, "GHOST SIGN", {-3, 0, 1.5f}, 116,
-             stressed("Tewla") + " beats the ghost: while it breathes flame, rope it from behind "
-                                 "with {i:button_X}, three times.");
+             stressed("Tewla") +
+                 " beats the ghost: while it breathes flame, rope it from behind "
+                 "with {i:button_X}, three times.");
 }
 
 }  // namespace

@@ -335,8 +335,10 @@ HandPlace chopBegin(float time) {
 }
 
 HandPlace chopLoop(float time) {
-    // Down in an eighth of a second, about eighty units a second, and held there.
-    return blend(chopHigh, chopDown, std::clamp(time / 0.12f, 0.0f, 1.0f));
+    // Down in a twelfth of a second, over a hundred units a second, and held there: the arm's
+    // swing slows the hand's last stretch, which must still be fast enough to hurt, since only
+    // a hurting hand strikes the platform.
+    return blend(chopHigh, chopDown, std::clamp(time / 0.08f, 0.0f, 1.0f));
 }
 
 HandPlace chopEnd(float time) {

@@ -92,6 +92,34 @@ TEST(FinalFight, ASweepingHandHurtsAndARestingOneIsSolid) {
     EXPECT_EQ(globals.player.health, hurt);
 }
 
+/// From round 3 on the robot chops: the chop comes down on the platform he stands on and spins
+/// it, and he falls through to the floor.
+TEST(FinalFight, AChopSpinsHisPlatformAndThrowsHimOff) {
+    Game game({.scene = "B302"});
+    FinalRobotFighter fighter(game);
+    ASSERT_TRUE(fighter.awaitTheFight());
+    zNPCB_QZ2& robot = fighter.robot();
+    ASSERT_TRUE(game.runUntil([] { return globals.player.controlGrace <= 0.0f; }, 10.0f));
+    game.placePlayer(sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0.5f, 0});
+    for (const char* node : {"QZ_NODE_01", "QZ_NODE_02", "QZ_NODE_03"}) {
+        game.send(node, Event::HitBubbleBash);
+    }
+    game.runFrames(2);
+    ASSERT_EQ(robot.rounds.round, 3);
+    ASSERT_TRUE(game.runUntil([&] { return fighter.goal() == GoalId::BossQZ2Chop; }, 5.0f));
+    const qz2::platform_record* under = nullptr;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            under = under ? under : robot.player_platform();
+            return fighter.goal() != GoalId::BossQZ2Chop;
+        },
+        5.0f));
+    ASSERT_NE(under, nullptr);
+    EXPECT_TRUE(under->spinning()) << "the chop struck his platform";
+    EXPECT_TRUE(game.runUntil([&] { return game.playerPosition().y < 1.0f; }, 3.0f))
+        << "thrown off, down to the floor";
+}
+
 /// A slug that reaches a platform that spins already lets it be: the spin goes on as it was.
 TEST(FinalFight, ASlugPassesAPlatformThatSpinsAlready) {
     Game game({.scene = "B302"});

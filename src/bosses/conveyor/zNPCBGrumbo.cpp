@@ -514,7 +514,7 @@ void zNPCBGrumbo::Reset() {
     forEachBox(parkBox);
     // A chuck that the scene lacks is never called.
     for (int index = 0; index < grumChuckCount; ++index) {
-        chuckAvailable[index] = chucks[index] ? 1 : 0;
+        chuckAvailable[index] = chucks[index] ? grumChuckReady : 0;
     }
     freezeTimer = -1.0f;
     zEntPlayerControlOn(zControlOwner::GrumboBoss);
@@ -582,7 +582,7 @@ GoalId zNPCBGrumbo::nextGoal() {
 
 bool zNPCBGrumbo::canSpawnChucks() const {
     for (const u32 available : chuckAvailable) {
-        if (available & 1) {
+        if (available & grumChuckReady) {
             return true;
         }
     }
@@ -655,7 +655,7 @@ void zNPCBGrumbo::DuploNotice(SpawnerNotice notice, void* data) {
     }
     for (int index = 0; index < grumChuckCount; ++index) {
         if (chucks[index] && chucks[index] == data) {
-            chuckAvailable[index] |= 1;
+            chuckAvailable[index] |= grumChuckReady;
         }
     }
 }

@@ -103,6 +103,8 @@ inline constexpr int grumBoxesPerHook = 3;
 inline constexpr int grumBeltCount = 7;
 inline constexpr int grumBoundCount = 4;
 inline constexpr int grumChuckCount = 3;
+/// The bit of a chuck's record that says it may be thrown out again.
+inline constexpr u32 grumChuckReady = 0x1;
 inline constexpr int grumBreathMarks = 4;
 inline constexpr int grumShardCount = 10;
 inline constexpr int grumHealthPickups = 2;

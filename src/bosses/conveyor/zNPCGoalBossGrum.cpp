@@ -22,6 +22,22 @@ namespace {
 
 constexpr float quarterTurn = halfPi;
 
+// The bits of a random draw that the presenter's and the boss's choices read.
+/// Between the two lines said once every first-time line of a dizzy set has been said.
+constexpr u32 allSaidChoiceBit = 0x100;
+/// Two bits that are both clear one draw in four: a line that is only now and then said.
+constexpr u32 oneInFourBits = 0x300;
+/// The roll, 0 to 31, that picks an ordinary dizzy line.
+constexpr u32 ordinaryLineRoll = 0x1f;
+/// The roll, 0 to 63, that picks a dizzy line in the last round.
+constexpr u32 lastRoundLineRoll = 0x3f;
+/// Whether a second hurt in a row is commented as if it were a third.
+constexpr u32 secondHurtCommentBit = 0x80;
+/// Between the two halves of the hit line.
+constexpr u32 hitLineChoiceBit = 0x40;
+/// Between a sound and its alternative take.
+constexpr u32 alternativeTakeBit = 0x20000;
+
 /// An owner bit that no module takes control with, though the goals leave it out too.
 constexpr zControlOwner ownerWithoutATaker = zControlOwner{0x0100};
 
@@ -196,10 +212,10 @@ void dizzyComment(zNPCBGrumbo& boss) {
                 return;
             }
         }
-        boss.say((r & 0x100) ? whenAllSaid : otherwise);
+        boss.say((r & allSaidChoiceBit) ? whenAllSaid : otherwise);
     };
     const auto ordinary = [&] {
-        const u32 m = r & 0x1f;
+        const u32 m = r & ordinaryLineRoll;
         boss.say(m <= 10 ? 18 : m <= 20 ? 19 : 22);
     };
     switch (boss.round) {
@@ -214,7 +230,7 @@ void dizzyComment(zNPCBGrumbo& boss) {
             }
             break;
         case 2:
-            if ((r & 0x300) != 0) {
+            if ((r & oneInFourBits) != 0) {
                 ordinary();
             }
             break;
@@ -225,7 +241,7 @@ void dizzyComment(zNPCBGrumbo& boss) {
                              {9, GrumComment::LastRoundDizzy3}},
                             9, 14);
             } else {
-                const u32 m = r & 0x3f;
+                const u32 m = r & lastRoundLineRoll;
                 boss.say(m <= 10   ? 18
                          : m <= 21 ? 19
                          : m <= 31 ? 22
@@ -246,10 +262,10 @@ void hitComment(zNPCBGrumbo& boss) {
     } else if (boss.attacksSinceHurt > 5) {
         boss.say(29);
         boss.attacksSinceHurt = 0;
-    } else if (boss.hurtCount > 2 || (boss.hurtCount == 2 && (xrand() & 0x80))) {
+    } else if (boss.hurtCount > 2 || (boss.hurtCount == 2 && (xrand() & secondHurtCommentBit))) {
         boss.say(28);
-    } else if (const u32 r = xrand(); (r & 0x300) == 0) {
-        boss.say((r & 0x40) ? 35 : 36);
+    } else if (const u32 r = xrand(); (r & oneInFourBits) == 0) {
+        boss.say((r & hitLineChoiceBit) ? 35 : 36);
     }
     boss.hurtCount = 0;
 }
@@ -446,7 +462,7 @@ GoalStep zNPCGoalBossGrumHit::Enter(float dt, void* ctxt) {
     setBoundsSolid(boss, false);
     timer = 0.0f;
     grumSound(&boss, "b201_rg_hurt_jump", voiceVolume, 15, 40);
-    grumSound(&boss, (xrand() & 0x20000) ? "b201_rg_hurt_talk" : "b201_rg_hurt_talk_alt",
+    grumSound(&boss, (xrand() & alternativeTakeBit) ? "b201_rg_hurt_talk" : "b201_rg_hurt_talk_alt",
               voiceVolume, 15, 40);
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
@@ -518,7 +534,7 @@ GoalRequest zNPCGoalBossGrumSpit::Process(float dt, void* ctxt) {
         xVec3 vel = {target.x - start.x, target.y - start.y + 5.0f, target.z - start.z};
         vel -= across * across.dot(vel);
         boss.launchGlob(start, vel);
-        grumSoundAt(start, (xrand() & 0x20000) ? "b201_rg_spit" : "b201_rg_spitalt", voiceVolume,
+        grumSoundAt(start, (xrand() & alternativeTakeBit) ? "b201_rg_spit" : "b201_rg_spitalt", voiceVolume,
                     15, 40);
     }
     return zNPCGoalCommon::Process(dt, ctxt);
@@ -657,9 +673,9 @@ GoalRequest zNPCGoalBossGrumSpawn::Process(float dt, void* ctxt) {
         stage = Stage::Waiting;
     } else if (stage == Stage::Waiting && animTime > spawnMoment) {
         for (int index = 0; index < grumChuckCount; ++index) {
-            if ((boss.chuckAvailable[index] & 1) && boss.chucks[index]) {
+            if ((boss.chuckAvailable[index] & grumChuckReady) && boss.chucks[index]) {
                 stage = Stage::Spawned;
-                boss.chuckAvailable[index] &= ~1u;
+                boss.chuckAvailable[index] &= ~grumChuckReady;
                 const xVec3 from = boss.bonePoint(GrumBone::ChuckSpawn);
                 boss.chucks[index]->Respawn(
                     &from, objectCast<zMovePoint>(boss.chuckMovePoints[index]), nullptr);
@@ -742,7 +758,7 @@ GoalRequest zNPCGoalBossGrumSpin::Process(float dt, void* ctxt) {
                 if (!boss.comments.has(GrumComment::FirstSpin)) {
                     boss.say(27);
                     boss.comments.set(GrumComment::FirstSpin);
-                } else if ((xrand() & 0x300) == 0) {
+                } else if ((xrand() & oneInFourBits) == 0) {
                     boss.say(21);
                 }
             }

@@ -11,6 +11,7 @@
 #include "platform/host/host.h"
 #include "render/model/xModel.h"
 #include "sample/scenes/conveyorPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 
 namespace {
@@ -48,7 +49,7 @@ void ConveyorHallGlobsAndBreathSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "B201"});
+    static Game game(GameOptions{.scene = sample::scene_code::conveyorHall});
     auto& boss = game.find<zNPCBGrumbo>(bossName);
     game.runUntil([] { return false; }, 7.0f);
     // Out of the breath's way, on the walk, so that the player is never frozen.

@@ -13,6 +13,7 @@
 #include "npc/brain/xPsyche.h"
 #include "platform/host/host.h"
 #include "sample/scenes/finalFightPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
 
@@ -40,7 +41,7 @@ void FinalFightBothBossesSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "B302"});
+    static Game game(GameOptions{.scene = sample::scene_code::finalFight});
     auto& robot = game.find<zNPCB_QZ2>(robotName);
     auto& villain = game.find<zNPCBDorrig>(villainName);
     game.runUntil([] { return false; }, 8.0f);

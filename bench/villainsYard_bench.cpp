@@ -7,6 +7,7 @@
 #include "bosses/villain/zNPCBDorrig.h"
 #include "npc/brain/xPsyche.h"
 #include "platform/host/host.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/villainsYardPlan.h"
 #include "tests/harness/Game.h"
 #include "world/events/zEvent.h"
@@ -29,7 +30,7 @@ void VillainsYardBeamsSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "B303"});
+    static Game game(GameOptions{.scene = sample::scene_code::villainsYard});
     auto& villain = game.find<zNPCBDorrig>(villainName);
     game.runSeconds(3.0f);
     const dorrig::territory_record& first = villain.territories[0];

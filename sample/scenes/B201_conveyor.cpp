@@ -28,6 +28,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/resident/particles.h"
 #include "sample/scenes/conveyorPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/stage.h"
 #include "sound/zMusicTracks.h"
@@ -297,7 +298,7 @@ void addCutscenes(Scene& scene, Npc& boss) {
 /// The way home opens with the win and stays open: the counter of wins is saved.
 void addWayHome(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
-            {.scene = "MD01", .marker = "FROM B101", .yaw = 90, .title = "Marrowdeep"});
+            {.scene = scene_code::town, .marker = "FROM B101", .yaw = 90, .title = "Marrowdeep"});
     // Dark and closed until the fight is won, so that no one walks into an arch that leads nowhere.
     const Name won = gatewayOpenedByWin(scene, "TO TOWN", "GRUM WON", "B201 GAME");
     Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();
@@ -310,7 +311,8 @@ void addFight(Scene& scene) {
     Npc& boss = conveyorBoss(scene, bossName, bossHome, bossYaw);
     scene.marker("MK ARENA EXTENT", arenaExtent);
     scene.marker("SAFE GROUND", safeGround);
-    scene.place<Portal>("SAFEGROUND_PORTAL").to("B201", "SAFE GROUND", safeGroundYaw);
+    scene.place<Portal>("SAFEGROUND_PORTAL")
+        .to(scene_code::conveyorHall, "SAFE GROUND", safeGroundYaw);
     const Name hits = scene.counter("GRUM HITS").startingAt(9);
     boss.on(Event::NPCHPDecremented, hits, Event::Decrement);
     addCutscenes(scene, boss);
@@ -319,7 +321,7 @@ void addFight(Scene& scene) {
 }  // namespace
 
 void addConveyorHall(Disc& disc) {
-    Scene& scene = disc.scene("B201");
+    Scene& scene = disc.scene(scene_code::conveyorHall);
     setStage(scene, workLamps).at(entry).facing(0);
     scene.marker("START", entry);
 

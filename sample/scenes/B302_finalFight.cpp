@@ -20,6 +20,7 @@
 #include "sample/pieces/ending.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/finalFightPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/stage.h"
 #include "sound/zMusicTracks.h"
@@ -43,8 +44,11 @@ constexpr Daylight pitLamps = {
 constexpr Color ledgeStone = rgb(0x6A6478);
 
 void addPit(Landscape& land) {
-    const Patch floor = {.centre = home, .width = 2 * floorRadius + 2, .depth = 2 * floorRadius + 2,
-                         .squareness = 2.0f, .wobble = 0.0f};
+    const Patch floor = {.centre = home,
+                         .width = 2 * floorRadius + 2,
+                         .depth = 2 * floorRadius + 2,
+                         .squareness = 2.0f,
+                         .wobble = 0.0f};
     land.solid(ground(floor, "paving") + valleyWall(floor, 14));
     const float inner = -ledgeInner;
     const float outer = -ledgeOuter;
@@ -57,7 +61,8 @@ void addPit(Landscape& land) {
     // Lamps on posts round the pit's edge.
     for (int lamp = 0; lamp < 8; ++lamp) {
         const float angle = 6.2831853f * (static_cast<float>(lamp) + 0.5f) / 8.0f;
-        const xVec3 at = {(floorRadius - 2) * std::sin(angle), 0, (floorRadius - 2) * std::cos(angle)};
+        const xVec3 at = {(floorRadius - 2) * std::sin(angle), 0,
+                          (floorRadius - 2) * std::cos(angle)};
         land.solid(cylinder(0.3f, 6.0f, 6).moved(at).painted(rgb(0x3A3448)));
         land.solid(sphere(0.6f, 8).moved(at + xVec3{0, 6.3f, 0}).painted(colors::amber).unlit());
     }
@@ -121,8 +126,9 @@ void addOpening(Scene& scene, Dispatcher& game) {
     opening.shot(0.0f, [](float time) { return circling(time, 36, 15, {0, 10, 0}); });
     const Model marker(box({0.1f, 0.1f, 0.1f}));
     opening.actor("b3 open lamp", marker, [](Pose& pose, float) { pose.move(0, {0, 24, 0}); });
-    opening.actor("b3 open ledge", marker,
-                  [](Pose& pose, float) { pose.move(0, arrival + xVec3{0, 3, 0}); });
+    opening.actor("b3 open ledge", marker, [](Pose& pose, float) {
+        pose.move(0, arrival + xVec3{0, 3, 0});
+    });
     opening.actor("b3 open robot", finalRobotFigure(), [](Pose& pose, float time) {
         finalRobotStands(pose, time);
         pose.move(0, home).turnY(0, 180);
@@ -140,8 +146,8 @@ void addFight(Scene& scene) {
     const Name nodes = scene.counter(nodeCounterName).startingAt(9);
     robot.on(Event::NPCHPDecremented, nodes, Event::Decrement);
     const Name credits = ending(scene);
-    const Name encore = scene.timer("FINAL CURTAIN").seconds(2.0f).on(Event::Expired, credits,
-                                                                       Event::Run);
+    const Name encore =
+        scene.timer("FINAL CURTAIN").seconds(2.0f).on(Event::Expired, credits, Event::Run);
     robot.on(Event::Death, encore, Event::Run);
     for (std::size_t index = 0; index < std::size(healthPickups); ++index) {
         pickup(scene, "HEALTH_0" + std::to_string(index + 1), PickupItem::Underwear,
@@ -152,7 +158,7 @@ void addFight(Scene& scene) {
 }  // namespace
 
 void addFinalFight(Disc& disc) {
-    Scene& scene = disc.scene("B302");
+    Scene& scene = disc.scene(scene_code::finalFight);
     setStage(scene, pitLamps).at(arrival).facing(0);
     scene.marker("START", arrival);
     scene.marker("FROM B303", arrival);
@@ -164,8 +170,8 @@ void addFinalFight(Disc& disc) {
     addFight(scene);
     addOpening(scene, game);
     // Beside the pier's end, out of the line from the pier to the robot.
-    checkpoint(scene, "B302 CHECKPOINT", {-ledgeHalfWidth + 0.4f, ledgeTop, -ledgeOuter + 0.6f},
-               0, 2.0f);
+    checkpoint(scene, "B302 CHECKPOINT", {-ledgeHalfWidth + 0.4f, ledgeTop, -ledgeOuter + 0.6f}, 0,
+               2.0f);
     playTune(scene, game, MusicTrack::B3);
     land.addTo(scene);
 }

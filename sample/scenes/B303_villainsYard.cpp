@@ -22,6 +22,7 @@
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/villainsYardPlan.h"
 #include "sample/stage.h"
@@ -137,7 +138,7 @@ void addGuards(Scene& scene, Group& first) {
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open.
 void addWayOn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO THE FINAL FIGHT", wayOn, 180,
-            {.scene = "B302", .marker = "FROM B303", .title = "the Final Fight"});
+            {.scene = scene_code::finalFight, .marker = "FROM B303", .title = "the Final Fight"});
     const Name won = gatewayOpenedByWin(scene, "TO THE FINAL FIGHT", "YARD WON", "B303 GAME");
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {
@@ -202,7 +203,7 @@ void addFight(Scene& scene, Landscape& land) {
 }  // namespace
 
 void addVillainsYard(Disc& disc) {
-    Scene& scene = disc.scene("B303");
+    Scene& scene = disc.scene(scene_code::villainsYard);
     setStage(scene, dusk).at(arrival).facing(0);
     scene.marker("START", arrival);
     scene.dispatcher("B303 GAME");

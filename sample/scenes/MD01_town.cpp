@@ -24,6 +24,7 @@
 #include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townLife.h"
 #include "sample/scenes/townPlan.h"
@@ -203,13 +204,15 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
              stressed("The Knucklebone") + ". Dancing daily: walk right in!");
     scene.trigger("DANCE HALL DOOR")
         .box(danceHallDoor - xVec3{0.8f, 0.5f, 0.9f}, danceHallDoor + xVec3{0.8f, 2.5f, 0.5f})
-        .on(Event::EnterPlayer, scene.portal("TO MD02").to("MD02", "START"), Event::TeleportPlayer);
+        .on(Event::EnterPlayer, scene.portal("TO MD02").to(scene_code::danceHall, "START"),
+            Event::TeleportPlayer);
     scene.marker("FROM MD02", danceHallDoor - xVec3{0, 0, 6.5f});
 }
 
 void addGates(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO MD00", southGate, 0,
-            {.scene = "MD00", .marker = "FROM MD01", .yaw = 180, .title = "Mossgate"});
+    gateway(
+        scene, land, "TO MD00", southGate, 0,
+        {.scene = scene_code::mossgate, .marker = "FROM MD01", .yaw = 180, .title = "Mossgate"});
     scene.marker("START", {});
     scene.marker("FROM MD00", {});
 
@@ -246,7 +249,7 @@ void addNorthArena(Scene& scene, Landscape& land) {
                  ": the Baron's yard, and past it the last fight. It opens when the old bell "
                  "rings.");
     gateway(scene, land, "TO B303", ahead(northArena, northArenaYaw, {0, 0, -3.5f}), northArenaYaw,
-            {.scene = "B303", .title = "the North Arena", .glow = rgb(0xB070FF)});
+            {.scene = scene_code::villainsYard, .title = "the North Arena", .glow = rgb(0xB070FF)});
     // Every level is laid out for Corvel to begin it.
     constexpr float corvel = 0.0f;
     scene.find<Trigger>("TO B303 DOORWAY")
@@ -267,7 +270,7 @@ void addTransport(Scene& scene, Landscape& land) {
     busStop(scene, "GRUMBO STOP", cleared({-16, 0, -8}), 0, BusPassenger::Grumbo);
     busStop(scene, "TEWLA STOP", cleared({16, 0, -8}), 0, BusPassenger::Tewla);
     taxiStand(scene, "TAXI", cleared({23, 0, 5}), 270, "Mossgate",
-              scene.portal("FLIGHT").to("MD00", "START"));
+              scene.portal("FLIGHT").to(scene_code::mossgate, "START"));
 }
 
 /// Puffballs by the south gate, which swell, sag and lean as if they breathed. They are blended
@@ -338,7 +341,7 @@ void plant(Scene& scene, Landscape& land) {
 }  // namespace
 
 void addTown(Disc& disc) {
-    Scene& scene = disc.scene("MD01");
+    Scene& scene = disc.scene(scene_code::town);
     setStage(scene, afternoon);
 
     Landscape land(afternoon);

@@ -19,6 +19,7 @@
 #include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
 #include "sample/scenes/worksMachineHall.h"
@@ -97,9 +98,9 @@ void addHall(Scene& scene, Landscape& land) {
     scene.marker("START", arrival);
     const float back = arrival.z - 8.0f;
     gateway(scene, land, "TO TOWN", {0, 0, back}, 0,
-            {.scene = "MD01",
+            {.scene = scene_code::town,
              .marker = "FROM MD09",
-             .yaw = town::homecomingYaw("MD09"),
+             .yaw = town::homecomingYaw(scene_code::works),
              .title = "Marrowdeep"});
     crossWall(land, hallEnd, 22.0f);
     checkpoint(scene, "HALL CHECKPOINT", arrival + xVec3{-3, 0, 2}, 0);
@@ -261,7 +262,7 @@ void addTune(Scene& scene) {
 }  // namespace
 
 void addWorks(Disc& disc) {
-    Scene& scene = disc.scene("MD09");
+    Scene& scene = disc.scene(scene_code::works);
     setStage(scene, smog);
 
     scene.dispatcher("GAME");

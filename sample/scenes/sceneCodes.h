@@ -18,5 +18,7 @@ inline constexpr char duneridge[] = "DR01";
 inline constexpr char graveyard[] = "GY01";
 inline constexpr char westArena[] = "B101";
 inline constexpr char conveyorHall[] = "B201";
+inline constexpr char finalFight[] = "B302";
+inline constexpr char villainsYard[] = "B303";
 
 }  // namespace sample::scene_code

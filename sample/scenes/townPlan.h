@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/base/vectors.h"
+#include "sample/scenes/sceneCodes.h"
 
 namespace sample::town {
 
@@ -22,11 +23,11 @@ struct Gate {
 };
 
 inline constexpr Gate gates[] = {
-    {"SW01", "Stingmeadow", {-40, 0, 24}, 90, 0xFFD86B, 1},
-    {"QB01", "Mirelake", {40, 0, 24}, 270, 0x8F9BFF, 3},
-    {"DR01", "Duneridge", {-29, 0, 62}, 125, 0xFF9868, 5},
-    {"MD09", "the Works", {32, 0, 2}, 300, 0xFFB070, 7},
-    {"B101", "the West Arena", {-35, 0, 0}, 60, 0xE05A78, 7},
+    {scene_code::stingmeadow, "Stingmeadow", {-40, 0, 24}, 90, 0xFFD86B, 1},
+    {scene_code::mirelake, "Mirelake", {40, 0, 24}, 270, 0x8F9BFF, 3},
+    {scene_code::duneridge, "Duneridge", {-29, 0, 62}, 125, 0xFF9868, 5},
+    {scene_code::works, "the Works", {32, 0, 2}, 300, 0xFFB070, 7},
+    {scene_code::westArena, "the West Arena", {-35, 0, 0}, 60, 0xE05A78, 7},
 };
 
 /// For the portal by which a level leads back to its gate.

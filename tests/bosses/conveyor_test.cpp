@@ -17,6 +17,7 @@
 #include "sample/characters/conveyorBoss.h"
 #include "sample/pieces/contraptions.h"
 #include "sample/scenes/conveyorPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
@@ -58,7 +59,7 @@ int activeGlobs(const zNPCBGrumbo& boss) {
 
 /// The hall, past its opening cutscene, with the fight under way.
 struct Hall {
-    Game game{GameOptions{.scene = "B201"}};
+    Game game{GameOptions{.scene = sample::scene_code::conveyorHall}};
     zNPCBGrumbo& boss = bossIn(game);
 
     Hall() {
@@ -104,11 +105,11 @@ TEST(ConveyorBoss, OpensRoundOneAsTheHeroAndSmacksSpitsAndSpinsGlobsOntoTheBelts
 }
 
 TEST(ConveyorBoss, IsBeatenFromTheEntranceByControllerAloneAndItsPrizeOpensTheWayHome) {
-    Game game({.scene = "B201"});
+    Game game({.scene = sample::scene_code::conveyorHall});
     const u32 spatulas = globals.player.spatulas;
     playConveyorHall(game);
     EXPECT_EQ(globals.player.spatulas, spatulas + 1);
-    EXPECT_EQ(game.sceneCode(), "MD01");
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::town);
     EXPECT_GE(game.count(bossName, Event::NPCHPDecremented), 9);
     EXPECT_EQ(game.count(bossName, Event::Death), 1);
 }

@@ -23,6 +23,7 @@
 #include "render/camera/zCamera.h"
 #include "render/light/xLightKitAsset.h"
 #include "sample/characters/heroDouble.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
@@ -202,7 +203,7 @@ TEST(FinalRobot, WithoutItsFourModelsItStandsInertAndLeavesNoPointerBehind) {
     EXPECT_FALSE(zCameraIsTrackingDisabled().hasAny(CameraOwner::Boss));
 
     // A cutscene of a later scene finds no robot to hand its nodes to.
-    ASSERT_TRUE(game.switchScene("MD01"));
+    ASSERT_TRUE(game.switchScene(sample::scene_code::town));
     EXPECT_EQ(zNPCB_QZ2::singleton(), nullptr);
 }
 
@@ -211,8 +212,8 @@ TEST(FinalRobotSlugs, TheScalePopsInOvershootsAndSettles) {
         float age;
         float scale;
     };
-    for (const Point point : {Point{0, 0}, Point{0.1f, 0.4f}, Point{1, 1.25f}, Point{1.5f, 1},
-                              Point{4, 1}}) {
+    for (const Point point :
+         {Point{0, 0}, Point{0.1f, 0.4f}, Point{1, 1.25f}, Point{1.5f, 1}, Point{4, 1}}) {
         EXPECT_NEAR(qz2::slug_interp(point.age), point.scale, 1e-5f) << point.age;
     }
     // Between nodes the spline rises smoothly, and it still does when asked out of order.
@@ -475,8 +476,8 @@ TEST(FinalRobotSlugs, OneAimedAtAPlatformThatIsNotThereFadesOut) {
     robot.fire_slug(1, robot.platforms[0]);
     game.runFrames(1);
     EXPECT_EQ(slug.state, qz2::slug_record::State::Dying);
-    ASSERT_TRUE(game.runUntil(
-        [&] { return slug.state == qz2::slug_record::State::Inactive; }, 1.5f));
+    ASSERT_TRUE(
+        game.runUntil([&] { return slug.state == qz2::slug_record::State::Inactive; }, 1.5f));
     EXPECT_FALSE(xEntIsVisible(slug.ent));
 }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/host/clock.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
@@ -72,7 +73,7 @@ void expectMusic(Game& game, MusicTrack track, float seconds = 5.0f) {
 }
 
 void expectInTown(Game& game, u32 spatulas) {
-    EXPECT_EQ(game.sceneCode(), "MD01");
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::town);
     EXPECT_EQ(globals.player.spatulas, spatulas);
     expectMusic(game, MusicTrack::MD);
 }
@@ -99,7 +100,7 @@ void playCellarFromTheTown(Game& game, u32 gained) {
 /// The ring, and through its far door the conveyor hall, whose way home comes back to the town.
 void playWestArenaAndTheConveyorHall(Game& game) {
     ASSERT_NO_FATAL_FAILURE(winWestArena(game));
-    ASSERT_TRUE(passGateway(game, "FAR DOOR", "B201"));
+    ASSERT_TRUE(passGateway(game, "FAR DOOR", sample::scene_code::conveyorHall));
     expectMusic(game, MusicTrack::B2);
     ASSERT_NO_FATAL_FAILURE(playConveyorHall(game));
 }
@@ -119,12 +120,13 @@ void firstSitting(Game& game) {
     ASSERT_NO_FATAL_FAILURE(expectIntroSeenWhole(intro));
     expectMusic(game, MusicTrack::FrontEnd);
     menus::startNewGame(game, slot);
-    ASSERT_EQ(game.sceneCode(), "MD00");
+    ASSERT_EQ(game.sceneCode(), sample::scene_code::mossgate);
     expectMusic(game, MusicTrack::MD, 30.0f);
     ASSERT_NO_FATAL_FAILURE(playMossgate(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 1));
 
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "SW01", MusicTrack::SW, playStingmeadow, 2));
+    ASSERT_NO_FATAL_FAILURE(
+        playLevel(game, sample::scene_code::stingmeadow, MusicTrack::SW, playStingmeadow, 2));
     menus::saveGame(game, slot);
 }
 
@@ -135,7 +137,7 @@ void playMirelakeAndTheDream(Game& game) {
     expectMusic(game, MusicTrack::SubBoss);
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
     ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
-    ASSERT_TRUE(passGateway(game, "DREAM GATE", "OJ01"));
+    ASSERT_TRUE(passGateway(game, "DREAM GATE", sample::scene_code::dream));
     expectMusic(game, MusicTrack::OJ);
     ASSERT_NO_FATAL_FAILURE(playDream(game));
 }
@@ -145,11 +147,13 @@ void secondSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "QB01", MusicTrack::QB, playMirelakeAndTheDream, 4));
+    ASSERT_NO_FATAL_FAILURE(
+        playLevel(game, sample::scene_code::mirelake, MusicTrack::QB, playMirelakeAndTheDream, 4));
 
     ASSERT_NO_FATAL_FAILURE(saveQuitAndLoad(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 7));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "DR01", MusicTrack::DR, playDuneridge, 3));
+    ASSERT_NO_FATAL_FAILURE(
+        playLevel(game, sample::scene_code::duneridge, MusicTrack::DR, playDuneridge, 3));
     menus::saveGame(game, slot);
 }
 
@@ -171,7 +175,7 @@ void playTheNorthArena(Game& game) {
     ASSERT_NO_FATAL_FAILURE(enterNorthArena(game));
     expectMusic(game, MusicTrack::XN);
     ASSERT_NO_FATAL_FAILURE(playVillainsYard(game));
-    ASSERT_TRUE(passGateway(game, "TO THE FINAL FIGHT", "B302"));
+    ASSERT_TRUE(passGateway(game, "TO THE FINAL FIGHT", sample::scene_code::finalFight));
     expectMusic(game, MusicTrack::B3);
     ASSERT_NO_FATAL_FAILURE(playFinalFight(game));
 }
@@ -181,11 +185,12 @@ void playTheNorthArena(Game& game) {
 void lastSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 10));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, "MD09", MusicTrack::JV, playWorks, 1));
+    ASSERT_NO_FATAL_FAILURE(
+        playLevel(game, sample::scene_code::works, MusicTrack::JV, playWorks, 1));
     ASSERT_NO_FATAL_FAILURE(expectRobotsBeaten(game));
     ASSERT_NO_FATAL_FAILURE(playCellarFromTheTown(game, 1));
-    ASSERT_NO_FATAL_FAILURE(
-        playLevel(game, "B101", MusicTrack::B1, playWestArenaAndTheConveyorHall, 2));
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, sample::scene_code::westArena, MusicTrack::B1,
+                                      playWestArenaAndTheConveyorHall, 2));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(ringTheBell(game));
     EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)
@@ -284,19 +289,18 @@ void replayThroughTheProgram(const fs::path& folder, const std::string& lastScen
         SCOPED_TRACE("sitting " + std::to_string(sitting));
         const fs::path script = scriptOf(folder, sitting);
         const fs::path trace = script.string() + " replayed.jsonl";
-        const Outcome outcome =
-            runProgram("--headless --cards '" + cards.string() + "' --input '" + script.string() +
-                       "' --frames " + contentsOf(endOf(script)) + " --trace '" + trace.string() +
-                       "'");
+        const Outcome outcome = runProgram(
+            "--headless --cards '" + cards.string() + "' --input '" + script.string() +
+            "' --frames " + contentsOf(endOf(script)) + " --trace '" + trace.string() + "'");
         ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
         if (sitting < sittings) {
             expectSameCards(cardsAfter(script), cards);
             continue;
         }
         const std::string traced = contentsOf(trace);
-        const std::string creditsEnded = R"("event":)" +
-                                         std::to_string(static_cast<u32>(Event::CreditsEnded)) +
-                                         R"(,"to":)" + std::to_string(authoring::Name("ENDING").id) + ",";
+        const std::string creditsEnded =
+            R"("event":)" + std::to_string(static_cast<u32>(Event::CreditsEnded)) + R"(,"to":)" +
+            std::to_string(authoring::Name("ENDING").id) + ",";
         EXPECT_NE(traced.find(creditsEnded), std::string::npos) << "the credits never ended";
         EXPECT_EQ(lastSceneOf(traced), lastScene);
     }
@@ -308,8 +312,7 @@ TEST(Playthrough, FromPowerOnToTheCreditsInThreeSittings) {
     const fs::path cards = folder / "cards";
     // Forked before there is a game, so that each sitting powers on anew with the same cards.
     GTEST_FLAG_SET(death_test_style, "fast");
-    ASSERT_EXIT(sitApart(cards, scriptOf(folder, 1), firstSitting), testing::ExitedWithCode(0),
-                "");
+    ASSERT_EXIT(sitApart(cards, scriptOf(folder, 1), firstSitting), testing::ExitedWithCode(0), "");
     ASSERT_EXIT(sitApart(cards, scriptOf(folder, 2), secondSitting), testing::ExitedWithCode(0),
                 "");
 

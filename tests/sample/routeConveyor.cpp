@@ -25,6 +25,7 @@
 #include "player/zEntPlayer.h"
 #include "render/model/xModel.h"
 #include "sample/scenes/conveyorPlan.h"
+#include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -913,5 +914,5 @@ void playConveyorHall(Game& game) {
     ASSERT_TRUE(game.runUntil([&] { return globals.player.spatulas > spatulas; }, 5.0f));
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{0, 0, -1.5f}));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", "MD01"));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
 }

@@ -114,8 +114,8 @@ void ringTheBell(Game& game) {
     ASSERT_TRUE(jumpTo(game, belfry + (bellStep(bellSteps) - belfry).horizontal().normal() * 5.0f));
     ASSERT_TRUE(game.walkTo(belfry + xVec3{0, 0, 3.5f}));
     game.walkTo(belfry, 0.3f, 2.0f);
-    ASSERT_TRUE(game.runUntil([&] { return game.count("NORTH ARENA BARS", Event::Forward) > 0; },
-                              30.0f));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count("NORTH ARENA BARS", Event::Forward) > 0; }, 30.0f));
     ASSERT_TRUE(settle(game, 20.0f)) << "the controls come back";
 }
 
@@ -131,5 +131,5 @@ void enterNorthArena(Game& game) {
     const xVec3 front = sample::ahead(northArena, northArenaYaw, {0, 0, 7});
     ASSERT_TRUE(game.walkTo(front, 0.6f, 30.0f));
     ASSERT_TRUE(game.runUntil([&] { return game.position("NORTH ARENA BARS").y < -3.0f; }, 10.0f));
-    ASSERT_TRUE(passGateway(game, "TO B303", "B303"));
+    ASSERT_TRUE(passGateway(game, "TO B303", sample::scene_code::villainsYard));
 }

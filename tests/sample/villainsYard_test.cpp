@@ -14,6 +14,7 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/townsfolk/zNPCNewsFish.h"
 #include "player/zEntPlayerDamage.h"
+#include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/villainsYardPlan.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
@@ -60,7 +61,7 @@ int fusesLeft(const zNPCBDorrig& villain) {
 }  // namespace
 
 TEST(VillainsYard, ThreeFusesOpenTheWay) {
-    Game game({.scene = "B303"});
+    Game game({.scene = sample::scene_code::villainsYard});
     auto& villain = game.find<zNPCBDorrig>(villainName);
     auto& presenter = game.find<zNPCNewsFish>("NPC_NEWSCASTER");
     EXPECT_EQ(villain.mode, dorrig::Mode::Harass);
@@ -148,7 +149,7 @@ TEST(VillainsYard, ThreeFusesOpenTheWay) {
 }
 
 TEST(VillainsYard, ALostLifeStartsTheFightOverWithTheVillainHidden) {
-    Game game({.scene = "B303"});
+    Game game({.scene = sample::scene_code::villainsYard});
     ASSERT_TRUE(settle(game));
     auto& villain = game.find<zNPCBDorrig>(villainName);
     // As if the first deck were won: its fuse out and the villain over the second.
@@ -163,8 +164,8 @@ TEST(VillainsYard, ALostLifeStartsTheFightOverWithTheVillainHidden) {
         zEntPlayer_Damage(nullptr, 1);
         game.runSeconds(0.1f);
     }
-    ASSERT_TRUE(game.runUntil([&] { return game.count(villainName, Event::SceneReset) > resets; },
-                              15.0f));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count(villainName, Event::SceneReset) > resets; }, 15.0f));
     ASSERT_TRUE(settle(game));
     game.runSeconds(2.0f);
     EXPECT_EQ(villain.territory, 0);

@@ -105,7 +105,8 @@ Name addVehicle(Package& package, const std::string& name, Model (*make)(), cons
         table.play(anim_state::idle01,
                    addClip(
                        package, name + " idle", model.rig, 1.0f, [](Pose&, float) {}, 1.0f));
-        table.play("Anim02", addClip(package, name + " drive", model.rig, driveTime, drive));
+        table.play(anim_state::anim02,
+                   addClip(package, name + " drive", model.rig, driveTime, drive));
         addModelInfo(package, info,
                      {.parts = {{package.model(name, model)}},
                       .animationTable = table.addTo(package, name + ".ATBL")});

@@ -1,4 +1,5 @@
 #include "sample/characters/conveyorBoss.h"
+#include "render/anim/xAnimStateNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,28 +297,28 @@ Name addMoves(Scene& scene) {
         return name;
     }
     const ClipRow clips[] = {
-        {"Idle01", 2.0f, idle},
-        {"Idle02", 2.0f, lookAbout},
-        {"Taunt01", 2.4f, taunt},
-        {"Run01", 0.5f, run},
-        {"Melee01", 1.4f, smack},
-        {"Hit01", 1.2f, hurt},
-        {"Hit02", 1.2f, hurt},
-        {"GetUp01", 1.2f, getUp},
-        {"Freeze01", 2.4f, freeze},
-        {"FudgeJump01", 1.6f, fudgeJump},
-        {"FudgeBlow01", 1.0f, fudgeBlow},
-        {"FudgeDone01", 1.0f, idle},
-        {"Lick01", 0.8f, lick},
-        {"Spit01", 0.5f, spit},
-        {"Spit02", 0.5f, spit},
-        {"Spawn01", 2.2f, spawn},
-        {"SpinBegin01", 0.6f, spinBegin},
-        {"Spinning01", 1.0f, spinning},
-        {"SpinStop01", 0.8f, spinStop},
-        {"Dizzy01", 1.2f, dizzy},
-        {"DizzyFall01", 0.8f, dizzyFall},
-        {"DizzySit01", 1.5f, dizzySit},
+        {anim_state::idle01, 2.0f, idle},
+        {anim_state::idle02, 2.0f, lookAbout},
+        {anim_state::taunt01, 2.4f, taunt},
+        {anim_state::run01, 0.5f, run},
+        {anim_state::melee01, 1.4f, smack},
+        {anim_state::hit01, 1.2f, hurt},
+        {anim_state::hit02, 1.2f, hurt},
+        {anim_state::getUp01, 1.2f, getUp},
+        {anim_state::freeze01, 2.4f, freeze},
+        {anim_state::fudgeJump01, 1.6f, fudgeJump},
+        {anim_state::fudgeBlow01, 1.0f, fudgeBlow},
+        {anim_state::fudgeDone01, 1.0f, idle},
+        {anim_state::lick01, 0.8f, lick},
+        {anim_state::spit01, 0.5f, spit},
+        {anim_state::spit02, 0.5f, spit},
+        {anim_state::spawn01, 2.2f, spawn},
+        {anim_state::spinBegin01, 0.6f, spinBegin},
+        {anim_state::spinning01, 1.0f, spinning},
+        {anim_state::spinStop01, 0.8f, spinStop},
+        {anim_state::dizzy01, 1.2f, dizzy},
+        {anim_state::dizzyFall01, 0.8f, dizzyFall},
+        {anim_state::dizzySit01, 1.5f, dizzySit},
     };
     AnimTable table(AnimTableBuilder::BossGrumbo);
     for (const ClipRow& clip : clips) {

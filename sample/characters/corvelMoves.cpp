@@ -249,14 +249,16 @@ void addCruiseBubble(Repertoire& corvel) {
     const Stance blowing = inhaling.crouch(0.0f, 0.15f).lean(5).look(-40).mouth(0.3f).lids(0.8f);
     const Stance watching = temper.posture.lean(10).look(-15).rightArm({115, 5, 85, 25});
 
-    corvel.vary("cruise_bubble_aim", sway(0.8f, sighting, sighting.crouch(0.26f)),
+    corvel.vary(anim_state::cruiseBubbleAim, sway(0.8f, sighting, sighting.crouch(0.26f)),
                 Stance().lean(0, -25, 8));
-    corvel.play("cruise_bubble_fire", keyed({{0.0f, sighting},
-                                             {0.25f, inhaling},
-                                             {0.4f, blowing.rightArm({140, -30, 0, 10, 85})},
-                                             {0.67f, blowing.rightArm({140, -30, 0, 10, 85})},
-                                             {0.85f, watching}}));
-    corvel.play("cruise_bubble_idle", sway(1.6f, watching.lean(10, 12), watching.lean(10, -12)));
+    corvel.play(anim_state::cruiseBubbleFire,
+                keyed({{0.0f, sighting},
+                       {0.25f, inhaling},
+                       {0.4f, blowing.rightArm({140, -30, 0, 10, 85})},
+                       {0.67f, blowing.rightArm({140, -30, 0, 10, 85})},
+                       {0.85f, watching}}));
+    corvel.play(anim_state::cruiseBubbleIdle,
+                sway(1.6f, watching.lean(10, 12), watching.lean(10, -12)));
 }
 
 /// He hangs face down by his belt, and is seen from above.
@@ -283,13 +285,14 @@ void addBungee(Repertoire& corvel) {
                 corvel.addClip("BUNGEE " + std::to_string(row * 4 + column), held(stance)));
         }
     }
-    corvel.table().grid("bungee_cycle_0", grid);
-    corvel.play("bungee_mount_0", keyed({{0.0f, falling()}, {0.4f, gliding}}));
-    corvel.play("bungee_top_0", flap(gliding, 0.3f));
-    corvel.play("bungee_bottom_0", held(folded));
-    corvel.play("bungee_dive_0", keyed({{0.0f, gliding}, {0.3f, diving}}));
-    corvel.play("bungee_hit_0", keyed({{0.0f, folded}, {0.6f, gliding}}) + plummet().lasting(0.3f));
-    corvel.play("bungee_death_0", keyed({{0.0f, rushing}, {0.8f, limp}}));
+    corvel.table().grid(anim_state::bungeeCycle0, grid);
+    corvel.play(anim_state::bungeeMount0, keyed({{0.0f, falling()}, {0.4f, gliding}}));
+    corvel.play(anim_state::bungeeTop0, flap(gliding, 0.3f));
+    corvel.play(anim_state::bungeeBottom0, held(folded));
+    corvel.play(anim_state::bungeeDive0, keyed({{0.0f, gliding}, {0.3f, diving}}));
+    corvel.play(anim_state::bungeeHit0,
+                keyed({{0.0f, folded}, {0.6f, gliding}}) + plummet().lasting(0.3f));
+    corvel.play(anim_state::bungeeDeath0, keyed({{0.0f, rushing}, {0.8f, limp}}));
 }
 
 }  // namespace

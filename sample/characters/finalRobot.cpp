@@ -1,4 +1,5 @@
 #include "sample/characters/finalRobot.h"
+#include "render/anim/xAnimStateNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,16 +142,17 @@ Mesh leftArm() {
 Mesh leftLeg() {
     const Mesh thigh = limb(hipJoint, 1.3f, kneeJoint, 1.1f, 8).painted(darkTin);
     const Mesh shin = limb(kneeJoint, 1.1f, ankleJoint, 0.9f, 8).painted(tin);
-    const Mesh foot = beveledBox({2.2f, 1.0f, 3.4f}, 0.2f).moved({2.2f, 0.5f, 0.8f}).painted(darkTin);
+    const Mesh foot =
+        beveledBox({2.2f, 1.0f, 3.4f}, 0.2f).moved({2.2f, 0.5f, 0.8f}).painted(darkTin);
     return thigh.boundTo(ThighLeft) + shin.boundTo(ShinLeft) + foot.boundTo(FootLeft);
 }
 
 /// The right side: the left mirrored, on the right side's bones.
 Mesh rightOf(const Mesh& left) {
-    constexpr std::pair<u8, u8> sides[] = {
-        {CollarLeft, CollarRight}, {ShoulderLeft, ShoulderRight}, {ElbowLeft, ElbowRight},
-        {ThighLeft, ThighRight},   {ShinLeft, ShinRight},         {FootLeft, FootRight},
-        {HandLeft, HandRight}};
+    constexpr std::pair<u8, u8> sides[] = {{CollarLeft, CollarRight}, {ShoulderLeft, ShoulderRight},
+                                           {ElbowLeft, ElbowRight},   {ThighLeft, ThighRight},
+                                           {ShinLeft, ShinRight},     {FootLeft, FootRight},
+                                           {HandLeft, HandRight}};
     return mirroredOnto(left, sides);
 }
 
@@ -398,30 +400,30 @@ struct RobotMove {
 
 // clang-format off
 constexpr RobotMove robotMoves[] = {
-    {"Idle01", 2.0f, idle},
-    {"Idle02", 2.0f, [](Pose& pose, float time) { idle(pose, time); pose.turnY(Head, 20.0f * std::sin(pi * time)); }},
-    {"Taunt01", 1.5f, taunt},
-    {"SmackLeft01", 0.8f, [](Pose& pose, float time) { smack(pose, time, 0); }},
-    {"SmackRight01", 0.8f, [](Pose& pose, float time) { smack(pose, time, 1); }},
-    {"ChopLeftBegin", 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 0, chopBegin); }},
-    {"ChopLeftLoop", 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 0, chopLoop); }},
-    {"ChopLeftEnd", 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 0, chopEnd); }},
-    {"ChopRightBegin", 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 1, chopBegin); }},
-    {"ChopRightLoop", 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 1, chopLoop); }},
-    {"ChopRightEnd", 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 1, chopEnd); }},
-    {"SwipeLeftBegin", 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 0, swipeBegin); }},
-    {"SwipeLeftLoop", 1.0f, [](Pose& pose, float time) { oneHand(pose, time, 0, swipeLoop); }},
-    {"SwipeLeftEnd", 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 0, swipeEnd); }},
-    {"SwipeRightBegin", 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 1, swipeBegin); }},
-    {"SwipeRightLoop", 1.0f, [](Pose& pose, float time) { oneHand(pose, time, 1, swipeLoop); }},
-    {"SwipeRightEnd", 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 1, swipeEnd); }},
-    {"Dizzy01", 2.0f, dizzy},
-    {"Hit01", 1.0f, [](Pose& pose, float time) { hit(pose, time, 1.0f, 1.0f); }},
-    {"Hit02", 1.0f, [](Pose& pose, float time) { hit(pose, time, 1.0f, 1.6f); }},
-    {"ReturnIdle01", 0.6f, [](Pose& pose, float time) { idle(pose, time); }},
-    {"KarateStart", 0.6f, [](Pose& pose, float time) { karate(pose, time, smooth(time / 0.6f)); }},
-    {"KarateLoop", 1.0f, [](Pose& pose, float time) { karate(pose, time, 1.0f); }},
-    {"KarateEnd", 0.5f, [](Pose& pose, float time) { karate(pose, time, 1.0f - smooth(time / 0.5f)); }},
+    {anim_state::idle01, 2.0f, idle},
+    {anim_state::idle02, 2.0f, [](Pose& pose, float time) { idle(pose, time); pose.turnY(Head, 20.0f * std::sin(pi * time)); }},
+    {anim_state::taunt01, 1.5f, taunt},
+    {anim_state::smackLeft01, 0.8f, [](Pose& pose, float time) { smack(pose, time, 0); }},
+    {anim_state::smackRight01, 0.8f, [](Pose& pose, float time) { smack(pose, time, 1); }},
+    {anim_state::chopLeftBegin, 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 0, chopBegin); }},
+    {anim_state::chopLeftLoop, 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 0, chopLoop); }},
+    {anim_state::chopLeftEnd, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 0, chopEnd); }},
+    {anim_state::chopRightBegin, 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 1, chopBegin); }},
+    {anim_state::chopRightLoop, 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 1, chopLoop); }},
+    {anim_state::chopRightEnd, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 1, chopEnd); }},
+    {anim_state::swipeLeftBegin, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 0, swipeBegin); }},
+    {anim_state::swipeLeftLoop, 1.0f, [](Pose& pose, float time) { oneHand(pose, time, 0, swipeLoop); }},
+    {anim_state::swipeLeftEnd, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 0, swipeEnd); }},
+    {anim_state::swipeRightBegin, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 1, swipeBegin); }},
+    {anim_state::swipeRightLoop, 1.0f, [](Pose& pose, float time) { oneHand(pose, time, 1, swipeLoop); }},
+    {anim_state::swipeRightEnd, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 1, swipeEnd); }},
+    {anim_state::dizzy01, 2.0f, dizzy},
+    {anim_state::hit01, 1.0f, [](Pose& pose, float time) { hit(pose, time, 1.0f, 1.0f); }},
+    {anim_state::hit02, 1.0f, [](Pose& pose, float time) { hit(pose, time, 1.0f, 1.6f); }},
+    {anim_state::returnIdle01, 0.6f, [](Pose& pose, float time) { idle(pose, time); }},
+    {anim_state::karateStart, 0.6f, [](Pose& pose, float time) { karate(pose, time, smooth(time / 0.6f)); }},
+    {anim_state::karateLoop, 1.0f, [](Pose& pose, float time) { karate(pose, time, 1.0f); }},
+    {anim_state::karateEnd, 0.5f, [](Pose& pose, float time) { karate(pose, time, 1.0f - smooth(time / 0.5f)); }},
 };
 // clang-format on
 
@@ -487,7 +489,9 @@ void addSlugsAndNodes(Scene& scene, const xVec3& ground) {
     const Name gem = nodeModel(scene);
     for (int number = 1; number <= 9; ++number) {
         // Not saved: the robot's reset makes them whole again.
-        scene.destructible(twoDigits("QZ_NODE_", number), gem).at(ground + xVec3{0, -10, 0}).takesHits(1);
+        scene.destructible(twoDigits("QZ_NODE_", number), gem)
+            .at(ground + xVec3{0, -10, 0})
+            .takesHits(1);
     }
 }
 
@@ -526,7 +530,8 @@ Npc& finalRobot(Scene& scene, const Name& name, const xVec3& ground, float yaw) 
 
 xVec3 flipperTopAt(const xVec3& centre, int index) {
     const float angle = turn * static_cast<float>(index) / flipperCount;
-    return centre + xVec3{flipperRadius * std::sin(angle), flipperTop, flipperRadius * std::cos(angle)};
+    return centre +
+           xVec3{flipperRadius * std::sin(angle), flipperTop, flipperRadius * std::cos(angle)};
 }
 
 void flipperRing(Scene& scene, const xVec3& centre) {

@@ -256,19 +256,19 @@ constexpr ClipMove ghostMoves[] = {
      [](Pose& pose, float time, float length) {
          pose.turnX(Head, -20.0f * (1.0f - std::clamp(time / length, 0.0f, 1.0f)));
      }},
-    {"Attack02Windup01", 0.6f,
+    {anim_state::attack02Windup01, 0.6f,
      [](Pose& pose, float time, float length) {
          // Draws breath.
          const float t = std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, -15.0f * t).turnX(Head, -10.0f * t);
      }},
-    {"Attack02Loop01", 1.0f,
+    {anim_state::attack02Loop01, 1.0f,
      [](Pose& pose, float time, float) {
          pose.turnX(Chest, 18.0f).turnX(Head, 20.0f + 4.0f * std::sin(turn * 2.0f * time));
          pose.turnZ(ShoulderLeft, -25.0f).turnZ(ShoulderRight, 25.0f);
          drift(pose, time, 1.0f);
      }},
-    {"Attack02End01", 0.6f,
+    {anim_state::attack02End01, 0.6f,
      [](Pose& pose, float time, float length) {
          const float t = 1.0f - std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, 18.0f * t).turnX(Head, 20.0f * t);

@@ -113,7 +113,7 @@ void addCarrying(Repertoire& grumbo, Package& package) {
     const Stance onFloor = Stance().at(0, 0, 0.95f);
     const Stance aloft = Stance().at(0, 1.33f, -0.02f);
 
-    carry("Carry_Pickup",
+    carry(anim_state::carryPickup,
           keyed({{0.0f, temper.posture},
                  {0.17f, stooping},
                  {0.33f, bearing.lean(-10).arms({110, -10})},
@@ -122,7 +122,7 @@ void addCarrying(Repertoire& grumbo, Package& package) {
                  {0.17f, onFloor},
                  {0.33f, Stance().at(0, 1.0f, 0.8f), Ease::Drop},
                  {0.5f, aloft, Ease::Snap}}));
-    carry("Carry_Idle", sway(1.4f, bearing, bearing.crouch(0.2f)),
+    carry(anim_state::carryIdle, sway(1.4f, bearing, bearing.crouch(0.2f)),
           sway(1.4f, aloft, aloft.raised(1.29f)));
 
     const Move gait = walk(temper);
@@ -131,7 +131,7 @@ void addCarrying(Repertoire& grumbo, Package& package) {
     const Move rocking = cycle(gait.duration, [=](float phase) {
         return aloft.at(0.1f * wave(phase), 1.31f, 0.05f).tumble(0, 0, -8.0f * wave(phase));
     });
-    carry("Carry_Walk", trudge, rocking)
+    carry(anim_state::carryWalk, trudge, rocking)
         .footstep(0.05f * gait.duration, FootstepSound::Grumbo)
         .footstep(0.55f * gait.duration, FootstepSound::Grumbo);
 
@@ -140,7 +140,7 @@ void addCarrying(Repertoire& grumbo, Package& package) {
                                .arms({120, -10})
                                .feet({0.5f}, {-0.5f, 0.1f, 0, 40})
                                .mouth(0.9f);
-    carry("Carry_Throw",
+    carry(anim_state::carryThrow,
           keyed({{0.0f, bearing},
                  {0.18f, bearing.crouch(0.3f).lean(-28).frown(1)},
                  {0.32f, hurling, Ease::Drop},
@@ -151,12 +151,12 @@ void addCarrying(Repertoire& grumbo, Package& package) {
                  {0.32f, Stance().at(0, 1.35f, 0.6f), Ease::Drop}}));
 
     const Stance straining = stooping.lean(25).arms({65, -5}).look(-20).lids(1).frown(1.2f);
-    grumbo.play("Carry_PickupFail", keyed({{0.0f, temper.posture},
-                                           {0.17f, stooping},
-                                           {0.35f, straining},
-                                           {0.55f, straining.lean(20, 0, 8)},
-                                           {0.75f, shrug(temper).stanceAt(0.8f)},
-                                           {0.9f, temper.posture}}));
+    grumbo.play(anim_state::carryPickupFail, keyed({{0.0f, temper.posture},
+                                                    {0.17f, stooping},
+                                                    {0.35f, straining},
+                                                    {0.55f, straining.lean(20, 0, 8)},
+                                                    {0.75f, shrug(temper).stanceAt(0.8f)},
+                                                    {0.9f, temper.posture}}));
 }
 
 }  // namespace

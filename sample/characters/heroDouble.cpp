@@ -287,13 +287,15 @@ Name addMoves(Scene& scene, const Name& name) {
         {anim_state::idle01, 2.0f, idle},
         {anim_state::idle02, 2.0f, lookAbout},
         {anim_state::taunt01, 2.0f, taunt},
-        {"SmashStart", 1.1f, smashStart},
-        {"SmashLoop", 1.0f, smashLoop},
-        {"SmashEnd", 0.8f, smashEnd},
-        {"AttackStomp", 0.6f, stomp},
-        {"AttackRumble", 1.0f, rumble},
-        {"SmashHitLeft", 1.2f, [](Pose& pose, float time) { reel(pose, time, LeftArm, 1); }},
-        {"SmashHitRight", 1.2f, [](Pose& pose, float time) { reel(pose, time, RightArm, -1); }},
+        {anim_state::smashStart, 1.1f, smashStart},
+        {anim_state::smashLoop, 1.0f, smashLoop},
+        {anim_state::smashEnd, 0.8f, smashEnd},
+        {anim_state::attackStomp, 0.6f, stomp},
+        {anim_state::attackRumble, 1.0f, rumble},
+        {anim_state::smashHitLeft, 1.2f,
+         [](Pose& pose, float time) { reel(pose, time, LeftArm, 1); }},
+        {anim_state::smashHitRight, 1.2f,
+         [](Pose& pose, float time) { reel(pose, time, RightArm, -1); }},
     };
     AnimTable table(AnimTableBuilder::BossQZ1);
     for (const Clip& clip : clips) {

@@ -273,7 +273,7 @@ Name dodavModel(Scene& scene) {
         .vertex("VtxPropel", {0, drumHeight - 0.45f, 0})
         .rewards({5, 5, 5});
     model.with(prop(scene, "DODAV SHIELD", shieldBubble(), AnimTableBuilder::SlickShield,
-                    "Shield_Idle01"));
+                    anim_state::shieldIdle01));
     addGuides(scene, model, "DODAV", 0.6f);
     return model.addTo(scene, infoName);
 }
@@ -411,10 +411,10 @@ Name machineModel(Scene& scene) {
         .rewards({10, 10, 10, 10, 10});
     for (int place = 0; place < 5; ++place) {
         const Mesh one = lamp().moved(lampPlace(place) - xVec3{0, 1.2f, 0});
-        const ModelInfo::Part part = {
-            scene.model("DUPLOTRON LAMP " + std::to_string(place + 1),
-                        {one.boundTo(0), {{{"root", -1, {}}}}}),
-            ModelFlag::FollowBone, 0, static_cast<u8>(machineBodyBone + 1)};
+        const ModelInfo::Part part = {scene.model("DUPLOTRON LAMP " + std::to_string(place + 1),
+                                                  {one.boundTo(0), {{{"root", -1, {}}}}}),
+                                      ModelFlag::FollowBone, 0,
+                                      static_cast<u8>(machineBodyBone + 1)};
         model.with(part);
     }
     return model.addTo(scene, infoName);

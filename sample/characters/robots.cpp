@@ -774,7 +774,7 @@ ModelInfo::Part tarTank(Scene& scene) {
         pose.turnX(1, 6.0f * std::sin(turn * time / 1.2f));
     });
     AnimTable table("ZNPC_AnimTable_TTSauce");
-    table.play("ZivZiv_Slosh01", slosh);
+    table.play(anim_state::zivZivSlosh01, slosh);
     const Name tank = scene.model(
         "ZIVZIV TANK", {(cylinder(0.25f, 0.6f, 10).moved({0, -0.1f, -0.55f}).painted(rust) +
                          dome(0.25f, 10).moved({0, 0.5f, -0.55f}).painted(bombBlack))
@@ -966,7 +966,7 @@ ModelInfo::Part nightLight(Scene& scene) {
     const Name glow = addClip(scene, "DORARO LAMP GLOW", rig, 2.63f,
                               [](Pose& pose, float time) { pose.turnY(1, 360.0f * time / 2.63f); });
     AnimTable table(AnimTableBuilder::NightLight);
-    table.play("Light_Idle01", glow);
+    table.play(anim_state::lightIdle01, glow);
     const Name lamp = scene.model(
         "DORARO LAMP", {(sphere(0.22f, 10).painted(rgb(0xFFF2A0)).unlit() +
                          taper(0.12f, 0.3f, 0.18f, 10).moved({0, 0.12f, 0}).painted(rivet))

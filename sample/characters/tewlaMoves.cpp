@@ -50,12 +50,12 @@ Move balance() {
 }
 
 void addIdles(Repertoire& tewla) {
-    tewla.play("Idle01b", lookAround(temper));
-    tewla.play("Idle01c", tapFoot(temper));
+    tewla.play(anim_state::idle01b, lookAround(temper));
+    tewla.play(anim_state::idle01c, tapFoot(temper));
     tewla.play(anim_state::idle02, shadowBox());
     tewla.play(anim_state::idle04, balance());
     tewla.play(anim_state::idle05, dance(temper));
-    tewla.play("Inactive_sleep", doze().awhile(temper.posture, 4.8f));
+    tewla.play(anim_state::inactiveSleep, doze().awhile(temper.posture, 4.8f));
     tewla.play(anim_state::inactive01, touchToes(temper).awhile(temper.posture, 3.0f));
     tewla.play(anim_state::inactive02, yawn(temper));
 }

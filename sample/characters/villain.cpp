@@ -1,4 +1,5 @@
 #include "sample/characters/villain.h"
+#include "render/anim/xAnimStateNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,8 +164,8 @@ void gunOut(Pose& pose, float amount) {
 }
 
 constexpr ClipMove villainMoves[] = {
-    {"Idle01", 2.0f, [](Pose& pose, float time, float) { hover(pose, time, 2.0f); }},
-    {"Taunt01", 1.2f,
+    {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { hover(pose, time, 2.0f); }},
+    {anim_state::taunt01, 1.2f,
      [](Pose& pose, float time, float length) {
          // Shakes his free fist.
          const float up = swell(time, length);
@@ -172,17 +173,17 @@ constexpr ClipMove villainMoves[] = {
              .turnX(ArmLeft, -30.0f * up * (1.0f + 0.4f * std::sin(turn * 4.0f * time)));
          hover(pose, time, 0.6f);
      }},
-    {"move", 1.0f,
+    {anim_state::move, 1.0f,
      [](Pose& pose, float time, float) {
          pose.turnX(Saucer, 8.0f).turnX(Coattail, -20.0f);
          hover(pose, time, 1.0f);
      }},
-    {"stun_begin", 0.3f,
+    {anim_state::stunBegin, 0.3f,
      [](Pose& pose, float time, float length) {
          const float jolt = rise(time, length);
          pose.turnX(Saucer, -25.0f * jolt).turnX(Head, -20.0f * jolt);
      }},
-    {"stun_loop", 0.8f,
+    {anim_state::stunLoop, 0.8f,
      [](Pose& pose, float time, float) {
          // Reels, his saucer wobbling.
          const float wobble = std::sin(turn * time / 0.8f);
@@ -192,45 +193,45 @@ constexpr ClipMove villainMoves[] = {
              .turnZ(ShoulderLeft, -50.0f)
              .turnZ(ShoulderRight, 50.0f);
      }},
-    {"stun_end", 0.4f,
+    {anim_state::stunEnd, 0.4f,
      [](Pose& pose, float time, float length) {
          const float back = 1.0f - rise(time, length);
          pose.turnX(Saucer, -25.0f * back).turnX(Head, -10.0f * back);
      }},
-    {"attack_beam_begin", 0.4f,
+    {anim_state::attackBeamBegin, 0.4f,
      [](Pose& pose, float time, float length) {
          gunOut(pose, rise(time, length));
          hover(pose, time, 1.0f);
      }},
-    {"attack_beam_loop", 0.5f,
+    {anim_state::attackBeamLoop, 0.5f,
      [](Pose& pose, float time, float) {
          // The recoil shakes him a little.
          gunOut(pose, 1.0f);
          pose.move(Body, {0, 0, -0.02f * std::fabs(std::sin(turn * 2.0f * time / 0.5f))});
          hover(pose, time, 1.0f);
      }},
-    {"attack_beam_end", 0.4f,
+    {anim_state::attackBeamEnd, 0.4f,
      [](Pose& pose, float time, float length) {
          gunOut(pose, 1.0f - rise(time, length));
          hover(pose, time, 1.0f);
      }},
-    {"attack_wall_begin", 0.5f,
+    {anim_state::attackWallBegin, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(ShoulderLeft, -80.0f * rise(time, length));
      }},
-    {"attack_wall_loop", 1.0f,
+    {anim_state::attackWallLoop, 1.0f,
      [](Pose& pose, float time, float) {
          pose.turnZ(ShoulderLeft, -80.0f).turnY(Body, 10.0f * std::sin(turn * time));
      }},
-    {"attack_wall_end", 0.5f,
+    {anim_state::attackWallEnd, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(ShoulderLeft, -80.0f * (1.0f - rise(time, length)));
      }},
-    {"attack_missle", 0.8f,
+    {anim_state::attackMissle, 0.8f,
      [](Pose& pose, float time, float length) {
          pose.turnX(ShoulderLeft, -90.0f * swell(time, length));
      }},
-    {"attack_bomb", 0.8f,
+    {anim_state::attackBomb, 0.8f,
      [](Pose& pose, float time, float length) {
          pose.turnX(Saucer, 20.0f * swell(time, length)).turnX(Jet, 30.0f * swell(time, length));
      }},

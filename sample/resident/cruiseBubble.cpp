@@ -11,6 +11,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Shrapnel.h"
 #include "foundation/math/xMath.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 
@@ -117,8 +118,8 @@ void addMissile(Package& package) {
         pose.move(lobe(2, -1.0f), {0.25f * std::sin(twoPi * time / 0.4f), 0, 0});
     };
     AnimTable table(AnimTableBuilder::CruiseBubble);
-    table.play("fire", addClip(package, "cruise_bubble_fire", rig, 0.8f, blown));
-    table.play("fly", addClip(package, "cruise_bubble_fly", rig, 0.4f, swimming));
+    table.play(anim_state::fire, addClip(package, "cruise_bubble_fire", rig, 0.8f, blown));
+    table.play(anim_state::fly, addClip(package, "cruise_bubble_fly", rig, 0.4f, swimming));
 
     package.texture("cruise_bubble_film", Image::painted(64, 64, film));
     const Name model = package.model("cruise_bubble_bind.dff", {minnow(), rig});

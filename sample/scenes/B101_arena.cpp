@@ -141,8 +141,10 @@ Name ropeTable(Scene& scene, const Rig& rig) {
     // A pose of no length, so that a rope at rest stays at the start of its animation.
     table.play(anim_state::idle01,
                addClip(scene, "RING ROPE REST", rig, 0.0f, [](Pose&, float) {}));
-    table.play("Anim02", addClip(scene, "RING ROPE STRUCK", rig, 1.6f, ropeBounce(1.6f, 1.4f, 2)));
-    table.play("Anim03", addClip(scene, "RING ROPE SLID", rig, 1.2f, ropeBounce(1.2f, 0.9f, 1.5f)));
+    table.play(anim_state::anim02,
+               addClip(scene, "RING ROPE STRUCK", rig, 1.6f, ropeBounce(1.6f, 1.4f, 2)));
+    table.play(anim_state::anim03,
+               addClip(scene, "RING ROPE SLID", rig, 1.2f, ropeBounce(1.2f, 0.9f, 1.5f)));
     return table.addTo(scene, name);
 }
 

@@ -16,6 +16,7 @@
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
 #include "foundation/math/xMath.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
 #include "sample/characters/conveyorBoss.h"
@@ -161,9 +162,11 @@ Name fudgeHandleModel(Scene& scene) {
                            .boundTo(1);
     const Name body = scene.model("fudge handle", {{lever}, rig});
     AnimTable table(AnimTableBuilder::AutoEventSmall);
-    table.play("Idle01", addClip(
-                             scene, "FUDGE HANDLE IDLE", rig, 1.0f, [](Pose&, float) {}, 1.0f));
-    table.play("Anim02", addClip(scene, "FUDGE HANDLE PULL", rig, 2.0f, [](Pose& pose, float time) {
+    table.play(anim_state::idle01,
+               addClip(
+                   scene, "FUDGE HANDLE IDLE", rig, 1.0f, [](Pose&, float) {}, 1.0f));
+    table.play(anim_state::anim02,
+               addClip(scene, "FUDGE HANDLE PULL", rig, 2.0f, [](Pose& pose, float time) {
                    const float pulled = std::sin(pi * std::clamp(time / 2.0f, 0.0f, 1.0f));
                    pose.turnX(1, 60.0f * pulled);
                }));

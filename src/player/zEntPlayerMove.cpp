@@ -80,7 +80,7 @@ bool turnForGrabOrThrow(xEntFrame& frame, float dt) {
     if (!player.grabLerp && !player.throwTarget) {
         return false;
     }
-    if (!playerStateIs("Carry_Pickup", "Carry_Throw")) {
+    if (!playerStateIs(anim_state::carryPickup, anim_state::carryThrow)) {
         player.grabLerp = false;
         player.throwTarget = nullptr;
         return false;

@@ -130,9 +130,9 @@ TEST(HeroDouble, TurnsToFaceTheHeroTauntsAndSmashesItsArmsDown) {
     EXPECT_EQ(sQZ1_armTgtHit, npc.armTargetLeft);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Smash));
     EXPECT_EQ(sQZ1_armTgtHit, nullptr);
-    EXPECT_EQ(stateOf(npc), "SmashStart");
+    EXPECT_EQ(stateOf(npc), anim_state::smashStart);
     EXPECT_GT(xEntGetPos(npc.armTargetLeft).y, 99.0f) << "until the arms come down";
-    ASSERT_TRUE(game.runUntil([&] { return stateOf(npc) == "SmashLoop"; }, 3.0f));
+    ASSERT_TRUE(game.runUntil([&] { return stateOf(npc) == anim_state::smashLoop; }, 3.0f));
     game.picture("double smash");
     for (const QZ1Side side : {QZ1Side::Left, QZ1Side::Right}) {
         const xEnt& target = *npc.armTarget(side);
@@ -145,7 +145,7 @@ TEST(HeroDouble, TurnsToFaceTheHeroTauntsAndSmashesItsArmsDown) {
 
     // The smash ends, the arms come up and the targets are parked out of reach.
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Idle, 20.0f));
-    EXPECT_EQ(stateOf(npc), "SmashEnd");
+    EXPECT_EQ(stateOf(npc), anim_state::smashEnd);
     EXPECT_EQ(xEntGetPos(npc.armTargetLeft).y, 100.0f);
     EXPECT_EQ(npc.armTargetRight->bound.center().y, 100.0f);
     EXPECT_TRUE(game.runUntil([&] { return stateOf(npc) == anim_state::idle01; }, 2.0f));
@@ -167,7 +167,7 @@ TEST(HeroDouble, StompsRingsNearItsFeetAndKeepsStompingForOneEightAndAHalfAway) 
 
     game.placePlayer(lair - g_Z3 * 7.5f);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Stomp, 3.0f));
-    EXPECT_EQ(stateOf(npc), "AttackStomp");
+    EXPECT_EQ(stateOf(npc), anim_state::attackStomp);
     ASSERT_TRUE(game.runUntil(
         [&] { return std::ranges::any_of(npc.stompRings, [](xFXRing* r) { return r; }); }, 2.0f));
     const std::array<xVec3, 2> feet = npc.feetRingCentres();
@@ -259,7 +259,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     ASSERT_TRUE(throwAtArm(game, "DUMMY_ARMTGT_LEFT", "DREAM GOURD 0"));
     EXPECT_EQ(sQZ1_armTgtHit, npc.armTargetLeft);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Deflate, 8.0f));
-    EXPECT_EQ(stateOf(npc), "SmashHitLeft");
+    EXPECT_EQ(stateOf(npc), anim_state::smashHitLeft);
     game.runSeconds(0.5f);
     const float halfway = xVec3Dist(verticesOf(arm)[0], rest[0]);
     EXPECT_GT(halfway, 0.05f);
@@ -362,7 +362,7 @@ TEST(HeroDouble, AFlatArmOfMoreVerticesIsStillMetByItsTriangles) {
 
     // The next smash lays the flat arm down, and the hero walks into it.
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Smash, 20.0f));
-    ASSERT_TRUE(game.runUntil([&] { return stateOf(npc) == "SmashLoop"; }, 10.0f));
+    ASSERT_TRUE(game.runUntil([&] { return stateOf(npc) == anim_state::smashLoop; }, 10.0f));
     const xVec3 fist = npc.armTagCentre(QZ1Side::Left);
     game.placePlayer(fist - g_Z3 * 4.0f + g_X3 * 1.5f);
     EXPECT_TRUE(walksInto(game, *npc.armCollLeft, g_Z3));

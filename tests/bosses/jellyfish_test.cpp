@@ -16,6 +16,7 @@
 #include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/brain/xPsyche.h"
 #include "player/zEntPlayerDamage.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/characters/folk/folk.h"
 #include "sample/characters/jellyfish.h"
 #include "sample/characters/medusor.h"
@@ -58,8 +59,9 @@ struct Arena {
     void addJelly(const std::string& name, float wave, int index) {
         const xVec3 place = home + xVec3{-10.0f + 2.0f * static_cast<float>(index % 11), 1, 8};
         scene.movePoint(name + " POINT").at(place);
-        scene.npc(name, sample::jellyfishModel(scene, sample::JellyKind::Pink,
-                                               sample::JellyTemper::Brood))
+        scene
+            .npc(name,
+                 sample::jellyfishModel(scene, sample::JellyKind::Pink, sample::JellyTemper::Brood))
             .at(place)
             .follows(name + " POINT");
         owns(name, wave);
@@ -264,9 +266,9 @@ TEST(Jellyfish, InItsLastRoundSlamsThreeTimesBeforeItRises) {
         },
         20.0f));
     EXPECT_EQ(charges, 3);
-    EXPECT_EQ(fight.boss().psy_instinct->GetGoal<zNPCGoalQMShockGround>(GoalId::QMShockGround)
-                  ->strikes,
-              3);
+    EXPECT_EQ(
+        fight.boss().psy_instinct->GetGoal<zNPCGoalQMShockGround>(GoalId::QMShockGround)->strikes,
+        3);
 }
 
 TEST(Jellyfish, AChargeWidensTheBaseRingsAndYellowsTheTentacles) {
@@ -332,9 +334,8 @@ TEST(Jellyfish, ALostLifeTearsTheFightDownAndAWinStaysWon) {
     fight.start();
     ASSERT_TRUE(fight.reaches(GoalId::QMIdle));
     for (int hit = 0; hit < 3; ++hit) {
-        ASSERT_TRUE(fight.game.runUntil([&] {
-            return fight.goal() != GoalId::QMDamage && fight.goal() != GoalId::QMDeath;
-        }));
+        ASSERT_TRUE(fight.game.runUntil(
+            [&] { return fight.goal() != GoalId::QMDamage && fight.goal() != GoalId::QMDeath; }));
         boss.Damage(NpcDamage::Missile, nullptr, nullptr);
     }
     ASSERT_TRUE(fight.game.runUntil([&] { return boss.fight_over; }, 5));
@@ -363,10 +364,11 @@ TEST(Jellyfish, OwnsOnlyJellyfishAndTellsOfEveryLinkItCannotTake) {
     arena.owns("LOOP", 2.0f);
     sample::folkModel(scene, sample::Folk::Mole);
     AnimTable table(AnimTableBuilder::Test);
-    table.play("Test01", "FOLK MOLE Idle01 CLIP");
-    scene.npc("MOLE", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TEST")
-                          .animatedBy(table.addTo(scene, "MOLE TABLE"))
-                          .addTo(scene, "MOLE MODEL"))
+    table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
+    scene
+        .npc("MOLE", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TEST")
+                         .animatedBy(table.addTo(scene, "MOLE TABLE"))
+                         .addTo(scene, "MOLE MODEL"))
         .at({6, 0, 4});
     arena.owns("MOLE", 1.0f);
 
@@ -466,7 +468,8 @@ TEST(Jellyfish, WithNoSpawningCyclesBringsTheWholeRoundAtOnce) {
     ASSERT_TRUE(fight.reaches(GoalId::QMIdle));
     boss.Damage(NpcDamage::Missile, nullptr, nullptr);
     ASSERT_TRUE(fight.reaches(GoalId::QMSpawnKids, 5));
-    ASSERT_TRUE(fight.game.runUntil([&] { return boss.count_children(1) > 0 && boss.children[0].active; }, 3));
+    ASSERT_TRUE(fight.game.runUntil(
+        [&] { return boss.count_children(1) > 0 && boss.children[0].active; }, 3));
     int out = 0;
     for (u32 index = 0; index < boss.children_size; ++index) {
         out += boss.children[index].active ? 1 : 0;
@@ -549,7 +552,8 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"Curtain", {.curtainPanels = 0}, "finds no \"SHOWER CURTAIN SIMP\""},
         MissingPart{"FullCurtain", {.curtainPanels = 4}, "has 4 models in its chain, not 5"},
         MissingPart{"WholeChain", {.look = {.modelParts = 3}}, "has 3 models in its chain, not 4"},
-        MissingPart{"Bell", {.look = {.skeleton = sample::MedusorSkeleton::RootOnly}},
+        MissingPart{"Bell",
+                    {.look = {.skeleton = sample::MedusorSkeleton::RootOnly}},
                     "model has no bone 2"}),
     [](const testing::TestParamInfo<MissingPart>& info) { return info.param.what; });
 

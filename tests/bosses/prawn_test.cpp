@@ -10,11 +10,12 @@
 #include "bosses/prawn/prawnEffects.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
 #include "bosses/prawn/zNPCPrawn.h"
+#include "collision/motion/zMovePoint.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
-#include "render/camera/zCamera.h"
-#include "collision/motion/zMovePoint.h"
 #include "npc/spawner/zNPCSpawner.h"
+#include "render/anim/xAnimStateNames.h"
+#include "render/camera/zCamera.h"
 #include "sample/characters/folk/folk.h"
 #include "sample/characters/prawn.h"
 #include "sound/xSnd.h"
@@ -38,8 +39,7 @@ constexpr xVec3 middle = {0, 0, 26};
 struct Arena {
     TestScene scene{"MD99", 90.0f};
 
-    explicit Arena(const sample::PrawnArena& arena = {}, bool withFloor = true,
-                   int screens = 4,
+    explicit Arena(const sample::PrawnArena& arena = {}, bool withFloor = true, int screens = 4,
                    const std::function<void(TestScene&, authoring::Npc&)>& extras = {}) {
         authoring::Npc& prawn = sample::cellarPrawn(scene, "PRAWN", middle, arena);
         if (extras) {
@@ -98,7 +98,6 @@ TEST(Prawn, FallsToThreeBowls) {
     EXPECT_EQ(fight.floor().max_state, 0u) << "the floor is safe again";
     EXPECT_FALSE(zCameraIsTrackingDisabled().has(CameraOwner::Boss));
 }
-
 
 /// Which blows cost it a life, and in which goal.
 TEST(Prawn, OnlyARolledBubbleOrBoulderInTheBowlingPhaseCostsALife) {
@@ -168,7 +167,7 @@ struct SpawnerArena : Arena {
         : Arena({}, true, 0, [](TestScene& scene, authoring::Npc& prawn) {
               const authoring::Name body = sample::folkModel(scene, sample::Folk::Mole);
               authoring::AnimTable table(AnimTableBuilder::Test);
-              table.play("Test01", "FOLK MOLE Idle01 CLIP");
+              table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
               const authoring::Name model = authoring::NpcModel("FOLK MOLE BODY", "NPC_TYPE_TEST")
                                                 .animatedBy(table.addTo(scene, "CHILD TABLE"))
                                                 .addTo(scene, "CHILD MODEL");
@@ -203,8 +202,8 @@ TEST(Prawn, ReleasesItsSpawnersOneByOneAsItsLivesGoAndClearsThemAwayAtItsDeath) 
         prawn.DuploNotice(SpawnerNotice::ChildAvailable, children.back());
     }
     const auto spawned = [&](int i) {
-        const zMovePoint* point = zMovePoint_From_xAssetID(
-            authoring::Name(SpawnerArena::pointName(i)).id);
+        const zMovePoint* point =
+            zMovePoint_From_xAssetID(authoring::Name(SpawnerArena::pointName(i)).id);
         return xVec3Dist2(xEntGetPos(children[i]), point->pos) < 0.01f;
     };
     const auto afterAHit = [&] {
@@ -262,21 +261,30 @@ void linkTo(authoring::Npc& prawn, const authoring::Name& target, float index) {
 
 const BadData badData[] = {
     {"NoFloor", {}, false, {}, "finds no DISCO_PRAWN"},
-    {"EmitBonePastTheBones", {.tuning = {{"beam.fire.emit_bone", 99}}}, true, {},
+    {"EmitBonePastTheBones",
+     {.tuning = {{"beam.fire.emit_bone", 99}}},
+     true,
+     {},
      "\"beam.fire.emit_bone\" 99 is not one of its 43 bones; it takes 43"},
     {"NoHitPoints", {.tuning = {{"HitPoints", 0}}}, true, {}, "has \"HitPoints\" 0; it takes 1"},
     {"NoRingModel", {.withRing = false}, true, {}, "has no model glow_ring_add.dff"},
-    {"LinkToNothing", {}, true,
+    {"LinkToNothing",
+     {},
+     true,
      [](TestScene&, authoring::Npc& prawn) { linkTo(prawn, "NOBODY", 1); },
      "which the scene lacks; it is skipped"},
-    {"GroupThatHoldsItself", {}, true,
+    {"GroupThatHoldsItself",
+     {},
+     true,
      [](TestScene& scene, authoring::Npc& prawn) {
          scene.movePoint("LOOP POINT").at(middle + xVec3{0, 0, 12});
          scene.group("LOOP").of({"LOOP", "LOOP POINT"});
          linkTo(prawn, "LOOP", 2);
      },
      "which holds itself; it is not opened again"},
-    {"SpawnerThree", {}, true,
+    {"SpawnerThree",
+     {},
+     true,
      [](TestScene& scene, authoring::Npc& prawn) {
          scene.movePoint("FOURTH POINT").at(middle + xVec3{0, 0, 12});
          linkTo(prawn, "FOURTH POINT", 3);
@@ -342,7 +350,6 @@ TEST(Prawn, TuningKeysReplaceTheirDefaults) {
     EXPECT_EQ(tweak.aim_lane.pattern.lane(3).min, 48);
     EXPECT_EQ(tweak.lane.pattern.lane(3).max, 91);
 }
-
 
 /// A beam of the prawn's defaults and ring model, alone.
 struct LoneBeam {
@@ -527,7 +534,6 @@ TEST(PrawnScreens, WithoutScreensTheCloseUpKeepsItsClearBackground) {
     EXPECT_EQ(prawn::closeup.background(), RwRGBA{});
 }
 
-
 TEST(Prawn, SetInactiveItDiesAtOnceAndGivesTheFloorAndTheCameraBack) {
     Arena arena;
     Fight fight(arena);
@@ -542,7 +548,6 @@ TEST(Prawn, SetInactiveItDiesAtOnceAndGivesTheFloorAndTheCameraBack) {
     EXPECT_FALSE(zCameraIsTrackingDisabled().has(CameraOwner::Boss));
     EXPECT_EQ(fight.game.count("PRAWN", Event::Death), 0) << "only a lost last life tells of it";
 }
-
 
 TEST(PrawnBeam, ARingThatTouchesThePlayerHurtsHimAndKnocksHimUpAndAway) {
     Arena arena;
@@ -570,7 +575,6 @@ TEST(PrawnBeam, ARingThatTouchesThePlayerHurtsHimAndKnocksHimUpAndAway) {
         << "knocked away from the prawn";
 }
 
-
 /// By round: the idle wait before the beam, its sweeps across the player, and the lane's time.
 TEST(Prawn, EachRoundWaitsLongerSweepsMoreAndLightsTheLaneShorter) {
     Arena arena;
@@ -586,24 +590,33 @@ TEST(Prawn, EachRoundWaitsLongerSweepsMoreAndLightsTheLaneShorter) {
         prawn.update_round();
         fight.setGoal(GoalId::PrawnIdle);
         float idle = 0.0f;
-        game.runUntil([&] {
-            idle += step;
-            return fight.goal() == GoalId::PrawnBeam;
-        }, 20.0f);
+        game.runUntil(
+            [&] {
+                idle += step;
+                return fight.goal() == GoalId::PrawnBeam;
+            },
+            20.0f);
         EXPECT_NEAR(idle, tweak.beam.delay[round], 0.05f) << round;
         int sweeps = 0;
-        game.runUntil([&] {
-            sweeps = std::max(sweeps, beamGoal.sweeps);
-            return fight.goal() == GoalId::PrawnBowl;
-        }, 30.0f);
+        game.runUntil(
+            [&] {
+                sweeps = std::max(sweeps, beamGoal.sweeps);
+                return fight.goal() == GoalId::PrawnBowl;
+            },
+            30.0f);
         EXPECT_EQ(sweeps, tweak.beam.sweep_amount[round]) << round;
-        ASSERT_TRUE(game.runUntil([&] { return !prawn.psy_instinct->GetGoal<zNPCGoalPrawnBowl>(
-                                                    GoalId::PrawnBowl)->aiming; }, 5.0f));
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                return !prawn.psy_instinct->GetGoal<zNPCGoalPrawnBowl>(GoalId::PrawnBowl)->aiming;
+            },
+            5.0f));
         float lit = 0.0f;
-        game.runUntil([&] {
-            lit += step;
-            return fight.goal() != GoalId::PrawnBowl;
-        }, 20.0f);
+        game.runUntil(
+            [&] {
+                lit += step;
+                return fight.goal() != GoalId::PrawnBowl;
+            },
+            20.0f);
         EXPECT_NEAR(lit, tweak.lane.duration[round], 0.05f) << round;
     }
 }

@@ -66,7 +66,8 @@ TestScene& machineHall() {
             sample::robot(scene, children[point], kind, spawnPlaces[point], name);
             machine.on(Event::Unknown, children[point], Event::ConnectIOwnYou);
         }
-        auto& prize = sample::spatula(scene, "WORKS SPATULA", machinePlace + xVec3{0, 0, 6}).withheld();
+        auto& prize =
+            sample::spatula(scene, "WORKS SPATULA", machinePlace + xVec3{0, 0, 6}).withheld();
         machine.on(Event::Death, prize, Event::CollisionVisibleOn);
     }
     return scene;
@@ -101,8 +102,8 @@ TEST(Duplotron, InContinuousModeItSendsOutARobotAtAFreeSpawnPointAndPlaysSpawn) 
     EXPECT_EQ(livingChildren(game), 0) << "they wait dead until they are sent";
     ASSERT_TRUE(game.runUntil([&] { return livingChildren(game) > 0; }, 12.0f));
     EXPECT_GE(game.count("DUPLOTRON", Event::DuplotronNPCBorn), 1);
-    EXPECT_TRUE(game.runUntilAnimation("Spawn01", 1.0f) ||
-                machine.AnimCurStateID() == xStrHash("Spawn01"));
+    EXPECT_TRUE(game.runUntilAnimation(anim_state::spawn01, 1.0f) ||
+                machine.AnimCurStateID() == xStrHash(anim_state::spawn01));
     for (const char* name : children) {
         const zNPCRobot& child = game.find<zNPCRobot>(name);
         if (child.IsDying() == npcAlive) {

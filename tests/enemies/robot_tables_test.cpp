@@ -97,9 +97,10 @@ TEST(RobotTables, TheSharedStatesLeadOnAsARobotDies) {
 
     // Of the props only the cloud changes state, and nothing leads out of a prop's loop.
     const xAnimTable* cloud = ZNPC_AnimTable_ThunderCloud();
-    EXPECT_NE(xAnimTableGetState(cloud, "Cloud_Attack01")->transitions, nullptr);
+    EXPECT_NE(xAnimTableGetState(cloud, anim_state::cloudAttack01)->transitions, nullptr);
     EXPECT_EQ(ZNPC_AnimTable_SlickShield()->transitionList, nullptr);
-    EXPECT_EQ(xAnimTableGetState(ZNPC_AnimTable_TTSauce(), "ZivZiv_Slosh01")->userFlags, 0u);
+    EXPECT_EQ(xAnimTableGetState(ZNPC_AnimTable_TTSauce(), anim_state::zivZivSlosh01)->userFlags,
+              0u);
 }
 
 }  // namespace

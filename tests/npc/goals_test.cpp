@@ -170,7 +170,7 @@ TEST(NpcGoals, TheTestKindShowsItsStatesInTurn) {
     TestScene scene;
     sample::folkModel(scene, Folk::Mole);
     AnimTable table(AnimTableBuilder::Test);
-    table.play("Test01", "FOLK MOLE Idle01 CLIP");
+    table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
     scene
         .npc("DUMMY", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TEST")
                           .animatedBy(table.addTo(scene, "DUMMY TABLE"))
@@ -180,7 +180,8 @@ TEST(NpcGoals, TheTestKindShowsItsStatesInTurn) {
     Game game(scene);
 
     game.runSeconds(2.5f);
-    for (const char* state : {"Test01", "Test02", "Test03", "Test01"}) {
+    for (const char* state :
+         {anim_state::test01, anim_state::test02, anim_state::test03, anim_state::test01}) {
         EXPECT_STREQ(game.find<zNPCTest>("DUMMY").AnimCurState()->name, state);
         game.runSeconds(5);
     }

@@ -7,6 +7,7 @@
 #include "collision/motion/zMovePoint.h"
 #include "npc/common/zNPCTypeTest.h"
 #include "npc/spawner/zNPCSpawner.h"
+#include "render/anim/xAnimStateNames.h"
 #include "tests/npc/folkHelpers.h"
 #include "world/flow/zGlobals.h"
 
@@ -44,7 +45,7 @@ struct Rig {
     explicit Rig(const RigOptions& options = {}) {
         sample::folkModel(scene, Folk::Mole);
         AnimTable table(AnimTableBuilder::Test);
-        table.play("Test01", "FOLK MOLE Idle01 CLIP");
+        table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
         scene
             .npc("OWNER", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TEST")
                               .animatedBy(table.addTo(scene, "OWNER TABLE"))

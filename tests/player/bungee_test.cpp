@@ -80,7 +80,7 @@ TEST(Bungee, BouncesDivesSwaysAndLetsGo) {
 
     ASSERT_TRUE(game.runUntil([&] {
         game.tap(Button::A, 1);
-        return game.animation() == "bungee_dive_0";
+        return game.animation() == anim_state::bungeeDive0;
     }));
     game.runSeconds(0.4f);
     game.picture("bungee-dive");

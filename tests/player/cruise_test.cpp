@@ -22,6 +22,7 @@
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
 #include "player/zEntPlayerDamage.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
 #include "render/model/xModel.h"
 #include "sample/art/textures.h"
@@ -342,7 +343,7 @@ TEST(CruiseBubble, StartsOnlyFromTheGroundAndEndsWhenTheHeroIsDisturbed) {
     game.steer(g_Z3);
     game.runSeconds(1);
     game.hold(Button::L);
-    EXPECT_TRUE(game.runUntilAnimation("cruise_bubble_aim", 0.5f)) << "out of a run";
+    EXPECT_TRUE(game.runUntilAnimation(anim_state::cruiseBubbleAim, 0.5f)) << "out of a run";
     game.releaseAll();
     game.holdStick({});
     secondsUntil(game, Thread::Missle, State::MissleFly);
@@ -423,7 +424,7 @@ TEST(CruiseBubble, TakesItsTuningFromAModelWithShortClipsAndNoOverlay) {
     BareDisc disc;
     const Rig rig = {{{"root", -1, {}}, {"body", 0, {}}}};
     AnimTable table(AnimTableBuilder::CruiseBubble);
-    table.play("fire", addClip(disc.scene, "BLINK", rig, 0.2f, [](Pose&, float) {}));
+    table.play(anim_state::fire, addClip(disc.scene, "BLINK", rig, 0.2f, [](Pose&, float) {}));
     addModelInfo(disc.scene, "cruise_bubble_bind.MINF",
                  {.parts = {{disc.scene.model("BALL", {sphere(0.3f).boundTo(1), rig})}},
                   .animationTable = table.addTo(disc.scene, "BALL TABLE"),

@@ -55,7 +55,8 @@ bool lift(Game& game, const Name& name) {
     game.placePlayer(game.position(name) - g_Z3 * 1.3f);
     game.runSeconds(0.4f);
     game.tap(Button::X);
-    return game.runUntilAnimation("Carry_Idle", 2.0f) && player.carried == &game.object(name);
+    return game.runUntilAnimation(anim_state::carryIdle, 2.0f) &&
+           player.carried == &game.object(name);
 }
 
 bool throwIt(Game& game) {

@@ -69,7 +69,7 @@ bool lift(Game& game, const char* load, const xVec3& from) {
         game.tap(Button::X);
         game.runFrames(10);
     }
-    return game.runUntilAnimation("Carry_Idle");
+    return game.runUntilAnimation(anim_state::carryIdle);
 }
 
 bool hurl(Game& game) {

@@ -52,7 +52,7 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
 
     game.hold(Button::L);
     game.runSeconds(2.5f);
-    EXPECT_EQ(game.animation(), "cruise_bubble_aim");
+    EXPECT_EQ(game.animation(), anim_state::cruiseBubbleAim);
     const xVec3 behind = globals.camera.matrix.pos - get_player_loc();
     EXPECT_NEAR(behind.horizontal().length(), 2.0f, 0.01f);
     EXPECT_NEAR(behind.y, 1.5f, 0.01f);

@@ -23,6 +23,7 @@
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
 #include "player/zEntPlayer.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 #include "sample/scenes/conveyorPlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -688,7 +689,7 @@ private:
                 }
                 if (boss_.psy_instinct->GIDOfActive() != GoalId::BossGrumSpin) {
                     game_.release(Button::B);
-                    if (game_.animation() != "Melee01" && playerIsGrounded()) {
+                    if (game_.animation() != anim_state::melee01 && playerIsGrounded()) {
                         goHome(me);
                     }
                 }

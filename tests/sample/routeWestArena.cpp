@@ -11,6 +11,7 @@
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "collision/movers/xEntBoulder.h"
 #include "npc/brain/xPsyche.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/scenes/arenaPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
@@ -193,7 +194,7 @@ bool grabHead(Game& game) {
         game.tap(Button::X);
         game.runFrames(10);
     }
-    return globals.player.carried && game.runUntilAnimation("Carry_Idle");
+    return globals.player.carried && game.runUntilAnimation(anim_state::carryIdle);
 }
 
 /// Round 2: the belly flop knocks the head off; Grumbo throws it into the hazard board.

@@ -19,14 +19,14 @@ const char* const g_strz_bossanim[bossAnimCount] = {
     anim_state::sitShock01, anim_state::clBegin01, anim_state::clLoop01, anim_state::clEnd01, anim_state::noHeadIdle01, anim_state::noHeadWaving01,
     anim_state::noHeadGetUp01, anim_state::noHeadShotUp01, anim_state::noHeadShock01, anim_state::noHeadReplace01, anim_state::noHeadHit01,
     anim_state::freeze01, anim_state::fudgeJump01, anim_state::fudgeBlow01, anim_state::fudgeDone01, anim_state::lick01, anim_state::spit01, anim_state::spit02,
-    anim_state::spawn01, anim_state::spinBegin01, anim_state::spinning01, anim_state::spinStop01, anim_state::dizzyFall01, anim_state::dizzySit01, "SmashStart",
-    "SmashLoop", "SmashEnd", "AttackStomp", "AttackRumble", "SmashHitLeft", "SmashHitRight",
-    anim_state::smackLeft01, anim_state::smackRight01, "ChopLeftBegin", "ChopLeftLoop", "ChopLeftEnd", "ChopRightBegin",
-    "ChopRightLoop", "ChopRightEnd", "SwipeLeftBegin", "SwipeLeftLoop", "SwipeLeftEnd",
-    "SwipeRightBegin", "SwipeRightLoop", "SwipeRightEnd", anim_state::returnIdle01, "KarateStart",
-    "KarateLoop", "KarateEnd", "move", "stun_begin", "stun_loop", "stun_end", "attack_beam_begin",
-    "attack_beam_loop", "attack_beam_end", "attack_wall_begin", "attack_wall_loop",
-    "attack_wall_end", "attack_missle", "attack_bomb",
+    anim_state::spawn01, anim_state::spinBegin01, anim_state::spinning01, anim_state::spinStop01, anim_state::dizzyFall01, anim_state::dizzySit01, anim_state::smashStart,
+    anim_state::smashLoop, anim_state::smashEnd, anim_state::attackStomp, anim_state::attackRumble, anim_state::smashHitLeft, anim_state::smashHitRight,
+    anim_state::smackLeft01, anim_state::smackRight01, anim_state::chopLeftBegin, anim_state::chopLeftLoop, anim_state::chopLeftEnd, anim_state::chopRightBegin,
+    anim_state::chopRightLoop, anim_state::chopRightEnd, anim_state::swipeLeftBegin, anim_state::swipeLeftLoop, anim_state::swipeLeftEnd,
+    anim_state::swipeRightBegin, anim_state::swipeRightLoop, anim_state::swipeRightEnd, anim_state::returnIdle01, anim_state::karateStart,
+    anim_state::karateLoop, anim_state::karateEnd, anim_state::move, anim_state::stunBegin, anim_state::stunLoop, anim_state::stunEnd, anim_state::attackBeamBegin,
+    anim_state::attackBeamLoop, anim_state::attackBeamEnd, anim_state::attackWallBegin, anim_state::attackWallLoop,
+    anim_state::attackWallEnd, anim_state::attackMissle, anim_state::attackBomb,
 };
 // clang-format on
 u32 g_hash_bossanim[bossAnimCount];

@@ -11,7 +11,7 @@
 const char* const g_strz_subbanim[subBossAnimCount] = {
     "Unknown", anim_state::idle01, anim_state::idle02, anim_state::idle03, anim_state::fidget01, anim_state::fidget02, anim_state::fidget03, anim_state::taunt01,
     anim_state::attack01, anim_state::damage01, anim_state::damage02, anim_state::death01, anim_state::attackWindup01, anim_state::attackLoop01, anim_state::attackEnd01,
-    anim_state::spawnKids01, "Attack02Windup01", "Attack02Loop01", "Attack02End01", anim_state::lassoGrab01,
+    anim_state::spawnKids01, anim_state::attack02Windup01, anim_state::attack02Loop01, anim_state::attack02End01, anim_state::lassoGrab01,
     "LassoHoldLeft01", "LassoHoldRight01", anim_state::lassoFree01,
 };
 // clang-format on

@@ -1,10 +1,11 @@
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 
+#include "collision/motion/zMovePoint.h"
 #include "effects/emitters/xParEmitter.h"
 #include "foundation/math/xMath.h"
+#include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
-#include "platform/base/convert.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/manager/zNPCMessenger.h"
@@ -13,18 +14,19 @@
 #include "npc/support/zNPCOwned.h"
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
+#include "platform/base/convert.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
-#include "collision/motion/zMovePoint.h"
-#include "foundation/math/xMatrix.h"
 
 #include <cstdio>
 #include <iterator>
 
 namespace {
 
-constexpr const char* g_strz_dupoanim[] = {"Unknown", "Idle01", "Spawn01", "Shiver01", "Hurt01"};
+constexpr const char* g_strz_dupoanim[] = {"Unknown", anim_state::idle01, anim_state::spawn01,
+                                           anim_state::shiver01, anim_state::hurt01};
 static_assert(std::size(g_strz_dupoanim) == static_cast<size_t>(DupoAnim::Count));
 u32 g_hash_dupoanim[std::size(g_strz_dupoanim)];
 
@@ -90,7 +92,6 @@ void DUPO_InitEffects() {
 
 void DUPO_KillEffects() {}
 
-
 }  // namespace
 
 // The factory and the module.
@@ -126,7 +127,8 @@ xAnimTable* ZNPC_AnimTable_Duplotron() {
                   {DupoAnim::Shiver01, Loop},
                   {DupoAnim::Hurt01, Hold}};
     for (const auto& [anim, flags] : states) {
-        xAnimTableNewState(table, {.name = g_strz_dupoanim[static_cast<int>(anim)], .flags = flags});
+        xAnimTableNewState(table,
+                           {.name = g_strz_dupoanim[static_cast<int>(anim)], .flags = flags});
     }
     constexpr int standard[] = {1, 2, 3, 4};
     constexpr int idle = static_cast<int>(DupoAnim::Idle01);
@@ -149,8 +151,8 @@ void zNPCDuplotron::Setup() {
     }
     zNPCCommon::Setup();
     if (spawner) {
-        const auto mode = npcset.duploWaveMode == 1 ? en_SM_WAVE_MODE::Discrete
-                                                    : en_SM_WAVE_MODE::Continuous;
+        const auto mode =
+            npcset.duploWaveMode == 1 ? en_SM_WAVE_MODE::Discrete : en_SM_WAVE_MODE::Continuous;
         spawner->SetWaveMode(mode, npcset.duploSpawnDelay, npcset.duploSpawnLifeMax);
     } else {
         std::fprintf(stderr, "machine %08x: no spawner is free, so it spawns nothing\n", id);
@@ -296,8 +298,7 @@ bool zNPCDuplotron::DupoHandleMail(NPCMsg* msg) {
 
 void zNPCDuplotron::VFXSmokeStack(float dt) {
     const float phase = NPCC_TmrCycle(tmr_smoke, dt, 1.0f);
-    if (!g_pemit_smoky || IsAttackFrame(-1.0f, 0) == 0 ||
-        NPCC_ds2_toCam(Pos()) > SQ(smokeReach)) {
+    if (!g_pemit_smoky || IsAttackFrame(-1.0f, 0) == 0 || NPCC_ds2_toCam(Pos()) > SQ(smokeReach)) {
         return;
     }
     const int puffs = saturate<int>(smokeBurst * std::sin(2.0f * pi * phase));
@@ -331,7 +332,8 @@ void zNPCDuplotron::VFXOverheat(float dt) {
         how.vel = xVec3Normalized(at - Center()) * speed;
         xParEmitterEmitCustom(emitter, dt, &how);
     };
-    for (const NpcVertex smoke : {NpcVertex::DmgSmokeA, NpcVertex::DmgSmokeB, NpcVertex::DmgSmokeC}) {
+    for (const NpcVertex smoke :
+         {NpcVertex::DmgSmokeA, NpcVertex::DmgSmokeB, NpcVertex::DmgSmokeC}) {
         vent(smoke, g_pemit_overheat, g_parf_overheat);
     }
     vent(NpcVertex::DmgFlameC, g_pemit_steam, g_parf_steam);

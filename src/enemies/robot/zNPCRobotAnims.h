@@ -106,11 +106,12 @@ inline constexpr const char* g_strz_roboanim[] = {
 static_assert(std::size(g_strz_roboanim) == static_cast<size_t>(RoboAnim::Count));
 
 // The props' states. Each list begins with "Unknown".
-inline constexpr const char* g_strz_ttsanim[] = {"Unknown", "ZivZiv_Slosh01"};
-inline constexpr const char* g_strz_cloudanim[] = {"Unknown", "Cloud_Idle01", "Cloud_Attack01"};
-inline constexpr const char* g_strz_nytlytanim[] = {"Unknown", "Light_Idle01"};
+inline constexpr const char* g_strz_ttsanim[] = {"Unknown", anim_state::zivZivSlosh01};
+inline constexpr const char* g_strz_cloudanim[] = {"Unknown", "Cloud_Idle01",
+                                                   anim_state::cloudAttack01};
+inline constexpr const char* g_strz_nytlytanim[] = {"Unknown", anim_state::lightIdle01};
 inline constexpr const char* g_strz_flotanim[] = {"Unknown", anim_state::wiggle01};
-inline constexpr const char* g_strz_shieldanim[] = {"Unknown", "Shield_Idle01"};
+inline constexpr const char* g_strz_shieldanim[] = {"Unknown", anim_state::shieldIdle01};
 
 inline u32 g_hash_roboanim[std::size(g_strz_roboanim)];
 inline u32 g_hash_ttsanim[std::size(g_strz_ttsanim)];

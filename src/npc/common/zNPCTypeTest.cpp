@@ -2,6 +2,7 @@
 
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/support/zNPCGeometry.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 
 namespace {
@@ -10,8 +11,8 @@ constexpr int stateCount = 10;
 constexpr float secondsPerState = 5.0f;
 
 constexpr const char* g_strz_testanim[stateCount] = {
-    "Test01", "Test02", "Test03", "Test04", "Test05",
-    "Test06", "Test07", "Test08", "Test09", "Test10",
+    anim_state::test01, anim_state::test02, anim_state::test03, "Test04", "Test05",
+    "Test06",           "Test07",           "Test08",           "Test09", "Test10",
 };
 u32 g_hash_testanim[stateCount];
 

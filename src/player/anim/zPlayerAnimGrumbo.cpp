@@ -38,7 +38,7 @@ xVec3 offsetToHands(const xEnt& object, const xVec3& grabPoint) {
     constexpr float secondFrame = 0.033366668f;
 
     const xAnimState* const item =
-        xAnimTableGetState(player.ent.model->anim->table, "Carry_PickupItem");
+        xAnimTableGetState(player.ent.model->anim->table, anim_state::carryPickupItem);
     const iAnimSKBHeader* const keys = item && item->file ? item->file->raw[0].keys : nullptr;
     if (!keys) {
         return {};

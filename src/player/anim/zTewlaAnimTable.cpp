@@ -17,12 +17,12 @@ constexpr PlayerAnimFlags aboveTrack = {Air, NoLassoTarget};
 
 constexpr xAnimStateRow states[] = {
     {anim_state::idle01, Loop, Standing},
-    {"Idle01b", Loop, Standing},
-    {"Idle01c", Loop, Standing},
+    {anim_state::idle01b, Loop, Standing},
+    {anim_state::idle01c, Loop, Standing},
     {anim_state::idle02, Loop, Standing},
     {anim_state::idle04, Loop, Standing},
     {anim_state::idle05, Loop, Standing},
-    {"Inactive_sleep", Once, Standing},
+    {anim_state::inactiveSleep, Once, Standing},
     {anim_state::slipIdle01, Loop, Standing},
     {anim_state::inactive01, Once, Standing},
     {anim_state::inactive02, Once, Standing},
@@ -277,9 +277,9 @@ constexpr xAnimTransitionRow transitions[] = {
     {anim_state::talk04, anim_state::idle01, TalkDoneCheck, IdleCB, 20, 0.15f, polled, 3},
 
     // Fidgets.
-    {anim_state::idle01, "Idle01b", InactiveCheck, InactiveCB, 1, 0.15f, polled,
+    {anim_state::idle01, anim_state::idle01b, InactiveCheck, InactiveCB, 1, 0.15f, polled,
      fidget(0, fidgetCount)},
-    {anim_state::idle01, "Idle01c", InactiveCheck, InactiveCB, 1, 0.15f, polled,
+    {anim_state::idle01, anim_state::idle01c, InactiveCheck, InactiveCB, 1, 0.15f, polled,
      fidget(1, fidgetCount)},
     {anim_state::idle01, anim_state::idle02, InactiveCheck, InactiveCB, 1, 0.15f, polled,
      fidget(2, fidgetCount)},
@@ -287,7 +287,7 @@ constexpr xAnimTransitionRow transitions[] = {
      fidget(3, fidgetCount)},
     {anim_state::idle01, anim_state::idle05, InactiveCheck, InactiveCB, 1, 0.15f, polled,
      fidget(4, fidgetCount)},
-    {anim_state::idle01, "Inactive_sleep", InactiveCheck, InactiveCB, 1, 0.15f, polled,
+    {anim_state::idle01, anim_state::inactiveSleep, InactiveCheck, InactiveCB, 1, 0.15f, polled,
      fidget(5, fidgetCount)},
     {anim_state::idle01, anim_state::inactive01, InactiveCheck, InactiveCB, 1, 0.15f, polled,
      fidget(6, fidgetCount)},

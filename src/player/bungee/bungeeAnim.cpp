@@ -13,10 +13,13 @@ namespace {
 using enum AnimFlag;
 
 constexpr xAnimStateRow states[] = {
-    {"bungee_bottom_0", AnimStateFlag::Loop}, {"bungee_top_0", AnimStateFlag::Loop},
-    {"bungee_dive_0", AnimStateFlag::Hold},   {"bungee_hit_0", AnimStateFlag::Once},
-    {"bungee_mount_0", AnimStateFlag::Once},  {"bungee_cycle_0", AnimStateFlag::Loop},
-    {"bungee_death_0", AnimStateFlag::Hold},
+    {anim_state::bungeeBottom0, AnimStateFlag::Loop},
+    {anim_state::bungeeTop0, AnimStateFlag::Loop},
+    {anim_state::bungeeDive0, AnimStateFlag::Hold},
+    {anim_state::bungeeHit0, AnimStateFlag::Once},
+    {anim_state::bungeeMount0, AnimStateFlag::Once},
+    {anim_state::bungeeCycle0, AnimStateFlag::Loop},
+    {anim_state::bungeeDeath0, AnimStateFlag::Hold},
 };
 
 /// Keeps the end of a jump state from leading onto the cord by itself.
@@ -69,19 +72,28 @@ constexpr const char* onTheCord = "bungee_cycle_0 bungee_dive_0 bungee_top_0 bun
 constexpr float mountBlend = 0.5f;
 
 constexpr TransitionRow transitions[] = {
-    {inTheAir, "bungee_cycle_0", check_anim_start, mountBlend, &shared.tran_start},
-    {"bungee_cycle_0", "bungee_dive_0", nullptr, fixed.dive.zoru, &shared.tran_dive},
-    {"bungee_dive_0", "bungee_cycle_0", nullptr, fixed.dive.anim_out_zoru, &shared.tran_dive_out},
-    {"bungee_cycle_0", "bungee_top_0", nullptr, fixed.top_anim_zoru, &shared.tran_top},
-    {"bungee_top_0", "bungee_cycle_0", nullptr, fixed.top_anim_zoru, &shared.tran_top_out},
-    {"bungee_cycle_0", "bungee_bottom_0", nullptr, fixed.bottom_anim_zoru, &shared.tran_bottom},
-    {"bungee_bottom_0", "bungee_cycle_0", nullptr, fixed.bottom_anim_zoru, &shared.tran_bottom_out},
-    {onTheCord, "bungee_hit_0", nullptr, fixed.hit_anim_zoru, &shared.tran_hit},
-    {"bungee_hit_0", "bungee_dive_0", check_anim_hit_to_dive, fixed.hit_anim_zoru},
-    {"bungee_hit_0", "bungee_top_0", check_anim_hit_to_top, fixed.hit_anim_zoru},
-    {"bungee_hit_0", "bungee_bottom_0", check_anim_hit_to_bottom, fixed.hit_anim_zoru},
-    {"bungee_hit_0", "bungee_cycle_0", check_anim_hit_to_cycle, fixed.hit_anim_zoru},
-    {"bungee_hit_0", "bungee_death_0", check_anim_hit_to_death, fixed.hit_anim_zoru},
+    {inTheAir, anim_state::bungeeCycle0, check_anim_start, mountBlend, &shared.tran_start},
+    {anim_state::bungeeCycle0, anim_state::bungeeDive0, nullptr, fixed.dive.zoru,
+     &shared.tran_dive},
+    {anim_state::bungeeDive0, anim_state::bungeeCycle0, nullptr, fixed.dive.anim_out_zoru,
+     &shared.tran_dive_out},
+    {anim_state::bungeeCycle0, anim_state::bungeeTop0, nullptr, fixed.top_anim_zoru,
+     &shared.tran_top},
+    {anim_state::bungeeTop0, anim_state::bungeeCycle0, nullptr, fixed.top_anim_zoru,
+     &shared.tran_top_out},
+    {anim_state::bungeeCycle0, anim_state::bungeeBottom0, nullptr, fixed.bottom_anim_zoru,
+     &shared.tran_bottom},
+    {anim_state::bungeeBottom0, anim_state::bungeeCycle0, nullptr, fixed.bottom_anim_zoru,
+     &shared.tran_bottom_out},
+    {onTheCord, anim_state::bungeeHit0, nullptr, fixed.hit_anim_zoru, &shared.tran_hit},
+    {anim_state::bungeeHit0, anim_state::bungeeDive0, check_anim_hit_to_dive, fixed.hit_anim_zoru},
+    {anim_state::bungeeHit0, anim_state::bungeeTop0, check_anim_hit_to_top, fixed.hit_anim_zoru},
+    {anim_state::bungeeHit0, anim_state::bungeeBottom0, check_anim_hit_to_bottom,
+     fixed.hit_anim_zoru},
+    {anim_state::bungeeHit0, anim_state::bungeeCycle0, check_anim_hit_to_cycle,
+     fixed.hit_anim_zoru},
+    {anim_state::bungeeHit0, anim_state::bungeeDeath0, check_anim_hit_to_death,
+     fixed.hit_anim_zoru},
     {onTheCord, anim_state::fall01, nullptr, mountBlend, &shared.tran_detach},
 };
 

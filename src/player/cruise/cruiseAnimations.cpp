@@ -24,9 +24,6 @@ constexpr const char* start_anim_states[] = {
     anim_state::hit05,
 };
 
-constexpr const char* aim = "cruise_bubble_aim";
-constexpr const char* fire = "cruise_bubble_fire";
-constexpr const char* idle = "cruise_bubble_idle";
 constexpr float blend = 0.15f;
 
 /// Only the launch starts that transition.
@@ -35,26 +32,32 @@ bool check_anim_aim(xAnimTransition*, xAnimSingle*, void*) {
 }
 
 constexpr xAnimStateRow heroStates[] = {
-    {aim, AnimStateFlag::Loop},
-    {fire, AnimStateFlag::Once},
-    {idle, AnimStateFlag::Loop},
+    {anim_state::cruiseBubbleAim, AnimStateFlag::Loop},
+    {anim_state::cruiseBubbleFire, AnimStateFlag::Once},
+    {anim_state::cruiseBubbleIdle, AnimStateFlag::Loop},
 };
 
 constexpr xAnimTransitionRow heroTransitions[] = {
-    {.from = aim, .to = fire, .blend = blend},
-    {.from = fire, .to = idle, .blend = blend, .flags = AnimTransitionFlag::Default},
+    {.from = anim_state::cruiseBubbleAim, .to = anim_state::cruiseBubbleFire, .blend = blend},
+    {.from = anim_state::cruiseBubbleFire,
+     .to = anim_state::cruiseBubbleIdle,
+     .blend = blend,
+     .flags = AnimTransitionFlag::Default},
     {.from = "cruise_bubble_aim cruise_bubble_fire cruise_bubble_idle",
      .to = anim_state::idle01,
      .blend = blend},
 };
 
 constexpr xAnimStateRow missileStates[] = {
-    {"fire", AnimStateFlag::Once},
-    {"fly", AnimStateFlag::Loop},
+    {anim_state::fire, AnimStateFlag::Once},
+    {anim_state::fly, AnimStateFlag::Loop},
 };
 
 constexpr xAnimTransitionRow missileTransitions[] = {
-    {.from = "fire", .to = "fly", .blend = blend, .flags = AnimTransitionFlag::Default},
+    {.from = anim_state::fire,
+     .to = anim_state::fly,
+     .blend = blend,
+     .flags = AnimTransitionFlag::Default},
 };
 
 xAnimTransition* transitionInto(const xAnimTable& table, const xAnimState* state) {
@@ -75,8 +78,11 @@ bool isStartAnim(const xAnimState& state) {
 void insert_player_animations(xAnimTable& table) {
     xAnimTableAddStates(&table, heroStates);
 
-    xAnimTransition* const toAim = xAnimTableNewTransition(
-        &table, {.from = start_anim_states[0], .to = aim, .when = check_anim_aim, .blend = blend});
+    xAnimTransition* const toAim =
+        xAnimTableNewTransition(&table, {.from = start_anim_states[0],
+                                         .to = anim_state::cruiseBubbleAim,
+                                         .when = check_anim_aim,
+                                         .blend = blend});
     for (const char* source : std::span(start_anim_states).subspan(1)) {
         xAnimTableAddTransition(&table, toAim, source);
     }
@@ -84,9 +90,9 @@ void insert_player_animations(xAnimTable& table) {
 }
 
 void bindPlayerAnimations(const xAnimTable& table) {
-    shared.anim_aim = xAnimTableGetState(&table, aim);
-    shared.anim_fire = xAnimTableGetState(&table, fire);
-    shared.anim_idle = xAnimTableGetState(&table, idle);
+    shared.anim_aim = xAnimTableGetState(&table, anim_state::cruiseBubbleAim);
+    shared.anim_fire = xAnimTableGetState(&table, anim_state::cruiseBubbleFire);
+    shared.anim_idle = xAnimTableGetState(&table, anim_state::cruiseBubbleIdle);
 
     // A hero whose table comes from another builder has none of them, and never launches.
     const xAnimTransitionNode* wayOut = shared.anim_idle ? shared.anim_idle->transitions : nullptr;

@@ -13,6 +13,7 @@
 #include "player/cruise/cruiseSounds.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 #include "world/entity/zEnt.h"
 
@@ -126,7 +127,8 @@ void initMissleStates() {
 void init_missle_model() {
     xModelInstance* const model = zEntRecurseModelInfo(xSTFindAsset(missileModelID), nullptr);
     const bool animated = model && model->anim;
-    shared.missile_anim_fire = animated ? xAnimTableGetState(model->anim->table, "fire") : nullptr;
+    shared.missile_anim_fire =
+        animated ? xAnimTableGetState(model->anim->table, anim_state::fire) : nullptr;
     shared.missile_instance = shared.missile_anim_fire ? model : nullptr;
     if (shared.missile_instance) {
         model->pipeFlags.setCull(PipeCull::None);

@@ -220,7 +220,7 @@ void updateCarriedObject(xEnt* ent) {
         return;
     }
     holdLoad(ent, load, *state);
-    if (playerStateIs("Carry_Throw") && playerLayer().zoru >= 0.3f) {
+    if (playerStateIs(anim_state::carryThrow) && playerLayer().zoru >= 0.3f) {
         throwLoad(ent, load);
     }
 }

@@ -19,9 +19,9 @@ constexpr char autoTableName[] = "xEntAutoEventSimple";
 
 constexpr xAnimStateRow autoStates[] = {
     {.name = anim_state::idle01, .flags = AnimStateFlag::Loop},
-    {.name = "Anim02", .flags = AnimStateFlag::Once},
-    {.name = "Anim03", .flags = AnimStateFlag::Once},
-    {.name = "Anim04", .flags = AnimStateFlag::Once},
+    {.name = anim_state::anim02, .flags = AnimStateFlag::Once},
+    {.name = anim_state::anim03, .flags = AnimStateFlag::Once},
+    {.name = anim_state::anim04, .flags = AnimStateFlag::Once},
     {.name = "Anim05", .flags = AnimStateFlag::Once},
 };
 constexpr int autoStateCount = std::size(autoStates);

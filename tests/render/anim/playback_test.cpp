@@ -115,18 +115,16 @@ TEST(AnimPatterns, MatchWholeNamesWithoutGoingBack) {
         std::vector<const char*> matching;
         std::vector<const char*> others;
     } cases[] = {
-        {"Idle#", {anim_state::idle01, "Idle123"}, {"Idle", "IdleA", "idle01", "Idle01b"}},
-        {"*01", {anim_state::walk01, "01"}, {"Walk012", "W0lk01"}},
+        {"Idle#", {"Idle01", "Idle123"}, {"Idle", "IdleA", "idle01", "Idle01b"}},
+        {"*01", {"Walk01", "01"}, {"Walk012", "W0lk01"}},
         {"*#", {"Run7"}, {"Run"}},
         {"Hit?", {"HitA"}, {"Hit", "HitAB"}},
         {"+a", {"aa", "xyza"}, {"a", ""}},
         {"*(Up|Down)", {"LookUp", "LookDown"}, {"Look", "DuckDown"}},
-        {"(Run|RunFast)#", {anim_state::run01}, {"RunFast01"}},
+        {"(Run|RunFast)#", {"Run01"}, {"RunFast01"}},
         {"(|A(b|c)|D)1", {"Ab1", "Ac1", "D1"}, {"1", "A1"}},
-        {"<*;Idle>", {anim_state::walk01, "Idl"}, {"Idle", anim_state::idle01}},
-        {"<Jump*;JumpApex>#",
-         {anim_state::jumpLift01},
-         {anim_state::jumpApex01, anim_state::fall01}},
+        {"<*;Idle>", {"Walk01", "Idl"}, {"Idle", "Idle01"}},
+        {"<Jump*;JumpApex>#", {"JumpLift01"}, {"JumpApex01", "Fall01"}},
         {"(Open", {"Open"}, {"Ope"}},
     };
     for (const auto& [pattern, matching, others] : cases) {
@@ -137,7 +135,7 @@ TEST(AnimPatterns, MatchWholeNamesWithoutGoingBack) {
             EXPECT_FALSE(xAnimMatchPattern(pattern, name)) << pattern << " on " << name;
         }
     }
-    EXPECT_THAT(*xAnimMatchPattern("({W}x|{*}){#}", anim_state::walk02), ElementsAre("Walk", "02"));
+    EXPECT_THAT(*xAnimMatchPattern("({W}x|{*}){#}", "Walk02"), ElementsAre("Walk", "02"));
 }
 
 TEST_F(AnimTables, TemplatesGiveEachSourceItsOwnDestination) {

@@ -393,13 +393,13 @@ TEST_F(Entities, AutoAnimationsReturnToIdleUnlessTheyLoop) {
     zEnt& ent = build(AssetType::SimpleObject, model);
 
     zEntAnimEvent(&ent, Event::AnimPlay, 4.0f);
-    EXPECT_EQ(stateOf(ent), "Anim04");
+    EXPECT_EQ(stateOf(ent), anim_state::anim04);
     run(1.5f);
     EXPECT_EQ(stateOf(ent), anim_state::idle01);
 
     zEntAnimEvent(&ent, Event::AnimPlayLoop, 4.0f);
     run(1.5f);
-    EXPECT_EQ(stateOf(ent), "Anim04");
+    EXPECT_EQ(stateOf(ent), anim_state::anim04);
 
     zEntAnimEvent(&ent, Event::AnimStop, {});
     EXPECT_EQ(stateOf(ent), anim_state::idle01);

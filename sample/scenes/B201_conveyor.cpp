@@ -16,6 +16,7 @@
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
 #include "foundation/math/xMath.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
@@ -202,46 +203,46 @@ void addFudgeMachine(Scene& scene, Landscape& land) {
 
 /// What the presenter says of the fight, by the names of the boss's lines.
 void addPresenterLines(Scene& scene) {
-    presenterLines(scene,
-                   {
-                       {"FAB1036", "Dizzy! The big tin can has spun itself silly!"},
-                       {"FAB1042", "One more knock and Tewla is out of this one, folks!"},
-                       {"FAB1046", "He is pulling the fudge lever! The goo is on the rise!"},
-                       {"FAB1047", "Tewla takes the walk, and the goo takes the floor!"},
-                       {"FAB1049", "Another pull, another flood!"},
-                       {"FAB1050", "Corvel is back, and the goo is up to the rails!"},
-                       {"FAB1034", "Brrr! A blast of frost, and Corvel is a lolly!"},
-                       {"FAB1035", "Frozen stiff again!"},
-                       {"FAB1040", "Round and round he goes!"},
-                       {"FAB1053", "He is sitting there like a stack of pots!"},
-                       {"FAB1055", "What a scrap!"},
-                       {"FAB1056", "The crowd is on its feet!"},
-                       {"FAB1033", "Chilly in here, isn't it?"},
-                       {"FAB1037", "Look at him wobble!"},
-                       {"FAB1052", "He does not know which way is up!"},
-                       {"FAB1039_a", "Hit him from behind!"},
-                       {"FAB1039_b", "Get round the back!"},
-                       {"FAB1039_c", "The back, the back!"},
-                       {"FAB1041_a", "Now is the time!"},
-                       {"FAB1041_b", "Go on, go on!"},
-                       {"FAB1038", "Seeing stars, and all of them tin!"},
-                       {"FAB1051", "Here comes the whirlwind!"},
-                       {"FAB1054", "Dizzy as a weathervane!"},
-                       {"FAB1006", "Ooh, that one stuck!"},
-                       {"FAB1007", "Not from the front, not from the front!"},
-                       {"FAB1008", "That tin is too thick up front!"},
-                       {"FAB1009", "Splat!"},
-                       {"FAB1012", "A spinning storm of goo!"},
-                       {"FAB1013", "And again! He never learns!"},
-                       {"FAB1014", "Patience pays, folks!"},
-                       {"FAB1016", "Right in the belly plates!"},
-                       {"FAB1028", "Goo everywhere!"},
-                       {"FAB1064", "Welcome to the works floor, where the belts never stop!"},
-                       {"FAB1065", "Sticky!"},
-                       {"FAB1067", "Messy, messy!"},
-                       {"FAB1081_a", "A clean hit from behind!"},
-                       {"FAB1081_b", "Right in the rivets!"},
-                   });
+    presenterLines(
+        scene, {
+                   {news_line::fab1036, "Dizzy! The big tin can has spun itself silly!"},
+                   {news_line::fab1042, "One more knock and Tewla is out of this one, folks!"},
+                   {news_line::fab1046, "He is pulling the fudge lever! The goo is on the rise!"},
+                   {news_line::fab1047, "Tewla takes the walk, and the goo takes the floor!"},
+                   {news_line::fab1049, "Another pull, another flood!"},
+                   {news_line::fab1050, "Corvel is back, and the goo is up to the rails!"},
+                   {news_line::fab1034, "Brrr! A blast of frost, and Corvel is a lolly!"},
+                   {news_line::fab1035, "Frozen stiff again!"},
+                   {news_line::fab1040, "Round and round he goes!"},
+                   {news_line::fab1053, "He is sitting there like a stack of pots!"},
+                   {news_line::fab1055, "What a scrap!"},
+                   {news_line::fab1056, "The crowd is on its feet!"},
+                   {news_line::fab1033, "Chilly in here, isn't it?"},
+                   {news_line::fab1037, "Look at him wobble!"},
+                   {news_line::fab1052, "He does not know which way is up!"},
+                   {news_line::fab1039A, "Hit him from behind!"},
+                   {news_line::fab1039B, "Get round the back!"},
+                   {news_line::fab1039C, "The back, the back!"},
+                   {news_line::fab1041A, "Now is the time!"},
+                   {news_line::fab1041B, "Go on, go on!"},
+                   {news_line::fab1038, "Seeing stars, and all of them tin!"},
+                   {news_line::fab1051, "Here comes the whirlwind!"},
+                   {news_line::fab1054, "Dizzy as a weathervane!"},
+                   {news_line::fab1006, "Ooh, that one stuck!"},
+                   {news_line::fab1007, "Not from the front, not from the front!"},
+                   {news_line::fab1008, "That tin is too thick up front!"},
+                   {news_line::fab1009, "Splat!"},
+                   {news_line::fab1012, "A spinning storm of goo!"},
+                   {news_line::fab1013, "And again! He never learns!"},
+                   {news_line::fab1014, "Patience pays, folks!"},
+                   {news_line::fab1016, "Right in the belly plates!"},
+                   {news_line::fab1028, "Goo everywhere!"},
+                   {news_line::fab1064, "Welcome to the works floor, where the belts never stop!"},
+                   {news_line::fab1065, "Sticky!"},
+                   {news_line::fab1067, "Messy, messy!"},
+                   {news_line::fab1081A, "A clean hit from behind!"},
+                   {news_line::fab1081B, "Right in the rivets!"},
+               });
 }
 
 void addPickupsAndPresenter(Scene& scene) {

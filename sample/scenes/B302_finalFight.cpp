@@ -11,6 +11,7 @@
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/Landscape.h"
 #include "sample/art/colors.h"
 #include "sample/characters/finalRobot.h"
@@ -70,47 +71,47 @@ void addPit(Landscape& land) {
 
 /// What the presenter says of the fight, by the names of the robot's lines.
 void addPresenter(Scene& scene) {
-    presenterLines(scene,
-                   {
-                       {"FAB1072", "Here it is, folks: the biggest tin Corvel you ever saw!"},
-                       {"FAB1006", "Ouch! Swatted like a fly!"},
-                       {"FAB1012", "That one will leave a dent!"},
-                       {"FAB1016", "Down he goes!"},
-                       {"FAB1024", "Flattened!"},
-                       {"FAB1026", "He felt that one!"},
-                       {"FAB1065", "Sticky!"},
-                       {"FAB1081_a", "A node pops!"},
-                       {"FAB1081_b", "Right in the rivets!"},
-                       {"FAB1082_a", "Another light goes out!"},
-                       {"FAB1082_b", "Crack! There goes another!"},
-                       {"FAB1013", "And again! It never learns!"},
-                       {"FAB1031", "Only a couple of lights left on that tin!"},
-                       {"FAB1008", "That tin is too thick! Aim for the lights!"},
-                       {"FAB1083", "The last light is out! The giant is beaten!"},
-                       {"FAB1051", "Here comes the whirlwind!"},
-                       {"FAB1064", "Round and round goes the platform!"},
-                       {"FAB1010", "The hand is down! Hit the light on it!"},
-                       {"FAB1027", "Now! The light on the hand!"},
-                       {"FAB1037", "Look at that hand just lying there!"},
-                       {"FAB1052", "It is wide open, folks!"},
-                       {"FAB1067", "Go on, go on!"},
-                       {"FAB1009", "Splat! Right on the hand!"},
-                       {"FAB1028", "The hand is open for business!"},
-                       {"FAB1036", "Dizzy! The big tin can has spun itself silly!"},
-                       {"FAB1041_a", "Now is the time!"},
-                       {"FAB1041_b", "Hit the flyer!"},
-                       {"FAB1054", "Dizzy as a weathervane!"},
-                       {"FAB1050", "Back up on the ring he goes!"},
-                       {"FAB1014", "Patience pays, folks!"},
-                       {"FAB1007_b", "He has fallen to the floor! Get back up!"},
-                       {"FAB1073", "And here comes the Baron on his saucer!"},
-                       {"FAB1074", "He has brought his ray gun!"},
-                       {"FAB1076", "Watch the flyer, watch the flyer!"},
-                       {"FAB1077", "The Baron is hit!"},
-                       {"FAB1078", "The Baron is rattled!"},
-                       {"FAB1079", "He won't like that one bit!"},
-                       {"FAB1080", "Knocked clean off his saucer!"},
-                   });
+    presenterLines(
+        scene, {
+                   {news_line::fab1072, "Here it is, folks: the biggest tin Corvel you ever saw!"},
+                   {news_line::fab1006, "Ouch! Swatted like a fly!"},
+                   {news_line::fab1012, "That one will leave a dent!"},
+                   {news_line::fab1016, "Down he goes!"},
+                   {news_line::fab1024, "Flattened!"},
+                   {news_line::fab1026, "He felt that one!"},
+                   {news_line::fab1065, "Sticky!"},
+                   {news_line::fab1081A, "A node pops!"},
+                   {news_line::fab1081B, "Right in the rivets!"},
+                   {news_line::fab1082A, "Another light goes out!"},
+                   {news_line::fab1082B, "Crack! There goes another!"},
+                   {news_line::fab1013, "And again! It never learns!"},
+                   {news_line::fab1031, "Only a couple of lights left on that tin!"},
+                   {news_line::fab1008, "That tin is too thick! Aim for the lights!"},
+                   {news_line::fab1083, "The last light is out! The giant is beaten!"},
+                   {news_line::fab1051, "Here comes the whirlwind!"},
+                   {news_line::fab1064, "Round and round goes the platform!"},
+                   {news_line::fab1010, "The hand is down! Hit the light on it!"},
+                   {news_line::fab1027, "Now! The light on the hand!"},
+                   {news_line::fab1037, "Look at that hand just lying there!"},
+                   {news_line::fab1052, "It is wide open, folks!"},
+                   {news_line::fab1067, "Go on, go on!"},
+                   {news_line::fab1009, "Splat! Right on the hand!"},
+                   {news_line::fab1028, "The hand is open for business!"},
+                   {news_line::fab1036, "Dizzy! The big tin can has spun itself silly!"},
+                   {news_line::fab1041A, "Now is the time!"},
+                   {news_line::fab1041B, "Hit the flyer!"},
+                   {news_line::fab1054, "Dizzy as a weathervane!"},
+                   {news_line::fab1050, "Back up on the ring he goes!"},
+                   {news_line::fab1014, "Patience pays, folks!"},
+                   {news_line::fab1007B, "He has fallen to the floor! Get back up!"},
+                   {news_line::fab1073, "And here comes the Baron on his saucer!"},
+                   {news_line::fab1074, "He has brought his ray gun!"},
+                   {news_line::fab1076, "Watch the flyer, watch the flyer!"},
+                   {news_line::fab1077, "The Baron is hit!"},
+                   {news_line::fab1078, "The Baron is rattled!"},
+                   {news_line::fab1079, "He won't like that one bit!"},
+                   {news_line::fab1080, "Knocked clean off his saucer!"},
+               });
     newsPresenter(scene, presenterName, presenterAt, 30);
 }
 

@@ -14,6 +14,7 @@
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/art/terrain.h"
 #include "sample/audio/speech.h"
 #include "sample/characters/robots.h"
@@ -150,33 +151,33 @@ void addWayOn(Scene& scene, Landscape& land) {
 
 /// The presenter's lines for the Baron's fight, by the names of his clips.
 const std::vector<std::pair<std::string, std::string>> presenterWords = {
-    {"FAB1073", "Live from the scrap yard, folks: the Baron is in the house!"},
-    {"FAB1074", "And he has brought his ray gun!"},
-    {"FAB1076", "That fuse by the cage! Break it!"},
-    {"FAB1028", "The cage is up! Now's the moment!"},
-    {"FAB1037", "Go for the fuse!"},
-    {"FAB1052", "Strike it before the cage comes down!"},
-    {"FAB1077", "The fuse is out!"},
-    {"FAB1081_a", "What a blow!"},
-    {"FAB1081_b", "He's reeling!"},
-    {"FAB1031", "Sparks everywhere!"},
-    {"FAB1082_a", "Down he goes!"},
-    {"FAB1082_b", "Right out of the sky!"},
-    {"FAB1013", "Bullseye!"},
-    {"FAB1041_a", "A direct hit!"},
-    {"FAB1078", "The Baron is rattled!"},
-    {"FAB1079", "He won't like that one bit!"},
-    {"FAB1080", "Knocked clean off his saucer!"},
-    {"FAB1010", "Only two fuses stand in the way!"},
-    {"FAB1027", "He's wobbling!"},
-    {"FAB1067", "Keep the pressure on!"},
-    {"FAB1083", "One fuse left! Finish it!"},
-    {"FAB1006", "Ouch!"},
-    {"FAB1012", "That one stung!"},
-    {"FAB1016", "Watch those bolts!"},
-    {"FAB1024", "Keep moving, keep moving!"},
-    {"FAB1026", "Zapped!"},
-    {"FAB1065", "Get out of the beam!"},
+    {news_line::fab1073, "Live from the scrap yard, folks: the Baron is in the house!"},
+    {news_line::fab1074, "And he has brought his ray gun!"},
+    {news_line::fab1076, "That fuse by the cage! Break it!"},
+    {news_line::fab1028, "The cage is up! Now's the moment!"},
+    {news_line::fab1037, "Go for the fuse!"},
+    {news_line::fab1052, "Strike it before the cage comes down!"},
+    {news_line::fab1077, "The fuse is out!"},
+    {news_line::fab1081A, "What a blow!"},
+    {news_line::fab1081B, "He's reeling!"},
+    {news_line::fab1031, "Sparks everywhere!"},
+    {news_line::fab1082A, "Down he goes!"},
+    {news_line::fab1082B, "Right out of the sky!"},
+    {news_line::fab1013, "Bullseye!"},
+    {news_line::fab1041A, "A direct hit!"},
+    {news_line::fab1078, "The Baron is rattled!"},
+    {news_line::fab1079, "He won't like that one bit!"},
+    {news_line::fab1080, "Knocked clean off his saucer!"},
+    {news_line::fab1010, "Only two fuses stand in the way!"},
+    {news_line::fab1027, "He's wobbling!"},
+    {news_line::fab1067, "Keep the pressure on!"},
+    {news_line::fab1083, "One fuse left! Finish it!"},
+    {news_line::fab1006, "Ouch!"},
+    {news_line::fab1012, "That one stung!"},
+    {news_line::fab1016, "Watch those bolts!"},
+    {news_line::fab1024, "Keep moving, keep moving!"},
+    {news_line::fab1026, "Zapped!"},
+    {news_line::fab1065, "Get out of the beam!"},
 };
 
 void addFight(Scene& scene, Landscape& land) {

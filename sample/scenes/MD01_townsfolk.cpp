@@ -7,6 +7,7 @@
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/SoundEffect.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/art/landmarks.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/ambience.h"
@@ -172,9 +173,10 @@ void addNewsDesk(Scene& scene, Landscape& land) {
     const Npc& presenter = newsPresenter(scene, "NEWSCASTER", desk, yaw);
     const Talk bulletin = newsBulletin(
         scene, "NEWS BULLETIN", presenter,
-        {{"FAB1001", "Good evening, Marrowdeep! Fenwick Gabb here, live by the arena."},
-         {"FAB1002", "Something very large is snoring in that ring. Stay tuned!"},
-         {"FAB1003", "And the north arena stays barred, folks, until someone rings the old bell."}});
+        {{news_line::fab1001, "Good evening, Marrowdeep! Fenwick Gabb here, live by the arena."},
+         {news_line::fab1002, "Something very large is snoring in that ring. Stay tuned!"},
+         {news_line::fab1003,
+          "And the north arena stays barred, folks, until someone rings the old bell."}});
     scene.trigger("NEWS DESK")
         .sphere(ahead(desk, yaw, {0, 0, 1.8f}), 1.5f)
         .link(bulletin.startedBy(Event::EnterPlayer));

@@ -11,6 +11,7 @@
 #include "collision/movers/zPlatform.h"
 #include "effects/particles/xPar.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerDamage.h"
 #include "render/model/xModel.h"
@@ -122,9 +123,9 @@ TEST(ConveyorBoss, ItsTuningActionsSayTheSelectedLineAndRecentreTheCamera) {
     Ear ear;
     sCurrNFSound = 14;
     on_change_newsfish(hall.boss);
-    EXPECT_TRUE(hall.game.runUntil([&] { return ear.heard("FAB1052"); }, 10.0f))
+    EXPECT_TRUE(hall.game.runUntil([&] { return ear.heard(news_line::fab1052); }, 10.0f))
         << "said, or queued behind the line being said";
-    EXPECT_FALSE(ear.heard("FAB1036"));
+    EXPECT_FALSE(ear.heard(news_line::fab1036));
 
     on_change_recenter(hall.boss);
     EXPECT_TRUE(hall.boss.has(GrumFlag::RecenterCamera));

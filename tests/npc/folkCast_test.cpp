@@ -17,6 +17,7 @@
 #include "npc/townsfolk/zNPCBalloonBoy.h"
 #include "npc/townsfolk/zNPCFrothling.h"
 #include "npc/townsfolk/zNPCNewsFish.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "packages/xSerial.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/geometry.h"
@@ -201,12 +202,13 @@ TEST(BalloonKid, WithoutTheShadowTextureHeCastsNoBalloonShadow) {
 TestScene newsScene(bool desk = false) {
     TestScene scene;
     const authoring::Npc& presenter = sample::newsPresenter(scene, "NEWS", {1.5f, 0, 4}, 180);
-    const sample::Talk bulletin = sample::newsBulletin(scene, "BULLETIN", presenter,
-                                                       {{"FAB1001", "Good evening!"},
-                                                        {"FAB1002", "Here is the news."},
-                                                        {"FAB1003", "And now the weather."},
-                                                        {"FAB1004", "Goodnight!"}});
-    authoring::addStream(scene, "FAB1011", authoring::babble("Mumble mumble.", {}));
+    const sample::Talk bulletin =
+        sample::newsBulletin(scene, "BULLETIN", presenter,
+                             {{news_line::fab1001, "Good evening!"},
+                              {news_line::fab1002, "Here is the news."},
+                              {news_line::fab1003, "And now the weather."},
+                              {news_line::fab1004, "Goodnight!"}});
+    authoring::addStream(scene, news_line::fab1011, authoring::babble("Mumble mumble.", {}));
     if (desk) {
         scene.trigger("DESK").sphere({0, 0, 0}, 1.0f).link(bulletin.startedBy(Event::EnterPlayer));
     }

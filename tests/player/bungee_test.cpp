@@ -128,10 +128,10 @@ TEST(Bungee, ImpactsHurtAndDeathEndsAtTheCheckpoint) {
     cliff.hook.impacts(0.0f, 0.0f).damping(0.5f);
     Game game(cliff);
     ASSERT_TRUE(leap(game));
-    ASSERT_TRUE(game.runUntilAnimation("bungee_hit_0"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::bungeeHit0));
     EXPECT_EQ(player.health, player.maxHealth - 1);
     EXPECT_GT(lowestWithin(game, 1.0f), -1.3f);
-    ASSERT_TRUE(game.runUntilAnimation("bungee_death_0", 15.0f));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::bungeeDeath0, 15.0f));
     ASSERT_TRUE(game.runUntil([] { return player.health > 0 && player.inControl(); }, 12.0f));
     game.runSeconds(1.5f);
     EXPECT_LT(game.playerPosition().length(), 0.1f);
@@ -144,7 +144,7 @@ TEST(Bungee, ADamagingSurfaceHurtsHoweverSoftTheImpact) {
     cliff.solid(plane(6, 6).moved({0, -9.0f, 8}), cliff.surface("THORNS").damaging(1));
     Game game(cliff);
     ASSERT_TRUE(leap(game));
-    ASSERT_TRUE(game.runUntilAnimation("bungee_hit_0"));
+    ASSERT_TRUE(game.runUntilAnimation(anim_state::bungeeHit0));
     EXPECT_EQ(player.health, player.maxHealth - 1);
 }
 

@@ -104,7 +104,7 @@ TEST(CruiseBubble, AimsFiresFliesAndComesBackOnTime) {
 
     game.hold(Button::L);
     game.runSeconds(2);
-    EXPECT_EQ(game.animation(), "cruise_bubble_aim");
+    EXPECT_EQ(game.animation(), anim_state::cruiseBubbleAim);
     EXPECT_LT(xVec3Dist(globals.camera.matrix.pos, {0.0f, 1.5f, -2.0f}), 0.01f);
 
     game.releaseAll();
@@ -119,7 +119,7 @@ TEST(CruiseBubble, AimsFiresFliesAndComesBackOnTime) {
     EXPECT_NEAR(missleSpeed(), 9.0f, 0.2f);
     EXPECT_EQ(globals.camera.fov, 95.0f);
     EXPECT_FALSE(shared.missile_instance->isDrawn());
-    EXPECT_EQ(game.animation(), "cruise_bubble_idle");
+    EXPECT_EQ(game.animation(), anim_state::cruiseBubbleIdle);
 
     // Two seconds of gathering speed and four at the top.
     EXPECT_NEAR(secondsUntil(game, Thread::Missle, State::MissleExplode), 4.5f, 2 * frame);

@@ -160,8 +160,8 @@ TEST_P(AskewBowl, StillRaisesTheComb) {
     game.placePlayer({-9, greenHeight, 47}, GetParam());
     ASSERT_TRUE(settle(game));
     game.tap(Button::X, 40);
-    EXPECT_TRUE(game.runUntil(
-        [&] { return game.position("RISING COMB").y > greenHeight - 0.1f; }, 10.0f));
+    EXPECT_TRUE(
+        game.runUntil([&] { return game.position("RISING COMB").y > greenHeight - 0.1f; }, 10.0f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stingmeadow, AskewBowl, testing::Values(-20.0f, 20.0f),
@@ -292,7 +292,7 @@ TEST(Stingmeadow, TheBungeeKeepsToItsTuning) {
     EXPECT_NEAR(dived.highest, nextTurn(dived.lowest), 0.05f);
     ASSERT_TRUE(game.runUntil([&] {
         game.tap(Button::A, 1);
-        return game.animation() == "bungee_dive_0";
+        return game.animation() == anim_state::bungeeDive0;
     }));
     game.runSeconds(0.3f);
     game.picture("bungee-sample-dive");

@@ -15,6 +15,7 @@
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCAnimTables.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 #include "player/zEntPlayer.h"
@@ -44,13 +45,16 @@ struct Comment {
 };
 
 Comment sNFComment[grumCommentCount] = {
-    {"FAB1036"},   {"FAB1042"},   {"FAB1046"}, {"FAB1047"},   {"FAB1049"},   {"FAB1050"},
-    {"FAB1034"},   {"FAB1035"},   {"FAB1040"}, {"FAB1053"},   {"FAB1055"},   {"FAB1056"},
-    {"FAB1033"},   {"FAB1037"},   {"FAB1052"}, {"FAB1039_a"}, {"FAB1039_b"}, {"FAB1039_c"},
-    {"FAB1041_a"}, {"FAB1041_b"}, {"FAB1038"}, {"FAB1051"},   {"FAB1054"},   {"FAB1006"},
-    {"FAB1007"},   {"FAB1008"},   {"FAB1009"}, {"FAB1012"},   {"FAB1013"},   {"FAB1014"},
-    {"FAB1016"},   {"FAB1028"},   {"FAB1064"}, {"FAB1065"},   {"FAB1067"},   {"FAB1081_a"},
-    {"FAB1081_b"},
+    {news_line::fab1036},  {news_line::fab1042},  {news_line::fab1046},  {news_line::fab1047},
+    {news_line::fab1049},  {news_line::fab1050},  {news_line::fab1034},  {news_line::fab1035},
+    {news_line::fab1040},  {news_line::fab1053},  {news_line::fab1055},  {news_line::fab1056},
+    {news_line::fab1033},  {news_line::fab1037},  {news_line::fab1052},  {news_line::fab1039A},
+    {news_line::fab1039B}, {news_line::fab1039C}, {news_line::fab1041A}, {news_line::fab1041B},
+    {news_line::fab1038},  {news_line::fab1051},  {news_line::fab1054},  {news_line::fab1006},
+    {news_line::fab1007},  {news_line::fab1008},  {news_line::fab1009},  {news_line::fab1012},
+    {news_line::fab1013},  {news_line::fab1014},  {news_line::fab1016},  {news_line::fab1028},
+    {news_line::fab1064},  {news_line::fab1065},  {news_line::fab1067},  {news_line::fab1081A},
+    {news_line::fab1081B},
 };
 
 constexpr const char* gooName = "GOO OBJ";

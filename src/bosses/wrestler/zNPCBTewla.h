@@ -17,6 +17,7 @@
 #include "effects/lightning/zLightning.h"
 #include "effects/trails/xFXRibbon.h"
 #include "foundation/math/xQuat.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "packages/AssetView.h"
 #include "platform/kit/immediate.h"
 #include "render/camera/xBinaryCamera.h"
@@ -135,10 +136,14 @@ namespace tewla {
 
 /// The presenter's lines, in the order that the fight's events index them.
 inline constexpr const char* sNFSoundLabel[tewlaNewsLines] = {
-    "FAB1006", "FAB1007", "FAB1008", "FAB1009",   "FAB1010",   "FAB1011", "FAB1012", "FAB1013",
-    "FAB1014", "FAB1015", "FAB1016", "FAB1017",   "FAB1018",   "FAB1019", "FAB1020", "FAB1021",
-    "FAB1022", "FAB1023", "FAB1024", "FAB1025",   "FAB1026",   "FAB1027", "FAB1028", "FAB1029",
-    "FAB1030", "FAB1031", "FAB1032", "FAB1041_a", "FAB1041_b", "FAB1065",
+    news_line::fab1006,  news_line::fab1007, news_line::fab1008, news_line::fab1009,
+    news_line::fab1010,  news_line::fab1011, news_line::fab1012, news_line::fab1013,
+    news_line::fab1014,  news_line::fab1015, news_line::fab1016, news_line::fab1017,
+    news_line::fab1018,  news_line::fab1019, news_line::fab1020, news_line::fab1021,
+    news_line::fab1022,  news_line::fab1023, news_line::fab1024, news_line::fab1025,
+    news_line::fab1026,  news_line::fab1027, news_line::fab1028, news_line::fab1029,
+    news_line::fab1030,  news_line::fab1031, news_line::fab1032, news_line::fab1041A,
+    news_line::fab1041B, news_line::fab1065,
 };
 
 }  // namespace tewla

@@ -6,6 +6,7 @@
 #include "foundation/text/xStrHash.h"
 #include "foundation/util/xUtil.h"
 #include "npc/support/zNPCGeometry.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xJaw.h"
 #include "render/cinema/zCutsceneMgr.h"
@@ -19,17 +20,24 @@
 #include <climits>
 
 const char* const news_fish_audio[zNPCNewsFish::lineCount] = {
-    "FAB1001",   "FAB1002",   "FAB1003",   "FAB1004",   "FAB1011",   "FAB1017", "FAB1018",
-    "FAB1019",   "FAB1020",   "FAB1021",   "FAB1022",   "FAB1023",   "FAB1025", "FAB1029",
-    "FAB1030",   "FAB1032",   "FAB1033",   "FAB1034",   "FAB1035",   "FAB1038", "FAB1046",
-    "FAB1047",   "FAB1049",   "FAB1073",   "FAB1074",   "FAB1076",   "FAB1077", "FAB1078",
-    "FAB1079",   "FAB1080",   "FAB1006",   "FAB1012",   "FAB1016",   "FAB1024", "FAB1026",
-    "FAB1065",   "FAB1039_a", "FAB1039_b", "FAB1039_c", "FAB1055",   "FAB1040", "FAB1053",
-    "FAB1081_a", "FAB1081_b", "FAB1042",   "FAB1045",   "FAB1056",   "FAB1064", "FAB1050",
-    "FAB1007",   "FAB1007_b", "FAB1031",   "FAB1082_a", "FAB1082_b", "FAB1010", "FAB1027",
-    "FAB1037",   "FAB1052",   "FAB1067",   "FAB1014",   "FAB1008",   "FAB1036", "FAB1041_a",
-    "FAB1041_b", "FAB1054",   "FAB1013",   "FAB1009",   "FAB1028",   "FAB1051", "FAB1072",
-    "FAB1083",
+    news_line::fab1001,  news_line::fab1002,  news_line::fab1003,  news_line::fab1004,
+    news_line::fab1011,  news_line::fab1017,  news_line::fab1018,  news_line::fab1019,
+    news_line::fab1020,  news_line::fab1021,  news_line::fab1022,  news_line::fab1023,
+    news_line::fab1025,  news_line::fab1029,  news_line::fab1030,  news_line::fab1032,
+    news_line::fab1033,  news_line::fab1034,  news_line::fab1035,  news_line::fab1038,
+    news_line::fab1046,  news_line::fab1047,  news_line::fab1049,  news_line::fab1073,
+    news_line::fab1074,  news_line::fab1076,  news_line::fab1077,  news_line::fab1078,
+    news_line::fab1079,  news_line::fab1080,  news_line::fab1006,  news_line::fab1012,
+    news_line::fab1016,  news_line::fab1024,  news_line::fab1026,  news_line::fab1065,
+    news_line::fab1039A, news_line::fab1039B, news_line::fab1039C, news_line::fab1055,
+    news_line::fab1040,  news_line::fab1053,  news_line::fab1081A, news_line::fab1081B,
+    news_line::fab1042,  news_line::fab1045,  news_line::fab1056,  news_line::fab1064,
+    news_line::fab1050,  news_line::fab1007,  news_line::fab1007B, news_line::fab1031,
+    news_line::fab1082A, news_line::fab1082B, news_line::fab1010,  news_line::fab1027,
+    news_line::fab1037,  news_line::fab1052,  news_line::fab1067,  news_line::fab1014,
+    news_line::fab1008,  news_line::fab1036,  news_line::fab1041A, news_line::fab1041B,
+    news_line::fab1054,  news_line::fab1013,  news_line::fab1009,  news_line::fab1028,
+    news_line::fab1051,  news_line::fab1072,  news_line::fab1083,
 };
 u32 news_fish_audio_hash[zNPCNewsFish::lineCount];
 

@@ -173,8 +173,9 @@ TEST(Program, QuitsAfterItsFramesOrOnAnInterrupt) {
 TEST(Program, HeadlessRunsRepeatBitForBit) {
     /// The opening's cutscene; a run through the town to its fountain: townsfolk, music, bubbles,
     /// a jump and a spin; Mirelake's lanterns, whose flicker draws on the C library's random
-    /// numbers; and a bout with the ring wrestler, whose lasers and sparks draw on the game's own,
-    /// until he knocks the hero down.
+    /// numbers; a bout with the ring wrestler, whose lasers and sparks draw on the game's own,
+    /// until he knocks the hero down; and the final fight, which beats the hero, who starts again
+    /// on the ledge.
     struct Stretch {
         const char* scene;
         int frames;
@@ -187,7 +188,12 @@ TEST(Program, HeadlessRunsRepeatBitForBit) {
         {sample::scene_code::mirelake, 400, "200 - 0 1\n300 A 0 1\n320 - 0 1\n"},
         {sample::scene_code::westArena, 720,
          "200 - 0.9 -0.2\n270 A+R -0.2 -0.5\n310 A+R -0.9 0.1\n390 B 0.1 0.1\n450 - -0.8 0.4\n"
-         "540 A+R 0.5 -0.1\n630 X -0.8 -0.4\n", R"("anim":"Hit01","health":2)"},
+         "540 A+R 0.5 -0.1\n630 X -0.8 -0.4\n",
+         R"("anim":"Hit01","health":2)"},
+        {sample::scene_code::finalFight, 900,
+         "200 - 0 1\n300 A 0 1\n330 - 0 1\n420 B 0 1\n450 - 0.3 1\n560 A+R 0 1\n600 - 0 1\n"
+         "700 X 0 1\n760 - 0 1\n",
+         R"("anim":"Defeated02","health":0)"},
     };
     constexpr std::size_t wavHeaderBytes = 44;
     for (const Stretch& stretch : stretches) {

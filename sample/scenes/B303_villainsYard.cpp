@@ -106,13 +106,17 @@ Group& addTerritory(Scene& scene, Npc& villain, int territory, const Name& deckM
     Platform& cageBars = scene.platform(numbered("CAGE", territory), cage)
                              .at(fusePlace(territory))
                              .slides(Axis::Y, 2.8f, 0.6f, {0.3f, 0.3f});
-    const Name timer = scene.timer(numbered("CAGE TIMER", territory))
-                           .seconds(cageOpenSeconds)
-                           .on(Event::Run, cageBars, Event::Forward)
-                           .on(Event::Expired, cageBars, Event::Reverse);
-    scene.find<Timer>(timer).on(Event::Expired, timer, Event::Reset);
+    Timer& timer = scene.timer(numbered("CAGE TIMER", territory))
+                       .seconds(cageOpenSeconds)
+                       .on(Event::Run, cageBars, Event::Forward);
+    timer.on(Event::Expired, timer, Event::Reset);
+    // After his fall over the guarded deck the villain moves on, and he follows the player only
+    // between the decks that no robots held: he never comes back to lift its cage again.
+    if (territory != guardedDeck) {
+        timer.on(Event::Expired, cageBars, Event::Reverse);
+    }
     Group& group = scene.group(numbered("TERRITORY", territory));
-    group.of({marker, deck, fuseName, timer});
+    group.of({marker, deck, fuseName, timer.name()});
     villain.on(Event::Unknown, group.name(), Event::ConnectIOwnYou,
                {static_cast<float>(territory + 1)});
     pickup(scene, numbered("DECK HEALTH", territory), PickupItem::Underwear,
@@ -123,8 +127,8 @@ Group& addTerritory(Scene& scene, Npc& villain, int territory, const Name& deckM
 }
 
 /// Two robots of the works hold the first deck.
-void addGuards(Scene& scene, Group& first) {
-    const xVec3 middle = deckCentre(0);
+void addGuards(Scene& scene, Group& territory) {
+    const xVec3 middle = deckCentre(guardedDeck);
     const Name home = scene.movePoint("GUARDS HOME").at(middle + xVec3{0, 0, 3}).arena(8.0f);
     constexpr struct {
         const char* name;
@@ -132,7 +136,7 @@ void addGuards(Scene& scene, Group& first) {
     } guards[] = {{"GUARD 1", {-3, 0, 5}}, {"GUARD 2", {3, 0, 5}}};
     for (const auto& [name, offset] : guards) {
         robot(scene, name, RobotKind::Zuruvu, middle + offset, home).facing(180);
-        first.add(name);
+        territory.add(name);
     }
 }
 
@@ -191,11 +195,12 @@ void addFight(Scene& scene, Landscape& land) {
                   .tiled("paving", 3.0f)));
     const Name cage = scene.model("yard cage", Model(cageMesh()));
     const Name fuse = scene.model("yard fuse", Model(fuseMesh()));
-    Group& first = addTerritory(scene, villain, 0, deckModel, cage, fuse);
-    for (int territory = 1; territory < territoryCount; ++territory) {
-        addTerritory(scene, villain, territory, deckModel, cage, fuse);
+    Group* guarded = nullptr;
+    for (int territory = 0; territory < territoryCount; ++territory) {
+        Group& group = addTerritory(scene, villain, territory, deckModel, cage, fuse);
+        guarded = territory == guardedDeck ? &group : guarded;
     }
-    addGuards(scene, first);
+    addGuards(scene, *guarded);
     newsPresenter(scene, "NPC_NEWSCASTER", {-22, 0, 60}, 135);
     presenterLines(scene, presenterWords);
     addWayOn(scene, land);

@@ -28,8 +28,9 @@ inline constexpr xVec3 fusePlace(int territory) {
     return deckCentre(territory) + fuseOffset;
 }
 inline constexpr float cageHalf = 1.6f;
-/// How long a hit on the villain keeps the cage up.
+/// How long a hit on the villain keeps the cage up; that of the deck the robots hold stays up.
 inline constexpr float cageOpenSeconds = 12.0f;
+inline constexpr int guardedDeck = 0;
 
 /// Where the hero comes in: the south edge of the first deck.
 inline constexpr xVec3 arrival = {0, deckTop, 4.0f};

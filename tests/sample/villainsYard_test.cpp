@@ -174,3 +174,20 @@ TEST(VillainsYard, ALostLifeStartsTheFightOverWithTheVillainHidden) {
     EXPECT_FALSE(zEntDestructObj_isDestroyed(villain.territories[0].fuse));
     EXPECT_TRUE(villain.territories[0].cronies[0]->IsAlive());
 }
+
+/// The villain never comes back over the deck that the robots held: after his fall there he moves
+/// on, and he follows the player only between the empty decks. So the first cage, once a hit has
+/// lifted it, stays up, and its fuse can still be broken however long the player takes.
+TEST(VillainsYard, TheGuardedDecksCageStaysUpOnceTheVillainHasMovedOn) {
+    Game game({.scene = "B303"});
+    ASSERT_TRUE(settle(game));
+    auto& villain = game.find<zNPCBDorrig>(villainName);
+    const xVec3 resting = game.position("CAGE 1");
+    const auto lifted = [&] { return game.position("CAGE 1").y > resting.y + 2.5f; };
+    villain.Damage(NpcDamage::Missile, nullptr);
+    ASSERT_TRUE(game.runUntil(lifted, 3.0f)) << "the hit lifts the cage";
+    ASSERT_TRUE(game.runUntil([&] { return villain.territory == 1; }, 10.0f));
+    game.runSeconds(cageOpenSeconds + 2.0f);
+    EXPECT_EQ(villain.territory, 1) << "he does not come back";
+    EXPECT_TRUE(lifted()) << "the fuse is still open to a blow";
+}

@@ -180,6 +180,53 @@ Mesh valleyWall(const Patch& patch, float height) {
            cap.warped(undulate).smoothed().tiled("moss", groundTile);
 }
 
+namespace {
+
+/// Square to the outline, where a radius would run along a long patch's sides.
+xVec3 outwardAt(const Patch& patch, float turns) {
+    constexpr float nearby = 0.001f;
+    const xVec3 along = patch.edge(turns + nearby) - patch.edge(turns - nearby);
+    return xVec3{-along.z, 0.0f, along.x}.normal();
+}
+
+}  // namespace
+
+Mesh scree(const Patch& patch, float floor, float from, float to) {
+    // A hero who backs into the bank stops at its riser, too high to walk up; its top rises more
+    // gently than the line from his head back to the camera, which therefore passes over it.
+    constexpr float riser = 0.75f;
+    constexpr float riserLean = 0.25f;
+    constexpr float slope = 0.42f;
+    constexpr float toe = -4.4f;       ///< From the outline, in front of the cliff's foot.
+    constexpr float back = 0.6f;       ///< Within the cliff.
+    constexpr float endLength = 3.0f;  ///< Over which the bank dwindles into the cliff at its ends.
+    // Down the bank: the top's back, its middle, the riser's brow, its foot, under the ground.
+    constexpr int rows = 4;
+    const float length = 1.6f * (patch.width + patch.depth) * (to - from);
+    const int columns = countFor(length, groundSpacing, 2);
+    const float endShare = std::min(0.5f, endLength / std::max(length, 0.001f));
+    const Mesh bank = sheet(columns, rows, [&](float u, float v) {
+        const float turns = from + (to - from) * u;
+        const float reach = smoothStep(0.0f, endShare, u) * smoothStep(0.0f, endShare, 1.0f - u);
+        const float brow = back + (toe - back) * reach;
+        const float rise = riser * reach;
+        const auto onTop = [&](float across, float rough) {
+            return xVec2{across, rise + slope * (across - brow) + rough};
+        };
+        const xVec2 rowAt[rows + 1] = {
+            onTop(back, 0.0f),
+            onTop((back + brow) / 2, 0.05f * noise(turns * 40.0f, 0.0f, 4, seedOf(patch))),
+            onTop(brow, 0.0f),
+            {brow - riserLean, 0.0f},
+            {brow - riserLean - 0.1f, -0.3f},
+        };
+        const xVec2 row = rowAt[std::lround(v * rows)];
+        const xVec3 edge = patch.edge(turns);
+        return xVec3{edge.x, floor + row.y, edge.z} + outwardAt(patch, turns) * row.x;
+    });
+    return asRock(bank.insideOut(), floor + 2.0f, 2.0f);
+}
+
 std::vector<xVec3> curveThrough(const std::vector<xVec3>& points, float spacing) {
     const int last = static_cast<int>(points.size()) - 1;
     const auto point = [&](int index) { return points[std::clamp(index, 0, last)]; };

@@ -31,6 +31,11 @@ authoring::Mesh floatingIsle(const Patch& patch, std::string_view texture = "mos
 /// Cliffs that stand on the patch's outline and face inward, too high and steep to climb.
 authoring::Mesh valleyWall(const Patch& patch, float height);
 
+/// A bank of scree at the foot of the patch's valley wall, from `from` to `to` turns of its
+/// outline, on ground at height `floor`. It keeps a hero off the cliff, and the camera behind him
+/// sees over it.
+authoring::Mesh scree(const Patch& patch, float floor, float from, float to);
+
 /// A winding path through the points, lying just above them.
 authoring::Mesh trail(const std::vector<xVec3>& points, float width,
                       std::string_view texture = "earth");

@@ -516,6 +516,24 @@ void plantWater(Landscape& land) {
     land.scatter(waterLilies, {{0, waterLevel, 70}, 56, 84, 6}, 70);
 }
 
+/// Banks at the cliffs' feet, wherever a shore meets them.
+void addScree(Landscape& land) {
+    struct Stretch {
+        float from, to;  ///< Turns of the valley's outline.
+        float floor;
+    };
+    constexpr Stretch shores[] = {
+        {0.321f, 0.6485f, 0.0f},  // the near shore, round its end to the bluff
+        {0.6485f, 0.679f, bluff.centre.y},
+        {0.162f, 0.182f, 0.0f},  // the frost bank, east and west
+        {0.818f, 0.838f, 0.0f},
+        {0.857f, 1.143f, 0.0f},  // the far shore, round its end
+    };
+    for (const Stretch& shore : shores) {
+        land.solid(scree(valley, shore.floor, shore.from, shore.to));
+    }
+}
+
 }  // namespace
 
 void addMirelake(Disc& disc) {
@@ -529,6 +547,7 @@ void addMirelake(Disc& disc) {
 
     Landscape land(dusk);
     land.solid(valleyWall(valley, 18));
+    addScree(land);
     land.solid(plateau(nearShore, 2));
     addWater(scene, land, {0, 0, 70}, 64, 98);
     addLanding(scene, land);

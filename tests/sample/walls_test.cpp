@@ -1,0 +1,54 @@
+// Backing into the sample's cliffs. A hero who backs up until something stops him must stay in the
+// picture: the camera behind him sees over what stopped him, instead of being pressed against him.
+
+#include <gtest/gtest.h>
+
+#include "player/zPlayerRecord.h"
+#include "sample/scenes/sceneCodes.h"
+#include "tests/sample/Pilot.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+struct Backing {
+    const char* what;
+    xVec3 from;  ///< On the ground, a few steps short of the cliff.
+    float yaw;   ///< Facing away from it, so that the camera stands between him and it.
+};
+
+constexpr Backing mirelake[] = {
+    {"the west cliff by the rubble", {-18, 0, 1}, 90},
+    {"the east cliff by the start", {18, 0, 3}, 270},
+    {"the east cliff toward the gate", {17, 0, -6}, 300},
+    {"the west cliff at the frost bank", {-22, 0, 119}, 90},
+    {"the east cliff at the far shore", {18, 0, 150}, 270},
+};
+
+/// What the camera keeps between itself and his head when nothing is in its way.
+constexpr float usualDistance = 5.0f;
+
+TEST(Walls, GrumboBackedIntoMirelakesCliffsStaysInThePicture) {
+    Game game({.scene = sample::scene_code::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_TRUE(settle(game, 30));
+    game.tap(Button::Left);
+    ASSERT_TRUE(settle(game));
+    ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
+    for (const Backing& backing : mirelake) {
+        game.placePlayer(backing.from, backing.yaw);
+        ASSERT_TRUE(settle(game)) << backing.what;
+        game.holdStick({0, -1});
+        game.runSeconds(4.0f);
+        ASSERT_TRUE(settle(game)) << backing.what;
+        game.runSeconds(0.5f);
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        EXPECT_GT((position - backing.from).horizontal().length(), 2.0f)
+            << "nothing stopped him before " << backing.what;
+        EXPECT_NEAR(position.y, backing.from.y, 0.1f) << "he walked up at " << backing.what;
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him at " << backing.what;
+        game.picture(std::string("grumbo backed into ") + backing.what);
+    }
+}
+
+}  // namespace

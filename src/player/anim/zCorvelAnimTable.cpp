@@ -1,12 +1,8 @@
 // What the hero can do, and when.
 
-#include "player/anim/zPlayerAnimAir.h"
-#include "player/anim/zPlayerAnimGround.h"
+#include "player/anim/zPlayerAnimCommonRows.h"
 #include "player/anim/zPlayerAnimHero.h"
-#include "player/anim/zPlayerAnimReactions.h"
-#include "player/anim/zPlayerAnimRows.h"
 #include "player/anim/zPlayerAnimTables.h"
-#include "player/anim/zPlayerTalk.h"
 #include "player/bungee/bungee_state.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/anim/xAnimStateNames.h"
@@ -112,9 +108,6 @@ constexpr xAnimStateRow states[] = {
     {anim_state::spatulaGrab01, Once, NoTurn},
 };
 
-constexpr u32 fidgetCount = 20;
-constexpr u32 defeatCount = 5;
-
 /// Marks the ways into "RunOutOfWorld01". No condition reads it.
 constexpr u32 outOfWorldTag = 0x200100;
 
@@ -146,13 +139,35 @@ constexpr auto spinFrom =
 constexpr auto bowlFrom = "Idle# <Inactive#;Inactive08> Walk01 Run# Slip* Land01 LandRun01";
 constexpr auto rollFrom = "Idle# Inactive# Walk01 Run* Slip* Land01 LandRun01";
 
-constexpr xAnimTransitionRow transitions[] = {
-    {spatulaFrom, anim_state::spatulaGrab01, SpatulaGrabCheck, SpatulaGrabCB, 2, 0.15f},
-    {anim_state::spatulaGrab01, anim_state::idle01, always, SpatulaGrabStopCB, 1, 0.15f, atEnd},
+constexpr const char* fidgets[] = {
+    anim_state::idle02,     anim_state::idle03,     anim_state::idle04,     anim_state::idle05,
+    anim_state::idle06,     anim_state::idle07,     anim_state::idle08,     anim_state::idle09,
+    anim_state::idle11,     anim_state::idle12,     anim_state::inactive01, anim_state::inactive02,
+    anim_state::inactive03, anim_state::inactive04, anim_state::inactive05, anim_state::inactive06,
+    anim_state::inactive07, anim_state::inactive08, anim_state::inactive09, anim_state::inactive10,
+};
 
-    // Standing. Idle10 is his proud pose and Idle13 his scared one; the others are fidgets.
-    {"<Idle#;Idle(10|13)>", anim_state::idle01, InactiveFinishedCheck, IdleCB, 0, 0.15f},
-    {"Inactive#", anim_state::idle01, always, IdleCB, 0, 0.15f, atEnd},
+constexpr const char* defeats[] = {anim_state::defeated01, anim_state::defeated02,
+                                   anim_state::defeated03, anim_state::defeated04,
+                                   anim_state::defeated05};
+
+/// From the end of a move to whatever the stick asks for.
+constexpr auto backOnFoot(const char* from) {
+    return std::to_array<xAnimTransitionRow>({
+        {from, anim_state::slipIdle01, IdleSlipCheck, IdleCB, 1, 0.15f, atEnd},
+        {from, anim_state::idle01, IdleCheck, IdleCB, 1, 0.15f, atEnd},
+        {from, anim_state::walk01, WalkCheck, nothing, 1, 0.15f, atEnd},
+        {from, anim_state::run01, RunStoicCheck, nothing, 1, 0.15f, atEnd},
+        {from, anim_state::run03, RunScaredCheck, nothing, 2, 0.15f, atEnd},
+        {from, anim_state::run02, RunVictoryCheck, nothing, 3, 0.15f, atEnd},
+        {from, anim_state::runOutOfWorld01, RunOutOfWorldCheck, nothing, 3, 0.15f, atEnd,
+         outOfWorldTag},
+        {from, anim_state::slipRun01, RunSlipCheck, SlipRunCB, 4, 0.15f, atEnd},
+    });
+}
+
+/// Idle10 is his proud pose and Idle13 his scared one; the others are fidgets.
+constexpr xAnimTransitionRow standingStill[] = {
     {"Land01 LandHigh01", anim_state::idle01, always, IdleCB, 0, 0.1f, atEnd},
     {"Idle01 Walk01 Run* SlipRun01", anim_state::slipIdle01, IdleSlipCheck, IdleCB, 1, 0.15f},
     {anim_state::landRun01, anim_state::slipIdle01, IdleSlipCheck, IdleCB, 1, 0.1f},
@@ -161,48 +176,9 @@ constexpr xAnimTransitionRow transitions[] = {
     {"Idle01 Run02", anim_state::idle10, IdleVictoryCheck, IdleCB, 1, 0.15f},
     {"Idle01 Run03", anim_state::idle13, IdleScaredCheck, IdleCB, 1, 0.15f},
     {"Idle10 Idle13 Run02 Run03", anim_state::idle01, IdleStoicCheck, IdleCB, 1, 0.15f},
-    {anim_state::idle01, anim_state::idle02, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(0, fidgetCount)},
-    {anim_state::idle01, anim_state::idle03, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(1, fidgetCount)},
-    {anim_state::idle01, anim_state::idle04, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(2, fidgetCount)},
-    {anim_state::idle01, anim_state::idle05, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(3, fidgetCount)},
-    {anim_state::idle01, anim_state::idle06, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(4, fidgetCount)},
-    {anim_state::idle01, anim_state::idle07, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(5, fidgetCount)},
-    {anim_state::idle01, anim_state::idle08, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(6, fidgetCount)},
-    {anim_state::idle01, anim_state::idle09, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(7, fidgetCount)},
-    {anim_state::idle01, anim_state::idle11, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(8, fidgetCount)},
-    {anim_state::idle01, anim_state::idle12, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(9, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive01, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(10, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive02, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(11, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive03, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(12, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive04, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(13, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive05, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(14, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive06, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(15, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive07, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(16, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive08, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(17, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive09, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(18, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive10, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(19, fidgetCount)},
+};
 
-    // Moving off.
+constexpr xAnimTransitionRow movingOff[] = {
     {STANDARD_STATES, anim_state::walk01, WalkCheck, NoSlipCB, 1, 0.15f},
     {STANDARD_STATES, anim_state::run01, RunStoicCheck, NoSlipCB, 1, 0.15f},
     {STANDARD_STATES, anim_state::run02, RunVictoryCheck, NoSlipCB, 3, 0.15f},
@@ -221,28 +197,17 @@ constexpr xAnimTransitionRow transitions[] = {
     {anim_state::landRun01, anim_state::slipRun01, RunSlipCheck, SlipRunCB, 2, 0.1f, atEnd},
     {jumpFrom, anim_state::jumpStart01, JumpCheck, JumpCB, 10, 0.15f},
     {bounceFrom, anim_state::bounceStart01, BounceCheck, BounceCB, 15, 0.15f},
+};
 
-    // Harm.
+constexpr xAnimTransitionRow hits[] = {
     {HIT_STATES, anim_state::hit01, Hit01Check, Hit01CB, 20, 0.15f},
     {HIT_STATES, anim_state::hit02, Hit02Check, Hit02CB, 20, 0.15f},
     {HIT_STATES, anim_state::hit03, Hit03Check, Hit03CB, 20, 0.15f},
     {HIT_STATES, anim_state::hit04, Hit04Check, Hit04CB, 20, 0.15f},
     {HIT_STATES, anim_state::hit05, Hit05Check, Hit05CB, 20, 0.15f},
-    {HIT_STATES, anim_state::defeated01, Defeated01Check, DefeatedCB, 30, 0.15f, polled,
-     defeatCount},
-    {HIT_STATES, anim_state::defeated02, Defeated02Check, DefeatedCB, 30, 0.15f, polled,
-     defeatCount},
-    {HIT_STATES, anim_state::defeated03, Defeated03Check, DefeatedCB, 30, 0.15f, polled,
-     defeatCount},
-    {HIT_STATES, anim_state::defeated04, Defeated04Check, DefeatedCB, 30, 0.15f, polled,
-     defeatCount},
-    {HIT_STATES, anim_state::defeated05, Defeated05Check, DefeatedCB, 30, 0.15f, polled,
-     defeatCount},
-    {HIT_STATES, anim_state::gooDefeated, GooCheck, GooDeathCB, 30, 0.15f},
+};
 
-    // Slide tracks.
-    {onGround, anim_state::tongueStart01, SlideTrackCheck, SlideTrackCB, 9, 0.15f},
-    {anim_state::tongueSlide01, anim_state::idle01, NoslideTrackCheck, NoslideTrackCB, 9, 0.15f},
+constexpr xAnimTransitionRow alongTheTrack[] = {
     {anim_state::tongueStart01, anim_state::tongueSlide01, always, nothing, 0, 0.0f, atEnd},
     {"Tongue(Start|Slide|Land)01", anim_state::tongueFall01, TrackFallCheck, TrackFallCB, 9, 0.15f},
     {anim_state::tongueDJumpApex01, anim_state::tongueFall01, always, nothing, 0, 0.2f, atEnd},
@@ -261,8 +226,9 @@ constexpr xAnimTransitionRow transitions[] = {
      0.0f, keepTime},
     {anim_state::tongueJumpXtra01, anim_state::tongueDJumpApex01, always, TongueDblSpinCB, 1, 0.0f,
      atEnd},
+};
 
-    // The ball.
+constexpr xAnimTransitionRow ball[] = {
     {rollFrom, anim_state::boulderRoll01, BoulderRollCheck, BoulderRollWindupCB, 10, 0.5f},
     {anim_state::boulderRoll01, anim_state::boulderRoll02, always, BoulderRollCB, 0, 0.0f, atEnd},
     {anim_state::boulderRoll02, anim_state::slipIdle01, IdleSlipCheck, nothing, 10, 0.25f},
@@ -275,18 +241,20 @@ constexpr xAnimTransitionRow transitions[] = {
      polled, outOfWorldTag},
     {anim_state::boulderRoll02, anim_state::slipRun01, RunSlipCheck, SlipRunCB, 10, 0.25f},
     {anim_state::boulderRoll02, anim_state::fall01, FallCheck, nothing, 10, 0.25f},
+};
 
-    // In the air.
+constexpr xAnimTransitionRow jumpEnds[] = {
     {anim_state::jumpStart01, anim_state::jumpApex01, always, nothing, 0, 0.08f, atEnd},
     {anim_state::jumpApex01, anim_state::fall01, always, nothing, 0, 0.08f, atEnd},
-    {anim_state::bounceStart01, anim_state::bounceLift01, always, nothing, 0, 0.15f, atEnd},
-    {anim_state::bounceLift01, anim_state::bounceApex01, JumpApexCheck, nothing, 1, 0.15f},
-    {anim_state::bounceApex01, anim_state::fall01, always, nothing, 0, 0.15f, atEnd},
+};
+
+constexpr xAnimTransitionRow doubleJump[] = {
     {anim_state::dJumpStart01, anim_state::dJumpLift01, always, nothing, 0, 0.0f, atEnd},
     {anim_state::jumpLift01, anim_state::jumpApex01, JumpApexCheck, nothing, 1, 0.15f},
     {"Jump* Bounce* Fall01", anim_state::dJumpStart01, DblJumpCheck, DblJumpCB, 10, 0.15f},
+};
 
-    // The wall jump.
+constexpr xAnimTransitionRow wallJump[] = {
     {wallJumpFrom, anim_state::wallLaunch01, WallJumpLaunchCheck, WallJumpLaunchCallback, 10,
      0.15f},
     {anim_state::wallLaunch01, anim_state::wallFlight01, always, WallJumpCallback, 0, 0.0f, atEnd},
@@ -296,35 +264,33 @@ constexpr xAnimTransitionRow transitions[] = {
     {anim_state::wallLand01, anim_state::wallFlight02, WallJumpLandFlightCheck,
      WallJumpLandFlightCallback, 0, 0.08f},
     {anim_state::wallLand01, anim_state::wallFall01, always, nothing, 0, 0.15f, atEnd},
+};
 
-    // Landing.
+constexpr xAnimTransitionRow landing[] = {
     {comingDown, anim_state::land01, LandCheck, LandCallback, 1, 0.15f},
     {comingDown, anim_state::landHigh01, LandHighCheck, LandCallback, 2, 0.15f},
     {comingDown, anim_state::landRun01, LandRunCheck, LandCallback, 3, 0.15f},
     {comingDown, anim_state::slipRun01, LandSlipRunCheck, LandSlipRunCallback, 4, 0.15f},
     {comingDown, anim_state::slipIdle01, LandSlipIdleCheck, LandCallback, 4, 0.15f},
+};
 
-    // The bubble spin.
+constexpr xAnimTransitionRow spinStart[] = {
     {spinFrom, anim_state::bspin01, BubbleSpinCheck, BubbleSpinCB, 10, 0.05f},
-    {anim_state::bspin01, anim_state::slipIdle01, IdleSlipCheck, IdleCB, 1, 0.15f, atEnd},
-    {anim_state::bspin01, anim_state::idle01, IdleCheck, IdleCB, 1, 0.15f, atEnd},
-    {anim_state::bspin01, anim_state::walk01, WalkCheck, nothing, 1, 0.15f, atEnd},
-    {anim_state::bspin01, anim_state::run01, RunStoicCheck, nothing, 1, 0.15f, atEnd},
-    {anim_state::bspin01, anim_state::run03, RunScaredCheck, nothing, 2, 0.15f, atEnd},
-    {anim_state::bspin01, anim_state::run02, RunVictoryCheck, nothing, 3, 0.15f, atEnd},
-    {anim_state::bspin01, anim_state::runOutOfWorld01, RunOutOfWorldCheck, nothing, 3, 0.15f, atEnd,
-     outOfWorldTag},
-    {anim_state::bspin01, anim_state::slipRun01, RunSlipCheck, SlipRunCB, 4, 0.15f, atEnd},
-    {anim_state::bspin01, anim_state::fall01, always, nothing, 1, 0.15f, atEnd},
+};
 
-    // The bubble bash, once begun.
+constexpr xAnimTransitionRow spinFall[] = {
+    {anim_state::bspin01, anim_state::fall01, always, nothing, 1, 0.15f, atEnd},
+};
+
+constexpr xAnimTransitionRow bubbleBash[] = {
     {anim_state::bbashStart01, anim_state::bbashAttack01, always, nothing, 1, 0.0f, atEnd},
     {"BbashStart01 BbashAttack01", anim_state::bbashStrike01, BBashStrikeCheck, BBashStrikeCB, 2,
      0.1f},
     {anim_state::bbashAttack01, anim_state::bbashMiss01, BBashToJumpCheck, nothing, 1, 0.1f},
     {"BbashStrike01 BbashMiss01", anim_state::fall01, always, nothing, 1, 0.15f, atEnd},
+};
 
-    // The bubble bounce.
+constexpr xAnimTransitionRow bubbleBounce[] = {
     {bubbleBounceFrom, anim_state::bbounceStart01, BubbleBounceCheck, BubbleBounceCB, 10, 0.15f},
     {anim_state::bbounceStart01, anim_state::bbounceAttack01, always, BBounceAttackCB, 1, 0.1f,
      atEnd},
@@ -332,21 +298,9 @@ constexpr xAnimTransitionRow transitions[] = {
      1, 0.0f},
     {anim_state::bbounceAttack01, anim_state::jumpLift01, BBounceToJumpCheck, BBounceToJumpCB, 1,
      0.1f},
-    {anim_state::bbounceStrike01, anim_state::slipIdle01, IdleSlipCheck, IdleCB, 1, 0.15f, atEnd},
-    {anim_state::bbounceStrike01, anim_state::idle01, IdleCheck, IdleCB, 1, 0.15f, atEnd},
-    {anim_state::bbounceStrike01, anim_state::walk01, WalkCheck, nothing, 1, 0.15f, atEnd},
-    {anim_state::bbounceStrike01, anim_state::run01, RunStoicCheck, nothing, 1, 0.15f, atEnd},
-    {anim_state::bbounceStrike01, anim_state::run03, RunScaredCheck, nothing, 2, 0.15f, atEnd},
-    {anim_state::bbounceStrike01, anim_state::run02, RunVictoryCheck, nothing, 3, 0.15f, atEnd},
-    {anim_state::bbounceStrike01, anim_state::runOutOfWorld01, RunOutOfWorldCheck, nothing, 3,
-     0.15f, atEnd, outOfWorldTag},
-    {anim_state::bbounceStrike01, anim_state::slipRun01, RunSlipCheck, SlipRunCB, 4, 0.15f, atEnd},
+};
 
-    // Ledges.
-    {"Jump* DJump* Fall01", anim_state::ledgeGrab01, LedgeGrabCheck, LedgeGrabCB, 11, 0.1f},
-    {anim_state::ledgeGrab01, anim_state::idle01, always, LedgeFinishCB, 0, 0.1f, atEnd},
-
-    // The bubble bowl.
+constexpr xAnimTransitionRow bubbleBowl[] = {
     {bowlFrom, anim_state::bbowlStart01, BbowlCheck, BbowlCB, 10, 0.1f},
     {anim_state::bbowlStart01, anim_state::bbowlWindup01, always, nothing, 1, 0.15f, atEnd},
     {anim_state::bbowlWindup01, anim_state::bbowlToss01, BbowlWindupEndCheck, nothing, 1, 0.15f},
@@ -362,18 +316,21 @@ constexpr xAnimTransitionRow transitions[] = {
     {anim_state::bbowlRecover01, anim_state::idle01, always, IdleCB, 1, 0.15f, atEnd},
 };
 
-/// Added after those of the bungee and the cruise bubble, and so winning ties with them.
-constexpr xAnimTransitionRow lateTransitions[] = {
+constexpr auto transitions = joinRows<xAnimTransitionRow>(
+    spatulaRows(spatulaFrom, 2), fidgetEndRows("<Idle#;Idle(10|13)>"), standingStill,
+    fidgetRows(fidgets), movingOff, hits,
+    defeatRows(HIT_STATES, defeats, 30, anim_state::gooDefeated, 30),
+    slideTrackRows(onGround, anim_state::tongueStart01, anim_state::tongueSlide01), alongTheTrack,
+    ball, jumpEnds, bounceRows(), doubleJump, wallJump, landing, spinStart,
+    backOnFoot(anim_state::bspin01), spinFall, bubbleBash, bubbleBounce,
+    backOnFoot(anim_state::bbounceStrike01), ledgeRows("Jump* DJump* Fall01"), bubbleBowl);
+
+constexpr xAnimTransitionRow hitEnd[] = {
     {"Hit#", anim_state::idle01, always, IdleCB, 0, 0.15f, atEnd},
-    {standing, anim_state::talk01, TalkCheck, nothing, 20, 0.15f, polled, 0},
-    {standing, anim_state::talk02, TalkCheck, nothing, 20, 0.15f, polled, 1},
-    {standing, anim_state::talk03, TalkCheck, nothing, 20, 0.15f, polled, 2},
-    {standing, anim_state::talk04, TalkCheck, nothing, 20, 0.15f, polled, 3},
-    {anim_state::talk01, anim_state::idle01, TalkDoneCheck, nothing, 20, 0.15f, polled, 0},
-    {anim_state::talk02, anim_state::idle01, TalkDoneCheck, nothing, 20, 0.15f, polled, 1},
-    {anim_state::talk03, anim_state::idle01, TalkDoneCheck, nothing, 20, 0.15f, polled, 2},
-    {anim_state::talk04, anim_state::idle01, TalkDoneCheck, nothing, 20, 0.15f, polled, 3},
 };
+
+/// Added after those of the bungee and the cruise bubble, and so winning ties with them.
+constexpr auto lateTransitions = joinRows<xAnimTransitionRow>(hitEnd, talkRows(standing, nothing));
 
 }  // namespace
 

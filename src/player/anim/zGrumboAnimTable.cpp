@@ -1,12 +1,8 @@
 // What Grumbo can do, and when.
 
-#include "player/anim/zPlayerAnimAir.h"
-#include "player/anim/zPlayerAnimGround.h"
+#include "player/anim/zPlayerAnimCommonRows.h"
 #include "player/anim/zPlayerAnimGrumbo.h"
-#include "player/anim/zPlayerAnimReactions.h"
-#include "player/anim/zPlayerAnimRows.h"
 #include "player/anim/zPlayerAnimTables.h"
-#include "player/anim/zPlayerTalk.h"
 #include "render/anim/xAnimStateNames.h"
 
 namespace {
@@ -75,9 +71,6 @@ constexpr xAnimStateRow states[] = {
     {anim_state::spatulaGrab01, Once, NoTurn},
 };
 
-constexpr u32 fidgetCount = 8;
-constexpr u32 defeatCount = 2;
-
 // Groups of source states.
 
 constexpr auto standing = "Idle# SlipIdle01 Inactive#";
@@ -97,11 +90,15 @@ constexpr auto slamFrom = "JumpStart01 DJumpStart01 Fall* Bounce*";
 constexpr auto slideFrom =
     "Idle# Inactive# Walk# Run* Slip* Land* Fall* Carry_(PickupFail|Idle|Walk|Throw)";
 
-constexpr xAnimTransitionRow transitions[] = {
-    {spatulaFrom, anim_state::spatulaGrab01, SpatulaGrabCheck, SpatulaGrabCB, 5, 0.15f},
-    {anim_state::spatulaGrab01, anim_state::idle01, always, SpatulaGrabStopCB, 1, 0.15f, atEnd},
+constexpr const char* fidgets[] = {
+    anim_state::idle03,     anim_state::inactive01, anim_state::inactive02, anim_state::inactive03,
+    anim_state::inactive04, anim_state::inactive05, anim_state::inactive06, anim_state::inactive07,
+};
 
-    // Carrying. There is no jump from these states.
+constexpr const char* defeats[] = {anim_state::defeated01, anim_state::defeated02};
+
+/// There is no jump from these states.
+constexpr xAnimTransitionRow carrying[] = {
     {anim_state::carryPickup, anim_state::carryIdle, always, nothing, 0, 0.1f, atEnd},
     {"Carry_Throw Carry_PickupFail", anim_state::idle01, always, nothing, 0, 0.1f, atEnd},
     {anim_state::carryIdle, anim_state::carryWalk, AnyMoveCheck, nothing, 0, 0.15f},
@@ -110,8 +107,9 @@ constexpr xAnimTransitionRow transitions[] = {
     {handsFree, anim_state::carryPickup, GrumboGrabCheck, GrumboGrabCB, 0, 0.15f},
     {grabFailsFrom, anim_state::carryPickupFail, GrumboGrabFailed, nothing, 0, 0.15f},
     {"Carry_Idle Carry_Walk Carry_Pickup", anim_state::idle01, GrumboGrabKill, nothing, 0, 0.15f},
+};
 
-    // The melee.
+constexpr xAnimTransitionRow melee[] = {
     {handsFree, anim_state::melee01, GrumboAttackCheck, GrumboMeleeCB, 0, 0.15f},
     {anim_state::melee01, anim_state::slipIdle01, IdleSlipCheck, nothing, 1, 0.0f, atEnd},
     {anim_state::melee01, anim_state::idle01, IdleCheck, nothing, 1, 0.0f, atEnd},
@@ -124,14 +122,14 @@ constexpr xAnimTransitionRow transitions[] = {
     {anim_state::melee01, anim_state::runOutOfWorld01, RunOutOfWorldCheck, nothing, 1, 0.15f,
      atEnd},
     {anim_state::melee01, anim_state::slipRun01, RunSlipCheck, nothing, 1, 0.15f, atEnd},
+};
 
-    // Bouncing.
+constexpr xAnimTransitionRow bounceStart[] = {
     {bounceFrom, anim_state::bounceStart01, BounceCheck, BounceCB, 15, 0.15f},
-    {anim_state::bounceStart01, anim_state::bounceLift01, always, nothing, 0, 0.15f, atEnd},
-    {anim_state::bounceLift01, anim_state::bounceApex01, JumpApexCheck, nothing, 1, 0.15f},
-    {anim_state::bounceApex01, anim_state::fall01, always, nothing, 0, 0.15f, atEnd},
+};
 
-    // On foot. Idle02, Walk02 and Run02 are proud; Idle04, Walk03 and Run03 are scared.
+/// Idle02, Walk02 and Run02 are proud; Idle04, Walk03 and Run03 are scared.
+constexpr xAnimTransitionRow onFoot[] = {
     {"Idle01 Walk# Run* SlipRun01", anim_state::slipIdle01, IdleSlipCheck, nothing, 1, 0.15f},
     {"Walk01 Run01 RunOutOfWorld01 Slip*", anim_state::idle01, IdleCheck, nothing, 1, 0.15f},
     {"Idle01 Walk02 Run02", anim_state::idle02, IdleVictoryCheck, IdleCB, 1, 0.15f},
@@ -150,8 +148,9 @@ constexpr xAnimTransitionRow transitions[] = {
     {onGround, anim_state::run03, RunScaredCheck, nothing, 1, 0.15f},
     {onGround, anim_state::runOutOfWorld01, RunOutOfWorldCheck, nothing, 1, 0.15f},
     {onGround, anim_state::slipRun01, RunSlipCheck, nothing, 1, 0.15f},
+};
 
-    // Jumping and landing.
+constexpr xAnimTransitionRow jumpingAndLanding[] = {
     {onGround, anim_state::jumpStart01, JumpCheck, JumpCB, 10, 0.15f},
     {"JumpStart01 Fall* Bounce*", anim_state::dJumpStart01, DblJumpCheck, DblJumpCB, 10, 0.15f},
     {"JumpStart01 DJumpStart01", anim_state::fall01, always, nothing, 0, 0.0f, atEnd},
@@ -160,60 +159,32 @@ constexpr xAnimTransitionRow transitions[] = {
     {inAir, anim_state::slipIdle01, LandSlipIdleCheck, nothing, 2, 0.15f},
     {"Land*", anim_state::idle01, always, nothing, 0, 0.1f, atEnd},
     {onGround, anim_state::fall01, FallCheck, nothing, 1, 0.15f},
+};
 
-    // The stun slam.
+constexpr xAnimTransitionRow stunSlam[] = {
     {slamFrom, anim_state::stunJump, GrumboStunCheck, nothing, 10, 0.125f},
     {anim_state::stunJump, anim_state::stunFall, always, StunStartFallCB, 0, 0.0f, atEnd},
     {anim_state::stunFall, anim_state::stunLand, LandCheck, StunRadiusCB, 1, 0.1f},
     {anim_state::stunLand, anim_state::idle01, always, nothing, 0, 0.0f, atEnd},
+};
 
-    // Ledges.
-    {inAir, anim_state::ledgeGrab01, LedgeGrabCheck, LedgeGrabCB, 11, 0.1f},
-    {anim_state::ledgeGrab01, anim_state::idle01, always, LedgeFinishCB, 0, 0.1f, atEnd},
-
-    // Slide tracks.
-    {slideFrom, anim_state::buttSlide01, SlideTrackCheck, SlideTrackCB, 9, 0.15f},
-    {anim_state::buttSlide01, anim_state::idle01, NoslideTrackCheck, NoslideTrackCB, 9, 0.15f},
+constexpr xAnimTransitionRow offTheTrack[] = {
     {anim_state::buttSlide01, anim_state::fall01, TrackFallCheck, TrackFallCB, 9, 0.15f},
     {anim_state::buttSlide01, anim_state::jumpStart01, JumpCheck, JumpCB, 10, 0.15f},
     {"Fall*", anim_state::jumpStart01, TrackPrefallJumpCheck, JumpCB, 15, 0.15f},
-
-    // Fidgets.
-    {anim_state::idle01, anim_state::idle03, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(0, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive01, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(1, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive02, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(2, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive03, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(3, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive04, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(4, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive05, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(5, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive06, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(6, fidgetCount)},
-    {anim_state::idle01, anim_state::inactive07, InactiveCheck, InactiveCB, 1, 0.15f, polled,
-     fidget(7, fidgetCount)},
-    {anim_state::idle03, anim_state::idle01, InactiveFinishedCheck, IdleCB, 0, 0.15f},
-    {"Inactive#", anim_state::idle01, always, IdleCB, 0, 0.15f, atEnd},
-
-    // Harm. The damage code itself starts his hit states.
-    {"Hit#", anim_state::idle01, always, IdleCB, 0, 0.15f, atEnd},
-    {mortal, anim_state::defeated01, Defeated01Check, DefeatedCB, 15, 0.15f, polled, defeatCount},
-    {mortal, anim_state::defeated02, Defeated02Check, DefeatedCB, 15, 0.15f, polled, defeatCount},
-    {mortal, anim_state::defeatedGoo01, GooCheck, GooDeathCB, 16, 0.15f},
-
-    // Talking.
-    {standing, anim_state::talk01, TalkCheck, nothing, 20, 0.15f, polled, 0},
-    {standing, anim_state::talk02, TalkCheck, nothing, 20, 0.15f, polled, 1},
-    {standing, anim_state::talk03, TalkCheck, nothing, 20, 0.15f, polled, 2},
-    {standing, anim_state::talk04, TalkCheck, nothing, 20, 0.15f, polled, 3},
-    {anim_state::talk01, anim_state::idle01, TalkDoneCheck, IdleCB, 20, 0.15f, polled, 0},
-    {anim_state::talk02, anim_state::idle01, TalkDoneCheck, IdleCB, 20, 0.15f, polled, 1},
-    {anim_state::talk03, anim_state::idle01, TalkDoneCheck, IdleCB, 20, 0.15f, polled, 2},
-    {anim_state::talk04, anim_state::idle01, TalkDoneCheck, IdleCB, 20, 0.15f, polled, 3},
 };
+
+/// The damage code itself starts his hit states.
+constexpr xAnimTransitionRow hitEnd[] = {
+    {"Hit#", anim_state::idle01, always, IdleCB, 0, 0.15f, atEnd},
+};
+
+constexpr auto transitions = joinRows<xAnimTransitionRow>(
+    spatulaRows(spatulaFrom, 5), carrying, melee, bounceStart, bounceRows(), onFoot,
+    jumpingAndLanding, stunSlam, ledgeRows(inAir),
+    slideTrackRows(slideFrom, anim_state::buttSlide01, anim_state::buttSlide01), offTheTrack,
+    fidgetRows(fidgets), fidgetEndRows(anim_state::idle03), hitEnd,
+    defeatRows(mortal, defeats, 15, anim_state::defeatedGoo01, 16), talkRows(standing, IdleCB));
 
 }  // namespace
 

@@ -14,7 +14,10 @@
 ///
 /// The records live in the current memory level. Strings are referred to, not copied.
 
+#include <algorithm>
+#include <array>
 #include <span>
+#include <type_traits>
 
 #include "render/anim/iAnim.h"
 
@@ -268,3 +271,20 @@ void xAnimTableAddTransitions(xAnimTable* table, std::span<const xAnimTransition
 /// A new table with these rows.
 xAnimTable* xAnimTableBuild(const char* name, std::span<const xAnimStateRow> states,
                             std::span<const xAnimTransitionRow> transitions = {});
+
+namespace anim_rows_detail {
+template <class Part>
+inline constexpr std::size_t rowCount = std::extent_v<Part>;
+template <class Row, std::size_t count>
+inline constexpr std::size_t rowCount<std::array<Row, count>> = count;
+}  // namespace anim_rows_detail
+
+/// One table of rows out of several, in order: pieces that several tables share, joined with a
+/// table's own. Each part is an array of rows (plain or `std::array`) of the same kind.
+template <class Row, class... Parts>
+constexpr auto joinRows(const Parts&... parts) {
+    std::array<Row, (anim_rows_detail::rowCount<Parts> + ...)> joined{};
+    auto next = joined.begin();
+    ((next = std::copy(std::begin(parts), std::end(parts), next)), ...);
+    return joined;
+}

@@ -17,6 +17,7 @@ inline constexpr const char* gateSlide = "gate_slide";
 inline constexpr const char* crateBreak = "crate_break";
 inline constexpr const char* splash = "splash";
 inline constexpr const char* timerTick = "timer_tick";
+inline constexpr const char* swoosh = "Swoosh";
 
 // These loop.
 inline constexpr const char* brook = "ambience_brook";

@@ -1,5 +1,4 @@
 #include "sample/characters/conveyorBoss.h"
-#include "render/anim/xAnimStateNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +7,10 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Shrapnel.h"
+#include "bosses/conveyor/grumboSoundNames.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "foundation/math/xMath.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
 #include "sample/audio/Effect.h"
@@ -365,41 +366,41 @@ void addEffectModels(Scene& scene) {
 
 // clang-format off
 const Effect bossSounds[] = {
-    {"b201_rg_chestbang1", {{thud, 0, .15f, 110}}, .6f},
-    {"b201_rg_chestbang2", {{thud, 0, .15f, 120}}, .6f},
-    {"b201_rg_chestbang3", {{thud, 0, .15f, 105}}, .6f},
-    {"b201_rg_chestbang4", {{thud, 0, .15f, 125}}, .6f},
-    {"b201_rg_chestbang5", {{thud, 0, .15f, 100}}, .6f},
-    {"b201_rg_chestbang6", {{thud, 0, .2f, 90}, {metal, 0, .2f, 700, 0, .3f}}, .7f},
-    {"b201_rg_hurt_jump", {{spring, 0, .3f, 300, 12}}, .6f},
-    {"b201_rg_hurt_talk", {{horn, 0, .4f, 220, -5}}, .5f},
-    {"b201_rg_hurt_talk_alt", {{horn, 0, .4f, 260, -7}}, .5f},
-    {"b201_rg_spit", {{bubble, 0, .2f, 400, -6}, {whoosh, 0, .2f, 900, 0, .5f}}, .6f},
-    {"b201_rg_spitalt", {{bubble, 0, .2f, 340, -4}, {whoosh, 0, .2f, 800, 0, .5f}}, .6f},
-    {"b201_rg_run_loop", {{thud, 0, .25f, 90}, {thud, .25f, .25f, 95}}, .5f, .5f},
-    {"b201_rg_smack", {{thud, 0, .3f, 70}, {bubble, .05f, .3f, 300, -8}}, .7f},
-    {"b201_rg_inhale", {{wind, 0, 1.2f, 500, 5, .6f}}, .5f},
-    {"b201_rg_exhale", {{wind, 0, .6f, 900, -6, .8f}, {whistle, 0, .6f, 1200, -3, .2f}}, .6f},
-    {"b201_rg_spin_start", {{whoosh, 0, .5f, 500, 7}}, .6f},
-    {"b201_rg_spin_loop", {{whoosh, 0, .5f, 600, 0}, {whoosh, .25f, .25f, 700}}, .5f, .5f},
-    {"b201_rg_spin_spurt_loop", {{bubble, 0, .25f, 300}, {bubble, .25f, .25f, 360}}, .4f, .5f},
-    {"b201_rg_spin_dizzy", {{whistle, 0, .8f, 900, -12, .5f}}, .5f},
-    {"b201_rg_spin_fall", {{thud, 0, .35f, 60}, {metal, 0, .3f, 500, -5, .3f}}, .7f},
-    {"b201_rg_spin_spurt1", {{bubble, 0, .15f, 300, -5}}, .5f},
-    {"b201_rg_spin_spurt2", {{bubble, 0, .15f, 330, -5}}, .5f},
-    {"b201_rg_spin_spurt3", {{bubble, 0, .15f, 360, -5}}, .5f},
-    {"b201_rg_spin_spurt4", {{bubble, 0, .15f, 390, -5}}, .5f},
-    {"b201_rg_spin_spurt5", {{bubble, 0, .15f, 420, -5}}, .5f},
-    {"b201_rg_spin_spurt6", {{bubble, 0, .15f, 450, -5}}, .5f},
-    {"b201_rg_fudge_filling", {{bubble, 0, .8f, 200, 5, .7f}}, .5f},
-    {"b201_rg_fudge_pull", {{creak, 0, .5f, 300, -4}}, .6f},
-    {"b201_rg_fudge_dismount", {{thud, 0, .3f, 80}}, .6f},
-    {"b201_rg_fudge_vomit_loop", {{bubble, 0, .3f, 180}, {bubble, .3f, .3f, 220}}, .5f, .6f},
-    {"b201_rg_freeze", {{crackle, 0, .6f, 3000, 0, .6f}, {chime, 0, .5f, 1800}}, .6f},
-    {"b201_ice_shatter", {{crackle, 0, .3f, 4200, 0, .8f}, {chime, 0, .3f, 2400}}, .7f},
-    {"b201_lasso_activation", {{metal, 0, .3f, 600, -5}, {creak, .1f, .4f, 250}}, .6f},
-    {"b201_box_landing", {{wood, 0, .2f, 180}, {thud, 0, .2f, 110}}, .6f},
-    {"b201_box_splash", {{bubble, 0, .4f, 200, -6}, {rustle, 0, .3f, 900, 0, .4f}}, .6f},
+    {grumbo_sound::b201RgChestbang1,     {{thud, 0, .15f, 110}}, .6f},
+    {grumbo_sound::b201RgChestbang2,     {{thud, 0, .15f, 120}}, .6f},
+    {grumbo_sound::b201RgChestbang3,     {{thud, 0, .15f, 105}}, .6f},
+    {grumbo_sound::b201RgChestbang4,     {{thud, 0, .15f, 125}}, .6f},
+    {grumbo_sound::b201RgChestbang5,     {{thud, 0, .15f, 100}}, .6f},
+    {grumbo_sound::b201RgChestbang6,     {{thud, 0, .2f, 90}, {metal, 0, .2f, 700, 0, .3f}}, .7f},
+    {grumbo_sound::b201RgHurtJump,       {{spring, 0, .3f, 300, 12}}, .6f},
+    {grumbo_sound::b201RgHurtTalk,       {{horn, 0, .4f, 220, -5}}, .5f},
+    {grumbo_sound::b201RgHurtTalkAlt,    {{horn, 0, .4f, 260, -7}}, .5f},
+    {grumbo_sound::b201RgSpit,           {{bubble, 0, .2f, 400, -6}, {whoosh, 0, .2f, 900, 0, .5f}}, .6f},
+    {grumbo_sound::b201RgSpitalt,        {{bubble, 0, .2f, 340, -4}, {whoosh, 0, .2f, 800, 0, .5f}}, .6f},
+    {grumbo_sound::b201RgRunLoop,        {{thud, 0, .25f, 90}, {thud, .25f, .25f, 95}}, .5f, .5f},
+    {grumbo_sound::b201RgSmack,          {{thud, 0, .3f, 70}, {bubble, .05f, .3f, 300, -8}}, .7f},
+    {grumbo_sound::b201RgInhale,         {{wind, 0, 1.2f, 500, 5, .6f}}, .5f},
+    {grumbo_sound::b201RgExhale,         {{wind, 0, .6f, 900, -6, .8f}, {whistle, 0, .6f, 1200, -3, .2f}}, .6f},
+    {grumbo_sound::b201RgSpinStart,      {{whoosh, 0, .5f, 500, 7}}, .6f},
+    {grumbo_sound::b201RgSpinLoop,       {{whoosh, 0, .5f, 600, 0}, {whoosh, .25f, .25f, 700}}, .5f, .5f},
+    {grumbo_sound::b201RgSpinSpurtLoop,  {{bubble, 0, .25f, 300}, {bubble, .25f, .25f, 360}}, .4f, .5f},
+    {grumbo_sound::b201RgSpinDizzy,      {{whistle, 0, .8f, 900, -12, .5f}}, .5f},
+    {grumbo_sound::b201RgSpinFall,       {{thud, 0, .35f, 60}, {metal, 0, .3f, 500, -5, .3f}}, .7f},
+    {grumbo_sound::b201RgSpinSpurt1,     {{bubble, 0, .15f, 300, -5}}, .5f},
+    {grumbo_sound::b201RgSpinSpurt2,     {{bubble, 0, .15f, 330, -5}}, .5f},
+    {grumbo_sound::b201RgSpinSpurt3,     {{bubble, 0, .15f, 360, -5}}, .5f},
+    {grumbo_sound::b201RgSpinSpurt4,     {{bubble, 0, .15f, 390, -5}}, .5f},
+    {grumbo_sound::b201RgSpinSpurt5,     {{bubble, 0, .15f, 420, -5}}, .5f},
+    {grumbo_sound::b201RgSpinSpurt6,     {{bubble, 0, .15f, 450, -5}}, .5f},
+    {grumbo_sound::b201RgFudgeFilling,   {{bubble, 0, .8f, 200, 5, .7f}}, .5f},
+    {grumbo_sound::b201RgFudgePull,      {{creak, 0, .5f, 300, -4}}, .6f},
+    {grumbo_sound::b201RgFudgeDismount,  {{thud, 0, .3f, 80}}, .6f},
+    {grumbo_sound::b201RgFudgeVomitLoop, {{bubble, 0, .3f, 180}, {bubble, .3f, .3f, 220}}, .5f, .6f},
+    {grumbo_sound::b201RgFreeze,         {{crackle, 0, .6f, 3000, 0, .6f}, {chime, 0, .5f, 1800}}, .6f},
+    {grumbo_sound::b201IceShatter,       {{crackle, 0, .3f, 4200, 0, .8f}, {chime, 0, .3f, 2400}}, .7f},
+    {grumbo_sound::b201LassoActivation,  {{metal, 0, .3f, 600, -5}, {creak, .1f, .4f, 250}}, .6f},
+    {grumbo_sound::b201BoxLanding,       {{wood, 0, .2f, 180}, {thud, 0, .2f, 110}}, .6f},
+    {grumbo_sound::b201BoxSplash,        {{bubble, 0, .4f, 200, -6}, {rustle, 0, .3f, 900, 0, .4f}}, .6f},
 };
 // clang-format on
 

@@ -1,5 +1,4 @@
 #include "sample/characters/finalRobot.h"
-#include "render/anim/xAnimStateNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,8 @@
 #include "authoring/objects/Destructible.h"
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Prop.h"
+#include "bosses/finalRobot/qz2Sounds.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
 #include "sample/audio/Effect.h"
@@ -440,16 +441,16 @@ Name addRobotMoves(Scene& scene) {
 
 // clang-format off
 const Effect robotSounds[] = {
-    {"RQZ_laugh",       {{horn, 0, .25f, 150, 5}, {horn, .3f, .25f, 140, 5}, {horn, .6f, .4f, 130, -8}}, .7f},
-    {"RQZ_kah",         {{metal, 0, .3f, 330, -3}, {whoosh, 0, .3f, 900, 6, .6f}}, .7f},
-    {"RQZ_chop_windup", {{creak, 0, .5f, 180, 9}, {hum, 0, .5f, 90, 7, .5f}}, .6f},
-    {"RQZ_chop_swing",  {{whoosh, 0, .3f, 500, -12}, {metal, .05f, .2f, 220, -5, .4f}}, .7f},
-    {"RQZ_swipe",       {{whoosh, 0, .45f, 420, -9}, {wind, 0, .45f, 700, -5, .5f}}, .7f},
-    {"RQZ_foot_loop",   {{hum, 0, 1, 140}, {hum, 0, 1, 210, 0, .3f}, {whistle, 0, 1, 1100, 0, .15f}}, .4f, 1},
-    {"RQZ_armhit1",     {{thud, 0, .3f, 110, -5}, {metal, 0, .4f, 260, -4, .6f}}, .8f},
-    {"RQZ_armhit2",     {{metal, 0, .3f, 380, -6}, {thud, 0, .2f, 150, -3, .6f}}, .7f},
-    {"RQZ_armsmash",    {{metal, 0, .5f, 200, -7}, {burst, 0, .4f, 600, -4, .7f}}, .8f},
-    {"RQZ_foot_impact", {{thud, 0, .5f, 70, -6}, {crackle, .05f, .4f, 400, -3, .5f}}, .8f},
+    {qz2_sound::rqzLaugh,      {{horn, 0, .25f, 150, 5}, {horn, .3f, .25f, 140, 5}, {horn, .6f, .4f, 130, -8}}, .7f},
+    {qz2_sound::rqzKah,        {{metal, 0, .3f, 330, -3}, {whoosh, 0, .3f, 900, 6, .6f}}, .7f},
+    {qz2_sound::rqzChopWindup, {{creak, 0, .5f, 180, 9}, {hum, 0, .5f, 90, 7, .5f}}, .6f},
+    {qz2_sound::rqzChopSwing,  {{whoosh, 0, .3f, 500, -12}, {metal, .05f, .2f, 220, -5, .4f}}, .7f},
+    {qz2_sound::rqzSwipe,      {{whoosh, 0, .45f, 420, -9}, {wind, 0, .45f, 700, -5, .5f}}, .7f},
+    {qz2_sound::rqzFootLoop,   {{hum, 0, 1, 140}, {hum, 0, 1, 210, 0, .3f}, {whistle, 0, 1, 1100, 0, .15f}}, .4f, 1},
+    {qz2_sound::rqzArmhit1,    {{thud, 0, .3f, 110, -5}, {metal, 0, .4f, 260, -4, .6f}}, .8f},
+    {qz2_sound::rqzArmhit2,    {{metal, 0, .3f, 380, -6}, {thud, 0, .2f, 150, -3, .6f}}, .7f},
+    {qz2_sound::rqzArmsmash,   {{metal, 0, .5f, 200, -7}, {burst, 0, .4f, 600, -4, .7f}}, .8f},
+    {qz2_sound::rqzFootImpact, {{thud, 0, .5f, 70, -6}, {crackle, .05f, .4f, 400, -3, .5f}}, .8f},
 };
 // clang-format on
 

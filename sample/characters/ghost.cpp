@@ -11,6 +11,7 @@
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Particles.h"
+#include "bosses/ghost/grimwakeSounds.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -386,13 +387,13 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
 
 // clang-format off
 const Effect ghostSounds[] = {
-    {"GK_eyebeam_loop", {{hum, 0, .5f, 880}, {crackle, 0, .5f, 4200, 0, .35f}}, .35f, .5f},
-    {"GK_flame_loop",   {{crackle, 0, 1, 900, 0, .8f}, {wind, 0, 1, 500, 0, .6f}}, .35f, 1},
-    {"GK_vapor_loop",   {{wind, 0, 2, 650, 0, .7f}, {whistle, .2f, 1.6f, 330, -3, .2f}}, .3f, 2},
-    {"GK_float_loop",   {{hum, 0, 1, 196}, {hum, 0, 1, 294, 0, .4f}}, .3f, 1},
-    {"GK_gas",          {{bubble, 0, .2f, 260, -12}, {whoosh, .05f, .5f, 500, -7, .6f},
-                         {whistle, .15f, .5f, 700, -19, .4f}}, .6f},
-    {"GK_revert",       {{whistle, 0, .4f, 330, 12}, {chime, .3f, .3f, 990}}, .5f},
+    {grimwake_sound::gkEyebeamLoop, {{hum, 0, .5f, 880}, {crackle, 0, .5f, 4200, 0, .35f}}, .35f, .5f},
+    {grimwake_sound::gkFlameLoop,   {{crackle, 0, 1, 900, 0, .8f}, {wind, 0, 1, 500, 0, .6f}}, .35f, 1},
+    {grimwake_sound::gkVaporLoop,   {{wind, 0, 2, 650, 0, .7f}, {whistle, .2f, 1.6f, 330, -3, .2f}}, .3f, 2},
+    {grimwake_sound::gkFloatLoop,   {{hum, 0, 1, 196}, {hum, 0, 1, 294, 0, .4f}}, .3f, 1},
+    {grimwake_sound::gkGas,         {{bubble, 0, .2f, 260, -12}, {whoosh, .05f, .5f, 500, -7, .6f},
+                                     {whistle, .15f, .5f, 700, -19, .4f}}, .6f},
+    {grimwake_sound::gkRevert,      {{whistle, 0, .4f, 330, 12}, {chime, .3f, .3f, 990}}, .5f},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
+#include "bosses/jellyfish/medusorSounds.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -111,10 +112,10 @@ constexpr Color capBlue = rgb(0x9CD8F0);
 
 Mesh bell(Color color) {
     const Mesh top = authoring::dome(bellRadius, 18)
-                          .scaled({1.0f, 0.85f, 1.0f})
-                          .moved({0, rimHeight, 0})
-                          .painted(color)
-                          .boundBetween(Rim, {0, rimHeight, 0}, Crown, {0, crownHeight, 0});
+                         .scaled({1.0f, 0.85f, 1.0f})
+                         .moved({0, rimHeight, 0})
+                         .painted(color)
+                         .boundBetween(Rim, {0, rimHeight, 0}, Crown, {0, crownHeight, 0});
     const Mesh skirt = torus(bellRadius - 0.1f, 0.18f, 20)
                            .moved({0, rimHeight, 0})
                            .painted(color * 0.85f)
@@ -204,7 +205,8 @@ void splay(Pose& pose, float degrees) {
 
 void pump(Pose& pose, float phase, float strength) {
     const float squeeze = 0.5f - 0.5f * std::cos(turn * phase);
-    pose.move(Crown, {0, -0.35f * strength * squeeze, 0}).move(Rim, {0, 0.2f * strength * squeeze, 0});
+    pose.move(Crown, {0, -0.35f * strength * squeeze, 0})
+        .move(Rim, {0, 0.2f * strength * squeeze, 0});
 }
 
 /// Down in a slam: the bell on the floor and the tentacles flat round it.
@@ -320,19 +322,19 @@ void addMedusorEmitters(Scene& scene) {
 
 // clang-format off
 const Effect medusorSounds[] = {
-    {"QM_pulseupdown", {{hum, 0, 1.5f, 220, 2, .5f}, {hum, 1.5f, 1.5f, 247, -2, .5f},
-                        {crackle, 0, 3, 3000, 0, .15f}}, .4f, 3},
-    {"QM_Osc",         {{hum, 0, 2, 110, 0, .6f}, {whistle, 0, 2, 660, 1, .1f}}, .35f, 2},
-    {"QM_Mov",         {{bubble, 0, 1.2f, 180, 4, .5f}, {wind, 0, 1.2f, 400, 0, .3f}}, .3f, 1.2f},
-    {"QM_grunt",       {{thud, 0, .3f, 140, -5}, {hum, 0, .35f, 120, -3, .5f}}, .7f},
-    {"QM_Charge",      {{hum, 0, 1, 160, 12, .7f}, {crackle, 0, 1, 2500, 0, .5f}}, .6f},
-    {"QM_Cheer",       {{whistle, 0, .25f, 520, 5}, {whistle, .25f, .3f, 700, 4}}, .5f},
-    {"QM_Land1",       {{thud, 0, .4f, 90, -6}, {bubble, .05f, .3f, 300, -8, .5f}}, .8f},
-    {"QM_Land2",       {{thud, 0, .45f, 80, -7}, {bubble, .05f, .35f, 260, -9, .5f}}, .8f},
-    {"QM_rise",        {{bubble, 0, 1.2f, 200, 12, .6f}, {wind, 0, 1.2f, 500, 5, .3f}}, .5f},
-    {"QM_Taunt",       {{whistle, 0, .2f, 600, 3}, {whistle, .25f, .2f, 500, -3},
-                        {whistle, .5f, .3f, 700, 5}}, .5f},
-    {"QM_Pulse",       {{crackle, 0, .6f, 1800, 0, .8f}, {burst, 0, .3f, 400, -8, .6f}}, .8f},
+    {medusor_sound::qmPulseupdown, {{hum, 0, 1.5f, 220, 2, .5f}, {hum, 1.5f, 1.5f, 247, -2, .5f},
+                                    {crackle, 0, 3, 3000, 0, .15f}}, .4f, 3},
+    {medusor_sound::qmOsc,         {{hum, 0, 2, 110, 0, .6f}, {whistle, 0, 2, 660, 1, .1f}}, .35f, 2},
+    {medusor_sound::qmMov,         {{bubble, 0, 1.2f, 180, 4, .5f}, {wind, 0, 1.2f, 400, 0, .3f}}, .3f, 1.2f},
+    {medusor_sound::qmGrunt,       {{thud, 0, .3f, 140, -5}, {hum, 0, .35f, 120, -3, .5f}}, .7f},
+    {medusor_sound::qmCharge,      {{hum, 0, 1, 160, 12, .7f}, {crackle, 0, 1, 2500, 0, .5f}}, .6f},
+    {medusor_sound::qmCheer,       {{whistle, 0, .25f, 520, 5}, {whistle, .25f, .3f, 700, 4}}, .5f},
+    {medusor_sound::qmLand1,       {{thud, 0, .4f, 90, -6}, {bubble, .05f, .3f, 300, -8, .5f}}, .8f},
+    {medusor_sound::qmLand2,       {{thud, 0, .45f, 80, -7}, {bubble, .05f, .35f, 260, -9, .5f}}, .8f},
+    {medusor_sound::qmRise,        {{bubble, 0, 1.2f, 200, 12, .6f}, {wind, 0, 1.2f, 500, 5, .3f}}, .5f},
+    {medusor_sound::qmTaunt,       {{whistle, 0, .2f, 600, 3}, {whistle, .25f, .2f, 500, -3},
+                                    {whistle, .5f, .3f, 700, 5}}, .5f},
+    {medusor_sound::qmPulse,       {{crackle, 0, .6f, 1800, 0, .8f}, {burst, 0, .3f, 400, -8, .6f}}, .8f},
 };
 // clang-format on
 
@@ -363,8 +365,8 @@ void showerCurtain(Scene& scene, const xVec3& centre, float radius, int count) {
         float from;
         float to;
     };
-    constexpr Panel panels[] = {{-0.1f, 0.1f}, {0.1f, 0.3f}, {0.3f, 0.45f}, {0.75f, 0.9f},
-                                {0.55f, 0.7f}};
+    constexpr Panel panels[] = {
+        {-0.1f, 0.1f}, {0.1f, 0.3f}, {0.3f, 0.45f}, {0.75f, 0.9f}, {0.55f, 0.7f}};
     const PipeFlags seeThrough = PipeFlags()
                                      .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)
                                      .setDepth(PipeDepth::NoWrite)
@@ -382,15 +384,15 @@ void showerCurtain(Scene& scene, const xVec3& centre, float radius, int count) {
     scene.prop(medusorCurtainName, curtain).at(centre).passable();
 }
 
-Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home, const MedusorLook& look) {
+Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,
+                        const MedusorLook& look) {
     const bool whole = look.skeleton == MedusorSkeleton::Whole;
     const Rig rig = whole ? medusorRig() : Rig{{{"root", -1, {}}}};
     const auto part = [&](const char* which, const Mesh& mesh) {
         return scene.model(name.text + " " + which, {whole ? mesh : mesh.boundTo(Root), rig});
     };
     const Name parts[] = {part("RESTING", bell(restingPink) + sleepingFace()),
-                          part("CAP", showerCap()),
-                          part("FIGHTING", bell(angryPink) + angryFace()),
+                          part("CAP", showerCap()), part("FIGHTING", bell(angryPink) + angryFace()),
                           part("FRINGE", tentacles())};
 
     NpcModel model(parts[0], "NPC_TYPE_MEDUSOR");
@@ -398,7 +400,9 @@ Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home, const
          ++index) {
         model.with({parts[index], ModelFlag::ShareParent});
     }
-    model.animatedBy(whole ? addMedusorMoves(scene, name.text, rig) : addStillMoves(scene, name.text, rig))
+    model
+        .animatedBy(whole ? addMedusorMoves(scene, name.text, rig)
+                          : addStillMoves(scene, name.text, rig))
         .set("BoundMainIsBox", 0.0f)
         .set("BoundMainExtent", {boundRadius, 0.0f, 0.0f})
         .set("BoundMainCenter", {0.0f, 0.0f, 0.0f})

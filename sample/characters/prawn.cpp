@@ -13,6 +13,8 @@
 #include "authoring/objects/DiscoFloor.h"
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
+#include "bosses/prawn/prawnSounds.h"
+#include "bosses/wrestler/tewlaSounds.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -44,7 +46,7 @@ enum PrawnBone : int {
     Fan,
     Body,
     Chest,
-    FirstLeg,  ///< Ten legs of two bones each, left and right in turn.
+    FirstLeg,                  ///< Ten legs of two bones each, left and right in turn.
     ClawLeft = FirstLeg + 20,  ///< Shoulder, forearm and pincer.
     ClawRight = ClawLeft + 3,
     Head = ClawRight + 3,
@@ -127,35 +129,64 @@ Mesh prawnBody() {
                     .painted(piece % 2 == 0 ? shell : stripe)
                     .boundTo(Tail1 + piece);
     }
-    tail += cone(0.35f, 0.5f, 6).scaled({1, 0.3f, 1}).turnedX(-100).moved(tailAt(5)).painted(stripe).boundTo(Fan);
+    tail += cone(0.35f, 0.5f, 6)
+                .scaled({1, 0.3f, 1})
+                .turnedX(-100)
+                .moved(tailAt(5))
+                .painted(stripe)
+                .boundTo(Fan);
 
     const Mesh torso = ellipsoid({0.4f, 0.36f, 0.62f}, 14)
                            .moved({0, 0.55f, -0.45f})
                            .boundBetween(Body, {0, 0.55f, -0.8f}, Chest, {0, 0.55f, -0.1f})
                            .painted(shell);
-    const Mesh underside = ellipsoid({0.3f, 0.15f, 0.55f}, 10).moved({0, 0.3f, -0.45f}).painted(belly).boundTo(Body);
+    const Mesh underside =
+        ellipsoid({0.3f, 0.15f, 0.55f}, 10).moved({0, 0.3f, -0.45f}).painted(belly).boundTo(Body);
     Mesh head = ellipsoid({0.3f, 0.27f, 0.34f}, 12).moved(headAt).painted(shell).boundTo(Head);
-    head += cone(0.08f, 0.5f, 6).turnedX(80).moved(headAt + xVec3{0, 0.2f, 0.15f}).painted(stripe).boundTo(Head);
+    head += cone(0.08f, 0.5f, 6)
+                .turnedX(80)
+                .moved(headAt + xVec3{0, 0.2f, 0.15f})
+                .painted(stripe)
+                .boundTo(Head);
     for (const float side : {-1.0f, 1.0f}) {
-        head += limb(headAt + xVec3{0.1f * side, 0.15f, 0.1f}, 0.03f, headAt + xVec3{0.2f * side, 0.28f, 0.2f}, 0.03f, 4)
-                    .painted(stripe).boundTo(Head);
-        head += sphere(0.07f, 8).moved(headAt + xVec3{0.2f * side, 0.3f, 0.2f}).painted(eye).boundTo(Head);
+        head += limb(headAt + xVec3{0.1f * side, 0.15f, 0.1f}, 0.03f,
+                     headAt + xVec3{0.2f * side, 0.28f, 0.2f}, 0.03f, 4)
+                    .painted(stripe)
+                    .boundTo(Head);
+        head += sphere(0.07f, 8)
+                    .moved(headAt + xVec3{0.2f * side, 0.3f, 0.2f})
+                    .painted(eye)
+                    .boundTo(Head);
     }
-    head += torus(0.09f, 0.03f, 10).turnedX(90).moved(mouthAt + xVec3{0, -0.02f, 0.2f}).painted(stripe).boundTo(Mouth);
+    head += torus(0.09f, 0.03f, 10)
+                .turnedX(90)
+                .moved(mouthAt + xVec3{0, -0.02f, 0.2f})
+                .painted(stripe)
+                .boundTo(Mouth);
 
     Mesh limbs;
     for (int leg = 0; leg < 10; ++leg) {
-        limbs += limb(hipAt(leg), 0.05f, footAt(leg), 0.03f, 5).painted(belly).boundTo(FirstLeg + 2 * leg);
+        limbs += limb(hipAt(leg), 0.05f, footAt(leg), 0.03f, 5)
+                     .painted(belly)
+                     .boundTo(FirstLeg + 2 * leg);
     }
     for (const float side : {-1.0f, 1.0f}) {
         const int first = side < 0 ? ClawLeft : ClawRight;
-        limbs += limb(clawAt(0, side), 0.09f, clawAt(1, side), 0.08f, 6).painted(shell).boundTo(first);
-        limbs += limb(clawAt(1, side), 0.08f, clawAt(2, side), 0.07f, 6).painted(shell).boundTo(first + 1);
-        limbs += ellipsoid({0.12f, 0.16f, 0.2f}, 8).moved(clawAt(2, side)).painted(stripe).boundTo(first + 2);
+        limbs +=
+            limb(clawAt(0, side), 0.09f, clawAt(1, side), 0.08f, 6).painted(shell).boundTo(first);
+        limbs += limb(clawAt(1, side), 0.08f, clawAt(2, side), 0.07f, 6)
+                     .painted(shell)
+                     .boundTo(first + 1);
+        limbs += ellipsoid({0.12f, 0.16f, 0.2f}, 8)
+                     .moved(clawAt(2, side))
+                     .painted(stripe)
+                     .boundTo(first + 2);
         const int antenna = side < 0 ? AntennaLeft : AntennaRight;
         xVec3 from = headAt + xVec3{0.08f * side, 0.18f, 0.2f};
         for (int piece = 0; piece < 3; ++piece) {
-            limbs += limb(from, 0.025f, antennaAt(piece, side), 0.015f, 4).painted(stripe).boundTo(antenna + piece);
+            limbs += limb(from, 0.025f, antennaAt(piece, side), 0.015f, 4)
+                         .painted(stripe)
+                         .boundTo(antenna + piece);
             from = antennaAt(piece, side);
         }
     }
@@ -252,8 +283,9 @@ void addRingModel(Scene& scene) {
                           .turnedX(90)
                           .unlit();
     const Name model = scene.model("glow_ring_add.dff", ring);
-    setPipeFlags(scene, model,
-                 PipeFlags().setBlend(PipeBlend::SrcAlpha, PipeBlend::One).setDepth(PipeDepth::NoWrite));
+    setPipeFlags(
+        scene, model,
+        PipeFlags().setBlend(PipeBlend::SrcAlpha, PipeBlend::One).setDepth(PipeDepth::NoWrite));
 }
 
 void addExhaust(Scene& scene) {
@@ -268,11 +300,11 @@ void addExhaust(Scene& scene) {
 
 // clang-format off
 const Effect prawnSounds[] = {
-    {"Prawn_hit",      {{thud, 0, .2f, 140, -6}, {bubble, .02f, .4f, 520, 12, .7f},
-                        {whistle, .1f, .5f, 880, -14, .4f}}, .7f},
-    {"B101_WL_jump",   {{whoosh, 0, .4f, 300, 9, .8f}, {hum, .1f, .3f, 220, 7, .5f}}, .6f},
-    {"RG_whirr_loop",  {{hum, 0, 1, 110}, {hum, 0, 1, 165, 0, .4f}, {wind, 0, 1, 900, 0, .3f}}, .4f, 1},
-    {"PR_attack_loop", {{hum, 0, .5f, 440, 2}, {whistle, 0, .5f, 1320, -2, .3f}}, .4f, .5f},
+    {prawn_sound::prawnHit,     {{thud, 0, .2f, 140, -6}, {bubble, .02f, .4f, 520, 12, .7f},
+                                 {whistle, .1f, .5f, 880, -14, .4f}}, .7f},
+    {tewla_sound::b101WlJump,   {{whoosh, 0, .4f, 300, 9, .8f}, {hum, .1f, .3f, 220, 7, .5f}}, .6f},
+    {prawn_sound::rgWhirrLoop,  {{hum, 0, 1, 110}, {hum, 0, 1, 165, 0, .4f}, {wind, 0, 1, 900, 0, .3f}}, .4f, 1},
+    {prawn_sound::prAttackLoop, {{hum, 0, .5f, 440, 2}, {whistle, 0, .5f, 1320, -2, .3f}}, .4f, .5f},
 };
 // clang-format on
 
@@ -303,10 +335,14 @@ int ringOf(int column, int row) {
 /// Lane k's tiles, from the edge inward, as (column, row) with `along` 0 at the edge.
 std::pair<int, int> laneTile(int lane, int along, int across) {
     switch (lane) {
-        case 0: return {middle + across, along};
-        case 1: return {tiles - 1 - along, middle + across};
-        case 2: return {middle - across, tiles - 1 - along};
-        default: return {along, middle - across};
+        case 0:
+            return {middle + across, along};
+        case 1:
+            return {tiles - 1 - along, middle + across};
+        case 2:
+            return {middle - across, tiles - 1 - along};
+        default:
+            return {along, middle - across};
     }
 }
 
@@ -343,22 +379,28 @@ std::vector<std::string> dangerPatterns(int range) {
     const auto add = [&](const TileTest& lit) { out.push_back(pattern(lit)); };
     switch (range) {
         case 0:  // a chequerboard that flips
-            for (int s = 0; s < 2; ++s) add([=](int c, int r) { return (c + r + s) % 2 == 0; });
+            for (int s = 0; s < 2; ++s)
+                add([=](int c, int r) { return (c + r + s) % 2 == 0; });
             break;
         case 1:  // stripes that swap
-            for (int s = 0; s < 2; ++s) add([=](int c, int) { return (c + s) % 2 == 0; });
+            for (int s = 0; s < 2; ++s)
+                add([=](int c, int) { return (c + s) % 2 == 0; });
             break;
         case 2:  // rings running outward
-            for (int s = 0; s < 6; ++s) add([=](int c, int r) { return ringOf(c, r) == s % (middle + 1); });
+            for (int s = 0; s < 6; ++s)
+                add([=](int c, int r) { return ringOf(c, r) == s % (middle + 1); });
             break;
         case 3:  // rows rolling from -Z
-            for (int s = 0; s < 10; ++s) add([=](int, int r) { return (r - s + 30) % 3 == 0; });
+            for (int s = 0; s < 10; ++s)
+                add([=](int, int r) { return (r - s + 30) % 3 == 0; });
             break;
         case 4:  // a quarter of the floor, turning
-            for (int s = 0; s < 4; ++s) add([=](int c, int r) { return sectorOf(c, r, 4) == s; });
+            for (int s = 0; s < 4; ++s)
+                add([=](int c, int r) { return sectorOf(c, r, 4) == s; });
             break;
         case 5:  // diagonals
-            for (int s = 0; s < 7; ++s) add([=](int c, int r) { return (c + r + s) % 4 == 0; });
+            for (int s = 0; s < 7; ++s)
+                add([=](int c, int r) { return (c + r + s) % 4 == 0; });
             break;
         case 6:  // the edge, then the middle
             add([](int c, int r) { return ringOf(c, r) == middle; });

@@ -1,5 +1,4 @@
 #include "sample/characters/villain.h"
-#include "render/anim/xAnimStateNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,8 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
+#include "bosses/villain/dorrigSounds.h"
+#include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
 #include "sample/characters/clipMoves.h"
@@ -280,12 +281,12 @@ void addVillainEmitters(Scene& scene) {
 
 // clang-format off
 const Effect villainSounds[] = {
-    {"RG_whirr2_loop",     {{hum, 0, 1, 140}, {wind, 0, 1, 900, 0, .3f}}, .3f, 1},
-    {"Ghostplat_fall",     {{whistle, 0, .5f, 900, -14}, {thud, .45f, .25f, 90}}, .6f},
-    {"RG_laser_alt",       {{beep, 0, .12f, 1800, -10}, {crackle, 0, .1f, 5000, 0, .4f}}, .5f},
-    {"Laser_sm_fire_loop", {{hum, 0, .5f, 660}, {hum, 0, .5f, 990, 0, .4f}}, .25f, .5f},
-    {"RG_pfft",            {{burst, 0, .15f, 1200}, {whoosh, 0, .2f, 700, -5, .5f}}, .5f},
-    {"Laser_med_pwrup1",   {{whistle, 0, .5f, 300, 19}, {hum, 0, .5f, 220, 12, .5f}}, .5f},
+    {dorrig_sound::rgWhirr2Loop,    {{hum, 0, 1, 140}, {wind, 0, 1, 900, 0, .3f}}, .3f, 1},
+    {dorrig_sound::ghostplatFall,   {{whistle, 0, .5f, 900, -14}, {thud, .45f, .25f, 90}}, .6f},
+    {dorrig_sound::rgLaserAlt,      {{beep, 0, .12f, 1800, -10}, {crackle, 0, .1f, 5000, 0, .4f}}, .5f},
+    {dorrig_sound::laserSmFireLoop, {{hum, 0, .5f, 660}, {hum, 0, .5f, 990, 0, .4f}}, .25f, .5f},
+    {dorrig_sound::rgPfft,          {{burst, 0, .15f, 1200}, {whoosh, 0, .2f, 700, -5, .5f}}, .5f},
+    {dorrig_sound::laserMedPwrup1,  {{whistle, 0, .5f, 300, 19}, {hum, 0, .5f, 220, 12, .5f}}, .5f},
 };
 // clang-format on
 

@@ -191,7 +191,7 @@ Platform& swing(Scene& scene, const Name& name, const xVec3& top, float yaw, flo
 
 Pendulum& swingingLog(Scene& scene, const Name& name, const xVec3& center, float yaw, float phase) {
     hangBranch(scene, name, center, yaw);
-    const Name sound = scene.place<SoundEffect>(name.text + " SOUND", "Swoosh").at(center);
+    const Name sound = scene.place<SoundEffect>(name.text + " SOUND", sounds::swoosh).at(center);
     return scene.pendulum(name, sharedModel(scene, "swinging log model", ram))
         .at(center)
         .facing(yaw)

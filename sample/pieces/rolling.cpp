@@ -15,6 +15,7 @@
 #include "sample/pieces/heading.h"
 #include "sample/pieces/sharedModel.h"
 #include "sample/pieces/treasure.h"
+#include "sound/zWorldSoundNames.h"
 
 namespace sample {
 namespace {
@@ -95,7 +96,7 @@ Boulder& mossBall(Scene& scene, const Name& name, const xVec3& ground) {
         .friction(0.8f)
         .takesHits(1'000'000)
         .behaves(BoulderFlag::Hittable)
-        .thuds("Boulder_Bounce");
+        .thuds(world_sound::boulderBounce);
 }
 
 BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot, float yaw,
@@ -119,7 +120,7 @@ BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot
                            .mass(3.0f)
                            .lives(burrLife)
                            .behaves({HurtsPlayer, BreaksObjects, KilledByGoo, KilledOutOfBounds})
-                           .thuds("Boulder_Bounce"));
+                           .thuds(world_sound::boulderBounce));
     }
     if (seconds > 0.0f) {
         Timer& timer = scene.timer(name.text + " TIMER").seconds(seconds).repeating();
@@ -139,7 +140,7 @@ Pickup& ballPickup(Scene& scene, const Name& name, const xVec3& ground) {
             .behaves({BoulderFlag::BreaksObjects, BoulderFlag::HitsNpcs,
                       BoulderFlag::KilledByDamage, BoulderFlag::KilledByGoo,
                       BoulderFlag::KilledOutOfBounds})
-            .thuds("Boulder_Bounce", 4.0f, 14.0f);
+            .thuds(world_sound::boulderBounce, 4.0f, 14.0f);
     }
     return pickup(scene, name, PickupItem::Ball, ground).respawns();
 }

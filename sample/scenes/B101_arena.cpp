@@ -21,6 +21,7 @@
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Shrapnel.h"
 #include "authoring/objects/Trigger.h"
+#include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -413,20 +414,20 @@ constexpr Note stomp = {thud, 0.0f, 0.25f, 70.0f, -6.0f, 1.0f};
 // clang-format off
 const Effect arenaSounds[] = {
     {"B101_WL_step1",     {stomp}, .7f},
-    {"B101_WL_step2",     {{thud, 0, .25f, 62, -6}}, .7f},
-    {"B101_WL_taunt",     {{horn, 0, .5f, 180, 3}, {horn, .45f, .5f, 220, -5}}, .6f},
-    {"B101_WL_chop",      {{whoosh, 0, .25f, 600, -12}}, .6f},
-    {"B101_WL_drop",      {{whoosh, 0, .4f, 300, -8}}, .6f},
-    {"B101_WL_hitring",   {{thud, 0, .5f, 48, -8}, {metal, 0, .3f, 180, -4, .4f}}, .8f},
-    {"B101_WL_jump",      {{whoosh, 0, .35f, 420, 7}}, .6f},
-    {"B101_WL_butt",      {{thud, 0, .6f, 42, -10}, {crackle, 0, .3f, 300, 0, .5f}}, .9f},
-    {"B101_WL_headoff1",  {{bubble, 0, .2f, 500, 10}, {chime, .05f, .3f, 880}}, .7f},
-    {"B101_WL_headback",  {{chime, 0, .2f, 660, 5}, {bubble, .1f, .2f, 300, -4}}, .6f},
-    {"B101_WL_damage3",   {{crackle, 0, .6f, 700, -7}, {metal, 0, .4f, 330, -3}}, .8f},
-    {"B101_WL_feet_loop", {{wind, 0, 1, 400}}, .4f, 1},
-    {"B101_ring1",        {{metal, 0, .4f, 220, -2}, {thud, 0, .3f, 80}}, .7f},
-    {"B101_ring2",        {{metal, 0, .4f, 200, -2}, {thud, 0, .3f, 74}}, .7f},
-    {"B101_ring4",        {{metal, 0, .5f, 180, -4}, {thud, 0, .3f, 66}}, .7f},
+    {tewla_sound::b101WlStep2,    {{thud, 0, .25f, 62, -6}}, .7f},
+    {tewla_sound::b101WlTaunt,    {{horn, 0, .5f, 180, 3}, {horn, .45f, .5f, 220, -5}}, .6f},
+    {tewla_sound::b101WlChop,     {{whoosh, 0, .25f, 600, -12}}, .6f},
+    {tewla_sound::b101WlDrop,     {{whoosh, 0, .4f, 300, -8}}, .6f},
+    {tewla_sound::b101WlHitring,  {{thud, 0, .5f, 48, -8}, {metal, 0, .3f, 180, -4, .4f}}, .8f},
+    {tewla_sound::b101WlJump,     {{whoosh, 0, .35f, 420, 7}}, .6f},
+    {tewla_sound::b101WlButt,     {{thud, 0, .6f, 42, -10}, {crackle, 0, .3f, 300, 0, .5f}}, .9f},
+    {tewla_sound::b101WlHeadoff1, {{bubble, 0, .2f, 500, 10}, {chime, .05f, .3f, 880}}, .7f},
+    {tewla_sound::b101WlHeadback, {{chime, 0, .2f, 660, 5}, {bubble, .1f, .2f, 300, -4}}, .6f},
+    {tewla_sound::b101WlDamage3,  {{crackle, 0, .6f, 700, -7}, {metal, 0, .4f, 330, -3}}, .8f},
+    {tewla_sound::b101WlFeetLoop, {{wind, 0, 1, 400}}, .4f, 1},
+    {tewla_sound::b101Ring1,      {{metal, 0, .4f, 220, -2}, {thud, 0, .3f, 80}}, .7f},
+    {tewla_sound::b101Ring2,      {{metal, 0, .4f, 200, -2}, {thud, 0, .3f, 74}}, .7f},
+    {tewla_sound::b101Ring4,      {{metal, 0, .5f, 180, -4}, {thud, 0, .3f, 66}}, .7f},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 
 #include "authoring/objects/MovePoint.h"
 #include "bosses/ghost/grimwakeEffects.h"
+#include "bosses/ghost/grimwakeSounds.h"
 #include "bosses/ghost/grimwakeTweak.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "bosses/ghost/zNPCGrimwake.h"
@@ -299,7 +300,7 @@ TEST(Ghost, SettingItInactiveInMidFadeStopsTheVaporWithTheFight) {
     Fight fight(arena);
     fight.start();
     ASSERT_TRUE(fight.reaches(GoalId::GrimwakeDisappear));
-    const u32 vapor = xStrHash("GK_vapor_loop");
+    const u32 vapor = xStrHash(grimwake_sound::gkVaporLoop);
     ASSERT_TRUE(xSndIsPlaying(vapor));
     fight.game.send("GHOST", Event::NPCSetActiveOff);
     EXPECT_EQ(fight.goal(), GoalId::GrimwakeDeath);
@@ -376,7 +377,7 @@ TEST(Ghost, WithoutItsEffectsFightsWithoutThem) {
     const std::string reports = testing::internal::GetCapturedStderr();
     EXPECT_THAT(reports, HasSubstr("no PAREMIT_GRIMWAKE_PLASMA"));
     EXPECT_THAT(reports, HasSubstr("laser_beam_white_blue"));
-    EXPECT_THAT(reports, HasSubstr("GK_eyebeam_loop"));
+    EXPECT_THAT(reports, HasSubstr(grimwake_sound::gkEyebeamLoop));
 
     fight.start();
     for (const GoalId next :
@@ -441,7 +442,7 @@ TEST(Ghost, WithoutItsLassoGuideCanStillBeCaught) {
         60.0f));
     ASSERT_TRUE(ropeInThePass(fight));
     fight.game.releaseAll();
-    EXPECT_TRUE(xSndIsPlaying(xStrHash("GK_gas")));
+    EXPECT_TRUE(xSndIsPlaying(xStrHash(grimwake_sound::gkGas)));
     ASSERT_TRUE(fight.reaches(GoalId::GrimwakeDamage, 3.0f));
     EXPECT_EQ(fight.ghost().life, 2);
     EXPECT_EQ(fight.game.count("GHOST", Event::NPCHPDecremented), 1);

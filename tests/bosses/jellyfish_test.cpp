@@ -9,6 +9,7 @@
 #include "authoring/anim/AnimTable.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
+#include "bosses/jellyfish/medusorSounds.h"
 #include "bosses/jellyfish/medusorState.h"
 #include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
@@ -576,10 +577,10 @@ TEST(Jellyfish, ADelayedSoundThatIsKilledNeverStarts) {
     medusor::play_sound(medusor::SOUND_BIRTH, &there);
     medusor::kill_sounds();
     fight.game.runSeconds(0.5f);
-    EXPECT_FALSE(ear.heard("QM_grunt"));
+    EXPECT_FALSE(ear.heard(medusor_sound::qmGrunt));
     medusor::play_sound(medusor::SOUND_BIRTH, &there);
     fight.game.runSeconds(0.5f);
-    EXPECT_TRUE(ear.heard("QM_grunt")) << "0.2 s later";
+    EXPECT_TRUE(ear.heard(medusor_sound::qmGrunt)) << "0.2 s later";
 }
 
 }  // namespace

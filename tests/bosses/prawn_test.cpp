@@ -8,6 +8,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Trigger.h"
 #include "bosses/prawn/prawnEffects.h"
+#include "bosses/prawn/prawnSounds.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
 #include "bosses/prawn/zNPCPrawn.h"
 #include "collision/motion/zMovePoint.h"
@@ -435,7 +436,7 @@ TEST(PrawnBeam, WithoutItsRingModelFiresNoRingAndStartsNoRingSound) {
     fight.game.runSeconds(1.0f);
     EXPECT_EQ(fight.prawn().beam.ringCount(), 0);
     EXPECT_EQ(prawn::heldSound(prawn::SOUND_RING), 0u);
-    EXPECT_FALSE(xSndIsPlaying(xStrHash("PR_attack_loop")));
+    EXPECT_FALSE(xSndIsPlaying(xStrHash(prawn_sound::prAttackLoop)));
 }
 
 TEST(Prawn, TurnsTheShortWayAndEasesBackUnderALoweredLimit) {

@@ -7,6 +7,7 @@
 #include "authoring/Disc.h"
 #include "authoring/objects/Boulder.h"
 #include "authoring/objects/Player.h"
+#include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "collision/movers/xEntBoulder.h"
@@ -86,7 +87,7 @@ TEST(Wrestler, ItsFeetStampAndRaiseDustAsItWalks) {
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaChase, 5.0f));
     game.runSeconds(2.0f);
-    EXPECT_GT(ear.times("B101_WL_step1") + ear.times("B101_WL_step2"), 1);
+    EXPECT_GT(ear.times("B101_WL_step1") + ear.times(tewla_sound::b101WlStep2), 1);
 }
 
 /// The ropes of a side that stands between the camera and the ring fade, and those of side 4 take

@@ -15,6 +15,7 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/spawner/zNPCSpawner.h"
+#include "npc/support/zNPCSoundNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 #include "sample/characters/machines.h"
@@ -142,11 +143,11 @@ TEST(Duplotron, OneHitStartsAHundredAndTwentyFramesOfAlarmsThenTheBlastShowsTheS
     std::vector<s32> alarmedAt;
     while (machine.IsAlive() && frames < 200) {
         const s32 count = live.cnt_countdown;
-        const long heard = ear.times("Dupli_full");
+        const long heard = ear.times(npc_sound::dupliFull);
         game.runFrames(1);
         ++frames;
         mostLampsLit = std::max(mostLampsLit, lampsLit(machine));
-        if (ear.times("Dupli_full") > heard) {
+        if (ear.times(npc_sound::dupliFull) > heard) {
             alarmedAt.push_back(count);
         }
         if (frames == 30) {

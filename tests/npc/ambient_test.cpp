@@ -13,6 +13,7 @@
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
 #include "npc/support/zNPCGeometry.h"
+#include "npc/support/zNPCSoundNames.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
@@ -85,19 +86,19 @@ TEST_P(JellyfishAnger, StingsAPlayerWhoLingersAsOftenAsHisCoolDownAllows) {
     }));
     EXPECT_NEAR(near, GetParam().frames, 40) << "frames spent within 5 units";
     EXPECT_EQ(jelly.npc.AnimCurState()->name, std::string(anim_state::attack01));
-    EXPECT_TRUE(playing("Jellyfish_charge"));
+    EXPECT_TRUE(playing(npc_sound::jellyfishCharge));
     EXPECT_EQ(jelly.bolts(), 3);
 
     const u32 health = globals.player.health;
     game.runUntil([&] { return jelly.npc.AnimZoruCurrent() >= 0.45f; });
     EXPECT_EQ(globals.player.health, health) << "the bolts only crawl over it for half a second";
-    EXPECT_FALSE(playing("Jellyfish_zap_loop"));
+    EXPECT_FALSE(playing(npc_sound::jellyfishZapLoop));
 
     ASSERT_TRUE(game.runUntil([&] { return globals.player.health < health; }, 0.2f));
     const xVec3 struckAt = game.playerPosition();
     constexpr int pushFrames = 10;
     game.runFrames(pushFrames);
-    EXPECT_TRUE(playing("Jellyfish_zap_loop"));
+    EXPECT_TRUE(playing(npc_sound::jellyfishZapLoop));
     EXPECT_GT(jelly.npc.XZDstSqToPlayer(), jelly.npc.XZDstSqToPos(struckAt) + 0.5f)
         << "pushed away from it";
 
@@ -117,7 +118,7 @@ TEST_P(JellyfishAnger, StingsAPlayerWhoLingersAsOftenAsHisCoolDownAllows) {
     EXPECT_LE(hits, 2);
     EXPECT_EQ(jelly.bolts(), 0);
     game.runFrames(2);
-    EXPECT_FALSE(playing("Jellyfish_zap_loop"));
+    EXPECT_FALSE(playing(npc_sound::jellyfishZapLoop));
 }
 
 TEST_P(JellyfishAnger, KeepsCalmWhileThePlayerCannotBeHurt) {
@@ -221,7 +222,7 @@ TEST(Jellyfish, TakesThreeBlowsGlidingAwayFromEachAndFadesOutWithTheLast) {
     ASSERT_NO_FATAL_FAILURE(strike(game, jelly));
     EXPECT_EQ(jelly.bolts(), 0);
     EXPECT_EQ(jelly.npc.hitpoints, 2);
-    EXPECT_TRUE(playing("mnu4_exit"));
+    EXPECT_TRUE(playing(npc_sound::mnu4Exit));
     EXPECT_LT(jelly.bump().sid_streak, noStreak) << "a streak from bone 2 to bone 3";
     const xVec3 start = jelly.npc.Pos();
     const xVec3 end = jelly.bump().pos_end;

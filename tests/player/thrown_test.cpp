@@ -30,6 +30,7 @@
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/throwables.h"
 #include "sound/xSnd.h"
+#include "sound/zWorldSoundNames.h"
 #include "tests/harness/Game.h"
 #include "world/objects/zEntButton.h"
 
@@ -338,7 +339,7 @@ TEST(Lasso, WhirsOverTheCopterAndATautLoopDrawsShut) {
     Game game(TestScene{});
     become(game, Character::Tewla);
     game.placePlayer({0, 20, 0});
-    const auto whirs = [] { return xSndIsPlaying(xStrHash("sound_rope_windup")); };
+    const auto whirs = [] { return xSndIsPlaying(xStrHash(world_sound::ropeWindup)); };
     game.runFrames(20);
     EXPECT_FALSE(whirs());
     game.tap(Button::A, 30);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "collision/movers/xEntBoulder.h"
+#include "player/sound/zPlayerSoundNames.h"
 #include "player/zEntPlayer.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimPlay.h"
@@ -70,7 +71,7 @@ protected:
 TEST_F(CorvelOnTheLawn, SpinsWithTheWandAndStandsAgain) {
     game.tap(Button::B, 1);
     EXPECT_EQ(game.animation(), anim_state::bspin01);
-    EXPECT_TRUE(ear.heard("QZ_Bubble_wand"));
+    EXPECT_TRUE(ear.heard(player_sound::qzBubbleWand));
     EXPECT_GE(secondsIn(anim_state::bspin01) + 2 * frame, 0.667f);
     EXPECT_EQ(game.animation(), anim_state::idle01);
 }
@@ -79,7 +80,7 @@ TEST_F(CorvelOnTheLawn, BashRisesAndMissesWhenItsTimeIsUp) {
     const float ground = height();
     game.tap(Button::Y, 1);
     EXPECT_EQ(game.animation(), anim_state::bbashStart01);
-    EXPECT_TRUE(ear.heard("QZ_bounce_start"));
+    EXPECT_TRUE(ear.heard(player_sound::qzBounceStart));
 
     float top = ground;
     int frames = 1;
@@ -107,7 +108,7 @@ TEST_F(CorvelOnTheLawn, BounceHoversThenDivesAndStrikesTheGround) {
     game.runFrames(2);
     EXPECT_NEAR((diveFrom - height()) / (2 * frame), g.BBounceSpeed, 0.5f);
     ASSERT_TRUE(game.runUntilAnimation(anim_state::bbounceStrike01, 1.0f));
-    EXPECT_TRUE(ear.heard("QZ_bounce_hit2"));
+    EXPECT_TRUE(ear.heard(player_sound::qzBounceHit2));
     EXPECT_GE(secondsIn(anim_state::bbounceStrike01) + frame, 0.44f);
     EXPECT_TRUE(playerIsGrounded());
 }
@@ -117,17 +118,17 @@ TEST_F(CorvelOnTheLawn, BowlWindsUpWhileHeldAndRollsTheBubbleOnRelease) {
     game.hold(Button::X);
     game.runFrames(1);
     EXPECT_EQ(game.animation(), anim_state::bbowlStart01);
-    EXPECT_TRUE(ear.heard("QZ_bowl_windup_loop"));
+    EXPECT_TRUE(ear.heard(player_sound::qzBowlWindupLoop));
     EXPECT_EQ(globals.player.bowlSpeed, g.BubbleBowlMinSpeed) << "from standing";
     game.runSeconds(1.0f);
     EXPECT_EQ(game.animation(), anim_state::bbowlWindup01) << "while X is held";
 
     game.release(Button::X);
     ASSERT_TRUE(game.runUntilAnimation(anim_state::bbowlToss01, 1.0f));
-    EXPECT_FALSE(ear.heard("QZ_bowl_release"));
+    EXPECT_FALSE(ear.heard(player_sound::qzBowlRelease));
     EXPECT_LE(secondsIn(anim_state::bbowlToss01), 0.4f);
     EXPECT_EQ(game.animation(), anim_state::bbowlRecover01);
-    EXPECT_TRUE(ear.heard("QZ_bowl_release"));
+    EXPECT_TRUE(ear.heard(player_sound::qzBowlRelease));
     game.runSeconds(0.5f);
     EXPECT_GT(xVec3Dist(game.position("BUBBLEBOWL"), bubble), 2.0f);
     ASSERT_TRUE(settle(game));
@@ -140,7 +141,7 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
         return game.animation() == anim_state::boulderRoll01;
     }));
     game.releaseAll();
-    EXPECT_TRUE(ear.heard("QZ_wetball_start"));
+    EXPECT_TRUE(ear.heard(player_sound::qzWetballStart));
     ASSERT_TRUE(game.runUntil([] { return gCorvelBall; }, 2.0f));
     EXPECT_EQ(game.animation(), anim_state::boulderRoll02);
     EXPECT_TRUE(game.isVisible("BOULDER_VEHICLE"));
@@ -160,7 +161,7 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
 
     ear.forget();
     game.tap(Button::A);
-    EXPECT_TRUE(ear.heard("QZ_wetball_end"));
+    EXPECT_TRUE(ear.heard(player_sound::qzWetballEnd));
     ASSERT_TRUE(settle(game));
     EXPECT_TRUE(xEntIsVisible(&globals.player.ent));
     EXPECT_FALSE(gCorvelBall);
@@ -186,7 +187,7 @@ TEST_F(CorvelInTown, BounceReboundsFromAJarThatStandsTheBlow) {
     ASSERT_TRUE(
         game.runUntil([&] { return game.animation() != anim_state::bbounceAttack01; }, 1.0f));
     EXPECT_EQ(game.animation(), anim_state::jumpLift01);
-    EXPECT_TRUE(ear.heard("QZ_bounce_hit1"));
+    EXPECT_TRUE(ear.heard(player_sound::qzBounceHit1));
     EXPECT_GT(globals.player.ent.frame->vel.y, 0.0f);
     EXPECT_TRUE(game.isVisible("MARKET JAR"));
 }

@@ -6,6 +6,7 @@
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
+#include "player/sound/zPlayerSoundNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCameraFly.h"
 #include "sample/scenes/sceneCodes.h"
@@ -59,9 +60,10 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
 
     game.releaseAll();
     EXPECT_NEAR(secondsUntil(Thread::Missle, State::MissleFly), 0.667f, 1.5f * frame);
-    EXPECT_TRUE(ear.heard("QZ_cruise_start"));
-    EXPECT_TRUE(ear.heard("QZ_cruise_nav_loop"));
-    EXPECT_TRUE(ear.heard("QZG01060_c") || ear.heard("QZG01058_b") || ear.heard("QZG01054_b"))
+    EXPECT_TRUE(ear.heard(player_sound::qzCruiseStart));
+    EXPECT_TRUE(ear.heard(player_sound::qzCruiseNavLoop));
+    EXPECT_TRUE(ear.heard(player_sound::qzg01060C) || ear.heard(player_sound::qzg01058B) ||
+                ear.heard(player_sound::qzg01054B))
         << "the first shot always has a remark";
 
     EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraAttach), 1.5f, 1.5f * frame);
@@ -71,7 +73,7 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
     EXPECT_EQ(missleSpeed(), 12.0f);
 
     ASSERT_GT(secondsUntil(Thread::Missle, State::MissleExplode), 0.0f);
-    EXPECT_TRUE(ear.heard("QZ_cruise_hit"));
+    EXPECT_TRUE(ear.heard(player_sound::qzCruiseHit));
     ASSERT_GT(xVec3Dist(shared.impact_point, get_player_loc()), 10.0f);
     game.runFrames(1);
     EXPECT_EQ(current_state(Thread::Camera), State::CameraSurvey);

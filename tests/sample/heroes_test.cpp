@@ -1,7 +1,6 @@
 /// The playable characters' assets, against what the player's code expects of them.
 
 #include "sample/characters/heroes.h"
-#include "render/anim/xAnimStateNames.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "render/anim/iAnimSKB.h"
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimPlay.h"
+#include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "bosses/ghost/grimwakeSounds.h"
 #include "bosses/ghost/grimwakeTweak.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "bosses/ghost/zNPCGrimwake.h"
@@ -82,7 +83,7 @@ private:
             most = std::max(most, beam.shots);
         }
         if (goal == GoalId::GrimwakeCaught && lastGoal_ != GoalId::GrimwakeCaught &&
-            xSndIsPlaying(xStrHash("GK_gas"))) {
+            xSndIsPlaying(xStrHash(grimwake_sound::gkGas))) {
             ++catchesHeard;
         }
         lastGoal_ = goal;

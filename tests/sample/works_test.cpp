@@ -6,6 +6,7 @@
 #include "collision/shapes/xParabola.h"
 #include "npc/fx/zNPCFXCinematic.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "npc/support/zNPCSoundNames.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/matrix.h"
 #include "render/camera/xCamera.h"
@@ -163,7 +164,7 @@ TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
         << "the puddle has spread over the top";
     ASSERT_TRUE(runToTime(game, 8.2f));
     EXPECT_EQ(hazardOfKind(NPC_HAZ_OILOOZE), nullptr);
-    EXPECT_EQ(ear.times("Ziv_saucehit"), 1) << "the puddle bursts once";
+    EXPECT_EQ(ear.times(npc_sound::zivSaucehit), 1) << "the puddle bursts once";
     ASSERT_TRUE(game.runUntil([] { return globals.cutsceneMgr == nullptr; }, 3));
     EXPECT_EQ(game.count("WORKS SCENE", Event::Done), 1);
 

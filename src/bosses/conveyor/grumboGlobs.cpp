@@ -198,9 +198,10 @@ void zNPCBGrumbo::playSplat(const xVec3& point) {
         return;
     }
     splatTimer = 0.0f;
-    constexpr const char* spurts[] = {"b201_rg_spin_spurt1", "b201_rg_spin_spurt2",
-                                      "b201_rg_spin_spurt3", "b201_rg_spin_spurt4",
-                                      "b201_rg_spin_spurt5", "b201_rg_spin_spurt6"};
+    constexpr const char* spurts[] = {
+        grumbo_sound::b201RgSpinSpurt1, grumbo_sound::b201RgSpinSpurt2,
+        grumbo_sound::b201RgSpinSpurt3, grumbo_sound::b201RgSpinSpurt4,
+        grumbo_sound::b201RgSpinSpurt5, grumbo_sound::b201RgSpinSpurt6};
     const int pick = std::min(static_cast<int>(5.95f * xurand()), 5);
     grumSoundAt(point, spurts[pick], 0.539f, 2, 40);
 }
@@ -291,7 +292,7 @@ void bossGrumBoxUpdate(zNPCBGrumbo& boss, bossGrumBox& box, float dt) {
     const auto splash = [&] {
         zShrapnel_Launch(boss.boxSplashShrapnel, box.ent->model);
         if (boss.boxSplashTimer > boxSoundGap) {
-            grumSound(box.ent, "b201_box_splash", 0.5005f, 2, 40);
+            grumSound(box.ent, grumbo_sound::b201BoxSplash, 0.5005f, 2, 40);
             boss.boxSplashTimer = 0.0f;
         }
     };
@@ -310,7 +311,7 @@ void bossGrumBoxUpdate(zNPCBGrumbo& boss, bossGrumBox& box, float dt) {
                 box.flags.set(BoxFlag::Landed);
                 if (box.restHeight > boss.gooHeight + landingAboveGoo) {
                     if (boss.boxLandingTimer > boxSoundGap) {
-                        grumSound(box.ent, "b201_box_landing", 0.5005f, 2, 40);
+                        grumSound(box.ent, grumbo_sound::b201BoxLanding, 0.5005f, 2, 40);
                         boss.boxLandingTimer = 0.0f;
                     }
                 } else {

@@ -3,6 +3,7 @@
 /// How the conveyor boss plays its sounds: by name, in 3D at an entity or a point, at the given
 /// volume and radii, after an optional delay. A sound with a delay gives no handle.
 
+#include "bosses/conveyor/grumboSoundNames.h"
 #include "foundation/text/xStrHash.h"
 #include "sound/xSnd.h"
 

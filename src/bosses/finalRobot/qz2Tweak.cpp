@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bosses/finalRobot/qz2Sounds.h"
 #include "world/entity/zParamTweak.h"
 
 namespace qz2 {
@@ -10,16 +11,16 @@ tweak_group tweak;
 
 // clang-format off
 const sound_asset sound_assets[MAX_SOUND] = {
-    {"SOUND_TAUNT", "RQZ_laugh", false, 1, 30, 50, 0},
-    {"SOUND_KARATE", "RQZ_kah", false, 1, 30, 50, 0},
-    {"SOUND_CHOP_WINDUP", "RQZ_chop_windup", false, 1, 10, 30, 0.2f},
-    {"SOUND_CHOP_SWING", "RQZ_chop_swing", false, 1, 10, 30, 0},
-    {"SOUND_SWIPE", "RQZ_swipe", false, 1, 10, 30, 0},
-    {"SOUND_KARATE_SLUG", "RQZ_foot_loop", true, 0.25f, 0, 15, 0},
-    {"SOUND_CHOP_HIT", "RQZ_armhit1", false, 1, 10, 30, 0},
-    {"SOUND_KARATE_HIT", "RQZ_armhit2", false, 0.5f, 10, 30, 0},
-    {"SOUND_HIT_SLAP", "RQZ_armsmash", false, 1, 30, 50, 0},
-    {"SOUND_HIT_FLAIL", "RQZ_foot_impact", false, 1, 30, 50, 0},
+    {"SOUND_TAUNT", qz2_sound::rqzLaugh, false, 1, 30, 50, 0},
+    {"SOUND_KARATE", qz2_sound::rqzKah, false, 1, 30, 50, 0},
+    {"SOUND_CHOP_WINDUP", qz2_sound::rqzChopWindup, false, 1, 10, 30, 0.2f},
+    {"SOUND_CHOP_SWING", qz2_sound::rqzChopSwing, false, 1, 10, 30, 0},
+    {"SOUND_SWIPE", qz2_sound::rqzSwipe, false, 1, 10, 30, 0},
+    {"SOUND_KARATE_SLUG", qz2_sound::rqzFootLoop, true, 0.25f, 0, 15, 0},
+    {"SOUND_CHOP_HIT", qz2_sound::rqzArmhit1, false, 1, 10, 30, 0},
+    {"SOUND_KARATE_HIT", qz2_sound::rqzArmhit2, false, 0.5f, 10, 30, 0},
+    {"SOUND_HIT_SLAP", qz2_sound::rqzArmsmash, false, 1, 30, 50, 0},
+    {"SOUND_HIT_FLAIL", qz2_sound::rqzFootImpact, false, 1, 30, 50, 0},
 };
 // clang-format on
 
@@ -89,7 +90,8 @@ void tweak_group::load(ModelParams params) {
     for (int id = 0; id < MAX_SOUND; ++id) {
         const sound_asset& row = sound_assets[id];
         t.sound[id] = loadBossSoundTweak(
-            params, row.key, {row.volume, row.range_inner, row.range_outer, row.delay, 0}, row.fade);
+            params, row.key, {row.volume, row.range_inner, row.range_outer, row.delay, 0},
+            row.fade);
     }
     struct BoundDefaults {
         bool damage_player;
@@ -122,8 +124,7 @@ void tweak_group::load(ModelParams params) {
         load_param({named("yaw").c_str(), &bound.yaw, 0, -unlimited, unlimited, degrees}, params);
         load_param({named("pitch").c_str(), &bound.pitch, 0, -unlimited, unlimited, degrees},
                    params);
-        load_param({named("roll").c_str(), &bound.roll, 0, -unlimited, unlimited, degrees},
-                   params);
+        load_param({named("roll").c_str(), &bound.roll, 0, -unlimited, unlimited, degrees}, params);
     }
     load_param(t.karate.emit_offset, {0, -1, 3}, params, "karate.emit_offset");
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bosses/ghost/grimwakeSounds.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/base/report.h"
 #include "sound/iSnd.h"
@@ -44,8 +45,9 @@ struct SoundAsset {
 
 /// By `sound_enum`.
 constexpr SoundAsset sound_assets[MAX_SOUND] = {
-    {"GK_eyebeam_loop", true}, {"GK_flame_loop", true}, {"GK_vapor_loop", true},
-    {"GK_float_loop", true},   {"GK_gas", false},       {"GK_revert", false},
+    {grimwake_sound::gkEyebeamLoop, true}, {grimwake_sound::gkFlameLoop, true},
+    {grimwake_sound::gkVaporLoop, true},   {grimwake_sound::gkFloatLoop, true},
+    {grimwake_sound::gkGas, false},        {grimwake_sound::gkRevert, false},
 };
 
 u32 soundIDs[MAX_SOUND] = {};

@@ -1,5 +1,6 @@
 #include "bosses/jellyfish/medusorState.h"
 
+#include "bosses/jellyfish/medusorSounds.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
@@ -15,10 +16,17 @@ struct SoundName {
 
 /// By `sound_enum`.
 constexpr SoundName sound_name[MAX_SOUND] = {
-    {{"QM_pulseupdown"}, true}, {{"QM_grunt"}, false}, {{"QM_Charge"}, false},
-    {{"QM_Cheer"}, false},      {{"QM_grunt"}, false}, {{"QM_Land1", "QM_Land2"}, false},
-    {{"QM_Mov"}, true},         {{"QM_Osc"}, true},    {{"QM_rise"}, false},
-    {{"QM_Taunt"}, false},      {{"QM_Pulse"}, false},
+    {{medusor_sound::qmPulseupdown}, true},
+    {{medusor_sound::qmGrunt}, false},
+    {{medusor_sound::qmCharge}, false},
+    {{medusor_sound::qmCheer}, false},
+    {{medusor_sound::qmGrunt}, false},
+    {{medusor_sound::qmLand1, medusor_sound::qmLand2}, false},
+    {{medusor_sound::qmMov}, true},
+    {{medusor_sound::qmOsc}, true},
+    {{medusor_sound::qmRise}, false},
+    {{medusor_sound::qmTaunt}, false},
+    {{medusor_sound::qmPulse}, false},
 };
 
 struct SoundData {
@@ -45,9 +53,9 @@ void playNow(sound_enum id, const xVec3* position) {
     const int variant = data.variants == 2 ? static_cast<int>((random32() >> 13) % 2) : 0;
     data.lastVariant = variant;
     const tweak_group::sound_tweak& how = tweak.sound[id];
-    data.handle = xSndPlay3D(data.ids[variant], how.volume, soundPitch,
-                             static_cast<u32>(how.priority), {}, position, how.radius_inner,
-                             how.radius_outer, sound_category::Effects, 0.0f);
+    data.handle =
+        xSndPlay3D(data.ids[variant], how.volume, soundPitch, static_cast<u32>(how.priority), {},
+                   position, how.radius_inner, how.radius_outer, sound_category::Effects, 0.0f);
 }
 
 xParEmitterCustomSettings settingsWith(Flags<ParCustomFlag> flags, float rate) {

@@ -1,5 +1,7 @@
 #include "bosses/prawn/prawnEffects.h"
 
+#include "bosses/prawn/prawnSounds.h"
+#include "bosses/wrestler/tewlaSounds.h"
 #include "foundation/text/xStrHash.h"
 #include "sound/xSnd.h"
 
@@ -19,10 +21,10 @@ struct SoundAsset {
 
 /// By `sound_enum`.
 constexpr SoundAsset sound_assets[MAX_SOUND] = {
-    {"Prawn_hit", {}},
-    {"B101_WL_jump", {}},
-    {"RG_whirr_loop", {SoundFlag::Fades, SoundFlag::NoRestart}},
-    {"PR_attack_loop", SoundFlag::Fades},
+    {prawn_sound::prawnHit, {}},
+    {tewla_sound::b101WlJump, {}},
+    {prawn_sound::rgWhirrLoop, {SoundFlag::Fades, SoundFlag::NoRestart}},
+    {prawn_sound::prAttackLoop, SoundFlag::Fades},
 };
 
 struct SoundSlot {
@@ -67,9 +69,9 @@ u32 play_sound(sound_enum kind, const xVec3& position, float scale) {
                                      how.range_inner, how.range_outer, sound_category::Effects,
                                      0.0f, how.delay);
     } else {
-        slot.handle = xSndPlay3D(slot.id, volume, soundPitch, soundPriority, {}, &position,
-                                 how.range_inner, how.range_outer, sound_category::Effects,
-                                 how.delay);
+        slot.handle =
+            xSndPlay3D(slot.id, volume, soundPitch, soundPriority, {}, &position, how.range_inner,
+                       how.range_outer, sound_category::Effects, how.delay);
     }
     return slot.handle;
 }

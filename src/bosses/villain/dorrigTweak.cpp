@@ -1,5 +1,6 @@
 #include "bosses/villain/dorrigTweak.h"
 
+#include "bosses/villain/dorrigSounds.h"
 #include "world/entity/zParamTweak.h"
 
 namespace dorrig {
@@ -15,12 +16,12 @@ constexpr Flags<SoundAssetFlag> fadeSingle = {SoundAssetFlag::Fade, SoundAssetFl
 
 // clang-format off
 const sound_asset sound_assets[MAX_SOUND] = {
-    {"SOUND_HOVER", "RG_whirr2_loop", fadeSingle, 1, 0, 10, 0, 0},
-    {"SOUND_HIT", "Ghostplat_fall", {}, 0.5f, 10, 30, 0, 0},
-    {"SOUND_BOLT_FIRE", "RG_laser_alt", {}, 0.5f, 0, 20, 0, 0},
-    {"SOUND_BOLT_FLY", "Laser_sm_fire_loop", fade, 0.2f, 0, 10, 0.1f, 0.1f},
-    {"SOUND_BOLT_HIT", "RG_pfft", {}, 1, 0, 20, 0, 0},
-    {"SOUND_CHARGE", "Laser_med_pwrup1", {}, 1, 0, 20, 0, 0},
+    {"SOUND_HOVER", dorrig_sound::rgWhirr2Loop, fadeSingle, 1, 0, 10, 0, 0},
+    {"SOUND_HIT", dorrig_sound::ghostplatFall, {}, 0.5f, 10, 30, 0, 0},
+    {"SOUND_BOLT_FIRE", dorrig_sound::rgLaserAlt, {}, 0.5f, 0, 20, 0, 0},
+    {"SOUND_BOLT_FLY", dorrig_sound::laserSmFireLoop, fade, 0.2f, 0, 10, 0.1f, 0.1f},
+    {"SOUND_BOLT_HIT", dorrig_sound::rgPfft, {}, 1, 0, 20, 0, 0},
+    {"SOUND_CHARGE", dorrig_sound::laserMedPwrup1, {}, 1, 0, 20, 0, 0},
 };
 // clang-format on
 

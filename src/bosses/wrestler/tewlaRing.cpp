@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "collision/grid/zGrid.h"
 #include "collision/movers/xEntBoulder.h"
@@ -525,8 +526,8 @@ void footfall(zNPCBTewla& boss, int index, float dt, bool hidden) {
     } else if (flags.has(TewlaBoundFlag::AboveFloor)) {
         flags.clear(TewlaBoundFlag::AboveFloor);
         if (timer <= 0.0f && flags.has(TewlaBoundFlag::Footsteps) && !hidden) {
-            boss.playSound((xrand() & 1) != 0 ? "B101_WL_step1" : "B101_WL_step2", stepVolume,
-                           stepRadius);
+            boss.playSound((xrand() & 1) != 0 ? "B101_WL_step1" : tewla_sound::b101WlStep2,
+                           stepVolume, stepRadius);
         }
         timer = footstepSeconds;
     }

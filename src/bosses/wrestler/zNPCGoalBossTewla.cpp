@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "collision/movers/xEntBoulder.h"
 #include "effects/emitters/xParEmitter.h"
@@ -198,7 +199,7 @@ GoalStep zNPCGoalBossTewlaTaunt::Enter(float dt, void* ctxt) {
     zNPCBTewla& boss = bossOf(*this);
     time = 0.0f;
     boss.frame->vel = {};
-    boss.playSound("B101_WL_taunt", 0.77f, 30, 0.6f);
+    boss.playSound(tewla_sound::b101WlTaunt, 0.77f, 30, 0.6f);
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
@@ -309,7 +310,7 @@ GoalStep zNPCGoalBossTewlaMelee::Enter(float dt, void* ctxt) {
     boss.state.clear(TewlaState::PlayerHurt);
     boss.frame->vel = {};
     setArmsPushing(boss, false);
-    boss.playSound("B101_WL_chop", 0.77f, 30, 0.6f);
+    boss.playSound(tewla_sound::b101WlChop, 0.77f, 30, 0.6f);
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
@@ -347,7 +348,7 @@ GoalRequest tewla::meleeCB(xGoal* goal, void*, float dt, void*) {
         return go(GoalId::BossTewlaChase);
     }
     melee.time = 0.0f;
-    boss.playSound("B101_WL_chop", 0.77f, 30, 0.6f);
+    boss.playSound(tewla_sound::b101WlChop, 0.77f, 30, 0.6f);
     return {};
 }
 
@@ -423,7 +424,7 @@ void zNPCGoalBossTewlaNoHead::headless2(zNPCBTewla& boss, float dt) {
         boss.say(tewla_line::shock + (6 - boss.health));
         boss.commentState |= tewla_comment::damageDue;
         boss.health -= 1;
-        boss.playSound("B101_WL_damage3", 1.155f, 80);
+        boss.playSound(tewla_sound::b101WlDamage3, 1.155f, 80);
         boss.sendSelf(Event::NPCHPDecremented);
         boss.sparkIntensity[1] = 0.1f;
         zNPCBTewla_BossDamageEffect(boss.model, false);
@@ -445,7 +446,7 @@ void zNPCGoalBossTewlaNoHead::headless3(zNPCBTewla& boss) {
     if (time > headHomeSeconds) {
         boss.setFootsteps(false);
         stage = NoHeadStage::BackOn;
-        boss.playSound("B101_WL_headback", 1.155f, 30, 0.8f);
+        boss.playSound(tewla_sound::b101WlHeadback, 1.155f, 30, 0.8f);
         restart();
         boss.state.clear(TewlaState::DrawMarker);
         return;
@@ -455,7 +456,7 @@ void zNPCGoalBossTewlaNoHead::headless3(zNPCBTewla& boss) {
         boss.say(tewla_line::headHit + (3 - boss.health));
         boss.commentState |= tewla_comment::damageDue;
         boss.health -= 1;
-        boss.playSound("B101_WL_damage3", 1.155f, 80);
+        boss.playSound(tewla_sound::b101WlDamage3, 1.155f, 80);
         boss.sendSelf(Event::NPCHPDecremented);
         if (boss.health == 0) {
             boss.sendSelf(Event::Death);
@@ -497,7 +498,7 @@ void zNPCGoalBossTewlaNoHead::returningStep(zNPCBTewla& boss) {
     xEntBoulder& boulder = head(boss);
     if (share > 1.0f) {
         stage = NoHeadStage::BackOn;
-        boss.playSound("B101_WL_headback", 1.155f, 30, 0.8f);
+        boss.playSound(tewla_sound::b101WlHeadback, 1.155f, 30, 0.8f);
         restart();
         zEntEvent(&boulder, Event::Kill);
         putHeadOnNeck(boss);
@@ -569,9 +570,9 @@ GoalStep zNPCGoalBossTewlaElbowDrop::Enter(float dt, void* ctxt) {
     boss.state.clear(TewlaState::PlayerHurt);
     sNumAttacks += 1;
     boss.frame->vel = {};
-    boss.playSound("B101_WL_drop", 0.77f, 30, 0.65f);
-    boss.playSound("B101_WL_drop", 0.77f, 30, 1.3f);
-    boss.playSound("B101_WL_hitring", 0.77f, 30, 2.25f);
+    boss.playSound(tewla_sound::b101WlDrop, 0.77f, 30, 0.65f);
+    boss.playSound(tewla_sound::b101WlDrop, 0.77f, 30, 1.3f);
+    boss.playSound(tewla_sound::b101WlHitring, 0.77f, 30, 2.25f);
     shockwaveStarted = false;
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
@@ -645,8 +646,8 @@ void zNPCGoalBossTewlaLeap::start(zNPCBTewla& boss, BossAnim anim) {
 void zNPCGoalBossTewlaLeap::land(zNPCBTewla& boss) {
     stage = LeapStage::Land;
     boss.startShockwave();
-    xSndPlay(xStrHash("B101_WL_butt"), 1.0f, 0.0f, 0x80, {}, nullptr, sound_category::Effects,
-             0.0f);
+    xSndPlay(xStrHash(tewla_sound::b101WlButt), 1.0f, 0.0f, 0x80, {}, nullptr,
+             sound_category::Effects, 0.0f);
     start(boss, Leap04);
     boss.frame->mat.pos.y = 0.0f;
 }
@@ -675,7 +676,7 @@ GoalRequest zNPCGoalBossTewlaLeap::Process(float dt, void* ctxt) {
         case LeapStage::Crouch:
             if (ending(boss, dt)) {
                 stage = LeapStage::Rise;
-                boss.playSound("B101_WL_jump", 0.77f, 30);
+                boss.playSound(tewla_sound::b101WlJump, 0.77f, 30);
                 start(boss, Leap02);
             }
             break;
@@ -749,7 +750,7 @@ GoalStep zNPCGoalBossTewlaSit::Enter(float dt, void* ctxt) {
 
 void zNPCGoalBossTewlaSit::popHead(zNPCBTewla& boss) {
     flags.set(SitFlag::HeadOff);
-    boss.playSound("B101_WL_headoff1", 2.31f, 30);
+    boss.playSound(tewla_sound::b101WlHeadoff1, 2.31f, 30);
     time = 0.0f;
     xEntBoulder& boulder = head(boss);
     zEntEvent(&boulder, Event::Reset);
@@ -794,7 +795,7 @@ void zNPCGoalBossTewlaSit::hitScoreboard(zNPCBTewla& boss) {
     boss.say(tewla_line::scoreboardHit + (9 - boss.health));
     boss.commentState |= tewla_comment::damageDue;
     boss.health -= 1;
-    boss.playSound("B101_WL_damage3", 1.155f, 80);
+    boss.playSound(tewla_sound::b101WlDamage3, 1.155f, 80);
     boss.sendSelf(Event::NPCHPDecremented);
     const xVec3 at = head(boss).bound.center();
     const bool centred = std::fabs(at.x) < leapCentreBox && std::fabs(at.z) < leapCentreBox;
@@ -852,7 +853,7 @@ GoalRequest tewla::sitCB(xGoal* goal, void*, float, void*) {
     const auto& sit = static_cast<const zNPCGoalBossTewlaSit&>(*goal);
     zNPCBTewla& boss = bossOf(sit);
     if (boss.round == 3 && sHeadPopOffFactor > 0.0f) {
-        boss.playSound("B101_WL_headoff1", 2.31f, 30);
+        boss.playSound(tewla_sound::b101WlHeadoff1, 2.31f, 30);
         return go(GoalId::BossTewlaNoHead);
     }
     if (sit.flags.has(SitFlag::HeadOff)) {
@@ -1025,8 +1026,8 @@ GoalStep zNPCGoalBossTewlaClothesline::Enter(float dt, void* ctxt) {
     farRopesStarted = false;
     sNumAttacks += 1;
     boss.frame->vel = {};
-    boss.playSound("B101_ring1", 0.77f, 80);
-    boss.playSound("B101_ring2", 0.77f, 80, 1.75f);
+    boss.playSound(tewla_sound::b101Ring1, 0.77f, 80);
+    boss.playSound(tewla_sound::b101Ring2, 0.77f, 80, 1.75f);
     bounceRopes(boss, boss.runSide, runRopes);
     startPos = boss.Pos();
     return zNPCGoalCommon::Enter(dt, ctxt);
@@ -1045,7 +1046,7 @@ void zNPCGoalBossTewlaClothesline::beginSlide(zNPCBTewla& boss) {
         boss.commentState |= tewla_comment::clotheslineSaid;
     }
     boss.feetLoopSound =
-        xSndPlay3D(xStrHash("B101_WL_feet_loop"), 0.77f, 0.0f, 0x80, {},
+        xSndPlay3D(xStrHash(tewla_sound::b101WlFeetLoop), 0.77f, 0.0f, 0x80, {},
                    static_cast<const xEnt*>(&boss), 30.0f, sound_category::Effects, 0.0f);
     const bool arms = boss.round == 3;
     boss.state.set(TewlaState::LegsStretched);
@@ -1068,7 +1069,7 @@ void zNPCGoalBossTewlaClothesline::beginSlide(zNPCBTewla& boss) {
 
 void zNPCGoalBossTewlaClothesline::endSlide(zNPCBTewla& boss) {
     stage = ClotheslineStage::End;
-    boss.playSound("B101_ring4", 0.77f, 80, 0.5f);
+    boss.playSound(tewla_sound::b101Ring4, 0.77f, 80, 0.5f);
     if (boss.feetLoopSound != 0) {
         xSndStop(boss.feetLoopSound);
         boss.feetLoopSound = 0;

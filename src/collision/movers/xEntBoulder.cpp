@@ -16,6 +16,7 @@
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
 #include "render/visibility/xUpdateCull.h"
+#include "sound/zWorldSoundNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntCommon.h"
@@ -115,7 +116,7 @@ bool xEntBoulder_Init(xEntBoulder* boulder, AssetView asset) {
         xEntBoulder_BecomeBowl(boulder);
     }
     const bool isPuffer = record->modelID == xStrHash("cannon_puffer");
-    boulder->bounceSoundID = isPuffer ? xStrHash("Boulder_Bounce") : 0;
+    boulder->bounceSoundID = isPuffer ? xStrHash(world_sound::boulderBounce) : 0;
     return true;
 }
 

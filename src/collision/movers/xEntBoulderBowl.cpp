@@ -8,6 +8,7 @@
 #include "foundation/math/xMatrix.h"
 #include "platform/kit/atomic.h"
 #include "render/model/xModel.h"
+#include "sound/zWorldSoundNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntDestructObj.h"
@@ -104,6 +105,6 @@ void xEntBoulder_BubbleBowl(float speed) {
         bowl->lifeLeft = untilFirstUpdate;
     }
     bowl->sinceContact = 0.0f;
-    bowl->bounceSoundID = xStrHash("sound_bubblebowl_loop");
+    bowl->bounceSoundID = xStrHash(world_sound::bubbleBowlLoop);
     sBubbleStreak = xFXStreakStart(0.01f, 4.0f, 1.0f, 0, nullptr, nullptr, false);
 }

@@ -5,6 +5,7 @@
 #include "effects/shrapnel/zShrapnel.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/text/xStrHash.h"
+#include "npc/support/zNPCSoundNames.h"
 #include "platform/base/convert.h"
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSnd.h"
@@ -32,8 +33,8 @@ void ringIfPinballPart(const zPlatform& platform) {
         return;
     }
     const xVec3& pos = xEntGetPos(&platform);
-    xSndPlay3D(xStrHash("Check1"), xSndEffectVolume, 0.0f, xSndPriorityNormal, {}, &pos, 0.0f,
-               sound_category::Effects, 0.0f);
+    xSndPlay3D(xStrHash(npc_sound::check1), xSndEffectVolume, 0.0f, xSndPriorityNormal, {}, &pos,
+               0.0f, sound_category::Effects, 0.0f);
     zRumbleStartDistance(globals.padPort, 10.0f * xurand(), 48.0f, _tagRumbleType::MediumSharp,
                          0.35f);
     if (bumper) {

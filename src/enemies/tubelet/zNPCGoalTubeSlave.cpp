@@ -1,15 +1,16 @@
 // The tube slaves' goals, each chosen by the band state of the slave's master.
 
+#include "effects/game/zFXBubbles.h"
 #include "enemies/tubelet/zNPCTubeSlave.h"
 #include "foundation/math/xMath.h"
+#include "foundation/text/xStrHash.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/fx/zNPCParticles.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/support/zNPCGeometry.h"
-#include "effects/game/zFXBubbles.h"
+#include "npc/support/zNPCSoundNames.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
-#include "foundation/text/xStrHash.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +22,9 @@ using enum en_tubestat;
 /// What a goal does when its slave is at 0 hit points.
 enum class WhenDown {
     Nothing,
-    Bonk,          ///< Push the bonked goal, whatever the band state asks.
-    BonkIfNoneSet, ///< Push it when the band state asks for nothing.
-    OnlyIfWhole,   ///< The band state's goals for calm, alert and forming wait until it is whole.
+    Bonk,           ///< Push the bonked goal, whatever the band state asks.
+    BonkIfNoneSet,  ///< Push it when the band state asks for nothing.
+    OnlyIfWhole,    ///< The band state's goals for calm, alert and forming wait until it is whole.
 };
 
 /// Each slave goal's goal for band states 1 to 6; `None` keeps it.
@@ -65,7 +66,7 @@ constexpr float upperFaceRate = 2.0f * pi;
 /// The upper slave spins up at this, in radians a second each second, to its blast.
 constexpr float voskSpinAccel = 2.0f * pi;
 constexpr float voskBlastSpin = 8.0f * pi;
-constexpr const char* voskBlastSound = "Tube_pop";
+constexpr const char* voskBlastSound = npc_sound::tubePop;
 constexpr float voskBlastVolume = 0.77f;
 constexpr u32 voskBlastPriority = 0x80;
 constexpr float voskBlastNear = 5.0f;
@@ -233,8 +234,7 @@ void zNPCGoalTubeDuckling::DuckStackInterpInit() {
 
 void zNPCGoalTubeDuckling::DuckStackInterp(float dt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    const float rate =
-        restackTurnFactor * slave.cfg_npc->TurnSpeed;
+    const float rate = restackTurnFactor * slave.cfg_npc->TurnSpeed;
     slave.TurnToFace(dt, NPCC_faceDir(slave.npc_master), rate);
     if (dst_restack >= 0.0f) {
         slave.PlaceAt(slave.PosStacked() + dir_restack * dst_restack);
@@ -506,8 +506,8 @@ GoalRequest zNPCGoalTubeBonked::Process(float dt, void* ctxt) {
     setYawStep(slave, dt * spd_spin);
     const xVec3 across = ofs_master.horizontal();
     const float drift = bonkDrift * dt;
-    const xVec3 shrunk = across.length() > drift ? across * (1.0f - drift / across.length())
-                                                 : xVec3{};
+    const xVec3 shrunk =
+        across.length() > drift ? across * (1.0f - drift / across.length()) : xVec3{};
     ofs_master = {shrunk.x, ofs_master.y, shrunk.z};
     slave.PlaceAt(master.Pos() - ofs_master);
     spd_spin *= bonkSpinKept;
@@ -594,7 +594,8 @@ zNPCGoalTubeDead::zNPCGoalTubeDead(GoalId id) : zNPCGoalCommon(id) {}
 // Its float device has flown off: nothing of it is left to see.
 GoalStep zNPCGoalTubeDead::Enter(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    for (const TubeAtomic part : {TubeAtomic::Body, TubeAtomic::Deflated, TubeAtomic::FloatDevice}) {
+    for (const TubeAtomic part :
+         {TubeAtomic::Body, TubeAtomic::Deflated, TubeAtomic::FloatDevice}) {
         slave.ModelAtomicHide(static_cast<int>(part));
     }
     return zNPCGoalCommon::Enter(dt, ctxt);

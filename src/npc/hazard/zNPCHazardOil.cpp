@@ -10,11 +10,12 @@
 #include "npc/fx/zNPCSupplement.h"
 #include "npc/hazard/zNPCHazardKinds.h"
 #include "npc/support/zNPCGeometry.h"
+#include "npc/support/zNPCSoundNames.h"
 #include "sound/xSnd.h"
 
 namespace {
 
-constexpr const char* burstSound = "Ziv_saucehit";
+constexpr const char* burstSound = npc_sound::zivSaucehit;
 
 /// Shared by all oil bubbles.
 s32 bubbleTrailCount = 0;

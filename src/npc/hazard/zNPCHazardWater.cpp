@@ -8,11 +8,12 @@
 #include "npc/fx/zNPCParticleFamilies.h"
 #include "npc/hazard/zNPCHazardKinds.h"
 #include "npc/support/zNPCGeometry.h"
+#include "npc/support/zNPCSoundNames.h"
 #include "sound/xSnd.h"
 
 namespace {
 
-constexpr const char* splashSound = "Chu_splash";
+constexpr const char* splashSound = npc_sound::chuSplash;
 
 /// Shared by all missiles.
 s32 missileWakeCount = 0;

@@ -1,102 +1,110 @@
 #include "npc/support/zNPCSndLists.h"
 
+#include "npc/support/zNPCSoundNames.h"
+
 namespace {
 
 using enum en_NPC_SOUND;
 
 NPCSndTrax villager[] = {
-    {Exclaim, "bad_notes_accguitar1"},
-    {Exclaim, "bad_notes_accguitar2"},
-    {Exclaim, "bad_notes_banjo1"},
-    {Exclaim, "bad_notes_banjo2"},
-    {Exclaim, "bad_notes_banjo3"},
-    {Exclaim, "bad_notes_bassone1"},
-    {Exclaim, "bad_notes_bassone2"},
-    {Exclaim, "bad_notes_bassone3"},
-    {Exclaim, "bad_notes_piano1"},
-    {Exclaim, "bad_notes_piano2"},
-    {Exclaim, "bad_notes_piano3"},
-    {Exclaim, "bad_notes_piano4"},
-    {Exclaim, "bad_notes_trumpet1"},
-    {Exclaim, "bad_notes_trumpet2"},
-    {Exclaim, "bad_notes_trumpet3"},
-    {Exclaim, "bad_notes_ukeleli"},
-    {Exclaim, "bad_notes_violin1"},
-    {Exclaim, "bad_notes_violin2"},
-    {Exclaim, "cover"},
-    {Exclaim, "drum"},
-    {Exclaim, "Check"},
-    {Exclaim, "xylo_1"},
-    {Exclaim, "xylo_2"},
-    {Exclaim, "xylo_3"},
-    {Exclaim, "xylo_4"},
-    {Exclaim, "xylo_5"},
+    {Exclaim, npc_sound::badNotesAccguitar1},
+    {Exclaim, npc_sound::badNotesAccguitar2},
+    {Exclaim, npc_sound::badNotesBanjo1},
+    {Exclaim, npc_sound::badNotesBanjo2},
+    {Exclaim, npc_sound::badNotesBanjo3},
+    {Exclaim, npc_sound::badNotesBassone1},
+    {Exclaim, npc_sound::badNotesBassone2},
+    {Exclaim, npc_sound::badNotesBassone3},
+    {Exclaim, npc_sound::badNotesPiano1},
+    {Exclaim, npc_sound::badNotesPiano2},
+    {Exclaim, npc_sound::badNotesPiano3},
+    {Exclaim, npc_sound::badNotesPiano4},
+    {Exclaim, npc_sound::badNotesTrumpet1},
+    {Exclaim, npc_sound::badNotesTrumpet2},
+    {Exclaim, npc_sound::badNotesTrumpet3},
+    {Exclaim, npc_sound::badNotesUkeleli},
+    {Exclaim, npc_sound::badNotesViolin1},
+    {Exclaim, npc_sound::badNotesViolin2},
+    {Exclaim, npc_sound::cover},
+    {Exclaim, npc_sound::drum},
+    {Exclaim, npc_sound::check},
+    {Exclaim, npc_sound::xylo1},
+    {Exclaim, npc_sound::xylo2},
+    {Exclaim, npc_sound::xylo3},
+    {Exclaim, npc_sound::xylo4},
+    {Exclaim, npc_sound::xylo5},
 };
 NPCSndTrax orvane[] = {
-    {Exclaim, "clarinet_1"}, {Exclaim, "clarinet_2"}, {Exclaim, "clarinet_3"},
-    {Exclaim, "clarinet_4"}, {Exclaim, "clarinet_5"},
+    {Exclaim, npc_sound::clarinet1}, {Exclaim, npc_sound::clarinet2},
+    {Exclaim, npc_sound::clarinet3}, {Exclaim, npc_sound::clarinet4},
+    {Exclaim, npc_sound::clarinet5},
 };
 NPCSndTrax villagerCoStar[] = {
-    {Exclaim, "Bounce"},         {Exclaim, "Bowl_hitplate"}, {Exclaim, "Bump_beep1"},
-    {Exclaim, "Bump_hit1"},      {Exclaim, "Bump_hit2"},     {Exclaim, "Bus_dooropen"},
-    {Exclaim, "CarAlarm"},       {Exclaim, "Check1"},        {Exclaim, "Gate_hit2"},
-    {Exclaim, "Metal_tube_hit"}, {Exclaim, "NPC_QB_jump"},   {Exclaim, "Pop_in"},
-    {Exclaim, "Pop_out"},        {Exclaim, "Sailflap"},      {Exclaim, "SlapLeaf_hit"},
+    {Exclaim, npc_sound::bounce},      {Exclaim, npc_sound::bowlHitplate},
+    {Exclaim, npc_sound::bumpBeep1},   {Exclaim, npc_sound::bumpHit1},
+    {Exclaim, npc_sound::bumpHit2},    {Exclaim, npc_sound::busDooropen},
+    {Exclaim, npc_sound::carAlarm},    {Exclaim, npc_sound::check1},
+    {Exclaim, npc_sound::gateHit2},    {Exclaim, npc_sound::metalTubeHit},
+    {Exclaim, npc_sound::npcQbJump},   {Exclaim, npc_sound::popIn},
+    {Exclaim, npc_sound::popOut},      {Exclaim, npc_sound::sailflap},
+    {Exclaim, npc_sound::slapLeafHit},
 };
-NPCSndTrax villagerBoy[] = {{Cheering, "laugh"}};
-NPCSndTrax villagerGirl[] = {{Cheering, "laugh"}};
+NPCSndTrax villagerBoy[] = {{Cheering, npc_sound::laugh}};
+NPCSndTrax villagerGirl[] = {{Cheering, npc_sound::laugh}};
 NPCSndTrax jelly[] = {
-    {Ouch, "mnu4_exit"},
-    {DeathJelly, "mnu4_Pop_in"},
-    {Encounter, "Jellyfish_charge"},
+    {Ouch, npc_sound::mnu4Exit},
+    {DeathJelly, npc_sound::mnu4PopIn},
+    {Encounter, npc_sound::jellyfishCharge},
 };
-NPCSndTrax tikiShared[] = {{TikiStack, "Tiki_St_land2"}, {TikiExplode, "Tiki_Wd_dest"}};
-NPCSndTrax tikiThunder[] = {{TikiThunder, "Tiki_Th_Light"}};
-NPCSndTrax duplotron[] = {{WarnBang, "Dupli_full"}, {Clanking, "Dupli_idle"}};
-NPCSndTrax robot[] = {{Laugh, "RQZ_laugh_8"}};
-NPCSndTrax fodder[] = {{Ouch, "Fod_hit"}, {Alert, "Fod_alert"}};
+NPCSndTrax tikiShared[] = {{TikiStack, npc_sound::tikiStLand2},
+                           {TikiExplode, npc_sound::tikiWdDest}};
+NPCSndTrax tikiThunder[] = {{TikiThunder, npc_sound::tikiThLight}};
+NPCSndTrax duplotron[] = {{WarnBang, npc_sound::dupliFull}, {Clanking, npc_sound::dupliIdle}};
+NPCSndTrax robot[] = {{Laugh, npc_sound::rqzLaugh8}};
+NPCSndTrax fodder[] = {{Ouch, npc_sound::fodHit}, {Alert, npc_sound::fodAlert}};
 NPCSndTrax fodBomb[] = {
-    {Death, "Fod_destroy"},  {Alert, "Fod3_alert"}, {WarnBang, "Fod3_alert"},
-    {Attack, "Fod3_attack"}, {Ouch, "Fod_hit"},
+    {Death, npc_sound::fodDestroy},   {Alert, npc_sound::fod3Alert},
+    {WarnBang, npc_sound::fod3Alert}, {Attack, npc_sound::fod3Attack},
+    {Ouch, npc_sound::fodHit},
 };
-NPCSndTrax fodBzzt[] = {{Ouch, "Fod_hit"}, {Alert, "Fod2_alert"}};
+NPCSndTrax fodBzzt[] = {{Ouch, npc_sound::fodHit}, {Alert, npc_sound::fod2Alert}};
 NPCSndTrax chomper[] = {
-    {Ouch, "Fod_hit"},
-    {Alert, "Fod4_alert1"},
-    {Attack, "Fod4_attack"},
+    {Ouch, npc_sound::fodHit},
+    {Alert, npc_sound::fod4Alert1},
+    {Attack, npc_sound::fod4Attack},
 };
-NPCSndTrax hammer[] = {{Alert, "Ham_alert"}, {Ouch, "Ham_hit1"}};
+NPCSndTrax hammer[] = {{Alert, npc_sound::hamAlert}, {Ouch, npc_sound::hamHit1}};
 NPCSndTrax zivZiv[] = {
-    {Alert, "Ziv_alert"},
-    {Ouch, "Ziv_damage"},
-    {Dizzy, "Ziv_damage"},
+    {Alert, npc_sound::zivAlert},
+    {Ouch, npc_sound::zivDamage},
+    {Dizzy, npc_sound::zivDamage},
 };
-NPCSndTrax glove[] = {{Alert, "Glove_alert"}};
-NPCSndTrax monsoon[] = {{Alert, "Mon_alert"}, {Lightning, "Mon_Light"}};
-NPCSndTrax doraro[] = {{Attack, "ST_attack"}, {Ouch, "ST_hit"}};
+NPCSndTrax glove[] = {{Alert, npc_sound::gloveAlert}};
+NPCSndTrax monsoon[] = {{Alert, npc_sound::monAlert}, {Lightning, npc_sound::monLight}};
+NPCSndTrax doraro[] = {{Attack, npc_sound::stAttack}, {Ouch, npc_sound::stHit}};
 NPCSndTrax chuck[] = {
-    {Alert, "Chu_alert"},
-    {WepLaunch, "Chu_cock"},
-    {Attack, "Chu_throw"},
-    {Ouch, "Fod_hit"},
+    {Alert, npc_sound::chuAlert},
+    {WepLaunch, npc_sound::chuCock},
+    {Attack, npc_sound::chuThrow},
+    {Ouch, npc_sound::fodHit},
 };
-NPCSndTrax arfArf[] = {{Dizzy, "Arf_death2"}, {Punch, "Arf_attack2"}};
+NPCSndTrax arfArf[] = {{Dizzy, npc_sound::arfDeath2}, {Punch, npc_sound::arfAttack2}};
 NPCSndTrax arfDog[] = {
-    {Ouch, "ArfD_stunned"},
-    {WarnBang, "Fod3_attack"},
-    {Death, "Fod_hit"},
+    {Ouch, npc_sound::arfDStunned},
+    {WarnBang, npc_sound::fod3Attack},
+    {Death, npc_sound::fodHit},
 };
 NPCSndTrax tubelet[] = {
-    {Alert, "Tube_alert"},
-    {Unbonked, "Tube_spawn"},
-    {Bonked, "Tube_pop"},
-    {WarnBang, "Tube_pop"},
+    {Alert, npc_sound::tubeAlert},
+    {Unbonked, npc_sound::tubeSpawn},
+    {Bonked, npc_sound::tubePop},
+    {WarnBang, npc_sound::tubePop},
 };
 NPCSndTrax slick[] = {
-    {Alert, "Slk_alert1"},
-    {Dizzy, "Slk_hit1"},
-    {Ouch, "Slk_hit2"},
-    {Attack, "Slk_attack1"},
+    {Alert, npc_sound::slkAlert1},
+    {Dizzy, npc_sound::slkHit1},
+    {Ouch, npc_sound::slkHit2},
+    {Attack, npc_sound::slkAttack1},
 };
 
 }  // namespace

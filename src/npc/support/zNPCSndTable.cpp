@@ -4,6 +4,7 @@
 #include "foundation/util/xUtil.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndLists.h"
+#include "npc/support/zNPCSoundNames.h"
 #include "sound/iSnd.h"
 #include "sound/xSnd.h"
 
@@ -82,8 +83,8 @@ struct Loop {
 
 /// In the order of `NpcLoopSound`.
 Loop loops[] = {
-    {"Glove_hover_loop"},    {"ST_hit2_loop"},       {"Tube_attack21_loop"},
-    {"FodBzzt_attack_loop"}, {"Jellyfish_zap_loop"},
+    {npc_sound::gloveHoverLoop},    {npc_sound::stHit2Loop},       {npc_sound::tubeAttack21Loop},
+    {npc_sound::fodBzztAttackLoop}, {npc_sound::jellyfishZapLoop},
 };
 static_assert(std::size(loops) == static_cast<int>(NpcLoopSound::Count));
 

@@ -4,6 +4,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/text/xStrHash.h"
 #include "player/cruise/cruiseShared.h"
+#include "player/sound/zPlayerSoundNames.h"
 #include "player/zEntPlayerSound.h"
 #include "sound/xSnd.h"
 
@@ -20,9 +21,9 @@ struct SoundRow {
 
 /// In the order of `Sound`.
 constexpr SoundRow sounds[] = {
-    {xStrHash("QZ_cruise_start"), 1.0f, 5.0f, 20.0f, _tagTWRumbleType::LongBuzz},
-    {xStrHash("QZ_cruise_hit"), 1.0f, 15.0f, 60.0f, _tagTWRumbleType::HumThenBlast},
-    {xStrHash("QZ_cruise_nav_loop"), 1.0f, 0.0f, 10.0f, _tagTWRumbleType::None},
+    {xStrHash(player_sound::qzCruiseStart), 1.0f, 5.0f, 20.0f, _tagTWRumbleType::LongBuzz},
+    {xStrHash(player_sound::qzCruiseHit), 1.0f, 15.0f, 60.0f, _tagTWRumbleType::HumThenBlast},
+    {xStrHash(player_sound::qzCruiseNavLoop), 1.0f, 0.0f, 10.0f, _tagTWRumbleType::None},
 };
 
 constexpr PlayerVoice remarks[] = {PlayerVoice::Cruise1, PlayerVoice::Cruise2,

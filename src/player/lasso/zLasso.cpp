@@ -11,6 +11,7 @@
 #include "platform/kit/texture.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
+#include "sound/zWorldSoundNames.h"
 #include "world/entity/xEnt.h"
 
 namespace {
@@ -57,7 +58,7 @@ void normalFollowsHand(zLasso& lasso) {
 
 void playWindUp(const zLasso& lasso, float hondaX) {
     if (negativeHondaX && hondaX > 0.0f) {
-        xSndPlay3D(xStrHash("sound_rope_windup"), xSndEffectVolume, 0.0f, 0,
+        xSndPlay3D(xStrHash(world_sound::ropeWindup), xSndEffectVolume, 0.0f, 0,
                    SoundFlag::OncePerParent, &lasso.anchor, 100.0f, sound_category::Effects, 0.0f);
     }
     if (hondaX != 0.0f) {

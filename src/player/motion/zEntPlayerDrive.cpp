@@ -14,6 +14,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
 #include "sound/xSnd.h"
+#include "sound/zWorldSoundNames.h"
 #include "world/events/zEvent.h"
 
 namespace {
@@ -102,9 +103,9 @@ void mountIfItMoves(xEnt* object, const xCollis& floor) {
 void showSpring(zPlatform& board) {
     constexpr u32 bigSpringModel = xStrHash("tree_bounce_bind_top");
     const bool big = board.asset->modelID == bigSpringModel;
-    xSndPlay3D(big ? xStrHash("springboard_big") : xStrHash("springboard"), xSndEffectVolume, 0.0f,
-               xSndPriorityNormal, {}, &xEntGetPos(&board), springSoundRadius,
-               sound_category::Effects, 0.0f);
+    xSndPlay3D(big ? xStrHash(world_sound::springboardBig) : xStrHash(world_sound::springboard),
+               xSndEffectVolume, 0.0f, xSndPriorityNormal, {}, &xEntGetPos(&board),
+               springSoundRadius, sound_category::Effects, 0.0f);
 
     xAnimPlay* play = board.model->anim;
     if (xAnimState* spring = play ? xAnimTableGetState(play->table, "Spring") : nullptr) {

@@ -2,6 +2,7 @@
 
 #include "foundation/text/xStrHash.h"
 #include "npc/common/zNPCCommon.h"
+#include "player/sound/zPlayerSoundNames.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sound/xSnd.h"
@@ -19,9 +20,9 @@ struct Footsteps {
 };
 
 Footsteps footsteps[] = {
-    {FootstepSound::Hero, {"QZ_run1L", "QZ_run1R"}, 0.6f},
-    {FootstepSound::Tewla, {"WL_run_kelpL", "WL_run_kelpL"}, 0.4f},
-    {FootstepSound::Grumbo, {"Grum_run_rock_dryL", "Grum_run_rock_dryR"}, 0.6f},
+    {FootstepSound::Hero, {player_sound::qzRun1L, player_sound::qzRun1R}, 0.6f},
+    {FootstepSound::Tewla, {player_sound::wlRunKelpL, player_sound::wlRunKelpL}, 0.4f},
+    {FootstepSound::Grumbo, {player_sound::grumRunRockDryL, player_sound::grumRunRockDryR}, 0.6f},
 };
 
 /// Counts every sound, not only footsteps: another sound in between repeats a foot.

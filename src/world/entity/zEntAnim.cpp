@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/util/xUtil.h"
+#include "npc/support/zNPCSoundNames.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
@@ -97,7 +98,7 @@ void stopListed(const zEnt& ent, xAnimSingle& layer) {
 void playCheckpointSound(const zEnt& ent) {
     constexpr float volume = 0.77f;
     constexpr u32 priority = 128;
-    xSndPlay3D(xStrHash("Check1"), volume, 0.0f, priority, {}, &xEntGetPos(&ent), 0.0f,
+    xSndPlay3D(xStrHash(npc_sound::check1), volume, 0.0f, priority, {}, &xEntGetPos(&ent), 0.0f,
                sound_category::Effects, 0.0f);
 }
 

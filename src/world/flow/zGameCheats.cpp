@@ -7,6 +7,7 @@
 #include "foundation/text/xStrHash.h"
 #include "foundation/util/xUtil.h"
 #include "packages/xSerial.h"
+#include "player/sound/zPlayerSoundNames.h"
 #include "player/zEntPlayerSound.h"
 #include "sound/xSnd.h"
 #include "world/flow/zGameExtras.h"
@@ -48,12 +49,14 @@ void sayOneOf(std::initializer_list<std::string_view> lines) {
 }
 
 void GEC_dfltSound() {
-    sayOneOf(
-        {"QZG01030", "QZG01030", "QZG01030", "QZG01017_a", "QZG01017_b", "QZG01018", "QZG01016"});
+    sayOneOf({player_sound::qzg01030, player_sound::qzg01030, player_sound::qzg01030,
+              player_sound::qzg01017A, player_sound::qzg01017B, player_sound::qzg01018,
+              player_sound::qzg01016});
 }
 
 void GEC_villSound() {
-    sayOneOf({"QZG01066_c", "QZG01066_a", "QZG01067", "QZG01068_a", "QZG01068_d", "QZG01069"});
+    sayOneOf({player_sound::qzg01066C, player_sound::qzg01066A, player_sound::qzg01067,
+              player_sound::qzg01068A, player_sound::qzg01068D, player_sound::qzg01069});
 }
 
 void setShinyValues(s32 purple, s32 blue, s32 green, s32 yellow, s32 red) {
@@ -74,22 +77,22 @@ void addShinies() {
     constexpr u32 limit = 50'000;
     u32& shinies = globals.player.shinies;
     shinies = std::max(shinies, std::min(shinies + 1000, limit));
-    say("QZG01019");
+    say(player_sound::qzg01019);
 }
 
 void addSpatulas() {
     globals.player.spatulas = std::min(globals.player.spatulas + 10, 100u);
-    say("gspatula_qz");
+    say(player_sound::gspatulaQz);
 }
 
 void giveBubbleBowl() {
     globals.player.bubbleBowlUnlocked = true;
-    say("QZG01092");
+    say(player_sound::qzg01092);
 }
 
 void giveCruiseBubble() {
     globals.player.cruiseBubbleUnlocked = true;
-    say("QZ_cruise_hit");
+    say(player_sound::qzCruiseHit);
 }
 
 void openMonsterGallery() {
@@ -108,20 +111,20 @@ void openArtTheatre() {
 
 void raiseShinyValues() {
     setShinyValues(100, 50, 25, 10, 5);
-    say("QZG01019");
+    say(player_sound::qzg01019);
 }
 
 void restoreHealth() {
     globals.player.health = globals.player.maxHealth;
-    sayOneOf({"QZG01021", "QZG01022"});
+    sayOneOf({player_sound::qzg01021, player_sound::qzg01022});
 }
 
 void remarkOnPants() {
-    say("QZG01023");
+    say(player_sound::qzg01023);
 }
 
 void remarkOnCruising() {
-    sayOneOf({"QZG01060_c", "QZG01058_b", "QZG01054_b"});
+    sayOneOf({player_sound::qzg01060C, player_sound::qzg01058B, player_sound::qzg01054B});
 }
 
 // A code is recognised as soon as it is complete, so none may begin with a shorter one.

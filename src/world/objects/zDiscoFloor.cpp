@@ -10,6 +10,7 @@
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
 #include "sound/xSnd.h"
+#include "sound/zWorldSoundNames.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGlobals.h"
 
@@ -277,7 +278,7 @@ void z_disco_floor::play_sound() {
     }
     const float pitch =
         note >= 0 ? close_encounters[note] : blues_scale[saturate<int>(6.0f * xurand() - 0.01f)];
-    xSndPlay3D(xStrHash("Disco_6_Alt"), 0.231f, pitch + tempoShift(transition_delay),
+    xSndPlay3D(xStrHash(world_sound::disco6Alt), 0.231f, pitch + tempoShift(transition_delay),
                xSndPriorityLowest, {}, &bound.center, 0.75f * bound.r, earshot,
                sound_category::Effects, 0.0f);
     sound_timer = 0.0f;

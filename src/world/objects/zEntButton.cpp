@@ -9,6 +9,7 @@
 #include "render/model/xModel.h"
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSnd.h"
+#include "sound/zWorldSoundNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntCommon.h"
@@ -180,7 +181,7 @@ void zEntButtonEventCB(xBase*, xBase* to, Event event, EventParams params, Event
             break;
         case Event::ButtonUnpress:
             if (!isReady(*button)) {
-                playSound(*button, xStrHash("Button_up"));
+                playSound(*button, xStrHash(world_sound::buttonUp));
                 zEntButton_SetReady(button);
             }
             break;
@@ -277,7 +278,7 @@ void zEntButton_Hold(_zEntButton* button, ButtonHits hit) {
 }
 
 void zEntButton_Press(_zEntButton* button) {
-    playSound(*button, xStrHash("Button_press"));
+    playSound(*button, xStrHash(world_sound::buttonPress));
     if (isReady(*button)) {
         button->state = ButtonState::Pressed;
         button->holdTimer = 0.0f;

@@ -17,6 +17,7 @@
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
+#include "sound/zWorldSoundNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickupRewards.h"
@@ -74,7 +75,7 @@ bool CtoOCheck(xAnimTransition*, xAnimSingle*, void* box) {
 
 void CtoOCB(xAnimTransition*, xAnimSingle*, void* box) {
     burstBubbles(boxOf(box));
-    playAt(boxOf(box), "Box_open");
+    playAt(boxOf(box), world_sound::boxOpen);
 }
 
 void JItoOCB(xAnimTransition*, xAnimSingle*, void* box) {
@@ -277,7 +278,7 @@ void swallowPlayer(Box& box) {
     xVec3& vel = player.ent.frame->vel;
     vel.x = vel.z = 0.0f;
     player.knockAirTimer = 0.0f;
-    playAt(box, "Box_shuffle_alt", 0.1f);
+    playAt(box, world_sound::boxShuffleAlt, 0.1f);
     zRumbleStart(_tagTWRumbleType::LongerBuzz);
 }
 
@@ -308,8 +309,8 @@ void sendPlayerOn(Box& box) {
 void throwPlayerOut(const Box& box) {
     const float heading = launchHeading(box);
     player.ent.frame->vel = xVec3{isin(heading), 0.0f, icos(heading)} * 2.7f + g_Y3 * 15.0f;
-    playAt(box, "Box_shuffle_open");
-    playAt(box, "Box_open");
+    playAt(box, world_sound::boxShuffleOpen);
+    playAt(box, world_sound::boxOpen);
     zRumbleStart(_tagTWRumbleType::Slam);
 }
 

@@ -38,6 +38,7 @@
 #include "render/shadow/xShadow.h"
 #include "sound/iSnd.h"
 #include "sound/xSnd.h"
+#include "sound/zWorldSoundNames.h"
 #include "ui/menus/zUI.h"
 #include "ui/menus/zUIWorldSelect.h"
 #include "ui/talk/zTalkBox.h"
@@ -270,7 +271,7 @@ void startSubsystems(zScene* scene) {
     xFXStreakInit();
     xFXShineInit();
     xFXFireworksInit("PAREMIT_FIREWORKS_TRAIL", "PAREMIT_FIREWORKS1", "PAREMIT_FIREWORKS2",
-                     "Fireworks_explode", "Fireworks_trail");
+                     world_sound::fireworksExplode, world_sound::fireworksTrail);
     zFeetGetIDs();
     zLightningInit();
     zParCmdFindClipVolumes();

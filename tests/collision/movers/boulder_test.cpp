@@ -14,6 +14,7 @@
 #include "sample/pieces/rolling.h"
 #include "sample/pieces/townsfolk.h"
 #include "sound/xSnd.h"
+#include "sound/zWorldSoundNames.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
 
@@ -73,17 +74,17 @@ TEST(Boulders, AreHeardToLandWithoutBouncing) {
     scene.boulder("LOUD", model)
         .at({5, 4.5f, 0})
         .behaves(BoulderFlag::SlidesOut)
-        .thuds("Boulder_Bounce", 2.0f);
+        .thuds(world_sound::boulderBounce, 2.0f);
     scene.boulder("QUIET", model)
         .at({9, 0.8f, 0})
         .behaves(BoulderFlag::SlidesOut)
-        .thuds("Boulder_Bounce", 30.0f);
+        .thuds(world_sound::boulderBounce, 30.0f);
     Game game(scene);
     const auto& loud = game.find<xEntBoulder>("LOUD");
     ASSERT_TRUE(game.runUntil([&] { return loud.sinceContact == 0.0f; }, 3.0f));
-    EXPECT_TRUE(xSndIsPlaying(xStrHash("Boulder_Bounce")));
+    EXPECT_TRUE(xSndIsPlaying(xStrHash(world_sound::boulderBounce)));
     game.runSeconds(2);
-    EXPECT_FALSE(xSndIsPlaying(xStrHash("Boulder_Bounce"))) << "rolling on is silent";
+    EXPECT_FALSE(xSndIsPlaying(xStrHash(world_sound::boulderBounce))) << "rolling on is silent";
 }
 
 TEST(Boulders, PassOnTheirMomentum) {

@@ -20,6 +20,7 @@
 #include "platform/kit/atomic.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/geometry.h"
+#include "player/sound/zPlayerSoundNames.h"
 #include "render/anim/iAnim.h"
 #include "render/anim/xAnim.h"
 #include "render/anim/xJaw.h"
@@ -212,8 +213,8 @@ TEST(AnimSounds, ARunningHeroIsHeardOnEachFootInTurn) {
     game.holdStick({0.0f, 1.0f});
     game.runWatching(2.0f, [&] {
         for (const xSndVoiceInfo& voice : gSnd.voice) {
-            const bool left = voice.soundID == xStrHash("QZ_run1L");
-            const bool right = voice.soundID == xStrHash("QZ_run1R");
+            const bool left = voice.soundID == xStrHash(player_sound::qzRun1L);
+            const bool right = voice.soundID == xStrHash(player_sound::qzRun1R);
             if ((left || right) && heard.insert(voice.handle).second) {
                 feet += left ? 'L' : 'R';
             }

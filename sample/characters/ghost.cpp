@@ -12,6 +12,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Particles.h"
 #include "bosses/ghost/grimwakeSounds.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -307,38 +308,38 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
     const auto fired = [&](const char* name, const char* system) -> Emitter& {
         return scene.emitter(name, system).off();
     };
-    fired("PAREMIT_GRIMWAKE_PLASMA", particles::glows)
+    fired(emitter_name::grimwakePlasma, particles::glows)
         .rate(90)
         .life({0.15f, 0.3f})
         .size(0.5f, 0.1f)
         .color(rgb(0xDDF0FF), rgb(0x4070FF, 0))
         .velocity({0, 1, 0}, 120);
-    fired("PAREMIT_GRIMWAKE_SPARKS", particles::sparks)
+    fired(emitter_name::grimwakeSparks, particles::sparks)
         .rate(60)
         .life({0.3f, 0.6f})
         .size(0.08f)
         .color(rgb(0xFFF2B0), rgb(0xFF8030, 0))
         .velocity({0, 4, 0}, 150);
-    fired("PAREMIT_GRIMWAKE_LIGHT", particles::glows)
+    fired(emitter_name::grimwakeLight, particles::glows)
         .rate(12)
         .life(0.12f)
         .size(2.2f, 2.6f)
         .color(rgb(0x9CC8FF, 0.5f), rgb(0x9CC8FF, 0));
-    for (const char* eye : {"PAREMIT_GRIMWAKE_EYEGLOW0", "PAREMIT_GRIMWAKE_EYEGLOW1"}) {
+    for (const char* eye : {emitter_name::grimwakeEyeglow0, emitter_name::grimwakeEyeglow1}) {
         fired(eye, particles::glows)
             .rate(40)
             .life(0.1f)
             .size(0.35f, 0.2f)
             .color(rgb(0xFFE46A, 0.8f), rgb(0xFFB040, 0));
     }
-    fired("PAREMIT_GRIMWAKE_DEATH", particles::glows).rate(30).life(1.0f).size(0.4f);
+    fired(emitter_name::grimwakeDeath, particles::glows).rate(30).life(1.0f).size(0.4f);
 
     // These three stream from the ghost's own body while it fades.
     const xPEObject body = {ghost.id};
     for (const auto& [name, from, to] :
-         {std::tuple("PAREMIT_GRIMWAKE_DISSOLVE", rgb(0xB8E4E0, 0.7f), rgb(0x6080A0, 0)),
-          {"PAREMIT_GRIMWAKE_FADEOUT", rgb(0xE0FFF8, 0.9f), rgb(0x80A0C0, 0)},
-          {"PAREMIT_GRIMWAKE_FADEIN", rgb(0x90FFE0, 0.9f), rgb(0xFFFFFF, 0)}}) {
+         {std::tuple(emitter_name::grimwakeDissolve, rgb(0xB8E4E0, 0.7f), rgb(0x6080A0, 0)),
+          {emitter_name::grimwakeFadeout, rgb(0xE0FFF8, 0.9f), rgb(0x80A0C0, 0)},
+          {emitter_name::grimwakeFadein, rgb(0x90FFE0, 0.9f), rgb(0xFFFFFF, 0)}}) {
         fired(name, particles::glows)
             .shape(EmitterShape::Object, body)
             .rate(70)
@@ -349,8 +350,8 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
     }
 
     const Color flames[] = {rgb(0xFFE080, 0.9f), rgb(0xFF8A30, 0.9f), rgb(0xFF5020, 0.8f)};
-    const char* flameNames[] = {"PAREMIT_GRIMWAKE_FLAME_LIGHT", "PAREMIT_GRIMWAKE_FLAME_NORMAL",
-                                "PAREMIT_GRIMWAKE_FLAME_SPRAY"};
+    const char* flameNames[] = {emitter_name::grimwakeFlameLight, emitter_name::grimwakeFlameNormal,
+                                emitter_name::grimwakeFlameSpray};
     for (int kind = 0; kind < 3; ++kind) {
         fired(flameNames[kind], particles::fire)
             .rate(60)
@@ -359,25 +360,25 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
             .color(flames[kind], flames[kind].withAlpha(0))
             .velocity({0, 1.5f, 0}, 40);
     }
-    fired("PAREMIT_GRIMWAKE_FLAME_SNOT", particles::drops)
+    fired(emitter_name::grimwakeFlameSnot, particles::drops)
         .rate(12)
         .life({0.4f, 0.7f})
         .size(0.12f, 0.06f)
         .color(rgb(0x9CE070), rgb(0x5C9040, 0.4f))
         .velocity({}, 30);
-    fired("PAREMIT_GRIMWAKE_SLIME_TRAIL", particles::glows)
+    fired(emitter_name::grimwakeSlimeTrail, particles::glows)
         .rate(40)
         .life({5.0f, 6.0f})
         .size(0.7f, 0.5f)
         .color(rgb(0x86E05A, 0.6f), rgb(0x3C7020, 0))
         .inCircle(0.35f);
-    fired("PAREMIT_GRIMWAKE_HAND_TRAIL", particles::glows)
+    fired(emitter_name::grimwakeHandTrail, particles::glows)
         .rate(60)
         .life({0.3f, 0.5f})
         .size(0.2f, 0.02f)
         .color(rgb(0xC8F0FF, 0.6f), rgb(0x80A0FF, 0))
         .along({}, {});
-    fired("PAREMIT_GRIMWAKE_BLOB", particles::fire)
+    fired(emitter_name::grimwakeBlob, particles::fire)
         .rate(20)
         .life({0.4f, 0.6f})
         .size(0.5f, 0.15f)

@@ -10,6 +10,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/clipMoves.h"
@@ -361,19 +362,19 @@ void addMachineEmitters(Scene& scene) {
     const auto fired = [&](const char* name, const char* system) -> Emitter& {
         return scene.emitter(name, system).off();
     };
-    fired("PAREMIT_DUPLO_SMOKE", particles::smoke)
+    fired(emitter_name::duploSmoke, particles::smoke)
         .rate(perCall)
         .life({1.2f, 1.8f})
         .size(0.3f, {0.8f, 1.1f})
         .color(smokeSoot.withAlpha(0.7f), smokeSoot.withAlpha(0.0f))
         .velocity({0, 1.4f, 0}, 25);
-    fired("PAREMIT_DUPLO_STEAM", particles::smoke)
+    fired(emitter_name::duploSteam, particles::smoke)
         .rate(6 * perCall)
         .life({0.6f, 1.0f})
         .size(0.2f, {0.7f, 0.9f})
         .color(steamWhite.withAlpha(0.8f), steamWhite.withAlpha(0.0f))
         .velocity({0, 3.0f, 0}, 20);
-    fired("PAREMIT_DUPLO_OVERHEAT", particles::fire)
+    fired(emitter_name::duploOverheat, particles::fire)
         .rate(4 * perCall)
         .life({0.3f, 0.5f})
         .size(0.35f, 0.1f)

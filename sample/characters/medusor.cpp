@@ -11,6 +11,7 @@
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
 #include "bosses/jellyfish/medusorSounds.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -297,22 +298,22 @@ void addMedusorEmitters(Scene& scene) {
     const auto fired = [&](const char* name, const char* system) -> Emitter& {
         return scene.emitter(name, system).off();
     };
-    fired("PAREMIT_QM_SPAWN", particles::bubbles)
+    fired(emitter_name::qmSpawn, particles::bubbles)
         .life({0.8f, 1.4f})
         .size(0.35f, 0.1f)
         .color(rgb(0xFFC8E8, 0.9f), rgb(0xFF80C0, 0))
         .velocity({0, 6, 0}, 80);
-    fired("PAREMIT_QM_ZAP", particles::sparks)
+    fired(emitter_name::qmZap, particles::sparks)
         .life({0.2f, 0.4f})
         .size(0.1f)
         .color(rgb(0xFFFFC4), rgb(0xFFE060, 0))
         .velocity({0, 1, 0}, 180);
-    fired("PAREMIT_QM_SHOCK_RING", particles::sparks)
+    fired(emitter_name::qmShockRing, particles::sparks)
         .life({0.3f, 0.6f})
         .size(0.22f, 0.05f)
         .color(rgb(0xC8FFFF), rgb(0x40C0FF, 0))
         .velocity({0, 3, 0}, 60);
-    fired("PAREMIT_QM_THUMP_RING", particles::glows)
+    fired(emitter_name::qmThumpRing, particles::glows)
         .shape(EmitterShape::CircleEdge, xPECircle{1.0f, 6.0f})
         .life({0.4f, 0.6f})
         .size(0.6f, 0.2f)

@@ -6,6 +6,7 @@
 
 #include "authoring/Scene.h"
 #include "authoring/objects/Npc.h"
+#include "effects/emitters/zEmitterNames.h"
 
 namespace sample {
 
@@ -30,14 +31,15 @@ authoring::Npc& bathhouseJellyfish(authoring::Scene& scene, const authoring::Nam
 inline constexpr const char* medusorCurtainName = "SHOWER CURTAIN SIMP";
 inline constexpr int medusorCurtainPanels = 5;
 
-/// The curtain round its cubicle, which it fades in the fight: a prop of `panels` models, at most 5,
-/// hung in a circle of `radius` round `centre`, with a gap at the south (-Z). Models 2 and 4,
+/// The curtain round its cubicle, which it fades in the fight: a prop of `panels` models, at most
+/// 5, hung in a circle of `radius` round `centre`, with a gap at the south (-Z). Models 2 and 4,
 /// counted from 0, hang either side of the gap.
 void showerCurtain(authoring::Scene& scene, const xVec3& centre, float radius,
                    int panels = medusorCurtainPanels);
 
 /// The names of its four emitters.
-inline constexpr const char* medusorEmitterNames[] = {
-    "PAREMIT_QM_SPAWN", "PAREMIT_QM_ZAP", "PAREMIT_QM_SHOCK_RING", "PAREMIT_QM_THUMP_RING"};
+inline constexpr const char* medusorEmitterNames[] = {emitter_name::qmSpawn, emitter_name::qmZap,
+                                                      emitter_name::qmShockRing,
+                                                      emitter_name::qmThumpRing};
 
 }  // namespace sample

@@ -15,6 +15,7 @@
 #include "authoring/objects/Prop.h"
 #include "bosses/prawn/prawnSounds.h"
 #include "bosses/wrestler/tewlaSounds.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -289,7 +290,7 @@ void addRingModel(Scene& scene) {
 }
 
 void addExhaust(Scene& scene) {
-    scene.emitter("PAREMIT_PRAWN_EXHAUST", particles::bubbles)
+    scene.emitter(emitter_name::prawnExhaust, particles::bubbles)
         .off()
         .rate(60)
         .life({0.4f, 0.8f})

@@ -6,6 +6,7 @@
 
 #include "authoring/Scene.h"
 #include "authoring/objects/Npc.h"
+#include "effects/emitters/zEmitterNames.h"
 
 namespace sample {
 
@@ -21,7 +22,7 @@ struct VillainLook {
 
 /// The names of his emitters.
 inline constexpr const char* villainEmitterNames[] = {
-    "PAREMIT_BDORR_CHARGE", "PAREMIT_BDORR_SPARKS", "PAREMIT_BDORR_PLASMA"};
+    emitter_name::bdorrCharge, emitter_name::bdorrSparks, emitter_name::bdorrPlasma};
 
 /// Adds the villain, his model, his moves and, if asked, his effects.
 authoring::Npc& villainBoss(authoring::Scene& scene, const authoring::Name& name,

@@ -10,6 +10,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Shrapnel.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
 #include "sample/art/colors.h"
 #include "sample/resident/particles.h"
@@ -235,7 +236,7 @@ void addHazards(Disc& disc) {
     addJunk(boot);
     addSplatters(boot);
     // Sparks at the foot of a storm cloud's warning bolt.
-    boot.emitter("PAREMIT_ROMON_ZAPWARN", particles::sparks)
+    boot.emitter(emitter_name::romonZapwarn, particles::sparks)
         .off()
         .rate(90)
         .life({0.2f, 0.4f})

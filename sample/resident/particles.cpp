@@ -1,5 +1,6 @@
 #include "sample/resident/particles.h"
 
+#include "effects/emitters/zEmitterNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/particleAtlas.h"
 #include "sample/resident/resident.h"
@@ -63,81 +64,81 @@ Emitter& fired(Scene& boot, const char* name, const char* system) {
 
 // clang-format off
 void addPlayerEmitters(Scene& boot) {
-    fired(boot, "PAREMIT_GRAB_BUBBLES", particles::bubbles)
+    fired(boot, emitter_name::grabBubbles, particles::bubbles)
         .rate(100).life(1).size(0.15f).color(white, gone(white));
-    fired(boot, "PAREMIT_BFX", particles::bubbles)
+    fired(boot, emitter_name::bfx, particles::bubbles)
         .rate(60).life(1).size(0.05f, 0.25f).color(white, gone(white));
-    fired(boot, "PAREMIT_STANK", particles::dust)
+    fired(boot, emitter_name::stank, particles::dust)
         .rate(150).life(1.5f).size(0.2f, {0.7f, 1.1f}).inSphere(0.2f)
         .color(rgb(0xB4D860, 0.4f), gone(colors::deepMoss));
-    fired(boot, "PAREMIT_CLOUD", particles::dust)
+    fired(boot, emitter_name::cloud, particles::dust)
         .rate(40).life({0.5f, 0.8f}).size({0.3f, 0.5f}, {0.9f, 1.2f}).bursting(0.15f, 1.0f)
         .color(white.withAlpha(0.8f), gone(white));
-    fired(boot, "PAREMIT_SHINY_SPARKLES", particles::stars)
+    fired(boot, emitter_name::shinySparkles, particles::stars)
         .rate(20).life(0.4f).size(0.3f).inSphere(0.3f);
 }
 
 void addBreakingEmitters(Scene& boot) {
-    fired(boot, "PAREMIT_DOBJ_DUST", particles::dust)
+    fired(boot, emitter_name::dobjDust, particles::dust)
         .rate(70).life({0.5f, 0.9f}).size({0.4f, 0.7f}, {1.1f, 1.6f}).bursting(0.3f, 3.0f)
         .color(sand.withAlpha(0.85f), gone(sand));
-    fired(boot, "PAREMIT_DOBJ_XPLO", particles::fire)
+    fired(boot, emitter_name::dobjXplo, particles::fire)
         .rate(160).life({0.35f, 0.6f}).size({0.9f, 1.4f}, {1.2f, 1.8f}).bursting(0.3f, 5.5f)
         .color(flameYellow, gone(flameRed));
     // The game asks for it by this spelling.
     fired(boot, "PzREMIT_DOBJ_WEB", particles::webs)
         .rate(50).life({0.8f, 1.3f}).size({0.4f, 0.7f}).bursting(0.3f, 4.0f)
         .color(white, gone(white));
-    fired(boot, "PAREMIT_FIRE", particles::fire)
+    fired(boot, emitters::fire, particles::fire)
         .rate(40).life({0.4f, 0.7f}).size({0.6f, 0.9f}, 0.25f).inCircle(0.2f)
         .velocity(upward(1.2f), 25).color(flameYellow, gone(flameRed));
     fired(boot, "PAREMIT_FIRESMOKE", particles::smoke)
         .rate(14).life({1.0f, 1.6f}).size(0.4f, {1.0f, 1.5f}).inCircle(0.2f)
         .velocity(upward(1.0f), 30).color(soot.withAlpha(0.6f), gone(soot));
-    fired(boot, "PAREMIT_SPARKS", particles::sparks)
+    fired(boot, emitters::sparks, particles::sparks)
         .rate(160).life({0.3f, 0.6f}).size(0.04f).bursting(0.1f, 6.0f, EmitterShape::UpperSphereEdge)
         .color(colors::lampLight, gone(flameRed));
 }
 
 void addObjectEmitters(Scene& boot) {
-    fired(boot, "PAREMIT_PLAT_TREMBLE", particles::grit)
+    fired(boot, emitter_name::platTremble, particles::grit)
         .rate(onePerCall).life({0.5f, 0.9f}).size({0.06f, 0.16f}).inCircle(1.3f, 0.3f)
         .velocity(upward(1.0f), 60).color(colors::oldBone);
-    fired(boot, "PAREMIT_PLAT_BREAKAWAY", particles::dust)
+    fired(boot, emitter_name::platBreakaway, particles::dust)
         .rate(onePerCall).life({0.6f, 1.1f}).size(0.6f, {1.2f, 1.7f}).inCircle(1.2f, 1.5f)
         .color(sand.withAlpha(0.75f), gone(sand));
-    fired(boot, "PAREMIT_GUST_DUST", particles::glows)
+    fired(boot, emitter_name::gustDust, particles::glows)
         .rate(onePerCall).size({0.15f, 0.35f}).color(white.withAlpha(0.7f), gone(white));
-    fired(boot, "PAREMIT_GUST_DEBRIS", particles::leaves)
+    fired(boot, emitter_name::gustDebris, particles::leaves)
         .rate(onePerCall).size({0.25f, 0.4f});
-    fired(boot, "PAREMIT_EG_SPARK", particles::sparks)
+    fired(boot, emitter_name::egSpark, particles::sparks)
         .rate(60).life({0.2f, 0.45f}).size(0.03f).bursting(0.05f, 3.5f)
         .color(rgb(0xD0ECFF), gone(rgb(0x4878FF)));
-    fired(boot, "PAREMIT_CHAND_CANDLE", particles::fire)
+    fired(boot, emitter_name::chandCandle, particles::fire)
         .rate(8).life(0.3f).size(0.25f, 0.1f).velocity(upward(0.2f))
         .color(flameYellow, gone(flameRed));
-    fired(boot, "PAREMIT_CHAND_CANDLE_SMOKE", particles::smoke)
+    fired(boot, emitter_name::chandCandleSmoke, particles::smoke)
         .rate(2).life(1).size(0.08f, 0.35f).color(soot.withAlpha(0.5f), gone(soot));
-    fired(boot, "PAREMIT_HANGABLE_MOUNT", particles::grit)
+    fired(boot, emitter_name::hangableMount, particles::grit)
         .rate(onePerCall).life({0.4f, 0.7f}).size({0.05f, 0.12f}).inSphere(0.25f)
         .velocity({}, 40).color(colors::oldBone);
 }
 
 void addSkyEmitters(Scene& boot) {
-    fired(boot, "PAREMIT_FIREWORKS_TRAIL", particles::stars)
+    fired(boot, emitter_name::fireworksTrail, particles::stars)
         .rate(70).life({0.3f, 0.6f}).size(0.45f, 0.1f).bursting(0.05f, 0.6f)
         .color(colors::lampLight, gone(colors::amber));
     // A burst is one frame long, and the game chooses its colour.
-    fired(boot, "PAREMIT_FIREWORKS1", particles::sparks)
+    fired(boot, emitter_name::fireworks1, particles::sparks)
         .rate(4200).life({0.6f, 0.9f}).size(0.09f).bursting(0.1f, 9.0f);
-    fired(boot, "PAREMIT_FIREWORKS2", particles::stars)
+    fired(boot, emitter_name::fireworks2, particles::stars)
         .rate(5400).life({0.9f, 1.4f}).size(0.9f, 0.5f).bursting(0.1f, 8.0f);
     // Fired up to 25 times a frame.
-    fired(boot, "PAREMIT_RAIN", particles::rain)
+    fired(boot, emitter_name::rain, particles::rain)
         .rate(36).life(0.8f).size(0.035f).velocity({1.5f, -17.0f, 0.0f}, 3)
         .color(rgb(0xDCEBFF, 0.8f));
     // Only switched off, since snow has a tank of its own.
-    fired(boot, "PAREMIT_SNOW", particles::glows);
+    fired(boot, emitter_name::snow, particles::glows);
 }
 // clang-format on
 

@@ -18,3 +18,11 @@ inline constexpr const char* webs = "PARSYS_WEBS";        ///< Shreds that slow 
 inline constexpr const char* rain = "PARSYS_RAIN";
 
 }  // namespace sample::particles
+
+/// Resident emitters that only the sample's own pieces fire, and not the game by name.
+namespace sample::emitters {
+
+inline constexpr const char* fire = "PAREMIT_FIRE";
+inline constexpr const char* sparks = "PAREMIT_SPARKS";
+
+}  // namespace sample::emitters

@@ -2,9 +2,11 @@
 
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
 #include "sample/art/colors.h"
 #include "sample/characters/corvelLook.h"
+#include "sample/resident/particles.h"
 #include "sample/resident/resident.h"
 
 namespace sample {
@@ -81,7 +83,7 @@ void addFeathers(Scene& boot) {
                              boot.model("frag_feather_blue", feather(corvel::sheen)),
                              boot.model("frag_feather_pale", feather(corvel::down))};
     Shrapnel burst = scatter(name, feathers, 15, 4.5f);
-    burst.particles("PAREMIT_CLOUD").from(onModel({0, 0.6f, 0})).lasting(0.25f);
+    burst.particles(emitter_name::cloud).from(onModel({0, 0.6f, 0})).lasting(0.25f);
     burst.addTo(boot, name);
 }
 
@@ -89,7 +91,7 @@ void addRobotScrap(Scene& boot) {
     const Pieces scrap = {boot.model("frag_cog", cog()), boot.model("frag_bolt", bolt()),
                           boot.model("frag_generic_wrench", wrench())};
     Shrapnel burst = scatter("allrobots_shrapnel", scrap, 6, 18.0f);
-    burst.particles("PAREMIT_SPARKS").from(onModel({0, 0.6f, 0})).lasting(0.15f);
+    burst.particles(emitters::sparks).from(onModel({0, 0.6f, 0})).lasting(0.15f);
     for (const char* name :
          {"fodder_shrapnel", "hammer_shrapnel", "tartar_shrapnel", "v-evuv_shrapnel",
           "robot_0a_bzzt_shrapnel", "robot_0a_chomper_shrapnel", "robot_4a_monsoon_shrapnel",
@@ -107,11 +109,11 @@ void addTikiRubble(Scene& boot, const Pieces& wood) {
         rubble.particles(emitter).from(onModel({0, 0.5f, 0})).lasting(0.2f);
         rubble.addTo(boot, name);
     };
-    add("tiki_wooden_shrapnel", wood, "PAREMIT_DOBJ_DUST");
-    add("tiki_lovey_dovey_shrapnel", wood, "PAREMIT_CLOUD");
-    add("tiki_shhhh_shrapnel", wood, "PAREMIT_CLOUD");
-    add("tiki_thunder_shrapnel", stone, "PAREMIT_DOBJ_XPLO");
-    add("tiki_stone_shrapnel", stone, "PAREMIT_DOBJ_DUST");
+    add("tiki_wooden_shrapnel", wood, emitter_name::dobjDust);
+    add("tiki_lovey_dovey_shrapnel", wood, emitter_name::cloud);
+    add("tiki_shhhh_shrapnel", wood, emitter_name::cloud);
+    add("tiki_thunder_shrapnel", stone, emitter_name::dobjXplo);
+    add("tiki_stone_shrapnel", stone, emitter_name::dobjDust);
 }
 
 void addFruitPulp(Scene& boot, const char* name, Color flesh) {

@@ -23,6 +23,7 @@
 #include "authoring/objects/Trigger.h"
 #include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/terrain.h"
@@ -368,14 +369,14 @@ void addLights(Scene& scene) {
 // The effects.
 
 void addEmitters(Scene& scene) {
-    scene.emitter("PAREMIT_DUST_SWIRL", particles::dust)
+    scene.emitter(emitter_name::dustSwirl, particles::dust)
         .off()
         .rate(40)
         .life({0.4f, 0.8f})
         .size(0.5f, 1.2f)
         .color(rgb(0xC8B8A0, 0.7f), rgb(0xC8B8A0, 0))
         .velocity({0, 1.2f, 0}, 140);
-    scene.emitter("PAREMIT_SHOCKWAVE", particles::dust)
+    scene.emitter(emitter_name::shockwave, particles::dust)
         .off()
         .rate(500)
         .life({0.25f, 0.4f})
@@ -403,10 +404,10 @@ void addShrapnel(Scene& scene) {
         blast.particles(emitter).from(onModel()).lasting(0.3f);
         blast.addTo(scene, name);
     };
-    burst("orlath_scoreboard_shrapnel", chip, 10, 4.0f, "PAREMIT_SPARKS");
-    burst("orlath_scoreboard_secondary_shrapnel", chip, 6, 3.0f, "PAREMIT_SPARKS");
-    burst("orlath_scoreboard_tertiary_shrapnel", chip, 8, 5.0f, "PAREMIT_SPARKS");
-    burst("orlath_scaffolding_shrapnel", bolt, 6, 3.0f, "PAREMIT_CLOUD");
+    burst("orlath_scoreboard_shrapnel", chip, 10, 4.0f, emitters::sparks);
+    burst("orlath_scoreboard_secondary_shrapnel", chip, 6, 3.0f, emitters::sparks);
+    burst("orlath_scoreboard_tertiary_shrapnel", chip, 8, 5.0f, emitters::sparks);
+    burst("orlath_scaffolding_shrapnel", bolt, 6, 3.0f, emitter_name::cloud);
 }
 
 constexpr Note stomp = {thud, 0.0f, 0.25f, 70.0f, -6.0f, 1.0f};

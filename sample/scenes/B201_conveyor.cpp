@@ -15,6 +15,7 @@
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimStateNames.h"
@@ -185,14 +186,14 @@ void addFudgeMachine(Scene& scene, Landscape& land) {
                 cylinder(0.25f, 1.0f, 8).turnedX(90).moved({0, 1.6f, -1.5f}).painted(steel))
                    .moved(machine));
     scene.prop("FUDGE_HANDLE", fudgeHandleModel(scene)).at(handlePlace).passable();
-    scene.emitter("FUDGE_EMIT", particles::drops)
+    scene.emitter(emitter_name::fudgeEmit, particles::drops)
         .at(machine + xVec3{0, 1.6f, -2.0f})
         .rate(0)
         .life({0.8f, 1.2f})
         .size(0.3f, 0.15f)
         .color(gooGreen)
         .velocity({0, 3, -5}, 25);
-    scene.emitter("FREEZE_BREATH_EMIT", particles::glows)
+    scene.emitter(emitter_name::freezeBreathEmit, particles::glows)
         .off()
         .rate(30)
         .life({2.0f, 2.4f})

@@ -4,6 +4,7 @@
 #include "collision/response/xEntCollis.h"
 #include "effects/chains/xFFX.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "player/bungee/bungee_state.h"
@@ -128,10 +129,10 @@ void setUpFriends() {
 
 void findEmitters() {
     PlayerSceneAssets& assets = sPlayer.assets;
-    assets.sEmitSpinBubbles = zParEmitterFind("PAREMIT_GRAB_BUBBLES");
-    assets.sEmitSundae = zParEmitterFind("PAREMIT_CLOUD");
-    assets.sEmitStankBreath = zParEmitterFind("PAREMIT_STANK");
-    assets.gEmitBFX = zParEmitterFind("PAREMIT_BFX");
+    assets.sEmitSpinBubbles = zParEmitterFind(emitter_name::grabBubbles);
+    assets.sEmitSundae = zParEmitterFind(emitter_name::cloud);
+    assets.sEmitStankBreath = zParEmitterFind(emitter_name::stank);
+    assets.gEmitBFX = zParEmitterFind(emitter_name::bfx);
 }
 
 void addEntityEffects(xEnt* ent, const zScene& scene) {

@@ -16,6 +16,7 @@
 #include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/manager/zNPCMgr.h"
@@ -142,7 +143,7 @@ TEST_F(BossBase, TheFirstSubBossOfASceneSetsUpTheEffectsAlone) {
     EXPECT_EQ(SetupWitness::flagsSeen, (std::vector<int>{1, 0}));
     EXPECT_EQ(g_contract_for_hire, 0);
     EXPECT_NE(zNPCSubBoss::g_pemit_holder, nullptr);
-    EXPECT_EQ(zNPCSubBoss::g_pemit_holder, zParEmitterFind("PAREMIT_CLOUD"));
+    EXPECT_EQ(zNPCSubBoss::g_pemit_holder, zParEmitterFind(emitter_name::cloud));
     EXPECT_EQ(zNPCSubBoss::g_parf_holder.flags, ParCustomFlag::Position);
     EXPECT_EQ(g_boss_is_in_the_house, 1) << "the bosses' set is a set of its own";
     EXPECT_EQ(zNPCBoss::g_pemit_holder, nullptr);

@@ -12,6 +12,7 @@
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "collision/movers/xEntBoulder.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "npc/brain/xPsyche.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerDamage.h"
@@ -336,7 +337,7 @@ TEST(Wrestler, WithoutItsRingItStandsInertAndSaysEachMissingNameOnce) {
     const std::string said = testing::internal::GetCapturedStderr();
     for (const std::string name :
          {"CORNER_03", "ROPE_2_1", "ROPE_5_LO", "ROPE_4_LO_DAMAGED", "TURNBUCKLE_OBJ_07",
-          "SO_SCOREBOARD", "SCOREBOARD_HAZARD", "CSNMGR_ROUND3", "PAREMIT_SHOCKWAVE",
+          "SO_SCOREBOARD", "SCOREBOARD_HAZARD", "CSNMGR_ROUND3", emitter_name::shockwave,
           "NPC_NEWSCASTER", "HEALTH_02", "SO_LIGHTRIG0100"}) {
         const std::string line = "finds no " + name + ",";
         const auto first = said.find(line);

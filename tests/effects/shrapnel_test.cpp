@@ -12,6 +12,7 @@
 #include "sample/audio/sounds.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
+#include "sample/resident/particles.h"
 #include "tests/effects/particleTools.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -219,7 +220,7 @@ TEST(Effects, FullPoolsOutlastALostLifeAndAreEmptiedByLeavingTheScene) {
             .bouncing(0.5f)
             .lasting(0.5f * (i % 9))
             .with(ProjectileFlag::BubbleTrail);
-        lot.particles("PAREMIT_FIRE").on(piece).from(tracked(onSkin({}))).lasting(9);
+        lot.particles(sample::emitters::fire).on(piece).from(tracked(onSkin({}))).lasting(9);
         lot.lightning(onBone(1), tracked(onModel())).to(piece).lasting(9);
         lot.sound(sample::sounds::brook).on(piece).lasting(9);
     }

@@ -11,6 +11,7 @@
 #include "foundation/math/xMatrix.h"
 #include "platform/kit/renderState.h"
 #include "sample/pieces/hazards.h"
+#include "sample/resident/particles.h"
 #include "tests/effects/effectTools.h"
 #include "world/flow/zGlobals.h"
 
@@ -267,7 +268,7 @@ TEST(LaserBolts, StopAtAWallAndLeaveMarksAndSparks) {
     prepare(scars, 7, DecalFlag::NoDepthTest);
     int impacts = 0;
     int kills = 0;
-    xParEmitter* sparks = zParEmitterFind("PAREMIT_SPARKS");
+    xParEmitter* sparks = zParEmitterFind(sample::emitters::sparks);
     Laser::effect_data onImpact[] = {
         counting(impacts),
         {.type = Laser::EffectType::Particles},

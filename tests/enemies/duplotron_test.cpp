@@ -10,6 +10,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/brain/xPsyche.h"
@@ -157,7 +158,7 @@ TEST(Duplotron, OneHitStartsAHundredAndTwentyFramesOfAlarmsThenTheBlastShowsTheS
             restarted = live.cnt_countdown > 90;
         }
     }
-    for (const char* vent : {"PAREMIT_DUPLO_STEAM", "PAREMIT_DUPLO_OVERHEAT"}) {
+    for (const char* vent : {emitter_name::duploSteam, emitter_name::duploOverheat}) {
         const xParEmitter* emitter = zParEmitterFind(vent);
         ASSERT_NE(emitter, nullptr) << vent;
         EXPECT_GT(emitter->totalEmitted, 0.0f) << vent << " while it overheats";
@@ -188,7 +189,7 @@ TEST(Duplotron, ItSmokesAndShiversWhileThePlayerIsNear) {
     const zNPCDuplotron& machine = machineIn(game);
     const xVec3 near = machinePlace + xVec3{0, 0, -5};
     game.placePlayer(near);
-    const xParEmitter* smoke = zParEmitterFind("PAREMIT_DUPLO_SMOKE");
+    const xParEmitter* smoke = zParEmitterFind(emitter_name::duploSmoke);
     ASSERT_NE(smoke, nullptr);
     game.runSeconds(19.5f);
     EXPECT_GT(smoke->totalEmitted, 0.0f);

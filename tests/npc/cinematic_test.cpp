@@ -8,6 +8,7 @@
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Shrapnel.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/lightning/zLightning.h"
 #include "effects/particles/xParGroup.h"
 #include "effects/shrapnel/zFrag.h"
@@ -344,15 +345,15 @@ TEST(CinematicEffects, BoneEmittersEmitFromTheirOwnBoneAndOthersAreSkipped) {
     TestScene scene;
     const Name smoke = scene.particleSystem("SMOKE");
     const Name jets = scene.particleSystem("JETS");
-    scene.emitter("PAREMIT_CIN_BIGDUP_SMOKE", smoke)
+    scene.emitter(emitter_name::cinBigdupSmoke, smoke)
         .off()
         .rate(60)
         .life({2, 2})
         .shape(EmitterShape::EntityBone, xPEEntBone{.bone = 4});
-    scene.emitter("PAREMIT_CIN_PLATFORM_JETS", jets).off().rate(60).inCircle(1);
+    scene.emitter(emitter_name::cinPlatformJets, jets).off().rate(60).inCircle(1);
     // Far past the model's bones, and past any that a cutscene model may have.
     const Name spawn = scene.particleSystem("SPAWN");
-    scene.emitter("PAREMIT_CIN_BIGDUP_SPAWN", spawn)
+    scene.emitter(emitter_name::cinBigdupSpawn, spawn)
         .off()
         .rate(60)
         .life({2, 2})
@@ -387,22 +388,22 @@ TEST(CinematicEffects, TheShockwaveWidensItsRingUntilItIsTenAcross) {
     mapProbe(shockwaveTable);
     TestScene scene;
     const Name ring = scene.particleSystem("RING");
-    scene.emitter("PAREMIT_SHOCKWAVE", ring).off().rate(60).inCircle(0.5f);
+    scene.emitter(emitter_name::shockwave, ring).off().rate(60).inCircle(0.5f);
     cutsceneNamed(scene, "cin_probe").actor("robot", puppet(2), standing(stage));
     Game game(scene);
     game.send("SHOW", Event::Preload);
     const auto radius = [] {
-        return zParEmitterFind("PAREMIT_SHOCKWAVE")->asset->shapeAs<xPECircle>().radius.get();
+        return zParEmitterFind(emitter_name::shockwave)->asset->shapeAs<xPECircle>().radius.get();
     };
     const auto isOn = [] {
-        return zParEmitterFind("PAREMIT_SHOCKWAVE")->flags.has(ParEmitterFlag::On);
+        return zParEmitterFind(emitter_name::shockwave)->flags.has(ParEmitterFlag::On);
     };
 
     runToTime(game, 0.5f);
     // Its cube grows by 30 a second.
     EXPECT_NEAR(radius(), std::cbrt(SQ(1 + 30 * (cutsceneTime() - 0.2f))), 0.3f);
     EXPECT_TRUE(isOn());
-    EXPECT_TRUE(isNear(zParEmitterFind("PAREMIT_SHOCKWAVE")->asset->pos, {1, 2, 3}));
+    EXPECT_TRUE(isNear(zParEmitterFind(emitter_name::shockwave)->asset->pos, {1, 2, 3}));
     runToTime(game, 1.5f);
     EXPECT_TRUE(shockwaveTable[0].flags.has(NCINFlag::Finished));
     EXPECT_GT(radius(), 10.0f);
@@ -418,12 +419,14 @@ TEST(CinematicEffects, TheGooFlowsAsTheLeverTipsOver) {
     mapProbe(leverTable);
     TestScene scene;
     const Name goo = scene.particleSystem("GOO");
-    scene.emitter("FUDGE_EMIT", goo).rate(50).at(stage);
+    scene.emitter(emitter_name::fudgeEmit, goo).rate(50).at(stage);
     cutsceneNamed(scene, "cin_probe").actor("lever", puppet(3), [](Pose& pose, float time) {
         pose.move(0, stage).turnX(1, std::min(time, 1.0f) * 30.0f);
     });
     Game game(scene);
-    const auto rate = [] { return xParInterp(zParEmitterFind("FUDGE_EMIT")->prop->rate).a; };
+    const auto rate = [] {
+        return xParInterp(zParEmitterFind(emitter_name::fudgeEmit)->prop->rate).a;
+    };
     EXPECT_EQ(rate(), 50.0f);
     game.send("SHOW", Event::Preload);
     runToTime(game, 1.5f);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/lightning/zLightning.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/townsfolk/zNPCFish.h"
@@ -81,7 +82,7 @@ TEST_F(StormCloud, NeitherStrikesNorWarnsAPlayerOneAndAFifthAway) {
 
 TEST_F(StormCloud, WarnsTheGroundInOddSecondsWithSparksAtTheFoot) {
     NPCHazard& cloud = cloudOver({3.0f, 0.0f, 3.0f});
-    const xParEmitter* sparks = zParEmitterFind("PAREMIT_ROMON_ZAPWARN");
+    const xParEmitter* sparks = zParEmitterFind(emitter_name::romonZapwarn);
     ASSERT_NE(sparks, nullptr);
     const float emittedBefore = sparks->totalEmitted;
     game->runWatching(4.0f, [&] {

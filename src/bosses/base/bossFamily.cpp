@@ -1,6 +1,7 @@
 #include "bosses/base/bossFamily.h"
 
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr const char* cloudEmitterName = "PAREMIT_CLOUD";
+constexpr const char* cloudEmitterName = emitter_name::cloud;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "collision/movers/zPlatform.h"
 #include "collision/shapes/xQuickCull.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/memory/xMemMgr.h"
@@ -63,8 +64,8 @@ constexpr const char* fudgePosName = "FUDGE_POS";
 constexpr const char* fudgeHandleName = "FUDGE_HANDLE";
 constexpr const char* safeGroundName = "SAFEGROUND_PORTAL";
 constexpr const char* newsFishName = "NEWSFISH";
-constexpr const char* breathEmitterName = "FREEZE_BREATH_EMIT";
-constexpr const char* fudgeEmitterName = "FUDGE_EMIT";
+constexpr const char* breathEmitterName = emitter_name::freezeBreathEmit;
+constexpr const char* fudgeEmitterName = emitter_name::fudgeEmit;
 constexpr const char* steamEmitterName = "STEAM PAR EMIT";
 constexpr const char* spitModelName = "fx_boss_gr_spit";
 constexpr const char* splatModelName = "fx_boss_gr_splat";

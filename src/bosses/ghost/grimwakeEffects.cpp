@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bosses/ghost/grimwakeSounds.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/base/report.h"
 #include "sound/iSnd.h"
@@ -12,12 +13,14 @@ namespace grimwake {
 namespace {
 
 constexpr const char* emitterNames[] = {
-    "PAREMIT_GRIMWAKE_PLASMA",      "PAREMIT_GRIMWAKE_SPARKS",       "PAREMIT_GRIMWAKE_LIGHT",
-    "PAREMIT_GRIMWAKE_EYEGLOW0",    "PAREMIT_GRIMWAKE_EYEGLOW1",     "PAREMIT_GRIMWAKE_DEATH",
-    "PAREMIT_GRIMWAKE_DISSOLVE",    "PAREMIT_GRIMWAKE_FADEOUT",      "PAREMIT_GRIMWAKE_FADEIN",
-    "PAREMIT_GRIMWAKE_FLAME_LIGHT", "PAREMIT_GRIMWAKE_FLAME_NORMAL", "PAREMIT_GRIMWAKE_FLAME_SPRAY",
-    "PAREMIT_GRIMWAKE_FLAME_SNOT",  "PAREMIT_GRIMWAKE_SLIME_TRAIL",  "PAREMIT_GRIMWAKE_HAND_TRAIL",
-    "PAREMIT_GRIMWAKE_BLOB",
+    emitter_name::grimwakePlasma,      emitter_name::grimwakeSparks,
+    emitter_name::grimwakeLight,       emitter_name::grimwakeEyeglow0,
+    emitter_name::grimwakeEyeglow1,    emitter_name::grimwakeDeath,
+    emitter_name::grimwakeDissolve,    emitter_name::grimwakeFadeout,
+    emitter_name::grimwakeFadein,      emitter_name::grimwakeFlameLight,
+    emitter_name::grimwakeFlameNormal, emitter_name::grimwakeFlameSpray,
+    emitter_name::grimwakeFlameSnot,   emitter_name::grimwakeSlimeTrail,
+    emitter_name::grimwakeHandTrail,   emitter_name::grimwakeBlob,
 };
 constexpr int emitterCount = static_cast<int>(std::size(emitterNames));
 

@@ -1,6 +1,7 @@
 #include "bosses/jellyfish/medusorState.h"
 
 #include "bosses/jellyfish/medusorSounds.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
@@ -69,8 +70,9 @@ xParEmitterCustomSettings settingsWith(Flags<ParCustomFlag> flags, float rate) {
 
 void findEmitters() {
     using enum ParCustomFlag;
-    emitters = {zParEmitterFind("PAREMIT_QM_SPAWN"), zParEmitterFind("PAREMIT_QM_ZAP"),
-                zParEmitterFind("PAREMIT_QM_SHOCK_RING"), zParEmitterFind("PAREMIT_QM_THUMP_RING")};
+    emitters = {zParEmitterFind(emitter_name::qmSpawn), zParEmitterFind(emitter_name::qmZap),
+                zParEmitterFind(emitter_name::qmShockRing),
+                zParEmitterFind(emitter_name::qmThumpRing)};
     emitterSettings.spawn = settingsWith({Position, Rate}, 0.0f);
     emitterSettings.zap = {};
     emitterSettings.zap.flags = Position;

@@ -6,6 +6,7 @@
 #include "bosses/base/bossFamily.h"
 #include "bosses/prawn/prawnEffects.h"
 #include "collision/motion/zMovePoint.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
@@ -26,7 +27,7 @@ namespace {
 using prawn::tweak;
 
 constexpr const char* ringModelName = "glow_ring_add.dff";
-constexpr const char* exhaustName = "PAREMIT_PRAWN_EXHAUST";
+constexpr const char* exhaustName = emitter_name::prawnExhaust;
 constexpr int closeupSize = 256;
 
 /// The boss camera's set-up: where it stands behind the player, how fast it follows, and how far
@@ -51,8 +52,7 @@ constexpr SpawnerNotice holdNotice = SpawnerNotice::Pause;
 constexpr SpawnerNotice releaseNotice = SpawnerNotice::Resume;
 
 /// The vulnerability bits that the prawn carries, though its own `Damage` decides alone.
-constexpr auto prawnVulnerability =
-    Flags<Vulnerable>{Vulnerable::AtAll, Vulnerable::BubbleBowl};
+constexpr auto prawnVulnerability = Flags<Vulnerable>{Vulnerable::AtAll, Vulnerable::BubbleBowl};
 
 /// The instance flags that make a model drawn and evaluated.
 constexpr Flags<ModelFlag> shownFlags = {ModelFlag::Visible, ModelFlag::Evaluate};
@@ -84,18 +84,19 @@ void zNPCPrawn::Init(xEntAsset* entAsset) {
 void zNPCPrawn::Setup() {
     floor = objectCast<z_disco_floor>(zSceneFindObject(xStrHash("DISCO_PRAWN")));
     if (!floor) {
-        reportProblem("%s: the prawn %08X finds no DISCO_PRAWN; it fights on a floor that stays "
-                      "as it is",
-                      xSTPackageOf(id), id);
+        reportProblem(
+            "%s: the prawn %08X finds no DISCO_PRAWN; it fights on a floor that stays "
+            "as it is",
+            xSTPackageOf(id), id);
     }
     findScreens();
     zNPCSubBoss::Setup();
 }
 
 void zNPCPrawn::SelfSetup() {
-    buildBossBrain(*this, {.first = GoalId::PrawnIdle,
-                           .last = GoalId::PrawnDeath,
-                           .safety = GoalId::PrawnIdle});
+    buildBossBrain(
+        *this,
+        {.first = GoalId::PrawnIdle, .last = GoalId::PrawnDeath, .safety = GoalId::PrawnIdle});
 }
 
 void zNPCPrawn::ParseINI() {
@@ -106,8 +107,8 @@ void zNPCPrawn::ParseINI() {
     checkEmitBone();
     // The goals look up a value for each round by it, and there are three rounds.
     if (cfg_npc->HitPoints < 1) {
-        reportProblem("%s: the prawn %08X has \"HitPoints\" %d; it takes 1", xSTPackageOf(id),
-                      id, cfg_npc->HitPoints);
+        reportProblem("%s: the prawn %08X has \"HitPoints\" %d; it takes 1", xSTPackageOf(id), id,
+                      cfg_npc->HitPoints);
         cfg_npc->HitPoints = 1;
     }
 }
@@ -118,9 +119,10 @@ void zNPCPrawn::checkEmitBone() {
     const int wanted = tweak.beam.emit_bone;
     tweak.beam.emit_bone = range_limit(wanted, 0, last);
     if (tweak.beam.emit_bone != wanted) {
-        reportProblem("%s: the prawn %08X's \"beam.fire.emit_bone\" %d is not one of its %d "
-                      "bones; it takes %d",
-                      xSTPackageOf(id), id, wanted, last, tweak.beam.emit_bone);
+        reportProblem(
+            "%s: the prawn %08X's \"beam.fire.emit_bone\" %d is not one of its %d "
+            "bones; it takes %d",
+            xSTPackageOf(id), id, wanted, last, tweak.beam.emit_bone);
     }
 }
 
@@ -132,9 +134,10 @@ void zNPCPrawn::ParseLinks() {
         }
         const int index = saturate<int>(link.params()[0]);
         if (index < 0 || index >= spawnerCount) {
-            reportProblem("%s: the prawn %08X's link to %08X names spawner %d, which it does not "
-                          "have; the link is ignored",
-                          xSTPackageOf(id), id, static_cast<u32>(link.dstAssetID), index);
+            reportProblem(
+                "%s: the prawn %08X's link to %08X names spawner %d, which it does not "
+                "have; the link is ignored",
+                xSTPackageOf(id), id, static_cast<u32>(link.dstAssetID), index);
             continue;
         }
         forEachOwnedObject(*this, "prawn", link.dstAssetID,
@@ -377,9 +380,10 @@ zNPCSpawner* zNPCPrawn::make_spawner(int index) {
     if (!spawner) {
         spawner = zNPCSpawner_GetInstance();
         if (!spawner) {
-            reportProblem("%s: the prawn %08X finds every spawner taken; its spawner %d is "
-                          "left out",
-                          xSTPackageOf(id), id, index);
+            reportProblem(
+                "%s: the prawn %08X finds every spawner taken; its spawner %d is "
+                "left out",
+                xSTPackageOf(id), id, index);
             return nullptr;
         }
         spawner->Subscribe(this);
@@ -411,9 +415,9 @@ xAnimTable* ZNPC_AnimTable_Prawn() {
     using enum SubBossAnim;
     using enum AnimStateFlag;
     constexpr std::pair<SubBossAnim, Flags<AnimStateFlag>> states[] = {
-        {Idle01, Loop},         {Fidget01, Once},     {Fidget02, Once},
-        {Taunt01, Once},        {AttackWindup01, Once}, {AttackLoop01, Loop},
-        {AttackEnd01, Once},    {Damage01, Once},     {Damage02, Once},
+        {Idle01, Loop},      {Fidget01, Once},       {Fidget02, Once},
+        {Taunt01, Once},     {AttackWindup01, Once}, {AttackLoop01, Loop},
+        {AttackEnd01, Once}, {Damage01, Once},       {Damage02, Once},
     };
 
     xAnimTable* table = xAnimTableNew("zNPCPrawn");

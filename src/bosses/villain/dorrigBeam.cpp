@@ -1,5 +1,6 @@
 #include "bosses/villain/zNPCBDorrig.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 
@@ -30,9 +31,9 @@ constexpr xDecalEmitter::curve_node glowCurve[] = {
     {1.0f, clearRed, 6.0f},
 };
 
-constexpr const char* chargeEmitterName = "PAREMIT_BDORR_CHARGE";
-constexpr const char* sparksEmitterName = "PAREMIT_BDORR_SPARKS";
-constexpr const char* plasmaEmitterName = "PAREMIT_BDORR_PLASMA";
+constexpr const char* chargeEmitterName = emitter_name::bdorrCharge;
+constexpr const char* sparksEmitterName = emitter_name::bdorrSparks;
+constexpr const char* plasmaEmitterName = emitter_name::bdorrPlasma;
 
 zNPCBDorrig& villainOf(void* context) {
     return *static_cast<zNPCBDorrig*>(context);

@@ -14,6 +14,7 @@
 #include "collision/movers/xEntBoulder.h"
 #include "effects/effectDrawing.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/math/xVec3.h"
@@ -377,10 +378,10 @@ bool findRing(zNPCBTewla& boss) {
         boss.lightRigs[index] = findEnt(lightRigNames[index]);
         list.want(boss.lightRigs[index], lightRigNames[index], "and that rig sheds no shrapnel");
     }
-    boss.dustEmitter = zParEmitterFind("PAREMIT_DUST_SWIRL");
-    list.want(boss.dustEmitter, "PAREMIT_DUST_SWIRL", "and it raises no dust");
-    boss.shockwaveEmitter = zParEmitterFind("PAREMIT_SHOCKWAVE");
-    list.want(boss.shockwaveEmitter, "PAREMIT_SHOCKWAVE", "and its shockwaves are unseen");
+    boss.dustEmitter = zParEmitterFind(emitter_name::dustSwirl);
+    list.want(boss.dustEmitter, emitter_name::dustSwirl, "and it raises no dust");
+    boss.shockwaveEmitter = zParEmitterFind(emitter_name::shockwave);
+    list.want(boss.shockwaveEmitter, emitter_name::shockwave, "and its shockwaves are unseen");
     list.want(boss.newsFish, "NPC_NEWSCASTER", "and no one comments");
     for (int index = 0; index < tewlaPickups; ++index) {
         list.want(boss.healthPickups[index], numbered("HEALTH_00", index + 1, 1),
@@ -635,10 +636,8 @@ void registerTuning(zNPCBTewla& boss) {
     xDebugAddTweak("NPC|zNPCBTewla|Shockwave|MaxRadius", &boss.shockwaveMax, 0.0f, tuningLimit);
     xDebugAddTweak("NPC|zNPCBTewla|ElbowDrop|ShockwaveZoru", &boss.elbowDropShockwaveTime, 0.0f,
                    tuningLimit);
-    xDebugAddTweak("NPC|zNPCBTewla|ElbowDrop|TurnZoru", &boss.elbowDropTurnTime, 0.0f,
-                   tuningLimit);
-    xDebugAddTweak("NPC|zNPCBTewla|headBoulder|radius", &boss.headBoulderRadius, 0.0f,
-                   tuningLimit);
+    xDebugAddTweak("NPC|zNPCBTewla|ElbowDrop|TurnZoru", &boss.elbowDropTurnTime, 0.0f, tuningLimit);
+    xDebugAddTweak("NPC|zNPCBTewla|headBoulder|radius", &boss.headBoulderRadius, 0.0f, tuningLimit);
     xDebugAddTweak("NPC|zNPCBTewla|headBoulder|localCener|x", &boss.headBoulderCentre.x,
                    -tuningLimit, tuningLimit);
     xDebugAddTweak("NPC|zNPCBTewla|headBoulder|localCener|y", &boss.headBoulderCentre.y,

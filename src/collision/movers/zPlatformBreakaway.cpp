@@ -4,6 +4,7 @@
 #include "collision/response/xEntCollis.h"
 #include "effects/chains/xFFX.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/memory/xMemMgr.h"
 #include "player/anim/zPlayerAnimGround.h"
 #include "render/model/xModel.h"
@@ -91,8 +92,8 @@ void keepFalling(zPlatform& platform, xScene* scene) {
 }  // namespace
 
 void zPlatform_FindEmitters() {
-    sEmitTremble = zParEmitterFind("PAREMIT_PLAT_TREMBLE");
-    sEmitBreakaway = zParEmitterFind("PAREMIT_PLAT_BREAKAWAY");
+    sEmitTremble = zParEmitterFind(emitter_name::platTremble);
+    sEmitBreakaway = zParEmitterFind(emitter_name::platBreakaway);
 }
 
 void zPlatform_Shake(zPlatform* platform, float, float amplitude, float frequency) {

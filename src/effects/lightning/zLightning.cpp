@@ -4,6 +4,7 @@
 
 #include "effects/effectDrawing.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/lightning/zLightningShapes.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
@@ -93,7 +94,7 @@ xVec3 lightningNormal(const xVec3& direction) {
 void zLightningInit() {
     sLightning = {};
     sLightningRaster = rasterOf(findEffectTexture(xStrHash("LIGHTNING")));
-    sSparkEmitter = zParEmitterFind("PAREMIT_EG_SPARK");
+    sSparkEmitter = zParEmitterFind(emitter_name::egSpark);
     zLightningFunc_InitShared();
 }
 

@@ -1,6 +1,7 @@
 #include "effects/weather/xClimate.h"
 
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/particles/parRandom.h"
 #include "effects/tanks/zParPTank.h"
 #include "foundation/math/xMatrix.h"
@@ -83,8 +84,8 @@ void UpdateRain(const _tagClimate& climate, float dt) {
 
 void xClimateInit(_tagClimate* climate) {
     climate->strength = 0.0f;
-    climate->rainEmitter = findAndSwitchOff("PAREMIT_RAIN");
-    climate->snowEmitter = findAndSwitchOff("PAREMIT_SNOW");
+    climate->rainEmitter = findAndSwitchOff(emitter_name::rain);
+    climate->snowEmitter = findAndSwitchOff(emitter_name::snow);
 }
 
 void xClimateInitAsset(_tagClimate* climate, const xEnvAsset* asset) {

@@ -2,6 +2,7 @@
 
 #include "collision/motion/zMovePoint.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
@@ -78,9 +79,9 @@ xParEmitterCustomSettings g_parf_overheat;
 int cnt_overheat = overheatEvery;
 
 void DUPO_InitEffects() {
-    g_pemit_smoky = zParEmitterFind("PAREMIT_DUPLO_SMOKE");
-    g_pemit_steam = zParEmitterFind("PAREMIT_DUPLO_STEAM");
-    g_pemit_overheat = zParEmitterFind("PAREMIT_DUPLO_OVERHEAT");
+    g_pemit_smoky = zParEmitterFind(emitter_name::duploSmoke);
+    g_pemit_steam = zParEmitterFind(emitter_name::duploSteam);
+    g_pemit_overheat = zParEmitterFind(emitter_name::duploOverheat);
     g_parf_smoky = {};
     g_parf_smoky.flags = ParCustomFlag::Position;
     for (xParEmitterCustomSettings* rising : {&g_parf_steam, &g_parf_overheat}) {

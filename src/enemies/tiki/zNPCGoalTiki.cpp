@@ -5,6 +5,7 @@
 
 #include "collision/motion/zMovePoint.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/lightning/zLightning.h"
 #include "effects/screen/xScrFx.h"
 #include "effects/shrapnel/zShrapnel.h"
@@ -54,7 +55,7 @@ constexpr xParInterp steady(float value) {
 void prepareCloud() {
     cloudEmitter = zParEmitterFind("PAREMIT_THUNDER_CLOUD");
     if (!cloudEmitter) {
-        cloudEmitter = zParEmitterFind("PAREMIT_CLOUD");
+        cloudEmitter = zParEmitterFind(emitter_name::cloud);
     }
     xParEmitterCustomSettings& info = thunderEmitterInfo;
     info = {};

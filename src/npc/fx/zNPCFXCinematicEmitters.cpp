@@ -5,6 +5,7 @@
 
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/xParEmitterShapes.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/particles/xParGroup.h"
 #include "effects/particles/xParSys.h"
 #include "foundation/math/xVec3.h"
@@ -19,12 +20,12 @@ constexpr float farAway = 1e9f;
 /// A bone that moves farther than this between two emissions has jumped, not moved.
 constexpr float maxBoneStep = 5.0f;
 
-constexpr const char* shockwaveEmitter = "PAREMIT_SHOCKWAVE";
+constexpr const char* shockwaveEmitter = emitter_name::shockwave;
 constexpr float shockwaveStartRadius = 1.0f;
 constexpr float shockwaveLastRadius = 10.0f;
 constexpr float shockwaveGrowth = 20.0f;  ///< Units a second at radius 1, slower as it grows.
 
-constexpr const char* gooEmitter = "FUDGE_EMIT";
+constexpr const char* gooEmitter = emitter_name::fudgeEmit;
 constexpr float gooFlow = 400.0f;  ///< Particles a second as the lever's bone points down.
 
 void switchOn(xParEmitter* emitter, bool on) {
@@ -113,15 +114,15 @@ void NCIN_Par_BDORR_QZB_SMOKE_2_Upd(const zCutsceneMgr*, NCINEntry* entry, bool 
 }
 
 void NCIN_Par_CIN_BIGDUP_SMOKE_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    boneParticles(entry, closing, "PAREMIT_CIN_BIGDUP_SMOKE");
+    boneParticles(entry, closing, emitter_name::cinBigdupSmoke);
 }
 
 void NCIN_Par_CIN_BIGDUP_SPAWN_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    boneParticles(entry, closing, "PAREMIT_CIN_BIGDUP_SPAWN");
+    boneParticles(entry, closing, emitter_name::cinBigdupSpawn);
 }
 
 void NCIN_Par_CIN_PLATFORM_JETS_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    boneParticles(entry, closing, "PAREMIT_CIN_PLATFORM_JETS");
+    boneParticles(entry, closing, emitter_name::cinPlatformJets);
 }
 
 /// Emits as the emitter itself would from a bone of an entity.

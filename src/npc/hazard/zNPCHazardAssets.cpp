@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/shrapnel/zShrapnel.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/hazard/zNPCHazardKinds.h"
@@ -70,8 +71,8 @@ constexpr const char* g_strz_hazshrap[] = {
 };
 static_assert(std::size(g_strz_hazshrap) == static_cast<std::size_t>(HazShrapnel::Count));
 
-constexpr const char* defaultEmitterName = "PAREMIT_CLOUD";
-constexpr const char* zapWarnEmitterName = "PAREMIT_ROMON_ZAPWARN";
+constexpr const char* defaultEmitterName = emitter_name::cloud;
+constexpr const char* zapWarnEmitterName = emitter_name::romonZapwarn;
 
 std::array<RpAtomic*, modelCount> g_hazard_rawModel = {};
 std::array<UVAModelInfo, modelCount> g_haz_uvAnimInfo = {};

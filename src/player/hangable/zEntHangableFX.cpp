@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
 #include "player/hangable/zEntHangable.h"
@@ -42,9 +43,9 @@ void setCandles(zEntHangable& hangable, CandleState state, float seconds) {
 }  // namespace
 
 void zEntHangable_SetupFX() {
-    sCandleEmitter = zParEmitterFind("PAREMIT_CHAND_CANDLE");
-    sCandleSmokeEmitter = zParEmitterFind("PAREMIT_CHAND_CANDLE_SMOKE");
-    sMountEmitter = zParEmitterFind("PAREMIT_HANGABLE_MOUNT");
+    sCandleEmitter = zParEmitterFind(emitter_name::chandCandle);
+    sCandleSmokeEmitter = zParEmitterFind(emitter_name::chandCandleSmoke);
+    sMountEmitter = zParEmitterFind(emitter_name::hangableMount);
 }
 
 void zEntHangableMountFX(const zEntHangable* hangable) {

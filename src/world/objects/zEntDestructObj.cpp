@@ -5,6 +5,7 @@
 #include "collision/level/iCollide.h"
 #include "collision/shapes/zCollGeom.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/shrapnel/zShrapnel.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/text/xStrHash.h"
@@ -33,8 +34,8 @@ struct Effect {
 
 // The third name is spelt so in level data.
 constinit Effect sEffects[] = {
-    {DestructEffect::Dust, "PAREMIT_DOBJ_DUST", _tagTWRumbleType::LightThenMedium},
-    {DestructEffect::Explosion, "PAREMIT_DOBJ_XPLO", _tagTWRumbleType::MediumThenHeavy},
+    {DestructEffect::Dust, emitter_name::dobjDust, _tagTWRumbleType::LightThenMedium},
+    {DestructEffect::Explosion, emitter_name::dobjXplo, _tagTWRumbleType::MediumThenHeavy},
     {DestructEffect::Web, "PzREMIT_DOBJ_WEB", _tagTWRumbleType::Tap},
 };
 

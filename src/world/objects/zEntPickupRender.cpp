@@ -4,6 +4,7 @@
 
 #include "effects/bursts/xFXAura.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/materials/xFXMaterial.h"
 #include "effects/tanks/zParPTank.h"
 #include "foundation/text/xStrHash.h"
@@ -106,7 +107,8 @@ void sparkleOnVertices(const zEntPickup& pickup, float rate) {
     constexpr int mostAtOnce = 64;
     const RpGeometry& geometry = *pickup.model->data->geometry;
     xParEmitterSetRate(gEmitShinySparkles, rate);
-    const int count = std::min(zParPTankConvertEmitRate(gEmitShinySparkles, nominalFrameStep), mostAtOnce);
+    const int count =
+        std::min(zParPTankConvertEmitRate(gEmitShinySparkles, nominalFrameStep), mostAtOnce);
     if (count <= 0 || geometry.numVertices == 0) {
         return;
     }
@@ -200,7 +202,7 @@ void zEntPickup_SetupLooks(const zEntPickup* pickup) {
 }
 
 void zEntPickup_FindFX() {
-    gEmitShinySparkles = zParEmitterFind("PAREMIT_SHINY_SPARKLES");
+    gEmitShinySparkles = zParEmitterFind(emitter_name::shinySparkles);
 }
 
 void zEntPickup_UpdateLooks(float dt) {

@@ -4,6 +4,7 @@
 
 #include "collision/surfaces/xVolume.h"
 #include "effects/emitters/xParEmitter.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "platform/base/convert.h"
 #include "platform/base/report.h"
 #include "world/events/xBaseFromAsset.h"
@@ -143,8 +144,8 @@ void zGustSetup() {
     for (zGust& gust : allGusts()) {
         zGustSetup(gust);
     }
-    sDustEmitter = zParEmitterFind("PAREMIT_GUST_DUST");
-    sDebrisEmitter = zParEmitterFind("PAREMIT_GUST_DEBRIS");
+    sDustEmitter = zParEmitterFind(emitter_name::gustDust);
+    sDebrisEmitter = zParEmitterFind(emitter_name::gustDebris);
 }
 
 void zGustReset(zGust* gust) {

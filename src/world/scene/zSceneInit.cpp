@@ -8,6 +8,7 @@
 #include "collision/surfaces/zSurface.h"
 #include "effects/bursts/xFXFireworks.h"
 #include "effects/chains/xFFX.h"
+#include "effects/emitters/zEmitterNames.h"
 #include "effects/lightning/zLightning.h"
 #include "effects/marks/xDecal.h"
 #include "effects/particles/zParCmd.h"
@@ -270,8 +271,9 @@ void startSubsystems(zScene* scene) {
     zRenderStateInit();
     xFXStreakInit();
     xFXShineInit();
-    xFXFireworksInit("PAREMIT_FIREWORKS_TRAIL", "PAREMIT_FIREWORKS1", "PAREMIT_FIREWORKS2",
-                     world_sound::fireworksExplode, world_sound::fireworksTrail);
+    xFXFireworksInit(emitter_name::fireworksTrail, emitter_name::fireworks1,
+                     emitter_name::fireworks2, world_sound::fireworksExplode,
+                     world_sound::fireworksTrail);
     zFeetGetIDs();
     zLightningInit();
     zParCmdFindClipVolumes();

@@ -10,6 +10,7 @@
 #include "bosses/conveyor/grumboSoundNames.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "foundation/math/xMath.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
@@ -416,13 +417,13 @@ void conveyorBossStands(Pose& pose, float time) {
 }
 
 Name conveyorBossModel(Scene& scene) {
-    const Name info = "NPC_TYPE_BOSSGRUM";
+    const Name info = npc_type_name::bossgrum;
     if (scene.has(info)) {
         return info;
     }
-    const Name bind =
-        scene.model("boss_grumbo_bind", {{body(), limbs(), fist(), gooTank()}, conveyorBossRig()});
-    return NpcModel(bind, "NPC_TYPE_BOSSGRUM")
+    const Name bind = scene.model(npc_model_name::bossGrumboBind,
+                                  {{body(), limbs(), fist(), gooTank()}, conveyorBossRig()});
+    return NpcModel(bind, npc_type_name::bossgrum)
         .animatedBy(addMoves(scene))
         .boxBound({2.6f, 4.2f, 2.6f})
         .addTo(scene, info);

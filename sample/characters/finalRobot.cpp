@@ -11,6 +11,7 @@
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Prop.h"
 #include "bosses/finalRobot/qz2Sounds.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
@@ -513,8 +514,8 @@ void finalRobotStands(Pose& pose, float time) {
 }
 
 Npc& finalRobot(Scene& scene, const Name& name, const xVec3& ground, float yaw) {
-    const Name body = scene.model("boss_qz_body_bind", finalRobotFigure());
-    const Name info = NpcModel(body, "NPC_TYPE_BOSSCORVY")
+    const Name body = scene.model(npc_model_name::bossQzBodyBind, finalRobotFigure());
+    const Name info = NpcModel(body, npc_type_name::bosscorvy)
                           .animatedBy(addRobotMoves(scene))
                           .sphereBound(3.0f)
                           .set("intro_zoru", 3.0f)

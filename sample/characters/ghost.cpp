@@ -13,6 +13,7 @@
 #include "authoring/objects/Particles.h"
 #include "bosses/ghost/grimwakeSounds.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -403,7 +404,7 @@ const Effect ghostSounds[] = {
 Npc& graveyardGhost(Scene& scene, const Name& name, const GhostArena& arena) {
     const Rig rig = ghostRig();
     const Name body = scene.model(name.text + " BODY", {ghostBody(), rig});
-    NpcModel model(body, "NPC_TYPE_GRIMWAKE");
+    NpcModel model(body, npc_type_name::grimwake);
     model.animatedBy(addGhostMoves(scene, rig)).sphereBound(0.9f).set("ground_y", arena.groundY);
     if (arena.withGuide) {
         // The loop closes about its chest.

@@ -13,6 +13,7 @@
 #include "bosses/double/zNPCB_QZ1.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "foundation/math/xMath.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/corvelLook.h"
@@ -322,10 +323,12 @@ Name heroDoubleModel(Scene& scene, const Name& name, const Model& figure) {
         return name;
     }
     const Name standard = "HERO DOUBLE MODEL";
-    const Name body = scene.model(
-        name.id == standard.id ? std::string("boss_qz_muscle_bind") : name.text + " BODY", figure);
+    const Name body =
+        scene.model(name.id == standard.id ? std::string(npc_model_name::bossQzMuscleBind)
+                                           : name.text + " BODY",
+                    figure);
     const Name moves = "HERO DOUBLE TABLE";
-    return NpcModel(body, "NPC_TYPE_BOSS_QZ1")
+    return NpcModel(body, npc_type_name::bossQz1)
         .animatedBy(scene.has(moves) ? moves : addMoves(scene, moves))
         .sphereBound(2.5f)
         .addTo(scene, name);

@@ -8,6 +8,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Npc.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 
 namespace sample {
@@ -26,8 +27,8 @@ struct Look {
 
 /// In the order of `JellyKind`.
 constexpr Look looks[] = {
-    {"JELLYFISH PINK", "NPC_TYPE_JELLYPINK", rgb(0xFF6EC4)},
-    {"JELLYFISH BLUE", "NPC_TYPE_JELLYBLUE", rgb(0x4C8CFF)},
+    {"JELLYFISH PINK", npc_type_name::jellypink, rgb(0xFF6EC4)},
+    {"JELLYFISH BLUE", npc_type_name::jellyblue, rgb(0x4C8CFF)},
 };
 
 /// The game finds the bell by number: its second and third matrices, after the root's.

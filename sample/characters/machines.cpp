@@ -11,6 +11,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/clipMoves.h"
@@ -260,7 +261,7 @@ Name dodavModel(Scene& scene) {
         scene.bareTexture("SLICK OIL", Image::painted(64, 64, oilPicture));
     }
     const Name body = scene.model("DODAV BODY", {dodavBody(), smallRig()});
-    NpcModel model(body, "NPC_TYPE_SLICK");
+    NpcModel model(body, npc_type_name::slick);
     model.animatedBy(addTable(scene, "DODAV", AnimTableBuilder::Slick, {robotMoves, slickMoves}))
         .sphereBound(0.7f)
         .set("BoundMainCenter", {0, drumHeight, 0})
@@ -398,7 +399,7 @@ Name machineModel(Scene& scene) {
                            [=](Pose& pose, float time) { motion(pose, time, length); }));
     }
     const Name body = scene.model("DUPLOTRON BODY", {machineBody(), rig});
-    NpcModel model(body, "NPC_TYPE_DUPLOTRON");
+    NpcModel model(body, npc_type_name::duplotron);
     model.animatedBy(table.addTo(scene, "DUPLOTRON TABLE"))
         .boxBound({machineWidth, machineHeight, 2.0f})
         .set("BoundMainCenter", {0, machineHeight / 2, 0})
@@ -431,8 +432,8 @@ Color energyBeamPicture(float u, float v) {
 }  // namespace
 
 Npc& tubeletBand(Scene& scene, const Name& name, const xVec3& position, const Name& home) {
-    const Name master = tubeModel(scene, "NPC_TYPE_TUBELET", "TUBELET", tubeletBody, 0.5f);
-    const Name slave = tubeModel(scene, "NPC_TYPE_TUBESLAVE", "TUBE SLAVE", slaveBody, 0.5f);
+    const Name master = tubeModel(scene, npc_type_name::tubelet, "TUBELET", tubeletBody, 0.5f);
+    const Name slave = tubeModel(scene, npc_type_name::tubeslave, "TUBE SLAVE", slaveBody, 0.5f);
     if (!scene.has("energy_beam")) {
         scene.bareTexture("energy_beam", Image::painted(32, 16, energyBeamPicture));
     }

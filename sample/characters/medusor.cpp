@@ -12,6 +12,7 @@
 #include "authoring/objects/Prop.h"
 #include "bosses/jellyfish/medusorSounds.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -396,7 +397,7 @@ Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,
                           part("CAP", showerCap()), part("FIGHTING", bell(angryPink) + angryFace()),
                           part("FRINGE", tentacles())};
 
-    NpcModel model(parts[0], "NPC_TYPE_MEDUSOR");
+    NpcModel model(parts[0], npc_type_name::medusor);
     for (int index = 1; index < std::min(look.modelParts, static_cast<int>(std::size(parts)));
          ++index) {
         model.with({parts[index], ModelFlag::ShareParent});
@@ -420,7 +421,7 @@ Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,
         addMedusorEmitters(scene);
         addEffects(scene, medusorSounds);
     }
-    return scene.npc(name, info).at(home).knownAs("medusor_bind");
+    return scene.npc(name, info).at(home).knownAs(npc_model_name::medusorBind);
 }
 
 }  // namespace sample

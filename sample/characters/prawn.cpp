@@ -16,6 +16,7 @@
 #include "bosses/prawn/prawnSounds.h"
 #include "bosses/wrestler/tewlaSounds.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -460,7 +461,7 @@ xVec3 prawnLaneWay(int lane) {
 Npc& cellarPrawn(Scene& scene, const Name& name, const xVec3& ground, const PrawnArena& arena) {
     const Rig rig = prawnRig();
     const Name body = scene.model(name.text + " BODY", {prawnBody(), rig});
-    NpcModel model(body, "NPC_TYPE_PRAWN");
+    NpcModel model(body, npc_type_name::prawn);
     // Its bound reaches the floor, so that a rolled bubble meets it.
     model.animatedBy(addPrawnMoves(scene, rig))
         .sphereBound(1.3f)

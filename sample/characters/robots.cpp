@@ -11,6 +11,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/lassoGuide.h"
@@ -1103,31 +1104,31 @@ struct KindLook {
 
 // clang-format off
 const KindLook kindLooks[] = {
-    {RobotKind::Zuruvu, "NPC_TYPE_FODDER", "ZURUVU", zuruvuBody, 0.55f, 0.55f, 3.0f, 9.0f,
+    {RobotKind::Zuruvu, npc_type_name::fodder, "ZURUVU", zuruvuBody, 0.55f, 0.55f, 3.0f, 9.0f,
      {0.6f, 0.5f, 1.0f}, {0, 0.25f, -0.34f}, {5, 5}},
-    {RobotKind::FodBomb, "NPC_TYPE_FODBOMB", "FODBOMB", fodBombBody, 0.5f, 0.6f, 3.0f, 9.0f,
+    {RobotKind::FodBomb, npc_type_name::fodbomb, "FODBOMB", fodBombBody, 0.5f, 0.6f, 3.0f, 9.0f,
      {0, 0.72f, 0.42f}, {0, 0.4f, -0.4f}, {5, 5}},
-    {RobotKind::Bzzt, "NPC_TYPE_FODBZZT", "BZZT", bzztBody, 0.55f, 0.1f, 3.0f, 9.0f,
+    {RobotKind::Bzzt, npc_type_name::fodbzzt, "BZZT", bzztBody, 0.55f, 0.1f, 3.0f, 9.0f,
      {0, 0.2f, 0.2f}, {0, 0.0f, -0.5f}, {5, 5}},
-    {RobotKind::Chomper, "NPC_TYPE_CHOMPER", "CHOMPER", chomperBody, 0.5f, 0.5f, 3.0f, 9.0f,
+    {RobotKind::Chomper, npc_type_name::chomper, "CHOMPER", chomperBody, 0.5f, 0.5f, 3.0f, 9.0f,
      {0, 0.3f, 0.35f}, {0, 0.3f, -0.3f}, {5, 5, 5}},
-    {RobotKind::Critter, "NPC_TYPE_CRITTER", "CRITTER", critterBody, 0.3f, 0.3f, 1.5f, 3.0f,
+    {RobotKind::Critter, npc_type_name::critter, "CRITTER", critterBody, 0.3f, 0.3f, 1.5f, 3.0f,
      {0, 0.2f, 0.3f}, {0, 0.15f, -0.3f}, {}},
-    {RobotKind::Hammer, "NPC_TYPE_HAMMER", "HAMMER", hammerBody, 0.7f, 0.7f, 3.5f, 10.0f,
+    {RobotKind::Hammer, npc_type_name::hammer, "HAMMER", hammerBody, 0.7f, 0.7f, 3.5f, 10.0f,
      {0.375f, 2.075f, 0.025f}, {0, 0.3f, -0.45f}, {5, 5, 5}},
-    {RobotKind::ZivZiv, "NPC_TYPE_TARTAR", "ZIVZIV", zivZivBody, 0.65f, 0.65f, 2.0f, 10.0f,
+    {RobotKind::ZivZiv, npc_type_name::tartar, "ZIVZIV", zivZivBody, 0.65f, 0.65f, 2.0f, 10.0f,
      {0, 1.1f, 0.65f}, {0, 0.2f, -0.45f}, {5, 5, 5}},
-    {RobotKind::Glove, "NPC_TYPE_GLOVE", "GLOVE", gloveBody, 0.6f, 0.6f, 3.0f, 10.0f,
+    {RobotKind::Glove, npc_type_name::glove, "GLOVE", gloveBody, 0.6f, 0.6f, 3.0f, 10.0f,
      {0, 1.05f, 0}, {0, 0.1f, -0.3f}, {5, 5, 5}},
-    {RobotKind::Monsoon, "NPC_TYPE_MONSOON", "MONSOON", monsoonBody, monsoonRadius, -monsoonHang,
+    {RobotKind::Monsoon, npc_type_name::monsoon, "MONSOON", monsoonBody, monsoonRadius, -monsoonHang,
      3.0f, 10.0f, {0, -0.95f, 0.1f}, {0, -0.3f, -0.4f}, {5, 5, 5}},
-    {RobotKind::Doraro, "NPC_TYPE_DORARO", "DORARO", doraroBody, 0.5f, 0.65f, 1.0f, 6.0f,
+    {RobotKind::Doraro, npc_type_name::doraro, "DORARO", doraroBody, 0.5f, 0.65f, 1.0f, 6.0f,
      {0, 0.95f, 0.31f}, {0, 0.2f, -0.35f}, {5, 5, 5}},
-    {RobotKind::Rir, "NPC_TYPE_ARFARF", "RIR", rirBody, 0.65f, 0.8f, 2.0f, 10.0f,
+    {RobotKind::Rir, npc_type_name::arfarf, "RIR", rirBody, 0.65f, 0.8f, 2.0f, 10.0f,
      {-0.75f, 0.75f, 0.2f}, {0, 0.3f, -0.5f}, {5, 5, 5, 5}},
-    {RobotKind::Puppy, "NPC_TYPE_ARFDOG", "PUPPY", puppyBody, 0.35f, 0.35f, 4.0f, 6.0f,
+    {RobotKind::Puppy, npc_type_name::arfdog, "PUPPY", puppyBody, 0.35f, 0.35f, 4.0f, 6.0f,
      {0, 0.45f, 0.4f}, {0, 0.3f, -0.3f}, {5}},
-    {RobotKind::Chuck, "NPC_TYPE_CHUCK", "CHUCK", chuckBody, 0.6f, -chuckHang, 3.0f, 10.0f,
+    {RobotKind::Chuck, npc_type_name::chuck, "CHUCK", chuckBody, 0.6f, -chuckHang, 3.0f, 10.0f,
      {0.5f, -chuckHang, 0.35f}, {0, -0.7f, -0.3f}, {5, 5, 5}},
 };
 // clang-format on

@@ -9,6 +9,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/Rig.h"
 #include "authoring/art/shapes.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 
@@ -76,15 +77,15 @@ Mesh bolt(Color) {
 
 // clang-format off
 const TikiLook tikiLooks[] = {
-    {TikiKind::Wooden, "NPC_TYPE_TIKI_WOOD", "tiki_wooden_bind", colors::wood, colors::darkWood,
+    {TikiKind::Wooden, npc_type_name::tikiWood, npc_model_name::tikiWoodenBind, colors::wood, colors::darkWood,
      noMark, {5}},
-    {TikiKind::Floating, "NPC_TYPE_TIKI_LOVEY", "tiki_lovey_dovey_bind", colors::clay,
+    {TikiKind::Floating, npc_type_name::tikiLovey, npc_model_name::tikiLoveyDoveyBind, colors::clay,
      colors::plum, heart, {5, 5}},
-    {TikiKind::Quiet, "NPC_TYPE_TIKI_QUIET", "tiki_shhhh_bind", colors::moss, colors::deepMoss,
+    {TikiKind::Quiet, npc_type_name::tikiQuiet, npc_model_name::tikiShhhhBind, colors::moss, colors::deepMoss,
      hush, {5, 5}},
-    {TikiKind::Thunder, "NPC_TYPE_TIKI_THUNDER", "tiki_thunder_bind", colors::slate, colors::ink,
+    {TikiKind::Thunder, npc_type_name::tikiThunder, npc_model_name::tikiThunderBind, colors::slate, colors::ink,
      bolt, {5, 5}},
-    {TikiKind::Stone, "NPC_TYPE_TIKI_STONE", "tiki_stone_bind", colors::stone, colors::slate,
+    {TikiKind::Stone, npc_type_name::tikiStone, npc_model_name::tikiStoneBind, colors::stone, colors::slate,
      noMark, {5, 5, 5}},
 };
 // clang-format on

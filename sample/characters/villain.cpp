@@ -11,6 +11,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "bosses/villain/dorrigSounds.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
@@ -295,7 +296,7 @@ const Effect villainSounds[] = {
 Npc& villainBoss(Scene& scene, const Name& name, const xVec3& position, const VillainLook& look) {
     const Rig rig = villainRig(look.wholeRig);
     const Name body = scene.model(name.text + " BODY", {villainBody(), rig});
-    NpcModel model(body, "NPC_TYPE_BOSSDORRIG");
+    NpcModel model(body, npc_type_name::bossdorrig);
     // Small enough that his own bolts, tested from 2 past the muzzle, never meet him.
     model.animatedBy(addVillainMoves(scene, name.text, rig))
         .sphereBound(0.6f)

@@ -9,6 +9,7 @@
 #include "authoring/anim/Clip.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 
@@ -482,8 +483,8 @@ Model wrestlerFigure() {
 }
 
 Npc& wrestler(Scene& scene, const Name& name, const xVec3& ground, float yaw) {
-    const Name body = scene.model("boss_vk_bind", wrestlerFigure());
-    const Name info = NpcModel(body, "NPC_TYPE_BOSSTEWLA")
+    const Name body = scene.model(npc_model_name::bossVkBind, wrestlerFigure());
+    const Name info = NpcModel(body, npc_type_name::bosstewla)
                           .animatedBy(addMoves(scene))
                           .sphereBound(0.8f)
                           .set("MoveSpeed", 2.2f)

@@ -8,6 +8,8 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/text/Text.h"
 #include "foundation/math/xVec3.h"
+#include "npc/manager/zNPCTypeNames.h"
+#include "npc/townsfolk/zNPCFolkAnims.h"
 #include "sample/art/colors.h"
 #include "sample/characters/folk/folkCast.h"
 #include "sample/pieces/heading.h"
@@ -47,10 +49,10 @@ Name balloonAnimations(Scene& scene) {
     const Mesh resting = balloon({1.0f, 1.1f, 1.0f});
     const Name model = scene.model("balloon model", resting);
     const Name drifting =
-        addMorph(scene, "fish_d_balloon_move", model, {resting, balloon({1.05f, 1.03f, 1.05f})},
+        addMorph(scene, balloonMoveAnim, model, {resting, balloon({1.05f, 1.03f, 1.05f})},
                  {{0.0f, {1, 0}}, {1.2f, {0, 1}}, {2.4f, {1, 0}}});
     const Name struck =
-        addMorph(scene, "fish_d_balloon_hit", model,
+        addMorph(scene, balloonHitAnim, model,
                  {resting, balloon({1.3f, 0.8f, 1.3f}), balloon({0.9f, 1.2f, 0.9f})},
                  {{0.0f, {1, 0, 0}}, {0.12f, {0, 1, 0}}, {0.3f, {0, 0, 1}}, {0.5f, {1, 0, 0}}});
     return addAnimList(scene, list, drifting, {struck});
@@ -102,7 +104,7 @@ Npc& balloonKid(Scene& scene, const std::string& name, const std::vector<xVec3>&
 
 Npc& newsPresenter(Scene& scene, const std::string& name, const xVec3& ground, float yaw) {
     scene.npc(name + " SET", newsSetModel(scene))
-        .knownAs("newscaster_tv_bind")
+        .knownAs(npc_model_name::newscasterTvBind)
         .at(ahead(ground, yaw, {1.4f, 0, 0.3f}))
         .facing(yaw);
     return scene.npc(name, newsPresenterModel(scene)).at(ground).facing(yaw);

@@ -24,6 +24,7 @@
 #include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/terrain.h"
@@ -467,7 +468,7 @@ const char* const presenterWords[tewlaNewsLines] = {
 };
 
 void addPresenter(Scene& scene) {
-    newsPresenter(scene, "NPC_NEWSCASTER", presenter, presenterYaw);
+    newsPresenter(scene, newsPresenterName, presenter, presenterYaw);
     for (int line = 0; line < tewlaNewsLines; ++line) {
         addSpeech(scene, tewla::sNFSoundLabel[line], presenterWords[line], voices::villager);
     }

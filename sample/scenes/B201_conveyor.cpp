@@ -17,6 +17,7 @@
 #include "authoring/objects/Trigger.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -272,7 +273,7 @@ Cutscene& roundCutscene(Scene& scene, const Name& manager, const char* data, flo
     cutscene.shot(0.0f, [eye, target](float time) {
         return Cutscene::View{eye + xVec3{0, 0.1f * time, 0}, target};
     });
-    cutscene.residentActor("boss_grumbo_bind", conveyorBossRig(), bossActing(bossYaw));
+    cutscene.residentActor(npc_model_name::bossGrumboBind, conveyorBossRig(), bossActing(bossYaw));
     return cutscene;
 }
 
@@ -290,7 +291,7 @@ void addCutscenes(Scene& scene, Npc& boss) {
         return Cutscene::View{{0, 6 + 0.3f * time, -12}, {0, 1.5f, 0}};
     });
     addHandleActor(ending);
-    ending.residentActor("boss_grumbo_bind", conveyorBossRig(), bossActing(bossYaw));
+    ending.residentActor(npc_model_name::bossGrumboBind, conveyorBossRig(), bossActing(bossYaw));
     boss.on(Event::Death, ending, Event::Preload);
     for (const Name& cutscene : {Name("OPENING"), Name("CSNMGR_ROUND1"), Name("CSNMGR_ROUND2"),
                                  Name("CSNMGR_ROUND3"), Name("ENDING")}) {

@@ -112,7 +112,7 @@ void addPresenter(Scene& scene) {
                    {news_line::fab1079, "He won't like that one bit!"},
                    {news_line::fab1080, "Knocked clean off his saucer!"},
                });
-    newsPresenter(scene, presenterName, presenterAt, 30);
+    newsPresenter(scene, newsPresenterName, presenterAt, 30);
 }
 
 Cutscene::View circling(float time, float radius, float height, const xVec3& look) {

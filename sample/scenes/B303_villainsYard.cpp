@@ -201,7 +201,7 @@ void addFight(Scene& scene, Landscape& land) {
         guarded = territory == guardedDeck ? &group : guarded;
     }
     addGuards(scene, *guarded);
-    newsPresenter(scene, "NPC_NEWSCASTER", {-22, 0, 60}, 135);
+    newsPresenter(scene, newsPresenterName, {-22, 0, 60}, 135);
     presenterLines(scene, presenterWords);
     addWayOn(scene, land);
 }

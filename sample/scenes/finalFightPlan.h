@@ -10,7 +10,6 @@ namespace sample::finalFight {
 inline constexpr const char* robotName = "FINAL ROBOT";
 inline constexpr const char* villainName = "FINAL VILLAIN";
 inline constexpr const char* nodeCounterName = "QZ NODES";
-inline constexpr const char* presenterName = "NPC_NEWSCASTER";
 
 /// The robot's home, in the middle of the round floor, whose edge is `floorRadius` away.
 inline constexpr xVec3 home = {0, 0, 0};

@@ -20,6 +20,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/camera/zCamera.h"
 #include "render/light/xLightKitAsset.h"
 #include "sample/characters/heroDouble.h"
@@ -189,7 +190,7 @@ TEST(FinalRobotPlatforms, AFastSpinLetsThePlayerFallThroughAndSettlesAtAHalfTurn
 
 TEST(FinalRobot, WithoutItsFourModelsItStandsInertAndLeavesNoPointerBehind) {
     TestScene scene;
-    NpcModel(scene.block(), "NPC_TYPE_BOSSCORVY").addTo(scene, "ROBOT MODEL");
+    NpcModel(scene.block(), npc_type_name::bosscorvy).addTo(scene, "ROBOT MODEL");
     scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20});
     testing::internal::CaptureStderr();
     Game game(scene);
@@ -299,7 +300,7 @@ namespace {
 TestScene robotScene(const std::vector<std::pair<std::string, float>>& tuning = {}) {
     TestScene scene;
     const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
-    NpcModel robotModel(body, "NPC_TYPE_BOSSCORVY");
+    NpcModel robotModel(body, npc_type_name::bosscorvy);
     robotModel.sphereBound(2.5f);
     for (const auto& [key, value] : tuning) {
         robotModel.set(key, value);
@@ -377,7 +378,7 @@ TEST(FinalRobot, TwoNodesInOneFrameAreTwoHitsAndAResetMakesThemWhole) {
 TEST(FinalRobot, WithoutNodesItOnlyIdlesAndHunts) {
     TestScene scene;
     const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
-    NpcModel(body, "NPC_TYPE_BOSSCORVY").sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
+    NpcModel(body, npc_type_name::bosscorvy).sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
     scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20}).facing(180);
     testing::internal::CaptureStderr();
     Game game(scene);

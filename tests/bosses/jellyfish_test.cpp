@@ -16,6 +16,7 @@
 #include "effects/lightning/zLightning.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "player/zEntPlayerDamage.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/characters/folk/folk.h"
@@ -367,7 +368,7 @@ TEST(Jellyfish, OwnsOnlyJellyfishAndTellsOfEveryLinkItCannotTake) {
     AnimTable table(AnimTableBuilder::Test);
     table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
     scene
-        .npc("MOLE", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TEST")
+        .npc("MOLE", NpcModel("FOLK MOLE BODY", npc_type_name::test)
                          .animatedBy(table.addTo(scene, "MOLE TABLE"))
                          .addTo(scene, "MOLE MODEL"))
         .at({6, 0, 4});

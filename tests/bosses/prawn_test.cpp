@@ -14,6 +14,7 @@
 #include "collision/motion/zMovePoint.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/spawner/zNPCSpawner.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCamera.h"
@@ -169,9 +170,10 @@ struct SpawnerArena : Arena {
               const authoring::Name body = sample::folkModel(scene, sample::Folk::Mole);
               authoring::AnimTable table(AnimTableBuilder::Test);
               table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
-              const authoring::Name model = authoring::NpcModel("FOLK MOLE BODY", "NPC_TYPE_TEST")
-                                                .animatedBy(table.addTo(scene, "CHILD TABLE"))
-                                                .addTo(scene, "CHILD MODEL");
+              const authoring::Name model =
+                  authoring::NpcModel("FOLK MOLE BODY", npc_type_name::test)
+                      .animatedBy(table.addTo(scene, "CHILD TABLE"))
+                      .addTo(scene, "CHILD MODEL");
               (void)body;
               for (int i = 0; i < spawnerCount; ++i) {
                   scene.npc(childName(i), model).at({-20.0f + 4.0f * i, 0, -10});

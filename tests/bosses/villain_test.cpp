@@ -20,7 +20,9 @@
 #include "collision/motion/zMovePoint.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/townsfolk/zNPCNewsFish.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimPlay.h"
 #include "sample/characters/heroDouble.h"
 #include "sample/characters/villain.h"
@@ -51,7 +53,7 @@ bool isNear(const xVec3& a, const xVec3& b, float within) {
 TestScene buddyScene() {
     TestScene scene;
     const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
-    NpcModel(body, "NPC_TYPE_BOSSCORVY").sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
+    NpcModel(body, npc_type_name::bosscorvy).sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
     scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20}).facing(180);
     scene.platform("LEDGE", scene.block({6, 1, 6})).at({0, 7, -10});
     const Name node = scene.block({0.5f, 0.5f, 0.5f});
@@ -59,7 +61,7 @@ TestScene buddyScene() {
         scene.destructible("QZ_NODE_0" + std::to_string(index), node).at({0, -50, 0});
     }
     sample::villainBoss(scene, "VILLAIN", {0, 14, 8}, {.arenaCentre = {0, 0, 20}});
-    sample::newsPresenter(scene, "NPC_NEWSCASTER", {30, 0, 30}, 0);
+    sample::newsPresenter(scene, newsPresenterName, {30, 0, 30}, 0);
     return scene;
 }
 
@@ -330,7 +332,7 @@ struct Yard {
             if (number == 1 && withCronies) {
                 scene
                     .npc("GUARD",
-                         NpcModel(scene.block(), "NPC_TYPE_TEST").addTo(scene, "GUARD MODEL"))
+                         NpcModel(scene.block(), npc_type_name::test).addTo(scene, "GUARD MODEL"))
                     .at(middle + xVec3{-4, 0, -4});
                 group.add("GUARD");
             }
@@ -366,10 +368,10 @@ TEST(VillainsTerritories, ThreeFromTheirGroupsInTheirOrder) {
 
 TEST(VillainsTerritories, AHitSpeaksForTheFusesLeftAndRunsTheTerritorysTimer) {
     Yard yard(false);
-    sample::newsPresenter(yard.scene, "NPC_NEWSCASTER", {0, 0, 30}, 0);
+    sample::newsPresenter(yard.scene, newsPresenterName, {0, 0, 30}, 0);
     Game game(yard.scene);
     auto& villain = game.find<zNPCBDorrig>("VILLAIN");
-    auto& presenter = game.find<zNPCNewsFish>("NPC_NEWSCASTER");
+    auto& presenter = game.find<zNPCNewsFish>(newsPresenterName);
     EXPECT_EQ(villain.newscaster, &presenter);
     EXPECT_TRUE(presenter.flg_screen.has(NewsScreenFlag::OnScreen)) << "from the start";
     // Without clips the pair's first line is over at once, and the second, queued, follows.

@@ -14,6 +14,7 @@
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerDamage.h"
 #include "render/camera/zCamera.h"
@@ -338,7 +339,7 @@ TEST(Wrestler, WithoutItsRingItStandsInertAndSaysEachMissingNameOnce) {
     for (const std::string name :
          {"CORNER_03", "ROPE_2_1", "ROPE_5_LO", "ROPE_4_LO_DAMAGED", "TURNBUCKLE_OBJ_07",
           "SO_SCOREBOARD", "SCOREBOARD_HAZARD", "CSNMGR_ROUND3", emitter_name::shockwave,
-          "NPC_NEWSCASTER", "HEALTH_02", "SO_LIGHTRIG0100"}) {
+          newsPresenterName, "HEALTH_02", "SO_LIGHTRIG0100"}) {
         const std::string line = "finds no " + name + ",";
         const auto first = said.find(line);
         ASSERT_NE(first, std::string::npos) << name << "\n" << said;

@@ -7,6 +7,7 @@
 #include "enemies/kinds/zNPCSlick.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "sample/characters/machines.h"
 #include "tests/enemies/bareRobots.h"
 #include "tests/harness/Game.h"
@@ -157,7 +158,8 @@ TEST(Dodav, ItLobsOneOilBubbleAnAttackEveryFiveSecondsOrSo) {
         wasAttacking = attacking;
         for (int index = 0; index < hazardPoolSize; ++index) {
             const NPCHazard& hazard = g_hazards[index];
-            const bool flying = hazard.flags.has(HAZ_FLAG_INUSE) && hazard.kind == NPC_HAZ_OILBUBBLE;
+            const bool flying =
+                hazard.flags.has(HAZ_FLAG_INUSE) && hazard.kind == NPC_HAZ_OILBUBBLE;
             launched += flying && !wasFlying[index];
             wasFlying[index] = flying;
         }
@@ -177,9 +179,9 @@ TEST(LaterRobotModels, AModelWithoutItsVerticesOrShieldIsNamed) {
     sample::tubeletBand(scene, "FAR BAND", {-30, 0, 60}, "FAR HOME");
     sample::dodav(scene, "FAR DODAV", {-20, 0, 60}, "FAR HOME");
     for (const BareRobot& robot :
-         {BareRobot{"BARE TUBELET", "NPC_TYPE_TUBELET", "TUBELET TABLE", -10},
-          BareRobot{"BARE SLAVE", "NPC_TYPE_TUBESLAVE", "TUBELET TABLE", 0},
-          BareRobot{"BARE DODAV", "NPC_TYPE_SLICK", "DODAV TABLE", 10}}) {
+         {BareRobot{"BARE TUBELET", npc_type_name::tubelet, "TUBELET TABLE", -10},
+          BareRobot{"BARE SLAVE", npc_type_name::tubeslave, "TUBELET TABLE", 0},
+          BareRobot{"BARE DODAV", npc_type_name::slick, "DODAV TABLE", 10}}) {
         addBareRobot(scene, robot);
     }
     testing::internal::CaptureStderr();

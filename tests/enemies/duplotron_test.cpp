@@ -15,6 +15,7 @@
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/spawner/zNPCSpawner.h"
 #include "npc/support/zNPCSoundNames.h"
 #include "render/anim/xAnimStateNames.h"
@@ -228,7 +229,7 @@ TEST(Duplotron, RefusesWhatItHasNoRoomForAndWorksWithoutASpawner) {
         first.on(Event::Unknown, child, Event::ConnectIOwnYou);
     }
     // And one on a bare box, without the stack's bone.
-    const Name bare = NpcModel(bareBody(scene), "NPC_TYPE_DUPLOTRON")
+    const Name bare = NpcModel(bareBody(scene), npc_type_name::duplotron)
                           .animatedBy("DUPLOTRON TABLE")
                           .boxBound({1, 1, 1})
                           .addTo(scene, "BARE MACHINE MODEL");

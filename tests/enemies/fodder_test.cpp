@@ -14,6 +14,7 @@
 #include "npc/fx/zNPCParticles.h"
 #include "npc/goals/zNPCGoalStd.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/scenes/sceneCodes.h"
@@ -254,7 +255,8 @@ TEST_F(InTheWorks, BzztsCircleThePlayerInTwoRingsTurningOppositeWays) {
         SCOPED_TRACE(name);
         zNPCRobot& bzzt = robot(name);
         auto* alert = bzzt.psy_instinct->GetGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
-        if (goalOf(name) != GoalId::AlertFodBzzt || alert->stage != zNPCGoalAlertFodBzzt::Orbiting) {
+        if (goalOf(name) != GoalId::AlertFodBzzt ||
+            alert->stage != zNPCGoalAlertFodBzzt::Orbiting) {
             continue;
         }
         ++circling;
@@ -401,7 +403,7 @@ TEST(FodderModels, AModelWithoutItsBonesOrItsProdsVertexSaysSoAndFightsOn) {
     const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
     const Name body = scene.model("STUMPY BODY",
                                   {boxBetween({-0.4f, 0, -0.4f}, {0.4f, 1, 0.4f}).boundTo(1), rig});
-    for (const char* type : {"NPC_TYPE_CHOMPER", "NPC_TYPE_FODDER"}) {
+    for (const char* type : {npc_type_name::chomper, npc_type_name::fodder}) {
         const std::string name = std::string(type) + " STUMPY";
         const Name model = NpcModel(body, type).sphereBound(0.5f).addTo(scene, name + " MODEL");
         scene.movePoint(name + " HOME").at({0, 0, 6}).arena(8.0f);

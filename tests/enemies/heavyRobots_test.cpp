@@ -6,15 +6,16 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
+#include "collision/movers/xEntBoulder.h"
 #include "effects/trails/xFXStreak.h"
 #include "enemies/kinds/zNPCGlove.h"
 #include "enemies/kinds/zNPCHammer.h"
 #include "enemies/kinds/zNPCMonsoon.h"
 #include "enemies/kinds/zNPCZivZiv.h"
-#include "collision/movers/xEntBoulder.h"
 #include "foundation/input/xPad.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xAnimTable.h"
@@ -284,7 +285,7 @@ TEST(VEvuv, WhirlsOffMeleeAndTheBallUntilItStops) {
 struct BallWatch {
     xVec3 before;  ///< Its velocity going into the frame in which it turned most.
     xVec3 after;
-    xVec3 fromRobot;  ///< Where it was then, on the ground.
+    xVec3 fromRobot;    ///< Where it was then, on the ground.
     float turn = 1.0f;  ///< The cosine of that turn.
 };
 
@@ -354,7 +355,7 @@ TEST(VEvuv, KnocksAboutTheNPCsThatItWhirlsInto) {
 TEST(VEvuv, AModelSpeedOfZeroIsReadAsTwo) {
     Yard yard(RobotKind::Glove);
     yard.scene.movePoint("STILL HOME").at({20, 0, 12}).arena(9.0f);
-    const Name still = NpcModel("GLOVE BODY", "NPC_TYPE_GLOVE")
+    const Name still = NpcModel("GLOVE BODY", npc_type_name::glove)
                            .animatedBy("GLOVE TABLE")
                            .sphereBound(0.6f)
                            .set("MoveSpeed", 0.0f)
@@ -423,9 +424,9 @@ TEST(HeavyRobots, AModelWithoutTheirBonesOrVerticesIsNamed) {
     const struct {
         BareRobot robot;
         RobotKind kind;
-    } kinds[] = {{{"BARE HAMMER", "NPC_TYPE_HAMMER", "HAMMER TABLE", -10}, RobotKind::Hammer},
-                 {{"BARE ZEZ-IRA", "NPC_TYPE_TARTAR", "ZIVZIV TABLE", 0}, RobotKind::ZivZiv},
-                 {{"BARE V-EVUV", "NPC_TYPE_GLOVE", "GLOVE TABLE", 10}, RobotKind::Glove}};
+    } kinds[] = {{{"BARE HAMMER", npc_type_name::hammer, "HAMMER TABLE", -10}, RobotKind::Hammer},
+                 {{"BARE ZEZ-IRA", npc_type_name::tartar, "ZIVZIV TABLE", 0}, RobotKind::ZivZiv},
+                 {{"BARE V-EVUV", npc_type_name::glove, "GLOVE TABLE", 10}, RobotKind::Glove}};
     for (const auto& kind : kinds) {
         sample::robotModel(scene, kind.kind);  // For its table.
         addBareRobot(scene, kind.robot);

@@ -17,6 +17,7 @@
 #include "foundation/input/xPad.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "player/zEntPlayerMove.h"
 #include "sample/characters/robots.h"
@@ -266,10 +267,10 @@ TEST(LaterRobots, AModelWithoutTheirBonesOrVerticesIsNamedAndTheyFightOn) {
     const struct {
         BareRobot robot;
         RobotKind kind;
-    } kinds[] = {{{"BARE DORARO", "NPC_TYPE_DORARO", "DORARO TABLE", -15}, RobotKind::Doraro},
-                 {{"BARE RIR", "NPC_TYPE_ARFARF", "RIR TABLE", -5}, RobotKind::Rir},
-                 {{"BARE PUPPY", "NPC_TYPE_ARFDOG", "PUPPY TABLE", 5}, RobotKind::Puppy},
-                 {{"BARE CHUCK", "NPC_TYPE_CHUCK", "CHUCK TABLE", 15}, RobotKind::Chuck}};
+    } kinds[] = {{{"BARE DORARO", npc_type_name::doraro, "DORARO TABLE", -15}, RobotKind::Doraro},
+                 {{"BARE RIR", npc_type_name::arfarf, "RIR TABLE", -5}, RobotKind::Rir},
+                 {{"BARE PUPPY", npc_type_name::arfdog, "PUPPY TABLE", 5}, RobotKind::Puppy},
+                 {{"BARE CHUCK", npc_type_name::chuck, "CHUCK TABLE", 15}, RobotKind::Chuck}};
     for (const auto& kind : kinds) {
         sample::robotModel(scene, kind.kind);  // For its table.
         addBareRobot(scene, kind.robot);

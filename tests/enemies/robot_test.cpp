@@ -25,6 +25,7 @@
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/zNPCGlyph.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
@@ -70,10 +71,10 @@ struct Zuruvu : Sentry {
     explicit Zuruvu(NpcType) : Sentry(NpcType::Fodder) {}
 };
 
-constexpr const char* sentry = "NPC_TYPE_BADGUY";
-constexpr const char* lobber = "NPC_TYPE_BADGUYMEDIUM";
-constexpr const char* roper = "NPC_TYPE_BASIC";
-constexpr const char* plain = "NPC_TYPE_ROBOT";
+constexpr const char* sentry = npc_type_name::badguy;
+constexpr const char* lobber = npc_type_name::badguymedium;
+constexpr const char* roper = npc_type_name::basic;
+constexpr const char* plain = npc_type_name::robot;
 constexpr const char* firstCounter = "MD09 ROBOT COUNTER 01";
 
 class Robots : public testing::Test {

@@ -12,6 +12,7 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSoundNames.h"
 #include "render/anim/xAnimPlay.h"
@@ -360,7 +361,7 @@ TEST(Jellyfish, ABumpWithoutAnAnimationEndsAtOnceAndAModelWithoutBonesUsesItsRoo
     TestScene scene;
     sample::jellyfish(scene, "JELLY", JellyKind::Pink, {{0, 0.3f, 8}, {1, 0.3f, 8}});
     const authoring::Name lump =
-        authoring::NpcModel(scene.block({0.6f, 0.6f, 0.6f}), "NPC_TYPE_JELLYBLUE")
+        authoring::NpcModel(scene.block({0.6f, 0.6f, 0.6f}), npc_type_name::jellyblue)
             .animatedBy("JELLYFISH PINK TABLE")
             .addTo(scene, "LUMP MODEL");
     scene.npc("LUMP", lump).at({-4, 0.3f, 8});

@@ -21,6 +21,7 @@
 #include "npc/goals/zNPCGoalCommon.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/zNPCSndTable.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
@@ -112,9 +113,9 @@ struct Probe : zNPCCommon {
 };
 
 // The probes borrow type names that have no class, and take made-up codes in real families.
-constexpr const char* loner = "NPC_TYPE_BASIC";
-constexpr const char* robot = "NPC_TYPE_BADGUY";
-constexpr const char* villager = "NPC_TYPE_BADGUYMEDIUM";
+constexpr const char* loner = npc_type_name::basic;
+constexpr const char* robot = npc_type_name::badguy;
+constexpr const char* villager = npc_type_name::badguymedium;
 constexpr NpcType robotType{fourCC("NTRz")};
 constexpr NpcType villagerType{fourCC("NTFz")};
 
@@ -187,7 +188,7 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
                               .animatedBy("NO SUCH TABLE")
                               .vertex("VtxEyeball", g_Y3, 7)
                               .addTo(scene, "M1"));
-    scene.npc("NO CLASS", NpcModel(body, "NPC_TYPE_FORCE").addTo(scene, "M2"));
+    scene.npc("NO CLASS", NpcModel(body, npc_type_name::force).addTo(scene, "M2"));
     scene.npc("NO MODEL", "NO SUCH MODEL");
     scene.add(AssetType::Npc, "STUMP", Bytes::of(xEntAsset()));
     start();

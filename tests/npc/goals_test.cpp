@@ -13,6 +13,7 @@
 #include "npc/goals/zNPCGoalStd.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/townsfolk/zNPCBalloonBoy.h"
 #include "npc/townsfolk/zNPCFolkAnims.h"
@@ -172,7 +173,7 @@ TEST(NpcGoals, TheTestKindShowsItsStatesInTurn) {
     AnimTable table(AnimTableBuilder::Test);
     table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
     scene
-        .npc("DUMMY", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TEST")
+        .npc("DUMMY", NpcModel("FOLK MOLE BODY", npc_type_name::test)
                           .animatedBy(table.addTo(scene, "DUMMY TABLE"))
                           .set("TestCount", 3.0f)
                           .addTo(scene, "DUMMY MODEL"))
@@ -241,7 +242,7 @@ protected:
     }
 
     TestScene scene;
-    Npc& placed = place("ACTOR", "NPC_TYPE_BASIC").at({0, 0, 8});
+    Npc& placed = place("ACTOR", npc_type_name::basic).at({0, 0, 8});
     std::optional<Game> game;
 };
 
@@ -321,7 +322,7 @@ TEST_F(Understudies, DevelopersCanCycleAndSpinAModel) {
 }
 
 TEST_F(Understudies, TheBalloonKidFallsWeepsAndSpinsWhenHitEveryTime) {
-    place("BALLOON", "NPC_TYPE_BADGUY").at({3, 6, 9});
+    place("BALLOON", npc_type_name::badguy).at({3, 6, 9});
     const Person kid = start();
 
     for (int ride = 0; ride < 2; ++ride) {
@@ -345,7 +346,7 @@ TEST_F(Understudies, TheBalloonKidFallsWeepsAndSpinsWhenHitEveryTime) {
 }
 
 TEST_F(Understudies, TownsfolkCowerWhileARobotIsNearAndCheerWhenItDies) {
-    place("ROBOT", "NPC_TYPE_BADGUY").at({6, 0, 12});
+    place("ROBOT", npc_type_name::badguy).at({6, 0, 12});
     sample::walker(scene, "HOG", Folk::Hedgehog, {{-3, 0, 9}, {-30, 0, 9}});
     placed.at({14, 0, 12});  // Being of no family, it would frighten the hedgehog too.
     const Person actor = start();

@@ -6,6 +6,7 @@
 #include "authoring/anim/AnimTable.h"
 #include "collision/motion/zMovePoint.h"
 #include "npc/common/zNPCTypeTest.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/spawner/zNPCSpawner.h"
 #include "render/anim/xAnimStateNames.h"
 #include "tests/npc/folkHelpers.h"
@@ -47,7 +48,7 @@ struct Rig {
         AnimTable table(AnimTableBuilder::Test);
         table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
         scene
-            .npc("OWNER", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TEST")
+            .npc("OWNER", NpcModel("FOLK MOLE BODY", npc_type_name::test)
                               .animatedBy(table.addTo(scene, "OWNER TABLE"))
                               .addTo(scene, "OWNER MODEL"))
             .at({0, 0, -40});

@@ -9,6 +9,7 @@
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Portal.h"
 #include "npc/common/zNPCCommonModule.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/NPCWidget.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCGlyph.h"
@@ -232,7 +233,7 @@ TEST(Townsfolk, NothingToSayDoesNoHarm) {
                       {.thanks = {"Ta."}});
     sample::townsperson(scene, "WRONG", Folk::Mole, {20, 0, 3}).talksFrom("DONE");
     sample::townsperson(scene, "MUTE", Folk::Mole, {-20, 0, 3});
-    scene.npc("STIFF", NpcModel(scene.block(), "NPC_TYPE_FISH").addTo(scene, "STIFF MODEL"))
+    scene.npc("STIFF", NpcModel(scene.block(), npc_type_name::fish).addTo(scene, "STIFF MODEL"))
         .at({-20, 0, -3});
     Game game(scene);
 
@@ -305,7 +306,7 @@ TEST(Townsfolk, SuperFriendsKeepSomeTalksForLinesThatAskAndTheRiderWantsToBeFace
     AnimTable table(AnimTableBuilder::SuperFriend);
     table.play(anim_state::idle01, "FOLK MOLE Idle01 CLIP");
     scene
-        .npc("RIDER", NpcModel("FOLK MOLE BODY", "NPC_TYPE_TIDELORDCHAIR")
+        .npc("RIDER", NpcModel("FOLK MOLE BODY", npc_type_name::tidelordchair)
                           .animatedBy(table.addTo(scene, "RIDER TABLE"))
                           .set("NonRandomTalkAnims", {1, 3})
                           .addTo(scene, "RIDER MODEL"))
@@ -372,9 +373,9 @@ TEST(Townsfolk, TheRarerKindsMakeDoWithAnyModel) {
             NpcModel("FOLK MOLE BODY").animatedBy("FOLK MOLE TABLE").addTo(scene, name + " MODEL");
         scene.npc(name, model).knownAs(knownAs).at({x, 0, 3});
     };
-    place("DIVER", "tewla_bikini_bind", -2);
-    place("SET", "newscaster_tv_bind", 0);
-    place("PLAYER OF REEDS", "orvane_bind_01", 2);
+    place("DIVER", npc_model_name::tewlaBikiniBind, -2);
+    place("SET", npc_model_name::newscasterTvBind, 0);
+    place("PLAYER OF REEDS", npc_model_name::orvaneBind01, 2);
     Game game(scene);
     game.runSeconds(1);
 

@@ -17,6 +17,7 @@
 #include "npc/brain/xFactory.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/zNPCMgr.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "player/cruise/DropletCells.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
@@ -281,7 +282,7 @@ struct Victim : zNPCCommon {
 
 TEST(CruiseBubble, PushesNpcsAlongItsHeadingOrAwayFromTheBurst) {
     TestScene scene;
-    const Name model = authoring::NpcModel(scene.block(), "NPC_TYPE_BASIC")
+    const Name model = authoring::NpcModel(scene.block(), npc_type_name::basic)
                            .sphereBound(0.6f)
                            .addTo(scene, "VICTIM");
     scene.npc("STRUCK", model).at({0, flightHeight - 0.6f, 8});

@@ -14,6 +14,7 @@
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/zNPCMgr.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "player/anim/zPlayerAnimGrumbo.h"
 #include "player/anim/zPlayerAnimTewla.h"
 #include "player/bungee/bungee_state.h"
@@ -439,7 +440,7 @@ protected:
                 ModelFlag::FollowBone};
         };
         const Name body = scene.model("BODY", cylinder(0.3f, 1.0f).painted(rgb(0x6070C0)));
-        const Name model = NpcModel(body, "NPC_TYPE_BASIC")
+        const Name model = NpcModel(body, npc_type_name::basic)
                                .boxBound({0.8f, 1.0f, 0.8f})
                                .with(guide("HOLD", 0.5f))
                                .with(guide("GRAB", 0.8f))

@@ -13,6 +13,7 @@
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/townsfolk/zNPCNewsFish.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "player/zEntPlayerDamage.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/villainsYardPlan.h"
@@ -63,7 +64,7 @@ int fusesLeft(const zNPCBDorrig& villain) {
 TEST(VillainsYard, ThreeFusesOpenTheWay) {
     Game game({.scene = sample::scene_code::villainsYard});
     auto& villain = game.find<zNPCBDorrig>(villainName);
-    auto& presenter = game.find<zNPCNewsFish>("NPC_NEWSCASTER");
+    auto& presenter = game.find<zNPCNewsFish>(newsPresenterName);
     EXPECT_EQ(villain.mode, dorrig::Mode::Harass);
     ASSERT_EQ(villain.territory_count, territoryCount);
     EXPECT_EQ(villain.territories[0].crony_count, 2);

@@ -2,6 +2,7 @@
 
 #include "authoring/art/Model.h"
 #include "authoring/objects/Npc.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/speech.h"
 #include "sample/characters/figure/Repertoire.h"
@@ -100,7 +101,7 @@ Name folkModel(Scene& scene, Folk which) {
     }
     const Figure figure(folkBuild);
     const Name body = scene.model(name.text + " BODY", {kind.body(figure), figure.rig()});
-    return NpcModel(body, "NPC_TYPE_FISH")
+    return NpcModel(body, npc_type_name::fish)
         .animatedBy(addMoves(scene, kind, figure))
         .set("ScaleModel", xVec3::create(kind.size))
         .sphereBound(0.48f * kind.size)

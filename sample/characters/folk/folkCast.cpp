@@ -3,6 +3,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Npc.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/characters/figure/Repertoire.h"
@@ -118,7 +119,7 @@ Name balloonKidModel(Scene& scene) {
     moves.play(anim_state::weep01, sobbing(temper));
     moves.play(anim_state::swim01, walk(temper));
 
-    return NpcModel(bodyModel(scene, name.text, dormouseBody(figure)), "NPC_TYPE_BALLOONBOY")
+    return NpcModel(bodyModel(scene, name.text, dormouseBody(figure)), npc_type_name::balloonboy)
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
         .set("ScaleModel", xVec3::create(0.82f))
         .sphereBound(0.4f)
@@ -143,7 +144,7 @@ Name newsPresenterModel(Scene& scene) {
     const Mesh mike = microphone().moved(figure.place(Joint::RightHand));
     const Name held = scene.model(name.text + " MICROPHONE",
                                   {studioLit(figure.on(Joint::RightHand, mike)), figure.rig()});
-    return NpcModel(body, "NPC_TYPE_NEWSFISH")
+    return NpcModel(body, npc_type_name::newsfish)
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
         .with({held, ModelFlag::ShareParent})
         .sphereBound(0.5f)
@@ -151,7 +152,7 @@ Name newsPresenterModel(Scene& scene) {
 }
 
 Name newsSetModel(Scene& scene) {
-    const Name name = "newscaster_tv_bind";
+    const Name name = npc_model_name::newscasterTvBind;
     if (scene.has(name)) {
         return name;
     }
@@ -172,7 +173,7 @@ Name bubbleFishModel(Scene& scene) {
     // Under this texture his reflections follow the camera, so that the rim stays at his edges.
     const Mesh film =
         bubbleBody(figure).smoothed().withMaterial({.texture = "spec3", .color = soapFilm});
-    return NpcModel(bodyModel(scene, name.text, film), "NPC_TYPE_FROTHLING")
+    return NpcModel(bodyModel(scene, name.text, film), npc_type_name::frothling)
         .animatedBy(folkTable(scene, Folk::Hedgehog))
         .sphereBound(0.48f)
         .set("MoveSpeed", 1.6f)
@@ -182,7 +183,7 @@ Name bubbleFishModel(Scene& scene) {
 }
 
 Name mimeModel(Scene& scene) {
-    const Name name = "mime_fish_bind";
+    const Name name = npc_model_name::mimeFishBind;
     if (scene.has(name)) {
         return name;
     }
@@ -211,7 +212,7 @@ Name seaKingModel(Scene& scene) {
 
     const Name body =
         bodyModel(scene, name.text, beetleBody(figure) + figure.on(Joint::Head, crownOfSalt()));
-    return NpcModel(body, "NPC_TYPE_KINGSALTCROWN")
+    return NpcModel(body, npc_type_name::kingsaltcrown)
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
         .set("ScaleModel", xVec3::create(1.2f))
         .sphereBound(0.6f)

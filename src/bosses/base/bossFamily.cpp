@@ -6,6 +6,7 @@
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/townsfolk/zNPCNewsFish.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/camera/xBinaryCamera.h"
 #include "render/camera/zCamera.h"
 #include "world/flow/zGlobals.h"
@@ -82,7 +83,7 @@ void buildBossBrain(zNPCCommon& boss, const BossBrain& brain) {
 }
 
 zNPCNewsFish* findNewscaster() {
-    auto* presenter = objectCast<zNPCCommon>(zSceneFindObject(xStrHash("NPC_NEWSCASTER")));
+    auto* presenter = objectCast<zNPCCommon>(zSceneFindObject(xStrHash(newsPresenterName)));
     return presenter && presenter->SelfType() == NpcType::NewsFish
                ? static_cast<zNPCNewsFish*>(presenter)
                : nullptr;

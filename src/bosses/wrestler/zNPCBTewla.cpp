@@ -26,6 +26,7 @@
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
 #include "npc/townsfolk/zNPCNewsFish.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 #include "platform/kit/atomic.h"
@@ -382,7 +383,7 @@ bool findRing(zNPCBTewla& boss) {
     list.want(boss.dustEmitter, emitter_name::dustSwirl, "and it raises no dust");
     boss.shockwaveEmitter = zParEmitterFind(emitter_name::shockwave);
     list.want(boss.shockwaveEmitter, emitter_name::shockwave, "and its shockwaves are unseen");
-    list.want(boss.newsFish, "NPC_NEWSCASTER", "and no one comments");
+    list.want(boss.newsFish, newsPresenterName, "and no one comments");
     for (int index = 0; index < tewlaPickups; ++index) {
         list.want(boss.healthPickups[index], numbered("HEALTH_00", index + 1, 1),
                   "and that pickup is not put back");

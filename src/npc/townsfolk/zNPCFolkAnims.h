@@ -46,7 +46,9 @@ enum class FolkAnim {
 inline constexpr const char* superFriendTableName = "zNPCSuperFriend";
 
 /// The balloon's own animations: moving, and hit.
-inline constexpr const char* g_strz_platanim[] = {"fish_d_balloon_move", "fish_d_balloon_hit"};
+inline constexpr const char* balloonMoveAnim = "fish_d_balloon_move";
+inline constexpr const char* balloonHitAnim = "fish_d_balloon_hit";
+inline constexpr const char* g_strz_platanim[] = {balloonMoveAnim, balloonHitAnim};
 
 inline u32 g_hash_folkanim[static_cast<int>(FolkAnim::Count)];
 inline u32 g_hash_platanim[2];

@@ -1,5 +1,8 @@
 #pragma once
 
+/// The name of the news presenter in a scene, by which the fights find him.
+inline constexpr const char* newsPresenterName = "NPC_NEWSCASTER";
+
 /// The news presenter's lines, each by the name of the clip that it plays. His own table, the
 /// fights that have him comment and the sample's recordings all use these names.
 namespace news_line {

@@ -4,6 +4,7 @@
 #include "foundation/math/xMath3.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/common/zNPCCommon.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "player/thrown/zThrownRecord.h"
 #include "player/zEntPlayerContact.h"
 #include "render/model/xModel.h"
@@ -26,9 +27,9 @@ constexpr ThrowableModel zThrowableModels[] = {
     {"b3_roof_chunk_sm_d"},
     {"b3_roof_chunk_sm_e"},
     {"b3_roof_chunk_sm_f"},
-    {"tiki_wooden_bind", zThrownCollide_Tiki},
-    {"tiki_thunder_bind", zThrownCollide_Tiki},
-    {"tiki_stone_bind", zThrownCollide_StoneTiki},
+    {npc_model_name::tikiWoodenBind, zThrownCollide_Tiki},
+    {npc_model_name::tikiThunderBind, zThrownCollide_Tiki},
+    {npc_model_name::tikiStoneBind, zThrownCollide_StoneTiki},
     {"fruit_freezy", zThrownCollide_ThrowFreeze, &c_fruit, "fruit_freezy_shrapnel",
      freezyFruitHeight},
     {"fruit_freezy_bind", zThrownCollide_ThrowFreeze, &c_fruit, "fruit_freezy_shrapnel",

@@ -180,7 +180,7 @@ TEST(VillainsYard, ALostLifeStartsTheFightOverWithTheVillainHidden) {
 /// on, and he follows the player only between the empty decks. So the first cage, once a hit has
 /// lifted it, stays up, and its fuse can still be broken however long the player takes.
 TEST(VillainsYard, TheGuardedDecksCageStaysUpOnceTheVillainHasMovedOn) {
-    Game game({.scene = "B303"});
+    Game game({.scene = sample::scene_code::villainsYard});
     ASSERT_TRUE(settle(game));
     auto& villain = game.find<zNPCBDorrig>(villainName);
     const xVec3 resting = game.position("CAGE 1");

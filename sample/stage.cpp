@@ -28,6 +28,17 @@ Player& setStage(Scene& scene, const Daylight& daylight) {
     return scene.player(corvelModel).litBy(lights);
 }
 
+Color lampLightAt(const Vertex& vertex, Color ambient, std::span<const Lamp> lamps, float core,
+                  float spread) {
+    Color light = ambient;
+    for (const auto& [at, color] : lamps) {
+        const xVec3 way = at - vertex.position;
+        const float facing = 0.6f + 0.4f * vertex.normal.dot(way.normal());
+        light = light + color * (facing / (core + way.dot(way) / spread));
+    }
+    return light;
+}
+
 void playTune(Scene& scene, Dispatcher& game, MusicTrack track) {
     constexpr float afterThePrepare = 0.05f;
     const Name cue = scene.timer("TUNE CUE")

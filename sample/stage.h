@@ -2,6 +2,8 @@
 
 /// What every scene of the sample game starts from.
 
+#include <span>
+
 #include "authoring/Scene.h"
 #include "authoring/art/Mesh.h"
 #include "authoring/objects/Logic.h"
@@ -34,6 +36,17 @@ inline constexpr Daylight noon = {
     .haze = authoring::rgb(0xD5EAE6),
     .zenith = authoring::rgb(0x4F9FDC),
 };
+
+/// A lamp whose light is baked into a room's vertices.
+struct Lamp {
+    xVec3 at;
+    authoring::Color color;
+};
+
+/// The light at a vertex of a lamplit room: `ambient`, and each lamp's colour divided by `core`
+/// plus the squared distance over `spread`, a little stronger on faces turned to it.
+authoring::Color lampLightAt(const authoring::Vertex& vertex, authoring::Color ambient,
+                             std::span<const Lamp> lamps, float core, float spread);
 
 /// Adds the environment with its light kit, sky and fog, the sound table, and the hero at the
 /// origin.

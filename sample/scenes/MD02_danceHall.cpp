@@ -21,6 +21,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
+#include "sample/stage.h"
 #include "sound/zMusicTracks.h"
 
 namespace sample {
@@ -39,21 +40,12 @@ constexpr float stageDepth = 6.0f;
 /// On the stage, at its back, beyond the curtain's end.
 constexpr xVec3 cellarStair = {8, 0.6f, 23.3f};
 
-constexpr struct {
-    xVec3 at;
-    Color color;
-} lanterns[] = {{{-6, 4.6f, 0}, colors::amber},  {{6, 4.6f, 0}, colors::amber},
-                {{-6, 4.6f, 10}, colors::rose},  {{6, 4.6f, 10}, rgb(0x6FE0D0)},
-                {{-5, 4.6f, 20}, rgb(0xA890FF)}, {{5, 4.6f, 20}, colors::gold}};
+constexpr Lamp lanterns[] = {{{-6, 4.6f, 0}, colors::amber},  {{6, 4.6f, 0}, colors::amber},
+                             {{-6, 4.6f, 10}, colors::rose},  {{6, 4.6f, 10}, rgb(0x6FE0D0)},
+                             {{-5, 4.6f, 20}, rgb(0xA890FF)}, {{5, 4.6f, 20}, colors::gold}};
 
-Color lampLightAt(const Vertex& vertex) {
-    Color light = rgb(0x625A7C);
-    for (const auto& [at, color] : lanterns) {
-        const xVec3 way = at - vertex.position;
-        const float facing = 0.6f + 0.4f * vertex.normal.dot(way.normal());
-        light = light + color * (facing / (1.2f + way.dot(way) / 14.0f));
-    }
-    return light;
+Color lanternLightAt(const Vertex& vertex) {
+    return lampLightAt(vertex, rgb(0x625A7C), lanterns, 1.2f, 14.0f);
 }
 
 /// The panelling along the right-hand wall, from the door to the back. Its cap slopes up to the
@@ -122,7 +114,7 @@ void addRoom(Scene& scene) {
         dim += lantern.decor.moved(at + xVec3{0, drop, 0});
         bright += lantern.glowing.moved(at + xVec3{0, drop, 0});
     }
-    const Mesh room = dim.unlit().tintedBy(lampLightAt) + bright.unlit();
+    const Mesh room = dim.unlit().tintedBy(lanternLightAt) + bright.unlit();
     const Name lights = LightKit()
                             .ambient(rgb(0x9C88A0))
                             .sun(rgb(0x907850), {0.3f, -1, 0.5f})

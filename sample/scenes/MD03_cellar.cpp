@@ -25,6 +25,7 @@
 #include "sample/scenes/cellarPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
+#include "sample/stage.h"
 #include "sound/zMusicTracks.h"
 
 namespace sample {
@@ -37,21 +38,14 @@ constexpr float wallHeight = 6.0f;
 constexpr float vaultHeight = 9.0f;
 constexpr float screenHeight = 6.5f;
 
-constexpr struct {
-    xVec3 at;
-    Color color;
-} lamps[] = {{{-12, 5, -12}, colors::amber},  {{12, 5, -12}, colors::amber},
-             {{-12, 5, 12}, rgb(0xA890FF)},   {{12, 5, 12}, rgb(0x6FE0D0)},
-             {{0, 5, -19}, colors::lampLight}};
+constexpr Lamp lamps[] = {{{-12, 5, -12}, colors::amber},
+                          {{12, 5, -12}, colors::amber},
+                          {{-12, 5, 12}, rgb(0xA890FF)},
+                          {{12, 5, 12}, rgb(0x6FE0D0)},
+                          {{0, 5, -19}, colors::lampLight}};
 
-Color lampLightAt(const Vertex& vertex) {
-    Color light = rgb(0x3C3448);
-    for (const auto& [at, color] : lamps) {
-        const xVec3 way = at - vertex.position;
-        const float facing = 0.6f + 0.4f * vertex.normal.dot(way.normal());
-        light = light + color * (facing / (1.0f + way.dot(way) / 40.0f));
-    }
-    return light;
+Color cellarLightAt(const Vertex& vertex) {
+    return lampLightAt(vertex, rgb(0x3C3448), lamps, 1.0f, 40.0f);
 }
 
 Mesh shell() {
@@ -61,9 +55,10 @@ Mesh shell() {
     const Mesh floor = plane(width, length, 16).moved({0, 0, middleZ}).tiled("paving", 3.0f);
     const Mesh side = sheet(8, 16, [=](float u, float v) {
         const float up = std::max(0.0f, 2.0f * u - 1.0f) * radians(90);
-        return xVec3{halfWidth * std::cos(up),
-                     wallHeight * std::min(2.0f * u, 1.0f) + (vaultHeight - wallHeight) * std::sin(up),
-                     southWall + length * v};
+        return xVec3{
+            halfWidth * std::cos(up),
+            wallHeight * std::min(2.0f * u, 1.0f) + (vaultHeight - wallHeight) * std::sin(up),
+            southWall + length * v};
     });
     const Mesh gable = plane(width, vaultHeight, 8).turnedX(90).moved({0, vaultHeight / 2, 0});
     const Mesh walls = side + side.mirroredX() + gable.moved({0, 0, southWall}) +
@@ -98,7 +93,7 @@ Mesh pens() {
 }
 
 void addRoom(Scene& scene) {
-    const Mesh room = (shell() + stair() + pens()).unlit().tintedBy(lampLightAt);
+    const Mesh room = (shell() + stair() + pens()).unlit().tintedBy(cellarLightAt);
     Mesh bright;
     for (const auto& [at, color] : lamps) {
         bright += sphere(0.3f, 8).moved(at).painted(color);
@@ -177,8 +172,7 @@ void addFight(Scene& scene) {
 
 void addTune(Scene& scene) {
     Dispatcher& band = scene.dispatcher("BAND");
-    scene.script("STRIKE UP")
-        .at(0.05f, band, Event::PlayMusic, static_cast<float>(MusicTrack::UY));
+    scene.script("STRIKE UP").at(0.05f, band, Event::PlayMusic, static_cast<float>(MusicTrack::UY));
     band.on(Event::SceneEnter, "STRIKE UP", Event::Run);
 }
 

@@ -25,6 +25,7 @@
 #include "sample/scenes/worksMachineHall.h"
 #include "sample/scenes/worksPlan.h"
 #include "sample/scenes/worksYards.h"
+#include "sample/stage.h"
 #include "sound/zMusicTracks.h"
 
 namespace sample {
@@ -250,15 +251,6 @@ void addStormYard(Scene& scene, Landscape& land) {
     addYard(scene, land, 7, {&zudiduz});
 }
 
-/// The sky stays smoky over the works, and its own tune plays.
-void addTune(Scene& scene) {
-    const Name cue =
-        scene.timer("TUNE CUE")
-            .seconds(0.05f)
-            .on(Event::Expired, "GAME", Event::PlayMusic, static_cast<float>(MusicTrack::JV));
-    scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, cue, Event::Run);
-}
-
 }  // namespace
 
 void addWorks(Disc& disc) {
@@ -282,7 +274,7 @@ void addWorks(Disc& disc) {
     addMachineHall(scene, land);
     land.addTo(scene);
 
-    addTune(scene);
+    playTune(scene, scene.find<Dispatcher>("GAME"), MusicTrack::JV);
 }
 
 }  // namespace sample

@@ -11,6 +11,7 @@
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
 #include "ui/hud/xHud.h"
+#include "ui/menus/padPressEvents.h"
 #include "ui/menus/zUIMgr.h"
 #include "world/entity/zEntAnim.h"
 #include "world/events/zEvent.h"
@@ -20,22 +21,7 @@
 
 namespace {
 
-/// This console's controller has no such button.
-constexpr PadButton selectButton{0x2};
-
-/// In the order of precedence.
-constexpr struct {
-    PadButton button;
-    Event event;
-} pressEvents[] = {
-    {PadButton::Up, Event::PadPressUp},       {PadButton::Down, Event::PadPressDown},
-    {PadButton::Left, Event::PadPressLeft},   {PadButton::Right, Event::PadPressRight},
-    {PadButton::Start, Event::PadPressStart}, {selectButton, Event::PadPressSelect},
-    {PadButton::R, Event::PadPressR1},        {PadButton::RWithZ, Event::PadPressR2},
-    {PadButton::L, Event::PadPressL1},        {PadButton::LWithZ, Event::PadPressL2},
-    {PadButton::A, Event::PadPressX},         {PadButton::X, Event::PadPressO},
-    {PadButton::B, Event::PadPressTriangle},  {PadButton::Y, Event::PadPressSquare},
-};
+constexpr auto pressEvents = padPressEvents(PadButton::B, PadButton::Y);
 
 /// The music plays in the pause while this is selected, so that its volume can be judged.
 constexpr u32 musicVolumeControl = xStrHash("MNU4 CONTROL MUSIC GC/XB UIF");

@@ -5,6 +5,7 @@
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerSound.h"
 #include "sound/zMusic.h"
+#include "ui/menus/padPressEvents.h"
 #include "ui/text/zTextBox.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
@@ -25,19 +26,8 @@ constexpr PadButton confirmButton = PadButton::A;
 constexpr PadButton declineButton = PadButton::Y;
 constexpr PadButton skipButton = PadButton::B;
 
-/// No controller of this console has it.
-constexpr auto selectButton = static_cast<PadButton>(0x2);
-
 // Menus have Y and B the other way round.
-constexpr std::pair<PadButton, Event> padEvents[] = {
-    {PadButton::Up, Event::PadPressUp},       {PadButton::Down, Event::PadPressDown},
-    {PadButton::Left, Event::PadPressLeft},   {PadButton::Right, Event::PadPressRight},
-    {PadButton::Start, Event::PadPressStart}, {selectButton, Event::PadPressSelect},
-    {PadButton::R, Event::PadPressR1},        {PadButton::RWithZ, Event::PadPressR2},
-    {PadButton::L, Event::PadPressL1},        {PadButton::LWithZ, Event::PadPressL2},
-    {PadButton::A, Event::PadPressX},         {PadButton::X, Event::PadPressO},
-    {PadButton::Y, Event::PadPressTriangle},  {PadButton::B, Event::PadPressSquare},
-};
+constexpr auto padEvents = padPressEvents(PadButton::Y, PadButton::B);
 
 void fadeMusic(const Asset& asset, float volume) {
     if (asset.music_fade == 1) {

@@ -1,7 +1,6 @@
 #include "bosses/base/zNPCBoss.h"
 
-#include <vector>
-
+#include "bosses/base/bossAnimTable.h"
 #include "bosses/base/bossFamily.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/double/zNPCB_QZ1.h"
@@ -71,35 +70,7 @@ void zNPCBoss::Setup() {
     bossEffectsSetup(g_boss_is_in_the_house, g_pemit_holder, g_parf_holder);
 }
 
-xAnimTable* buildBossAnimTable(const char* name, std::span<const BossStateRow> states,
-                               std::span<const BossTranRow> followUps) {
-    constexpr float standardBlend = 0.2f;
-    constexpr float followUpBlend = 0.1f;
-    xAnimTable* table = xAnimTableNew(name);
-    std::vector<int> standard;
-    for (const BossStateRow& row : states) {
-        xAnimTableNewState(table, bossAnimName(row.name), row.flags);
-        standard.push_back(static_cast<int>(row.name));
-    }
-    standard.push_back(0);
-    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, standard, static_cast<int>(BossAnim::Idle01),
-                               standardBlend);
-    for (const BossTranRow& row : followUps) {
-        xAnimTableNewTransition(table, {.from = bossAnimName(row.from),
-                                        .to = bossAnimName(row.to),
-                                        .blend = followUpBlend,
-                                        .flags = row.atEnd ? AnimTransitionFlag::Default
-                                                           : Flags<AnimTransitionFlag>()});
-    }
-    return table;
-}
-
 xAnimTable* ZNPC_AnimTable_BossSCorvyArm() {
-    constexpr int idleOnly[] = {static_cast<int>(BossAnim::Idle01), 0};
-    constexpr float blend = 0.2f;
-    xAnimTable* table = xAnimTableNew("zNPCBCorvyArm");
-    xAnimTableNewState(table, bossAnimName(BossAnim::Idle01), AnimStateFlag::Loop);
-    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, idleOnly, static_cast<int>(BossAnim::Idle01),
-                               blend);
-    return table;
+    constexpr BossStateRow idleOnly[] = {{BossAnim::Idle01, AnimStateFlag::Loop}};
+    return buildBossAnimTable("zNPCBCorvyArm", idleOnly, {});
 }

@@ -8,8 +8,6 @@
 #include "effects/emitters/xParEmitter.h"
 #include "render/anim/xAnimTable.h"
 
-#include <span>
-
 struct zNPCBoss : zNPCBossCommon {
     /// What `AttackZoruLeft` answers when the boss has no attack under way.
     static constexpr float noAttackEnd = 1.0e38f;
@@ -40,24 +38,6 @@ inline const char* bossAnimName(BossAnim index) {
 inline u32 bossAnimHash(BossAnim index) {
     return g_hash_bossanim[static_cast<int>(index)];
 }
-
-/// A state of a boss's own table.
-struct BossStateRow {
-    BossAnim name;
-    Flags<AnimStateFlag> flags;
-};
-
-/// A follow-up from one state to another: at the source's end, or on request.
-struct BossTranRow {
-    BossAnim from;
-    BossAnim to;
-    bool atEnd;
-};
-
-/// A table of `states`, each started from "Idle01" and left for it with the standard blend, then
-/// the `followUps` with a shorter one.
-xAnimTable* buildBossAnimTable(const char* name, std::span<const BossStateRow> states,
-                               std::span<const BossTranRow> followUps);
 
 /// Set from a scene's preparation until the first boss of the scene sets up.
 extern int g_boss_is_in_the_house;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bosses/base/bossAnimTable.h"
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "collision/grid/zGrid.h"
 #include "collision/movers/zPlatform.h"
@@ -118,11 +119,20 @@ constexpr GoalWithCallback grumGoals[] = {
     {GoalId::BossGrumSpin, spinCB},     {GoalId::BossGrumFudge, fudgeCB},
 };
 
-constexpr BossAnim grumStates[] = {
-    Idle01,      Idle02,      Taunt01,     Run01,       Melee01,     Hit01,      Hit02,  GetUp01,
-    Freeze01,    FudgeJump01, FudgeBlow01, FudgeDone01, Lick01,      Spit01,     Spit02, Spawn01,
-    SpinBegin01, Spinning01,  SpinStop01,  Dizzy01,     DizzyFall01, DizzySit01,
+/// The table's mark of a running state.
+constexpr u32 runStateUserFlag = 0x40;
+constexpr Flags<AnimStateFlag> loop = AnimStateFlag::Loop;
+
+// clang-format off
+constexpr BossStateRow grumStates[] = {
+    {Idle01, loop},      {Idle02, loop},      {Taunt01, loop},     {Run01, loop, runStateUserFlag},
+    {Melee01, loop},     {Hit01, loop},       {Hit02, loop},       {GetUp01, loop},
+    {Freeze01, loop},    {FudgeJump01, loop}, {FudgeBlow01, loop}, {FudgeDone01, loop},
+    {Lick01, loop},      {Spit01, loop},      {Spit02, loop},      {Spawn01, loop},
+    {SpinBegin01, loop}, {Spinning01, loop},  {SpinStop01, loop},  {Dizzy01, loop},
+    {DizzyFall01, loop}, {DizzySit01, loop},
 };
+// clang-format on
 
 /// A round's sequence, health and goo level.
 struct RoundRow {
@@ -144,9 +154,6 @@ const RoundRow roundRows[] = {
     {{idle, freeze, spit, idle, spin, idle, freeze, spit, idle, spin}, 3, 3, false},
     {{idle}, 0, 3, false},
 };
-
-/// The table's mark of a running state.
-constexpr u32 runStateUserFlag = 0x40;
 
 /// What the goo's surface stands at for each level.
 constexpr float gooBelowLevel = 0.5f;
@@ -418,17 +425,7 @@ void GetBonePos(xVec3& out, const xMat4x3* matrices, int bone, const xVec3* offs
 void Grum_ResetGlobalStuff() {}
 
 xAnimTable* ZNPC_AnimTable_BossGrumbo() {
-    constexpr float blend = 0.2f;
-    xAnimTable* table = xAnimTableNew("zNPCBGrumbo");
-    std::vector<int> standard;
-    for (const BossAnim state : grumStates) {
-        xAnimTableNewState(table, bossAnimName(state), AnimStateFlag::Loop,
-                           state == Run01 ? runStateUserFlag : 0);
-        standard.push_back(static_cast<int>(state));
-    }
-    standard.push_back(0);
-    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, standard, 1, blend);
-    return table;
+    return buildBossAnimTable("zNPCBGrumbo", grumStates, {});
 }
 
 xVec3 zNPCBGrumbo::bonePoint(GrumBone which, const xVec3* offset) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "bosses/base/bossAnimTable.h"
 #include "bosses/double/zNPCGoalBossQZ1.h"
 #include "effects/bursts/xFXRing.h"
 #include "foundation/text/xStrHash.h"
@@ -48,12 +49,7 @@ constexpr GoalWithCallback qz1Goals[] = {
     {GoalId::BossQZ1Deflate, deflateCB},
 };
 
-struct StateRow {
-    BossAnim name;
-    Flags<AnimStateFlag> flags;
-};
-
-constexpr StateRow qz1States[] = {
+constexpr BossStateRow qz1States[] = {
     {Idle01, AnimStateFlag::Loop},
     {Idle02, {}},
     {Taunt01, {}},
@@ -66,6 +62,12 @@ constexpr StateRow qz1States[] = {
     {SmashHitRight, {}},
 };
 
+constexpr BossTranRow qz1FollowUps[] = {
+    {SmashStart, SmashLoop, true},
+    {SmashEnd, Idle01, true},
+};
+
+/// Every transition of its table blends for as long.
 constexpr float blendSeconds = 0.3f;
 
 const char* sideName(QZ1Side side) {
@@ -190,24 +192,8 @@ void ageStompRings(zNPCB_QZ1& boss, float dt) {
 }  // namespace
 
 xAnimTable* ZNPC_AnimTable_BossQZ1() {
-    xAnimTable* table = xAnimTableNew("zNPCB_QZ1_Muscle");
-    std::vector<int> standard;
-    for (const StateRow& row : qz1States) {
-        xAnimTableNewState(table, bossAnimName(row.name), row.flags);
-        standard.push_back(static_cast<int>(row.name));
-    }
-    standard.push_back(0);
-    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, standard, static_cast<int>(Idle01),
-                               blendSeconds);
-    for (const auto& [from, to] : {std::pair{SmashStart, SmashLoop}, {SmashEnd, Idle01}}) {
-        xAnimTableNewTransition(table, {.from = bossAnimName(from),
-                                        .to = bossAnimName(to),
-                                        .flags = AnimTransitionFlag::Default});
-    }
-    for (xAnimTransition* each = table->transitionList; each; each = each->next) {
-        each->blendRecip = 1.0f / blendSeconds;
-    }
-    return table;
+    return buildBossAnimTable("zNPCB_QZ1_Muscle", qz1States, qz1FollowUps,
+                              {.standard = blendSeconds, .followUp = blendSeconds});
 }
 
 void zNPCB_QZ1::Init(xEntAsset* entAsset) {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "bosses/base/bossAnimTable.h"
 #include "bosses/ghost/grimwakeEffects.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "collision/shapes/xCollide.h"
@@ -71,9 +72,6 @@ constexpr xBinaryCamera::Config bossCameraConfig = {
     .turnLimit = 30,
     .margin = -0.17453292f,
 };
-
-constexpr float followUpBlend = 0.1f;
-constexpr float standardBlend = 0.2f;
 
 /// The goal that each of the ghost's goals plays, by `AnimPick`.
 struct GoalAnim {
@@ -331,60 +329,27 @@ void zNPCGrimwake::decompose() {
 xAnimTable* ZNPC_AnimTable_Grimwake() {
     using enum SubBossAnim;
     using enum AnimStateFlag;
-    constexpr std::pair<SubBossAnim, Flags<AnimStateFlag>> states[] = {
+    constexpr u32 grabUserFlags = 0x2000000;
+    // clang-format off
+    constexpr SubBossStateRow states[] = {
         {Idle01, Loop},           {Death01, Hold},        {Fidget01, Once},
-        {Fidget02, Once},         {Fidget03, Once},       {Taunt01, Once},
+        {Fidget02, Once},         {Fidget03, Once},       {Taunt01, Once, 0, false},
         {AttackWindup01, Once},   {AttackLoop01, Loop},   {AttackEnd01, Once},
         {Attack02Windup01, Once}, {Attack02Loop01, Loop}, {Attack02End01, Once},
+        {LassoGrab01, Once, grabUserFlags},
     };
-    constexpr u32 grabUserFlags = 0x2000000;
-
-    xAnimTable* table = xAnimTableNew("zNPCGrimwake");
-    for (const auto& [anim, flags] : states) {
-        xAnimTableNewState(table, subBossAnimName(anim), flags);
-    }
-    xAnimTableNewState(table, subBossAnimName(LassoGrab01), Once, grabUserFlags);
-
-    constexpr int standard[] = {
-        static_cast<int>(Idle01),
-        static_cast<int>(Death01),
-        static_cast<int>(Fidget01),
-        static_cast<int>(Fidget02),
-        static_cast<int>(Fidget03),
-        static_cast<int>(AttackWindup01),
-        static_cast<int>(AttackLoop01),
-        static_cast<int>(AttackEnd01),
-        static_cast<int>(Attack02Windup01),
-        static_cast<int>(Attack02Loop01),
-        static_cast<int>(Attack02End01),
-        static_cast<int>(LassoGrab01),
-        0,
+    // clang-format on
+    constexpr SubBossTranRow followUps[] = {
+        {AttackWindup01, AttackLoop01, true},
+        {AttackLoop01, AttackEnd01, false},
+        {Attack02Windup01, Attack02Loop01, true},
+        {Attack02Loop01, Attack02End01, false},
+        {Fidget02, Idle01, true},
+        {Fidget02, AttackWindup01, false},
+        {Fidget02, Fidget01, false},
+        {LassoGrab01, Death01, false},
     };
-    NPCC_BuildStandardAnimTran(table, g_strz_subbanim, standard, static_cast<int>(Idle01),
-                               standardBlend);
-
-    struct Follow {
-        SubBossAnim from;
-        SubBossAnim to;
-        Flags<AnimTransitionFlag> flags;
-    };
-    constexpr Follow follows[] = {
-        {AttackWindup01, AttackLoop01, AnimTransitionFlag::Default},
-        {AttackLoop01, AttackEnd01, {}},
-        {Attack02Windup01, Attack02Loop01, AnimTransitionFlag::Default},
-        {Attack02Loop01, Attack02End01, {}},
-        {Fidget02, Idle01, AnimTransitionFlag::Default},
-        {Fidget02, AttackWindup01, {}},
-        {Fidget02, Fidget01, {}},
-        {LassoGrab01, Death01, {}},
-    };
-    for (const Follow& follow : follows) {
-        xAnimTableNewTransition(table, {.from = subBossAnimName(follow.from),
-                                        .to = subBossAnimName(follow.to),
-                                        .blend = followUpBlend,
-                                        .flags = follow.flags});
-    }
-    return table;
+    return buildSubBossAnimTable("zNPCGrimwake", states, followUps);
 }
 
 bool zNPCGrimwake::check_player_damage() const {

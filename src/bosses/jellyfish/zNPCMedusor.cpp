@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "bosses/base/bossAnimTable.h"
 #include "bosses/base/bossChildren.h"
 #include "bosses/jellyfish/medusorState.h"
 #include "effects/lightning/zLightning.h"
 #include "foundation/math/xMath.h"
+#include "foundation/text/xStrHash.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
@@ -16,7 +18,6 @@
 #include "platform/base/convert.h"
 #include "render/anim/xAnimTable.h"
 #include "sound/zMusic.h"
-#include "foundation/text/xStrHash.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
@@ -44,9 +45,6 @@ constexpr xBinaryCamera::Config bossCameraConfig = {
 constexpr float shadowCastDistance = 4.5f;
 constexpr float shadowCacheRadius = 9.0f;
 constexpr float shadowRasterRadius = 9.1f;
-
-constexpr float standardBlend = 0.2f;
-constexpr float followUpBlend = 0.1f;
 
 struct GoalAnim {
     GoalId goal;
@@ -358,53 +356,30 @@ void zNPCMedusor::taunt() {
 xAnimTable* ZNPC_AnimTable_Medusor() {
     using enum SubBossAnim;
     using enum AnimStateFlag;
-    constexpr std::pair<SubBossAnim, AnimStateFlag> states[] = {
+    // clang-format off
+    constexpr SubBossStateRow states[] = {
         {Idle01, Loop},         {Idle02, Once},         {Idle03, Once},
         {Taunt01, Once},        {Attack01, Loop},       {AttackWindup01, Once},
         {AttackLoop01, Loop},   {AttackEnd01, Once},    {Damage01, Once},
         {SpawnKids01, Loop},
     };
-    xAnimTable* table = xAnimTableNew("zNPCMedusor");
-    for (const auto& [anim, flags] : states) {
-        xAnimTableNewState(table, subBossAnimName(anim), flags);
-    }
-
-    constexpr int standard[] = {
-        static_cast<int>(Idle01),      static_cast<int>(Idle02),       static_cast<int>(Idle03),
-        static_cast<int>(Taunt01),     static_cast<int>(Attack01),     static_cast<int>(AttackWindup01),
-        static_cast<int>(AttackLoop01), static_cast<int>(AttackEnd01), static_cast<int>(Damage01),
-        static_cast<int>(SpawnKids01), 0,
-    };
-    NPCC_BuildStandardAnimTran(table, g_strz_subbanim, standard, static_cast<int>(Idle01),
-                               standardBlend);
-
-    struct Follow {
-        SubBossAnim from;
-        SubBossAnim to;
-        Flags<AnimTransitionFlag> flags = {};
-    };
-    std::vector<Follow> follows = {
-        {AttackWindup01, Attack01, AnimTransitionFlag::Default},
-        {AttackLoop01, Attack01},
-        {Attack01, AttackLoop01},
-        {AttackLoop01, AttackEnd01},
+    // clang-format on
+    std::vector<SubBossTranRow> followUps = {
+        {AttackWindup01, Attack01, true},
+        {AttackLoop01, Attack01, false},
+        {Attack01, AttackLoop01, false},
+        {AttackLoop01, AttackEnd01, false},
     };
     constexpr SubBossAnim hurtFrom[] = {Idle02,       Idle03,   Taunt01,     AttackWindup01,
                                         AttackLoop01, Attack01, AttackEnd01, SpawnKids01};
     for (const SubBossAnim from : hurtFrom) {
-        follows.push_back({from, Damage01});
+        followUps.push_back({from, Damage01, false});
     }
     for (const SubBossAnim from : hurtFrom) {
         if (from != Taunt01) {
-            follows.push_back({from, Taunt01});
+            followUps.push_back({from, Taunt01, false});
         }
     }
-    follows.push_back({Damage01, SpawnKids01});
-    for (const Follow& follow : follows) {
-        xAnimTableNewTransition(table, {.from = subBossAnimName(follow.from),
-                                        .to = subBossAnimName(follow.to),
-                                        .blend = followUpBlend,
-                                        .flags = follow.flags});
-    }
-    return table;
+    followUps.push_back({Damage01, SpawnKids01, false});
+    return buildSubBossAnimTable("zNPCMedusor", states, followUps);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/base/bossAnimTable.h"
 #include "bosses/base/bossChildren.h"
 #include "bosses/base/bossFamily.h"
 #include "bosses/prawn/prawnEffects.h"
@@ -43,9 +44,6 @@ constexpr xBinaryCamera::Config bossCameraConfig = {
     .turnLimit = 50,
     .margin = -pi,
 };
-
-constexpr float standardBlend = 0.2f;
-constexpr float followUpBlend = 0.1f;
 
 /// The spawners' notices, by what they ask.
 constexpr SpawnerNotice holdNotice = SpawnerNotice::Pause;
@@ -414,42 +412,15 @@ void zNPCPrawn::add_child(xBase& object, int index) {
 xAnimTable* ZNPC_AnimTable_Prawn() {
     using enum SubBossAnim;
     using enum AnimStateFlag;
-    constexpr std::pair<SubBossAnim, Flags<AnimStateFlag>> states[] = {
+    constexpr SubBossStateRow states[] = {
         {Idle01, Loop},      {Fidget01, Once},       {Fidget02, Once},
         {Taunt01, Once},     {AttackWindup01, Once}, {AttackLoop01, Loop},
         {AttackEnd01, Once}, {Damage01, Once},       {Damage02, Once},
     };
-
-    xAnimTable* table = xAnimTableNew("zNPCPrawn");
-    for (const auto& [anim, flags] : states) {
-        xAnimTableNewState(table, subBossAnimName(anim), flags);
-    }
-
-    constexpr int standard[] = {
-        static_cast<int>(Idle01),         static_cast<int>(Fidget01),
-        static_cast<int>(Fidget02),       static_cast<int>(Taunt01),
-        static_cast<int>(AttackWindup01), static_cast<int>(AttackLoop01),
-        static_cast<int>(AttackEnd01),    static_cast<int>(Damage01),
-        static_cast<int>(Damage02),       0,
+    constexpr SubBossTranRow followUps[] = {
+        {AttackWindup01, AttackLoop01, true},
+        {AttackLoop01, AttackEnd01, false},
+        {AttackEnd01, Idle01, true},
     };
-    NPCC_BuildStandardAnimTran(table, g_strz_subbanim, standard, static_cast<int>(Idle01),
-                               standardBlend);
-
-    struct Follow {
-        SubBossAnim from;
-        SubBossAnim to;
-        Flags<AnimTransitionFlag> flags;
-    };
-    constexpr Follow follows[] = {
-        {AttackWindup01, AttackLoop01, AnimTransitionFlag::Default},
-        {AttackLoop01, AttackEnd01, {}},
-        {AttackEnd01, Idle01, AnimTransitionFlag::Default},
-    };
-    for (const Follow& follow : follows) {
-        xAnimTableNewTransition(table, {.from = subBossAnimName(follow.from),
-                                        .to = subBossAnimName(follow.to),
-                                        .blend = followUpBlend,
-                                        .flags = follow.flags});
-    }
-    return table;
+    return buildSubBossAnimTable("zNPCPrawn", states, followUps);
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <span>
 
+#include "bosses/base/bossAnimTable.h"
 #include "bosses/base/bossFamily.h"
 #include "bosses/villain/zNPCGoalBDorrig.h"
 #include "foundation/text/xStrHash.h"

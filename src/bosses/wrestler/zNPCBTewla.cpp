@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/base/bossAnimTable.h"
 #include "bosses/base/bossFamily.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "collision/grid/zGrid.h"
@@ -75,7 +76,7 @@ namespace {
 
 using enum BossAnim;
 
-constexpr float standardBlend = 0.2f;
+/// Every transition of its own table blends for as long.
 constexpr float tableBlend = 0.3f;
 constexpr float partBlend = 0.25f;
 /// Large enough that the chain's own culling never leaves out a limb; the render culls by bounds.
@@ -88,12 +89,21 @@ constexpr float coincident = 1e-5f;
 constexpr const char* musicJawName = "CorvelOrlathon 44";
 constexpr const char* laserTexture = "lightning";
 
-constexpr BossAnim tewlaStates[] = {
-    Idle01,        Taunt01,        Run01,         Walk01,          Melee01,      ElbowDrop01,
-    Leap01,        Leap02,         Leap03,        Leap04,          Sit01,        SitShock01,
-    GetUp01,       CLBegin01,      CLLoop01,      CLEnd01,         NoHeadIdle01, NoHeadWaving01,
-    NoHeadGetUp01, NoHeadShotUp01, NoHeadShock01, NoHeadReplace01, NoHeadHit01,
+/// The table's mark on the two states in which it stands in place.
+constexpr u32 restStateUserFlag = 0x40;
+constexpr Flags<AnimStateFlag> loop = AnimStateFlag::Loop;
+
+// clang-format off
+constexpr BossStateRow tewlaStates[] = {
+    {Idle01, loop, restStateUserFlag}, {Taunt01, loop, restStateUserFlag},
+    {Run01, loop},          {Walk01, loop},          {Melee01, loop},         {ElbowDrop01, loop},
+    {Leap01, loop},         {Leap02, loop},          {Leap03, loop},          {Leap04, loop},
+    {Sit01, loop},          {SitShock01, loop},      {GetUp01, loop},         {CLBegin01, loop},
+    {CLLoop01, loop},       {CLEnd01, loop},         {NoHeadIdle01, loop},    {NoHeadWaving01, loop},
+    {NoHeadGetUp01, loop},  {NoHeadShotUp01, loop},  {NoHeadShock01, loop},   {NoHeadReplace01, loop},
+    {NoHeadHit01, loop},
 };
+// clang-format on
 
 /// The shrapnel, by what bursts: the intact board, the busted one, the hazard board and a rig.
 constexpr const char* shrapnelNames[] = {
@@ -484,19 +494,7 @@ void playAs(Character who) {
 // Tables.
 
 xAnimTable* ZNPC_AnimTable_BossTewla() {
-    xAnimTable* table = xAnimTableNew("zNPCBTewla");
-    std::vector<int> standard;
-    for (const BossAnim anim : tewlaStates) {
-        const bool looping = anim == Idle01 || anim == Taunt01;
-        xAnimTableNewState(table, bossAnimName(anim), AnimStateFlag::Loop, looping ? 0x40u : 0u);
-        standard.push_back(static_cast<int>(anim));
-    }
-    standard.push_back(0);
-    NPCC_BuildStandardAnimTran(table, g_strz_bossanim, standard, 1, standardBlend);
-    for (xAnimTransition* each = table->transitionList; each; each = each->next) {
-        each->blendRecip = 1.0f / tableBlend;
-    }
-    return table;
+    return buildBossAnimTable("zNPCBTewla", tewlaStates, {}, {.standard = tableBlend});
 }
 
 namespace {

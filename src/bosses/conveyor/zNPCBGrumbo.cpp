@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bosses/base/bossAnimTable.h"
+#include "bosses/base/bossCamera.h"
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "collision/grid/zGrid.h"
 #include "collision/movers/zPlatform.h"
@@ -91,18 +92,13 @@ constexpr float backBoxRestHeight = 0.5f;
 /// Boxes wait this far above their places until they are released.
 constexpr float boxParkingHeight = 20.0f;
 
-/// The fifteen values of the boss camera's configuration.
-constexpr xBinaryCamera::Config bossCameraConfig = {
+constexpr xBinaryCamera::Config bossCameraConfig = bossCameraConfigOf({
     .rest = {8, 5, 2.5f},
     .stickDown = {3, 4.2f, -1},
     .stickUp = {12, 3, 6},
-    .moveRate = 10,
-    .turnRate = 10,
-    .stickRate = 10,
-    .stickYawScale = 10,
     .turnLimit = 50,
     .margin = -1,
-};
+});
 
 struct GoalWithCallback {
     GoalId id;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "bosses/base/bossAnimTable.h"
+#include "bosses/base/bossCamera.h"
 #include "bosses/base/bossFamily.h"
 #include "bosses/base/bossTurn.h"
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
@@ -73,17 +74,8 @@ constexpr std::span<const int> say_set[static_cast<int>(Line::Count)] = {
 // clang-format on
 
 /// The boss camera: 6 behind the player and 3 up, looking 2 above him.
-constexpr xBinaryCamera::Config bossCameraConfig = {
-    .rest = {6, 3, 2},
-    .stickDown = {0.2f, 2.2f, -1},
-    .stickUp = {1, 0.2f, 1.5f},
-    .moveRate = 10,
-    .turnRate = 10,
-    .stickRate = 10,
-    .stickYawScale = 10,
-    .turnLimit = 50,
-    .margin = -pi,
-};
+constexpr xBinaryCamera::Config bossCameraConfig =
+    bossCameraConfigOf({.rest = {6, 3, 2}, .turnLimit = 50, .margin = -pi});
 constexpr float cameraTargetWeight = 5.0f;
 
 xBinaryCamera boss_cam;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "bosses/base/bossAnimTable.h"
+#include "bosses/base/bossCamera.h"
 #include "bosses/ghost/grimwakeEffects.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
 #include "collision/shapes/xCollide.h"
@@ -61,17 +62,8 @@ constexpr s32 lastRound = grimwake::roundCount;
 
 /// The boss camera's set-up: where it stands behind the player, how fast it follows, and how far
 /// it turns to keep the ghost in view.
-constexpr xBinaryCamera::Config bossCameraConfig = {
-    .rest = {6, 3, 2},
-    .stickDown = {0.2f, 2.2f, -1},
-    .stickUp = {1, 0.2f, 1.5f},
-    .moveRate = 10,
-    .turnRate = 10,
-    .stickRate = 10,
-    .stickYawScale = 10,
-    .turnLimit = 30,
-    .margin = -0.17453292f,
-};
+constexpr xBinaryCamera::Config bossCameraConfig =
+    bossCameraConfigOf({.rest = {6, 3, 2}, .turnLimit = 30, .margin = -0.17453292f});
 
 /// The goal that each of the ghost's goals plays, by `AnimPick`.
 struct GoalAnim {

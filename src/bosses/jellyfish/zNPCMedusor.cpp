@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bosses/base/bossAnimTable.h"
+#include "bosses/base/bossCamera.h"
 #include "bosses/base/bossChildren.h"
 #include "bosses/jellyfish/medusorState.h"
 #include "effects/lightning/zLightning.h"
@@ -29,17 +30,8 @@ using medusor::tweak;
 constexpr const char* tubName = "TUB_WATER_SIMP";
 
 /// The boss camera stands 8 behind the player and 4 up, looking 3 above him.
-constexpr xBinaryCamera::Config bossCameraConfig = {
-    .rest = {8, 4, 3},
-    .stickDown = {0.2f, 2.2f, -1},
-    .stickUp = {1, 0.2f, 1.5f},
-    .moveRate = 10,
-    .turnRate = 10,
-    .stickRate = 10,
-    .stickYawScale = 10,
-    .turnLimit = 50,
-    .margin = 0,
-};
+constexpr xBinaryCamera::Config bossCameraConfig =
+    bossCameraConfigOf({.rest = {8, 4, 3}, .turnLimit = 50, .margin = 0});
 
 /// The shadow that it casts, over what its configuration says.
 constexpr float shadowCastDistance = 4.5f;

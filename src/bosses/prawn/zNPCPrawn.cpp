@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/base/bossAnimTable.h"
+#include "bosses/base/bossCamera.h"
 #include "bosses/base/bossChildren.h"
 #include "bosses/base/bossFamily.h"
 #include "bosses/prawn/prawnEffects.h"
@@ -33,17 +34,8 @@ constexpr int closeupSize = 256;
 
 /// The boss camera's set-up: where it stands behind the player, how fast it follows, and how far
 /// it turns to keep the prawn in view.
-constexpr xBinaryCamera::Config bossCameraConfig = {
-    .rest = {6, 3, 2},
-    .stickDown = {0.2f, 2.2f, -1},
-    .stickUp = {1, 0.2f, 1.5f},
-    .moveRate = 10,
-    .turnRate = 10,
-    .stickRate = 10,
-    .stickYawScale = 10,
-    .turnLimit = 50,
-    .margin = -pi,
-};
+constexpr xBinaryCamera::Config bossCameraConfig =
+    bossCameraConfigOf({.rest = {6, 3, 2}, .turnLimit = 50, .margin = -pi});
 
 /// The spawners' notices, by what they ask.
 constexpr SpawnerNotice holdNotice = SpawnerNotice::Pause;

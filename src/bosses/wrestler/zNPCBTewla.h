@@ -13,6 +13,7 @@
 
 #include <array>
 
+#include "bosses/base/bossCamera.h"
 #include "bosses/base/zNPCBoss.h"
 #include "effects/lightning/zLightning.h"
 #include "effects/trails/xFXRibbon.h"
@@ -161,29 +162,21 @@ inline constexpr int reactionRound3 = 21;
 inline constexpr int headHit = 24;  ///< + (3 - health)
 }  // namespace tewla_line
 
-/// The camera's fifteen values, in the order of `xBinaryCamera::Config`.
-inline constexpr xBinaryCamera::Config tewlaBossCamConfig = {
+/// The fight's camera, and the one that looks down on the mat after a leap.
+inline constexpr xBinaryCamera::Config tewlaBossCamConfig = bossCameraConfigOf({
     .rest = {6, 1.3f, 2},
     .stickDown = {3, 8.2f, 4},
     .stickUp = {4.5f, 0.15f, 2},
-    .moveRate = 10,
-    .turnRate = 10,
-    .stickRate = 10,
-    .stickYawScale = 10,
     .turnLimit = 10,
     .margin = -0.4f,
-};
-inline constexpr xBinaryCamera::Config tewlaMatSmashCamConfig = {
+});
+inline constexpr xBinaryCamera::Config tewlaMatSmashCamConfig = bossCameraConfigOf({
     .rest = {9.7f, 4, 4},
     .stickDown = {10, 7, 0.15f},
     .stickUp = {10, 0.5f, 5},
-    .moveRate = 10,
-    .turnRate = 10,
-    .stickRate = 10,
-    .stickYawScale = 10,
     .turnLimit = 10,
     .margin = -0.4f,
-};
+});
 
 /// One of the four coils drawn along a stretched limb: two compression waves that run to and fro.
 struct TewlaLimbSpring {

@@ -3,40 +3,29 @@
 /// The final robot's ten goals, 'NGBA' to 'NGBJ'. Each keeps the robot that owns it, which is the
 /// user pointer of its `create`, and asks it for the next goal by its round.
 
+#include "bosses/base/bossOwnGoal.h"
 #include "npc/goals/zNPCGoalCommon.h"
 
 struct zNPCB_QZ2;
 
-class zNPCGoalBossQZ2 : public zNPCGoalCommon {
+class zNPCGoalBossQZ2 : public BossOwnGoal<zNPCB_QZ2> {
 public:
-    zNPCGoalBossQZ2(GoalId id, zNPCB_QZ2& owner) : zNPCGoalCommon(id), owner(owner) {}
+    using BossOwnGoal::BossOwnGoal;
 
 protected:
-    zNPCB_QZ2& owner;
     /// Whether the animation that plays now is over by the end of this step.
     bool animDone(float dt) const;
     /// The player stands on a platform that lies in front of the robot.
     bool can_start() const;
 };
 
-/// A goal of the robot's own, with the `create` that the goal factory calls for it: null without
-/// the robot, since its goals act on nothing else.
 template <class Goal>
-class zNPCGoalBossQZ2Of : public zNPCGoalBossQZ2 {
-public:
-    using zNPCGoalBossQZ2::zNPCGoalBossQZ2;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user) {
-        if (!user) {
-            return nullptr;
-        }
-        return new (type, grow) Goal(GoalId{type}, *static_cast<zNPCB_QZ2*>(user));
-    }
-};
+using zNPCGoalBossQZ2Of = BossOwnGoalOf<Goal, zNPCGoalBossQZ2>;
 
 /// Control is off while the presenter says his first line.
 class zNPCGoalBossQZ2Intro : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Intro> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -45,7 +34,7 @@ public:
 /// Waits out the delay of the row's last entry, once back in Idle01.
 class zNPCGoalBossQZ2Idle : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Idle> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 
@@ -54,7 +43,7 @@ public:
 
 class zNPCGoalBossQZ2Taunt : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Taunt> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
@@ -62,7 +51,7 @@ public:
 /// Waits, safe, for the villain to be done.
 class zNPCGoalBossQZ2Dizzy : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Dizzy> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -73,7 +62,7 @@ public:
 /// A node was lost.
 class zNPCGoalBossQZ2Hit : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Hit> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -82,7 +71,7 @@ public:
 /// The player is on the arena floor: the robot rises and sends the villain after him.
 class zNPCGoalBossQZ2Hunt : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Hunt> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -93,7 +82,7 @@ public:
 /// A hand sweeps onto the platforms and rests there.
 class zNPCGoalBossQZ2Swipe : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Swipe> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -105,7 +94,7 @@ public:
 /// A hand strikes the platform in front; a chop that follows a chop skips the wind-up.
 class zNPCGoalBossQZ2Chop : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Chop> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -117,7 +106,7 @@ public:
 /// Three slugs at the player's platform and its two neighbours.
 class zNPCGoalBossQZ2Karate : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Karate> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -129,7 +118,7 @@ public:
 /// The last node is gone; it stays here.
 class zNPCGoalBossQZ2Death : public zNPCGoalBossQZ2Of<zNPCGoalBossQZ2Death> {
 public:
-    using zNPCGoalBossQZ2Of::zNPCGoalBossQZ2Of;
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
 };
 

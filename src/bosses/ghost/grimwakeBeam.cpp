@@ -141,10 +141,6 @@ void zNPCGrimwake::render_beam() {
 
 // The goal.
 
-xFactoryInst* zNPCGoalGrimwakeBeam::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeBeam>(type, grow, user);
-}
-
 GoalStep zNPCGoalGrimwakeBeam::Enter(float dt, void* ctxt) {
     state = BeamState::Stop;
     shots = 0;

@@ -47,10 +47,6 @@ xFactoryInst* zNPCGoalGrimwakeNil::create(u32 type, VrzMemGrow* grow, void*) {
 
 // The opening.
 
-xFactoryInst* zNPCGoalGrimwakeInitiate::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeInitiate>(type, grow, user);
-}
-
 GoalStep zNPCGoalGrimwakeInitiate::Enter(float dt, void* ctxt) {
     // A ghost without a first move point rises from where it stands.
     const zMovePoint* first = owner.FirstAssigned();
@@ -86,10 +82,6 @@ GoalStep zNPCGoalGrimwakeInitiate::Exit(float dt, void* ctxt) {
 
 // Idling, and moving between places on the orbit.
 
-xFactoryInst* zNPCGoalGrimwakeIdle::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeIdle>(type, grow, user);
-}
-
 GoalStep zNPCGoalGrimwakeIdle::Enter(float dt, void* ctxt) {
     owner.face_player();
     return zNPCGoalCommon::Enter(dt, ctxt);
@@ -100,10 +92,6 @@ GoalRequest zNPCGoalGrimwakeIdle::Process(float dt, void* ctxt) {
         return GoalRequest::set(owner.next_goal());
     }
     return xGoal::Process(dt, ctxt);
-}
-
-xFactoryInst* zNPCGoalGrimwakeDisappear::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeDisappear>(type, grow, user);
 }
 
 GoalStep zNPCGoalGrimwakeDisappear::Enter(float dt, void* ctxt) {
@@ -119,10 +107,6 @@ GoalRequest zNPCGoalGrimwakeDisappear::Process(float dt, void* ctxt) {
     return xGoal::Process(dt, ctxt);
 }
 
-xFactoryInst* zNPCGoalGrimwakeTeleport::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeTeleport>(type, grow, user);
-}
-
 GoalStep zNPCGoalGrimwakeTeleport::Enter(float dt, void* ctxt) {
     useTeleportSpeeds(owner);
     owner.move.dest = owner.random_orbit(owner.get_center(), halfPi, pi);
@@ -136,10 +120,6 @@ GoalRequest zNPCGoalGrimwakeTeleport::Process(float dt, void* ctxt) {
         return GoalRequest::set(GoalId::GrimwakeReappear);
     }
     return xGoal::Process(dt, ctxt);
-}
-
-xFactoryInst* zNPCGoalGrimwakeReappear::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeReappear>(type, grow, user);
 }
 
 GoalStep zNPCGoalGrimwakeReappear::Enter(float dt, void* ctxt) {
@@ -162,10 +142,6 @@ GoalStep zNPCGoalGrimwakeReappear::Exit(float dt, void* ctxt) {
 }
 
 // The flame pass.
-
-xFactoryInst* zNPCGoalGrimwakeFlame::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeFlame>(type, grow, user);
-}
 
 GoalStep zNPCGoalGrimwakeFlame::Enter(float dt, void* ctxt) {
     // Without a guide the rope follows none, and there is nothing to put back.
@@ -274,10 +250,6 @@ void zNPCGoalGrimwakeFlame::refreshLassoWindow() {
 
 // After the pass.
 
-xFactoryInst* zNPCGoalGrimwakePostFlame::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakePostFlame>(type, grow, user);
-}
-
 GoalStep zNPCGoalGrimwakePostFlame::Enter(float dt, void* ctxt) {
     const bool rescued = globals.player.controlOff.has(zControlOwner::OutOfBounds);
     if (owner.life <= 0 && globals.player.health > 0 && !rescued) {
@@ -313,10 +285,6 @@ GoalStep zNPCGoalGrimwakePostFlame::Exit(float dt, void* ctxt) {
 
 // Caught.
 
-xFactoryInst* zNPCGoalGrimwakeCaught::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeCaught>(type, grow, user);
-}
-
 GoalStep zNPCGoalGrimwakeCaught::Enter(float dt, void* ctxt) {
     owner.stepTime = 0.0f;
     owner.halt(tweak.lasso.decel);
@@ -342,10 +310,6 @@ GoalRequest zNPCGoalGrimwakeCaught::Process(float dt, void* ctxt) {
     return GoalRequest::set(GoalId::GrimwakeDamage);
 }
 
-xFactoryInst* zNPCGoalGrimwakeDamage::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeDamage>(type, grow, user);
-}
-
 GoalStep zNPCGoalGrimwakeDamage::Enter(float dt, void* ctxt) {
     owner.LassoNotify(LassoEvent::Ended);
     owner.dissolve(tweak.teleport.fade_zoru);
@@ -367,10 +331,6 @@ GoalRequest zNPCGoalGrimwakeDamage::Process(float dt, void* ctxt) {
 }
 
 // The end.
-
-xFactoryInst* zNPCGoalGrimwakeDeath::create(u32 type, VrzMemGrow* grow, void* user) {
-    return createGrimwakeGoal<zNPCGoalGrimwakeDeath>(type, grow, user);
-}
 
 GoalStep zNPCGoalGrimwakeDeath::Enter(float dt, void* ctxt) {
     owner.stepTime = 0.0f;

@@ -3,6 +3,7 @@
 /// The ghost's twelve goals, 'NGM=' to 'NGMH'. Each but the nil goal keeps the ghost that owns it,
 /// which is the user pointer of its `create`.
 
+#include "bosses/base/bossOwnGoal.h"
 #include "npc/goals/zNPCGoalCommon.h"
 #include "platform/base/vectors.h"
 
@@ -16,60 +17,49 @@ public:
 };
 
 /// The goals that know their ghost.
-class zNPCGoalGrimwake : public zNPCGoalCommon {
+class zNPCGoalGrimwake : public BossOwnGoal<zNPCGrimwake> {
 public:
-    zNPCGoalGrimwake(GoalId id, zNPCGrimwake& owner) : zNPCGoalCommon(id), owner(owner) {}
-
-protected:
-    zNPCGrimwake& owner;
+    using BossOwnGoal::BossOwnGoal;
 };
 
-/// A goal class made by its own `create`, with the ghost as the user pointer.
 template <class Goal>
-xFactoryInst* createGrimwakeGoal(u32 type, VrzMemGrow* grow, void* user) {
-    return new (type, grow) Goal(GoalId{type}, *static_cast<zNPCGrimwake*>(user));
-}
+using zNPCGoalGrimwakeOf = BossOwnGoalOf<Goal, zNPCGoalGrimwake>;
 
 /// The fight's opening: it rises from its first move point to its orbit, hidden.
-class zNPCGoalGrimwakeInitiate : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeInitiate : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeInitiate> {
 public:
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Faces the player for the time that the fight's sequence gives.
-class zNPCGoalGrimwakeIdle : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeIdle : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeIdle> {
 public:
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
-class zNPCGoalGrimwakeDisappear : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeDisappear : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeDisappear> {
 public:
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Moves, hidden, to a point of the orbit a quarter to a half turn away.
-class zNPCGoalGrimwakeTeleport : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeTeleport : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeTeleport> {
 public:
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
-class zNPCGoalGrimwakeReappear : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeReappear : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeReappear> {
 public:
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -77,7 +67,7 @@ public:
 
 /// Both eyes' beams, for the round's number of shots. Each shot aims, focuses, sweeps out to the
 /// beams' reach and fades.
-class zNPCGoalGrimwakeBeam : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeBeam : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeBeam> {
 public:
     enum class BeamState : s32 { Stop, Focus, Fire, Unfocus, Done };
 
@@ -93,8 +83,7 @@ public:
         u32 hummSound = 0;  ///< At the eye.
     };
 
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -122,12 +111,11 @@ private:
 };
 
 /// The pass across the arena with flames, during which the lasso can catch the ghost.
-class zNPCGoalGrimwakeFlame : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeFlame : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeFlame> {
 public:
     enum class PassState : s32 { Wait, Move, Stop, Done };
 
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -143,37 +131,33 @@ private:
 };
 
 /// After a pass: reports the defeat, or wipes its nose when nothing caught it.
-class zNPCGoalGrimwakePostFlame : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakePostFlame : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakePostFlame> {
 public:
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// On the rope: it stops, and turns away from the player until it breaks free.
-class zNPCGoalGrimwakeCaught : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeCaught : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeCaught> {
 public:
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Free of the rope, it fades and flies back to its orbit.
-class zNPCGoalGrimwakeDamage : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeDamage : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeDamage> {
 public:
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
-class zNPCGoalGrimwakeDeath : public zNPCGoalGrimwake {
+class zNPCGoalGrimwakeDeath : public zNPCGoalGrimwakeOf<zNPCGoalGrimwakeDeath> {
 public:
-    using zNPCGoalGrimwake::zNPCGoalGrimwake;
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user);
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;

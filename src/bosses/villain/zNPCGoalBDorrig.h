@@ -3,38 +3,24 @@
 /// The villain's fifteen goals, 'NGBK' to 'NGBY'. Each keeps the villain that owns it, which is the
 /// user pointer of its `create`.
 
+#include "bosses/base/bossOwnGoal.h"
 #include "npc/goals/zNPCGoalCommon.h"
 #include "platform/base/vectors.h"
 
 struct zNPCBDorrig;
 
-class zNPCGoalBDorrig : public zNPCGoalCommon {
+class zNPCGoalBDorrig : public BossOwnGoal<zNPCBDorrig> {
 public:
-    zNPCGoalBDorrig(GoalId id, zNPCBDorrig& owner) : zNPCGoalCommon(id), owner(owner) {}
-
-protected:
-    zNPCBDorrig& owner;
+    using BossOwnGoal::BossOwnGoal;
 };
 
-/// Null without the villain: its goals act on nothing else.
 template <class Goal>
-xFactoryInst* createDorrigGoal(u32 type, VrzMemGrow* grow, void* user) {
-    if (!user) {
-        return nullptr;
-    }
-    return new (type, grow) Goal(GoalId{type}, *static_cast<zNPCBDorrig*>(user));
-}
-
-#define DORRIG_GOAL_CREATE(Goal)                                          \
-    static xFactoryInst* create(u32 type, VrzMemGrow* grow, void* user) { \
-        return createDorrigGoal<Goal>(type, grow, user);                  \
-    }
+using zNPCGoalBDorrigOf = BossOwnGoalOf<Goal, zNPCGoalBDorrig>;
 
 /// On the far ring to one side of the player while the robot attacks. The safety goal.
-class zNPCGoalBDorrigIdle : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigIdle : public zNPCGoalBDorrigOf<zNPCGoalBDorrigIdle> {
 public:
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigIdle)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -45,38 +31,34 @@ private:
 };
 
 /// On the close ring, following the player, while the robot is dizzy.
-class zNPCGoalBDorrigAttack : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigAttack : public zNPCGoalBDorrigOf<zNPCGoalBDorrigAttack> {
 public:
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigAttack)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Hidden while the territory's cronies fight.
-class zNPCGoalBDorrigAmbush : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigAmbush : public zNPCGoalBDorrigOf<zNPCGoalBDorrigAmbush> {
 public:
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigAmbush)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Shows itself where the camera looks.
-class zNPCGoalBDorrigFlank : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigFlank : public zNPCGoalBDorrigOf<zNPCGoalBDorrigFlank> {
 public:
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigFlank)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Dodges along the ring between beams.
-class zNPCGoalBDorrigEvade : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigEvade : public zNPCGoalBDorrigOf<zNPCGoalBDorrigEvade> {
 public:
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigEvade)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -88,10 +70,9 @@ private:
 };
 
 /// Circles the player on the arena floor, low down, and fires.
-class zNPCGoalBDorrigHunt : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigHunt : public zNPCGoalBDorrigOf<zNPCGoalBDorrigHunt> {
 public:
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigHunt)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -105,55 +86,49 @@ public:
     using zNPCGoalBDorrig::zNPCGoalBDorrig;
 };
 
-class zNPCGoalBDorrigTaunt : public zNPCGoalBDorrigPose {
+class zNPCGoalBDorrigTaunt : public BossOwnGoalOf<zNPCGoalBDorrigTaunt, zNPCGoalBDorrigPose> {
 public:
-    using zNPCGoalBDorrigPose::zNPCGoalBDorrigPose;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigTaunt)
+    using BossOwnGoalOf::BossOwnGoalOf;
 };
 
-class zNPCGoalBDorrigMove : public zNPCGoalBDorrigPose {
+class zNPCGoalBDorrigMove : public BossOwnGoalOf<zNPCGoalBDorrigMove, zNPCGoalBDorrigPose> {
 public:
-    using zNPCGoalBDorrigPose::zNPCGoalBDorrigPose;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigMove)
+    using BossOwnGoalOf::BossOwnGoalOf;
 };
 
 /// Hit beside the robot: stunned, and then it gives the robot back its turn.
-class zNPCGoalBDorrigStun : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigStun : public zNPCGoalBDorrigOf<zNPCGoalBDorrigStun> {
 public:
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigStun)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Hit in a territory: it falls away, out of sight, and waits in ambush.
-class zNPCGoalBDorrigFall : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigFall : public zNPCGoalBDorrigOf<zNPCGoalBDorrigFall> {
 public:
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigFall)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// As the stun, back to its idle. Nothing sets it.
-class zNPCGoalBDorrigDizzy : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigDizzy : public zNPCGoalBDorrigOf<zNPCGoalBDorrigDizzy> {
 public:
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigDizzy)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// Warms the gun up, fires a stream of bolts at the player, and cools down.
-class zNPCGoalBDorrigBeam : public zNPCGoalBDorrig {
+class zNPCGoalBDorrigBeam : public zNPCGoalBDorrigOf<zNPCGoalBDorrigBeam> {
 public:
     enum class Phase : s32 { WarmUp, Fire, CoolDown, Done };
 
-    using zNPCGoalBDorrig::zNPCGoalBDorrig;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigBeam)
+    using BossOwnGoalOf::BossOwnGoalOf;
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
@@ -165,22 +140,17 @@ private:
     void fire(float dt);
 };
 
-class zNPCGoalBDorrigWall : public zNPCGoalBDorrigPose {
+class zNPCGoalBDorrigWall : public BossOwnGoalOf<zNPCGoalBDorrigWall, zNPCGoalBDorrigPose> {
 public:
-    using zNPCGoalBDorrigPose::zNPCGoalBDorrigPose;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigWall)
+    using BossOwnGoalOf::BossOwnGoalOf;
 };
 
-class zNPCGoalBDorrigMissle : public zNPCGoalBDorrigPose {
+class zNPCGoalBDorrigMissle : public BossOwnGoalOf<zNPCGoalBDorrigMissle, zNPCGoalBDorrigPose> {
 public:
-    using zNPCGoalBDorrigPose::zNPCGoalBDorrigPose;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigMissle)
+    using BossOwnGoalOf::BossOwnGoalOf;
 };
 
-class zNPCGoalBDorrigBomb : public zNPCGoalBDorrigPose {
+class zNPCGoalBDorrigBomb : public BossOwnGoalOf<zNPCGoalBDorrigBomb, zNPCGoalBDorrigPose> {
 public:
-    using zNPCGoalBDorrigPose::zNPCGoalBDorrigPose;
-    DORRIG_GOAL_CREATE(zNPCGoalBDorrigBomb)
+    using BossOwnGoalOf::BossOwnGoalOf;
 };
-
-#undef DORRIG_GOAL_CREATE

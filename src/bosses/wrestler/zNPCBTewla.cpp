@@ -521,52 +521,48 @@ bool HeadNotShocked(xAnimTransition*, xAnimSingle*, void*) {
     return !shocked();
 }
 
-}  // namespace
+/// A state that the head or the scoreboard enters from idle while `enter` holds, and leaves for
+/// idle once `leave` does.
+struct PartState {
+    const char* name;
+    xAnimCondition enter;
+    xAnimCondition leave;
+};
 
-xAnimTable* ZNPC_AnimTable_BossTewlaHead() {
-    xAnimTable* table = xAnimTableNew("TewlaBossHead");
-    for (const char* name : {anim_state::idle01, anim_state::carried01, anim_state::shocked01}) {
-        xAnimTableNewState(table, name, AnimStateFlag::Loop);
+xAnimTable* buildPartTable(const char* name, std::span<const PartState> states) {
+    xAnimTable* table = xAnimTableNew(name);
+    xAnimTableNewState(table, anim_state::idle01, AnimStateFlag::Loop);
+    for (const PartState& state : states) {
+        xAnimTableNewState(table, state.name, AnimStateFlag::Loop);
     }
-    const xAnimTransitionRow rows[] = {
-        {.from = anim_state::idle01,
-         .to = anim_state::carried01,
-         .when = HeadIsCarried,
-         .blend = partBlend},
-        {.from = anim_state::carried01,
-         .to = anim_state::idle01,
-         .when = HeadNotCarried,
-         .blend = partBlend},
-        {.from = anim_state::idle01,
-         .to = anim_state::shocked01,
-         .when = HeadIsShocked,
-         .blend = partBlend},
-        {.from = anim_state::shocked01,
-         .to = anim_state::idle01,
-         .when = HeadNotShocked,
-         .blend = partBlend},
-    };
-    xAnimTableAddTransitions(table, rows);
+    for (const PartState& state : states) {
+        xAnimTableNewTransition(table, {.from = anim_state::idle01,
+                                        .to = state.name,
+                                        .when = state.enter,
+                                        .blend = partBlend});
+        xAnimTableNewTransition(table, {.from = state.name,
+                                        .to = anim_state::idle01,
+                                        .when = state.leave,
+                                        .blend = partBlend});
+    }
     return table;
 }
 
-xAnimTable* ZNPC_AnimTable_BossTewlaScoreboard() {
-    xAnimTable* table = xAnimTableNew("TewlaBossScoreboard");
-    for (const char* name : {anim_state::idle01, anim_state::shocked01}) {
-        xAnimTableNewState(table, name, AnimStateFlag::Loop);
-    }
-    const xAnimTransitionRow rows[] = {
-        {.from = anim_state::idle01,
-         .to = anim_state::shocked01,
-         .when = HeadIsShocked,
-         .blend = partBlend},
-        {.from = anim_state::shocked01,
-         .to = anim_state::idle01,
-         .when = HeadNotShocked,
-         .blend = partBlend},
+constexpr PartState shockedPart = {anim_state::shocked01, HeadIsShocked, HeadNotShocked};
+
+}  // namespace
+
+xAnimTable* ZNPC_AnimTable_BossTewlaHead() {
+    constexpr PartState states[] = {
+        {anim_state::carried01, HeadIsCarried, HeadNotCarried},
+        shockedPart,
     };
-    xAnimTableAddTransitions(table, rows);
-    return table;
+    return buildPartTable("TewlaBossHead", states);
+}
+
+xAnimTable* ZNPC_AnimTable_BossTewlaScoreboard() {
+    constexpr PartState states[] = {shockedPart};
+    return buildPartTable("TewlaBossScoreboard", states);
 }
 
 // Skeleton.

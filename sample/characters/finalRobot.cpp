@@ -17,6 +17,7 @@
 #include "sample/art/colors.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
+#include "sample/characters/clipMoves.h"
 #include "sample/characters/corvelLook.h"
 #include "sample/characters/mirror.h"
 
@@ -394,49 +395,39 @@ void taunt(Pose& pose, float time) {
                bobbing(blend(handAtIdle, high, up), time, 0.25f, 3.0f));
 }
 
-struct RobotMove {
-    const char* state;
-    float seconds;
-    void (*motion)(Pose& pose, float time);
-};
-
 // clang-format off
-constexpr RobotMove robotMoves[] = {
-    {anim_state::idle01, 2.0f, idle},
-    {anim_state::idle02, 2.0f, [](Pose& pose, float time) { idle(pose, time); pose.turnY(Head, 20.0f * std::sin(pi * time)); }},
-    {anim_state::taunt01, 1.5f, taunt},
-    {anim_state::smackLeft01, 0.8f, [](Pose& pose, float time) { smack(pose, time, 0); }},
-    {anim_state::smackRight01, 0.8f, [](Pose& pose, float time) { smack(pose, time, 1); }},
-    {anim_state::chopLeftBegin, 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 0, chopBegin); }},
-    {anim_state::chopLeftLoop, 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 0, chopLoop); }},
-    {anim_state::chopLeftEnd, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 0, chopEnd); }},
-    {anim_state::chopRightBegin, 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 1, chopBegin); }},
-    {anim_state::chopRightLoop, 0.6f, [](Pose& pose, float time) { oneHand(pose, time, 1, chopLoop); }},
-    {anim_state::chopRightEnd, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 1, chopEnd); }},
-    {anim_state::swipeLeftBegin, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 0, swipeBegin); }},
-    {anim_state::swipeLeftLoop, 1.0f, [](Pose& pose, float time) { oneHand(pose, time, 0, swipeLoop); }},
-    {anim_state::swipeLeftEnd, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 0, swipeEnd); }},
-    {anim_state::swipeRightBegin, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 1, swipeBegin); }},
-    {anim_state::swipeRightLoop, 1.0f, [](Pose& pose, float time) { oneHand(pose, time, 1, swipeLoop); }},
-    {anim_state::swipeRightEnd, 0.5f, [](Pose& pose, float time) { oneHand(pose, time, 1, swipeEnd); }},
-    {anim_state::dizzy01, 2.0f, dizzy},
-    {anim_state::hit01, 1.0f, [](Pose& pose, float time) { hit(pose, time, 1.0f, 1.0f); }},
-    {anim_state::hit02, 1.0f, [](Pose& pose, float time) { hit(pose, time, 1.0f, 1.6f); }},
-    {anim_state::returnIdle01, 0.6f, [](Pose& pose, float time) { idle(pose, time); }},
-    {anim_state::karateStart, 0.6f, [](Pose& pose, float time) { karate(pose, time, smooth(time / 0.6f)); }},
-    {anim_state::karateLoop, 1.0f, [](Pose& pose, float time) { karate(pose, time, 1.0f); }},
-    {anim_state::karateEnd, 0.5f, [](Pose& pose, float time) { karate(pose, time, 1.0f - smooth(time / 0.5f)); }},
+constexpr ClipMove robotMoves[] = {
+    {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { idle(pose, time); }},
+    {anim_state::idle02, 2.0f, [](Pose& pose, float time, float) { idle(pose, time); pose.turnY(Head, 20.0f * std::sin(pi * time)); }},
+    {anim_state::taunt01, 1.5f, [](Pose& pose, float time, float) { taunt(pose, time); }},
+    {anim_state::smackLeft01, 0.8f, [](Pose& pose, float time, float) { smack(pose, time, 0); }},
+    {anim_state::smackRight01, 0.8f, [](Pose& pose, float time, float) { smack(pose, time, 1); }},
+    {anim_state::chopLeftBegin, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, chopBegin); }},
+    {anim_state::chopLeftLoop, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, chopLoop); }},
+    {anim_state::chopLeftEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, chopEnd); }},
+    {anim_state::chopRightBegin, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, chopBegin); }},
+    {anim_state::chopRightLoop, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, chopLoop); }},
+    {anim_state::chopRightEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, chopEnd); }},
+    {anim_state::swipeLeftBegin, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, swipeBegin); }},
+    {anim_state::swipeLeftLoop, 1.0f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, swipeLoop); }},
+    {anim_state::swipeLeftEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, swipeEnd); }},
+    {anim_state::swipeRightBegin, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, swipeBegin); }},
+    {anim_state::swipeRightLoop, 1.0f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, swipeLoop); }},
+    {anim_state::swipeRightEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, swipeEnd); }},
+    {anim_state::dizzy01, 2.0f, [](Pose& pose, float time, float) { dizzy(pose, time); }},
+    {anim_state::hit01, 1.0f, [](Pose& pose, float time, float) { hit(pose, time, 1.0f, 1.0f); }},
+    {anim_state::hit02, 1.0f, [](Pose& pose, float time, float) { hit(pose, time, 1.0f, 1.6f); }},
+    {anim_state::returnIdle01, 0.6f, [](Pose& pose, float time, float) { idle(pose, time); }},
+    {anim_state::karateStart, 0.6f, [](Pose& pose, float time, float) { karate(pose, time, smooth(time / 0.6f)); }},
+    {anim_state::karateLoop, 1.0f, [](Pose& pose, float time, float) { karate(pose, time, 1.0f); }},
+    {anim_state::karateEnd, 0.5f, [](Pose& pose, float time, float) { karate(pose, time, 1.0f - smooth(time / 0.5f)); }},
 };
 // clang-format on
 
 Name addRobotMoves(Scene& scene) {
     const Rig& rig = finalRobotRig();
     AnimTable table(AnimTableBuilder::BossQZ2);
-    for (const RobotMove& move : robotMoves) {
-        const Name clip = addClip(scene, std::string("FINAL ROBOT ") + move.state, rig,
-                                  move.seconds, move.motion);
-        table.play(move.state, clip);
-    }
+    playMoves(table, scene, "FINAL ROBOT", rig, robotMoves);
     return table.addTo(scene, "FINAL ROBOT TABLE");
 }
 

@@ -14,6 +14,7 @@
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
+#include "sample/characters/clipMoves.h"
 #include "sample/characters/lassoGuide.h"
 
 namespace sample {
@@ -141,15 +142,9 @@ void step(Pose& pose, float time, float period) {
     pose.turnX(ShoulderLeft, -0.6f * swing).turnX(ShoulderRight, 0.6f * swing);
 }
 
-struct RobotMove {
-    const char* state;
-    float seconds;
-    void (*motion)(Pose& pose, float time, float length);
-};
-
 // The prod thrusts out between 0.25 and 1.0 s of the attack, and the jaw gapes over the
 // Chomper's breath, from 0.5 to 0.83 s.
-constexpr RobotMove robotMoves[] = {
+constexpr ClipMove robotMoves[] = {
     {anim_state::idle01, 2.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 2.0f, 0.03f);
@@ -235,7 +230,7 @@ Name addRobotTable(Scene& scene, const Rig& rig, bool bzzt) {
         return tableName;
     }
     AnimTable table(AnimTableBuilder::Fodder);
-    for (const RobotMove& move : robotMoves) {
+    for (const ClipMove& move : robotMoves) {
         const auto motion = move.motion;
         const float length = move.seconds;
         const std::string clipName = std::string(bzzt ? "BZZT " : "FODDER ") + move.state;
@@ -378,7 +373,7 @@ Mesh critterBody() {
 // The heavier kinds: the Hammer, the Zez-Ira, the V-Evuv and the Zudiduz. Their tables are their
 // own, with the shared moves above and those of being stunned, carried and roped.
 
-constexpr RobotMove caughtMoves[] = {
+constexpr ClipMove caughtMoves[] = {
     {anim_state::hurtSmash01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnY(Body, 360.0f * time / 0.5f); }},
     {anim_state::stunBegin01, 0.3f,
@@ -442,12 +437,12 @@ void swingMallet(Pose& pose, float time, float length) {
         .turnX(ShoulderRight, -80.0f * reach);
 }
 
-constexpr RobotMove hammerMoves[] = {{anim_state::attack01, 2.0f, swingMallet}};
+constexpr ClipMove hammerMoves[] = {{anim_state::attack01, 2.0f, swingMallet}};
 
 // The barrel lifts, and kicks at each blob, in the three windows of the model.
 constexpr float blobKicks[] = {0.25f, 0.55f, 0.85f};
 
-constexpr RobotMove zivZivMoves[] = {
+constexpr ClipMove zivZivMoves[] = {
     {anim_state::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 1.0f, 0.03f);
@@ -501,7 +496,7 @@ void whirl(Pose& pose, float degrees, float lowered = 1.0f) {
 
 constexpr float whirlTurnSeconds = 0.5f;
 
-constexpr RobotMove gloveMoves[] = {
+constexpr ClipMove gloveMoves[] = {
     {anim_state::attackBegin01, 1.0f,
      [](Pose& pose, float time, float length) {
          // Speeding up to a turn every half second.
@@ -517,7 +512,7 @@ constexpr RobotMove gloveMoves[] = {
      }},
 };
 
-constexpr RobotMove monsoonMoves[] = {
+constexpr ClipMove monsoonMoves[] = {
     {anim_state::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
     {anim_state::alertMove01, 1.0f,
@@ -538,7 +533,7 @@ constexpr RobotMove monsoonMoves[] = {
 };
 
 // The Doraro-Zoru dozes slumped, breathing slowly, and stands up straight to beam.
-constexpr RobotMove doraroMoves[] = {
+constexpr ClipMove doraroMoves[] = {
     {anim_state::idle01, 3.0f,
      [](Pose& pose, float time, float) {
          const float breath = std::sin(turn * time / 3.0f);
@@ -572,7 +567,7 @@ void handsAtRest(Pose& pose) {
 
 // Its throw swings the left hand up and over, letting go in the second window of the model; its
 // swing brings both hands round in front of it.
-constexpr RobotMove rirMoves[] = {
+constexpr ClipMove rirMoves[] = {
     {anim_state::attack02, 1.0f,
      [](Pose& pose, float time, float) {
          const float up = std::clamp(time / 0.45f, 0.0f, 1.0f);
@@ -613,7 +608,7 @@ void puppyLights(Pose& pose) {
     pose.move(WristLeft, puppyTail - rigBones[WristLeft].at);
 }
 
-constexpr RobotMove puppyMoves[] = {
+constexpr ClipMove puppyMoves[] = {
     {anim_state::alertIdle01, 0.5f,
      [](Pose& pose, float time, float) { bob(pose, time, 0.5f, 0.03f); }},
     // One loop is the whole dash, which brings it from where it lands to the player.
@@ -644,7 +639,7 @@ constexpr RobotMove puppyMoves[] = {
 constexpr float chuckHang = 0.5f;
 constexpr float bombThrows[] = {0.28f, 0.58f, 0.88f};
 
-constexpr RobotMove chuckMoves[] = {
+constexpr ClipMove chuckMoves[] = {
     {anim_state::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
     {anim_state::alertMove01, 0.6f,
@@ -666,7 +661,7 @@ struct HeavyTable {
     RobotKind kind;
     AnimTableBuilder builder;
     const char* name;
-    std::span<const RobotMove> moves;
+    std::span<const ClipMove> moves;
     /// What every move of the kind does besides, to place the bones that it uses.
     void (*settle)(Pose& pose) = nullptr;
 };
@@ -696,7 +691,7 @@ Name addHeavyTable(Scene& scene, const Rig& rig, RobotKind kind) {
         return tableName;
     }
     AnimTable table(row.builder);
-    const auto add = [&](const RobotMove& move) {
+    const auto add = [&](const ClipMove& move) {
         const auto motion = move.motion;
         const float length = move.seconds;
         const auto settle = row.settle;
@@ -709,20 +704,20 @@ Name addHeavyTable(Scene& scene, const Rig& rig, RobotKind kind) {
                                   });
         table.play(move.state, clip);
     };
-    const auto replaced = [&](const RobotMove& move) {
-        return std::ranges::any_of(row.moves, [&](const RobotMove& own) {
+    const auto replaced = [&](const ClipMove& move) {
+        return std::ranges::any_of(row.moves, [&](const ClipMove& own) {
             return std::string_view(own.state) == move.state;
         });
     };
-    for (const std::span<const RobotMove> moves :
-         {std::span<const RobotMove>(robotMoves), std::span<const RobotMove>(caughtMoves)}) {
-        for (const RobotMove& move : moves) {
+    for (const std::span<const ClipMove> moves :
+         {std::span<const ClipMove>(robotMoves), std::span<const ClipMove>(caughtMoves)}) {
+        for (const ClipMove& move : moves) {
             if (!replaced(move)) {
                 add(move);
             }
         }
     }
-    for (const RobotMove& move : row.moves) {
+    for (const ClipMove& move : row.moves) {
         add(move);
     }
     return table.addTo(scene, tableName);

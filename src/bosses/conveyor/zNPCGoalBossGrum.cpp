@@ -389,7 +389,7 @@ void StopFreezeBreath() {
     }
 }
 
-// Idle.
+// Idle, and the facing that it shares with taunt and hit.
 
 GoalStep zNPCGoalBossGrumIdle::Enter(float dt, void* ctxt) {
     zNPCBGrumbo& boss = bossOf(*this);
@@ -399,7 +399,7 @@ GoalStep zNPCGoalBossGrumIdle::Enter(float dt, void* ctxt) {
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
-GoalRequest zNPCGoalBossGrumIdle::Process(float dt, void* ctxt) {
+GoalRequest zNPCGoalBossGrumFacing::Process(float dt, void* ctxt) {
     timer += dt;
     facePlayer(bossOf(*this), quarterTurn, dt);
     return zNPCGoalCommon::Process(dt, ctxt);
@@ -437,12 +437,6 @@ GoalStep zNPCGoalBossGrumTaunt::Enter(float dt, void* ctxt) {
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
-GoalRequest zNPCGoalBossGrumTaunt::Process(float dt, void* ctxt) {
-    timer += dt;
-    facePlayer(bossOf(*this), quarterTurn, dt);
-    return zNPCGoalCommon::Process(dt, ctxt);
-}
-
 GoalRequest grumbo::tauntCB(xGoal* goal, void*, float dt, void*) {
     zNPCBGrumbo& boss = bossOf(*goal);
     if (controlOff()) {
@@ -473,12 +467,6 @@ GoalStep zNPCGoalBossGrumHit::Enter(float dt, void* ctxt) {
 GoalStep zNPCGoalBossGrumHit::Exit(float dt, void* ctxt) {
     setBoundsSolid(bossOf(*this), true);
     return zNPCGoalCommon::Exit(dt, ctxt);
-}
-
-GoalRequest zNPCGoalBossGrumHit::Process(float dt, void* ctxt) {
-    timer += dt;
-    facePlayer(bossOf(*this), quarterTurn, dt);
-    return zNPCGoalCommon::Process(dt, ctxt);
 }
 
 GoalRequest grumbo::hitCB(xGoal* goal, void*, float dt, void*) {

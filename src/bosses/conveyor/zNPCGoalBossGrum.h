@@ -7,36 +7,37 @@
 #include "npc/goals/zNPCGoalCommon.h"
 #include "platform/base/vectors.h"
 
-class zNPCGoalBossGrumIdle : public zNPCGoalCommon {
+/// The goals in which it stands where it is and turns to face the player.
+class zNPCGoalBossGrumFacing : public zNPCGoalCommon {
 public:
     float timer = 0.0f;
 
     using zNPCGoalCommon::zNPCGoalCommon;
 
-    GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 };
 
-class zNPCGoalBossGrumTaunt : public zNPCGoalCommon {
+class zNPCGoalBossGrumIdle : public zNPCGoalBossGrumFacing {
 public:
-    float timer = 0.0f;
-
-    using zNPCGoalCommon::zNPCGoalCommon;
+    using zNPCGoalBossGrumFacing::zNPCGoalBossGrumFacing;
 
     GoalStep Enter(float dt, void* ctxt) override;
-    GoalRequest Process(float dt, void* ctxt) override;
+};
+
+class zNPCGoalBossGrumTaunt : public zNPCGoalBossGrumFacing {
+public:
+    using zNPCGoalBossGrumFacing::zNPCGoalBossGrumFacing;
+
+    GoalStep Enter(float dt, void* ctxt) override;
 };
 
 /// A point lost: the player passes through the bounds while it lasts.
-class zNPCGoalBossGrumHit : public zNPCGoalCommon {
+class zNPCGoalBossGrumHit : public zNPCGoalBossGrumFacing {
 public:
-    float timer = 0.0f;
-
-    using zNPCGoalCommon::zNPCGoalCommon;
+    using zNPCGoalBossGrumFacing::zNPCGoalBossGrumFacing;
 
     GoalStep Enter(float dt, void* ctxt) override;
     GoalStep Exit(float dt, void* ctxt) override;
-    GoalRequest Process(float dt, void* ctxt) override;
 };
 
 /// One glob, aimed where the player will be when it lands.

@@ -80,11 +80,13 @@ enum class NCINFlag : u32 {
 };
 
 /// `closing` is true for the last call, which releases what the effect holds and sets Finished.
-using NCINUpdateCB = void (*)(const zCutsceneMgr* manager, NCINEntry* entry, bool closing);
+using NCINUpdate = void(const zCutsceneMgr* manager, NCINEntry* entry, bool closing);
+using NCINUpdateCB = NCINUpdate*;
 
 /// For each animated model, once its matrices are evaluated: its frame and its bones.
-using NCINModelCB = void (*)(const zCutsceneMgr* manager, NCINEntry* entry, RpAtomic* model,
-                             xMat4x3* matrices, u32 modelOrdinal, u32 dataIndex);
+using NCINModel = void(const zCutsceneMgr* manager, NCINEntry* entry, RpAtomic* model,
+                       xMat4x3* matrices, u32 modelOrdinal, u32 dataIndex);
+using NCINModelCB = NCINModel*;
 
 /// Once after every model is drawn.
 using NCINRenderCB = void (*)(const zCutsceneMgr* manager, NCINEntry* entry);

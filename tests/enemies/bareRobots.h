@@ -8,7 +8,9 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
+#include "sample/characters/robots.h"
 
+#include <span>
 #include <string>
 
 struct BareRobot {
@@ -38,4 +40,17 @@ inline void addBareRobot(authoring::Scene& scene, const BareRobot& robot) {
                            .sphereBound(0.5f)
                            .addTo(scene, std::string(robot.name) + " MODEL");
     scene.npc(robot.name, model).at({robot.x, 0, 12}).follows(home);
+}
+
+/// A bare robot of a kind whose table comes with the sample's model of that kind.
+struct BareKind {
+    BareRobot robot;
+    sample::RobotKind kind;
+};
+
+inline void addBareKinds(authoring::Scene& scene, std::span<const BareKind> kinds) {
+    for (const BareKind& kind : kinds) {
+        sample::robotModel(scene, kind.kind);  // For its table.
+        addBareRobot(scene, kind.robot);
+    }
 }

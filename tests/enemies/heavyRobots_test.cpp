@@ -421,16 +421,11 @@ TEST(Zudiduz, DancesBetweenCornersAndSpitsOneCloudEveryTwoAndAHalfSeconds) {
 // Without them, the game goes on with stand-ins, and says so once for each robot.
 TEST(HeavyRobots, AModelWithoutTheirBonesOrVerticesIsNamed) {
     TestScene scene;
-    const struct {
-        BareRobot robot;
-        RobotKind kind;
-    } kinds[] = {{{"BARE HAMMER", npc_type_name::hammer, "HAMMER TABLE", -10}, RobotKind::Hammer},
-                 {{"BARE ZEZ-IRA", npc_type_name::tartar, "ZIVZIV TABLE", 0}, RobotKind::ZivZiv},
-                 {{"BARE V-EVUV", npc_type_name::glove, "GLOVE TABLE", 10}, RobotKind::Glove}};
-    for (const auto& kind : kinds) {
-        sample::robotModel(scene, kind.kind);  // For its table.
-        addBareRobot(scene, kind.robot);
-    }
+    const BareKind kinds[] = {
+        {{"BARE HAMMER", npc_type_name::hammer, "HAMMER TABLE", -10}, RobotKind::Hammer},
+        {{"BARE ZEZ-IRA", npc_type_name::tartar, "ZIVZIV TABLE", 0}, RobotKind::ZivZiv},
+        {{"BARE V-EVUV", npc_type_name::glove, "GLOVE TABLE", 10}, RobotKind::Glove}};
+    addBareKinds(scene, kinds);
     testing::internal::CaptureStderr();
     Game game(scene);
     const std::string complaints = testing::internal::GetCapturedStderr();

@@ -264,17 +264,12 @@ TEST(DoraroZoru, BeamsTheBallItShoves) {
 // robots' bad-data lines name each kind's missing bones and vertices, and every one fights on.
 TEST(LaterRobots, AModelWithoutTheirBonesOrVerticesIsNamedAndTheyFightOn) {
     TestScene scene;
-    const struct {
-        BareRobot robot;
-        RobotKind kind;
-    } kinds[] = {{{"BARE DORARO", npc_type_name::doraro, "DORARO TABLE", -15}, RobotKind::Doraro},
-                 {{"BARE RIR", npc_type_name::arfarf, "RIR TABLE", -5}, RobotKind::Rir},
-                 {{"BARE PUPPY", npc_type_name::arfdog, "PUPPY TABLE", 5}, RobotKind::Puppy},
-                 {{"BARE CHUCK", npc_type_name::chuck, "CHUCK TABLE", 15}, RobotKind::Chuck}};
-    for (const auto& kind : kinds) {
-        sample::robotModel(scene, kind.kind);  // For its table.
-        addBareRobot(scene, kind.robot);
-    }
+    const BareKind kinds[] = {
+        {{"BARE DORARO", npc_type_name::doraro, "DORARO TABLE", -15}, RobotKind::Doraro},
+        {{"BARE RIR", npc_type_name::arfarf, "RIR TABLE", -5}, RobotKind::Rir},
+        {{"BARE PUPPY", npc_type_name::arfdog, "PUPPY TABLE", 5}, RobotKind::Puppy},
+        {{"BARE CHUCK", npc_type_name::chuck, "CHUCK TABLE", 15}, RobotKind::Chuck}};
+    addBareKinds(scene, kinds);
     testing::internal::CaptureStderr();
     Game game(scene);
     const std::string complaints = testing::internal::GetCapturedStderr();

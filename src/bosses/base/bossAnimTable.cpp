@@ -34,7 +34,25 @@ xAnimTable* buildTable(const char* name, std::span<const char* const> names,
     return table;
 }
 
+template <class Anim>
+u32 pickAnim(std::span<const u32> hashes, std::span<const GoalAnimOf<Anim>> rows, GoalId goal) {
+    for (const GoalAnimOf<Anim>& row : rows) {
+        if (row.goal == goal) {
+            return row.anim == Anim::Unknown ? 0 : hashes[static_cast<int>(row.anim)];
+        }
+    }
+    return hashes[static_cast<int>(Anim::Idle01)];
+}
+
 }  // namespace
+
+u32 pickBossAnim(std::span<const BossGoalAnim> rows, GoalId goal) {
+    return pickAnim(g_hash_bossanim, rows, goal);
+}
+
+u32 pickSubBossAnim(std::span<const SubBossGoalAnim> rows, GoalId goal) {
+    return pickAnim(g_hash_subbanim, rows, goal);
+}
 
 xAnimTable* buildBossAnimTable(const char* name, std::span<const BossStateRow> states,
                                std::span<const BossTranRow> followUps, AnimTableBlends blends) {

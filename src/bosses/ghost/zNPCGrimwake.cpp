@@ -66,12 +66,7 @@ constexpr xBinaryCamera::Config bossCameraConfig =
     bossCameraConfigOf({.rest = {6, 3, 2}, .turnLimit = 30, .margin = -0.17453292f});
 
 /// The goal that each of the ghost's goals plays, by `AnimPick`.
-struct GoalAnim {
-    GoalId goal;
-    SubBossAnim anim;
-};
-
-constexpr GoalAnim goalAnims[] = {
+constexpr SubBossGoalAnim goalAnims[] = {
     {GoalId::GrimwakeNil, SubBossAnim::Unknown},
     {GoalId::GrimwakeDamage, SubBossAnim::Unknown},
     {GoalId::GrimwakeDeath, SubBossAnim::Unknown},
@@ -251,12 +246,7 @@ u32 zNPCGrimwake::AnimPick(GoalId goal, GoalSpot, xGoal*) {
     if (goal == GoalId::GrimwakePostFlame) {
         return subBossAnimHash(hit ? SubBossAnim::Fidget01 : SubBossAnim::Fidget03);
     }
-    for (const GoalAnim& row : goalAnims) {
-        if (row.goal == goal) {
-            return row.anim == SubBossAnim::Unknown ? 0 : subBossAnimHash(row.anim);
-        }
-    }
-    return subBossAnimHash(SubBossAnim::Idle01);
+    return pickSubBossAnim(goalAnims, goal);
 }
 
 // The fight's flow.

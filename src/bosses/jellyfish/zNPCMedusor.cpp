@@ -38,16 +38,11 @@ constexpr float shadowCastDistance = 4.5f;
 constexpr float shadowCacheRadius = 9.0f;
 constexpr float shadowRasterRadius = 9.1f;
 
-struct GoalAnim {
-    GoalId goal;
-    SubBossAnim anim;
-};
-
 /// What each goal plays; the bored goal picks one of `bored_anims` instead.
-constexpr GoalAnim goalAnims[] = {
-    {GoalId::QMIdle, SubBossAnim::Idle01},          {GoalId::QMSpawnKids, SubBossAnim::SpawnKids01},
-    {GoalId::QMTaunt, SubBossAnim::Taunt01},        {GoalId::QMShockGround, SubBossAnim::AttackWindup01},
-    {GoalId::QMDamage, SubBossAnim::Damage01},      {GoalId::QMDeath, SubBossAnim::Unknown},
+constexpr SubBossGoalAnim goalAnims[] = {
+    {GoalId::QMIdle, SubBossAnim::Idle01},     {GoalId::QMSpawnKids, SubBossAnim::SpawnKids01},
+    {GoalId::QMTaunt, SubBossAnim::Taunt01},   {GoalId::QMShockGround, SubBossAnim::AttackWindup01},
+    {GoalId::QMDamage, SubBossAnim::Damage01}, {GoalId::QMDeath, SubBossAnim::Unknown},
 };
 
 constexpr SubBossAnim bored_anims[] = {SubBossAnim::Idle02, SubBossAnim::Idle03};
@@ -244,12 +239,7 @@ u32 zNPCMedusor::AnimPick(GoalId goal, GoalSpot, xGoal*) {
         const int pick = range_limit(saturate<int>(2.0f * medusor::randomUnit()), 0, 1);
         return subBossAnimHash(bored_anims[pick]);
     }
-    for (const GoalAnim& row : goalAnims) {
-        if (row.goal == goal) {
-            return row.anim == SubBossAnim::Unknown ? 0 : subBossAnimHash(row.anim);
-        }
-    }
-    return subBossAnimHash(SubBossAnim::Idle01);
+    return pickSubBossAnim(goalAnims, goal);
 }
 
 GoalId zNPCMedusor::activeGoal() const {

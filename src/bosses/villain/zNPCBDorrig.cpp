@@ -112,12 +112,7 @@ constexpr BossTranRow dorrigTransitions[] = {
     {AttackBomb, StunBegin, false},
 };
 
-struct GoalAnim {
-    GoalId goal;
-    BossAnim anim;
-};
-
-constexpr GoalAnim goalAnims[] = {
+constexpr BossGoalAnim goalAnims[] = {
     {GoalId::BDorrigTaunt, Taunt01},        {GoalId::BDorrigMove, Move},
     {GoalId::BDorrigStun, StunBegin},       {GoalId::BDorrigFall, StunBegin},
     {GoalId::BDorrigDizzy, StunBegin},      {GoalId::BDorrigBeam, AttackBeamBegin},
@@ -316,12 +311,7 @@ void zNPCBDorrig::RenderExtraPostParticles() {
 }
 
 u32 zNPCBDorrig::AnimPick(GoalId goal, GoalSpot, xGoal*) {
-    for (const GoalAnim& row : goalAnims) {
-        if (row.goal == goal) {
-            return bossAnimHash(row.anim);
-        }
-    }
-    return bossAnimHash(Idle01);
+    return pickBossAnim(goalAnims, goal);
 }
 
 GoalId zNPCBDorrig::activeGoal() const {

@@ -21,6 +21,7 @@
 #include "render/anim/xAnimTable.h"
 #include "sample/characters/robots.h"
 #include "tests/enemies/bareRobots.h"
+#include "tests/enemies/robotYard.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
@@ -30,42 +31,6 @@ namespace {
 using namespace authoring;
 using ::Button;
 using sample::RobotKind;
-
-constexpr xVec3 yardMiddle = {0, 0, 12};
-
-/// One robot at home in the middle of a yard of radius 9, and the player at its edge.
-struct Yard {
-    explicit Yard(RobotKind kind, float height = 0.0f) {
-        const xVec3 home = yardMiddle + xVec3{0, height, 0};
-        scene.movePoint("HOME").at(home).arena(9.0f);
-        sample::robot(scene, "ROBOT", kind, home, "HOME");
-    }
-
-    TestScene scene;
-};
-
-zNPCRobot& robotIn(const Game& game) {
-    return game.find<zNPCRobot>("ROBOT");
-}
-
-GoalId goalOf(const Game& game) {
-    return robotIn(game).psy_instinct->GIDOfActive();
-}
-
-bool takesUp(Game& game, GoalId wanted, float seconds) {
-    return game.runUntil([&] { return goalOf(game) == wanted; }, seconds);
-}
-
-/// The hazards of a kind in use, in pool order.
-std::vector<const NPCHazard*> hazardsOf(en_npchaz kind) {
-    std::vector<const NPCHazard*> found;
-    for (const NPCHazard& hazard : g_hazards) {
-        if (hazard.flags.has(HAZ_FLAG_INUSE) && hazard.kind == kind) {
-            found.push_back(&hazard);
-        }
-    }
-    return found;
-}
 
 /// The Hammer of the yard, once it has come for the player and begun to swing.
 zNPCGoalAttackHammer* firstSwing(Game& game) {

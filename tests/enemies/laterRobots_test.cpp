@@ -23,6 +23,7 @@
 #include "sample/characters/robots.h"
 #include "sample/pieces/rolling.h"
 #include "tests/enemies/bareRobots.h"
+#include "tests/enemies/robotYard.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/events/Event.h"
@@ -33,43 +34,6 @@ namespace {
 using namespace authoring;
 using ::Button;
 using sample::RobotKind;
-
-constexpr xVec3 yardMiddle = {0, 0, 12};
-constexpr float yardArena = 9.0f;
-
-/// One robot at home in the middle of a yard.
-struct Yard {
-    explicit Yard(RobotKind kind, float height = 0.0f, float arena = yardArena, float yaw = 0.0f) {
-        const xVec3 home = yardMiddle + xVec3{0, height, 0};
-        scene.movePoint("HOME").at(home).arena(arena);
-        sample::robot(scene, "ROBOT", kind, home, "HOME").facing(yaw);
-    }
-
-    TestScene scene;
-};
-
-template <class Robot = zNPCRobot>
-Robot& robotIn(const Game& game, const char* name = "ROBOT") {
-    return game.find<Robot>(name);
-}
-
-GoalId goalOf(const Game& game, const char* name = "ROBOT") {
-    return robotIn(game, name).psy_instinct->GIDOfActive();
-}
-
-bool takesUp(Game& game, GoalId wanted, float seconds, const char* name = "ROBOT") {
-    return game.runUntil([&] { return goalOf(game, name) == wanted; }, seconds);
-}
-
-std::vector<const NPCHazard*> hazardsOf(en_npchaz kind) {
-    std::vector<const NPCHazard*> found;
-    for (const NPCHazard& hazard : g_hazards) {
-        if (hazard.flags.has(HAZ_FLAG_INUSE) && hazard.kind == kind) {
-            found.push_back(&hazard);
-        }
-    }
-    return found;
-}
 
 float flatDistance(const xVec3& a, const xVec3& b) {
     return (a - b).horizontal().length();

@@ -106,8 +106,12 @@ xVec3 Patch::edge(float turns) const {
 
 bool Patch::contains(const xVec3& place, float margin) const {
     const xVec3 offset = (place - centre).horizontal();
-    const float turns = std::atan2(offset.x / width, offset.z / depth) / fullTurn;
-    return offset.length() + margin <= (edge(turns) - centre).length();
+    return offset.length() + margin <= (edge(turnsTo(place)) - centre).length();
+}
+
+float Patch::turnsTo(const xVec3& place) const {
+    const xVec3 offset = place - centre;
+    return std::atan2(offset.x / width, offset.z / depth) / fullTurn;
 }
 
 Mesh ground(const Patch& patch, std::string_view texture) {
@@ -191,7 +195,7 @@ xVec3 outwardAt(const Patch& patch, float turns) {
 
 }  // namespace
 
-Mesh scree(const Patch& patch, float floor, float from, float to) {
+Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace) {
     // A hero who backs into the bank stops at its riser, too high to walk up; its top rises more
     // gently than the line from his head back to the camera, which therefore passes over it.
     constexpr float riser = 0.75f;
@@ -201,30 +205,41 @@ Mesh scree(const Patch& patch, float floor, float from, float to) {
     constexpr float back = 0.6f;       ///< Within the cliff.
     constexpr float endLength = 3.0f;  ///< Over which the bank dwindles into the cliff at its ends.
     // Down the bank: the top's back, its middle, the riser's brow, its foot, under the ground.
-    constexpr int rows = 4;
+    constexpr int rows = 5;
+    constexpr int brow = 2;
+    const float from = patch.turnsTo(fromPlace);
+    float to = patch.turnsTo(toPlace);
+    if (to <= from) {
+        to += 1.0f;
+    }
     const float length = 1.6f * (patch.width + patch.depth) * (to - from);
     const int columns = countFor(length, groundSpacing, 2);
     const float endShare = std::min(0.5f, endLength / std::max(length, 0.001f));
-    const Mesh bank = sheet(columns, rows, [&](float u, float v) {
+    const auto pointAt = [&](float u, int row) {
         const float turns = from + (to - from) * u;
         const float reach = smoothStep(0.0f, endShare, u) * smoothStep(0.0f, endShare, 1.0f - u);
-        const float brow = back + (toe - back) * reach;
-        const float rise = riser * reach;
+        const float front = back + (toe - back) * reach;
         const auto onTop = [&](float across, float rough) {
-            return xVec2{across, rise + slope * (across - brow) + rough};
+            return xVec2{across, riser * reach + slope * (across - front) + rough};
         };
-        const xVec2 rowAt[rows + 1] = {
+        const xVec2 rowAt[rows] = {
             onTop(back, 0.0f),
-            onTop((back + brow) / 2, 0.05f * noise(turns * 40.0f, 0.0f, 4, seedOf(patch))),
-            onTop(brow, 0.0f),
-            {brow - riserLean, 0.0f},
-            {brow - riserLean - 0.1f, -0.3f},
+            onTop((back + front) / 2, 0.05f * noise(turns * 40.0f, 0.0f, 4, seedOf(patch))),
+            onTop(front, 0.0f),
+            {front - riserLean, 0.0f},
+            {front - riserLean - 0.1f, -0.3f},
         };
-        const xVec2 row = rowAt[std::lround(v * rows)];
         const xVec3 edge = patch.edge(turns);
-        return xVec3{edge.x, floor + row.y, edge.z} + outwardAt(patch, turns) * row.x;
-    });
-    return asRock(bank.insideOut(), floor + 2.0f, 2.0f);
+        return xVec3{edge.x, floor + rowAt[row].y, edge.z} + outwardAt(patch, turns) * rowAt[row].x;
+    };
+    const auto rowsFrom = [&](int first, int last) {
+        return sheet(columns, last - first, [&](float u, float v) {
+            return pointAt(u, first + static_cast<int>(std::lround(v * (last - first))));
+        });
+    };
+    // Turf on top, like the cliff's own, over a rock riser.
+    const Mesh top = rowsFrom(0, brow).insideOut().smoothed().tiled("moss", groundTile);
+    return top + asRock(rowsFrom(brow, rows - 1).insideOut(), floor + riser, 2.0f);
 }
 
 std::vector<xVec3> curveThrough(const std::vector<xVec3>& points, float spacing) {

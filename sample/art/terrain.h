@@ -17,6 +17,8 @@ struct Patch {
     /// The point of the outline that lies `turns` of a full circle from +Z toward +X.
     xVec3 edge(float turns) const;
     bool contains(const xVec3& place, float margin = 0.0f) const;
+    /// The turns at which the outline lies in the direction of the place, seen from the centre.
+    float turnsTo(const xVec3& place) const;
 };
 
 /// The top alone, in triangles small enough to hold baked shadows.
@@ -31,10 +33,10 @@ authoring::Mesh floatingIsle(const Patch& patch, std::string_view texture = "mos
 /// Cliffs that stand on the patch's outline and face inward, too high and steep to climb.
 authoring::Mesh valleyWall(const Patch& patch, float height);
 
-/// A bank of scree at the foot of the patch's valley wall, from `from` to `to` turns of its
-/// outline, on ground at height `floor`. It keeps a hero off the cliff, and the camera behind him
-/// sees over it.
-authoring::Mesh scree(const Patch& patch, float floor, float from, float to);
+/// A bank of scree at the foot of the patch's valley wall, on ground at height `floor`, from the
+/// outline toward `from` on to the outline toward `to`, with turns rising. It keeps a hero off the
+/// cliff, and the camera behind him sees over it.
+authoring::Mesh scree(const Patch& patch, float floor, const xVec3& from, const xVec3& to);
 
 /// A winding path through the points, lying just above them.
 authoring::Mesh trail(const std::vector<xVec3>& points, float width,

@@ -100,7 +100,10 @@ void addGhost(Scene& scene) {
 
 void addWayHome(Scene& scene, Landscape& land) {
     const float angle = 360.0f * homeTurns;
-    gateway(scene, land, "TO TOWN", ahead(ringCentre, angle, {0, 0, ringRadius + 4}), angle + 180,
+    const xVec3 gate = ahead(ringCentre, angle, {0, 0, ringRadius + 4});
+    // A bank round the cliffs' feet, parted behind the gate.
+    land.solid(scree(knoll, 0.0f, gate, gate));
+    gateway(scene, land, "TO TOWN", gate, angle + 180,
             {.scene = scene_code::town, .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"});
     scene.find<Trigger>("TO TOWN DOORWAY").disabled();
 }

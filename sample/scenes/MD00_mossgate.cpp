@@ -153,6 +153,30 @@ void plant(Landscape& land) {
     }
 }
 
+/// Banks at the cliffs' feet, on each level of the valley up to the lookout and the round house,
+/// which stand too near the cliffs for one. Each runs from the first place's side of the valley to
+/// the second's, the way that the outline turns from +Z toward +X.
+void addScree(Landscape& land) {
+    constexpr float east = valley.width / 2;
+    constexpr float west = -east;
+    constexpr float lowFront = lowTerrace.centre.z - lowTerrace.depth / 2;
+    constexpr float highFront = highTerrace.centre.z - highTerrace.depth / 2;
+    constexpr float shortOfTheLookout = lookout.centre.z - 8.0f;
+    const struct {
+        xVec3 from, to;
+        float floor;
+    } stretches[] = {
+        {{east, 0, lowFront}, {west, 0, lowFront}, 0.0f},  // round the valley's foot
+        {{east, 0, highFront}, {east, 0, lowFront}, lowTerrace.centre.y},
+        {{west, 0, lowFront}, {west, 0, highFront}, lowTerrace.centre.y},
+        {{west, 0, highFront}, {west, 0, shortOfTheLookout}, highTerrace.centre.y},
+        {{east, 0, shortOfTheLookout}, {east, 0, highFront}, highTerrace.centre.y},
+    };
+    for (const auto& stretch : stretches) {
+        land.solid(scree(valley, stretch.floor, stretch.from, stretch.to));
+    }
+}
+
 // The opening: the camera flies down the valley from the spatula, and meets Corvel running in.
 
 constexpr float arrivalTime = 4.0f;
@@ -234,6 +258,7 @@ void addMossgate(Disc& disc) {
 
     Landscape land(morning);
     land.solid(ground(valley) + valleyWall(valley, 15));
+    addScree(land);
     land.solid(plateau(lowTerrace, 1.4f));
     land.solid(plateau(highTerrace, 2.6f));
     addRibWalk(scene, land);

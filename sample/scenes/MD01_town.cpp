@@ -346,6 +346,8 @@ void addTown(Disc& disc) {
 
     Landscape land(afternoon);
     land.solid(ground(hollow) + valleyWall(hollow, 17));
+    // A bank round the cliffs' feet, parted behind the south gate.
+    land.solid(scree(hollow, 0.0f, southGate, southGate));
     addRoads(land);
     addRibs(land);
     addSquare(scene, land);

@@ -516,18 +516,28 @@ void plantWater(Landscape& land) {
     land.scatter(waterLilies, {{0, waterLevel, 70}, 56, 84, 6}, 70);
 }
 
-/// Banks at the cliffs' feet, wherever a shore meets them.
+/// Banks at the cliffs' feet, wherever a shore meets them. Each runs from the first place's side of
+/// the valley to the second's, the way that the outline turns from +Z toward +X.
 void addScree(Landscape& land) {
     struct Stretch {
-        float from, to;  ///< Turns of the valley's outline.
+        xVec3 from, to;
         float floor;
     };
+    constexpr float east = 30.0f;
+    constexpr float west = -east;
+    constexpr float nearShoreEnd = 28.0f;
+    constexpr float bluffFront = bluff.centre.z - bluff.depth / 2;
+    constexpr float farShoreFront = farShore.centre.z - farShore.depth / 2;
     constexpr Stretch shores[] = {
-        {0.321f, 0.6485f, 0.0f},  // the near shore, round its end to the bluff
-        {0.6485f, 0.679f, bluff.centre.y},
-        {0.162f, 0.182f, 0.0f},  // the frost bank, east and west
-        {0.818f, 0.838f, 0.0f},
-        {0.857f, 1.143f, 0.0f},  // the far shore, round its end
+        {{east, 0, nearShoreEnd}, {west, 0, bluffFront}, 0.0f},  // round the near shore's end
+        {{west, 0, bluffFront}, {west, 0, nearShoreEnd}, bluff.centre.y},
+        {{east, 0, frostBank.centre.z + frostBank.depth / 2},
+         {east, 0, frostBank.centre.z - frostBank.depth / 2},
+         0.0f},
+        {{west, 0, frostBank.centre.z - frostBank.depth / 2},
+         {west, 0, frostBank.centre.z + frostBank.depth / 2},
+         0.0f},
+        {{west, 0, farShoreFront}, {east, 0, farShoreFront}, 0.0f},  // round the far shore's end
     };
     for (const Stretch& shore : shores) {
         land.solid(scree(valley, shore.floor, shore.from, shore.to));

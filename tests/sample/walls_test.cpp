@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "player/zPlayerRecord.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
@@ -11,29 +13,42 @@
 namespace {
 
 struct Backing {
+    const char* scene;
     const char* what;
     xVec3 from;  ///< On the ground, a few steps short of the cliff.
     float yaw;   ///< Facing away from it, so that the camera stands between him and it.
 };
 
-constexpr Backing mirelake[] = {
-    {"the west cliff by the rubble", {-18, 0, 1}, 90},
-    {"the east cliff by the start", {18, 0, 3}, 270},
-    {"the east cliff toward the gate", {17, 0, -6}, 300},
-    {"the west cliff at the frost bank", {-22, 0, 119}, 90},
-    {"the east cliff at the far shore", {18, 0, 150}, 270},
+constexpr Backing backings[] = {
+    {sample::scene_code::mossgate, "the valley's foot", {0, 0, -4}, 0},
+    {sample::scene_code::mossgate, "the west cliff by the cottage", {-6, 0, 2}, 90},
+    {sample::scene_code::mossgate, "the east cliff", {6, 0, 3}, 270},
+    {sample::scene_code::town, "the cliff west of the south gate", {-14, 0, -10}, 60},
+    {sample::scene_code::town, "the cliff by the Works' gate", {20, 0, -8}, 300},
+    {sample::scene_code::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90},
+    {sample::scene_code::mirelake, "the east cliff by the start", {18, 0, 3}, 270},
+    {sample::scene_code::mirelake, "the east cliff toward the gate", {17, 0, -6}, 300},
+    {sample::scene_code::mirelake, "the west cliff at the frost bank", {-22, 0, 119}, 90},
+    {sample::scene_code::mirelake, "the east cliff at the far shore", {18, 0, 150}, 270},
+    {sample::scene_code::graveyard, "the west cliff", {-10, 0, 4}, 90},
+    {sample::scene_code::graveyard, "the knoll's foot", {0, 0, -3}, 0},
 };
 
 /// What the camera keeps between itself and his head when nothing is in its way.
 constexpr float usualDistance = 5.0f;
 
-TEST(Walls, GrumboBackedIntoMirelakesCliffsStaysInThePicture) {
-    Game game({.scene = sample::scene_code::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
+class Walls : public testing::TestWithParam<const char*> {};
+
+TEST_P(Walls, GrumboBackedIntoTheCliffsStaysInThePicture) {
+    Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_TRUE(settle(game, 30));
     game.tap(Button::Left);
     ASSERT_TRUE(settle(game));
     ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
-    for (const Backing& backing : mirelake) {
+    for (const Backing& backing : backings) {
+        if (std::string_view(backing.scene) != GetParam()) {
+            continue;
+        }
         game.placePlayer(backing.from, backing.yaw);
         ASSERT_TRUE(settle(game)) << backing.what;
         game.holdStick({0, -1});
@@ -50,5 +65,10 @@ TEST(Walls, GrumboBackedIntoMirelakesCliffsStaysInThePicture) {
         game.picture(std::string("grumbo backed into ") + backing.what);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sample, Walls,
+                         testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
+                                         sample::scene_code::mirelake,
+                                         sample::scene_code::graveyard));
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The Bathhouse, behind a door beside Mirelake's jetty: a tiled hall open to the evening sky, with a
-// round shower cubicle in the middle where a giant jellyfish hovers in its shower cap. Crossing the
-// gap in its curtain starts the fight; Corvel's bubble missile, or a blow while it lies low after a
-// slam, costs it a life. Its spatula then appears in the cubicle and the way back opens.
+// The Bathhouse, behind a door beside Mirelake's jetty: a tiled hall open to the evening sky, with
+// a round shower cubicle in the middle where a giant jellyfish hovers in its shower cap. Crossing
+// the gap in its curtain starts the fight; Corvel's bubble missile, or a blow while it lies low
+// after a slam, costs it a life. Its spatula then appears in the cubicle and the way back opens.
 
 #include <cmath>
 
@@ -48,7 +48,9 @@ constexpr Daylight steamyEvening = {
 };
 
 constexpr const char* tileTexture = "bath_tiles";
-constexpr float wallHeight = 5.0f;
+/// The hall has no roof: the walls stand above the ledge that a hero knocked up by a hit at the
+/// top of a double jump could grab.
+constexpr float wallHeight = 10.0f;
 constexpr float wallThickness = 1.0f;
 constexpr float doorHalfWidth = 2.5f;
 
@@ -95,7 +97,8 @@ void addCubicle(Landscape& land) {
     const Mesh tray = cylinder(cubicleRadius + 0.3f, 0.04f, 32).painted(rgb(0xD8ECF0));
     land.put({.decor = tray}, home);
     constexpr float railHeight = 7.6f;
-    const Mesh rail = torus(cubicleRadius, 0.06f, 40).moved({0, railHeight, 0}).painted(rgb(0xC8C8D0));
+    const Mesh rail =
+        torus(cubicleRadius, 0.06f, 40).moved({0, railHeight, 0}).painted(rgb(0xC8C8D0));
     Mesh posts;
     for (const float side : {-1.0f, 1.0f}) {
         posts += cylinder(0.08f, railHeight, 8).moved({side * cubicleRadius, 0, 0});

@@ -5,6 +5,7 @@
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zGlobals.h"
 
 namespace {
 
@@ -17,6 +18,41 @@ TEST(Bathhouse, ItsShutDoorKeepsAPlayerWhoWalksAtItInTheHall) {
     const xVec3 stoppedAt = game.playerPosition();
     EXPECT_GT(stoppedAt.z, -halfDepth - 1.0f) << "through the south wall";
     EXPECT_GT(stoppedAt.y, -0.5f) << "off the floor";
+}
+
+/// The hall has no roof, so its walls must stand above any ledge that a hero can grab. A hit that
+/// knocks one up at the top of a double jump from the tub takes him higher than this.
+TEST(Bathhouse, NoHeroGrabsTheTopOfItsWalls) {
+    using namespace sample::bathhouse;
+    constexpr float highestReach = 8.5f;
+    constexpr float offTheWall = 0.8f;
+    Game game({.scene = sample::scene_code::bathhouse});
+    struct WallPoint {
+        xVec3 at;
+        xVec3 outward;
+    };
+    const WallPoint walls[] = {{{-halfWidth, 0, -8}, -g_X3},
+                               {{halfWidth, 0, 8}, g_X3},
+                               {{6, 0, halfDepth}, g_Z3},
+                               {{-8, 0, -halfDepth}, -g_Z3},
+                               {{-halfWidth + 0.5f, 0, -halfDepth}, -g_Z3}};
+    for (const Character who : {Character::Corvel, Character::Grumbo, Character::Tewla}) {
+        gCurrentPlayer = who;
+        game.runSeconds(0.1f);
+        for (const auto& [wall, outward] : walls) {
+            SCOPED_TRACE(testing::Message() << "character " << static_cast<int>(who) << " at "
+                                            << wall.x << ", " << wall.z);
+            game.placePlayer(wall - outward * offTheWall + g_Y3 * highestReach);
+            game.steer(outward);
+            game.runSeconds(3.0f);
+            game.holdStick({});
+            game.runSeconds(1.0f);
+            const xVec3 at = game.playerPosition();
+            EXPECT_LT(std::abs(at.x), halfWidth);
+            EXPECT_LT(std::abs(at.z), halfDepth);
+            EXPECT_NEAR(at.y, 0.0f, 0.1f) << "not back on the floor";
+        }
+    }
 }
 
 }  // namespace

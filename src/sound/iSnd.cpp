@@ -190,12 +190,23 @@ xSndVoiceInfo* iSndFindFreeVoice(u32 priority, SoundPlayFlags flags, const void*
 }
 
 u32 iSndPlay(xSndVoiceInfo* voice) {
-    return voiceBehind(*voice).start() ? voice->handle : 0;
+    PlatformVoice& platformVoice = voiceBehind(*voice);
+    platformVoice.setStereoSide(StereoSide::Centre);
+    return platformVoice.start() ? voice->handle : 0;
 }
 
 void iSndStartStereo(u32 left, u32 right, float pitch) {
-    iSndSetPitch(left, pitch);
-    iSndSetPitch(right, pitch);
+    const std::pair<u32, StereoSide> channels[] = {{left, StereoSide::Left},
+                                                   {right, StereoSide::Right}};
+    const InterruptsMasked masked;
+    for (const auto& [handle, side] : channels) {
+        if (PlatformVoice* voice = findConsoleVoice(handle)) {
+            voice->setStereoSide(side);
+            voice->setPitch(pitch);
+        }
+    }
+    // At its side from its first sample: a pan that moves once it sounds is heard as a click.
+    MIXUpdateSettings();
 }
 
 void iSndStop(u32 handle) {

@@ -52,6 +52,7 @@ xSndVoiceInfo* iSndFindFreeVoice(u32 priority, SoundPlayFlags flags, const void*
 /// Starts the voice that `iSndFindFreeVoice` gave. Returns its handle, or 0.
 u32 iSndPlay(xSndVoiceInfo* voice);
 
+/// Sets both voices going at `pitch`, and places them as the two channels of one sound.
 void iSndStartStereo(u32 left, u32 right, float pitch);
 void iSndStop(u32 handle);
 void iSndPause(u32 handle, bool pause);

@@ -155,7 +155,9 @@ u32 xSndPlay3DFade(u32 id, float volume, float pitch, u32 priority, SoundPlayFla
                    const xVec3* pos, float innerRadius, float outerRadius, sound_category category,
                    float delay, float fadeTime);
 
-/// Lets two voices that were started at `xSndPitchHeld` go together.
+/// Lets two voices that were started at `xSndPitchHeld` go together, as the left and the right
+/// channel of one sound. Two that already play at `pitch` are only placed. A stereo sound is two
+/// mono ones, at the same rate and of the same length, so that they stay together.
 void xSndStartStereo(u32 left, u32 right, float pitch);
 
 // Control.

@@ -35,6 +35,7 @@ struct Situation {
 
 struct Slot {
     u32 handle = 0;
+    u32 rightHandle = 0;  ///< 0 while the track plays in mono.
     u32 soundID = 0;
     float trackVolume = 0.0f;
     u32 handleGivenVolume = 0;
@@ -128,16 +129,36 @@ u32 slotNumberOf(const Slot& slot) {
 
 /// The slot's number goes with the flags, as a multiple of 0x800. A 2D voice never reads that
 /// flag as a followed position.
-u32 playTrack(const Slot& slot, u32 soundID, float trackVolume, float pitch) {
+u32 playChannel(const Slot& slot, u32 soundID, float trackVolume, float pitch) {
     SoundPlayFlags flags = {SoundFlag::Music, SoundFlag::OncePerParent, SoundFlag::Loop};
     flags.set(SoundFlag::PositionAsParent, slotNumberOf(slot) == 1);
     return xSndPlay(soundID, trackVolume, pitch, xSndPriorityHighest, flags, nullptr,
                     sound_category::Music, 0.0f);
 }
 
+/// Both channels start in the same frame, and so together. A right channel that does not start
+/// leaves the left one to play alone, in the centre.
+void playTrack(Slot& slot, u32 soundID, float trackVolume, float pitch) {
+    slot.handle = playChannel(slot, soundID, trackVolume, pitch);
+    slot.rightHandle = 0;
+    if (slot.handle != 0) {
+        slot.rightHandle = playChannel(slot, musicRightChannelID(soundID), trackVolume, pitch);
+    }
+    if (slot.rightHandle != 0) {
+        xSndStartStereo(slot.handle, slot.rightHandle, pitch);
+    }
+}
+
 void stopTrack(Slot& slot) {
     xSndStop(slot.handle);
+    xSndStop(slot.rightHandle);
     slot.handle = 0;
+    slot.rightHandle = 0;
+}
+
+void setTrackVolume(const Slot& slot, float trackVolume) {
+    xSndSetVol(slot.handle, trackVolume);
+    xSndSetVol(slot.rightHandle, trackVolume);
 }
 
 /// A track that does not start leaves the request pending, to be tried again in the next frame.
@@ -153,7 +174,7 @@ void zMusicDo(Slot& slot) {
     const float trackVolume = deep ? 0.7f : 1.0f;
 
     stopTrack(slot);
-    slot.handle = playTrack(slot, soundID, trackVolume, deep ? -12.0f : 0.0f);
+    playTrack(slot, soundID, trackVolume, deep ? -12.0f : 0.0f);
     if (slot.handle == 0) {
         return;
     }
@@ -192,7 +213,7 @@ void volume_update(float dt) {
     for (Slot& slot : sMusicTrack) {
         if (slot.handle != 0 &&
             (volume.current != before || slot.handle != slot.handleGivenVolume)) {
-            xSndSetVol(slot.handle, std::min(volume.current * slot.trackVolume, 1.0f));
+            setTrackVolume(slot, std::min(volume.current * slot.trackVolume, 1.0f));
             slot.handleGivenVolume = slot.handle;
         }
     }
@@ -260,7 +281,7 @@ void zMusicSetVolume(float target, float seconds) {
 
 void zMusicRefreshVolume() {
     for (const Slot& slot : sMusicTrack) {
-        xSndSetVol(slot.handle, volume.current);
+        setTrackVolume(slot, volume.current);
     }
 }
 
@@ -270,6 +291,7 @@ void zMusicPause() {
     }
     for (const Slot& slot : sMusicTrack) {
         xSndStop(slot.handle);
+        xSndStop(slot.rightHandle);
     }
 }
 
@@ -278,8 +300,14 @@ void zMusicUnpause(bool forget) {
         return;
     }
     for (Slot& slot : sMusicTrack) {
-        if (slot.handle != 0) {
-            slot.handle = forget ? 0 : playTrack(slot, slot.soundID, slot.trackVolume, 0.0f);
+        if (slot.handle == 0) {
+            continue;
+        }
+        if (forget) {
+            slot.handle = 0;
+            slot.rightHandle = 0;
+        } else {
+            playTrack(slot, slot.soundID, slot.trackVolume, 0.0f);
         }
     }
 }

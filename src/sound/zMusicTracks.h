@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
+#include "foundation/text/xStrHash.h"
 #include "platform/base/types.h"
 
 /// The tracks, as the PlayMusic event numbers them. The first ones are named for their levels.
@@ -62,4 +64,12 @@ inline constexpr std::array<const char*, musicTrackCount> musicTrackNames = {
 
 constexpr const char* musicTrackName(MusicTrack track) {
     return musicTrackNames[static_cast<s32>(track)];
+}
+
+/// A track in stereo is two sounds: the one of the track's name is its left channel, and this
+/// name's ending makes the name of its right one. A track without that second sound plays in mono.
+inline constexpr std::string_view musicRightChannelEnding = "_right";
+
+constexpr u32 musicRightChannelID(u32 trackID) {
+    return xStrHashCat(trackID, musicRightChannelEnding);
 }

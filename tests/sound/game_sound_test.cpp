@@ -116,10 +116,16 @@ protected:
     static constexpr float levelHertz = 200;
     static constexpr float slideHertz = 300;
     static constexpr float optionVolume = 0.7f;
+    /// The fairground's track is in stereo, with a tone of its own on each side.
+    static constexpr float fairLeftHertz = 250;
+    static constexpr float fairRightHertz = 350;
 
     MusicDirector() {
         addStream(tracks, musicTrackName(MusicTrack::SW), tone(levelHertz, 20));
         addStream(tracks, musicTrackName(MusicTrack::Slide), tone(slideHertz, 20));
+        const std::string fair = musicTrackName(MusicTrack::Calliope1);
+        addStream(tracks, fair, tone(fairLeftHertz, 20));
+        addStream(tracks, fair + std::string(musicRightChannelEnding), tone(fairRightHertz, 20));
         scene.dispatcher("DIRECTOR");
         game.emplace(GameOptions{.scene = scene.code(), .packages = {&scene, &tracks}});
         settleDown(*game);
@@ -172,6 +178,38 @@ TEST_F(MusicDirector, FadesAndPausesAndGivesANewTrackItsVolume) {
     const Heard resumed = settled(*game);
     EXPECT_NEAR(resumed.hertz(), slideHertz, 1);
     EXPECT_NEAR(resumed.volume(), 0.25f * optionVolume, 0.01f);
+}
+
+TEST_F(MusicDirector, PlaysATrackInStereoAtBothSidesThroughAPauseAndJoinsThemInMono) {
+    const auto expectStereo = [&](const char* when) {
+        const Heard heard = settled(*game);
+        EXPECT_NEAR(heard.left.hertz(), fairLeftHertz, 1) << when;
+        EXPECT_NEAR(heard.right.hertz(), fairRightHertz, 1) << when;
+        EXPECT_NEAR(heard.left.level(), optionVolume, mixerStep) << when;
+        EXPECT_NEAR(heard.right.level(), optionVolume, mixerStep) << when;
+    };
+    ask(MusicTrack::Calliope1);
+    expectStereo("at the start");
+    zMusicSetVolume(0.5f, 0.0f);
+    game->runSeconds(1.1f);
+    EXPECT_NEAR(settled(*game).right.level(), 0.5f * optionVolume, mixerStep);
+    zMusicSetVolume(1.0f, 0.0f);
+    game->runSeconds(1.1f);
+
+    zMusicPause();
+    EXPECT_EQ(settled(*game).volume(), 0.0f);
+    zMusicUnpause(false);
+    expectStereo("after a pause");
+
+    iSndStereo(false);
+    const Heard mono = settled(*game);
+    EXPECT_EQ(mono.left.samples, mono.right.samples);
+    EXPECT_NEAR(mono.volume(), 2 * optionVolume, 2 * mixerStep);
+    iSndStereo(true);
+    expectStereo("back in stereo");
+
+    zMusicKill();
+    EXPECT_EQ(settled(*game).volume(), 0.0f);
 }
 
 TEST_F(MusicDirector, AMissingTrackBlocksItsSlotAndADelayCountsOnlyInItsMode) {

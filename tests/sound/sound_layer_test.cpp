@@ -327,31 +327,111 @@ TEST_F(SoundLayer, ALoopingStreamStartsAgainAtOnceAndAFailedReadDoesNoHarm) {
     EXPECT_EQ(settled().volume(), 0.0f);
 }
 
-TEST_F(SoundLayer, TwoCutsceneTracksAreHeldAndThenPlayFromTheirBlocks) {
-    std::vector<Bytes> blocks = addMemoryStream(streaming, "track", tone(100, 4).fadeEnds(0.005f));
+TEST_F(SoundLayer, TwoCutsceneTracksAreHeldAndThenPlayFromTheirBlocksAtTheirSides) {
+    // Whole periods in their fades, which would otherwise bend them as sharply as a click does.
+    const float hertz[] = {100, 200};
+    std::vector<Bytes> blocks[2];
+    for (u32 index = 0; index < 2; ++index) {
+        const std::string name = "track " + std::to_string(index);
+        blocks[index] = addMemoryStream(streaming, name, tone(hertz[index], 4).fadeEnds(0.005f));
+    }
     powerOn();
     u32 handles[2];
-    for (u32& handle : handles) {
-        handle = xSndPlay(xStrHash("track"), 0.5f, xSndPitchHeld, xSndPriorityHighest,
-                          SoundFlag::MemoryStream, nullptr, Cutscene, 0);
+    for (u32 index = 0; index < 2; ++index) {
+        handles[index] =
+            xSndPlay(xStrHash("track " + std::to_string(index)), 0.5f, xSndPitchHeld,
+                     xSndPriorityHighest, SoundFlag::MemoryStream, nullptr, Cutscene, 0);
     }
     std::size_t served[2] = {};
     const auto serve = [&] {
         for (u32 index = 0; index < 2; ++index) {
             auto& stream = static_cast<StreamVoice&>(iSndPlatformVoice(index));
-            if (stream.wantsMemoryBlock() && served[index] < blocks.size()) {
-                stream.takeMemoryBlock(blocks[served[index]++].view());
+            if (stream.wantsMemoryBlock() && served[index] < blocks[index].size()) {
+                stream.takeMemoryBlock(blocks[index][served[index]++].view());
             }
         }
     };
     EXPECT_EQ(listen(0.5f, serve).volume(), 0.0f);
 
     xSndStartStereo(handles[0], handles[1], 0.0f);
-    const Channel heard = listen(4.5f, serve).left;
-    EXPECT_NEAR(heard.sounding().seconds(), 4.0f, 0.003f);
-    EXPECT_NEAR(heard.sounding().level(), 1.0f, 0.01f);
-    EXPECT_LT(heard.sharpestKink(), slightestClick);
+    const Heard heard = listen(4.5f, serve);
+    const Channel sides[] = {heard.left.sounding(), heard.right.sounding()};
+    for (u32 index = 0; index < 2; ++index) {
+        EXPECT_NEAR(sides[index].seconds(), 4.0f, 0.003f);
+        EXPECT_NEAR(sides[index].level(), 0.5f, 0.01f);
+        EXPECT_NEAR(sides[index].hertz(), hertz[index], 0.5f);
+        EXPECT_LT(sides[index].sharpestKink(), slightestClick) << index;
+    }
+    // Each began with its track's first sample at the same time. Their tones first rise above
+    // silence a few samples apart; a voice that is late is late by an audio frame.
+    const auto startOf = [](const Channel& all, const Channel& sounding) {
+        return static_cast<float>(all.samples.size() - sounding.samples.size());
+    };
+    EXPECT_NEAR(startOf(heard.left, sides[0]), startOf(heard.right, sides[1]), 8);
     EXPECT_FALSE(xSndIDIsPlaying(handles[0]));
+}
+
+/// A beat on each side, a second apart, with a silent gap before it that shows where it starts.
+TEST_F(SoundLayer, TheChannelsOfALoopingStereoStreamStayTogetherAndMonoJoinsThem) {
+    constexpr float loopSeconds = 1.0f;
+    const float hertz[] = {300, 450};
+    for (u32 index = 0; index < 2; ++index) {
+        Wave beat = {Wave::fullRate};
+        beat.samples.resize(beat.samplesIn(loopSeconds / 2));
+        beat.add(tone(hertz[index], loopSeconds / 4).fadeEnds(0.002f), loopSeconds / 2);
+        beat.samples.resize(beat.samplesIn(loopSeconds));
+        addStream(streaming, "beat " + std::to_string(index), beat.loop(loopSeconds));
+    }
+    powerOn();
+    u32 handles[2];
+    for (u32 index = 0; index < 2; ++index) {
+        handles[index] = play(xStrHash("beat " + std::to_string(index)), SoundFlag::Loop);
+    }
+    xSndStartStereo(handles[0], handles[1], 0.0f);
+
+    // Where each beat begins: the first loud sample after a tenth of a second of quiet.
+    const auto onsetsOf = [](const Channel& channel) {
+        constexpr std::size_t quietBefore = Wave::fullRate / 10;
+        std::vector<std::size_t> onsets;
+        std::size_t quiet = quietBefore;
+        for (std::size_t at = 0; at < channel.samples.size(); ++at) {
+            const bool loud = std::abs(channel.samples[at]) > 0.01f;
+            if (loud && quiet >= quietBefore) {
+                onsets.push_back(at);
+            }
+            quiet = loud ? 0 : quiet + 1;
+        }
+        return onsets;
+    };
+    const Heard heard = listen(4.3f);
+    const std::vector<std::size_t> left = onsetsOf(heard.left);
+    const std::vector<std::size_t> right = onsetsOf(heard.right);
+    ASSERT_EQ(left.size(), 4u);
+    ASSERT_EQ(right.size(), 4u);
+    for (std::size_t beat = 0; beat < left.size(); ++beat) {
+        EXPECT_NEAR(static_cast<float>(left[beat]), static_cast<float>(right[beat]), 8) << beat;
+    }
+
+    // Three whole loops, from the first beat.
+    constexpr float beatShare = 0.25f;
+    const auto loops = [&](const Channel& channel) {
+        const auto first = channel.samples.begin() + static_cast<std::ptrdiff_t>(left[0]);
+        return Channel{{first, first + 3 * Wave::fullRate}};
+    };
+    EXPECT_NEAR(loops(heard.left).level(), beatShare, 0.01f);
+    EXPECT_NEAR(loops(heard.right).level(), beatShare, 0.01f);
+    const auto firstBeat = [&](const Channel& channel) {
+        const auto first = channel.samples.begin() + static_cast<std::ptrdiff_t>(left[0]);
+        return Channel{{first, first + Wave::fullRate / 5}};
+    };
+    EXPECT_NEAR(firstBeat(heard.left).hertz(), hertz[0], 1);
+    EXPECT_NEAR(firstBeat(heard.right).hertz(), hertz[1], 1);
+
+    iSndStereo(false);
+    listen(0.05f);
+    const Heard mono = listen(2.0f);
+    EXPECT_EQ(mono.left.samples, mono.right.samples);
+    EXPECT_NEAR(mono.left.level(), beatShare, 0.01f);
 }
 
 TEST_F(SoundLayer, VoicesRunOutAndAFailedStreamGivesItsOwnBack) {

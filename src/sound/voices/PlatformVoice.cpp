@@ -30,6 +30,19 @@ float gainAt(float distanceSq, const xSndVoiceInfo& voice) {
                      (voice.outerRadiusSq - voice.innerRadiusSq));
 }
 
+/// A channel of a stereo sound is heard at its side alone, in stereo.
+s32 panOf(StereoSide side) {
+    switch (side) {
+        case StereoSide::Left:
+            return MIXPanLeft;
+        case StereoSide::Right:
+            return MIXPanRight;
+        case StereoSide::Centre:
+            break;
+    }
+    return MIXPanCentre;
+}
+
 }  // namespace
 
 s32 iVolFromX(float volume) {
@@ -56,6 +69,13 @@ void PlatformVoice::suspend(bool suspended) {
 void PlatformVoice::setPitch(float semitones) {
     const float ratio = std::exp2(semitones / 12.0f) * info().sampleRate / AXOutputRate;
     AXSetVoiceSrcRatio(consoleVoice, saturate<u32>(65536.0f * ratio));
+}
+
+void PlatformVoice::setStereoSide(StereoSide place) {
+    side = place;
+    if (hasConsoleVoice() && !info().flags.has(SoundFlag::Positional)) {
+        iSndCalcVol();
+    }
 }
 
 bool PlatformVoice::acquire(u32 consolePriority) {
@@ -98,7 +118,7 @@ void PlatformVoice::iSndVolUpdate() {
 }
 
 void PlatformVoice::iSndCalcVol() {
-    applyMix(1.0f, MIXPanCentre);
+    applyMix(1.0f, panOf(side));
 }
 
 void PlatformVoice::iSndCalcVol3d() {

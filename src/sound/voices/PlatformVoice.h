@@ -5,6 +5,10 @@
 #include "platform/console/ax.h"
 #include "sound/iSnd.h"
 
+/// Where a 2D voice is heard. The two channels of a stereo sound are two voices, one at each side;
+/// any other 2D voice is in the centre.
+enum class StereoSide : u8 { Centre, Left, Right };
+
 /// What resident and stream voices have in common: the console voice that stands behind one of the
 /// sound layer's, with its mixer channel.
 class PlatformVoice {
@@ -33,6 +37,10 @@ public:
 
     void setPitch(float semitones);
 
+    /// Lasts until the sound layer starts another sound on the voice: a looping stream that starts
+    /// again keeps its side. The mix of a 2D voice follows at once.
+    void setStereoSide(StereoSide place);
+
     /// Volume and pan as for a 2D sound.
     void iSndCalcVol();
 
@@ -55,6 +63,7 @@ protected:
 
     AXVoice* consoleVoice = nullptr;
     u32 index = 0;  ///< Of the sound layer's voice.
+    StereoSide side = StereoSide::Centre;
 
 private:
     void iSndCalcVol3d();

@@ -115,7 +115,17 @@ std::vector<Tune::Step> Tune::stepsOf(std::string_view part) const {
     return steps;
 }
 
-void Tune::play(const Timbre& timbre, float level, std::string_view part, auto pitchesOf) {
+void Tune::place(const Wave& sound, float startTime, float level, float across) {
+    if (!(std::abs(across) <= 1.0f)) {
+        throw Error("a part of a tune is placed beyond the stereo field");
+    }
+    wave_.add(sound, startTime, level);
+    stereo_.left.add(sound, startTime, level * std::sqrt(1.0f - across));
+    stereo_.right.add(sound, startTime, level * std::sqrt(1.0f + across));
+}
+
+void Tune::play(const Timbre& timbre, float level, float across, std::string_view part,
+                auto pitchesOf) {
     constexpr float offBeatLevel = 0.8f;
     constexpr float heldShare = 0.9f;
 
@@ -128,21 +138,21 @@ void Tune::play(const Timbre& timbre, float level, std::string_view part, auto p
             if (isNew) {
                 note->second = synthesize(Note{timbre, 0.0f, length, hertzOf(pitch)});
             }
-            wave_.add(note->second, timeOf(step.start),
-                      step.start % 2 == 0 ? level : level * offBeatLevel);
+            place(note->second, timeOf(step.start),
+                  step.start % 2 == 0 ? level : level * offBeatLevel, across);
         }
     }
 }
 
-Tune& Tune::melody(const Timbre& timbre, float level, std::string_view notes) {
-    play(timbre, level, notes,
+Tune& Tune::melody(const Timbre& timbre, float level, std::string_view notes, float across) {
+    play(timbre, level, across, notes,
          [](const Step& step) { return std::vector{semitonesOf(step.word)}; });
     return *this;
 }
 
 Tune& Tune::accompany(const Timbre& timbre, float level, std::string_view lowest,
-                      std::string_view pattern) {
-    play(timbre, level, pattern, [this, floor = semitonesOf(lowest)](const Step& step) {
+                      std::string_view pattern, float across) {
+    play(timbre, level, across, pattern, [this, floor = semitonesOf(lowest)](const Step& step) {
         const Chord& chord = chords_[step.start / quaversPerBar()];
         const int root = floor + (chord.root + octave - floor % octave) % octave;
         std::vector<int> pitches;
@@ -154,10 +164,10 @@ Tune& Tune::accompany(const Timbre& timbre, float level, std::string_view lowest
     return *this;
 }
 
-Tune& Tune::beat(const Note& stroke, std::string_view pattern) {
+Tune& Tune::beat(const Note& stroke, std::string_view pattern, float across) {
     const Wave sound = synthesize(stroke);
     for (const Step& step : stepsOf(pattern)) {
-        wave_.add(sound, timeOf(step.start), step.word == "x" ? 1.0f : 0.5f);
+        place(sound, timeOf(step.start), step.word == "x" ? 1.0f : 0.5f, across);
     }
     return *this;
 }

@@ -14,6 +14,20 @@ void addScaled(float* output, const float* input, std::size_t count, float gain)
     }
 }
 
+float peakOf(const Wave& wave) {
+    float highest = 0.0f;
+    for (const float sample : wave.samples) {
+        highest = std::max(highest, std::abs(sample));
+    }
+    return highest;
+}
+
+void scale(Wave& wave, float gain) {
+    for (float& sample : wave.samples) {
+        sample *= gain;
+    }
+}
+
 }  // namespace
 
 std::size_t Wave::samplesIn(float time) const {
@@ -28,14 +42,7 @@ Wave& Wave::add(const Wave& other, float startTime, float gain) {
 }
 
 Wave& Wave::normalize(float peak) {
-    float highest = 0.0f;
-    for (const float sample : samples) {
-        highest = std::max(highest, std::abs(sample));
-    }
-    const float gain = divideOr(peak, highest, 1.0f);
-    for (float& sample : samples) {
-        sample *= gain;
-    }
+    scale(*this, divideOr(peak, peakOf(*this), 1.0f));
     return *this;
 }
 
@@ -76,6 +83,31 @@ float Wave::loudnessAt(float time, float window) const {
         energy += samples[index] * samples[index];
     }
     return std::sqrt(energy / (window * rate));
+}
+
+StereoWave& StereoWave::echo(float delay, float feedback) {
+    left.echo(delay, feedback);
+    right.echo(delay, feedback);
+    return *this;
+}
+
+StereoWave& StereoWave::loop(float length) {
+    left.loop(length);
+    right.loop(length);
+    return *this;
+}
+
+StereoWave& StereoWave::fadeEnds(float time) {
+    left.fadeEnds(time);
+    right.fadeEnds(time);
+    return *this;
+}
+
+StereoWave& StereoWave::normalize(float peak) {
+    const float gain = divideOr(peak, std::max(peakOf(left), peakOf(right)), 1.0f);
+    scale(left, gain);
+    scale(right, gain);
+    return *this;
 }
 
 }  // namespace authoring

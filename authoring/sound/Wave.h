@@ -36,4 +36,18 @@ struct Wave {
     float loudnessAt(float time, float window) const;
 };
 
+/// Two channels of one rate and length, which play together as the left and the right of one
+/// sound. Each step is done to both alike, so that they stay the same length.
+struct StereoWave {
+    Wave left;
+    Wave right;
+
+    StereoWave& echo(float delay, float feedback);
+    StereoWave& loop(float length);
+    StereoWave& fadeEnds(float time);
+
+    /// One scale for both, so that the higher of their peaks is `peak`: the balance stays.
+    StereoWave& normalize(float peak);
+};
+
 }  // namespace authoring

@@ -1,5 +1,7 @@
 #include "sample/audio/music.h"
 
+#include <cmath>
+
 #include "authoring/sound/SoundBank.h"
 #include "authoring/sound/Tune.h"
 #include "sample/audio/timbres.h"
@@ -11,6 +13,15 @@ namespace {
 using namespace authoring;
 using namespace timbres;
 
+// Places across the stereo field, as from in front of the band. The bass and the lead stay near
+// the middle; the other parts stand to either side of them.
+constexpr float farLeft = -0.8f;
+constexpr float left = -0.45f;
+constexpr float nearLeft = -0.2f;
+constexpr float nearRight = 0.2f;
+constexpr float right = 0.45f;
+constexpr float farRight = 0.8f;
+
 constexpr Note drum = {thud, 0.0f, 0.12f, 120.0f, -12.0f, 0.5f};
 constexpr Note brush = {rustle, 0.0f, 0.1f, 1800.0f, 0.0f, 0.2f};
 constexpr Note shaker = {rustle, 0.0f, 0.05f, 6500.0f, 0.0f, 0.09f};
@@ -21,6 +32,7 @@ struct Melody {
     const Timbre* timbre = nullptr;
     float level = 0.0f;
     const char* notes = "";
+    float across = 0.0f;  ///< As `Tune` places parts.
 };
 
 /// A part that follows the chords, as `Tune::accompany` reads it.
@@ -29,11 +41,13 @@ struct Part {
     float level = 0.0f;
     const char* lowest = "";
     const char* pattern = "";
+    float across = 0.0f;
 };
 
 struct Beat {
     const Note* stroke = nullptr;  ///< Null for none.
     const char* pattern = "";
+    float across = 0.0f;
 };
 
 /// A tune as data: the melody first, then the parts and the beats in order.
@@ -47,15 +61,15 @@ struct Score {
 
 Tune play(const Score& score) {
     Tune tune(score.metre, score.chords);
-    tune.melody(*score.melody.timbre, score.melody.level, score.melody.notes);
+    tune.melody(*score.melody.timbre, score.melody.level, score.melody.notes, score.melody.across);
     for (const Part& part : score.parts) {
         if (part.timbre) {
-            tune.accompany(*part.timbre, part.level, part.lowest, part.pattern);
+            tune.accompany(*part.timbre, part.level, part.lowest, part.pattern, part.across);
         }
     }
     for (const Beat& beat : score.beats) {
         if (beat.stroke) {
-            tune.beat(*beat.stroke, beat.pattern);
+            tune.beat(*beat.stroke, beat.pattern, beat.across);
         }
     }
     return tune;
@@ -69,10 +83,11 @@ constexpr Score lanternWaltz = {
                "A4 - C5 - F5 - | E5 - - D5 A4 - | D5 - F5 - Bb5 - | A5 - - G5 E5 - | "
                "F5 - A5 - C6 - | C6 - - A5 E5 - | D5 E5 F5 - D5 - | G5 - - - - . | "
                "A5 - - G5 F5 - | E5 - - D5 C5 - | D5 - F5 - Bb5 - | A5 - - - F5 - | "
-               "G5 - Bb5 - D5 - | E5 - G5 - C5 E5 | F5 - - - - - | . . . . C5 Bb4"},
-    .parts = {{&harp, 0.33f, "D3", "1 5 8 0 8 5"},
+               "G5 - Bb5 - D5 - | E5 - G5 - C5 E5 | F5 - - - - - | . . . . C5 Bb4",
+               nearLeft},
+    .parts = {{&harp, 0.33f, "D3", "1 5 8 0 8 5", left},
               {&bass, 0.45f, "D2", "1 - - - - ."},
-              {&pad, 0.07f, "F3", "358 - - - - -"}},
+              {&pad, 0.07f, "F3", "358 - - - - -", farRight}},
 };
 
 /// An amble through the town.
@@ -85,10 +100,11 @@ constexpr Score mossgateStroll = {
                "A5 G5 E5 C5 E5 - A4 - | D5 - - - . . D5 D5 | E5 - - G5 C6 - B5 - | "
                "A5 - F#5 - D5 - . . | D5 - - F#5 B5 - A5 - | G5 - E5 - B4 - . . | "
                "C5 E5 G5 - E5 G5 A5 - | F#5 - A5 - D5 - F#5 - | G5 - - - - - . . | "
-               ". . A4 B4 C5 - A4 -"},
-    .parts = {{&banjo, 0.13f, "E3", ". . 358 . . . 358 58"},
+               ". . A4 B4 C5 - A4 -",
+               nearLeft},
+    .parts = {{&banjo, 0.13f, "E3", ". . 358 . . . 358 58", right},
               {&bass, 0.55f, "E2", "1 - . . 5 - . . | 1 - . . 5 - 3 ."}},
-    .beats = {{&shaker, "x o x o x o x o"}, {&brush, ". . o . . . o ."}},
+    .beats = {{&shaker, "x o x o x o x o", farLeft}, {&brush, ". . o . . . o .", farRight}},
 };
 
 /// Skipping, out in the open.
@@ -101,11 +117,12 @@ constexpr Score meadowSkip = {
                "G5 . E5 . C5 D5 E5 G5 | A5 - - . E5 . . . | B5 - . F#5 B5 . A5 F#5 | "
                "G5 - . D5 G5 . F#5 E5 | F#5 . A5 . D5 . F#5 . | E5 - . C#5 A4 . . . | "
                "B4 D5 F#5 . B5 . A5 . | G5 . B5 . D6 . B5 . | A5 . E5 . C#5 . E5 . | "
-               "A5 . . . A4 B4 C#5 E5"},
-    .parts = {{&reed, 0.12f, "G3", "3 - - - 5 - - . | 8 - - 5 3 - - ."},
-              {&harp, 0.14f, "E3", ". 35 . 58 . 35 . 58"},
+               "A5 . . . A4 B4 C#5 E5",
+               nearRight},
+    .parts = {{&reed, 0.12f, "G3", "3 - - - 5 - - . | 8 - - 5 3 - - .", farLeft},
+              {&harp, 0.14f, "E3", ". 35 . 58 . 35 . 58", right},
               {&bass, 0.5f, "E2", "1 - . 1 5 - . 5"}},
-    .beats = {{&drum, "o . . . o . . ."}, {&block, ". . x . . . x . | . . x . . o x ."}},
+    .beats = {{&drum, "o . . . o . . ."}, {&block, ". . x . . . x . | . . x . . o x .", farRight}},
 };
 
 /// Steel pans by the water.
@@ -118,10 +135,12 @@ constexpr Score shoreCalypso = {
                "G5 . . D5 . B4 D5 . | C5 - - . . C5 D5 E5 | F5 . A5 C6 . A5 . F5 | "
                "G5 . B5 D6 . B5 . G5 | E5 . G5 B5 . G5 . E5 | A5 - - . E5 . C5 . | "
                "A5 A5 . F5 . C5 F5 . | G5 G5 . D5 . B4 D5 . | E5 . . G5 . . E5 . | "
-               "C5 - - - . . . ."},
-    .parts = {{&marimba, 0.17f, "E3", ". . 358 . . 358 . 58"},
+               "C5 - - - . . . .",
+               nearLeft},
+    .parts = {{&marimba, 0.17f, "E3", ". . 358 . . 358 . 58", farRight},
               {&bass, 0.55f, "E2", "1 - - 3 - - 5 -"}},
-    .beats = {{&shaker, "x o o x o o x o"}, {&block, "o . . o . . o . | . . o . o . . ."}},
+    .beats = {{&shaker, "x o o x o o x o", left},
+              {&block, "o . . o . . o . | . . o . o . . .", farLeft}},
 };
 
 /// Slow, and far away.
@@ -131,8 +150,10 @@ constexpr Score driftingDream = {
     .melody = {&flute, 0.4f,
                "B5 - - - G5 - | E5 - - G5 C6 - | B5 - - - D5 - | F#5 - - - A5 - | "
                "G5 - - B5 E6 - | D6 - C6 - G5 - | A5 - - - C6 - | B5 - - - D#5 - | "
-               "E5 - G5 - C6 - | A5 - - F#5 D5 - | E5 - - - - - | . . B4 - E5 G5"},
-    .parts = {{&chime, 0.25f, "A3", "1 5 0 8 5 3"}, {&pad, 0.16f, "E2", "180 - - - - -"}},
+               "E5 - G5 - C6 - | A5 - - F#5 D5 - | E5 - - - - - | . . B4 - E5 G5",
+               nearLeft},
+    .parts = {{&chime, 0.25f, "A3", "1 5 0 8 5 3", farRight},
+              {&pad, 0.16f, "E2", "180 - - - - -", left}},
 };
 
 /// A creaking minuet among the headstones.
@@ -143,9 +164,10 @@ constexpr Score graveyardMinuet = {
                "A4 - C5 E5 - A5 | G#5 - - E5 - . | F5 - A5 D5 - F5 | E5 - - B4 - . | "
                "C5 - E5 A5 - C6 | A5 - F5 C5 - . | D5 - F5 A5 - D5 | B4 - - G#4 - . | "
                "A4 - C5 F5 - A5 | B4 - D5 G5 - B5 | C6 - - G5 - E5 | A5 - - E5 - C5 | "
-               "D5 - F5 A5 - F5 | E5 - G#5 B5 - G#5 | A5 - - - - . | . . . E4 G#4 B4"},
-    .parts = {{&chime, 0.2f, "A3", "1 5 8 5 1 ."}, {&bass, 0.4f, "A1", "1 - - 5 - -"}},
-    .beats = {{&block, "x . . x . ."}},
+               "D5 - F5 A5 - F5 | E5 - G#5 B5 - G#5 | A5 - - - - . | . . . E4 G#4 B4",
+               nearRight},
+    .parts = {{&chime, 0.2f, "A3", "1 5 8 5 1 .", farLeft}, {&bass, 0.4f, "A1", "1 - - 5 - -"}},
+    .beats = {{&block, "x . . x . .", farRight}},
 };
 
 /// A lullaby that has grown too large for its music box.
@@ -155,10 +177,11 @@ constexpr Score outgrownLullaby = {
     .melody = {&chime, 0.8f,
                "A5 - - F5 - D5 | Bb5 - - A5 - G5 | G5 - Bb5 - D6 - | C#6 - - - A5 - | "
                "D6 - - A5 - F5 | C6 - - A5 - F5 | G5 - A5 - Bb5 - | E5 - - - C#5 - | "
-               "D5 - F5 - Bb5 - | C6 - - G5 - E5 | F5 - - E5 - D5 | A4 - - - - ."},
+               "D5 - F5 - Bb5 - | C6 - - G5 - E5 | F5 - - E5 - D5 | A4 - - - - .",
+               nearLeft},
     .parts = {{&bass, 0.5f, "D2", "1 - - - - -"},
-              {&harp, 0.2f, "A3", ". 35 . 58 . 35"},
-              {&pad, 0.12f, "D3", "158 - - - - -"}},
+              {&harp, 0.2f, "A3", ". 35 . 58 . 35", farRight},
+              {&pad, 0.12f, "D3", "158 - - - - -", left}},
 };
 
 constexpr Score downhillDash = {
@@ -167,10 +190,11 @@ constexpr Score downhillDash = {
     .melody = {&banjo, 0.6f,
                "E5 A5 C#6 A5 E5 A5 C#6 - | B5 - G#5 E5 B4 - E5 G#5 | A5 F#5 C#5 F#5 A5 - C#6 - | "
                "D6 - A5 F#5 A5 - . . | E5 A5 C#6 A5 E6 - C#6 - | B5 G#5 E5 G#5 B5 - . . | "
-               "A5 F#5 D5 F#5 A5 B5 A5 F#5 | G#5 - B5 - E5 - . ."},
-    .parts = {{&reed, 0.1f, "E3", ". 358 . 358 . 358 . 358"},
+               "A5 F#5 D5 F#5 A5 B5 A5 F#5 | G#5 - B5 - E5 - . .",
+               nearRight},
+    .parts = {{&reed, 0.1f, "E3", ". 358 . 358 . 358 . 358", farLeft},
               {&bass, 0.55f, "E2", "1 . 5 . 8 . 5 ."}},
-    .beats = {{&drum, "x . . . x . . ."}, {&brush, ". . x . . . x o"}},
+    .beats = {{&drum, "x . . . x . . ."}, {&brush, ". . x . . . x o", farRight}},
 };
 
 constexpr Score ambushMarch = {
@@ -179,9 +203,11 @@ constexpr Score ambushMarch = {
     .melody = {&horn, 0.4f,
                "D4 . D4 F4 . D4 A4 . | G4 F4 E4 F4 D4 - . . | D4 . D4 F4 . D4 Bb4 . | "
                "A4 - E4 - C#4 - . . | D4 . F4 A4 . F4 D5 . | Bb4 A4 G4 A4 Bb4 - G4 . | "
-               "F4 . Bb4 . D5 . Bb4 . | A4 G4 E4 C#4 A3 - . ."},
-    .parts = {{&marimba, 0.22f, "G4", "1 5 8 5 1 5 8 5"}, {&bass, 0.5f, "D2", "1 1 8 1 1 8 1 5"}},
-    .beats = {{&drum, "x . . x x . . ."}, {&brush, ". . x . . . x o"}},
+               "F4 . Bb4 . D5 . Bb4 . | A4 G4 E4 C#4 A3 - . .",
+               nearLeft},
+    .parts = {{&marimba, 0.22f, "G4", "1 5 8 5 1 5 8 5", farRight},
+              {&bass, 0.5f, "D2", "1 1 8 1 1 8 1 5"}},
+    .beats = {{&drum, "x . . x x . . ."}, {&brush, ". . x . . . x o", left}},
 };
 
 constexpr Score fairgroundRound = {
@@ -189,9 +215,11 @@ constexpr Score fairgroundRound = {
     .chords = "C G G C C F G C",
     .melody = {&organ, 0.42f,
                "G5 - E5 G5 C6 - | B5 - D6 - G5 - | F5 - D5 F5 B5 - | C6 - G5 - E5 - | "
-               "G5 - E5 G5 C6 - | A5 - C6 - F6 - | D6 C6 B5 A5 G5 B5 | C6 - - - . ."},
-    .parts = {{&organ, 0.12f, "F3", ". . 358 . 358 ."}, {&horn, 0.35f, "F2", "1 - . . . ."}},
-    .beats = {{&shaker, ". . x . x ."}},
+               "G5 - E5 G5 C6 - | A5 - C6 - F6 - | D6 C6 B5 A5 G5 B5 | C6 - - - . .",
+               nearRight},
+    .parts = {{&organ, 0.12f, "F3", ". . 358 . 358 .", farLeft},
+              {&horn, 0.35f, "F2", "1 - . . . .", right}},
+    .beats = {{&shaker, ". . x . x .", farRight}},
 };
 
 constexpr Note workshopAnvil = {metal, 0.0f, 0.08f, 1568.0f, 0.0f, 0.14f};
@@ -204,9 +232,11 @@ constexpr Score clockworkShuffle = {
                "A3 . . C4 E4 . D4 . | C4 . A3 . E3 - . . | F3 . A3 . C4 . A3 . | "
                "G#3 - - . E3 . . . | A3 . C4 . E4 . A4 . | G4 . E4 . C4 - . . | "
                "D4 . F4 . A4 . F4 . | E4 - D4 - B3 - . . | F4 . E4 . C4 . A3 . | "
-               "G3 . B3 . D4 . G4 . | A4 - E4 - C4 - A3 - | E3 - - - . . . ."},
-    .parts = {{&marimba, 0.2f, "A3", "1 . 5 . 8 . 5 ."}, {&bass, 0.5f, "A1", "1 . . 1 5 . . 5"}},
-    .beats = {{&drum, "x . . . x . x ."}, {&workshopAnvil, ". . x . . . . x"}},
+               "G3 . B3 . D4 . G4 . | A4 - E4 - C4 - A3 - | E3 - - - . . . .",
+               nearLeft},
+    .parts = {{&marimba, 0.2f, "A3", "1 . 5 . 8 . 5 .", farRight},
+              {&bass, 0.5f, "A1", "1 . . 1 5 . . 5"}},
+    .beats = {{&drum, "x . . . x . x .", left}, {&workshopAnvil, ". . x . . . . x", farLeft}},
 };
 
 constexpr Note clank = {metal, 0.0f, 0.05f, 880.0f, 0.0f, 0.16f};
@@ -221,9 +251,11 @@ constexpr Score beltDrive = {
                "A4 . C5 . E5 . C5 . | B4 - D#5 - F#4 - . . | G4 . B4 . E5 . G5 . | "
                "F#5 . D5 . B4 - . . | E5 . C5 . G4 . E4 . | D4 F#4 A4 - D5 - . . | "
                "C5 . A4 . E4 . A4 . | B4 - F#4 - D#4 - . . | E4 . G4 . B4 . E5 . | "
-               "D#5 - B4 - F#4 - . ."},
-    .parts = {{&marimba, 0.18f, "E3", "1 . 5 8 1 . 5 8"}, {&bass, 0.55f, "E1", "1 1 . 1 5 . 1 ."}},
-    .beats = {{&drum, "x . . x x . . ."}, {&clank, ". . x . . x . x"}},
+               "D#5 - B4 - F#4 - . .",
+               nearRight},
+    .parts = {{&marimba, 0.18f, "E3", "1 . 5 8 1 . 5 8", farLeft},
+              {&bass, 0.55f, "E1", "1 1 . 1 5 . 1 ."}},
+    .beats = {{&drum, "x . . x x . . ."}, {&clank, ". . x . . x . x", farRight}},
 };
 
 /// Down in the cellar, a disco strut under the dance hall: a walking bass, bright stabs and a
@@ -234,10 +266,11 @@ constexpr Score cellarStrut = {
     .melody = {&horn, 0.34f,
                "E4 . G4 . B4 . G4 E4 | D4 - E4 - . . . . | A4 . C5 . E5 . C5 A4 | "
                "G4 - A4 - . . . . | E4 . G4 B4 E5 - D5 B4 | G4 - E4 - . . B3 . | "
-               "D#4 . F#4 . A4 . F#4 D#4 | B3 - - - . . . ."},
-    .parts = {{&organ, 0.12f, "G3", ". 358 . 358 . 358 . 358"},
+               "D#4 . F#4 . A4 . F#4 D#4 | B3 - - - . . . .",
+               nearLeft},
+    .parts = {{&organ, 0.12f, "G3", ". 358 . 358 . 358 . 358", farRight},
               {&bass, 0.55f, "E2", "1 . 8 . 5 . 8 ."}},
-    .beats = {{&drum, "x . x . x . x ."}, {&shaker, ". x . x . x . x"}},
+    .beats = {{&drum, "x . x . x . x ."}, {&shaker, ". x . x . x . x", farLeft}},
 };
 
 constexpr Note clap = {crackle, 0.0f, 0.06f, 1200.0f, 0.0f, 0.3f};
@@ -250,9 +283,10 @@ constexpr Score ringsideStomp = {
     .melody = {&horn, 0.4f,
                "E3 . E3 G3 A3 . G3 E3 | B3 - A3 . G3 . E3 . | C4 . C4 B3 A3 . G3 . | "
                "D4 - C4 . B3 . A3 . | E4 . E4 D4 B3 . G3 E3 | B3 - A3 . G3 . E3 . | "
-               "C4 . E4 . G4 . E4 . | D#4 - - - B3 - . ."},
+               "C4 . E4 . G4 . E4 . | D#4 - - - B3 - . .",
+               nearRight},
     .parts = {{&bass, 0.55f, "E1", "1 . 1 . 8 . 1 5"}},
-    .beats = {{&drum, "x . x . x . x ."}, {&clap, ". . x . . . x ."}},
+    .beats = {{&drum, "x . x . x . x ."}, {&clap, ". . x . . . x .", farRight}},
 };
 
 constexpr Note drip = {bubble, 0.0f, 0.12f, 1320.0f, -5.0f, 0.5f};
@@ -264,10 +298,11 @@ constexpr Score bathhouseBubbleWaltz = {
     .melody = {&marimba, 0.45f,
                "C5 - - - A4 - | F5 - - - C5 - | E5 - - - G5 - | Bb5 - - - G5 - | "
                "A5 - - - F5 - | D5 - - - Bb4 - | G4 - A4 - Bb4 - | A4 - - - . . | "
-               "D5 - - - F5 - | G5 - - - Bb5 - | C6 - Bb5 - G5 - | F5 - - - . ."},
-    .parts = {{&horn, 0.35f, "F2", "1 - . . . . | 5 - . . . ."},
-              {&harp, 0.15f, "A3", ". . 35 . 35 ."}},
-    .beats = {{&drip, ". . x . . x"}},
+               "D5 - - - F5 - | G5 - - - Bb5 - | C6 - Bb5 - G5 - | F5 - - - . .",
+               nearLeft},
+    .parts = {{&horn, 0.35f, "F2", "1 - . . . . | 5 - . . . .", right},
+              {&harp, 0.15f, "A3", ". . 35 . 35 .", farLeft}},
+    .beats = {{&drip, ". . x . . x", farRight}},
 };
 
 constexpr Note stab = {metal, 0.0f, 0.08f, 880.0f, 0.0f, 0.22f};
@@ -279,9 +314,11 @@ constexpr Score schemersMarch = {
     .melody = {&reed, 0.4f,
                "D4 . F4 . A4 . . G#4 | A4 - - . D5 . . . | C#5 . A4 . E4 . G4 . | "
                "A4 - - - . . . . | Bb4 . G4 . D4 . G4 Bb4 | A4 . F4 . D4 - . . | "
-               "G#4 . B4 . D5 . B4 G#4 | A4 - - - C#5 - E5 ."},
-    .parts = {{&bass, 0.5f, "D2", "1 . 5 . 1 . 5 ."}, {&harp, 0.12f, "F3", ". 35 . . . 35 . ."}},
-    .beats = {{&block, "x . . x . . x ."}, {&stab, ". . . . . . . x"}},
+               "G#4 . B4 . D5 . B4 G#4 | A4 - - - C#5 - E5 .",
+               nearRight},
+    .parts = {{&bass, 0.5f, "D2", "1 . 5 . 1 . 5 ."},
+              {&harp, 0.12f, "F3", ". 35 . . . 35 . .", farLeft}},
+    .beats = {{&block, "x . . x . . x .", left}, {&stab, ". . . . . . . x", farRight}},
 };
 
 constexpr Note giantAnvil = {metal, 0.0f, 0.08f, 660.0f, -3.0f, 0.22f};
@@ -297,9 +334,11 @@ constexpr Score tinGiantMarch = {
                "G4 - Bb4 - D5 - Bb4 G4 | A4 - - - E4 - C#4 - | D4 - F4 - Bb4 - D5 - | "
                "C5 - E5 - G5 - E5 C5 | F5 - - - A5 - F5 D5 | Bb4 - - - D5 - F5 - | "
                "G5 - F5 - E5 - D5 - | C#5 - - - A4 - . . | D5 - A4 - F4 - A4 - | "
-               "D4 - - - . . . ."},
-    .parts = {{&bass, 0.55f, "D1", "1 . 3 . 5 . 8 ."}, {&horn, 0.16f, "F3", "35 - . . 35 - . ."}},
-    .beats = {{&drum, "x . . . x . x ."}, {&giantAnvil, ". . x . . . . x"}},
+               "D4 - - - . . . .",
+               nearLeft},
+    .parts = {{&bass, 0.55f, "D1", "1 . 3 . 5 . 8 ."},
+              {&horn, 0.16f, "F3", "35 - . . 35 - . .", farRight}},
+    .beats = {{&drum, "x . . . x . x ."}, {&giantAnvil, ". . x . . . . x", farLeft}},
 };
 
 struct Track {
@@ -336,11 +375,18 @@ void addMusic(Package& mnu5) {
     constexpr float dipTime = 0.004f;
     constexpr float echoDelay = 0.19f;
 
+    // Each channel is heard at its own side in full, where a track in mono was heard in the middle
+    // at half its power on each side: this keeps the loudest sample at each speaker as it was.
+    const float channelPeak = 0.55f * std::sqrt(0.5f);
+
     for (const Track& row : tracks) {
         const Tune tune = play(*row.score);
-        Wave wave = tune.wave();
+        StereoWave wave = tune.stereo();
         wave.echo(echoDelay, row.echo).loop(tune.seconds() - restartTime);
-        addStream(mnu5, musicTrackName(row.track), wave.fadeEnds(dipTime).normalize(0.55f));
+        wave.fadeEnds(dipTime).normalize(channelPeak);
+        const std::string name = musicTrackName(row.track);
+        addStream(mnu5, name, wave.left);
+        addStream(mnu5, name + std::string(musicRightChannelEnding), wave.right);
     }
 }
 

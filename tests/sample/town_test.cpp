@@ -11,11 +11,13 @@
 #include "sample/pieces/heading.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
+#include "sound/zMusic.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/sample/routes.h"
 #include "ui/talk/zTaskBox.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
+#include "world/logic/zVar.h"
 #include "world/objects/zDiscoFloor.h"
 
 namespace {
@@ -236,21 +238,71 @@ TEST(Town, TheCoachAndTheCabCall) {
 
 namespace {
 
+/// How the two sides of what was heard differ.
+struct Sides {
+    double left = 0.0;  ///< The mean size of a sample.
+    double right = 0.0;
+    double difference = 0.0;  ///< Of left and right, as a share of their sum: 0 for mono.
+    double differingShare = 0.0;
+
+    explicit Sides(const std::vector<s16>& heard) {
+        double sum = 0.0;
+        std::size_t differing = 0;
+        for (std::size_t at = 0; at + 1 < heard.size(); at += 2) {
+            left += std::abs(heard[at]);
+            right += std::abs(heard[at + 1]);
+            difference += std::abs(heard[at] - heard[at + 1]);
+            sum += std::abs(heard[at] + heard[at + 1]);
+            differing += heard[at] != heard[at + 1] ? 1 : 0;
+        }
+        const double frames = static_cast<double>(heard.size() / 2);
+        left /= frames;
+        right /= frames;
+        difference /= sum;
+        differingShare = static_cast<double>(differing) / frames;
+    }
+};
+
 TEST(Town, IsHeardInStereoAtRest) {
     Game game({.scene = sample::scene_code::town});
     ASSERT_TRUE(settle(game, 30));
-    const std::vector<s16> heard = game.listen(3.0f);
-    double left = 0.0;
-    double right = 0.0;
-    int differing = 0;
-    for (std::size_t at = 0; at + 1 < heard.size(); at += 2) {
-        left += std::abs(heard[at]);
-        right += std::abs(heard[at + 1]);
-        differing += heard[at] != heard[at + 1] ? 1 : 0;
-    }
-    EXPECT_GT(differing, static_cast<int>(heard.size() / 8)) << "the two sides are one";
+    // The tune's parts stand across the field, so hardly a sample is the same on both sides.
+    const Sides withMusic(game.listen(3.0f));
+    EXPECT_GT(withMusic.differingShare, 0.9);
+    EXPECT_GT(withMusic.difference, 0.1);
+
     // The nearer birds sing in the trees to the west, on the right as the road comes in.
-    EXPECT_GT(right, left);
+    zMusicKill();
+    const Sides birds(game.listen(3.0f));
+    EXPECT_GT(birds.differingShare, 0.125) << "the two sides are one";
+    EXPECT_GT(birds.right, birds.left);
+}
+
+/// The Sound switch of the pause menu's options, in the town at rest.
+TEST(Town, TheOptionsSoundSwitchTurnsTheStereoIntoMono) {
+    Game game({.scene = sample::scene_code::town});
+    ASSERT_TRUE(settle(game, 30));
+    const auto switchSound = [&] {
+        menus::openPauseMenu(game);
+        menus::choose(game, "PAUSE OPTION OPTIONS UIF");
+        menus::select(game, "MNU4 CONTROL Sound UIF");
+        game.tap(Button::Left);
+        game.tap(Button::B);
+        menus::await(game, "PAUSE OPTION RESUME UIF");
+        game.tap(Button::Start);
+        menus::awaitPlay(game);
+        game.runSeconds(0.5f);
+    };
+
+    switchSound();
+    EXPECT_EQ(zVarEntryCB_SndMode(), 0u);
+    const Sides mono(game.listen(3.0f));
+    EXPECT_EQ(mono.differingShare, 0.0);
+    EXPECT_GT(mono.left, 100.0) << "silence is mono too";
+
+    switchSound();
+    EXPECT_EQ(zVarEntryCB_SndMode(), 1u);
+    EXPECT_GT(Sides(game.listen(3.0f)).differingShare, 0.9);
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(MusicDirector, PlaysATrackInStereoAtBothSidesThroughAPauseAndJoinsThemInM
     iSndStereo(false);
     const Heard mono = settled(*game);
     EXPECT_EQ(mono.left.samples, mono.right.samples);
-    EXPECT_NEAR(mono.volume(), 2 * optionVolume, 2 * mixerStep);
+    EXPECT_NEAR(mono.volume(), optionVolume, mixerStep);
     iSndStereo(true);
     expectStereo("back in stereo");
 

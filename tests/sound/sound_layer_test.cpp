@@ -431,7 +431,8 @@ TEST_F(SoundLayer, TheChannelsOfALoopingStereoStreamStayTogetherAndMonoJoinsThem
     listen(0.05f);
     const Heard mono = listen(2.0f);
     EXPECT_EQ(mono.left.samples, mono.right.samples);
-    EXPECT_NEAR(mono.left.level(), beatShare, 0.01f);
+    // Each speaker has half of each channel: for two different beats, half the power of stereo.
+    EXPECT_NEAR(mono.volume(), beatShare, 0.01f);
 }
 
 TEST_F(SoundLayer, VoicesRunOutAndAFailedStreamGivesItsOwnBack) {

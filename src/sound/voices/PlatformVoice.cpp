@@ -117,8 +117,13 @@ void PlatformVoice::iSndVolUpdate() {
     }
 }
 
+/// In mono the console hears every voice in the middle, at half its power on each side. The two
+/// channels of a stereo sound then add up, so each is taken down by half again: what is in the
+/// middle of a stereo sound is as loud in mono as in stereo.
 void PlatformVoice::iSndCalcVol() {
-    applyMix(1.0f, panOf(side));
+    constexpr float monoChannelGain = 0.5f;
+    const bool folded = side != StereoSide::Centre && !gSnd.stereo;
+    applyMix(folded ? monoChannelGain : 1.0f, panOf(side));
 }
 
 void PlatformVoice::iSndCalcVol3d() {

@@ -86,6 +86,59 @@ TEST(SoundObjects, PlayAtTheirPlaceAtAMarkerOrWithAnEntity) {
     EXPECT_EQ(settled(game).volume(), 0.0f);
 }
 
+/// Each hums in a bright box. What the picture shows on one side is heard on that side, in stereo.
+TEST(SoundObjects, ASoundIsHeardOnTheSideOfThePictureItIsOnAndInMonoOnBoth) {
+    TestScene scene;
+    const Name drone = addSound(scene, "drone", endlessTone(200));
+    for (const auto& [name, x] : {std::pair{"EAST", 4.0f}, std::pair{"WEST", -4.0f}}) {
+        const Name box = scene.prop(name, scene.block({1, 1, 1}, rgb(0xFF00FF))).at({x, 0, 5});
+        scene.soundEffect(std::string(name) + " HUM", drone).attachedTo(box);
+    }
+    scene.dispatcher("SOUND MODE");
+    Game game(scene, noMusic);
+    settleDown(game);
+
+    const auto moveTo = [&](const char* name, float z) {
+        xEntGetPos(entityCast(&game.object(name))).z = z;
+    };
+    const auto boxSide = [&] {
+        const host::Picture picture = game.picture();
+        long sum = 0;
+        long count = 0;
+        for (int y = 0; y < picture.size.height; ++y) {
+            for (int x = 0; x < picture.size.width; ++x) {
+                const iColor_tag pixel = picture.at(x, y);
+                if (pixel.r > 200 && pixel.b > 200 && pixel.g < 90) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        EXPECT_GT(count, 100);
+        return count > 0 && sum / count > picture.size.width / 2 ? "right" : "left";
+    };
+    for (const auto& [name, other] : {std::pair{"EAST", "WEST"}, std::pair{"WEST", "EAST"}}) {
+        // The other one goes behind the camera, out of sight and out of earshot.
+        moveTo(other, -30);
+        moveTo(name, 5);
+        const std::string side = boxSide();
+        game.send(std::string(name) + " HUM", Event::Play);
+        const Heard heard = settled(game);
+        const Channel& near = side == "right" ? heard.right : heard.left;
+        const Channel& far = side == "right" ? heard.left : heard.right;
+        // Ahead as well as to the side, so the far side hears some of it.
+        EXPECT_GT(near.level(), 3 * far.level()) << name << " on the " << side;
+        EXPECT_GT(far.level(), 0.0f) << name << " on the " << side;
+
+        game.send("SOUND MODE", Event::MonoSound);
+        const Heard mono = settled(game);
+        EXPECT_EQ(mono.left.samples, mono.right.samples) << name;
+        EXPECT_NEAR(mono.volume(), heard.volume(), mixerStep) << name;
+        game.send("SOUND MODE", Event::StereoSound);
+        game.send(std::string(name) + " HUM", Event::Stop);
+    }
+}
+
 TEST(SoundObjects, OnlyTheBestEnvironmentalOneInEarshotPlays) {
     TestScene scene;
     const auto ambience = [&](const char* name, float hertz, float x) -> SoundEffect& {

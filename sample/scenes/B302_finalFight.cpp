@@ -53,8 +53,10 @@ void addPit(Landscape& land) {
     land.solid(ground(floor, "paving") + valleyWall(floor, 14));
     const float inner = -ledgeInner;
     const float outer = -ledgeOuter;
+    // Dressed stone, like the floor's paving, in the ledge's own darker colour.
     land.solid(boxBetween({-ledgeHalfWidth, 0, outer}, {ledgeHalfWidth, ledgeTop, inner})
-                   .painted(ledgeStone));
+                   .tiled("paving", 1.5f)
+                   .tinted(ledgeStone * 1.6f));
     land.solid(ramp({2 * rampHalfWidth, ledgeTop, rampLength})
                    .turnedY(-90)
                    .moved(rampFoot - xVec3{rampLength / 2, 0, 0})

@@ -13,14 +13,7 @@ namespace {
 using namespace authoring;
 using namespace timbres;
 
-// Places across the stereo field, as from in front of the band. The bass and the lead stay near
-// the middle; the other parts stand to either side of them.
-constexpr float farLeft = -0.8f;
-constexpr float left = -0.45f;
-constexpr float nearLeft = -0.2f;
-constexpr float nearRight = 0.2f;
-constexpr float right = 0.45f;
-constexpr float farRight = 0.8f;
+using namespace across;
 
 constexpr Note drum = {thud, 0.0f, 0.12f, 120.0f, -12.0f, 0.5f};
 constexpr Note brush = {rustle, 0.0f, 0.1f, 1800.0f, 0.0f, 0.2f};
@@ -375,9 +368,7 @@ void addMusic(Package& mnu5) {
     constexpr float dipTime = 0.004f;
     constexpr float echoDelay = 0.19f;
 
-    // Each channel is heard at its own side in full, where a track in mono was heard in the middle
-    // at half its power on each side: this keeps the loudest sample at each speaker as it was.
-    const float channelPeak = 0.55f * std::sqrt(0.5f);
+    const float channelPeak = channelPeakFor(0.55f);
 
     for (const Track& row : tracks) {
         const Tune tune = play(*row.score);
@@ -388,6 +379,10 @@ void addMusic(Package& mnu5) {
         addStream(mnu5, name, wave.left);
         addStream(mnu5, name + std::string(musicRightChannelEnding), wave.right);
     }
+}
+
+float channelPeakFor(float monoPeak) {
+    return monoPeak * std::sqrt(0.5f);
 }
 
 float ringTuneSeconds() {

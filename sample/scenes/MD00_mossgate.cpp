@@ -18,6 +18,7 @@
 #include "sample/art/buildings.h"
 #include "sample/art/collectables.h"
 #include "sample/art/nature.h"
+#include "sample/audio/music.h"
 #include "sample/audio/sounds.h"
 #include "sample/audio/speech.h"
 #include "sample/audio/timbres.h"
@@ -200,16 +201,21 @@ void actCorvel(Pose& pose, float time) {
     pose.move(0, corvelAt(std::max(time, arrivalTime)));
 }
 
-Wave openingSound() {
-    Wave sound =
+/// Corvel calls out from the middle of the picture, between the flute and the harp.
+StereoWave openingSound() {
+    StereoWave sound =
         Tune({.tempo = 120}, "C F G C")
             .melody(
                 timbres::flute, 1.0f,
-                "G5 - E5 - C6 - - - | A5 - F5 - C6 - - - | B5 A5 G5 - D6 - B5 - | C6 - - - . . . .")
-            .accompany(timbres::harp, 0.55f, "C3", "1 5 8 0 8 5 8 5")
-            .wave();
-    return sound.normalize(0.5f).add(babble("Here I am at last!", voices::corvel).normalize(0.4f),
-                                     stopTime + 0.2f);
+                "G5 - E5 - C6 - - - | A5 - F5 - C6 - - - | B5 A5 G5 - D6 - B5 - | C6 - - - . . . .",
+                across::nearLeft)
+            .accompany(timbres::harp, 0.55f, "C3", "1 5 8 0 8 5 8 5", across::right)
+            .stereo();
+    sound.normalize(channelPeakFor(0.5f));
+    const Wave call = babble("Here I am at last!", voices::corvel).normalize(channelPeakFor(0.4f));
+    sound.left.add(call, stopTime + 0.2f);
+    sound.right.add(call, stopTime + 0.2f);
+    return sound;
 }
 
 void addOpening(Scene& scene) {
@@ -232,7 +238,8 @@ void addOpening(Scene& scene) {
     opening.actor("opening spatula", collectable(PickupItem::Spatula), [](Pose& pose, float time) {
         pose.move(0, lookout.centre + xVec3{0, 1.0f, 0}).turnY(0, 90.0f * time);
     });
-    opening.track(openingSound());
+    const StereoWave sound = openingSound();
+    opening.track(sound.left).track(sound.right);
 
     // The counter is saved, so the opening plays once in a game.
     const Talk goal = hint(scene, "GOAL",

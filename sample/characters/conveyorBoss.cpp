@@ -7,6 +7,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Shrapnel.h"
+#include "bosses/conveyor/grumboSceneNames.h"
 #include "bosses/conveyor/grumboSoundNames.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "foundation/math/xMath.h"
@@ -333,15 +334,16 @@ Name addMoves(Scene& scene) {
 // What it throws and leaves.
 
 void addEffectModels(Scene& scene) {
-    scene.model("fx_boss_gr_spit", ellipsoid({0.22f, 0.22f, 0.3f}, 8).painted(gooGreen).unlit());
-    scene.model("fx_boss_gr_splat",
+    scene.model(grumbo_object::spitModel,
+                ellipsoid({0.22f, 0.22f, 0.3f}, 8).painted(gooGreen).unlit());
+    scene.model(grumbo_object::splatModel,
                 lathe({{0.45f, 0}, {0.3f, 0.06f}, {0, 0.08f}}, 10).painted(gooGreen).unlit());
-    scene.model("b2_ice_shard", cone(0.26f, 1.8f, 5).painted(ice).unlit());
+    scene.model(grumbo_object::iceShard, cone(0.26f, 1.8f, 5).painted(ice).unlit());
     const Mesh statue = ellipsoid({0.42f, 0.55f, 0.4f}, 10).moved({0, 0.6f, 0}) +
                         sphere(0.35f, 10).moved({0, 1.35f, 0.05f});
     // Drawn after the scene, where no light kit reaches: they carry their own shading.
-    scene.model("b2_QZ_frozen", statue.painted(rgb(0x7FA8D8)).unlit());
-    scene.model("b2_QZ_frozen_ice",
+    scene.model(grumbo_object::frozenPlayer, statue.painted(rgb(0x7FA8D8)).unlit());
+    scene.model(grumbo_object::iceShell,
                 boxBetween({-0.65f, 0, -0.6f}, {0.65f, 1.9f, 0.6f}).painted(iceGlaze).unlit());
 
     const Name splinter =
@@ -360,9 +362,9 @@ void addEffectModels(Scene& scene) {
         }
         shrapnel.addTo(scene, asset);
     };
-    scatter(splinter, 8, 3.0f, "b2_box_shrapnel");
-    scatter(drop, 6, 2.0f, "b2_box_splash_shrapnel");
-    scatter(chip, 6, 2.5f, "qz_ice_break");
+    scatter(splinter, 8, 3.0f, grumbo_object::boxShrapnel);
+    scatter(drop, 6, 2.0f, grumbo_object::boxSplash);
+    scatter(chip, 6, 2.5f, grumbo_object::iceBreak);
 }
 
 // clang-format off

@@ -11,6 +11,7 @@
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Prop.h"
 #include "bosses/finalRobot/qz2Sounds.h"
+#include "bosses/finalRobot/qz2Tweak.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -476,7 +477,7 @@ Name slugModel(Scene& scene) {
 
 void addSlugsAndNodes(Scene& scene, const xVec3& ground) {
     const Name slug = slugModel(scene);
-    for (const char* name : {"QZ_SLUG_KAH", "QZ_SLUG_RAH", "QZ_SLUG_TAY"}) {
+    for (const char* name : qz2::slugNames) {
         scene.prop(name, slug).at(ground + xVec3{0, 24, 0});
     }
     const Name gem = nodeModel(scene);

@@ -12,6 +12,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Particles.h"
 #include "bosses/ghost/grimwakeSounds.h"
+#include "bosses/ghost/zNPCGrimwake.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
@@ -305,7 +306,7 @@ Color beamPicture(float, float v) {
 }
 
 void addGhostEmitters(Scene& scene, const Name& ghost) {
-    scene.bareTexture("laser_beam_white_blue", Image::painted(64, 16, beamPicture));
+    scene.bareTexture(grimwakeBeamTexture, Image::painted(64, 16, beamPicture));
     const auto fired = [&](const char* name, const char* system) -> Emitter& {
         return scene.emitter(name, system).off();
     };

@@ -9,6 +9,7 @@
 #include "authoring/anim/Clip.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "bosses/wrestler/tewlaSceneNames.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -514,7 +515,7 @@ Boulder& wrestlerHead(Scene& scene, const xVec3& parking) {
     info.parts.push_back({.model = model});
     info.animationTable = addHeadMoves(scene, headRig);
     const Name headInfo = addModelInfo(scene, "WRESTLER HEAD MODEL", info);
-    return scene.boulder("TEWLA_HEAD_BOULDER", headInfo)
+    return scene.boulder(tewla_object::headBoulder, headInfo)
         .at(parking)
         .gravity(20.0f)
         .bounces(0.2f)

@@ -21,6 +21,8 @@
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Shrapnel.h"
 #include "authoring/objects/Trigger.h"
+#include "bosses/base/bossSceneNames.h"
+#include "bosses/wrestler/tewlaSceneNames.h"
 #include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "effects/emitters/zEmitterNames.h"
@@ -218,7 +220,10 @@ void addRing(Scene& scene, Landscape& land) {
         scene.prop("TURNBUCKLE_OBJ_0" + std::to_string(side), post).at(corner(side));
         scene.marker("CORNER_0" + std::to_string(side), corner(side));
     }
-    scene.prop("ROPE_4_LO_DAMAGED", damaged).at(sideMiddle(4)).facing(sideInward(4)).passable();
+    scene.prop(tewla_object::damagedLowRope, damaged)
+        .at(sideMiddle(4))
+        .facing(sideInward(4))
+        .passable();
 }
 
 // The boards.
@@ -293,14 +298,16 @@ Name hazardBoardModel(Scene& scene) {
 
 void addBoards(Scene& scene) {
     const xVec3 over = {0, scoreboardHeight, 0};
-    scene.prop("SO_SCOREBOARD", scene.model("scoreboard", screenFaces(3.6f, 2.4f, screenGlow)))
+    scene
+        .prop(tewla_object::scoreboard,
+              scene.model("scoreboard", screenFaces(3.6f, 2.4f, screenGlow)))
         .at(over)
         .passable();
-    scene.prop("SCOREBOARD_BUSTED", scene.model("scoreboard busted", bustedBoard()))
+    scene.prop(tewla_object::bustedScoreboard, scene.model("scoreboard busted", bustedBoard()))
         .at(over)
         .passable()
         .hidden();
-    scene.prop("SCOREBOARD_HAZARD", hazardBoardModel(scene))
+    scene.prop(tewla_object::hazardScoreboard, hazardBoardModel(scene))
         .at(hazardBoard)
         .with(MoreFlag::Hittable)
         .hidden()
@@ -329,10 +336,10 @@ constexpr struct {
     xVec3 at;
     float yaw;
 } lightRigs[] = {
-    {"SO_LIGHTRIG01", {-19, 10, 0}, 90},
-    {"SO_LIGHTRIG010", {19, 10, 0}, 270},
-    {"SO_LIGHTRIG0100", {0, 10, -19}, 0},
-    {"SO_LIGHTRIG01000", {0, 10, 19}, 180},
+    {tewla_object::lightRig01, {-19, 10, 0}, 90},
+    {tewla_object::lightRig010, {19, 10, 0}, 270},
+    {tewla_object::lightRig0100, {0, 10, -19}, 0},
+    {tewla_object::lightRig01000, {0, 10, 19}, 180},
 };
 
 void addLights(Scene& scene) {
@@ -351,7 +358,7 @@ void addLights(Scene& scene) {
         }
     }
     // A bright core along the beam, softening to its edges.
-    scene.bareTexture("lightning", Image::painted(64, 16, [](float, float v) {
+    scene.bareTexture(tewla_object::laserTexture, Image::painted(64, 16, [](float, float v) {
                           const float across = std::fabs(v - 0.5f) * 2.0f;
                           const float core = std::clamp(1.0f - across, 0.0f, 1.0f);
                           return rgb(0xFFFFFF).withAlpha(core * core);
@@ -364,7 +371,7 @@ void addLights(Scene& scene) {
         };
     };
     scene.bareTexture("target", Image::painted(64, 64, ring(0.8f)));
-    scene.bareTexture("target_foot", Image::painted(64, 64, ring(0.5f)));
+    scene.bareTexture(tewla_object::footTargetTexture, Image::painted(64, 64, ring(0.5f)));
 }
 
 // The effects.
@@ -405,17 +412,17 @@ void addShrapnel(Scene& scene) {
         blast.particles(emitter).from(onModel()).lasting(0.3f);
         blast.addTo(scene, name);
     };
-    burst("orlath_scoreboard_shrapnel", chip, 10, 4.0f, emitters::sparks);
-    burst("orlath_scoreboard_secondary_shrapnel", chip, 6, 3.0f, emitters::sparks);
-    burst("orlath_scoreboard_tertiary_shrapnel", chip, 8, 5.0f, emitters::sparks);
-    burst("orlath_scaffolding_shrapnel", bolt, 6, 3.0f, emitter_name::cloud);
+    burst(tewla_object::scoreboardShrapnel, chip, 10, 4.0f, emitters::sparks);
+    burst(tewla_object::bustedScoreboardShrapnel, chip, 6, 3.0f, emitters::sparks);
+    burst(tewla_object::hazardScoreboardShrapnel, chip, 8, 5.0f, emitters::sparks);
+    burst(tewla_object::lightRigShrapnel, bolt, 6, 3.0f, emitter_name::cloud);
 }
 
 constexpr Note stomp = {thud, 0.0f, 0.25f, 70.0f, -6.0f, 1.0f};
 
 // clang-format off
 const Effect arenaSounds[] = {
-    {"B101_WL_step1",     {stomp}, .7f},
+    {tewla_sound::b101WlStep1,     {stomp}, .7f},
     {tewla_sound::b101WlStep2,    {{thud, 0, .25f, 62, -6}}, .7f},
     {tewla_sound::b101WlTaunt,    {{horn, 0, .5f, 180, 3}, {horn, .45f, .5f, 220, -5}}, .6f},
     {tewla_sound::b101WlChop,     {{whoosh, 0, .25f, 600, -12}}, .6f},
@@ -515,11 +522,10 @@ void addCutscenes(Scene& scene, Npc& boss) {
 
     constexpr const char* rounds[] = {"b1_round1", "b1_round2", "b1_round3"};
     for (int round = 0; round < 3; ++round) {
-        Cutscene& cutscene =
-            addCutscene(scene, "CSNMGR_ROUND" + std::to_string(round + 1), rounds[round], 3.0f,
-                        [round](float time) {
-                            return circling(time + 2.0f * round, 15, 6, {0, 2.5f, -3});
-                        });
+        Cutscene& cutscene = addCutscene(
+            scene, bossRoundManagerNames[round], rounds[round], 3.0f, [round](float time) {
+                return circling(time + 2.0f * round, 15, 6, {0, 2.5f, -3});
+            });
         if (round == 1) {
             // The hazard board is the first actor, for the shocks that leap along its top.
             cutscene.actor("round hazard board", Model(box({0.1f, 0.1f, 0.1f}), hazardRig()),

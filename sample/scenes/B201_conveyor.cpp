@@ -15,6 +15,8 @@
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
+#include "bosses/base/bossSceneNames.h"
+#include "bosses/conveyor/grumboSceneNames.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
 #include "npc/manager/zNPCTypeNames.h"
@@ -142,7 +144,7 @@ void addHooksAndBoxes(Scene& scene) {
             scene.prop(name, crate).at({ground.x, place.height, ground.z});
         }
     }
-    scene.prop("WOODEN_PLAT_BACK", crate).at({0, 0.5f, 0});
+    scene.prop(grumbo_object::backBox, crate).at({0, 0.5f, 0});
 }
 
 /// Where the lever stands on the fudge machine.
@@ -180,13 +182,13 @@ Name fudgeHandleModel(Scene& scene) {
 }
 
 void addFudgeMachine(Scene& scene, Landscape& land) {
-    scene.marker("FUDGE_POS", fudgePos);
+    scene.marker(grumbo_object::fudgePos, fudgePos);
     const xVec3 machine = fudgePos + xVec3{0, 0, 2.6f};
     land.solid((boxBetween({-1.6f, 0, -1.0f}, {1.6f, 3.2f, 1.0f}).painted(rust) +
                 cylinder(0.5f, 1.4f, 10).moved({0, 3.2f, 0}).painted(steel) +
                 cylinder(0.25f, 1.0f, 8).turnedX(90).moved({0, 1.6f, -1.5f}).painted(steel))
                    .moved(machine));
-    scene.prop("FUDGE_HANDLE", fudgeHandleModel(scene)).at(handlePlace).passable();
+    scene.prop(grumbo_object::fudgeHandle, fudgeHandleModel(scene)).at(handlePlace).passable();
     scene.emitter(emitter_name::fudgeEmit, particles::drops)
         .at(machine + xVec3{0, 1.6f, -2.0f})
         .rate(0)
@@ -251,7 +253,8 @@ void addPickupsAndPresenter(Scene& scene) {
     addPresenterLines(scene);
     pickup(scene, "HEALTH_01", PickupItem::Underwear, {-walkMiddle.x, walkHeight, 8});
     pickup(scene, "HEALTH_02", PickupItem::Underwear, {walkMiddle.x, walkHeight, 8});
-    newsPresenter(scene, "NEWSFISH", {-walkMiddle.x + 0.5f, walkHeight, walkMiddle.z - 0.5f}, 135);
+    newsPresenter(scene, grumbo_object::newsFish,
+                  {-walkMiddle.x + 0.5f, walkHeight, walkMiddle.z - 0.5f}, 135);
 }
 
 /// The boss in a cutscene: standing where it waits, and looking the way it faces.
@@ -281,10 +284,10 @@ void addCutscenes(Scene& scene, Npc& boss) {
     Dispatcher& game = scene.dispatcher("B201 GAME");
     Cutscene& opening = roundCutscene(scene, "OPENING", "b2_open", 5.5f, {0, 6, -14}, {0, 2, 0});
     game.on(Event::SceneEnter, opening, Event::Preload);
-    roundCutscene(scene, "CSNMGR_ROUND1", "b2_round1", 2.0f, {0, 5, -12}, {0, 2, 0});
-    roundCutscene(scene, "CSNMGR_ROUND2", "b2_round2", 13.0f, {-10, 8, -10}, {0, 2, 2});
+    roundCutscene(scene, bossRoundManagerNames[0], "b2_round1", 2.0f, {0, 5, -12}, {0, 2, 0});
+    roundCutscene(scene, bossRoundManagerNames[1], "b2_round2", 13.0f, {-10, 8, -10}, {0, 2, 2});
     Cutscene& third =
-        roundCutscene(scene, "CSNMGR_ROUND3", "b2_round3", 4.0f, {8, 7, -12}, {0, 2, 6});
+        roundCutscene(scene, bossRoundManagerNames[2], "b2_round3", 4.0f, {8, 7, -12}, {0, 2, 6});
     addHandleActor(third);
     Cutscene& ending = scene.place<Cutscene>("ENDING", "b2_ending", 3.0f);
     ending.shot(0.0f, [](float time) {
@@ -293,8 +296,9 @@ void addCutscenes(Scene& scene, Npc& boss) {
     addHandleActor(ending);
     ending.residentActor(npc_model_name::bossGrumboBind, conveyorBossRig(), bossActing(bossYaw));
     boss.on(Event::Death, ending, Event::Preload);
-    for (const Name& cutscene : {Name("OPENING"), Name("CSNMGR_ROUND1"), Name("CSNMGR_ROUND2"),
-                                 Name("CSNMGR_ROUND3"), Name("ENDING")}) {
+    for (const Name& cutscene :
+         {Name("OPENING"), Name(bossRoundManagerNames[0]), Name(bossRoundManagerNames[1]),
+          Name(bossRoundManagerNames[2]), Name("ENDING")}) {
         scene.find<Cutscene>(cutscene)
             .on(Event::Play, game, Event::HideHud)
             .on(Event::Done, game, Event::ShowHud);
@@ -317,7 +321,7 @@ void addFight(Scene& scene) {
     Npc& boss = conveyorBoss(scene, bossName, bossHome, bossYaw);
     scene.marker("MK ARENA EXTENT", arenaExtent);
     scene.marker("SAFE GROUND", safeGround);
-    scene.place<Portal>("SAFEGROUND_PORTAL")
+    scene.place<Portal>(grumbo_object::safeGround)
         .to(scene_code::conveyorHall, "SAFE GROUND", safeGroundYaw);
     const Name hits = scene.counter("GRUM HITS").startingAt(9);
     boss.on(Event::NPCHPDecremented, hits, Event::Decrement);

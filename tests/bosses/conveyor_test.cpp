@@ -6,6 +6,8 @@
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Platform.h"
+#include "bosses/base/bossSceneNames.h"
+#include "bosses/conveyor/grumboSceneNames.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "collision/movers/zPlatform.h"
@@ -139,7 +141,7 @@ TEST(ConveyorBoss, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSixAndNoGoo) {
     boss.health = 6;
     ASSERT_TRUE(hall.intoRound(2));
     EXPECT_EQ(gCurrentPlayer, Character::Tewla);
-    EXPECT_EQ(hall.game.count("CSNMGR_ROUND2", Event::Preload), 1);
+    EXPECT_EQ(hall.game.count(bossRoundManagerNames[1], Event::Preload), 1);
     boss.health = 4;
     boss.gooLevel = 2;
     hall.game.runSeconds(3.0f);
@@ -148,7 +150,7 @@ TEST(ConveyorBoss, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSixAndNoGoo) {
     globals.player.health = 1;
     zEntPlayer_Damage(nullptr, unblockableDamage);
     ASSERT_TRUE(hall.game.runUntil(
-        [&] { return hall.game.count("CSNMGR_ROUND2", Event::Preload) == 2; }, 20.0f));
+        [&] { return hall.game.count(bossRoundManagerNames[1], Event::Preload) == 2; }, 20.0f));
     EXPECT_EQ(boss.round, 2);
     EXPECT_EQ(boss.health, 6);
     EXPECT_EQ(boss.gooLevel, 0);
@@ -354,9 +356,9 @@ TEST(ConveyorBoss, WithoutItsArenaItSaysWhatIsMissingAndStandsStill) {
     const std::string complaints = testing::internal::GetCapturedStderr();
     zNPCBGrumbo& boss = bossIn(game);
     EXPECT_TRUE(boss.inert);
-    for (const char* name :
-         {"GOO OBJ", "MK ARENA EXTENT", "FUDGE_POS", "FUDGE_HANDLE", "SAFEGROUND_PORTAL",
-          "CONVEYOR BELT 01", "CONVEYOR BELT 10", "CSNMGR_ROUND3"}) {
+    for (const char* name : {"GOO OBJ", "MK ARENA EXTENT", grumbo_object::fudgePos,
+                             grumbo_object::fudgeHandle, grumbo_object::safeGround,
+                             "CONVEYOR BELT 01", "CONVEYOR BELT 10", bossRoundManagerNames[2]}) {
         EXPECT_NE(complaints.find(std::string("has no ") + name), std::string::npos) << name;
     }
     EXPECT_EQ(complaints.find("has no fx_boss_gr_spit"), std::string::npos) << "the package has it";

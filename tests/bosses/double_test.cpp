@@ -256,7 +256,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     xModelInstance* const arm = npc.part(QZ1Model::LeftArm);
     xModelInstance* const flat = npc.part(QZ1Model::LeftArmDeflated);
     const std::vector<xVec3> rest(verticesOf(arm), verticesOf(arm) + vertexCountOf(arm));
-    ASSERT_TRUE(throwAtArm(game, "DUMMY_ARMTGT_LEFT", "DREAM GOURD 0"));
+    ASSERT_TRUE(throwAtArm(game, qz1ArmTargetNames[0], "DREAM GOURD 0"));
     EXPECT_EQ(sQZ1_armTgtHit, npc.armTargetLeft);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Deflate, 8.0f));
     EXPECT_EQ(stateOf(npc), anim_state::smashHitLeft);
@@ -275,15 +275,15 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     EXPECT_EQ(game.count("ARMS", Event::Decrement), 1);
 
     // The right arm, while the flat left one stays down with its target parked.
-    ASSERT_TRUE(throwAtArm(game, "DUMMY_ARMTGT_RIGHT", "DREAM GOURD 1"));
+    ASSERT_TRUE(throwAtArm(game, qz1ArmTargetNames[1], "DREAM GOURD 1"));
     EXPECT_EQ(xEntGetPos(npc.armTargetLeft).y, 100.0f);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Idle, 8.0f));
     EXPECT_TRUE(sQZ1_deflated[1]);
     EXPECT_TRUE(game.isVisible("DREAM SPATULA"));
 
     // Later hits are each target's again, and count for nothing.
-    game.send("DUMMY_ARMTGT_LEFT", Event::HitByThrowable);
-    game.send("DUMMY_ARMTGT_RIGHT", Event::HitByThrowable);
+    game.send(qz1ArmTargetNames[0], Event::HitByThrowable);
+    game.send(qz1ArmTargetNames[1], Event::HitByThrowable);
     EXPECT_EQ(game.count("ARMS", Event::Decrement), 2);
     EXPECT_EQ(game.count("DREAM SPATULA", Event::CollisionVisibleOn), 1);
 

@@ -306,7 +306,7 @@ TestScene robotScene(const std::vector<std::pair<std::string, float>>& tuning = 
         robotModel.set(key, value);
     }
     robotModel.addTo(scene, "ROBOT MODEL");
-    scene.prop("QZ_SLUG_RAH", scene.block({0.5f, 0.5f, 0.5f})).at({0, 30, 0});
+    scene.prop(qz2::slugNames[1], scene.block({0.5f, 0.5f, 0.5f})).at({0, 30, 0});
     scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20}).facing(180);
     // A ledge above the arena floor, for the hero to stand off it.
     scene.platform("LEDGE", scene.block({6, 1, 6})).at({0, 7, -10});

@@ -376,7 +376,7 @@ TEST(Ghost, WithoutItsEffectsFightsWithoutThem) {
     Fight fight(arena);
     const std::string reports = testing::internal::GetCapturedStderr();
     EXPECT_THAT(reports, HasSubstr("no PAREMIT_GRIMWAKE_PLASMA"));
-    EXPECT_THAT(reports, HasSubstr("laser_beam_white_blue"));
+    EXPECT_THAT(reports, HasSubstr(grimwakeBeamTexture));
     EXPECT_THAT(reports, HasSubstr(grimwake_sound::gkEyebeamLoop));
 
     fight.start();

@@ -7,6 +7,8 @@
 #include "authoring/Disc.h"
 #include "authoring/objects/Boulder.h"
 #include "authoring/objects/Player.h"
+#include "bosses/base/bossSceneNames.h"
+#include "bosses/wrestler/tewlaSceneNames.h"
 #include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
@@ -71,9 +73,9 @@ TEST(Wrestler, EntersAsTheHeroAndTheOpeningAppliesRoundOne) {
     EXPECT_TRUE(inCutscene()) << "the opening plays on entering";
     game.runFrames(2);
     EXPECT_EQ(gCurrentPlayer, Character::Corvel);
-    EXPECT_TRUE(shown(game, "SO_SCOREBOARD"));
-    EXPECT_FALSE(shown(game, "SCOREBOARD_HAZARD"));
-    EXPECT_FALSE(shown(game, "ROPE_4_LO_DAMAGED"));
+    EXPECT_TRUE(shown(game, tewla_object::scoreboard));
+    EXPECT_FALSE(shown(game, tewla_object::hazardScoreboard));
+    EXPECT_FALSE(shown(game, tewla_object::damagedLowRope));
     ASSERT_TRUE(awaitFight(game));
     EXPECT_FALSE(boss().inert);
     EXPECT_EQ(boss().round, 1);
@@ -89,7 +91,7 @@ TEST(Wrestler, ItsFeetStampAndRaiseDustAsItWalks) {
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaChase, 5.0f));
     game.runSeconds(2.0f);
-    EXPECT_GT(ear.times("B101_WL_step1") + ear.times(tewla_sound::b101WlStep2), 1);
+    EXPECT_GT(ear.times(tewla_sound::b101WlStep1) + ear.times(tewla_sound::b101WlStep2), 1);
 }
 
 /// The ropes of a side that stands between the camera and the ring fade, and those of side 4 take
@@ -105,7 +107,7 @@ TEST(Wrestler, TheRopesBetweenTheCameraAndTheFightFade) {
     ASSERT_LT(globals.camera.matrix.pos.z, -12.0f) << "the camera looks in across side 4";
     EXPECT_NEAR(alpha("ROPE_4_1"), 0.1f, 1e-4f);
     EXPECT_NEAR(alpha("ROPE_4_LO"), 0.1f, 1e-4f);
-    EXPECT_NEAR(alpha("SCOREBOARD_HAZARD"), 0.1f, 1e-4f);
+    EXPECT_NEAR(alpha(tewla_object::hazardScoreboard), 0.1f, 1e-4f);
     EXPECT_NEAR(alpha("ROPE_0_LO"), 1.0f, 1e-4f) << "the far side stays";
     game.placePlayer({0, 0, 4}, 180);
     game.runSeconds(2.0f);
@@ -128,15 +130,15 @@ TEST(Wrestler, TheRoundChangesOnlyWhileItIdlesOrChases) {
     EXPECT_TRUE(when == GoalId::BossTewlaIdle || when == GoalId::BossTewlaChase ||
                 when == GoalId::BossTewlaTaunt)
         << static_cast<u32>(when);
-    EXPECT_EQ(game.count("CSNMGR_ROUND2", Event::Preload), 1);
+    EXPECT_EQ(game.count(bossRoundManagerNames[1], Event::Preload), 1);
     ASSERT_TRUE(game.runUntil(inCutscene, 5.0f));
     game.runFrames(2);
     EXPECT_EQ(gCurrentPlayer, Character::Grumbo) << "round 2's cutscene applies its arena";
-    EXPECT_TRUE(shown(game, "SCOREBOARD_HAZARD"));
-    EXPECT_FALSE(shown(game, "SO_SCOREBOARD"));
-    EXPECT_TRUE(shown(game, "ROPE_4_LO_DAMAGED"));
+    EXPECT_TRUE(shown(game, tewla_object::hazardScoreboard));
+    EXPECT_FALSE(shown(game, tewla_object::scoreboard));
+    EXPECT_TRUE(shown(game, tewla_object::damagedLowRope));
     EXPECT_EQ(static_cast<xBase*>(boss().lowRopes[tewlaHazardSide]),
-              &game.object("ROPE_4_LO_DAMAGED"));
+              &game.object(tewla_object::damagedLowRope));
 }
 
 TEST(Wrestler, APauseDuringARoundChangeAppliesTheNewRoundsArena) {
@@ -152,8 +154,8 @@ TEST(Wrestler, APauseDuringARoundChangeAppliesTheNewRoundsArena) {
     ASSERT_TRUE(game.runUntil([] { return zGameIsPaused(); }, 2.0f));
     EXPECT_FALSE(boss().state.has(TewlaState::VisibilityDue));
     EXPECT_EQ(gCurrentPlayer, Character::Grumbo);
-    EXPECT_TRUE(shown(game, "SCOREBOARD_HAZARD"));
-    EXPECT_TRUE(shown(game, "ROPE_4_LO_DAMAGED"));
+    EXPECT_TRUE(shown(game, tewla_object::hazardScoreboard));
+    EXPECT_TRUE(shown(game, tewla_object::damagedLowRope));
 }
 
 TEST(Wrestler, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSix) {
@@ -164,15 +166,15 @@ TEST(Wrestler, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSix) {
     ASSERT_TRUE(game.runUntil([&] { return boss().round == 2; }, 10.0f));
     ASSERT_TRUE(awaitFight(game, 20.0f));
     boss().health = 4;
-    EXPECT_EQ(game.count("CSNMGR_ROUND2", Event::Preload), 1);
+    EXPECT_EQ(game.count(bossRoundManagerNames[1], Event::Preload), 1);
     globals.player.health = 1;
     zEntPlayer_Damage(nullptr, 1);
-    ASSERT_TRUE(
-        game.runUntil([&] { return game.count("CSNMGR_ROUND2", Event::Preload) == 2; }, 15.0f))
+    ASSERT_TRUE(game.runUntil(
+        [&] { return game.count(bossRoundManagerNames[1], Event::Preload) == 2; }, 15.0f))
         << "the reset starts round 2 again";
     EXPECT_EQ(boss().round, 2) << "a round never goes back";
     EXPECT_EQ(boss().health, 6);
-    EXPECT_EQ(game.count("CSNMGR_ROUND1", Event::Preload), 0);
+    EXPECT_EQ(game.count(bossRoundManagerNames[0], Event::Preload), 0);
     ASSERT_TRUE(awaitFight(game, 20.0f));
     EXPECT_EQ(gCurrentPlayer, Character::Grumbo);
 }
@@ -337,9 +339,9 @@ TEST(Wrestler, WithoutItsRingItStandsInertAndSaysEachMissingNameOnce) {
     game.runSeconds(6.0f);
     const std::string said = testing::internal::GetCapturedStderr();
     for (const std::string name :
-         {"CORNER_03", "ROPE_2_1", "ROPE_5_LO", "ROPE_4_LO_DAMAGED", "TURNBUCKLE_OBJ_07",
-          "SO_SCOREBOARD", "SCOREBOARD_HAZARD", "CSNMGR_ROUND3", emitter_name::shockwave,
-          newsPresenterName, "HEALTH_02", "SO_LIGHTRIG0100"}) {
+         {"CORNER_03", "ROPE_2_1", "ROPE_5_LO", tewla_object::damagedLowRope, "TURNBUCKLE_OBJ_07",
+          tewla_object::scoreboard, tewla_object::hazardScoreboard, bossRoundManagerNames[2],
+          emitter_name::shockwave, newsPresenterName, "HEALTH_02", tewla_object::lightRig0100}) {
         const std::string line = "finds no " + name + ",";
         const auto first = said.find(line);
         ASSERT_NE(first, std::string::npos) << name << "\n" << said;
@@ -357,7 +359,7 @@ TEST(Wrestler, AHeadWithoutGravityLeavesItInertRatherThanSittingForEver) {
     authoring::Disc disc;
     sample::addWestArena(disc);
     authoring::Scene& arena = disc.scene(sample::scene_code::westArena);
-    arena.find<authoring::Boulder>("TEWLA_HEAD_BOULDER").gravity(0.0f);
+    arena.find<authoring::Boulder>(tewla_object::headBoulder).gravity(0.0f);
     testing::internal::CaptureStderr();
     Game game({.scene = sample::scene_code::westArena, .packages = {&arena}});
     game.runSeconds(8.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bosses/double/zNPCB_QZ1.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -15,8 +16,8 @@ struct Arm {
     const char* target;
     const char* gourd;
 };
-constexpr Arm arms[] = {{"DUMMY_ARMTGT_LEFT", "DREAM GOURD 0"},
-                        {"DUMMY_ARMTGT_RIGHT", "DREAM GOURD 1"}};
+constexpr Arm arms[] = {{qz1ArmTargetNames[0], "DREAM GOURD 0"},
+                        {qz1ArmTargetNames[1], "DREAM GOURD 1"}};
 
 bool isDown(Game& game, const char* target) {
     return game.position(target).y < armDownBelow;

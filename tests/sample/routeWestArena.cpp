@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/wrestler/tewlaSceneNames.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "collision/movers/xEntBoulder.h"
@@ -217,11 +218,13 @@ bool throwHeadAtBoard(Game& game) {
     }
     game.runWatching(0.6f, [&] { game.steer(hazardBoard - game.playerPosition()); });
     game.releaseAll();
-    const int shocks = game.count("SCOREBOARD_HAZARD", Event::HitByThrowable);
-    return hurl(game) &&
-           game.runUntil(
-               [&] { return game.count("SCOREBOARD_HAZARD", Event::HitByThrowable) > shocks; },
-               3.0f);
+    const int shocks = game.count(tewla_object::hazardScoreboard, Event::HitByThrowable);
+    return hurl(game) && game.runUntil(
+                             [&] {
+                                 return game.count(tewla_object::hazardScoreboard,
+                                                   Event::HitByThrowable) > shocks;
+                             },
+                             3.0f);
 }
 
 bool winRoundTwo(Game& game) {

@@ -4,6 +4,8 @@
 
 #include "bosses/base/bossAnimTable.h"
 #include "bosses/base/bossCamera.h"
+#include "bosses/base/bossSceneNames.h"
+#include "bosses/conveyor/grumboSceneNames.h"
 #include "bosses/conveyor/zNPCGoalBossGrum.h"
 #include "collision/grid/zGrid.h"
 #include "collision/movers/zPlatform.h"
@@ -39,6 +41,8 @@ s32 sCurrNFSound = 0;
 
 namespace {
 
+static_assert(std::size(bossRoundManagerNames) == grumRoundCount);
+
 using enum BossAnim;
 
 /// The presenter's lines, by number; each is the sound that he speaks.
@@ -62,24 +66,9 @@ Comment sNFComment[grumCommentCount] = {
 
 constexpr const char* gooName = "GOO OBJ";
 constexpr const char* arenaExtentName = "MK ARENA EXTENT";
-constexpr const char* fudgePosName = "FUDGE_POS";
-constexpr const char* fudgeHandleName = "FUDGE_HANDLE";
-constexpr const char* safeGroundName = "SAFEGROUND_PORTAL";
-constexpr const char* newsFishName = "NEWSFISH";
 constexpr const char* breathEmitterName = emitter_name::freezeBreathEmit;
 constexpr const char* fudgeEmitterName = emitter_name::fudgeEmit;
 constexpr const char* steamEmitterName = "STEAM PAR EMIT";
-constexpr const char* spitModelName = "fx_boss_gr_spit";
-constexpr const char* splatModelName = "fx_boss_gr_splat";
-constexpr const char* iceShardName = "b2_ice_shard";
-constexpr const char* frozenPlayerName = "b2_QZ_frozen";
-constexpr const char* iceShellName = "b2_QZ_frozen_ice";
-constexpr const char* boxShrapnelName = "b2_box_shrapnel";
-constexpr const char* boxSplashName = "b2_box_splash_shrapnel";
-constexpr const char* iceBreakName = "qz_ice_break";
-constexpr const char* backBoxName = "WOODEN_PLAT_BACK";
-constexpr const char* roundManagerNames[grumRoundCount] = {"CSNMGR_ROUND1", "CSNMGR_ROUND2",
-                                                           "CSNMGR_ROUND3"};
 constexpr const char* beltNames[grumBeltCount] = {
     "CONVEYOR BELT 01", "CONVEYOR BELT 02", "CONVEYOR BELT 03", "CONVEYOR BELT 04",
     "CONVEYOR BELT 08", "CONVEYOR BELT 09", "CONVEYOR BELT 10",
@@ -204,19 +193,19 @@ bool reportMissingRequired(const zNPCBGrumbo& boss) {
     need(boss.model && boss.model->boneCount >= grumBoneCount, "rig of 46 bones");
     need(boss.gooObj, gooName);
     need(findMarker(arenaExtentName), arenaExtentName);
-    need(findMarker(fudgePosName), fudgePosName);
+    need(findMarker(grumbo_object::fudgePos), grumbo_object::fudgePos);
     need(boss.fudgeHandle && boss.fudgeHandle->model &&
              boss.fudgeHandle->model->boneCount >= fudgeHandleBones,
          "FUDGE_HANDLE of 2 bones");
-    need(boss.safeGroundPortal, safeGroundName);
+    need(boss.safeGroundPortal, grumbo_object::safeGround);
     for (int index = 0; index < grumBeltCount; ++index) {
         need(boss.belts[index], beltNames[index]);
     }
     for (int index = 0; index < grumRoundCount; ++index) {
-        need(boss.roundManagers[index], roundManagerNames[index]);
+        need(boss.roundManagers[index], bossRoundManagerNames[index]);
     }
-    need(boss.spitModel, spitModelName);
-    need(boss.splatModel, splatModelName);
+    need(boss.spitModel, grumbo_object::spitModel);
+    need(boss.splatModel, grumbo_object::splatModel);
     return missing;
 }
 
@@ -237,13 +226,13 @@ void reportMissingOptional(const zNPCBGrumbo& boss) {
     for (int hook = 0; hook < grumHookCount; ++hook) {
         want(boss.hooks[hook], numbered("SWINGHOOK 00", 11, hook + 1));
     }
-    want(boss.newsFish, newsFishName);
-    want(boss.iceShardModel, iceShardName);
-    want(boss.frozenPlayer, frozenPlayerName);
-    want(boss.iceShell, iceShellName);
-    want(static_cast<bool>(boss.boxShrapnel), boxShrapnelName);
-    want(static_cast<bool>(boss.boxSplashShrapnel), boxSplashName);
-    want(static_cast<bool>(boss.iceBreakShrapnel), iceBreakName);
+    want(boss.newsFish, grumbo_object::newsFish);
+    want(boss.iceShardModel, grumbo_object::iceShard);
+    want(boss.frozenPlayer, grumbo_object::frozenPlayer);
+    want(boss.iceShell, grumbo_object::iceShell);
+    want(static_cast<bool>(boss.boxShrapnel), grumbo_object::boxShrapnel);
+    want(static_cast<bool>(boss.boxSplashShrapnel), grumbo_object::boxSplash);
+    want(static_cast<bool>(boss.iceBreakShrapnel), grumbo_object::iceBreak);
     if (!missing.empty()) {
         reportProblem("%s: the conveyor boss %08X fights on without %s", xSTPackageOf(boss.id),
                       boss.id, missing.c_str());
@@ -319,20 +308,20 @@ void findBoxes(zNPCBGrumbo& boss) {
             takeBox(boss.hookBoxes[hook][box], findEntity(name), nullptr);
         }
     }
-    takeBox(boss.backBox, findEntity(backBoxName), &backBoxRestHeight);
+    takeBox(boss.backBox, findEntity(grumbo_object::backBox), &backBoxRestHeight);
 }
 
 void findAssets(zNPCBGrumbo& boss) {
-    boss.boxShrapnel = findShrapnel(boxShrapnelName);
-    boss.boxSplashShrapnel = findShrapnel(boxSplashName);
-    boss.spitModel = findModel(spitModelName);
-    boss.splatModel = findModel(splatModelName);
-    boss.iceShardModel = findModel(iceShardName);
-    boss.iceBreakShrapnel = findShrapnel(iceBreakName);
-    if (RpAtomic* frozen = findModel(frozenPlayerName)) {
+    boss.boxShrapnel = findShrapnel(grumbo_object::boxShrapnel);
+    boss.boxSplashShrapnel = findShrapnel(grumbo_object::boxSplash);
+    boss.spitModel = findModel(grumbo_object::spitModel);
+    boss.splatModel = findModel(grumbo_object::splatModel);
+    boss.iceShardModel = findModel(grumbo_object::iceShard);
+    boss.iceBreakShrapnel = findShrapnel(grumbo_object::iceBreak);
+    if (RpAtomic* frozen = findModel(grumbo_object::frozenPlayer)) {
         boss.frozenPlayer = xModelInstanceAlloc(frozen);
     }
-    if (RpAtomic* shell = findModel(iceShellName)) {
+    if (RpAtomic* shell = findModel(grumbo_object::iceShell)) {
         boss.iceShell = xModelInstanceAlloc(shell);
         if (boss.iceShell) {
             boss.iceShell->alpha = iceShellAlpha;
@@ -345,13 +334,13 @@ void findAssets(zNPCBGrumbo& boss) {
 
 void findArena(zNPCBGrumbo& boss) {
     for (int index = 0; index < grumRoundCount; ++index) {
-        boss.roundManagers[index] = findObject(roundManagerNames[index]);
+        boss.roundManagers[index] = findObject(bossRoundManagerNames[index]);
     }
-    boss.safeGroundPortal = findObject(safeGroundName);
+    boss.safeGroundPortal = findObject(grumbo_object::safeGround);
     if (const xMarkerAsset* extent = findMarker(arenaExtentName)) {
         boss.arenaExtent = extent->pos;
     }
-    if (const xMarkerAsset* fudge = findMarker(fudgePosName)) {
+    if (const xMarkerAsset* fudge = findMarker(grumbo_object::fudgePos)) {
         boss.fudgePos = fudge->pos;
     }
     boss.fudgeFacePos = boss.fudgePos + xVec3{0, 0, 1};
@@ -455,13 +444,13 @@ void zNPCBGrumbo::Setup() {
     fudgeEmitter = zParEmitterFind(fudgeEmitterName);
     steamEmitter = zParEmitterFind(steamEmitterName);
     gooObj = findEntity(gooName);
-    fudgeHandle = findEntity(fudgeHandleName);
+    fudgeHandle = findEntity(grumbo_object::fudgeHandle);
     findHooks(*this);
     findBoxes(*this);
     findAssets(*this);
     findArena(*this);
     findChucks(*this);
-    newsFish = objectCast<zNPCNewsFish>(findObject(newsFishName));
+    newsFish = objectCast<zNPCNewsFish>(findObject(grumbo_object::newsFish));
     if (newsFish) {
         newsFish->TalkOnScreen(1);
     }

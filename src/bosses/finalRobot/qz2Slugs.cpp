@@ -18,8 +18,6 @@ namespace {
 
 using State = slug_record::State;
 
-constexpr const char* slugNames[slugCount] = {"QZ_SLUG_KAH", "QZ_SLUG_RAH", "QZ_SLUG_TAY"};
-
 constexpr response_curve::node scale_curve[] = {{0, 0}, {0.1f, 0.4f}, {1, 1.25f}, {1.5f, 1}};
 response_curve rc_scale = {scale_curve};
 
@@ -231,8 +229,8 @@ void zNPCB_QZ2::update_slugs(float dt) {
                 slug.timer -= dt;
                 if (slug.timer > 0.0f) {
                     if (slug.aim_accel > 0.0f) {
-                        xAccelMove(slug.dist, slug.speed, slug.aim_accel, dt,
-                                   tweak.karate.aim_dist, slug.aim_max_speed);
+                        xAccelMove(slug.dist, slug.speed, slug.aim_accel, dt, tweak.karate.aim_dist,
+                                   slug.aim_max_speed);
                     }
                     slug.frame.pos += out * slug.dist;
                 } else {
@@ -276,7 +274,7 @@ void zNPCB_QZ2::update_slugs(float dt) {
                 }
                 const float beyond = slug.dist - tweak.karate.fade_dist;
                 setAlpha(slug, beyond > 0.0f ? 1.0f - beyond / (tweak.karate.kill_dist -
-                                                                 tweak.karate.fade_dist)
+                                                                tweak.karate.fade_dist)
                                              : 1.0f);
                 break;
             }

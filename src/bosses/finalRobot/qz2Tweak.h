@@ -11,6 +11,8 @@
 namespace qz2 {
 
 inline constexpr int slugCount = 3;
+/// The slugs in the level, in the order of the tuning's delays.
+inline constexpr const char* slugNames[slugCount] = {"QZ_SLUG_KAH", "QZ_SLUG_RAH", "QZ_SLUG_TAY"};
 
 /// The robot's sounds, by the rows of its sound table.
 enum sound_enum : int {

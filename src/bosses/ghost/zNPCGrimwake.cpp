@@ -27,8 +27,6 @@ namespace {
 
 using grimwake::tweak;
 
-constexpr const char* beamTextureName = "laser_beam_white_blue";
-
 /// The step of the fight's sequence: a goal, and for the idle goal the seconds that it lasts.
 struct SequenceEntry {
     GoalId goal = GoalId::None;
@@ -96,10 +94,10 @@ void zNPCGrimwake::Init(xEntAsset* entAsset) {
     flg_move = NpcMoveFlag::Stationary;
 
     grimwake::initBurnMarks();
-    beamTexture = rasterOf(findEffectTexture(xStrHash(beamTextureName)));
+    beamTexture = rasterOf(findEffectTexture(xStrHash(grimwakeBeamTexture)));
     if (!beamTexture) {
         reportProblem("ghost: no package has the texture %s; its beams are drawn plain",
-                      beamTextureName);
+                      grimwakeBeamTexture);
     }
     waves.init(waveCapacity);
     slime.init(slimeCapacity);

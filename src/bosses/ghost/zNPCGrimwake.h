@@ -16,6 +16,9 @@
 #include "effects/containers/static_queue.h"
 #include "npc/common/zNPCLassoInfo.h"
 
+/// The texture of its eye beam, which levels give that name.
+inline constexpr const char* grimwakeBeamTexture = "laser_beam_white_blue";
+
 struct RwRaster;
 
 struct zNPCGrimwake : zNPCSubBoss {

@@ -526,7 +526,7 @@ void footfall(zNPCBTewla& boss, int index, float dt, bool hidden) {
     } else if (flags.has(TewlaBoundFlag::AboveFloor)) {
         flags.clear(TewlaBoundFlag::AboveFloor);
         if (timer <= 0.0f && flags.has(TewlaBoundFlag::Footsteps) && !hidden) {
-            boss.playSound((xrand() & 1) != 0 ? "B101_WL_step1" : tewla_sound::b101WlStep2,
+            boss.playSound((xrand() & 1) != 0 ? tewla_sound::b101WlStep1 : tewla_sound::b101WlStep2,
                            stepVolume, stepRadius);
         }
         timer = footstepSeconds;

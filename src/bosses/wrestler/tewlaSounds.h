@@ -15,6 +15,7 @@ inline constexpr const char* b101WlHeadback = "B101_WL_headback";
 inline constexpr const char* b101WlHeadoff1 = "B101_WL_headoff1";
 inline constexpr const char* b101WlHitring = "B101_WL_hitring";
 inline constexpr const char* b101WlJump = "B101_WL_jump";
+inline constexpr const char* b101WlStep1 = "B101_WL_step1";
 inline constexpr const char* b101WlStep2 = "B101_WL_step2";
 inline constexpr const char* b101WlTaunt = "B101_WL_taunt";
 

@@ -10,6 +10,8 @@
 
 #include "bosses/base/bossAnimTable.h"
 #include "bosses/base/bossFamily.h"
+#include "bosses/base/bossSceneNames.h"
+#include "bosses/wrestler/tewlaSceneNames.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "collision/grid/zGrid.h"
 #include "collision/movers/xEntBoulder.h"
@@ -87,7 +89,6 @@ constexpr float limbHalfThickness = 0.4f;
 constexpr float coincident = 1e-5f;
 
 constexpr const char* musicJawName = "CorvelOrlathon 44";
-constexpr const char* laserTexture = "lightning";
 
 /// The table's mark on the two states in which it stands in place.
 constexpr u32 restStateUserFlag = 0x40;
@@ -107,14 +108,15 @@ constexpr BossStateRow tewlaStates[] = {
 
 /// The shrapnel, by what bursts: the intact board, the busted one, the hazard board and a rig.
 constexpr const char* shrapnelNames[] = {
-    "orlath_scoreboard_shrapnel",
-    "orlath_scoreboard_secondary_shrapnel",
-    "orlath_scoreboard_tertiary_shrapnel",
-    "orlath_scaffolding_shrapnel",
+    tewla_object::scoreboardShrapnel,
+    tewla_object::bustedScoreboardShrapnel,
+    tewla_object::hazardScoreboardShrapnel,
+    tewla_object::lightRigShrapnel,
 };
-constexpr const char* lightRigNames[] = {"SO_LIGHTRIG01", "SO_LIGHTRIG010", "SO_LIGHTRIG0100",
-                                         "SO_LIGHTRIG01000"};
-constexpr const char* roundManagerNames[] = {"CSNMGR_ROUND1", "CSNMGR_ROUND2", "CSNMGR_ROUND3"};
+static_assert(std::size(bossRoundManagerNames) == tewlaRounds);
+
+constexpr const char* lightRigNames[] = {tewla_object::lightRig01, tewla_object::lightRig010,
+                                         tewla_object::lightRig0100, tewla_object::lightRig01000};
 
 struct GoalWithCallback {
     GoalId id;
@@ -274,7 +276,7 @@ void initLaser(zNPCBTewla& boss) {
     boss.laser.cfg.srcBlend = RwBlendFunction::SrcAlpha;
     boss.laser.cfg.destBlend = RwBlendFunction::One;
     boss.laser.refresh_config();
-    boss.laser.set_texture(laserTexture);
+    boss.laser.set_texture(tewla_object::laserTexture);
 }
 
 void initMarkerQuad(zNPCBTewla& boss) {
@@ -349,27 +351,31 @@ bool findRing(zNPCBTewla& boss) {
         boss.turnbuckles[side] = list.need(findEnt(buckle), buckle);
     }
     boss.lowRopes[tewlaSides] = boss.lowRopes[tewlaHazardSide];
-    boss.damagedLowRope = list.need(findEnt("ROPE_4_LO_DAMAGED"), "ROPE_4_LO_DAMAGED");
-    boss.scoreboard = list.need(findEnt("SO_SCOREBOARD"), "SO_SCOREBOARD");
-    boss.bustedScoreboard = list.need(findEnt("SCOREBOARD_BUSTED"), "SCOREBOARD_BUSTED");
-    boss.hazardScoreboard = list.need(findEnt("SCOREBOARD_HAZARD"), "SCOREBOARD_HAZARD");
+    boss.damagedLowRope =
+        list.need(findEnt(tewla_object::damagedLowRope), tewla_object::damagedLowRope);
+    boss.scoreboard = list.need(findEnt(tewla_object::scoreboard), tewla_object::scoreboard);
+    boss.bustedScoreboard =
+        list.need(findEnt(tewla_object::bustedScoreboard), tewla_object::bustedScoreboard);
+    boss.hazardScoreboard =
+        list.need(findEnt(tewla_object::hazardScoreboard), tewla_object::hazardScoreboard);
     if (boss.hazardScoreboard && (!boss.hazardScoreboard->model ||
                                   boss.hazardScoreboard->model->boneCount < tewlaHazardBones)) {
-        list.fail("SCOREBOARD_HAZARD with " + std::to_string(tewlaHazardBones) + " bones");
+        list.fail(tewla_object::hazardScoreboard +
+                  (" with " + std::to_string(tewlaHazardBones) + " bones"));
     }
     for (int index = 0; index < tewlaRounds; ++index) {
-        boss.roundManagers[index] = list.need(zSceneFindObject(xStrHash(roundManagerNames[index])),
-                                              roundManagerNames[index]);
+        boss.roundManagers[index] = list.need(
+            zSceneFindObject(xStrHash(bossRoundManagerNames[index])), bossRoundManagerNames[index]);
     }
     boss.headBoulder =
-        list.need(objectCast<xEntBoulder>(zSceneFindObject(xStrHash("TEWLA_HEAD_BOULDER"))),
-                  "TEWLA_HEAD_BOULDER");
+        list.need(objectCast<xEntBoulder>(zSceneFindObject(xStrHash(tewla_object::headBoulder))),
+                  tewla_object::headBoulder);
     if (boss.headBoulder && boss.headBoulder->boulderAsset->gravity.get() <= 0.0f) {
         list.fail("TEWLA_HEAD_BOULDER with a gravity above 0");
     }
-    for (const auto& [found, name] : {std::pair{boss.scoreboard, "SO_SCOREBOARD"},
-                                      {boss.bustedScoreboard, "SCOREBOARD_BUSTED"},
-                                      {boss.hazardScoreboard, "SCOREBOARD_HAZARD"}}) {
+    for (const auto& [found, name] : {std::pair{boss.scoreboard, tewla_object::scoreboard},
+                                      {boss.bustedScoreboard, tewla_object::bustedScoreboard},
+                                      {boss.hazardScoreboard, tewla_object::hazardScoreboard}}) {
         if (found && !found->model) {
             list.fail(std::string(name) + " with a model");
         }
@@ -769,7 +775,7 @@ void zNPCBTewla::Reset() {
     headBoulder->localCenter = headBoulderCentre;
     prepareRingModels(*this);
     targetTexture = findEffectTexture(xStrHash("target"));
-    footTargetTexture = findEffectTexture(xStrHash("target_foot"));
+    footTargetTexture = findEffectTexture(xStrHash(tewla_object::footTargetTexture));
     placeRing(*this);
     for (TewlaLimbSpring* spring :
          {&sLeftArmSpring, &sRightArmSpring, &sLeftLegSpring, &sRightLegSpring}) {

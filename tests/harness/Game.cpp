@@ -149,7 +149,8 @@ std::vector<std::string> sampleScenes() {
                std::isdigit(static_cast<unsigned char>(code[3]));
     };
     std::vector<std::string> codes;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(buildFolder() / "disc")) {
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(buildFolder() / "disc")) {
         if (entry.is_regular_file() && isScene(entry.path())) {
             codes.push_back(entry.path().stem().string());
         }
@@ -179,6 +180,7 @@ struct Game::State {
     std::string startScene;
 
     host::Controller controller;
+    std::optional<KeyboardHand> hand;
     std::optional<xVec3> heading;  ///< While steering.
     float headingStrength = 0.0f;
 
@@ -239,8 +241,9 @@ struct Game::State {
         if (heading) {
             controller.stick = stickToward(*heading, headingStrength);
         }
-        host::holdController(controller);
-        recorder.note(controller);
+        const host::Controller held = hand ? hand->pass(controller) : controller;
+        host::holdController(held);
+        recorder.note(held);
     }
 };
 
@@ -250,6 +253,11 @@ Game::Game(const GameOptions& options) : state_(State::claim()) {
     state_.disc = folder / "disc";
     state_.cards = options.cards.empty() ? folder / "cards" : options.cards;
     state_.startScene = options.scene;
+    if (const auto hand = options.keyboardHand ? options.keyboardHand
+                                               : KeyboardHandSettings::parse(
+                                                     std::getenv("MARROWDEEP_KEYBOARD_HAND"))) {
+        state_.hand.emplace(*hand);
+    }
     writeTestDisc(state_.disc, options);
 
     if (options.scene.empty()) {

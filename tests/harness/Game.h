@@ -13,7 +13,9 @@
 /// retrace whenever the test runs. A test may therefore read and change the game's state freely.
 /// There can be one game in a process. With the environment variable MARROWDEEP_INPUT_SCRIPT
 /// naming a file, what a test does with the controller is kept there as an input script, which
-/// plays the same game again through the program's --input.
+/// plays the same game again through the program's --input. With MARROWDEEP_KEYBOARD_HAND set, as
+/// "12" or "12:3", every game that has no keyboard hand of its own plays through one with that
+/// reaction and overshoot, in frames.
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "authoring/Name.h"
 #include "platform/host/display.h"
 #include "platform/host/input.h"
+#include "tests/harness/KeyboardHand.h"
 #include "tests/harness/TestScene.h"
 #include "world/events/xBase.h"
 
@@ -43,6 +46,9 @@ struct GameOptions {
 
     /// The folder of the memory cards. By default a new one.
     std::filesystem::path cards;
+
+    /// Whether what the test does with the controller goes through a person's hands on a keyboard.
+    std::optional<KeyboardHandSettings> keyboardHand;
 };
 
 /// An event that entered dispatch.

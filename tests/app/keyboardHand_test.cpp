@@ -1,0 +1,113 @@
+// The keyboard hand that tests can play through, as a person at the keys.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/harness/Game.h"
+
+namespace {
+
+using host::Controller;
+
+TEST(KeyboardHand, RoundsEachStickToTheKeysAtFullTilt) {
+    struct Case {
+        xVec2 stick;
+        xVec2 keys;
+    };
+    for (const Case& c : {Case{{0.0f, 0.0f}, {0.0f, 0.0f}}, Case{{0.03f, -0.02f}, {0.0f, 0.0f}},
+                          Case{{0.0f, 0.2f}, {0.0f, 1.0f}}, Case{{0.3f, 0.9f}, {0.0f, 1.0f}},
+                          Case{{0.5f, 0.6f}, {1.0f, 1.0f}}, Case{{-0.7f, 0.7f}, {-1.0f, 1.0f}},
+                          Case{{-1.0f, -0.3f}, {-1.0f, 0.0f}}, Case{{0.4f, -0.5f}, {1.0f, -1.0f}},
+                          Case{{0.1f, -1.0f}, {0.0f, -1.0f}}}) {
+        const xVec2 keys = onKeys(c.stick);
+        EXPECT_EQ(keys.x, c.keys.x) << c.stick.x << ", " << c.stick.y;
+        EXPECT_EQ(keys.y, c.keys.y) << c.stick.x << ", " << c.stick.y;
+    }
+}
+
+/// What the hand holds in each of that many frames, asked for `wanted(frame)`.
+std::vector<Controller> play(KeyboardHand& hand, int frames,
+                             const std::function<Controller(int)>& wanted) {
+    std::vector<Controller> held;
+    for (int frame = 0; frame < frames; ++frame) {
+        held.push_back(hand.pass(wanted(frame)));
+    }
+    return held;
+}
+
+TEST(KeyboardHand, DoesEachChangeAReactionLaterAndInOrder) {
+    KeyboardHand hand({.reactionFrames = 12});
+    const Controller jump = {.buttons = Button::A, .stick = {0.2f, 0.9f}};
+    const Controller run = {.stick = {1.0f, 0.1f}};
+    // A jump asked in frame 0 and a run in frame 3, kept to the end.
+    const auto held = play(hand, 20, [&](int frame) { return frame < 3 ? jump : run; });
+    const Controller jumpOnKeys = {.buttons = Button::A, .stick = {0.0f, 1.0f}};
+    const Controller runOnKeys = {.stick = {1.0f, 0.0f}};
+    for (int frame = 0; frame < 20; ++frame) {
+        const Controller expected = frame < 12 ? Controller{} : frame < 15 ? jumpOnKeys : runOnKeys;
+        EXPECT_EQ(held[frame], expected) << frame;
+    }
+}
+
+TEST(KeyboardHand, WithoutAReactionOnlyRoundsAndLetsTheTriggersGo) {
+    KeyboardHand hand({.reactionFrames = 0});
+    const Controller pushed = {.buttons = Button::B, .stick = {-0.6f, -0.5f}, .leftTrigger = 0.7f};
+    EXPECT_EQ(hand.pass(pushed), (Controller{.buttons = Button::B, .stick = {-1.0f, -1.0f}}));
+}
+
+TEST(KeyboardHand, OvershootsStickChangesByAFewFramesButKeepsButtonsOnTime) {
+    constexpr int reaction = 12;
+    constexpr int overshoot = 3;
+    KeyboardHand hand({.reactionFrames = reaction, .overshootFrames = overshoot, .seed = 7});
+    // The stick turns every 20 frames, and B goes down 10 frames after each turn.
+    const auto wanted = [](int frame) {
+        const bool right = frame / 20 % 2 == 0;
+        return Controller{.buttons = frame % 20 >= 10 ? Flags<Button>(Button::B) : Flags<Button>(),
+                          .stick = {right ? 1.0f : -1.0f, 0.0f}};
+    };
+    const auto held = play(hand, 400, wanted);
+    std::set<int> lates;
+    for (int turn = 20; turn < 380; turn += 20) {
+        int late = 0;
+        while (held[turn + reaction + late].stick != wanted(turn).stick) {
+            ++late;
+        }
+        EXPECT_LE(late, overshoot) << turn;
+        lates.insert(late);
+        // Let go with the turn, and pressed again a reaction after it was asked.
+        EXPECT_FALSE(held[turn + reaction + late].buttons.has(Button::B)) << turn;
+        EXPECT_FALSE(held[turn + 10 + reaction - 1].buttons.has(Button::B)) << turn;
+        EXPECT_TRUE(held[turn + 10 + reaction].buttons.has(Button::B)) << turn;
+    }
+    EXPECT_GT(lates.size(), 1u) << "the overshoot varies";
+}
+
+TEST(KeyboardHand, SettingsAreReadFromText) {
+    const auto twelve = KeyboardHandSettings::parse("12");
+    ASSERT_TRUE(twelve);
+    EXPECT_EQ(twelve->reactionFrames, 12);
+    EXPECT_EQ(twelve->overshootFrames, 0);
+    const auto overshooting = KeyboardHandSettings::parse("9:4");
+    ASSERT_TRUE(overshooting);
+    EXPECT_EQ(overshooting->reactionFrames, 9);
+    EXPECT_EQ(overshooting->overshootFrames, 4);
+    for (const char* bad : {"", "x", "12:", "-1", "3:-2", "3;2", "3:2:1", "12 "}) {
+        EXPECT_FALSE(KeyboardHandSettings::parse(bad)) << '"' << bad << '"';
+    }
+    EXPECT_FALSE(KeyboardHandSettings::parse(nullptr));
+}
+
+TEST(KeyboardHand, AGameWithOnePlaysThroughIt) {
+    TestScene scene;
+    Game game({.scene = scene.code(),
+               .packages = {&scene},
+               .keyboardHand = KeyboardHandSettings{.reactionFrames = 12}});
+    game.holdStick({0.3f, 0.9f});
+    game.runFrames(12);
+    EXPECT_EQ(host::controller(), Controller{});
+    game.runFrames(1);
+    EXPECT_EQ(host::controller(), (Controller{.stick = {0.0f, 1.0f}}));
+}
+
+}  // namespace

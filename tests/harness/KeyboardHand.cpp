@@ -1,0 +1,81 @@
+#include "tests/harness/KeyboardHand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+/// A stick pushed less than this is at rest: no key is down.
+constexpr float restingPush = 0.05f;
+constexpr float eighthOfATurn = std::numbers::pi_v<float> / 4.0f;
+
+/// Whether the two hold the sticks the same way, whatever the buttons.
+bool sameSticks(const host::Controller& a, const host::Controller& b) {
+    return a.stick == b.stick && a.cameraStick == b.cameraStick;
+}
+
+}  // namespace
+
+std::optional<KeyboardHandSettings> KeyboardHandSettings::parse(const char* text) {
+    if (!text) {
+        return std::nullopt;
+    }
+    KeyboardHandSettings settings;
+    const char* end = text + std::strlen(text);
+    auto [rest, failed] = std::from_chars(text, end, settings.reactionFrames);
+    if (failed != std::errc() || settings.reactionFrames < 0) {
+        return std::nullopt;
+    }
+    if (rest != end) {
+        if (*rest != ':') {
+            return std::nullopt;
+        }
+        const auto [last, overshootFailed] =
+            std::from_chars(rest + 1, end, settings.overshootFrames);
+        if (overshootFailed != std::errc() || last != end || settings.overshootFrames < 0) {
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+xVec2 onKeys(const xVec2& stick) {
+    if (stick.length() < restingPush) {
+        return {};
+    }
+    const float direction =
+        std::round(std::atan2(stick.y, stick.x) / eighthOfATurn) * eighthOfATurn;
+    return {std::round(std::cos(direction)), std::round(std::sin(direction))};
+}
+
+KeyboardHand::KeyboardHand(const KeyboardHandSettings& settings)
+    : settings_(settings), random_(settings.seed) {}
+
+int KeyboardHand::delayOf(const host::Controller& keys) {
+    int delay = settings_.reactionFrames;
+    if (settings_.overshootFrames > 0 && !sameSticks(keys, asked_)) {
+        delay += static_cast<int>(random_() % static_cast<u32>(settings_.overshootFrames + 1));
+    }
+    return delay;
+}
+
+host::Controller KeyboardHand::pass(const host::Controller& wanted) {
+    const host::Controller keys = {.buttons = wanted.buttons,
+                                   .stick = onKeys(wanted.stick),
+                                   .cameraStick = onKeys(wanted.cameraStick)};
+    if (keys != asked_) {
+        // Hands do one thing after another: a change never overtakes the one before it.
+        const int after = pending_.empty() ? frame_ : pending_.back().dueFrame;
+        pending_.push_back({std::max(after, frame_ + delayOf(keys)), keys});
+        asked_ = keys;
+    }
+    while (!pending_.empty() && pending_.front().dueFrame <= frame_) {
+        held_ = pending_.front().keys;
+        pending_.pop_front();
+    }
+    ++frame_;
+    return held_;
+}

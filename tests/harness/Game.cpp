@@ -42,6 +42,13 @@ namespace {
 
 constexpr const char* settingsFile = "QZ.INI";
 constexpr float bootSeconds = 30.0f;
+/// How long a running hero takes to come to a stop once the stick is let go.
+constexpr int stopFrames = 6;
+/// Further from the place than he came by this much, a walker sees that he is going past it.
+constexpr float passingMargin = 0.05f;
+/// Closer than this a walker taps his way in, and holds the keys this long for each unit to go.
+constexpr float tapDistance = 2.5f;
+constexpr float tapFramesPerUnit = 8.0f;
 
 /// In the words of the game's input scripts.
 std::string scriptWord(Flags<Button> buttons) {
@@ -191,10 +198,30 @@ struct Game::State {
     GameThread thread{[this] { play(); }};
     std::function<void()> watcher;  ///< After every frame, while set.
 
+    /// The player's way over the last frames, as one who watches him sees it.
+    std::optional<xVec3> lastPlayerPos;
+    xVec3 playerStep;  ///< Per frame, smoothed.
+
+    void watchPlayer() {
+        // Only a hand that reacts late needs to see ahead, and only while a scene is played.
+        const bool inPlay = zGameModeGet() == eGameMode::Game && zGameStateGet() == GameState::Play;
+        if (!hand || !inPlay || !globals.sceneCur || !globals.player.ent.model) {
+            lastPlayerPos.reset();
+            return;
+        }
+        const xVec3 now = xEntGetPos(&globals.player.ent);
+        const xVec3 step = lastPlayerPos ? (now - *lastPlayerPos).horizontal() : xVec3{};
+        // A jump across the map is a teleport, not a step.
+        constexpr float longestStep = 1.0f;
+        playerStep = step.length() > longestStep ? xVec3{} : playerStep * 0.5f + step * 0.5f;
+        lastPlayerPos = now;
+    }
+
     void runUntil(const Condition& done) {
         keepCameraChange();
         thread.runUntil([&] {
             shownCamera = globals.camera.matrix;
+            watchPlayer();
             if (watcher) {
                 watcher();
             }
@@ -297,6 +324,7 @@ bool Game::runUntil(const Condition& done, float seconds) {
 void Game::runWatching(float seconds, const std::function<void()>& step) {
     int framesLeft = std::max(1, framesIn(seconds));
     state_.thread.runUntil([&] {
+        state_.watchPlayer();
         step();
         return --framesLeft == 0;
     });
@@ -341,15 +369,51 @@ void Game::steer(const xVec3& direction, float strength) {
 }
 
 bool Game::walkTo(const xVec3& place, float reach, float seconds) {
-    const bool arrived = runUntil(
-        [&] {
-            const xVec3 way = (place - playerPosition()).horizontal();
-            steer(way);
-            return way.length() <= reach;
-        },
-        seconds);
-    holdStick({});
-    return arrived;
+    const auto isWithinReach = [&](const xVec3& from) {
+        return (place - from).horizontal().length() <= reach;
+    };
+    const auto steerFromLead = [&] {
+        const xVec3 way = (place - playerLead()).horizontal();
+        steer(way);
+        return way.length() <= reach;
+    };
+    if (reactionFrames() == 0) {
+        const bool arrived = runUntil(steerFromLead, seconds);
+        holdStick({});
+        return arrived;
+    }
+    // A person runs up to the place and lets go where he means to stop, or once he sees that he
+    // is going past; then he waits to see where he stopped, and closes what is left by taps that
+    // he shortens whenever one took him too far.
+    const auto distance = [&] { return (place - playerPosition()).horizontal().length(); };
+    const auto settleDown = [&] {
+        holdStick({});
+        runFrames(reactionFrames() + stopFrames);
+    };
+    const u32 start = host::frame();
+    const auto timeLeft = [&] {
+        return framesIn(seconds) - static_cast<int>(host::frame() - start);
+    };
+    if (distance() > tapDistance) {
+        float closest = distance();
+        const auto approach = [&] {
+            closest = std::min(closest, distance());
+            return steerFromLead() || distance() > closest + passingMargin;
+        };
+        runUntil(approach, static_cast<float>(timeLeft()) / host::framesPerSecond);
+        settleDown();
+    }
+    float framesPerUnit = tapFramesPerUnit;
+    while (!isWithinReach(playerPosition()) && timeLeft() > 0) {
+        const float before = distance();
+        steer(place - playerPosition());
+        runFrames(std::max(1, static_cast<int>(std::ceil(before * framesPerUnit))));
+        settleDown();
+        if (distance() >= before) {
+            framesPerUnit /= 2.0f;
+        }
+    }
+    return isWithinReach(playerPosition());
 }
 
 bool Game::walkTo(const char* object, float reach, float seconds) {
@@ -428,6 +492,20 @@ void Game::forgetEvents() {
 
 xVec3 Game::playerPosition() const {
     return xEntGetPos(&globals.player.ent);
+}
+
+xVec3 Game::playerLead() const {
+    const xVec3 now = playerPosition();
+    const xEntFrame* frame = globals.player.ent.frame;
+    if (!frame || reactionFrames() == 0) {
+        return now;
+    }
+    return now +
+           frame->vel.horizontal() * (static_cast<float>(reactionFrames()) / host::framesPerSecond);
+}
+
+int Game::reactionFrames() const {
+    return state_.hand ? state_.hand->settings().reactionFrames : 0;
 }
 
 std::string Game::animation() const {

@@ -35,6 +35,8 @@ public:
     /// once a frame.
     host::Controller pass(const host::Controller& wanted);
 
+    const KeyboardHandSettings& settings() const { return settings_; }
+
 private:
     struct Change {
         int dueFrame = 0;

@@ -39,17 +39,26 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
     const auto flyUntil = [&](const Game::Condition& done) {
         return game.runUntil(
             [&] {
-                const xVec3 way = (place() - game.playerPosition()).horizontal();
+                const xVec3 way = (place() - game.playerLead()).horizontal();
                 game.steer(way, way.length() < 0.25f ? 0.0f : 1.0f);
                 return done();
             },
             4.0f);
     };
     const auto isFalling = [] { return globals.player.ent.frame->vel.y < 0.0f; };
+    // One who reacts late presses again as soon as he sees the top of the jump coming, so that the
+    // press comes at the top.
+    float lastRise = 0.0f;
+    const auto topIsDue = [&] {
+        const float rise = globals.player.ent.frame->vel.y;
+        const float slowing = lastRise - rise;
+        lastRise = rise;
+        return isFalling() || (slowing > 0.0f && rise <= slowing * game.reactionFrames());
+    };
 
     game.hold(Button::A);
     flyUntil([&] { return !playerIsGrounded() && !isFalling(); });
-    flyUntil(isFalling);
+    flyUntil(game.reactionFrames() == 0 ? Game::Condition(isFalling) : Game::Condition(topIsDue));
     game.release(Button::A);
     if (jump == Jump::Double) {
         game.runFrames(1);
@@ -67,7 +76,7 @@ bool lift(Game& game, const char* load, const xVec3& from) {
     // A press in the very frame in which he stops, or starts to fidget, is lost.
     for (int attempt = 0; attempt < 3 && !globals.player.carried; ++attempt) {
         game.tap(Button::X);
-        game.runFrames(10);
+        game.runFrames(10 + game.reactionFrames());
     }
     return game.runUntilAnimation(anim_state::carryIdle);
 }
@@ -78,13 +87,26 @@ bool hurl(Game& game) {
     return game.runUntil([] { return !globals.player.carried; }, 1.0f);
 }
 
+/// Within this of a spatula, heights aside, the hero has it.
+constexpr float spatulaReach = 0.3f;
+
 bool collectSpatula(Game& game, const char* name) {
     const u32 before = globals.player.spatulas;
     const xVec3 place = game.position(name);
-    const bool reached = game.runUntil([&] {
-        game.steer(place - game.playerPosition());
-        return !playerHasControl() || globals.player.spatulas > before;
-    });
+    const auto taken = [&] { return !playerHasControl() || globals.player.spatulas > before; };
+    bool reached = false;
+    if (game.reactionFrames() == 0) {
+        reached = game.runUntil([&] {
+            game.steer(place - game.playerPosition());
+            return taken();
+        });
+    } else {
+        // By keys he walks onto it, and steps again if he stopped beside it.
+        for (int attempt = 0; attempt < 3 && !taken(); ++attempt) {
+            game.walkTo(place, spatulaReach);
+            reached = game.runUntil(taken, 1.0f);
+        }
+    }
     game.releaseAll();
     return reached && game.runUntil([&] { return globals.player.spatulas > before; }) &&
            settle(game);
@@ -98,7 +120,7 @@ bool passDoorway(Game& game, const xVec3& doorway, std::string_view sceneCode) {
     const bool entered = game.runUntil(
         [&] {
             if (zGameStateGet() == GameState::Play) {
-                game.steer(doorway - game.playerPosition());
+                game.steer(doorway - game.playerLead());
             }
             return zGameStateGet() != GameState::Play;
         },

@@ -1,0 +1,43 @@
+// The levels of the sample played as a person on a keyboard plays them: the routes' controller
+// goes through a keyboard hand, which knows eight directions at full tilt and reacts late.
+
+#include <gtest/gtest.h>
+
+#include "sample/scenes/sceneCodes.h"
+#include "tests/sample/routes.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+/// A person's hand: a fifth of a second to react, and now and then a key held a little long.
+constexpr KeyboardHandSettings person = {.reactionFrames = 12, .overshootFrames = 3};
+
+struct Level {
+    const char* name;
+    const char* scene;
+    void (*play)(Game&);
+};
+
+void playBathhouseFromMirelake(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(enterTheBathhouse(game));
+    ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
+}
+
+constexpr Level levels[] = {
+    {"Bathhouse", sample::scene_code::mirelake, playBathhouseFromMirelake},
+};
+
+class ByKeyboard : public testing::TestWithParam<Level> {};
+
+TEST_P(ByKeyboard, TheLevelIsWonAndItsSpatulaTaken) {
+    const Level& level = GetParam();
+    Game game({.scene = level.scene, .keyboardHand = person});
+    const u32 spatulas = globals.player.spatulas;
+    ASSERT_NO_FATAL_FAILURE(level.play(game));
+    EXPECT_GT(globals.player.spatulas, spatulas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ByKeyboard, testing::ValuesIn(levels),
+                         [](const testing::TestParamInfo<Level>& info) { return info.param.name; });
+
+}  // namespace

@@ -89,6 +89,9 @@ bool hurl(Game& game) {
 
 /// Within this of a spatula, heights aside, the hero has it.
 constexpr float spatulaReach = 0.3f;
+/// How wide a way round he takes, and how long he tries each way.
+constexpr float spatulaDetour = 4.0f;
+constexpr float spatulaSeconds = 6.0f;
 
 bool collectSpatula(Game& game, const char* name) {
     const u32 before = globals.player.spatulas;
@@ -101,10 +104,18 @@ bool collectSpatula(Game& game, const char* name) {
             return taken();
         });
     } else {
-        // By keys he walks onto it, and steps again if he stopped beside it.
-        for (int attempt = 0; attempt < 3 && !taken(); ++attempt) {
-            game.walkTo(place, spatulaReach);
-            reached = game.runUntil(taken, 1.0f);
+        // By keys he walks onto it; if something stands in the way, he goes round it by one side
+        // or the other.
+        const xVec3 across =
+            (place - game.playerPosition()).horizontal().normal().cross(xVec3::m_UnitAxisY);
+        for (const float side : {0.0f, 1.0f, -1.0f}) {
+            if (side != 0.0f) {
+                game.walkTo(place + across * (side * spatulaDetour), 0.5f, spatulaSeconds);
+            }
+            game.walkTo(place, spatulaReach, spatulaSeconds);
+            if ((reached = game.runUntil(taken, 1.0f))) {
+                break;
+            }
         }
     }
     game.releaseAll();

@@ -25,6 +25,7 @@ void playBathhouseFromMirelake(Game& game) {
 
 constexpr Level levels[] = {
     {"Bathhouse", sample::scene_code::mirelake, playBathhouseFromMirelake},
+    {"WestArena", sample::scene_code::westArena, playWestArena},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

@@ -291,7 +291,10 @@ void winWestArena(Game& game) {
     ASSERT_TRUE(settle(game, 30.0f));
     ASSERT_EQ(gCurrentPlayer, Character::Corvel);
     ASSERT_TRUE(winRoundThree(game)) << "health " << boss().health;
-    EXPECT_EQ(game.count(hitsName, Event::Decrement), 9) << "each point taken once";
+    // A lost life gives the boss back the points of its round, which are then taken again.
+    if (game.count("PLAYER", Event::PlayerDeath) == 0) {
+        EXPECT_EQ(game.count(hitsName, Event::Decrement), 9) << "each point taken once";
+    }
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible(prizeName); }, 30.0f))
         << "the ending shows the prize";
     ASSERT_TRUE(settle(game, 10.0f));

@@ -41,7 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
                                      sample::scene_code::danceHall, sample::scene_code::stingmeadow,
                                      sample::scene_code::mirelake, sample::scene_code::duneridge,
-                                     sample::scene_code::works),
+                                     sample::scene_code::works, sample::scene_code::cellar,
+                                     sample::scene_code::bathhouse, sample::scene_code::dream,
+                                     sample::scene_code::graveyard, sample::scene_code::westArena,
+                                     sample::scene_code::conveyorHall,
+                                     sample::scene_code::villainsYard,
+                                     sample::scene_code::finalFight),
                      testing::Values(Character::Corvel, Character::Grumbo, Character::Tewla)),
     nameOf);
 

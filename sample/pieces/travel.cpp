@@ -27,16 +27,6 @@ xVec3 ahead(float yaw, float distance) {
     return xVec3{std::sin(radians(yaw)), 0.0f, std::cos(radians(yaw))} * distance;
 }
 
-Feature signBoard() {
-    Mesh writing;
-    for (const auto& [width, height] : {std::pair(0.9f, 1.42f), {0.7f, 1.25f}, {0.8f, 1.08f}}) {
-        writing += box({width, 0.06f, 0.16f}).moved({0, height, 0.08f});
-    }
-    const Mesh board = beveledBox({1.35f, 0.8f, 0.14f}, 0.04f).moved({0, 0.88f, 0.08f});
-    return {.solid = box({0.16f, 1.8f, 0.16f}).moved({0, 0, -0.06f}).painted(colors::darkWood),
-            .decor = board.painted(rgb(0xE9CB94)) + writing.painted(colors::darkWood)};
-}
-
 /// Rings of light that grow paler toward the middle.
 Mesh shimmer(Color glow) {
     const Mesh disc =
@@ -103,9 +93,28 @@ Trigger& signpost(Scene& scene, Landscape& land, const std::string& name, const 
                   float yaw, const std::string& text) {
     land.put(signBoard(), ground, yaw);
     land.keepClear(ground, 0.8f);
+    return signWords(scene, name, ground, text);
+}
+
+Feature signBoard() {
+    Mesh writing;
+    for (const auto& [width, height] : {std::pair(0.9f, 1.42f), {0.7f, 1.25f}, {0.8f, 1.08f}}) {
+        writing += box({width, 0.06f, 0.16f}).moved({0, height, 0.08f});
+    }
+    const Mesh board = beveledBox({1.35f, 0.8f, 0.14f}, 0.04f).moved({0, 0.88f, 0.08f});
+    return {.solid = box({0.16f, 1.8f, 0.16f}).moved({0, 0, -0.06f}).painted(colors::darkWood),
+            .decor = board.painted(rgb(0xE9CB94)) + writing.painted(colors::darkWood)};
+}
+
+Trigger& signWords(Scene& scene, const std::string& name, const xVec3& ground,
+                   const std::string& text) {
     return scene.trigger(name)
         .sphere(ground, 4.5f)
         .link(hint(scene, name + " HINT", text, 5.0f).startedBy(Event::EnterPlayer));
+}
+
+Link signReadAgain(Scene& scene, const std::string& name, Event trigger) {
+    return scene.find<TalkBox>(name + " HINT").start(trigger, name + " HINT TXT");
 }
 
 void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground, float yaw,

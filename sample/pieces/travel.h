@@ -11,6 +11,16 @@ namespace sample {
 authoring::Trigger& signpost(authoring::Scene& scene, Landscape& land, const std::string& name,
                              const xVec3& ground, float yaw, const std::string& text);
 
+/// The same for a scene that builds its level itself: the board, facing +Z on the ground at the
+/// origin, and the text that shows near the place where it stands.
+Feature signBoard();
+authoring::Trigger& signWords(authoring::Scene& scene, const std::string& name, const xVec3& ground,
+                              const std::string& text);
+
+/// Shows the words of the sign `name` once more when the object that this is linked to gets
+/// `trigger`: for one who arrives beside the sign while an opening plays, which hides them.
+authoring::Link signReadAgain(authoring::Scene& scene, const std::string& name, Event trigger);
+
 struct Destination {
     std::string scene;
     std::string marker = "START";

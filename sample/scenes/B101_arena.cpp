@@ -38,6 +38,7 @@
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/heading.h"
+#include "sample/pieces/talk.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/resident/particles.h"
@@ -629,6 +630,11 @@ void addWestArena(Disc& disc) {
     addPresenter(scene);
     addMusicLevels(scene);
     addFight(scene, land);
+    signpost(scene, land, "WRESTLER SIGN", arena::sign, arena::signYaw,
+             "When the wrestler sits, bounce on it: " + stressed("Corvel") +
+                 " with {i:button_A} then {i:button_X}, " + stressed("Grumbo") +
+                 " by a flop, then a throw at the board. Last, {i:button_Y} bashes its head.");
+    scene.find<Cutscene>("CSNMGR_OPENING").link(signReadAgain(scene, "WRESTLER SIGN", Event::Done));
     land.addTo(scene);
 }
 

@@ -30,6 +30,7 @@
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/hazards.h"
 #include "sample/pieces/heights.h"
+#include "sample/pieces/talk.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/resident/particles.h"
@@ -344,6 +345,12 @@ void addConveyorHall(Disc& disc) {
     addPickupsAndPresenter(scene);
     addFight(scene);
     addWayHome(scene, land);
+    signpost(scene, land, "CONVEYOR SIGN", sign, signYaw,
+             stressed("Corvel") + " strikes its back ({i:button_B}) when it sits dizzy; " +
+                 stressed("Tewla") +
+                 " ropes a hook ({i:button_X}) to drop a box behind it; last, a cruise bubble "
+                 "({i:button_L}).");
+    scene.find<Cutscene>("OPENING").link(signReadAgain(scene, "CONVEYOR SIGN", Event::Done));
     checkpoint(scene, "B201 CHECKPOINT", entry + xVec3{3, 0, 0}, 0, 2.0f);
     playTune(scene, scene.find<Dispatcher>("B201 GAME"), MusicTrack::B2);
     land.addTo(scene);

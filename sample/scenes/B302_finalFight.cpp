@@ -19,10 +19,13 @@
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/ending.h"
+#include "sample/pieces/talk.h"
+#include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/finalFightPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
+#include "sample/scenes/townPlan.h"
 #include "sample/stage.h"
 #include "sound/zMusicTracks.h"
 
@@ -140,7 +143,24 @@ void addOpening(Scene& scene, Dispatcher& game) {
     game.on(Event::SceneEnter, opening, Event::Preload);
 }
 
-/// Each node lost counts down; the last one's defeat rolls the credits two seconds later.
+/// The robot's fall shows the prize, and taking it rolls the credits two seconds later. Taken on
+/// an earlier visit, it is not shown again: the fall itself rolls them.
+void addPrize(Scene& scene, Npc& robot) {
+    const Name credits = ending(scene);
+    const Name encore =
+        scene.timer("FINAL CURTAIN").seconds(2.0f).on(Event::Expired, credits, Event::Run);
+    const Name taken = scene.counter("FINAL PRIZE TAKEN").persistent();
+    Pickup& finalPrize = spatula(scene, prizeName, prize).withheld();
+    finalPrize.on(Event::Pickup, taken, Event::Increment).on(Event::Pickup, encore, Event::Run);
+    const Name takenBefore = scene.conditional("FINAL PRIZE TAKEN BEFORE")
+                                 .tests("Counter Value", Comparison::Greater, 0)
+                                 .about(taken)
+                                 .on(Event::True, encore, Event::Run)
+                                 .on(Event::False, finalPrize, Event::CollisionVisibleOn);
+    robot.on(Event::Death, takenBefore, Event::Evaluate);
+}
+
+/// Each node lost counts down; the last one's defeat shows the prize.
 void addFight(Scene& scene) {
     Npc& robot = finalRobot(scene, robotName, home, 180);
     flipperRing(scene, home);
@@ -148,10 +168,7 @@ void addFight(Scene& scene) {
     villainBoss(scene, villainName, home + xVec3{8, 14, 9}, {.arenaCentre = home});
     const Name nodes = scene.counter(nodeCounterName).startingAt(9);
     robot.on(Event::NPCHPDecremented, nodes, Event::Decrement);
-    const Name credits = ending(scene);
-    const Name encore =
-        scene.timer("FINAL CURTAIN").seconds(2.0f).on(Event::Expired, credits, Event::Run);
-    robot.on(Event::Death, encore, Event::Run);
+    addPrize(scene, robot);
     for (std::size_t index = 0; index < std::size(healthPickups); ++index) {
         pickup(scene, "HEALTH_0" + std::to_string(index + 1), PickupItem::Underwear,
                healthPickups[index]);
@@ -172,6 +189,17 @@ void addFinalFight(Disc& disc) {
     addPresenter(scene);
     addFight(scene);
     addOpening(scene, game);
+    signpost(scene, land, "FINAL SIGN", sign, signYaw,
+             stressed("Corvel") +
+                 " bursts the robot's lights with cruise bubbles ({i:button_L}), or strikes one "
+                 "on a resting hand ({i:button_B}). When it sits dizzy, bubble the Baron.");
+    scene.find<Cutscene>("B3 OPENING").link(signReadAgain(scene, "FINAL SIGN", Event::Done));
+    // Open at all times, won or not.
+    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
+            {.scene = scene_code::town,
+             .marker = "FROM B302",
+             .yaw = town::northArenaYaw,
+             .title = "Marrowdeep"});
     // Beside the pier's end, out of the line from the pier to the robot.
     checkpoint(scene, "B302 CHECKPOINT", {-ledgeHalfWidth + 0.4f, ledgeTop, -ledgeOuter + 0.6f}, 0,
                2.0f);

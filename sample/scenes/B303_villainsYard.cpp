@@ -21,10 +21,12 @@
 #include "sample/characters/villain.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
+#include "sample/pieces/talk.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
+#include "sample/scenes/townPlan.h"
 #include "sample/scenes/villainsYardPlan.h"
 #include "sample/stage.h"
 #include "sound/zMusicTracks.h"
@@ -140,7 +142,8 @@ void addGuards(Scene& scene, Group& territory) {
     }
 }
 
-/// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open.
+/// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open. The
+/// last fuse shows the prize too.
 void addWayOn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO THE FINAL FIGHT", wayOn, 180,
             {.scene = scene_code::finalFight, .marker = "FROM B303", .title = "the Final Fight"});
@@ -151,6 +154,17 @@ void addWayOn(Scene& scene, Landscape& land) {
             .on(Event::Destroy, fuses.name(), Event::Decrement);
     }
     fuses.on(Event::Expired, won, Event::Decrement);
+    Pickup& yardPrize = spatula(scene, prizeName, prize).withheld();
+    fuses.on(Event::Expired, yardPrize, Event::CollisionVisibleOn);
+}
+
+/// Open at all times, won or not.
+void addWayHome(Scene& scene, Landscape& land) {
+    gateway(scene, land, "TO TOWN", homeGate, 0,
+            {.scene = scene_code::town,
+             .marker = "FROM B303",
+             .yaw = town::northArenaYaw,
+             .title = "Marrowdeep"});
 }
 
 /// The presenter's lines for the Baron's fight, by the names of his clips.
@@ -217,6 +231,11 @@ void addVillainsYard(Disc& disc) {
     Landscape land(dusk);
     addYardFloor(land);
     addFight(scene, land);
+    addWayHome(scene, land);
+    signpost(scene, land, "BARON SIGN", sign, signYaw,
+             stressed("Corvel") +
+                 " knocks the Baron out of the sky with a cruise bubble ({i:button_L}); then "
+                 "{i:button_B} breaks the fuse whose cage he lifts.");
     checkpoint(scene, "B303 CHECKPOINT", arrival + xVec3{3, 0, 0}, 0, 2.0f);
     playTune(scene, scene.find<Dispatcher>("B303 GAME"), MusicTrack::XN);
     land.addTo(scene);

@@ -241,14 +241,18 @@ void addGates(Scene& scene, Landscape& land) {
 /// saved count keeps them down on later visits. Behind them a gateway leads to the villain's yard.
 void addNorthArena(Scene& scene, Landscape& land) {
     land.put(barrow(), northArena, northArenaYaw);
-    land.keepClear(ahead(northArena, northArenaYaw, {0, 0, -3.5f}), 5);
+    const xVec3 gatewayGround = ahead(northArena, northArenaYaw, {0, 0, -3.5f});
+    land.keepClear(gatewayGround, 5);
     const Name bars = gate(scene, "NORTH ARENA BARS", northArena, northArenaYaw).name();
     signpost(scene, land, "NORTH ARENA SIGN", ahead(northArena, northArenaYaw, {2.6f, 0, 2.5f}),
              northArenaYaw,
              stressed("The North Arena") +
                  ": the Baron's yard, and past it the last fight. It opens when the old bell "
                  "rings.");
-    gateway(scene, land, "TO B303", ahead(northArena, northArenaYaw, {0, 0, -3.5f}), northArenaYaw,
+    for (const char* from : {"FROM B303", "FROM B302"}) {
+        scene.marker(from, ahead(gatewayGround, northArenaYaw, {0, 0, 7.5f}));
+    }
+    gateway(scene, land, "TO B303", gatewayGround, northArenaYaw,
             {.scene = scene_code::villainsYard, .title = "the North Arena", .glow = rgb(0xB070FF)});
     // Every level is laid out for Corvel to begin it.
     constexpr float corvel = 0.0f;

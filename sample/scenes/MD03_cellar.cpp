@@ -21,6 +21,8 @@
 #include "sample/characters/prawn.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/ambience.h"
+#include "sample/pieces/talk.h"
+#include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/cellarPlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -93,7 +95,9 @@ Mesh pens() {
 }
 
 void addRoom(Scene& scene) {
-    const Mesh room = (shell() + stair() + pens()).unlit().tintedBy(cellarLightAt);
+    const Feature board = signBoard();
+    const Mesh signMesh = (board.solid + board.decor).turnedY(signYaw).moved(sign);
+    const Mesh room = (shell() + stair() + pens() + signMesh).unlit().tintedBy(cellarLightAt);
     Mesh bright;
     for (const auto& [at, color] : lamps) {
         bright += sphere(0.3f, 8).moved(at).painted(color);
@@ -112,6 +116,10 @@ void addRoom(Scene& scene) {
 /// In from the stair and out the same way, once the prize is taken.
 void addStair(Scene& scene) {
     scene.marker("START", arrival);
+    signWords(scene, "PRAWN SIGN", sign,
+              "The prawn is " + stressed("Corvel's") +
+                  ": clear of its rings of sound, hold {i:button_X} and bowl a bubble down a lane "
+                  "while it is lit.");
     scene.trigger("TO MD02 DOORWAY")
         .box({-1.5f, -0.5f, southWall}, {1.5f, 4.0f, southWall + stairDepth + 1.0f})
         .disabled()

@@ -44,6 +44,9 @@ inline constexpr xVec3 healthPickups[] = {{-9, 0, 5}, {9, 0, 5}, {0, 0, -9}};
 /// At the ring's edge, beside the way in.
 inline constexpr xVec3 checkpoint = {8, 0, 13};
 inline constexpr xVec3 prize = {0, 0, 0};
+/// Just outside the ropes beside the arrival.
+inline constexpr xVec3 sign = {-2.6f, 0, 12.9f};
+inline constexpr float signYaw = 180.0f;
 /// Out of sight until the boss places it.
 inline constexpr xVec3 headParking = {0, -30, 0};
 

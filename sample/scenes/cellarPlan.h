@@ -24,6 +24,10 @@ inline constexpr xVec3 refuge = {0, 0, -15.5f};
 /// whoever comes near at arm's length.
 inline constexpr xVec3 prize = {0, 0, -10.5f};
 
+/// The sign beside the stair's foot, which says who beats the prawn and how.
+inline constexpr xVec3 sign = {3.2f, 0, -20.0f};
+inline constexpr float signYaw = 200.0f;
+
 /// The robots' pens, by the north wall.
 inline constexpr float penX = 15.0f;
 inline constexpr float penZ = 14.5f;

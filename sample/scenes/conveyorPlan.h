@@ -66,6 +66,9 @@ struct BoxPlace {
 inline constexpr BoxPlace hookBoxes[] = {{0, 0, 0.5f}, {1.8f, 1.2f, 1.5f}, {-1.8f, 0, 3.2f}};
 
 inline constexpr xVec3 homeGate = {-10, walkHeight, 17.6f};
+/// On the walk beside the entry.
+inline constexpr xVec3 sign = {-4.0f, walkHeight, -17.6f};
+inline constexpr float signYaw = 200.0f;
 inline constexpr float homeGateYaw = 180.0f;
 
 }  // namespace sample::conveyorHall

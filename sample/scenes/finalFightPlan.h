@@ -38,4 +38,16 @@ inline constexpr xVec3 healthPickups[] = {{17, 0, 10}, {-17, 0, 10}, {0, 0, 21}}
 
 inline constexpr xVec3 presenterAt = {-8.0f, 0, -24.0f};
 
+/// The sign at the pier's inner corner, beside the arrival, clear of the way onto the ring.
+inline constexpr xVec3 sign = {-ledgeHalfWidth + 0.35f, ledgeTop, -ledgeInner - 0.6f};
+inline constexpr float signYaw = 170.0f;
+
+/// The prize, on the pier, which shows when the robot falls; taking it rolls the credits.
+inline constexpr xVec3 prize = {0, ledgeTop, -19.0f};
+inline constexpr const char* prizeName = "FINAL SPATULA";
+
+/// The way home, on the floor by the pit's edge between two lamps, facing the robot.
+inline constexpr xVec3 homeGate = {-18.4f, 0, -18.4f};
+inline constexpr float homeGateYaw = 45.0f;
+
 }  // namespace sample::finalFight

@@ -34,7 +34,15 @@ inline constexpr int guardedDeck = 0;
 
 /// Where the hero comes in: the south edge of the first deck.
 inline constexpr xVec3 arrival = {0, deckTop, 4.0f};
-/// The way on, at the north edge of the last deck, lit once the third fuse is out.
+/// The way on, at the north edge of the last deck, lit once the third fuse is out, and the prize
+/// that the third fuse shows in front of it.
 inline constexpr xVec3 wayOn = {0, deckTop, 12.0f + 5.0f * deckHalf + 2.0f};
+inline constexpr xVec3 prize = wayOn + xVec3{0, 0, -5};
+inline constexpr const char* prizeName = "YARD SPATULA";
+/// The sign on the first deck, beside the way from the arrival to its middle.
+inline constexpr xVec3 sign = {3.2f, deckTop, 7.0f};
+inline constexpr float signYaw = 200.0f;
+/// The way home, on the yard's floor behind the arrival.
+inline constexpr xVec3 homeGate = {0, 0, -3};
 
 }  // namespace sample::villainsYard

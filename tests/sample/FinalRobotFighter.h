@@ -35,6 +35,8 @@ public:
     bool backOnLedge();
     /// Until no node is left or the time runs out. True when none is left.
     bool fight(float seconds);
+    /// Once the robot has fallen, from wherever he is to the prize on the pier.
+    bool takePrize();
 
     int missilesFired = 0;
     int villainStuns = 0;  ///< Times the villain went into its stun.

@@ -42,6 +42,10 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
     EXPECT_EQ(game.count(robotName, Event::NPCHPDecremented), 9);
     EXPECT_EQ(game.count(robotName, Event::Death), 1);
     EXPECT_EQ(game.find<_xCounter>(nodeCounterName).count, 0);
+    EXPECT_EQ(game.count("ENDING", Event::Run), 0) << "not before the prize is taken";
+    const u32 spatulas = globals.player.spatulas;
+    ASSERT_TRUE(fighter.takePrize()) << "the fall shows the prize";
+    EXPECT_EQ(globals.player.spatulas, spatulas + 1);
     game.runSeconds(2.5f);
     const auto frameOf = [&](const authoring::Name& to, Event event) {
         for (const SeenEvent& seen : game.events()) {
@@ -51,10 +55,10 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
         }
         return -1;
     };
-    const int death = frameOf(robotName, Event::Death);
+    const int taken = frameOf(prizeName, Event::Pickup);
     const int credits = frameOf("ENDING", Event::Run);
-    ASSERT_GE(death, 0);
-    EXPECT_NEAR(credits - death, 120, 2) << "the credits roll two seconds after the last node";
+    ASSERT_GE(taken, 0);
+    EXPECT_NEAR(credits - taken, 120, 2) << "the credits roll two seconds after the prize";
 }
 
 /// The swipe's hand strikes one who stands in its way as it comes down fast toward him; resting

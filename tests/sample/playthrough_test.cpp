@@ -172,12 +172,16 @@ void expectRobotsBeaten(Game& game) {
 /// Through the north arena's gateway to the villain's yard, and by its way on, which its third fuse
 /// lights, to the final fight, which ends with the credits.
 void playTheNorthArena(Game& game) {
+    const u32 spatulasBefore = globals.player.spatulas;
     ASSERT_NO_FATAL_FAILURE(enterNorthArena(game));
+    EXPECT_EQ(game.sceneCode(), sample::scene_code::villainsYard);
     expectMusic(game, MusicTrack::XN);
     ASSERT_NO_FATAL_FAILURE(playVillainsYard(game));
+    EXPECT_EQ(globals.player.spatulas, spatulasBefore + 1) << "the villain's";
     ASSERT_TRUE(passGateway(game, "TO THE FINAL FIGHT", sample::scene_code::finalFight));
     expectMusic(game, MusicTrack::B3);
     ASSERT_NO_FATAL_FAILURE(playFinalFight(game));
+    EXPECT_EQ(globals.player.spatulas, spatulasBefore + 2) << "and the final robot's";
 }
 
 /// The works, the Cellar, the west arena, the bell keeper's errand, the bell, the north arena's

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include <gtest/gtest.h>
 #include "bosses/base/BossAnim.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/villain/zNPCBDorrig.h"
@@ -19,7 +20,6 @@
 #include "sample/scenes/finalFightPlan.h"
 #include "tests/sample/FinalRobotFighter.h"
 #include "tests/sample/routes.h"
-#include <gtest/gtest.h>
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntDestructObj.h"
 
@@ -97,8 +97,7 @@ bool FinalRobotFighter::onLedge() const {
 void FinalRobotFighter::faceVillain() {
     game_.runUntil(
         [&] {
-            const xVec3 toVillain =
-                level(villain_->location() - game_.playerPosition()).normal();
+            const xVec3 toVillain = level(villain_->location() - game_.playerPosition()).normal();
             const xVec3 facing = level(globals.player.ent.frame->mat.at).normal();
             game_.steer(toVillain, 0.3f);
             return facing.dot(toVillain) > 0.9f;
@@ -123,8 +122,8 @@ bool FinalRobotFighter::backOnLedge() {
 bool FinalRobotFighter::awaitTheFight() {
     // The opening plays, then the robot's intro, each with the controls off.
     game_.runSeconds(0.5f);
-    return game_.runUntil(
-               [&] { return playerHasControl() && goal() != GoalId::BossQZ2Intro; }, 20.0f) &&
+    return game_.runUntil([&] { return playerHasControl() && goal() != GoalId::BossQZ2Intro; },
+                          20.0f) &&
            settle(game_);
 }
 
@@ -238,6 +237,29 @@ bool FinalRobotFighter::fight(float seconds) {
     return nodesLeft() == 0;
 }
 
+bool FinalRobotFighter::takePrize() {
+    if (!game_.runUntil([&] { return game_.isVisible(prizeName); }, 5.0f)) {
+        return false;
+    }
+    // From the floor up the ramp; from there, as on the pier, it lies straight ahead.
+    const bool onPier =
+        !onFloor() || (game_.walkTo(rampBottom, 0.8f, 20.0f) && game_.walkTo(rampTop, 0.6f, 10.0f));
+    if (!onPier) {
+        return false;
+    }
+    // Not waiting for the controls after it, as for other spatulas: the credits take them.
+    const u32 before = globals.player.spatulas;
+    const xVec3 place = game_.position(prizeName);
+    const bool taken = game_.runUntil(
+        [&] {
+            game_.steer(place - game_.playerPosition());
+            return globals.player.spatulas > before;
+        },
+        10.0f);
+    game_.releaseAll();
+    return taken;
+}
+
 void FinalRobotFighter::watch() {
     const int left = nodesLeft();
     if (robot_.rounds.needs_help && (helpAt.empty() || helpAt.back() != left)) {
@@ -344,6 +366,7 @@ void playFinalFight(Game& game) {
     ASSERT_TRUE(fighter.strikeHandNode());
     ASSERT_TRUE(fighter.backOnLedge());
     ASSERT_TRUE(fighter.fight(300.0f)) << fighter.nodesLeft() << " nodes left";
-    ASSERT_TRUE(game.runUntil([&] { return game.count("ENDING", Event::CreditsStart) > 0; },
-                              10.0f));
+    ASSERT_TRUE(fighter.takePrize());
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count("ENDING", Event::CreditsStart) > 0; }, 10.0f));
 }

@@ -252,5 +252,7 @@ void playVillainsYard(Game& game, const YardPlay& play) {
         ASSERT_TRUE(fighter.mendOn(territory)) << "deck " << territory + 1;
     }
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible("TO THE FINAL FIGHT LIGHT"); }, 3.0f));
+    ASSERT_TRUE(game.isVisible(prizeName)) << "the third fuse shows the prize";
+    ASSERT_TRUE(collectSpatula(game, prizeName));
     ASSERT_TRUE(game.walkTo(wayOn + xVec3{0, 0, -7}, 0.8f));
 }

@@ -39,8 +39,8 @@ void ringTheBell(Game& game);
 /// From the top of the skull down the way up, and through the north arena's gateway to the
 /// villain's yard.
 void enterNorthArena(Game& game);
-/// From the final fight's arrival, as Corvel: beats the robot and the villain beside it, and ends
-/// as the credits start to roll.
+/// From the final fight's arrival, as Corvel: beats the robot and the villain beside it, takes the
+/// spatula that the robot's fall shows, and ends as the credits start to roll.
 void playFinalFight(Game& game);
 void playStingmeadow(Game& game);
 void playDuneridge(Game& game);
@@ -108,7 +108,8 @@ struct YardPlay {
 };
 
 /// From the villain's yard's arrival, as Corvel: beats the two robots, knocks the villain down over
-/// each deck and breaks its fuse, and ends in front of the way on, which the third fuse has lit.
+/// each deck and breaks its fuse, takes the spatula that the third fuse shows, and ends in front of
+/// the way on, which it has lit.
 void playVillainsYard(Game& game, const YardPlay& play = {});
 
 /// Which way to go in the works for `target`, round the low wall in the BzzTs' yard. Level.

@@ -192,3 +192,20 @@ TEST(VillainsYard, TheGuardedDecksCageStaysUpOnceTheVillainHasMovedOn) {
     EXPECT_EQ(villain.territory, 1) << "he does not come back";
     EXPECT_TRUE(lifted()) << "the fuse is still open to a blow";
 }
+
+/// Both fights behind the north arena lead home at any time, won or not, to its gateway.
+class NorthArenaWayHome : public testing::TestWithParam<const char*> {};
+
+TEST_P(NorthArenaWayHome, LeadsToTheTownBeforeTheFightIsWon) {
+    Game game({.scene = GetParam()});
+    ASSERT_TRUE(game.runUntil(playerHasControl, 30.0f));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(settle(game));
+    const float fromTheGateway = (game.playerPosition() - game.position("TO B303 LIGHT")).length();
+    EXPECT_GT(fromTheGateway, 6.0f);
+    EXPECT_LT(fromTheGateway, 9.0f) << "in front of the north arena's gateway";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, NorthArenaWayHome,
+                         testing::Values(sample::scene_code::villainsYard,
+                                         sample::scene_code::finalFight));

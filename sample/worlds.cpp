@@ -5,6 +5,9 @@
 namespace sample {
 namespace {
 
+/// The number that the settings give a task that the taxi does not go to.
+constexpr std::string_view noScene = "00";
+
 u32 firstSceneOf(const World& world) {
     return packSceneCode(world.tasks[0].scene.data());
 }
@@ -32,7 +35,9 @@ std::string worldSettings() {
     for (const World& world : worlds) {
         lines += "Menu" + twoDigits(numberOf(world)) + " = " + std::string(world.prefix);
         for (const WorldTask& task : world.tasks) {
-            lines += " " + std::string(task.scene.substr(2));
+            if (!task.scene.empty()) {
+                lines += " " + std::string(task.byTaxi ? task.scene.substr(2) : noScene);
+            }
         }
         lines += "\n";
     }

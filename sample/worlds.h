@@ -4,6 +4,7 @@
 /// counters and the settings file are all made from this table. A level does its part with
 /// pieces/tasks.h.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -17,28 +18,47 @@ struct WorldTask {
     std::string_view scene;  ///< Where the taxi goes. It begins with the world's prefix.
     std::string_view title;
     std::string_view hint;  ///< Up to three lines of some thirty characters.
+    bool byTaxi = true;     ///< False for one that the taxi cannot set the right hero down for.
 };
 
-enum class Landmark { Ribs, Flowers, Reeds, Dunes };
+enum class Landmark { Ribs, Flowers, Reeds, Dunes, Ring, Belts, Graves, Stars, Cages };
+
+/// The game names the highlight of a task slot by how many tasks it gives the world: eight, or
+/// two or one for the levels of the bosses.
+namespace task_highlight {
+inline constexpr std::string_view ofEight = "TASK GLOW UI ";
+inline constexpr std::string_view ofTwo = "TASK GLOW UI BOSS ";
+inline constexpr std::string_view ofOne = "TASK GLOW UI SMALLBOSS ";
+}  // namespace task_highlight
 
 struct World {
-    static constexpr int taskCount = 2;
+    static constexpr int mostTasks = 2;  ///< The page has room for these.
 
     std::string_view prefix;  ///< Of one of the game's levels, which gives it its name and number.
-    std::array<WorldTask, taskCount> tasks;
+    std::array<WorldTask, mostTasks> tasks;  ///< Those after the last have no scene.
 
     // Its picture.
     Landmark landmark;
     authoring::Color sky;
     authoring::Color land;
+
+    std::string_view taskHighlight = task_highlight::ofEight;
+
+    constexpr int taskCount() const {
+        return static_cast<int>(std::ranges::count_if(
+            tasks, [](const WorldTask& task) { return !task.scene.empty(); }));
+    }
 };
 
 // The game decides who arrives by taxi and which way they face, in degrees:
 //
 //     MD   Corvel 322, Corvel 322        QB   Corvel 225, Corvel 300
 //     SW   Corvel 180, Corvel 55         DR   Corvel 270, Tewla 270
+//     GY   Corvel 225                    OJ   Corvel 315
+//     B1, B2, B3   Corvel, facing as the scene has it
 //
-// So a task that needs a friend needs a bus stop near its arrival place.
+// So a task that needs a friend needs a bus stop near its arrival place. The ghost and the double
+// need Tewla and Grumbo, and their places have none: the taxi does not go there.
 // clang-format off
 inline constexpr World worlds[] = {
     {"MD", {{{scene_code::mossgate, "Through Mossgate",
@@ -56,11 +76,31 @@ inline constexpr World worlds[] = {
              {scene_code::mirelake, "Across the Mire",
               "Find a dry way over the lake."}}},
      Landmark::Reeds, authoring::rgb(0x6A6FB0), colors::teal},
+    {"B1", {{{scene_code::westArena, "The Masked Wrestler",
+              "Three rounds in the west arena's ring, and Grumbo takes the second."}}},
+     Landmark::Ring, authoring::rgb(0x2A2440), authoring::rgb(0x3D56B0),
+     task_highlight::ofOne},
     {"DR", {{{scene_code::duneridge, "Up the Ridge",
               "Fetch Tewla, and climb to where the wind begins."},
              {scene_code::duneridge, "The Long Swing",
               "Tewla's lasso reaches where no jump does."}}},
      Landmark::Dunes, authoring::rgb(0xE8896A), authoring::rgb(0xE3B268)},
+    {"B2", {{{scene_code::conveyorHall, "The Conveyor Works",
+              "Through the ring's far door, Grumbo's double minds the belts."}}},
+     Landmark::Belts, authoring::rgb(0x5C5470), authoring::rgb(0x8A7560),
+     task_highlight::ofOne},
+    {"GY", {{{scene_code::graveyard, "The Flying Ghost",
+              "Only Tewla's lasso holds it. Its graveyard lies past Duneridge.", false}}},
+     Landmark::Graves, authoring::rgb(0x3E4C70), authoring::rgb(0x55705A)},
+    {"OJ", {{{scene_code::dream, "The Giant Double",
+              "Grumbo walks into Corvel's dream, from Mirelake's far shore.", false}}},
+     Landmark::Stars, authoring::rgb(0x1E2048), authoring::rgb(0x4A3E78)},
+    {"B3", {{{scene_code::villainsYard, "The Baron's Yard",
+              "Behind the north arena's bars: three fuses, three cages."},
+             {scene_code::finalFight, "The Last Fight",
+              "Nine lights on a tin giant, and the Baron beside it."}}},
+     Landmark::Cages, authoring::rgb(0x6A6488), authoring::rgb(0x6C5C50),
+     task_highlight::ofTwo},
 };
 // clang-format on
 

@@ -44,7 +44,7 @@ void addSharedObjects(Scene& mnu4) {
 /// The game saves these itself, whatever the scene.
 void addCounters(Scene& mnu4) {
     for (const World& world : worlds) {
-        for (int task = 1; task <= World::taskCount; ++task) {
+        for (int task = 1; task <= world.taskCount(); ++task) {
             mnu4.counter(taskCounter(world.prefix, task));
         }
     }

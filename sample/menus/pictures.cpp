@@ -161,6 +161,37 @@ void drawLandmark(Color& pixel, const xVec2& at, Landmark landmark) {
                      roundedBox(at, {x, top + 36}, {9.0f + (at.y - top) / 9, 102 - top + 20}, 7),
                      colors::brick * (0.8f + 0.08f * std::sin(at.y * 0.5f)));
                 break;
+            case Landmark::Ring:
+                fill(pixel, stroke(at, {x, 112}, {x, 158}, 4), colors::gold);
+                fill(pixel,
+                     stroke(at, {x + 2, 118.0f + 12 * (index % 3)},
+                            {x + 54, 118.0f + 12 * (index % 3)}, 2),
+                     index % 2 ? colors::ivory : colors::rose);
+                break;
+            case Landmark::Belts: {
+                const float belt = roundedBox(at, {120, 150.0f - 16 * index}, {100, 5}, 4);
+                const bool chevron =
+                    std::fmod(at.x + std::abs(at.y - 150 + 16 * index) * 2, 18) < 8;
+                fill(pixel, belt, chevron ? colors::amber : colors::ink);
+                break;
+            }
+            case Landmark::Graves:
+                fill(pixel, roundedBox(at, {x, top + 52}, {11, 24}, 10), colors::stone);
+                fill(pixel, stroke(at, {x - 5, top + 46}, {x + 5, top + 46}, 1.5f), colors::slate);
+                fill(pixel, stroke(at, {x, top + 40}, {x, top + 56}, 1.5f), colors::slate);
+                break;
+            case Landmark::Stars:
+                fill(pixel, disc(at, {x + 12, 26.0f + 17 * (index * 3 % 4)}, 3), colors::ivory);
+                fill(pixel, disc(at, {x - 8, 62.0f + 11 * (index % 3)}, 2), colors::lampLight);
+                fill(pixel, stroke(at, {x, top + 30}, {x + 3, 160}, 5), colors::plum);
+                break;
+            case Landmark::Cages:
+                for (const float bar : {-12.0f, -4.0f, 4.0f, 12.0f}) {
+                    fill(pixel, stroke(at, {x + bar, 108}, {x + bar, 158}, 1.5f), colors::slate);
+                }
+                fill(pixel, roundedBox(at, {x, 108}, {15, 2.5f}, 1), colors::slate);
+                fill(pixel, disc(at, {x, 146}, 5), colors::gold);
+                break;
         }
     }
 }

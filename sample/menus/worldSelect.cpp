@@ -1,6 +1,9 @@
 /// The world-select page. Links move the two highlights; the game looks at which are showing, and
 /// shows the tasks' states and descriptions to match.
 
+#include <algorithm>
+#include <vector>
+
 #include "sample/menus/Page.h"
 #include "sample/menus/menus.h"
 #include "sample/menus/pictures.h"
@@ -13,56 +16,128 @@ namespace {
 
 constexpr const char* manager = "PAUSE MGR UIF";
 constexpr const char* confirmation = "TAXI CONFIRM GROUP";
-constexpr ScreenRect descriptionArea = {276, 306, 290, 92};
 constexpr int worldCount = std::size(worlds);
+
+// The list of worlds runs down the left; the picture, the task slots, the sock count and the
+// description stand to its right.
+constexpr ScreenRect firstRow = {70, 178, 240, 23};
+constexpr float rowPitch = 24.0f;
+constexpr ScreenRect pictureArea = {322, 184, 120, 90};
+constexpr ScreenRect firstSlot = {452, 184, 60, 60};
+constexpr float slotPitch = 64.0f;
+constexpr ScreenRect sockArea = {456, 252, 28, 28};
+constexpr ScreenRect sockCountArea = {488, 255, 70, 26};
+constexpr ScreenRect descriptionArea = {322, 290, 252, 108};
 
 std::string levelHighlight(int index) {
     return "LEVEL ON UI " + twoDigits(numberOf(worlds[(index + worldCount) % worldCount]));
 }
 
-std::string taskHighlight(int index) {
-    return "TASK GLOW UI " + twoDigits((index + World::taskCount) % World::taskCount + 1);
+std::string taskHighlight(std::string_view family, int slot) {
+    return std::string(family) + twoDigits(slot + 1);
 }
 
-void handOver(UIPicture& highlight, Event button, const Name& next) {
-    highlight.on(button, confirmation, closePage)
-        .on(button, highlight, closePage)
-        .on(button, next, Event::UIFocusOnSelect)
-        .on(button, moveSound, Event::Play);
+/// A family of task highlights has a slot for each task of the world that has most.
+int slotsOf(std::string_view family) {
+    int slots = 0;
+    for (const World& world : worlds) {
+        slots = world.taskHighlight == family ? std::max(slots, world.taskCount()) : slots;
+    }
+    return slots;
+}
+
+std::vector<std::string_view> highlightFamilies() {
+    std::vector<std::string_view> families;
+    for (const World& world : worlds) {
+        if (std::ranges::find(families, world.taskHighlight) == families.end()) {
+            families.push_back(world.taskHighlight);
+        }
+    }
+    return families;
+}
+
+/// Moves the highlight on to the task slot `slot` of the family. A world with fewer tasks than
+/// its family has slots turns it off.
+std::string taskStep(std::string_view family, int slot) {
+    return "TASK STEP " + taskHighlight(family, slot);
+}
+
+ScreenRect slotArea(int slot) {
+    return {firstSlot.x + slotPitch * static_cast<float>(slot), firstSlot.y, firstSlot.width,
+            firstSlot.height};
+}
+
+template <class Listener>
+void handOver(Listener& from, Event trigger, const Name& current, const Name& next) {
+    from.on(trigger, confirmation, closePage)
+        .on(trigger, current, closePage)
+        .on(trigger, next, Event::UIFocusOnSelect)
+        .on(trigger, moveSound, Event::Play);
+}
+
+/// Coming to a world lights its first task, in the highlights of its family, and lets the
+/// highlight step to a second task only where it has one.
+void lightFirstTask(UIPicture& levelHighlight, const World& world) {
+    for (const std::string_view family : highlightFamilies()) {
+        for (int slot = 0; slot < slotsOf(family); ++slot) {
+            levelHighlight.on(Event::UIFocusOn, taskHighlight(family, slot), closePage);
+        }
+    }
+    levelHighlight.on(Event::UIFocusOn, taskHighlight(world.taskHighlight, 0),
+                      Event::UIFocusOnSelect);
+    const int slots = slotsOf(world.taskHighlight);
+    for (int slot = 0; slot < slots && slots > 1; ++slot) {
+        levelHighlight.on(Event::UIFocusOn, taskStep(world.taskHighlight, slot),
+                          world.taskCount() > 1 ? Event::Enable : Event::Disable);
+    }
 }
 
 /// `parts` are the objects that the game shows, and that only go with the page.
 void addWorld(Scene& scene, Page& page, Page& parts, int index) {
     const World& world = worlds[index];
-    const ScreenRect row = {74, 188.0f + 44 * index, 186, 36};
-    UIText& label = page.text(nameOf(world), row, 22).margins(7, 14).dimmedUnlessSelected();
-    UIPicture& picture = parts.picture(thumbnailOf(world), {276, 186, 148, 111});
+    const ScreenRect row = {firstRow.x, firstRow.y + rowPitch * static_cast<float>(index),
+                            firstRow.width, firstRow.height};
+    UIText& label = page.text(nameOf(world), row, 17).margins(3, 10).dimmedUnlessSelected();
+    UIPicture& picture = parts.picture(thumbnailOf(world), pictureArea);
     UIPicture& highlight = parts.picture(highlightTexture(scene, row), row, levelHighlight(index))
                                .on(Event::UIFocusOn, picture, Event::Visible)
                                .on(Event::UIFocusOn, label, Event::UISelect)
                                .on(Event::UIFocusOff, picture, Event::Invisible)
                                .on(Event::UIFocusOff, label, Event::UIUnselect);
-    handOver(highlight, Event::PadPressUp, levelHighlight(index - 1));
-    handOver(highlight, Event::PadPressDown, levelHighlight(index + 1));
+    lightFirstTask(highlight, world);
+    handOver(highlight, Event::PadPressUp, highlight.name(), levelHighlight(index - 1));
+    handOver(highlight, Event::PadPressDown, highlight.name(), levelHighlight(index + 1));
 
-    int number = 0;
-    for (const WorldTask& task : world.tasks) {
-        parts.text("{c=FFFFD34E}" + std::string(task.title) + "{~:c}\n" + std::string(task.hint),
-                   descriptionArea, 19,
-                   "PAUSE TASK UIF " + twoDigits(numberOf(world)) + twoDigits(++number));
+    for (int task = 0; task < world.taskCount(); ++task) {
+        const WorldTask& about = world.tasks[task];
+        parts.text("{c=FFFFD34E}" + std::string(about.title) + "{~:c}\n" + std::string(about.hint),
+                   descriptionArea, 18,
+                   "PAUSE TASK UIF " + twoDigits(numberOf(world)) + twoDigits(task + 1));
     }
 }
 
-void addTaskSlot(Page& parts, int index) {
-    const ScreenRect area = {430.0f + 70 * index, 186, 72, 72};
-    const std::string number = twoDigits(index + 1);
-    parts.picture(pictures::taskLocked, area, "TASK NONE UI " + number);
-    parts.picture(pictures::taskOpen, area, "TASK UI " + number);
-    parts.picture(pictures::taskDone, area, "TASK GOLDEN UI " + number);
-    UIPicture& glow =
-        parts.picture(pictures::taskGlow, area, taskHighlight(index)).atDepth(depth::highlight);
-    handOver(glow, Event::PadPressLeft, taskHighlight(index - 1));
-    handOver(glow, Event::PadPressRight, taskHighlight(index + 1));
+void addTaskSlot(Page& parts, int slot) {
+    const std::string number = twoDigits(slot + 1);
+    parts.picture(pictures::taskLocked, slotArea(slot), "TASK NONE UI " + number);
+    parts.picture(pictures::taskOpen, slotArea(slot), "TASK UI " + number);
+    parts.picture(pictures::taskDone, slotArea(slot), "TASK GOLDEN UI " + number);
+}
+
+/// The highlights of one family's slots. With two, Left and Right step between them.
+void addTaskHighlights(Scene& scene, Page& parts, std::string_view family) {
+    const int slots = slotsOf(family);
+    for (int slot = 0; slot < slots; ++slot) {
+        UIPicture& glow =
+            parts.picture(pictures::taskGlow, slotArea(slot), taskHighlight(family, slot))
+                .atDepth(depth::highlight);
+        if (slots < 2) {
+            continue;
+        }
+        const int other = (slot + 1) % slots;
+        Dispatcher& step = scene.dispatcher(taskStep(family, other));
+        handOver(step, Event::Run, glow.name(), taskHighlight(family, other));
+        glow.on(Event::PadPressLeft, step, Event::Run).on(Event::PadPressRight, step, Event::Run);
+    }
 }
 
 /// The task's highlight goes on listening: the game takes its next A for a yes.
@@ -87,18 +162,21 @@ Name addWorldSelect(Scene& scene, const Name& parent) {
     Page page(scene, "PAUSE WORLDS PAGE");
     page.panel(widePanel, "World select");
     page.text("{i:button_PAD} Look     {i:button_B} Back", {90, 408, 240, 24}, 18);
-    page.picture(pictures::sock, {456, 264, 32, 32}, "UI_LEVEL_GRUMSOCK");
-    page.text({}, {492, 269, 70, 26}, 22, "UIF_LEVEL_GRUMSOCK");
+    page.picture(pictures::sock, sockArea, "UI_LEVEL_GRUMSOCK");
+    page.text({}, sockCountArea, 20, "UIF_LEVEL_GRUMSOCK");
     page.turnOn(page.keys(manager), press::B, parent);
 
     Page parts(scene, "PAUSE WORLDS PARTS");
     for (int index = 0; index < worldCount; ++index) {
         addWorld(scene, page, parts, index);
     }
-    for (int index = 0; index < World::taskCount; ++index) {
-        addTaskSlot(parts, index);
+    for (int slot = 0; slot < World::mostTasks; ++slot) {
+        addTaskSlot(parts, slot);
     }
-    parts.text("You have not found this task yet.", descriptionArea, 19, "PAUSE TASK NONE UIF");
+    for (const std::string_view family : highlightFamilies()) {
+        addTaskHighlights(scene, parts, family);
+    }
+    parts.text("You have not found this task yet.", descriptionArea, 18, "PAUSE TASK NONE UIF");
     parts.text("{i:button_A} Take the taxi", {330, 408, 220, 24}, 18, "PAUSE TAKE BUS UIF")
         .rightAligned();
     addConfirmation(scene);

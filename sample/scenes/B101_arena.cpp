@@ -39,6 +39,7 @@
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/heading.h"
 #include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/resident/particles.h"
@@ -567,6 +568,9 @@ void addFight(Scene& scene, Landscape& land) {
 
     // Saved, so that the far door stays open on later visits.
     Pickup& prize = spatula(scene, prizeName, arena::prize).withheld();
+    taskArrival(scene, 1, playerStart);
+    opensTask(scene, 1);
+    completesTask(scene, 1, prize, Event::Pickup);
     Counter& won = scene.counter(winName).persistent();
     scene.find<Cutscene>("CSNMGR_ENDING")
         .on(Event::Done, prize, Event::CollisionVisibleOn)

@@ -31,6 +31,7 @@
 #include "sample/pieces/hazards.h"
 #include "sample/pieces/heights.h"
 #include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/resident/particles.h"
@@ -313,6 +314,9 @@ void addWayHome(Scene& scene, Landscape& land) {
     // Dark and closed until the fight is won, so that no one walks into an arch that leads nowhere.
     const Name won = gatewayOpenedByWin(scene, "TO TOWN", "GRUM WON", "B201 GAME");
     Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();
+    taskArrival(scene, 1, entry);
+    opensTask(scene, 1);
+    completesTask(scene, 1, prize, Event::Pickup);
     scene.find<Cutscene>("ENDING")
         .on(Event::Done, prize, Event::CollisionVisibleOn)
         .on(Event::Done, won, Event::Decrement);

@@ -20,6 +20,7 @@
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/ending.h"
 #include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/finalFightPlan.h"
@@ -151,6 +152,9 @@ void addPrize(Scene& scene, Npc& robot) {
         scene.timer("FINAL CURTAIN").seconds(2.0f).on(Event::Expired, credits, Event::Run);
     const Name taken = scene.counter("FINAL PRIZE TAKEN").persistent();
     Pickup& finalPrize = spatula(scene, prizeName, prize).withheld();
+    taskArrival(scene, 2, arrival);
+    opensTask(scene, 2);
+    completesTask(scene, 2, finalPrize, Event::Pickup);
     finalPrize.on(Event::Pickup, taken, Event::Increment).on(Event::Pickup, encore, Event::Run);
     const Name takenBefore = scene.conditional("FINAL PRIZE TAKEN BEFORE")
                                  .tests("Counter Value", Comparison::Greater, 0)

@@ -22,6 +22,7 @@
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
@@ -155,6 +156,9 @@ void addWayOn(Scene& scene, Landscape& land) {
     }
     fuses.on(Event::Expired, won, Event::Decrement);
     Pickup& yardPrize = spatula(scene, prizeName, prize).withheld();
+    taskArrival(scene, 1, arrival);
+    opensTask(scene, 1);
+    completesTask(scene, 1, yardPrize, Event::Pickup);
     fuses.on(Event::Expired, yardPrize, Event::CollisionVisibleOn);
 }
 

@@ -16,6 +16,7 @@
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
 #include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/graveyardPlan.h"
@@ -94,6 +95,8 @@ void addGhost(Scene& scene) {
     ghost.on(Event::NPCHPDecremented, lives, Event::Decrement);
 
     Pickup& prize = spatula(scene, prizeName, ringCentre).withheld();
+    opensTask(scene, 1);
+    completesTask(scene, 1, prize, Event::Pickup);
     ghost.on(Event::Death, prize, Event::CollisionVisibleOn);
     prize.on(Event::Pickup, "TO TOWN DOORWAY", Event::Enable);
 }

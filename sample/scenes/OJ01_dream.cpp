@@ -14,6 +14,7 @@
 #include "sample/characters/heroDouble.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/talk.h"
+#include "sample/pieces/tasks.h"
 #include "sample/pieces/throwables.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
@@ -86,6 +87,8 @@ void openWayHome(Scene& scene, Pickup& prize) {
 void addFight(Scene& scene) {
     heroDouble(scene, "HERO DOUBLE", centre, 0);
     Pickup& prize = spatula(scene, "DREAM SPATULA", centre + xVec3{0, 0, 6}).withheld();
+    opensTask(scene, 1);
+    completesTask(scene, 1, prize, Event::Pickup);
     Counter& arms =
         scene.counter("ARMS").startingAt(2).on(Event::Expired, prize, Event::CollisionVisibleOn);
     for (const char* target : qz1ArmTargetNames) {

@@ -459,6 +459,7 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     see(game, "PAUSE TASK NONE UIF");
     EXPECT_STREQ(game.find<zUIFont>("UIF_LEVEL_GRUMSOCK").text, "0/2");
     game.tap(Button::Down);
+    game.tap(Button::Down);
     EXPECT_FALSE(showing("UI_LEVEL_GRUMSOCK"));
     EXPECT_FALSE(showing("UIF_LEVEL_GRUMSOCK"));
     EXPECT_STREQ(game.find<zUIFont>("UIF_LEVEL_GRUMSOCK").text, "");
@@ -480,6 +481,56 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     EXPECT_EQ(gCurrentPlayer, Character::Tewla);
     EXPECT_EQ(game.find<_xCounter>("SW_TASK_COUNTER_01").count, 2);
     EXPECT_EQ(objectsShowing(), 0);
+}
+
+/// Each level of a fight is listed in its place, with as many task slots as the game gives it:
+/// one for the first two bosses' levels, two for the last one's. Its tasks show locked until the
+/// player has been there.
+TEST(PauseMenu, TheWorldsListTheFightsWithTheirTasksLockedUntilReached) {
+    TestScene arena(sample::scene_code::westArena);
+    sample::opensTask(arena, 1);
+    Game game({.scene = sample::scene_code::westArena, .packages = {&arena}});
+    openPauseMenu(game);
+    choose(game, "PAUSE OPTION WORLDS UIF");
+    see(game, "PAUSE TASK UIF 0501");
+    EXPECT_TRUE(showing("TASK UI 01")) << "open, since he is there";
+    EXPECT_TRUE(showing("TASK GLOW UI SMALLBOSS 01"));
+    game.tap(Button::Right);
+    EXPECT_TRUE(showing("TASK GLOW UI SMALLBOSS 01")) << "a single task";
+
+    const auto expectWorld = [&](const char* highlight, bool secondSlot) {
+        see(game, "PAUSE TASK NONE UIF");
+        EXPECT_TRUE(showing(highlight));
+        EXPECT_TRUE(showing("TASK NONE UI 01"));
+        EXPECT_EQ(showing("TASK NONE UI 02"), secondSlot);
+    };
+    game.tap(Button::Down);
+    see(game, "LEVEL ON UI 08");
+    game.tap(Button::Down);
+    SCOPED_TRACE("the conveyor works");
+    expectWorld("TASK GLOW UI SMALLBOSS 01", false);
+    EXPECT_FALSE(showing("TASK GLOW UI 01"));
+    game.tap(Button::Down);
+    SCOPED_TRACE("the graveyard");
+    expectWorld("TASK GLOW UI 01", false);
+    EXPECT_FALSE(showing("TASK GLOW UI SMALLBOSS 01"));
+    game.tap(Button::Right);
+    EXPECT_TRUE(showing("TASK GLOW UI 01")) << "no second task to step to";
+    EXPECT_FALSE(showing("TASK GLOW UI 02"));
+    game.tap(Button::Down);
+    game.tap(Button::Down);
+    SCOPED_TRACE("the villain's yard and the final fight");
+    expectWorld("TASK GLOW UI BOSS 01", true);
+    game.tap(Button::Right);
+    EXPECT_TRUE(showing("TASK GLOW UI BOSS 02"));
+    EXPECT_FALSE(showing("TASK GLOW UI BOSS 01"));
+    game.tap(Button::Down);
+    SCOPED_TRACE("round to the town");
+    see(game, "LEVEL ON UI 01");
+    EXPECT_TRUE(showing("TASK GLOW UI 01"));
+    EXPECT_FALSE(showing("TASK GLOW UI BOSS 02"));
+    game.tap(Button::Right);
+    EXPECT_TRUE(showing("TASK GLOW UI 02")) << "the town's second task";
 }
 
 TEST(Ending, RollsTheCreditsAndReturnsToTheTitle) {

@@ -4,6 +4,13 @@
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
+namespace {
+
+/// Close enough to the crate's middle for the spin to break it.
+constexpr float crateSpinReach = 1.4f;
+
+}  // namespace
+
 void playMossgate(Game& game) {
     ASSERT_TRUE(game.runUntil([&] { return game.count("OPENING", Event::Play) > 0; }));
     ASSERT_TRUE(settle(game));
@@ -11,6 +18,7 @@ void playMossgate(Game& game) {
     ASSERT_TRUE(jumpTo(game, {0, 1.4f, 35}, Jump::Single));
 
     ASSERT_TRUE(follow(game, {{3, 0, 40}, {4.3f, 0, 41.5f}}));
+    ASSERT_TRUE(game.walkTo("CRATE", crateSpinReach));
     game.tap(Button::B);
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
 

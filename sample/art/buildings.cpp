@@ -1,6 +1,7 @@
 #include "sample/art/buildings.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "authoring/art/shapes.h"
 
@@ -141,6 +142,28 @@ Feature fence(float length) {
         fence.decor += beam({x, 0, 0}, {x, 0.95f, 0}, 0.18f, colors::wood * 0.8f);
     }
     return fence;
+}
+
+Mesh wallBench(const xVec3& from, const xVec3& to) {
+    constexpr float riser = 0.75f;
+    constexpr float riserLean = 0.2f;
+    constexpr float slope = 0.3f;  ///< Rise of the seat toward the wall, per unit across.
+    constexpr float depth = 2.8f;  ///< From the wall to the riser's brow.
+    constexpr float back = -0.2f;  ///< Within the wall.
+    static_assert(std::abs(riser + slope * (depth - back) - wallBenchTop) < 0.01f);
+    static_assert(depth + riserLean == wallBenchDepth);
+    const xVec3 along = to - from;
+    const xVec3 direction = along.normal();
+    // Across the bench in +X and up in +Z, before it is stood up and turned along the wall.
+    const Mesh bench = prism({{back, 0},
+                              {depth + riserLean, 0},
+                              {depth, riser},
+                              {back, riser + slope * (depth - back)}},
+                             along.length())
+                           .turnedX(-90);
+    const float yawDegrees =
+        std::atan2(-direction.x, -direction.z) * 180.0f / std::numbers::pi_v<float>;
+    return bench.turnedY(yawDegrees).moved(from);
 }
 
 Feature lampPost() {

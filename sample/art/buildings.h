@@ -24,6 +24,16 @@ Feature marketStall(authoring::Color awning);
 /// A plank walk with rails, in world coordinates.
 Feature bridge(const xVec3& from, const xVec3& to, float width = 2.6f);
 
+/// A banked bench at the foot of a room's wall, whose back stands against the wall from `from` to
+/// `to`, on the floor that they lie on. The room is on the side toward which the wall turns when it
+/// runs from +Z toward +X (an east wall runs north). A hero who backs into it stops at its riser,
+/// too high to walk up, about three short of the wall; its seat rises toward the wall more gently
+/// than the line from his head back to the camera, which therefore stays that far from him.
+authoring::Mesh wallBench(const xVec3& from, const xVec3& to);
+/// How high a wall bench's seat rises where it meets the wall, and how far its foot stands out.
+inline constexpr float wallBenchTop = 1.65f;
+inline constexpr float wallBenchDepth = 3.0f;
+
 /// Stone steps that climb toward +Z, centred on the origin. They are walked as a ramp.
 Feature stairs(const xVec3& size);
 

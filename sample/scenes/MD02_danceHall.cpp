@@ -12,6 +12,7 @@
 #include "authoring/objects/Trigger.h"
 #include "authoring/sound/SoundBank.h"
 #include "authoring/streams/streams.h"
+#include "sample/art/buildings.h"
 #include "sample/art/landmarks.h"
 #include "sample/art/nature.h"
 #include "sample/characters/heroes.h"
@@ -37,6 +38,8 @@ constexpr float vaultHeight = 10.0f;
 constexpr xVec3 danceFloor = {0, 0, 11};
 constexpr xVec3 stage = {0, 0.6f, 21};
 constexpr float stageDepth = 6.0f;
+/// Clear of the benches along the side walls.
+constexpr float tableX = 5.0f;
 /// On the stage, at its back, beyond the curtain's end.
 constexpr xVec3 cellarStair = {8, 0.6f, 23.3f};
 
@@ -83,6 +86,18 @@ Mesh shell() {
            (wainscot + wainscot.mirroredX()).painted(colors::darkWood);
 }
 
+/// Benches by the door, parted at it, keep a hero who backs up off the walls. They stop short of
+/// the dance floor, which runs from wall to wall.
+Mesh benches() {
+    constexpr float doorHalfWidth = 2.0f;
+    constexpr float endZ = danceFloor.z - 3 * discoTileSize - 2.0f;
+    const Mesh benches = wallBench({halfWidth, 0, doorZ}, {halfWidth, 0, endZ}) +
+                         wallBench({-halfWidth, 0, endZ}, {-halfWidth, 0, doorZ}) +
+                         wallBench({-halfWidth, 0, doorZ}, {-doorHalfWidth, 0, doorZ}) +
+                         wallBench({doorHalfWidth, 0, doorZ}, {halfWidth, 0, doorZ});
+    return benches.painted(colors::darkWood);
+}
+
 Mesh furnishings() {
     const Mesh curtain = sheet(36, 3, [](float u, float v) {
         return xVec3{14.0f * (u - 0.5f), 7.0f * v,
@@ -96,11 +111,11 @@ Mesh furnishings() {
     for (const float z : {-3.0f, 5.0f, 17.0f}) {
         mesh += ribArch(2 * halfWidth - 1.6f, vaultHeight - 0.7f).solid.moved({0, 0, z});
     }
-    for (const float x : {-5.8f, 5.8f}) {
+    for (const float x : {-tableX, tableX}) {
         const Feature table = toadstoolStep(0.9f, 1.0f, colors::teal);
         mesh += (table.solid + table.decor).moved({x, 0, 1});
     }
-    return mesh;
+    return mesh + benches();
 }
 
 void addRoom(Scene& scene) {
@@ -151,7 +166,7 @@ void addDance(Scene& scene) {
     sock(scene, "STAGE SOCK", stage);
     shinyRow(scene, "DANCE SHINY", danceFloor - xVec3{0, 0, 5}, danceFloor + xVec3{0, 0, 5}, 6,
              ShinyColor::Yellow);
-    pickup(scene, "SPARE PANTS", PickupItem::Underwear, {5.8f, 0.9f, 1});
+    pickup(scene, "SPARE PANTS", PickupItem::Underwear, {tableX, 0.9f, 1});
 
     const Mesh mirrors = sphere(0.9f, 10).faceted().paintedBy([](const xVec3&,
                                                                  const xVec3& normal) {

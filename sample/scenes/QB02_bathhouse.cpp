@@ -17,6 +17,7 @@
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
 #include "foundation/math/xVec3.h"
+#include "sample/art/buildings.h"
 #include "sample/art/colors.h"
 #include "sample/characters/jellyfish.h"
 #include "sample/characters/medusor.h"
@@ -49,7 +50,7 @@ constexpr Daylight steamyEvening = {
 
 constexpr const char* tileTexture = "bath_tiles";
 /// The hall has no roof: the walls stand above the ledge that a hero knocked up by a hit at the
-/// top of a double jump could grab.
+/// top of a double jump from the benches could grab.
 constexpr float wallHeight = 10.0f;
 constexpr float wallThickness = 1.0f;
 constexpr float doorHalfWidth = 2.5f;
@@ -78,6 +79,16 @@ void addHall(Scene& scene, Landscape& land) {
     wall({halfWidth, 0, -halfDepth}, {outerX, wallHeight, halfDepth});
     wall({-outerX, 0, -outerZ}, {-doorHalfWidth, wallHeight, -halfDepth});
     wall({doorHalfWidth, 0, -outerZ}, {outerX, wallHeight, -halfDepth});
+    // Benches round the hall, parted at the door, keep a hero who backs up off the walls.
+    const xVec3 corners[] = {{halfWidth, 0, -halfDepth},
+                             {halfWidth, 0, halfDepth},
+                             {-halfWidth, 0, halfDepth},
+                             {-halfWidth, 0, -halfDepth}};
+    const Mesh benches = wallBench(corners[0], corners[1]) + wallBench(corners[1], corners[2]) +
+                         wallBench(corners[2], corners[3]) +
+                         wallBench(corners[3], {-doorHalfWidth, 0, -halfDepth}) +
+                         wallBench({doorHalfWidth, 0, -halfDepth}, corners[0]);
+    land.solid(benches.tiled(tileTexture, 2));
     // The door from Mirelake stays shut behind the player, flush with the wall's outer face: the
     // way home is the gateway in front of it.
     constexpr float doorThickness = 0.25f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sample/art/buildings.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
@@ -21,10 +22,12 @@ TEST(Bathhouse, ItsShutDoorKeepsAPlayerWhoWalksAtItInTheHall) {
 }
 
 /// The hall has no roof, so its walls must stand above any ledge that a hero can grab. A hit that
-/// knocks one up at the top of a double jump from the tub takes him higher than this.
+/// knocks one up at the top of a double jump from the tub takes him higher than this; the benches
+/// by the walls stand higher than the tub.
 TEST(Bathhouse, NoHeroGrabsTheTopOfItsWalls) {
     using namespace sample::bathhouse;
-    constexpr float highestReach = 8.5f;
+    constexpr float tubTop = 1.0f;
+    constexpr float highestReach = 8.5f + sample::wallBenchTop - tubTop;
     constexpr float offTheWall = 0.8f;
     Game game({.scene = sample::scene_code::bathhouse});
     struct WallPoint {
@@ -50,7 +53,7 @@ TEST(Bathhouse, NoHeroGrabsTheTopOfItsWalls) {
             const xVec3 at = game.playerPosition();
             EXPECT_LT(std::abs(at.x), halfWidth);
             EXPECT_LT(std::abs(at.z), halfDepth);
-            EXPECT_NEAR(at.y, 0.0f, 0.1f) << "not back on the floor";
+            EXPECT_LT(at.y, sample::wallBenchTop + 0.1f) << "not back on the floor or a bench";
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "player/cruise/cruise_bubble.h"
 #include "render/camera/zCamera.h"
 #include "render/model/xModel.h"
+#include "sample/art/buildings.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
@@ -169,9 +170,9 @@ private:
                 boss_.shock_stage == Stage::Stop);
     }
 
-    /// Inside the hall, with room to spare.
+    /// Inside the hall, with room to spare, and off the benches by its walls.
     static bool inHall(const xVec3& place) {
-        constexpr float margin = 2.5f;
+        constexpr float margin = 2.5f + sample::wallBenchDepth;
         return std::fabs(place.x) < halfWidth - margin && std::fabs(place.z) < halfDepth - margin;
     }
 

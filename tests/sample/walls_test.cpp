@@ -1,5 +1,6 @@
-// Backing into the sample's cliffs. A hero who backs up until something stops him must stay in the
-// picture: the camera behind him sees over what stopped him, instead of being pressed against him.
+// Backing into the sample's cliffs and walls. A hero who backs up until something stops him must
+// stay in the picture: the camera behind him sees over what stopped him, instead of being pressed
+// against him.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,13 @@ constexpr Backing backings[] = {
     {sample::scene_code::mirelake, "the east cliff at the far shore", {18, 0, 150}, 270},
     {sample::scene_code::graveyard, "the west cliff", {-10, 0, 4}, 90},
     {sample::scene_code::graveyard, "the knoll's foot", {0, 0, -3}, 0},
+    {sample::scene_code::danceHall, "the west wall by the door", {-2, 0, -1}, 90},
+    {sample::scene_code::danceHall, "the east wall by the door", {2, 0, 1}, 270},
+    {sample::scene_code::danceHall, "the door's wall", {5, 0, 0}, 0},
+    {sample::scene_code::bathhouse, "the west wall", {-8, 0, -6}, 90},
+    {sample::scene_code::bathhouse, "the north wall", {10, 0, 10}, 180},
+    {sample::scene_code::bathhouse, "the east wall", {8, 0, -8}, 270},
+    {sample::scene_code::bathhouse, "the south wall beside the door", {-8, 0, -10}, 0},
 };
 
 /// What the camera keeps between itself and his head when nothing is in its way.
@@ -39,7 +47,7 @@ constexpr float usualDistance = 5.0f;
 
 class Walls : public testing::TestWithParam<const char*> {};
 
-TEST_P(Walls, GrumboBackedIntoTheCliffsStaysInThePicture) {
+TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
     Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_TRUE(settle(game, 30));
     game.tap(Button::Left);
@@ -69,6 +77,8 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsStaysInThePicture) {
 INSTANTIATE_TEST_SUITE_P(Sample, Walls,
                          testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
                                          sample::scene_code::mirelake,
-                                         sample::scene_code::graveyard));
+                                         sample::scene_code::graveyard,
+                                         sample::scene_code::danceHall,
+                                         sample::scene_code::bathhouse));
 
 }  // namespace

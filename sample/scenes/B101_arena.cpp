@@ -26,6 +26,7 @@
 #include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "npc/fx/zNPCFXCinematicNames.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -515,14 +516,15 @@ void addCutscenes(Scene& scene, Npc& boss) {
     Dispatcher& game = scene.find<Dispatcher>("GAME");
     const Name hud = game.name();
 
-    Cutscene& opening = addCutscene(scene, "CSNMGR_OPENING", "b1_open", 4.0f, [](float time) {
-        return circling(time, 16, 7, {0, 3, 0});
-    });
+    Cutscene& opening =
+        addCutscene(scene, "CSNMGR_OPENING", cinematic_name::b1Open, 4.0f, [](float time) {
+            return circling(time, 16, 7, {0, 3, 0});
+        });
     opening.actor("opening wrestler", figure, holdAt(bossStart, bossYaw));
     // Every entry: until a cutscene or a pause has applied the round, the boss only idles.
     game.on(Event::SceneEnter, opening, Event::Preload);
 
-    constexpr const char* rounds[] = {"b1_round1", "b1_round2", "b1_round3"};
+    constexpr const char* rounds[] = {"b1_round1", cinematic_name::b1Round2, "b1_round3"};
     for (int round = 0; round < 3; ++round) {
         Cutscene& cutscene = addCutscene(
             scene, bossRoundManagerNames[round], rounds[round], 3.0f, [round](float time) {
@@ -538,9 +540,10 @@ void addCutscenes(Scene& scene, Npc& boss) {
         cutscene.on(Event::Play, hud, Event::HideHud).on(Event::Done, hud, Event::ShowHud);
     }
 
-    Cutscene& ending = addCutscene(scene, "CSNMGR_ENDING", "b1_ending", 7.0f, [](float time) {
-        return circling(time, 13, 5, {0, 2, 0});
-    });
+    Cutscene& ending =
+        addCutscene(scene, "CSNMGR_ENDING", cinematic_name::b1Ending, 7.0f, [](float time) {
+            return circling(time, 13, 5, {0, 2, 0});
+        });
     ending.actor("ending board", Model(box({0.1f, 0.1f, 0.1f}), hazardRig()),
                  holdAt(hazardBoard, 0));
     ending.actor("ending scoreboard", Model(box({0.1f, 0.1f, 0.1f})),

@@ -19,6 +19,7 @@
 #include "bosses/conveyor/grumboSceneNames.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "foundation/math/xMath.h"
+#include "npc/fx/zNPCFXCinematicNames.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimStateNames.h"
@@ -284,14 +285,16 @@ Cutscene& roundCutscene(Scene& scene, const Name& manager, const char* data, flo
 
 void addCutscenes(Scene& scene, Npc& boss) {
     Dispatcher& game = scene.dispatcher("B201 GAME");
-    Cutscene& opening = roundCutscene(scene, "OPENING", "b2_open", 5.5f, {0, 6, -14}, {0, 2, 0});
+    Cutscene& opening =
+        roundCutscene(scene, "OPENING", cinematic_name::b2Open, 5.5f, {0, 6, -14}, {0, 2, 0});
     game.on(Event::SceneEnter, opening, Event::Preload);
     roundCutscene(scene, bossRoundManagerNames[0], "b2_round1", 2.0f, {0, 5, -12}, {0, 2, 0});
-    roundCutscene(scene, bossRoundManagerNames[1], "b2_round2", 13.0f, {-10, 8, -10}, {0, 2, 2});
-    Cutscene& third =
-        roundCutscene(scene, bossRoundManagerNames[2], "b2_round3", 4.0f, {8, 7, -12}, {0, 2, 6});
+    roundCutscene(scene, bossRoundManagerNames[1], cinematic_name::b2Round2, 13.0f, {-10, 8, -10},
+                  {0, 2, 2});
+    Cutscene& third = roundCutscene(scene, bossRoundManagerNames[2], cinematic_name::b2Round3, 4.0f,
+                                    {8, 7, -12}, {0, 2, 6});
     addHandleActor(third);
-    Cutscene& ending = scene.place<Cutscene>("ENDING", "b2_ending", 3.0f);
+    Cutscene& ending = scene.place<Cutscene>("ENDING", cinematic_name::b2Ending, 3.0f);
     ending.shot(0.0f, [](float time) {
         return Cutscene::View{{0, 6 + 0.3f * time, -12}, {0, 1.5f, 0}};
     });

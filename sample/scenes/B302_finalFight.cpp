@@ -11,6 +11,7 @@
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
+#include "npc/fx/zNPCFXCinematicNames.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/Landscape.h"
 #include "sample/art/colors.h"
@@ -129,7 +130,7 @@ Cutscene::View circling(float time, float radius, float height, const xVec3& loo
 /// The opening: the camera circles the robot. Its third model is the robot itself, which the
 /// nodes ride on while it plays.
 void addOpening(Scene& scene, Dispatcher& game) {
-    Cutscene& opening = scene.place<Cutscene>("B3 OPENING", "B3_open", 4.0f);
+    Cutscene& opening = scene.place<Cutscene>("B3 OPENING", cinematic_name::b3Open, 4.0f);
     opening.shot(0.0f, [](float time) { return circling(time, 36, 15, {0, 10, 0}); });
     const Model marker(box({0.1f, 0.1f, 0.1f}));
     opening.actor("b3 open lamp", marker, [](Pose& pose, float) { pose.move(0, {0, 24, 0}); });

@@ -5,6 +5,7 @@
 #include "authoring/cinema/Cutscene.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Trigger.h"
+#include "npc/fx/zNPCFXCinematicNames.h"
 #include "sample/art/colors.h"
 #include "sample/pieces/heading.h"
 #include "sample/scenes/townLife.h"
@@ -77,7 +78,7 @@ void addWorksTower(Scene& scene, Landscape& land) {
     land.keepClear({towerTop.x, 0, towerTop.z}, towerWidth);
     land.keepClear({pipeMouth.x, 0, pipeMouth.z}, 1.0f);
 
-    Cutscene& slick = scene.place<Cutscene>("WORKS SCENE", "cin_slick", sceneLength);
+    Cutscene& slick = scene.place<Cutscene>("WORKS SCENE", cinematic_name::cinSlick, sceneLength);
     slick.shot(0.0f, slickView);
 
     // Once in a game: the counter is saved.

@@ -14,6 +14,7 @@
 #include "effects/shrapnel/zFrag.h"
 #include "effects/trails/xFXStreak.h"
 #include "npc/fx/zNPCFXCinematicEffects.h"
+#include "npc/fx/zNPCFXCinematicNames.h"
 #include "npc/fx/zNPCFXCinematicTables.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "render/cinema/xCutscene.h"
@@ -198,7 +199,7 @@ TEST(CinematicEffects, ACutsceneOutsideTheMapRunsWithoutThemOrAnObserver) {
 
 TEST(CinematicEffects, TheFireSpiralWithoutItsFlamesClosesQuietly) {
     TestScene scene;
-    auto& show = cutsceneNamed(scene, "cin_tublet_intro", 7.0f);
+    auto& show = cutsceneNamed(scene, cinematic_name::cinTubletIntro, 7.0f);
     for (int model = 0; model < 4; ++model) {
         show.actor("model " + std::to_string(model), puppet(30), standing(stage));
     }
@@ -231,7 +232,7 @@ int greenPixels(const host::Picture& picture) {
 
 TEST(CinematicEffects, TheHammersTwoSwooshesFollowItsHeadInTheirWindow) {
     TestScene scene;
-    auto& show = cutsceneNamed(scene, "cin_hammer");
+    auto& show = cutsceneNamed(scene, cinematic_name::cinHammer);
     show.actor("first", puppet(2), standing(stage + xVec3{-3, 0, 0}));
     show.actor("second", puppet(2), standing(stage + xVec3{3, 0, 0}));
     show.actor("hammer", puppet(26),
@@ -255,7 +256,8 @@ TEST(CinematicEffects, TheHammersTwoSwooshesFollowItsHeadInTheirWindow) {
 /// The robot's three shocks, with its model's frame where it stands and `bones` more.
 struct RoundTwo : TestScene {
     explicit RoundTwo(int bones) {
-        cutsceneNamed(*this, "b1_round2").actor("robot", puppet(bones), standing(stage));
+        cutsceneNamed(*this, cinematic_name::b1Round2)
+            .actor("robot", puppet(bones), standing(stage));
     }
 };
 
@@ -310,7 +312,7 @@ TEST(CinematicEffects, TheGloveBurstsIntoShrapnelInOneFrame) {
     Shrapnel smash;
     smash.debris(scene.block({0.2f, 0.2f, 0.2f})).from(onModel({0, 1, 0})).thrown({0, 3, 0});
     smash.addTo(scene, "v-evuv_shrapnel");
-    auto& show = cutsceneNamed(scene, "cin_glove", 18.0f);
+    auto& show = cutsceneNamed(scene, cinematic_name::cinGlove, 18.0f);
     for (int model = 0; model < 4; ++model) {
         show.actor("model " + std::to_string(model), puppet(3), standing(stage));
     }
@@ -442,7 +444,8 @@ NPCHazard* hazardOf(const NCINEntry& entry) {
 
 TEST(CinematicEffects, TheFodderCarriesItsCattleProdOnItsHand) {
     TestScene scene;
-    cutsceneNamed(scene, "cin_fodder", 20.0f).actor("fodder", puppet(6), standing(stage));
+    cutsceneNamed(scene, cinematic_name::cinFodder, 20.0f)
+        .actor("fodder", puppet(6), standing(stage));
     Game game(scene);
     game.send("SHOW", Event::Preload);
     runToTime(game, 3.0f);

@@ -4,6 +4,7 @@
 #include "npc/fx/zNPCFXCinematicTables.h"
 
 #include "npc/fx/zNPCFXCinematicEffects.h"
+#include "npc/fx/zNPCFXCinematicNames.h"
 
 namespace {
 
@@ -502,26 +503,26 @@ NCINEntry g_MD00_prologue[] = {
 }  // namespace
 
 NCINCutMap g_cutmap[] = {
-    {"cin_fodder", g_SW01_cin_fodder},
-    {"cin_hammer", g_SW01_cin_hammer},
+    {cinematic_name::cinFodder, g_SW01_cin_fodder},
+    {cinematic_name::cinHammer, g_SW01_cin_hammer},
     {"cin_tartar", g_SW03_cin_tartar},
-    {"cin_glove", g_XN01_cin_glove},
+    {cinematic_name::cinGlove, g_XN01_cin_glove},
     {"cin_monsoon", g_QB01_cin_monsoon},
     {"cin_sleepytime_intro", g_UY01_cin_sleepytime},
     {"cin_arf_intro", g_JV01_cin_arfarf},
     {"cin_chuck", g_XN01_cin_chuck},
-    {"cin_tublet_intro", g_WW01_cin_tubelet},
-    {"cin_slick", g_GY01_cin_slick},
+    {cinematic_name::cinTubletIntro, g_WW01_cin_tubelet},
+    {cinematic_name::cinSlick, g_GY01_cin_slick},
     {"gy_grimwake_open", g_GY01_cin_gy_open},
     {"gy_grimwake_end", g_GY01_cin_gy_end},
-    {"b1_open", g_B101_b1_open},
-    {"b1_round2", g_B101_b1_round2},
-    {"b1_ending", g_B101_b1_ending},
-    {"b2_open", g_B201_b2_open},
-    {"b2_round2", g_B201_b2_round2},
-    {"b2_round3", g_B201_b2_round3},
-    {"b2_ending", g_B201_b2_ending},
-    {"B3_open", g_B302_begin},
+    {cinematic_name::b1Open, g_B101_b1_open},
+    {cinematic_name::b1Round2, g_B101_b1_round2},
+    {cinematic_name::b1Ending, g_B101_b1_ending},
+    {cinematic_name::b2Open, g_B201_b2_open},
+    {cinematic_name::b2Round2, g_B201_b2_round2},
+    {cinematic_name::b2Round3, g_B201_b2_round3},
+    {cinematic_name::b2Ending, g_B201_b2_ending},
+    {cinematic_name::b3Open, g_B302_begin},
     {"B3_transition", g_B302_end},
     {"B3_end_game_win", g_B303_end},
     {"cin_prolog", g_MD00_prologue},

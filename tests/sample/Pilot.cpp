@@ -35,12 +35,17 @@ bool jumpTo(Game& game, const xVec3& place, Jump jump) {
         game, [=] { return place; }, jump);
 }
 
+/// How near the place a jumper on the keys stops steering for it.
+constexpr float keyedLandingReach = 1.0f;
+
 bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
+    // By keys, which overshoot, he lets go sooner, so as not to run on across where he lands.
+    const float closeEnough = game.reactionFrames() == 0 ? 0.25f : keyedLandingReach;
     const auto flyUntil = [&](const Game::Condition& done) {
         return game.runUntil(
             [&] {
                 const xVec3 way = (place() - game.playerLead()).horizontal();
-                game.steer(way, way.length() < 0.25f ? 0.0f : 1.0f);
+                game.steer(way, way.length() < closeEnough ? 0.0f : 1.0f);
                 return done();
             },
             4.0f);

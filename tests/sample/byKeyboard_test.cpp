@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/townPlan.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -15,8 +16,22 @@ constexpr KeyboardHandSettings person = {.reactionFrames = 12, .overshootFrames 
 struct Level {
     const char* name;
     const char* scene;
+    void (*setUp)(Game&);
     void (*play)(Game&);
 };
+
+void asArrived(Game&) {}
+
+/// At the town's gate from Mossgate, one spatula short of the bell.
+void shortOfTheBell(Game& game) {
+    globals.player.spatulas = sample::town::spatulasForTheBell - 1;
+    game.placePlayer(game.position("FROM MD00"));
+}
+
+void playErrandAndBell(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
+    ASSERT_NO_FATAL_FAILURE(ringTheBell(game));
+}
 
 void playBathhouseFromMirelake(Game& game) {
     ASSERT_NO_FATAL_FAILURE(enterTheBathhouse(game));
@@ -24,8 +39,10 @@ void playBathhouseFromMirelake(Game& game) {
 }
 
 constexpr Level levels[] = {
-    {"Bathhouse", sample::scene_code::mirelake, playBathhouseFromMirelake},
-    {"WestArena", sample::scene_code::westArena, playWestArena},
+    {"Mossgate", sample::scene_code::mossgate, asArrived, playMossgate},
+    {"TownErrand", sample::scene_code::town, shortOfTheBell, playErrandAndBell},
+    {"Bathhouse", sample::scene_code::mirelake, asArrived, playBathhouseFromMirelake},
+    {"WestArena", sample::scene_code::westArena, asArrived, playWestArena},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};
@@ -33,6 +50,7 @@ class ByKeyboard : public testing::TestWithParam<Level> {};
 TEST_P(ByKeyboard, TheLevelIsWonAndItsSpatulaTaken) {
     const Level& level = GetParam();
     Game game({.scene = level.scene, .keyboardHand = person});
+    level.setUp(game);
     const u32 spatulas = globals.player.spatulas;
     ASSERT_NO_FATAL_FAILURE(level.play(game));
     EXPECT_GT(globals.player.spatulas, spatulas);

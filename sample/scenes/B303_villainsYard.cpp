@@ -164,7 +164,7 @@ void addWayOn(Scene& scene, Landscape& land) {
 
 /// Open at all times, won or not.
 void addWayHome(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO TOWN", homeGate, 0,
+    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
             {.scene = scene_code::town,
              .marker = "FROM B303",
              .yaw = town::northArenaYaw,

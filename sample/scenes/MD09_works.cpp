@@ -8,6 +8,7 @@
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Player.h"
+#include "sample/art/buildings.h"
 #include "sample/art/colors.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/breakables.h"
@@ -95,6 +96,26 @@ void shortsBefore(Scene& scene, int yard) {
 
 namespace {
 
+/// In front of the benches along the hall's north wall.
+constexpr float junkRowZ = 3.5f;
+
+/// Benches along the hall's cliffs and along its north wall on either side of the gap keep a hero
+/// who backs up off them and in the picture.
+void addHallBenches(Landscape& land) {
+    // The cliffs' foot stands about this far inside the floor's outline.
+    constexpr float cliffFoot = 1.0f;
+    constexpr float east = floorPlan.width / 2 - cliffFoot;
+    constexpr float south = floorPlan.centre.z - floorPlan.depth / 2 + cliffFoot;
+    constexpr float wallFace = hallEnd - 0.2f;
+    constexpr float gapEnd = gapHalfWidth + 0.3f;
+    const Mesh benches = wallBench({east, 0, south}, {east, 0, wallFace}) +
+                         wallBench({-east, 0, wallFace}, {-east, 0, south}) +
+                         wallBench({-east, 0, south}, {east, 0, south}) +
+                         wallBench({east, 0, wallFace}, {gapEnd, 0, wallFace}) +
+                         wallBench({-gapEnd, 0, wallFace}, {-east, 0, wallFace});
+    land.solid(benches.painted(iron));
+}
+
 void addHall(Scene& scene, Landscape& land) {
     scene.marker("START", arrival);
     const float back = arrival.z - 8.0f;
@@ -104,16 +125,17 @@ void addHall(Scene& scene, Landscape& land) {
              .yaw = town::homecomingYaw(scene_code::works),
              .title = "Marrowdeep"});
     crossWall(land, hallEnd, 22.0f);
+    addHallBenches(land);
     checkpoint(scene, "HALL CHECKPOINT", arrival + xVec3{-3, 0, 2}, 0);
 
     // The friends wait by the doors, and the junk of the works lies about to be thrown.
     busStop(scene, "GRUMBO STOP", {-12, 0, -8}, 0, BusPassenger::Grumbo);
     busStop(scene, "TEWLA STOP", {12, 0, -8}, 0, BusPassenger::Tewla);
     for (int number = 0; number < 3; ++number) {
-        rubble(scene, "HALL RUBBLE " + std::to_string(number + 1), {-6.0f + 2.0f * number, 0, 4.5f},
-               number);
-        crate(scene, "HALL CRATE " + std::to_string(number + 1), {4.0f + 2.0f * number, 0, 4.5f},
-              {ShinyColor::Yellow});
+        rubble(scene, "HALL RUBBLE " + std::to_string(number + 1),
+               {-6.0f + 2.0f * number, 0, junkRowZ}, number);
+        crate(scene, "HALL CRATE " + std::to_string(number + 1),
+              {4.0f + 2.0f * number, 0, junkRowZ}, {ShinyColor::Yellow});
     }
 }
 

@@ -36,6 +36,10 @@ constexpr Backing backings[] = {
     {sample::scene_code::danceHall, "the west wall by the door", {-2, 0, -1}, 90},
     {sample::scene_code::danceHall, "the east wall by the door", {2, 0, 1}, 270},
     {sample::scene_code::danceHall, "the door's wall", {5, 0, 0}, 0},
+    {sample::scene_code::works, "the hall's west cliff", {-12, 0, 0}, 90},
+    {sample::scene_code::works, "the hall's east cliff", {12, 0, 0}, 270},
+    {sample::scene_code::works, "the hall's north wall, west of the gap", {-12, 0, -2}, 180},
+    {sample::scene_code::works, "the hall's north wall, east of the gap", {12, 0, -2}, 180},
     {sample::scene_code::bathhouse, "the west wall", {-8, 0, -6}, 90},
     {sample::scene_code::bathhouse, "the north wall", {10, 0, 10}, 180},
     {sample::scene_code::bathhouse, "the east wall", {8, 0, -8}, 270},
@@ -78,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Sample, Walls,
                          testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
                                          sample::scene_code::mirelake,
                                          sample::scene_code::graveyard,
-                                         sample::scene_code::danceHall,
+                                         sample::scene_code::danceHall, sample::scene_code::works,
                                          sample::scene_code::bathhouse));
 
 }  // namespace

@@ -73,10 +73,22 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
     return settle(game) && landed && std::abs(game.playerPosition().y - place().y) < 0.5f;
 }
 
+/// A push on the keys that turns the hero to what he stands against.
+constexpr int faceTapFrames = 8;
+
 bool lift(Game& game, const char* load, const xVec3& from) {
     const xVec3 place = game.position(load);
     if (!follow(game, {place + from * 2.8f}) || !game.walkTo(place, 1.2f) || !settle(game)) {
         return false;
+    }
+    // The last step by the keys may have been a sideways one: he turns to face the load.
+    if (game.reactionFrames() > 0) {
+        game.steer(place - game.playerPosition());
+        game.runFrames(faceTapFrames);
+        game.releaseAll();
+        if (!settle(game)) {
+            return false;
+        }
     }
     // A press in the very frame in which he stops, or starts to fidget, is lost.
     for (int attempt = 0; attempt < 3 && !globals.player.carried; ++attempt) {

@@ -57,9 +57,23 @@ const Destination home = {.scene = scene_code::town,
                           .yaw = town::homecomingYaw(scene_code::mirelake),
                           .title = "Marrowdeep"};
 
+/// A bank round the hall's foot, parted at the way home, keeps a hero who backs up off the wall and
+/// in the picture. The tusks and the mushrooms rise out of it.
+void addScree(Landscape& land) {
+    const xVec3 toGate = homeGate - centre;
+    constexpr float gap = 12.0f;  ///< Degrees to either side of the way home.
+    const auto aside = [&](float degrees) {
+        const float turn = radians(degrees);
+        return centre + xVec3{toGate.x * std::cos(turn) + toGate.z * std::sin(turn), 0,
+                              toGate.z * std::cos(turn) - toGate.x * std::sin(turn)};
+    };
+    land.solid(scree(hall, 0.0f, aside(gap), aside(-gap)));
+}
+
 void addHall(Scene& scene, Landscape& land) {
     land.solid(floatingIsle(hall, "paving"));
     land.solid(valleyWall(hall, 5));
+    addScree(land);
     for (int index = 0; index < 10; ++index) {
         const float turns = (index + 0.5f) / 10.0f;
         const xVec3 edge = hall.edge(turns);

@@ -40,6 +40,9 @@ constexpr Backing backings[] = {
     {sample::scene_code::works, "the hall's east cliff", {12, 0, 0}, 270},
     {sample::scene_code::works, "the hall's north wall, west of the gap", {-12, 0, -2}, 180},
     {sample::scene_code::works, "the hall's north wall, east of the gap", {12, 0, -2}, 180},
+    {sample::scene_code::dream, "the hall's far side", {0, 0, -8}, 0},
+    {sample::scene_code::dream, "the hall's west side", {-8, 0, 0}, 90},
+    {sample::scene_code::dream, "the hall's east side", {8, 0, -4}, 270},
     {sample::scene_code::bathhouse, "the west wall", {-8, 0, -6}, 90},
     {sample::scene_code::bathhouse, "the north wall", {10, 0, 10}, 180},
     {sample::scene_code::bathhouse, "the east wall", {8, 0, -8}, 270},
@@ -83,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Sample, Walls,
                                          sample::scene_code::mirelake,
                                          sample::scene_code::graveyard,
                                          sample::scene_code::danceHall, sample::scene_code::works,
-                                         sample::scene_code::bathhouse));
+                                         sample::scene_code::dream, sample::scene_code::bathhouse));
 
 }  // namespace

@@ -20,7 +20,7 @@
 namespace {
 
 using namespace sample::finalFight;
-using State = qz2::slug_record::State;
+using State = qz2::SlugRecord::State;
 
 /// Pulls the slugs out again once all three are gone, and fires them once they are held.
 void keepTheSlugsFlying(zNPCB_QZ2& robot) {
@@ -59,7 +59,7 @@ void FinalFightBothBossesSecond(benchmark::State& state) {
         });
     }
     int flying = 0;
-    for (const qz2::slug_record& slug : robot.slugs) {
+    for (const qz2::SlugRecord& slug : robot.slugs) {
         flying += slug.state != State::Inactive;
     }
     state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};

@@ -23,15 +23,15 @@ constexpr xVec3 corner = {-12, 0, -13};
 
 int boltsLit(const zNPCMedusor& boss) {
     u32 lit = 0;
-    for (const auto& ring : boss.ambient_rings) {
-        lit += ring.arcs_size;
+    for (const auto& ring : boss.ambientRings) {
+        lit += ring.arcsSize;
     }
-    for (const auto& ring : boss.wave_rings) {
-        lit += ring.arcs_size;
+    for (const auto& ring : boss.waveRings) {
+        lit += ring.arcsSize;
     }
-    return static_cast<int>(lit) + static_cast<int>(std::ranges::count_if(
-                                       boss.tentacle_lightning,
-                                       [](const zLightning* bolt) { return bolt != nullptr; }));
+    return static_cast<int>(lit) +
+           static_cast<int>(std::ranges::count_if(
+               boss.tentacleLightning, [](const zLightning* bolt) { return bolt != nullptr; }));
 }
 
 void BathhouseSlamSecond(benchmark::State& state) {
@@ -50,7 +50,7 @@ void BathhouseSlamSecond(benchmark::State& state) {
     int most = 0;
     for (auto _ : state) {
         game.runWatching(1.0f, [&] {
-            if (!boss.wave_rings[0].active) {
+            if (!boss.waveRings[0].active) {
                 boss.create_wave_rings();
                 boss.generate_thump_particles();
                 boss.generate_spawn_particles();
@@ -61,6 +61,9 @@ void BathhouseSlamSecond(benchmark::State& state) {
     state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["bolts"] = most;
 }
-BENCHMARK(BathhouseSlamSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BathhouseSlamSecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

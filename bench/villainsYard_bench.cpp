@@ -33,7 +33,7 @@ void VillainsYardBeamsSecond(benchmark::State& state) {
     static Game game(GameOptions{.scene = sample::scene_code::villainsYard});
     auto& villain = game.find<zNPCBDorrig>(villainName);
     game.runSeconds(3.0f);
-    const dorrig::territory_record& first = villain.territories[0];
+    const dorrig::TerritoryRecord& first = villain.territories[0];
     for (int index = 0; index < first.crony_count; ++index) {
         zEntEvent(first.cronies[index], Event::Kill);
     }

@@ -129,7 +129,7 @@ TEST(ConveyorBoss, ItsTuningActionsSayTheSelectedLineAndRecentreTheCamera) {
         << "said, or queued behind the line being said";
     EXPECT_FALSE(ear.heard(news_line::fab1036));
 
-    on_change_recenter(hall.boss);
+    onChangeRecenter(hall.boss);
     EXPECT_TRUE(hall.boss.has(GrumFlag::RecenterCamera));
     hall.game.runFrames(2);
     EXPECT_FALSE(hall.boss.has(GrumFlag::RecenterCamera)) << "the camera step took it up";

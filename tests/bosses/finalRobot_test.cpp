@@ -141,34 +141,34 @@ TEST(FinalRobotRounds, KarateAimsAtThePlatformAndItsNeighboursRoundTheRing) {
 
 TEST(FinalRobotHunt, ARiseGoesOnFromTheHeightTheRobotStandsAt) {
     constexpr float home = 0.0f, height = 3.0f, duration = 1.0f;
-    const qz2::ymove_record fromHome = qz2::hunt_rise(home, home, height, duration);
+    const qz2::YmoveRecord fromHome = qz2::huntRise(home, home, height, duration);
     EXPECT_FLOAT_EQ(fromHome.elapsed, 0.0f);
     EXPECT_FLOAT_EQ(fromHome.end, 3.0f);
 
     // Half way down a sink, the rise starts at that height, not from the floor.
-    const qz2::ymove_record midway = qz2::hunt_rise(home, 1.5f, height, duration);
+    const qz2::YmoveRecord midway = qz2::huntRise(home, 1.5f, height, duration);
     bool done = true;
-    EXPECT_NEAR(qz2::ymove_height(midway, done), 1.5f, 1e-4f);
+    EXPECT_NEAR(qz2::ymoveHeight(midway, done), 1.5f, 1e-4f);
     EXPECT_FALSE(done);
 
     // The sink measures the other way, and so always starts from the top.
-    qz2::ymove_record sink = qz2::hunt_sink(midway, home, 1.5f, height);
+    qz2::YmoveRecord sink = qz2::huntSink(midway, home, 1.5f, height);
     EXPECT_FLOAT_EQ(sink.elapsed, 0.0f);
-    EXPECT_FLOAT_EQ(qz2::ymove_height(sink, done), 3.0f);
+    EXPECT_FLOAT_EQ(qz2::ymoveHeight(sink, done), 3.0f);
     sink.elapsed = duration;
-    EXPECT_FLOAT_EQ(qz2::ymove_height(sink, done), home);
+    EXPECT_FLOAT_EQ(qz2::ymoveHeight(sink, done), home);
     EXPECT_TRUE(done);
 
     // A height of 0 gives an empty move, with nothing that is not a number.
-    const qz2::ymove_record none = qz2::hunt_rise(home, 2.0f, 0.0f, duration);
+    const qz2::YmoveRecord none = qz2::huntRise(home, 2.0f, 0.0f, duration);
     EXPECT_TRUE(std::isfinite(none.elapsed));
-    EXPECT_TRUE(std::isfinite(qz2::ymove_height(none, done)));
+    EXPECT_TRUE(std::isfinite(qz2::ymoveHeight(none, done)));
 }
 
 TEST(FinalRobotPlatforms, AFastSpinLetsThePlayerFallThroughAndSettlesAtAHalfTurn) {
     constexpr float accel = 20, maxSpeed = 5, decel = 5, collideSpeed = 3;
-    qz2::platform_record platform;
-    qz2::start_spin(platform, {1, 0, 0}, accel, maxSpeed);
+    qz2::PlatformRecord platform;
+    qz2::startSpin(platform, {1, 0, 0}, accel, maxSpeed);
     EXPECT_TRUE(platform.spinning());
 
     bool fallsThrough = false;
@@ -176,7 +176,7 @@ TEST(FinalRobotPlatforms, AFastSpinLetsThePlayerFallThroughAndSettlesAtAHalfTurn
     qz2::SpinStep step = qz2::SpinStep::Turned;
     int frames = 0;
     for (; frames < 60 * 20 && step != qz2::SpinStep::Stopped; ++frames) {
-        step = qz2::step_spin(platform, 1.0f / 60.0f, decel, collideSpeed, fallsThrough);
+        step = qz2::stepSpin(platform, 1.0f / 60.0f, decel, collideSpeed, fallsThrough);
         EXPECT_EQ(fallsThrough, step != qz2::SpinStep::Stopped && platform.speed >= collideSpeed);
         fellThrough = fellThrough || fallsThrough;
     }
@@ -184,7 +184,7 @@ TEST(FinalRobotPlatforms, AFastSpinLetsThePlayerFallThroughAndSettlesAtAHalfTurn
     ASSERT_EQ(step, qz2::SpinStep::Stopped);
     EXPECT_FALSE(platform.spinning());
     EXPECT_FLOAT_EQ(platform.angle, 0.0f) << "a stop at half a turn keeps angle 0, as it was";
-    EXPECT_EQ(qz2::step_spin(platform, 1.0f / 60.0f, decel, collideSpeed, fallsThrough),
+    EXPECT_EQ(qz2::stepSpin(platform, 1.0f / 60.0f, decel, collideSpeed, fallsThrough),
               qz2::SpinStep::Resting);
 }
 
@@ -241,7 +241,7 @@ TEST(FinalRobotHands, AHandHurtsOnlyMovingTowardThePlayerFastEnough) {
         {{0, 0, 1.0f}, false, "fast, across his way"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(qz2::hand_hurts(from, c.to, player, dt, damageSpeed), c.hurts) << c.what;
+        EXPECT_EQ(qz2::handHurts(from, c.to, player, dt, damageSpeed), c.hurts) << c.what;
     }
 }
 
@@ -279,7 +279,7 @@ TEST(FinalRobotMissile, ABurstOnTheArmourAloneFails) {
         {true, false, false, "the villain only"},
     };
     for (const Case& c : cases) {
-        qz2::bubble_check check;
+        qz2::BubbleCheck check;
         int said = 0;
         const auto useful = [&] { return c.useful; };
         const auto armour = [&] { return c.armour; };
@@ -426,8 +426,8 @@ TEST(FinalRobotSlugs, AnAimTooShortToBrakeInHoldsTheSlugAtItsPlace) {
     game.placePlayer({0, 8.5f, -10});
     game.runSeconds(0.5f);
     robot.emit_slug(1);
-    const qz2::slug_record& slug = robot.slugs[1];
-    ASSERT_EQ(slug.state, qz2::slug_record::State::Aim);
+    const qz2::SlugRecord& slug = robot.slugs[1];
+    ASSERT_EQ(slug.state, qz2::SlugRecord::State::Aim);
     for (int frame = 0; frame < 30; ++frame) {
         game.runFrames(1);
         ASSERT_TRUE(std::isfinite(slug.frame.pos.x) && std::isfinite(slug.frame.pos.y) &&
@@ -435,7 +435,7 @@ TEST(FinalRobotSlugs, AnAimTooShortToBrakeInHoldsTheSlugAtItsPlace) {
             << frame;
     }
     EXPECT_FLOAT_EQ(slug.dist, qz2::tweak.karate.aim_dist);
-    EXPECT_EQ(slug.state, qz2::slug_record::State::Aim);
+    EXPECT_EQ(slug.state, qz2::SlugRecord::State::Aim);
     EXPECT_LE(slug.timer, 0.0f) << "ready to fire";
 }
 
@@ -470,15 +470,15 @@ TEST(FinalRobotSlugs, OneAimedAtAPlatformThatIsNotThereFadesOut) {
     game.placePlayer({0, 8.5f, -10});
     game.runSeconds(0.5f);
     robot.emit_slug(1);
-    const qz2::slug_record& slug = robot.slugs[1];
+    const qz2::SlugRecord& slug = robot.slugs[1];
     ASSERT_TRUE(game.runUntil([&] { return robot.slugs_ready() || slug.timer <= 0.0f; }, 3.0f));
     // The scene has no flipper platforms: every record is empty.
     ASSERT_EQ(robot.platforms[0].ent, nullptr);
     robot.fire_slug(1, robot.platforms[0]);
     game.runFrames(1);
-    EXPECT_EQ(slug.state, qz2::slug_record::State::Dying);
+    EXPECT_EQ(slug.state, qz2::SlugRecord::State::Dying);
     ASSERT_TRUE(
-        game.runUntil([&] { return slug.state == qz2::slug_record::State::Inactive; }, 1.5f));
+        game.runUntil([&] { return slug.state == qz2::SlugRecord::State::Inactive; }, 1.5f));
     EXPECT_FALSE(xEntIsVisible(slug.ent));
 }
 
@@ -490,15 +490,15 @@ TEST(FinalRobotNodes, ABrokenNodeGoesDarkUnderTheLightItHadBeforeTheGlow) {
     game.runSeconds(0.5f);
     // Record 0 ("QZ_NODE_05") keeps the scene's object light; record 1 ("QZ_NODE_06") is made to
     // have none before it first glows.
-    qz2::node_record& lit = robot.nodes[0];
-    qz2::node_record& unlit = robot.nodes[1];
+    qz2::NodeRecord& lit = robot.nodes[0];
+    qz2::NodeRecord& unlit = robot.nodes[1];
     ASSERT_EQ(lit.ent, &game.find<zEntDestructObj>("QZ_NODE_05"));
     const xLightKit* sceneKit = lit.own_kit;
     ASSERT_NE(sceneKit, nullptr);
     const xLightKit* glow = lit.ent->lightKit;
     ASSERT_NE(glow, sceneKit) << "an intact node glows";
     unlit.own_kit = unlit.ent->lightKit = unlit.ent->model->lightKit = nullptr;
-    unlit.kit_taken = false;
+    unlit.kitTaken = false;
     game.runSeconds(0.25f);
     EXPECT_EQ(unlit.ent->lightKit, glow);
 
@@ -522,14 +522,14 @@ TEST(FinalRobotHands, AChopSpinsAPlatformWhoseBoxItOverlapsThoughTheirCentresLie
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
     game.placePlayer({0, 8.5f, -10});
     game.runFrames(2);
-    qz2::platform_record& platform = robot.platforms[0];
+    qz2::PlatformRecord& platform = robot.platforms[0];
     ASSERT_NE(platform.ent, nullptr);
     ASSERT_EQ(platform.ent->bound.kind, XBOUND_OBB);
     ASSERT_FALSE(platform.spinning());
 
     // A long, flat hand lying across the platform's edge, its centre further from the platform's
     // than the hand's own half-size.
-    qz2::hand_record& hand = robot.hands[0];
+    qz2::HandRecord& hand = robot.hands[0];
     hand.mat = g_I3;
     hand.mat.pos = xEntGetPos(platform.ent) + xVec3{4, 0, 0};
     hand.box = {.upper = {3, 0.5f, 1}, .lower = {-3, -0.5f, -1}};

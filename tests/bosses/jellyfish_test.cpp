@@ -91,8 +91,7 @@ public:
     }
     bool reaches(Stage stage, float seconds = 30.0f) {
         return game.runUntil(
-            [&] { return goal() == GoalId::QMShockGround && boss().shock_stage == stage; },
-            seconds);
+            [&] { return goal() == GoalId::QMShockGround && boss().shockStage == stage; }, seconds);
     }
 
     /// The player is out of every ring's reach, so that the fight runs on by itself.
@@ -130,12 +129,12 @@ TEST(JellyfishRings, AreCutIntoMultiplesOfEightSegmentsOfAtMostSixtyFour) {
 TEST(JellyfishRings, ARingOfSixteenPointsHasABoltOfSixteenAndOneClosingIt) {
     Arena arena;
     Fight fight(arena);
-    zNPCMedusor::lightning_ring& ring = fight.boss().ambient_rings[0];
+    zNPCMedusor::lightning_ring& ring = fight.boss().ambientRings[0];
     ASSERT_TRUE(ring.active);
     ring.radius = 2;
     ring.segment_length = 1;
     ring.refresh();
-    ASSERT_EQ(ring.arcs_size, 2u);
+    ASSERT_EQ(ring.arcsSize, 2u);
     EXPECT_EQ(ring.arcs[0]->chain.totalPoints, 16);
     EXPECT_EQ(ring.arcs[1]->chain.totalPoints, 2);
     EXPECT_EQ(ring.arcs[1]->chain.basePoints[1], ring.arcs[0]->chain.basePoints[0])
@@ -168,7 +167,7 @@ TEST(JellyfishRings, TheBaseRingsHurtInAWholeColumnAndTheWaveOnlyInItsBand) {
     EXPECT_FALSE(boss.apply_ambient_damage());
 
     boss.create_wave_rings();
-    zNPCMedusor::lightning_ring& wave = boss.wave_rings[0];
+    zNPCMedusor::lightning_ring& wave = boss.waveRings[0];
     wave.radius = 8.0f;
     const xVec3 floor = boss.get_bottom();
     // The player's bound follows him at the end of his next frame.
@@ -202,7 +201,7 @@ TEST(Jellyfish, ItsRoundFollowsItsLivesAndItsFidgetsTheRound) {
     for (s32 round = 0; round < 3; ++round) {
         boss.round = round;
         for (s32 attacks = 0; attacks < 12; ++attacks) {
-            boss.attack_count = attacks;
+            boss.attackCount = attacks;
             EXPECT_EQ(boss.bored(), (attacks + 1) % every[round] == 0) << round << " " << attacks;
         }
         EXPECT_EQ(boss.max_strikes(), round + 1);
@@ -243,7 +242,7 @@ TEST(Jellyfish, BlowsTellOnlyOnceTheSlamIsReleased) {
     EXPECT_EQ(boss.life, 3) << "while it charges";
     ASSERT_TRUE(fight.reaches(Stage::Release, 5));
     EXPECT_FALSE(boss.charging);
-    EXPECT_TRUE(boss.wave_rings[0].active);
+    EXPECT_TRUE(boss.waveRings[0].active);
     boss.Damage(NpcDamage::Melee, nullptr, nullptr);
     EXPECT_EQ(boss.life, 2) << "the frame after the release";
 }
@@ -264,7 +263,7 @@ TEST(Jellyfish, InItsLastRoundSlamsThreeTimesBeforeItRises) {
         [&] {
             charges += boss.charging && !wasCharging ? 1 : 0;
             wasCharging = boss.charging;
-            return boss.shock_stage == Stage::Stop;
+            return boss.shockStage == Stage::Stop;
         },
         20.0f));
     EXPECT_EQ(charges, 3);
@@ -281,10 +280,10 @@ TEST(Jellyfish, AChargeWidensTheBaseRingsAndYellowsTheTentacles) {
     fight.start();
     ASSERT_TRUE(fight.reaches(Stage::WarmUp));
     fight.game.runSeconds(0.9f);
-    for (const auto& ring : boss.ambient_rings) {
+    for (const auto& ring : boss.ambientRings) {
         EXPECT_NEAR(ring.radius, tweak.ambient_ring.charge.radius, 1e-4f);
     }
-    for (const zLightning* bolt : boss.tentacle_lightning) {
+    for (const zLightning* bolt : boss.tentacleLightning) {
         ASSERT_NE(bolt, nullptr) << "every tentacle lights";
         EXPECT_GT(bolt->chain.halfWidths[0], tweak.tentacle.thickness);
         EXPECT_GT(bolt->color.g, 200);
@@ -303,7 +302,7 @@ TEST(Jellyfish, HurtingThePlayerBreaksASlamIntoATaunt) {
     fight.game.runFrames(2);
     EXPECT_EQ(fight.goal(), GoalId::QMTaunt);
     EXPECT_FALSE(fight.boss().charging) << "the slam's exit ends its charge";
-    EXPECT_FALSE(fight.boss().tentacles_off);
+    EXPECT_FALSE(fight.boss().tentaclesOff);
 }
 
 TEST(Jellyfish, ALostLifeTearsTheFightDownAndAWinStaysWon) {
@@ -325,11 +324,11 @@ TEST(Jellyfish, ALostLifeTearsTheFightDownAndAWinStaysWon) {
     ASSERT_TRUE(fight.game.runUntil([&] { return fight.game.count("BOSS", Event::SceneReset) > 0; },
                                     15.0f));
     fight.game.runSeconds(1);
-    EXPECT_FALSE(boss.fight_started);
+    EXPECT_FALSE(boss.fightStarted);
     EXPECT_EQ(boss.life, 3);
     EXPECT_TRUE(xEntIsVisible(&boss));
-    EXPECT_TRUE(boss.model_parts[0]->flags.has(ModelFlag::Visible)) << "in its resting look";
-    EXPECT_FALSE(boss.model_parts[2]->flags.has(ModelFlag::Visible));
+    EXPECT_TRUE(boss.modelParts[0]->flags.has(ModelFlag::Visible)) << "in its resting look";
+    EXPECT_FALSE(boss.modelParts[2]->flags.has(ModelFlag::Visible));
     EXPECT_EQ(fight.goal(), GoalId::QMIdle);
 
     fight.keepPlayerAway();
@@ -340,7 +339,7 @@ TEST(Jellyfish, ALostLifeTearsTheFightDownAndAWinStaysWon) {
             [&] { return fight.goal() != GoalId::QMDamage && fight.goal() != GoalId::QMDeath; }));
         boss.Damage(NpcDamage::Missile, nullptr, nullptr);
     }
-    ASSERT_TRUE(fight.game.runUntil([&] { return boss.fight_over; }, 5));
+    ASSERT_TRUE(fight.game.runUntil([&] { return boss.fightOver; }, 5));
     gPlayerDamageImmune = false;
     const int resets = fight.game.count("BOSS", Event::SceneReset);
     for (int blow = 0; blow < 3; ++blow) {
@@ -382,7 +381,7 @@ TEST(Jellyfish, OwnsOnlyJellyfishAndTellsOfEveryLinkItCannotTake) {
     EXPECT_THAT(reports, HasSubstr("which holds itself"));
     EXPECT_THAT(reports, HasSubstr("which is no jellyfish"));
     zNPCMedusor& boss = fight.boss();
-    ASSERT_EQ(boss.children_size, 2u) << "the jellyfish, once by itself and once in the group";
+    ASSERT_EQ(boss.childrenSize, 2u) << "the jellyfish, once by itself and once in the group";
     EXPECT_EQ(boss.children[0].wave, 1);
     EXPECT_EQ(boss.children[1].wave, 2);
 }
@@ -395,7 +394,7 @@ TEST(Jellyfish, TakesThirtyTwoChildrenAndNamesTheRest) {
     testing::internal::CaptureStderr();
     Fight fight(arena);
     const std::string reports = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(fight.boss().children_size, 32u);
+    EXPECT_EQ(fight.boss().childrenSize, 32u);
     EXPECT_THAT(reports, HasSubstr("owns more than 32 jellyfish"));
 }
 
@@ -415,12 +414,12 @@ TEST(Jellyfish, ItsBroodDropsOutRoundItAndSinksToItsPaths) {
         xVec3 at;      ///< Where it came out.
         xVec3 centre;  ///< The boss's centre then.
     };
-    std::vector<Seen> seen(boss.children_size);
+    std::vector<Seen> seen(boss.childrenSize);
     int frame = 0;
     const auto allOut = [&] {
         ++frame;
         bool all = true;
-        for (u32 index = 0; index < boss.children_size; ++index) {
+        for (u32 index = 0; index < boss.childrenSize; ++index) {
             if (boss.children[index].wave != 1) {
                 continue;
             }
@@ -434,7 +433,7 @@ TEST(Jellyfish, ItsBroodDropsOutRoundItAndSinksToItsPaths) {
     };
     ASSERT_TRUE(fight.game.runUntil(allOut, 10));
     std::vector<int> frames;
-    for (u32 index = 0; index < boss.children_size; ++index) {
+    for (u32 index = 0; index < boss.childrenSize; ++index) {
         const zNPCJelly& child = *boss.children[index].npc;
         if (boss.children[index].wave != 1) {
             EXPECT_FALSE(child.IsAlive()) << "child " << index << " waits for round 2";
@@ -453,7 +452,7 @@ TEST(Jellyfish, ItsBroodDropsOutRoundItAndSinksToItsPaths) {
     EXPECT_LT(frames[1], frames[2]) << "one a cycle";
 
     fight.game.runSeconds(tweak.spawn.fall_zoru + 0.5f);
-    for (u32 index = 0; index < boss.children_size; ++index) {
+    for (u32 index = 0; index < boss.childrenSize; ++index) {
         if (boss.children[index].wave == 1) {
             const zNPCJelly& child = *boss.children[index].npc;
             EXPECT_LT(xEntGetPos(&child).y, seen[index].at.y - 3.0f) << "child " << index;
@@ -473,7 +472,7 @@ TEST(Jellyfish, WithNoSpawningCyclesBringsTheWholeRoundAtOnce) {
     ASSERT_TRUE(fight.game.runUntil(
         [&] { return boss.count_children(1) > 0 && boss.children[0].active; }, 3));
     int out = 0;
-    for (u32 index = 0; index < boss.children_size; ++index) {
+    for (u32 index = 0; index < boss.childrenSize; ++index) {
         out += boss.children[index].active ? 1 : 0;
     }
     EXPECT_EQ(out, 3) << "round 1's three, in its first cycle";
@@ -489,8 +488,8 @@ TEST(Jellyfish, WithNoWarmUpChargesFullyAtOnce) {
     ASSERT_TRUE(fight.reaches(Stage::WarmUp));
     // Its one step of warm-up charges it fully, and it is released at once.
     fight.game.runFrames(1);
-    EXPECT_EQ(boss.shock_stage, Stage::Release);
-    for (const auto& ring : boss.ambient_rings) {
+    EXPECT_EQ(boss.shockStage, Stage::Release);
+    for (const auto& ring : boss.ambientRings) {
         EXPECT_EQ(ring.radius, tweak.ambient_ring.charge.radius);
         EXPECT_EQ(ring.thickness, tweak.ambient_ring.charge.thickness);
         EXPECT_EQ(ring.color.a, tweak.ambient_ring.charge.color.a);
@@ -545,7 +544,7 @@ TEST_P(JellyfishWithout, FightsOnAndSaysWhatItLacks) {
     fight.start();
     EXPECT_TRUE(fight.reaches(Stage::Release));
     fight.game.runSeconds(3);
-    EXPECT_TRUE(fight.boss().fight_started);
+    EXPECT_TRUE(fight.boss().fightStarted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -637,7 +636,7 @@ TEST(Jellyfish, ShowsEachOfItsLooks) {
     const zNPCMedusor& boss = fight.boss();
     ASSERT_TRUE(fight.game.runUntil(
         [&] {
-            return std::ranges::any_of(boss.children, [](const zNPCMedusor::child_data& child) {
+            return std::ranges::any_of(boss.children, [](const zNPCMedusor::ChildData& child) {
                 return child.npc && child.npc->IsAlive();
             });
         },

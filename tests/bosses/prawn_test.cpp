@@ -321,7 +321,7 @@ TEST(Prawn, EmptyLaneAndDangerListsChooseTheFirstAndNothingIsNotANumber) {
     Arena arena({.tuning = {{"aim_lane.pattern.size", 0}, {"tweak.danger.pattern[0].min", -1}}});
     Fight fight(arena);
     EXPECT_EQ(tweak.aim_lane.pattern.size, 0);
-    EXPECT_EQ(tweak.danger.pattern_count, 0);
+    EXPECT_EQ(tweak.danger.patternCount, 0);
     fight.start();
     ASSERT_TRUE(fight.reaches(GoalId::PrawnBowl, 40.0f));
     EXPECT_EQ(fight.prawn().patternIndex, 0);
@@ -339,7 +339,7 @@ TEST(Prawn, TuningKeysReplaceTheirDefaults) {
                             {"tweak.danger.pattern[8].min", 2},
                             {"tweak.danger.pattern[8].max", 5}}});
     Fight fight(arena);
-    EXPECT_FLOAT_EQ(tweak.beam.sweep_arc, 30.0f * pi / 180.0f);
+    EXPECT_FLOAT_EQ(tweak.beam.sweepArc, 30.0f * pi / 180.0f);
     EXPECT_EQ(tweak.lane.duration[2], 4.0f);
     EXPECT_EQ(tweak.lane.duration[1], 7.0f);
     EXPECT_EQ(tweak.beam.fire.sound_interval, 10) << "held within 1 to 10";
@@ -347,7 +347,7 @@ TEST(Prawn, TuningKeysReplaceTheirDefaults) {
     EXPECT_EQ(tweak.sound[prawn::SOUND_BEAM_LOOP].fade_zoru, 1.25f);
     EXPECT_EQ(tweak.beam.fire.duration, -1.0f);
     // A ninth range makes all twenty count, those not given being (0, 0).
-    EXPECT_EQ(tweak.danger.pattern_count, prawn::maxDangerRanges);
+    EXPECT_EQ(tweak.danger.patternCount, prawn::maxDangerRanges);
     EXPECT_EQ(tweak.danger.patterns[8].max, 5);
     EXPECT_EQ(tweak.danger.patterns[12].max, 0);
     EXPECT_EQ(tweak.aim_lane.pattern.lane(3).min, 48);
@@ -607,7 +607,7 @@ TEST(Prawn, EachRoundWaitsLongerSweepsMoreAndLightsTheLaneShorter) {
                 return fight.goal() == GoalId::PrawnBowl;
             },
             30.0f);
-        EXPECT_EQ(sweeps, tweak.beam.sweep_amount[round]) << round;
+        EXPECT_EQ(sweeps, tweak.beam.sweepAmount[round]) << round;
         ASSERT_TRUE(game.runUntil(
             [&] {
                 return !prawn.psy_instinct->GetGoal<zNPCGoalPrawnBowl>(GoalId::PrawnBowl)->aiming;

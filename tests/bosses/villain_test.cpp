@@ -92,7 +92,7 @@ struct BuddyFight {
 TEST(VillainFlight, RingCoordinatesGoRoundAndBack) {
     const xVec3 centre = {2, 1, -3};
     const xVec3 point = {5, 4, 1};
-    const xVec3 ring = dorrig::world_to_ring_loc(centre, point);
+    const xVec3 ring = dorrig::worldToRingLoc(centre, point);
     EXPECT_NEAR(ring.z, 5.0f, 1e-5f) << "the radius";
     EXPECT_NEAR(ring.y, 3.0f, 1e-5f) << "the height";
     EXPECT_TRUE(isNear(dorrig::ring_to_world_loc(centre, ring), point, 1e-4f));
@@ -108,7 +108,7 @@ TEST(VillainFlight, RingCoordinatesGoRoundAndBack) {
 
 TEST(VillainFlight, AnOrbitMoveTakesTheShorterWayAndNeverLeavesTheCentreBadly) {
     const xVec3 centre = {};
-    dorrig::move_record move;
+    dorrig::MoveRecord move;
     move.accel = {10, 10, 10};
     move.max_vel = {20, 10, 20};
 
@@ -354,7 +354,7 @@ TEST(VillainsTerritories, ThreeFromTheirGroupsInTheirOrder) {
     EXPECT_EQ(villain.mode, dorrig::Mode::Harass);
     ASSERT_EQ(villain.territory_count, 3);
     for (int index = 0; index < 3; ++index) {
-        const dorrig::territory_record& record = villain.territories[index];
+        const dorrig::TerritoryRecord& record = villain.territories[index];
         const std::string tag = " " + std::to_string(index + 1);
         EXPECT_EQ(static_cast<xBase*>(record.marker), &game.object("MARKER" + tag)) << index;
         EXPECT_EQ(static_cast<xBase*>(record.floor), &game.object("FLOOR" + tag)) << index;

@@ -112,7 +112,7 @@ TEST(FinalFight, AChopSpinsHisPlatformAndThrowsHimOff) {
     game.runFrames(2);
     ASSERT_EQ(robot.rounds.round, 3);
     ASSERT_TRUE(game.runUntil([&] { return fighter.goal() == GoalId::BossQZ2Chop; }, 5.0f));
-    const qz2::platform_record* under = nullptr;
+    const qz2::PlatformRecord* under = nullptr;
     ASSERT_TRUE(game.runUntil(
         [&] {
             under = under ? under : robot.player_platform();
@@ -131,7 +131,7 @@ TEST(FinalFight, ASlugPassesAPlatformThatSpinsAlready) {
     FinalRobotFighter fighter(game);
     ASSERT_TRUE(fighter.awaitTheFight());
     zNPCB_QZ2& robot = fighter.robot();
-    qz2::platform_record& platform = robot.platforms[ledgePlatform];
+    qz2::PlatformRecord& platform = robot.platforms[ledgePlatform];
     const auto& slug = robot.slugs[1];
     robot.emit_slug(1);
     ASSERT_TRUE(game.runUntil([&] { return slug.timer <= 0.0f; }, 3.0f));
@@ -185,19 +185,19 @@ TEST(FinalFight, TheOpeningCarriesTheNodesOnItsRobot) {
     ASSERT_TRUE(game.runUntil([&] { return globals.cutsceneMgr != nullptr; }, 5.0f));
     ASSERT_TRUE(game.runUntil([&] { return robot.nodes_on_cinematic; }, 2.0f));
     game.runSeconds(1.0f);
-    for (const qz2::node_record& node : robot.nodes) {
+    for (const qz2::NodeRecord& node : robot.nodes) {
         ASSERT_NE(node.ent, nullptr);
         const xVec3 at = node.ent->model->mat[0].pos;
         EXPECT_LT((at - home).horizontal().length(), 14.0f) << "on the robot, not where placed";
         EXPECT_GT(at.y, 5.0f) << "node " << &node - robot.nodes.data();
-        EXPECT_TRUE(node.kit_taken);
+        EXPECT_TRUE(node.kitTaken);
         EXPECT_EQ(node.ent->lightKit, robot.nodes[0].ent->lightKit) << "all in the one glow";
         EXPECT_NE(node.ent->lightKit, node.own_kit);
     }
     ASSERT_TRUE(game.runUntil([&] { return globals.cutsceneMgr == nullptr; }, 8.0f));
     game.runFrames(2);
     EXPECT_FALSE(robot.nodes_on_cinematic);
-    for (const qz2::node_record& node : robot.nodes) {
+    for (const qz2::NodeRecord& node : robot.nodes) {
         bool onItsOwn = false;
         for (const xModelInstance* part : robot.models) {
             onItsOwn = onItsOwn || node.atomic == part->data;

@@ -100,7 +100,7 @@ public:
     /// When the first wave ring will reach him, by its speed and acceleration; a large number
     /// when none is coming.
     float ringArrival() const {
-        const zNPCMedusor::lightning_ring& ring = boss_.wave_rings[0];
+        const zNPCMedusor::lightning_ring& ring = boss_.waveRings[0];
         if (!ring.active) {
             return 1e9f;
         }
@@ -125,8 +125,8 @@ private:
             hitFrames.push_back(frames_);
         }
         lastLife_ = boss_.life;
-        spawnFrames.resize(boss_.children_size, -1);
-        for (u32 index = 0; index < boss_.children_size; ++index) {
+        spawnFrames.resize(boss_.childrenSize, -1);
+        for (u32 index = 0; index < boss_.childrenSize; ++index) {
             if (spawnFrames[index] < 0 && boss_.children[index].npc->IsAlive()) {
                 spawnFrames[index] = frames_;
             }
@@ -161,13 +161,13 @@ private:
 
     bool charging() const {
         return goal() == GoalId::QMShockGround &&
-               (boss_.shock_stage == Stage::Start || boss_.shock_stage == Stage::WarmUp);
+               (boss_.shockStage == Stage::Start || boss_.shockStage == Stage::WarmUp);
     }
 
     bool liesLow() const {
         return goal() == GoalId::QMShockGround &&
-               (boss_.shock_stage == Stage::Release || boss_.shock_stage == Stage::CoolDown ||
-                boss_.shock_stage == Stage::Stop);
+               (boss_.shockStage == Stage::Release || boss_.shockStage == Stage::CoolDown ||
+                boss_.shockStage == Stage::Stop);
     }
 
     /// Inside the hall, with room to spare, and off the benches by its walls.
@@ -212,7 +212,7 @@ private:
 
     void shoot() {
         game_.release(Button::L);
-        if (charging() || boss_.wave_rings[0].active || !calm()) {
+        if (charging() || boss_.waveRings[0].active || !calm()) {
             keepAt(std::max(clearOfTheCharge, shootingDistance), 1.0f);
             return;
         }
@@ -283,20 +283,20 @@ bool fight(Game& game, JellyfishFighter& fighter, float seconds) {
 void startTheFight(Game& game) {
     zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
     ASSERT_TRUE(settle(game));
-    ASSERT_FALSE(boss.fight_started);
-    EXPECT_TRUE(boss.model_parts[0]->isDrawn()) << "in its resting look";
-    EXPECT_FALSE(boss.model_parts[2]->flags.has(ModelFlag::Visible));
+    ASSERT_FALSE(boss.fightStarted);
+    EXPECT_TRUE(boss.modelParts[0]->isDrawn()) << "in its resting look";
+    EXPECT_FALSE(boss.modelParts[2]->flags.has(ModelFlag::Visible));
     ASSERT_TRUE(game.runUntil(
         [&] {
             game.steer(threshold + g_Z3 - game.playerPosition());
-            return boss.fight_started;
+            return boss.fightStarted;
         },
         10.0f));
     EXPECT_EQ(game.count(bossName, Event::NPCFightOn), 1);
-    EXPECT_TRUE(boss.model_parts[2]->isDrawn()) << "in its fighting look";
-    EXPECT_FALSE(boss.model_parts[0]->flags.has(ModelFlag::Visible));
+    EXPECT_TRUE(boss.modelParts[2]->isDrawn()) << "in its fighting look";
+    EXPECT_FALSE(boss.modelParts[0]->flags.has(ModelFlag::Visible));
     for (const int panel : {2, 4}) {
-        EXPECT_FLOAT_EQ(boss.curtain_parts[panel]->alpha, 0.4f) << "curtain panel " << panel;
+        EXPECT_FLOAT_EQ(boss.curtainParts[panel]->alpha, 0.4f) << "curtain panel " << panel;
     }
     EXPECT_TRUE(zCameraIsTrackingDisabled().has(CameraOwner::Boss)) << "the boss camera";
     game.runWatching(1.1f, [&] { game.steer(level(game.playerPosition() - boss.get_center())); });
@@ -328,7 +328,7 @@ void expectLivesReported(Game& game) {
 void expectBroodSpawnedInWaves(const zNPCMedusor& boss, const std::vector<int>& spawnFrames,
                                const std::vector<int>& hitFrames) {
     ASSERT_EQ(hitFrames.size(), 3u);
-    for (u32 index = 0; index < boss.children_size; ++index) {
+    for (u32 index = 0; index < boss.childrenSize; ++index) {
         const int wave = boss.children[index].wave;
         ASSERT_GE(spawnFrames[index], 0) << "child " << index << " never came out";
         EXPECT_GT(spawnFrames[index], hitFrames[wave - 1]) << "child " << index;
@@ -346,22 +346,22 @@ void expectTheEnd(Game& game) {
     game.releaseAll();
     ASSERT_NO_FATAL_FAILURE(expectLivesReported(game));
     // Its death comes at the end of its reeling from the last hit.
-    ASSERT_TRUE(game.runUntil([&] { return boss.fight_over; }, 5.0f));
+    ASSERT_TRUE(game.runUntil([&] { return boss.fightOver; }, 5.0f));
     EXPECT_EQ(game.count(bossName, Event::NPCHPDecremented), 3);
     EXPECT_EQ(game.count(livesName, Event::Decrement), 3);
     EXPECT_EQ(game.count(bossName, Event::Death), 1);
-    EXPECT_TRUE(boss.fight_over);
+    EXPECT_TRUE(boss.fightOver);
     EXPECT_FALSE(xEntIsVisible(&boss));
-    for (const auto& ring : boss.ambient_rings) {
+    for (const auto& ring : boss.ambientRings) {
         EXPECT_FALSE(ring.active);
     }
-    for (const auto& ring : boss.wave_rings) {
+    for (const auto& ring : boss.waveRings) {
         EXPECT_FALSE(ring.active);
     }
-    for (const zLightning* bolt : boss.tentacle_lightning) {
+    for (const zLightning* bolt : boss.tentacleLightning) {
         EXPECT_EQ(bolt, nullptr);
     }
-    for (u32 index = 0; index < boss.children_size; ++index) {
+    for (u32 index = 0; index < boss.childrenSize; ++index) {
         EXPECT_FALSE(boss.children[index].npc->IsAlive()) << "child " << index;
     }
     game.runSeconds(1.1f);

@@ -464,7 +464,7 @@ void zNPCBGrumbo::Setup() {
     bossCam.init();
     bossCam.config = bossCameraConfig;
     bossCam.add_tweaks("NPC|zNPCBGrumbo|Boss Cam|");
-    xDebugAddTweak("NPC|zNPCBGrumbo|Boss Cam|Recenter", "Recenter", on_change_recenter, this);
+    xDebugAddTweak("NPC|zNPCBGrumbo|Boss Cam|Recenter", "Recenter", onChangeRecenter, this);
     // The boss base's set-up step does not run for this boss.
     zNPCCommon::Setup();
 }
@@ -520,7 +520,7 @@ void on_change_newsfish(zNPCBGrumbo& boss) {
     boss.say(sCurrNFSound);
 }
 
-void on_change_recenter(zNPCBGrumbo& boss) {
+void onChangeRecenter(zNPCBGrumbo& boss) {
     boss.bossFlags.set(GrumFlag::RecenterCamera);
 }
 

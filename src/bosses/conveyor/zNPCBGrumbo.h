@@ -273,7 +273,7 @@ extern s32 sCurrNFSound;
 
 /// The tuning actions: the presenter says the selected line; the boss camera recentres.
 void on_change_newsfish(zNPCBGrumbo& boss);
-void on_change_recenter(zNPCBGrumbo& boss);
+void onChangeRecenter(zNPCBGrumbo& boss);
 
 /// The world point of bone `bone` of `matrices`, whose 0 is the model's frame, with an optional
 /// local offset turned by the bone.

@@ -8,8 +8,8 @@
 #include "collision/grid/zGrid.h"
 #include "collision/shapes/xCollide.h"
 #include "collision/surfaces/zSurface.h"
-#include "foundation/memory/xMemMgr.h"
 #include "foundation/math/xMatrix.h"
+#include "foundation/memory/xMemMgr.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
@@ -68,13 +68,13 @@ void setDamage(xModelInstance& part, SurfaceDamage damage) {
     part.surf->props->asset->damageType = static_cast<u8>(damage);
 }
 
-bool hand_hurts(const xVec3& from, const xVec3& to, const xVec3& player, float dt, float speed) {
+bool handHurts(const xVec3& from, const xVec3& to, const xVec3& player, float dt, float speed) {
     const xVec3 d = to - from;
     return dt > 0.0f && d.dot(player - from) > 0.0f && d.length2() >= speed * speed * dt * dt;
 }
 
-void parallelepiped_to_obb(const xVec3 (&a)[handCorners], const xVec3 (&b)[handCorners],
-                           xBox& box, xMat4x3& mat) {
+void parallelepiped_to_obb(const xVec3 (&a)[handCorners], const xVec3 (&b)[handCorners], xBox& box,
+                           xMat4x3& mat) {
     xVec3 sumA = {}, sumB = {};
     for (int corner = 0; corner < handCorners; ++corner) {
         sumA += a[corner];
@@ -108,8 +108,8 @@ void parallelepiped_to_obb(const xVec3 (&a)[handCorners], const xVec3 (&b)[handC
 
 using namespace qz2;
 
-void zNPCB_QZ2::init_collision_ent(int index, xModelInstance* part, const xMat4x3* box) {
-    xEnt& ent = collision_ents[index];
+void zNPCB_QZ2::initCollisionEnt(int index, xModelInstance* part, const xMat4x3* box) {
+    xEnt& ent = collisionEnts[index];
     ent = xEnt{};
     ent.id = static_cast<u32>(index);
     ent.baseType = BaseType::BodyPart;
@@ -128,7 +128,7 @@ void zNPCB_QZ2::init_collision_ent(int index, xModelInstance* part, const xMat4x
 
 void zNPCB_QZ2::init_hands() {
     for (int which = 0; which < handCount; ++which) {
-        hand_record& hand = hands[which];
+        HandRecord& hand = hands[which];
         hand = {};
         xModelInstance* part = models[static_cast<int>(handModel(which))];
         RpAtomic* atomic = part->data;
@@ -140,8 +140,8 @@ void zNPCB_QZ2::init_hands() {
             iModelTagSetup(hand.tags_b[corner], atomic, b.x, b.y, b.z);
         }
         hand.mat = g_I3;
-        init_collision_ent(which, part, &hand.mat);
-        hand.bound = &collision_ents[which];
+        initCollisionEnt(which, part, &hand.mat);
+        hand.bound = &collisionEnts[which];
         // Seen, and left as they are by a reset.
         hand.bound->baseFlags.set(BaseFlag::ReceivesShadows);
         xEntShow(hand.bound);
@@ -165,7 +165,7 @@ void zNPCB_QZ2::deactivate_hand(int which) {
 }
 
 void zNPCB_QZ2::move_hand(int which, float dt) {
-    hand_record& hand = hands[which];
+    HandRecord& hand = hands[which];
     xModelInstance* part = models[static_cast<int>(handModel(which))];
     xVec3 a[handCorners], b[handCorners];
     for (int corner = 0; corner < handCorners; ++corner) {
@@ -183,8 +183,8 @@ void zNPCB_QZ2::move_hand(int which, float dt) {
     if (!hand.active) {
         return;
     }
-    hand.hurts = hand_hurts(before, hand.mat.pos, xEntGetPos(&globals.player.ent), dt,
-                            tweak.damage_speed);
+    hand.hurts =
+        handHurts(before, hand.mat.pos, xEntGetPos(&globals.player.ent), dt, tweak.damage_speed);
     if (hand.hurts) {
         // A hand on its way through the player strikes him, unless he was just struck.
         setDamage(*part, player_damaged() ? SurfaceDamage::None : SurfaceDamage::Graze);
@@ -199,8 +199,8 @@ void zNPCB_QZ2::move_hand(int which, float dt) {
 }
 
 void zNPCB_QZ2::check_platform_smack(int which) {
-    const hand_record& hand = hands[which];
-    for (platform_record& platform : platforms) {
+    const HandRecord& hand = hands[which];
+    for (PlatformRecord& platform : platforms) {
         // One that spins already is not struck again.
         if (!platform.ent || platform.spinning()) {
             continue;
@@ -214,8 +214,8 @@ void zNPCB_QZ2::check_platform_smack(int which) {
         }
         xVec3 axis;
         if (xVec2{r.x, r.z}.length() > tweak.spin.min_dist) {
-            axis = platform.rest.at.dot(r) > 0.0f ? platform.rest.right * -1.0f
-                                                  : platform.rest.right;
+            axis =
+                platform.rest.at.dot(r) > 0.0f ? platform.rest.right * -1.0f : platform.rest.right;
         } else {
             axis = platform.rest.at * -1.0f;
         }
@@ -226,20 +226,19 @@ void zNPCB_QZ2::check_platform_smack(int which) {
 
 void zNPCB_QZ2::init_bounds() {
     for (int index = 0; index < bodyBoundCount; ++index) {
-        body_bound& bound = bound_ents[index];
+        BodyBound& bound = bound_ents[index];
         bound = {};
         bound.mat = model->mat[0];
-        init_collision_ent(handCount + index, models[static_cast<int>(Model::Nodes)],
-                           &bound.mat);
-        bound.ent = &collision_ents[handCount + index];
+        initCollisionEnt(handCount + index, models[static_cast<int>(Model::Nodes)], &bound.mat);
+        bound.ent = &collisionEnts[handCount + index];
     }
 }
 
 void zNPCB_QZ2::reset_bounds() {
     const u32 lastBone = model->boneCount > 0 ? model->boneCount - 1u : 0u;
     for (int index = 0; index < bodyBoundCount; ++index) {
-        tweak_group::bound_tweak& how = tweak.bounds[index];
-        body_bound& bound = bound_ents[index];
+        tweak_group::BoundTweak& how = tweak.bounds[index];
+        BodyBound& bound = bound_ents[index];
         how.bone = std::min(how.bone, lastBone);
         bound.sphere = how.is_sphere;
         bound.damage_player = how.damage_player;
@@ -256,15 +255,16 @@ void zNPCB_QZ2::reset_bounds() {
         xModelInstance* part =
             models[static_cast<int>(bound.damage_player ? Model::Body : Model::Nodes)];
         ent.model = ent.collisionModel = part;
-        ent.pushedBy = bound.damage_player ? CollisionMask{} : CollisionMask{CollisionClass::Player};
+        ent.pushedBy =
+            bound.damage_player ? CollisionMask{} : CollisionMask{CollisionClass::Player};
     }
 }
 
 void zNPCB_QZ2::update_bounds() {
     xModelInstance* body = models[static_cast<int>(Model::Body)];
     for (int index = 0; index < bodyBoundCount; ++index) {
-        const tweak_group::bound_tweak& how = tweak.bounds[index];
-        body_bound& bound = bound_ents[index];
+        const tweak_group::BoundTweak& how = tweak.bounds[index];
+        BodyBound& bound = bound_ents[index];
         xMat4x3 frame;
         if (how.bone == 0) {
             frame = body->mat[0];
@@ -297,7 +297,7 @@ void zNPCB_QZ2::check_hit_fail() {
             if (crony && hits[index] == crony) {
                 return true;
             }
-            for (const platform_record& platform : platforms) {
+            for (const PlatformRecord& platform : platforms) {
                 if (platform.ent && hits[index] == platform.ent) {
                     return true;
                 }
@@ -312,7 +312,7 @@ void zNPCB_QZ2::check_hit_fail() {
         if (burst.r < 0.0f) {
             return false;
         }
-        for (xEnt& ent : collision_ents) {
+        for (xEnt& ent : collisionEnts) {
             if (xSphereHitsBound(burst, ent.bound)) {
                 return true;
             }
@@ -329,7 +329,7 @@ void zNPCB_QZ2_AddBoundEntsToGrid(zScene*) {
     if (!boss || boss->inert) {
         return;
     }
-    for (xEnt& ent : boss->collision_ents) {
+    for (xEnt& ent : boss->collisionEnts) {
         xBoundUpdate(ent.bound);
         zGridUpdateEnt(&ent);
     }

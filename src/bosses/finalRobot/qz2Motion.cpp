@@ -21,7 +21,7 @@ float xSCurveInverse(float t) {
     return t < 0.5f ? std::sqrt(t / 2.0f) : 1.0f - std::sqrt((1.0f - t) / 2.0f);
 }
 
-void start_spin(platform_record& platform, const xVec3& axis, float accel, float max_speed) {
+void startSpin(PlatformRecord& platform, const xVec3& axis, float accel, float max_speed) {
     platform.settling = false;
     platform.axis = axis;
     platform.angle = 0.0f;
@@ -30,8 +30,8 @@ void start_spin(platform_record& platform, const xVec3& axis, float accel, float
     platform.max_speed = max_speed;
 }
 
-SpinStep step_spin(platform_record& platform, float dt, float decel, float collide_vel,
-                   bool& fallsThrough) {
+SpinStep stepSpin(PlatformRecord& platform, float dt, float decel, float collide_vel,
+                  bool& fallsThrough) {
     if (!platform.spinning()) {
         return SpinStep::Resting;
     }
@@ -55,8 +55,8 @@ SpinStep step_spin(platform_record& platform, float dt, float decel, float colli
     return SpinStep::Turned;
 }
 
-ymove_record hunt_rise(float home, float current, float height, float duration) {
-    ymove_record move;
+YmoveRecord huntRise(float home, float current, float height, float duration) {
+    YmoveRecord move;
     move.start = home;
     move.end = home + height;
     // A height of 0 leaves nothing to move: the move is then already over.
@@ -66,8 +66,8 @@ ymove_record hunt_rise(float home, float current, float height, float duration) 
     return move;
 }
 
-ymove_record hunt_sink(const ymove_record& rise, float home, float current, float height) {
-    ymove_record move;
+YmoveRecord huntSink(const YmoveRecord& rise, float home, float current, float height) {
+    YmoveRecord move;
     move.end = home;
     move.start = rise.start + height;
     // Measured the way the rise is, this is never above 0: the sink starts from the top.
@@ -77,7 +77,7 @@ ymove_record hunt_sink(const ymove_record& rise, float home, float current, floa
     return move;
 }
 
-float ymove_height(const ymove_record& move, bool& done) {
+float ymoveHeight(const YmoveRecord& move, bool& done) {
     const float t = move.duration > 0.0f ? move.elapsed / move.duration : 1.0f;
     done = t >= 1.0f;
     if (done) {

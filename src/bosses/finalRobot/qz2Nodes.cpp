@@ -91,7 +91,7 @@ void copyLevelLights() {
 void zNPCB_QZ2::init_nodes() {
     std::string missing;
     for (int index = 0; index < nodeCount; ++index) {
-        node_record& node = nodes[index];
+        NodeRecord& node = nodes[index];
         node = {};
         auto* ent = objectCast<zEntDestructObj>(zSceneFindObject(xStrHash(node_hooks[index].name)));
         if (ent && ent->model) {
@@ -101,9 +101,10 @@ void zNPCB_QZ2::init_nodes() {
         }
     }
     if (!missing.empty()) {
-        reportProblem("%s: the final robot %08X finds no destructible with a model for %s, and "
-                      "fights without those nodes",
-                      xSTPackageOf(id), id, missing.c_str());
+        reportProblem(
+            "%s: the final robot %08X finds no destructible with a model for %s, and "
+            "fights without those nodes",
+            xSTPackageOf(id), id, missing.c_str());
     }
     bind_nodes();
 }
@@ -111,7 +112,7 @@ void zNPCB_QZ2::init_nodes() {
 void zNPCB_QZ2::bind_nodes() {
     nodes_on_cinematic = false;
     for (int index = 0; index < nodeCount; ++index) {
-        node_record& node = nodes[index];
+        NodeRecord& node = nodes[index];
         xModelInstance* carrier = models[modelIndex(node_hooks[index].model)];
         if (node.ent && carrier) {
             node.ent->baseFlags.clear(BaseFlag::ShownInCutscenes);
@@ -137,7 +138,7 @@ void zNPCB_QZ2::rebind_nodes(RpAtomic* atomic, xMat4x3* matrices) {
     }
     nodes_on_cinematic = true;
     for (int index = 0; index < nodeCount; ++index) {
-        node_record& node = nodes[index];
+        NodeRecord& node = nodes[index];
         if (!node.ent) {
             continue;
         }
@@ -150,7 +151,7 @@ void zNPCB_QZ2::rebind_nodes(RpAtomic* atomic, xMat4x3* matrices) {
 
 void zNPCB_QZ2::setup_node_tags() {
     for (int index = 0; index < nodeCount; ++index) {
-        node_record& node = nodes[index];
+        NodeRecord& node = nodes[index];
         if (!node.atomic) {
             continue;
         }
@@ -171,7 +172,7 @@ void zNPCB_QZ2::setup_node_tags() {
 
 void zNPCB_QZ2::move_nodes() {
     for (int index = 0; index < nodeCount; ++index) {
-        node_record& node = nodes[index];
+        NodeRecord& node = nodes[index];
         if (!node.ent || !node.atomic || !node.matrix) {
             continue;
         }
@@ -204,7 +205,7 @@ void zNPCB_QZ2::move_nodes() {
 void zNPCB_QZ2::render_nodes() {
     xLightKit* previous = xLightKit_GetCurrent(globals.world);
     xLightKit_Enable(&glow_kit, globals.world);
-    for (const node_record& node : nodes) {
+    for (const NodeRecord& node : nodes) {
         if (!node.ent || !node.ent->model) {
             continue;
         }
@@ -217,7 +218,7 @@ void zNPCB_QZ2::render_nodes() {
 }
 
 void zNPCB_QZ2::show_nodes() {
-    for (const node_record& node : nodes) {
+    for (const NodeRecord& node : nodes) {
         if (node.ent) {
             xEntShow(node.ent);
         }
@@ -229,7 +230,7 @@ void zNPCB_QZ2::set_vulnerable(bool on) {
         return;
     }
     vulnerable = on;
-    for (const node_record& node : nodes) {
+    for (const NodeRecord& node : nodes) {
         if (node.ent && node.ent->destructAsset) {
             // The package stays writable: the mask is the asset's own.
             auto* asset = const_cast<zEntDestructObjAsset*>(node.ent->destructAsset);
@@ -240,15 +241,15 @@ void zNPCB_QZ2::set_vulnerable(bool on) {
 
 void zNPCB_QZ2::update_nodes(float dt) {
     pulse_phase = xrmod(pulse_phase + tweak.nodes.pulse_rate * dt);
-    glow_intensity = tweak.nodes.pulse_min + (tweak.nodes.pulse_max - tweak.nodes.pulse_min) *
-                                                 (0.5f + 0.5f * std::sin(pulse_phase));
-    set_glow_light_intensity(glow_intensity);
-    for (node_record& node : nodes) {
+    glowIntensity = tweak.nodes.pulse_min + (tweak.nodes.pulse_max - tweak.nodes.pulse_min) *
+                                                (0.5f + 0.5f * std::sin(pulse_phase));
+    set_glow_light_intensity(glowIntensity);
+    for (NodeRecord& node : nodes) {
         if (!node.ent) {
             continue;
         }
         if (zEntDestructObj_isDestroyed(node.ent)) {
-            if (node.kit_taken) {
+            if (node.kitTaken) {
                 node.ent->lightKit = node.own_kit;
                 if (node.ent->model) {
                     node.ent->model->lightKit = node.own_kit;
@@ -256,9 +257,9 @@ void zNPCB_QZ2::update_nodes(float dt) {
             }
             continue;
         }
-        if (!node.kit_taken) {
+        if (!node.kitTaken) {
             node.own_kit = node.ent->lightKit;
-            node.kit_taken = true;
+            node.kitTaken = true;
         }
         node.ent->lightKit = &glow_kit;
         if (node.ent->model) {

@@ -16,7 +16,7 @@ namespace qz2 {
 
 namespace {
 
-using State = slug_record::State;
+using State = SlugRecord::State;
 
 constexpr response_curve::node scale_curve[] = {{0, 0}, {0.1f, 0.4f}, {1, 1.25f}, {1.5f, 1}};
 response_curve rc_scale = {scale_curve};
@@ -26,7 +26,7 @@ constexpr float flatSegment = 0.00001f;
 constexpr float dyingFade = 1.0f;
 
 /// A hidden slug is out of play: it would otherwise still strike, unseen, where it was last.
-void setShown(slug_record& slug, bool shown) {
+void setShown(SlugRecord& slug, bool shown) {
     if (shown) {
         xEntShow(slug.ent);
         slug.ent->gatheredBy.set(CollisionClass::Player);
@@ -36,7 +36,7 @@ void setShown(slug_record& slug, bool shown) {
     }
 }
 
-void setAlpha(slug_record& slug, float alpha) {
+void setAlpha(SlugRecord& slug, float alpha) {
     if (slug.ent && slug.ent->model) {
         slug.ent->model->alpha = alpha;
     }
@@ -102,7 +102,7 @@ using namespace qz2;
 
 void zNPCB_QZ2::init_slugs() {
     for (int index = 0; index < slugCount; ++index) {
-        slug_record& slug = slugs[index];
+        SlugRecord& slug = slugs[index];
         slug = {};
         xEnt* ent = entityCast(zSceneFindObject(xStrHash(slugNames[index])));
         if (!ent || !ent->model) {
@@ -119,7 +119,7 @@ void zNPCB_QZ2::init_slugs() {
 }
 
 void zNPCB_QZ2::emit_slug(int which) {
-    slug_record& slug = slugs[which];
+    SlugRecord& slug = slugs[which];
     if (!slug.ent) {
         return;
     }
@@ -151,8 +151,8 @@ void zNPCB_QZ2::emit_slug(int which) {
     slug.sound = play_sound(SOUND_KARATE_SLUG, &slug.frame.pos);
 }
 
-void zNPCB_QZ2::fire_slug(int which, platform_record& platform) {
-    slug_record& slug = slugs[which];
+void zNPCB_QZ2::fire_slug(int which, PlatformRecord& platform) {
+    SlugRecord& slug = slugs[which];
     // A platform whose name did not resolve is no target: the slug gives up and fades.
     if (!platform.ent) {
         slug.abandon = true;
@@ -175,13 +175,13 @@ void zNPCB_QZ2::fire_slug(int which, platform_record& platform) {
 }
 
 void zNPCB_QZ2::abandon_slugs() {
-    for (slug_record& slug : slugs) {
+    for (SlugRecord& slug : slugs) {
         slug.abandon = true;
     }
 }
 
 bool zNPCB_QZ2::slugs_ready() const {
-    for (const slug_record& slug : slugs) {
+    for (const SlugRecord& slug : slugs) {
         if (slug.state != State::Aim || slug.timer > 0.0f) {
             return false;
         }
@@ -190,7 +190,7 @@ bool zNPCB_QZ2::slugs_ready() const {
 }
 
 bool zNPCB_QZ2::slugs_inactive() const {
-    for (const slug_record& slug : slugs) {
+    for (const SlugRecord& slug : slugs) {
         if (slug.state != State::Inactive) {
             return false;
         }
@@ -200,14 +200,14 @@ bool zNPCB_QZ2::slugs_inactive() const {
 
 namespace {
 
-void stopLoop(slug_record& slug) {
+void stopLoop(SlugRecord& slug) {
     if (slug.sound) {
         xSndStopFade(slug.sound, tweak.sound[SOUND_KARATE_SLUG].fade_zoru);
         slug.sound = 0;
     }
 }
 
-void retire(slug_record& slug) {
+void retire(SlugRecord& slug) {
     slug.state = State::Inactive;
     setShown(slug, false);
     setAlpha(slug, 0.0f);
@@ -217,7 +217,7 @@ void retire(slug_record& slug) {
 }  // namespace
 
 void zNPCB_QZ2::update_slugs(float dt) {
-    for (slug_record& slug : slugs) {
+    for (SlugRecord& slug : slugs) {
         if (slug.state == State::Inactive || !slug.ent) {
             continue;
         }
@@ -259,7 +259,7 @@ void zNPCB_QZ2::update_slugs(float dt) {
                 xAccelMove(slug.drop, slug.drop_speed, tweak.karate.drop_accel, dt,
                            slug.drop_target, tweak.karate.drop_vel);
                 slug.frame.pos = xMat4x3Toworld(slug.fire_frame, {0, slug.drop, slug.dist});
-                platform_record& target = *slug.target;
+                PlatformRecord& target = *slug.target;
                 if (!slug.hit && slug.dist >= slug.target_dist) {
                     // A platform that already spins lets the slug pass.
                     if (!target.spinning()) {

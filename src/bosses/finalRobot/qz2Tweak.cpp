@@ -10,7 +10,7 @@ namespace qz2 {
 tweak_group tweak;
 
 // clang-format off
-const sound_asset sound_assets[MAX_SOUND] = {
+const SoundAsset sound_assets[MAX_SOUND] = {
     {"SOUND_TAUNT", qz2_sound::rqzLaugh, false, 1, 30, 50, 0},
     {"SOUND_KARATE", qz2_sound::rqzKah, false, 1, 30, 50, 0},
     {"SOUND_CHOP_WINDUP", qz2_sound::rqzChopWindup, false, 1, 10, 30, 0.2f},
@@ -88,7 +88,7 @@ void tweak_group::load(ModelParams params) {
         load_param(param, params);
     }
     for (int id = 0; id < MAX_SOUND; ++id) {
-        const sound_asset& row = sound_assets[id];
+        const SoundAsset& row = sound_assets[id];
         t.sound[id] = loadBossSoundTweak(
             params, row.key, {row.volume, row.range_inner, row.range_outer, row.delay, 0},
             row.fade);
@@ -105,7 +105,7 @@ void tweak_group::load(ModelParams params) {
         {true, 2, {0, -7, 0.2f}, {3, 6, 1}},
     };
     for (int index = 0; index < 3; ++index) {
-        bound_tweak& bound = t.bounds[index];
+        BoundTweak& bound = t.bounds[index];
         const BoundDefaults& defaults = boundDefaults[index];
         const std::string key = "bounds[" + std::to_string(index) + "].";
         const auto named = [&](const char* field) { return key + field; };

@@ -15,7 +15,7 @@ inline constexpr int slugCount = 3;
 inline constexpr const char* slugNames[slugCount] = {"QZ_SLUG_KAH", "QZ_SLUG_RAH", "QZ_SLUG_TAY"};
 
 /// The robot's sounds, by the rows of its sound table.
-enum sound_enum : int {
+enum SoundEnum : int {
     SOUND_TAUNT,
     SOUND_KARATE,
     SOUND_CHOP_WINDUP,
@@ -30,7 +30,7 @@ enum sound_enum : int {
 };
 
 /// A sound's asset and the defaults of its tuning.
-struct sound_asset {
+struct SoundAsset {
     const char* key;   ///< As the tuning spells it, "SOUND_TAUNT".
     const char* name;  ///< Of the asset.
     bool fade;         ///< Faded in and out: the slug's loop.
@@ -40,7 +40,7 @@ struct sound_asset {
     float delay;
 };
 
-extern const sound_asset sound_assets[MAX_SOUND];
+extern const SoundAsset sound_assets[MAX_SOUND];
 
 struct tweak_group {
     /// Every value from `params`, each within its range; a missing one takes its default.
@@ -106,7 +106,7 @@ struct tweak_group {
     } hunt;
 
     /// The body's three bounds, each following a bone of the body model.
-    struct bound_tweak {
+    struct BoundTweak {
         bool is_sphere;
         bool damage_player;
         u32 bone;
@@ -117,8 +117,8 @@ struct tweak_group {
     } bounds[3];
 
     /// Only the slug's fade-out time is read.
-    using sound_tweak = BossSoundTweak;
-    sound_tweak sound[MAX_SOUND];
+    using SoundTweak = BossSoundTweak;
+    SoundTweak sound[MAX_SOUND];
 };
 
 extern tweak_group tweak;

@@ -87,27 +87,49 @@ constexpr Flags<AnimStateFlag> loop = AnimStateFlag::Loop;
 constexpr Flags<AnimStateFlag> once = AnimStateFlag::Once;
 
 constexpr BossStateRow qz2States[] = {
-    {Idle01, loop},          {Idle02, {}},           {Taunt01, {}},
-    {SmackLeft01, once},     {SmackRight01, once},   {ChopLeftBegin, once},
-    {ChopLeftLoop, {}},      {ChopLeftEnd, once},    {ChopRightBegin, once},
-    {ChopRightLoop, {}},     {ChopRightEnd, once},   {SwipeLeftBegin, once},
-    {SwipeLeftLoop, loop},   {SwipeLeftEnd, once},   {SwipeRightBegin, once},
-    {SwipeRightLoop, loop},  {SwipeRightEnd, once},  {Dizzy01, loop},
-    {Hit01, {}},             {Hit02, {}},            {ReturnIdle01, once},
-    {KarateStart, once},     {KarateLoop, loop},     {KarateEnd, once},
+    {Idle01, loop},
+    {Idle02, {}},
+    {Taunt01, {}},
+    {SmackLeft01, once},
+    {SmackRight01, once},
+    {ChopLeftBegin, once},
+    {ChopLeftLoop, {}},
+    {ChopLeftEnd, once},
+    {ChopRightBegin, once},
+    {ChopRightLoop, {}},
+    {ChopRightEnd, once},
+    {SwipeLeftBegin, once},
+    {SwipeLeftLoop, loop},
+    {SwipeLeftEnd, once},
+    {SwipeRightBegin, once},
+    {SwipeRightLoop, loop},
+    {SwipeRightEnd, once},
+    {Dizzy01, loop},
+    {Hit01, {}},
+    {Hit02, {}},
+    {ReturnIdle01, once},
+    {KarateStart, once},
+    {KarateLoop, loop},
+    {KarateEnd, once},
 };
 
 constexpr BossTranRow qz2Transitions[] = {
-    {SmackLeft01, Dizzy01, true},        {SmackRight01, Dizzy01, true},
-    {ReturnIdle01, Idle01, true},        {KarateStart, KarateLoop, true},
-    {KarateEnd, Idle01, true},           {ChopLeftBegin, ChopLeftLoop, true},
-    {ChopLeftLoop, ChopLeftEnd, false},  {ChopRightBegin, ChopRightLoop, true},
-    {ChopRightLoop, ChopRightEnd, false}, {SwipeLeftBegin, SwipeLeftLoop, true},
-    {SwipeLeftLoop, SwipeLeftEnd, false}, {SwipeRightBegin, SwipeRightLoop, true},
-    {SwipeRightLoop, SwipeRightEnd, false}, {Hit01, Idle01, true},
+    {SmackLeft01, Dizzy01, true},
+    {SmackRight01, Dizzy01, true},
+    {ReturnIdle01, Idle01, true},
+    {KarateStart, KarateLoop, true},
+    {KarateEnd, Idle01, true},
+    {ChopLeftBegin, ChopLeftLoop, true},
+    {ChopLeftLoop, ChopLeftEnd, false},
+    {ChopRightBegin, ChopRightLoop, true},
+    {ChopRightLoop, ChopRightEnd, false},
+    {SwipeLeftBegin, SwipeLeftLoop, true},
+    {SwipeLeftLoop, SwipeLeftEnd, false},
+    {SwipeRightBegin, SwipeRightLoop, true},
+    {SwipeRightLoop, SwipeRightEnd, false},
+    {Hit01, Idle01, true},
     {Hit02, Dizzy01, true},
 };
-
 
 const char* packageOf(const zNPCB_QZ2& boss) {
     return xSTPackageOf(boss.id);
@@ -127,9 +149,10 @@ bool zNPCB_QZ2::findChain() {
         models[count++] = part;
     }
     if (count < modelCount) {
-        reportProblem("%s: the final robot %08X has %d models in its chain, not %d, and stands "
-                      "still",
-                      packageOf(*this), id, count, modelCount);
+        reportProblem(
+            "%s: the final robot %08X has %d models in its chain, not %d, and stands "
+            "still",
+            packageOf(*this), id, count, modelCount);
         models = {};
         return false;
     }
@@ -157,8 +180,8 @@ void zNPCB_QZ2::Init(xEntAsset* entAsset) {
     if (!inert) {
         // Drawn blended, so that it fades with the nodes on it.
         xModelInstance* body = models[static_cast<int>(Model::Body)];
-        body->pipeFlags = PipeFlags::fromRaw((body->pipeFlags.raw() & ~blendClearedBits) |
-                                             blendSetBits);
+        body->pipeFlags =
+            PipeFlags::fromRaw((body->pipeFlags.raw() & ~blendClearedBits) | blendSetBits);
     }
     if (!inert) {
         init_hands();
@@ -167,17 +190,17 @@ void zNPCB_QZ2::Init(xEntAsset* entAsset) {
     }
     init_slugs();
     pushedBy = {};
-    switch_bound_off();
+    switchBoundOff();
 }
 
 void zNPCB_QZ2::BUpdate(const xVec3&) {
     // The common update would place a sphere of the configured size at its feet every frame.
-    switch_bound_off();
+    switchBoundOff();
     xBoundUpdate(bound);
     zGridUpdateEnt(this);
 }
 
-void zNPCB_QZ2::switch_bound_off() {
+void zNPCB_QZ2::switchBoundOff() {
     // Its own bound meets nothing: the hands and body bounds stand in for it.
     bound.kind = XBOUND_SPHERE;
     bound.sphere.r = 0.0f;
@@ -193,9 +216,10 @@ void zNPCB_QZ2::ParseINI() {
                       packageOf(*this), id);
     }
     if (tweak.karate.aim_zoru <= 1.5f * tweak.karate.aim_accel_zoru) {
-        reportProblem("%s: the final robot %08X has \"karate.aim_zoru\" %g, not above 1.5 times "
-                      "\"karate.aim_accel_zoru\" %g, and holds its slugs out at once",
-                      packageOf(*this), id, tweak.karate.aim_zoru, tweak.karate.aim_accel_zoru);
+        reportProblem(
+            "%s: the final robot %08X has \"karate.aim_zoru\" %g, not above 1.5 times "
+            "\"karate.aim_accel_zoru\" %g, and holds its slugs out at once",
+            packageOf(*this), id, tweak.karate.aim_zoru, tweak.karate.aim_accel_zoru);
     }
 }
 
@@ -210,7 +234,7 @@ void zNPCB_QZ2::Setup() {
     init_nodes();
     zNPCBoss::Setup();
     for (int index = 0; index < platformCount; ++index) {
-        platform_record& platform = platforms[index];
+        PlatformRecord& platform = platforms[index];
         platform = {};
         const std::string name = platformNamePrefix + std::to_string(100 + index + 1).substr(1);
         xEnt* ent = entityCast(zSceneFindObject(xStrHash(name.c_str())));
@@ -245,18 +269,18 @@ void zNPCB_QZ2::Reset() {
     if (newscaster) {
         newscaster->Reset();
     }
-    sound_handles = {};
+    soundHandles = {};
     zNPCBoss::Reset();
     track_player = vulnerable = false;
     bubble = {};
     nodes_on_cinematic = camera_targets_set = false;
-    for (node_record& node : nodes) {
+    for (NodeRecord& node : nodes) {
         if (node.ent) {
             zEntDestructObj_Reset(node.ent);
             xEntShow(node.ent);
         }
     }
-    for (platform_record& platform : platforms) {
+    for (PlatformRecord& platform : platforms) {
         if (platform.ent) {
             zEntEvent(platform.ent, Event::Reset);
         }
@@ -314,8 +338,8 @@ void zNPCB_QZ2::Process(xScene* scene, float dt) {
         say(Line::HitPlayer);
     }
     last_player_health = health;
-    if (!SomethingWonderful().hasAny({Wonder::Cutscene, Wonder::PlayerDead,
-                                      Wonder::PlayerInvisible})) {
+    if (!SomethingWonderful().hasAny(
+            {Wonder::Cutscene, Wonder::PlayerDead, Wonder::PlayerInvisible})) {
         goal_zoru += dt;
         psy_instinct->Timestep(dt, nullptr);
     }
@@ -351,10 +375,10 @@ void zNPCB_QZ2::NewZoru(xScene* scene, float dt) {
 u32 zNPCB_QZ2::AnimPick(GoalId goal, GoalSpot, xGoal*) {
     // What an attack's state leads back to when the robot idles.
     constexpr std::pair<BossAnim, BossAnim> idleExits[] = {
-        {Dizzy01, ReturnIdle01},       {KarateLoop, KarateEnd},
-        {ChopLeftLoop, ChopLeftEnd},   {ChopRightLoop, ChopRightEnd},
+        {Dizzy01, ReturnIdle01},        {KarateLoop, KarateEnd},
+        {ChopLeftLoop, ChopLeftEnd},    {ChopRightLoop, ChopRightEnd},
         {SwipeLeftBegin, SwipeLeftEnd}, {SwipeRightBegin, SwipeRightEnd},
-        {SwipeLeftLoop, SwipeLeftEnd}, {SwipeRightLoop, SwipeRightEnd},
+        {SwipeLeftLoop, SwipeLeftEnd},  {SwipeRightLoop, SwipeRightEnd},
     };
     const auto idleAnim = [&] {
         const u32 current = AnimCurStateID();
@@ -405,7 +429,7 @@ u32 zNPCB_QZ2::AnimPick(GoalId goal, GoalSpot, xGoal*) {
 void zNPCB_QZ2::check_life() {
     const s32 before = rounds.nodes_left;
     s32 intact = 0;
-    for (const node_record& node : nodes) {
+    for (const NodeRecord& node : nodes) {
         if (node.ent && !zEntDestructObj_isDestroyed(node.ent)) {
             ++intact;
         }
@@ -433,8 +457,8 @@ void zNPCB_QZ2::ouchie() {
 }
 
 GoalId zNPCB_QZ2::next_goal() {
-    return rounds.next_goal({.playerOnGround = player_on_ground(),
-                             .playerDamaged = player_damaged()});
+    return rounds.next_goal(
+        {.playerOnGround = player_on_ground(), .playerDamaged = player_damaged()});
 }
 
 void zNPCB_QZ2::say(Line line) {
@@ -453,8 +477,7 @@ bool zNPCB_QZ2::player_on_ground() const {
     const xVec3& player = xEntGetPos(&globals.player.ent);
     const xVec3 home = get_home();
     const xVec2 across = {player.x - home.x, player.z - home.z};
-    return globals.player.health != 0 &&
-           player.y < tweak.ground_y + tweak.ground_zone_height &&
+    return globals.player.health != 0 && player.y < tweak.ground_y + tweak.ground_zone_height &&
            across.length() < tweak.ground_radius;
 }
 
@@ -524,7 +547,7 @@ void zNPCB_QZ2::update_move(float dt) {
     ymove.elapsed += dt;
     bool done = false;
     xVec3 place = location();
-    place.y = ymove_height(ymove, done);
+    place.y = ymoveHeight(ymove, done);
     set_location(place);
     if (done) {
         move_mode = MoveMode::Still;
@@ -533,21 +556,21 @@ void zNPCB_QZ2::update_move(float dt) {
 
 // Sounds.
 
-u32 zNPCB_QZ2::play_sound(sound_enum sound, const xVec3* position, float factor) {
+u32 zNPCB_QZ2::play_sound(SoundEnum sound, const xVec3* position, float factor) {
     const u32 handle = playBossSound(soundIDs[sound], tweak.sound[sound], sound_assets[sound].fade,
                                      position, factor);
-    sound_handles[sound] = handle;
+    soundHandles[sound] = handle;
     return handle;
 }
 
-void zNPCB_QZ2::kill_sound(sound_enum sound) {
-    const u32 handle = std::exchange(sound_handles[sound], 0u);
+void zNPCB_QZ2::kill_sound(SoundEnum sound) {
+    const u32 handle = std::exchange(soundHandles[sound], 0u);
     stopBossSound(handle, tweak.sound[sound], sound_assets[sound].fade);
 }
 
 // Platforms.
 
-qz2::platform_record* zNPCB_QZ2::player_platform() {
+qz2::PlatformRecord* zNPCB_QZ2::player_platform() {
     const xEntCollis* collis = globals.player.ent.collis;
     if (!collis) {
         return nullptr;
@@ -556,7 +579,7 @@ qz2::platform_record* zNPCB_QZ2::player_platform() {
     if (!floor.hit() || !floor.object || floor.object->baseType != BaseType::Platform) {
         return nullptr;
     }
-    for (platform_record& platform : platforms) {
+    for (PlatformRecord& platform : platforms) {
         if (platform.ent == floor.object) {
             return &platform;
         }
@@ -564,13 +587,13 @@ qz2::platform_record* zNPCB_QZ2::player_platform() {
     return nullptr;
 }
 
-int zNPCB_QZ2::platform_index(const platform_record& platform) const {
+int zNPCB_QZ2::platform_index(const PlatformRecord& platform) const {
     return static_cast<int>(&platform - platforms.data());
 }
 
-void zNPCB_QZ2::spin_platform(platform_record& platform, const xVec3& axis, float accel,
+void zNPCB_QZ2::spin_platform(PlatformRecord& platform, const xVec3& axis, float accel,
                               float max_speed) {
-    start_spin(platform, axis, accel, max_speed);
+    startSpin(platform, axis, accel, max_speed);
     if (&platform == player_platform()) {
         say(Line::Spun);
     }
@@ -578,13 +601,13 @@ void zNPCB_QZ2::spin_platform(platform_record& platform, const xVec3& axis, floa
 
 void zNPCB_QZ2::update_platforms(float dt) {
     constexpr CollisionMask playerBit = CollisionClass::Player;
-    for (platform_record& platform : platforms) {
+    for (PlatformRecord& platform : platforms) {
         if (!platform.ent) {
             continue;
         }
         bool fallsThrough = false;
         const SpinStep step =
-            step_spin(platform, dt, tweak.spin.decel, tweak.spin.collide_vel, fallsThrough);
+            stepSpin(platform, dt, tweak.spin.decel, tweak.spin.collide_vel, fallsThrough);
         if (step == SpinStep::Resting) {
             continue;
         }

@@ -16,8 +16,8 @@
 #include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/qz2Tweak.h"
 #include "collision/surfaces/zSurfaceAsset.h"
-#include "render/camera/xBinaryCamera.h"
 #include "foundation/math/shapes.h"
+#include "render/camera/xBinaryCamera.h"
 #include "render/model/iModel.h"
 
 struct RpAtomic;
@@ -65,17 +65,17 @@ enum class Line : int {
 enum class NodeKind { ThreePoints = 3, PointAndNormal = 2 };
 
 /// A weak point: a destructible that rides on one of the boss's models.
-struct node_record {
+struct NodeRecord {
     zEntDestructObj* ent = nullptr;
     xLightKit* own_kit = nullptr;  ///< Its kit before the glow took it over.
-    bool kit_taken = false;        ///< Whether `own_kit` has been taken from it.
+    bool kitTaken = false;         ///< Whether `own_kit` has been taken from it.
     RpAtomic* atomic = nullptr;
     xMat4x3* matrix = nullptr;  ///< The carrying model's frame, then its bones.
     xModelTagWithNormal tags[3];
 };
 
 /// A flipper platform of the ring, and its spin. An angle is in turns.
-struct platform_record {
+struct PlatformRecord {
     bool settling = false;  ///< Full speed was reached; it slows to the nearest half turn.
     xEnt* ent = nullptr;
     float radius = 0.0f;
@@ -98,24 +98,24 @@ enum class SpinStep {
 };
 
 /// Starts a spin from the rest angle.
-void start_spin(platform_record& platform, const xVec3& axis, float accel, float max_speed);
+void startSpin(PlatformRecord& platform, const xVec3& axis, float accel, float max_speed);
 /// Moves the spin on by `dt`, and sets whether the player can fall through the platform.
-SpinStep step_spin(platform_record& platform, float dt, float decel, float collide_vel,
-                   bool& fallsThrough);
+SpinStep stepSpin(PlatformRecord& platform, float dt, float decel, float collide_vel,
+                  bool& fallsThrough);
 
 inline constexpr int handCorners = 4;
 
 /// A hand: a box fitted to eight points on its model, and its part in the attack under way, a
 /// sweep or a chop that may smack platforms.
-struct hand_record {
+struct HandRecord {
     bool active = false;
     bool chop = false;
     xModelTag tags_a[handCorners];
     xModelTag tags_b[handCorners];  ///< The opposite corners.
     xBox box;                       ///< In the space of `mat`.
     xMat4x3 mat;
-    float radius = 0.0f;  ///< Of the box's half-extents.
-    bool hurts = false;   ///< Moving toward the player fast enough to harm him.
+    float radius = 0.0f;    ///< Of the box's half-extents.
+    bool hurts = false;     ///< Moving toward the player fast enough to harm him.
     xEnt* bound = nullptr;  ///< Its collision entity.
 };
 
@@ -124,12 +124,12 @@ void setDamage(xModelInstance& part, SurfaceDamage damage);
 
 /// Whether a hand that moved from `from` to `to` in `dt` is heading for the player at `speed` or
 /// more.
-bool hand_hurts(const xVec3& from, const xVec3& to, const xVec3& player, float dt, float speed);
+bool handHurts(const xVec3& from, const xVec3& to, const xVec3& player, float dt, float speed);
 
 /// A bound of the body, placed each step from its bone.
-struct body_bound {
-    xBox box;     ///< A box's, in the space of `mat`.
-    xMat4x3 mat;  ///< Its frame; the position is its centre.
+struct BodyBound {
+    xBox box;             ///< A box's, in the space of `mat`.
+    xMat4x3 mat;          ///< Its frame; the position is its centre.
     float radius = 0.0f;  ///< A sphere's.
     bool sphere = false;
     bool damage_player = false;  ///< Touching it hurts, while the player is not just hurt.
@@ -137,7 +137,7 @@ struct body_bound {
 };
 
 /// The missile check: whether a burst hit only the robot's armour, and so failed.
-struct bubble_check {
+struct BubbleCheck {
     bool bubble_tracking = false;
     bool bubble_hit_body = false;
     bool bubble_hit_useful = false;
@@ -164,11 +164,11 @@ struct bubble_check {
 };
 
 /// Fits a box to a parallelepiped's corners: the four of one face, then the four opposite.
-void parallelepiped_to_obb(const xVec3 (&a)[handCorners], const xVec3 (&b)[handCorners],
-                           xBox& box, xMat4x3& mat);
+void parallelepiped_to_obb(const xVec3 (&a)[handCorners], const xVec3 (&b)[handCorners], xBox& box,
+                           xMat4x3& mat);
 
 /// A karate slug: pulled out of the head, held fanned out, then fired at a platform.
-struct slug_record {
+struct SlugRecord {
     enum class State : s32 { Inactive, Aim, Delay, Dying, Fire };
 
     State state = State::Inactive;
@@ -177,7 +177,7 @@ struct slug_record {
     float age = 0.0f;
     float timer = 0.0f;  ///< Aim time left, then fire delay left.
     xEnt* ent = nullptr;
-    platform_record* target = nullptr;
+    PlatformRecord* target = nullptr;
     xMat4x3 frame;       ///< Its placement; the position is the slug's.
     xMat4x3 fire_frame;  ///< The shot's: forward toward the target, level.
     xVec3 dir = {};      ///< The aim, in the head's frame.
@@ -219,7 +219,7 @@ void destroy_glow_light();
 void set_glow_light_intensity(float intensity);
 
 /// The robot's vertical move: from a start to an end height along an S-curve.
-struct ymove_record {
+struct YmoveRecord {
     float start = 0.0f;
     float end = 0.0f;
     float elapsed = 0.0f;
@@ -228,10 +228,10 @@ struct ymove_record {
 
 /// The rise when the player reaches the floor, from the height the robot stands at, and the sink
 /// when the hunt ends. A rise is `height` up from `home`.
-ymove_record hunt_rise(float home, float current, float height, float duration);
-ymove_record hunt_sink(const ymove_record& rise, float home, float current, float height);
+YmoveRecord huntRise(float home, float current, float height, float duration);
+YmoveRecord huntSink(const YmoveRecord& rise, float home, float current, float height);
 /// The height of a move after `elapsed`; done when it has reached its end.
-float ymove_height(const ymove_record& move, bool& done);
+float ymoveHeight(const YmoveRecord& move, bool& done);
 
 /// The inverse of the S-curve: the time at which it reaches `t`.
 float xSCurveInverse(float t);
@@ -245,7 +245,7 @@ struct zNPCB_QZ2 : zNPCBoss {
     bool track_player = false;
     MoveMode move_mode = MoveMode::Still;
     bool vulnerable = false;
-    qz2::bubble_check bubble;
+    qz2::BubbleCheck bubble;
     bool nodes_on_cinematic = false;
     bool camera_targets_set = false;
     /// Without its four models it stands inert, in limbo.
@@ -259,13 +259,13 @@ struct zNPCB_QZ2 : zNPCBoss {
     zNPCNewsFish* newscaster = nullptr;
     bool intro_said = false;
     std::array<xModelInstance*, qz2::modelCount> models = {};
-    std::array<qz2::node_record, qz2::nodeCount> nodes = {};
-    std::array<qz2::platform_record, qz2::platformCount> platforms = {};
-    std::array<qz2::hand_record, qz2::handCount> hands = {};
-    std::array<qz2::slug_record, qz2::slugCount> slugs = {};
-    std::array<qz2::body_bound, qz2::bodyBoundCount> bound_ents = {};
+    std::array<qz2::NodeRecord, qz2::nodeCount> nodes = {};
+    std::array<qz2::PlatformRecord, qz2::platformCount> platforms = {};
+    std::array<qz2::HandRecord, qz2::handCount> hands = {};
+    std::array<qz2::SlugRecord, qz2::slugCount> slugs = {};
+    std::array<qz2::BodyBound, qz2::bodyBoundCount> bound_ents = {};
     /// The entities that the player meets instead of the boss itself, which no scene list holds.
-    std::array<xEnt, qz2::collisionEntCount> collision_ents = {};
+    std::array<xEnt, qz2::collisionEntCount> collisionEnts = {};
 
     struct {
         xVec2 target = {0, 1};
@@ -273,13 +273,13 @@ struct zNPCB_QZ2 : zNPCBoss {
         float accel = 0.0f;
         float max_speed = 0.0f;
     } turn;
-    qz2::ymove_record ymove;
+    qz2::YmoveRecord ymove;
 
     xVec3 head_pos = {};
     std::array<xVec3, qz2::handCount> hand_pos = {};
     float pulse_phase = 0.0f;
-    float glow_intensity = 0.0f;
-    std::array<u32, qz2::MAX_SOUND> sound_handles = {};
+    float glowIntensity = 0.0f;
+    std::array<u32, qz2::MAX_SOUND> soundHandles = {};
 
     using zNPCBoss::zNPCBoss;
 
@@ -333,16 +333,16 @@ struct zNPCB_QZ2 : zNPCBoss {
     // The slugs.
     void init_slugs();
     void emit_slug(int which);
-    void fire_slug(int which, qz2::platform_record& platform);
+    void fire_slug(int which, qz2::PlatformRecord& platform);
     void abandon_slugs();
     bool slugs_ready() const;
     bool slugs_inactive() const;
     void update_slugs(float dt);
 
     // The platforms.
-    qz2::platform_record* player_platform();
-    int platform_index(const qz2::platform_record& platform) const;
-    void spin_platform(qz2::platform_record& platform, const xVec3& axis, float accel,
+    qz2::PlatformRecord* player_platform();
+    int platform_index(const qz2::PlatformRecord& platform) const;
+    void spin_platform(qz2::PlatformRecord& platform, const xVec3& axis, float accel,
                        float max_speed);
     void update_platforms(float dt);
 
@@ -358,17 +358,17 @@ struct zNPCB_QZ2 : zNPCBoss {
     void update_nodes(float dt);
 
     // Its sounds, which follow the positions they are given.
-    u32 play_sound(qz2::sound_enum sound, const xVec3* position, float factor = 1.0f);
-    void kill_sound(qz2::sound_enum sound);
+    u32 play_sound(qz2::SoundEnum sound, const xVec3* position, float factor = 1.0f);
+    void kill_sound(qz2::SoundEnum sound);
 
 private:
     static inline zNPCB_QZ2* _singleton = nullptr;
 
-    void init_collision_ent(int index, xModelInstance* part, const xMat4x3* box);
+    void initCollisionEnt(int index, xModelInstance* part, const xMat4x3* box);
     void update_turn(float dt);
     void update_move(float dt);
     bool findChain();
-    void switch_bound_off();
+    void switchBoundOff();
 };
 
 /// Files the robot's collision entities in the grids, once the scene's grids are laid.

@@ -76,7 +76,7 @@ bool zNPCGoalBossQZ2::animDone(float dt) const {
 }
 
 bool zNPCGoalBossQZ2::can_start() const {
-    const platform_record* platform = owner.player_platform();
+    const PlatformRecord* platform = owner.player_platform();
     if (!platform) {
         return false;
     }
@@ -224,8 +224,8 @@ GoalStep zNPCGoalBossQZ2Hunt::Enter(float dt, void* ctxt) {
     owner.reset_stage();
     sicced = false;
     owner.goal_zoru = 0.0f;
-    owner.ymove = hunt_rise(owner.get_home().y, owner.location().y, tweak.hunt.height,
-                            tweak.hunt.move_zoru);
+    owner.ymove =
+        huntRise(owner.get_home().y, owner.location().y, tweak.hunt.height, tweak.hunt.move_zoru);
     owner.move_mode = zNPCB_QZ2::MoveMode::Vertical;
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
@@ -257,8 +257,7 @@ GoalRequest zNPCGoalBossQZ2Hunt::Process(float dt, void* ctxt) {
 }
 
 GoalStep zNPCGoalBossQZ2Hunt::Exit(float dt, void* ctxt) {
-    owner.ymove =
-        hunt_sink(owner.ymove, owner.get_home().y, owner.location().y, tweak.hunt.height);
+    owner.ymove = huntSink(owner.ymove, owner.get_home().y, owner.location().y, tweak.hunt.height);
     owner.move_mode = zNPCB_QZ2::MoveMode::Vertical;
     callVillainBack(owner);
     owner.say(Line::Return);
@@ -413,7 +412,7 @@ GoalRequest zNPCGoalBossQZ2Karate::Process(float dt, void* ctxt) {
         allEmitted = allEmitted && emitted[slug];
     }
     if (owner.slugs_ready()) {
-        if (const platform_record* platform = owner.player_platform()) {
+        if (const PlatformRecord* platform = owner.player_platform()) {
             const int p = owner.platform_index(*platform);
             for (int slug = 0; slug < slugCount; ++slug) {
                 owner.fire_slug(slug, owner.platforms[ringNeighbour(p, slug - 1)]);

@@ -125,7 +125,7 @@ void zNPCGrimwake::render_beam() {
         // Every quad starts at the eye, so they add up there.
         const u8 beamAlpha = lowByteOf(0.5f + 255.0f * info.intensity / info.size);
         for (u32 at = 0; at < info.size; ++at) {
-            const beam_point& point = info.points[at];
+            const BeamPoint& point = info.points[at];
             const xVec3 side = sideOf(camera, info.origin, point.loc, info.thickness);
             out = addQuad(out, info.origin, point.loc, side, beamAlpha, beamAlpha);
             if (point.miss) {

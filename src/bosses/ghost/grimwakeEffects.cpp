@@ -46,7 +46,7 @@ struct SoundAsset {
     bool looped;
 };
 
-/// By `sound_enum`.
+/// By `SoundEnum`.
 constexpr SoundAsset sound_assets[MAX_SOUND] = {
     {grimwake_sound::gkEyebeamLoop, true}, {grimwake_sound::gkFlameLoop, true},
     {grimwake_sound::gkVaporLoop, true},   {grimwake_sound::gkFloatLoop, true},
@@ -140,8 +140,8 @@ void hashSounds() {
     }
 }
 
-u32 play_sound(sound_enum id, const xVec3* position, float volume) {
-    const tweak_group::sound_tweak& how = tweak.sound[id];
+u32 play_sound(SoundEnum id, const xVec3* position, float volume) {
+    const tweak_group::SoundTweak& how = tweak.sound[id];
     if (sound_assets[id].looped) {
         return xSndPlay3DFade(soundIDs[id], volume * how.volume, ghostPitch, soundPriority,
                               SoundFlag::PositionAsParent, position, how.range_inner,
@@ -152,7 +152,7 @@ u32 play_sound(sound_enum id, const xVec3* position, float volume) {
                       sound_category::Effects, how.delay);
 }
 
-void kill_sound(sound_enum id, u32 handle) {
+void kill_sound(SoundEnum id, u32 handle) {
     if (sound_assets[id].looped) {
         xSndStopFade(handle, tweak.sound[id].fade_zoru);
     } else {
@@ -160,7 +160,7 @@ void kill_sound(sound_enum id, u32 handle) {
     }
 }
 
-void set_volume(sound_enum id, u32 handle, float volume) {
+void set_volume(SoundEnum id, u32 handle, float volume) {
     xSndSetVol(handle, volume * tweak.sound[id].volume);
 }
 

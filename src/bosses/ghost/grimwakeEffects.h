@@ -62,10 +62,10 @@ void emit_particles(xParEmitter* emitter, float dt,
 void hashSounds();
 /// Starts a looped sound fading in over its delay, or a one-shot after its delay; `position` must
 /// outlast a looped sound, which follows it. Gives the handle, or 0.
-u32 play_sound(sound_enum id, const xVec3* position, float volume);
+u32 play_sound(SoundEnum id, const xVec3* position, float volume);
 /// A looped sound fades out over its fade time, a one-shot stops at once.
-void kill_sound(sound_enum id, u32 handle);
-void set_volume(sound_enum id, u32 handle, float volume);
+void kill_sound(SoundEnum id, u32 handle);
+void set_volume(SoundEnum id, u32 handle, float volume);
 
 void initBurnMarks();
 

@@ -10,7 +10,7 @@
 namespace grimwake {
 
 /// The ghost's sounds, by the rows of its sound table.
-enum sound_enum : int {
+enum SoundEnum : int {
     SOUND_BEAM,
     SOUND_FLAME,
     SOUND_VAPOR,
@@ -141,7 +141,7 @@ struct tweak_group {
         float wind_mag_right;
     } death;
 
-    struct sound_tweak {
+    struct SoundTweak {
         float volume;
         float range_inner;
         float range_outer;

@@ -52,7 +52,7 @@ struct zNPCGrimwake : zNPCSubBoss {
         xVec3 max_vel;
     };
 
-    struct beam_point {
+    struct BeamPoint {
         bool miss = false;  ///< Outside the arena: it burns nothing and trails off.
         xVec3 loc;
     };
@@ -60,7 +60,7 @@ struct zNPCGrimwake : zNPCSubBoss {
     /// One eye's beam as it is drawn and hurts this frame.
     struct beam_info {
         xVec3 origin;  ///< The eye.
-        beam_point points[beamPointCapacity];
+        BeamPoint points[beamPointCapacity];
         u32 size = 0;
         float intensity = 0.0f;  ///< From 0 to 1.
         float thickness = 0.0f;

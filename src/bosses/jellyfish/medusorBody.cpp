@@ -118,7 +118,7 @@ void zNPCMedusor::repel_player() {
     player.frame->mat.pos = position;
 }
 
-void zNPCMedusor::hurt_player(float knockBack) {
+void zNPCMedusor::hurtPlayer(float knockBack) {
     const xVec3 push = get_away() * knockBack;
     globals.player.ent.frame->vel = push;
     zEntPlayer_Damage(this, 1);
@@ -129,60 +129,62 @@ void zNPCMedusor::check_player_damage() {
         return;
     }
     if (apply_wave_damage()) {
-        hurt_player(tweak.wave_ring.knock_back);
+        hurtPlayer(tweak.wave_ring.knock_back);
     } else if (apply_tentacle_damage()) {
-        hurt_player(tweak.tentacle.knock_back);
+        hurtPlayer(tweak.tentacle.knock_back);
     } else if (apply_ambient_damage()) {
-        hurt_player(tweak.ambient_ring.knock_back);
+        hurtPlayer(tweak.ambient_ring.knock_back);
     }
 }
 
 // The model and the curtain.
 
 void zNPCMedusor::load_model() {
-    const int found = keepChain(model, model_parts);
+    const int found = keepChain(model, modelParts);
     const char* package = xSTPackageOf(id);
     if (found < modelPartCount) {
-        reportProblem("%s: the jellyfish boss %08X has %d models in its chain, not %d; it shows "
-                      "only those it has",
-                      package, id, found, modelPartCount);
+        reportProblem(
+            "%s: the jellyfish boss %08X has %d models in its chain, not %d; it shows "
+            "only those it has",
+            package, id, found, modelPartCount);
     }
     if (model && model->boneCount < bellBone) {
-        reportProblem("%s: the jellyfish boss %08X's model has no bone %d; its bell is taken to "
-                      "lie at its root",
-                      package, id, bellBone);
+        reportProblem(
+            "%s: the jellyfish boss %08X's model has no bone %d; its bell is taken to "
+            "lie at its root",
+            package, id, bellBone);
     }
     for (const ModelPart part :
          {ModelPart::Resting, ModelPart::RestingExtra, ModelPart::Always, ModelPart::Fighting}) {
-        if (xModelInstance* instance = model_parts[static_cast<int>(part)]) {
+        if (xModelInstance* instance = modelParts[static_cast<int>(part)]) {
             instance->data->boundingSphere.radius += boundingSphereGrowth;
         }
     }
-    setShown(model_parts[static_cast<int>(ModelPart::Always)], true, true);
+    setShown(modelParts[static_cast<int>(ModelPart::Always)], true, true);
 }
 
 void zNPCMedusor::show_shower_model() {
-    setShown(model_parts[static_cast<int>(ModelPart::Resting)], true, true);
-    setShown(model_parts[static_cast<int>(ModelPart::RestingExtra)], true, true);
-    setShown(model_parts[static_cast<int>(ModelPart::Fighting)], false, false);
+    setShown(modelParts[static_cast<int>(ModelPart::Resting)], true, true);
+    setShown(modelParts[static_cast<int>(ModelPart::RestingExtra)], true, true);
+    setShown(modelParts[static_cast<int>(ModelPart::Fighting)], false, false);
 }
 
 void zNPCMedusor::show_attack_model() {
-    setShown(model_parts[static_cast<int>(ModelPart::Resting)], false, true);
-    setShown(model_parts[static_cast<int>(ModelPart::RestingExtra)], false, false);
-    setShown(model_parts[static_cast<int>(ModelPart::Fighting)], true, true);
+    setShown(modelParts[static_cast<int>(ModelPart::Resting)], false, true);
+    setShown(modelParts[static_cast<int>(ModelPart::RestingExtra)], false, false);
+    setShown(modelParts[static_cast<int>(ModelPart::Fighting)], true, true);
 }
 
 void zNPCMedusor::load_curtain_model() {
     curtain = entityCast(zSceneFindObject(xStrHash(curtainName)));
     const char* package = xSTPackageOf(id);
     if (!curtain) {
-        keepChain(static_cast<xModelInstance*>(nullptr), curtain_parts);
-        reportProblem("%s: the jellyfish boss %08X finds no \"%s\"; it fights without one",
-                      package, id, curtainName);
+        keepChain(static_cast<xModelInstance*>(nullptr), curtainParts);
+        reportProblem("%s: the jellyfish boss %08X finds no \"%s\"; it fights without one", package,
+                      id, curtainName);
         return;
     }
-    const int found = keepChain(curtain->model, curtain_parts);
+    const int found = keepChain(curtain->model, curtainParts);
     if (found < curtainPartCount) {
         reportProblem("%s: \"%s\" has %d models in its chain, not %d; only those it has fade",
                       package, curtainName, found, curtainPartCount);
@@ -191,13 +193,13 @@ void zNPCMedusor::load_curtain_model() {
 
 void zNPCMedusor::fade_curtain() {
     for (const int panel : nearPanels) {
-        setAlpha(curtain_parts[panel], tweak.fade_obstructions);
+        setAlpha(curtainParts[panel], tweak.fade_obstructions);
     }
 }
 
 void zNPCMedusor::reset_curtain() {
     for (const int panel : nearPanels) {
-        setAlpha(curtain_parts[panel], 1.0f);
+        setAlpha(curtainParts[panel], 1.0f);
     }
 }
 
@@ -205,8 +207,8 @@ void zNPCMedusor::reset_curtain() {
 
 void zNPCMedusor::start_blink() {
     blinking = true;
-    blink_timer = 0.0f;
-    blink_count = 0;
+    blinkTimer = 0.0f;
+    blinkCount = 0;
     model->flags.set(ModelFlag::Tinted);
 }
 
@@ -215,10 +217,10 @@ void zNPCMedusor::update_blink(float dt) {
         return;
     }
     const float period = tweak.blink.duration / static_cast<float>(tweak.blink.amount);
-    if (blink_timer >= period) {
-        blink_timer = 0.0f;
-        ++blink_count;
-        if (blink_count >= tweak.blink.amount) {
+    if (blinkTimer >= period) {
+        blinkTimer = 0.0f;
+        ++blinkCount;
+        if (blinkCount >= tweak.blink.amount) {
             blinking = false;
             for (xModelInstance* part = model; part; part = part->next) {
                 part->redMultiplier = part->greenMultiplier = part->blueMultiplier = 1.0f;
@@ -228,11 +230,11 @@ void zNPCMedusor::update_blink(float dt) {
             return;
         }
     }
-    const float fade = 1.0f - blink_timer / period;
-    const float weakening = 1.0f - static_cast<float>(blink_count) * tweak.blink.drop_off;
-    blink_strength = std::max(fade * weakening, 0.0f);
+    const float fade = 1.0f - blinkTimer / period;
+    const float weakening = 1.0f - static_cast<float>(blinkCount) * tweak.blink.drop_off;
+    blinkStrength = std::max(fade * weakening, 0.0f);
     const auto towards = [&](float target) {
-        return blink_strength * target + (1.0f - blink_strength);
+        return blinkStrength * target + (1.0f - blinkStrength);
     };
     for (xModelInstance* part = model; part; part = part->next) {
         part->flags.set(ModelFlag::Tinted);
@@ -241,5 +243,5 @@ void zNPCMedusor::update_blink(float dt) {
         part->blueMultiplier = towards(tweak.blink.color[2]);
         part->alpha = towards(tweak.blink.color[3]);
     }
-    blink_timer += dt;
+    blinkTimer += dt;
 }

@@ -28,45 +28,47 @@ void zNPCMedusor::add_child(xBase* object, u8 wave) {
     const char* package = xSTPackageOf(id);
     auto& npc = static_cast<zNPCCommon&>(*object);
     if (!isJellyfish(npc)) {
-        reportProblem("%s: the jellyfish boss %08X owns the NPC %08X, which is no jellyfish; it is "
-                      "passed over",
-                      package, id, npc.id);
+        reportProblem(
+            "%s: the jellyfish boss %08X owns the NPC %08X, which is no jellyfish; it is "
+            "passed over",
+            package, id, npc.id);
         return;
     }
-    if (children_size >= maxChildren) {
-        reportProblem("%s: the jellyfish boss %08X owns more than %d jellyfish; %08X is passed over",
-                      package, id, maxChildren, npc.id);
+    if (childrenSize >= maxChildren) {
+        reportProblem(
+            "%s: the jellyfish boss %08X owns more than %d jellyfish; %08X is passed over", package,
+            id, maxChildren, npc.id);
         return;
     }
-    init_child(children[children_size++], &static_cast<zNPCJelly&>(npc), wave);
+    init_child(children[childrenSize++], &static_cast<zNPCJelly&>(npc), wave);
 }
 
-void zNPCMedusor::init_child(child_data& child, zNPCJelly* npc, u8 wave) {
+void zNPCMedusor::init_child(ChildData& child, zNPCJelly* npc, u8 wave) {
     child.npc = npc;
     child.wave = wave;
     child.active = true;
 }
 
-void zNPCMedusor::disable_child(child_data& child) {
+void zNPCMedusor::disable_child(ChildData& child) {
     if (child.active) {
         child.npc->JellyKill();
         child.active = false;
     }
 }
 
-void zNPCMedusor::enable_child(child_data& child) {
+void zNPCMedusor::enable_child(ChildData& child) {
     child.active = true;
 }
 
 void zNPCMedusor::disableChildren() {
-    for (u32 index = 0; index < children_size; ++index) {
+    for (u32 index = 0; index < childrenSize; ++index) {
         disable_child(children[index]);
     }
 }
 
 s32 zNPCMedusor::count_children(s32 wave) const {
     s32 count = 0;
-    for (u32 index = 0; index < children_size; ++index) {
+    for (u32 index = 0; index < childrenSize; ++index) {
         count += children[index].wave == wave ? 1 : 0;
     }
     return count;
@@ -74,7 +76,7 @@ s32 zNPCMedusor::count_children(s32 wave) const {
 
 void zNPCMedusor::spawn_children(s32 wave, s32 count) {
     std::vector<u32> waiting;
-    for (u32 index = 0; index < children_size; ++index) {
+    for (u32 index = 0; index < childrenSize; ++index) {
         if (children[index].wave == wave && !children[index].active) {
             waiting.push_back(index);
         }
@@ -83,13 +85,13 @@ void zNPCMedusor::spawn_children(s32 wave, s32 count) {
     s32 left = std::min(count, candidates);
     while (left > 0) {
         // The C library's generator, which nothing else seeds, so that runs repeat.
-        child_data& child = children[waiting[static_cast<u32>(std::rand() % candidates)]];
+        ChildData& child = children[waiting[static_cast<u32>(std::rand() % candidates)]];
         if (child.active) {
             continue;
         }
         enable_child(child);
-        move_to_spawn_position(*child.npc, 2.0f * pi * static_cast<float>(left) /
-                                               static_cast<float>(candidates));
+        move_to_spawn_position(
+            *child.npc, 2.0f * pi * static_cast<float>(left) / static_cast<float>(candidates));
         --left;
     }
 }

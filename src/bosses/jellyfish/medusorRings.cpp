@@ -36,9 +36,9 @@ const OctantTable& octant() {
 
 /// The lightning of a ring's bolts: sparks, a circling that is widest in the middle, no timer, an
 /// arc, points given as arrays, and widening along world up.
-constexpr Flags<LightningFlag> ringArcFlags = {
-    LightningFlag::Sparks,      LightningFlag::RotScalar, LightningFlag::NoTimer,
-    LightningFlag::Arc,         LightningFlag::PointArrays, LightningFlag::Vertical};
+constexpr Flags<LightningFlag> ringArcFlags = {LightningFlag::Sparks,      LightningFlag::RotScalar,
+                                               LightningFlag::NoTimer,     LightningFlag::Arc,
+                                               LightningFlag::PointArrays, LightningFlag::Vertical};
 static_assert(ringArcFlags.raw() == 0x2BA);
 
 constexpr float ringArcTime = 100000.0f;
@@ -135,20 +135,20 @@ using medusor::tweak;
 
 void zNPCMedusor::lightning_ring::create() {
     active = true;
-    arcs_size = 0;
+    arcsSize = 0;
 }
 
 void zNPCMedusor::lightning_ring::destroy() {
-    for (u32 index = 0; index < arcs_size; ++index) {
+    for (u32 index = 0; index < arcsSize; ++index) {
         zLightningKill(arcs[index]);
     }
-    arcs_size = 0;
+    arcsSize = 0;
     active = false;
 }
 
 void zNPCMedusor::lightning_ring::update(float dt) {
-    if (update_callback) {
-        update_callback(*this, dt);
+    if (updateCallback) {
+        updateCallback(*this, dt);
     }
     refresh();
 }
@@ -159,10 +159,10 @@ void zNPCMedusor::lightning_ring::refresh() {
     }
     const int count = medusor::set_ring_segments(center + g_Y3 * height, radius, segment_length);
     u32 covered = 0;
-    for (u32 index = 0; index < arcs_size; ++index) {
+    for (u32 index = 0; index < arcsSize; ++index) {
         covered += static_cast<u32>(arcs[index]->chain.totalPoints - 1);
     }
-    if (arcs_size > 0 && covered == static_cast<u32>(count)) {
+    if (arcsSize > 0 && covered == static_cast<u32>(count)) {
         u32 arc = 0;
         medusor::forEachArc(count, [&](medusor::ArcSpan span) {
             zLightning* bolt = arcs[arc++];
@@ -175,33 +175,33 @@ void zNPCMedusor::lightning_ring::refresh() {
         });
         return;
     }
-    for (u32 index = 0; index < arcs_size; ++index) {
+    for (u32 index = 0; index < arcsSize; ++index) {
         zLightningKill(arcs[index]);
     }
-    arcs_size = 0;
+    arcsSize = 0;
     bool refused = false;
     medusor::forEachArc(count, [&](medusor::ArcSpan span) {
-        if (refused || arcs_size >= ringArcCapacity) {
+        if (refused || arcsSize >= ringArcCapacity) {
             return;
         }
-        zLightning* bolt = create_arc(ring_segments[span.first],
-                                      ring_segments[(span.first + span.points - 1) % count],
-                                      span.points - 1, 1);
+        zLightning* bolt =
+            create_arc(ring_segments[span.first],
+                       ring_segments[(span.first + span.points - 1) % count], span.points - 1, 1);
         if (!bolt) {
             refused = true;
             return;
         }
-        arcs[arcs_size++] = bolt;
+        arcs[arcsSize++] = bolt;
     });
 }
 
 zLightning* zNPCMedusor::lightning_ring::create_arc(const xVec3& start, const xVec3& end,
-                                                     int segments, int endPoints) {
+                                                    int segments, int endPoints) {
     _tagLightningAdd add;
     add.type = line ? LightningType::Line : LightningType::Rotating;
     add.setupDegrees = 360.0f * medusor::randomUnit();
-    add.moveDegrees = degrees * static_cast<float>(segments + endPoints) *
-                      (0.75f + 0.5f * medusor::randomUnit());
+    add.moveDegrees =
+        degrees * static_cast<float>(segments + endPoints) * (0.75f + 0.5f * medusor::randomUnit());
     add.rotRadius = rot_radius;
     add.start = &start;
     add.end = &end;
@@ -222,7 +222,7 @@ void zNPCMedusor::create_ambient_rings() {
     destroy_ambient_rings();
     const auto& how = tweak.ambient_ring;
     for (int index = 0; index < ambientRingCount; ++index) {
-        lightning_ring& ring = ambient_rings[index];
+        lightning_ring& ring = ambientRings[index];
         ring.create();
         ring.line = true;
         ring.thickness = how.thickness;
@@ -232,7 +232,7 @@ void zNPCMedusor::create_ambient_rings() {
         ring.center = get_bottom();
         ring.radius = how.radius;
         ring.segment_length = how.segment_length;
-        ring.update_callback = medusor::updown_ring_update;
+        ring.updateCallback = medusor::updown_ring_update;
         ring.min_height = how.min_height;
         ring.max_height = how.max_height;
         ring.period = 3.0f;
@@ -243,7 +243,7 @@ void zNPCMedusor::create_ambient_rings() {
 }
 
 void zNPCMedusor::destroy_ambient_rings() {
-    for (lightning_ring& ring : ambient_rings) {
+    for (lightning_ring& ring : ambientRings) {
         ring.destroy();
     }
 }
@@ -252,8 +252,8 @@ void zNPCMedusor::create_wave_rings() {
     destroy_wave_rings();
     const auto& how = tweak.wave_ring;
     for (int index = 0; index < waveRingCount; ++index) {
-        const medusor::tweak_group::wave_unit& unit = how.unit[index];
-        lightning_ring& ring = wave_rings[index];
+        const medusor::tweak_group::WaveUnit& unit = how.unit[index];
+        lightning_ring& ring = waveRings[index];
         ring.create();
         ring.line = unit.line;
         ring.thickness = unit.thickness;
@@ -261,7 +261,7 @@ void zNPCMedusor::create_wave_rings() {
         ring.rot_radius = unit.rot_radius;
         ring.degrees = unit.degrees;
         ring.center = get_bottom();
-        ring.update_callback = medusor::expand_ring_update;
+        ring.updateCallback = medusor::expand_ring_update;
         ring.min_radius = how.min_radius + unit.radius_offset;
         ring.max_radius = how.max_radius + unit.radius_offset;
         ring.radius = ring.min_radius;
@@ -276,7 +276,7 @@ void zNPCMedusor::create_wave_rings() {
 }
 
 void zNPCMedusor::destroy_wave_rings() {
-    for (lightning_ring& ring : wave_rings) {
+    for (lightning_ring& ring : waveRings) {
         ring.destroy();
     }
 }
@@ -284,14 +284,14 @@ void zNPCMedusor::destroy_wave_rings() {
 void zNPCMedusor::update_rings(float dt) {
     const float boundBottom =
         bellOffset().y + cfg_npc->BoundMainCenter.y - cfg_npc->BoundMainExtent.x;
-    for (lightning_ring& ring : ambient_rings) {
+    for (lightning_ring& ring : ambientRings) {
         ring.center = get_bottom();
         if (!charging) {
             ring.max_height = boundBottom;
         }
         ring.update(dt);
     }
-    for (lightning_ring& ring : wave_rings) {
+    for (lightning_ring& ring : waveRings) {
         if (!ring.active) {
             continue;
         }
@@ -300,8 +300,8 @@ void zNPCMedusor::update_rings(float dt) {
             ring.destroy();
         }
     }
-    if (wave_rings[0].active) {
-        generate_ring_particles(wave_rings[0], dt);
+    if (waveRings[0].active) {
+        generate_ring_particles(waveRings[0], dt);
     }
 }
 
@@ -332,8 +332,8 @@ void zNPCMedusor::generate_thump_particles() {
     settings.radius = how.radius;
     for (int ring = 0; ring < how.rings; ++ring) {
         xParEmitterEmitCustom(medusor::emitters.thumpRing, medusor::fixedStep, &settings);
-        const float rate = settings.rate.a -
-                           medusor::perSecond * how.particles * how.particle_drop_off * share;
+        const float rate =
+            settings.rate.a - medusor::perSecond * how.particles * how.particle_drop_off * share;
         settings.rate.set(rate);
         settings.vel.y -= how.vel * how.vel_drop_off * share;
         settings.radius += how.width * share;
@@ -341,7 +341,7 @@ void zNPCMedusor::generate_thump_particles() {
 }
 
 bool zNPCMedusor::apply_wave_damage() {
-    const lightning_ring& ring = wave_rings[0];
+    const lightning_ring& ring = waveRings[0];
     if (!ring.active) {
         return false;
     }
@@ -361,7 +361,7 @@ bool zNPCMedusor::apply_wave_damage() {
 }
 
 bool zNPCMedusor::apply_ambient_damage() {
-    const lightning_ring& ring = ambient_rings[0];
+    const lightning_ring& ring = ambientRings[0];
     if (!ring.active) {
         return false;
     }

@@ -15,7 +15,7 @@ struct SoundName {
     bool noRestart;  ///< Not started again while a handle is held.
 };
 
-/// By `sound_enum`.
+/// By `SoundEnum`.
 constexpr SoundName sound_name[MAX_SOUND] = {
     {{medusor_sound::qmPulseupdown}, true},
     {{medusor_sound::qmGrunt}, false},
@@ -45,7 +45,7 @@ SoundData sound_data[MAX_SOUND];
 /// In semitones, as the sound layer counts pitch.
 constexpr float soundPitch = 1.0f;
 
-void playNow(sound_enum id, const xVec3* position) {
+void playNow(SoundEnum id, const xVec3* position) {
     SoundData& data = sound_data[id];
     if (data.handle && sound_name[id].noRestart) {
         return;
@@ -53,7 +53,7 @@ void playNow(sound_enum id, const xVec3* position) {
     data.pending = false;
     const int variant = data.variants == 2 ? static_cast<int>((random32() >> 13) % 2) : 0;
     data.lastVariant = variant;
-    const tweak_group::sound_tweak& how = tweak.sound[id];
+    const tweak_group::SoundTweak& how = tweak.sound[id];
     data.handle =
         xSndPlay3D(data.ids[variant], how.volume, soundPitch, static_cast<u32>(how.priority), {},
                    position, how.radius_inner, how.radius_outer, sound_category::Effects, 0.0f);
@@ -94,7 +94,7 @@ void initSounds() {
     }
 }
 
-void play_sound(sound_enum id, const xVec3* position) {
+void play_sound(SoundEnum id, const xVec3* position) {
     SoundData& data = sound_data[id];
     if (tweak.sound[id].delay <= 0.0f) {
         playNow(id, position);
@@ -108,7 +108,7 @@ void play_sound(sound_enum id, const xVec3* position) {
     data.position = position;
 }
 
-void kill_sound(sound_enum id) {
+void kill_sound(SoundEnum id) {
     SoundData& data = sound_data[id];
     // A delayed sound is forgotten too, even before it has a handle: it keeps a pointer into the
     // boss, which must not outlive the fight.
@@ -122,7 +122,7 @@ void kill_sound(sound_enum id) {
 
 void kill_sounds() {
     for (int id = 0; id < MAX_SOUND; ++id) {
-        kill_sound(static_cast<sound_enum>(id));
+        kill_sound(static_cast<SoundEnum>(id));
     }
 }
 
@@ -134,7 +134,7 @@ void sound_update(float dt) {
         }
         data.timer += dt;
         if (data.timer >= tweak.sound[id].delay) {
-            playNow(static_cast<sound_enum>(id), data.position);
+            playNow(static_cast<SoundEnum>(id), data.position);
         }
     }
 }

@@ -41,8 +41,8 @@ void findEmitters();
 
 /// Hashes the sounds' names. Once per boss.
 void initSounds();
-void play_sound(sound_enum id, const xVec3* position);
-void kill_sound(sound_enum id);
+void play_sound(SoundEnum id, const xVec3* position);
+void kill_sound(SoundEnum id);
 void kill_sounds();
 void sound_update(float dt);
 

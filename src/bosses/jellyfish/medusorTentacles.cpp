@@ -61,7 +61,7 @@ bool sphere_hits_line(const xSphere& sphere, const xVec3& a, const xVec3& b, flo
 using medusor::tweak;
 
 void zNPCMedusor::refresh_tentacle_points(int tentacle) {
-    xVec3* points = tentacle_points[tentacle];
+    xVec3* points = tentaclePoints[tentacle];
     for (int bone = 0; bone < tentacleBoneCount; ++bone) {
         points[bone * medusor::pointsPerBone] =
             xModelGetBoneLocation(model, static_cast<u32>(medusor::tentacle_bone[tentacle][bone]));
@@ -103,7 +103,7 @@ zLightning* zNPCMedusor::new_tentacle_lightning(const xVec3* points) {
 }
 
 void zNPCMedusor::destroy_tentacle_lightning() {
-    for (zLightning*& bolt : tentacle_lightning) {
+    for (zLightning*& bolt : tentacleLightning) {
         if (bolt) {
             zLightningKill(bolt);
             bolt = nullptr;
@@ -113,7 +113,7 @@ void zNPCMedusor::destroy_tentacle_lightning() {
 
 void zNPCMedusor::update_tentacle_lightning(float dt) {
     for (int tentacle = 0; tentacle < tentacleCount; ++tentacle) {
-        zLightning*& bolt = tentacle_lightning[tentacle];
+        zLightning*& bolt = tentacleLightning[tentacle];
         if (!bolt) {
             continue;
         }
@@ -123,23 +123,23 @@ void zNPCMedusor::update_tentacle_lightning(float dt) {
             continue;
         }
         refresh_tentacle_points(tentacle);
-        zLightningModifyEndpoints(bolt, tentacle_points[tentacle], nullptr);
+        zLightningModifyEndpoints(bolt, tentaclePoints[tentacle], nullptr);
     }
     if (tweak.tentacle.particles > 0.0f) {
-        for (const zLightning* bolt : tentacle_lightning) {
+        for (const zLightning* bolt : tentacleLightning) {
             if (bolt) {
                 generate_zap_particles(*bolt, tweak.tentacle.particles, dt);
             }
         }
     }
-    if (tentacles_off) {
+    if (tentaclesOff) {
         return;
     }
-    tentacle_timer += dt;
-    if (tentacle_timer < tweak.tentacle.delay) {
+    tentacleTimer += dt;
+    if (tentacleTimer < tweak.tentacle.delay) {
         return;
     }
-    tentacle_timer = tweak.tentacle.delay * 0.4f * (medusor::randomUnit() - 0.5f);
+    tentacleTimer = tweak.tentacle.delay * 0.4f * (medusor::randomUnit() - 0.5f);
     const u32 lit = medusor::random32() % static_cast<u32>(tweak.tentacle.max) + 1;
     bool marked[tentacleCount] = {};
     for (u32 picked = 0; picked < lit;) {
@@ -153,14 +153,14 @@ void zNPCMedusor::update_tentacle_lightning(float dt) {
         if (!marked[tentacle]) {
             continue;
         }
-        zLightning*& bolt = tentacle_lightning[tentacle];
+        zLightning*& bolt = tentacleLightning[tentacle];
         // A live bolt is cut short, and the new one starts from the points it had.
         if (bolt && bolt->flags.has(LightningFlag::Active)) {
             zLightningKill(bolt);
         } else {
             refresh_tentacle_points(tentacle);
         }
-        bolt = new_tentacle_lightning(tentacle_points[tentacle]);
+        bolt = new_tentacle_lightning(tentaclePoints[tentacle]);
         if (bolt) {
             bolt->flags.set(LightningFlag::Keep);
         }
@@ -189,11 +189,11 @@ void zNPCMedusor::start_charge() {
     medusor::play_sound(medusor::SOUND_CHARGE, &xEntGetPos(this));
     refresh_tentacle_points();
     for (int tentacle = 0; tentacle < tentacleCount; ++tentacle) {
-        zLightning*& bolt = tentacle_lightning[tentacle];
+        zLightning*& bolt = tentacleLightning[tentacle];
         if (bolt && bolt->flags.has(LightningFlag::Active)) {
             zLightningKill(bolt);
         }
-        bolt = new_tentacle_lightning(tentacle_points[tentacle]);
+        bolt = new_tentacle_lightning(tentaclePoints[tentacle]);
         if (bolt) {
             bolt->flags.set({LightningFlag::Keep, LightningFlag::NoTimer});
         }
@@ -203,7 +203,7 @@ void zNPCMedusor::start_charge() {
 
 void zNPCMedusor::update_charge(float t) {
     const auto& tentacle = tweak.tentacle;
-    for (zLightning* bolt : tentacle_lightning) {
+    for (zLightning* bolt : tentacleLightning) {
         if (!bolt) {
             continue;
         }
@@ -217,7 +217,7 @@ void zNPCMedusor::update_charge(float t) {
     }
     const auto& ring = tweak.ambient_ring;
     const float widening = t >= 0.25f ? 1.0f : 4.0f * t;
-    for (lightning_ring& ambient : ambient_rings) {
+    for (lightning_ring& ambient : ambientRings) {
         ambient.radius = medusor::lerp(widening, ring.radius, ring.charge.radius);
         ambient.max_height = medusor::lerp(t, ring.max_height, ring.charge.max_height);
         ambient.rate = medusor::lerp(t, ring.speed, ring.charge.speed);
@@ -231,7 +231,7 @@ void zNPCMedusor::end_charge() {
         return;
     }
     charging = false;
-    for (zLightning* bolt : tentacle_lightning) {
+    for (zLightning* bolt : tentacleLightning) {
         if (bolt) {
             bolt->flags.clear(LightningFlag::NoTimer);
             bolt->timeLeft = bolt->totalTime = tweak.interval.release;
@@ -240,7 +240,7 @@ void zNPCMedusor::end_charge() {
 }
 
 bool zNPCMedusor::apply_tentacle_damage() {
-    if (tentacles_off) {
+    if (tentaclesOff) {
         return false;
     }
     const xSphere& player = globals.player.ent.bound.sphere;
@@ -260,18 +260,18 @@ bool zNPCMedusor::apply_tentacle_damage() {
 }
 
 void zNPCMedusor::generate_spawn_particles() {
-    spew_rate = tweak.spawn.spew.speed;
+    spewRate = tweak.spawn.spew.speed;
 }
 
 void zNPCMedusor::update_spawn_particles(float dt) {
     xParEmitterCustomSettings& settings = medusor::emitterSettings.spawn;
-    float rate = settings.rate.a + dt * (spew_rate + 0.5f * tweak.spawn.spew.drop_off * dt);
+    float rate = settings.rate.a + dt * (spewRate + 0.5f * tweak.spawn.spew.drop_off * dt);
     if (rate <= 0.0f) {
         settings.rate.set(0.0f);
         return;
     }
     settings.rate.set(rate);
-    spew_rate += tweak.spawn.spew.drop_off * dt;
+    spewRate += tweak.spawn.spew.drop_off * dt;
     settings.pos = get_center() + g_Y3 * tweak.spawn.spew.voffset;
     xParEmitterEmitCustom(medusor::emitters.spawn, dt, &settings);
 }

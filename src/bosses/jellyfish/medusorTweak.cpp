@@ -27,8 +27,7 @@ void loadColor(const ColorParam& param, ModelParams params) {
                                static_cast<float>(fallback.b), static_cast<float>(fallback.a)};
     float given[4] = {};
     zParamGetFloatList(params, param.name, defaults, given);
-    *param.value = {lowByte(given[0]), lowByte(given[1]), lowByte(given[2]),
-                    lowByte(given[3])};
+    *param.value = {lowByte(given[0]), lowByte(given[1]), lowByte(given[2]), lowByte(given[3])};
 }
 
 /// A boolean is read as an integer, true when not 0; it has no range.
@@ -48,7 +47,7 @@ struct SoundRow {
 
 constexpr float noKey = -1.0f;
 
-/// By `sound_enum`.
+/// By `SoundEnum`.
 constexpr SoundRow soundRows[MAX_SOUND] = {
     {"SOUND_AMBIENT_RING", 0.3f, noKey, 0, 25, 1},
     {"SOUND_BIRTH", 1, 0.2f, 20, 50, 10},
@@ -63,16 +62,16 @@ constexpr SoundRow soundRows[MAX_SOUND] = {
     {"SOUND_WAVE_RING", 0.75f, 0, 50, noKey, 10},
 };
 
-void load_sounds(tweak_group& t, ModelParams params) {
+void loadSounds(tweak_group& t, ModelParams params) {
     for (int id = 0; id < MAX_SOUND; ++id) {
         const SoundRow& row = soundRows[id];
-        tweak_group::sound_tweak& sound = t.sound[id];
+        tweak_group::SoundTweak& sound = t.sound[id];
         const std::string key = std::string("sound[") + row.name + "]";
         sound.delay = 0.0f;
         sound.radius_outer = 0.0f;
-        load_param(Param<float>{(key + ".volume").c_str(), &sound.volume, row.volume, 0,
-                                row.volumeMax},
-                   params);
+        load_param(
+            Param<float>{(key + ".volume").c_str(), &sound.volume, row.volume, 0, row.volumeMax},
+            params);
         if (row.delay >= 0.0f) {
             load_param(Param<float>{(key + ".delay").c_str(), &sound.delay, row.delay, 0, 10},
                        params);
@@ -243,7 +242,7 @@ void tweak_group::register_tweaks(ModelParams params) {
     for (const ColorParam& param : colors) {
         loadColor(param, params);
     }
-    load_sounds(t, params);
+    loadSounds(t, params);
 }
 
 void tweak_group::load(ModelParams params) {

@@ -10,7 +10,7 @@
 namespace medusor {
 
 /// The boss's sounds, by the rows of its sound table.
-enum sound_enum : int {
+enum SoundEnum : int {
     SOUND_AMBIENT_RING,
     SOUND_BIRTH,
     SOUND_CHARGE,
@@ -73,7 +73,7 @@ struct tweak_group {
         } spew;
     } spawn;
 
-    struct wave_unit {
+    struct WaveUnit {
         float radius_offset;
         float height_offset;
         bool line;
@@ -96,7 +96,7 @@ struct tweak_group {
         float damage_height;
         float damage_width;
         float knock_back;
-        wave_unit unit[waveRingCount];
+        WaveUnit unit[waveRingCount];
     } wave_ring;
 
     struct {
@@ -148,7 +148,7 @@ struct tweak_group {
         float vel_drop_off;
     } thump;
 
-    struct sound_tweak {
+    struct SoundTweak {
         float volume;
         float delay;
         float radius_inner;

@@ -299,38 +299,38 @@ GoalStep zNPCGoalQMTaunt::Exit(float dt, void* ctxt) {
 
 GoalStep zNPCGoalQMShockGround::Enter(float dt, void* ctxt) {
     zNPCMedusor& boss = bossOf(*this);
-    ++boss.attack_count;
+    ++boss.attackCount;
     strikes = 0;
-    boss.shock_stage = Stage::Start;
+    boss.shockStage = Stage::Start;
     timer = tweak.thump.delay;
     medusor::play_sound(medusor::SOUND_LAND, &xEntGetPos(&boss));
-    boss.tentacles_off = true;
+    boss.tentaclesOff = true;
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
 GoalRequest zNPCGoalQMShockGround::Process(float dt, void* ctxt) {
     zNPCMedusor& boss = bossOf(*this);
     timer -= dt;
-    switch (boss.shock_stage) {
+    switch (boss.shockStage) {
         case Stage::Start:
-            boss.shock_stage = startStage(boss, *this);
+            boss.shockStage = startStage(boss, *this);
             break;
         case Stage::WarmUp:
-            boss.shock_stage = warmUpStage(boss, *this, dt);
+            boss.shockStage = warmUpStage(boss, *this, dt);
             break;
         case Stage::Release:
-            boss.shock_stage = releaseStage(boss, *this, dt);
+            boss.shockStage = releaseStage(boss, *this, dt);
             break;
         case Stage::CoolDown:
-            boss.shock_stage = coolDownStage(boss, *this, dt);
+            boss.shockStage = coolDownStage(boss, *this, dt);
             break;
         case Stage::Stop:
-            boss.shock_stage = stopStage(boss, dt);
+            boss.shockStage = stopStage(boss, dt);
             break;
         case Stage::Done:
             break;
     }
-    if (boss.shock_stage == Stage::Done) {
+    if (boss.shockStage == Stage::Done) {
         return GoalRequest::set(GoalId::QMIdle);
     }
     return xGoal::Process(dt, ctxt);
@@ -342,7 +342,7 @@ GoalStep zNPCGoalQMShockGround::Exit(float dt, void* ctxt) {
         boss.end_charge();
     }
     boss.create_ambient_rings();
-    boss.tentacles_off = false;
+    boss.tentaclesOff = false;
     return xGoal::Exit(dt, ctxt);
 }
 
@@ -353,7 +353,7 @@ GoalStep zNPCGoalQMDamage::Enter(float dt, void* ctxt) {
     for (int call = 0; call < 2; ++call) {
         medusor::play_sound(medusor::SOUND_GRUNT, &xEntGetPos(&boss));
     }
-    boss.tentacles_off = true;
+    boss.tentaclesOff = true;
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
@@ -368,7 +368,7 @@ GoalRequest zNPCGoalQMDamage::Process(float dt, void* ctxt) {
 GoalStep zNPCGoalQMDamage::Exit(float dt, void* ctxt) {
     zNPCMedusor& boss = bossOf(*this);
     boss.update_round();
-    boss.tentacles_off = false;
+    boss.tentaclesOff = false;
     return xGoal::Exit(dt, ctxt);
 }
 

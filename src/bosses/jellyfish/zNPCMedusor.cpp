@@ -56,14 +56,14 @@ zNPCMedusor::zNPCMedusor(NpcType type) : zNPCSubBoss(type) {
 void zNPCMedusor::Init(xEntAsset* entAsset) {
     zNPCSubBoss::Init(entAsset);
     flg_basic.set(NpcBasicFlag::ShadowOnAllReceivers);
-    fight_started = fight_over = charging = gliding = first_update_done = false;
+    fightStarted = fightOver = charging = gliding = firstUpdateDone = false;
     medusor::boss_cam.init();
     medusor::boss_cam.config = bossCameraConfig;
 }
 
 void zNPCMedusor::Setup() {
     // The links read during set-up fill the children afterwards.
-    children_size = 0;
+    childrenSize = 0;
     load_model();
     load_curtain_model();
     zNPCSubBoss::Setup();
@@ -107,27 +107,27 @@ void zNPCMedusor::Reset() {
     zNPCSubBoss::Reset();
     // A fight under way is torn down and the boss shown; one that is over leaves it vanished,
     // which the common reset has undone by showing it as its asset says.
-    if (!fight_over) {
+    if (!fightOver) {
         decompose();
         post_decompose();
         reappear();
     } else {
         vanish();
     }
-    fight_started = fight_over = charging = gliding = first_update_done = false;
+    fightStarted = fightOver = charging = gliding = firstUpdateDone = false;
     round = 0;
-    attack_count = 0;
+    attackCount = 0;
     life = tweak.max_life;
     last_player_health = static_cast<s32>(globals.player.health);
-    tentacle_timer = 0.0f;
-    tentacles_off = false;
+    tentacleTimer = 0.0f;
+    tentaclesOff = false;
     blinking = false;
     show_shower_model();
 
     medusor::findEmitters();
-    spew_rate = 0.0f;
+    spewRate = 0.0f;
     create_ambient_rings();
-    for (u32 index = 0; index < children_size; ++index) {
+    for (u32 index = 0; index < childrenSize; ++index) {
         children[index].npc->MeetTheKing(this);
         disable_child(children[index]);
     }
@@ -138,18 +138,18 @@ void zNPCMedusor::Reset() {
 }
 
 void zNPCMedusor::Process(xScene* scene, float dt) {
-    if (!first_update_done) {
+    if (!firstUpdateDone) {
         if (xBase* tub = zSceneFindObject(xStrHash(tubName))) {
             tub->baseFlags.set(BaseFlag::ReceivesShadows);
         }
-        first_update_done = true;
+        firstUpdateDone = true;
     }
     if (activeGoal() == GoalId::Limbo) {
         zNPCSubBoss::Process(scene, dt);
         return;
     }
     medusor::sound_update(dt);
-    if (fight_over || !fight_started) {
+    if (fightOver || !fightStarted) {
         zNPCSubBoss::Process(scene, dt);
         return;
     }
@@ -163,7 +163,7 @@ void zNPCMedusor::Process(xScene* scene, float dt) {
         }
     }
     psy_instinct->Timestep(dt, nullptr);
-    if (fight_over) {
+    if (fightOver) {
         zNPCSubBoss::Process(scene, dt);
         return;
     }
@@ -208,7 +208,7 @@ void zNPCMedusor::Destroy() {
 }
 
 void zNPCMedusor::Damage(NpcDamage kind, xBase*, const xVec3*) {
-    if (!fight_started || fight_over) {
+    if (!fightStarted || fightOver) {
         return;
     }
     const GoalId goal = activeGoal();
@@ -221,9 +221,9 @@ void zNPCMedusor::Damage(NpcDamage kind, xBase*, const xVec3*) {
         case NpcDamage::Melee:
         case NpcDamage::Boulder:
         case NpcDamage::BubbleBowl: {
-            const bool liesLow = shock_stage == ShockStage::Release ||
-                                 shock_stage == ShockStage::CoolDown ||
-                                 shock_stage == ShockStage::Stop;
+            const bool liesLow = shockStage == ShockStage::Release ||
+                                 shockStage == ShockStage::CoolDown ||
+                                 shockStage == ShockStage::Stop;
             if (goal == GoalId::QMShockGround && liesLow) {
                 set_life(life - 1);
             }
@@ -249,10 +249,10 @@ GoalId zNPCMedusor::activeGoal() const {
 // The fight's flow.
 
 void zNPCMedusor::start_fight() {
-    if (fight_started) {
+    if (fightStarted) {
         return;
     }
-    fight_started = true;
+    fightStarted = true;
     show_attack_model();
     fade_curtain();
     medusor::play_sound(medusor::SOUND_AMBIENT_RING, &xEntGetPos(this));
@@ -262,10 +262,10 @@ void zNPCMedusor::start_fight() {
 }
 
 void zNPCMedusor::decompose() {
-    if (fight_over || !fight_started) {
+    if (fightOver || !fightStarted) {
         return;
     }
-    fight_over = true;
+    fightOver = true;
     medusor::kill_sounds();
     destroy_ambient_rings();
     destroy_wave_rings();
@@ -311,7 +311,7 @@ void zNPCMedusor::update_round() {
 }
 
 bool zNPCMedusor::bored() const {
-    const s32 attack = attack_count + 1;
+    const s32 attack = attackCount + 1;
     switch (round) {
         case 0:
             return attack % 2 == 0;

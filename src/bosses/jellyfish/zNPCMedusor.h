@@ -38,7 +38,7 @@ struct zNPCMedusor : zNPCSubBoss {
     /// The slam attack's stages (the shock-ground goal).
     enum class ShockStage : s32 { Start, WarmUp, Release, CoolDown, Stop, Done };
 
-    struct child_data {
+    struct ChildData {
         zNPCJelly* npc = nullptr;
         u8 wave = 0;  ///< The round in which it is spawned.
         bool active = false;
@@ -68,8 +68,8 @@ struct zNPCMedusor : zNPCSubBoss {
         float rot_radius = 0.0f;
         float degrees = 0.0f;
         zLightning* arcs[ringArcCapacity] = {};
-        u32 arcs_size = 0;
-        UpdateCallback update_callback = nullptr;
+        u32 arcsSize = 0;
+        UpdateCallback updateCallback = nullptr;
 
         void create();
         void destroy();
@@ -79,32 +79,32 @@ struct zNPCMedusor : zNPCSubBoss {
     };
 
     BossHiding hiding;
-    bool fight_started = false;
-    bool fight_over = false;
+    bool fightStarted = false;
+    bool fightOver = false;
     bool charging = false;
     bool gliding = false;
-    bool first_update_done = false;
+    bool firstUpdateDone = false;
     s32 round = 0;
-    s32 attack_count = 0;
+    s32 attackCount = 0;
     s32 life = 0;
     s32 last_player_health = 0;
-    ShockStage shock_stage = ShockStage::Start;
-    float spew_rate = 0.0f;
-    xModelInstance* model_parts[modelPartCount] = {};
+    ShockStage shockStage = ShockStage::Start;
+    float spewRate = 0.0f;
+    xModelInstance* modelParts[modelPartCount] = {};
     bool blinking = false;
-    s32 blink_count = 0;
-    float blink_strength = 0.0f;
-    float blink_timer = 0.0f;
-    child_data children[maxChildren];
-    u32 children_size = 0;
-    float tentacle_timer = 0.0f;
-    zLightning* tentacle_lightning[tentacleCount] = {};
-    xVec3 tentacle_points[tentacleCount][tentaclePointCount];
-    lightning_ring ambient_rings[ambientRingCount];
-    lightning_ring wave_rings[waveRingCount];
-    bool tentacles_off = false;
+    s32 blinkCount = 0;
+    float blinkStrength = 0.0f;
+    float blinkTimer = 0.0f;
+    ChildData children[maxChildren];
+    u32 childrenSize = 0;
+    float tentacleTimer = 0.0f;
+    zLightning* tentacleLightning[tentacleCount] = {};
+    xVec3 tentaclePoints[tentacleCount][tentaclePointCount];
+    lightning_ring ambientRings[ambientRingCount];
+    lightning_ring waveRings[waveRingCount];
+    bool tentaclesOff = false;
     xEnt* curtain = nullptr;
-    xModelInstance* curtain_parts[curtainPartCount] = {};
+    xModelInstance* curtainParts[curtainPartCount] = {};
 
     explicit zNPCMedusor(NpcType type);
 
@@ -150,7 +150,7 @@ struct zNPCMedusor : zNPCSubBoss {
     void repel_player();
     void check_player_damage();
     /// Knocks the player away with `knockBack` and hurts it by one.
-    void hurt_player(float knockBack);
+    void hurtPlayer(float knockBack);
 
     // The model, the curtain and the blink (medusorBody.cpp).
 
@@ -193,9 +193,9 @@ struct zNPCMedusor : zNPCSubBoss {
     // Children (medusorChildren.cpp).
 
     void add_child(xBase* object, u8 wave);
-    void init_child(child_data& child, zNPCJelly* npc, u8 wave);
-    void disable_child(child_data& child);
-    void enable_child(child_data& child);
+    void init_child(ChildData& child, zNPCJelly* npc, u8 wave);
+    void disable_child(ChildData& child);
+    void enable_child(ChildData& child);
     void disableChildren();
     s32 count_children(s32 wave) const;
     void spawn_children(s32 wave, s32 count);

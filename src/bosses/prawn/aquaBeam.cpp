@@ -57,7 +57,7 @@ void aqua_beam::update_rings(float dt) {
         }
         emit_ring();
     }
-    rings_.for_each([&](ring_segment& ring) { update_ring(ring, dt); });
+    rings_.forEach([&](ring_segment& ring) { update_ring(ring, dt); });
     while (!rings_.empty() && std::fabs(rings_.back().dist) >= cfg_.kill_dist) {
         kill_ring();
     }
@@ -117,7 +117,7 @@ void aqua_beam::renderMatrix(const ring_segment& ring, xMat4x3& out) const {
 }
 
 void aqua_beam::render() {
-    rings_.for_each([&](ring_segment& ring) { render_ring(ring); });
+    rings_.forEach([&](ring_segment& ring) { render_ring(ring); });
 }
 
 void aqua_beam::render_ring(ring_segment& ring) const {
@@ -135,7 +135,7 @@ void aqua_beam::render_ring(ring_segment& ring) const {
 bool aqua_beam::hits_sphere(const xSphere& sphere) const {
     const xVec3 p = sphere.center - cfg_.hit_offset;
     bool hit = false;
-    rings_.for_each([&](const ring_segment& ring) {
+    rings_.forEach([&](const ring_segment& ring) {
         if (hit) {
             return;
         }

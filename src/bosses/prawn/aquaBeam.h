@@ -35,13 +35,13 @@ public:
 
     /// From the newest to the oldest.
     template <class Visit>
-    void for_each(Visit&& visit) {
+    void forEach(Visit&& visit) {
         for (int at = first_; at != last_; at = (at + 1) % slots) {
             visit(items_[at]);
         }
     }
     template <class Visit>
-    void for_each(Visit&& visit) const {
+    void forEach(Visit&& visit) const {
         for (int at = first_; at != last_; at = (at + 1) % slots) {
             visit(items_[at]);
         }
@@ -55,7 +55,7 @@ private:
 
 class aqua_beam {
 public:
-    using config = prawn::beam_config;
+    using config = prawn::BeamConfig;
     static constexpr int maxRings = 31;
 
     struct ring_segment {
@@ -93,7 +93,7 @@ public:
     RpAtomic* ringAtomic() const { return ringAtomic_; }
     template <class Visit>
     void forEachRing(Visit&& visit) const {
-        rings_.for_each(visit);
+        rings_.forEach(visit);
     }
 
 private:

@@ -27,9 +27,9 @@ void zNPCPrawn::update_beam(float dt) {
     const xMat4x3& bone = BoneMat(tweak.beam.emit_bone);
     // The bone's place is added as it stands, not turned with the prawn: the mouth lies on the
     // prawn's upright axis.
-    const xVec3 origin = root.pos + bone.pos + tweak.beam.fire_offset;
+    const xVec3 origin = root.pos + bone.pos + tweak.beam.fireOffset;
     const xVec3 heading = mulat(root, bone);
-    const float yaw = std::atan2(heading.x, heading.z) + tweak.beam.fire_yaw;
+    const float yaw = std::atan2(heading.x, heading.z) + tweak.beam.fireYaw;
     const xVec3 dir = {std::sin(yaw) * pitchCosine, -pitchSine, std::cos(yaw) * pitchCosine};
     beam.move(origin, dir);
 

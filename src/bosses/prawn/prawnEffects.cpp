@@ -19,7 +19,7 @@ struct SoundAsset {
     Flags<SoundFlag> flags;
 };
 
-/// By `sound_enum`.
+/// By `SoundEnum`.
 constexpr SoundAsset sound_assets[MAX_SOUND] = {
     {prawn_sound::prawnHit, {}},
     {tewla_sound::b101WlJump, {}},
@@ -39,7 +39,7 @@ constexpr u32 soundPriority = 2048;
 /// In semitones.
 constexpr float soundPitch = 1.0f;
 
-bool fades(sound_enum kind) {
+bool fades(SoundEnum kind) {
     return sound_assets[kind].flags.has(SoundFlag::Fades);
 }
 
@@ -57,12 +57,12 @@ void reset_sound() {
     }
 }
 
-u32 play_sound(sound_enum kind, const xVec3& position, float scale) {
+u32 play_sound(SoundEnum kind, const xVec3& position, float scale) {
     SoundSlot& slot = sounds[kind];
     if (sound_assets[kind].flags.has(SoundFlag::NoRestart) && slot.handle) {
         return slot.handle;
     }
-    const tweak_group::sound_tweak& how = tweak.sound[kind];
+    const tweak_group::SoundTweak& how = tweak.sound[kind];
     const float volume = how.volume * scale;
     if (fades(kind)) {
         slot.handle = xSndPlay3DFade(slot.id, volume, soundPitch, soundPriority, {}, &position,
@@ -76,7 +76,7 @@ u32 play_sound(sound_enum kind, const xVec3& position, float scale) {
     return slot.handle;
 }
 
-void kill_sound(sound_enum kind, u32 handle) {
+void kill_sound(SoundEnum kind, u32 handle) {
     if (fades(kind)) {
         xSndStopFade(handle, tweak.sound[kind].fade_zoru);
     } else {
@@ -85,13 +85,13 @@ void kill_sound(sound_enum kind, u32 handle) {
     sounds[kind].handle = 0;
 }
 
-void kill_sound(sound_enum kind) {
+void kill_sound(SoundEnum kind) {
     if (const u32 handle = sounds[kind].handle) {
         kill_sound(kind, handle);
     }
 }
 
-u32 heldSound(sound_enum kind) {
+u32 heldSound(SoundEnum kind) {
     return sounds[kind].handle;
 }
 

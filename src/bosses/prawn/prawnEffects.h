@@ -23,12 +23,12 @@ void init_sound();
 void reset_sound();
 /// Starts the kind's sound at `position`, which the sound layer copies. A looped kind that must not
 /// restart gives the handle it holds. Gives the handle, or 0.
-u32 play_sound(sound_enum kind, const xVec3& position, float scale);
+u32 play_sound(SoundEnum kind, const xVec3& position, float scale);
 /// A fading kind fades out over its fade time, another stops at once.
-void kill_sound(sound_enum kind, u32 handle);
+void kill_sound(SoundEnum kind, u32 handle);
 /// The same for the handle that the kind holds, if any.
-void kill_sound(sound_enum kind);
+void kill_sound(SoundEnum kind);
 /// The handle that the kind holds, 0 for none.
-u32 heldSound(sound_enum kind);
+u32 heldSound(SoundEnum kind);
 
 }  // namespace prawn

@@ -22,7 +22,7 @@ int randomChoice(int count) {
 
 void zNPCPrawn::get_floor_info(floor_state_enum state, range_type& range, float& transitionDelay,
                                float& stateDelay) {
-    prawn::floor_timing timing;
+    prawn::FloorTiming timing;
     switch (state) {
         case floor_state_enum::Safe:
             range = tweak.safe.pattern;
@@ -48,7 +48,7 @@ void zNPCPrawn::get_floor_info(floor_state_enum state, range_type& range, float&
             break;
         case floor_state_enum::Danger:
         default:
-            patternIndex = randomChoice(tweak.danger.pattern_count);
+            patternIndex = randomChoice(tweak.danger.patternCount);
             range = tweak.danger.patterns[patternIndex];
             range.min += tweak.danger.pattern_offset;
             range.max += tweak.danger.pattern_offset;

@@ -15,11 +15,11 @@ using auto_tweak::Param;
 constexpr float degrees = pi / 180.0f;
 constexpr float soundLimit = 100000.0f;
 
-/// The defaults of the sounds' tuning, by `sound_enum`. The kinds that do not fade have no fade
+/// The defaults of the sounds' tuning, by `SoundEnum`. The kinds that do not fade have no fade
 /// key.
 struct SoundDefaults {
     const char* name;
-    tweak_group::sound_tweak values;
+    tweak_group::SoundTweak values;
     bool fades;
 };
 
@@ -48,8 +48,8 @@ range_type range(ModelParams params, const char* minKey, const char* maxKey, ran
     return {whole(params, minKey, fallback.min), whole(params, maxKey, fallback.max)};
 }
 
-floor_timing timing(ModelParams params, const char* stateKey, const char* transitionKey,
-                    floor_timing fallback) {
+FloorTiming timing(ModelParams params, const char* stateKey, const char* transitionKey,
+                   FloorTiming fallback) {
     return {real(params, stateKey, fallback.state_delay),
             real(params, transitionKey, fallback.transition_delay)};
 }
@@ -62,7 +62,7 @@ struct LaneKeys {
     const char* size;
 };
 
-lane_patterns lanes(ModelParams params, const LaneKeys& keys, lane_patterns fallback) {
+LanePatterns lanes(ModelParams params, const LaneKeys& keys, LanePatterns fallback) {
     return {whole(params, keys.first, fallback.first), whole(params, keys.range, fallback.range),
             whole(params, keys.offset, fallback.offset), whole(params, keys.size, fallback.size)};
 }
@@ -72,7 +72,7 @@ constexpr LaneKeys aimLaneKeys = {"aim_lane.pattern.first", "aim_lane.pattern.ra
 constexpr LaneKeys laneKeys = {"lane.pattern.first", "lane.pattern.range", "lane.pattern.offset",
                                "lane.pattern.size"};
 
-void loadBeamFire(beam_config& fire, ModelParams params) {
+void loadBeamFire(BeamConfig& fire, ModelParams params) {
     fire.duration = -1.0f;
     fire.size = real(params, "beam.fire.ring.size", 0.4f);
     fire.alpha = real(params, "beam.fire.ring.alpha", 1);
@@ -89,11 +89,11 @@ void loadBeamFire(beam_config& fire, ModelParams params) {
 
 }  // namespace
 
-void tweak_group::load_sounds(ModelParams params) {
+void tweak_group::loadSounds(ModelParams params) {
     for (int kind = 0; kind < MAX_SOUND; ++kind) {
         const SoundDefaults& row = soundDefaults[kind];
         const std::string key = std::string("sound[") + row.name + "]";
-        sound_tweak& values = sound[kind];
+        SoundTweak& values = sound[kind];
         const auto loadKey = [&](const char* field, float* value, float fallback, float max) {
             load_param(Param<float>{(key + field).c_str(), value, fallback, 0, max}, params);
         };
@@ -118,7 +118,7 @@ void tweak_group::load_patterns(ModelParams params) {
                              : row == defaults ? endOfRanges
                                                : range_type{};
     }
-    danger.pattern_count = maxDangerRanges;
+    danger.patternCount = maxDangerRanges;
     for (int i = 0; i < maxDangerRanges; ++i) {
         char minKey[40];
         char maxKey[40];
@@ -127,14 +127,14 @@ void tweak_group::load_patterns(ModelParams params) {
         range_type& pattern = danger.patterns[i];
         pattern = range(params, minKey, maxKey, pattern);
         if (pattern.min < 0 || pattern.max < 0) {
-            danger.pattern_count = i;
+            danger.patternCount = i;
             return;
         }
     }
 }
 
 void tweak_group::load(ModelParams params) {
-    load_sounds(params);
+    loadSounds(params);
 
     turn_accel = real(params, "turn_accel", 5);
     spawn_delay = real(params, "spawn_delay", 1);
@@ -150,18 +150,18 @@ void tweak_group::load(ModelParams params) {
     beam.timing = timing(params, "beam.state_delay", "beam.transition_delay", {0.05f, 0.05f});
     beam.exhaust_vel = real(params, "beam.exhaust_vel", 15);
     beam.knock_back = real(params, "beam.knock_back", 1);
-    beam.sweep_amount[0] = whole(params, "beam.sweep.amount[0]", 2);
-    beam.sweep_amount[1] = whole(params, "beam.sweep.amount[1]", 3);
-    beam.sweep_amount[2] = whole(params, "beam.sweep.amount[2]", 4);
-    beam.sweep_arc = real(params, "beam.sweep.arc", 20) * degrees;
-    beam.sweep_delay = real(params, "beam.sweep.delay", 0.5f);
-    beam.sweep_accel = real(params, "beam.sweep.accel", 60) * degrees;
-    beam.sweep_max_vel = real(params, "beam.sweep.max_vel", 26.5f) * degrees;
+    beam.sweepAmount[0] = whole(params, "beam.sweep.amount[0]", 2);
+    beam.sweepAmount[1] = whole(params, "beam.sweep.amount[1]", 3);
+    beam.sweepAmount[2] = whole(params, "beam.sweep.amount[2]", 4);
+    beam.sweepArc = real(params, "beam.sweep.arc", 20) * degrees;
+    beam.sweepDelay = real(params, "beam.sweep.delay", 0.5f);
+    beam.sweepAccel = real(params, "beam.sweep.accel", 60) * degrees;
+    beam.sweepMaxVel = real(params, "beam.sweep.max_vel", 26.5f) * degrees;
     loadBeamFire(beam.fire, params);
     beam.emit_bone = whole(params, "beam.fire.emit_bone", 43);
-    zParamGetVector(params, "beam.fire.offset", {0, 0.15f, 0}, beam.fire_offset);
-    beam.fire_yaw = real(params, "beam.fire.yaw", 0) * degrees;
-    beam.fire_pitch = real(params, "beam.fire.pitch", 5.5f) * degrees;
+    zParamGetVector(params, "beam.fire.offset", {0, 0.15f, 0}, beam.fireOffset);
+    beam.fireYaw = real(params, "beam.fire.yaw", 0) * degrees;
+    beam.firePitch = real(params, "beam.fire.pitch", 5.5f) * degrees;
 
     aim_lane.duration = real(params, "aim_lane.duration", 2);
     aim_lane.timing =

@@ -10,7 +10,7 @@
 namespace prawn {
 
 /// The prawn's sounds, by the rows of its sound table.
-enum sound_enum : int { SOUND_HIT, SOUND_BEAM_BEGIN, SOUND_BEAM_LOOP, SOUND_RING, MAX_SOUND };
+enum SoundEnum : int { SOUND_HIT, SOUND_BEAM_BEGIN, SOUND_BEAM_LOOP, SOUND_RING, MAX_SOUND };
 
 /// The rounds of the fight: one for each life of three.
 inline constexpr int roundCount = 3;
@@ -25,7 +25,7 @@ struct range_type {
 
 /// Four lanes toward the prawn, one from each side: lane k is the floor's states from
 /// first + k * offset, `range` of them.
-struct lane_patterns {
+struct LanePatterns {
     int first = 0;
     int range = 0;
     int offset = 0;
@@ -38,13 +38,13 @@ struct lane_patterns {
 };
 
 /// The floor's look in one of the prawn's floor states, and how fast it changes.
-struct floor_timing {
+struct FloorTiming {
     float state_delay = 0.0f;
     float transition_delay = 0.0f;
 };
 
 /// What `aqua_beam` is made with.
-struct beam_config {
+struct BeamConfig {
     float duration = -1.0f;  ///< Below 0: on until stopped.
     int sound_interval = 2;  ///< Every n-th ring carries a sound.
     float size = 0.0f;
@@ -75,48 +75,48 @@ struct tweak_group {
 
     struct {
         range_type pattern;
-        floor_timing timing;
+        FloorTiming timing;
     } begin;
 
     struct {
         float delay[roundCount];
         range_type pattern;
-        floor_timing timing;
+        FloorTiming timing;
         float exhaust_vel;
         float knock_back;
-        int sweep_amount[roundCount];
-        float sweep_arc;
-        float sweep_delay;
-        float sweep_accel;
-        float sweep_max_vel;
-        beam_config fire;
+        int sweepAmount[roundCount];
+        float sweepArc;
+        float sweepDelay;
+        float sweepAccel;
+        float sweepMaxVel;
+        BeamConfig fire;
         int emit_bone;
-        xVec3 fire_offset;
-        float fire_yaw;
-        float fire_pitch;
+        xVec3 fireOffset;
+        float fireYaw;
+        float firePitch;
     } beam;
 
     struct {
         float duration;
-        floor_timing timing;
-        lane_patterns pattern;
+        FloorTiming timing;
+        LanePatterns pattern;
     } aim_lane;
 
     struct {
         float duration[roundCount];
-        floor_timing timing;
-        lane_patterns pattern;
+        FloorTiming timing;
+        LanePatterns pattern;
     } lane;
 
     struct {
-        floor_timing timing;
+        FloorTiming timing;
         float cycle_delay;
         int pattern_offset;
         range_type patterns[maxDangerRanges];
-        int pattern_count;
+        int patternCount;
     } danger;
 
-    struct sound_tweak {
+    struct SoundTweak {
         float volume;
         float range_inner;
         float range_outer;
@@ -125,7 +125,7 @@ struct tweak_group {
     } sound[MAX_SOUND];
 
 private:
-    void load_sounds(ModelParams params);
+    void loadSounds(ModelParams params);
     void load_patterns(ModelParams params);
 };
 

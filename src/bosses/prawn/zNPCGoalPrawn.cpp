@@ -86,7 +86,7 @@ GoalStep zNPCGoalPrawnBeam::Enter(float dt, void* ctxt) {
 
 /// It turns to a point one arc to the side of the player.
 void zNPCGoalPrawnBeam::init_look_dir() {
-    prawn().wantedDir = headingOf(yawToPlayer(prawn()) + sweepDir * tweak.beam.sweep_arc);
+    prawn().wantedDir = headingOf(yawToPlayer(prawn()) + sweepDir * tweak.beam.sweepArc);
 }
 
 GoalStep zNPCGoalPrawnBeam::Exit(float dt, void* ctxt) {
@@ -132,17 +132,17 @@ zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::update_fire() {
     zNPCPrawn& boss = prawn();
     boss.beam.start();
     boss.goalTime = 0.0f;
-    boss.yawAccel = tweak.beam.sweep_accel;
-    boss.yawMaxVel = tweak.beam.sweep_max_vel;
+    boss.yawAccel = tweak.beam.sweepAccel;
+    boss.yawMaxVel = tweak.beam.sweepMaxVel;
     return Stage::Hold;
 }
 
 zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::updateHold() {
     zNPCPrawn& boss = prawn();
-    if (boss.goalTime < tweak.beam.sweep_delay) {
+    if (boss.goalTime < tweak.beam.sweepDelay) {
         return Stage::Hold;
     }
-    if (sweeps < boss.byRound(tweak.beam.sweep_amount)) {
+    if (sweeps < boss.byRound(tweak.beam.sweepAmount)) {
         ++sweeps;
         sweepDir = -sweepDir;
         return Stage::Sweep;
@@ -153,13 +153,13 @@ zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::updateHold() {
 
 zNPCGoalPrawnBeam::Stage zNPCGoalPrawnBeam::updateSweep() {
     zNPCPrawn& boss = prawn();
-    const float end = yawToPlayer(boss) + sweepDir * tweak.beam.sweep_arc;
+    const float end = yawToPlayer(boss) + sweepDir * tweak.beam.sweepArc;
     const xVec3 facing = boss.get_facing();
     const float current = std::atan2(facing.x, facing.z);
     const float d = std::fmod(std::fmod(pi + end - current, twoPi) + twoPi, twoPi) - pi;
     if ((d < 0.0f) == (sweepDir < 0.0f)) {
         // Aims half an arc past the end, so that the turn does not brake before it.
-        boss.wantedDir = headingOf(end + 0.5f * sweepDir * tweak.beam.sweep_arc);
+        boss.wantedDir = headingOf(end + 0.5f * sweepDir * tweak.beam.sweepArc);
         return Stage::Sweep;
     }
     boss.goalTime = 0.0f;

@@ -92,8 +92,8 @@ void zNPCPrawn::SelfSetup() {
 void zNPCPrawn::ParseINI() {
     zNPCSubBoss::ParseINI();
     tweak.load(parmdata);
-    pitchSine = std::sin(tweak.beam.fire_pitch);
-    pitchCosine = std::cos(tweak.beam.fire_pitch);
+    pitchSine = std::sin(tweak.beam.firePitch);
+    pitchCosine = std::cos(tweak.beam.firePitch);
     checkEmitBone();
     // The goals look up a value for each round by it, and there are three rounds.
     if (cfg_npc->HitPoints < 1) {

@@ -109,20 +109,20 @@ void zNPCBDorrig::setup_beam() {
     charge_emitter = findEmitter(*this, chargeEmitterName, "its gun warms up unseen");
     xParEmitter* sparks = findEmitter(*this, sparksEmitterName, "its bolts strike without sparks");
     xParEmitter* plasma = findEmitter(*this, plasmaEmitterName, "its bolts land without plasma");
-    beam_fx.launch = {callback(play_beam_fire_sound, *this), callback(play_beam_fly_sound, *this)};
-    beam_fx.impact = {particles(sparks), callback(kill_beam_fly_sound, *this),
-                      callback(play_beam_hit_sound, *this)};
-    beam_fx.impact_hold = {particles(plasma)};
-    beam_fx.head = {{{.type = Laser::EffectType::DecalTrail,
-                      .orientation = Laser::Orientation::Forward,
-                      .rate = ringsPerUnit,
-                      .decals = &ring_decals}}};
-    beam_fx.kill = {callback(kill_beam_fly_sound, *this)};
-    bolts.attach_effects(Laser::FX_LAUNCH, beam_fx.launch);
-    bolts.attach_effects(Laser::FX_IMPACT, beam_fx.impact);
-    bolts.attach_effects(Laser::FX_IMPACT_HOLD, beam_fx.impact_hold);
-    bolts.attach_effects(Laser::FX_HEAD, beam_fx.head);
-    bolts.attach_effects(Laser::FX_KILL, beam_fx.kill);
+    beamFx.launch = {callback(play_beam_fire_sound, *this), callback(play_beam_fly_sound, *this)};
+    beamFx.impact = {particles(sparks), callback(kill_beam_fly_sound, *this),
+                     callback(play_beam_hit_sound, *this)};
+    beamFx.impactHold = {particles(plasma)};
+    beamFx.head = {{{.type = Laser::EffectType::DecalTrail,
+                     .orientation = Laser::Orientation::Forward,
+                     .rate = ringsPerUnit,
+                     .decals = &ring_decals}}};
+    beamFx.kill = {callback(kill_beam_fly_sound, *this)};
+    bolts.attach_effects(Laser::FX_LAUNCH, beamFx.launch);
+    bolts.attach_effects(Laser::FX_IMPACT, beamFx.impact);
+    bolts.attach_effects(Laser::FX_IMPACT_HOLD, beamFx.impactHold);
+    bolts.attach_effects(Laser::FX_HEAD, beamFx.head);
+    bolts.attach_effects(Laser::FX_KILL, beamFx.kill);
 }
 
 void zNPCBDorrig::reset_beam() {

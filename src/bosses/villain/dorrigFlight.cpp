@@ -51,7 +51,7 @@ float drawBetween(float low, float high) {
 
 namespace dorrig {
 
-xVec3 world_to_ring_loc(const xVec3& center, const xVec3& point) {
+xVec3 worldToRingLoc(const xVec3& center, const xVec3& point) {
     const xVec2 offset = across(center, point);
     const float radius = offset.length();
     const float angle = std::atan2(offset.x, offset.y);
@@ -82,7 +82,7 @@ xVec3 ring_to_world_vel(const xVec3& center, const xVec3& point, const xVec3& ve
     return {flat.x, velocity.y, flat.y};
 }
 
-xVec3 update_move_orbit(const xVec3& center, const xVec3& position, move_record& move, float dt) {
+xVec3 update_move_orbit(const xVec3& center, const xVec3& position, MoveRecord& move, float dt) {
     const xVec2 now = across(center, position);
     const xVec2 target = across(center, move.dest);
     const float radiusNow = now.length();
@@ -113,7 +113,7 @@ xVec3 update_move_orbit(const xVec3& center, const xVec3& position, move_record&
 
 void zNPCBDorrig::refresh_orbit() {
     if (mode == Mode::Harass) {
-        const zMovePoint& marker = *current_territory().marker;
+        const zMovePoint& marker = *currentTerritory().marker;
         const float grow = attack_orbit ? tweak.harass.attack_dist : tweak.harass.safety_dist;
         const float rise = attack_orbit ? tweak.harass.attack_height : tweak.harass.safety_height;
         orbit_center = marker.PosGet() + xVec3{0, rise, 0};
@@ -128,7 +128,7 @@ void zNPCBDorrig::refresh_orbit() {
         move.dest += orbit_center - old;
         return;
     }
-    const tweak_group::orbit_tweak& ring = attack_orbit ? tweak.arena.attack : tweak.arena.safety;
+    const tweak_group::OrbitTweak& ring = attack_orbit ? tweak.arena.attack : tweak.arena.safety;
     orbit_center = tweak.arena.center + xVec3{0, ring.height, 0};
     orbit_radius = ring.radius;
 }
@@ -227,7 +227,7 @@ void zNPCBDorrig::impart_velocity(const xVec3& velocity) {
 void zNPCBDorrig::reset_speed() {
     turn_accel = tweak.turn_accel;
     turn_max_speed = tweak.turn_max_vel;
-    const mode_tweak& speeds = mode == Mode::Harass ? tweak.mode_harass : tweak.mode_buddy;
+    const ModeTweak& speeds = mode == Mode::Harass ? tweak.mode_harass : tweak.mode_buddy;
     move.accel = speeds.accel;
     move.max_vel = speeds.max_vel;
 }

@@ -26,7 +26,7 @@ const xBase* playerFloor() {
     return floor.hit() ? floor.object : nullptr;
 }
 
-bool complete(const territory_record& record) {
+bool complete(const TerritoryRecord& record) {
     return record.marker && record.floor;
 }
 
@@ -50,7 +50,7 @@ void zNPCBDorrig::ParseLinks() {
                 xSTPackageOf(id), id, static_cast<u32>(link.dstAssetID), number, maxTerritories);
             continue;
         }
-        territory_record& record = territories[number - 1];
+        TerritoryRecord& record = territories[number - 1];
         if (record.marker) {
             continue;
         }
@@ -64,12 +64,12 @@ void zNPCBDorrig::ParseLinks() {
         }
     }
     const auto end = std::stable_partition(territories.begin(), territories.end(),
-                                           [](const territory_record& r) { return complete(r); });
+                                           [](const TerritoryRecord& r) { return complete(r); });
     territory_count = static_cast<s32>(end - territories.begin());
 }
 
 void zNPCBDorrig::load_territory(int index, xBase& object) {
-    territory_record& record = territories[index];
+    TerritoryRecord& record = territories[index];
     switch (object.baseType) {
         case BaseType::MovePoint:
             record.marker = static_cast<zMovePoint*>(&object);
@@ -104,11 +104,11 @@ void zNPCBDorrig::scan_cronies() {
 }
 
 bool zNPCBDorrig::have_cronies() const {
-    return current_territory().crony_count > 0;
+    return currentTerritory().crony_count > 0;
 }
 
 bool zNPCBDorrig::cronies_dead() const {
-    const territory_record& here = current_territory();
+    const TerritoryRecord& here = currentTerritory();
     for (int index = 0; index < here.crony_count; ++index) {
         if (here.cronies[index]->IsAlive()) {
             return false;
@@ -129,7 +129,7 @@ bool zNPCBDorrig::move_to_player_territory() {
         return false;
     }
     for (int index = 0; index < territory_count; ++index) {
-        const territory_record& record = territories[index];
+        const TerritoryRecord& record = territories[index];
         if (record.crony_count == 0 && record.floor == floor) {
             territory = index;
             return true;
@@ -139,13 +139,13 @@ bool zNPCBDorrig::move_to_player_territory() {
 }
 
 bool zNPCBDorrig::player_left_territory() const {
-    const territory_record& here = current_territory();
+    const TerritoryRecord& here = currentTerritory();
     const xBase* floor = playerFloor();
     if (here.crony_count > 0 || !floor || floor == here.floor) {
         return false;
     }
     for (int index = 0; index < territory_count; ++index) {
-        const territory_record& record = territories[index];
+        const TerritoryRecord& record = territories[index];
         if (record.crony_count == 0 && record.floor == floor) {
             return true;
         }
@@ -154,7 +154,7 @@ bool zNPCBDorrig::player_left_territory() const {
 }
 
 void zNPCBDorrig::reset_territories() {
-    for (territory_record& record : territories) {
+    for (TerritoryRecord& record : territories) {
         record.fuse_near_said = false;
         record.fuse_hit_said = false;
         record.near_zoru = 0.0f;

@@ -15,7 +15,7 @@ constexpr Flags<SoundAssetFlag> fadeSingle = {SoundAssetFlag::Fade, SoundAssetFl
 }  // namespace
 
 // clang-format off
-const sound_asset sound_assets[MAX_SOUND] = {
+const SoundAsset sound_assets[MAX_SOUND] = {
     {"SOUND_HOVER", dorrig_sound::rgWhirr2Loop, fadeSingle, 1, 0, 10, 0, 0},
     {"SOUND_HIT", dorrig_sound::ghostplatFall, {}, 0.5f, 10, 30, 0, 0},
     {"SOUND_BOLT_FIRE", dorrig_sound::rgLaserAlt, {}, 0.5f, 0, 20, 0, 0},
@@ -35,7 +35,7 @@ constexpr float degrees = pi / 180.0f;
 
 void loadSounds(tweak_group& t, ModelParams params) {
     for (int id = 0; id < MAX_SOUND; ++id) {
-        const sound_asset& row = sound_assets[id];
+        const SoundAsset& row = sound_assets[id];
         t.sound[id] = loadBossSoundTweak(
             params, row.key,
             {row.volume, row.range_inner, row.range_outer, row.delay, row.fade_zoru},

@@ -12,7 +12,7 @@
 namespace dorrig {
 
 /// The villain's sounds, by the rows of its sound table.
-enum sound_enum : int {
+enum SoundEnum : int {
     SOUND_HOVER,
     SOUND_HIT,
     SOUND_BOLT_FIRE,
@@ -28,7 +28,7 @@ enum class SoundAssetFlag : u32 {
 };
 
 /// A sound's asset and the defaults of its tuning.
-struct sound_asset {
+struct SoundAsset {
     const char* key;   ///< As the tuning spells it, "SOUND_HOVER".
     const char* name;  ///< Of the asset.
     Flags<SoundAssetFlag> flags;
@@ -39,10 +39,10 @@ struct sound_asset {
     float fade_zoru;
 };
 
-extern const sound_asset sound_assets[MAX_SOUND];
+extern const SoundAsset sound_assets[MAX_SOUND];
 
 /// How fast it moves on its orbit in one of its modes.
-struct mode_tweak {
+struct ModeTweak {
     xVec3 accel;
     xVec3 max_vel;
     float stun_duration;
@@ -71,9 +71,9 @@ struct tweak_group {
         float max_delay;
     } follow;
 
-    mode_tweak mode_buddy;
+    ModeTweak mode_buddy;
     float obstruct_angle;  ///< "mode_buddy.obstruct_angle".
-    mode_tweak mode_harass;
+    ModeTweak mode_harass;
 
     struct {
         float height;
@@ -123,14 +123,14 @@ struct tweak_group {
         float max_vel;
     } flank;
 
-    struct orbit_tweak {
+    struct OrbitTweak {
         float radius;
         float height;
     };
     struct {
         xVec3 center;
-        orbit_tweak attack;
-        orbit_tweak safety;
+        OrbitTweak attack;
+        OrbitTweak safety;
     } arena;
 
     BossSoundTweak sound[MAX_SOUND];

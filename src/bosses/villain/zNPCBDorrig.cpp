@@ -175,7 +175,7 @@ void zNPCBDorrig::Setup() {
     setup_beam();
     newscaster = findNewscaster();
     // The common set-up has already reset the villain, before the presenter was known.
-    apply_presenter_rule();
+    applyPresenterRule();
 }
 
 void zNPCBDorrig::PostSetup() {
@@ -183,7 +183,7 @@ void zNPCBDorrig::PostSetup() {
     xUpdateCull_SetCB(globals.updateMgr, this, xUpdateCull_AlwaysTrueCB, nullptr);
 }
 
-void zNPCBDorrig::apply_presenter_rule() {
+void zNPCBDorrig::applyPresenterRule() {
     if (mode == Mode::Buddy) {
         newscaster = nullptr;
     } else if (newscaster) {
@@ -195,7 +195,7 @@ void zNPCBDorrig::Reset() {
     if (newscaster) {
         newscaster->Reset();
     }
-    sound_handles = {};
+    soundHandles = {};
     zNPCBoss::Reset();
     reset_beam();
     intro_checked = track_player = attack_orbit = hunting = aiming = false;
@@ -215,7 +215,7 @@ void zNPCBDorrig::Reset() {
         territory = 0;
         stun_duration = tweak.mode_harass.stun_duration;
     }
-    apply_presenter_rule();
+    applyPresenterRule();
     reset_speed();
     // Its territories come with the scene, so a scene without them is told of once, not at
     // every reset.
@@ -357,7 +357,7 @@ void zNPCBDorrig::stun() {
         setGoal(GoalId::BDorrigStun);
         return;
     }
-    territory_record& here = current_territory();
+    TerritoryRecord& here = currentTerritory();
     if (here.timer_obj) {
         zEntEvent(this, here.timer_obj, Event::Run);
     }
@@ -399,7 +399,7 @@ void zNPCBDorrig::update_dialog(float dt) {
     last_player_health = health;
 
     for (int index = std::max(territory - 1, 0); index <= territory; ++index) {
-        territory_record& record = territories[index];
+        TerritoryRecord& record = territories[index];
         if (record.fuse && zEntDestructObj_isDestroyed(record.fuse) && !record.fuse_hit_said) {
             say(LineSet::FuseHit);
             record.fuse_hit_said = true;
@@ -409,7 +409,7 @@ void zNPCBDorrig::update_dialog(float dt) {
 
     const xVec3& player = xEntGetPos(&globals.player.ent);
     for (int index = 0; index < territory; ++index) {
-        territory_record& record = territories[index];
+        TerritoryRecord& record = territories[index];
         if (record.crony_count == 0 || !record.fuse || zEntDestructObj_isDestroyed(record.fuse) ||
             record.fuse_near_said) {
             continue;
@@ -496,20 +496,20 @@ void zNPCBDorrig::here_boy() {
 
 // Sounds.
 
-u32 zNPCBDorrig::play_sound(sound_enum sound, const xVec3* position) {
-    const sound_asset& row = sound_assets[sound];
-    if (row.flags.has(SoundAssetFlag::SingleInstance) && sound_handles[sound] != 0) {
-        return sound_handles[sound];
+u32 zNPCBDorrig::play_sound(SoundEnum sound, const xVec3* position) {
+    const SoundAsset& row = sound_assets[sound];
+    if (row.flags.has(SoundAssetFlag::SingleInstance) && soundHandles[sound] != 0) {
+        return soundHandles[sound];
     }
     const u32 handle = playBossSound(soundIDs[sound], tweak.sound[sound],
                                      row.flags.has(SoundAssetFlag::Fade), position);
-    sound_handles[sound] = handle;
+    soundHandles[sound] = handle;
     return handle;
 }
 
-void zNPCBDorrig::kill_sound(sound_enum sound, u32 handle) {
+void zNPCBDorrig::kill_sound(SoundEnum sound, u32 handle) {
     stopBossSound(handle, tweak.sound[sound], sound_assets[sound].flags.has(SoundAssetFlag::Fade));
-    if (sound_handles[sound] == handle) {
-        sound_handles[sound] = 0;
+    if (soundHandles[sound] == handle) {
+        soundHandles[sound] = 0;
     }
 }

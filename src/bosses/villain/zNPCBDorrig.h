@@ -52,7 +52,7 @@ enum class LineSet : int {
 
 /// A part of the level that the villain harasses: its orbit, the floor the player stands on in it,
 /// the fuse to break there, the timer that opens the fuse's cage and the robots that guard it.
-struct territory_record {
+struct TerritoryRecord {
     zMovePoint* marker = nullptr;  ///< The orbit's centre, and by its zone radius its radius.
     xEnt* floor = nullptr;
     zEntDestructObj* fuse = nullptr;
@@ -65,7 +65,7 @@ struct territory_record {
 };
 
 /// In orbit mode each part is (arc, height, radius); in the others, world x, y and z.
-struct move_record {
+struct MoveRecord {
     xVec3 dest = {};
     xVec3 vel = {};
     xVec3 accel = {};
@@ -73,23 +73,23 @@ struct move_record {
 };
 
 /// What the bolts do at the moments of their lives; the villain keeps them for its emitter.
-struct beam_effects {
+struct BeamEffects {
     using effect = xLaserBoltEmitter::effect_data;
     std::array<effect, 2> launch;
     std::array<effect, 3> impact;
-    std::array<effect, 1> impact_hold;
+    std::array<effect, 1> impactHold;
     std::array<effect, 1> head;
     std::array<effect, 1> kill;
 };
 
 /// Ring coordinates of `point` about `center`, and back.
-xVec3 world_to_ring_loc(const xVec3& center, const xVec3& point);
+xVec3 worldToRingLoc(const xVec3& center, const xVec3& point);
 xVec3 ring_to_world_loc(const xVec3& center, const xVec3& ring);
 /// A world velocity at `point` in ring terms (along the ring, up, outward), and back.
 xVec3 world_to_ring_vel(const xVec3& center, const xVec3& point, const xVec3& velocity);
 xVec3 ring_to_world_vel(const xVec3& center, const xVec3& point, const xVec3& velocity);
 /// One orbit-mode step of `move` from `position` about `center`.
-xVec3 update_move_orbit(const xVec3& center, const xVec3& position, move_record& move, float dt);
+xVec3 update_move_orbit(const xVec3& center, const xVec3& position, MoveRecord& move, float dt);
 
 }  // namespace dorrig
 
@@ -117,11 +117,11 @@ struct zNPCBDorrig : zNPCBoss {
     float yaw_speed = 0.0f;
     float turn_accel = 0.0f;
     float turn_max_speed = 0.0f;
-    dorrig::move_record move;
+    dorrig::MoveRecord move;
     float follow_timer = 0.0f;
     float follow_delay = 0.0f;
     zNPCCommon* crony = nullptr;
-    std::array<dorrig::territory_record, dorrig::maxTerritories> territories = {};
+    std::array<dorrig::TerritoryRecord, dorrig::maxTerritories> territories = {};
     s32 territory_count = 0;
     s32 territory = 0;
     zNPCNewsFish* newscaster = nullptr;
@@ -131,8 +131,8 @@ struct zNPCBDorrig : zNPCBoss {
     /// Alone with no territory to fight over, it stays hidden and its brain does not run.
     bool homeless = false;
     BossHiding hiding;
-    std::array<u32, dorrig::MAX_SOUND> sound_handles = {};
-    dorrig::beam_effects beam_fx;
+    std::array<u32, dorrig::MAX_SOUND> soundHandles = {};
+    dorrig::BeamEffects beamFx;
 
     using zNPCBoss::zNPCBoss;
 
@@ -168,8 +168,8 @@ struct zNPCBDorrig : zNPCBoss {
     bool player_left_territory() const;
     void reset_territories();
     void load_territory(int index, xBase& object);
-    dorrig::territory_record& current_territory() { return territories[territory]; }
-    const dorrig::territory_record& current_territory() const { return territories[territory]; }
+    dorrig::TerritoryRecord& currentTerritory() { return territories[territory]; }
+    const dorrig::TerritoryRecord& currentTerritory() const { return territories[territory]; }
 
     // Showing itself.
     void vanish();
@@ -214,12 +214,12 @@ struct zNPCBDorrig : zNPCBoss {
     void reset_beam();
 
     // Sounds, which follow the positions they are given.
-    u32 play_sound(dorrig::sound_enum sound, const xVec3* position);
-    void kill_sound(dorrig::sound_enum sound, u32 handle);
+    u32 play_sound(dorrig::SoundEnum sound, const xVec3* position);
+    void kill_sound(dorrig::SoundEnum sound, u32 handle);
 
 private:
     void update_dialog(float dt);
-    void apply_presenter_rule();
+    void applyPresenterRule();
 };
 
 /// Its state names and flags, by boss animation number.

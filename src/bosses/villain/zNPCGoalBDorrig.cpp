@@ -76,7 +76,7 @@ GoalStep zNPCGoalBDorrigIdle::Enter(float dt, void* ctxt) {
     owner.refresh_orbit();
     owner.reset_speed();
     owner.follow_mode = FollowMode::None;
-    pick_side(true);
+    pickSide(true);
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
@@ -85,7 +85,7 @@ GoalRequest zNPCGoalBDorrigIdle::Process(float dt, void* ctxt) {
         owner.take_control();
         return go(GoalId::BDorrigAttack);
     }
-    pick_side(false);
+    pickSide(false);
     return xGoal::Process(dt, ctxt);
 }
 
@@ -97,7 +97,7 @@ GoalStep zNPCGoalBDorrigIdle::Exit(float dt, void* ctxt) {
 /// Beside the player, as the robot sees him: out of the robot's way and in the player's view, on
 /// whichever side the villain already is. It moves there once its wait is over or once it has
 /// drifted too far from it.
-void zNPCGoalBDorrigIdle::pick_side(bool always) {
+void zNPCGoalBDorrigIdle::pickSide(bool always) {
     const float playerYaw = owner.get_orbit_yaw(playerPosition());
     const float villainYaw = owner.get_orbit_yaw(owner.location());
     const float side = wrapAngle(villainYaw - playerYaw);
@@ -207,7 +207,7 @@ GoalStep zNPCGoalBDorrigEvade::Enter(float dt, void* ctxt) {
     owner.move.accel.x = tweak.evade.accel;
     owner.move.max_vel.x = tweak.evade.max_vel;
     owner.goal_zoru = 0.0f;
-    draw_next_move();
+    drawNextMove();
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
@@ -218,11 +218,11 @@ GoalRequest zNPCGoalBDorrigEvade::Process(float dt, void* ctxt) {
     }
     if (owner.goal_zoru >= next_move) {
         // A quarter of the ring on, against the way it drifts.
-        const xVec3 ring = world_to_ring_loc(owner.orbit_center, owner.location());
+        const xVec3 ring = worldToRingLoc(owner.orbit_center, owner.location());
         const float quarter = 0.5f * pi * ring.z;
         const float arc = owner.move.vel.x < 0.0f ? ring.x + quarter : ring.x - quarter;
         owner.move.dest = ring_to_world_loc(owner.orbit_center, {arc, 0, owner.orbit_radius});
-        draw_next_move();
+        drawNextMove();
     }
     return xGoal::Process(dt, ctxt);
 }
@@ -233,7 +233,7 @@ GoalStep zNPCGoalBDorrigEvade::Exit(float dt, void* ctxt) {
     return xGoal::Exit(dt, ctxt);
 }
 
-void zNPCGoalBDorrigEvade::draw_next_move() {
+void zNPCGoalBDorrigEvade::drawNextMove() {
     next_move =
         owner.goal_zoru + drawBetween(tweak.evade.move_delay_min, tweak.evade.move_delay_max);
 }

@@ -27,7 +27,7 @@ public:
 
 private:
     /// Moves it to its side position `always`, or once it is due to move.
-    void pick_side(bool always);
+    void pickSide(bool always);
 };
 
 /// On the close ring, following the player, while the robot is dizzy.
@@ -66,7 +66,7 @@ public:
     float next_move = 0.0f;  ///< The goal time of the next reposition.
 
 private:
-    void draw_next_move();
+    void drawNextMove();
 };
 
 /// Circles the player on the arena floor, low down, and fires.

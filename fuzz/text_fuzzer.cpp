@@ -34,7 +34,7 @@ void loadBlockFont() {
                               .pixels = std::vector<RwRGBA>(256 * 256, {255, 255, 255, 255})};
     static RwTexture texture = {.raster = &raster};
     if (xfont::loadedCount() == 0) {
-        xfont::load(default_font_assets[FontID::Body], &texture);
+        xfont::load(defaultFontAssets[FontID::Body], &texture);
     }
 }
 

@@ -14,7 +14,7 @@ template <class Self, class Record>
 class WidgetOf : public ObjectOf<Self, Record> {
 public:
     WidgetOf(Name name, BaseType baseType)
-        : ObjectOf<Self, Record>(std::move(name), Record::type_name, baseType) {}
+        : ObjectOf<Self, Record>(std::move(name), Record::typeName, baseType) {}
 
     /// The top left corner.
     Self& at(float x, float y) {

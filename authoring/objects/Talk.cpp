@@ -10,7 +10,7 @@ template <class Place>
 Place placeRecord(const Name& name, const xVec3& position) {
     Place place;
     place.id = name.id;
-    place.type = xStrHash(Place::type_name);
+    place.type = xStrHash(Place::typeName);
     place.loc = position;
     return place;
 }
@@ -130,7 +130,7 @@ TalkBox& TalkBox::waitsForVoice() {
 
 TalkBox& TalkBox::waitsForEvent(s32 stopWaitNumber) {
     record.auto_wait.event = true;
-    record.auto_wait.which_event = stopWaitNumber;
+    record.auto_wait.whichEvent = stopWaitNumber;
     return *this;
 }
 

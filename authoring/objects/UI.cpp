@@ -35,7 +35,7 @@ UIText& UIText::says(std::string text) {
 }
 
 UIText& UIText::font(u32 fontID, int height) {
-    const font_asset& cells = default_font_assets[fontID];
+    const font_asset& cells = defaultFontAssets[fontID];
     record.fontID = static_cast<u8>(fontID);
     record.glyphHeight = static_cast<u16>(height);
     record.glyphWidth = static_cast<u16>((height * cells.du + cells.dv / 2) / cells.dv);

@@ -13,7 +13,7 @@ constexpr float lineSpacing = 1.25f;
 constexpr float fadeShare = 0.1f;
 
 xCMcolumn column(u32 fontID, float glyphHeight, float boxWidth) {
-    const font_asset& cells = default_font_assets[fontID];
+    const font_asset& cells = defaultFontAssets[fontID];
     return {.fontOrTexture = fontID,
             .glyph = {glyphHeight * cells.du / cells.dv, glyphHeight},
             .box = {boxWidth, NSCREENY(glyphHeight)}};

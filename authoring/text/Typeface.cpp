@@ -125,7 +125,7 @@ Glyph Typeface::drawScaled(char32_t character, const xVec2& scale) const {
 }
 
 xVec2 naturalFontSize(u32 fontID) {
-    const font_asset& font = default_font_assets[fontID];
+    const font_asset& font = defaultFontAssets[fontID];
     return {NSCREENX(font.du + font.space_x), NSCREENY(font.dv)};
 }
 

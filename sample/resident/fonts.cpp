@@ -15,13 +15,13 @@ namespace {
 constexpr std::string_view boldSans = "DejaVuSans-Bold.ttf";
 
 void addFontTextures(Package& package) {
-    const font_asset& heading = default_font_assets[FontID::Heading];
-    const font_asset& body = default_font_assets[FontID::Body];
-    const font_asset& numbers = default_font_assets[FontID::Numbers];
+    const font_asset& heading = defaultFontAssets[FontID::Heading];
+    const font_asset& body = defaultFontAssets[FontID::Body];
+    const font_asset& numbers = defaultFontAssets[FontID::Numbers];
 
     Image sheet = blankFontSheet(256, 256);
     drawFont(sheet, heading, {"DejaVuSerif-Bold.ttf", 20.0f, 0.92f}, 17, 1);
-    drawFont(sheet, default_font_assets[FontID::Tiny], {"DejaVuSansMono.ttf", 9.0f}, 7, 0);
+    drawFont(sheet, defaultFontAssets[FontID::Tiny], {"DejaVuSansMono.ttf", 9.0f}, 7, 0);
     package.bareTexture(heading.tex, sheet);
 
     sheet = blankFontSheet(256, 256);

@@ -23,8 +23,8 @@ enum class PackageKind {
 struct st_PKR_ASSET_TOCINFO {
     u32 aid = 0;
     const st_PACKER_ASSETTYPE* typeref = nullptr;
-    u32 sector = 0;       ///< The package's base position plus the file offset over 32.
-    u32 plus_offset = 0;  ///< The rest of that division.
+    u32 sector = 0;      ///< The package's base position plus the file offset over 32.
+    u32 plusOffset = 0;  ///< The rest of that division.
     u32 size = 0;
     void* mempos = nullptr;
     u32 fileOffset = 0;  ///< From the start of the package file.

@@ -39,7 +39,7 @@ float accelerate(xVec3& velocity, StickDeflection stick, float dt) {
 /// The limit rises for as long as the player keeps up with it, and drops with the player's speed.
 void limitSpeed(xVec3& velocity, float forwardPush, float dt) {
     float& limit = sPlayer.track.tslide_maxspd;
-    float& timeAtLimit = sPlayer.track.tslide_maxspd_tmr;
+    float& timeAtLimit = sPlayer.track.tslideMaxspdTmr;
     const float speed = velocity.length();
 
     if (speed >= limit) {

@@ -82,7 +82,7 @@ struct PlayerMountState {
 
 struct PlayerTrackState {
     float tslide_maxspd = 0.0f;  ///< Grows while the player keeps up with it.
-    float tslide_maxspd_tmr = 0.0f;
+    float tslideMaxspdTmr = 0.0f;
     float tslide_inair_tmr = 0.0f;  ///< Since leaving a track; 0 when not running.
     float tslide_dbl_tmr = 0.0f;    ///< Since a double jump off one; likewise.
     bool tslide_ground = false;     ///< No ordinary ground was stood on since the last track.

@@ -87,7 +87,7 @@ TEST(Prawn, FallsToThreeBowls) {
     Game& game = fight.game;
     zNPCPrawn& prawn = fight.prawn();
     EXPECT_EQ(prawn.life, 3);
-    EXPECT_EQ(fight.floor().max_state, 0u) << "the floor is safe before the fight";
+    EXPECT_EQ(fight.floor().maxState, 0u) << "the floor is safe before the fight";
 
     const u32 health = globals.player.health;
     ASSERT_TRUE(beatPrawn(game, "PRAWN", middle, middle + xVec3{0, 0, -15.5f}));
@@ -97,7 +97,7 @@ TEST(Prawn, FallsToThreeBowls) {
     EXPECT_EQ(globals.player.health, health) << "no ring or tile touched him";
     EXPECT_FALSE(prawn.fightActive);
     EXPECT_FALSE(xEntIsVisible(&prawn));
-    EXPECT_EQ(fight.floor().max_state, 0u) << "the floor is safe again";
+    EXPECT_EQ(fight.floor().maxState, 0u) << "the floor is safe again";
     EXPECT_FALSE(zCameraIsTrackingDisabled().has(CameraOwner::Boss));
 }
 
@@ -478,11 +478,11 @@ TEST(PrawnFloor, ChangesLandWhenTheFloorHasShownItsRunUnlessAskedAtOnce) {
     z_disco_floor& floor = fight.floor();
     prawn.set_floor_state(FloorState::Beam, true, false);
     EXPECT_EQ(prawn.floorState, FloorState::Beam);
-    EXPECT_EQ(floor.min_state, 3u);
-    EXPECT_EQ(floor.max_state, 19u);
+    EXPECT_EQ(floor.minState, 3u);
+    EXPECT_EQ(floor.maxState, 19u);
 
     // The same state again, unforced, does nothing.
-    const u32 count = floor.state_counter;
+    const u32 count = floor.stateCounter;
     prawn.set_floor_state(FloorState::Beam, false, false);
     EXPECT_FALSE(prawn.floorChangePending);
 
@@ -490,7 +490,7 @@ TEST(PrawnFloor, ChangesLandWhenTheFloorHasShownItsRunUnlessAskedAtOnce) {
     fight.game.runUntil([&] { return floor.state >= 3 && floor.state == floor.nextState; });
     prawn.set_floor_state(FloorState::Danger, false, false);
     ASSERT_TRUE(prawn.floorChangePending);
-    EXPECT_EQ(prawn.pendingApplyCount, floor.state_counter + (19 - floor.state + 1));
+    EXPECT_EQ(prawn.pendingApplyCount, floor.stateCounter + (19 - floor.state + 1));
     EXPECT_GE(prawn.pendingRange.min, tweak.danger.pattern_offset);
     (void)count;
     ASSERT_TRUE(fight.game.runUntil(
@@ -500,7 +500,7 @@ TEST(PrawnFloor, ChangesLandWhenTheFloorHasShownItsRunUnlessAskedAtOnce) {
         },
         10.0f));
     EXPECT_EQ(prawn.floorState, FloorState::Danger);
-    EXPECT_GE(floor.state_counter, prawn.pendingApplyCount);
+    EXPECT_GE(floor.stateCounter, prawn.pendingApplyCount);
 }
 
 TEST(PrawnFloor, DangerPatternsChangeEverySixSecondsAndTheTimerKeepsItsValue) {

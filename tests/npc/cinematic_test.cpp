@@ -130,9 +130,9 @@ enum class Probe { FollowsModels, DrawnAfterModels };
 NCINEntry probeEntry(int slot, float begin, float end, Probe probe = Probe::FollowsModels) {
     const bool follows = probe == Probe::FollowsModels;
     return {.kind = NCINKind::BubTrailBone,
-            .cb_update = countUpdate,
-            .cb_model = follows ? countModel : nullptr,
-            .cb_render = follows ? nullptr : countRender,
+            .cbUpdate = countUpdate,
+            .cbModel = follows ? countModel : nullptr,
+            .cbRender = follows ? nullptr : countRender,
             .tym_beg = begin,
             .tym_end = end,
             .posA = {{static_cast<float>(slot), 0, 0}, {}},
@@ -214,8 +214,8 @@ TEST(CinematicEffects, TheFireSpiralWithoutItsFlamesClosesQuietly) {
 NCINEntry realEntry(NCINUpdateCB update, NCINModelCB model, float begin, float end, xVec3 a0 = {},
                     xVec3 a1 = {}, NCINKind kind = NCINKind::BoneParticles) {
     return {.kind = kind,
-            .cb_update = update,
-            .cb_model = model,
+            .cbUpdate = update,
+            .cbModel = model,
             .tym_beg = begin,
             .tym_end = end,
             .posA = {a0, a1},

@@ -533,7 +533,7 @@ TEST_F(Npcs, SoundsPlayByTypeOnTheNpcsOwnChannels) {
     EXPECT_EQ(a.SndStart(ouch, &polite, 50.0f), 0u);
 
     a.SndKillSounds(0, true);
-    b.snd_queue[0] = {NpcSound::Ouch, ouch, 0.1f, 50.0f};
+    b.sndQueue[0] = {NpcSound::Ouch, ouch, 0.1f, 50.0f};
     b.flg_misc.set(NpcMiscFlag::SoundsQueued);
     game->runFrames(3);
     EXPECT_FALSE(a.SndIsAnyPlaying() || b.SndIsAnyPlaying());

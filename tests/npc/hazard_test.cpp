@@ -281,11 +281,11 @@ constexpr float flightHeight = 1.728f;
 void fire(Game& game) {
     game.runSeconds(0.5f);
     game.tap(Button::L, 4);
-    ASSERT_TRUE(game.runUntil([] { return current_state(Thread::Missle) == State::MissleFly; }));
+    ASSERT_TRUE(game.runUntil([] { return currentState(Thread::Missle) == State::MissleFly; }));
 }
 
 bool bursts(Game& game) {
-    return game.runUntil([] { return current_state(Thread::Missle) == State::MissleExplode; });
+    return game.runUntil([] { return currentState(Thread::Missle) == State::MissleExplode; });
 }
 
 TEST(HazardsAndTheMissile, ItBurstsOnATarShotAndRecyclesIt) {

@@ -168,7 +168,7 @@ TEST_F(Packages, EachLayerTypeGoesWhereItBelongs) {
     ASSERT_TRUE(xSTGetAssetInfoInKavKoz(3, info, xStrHash("MD/MD01.KAV")));
     const auto file = xBinioLoadCreate(xST_xAssetID_KAVFullPath(3));
     char sample[5] = {};
-    file->ReadSeek((info.sector - file->basePosition()) * 32 + info.plus_offset);
+    file->ReadSeek((info.sector - file->basePosition()) * 32 + info.plusOffset);
     file->ReadBytes(sample, info.size);
     EXPECT_STREQ(sample, "beep");
 }

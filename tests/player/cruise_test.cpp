@@ -45,7 +45,7 @@ constexpr float flightHeight = 1.728f;
 constexpr const char* hero = "PLAYER";
 
 bool holds(Thread thread, State state) {
-    return current_state(thread) == state;
+    return currentState(thread) == state;
 }
 
 /// Negative when it does not come to that.

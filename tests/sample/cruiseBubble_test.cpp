@@ -37,7 +37,7 @@ protected:
         const bool reached = game.runUntil(
             [&] {
                 ++frames;
-                return current_state(thread) == state;
+                return currentState(thread) == state;
             },
             atMost);
         return reached ? static_cast<float>(frames - 1) * frame : -1.0f;
@@ -76,7 +76,7 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
     EXPECT_TRUE(ear.heard(player_sound::qzCruiseHit));
     ASSERT_GT(xVec3Dist(shared.impact_point, get_player_loc()), 10.0f);
     game.runFrames(1);
-    EXPECT_EQ(current_state(Thread::Camera), State::CameraSurvey);
+    EXPECT_EQ(currentState(Thread::Camera), State::CameraSurvey);
     EXPECT_NEAR(xVec3Dist(globals.camera.matrix.pos, shared.impact_point), 6.0f, 0.05f);
 
     EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraRestore), 2.0f - frame, 1.5f * frame);

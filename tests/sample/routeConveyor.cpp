@@ -779,7 +779,7 @@ private:
                 }
                 break;
             case Shot::Flying: {
-                if (cruise_bubble::current_state(cruise_bubble::Thread::Missle) ==
+                if (cruise_bubble::currentState(cruise_bubble::Thread::Missle) ==
                     cruise_bubble::State::MissleFly) {
                     steerTheMissile(at);
                 }

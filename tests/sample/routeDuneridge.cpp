@@ -240,7 +240,7 @@ RescueTimes fallIntoThePit(Game& game, const std::string& label = {}) {
            game.runUntil(
                [&] {
                    const float time = frames++ / 60.0f;
-                   const oob_state::run_state& rescue = oob_state::shared;
+                   const oob_state::RunState& rescue = oob_state::shared;
                    const bool dropping = rescue.state->type == oob_state::state_enum::Drop;
                    const bool handIn = rescue.hand_visible && rescue.hand_loc.x <= resting;
                    mark(times.handHolds, handIn && !dropping, time);

@@ -289,7 +289,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
         // The bubble is blown only from standing: a press that comes too soon is let go and made
         // again. Without the bubble, the stick would walk him in.
         const auto aiming = [] {
-            return cruise_bubble::current_state(cruise_bubble::Thread::Player) ==
+            return cruise_bubble::currentState(cruise_bubble::Thread::Player) ==
                    cruise_bubble::State::PlayerAim;
         };
         for (int press = 0; press < 5 && !aiming(); ++press) {
@@ -311,9 +311,9 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
         // The stick turns the view only beyond its dead zone.
         const auto aimAtIt = [&] {
             const float error = aimError();
-            const float push = std::fabs(error) < aimGood ? 0.0f
-                                                           : std::clamp(std::fabs(aimTurn * error),
-                                                                        leastPush, 1.0f);
+            const float push = std::fabs(error) < aimGood
+                                   ? 0.0f
+                                   : std::clamp(std::fabs(aimTurn * error), leastPush, 1.0f);
             game.holdStick({error < 0.0f ? push : -push, 0.0f});
         };
         game.runUntil(
@@ -322,8 +322,8 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
                 return std::fabs(aimError()) < aimGood;
             },
             3.0f);
-        const float flight = std::fmod(launchSeconds + (wayTo().length() - 0.5f) / bubbleSpeed,
-                                       crossingEvery);
+        const float flight =
+            std::fmod(launchSeconds + (wayTo().length() - 0.5f) / bubbleSpeed, crossingEvery);
         game.runUntil(
             [&] {
                 aimAtIt();
@@ -335,7 +335,10 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
         // On its way he keeps it on where the slaves cross over the Tubelet, and bursts it as soon
         // as its blast would take in all three.
         steerMissile(
-            game, [&] { return tubelet.Pos() + xVec3{0, crossingHeight, 0}; },
+            game,
+            [&] {
+                return tubelet.Pos() + xVec3{0, crossingHeight, 0};
+            },
             [&] { return tubelet.IsDying() != npcAlive; }, [&] { return blastTakesInTheBand(); });
         game.runUntil([&] { return tubelet.IsDying() != npcAlive; }, 3.0f);
     }
@@ -352,7 +355,7 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
             game.holdStick({std::clamp(-steering * way.dot(missile.right), -1.0f, 1.0f),
                             std::clamp(-steering * way.dot(missile.up), -1.0f, 1.0f)});
             // A press bursts it: L goes down for one frame.
-            const bool flying = cruise_bubble::current_state(cruise_bubble::Thread::Missle) ==
+            const bool flying = cruise_bubble::currentState(cruise_bubble::Thread::Missle) ==
                                 cruise_bubble::State::MissleFly;
             if (burstNow && burstNow() && flying) {
                 game.hold(Button::L);
@@ -369,7 +372,8 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
 bool flyMissileInto(Game& game, const zNPCCommon& target, const Game::Condition& struck) {
     constexpr int blowFrames = 30;
     game.tap(Button::L, blowFrames);
-    return steerMissile(game, [&] { return xEntGetCenter(&target); }, struck);
+    return steerMissile(
+        game, [&] { return xEntGetCenter(&target); }, struck);
 }
 
 bool missileTwice(Game& game, zNPCRobot& robot) {
@@ -462,8 +466,8 @@ void playWorks(Game& game) {
     ASSERT_TRUE(game.walkTo(yardExit(lastYard) + xVec3{0, 0, 3}, 0.8f));
     // The lever strikes down the machine's robots, and it sends out no more.
     ASSERT_TRUE(game.walkTo(game.position("MACHINE LEVER"), 0.5f));
-    ASSERT_TRUE(game.runUntil([&] { return game.count("DUPLOTRON", Event::DuplotronKillKids) > 0; },
-                              1.0f));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count("DUPLOTRON", Event::DuplotronKillKids) > 0; }, 1.0f));
     ASSERT_TRUE(strikeTheMachine(game, game.find<zNPCCommon>("DUPLOTRON")));
     for (const char* shorts : {"MACHINE HALL SHORTS 1", "MACHINE HALL SHORTS 2"}) {
         ASSERT_TRUE(game.walkTo(game.position(shorts), 0.3f));

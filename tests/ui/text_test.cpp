@@ -87,7 +87,7 @@ TEST(Fonts, GlyphsAreMeasuredOnAlphaOrOnRed) {
     font_data font;
     ASSERT_TRUE(init_font_data(font, asset, texture));
     EXPECT_EQ(font.find('A')->bounds, (basic_rect<float>{0.0f, -0.75f, 0.6f, 1.0f}));
-    EXPECT_EQ(font.find('B')->tex_bounds.x, 7.0f / 8);
+    EXPECT_EQ(font.find('B')->texBounds.x, 7.0f / 8);
     EXPECT_EQ(font.find('b'), font.find('B'));
     EXPECT_EQ(font.find(' ')->bounds.w, 0.5f);
     EXPECT_EQ(font.find('\xFF'), nullptr);

@@ -71,10 +71,10 @@ void zNPCPrawn::set_floor_state(floor_state_enum state, bool immediate, bool for
     }
     // The change waits until the floor has shown the rest of its current run of states.
     u32 remaining = 1;
-    if (floor && floor->state >= floor->min_state && floor->state <= floor->max_state) {
-        remaining = floor->max_state - floor->state + 1;
+    if (floor && floor->state >= floor->minState && floor->state <= floor->maxState) {
+        remaining = floor->maxState - floor->state + 1;
     }
-    pendingApplyCount = (floor ? floor->state_counter : 0) + remaining;
+    pendingApplyCount = (floor ? floor->stateCounter : 0) + remaining;
     floorChangePending = true;
 }
 
@@ -96,7 +96,7 @@ void zNPCPrawn::update_floor(float dt) {
             dangerTimer = 0.0f;
         }
     }
-    if (floorChangePending && floor && floor->state_counter >= pendingApplyCount) {
+    if (floorChangePending && floor && floor->stateCounter >= pendingApplyCount) {
         apply_pending();
     }
 }

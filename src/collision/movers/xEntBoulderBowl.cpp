@@ -29,10 +29,9 @@ bool isWorthHitting(xEnt& ent) {
 /// Whether a ball at `pos` would have come out on the far side of something.
 bool isWalledOff(const xVec3& pos) {
     const xSphere& body = globals.player.ent.bound.sphere;
-    xRay3 ray = {.origin = body.center,
-                 .min_t = body.r + 0.01f,
-                 .flags = {RayFlag::HasMin, RayFlag::HasMax}};
-    ray.max_t = xVec3Hdng(ray.dir, body.center, pos);
+    xRay3 ray = {
+        .origin = body.center, .minT = body.r + 0.01f, .flags = {RayFlag::HasMin, RayFlag::HasMax}};
+    ray.maxT = xVec3Hdng(ray.dir, body.center, pos);
 
     xCollis hit;
     if (!xRayHitsScene(globals.sceneCur, ray, hit)) {

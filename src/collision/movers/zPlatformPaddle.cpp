@@ -137,7 +137,7 @@ bool isAmongBlades(const zPlatform& platform, const xVec3& point) {
     const xMat4x3& mat = xEntGetFrame(&platform);
     xRay3 ray = {.origin = xMat4x3Toworld(mat, point - g_Y3 * reach),
                  .flags = {RayFlag::HasMin, RayFlag::HasMax}};
-    ray.max_t = xVec3Hdng(ray.dir, ray.origin, xMat4x3Toworld(mat, point + g_Y3 * reach));
+    ray.maxT = xVec3Hdng(ray.dir, ray.origin, xMat4x3Toworld(mat, point + g_Y3 * reach));
     xCollis contact;
     return xRayHitsBound(ray, platform.bound, contact);
 }

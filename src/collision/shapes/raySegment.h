@@ -5,12 +5,12 @@
 #include "foundation/math/shapes.h"
 
 constexpr float segmentOffset(const xRay3& ray) {
-    return ray.flags.has(RayFlag::HasMin) ? ray.min_t : 0.0f;
+    return ray.flags.has(RayFlag::HasMin) ? ray.minT : 0.0f;
 }
 
 /// Without a maximum it is one direction long, wherever it starts.
 constexpr float segmentLength(const xRay3& ray) {
-    return ray.flags.has(RayFlag::HasMax) ? ray.max_t - segmentOffset(ray) : 1.0f;
+    return ray.flags.has(RayFlag::HasMax) ? ray.maxT - segmentOffset(ray) : 1.0f;
 }
 
 constexpr xLine3 segmentOf(const xRay3& ray) {

@@ -161,7 +161,7 @@ bool xRayHitsSphereFast(const xRay3& ray, const xSphere& sphere) {
         return true;
     }
     if (ray.flags.has(RayFlag::HasMax) &&
-        tangentLength2 > ray.max_t * (2.0f * sphere.r + ray.max_t)) {
+        tangentLength2 > ray.maxT * (2.0f * sphere.r + ray.maxT)) {
         return false;
     }
     const float retreat = offset.dot(ray.dir);

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct entrail_type {
+struct EntrailType {
     const char* modelName;
     xVec3 offset;  ///< In the bone's frame, as is the velocity.
     u32 bone = 0;
@@ -23,13 +23,13 @@ struct entrail_type {
     xVec3 velSpread = {1.5f, 0.0f, 1.5f};
 };
 
-constexpr entrail_type entrail_types[] = {
+constexpr EntrailType entrail_types[] = {
     {"hovering_platform_wheel_bind", {0.0f, 0.5f, 0.0f}},
     {"plat_support_double_bind", {0.0f, -2.0f, 0.0f}},
 };
 
 struct entrail_data {
-    const entrail_type* type = nullptr;
+    const EntrailType* type = nullptr;
     xEnt* ent = nullptr;
     bool running = false;  ///< The next three carry on from the last emission.
     xVec3 lastPos = {};
@@ -43,12 +43,12 @@ struct entrail_data {
 std::span<entrail_data> entrails;
 
 /// Null for an object that has no entrail.
-const entrail_type* typeOf(xBase* object) {
+const EntrailType* typeOf(xBase* object) {
     const xEnt* ent = entityCast(object);
     if (!ent || !ent->asset || !ent->model) {
         return nullptr;
     }
-    for (const entrail_type& type : entrail_types) {
+    for (const EntrailType& type : entrail_types) {
         for (const char* suffix : {"", ".dff", ".minf"}) {
             if (ent->asset->modelID == xStrHashCat(xStrHash(type.modelName), suffix)) {
                 return &type;
@@ -95,7 +95,7 @@ void setup_entrails(zScene& scene) {
     entrails = xMemNewSpan<entrail_data>(std::ranges::count_if(scene.objects(), typeOf));
     auto next = entrails.begin();
     for (xBase* object : scene.objects()) {
-        if (const entrail_type* type = typeOf(object)) {
+        if (const EntrailType* type = typeOf(object)) {
             *next++ = {type, entityCast(object)};
         }
     }

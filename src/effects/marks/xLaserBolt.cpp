@@ -213,7 +213,7 @@ void xLaserBoltEmitter::collide_update(bolt& b) const {
     xCollis contact = askingForNormal();
     if (xRayHitsBound(ray, player.bound, contact)) {
         stopAt(b, contact, &player);
-        ray.max_t = contact.dist;
+        ray.maxT = contact.dist;
     }
     stopAtNearest(b, ray, {CollisionClass::Dynamic, CollisionClass::Npc});
     b.testedDist = b.dist;

@@ -73,18 +73,18 @@ constexpr int overheatEvery = 5;
 xParEmitter* g_pemit_smoky = nullptr;
 xParEmitter* g_pemit_steam = nullptr;
 xParEmitter* g_pemit_overheat = nullptr;
-xParEmitterCustomSettings g_parf_smoky;
+xParEmitterCustomSettings parfSmoky;
 xParEmitterCustomSettings g_parf_steam;
-xParEmitterCustomSettings g_parf_overheat;
-int cnt_overheat = overheatEvery;
+xParEmitterCustomSettings parfOverheat;
+int cntOverheat = overheatEvery;
 
 void DUPO_InitEffects() {
     g_pemit_smoky = zParEmitterFind(emitter_name::duploSmoke);
     g_pemit_steam = zParEmitterFind(emitter_name::duploSteam);
     g_pemit_overheat = zParEmitterFind(emitter_name::duploOverheat);
-    g_parf_smoky = {};
-    g_parf_smoky.flags = ParCustomFlag::Position;
-    for (xParEmitterCustomSettings* rising : {&g_parf_steam, &g_parf_overheat}) {
+    parfSmoky = {};
+    parfSmoky.flags = ParCustomFlag::Position;
+    for (xParEmitterCustomSettings* rising : {&g_parf_steam, &parfOverheat}) {
         *rising = {};
         rising->flags = {ParCustomFlag::Position, ParCustomFlag::Velocity};
         rising->vel = g_Y3;
@@ -308,9 +308,9 @@ void zNPCDuplotron::VFXSmokeStack(float dt) {
     }
     const xVec3 top = xMat4x3Toworld(BoneMat(0), xMat4x3Toworld(BoneMat(stackBone), g_O3));
     for (int puff = 0; puff < puffs; ++puff) {
-        g_parf_smoky.pos = top + xVec3{smokeJitter * 2.0f * (xurand() - 0.5f), smokeRise,
-                                       smokeJitter * 2.0f * (xurand() - 0.5f)};
-        xParEmitterEmitCustom(g_pemit_smoky, dt, &g_parf_smoky);
+        parfSmoky.pos = top + xVec3{smokeJitter * 2.0f * (xurand() - 0.5f), smokeRise,
+                                    smokeJitter * 2.0f * (xurand() - 0.5f)};
+        xParEmitterEmitCustom(g_pemit_smoky, dt, &parfSmoky);
     }
 }
 
@@ -318,10 +318,10 @@ void zNPCDuplotron::VFXOverheat(float dt) {
     if (!xEntIsVisible(this) || model->flags.has(ModelFlag::Hidden)) {
         return;
     }
-    if (--cnt_overheat > 0) {
+    if (--cntOverheat > 0) {
         return;
     }
-    cnt_overheat = overheatEvery;
+    cntOverheat = overheatEvery;
     const auto vent = [&](NpcVertex vertex, xParEmitter* emitter, xParEmitterCustomSettings& how) {
         xVec3 at;
         if (!emitter || !GetVertPos(vertex, at)) {
@@ -335,7 +335,7 @@ void zNPCDuplotron::VFXOverheat(float dt) {
     };
     for (const NpcVertex smoke :
          {NpcVertex::DmgSmokeA, NpcVertex::DmgSmokeB, NpcVertex::DmgSmokeC}) {
-        vent(smoke, g_pemit_overheat, g_parf_overheat);
+        vent(smoke, g_pemit_overheat, parfOverheat);
     }
     vent(NpcVertex::DmgFlameC, g_pemit_steam, g_parf_steam);
 }

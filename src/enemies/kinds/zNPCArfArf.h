@@ -184,7 +184,7 @@ public:
     void HoundPlayer(float dt);
 };
 
-/// Its `flg_aux` marks a pounce that was hit, which does not go off.
+/// Its `flgAux` marks a pounce that was hit, which does not go off.
 class zNPCGoalDogPounce : public zNPCGoalPushAnim {
 public:
     explicit zNPCGoalDogPounce(GoalId id);

@@ -74,7 +74,7 @@ constexpr float ballLeastShare = 0.25f;
 /// Nearer than this, the ball is where the robot is and has no way to be pushed.
 constexpr float ballLeastDistance = 0.00001f;
 /// Frames left of pushing a ball that rolls away, for all of them.
-int cnt_ballFlee = ballFleeFrames;
+int cntBallFlee = ballFleeFrames;
 
 constexpr xVec2 beamScroll = {0.0f, -1.55f};  ///< Texture spans a second.
 
@@ -258,11 +258,11 @@ int zNPCDoraro::RepelBowlBall(float) {
     const float speed = ball->vel.length();
     const xVec3 vdir = speed > 0.0f ? ball->vel / speed : g_O3;
     if (vdir.dot(dir) > 0.0f && speed > ballFleeSpeed) {
-        if (cnt_ballFlee-- < 0) {
+        if (cntBallFlee-- < 0) {
             return 0;
         }
     } else {
-        cnt_ballFlee = ballFleeFrames;
+        cntBallFlee = ballFleeFrames;
     }
     const xVec3 nearest = xEntGetPos(ball) + vdir * (Pos() - xEntGetPos(ball)).dot(vdir);
     const xVec3 side = xVec3Normalized(nearest - Pos());

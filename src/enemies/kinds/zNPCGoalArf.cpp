@@ -66,13 +66,13 @@ zNPCGoalAlertArf::zNPCGoalAlertArf(GoalId id) : zNPCGoalCommon(id) {
 GoalStep zNPCGoalAlertArf::Enter(float dt, void* ctxt) {
     stage = Notice;
     tmr_attack = -1.0f;
-    flg_aux = 1;
+    flgAux = 1;
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
 GoalStep zNPCGoalAlertArf::Resume(float dt, void* ctxt) {
     cue.raise();
-    flg_aux = 1;
+    flgAux = 1;
     return zNPCGoalCommon::Resume(dt, ctxt);
 }
 
@@ -96,9 +96,9 @@ GoalRequest zNPCGoalAlertArf::Process(float dt, void* ctxt) {
         robot.arena.DstSqFromHome(xEntGetPos(&globals.player.ent)) > SQ(ROBO_LobberReach(robot))) {
         return GoalRequest::set(GoalId::Idle);
     }
-    if (flg_aux) {
+    if (flgAux) {
         DoAutoAnim(GoalSpot::Start);
-        flg_aux = 0;
+        flgAux = 0;
     }
     robot.VelStop();
     robot.FacePlayer(dt, faceRate);

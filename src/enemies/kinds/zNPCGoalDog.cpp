@@ -255,12 +255,12 @@ zNPCGoalDogPounce::zNPCGoalDogPounce(GoalId id) : zNPCGoalPushAnim(id) {
 }
 
 GoalStep zNPCGoalDogPounce::Enter(float dt, void* ctxt) {
-    flg_aux = 0;
+    flgAux = 0;
     return zNPCGoalPushAnim::Enter(dt, ctxt);
 }
 
 GoalStep zNPCGoalDogPounce::Exit(float dt, void* ctxt) {
-    if (!flg_aux) {
+    if (!flgAux) {
         Detonate();
     }
     return zNPCGoalPushAnim::Exit(dt, ctxt);
@@ -268,7 +268,7 @@ GoalStep zNPCGoalDogPounce::Exit(float dt, void* ctxt) {
 
 bool zNPCGoalDogPounce::NPCMessage(NPCMsg* msg) {
     if (msg->msgid == NpcMsgId::Damage) {
-        flg_aux = 1;
+        flgAux = 1;
     }
     return false;
 }

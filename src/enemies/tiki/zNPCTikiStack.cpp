@@ -166,8 +166,8 @@ namespace {
 void searchGround(zNPCTiki& tiki, zScene* scene) {
     xRay3 ray = {.origin = {tiki.Pos().x, tiki.Top(), tiki.Pos().z},
                  .dir = -g_Y3,
-                 .min_t = 0.0f,
-                 .max_t = groundSearchDepth,
+                 .minT = 0.0f,
+                 .maxT = groundSearchDepth,
                  .flags = {RayFlag::HasMin, RayFlag::HasMax}};
     xCollis hit = {.flags = XCOLLIS_DIST};
     if (!xRayHitsTikiLandableScene(scene, ray, hit)) {

@@ -286,7 +286,7 @@ void zNPCGoalTubeAttack::AttackDataReset() {
         spd_spin = 0.0f;
     } else {
         stage_vosk = VoskStage::SpinUp;
-        len_reach = 10.0f;
+        lenReach = 10.0f;
     }
 }
 
@@ -538,7 +538,7 @@ GoalStep zNPCGoalTubeDying::Enter(float dt, void* ctxt) {
     if (device) {
         device->mat[0].pos = from;
     }
-    hgt_float = from.y;
+    hgtFloat = from.y;
     spd_fly = 0.0f;
     cnt_loops = dyingLoops;
     scl_shrink = 1.0f;

@@ -17,8 +17,8 @@ namespace {
 using enum RoboAnim;
 
 constexpr GoalId slaveGoals[] = {
-    GoalId::Taunt,        GoalId::Fidget,     GoalId::Limbo,      GoalId::TubePal,
-    GoalId::TubeDuckling, GoalId::TubeAttack, GoalId::TubeLasso,  GoalId::TubeBirth,
+    GoalId::Taunt,        GoalId::Fidget,     GoalId::Limbo,     GoalId::TubePal,
+    GoalId::TubeDuckling, GoalId::TubeAttack, GoalId::TubeLasso, GoalId::TubeBirth,
     GoalId::TubeBonked,   GoalId::TubeDying,  GoalId::TubeDead,
 };
 
@@ -28,7 +28,7 @@ struct SlaveAnim {
 };
 
 constexpr SlaveAnim slaveAnims[] = {
-    {GoalId::TubePal, Idle01},    {GoalId::TubeDuckling, Move01}, {GoalId::TubeAttack, Move01},
+    {GoalId::TubePal, Idle01},     {GoalId::TubeDuckling, Move01}, {GoalId::TubeAttack, Move01},
     {GoalId::TubeLasso, Attack01}, {GoalId::TubeBirth, Idle01},    {GoalId::TubeDead, Death01},
 };
 
@@ -198,8 +198,8 @@ void zNPCTubeSlave::DoLaserRendering() {
         return;
     }
     const auto* attack = psy_instinct->GetGoal<zNPCGoalTubeAttack>(GoalId::TubeAttack);
-    if (attack->pos_laserSource == attack->pos_laserTarget) {
+    if (attack->posLaserSource == attack->posLaserTarget) {
         return;
     }
-    laser.Render(attack->pos_laserSource, attack->pos_laserTarget);
+    laser.Render(attack->posLaserSource, attack->posLaserTarget);
 }

@@ -102,9 +102,9 @@ class zNPCGoalTubeAttack : public zNPCGoalCommon {
 public:
     VoskStage stage_vosk = VoskStage::Watch;
     float spd_spin = 0.0f;  ///< Radians a second.
-    float len_reach = 10.0f;
-    xVec3 pos_laserSource;
-    xVec3 pos_laserTarget;
+    float lenReach = 10.0f;
+    xVec3 posLaserSource;
+    xVec3 posLaserTarget;
 
     explicit zNPCGoalTubeAttack(GoalId id);
     GoalStep Enter(float dt, void* ctxt) override;
@@ -160,7 +160,7 @@ public:
     Flags<DyingFlag> flg_dying;
     float spd_fly = 0.0f;
     s32 cnt_loops = 0;
-    float hgt_float = 0.0f;
+    float hgtFloat = 0.0f;
     float scl_shrink = 1.0f;
     xVec3 pos_lasso;
 

@@ -47,13 +47,13 @@ enum class RayFlag : u32 {
     HasMax = 0x800,
 };
 
-/// The points origin + t dir for t from `min_t` to `max_t`. Bounds that the flags do not vouch for
+/// The points origin + t dir for t from `minT` to `maxT`. Bounds that the flags do not vouch for
 /// are 0 and 1, which makes it the segment that `dir` spans.
 struct xRay3 {
     xVec3 origin;
     xVec3 dir;
-    float min_t = 0.0f;
-    float max_t = 0.0f;
+    float minT = 0.0f;
+    float maxT = 0.0f;
     Flags<RayFlag> flags;
 };
 

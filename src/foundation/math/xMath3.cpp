@@ -38,10 +38,10 @@ Overlap overlapOf(float from, float to, float lower, float upper) {
 
 void fillOpenBounds(xRay3& ray) {
     if (!ray.flags.has(RayFlag::HasMin)) {
-        ray.min_t = 0.0f;
+        ray.minT = 0.0f;
     }
     if (!ray.flags.has(RayFlag::HasMax)) {
-        ray.max_t = 1.0f;
+        ray.maxT = 1.0f;
     }
 }
 
@@ -74,13 +74,13 @@ void reportMiss(xIsect& isect) {
 }
 
 void reportSpan(const LineSpan& span, const xRay3& ray, xIsect& isect) {
-    if (span.entry < ray.min_t) {
+    if (span.entry < ray.minT) {
         isect.dist = span.exit;
-        isect.penned = span.exit < ray.min_t ? outside : inside;
+        isect.penned = span.exit < ray.minT ? outside : inside;
         isect.contained = isect.penned;
     } else {
         isect.dist = span.entry;
-        isect.penned = span.entry <= ray.max_t ? inside : outside;
+        isect.penned = span.entry <= ray.maxT ? inside : outside;
         isect.contained = outside;
     }
 }

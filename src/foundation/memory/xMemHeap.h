@@ -20,7 +20,7 @@ struct xMemBlock_tag {
 
 struct xHeapState_tag {
     u8* curr = nullptr;  ///< Where the taken memory ends and the free memory begins.
-    u16 blk_ct = 0;
+    u16 blkCt = 0;
     u32 used = 0;    ///< With headers and waste.
     u32 wasted = 0;  ///< To alignment and rounding.
 };
@@ -30,7 +30,7 @@ struct xMemHeap_tag {
     u8* base = nullptr;  ///< The end that it grows from.
     u32 size = 0;
     xHeapState_tag state[memoryLevelCount];
-    u16 state_idx = 0;
+    u16 stateIdx = 0;
     xMemBlock_tag* lastblk = nullptr;
 };
 

@@ -44,7 +44,7 @@ std::size_t headerSize(const xMemHeap_tag& heap) {
 }
 
 xHeapState_tag& currentLevel(xMemHeap_tag& heap) {
-    return heap.state[heap.state_idx];
+    return heap.state[heap.stateIdx];
 }
 
 bool hasRoom(xMemHeap_tag& heap, std::size_t size) {
@@ -134,7 +134,7 @@ void* xMemTryAllocUncleared(u32 heapIndex, std::size_t size, s32 alignment) {
         heap.lastblk = new (header) xMemBlock_tag{s32(data - heap.base), u32(size), align};
     }
     take(heap, place.total);
-    level.blk_ct++;
+    level.blkCt++;
     level.wasted += static_cast<u32>(place.total - headerSize(heap) - size);
     ASAN_UNPOISON_MEMORY_REGION(data, size);
     return data;
@@ -180,18 +180,18 @@ void* xMemGrowAlloc(u32 heapIndex, std::size_t size) {
 
 s32 xMemPushBase(u32 heapIndex) {
     xMemHeap_tag& heap = gxHeap[heapIndex];
-    const s32 below = heap.state_idx;
+    const s32 below = heap.stateIdx;
     if (below + 1 == memoryLevelCount) {
         reportFatal("out of memory: all %d levels of the game heap are in use", memoryLevelCount);
     }
-    heap.state[++heap.state_idx] = heap.state[below];
+    heap.state[++heap.stateIdx] = heap.state[below];
     notifyOfLevelChange();
     return below;
 }
 
 s32 xMemPopBase(u32 heapIndex, s32 level) {
     xMemHeap_tag& heap = gxHeap[heapIndex];
-    const s32 current = heap.state_idx;
+    const s32 current = heap.stateIdx;
     const s32 target = std::clamp(level < 0 ? current + level : level, 0, current);
 
     const xHeapState_tag& dropped = heap.state[current];
@@ -200,7 +200,7 @@ s32 xMemPopBase(u32 heapIndex, s32 level) {
         ASAN_POISON_MEMORY_REGION(std::min(dropped.curr, kept.curr), dropped.used - kept.used);
         heap.lastblk = nullptr;
     }
-    heap.state_idx = static_cast<u16>(target);
+    heap.stateIdx = static_cast<u16>(target);
     notifyOfLevelChange();
     return target;
 }
@@ -210,7 +210,7 @@ s32 xMemPopBase(s32 level) {
 }
 
 s32 xMemGetBase(u32 heap) {
-    return gxHeap[heap].state_idx;
+    return gxHeap[heap].stateIdx;
 }
 
 void xMemRegisterBaseNotifyFunc(void (*notify)()) {

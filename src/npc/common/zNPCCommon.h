@@ -127,7 +127,7 @@ struct zNPCCommon : xNPCBasic {
     float tmr_invuln = 0.0f;              ///< It takes damage only while this is below 0.
     AssetView explosion;                  ///< The shrapnel that it leaves, if any.
     zNPCLassoInfo* lassdata = nullptr;
-    NPCSndQueue snd_queue[npcSoundChannelCount];
+    NPCSndQueue sndQueue[npcSoundChannelCount];
 
     using xNPCBasic::xNPCBasic;
 

@@ -125,7 +125,7 @@ void zNPCCommon::SndKillSounds(int channel, bool all) {
 
 void zNPCCommon::SndQueUpdate(float dt) {
     bool anyWaits = false;
-    for (NPCSndQueue& slot : snd_queue) {
+    for (NPCSndQueue& slot : sndQueue) {
         if (slot.type == NpcSound::Any) {
             continue;
         }

@@ -39,7 +39,7 @@ void prepareEntry(NCINEntry& entry) {
 
 void startOrContinue(const zCutsceneMgr* manager, NCINEntry& entry) {
     entry.flags.set(NCINFlag::Active);
-    entry.cb_update(manager, &entry, false);
+    entry.cbUpdate(manager, &entry, false);
     if (!entry.flags.has(NCINFlag::FirstUpdate)) {
         entry.flags.clear(NCINFlag::FirstFrame);
     }
@@ -50,7 +50,7 @@ void startOrContinue(const zCutsceneMgr* manager, NCINEntry& entry) {
 }
 
 void close(const zCutsceneMgr* manager, NCINEntry& entry) {
-    entry.cb_update(manager, &entry, true);
+    entry.cbUpdate(manager, &entry, true);
     entry.flags.clear(NCINFlag::Active);
 }
 
@@ -73,10 +73,10 @@ Flags<Interest> interestsOf(NCINEntry* table) {
         if (!entry.flags.has(NCINFlag::Active)) {
             return;
         }
-        if (entry.cb_model) {
+        if (entry.cbModel) {
             mode.set(Interest::UpdatedAnimated);
         }
-        if (entry.cb_render) {
+        if (entry.cbRender) {
             mode.set(Interest::CanRenderNow);
         }
     });
@@ -144,8 +144,8 @@ void NCINBeNosey::CanRenderNow() {
         return;
     }
     forEachEntry(table_, [&](NCINEntry& entry) {
-        if (entry.cb_render && entry.flags.has(NCINFlag::Active)) {
-            entry.cb_render(manager_, &entry);
+        if (entry.cbRender && entry.flags.has(NCINFlag::Active)) {
+            entry.cbRender(manager_, &entry);
         }
     });
 }
@@ -156,8 +156,8 @@ void NCINBeNosey::UpdatedAnimated(RpAtomic* model, xMat4x3* matrices, u32 modelO
         return;
     }
     forEachEntry(table_, [&](NCINEntry& entry) {
-        if (entry.cb_model && entry.flags.has(NCINFlag::Active)) {
-            entry.cb_model(manager_, &entry, model, matrices, modelOrdinal, dataIndex);
+        if (entry.cbModel && entry.flags.has(NCINFlag::Active)) {
+            entry.cbModel(manager_, &entry, model, matrices, modelOrdinal, dataIndex);
         }
     });
 }

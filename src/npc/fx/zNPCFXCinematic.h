@@ -96,9 +96,9 @@ using NCINRenderCB = void (*)(const zCutsceneMgr* manager, NCINEntry* entry);
 /// read by truncation. Updates may rewrite the parameters, so the tables are not constant.
 struct NCINEntry {
     NCINKind kind = NCINKind::End;
-    NCINUpdateCB cb_update = nullptr;
-    NCINModelCB cb_model = nullptr;
-    NCINRenderCB cb_render = nullptr;
+    NCINUpdateCB cbUpdate = nullptr;
+    NCINModelCB cbModel = nullptr;
+    NCINRenderCB cbRender = nullptr;
     float tym_beg = 0.0f;  ///< Seconds of cutscene time.
     float tym_end = 0.0f;
     xVec3 posA[2];

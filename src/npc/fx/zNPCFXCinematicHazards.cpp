@@ -41,7 +41,7 @@ struct ProdGrip {
     xVec3 offset;
 };
 
-std::optional<ProdGrip> g_prodGrip;
+std::optional<ProdGrip> prodGrip;
 
 float lifeOfWindow(const NCINEntry& entry) {
     const float window = entry.window();
@@ -270,10 +270,10 @@ void NCIN_FodProdBone_AR(const zCutsceneMgr*, NCINEntry* entry, RpAtomic* model,
     if (!prod || !ncin::isModel(entry->model(), modelOrdinal)) {
         return;
     }
-    if (!g_prodGrip) {
-        g_prodGrip = ProdGrip{entry->bone(), entry->posA[0]};
+    if (!prodGrip) {
+        prodGrip = ProdGrip{entry->bone(), entry->posA[0]};
     }
-    carry(*prod, model, matrices, g_prodGrip->bone, g_prodGrip->offset);
+    carry(*prod, model, matrices, prodGrip->bone, prodGrip->offset);
 }
 
 void NCIN_WaterSplash(const zCutsceneMgr*, NCINEntry* entry, bool closing) {

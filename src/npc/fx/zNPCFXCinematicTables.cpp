@@ -97,8 +97,8 @@ constexpr Params leak(int model, int bone, float perSecond, xVec3 offset, xVec3 
 NCINEntry entry(NCINKind kind, const char* name, Effect effect, float begin, float end,
                 const Params& params = none) {
     return {.kind = kind,
-            .cb_update = effect.update,
-            .cb_model = effect.model,
+            .cbUpdate = effect.update,
+            .cbModel = effect.model,
             .tym_beg = begin,
             .tym_end = end,
             .posA = {params.a0, params.a1},

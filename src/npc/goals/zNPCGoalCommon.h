@@ -28,7 +28,7 @@ public:
     Flags<GoalAbility> flg_npcgable;
     u32 anid_played = 0;  ///< The state that it last started; 0 if that failed.
     Flags<GoalInfo> flg_info;
-    u16 flg_aux = 0;  ///< A mark whose meaning belongs to each goal.
+    u16 flgAux = 0;  ///< A mark whose meaning belongs to each goal.
 
     using xGoal::xGoal;
 

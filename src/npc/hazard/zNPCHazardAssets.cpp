@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t modelCount = static_cast<std::size_t>(en_hazmodel::Count);
 
 /// In the order of `en_hazmodel`. Some have no ".dff": the names are hashed as they stand.
-constexpr const char* g_strz_hazmodel[] = {
+constexpr const char* strzHazmodel[] = {
     "fx_boomball_bubble",
     "fx_boomball_smoke",
     "fx_fodbomb.dff",
@@ -50,10 +50,10 @@ constexpr const char* g_strz_hazmodel[] = {
     "fx_vissplash_wave.dff",
     "fx_arfdog_nukem.dff",
 };
-static_assert(std::size(g_strz_hazmodel) == modelCount);
+static_assert(std::size(strzHazmodel) == modelCount);
 
 /// The models whose texture scrolls, in the order in which their records are set up.
-constexpr en_hazmodel g_haz_uvAnimList[] = {
+constexpr en_hazmodel hazUvAnimList[] = {
     en_hazmodel::CattleProd,    en_hazmodel::Steam,       en_hazmodel::SlickBubble,
     en_hazmodel::OilPuddle,     en_hazmodel::OilBurst,    en_hazmodel::OilGlob,
     en_hazmodel::TubeletBlast,  en_hazmodel::ChuckSplish, en_hazmodel::ChuckSplash,
@@ -66,10 +66,10 @@ constexpr en_hazmodel shadowedModel = en_hazmodel::Cloud;
 constexpr const char* shadowRasterName = "shadow_monsoon_cloud";
 
 /// In the order of `HazShrapnel`; the first is none.
-constexpr const char* g_strz_hazshrap[] = {
+constexpr const char* strzHazshrap[] = {
     "", "tartar_gunshot", "tartar_splatter", "slick_oilspill", "shrapnel_splash_water",
 };
-static_assert(std::size(g_strz_hazshrap) == static_cast<std::size_t>(HazShrapnel::Count));
+static_assert(std::size(strzHazshrap) == static_cast<std::size_t>(HazShrapnel::Count));
 
 constexpr const char* defaultEmitterName = emitter_name::cloud;
 constexpr const char* zapWarnEmitterName = emitter_name::romonZapwarn;
@@ -77,7 +77,7 @@ constexpr const char* zapWarnEmitterName = emitter_name::romonZapwarn;
 std::array<RpAtomic*, modelCount> g_hazard_rawModel = {};
 std::array<UVAModelInfo, modelCount> g_haz_uvAnimInfo = {};
 std::array<RwRaster*, modelCount> g_rast_hazshad = {};
-std::array<AssetView, std::size(g_strz_hazshrap)> g_data_hazshrap = {};
+std::array<AssetView, std::size(strzHazshrap)> g_data_hazshrap = {};
 
 xParEmitter* g_pemit_default = nullptr;
 xParEmitter* g_pemit_zapwarn = nullptr;
@@ -97,7 +97,7 @@ void emitAt(xParEmitter* emitter, xParEmitterCustomSettings& settings, const xVe
 
 void findModels() {
     for (std::size_t i = 0; i < modelCount; ++i) {
-        const u32 id = xStrHash(g_strz_hazmodel[i]);
+        const u32 id = xStrHash(strzHazmodel[i]);
         if (id != 0) {
             g_hazard_rawModel[i] = xSTFindAsset(id).object<RpAtomic>(AssetType::Model);
         }
@@ -105,7 +105,7 @@ void findModels() {
 }
 
 void setUpScrolling() {
-    for (const en_hazmodel model : g_haz_uvAnimList) {
+    for (const en_hazmodel model : hazUvAnimList) {
         UVAModelInfo& info = g_haz_uvAnimInfo[indexOf(model)];
         if (RpAtomic* atomic = g_hazard_rawModel[indexOf(model)]; atomic && info.Init(atomic)) {
             info.UVVelSet(0.0f, 1.0f);
@@ -115,7 +115,7 @@ void setUpScrolling() {
 
 void findShrapnel() {
     for (std::size_t i = 1; i < g_data_hazshrap.size(); ++i) {
-        const AssetView asset = xSTFindAsset(xStrHash(g_strz_hazshrap[i]));
+        const AssetView asset = xSTFindAsset(xStrHash(strzHazshrap[i]));
         g_data_hazshrap[i] = asset.size() != 0 ? asset : AssetView();
     }
 }

@@ -234,7 +234,7 @@ int zNPCNewsFish::say(const say_enum* list, unsigned long count, Flags<SayFlag> 
         return -1;
     }
     if (count == 1) {
-        said_data& only = get_said(list[0]);
+        SaidData& only = get_said(list[0]);
         only.seen = only.count;
         if (!say(list[0], flags)) {
             return -1;
@@ -244,11 +244,11 @@ int zNPCNewsFish::say(const say_enum* list, unsigned long count, Flags<SayFlag> 
     }
 
     // A line is eligible unless it was said since a pick last weighed it.
-    const auto eligible = [](const said_data& record) { return record.count == record.seen; };
+    const auto eligible = [](const SaidData& record) { return record.count == record.seen; };
     s32 least = INT_MAX;
     int candidates = 0;
     for (unsigned long entry = 0; entry < count; ++entry) {
-        const said_data& record = get_said(list[entry]);
+        const SaidData& record = get_said(list[entry]);
         if (eligible(record) && record.count < least) {
             least = record.count;
             candidates = 0;
@@ -264,7 +264,7 @@ int zNPCNewsFish::say(const say_enum* list, unsigned long count, Flags<SayFlag> 
     // Every record is brought up to date, so that only the line said now sits out the next pick.
     int result = -1;
     for (unsigned long entry = 0; entry < count; ++entry) {
-        said_data& record = get_said(list[entry]);
+        SaidData& record = get_said(list[entry]);
         const bool wasEligible = eligible(record);
         record.seen = record.count;
         const bool chosen = wasEligible && record.count <= least && pick >= 0 && --pick == -1;
@@ -277,7 +277,7 @@ int zNPCNewsFish::say(const say_enum* list, unsigned long count, Flags<SayFlag> 
 }
 
 void zNPCNewsFish::reset_said() {
-    for (said_data& record : said) {
+    for (SaidData& record : said) {
         record = {};
     }
 }

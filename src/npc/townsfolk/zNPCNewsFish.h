@@ -94,7 +94,7 @@ struct zNPCNewsFish : zNPCVillager {
     };
 
     /// How often a line was started, and that count when a pick from a list last weighed it.
-    struct said_data {
+    struct SaidData {
         s32 count = 0;
         s32 seen = 0;
     };
@@ -111,7 +111,7 @@ struct zNPCNewsFish : zNPCVillager {
         float shown = 0.0f;           ///< 0 hidden, 1 fully in.
     };
 
-    said_data said[lineCount];
+    SaidData said[lineCount];
     bool reset_guard = false;  ///< Set by a reset, and cleared by the next frame.
     u32 snd_handle = 0;
     u32 snd_current = 0;  ///< A line that he started himself.
@@ -140,7 +140,7 @@ struct zNPCNewsFish : zNPCVillager {
     /// said that often are not said again.
     int say(const say_enum* list, unsigned long count, Flags<SayFlag> flags, int max);
     void reset_said();
-    said_data& get_said(say_enum which) { return said[static_cast<int>(which)]; }
+    SaidData& get_said(say_enum which) { return said[static_cast<int>(which)]; }
     bool IsTalking() const;
 
 private:

@@ -84,7 +84,7 @@ bool describe(const st_PACKER_READ_DATA& package, const st_PACKER_ATOC_NODE* ass
         .aid = asset->id,
         .typeref = asset->handler,
         .sector = package.basePosition + asset->offset / pkr_sector_size,
-        .plus_offset = asset->offset % pkr_sector_size,
+        .plusOffset = asset->offset % pkr_sector_size,
         .size = asset->size,
         .mempos = asset->data,
         .fileOffset = asset->offset,

@@ -60,8 +60,8 @@ void endKnockBack() {
 bool cameraSeesPlayer() {
     xRay3 sight = {.origin = player.ent.bound.center(), .flags = RayFlag::HasMax};
     const xVec3 toCamera = globals.camera.matrix.pos - sight.origin;
-    sight.max_t = std::max(xVec3Length(toCamera), 0.00001f);
-    sight.dir = toCamera / sight.max_t;
+    sight.maxT = std::max(xVec3Length(toCamera), 0.00001f);
+    sight.dir = toCamera / sight.maxT;
     xCollis obstacle;
     return !xRayHitsScene(globals.sceneCur, sight, obstacle);
 }

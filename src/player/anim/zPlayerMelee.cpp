@@ -70,12 +70,12 @@ xRay3 lineOfBlow(const MeleeAttack& attack) {
     ray.flags = {RayFlag::HasMin, RayFlag::HasMax};
     if (gCurrentPlayer == Character::Corvel) {
         ray.origin = body.pos + g_Y3 * attack.attacker.bound.sphere.r;
-        ray.max_t = xVec3Hdng(ray.dir, ray.origin, reach.center) + reach.r;
+        ray.maxT = xVec3Hdng(ray.dir, ray.origin, reach.center) + reach.r;
     } else {
         const float toBody = body.at.dot(body.pos - reach.center);
         ray.origin = reach.center;
         ray.dir = body.at;
-        ray.min_t = toBody > 0.0f ? -reach.r : toBody;
+        ray.minT = toBody > 0.0f ? -reach.r : toBody;
     }
     return ray;
 }

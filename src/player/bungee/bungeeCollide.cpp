@@ -137,7 +137,7 @@ bool hanging_state_type::env_repath() {
 }
 
 bool hanging_state_type::boundary_repath() {
-    const float side = tuning.sway_limit;
+    const float side = tuning.swayLimit;
     const xVec3 inward =
         xVec3{clip_nearest(loc.x, -side, side), clip_nearest(loc.y, spring.bottom, spring.top),
               clip_nearest(loc.z, -side, side)}

@@ -59,7 +59,7 @@ void hanging_state_type::readHook(const hook_asset& asset) {
     tuning = {.drop_zoru = std::max<float>(leastAboveZero, asset.drop_zoru),
               .detach_accel = std::max<float>(leastAboveZero, asset.detach_accel) * pull,
               .dive_accel = within(vertical.dive, 0.0f, 10000.0f) * -pull,
-              .sway_limit = within(asset.horizontal.max_dist, 0.0f, 100.0f),
+              .swayLimit = within(asset.horizontal.max_dist, 0.0f, 100.0f),
               .hit_loss = within(asset.collision.hit_loss, 0.0f, 1.0f),
               .damage_vel = impactSpeed(asset.collision.damage_vel),
               .hit_vel = impactSpeed(asset.collision.hit_vel)};
@@ -69,7 +69,7 @@ void hanging_state_type::readHook(const hook_asset& asset) {
 void hanging_state_type::start() {
     show_help();
     allow_dive(false);
-    diving = dead = fading_out = detaching = false;
+    diving = dead = fadingOut = detaching = false;
     dive_zoru = hit_timer = turn_vel = 0.0f;
     hit_zoru = 1.0f;
     drop_vel = {};
@@ -220,7 +220,7 @@ void hanging_state_type::update_vmovement(float dt) {
 
 void hanging_state_type::update_hmovement(float dt) {
     const auto sway = [&](float& position, float& speed, float push) {
-        const float limit = tuning.sway_limit;
+        const float limit = tuning.swayLimit;
         const float target =
             range_limit((1.0f + fixed.horizontal.edge_zone) * limit * push, -limit, limit);
         const float accel = control_scale * fixed.horizontal.sway * (target - position);
@@ -234,8 +234,8 @@ void hanging_state_type::update_hmovement(float dt) {
 
 void hanging_state_type::update_animation(float dt) {
     const bool deathPlayed = shared.anim_flags.has(AnimFlag::Death) && playerLayer().speed == 0.0f;
-    if (deathPlayed && !fading_out && !xScrFxIsFading()) {
-        fading_out = true;
+    if (deathPlayed && !fadingOut && !xScrFxIsFading()) {
+        fadingOut = true;
         player.damageCooldown = fixed.death_zoru;
         xScrFxFade({0, 0, 0, 0}, {0, 0, 0, 255}, fixed.death_zoru, nullptr, true);
     }

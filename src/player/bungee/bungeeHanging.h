@@ -26,7 +26,7 @@ private:
         float drop_zoru = 0.0f;
         float detach_accel = 0.0f;
         float dive_accel = 0.0f;  ///< Negative.
-        float sway_limit = 0.0f;
+        float swayLimit = 0.0f;
         float hit_loss = 0.0f;
         float damage_vel = 0.0f;
         float hit_vel = 0.0f;
@@ -93,7 +93,7 @@ private:
     float hit_timer = 0.0f;
     float hit_zoru = 0.0f;  ///< What `hit_timer` began with.
     bool dead = false;
-    bool fading_out = false;
+    bool fadingOut = false;
 
     bool detaching = false;
     xVec3 drop_vel;

@@ -34,10 +34,10 @@ void startHookFade(JumpFlag direction) {
     if (!model) {
         return;
     }
-    if (model != shared.fading_hook) {
+    if (model != shared.fadingHook) {
         fade_hook_reset();
     }
-    shared.fading_hook = model;
+    shared.fadingHook = model;
     setSeeThrough(*model, true);
     shared.flags.clear(hookFades);
     shared.flags.set(direction);
@@ -114,7 +114,7 @@ void fade_hook_update(float dt) {
     if (!shared.flags.hasAny(hookFades)) {
         return;
     }
-    float& alpha = shared.fading_hook->alpha;
+    float& alpha = shared.fadingHook->alpha;
     const float step = dt * (1.0f - fixed.hook_fade_alpha) / fixed.hook_fade_zoru;
     if (shared.flags.has(JumpFlag::HookFadesIn)) {
         if ((alpha += step) >= 1.0f) {
@@ -129,8 +129,8 @@ void fade_hook_update(float dt) {
 void fade_hook_reset() {
     if (shared.flags.hasAny(hookFades)) {
         shared.flags.clear(hookFades);
-        shared.fading_hook->alpha = 1.0f;
-        setSeeThrough(*shared.fading_hook, false);
+        shared.fadingHook->alpha = 1.0f;
+        setSeeThrough(*shared.fadingHook, false);
     }
 }
 

@@ -86,7 +86,7 @@ enum class AnimFlag : u32 {
     Death = 0x80,
 };
 
-struct run_state {
+struct RunState {
     static constexpr int maxHooks = 8;
     static constexpr int maxDrops = 32;
 
@@ -113,7 +113,7 @@ struct run_state {
     xModelInstance* player_model = nullptr;
     xModelInstance* ass_part = nullptr;
     xModelInstance* underwear_part = nullptr;  ///< The cord.
-    xModelInstance* fading_hook = nullptr;     ///< Its fade can outlast `hook`.
+    xModelInstance* fadingHook = nullptr;      ///< Its fade can outlast `hook`.
 
     xVec3 hook_loc;
     xVec3 drop_loc;
@@ -124,7 +124,7 @@ struct run_state {
 };
 
 inline settings fixed;
-inline run_state shared;
+inline RunState shared;
 
 state_type& attachingState();
 state_type& hangingState();

@@ -24,7 +24,7 @@ void findHooks() {
         return;
     }
     for (hook_type& hook : globals.sceneCur->block<hook_type>()) {
-        if (hook.ent && shared.hook_count < run_state::maxHooks) {
+        if (hook.ent && shared.hook_count < RunState::maxHooks) {
             shared.hooks[shared.hook_count++] = &hook;
         }
     }
@@ -42,7 +42,7 @@ const xMarkerAsset* dropOffMarker(const AssetView& asset) {
 void findDropOffs() {
     shared.drop_count = 0;
     const s32 count = xSTAssetCountByType(AssetType::Dynamic);
-    for (s32 index = 0; index < count && shared.drop_count < run_state::maxDrops; ++index) {
+    for (s32 index = 0; index < count && shared.drop_count < RunState::maxDrops; ++index) {
         if (const auto* marker = dropOffMarker(xSTFindAssetByType(AssetType::Dynamic, index))) {
             shared.drop_locs[shared.drop_count++] = marker->pos;
         }
@@ -169,7 +169,7 @@ void init() {
     shared.flags = idleFlags;
     shared.state = nullptr;
     shared.hook = nullptr;
-    shared.fading_hook = nullptr;
+    shared.fadingHook = nullptr;
     shared.settle_zoru = 0.0f;
     shared.states[static_cast<int>(state_enum::Attaching)] = &attachingState();
     shared.states[static_cast<int>(state_enum::Hanging)] = &hangingState();

@@ -24,14 +24,14 @@ bool was_damaged(const xEnt* ent) {
     return std::ranges::find(hits, ent) != hits.end();
 }
 
-bool sphere_touches(const xSphere& sphere, const xEnt& ent, xCollis& contact) {
+bool sphereTouches(const xSphere& sphere, const xEnt& ent, xCollis& contact) {
     return xSphereHitsBound(sphere, ent.bound, contact) &&
            (ent.collisionLevel != CollisionLevel::Triangles ||
             xSphereHitsModel(sphere, ent.modelForCollision(), contact));
 }
 
-void strike_paddle(zPlatform& paddle, const xSphere& sphere, const xVec3& dir, const xVec3& normal,
-                   Blow blow) {
+void strikePaddle(zPlatform& paddle, const xSphere& sphere, const xVec3& dir, const xVec3& normal,
+                  Blow blow) {
     if (!paddle.platformAsset->paddle().flags.has(PaddleFlag::ByCruiseBubble)) {
         return;
     }
@@ -45,7 +45,7 @@ void strike_paddle(zPlatform& paddle, const xSphere& sphere, const xVec3& dir, c
         return;
     }
     contact.flags = {XCOLLIS_NORMAL, XCOLLIS_TOHIT};
-    if (sphere_touches(sphere, paddle, contact)) {
+    if (sphereTouches(sphere, paddle, contact)) {
         zPlatform_PaddleCollide(contact, sphere.center, contact.to_hit.up_normal(), true);
     }
 }
@@ -104,7 +104,7 @@ void damage_entity(xEnt& ent, const xVec3& loc, const xVec3& dir, const xVec3& n
     } else if (auto* object = objectCast<zEntDestructObj>(&ent)) {
         zEntDestructObj_Hit(object, DestructHit::CruiseBubble);
     } else if (platform && platform->type() == PlatformType::Paddle) {
-        strike_paddle(*platform, {loc, radius}, dir, normal, blow);
+        strikePaddle(*platform, {loc, radius}, dir, normal, blow);
     } else if (auto* npc = objectCast<zNPCCommon>(&ent)) {
         const xVec3 push = blow == Blow::Burst ? (xEntGetCenter(npc) - loc).up_normal() : dir;
         npc->Damage(NpcDamage::Missile, &base, &push);
@@ -121,7 +121,7 @@ void apply_damage(float radius) {
 
     forEachTarget(burst, [&](xEnt& ent) {
         xCollis contact;
-        if (!was_damaged(&ent) && sphere_touches(burst.sphere, ent, contact)) {
+        if (!was_damaged(&ent) && sphereTouches(burst.sphere, ent, contact)) {
             damage_entity(ent, shared.impact_point, get_missle_mat().at, shared.impact_normal,
                           radius, Blow::Burst);
         }

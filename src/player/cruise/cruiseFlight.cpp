@@ -17,8 +17,8 @@ namespace cruise_bubble {
 namespace {
 
 struct Contact {
-    xVec3 push_out;  ///< From the missile to where sliding along the surface would take it.
-    xEnt* ent;       ///< Null for the level.
+    xVec3 pushOut;  ///< From the missile to where sliding along the surface would take it.
+    xEnt* ent;      ///< Null for the level.
 };
 
 /// Sweeps the missile to where it is now, and notes a contact as the impact.
@@ -139,7 +139,7 @@ bool state_missle_fly::collide() {
     const auto& tuning = current_tweak->missle;
     xMat4x3& frame = get_missle_mat();
 
-    xVec3 push_out;
+    xVec3 pushOut;
     for (u32 pass = 0; pass < tuning.hit_tests; ++pass) {
         const std::optional<Contact> contact = hit_test(prev_pos);
         if (!contact) {
@@ -154,8 +154,8 @@ bool state_missle_fly::collide() {
             return true;
         }
 
-        push_out = contact->push_out;
-        frame.pos += push_out;
+        pushOut = contact->pushOut;
+        frame.pos += pushOut;
         const xVec3 progress = frame.pos - prev_pos;
         if (progress.length2() < leastProgress2) {
             return false;
@@ -166,13 +166,13 @@ bool state_missle_fly::collide() {
             return true;
         }
         twistToward(xatan2(slide.x, slide.z), slidePitch);
-        if (push_out.length2() < SQ(settled)) {
+        if (pushOut.length2() < SQ(settled)) {
             return false;
         }
     }
 
     // Still being pushed about: it is wedged, unless the last push freed it.
-    return push_out.length2() >= SQ(0.1f * tuning.hit_dist) && hit_test(prev_pos).has_value();
+    return pushOut.length2() >= SQ(0.1f * tuning.hit_dist) && hit_test(prev_pos).has_value();
 }
 
 void state_missle_fly::twistToward(float yaw, float pitch) {

@@ -42,8 +42,8 @@ RpAtomic* custom_bubble_render(RpAtomic* atomic) {
     RwRenderStateSet(RwState::CullMode, RwCullMode::None);
 
     renderDepth(atomic);
-    renderReflection(atomic, film.fresnel_texture, film.fresnel_alpha, film.fresnel_coeff);
-    renderReflection(atomic, film.env_texture, film.env_alpha, film.env_coeff);
+    renderReflection(atomic, film.fresnelTexture, film.fresnel_alpha, film.fresnel_coeff);
+    renderReflection(atomic, film.envTexture, film.env_alpha, film.env_coeff);
 
     RwRenderStateSet(RwState::CullMode, culling);
     return atomic;

@@ -94,7 +94,7 @@ public:
         return number;
     }
 
-    float time_left() const { return duration() - burst_age; }
+    float timeLeft() const { return duration() - burst_age; }
 
     float radius() const {
         return divideOr(burst_age, duration(), 1.0f) * current_tweak->missle.explode.hit_radius;
@@ -107,15 +107,15 @@ private:
 };
 
 state_missle_fly& flight() {
-    return state_object<state_missle_fly>;
+    return stateObject<state_missle_fly>;
 }
 
 const state_missle_explode& burst() {
-    return state_object<state_missle_explode>;
+    return stateObject<state_missle_explode>;
 }
 
 bool flying() {
-    return current_state(Thread::Missle) == State::MissleFly;
+    return currentState(Thread::Missle) == State::MissleFly;
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void reset_life() {
 }
 
 float exploding() {
-    return current_state(Thread::Missle) == State::MissleExplode ? burst().time_left() : 0.0f;
+    return currentState(Thread::Missle) == State::MissleExplode ? burst().timeLeft() : 0.0f;
 }
 
 void get_explode_sphere(xVec3& center, float& radius) {

@@ -62,21 +62,21 @@ struct Hud : Presence {
     xModelInstance* reticle_icon = nullptr;
     xModelInstance* lock_icon = nullptr;
     xModelInstance* frame_icon = nullptr;
-    float frame_alpha = 0.0f;
+    float frameAlpha = 0.0f;
     std::array<hud_gizmo, 33> icons;  ///< The reticle, then the locks.
     u32 icon_count = 0;               ///< 0 while the overlay is hidden.
     uv_animated_model frame_scroll;
 
     std::span<hud_gizmo> shown() { return std::span(icons).first(icon_count); }
     std::span<hud_gizmo> locks() { return shown().subspan(1); }
-    float alpha_of(const hud_gizmo& gizmo) const { return fade * gizmo.fade * gizmo.strength; }
+    float alphaOf(const hud_gizmo& gizmo) const { return fade * gizmo.fade * gizmo.strength; }
 } hud;
 
 Rect squareAt(const xVec2& centre, float side) {
     return Rect{}.set_size(side).center(centre.x, centre.y);
 }
 
-u8 to_byte(float fraction) {
+u8 toByte(float fraction) {
     return saturate<u8>(255.0f * fraction + 0.5f);
 }
 
@@ -113,7 +113,7 @@ void lock_target(hud_gizmo& gizmo, const xVec3* target, float strength) {
 void updateSpeedFrame(float dt) {
     const auto& wind = current_tweak->hud.wind;
     const float pace = missleSpeed() / current_tweak->missle.fly.max_vel;
-    hud.frame_alpha = pace;
+    hud.frameAlpha = pace;
     hud.frame_scroll.uv_speed = xVec2{wind.du, wind.dv} * pace;
     hud.frame_scroll.update(dt);
 }
@@ -145,7 +145,7 @@ void render_model_2d(xModelInstance* chain, const Rect& rect, float alpha) {
     xMat4x3 flattened;
     xMat3x3ScaleC(flattened, 1.01f, 1.01f, 0.01f);
     for (xModelInstance* model = chain; model; model = model->next) {
-        xModelSetMaterialAlpha(model, to_byte(alpha));
+        xModelSetMaterialAlpha(model, toByte(alpha));
         xModelSetFrame(model, flattened);
         xModelRender2D(model, rect, g_Z3, {0.0f, 0.0f, -0.01f});
     }
@@ -161,7 +161,7 @@ void render_glow(xModelInstance* model, Rect rect, float glow, float alpha) {
 }
 
 void render_timer(float alpha, float glow) {
-    if (current_state(Thread::Missle) != State::MissleFly) {
+    if (currentState(Thread::Missle) != State::MissleFly) {
         return;
     }
     const int seconds = saturate<int>(missleLife());
@@ -172,7 +172,7 @@ void render_timer(float alpha, float glow) {
     const auto channel = [=](float calm, float bright) {
         return saturate<u8>(LERP(glow, calm, bright) + 0.5f);
     };
-    const iColor_tag color = {channel(128, 255), channel(0, 20), channel(0, 20), to_byte(alpha)};
+    const iColor_tag color = {channel(128, 255), channel(0, 20), channel(0, 20), toByte(alpha)};
 
     const auto& timer = current_tweak->hud.timer;
     const float growth = glow * timer.glow_size;
@@ -200,7 +200,7 @@ void show_hud() {
 
 void hide_hud() {
     hud.icon_count = 0;
-    hud.frame_alpha = 0.0f;
+    hud.frameAlpha = 0.0f;
 }
 
 void flash_hud() {
@@ -245,24 +245,24 @@ void render_hud() {
     }
     zRenderState(RenderPreset::MissileHud);
 
-    if (hud.frame_alpha > 0.0f) {
+    if (hud.frameAlpha > 0.0f) {
         blendOnto(RwBlendFunction::One);
         render_model_2d(hud.frame_icon, squareAt(screenCentre, current_tweak->hud.wind.size),
-                        hud.frame_alpha);
+                        hud.frameAlpha);
     }
 
     blendOnto(RwBlendFunction::InvSrcAlpha);
     for (const hud_gizmo& gizmo : hud.shown()) {
-        if (hud.alpha_of(gizmo) > 0.0f) {
-            render_model_2d(gizmo.icon, gizmo.rect, hud.alpha_of(gizmo));
+        if (hud.alphaOf(gizmo) > 0.0f) {
+            render_model_2d(gizmo.icon, gizmo.rect, hud.alphaOf(gizmo));
         }
     }
 
     blendOnto(RwBlendFunction::One);
     for (const hud_gizmo& gizmo : hud.shown()) {
         const float glow = std::min(hud.shine + gizmo.shine, 1.0f);
-        if (glow > 0.0f && hud.alpha_of(gizmo) > 0.0f) {
-            render_glow(gizmo.icon, gizmo.rect, glow, hud.alpha_of(gizmo));
+        if (glow > 0.0f && hud.alphaOf(gizmo) > 0.0f) {
+            render_glow(gizmo.icon, gizmo.rect, glow, hud.alphaOf(gizmo));
         }
     }
 

@@ -20,7 +20,7 @@ public:
     state_player_halt() : state_type(State::PlayerHalt) {}
 
     void start() override {
-        first_frame = true;
+        firstFrame = true;
         clock = 0.0f;
     }
 
@@ -29,20 +29,20 @@ public:
     State update(float dt) override {
         constexpr float restDistance = 0.01f;
         clock += dt;
-        if (std::exchange(first_frame, false)) {
-            last_motion = shared.own_motion;
+        if (std::exchange(firstFrame, false)) {
+            lastMotion = shared.own_motion;
             return number;
         }
-        if (xVec3Dist2(shared.own_motion, last_motion) < SQ(restDistance)) {
+        if (xVec3Dist2(shared.own_motion, lastMotion) < SQ(restDistance)) {
             return State::PlayerAim;
         }
         return clock > current_tweak->player.halt_zoru ? State::None : number;
     }
 
 private:
-    bool first_frame = false;
+    bool firstFrame = false;
     float clock = 0.0f;
-    xVec3 last_motion;
+    xVec3 lastMotion;
 };
 
 class state_player_aim final : public state_type {
@@ -94,7 +94,7 @@ private:
     void update_animation() const {
         const float lean =
             std::clamp(yaw_speed * current_tweak->player.aim.anim_delta, -1.0f, 1.0f);
-        float& column = player_layer().bilinear[0];
+        float& column = playerLayer().bilinear[0];
         column = LERP(0.5f, column, 1.0f + lean);
     }
 
@@ -117,7 +117,7 @@ public:
     void stop() override { hide_wand(); }
 
     State update(float dt) override {
-        const xAnimSingle& layer = player_layer();
+        const xAnimSingle& layer = playerLayer();
         if (layer.state != shared.anim_fire) {
             return number;
         }
@@ -166,7 +166,7 @@ const xVec3& get_player_loc() {
     return get_player_mat().pos;
 }
 
-xAnimSingle& player_layer() {
+xAnimSingle& playerLayer() {
     return globals.player.ent.model->anim->singles[0];
 }
 

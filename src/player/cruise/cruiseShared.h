@@ -128,7 +128,7 @@ inline u32 randomBelow(u32 count) {
 
 /// Setting the state that a thread already holds restarts it.
 void set_state(Thread thread, State state);
-State current_state(Thread thread);
+State currentState(Thread thread);
 
 /// Each file of states enters its objects in `shared.states`.
 void initPlayerStates();
@@ -136,18 +136,18 @@ void initMissleStates();
 void initCameraStates();
 
 template <class Kind>
-inline Kind state_object;
+inline Kind stateObject;
 
 template <class... Kinds>
 void registerStates() {
-    ((shared.states[static_cast<int>(state_object<Kinds>.number)] = &state_object<Kinds>), ...);
+    ((shared.states[static_cast<int>(stateObject<Kinds>.number)] = &stateObject<Kinds>), ...);
 }
 
 // The hero.
 
 xMat4x3& get_player_mat();
 const xVec3& get_player_loc();
-xAnimSingle& player_layer();
+xAnimSingle& playerLayer();
 void startPlayerTransition(xAnimTransition* transition);
 void show_wand();
 void hide_wand();

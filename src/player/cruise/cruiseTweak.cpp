@@ -129,8 +129,8 @@ void tweak_group::register_tweaks(ModelParams params) {
         load_param(param, params);
     }
     load_param(t.missle.appear.offset, {-0.049f, 1.728f, 0.922f}, params, "missle.appear.offset");
-    t.material.env_texture = xStrHash("rainbowfilm_smooth32");
-    t.material.fresnel_texture = xStrHash("gloss_edge");
+    t.material.envTexture = xStrHash("rainbowfilm_smooth32");
+    t.material.fresnelTexture = xStrHash("gloss_edge");
 }
 
 void tweak_group::load(ModelParams params) {
@@ -167,8 +167,8 @@ void applyCheat(tweak_group& t) {
     t.droplet.emit_min = 15;
     t.droplet.vel_min = 4.0f;
     t.droplet.vel_max = 8.0f;
-    t.material.env_texture = xStrHash("aura2");
-    t.material.fresnel_texture = xStrHash("par_cruise_explode");
+    t.material.envTexture = xStrHash("aura2");
+    t.material.fresnelTexture = xStrHash("par_cruise_explode");
 }
 
 }  // namespace

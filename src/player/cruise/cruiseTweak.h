@@ -79,9 +79,9 @@ struct tweak_group {
 
     struct {
         float env_alpha, env_coeff;
-        u32 env_texture;
+        u32 envTexture;
         float fresnel_alpha, fresnel_coeff;
-        u32 fresnel_texture;
+        u32 fresnelTexture;
     } material;
 
     struct {

@@ -30,7 +30,7 @@ constexpr Thread allThreads[] = {Thread::Player, Thread::Missle, Thread::Camera}
 /// How far the hero may be shoved before he loses hold of the bubble.
 constexpr float maxOwnMotion = 0.5f;
 
-state_type*& held_by(Thread thread) {
+state_type*& heldBy(Thread thread) {
     return shared.threads[static_cast<int>(thread)];
 }
 
@@ -42,7 +42,7 @@ void stopThreads(bool abort) {
     for (const Thread thread : allThreads) {
         if (!abort) {
             set_state(thread, State::None);
-        } else if (state_type*& state = held_by(thread); state) {
+        } else if (state_type*& state = heldBy(thread); state) {
             state->abort();
             state = nullptr;
         }
@@ -50,7 +50,7 @@ void stopThreads(bool abort) {
 }
 
 void leaveCruiseAnimations() {
-    const xAnimState* playing = player_layer().state;
+    const xAnimState* playing = playerLayer().state;
     if (playing == shared.anim_aim || playing == shared.anim_fire || playing == shared.anim_idle) {
         startPlayerTransition(shared.tran_to_normal);
     }
@@ -77,7 +77,7 @@ void kill(bool restoreCamera = true, bool abort = false) {
 }
 
 /// A launch that its scene ended under. Its states must not signal into the next one.
-void forget_last_scene() {
+void forgetLastScene() {
     if (active()) {
         shared.threads = {};
         shared.flags = ready;
@@ -90,19 +90,19 @@ bool checkLaunch() {
     const zPlayerRecord& player = globals.player;
     return player.inControl() && player.cruiseBubbleUnlocked &&
            player.settings->character == Character::Corvel &&
-           globals.pad->pressed.has(cruiseButton) && isStartAnim(*player_layer().state);
+           globals.pad->pressed.has(cruiseButton) && isStartAnim(*playerLayer().state);
 }
 
 void updateThreads(float dt) {
     for (const Thread thread : allThreads) {
-        if (state_type* state = held_by(thread)) {
+        if (state_type* state = heldBy(thread)) {
             const State next = state->update(dt);
-            if (held_by(thread) && next != current_state(thread)) {
+            if (heldBy(thread) && next != currentState(thread)) {
                 set_state(thread, next);
             }
         }
     }
-    if (!held_by(Thread::Player)) {
+    if (!heldBy(Thread::Player)) {
         kill();
     }
 }
@@ -122,7 +122,7 @@ void updatePlayer(xScene* scene, float dt) {
 }  // namespace
 
 void set_state(Thread thread, State state) {
-    state_type*& held = held_by(thread);
+    state_type*& held = heldBy(thread);
     if (held) {
         held->stop();
         held = nullptr;
@@ -133,13 +133,13 @@ void set_state(Thread thread, State state) {
     }
 }
 
-State current_state(Thread thread) {
-    const state_type* held = held_by(thread);
+State currentState(Thread thread) {
+    const state_type* held = heldBy(thread);
     return held ? held->number : State::None;
 }
 
 void init() {
-    forget_last_scene();
+    forgetLastScene();
     shared.flags.set(Flag::Initialised);
     load_settings();
 

@@ -138,7 +138,7 @@ bool takesLasso(xEnt* candidate) {
 
 bool isInPlainSight(const xVec3& feet, const xEnt* candidate) {
     xRay3 ray = {.origin = feet + g_Y3 * 0.5f, .flags = {RayFlag::HasMin, RayFlag::HasMax}};
-    ray.max_t = xVec3Hdng(ray.dir, ray.origin, xEntGetCenter(candidate));
+    ray.maxT = xVec3Hdng(ray.dir, ray.origin, xEntGetCenter(candidate));
     xCollis obstacle;
     return !xRayHitsSceneFlags(globals.sceneCur, ray, obstacle, CollisionClass::Player,
                                solidClasses) ||

@@ -67,7 +67,7 @@ enum class Fade { Waiting, Fading, Finished };
 /// The hand comes in, pauses and leaves, while the picture fades at its own pace.
 class tripStateType : public state_type {
 protected:
-    constexpr tripStateType(state_enum ownType, const trip_settings& trip)
+    constexpr tripStateType(state_enum ownType, const TripSettings& trip)
         : state_type(ownType), trip_(trip) {}
     ~tripStateType() = default;
 
@@ -213,7 +213,7 @@ private:
         return over ? Fade::Finished : Fade::Fading;
     }
 
-    const trip_settings& trip_;
+    const TripSettings& trip_;
     Fade fade_state = Fade::Finished;
     xVec3 player_loc;  ///< Where he is while the hand is at `in_loc`.
     float wait_timer = 0.0f;
@@ -337,7 +337,7 @@ void aimCameraAt(xMat4x3* target) {
 
 }  // namespace
 
-state_type& grab_state() {
+state_type& grabState() {
     static grab_state_type state;
     return state;
 }

@@ -15,7 +15,7 @@ struct xModelInstance;
 namespace oob_state {
 
 /// One trip of the hand into the picture and out again, and the fade that goes with it.
-struct trip_settings {
+struct TripSettings {
     float in_wait_zoru = 0.0f;
     float in_vel = 0.0f;
     float in_stop_dist = 0.0f;  ///< Over which it brakes.
@@ -36,8 +36,8 @@ struct settings {
     std::string hand_model;
     xVec2 in_loc;   ///< Where the hand holds the player.
     xVec2 out_loc;  ///< Where it comes from.
-    trip_settings grab;
-    trip_settings drop;
+    TripSettings grab;
+    TripSettings drop;
     float hand_size_x = 0.0f;
     float hand_size_y = 0.0f;
     float hand_yaw = 0.0f;
@@ -69,7 +69,7 @@ enum class RescueFlag : u32 {
     Pending = 0x8,  ///< Starts when the cutscene lets the player go.
 };
 
-struct run_state {
+struct RunState {
     Flags<RescueFlag> flags = RescueFlag::Enabled;
     state_type* state = nullptr;
     bool holding_player = false;
@@ -90,9 +90,9 @@ struct run_state {
 };
 
 inline settings fixed;
-inline run_state shared;
+inline RunState shared;
 
-state_type& grab_state();
+state_type& grabState();
 state_type& dropState();
 
 /// Whether the rescue is to be explained, in `shared.talk_box`. Asking counts as having done so.

@@ -75,8 +75,8 @@ struct out_state_type final : state_type {
     }
 };
 
-in_state_type in_state;
-out_state_type out_state;
+in_state_type inState;
+out_state_type outState;
 
 void switchTo(state_enum next) {
     shared.state->stop();
@@ -97,8 +97,8 @@ void init() {
     }
     // The last scene may have been left in the middle of a rescue.
     shared = {.flags = {RescueFlag::Enabled, RescueFlag::Initialised},
-              .state = &in_state,
-              .states = {&in_state, &out_state, &grab_state(), &dropState()},
+              .state = &inState,
+              .states = {&inState, &outState, &grabState(), &dropState()},
               .max_out_zoru = fixed.out_zoru,
               .hand_instance = loadHand()};
 }

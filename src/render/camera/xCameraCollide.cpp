@@ -31,7 +31,7 @@ bool rayNearOrientedBox(const xRay3& ray, const xBox& box, const xMat4x3& frame,
     xMat3x3Normalize(rotation, frame);
 
     const xRay3 local = {xMat4x3Tolocal(frame, ray.origin), xMat3x3LMulVec(rotation, ray.dir),
-                         ray.min_t * shrink, ray.max_t * shrink, ray.flags};
+                         ray.minT * shrink, ray.maxT * shrink, ray.flags};
     return xRayHitsBoxFast(local, grown(box, margin * shrink));
 }
 

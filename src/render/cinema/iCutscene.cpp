@@ -161,7 +161,7 @@ bool iCSFileOpen(xCutscene* cutscene) {
         !iFileOpen(xST_xAssetID_KAVFullPath(info.assetID), {}, &cutscene->file)) {
         return false;
     }
-    const u32 start = location.fileOffset - location.plus_offset +
+    const u32 start = location.fileOffset - location.plusOffset +
                       roundUp(info.headerSize.get(), cutsceneBlockSize);
     iFileSeek(&cutscene->file, static_cast<s32>(start), SeekFrom::Start);
     return true;

@@ -21,7 +21,7 @@ constexpr BaseType known_types[] = {BaseType::HudModel, BaseType::HudUnitMeter,
 bool inited = false;
 
 template <class Action>
-void for_each_widget(Action action) {
+void forEachWidget(Action action) {
     if (!globals.sceneCur) {
         return;
     }
@@ -33,7 +33,7 @@ void for_each_widget(Action action) {
 }
 
 void disable_all() {
-    for_each_widget([](widget& each) { each.disable(); });
+    forEachWidget([](widget& each) { each.disable(); });
 }
 
 void cbDispatch(xBase*, xBase* to, Event event, EventParams, EventWidget) {
@@ -103,7 +103,7 @@ void widget::dispatch(Event event) {
 }
 
 void widget::add_motive(const motive& added) {
-    motive* block = motive_allocator.alloc(added);
+    motive* block = motiveAllocator.alloc(added);
     block->next = motives_;
     motives_ = block;
 }
@@ -114,7 +114,7 @@ void widget::removeMotives(Ends ends) {
     motive* kept = std::exchange(motives_, nullptr);
     for (motive** link = &kept; *link;) {
         if (ends(**link)) {
-            motive_allocator.free(std::exchange(*link, (*link)->next));
+            motiveAllocator.free(std::exchange(*link, (*link)->next));
         } else {
             link = &(*link)->next;
         }
@@ -141,7 +141,7 @@ void widget::clear_motives() {
     });
 }
 
-void widget::clear_motives(motive::update_function rule, motive::callback context) {
+void widget::clear_motives(motive::UpdateFunction rule, motive::callback context) {
     removeMotives(
         [&](const motive& each) { return each.update == rule && each.context == context; });
 }
@@ -179,9 +179,9 @@ void widget::hide() {
     add_motive(fading(rc.a, -rc.a, 0.4f));
 }
 
-widget* find_widget(u32 id, u32 typeID) {
+widget* findWidget(u32 id, u32 typeID) {
     widget* found = nullptr;
-    for_each_widget([&](widget& each) {
+    forEachWidget([&](widget& each) {
         if (each.id == id && each.is(typeID)) {
             found = &each;
         }
@@ -191,18 +191,18 @@ widget* find_widget(u32 id, u32 typeID) {
 
 void init() {
     // The front-end's widgets may have drawn on memory that has gone since.
-    motive_allocator.flush();
+    motiveAllocator.flush();
     if (std::exchange(inited, true)) {
         disable_all();
     }
 }
 
 void setup() {
-    for_each_widget([](widget& each) { each.setup(); });
+    forEachWidget([](widget& each) { each.setup(); });
 }
 
 void update(float dt) {
-    for_each_widget([dt](widget& each) {
+    forEachWidget([dt](widget& each) {
         if (each.enabled()) {
             each.update(dt);
         }
@@ -210,7 +210,7 @@ void update(float dt) {
 }
 
 void render() {
-    for_each_widget([](widget& each) {
+    forEachWidget([](widget& each) {
         if (inited && each.visible()) {
             each.render();
         }
@@ -219,7 +219,7 @@ void render() {
 
 void destroy() {
     disable_all();
-    motive_allocator.flush();
+    motiveAllocator.flush();
 }
 
 xModelInstance* load_model(u32 id) {

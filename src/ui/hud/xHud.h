@@ -24,15 +24,15 @@ struct render_context {
 /// Starts disabled: whoever gives it its meaning enables it.
 class widget : public xBase {
 public:
-    static constexpr u32 type_id = xStrHash("hud");
+    static constexpr u32 typeId = xStrHash("hud");
 
     render_context rc;
     render_context start_rc;  ///< Its home.
 
-    virtual u32 type() const { return type_id; }
+    virtual u32 type() const { return typeId; }
 
     /// Whether it is of that type or of one derived from it.
-    virtual bool is(u32 typeID) const { return typeID == type_id; }
+    virtual bool is(u32 typeID) const { return typeID == typeId; }
 
     virtual void setup() { activity_ = Activity::Idle; }
     virtual void update(float dt);
@@ -61,7 +61,7 @@ public:
     void clear_motives();
 
     /// Drops, unfinished, those with this rule and callback.
-    void clear_motives(motive::update_function rule, motive::callback context);
+    void clear_motives(motive::UpdateFunction rule, motive::callback context);
 
 protected:
     ~widget() = default;
@@ -94,11 +94,11 @@ private:
 };
 
 /// The scene's widget of that name, or null when it has none of that kind.
-widget* find_widget(u32 id, u32 typeID);
+widget* findWidget(u32 id, u32 typeID);
 
 template <class Kind>
-Kind* find_widget(u32 id) {
-    return static_cast<Kind*>(find_widget(id, Kind::type_id));
+Kind* findWidget(u32 id) {
+    return static_cast<Kind*>(findWidget(id, Kind::typeId));
 }
 
 /// Once the scene's objects are built. Disables all widgets, except the first time.

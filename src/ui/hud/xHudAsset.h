@@ -13,14 +13,14 @@ struct asset : xDynAsset {
 static_assert(sizeof(asset) == 40);
 
 struct model_asset : asset {
-    static constexpr const char* type_name = "hud:model";
+    static constexpr const char* typeName = "hud:model";
 
     be<u32> model;
 };
 static_assert(sizeof(model_asset) == 44);
 
 struct text_asset : asset {
-    static constexpr const char* type_name = "hud:text";
+    static constexpr const char* typeName = "hud:text";
 
     be<u32> text_box;  ///< Gives the look, and the text when `text` is 0.
     be<u32> text;
@@ -28,7 +28,7 @@ struct text_asset : asset {
 static_assert(sizeof(text_asset) == 48);
 
 struct meter_asset : asset {
-    static constexpr const char* type_name = "hud:meter";
+    static constexpr const char* typeName = "hud:meter";
 
     be<float> start_value;
     be<float> min_value;
@@ -47,7 +47,7 @@ static_assert(sizeof(meter_asset) == 76);
 enum class CounterMode : u8 { Value, ValueSlashMaximum, ValueOfMaximum };
 
 struct font_meter_asset : meter_asset {
-    static constexpr const char* type_name = "hud:meter:font";
+    static constexpr const char* typeName = "hud:meter:font";
 
     be<u32> font;
     be<u32> reserved;
@@ -62,7 +62,7 @@ struct font_meter_asset : meter_asset {
 static_assert(sizeof(font_meter_asset) == 116);
 
 struct unit_meter_asset : meter_asset {
-    static constexpr const char* type_name = "hud:meter:unit";
+    static constexpr const char* typeName = "hud:meter:unit";
 
     struct Look {
         be<u32> model;

@@ -29,7 +29,7 @@ void meter_widget::loadMeter(const meter_asset& record) {
 
 void meter_widget::set_value_immediate(float target) {
     value = target;
-    end_value_ = target;
+    endValue_ = target;
     rate_ = 0.0f;
 }
 
@@ -53,7 +53,7 @@ void meter_widget::set_value(float target) {
     }
 
     const float direction = rising ? 1.0f : -1.0f;
-    end_value_ = target;
+    endValue_ = target;
     run_zoru_ = 0.0f;
     // A rise starts at the rate of a fall too: HUD data is tuned to that.
     rate_ = direction / std::max<float>(meter_->decrement_zoru, 0.00001f);
@@ -72,8 +72,8 @@ void meter_widget::update(float dt) {
     const float wholeBefore = std::trunc(value);
     value += rate_ * dt + 0.5f * accel_ * dt * dt;
     rate_ += accel_ * dt;
-    if (rising ? value >= end_value_ : value <= end_value_) {
-        set_value_immediate(end_value_);
+    if (rising ? value >= endValue_ : value <= endValue_) {
+        set_value_immediate(endValue_);
     }
     if (std::trunc(value) != wholeBefore) {
         tick(rising);
@@ -162,7 +162,7 @@ bool unit_meter_widget::isFull(int unit) const {
     return value >= static_cast<float>(asset_->fill_forward ? unit + 1 : unitCount() - unit);
 }
 
-xModelInstance* unit_meter_widget::model_of(int unit) const {
+xModelInstance* unit_meter_widget::modelOf(int unit) const {
     return isFull(unit) ? units_[unit].full : units_[unit].empty;
 }
 
@@ -175,7 +175,7 @@ void unit_meter_widget::update(float dt) {
     }
     anim_zoru_ += dt;
     for (int unit = 0; unit < unitCount(); ++unit) {
-        xModelInstance* model = model_of(unit);
+        xModelInstance* model = modelOf(unit);
         xAnimSingle* animation = model && model->anim ? model->anim->singles : nullptr;
         if (animation && animation->duration() > 0.0f) {
             animation->zoru = std::fmod(anim_zoru_ + lagPerUnit * unit, animation->duration());
@@ -186,7 +186,7 @@ void unit_meter_widget::update(float dt) {
 
 void unit_meter_widget::render() {
     for (int unit = 0; unit < unitCount() && isSeen(); ++unit) {
-        if (xModelInstance* model = model_of(unit)) {
+        if (xModelInstance* model = modelOf(unit)) {
             const unit_meter_asset::Look& look = isFull(unit) ? asset_->full : asset_->empty;
             render_context context = rc;
             context.loc += look.offset.get() + asset_->advance.get() * static_cast<float>(unit);

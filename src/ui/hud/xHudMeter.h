@@ -9,19 +9,19 @@ namespace xhud {
 /// A value that runs toward a new one, ever faster, and ticks as it passes whole numbers.
 class meter_widget : public widget {
 public:
-    static constexpr u32 type_id = xStrHash(meter_asset::type_name);
+    static constexpr u32 typeId = xStrHash(meter_asset::typeName);
 
     float value = 0.0f;
     float min_value = 0.0f;
     float max_value = 0.0f;  ///< The owner may change it.
 
-    u32 type() const override { return type_id; }
-    bool is(u32 typeID) const override { return typeID == type_id || widget::is(typeID); }
+    u32 type() const override { return typeId; }
+    bool is(u32 typeID) const override { return typeID == typeId || widget::is(typeID); }
     void update(float dt) override;
 
     void set_value(float target);
     void set_value_immediate(float target);
-    bool changing() const { return value != end_value_; }
+    bool changing() const { return value != endValue_; }
 
 protected:
     ~meter_widget() = default;
@@ -32,7 +32,7 @@ private:
     void tick(bool rising);
 
     const meter_asset* meter_ = nullptr;
-    float end_value_ = 0.0f;
+    float endValue_ = 0.0f;
     float rate_ = 0.0f;
     float accel_ = 0.0f;
     float ping_zoru_ = 10.0f;  ///< Since the last tick.
@@ -44,13 +44,13 @@ private:
 class font_meter_widget final : public meter_widget {
 public:
     static constexpr BaseType kind = BaseType::HudFontMeter;
-    static constexpr u32 type_id = xStrHash(font_meter_asset::type_name);
+    static constexpr u32 typeId = xStrHash(font_meter_asset::typeName);
 
     CounterMode counter_mode = CounterMode::Value;
 
     bool load(AssetView view);
-    u32 type() const override { return type_id; }
-    bool is(u32 typeID) const override { return typeID == type_id || meter_widget::is(typeID); }
+    u32 type() const override { return typeId; }
+    bool is(u32 typeID) const override { return typeID == typeId || meter_widget::is(typeID); }
     void update(float dt) override;
     void render() override;
 
@@ -70,12 +70,12 @@ private:
 class unit_meter_widget final : public meter_widget {
 public:
     static constexpr BaseType kind = BaseType::HudUnitMeter;
-    static constexpr u32 type_id = xStrHash(unit_meter_asset::type_name);
+    static constexpr u32 typeId = xStrHash(unit_meter_asset::typeName);
     static constexpr int maxUnits = 6;
 
     bool load(AssetView view);
-    u32 type() const override { return type_id; }
-    bool is(u32 typeID) const override { return typeID == type_id || meter_widget::is(typeID); }
+    u32 type() const override { return typeId; }
+    bool is(u32 typeID) const override { return typeID == typeId || meter_widget::is(typeID); }
     void update(float dt) override;
     void render() override;
 
@@ -88,7 +88,7 @@ private:
         xModelInstance* full = nullptr;
     };
 
-    xModelInstance* model_of(int unit) const;
+    xModelInstance* modelOf(int unit) const;
 
     const unit_meter_asset* asset_ = nullptr;
     std::array<Unit, maxUnits> units_;

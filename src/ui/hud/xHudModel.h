@@ -10,11 +10,11 @@ namespace xhud {
 class model_widget final : public widget {
 public:
     static constexpr BaseType kind = BaseType::HudModel;
-    static constexpr u32 type_id = xStrHash(model_asset::type_name);
+    static constexpr u32 typeId = xStrHash(model_asset::typeName);
 
     bool load(AssetView view);
-    u32 type() const override { return type_id; }
-    bool is(u32 typeID) const override { return typeID == type_id || widget::is(typeID); }
+    u32 type() const override { return typeId; }
+    bool is(u32 typeID) const override { return typeID == typeId || widget::is(typeID); }
     void update(float dt) override;
     void render() override;
 

@@ -7,7 +7,7 @@ class widget;
 /// Changes one float of a widget over time, by the rule in `update`, and then ends.
 struct motive {
     /// False when the motive has ended.
-    using update_function = bool (*)(widget&, motive&, float dt);
+    using UpdateFunction = bool (*)(widget&, motive&, float dt);
     using callback = void (*)(widget&, motive&);
 
     float* value = nullptr;
@@ -15,7 +15,7 @@ struct motive {
     float max_offset = 0.0f;  ///< The whole change to make.
     float offset = 0.0f;      ///< The change so far.
     float accel = 0.0f;
-    update_function update = nullptr;
+    UpdateFunction update = nullptr;
     callback context = nullptr;  ///< A delay's.
     int frames = 0;              ///< A shake's.
     motive* next = nullptr;
@@ -50,6 +50,6 @@ private:
     motive* freeList_ = nullptr;
 };
 
-inline block_allocator motive_allocator;
+inline block_allocator motiveAllocator;
 
 }  // namespace xhud

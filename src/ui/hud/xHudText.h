@@ -9,11 +9,11 @@ namespace xhud {
 class text_widget final : public widget {
 public:
     static constexpr BaseType kind = BaseType::HudText;
-    static constexpr u32 type_id = xStrHash(text_asset::type_name);
+    static constexpr u32 typeId = xStrHash(text_asset::typeName);
 
     bool load(AssetView view);
-    u32 type() const override { return type_id; }
-    bool is(u32 typeID) const override { return typeID == type_id || widget::is(typeID); }
+    u32 type() const override { return typeId; }
+    bool is(u32 typeID) const override { return typeID == typeId || widget::is(typeID); }
     void setup() override;
     void update(float dt) override;
     void render() override;

@@ -154,7 +154,7 @@ void zCombo_SceneExit() {
 void zCombo_Setup() {
     comboMaxZoru = globals.g.ComboTimer;
 
-    comboHUD = xhud::find_widget<xhud::text_widget>(xStrHash("HUD_TEXT_COMBOMESSAGE"));
+    comboHUD = xhud::findWidget<xhud::text_widget>(xStrHash("HUD_TEXT_COMBOMESSAGE"));
     if (comboHUD) {
         comboHUD->enable();
         comboHUD->hide();

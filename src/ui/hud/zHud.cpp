@@ -70,14 +70,14 @@ bool last_paused = false;
 
 Counter bind(const u32& value, const char* meterName, const char* iconName) {
     return {.value = &value,
-            .meter = xhud::find_widget<xhud::meter_widget>(xStrHash(meterName)),
-            .icon = xhud::find_widget<xhud::widget>(xStrHash(iconName))};
+            .meter = xhud::findWidget<xhud::meter_widget>(xStrHash(meterName)),
+            .icon = xhud::findWidget<xhud::widget>(xStrHash(iconName))};
 }
 
 Counter bindHealth() {
     return {.value = &globals.player.health,
             .maximum = &globals.player.maxHealth,
-            .meter = xhud::find_widget<xhud::meter_widget>(xStrHash("HUD_UNIT_METER_HEALTH"))};
+            .meter = xhud::findWidget<xhud::meter_widget>(xStrHash("HUD_UNIT_METER_HEALTH"))};
 }
 
 Counter bindSpecial() {

@@ -16,7 +16,7 @@ namespace {
 
 using Asset = zTalkBoxAsset;
 using Answer = ztalkbox::answer_enum;
-using Condition = wait_context::Condition;
+using Condition = WaitContext::Condition;
 
 constexpr float firstHintDelay = 0.25f;
 constexpr float laterPromptDelay = 0.1f;
@@ -159,7 +159,7 @@ void Conversation::abandon() {
 
 /// Growing the box lays the text out too, and so runs its "auto_wait" tags ahead of their time.
 void Conversation::refreshDialogBox() {
-    const wait_context before = auto_wait;
+    const WaitContext before = auto_wait;
     box->dialog_box->refresh();
     auto_wait = before;
 }
@@ -201,7 +201,7 @@ Conversation::State Conversation::nextState(float dt) {
         case State::Start:
             return State::Next;
         case State::Next:
-            return page_start_ == page_end_ ? State::Stop : State::Wait;
+            return pageStart_ == pageEnd_ ? State::Stop : State::Wait;
         case State::Wait:
             return waitIsOver(dt) ? State::Next : State::Wait;
         default:
@@ -227,8 +227,8 @@ void Conversation::step(State next) {
 void Conversation::enter(State state) {
     state_ = state;
     if (state == State::Start) {
-        page_start_ = reveal_ = page_end_ = 0;
-        wait = wait_context::none();
+        pageStart_ = reveal_ = pageEnd_ = 0;
+        wait = WaitContext::none();
         prompt_ = quit_ = {.delay = firstHintDelay};
         refresh_prompts();
     } else if (state == State::Next) {
@@ -242,18 +242,18 @@ void Conversation::enter(State state) {
 // Revealing.
 
 void Conversation::revealNextPiece() {
-    if (reveal_ == page_end_) {
+    if (reveal_ == pageEnd_) {
         beginPage();
     }
     const u32 run = run_;
-    for (bool goesOn = true; goesOn && reveal_ < page_end_;) {
+    for (bool goesOn = true; goesOn && reveal_ < pageEnd_;) {
         const xtextbox::jot& jot = layout_.jots()[reveal_++];
         goesOn = !jot.tag || !jot.tag->trigger || jot.tag->trigger(jot);
         if (run != run_) {
             return;
         }
     }
-    if (reveal_ == page_end_ && !pageEndsInWait()) {
+    if (reveal_ == pageEnd_ && !pageEndsInWait()) {
         wait = auto_wait;
     }
 }
@@ -261,12 +261,12 @@ void Conversation::revealNextPiece() {
 void Conversation::beginPage() {
     s32 fitting = 0;
     layout_.yextent(box->dialog_box->tb.bounds.h, fitting, reveal_, layout_.jots_size());
-    page_start_ = reveal_;
-    page_end_ = std::min(page_start_ + std::max(fitting, 1), layout_.jots_size());
+    pageStart_ = reveal_;
+    pageEnd_ = std::min(pageStart_ + std::max(fitting, 1), layout_.jots_size());
 }
 
 bool Conversation::pageEndsInWait() const {
-    auto page = layout_.jots().subspan(page_start_, page_end_ - page_start_);
+    auto page = layout_.jots().subspan(pageStart_, pageEnd_ - pageStart_);
     if (page.size() > 1 && page.back().flags.has(JotFlag::PageBreak)) {
         page = page.first(page.size() - 1);
     }
@@ -353,7 +353,7 @@ bool Conversation::takeEvent() {
 }
 
 void Conversation::endWait() {
-    const wait_context ended = std::exchange(wait, wait_context::none());
+    const WaitContext ended = std::exchange(wait, WaitContext::none());
     if (!ended.has(Condition::Time) || ended.has(Condition::Prompt)) {
         prompt_ = {.delay = laterPromptDelay};
     }
@@ -394,7 +394,7 @@ void Conversation::refresh_prompts() const {
 void Conversation::render() {
     if (box && box->visible() && permissions.has(TalkPermission::Render)) {
         box->dialog_box->render_backdrop();
-        box->dialog_box->tb.render(layout_, page_start_, reveal_);
+        box->dialog_box->tb.render(layout_, pageStart_, reveal_);
     }
 }
 

@@ -47,8 +47,8 @@ public:
     TalkVoices voices;
 
     // What tags and events change.
-    wait_context wait;
-    wait_context auto_wait;  ///< After each page.
+    WaitContext wait;
+    WaitContext auto_wait;  ///< After each page.
     u32 stopWaitBits = 0;
     bool allow_quit = false;
     bool quitting = false;  ///< The player skips the rest.
@@ -115,9 +115,9 @@ private:
     u32 run_ = 0;
 
     // Jots of `layout_`.
-    s32 page_start_ = 0;
+    s32 pageStart_ = 0;
     s32 reveal_ = 0;
-    s32 page_end_ = 0;
+    s32 pageEnd_ = 0;
     xtextbox::layout layout_;
 };
 

@@ -35,7 +35,7 @@ u32 stopWaitBitsOf(EventParams params) {
             bits |= 1u << number;
         }
     }
-    return bits != 0 ? bits : wait_context::anyEvent;
+    return bits != 0 ? bits : WaitContext::anyEvent;
 }
 
 void cbDispatch(xBase*, xBase* to, Event event, EventParams params, EventWidget) {
@@ -135,7 +135,7 @@ bool ztalkbox::load(AssetView view) {
 
 void ztalkbox::reset() {
     visible_ = true;
-    if (is_active()) {
+    if (isActive()) {
         gConversation.abandon();
     }
 }
@@ -155,13 +155,13 @@ bool ztalkbox::start_talk(u32 textID, callback* listener, zNPCCommon* speaker) {
 }
 
 void ztalkbox::stop_talk() {
-    if (is_active()) {
+    if (isActive()) {
         gConversation.stop();
     }
 }
 
 void ztalkbox::stop_wait(u32 bits) {
-    if (is_active()) {
+    if (isActive()) {
         gConversation.stopWaitBits |= bits;
     }
 }
@@ -170,7 +170,7 @@ void ztalkbox::set_text(const char* text) {
     if (dialog_box) {
         dialog_box->set_text(text);
     }
-    if (is_active()) {
+    if (isActive()) {
         gConversation.restart();
     }
 }
@@ -185,7 +185,7 @@ void ztalkbox::add_text(const char* text) {
     if (dialog_box) {
         dialog_box->add_text(text);
     }
-    if (is_active()) {
+    if (isActive()) {
         gConversation.extend();
     }
 }
@@ -202,14 +202,14 @@ void ztalkbox::clear_text() {
 
 void ztalkbox::show() {
     visible_ = true;
-    if (is_active()) {
+    if (isActive()) {
         gConversation.refresh_prompts();
     }
 }
 
 void ztalkbox::hide() {
     visible_ = false;
-    if (is_active()) {
+    if (isActive()) {
         gConversation.refresh_prompts();
     }
 }

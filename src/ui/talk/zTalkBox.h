@@ -84,7 +84,7 @@ public:
     void MasterTellSlaves(bool start) const;
 
 private:
-    bool is_active() const { return get_active() == this; }
+    bool isActive() const { return get_active() == this; }
 
     bool visible_ = true;
 };

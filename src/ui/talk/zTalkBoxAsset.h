@@ -14,7 +14,7 @@ struct zTalkBoxAsset : xDynAsset {
         u8 sound = 0;
         u8 event = 0;
         be<float> delay;
-        be<s32> which_event;  ///< A Stop Wait number from 1 to 31; anything else for any.
+        be<s32> whichEvent;  ///< A Stop Wait number from 1 to 31; anything else for any.
     };
 
     enum PromptText { Continue, Idle, Quit, NoQuit, YesNo, PromptTextCount };
@@ -38,14 +38,14 @@ static_assert(sizeof(zTalkBoxAsset) == 72);
 
 /// A place. Neither this nor a pointer becomes a scene object.
 struct location_asset : xDynAsset {
-    static constexpr const char* type_name = "location";
+    static constexpr const char* typeName = "location";
 
     be<xVec3> loc;
 };
 
 /// A place and a direction.
 struct pointer_asset : location_asset {
-    static constexpr const char* type_name = "pointer";
+    static constexpr const char* typeName = "pointer";
 
     be<float> yaw;  ///< In degrees.
 };

@@ -16,19 +16,19 @@ using tag_entry = xtextbox::tag_entry;
 
 Conversation& talk = gConversation;
 
-struct signal_context {
+struct SignalContext {
     u32 signals = 0;
     bool need = false;
 };
 
-struct teleport_context {
+struct TeleportContext {
     xVec3 position;
     bool turn = false;
     float yaw = 0.0f;
 };
 
 /// Leaves the tag without effect in any text but the running conversation's.
-template <xtextbox::tag_type::parse_function Parse>
+template <xtextbox::tag_type::ParseFunction Parse>
 void inConversation(jot& tag, const xtextbox& working, const xtextbox& base,
                     const split_tag& split) {
     if (talk.isShownIn(base)) {
@@ -55,7 +55,7 @@ bool triggerWait(const jot& tag) {
     if (tag.context_size == 0) {
         return true;
     }
-    const auto wait = tag.kept<wait_context>();
+    const auto wait = tag.kept<WaitContext>();
     if (talk.quitting && talk.allow_quit && !wait.need) {
         return true;
     }
@@ -63,13 +63,13 @@ bool triggerWait(const jot& tag) {
     return false;
 }
 
-void setAutoWait(wait_context wait) {
+void setAutoWait(WaitContext wait) {
     talk.auto_wait = wait;
 }
 
 /// At layout already, for the plain "wait" tags that follow.
 void parseTagAutoWait(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
-    setAutoWait(isNegative(split.value) ? wait_context::none()
+    setAutoWait(isNegative(split.value) ? WaitContext::none()
                                         : load_wait_context(xtextbox::read_tag(split.tag)));
     tag.keep(talk.auto_wait);
 }
@@ -86,7 +86,7 @@ void parseTagSignal(jot& tag, const xtextbox&, const xtextbox&, const split_tag&
     const xtextbox::tag_entry_list entries = xtextbox::read_tag(split.tag);
     const std::span<const substr> numbers = entries.front().args;
 
-    signal_context context = {numbers.empty() ? (1u << signalCount) - 1 : 0, readNeed(entries)};
+    SignalContext context = {numbers.empty() ? (1u << signalCount) - 1 : 0, readNeed(entries)};
     for (const substr text : numbers) {
         if (const s32 number = readInt(text); number >= 0 && number < signalCount) {
             context.signals |= 1u << number;
@@ -95,7 +95,7 @@ void parseTagSignal(jot& tag, const xtextbox&, const xtextbox&, const split_tag&
     tag.keep(context);
 }
 
-void sendSignals(signal_context context) {
+void sendSignals(SignalContext context) {
     if (!talk.quitting || context.need) {
         talk.signal(context.signals);
     }
@@ -109,22 +109,22 @@ substr firstArgument(xtextbox::tag_entry_list entries, substr name) {
     return entry && !entry->args.empty() ? entry->args.front() : substr();
 }
 
-sound_context::Action readAction(substr word) {
+SoundContext::Action readAction(substr word) {
     if (icompare(word, "add") == 0) {
-        return sound_context::Action::Add;
+        return SoundContext::Action::Add;
     }
-    return icompare(word, "remove") == 0 ? sound_context::Action::RemoveOldest
-                                         : sound_context::Action::Replace;
+    return icompare(word, "remove") == 0 ? SoundContext::Action::RemoveOldest
+                                         : SoundContext::Action::Replace;
 }
 
 u32 readSpeaker(substr name) {
     if (name.empty()) {
-        return sound_context::partner;
+        return SoundContext::partner;
     }
     if (icompare(name, "pc") == 0) {
-        return sound_context::player;
+        return SoundContext::player;
     }
-    return icompare(name, "none") == 0 ? sound_context::nobody : xStrHash(name);
+    return icompare(name, "none") == 0 ? SoundContext::nobody : xStrHash(name);
 }
 
 /// Of the two volumes that a tag may give, the greater counts.
@@ -142,20 +142,20 @@ void parseTagSound(jot& tag, const xtextbox&, const xtextbox&, const split_tag& 
         return;
     }
     const substr anim = firstArgument(entries, "anim");
-    tag.keep(sound_context{.id = id,
-                           .action = readAction(firstArgument(entries, "action")),
-                           .streamed = sound->source == sound_stream::Disc,
-                           .anim = anim.empty() ? -1 : readInt(anim),
-                           .volume = readVolume(xtextbox::find_entry(entries, "volume")),
-                           .speaker = readSpeaker(firstArgument(entries, "speaker"))});
+    tag.keep(SoundContext{.id = id,
+                          .action = readAction(firstArgument(entries, "action")),
+                          .streamed = sound->source == sound_stream::Disc,
+                          .anim = anim.empty() ? -1 : readInt(anim),
+                          .volume = readVolume(xtextbox::find_entry(entries, "volume")),
+                          .speaker = readSpeaker(firstArgument(entries, "speaker"))});
 }
 
 /// No line, in place of all that are playing.
 void resetTagSound(jot& tag, const xtextbox&, const xtextbox&, const split_tag&) {
-    tag.keep(sound_context());
+    tag.keep(SoundContext());
 }
 
-void speak(sound_context line) {
+void speak(SoundContext line) {
     if (talk.quitting) {
         talk.voices.silence();
     } else {
@@ -196,14 +196,14 @@ void parseTagTeleport(jot& tag, const xtextbox&, const xtextbox&, const split_ta
     const AssetView asset = xSTFindAsset(id).ofType(AssetType::Dynamic);
     const auto* location = asset.record<location_asset>();
     const auto* pointer = asset.record<pointer_asset>();
-    if (pointer && pointer->type == xStrHash(pointer_asset::type_name)) {
-        tag.keep(teleport_context{pointer->loc, true, degreesToRadians(pointer->yaw)});
-    } else if (location && location->type == xStrHash(location_asset::type_name)) {
-        tag.keep(teleport_context{location->loc});
+    if (pointer && pointer->type == xStrHash(pointer_asset::typeName)) {
+        tag.keep(TeleportContext{pointer->loc, true, degreesToRadians(pointer->yaw)});
+    } else if (location && location->type == xStrHash(location_asset::typeName)) {
+        tag.keep(TeleportContext{location->loc});
     }
 }
 
-void teleportPlayer(teleport_context target) {
+void teleportPlayer(TeleportContext target) {
     xEnt& player = globals.player.ent;
     xMat4x3 placement = player.frame->mat;
     placement.pos = target.position;
@@ -219,12 +219,12 @@ constexpr xtextbox::tag_type tags[] = {
     {"allow_quit", parseSwitch, resetSwitch<&zTalkBoxAsset::allow_quit>, trigger<bool, allowQuit>},
     {"aq", parseSwitch, resetSwitch<&zTalkBoxAsset::allow_quit>, trigger<bool, allowQuit>},
     {"auto_wait", inConversation<parseTagAutoWait>, inConversation<resetTagAutoWait>,
-     trigger<wait_context, setAutoWait>},
+     trigger<WaitContext, setAutoWait>},
     {"pause"},
-    {"signal", inConversation<parseTagSignal>, nullptr, trigger<signal_context, sendSignals>},
+    {"signal", inConversation<parseTagSignal>, nullptr, trigger<SignalContext, sendSignals>},
     {"sound", inConversation<parseTagSound>, inConversation<resetTagSound>,
-     trigger<sound_context, speak>},
-    {"teleport", parseTagTeleport, nullptr, trigger<teleport_context, teleportPlayer>},
+     trigger<SoundContext, speak>},
+    {"teleport", parseTagTeleport, nullptr, trigger<TeleportContext, teleportPlayer>},
     {"trap", parseSwitch, resetSwitch<&zTalkBoxAsset::trap>, trigger<bool, trapPlayer>},
     {"wait", inConversation<parseTagWait>, nullptr, triggerWait},
 };
@@ -245,5 +245,5 @@ bool isWaitJot(const jot& tag) {
 }
 
 bool isStreamedLine(const jot& tag) {
-    return isWorkingTag(tag, "sound") && tag.kept<sound_context>().streamed;
+    return isWorkingTag(tag, "sound") && tag.kept<SoundContext>().streamed;
 }

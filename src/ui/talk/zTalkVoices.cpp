@@ -26,11 +26,11 @@ xBase* spokesmanOf(xGroup* group) {
 
 xBase* findSpeaker(u32 speaker, zNPCCommon* partner) {
     switch (speaker) {
-        case sound_context::nobody:
+        case SoundContext::nobody:
             return nullptr;
-        case sound_context::player:
+        case SoundContext::player:
             return &globals.player.ent;
-        case sound_context::partner:
+        case SoundContext::partner:
             return partner;
         default:
             xBase* named = zSceneFindObject(speaker);
@@ -63,12 +63,12 @@ bool TalkVoices::streamLoading() const {
     return !empty() && xSndIDIsPlaying(lines_.recent(0)) && !lines_.playing(1, true);
 }
 
-void TalkVoices::play(const sound_context& line, zNPCCommon* partner) {
-    if (line.action == sound_context::Action::RemoveOldest) {
+void TalkVoices::play(const SoundContext& line, zNPCCommon* partner) {
+    if (line.action == SoundContext::Action::RemoveOldest) {
         lines_.pop();
         return;
     }
-    if (line.action == sound_context::Action::Replace) {
+    if (line.action == SoundContext::Action::Replace) {
         silence();
     }
     if (line.id == 0) {

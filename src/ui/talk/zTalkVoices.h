@@ -6,7 +6,7 @@ struct xBase;
 struct zNPCCommon;
 
 /// A voice line, as a "sound" tag gives it.
-struct sound_context {
+struct SoundContext {
     enum class Action : u8 { Replace, Add, RemoveOldest };
 
     // Any other speaker is a scene object's identifier.
@@ -35,7 +35,7 @@ public:
     /// The newest line has been started, but its first data has yet to come from the disc.
     bool streamLoading() const;
 
-    void play(const sound_context& line, zNPCCommon* partner);
+    void play(const SoundContext& line, zNPCCommon* partner);
     void silence();
 
     bool empty() const { return lines_.size() == 0; }

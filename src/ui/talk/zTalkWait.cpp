@@ -4,7 +4,7 @@
 
 namespace {
 
-using Condition = wait_context::Condition;
+using Condition = WaitContext::Condition;
 
 bool isAmong(substr word, std::initializer_list<substr> words) {
     return std::ranges::any_of(words, [word](substr each) { return icompare(word, each) == 0; });
@@ -12,13 +12,13 @@ bool isAmong(substr word, std::initializer_list<substr> words) {
 
 u32 readEventMask(const xtextbox::tag_entry& entry) {
     if (entry.args.empty()) {
-        return wait_context::anyEvent;
+        return WaitContext::anyEvent;
     }
     u32 mask = 0;
     for (const substr argument : entry.args) {
         const s32 number = readInt(argument);
         if (entry.op == '=' && number >= 0 && number < 32) {
-            mask |= number == 0 ? wait_context::anyEvent : 1u << number;
+            mask |= number == 0 ? WaitContext::anyEvent : 1u << number;
         }
     }
     return mask;
@@ -39,11 +39,11 @@ bool readNeed(xtextbox::tag_entry_list entries) {
     return need && !(need->op == '=' && !need->args.empty() && isNegative(need->args.front()));
 }
 
-wait_context load_wait_context(const zTalkBoxAsset::AutoWait& asset) {
-    const s32 event = asset.which_event;
-    wait_context wait = {
+WaitContext load_wait_context(const zTalkBoxAsset::AutoWait& asset) {
+    const s32 event = asset.whichEvent;
+    WaitContext wait = {
         .time = asset.delay,
-        .eventMask = event >= 1 && event < 32 ? 1u << event : wait_context::anyEvent};
+        .eventMask = event >= 1 && event < 32 ? 1u << event : WaitContext::anyEvent};
     wait.conditions.set(Condition::Time, asset.time != 0);
     wait.conditions.set(Condition::Prompt, asset.prompt != 0);
     wait.conditions.set(Condition::Sound, asset.sound != 0);
@@ -51,8 +51,8 @@ wait_context load_wait_context(const zTalkBoxAsset::AutoWait& asset) {
     return wait;
 }
 
-wait_context load_wait_context(xtextbox::tag_entry_list entries) {
-    wait_context wait = {.need = readNeed(entries)};
+WaitContext load_wait_context(xtextbox::tag_entry_list entries) {
+    WaitContext wait = {.need = readNeed(entries)};
     if (const auto* time = xtextbox::find_entry(entries, "wait"); time && time->args.size() == 1) {
         wait.conditions.set(Condition::Time);
         wait.time = readFloat(time->args.front());

@@ -4,7 +4,7 @@
 #include "ui/text/xTextBox.h"
 
 /// What a conversation waits for. The first of its conditions to come true ends the wait.
-struct wait_context {
+struct WaitContext {
     enum class Condition : u8 { Time = 0x80, Prompt = 0x40, Sound = 0x20, Event = 0x10 };
 
     static constexpr u32 anyEvent = 0xFFFFFFFF;
@@ -18,11 +18,11 @@ struct wait_context {
     bool has(Condition condition) const { return conditions.has(condition); }
 
     /// Over at once.
-    static constexpr wait_context none() { return {.conditions = Condition::Time}; }
+    static constexpr WaitContext none() { return {.conditions = Condition::Time}; }
 };
 
-wait_context load_wait_context(const zTalkBoxAsset::AutoWait& asset);
-wait_context load_wait_context(xtextbox::tag_entry_list entries);
+WaitContext load_wait_context(const zTalkBoxAsset::AutoWait& asset);
+WaitContext load_wait_context(xtextbox::tag_entry_list entries);
 
 /// Whether a tag's entries hold a "need" that does not say no.
 bool readNeed(xtextbox::tag_entry_list entries);

@@ -29,7 +29,7 @@ public:
     }
 };
 
-ztaskbox::talk_callback ztaskbox::shared_callback;
+ztaskbox::talk_callback ztaskbox::sharedCallback;
 
 namespace {
 
@@ -75,7 +75,7 @@ void cbDispatch(xBase*, xBase* to, Event event, EventParams, EventWidget) {
 }  // namespace
 
 void ztaskbox::init() {
-    shared_callback = {};
+    sharedCallback = {};
 }
 
 bool ztaskbox::load(AssetView view) {
@@ -109,7 +109,7 @@ void ztaskbox::read(xSerial* serial) {
 
 /// Does nothing when a chain of finished tasks has led back here.
 template <class Action>
-void ztaskbox::pass_on(Action action) {
+void ztaskbox::passOn(Action action) {
     auto* next = objectCast<ztaskbox>(zSceneFindObject(asset->next_task));
     if (next && !passingOn_) {
         passingOn_ = true;
@@ -120,36 +120,36 @@ void ztaskbox::pass_on(Action action) {
 
 void ztaskbox::start_talk(zNPCCommon* npc) {
     if (handedOver_) {
-        pass_on([this](ztaskbox& next) {
+        passOn([this](ztaskbox& next) {
             next.set_callback(listener_);
             next.start_talk(nullptr);
         });
         return;
     }
-    if (!is_open()) {
+    if (!isOpen()) {
         return;
     }
-    if (ztaskbox* other = shared_callback.talking; other && other != this) {
+    if (ztaskbox* other = sharedCallback.talking; other && other != this) {
         other->stop_talk();
     }
     ztalkbox* talkBox = talkBoxOf(*asset);
-    const char* text = is_open() ? get_text(asset->texts[static_cast<int>(stage_)]) : nullptr;
+    const char* text = isOpen() ? get_text(asset->texts[static_cast<int>(stage_)]) : nullptr;
     if (talkBox && text) {
-        shared_callback.starting = this;
-        talkBox->start_talk(text, &shared_callback, npc);
+        sharedCallback.starting = this;
+        talkBox->start_talk(text, &sharedCallback, npc);
     }
 }
 
 void ztaskbox::stop_talk() {
     if (handedOver_) {
-        pass_on([](ztaskbox& next) { next.stop_talk(); });
-    } else if (is_open() && shared_callback.talking == this) {
+        passOn([](ztaskbox& next) { next.stop_talk(); });
+    } else if (isOpen() && sharedCallback.talking == this) {
         talkBoxOf(*asset)->stop_talk();
-        shared_callback.talking = nullptr;
+        sharedCallback.talking = nullptr;
     }
 }
 
-bool ztaskbox::is_open() const {
+bool ztaskbox::isOpen() const {
     return enabled_ && isUnderWay(stage_);
 }
 

@@ -53,12 +53,12 @@ public:
 private:
     class talk_callback;
 
-    static talk_callback shared_callback;
+    static talk_callback sharedCallback;
 
     template <class Action>
-    void pass_on(Action action);
+    void passOn(Action action);
 
-    bool is_open() const;
+    bool isOpen() const;
     void on_talk_start();
     void on_talk_stop();
 

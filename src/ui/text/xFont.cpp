@@ -9,11 +9,11 @@
 
 namespace {
 
-std::array<font_data, std::size(default_font_assets)> active_fonts;
-u32 active_fonts_size = 0;
+std::array<font_data, std::size(defaultFontAssets)> active_fonts;
+u32 activeFontsSize = 0;
 
 const font_data* loadedFont(u32 id) {
-    return id < active_fonts_size ? &active_fonts[id] : nullptr;
+    return id < activeFontsSize ? &active_fonts[id] : nullptr;
 }
 
 std::string_view firstCharacters(const char* text, std::size_t count) {
@@ -23,21 +23,21 @@ std::string_view firstCharacters(const char* text, std::size_t count) {
 }  // namespace
 
 void xfont::init() {
-    active_fonts_size = 0;
-    for (const font_asset& asset : default_font_assets) {
+    activeFontsSize = 0;
+    for (const font_asset& asset : defaultFontAssets) {
         load(asset, xSTFindAsset(xStrHash(asset.tex)).object<RwTexture>(AssetType::Texture));
     }
 }
 
 void xfont::load(const font_asset& asset, RwTexture* texture) {
-    if (texture && active_fonts_size < active_fonts.size() &&
-        init_font_data(active_fonts[active_fonts_size], asset, *texture)) {
-        ++active_fonts_size;
+    if (texture && activeFontsSize < active_fonts.size() &&
+        init_font_data(active_fonts[activeFontsSize], asset, *texture)) {
+        ++activeFontsSize;
     }
 }
 
 u32 xfont::loadedCount() {
-    return active_fonts_size;
+    return activeFontsSize;
 }
 
 basic_rect<float> xfont::bounds(char character) const {
@@ -99,7 +99,7 @@ void xfont::irender(const char* text, std::size_t count, float x, float y) const
             const basic_rect box = basic_rect(glyph->bounds).scale(width, height).move(x, y);
             const basic_rect<float> ink = {box.x, box.y, box.w * glyph->ink.x,
                                            box.h * glyph->ink.y};
-            xfont_batch::add(glyph->tex_bounds, ink, clip, color);
+            xfont_batch::add(glyph->texBounds, ink, clip, color);
             x += box.w + space;
         }
     }

@@ -46,7 +46,7 @@ inline constexpr u32 Numbers = 3;
 }  // namespace FontID
 
 // clang-format off
-inline constexpr font_asset default_font_assets[] = {
+inline constexpr font_asset defaultFontAssets[] = {
     {.tex = "font1_qz", .du = 18, .dv = 22, .line_size = 14,
      .flags = FontFlag::UpperCaseOnly,
      .char_set = "~{}#ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789?!.,-:_\"'&()<>/%"

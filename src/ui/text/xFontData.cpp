@@ -68,7 +68,7 @@ font_data::glyph makeGlyph(const font_data& font, const font_asset& asset, int i
     basic_rect<float> source = {static_cast<float>(cell.x + ink.offset), static_cast<float>(cell.y),
                                 inkWidth - 0.5f, cellHeight - 0.5f};
     return {
-        .tex_bounds = source.scale(1.0f / font.raster->width, 1.0f / font.raster->height),
+        .texBounds = source.scale(1.0f / font.raster->width, 1.0f / font.raster->height),
         .bounds = {0.0f, font.top, advance / (asset.du + asset.space_x), 1.0f},
         .ink = {ink.width > 0 ? inkWidth / advance : 0.0f,
                 cellHeight / (cellHeight + asset.space_y)},

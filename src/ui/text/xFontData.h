@@ -12,9 +12,9 @@ struct RwTexture;
 
 struct font_data {
     struct glyph {
-        basic_rect<float> tex_bounds;  ///< In the texture, which is 1 by 1.
-        basic_rect<float> bounds;      ///< In cells, standing on the baseline; spacing included.
-        xVec2 ink = {1.0f, 1.0f};      ///< The share of `bounds` that is not spacing.
+        basic_rect<float> texBounds;  ///< In the texture, which is 1 by 1.
+        basic_rect<float> bounds;     ///< In cells, standing on the baseline; spacing included.
+        xVec2 ink = {1.0f, 1.0f};     ///< The share of `bounds` that is not spacing.
     };
 
     static constexpr u8 noGlyph = 255;

@@ -35,34 +35,34 @@ xtextbox xtextbox::create(const xfont& font, const basic_rect<float>& bounds, Fl
 
 void xtextbox::set_text(const char* text, u32 size) {
     text_ = text;
-    text_size_ = size;
+    textSize_ = size;
     set_text(nullptr, nullptr, text && size > 0 ? 1 : 0);
 }
 
 void xtextbox::set_text(const char* const* texts, const u32* sizes, u32 count) {
     texts_ = texts;
-    text_sizes_ = sizes;
-    texts_size_ = count;
+    textSizes_ = sizes;
+    textsSize_ = count;
     digestTexts();
 }
 
-substr xtextbox::text_at(u32 index) const {
+substr xtextbox::textAt(u32 index) const {
     if (!texts_) {
-        return {text_, strnlen(text_, text_size_)};
+        return {text_, strnlen(text_, textSize_)};
     }
     const char* text = texts_[index];
-    return {text, text ? strnlen(text, text_sizes_ ? text_sizes_[index] : xfont::wholeText) : 0};
+    return {text, text ? strnlen(text, textSizes_ ? textSizes_[index] : xfont::wholeText) : 0};
 }
 
 void xtextbox::digestTexts() {
     constexpr u64 spreadingFactor = 0x100000001B3;
-    text_hash_ = 0;
-    text_place_ = 0;
-    for (u32 index = 0; index < texts_size_; ++index) {
-        const substr text = text_at(index);
-        text_hash_ = text_hash_ * 131 + xStrHash(text);
-        text_place_ = text_place_ * spreadingFactor + reinterpret_cast<std::uintptr_t>(text.data());
-        text_place_ = text_place_ * spreadingFactor + text.size();
+    textHash_ = 0;
+    textPlace_ = 0;
+    for (u32 index = 0; index < textsSize_; ++index) {
+        const substr text = textAt(index);
+        textHash_ = textHash_ * 131 + xStrHash(text);
+        textPlace_ = textPlace_ * spreadingFactor + reinterpret_cast<std::uintptr_t>(text.data());
+        textPlace_ = textPlace_ * spreadingFactor + text.size();
     }
 }
 

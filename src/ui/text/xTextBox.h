@@ -61,12 +61,12 @@ struct xtextbox {
     /// Texts that follow one another. Without `sizes`, each ends at its zero byte.
     void set_text(const char* const* texts, const u32* sizes, u32 count);
 
-    u32 texts_size() const { return texts_size_; }
-    substr text_at(u32 index) const;
-    u32 text_hash() const { return text_hash_; }
+    u32 texts_size() const { return textsSize_; }
+    substr textAt(u32 index) const;
+    u32 text_hash() const { return textHash_; }
 
     /// A digest of the texts' addresses: a layout points into them.
-    u64 text_place() const { return text_place_; }
+    u64 textPlace() const { return textPlace_; }
 
     /// The one layout that all boxes share, valid until the next call. With `cache` it is made
     /// again only if it differs from what this box needs.
@@ -104,10 +104,10 @@ private:
     void digestTexts();
 
     const char* const* texts_ = nullptr;  ///< Null when the one text is `text_`.
-    const u32* text_sizes_ = nullptr;
-    u32 texts_size_ = 0;
+    const u32* textSizes_ = nullptr;
+    u32 textsSize_ = 0;
     const char* text_ = nullptr;
-    u32 text_size_ = 0;
-    u32 text_hash_ = 0;
-    u64 text_place_ = 0;
+    u32 textSize_ = 0;
+    u32 textHash_ = 0;
+    u64 textPlace_ = 0;
 };

@@ -19,11 +19,11 @@ bool canMerge(const xtextbox::jot& first, const xtextbox::jot& second) {
 
 }  // namespace
 
-xtextbox::layout::Shape xtextbox::layout::shape_of(const xtextbox& box) {
+xtextbox::layout::Shape xtextbox::layout::shapeOf(const xtextbox& box) {
     constexpr Flags wrapping = {TextFlag::WrapAnywhere, TextFlag::NoWrap, TextFlag::WrapSpare};
     return {.textCount = box.texts_size(),
             .textHash = box.text_hash(),
-            .textPlace = box.text_place(),
+            .textPlace = box.textPlace(),
             .fontID = box.font.id,
             .fontMetrics = {box.font.width, box.font.height, box.font.space},
             .width = box.bounds.w,
@@ -52,7 +52,7 @@ void xtextbox::layout::refresh_end(const xtextbox& box) {
 }
 
 bool xtextbox::layout::changed(const xtextbox& box) const {
-    if (shape_of(box) != shape_) {
+    if (shapeOf(box) != shape_) {
         return true;
     }
     for (const Dynamic& dynamic : std::span(dynamics_).first(dynamicCount_)) {
@@ -73,14 +73,14 @@ void xtextbox::layout::calc(const xtextbox& box, u32 firstText) {
     }
     ++calcCount_;
     working_ = box;
-    shape_ = shape_of(box);
+    shape_ = shapeOf(box);
     resetPictureArgs();
 
     // Jots that an earlier layout could not fit stay out.
     jotCount_ = lines().empty() ? 0 : lines().back().last;
     beginLine();
     for (u32 index = firstText; index < box.texts_size(); ++index) {
-        if ((index > firstText && !addSeam()) || !add_text(box, box.text_at(index), 0)) {
+        if ((index > firstText && !addSeam()) || !add_text(box, box.textAt(index), 0)) {
             break;
         }
     }

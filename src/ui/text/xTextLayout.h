@@ -60,7 +60,7 @@ private:
         u32 textHash = 0;
     };
 
-    static Shape shape_of(const xtextbox& box);
+    static Shape shapeOf(const xtextbox& box);
 
     void calc(const xtextbox& box, u32 firstText);
     bool add_text(const xtextbox& box, substr text, int depth);

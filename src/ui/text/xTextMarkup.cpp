@@ -17,7 +17,7 @@ constexpr substr blanks = " \t\n";
 /// Sorted by name.
 class TagTable {
 public:
-    TagTable() { add(builtin_tags()); }
+    TagTable() { add(builtinTagList()); }
 
     std::span<const tag_type> rows() const {
         return {format_tags_buffer[active_].data(), format_tags_size};

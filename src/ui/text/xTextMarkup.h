@@ -33,7 +33,7 @@ struct xtextbox::jot {
     union {
         void* context = nullptr;
         const char* inserted;
-        u8 small_context[4];
+        u8 smallContext[4];
     };
     basic_rect<float> bounds;  ///< Relative to the start of its line's baseline.
     const callback* cb = nullptr;
@@ -43,14 +43,14 @@ struct xtextbox::jot {
     template <class Value>
     void keep(const Value& value) {
         static_assert(std::is_trivially_copyable_v<Value> && sizeof(Value) <= maxContextSize);
-        std::memcpy(isSmall<Value> ? small_context : context, &value, sizeof(Value));
+        std::memcpy(isSmall<Value> ? smallContext : context, &value, sizeof(Value));
         context_size = sizeof(Value);
     }
 
     template <class Value>
     Value kept() const {
         Value value;
-        std::memcpy(&value, isSmall<Value> ? small_context : context, sizeof(Value));
+        std::memcpy(&value, isSmall<Value> ? smallContext : context, sizeof(Value));
         return value;
     }
 
@@ -69,16 +69,16 @@ struct xtextbox::jot {
 
 private:
     template <class Value>
-    static constexpr bool isSmall = sizeof(Value) <= sizeof(small_context);
+    static constexpr bool isSmall = sizeof(Value) <= sizeof(smallContext);
 };
 
 /// Any may be null. Tags change the `working` copy of the box; `base` is the box as it was given.
 struct xtextbox::callback {
-    using update_function = void (*)(const jot&, xtextbox& working, const xtextbox& base);
+    using UpdateFunction = void (*)(const jot&, xtextbox& working, const xtextbox& base);
 
     void (*render)(const jot&, const xtextbox& working, float x, float y) = nullptr;
-    update_function layout_update = nullptr;
-    update_function render_update = nullptr;
+    UpdateFunction layout_update = nullptr;
+    UpdateFunction render_update = nullptr;
 };
 
 /// The parts of "{name=value}".
@@ -91,12 +91,12 @@ struct xtextbox::split_tag {
 
 /// `parse` and `reset` get a jot that is ethereal and invisible, and make of it what the tag means.
 struct xtextbox::tag_type {
-    using parse_function = void (*)(jot&, const xtextbox& working, const xtextbox& base,
-                                    const split_tag&);
+    using ParseFunction = void (*)(jot&, const xtextbox& working, const xtextbox& base,
+                                   const split_tag&);
 
     substr name;
-    parse_function parse = nullptr;
-    parse_function reset = nullptr;  ///< For "{~:name}" and "{reset:name}".
+    ParseFunction parse = nullptr;
+    ParseFunction reset = nullptr;  ///< For "{~:name}" and "{reset:name}".
 
     /// For an owner that reveals the text bit by bit: false holds back what follows.
     bool (*trigger)(const jot&) = nullptr;

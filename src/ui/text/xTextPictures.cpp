@@ -66,11 +66,11 @@ struct CachedModel {
 
 TexArgs tex_args;
 ModelArgs model_args;
-std::array<CachedModel, 8> model_cache;
+std::array<CachedModel, 8> modelCache;
 u32 modelUses = 0;
 
 xModelInstance* load_model(u32 id) {
-    for (CachedModel& entry : model_cache) {
+    for (CachedModel& entry : modelCache) {
         if (entry.model.data && entry.id == id) {
             entry.lastUse = ++modelUses;
             return &entry.model;
@@ -80,7 +80,7 @@ xModelInstance* load_model(u32 id) {
     if (!atomic) {
         return nullptr;
     }
-    CachedModel& entry = *std::ranges::min_element(model_cache, {}, &CachedModel::lastUse);
+    CachedModel& entry = *std::ranges::min_element(modelCache, {}, &CachedModel::lastUse);
     entry = {.id = id, .lastUse = ++modelUses};
     xMat4x3Identity(entry.frame);
 
@@ -260,5 +260,5 @@ void resetPictureArgs() {
 }
 
 void clearModelCache() {
-    model_cache = {};
+    modelCache = {};
 }

@@ -91,7 +91,7 @@ struct JustifyY : Choice<TextFlag::Bottom, TextFlag::Middle, Phase::Render> {
     static constexpr substr words[] = {"top", "bottom", "center"};
 };
 
-constexpr xtextbox::callback updateIn(Phase phase, xtextbox::callback::update_function update) {
+constexpr xtextbox::callback updateIn(Phase phase, xtextbox::callback::UpdateFunction update) {
     return {.layout_update = phase == Phase::Render ? nullptr : update,
             .render_update = phase == Phase::Layout ? nullptr : update};
 }
@@ -288,6 +288,6 @@ static_assert(std::ranges::is_sorted(builtinTags, {}, &tag_type::name));
 
 }  // namespace
 
-std::span<const tag_type> builtin_tags() {
+std::span<const tag_type> builtinTagList() {
     return builtinTags;
 }

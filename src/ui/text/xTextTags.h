@@ -5,7 +5,7 @@
 #include "ui/text/xTextMarkup.h"
 
 /// Sorted by name.
-std::span<const xtextbox::tag_type> builtin_tags();
+std::span<const xtextbox::tag_type> builtinTagList();
 
 // Pictures in the text. A tag's arguments carry over to the next of its kind in the same layout.
 void parseTagTex(xtextbox::jot&, const xtextbox&, const xtextbox&, const xtextbox::split_tag&);

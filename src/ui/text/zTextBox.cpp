@@ -15,7 +15,7 @@ using Backdrop = zTextBoxAsset::Backdrop;
 /// Known, and without effect.
 constexpr xtextbox::tag_type placeholderTags[] = {{"blahblah"}};
 
-ztextbox* head_active = nullptr;
+ztextbox* headActive = nullptr;
 
 Flags<TextFlag> flagsFor(Justify justify) {
     switch (justify) {
@@ -64,11 +64,11 @@ void cbDispatch(xBase*, xBase* to, Event event, EventParams params, EventWidget)
 
 void ztextbox::init() {
     xtextbox::register_tags(placeholderTags);
-    head_active = nullptr;
+    headActive = nullptr;
 }
 
 void ztextbox::render_all() {
-    for (ztextbox* box = head_active; box; box = box->next_) {
+    for (ztextbox* box = headActive; box; box = box->next_) {
         box->render();
     }
 }
@@ -98,11 +98,11 @@ void ztextbox::activate() {
     }
     active_ = true;
     previous_ = nullptr;
-    next_ = head_active;
+    next_ = headActive;
     if (next_) {
         next_->previous_ = this;
     }
-    head_active = this;
+    headActive = this;
 }
 
 void ztextbox::deactivate() {
@@ -110,7 +110,7 @@ void ztextbox::deactivate() {
         return;
     }
     active_ = false;
-    (previous_ ? previous_->next_ : head_active) = next_;
+    (previous_ ? previous_->next_ : headActive) = next_;
     if (next_) {
         next_->previous_ = previous_;
     }

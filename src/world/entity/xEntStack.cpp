@@ -31,7 +31,7 @@ float lowerExtent(const xBound& bound) {
 bool collide_downward(xEnt& ent, xScene* scene, float reach, xCollis& hit) {
     const xRay3 ray = {.origin = ent.bound.center(),
                        .dir = g_NY3,
-                       .max_t = reach,
+                       .maxT = reach,
                        .flags = {RayFlag::HasMin, RayFlag::HasMax}};
     hit.flags = XCOLLIS_DIST;
     const CollisionMask gatheredBy = std::exchange(ent.gatheredBy, {});  // Or it would hit itself.

@@ -132,7 +132,7 @@ bool z_disco_floor::load(AssetView view) {
     std::ranges::transform(*offsets, patterns.begin(),
                            [&](u32 offset) { return view.bytes().data() + placeOf(offset); });
     values = xMemNewSpan<u8>(asset->patternSize());
-    next_values = xMemNewSpan<u8>(asset->patternSize());
+    nextValues = xMemNewSpan<u8>(asset->patternSize());
 
     if (asset->transitionDelay < 0.0f) {
         asset->transitionDelay = 0.25f;
@@ -145,8 +145,8 @@ bool z_disco_floor::load(AssetView view) {
 }
 
 void z_disco_floor::setup() {
-    tile_count = asset->tileCount;
-    if (tile_count != 0) {
+    tileCount = asset->tileCount;
+    if (tileCount != 0) {
         find_tiles();
         refresh_spheres();
         refresh_bound();
@@ -161,35 +161,35 @@ void z_disco_floor::reset() {
     pulse_phase = twoPi * xurand();
     transition_delay = asset->transitionDelay;
     state_delay = asset->stateDelay;
-    min_state = 0;
-    max_state = asset->stateCount - 1;
-    state_counter = 0;
+    minState = 0;
+    maxState = asset->stateCount - 1;
+    stateCounter = 0;
     set_state(0, true);
-    enabled = asset->flags.has(DiscoFlag::StartsEnabled) && tile_count != 0;
+    enabled = asset->flags.has(DiscoFlag::StartsEnabled) && tileCount != 0;
 }
 
-void z_disco_floor::set_state(u32 wanted, bool at_once) {
-    beginChange(range_limit(wanted, min_state, max_state));
-    if (at_once) {
+void z_disco_floor::set_state(u32 wanted, bool atOnce) {
+    beginChange(range_limit(wanted, minState, maxState));
+    if (atOnce) {
         state = nextState;
-        transition_timer = transition_delay;
-        std::ranges::copy(next_values, values.begin());
+        transitionTimer = transition_delay;
+        std::ranges::copy(nextValues, values.begin());
     }
     refresh_state();
 }
 
-void z_disco_floor::set_state_range(s32 low, s32 high, bool at_once) {
+void z_disco_floor::set_state_range(s32 low, s32 high, bool atOnce) {
     const auto last = static_cast<s32>(patterns.size()) - 1;
     low = range_limit(low, 0, last);
     high = range_limit(high, low, last);
-    if (std::cmp_equal(low, min_state) && std::cmp_equal(high, max_state)) {
+    if (std::cmp_equal(low, minState) && std::cmp_equal(high, maxState)) {
         return;
     }
-    min_state = low;
-    max_state = high;
-    const u32 current = at_once ? state : nextState;
-    if (current < min_state || current > max_state) {
-        set_state(current, at_once);
+    minState = low;
+    maxState = high;
+    const u32 current = atOnce ? state : nextState;
+    if (current < minState || current > maxState) {
+        set_state(current, atOnce);
     }
 }
 
@@ -207,8 +207,8 @@ void z_disco_floor::update(xScene*, float dt) {
         return;
     }
     updatePulse(dt);
-    sound_timer += dt;
-    if (transition_timer < transition_delay || state != nextState) {
+    soundTimer += dt;
+    if (transitionTimer < transition_delay || state != nextState) {
         dt = update_transition(dt);
     }
     if (dt > 0.0f) {
@@ -218,53 +218,53 @@ void z_disco_floor::update(xScene*, float dt) {
 
 void z_disco_floor::beginChange(u32 to) {
     nextState = to;
-    transition_timer = 0.0f;
-    state_timer = 0.0f;
-    translate_mask(next_values, patterns[to], tile_count);
+    transitionTimer = 0.0f;
+    stateTimer = 0.0f;
+    translate_mask(nextValues, patterns[to], tileCount);
 }
 
 void z_disco_floor::completeChange() {
-    if (sound_timer > 0.0f) {
+    if (soundTimer > 0.0f) {
         play_sound();
     }
     state = nextState;
-    ++state_counter;
-    std::ranges::copy(next_values, values.begin());
+    ++stateCounter;
+    std::ranges::copy(nextValues, values.begin());
 }
 
 /// Returns the part of `dt` that is left when the transition ends.
 float z_disco_floor::update_transition(float dt) {
-    transition_timer += dt;
-    if (transition_timer < transition_delay) {
+    transitionTimer += dt;
+    if (transitionTimer < transition_delay) {
         return 0.0f;
     }
     completeChange();
     refresh_state();
-    return std::min(dt, transition_timer - transition_delay);
+    return std::min(dt, transitionTimer - transition_delay);
 }
 
 void z_disco_floor::update_state(float dt) {
-    state_timer += dt;
-    if (state_timer < state_delay) {
+    stateTimer += dt;
+    if (stateTimer < state_delay) {
         return;
     }
-    const float left = std::min(dt, state_timer - state_delay);
+    const float left = std::min(dt, stateTimer - state_delay);
     u32 next = state + 1;
-    if (next > max_state || next < min_state) {
-        next = asset->flags.has(DiscoFlag::Wraps) ? min_state : state;
+    if (next > maxState || next < minState) {
+        next = asset->flags.has(DiscoFlag::Wraps) ? minState : state;
     }
     beginChange(next);
     if (transition_delay <= left) {
-        transition_timer = transition_delay;
+        transitionTimer = transition_delay;
         completeChange();
     }
     refresh_state();
 }
 
 void z_disco_floor::refresh_state() {
-    for (u32 tile = 0; tile < tile_count; ++tile) {
+    for (u32 tile = 0; tile < tileCount; ++tile) {
         set_object_state(tile, lookOf(valueAt(values.data(), tile),
-                                      valueAt(next_values.data(), tile), state != nextState));
+                                      valueAt(nextValues.data(), tile), state != nextState));
     }
 }
 
@@ -281,5 +281,5 @@ void z_disco_floor::play_sound() {
     xSndPlay3D(xStrHash(world_sound::disco6Alt), 0.231f, pitch + tempoShift(transition_delay),
                xSndPriorityLowest, {}, &bound.center, 0.75f * bound.r, earshot,
                sound_category::Effects, 0.0f);
-    sound_timer = 0.0f;
+    soundTimer = 0.0f;
 }

@@ -36,30 +36,30 @@ public:
     void update(xScene* scene, float dt);
 
     /// A floor that is not enabled stands still and is not drawn.
-    void enable() { enabled = tile_count != 0; }
+    void enable() { enabled = tileCount != 0; }
     void disable() { enabled = false; }
 
-    /// Unless `at_once`, the change passes through a transition.
-    void set_state(u32 wanted, bool at_once);
-    void set_state_range(s32 low, s32 high, bool at_once);
+    /// Unless `atOnce`, the change passes through a transition.
+    void set_state(u32 wanted, bool atOnce);
+    void set_state_range(s32 low, s32 high, bool atOnce);
     void set_transition_delay(float seconds) { transition_delay = seconds; }
     void set_state_delay(float seconds) { state_delay = seconds; }
 
     bool enabled = false;
     bool culled = false;  ///< Too far away, or off the screen.
-    bool glow_culled = false;
-    u32 tile_count = 0;
+    bool glowCulled = false;
+    u32 tileCount = 0;
     std::span<tile_data> tiles[TileLookCount];
     xSphere bound;
 
-    u32 min_state = 0;
-    u32 max_state = 0;
+    u32 minState = 0;
+    u32 maxState = 0;
     u32 state = 0;
-    u32 nextState = 0;      ///< Differs from `state` during a transition.
-    u32 state_counter = 0;  ///< Changes since the last reset.
+    u32 nextState = 0;     ///< Differs from `state` during a transition.
+    u32 stateCounter = 0;  ///< Changes since the last reset.
     float transition_delay = 0.0f;
     float state_delay = 0.0f;
-    float glow_fade = 0.0f;  ///< 1 nearby, 0 far away.
+    float glowFade = 0.0f;  ///< 1 nearby, 0 far away.
 
 private:
     // zDiscoFloor.cpp
@@ -85,14 +85,14 @@ private:
     std::string_view prefixes[TileLookCount];
     std::span<const u8*> patterns;
     std::span<u8> values;  ///< A pattern whose random tiles have been drawn.
-    std::span<u8> next_values;
+    std::span<u8> nextValues;
 
-    float transition_timer = 0.0f;
-    float state_timer = 0.0f;
+    float transitionTimer = 0.0f;
+    float stateTimer = 0.0f;
     float pulse_phase = 0.0f;
     float glow[TileLookCount] = {};
     float glow_dist = 0.0f;
-    float draw_dist = 0.0f;
-    float sound_timer = 0.0f;
+    float drawDist = 0.0f;
+    float soundTimer = 0.0f;
     s32 note = 0;  ///< Its place in the tune; below 0 it improvises.
 };

@@ -136,9 +136,9 @@ void z_disco_floor::destroy() {
 
 void z_disco_floor::find_tiles() {
     for (const TileLook look : allLooks) {
-        tiles[look] = xMemNewSpan<Tile>(tile_count);
+        tiles[look] = xMemNewSpan<Tile>(tileCount);
         const object_prefix prefix(prefixes[look]);
-        for (u32 index = 0; index < tile_count; ++index) {
+        for (u32 index = 0; index < tileCount; ++index) {
             auto* ent = objectCast<zEntSimpleObj>(prefix.find_object(index));
             if (!ent) {
                 reportProblem("disco floor %08X has no simple object for tile %u of \"%.*s\"", id,
@@ -203,7 +203,7 @@ void z_disco_floor::refresh_cull_dist() {
     const xEnt* first = tiles[TileDark].front().ent;
     const zLODTable* table = first ? zLOD_Get(first) : nullptr;
     glow_dist = table ? xsqrt(table->lodDistSq[0]) : 25.0f;
-    draw_dist = table ? xsqrt(table->noRenderDistSq) : 100.0f;
+    drawDist = table ? xsqrt(table->noRenderDistSq) : 100.0f;
 }
 
 void z_disco_floor::set_object_state(u32 index, TileLook look) {
@@ -221,16 +221,16 @@ void z_disco_floor::set_object_state(u32 index, TileLook look) {
 void z_disco_floor::distance_cull() {
     const float distance = xVec3Dist(globals.camera.matrix.pos, bound.center) - bound.r;
     const float glowLeft = glow_dist + glowFadeDistance - distance;
-    culled = distance >= draw_dist;
-    glow_culled = glowLeft <= 0.0f;
-    glow_fade = range_limit(glowLeft / glowFadeDistance, 0.0f, 1.0f);
+    culled = distance >= drawDist;
+    glowCulled = glowLeft <= 0.0f;
+    glowFade = range_limit(glowLeft / glowFadeDistance, 0.0f, 1.0f);
 }
 
 void z_disco_floor::updatePulse(float dt) {
     pulse_phase = xAngleClamp(pulse_phase + twoPi * dt);
     const float beat = 0.5f * isin(pulse_phase) + 0.5f;
     for (const TileLook look : allLooks) {
-        glow[look] = (glowStrengths[look].least + glowStrengths[look].beat * beat) * glow_fade;
+        glow[look] = (glowStrengths[look].least + glowStrengths[look].beat * beat) * glowFade;
     }
 }
 
@@ -287,7 +287,7 @@ void z_disco_floor::effects_render_all() {
     xLightKit_Enable(&glow_light, globals.world);
     for (const TileLook look : allLooks) {
         for (const z_disco_floor& floor : floors) {
-            if (!floor.culled && !floor.glow_culled) {
+            if (!floor.culled && !floor.glowCulled) {
                 floor.effects_render(look);
             }
         }

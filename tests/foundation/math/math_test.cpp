@@ -197,7 +197,7 @@ TEST(ShapeTests, RaysHitBoxesAndSpheresAlike) {
         {3, -4, -1, 1, 0.5f},   // Hits from the far side.
     };
     for (const Case& c : cases) {
-        xRay3 ray{.origin = {0, 0, c.startZ}, .dir = {0, 0, c.lengthZ}, .max_t = 99};
+        xRay3 ray{.origin = {0, 0, c.startZ}, .dir = {0, 0, c.lengthZ}, .maxT = 99};
         xIsect results[2];
         iBoxIsectRay({g_Onez, -g_Onez}, ray, results[0]);
         iSphereIsectRay({g_O3, 1}, ray, results[1]);

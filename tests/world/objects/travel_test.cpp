@@ -268,7 +268,7 @@ TEST(Taxis, AskTheHeroAndTakeHimAway) {
 /// A letter for each tile: `.` dark, `+` lighting up, `#` lit.
 std::string looksOf(const z_disco_floor& floor) {
     std::string looks;
-    for (u32 tile = 0; tile < floor.tile_count; ++tile) {
+    for (u32 tile = 0; tile < floor.tileCount; ++tile) {
         for (int look = 0; look < TileLookCount; ++look) {
             const xEnt* ent = floor.tiles[look][tile].ent;
             looks.append(ent && xEntIsVisible(ent) ? 1 : 0, ".+#"[look]);
@@ -293,13 +293,13 @@ TEST(DiscoFloors, StepThroughTheirPatternsAsEventsSay) {
     EXPECT_EQ(looksOf(floor), "..+..");
     game.runSeconds(4.1f);
     EXPECT_EQ(floor.state, 0u) << "five steps of 1.25 s, and round";
-    EXPECT_EQ(floor.state_counter, 5u);
+    EXPECT_EQ(floor.stateCounter, 5u);
 
     for (const auto& [low, high, stored] : {std::tuple{3.0f, 1.0f, 3u}, {10.0f, 1.0f, 4u}}) {
         game.send("FLOOR", Event::SetStateRange, {low, high});
         game.runSeconds(3);
-        EXPECT_EQ(floor.min_state, stored);
-        EXPECT_EQ(floor.max_state, stored);
+        EXPECT_EQ(floor.minState, stored);
+        EXPECT_EQ(floor.maxState, stored);
         EXPECT_EQ(floor.state, stored);
     }
 

@@ -11,7 +11,7 @@ using namespace authoring;
 xRay3 rayFrom(const xVec3& origin, const xVec3& dir, float length) {
     return {.origin = origin,
             .dir = dir.normal(),
-            .max_t = length,
+            .maxT = length,
             .flags = {RayFlag::HasMin, RayFlag::HasMax}};
 }
 
@@ -88,7 +88,7 @@ TEST_F(SceneQueries, EachRayQueryHasItsOwnIdeaOfWhatIsInTheWay) {
     xRayHitsScene(world(), ray, hit);
     expectHit(&slope, 8.0f);
 
-    ray.max_t = 1.0f;
+    ray.maxT = 1.0f;
     EXPECT_FALSE(xRayHitsScene(world(), ray, hit));
     EXPECT_EQ(hit.dist, noContactDist);
 }

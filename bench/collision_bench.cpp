@@ -50,7 +50,7 @@ BENCHMARK(LevelRay)->Arg(1000)->Arg(100000);
 
 void LevelSphere(benchmark::State& state) {
     overGround(state, [](const xVec3& center, const xEnv* env) {
-        xCollis contacts[3] = {{.flags = XCOLLIS_ALL_VECTORS}};
+        xCollis contacts[3] = {{.flags = xCollisAllVectors}};
         return iSphereHitsEnv3({center, 0.6f}, env, contacts) > 0;
     });
 }

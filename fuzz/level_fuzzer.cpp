@@ -16,7 +16,7 @@ void query(xJSPHeader* level) {
     xEnv env;
     env.ienv.jsp = level;
     for (const float reach : {1.0f, 1e6f}) {
-        xCollis contacts[SideCount] = {{.flags = XCOLLIS_ALL_VECTORS}};
+        xCollis contacts[SideCount] = {{.flags = xCollisAllVectors}};
         const xVec3 from = {0.3f * reach, reach, 0.1f * reach};
         iRayHitsEnv({from, from * -2.0f}, &env, contacts[0]);
         iSphereHitsEnv({from, 2.0f * reach}, &env, contacts[0]);

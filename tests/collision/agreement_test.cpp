@@ -197,7 +197,7 @@ TEST_P(CollisionAgreement, Spheres) {
     for (int number = 0; number < caseCount; ++number) {
         const xSphere sphere = {somewhere(), dice.between(0.1f, 1.5f)};
         const float expected = truth.distanceTo(sphere.center);
-        xCollis contact = {.flags = XCOLLIS_ALL_VECTORS};
+        xCollis contact = {.flags = xCollisAllVectors};
         const bool hit = isModel() ? xSphereHitsModel(sphere, &model.instance, contact)
                                    : iSphereHitsEnv(sphere, env(), contact);
         ASSERT_EQ(hit, expected < sphere.r) << "case " << number;
@@ -209,7 +209,7 @@ TEST_P(CollisionAgreement, Spheres) {
         ASSERT_NEAR(truth.distanceTo(sphere.center + contact.to_hit), 0.0f, tolerance);
         ASSERT_NEAR(xVec3Dist(contact.depenetration, contact.to_hit), sphere.r, tolerance);
 
-        xCollis sorted[4] = {{.flags = XCOLLIS_ALL_VECTORS}};
+        xCollis sorted[4] = {{.flags = xCollisAllVectors}};
         const int taken = isModel() ? iSphereHitsModel3(sphere, &model.instance, sorted)
                                     : iSphereHitsEnv3(sphere, env(), sorted);
         ASSERT_GT(taken, 0) << "case " << number;

@@ -23,7 +23,7 @@ xBound updated(xBound bound) {
 }
 
 xCollis asking() {
-    return {.flags = XCOLLIS_ALL_VECTORS};
+    return {.flags = xCollisAllVectors};
 }
 
 TEST(QuickCull, CellsTruncateAndSaturate) {

@@ -329,7 +329,7 @@ int iSphereHitsModel3(const xSphere& sphere, const xModelInstance* model,
     forEachModelTriangle(model, shapeOf(sphere),
                          [&](const MetTriangle& met) { return sorter.sphereHitsEnv3CB(met); });
     countModelQuery(startedAt);
-    if (requests.hasAny(XCOLLIS_ALL_VECTORS)) {
+    if (requests.hasAny(xCollisAllVectors)) {
         xMat3x3 rotation;
         xMat3x3Normalize(rotation, *model->mat);
         for (xCollis& contact : sorter.taken()) {

@@ -150,7 +150,7 @@ void xEntBeginCollide(xEnt* ent, xScene*, float) {
     }
     xEntCollis& collis = *ent->collis;
     for (xCollis& contact : collis.contacts) {
-        contact.flags = XCOLLIS_ALL_VECTORS;
+        contact.flags = xCollisAllVectors;
         contact.object = nullptr;
         contact.model = nullptr;
         contact.dist = noContactDist;

@@ -59,7 +59,7 @@ xEnt* xEntCollCheckOneEntNoDepen(xEnt* other, xScene*, void* data) {
     }
 
     xCollis& contact = collis.contacts[collis.next_slot];
-    contact.flags = XCOLLIS_ALL_VECTORS;
+    contact.flags = xCollisAllVectors;
     if (other->collisionLevel == CollisionLevel::Triangles &&
         characterClasses.hasAny(ent.collisionClass)) {
         if (xBoundHitsBound(ent.bound, other->bound)) {
@@ -125,7 +125,7 @@ void xEntCollCheckEnv(xEnt* ent, xScene* scene) {
     collis.level_first = collis.next_slot;
     const std::span<xCollis> room = collis.slots(collis.next_slot, xEntCollis::slotCount);
     if (!room.empty()) {
-        room.front().flags = XCOLLIS_ALL_VECTORS;
+        room.front().flags = xCollisAllVectors;
         collis.next_slot += iSphereHitsEnv3(ent->bound.sphere, scene->env, room);
     }
     collis.level_end = collis.next_slot;

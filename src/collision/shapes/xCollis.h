@@ -31,7 +31,7 @@ constexpr Flags<xCollisFlag> operator|(xCollisFlag a, xCollisFlag b) {
 }
 
 /// Every request but the triangle data.
-inline constexpr Flags<xCollisFlag> XCOLLIS_ALL_VECTORS = {
+inline constexpr Flags<xCollisFlag> xCollisAllVectors = {
     XCOLLIS_DIST, XCOLLIS_NORMAL, XCOLLIS_TOHIT, XCOLLIS_DEPEN, XCOLLIS_HEADING};
 
 /// The distance of a record that holds no contact yet: anything found is nearer.

@@ -184,11 +184,11 @@ void zNPCGoalAlertFodBzzt::DeathRayUpdate(float dt) {
     const xVec3 along = xVec3Normalized(aim - start);
 
     if (--cnt_rayWait < 0) {
-        xCollis wall = {.flags = XCOLLIS_ALL_VECTORS};
+        xCollis wall = {.flags = xCollisAllVectors};
         const bool blocked = !bzzt.HaveLOSToPos(aim, longestRay, globals.sceneCur, nullptr, &wall);
         len_ray = blocked && wall.hit() ? wall.dist : longestRay;
 
-        xCollis onPlayer = {.flags = XCOLLIS_ALL_VECTORS};
+        xCollis onPlayer = {.flags = xCollisAllVectors};
         if (NPCC_LineHitsBound(start, aim, globals.player.ent.bound, &onPlayer)) {
             const float throughPlayer = onPlayer.dist + globals.player.ent.bound.sphere.r;
             if (throughPlayer < len_ray) {

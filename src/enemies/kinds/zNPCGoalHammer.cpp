@@ -351,7 +351,7 @@ bool zNPCGoalAttackHammer::ShockwaveTests(const xVec3& head, float) {
     zNPCHammer& robot = hammerOf(*this);
     std::array<xCollis, mostShockContacts> contacts;
     for (xCollis& contact : contacts) {
-        contact = {.flags = XCOLLIS_ALL_VECTORS};
+        contact = {.flags = xCollisAllVectors};
     }
     const xSphere blow = {head, headRadius};
     const int found = iSphereHitsEnv3(blow, globals.sceneCur->env, contacts);

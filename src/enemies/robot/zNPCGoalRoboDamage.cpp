@@ -601,7 +601,7 @@ void zNPCGoalRespawn::DoAppearFX(float dt) {
     xBound shell;
     shell.kind = XBOUND_SPHERE;
     shell.sphere = {pos_spawn, 0.5f * height * grown};
-    g_SharedCollisRecord.flags = XCOLLIS_ALL_VECTORS;
+    g_SharedCollisRecord.flags = xCollisAllVectors;
     if (NPCC_chk_hitPlyr(shell, &g_SharedCollisRecord)) {
         zEntPlayer_DamageNPCKnockBack(&robot, 1, robot.Pos());
         xVec3 out = g_SharedCollisRecord.depenetration;

@@ -1,12 +1,12 @@
 // The Tubelet's alert: home, and the spiral flame that it sprays as it spins there.
 
+#include "collision/shapes/xCollis.h"
 #include "enemies/robot/zNPCRobotAlert.h"
 #include "enemies/tubelet/zNPCTubelet.h"
 #include "foundation/math/xMath.h"
 #include "npc/fx/zNPCParticleFamilies.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndTable.h"
-#include "collision/shapes/xCollis.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
@@ -165,7 +165,7 @@ void zNPCGoalAlertTubelet::EmitSteam() {
     }
     const xVec3 along = NPCC_faceDir(&tubelet);
     if (--cnt_losCheck < 0) {
-        xCollis wall = {.flags = XCOLLIS_ALL_VECTORS};
+        xCollis wall = {.flags = xCollisAllVectors};
         const bool blocked = !tubelet.HaveLOSToPos(origin + along * flameReach, flameReach,
                                                    globals.sceneCur, nullptr, &wall);
         len_flame = blocked && wall.hit() ? wall.dist : flameReach;

@@ -192,7 +192,7 @@ float zNPCGoalJellyBumped::CalcEndPoint(xVec3& out, const xVec3& direction) {
     zNPCJelly& jelly = jellyOf(*this);
     const xVec3 wanted = jelly.Pos() + direction * bumpDistance;
     xCollis contact;
-    contact.flags = XCOLLIS_ALL_VECTORS;
+    contact.flags = xCollisAllVectors;
     if (jelly.HaveLOSToPos(wanted, bumpDistance, globals.sceneCur, nullptr, &contact)) {
         out = wanted;
         return bumpDistance;

@@ -120,7 +120,7 @@ void flashWarning(NPCHazard& cloud, float dt) {
     }
     const float reach = cloud.scaleNow;
     data.warnTarget = cloud.pos + xVec3{reach * hazSpread(), -warnDrop, reach * hazSpread()};
-    xCollis blocked = {.flags = XCOLLIS_ALL_VECTORS};
+    xCollis blocked = {.flags = xCollisAllVectors};
     if (!NPCC_HaveLOSToPos(cloud.pos, data.warnTarget, warnSight, nullptr, &blocked)) {
         data.warnTarget.y += warnDrop - blocked.dist;
     }

@@ -130,16 +130,16 @@ xVec3 HAZ_AcrossFace(const NPCHazard& hazard, float reach, float lift) {
 NPCHazard* HAZ_KickNew(const NPCHazard& launcher, en_npchaz kind, HazKick& result) {
     NPCHazard* const kicked = HAZ_Acquire();
     if (!kicked) {
-        result = HAZ_KICK_NONE;
+        result = HazKickNone;
         return nullptr;
     }
     if (!kicked->ConfigHelper(kind)) {
         kicked->Discard();
-        result = HAZ_KICK_FAILED;
+        result = HazKickFailed;
         return nullptr;
     }
     kicked->SetNPCOwner(launcher.owner);
-    result = HAZ_KICK_STARTED;
+    result = HazKickStarted;
     return kicked;
 }
 

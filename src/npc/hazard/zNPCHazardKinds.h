@@ -143,7 +143,7 @@ void HAZ_SprayAcross(const NPCHazard& hazard, float speed,
 xVec3 HAZ_AcrossFace(const NPCHazard& hazard, float reach, float lift = 0.0f);
 
 /// What a hazard's own launches answer.
-enum HazKick : s32 { HAZ_KICK_NONE, HAZ_KICK_FAILED, HAZ_KICK_STARTED };
+enum HazKick : s32 { HazKickNone, HazKickFailed, HazKickStarted };
 
 /// A new hazard of `kind` with the launcher's owner, configured and for the caller to start; null
 /// when none could be had or configured, and `result` says which.

@@ -151,7 +151,7 @@ float NPCC_aimMiss(xVec3& dir, const xVec3& from, const xVec3& to, float spread,
 bool NPCC_chk_hitEnt(xEnt* ent, xBound& bound, xCollis* contact) {
     xCollis scratch;
     xCollis& result = contact ? *contact : scratch;
-    result.flags = contact ? XCOLLIS_ALL_VECTORS : Flags<xCollisFlag>();
+    result.flags = contact ? xCollisAllVectors : Flags<xCollisFlag>();
     result.object = ent;
     result.hit_id = ent->id;
     xQuickCullForEverything(bound.cull);
@@ -171,7 +171,7 @@ bool NPCC_LineHitsBound(const xVec3& from, const xVec3& to, const xBound& bound,
 
 bool NPCC_HaveLOSToPos(xScene* scene, const xVec3& from, const xVec3& to, float maxDist,
                        const xBase* target, xCollis* contact) {
-    xCollis scratch = {.flags = XCOLLIS_ALL_VECTORS};
+    xCollis scratch = {.flags = xCollisAllVectors};
     xCollis& hit = contact ? *contact : scratch;
     xRay3 ray = {from, xVec3Normalized(to - from), 0.0f, maxDist, bothLimits};
     if (!xRayHitsScene(scene, ray, hit) || hit.dist > maxDist) {

@@ -96,7 +96,7 @@ struct Search {
             return _rpCollBSPTreeForAllCapsuleLeafNodeIntersections(tree, probe.shape.line, 0.0f,
                                                                     testLeaf, this);
         }
-        return _rpCollBSPTreeForAllBoxLeafNodeIntersections(tree, probe.reach, testLeaf, this);
+        return rpCollBSPTreeForAllBoxLeafNodeIntersections(tree, probe.reach, testLeaf, this);
     }
 
     bool testAll() const {

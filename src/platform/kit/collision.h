@@ -110,5 +110,5 @@ using RpCollLeafCallBack = bool (*)(std::span<const u16> triangles, void* data);
 bool _rpCollBSPTreeForAllCapsuleLeafNodeIntersections(const RpCollBSPTree* tree, const RwLine& line,
                                                       float radius, RpCollLeafCallBack callBack,
                                                       void* data);
-bool _rpCollBSPTreeForAllBoxLeafNodeIntersections(const RpCollBSPTree* tree, const RwBBox& box,
-                                                  RpCollLeafCallBack callBack, void* data);
+bool rpCollBSPTreeForAllBoxLeafNodeIntersections(const RpCollBSPTree* tree, const RwBBox& box,
+                                                 RpCollLeafCallBack callBack, void* data);

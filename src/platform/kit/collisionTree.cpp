@@ -174,7 +174,7 @@ bool _rpCollBSPTreeForAllCapsuleLeafNodeIntersections(const RpCollBSPTree* tree,
     return Walk{*tree, callBack, data}.fromRoot(CapsuleShape{line, radius + walkMargin});
 }
 
-bool _rpCollBSPTreeForAllBoxLeafNodeIntersections(const RpCollBSPTree* tree, const RwBBox& box,
-                                                  RpCollLeafCallBack callBack, void* data) {
+bool rpCollBSPTreeForAllBoxLeafNodeIntersections(const RpCollBSPTree* tree, const RwBBox& box,
+                                                 RpCollLeafCallBack callBack, void* data) {
     return Walk{*tree, callBack, data}.fromRoot(BoxShape{&box});
 }

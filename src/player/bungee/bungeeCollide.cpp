@@ -79,7 +79,7 @@ bool hanging_state_type::ents_repath() {
     bool changed = false;
     const xSphere sphere = playerSphere();
     for (ent_info& info : std::span(ents, ent_count)) {
-        xCollis contact = {.flags = XCOLLIS_ALL_VECTORS};
+        xCollis contact = {.flags = xCollisAllVectors};
         if (!sphereHitsEntity(sphere, *info.ent, contact)) {
             continue;
         }
@@ -123,7 +123,7 @@ float hanging_state_type::trigger_collision(ent_info& info, float impact) {
 }
 
 bool hanging_state_type::env_repath() {
-    xCollis contact = {.flags = XCOLLIS_ALL_VECTORS};
+    xCollis contact = {.flags = xCollisAllVectors};
     if (!env.possible || !iSphereHitsEnv(playerSphere(), env.env, contact)) {
         return false;
     }

@@ -60,7 +60,7 @@ xCollis* contactFor(const xEnt& ent, const xEnt& other) {
         return nullptr;
     }
     xCollis& contact = collis.contacts[collis.next_slot];
-    contact.flags = XCOLLIS_ALL_VECTORS;
+    contact.flags = xCollisAllVectors;
     return &contact;
 }
 
@@ -133,7 +133,7 @@ void gatherModelContacts(xEnt& ent, xEnt& other) {
     if (!xBoundHitsBound(ent.bound, other.bound, free[0])) {
         return;
     }
-    free[0].flags = XCOLLIS_ALL_VECTORS;
+    free[0].flags = xCollisAllVectors;
     const xModelInstance* model = other.modelForCollision();
     askForTriangleIfAnimated(free[0], model);
     for (xCollis& contact : free.first(iSphereHitsModel3(ent.bound.sphere, model, free))) {

@@ -54,7 +54,7 @@ void meter_widget::set_value(float target) {
 
     const float direction = rising ? 1.0f : -1.0f;
     endValue_ = target;
-    run_zoru_ = 0.0f;
+    runTime_ = 0.0f;
     // A rise starts at the rate of a fall too: HUD data is tuned to that.
     rate_ = direction / std::max<float>(meter_->decrement_zoru, 0.00001f);
     accel_ = direction * std::max(usualAccel, 2.0f * std::abs(change) / (longestRun * longestRun));
@@ -62,8 +62,8 @@ void meter_widget::set_value(float target) {
 
 void meter_widget::update(float dt) {
     widget::update(dt);
-    ping_zoru_ += dt;
-    run_zoru_ += dt;
+    pingTime_ += dt;
+    runTime_ += dt;
     if (rate_ == 0.0f) {
         return;
     }
@@ -83,9 +83,9 @@ void meter_widget::update(float dt) {
 /// The higher the pitch, the sooner the next tick may follow.
 void meter_widget::tick(bool rising) {
     const u32 sound = rising ? meter_->increment : meter_->decrement;
-    const float semitones = std::clamp((rising ? 2.0f : -4.0f) * run_zoru_, -10.0f, 6.5f);
-    if (sound != 0 && ping_zoru_ > 0.05f * std::exp2(-semitones / 12.0f)) {
-        ping_zoru_ = 0.0f;
+    const float semitones = std::clamp((rising ? 2.0f : -4.0f) * runTime_, -10.0f, 6.5f);
+    if (sound != 0 && pingTime_ > 0.05f * std::exp2(-semitones / 12.0f)) {
+        pingTime_ = 0.0f;
         ticks_.play(sound, 1.0f, semitones, xSndPriorityNormal, {}, {}, sound_category::Effects);
     }
 }
@@ -173,12 +173,12 @@ void unit_meter_widget::update(float dt) {
     if (!isSeen()) {
         return;
     }
-    anim_zoru_ += dt;
+    animTime_ += dt;
     for (int unit = 0; unit < unitCount(); ++unit) {
         xModelInstance* model = modelOf(unit);
         xAnimSingle* animation = model && model->anim ? model->anim->singles : nullptr;
         if (animation && animation->duration() > 0.0f) {
-            animation->zoru = std::fmod(anim_zoru_ + lagPerUnit * unit, animation->duration());
+            animation->zoru = std::fmod(animTime_ + lagPerUnit * unit, animation->duration());
             xModelEval(model);
         }
     }

@@ -35,8 +35,8 @@ private:
     float endValue_ = 0.0f;
     float rate_ = 0.0f;
     float accel_ = 0.0f;
-    float ping_zoru_ = 10.0f;  ///< Since the last tick.
-    float run_zoru_ = 0.0f;    ///< Since the change began.
+    float pingTime_ = 10.0f;  ///< Since the last tick.
+    float runTime_ = 0.0f;    ///< Since the change began.
     sound_queue<4> ticks_;
 };
 
@@ -92,7 +92,7 @@ private:
 
     const unit_meter_asset* asset_ = nullptr;
     std::array<Unit, maxUnits> units_;
-    float anim_zoru_ = 0.0f;
+    float animTime_ = 0.0f;
 };
 
 }  // namespace xhud

@@ -201,7 +201,7 @@ void par_sprite_update(const xParSys& system, const xParGroup& group) {
 }  // namespace
 
 bool xParSysInit(xParSys* system, AssetView asset) {
-    const auto* record = asset.record<xParSysAsset>();
+    const auto* record = objectRecord<xParSysAsset>(asset);
     if (!record || !objectRecord<xParSysAsset>(asset, record->commandBytes)) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "collision/surfaces/zVolume.h"
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
+#include "packages/AssetRefusal.h"
 #include "platform/kit/world.h"
 #include "render/light/zLightEffect.h"
 #include "render/shadow/xShadow.h"
@@ -56,13 +57,16 @@ void zLightResetAll(xEnv* env) {
 
 bool zLightInit(_zLight* light, AssetView asset) {
     const zLightAsset* record = xBaseInitFromAsset<zLightAsset>(light, asset, zLightEventCB);
-    if (!record || sLight.size() == maxLights) {
+    if (!record) {
         return false;
+    }
+    if (sLight.size() == maxLights) {
+        return refuseAsset("the scene already has the most lights, %zu", maxLights);
     }
     iLight& lamp = light->light;
     if (!iLightCreate(&lamp,
                       record->shape == LightShape::Spot ? iLightType::Spot : iLightType::Point)) {
-        return false;
+        return refuseAsset("the graphics kit made no light for it");
     }
     sLight.push_back(light);
     light->tasset = record;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "packages/AssetRefusal.h"
 #include "packages/xST.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
@@ -22,13 +23,24 @@ bool isModelInfo(const AssetView& asset) {
 /// within `instancesLeft`.
 bool isWellFormedTree(const AssetView& asset, int& instancesLeft) {
     const std::optional<ModelInfo> info = ModelInfo::of(asset);
-    if (!info || info->instances.empty()) {
-        return false;
+    if (!info) {
+        return refuseAsset("its model information %08X is shorter than its head and parts",
+                           asset.id());
+    }
+    if (info->instances.empty()) {
+        return refuseAsset("its model information %08X has no parts", asset.id());
     }
     for (std::size_t index = 0; index < info->instances.size(); ++index) {
         const xModelAssetInst& record = info->instances[index];
-        if (--instancesLeft < 0 || (index > 0 && record.parent >= index)) {
-            return false;
+        if (--instancesLeft < 0) {
+            return refuseAsset("its model information %08X holds more than %d parts in all",
+                               asset.id(), mostInstances);
+        }
+        if (index > 0 && record.parent >= index) {
+            return refuseAsset(
+                "part %zu of its model information %08X hangs from part %u, "
+                "which is not an earlier one",
+                index, asset.id(), unsigned{record.parent});
         }
         const AssetView part = xSTFindAsset(record.modelID);
         if (isModelInfo(part) && !isWellFormedTree(part, instancesLeft)) {
@@ -102,5 +114,17 @@ bool zEntParseModelInfo(xEnt* ent, u32 modelID) {
     } else if (xEntLoadModel(ent, asset.object<RpAtomic>(AssetType::Model))) {
         ent->model->modelID = modelID;
     }
-    return ent->model != nullptr;
+    if (ent->model) {
+        return true;
+    }
+    if (!asset) {
+        return refuseAsset("its model %08X is in no open package", modelID);
+    }
+    if (!isModelInfo(asset) && asset.type() != AssetType::Model) {
+        return refuseAsset("its model %08X is neither a model nor model information", modelID);
+    }
+    if (!assetRefusal()) {
+        refuseAsset("the root part of its model %08X is missing", modelID);
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "packages/AssetRefusal.h"
 #include "world/events/xBaseAsset.h"
 
 class xSerial;
@@ -33,9 +34,16 @@ Kind* objectCast(xBase* object) {
 template <class Record>
 Record* objectRecord(const AssetView& asset, std::size_t trailingSize = 0) {
     Record* record = asset.record<Record>();
-    const bool whole =
-        record && asset.holds(sizeof(Record) + trailingSize, record->linkCount, sizeof(xLinkAsset));
-    return whole ? record : nullptr;
+    if (!record) {
+        refuseAsset("its %u bytes are fewer than its record's %zu", asset.size(), sizeof(Record));
+        return nullptr;
+    }
+    if (!asset.holds(sizeof(Record) + trailingSize, record->linkCount, sizeof(xLinkAsset))) {
+        refuseAsset("its %u bytes end before its %zu bytes of record and items and its %u links",
+                    asset.size(), sizeof(Record) + trailingSize, unsigned{record->linkCount});
+        return nullptr;
+    }
+    return record;
 }
 
 /// Takes the head from the asset. The kind sets the links and the event handler afterwards.

@@ -9,6 +9,7 @@
 #include "foundation/math/xMath3.h"
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
+#include "packages/AssetRefusal.h"
 #include "packages/xSerial.h"
 #include "platform/base/report.h"
 #include "player/cruise/cruise_bubble.h"
@@ -409,8 +410,15 @@ xEntAsset* makeEntityAsset(const teleport_asset& record, const xVec3& pos) {
 
 bool zEntTeleportBox_Init(Box* box, AssetView asset) {
     const auto* record = asset.record<teleport_asset>();
-    const std::optional<xVec3> pos = record ? zSceneFindMarker(record->markerID) : std::nullopt;
-    if (!pos || !zEntInit(box, makeEntityAsset(*record, *pos), teleportBoxEntityType)) {
+    if (!record) {
+        return refuseAsset("its %u bytes are fewer than its record's %zu", asset.size(),
+                           sizeof(teleport_asset));
+    }
+    const std::optional<xVec3> pos = zSceneFindMarker(record->markerID);
+    if (!pos) {
+        return refuseAsset("its marker %08X is not in the scene", u32{record->markerID});
+    }
+    if (!zEntInit(box, makeEntityAsset(*record, *pos), teleportBoxEntityType)) {
         return false;
     }
     box->teleportAsset = record;

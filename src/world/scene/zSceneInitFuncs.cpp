@@ -8,6 +8,7 @@
 #include "foundation/memory/xMemMgr.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/zNPCMgr.h"
+#include "packages/AssetRefusal.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 #include "render/light/zLight.h"
@@ -29,8 +30,14 @@ bool describes(const AssetView& asset, const SceneKind& kind) {
 }
 
 void reportLeftOut(const zScene& scene, const SceneKind& kind, const AssetView& asset) {
-    reportProblem("scene %s: %s %08X cannot be built from its asset and is left out",
-                  SceneCodeText(scene.sceneID).text, kind.name, asset.id());
+    const char* failedCheck = assetRefusal();
+    if (failedCheck) {
+        reportProblem("scene %s: %s %08X is left out: %s", SceneCodeText(scene.sceneID).text,
+                      kind.name, asset.id(), failedCheck);
+    } else {
+        reportProblem("scene %s: %s %08X cannot be built from its asset and is left out",
+                      SceneCodeText(scene.sceneID).text, kind.name, asset.id());
+    }
 }
 
 bool isResident(const xBase& object) {
@@ -51,6 +58,7 @@ void fillBlock(zScene* scene, const SceneKind& kind, std::span<const AssetView> 
     auto* record = static_cast<u8*>(block);
     for (const AssetView& asset : assets) {
         xBase* object = kind.construct(record);
+        clearAssetRefusal();
         if (!kind.init(object, asset)) {
             reportLeftOut(*scene, kind, asset);
             std::memset(record, 0, kind.recordSize);

@@ -95,11 +95,13 @@ TEST(SceneBuilding, EachFaultInTheDataGivesOneLineAndTheGameGoesOn) {
 
     using testing::ContainsRegex;
     EXPECT_TRUE(walks);
-    EXPECT_THAT(lines, testing::UnorderedElementsAre(
-                           ContainsRegex("Portal .* left out"), ContainsRegex("Simple .* left out"),
-                           ContainsRegex("no object of the scene"), ContainsRegex("cycle of links"),
-                           ContainsRegex("no entity"), ContainsRegex("closes a ring"),
-                           ContainsRegex("closes a ring")));
+    EXPECT_THAT(lines,
+                testing::UnorderedElementsAre(
+                    ContainsRegex("Portal .* left out: its .* bytes are fewer than its record's"),
+                    ContainsRegex("Simple .* left out: its model 00000001 is in no open"),
+                    ContainsRegex("no object of the scene"), ContainsRegex("cycle of links"),
+                    ContainsRegex("no entity"), ContainsRegex("closes a ring"),
+                    ContainsRegex("closes a ring")));
 }
 
 TEST(SceneBuilding, EveryPlayerAssetStandsForTheOnePlayer) {
@@ -133,7 +135,8 @@ TEST(SceneBuilding, StopsWithAMessageWhenAnEssentialIsMissing) {
     EXPECT_EXIT(playWith("ENVIRONMENT", cutShort), stopped, stops + "has no usable ENV");
     EXPECT_EXIT(playWith("ENVIRONMENT", loseWorld), stopped, stops + "has no level world");
     EXPECT_EXIT(playWith(Player::objectName, cutShort), stopped, stops + "has no usable PLYR");
-    EXPECT_EXIT(playWith(Player::objectName, loseModel), stopped, stops + "cannot build its player");
+    EXPECT_EXIT(playWith(Player::objectName, loseModel), stopped,
+                stops + "cannot build its player");
 }
 
 TEST(LevelGeometry, EachPieceIsDrawnWithItsOwnCullingAndDepthWrites) {

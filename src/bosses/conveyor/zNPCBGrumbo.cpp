@@ -1,5 +1,6 @@
 #include "bosses/conveyor/zNPCBGrumbo.h"
 
+#include <cassert>
 #include <string>
 
 #include "bosses/base/bossAnimTable.h"
@@ -190,7 +191,7 @@ bool reportMissingRequired(const zNPCBGrumbo& boss) {
     };
     static_assert(grumChainLength == 4 && grumBoneCount == 46);
     need(chainLength(boss.model) >= grumChainLength, "chain of 4 models");
-    need(boss.model && boss.model->boneCount >= grumBoneCount, "rig of 46 bones");
+    need(boss.model->boneCount >= grumBoneCount, "rig of 46 bones");
     need(boss.gooObj, gooName);
     need(findMarker(arenaExtentName), arenaExtentName);
     need(findMarker(grumbo_object::fudgePos), grumbo_object::fudgePos);
@@ -420,7 +421,8 @@ xVec3 zNPCBGrumbo::bonePoint(GrumBone which, const xVec3* offset) const {
 }
 
 void zNPCBGrumbo::say(int line) {
-    if (newsFish && line >= 0 && line < grumCommentCount) {
+    assert(line >= 0 && line < grumCommentCount);
+    if (newsFish) {
         newsFish->SpeakStart(sNFComment[line].hash, 0, -1);
     }
 }
@@ -430,7 +432,8 @@ void zNPCBGrumbo::Init(xEntAsset* entAsset) {
     sGrum_Ptr = this;
     round = 1;
     firstRound = 1;
-    if (model && model->boneCount >= grumBoneCount) {
+    assert(model);  // An NPC without a model is left out of the scene.
+    if (model->boneCount >= grumBoneCount) {
         makeBounds(*this);
     }
     sOthersHaventBeenAdded = true;
@@ -537,7 +540,8 @@ void zNPCBGrumbo::Destroy() {
 void zNPCBGrumbo::gotoRound(s32 n) {
     round = n;
     seqIndex = 0;
-    const RoundRow& row = roundRows[std::clamp(n, 1, grumWonRound) - 1];
+    assert(n >= 1 && n <= grumWonRound);
+    const RoundRow& row = roundRows[n - 1];
     if (n == grumWonRound) {
         zEntEvent(this, this, Event::Death);
     }

@@ -1,6 +1,8 @@
 /// The jellyfish's body: its points, how it pushes and hurts the player, the parts of its model
 /// and of the curtain before it, and the red blink of a hit.
 
+#include <cassert>
+
 #include "bosses/jellyfish/medusorState.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "foundation/math/xMath.h"
@@ -62,7 +64,8 @@ int keepChain(xModelInstance* chain, xModelInstance* (&parts)[count]) {
 // Points.
 
 xVec3 zNPCMedusor::bellOffset() const {
-    if (!model || model->boneCount < bellBone) {
+    assert(model);
+    if (model->boneCount < bellBone) {
         return {};
     }
     return model->mat[bellBone].pos;
@@ -148,7 +151,8 @@ void zNPCMedusor::load_model() {
             "only those it has",
             package, id, found, modelPartCount);
     }
-    if (model && model->boneCount < bellBone) {
+    assert(model);  // An NPC without a model is left out of the scene.
+    if (model->boneCount < bellBone) {
         reportProblem(
             "%s: the jellyfish boss %08X's model has no bone %d; its bell is taken to "
             "lie at its root",

@@ -1,5 +1,6 @@
 #include "bosses/prawn/zNPCPrawn.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "bosses/base/bossAnimTable.h"
@@ -105,7 +106,8 @@ void zNPCPrawn::ParseINI() {
 
 /// The beam's origin must be one of the model's matrices.
 void zNPCPrawn::checkEmitBone() {
-    const int last = model ? model->boneCount : 0;
+    assert(model);  // An NPC without a model is left out of the scene.
+    const int last = model->boneCount;
     const int wanted = tweak.beam.emit_bone;
     tweak.beam.emit_bone = range_limit(wanted, 0, last);
     if (tweak.beam.emit_bone != wanted) {

@@ -3,6 +3,7 @@
 
 #include "bosses/wrestler/zNPCBTewla.h"
 
+#include <cassert>
 #include <cmath>
 #include <set>
 #include <string>
@@ -333,7 +334,8 @@ bool findRing(zNPCBTewla& boss) {
         list.fail("chain of " + std::to_string(tewlaChainLength) + " models (it has " +
                   std::to_string(length) + ")");
     }
-    if (boss.model && boss.model->boneCount < tewlaBoneCount) {
+    assert(boss.model);  // An NPC without a model is left out of the scene.
+    if (boss.model->boneCount < tewlaBoneCount) {
         list.fail("rig of " + std::to_string(tewlaBoneCount) + " bones (it has " +
                   std::to_string(boss.model->boneCount) + ")");
     }
@@ -684,8 +686,8 @@ void zNPCBTewla::Init(xEntAsset* entAsset) {
     firstRound = 1;
     toldOf(*this);
     // Without the whole rig the bounds would read past its bones.
-    boundsBuilt =
-        model && chainLength(model) >= tewlaChainLength && model->boneCount >= tewlaBoneCount;
+    assert(model);
+    boundsBuilt = chainLength(model) >= tewlaChainLength && model->boneCount >= tewlaBoneCount;
     inert = !boundsBuilt;
     if (boundsBuilt) {
         for (int index = 0; index < tewlaBoundCount; ++index) {

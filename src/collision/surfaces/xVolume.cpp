@@ -1,6 +1,7 @@
 #include "collision/surfaces/xVolume.h"
 
 #include "collision/surfaces/xVolumeAsset.h"
+#include "packages/AssetRefusal.h"
 
 namespace {
 
@@ -26,8 +27,14 @@ xBound boundOf(const xVolumeBoundAsset& stored) {
 
 bool xVolume::Init(const AssetView& data) {
     asset = objectRecord<xVolumeAsset>(data);
-    if (!asset || asset->baseType != kind || !isKnown(asset->bound.kind)) {
+    if (!asset) {
         return false;
+    }
+    if (asset->baseType != kind) {
+        return refuseAsset("its base type is not a volume's");
+    }
+    if (!isKnown(asset->bound.kind)) {
+        return refuseAsset("its bound is of no known kind");
     }
     xBaseInit(this, asset);
     xBaseBindLinks(this, data, sizeof *asset);

@@ -9,6 +9,7 @@
 
 #include "collision/shapes/xCollis.h"
 #include "foundation/memory/xMemMgr.h"
+#include "packages/AssetRefusal.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 #include "render/model/xModel.h"
@@ -23,12 +24,17 @@ std::vector<AssetView> soundSurfaceAssets() {
     const s32 count = xSTAssetCountByType(AssetType::Surface);
     for (s32 index = 0; index < count && assets.size() < UINT16_MAX; ++index) {
         const AssetView asset = xSTFindAssetByType(AssetType::Surface, index);
+        clearAssetRefusal();
         const auto* record = objectRecord<zSurfAssetBase>(asset);
-        if (record && record->baseType == BaseType::Surface) {
+        if (record && record->baseType != BaseType::Surface) {
+            refuseAsset("its base type is not a surface's");
+            record = nullptr;
+        }
+        if (record) {
             assets.push_back(asset);
         } else {
-            reportProblem("%s: surface %08X is damaged and left out", xSTPackageOf(asset.id()),
-                          asset.id());
+            reportProblem("%s: surface %08X is damaged and left out: %s", xSTPackageOf(asset.id()),
+                          asset.id(), assetRefusal());
         }
     }
     return assets;
@@ -114,8 +120,8 @@ void handleTextureEvent(zSurfaceProps& props, Event event, EventParams params, x
 void zSurfaceInit() {
     const std::vector<AssetView> assets = soundSurfaceAssets();
     // The surface table counts in 16 bits; a package with more surfaces keeps the first ones.
-    const u16 count = static_cast<u16>(
-        std::min<std::size_t>(assets.size(), std::numeric_limits<u16>::max()));
+    const u16 count =
+        static_cast<u16>(std::min<std::size_t>(assets.size(), std::numeric_limits<u16>::max()));
     xSurfaceInit(count);
     for (u16 index = 0; index < count; ++index) {
         initSurface(xSurfaceGetByIdx(index), assets[index]);

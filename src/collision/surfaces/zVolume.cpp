@@ -1,6 +1,7 @@
 #include "collision/surfaces/zVolume.h"
 
 #include "foundation/memory/xMemMgr.h"
+#include "packages/AssetRefusal.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 
@@ -17,11 +18,12 @@ void zVolumeInit() {
     nvols = 0;
     for (u16 index = 0; index < count; ++index) {
         const AssetView asset = xSTFindAssetByType(AssetType::Volume, index);
+        clearAssetRefusal();
         if (zVolumeInit(&vols[nvols], asset)) {
             ++nvols;
         } else {
-            reportProblem("%s: volume %08X is damaged and left out", xSTPackageOf(asset.id()),
-                          asset.id());
+            reportProblem("%s: volume %08X is damaged and left out: %s", xSTPackageOf(asset.id()),
+                          asset.id(), assetRefusal());
         }
     }
 }

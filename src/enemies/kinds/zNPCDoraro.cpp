@@ -1,5 +1,7 @@
 #include "enemies/kinds/zNPCDoraro.h"
 
+#include <cassert>
+
 #include "collision/movers/xEntBoulder.h"
 #include "enemies/fodder/zNPCTypeFodder.h"
 #include "enemies/robot/zNPCRobotAnims.h"
@@ -288,7 +290,8 @@ void zNPCDoraro::RenderExtra() {
     if (SomethingWonderful().has(Wonder::Cutscene)) {
         return;
     }
-    if (psy_instinct && model && xEntIsVisible(this)) {
+    assert(model);  // An NPC without a model is left out of the scene.
+    if (psy_instinct && xEntIsVisible(this)) {
         const GoalId active = psy_instinct->GIDOfActive();
         if (active == GoalId::AlertDoraro) {
             RendConeOfDeath(false);

@@ -25,6 +25,16 @@ constexpr CounterOfType g_map_policeCounter[] = {
     {NpcType::FodBzzt, 10}, {NpcType::Chomper, 11},  {NpcType::ArfArf, 12}, {NpcType::ArfDog, 13},
 };
 
+constexpr bool eachRowNamesACounter() {
+    for (const CounterOfType& row : g_map_policeCounter) {
+        if (row.counter < 0 || row.counter >= robotCounterCount) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(eachRowNamesACounter());
+
 _xCounter* g_cntr_policeLineup[robotCounterCount] = {};
 
 }  // namespace
@@ -51,7 +61,7 @@ int RoboToCntrIdx(NpcType type) {
 // Written straight into the count: the counter sends none of its events.
 void CollectBountyOnRobot(NpcType type) {
     const int index = RoboToCntrIdx(type);
-    if (index < 0 || index >= robotCounterCount) {
+    if (index == noRobotCounter) {
         return;
     }
     _xCounter* counter = g_cntr_policeLineup[index];

@@ -3,6 +3,8 @@
 
 #include "enemies/tiki/zNPCGoalTiki.h"
 
+#include <cassert>
+
 #include "collision/motion/zMovePoint.h"
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/zEmitterNames.h"
@@ -493,7 +495,8 @@ float iconIntensity(const zNPCTiki& tiki) {
 void loveyTikiRender(xEnt* ent) {
     zNPCTiki& tiki = *static_cast<zNPCTiki*>(static_cast<xNPCBasic*>(ent));
     xModelInstance* model = ent->model;
-    if (!model || !xEntIsVisible(ent) || model->flags.has(ModelFlag::Hidden)) {
+    assert(model);  // An NPC without a model is left out of the scene.
+    if (!xEntIsVisible(ent) || model->flags.has(ModelFlag::Hidden)) {
         return;
     }
     const float intensity = iconIntensity(tiki);

@@ -3,6 +3,8 @@
 
 #include "enemies/tiki/zNPCTiki.h"
 
+#include <cassert>
+
 #include "collision/level/iCollide.h"
 #include "collision/response/xEntCollis.h"
 #include "effects/game/zFXPopper.h"
@@ -331,7 +333,8 @@ bool zNPCTiki::SetCarryState(CarryState state) {
 }
 
 void genericTikiRender(xEnt* ent) {
-    if (!ent->model || !xEntIsVisible(ent)) {
+    assert(ent->model);  // An NPC without a model is left out of the scene.
+    if (!xEntIsVisible(ent)) {
         return;
     }
     if (tikiFadeBeforeCamera(*ent->model, ent->bound.center())) {

@@ -18,24 +18,32 @@ std::size_t trackOffset(std::span<const xJawEntry> entries, const xJawEntry& ent
     return sizeof(u32) + entries.size_bytes() + entry.offset;
 }
 
-bool isSound(const AssetView& asset) {
+/// The check that the jaw data fails, or null when it is whole.
+const char* failedCheck(const AssetView& asset) {
     const be<u32>* const count = asset.record<be<u32>>();
-    const auto entries = count ? asset.array<xJawEntry>(sizeof(u32), *count) : std::nullopt;
-    return entries && std::ranges::all_of(*entries, [&](const xJawEntry& entry) {
-               const std::size_t offset = trackOffset(*entries, entry);
-               const xJawTrack* const track = asset.record<xJawTrack>(offset);
-               return track && asset.holds(offset + sizeof(xJawTrack), track->sampleCount());
-           });
+    if (!count) {
+        return "it is shorter than its count of tracks";
+    }
+    const auto entries = asset.array<xJawEntry>(sizeof(u32), *count);
+    if (!entries) {
+        return "its table of tracks runs past its end";
+    }
+    const bool tracksInside = std::ranges::all_of(*entries, [&](const xJawEntry& entry) {
+        const std::size_t offset = trackOffset(*entries, entry);
+        const xJawTrack* const track = asset.record<xJawTrack>(offset);
+        return track && asset.holds(offset + sizeof(xJawTrack), track->sampleCount());
+    });
+    return tracksInside ? nullptr : "it has a track that lies outside it";
 }
 
 }  // namespace
 
 void* JAW_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     const AssetView asset(assetId, AssetType::JawData, data, size);
-    const bool sound = isSound(asset);
+    const char* const fault = failedCheck(asset);
+    const bool sound = fault == nullptr;
     if (!sound) {
-        reportProblem("%s: jaw data %08X has a track that lies outside it, and is left out",
-                      xSTPackageOf(assetId), assetId);
+        reportProblem("%s: jaw data %08X is left out: %s", xSTPackageOf(assetId), assetId, fault);
     }
     *outSize = sound ? size : 0;
     return data;

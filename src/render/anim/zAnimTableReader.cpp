@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "packages/AssetRefusal.h"
 #include "packages/AssetView.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
@@ -47,28 +48,68 @@ bool playsWholeBlock(const zAnimFileEntry& file) {
     return !(file.zoruOffset >= 0.0f);
 }
 
-bool isSound(const TableAsset& asset, const zAnimFileEntry& file) {
+/// The check that a file entry fails, or null when it is sound.
+const char* failedCheck(const TableAsset& asset, const zAnimFileEntry& file) {
     const auto fitsByte = [](u16 size) { return size >= 1 && size <= 0xFF; };
     const auto namesRaw = [&](u32 index) { return index < asset.rawIds.size(); };
+    if (!std::ranges::all_of(file.gridSize, fitsByte)) {
+        return "a file's grid size lies outside 1 to 255";
+    }
     const auto indices = asset.rawIndicesOf(file);
-    return std::ranges::all_of(file.gridSize, fitsByte) && indices &&
-           std::ranges::all_of(*indices, namesRaw) &&
-           (playsWholeBlock(file) || file.duration >= 0.0f);
+    if (!indices) {
+        return "a file's block indices run past its end";
+    }
+    if (!std::ranges::all_of(*indices, namesRaw)) {
+        return "a file names a block past its list of blocks";
+    }
+    if (!playsWholeBlock(file) && !(file.duration >= 0.0f)) {
+        return "a file's duration is below 0 or not a number";
+    }
+    return nullptr;
 }
 
-bool isSound(const TableAsset& asset, const zAnimStateEntry& state) {
-    const auto canRun = [](const zAnimEffectEntry& effect) {
-        return effect.type.get() < AnimEffectType::Count &&
-               (effect.type != AnimEffectType::Sound ||
-                effect.userDataSize >= sizeof(zAnimFxSound));
+/// The check that a state entry fails, or null when it is sound.
+const char* failedCheck(const TableAsset& asset, const zAnimStateEntry& state) {
+    const auto anyKind = [](const zAnimEffectEntry&) { return true; };
+    const auto knownKind = [](const zAnimEffectEntry& effect) {
+        return effect.type.get() < AnimEffectType::Count;
     };
-    return state.fileIndex < asset.files.size() && std::isfinite(state.speed.get()) &&
-           asset.allEffects(state, canRun);
+    const auto holdsItsSound = [](const zAnimEffectEntry& effect) {
+        return effect.type != AnimEffectType::Sound || effect.userDataSize >= sizeof(zAnimFxSound);
+    };
+    if (state.fileIndex >= asset.files.size()) {
+        return "a state names a file past its list of files";
+    }
+    if (!std::isfinite(state.speed.get())) {
+        return "a state's speed is not a finite number";
+    }
+    if (!asset.allEffects(state, anyKind)) {
+        return "a state's effects run past its end";
+    }
+    if (!asset.allEffects(state, knownKind)) {
+        return "a state has an effect of no known kind";
+    }
+    if (!asset.allEffects(state, holdsItsSound)) {
+        return "a state's sound effect is shorter than its sound";
+    }
+    return nullptr;
+}
+
+/// The first check that an entry of `entries` fails, or null.
+template <class Entry>
+const char* firstFailedCheck(const TableAsset& asset, std::span<const Entry> entries) {
+    for (const Entry& entry : entries) {
+        if (const char* fault = failedCheck(asset, entry)) {
+            return fault;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<TableAsset> parse(const AssetView& view) {
     const zAnimTableAsset* const header = view.record<zAnimTableAsset>();
     if (!header) {
+        refuseAsset("it is shorter than its head");
         return std::nullopt;
     }
     const std::size_t filesAt = sizeof *header + header->rawCount * sizeof(u32);
@@ -77,11 +118,16 @@ std::optional<TableAsset> parse(const AssetView& view) {
     const auto files = view.array<zAnimFileEntry>(filesAt, header->fileCount);
     const auto states = view.array<zAnimStateEntry>(statesAt, header->stateCount);
     if (!rawIds || !files || !states) {
+        refuseAsset("its lists of blocks, files and states run past its end");
         return std::nullopt;
     }
     const TableAsset asset = {view, *rawIds, *files, *states};
-    const auto sound = [&](const auto& entry) { return isSound(asset, entry); };
-    if (!std::ranges::all_of(asset.files, sound) || !std::ranges::all_of(asset.states, sound)) {
+    const char* fault = firstFailedCheck<zAnimFileEntry>(asset, asset.files);
+    if (!fault) {
+        fault = firstFailedCheck<zAnimStateEntry>(asset, asset.states);
+    }
+    if (fault) {
+        refuseAsset("%s", fault);
         return std::nullopt;
     }
     return asset;
@@ -187,9 +233,11 @@ xAnimTable* Anim_ATBL_getTable(xAnimTableBuilder builder) {
 
 xAnimTable* zAnimTableFromAsset(const AssetView& view, xAnimTableBuilder builder,
                                 xAssetLookup lookup) {
+    clearAssetRefusal();
     const std::optional<TableAsset> asset = parse(view);
     if (!asset) {
-        reportProblem("%s: animation table %08X is damaged", xSTPackageOf(view.id()), view.id());
+        reportProblem("%s: animation table %08X is damaged: %s", xSTPackageOf(view.id()), view.id(),
+                      assetRefusal());
         return nullptr;
     }
     const std::vector<xAnimRaw> blocks = findRawBlocks(*asset, lookup);

@@ -130,8 +130,11 @@ xLightKit* xLightKit_Prepare(xLightKit* kit) {
 xLightKit* xLightKit_Prepare(const AssetView& asset) {
     xLightKit* kit = xLightKit_FromAsset(asset);
     if (!kit) {
-        reportProblem("%s: light kit %08X is damaged and is left out", xSTPackageOf(asset.id()),
-                      asset.id());
+        const char* fault = asset.ofType(AssetType::LightKit).record<xLightKit>()
+                                ? "its lights run past its end"
+                                : "it is shorter than its head";
+        reportProblem("%s: light kit %08X is left out: %s", xSTPackageOf(asset.id()), asset.id(),
+                      fault);
         return nullptr;
     }
     return xLightKit_Prepare(kit);

@@ -133,6 +133,7 @@ void zSceneInitFunc_Pickup(zScene* scene, const SceneKind& kind) {
 
 void zSceneInitFunc_QZNPC(zScene* scene, const SceneKind& kind) {
     for (const AssetView& asset : zSceneAssetsOf(kind)) {
+        clearAssetRefusal();
         if (xEnt* npc = zNPCMgr_createNPCInst(asset)) {
             xSceneAddEnt(scene, npc);
             zSceneSet(scene, kind, npc);
@@ -168,6 +169,7 @@ void zSceneInitFunc_Player(zScene* scene, const SceneKind& kind) {
     player.baseType = kind.baseType;
 
     for (const AssetView& asset : zSceneAssetsOf(kind)) {
+        clearAssetRefusal();
         if (const xEntAsset* record = objectRecord<xEntAsset>(asset)) {
             player.id = record->id;
             zSceneSet(scene, kind, &player);

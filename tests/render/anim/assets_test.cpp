@@ -280,21 +280,34 @@ TEST_F(AnimAssets, DamagedTablesAreRefused) {
     constexpr std::size_t stateAt = fileAt + sizeof(zAnimFileEntry);
     constexpr std::size_t indexAt = stateAt + sizeof(zAnimStateEntry);
     constexpr std::size_t effectAt = indexAt + sizeof(u32);
-    const std::function<void(Bytes&)> damages[] = {
-        [](Bytes& bytes) { bytes.resize(bytes.size() - 1); },
-        [](Bytes& bytes) { bytes.at<zAnimTableAsset>(0).stateCount = 0x10000000; },
-        [](Bytes& bytes) { bytes.at<be<u32>>(sizeof(zAnimTableAsset)) = xStrHash("FIGURE"); },
-        [&](Bytes& bytes) { bytes.at<zAnimFileEntry>(fileAt).gridSize[1] = 0; },
-        [&](Bytes& bytes) { bytes.at<zAnimStateEntry>(stateAt).fileIndex = 1; },
-        [&](Bytes& bytes) { bytes.at<be<u32>>(indexAt) = 1; },
-        [&](Bytes& bytes) { bytes.at<zAnimEffectEntry>(effectAt).type = AnimEffectType::Count; },
-        [&](Bytes& bytes) { bytes.at<zAnimEffectEntry>(effectAt).userDataSize = 4; },
+    struct Damage {
+        std::function<void(Bytes&)> apply;
+        const char* failedCheck;
+    };
+    const Damage damages[] = {
+        {[](Bytes& bytes) { bytes.resize(bytes.size() - 1); }, "effects run past its end"},
+        {[](Bytes& bytes) { bytes.at<zAnimTableAsset>(0).stateCount = 0x10000000; },
+         "lists of blocks, files and states run past its end"},
+        {[](Bytes& bytes) { bytes.at<be<u32>>(sizeof(zAnimTableAsset)) = xStrHash("FIGURE"); },
+         "animation"},
+        {[&](Bytes& bytes) { bytes.at<zAnimFileEntry>(fileAt).gridSize[1] = 0; },
+         "grid size lies outside 1 to 255"},
+        {[&](Bytes& bytes) { bytes.at<zAnimStateEntry>(stateAt).fileIndex = 1; },
+         "names a file past its list of files"},
+        {[&](Bytes& bytes) { bytes.at<be<u32>>(indexAt) = 1; },
+         "names a block past its list of blocks"},
+        {[&](Bytes& bytes) { bytes.at<zAnimEffectEntry>(effectAt).type = AnimEffectType::Count; },
+         "effect of no known kind"},
+        {[&](Bytes& bytes) { bytes.at<zAnimEffectEntry>(effectAt).userDataSize = 4; },
+         "sound effect is shorter than its sound"},
     };
     ASSERT_NE(read(table.write()), nullptr);
-    for (const auto& damage : damages) {
+    for (const Damage& damage : damages) {
         Bytes bytes = table.write();
-        damage(bytes);
-        EXPECT_EQ(read(bytes), nullptr) << &damage - damages;
+        damage.apply(bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read(bytes), nullptr) << damage.failedCheck;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(damage.failedCheck));
     }
 }
 

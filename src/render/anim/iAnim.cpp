@@ -1,5 +1,6 @@
 #include "render/anim/iAnim.h"
 
+#include "packages/AssetRefusal.h"
 #include "packages/AssetView.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
@@ -27,9 +28,12 @@ iAnimSKBHeader* iAnimFromAsset(const AssetView& asset) {
     if (!asset || xMorphIsSequence(asset)) {
         return nullptr;
     }
+    clearAssetRefusal();
     iAnimSKBHeader* const keys = iAnimSKBFromBytes(asset.ofType(AssetType::Animation).bytes());
     if (!keys) {
-        reportProblem("%s: animation %08X is damaged", xSTPackageOf(asset.id()), asset.id());
+        const char* fault = asset.type() == AssetType::Animation ? assetRefusal() : nullptr;
+        reportProblem("%s: animation %08X is damaged: %s", xSTPackageOf(asset.id()), asset.id(),
+                      fault ? fault : "it is not an animation");
     }
     return keys;
 }

@@ -1,5 +1,6 @@
 #include "render/anim/iAnimSKB.h"
 
+#include "packages/AssetRefusal.h"
 #include "platform/base/convert.h"
 #include "render/anim/xAnimPose.h"
 
@@ -142,19 +143,36 @@ float adjustAxis(const EditBlock& block, std::span<iAnimSKBKey> boneKeys, int ax
 
 iAnimSKBHeader* iAnimSKBFromBytes(std::span<u8> bytes) {
     if (bytes.size() < sizeof(iAnimSKBHeader)) {
+        refuseAsset("it is shorter than its head");
         return nullptr;
     }
     auto* const header = reinterpret_cast<iAnimSKBHeader*>(bytes.data());
-    const bool headerIsSound = header->magic == iAnimSKBHeader::expectedMagic &&
-                               header->boneCount >= 1 && header->boneCount <= maxPoseBones &&
-                               header->timeCount >= 1 && fitsIn(*header, bytes.size()) &&
-                               std::isfinite(header->scale.get().length2());
-    if (!headerIsSound) {
+    const char* fault = nullptr;
+    if (header->magic != iAnimSKBHeader::expectedMagic) {
+        fault = "its magic number is not that of bone keys";
+    } else if (header->boneCount < 1 || header->boneCount > maxPoseBones) {
+        fault = "its count of bones lies outside 1 to the most that a pose has";
+    } else if (header->timeCount < 1) {
+        fault = "it has no times";
+    } else if (!fitsIn(*header, bytes.size())) {
+        fault = "its keys, times and intervals run past its end";
+    } else if (!std::isfinite(header->scale.get().length2())) {
+        fault = "its scale is not a finite number";
+    }
+    if (fault) {
+        refuseAsset("%s", fault);
         return nullptr;
     }
     const ReadBlock block(header);
-    const bool timesAreSound = block.times.front() == 0.0f && xAnimTimesAscend(block.times);
-    return timesAreSound && keysAreSound(block) ? header : nullptr;
+    if (block.times.front() != 0.0f || !xAnimTimesAscend(block.times)) {
+        refuseAsset("its times do not start at 0 and ascend");
+        return nullptr;
+    }
+    if (!keysAreSound(block)) {
+        refuseAsset("a bone's keys do not span its intervals, or name a time past its times");
+        return nullptr;
+    }
+    return header;
 }
 
 void iAnimEvalSKB(const iAnimSKBHeader* header, float time, Flags<AnimEvalFlag> flags,

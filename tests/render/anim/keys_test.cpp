@@ -4,6 +4,7 @@
 
 #include "authoring/anim/Clip.h"
 #include "foundation/memory/xMemMgr.h"
+#include "packages/AssetRefusal.h"
 #include "render/anim/iAnimSKB.h"
 #include "render/anim/xAnimFile.h"
 #include "render/anim/xAnimPose.h"
@@ -81,19 +82,29 @@ TEST_F(AnimKeys, InterpolateAndStopAtTheEnds) {
 TEST_F(AnimKeys, DamagedBlocksAreRefused) {
     const iAnimSKBHeader* const whole = slide(0.2f);
     const std::size_t timesAt = sizeof *whole + whole->keyCount * sizeof(iAnimSKBKey);
-    const std::function<void(Bytes&)> damages[] = {
-        [](Bytes& bytes) { bytes.resize(bytes.size() - 1); },
-        [](Bytes& bytes) { bytes.at<iAnimSKBHeader>(0).magic = 7; },
-        [](Bytes& bytes) { bytes.at<iAnimSKBHeader>(0).timeCount = 0; },
-        [](Bytes& bytes) { bytes.at<iAnimSKBHeader>(0).keyCount = 0xFFFFFFFF; },
-        [&](Bytes& bytes) { bytes.at<iAnimSKBKey>(timesAt - sizeof(iAnimSKBKey)).timeIndex = 3; },
-        [&](Bytes& bytes) { bytes.at<be<float>>(timesAt + sizeof(float)) = 9.0f; },
-        [&](Bytes& bytes) { bytes.at<be<u16>>(bytes.size() - 2) = whole->keyCount - 1; },
+    struct Damage {
+        std::function<void(Bytes&)> apply;
+        const char* failedCheck;
     };
-    for (const auto& damage : damages) {
+    const Damage damages[] = {
+        {[](Bytes& bytes) { bytes.resize(bytes.size() - 1); }, "run past its end"},
+        {[](Bytes& bytes) { bytes.at<iAnimSKBHeader>(0).magic = 7; }, "magic number"},
+        {[](Bytes& bytes) { bytes.at<iAnimSKBHeader>(0).timeCount = 0; }, "has no times"},
+        {[](Bytes& bytes) { bytes.at<iAnimSKBHeader>(0).keyCount = 0xFFFFFFFF; },
+         "run past its end"},
+        {[&](Bytes& bytes) { bytes.at<iAnimSKBKey>(timesAt - sizeof(iAnimSKBKey)).timeIndex = 3; },
+         "keys do not span"},
+        {[&](Bytes& bytes) { bytes.at<be<float>>(timesAt + sizeof(float)) = 9.0f; },
+         "times do not start at 0 and ascend"},
+        {[&](Bytes& bytes) { bytes.at<be<u16>>(bytes.size() - 2) = whole->keyCount - 1; },
+         "keys do not span"},
+    };
+    for (const Damage& damage : damages) {
         Bytes bytes = clips.front();
-        damage(bytes);
-        EXPECT_EQ(iAnimSKBFromBytes({bytes.data(), bytes.size()}), nullptr) << &damage - damages;
+        damage.apply(bytes);
+        clearAssetRefusal();
+        EXPECT_EQ(iAnimSKBFromBytes({bytes.data(), bytes.size()}), nullptr) << damage.failedCheck;
+        EXPECT_THAT(assetRefusal(), testing::HasSubstr(damage.failedCheck));
     }
 }
 

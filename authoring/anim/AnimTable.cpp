@@ -46,11 +46,6 @@ AnimTable::State& AnimTable::State::sound(float time, const Name& sound, const A
     return addSound(AnimEffectFlag::Enabled, time, time, sound.id, how);
 }
 
-AnimTable::State& AnimTable::State::soundBetween(float start, float end, const Name& sound,
-                                                 const AnimSound& how) {
-    return addSound({AnimEffectFlag::Enabled, AnimEffectFlag::HasEnd}, start, end, sound.id, how);
-}
-
 AnimTable::State& AnimTable::State::footstep(float time, FootstepSound feet) {
     return addSound(AnimEffectFlag::Enabled, time, time, static_cast<u32>(feet), {});
 }

@@ -36,9 +36,6 @@ public:
 
         State& sound(float time, const Name& sound, const AnimSound& how = {});
 
-        /// A sound that is stopped at `end`, or when the state is left.
-        State& soundBetween(float start, float end, const Name& sound, const AnimSound& how = {});
-
         /// One of the character's two footstep sounds, whichever is next.
         State& footstep(float time, FootstepSound feet);
 

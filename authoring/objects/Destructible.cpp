@@ -39,9 +39,4 @@ Destructible& Destructible::burstsInto(DestructEffect effect, const Name& shrapn
     return *this;
 }
 
-Destructible& Destructible::soundsLike(const Name& soundEffect) {
-    record.soundEffectID = soundEffect.id;
-    return *this;
-}
-
 }  // namespace authoring

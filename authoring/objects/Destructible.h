@@ -19,9 +19,6 @@ public:
     Destructible& leaves(const Name& wreckModel);
     Destructible& burstsInto(DestructEffect effect, const Name& shrapnel = {});
 
-    /// A sound-effect object, which plays at its own position.
-    Destructible& soundsLike(const Name& soundEffect);
-
     /// The pickup waits unseen, and then jumps from here to where it was placed.
     Destructible& drops(Name pickup) {
         return on(Event::Destroy, std::move(pickup), Event::DropPickup);

@@ -37,11 +37,6 @@ DiscoFloor& DiscoFloor::tempo(float stateSeconds, float transitionSeconds) {
     return *this;
 }
 
-DiscoFloor& DiscoFloor::stopsAtLastPattern() {
-    record.flags.clear(DiscoFlag::Wraps);
-    return *this;
-}
-
 DiscoFloor& DiscoFloor::startsOff() {
     record.flags.clear(DiscoFlag::StartsEnabled);
     return *this;

@@ -20,7 +20,6 @@ public:
 
     /// How long a pattern is shown, and how long the tiles of the next one warn.
     DiscoFloor& tempo(float stateSeconds, float transitionSeconds);
-    DiscoFloor& stopsAtLastPattern();
 
     /// Unseen until it is sent Enable.
     DiscoFloor& startsOff();

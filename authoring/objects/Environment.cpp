@@ -40,11 +40,6 @@ Environment& Environment::levelLights(const Name& lightKit) {
     return *this;
 }
 
-Environment& Environment::startCamera(const Name& cameraMarker) {
-    record.startCameraAssetID = cameraMarker.id;
-    return *this;
-}
-
 Environment& Environment::weather(ClimateFlag kind, float strength) {
     record.climateFlags = kind;
     record.climateStrengthMin = strength;

@@ -26,7 +26,6 @@ public:
     Environment& objectLights(const Name& lightKit);
     /// The scene's own light kit, for the NPCs' glyphs, hazards and extra drawings.
     Environment& levelLights(const Name& lightKit);
-    Environment& startCamera(const Name& cameraMarker);
 
     /// The strength runs from 0 to 1.
     Environment& weather(ClimateFlag kind, float strength);

@@ -36,11 +36,6 @@ public:
         record.onTime = seconds;
         return *this;
     }
-
-    Generator& loopsWhileOn(const Name& clip) {
-        record.animID = clip.id;
-        return *this;
-    }
 };
 
 }  // namespace authoring

@@ -69,16 +69,6 @@ Platform& Platform::springs(float height, float bounceHeight) {
     return *this;
 }
 
-Platform& Platform::launchesToward(const xVec3& direction) {
-    fields<zSpringboardAsset>(PlatformType::Springboard).launchDirection = direction;
-    return *this;
-}
-
-Platform& Platform::launchesOnlyFromAir() {
-    record.platformFlags.set(PlatformAssetFlag::LaunchOnlyFromAir);
-    return *this;
-}
-
 Platform& Platform::launchesWith(Flags<SpringboardFlag> flags) {
     fields<zSpringboardAsset>(PlatformType::Springboard).flags.set(flags);
     return *this;

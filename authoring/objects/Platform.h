@@ -35,9 +35,7 @@ public:
     /// Throws the player that high, or after a bounce attack to the second height.
     Platform& springs(float height, float bounceHeight = 0.0f);
 
-    /// These follow `springs`. The direction multiplies the upward speed that the height needs.
-    Platform& launchesToward(const xVec3& direction);
-    Platform& launchesOnlyFromAir();
+    /// These follow `springs`.
     Platform& launchesWith(Flags<SpringboardFlag> flags);
     Platform& springAnimations(const Name& spring, const Name& idle = {});
 

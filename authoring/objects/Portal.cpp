@@ -18,11 +18,6 @@ Portal& Portal::to(std::string_view sceneCode, const Name& marker, float yawDegr
     return *this;
 }
 
-Portal& Portal::withCamera(const Name& cameraMarker) {
-    record.assetCameraID = cameraMarker.id;
-    return *this;
-}
-
 Portal& Scene::portal(Name name) {
     return place<Portal>(std::move(name));
 }

@@ -12,7 +12,6 @@ public:
 
     /// To a marker of the scene with that code, which may be this one.
     Portal& to(std::string_view sceneCode, const Name& marker, float yawDegrees = 0.0f);
-    Portal& withCamera(const Name& cameraMarker);
 };
 
 }  // namespace authoring

@@ -51,10 +51,6 @@ SoundEffect& SoundEffect::environmental() {
     return with(SFXFlag::Environmental);
 }
 
-SoundEffect& SoundEffect::asPlayerVoice() {
-    return with(SFXFlag::PlayerVoice);
-}
-
 SoundEffect& SoundEffect::fromTheStart() {
     return on(Event::ScenePrepare, name(), Event::Play);
 }

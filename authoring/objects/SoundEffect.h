@@ -29,9 +29,6 @@ public:
     /// One of the ambient sounds of which only the best in earshot plays.
     SoundEffect& environmental();
 
-    /// The player does not talk over it.
-    SoundEffect& asPlayerVoice();
-
     /// Plays whenever the scene is entered or reset.
     SoundEffect& fromTheStart();
 

@@ -101,11 +101,6 @@ Surface& Surface::bumpMap(const Name& texture, float bumpiness) {
     return *this;
 }
 
-Surface& Surface::secondPass(const Name& texture) {
-    record.matFX.secondPassTextureID = texture.id;
-    return *this;
-}
-
 Surface& Surface::flipBook(const Name& group, float framesPerSecond, TextureAnimMode mode,
                            SurfacePass pass) {
     record.texture_anim_flags.set(pass);

@@ -34,7 +34,6 @@ public:
 
     Surface& environmentMap(const Name& texture, float shininess);
     Surface& bumpMap(const Name& texture, float bumpiness);
-    Surface& secondPass(const Name& texture);
 
     /// Shows the textures that a group lists, one after the other.
     Surface& flipBook(const Name& group, float framesPerSecond,

@@ -123,22 +123,6 @@ TalkBox& TalkBox::waitsSeconds(float seconds) {
     return *this;
 }
 
-TalkBox& TalkBox::waitsForVoice() {
-    record.auto_wait.sound = true;
-    return *this;
-}
-
-TalkBox& TalkBox::waitsForEvent(s32 stopWaitNumber) {
-    record.auto_wait.event = true;
-    record.auto_wait.whichEvent = stopWaitNumber;
-    return *this;
-}
-
-Name addLocation(Package& package, Name name, const xVec3& position) {
-    const auto location = placeRecord<location_asset>(name, position);
-    return package.add(AssetType::Dynamic, std::move(name), Bytes::of(location));
-}
-
 Name addPointer(Package& package, Name name, const xVec3& position, float yaw) {
     auto pointer = placeRecord<pointer_asset>(name, position);
     pointer.yaw = yaw;

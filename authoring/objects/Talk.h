@@ -53,12 +53,9 @@ public:
     // What turns a page.
     TalkBox& waitsForButton();
     TalkBox& waitsSeconds(float seconds);
-    TalkBox& waitsForVoice();
-    TalkBox& waitsForEvent(s32 stopWaitNumber = 0);
 };
 
-/// A location for a conversation's "teleport" tag; with a yaw in degrees, a pointer.
-Name addLocation(Package& package, Name name, const xVec3& position);
+/// A pointer for a conversation's "teleport" tag, with a yaw in degrees.
 Name addPointer(Package& package, Name name, const xVec3& position, float yaw);
 
 /// It completes, and gets On Complete, when it runs out of stages that have a text.

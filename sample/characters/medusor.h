@@ -6,7 +6,6 @@
 
 #include "authoring/Scene.h"
 #include "authoring/objects/Npc.h"
-#include "effects/emitters/zEmitterNames.h"
 
 namespace sample {
 
@@ -36,10 +35,5 @@ inline constexpr int medusorCurtainPanels = 5;
 /// counted from 0, hang either side of the gap.
 void showerCurtain(authoring::Scene& scene, const xVec3& centre, float radius,
                    int panels = medusorCurtainPanels);
-
-/// The names of its four emitters.
-inline constexpr const char* medusorEmitterNames[] = {emitter_name::qmSpawn, emitter_name::qmZap,
-                                                      emitter_name::qmShockRing,
-                                                      emitter_name::qmThumpRing};
 
 }  // namespace sample

@@ -32,9 +32,6 @@ inline constexpr int bossAnimCount = static_cast<int>(BossAnim::Count);
 extern const char* const g_strz_bossanim[bossAnimCount];
 extern u32 g_hash_bossanim[bossAnimCount];
 
-inline const char* bossAnimName(BossAnim index) {
-    return g_strz_bossanim[static_cast<int>(index)];
-}
 inline u32 bossAnimHash(BossAnim index) {
     return g_hash_bossanim[static_cast<int>(index)];
 }

@@ -23,9 +23,6 @@ inline constexpr int subBossAnimCount = static_cast<int>(SubBossAnim::Count);
 extern const char* const g_strz_subbanim[subBossAnimCount];
 extern u32 g_hash_subbanim[subBossAnimCount];
 
-inline const char* subBossAnimName(SubBossAnim index) {
-    return g_strz_subbanim[static_cast<int>(index)];
-}
 inline u32 subBossAnimHash(SubBossAnim index) {
     return g_hash_subbanim[static_cast<int>(index)];
 }

@@ -56,7 +56,4 @@ inline constexpr int tentacle_bone[7][4] = {
     {33, 36, 37, 39}, {12, 13, 14, 15}, {24, 25, 26, 28},
 };
 
-/// The highest bone that the boss reads, so the least that its model must have.
-inline constexpr int highestBone = 39;
-
 }  // namespace medusor

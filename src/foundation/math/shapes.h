@@ -69,7 +69,6 @@ struct xIsect {
     Flags<IsectFlag> flags;
     float penned = 0.0f;     ///< Penetration: negative when the shapes touch or the ray hits.
     float contained = 0.0f;  ///< Negative when the second shape's centre or start is in the first.
-    float lapped = 0.0f;
     xVec3 point;
     xVec3 norm;  ///< An offset between the shapes, not of unit length.
     float dist = 0.0f;

@@ -6,12 +6,14 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "authoring/Disc.h"
 #include "authoring/objects/Entity.h"
 #include "effects/screen/xScrFx.h"
+#include "foundation/math/xMath.h"
 #include "foundation/math/xMath3.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
@@ -140,6 +142,17 @@ xVec2 stickToward(const xVec3& direction, float strength) {
     return xVec2{direction.dot(right), direction.dot(forward)}.normal() * strength;
 }
 
+/// A count of draws, or none where the setting is absent or not a count.
+int randomOffsetSetting(const char* text) {
+    int draws = 0;
+    if (!text) {
+        return draws;
+    }
+    const char* end = text + std::strlen(text);
+    const auto [stop, fault] = std::from_chars(text, end, draws);
+    return fault == std::errc{} && stop == end && draws > 0 ? draws : 0;
+}
+
 }  // namespace
 
 fs::path buildFolder() {
@@ -197,6 +210,8 @@ struct Game::State {
     InputRecorder recorder;
     GameThread thread{[this] { play(); }};
     std::function<void()> watcher;  ///< After every frame, while set.
+    int randomOffset = 0;
+    u32 shiftedScene = 0;  ///< The scene whose entry last shifted the random stream.
 
     /// The player's way over the last frames, as one who watches him sees it.
     std::optional<xVec3> lastPlayerPos;
@@ -260,8 +275,24 @@ struct Game::State {
                           [this](const xBase* from, const xBase* to, Event event) {
                               events.push_back({host::frame(), event, to->id, from ? from->id : 0});
                           },
-                      .onFrameEnd = [this] { sceneHasRun = true; }});
+                      .onFrameEnd =
+                          [this] {
+                              sceneHasRun = true;
+                              shiftRandomStreamOnEntry();
+                          }});
         zMain({.scene = startScene});
+    }
+
+    /// Draws `randomOffset` numbers at the end of each scene's first frame, so that a test can
+    /// see whether a route wins only for the numbers that it was tuned on.
+    void shiftRandomStreamOnEntry() {
+        if (randomOffset == 0 || !globals.sceneCur || globals.sceneCur->sceneID == shiftedScene) {
+            return;
+        }
+        shiftedScene = globals.sceneCur->sceneID;
+        for (int draw = 0; draw < randomOffset; ++draw) {
+            xrand();
+        }
     }
 
     void applyController() {
@@ -285,6 +316,9 @@ Game::Game(const GameOptions& options) : state_(State::claim()) {
                                                      std::getenv("MARROWDEEP_KEYBOARD_HAND"))) {
         state_.hand.emplace(*hand);
     }
+    state_.randomOffset = options.randomOffset
+                              ? *options.randomOffset
+                              : randomOffsetSetting(std::getenv("MARROWDEEP_RANDOM_OFFSET"));
     writeTestDisc(state_.disc, options);
 
     if (options.scene.empty()) {

@@ -15,7 +15,9 @@
 /// naming a file, what a test does with the controller is kept there as an input script, which
 /// plays the same game again through the program's --input. With MARROWDEEP_KEYBOARD_HAND set, as
 /// "12" or "12:3", every game that has no keyboard hand of its own plays through one with that
-/// reaction and overshoot, in frames.
+/// reaction and overshoot, in frames. With MARROWDEEP_RANDOM_OFFSET set to a count, every game that
+/// names no offset of its own draws that many random numbers as each scene is entered; its input
+/// script then no longer replays the same game.
 
 #include <filesystem>
 #include <functional>
@@ -49,6 +51,10 @@ struct GameOptions {
 
     /// Whether what the test does with the controller goes through a person's hands on a keyboard.
     std::optional<KeyboardHandSettings> keyboardHand;
+
+    /// How many random numbers are drawn at the end of each scene's first frame, beyond what the
+    /// game draws, so that a test meets the game with its random stream shifted.
+    std::optional<int> randomOffset;
 };
 
 /// An event that entered dispatch.

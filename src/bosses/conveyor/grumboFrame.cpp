@@ -28,6 +28,16 @@
 
 namespace {
 
+// The bits of the random draws that pick a line or an effect.
+constexpr u32 freezeLineChoiceBit = 0x80;
+constexpr u32 globBubbleBit = 0x200;
+constexpr u32 contactLineRollBits = 0x3000;  ///< All clear one time in four.
+constexpr u32 hurtLineRoll = 0x1f;           ///< A roll from 0 to 31.
+
+// The bits of a shard's number that pick its quarter of the ice.
+constexpr int eastQuarterBit = 1;
+constexpr int southQuarterBit = 2;
+
 /// How long the player may hold a hook before it sinks and drops its boxes.
 constexpr float hookHoldSeconds = 0.5f;
 constexpr float hookSpeed = 3.0f;
@@ -224,8 +234,8 @@ void growShards(zNPCBGrumbo& boss) {
         shard.axis = {std::sin(heading), 0, std::cos(heading)};
         shard.angle = (0.15f + 0.65f * xurand()) * (twoPi / 4.0f);
         // Each shard leans into its own quarter.
-        shard.axis.x = (k & 1) ? std::fabs(shard.axis.x) : -std::fabs(shard.axis.x);
-        shard.axis.z = (k & 2) ? std::fabs(shard.axis.z) : -std::fabs(shard.axis.z);
+        shard.axis.x = (k & eastQuarterBit) ? std::fabs(shard.axis.x) : -std::fabs(shard.axis.x);
+        shard.axis.z = (k & southQuarterBit) ? std::fabs(shard.axis.z) : -std::fabs(shard.axis.z);
     }
     boss.shakeAmount = 0.0f;
     boss.shakePhase = 0.0f;
@@ -244,7 +254,7 @@ void freezePlayer(zNPCBGrumbo& boss) {
     xEntHide(&globals.player.ent);
     growShards(boss);
     if (boss.comments.has(GrumComment::FirstFreeze)) {
-        boss.say((xrand() & 0x80) ? 12 : 7);
+        boss.say((xrand() & freezeLineChoiceBit) ? 12 : 7);
     } else {
         boss.say(6);
         boss.comments.set(GrumComment::FirstFreeze);
@@ -357,7 +367,7 @@ Harm findHarm(zNPCBGrumbo& boss) {
         if (!glob.flags.has(GlobFlag::Active) || glob.flags.has(GlobFlag::Landed)) {
             continue;
         }
-        if (xrand() & 0x200) {
+        if (xrand() & globBubbleBit) {
             const xVec3 up = {0, 1, 0};
             zParPTankSpawnBubbles(&glob.pos, &up, 1, 1.0f);
         }
@@ -381,11 +391,11 @@ void hurtPlayer(zNPCBGrumbo& boss) {
     const u32 r = xrand();
     if (globals.player.health == 1 && boss.round == 2) {
         boss.say(1);
-    } else if (harm.contact && (r & 0x3000) == 0) {
+    } else if (harm.contact && (r & contactLineRollBits) == 0) {
         boss.say(30);
-    } else if ((r & 0x1f) <= 10) {
+    } else if ((r & hurtLineRoll) <= 10) {
         boss.say(33);
-    } else if ((r & 0x1f) <= 20) {
+    } else if ((r & hurtLineRoll) <= 20) {
         boss.say(23);
     }
 }

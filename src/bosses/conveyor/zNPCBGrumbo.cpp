@@ -42,6 +42,9 @@ s32 sCurrNFSound = 0;
 
 namespace {
 
+/// The bit of the random draw that picks the line for a later hit.
+constexpr u32 damageLineChoiceBit = 0x80;
+
 static_assert(std::size(bossRoundManagerNames) == grumRoundCount);
 
 using enum BossAnim;
@@ -632,7 +635,7 @@ void zNPCBGrumbo::Damage(NpcDamage type, xBase*, const xVec3* dir) {
         return;
     }
     if (comments.has(GrumComment::FirstDamage)) {
-        say((xrand() & 0x80) && round != 2 ? 24 : 25);
+        say((xrand() & damageLineChoiceBit) && round != 2 ? 24 : 25);
     } else {
         say(round != 2 ? 24 : 25);
         comments.set(GrumComment::FirstDamage);

@@ -22,6 +22,10 @@ using namespace tewla;
 
 namespace {
 
+// Which of the four spark shapes a spark takes, from the middle bits of a random draw.
+constexpr int sparkKindShift = 13;
+constexpr u32 sparkKindMask = 0x3;
+
 constexpr float snapStep = 10.0f;
 constexpr float targetWeight = 2.0f;
 constexpr float damageFlashSeconds = 3.0f;
@@ -50,8 +54,7 @@ void UpdateTewlaBossCam(zNPCBTewla& boss, float dt) {
     }
     // The camera takes back its view from before the cutscene on its first update after it, which
     // would undo a snap made before that.
-    const bool snap =
-        boss.state.has(TewlaState::CutsceneJustEnded) && !zCameraHoldsCutsceneView();
+    const bool snap = boss.state.has(TewlaState::CutsceneJustEnded) && !zCameraHoldsCutsceneView();
     if (snap) {
         boss.state.clear(TewlaState::CutsceneJustEnded);
     }
@@ -356,7 +359,7 @@ void zNPCBTewla::UpdateFX(float dt) {
             continue;
         }
         sparkTimers[slot] = xurand() * sparkIntensity[slot];
-        const int kind = static_cast<int>((xrand() >> 13) & 0x3);
+        const int kind = static_cast<int>((xrand() >> sparkKindShift) & sparkKindMask);
         xMat3x3 turn;
         xMat3x3RotY(turn, 2.0f * pi * xurand());
         const auto& [localStart, localEnd] = sparkEnds[kind];

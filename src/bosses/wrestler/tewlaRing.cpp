@@ -149,9 +149,9 @@ void zNPCBTewla::startShockwave() {
 }
 
 void zNPCBTewla::comment(int shift, int firstLine) {
-    const u32 mask = 0x3u << shift;
+    const u32 mask = tewla_comment::countBits << shift;
     const int count = static_cast<int>((commentState & mask) >> shift);
-    if (count >= 3 && (xrand() & 0x300) != 0) {
+    if (count >= 3 && (xrand() & tewla_comment::oneInFourBits) != 0) {
         return;
     }
     const int said = std::min(count, 2);

@@ -60,6 +60,10 @@ inline constexpr int tauntShift = 0;
 inline constexpr int reactionShift = 3;
 inline constexpr u32 damageDue = 0x4;
 inline constexpr u32 clotheslineSaid = 0x20;
+/// Each count of lines said takes two bits, at its shift.
+inline constexpr u32 countBits = 0x3;
+/// The bits of a random draw that are all clear one time in four, when a line is said again.
+inline constexpr u32 oneInFourBits = 0x300;
 }  // namespace tewla_comment
 
 inline constexpr int tewlaBoundCount = 13;

@@ -1041,7 +1041,8 @@ void zNPCGoalBossTewlaClothesline::startFarRopes(zNPCBTewla& boss) {
 
 void zNPCGoalBossTewlaClothesline::beginSlide(zNPCBTewla& boss) {
     stage = ClotheslineStage::Slide;
-    if ((boss.commentState & tewla_comment::clotheslineSaid) == 0 || (xrand() & 0x300) == 0) {
+    if ((boss.commentState & tewla_comment::clotheslineSaid) == 0 ||
+        (xrand() & tewla_comment::oneInFourBits) == 0) {
         boss.say(tewla_line::clothesline);
         boss.commentState |= tewla_comment::clotheslineSaid;
     }

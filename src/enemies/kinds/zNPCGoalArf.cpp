@@ -230,7 +230,7 @@ bool zNPCGoalAttackArf::LaunchDoggie() {
         return false;
     }
     const xVec3 start = handPos(robot, throwingHand);
-    const float side = (xrand() & 0x00800000) ? 1.0f : -1.0f;
+    const float side = (xrand() & coinFlipBit) ? 1.0f : -1.0f;
     const xVec3 target = robot.Pos() + NPCC_faceDir(&robot) * throwAhead +
                          NPCC_rightDir(&robot) * (throwAside * side);
     auto* flight = puppy->psy_instinct->GetGoal<zNPCGoalDogLaunch>(GoalId::DogLaunch);

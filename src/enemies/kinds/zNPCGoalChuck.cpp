@@ -145,7 +145,7 @@ void zNPCGoalAlertChuck::ChooseZoom() {
     }
     xVec3 v;
     if (d <= atHome) {
-        v = NPCC_rightDir(&robot) * ((xrand() & 0x00800000) ? 1.0f : -1.0f);
+        v = NPCC_rightDir(&robot) * ((xrand() & coinFlipBit) ? 1.0f : -1.0f);
     } else {
         v = toHome / d;
     }

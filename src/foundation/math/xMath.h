@@ -27,6 +27,9 @@ void xsrand(u32 seed);
 /// The low bits repeat quickly: a coin is better tossed with a high one.
 u32 xrand();
 
+/// The high bit that game code tosses a coin with.
+constexpr u32 coinFlipBit = 0x00800000;
+
 /// From 0 to 1, both included. Use `xRandomIndex` to pick from a list.
 float xurand();
 

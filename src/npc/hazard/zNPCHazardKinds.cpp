@@ -114,7 +114,7 @@ constexpr en_hazmodel g_funfrag_choices[] = {
 
 /// Per step, a yaw of `perSecond` a second one way or `otherWay` the other, by one random bit.
 xVec3 coinSpin(float perSecond, float otherWay) {
-    return {(xrand() & 0x800000 ? perSecond : otherWay) / framesPerSecond, 0.0f, 0.0f};
+    return {((xrand() & coinFlipBit) ? perSecond : otherWay) / framesPerSecond, 0.0f, 0.0f};
 }
 
 void storeSpin(NPCHazard& hazard, HazSpin spin) {
@@ -218,7 +218,7 @@ float hazSpread() {
 }
 
 float hazSign() {
-    return xrand() & 0x800000 ? 1.0f : -1.0f;
+    return (xrand() & coinFlipBit) ? 1.0f : -1.0f;
 }
 
 bool hazPaced(s32& counter, s32 period) {

@@ -109,7 +109,10 @@ enum class NpcFamily : u32 {
     Boss = fourCC("NTB\0"),
 };
 
+/// The last character of a type code, which tells its kind within the family.
+constexpr u32 kindInFamilyMask = 0xFFu;
+
 /// The base types of the families, such as `NpcType::Robot`, belong to none of them.
 constexpr NpcFamily familyOf(NpcType type) {
-    return NpcFamily{static_cast<u32>(type) & ~0xFFu};
+    return NpcFamily{static_cast<u32>(type) & ~kindInFamilyMask};
 }

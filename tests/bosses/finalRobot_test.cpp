@@ -317,6 +317,15 @@ TestScene robotScene(const std::vector<std::pair<std::string, float>>& tuning = 
     return scene;
 }
 
+/// On the ledge above the arena floor, off the robot's ground.
+constexpr xVec3 onTheLedge = {0, 8.5f, -10};
+
+/// Stands the hero on the ledge and lets the robot wake to him.
+void standOnTheLedge(Game& game) {
+    game.placePlayer(onTheLedge);
+    game.runSeconds(0.5f);
+}
+
 constexpr const char* nodeName(int index) {
     constexpr const char* names[] = {"QZ_NODE_01", "QZ_NODE_02", "QZ_NODE_03",
                                      "QZ_NODE_04", "QZ_NODE_05", "QZ_NODE_06",
@@ -330,8 +339,7 @@ TEST(FinalRobot, TwoNodesInOneFrameAreTwoHitsAndAResetMakesThemWhole) {
     TestScene scene = robotScene();
     Game game(scene);
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
-    game.placePlayer({0, 8.5f, -10});
-    game.runSeconds(0.5f);
+    standOnTheLedge(game);
     ASSERT_FALSE(robot.inert);
     ASSERT_FALSE(robot.player_on_ground());
     EXPECT_EQ(robot.rounds.nodes_left, qz2::nodeCount);
@@ -401,8 +409,7 @@ TEST(FinalRobot, WithoutTheVillainItStaysDizzyUntilThePlayerStandsOnTheFloor) {
     Game game(scene);
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
     const auto goal = [&] { return robot.psy_instinct->GIDOfActive(); };
-    game.placePlayer({0, 8.5f, -10});
-    game.runSeconds(0.5f);
+    standOnTheLedge(game);
     game.send(nodeName(0), Event::HitBubbleBash);
     game.send(nodeName(1), Event::HitBubbleBash);
     game.runSeconds(3.0f);
@@ -423,8 +430,7 @@ TEST(FinalRobotSlugs, AnAimTooShortToBrakeInHoldsTheSlugAtItsPlace) {
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("\"karate.aim_zoru\" 0.3"), std::string::npos) << errors;
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
-    game.placePlayer({0, 8.5f, -10});
-    game.runSeconds(0.5f);
+    standOnTheLedge(game);
     robot.emit_slug(1);
     const qz2::SlugRecord& slug = robot.slugs[1];
     ASSERT_EQ(slug.state, qz2::SlugRecord::State::Aim);
@@ -447,8 +453,7 @@ TEST(FinalRobotHunt, AHuntHeightOfNothingLeavesItStandingAndSaysSo) {
     EXPECT_NE(errors.find("\"hunt.height\" 0"), std::string::npos) << errors;
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
     // Dizzy first, which its stand-in figure's missing animations cannot keep it from.
-    game.placePlayer({0, 8.5f, -10});
-    game.runSeconds(0.5f);
+    standOnTheLedge(game);
     game.send(nodeName(0), Event::HitBubbleBash);
     game.send(nodeName(1), Event::HitBubbleBash);
     game.runSeconds(1.0f);
@@ -457,7 +462,7 @@ TEST(FinalRobotHunt, AHuntHeightOfNothingLeavesItStandingAndSaysSo) {
         [&] { return robot.psy_instinct->GIDOfActive() == GoalId::BossQZ2Hunt; }, 3.0f));
     game.runSeconds(1.5f);
     EXPECT_FLOAT_EQ(robot.location().y, 0.0f);
-    game.placePlayer({0, 8.5f, -10});
+    game.placePlayer(onTheLedge);
     game.runSeconds(1.5f);
     EXPECT_NE(robot.psy_instinct->GIDOfActive(), GoalId::BossQZ2Hunt);
     EXPECT_FLOAT_EQ(robot.location().y, 0.0f) << "nor sinks below its home";
@@ -467,8 +472,7 @@ TEST(FinalRobotSlugs, OneAimedAtAPlatformThatIsNotThereFadesOut) {
     TestScene scene = robotScene();
     Game game(scene);
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
-    game.placePlayer({0, 8.5f, -10});
-    game.runSeconds(0.5f);
+    standOnTheLedge(game);
     robot.emit_slug(1);
     const qz2::SlugRecord& slug = robot.slugs[1];
     ASSERT_TRUE(game.runUntil([&] { return robot.slugs_ready() || slug.timer <= 0.0f; }, 3.0f));
@@ -486,8 +490,7 @@ TEST(FinalRobotNodes, ABrokenNodeGoesDarkUnderTheLightItHadBeforeTheGlow) {
     TestScene scene = robotScene();
     Game game(scene);
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
-    game.placePlayer({0, 8.5f, -10});
-    game.runSeconds(0.5f);
+    standOnTheLedge(game);
     // Record 0 ("QZ_NODE_05") keeps the scene's object light; record 1 ("QZ_NODE_06") is made to
     // have none before it first glows.
     qz2::NodeRecord& lit = robot.nodes[0];
@@ -520,7 +523,7 @@ TEST(FinalRobotHands, AChopSpinsAPlatformWhoseBoxItOverlapsThoughTheirCentresLie
         .collidesExactly();
     Game game(scene);
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
-    game.placePlayer({0, 8.5f, -10});
+    game.placePlayer(onTheLedge);
     game.runFrames(2);
     qz2::PlatformRecord& platform = robot.platforms[0];
     ASSERT_NE(platform.ent, nullptr);

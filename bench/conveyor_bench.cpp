@@ -49,7 +49,7 @@ void ConveyorHallGlobsAndBreathSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = sample::scene_code::conveyorHall});
+    static Game game(GameOptions{.scene = sample::sceneCode::conveyorHall});
     auto& boss = game.find<zNPCBGrumbo>(bossName);
     game.runUntil([] { return false; }, 7.0f);
     // Out of the breath's way, on the walk, so that the player is never frozen.

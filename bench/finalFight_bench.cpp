@@ -41,7 +41,7 @@ void FinalFightBothBossesSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = sample::scene_code::finalFight});
+    static Game game(GameOptions{.scene = sample::sceneCode::finalFight});
     auto& robot = game.find<zNPCB_QZ2>(robotName);
     auto& villain = game.find<zNPCBDorrig>(villainName);
     game.runUntil([] { return false; }, 8.0f);

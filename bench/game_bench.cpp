@@ -82,7 +82,7 @@ Game* gameFor(benchmark::State& state, std::string_view benchmark,
 }
 
 Game* gameInTown(benchmark::State& state, std::string_view benchmark) {
-    return gameFor(state, benchmark, [] { return GameOptions{.scene = sample::scene_code::town}; });
+    return gameFor(state, benchmark, [] { return GameOptions{.scene = sample::sceneCode::town}; });
 }
 
 void switchScene(benchmark::State& state, Game& game, std::string_view code) {

@@ -43,7 +43,7 @@ void GraveyardFlamePassSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = sample::scene_code::graveyard});
+    static Game game(GameOptions{.scene = sample::sceneCode::graveyard});
     game.send("PLAYER", Event::SwitchPlayerCharacter, {2.0f});
     auto& ghost = game.find<zNPCGrimwake>(ghostName);
     game.send(ghostName, Event::NPCFightOn);

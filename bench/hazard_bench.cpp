@@ -42,7 +42,7 @@ void ArcingHazards(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game({.scene = sample::scene_code::town});
+    static Game game({.scene = sample::sceneCode::town});
     game.runSeconds(1);
     keepAllInFlight();
 

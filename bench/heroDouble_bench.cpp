@@ -20,7 +20,7 @@ void DreamMidSmash(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game({.scene = sample::scene_code::dream});
+    static Game game({.scene = sample::sceneCode::dream});
     gCurrentPlayer = Character::Grumbo;
     const auto armsDown = [] { return sQZ1_Ptr && xEntGetPos(sQZ1_Ptr->armTargetLeft).y < 5.0f; };
     for (auto _ : state) {

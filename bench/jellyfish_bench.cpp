@@ -39,7 +39,7 @@ void BathhouseSlamSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = sample::scene_code::bathhouse});
+    static Game game(GameOptions{.scene = sample::sceneCode::bathhouse});
     auto& boss = game.find<zNPCMedusor>(bossName);
     gPlayerDamageImmune = true;
     game.send(bossName, Event::NPCFightOn);

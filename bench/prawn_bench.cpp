@@ -1,5 +1,5 @@
-// The prawn's cellar, headless, with its beam kept firing: a ring leaving its mouth every tenth of a
-// second, those in flight drawn and tested against the player, the exhaust streaming, the floor's
+// The prawn's cellar, headless, with its beam kept firing: a ring leaving its mouth every tenth of
+// a second, those in flight drawn and tested against the player, the exhaust streaming, the floor's
 // patterns running and the close-up drawn for its four screens each frame.
 
 #include <benchmark/benchmark.h>
@@ -20,7 +20,7 @@ void CellarBeamSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = sample::scene_code::cellar});
+    static Game game(GameOptions{.scene = sample::sceneCode::cellar});
     auto& prawn = game.find<zNPCPrawn>(prawnName);
     game.send(prawnName, Event::NPCFightOn);
     game.runUntil([&] { return prawn.psy_instinct->GIDOfActive() == GoalId::PrawnBeam; }, 30.0f);

@@ -30,7 +30,7 @@ void VillainsYardBeamsSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = sample::scene_code::villainsYard});
+    static Game game(GameOptions{.scene = sample::sceneCode::villainsYard});
     auto& villain = game.find<zNPCBDorrig>(villainName);
     game.runSeconds(3.0f);
     const dorrig::TerritoryRecord& first = villain.territories[0];

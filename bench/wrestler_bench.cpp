@@ -31,7 +31,7 @@ void WestArenaClotheslineSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = sample::scene_code::westArena});
+    static Game game(GameOptions{.scene = sample::sceneCode::westArena});
     game.runUntil([] { return false; }, 6.0f);
     zNPCBTewla& boss = *sTewlaPtr;
     // Round 3's clothesline stretches the arms too; the hazard board's arcs and sparks stay on.

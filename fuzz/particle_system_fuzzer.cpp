@@ -30,7 +30,7 @@ void seed(xParGroup& group) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
-    [[maybe_unused]] static Game game({.scene = sample::scene_code::mossgate});
+    [[maybe_unused]] static Game game({.scene = sample::sceneCode::mossgate});
     std::vector<u8> bytes(data, data + size);
     const AssetView asset(1, AssetType::ParticleSystem, bytes.data(), static_cast<u32>(size));
     const s32 level = xMemPushBase();

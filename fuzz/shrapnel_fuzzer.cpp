@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* sceneCode = sample::scene_code::mossgate;
+constexpr const char* sceneCode = sample::sceneCode::mossgate;
 constexpr int framesAfterLaunch = 20;
 /// Fragments that outlast this many inputs are cleared away by building the scene anew.
 constexpr std::size_t mostInputsInUse = 32;

@@ -25,11 +25,11 @@ enum class Landmark { Ribs, Flowers, Reeds, Dunes, Ring, Belts, Graves, Stars, C
 
 /// The game names the highlight of a task slot by how many tasks it gives the world: eight, or
 /// two or one for the levels of the bosses.
-namespace task_highlight {
+namespace taskHighlight {
 inline constexpr std::string_view ofEight = "TASK GLOW UI ";
 inline constexpr std::string_view ofTwo = "TASK GLOW UI BOSS ";
 inline constexpr std::string_view ofOne = "TASK GLOW UI SMALLBOSS ";
-}  // namespace task_highlight
+}  // namespace taskHighlight
 
 struct World {
     static constexpr int mostTasks = 2;  ///< The page has room for these.
@@ -42,7 +42,7 @@ struct World {
     authoring::Color sky;
     authoring::Color land;
 
-    std::string_view taskHighlight = task_highlight::ofEight;
+    std::string_view taskHighlight = taskHighlight::ofEight;
 
     constexpr int taskCount() const {
         return static_cast<int>(std::ranges::count_if(
@@ -61,46 +61,46 @@ struct World {
 // need Tewla and Grumbo, and their places have none: the taxi does not go there.
 // clang-format off
 inline constexpr World worlds[] = {
-    {"MD", {{{scene_code::mossgate, "Through Mossgate",
+    {"MD", {{{sceneCode::mossgate, "Through Mossgate",
               "Follow the old road under the ribs, down into the hollow."},
-             {scene_code::town, "Glow-worms Astray",
+             {sceneCode::town, "Glow-worms Astray",
               "Old Burnish, in the square, could do with a helping wing."}}},
      Landmark::Ribs, authoring::rgb(0x5FA8DC), colors::moss},
-    {"SW", {{{scene_code::stingmeadow, "Over the Meadow",
+    {"SW", {{{sceneCode::stingmeadow, "Over the Meadow",
               "Bash, bounce, bowl and climb your way up to the lookout."},
-             {scene_code::stingmeadow, "Mind the Sting",
+             {sceneCode::stingmeadow, "Mind the Sting",
               "Ring the bees' alarm from the lookout, and slide to their hive."}}},
      Landmark::Flowers, authoring::rgb(0x8FB8F0), authoring::rgb(0x9CC24A)},
-    {"QB", {{{scene_code::mirelake, "Heavy Lifting",
+    {"QB", {{{sceneCode::mirelake, "Heavy Lifting",
               "Only Grumbo is strong enough to clear the way."},
-             {scene_code::mirelake, "Across the Mire",
+             {sceneCode::mirelake, "Across the Mire",
               "Find a dry way over the lake."}}},
      Landmark::Reeds, authoring::rgb(0x6A6FB0), colors::teal},
-    {"B1", {{{scene_code::westArena, "The Masked Wrestler",
+    {"B1", {{{sceneCode::westArena, "The Masked Wrestler",
               "Three rounds in the west arena's ring, and Grumbo takes the second."}}},
      Landmark::Ring, authoring::rgb(0x2A2440), authoring::rgb(0x3D56B0),
-     task_highlight::ofOne},
-    {"DR", {{{scene_code::duneridge, "Up the Ridge",
+     taskHighlight::ofOne},
+    {"DR", {{{sceneCode::duneridge, "Up the Ridge",
               "Fetch Tewla, and climb to where the wind begins."},
-             {scene_code::duneridge, "The Long Swing",
+             {sceneCode::duneridge, "The Long Swing",
               "Tewla's lasso reaches where no jump does."}}},
      Landmark::Dunes, authoring::rgb(0xE8896A), authoring::rgb(0xE3B268)},
-    {"B2", {{{scene_code::conveyorHall, "The Conveyor Works",
+    {"B2", {{{sceneCode::conveyorHall, "The Conveyor Works",
               "Through the ring's far door, Grumbo's double minds the belts."}}},
      Landmark::Belts, authoring::rgb(0x5C5470), authoring::rgb(0x8A7560),
-     task_highlight::ofOne},
-    {"GY", {{{scene_code::graveyard, "The Flying Ghost",
+     taskHighlight::ofOne},
+    {"GY", {{{sceneCode::graveyard, "The Flying Ghost",
               "Only Tewla's lasso holds it. Its graveyard lies past Duneridge.", false}}},
      Landmark::Graves, authoring::rgb(0x3E4C70), authoring::rgb(0x55705A)},
-    {"OJ", {{{scene_code::dream, "The Giant Double",
+    {"OJ", {{{sceneCode::dream, "The Giant Double",
               "Grumbo walks into Corvel's dream, from Mirelake's far shore.", false}}},
      Landmark::Stars, authoring::rgb(0x1E2048), authoring::rgb(0x4A3E78)},
-    {"B3", {{{scene_code::villainsYard, "The Baron's Yard",
+    {"B3", {{{sceneCode::villainsYard, "The Baron's Yard",
               "Behind the north arena's bars: three fuses, three cages."},
-             {scene_code::finalFight, "The Last Fight",
+             {sceneCode::finalFight, "The Last Fight",
               "Nine lights on a tin giant, and the Baron beside it."}}},
      Landmark::Cages, authoring::rgb(0x6A6488), authoring::rgb(0x6C5C50),
-     task_highlight::ofTwo},
+     taskHighlight::ofTwo},
 };
 // clang-format on
 

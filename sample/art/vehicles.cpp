@@ -102,10 +102,10 @@ Name addVehicle(Package& package, const std::string& name, Model (*make)(), cons
     if (!package.has(info)) {
         const Model model = make();
         AnimTable table(AnimTableBuilder::AutoEventSmall);
-        table.play(anim_state::idle01,
+        table.play(animState::idle01,
                    addClip(
                        package, name + " idle", model.rig, 1.0f, [](Pose&, float) {}, 1.0f));
-        table.play(anim_state::anim02,
+        table.play(animState::anim02,
                    addClip(package, name + " drive", model.rig, driveTime, drive));
         addModelInfo(package, info,
                      {.parts = {{package.model(name, model)}},

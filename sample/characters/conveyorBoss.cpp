@@ -300,28 +300,28 @@ Name addMoves(Scene& scene) {
         return name;
     }
     const ClipRow clips[] = {
-        {anim_state::idle01, 2.0f, idle},
-        {anim_state::idle02, 2.0f, lookAbout},
-        {anim_state::taunt01, 2.4f, taunt},
-        {anim_state::run01, 0.5f, run},
-        {anim_state::melee01, 1.4f, smack},
-        {anim_state::hit01, 1.2f, hurt},
-        {anim_state::hit02, 1.2f, hurt},
-        {anim_state::getUp01, 1.2f, getUp},
-        {anim_state::freeze01, 2.4f, freeze},
-        {anim_state::fudgeJump01, 1.6f, fudgeJump},
-        {anim_state::fudgeBlow01, 1.0f, fudgeBlow},
-        {anim_state::fudgeDone01, 1.0f, idle},
-        {anim_state::lick01, 0.8f, lick},
-        {anim_state::spit01, 0.5f, spit},
-        {anim_state::spit02, 0.5f, spit},
-        {anim_state::spawn01, 2.2f, spawn},
-        {anim_state::spinBegin01, 0.6f, spinBegin},
-        {anim_state::spinning01, 1.0f, spinning},
-        {anim_state::spinStop01, 0.8f, spinStop},
-        {anim_state::dizzy01, 1.2f, dizzy},
-        {anim_state::dizzyFall01, 0.8f, dizzyFall},
-        {anim_state::dizzySit01, 1.5f, dizzySit},
+        {animState::idle01, 2.0f, idle},
+        {animState::idle02, 2.0f, lookAbout},
+        {animState::taunt01, 2.4f, taunt},
+        {animState::run01, 0.5f, run},
+        {animState::melee01, 1.4f, smack},
+        {animState::hit01, 1.2f, hurt},
+        {animState::hit02, 1.2f, hurt},
+        {animState::getUp01, 1.2f, getUp},
+        {animState::freeze01, 2.4f, freeze},
+        {animState::fudgeJump01, 1.6f, fudgeJump},
+        {animState::fudgeBlow01, 1.0f, fudgeBlow},
+        {animState::fudgeDone01, 1.0f, idle},
+        {animState::lick01, 0.8f, lick},
+        {animState::spit01, 0.5f, spit},
+        {animState::spit02, 0.5f, spit},
+        {animState::spawn01, 2.2f, spawn},
+        {animState::spinBegin01, 0.6f, spinBegin},
+        {animState::spinning01, 1.0f, spinning},
+        {animState::spinStop01, 0.8f, spinStop},
+        {animState::dizzy01, 1.2f, dizzy},
+        {animState::dizzyFall01, 0.8f, dizzyFall},
+        {animState::dizzySit01, 1.5f, dizzySit},
     };
     AnimTable table(AnimTableBuilder::BossGrumbo);
     for (const ClipRow& clip : clips) {
@@ -334,16 +334,16 @@ Name addMoves(Scene& scene) {
 // What it throws and leaves.
 
 void addEffectModels(Scene& scene) {
-    scene.model(grumbo_object::spitModel,
+    scene.model(grumboObject::spitModel,
                 ellipsoid({0.22f, 0.22f, 0.3f}, 8).painted(gooGreen).unlit());
-    scene.model(grumbo_object::splatModel,
+    scene.model(grumboObject::splatModel,
                 lathe({{0.45f, 0}, {0.3f, 0.06f}, {0, 0.08f}}, 10).painted(gooGreen).unlit());
-    scene.model(grumbo_object::iceShard, cone(0.26f, 1.8f, 5).painted(ice).unlit());
+    scene.model(grumboObject::iceShard, cone(0.26f, 1.8f, 5).painted(ice).unlit());
     const Mesh statue = ellipsoid({0.42f, 0.55f, 0.4f}, 10).moved({0, 0.6f, 0}) +
                         sphere(0.35f, 10).moved({0, 1.35f, 0.05f});
     // Drawn after the scene, where no light kit reaches: they carry their own shading.
-    scene.model(grumbo_object::frozenPlayer, statue.painted(rgb(0x7FA8D8)).unlit());
-    scene.model(grumbo_object::iceShell,
+    scene.model(grumboObject::frozenPlayer, statue.painted(rgb(0x7FA8D8)).unlit());
+    scene.model(grumboObject::iceShell,
                 boxBetween({-0.65f, 0, -0.6f}, {0.65f, 1.9f, 0.6f}).painted(iceGlaze).unlit());
 
     const Name splinter =
@@ -362,48 +362,48 @@ void addEffectModels(Scene& scene) {
         }
         shrapnel.addTo(scene, asset);
     };
-    scatter(splinter, 8, 3.0f, grumbo_object::boxShrapnel);
-    scatter(drop, 6, 2.0f, grumbo_object::boxSplash);
-    scatter(chip, 6, 2.5f, grumbo_object::iceBreak);
+    scatter(splinter, 8, 3.0f, grumboObject::boxShrapnel);
+    scatter(drop, 6, 2.0f, grumboObject::boxSplash);
+    scatter(chip, 6, 2.5f, grumboObject::iceBreak);
 }
 
 // clang-format off
 const Effect bossSounds[] = {
-    {grumbo_sound::b201RgChestbang1,     {{thud, 0, .15f, 110}}, .6f},
-    {grumbo_sound::b201RgChestbang2,     {{thud, 0, .15f, 120}}, .6f},
-    {grumbo_sound::b201RgChestbang3,     {{thud, 0, .15f, 105}}, .6f},
-    {grumbo_sound::b201RgChestbang4,     {{thud, 0, .15f, 125}}, .6f},
-    {grumbo_sound::b201RgChestbang5,     {{thud, 0, .15f, 100}}, .6f},
-    {grumbo_sound::b201RgChestbang6,     {{thud, 0, .2f, 90}, {metal, 0, .2f, 700, 0, .3f}}, .7f},
-    {grumbo_sound::b201RgHurtJump,       {{spring, 0, .3f, 300, 12}}, .6f},
-    {grumbo_sound::b201RgHurtTalk,       {{horn, 0, .4f, 220, -5}}, .5f},
-    {grumbo_sound::b201RgHurtTalkAlt,    {{horn, 0, .4f, 260, -7}}, .5f},
-    {grumbo_sound::b201RgSpit,           {{bubble, 0, .2f, 400, -6}, {whoosh, 0, .2f, 900, 0, .5f}}, .6f},
-    {grumbo_sound::b201RgSpitalt,        {{bubble, 0, .2f, 340, -4}, {whoosh, 0, .2f, 800, 0, .5f}}, .6f},
-    {grumbo_sound::b201RgRunLoop,        {{thud, 0, .25f, 90}, {thud, .25f, .25f, 95}}, .5f, .5f},
-    {grumbo_sound::b201RgSmack,          {{thud, 0, .3f, 70}, {bubble, .05f, .3f, 300, -8}}, .7f},
-    {grumbo_sound::b201RgInhale,         {{wind, 0, 1.2f, 500, 5, .6f}}, .5f},
-    {grumbo_sound::b201RgExhale,         {{wind, 0, .6f, 900, -6, .8f}, {whistle, 0, .6f, 1200, -3, .2f}}, .6f},
-    {grumbo_sound::b201RgSpinStart,      {{whoosh, 0, .5f, 500, 7}}, .6f},
-    {grumbo_sound::b201RgSpinLoop,       {{whoosh, 0, .5f, 600, 0}, {whoosh, .25f, .25f, 700}}, .5f, .5f},
-    {grumbo_sound::b201RgSpinSpurtLoop,  {{bubble, 0, .25f, 300}, {bubble, .25f, .25f, 360}}, .4f, .5f},
-    {grumbo_sound::b201RgSpinDizzy,      {{whistle, 0, .8f, 900, -12, .5f}}, .5f},
-    {grumbo_sound::b201RgSpinFall,       {{thud, 0, .35f, 60}, {metal, 0, .3f, 500, -5, .3f}}, .7f},
-    {grumbo_sound::b201RgSpinSpurt1,     {{bubble, 0, .15f, 300, -5}}, .5f},
-    {grumbo_sound::b201RgSpinSpurt2,     {{bubble, 0, .15f, 330, -5}}, .5f},
-    {grumbo_sound::b201RgSpinSpurt3,     {{bubble, 0, .15f, 360, -5}}, .5f},
-    {grumbo_sound::b201RgSpinSpurt4,     {{bubble, 0, .15f, 390, -5}}, .5f},
-    {grumbo_sound::b201RgSpinSpurt5,     {{bubble, 0, .15f, 420, -5}}, .5f},
-    {grumbo_sound::b201RgSpinSpurt6,     {{bubble, 0, .15f, 450, -5}}, .5f},
-    {grumbo_sound::b201RgFudgeFilling,   {{bubble, 0, .8f, 200, 5, .7f}}, .5f},
-    {grumbo_sound::b201RgFudgePull,      {{creak, 0, .5f, 300, -4}}, .6f},
-    {grumbo_sound::b201RgFudgeDismount,  {{thud, 0, .3f, 80}}, .6f},
-    {grumbo_sound::b201RgFudgeVomitLoop, {{bubble, 0, .3f, 180}, {bubble, .3f, .3f, 220}}, .5f, .6f},
-    {grumbo_sound::b201RgFreeze,         {{crackle, 0, .6f, 3000, 0, .6f}, {chime, 0, .5f, 1800}}, .6f},
-    {grumbo_sound::b201IceShatter,       {{crackle, 0, .3f, 4200, 0, .8f}, {chime, 0, .3f, 2400}}, .7f},
-    {grumbo_sound::b201LassoActivation,  {{metal, 0, .3f, 600, -5}, {creak, .1f, .4f, 250}}, .6f},
-    {grumbo_sound::b201BoxLanding,       {{wood, 0, .2f, 180}, {thud, 0, .2f, 110}}, .6f},
-    {grumbo_sound::b201BoxSplash,        {{bubble, 0, .4f, 200, -6}, {rustle, 0, .3f, 900, 0, .4f}}, .6f},
+    {grumboSound::b201RgChestbang1,     {{thud, 0, .15f, 110}}, .6f},
+    {grumboSound::b201RgChestbang2,     {{thud, 0, .15f, 120}}, .6f},
+    {grumboSound::b201RgChestbang3,     {{thud, 0, .15f, 105}}, .6f},
+    {grumboSound::b201RgChestbang4,     {{thud, 0, .15f, 125}}, .6f},
+    {grumboSound::b201RgChestbang5,     {{thud, 0, .15f, 100}}, .6f},
+    {grumboSound::b201RgChestbang6,     {{thud, 0, .2f, 90}, {metal, 0, .2f, 700, 0, .3f}}, .7f},
+    {grumboSound::b201RgHurtJump,       {{spring, 0, .3f, 300, 12}}, .6f},
+    {grumboSound::b201RgHurtTalk,       {{horn, 0, .4f, 220, -5}}, .5f},
+    {grumboSound::b201RgHurtTalkAlt,    {{horn, 0, .4f, 260, -7}}, .5f},
+    {grumboSound::b201RgSpit,           {{bubble, 0, .2f, 400, -6}, {whoosh, 0, .2f, 900, 0, .5f}}, .6f},
+    {grumboSound::b201RgSpitalt,        {{bubble, 0, .2f, 340, -4}, {whoosh, 0, .2f, 800, 0, .5f}}, .6f},
+    {grumboSound::b201RgRunLoop,        {{thud, 0, .25f, 90}, {thud, .25f, .25f, 95}}, .5f, .5f},
+    {grumboSound::b201RgSmack,          {{thud, 0, .3f, 70}, {bubble, .05f, .3f, 300, -8}}, .7f},
+    {grumboSound::b201RgInhale,         {{wind, 0, 1.2f, 500, 5, .6f}}, .5f},
+    {grumboSound::b201RgExhale,         {{wind, 0, .6f, 900, -6, .8f}, {whistle, 0, .6f, 1200, -3, .2f}}, .6f},
+    {grumboSound::b201RgSpinStart,      {{whoosh, 0, .5f, 500, 7}}, .6f},
+    {grumboSound::b201RgSpinLoop,       {{whoosh, 0, .5f, 600, 0}, {whoosh, .25f, .25f, 700}}, .5f, .5f},
+    {grumboSound::b201RgSpinSpurtLoop,  {{bubble, 0, .25f, 300}, {bubble, .25f, .25f, 360}}, .4f, .5f},
+    {grumboSound::b201RgSpinDizzy,      {{whistle, 0, .8f, 900, -12, .5f}}, .5f},
+    {grumboSound::b201RgSpinFall,       {{thud, 0, .35f, 60}, {metal, 0, .3f, 500, -5, .3f}}, .7f},
+    {grumboSound::b201RgSpinSpurt1,     {{bubble, 0, .15f, 300, -5}}, .5f},
+    {grumboSound::b201RgSpinSpurt2,     {{bubble, 0, .15f, 330, -5}}, .5f},
+    {grumboSound::b201RgSpinSpurt3,     {{bubble, 0, .15f, 360, -5}}, .5f},
+    {grumboSound::b201RgSpinSpurt4,     {{bubble, 0, .15f, 390, -5}}, .5f},
+    {grumboSound::b201RgSpinSpurt5,     {{bubble, 0, .15f, 420, -5}}, .5f},
+    {grumboSound::b201RgSpinSpurt6,     {{bubble, 0, .15f, 450, -5}}, .5f},
+    {grumboSound::b201RgFudgeFilling,   {{bubble, 0, .8f, 200, 5, .7f}}, .5f},
+    {grumboSound::b201RgFudgePull,      {{creak, 0, .5f, 300, -4}}, .6f},
+    {grumboSound::b201RgFudgeDismount,  {{thud, 0, .3f, 80}}, .6f},
+    {grumboSound::b201RgFudgeVomitLoop, {{bubble, 0, .3f, 180}, {bubble, .3f, .3f, 220}}, .5f, .6f},
+    {grumboSound::b201RgFreeze,         {{crackle, 0, .6f, 3000, 0, .6f}, {chime, 0, .5f, 1800}}, .6f},
+    {grumboSound::b201IceShatter,       {{crackle, 0, .3f, 4200, 0, .8f}, {chime, 0, .3f, 2400}}, .7f},
+    {grumboSound::b201LassoActivation,  {{metal, 0, .3f, 600, -5}, {creak, .1f, .4f, 250}}, .6f},
+    {grumboSound::b201BoxLanding,       {{wood, 0, .2f, 180}, {thud, 0, .2f, 110}}, .6f},
+    {grumboSound::b201BoxSplash,        {{bubble, 0, .4f, 200, -6}, {rustle, 0, .3f, 900, 0, .4f}}, .6f},
 };
 // clang-format on
 
@@ -419,13 +419,13 @@ void conveyorBossStands(Pose& pose, float time) {
 }
 
 Name conveyorBossModel(Scene& scene) {
-    const Name info = npc_type_name::bossgrum;
+    const Name info = npcTypeName::bossgrum;
     if (scene.has(info)) {
         return info;
     }
-    const Name bind = scene.model(npc_model_name::bossGrumboBind,
+    const Name bind = scene.model(npcModelName::bossGrumboBind,
                                   {{body(), limbs(), fist(), gooTank()}, conveyorBossRig()});
-    return NpcModel(bind, npc_type_name::bossgrum)
+    return NpcModel(bind, npcTypeName::bossgrum)
         .animatedBy(addMoves(scene))
         .boxBound({2.6f, 4.2f, 2.6f})
         .addTo(scene, info);

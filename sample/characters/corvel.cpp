@@ -25,8 +25,8 @@ constexpr Build build = {
     .chest = {0.0f, 0.52f, 0.0f},
     .girth = 0.21f,
     .shoulder = {0.19f, 0.62f, 0.0f},
-    .elbow = player_rig::corvelLimbs.elbow,
-    .hand = player_rig::corvelLimbs.hand,
+    .elbow = playerRig::corvelLimbs.elbow,
+    .hand = playerRig::corvelLimbs.hand,
     .neck = {0.0f, 0.7f, 0.0f},
     .jawHinge = {0.0f, 0.82f, 0.17f},
     .gape = 42.0f,
@@ -121,12 +121,12 @@ Mesh leftWing() {
 }
 
 Mesh wand() {
-    const xVec3 grip = player_rig::mirrored(build.hand);
-    const xVec3 middle = (player_rig::wandNeck + player_rig::wandTip) / 2;
-    const float radius = (player_rig::wandTip - middle).length() - 0.02f;
-    const Mesh stick = limb(grip - forward * 0.08f, 0.024f, player_rig::wandNeck, 0.02f, 6);
+    const xVec3 grip = playerRig::mirrored(build.hand);
+    const xVec3 middle = (playerRig::wandNeck + playerRig::wandTip) / 2;
+    const float radius = (playerRig::wandTip - middle).length() - 0.02f;
+    const Mesh stick = limb(grip - forward * 0.08f, 0.024f, playerRig::wandNeck, 0.02f, 6);
     const Mesh ring = torus(radius, 0.028f, 14).turnedZ(45).moved(middle);
-    const Mesh bead = sphere(0.045f, 7).moved(player_rig::wandNeck);
+    const Mesh bead = sphere(0.045f, 7).moved(playerRig::wandNeck);
     return figure().on(Joint::RightHand, stick.painted(colors::ivory) + bead.painted(scarfRed) +
                                              ring.painted(rgb(0x48E0D0)));
 }
@@ -213,11 +213,11 @@ Name addTongue(Package& package) {
     const Name flying = flap("FROND FLY", 14.0f);
     AnimTable table(AnimTableBuilder::CorvelTongue);
     for (const char* state :
-         {anim_state::tongueSlide01, anim_state::tongueStart01, anim_state::tongueLand01}) {
+         {animState::tongueSlide01, animState::tongueStart01, animState::tongueLand01}) {
         table.play(state, skimming);
     }
-    for (const char* state : {anim_state::tongueJump01, anim_state::tongueJumpXtra01,
-                              anim_state::tongueDJumpApex01, anim_state::tongueFall01}) {
+    for (const char* state : {animState::tongueJump01, animState::tongueJumpXtra01,
+                              animState::tongueDJumpApex01, animState::tongueFall01}) {
         table.play(state, flying);
     }
     return addModelInfo(package, "corvel_tongue.MINF",
@@ -228,16 +228,16 @@ Name addTongue(Package& package) {
 }  // namespace
 
 const Figure& corvel::figure() {
-    using namespace player_rig;
+    using namespace playerRig;
     // A matrix's number is one more than its bone's.
-    static const Figure crow(build, {{Joint::Hips, hero_bone::cordTop - 1},
-                                     {Joint::Board, hero_bone::tongue - 1},
-                                     {Joint::Head, hero_bone::helmet - 1},
-                                     {Joint::LeftHand, hero_bone::leftHand - 1},
-                                     {Joint::RightHand, hero_bone::rightHand - 1},
-                                     {Joint::Tether, hero_bone::cordBottom - 1},
-                                     {Joint::LeftFoot, hero_bone::leftFoot - 1},
-                                     {Joint::RightFoot, hero_bone::rightFoot - 1}});
+    static const Figure crow(build, {{Joint::Hips, heroBone::cordTop - 1},
+                                     {Joint::Board, heroBone::tongue - 1},
+                                     {Joint::Head, heroBone::helmet - 1},
+                                     {Joint::LeftHand, heroBone::leftHand - 1},
+                                     {Joint::RightHand, heroBone::rightHand - 1},
+                                     {Joint::Tether, heroBone::cordBottom - 1},
+                                     {Joint::LeftFoot, heroBone::leftFoot - 1},
+                                     {Joint::RightFoot, heroBone::rightFoot - 1}});
     return crow;
 }
 

@@ -33,12 +33,12 @@ void addCorvelBall(Package& package) {
     const Mesh features = face().moved(-headCentre).scaled(1.25f).moved({0, 0.04f, 0.2f});
 
     AnimTable table(AnimTableBuilder::BoulderVehicle);
-    table.play(anim_state::idle01,
+    table.play(animState::idle01,
                addClip(
                    package, "CORVEL BALL PEEK", rig, 2.0f,
                    [=](Pose& pose, float time) { pose.turnY(peeking, 18.0f * wave(time / 2.0f)); },
                    10.0f));
-    table.play(anim_state::move01,
+    table.play(animState::move01,
                addClip(package, "CORVEL BALL TUCK", rig, 0.1f, [=](Pose& pose, float) {
                    pose.move(peeking, {0.0f, 0.0f, -0.07f});
                }));

@@ -47,40 +47,40 @@ Move caw() {
 }
 
 void addIdles(Repertoire& corvel) {
-    corvel.play(anim_state::idle10, gloat(temper));
-    corvel.play(anim_state::idle13, cower(temper));
+    corvel.play(animState::idle10, gloat(temper));
+    corvel.play(animState::idle13, cower(temper));
 
     // The game goes through these in turn, the loops first.
-    corvel.share({anim_state::idle02, anim_state::idle08}, lookAround(temper));
-    corvel.share({anim_state::idle03, anim_state::idle09}, preen());
-    corvel.play(anim_state::idle04, tapFoot(temper));
-    corvel.play(anim_state::idle05, peck());
-    corvel.play(anim_state::idle06, scratchHead(temper));
-    corvel.play(anim_state::idle07, dance(temper));
-    corvel.play(anim_state::idle11, touchToes(temper));
-    corvel.play(anim_state::idle12, doze());
-    corvel.share({anim_state::inactive01, anim_state::inactive06}, yawn(temper));
-    corvel.share({anim_state::inactive02, anim_state::inactive07, anim_state::inactive10},
+    corvel.share({animState::idle02, animState::idle08}, lookAround(temper));
+    corvel.share({animState::idle03, animState::idle09}, preen());
+    corvel.play(animState::idle04, tapFoot(temper));
+    corvel.play(animState::idle05, peck());
+    corvel.play(animState::idle06, scratchHead(temper));
+    corvel.play(animState::idle07, dance(temper));
+    corvel.play(animState::idle11, touchToes(temper));
+    corvel.play(animState::idle12, doze());
+    corvel.share({animState::inactive01, animState::inactive06}, yawn(temper));
+    corvel.share({animState::inactive02, animState::inactive07, animState::inactive10},
                  tryToFly().awhile(temper.posture, 1.9f));
-    corvel.share({anim_state::inactive03, anim_state::inactive08},
+    corvel.share({animState::inactive03, animState::inactive08},
                  waveHello(temper).awhile(temper.posture, 1.9f));
-    corvel.share({anim_state::inactive04, anim_state::inactive05, anim_state::inactive09},
+    corvel.share({animState::inactive04, animState::inactive05, animState::inactive09},
                  caw().awhile(temper.posture, 1.6f));
 }
 
 void addJumps(Repertoire& corvel) {
-    corvel.play(anim_state::jumpStart01, takeOff());
-    corvel.play(anim_state::jumpLift01, held(leaping()));
-    corvel.play(anim_state::jumpApex01, crest(leaping()));
-    corvel.play(anim_state::landRun01, landRunning(temper));
+    corvel.play(animState::jumpStart01, takeOff());
+    corvel.play(animState::jumpLift01, held(leaping()));
+    corvel.play(animState::jumpApex01, crest(leaping()));
+    corvel.play(animState::landRun01, landRunning(temper));
 
     // His second jump is a beat of the wings.
     const Stance flying = Stance().lean(15).look(-20).feet({-0.45f, 0.3f, 0, 70}).tail(-20).wind(1);
-    corvel.play(anim_state::dJumpStart01,
+    corvel.play(animState::dJumpStart01,
                 keyed({{0.0f, flying.arms({0, 125}).feet({0.3f, 0.6f})},
                        {0.13f, flying.arms({0, 5}).raised(0.1f), Ease::Snap},
                        {0.26f, flying.arms({0, 110, 5})}}));
-    corvel.play(anim_state::dJumpLift01, flap(flying, 0.26f));
+    corvel.play(animState::dJumpLift01, flap(flying, 0.26f));
 
     const Stance clinging = Stance()
                                 .at(0, 0, 0.15f)
@@ -90,15 +90,14 @@ void addJumps(Repertoire& corvel) {
                                 .feet({0.55f, 0.55f, 0.45f, -60})
                                 .frown(1);
     const Stance darting = flying.tumble(35).arms({-50, 25}).frown(1).wind(0.7f);
-    corvel.play(anim_state::wallLaunch01,
+    corvel.play(animState::wallLaunch01,
                 keyed({{0.0f, tucked().tumble(-20)}, {0.13f, darting, Ease::Drop}}));
-    corvel.play(anim_state::wallFlight01, keyed({{0.0f, darting}, {0.3f, flying.arms({0, 70})}}));
-    corvel.play(anim_state::wallFlight02, sway(0.4f, flying.arms({0, 70}), flying.arms({0, 50})));
-    corvel.play(anim_state::wallLand01,
-                keyed({{0.0f, clinging.at(0, 0, 0.25f)}, {0.3f, clinging}}));
+    corvel.play(animState::wallFlight01, keyed({{0.0f, darting}, {0.3f, flying.arms({0, 70})}}));
+    corvel.play(animState::wallFlight02, sway(0.4f, flying.arms({0, 70}), flying.arms({0, 50})));
+    corvel.play(animState::wallLand01, keyed({{0.0f, clinging.at(0, 0, 0.25f)}, {0.3f, clinging}}));
     const Stance scraping =
         clinging.arms({150, 15}, {120, 25, 30}).mouth(0.5f).frown(-1).wind(1.8f);
-    corvel.play(anim_state::wallFall01,
+    corvel.play(animState::wallFall01,
                 sway(0.3f, scraping, scraping.arms({120, 25, 30}, {150, 15})));
 }
 
@@ -130,17 +129,17 @@ void addBash(Repertoire& corvel) {
     const Stance bumped =
         ramming.lean(25).look(25).arms({20, 75}).feet({0.4f, 0.5f, 0.4f}).lids(1).mouth(0.6f);
 
-    corvel.play(anim_state::bbashStart01, keyed({{0.0f, temper.posture.rightArm(wandOut)},
-                                                 {0.12f, coiled, Ease::Snap},
-                                                 {0.2f, coiled},
-                                                 {0.33f, ramming}}) +
-                                              keyed({{0.0f, {}}, {0.33f, raised, Ease::Steady}}));
-    corvel.play(anim_state::bbashAttack01, sway(0.2f, ramming, ramming.lean(-8, 12)) + raised);
+    corvel.play(animState::bbashStart01, keyed({{0.0f, temper.posture.rightArm(wandOut)},
+                                                {0.12f, coiled, Ease::Snap},
+                                                {0.2f, coiled},
+                                                {0.33f, ramming}}) +
+                                             keyed({{0.0f, {}}, {0.33f, raised, Ease::Steady}}));
+    corvel.play(animState::bbashAttack01, sway(0.2f, ramming, ramming.lean(-8, 12)) + raised);
     corvel.play(
-        anim_state::bbashStrike01,
+        animState::bbashStrike01,
         keyed({{0.0f, ramming}, {0.08f, bumped, Ease::Snap}, {0.25f, bumped}, {0.47f, falling()}}) +
             raised);
-    corvel.play(anim_state::bbashMiss01, crest(ramming) + raised);
+    corvel.play(animState::bbashMiss01, crest(ramming) + raised);
 }
 
 void addBounce(Repertoire& corvel) {
@@ -155,16 +154,16 @@ void addBounce(Repertoire& corvel) {
     const Stance dipping = tucked().rightArm({70, -10, 0, 0, 110}).lids(0);
     const Stance squashed = stamping.crouch(0.6f).lean(25).arms({.out = 60}, wandOut).wind(0.6f);
 
-    corvel.play(anim_state::bbounceStart01,
+    corvel.play(animState::bbounceStart01,
                 keyed({{0.0f, falling()},
                        {0.1f, dipping.tumble(50), Ease::Drop},
                        {0.38f, dipping.tumble(360).raised(0.2f), Ease::Snap},
                        {0.52f, stamping.tumble(360)}}));
-    corvel.play(anim_state::bbounceAttack01, held(stamping));
-    corvel.play(anim_state::bbounceStrike01, keyed({{0.0f, stamping},
-                                                    {0.07f, squashed.raised(0.08f), Ease::Snap},
-                                                    {0.28f, squashed.crouch(0.1f).raised(0.2f)},
-                                                    {0.47f, temper.posture}}));
+    corvel.play(animState::bbounceAttack01, held(stamping));
+    corvel.play(animState::bbounceStrike01, keyed({{0.0f, stamping},
+                                                   {0.07f, squashed.raised(0.08f), Ease::Snap},
+                                                   {0.28f, squashed.crouch(0.1f).raised(0.2f)},
+                                                   {0.47f, temper.posture}}));
 }
 
 void addBowl(Repertoire& corvel) {
@@ -184,19 +183,19 @@ void addBowl(Repertoire& corvel) {
                                 .mouth(0.5f);
     const Move toss = keyed({{0.0f, aiming}, {0.2f, released, Ease::Drop}});
 
-    corvel.play(anim_state::bbowlStart01, keyed({{0.0f, temper.posture}, {0.2f, aiming}}));
-    corvel.play(anim_state::bbowlWindup01,
+    corvel.play(animState::bbowlStart01, keyed({{0.0f, temper.posture}, {0.2f, aiming}}));
+    corvel.play(animState::bbowlWindup01,
                 sway(0.3f, aiming, aiming.rightArm({-125, 12, 10}).crouch(0.36f).tail(25, 30)));
-    corvel.share({anim_state::bbowlToss01, anim_state::bbowl01}, toss);
-    corvel.play(anim_state::bbowlRecover01,
+    corvel.share({animState::bbowlToss01, animState::bbowl01}, toss);
+    corvel.play(animState::bbowlRecover01,
                 keyed({{0.0f, released},
                        {0.25f, released.rightArm({150, -5, 20}), Ease::Snap},
                        {0.55f, temper.posture}}));
 
-    corvel.play(anim_state::boulderRoll01, keyed({{0.0f, temper.posture},
-                                                  {0.2f, squatting()},
-                                                  {0.5f, tucked().tumble(120), Ease::Drop}}));
-    corvel.play(anim_state::boulderRoll02,
+    corvel.play(animState::boulderRoll01, keyed({{0.0f, temper.posture},
+                                                 {0.2f, squatting()},
+                                                 {0.5f, tucked().tumble(120), Ease::Drop}}));
+    corvel.play(animState::boulderRoll02,
                 cycle(0.4f, [](float phase) { return tucked().tumble(120 + 360 * phase); }));
 }
 
@@ -206,33 +205,32 @@ void addSlide(Repertoire& corvel) {
     const Stance rising = riding.tumble(-22).crouch(0.15f).arms({20, 95}, {-10, 100}).mouth(0.8f);
     const Stance dropping = riding.tumble(8).arms({10, 85}).wind(1.7f);
 
-    corvel.play(anim_state::tongueStart01,
+    corvel.play(animState::tongueStart01,
                 keyed({{0.0f, rising.raised(0.2f)}, {0.2f, riding, Ease::Drop}}));
-    corvel.bank(anim_state::tongueSlide01,
+    corvel.bank(animState::tongueSlide01,
                 sway(0.6f, riding, riding.crouch(0.38f).arms({10, 65}, {-10, 55, 25})));
-    corvel.share({anim_state::tongueJump01, anim_state::tongueJumpXtra01},
+    corvel.share({animState::tongueJump01, animState::tongueJumpXtra01},
                  keyed({{0.0f, low}, {0.15f, rising, Ease::Snap}, {0.4f, dropping}}));
-    corvel.play(anim_state::tongueDJumpApex01,
-                keyed({{0.0f, dropping},
-                       {0.25f, low.tumble(-10, 180, 20), Ease::Drop},
-                       {0.5f, dropping.tumble(8, 360), Ease::Snap}}));
-    corvel.play(anim_state::tongueFall01, sway(0.4f, dropping, dropping.tumble(4, 0, 6)));
-    corvel.play(anim_state::tongueLand01,
+    corvel.play(animState::tongueDJumpApex01, keyed({{0.0f, dropping},
+                                                     {0.25f, low.tumble(-10, 180, 20), Ease::Drop},
+                                                     {0.5f, dropping.tumble(8, 360), Ease::Snap}}));
+    corvel.play(animState::tongueFall01, sway(0.4f, dropping, dropping.tumble(4, 0, 6)));
+    corvel.play(animState::tongueLand01,
                 keyed({{0.0f, riding}, {0.08f, low, Ease::Snap}, {0.25f, riding}}));
-    corvel.play(anim_state::tongueTumble01, somersault(0.6f));
+    corvel.play(animState::tongueTumble01, somersault(0.6f));
 }
 
 void addMisfortunes(Repertoire& corvel) {
-    corvel.play(anim_state::hit02, reel(temper));
-    corvel.play(anim_state::hit03, doubleOver(temper));
-    corvel.play(anim_state::hit04, reel(temper).mirrored());
-    corvel.play(anim_state::hit05, hotFoot(temper));
-    corvel.share({anim_state::defeated01, anim_state::defeated05}, fallOnBack(temper));
-    corvel.play(anim_state::defeated02, fallOnFace(temper));
-    corvel.play(anim_state::defeated03, swoon(temper));
-    corvel.play(anim_state::defeated04, slump(temper));
-    corvel.share({anim_state::goo01, anim_state::goo02}, flounder());
-    corvel.play(anim_state::gooDefeated, sink());
+    corvel.play(animState::hit02, reel(temper));
+    corvel.play(animState::hit03, doubleOver(temper));
+    corvel.play(animState::hit04, reel(temper).mirrored());
+    corvel.play(animState::hit05, hotFoot(temper));
+    corvel.share({animState::defeated01, animState::defeated05}, fallOnBack(temper));
+    corvel.play(animState::defeated02, fallOnFace(temper));
+    corvel.play(animState::defeated03, swoon(temper));
+    corvel.play(animState::defeated04, slump(temper));
+    corvel.share({animState::goo01, animState::goo02}, flounder());
+    corvel.play(animState::gooDefeated, sink());
 }
 
 void addCruiseBubble(Repertoire& corvel) {
@@ -249,15 +247,15 @@ void addCruiseBubble(Repertoire& corvel) {
     const Stance blowing = inhaling.crouch(0.0f, 0.15f).lean(5).look(-40).mouth(0.3f).lids(0.8f);
     const Stance watching = temper.posture.lean(10).look(-15).rightArm({115, 5, 85, 25});
 
-    corvel.vary(anim_state::cruiseBubbleAim, sway(0.8f, sighting, sighting.crouch(0.26f)),
+    corvel.vary(animState::cruiseBubbleAim, sway(0.8f, sighting, sighting.crouch(0.26f)),
                 Stance().lean(0, -25, 8));
-    corvel.play(anim_state::cruiseBubbleFire,
+    corvel.play(animState::cruiseBubbleFire,
                 keyed({{0.0f, sighting},
                        {0.25f, inhaling},
                        {0.4f, blowing.rightArm({140, -30, 0, 10, 85})},
                        {0.67f, blowing.rightArm({140, -30, 0, 10, 85})},
                        {0.85f, watching}}));
-    corvel.play(anim_state::cruiseBubbleIdle,
+    corvel.play(animState::cruiseBubbleIdle,
                 sway(1.6f, watching.lean(10, 12), watching.lean(10, -12)));
 }
 
@@ -285,14 +283,14 @@ void addBungee(Repertoire& corvel) {
                 corvel.addClip("BUNGEE " + std::to_string(row * 4 + column), held(stance)));
         }
     }
-    corvel.table().grid(anim_state::bungeeCycle0, grid);
-    corvel.play(anim_state::bungeeMount0, keyed({{0.0f, falling()}, {0.4f, gliding}}));
-    corvel.play(anim_state::bungeeTop0, flap(gliding, 0.3f));
-    corvel.play(anim_state::bungeeBottom0, held(folded));
-    corvel.play(anim_state::bungeeDive0, keyed({{0.0f, gliding}, {0.3f, diving}}));
-    corvel.play(anim_state::bungeeHit0,
+    corvel.table().grid(animState::bungeeCycle0, grid);
+    corvel.play(animState::bungeeMount0, keyed({{0.0f, falling()}, {0.4f, gliding}}));
+    corvel.play(animState::bungeeTop0, flap(gliding, 0.3f));
+    corvel.play(animState::bungeeBottom0, held(folded));
+    corvel.play(animState::bungeeDive0, keyed({{0.0f, gliding}, {0.3f, diving}}));
+    corvel.play(animState::bungeeHit0,
                 keyed({{0.0f, folded}, {0.6f, gliding}}) + plummet().lasting(0.3f));
-    corvel.play(anim_state::bungeeDeath0, keyed({{0.0f, rushing}, {0.8f, limp}}));
+    corvel.play(animState::bungeeDeath0, keyed({{0.0f, rushing}, {0.8f, limp}}));
 }
 
 }  // namespace
@@ -300,10 +298,10 @@ void addBungee(Repertoire& corvel) {
 Name addCorvelMoves(Package& package, const Figure& figure) {
     Repertoire corvel(package, figure, "CORVEL", AnimTable(AnimTableBuilder::Hero));
     addCommonMoves(corvel, temper, FootstepSound::Hero);
-    corvel.stride(anim_state::run02, proudly(run(temper)), FootstepSound::Hero);
-    corvel.stride(anim_state::run03, fearfully(run(temper)), FootstepSound::Hero);
-    corvel.play(anim_state::bspin01, spin());
-    corvel.play(anim_state::spatulaGrab01, celebrate(temper, 4.6f));
+    corvel.stride(animState::run02, proudly(run(temper)), FootstepSound::Hero);
+    corvel.stride(animState::run03, fearfully(run(temper)), FootstepSound::Hero);
+    corvel.play(animState::bspin01, spin());
+    corvel.play(animState::spatulaGrab01, celebrate(temper, 4.6f));
     addIdles(corvel);
     addJumps(corvel);
     addBash(corvel);
@@ -323,9 +321,9 @@ Name addDomeSuitMoves(Package& package, const Figure& figure) {
     laden.waddle = 2.5f;
 
     Repertoire suited(package, figure, "DOME SUIT", AnimTable(AnimTableBuilder::AirholmQZ));
-    suited.play(anim_state::idle01, breathe(laden) + balancing);
-    suited.bank(anim_state::walk01, walk(laden) + balancing);
-    suited.bank(anim_state::run01, run(laden) + balancing.lean(-12));
+    suited.play(animState::idle01, breathe(laden) + balancing);
+    suited.bank(animState::walk01, walk(laden) + balancing);
+    suited.bank(animState::run01, run(laden) + balancing.lean(-12));
     return suited.table().addTo(package, "corvel_bind_airholm.ATBL");
 }
 

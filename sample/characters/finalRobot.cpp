@@ -398,30 +398,30 @@ void taunt(Pose& pose, float time) {
 
 // clang-format off
 constexpr ClipMove robotMoves[] = {
-    {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { idle(pose, time); }},
-    {anim_state::idle02, 2.0f, [](Pose& pose, float time, float) { idle(pose, time); pose.turnY(Head, 20.0f * std::sin(pi * time)); }},
-    {anim_state::taunt01, 1.5f, [](Pose& pose, float time, float) { taunt(pose, time); }},
-    {anim_state::smackLeft01, 0.8f, [](Pose& pose, float time, float) { smack(pose, time, 0); }},
-    {anim_state::smackRight01, 0.8f, [](Pose& pose, float time, float) { smack(pose, time, 1); }},
-    {anim_state::chopLeftBegin, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, chopBegin); }},
-    {anim_state::chopLeftLoop, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, chopLoop); }},
-    {anim_state::chopLeftEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, chopEnd); }},
-    {anim_state::chopRightBegin, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, chopBegin); }},
-    {anim_state::chopRightLoop, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, chopLoop); }},
-    {anim_state::chopRightEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, chopEnd); }},
-    {anim_state::swipeLeftBegin, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, swipeBegin); }},
-    {anim_state::swipeLeftLoop, 1.0f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, swipeLoop); }},
-    {anim_state::swipeLeftEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, swipeEnd); }},
-    {anim_state::swipeRightBegin, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, swipeBegin); }},
-    {anim_state::swipeRightLoop, 1.0f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, swipeLoop); }},
-    {anim_state::swipeRightEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, swipeEnd); }},
-    {anim_state::dizzy01, 2.0f, [](Pose& pose, float time, float) { dizzy(pose, time); }},
-    {anim_state::hit01, 1.0f, [](Pose& pose, float time, float) { hit(pose, time, 1.0f, 1.0f); }},
-    {anim_state::hit02, 1.0f, [](Pose& pose, float time, float) { hit(pose, time, 1.0f, 1.6f); }},
-    {anim_state::returnIdle01, 0.6f, [](Pose& pose, float time, float) { idle(pose, time); }},
-    {anim_state::karateStart, 0.6f, [](Pose& pose, float time, float) { karate(pose, time, smooth(time / 0.6f)); }},
-    {anim_state::karateLoop, 1.0f, [](Pose& pose, float time, float) { karate(pose, time, 1.0f); }},
-    {anim_state::karateEnd, 0.5f, [](Pose& pose, float time, float) { karate(pose, time, 1.0f - smooth(time / 0.5f)); }},
+    {animState::idle01, 2.0f, [](Pose& pose, float time, float) { idle(pose, time); }},
+    {animState::idle02, 2.0f, [](Pose& pose, float time, float) { idle(pose, time); pose.turnY(Head, 20.0f * std::sin(pi * time)); }},
+    {animState::taunt01, 1.5f, [](Pose& pose, float time, float) { taunt(pose, time); }},
+    {animState::smackLeft01, 0.8f, [](Pose& pose, float time, float) { smack(pose, time, 0); }},
+    {animState::smackRight01, 0.8f, [](Pose& pose, float time, float) { smack(pose, time, 1); }},
+    {animState::chopLeftBegin, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, chopBegin); }},
+    {animState::chopLeftLoop, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, chopLoop); }},
+    {animState::chopLeftEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, chopEnd); }},
+    {animState::chopRightBegin, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, chopBegin); }},
+    {animState::chopRightLoop, 0.6f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, chopLoop); }},
+    {animState::chopRightEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, chopEnd); }},
+    {animState::swipeLeftBegin, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, swipeBegin); }},
+    {animState::swipeLeftLoop, 1.0f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, swipeLoop); }},
+    {animState::swipeLeftEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 0, swipeEnd); }},
+    {animState::swipeRightBegin, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, swipeBegin); }},
+    {animState::swipeRightLoop, 1.0f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, swipeLoop); }},
+    {animState::swipeRightEnd, 0.5f, [](Pose& pose, float time, float) { oneHand(pose, time, 1, swipeEnd); }},
+    {animState::dizzy01, 2.0f, [](Pose& pose, float time, float) { dizzy(pose, time); }},
+    {animState::hit01, 1.0f, [](Pose& pose, float time, float) { hit(pose, time, 1.0f, 1.0f); }},
+    {animState::hit02, 1.0f, [](Pose& pose, float time, float) { hit(pose, time, 1.0f, 1.6f); }},
+    {animState::returnIdle01, 0.6f, [](Pose& pose, float time, float) { idle(pose, time); }},
+    {animState::karateStart, 0.6f, [](Pose& pose, float time, float) { karate(pose, time, smooth(time / 0.6f)); }},
+    {animState::karateLoop, 1.0f, [](Pose& pose, float time, float) { karate(pose, time, 1.0f); }},
+    {animState::karateEnd, 0.5f, [](Pose& pose, float time, float) { karate(pose, time, 1.0f - smooth(time / 0.5f)); }},
 };
 // clang-format on
 
@@ -434,16 +434,16 @@ Name addRobotMoves(Scene& scene) {
 
 // clang-format off
 const Effect robotSounds[] = {
-    {qz2_sound::rqzLaugh,      {{horn, 0, .25f, 150, 5}, {horn, .3f, .25f, 140, 5}, {horn, .6f, .4f, 130, -8}}, .7f},
-    {qz2_sound::rqzKah,        {{metal, 0, .3f, 330, -3}, {whoosh, 0, .3f, 900, 6, .6f}}, .7f},
-    {qz2_sound::rqzChopWindup, {{creak, 0, .5f, 180, 9}, {hum, 0, .5f, 90, 7, .5f}}, .6f},
-    {qz2_sound::rqzChopSwing,  {{whoosh, 0, .3f, 500, -12}, {metal, .05f, .2f, 220, -5, .4f}}, .7f},
-    {qz2_sound::rqzSwipe,      {{whoosh, 0, .45f, 420, -9}, {wind, 0, .45f, 700, -5, .5f}}, .7f},
-    {qz2_sound::rqzFootLoop,   {{hum, 0, 1, 140}, {hum, 0, 1, 210, 0, .3f}, {whistle, 0, 1, 1100, 0, .15f}}, .4f, 1},
-    {qz2_sound::rqzArmhit1,    {{thud, 0, .3f, 110, -5}, {metal, 0, .4f, 260, -4, .6f}}, .8f},
-    {qz2_sound::rqzArmhit2,    {{metal, 0, .3f, 380, -6}, {thud, 0, .2f, 150, -3, .6f}}, .7f},
-    {qz2_sound::rqzArmsmash,   {{metal, 0, .5f, 200, -7}, {burst, 0, .4f, 600, -4, .7f}}, .8f},
-    {qz2_sound::rqzFootImpact, {{thud, 0, .5f, 70, -6}, {crackle, .05f, .4f, 400, -3, .5f}}, .8f},
+    {qz2Sound::rqzLaugh,      {{horn, 0, .25f, 150, 5}, {horn, .3f, .25f, 140, 5}, {horn, .6f, .4f, 130, -8}}, .7f},
+    {qz2Sound::rqzKah,        {{metal, 0, .3f, 330, -3}, {whoosh, 0, .3f, 900, 6, .6f}}, .7f},
+    {qz2Sound::rqzChopWindup, {{creak, 0, .5f, 180, 9}, {hum, 0, .5f, 90, 7, .5f}}, .6f},
+    {qz2Sound::rqzChopSwing,  {{whoosh, 0, .3f, 500, -12}, {metal, .05f, .2f, 220, -5, .4f}}, .7f},
+    {qz2Sound::rqzSwipe,      {{whoosh, 0, .45f, 420, -9}, {wind, 0, .45f, 700, -5, .5f}}, .7f},
+    {qz2Sound::rqzFootLoop,   {{hum, 0, 1, 140}, {hum, 0, 1, 210, 0, .3f}, {whistle, 0, 1, 1100, 0, .15f}}, .4f, 1},
+    {qz2Sound::rqzArmhit1,    {{thud, 0, .3f, 110, -5}, {metal, 0, .4f, 260, -4, .6f}}, .8f},
+    {qz2Sound::rqzArmhit2,    {{metal, 0, .3f, 380, -6}, {thud, 0, .2f, 150, -3, .6f}}, .7f},
+    {qz2Sound::rqzArmsmash,   {{metal, 0, .5f, 200, -7}, {burst, 0, .4f, 600, -4, .7f}}, .8f},
+    {qz2Sound::rqzFootImpact, {{thud, 0, .5f, 70, -6}, {crackle, .05f, .4f, 400, -3, .5f}}, .8f},
 };
 // clang-format on
 
@@ -506,8 +506,8 @@ void finalRobotStands(Pose& pose, float time) {
 }
 
 Npc& finalRobot(Scene& scene, const Name& name, const xVec3& ground, float yaw) {
-    const Name body = scene.model(npc_model_name::bossQzBodyBind, finalRobotFigure());
-    const Name info = NpcModel(body, npc_type_name::bosscorvy)
+    const Name body = scene.model(npcModelName::bossQzBodyBind, finalRobotFigure());
+    const Name info = NpcModel(body, npcTypeName::bosscorvy)
                           .animatedBy(addRobotMoves(scene))
                           .sphereBound(3.0f)
                           .set("intro_zoru", 3.0f)

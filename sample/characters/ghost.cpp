@@ -211,21 +211,21 @@ float swell(float time, float length, float rise = 0.25f) {
 }
 
 constexpr ClipMove ghostMoves[] = {
-    {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { drift(pose, time, 2.0f); }},
-    {anim_state::fidget01, 1.6f,
+    {animState::idle01, 2.0f, [](Pose& pose, float time, float) { drift(pose, time, 2.0f); }},
+    {animState::fidget01, 1.6f,
      [](Pose& pose, float time, float length) {
          // Shakes off the rope.
          drift(pose, time, 1.6f);
          pose.turnY(Head, 30.0f * std::sin(turn * 2.5f * time) * swell(time, length));
      }},
-    {anim_state::fidget02, 1.0f,
+    {animState::fidget02, 1.0f,
      [](Pose& pose, float time, float length) {
          // Spreads its arms as it forms again.
          const float open = swell(time, length, 0.4f);
          pose.turnZ(ShoulderLeft, -45.0f * open).turnZ(ShoulderRight, 45.0f * open);
          drift(pose, time, 1.0f);
      }},
-    {anim_state::fidget03, 2.0f,
+    {animState::fidget03, 2.0f,
      [](Pose& pose, float time, float) {
          // Wipes its nose on the back of its right hand.
          drift(pose, time, 2.0f);
@@ -235,49 +235,49 @@ constexpr ClipMove ghostMoves[] = {
              .turnX(ElbowRight, -50.0f * wipe)
              .turnY(Head, 15.0f * wipe);
      }},
-    {anim_state::taunt01, 1.5f,
+    {animState::taunt01, 1.5f,
      [](Pose& pose, float time, float length) {
          const float up = swell(time, length, 0.3f);
          pose.turnZ(ShoulderLeft, 60.0f * up).turnZ(ShoulderRight, -60.0f * up);
          drift(pose, time, 0.75f);
      }},
-    {anim_state::death01, 1.0f,
+    {animState::death01, 1.0f,
      [](Pose& pose, float time, float length) {
          const float slump = std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, 35.0f * slump).turnX(Head, 25.0f * slump);
      }},
-    {anim_state::attackWindup01, 0.5f,
+    {animState::attackWindup01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.turnX(Head, -20.0f * std::clamp(time / length, 0.0f, 1.0f));
          drift(pose, time, 1.0f);
      }},
-    {anim_state::attackLoop01, 1.0f,
+    {animState::attackLoop01, 1.0f,
      [](Pose& pose, float time, float) {
          pose.turnX(Head, -20.0f + 3.0f * std::sin(turn * time));
          drift(pose, time, 1.0f);
      }},
-    {anim_state::attackEnd01, 0.4f,
+    {animState::attackEnd01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnX(Head, -20.0f * (1.0f - std::clamp(time / length, 0.0f, 1.0f)));
      }},
-    {anim_state::attack02Windup01, 0.6f,
+    {animState::attack02Windup01, 0.6f,
      [](Pose& pose, float time, float length) {
          // Draws breath.
          const float t = std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, -15.0f * t).turnX(Head, -10.0f * t);
      }},
-    {anim_state::attack02Loop01, 1.0f,
+    {animState::attack02Loop01, 1.0f,
      [](Pose& pose, float time, float) {
          pose.turnX(Chest, 18.0f).turnX(Head, 20.0f + 4.0f * std::sin(turn * 2.0f * time));
          pose.turnZ(ShoulderLeft, -25.0f).turnZ(ShoulderRight, 25.0f);
          drift(pose, time, 1.0f);
      }},
-    {anim_state::attack02End01, 0.6f,
+    {animState::attack02End01, 0.6f,
      [](Pose& pose, float time, float length) {
          const float t = 1.0f - std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, 18.0f * t).turnX(Head, 20.0f * t);
      }},
-    {anim_state::lassoGrab01, 1.6f,
+    {animState::lassoGrab01, 1.6f,
      [](Pose& pose, float time, float) {
          // Writhes in the loop.
          const float writhe = std::sin(turn * 3.0f * time);
@@ -310,38 +310,38 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
     const auto fired = [&](const char* name, const char* system) -> Emitter& {
         return scene.emitter(name, system).off();
     };
-    fired(emitter_name::grimwakePlasma, particles::glows)
+    fired(emitterName::grimwakePlasma, particles::glows)
         .rate(90)
         .life({0.15f, 0.3f})
         .size(0.5f, 0.1f)
         .color(rgb(0xDDF0FF), rgb(0x4070FF, 0))
         .velocity({0, 1, 0}, 120);
-    fired(emitter_name::grimwakeSparks, particles::sparks)
+    fired(emitterName::grimwakeSparks, particles::sparks)
         .rate(60)
         .life({0.3f, 0.6f})
         .size(0.08f)
         .color(rgb(0xFFF2B0), rgb(0xFF8030, 0))
         .velocity({0, 4, 0}, 150);
-    fired(emitter_name::grimwakeLight, particles::glows)
+    fired(emitterName::grimwakeLight, particles::glows)
         .rate(12)
         .life(0.12f)
         .size(2.2f, 2.6f)
         .color(rgb(0x9CC8FF, 0.5f), rgb(0x9CC8FF, 0));
-    for (const char* eye : {emitter_name::grimwakeEyeglow0, emitter_name::grimwakeEyeglow1}) {
+    for (const char* eye : {emitterName::grimwakeEyeglow0, emitterName::grimwakeEyeglow1}) {
         fired(eye, particles::glows)
             .rate(40)
             .life(0.1f)
             .size(0.35f, 0.2f)
             .color(rgb(0xFFE46A, 0.8f), rgb(0xFFB040, 0));
     }
-    fired(emitter_name::grimwakeDeath, particles::glows).rate(30).life(1.0f).size(0.4f);
+    fired(emitterName::grimwakeDeath, particles::glows).rate(30).life(1.0f).size(0.4f);
 
     // These three stream from the ghost's own body while it fades.
     const xPEObject body = {ghost.id};
     for (const auto& [name, from, to] :
-         {std::tuple(emitter_name::grimwakeDissolve, rgb(0xB8E4E0, 0.7f), rgb(0x6080A0, 0)),
-          {emitter_name::grimwakeFadeout, rgb(0xE0FFF8, 0.9f), rgb(0x80A0C0, 0)},
-          {emitter_name::grimwakeFadein, rgb(0x90FFE0, 0.9f), rgb(0xFFFFFF, 0)}}) {
+         {std::tuple(emitterName::grimwakeDissolve, rgb(0xB8E4E0, 0.7f), rgb(0x6080A0, 0)),
+          {emitterName::grimwakeFadeout, rgb(0xE0FFF8, 0.9f), rgb(0x80A0C0, 0)},
+          {emitterName::grimwakeFadein, rgb(0x90FFE0, 0.9f), rgb(0xFFFFFF, 0)}}) {
         fired(name, particles::glows)
             .shape(EmitterShape::Object, body)
             .rate(70)
@@ -352,8 +352,8 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
     }
 
     const Color flames[] = {rgb(0xFFE080, 0.9f), rgb(0xFF8A30, 0.9f), rgb(0xFF5020, 0.8f)};
-    const char* flameNames[] = {emitter_name::grimwakeFlameLight, emitter_name::grimwakeFlameNormal,
-                                emitter_name::grimwakeFlameSpray};
+    const char* flameNames[] = {emitterName::grimwakeFlameLight, emitterName::grimwakeFlameNormal,
+                                emitterName::grimwakeFlameSpray};
     for (int kind = 0; kind < 3; ++kind) {
         fired(flameNames[kind], particles::fire)
             .rate(60)
@@ -362,25 +362,25 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
             .color(flames[kind], flames[kind].withAlpha(0))
             .velocity({0, 1.5f, 0}, 40);
     }
-    fired(emitter_name::grimwakeFlameSnot, particles::drops)
+    fired(emitterName::grimwakeFlameSnot, particles::drops)
         .rate(12)
         .life({0.4f, 0.7f})
         .size(0.12f, 0.06f)
         .color(rgb(0x9CE070), rgb(0x5C9040, 0.4f))
         .velocity({}, 30);
-    fired(emitter_name::grimwakeSlimeTrail, particles::glows)
+    fired(emitterName::grimwakeSlimeTrail, particles::glows)
         .rate(40)
         .life({5.0f, 6.0f})
         .size(0.7f, 0.5f)
         .color(rgb(0x86E05A, 0.6f), rgb(0x3C7020, 0))
         .inCircle(0.35f);
-    fired(emitter_name::grimwakeHandTrail, particles::glows)
+    fired(emitterName::grimwakeHandTrail, particles::glows)
         .rate(60)
         .life({0.3f, 0.5f})
         .size(0.2f, 0.02f)
         .color(rgb(0xC8F0FF, 0.6f), rgb(0x80A0FF, 0))
         .along({}, {});
-    fired(emitter_name::grimwakeBlob, particles::fire)
+    fired(emitterName::grimwakeBlob, particles::fire)
         .rate(20)
         .life({0.4f, 0.6f})
         .size(0.5f, 0.15f)
@@ -390,13 +390,13 @@ void addGhostEmitters(Scene& scene, const Name& ghost) {
 
 // clang-format off
 const Effect ghostSounds[] = {
-    {grimwake_sound::gkEyebeamLoop, {{hum, 0, .5f, 880}, {crackle, 0, .5f, 4200, 0, .35f}}, .35f, .5f},
-    {grimwake_sound::gkFlameLoop,   {{crackle, 0, 1, 900, 0, .8f}, {wind, 0, 1, 500, 0, .6f}}, .35f, 1},
-    {grimwake_sound::gkVaporLoop,   {{wind, 0, 2, 650, 0, .7f}, {whistle, .2f, 1.6f, 330, -3, .2f}}, .3f, 2},
-    {grimwake_sound::gkFloatLoop,   {{hum, 0, 1, 196}, {hum, 0, 1, 294, 0, .4f}}, .3f, 1},
-    {grimwake_sound::gkGas,         {{bubble, 0, .2f, 260, -12}, {whoosh, .05f, .5f, 500, -7, .6f},
+    {grimwakeSound::gkEyebeamLoop, {{hum, 0, .5f, 880}, {crackle, 0, .5f, 4200, 0, .35f}}, .35f, .5f},
+    {grimwakeSound::gkFlameLoop,   {{crackle, 0, 1, 900, 0, .8f}, {wind, 0, 1, 500, 0, .6f}}, .35f, 1},
+    {grimwakeSound::gkVaporLoop,   {{wind, 0, 2, 650, 0, .7f}, {whistle, .2f, 1.6f, 330, -3, .2f}}, .3f, 2},
+    {grimwakeSound::gkFloatLoop,   {{hum, 0, 1, 196}, {hum, 0, 1, 294, 0, .4f}}, .3f, 1},
+    {grimwakeSound::gkGas,         {{bubble, 0, .2f, 260, -12}, {whoosh, .05f, .5f, 500, -7, .6f},
                                      {whistle, .15f, .5f, 700, -19, .4f}}, .6f},
-    {grimwake_sound::gkRevert,      {{whistle, 0, .4f, 330, 12}, {chime, .3f, .3f, 990}}, .5f},
+    {grimwakeSound::gkRevert,      {{whistle, 0, .4f, 330, 12}, {chime, .3f, .3f, 990}}, .5f},
 };
 // clang-format on
 
@@ -405,7 +405,7 @@ const Effect ghostSounds[] = {
 Npc& graveyardGhost(Scene& scene, const Name& name, const GhostArena& arena) {
     const Rig rig = ghostRig();
     const Name body = scene.model(name.text + " BODY", {ghostBody(), rig});
-    NpcModel model(body, npc_type_name::grimwake);
+    NpcModel model(body, npcTypeName::grimwake);
     model.animatedBy(addGhostMoves(scene, rig)).sphereBound(0.9f).set("ground_y", arena.groundY);
     if (arena.withGuide) {
         // The loop closes about its chest.

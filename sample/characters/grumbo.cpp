@@ -21,8 +21,8 @@ constexpr Build build = {
     .chest = {0.0f, 0.64f, 0.0f},
     .girth = 0.42f,
     .shoulder = {0.41f, 0.85f, 0.02f},
-    .elbow = player_rig::grumboLimbs.elbow,
-    .hand = player_rig::grumboLimbs.hand,
+    .elbow = playerRig::grumboLimbs.elbow,
+    .hand = playerRig::grumboLimbs.hand,
     .neck = {0.0f, 0.95f, -0.08f},
     .jawHinge = {0.0f, 1.04f, -0.2f},
     .gape = 19.0f,
@@ -113,7 +113,7 @@ Mesh body(const Figure& toad) {
 
 void addGrumbo(Package& package) {
     const Figure toad(build);
-    addModelInfo(package, Name("Grumbo", player_rig::grumboModelID),
+    addModelInfo(package, Name("Grumbo", playerRig::grumboModelID),
                  {.parts = {{package.model("grumbo_body", {body(toad), toad.rig()})}},
                   .animationTable = addGrumboMoves(package, toad)});
 }

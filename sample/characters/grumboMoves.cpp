@@ -46,16 +46,16 @@ void addIdles(Repertoire& grumbo) {
     const auto fidget = [&](const char* state, const Move& move, float seconds) {
         grumbo.play(state, move.awhile(temper.posture, seconds));
     };
-    grumbo.play(anim_state::idle02, gloat(temper));
-    grumbo.play(anim_state::idle03, doze());
-    grumbo.play(anim_state::idle04, cower(temper));
-    grumbo.play(anim_state::inactive01, snapAtFly());
-    grumbo.play(anim_state::inactive02, yawn(temper));
-    fidget(anim_state::inactive03, drumOnBelly(), 1.9f);
-    fidget(anim_state::inactive04, scratchHead(temper), 1.9f);
-    fidget(anim_state::inactive05, lookAround(temper), 2.8f);
-    fidget(anim_state::inactive06, waveHello(temper), 1.9f);
-    fidget(anim_state::inactive07, dance(temper), 2.6f);
+    grumbo.play(animState::idle02, gloat(temper));
+    grumbo.play(animState::idle03, doze());
+    grumbo.play(animState::idle04, cower(temper));
+    grumbo.play(animState::inactive01, snapAtFly());
+    grumbo.play(animState::inactive02, yawn(temper));
+    fidget(animState::inactive03, drumOnBelly(), 1.9f);
+    fidget(animState::inactive04, scratchHead(temper), 1.9f);
+    fidget(animState::inactive05, lookAround(temper), 2.8f);
+    fidget(animState::inactive06, waveHello(temper), 1.9f);
+    fidget(animState::inactive07, dance(temper), 2.6f);
 }
 
 void addAttacks(Repertoire& grumbo) {
@@ -69,27 +69,27 @@ void addAttacks(Repertoire& grumbo) {
                                .feet({-0.5f, 0.15f, 0.2f, 45})
                                .mouth(0.8f)
                                .frown(1);
-    grumbo.play(anim_state::melee01, keyed({{0.0f, temper.posture},
-                                            {0.1f, drawn},
-                                            {0.2f, bumping, Ease::Snap},
-                                            {0.35f, bumping.raised(0.04f)},
-                                            {0.55f, temper.posture}}));
+    grumbo.play(animState::melee01, keyed({{0.0f, temper.posture},
+                                           {0.1f, drawn},
+                                           {0.2f, bumping, Ease::Snap},
+                                           {0.35f, bumping.raised(0.04f)},
+                                           {0.55f, temper.posture}}));
 
     const Stance spread =
         Stance().tumble(85).look(-45).arms({0, 75}).feet({-0.2f, 0.1f, 0.6f, 60}).mouth(1).frown(1);
     const Stance flopped = spread.lie().lids(1).mouth(0.3f);
-    grumbo.play(anim_state::stunJump,
+    grumbo.play(animState::stunJump,
                 keyed({{0.0f, falling()},
                        {0.15f, tucked().tumble(60).raised(0.15f), Ease::Drop},
                        {0.48f, tucked().tumble(380).raised(0.4f), Ease::Steady},
                        {0.67f, spread.tumble(445), Ease::Snap}}));
-    grumbo.play(anim_state::stunFall, sway(0.2f, spread, spread.arms({-20, 80})));
-    grumbo.play(anim_state::stunLand, keyed({{0.0f, flopped},
-                                             {0.07f, flopped.raised(-0.12f), Ease::Snap},
-                                             {0.22f, flopped.raised(0.1f).arms({-25, 70})},
-                                             {0.35f, flopped},
-                                             {0.55f, squatting().arms({55, 10})},
-                                             {0.7f, temper.posture}}));
+    grumbo.play(animState::stunFall, sway(0.2f, spread, spread.arms({-20, 80})));
+    grumbo.play(animState::stunLand, keyed({{0.0f, flopped},
+                                            {0.07f, flopped.raised(-0.12f), Ease::Snap},
+                                            {0.22f, flopped.raised(0.1f).arms({-25, 70})},
+                                            {0.35f, flopped},
+                                            {0.55f, squatting().arms({55, 10})},
+                                            {0.7f, temper.posture}}));
 }
 
 /// A state whose name ends in "Item" is never played: its first bone says where the load is.
@@ -113,7 +113,7 @@ void addCarrying(Repertoire& grumbo, Package& package) {
     const Stance onFloor = Stance().at(0, 0, 0.95f);
     const Stance aloft = Stance().at(0, 1.33f, -0.02f);
 
-    carry(anim_state::carryPickup,
+    carry(animState::carryPickup,
           keyed({{0.0f, temper.posture},
                  {0.17f, stooping},
                  {0.33f, bearing.lean(-10).arms({110, -10})},
@@ -122,7 +122,7 @@ void addCarrying(Repertoire& grumbo, Package& package) {
                  {0.17f, onFloor},
                  {0.33f, Stance().at(0, 1.0f, 0.8f), Ease::Drop},
                  {0.5f, aloft, Ease::Snap}}));
-    carry(anim_state::carryIdle, sway(1.4f, bearing, bearing.crouch(0.2f)),
+    carry(animState::carryIdle, sway(1.4f, bearing, bearing.crouch(0.2f)),
           sway(1.4f, aloft, aloft.raised(1.29f)));
 
     const Move gait = walk(temper);
@@ -131,7 +131,7 @@ void addCarrying(Repertoire& grumbo, Package& package) {
     const Move rocking = cycle(gait.duration, [=](float phase) {
         return aloft.at(0.1f * wave(phase), 1.31f, 0.05f).tumble(0, 0, -8.0f * wave(phase));
     });
-    carry(anim_state::carryWalk, trudge, rocking)
+    carry(animState::carryWalk, trudge, rocking)
         .footstep(0.05f * gait.duration, FootstepSound::Grumbo)
         .footstep(0.55f * gait.duration, FootstepSound::Grumbo);
 
@@ -140,7 +140,7 @@ void addCarrying(Repertoire& grumbo, Package& package) {
                                .arms({120, -10})
                                .feet({0.5f}, {-0.5f, 0.1f, 0, 40})
                                .mouth(0.9f);
-    carry(anim_state::carryThrow,
+    carry(animState::carryThrow,
           keyed({{0.0f, bearing},
                  {0.18f, bearing.crouch(0.3f).lean(-28).frown(1)},
                  {0.32f, hurling, Ease::Drop},
@@ -151,12 +151,12 @@ void addCarrying(Repertoire& grumbo, Package& package) {
                  {0.32f, Stance().at(0, 1.35f, 0.6f), Ease::Drop}}));
 
     const Stance straining = stooping.lean(25).arms({65, -5}).look(-20).lids(1).frown(1.2f);
-    grumbo.play(anim_state::carryPickupFail, keyed({{0.0f, temper.posture},
-                                                    {0.17f, stooping},
-                                                    {0.35f, straining},
-                                                    {0.55f, straining.lean(20, 0, 8)},
-                                                    {0.75f, shrug(temper).stanceAt(0.8f)},
-                                                    {0.9f, temper.posture}}));
+    grumbo.play(animState::carryPickupFail, keyed({{0.0f, temper.posture},
+                                                   {0.17f, stooping},
+                                                   {0.35f, straining},
+                                                   {0.55f, straining.lean(20, 0, 8)},
+                                                   {0.75f, shrug(temper).stanceAt(0.8f)},
+                                                   {0.9f, temper.posture}}));
 }
 
 }  // namespace
@@ -165,30 +165,30 @@ Name addGrumboMoves(Package& package, const Figure& figure) {
     constexpr FootstepSound feet = FootstepSound::Grumbo;
     Repertoire grumbo(package, figure, "GRUMBO", AnimTable(AnimTableBuilder::Grumbo));
     addCommonMoves(grumbo, temper, feet);
-    grumbo.stride(anim_state::walk02, proudly(walk(temper)), feet);
-    grumbo.stride(anim_state::walk03, fearfully(walk(temper)), feet);
-    grumbo.stride(anim_state::run02, proudly(run(temper)), feet);
-    grumbo.stride(anim_state::run03, fearfully(run(temper)), feet);
+    grumbo.stride(animState::walk02, proudly(walk(temper)), feet);
+    grumbo.stride(animState::walk03, fearfully(walk(temper)), feet);
+    grumbo.stride(animState::run02, proudly(run(temper)), feet);
+    grumbo.stride(animState::run03, fearfully(run(temper)), feet);
 
     const Stance hopping = soaring().arms({-30, 30}).feet({-0.25f, 0, 0.5f, 70}).mouth(0.3f);
     const Stance splayed =
         falling().look(-12).arms({0, 100}).feet({0.35f, 0.7f, 0.9f, -20}).mouth(1);
-    grumbo.play(anim_state::jumpStart01,
+    grumbo.play(animState::jumpStart01,
                 keyed({{0.0f, squatting()}, {0.13f, hopping, Ease::Snap}, {0.4f, falling()}}));
-    grumbo.play(anim_state::dJumpStart01,
+    grumbo.play(animState::dJumpStart01,
                 keyed({{0.0f, tucked()}, {0.15f, splayed, Ease::Snap}, {0.4f, falling()}}));
 
     const Stance sledging =
         doze().stanceAt(0.0f).lean(-22).look(5).lids(0).mouth(0.8f).raised(0.08f);
-    grumbo.bank(anim_state::buttSlide01, sway(0.6f, sledging.arms({150, 35}, {130, 45}),
-                                              sledging.arms({130, 45}, {150, 35})));
+    grumbo.bank(animState::buttSlide01, sway(0.6f, sledging.arms({150, 35}, {130, 45}),
+                                             sledging.arms({130, 45}, {150, 35})));
 
-    grumbo.play(anim_state::hit02, doubleOver(temper));
-    grumbo.play(anim_state::hit03, reel(temper));
-    grumbo.share({anim_state::defeated01, anim_state::defeatedProjectile01}, fallOnBack(temper));
-    grumbo.play(anim_state::defeated02, slump(temper));
-    grumbo.play(anim_state::defeatedGoo01, sink());
-    grumbo.play(anim_state::spatulaGrab01, celebrate(temper, 2.6f));
+    grumbo.play(animState::hit02, doubleOver(temper));
+    grumbo.play(animState::hit03, reel(temper));
+    grumbo.share({animState::defeated01, animState::defeatedProjectile01}, fallOnBack(temper));
+    grumbo.play(animState::defeated02, slump(temper));
+    grumbo.play(animState::defeatedGoo01, sink());
+    grumbo.play(animState::spatulaGrab01, celebrate(temper, 2.6f));
     addIdles(grumbo);
     addAttacks(grumbo);
     addCarrying(grumbo, package);

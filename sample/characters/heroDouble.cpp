@@ -285,17 +285,17 @@ struct Clip {
 
 Name addMoves(Scene& scene, const Name& name) {
     const Clip clips[] = {
-        {anim_state::idle01, 2.0f, idle},
-        {anim_state::idle02, 2.0f, lookAbout},
-        {anim_state::taunt01, 2.0f, taunt},
-        {anim_state::smashStart, 1.1f, smashStart},
-        {anim_state::smashLoop, 1.0f, smashLoop},
-        {anim_state::smashEnd, 0.8f, smashEnd},
-        {anim_state::attackStomp, 0.6f, stomp},
-        {anim_state::attackRumble, 1.0f, rumble},
-        {anim_state::smashHitLeft, 1.2f,
+        {animState::idle01, 2.0f, idle},
+        {animState::idle02, 2.0f, lookAbout},
+        {animState::taunt01, 2.0f, taunt},
+        {animState::smashStart, 1.1f, smashStart},
+        {animState::smashLoop, 1.0f, smashLoop},
+        {animState::smashEnd, 0.8f, smashEnd},
+        {animState::attackStomp, 0.6f, stomp},
+        {animState::attackRumble, 1.0f, rumble},
+        {animState::smashHitLeft, 1.2f,
          [](Pose& pose, float time) { reel(pose, time, LeftArm, 1); }},
-        {anim_state::smashHitRight, 1.2f,
+        {animState::smashHitRight, 1.2f,
          [](Pose& pose, float time) { reel(pose, time, RightArm, -1); }},
     };
     AnimTable table(AnimTableBuilder::BossQZ1);
@@ -323,12 +323,11 @@ Name heroDoubleModel(Scene& scene, const Name& name, const Model& figure) {
         return name;
     }
     const Name standard = "HERO DOUBLE MODEL";
-    const Name body =
-        scene.model(name.id == standard.id ? std::string(npc_model_name::bossQzMuscleBind)
-                                           : name.text + " BODY",
-                    figure);
+    const Name body = scene.model(
+        name.id == standard.id ? std::string(npcModelName::bossQzMuscleBind) : name.text + " BODY",
+        figure);
     const Name moves = "HERO DOUBLE TABLE";
-    return NpcModel(body, npc_type_name::bossQz1)
+    return NpcModel(body, npcTypeName::bossQz1)
         .animatedBy(scene.has(moves) ? moves : addMoves(scene, moves))
         .sphereBound(2.5f)
         .addTo(scene, name);

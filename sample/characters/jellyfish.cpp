@@ -27,8 +27,8 @@ struct Look {
 
 /// In the order of `JellyKind`.
 constexpr Look looks[] = {
-    {"JELLYFISH PINK", npc_type_name::jellypink, rgb(0xFF6EC4)},
-    {"JELLYFISH BLUE", npc_type_name::jellyblue, rgb(0x4C8CFF)},
+    {"JELLYFISH PINK", npcTypeName::jellypink, rgb(0xFF6EC4)},
+    {"JELLYFISH BLUE", npcTypeName::jellyblue, rgb(0x4C8CFF)},
 };
 
 /// The game finds the bell by number: its second and third matrices, after the root's.
@@ -88,23 +88,23 @@ Name addMoves(Scene& scene, const std::string& name, const Bones& bones, float s
         return addClip(scene, name + " " + state + " CLIP", rig, seconds, motion);
     };
     AnimTable table(AnimTableBuilder::Jelly);
-    table.play(anim_state::idle01, clip(anim_state::idle01, 2.4f, [&](Pose& pose, float time) {
+    table.play(animState::idle01, clip(animState::idle01, 2.4f, [&](Pose& pose, float time) {
                    pump(pose, bones, time / 2.4f, 0.6f);
                }));
-    table.play(anim_state::move01, clip(anim_state::move01, 1.2f, [&](Pose& pose, float time) {
+    table.play(animState::move01, clip(animState::move01, 1.2f, [&](Pose& pose, float time) {
                    pump(pose, bones, time / 1.2f, 1.0f);
                }));
-    table.play(anim_state::fidget01, clip(anim_state::fidget01, 1.6f, [&](Pose& pose, float time) {
+    table.play(animState::fidget01, clip(animState::fidget01, 1.6f, [&](Pose& pose, float time) {
                    const float swirl = std::sin(std::numbers::pi_v<float> * time / 1.6f);
                    pose.turnY(bones.bell, 70.0f * swirl).turnZ(bones.tips, 25.0f * swirl);
                }));
     table.play(
-        anim_state::bumped01, clip(anim_state::bumped01, 0.6f, [&](Pose& pose, float time) {
+        animState::bumped01, clip(animState::bumped01, 0.6f, [&](Pose& pose, float time) {
             const float squash = std::sin(std::numbers::pi_v<float> * time / 0.6f);
             pose.move(bones.crown, {0, -0.16f * squash, 0}).turnX(bones.tips, -45.0f * squash);
         }));
-    table.play(anim_state::attack01,
-               clip(anim_state::attack01, stingSeconds, [&](Pose& pose, float time) {
+    table.play(animState::attack01,
+               clip(animState::attack01, stingSeconds, [&](Pose& pose, float time) {
                    const float reach = std::min(time / (stingSeconds / 3.0f), 1.0f);
                    const float shiver = std::sin(turn * 9.0f * time / stingSeconds);
                    pose.move(bones.skirt, {0, 0.08f * reach, 0})

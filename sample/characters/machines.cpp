@@ -62,51 +62,51 @@ void wobble(Pose& pose, float time, float) {
 /// What every robot's table plays, for the tubes and the Dodav.
 constexpr ClipMove robotMoves[] = {
     // A beaten slave's float flies off for two of these.
-    {anim_state::idle01, 3.0f, [](Pose& pose, float time, float) { bob(pose, time, 1.5f, 0.05f); }},
-    {anim_state::move01, 0.6f, [](Pose& pose, float time, float) { bob(pose, time, 0.3f, 0.06f); }},
-    {anim_state::fidget01, 1.0f, wobble},
-    {anim_state::notice01, 0.5f,
+    {animState::idle01, 3.0f, [](Pose& pose, float time, float) { bob(pose, time, 1.5f, 0.05f); }},
+    {animState::move01, 0.6f, [](Pose& pose, float time, float) { bob(pose, time, 0.3f, 0.06f); }},
+    {animState::fidget01, 1.0f, wobble},
+    {animState::notice01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.move(SmallBody, {0, 0.2f * std::sin(turn * 0.5f * share(time, length)), 0});
      }},
-    {anim_state::taunt01, 1.0f, wobble},
-    {anim_state::attack01, 1.0f, spinAbout},
-    {anim_state::hurtKnock01, 0.5f,
+    {animState::taunt01, 1.0f, wobble},
+    {animState::attack01, 1.0f, spinAbout},
+    {animState::hurtKnock01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.turnX(SmallBody, 360.0f * share(time, length));
      }},
-    {anim_state::hurtBash01, 0.5f,
+    {animState::hurtBash01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(SmallBody, 360.0f * share(time, length));
      }},
-    {anim_state::hurtSmash01, 0.5f, spinAbout},
-    {anim_state::death01, 1.0f,
+    {animState::hurtSmash01, 0.5f, spinAbout},
+    {animState::death01, 1.0f,
      [](Pose& pose, float time, float length) {
          pose.turnX(SmallBody, 40.0f * share(time, length));
      }},
-    {anim_state::respawn01, 0.5f,
+    {animState::respawn01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.move(SmallBody, {0, -0.2f * (1.0f - share(time, length)), 0});
      }},
-    {anim_state::stunBegin01, 0.3f, wobble},
-    {anim_state::stunLoop01, 0.8f, wobble},
-    {anim_state::lassoGrab01, 0.5f, wobble},
-    {anim_state::lassoHold01, 0.8f, wobble},
-    {anim_state::lassoYank01, 1.2f,
+    {animState::stunBegin01, 0.3f, wobble},
+    {animState::stunLoop01, 0.8f, wobble},
+    {animState::lassoGrab01, 0.5f, wobble},
+    {animState::lassoHold01, 0.8f, wobble},
+    {animState::lassoYank01, 1.2f,
      [](Pose& pose, float time, float) { pose.turnX(SmallBody, 360.0f * time / 0.6f); }},
 };
 
 /// The Dodav's lob: it rears back in the begin, and spits in the loop's window.
 constexpr ClipMove slickMoves[] = {
-    {anim_state::attackBegin01, 0.4f,
+    {animState::attackBegin01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnX(SmallBody, -20.0f * share(time, length));
      }},
-    {anim_state::attackLoop01, 0.8f,
+    {animState::attackLoop01, 0.8f,
      [](Pose& pose, float time, float) {
          pose.turnX(SmallBody, -20.0f + 30.0f * std::sin(0.5f * turn * time / 0.8f));
      }},
-    {anim_state::attackEnd01, 0.4f,
+    {animState::attackEnd01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnX(SmallBody, -20.0f * (1.0f - share(time, length)));
      }},
@@ -221,7 +221,7 @@ Name tubeModel(Scene& scene, const char* type, const std::string& name, Mesh (*b
     model.with(prop(scene, "TUBE DEFLATED", deflatedRing().moved({0, -0.4f, 0})));
     addGuides(scene, model, "TUBE", 0.75f);
     model.with(prop(scene, "TUBE FLOAT", floatDevice(), AnimTableBuilder::FloatDevice,
-                    anim_state::wiggle01));
+                    animState::wiggle01));
     return model.addTo(scene, infoName);
 }
 
@@ -261,7 +261,7 @@ Name dodavModel(Scene& scene) {
         scene.bareTexture("SLICK OIL", Image::painted(64, 64, oilPicture));
     }
     const Name body = scene.model("DODAV BODY", {dodavBody(), smallRig()});
-    NpcModel model(body, npc_type_name::slick);
+    NpcModel model(body, npcTypeName::slick);
     model.animatedBy(addTable(scene, "DODAV", AnimTableBuilder::Slick, {robotMoves, slickMoves}))
         .sphereBound(0.7f)
         .set("BoundMainCenter", {0, drumHeight, 0})
@@ -270,12 +270,12 @@ Name dodavModel(Scene& scene) {
         .set("DetectRadius", 10.0f)
         .set("AttackRadius", 6.0f)
         .set("HitPoints", 1.0f)
-        .set(anim_state::attackFrames01, {slickSpit.first, slickSpit.second})
+        .set(animState::attackFrames01, {slickSpit.first, slickSpit.second})
         .vertex("VtxAttack", {0, drumHeight - 0.1f, 0.55f})
         .vertex("VtxPropel", {0, drumHeight - 0.45f, 0})
         .rewards({5, 5, 5});
     model.with(prop(scene, "DODAV SHIELD", shieldBubble(), AnimTableBuilder::SlickShield,
-                    anim_state::shieldIdle01));
+                    animState::shieldIdle01));
     addGuides(scene, model, "DODAV", 0.6f);
     return model.addTo(scene, infoName);
 }
@@ -327,19 +327,19 @@ struct MachineMove {
 };
 
 constexpr MachineMove machineMoves[] = {
-    {anim_state::idle01, 2.0f,
+    {animState::idle01, 2.0f,
      [](Pose& pose, float time, float) {
          pose.move(machineBodyBone, {0, 0.02f * std::sin(turn * time * 2.0f), 0});
      }},
-    {anim_state::spawn01, 1.0f,
+    {animState::spawn01, 1.0f,
      [](Pose& pose, float time, float length) {
          pose.move(machineBodyBone, {0, 0.15f * std::sin(0.5f * turn * share(time, length)), 0});
      }},
-    {anim_state::shiver01, 0.5f,
+    {animState::shiver01, 0.5f,
      [](Pose& pose, float time, float) {
          pose.turnZ(machineBodyBone, 2.0f * std::sin(turn * time * 8.0f));
      }},
-    {anim_state::hurt01, 1.0f,
+    {animState::hurt01, 1.0f,
      [](Pose& pose, float time, float length) {
          pose.turnX(machineBodyBone, -6.0f * share(time, length));
      }},
@@ -363,19 +363,19 @@ void addMachineEmitters(Scene& scene) {
     const auto fired = [&](const char* name, const char* system) -> Emitter& {
         return scene.emitter(name, system).off();
     };
-    fired(emitter_name::duploSmoke, particles::smoke)
+    fired(emitterName::duploSmoke, particles::smoke)
         .rate(perCall)
         .life({1.2f, 1.8f})
         .size(0.3f, {0.8f, 1.1f})
         .color(smokeSoot.withAlpha(0.7f), smokeSoot.withAlpha(0.0f))
         .velocity({0, 1.4f, 0}, 25);
-    fired(emitter_name::duploSteam, particles::smoke)
+    fired(emitterName::duploSteam, particles::smoke)
         .rate(6 * perCall)
         .life({0.6f, 1.0f})
         .size(0.2f, {0.7f, 0.9f})
         .color(steamWhite.withAlpha(0.8f), steamWhite.withAlpha(0.0f))
         .velocity({0, 3.0f, 0}, 20);
-    fired(emitter_name::duploOverheat, particles::fire)
+    fired(emitterName::duploOverheat, particles::fire)
         .rate(4 * perCall)
         .life({0.3f, 0.5f})
         .size(0.35f, 0.1f)
@@ -399,12 +399,12 @@ Name machineModel(Scene& scene) {
                            [=](Pose& pose, float time) { motion(pose, time, length); }));
     }
     const Name body = scene.model("DUPLOTRON BODY", {machineBody(), rig});
-    NpcModel model(body, npc_type_name::duplotron);
+    NpcModel model(body, npcTypeName::duplotron);
     model.animatedBy(table.addTo(scene, "DUPLOTRON TABLE"))
         .boxBound({machineWidth, machineHeight, 2.0f})
         .set("BoundMainCenter", {0, machineHeight / 2, 0})
         .set("DetectRadius", 8.0f)
-        .set(anim_state::attackFrames01, {smokeBursts[0].first, smokeBursts[0].second})
+        .set(animState::attackFrames01, {smokeBursts[0].first, smokeBursts[0].second})
         .set("AttackFrames01a", {smokeBursts[1].first, smokeBursts[1].second})
         .vertex("VtxDmgSmokeA", {-1.3f, 2.0f, 0.6f})
         .vertex("VtxDmgSmokeB", {1.3f, 2.0f, 0.6f})
@@ -432,8 +432,8 @@ Color energyBeamPicture(float u, float v) {
 }  // namespace
 
 Npc& tubeletBand(Scene& scene, const Name& name, const xVec3& position, const Name& home) {
-    const Name master = tubeModel(scene, npc_type_name::tubelet, "TUBELET", tubeletBody, 0.5f);
-    const Name slave = tubeModel(scene, npc_type_name::tubeslave, "TUBE SLAVE", slaveBody, 0.5f);
+    const Name master = tubeModel(scene, npcTypeName::tubelet, "TUBELET", tubeletBody, 0.5f);
+    const Name slave = tubeModel(scene, npcTypeName::tubeslave, "TUBE SLAVE", slaveBody, 0.5f);
     if (!scene.has("energy_beam")) {
         scene.bareTexture("energy_beam", Image::painted(32, 16, energyBeamPicture));
     }

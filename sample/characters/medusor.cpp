@@ -219,33 +219,33 @@ void lyingLow(Pose& pose, float share, float time) {
 }
 
 constexpr ClipMove medusorMoves[] = {
-    {anim_state::idle01, 2.4f,
+    {animState::idle01, 2.4f,
      [](Pose& pose, float time, float length) {
          pose.move(Bell, {0, 0.15f * std::sin(turn * time / length), 0});
          pump(pose, time / length, 0.5f);
          sway(pose, time, length, 8.0f);
      }},
-    {anim_state::idle02, 1.8f,
+    {animState::idle02, 1.8f,
      [](Pose& pose, float time, float length) {
          // A twirl.
          pose.turnY(Bell, 360.0f * smooth(time / length));
          splay(pose, 30.0f * std::sin(0.5f * turn * time / length));
      }},
-    {anim_state::idle03, 1.6f,
+    {animState::idle03, 1.6f,
      [](Pose& pose, float time, float length) {
          // Two quick pumps, bouncing.
          pump(pose, 2.0f * time / length, 1.2f);
          pose.move(Bell, {0, 0.4f * std::fabs(std::sin(turn * time / length)), 0});
          sway(pose, time, 0.8f, 12.0f);
      }},
-    {anim_state::taunt01, 1.5f,
+    {animState::taunt01, 1.5f,
      [](Pose& pose, float time, float length) {
          const float up = std::sin(0.5f * turn * time / length);
          splay(pose, 70.0f * up);
          sway(pose, time, 0.3f, 15.0f * up);
          pose.move(Bell, {0, 0.5f * up, 0});
      }},
-    {anim_state::attackWindup01, 0.8f,
+    {animState::attackWindup01, 0.8f,
      [](Pose& pose, float time, float length) {
          // It rises a little, and drops.
          const float share = time / length;
@@ -254,23 +254,23 @@ constexpr ClipMove medusorMoves[] = {
          pose.move(Bell, {0, rise * (1.0f - drop) - slamDrop * drop, 0});
          splay(pose, 95.0f * drop - 20.0f * (1.0f - drop) * smooth(share / 0.35f));
      }},
-    {anim_state::attack01, 1.0f, [](Pose& pose, float time, float) { lyingLow(pose, 1.0f, time); }},
-    {anim_state::attackLoop01, 1.2f,
+    {animState::attack01, 1.0f, [](Pose& pose, float time, float) { lyingLow(pose, 1.0f, time); }},
+    {animState::attackLoop01, 1.2f,
      [](Pose& pose, float time, float) {
          lyingLow(pose, 1.0f, time);
          pump(pose, time / 0.6f, 0.4f);
      }},
-    {anim_state::attackEnd01, 1.5f,
+    {animState::attackEnd01, 1.5f,
      [](Pose& pose, float time, float length) {
          lyingLow(pose, 1.0f - smooth(time / length), time);
      }},
-    {anim_state::damage01, 1.0f,
+    {animState::damage01, 1.0f,
      [](Pose& pose, float time, float length) {
          const float shake = std::sin(turn * 6.0f * time / length) * (1.0f - time / length);
          pose.move(Bell, {0.25f * shake, 0, 0}).turnZ(Bell, 10.0f * shake);
          pump(pose, time / length, 1.0f);
      }},
-    {anim_state::spawnKids01, 1.6f,
+    {animState::spawnKids01, 1.6f,
      [](Pose& pose, float time, float length) {
          pump(pose, time / length, 1.4f);
          splay(pose, 35.0f * (0.5f - 0.5f * std::cos(turn * time / length)));
@@ -299,22 +299,22 @@ void addMedusorEmitters(Scene& scene) {
     const auto fired = [&](const char* name, const char* system) -> Emitter& {
         return scene.emitter(name, system).off();
     };
-    fired(emitter_name::qmSpawn, particles::bubbles)
+    fired(emitterName::qmSpawn, particles::bubbles)
         .life({0.8f, 1.4f})
         .size(0.35f, 0.1f)
         .color(rgb(0xFFC8E8, 0.9f), rgb(0xFF80C0, 0))
         .velocity({0, 6, 0}, 80);
-    fired(emitter_name::qmZap, particles::sparks)
+    fired(emitterName::qmZap, particles::sparks)
         .life({0.2f, 0.4f})
         .size(0.1f)
         .color(rgb(0xFFFFC4), rgb(0xFFE060, 0))
         .velocity({0, 1, 0}, 180);
-    fired(emitter_name::qmShockRing, particles::sparks)
+    fired(emitterName::qmShockRing, particles::sparks)
         .life({0.3f, 0.6f})
         .size(0.22f, 0.05f)
         .color(rgb(0xC8FFFF), rgb(0x40C0FF, 0))
         .velocity({0, 3, 0}, 60);
-    fired(emitter_name::qmThumpRing, particles::glows)
+    fired(emitterName::qmThumpRing, particles::glows)
         .shape(EmitterShape::CircleEdge, xPECircle{1.0f, 6.0f})
         .life({0.4f, 0.6f})
         .size(0.6f, 0.2f)
@@ -324,19 +324,19 @@ void addMedusorEmitters(Scene& scene) {
 
 // clang-format off
 const Effect medusorSounds[] = {
-    {medusor_sound::qmPulseupdown, {{hum, 0, 1.5f, 220, 2, .5f}, {hum, 1.5f, 1.5f, 247, -2, .5f},
+    {medusorSound::qmPulseupdown, {{hum, 0, 1.5f, 220, 2, .5f}, {hum, 1.5f, 1.5f, 247, -2, .5f},
                                     {crackle, 0, 3, 3000, 0, .15f}}, .4f, 3},
-    {medusor_sound::qmOsc,         {{hum, 0, 2, 110, 0, .6f}, {whistle, 0, 2, 660, 1, .1f}}, .35f, 2},
-    {medusor_sound::qmMov,         {{bubble, 0, 1.2f, 180, 4, .5f}, {wind, 0, 1.2f, 400, 0, .3f}}, .3f, 1.2f},
-    {medusor_sound::qmGrunt,       {{thud, 0, .3f, 140, -5}, {hum, 0, .35f, 120, -3, .5f}}, .7f},
-    {medusor_sound::qmCharge,      {{hum, 0, 1, 160, 12, .7f}, {crackle, 0, 1, 2500, 0, .5f}}, .6f},
-    {medusor_sound::qmCheer,       {{whistle, 0, .25f, 520, 5}, {whistle, .25f, .3f, 700, 4}}, .5f},
-    {medusor_sound::qmLand1,       {{thud, 0, .4f, 90, -6}, {bubble, .05f, .3f, 300, -8, .5f}}, .8f},
-    {medusor_sound::qmLand2,       {{thud, 0, .45f, 80, -7}, {bubble, .05f, .35f, 260, -9, .5f}}, .8f},
-    {medusor_sound::qmRise,        {{bubble, 0, 1.2f, 200, 12, .6f}, {wind, 0, 1.2f, 500, 5, .3f}}, .5f},
-    {medusor_sound::qmTaunt,       {{whistle, 0, .2f, 600, 3}, {whistle, .25f, .2f, 500, -3},
+    {medusorSound::qmOsc,         {{hum, 0, 2, 110, 0, .6f}, {whistle, 0, 2, 660, 1, .1f}}, .35f, 2},
+    {medusorSound::qmMov,         {{bubble, 0, 1.2f, 180, 4, .5f}, {wind, 0, 1.2f, 400, 0, .3f}}, .3f, 1.2f},
+    {medusorSound::qmGrunt,       {{thud, 0, .3f, 140, -5}, {hum, 0, .35f, 120, -3, .5f}}, .7f},
+    {medusorSound::qmCharge,      {{hum, 0, 1, 160, 12, .7f}, {crackle, 0, 1, 2500, 0, .5f}}, .6f},
+    {medusorSound::qmCheer,       {{whistle, 0, .25f, 520, 5}, {whistle, .25f, .3f, 700, 4}}, .5f},
+    {medusorSound::qmLand1,       {{thud, 0, .4f, 90, -6}, {bubble, .05f, .3f, 300, -8, .5f}}, .8f},
+    {medusorSound::qmLand2,       {{thud, 0, .45f, 80, -7}, {bubble, .05f, .35f, 260, -9, .5f}}, .8f},
+    {medusorSound::qmRise,        {{bubble, 0, 1.2f, 200, 12, .6f}, {wind, 0, 1.2f, 500, 5, .3f}}, .5f},
+    {medusorSound::qmTaunt,       {{whistle, 0, .2f, 600, 3}, {whistle, .25f, .2f, 500, -3},
                                     {whistle, .5f, .3f, 700, 5}}, .5f},
-    {medusor_sound::qmPulse,       {{crackle, 0, .6f, 1800, 0, .8f}, {burst, 0, .3f, 400, -8, .6f}}, .8f},
+    {medusorSound::qmPulse,       {{crackle, 0, .6f, 1800, 0, .8f}, {burst, 0, .3f, 400, -8, .6f}}, .8f},
 };
 // clang-format on
 
@@ -397,7 +397,7 @@ Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,
                           part("CAP", showerCap()), part("FIGHTING", bell(angryPink) + angryFace()),
                           part("FRINGE", tentacles())};
 
-    NpcModel model(parts[0], npc_type_name::medusor);
+    NpcModel model(parts[0], npcTypeName::medusor);
     for (int index = 1; index < std::min(look.modelParts, static_cast<int>(std::size(parts)));
          ++index) {
         model.with({parts[index], ModelFlag::ShareParent});
@@ -421,7 +421,7 @@ Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,
         addMedusorEmitters(scene);
         addEffects(scene, medusorSounds);
     }
-    return scene.npc(name, info).at(home).knownAs(npc_model_name::medusorBind);
+    return scene.npc(name, info).at(home).knownAs(npcModelName::medusorBind);
 }
 
 }  // namespace sample

@@ -220,18 +220,18 @@ void clack(Pose& pose, float open) {
 }
 
 constexpr ClipMove prawnMoves[] = {
-    {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { sway(pose, time, 2.0f); }},
-    {anim_state::fidget01, 1.5f,
+    {animState::idle01, 2.0f, [](Pose& pose, float time, float) { sway(pose, time, 2.0f); }},
+    {animState::fidget01, 1.5f,
      [](Pose& pose, float time, float length) {
          sway(pose, time, 1.5f);
          clack(pose, swell(time, length) * std::sin(turn * 3.0f * time));
      }},
-    {anim_state::fidget02, 1.5f,
+    {animState::fidget02, 1.5f,
      [](Pose& pose, float time, float length) {
          sway(pose, time, 1.5f);
          pose.turnY(Head, 25.0f * std::sin(turn * time / length));
      }},
-    {anim_state::taunt01, 1.6f,
+    {animState::taunt01, 1.6f,
      [](Pose& pose, float time, float length) {
          // Raises both claws and snaps them.
          const float up = swell(time, length, 0.3f);
@@ -239,32 +239,32 @@ constexpr ClipMove prawnMoves[] = {
          clack(pose, up * std::sin(turn * 4.0f * time));
          sway(pose, time, 0.8f);
      }},
-    {anim_state::attackWindup01, 0.6f,
+    {animState::attackWindup01, 0.6f,
      [](Pose& pose, float time, float length) {
          // Draws its head back to boom.
          const float t = std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, -14.0f * t).turnX(Head, -10.0f * t);
          clack(pose, t);
      }},
-    {anim_state::attackLoop01, 0.5f,
+    {animState::attackLoop01, 0.5f,
      [](Pose& pose, float time, float) {
          pose.turnX(Chest, -14.0f + 2.0f * std::sin(turn * 2.0f * time)).turnX(Head, -10.0f);
          clack(pose, 1.0f);
      }},
-    {anim_state::attackEnd01, 0.6f,
+    {animState::attackEnd01, 0.6f,
      [](Pose& pose, float time, float length) {
          const float t = 1.0f - std::clamp(time / length, 0.0f, 1.0f);
          pose.turnX(Chest, -14.0f * t).turnX(Head, -10.0f * t);
          clack(pose, t);
      }},
-    {anim_state::damage01, 1.0f,
+    {animState::damage01, 1.0f,
      [](Pose& pose, float time, float length) {
          // Knocked back, claws flung up.
          const float hit = swell(time, length, 0.15f);
          pose.turnX(Body, -20.0f * hit).turnX(Head, 15.0f * hit);
          pose.turnZ(ClawLeft, -50.0f * hit).turnZ(ClawRight, 50.0f * hit);
      }},
-    {anim_state::damage02, 1.0f,
+    {animState::damage02, 1.0f,
      [](Pose& pose, float time, float length) {
          const float hit = swell(time, length, 0.15f);
          pose.turnZ(Body, 18.0f * hit * std::sin(turn * 3.0f * time));
@@ -291,7 +291,7 @@ void addRingModel(Scene& scene) {
 }
 
 void addExhaust(Scene& scene) {
-    scene.emitter(emitter_name::prawnExhaust, particles::bubbles)
+    scene.emitter(emitterName::prawnExhaust, particles::bubbles)
         .off()
         .rate(60)
         .life({0.4f, 0.8f})
@@ -302,11 +302,11 @@ void addExhaust(Scene& scene) {
 
 // clang-format off
 const Effect prawnSounds[] = {
-    {prawn_sound::prawnHit,     {{thud, 0, .2f, 140, -6}, {bubble, .02f, .4f, 520, 12, .7f},
+    {prawnSound::prawnHit,     {{thud, 0, .2f, 140, -6}, {bubble, .02f, .4f, 520, 12, .7f},
                                  {whistle, .1f, .5f, 880, -14, .4f}}, .7f},
-    {tewla_sound::b101WlJump,   {{whoosh, 0, .4f, 300, 9, .8f}, {hum, .1f, .3f, 220, 7, .5f}}, .6f},
-    {prawn_sound::rgWhirrLoop,  {{hum, 0, 1, 110}, {hum, 0, 1, 165, 0, .4f}, {wind, 0, 1, 900, 0, .3f}}, .4f, 1},
-    {prawn_sound::prAttackLoop, {{hum, 0, .5f, 440, 2}, {whistle, 0, .5f, 1320, -2, .3f}}, .4f, .5f},
+    {tewlaSound::b101WlJump,   {{whoosh, 0, .4f, 300, 9, .8f}, {hum, .1f, .3f, 220, 7, .5f}}, .6f},
+    {prawnSound::rgWhirrLoop,  {{hum, 0, 1, 110}, {hum, 0, 1, 165, 0, .4f}, {wind, 0, 1, 900, 0, .3f}}, .4f, 1},
+    {prawnSound::prAttackLoop, {{hum, 0, .5f, 440, 2}, {whistle, 0, .5f, 1320, -2, .3f}}, .4f, .5f},
 };
 // clang-format on
 
@@ -461,7 +461,7 @@ xVec3 prawnLaneWay(int lane) {
 Npc& cellarPrawn(Scene& scene, const Name& name, const xVec3& ground, const PrawnArena& arena) {
     const Rig rig = prawnRig();
     const Name body = scene.model(name.text + " BODY", {prawnBody(), rig});
-    NpcModel model(body, npc_type_name::prawn);
+    NpcModel model(body, npcTypeName::prawn);
     // Its bound reaches the floor, so that a rolled bubble meets it.
     model.animatedBy(addPrawnMoves(scene, rig))
         .sphereBound(1.3f)

@@ -145,51 +145,51 @@ void step(Pose& pose, float time, float period) {
 // The prod thrusts out between 0.25 and 1.0 s of the attack, and the jaw gapes over the
 // Chomper's breath, from 0.5 to 0.83 s.
 constexpr ClipMove robotMoves[] = {
-    {anim_state::idle01, 2.0f,
+    {animState::idle01, 2.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 2.0f, 0.03f);
          pose.turnZ(AntennaLeft, 8.0f * std::sin(turn * time))
              .turnZ(AntennaRight, -8.0f * std::sin(turn * time));
      }},
-    {anim_state::move01, 0.6f,
+    {animState::move01, 0.6f,
      [](Pose& pose, float time, float) {
          step(pose, time, 0.6f);
          bob(pose, time, 0.3f, 0.04f);
      }},
-    {anim_state::fidget01, 1.5f,
+    {animState::fidget01, 1.5f,
      [](Pose& pose, float time, float length) {
          pose.turnY(Head, 40.0f * std::sin(turn * time / length) * swell(time, length));
      }},
-    {anim_state::notice01, 0.6f,
+    {animState::notice01, 0.6f,
      [](Pose& pose, float time, float length) {
          const float jolt = swell(time, length, 0.1f);
          pose.move(Body, {0, 0.15f * jolt, 0}).turnX(Head, -15.0f * jolt);
          pose.turnZ(AntennaLeft, -25.0f * jolt).turnZ(AntennaRight, 25.0f * jolt);
      }},
-    {anim_state::taunt01, 1.0f,
+    {animState::taunt01, 1.0f,
      [](Pose& pose, float time, float length) {
          const float up = swell(time, length, 0.2f);
          pose.turnZ(ShoulderLeft, -70.0f * up).turnZ(ShoulderRight, 70.0f * up);
          pose.turnZ(Head, 12.0f * std::sin(turn * 3.0f * time) * up);
      }},
-    {anim_state::danceBegin01, 0.4f,
+    {animState::danceBegin01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(ShoulderLeft, -90.0f * share(time, length))
              .turnZ(ShoulderRight, 90.0f * share(time, length));
      }},
-    {anim_state::danceLoop01, 0.8f,
+    {animState::danceLoop01, 0.8f,
      [](Pose& pose, float time, float) {
          const float beat = std::sin(turn * time / 0.8f);
          pose.turnZ(ShoulderLeft, -90.0f + 30.0f * beat).turnZ(ShoulderRight, 90.0f + 30.0f * beat);
          pose.turnZ(Head, 15.0f * beat);
          bob(pose, time, 0.4f, 0.06f);
      }},
-    {anim_state::danceEnd01, 0.4f,
+    {animState::danceEnd01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(ShoulderLeft, -90.0f * (1.0f - share(time, length)))
              .turnZ(ShoulderRight, 90.0f * (1.0f - share(time, length)));
      }},
-    {anim_state::attack01, 1.2f,
+    {animState::attack01, 1.2f,
      [](Pose& pose, float time, float) {
          const float thrust = std::clamp((time - 0.15f) / 0.15f, 0.0f, 1.0f) *
                               std::clamp((1.1f - time) / 0.1f, 0.0f, 1.0f);
@@ -198,22 +198,22 @@ constexpr ClipMove robotMoves[] = {
                             std::clamp((0.9f - time) / 0.07f, 0.0f, 1.0f);
          pose.turnX(Mouth, 35.0f * gape).turnX(Head, -10.0f * gape);
      }},
-    {anim_state::hurtKnock01, 0.5f,
+    {animState::hurtKnock01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnX(Body, 360.0f * time / 0.5f); }},
-    {anim_state::hurtBash01, 0.5f,
+    {animState::hurtBash01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnZ(Body, 360.0f * time / 0.5f); }},
-    {anim_state::death01, 1.2f,
+    {animState::death01, 1.2f,
      [](Pose& pose, float time, float length) {
          const float slump = share(time, length * 0.5f);
          pose.turnX(Body, 30.0f * slump).turnX(Head, 30.0f * slump);
          pose.turnZ(ShoulderLeft, 20.0f * slump).turnZ(ShoulderRight, -20.0f * slump);
      }},
-    {anim_state::death02, 1.2f,
+    {animState::death02, 1.2f,
      [](Pose& pose, float time, float length) {
          const float slump = share(time, length * 0.5f);
          pose.turnZ(Body, -35.0f * slump).turnY(Head, 40.0f * slump);
      }},
-    {anim_state::respawn01, 0.5f,
+    {animState::respawn01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, -0.2f * (1.0f - share(time, length)), 0});
      }},
@@ -374,39 +374,39 @@ Mesh critterBody() {
 // own, with the shared moves above and those of being stunned, carried and roped.
 
 constexpr ClipMove caughtMoves[] = {
-    {anim_state::hurtSmash01, 0.5f,
+    {animState::hurtSmash01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnY(Body, 360.0f * time / 0.5f); }},
-    {anim_state::stunBegin01, 0.3f,
+    {animState::stunBegin01, 0.3f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(Body, 15.0f * share(time, length)).turnX(Head, 25.0f * share(time, length));
      }},
-    {anim_state::stunLoop01, 0.8f,
+    {animState::stunLoop01, 0.8f,
      [](Pose& pose, float time, float) {
          pose.turnZ(Body, 15.0f * std::cos(turn * time / 0.8f)).turnX(Head, 25.0f);
          pose.turnY(Head, 30.0f * std::sin(turn * time / 0.8f));
      }},
-    {anim_state::lassoGrab01, 0.5f,
+    {animState::lassoGrab01, 0.5f,
      [](Pose& pose, float time, float length) {
          const float squeeze = share(time, length);
          pose.turnZ(ShoulderLeft, 30.0f * squeeze).turnZ(ShoulderRight, -30.0f * squeeze);
      }},
-    {anim_state::lassoHold01, 0.8f,
+    {animState::lassoHold01, 0.8f,
      [](Pose& pose, float time, float) {
          pose.turnZ(ShoulderLeft, 30.0f).turnZ(ShoulderRight, -30.0f);
          pose.turnZ(Body, 10.0f * std::sin(turn * time / 0.4f));
      }},
     // The yank ends with this, so it lasts as long as the flight should.
-    {anim_state::lassoYank01, 1.2f,
+    {animState::lassoYank01, 1.2f,
      [](Pose& pose, float time, float) { pose.turnX(Body, 360.0f * time / 0.6f); }},
-    {anim_state::grumPickup01, 0.4f,
+    {animState::grumPickup01, 0.4f,
      [](Pose& pose, float time, float length) { pose.turnX(Body, -20.0f * share(time, length)); }},
-    {anim_state::grumCarry01, 0.8f,
+    {animState::grumCarry01, 0.8f,
      [](Pose& pose, float time, float) {
          pose.turnX(Body, -20.0f).turnZ(Head, 10.0f * std::sin(turn * time / 0.8f));
      }},
-    {anim_state::grumThrowBegin01, 0.3f,
+    {animState::grumThrowBegin01, 0.3f,
      [](Pose& pose, float time, float length) { pose.turnX(Body, 180.0f * share(time, length)); }},
-    {anim_state::grumThrowLoop01, 0.5f,
+    {animState::grumThrowLoop01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnX(Body, 180.0f + 720.0f * time); }},
 };
 
@@ -437,22 +437,22 @@ void swingMallet(Pose& pose, float time, float length) {
         .turnX(ShoulderRight, -80.0f * reach);
 }
 
-constexpr ClipMove hammerMoves[] = {{anim_state::attack01, 2.0f, swingMallet}};
+constexpr ClipMove hammerMoves[] = {{animState::attack01, 2.0f, swingMallet}};
 
 // The barrel lifts, and kicks at each blob, in the three windows of the model.
 constexpr float blobKicks[] = {0.25f, 0.55f, 0.85f};
 
 constexpr ClipMove zivZivMoves[] = {
-    {anim_state::alertIdle01, 1.0f,
+    {animState::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 1.0f, 0.03f);
          pose.turnX(Head, -10.0f + 4.0f * std::sin(turn * time));
      }},
-    {anim_state::attackBegin01, 0.4f,
+    {animState::attackBegin01, 0.4f,
      [](Pose& pose, float time, float length) {
          pose.turnX(Head, -10.0f - 25.0f * share(time, length));
      }},
-    {anim_state::attack01, 1.2f,
+    {animState::attack01, 1.2f,
      [](Pose& pose, float time, float) {
          float kick = 0.0f;
          for (const float at : blobKicks) {
@@ -497,15 +497,15 @@ void whirl(Pose& pose, float degrees, float lowered = 1.0f) {
 constexpr float whirlTurnSeconds = 0.5f;
 
 constexpr ClipMove gloveMoves[] = {
-    {anim_state::attackBegin01, 1.0f,
+    {animState::attackBegin01, 1.0f,
      [](Pose& pose, float time, float length) {
          // Speeding up to a turn every half second.
          const float spun = share(time, length);
          whirl(pose, 360.0f * spun * spun * length / (2.0f * whirlTurnSeconds), spun);
      }},
-    {anim_state::attackLoop01, whirlTurnSeconds,
+    {animState::attackLoop01, whirlTurnSeconds,
      [](Pose& pose, float time, float length) { whirl(pose, 360.0f * time / length); }},
-    {anim_state::attackEnd01, 0.5f,
+    {animState::attackEnd01, 0.5f,
      [](Pose& pose, float time, float length) {
          const float left = 1.0f - share(time, length);
          whirl(pose, 360.0f * (1.0f - left * left) * length / (2.0f * whirlTurnSeconds), left);
@@ -513,19 +513,19 @@ constexpr ClipMove gloveMoves[] = {
 };
 
 constexpr ClipMove monsoonMoves[] = {
-    {anim_state::alertIdle01, 1.0f,
+    {animState::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
-    {anim_state::alertMove01, 1.0f,
+    {animState::alertMove01, 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 0.5f, 0.05f);
          pose.turnZ(Body, 10.0f * std::sin(turn * time));
      }},
-    {anim_state::attackBegin01, 0.5f,
+    {animState::attackBegin01, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, 0.15f * share(time, length), 0})
              .turnX(Head, -20.0f * share(time, length));
      }},
-    {anim_state::attackLoop01, 0.8f,
+    {animState::attackLoop01, 0.8f,
      [](Pose& pose, float time, float) {
          const float puff = std::sin(0.5f * turn * time / 0.8f);
          pose.move(Body, {0, 0.15f - 0.2f * puff, 0}).turnX(Head, -20.0f + 30.0f * puff);
@@ -534,17 +534,17 @@ constexpr ClipMove monsoonMoves[] = {
 
 // The Doraro-Zoru dozes slumped, breathing slowly, and stands up straight to beam.
 constexpr ClipMove doraroMoves[] = {
-    {anim_state::idle01, 3.0f,
+    {animState::idle01, 3.0f,
      [](Pose& pose, float time, float) {
          const float breath = std::sin(turn * time / 3.0f);
          pose.turnX(Head, 25.0f + 4.0f * breath).move(Body, {0, -0.06f + 0.03f * breath, 0});
      }},
-    {anim_state::alertIdle01, 1.0f,
+    {animState::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 1.0f, 0.02f);
          pose.turnX(Head, -5.0f);
      }},
-    {anim_state::attack01, 0.6f,
+    {animState::attack01, 0.6f,
      [](Pose& pose, float time, float) {
          pose.turnX(Head, -12.0f + 3.0f * std::sin(turn * time / 0.3f));
          pose.move(Body, {0, 0.02f * std::sin(turn * time / 0.15f), 0});
@@ -568,7 +568,7 @@ void handsAtRest(Pose& pose) {
 // Its throw swings the left hand up and over, letting go in the second window of the model; its
 // swing brings both hands round in front of it.
 constexpr ClipMove rirMoves[] = {
-    {anim_state::attack02, 1.0f,
+    {animState::attack02, 1.0f,
      [](Pose& pose, float time, float) {
          const float up = std::clamp(time / 0.45f, 0.0f, 1.0f);
          const float over = std::clamp((time - 0.45f) / 0.2f, 0.0f, 1.0f);
@@ -577,7 +577,7 @@ constexpr ClipMove rirMoves[] = {
          const xVec3 fling = {0.2f, -0.5f, 1.1f};
          moveHands(pose, (raise + fling * over) * (up * (1.0f - back)), xVec3{});
      }},
-    {anim_state::attack03, 0.8f,
+    {animState::attack03, 0.8f,
      [](Pose& pose, float time, float length) {
          const float swing = std::sin(0.5f * turn * share(time, length));
          const xVec3 front = {0, 0.05f, 0.9f};
@@ -585,15 +585,15 @@ constexpr ClipMove rirMoves[] = {
                    (front - xVec3{0.45f, 0, 0}) * swing);
          pose.turnX(Body, 15.0f * swing);
      }},
-    {anim_state::teleportBegin01, 0.3f,
+    {animState::teleportBegin01, 0.3f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, 0.2f * share(time, length), 0});
      }},
-    {anim_state::teleportLoop01, 0.4f,
+    {animState::teleportLoop01, 0.4f,
      [](Pose& pose, float time, float) {
          pose.turnY(Body, 900.0f * time).move(Body, {0, 0.2f, 0});
      }},
-    {anim_state::teleportEnd01, 0.3f,
+    {animState::teleportEnd01, 0.3f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, 0.2f * (1.0f - share(time, length)), 0});
      }},
@@ -609,26 +609,26 @@ void puppyLights(Pose& pose) {
 }
 
 constexpr ClipMove puppyMoves[] = {
-    {anim_state::alertIdle01, 0.5f,
+    {animState::alertIdle01, 0.5f,
      [](Pose& pose, float time, float) { bob(pose, time, 0.5f, 0.03f); }},
     // One loop is the whole dash, which brings it from where it lands to the player.
-    {anim_state::alertMove01, 1.0f,
+    {animState::alertMove01, 1.0f,
      [](Pose& pose, float time, float) {
          step(pose, time, 0.25f);
          bob(pose, time, 0.125f, 0.04f);
      }},
-    {anim_state::notice01, 0.6f,
+    {animState::notice01, 0.6f,
      [](Pose& pose, float time, float) {
          pose.turnX(Head, -20.0f * std::fabs(std::sin(turn * time / 0.3f)));
      }},
-    {anim_state::attackLoop01, 0.6f,
+    {animState::attackLoop01, 0.6f,
      [](Pose& pose, float time, float length) {
          const float leap = std::sin(0.5f * turn * share(time, length));
          pose.move(Body, {0, 0.4f * leap, 0.3f * leap}).turnX(Body, -20.0f * leap);
      }},
-    {anim_state::launch01, 0.5f,
+    {animState::launch01, 0.5f,
      [](Pose& pose, float time, float) { pose.turnX(Body, 360.0f * time / 0.5f); }},
-    {anim_state::launchEnd01, 0.3f,
+    {animState::launchEnd01, 0.3f,
      [](Pose& pose, float time, float length) {
          pose.move(Body, {0, -0.1f * (1.0f - share(time, length)), 0});
      }},
@@ -640,14 +640,14 @@ constexpr float chuckHang = 0.5f;
 constexpr float bombThrows[] = {0.28f, 0.58f, 0.88f};
 
 constexpr ClipMove chuckMoves[] = {
-    {anim_state::alertIdle01, 1.0f,
+    {animState::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) { bob(pose, time, 1.0f, 0.08f); }},
-    {anim_state::alertMove01, 0.6f,
+    {animState::alertMove01, 0.6f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 0.3f, 0.05f);
          pose.turnX(Body, 15.0f);
      }},
-    {anim_state::attack01, 1.2f,
+    {animState::attack01, 1.2f,
      [](Pose& pose, float time, float) {
          float fling = 0.0f;
          for (const float at : bombThrows) {
@@ -770,7 +770,7 @@ ModelInfo::Part tarTank(Scene& scene) {
         pose.turnX(1, 6.0f * std::sin(turn * time / 1.2f));
     });
     AnimTable table("ZNPC_AnimTable_TTSauce");
-    table.play(anim_state::zivZivSlosh01, slosh);
+    table.play(animState::zivZivSlosh01, slosh);
     const Name tank = scene.model(
         "ZIVZIV TANK", {(cylinder(0.25f, 0.6f, 10).moved({0, -0.1f, -0.55f}).painted(rust) +
                          dome(0.25f, 10).moved({0, 0.5f, -0.55f}).painted(bombBlack))
@@ -962,7 +962,7 @@ ModelInfo::Part nightLight(Scene& scene) {
     const Name glow = addClip(scene, "DORARO LAMP GLOW", rig, 2.63f,
                               [](Pose& pose, float time) { pose.turnY(1, 360.0f * time / 2.63f); });
     AnimTable table(AnimTableBuilder::NightLight);
-    table.play(anim_state::lightIdle01, glow);
+    table.play(animState::lightIdle01, glow);
     const Name lamp = scene.model(
         "DORARO LAMP", {(sphere(0.22f, 10).painted(rgb(0xFFF2A0)).unlit() +
                          taper(0.12f, 0.3f, 0.18f, 10).moved({0, 0.12f, 0}).painted(rivet))
@@ -993,7 +993,7 @@ struct HeavyTuning {
 constexpr std::pair<float, float> blobWindows[] = {{0.2f, 0.35f}, {0.5f, 0.65f}, {0.8f, 0.95f}};
 /// The Rir lets go of a puppy in the second window of its throw.
 constexpr std::pair<float, float> throwWindows[] = {{0.1f, 0.2f}, {0.55f, 0.7f}};
-constexpr const char* windowNames[] = {anim_state::attackFrames01, "AttackFrames01a",
+constexpr const char* windowNames[] = {animState::attackFrames01, "AttackFrames01a",
                                        "AttackFrames01b"};
 
 // clang-format off
@@ -1013,7 +1013,7 @@ void addHeavyParts(Scene& scene, NpcModel& model, RobotKind kind, const char* pr
     const HeavyTuning& tuning = *std::ranges::find(heavyTunings, kind, &HeavyTuning::kind);
     model.set("HitPoints", static_cast<float>(tuning.hitPoints))
         .set("AttackRadius", tuning.attackRadius)
-        .set(anim_state::attackSize01, tuning.attackSize);
+        .set(animState::attackSize01, tuning.attackSize);
     for (std::size_t window = 0; window < tuning.windows.size(); ++window) {
         const auto [from, to] = tuning.windows[window];
         model.set(windowNames[window], {from, to});
@@ -1099,31 +1099,31 @@ struct KindLook {
 
 // clang-format off
 const KindLook kindLooks[] = {
-    {RobotKind::Zuruvu, npc_type_name::fodder, "ZURUVU", zuruvuBody, 0.55f, 0.55f, 3.0f, 9.0f,
+    {RobotKind::Zuruvu, npcTypeName::fodder, "ZURUVU", zuruvuBody, 0.55f, 0.55f, 3.0f, 9.0f,
      {0.6f, 0.5f, 1.0f}, {0, 0.25f, -0.34f}, {5, 5}},
-    {RobotKind::FodBomb, npc_type_name::fodbomb, "FODBOMB", fodBombBody, 0.5f, 0.6f, 3.0f, 9.0f,
+    {RobotKind::FodBomb, npcTypeName::fodbomb, "FODBOMB", fodBombBody, 0.5f, 0.6f, 3.0f, 9.0f,
      {0, 0.72f, 0.42f}, {0, 0.4f, -0.4f}, {5, 5}},
-    {RobotKind::Bzzt, npc_type_name::fodbzzt, "BZZT", bzztBody, 0.55f, 0.1f, 3.0f, 9.0f,
+    {RobotKind::Bzzt, npcTypeName::fodbzzt, "BZZT", bzztBody, 0.55f, 0.1f, 3.0f, 9.0f,
      {0, 0.2f, 0.2f}, {0, 0.0f, -0.5f}, {5, 5}},
-    {RobotKind::Chomper, npc_type_name::chomper, "CHOMPER", chomperBody, 0.5f, 0.5f, 3.0f, 9.0f,
+    {RobotKind::Chomper, npcTypeName::chomper, "CHOMPER", chomperBody, 0.5f, 0.5f, 3.0f, 9.0f,
      {0, 0.3f, 0.35f}, {0, 0.3f, -0.3f}, {5, 5, 5}},
-    {RobotKind::Critter, npc_type_name::critter, "CRITTER", critterBody, 0.3f, 0.3f, 1.5f, 3.0f,
+    {RobotKind::Critter, npcTypeName::critter, "CRITTER", critterBody, 0.3f, 0.3f, 1.5f, 3.0f,
      {0, 0.2f, 0.3f}, {0, 0.15f, -0.3f}, {}},
-    {RobotKind::Hammer, npc_type_name::hammer, "HAMMER", hammerBody, 0.7f, 0.7f, 3.5f, 10.0f,
+    {RobotKind::Hammer, npcTypeName::hammer, "HAMMER", hammerBody, 0.7f, 0.7f, 3.5f, 10.0f,
      {0.375f, 2.075f, 0.025f}, {0, 0.3f, -0.45f}, {5, 5, 5}},
-    {RobotKind::ZivZiv, npc_type_name::tartar, "ZIVZIV", zivZivBody, 0.65f, 0.65f, 2.0f, 10.0f,
+    {RobotKind::ZivZiv, npcTypeName::tartar, "ZIVZIV", zivZivBody, 0.65f, 0.65f, 2.0f, 10.0f,
      {0, 1.1f, 0.65f}, {0, 0.2f, -0.45f}, {5, 5, 5}},
-    {RobotKind::Glove, npc_type_name::glove, "GLOVE", gloveBody, 0.6f, 0.6f, 3.0f, 10.0f,
+    {RobotKind::Glove, npcTypeName::glove, "GLOVE", gloveBody, 0.6f, 0.6f, 3.0f, 10.0f,
      {0, 1.05f, 0}, {0, 0.1f, -0.3f}, {5, 5, 5}},
-    {RobotKind::Monsoon, npc_type_name::monsoon, "MONSOON", monsoonBody, monsoonRadius, -monsoonHang,
+    {RobotKind::Monsoon, npcTypeName::monsoon, "MONSOON", monsoonBody, monsoonRadius, -monsoonHang,
      3.0f, 10.0f, {0, -0.95f, 0.1f}, {0, -0.3f, -0.4f}, {5, 5, 5}},
-    {RobotKind::Doraro, npc_type_name::doraro, "DORARO", doraroBody, 0.5f, 0.65f, 1.0f, 6.0f,
+    {RobotKind::Doraro, npcTypeName::doraro, "DORARO", doraroBody, 0.5f, 0.65f, 1.0f, 6.0f,
      {0, 0.95f, 0.31f}, {0, 0.2f, -0.35f}, {5, 5, 5}},
-    {RobotKind::Rir, npc_type_name::arfarf, "RIR", rirBody, 0.65f, 0.8f, 2.0f, 10.0f,
+    {RobotKind::Rir, npcTypeName::arfarf, "RIR", rirBody, 0.65f, 0.8f, 2.0f, 10.0f,
      {-0.75f, 0.75f, 0.2f}, {0, 0.3f, -0.5f}, {5, 5, 5, 5}},
-    {RobotKind::Puppy, npc_type_name::arfdog, "PUPPY", puppyBody, 0.35f, 0.35f, 4.0f, 6.0f,
+    {RobotKind::Puppy, npcTypeName::arfdog, "PUPPY", puppyBody, 0.35f, 0.35f, 4.0f, 6.0f,
      {0, 0.45f, 0.4f}, {0, 0.3f, -0.3f}, {5}},
-    {RobotKind::Chuck, npc_type_name::chuck, "CHUCK", chuckBody, 0.6f, -chuckHang, 3.0f, 10.0f,
+    {RobotKind::Chuck, npcTypeName::chuck, "CHUCK", chuckBody, 0.6f, -chuckHang, 3.0f, 10.0f,
      {0.5f, -chuckHang, 0.35f}, {0, -0.7f, -0.3f}, {5, 5, 5}},
 };
 // clang-format on

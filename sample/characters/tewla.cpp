@@ -21,8 +21,8 @@ constexpr Build build = {
     .chest = {0.0f, 0.7f, 0.0f},
     .girth = 0.15f,
     .shoulder = {0.125f, 0.88f, 0.0f},
-    .elbow = player_rig::tewlaLimbs.elbow,
-    .hand = player_rig::tewlaLimbs.hand,
+    .elbow = playerRig::tewlaLimbs.elbow,
+    .hand = playerRig::tewlaLimbs.hand,
     .neck = {0.0f, 1.0f, 0.0f},
     .jawHinge = {0.0f, 1.12f, -0.12f},
     .gape = 22.0f,
@@ -138,7 +138,7 @@ void addTewla(Package& package) {
     const auto part = [&](const char* name, const Mesh& mesh) {
         return package.model(name, {mesh, newt.rig()});
     };
-    addModelInfo(package, Name("Tewla", player_rig::tewlaModelID),
+    addModelInfo(package, Name("Tewla", playerRig::tewlaModelID),
                  {.parts = {{part("tewla_body", body(newt))},
                             {part("tewla_frills", frills(newt)), ModelFlag::ShareParent},
                             {part("tewla_lily_pad", lilyPad(newt)), ModelFlag::ShareParent}},

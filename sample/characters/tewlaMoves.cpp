@@ -50,22 +50,22 @@ Move balance() {
 }
 
 void addIdles(Repertoire& tewla) {
-    tewla.play(anim_state::idle01b, lookAround(temper));
-    tewla.play(anim_state::idle01c, tapFoot(temper));
-    tewla.play(anim_state::idle02, shadowBox());
-    tewla.play(anim_state::idle04, balance());
-    tewla.play(anim_state::idle05, dance(temper));
-    tewla.play(anim_state::inactiveSleep, doze().awhile(temper.posture, 4.8f));
-    tewla.play(anim_state::inactive01, touchToes(temper).awhile(temper.posture, 3.0f));
-    tewla.play(anim_state::inactive02, yawn(temper));
+    tewla.play(animState::idle01b, lookAround(temper));
+    tewla.play(animState::idle01c, tapFoot(temper));
+    tewla.play(animState::idle02, shadowBox());
+    tewla.play(animState::idle04, balance());
+    tewla.play(animState::idle05, dance(temper));
+    tewla.play(animState::inactiveSleep, doze().awhile(temper.posture, 4.8f));
+    tewla.play(animState::inactive01, touchToes(temper).awhile(temper.posture, 3.0f));
+    tewla.play(animState::inactive02, yawn(temper));
 }
 
 void addJumps(Repertoire& tewla) {
-    tewla.play(anim_state::jumpStart01, takeOff());
-    tewla.play(anim_state::jumpLift01, held(leaping()));
-    tewla.play(anim_state::jumpApex01, crest(leaping()));
-    tewla.play(anim_state::dJumpApex01, somersault(0.5f));
-    tewla.play(anim_state::landRun01, landRunning(temper));
+    tewla.play(animState::jumpStart01, takeOff());
+    tewla.play(animState::jumpLift01, held(leaping()));
+    tewla.play(animState::jumpApex01, crest(leaping()));
+    tewla.play(animState::dJumpApex01, somersault(0.5f));
+    tewla.play(animState::landRun01, landRunning(temper));
 
     const Stance dangling = Stance()
                                 .lean(0, 0, -8)
@@ -76,10 +76,10 @@ void addJumps(Repertoire& tewla) {
                                 .tail(-30)
                                 .wind(1.4f);
     const Move hovering = twirl(dangling, 0.27f);
-    tewla.play(anim_state::lCopterHeadUp01,
+    tewla.play(animState::lCopterHeadUp01,
                keyed({{0.0f, falling()}, {0.15f, hovering.stanceAt(0), Ease::Snap}}));
     tewla.play(
-        anim_state::lCopter01,
+        animState::lCopter01,
         sway(0.8f, Stance().tumble(6).tail(0, 35), Stance().tumble(12).tail(0, -35)) + hovering);
 }
 
@@ -88,16 +88,15 @@ void addSlide(Repertoire& tewla) {
     const Stance low = riding.crouch(0.55f).lean(40, 40);
     const Stance rising = riding.tumble(-20).crouch(0.1f).arms({0, 100}).mouth(0.8f);
     const Stance dropping = riding.tumble(8).arms({10, 80}).wind(1.7f);
-    tewla.bank(anim_state::tailSlide01,
+    tewla.bank(animState::tailSlide01,
                sway(0.6f, riding.tail(35, 25), riding.crouch(0.38f).tail(35, -25)));
-    tewla.play(anim_state::tailSlideJumpStart01, keyed({{0.0f, low}, {0.2f, rising, Ease::Snap}}));
-    tewla.play(anim_state::tailSlideJumpApex01, keyed({{0.0f, rising}, {0.3f, dropping}}));
-    tewla.play(anim_state::tailSlideDJumpApex01,
-               keyed({{0.0f, rising},
-                      {0.25f, low.tumble(-180), Ease::Drop},
-                      {0.5f, dropping.tumble(-352), Ease::Snap}}));
-    tewla.play(anim_state::tailSlideFall01, sway(0.4f, dropping, dropping.tumble(4, 0, -6)));
-    tewla.play(anim_state::tailSlideLand01,
+    tewla.play(animState::tailSlideJumpStart01, keyed({{0.0f, low}, {0.2f, rising, Ease::Snap}}));
+    tewla.play(animState::tailSlideJumpApex01, keyed({{0.0f, rising}, {0.3f, dropping}}));
+    tewla.play(animState::tailSlideDJumpApex01, keyed({{0.0f, rising},
+                                                       {0.25f, low.tumble(-180), Ease::Drop},
+                                                       {0.5f, dropping.tumble(-352), Ease::Snap}}));
+    tewla.play(animState::tailSlideFall01, sway(0.4f, dropping, dropping.tumble(4, 0, -6)));
+    tewla.play(animState::tailSlideLand01,
                keyed({{0.0f, riding}, {0.08f, low, Ease::Snap}, {0.25f, riding}}));
 }
 
@@ -113,11 +112,11 @@ void addMelee(Repertoire& tewla) {
                                 .arms({-45, 15, 80}, {105, -25, 0, -30})
                                 .feet({-0.6f, 0.05f, 0.1f, 40}, {0.6f})
                                 .tail(40, -60);
-    tewla.play(anim_state::melee01, keyed({{0.0f, cocked},
-                                           {0.05f, cocked},
-                                           {0.15f, chopping, Ease::Snap},
-                                           {0.28f, chopping.rightArm({80, -25, 0, -20})},
-                                           {0.43f, temper.posture}}));
+    tewla.play(animState::melee01, keyed({{0.0f, cocked},
+                                          {0.05f, cocked},
+                                          {0.15f, chopping, Ease::Snap},
+                                          {0.28f, chopping.rightArm({80, -25, 0, -20})},
+                                          {0.43f, temper.posture}}));
 
     const Stance kicking = fierce.at(0, 0, 0.15f)
                                .tumble(-25, -25)
@@ -126,7 +125,7 @@ void addMelee(Repertoire& tewla) {
                                .feet({1.1f, 0.7f, 0.3f, -55}, {0.05f, 0.65f, 0, 50})
                                .tail(50, 40);
     tewla.play(
-        anim_state::jumpMelee01,
+        animState::jumpMelee01,
         keyed(
             {{0.0f, tucked()}, {0.08f, kicking, Ease::Snap}, {0.27f, kicking}, {0.4f, falling()}}));
 }
@@ -153,20 +152,19 @@ void addLasso(Repertoire& tewla) {
                              {0.35f, hauling.rightArm({185, 15, 20}).mouth(1)},
                              {0.6f, temper.posture}});
 
-    tewla.play(anim_state::lassoWindup,
+    tewla.play(animState::lassoWindup,
                keyed({{0.0f, temper.posture}, {0.125f, whirling, Ease::Snap}}));
-    tewla.play(anim_state::lassoThrow,
+    tewla.play(animState::lassoThrow,
                keyed({{0.0f, whirling},
                       {0.1f, whirling.rightArm({160, 25, 15})},
                       {0.22f, whirling.lean(-20, -40).rightArm({200, 0, 40})},
                       {0.4f, cast, Ease::Drop}}));
-    tewla.play(anim_state::lassoFly, held(cast));
-    tewla.play(anim_state::lassoAboutToDestroy, sway(0.5f, holding, mix(holding, hauling, 0.4f)));
-    tewla.share({anim_state::lassoDestroy, anim_state::lassoEnemyWin}, yank);
-    tewla.play(anim_state::lassoEnemyRope, keyed({{0.0f, cast}, {0.25f, hauling}}));
-    tewla.play(anim_state::lassoEnemyFight,
-               sway(0.5f, hauling, hauling.lean(-25, 20).tail(70, 50)));
-    tewla.play(anim_state::lassoEnemyLose, doubleOver(temper));
+    tewla.play(animState::lassoFly, held(cast));
+    tewla.play(animState::lassoAboutToDestroy, sway(0.5f, holding, mix(holding, hauling, 0.4f)));
+    tewla.share({animState::lassoDestroy, animState::lassoEnemyWin}, yank);
+    tewla.play(animState::lassoEnemyRope, keyed({{0.0f, cast}, {0.25f, hauling}}));
+    tewla.play(animState::lassoEnemyFight, sway(0.5f, hauling, hauling.lean(-25, 20).tail(70, 50)));
+    tewla.play(animState::lassoEnemyLose, doubleOver(temper));
 }
 
 void addSwing(Repertoire& tewla) {
@@ -177,14 +175,14 @@ void addSwing(Repertoire& tewla) {
                                .mouth(0.6f)
                                .tail(-20)
                                .wind(1);
-    tewla.play(anim_state::lassoSwingCatch01,
+    tewla.play(animState::lassoSwingCatch01,
                keyed({{0.0f, falling()}, {0.133f, reaching, Ease::Snap}}));
-    tewla.play(anim_state::lassoSwingCatch02, keyed({{0.0f, reaching}, {0.117f, hanging}}));
+    tewla.play(animState::lassoSwingCatch02, keyed({{0.0f, reaching}, {0.117f, hanging}}));
 
     // She kicks her legs ahead to swing higher, and behind to brake.
-    tewla.vary(anim_state::lassoSwing, sway(0.6f, hanging.tail(-20, 20), hanging.tail(-20, -20)),
+    tewla.vary(animState::lassoSwing, sway(0.6f, hanging.tail(-20, 20), hanging.tail(-20, -20)),
                Stance().tumble(-18).lean(10).feet({0.7f, 0.1f, 0, -30}).tail(-25));
-    tewla.play(anim_state::lassoSwingRelease, crest(hanging));
+    tewla.play(animState::lassoSwingRelease, crest(hanging));
 }
 
 }  // namespace
@@ -192,12 +190,12 @@ void addSwing(Repertoire& tewla) {
 Name addTewlaMoves(Package& package, const Figure& figure) {
     Repertoire tewla(package, figure, "TEWLA", AnimTable(AnimTableBuilder::Tewla));
     addCommonMoves(tewla, temper, FootstepSound::Tewla);
-    tewla.play(anim_state::defeat01, swoon(temper));
-    tewla.play(anim_state::defeat02, fallOnFace(temper));
-    tewla.play(anim_state::defeat03, fallOnBack(temper));
-    tewla.play(anim_state::defeat04, slump(temper));
-    tewla.play(anim_state::defeatGoo, sink());
-    tewla.play(anim_state::spatulaGrab01, celebrate(temper, 2.3f));
+    tewla.play(animState::defeat01, swoon(temper));
+    tewla.play(animState::defeat02, fallOnFace(temper));
+    tewla.play(animState::defeat03, fallOnBack(temper));
+    tewla.play(animState::defeat04, slump(temper));
+    tewla.play(animState::defeatGoo, sink());
+    tewla.play(animState::spatulaGrab01, celebrate(temper, 2.3f));
     addIdles(tewla);
     addJumps(tewla);
     addSlide(tewla);

@@ -77,15 +77,15 @@ Mesh bolt(Color) {
 
 // clang-format off
 const TikiLook tikiLooks[] = {
-    {TikiKind::Wooden, npc_type_name::tikiWood, npc_model_name::tikiWoodenBind, colors::wood, colors::darkWood,
+    {TikiKind::Wooden, npcTypeName::tikiWood, npcModelName::tikiWoodenBind, colors::wood, colors::darkWood,
      noMark, {5}},
-    {TikiKind::Floating, npc_type_name::tikiLovey, npc_model_name::tikiLoveyDoveyBind, colors::clay,
+    {TikiKind::Floating, npcTypeName::tikiLovey, npcModelName::tikiLoveyDoveyBind, colors::clay,
      colors::plum, heart, {5, 5}},
-    {TikiKind::Quiet, npc_type_name::tikiQuiet, npc_model_name::tikiShhhhBind, colors::moss, colors::deepMoss,
+    {TikiKind::Quiet, npcTypeName::tikiQuiet, npcModelName::tikiShhhhBind, colors::moss, colors::deepMoss,
      hush, {5, 5}},
-    {TikiKind::Thunder, npc_type_name::tikiThunder, npc_model_name::tikiThunderBind, colors::slate, colors::ink,
+    {TikiKind::Thunder, npcTypeName::tikiThunder, npcModelName::tikiThunderBind, colors::slate, colors::ink,
      bolt, {5, 5}},
-    {TikiKind::Stone, npc_type_name::tikiStone, npc_model_name::tikiStoneBind, colors::stone, colors::slate,
+    {TikiKind::Stone, npcTypeName::tikiStone, npcModelName::tikiStoneBind, colors::stone, colors::slate,
      noMark, {5, 5, 5}},
 };
 // clang-format on
@@ -116,7 +116,7 @@ Name tikiTable(Scene& scene, const Rig& rig) {
             .turnX(Carving, 3.0f * std::sin(2.0f * turn * time / length));
     });
     AnimTable table(AnimTableBuilder::Tiki);
-    table.play(anim_state::idle01, rock);
+    table.play(animState::idle01, rock);
     return table.addTo(scene, tableName);
 }
 

@@ -166,8 +166,8 @@ void gunOut(Pose& pose, float amount) {
 }
 
 constexpr ClipMove villainMoves[] = {
-    {anim_state::idle01, 2.0f, [](Pose& pose, float time, float) { hover(pose, time, 2.0f); }},
-    {anim_state::taunt01, 1.2f,
+    {animState::idle01, 2.0f, [](Pose& pose, float time, float) { hover(pose, time, 2.0f); }},
+    {animState::taunt01, 1.2f,
      [](Pose& pose, float time, float length) {
          // Shakes his free fist.
          const float up = swell(time, length);
@@ -175,17 +175,17 @@ constexpr ClipMove villainMoves[] = {
              .turnX(ArmLeft, -30.0f * up * (1.0f + 0.4f * std::sin(turn * 4.0f * time)));
          hover(pose, time, 0.6f);
      }},
-    {anim_state::move, 1.0f,
+    {animState::move, 1.0f,
      [](Pose& pose, float time, float) {
          pose.turnX(Saucer, 8.0f).turnX(Coattail, -20.0f);
          hover(pose, time, 1.0f);
      }},
-    {anim_state::stunBegin, 0.3f,
+    {animState::stunBegin, 0.3f,
      [](Pose& pose, float time, float length) {
          const float jolt = rise(time, length);
          pose.turnX(Saucer, -25.0f * jolt).turnX(Head, -20.0f * jolt);
      }},
-    {anim_state::stunLoop, 0.8f,
+    {animState::stunLoop, 0.8f,
      [](Pose& pose, float time, float) {
          // Reels, his saucer wobbling.
          const float wobble = std::sin(turn * time / 0.8f);
@@ -195,45 +195,45 @@ constexpr ClipMove villainMoves[] = {
              .turnZ(ShoulderLeft, -50.0f)
              .turnZ(ShoulderRight, 50.0f);
      }},
-    {anim_state::stunEnd, 0.4f,
+    {animState::stunEnd, 0.4f,
      [](Pose& pose, float time, float length) {
          const float back = 1.0f - rise(time, length);
          pose.turnX(Saucer, -25.0f * back).turnX(Head, -10.0f * back);
      }},
-    {anim_state::attackBeamBegin, 0.4f,
+    {animState::attackBeamBegin, 0.4f,
      [](Pose& pose, float time, float length) {
          gunOut(pose, rise(time, length));
          hover(pose, time, 1.0f);
      }},
-    {anim_state::attackBeamLoop, 0.5f,
+    {animState::attackBeamLoop, 0.5f,
      [](Pose& pose, float time, float) {
          // The recoil shakes him a little.
          gunOut(pose, 1.0f);
          pose.move(Body, {0, 0, -0.02f * std::fabs(std::sin(turn * 2.0f * time / 0.5f))});
          hover(pose, time, 1.0f);
      }},
-    {anim_state::attackBeamEnd, 0.4f,
+    {animState::attackBeamEnd, 0.4f,
      [](Pose& pose, float time, float length) {
          gunOut(pose, 1.0f - rise(time, length));
          hover(pose, time, 1.0f);
      }},
-    {anim_state::attackWallBegin, 0.5f,
+    {animState::attackWallBegin, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(ShoulderLeft, -80.0f * rise(time, length));
      }},
-    {anim_state::attackWallLoop, 1.0f,
+    {animState::attackWallLoop, 1.0f,
      [](Pose& pose, float time, float) {
          pose.turnZ(ShoulderLeft, -80.0f).turnY(Body, 10.0f * std::sin(turn * time));
      }},
-    {anim_state::attackWallEnd, 0.5f,
+    {animState::attackWallEnd, 0.5f,
      [](Pose& pose, float time, float length) {
          pose.turnZ(ShoulderLeft, -80.0f * (1.0f - rise(time, length)));
      }},
-    {anim_state::attackMissle, 0.8f,
+    {animState::attackMissle, 0.8f,
      [](Pose& pose, float time, float length) {
          pose.turnX(ShoulderLeft, -90.0f * swell(time, length));
      }},
-    {anim_state::attackBomb, 0.8f,
+    {animState::attackBomb, 0.8f,
      [](Pose& pose, float time, float length) {
          pose.turnX(Saucer, 20.0f * swell(time, length)).turnX(Jet, 30.0f * swell(time, length));
      }},
@@ -282,12 +282,12 @@ void addVillainEmitters(Scene& scene) {
 
 // clang-format off
 const Effect villainSounds[] = {
-    {dorrig_sound::rgWhirr2Loop,    {{hum, 0, 1, 140}, {wind, 0, 1, 900, 0, .3f}}, .3f, 1},
-    {dorrig_sound::ghostplatFall,   {{whistle, 0, .5f, 900, -14}, {thud, .45f, .25f, 90}}, .6f},
-    {dorrig_sound::rgLaserAlt,      {{beep, 0, .12f, 1800, -10}, {crackle, 0, .1f, 5000, 0, .4f}}, .5f},
-    {dorrig_sound::laserSmFireLoop, {{hum, 0, .5f, 660}, {hum, 0, .5f, 990, 0, .4f}}, .25f, .5f},
-    {dorrig_sound::rgPfft,          {{burst, 0, .15f, 1200}, {whoosh, 0, .2f, 700, -5, .5f}}, .5f},
-    {dorrig_sound::laserMedPwrup1,  {{whistle, 0, .5f, 300, 19}, {hum, 0, .5f, 220, 12, .5f}}, .5f},
+    {dorrigSound::rgWhirr2Loop,    {{hum, 0, 1, 140}, {wind, 0, 1, 900, 0, .3f}}, .3f, 1},
+    {dorrigSound::ghostplatFall,   {{whistle, 0, .5f, 900, -14}, {thud, .45f, .25f, 90}}, .6f},
+    {dorrigSound::rgLaserAlt,      {{beep, 0, .12f, 1800, -10}, {crackle, 0, .1f, 5000, 0, .4f}}, .5f},
+    {dorrigSound::laserSmFireLoop, {{hum, 0, .5f, 660}, {hum, 0, .5f, 990, 0, .4f}}, .25f, .5f},
+    {dorrigSound::rgPfft,          {{burst, 0, .15f, 1200}, {whoosh, 0, .2f, 700, -5, .5f}}, .5f},
+    {dorrigSound::laserMedPwrup1,  {{whistle, 0, .5f, 300, 19}, {hum, 0, .5f, 220, 12, .5f}}, .5f},
 };
 // clang-format on
 
@@ -296,7 +296,7 @@ const Effect villainSounds[] = {
 Npc& villainBoss(Scene& scene, const Name& name, const xVec3& position, const VillainLook& look) {
     const Rig rig = villainRig(look.wholeRig);
     const Name body = scene.model(name.text + " BODY", {villainBody(), rig});
-    NpcModel model(body, npc_type_name::bossdorrig);
+    NpcModel model(body, npcTypeName::bossdorrig);
     // Small enough that his own bolts, tested from 2 past the muzzle, never meet him.
     model.animatedBy(addVillainMoves(scene, name.text, rig))
         .sphereBound(0.6f)

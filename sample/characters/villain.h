@@ -22,7 +22,7 @@ struct VillainLook {
 
 /// The names of his emitters.
 inline constexpr const char* villainEmitterNames[] = {
-    emitter_name::bdorrCharge, emitter_name::bdorrSparks, emitter_name::bdorrPlasma};
+    emitterName::bdorrCharge, emitterName::bdorrSparks, emitterName::bdorrPlasma};
 
 /// Adds the villain, his model, his moves and, if asked, his effects.
 authoring::Npc& villainBoss(authoring::Scene& scene, const authoring::Name& name,

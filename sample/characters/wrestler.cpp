@@ -421,29 +421,29 @@ struct ClipRow {
 
 const std::vector<ClipRow>& clipRows() {
     static const std::vector<ClipRow> rows = {
-        {anim_state::idle01, 2.0f, idle},
-        {anim_state::taunt01, 1.6f, taunt},
-        {anim_state::run01, 0.7f, [](Pose& pose, float time) { run(pose, time, 0.7f); }},
-        {anim_state::walk01, 1.2f, [](Pose& pose, float time) { walk(pose, time, 1.2f); }},
-        {anim_state::melee01, 1.2f, melee},
-        {anim_state::elbowDrop01, 3.0f, elbowDrop},
-        {anim_state::leap01, 0.5f, leapCrouch},
-        {anim_state::leap02, 0.8f, leapRise},
-        {anim_state::leap03, 0.6f, leapFall},
-        {anim_state::leap04, 0.6f, leapLand},
-        {anim_state::sit01, 1.6f, sitting},
-        {anim_state::sitShock01, 1.0f, sitShock},
-        {anim_state::getUp01, 1.0f, getUp},
-        {anim_state::clBegin01, 1.0f, clotheslineBegin},
-        {anim_state::clLoop01, 0.6f, clotheslineSlide},
-        {anim_state::clEnd01, 0.8f, clotheslineEnd},
-        {anim_state::noHeadIdle01, 2.0f, noHeadIdle},
-        {anim_state::noHeadWaving01, 1.5f, noHeadWaving},
-        {anim_state::noHeadGetUp01, 1.0f, noHeadGetUp},
-        {anim_state::noHeadShotUp01, 0.6f, noHeadShotUp},
-        {anim_state::noHeadShock01, 1.0f, noHeadShock},
-        {anim_state::noHeadReplace01, 1.0f, noHeadReplace},
-        {anim_state::noHeadHit01, 0.8f, noHeadHit},
+        {animState::idle01, 2.0f, idle},
+        {animState::taunt01, 1.6f, taunt},
+        {animState::run01, 0.7f, [](Pose& pose, float time) { run(pose, time, 0.7f); }},
+        {animState::walk01, 1.2f, [](Pose& pose, float time) { walk(pose, time, 1.2f); }},
+        {animState::melee01, 1.2f, melee},
+        {animState::elbowDrop01, 3.0f, elbowDrop},
+        {animState::leap01, 0.5f, leapCrouch},
+        {animState::leap02, 0.8f, leapRise},
+        {animState::leap03, 0.6f, leapFall},
+        {animState::leap04, 0.6f, leapLand},
+        {animState::sit01, 1.6f, sitting},
+        {animState::sitShock01, 1.0f, sitShock},
+        {animState::getUp01, 1.0f, getUp},
+        {animState::clBegin01, 1.0f, clotheslineBegin},
+        {animState::clLoop01, 0.6f, clotheslineSlide},
+        {animState::clEnd01, 0.8f, clotheslineEnd},
+        {animState::noHeadIdle01, 2.0f, noHeadIdle},
+        {animState::noHeadWaving01, 1.5f, noHeadWaving},
+        {animState::noHeadGetUp01, 1.0f, noHeadGetUp},
+        {animState::noHeadShotUp01, 0.6f, noHeadShotUp},
+        {animState::noHeadShock01, 1.0f, noHeadShock},
+        {animState::noHeadReplace01, 1.0f, noHeadReplace},
+        {animState::noHeadHit01, 0.8f, noHeadHit},
     };
     return rows;
 }
@@ -468,9 +468,9 @@ Name addHeadMoves(Scene& scene, const Rig& headRig) {
     const Name shaking =
         addClip(scene, "WRESTLER HEAD SHAKE", headRig, 0.5f,
                 [](Pose& pose, float time) { pose.turnZ(1, 12 * std::sin(40 * time)); });
-    table.play(anim_state::idle01, still);
-    table.play(anim_state::carried01, still);
-    table.play(anim_state::shocked01, shaking);
+    table.play(animState::idle01, still);
+    table.play(animState::carried01, still);
+    table.play(animState::shocked01, shaking);
     return table.addTo(scene, "WRESTLER HEAD TABLE");
 }
 
@@ -484,8 +484,8 @@ Model wrestlerFigure() {
 }
 
 Npc& wrestler(Scene& scene, const Name& name, const xVec3& ground, float yaw) {
-    const Name body = scene.model(npc_model_name::bossVkBind, wrestlerFigure());
-    const Name info = NpcModel(body, npc_type_name::bosstewla)
+    const Name body = scene.model(npcModelName::bossVkBind, wrestlerFigure());
+    const Name info = NpcModel(body, npcTypeName::bosstewla)
                           .animatedBy(addMoves(scene))
                           .sphereBound(0.8f)
                           .set("MoveSpeed", 2.2f)
@@ -515,7 +515,7 @@ Boulder& wrestlerHead(Scene& scene, const xVec3& parking) {
     info.parts.push_back({.model = model});
     info.animationTable = addHeadMoves(scene, headRig);
     const Name headInfo = addModelInfo(scene, "WRESTLER HEAD MODEL", info);
-    return scene.boulder(tewla_object::headBoulder, headInfo)
+    return scene.boulder(tewlaObject::headBoulder, headInfo)
         .at(parking)
         .gravity(20.0f)
         .bounces(0.2f)

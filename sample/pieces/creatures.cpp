@@ -104,7 +104,7 @@ Npc& balloonKid(Scene& scene, const std::string& name, const std::vector<xVec3>&
 
 Npc& newsPresenter(Scene& scene, const std::string& name, const xVec3& ground, float yaw) {
     scene.npc(name + " SET", newsSetModel(scene))
-        .knownAs(npc_model_name::newscasterTvBind)
+        .knownAs(npcModelName::newscasterTvBind)
         .at(ahead(ground, yaw, {1.4f, 0, 0.3f}))
         .facing(yaw);
     return scene.npc(name, newsPresenterModel(scene)).at(ground).facing(yaw);

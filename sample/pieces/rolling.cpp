@@ -96,7 +96,7 @@ Boulder& mossBall(Scene& scene, const Name& name, const xVec3& ground) {
         .friction(0.8f)
         .takesHits(1'000'000)
         .behaves(BoulderFlag::Hittable)
-        .thuds(world_sound::boulderBounce);
+        .thuds(worldSound::boulderBounce);
 }
 
 BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot, float yaw,
@@ -120,7 +120,7 @@ BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot
                            .mass(3.0f)
                            .lives(burrLife)
                            .behaves({HurtsPlayer, BreaksObjects, KilledByGoo, KilledOutOfBounds})
-                           .thuds(world_sound::boulderBounce));
+                           .thuds(worldSound::boulderBounce));
     }
     if (seconds > 0.0f) {
         Timer& timer = scene.timer(name.text + " TIMER").seconds(seconds).repeating();
@@ -140,7 +140,7 @@ Pickup& ballPickup(Scene& scene, const Name& name, const xVec3& ground) {
             .behaves({BoulderFlag::BreaksObjects, BoulderFlag::HitsNpcs,
                       BoulderFlag::KilledByDamage, BoulderFlag::KilledByGoo,
                       BoulderFlag::KilledOutOfBounds})
-            .thuds(world_sound::boulderBounce, 4.0f, 14.0f);
+            .thuds(worldSound::boulderBounce, 4.0f, 14.0f);
     }
     return pickup(scene, name, PickupItem::Ball, ground).respawns();
 }

@@ -118,8 +118,8 @@ void addMissile(Package& package) {
         pose.move(lobe(2, -1.0f), {0.25f * std::sin(twoPi * time / 0.4f), 0, 0});
     };
     AnimTable table(AnimTableBuilder::CruiseBubble);
-    table.play(anim_state::fire, addClip(package, "cruise_bubble_fire", rig, 0.8f, blown));
-    table.play(anim_state::fly, addClip(package, "cruise_bubble_fly", rig, 0.4f, swimming));
+    table.play(animState::fire, addClip(package, "cruise_bubble_fire", rig, 0.8f, blown));
+    table.play(animState::fly, addClip(package, "cruise_bubble_fly", rig, 0.4f, swimming));
 
     package.texture("cruise_bubble_film", Image::painted(64, 64, film));
     const Name model = package.model("cruise_bubble_bind.dff", {minnow(), rig});

@@ -236,7 +236,7 @@ void addHazards(Disc& disc) {
     addJunk(boot);
     addSplatters(boot);
     // Sparks at the foot of a storm cloud's warning bolt.
-    boot.emitter(emitter_name::romonZapwarn, particles::sparks)
+    boot.emitter(emitterName::romonZapwarn, particles::sparks)
         .off()
         .rate(90)
         .life({0.2f, 0.4f})

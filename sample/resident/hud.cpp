@@ -58,7 +58,7 @@ void addSway(Package& package) {
             }
         });
     AnimTable table(AnimTableBuilder::HudIdle);
-    table.play(anim_state::idle01, clip);
+    table.play(animState::idle01, clip);
     table.addTo(package, swayTable);
 }
 

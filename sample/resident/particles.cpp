@@ -64,25 +64,25 @@ Emitter& fired(Scene& boot, const char* name, const char* system) {
 
 // clang-format off
 void addPlayerEmitters(Scene& boot) {
-    fired(boot, emitter_name::grabBubbles, particles::bubbles)
+    fired(boot, emitterName::grabBubbles, particles::bubbles)
         .rate(100).life(1).size(0.15f).color(white, gone(white));
-    fired(boot, emitter_name::bfx, particles::bubbles)
+    fired(boot, emitterName::bfx, particles::bubbles)
         .rate(60).life(1).size(0.05f, 0.25f).color(white, gone(white));
-    fired(boot, emitter_name::stank, particles::dust)
+    fired(boot, emitterName::stank, particles::dust)
         .rate(150).life(1.5f).size(0.2f, {0.7f, 1.1f}).inSphere(0.2f)
         .color(rgb(0xB4D860, 0.4f), gone(colors::deepMoss));
-    fired(boot, emitter_name::cloud, particles::dust)
+    fired(boot, emitterName::cloud, particles::dust)
         .rate(40).life({0.5f, 0.8f}).size({0.3f, 0.5f}, {0.9f, 1.2f}).bursting(0.15f, 1.0f)
         .color(white.withAlpha(0.8f), gone(white));
-    fired(boot, emitter_name::shinySparkles, particles::stars)
+    fired(boot, emitterName::shinySparkles, particles::stars)
         .rate(20).life(0.4f).size(0.3f).inSphere(0.3f);
 }
 
 void addBreakingEmitters(Scene& boot) {
-    fired(boot, emitter_name::dobjDust, particles::dust)
+    fired(boot, emitterName::dobjDust, particles::dust)
         .rate(70).life({0.5f, 0.9f}).size({0.4f, 0.7f}, {1.1f, 1.6f}).bursting(0.3f, 3.0f)
         .color(sand.withAlpha(0.85f), gone(sand));
-    fired(boot, emitter_name::dobjXplo, particles::fire)
+    fired(boot, emitterName::dobjXplo, particles::fire)
         .rate(160).life({0.35f, 0.6f}).size({0.9f, 1.4f}, {1.2f, 1.8f}).bursting(0.3f, 5.5f)
         .color(flameYellow, gone(flameRed));
     // The game asks for it by this spelling.
@@ -101,44 +101,44 @@ void addBreakingEmitters(Scene& boot) {
 }
 
 void addObjectEmitters(Scene& boot) {
-    fired(boot, emitter_name::platTremble, particles::grit)
+    fired(boot, emitterName::platTremble, particles::grit)
         .rate(onePerCall).life({0.5f, 0.9f}).size({0.06f, 0.16f}).inCircle(1.3f, 0.3f)
         .velocity(upward(1.0f), 60).color(colors::oldBone);
-    fired(boot, emitter_name::platBreakaway, particles::dust)
+    fired(boot, emitterName::platBreakaway, particles::dust)
         .rate(onePerCall).life({0.6f, 1.1f}).size(0.6f, {1.2f, 1.7f}).inCircle(1.2f, 1.5f)
         .color(sand.withAlpha(0.75f), gone(sand));
-    fired(boot, emitter_name::gustDust, particles::glows)
+    fired(boot, emitterName::gustDust, particles::glows)
         .rate(onePerCall).size({0.15f, 0.35f}).color(white.withAlpha(0.7f), gone(white));
-    fired(boot, emitter_name::gustDebris, particles::leaves)
+    fired(boot, emitterName::gustDebris, particles::leaves)
         .rate(onePerCall).size({0.25f, 0.4f});
-    fired(boot, emitter_name::egSpark, particles::sparks)
+    fired(boot, emitterName::egSpark, particles::sparks)
         .rate(60).life({0.2f, 0.45f}).size(0.03f).bursting(0.05f, 3.5f)
         .color(rgb(0xD0ECFF), gone(rgb(0x4878FF)));
-    fired(boot, emitter_name::chandCandle, particles::fire)
+    fired(boot, emitterName::chandCandle, particles::fire)
         .rate(8).life(0.3f).size(0.25f, 0.1f).velocity(upward(0.2f))
         .color(flameYellow, gone(flameRed));
-    fired(boot, emitter_name::chandCandleSmoke, particles::smoke)
+    fired(boot, emitterName::chandCandleSmoke, particles::smoke)
         .rate(2).life(1).size(0.08f, 0.35f).color(soot.withAlpha(0.5f), gone(soot));
-    fired(boot, emitter_name::hangableMount, particles::grit)
+    fired(boot, emitterName::hangableMount, particles::grit)
         .rate(onePerCall).life({0.4f, 0.7f}).size({0.05f, 0.12f}).inSphere(0.25f)
         .velocity({}, 40).color(colors::oldBone);
 }
 
 void addSkyEmitters(Scene& boot) {
-    fired(boot, emitter_name::fireworksTrail, particles::stars)
+    fired(boot, emitterName::fireworksTrail, particles::stars)
         .rate(70).life({0.3f, 0.6f}).size(0.45f, 0.1f).bursting(0.05f, 0.6f)
         .color(colors::lampLight, gone(colors::amber));
     // A burst is one frame long, and the game chooses its colour.
-    fired(boot, emitter_name::fireworks1, particles::sparks)
+    fired(boot, emitterName::fireworks1, particles::sparks)
         .rate(4200).life({0.6f, 0.9f}).size(0.09f).bursting(0.1f, 9.0f);
-    fired(boot, emitter_name::fireworks2, particles::stars)
+    fired(boot, emitterName::fireworks2, particles::stars)
         .rate(5400).life({0.9f, 1.4f}).size(0.9f, 0.5f).bursting(0.1f, 8.0f);
     // Fired up to 25 times a frame.
-    fired(boot, emitter_name::rain, particles::rain)
+    fired(boot, emitterName::rain, particles::rain)
         .rate(36).life(0.8f).size(0.035f).velocity({1.5f, -17.0f, 0.0f}, 3)
         .color(rgb(0xDCEBFF, 0.8f));
     // Only switched off, since snow has a tank of its own.
-    fired(boot, emitter_name::snow, particles::glows);
+    fired(boot, emitterName::snow, particles::glows);
 }
 // clang-format on
 

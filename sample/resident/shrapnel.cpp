@@ -83,7 +83,7 @@ void addFeathers(Scene& boot) {
                              boot.model("frag_feather_blue", feather(corvel::sheen)),
                              boot.model("frag_feather_pale", feather(corvel::down))};
     Shrapnel burst = scatter(name, feathers, 15, 4.5f);
-    burst.particles(emitter_name::cloud).from(onModel({0, 0.6f, 0})).lasting(0.25f);
+    burst.particles(emitterName::cloud).from(onModel({0, 0.6f, 0})).lasting(0.25f);
     burst.addTo(boot, name);
 }
 
@@ -109,11 +109,11 @@ void addTikiRubble(Scene& boot, const Pieces& wood) {
         rubble.particles(emitter).from(onModel({0, 0.5f, 0})).lasting(0.2f);
         rubble.addTo(boot, name);
     };
-    add("tiki_wooden_shrapnel", wood, emitter_name::dobjDust);
-    add("tiki_lovey_dovey_shrapnel", wood, emitter_name::cloud);
-    add("tiki_shhhh_shrapnel", wood, emitter_name::cloud);
-    add("tiki_thunder_shrapnel", stone, emitter_name::dobjXplo);
-    add("tiki_stone_shrapnel", stone, emitter_name::dobjDust);
+    add("tiki_wooden_shrapnel", wood, emitterName::dobjDust);
+    add("tiki_lovey_dovey_shrapnel", wood, emitterName::cloud);
+    add("tiki_shhhh_shrapnel", wood, emitterName::cloud);
+    add("tiki_thunder_shrapnel", stone, emitterName::dobjXplo);
+    add("tiki_stone_shrapnel", stone, emitterName::dobjDust);
 }
 
 void addFruitPulp(Scene& boot, const char* name, Color flesh) {

@@ -147,11 +147,10 @@ Name ropeTable(Scene& scene, const Rig& rig) {
     }
     AnimTable table(AnimTableBuilder::AutoEventSmall);
     // A pose of no length, so that a rope at rest stays at the start of its animation.
-    table.play(anim_state::idle01,
-               addClip(scene, "RING ROPE REST", rig, 0.0f, [](Pose&, float) {}));
-    table.play(anim_state::anim02,
+    table.play(animState::idle01, addClip(scene, "RING ROPE REST", rig, 0.0f, [](Pose&, float) {}));
+    table.play(animState::anim02,
                addClip(scene, "RING ROPE STRUCK", rig, 1.6f, ropeBounce(1.6f, 1.4f, 2)));
-    table.play(anim_state::anim03,
+    table.play(animState::anim03,
                addClip(scene, "RING ROPE SLID", rig, 1.2f, ropeBounce(1.2f, 0.9f, 1.5f)));
     return table.addTo(scene, name);
 }
@@ -223,7 +222,7 @@ void addRing(Scene& scene, Landscape& land) {
         scene.prop("TURNBUCKLE_OBJ_0" + std::to_string(side), post).at(corner(side));
         scene.marker("CORNER_0" + std::to_string(side), corner(side));
     }
-    scene.prop(tewla_object::damagedLowRope, damaged)
+    scene.prop(tewlaObject::damagedLowRope, damaged)
         .at(sideMiddle(4))
         .facing(sideInward(4))
         .passable();
@@ -286,8 +285,8 @@ Name hazardBoardModel(Scene& scene) {
     }
     const Name model = scene.model("scoreboard hazard", Model(body.boundTo(0) + coils, rig));
     AnimTable table(AnimTableBuilder::BossTewlaScoreboard);
-    table.play(anim_state::idle01, addClip(scene, "HAZARD IDLE", rig, 1.0f, [](Pose&, float) {}));
-    table.play(anim_state::shocked01,
+    table.play(animState::idle01, addClip(scene, "HAZARD IDLE", rig, 1.0f, [](Pose&, float) {}));
+    table.play(animState::shocked01,
                addClip(scene, "HAZARD SHOCKED", rig, 0.4f, [](Pose& pose, float time) {
                    for (int bone = 1; bone <= 8; ++bone) {
                        pose.move(bone, {0, 0.12f * std::sin(60 * time + bone), 0});
@@ -302,15 +301,15 @@ Name hazardBoardModel(Scene& scene) {
 void addBoards(Scene& scene) {
     const xVec3 over = {0, scoreboardHeight, 0};
     scene
-        .prop(tewla_object::scoreboard,
+        .prop(tewlaObject::scoreboard,
               scene.model("scoreboard", screenFaces(3.6f, 2.4f, screenGlow)))
         .at(over)
         .passable();
-    scene.prop(tewla_object::bustedScoreboard, scene.model("scoreboard busted", bustedBoard()))
+    scene.prop(tewlaObject::bustedScoreboard, scene.model("scoreboard busted", bustedBoard()))
         .at(over)
         .passable()
         .hidden();
-    scene.prop(tewla_object::hazardScoreboard, hazardBoardModel(scene))
+    scene.prop(tewlaObject::hazardScoreboard, hazardBoardModel(scene))
         .at(hazardBoard)
         .with(MoreFlag::Hittable)
         .hidden()
@@ -339,10 +338,10 @@ constexpr struct {
     xVec3 at;
     float yaw;
 } lightRigs[] = {
-    {tewla_object::lightRig01, {-19, 10, 0}, 90},
-    {tewla_object::lightRig010, {19, 10, 0}, 270},
-    {tewla_object::lightRig0100, {0, 10, -19}, 0},
-    {tewla_object::lightRig01000, {0, 10, 19}, 180},
+    {tewlaObject::lightRig01, {-19, 10, 0}, 90},
+    {tewlaObject::lightRig010, {19, 10, 0}, 270},
+    {tewlaObject::lightRig0100, {0, 10, -19}, 0},
+    {tewlaObject::lightRig01000, {0, 10, 19}, 180},
 };
 
 void addLights(Scene& scene) {
@@ -361,7 +360,7 @@ void addLights(Scene& scene) {
         }
     }
     // A bright core along the beam, softening to its edges.
-    scene.bareTexture(tewla_object::laserTexture, Image::painted(64, 16, [](float, float v) {
+    scene.bareTexture(tewlaObject::laserTexture, Image::painted(64, 16, [](float, float v) {
                           const float across = std::fabs(v - 0.5f) * 2.0f;
                           const float core = std::clamp(1.0f - across, 0.0f, 1.0f);
                           return rgb(0xFFFFFF).withAlpha(core * core);
@@ -374,20 +373,20 @@ void addLights(Scene& scene) {
         };
     };
     scene.bareTexture("target", Image::painted(64, 64, ring(0.8f)));
-    scene.bareTexture(tewla_object::footTargetTexture, Image::painted(64, 64, ring(0.5f)));
+    scene.bareTexture(tewlaObject::footTargetTexture, Image::painted(64, 64, ring(0.5f)));
 }
 
 // The effects.
 
 void addEmitters(Scene& scene) {
-    scene.emitter(emitter_name::dustSwirl, particles::dust)
+    scene.emitter(emitterName::dustSwirl, particles::dust)
         .off()
         .rate(40)
         .life({0.4f, 0.8f})
         .size(0.5f, 1.2f)
         .color(rgb(0xC8B8A0, 0.7f), rgb(0xC8B8A0, 0))
         .velocity({0, 1.2f, 0}, 140);
-    scene.emitter(emitter_name::shockwave, particles::dust)
+    scene.emitter(emitterName::shockwave, particles::dust)
         .off()
         .rate(500)
         .life({0.25f, 0.4f})
@@ -415,31 +414,31 @@ void addShrapnel(Scene& scene) {
         blast.particles(emitter).from(onModel()).lasting(0.3f);
         blast.addTo(scene, name);
     };
-    burst(tewla_object::scoreboardShrapnel, chip, 10, 4.0f, emitters::sparks);
-    burst(tewla_object::bustedScoreboardShrapnel, chip, 6, 3.0f, emitters::sparks);
-    burst(tewla_object::hazardScoreboardShrapnel, chip, 8, 5.0f, emitters::sparks);
-    burst(tewla_object::lightRigShrapnel, bolt, 6, 3.0f, emitter_name::cloud);
+    burst(tewlaObject::scoreboardShrapnel, chip, 10, 4.0f, emitters::sparks);
+    burst(tewlaObject::bustedScoreboardShrapnel, chip, 6, 3.0f, emitters::sparks);
+    burst(tewlaObject::hazardScoreboardShrapnel, chip, 8, 5.0f, emitters::sparks);
+    burst(tewlaObject::lightRigShrapnel, bolt, 6, 3.0f, emitterName::cloud);
 }
 
 constexpr Note stomp = {thud, 0.0f, 0.25f, 70.0f, -6.0f, 1.0f};
 
 // clang-format off
 const Effect arenaSounds[] = {
-    {tewla_sound::b101WlStep1,     {stomp}, .7f},
-    {tewla_sound::b101WlStep2,    {{thud, 0, .25f, 62, -6}}, .7f},
-    {tewla_sound::b101WlTaunt,    {{horn, 0, .5f, 180, 3}, {horn, .45f, .5f, 220, -5}}, .6f},
-    {tewla_sound::b101WlChop,     {{whoosh, 0, .25f, 600, -12}}, .6f},
-    {tewla_sound::b101WlDrop,     {{whoosh, 0, .4f, 300, -8}}, .6f},
-    {tewla_sound::b101WlHitring,  {{thud, 0, .5f, 48, -8}, {metal, 0, .3f, 180, -4, .4f}}, .8f},
-    {tewla_sound::b101WlJump,     {{whoosh, 0, .35f, 420, 7}}, .6f},
-    {tewla_sound::b101WlButt,     {{thud, 0, .6f, 42, -10}, {crackle, 0, .3f, 300, 0, .5f}}, .9f},
-    {tewla_sound::b101WlHeadoff1, {{bubble, 0, .2f, 500, 10}, {chime, .05f, .3f, 880}}, .7f},
-    {tewla_sound::b101WlHeadback, {{chime, 0, .2f, 660, 5}, {bubble, .1f, .2f, 300, -4}}, .6f},
-    {tewla_sound::b101WlDamage3,  {{crackle, 0, .6f, 700, -7}, {metal, 0, .4f, 330, -3}}, .8f},
-    {tewla_sound::b101WlFeetLoop, {{wind, 0, 1, 400}}, .4f, 1},
-    {tewla_sound::b101Ring1,      {{metal, 0, .4f, 220, -2}, {thud, 0, .3f, 80}}, .7f},
-    {tewla_sound::b101Ring2,      {{metal, 0, .4f, 200, -2}, {thud, 0, .3f, 74}}, .7f},
-    {tewla_sound::b101Ring4,      {{metal, 0, .5f, 180, -4}, {thud, 0, .3f, 66}}, .7f},
+    {tewlaSound::b101WlStep1,     {stomp}, .7f},
+    {tewlaSound::b101WlStep2,    {{thud, 0, .25f, 62, -6}}, .7f},
+    {tewlaSound::b101WlTaunt,    {{horn, 0, .5f, 180, 3}, {horn, .45f, .5f, 220, -5}}, .6f},
+    {tewlaSound::b101WlChop,     {{whoosh, 0, .25f, 600, -12}}, .6f},
+    {tewlaSound::b101WlDrop,     {{whoosh, 0, .4f, 300, -8}}, .6f},
+    {tewlaSound::b101WlHitring,  {{thud, 0, .5f, 48, -8}, {metal, 0, .3f, 180, -4, .4f}}, .8f},
+    {tewlaSound::b101WlJump,     {{whoosh, 0, .35f, 420, 7}}, .6f},
+    {tewlaSound::b101WlButt,     {{thud, 0, .6f, 42, -10}, {crackle, 0, .3f, 300, 0, .5f}}, .9f},
+    {tewlaSound::b101WlHeadoff1, {{bubble, 0, .2f, 500, 10}, {chime, .05f, .3f, 880}}, .7f},
+    {tewlaSound::b101WlHeadback, {{chime, 0, .2f, 660, 5}, {bubble, .1f, .2f, 300, -4}}, .6f},
+    {tewlaSound::b101WlDamage3,  {{crackle, 0, .6f, 700, -7}, {metal, 0, .4f, 330, -3}}, .8f},
+    {tewlaSound::b101WlFeetLoop, {{wind, 0, 1, 400}}, .4f, 1},
+    {tewlaSound::b101Ring1,      {{metal, 0, .4f, 220, -2}, {thud, 0, .3f, 80}}, .7f},
+    {tewlaSound::b101Ring2,      {{metal, 0, .4f, 200, -2}, {thud, 0, .3f, 74}}, .7f},
+    {tewlaSound::b101Ring4,      {{metal, 0, .5f, 180, -4}, {thud, 0, .3f, 66}}, .7f},
 };
 // clang-format on
 
@@ -517,14 +516,14 @@ void addCutscenes(Scene& scene, Npc& boss) {
     const Name hud = game.name();
 
     Cutscene& opening =
-        addCutscene(scene, "CSNMGR_OPENING", cinematic_name::b1Open, 4.0f, [](float time) {
+        addCutscene(scene, "CSNMGR_OPENING", cinematicName::b1Open, 4.0f, [](float time) {
             return circling(time, 16, 7, {0, 3, 0});
         });
     opening.actor("opening wrestler", figure, holdAt(bossStart, bossYaw));
     // Every entry: until a cutscene or a pause has applied the round, the boss only idles.
     game.on(Event::SceneEnter, opening, Event::Preload);
 
-    constexpr const char* rounds[] = {"b1_round1", cinematic_name::b1Round2, "b1_round3"};
+    constexpr const char* rounds[] = {"b1_round1", cinematicName::b1Round2, "b1_round3"};
     for (int round = 0; round < 3; ++round) {
         Cutscene& cutscene = addCutscene(
             scene, bossRoundManagerNames[round], rounds[round], 3.0f, [round](float time) {
@@ -541,7 +540,7 @@ void addCutscenes(Scene& scene, Npc& boss) {
     }
 
     Cutscene& ending =
-        addCutscene(scene, "CSNMGR_ENDING", cinematic_name::b1Ending, 7.0f, [](float time) {
+        addCutscene(scene, "CSNMGR_ENDING", cinematicName::b1Ending, 7.0f, [](float time) {
             return circling(time, 13, 5, {0, 2, 0});
         });
     ending.actor("ending board", Model(box({0.1f, 0.1f, 0.1f}), hazardRig()),
@@ -582,7 +581,7 @@ void addFight(Scene& scene, Landscape& land) {
     // On to the conveyor works, whose way home comes back to the town's west gateway.
     gateway(
         scene, land, "FAR DOOR", farDoor, farDoorYaw,
-        {.scene = scene_code::conveyorHall, .title = "the Conveyor Works", .glow = rgb(0xE0A040)});
+        {.scene = sceneCode::conveyorHall, .title = "the Conveyor Works", .glow = rgb(0xE0A040)});
     Trigger& doorway = scene.find<Trigger>("FAR DOOR DOORWAY").disabled();
     won.on(Event::Count1, doorway, Event::Enable);
     const Name visits = scene.counter("WEST ARENA VISITS");
@@ -613,16 +612,16 @@ void addHall(Scene& scene, Landscape& land) {
     scene.marker("START", playerStart);
     scene.marker("FROM B201", playerStart);
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
-            {.scene = scene_code::town,
+            {.scene = sceneCode::town,
              .marker = "FROM B101",
-             .yaw = town::homecomingYaw(scene_code::westArena),
+             .yaw = town::homecomingYaw(sceneCode::westArena),
              .title = "Marrowdeep"});
 }
 
 }  // namespace
 
 void addWestArena(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::westArena);
+    Scene& scene = disc.scene(sceneCode::westArena);
     setStage(scene, hallLight).at(playerStart).facing(180);
     scene.dispatcher("GAME");
 

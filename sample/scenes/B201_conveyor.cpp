@@ -147,7 +147,7 @@ void addHooksAndBoxes(Scene& scene) {
             scene.prop(name, crate).at({ground.x, place.height, ground.z});
         }
     }
-    scene.prop(grumbo_object::backBox, crate).at({0, 0.5f, 0});
+    scene.prop(grumboObject::backBox, crate).at({0, 0.5f, 0});
 }
 
 /// Where the lever stands on the fudge machine.
@@ -170,10 +170,10 @@ Name fudgeHandleModel(Scene& scene) {
                            .boundTo(1);
     const Name body = scene.model("fudge handle", {{lever}, rig});
     AnimTable table(AnimTableBuilder::AutoEventSmall);
-    table.play(anim_state::idle01,
+    table.play(animState::idle01,
                addClip(
                    scene, "FUDGE HANDLE IDLE", rig, 1.0f, [](Pose&, float) {}, 1.0f));
-    table.play(anim_state::anim02,
+    table.play(animState::anim02,
                addClip(scene, "FUDGE HANDLE PULL", rig, 2.0f, [](Pose& pose, float time) {
                    const float pulled = std::sin(pi * std::clamp(time / 2.0f, 0.0f, 1.0f));
                    pose.turnX(1, 60.0f * pulled);
@@ -185,21 +185,21 @@ Name fudgeHandleModel(Scene& scene) {
 }
 
 void addFudgeMachine(Scene& scene, Landscape& land) {
-    scene.marker(grumbo_object::fudgePos, fudgePos);
+    scene.marker(grumboObject::fudgePos, fudgePos);
     const xVec3 machine = fudgePos + xVec3{0, 0, 2.6f};
     land.solid((boxBetween({-1.6f, 0, -1.0f}, {1.6f, 3.2f, 1.0f}).painted(rust) +
                 cylinder(0.5f, 1.4f, 10).moved({0, 3.2f, 0}).painted(steel) +
                 cylinder(0.25f, 1.0f, 8).turnedX(90).moved({0, 1.6f, -1.5f}).painted(steel))
                    .moved(machine));
-    scene.prop(grumbo_object::fudgeHandle, fudgeHandleModel(scene)).at(handlePlace).passable();
-    scene.emitter(emitter_name::fudgeEmit, particles::drops)
+    scene.prop(grumboObject::fudgeHandle, fudgeHandleModel(scene)).at(handlePlace).passable();
+    scene.emitter(emitterName::fudgeEmit, particles::drops)
         .at(machine + xVec3{0, 1.6f, -2.0f})
         .rate(0)
         .life({0.8f, 1.2f})
         .size(0.3f, 0.15f)
         .color(gooGreen)
         .velocity({0, 3, -5}, 25);
-    scene.emitter(emitter_name::freezeBreathEmit, particles::glows)
+    scene.emitter(emitterName::freezeBreathEmit, particles::glows)
         .off()
         .rate(30)
         .life({2.0f, 2.4f})
@@ -212,43 +212,43 @@ void addFudgeMachine(Scene& scene, Landscape& land) {
 void addPresenterLines(Scene& scene) {
     presenterLines(
         scene, {
-                   {news_line::fab1036, "Dizzy! The big tin can has spun itself silly!"},
-                   {news_line::fab1042, "One more knock and Tewla is out of this one, folks!"},
-                   {news_line::fab1046, "He is pulling the fudge lever! The goo is on the rise!"},
-                   {news_line::fab1047, "Tewla takes the walk, and the goo takes the floor!"},
-                   {news_line::fab1049, "Another pull, another flood!"},
-                   {news_line::fab1050, "Corvel is back, and the goo is up to the rails!"},
-                   {news_line::fab1034, "Brrr! A blast of frost, and Corvel is a lolly!"},
-                   {news_line::fab1035, "Frozen stiff again!"},
-                   {news_line::fab1040, "Round and round he goes!"},
-                   {news_line::fab1053, "He is sitting there like a stack of pots!"},
-                   {news_line::fab1055, "What a scrap!"},
-                   {news_line::fab1056, "The crowd is on its feet!"},
-                   {news_line::fab1033, "Chilly in here, isn't it?"},
-                   {news_line::fab1037, "Look at him wobble!"},
-                   {news_line::fab1052, "He does not know which way is up!"},
-                   {news_line::fab1039A, "Hit him from behind!"},
-                   {news_line::fab1039B, "Get round the back!"},
-                   {news_line::fab1039C, "The back, the back!"},
-                   {news_line::fab1041A, "Now is the time!"},
-                   {news_line::fab1041B, "Go on, go on!"},
-                   {news_line::fab1038, "Seeing stars, and all of them tin!"},
-                   {news_line::fab1051, "Here comes the whirlwind!"},
-                   {news_line::fab1054, "Dizzy as a weathervane!"},
-                   {news_line::fab1006, "Ooh, that one stuck!"},
-                   {news_line::fab1007, "Not from the front, not from the front!"},
-                   {news_line::fab1008, "That tin is too thick up front!"},
-                   {news_line::fab1009, "Splat!"},
-                   {news_line::fab1012, "A spinning storm of goo!"},
-                   {news_line::fab1013, "And again! He never learns!"},
-                   {news_line::fab1014, "Patience pays, folks!"},
-                   {news_line::fab1016, "Right in the belly plates!"},
-                   {news_line::fab1028, "Goo everywhere!"},
-                   {news_line::fab1064, "Welcome to the works floor, where the belts never stop!"},
-                   {news_line::fab1065, "Sticky!"},
-                   {news_line::fab1067, "Messy, messy!"},
-                   {news_line::fab1081A, "A clean hit from behind!"},
-                   {news_line::fab1081B, "Right in the rivets!"},
+                   {newsLine::fab1036, "Dizzy! The big tin can has spun itself silly!"},
+                   {newsLine::fab1042, "One more knock and Tewla is out of this one, folks!"},
+                   {newsLine::fab1046, "He is pulling the fudge lever! The goo is on the rise!"},
+                   {newsLine::fab1047, "Tewla takes the walk, and the goo takes the floor!"},
+                   {newsLine::fab1049, "Another pull, another flood!"},
+                   {newsLine::fab1050, "Corvel is back, and the goo is up to the rails!"},
+                   {newsLine::fab1034, "Brrr! A blast of frost, and Corvel is a lolly!"},
+                   {newsLine::fab1035, "Frozen stiff again!"},
+                   {newsLine::fab1040, "Round and round he goes!"},
+                   {newsLine::fab1053, "He is sitting there like a stack of pots!"},
+                   {newsLine::fab1055, "What a scrap!"},
+                   {newsLine::fab1056, "The crowd is on its feet!"},
+                   {newsLine::fab1033, "Chilly in here, isn't it?"},
+                   {newsLine::fab1037, "Look at him wobble!"},
+                   {newsLine::fab1052, "He does not know which way is up!"},
+                   {newsLine::fab1039A, "Hit him from behind!"},
+                   {newsLine::fab1039B, "Get round the back!"},
+                   {newsLine::fab1039C, "The back, the back!"},
+                   {newsLine::fab1041A, "Now is the time!"},
+                   {newsLine::fab1041B, "Go on, go on!"},
+                   {newsLine::fab1038, "Seeing stars, and all of them tin!"},
+                   {newsLine::fab1051, "Here comes the whirlwind!"},
+                   {newsLine::fab1054, "Dizzy as a weathervane!"},
+                   {newsLine::fab1006, "Ooh, that one stuck!"},
+                   {newsLine::fab1007, "Not from the front, not from the front!"},
+                   {newsLine::fab1008, "That tin is too thick up front!"},
+                   {newsLine::fab1009, "Splat!"},
+                   {newsLine::fab1012, "A spinning storm of goo!"},
+                   {newsLine::fab1013, "And again! He never learns!"},
+                   {newsLine::fab1014, "Patience pays, folks!"},
+                   {newsLine::fab1016, "Right in the belly plates!"},
+                   {newsLine::fab1028, "Goo everywhere!"},
+                   {newsLine::fab1064, "Welcome to the works floor, where the belts never stop!"},
+                   {newsLine::fab1065, "Sticky!"},
+                   {newsLine::fab1067, "Messy, messy!"},
+                   {newsLine::fab1081A, "A clean hit from behind!"},
+                   {newsLine::fab1081B, "Right in the rivets!"},
                });
 }
 
@@ -256,7 +256,7 @@ void addPickupsAndPresenter(Scene& scene) {
     addPresenterLines(scene);
     pickup(scene, "HEALTH_01", PickupItem::Underwear, {-walkMiddle.x, walkHeight, 8});
     pickup(scene, "HEALTH_02", PickupItem::Underwear, {walkMiddle.x, walkHeight, 8});
-    newsPresenter(scene, grumbo_object::newsFish,
+    newsPresenter(scene, grumboObject::newsFish,
                   {-walkMiddle.x + 0.5f, walkHeight, walkMiddle.z - 0.5f}, 135);
 }
 
@@ -279,27 +279,27 @@ Cutscene& roundCutscene(Scene& scene, const Name& manager, const char* data, flo
     cutscene.shot(0.0f, [eye, target](float time) {
         return Cutscene::View{eye + xVec3{0, 0.1f * time, 0}, target};
     });
-    cutscene.residentActor(npc_model_name::bossGrumboBind, conveyorBossRig(), bossActing(bossYaw));
+    cutscene.residentActor(npcModelName::bossGrumboBind, conveyorBossRig(), bossActing(bossYaw));
     return cutscene;
 }
 
 void addCutscenes(Scene& scene, Npc& boss) {
     Dispatcher& game = scene.dispatcher("B201 GAME");
     Cutscene& opening =
-        roundCutscene(scene, "OPENING", cinematic_name::b2Open, 5.5f, {0, 6, -14}, {0, 2, 0});
+        roundCutscene(scene, "OPENING", cinematicName::b2Open, 5.5f, {0, 6, -14}, {0, 2, 0});
     game.on(Event::SceneEnter, opening, Event::Preload);
     roundCutscene(scene, bossRoundManagerNames[0], "b2_round1", 2.0f, {0, 5, -12}, {0, 2, 0});
-    roundCutscene(scene, bossRoundManagerNames[1], cinematic_name::b2Round2, 13.0f, {-10, 8, -10},
+    roundCutscene(scene, bossRoundManagerNames[1], cinematicName::b2Round2, 13.0f, {-10, 8, -10},
                   {0, 2, 2});
-    Cutscene& third = roundCutscene(scene, bossRoundManagerNames[2], cinematic_name::b2Round3, 4.0f,
+    Cutscene& third = roundCutscene(scene, bossRoundManagerNames[2], cinematicName::b2Round3, 4.0f,
                                     {8, 7, -12}, {0, 2, 6});
     addHandleActor(third);
-    Cutscene& ending = scene.place<Cutscene>("ENDING", cinematic_name::b2Ending, 3.0f);
+    Cutscene& ending = scene.place<Cutscene>("ENDING", cinematicName::b2Ending, 3.0f);
     ending.shot(0.0f, [](float time) {
         return Cutscene::View{{0, 6 + 0.3f * time, -12}, {0, 1.5f, 0}};
     });
     addHandleActor(ending);
-    ending.residentActor(npc_model_name::bossGrumboBind, conveyorBossRig(), bossActing(bossYaw));
+    ending.residentActor(npcModelName::bossGrumboBind, conveyorBossRig(), bossActing(bossYaw));
     boss.on(Event::Death, ending, Event::Preload);
     for (const Name& cutscene :
          {Name("OPENING"), Name(bossRoundManagerNames[0]), Name(bossRoundManagerNames[1]),
@@ -313,7 +313,7 @@ void addCutscenes(Scene& scene, Npc& boss) {
 /// The way home opens with the win and stays open: the counter of wins is saved.
 void addWayHome(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
-            {.scene = scene_code::town, .marker = "FROM B101", .yaw = 90, .title = "Marrowdeep"});
+            {.scene = sceneCode::town, .marker = "FROM B101", .yaw = 90, .title = "Marrowdeep"});
     // Dark and closed until the fight is won, so that no one walks into an arch that leads nowhere.
     const Name won = gatewayOpenedByWin(scene, "TO TOWN", "GRUM WON", "B201 GAME");
     Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();
@@ -329,8 +329,8 @@ void addFight(Scene& scene) {
     Npc& boss = conveyorBoss(scene, bossName, bossHome, bossYaw);
     scene.marker("MK ARENA EXTENT", arenaExtent);
     scene.marker("SAFE GROUND", safeGround);
-    scene.place<Portal>(grumbo_object::safeGround)
-        .to(scene_code::conveyorHall, "SAFE GROUND", safeGroundYaw);
+    scene.place<Portal>(grumboObject::safeGround)
+        .to(sceneCode::conveyorHall, "SAFE GROUND", safeGroundYaw);
     const Name hits = scene.counter("GRUM HITS").startingAt(9);
     boss.on(Event::NPCHPDecremented, hits, Event::Decrement);
     addCutscenes(scene, boss);
@@ -339,7 +339,7 @@ void addFight(Scene& scene) {
 }  // namespace
 
 void addConveyorHall(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::conveyorHall);
+    Scene& scene = disc.scene(sceneCode::conveyorHall);
     setStage(scene, workLamps).at(entry).facing(0);
     scene.marker("START", entry);
 

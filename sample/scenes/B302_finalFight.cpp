@@ -80,44 +80,44 @@ void addPit(Landscape& land) {
 void addPresenter(Scene& scene) {
     presenterLines(
         scene, {
-                   {news_line::fab1072, "Here it is, folks: the biggest tin Corvel you ever saw!"},
-                   {news_line::fab1006, "Ouch! Swatted like a fly!"},
-                   {news_line::fab1012, "That one will leave a dent!"},
-                   {news_line::fab1016, "Down he goes!"},
-                   {news_line::fab1024, "Flattened!"},
-                   {news_line::fab1026, "He felt that one!"},
-                   {news_line::fab1065, "Sticky!"},
-                   {news_line::fab1081A, "A node pops!"},
-                   {news_line::fab1081B, "Right in the rivets!"},
-                   {news_line::fab1082A, "Another light goes out!"},
-                   {news_line::fab1082B, "Crack! There goes another!"},
-                   {news_line::fab1013, "And again! It never learns!"},
-                   {news_line::fab1031, "Only a couple of lights left on that tin!"},
-                   {news_line::fab1008, "That tin is too thick! Aim for the lights!"},
-                   {news_line::fab1083, "The last light is out! The giant is beaten!"},
-                   {news_line::fab1051, "Here comes the whirlwind!"},
-                   {news_line::fab1064, "Round and round goes the platform!"},
-                   {news_line::fab1010, "The hand is down! Hit the light on it!"},
-                   {news_line::fab1027, "Now! The light on the hand!"},
-                   {news_line::fab1037, "Look at that hand just lying there!"},
-                   {news_line::fab1052, "It is wide open, folks!"},
-                   {news_line::fab1067, "Go on, go on!"},
-                   {news_line::fab1009, "Splat! Right on the hand!"},
-                   {news_line::fab1028, "The hand is open for business!"},
-                   {news_line::fab1036, "Dizzy! The big tin can has spun itself silly!"},
-                   {news_line::fab1041A, "Now is the time!"},
-                   {news_line::fab1041B, "Hit the flyer!"},
-                   {news_line::fab1054, "Dizzy as a weathervane!"},
-                   {news_line::fab1050, "Back up on the ring he goes!"},
-                   {news_line::fab1014, "Patience pays, folks!"},
-                   {news_line::fab1007B, "He has fallen to the floor! Get back up!"},
-                   {news_line::fab1073, "And here comes the Baron on his saucer!"},
-                   {news_line::fab1074, "He has brought his ray gun!"},
-                   {news_line::fab1076, "Watch the flyer, watch the flyer!"},
-                   {news_line::fab1077, "The Baron is hit!"},
-                   {news_line::fab1078, "The Baron is rattled!"},
-                   {news_line::fab1079, "He won't like that one bit!"},
-                   {news_line::fab1080, "Knocked clean off his saucer!"},
+                   {newsLine::fab1072, "Here it is, folks: the biggest tin Corvel you ever saw!"},
+                   {newsLine::fab1006, "Ouch! Swatted like a fly!"},
+                   {newsLine::fab1012, "That one will leave a dent!"},
+                   {newsLine::fab1016, "Down he goes!"},
+                   {newsLine::fab1024, "Flattened!"},
+                   {newsLine::fab1026, "He felt that one!"},
+                   {newsLine::fab1065, "Sticky!"},
+                   {newsLine::fab1081A, "A node pops!"},
+                   {newsLine::fab1081B, "Right in the rivets!"},
+                   {newsLine::fab1082A, "Another light goes out!"},
+                   {newsLine::fab1082B, "Crack! There goes another!"},
+                   {newsLine::fab1013, "And again! It never learns!"},
+                   {newsLine::fab1031, "Only a couple of lights left on that tin!"},
+                   {newsLine::fab1008, "That tin is too thick! Aim for the lights!"},
+                   {newsLine::fab1083, "The last light is out! The giant is beaten!"},
+                   {newsLine::fab1051, "Here comes the whirlwind!"},
+                   {newsLine::fab1064, "Round and round goes the platform!"},
+                   {newsLine::fab1010, "The hand is down! Hit the light on it!"},
+                   {newsLine::fab1027, "Now! The light on the hand!"},
+                   {newsLine::fab1037, "Look at that hand just lying there!"},
+                   {newsLine::fab1052, "It is wide open, folks!"},
+                   {newsLine::fab1067, "Go on, go on!"},
+                   {newsLine::fab1009, "Splat! Right on the hand!"},
+                   {newsLine::fab1028, "The hand is open for business!"},
+                   {newsLine::fab1036, "Dizzy! The big tin can has spun itself silly!"},
+                   {newsLine::fab1041A, "Now is the time!"},
+                   {newsLine::fab1041B, "Hit the flyer!"},
+                   {newsLine::fab1054, "Dizzy as a weathervane!"},
+                   {newsLine::fab1050, "Back up on the ring he goes!"},
+                   {newsLine::fab1014, "Patience pays, folks!"},
+                   {newsLine::fab1007B, "He has fallen to the floor! Get back up!"},
+                   {newsLine::fab1073, "And here comes the Baron on his saucer!"},
+                   {newsLine::fab1074, "He has brought his ray gun!"},
+                   {newsLine::fab1076, "Watch the flyer, watch the flyer!"},
+                   {newsLine::fab1077, "The Baron is hit!"},
+                   {newsLine::fab1078, "The Baron is rattled!"},
+                   {newsLine::fab1079, "He won't like that one bit!"},
+                   {newsLine::fab1080, "Knocked clean off his saucer!"},
                });
     newsPresenter(scene, newsPresenterName, presenterAt, 30);
 }
@@ -130,7 +130,7 @@ Cutscene::View circling(float time, float radius, float height, const xVec3& loo
 /// The opening: the camera circles the robot. Its third model is the robot itself, which the
 /// nodes ride on while it plays.
 void addOpening(Scene& scene, Dispatcher& game) {
-    Cutscene& opening = scene.place<Cutscene>("B3 OPENING", cinematic_name::b3Open, 4.0f);
+    Cutscene& opening = scene.place<Cutscene>("B3 OPENING", cinematicName::b3Open, 4.0f);
     opening.shot(0.0f, [](float time) { return circling(time, 36, 15, {0, 10, 0}); });
     const Model marker(box({0.1f, 0.1f, 0.1f}));
     opening.actor("b3 open lamp", marker, [](Pose& pose, float) { pose.move(0, {0, 24, 0}); });
@@ -183,7 +183,7 @@ void addFight(Scene& scene) {
 }  // namespace
 
 void addFinalFight(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::finalFight);
+    Scene& scene = disc.scene(sceneCode::finalFight);
     setStage(scene, pitLamps).at(arrival).facing(0);
     scene.marker("START", arrival);
     scene.marker("FROM B303", arrival);
@@ -201,7 +201,7 @@ void addFinalFight(Disc& disc) {
     scene.find<Cutscene>("B3 OPENING").link(signReadAgain(scene, "FINAL SIGN", Event::Done));
     // Open at all times, won or not.
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
-            {.scene = scene_code::town,
+            {.scene = sceneCode::town,
              .marker = "FROM B302",
              .yaw = town::northArenaYaw,
              .title = "Marrowdeep"});

@@ -147,7 +147,7 @@ void addGuards(Scene& scene, Group& territory) {
 /// last fuse shows the prize too.
 void addWayOn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO THE FINAL FIGHT", wayOn, 180,
-            {.scene = scene_code::finalFight, .marker = "FROM B303", .title = "the Final Fight"});
+            {.scene = sceneCode::finalFight, .marker = "FROM B303", .title = "the Final Fight"});
     const Name won = gatewayOpenedByWin(scene, "TO THE FINAL FIGHT", "YARD WON", "B303 GAME");
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {
@@ -165,7 +165,7 @@ void addWayOn(Scene& scene, Landscape& land) {
 /// Open at all times, won or not.
 void addWayHome(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
-            {.scene = scene_code::town,
+            {.scene = sceneCode::town,
              .marker = "FROM B303",
              .yaw = town::northArenaYaw,
              .title = "Marrowdeep"});
@@ -173,33 +173,33 @@ void addWayHome(Scene& scene, Landscape& land) {
 
 /// The presenter's lines for the Baron's fight, by the names of his clips.
 const std::vector<std::pair<std::string, std::string>> presenterWords = {
-    {news_line::fab1073, "Live from the scrap yard, folks: the Baron is in the house!"},
-    {news_line::fab1074, "And he has brought his ray gun!"},
-    {news_line::fab1076, "That fuse by the cage! Break it!"},
-    {news_line::fab1028, "The cage is up! Now's the moment!"},
-    {news_line::fab1037, "Go for the fuse!"},
-    {news_line::fab1052, "Strike it before the cage comes down!"},
-    {news_line::fab1077, "The fuse is out!"},
-    {news_line::fab1081A, "What a blow!"},
-    {news_line::fab1081B, "He's reeling!"},
-    {news_line::fab1031, "Sparks everywhere!"},
-    {news_line::fab1082A, "Down he goes!"},
-    {news_line::fab1082B, "Right out of the sky!"},
-    {news_line::fab1013, "Bullseye!"},
-    {news_line::fab1041A, "A direct hit!"},
-    {news_line::fab1078, "The Baron is rattled!"},
-    {news_line::fab1079, "He won't like that one bit!"},
-    {news_line::fab1080, "Knocked clean off his saucer!"},
-    {news_line::fab1010, "Only two fuses stand in the way!"},
-    {news_line::fab1027, "He's wobbling!"},
-    {news_line::fab1067, "Keep the pressure on!"},
-    {news_line::fab1083, "One fuse left! Finish it!"},
-    {news_line::fab1006, "Ouch!"},
-    {news_line::fab1012, "That one stung!"},
-    {news_line::fab1016, "Watch those bolts!"},
-    {news_line::fab1024, "Keep moving, keep moving!"},
-    {news_line::fab1026, "Zapped!"},
-    {news_line::fab1065, "Get out of the beam!"},
+    {newsLine::fab1073, "Live from the scrap yard, folks: the Baron is in the house!"},
+    {newsLine::fab1074, "And he has brought his ray gun!"},
+    {newsLine::fab1076, "That fuse by the cage! Break it!"},
+    {newsLine::fab1028, "The cage is up! Now's the moment!"},
+    {newsLine::fab1037, "Go for the fuse!"},
+    {newsLine::fab1052, "Strike it before the cage comes down!"},
+    {newsLine::fab1077, "The fuse is out!"},
+    {newsLine::fab1081A, "What a blow!"},
+    {newsLine::fab1081B, "He's reeling!"},
+    {newsLine::fab1031, "Sparks everywhere!"},
+    {newsLine::fab1082A, "Down he goes!"},
+    {newsLine::fab1082B, "Right out of the sky!"},
+    {newsLine::fab1013, "Bullseye!"},
+    {newsLine::fab1041A, "A direct hit!"},
+    {newsLine::fab1078, "The Baron is rattled!"},
+    {newsLine::fab1079, "He won't like that one bit!"},
+    {newsLine::fab1080, "Knocked clean off his saucer!"},
+    {newsLine::fab1010, "Only two fuses stand in the way!"},
+    {newsLine::fab1027, "He's wobbling!"},
+    {newsLine::fab1067, "Keep the pressure on!"},
+    {newsLine::fab1083, "One fuse left! Finish it!"},
+    {newsLine::fab1006, "Ouch!"},
+    {newsLine::fab1012, "That one stung!"},
+    {newsLine::fab1016, "Watch those bolts!"},
+    {newsLine::fab1024, "Keep moving, keep moving!"},
+    {newsLine::fab1026, "Zapped!"},
+    {newsLine::fab1065, "Get out of the beam!"},
 };
 
 void addFight(Scene& scene, Landscape& land) {
@@ -227,7 +227,7 @@ void addFight(Scene& scene, Landscape& land) {
 }  // namespace
 
 void addVillainsYard(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::villainsYard);
+    Scene& scene = disc.scene(sceneCode::villainsYard);
     setStage(scene, dusk).at(arrival).facing(0);
     scene.marker("START", arrival);
     scene.dispatcher("B303 GAME");

@@ -62,7 +62,7 @@ constexpr Patch windTop = {.centre = {-46, 8, 110}, .width = 18, .depth = 18, .s
 constexpr Patch summit = {.centre = {-105, 15, 110}, .width = 22, .depth = 18, .squareness = 3};
 
 Destination theTown() {
-    return {.scene = scene_code::town, .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"};
+    return {.scene = sceneCode::town, .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"};
 }
 
 /// A lone column of rock. Gives the middle of its top.
@@ -267,7 +267,7 @@ void addWindTop(Scene& scene, Landscape& land) {
 /// Beyond the last spatula, the way to the ghost's graveyard, which is Tewla's to take.
 void addGraveyardGate(Scene& scene, Landscape& land, const xVec3& ground) {
     gateway(scene, land, "TO GY01", ground, 0,
-            {.scene = scene_code::graveyard,
+            {.scene = sceneCode::graveyard,
              .title = "Flying Grimwake's Graveyard",
              .glow = rgb(0xA890FF)});
     scene.marker("FROM GY01", ahead(ground, 0, {0, 0, 7.5f}));
@@ -356,7 +356,7 @@ void addSnow(Scene& scene) {
 }  // namespace
 
 void addDuneridge(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::duneridge);
+    Scene& scene = disc.scene(sceneCode::duneridge);
     setStage(scene, afternoon);
     addBadlandsTextures(scene);
     scene.marker("START", {});

@@ -107,7 +107,7 @@ void addWayHome(Scene& scene, Landscape& land) {
     // A bank round the cliffs' feet, parted behind the gate.
     land.solid(scree(knoll, 0.0f, gate, gate));
     gateway(scene, land, "TO TOWN", gate, angle + 180,
-            {.scene = scene_code::town, .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"});
+            {.scene = sceneCode::town, .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"});
     scene.find<Trigger>("TO TOWN DOORWAY").disabled();
 }
 
@@ -131,7 +131,7 @@ void addGrounds(Scene& scene, Landscape& land) {
 }  // namespace
 
 void addGraveyard(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::graveyard);
+    Scene& scene = disc.scene(sceneCode::graveyard);
     setStage(scene, nightfall);
 
     Landscape land(nightfall);

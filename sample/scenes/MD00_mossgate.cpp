@@ -124,7 +124,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     land.solid(plateau(lookout, lookout.centre.y - y));
     completesTask(scene, 1, spatula(scene, "SPATULA", lookout.centre), Event::Pickup);
     gateway(scene, land, "TO TOWN", townGate, 180,
-            {.scene = scene_code::town,
+            {.scene = sceneCode::town,
              .marker = "FROM MD00",
              .title = "Marrowdeep",
              .spatulasNeeded = 1});
@@ -257,7 +257,7 @@ void addOpening(Scene& scene) {
 }  // namespace
 
 void addMossgate(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::mossgate);
+    Scene& scene = disc.scene(sceneCode::mossgate);
     setStage(scene, morning);
     scene.marker("START", {});
     taskArrival(scene, 1, {});

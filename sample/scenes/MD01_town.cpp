@@ -204,15 +204,14 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
              stressed("The Knucklebone") + ". Dancing daily: walk right in!");
     scene.trigger("DANCE HALL DOOR")
         .box(danceHallDoor - xVec3{0.8f, 0.5f, 0.9f}, danceHallDoor + xVec3{0.8f, 2.5f, 0.5f})
-        .on(Event::EnterPlayer, scene.portal("TO MD02").to(scene_code::danceHall, "START"),
+        .on(Event::EnterPlayer, scene.portal("TO MD02").to(sceneCode::danceHall, "START"),
             Event::TeleportPlayer);
     scene.marker("FROM MD02", danceHallDoor - xVec3{0, 0, 6.5f});
 }
 
 void addGates(Scene& scene, Landscape& land) {
-    gateway(
-        scene, land, "TO MD00", southGate, 0,
-        {.scene = scene_code::mossgate, .marker = "FROM MD01", .yaw = 180, .title = "Mossgate"});
+    gateway(scene, land, "TO MD00", southGate, 0,
+            {.scene = sceneCode::mossgate, .marker = "FROM MD01", .yaw = 180, .title = "Mossgate"});
     scene.marker("START", {});
     scene.marker("FROM MD00", {});
 
@@ -253,7 +252,7 @@ void addNorthArena(Scene& scene, Landscape& land) {
         scene.marker(from, ahead(gatewayGround, northArenaYaw, {0, 0, 7.5f}));
     }
     gateway(scene, land, "TO B303", gatewayGround, northArenaYaw,
-            {.scene = scene_code::villainsYard, .title = "the North Arena", .glow = rgb(0xB070FF)});
+            {.scene = sceneCode::villainsYard, .title = "the North Arena", .glow = rgb(0xB070FF)});
     // Every level is laid out for Corvel to begin it.
     constexpr float corvel = 0.0f;
     scene.find<Trigger>("TO B303 DOORWAY")
@@ -274,7 +273,7 @@ void addTransport(Scene& scene, Landscape& land) {
     busStop(scene, "GRUMBO STOP", cleared({-16, 0, -8}), 0, BusPassenger::Grumbo);
     busStop(scene, "TEWLA STOP", cleared({16, 0, -8}), 0, BusPassenger::Tewla);
     taxiStand(scene, "TAXI", cleared({23, 0, 5}), 270, "Mossgate",
-              scene.portal("FLIGHT").to(scene_code::mossgate, "START"));
+              scene.portal("FLIGHT").to(sceneCode::mossgate, "START"));
 }
 
 /// Puffballs by the south gate, which swell, sag and lean as if they breathed. They are blended
@@ -345,7 +344,7 @@ void plant(Scene& scene, Landscape& land) {
 }  // namespace
 
 void addTown(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::town);
+    Scene& scene = disc.scene(sceneCode::town);
     setStage(scene, afternoon);
 
     Landscape land(afternoon);

@@ -173,9 +173,9 @@ void addNewsDesk(Scene& scene, Landscape& land) {
     const Npc& presenter = newsPresenter(scene, "NEWSCASTER", desk, yaw);
     const Talk bulletin = newsBulletin(
         scene, "NEWS BULLETIN", presenter,
-        {{news_line::fab1001, "Good evening, Marrowdeep! Fenwick Gabb here, live by the arena."},
-         {news_line::fab1002, "Something very large is snoring in that ring. Stay tuned!"},
-         {news_line::fab1003,
+        {{newsLine::fab1001, "Good evening, Marrowdeep! Fenwick Gabb here, live by the arena."},
+         {newsLine::fab1002, "Something very large is snoring in that ring. Stay tuned!"},
+         {newsLine::fab1003,
           "And the north arena stays barred, folks, until someone rings the old bell."}});
     scene.trigger("NEWS DESK")
         .sphere(ahead(desk, yaw, {0, 0, 1.8f}), 1.5f)

@@ -78,7 +78,7 @@ void addWorksTower(Scene& scene, Landscape& land) {
     land.keepClear({towerTop.x, 0, towerTop.z}, towerWidth);
     land.keepClear({pipeMouth.x, 0, pipeMouth.z}, 1.0f);
 
-    Cutscene& slick = scene.place<Cutscene>("WORKS SCENE", cinematic_name::cinSlick, sceneLength);
+    Cutscene& slick = scene.place<Cutscene>("WORKS SCENE", cinematicName::cinSlick, sceneLength);
     slick.shot(0.0f, slickView);
 
     // Once in a game: the counter is saved.

@@ -148,7 +148,7 @@ void addDoor(Scene& scene) {
     scene.marker("START", {});
     scene.trigger("DOOR")
         .box({-1.4f, -0.5f, doorZ}, {1.4f, 3, doorZ + 1.2f})
-        .on(Event::EnterPlayer, scene.portal("TO MD01").to(scene_code::town, "FROM MD02", 180),
+        .on(Event::EnterPlayer, scene.portal("TO MD01").to(sceneCode::town, "FROM MD02", 180),
             Event::TeleportPlayer);
 }
 
@@ -157,7 +157,7 @@ void addCellarStair(Scene& scene) {
     scene.marker("FROM MD03", cellarStair + xVec3{0, 0, -2.5f});
     scene.trigger("TO MD03 DOORWAY")
         .box(cellarStair + xVec3{-0.8f, -0.1f, -0.7f}, cellarStair + xVec3{0.8f, 3, 0.6f})
-        .on(Event::EnterPlayer, scene.portal("TO MD03").to(scene_code::cellar, "START"),
+        .on(Event::EnterPlayer, scene.portal("TO MD03").to(sceneCode::cellar, "START"),
             Event::TeleportPlayer);
 }
 
@@ -214,7 +214,7 @@ void addDancers(Scene& scene) {
 }  // namespace
 
 void addDanceHall(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::danceHall);
+    Scene& scene = disc.scene(sceneCode::danceHall);
     addRoom(scene);
     addDoor(scene);
     addCellarStair(scene);

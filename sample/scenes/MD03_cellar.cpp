@@ -123,7 +123,7 @@ void addStair(Scene& scene) {
     scene.trigger("TO MD02 DOORWAY")
         .box({-1.5f, -0.5f, southWall}, {1.5f, 4.0f, southWall + stairDepth + 1.0f})
         .disabled()
-        .on(Event::EnterPlayer, scene.portal("TO MD02").to(scene_code::danceHall, "FROM MD03", 180),
+        .on(Event::EnterPlayer, scene.portal("TO MD02").to(sceneCode::danceHall, "FROM MD03", 180),
             Event::TeleportPlayer);
 }
 
@@ -187,7 +187,7 @@ void addTune(Scene& scene) {
 }  // namespace
 
 void addCellar(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::cellar);
+    Scene& scene = disc.scene(sceneCode::cellar);
     addRoom(scene);
     addStair(scene);
     addFight(scene);

@@ -120,9 +120,9 @@ void addHall(Scene& scene, Landscape& land) {
     scene.marker("START", arrival);
     const float back = arrival.z - 8.0f;
     gateway(scene, land, "TO TOWN", {0, 0, back}, 0,
-            {.scene = scene_code::town,
+            {.scene = sceneCode::town,
              .marker = "FROM MD09",
-             .yaw = town::homecomingYaw(scene_code::works),
+             .yaw = town::homecomingYaw(sceneCode::works),
              .title = "Marrowdeep"});
     crossWall(land, hallEnd, 22.0f);
     addHallBenches(land);
@@ -276,7 +276,7 @@ void addStormYard(Scene& scene, Landscape& land) {
 }  // namespace
 
 void addWorks(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::works);
+    Scene& scene = disc.scene(sceneCode::works);
     setStage(scene, smog);
 
     scene.dispatcher("GAME");

@@ -52,9 +52,9 @@ constexpr float signYaw = 35.0f;
 /// Beside each gourd Grumbo is beyond its stomp, and both arms land within a throw of him.
 constexpr xVec3 gourds[] = {{6, 0, 7}, {-6, 0, 7}, {11, 0, 1}, {-11, 0, 1}};
 
-const Destination home = {.scene = scene_code::town,
+const Destination home = {.scene = sceneCode::town,
                           .marker = "FROM QB01",
-                          .yaw = town::homecomingYaw(scene_code::mirelake),
+                          .yaw = town::homecomingYaw(sceneCode::mirelake),
                           .title = "Marrowdeep"};
 
 /// A bank round the hall's foot, parted at the way home, keeps a hero who backs up off the wall and
@@ -116,7 +116,7 @@ void addFight(Scene& scene) {
 }  // namespace
 
 void addDream(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::dream);
+    Scene& scene = disc.scene(sceneCode::dream);
     setStage(scene, starlight).at(start).facing(180);
     scene.marker("START", start);
 

@@ -75,9 +75,9 @@ constexpr xVec3 onWay(float z, float aside = 0.0f) {
     return {wayX + aside, 0.0f, z};
 }
 
-const Destination home = {.scene = scene_code::town,
+const Destination home = {.scene = sceneCode::town,
                           .marker = "FROM QB01",
-                          .yaw = town::homecomingYaw(scene_code::mirelake),
+                          .yaw = town::homecomingYaw(sceneCode::mirelake),
                           .title = "Marrowdeep"};
 
 void addBusStop(Scene& scene, Landscape& land, const Name& name, const xVec3& ground) {
@@ -258,7 +258,7 @@ void addBathhouseDoor(Scene& scene, Landscape& land) {
     land.put(cottage(5, 4, colors::teal), door + g_X3 * 3.5f, facingTheJetty);
     land.keepClear(door + g_X3 * 3.5f, 3.5f);
     gateway(scene, land, "BATHHOUSE DOOR", door, facingTheJetty,
-            {.scene = scene_code::bathhouse, .title = "the Bathhouse", .glow = rgb(0x9CE0F0)});
+            {.scene = sceneCode::bathhouse, .title = "the Bathhouse", .glow = rgb(0x9CE0F0)});
     scene.marker("FROM QB02", door - g_X3 * 4.5f);
     constexpr float corvel = 0.0f;
     scene.find<Trigger>("BATHHOUSE DOOR DOORWAY")
@@ -375,7 +375,7 @@ void addDreamGate(Scene& scene, Landscape& land) {
     land.path({onWay(149), {-6, 0, 150.5f}, {gate.x, 0, 150.5f}, gate - g_Z3}, 2.2f, "paving");
     gateway(
         scene, land, "DREAM GATE", gate, 180,
-        {.scene = scene_code::dream, .yaw = 180, .title = "Corvel's Dream", .glow = rgb(0xB48CFF)});
+        {.scene = sceneCode::dream, .yaw = 180, .title = "Corvel's Dream", .glow = rgb(0xB48CFF)});
     scene.marker("FROM OJ01", gate - g_Z3 * 7);
     constexpr float grumbo = 1.0f;
     scene.find<Trigger>("DREAM GATE DOORWAY")
@@ -547,7 +547,7 @@ void addScree(Landscape& land) {
 }  // namespace
 
 void addMirelake(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::mirelake);
+    Scene& scene = disc.scene(sceneCode::mirelake);
     setStage(scene, dusk).at(start);
     scene.marker("START", start);
     for (const int task : {1, 2}) {

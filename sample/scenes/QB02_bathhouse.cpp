@@ -180,9 +180,8 @@ void addFight(Scene& scene) {
 
 /// Until the boss is beaten the way back neither glows nor lets anyone through.
 void addWayHome(Scene& scene, Landscape& land) {
-    gateway(
-        scene, land, wayHomeName, door, 0,
-        {.scene = scene_code::mirelake, .marker = "FROM QB02", .yaw = 270, .title = "Mirelake"});
+    gateway(scene, land, wayHomeName, door, 0,
+            {.scene = sceneCode::mirelake, .marker = "FROM QB02", .yaw = 270, .title = "Mirelake"});
     scene.find<Trigger>(wayHomeDoorway).disabled();
     scene.find<Trigger>(wayHomeApproach).disabled();
     scene.find<Prop>(wayHomeLight).hidden();
@@ -191,7 +190,7 @@ void addWayHome(Scene& scene, Landscape& land) {
 }  // namespace
 
 void addBathhouse(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::bathhouse);
+    Scene& scene = disc.scene(sceneCode::bathhouse);
     setStage(scene, steamyEvening).at(start);
     scene.marker("START", start);
 

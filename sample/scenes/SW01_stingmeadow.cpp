@@ -121,9 +121,9 @@ void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3
 /// A bash on the target overhead grows the mushroom, and a bounce on that reaches the green.
 void addLawn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO TOWN", {0, 0, -9}, 0,
-            {.scene = scene_code::town,
+            {.scene = sceneCode::town,
              .marker = "FROM SW01",
-             .yaw = town::homecomingYaw(scene_code::stingmeadow),
+             .yaw = town::homecomingYaw(sceneCode::stingmeadow),
              .title = "Marrowdeep"});
     land.path({{0, 0, -9}, {0, 0, 0}, {1.5f, 0, 9}, {0, 0, 18}, {0, 0, 27}}, 3);
     shinyRow(scene, "LAWN SHINY", {0.6f, 0, 4}, {1, 0, 13}, 4);
@@ -446,7 +446,7 @@ void addTour(Scene& scene) {
 }  // namespace
 
 void addStingmeadow(Disc& disc) {
-    Scene& scene = disc.scene(scene_code::stingmeadow);
+    Scene& scene = disc.scene(sceneCode::stingmeadow);
     setStage(scene, highSummer);
     scene.texture(combTexture, honeycombImage());
     scene.dispatcher("GAME");

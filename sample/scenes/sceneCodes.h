@@ -3,7 +3,7 @@
 /// The codes of the sample's scenes. The first two letters give the level that a scene belongs
 /// to, which names it in the world select and the HUD.
 
-namespace sample::scene_code {
+namespace sample::sceneCode {
 
 inline constexpr char mossgate[] = "MD00";
 inline constexpr char town[] = "MD01";
@@ -21,4 +21,4 @@ inline constexpr char conveyorHall[] = "B201";
 inline constexpr char finalFight[] = "B302";
 inline constexpr char villainsYard[] = "B303";
 
-}  // namespace sample::scene_code
+}  // namespace sample::sceneCode

@@ -23,11 +23,11 @@ struct Gate {
 };
 
 inline constexpr Gate gates[] = {
-    {scene_code::stingmeadow, "Stingmeadow", {-40, 0, 24}, 90, 0xFFD86B, 1},
-    {scene_code::mirelake, "Mirelake", {40, 0, 24}, 270, 0x8F9BFF, 3},
-    {scene_code::duneridge, "Duneridge", {-29, 0, 62}, 125, 0xFF9868, 5},
-    {scene_code::works, "the Works", {32, 0, 2}, 300, 0xFFB070, 7},
-    {scene_code::westArena, "the West Arena", {-35, 0, 0}, 60, 0xE05A78, 7},
+    {sceneCode::stingmeadow, "Stingmeadow", {-40, 0, 24}, 90, 0xFFD86B, 1},
+    {sceneCode::mirelake, "Mirelake", {40, 0, 24}, 270, 0x8F9BFF, 3},
+    {sceneCode::duneridge, "Duneridge", {-29, 0, 62}, 125, 0xFF9868, 5},
+    {sceneCode::works, "the Works", {32, 0, 2}, 300, 0xFFB070, 7},
+    {sceneCode::westArena, "the West Arena", {-35, 0, 0}, 60, 0xE05A78, 7},
 };
 
 /// For the portal by which a level leads back to its gate.

@@ -18,10 +18,10 @@ struct BashFix {
 };
 
 constexpr BashFix bashFixes[] = {
-    {anim_state::bbashStart01, 0.0f, bashDrop, 1.0f},
-    {anim_state::bbashAttack01, bashDrop, bashDrop, 0.96f},
-    {anim_state::bbashStrike01, bashDrop, bashDrop, 0.96f},
-    {anim_state::bbashMiss01, bashDrop, bashDrop, 0.92f, true},
+    {animState::bbashStart01, 0.0f, bashDrop, 1.0f},
+    {animState::bbashAttack01, bashDrop, bashDrop, 0.96f},
+    {animState::bbashStrike01, bashDrop, bashDrop, 0.96f},
+    {animState::bbashMiss01, bashDrop, bashDrop, 0.92f, true},
 };
 
 void lowerRoot(iAnimSKBHeader* keys, const BashFix& fix) {
@@ -31,12 +31,12 @@ void lowerRoot(iAnimSKBHeader* keys, const BashFix& fix) {
         constexpr u32 capacity = 128;
         xVec3 path[capacity];
         if (const u32 count =
-                _iAnimSKBExtractTranslate(keys, player_rig::rootMotionBone, path, capacity)) {
+                _iAnimSKBExtractTranslate(keys, playerRig::rootMotionBone, path, capacity)) {
             start += path[0];
             end += path[count - 1];
         }
     }
-    _iAnimSKBAdjustTranslate(keys, player_rig::rootMotionBone, start, end);
+    _iAnimSKBAdjustTranslate(keys, playerRig::rootMotionBone, start, end);
 }
 
 }  // namespace

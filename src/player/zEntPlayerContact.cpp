@@ -52,10 +52,10 @@ bool isLiftable(const xEnt& ent) {
 
 bool isSlammingDown() {
     if (playerWears(Character::Corvel)) {
-        return playerStateIs(anim_state::bbounceStrike01, anim_state::bbounceAttack01);
+        return playerStateIs(animState::bbounceStrike01, animState::bbounceAttack01);
     }
     return playerWears(Character::Grumbo) &&
-           playerStateIs(anim_state::stunJump, anim_state::stunFall, anim_state::stunLand);
+           playerStateIs(animState::stunJump, animState::stunFall, animState::stunLand);
 }
 
 /// The top of a glove robot is safe until its fists have been whirling for a moment.

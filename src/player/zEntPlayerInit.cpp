@@ -55,12 +55,12 @@ struct LimbModels {
     const xModelInstance* rightLeg;
 };
 
-void bindLimbs(Character who, const player_rig::LimbPoints& left, const LimbModels& models) {
+void bindLimbs(Character who, const playerRig::LimbPoints& left, const LimbModels& models) {
     const auto bind = [who](Limb limb, const xModelInstance* model, xVec3 tip, xVec3 joint) {
         bindTag(sPlayer.tags.of(who, limb).tip, model, tip);
         bindTag(sPlayer.tags.of(who, limb).joint, model, joint);
     };
-    using player_rig::mirrored;
+    using playerRig::mirrored;
     bind(Limb::LeftArm, models.leftArm, left.hand, left.elbow);
     bind(Limb::RightArm, models.rightArm, mirrored(left.hand), mirrored(left.elbow));
     bind(Limb::LeftLeg, models.leftLeg, left.foot, left.knee);
@@ -93,10 +93,10 @@ void setUpHero(xModelInstance* hero) {
     attachShadowParts(hero);
 
     player.wandModel = player.heroPart(HeroPart::Wand);
-    bindTag(player.wandTag0, player.wandModel, player_rig::wandNeck);
-    bindTag(player.wandTag1, player.wandModel, player_rig::wandTip);
-    bindTag(sPlayer.tags.sStankTag, hero, player_rig::corvelBreath);
-    bindLimbs(Character::Corvel, player_rig::corvelLimbs,
+    bindTag(player.wandTag0, player.wandModel, playerRig::wandNeck);
+    bindTag(player.wandTag1, player.wandModel, playerRig::wandTip);
+    bindTag(sPlayer.tags.sStankTag, hero, playerRig::corvelBreath);
+    bindLimbs(Character::Corvel, playerRig::corvelLimbs,
               {player.heroPart(HeroPart::ArmL), player.heroPart(HeroPart::ArmR),
                player.heroPart(HeroPart::BubbleShoeL), player.heroPart(HeroPart::BubbleShoeR)});
 
@@ -107,7 +107,7 @@ void setUpHero(xModelInstance* hero) {
 }
 
 /// Null when the scene does not have that character.
-xModelInstance* loadFriend(Character who, u32 modelID, const player_rig::LimbPoints& limbs) {
+xModelInstance* loadFriend(Character who, u32 modelID, const playerRig::LimbPoints& limbs) {
     xModelInstance* model = zEntRecurseModelInfo(xSTFindAsset(modelID), &player.ent);
     if (isAnimated(model)) {
         bindLimbs(who, limbs, {model, model, model, model});
@@ -118,7 +118,7 @@ xModelInstance* loadFriend(Character who, u32 modelID, const player_rig::LimbPoi
 }
 
 void setUpFriends() {
-    using namespace player_rig;
+    using namespace playerRig;
     if (const xModelInstance* grumbo = loadFriend(Character::Grumbo, grumboModelID, grumboLimbs)) {
         bindTag(sPlayer.tags.sGrumboMelee, grumbo, grumboMelee);
     }
@@ -129,10 +129,10 @@ void setUpFriends() {
 
 void findEmitters() {
     PlayerSceneAssets& assets = sPlayer.assets;
-    assets.sEmitSpinBubbles = zParEmitterFind(emitter_name::grabBubbles);
-    assets.sEmitSundae = zParEmitterFind(emitter_name::cloud);
-    assets.sEmitStankBreath = zParEmitterFind(emitter_name::stank);
-    assets.gEmitBFX = zParEmitterFind(emitter_name::bfx);
+    assets.sEmitSpinBubbles = zParEmitterFind(emitterName::grabBubbles);
+    assets.sEmitSundae = zParEmitterFind(emitterName::cloud);
+    assets.sEmitStankBreath = zParEmitterFind(emitterName::stank);
+    assets.gEmitBFX = zParEmitterFind(emitterName::bfx);
 }
 
 void addEntityEffects(xEnt* ent, const zScene& scene) {

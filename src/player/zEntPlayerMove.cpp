@@ -80,7 +80,7 @@ bool turnForGrabOrThrow(xEntFrame& frame, float dt) {
     if (!player.grabLerp && !player.throwTarget) {
         return false;
     }
-    if (!playerStateIs(anim_state::carryPickup, anim_state::carryThrow)) {
+    if (!playerStateIs(animState::carryPickup, animState::carryThrow)) {
         player.grabLerp = false;
         player.throwTarget = nullptr;
         return false;
@@ -102,12 +102,12 @@ bool turnForGrabOrThrow(xEntFrame& frame, float dt) {
 }
 
 bool turnToCameraOrLassoTarget(xEntFrame& frame, float dt) {
-    if (playerStateIs(anim_state::spatulaGrab01)) {
+    if (playerStateIs(animState::spatulaGrab01)) {
         easeTowardYaw(frame, yawOf(globals.camera.matrix.pos - frame.mat.pos), dt);
         return true;
     }
     zPlayerLassoInfo& lasso = player.lassoInfo;
-    if (lasso.target && playerStateIs(anim_state::lassoWindup, anim_state::lassoAboutToDestroy)) {
+    if (lasso.target && playerStateIs(animState::lassoWindup, animState::lassoAboutToDestroy)) {
         lasso.targetYaw = yawOf(xEntGetPos(lasso.target) - frame.mat.pos);
         easeTowardYaw(frame, lasso.targetYaw, dt);
         return true;
@@ -343,7 +343,7 @@ void brakeDuringAttack(xEntFrame& frame, float dt) {
         attacks = 0;
     }
     const bool attacking =
-        player.spinActive || playerStateIs(anim_state::melee01, anim_state::jumpMelee01);
+        player.spinActive || playerStateIs(animState::melee01, animState::jumpMelee01);
     if (!attacking || attacks > 1 || sPlayer.surface.slick()) {
         return;
     }
@@ -483,12 +483,12 @@ Flags<MoveInfo> zEntPlayer_MoveInfo() {
     info.set(MoveInfo::Idle, idle);
     info.set(MoveInfo::Walking, type == MoveType::Walk);
     info.set(MoveInfo::Running, type == MoveType::Run || type == MoveType::Dash);
-    info.set(MoveInfo::Spinning, player.spinActive || playerStateIs(anim_state::bspin01) ||
+    info.set(MoveInfo::Spinning, player.spinActive || playerStateIs(animState::bspin01) ||
                                      type == MoveType::ForcedForward);
-    info.set(MoveInfo::Bashing, playerStateIs(anim_state::bbashStart01));
+    info.set(MoveInfo::Bashing, playerStateIs(animState::bbashStart01));
     info.set(MoveInfo::Bouncing,
-             playerStateIs(anim_state::bbounceStrike01, anim_state::bbounceStart01,
-                           anim_state::bbounceAttack01) ||
+             playerStateIs(animState::bbounceStrike01, animState::bbounceStart01,
+                           animState::bbounceAttack01) ||
                  type == MoveType::BounceAttack);
     info.set(MoveInfo::Quiet, idle || type == MoveType::Sneak || type == MoveType::Walk);
     return info;

@@ -11,14 +11,14 @@
 namespace {
 
 constexpr std::string_view talkStates[zPlayerSettings::maxTalkAnims] = {
-    anim_state::talk01, anim_state::talk02, anim_state::talk03, anim_state::talk04};
+    animState::talk01, animState::talk02, animState::talk03, animState::talk04};
 
 }  // namespace
 
 void load_player_ini() {
     zPlayerRecord& player = globals.player;
-    const u32 modelIDs[characterCount] = {player.ent.asset->modelID, player_rig::grumboModelID,
-                                          player_rig::tewlaModelID};
+    const u32 modelIDs[characterCount] = {player.ent.asset->modelID, playerRig::grumboModelID,
+                                          playerRig::tewlaModelID};
     for (int who = 0; who < characterCount; ++who) {
         if (const xModelInstance* model = player.modelByCharacter[who]) {
             load_player_ini(player.settingsByCharacter[who], *model,

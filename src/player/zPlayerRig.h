@@ -8,14 +8,14 @@
 
 #include "platform/base/vectors.h"
 
-namespace player_rig {
+namespace playerRig {
 
 /// The model-information assets of the two friends. The hero's is named by the `PLYR` asset.
 inline constexpr u32 grumboModelID = 0x791025AC;
 inline constexpr u32 tewlaModelID = 0xC0E34B23;
 
 /// Indices into the hero's matrices: 0 is his frame, and k is hierarchy node k - 1.
-namespace hero_bone {
+namespace heroBone {
 inline constexpr u32 cordTop = 2;  ///< The bungee cord runs from here to `cordBottom`.
 inline constexpr u32 tongue = 3;
 inline constexpr u32 helmet = 5;
@@ -24,7 +24,7 @@ inline constexpr u32 rightHand = 30;
 inline constexpr u32 cordBottom = 34;
 inline constexpr u32 leftFoot = 38;
 inline constexpr u32 rightFoot = 42;
-}  // namespace hero_bone
+}  // namespace heroBone
 
 /// In every character's animations, this bone carries the root motion.
 inline constexpr u32 rootMotionBone = 1;
@@ -72,4 +72,4 @@ inline constexpr xVec3 grumboMelee = {0.0f, 0.58f, 0.48f};
 
 inline constexpr xVec3 lassoHand = mirrored(tewlaLimbs.hand);
 
-}  // namespace player_rig
+}  // namespace playerRig

@@ -2,7 +2,7 @@
 
 /// The sounds that the world's objects play by name, outside any table: the sample records each
 /// under this name, and checks listen for it.
-namespace world_sound {
+namespace worldSound {
 
 inline constexpr const char* boulderBounce = "Boulder_Bounce";
 inline constexpr const char* boxOpen = "Box_open";
@@ -19,4 +19,4 @@ inline constexpr const char* springboard = "springboard";
 inline constexpr const char* springboardBig = "springboard_big";
 inline constexpr const char* tfruitLand4 = "Tfruit_land4";
 
-}  // namespace world_sound
+}  // namespace worldSound

@@ -183,14 +183,14 @@ TEST(Program, HeadlessRunsRepeatBitForBit) {
         const char* traceShows = "";  ///< What the stretch must come to, so that it was played.
     };
     const Stretch stretches[] = {
-        {sample::scene_code::mossgate, 400, "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n"},
-        {sample::scene_code::town, 620, "200 - 0 1\n330 A 0 1\n350 - 0 1\n400 B 0 1\n430 - 0 0\n"},
-        {sample::scene_code::mirelake, 400, "200 - 0 1\n300 A 0 1\n320 - 0 1\n"},
-        {sample::scene_code::westArena, 720,
+        {sample::sceneCode::mossgate, 400, "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n"},
+        {sample::sceneCode::town, 620, "200 - 0 1\n330 A 0 1\n350 - 0 1\n400 B 0 1\n430 - 0 0\n"},
+        {sample::sceneCode::mirelake, 400, "200 - 0 1\n300 A 0 1\n320 - 0 1\n"},
+        {sample::sceneCode::westArena, 720,
          "200 - 0.9 -0.2\n270 A+R -0.2 -0.5\n310 A+R -0.9 0.1\n390 B 0.1 0.1\n450 - -0.8 0.4\n"
          "540 A+R 0.5 -0.1\n630 X -0.8 -0.4\n",
          R"("anim":"Hit01","health":2)"},
-        {sample::scene_code::finalFight, 900,
+        {sample::sceneCode::finalFight, 900,
          "200 - 0 1\n300 A 0 1\n330 - 0 1\n420 B 0 1\n450 - 0.3 1\n560 A+R 0 1\n600 - 0 1\n"
          "700 X 0 1\n760 - 0 1\n",
          R"("anim":"Defeated02","health":0)"},
@@ -227,7 +227,7 @@ TEST(Program, OptionsReachTheHost) {
     const char* const arguments[] = {"marrowdeep", "--scene",      "md01",    "--screenshot",
                                      "7:a:b.png",  "--screenshot", "3:c.png", "--frames=9"};
     const app::CommandLine line = app::parseCommandLine(std::size(arguments), arguments);
-    EXPECT_EQ(line.scene, sample::scene_code::town);
+    EXPECT_EQ(line.scene, sample::sceneCode::town);
     EXPECT_EQ(line.host.cards, "/data/marrowdeep");
     EXPECT_EQ(line.host.frames, 9u);
     EXPECT_FALSE(line.host.headless);

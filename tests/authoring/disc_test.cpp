@@ -17,7 +17,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 Scene& soundScene(Disc& disc) {
-    Scene& scene = disc.scene(sample::scene_code::town);
+    Scene& scene = disc.scene(sample::sceneCode::town);
     scene.environment().solid(plane(10, 10));
     scene.player("hero");
     addSoundTable(scene);
@@ -50,13 +50,12 @@ TEST(AuthoredDisc, WhatTheGameCouldNotRunIsRefusedByName) {
              }
          },
          "no room is left to save DOOR 3136"},
-        {[](Disc& disc) { disc.scene(sample::scene_code::town).environment(); },
+        {[](Disc& disc) { disc.scene(sample::sceneCode::town).environment(); },
          "MD01 has no player"},
-        {[](Disc& disc) { disc.scene(sample::scene_code::town).player("hero"); },
-         "one environment"},
+        {[](Disc& disc) { disc.scene(sample::sceneCode::town).player("hero"); }, "one environment"},
         {[](Disc& disc) {
-             disc.scene(sample::scene_code::town).player("hero");
-             disc.scene(sample::scene_code::town).environment();
+             disc.scene(sample::sceneCode::town).player("hero");
+             disc.scene(sample::sceneCode::town).environment();
          },
          "one sound table"},
     };

@@ -143,7 +143,7 @@ TEST_F(BossBase, TheFirstSubBossOfASceneSetsUpTheEffectsAlone) {
     EXPECT_EQ(SetupWitness::flagsSeen, (std::vector<int>{1, 0}));
     EXPECT_EQ(g_contract_for_hire, 0);
     EXPECT_NE(zNPCSubBoss::g_pemit_holder, nullptr);
-    EXPECT_EQ(zNPCSubBoss::g_pemit_holder, zParEmitterFind(emitter_name::cloud));
+    EXPECT_EQ(zNPCSubBoss::g_pemit_holder, zParEmitterFind(emitterName::cloud));
     EXPECT_EQ(zNPCSubBoss::g_parf_holder.flags, ParCustomFlag::Position);
     EXPECT_EQ(g_boss_is_in_the_house, 1) << "the bosses' set is a set of its own";
     EXPECT_EQ(zNPCBoss::g_pemit_holder, nullptr);
@@ -251,14 +251,14 @@ TEST_F(BossBase, NameTablesAreHashedAtStartUpAndTheArmTableIsBuilt) {
     EXPECT_EQ(g_hash_bossanim[77], xStrHash("attack_bomb"));
     EXPECT_EQ(bossAnimHash(BossAnim::SmashHitRight), xStrHash("SmashHitRight"));
     EXPECT_EQ(g_hash_subbanim[0], xStrHash("Unknown"));
-    EXPECT_EQ(g_hash_subbanim[22], xStrHash(anim_state::lassoFree01));
+    EXPECT_EQ(g_hash_subbanim[22], xStrHash(animState::lassoFree01));
     EXPECT_EQ(subBossAnimHash(SubBossAnim::Attack02End01), xStrHash("Attack02End01"));
 
     const xAnimTableBuilder build = zAnimFindTableBuilder(AnimTableBuilder::BossSCorvyArm);
     ASSERT_NE(build, nullptr);
     const xAnimTable* table = build();
     EXPECT_STREQ(table->name, "zNPCBCorvyArm");
-    const xAnimState* idle = xAnimTableGetState(table, anim_state::idle01);
+    const xAnimState* idle = xAnimTableGetState(table, animState::idle01);
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->endMode(), AnimStateFlag::Loop);
     EXPECT_EQ(idle->speed, 1.0f);

@@ -62,7 +62,7 @@ int activeGlobs(const zNPCBGrumbo& boss) {
 
 /// The hall, past its opening cutscene, with the fight under way.
 struct Hall {
-    Game game{GameOptions{.scene = sample::scene_code::conveyorHall}};
+    Game game{GameOptions{.scene = sample::sceneCode::conveyorHall}};
     zNPCBGrumbo& boss = bossIn(game);
 
     Hall() {
@@ -108,11 +108,11 @@ TEST(ConveyorBoss, OpensRoundOneAsTheHeroAndSmacksSpitsAndSpinsGlobsOntoTheBelts
 }
 
 TEST(ConveyorBoss, IsBeatenFromTheEntranceByControllerAloneAndItsPrizeOpensTheWayHome) {
-    Game game({.scene = sample::scene_code::conveyorHall});
+    Game game({.scene = sample::sceneCode::conveyorHall});
     const u32 spatulas = globals.player.spatulas;
     playConveyorHall(game);
     EXPECT_EQ(globals.player.spatulas, spatulas + 1);
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::town);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::town);
     EXPECT_GE(game.count(bossName, Event::NPCHPDecremented), 9);
     EXPECT_EQ(game.count(bossName, Event::Death), 1);
 }
@@ -125,9 +125,9 @@ TEST(ConveyorBoss, ItsTuningActionsSayTheSelectedLineAndRecentreTheCamera) {
     Ear ear;
     sCurrNFSound = 14;
     on_change_newsfish(hall.boss);
-    EXPECT_TRUE(hall.game.runUntil([&] { return ear.heard(news_line::fab1052); }, 10.0f))
+    EXPECT_TRUE(hall.game.runUntil([&] { return ear.heard(newsLine::fab1052); }, 10.0f))
         << "said, or queued behind the line being said";
-    EXPECT_FALSE(ear.heard(news_line::fab1036));
+    EXPECT_FALSE(ear.heard(newsLine::fab1036));
 
     onChangeRecenter(hall.boss);
     EXPECT_TRUE(hall.boss.has(GrumFlag::RecenterCamera));
@@ -356,8 +356,8 @@ TEST(ConveyorBoss, WithoutItsArenaItSaysWhatIsMissingAndStandsStill) {
     const std::string complaints = testing::internal::GetCapturedStderr();
     zNPCBGrumbo& boss = bossIn(game);
     EXPECT_TRUE(boss.inert);
-    for (const char* name : {"GOO OBJ", "MK ARENA EXTENT", grumbo_object::fudgePos,
-                             grumbo_object::fudgeHandle, grumbo_object::safeGround,
+    for (const char* name : {"GOO OBJ", "MK ARENA EXTENT", grumboObject::fudgePos,
+                             grumboObject::fudgeHandle, grumboObject::safeGround,
                              "CONVEYOR BELT 01", "CONVEYOR BELT 10", bossRoundManagerNames[2]}) {
         EXPECT_NE(complaints.find(std::string("has no ") + name), std::string::npos) << name;
     }

@@ -118,7 +118,7 @@ TEST(HeroDouble, TurnsToFaceTheHeroTauntsAndSmashesItsArmsDown) {
     game.runSeconds(0.5f);
     EXPECT_NEAR(xDangleClamp(yawOf(npc) - startYaw), pi / 4, 0.05f);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Taunt));
-    EXPECT_EQ(stateOf(npc), anim_state::taunt01);
+    EXPECT_EQ(stateOf(npc), animState::taunt01);
     EXPECT_EQ(npc.tauntCooldown, 5.0f);
     game.runSeconds(0.7f);
     EXPECT_NEAR(xDangleClamp(yawOf(npc) - pi), 0.0f, 0.001f);
@@ -130,9 +130,9 @@ TEST(HeroDouble, TurnsToFaceTheHeroTauntsAndSmashesItsArmsDown) {
     EXPECT_EQ(sQZ1_armTgtHit, npc.armTargetLeft);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Smash));
     EXPECT_EQ(sQZ1_armTgtHit, nullptr);
-    EXPECT_EQ(stateOf(npc), anim_state::smashStart);
+    EXPECT_EQ(stateOf(npc), animState::smashStart);
     EXPECT_GT(xEntGetPos(npc.armTargetLeft).y, 99.0f) << "until the arms come down";
-    ASSERT_TRUE(game.runUntil([&] { return stateOf(npc) == anim_state::smashLoop; }, 3.0f));
+    ASSERT_TRUE(game.runUntil([&] { return stateOf(npc) == animState::smashLoop; }, 3.0f));
     game.picture("double smash");
     for (const QZ1Side side : {QZ1Side::Left, QZ1Side::Right}) {
         const xEnt& target = *npc.armTarget(side);
@@ -145,10 +145,10 @@ TEST(HeroDouble, TurnsToFaceTheHeroTauntsAndSmashesItsArmsDown) {
 
     // The smash ends, the arms come up and the targets are parked out of reach.
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Idle, 20.0f));
-    EXPECT_EQ(stateOf(npc), anim_state::smashEnd);
+    EXPECT_EQ(stateOf(npc), animState::smashEnd);
     EXPECT_EQ(xEntGetPos(npc.armTargetLeft).y, 100.0f);
     EXPECT_EQ(npc.armTargetRight->bound.center().y, 100.0f);
-    EXPECT_TRUE(game.runUntil([&] { return stateOf(npc) == anim_state::idle01; }, 2.0f));
+    EXPECT_TRUE(game.runUntil([&] { return stateOf(npc) == animState::idle01; }, 2.0f));
 
     // Seen from in front: the hit arm reels and flattens, and stays flat.
     ASSERT_TRUE(hitLeftArm(game, npc));
@@ -167,7 +167,7 @@ TEST(HeroDouble, StompsRingsNearItsFeetAndKeepsStompingForOneEightAndAHalfAway) 
 
     game.placePlayer(lair - g_Z3 * 7.5f);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Stomp, 3.0f));
-    EXPECT_EQ(stateOf(npc), anim_state::attackStomp);
+    EXPECT_EQ(stateOf(npc), animState::attackStomp);
     ASSERT_TRUE(game.runUntil(
         [&] { return std::ranges::any_of(npc.stompRings, [](xFXRing* r) { return r; }); }, 2.0f));
     const std::array<xVec3, 2> feet = npc.feetRingCentres();
@@ -246,7 +246,7 @@ TEST(HeroDouble, ItsBrainRunsFiveSecondsAndRestsFiveUnlessAnotherBossHoldsIt) {
 
 /// The fight in its own hall, by controller input, the two arms in turn.
 TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
-    Game game({.scene = sample::scene_code::dream});
+    Game game({.scene = sample::sceneCode::dream});
     gCurrentPlayer = Character::Grumbo;
     ASSERT_TRUE(settle(game));
     zNPCB_QZ1& npc = boss(game, "HERO DOUBLE");
@@ -259,7 +259,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     ASSERT_TRUE(throwAtArm(game, qz1ArmTargetNames[0], "DREAM GOURD 0"));
     EXPECT_EQ(sQZ1_armTgtHit, npc.armTargetLeft);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Deflate, 8.0f));
-    EXPECT_EQ(stateOf(npc), anim_state::smashHitLeft);
+    EXPECT_EQ(stateOf(npc), animState::smashHitLeft);
     game.runSeconds(0.5f);
     const float halfway = xVec3Dist(verticesOf(arm)[0], rest[0]);
     EXPECT_GT(halfway, 0.05f);
@@ -289,7 +289,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
 
     ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));
     EXPECT_TRUE(game.isVisible("TO TOWN LIGHT"));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
 }
 
 TEST(HeroDouble, TheHeroMeetsTheTrianglesOfAnArmOnTheFloor) {
@@ -362,7 +362,7 @@ TEST(HeroDouble, AFlatArmOfMoreVerticesIsStillMetByItsTriangles) {
 
     // The next smash lays the flat arm down, and the hero walks into it.
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Smash, 20.0f));
-    ASSERT_TRUE(game.runUntil([&] { return stateOf(npc) == anim_state::smashLoop; }, 10.0f));
+    ASSERT_TRUE(game.runUntil([&] { return stateOf(npc) == animState::smashLoop; }, 10.0f));
     const xVec3 fist = npc.armTagCentre(QZ1Side::Left);
     game.placePlayer(fist - g_Z3 * 4.0f + g_X3 * 1.5f);
     EXPECT_TRUE(walksInto(game, *npc.armCollLeft, g_Z3));
@@ -447,7 +447,7 @@ TEST_P(BrokenHeroDouble, TellsOfItOnceAndTheGameGoesOn) {
     if (broken.inert) {
         game.runSeconds(6.0f);
         EXPECT_EQ(goalOf(npc), GoalId::None) << "its brain is never stepped";
-        EXPECT_EQ(stateOf(npc), anim_state::idle01);
+        EXPECT_EQ(stateOf(npc), animState::idle01);
         return;
     }
     ASSERT_TRUE(hitLeftArm(game, npc));

@@ -190,7 +190,7 @@ TEST(FinalRobotPlatforms, AFastSpinLetsThePlayerFallThroughAndSettlesAtAHalfTurn
 
 TEST(FinalRobot, WithoutItsFourModelsItStandsInertAndLeavesNoPointerBehind) {
     TestScene scene;
-    NpcModel(scene.block(), npc_type_name::bosscorvy).addTo(scene, "ROBOT MODEL");
+    NpcModel(scene.block(), npcTypeName::bosscorvy).addTo(scene, "ROBOT MODEL");
     scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20});
     testing::internal::CaptureStderr();
     Game game(scene);
@@ -204,7 +204,7 @@ TEST(FinalRobot, WithoutItsFourModelsItStandsInertAndLeavesNoPointerBehind) {
     EXPECT_FALSE(zCameraIsTrackingDisabled().hasAny(CameraOwner::Boss));
 
     // A cutscene of a later scene finds no robot to hand its nodes to.
-    ASSERT_TRUE(game.switchScene(sample::scene_code::town));
+    ASSERT_TRUE(game.switchScene(sample::sceneCode::town));
     EXPECT_EQ(zNPCB_QZ2::singleton(), nullptr);
 }
 
@@ -300,7 +300,7 @@ namespace {
 TestScene robotScene(const std::vector<std::pair<std::string, float>>& tuning = {}) {
     TestScene scene;
     const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
-    NpcModel robotModel(body, npc_type_name::bosscorvy);
+    NpcModel robotModel(body, npcTypeName::bosscorvy);
     robotModel.sphereBound(2.5f);
     for (const auto& [key, value] : tuning) {
         robotModel.set(key, value);
@@ -386,7 +386,7 @@ TEST(FinalRobot, TwoNodesInOneFrameAreTwoHitsAndAResetMakesThemWhole) {
 TEST(FinalRobot, WithoutNodesItOnlyIdlesAndHunts) {
     TestScene scene;
     const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
-    NpcModel(body, npc_type_name::bosscorvy).sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
+    NpcModel(body, npcTypeName::bosscorvy).sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
     scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20}).facing(180);
     testing::internal::CaptureStderr();
     Game game(scene);

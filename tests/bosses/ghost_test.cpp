@@ -300,7 +300,7 @@ TEST(Ghost, SettingItInactiveInMidFadeStopsTheVaporWithTheFight) {
     Fight fight(arena);
     fight.start();
     ASSERT_TRUE(fight.reaches(GoalId::GrimwakeDisappear));
-    const u32 vapor = xStrHash(grimwake_sound::gkVaporLoop);
+    const u32 vapor = xStrHash(grimwakeSound::gkVaporLoop);
     ASSERT_TRUE(xSndIsPlaying(vapor));
     fight.game.send("GHOST", Event::NPCSetActiveOff);
     EXPECT_EQ(fight.goal(), GoalId::GrimwakeDeath);
@@ -366,7 +366,7 @@ TEST(Ghost, LeavesNoReticleBehindWithItsScene) {
     Arena arena;
     Fight fight(arena);
     EXPECT_EQ(grimwake_reticle_ent, static_cast<xEnt*>(&fight.ghost()));
-    ASSERT_TRUE(fight.game.switchScene(sample::scene_code::town));
+    ASSERT_TRUE(fight.game.switchScene(sample::sceneCode::town));
     EXPECT_EQ(grimwake_reticle_ent, nullptr);
 }
 
@@ -377,7 +377,7 @@ TEST(Ghost, WithoutItsEffectsFightsWithoutThem) {
     const std::string reports = testing::internal::GetCapturedStderr();
     EXPECT_THAT(reports, HasSubstr("no PAREMIT_GRIMWAKE_PLASMA"));
     EXPECT_THAT(reports, HasSubstr(grimwakeBeamTexture));
-    EXPECT_THAT(reports, HasSubstr(grimwake_sound::gkEyebeamLoop));
+    EXPECT_THAT(reports, HasSubstr(grimwakeSound::gkEyebeamLoop));
 
     fight.start();
     for (const GoalId next :
@@ -442,7 +442,7 @@ TEST(Ghost, WithoutItsLassoGuideCanStillBeCaught) {
         60.0f));
     ASSERT_TRUE(ropeInThePass(fight));
     fight.game.releaseAll();
-    EXPECT_TRUE(xSndIsPlaying(xStrHash(grimwake_sound::gkGas)));
+    EXPECT_TRUE(xSndIsPlaying(xStrHash(grimwakeSound::gkGas)));
     ASSERT_TRUE(fight.reaches(GoalId::GrimwakeDamage, 3.0f));
     EXPECT_EQ(fight.ghost().life, 2);
     EXPECT_EQ(fight.game.count("GHOST", Event::NPCHPDecremented), 1);

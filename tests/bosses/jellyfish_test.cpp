@@ -365,9 +365,9 @@ TEST(Jellyfish, OwnsOnlyJellyfishAndTellsOfEveryLinkItCannotTake) {
     arena.owns("LOOP", 2.0f);
     sample::folkModel(scene, sample::Folk::Mole);
     AnimTable table(AnimTableBuilder::Test);
-    table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
+    table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
     scene
-        .npc("MOLE", NpcModel("FOLK MOLE BODY", npc_type_name::test)
+        .npc("MOLE", NpcModel("FOLK MOLE BODY", npcTypeName::test)
                          .animatedBy(table.addTo(scene, "MOLE TABLE"))
                          .addTo(scene, "MOLE MODEL"))
         .at({6, 0, 4});
@@ -577,10 +577,10 @@ TEST(Jellyfish, ADelayedSoundThatIsKilledNeverStarts) {
     medusor::play_sound(medusor::SOUND_BIRTH, &there);
     medusor::kill_sounds();
     fight.game.runSeconds(0.5f);
-    EXPECT_FALSE(ear.heard(medusor_sound::qmGrunt));
+    EXPECT_FALSE(ear.heard(medusorSound::qmGrunt));
     medusor::play_sound(medusor::SOUND_BIRTH, &there);
     fight.game.runSeconds(0.5f);
-    EXPECT_TRUE(ear.heard(medusor_sound::qmGrunt)) << "0.2 s later";
+    EXPECT_TRUE(ear.heard(medusorSound::qmGrunt)) << "0.2 s later";
 }
 
 }  // namespace

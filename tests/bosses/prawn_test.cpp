@@ -169,11 +169,10 @@ struct SpawnerArena : Arena {
         : Arena({}, true, 0, [](TestScene& scene, authoring::Npc& prawn) {
               const authoring::Name body = sample::folkModel(scene, sample::Folk::Mole);
               authoring::AnimTable table(AnimTableBuilder::Test);
-              table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
-              const authoring::Name model =
-                  authoring::NpcModel("FOLK MOLE BODY", npc_type_name::test)
-                      .animatedBy(table.addTo(scene, "CHILD TABLE"))
-                      .addTo(scene, "CHILD MODEL");
+              table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
+              const authoring::Name model = authoring::NpcModel("FOLK MOLE BODY", npcTypeName::test)
+                                                .animatedBy(table.addTo(scene, "CHILD TABLE"))
+                                                .addTo(scene, "CHILD MODEL");
               (void)body;
               for (int i = 0; i < spawnerCount; ++i) {
                   scene.npc(childName(i), model).at({-20.0f + 4.0f * i, 0, -10});
@@ -438,7 +437,7 @@ TEST(PrawnBeam, WithoutItsRingModelFiresNoRingAndStartsNoRingSound) {
     fight.game.runSeconds(1.0f);
     EXPECT_EQ(fight.prawn().beam.ringCount(), 0);
     EXPECT_EQ(prawn::heldSound(prawn::SOUND_RING), 0u);
-    EXPECT_FALSE(xSndIsPlaying(xStrHash(prawn_sound::prAttackLoop)));
+    EXPECT_FALSE(xSndIsPlaying(xStrHash(prawnSound::prAttackLoop)));
 }
 
 TEST(Prawn, TurnsTheShortWayAndEasesBackUnderALoweredLimit) {

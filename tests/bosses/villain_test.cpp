@@ -53,7 +53,7 @@ bool isNear(const xVec3& a, const xVec3& b, float within) {
 TestScene buddyScene() {
     TestScene scene;
     const Name body = scene.model("ROBOT BODY", sample::heroDoubleFigure());
-    NpcModel(body, npc_type_name::bosscorvy).sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
+    NpcModel(body, npcTypeName::bosscorvy).sphereBound(2.5f).addTo(scene, "ROBOT MODEL");
     scene.npc("ROBOT", "ROBOT MODEL").at({0, 0, 20}).facing(180);
     scene.platform("LEDGE", scene.block({6, 1, 6})).at({0, 7, -10});
     const Name node = scene.block({0.5f, 0.5f, 0.5f});
@@ -332,7 +332,7 @@ struct Yard {
             if (number == 1 && withCronies) {
                 scene
                     .npc("GUARD",
-                         NpcModel(scene.block(), npc_type_name::test).addTo(scene, "GUARD MODEL"))
+                         NpcModel(scene.block(), npcTypeName::test).addTo(scene, "GUARD MODEL"))
                     .at(middle + xVec3{-4, 0, -4});
                 group.add("GUARD");
             }

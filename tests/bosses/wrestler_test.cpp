@@ -69,13 +69,13 @@ void standAside(Game& game) {
 
 TEST(Wrestler, EntersAsTheHeroAndTheOpeningAppliesRoundOne) {
     gCurrentPlayer = Character::Grumbo;
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     EXPECT_TRUE(inCutscene()) << "the opening plays on entering";
     game.runFrames(2);
     EXPECT_EQ(gCurrentPlayer, Character::Corvel);
-    EXPECT_TRUE(shown(game, tewla_object::scoreboard));
-    EXPECT_FALSE(shown(game, tewla_object::hazardScoreboard));
-    EXPECT_FALSE(shown(game, tewla_object::damagedLowRope));
+    EXPECT_TRUE(shown(game, tewlaObject::scoreboard));
+    EXPECT_FALSE(shown(game, tewlaObject::hazardScoreboard));
+    EXPECT_FALSE(shown(game, tewlaObject::damagedLowRope));
     ASSERT_TRUE(awaitFight(game));
     EXPECT_FALSE(boss().inert);
     EXPECT_EQ(boss().round, 1);
@@ -85,19 +85,19 @@ TEST(Wrestler, EntersAsTheHeroAndTheOpeningAppliesRoundOne) {
 }
 
 TEST(Wrestler, ItsFeetStampAndRaiseDustAsItWalks) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     Ear ear;
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaChase, 5.0f));
     game.runSeconds(2.0f);
-    EXPECT_GT(ear.times(tewla_sound::b101WlStep1) + ear.times(tewla_sound::b101WlStep2), 1);
+    EXPECT_GT(ear.times(tewlaSound::b101WlStep1) + ear.times(tewlaSound::b101WlStep2), 1);
 }
 
 /// The ropes of a side that stands between the camera and the ring fade, and those of side 4 take
 /// the hazard board with them.
 TEST(Wrestler, TheRopesBetweenTheCameraAndTheFightFade) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     const auto alpha = [&](const char* name) {
         return static_cast<xEnt&>(game.object(name)).model->alpha;
@@ -107,7 +107,7 @@ TEST(Wrestler, TheRopesBetweenTheCameraAndTheFightFade) {
     ASSERT_LT(globals.camera.matrix.pos.z, -12.0f) << "the camera looks in across side 4";
     EXPECT_NEAR(alpha("ROPE_4_1"), 0.1f, 1e-4f);
     EXPECT_NEAR(alpha("ROPE_4_LO"), 0.1f, 1e-4f);
-    EXPECT_NEAR(alpha(tewla_object::hazardScoreboard), 0.1f, 1e-4f);
+    EXPECT_NEAR(alpha(tewlaObject::hazardScoreboard), 0.1f, 1e-4f);
     EXPECT_NEAR(alpha("ROPE_0_LO"), 1.0f, 1e-4f) << "the far side stays";
     game.placePlayer({0, 0, 4}, 180);
     game.runSeconds(2.0f);
@@ -115,7 +115,7 @@ TEST(Wrestler, TheRopesBetweenTheCameraAndTheFightFade) {
 }
 
 TEST(Wrestler, TheRoundChangesOnlyWhileItIdlesOrChases) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaElbowDrop, 10.0f));
@@ -134,15 +134,15 @@ TEST(Wrestler, TheRoundChangesOnlyWhileItIdlesOrChases) {
     ASSERT_TRUE(game.runUntil(inCutscene, 5.0f));
     game.runFrames(2);
     EXPECT_EQ(gCurrentPlayer, Character::Grumbo) << "round 2's cutscene applies its arena";
-    EXPECT_TRUE(shown(game, tewla_object::hazardScoreboard));
-    EXPECT_FALSE(shown(game, tewla_object::scoreboard));
-    EXPECT_TRUE(shown(game, tewla_object::damagedLowRope));
+    EXPECT_TRUE(shown(game, tewlaObject::hazardScoreboard));
+    EXPECT_FALSE(shown(game, tewlaObject::scoreboard));
+    EXPECT_TRUE(shown(game, tewlaObject::damagedLowRope));
     EXPECT_EQ(static_cast<xBase*>(boss().lowRopes[tewlaHazardSide]),
-              &game.object(tewla_object::damagedLowRope));
+              &game.object(tewlaObject::damagedLowRope));
 }
 
 TEST(Wrestler, APauseDuringARoundChangeAppliesTheNewRoundsArena) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaChase, 5.0f));
@@ -154,12 +154,12 @@ TEST(Wrestler, APauseDuringARoundChangeAppliesTheNewRoundsArena) {
     ASSERT_TRUE(game.runUntil([] { return zGameIsPaused(); }, 2.0f));
     EXPECT_FALSE(boss().state.has(TewlaState::VisibilityDue));
     EXPECT_EQ(gCurrentPlayer, Character::Grumbo);
-    EXPECT_TRUE(shown(game, tewla_object::hazardScoreboard));
-    EXPECT_TRUE(shown(game, tewla_object::damagedLowRope));
+    EXPECT_TRUE(shown(game, tewlaObject::hazardScoreboard));
+    EXPECT_TRUE(shown(game, tewlaObject::damagedLowRope));
 }
 
 TEST(Wrestler, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSix) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     boss().health = 6;
@@ -182,7 +182,7 @@ TEST(Wrestler, ALostLifeInRoundTwoReplaysItsCutsceneWithHealthSix) {
 /// The shockwave and the dust write through their emitters, and the light show reads the music's
 /// levels; without them the boss fights on.
 TEST(Wrestler, WithoutItsEmittersOrMusicLevelsTheShockwaveStillSpreadsAndHurts) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     boss().shockwaveEmitter = nullptr;
     boss().dustEmitter = nullptr;
@@ -210,7 +210,7 @@ TEST(Wrestler, WithoutItsEmittersOrMusicLevelsTheShockwaveStillSpreadsAndHurts) 
 /// The two tuning actions: the presenter says the selected line, and a shockwave starts at the
 /// boss, its emitter moved there and opened to the start radius.
 TEST(Wrestler, ItsTuningActionsSayTheSelectedLineAndSetAShockwaveOff) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     EXPECT_EQ(tewla::sCurrNFSound, 0) << "the first line is selected at start";
     Ear ear;
@@ -237,7 +237,7 @@ TEST(Wrestler, ItsTuningActionsSayTheSelectedLineAndSetAShockwaveOff) {
 /// The boss camera takes over at once when a cutscene ends, rather than gliding from where the
 /// camera stood before the cutscene.
 TEST(Wrestler, ItsCameraSnapsWhenACutsceneEnds) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(game.runUntil([] { return !inCutscene(); }, 15.0f));
     game.runFrames(2);
     const xVec3 settled = globals.camera.matrix.pos;
@@ -249,7 +249,7 @@ TEST(Wrestler, ItsCameraSnapsWhenACutsceneEnds) {
 /// A leap's landing frames the player and the boss with the mat-smash camera until the boss sits
 /// or gets up; the chase has the boss camera again.
 TEST(Wrestler, TheMatSmashCameraFramesALanding) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     bool landed = false;
     int framed = 0;
@@ -270,7 +270,7 @@ TEST(Wrestler, TheMatSmashCameraFramesALanding) {
 
 /// A leap's landing bounces a player who stands elsewhere, unhurt, into the air.
 TEST(Wrestler, TheLeapsLandingBouncesAnUnhurtPlayer) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaLeap, 25.0f));
@@ -304,7 +304,7 @@ const zNPCGoalBossTewlaNoHead& knockTheHeadOff(Game& game) {
 }
 
 TEST(Wrestler, AThrowAtTheBossOrFifteenSecondsSendTheHeadHome) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
     const zNPCGoalBossTewlaNoHead& noHead = knockTheHeadOff(game);
@@ -339,9 +339,9 @@ TEST(Wrestler, WithoutItsRingItStandsInertAndSaysEachMissingNameOnce) {
     game.runSeconds(6.0f);
     const std::string said = testing::internal::GetCapturedStderr();
     for (const std::string name :
-         {"CORNER_03", "ROPE_2_1", "ROPE_5_LO", tewla_object::damagedLowRope, "TURNBUCKLE_OBJ_07",
-          tewla_object::scoreboard, tewla_object::hazardScoreboard, bossRoundManagerNames[2],
-          emitter_name::shockwave, newsPresenterName, "HEALTH_02", tewla_object::lightRig0100}) {
+         {"CORNER_03", "ROPE_2_1", "ROPE_5_LO", tewlaObject::damagedLowRope, "TURNBUCKLE_OBJ_07",
+          tewlaObject::scoreboard, tewlaObject::hazardScoreboard, bossRoundManagerNames[2],
+          emitterName::shockwave, newsPresenterName, "HEALTH_02", tewlaObject::lightRig0100}) {
         const std::string line = "finds no " + name + ",";
         const auto first = said.find(line);
         ASSERT_NE(first, std::string::npos) << name << "\n" << said;
@@ -358,10 +358,10 @@ TEST(Wrestler, WithoutItsRingItStandsInertAndSaysEachMissingNameOnce) {
 TEST(Wrestler, AHeadWithoutGravityLeavesItInertRatherThanSittingForEver) {
     authoring::Disc disc;
     sample::addWestArena(disc);
-    authoring::Scene& arena = disc.scene(sample::scene_code::westArena);
-    arena.find<authoring::Boulder>(tewla_object::headBoulder).gravity(0.0f);
+    authoring::Scene& arena = disc.scene(sample::sceneCode::westArena);
+    arena.find<authoring::Boulder>(tewlaObject::headBoulder).gravity(0.0f);
     testing::internal::CaptureStderr();
-    Game game({.scene = sample::scene_code::westArena, .packages = {&arena}});
+    Game game({.scene = sample::sceneCode::westArena, .packages = {&arena}});
     game.runSeconds(8.0f);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("TEWLA_HEAD_BOULDER with a gravity above 0"), std::string::npos) << said;

@@ -179,9 +179,9 @@ TEST(LaterRobotModels, AModelWithoutItsVerticesOrShieldIsNamed) {
     sample::tubeletBand(scene, "FAR BAND", {-30, 0, 60}, "FAR HOME");
     sample::dodav(scene, "FAR DODAV", {-20, 0, 60}, "FAR HOME");
     for (const BareRobot& robot :
-         {BareRobot{"BARE TUBELET", npc_type_name::tubelet, "TUBELET TABLE", -10},
-          BareRobot{"BARE SLAVE", npc_type_name::tubeslave, "TUBELET TABLE", 0},
-          BareRobot{"BARE DODAV", npc_type_name::slick, "DODAV TABLE", 10}}) {
+         {BareRobot{"BARE TUBELET", npcTypeName::tubelet, "TUBELET TABLE", -10},
+          BareRobot{"BARE SLAVE", npcTypeName::tubeslave, "TUBELET TABLE", 0},
+          BareRobot{"BARE DODAV", npcTypeName::slick, "DODAV TABLE", 10}}) {
         addBareRobot(scene, robot);
     }
     testing::internal::CaptureStderr();

@@ -105,8 +105,8 @@ TEST(Duplotron, InContinuousModeItSendsOutARobotAtAFreeSpawnPointAndPlaysSpawn) 
     EXPECT_EQ(livingChildren(game), 0) << "they wait dead until they are sent";
     ASSERT_TRUE(game.runUntil([&] { return livingChildren(game) > 0; }, 12.0f));
     EXPECT_GE(game.count("DUPLOTRON", Event::DuplotronNPCBorn), 1);
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::spawn01, 1.0f) ||
-                machine.AnimCurStateID() == xStrHash(anim_state::spawn01));
+    EXPECT_TRUE(game.runUntilAnimation(animState::spawn01, 1.0f) ||
+                machine.AnimCurStateID() == xStrHash(animState::spawn01));
     for (const char* name : children) {
         const zNPCRobot& child = game.find<zNPCRobot>(name);
         if (child.IsDying() == npcAlive) {
@@ -145,11 +145,11 @@ TEST(Duplotron, OneHitStartsAHundredAndTwentyFramesOfAlarmsThenTheBlastShowsTheS
     std::vector<s32> alarmedAt;
     while (machine.IsAlive() && frames < 200) {
         const s32 count = live.cnt_countdown;
-        const long heard = ear.times(npc_sound::dupliFull);
+        const long heard = ear.times(npcSound::dupliFull);
         game.runFrames(1);
         ++frames;
         mostLampsLit = std::max(mostLampsLit, lampsLit(machine));
-        if (ear.times(npc_sound::dupliFull) > heard) {
+        if (ear.times(npcSound::dupliFull) > heard) {
             alarmedAt.push_back(count);
         }
         if (frames == 30) {
@@ -159,7 +159,7 @@ TEST(Duplotron, OneHitStartsAHundredAndTwentyFramesOfAlarmsThenTheBlastShowsTheS
             restarted = live.cnt_countdown > 90;
         }
     }
-    for (const char* vent : {emitter_name::duploSteam, emitter_name::duploOverheat}) {
+    for (const char* vent : {emitterName::duploSteam, emitterName::duploOverheat}) {
         const xParEmitter* emitter = zParEmitterFind(vent);
         ASSERT_NE(emitter, nullptr) << vent;
         EXPECT_GT(emitter->totalEmitted, 0.0f) << vent << " while it overheats";
@@ -190,17 +190,17 @@ TEST(Duplotron, ItSmokesAndShiversWhileThePlayerIsNear) {
     const zNPCDuplotron& machine = machineIn(game);
     const xVec3 near = machinePlace + xVec3{0, 0, -5};
     game.placePlayer(near);
-    const xParEmitter* smoke = zParEmitterFind(emitter_name::duploSmoke);
+    const xParEmitter* smoke = zParEmitterFind(emitterName::duploSmoke);
     ASSERT_NE(smoke, nullptr);
     game.runSeconds(19.5f);
     EXPECT_GT(smoke->totalEmitted, 0.0f);
     game.picture("machine smoking");
-    EXPECT_EQ(machine.AnimCurStateID(), xStrHash(anim_state::idle01));
+    EXPECT_EQ(machine.AnimCurStateID(), xStrHash(animState::idle01));
     EXPECT_TRUE(game.runUntil(
-        [&] { return machine.AnimCurStateID() == xStrHash(anim_state::shiver01); }, 1.0f));
+        [&] { return machine.AnimCurStateID() == xStrHash(animState::shiver01); }, 1.0f));
     game.placePlayer(machinePlace + xVec3{0, 0, -20});
     EXPECT_TRUE(game.runUntil(
-        [&] { return machine.AnimCurStateID() == xStrHash(anim_state::idle01); }, 1.5f));
+        [&] { return machine.AnimCurStateID() == xStrHash(animState::idle01); }, 1.5f));
     game.placePlayer(near);
     machineIn(game).Damage(NpcDamage::Melee, &globals.player.ent);
     game.runSeconds(1.0f);
@@ -229,7 +229,7 @@ TEST(Duplotron, RefusesWhatItHasNoRoomForAndWorksWithoutASpawner) {
         first.on(Event::Unknown, child, Event::ConnectIOwnYou);
     }
     // And one on a bare box, without the stack's bone.
-    const Name bare = NpcModel(bareBody(scene), npc_type_name::duplotron)
+    const Name bare = NpcModel(bareBody(scene), npcTypeName::duplotron)
                           .animatedBy("DUPLOTRON TABLE")
                           .boxBound({1, 1, 1})
                           .addTo(scene, "BARE MACHINE MODEL");

@@ -36,7 +36,7 @@ constexpr float frame = 1.0f / 60.0f;
 /// The works, with the player standing in a yard, this far in front of its middle.
 class InTheWorks : public testing::Test {
 protected:
-    void SetUp() override { game.emplace(GameOptions{.scene = sample::scene_code::works}); }
+    void SetUp() override { game.emplace(GameOptions{.scene = sample::sceneCode::works}); }
 
     zNPCRobot& robot(const char* name) const { return game->find<zNPCRobot>(name); }
     GoalId goalOf(const char* name) const { return robot(name).psy_instinct->GIDOfActive(); }
@@ -83,7 +83,7 @@ TEST_F(InTheWorks, AZuruvuTurnsItsHeadNoticesFlanksAndProds) {
     EXPECT_LT(NPCC_faceDir(&zuruvu).dot(toPlayer), 0.9f);
 
     ASSERT_TRUE(takesUp("ZURUVU 1", GoalId::Notice, 2.0f));
-    EXPECT_EQ(zuruvu.AnimCurStateID(), xStrHash(anim_state::notice01));
+    EXPECT_EQ(zuruvu.AnimCurStateID(), xStrHash(animState::notice01));
     game->placePlayer(yardCentre(1) + xVec3{0, 0, -8});
     float fastest = 0.0f;
     xVec3 last = zuruvu.Pos();
@@ -403,7 +403,7 @@ TEST(FodderModels, AModelWithoutItsBonesOrItsProdsVertexSaysSoAndFightsOn) {
     const Rig rig = {{{"root", -1, {}}, {"body", 0, {0, 0.5f, 0}}}};
     const Name body = scene.model("STUMPY BODY",
                                   {boxBetween({-0.4f, 0, -0.4f}, {0.4f, 1, 0.4f}).boundTo(1), rig});
-    for (const char* type : {npc_type_name::chomper, npc_type_name::fodder}) {
+    for (const char* type : {npcTypeName::chomper, npcTypeName::fodder}) {
         const std::string name = std::string(type) + " STUMPY";
         const Name model = NpcModel(body, type).sphereBound(0.5f).addTo(scene, name + " MODEL");
         scene.movePoint(name + " HOME").at({0, 0, 6}).arena(8.0f);
@@ -421,9 +421,9 @@ TEST(FodderModels, AModelWithoutItsBonesOrItsProdsVertexSaysSoAndFightsOn) {
 }
 
 TEST(Works, CorvelSpinsThroughTheYards) {
-    Game game({.scene = sample::scene_code::works});
+    Game game({.scene = sample::sceneCode::works});
     ASSERT_NO_FATAL_FAILURE(playWorks(game));
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::town);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::town);
     EXPECT_EQ(globals.player.spatulas, 1u);
     EXPECT_GT(globals.player.health, 0u);
     for (const char* counter :

@@ -320,7 +320,7 @@ TEST(VEvuv, KnocksAboutTheNPCsThatItWhirlsInto) {
 TEST(VEvuv, AModelSpeedOfZeroIsReadAsTwo) {
     Yard yard(RobotKind::Glove);
     yard.scene.movePoint("STILL HOME").at({20, 0, 12}).arena(9.0f);
-    const Name still = NpcModel("GLOVE BODY", npc_type_name::glove)
+    const Name still = NpcModel("GLOVE BODY", npcTypeName::glove)
                            .animatedBy("GLOVE TABLE")
                            .sphereBound(0.6f)
                            .set("MoveSpeed", 0.0f)
@@ -387,9 +387,9 @@ TEST(Zudiduz, DancesBetweenCornersAndSpitsOneCloudEveryTwoAndAHalfSeconds) {
 TEST(HeavyRobots, AModelWithoutTheirBonesOrVerticesIsNamed) {
     TestScene scene;
     const BareKind kinds[] = {
-        {{"BARE HAMMER", npc_type_name::hammer, "HAMMER TABLE", -10}, RobotKind::Hammer},
-        {{"BARE ZEZ-IRA", npc_type_name::tartar, "ZIVZIV TABLE", 0}, RobotKind::ZivZiv},
-        {{"BARE V-EVUV", npc_type_name::glove, "GLOVE TABLE", 10}, RobotKind::Glove}};
+        {{"BARE HAMMER", npcTypeName::hammer, "HAMMER TABLE", -10}, RobotKind::Hammer},
+        {{"BARE ZEZ-IRA", npcTypeName::tartar, "ZIVZIV TABLE", 0}, RobotKind::ZivZiv},
+        {{"BARE V-EVUV", npcTypeName::glove, "GLOVE TABLE", 10}, RobotKind::Glove}};
     addBareKinds(scene, kinds);
     testing::internal::CaptureStderr();
     Game game(scene);

@@ -229,10 +229,10 @@ TEST(DoraroZoru, BeamsTheBallItShoves) {
 TEST(LaterRobots, AModelWithoutTheirBonesOrVerticesIsNamedAndTheyFightOn) {
     TestScene scene;
     const BareKind kinds[] = {
-        {{"BARE DORARO", npc_type_name::doraro, "DORARO TABLE", -15}, RobotKind::Doraro},
-        {{"BARE RIR", npc_type_name::arfarf, "RIR TABLE", -5}, RobotKind::Rir},
-        {{"BARE PUPPY", npc_type_name::arfdog, "PUPPY TABLE", 5}, RobotKind::Puppy},
-        {{"BARE CHUCK", npc_type_name::chuck, "CHUCK TABLE", 15}, RobotKind::Chuck}};
+        {{"BARE DORARO", npcTypeName::doraro, "DORARO TABLE", -15}, RobotKind::Doraro},
+        {{"BARE RIR", npcTypeName::arfarf, "RIR TABLE", -5}, RobotKind::Rir},
+        {{"BARE PUPPY", npcTypeName::arfdog, "PUPPY TABLE", 5}, RobotKind::Puppy},
+        {{"BARE CHUCK", npcTypeName::chuck, "CHUCK TABLE", 15}, RobotKind::Chuck}};
     addBareKinds(scene, kinds);
     testing::internal::CaptureStderr();
     Game game(scene);

@@ -212,10 +212,17 @@ bool tryEveryMove(Game& game, zNPCRobot& robot) {
     const std::function<void()> rope = [&] { game.tap(Button::X, 1); };
     std::vector<std::function<void()>> moves = {spinOrChop};
     switch (gCurrentPlayer) {
-        case Character::Corvel: moves.insert(moves.end(), {bash, bounceDown}); break;
-        case Character::Grumbo: moves.push_back(bounceDown); break;  // The belly flop.
-        case Character::Tewla: moves.push_back(rope); break;
-        case Character::None: break;
+        case Character::Corvel:
+            moves.insert(moves.end(), {bash, bounceDown});
+            break;
+        case Character::Grumbo:
+            moves.push_back(bounceDown);
+            break;  // The belly flop.
+        case Character::Tewla:
+            moves.push_back(rope);
+            break;
+        case Character::None:
+            break;
     }
     bool harmed = false;
     const auto watch = [&] {
@@ -279,13 +286,13 @@ bool ropeFromBeyondTheCone(Game& game, zNPCRobot& robot) {
 }
 
 /// A thrown puppy: the hero waits for one to land, and strikes it before its pounce ends.
-bool strikeAPuppy(Game& game, zNPCRobot& puppy, const std::function<void()>& strike,
-                  float reach) {
-    if (!game.runUntil([&] {
-            const GoalId now = puppy.psy_instinct->GIDOfActive();
-            return now == GoalId::DogBark || now == GoalId::DogDash;
-        },
-                       20.0f)) {
+bool strikeAPuppy(Game& game, zNPCRobot& puppy, const std::function<void()>& strike, float reach) {
+    if (!game.runUntil(
+            [&] {
+                const GoalId now = puppy.psy_instinct->GIDOfActive();
+                return now == GoalId::DogBark || now == GoalId::DogDash;
+            },
+            20.0f)) {
         return false;
     }
     for (int frame = 0; frame < 4 * 60 && !isDown(puppy); ++frame) {
@@ -301,11 +308,13 @@ bool strikeAPuppy(Game& game, zNPCRobot& puppy, const std::function<void()>& str
 }
 
 bool spinAPuppy(Game& game, zNPCRobot& puppy) {
-    return strikeAPuppy(game, puppy, [&] { game.tap(Button::B, 1); }, 1.4f);
+    return strikeAPuppy(
+        game, puppy, [&] { game.tap(Button::B, 1); }, 1.4f);
 }
 
 bool flopOnAPuppy(Game& game, zNPCRobot& puppy) {
-    return strikeAPuppy(game, puppy, [&] { bellyFlop(game); }, 2.0f);
+    return strikeAPuppy(
+        game, puppy, [&] { bellyFlop(game); }, 2.0f);
 }
 
 /// Grumbo runs in on the calm Tubelet from outside its arena and flops beside it before its flame
@@ -399,7 +408,8 @@ bool walkUpAndSpin(Game& game, zNPCTiki& tiki) {
         return false;
     }
     game.runSeconds(0.5f);
-    if (tiki.psy_instinct->GIDOfActive() != GoalId::TikiIdle || !closeIn(game, tiki, 1.2f, walkingPush)) {
+    if (tiki.psy_instinct->GIDOfActive() != GoalId::TikiIdle ||
+        !closeIn(game, tiki, 1.2f, walkingPush)) {
         return false;
     }
     game.tap(Button::B, 1);
@@ -713,8 +723,8 @@ const char* nameOf(Character who) {
 }
 
 std::string testName(const testing::TestParamInfo<Win>& info) {
-    std::string name = std::string(info.param.foe) + "_" + nameOf(info.param.who) + "_" +
-                       info.param.route.name;
+    std::string name =
+        std::string(info.param.foe) + "_" + nameOf(info.param.who) + "_" + info.param.route.name;
     for (char& letter : name) {
         letter = std::isalnum(static_cast<unsigned char>(letter)) ? letter : '_';
     }
@@ -725,7 +735,7 @@ class RobotWins : public testing::TestWithParam<Win> {};
 
 TEST_P(RobotWins, ByTheControllerAlone) {
     const Win& win = GetParam();
-    Game game({.scene = sample::scene_code::works});
+    Game game({.scene = sample::sceneCode::works});
     zNPCCommon& foe = game.find<zNPCCommon>(win.foe);
     leaveAlone(foe);
     gCurrentPlayer = win.who;

@@ -73,33 +73,33 @@ TEST(RobotTables, TheSharedStatesLeadOnAsARobotDies) {
     xMemInit();
     ROBO_HashAnimNames();
     const xAnimTable* hammer = ZNPC_AnimTable_Hammer();
-    EXPECT_STREQ(hammer->stateList->name, anim_state::idle01) << "it starts standing";
+    EXPECT_STREQ(hammer->stateList->name, animState::idle01) << "it starts standing";
     EXPECT_TRUE(
-        xAnimTableGetState(hammer, anim_state::idle01)->flags.has(AnimStateFlag::RandomStart));
-    for (const auto& [from, to] : {std::pair{anim_state::lassoGrab01, anim_state::lassoHold01},
-                                   {anim_state::stunBegin01, anim_state::stunLoop01},
-                                   {anim_state::hurtKnock01, anim_state::death01},
-                                   {anim_state::hurtBash01, anim_state::death01},
-                                   {anim_state::grumPickup01, anim_state::grumCarry01},
-                                   {anim_state::taunt01, anim_state::idle01}}) {
+        xAnimTableGetState(hammer, animState::idle01)->flags.has(AnimStateFlag::RandomStart));
+    for (const auto& [from, to] : {std::pair{animState::lassoGrab01, animState::lassoHold01},
+                                   {animState::stunBegin01, animState::stunLoop01},
+                                   {animState::hurtKnock01, animState::death01},
+                                   {animState::hurtBash01, animState::death01},
+                                   {animState::grumPickup01, animState::grumCarry01},
+                                   {animState::taunt01, animState::idle01}}) {
         EXPECT_TRUE(leadsOn(hammer, from, to)) << from;
     }
-    EXPECT_EQ(xAnimTableGetState(hammer, anim_state::lassoHold01)->userFlags, 0x2000000u);
-    EXPECT_EQ(xAnimTableGetState(hammer, anim_state::death01)->flags & AnimStateFlag::EndMask,
+    EXPECT_EQ(xAnimTableGetState(hammer, animState::lassoHold01)->userFlags, 0x2000000u);
+    EXPECT_EQ(xAnimTableGetState(hammer, animState::death01)->flags & AnimStateFlag::EndMask,
               Flags<AnimStateFlag>{AnimStateFlag::Hold})
         << "it holds its last pose";
 
     // The Zuruvu family is neither roped nor stunned.
     const xAnimTable* fodder = ZNPC_AnimTable_Fodder();
-    EXPECT_EQ(xAnimTableGetState(fodder, anim_state::lassoGrab01), nullptr);
-    EXPECT_EQ(xAnimTableGetState(fodder, anim_state::stunLoop01), nullptr);
-    EXPECT_TRUE(leadsOn(fodder, anim_state::danceBegin01, anim_state::danceLoop01));
+    EXPECT_EQ(xAnimTableGetState(fodder, animState::lassoGrab01), nullptr);
+    EXPECT_EQ(xAnimTableGetState(fodder, animState::stunLoop01), nullptr);
+    EXPECT_TRUE(leadsOn(fodder, animState::danceBegin01, animState::danceLoop01));
 
     // Of the props only the cloud changes state, and nothing leads out of a prop's loop.
     const xAnimTable* cloud = ZNPC_AnimTable_ThunderCloud();
-    EXPECT_NE(xAnimTableGetState(cloud, anim_state::cloudAttack01)->transitions, nullptr);
+    EXPECT_NE(xAnimTableGetState(cloud, animState::cloudAttack01)->transitions, nullptr);
     EXPECT_EQ(ZNPC_AnimTable_SlickShield()->transitionList, nullptr);
-    EXPECT_EQ(xAnimTableGetState(ZNPC_AnimTable_TTSauce(), anim_state::zivZivSlosh01)->userFlags,
+    EXPECT_EQ(xAnimTableGetState(ZNPC_AnimTable_TTSauce(), animState::zivZivSlosh01)->userFlags,
               0u);
 }
 

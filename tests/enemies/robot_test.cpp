@@ -71,10 +71,10 @@ struct Zuruvu : Sentry {
     explicit Zuruvu(NpcType) : Sentry(NpcType::Fodder) {}
 };
 
-constexpr const char* sentry = npc_type_name::badguy;
-constexpr const char* lobber = npc_type_name::badguymedium;
-constexpr const char* roper = npc_type_name::basic;
-constexpr const char* plain = npc_type_name::robot;
+constexpr const char* sentry = npcTypeName::badguy;
+constexpr const char* lobber = npcTypeName::badguymedium;
+constexpr const char* roper = npcTypeName::basic;
+constexpr const char* plain = npcTypeName::robot;
 constexpr const char* firstCounter = "MD09 ROBOT COUNTER 01";
 
 class Robots : public testing::Test {
@@ -106,12 +106,12 @@ protected:
         }
         AnimTable animations(AnimTableBuilder::Hammer);
         const std::pair<const char*, float> clips[] = {
-            {anim_state::idle01, 1.0f},      {anim_state::notice01, 0.3f},
-            {anim_state::taunt01, 0.1f},     {anim_state::death01, 1.0f},
-            {anim_state::death02, 1.0f},     {anim_state::hurtBash01, 0.6f},
-            {anim_state::stunBegin01, 0.2f}, {anim_state::stunLoop01, 0.5f},
-            {anim_state::lassoGrab01, 0.4f}, {anim_state::lassoHold01, 0.6f},
-            {anim_state::lassoYank01, 1.5f}, {anim_state::respawn01, 0.5f},
+            {animState::idle01, 1.0f},      {animState::notice01, 0.3f},
+            {animState::taunt01, 0.1f},     {animState::death01, 1.0f},
+            {animState::death02, 1.0f},     {animState::hurtBash01, 0.6f},
+            {animState::stunBegin01, 0.2f}, {animState::stunLoop01, 0.5f},
+            {animState::lassoGrab01, 0.4f}, {animState::lassoHold01, 0.6f},
+            {animState::lassoYank01, 1.5f}, {animState::respawn01, 0.5f},
         };
         for (const auto& [state, seconds] : clips) {
             animations.play(state, clip(state, seconds));
@@ -318,7 +318,7 @@ TEST_F(Robots, AStunnedRobotWearsAGlyphThatBlinksAsTheStunEnds) {
     ASSERT_EQ(goal("DIZZY"), GoalId::Stunned);
     EXPECT_EQ(dizzy.psy_instinct->GetPrevRecovery()->GetID(), GoalId::EvilGrum);
     ASSERT_NE(dizzy.glyf_stun, nullptr);
-    EXPECT_STREQ(dizzy.AnimCurState()->name, anim_state::stunBegin01);
+    EXPECT_STREQ(dizzy.AnimCurState()->name, animState::stunBegin01);
 
     const struct {
         float left;
@@ -398,9 +398,9 @@ TEST_F(Robots, TewlaRopesARobotThatHangsAndIsYankedToItsDeath) {
     game->runSeconds(0.3f);
     game->tap(Button::X);
     ASSERT_TRUE(takesUp("ROPED", GoalId::LassoGrab, 3.0f));
-    EXPECT_STREQ(roped.AnimCurState()->name, anim_state::lassoGrab01);
+    EXPECT_STREQ(roped.AnimCurState()->name, animState::lassoGrab01);
     EXPECT_TRUE(game->runUntil(
-        [&] { return std::string(roped.AnimCurState()->name) == anim_state::lassoHold01; }));
+        [&] { return std::string(roped.AnimCurState()->name) == animState::lassoHold01; }));
     ASSERT_TRUE(takesUp("ROPED", GoalId::LassoThrow, 3.0f));
     EXPECT_FALSE(roped.CanRope()) << "not again in flight";
     // Up at 30 degrees, and 60 to one side of the line to the camera.

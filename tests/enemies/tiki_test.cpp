@@ -74,12 +74,12 @@ TEST(Tikis, AStackRestsTopOnBottomAndFallsTogetherWhenItsFootBreaks) {
     bottom.Damage(NpcDamage::Melee, nullptr);
     ASSERT_TRUE(game.runUntil([&] { return bottom.flg_tiki.has(TikiFlag::Gone); }, 1.0f));
     EXPECT_EQ(game.count("BOTTOM", Event::Death), 1);
-    EXPECT_EQ(ear.times(npc_sound::tikiWdDest), 1);
+    EXPECT_EQ(ear.times(npcSound::tikiWdDest), 1);
     EXPECT_EQ(middle.cnt_parents, 0) << "orphaned";
     ASSERT_TRUE(game.runUntil([&] { return !middle.flg_tiki.has(TikiFlag::Falling); }, 2.0f));
     game.runFrames(1);
     EXPECT_NEAR(middle.Bottom(), 0.0f, 1e-4f) << "down on the floor";
-    EXPECT_EQ(ear.times(npc_sound::tikiStLand2), 1) << "it fell faster than 0.1";
+    EXPECT_EQ(ear.times(npcSound::tikiStLand2), 1) << "it fell faster than 0.1";
     EXPECT_EQ(top.lst_parents[0], &middle) << "the top one rode down on it";
     EXPECT_FLOAT_EQ(top.Bottom(), middle.Top());
 }
@@ -258,7 +258,7 @@ TEST(Tikis, TouchedThunderCountsThreeSecondsThenSetsOffItsNeighboursFromTheCentr
         },
         4.0f));
     EXPECT_NEAR(frames / 60.0f, 3.0f, 0.05f);
-    EXPECT_TRUE(ear.heard(npc_sound::tikiThLight)) << "lightning during the count";
+    EXPECT_TRUE(ear.heard(npcSound::tikiThLight)) << "lightning during the count";
     game.runFrames(1);
     EXPECT_EQ(tikiNamed(game, "NEAR").dly_dying, thunderChainDelay * 1.0f);
     EXPECT_NEAR(tikiNamed(game, "FAR").dly_dying, thunderChainDelay * 16.0f, 1e-4f);
@@ -308,7 +308,7 @@ TEST(Tikis, WithTheHazardPoolFullAThunderBurstIsOnlyAGlare) {
     game.runFrames(3);
     EXPECT_EQ(game.count("THUNDER", Event::Death), 1) << "its reward is still given";
     EXPECT_TRUE(tikiNamed(game, "NEAR").IsHealthy()) << "no chain";
-    EXPECT_FALSE(ear.heard(npc_sound::tikiWdDest));
+    EXPECT_FALSE(ear.heard(npcSound::tikiWdDest));
     // Glares take the first free slot, and the burst's still burns in the first.
     EXPECT_EQ(xScrFXGlareAdd(g_O3, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f), 1)
         << "the glare is all there is of the burst";

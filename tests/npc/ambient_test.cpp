@@ -86,20 +86,20 @@ TEST_P(JellyfishAnger, StingsAPlayerWhoLingersAsOftenAsHisCoolDownAllows) {
         return jelly.goal() == GoalId::JellyAttack;
     }));
     EXPECT_NEAR(near, GetParam().frames, 40) << "frames spent within 5 units";
-    EXPECT_EQ(jelly.npc.AnimCurState()->name, std::string(anim_state::attack01));
-    EXPECT_TRUE(playing(npc_sound::jellyfishCharge));
+    EXPECT_EQ(jelly.npc.AnimCurState()->name, std::string(animState::attack01));
+    EXPECT_TRUE(playing(npcSound::jellyfishCharge));
     EXPECT_EQ(jelly.bolts(), 3);
 
     const u32 health = globals.player.health;
     game.runUntil([&] { return jelly.npc.AnimZoruCurrent() >= 0.45f; });
     EXPECT_EQ(globals.player.health, health) << "the bolts only crawl over it for half a second";
-    EXPECT_FALSE(playing(npc_sound::jellyfishZapLoop));
+    EXPECT_FALSE(playing(npcSound::jellyfishZapLoop));
 
     ASSERT_TRUE(game.runUntil([&] { return globals.player.health < health; }, 0.2f));
     const xVec3 struckAt = game.playerPosition();
     constexpr int pushFrames = 10;
     game.runFrames(pushFrames);
-    EXPECT_TRUE(playing(npc_sound::jellyfishZapLoop));
+    EXPECT_TRUE(playing(npcSound::jellyfishZapLoop));
     EXPECT_GT(jelly.npc.XZDstSqToPlayer(), jelly.npc.XZDstSqToPos(struckAt) + 0.5f)
         << "pushed away from it";
 
@@ -119,7 +119,7 @@ TEST_P(JellyfishAnger, StingsAPlayerWhoLingersAsOftenAsHisCoolDownAllows) {
     EXPECT_LE(hits, 2);
     EXPECT_EQ(jelly.bolts(), 0);
     game.runFrames(2);
-    EXPECT_FALSE(playing(npc_sound::jellyfishZapLoop));
+    EXPECT_FALSE(playing(npcSound::jellyfishZapLoop));
 }
 
 TEST_P(JellyfishAnger, KeepsCalmWhileThePlayerCannotBeHurt) {
@@ -223,7 +223,7 @@ TEST(Jellyfish, TakesThreeBlowsGlidingAwayFromEachAndFadesOutWithTheLast) {
     ASSERT_NO_FATAL_FAILURE(strike(game, jelly));
     EXPECT_EQ(jelly.bolts(), 0);
     EXPECT_EQ(jelly.npc.hitpoints, 2);
-    EXPECT_TRUE(playing(npc_sound::mnu4Exit));
+    EXPECT_TRUE(playing(npcSound::mnu4Exit));
     EXPECT_LT(jelly.bump().sid_streak, noStreak) << "a streak from bone 2 to bone 3";
     const xVec3 start = jelly.npc.Pos();
     const xVec3 end = jelly.bump().pos_end;
@@ -361,13 +361,13 @@ TEST(Jellyfish, ABumpWithoutAnAnimationEndsAtOnceAndAModelWithoutBonesUsesItsRoo
     TestScene scene;
     sample::jellyfish(scene, "JELLY", JellyKind::Pink, {{0, 0.3f, 8}, {1, 0.3f, 8}});
     const authoring::Name lump =
-        authoring::NpcModel(scene.block({0.6f, 0.6f, 0.6f}), npc_type_name::jellyblue)
+        authoring::NpcModel(scene.block({0.6f, 0.6f, 0.6f}), npcTypeName::jellyblue)
             .animatedBy("JELLYFISH PINK TABLE")
             .addTo(scene, "LUMP MODEL");
     scene.npc("LUMP", lump).at({-4, 0.3f, 8});
     Game game(scene);
     const Jelly jelly(game, "JELLY");
-    xAnimState& bumped = *jelly.npc.AnimFindState(xStrHash(anim_state::bumped01));
+    xAnimState& bumped = *jelly.npc.AnimFindState(xStrHash(animState::bumped01));
     bumped.file = nullptr;
     bumped.multiFile = nullptr;
     NPCMsg blow(NpcMsgId::Damage, jelly.npc.id);
@@ -455,7 +455,7 @@ TEST(Mime, PlaysHisActWithoutMovingOrTurning) {
     game.walkTo({-2, 0, 8});
     const float before = mime.AnimZoruCurrent();
     game.runSeconds(1.0f);
-    EXPECT_STREQ(mime.AnimCurState()->name, anim_state::idle01);
+    EXPECT_STREQ(mime.AnimCurState()->name, animState::idle01);
     EXPECT_NE(mime.AnimZoruCurrent(), before);
     EXPECT_EQ(xEntGetFrame(&mime).pos, placed.pos);
     EXPECT_EQ(xEntGetFrame(&mime).at, placed.at);

@@ -199,7 +199,7 @@ TEST(CinematicEffects, ACutsceneOutsideTheMapRunsWithoutThemOrAnObserver) {
 
 TEST(CinematicEffects, TheFireSpiralWithoutItsFlamesClosesQuietly) {
     TestScene scene;
-    auto& show = cutsceneNamed(scene, cinematic_name::cinTubletIntro, 7.0f);
+    auto& show = cutsceneNamed(scene, cinematicName::cinTubletIntro, 7.0f);
     for (int model = 0; model < 4; ++model) {
         show.actor("model " + std::to_string(model), puppet(30), standing(stage));
     }
@@ -232,7 +232,7 @@ int greenPixels(const host::Picture& picture) {
 
 TEST(CinematicEffects, TheHammersTwoSwooshesFollowItsHeadInTheirWindow) {
     TestScene scene;
-    auto& show = cutsceneNamed(scene, cinematic_name::cinHammer);
+    auto& show = cutsceneNamed(scene, cinematicName::cinHammer);
     show.actor("first", puppet(2), standing(stage + xVec3{-3, 0, 0}));
     show.actor("second", puppet(2), standing(stage + xVec3{3, 0, 0}));
     show.actor("hammer", puppet(26),
@@ -256,7 +256,7 @@ TEST(CinematicEffects, TheHammersTwoSwooshesFollowItsHeadInTheirWindow) {
 /// The robot's three shocks, with its model's frame where it stands and `bones` more.
 struct RoundTwo : TestScene {
     explicit RoundTwo(int bones) {
-        cutsceneNamed(*this, cinematic_name::b1Round2)
+        cutsceneNamed(*this, cinematicName::b1Round2)
             .actor("robot", puppet(bones), standing(stage));
     }
 };
@@ -312,7 +312,7 @@ TEST(CinematicEffects, TheGloveBurstsIntoShrapnelInOneFrame) {
     Shrapnel smash;
     smash.debris(scene.block({0.2f, 0.2f, 0.2f})).from(onModel({0, 1, 0})).thrown({0, 3, 0});
     smash.addTo(scene, "v-evuv_shrapnel");
-    auto& show = cutsceneNamed(scene, cinematic_name::cinGlove, 18.0f);
+    auto& show = cutsceneNamed(scene, cinematicName::cinGlove, 18.0f);
     for (int model = 0; model < 4; ++model) {
         show.actor("model " + std::to_string(model), puppet(3), standing(stage));
     }
@@ -347,15 +347,15 @@ TEST(CinematicEffects, BoneEmittersEmitFromTheirOwnBoneAndOthersAreSkipped) {
     TestScene scene;
     const Name smoke = scene.particleSystem("SMOKE");
     const Name jets = scene.particleSystem("JETS");
-    scene.emitter(emitter_name::cinBigdupSmoke, smoke)
+    scene.emitter(emitterName::cinBigdupSmoke, smoke)
         .off()
         .rate(60)
         .life({2, 2})
         .shape(EmitterShape::EntityBone, xPEEntBone{.bone = 4});
-    scene.emitter(emitter_name::cinPlatformJets, jets).off().rate(60).inCircle(1);
+    scene.emitter(emitterName::cinPlatformJets, jets).off().rate(60).inCircle(1);
     // Far past the model's bones, and past any that a cutscene model may have.
     const Name spawn = scene.particleSystem("SPAWN");
-    scene.emitter(emitter_name::cinBigdupSpawn, spawn)
+    scene.emitter(emitterName::cinBigdupSpawn, spawn)
         .off()
         .rate(60)
         .life({2, 2})
@@ -390,22 +390,22 @@ TEST(CinematicEffects, TheShockwaveWidensItsRingUntilItIsTenAcross) {
     mapProbe(shockwaveTable);
     TestScene scene;
     const Name ring = scene.particleSystem("RING");
-    scene.emitter(emitter_name::shockwave, ring).off().rate(60).inCircle(0.5f);
+    scene.emitter(emitterName::shockwave, ring).off().rate(60).inCircle(0.5f);
     cutsceneNamed(scene, "cin_probe").actor("robot", puppet(2), standing(stage));
     Game game(scene);
     game.send("SHOW", Event::Preload);
     const auto radius = [] {
-        return zParEmitterFind(emitter_name::shockwave)->asset->shapeAs<xPECircle>().radius.get();
+        return zParEmitterFind(emitterName::shockwave)->asset->shapeAs<xPECircle>().radius.get();
     };
     const auto isOn = [] {
-        return zParEmitterFind(emitter_name::shockwave)->flags.has(ParEmitterFlag::On);
+        return zParEmitterFind(emitterName::shockwave)->flags.has(ParEmitterFlag::On);
     };
 
     runToTime(game, 0.5f);
     // Its cube grows by 30 a second.
     EXPECT_NEAR(radius(), std::cbrt(SQ(1 + 30 * (cutsceneTime() - 0.2f))), 0.3f);
     EXPECT_TRUE(isOn());
-    EXPECT_TRUE(isNear(zParEmitterFind(emitter_name::shockwave)->asset->pos, {1, 2, 3}));
+    EXPECT_TRUE(isNear(zParEmitterFind(emitterName::shockwave)->asset->pos, {1, 2, 3}));
     runToTime(game, 1.5f);
     EXPECT_TRUE(shockwaveTable[0].flags.has(NCINFlag::Finished));
     EXPECT_GT(radius(), 10.0f);
@@ -421,13 +421,13 @@ TEST(CinematicEffects, TheGooFlowsAsTheLeverTipsOver) {
     mapProbe(leverTable);
     TestScene scene;
     const Name goo = scene.particleSystem("GOO");
-    scene.emitter(emitter_name::fudgeEmit, goo).rate(50).at(stage);
+    scene.emitter(emitterName::fudgeEmit, goo).rate(50).at(stage);
     cutsceneNamed(scene, "cin_probe").actor("lever", puppet(3), [](Pose& pose, float time) {
         pose.move(0, stage).turnX(1, std::min(time, 1.0f) * 30.0f);
     });
     Game game(scene);
     const auto rate = [] {
-        return xParInterp(zParEmitterFind(emitter_name::fudgeEmit)->prop->rate).a;
+        return xParInterp(zParEmitterFind(emitterName::fudgeEmit)->prop->rate).a;
     };
     EXPECT_EQ(rate(), 50.0f);
     game.send("SHOW", Event::Preload);
@@ -444,7 +444,7 @@ NPCHazard* hazardOf(const NCINEntry& entry) {
 
 TEST(CinematicEffects, TheFodderCarriesItsCattleProdOnItsHand) {
     TestScene scene;
-    cutsceneNamed(scene, cinematic_name::cinFodder, 20.0f)
+    cutsceneNamed(scene, cinematicName::cinFodder, 20.0f)
         .actor("fodder", puppet(6), standing(stage));
     Game game(scene);
     game.send("SHOW", Event::Preload);

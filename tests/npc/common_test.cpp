@@ -113,9 +113,9 @@ struct Probe : zNPCCommon {
 };
 
 // The probes borrow type names that have no class, and take made-up codes in real families.
-constexpr const char* loner = npc_type_name::basic;
-constexpr const char* robot = npc_type_name::badguy;
-constexpr const char* villager = npc_type_name::badguymedium;
+constexpr const char* loner = npcTypeName::basic;
+constexpr const char* robot = npcTypeName::badguy;
+constexpr const char* villager = npcTypeName::badguymedium;
 constexpr NpcType robotType{fourCC("NTRz")};
 constexpr NpcType villagerType{fourCC("NTFz")};
 
@@ -188,7 +188,7 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
                               .animatedBy("NO SUCH TABLE")
                               .vertex("VtxEyeball", g_Y3, 7)
                               .addTo(scene, "M1"));
-    scene.npc("NO CLASS", NpcModel(body, npc_type_name::force).addTo(scene, "M2"));
+    scene.npc("NO CLASS", NpcModel(body, npcTypeName::force).addTo(scene, "M2"));
     scene.npc("NO MODEL", "NO SUCH MODEL");
     scene.add(AssetType::Npc, "STUMP", Bytes::of(xEntAsset()));
     start();
@@ -202,7 +202,7 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
         EXPECT_EQ(zNPCMgr_FindNPC(each.id), &each) << name;
         EXPECT_EQ(each.SelfType(), NpcType::Common);
         EXPECT_TRUE(each.npcset.allowPatrol && each.npcset.duploSpawnDelay == 5.0f) << name;
-        EXPECT_EQ(each.AnimStart(xStrHash(anim_state::idle01)), 0u);
+        EXPECT_EQ(each.AnimStart(xStrHash(animState::idle01)), 0u);
         EXPECT_EQ(each.AnimZoruRemain(), 0.0f);
         EXPECT_EQ(&each.BoneMat(40), each.model->mat);
         EXPECT_EQ(each.ModelAtomicHide(5), nullptr);
@@ -221,7 +221,7 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
 
 TEST_F(Npcs, ModelParametersTuneAllWhoWearTheModel) {
     const Name model = NpcModel(body)
-                           .animatedBy(table(AnimTableBuilder::Common, anim_state::idle01))
+                           .animatedBy(table(AnimTableBuilder::Common, animState::idle01))
                            .boxBound({1, 2, 3})
                            .set("TurnSpeed", 180.0f)
                            .set("FactorMass", 0.2f)
@@ -543,8 +543,8 @@ TEST_F(Npcs, SoundsPlayByTypeOnTheNpcsOwnChannels) {
 
 TEST(NpcAnimTables, StandardTransitionsRunToAndFromIdle) {
     xMemInit();
-    const char* const names[] = {"Unknown", anim_state::idle01, "Unused", "Wave01", "Bow01"};
-    const xAnimStateRow states[] = {{anim_state::idle01}, {"Unused"}, {"Wave01"}, {"Bow01"}};
+    const char* const names[] = {"Unknown", animState::idle01, "Unused", "Wave01", "Bow01"};
+    const xAnimStateRow states[] = {{animState::idle01}, {"Unused"}, {"Wave01"}, {"Bow01"}};
     xAnimTable* table = xAnimTableBuild("Test", states);
     const int list[] = {3, 1, 4, 0, 2};
     NPCC_BuildStandardAnimTran(table, names, list, 1, 0.2f);

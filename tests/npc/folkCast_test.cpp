@@ -105,7 +105,7 @@ TEST(BalloonKid, HangsFromHisBalloonWhereverItGoesAndCastsItsShadow) {
     EXPECT_EQ(kid.npc.ent_platform, &kid.balloon);
     game.runWatching(
         3.0f, [&] { ASSERT_LT((kid.npc.Pos() - xEntGetPos(&kid.balloon)).length(), 0.0001f); });
-    EXPECT_STREQ(kid.npc.AnimCurState()->name, anim_state::ride01);
+    EXPECT_STREQ(kid.npc.AnimCurState()->name, animState::ride01);
     ASSERT_NE(kid.npc.shadcache, nullptr) << "the camera is near";
 
     const host::Picture shaded = game.picture("balloon kid and his shadow");
@@ -130,7 +130,7 @@ TEST(BalloonKid, IsBumpedByABlowAndFallsWhenAMissileBurstsHisBalloon) {
     kid.npc.Damage(NpcDamage::Melee, &globals.player.ent);
     game.runFrames(2);
     EXPECT_EQ(kid.goal(), GoalId::BoyRide);
-    EXPECT_STREQ(kid.npc.AnimCurState()->name, anim_state::bump01);
+    EXPECT_STREQ(kid.npc.AnimCurState()->name, animState::bump01);
     EXPECT_EQ(kid.balloonAnimation(), "stop1") << "the balloon's own hit";
 
     game.send("KID", Event::NPCCheerForMe);
@@ -152,7 +152,7 @@ TEST(BalloonKid, IsBumpedByABlowAndFallsWhenAMissileBurstsHisBalloon) {
         << "his fall goal's 4 a second, and then a step of the scene's gravity";
     ASSERT_TRUE(kid.takesUp(GoalId::BoyWeep, 3.0f));
     EXPECT_NEAR(kid.npc.Pos().y, 0.0f, 0.1f);
-    EXPECT_STREQ(kid.npc.AnimCurState()->name, anim_state::weep01);
+    EXPECT_STREQ(kid.npc.AnimCurState()->name, animState::weep01);
 
     loseLife(game);
     ASSERT_TRUE(kid.takesUp(GoalId::BoyRide));
@@ -174,7 +174,7 @@ TEST(BalloonKid, AfterALostLifeHeSharesNoCacheAndAfterManyScenesNoneIsLost) {
         ASSERT_TRUE(game.switchScene("MD99"));
         ASSERT_TRUE(game.runUntil([&] { return Kid(game).npc.shadcache != nullptr; }));
     }
-    ASSERT_TRUE(game.switchScene(sample::scene_code::mossgate));
+    ASSERT_TRUE(game.switchScene(sample::sceneCode::mossgate));
     for (int i = 0; i < shadowCacheCount; ++i) {
         EXPECT_TRUE(NPCC_ShadowCacheReserve()) << i;
     }
@@ -202,13 +202,12 @@ TEST(BalloonKid, WithoutTheShadowTextureHeCastsNoBalloonShadow) {
 TestScene newsScene(bool desk = false) {
     TestScene scene;
     const authoring::Npc& presenter = sample::newsPresenter(scene, "NEWS", {1.5f, 0, 4}, 180);
-    const sample::Talk bulletin =
-        sample::newsBulletin(scene, "BULLETIN", presenter,
-                             {{news_line::fab1001, "Good evening!"},
-                              {news_line::fab1002, "Here is the news."},
-                              {news_line::fab1003, "And now the weather."},
-                              {news_line::fab1004, "Goodnight!"}});
-    authoring::addStream(scene, news_line::fab1011, authoring::babble("Mumble mumble.", {}));
+    const sample::Talk bulletin = sample::newsBulletin(scene, "BULLETIN", presenter,
+                                                       {{newsLine::fab1001, "Good evening!"},
+                                                        {newsLine::fab1002, "Here is the news."},
+                                                        {newsLine::fab1003, "And now the weather."},
+                                                        {newsLine::fab1004, "Goodnight!"}});
+    authoring::addStream(scene, newsLine::fab1011, authoring::babble("Mumble mumble.", {}));
     if (desk) {
         scene.trigger("DESK").sphere({0, 0, 0}, 1.0f).link(bulletin.startedBy(Event::EnterPlayer));
     }

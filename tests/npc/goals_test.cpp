@@ -33,10 +33,10 @@ TEST(NpcGoals, OneLeftAloneIdlesAndFidgets) {
     const Person mole(game, "MOLE");
 
     ASSERT_TRUE(mole.takesUp(GoalId::Idle));
-    EXPECT_EQ(mole.animation(), anim_state::idle01);
+    EXPECT_EQ(mole.animation(), animState::idle01);
     EXPECT_NEAR(mole.secondsInGoal(), 9.0f, 1.3f);
     ASSERT_EQ(mole.goal(), GoalId::Fidget);
-    EXPECT_EQ(mole.animation(), anim_state::yawn01);
+    EXPECT_EQ(mole.animation(), animState::yawn01);
     EXPECT_NEAR(mole.secondsInGoal(), 2.6f, 0.1f);
     EXPECT_EQ(mole.goal(), GoalId::Idle);
     EXPECT_EQ(mole.npc.Pos(), (xVec3{0, 0, 7}));
@@ -51,7 +51,7 @@ TEST(NpcGoals, APatrolVisitsItsPointsRestsAndEnds) {
     const Person hog(game, "HOG");
 
     ASSERT_TRUE(hog.reaches(stops[1]));
-    EXPECT_EQ(hog.animation(), anim_state::move01);
+    EXPECT_EQ(hog.animation(), animState::move01);
     const xVec3 before = hog.npc.Pos();
     game.runFrames(120);
     EXPECT_NEAR(hog.distanceTo(before), 2.6f, 0.3f);
@@ -59,10 +59,10 @@ TEST(NpcGoals, APatrolVisitsItsPointsRestsAndEnds) {
     game.picture("patrol");
 
     ASSERT_TRUE(hog.reaches(stops[2]));
-    EXPECT_TRUE(hog.plays(anim_state::yawn01, 0.2f));
+    EXPECT_TRUE(hog.plays(animState::yawn01, 0.2f));
     game.runSeconds(1.8f);
     EXPECT_LT(hog.distanceTo(stops[2]), 0.01f);
-    EXPECT_TRUE(hog.plays(anim_state::move01, 0.4f));
+    EXPECT_TRUE(hog.plays(animState::move01, 0.4f));
 
     ASSERT_TRUE(hog.takesUp(GoalId::Idle, 8.0f));
     EXPECT_LT(hog.distanceTo(stops[3]), 0.01f);
@@ -171,9 +171,9 @@ TEST(NpcGoals, TheTestKindShowsItsStatesInTurn) {
     TestScene scene;
     sample::folkModel(scene, Folk::Mole);
     AnimTable table(AnimTableBuilder::Test);
-    table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
+    table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
     scene
-        .npc("DUMMY", NpcModel("FOLK MOLE BODY", npc_type_name::test)
+        .npc("DUMMY", NpcModel("FOLK MOLE BODY", npcTypeName::test)
                           .animatedBy(table.addTo(scene, "DUMMY TABLE"))
                           .set("TestCount", 3.0f)
                           .addTo(scene, "DUMMY MODEL"))
@@ -182,7 +182,7 @@ TEST(NpcGoals, TheTestKindShowsItsStatesInTurn) {
 
     game.runSeconds(2.5f);
     for (const char* state :
-         {anim_state::test01, anim_state::test02, anim_state::test03, anim_state::test01}) {
+         {animState::test01, animState::test02, animState::test03, animState::test01}) {
         EXPECT_STREQ(game.find<zNPCTest>("DUMMY").AnimCurState()->name, state);
         game.runSeconds(5);
     }
@@ -242,7 +242,7 @@ protected:
     }
 
     TestScene scene;
-    Npc& placed = place("ACTOR", npc_type_name::basic).at({0, 0, 8});
+    Npc& placed = place("ACTOR", npcTypeName::basic).at({0, 0, 8});
     std::optional<Game> game;
 };
 
@@ -309,11 +309,11 @@ TEST_F(Understudies, DevelopersCanCycleAndSpinAModel) {
 
     zNPCMsg_SendMsg(NpcMsgId::DevAnimSpin, &actor.npc);
     EXPECT_EQ(actor.goal(), GoalId::DEVAnimCycle);
-    ASSERT_TRUE(actor.plays(anim_state::hurt01, 20.0f));
+    ASSERT_TRUE(actor.plays(animState::hurt01, 20.0f));
     zNPCMsg_SendMsg(NpcMsgId::DevHero, &actor.npc);
     zNPCMsg_SendMsg(NpcMsgId::DevAnimSpin, &actor.npc);
     game->runSeconds(2.5f);
-    EXPECT_EQ(actor.animation(), anim_state::hurt01);
+    EXPECT_EQ(actor.animation(), animState::hurt01);
     EXPECT_LT(NPCC_faceDir(&actor.npc).z, -0.95f);
 
     zNPCMsg_SendMsg(NpcMsgId::DevDone, &actor.npc);
@@ -322,7 +322,7 @@ TEST_F(Understudies, DevelopersCanCycleAndSpinAModel) {
 }
 
 TEST_F(Understudies, TheBalloonKidFallsWeepsAndSpinsWhenHitEveryTime) {
-    place("BALLOON", npc_type_name::badguy).at({3, 6, 9});
+    place("BALLOON", npcTypeName::badguy).at({3, 6, 9});
     const Person kid = start();
 
     for (int ride = 0; ride < 2; ++ride) {
@@ -346,7 +346,7 @@ TEST_F(Understudies, TheBalloonKidFallsWeepsAndSpinsWhenHitEveryTime) {
 }
 
 TEST_F(Understudies, TownsfolkCowerWhileARobotIsNearAndCheerWhenItDies) {
-    place("ROBOT", npc_type_name::badguy).at({6, 0, 12});
+    place("ROBOT", npcTypeName::badguy).at({6, 0, 12});
     sample::walker(scene, "HOG", Folk::Hedgehog, {{-3, 0, 9}, {-30, 0, 9}});
     placed.at({14, 0, 12});  // Being of no family, it would frighten the hedgehog too.
     const Person actor = start();
@@ -354,8 +354,8 @@ TEST_F(Understudies, TownsfolkCowerWhileARobotIsNearAndCheerWhenItDies) {
     auto& robot = game->find<MockRobot>("ROBOT");
 
     actor.npc.tmr_cowerCheck = hog.npc.tmr_cowerCheck = 0.0f;
-    EXPECT_TRUE(actor.plays(anim_state::fear01));
-    EXPECT_TRUE(hog.plays(anim_state::flee01));
+    EXPECT_TRUE(actor.plays(animState::fear01));
+    EXPECT_TRUE(hog.plays(animState::flee01));
 
     robot.alive = false;
     NPCMsg news(NpcMsgId::NpcDied);
@@ -363,7 +363,7 @@ TEST_F(Understudies, TownsfolkCowerWhileARobotIsNearAndCheerWhenItDies) {
     EXPECT_EQ(hog.goal(), GoalId::Patrol);
     zNPCMsg_AreaNotify(&robot, NpcMsgId::NpcDied, 20.0f, AreaFlag::Townsfolk);
     EXPECT_EQ(hog.goal(), GoalId::Cheer);
-    EXPECT_TRUE(hog.plays(anim_state::move01, 3.0f));
+    EXPECT_TRUE(hog.plays(animState::move01, 3.0f));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(StormCloud, NeitherStrikesNorWarnsAPlayerOneAndAFifthAway) {
 
 TEST_F(StormCloud, WarnsTheGroundInOddSecondsWithSparksAtTheFoot) {
     NPCHazard& cloud = cloudOver({3.0f, 0.0f, 3.0f});
-    const xParEmitter* sparks = zParEmitterFind(emitter_name::romonZapwarn);
+    const xParEmitter* sparks = zParEmitterFind(emitterName::romonZapwarn);
     ASSERT_NE(sparks, nullptr);
     const float emittedBefore = sparks->totalEmitted;
     game->runWatching(4.0f, [&] {

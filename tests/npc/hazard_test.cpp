@@ -263,7 +263,7 @@ TEST(Hazards, TheirAnimationTableIsBuilderFortyTwo) {
     EXPECT_EQ(static_cast<u32>(AnimTableBuilder::HazardStd), 42u);
     const xAnimTable* table = builder();
     EXPECT_STREQ(table->name, "HazardStandard");
-    for (const char* state : {anim_state::idle01, anim_state::active01}) {
+    for (const char* state : {animState::idle01, animState::active01}) {
         const xAnimState* found = xAnimTableGetStateID(table, xStrHash(state));
         ASSERT_NE(found, nullptr) << state;
         EXPECT_EQ(found->flags, Flags<AnimStateFlag>(AnimStateFlag::Loop));

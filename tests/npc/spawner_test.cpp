@@ -46,9 +46,9 @@ struct Rig {
     explicit Rig(const RigOptions& options = {}) {
         sample::folkModel(scene, Folk::Mole);
         AnimTable table(AnimTableBuilder::Test);
-        table.play(anim_state::test01, "FOLK MOLE Idle01 CLIP");
+        table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
         scene
-            .npc("OWNER", NpcModel("FOLK MOLE BODY", npc_type_name::test)
+            .npc("OWNER", NpcModel("FOLK MOLE BODY", npcTypeName::test)
                               .animatedBy(table.addTo(scene, "OWNER TABLE"))
                               .addTo(scene, "OWNER MODEL"))
             .at({0, 0, -40});

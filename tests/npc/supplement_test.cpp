@@ -164,7 +164,7 @@ TEST(NpcSupplement, CachesKeptAtASceneExitAreFreeInTheNextScene) {
     Game game(TestScene{});
     for (int visit = 0; visit < 16; ++visit) {
         ASSERT_TRUE(NPCC_ShadowCacheReserve()) << visit;
-        ASSERT_TRUE(game.switchScene(visit % 2 == 0 ? sample::scene_code::mossgate : "MD99"));
+        ASSERT_TRUE(game.switchScene(visit % 2 == 0 ? sample::sceneCode::mossgate : "MD99"));
     }
     for (int i = 0; i < 16; ++i) {
         EXPECT_TRUE(NPCC_ShadowCacheReserve()) << i;

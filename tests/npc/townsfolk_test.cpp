@@ -91,7 +91,7 @@ TEST(Townsfolk, EveryKindStandsWavesAndCheersForAPrize) {
         EXPECT_GT(NPCC_faceDir(&person.npc).dot(person.npc.XZVecToPlayer().normal()), 0.99f);
     }
     const Person mole(game, "MOLE");
-    EXPECT_TRUE(mole.plays(anim_state::yawn01, 3.5f));
+    EXPECT_TRUE(mole.plays(animState::yawn01, 3.5f));
     game.runSeconds(1.0f);
     game.picture("greeting");
     EXPECT_EQ(glyphsShown(NPCGLYPH_TALK) + glyphsShown(NPCGLYPH_TALKOTHER), 0);
@@ -101,7 +101,7 @@ TEST(Townsfolk, EveryKindStandsWavesAndCheersForAPrize) {
     ASSERT_TRUE(mole.takesUp(GoalId::Cheer));
     game.releaseAll();
     game.picture("cheer");
-    EXPECT_EQ(mole.animation(), anim_state::clap01);
+    EXPECT_EQ(mole.animation(), animState::clap01);
     EXPECT_THAT(mole.secondsInGoal(), testing::FloatNear(1.5f, 0.35f)) << "three, from any point";
 }
 
@@ -127,7 +127,7 @@ TEST(Townsfolk, FlinchAtABlowButNotWhileCheering) {
 
     game.tap(Button::B);
     ASSERT_TRUE(hog.takesUp(GoalId::Hurt, 1.0f));
-    EXPECT_EQ(hog.animation(), anim_state::hurt01);
+    EXPECT_EQ(hog.animation(), animState::hurt01);
     game.runFrames(8);
     game.picture("flinch");
     EXPECT_TRUE(hog.takesUp(GoalId::PlayerNear));
@@ -178,7 +178,7 @@ TEST(Townsfolk, OfTwoOnlyTheOneWithThePromptTalksAndMovesItsJaw) {
     game.tap(Button::R);
     ASSERT_EQ(mole.goal(), GoalId::Talk);
     EXPECT_NE(Person(game, "HOG").goal(), GoalId::Talk);
-    EXPECT_EQ(mole.animation(), anim_state::talk01);
+    EXPECT_EQ(mole.animation(), animState::talk01);
     EXPECT_FALSE(game.isVisible(prompt));
     const auto jaw = [&] { return mole.npc.AnimCurSingle()->bilinear[0]; };
     EXPECT_TRUE(game.runUntil([&] { return jaw() > 0.7f; }, 2.0f));
@@ -196,7 +196,7 @@ TEST(Townsfolk, OfTwoOnlyTheOneWithThePromptTalksAndMovesItsJaw) {
 
 TEST(Townsfolk, ATaskIsGivenKeptOverASaveRemindedOfAndRewarded) {
     const TempFolder cards;
-    TestScene town(sample::scene_code::stingmeadow);
+    TestScene town(sample::sceneCode::stingmeadow);
     auto& prize = sample::sock(town, "PRIZE", {-3, 0, 3}).withheld();
     sample::givesTask(town, sample::townsperson(town, "ELDER", Folk::Beetle, {1, 0, 2.5f}), "Elder",
                       {.request = {"Light my lamps?", "All three."},
@@ -206,7 +206,7 @@ TEST(Townsfolk, ATaskIsGivenKeptOverASaveRemindedOfAndRewarded) {
         .on(Event::OnComplete, prize, Event::CollisionVisibleOn);
 
     const auto firstRun = [&] {
-        Game game({.scene = sample::scene_code::stingmeadow,
+        Game game({.scene = sample::sceneCode::stingmeadow,
                    .packages = {&town},
                    .cards = cards / "cards"});
         const bool asked = talk(game).find("Light my lamps?") != std::string::npos;
@@ -233,7 +233,7 @@ TEST(Townsfolk, NothingToSayDoesNoHarm) {
                       {.thanks = {"Ta."}});
     sample::townsperson(scene, "WRONG", Folk::Mole, {20, 0, 3}).talksFrom("DONE");
     sample::townsperson(scene, "MUTE", Folk::Mole, {-20, 0, 3});
-    scene.npc("STIFF", NpcModel(scene.block(), npc_type_name::fish).addTo(scene, "STIFF MODEL"))
+    scene.npc("STIFF", NpcModel(scene.block(), npcTypeName::fish).addTo(scene, "STIFF MODEL"))
         .at({-20, 0, -3});
     Game game(scene);
 
@@ -304,9 +304,9 @@ TEST(Townsfolk, SuperFriendsKeepSomeTalksForLinesThatAskAndTheRiderWantsToBeFace
     TestScene scene;
     sample::folkModel(scene, Folk::Mole);
     AnimTable table(AnimTableBuilder::SuperFriend);
-    table.play(anim_state::idle01, "FOLK MOLE Idle01 CLIP");
+    table.play(animState::idle01, "FOLK MOLE Idle01 CLIP");
     scene
-        .npc("RIDER", NpcModel("FOLK MOLE BODY", npc_type_name::tidelordchair)
+        .npc("RIDER", NpcModel("FOLK MOLE BODY", npcTypeName::tidelordchair)
                           .animatedBy(table.addTo(scene, "RIDER TABLE"))
                           .set("NonRandomTalkAnims", {1, 3})
                           .addTo(scene, "RIDER MODEL"))
@@ -373,9 +373,9 @@ TEST(Townsfolk, TheRarerKindsMakeDoWithAnyModel) {
             NpcModel("FOLK MOLE BODY").animatedBy("FOLK MOLE TABLE").addTo(scene, name + " MODEL");
         scene.npc(name, model).knownAs(knownAs).at({x, 0, 3});
     };
-    place("DIVER", npc_model_name::tewlaBikiniBind, -2);
-    place("SET", npc_model_name::newscasterTvBind, 0);
-    place("PLAYER OF REEDS", npc_model_name::orvaneBind01, 2);
+    place("DIVER", npcModelName::tewlaBikiniBind, -2);
+    place("SET", npcModelName::newscasterTvBind, 0);
+    place("PLAYER OF REEDS", npcModelName::orvaneBind01, 2);
     Game game(scene);
     game.runSeconds(1);
 
@@ -395,7 +395,7 @@ TEST(Townsfolk, TheRarerKindsMakeDoWithAnyModel) {
 }
 
 TEST(Townsfolk, FloatWhereNothingHasWeight) {
-    TestScene scene(sample::scene_code::westArena);
+    TestScene scene(sample::sceneCode::westArena);
     sample::walker(scene, "MOLE", Folk::Mole, {{0, 0, 9}, {6, 3, 9}}, authoring::PathEnds::Open);
     Game game(scene);
     game.runSeconds(15);
@@ -449,11 +449,11 @@ TEST(Townsfolk, EveryTableLeadsOnAsItShould) {
         const char* from;
         const char* to;
     } tables[] = {
-        {AnimTableBuilder::Villager, 10, anim_state::pray01, anim_state::fear01},
-        {AnimTableBuilder::BalloonBoy, 16, anim_state::land01, anim_state::weep01},
-        {AnimTableBuilder::SuperFriend, 19, anim_state::yawn03, anim_state::idle03},
-        {AnimTableBuilder::Jelly, 5, anim_state::fidget01, anim_state::idle01},
-        {AnimTableBuilder::Saltcrown, 6, anim_state::fidget02, anim_state::idle02},
+        {AnimTableBuilder::Villager, 10, animState::pray01, animState::fear01},
+        {AnimTableBuilder::BalloonBoy, 16, animState::land01, animState::weep01},
+        {AnimTableBuilder::SuperFriend, 19, animState::yawn03, animState::idle03},
+        {AnimTableBuilder::Jelly, 5, animState::fidget01, animState::idle01},
+        {AnimTableBuilder::Saltcrown, 6, animState::fidget02, animState::idle02},
     };
     Game game(TestScene{});
     for (const auto& [builder, states, from, to] : tables) {
@@ -463,7 +463,7 @@ TEST(Townsfolk, EveryTableLeadsOnAsItShould) {
             ++count;
         }
         EXPECT_EQ(count, states) << table->name;
-        EXPECT_STREQ(table->stateList->name, anim_state::idle01);
+        EXPECT_STREQ(table->stateList->name, animState::idle01);
         const xAnimState* ending = xAnimTableGetState(table, from);
         EXPECT_STREQ(ending->defaultTransitions->transition->dest->name, to);
     }

@@ -25,7 +25,7 @@ using testing::ExitedWithCode;
 using testing::HasSubstr;
 using Layer = en_LAYER_TYPE;
 
-constexpr u32 town = fourCC(sample::scene_code::town);
+constexpr u32 town = fourCC(sample::sceneCode::town);
 
 constexpr st_PACKER_ASSETTYPE types[] = {
     {AssetType::World, BSP_Read},

@@ -23,7 +23,7 @@ using testing::ElementsAre;
 using testing::ExitedWithCode;
 using Layer = en_LAYER_TYPE;
 
-constexpr u32 town = fourCC(sample::scene_code::town);
+constexpr u32 town = fourCC(sample::sceneCode::town);
 constexpr u32 boot = fourCC("BOOT");
 
 // clang-format off

@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr u32 scene = fourCC(sample::scene_code::town);
+constexpr u32 scene = fourCC(sample::sceneCode::town);
 
 struct Serializer : testing::Test {
     Serializer() {

@@ -80,7 +80,7 @@ TEST(Bungee, BouncesDivesSwaysAndLetsGo) {
 
     ASSERT_TRUE(game.runUntil([&] {
         game.tap(Button::A, 1);
-        return game.animation() == anim_state::bungeeDive0;
+        return game.animation() == animState::bungeeDive0;
     }));
     game.runSeconds(0.4f);
     game.picture("bungee-dive");
@@ -128,14 +128,14 @@ TEST(Bungee, ImpactsHurtAndDeathEndsAtTheCheckpoint) {
     cliff.hook.impacts(0.0f, 0.0f).damping(0.5f);
     Game game(cliff);
     ASSERT_TRUE(leap(game));
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bungeeHit0));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bungeeHit0));
     EXPECT_EQ(player.health, player.maxHealth - 1);
     EXPECT_GT(lowestWithin(game, 1.0f), -1.3f);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bungeeDeath0, 15.0f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bungeeDeath0, 15.0f));
     ASSERT_TRUE(game.runUntil([] { return player.health > 0 && player.inControl(); }, 12.0f));
     game.runSeconds(1.5f);
     EXPECT_LT(game.playerPosition().length(), 0.1f);
-    EXPECT_EQ(game.animation(), anim_state::idle01);
+    EXPECT_EQ(game.animation(), animState::idle01);
 }
 
 TEST(Bungee, ADamagingSurfaceHurtsHoweverSoftTheImpact) {
@@ -144,7 +144,7 @@ TEST(Bungee, ADamagingSurfaceHurtsHoweverSoftTheImpact) {
     cliff.solid(plane(6, 6).moved({0, -9.0f, 8}), cliff.surface("THORNS").damaging(1));
     Game game(cliff);
     ASSERT_TRUE(leap(game));
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bungeeHit0));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bungeeHit0));
     EXPECT_EQ(player.health, player.maxHealth - 1);
 }
 
@@ -153,7 +153,7 @@ TEST(Bungee, UsesTheTransitionsOfTheTableThatTheHeroPlays) {
     // It is built after the resident one, and nobody plays it.
     AnimTable spare(AnimTableBuilder::Hero);
     const Rig rig = {{{"root", -1, {}}, {"body", 0, {}}}};
-    spare.play(anim_state::idle01, addClip(cliff, "STILL", rig, 1.0f, [](Pose&, float) {}));
+    spare.play(animState::idle01, addClip(cliff, "STILL", rig, 1.0f, [](Pose&, float) {}));
     spare.addTo(cliff, "SPARE HERO TABLE");
     Game game(cliff);
     ASSERT_TRUE(leap(game));

@@ -38,10 +38,10 @@ bool isDrawn(HeroPart part) {
 TEST(PlayerControl, TheStickChoosesTheSpeed) {
     Game game{TestScene()};
     for (const auto& [push, moveClass, state] :
-         {std::tuple{0.15f, MoveClass::Still, anim_state::idle01},
-          {0.55f, MoveClass::Walk, anim_state::walk01},
-          {0.8f, MoveClass::Run, anim_state::run01},
-          {1.0f, MoveClass::Run, anim_state::run01}}) {
+         {std::tuple{0.15f, MoveClass::Still, animState::idle01},
+          {0.55f, MoveClass::Walk, animState::walk01},
+          {0.8f, MoveClass::Run, animState::run01},
+          {1.0f, MoveClass::Run, animState::run01}}) {
         SCOPED_TRACE(push);
         game.placePlayer({});
         game.holdStick({0.0f, push});
@@ -58,7 +58,7 @@ TEST(PlayerControl, TheStickChoosesTheSpeed) {
     game.picture("run");
 
     game.releaseAll();
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01, 0.1f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::idle01, 0.1f));
     EXPECT_EQ(measureVelocity(game).length(), 0.0f);
     EXPECT_NEAR(game.playerPosition().y, 0.0f, 0.01f);
 }
@@ -206,7 +206,7 @@ TEST(PlayerControl, TheHerosPartsComeAndGoWithHisMoves) {
         game.picture(move.label);
         EXPECT_LT((player.heroPart(move.part)->mat->pos - game.playerPosition()).length(), 2.0f);
 
-        ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
+        ASSERT_TRUE(game.runUntilAnimation(animState::idle01));
         game.runFrames(1);
         EXPECT_FALSE(isDrawn(move.part));
         EXPECT_FALSE(player.helmetPop || player.shoePop);
@@ -245,7 +245,7 @@ TEST(PlayerControl, TheDomeSuitGoesWithItsScene) {
 
     const auto walkKeys = [] {
         const xAnimTable* table = player.modelOf(Character::Corvel)->anim->table;
-        return xAnimTableGetState(table, anim_state::walk01)->file->raw[0].keys;
+        return xAnimTableGetState(table, animState::walk01)->file->raw[0].keys;
     };
     const auto travel = [&](const char* portal, const char* code) {
         game.send(portal, Event::TeleportPlayer);
@@ -315,7 +315,7 @@ TEST(PlayerControl, RandomInputNeverGetsThroughTheWalls) {
             << pos.z;
     }
     game.releaseAll();
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::idle01, 8.0f)) << game.animation();
+    EXPECT_TRUE(game.runUntilAnimation(animState::idle01, 8.0f)) << game.animation();
 }
 
 }  // namespace

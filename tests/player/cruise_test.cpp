@@ -105,7 +105,7 @@ TEST(CruiseBubble, AimsFiresFliesAndComesBackOnTime) {
 
     game.hold(Button::L);
     game.runSeconds(2);
-    EXPECT_EQ(game.animation(), anim_state::cruiseBubbleAim);
+    EXPECT_EQ(game.animation(), animState::cruiseBubbleAim);
     EXPECT_LT(xVec3Dist(globals.camera.matrix.pos, {0.0f, 1.5f, -2.0f}), 0.01f);
 
     game.releaseAll();
@@ -120,7 +120,7 @@ TEST(CruiseBubble, AimsFiresFliesAndComesBackOnTime) {
     EXPECT_NEAR(missleSpeed(), 9.0f, 0.2f);
     EXPECT_EQ(globals.camera.fov, 95.0f);
     EXPECT_FALSE(shared.missile_instance->isDrawn());
-    EXPECT_EQ(game.animation(), anim_state::cruiseBubbleIdle);
+    EXPECT_EQ(game.animation(), animState::cruiseBubbleIdle);
 
     // Two seconds of gathering speed and four at the top.
     EXPECT_NEAR(secondsUntil(game, Thread::Missle, State::MissleExplode), 4.5f, 2 * frame);
@@ -282,7 +282,7 @@ struct Victim : zNPCCommon {
 
 TEST(CruiseBubble, PushesNpcsAlongItsHeadingOrAwayFromTheBurst) {
     TestScene scene;
-    const Name model = authoring::NpcModel(scene.block(), npc_type_name::basic)
+    const Name model = authoring::NpcModel(scene.block(), npcTypeName::basic)
                            .sphereBound(0.6f)
                            .addTo(scene, "VICTIM");
     scene.npc("STRUCK", model).at({0, flightHeight - 0.6f, 8});
@@ -344,7 +344,7 @@ TEST(CruiseBubble, StartsOnlyFromTheGroundAndEndsWhenTheHeroIsDisturbed) {
     game.steer(g_Z3);
     game.runSeconds(1);
     game.hold(Button::L);
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::cruiseBubbleAim, 0.5f)) << "out of a run";
+    EXPECT_TRUE(game.runUntilAnimation(animState::cruiseBubbleAim, 0.5f)) << "out of a run";
     game.releaseAll();
     game.holdStick({});
     secondsUntil(game, Thread::Missle, State::MissleFly);
@@ -425,7 +425,7 @@ TEST(CruiseBubble, TakesItsTuningFromAModelWithShortClipsAndNoOverlay) {
     BareDisc disc;
     const Rig rig = {{{"root", -1, {}}, {"body", 0, {}}}};
     AnimTable table(AnimTableBuilder::CruiseBubble);
-    table.play(anim_state::fire, addClip(disc.scene, "BLINK", rig, 0.2f, [](Pose&, float) {}));
+    table.play(animState::fire, addClip(disc.scene, "BLINK", rig, 0.2f, [](Pose&, float) {}));
     addModelInfo(disc.scene, "cruise_bubble_bind.MINF",
                  {.parts = {{disc.scene.model("BALL", {sphere(0.3f).boundTo(1), rig})}},
                   .animationTable = table.addTo(disc.scene, "BALL TABLE"),

@@ -20,7 +20,7 @@ TEST(PlayerDamage, AHitCostsAPointAndProtectsForAMoment) {
     Game game{TestScene()};
     game.send("PLAYER", Event::Hit);
     EXPECT_EQ(player.health, 2u);
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::hit01, 0.1f));
+    EXPECT_TRUE(game.runUntilAnimation(animState::hit01, 0.1f));
     EXPECT_FALSE(zEntPlayer_Damage(nullptr, 1));
 
     // The unblockable point gets through the cool-down, unless it is the last.
@@ -43,7 +43,7 @@ TEST(PlayerDamage, AllThreeFlinchEvenWhenTheyLoseNothing) {
         EXPECT_TRUE(zEntPlayer_Damage(nullptr, 1));
         game.runFrames(2);
         EXPECT_TRUE(game.animation().starts_with("Hit0")) << game.animation();
-        EXPECT_TRUE(game.runUntilAnimation(anim_state::idle01));
+        EXPECT_TRUE(game.runUntilAnimation(animState::idle01));
         game.runSeconds(0.5f);
     }
     EXPECT_EQ(player.health, 3u);
@@ -68,7 +68,7 @@ TEST(PlayerDamage, DeathLeadsBackToTheCheckpointWithTheInventory) {
         game.releaseAll();
 
         // The end of the animation cuts the ten seconds short.
-        ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01, 6.0f));
+        ASSERT_TRUE(game.runUntilAnimation(animState::idle01, 6.0f));
         game.runSeconds(0.2f);
         EXPECT_EQ(player.health, 3u);
         EXPECT_EQ(player.shinies, 25u);

@@ -33,7 +33,7 @@ TEST(PlayerFrame, AFullWindUpBowlsAtTheDelayWithTheWholeIncrease) {
     Game game{TestScene()};
     game.runSeconds(0.2f);
     game.hold(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbowlWindup01, 1.0f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bbowlWindup01, 1.0f));
     ASSERT_TRUE(game.runUntil([] { return sPlayer.hero.sShouldBubbleBowl; }, 2.0f));
     EXPECT_EQ(sPlayer.hero.sBubbleBowlTimer, globals.g.BubbleBowlZoruDelay);
     EXPECT_FLOAT_EQ(sPlayer.hero.sBubbleBowlMultiplier, 1.0f + globals.g.BubbleBowlPercentIncrease);

@@ -165,7 +165,7 @@ TEST(PlayerLedges, ClimbFollowsAMovingLedge) {
     game.steer(g_Z3);
     game.runSeconds(1.0f);
     game.hold(Button::A);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::ledgeGrab01, 2.0f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::ledgeGrab01, 2.0f));
     game.releaseAll();
 
     const xVec3 step = {0.05f, 0.0f, 0.0f};
@@ -191,12 +191,12 @@ TEST(PlayerTracks, CarryThePlayerTowardLowerVAndLetGoAtTheEnd) {
     game.runSeconds(1.0f);
     EXPECT_TRUE(player.trackFlags.has(TrackFlag::OnTrack));
     EXPECT_LT(xVec3Dist(player.slideDir, g_X3), 0.001f);
-    EXPECT_EQ(game.animation(), anim_state::tongueSlide01);
+    EXPECT_EQ(game.animation(), animState::tongueSlide01);
 
     ASSERT_TRUE(game.runUntil([] { return player.trackFlags.none(); }));
     EXPECT_NEAR(game.playerPosition().x, 20.0f, 0.7f);
     EXPECT_FALSE(sPlayer.track.tslide_ground);
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::idle01));
+    EXPECT_TRUE(game.runUntilAnimation(animState::idle01));
 }
 
 TEST(PlayerTracks, AJumpOffKeepsThePaceAWhileAndThenLosesItEvenly) {

@@ -93,7 +93,7 @@ TEST_P(BashUnderARoof, NeverSinksIntoTheFloor) {
     Game game(scene);
     game.runSeconds(0.5f);
     game.tap(Button::Y);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbashStart01, 0.2f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bbashStart01, 0.2f));
     float lowest = game.playerPosition().y;
     game.runWatching(1.5f, [&] { lowest = std::min(lowest, game.playerPosition().y); });
     EXPECT_GT(lowest, -0.01f);
@@ -149,7 +149,7 @@ TEST(PlayerLedges, AreGrabbedAndClimbedUnlessForbidden) {
         game.steer(g_Z3);
         game.runSeconds(1.0f);
         game.hold(Button::A);
-        const bool grabbed = game.runUntilAnimation(anim_state::ledgeGrab01, 2.0f);
+        const bool grabbed = game.runUntilAnimation(animState::ledgeGrab01, 2.0f);
         game.releaseAll();
         game.runSeconds(3.0f);
         return grabbed;

@@ -135,7 +135,7 @@ TEST(Rescue, EndsEvenWithoutDistancesOrFades) {
          {"grab.out_start_dist", "drop.out_start_dist", "grab.fade_zoru", "drop.fade_zoru"}) {
         settings += std::string("player.state.out_of_bounds.") + key + " = 0\n";
     }
-    Game game(Island(sample::scene_code::stingmeadow), settings);
+    Game game(Island(sample::sceneCode::stingmeadow), settings);
     for (const bool first : {true, false}) {
         game.send("PLAYER", Event::OutOfBounds);
         EXPECT_EQ(sitOut(game), first);
@@ -154,7 +154,7 @@ TEST(Rescue, ExplainsOnceAGameAndOnceInEachListedSceneAsSaved) {
     xSerial saved(fourCC("OOBT"));
     oob_state::write_persistent(saved);
 
-    ASSERT_TRUE(game.switchScene(sample::scene_code::stingmeadow));
+    ASSERT_TRUE(game.switchScene(sample::sceneCode::stingmeadow));
     EXPECT_TRUE(rescue());
     EXPECT_FALSE(rescue());
 

@@ -25,7 +25,7 @@ void castPost(TestScene& scene, std::initializer_list<const char*> states, float
     Rig rig;
     rig.add("body", rig.add("root", -1, {}), {0.0f, restHeight, 0.0f});
     AnimTable table(AnimTableBuilder::Hero);
-    table.play(anim_state::idle01, addClip(scene, "STILL", rig, 0.35f, [](Pose&, float) {}));
+    table.play(animState::idle01, addClip(scene, "STILL", rig, 0.35f, [](Pose&, float) {}));
     for (const char* state : states) {
         table.play(state, addClip(scene, state, rig, seconds, [](Pose& pose, float time) {
                        pose.move("body", {0.0f, time, time});
@@ -53,7 +53,7 @@ const zLedgeGrabParams& ledge() {
 
 TEST(PlayerRootMotion, IsTakenOnceAndNeverFromABorrowedClip) {
     TestScene scene;
-    castPost(scene, {anim_state::ledgeGrab01, anim_state::bbashAttack01}, 1.0f);
+    castPost(scene, {animState::ledgeGrab01, animState::bbashAttack01}, 1.0f);
     Game game(scene);
     zEntPlayerReset(&globals.player.ent);
     PlayerHackFixBbashMiss(globals.player.ent.model);
@@ -61,21 +61,21 @@ TEST(PlayerRootMotion, IsTakenOnceAndNeverFromABorrowedClip) {
     EXPECT_EQ(ledge().keyCount, 31);
     EXPECT_NEAR(ledge().reach, 1.0f, 0.001f);
     EXPECT_NEAR(ledge().keys[30].y, 1.0f, 0.001f);
-    EXPECT_NEAR(rootHeight(anim_state::ledgeGrab01, 0.8f), restHeight, 0.001f);
-    EXPECT_NEAR(rootHeight(anim_state::bbashAttack01, 0.0f), restHeight - 0.55f, 0.001f);
-    EXPECT_NEAR(rootHeight(anim_state::idle01, 0.3f), restHeight, 0.001f);
+    EXPECT_NEAR(rootHeight(animState::ledgeGrab01, 0.8f), restHeight, 0.001f);
+    EXPECT_NEAR(rootHeight(animState::bbashAttack01, 0.0f), restHeight - 0.55f, 0.001f);
+    EXPECT_NEAR(rootHeight(animState::idle01, 0.3f), restHeight, 0.001f);
 }
 
 TEST(PlayerRootMotion, LongGrabIsCutToItsSlots) {
     TestScene scene;
-    castPost(scene, {anim_state::ledgeGrab01}, 3.0f);
+    castPost(scene, {animState::ledgeGrab01}, 3.0f);
     Game game(scene);
     EXPECT_EQ(ledge().keyCount, zLedgeGrabParams::maxKeys);
 }
 
 TEST(PlayerRootMotion, SinglePoseClimbsAlongTheArc) {
     TestScene scene;
-    castPost(scene, {anim_state::ledgeGrab01}, 0.0f);
+    castPost(scene, {animState::ledgeGrab01}, 0.0f);
     Game game(scene);
     EXPECT_EQ(ledge().keyCount, 0);
     EXPECT_FLOAT_EQ(ledge().reach, 0.1f);

@@ -38,7 +38,7 @@ protected:
         return ear.count() == 0;
     }
 
-    Game game{{.scene = sample::scene_code::stingmeadow}};
+    Game game{{.scene = sample::sceneCode::stingmeadow}};
     Ear ear;
 };
 
@@ -51,53 +51,52 @@ TEST_F(PlayerSounds, CooldownsGrowWithTheSpatulasAndBeginAtThirtyPercent) {
     zEntPlayer_SNDCoolDown(0.3f * cooldown - 0.05f);
     EXPECT_TRUE(silent(pickupLine));
     zEntPlayer_SNDCoolDown(0.1f);
-    EXPECT_TRUE(says(player_sound::qzg01079, pickupLine));
+    EXPECT_TRUE(says(playerSound::qzg01079, pickupLine));
     zEntPlayer_SNDCoolDown(cooldown - 0.1f);
     EXPECT_TRUE(silent(pickupLine));
     zEntPlayer_SNDCoolDown(0.2f);
-    EXPECT_TRUE(says(player_sound::qzg01079, pickupLine));
+    EXPECT_TRUE(says(playerSound::qzg01079, pickupLine));
 
-    EXPECT_TRUE(says(player_sound::qzg01084A, [] {
-        zEntPlayer_SNDPlayStream(PlayerVoice::Combo4);
-    })) << "the longest combos' lines are ready at once";
+    EXPECT_TRUE(says(playerSound::qzg01084A, [] { zEntPlayer_SNDPlayStream(PlayerVoice::Combo4); }))
+        << "the longest combos' lines are ready at once";
 
     globals.player.spatulas = 5;
     zEntPlayer_SNDInit();
     zEntPlayer_SNDCoolDown(0.3f * 240.0f + 0.05f);
-    EXPECT_TRUE(says(player_sound::qzg01079, pickupLine)) << "no bonus up to five spatulas";
+    EXPECT_TRUE(says(playerSound::qzg01079, pickupLine)) << "no bonus up to five spatulas";
 }
 
 TEST_F(PlayerSounds, OnlyOneLineSpeaksAtATime) {
     zEntPlayer_SNDCoolDown(longAgo);
     zEntPlayer_SNDPlayStream(PlayerVoice::Button3);
-    EXPECT_TRUE(ear.heard(player_sound::qzg01030));
+    EXPECT_TRUE(ear.heard(playerSound::qzg01030));
     EXPECT_TRUE(silent([] { zEntPlayer_SNDPlayStream(PlayerVoice::Combo4); }));
     EXPECT_TRUE(
-        says(player_sound::qzg01084A, [] { zEntPlayer_SNDPlayStream(PlayerVoice::Combo4); }));
+        says(playerSound::qzg01084A, [] { zEntPlayer_SNDPlayStream(PlayerVoice::Combo4); }));
 }
 
 TEST_F(PlayerSounds, RangesDrawWithoutRepeatingExceptAVoiceRangeWithOneLine) {
     const auto spin = [] { zEntPlayer_SNDPlayRandom(PlayerSound::Spin, PlayerSound::Spin); };
-    EXPECT_TRUE(says(player_sound::qzBubbleWand, spin));
+    EXPECT_TRUE(says(playerSound::qzBubbleWand, spin));
     EXPECT_TRUE(silent(spin)) << "an effect range of one plays once a scene";
     zEntPlayer_SNDInit();
-    EXPECT_TRUE(says(player_sound::qzBubbleWand, spin));
+    EXPECT_TRUE(says(playerSound::qzBubbleWand, spin));
 
     // Of slots 33 and 34 Corvel has a line only in the first.
     const auto button = [] {
         zEntPlayer_SNDPlayStreamRandom(PlayerVoice::Button3, PlayerVoice::Stun1, 0.0f);
     };
     zEntPlayer_SNDCoolDown(longAgo);
-    EXPECT_TRUE(says(player_sound::qzg01030, button));
+    EXPECT_TRUE(says(playerSound::qzg01030, button));
     zEntPlayer_SNDCoolDown(longAgo);
-    EXPECT_TRUE(says(player_sound::qzg01030, button));
+    EXPECT_TRUE(says(playerSound::qzg01030, button));
 
     zEntPlayer_SNDCoolDown(longAgo);
     EXPECT_TRUE(silent(
         [] { zEntPlayer_SNDPlayStreamRandom(PlayerVoice::Stun1, PlayerVoice::Stun1, 0.0f); }));
     EXPECT_TRUE(silent(button)) << "the silent draw still started slot 34's cooldown";
     zEntPlayer_SNDCoolDown(30.1f);
-    EXPECT_TRUE(says(player_sound::qzg01030, button));
+    EXPECT_TRUE(says(playerSound::qzg01030, button));
 }
 
 TEST_F(PlayerSounds, DelayedLinesWaitTheirTimeAndThenMeetTheCooldowns) {
@@ -110,7 +109,7 @@ TEST_F(PlayerSounds, DelayedLinesWaitTheirTimeAndThenMeetTheCooldowns) {
     zEntPlayer_SNDCoolDown(longAgo);
     EXPECT_TRUE(silent(later));
     EXPECT_TRUE(silent([] { zEntPlayer_SNDPlayDelayed(0.4f); }));
-    EXPECT_TRUE(says(player_sound::qzg01030, [] { zEntPlayer_SNDPlayDelayed(0.2f); }));
+    EXPECT_TRUE(says(playerSound::qzg01030, [] { zEntPlayer_SNDPlayDelayed(0.2f); }));
     EXPECT_TRUE(silent([] { zEntPlayer_SNDPlayDelayed(1.0f); })) << "the entry is free again";
 }
 

@@ -59,8 +59,8 @@ TEST(PlayerTargets, GrumboLiftsWhatIsGrabbableAndAheadWithoutAJolt) {
     become(game, Character::Grumbo);
     EXPECT_EQ(gReticleTarget, nullptr);
     game.tap(Button::X);
-    EXPECT_EQ(game.animation(), anim_state::carryPickupFail);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
+    EXPECT_EQ(game.animation(), animState::carryPickupFail);
+    ASSERT_TRUE(game.runUntilAnimation(animState::idle01));
 
     zEnt& load = props.add(block, {0.4f, 0.0f, 1.1f}, MoreFlag::Grabbable);
     game.runSeconds(0.3f);
@@ -74,14 +74,14 @@ TEST(PlayerTargets, GrumboLiftsWhatIsGrabbableAndAheadWithoutAJolt) {
     });
     game.release(Button::X);
     ASSERT_EQ(player.carried, &load);
-    EXPECT_EQ(game.animation(), anim_state::carryIdle);
+    EXPECT_EQ(game.animation(), animState::carryIdle);
     EXPECT_GT(last.y, 0.5f);
 
     ASSERT_TRUE(game.walkTo({6.0f, 0.0f, 0.0f}));
     EXPECT_LT((xEntGetPos(&load) - game.playerPosition()).horizontal().length(), 1.0f);
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntil([] { return !player.carried; }, 1.0f));
-    EXPECT_EQ(game.animation(), anim_state::carryThrow);
+    EXPECT_EQ(game.animation(), animState::carryThrow);
     EXPECT_NEAR(playerLayer().zoru, 0.31f, 0.02f);
 }
 
@@ -105,7 +105,7 @@ TEST(PlayerTargets, TewlaSwingsFromTheNearestHitchAheadAndAbove) {
     ASSERT_EQ(gReticleTarget, nearest);
 
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 1.0f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::lassoSwing, 1.0f));
     game.runSeconds(1.0f);
     EXPECT_EQ(player.lassoInfo.swingTarget, nearest);
 

@@ -57,7 +57,7 @@ bool lift(Game& game, const Name& name) {
     game.placePlayer(game.position(name) - g_Z3 * 1.3f);
     game.runSeconds(0.4f);
     game.tap(Button::X);
-    return game.runUntilAnimation(anim_state::carryIdle, 2.0f) &&
+    return game.runUntilAnimation(animState::carryIdle, 2.0f) &&
            player.carried == &game.object(name);
 }
 
@@ -280,15 +280,15 @@ TEST(Lasso, CatchesAnObject) {
     become(game, Character::Tewla);
     game.picture("lasso-reticle");
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoThrow));
+    ASSERT_TRUE(game.runUntilAnimation(animState::lassoThrow));
     game.runFrames(4);
     game.picture("lasso-throw");
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoDestroy));
+    ASSERT_TRUE(game.runUntilAnimation(animState::lassoDestroy));
     game.runFrames(8);
     game.picture("lasso-catch");
     EXPECT_LT(xVec3Dist(player.lasso.anchor + player.lasso.crCenter, {2, 0.5f, 5}), 0.8f);
     EXPECT_EQ(game.count("CRATE", Event::Hit), 1);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
+    ASSERT_TRUE(game.runUntilAnimation(animState::idle01));
     EXPECT_TRUE(player.lasso.flags.without(LassoFlag::PhaseOver).none());
 }
 
@@ -311,13 +311,13 @@ TEST(Lasso, ItsPhasesLastAsLongAsTheirClipsAndTheFlightGrowsWithTheDistance) {
         EXPECT_NEAR(player.lassoInfo.range, reach, 0.01f);
         game.runUntil([&] {
             seconds[game.animation()] += globals.frameStep;
-            return game.animation() == anim_state::idle01;
+            return game.animation() == animState::idle01;
         });
         const float frame = 0.02f;
-        EXPECT_NEAR(seconds[anim_state::lassoWindup], 0.125f, frame);
-        EXPECT_NEAR(seconds[anim_state::lassoThrow], 0.4f, frame);
-        EXPECT_NEAR(seconds[anim_state::lassoFly], 0.4f * reach, frame);
-        EXPECT_GE(seconds[anim_state::lassoDestroy], 0.5f - frame);
+        EXPECT_NEAR(seconds[animState::lassoWindup], 0.125f, frame);
+        EXPECT_NEAR(seconds[animState::lassoThrow], 0.4f, frame);
+        EXPECT_NEAR(seconds[animState::lassoFly], 0.4f * reach, frame);
+        EXPECT_GE(seconds[animState::lassoDestroy], 0.5f - frame);
         EXPECT_EQ(game.count(target, Event::Hit), 1);
     }
 }
@@ -329,7 +329,7 @@ TEST(Lasso, IsDrawnFromTheHandToASwingPoint) {
     become(game, Character::Tewla);
     const int before = ropePixels(game.picture("swing-before"));
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 1.0f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::lassoSwing, 1.0f));
     game.runSeconds(1.0f);
     EXPECT_GT(ropePixels(game.picture("swing")), before + 20);
     EXPECT_LT(xVec3Dist(player.lasso.anchor + player.lasso.honda, {1, 4.9f, 4}), 0.25f);
@@ -340,12 +340,12 @@ TEST(Lasso, WhirsOverTheCopterAndATautLoopDrawsShut) {
     Game game(TestScene{});
     become(game, Character::Tewla);
     game.placePlayer({0, 20, 0});
-    const auto whirs = [] { return xSndIsPlaying(xStrHash(world_sound::ropeWindup)); };
+    const auto whirs = [] { return xSndIsPlaying(xStrHash(worldSound::ropeWindup)); };
     game.runFrames(20);
     EXPECT_FALSE(whirs());
     game.tap(Button::A, 30);
     game.hold(Button::A);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::lCopter01));
+    ASSERT_TRUE(game.runUntilAnimation(animState::lCopter01));
     EXPECT_TRUE(game.runUntil(whirs, 1.0f));
     game.picture("copter");
 
@@ -440,7 +440,7 @@ protected:
                 ModelFlag::FollowBone};
         };
         const Name body = scene.model("BODY", cylinder(0.3f, 1.0f).painted(rgb(0x6070C0)));
-        const Name model = NpcModel(body, npc_type_name::basic)
+        const Name model = NpcModel(body, npcTypeName::basic)
                                .boxBound({0.8f, 1.0f, 0.8f})
                                .with(guide("HOLD", 0.5f))
                                .with(guide("GRAB", 0.8f))
@@ -467,12 +467,12 @@ protected:
 TEST_F(Captives, TheLoopTakesTheShapeOfTheGuide) {
     become(*game, Character::Tewla);
     game->tap(Button::X);
-    ASSERT_TRUE(game->runUntilAnimation(anim_state::lassoFly));
+    ASSERT_TRUE(game->runUntilAnimation(animState::lassoFly));
     EXPECT_NEAR(player.lasso.tgRadius, 0.8f, 0.001f);
     EXPECT_LT(xVec3Dist(player.lasso.tgCenter, {1, 0.6f, 4}), 0.001f);
     EXPECT_NEAR(player.lasso.tgNormal.y, 1.0f, 0.001f);
 
-    ASSERT_TRUE(game->runUntilAnimation(anim_state::lassoDestroy));
+    ASSERT_TRUE(game->runUntilAnimation(animState::lassoDestroy));
     EXPECT_EQ(captive("NEAR").lasso.stage, LassoStage::Grabbed);
     game->runFrames(3);
     game->picture("roped");
@@ -483,14 +483,14 @@ TEST_F(Captives, TheLoopTakesTheShapeOfTheGuide) {
         EXPECT_NEAR(xVec3Dist(ring[at], ring[at + 1]), 2.0f * 0.6f * isin(pi / 8), 0.001f);
     }
     EXPECT_NEAR((player.lasso.anchor + player.lasso.honda).y, 0.6f, 0.001f);
-    ASSERT_TRUE(game->runUntilAnimation(anim_state::idle01));
+    ASSERT_TRUE(game->runUntilAnimation(animState::idle01));
     EXPECT_EQ(captive("NEAR").lasso.stage, LassoStage::Released);
 }
 
 TEST_F(Captives, TheHoldGuideTakesOverAndAnUnknownOneFallsBackToTheFirst) {
     become(*game, Character::Tewla);
     game->tap(Button::X);
-    ASSERT_TRUE(game->runUntilAnimation(anim_state::lassoDestroy));
+    ASSERT_TRUE(game->runUntilAnimation(animState::lassoDestroy));
     const auto radiusOfGuide = [] {
         zLasso aimed;
         zLasso_InterpToGuide(&aimed);

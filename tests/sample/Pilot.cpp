@@ -20,7 +20,7 @@ bool settle(Game& game, float seconds) {
     return game.runUntil(
         [&] {
             return playerHasControl() && playerIsGrounded() &&
-                   game.animation() != anim_state::ledgeGrab01;
+                   game.animation() != animState::ledgeGrab01;
         },
         seconds);
 }
@@ -95,7 +95,7 @@ bool lift(Game& game, const char* load, const xVec3& from) {
         game.tap(Button::X);
         game.runFrames(10 + game.reactionFrames());
     }
-    return game.runUntilAnimation(anim_state::carryIdle);
+    return game.runUntilAnimation(animState::carryIdle);
 }
 
 bool hurl(Game& game) {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(Bathhouse, ItsShutDoorKeepsAPlayerWhoWalksAtItInTheHall) {
     using namespace sample::bathhouse;
-    Game game({.scene = sample::scene_code::bathhouse});
+    Game game({.scene = sample::sceneCode::bathhouse});
     ASSERT_TRUE(game.walkTo(door));
     game.steer({0, 0, -1});
     game.runSeconds(3.0f);
@@ -29,7 +29,7 @@ TEST(Bathhouse, NoHeroGrabsTheTopOfItsWalls) {
     constexpr float tubTop = 1.0f;
     constexpr float highestReach = 8.5f + sample::wallBenchTop - tubTop;
     constexpr float offTheWall = 0.8f;
-    Game game({.scene = sample::scene_code::bathhouse});
+    Game game({.scene = sample::sceneCode::bathhouse});
     struct WallPoint {
         xVec3 at;
         xVec3 outward;

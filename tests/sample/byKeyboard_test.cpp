@@ -39,10 +39,10 @@ void playBathhouseFromMirelake(Game& game) {
 }
 
 constexpr Level levels[] = {
-    {"Mossgate", sample::scene_code::mossgate, asArrived, playMossgate},
-    {"TownErrand", sample::scene_code::town, shortOfTheBell, playErrandAndBell},
-    {"Bathhouse", sample::scene_code::mirelake, asArrived, playBathhouseFromMirelake},
-    {"WestArena", sample::scene_code::westArena, asArrived, playWestArena},
+    {"Mossgate", sample::sceneCode::mossgate, asArrived, playMossgate},
+    {"TownErrand", sample::sceneCode::town, shortOfTheBell, playErrandAndBell},
+    {"Bathhouse", sample::sceneCode::mirelake, asArrived, playBathhouseFromMirelake},
+    {"WestArena", sample::sceneCode::westArena, asArrived, playWestArena},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

@@ -15,11 +15,11 @@
 namespace {
 
 TEST(Cellar, IsReachedFromTheDanceHallAndItsPrawnFallsToCorvelsBowls) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(settle(game));
     const u32 spatulas = globals.player.spatulas;
     ASSERT_NO_FATAL_FAILURE(playCellar(game));
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::town);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::town);
     EXPECT_EQ(globals.player.spatulas, spatulas + 1);
 }
 
@@ -30,7 +30,7 @@ std::string penRobot(int spawner, int robot) {
 
 TEST(Cellar, ItsRobotsComeOnAfterTheFirstAndSecondHitsAndAreClearedAwayAtTheEnd) {
     using namespace sample::cellar;
-    Game game({.scene = sample::scene_code::cellar});
+    Game game({.scene = sample::sceneCode::cellar});
     auto& prawn = game.find<zNPCPrawn>(prawnName);
     const auto inPlay = [&](int spawner) {
         int count = 0;

@@ -60,34 +60,34 @@ protected:
 
 class CorvelOnTheLawn : public CorvelAtPlay {
 protected:
-    CorvelOnTheLawn() : CorvelAtPlay(sample::scene_code::stingmeadow) {}
+    CorvelOnTheLawn() : CorvelAtPlay(sample::sceneCode::stingmeadow) {}
 };
 
 class CorvelInTown : public CorvelAtPlay {
 protected:
-    CorvelInTown() : CorvelAtPlay(sample::scene_code::town) {}
+    CorvelInTown() : CorvelAtPlay(sample::sceneCode::town) {}
 };
 
 TEST_F(CorvelOnTheLawn, SpinsWithTheWandAndStandsAgain) {
     game.tap(Button::B, 1);
-    EXPECT_EQ(game.animation(), anim_state::bspin01);
-    EXPECT_TRUE(ear.heard(player_sound::qzBubbleWand));
-    EXPECT_GE(secondsIn(anim_state::bspin01) + 2 * frame, 0.667f);
-    EXPECT_EQ(game.animation(), anim_state::idle01);
+    EXPECT_EQ(game.animation(), animState::bspin01);
+    EXPECT_TRUE(ear.heard(playerSound::qzBubbleWand));
+    EXPECT_GE(secondsIn(animState::bspin01) + 2 * frame, 0.667f);
+    EXPECT_EQ(game.animation(), animState::idle01);
 }
 
 TEST_F(CorvelOnTheLawn, BashRisesAndMissesWhenItsTimeIsUp) {
     const float ground = height();
     game.tap(Button::Y, 1);
-    EXPECT_EQ(game.animation(), anim_state::bbashStart01);
-    EXPECT_TRUE(ear.heard(player_sound::qzBounceStart));
+    EXPECT_EQ(game.animation(), animState::bbashStart01);
+    EXPECT_TRUE(ear.heard(playerSound::qzBounceStart));
 
     float top = ground;
     int frames = 1;
     game.runUntil([&] {
         top = std::max(top, height());
         ++frames;
-        return game.animation() == anim_state::bbashMiss01;
+        return game.animation() == animState::bbashMiss01;
     });
     EXPECT_NEAR(frames * frame, g.BBashDelay + g.BBashZoru, 1.5f * frame);
     EXPECT_NEAR(top - ground, g.BBashHeight, 0.1f);
@@ -100,16 +100,16 @@ TEST_F(CorvelOnTheLawn, BounceHoversThenDivesAndStrikesTheGround) {
     game.tap(Button::A, 4);
     ASSERT_TRUE(game.runUntil([] { return globals.player.ent.frame->vel.y < 0.0f; }));
     game.tap(Button::X, 1);
-    EXPECT_EQ(game.animation(), anim_state::bbounceStart01);
-    EXPECT_GT(secondsIn(anim_state::bbounceStart01), 0.475f);
+    EXPECT_EQ(game.animation(), animState::bbounceStart01);
+    EXPECT_GT(secondsIn(animState::bbounceStart01), 0.475f);
 
-    ASSERT_EQ(game.animation(), anim_state::bbounceAttack01);
+    ASSERT_EQ(game.animation(), animState::bbounceAttack01);
     const float diveFrom = height();
     game.runFrames(2);
     EXPECT_NEAR((diveFrom - height()) / (2 * frame), g.BBounceSpeed, 0.5f);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbounceStrike01, 1.0f));
-    EXPECT_TRUE(ear.heard(player_sound::qzBounceHit2));
-    EXPECT_GE(secondsIn(anim_state::bbounceStrike01) + frame, 0.44f);
+    ASSERT_TRUE(game.runUntilAnimation(animState::bbounceStrike01, 1.0f));
+    EXPECT_TRUE(ear.heard(playerSound::qzBounceHit2));
+    EXPECT_GE(secondsIn(animState::bbounceStrike01) + frame, 0.44f);
     EXPECT_TRUE(playerIsGrounded());
 }
 
@@ -117,18 +117,18 @@ TEST_F(CorvelOnTheLawn, BowlWindsUpWhileHeldAndRollsTheBubbleOnRelease) {
     const xVec3 bubble = game.position("BUBBLEBOWL");
     game.hold(Button::X);
     game.runFrames(1);
-    EXPECT_EQ(game.animation(), anim_state::bbowlStart01);
-    EXPECT_TRUE(ear.heard(player_sound::qzBowlWindupLoop));
+    EXPECT_EQ(game.animation(), animState::bbowlStart01);
+    EXPECT_TRUE(ear.heard(playerSound::qzBowlWindupLoop));
     EXPECT_EQ(globals.player.bowlSpeed, g.BubbleBowlMinSpeed) << "from standing";
     game.runSeconds(1.0f);
-    EXPECT_EQ(game.animation(), anim_state::bbowlWindup01) << "while X is held";
+    EXPECT_EQ(game.animation(), animState::bbowlWindup01) << "while X is held";
 
     game.release(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbowlToss01, 1.0f));
-    EXPECT_FALSE(ear.heard(player_sound::qzBowlRelease));
-    EXPECT_LE(secondsIn(anim_state::bbowlToss01), 0.4f);
-    EXPECT_EQ(game.animation(), anim_state::bbowlRecover01);
-    EXPECT_TRUE(ear.heard(player_sound::qzBowlRelease));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bbowlToss01, 1.0f));
+    EXPECT_FALSE(ear.heard(playerSound::qzBowlRelease));
+    EXPECT_LE(secondsIn(animState::bbowlToss01), 0.4f);
+    EXPECT_EQ(game.animation(), animState::bbowlRecover01);
+    EXPECT_TRUE(ear.heard(playerSound::qzBowlRelease));
     game.runSeconds(0.5f);
     EXPECT_GT(xVec3Dist(game.position("BUBBLEBOWL"), bubble), 2.0f);
     ASSERT_TRUE(settle(game));
@@ -138,12 +138,12 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
     const xVec3 start = game.playerPosition();
     ASSERT_TRUE(game.runUntil([&] {
         game.steer(game.position("BALL") - game.playerPosition());
-        return game.animation() == anim_state::boulderRoll01;
+        return game.animation() == animState::boulderRoll01;
     }));
     game.releaseAll();
-    EXPECT_TRUE(ear.heard(player_sound::qzWetballStart));
+    EXPECT_TRUE(ear.heard(playerSound::qzWetballStart));
     ASSERT_TRUE(game.runUntil([] { return gCorvelBall; }, 2.0f));
-    EXPECT_EQ(game.animation(), anim_state::boulderRoll02);
+    EXPECT_EQ(game.animation(), animState::boulderRoll02);
     EXPECT_TRUE(game.isVisible("BOULDER_VEHICLE"));
     EXPECT_FALSE(xEntIsVisible(&globals.player.ent));
 
@@ -154,14 +154,14 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
     EXPECT_LT(xVec3Dist(game.position("BOULDER_VEHICLE"), start),
               xVec3Dist(rolledFrom, start) - 3.0f)
         << "steered back the way he came";
-    EXPECT_EQ(ballAnimation(), anim_state::move01);
+    EXPECT_EQ(ballAnimation(), animState::move01);
     game.releaseAll();
-    ASSERT_TRUE(game.runUntil([&] { return ballAnimation() == anim_state::idle01; }, 6.0f))
+    ASSERT_TRUE(game.runUntil([&] { return ballAnimation() == animState::idle01; }, 6.0f))
         << "the ball idles once it has been slow for a while";
 
     ear.forget();
     game.tap(Button::A);
-    EXPECT_TRUE(ear.heard(player_sound::qzWetballEnd));
+    EXPECT_TRUE(ear.heard(playerSound::qzWetballEnd));
     ASSERT_TRUE(settle(game));
     EXPECT_TRUE(xEntIsVisible(&globals.player.ent));
     EXPECT_FALSE(gCorvelBall);
@@ -182,12 +182,12 @@ TEST_F(CorvelInTown, BounceReboundsFromAJarThatStandsTheBlow) {
     }));
     game.releaseAll();
     game.tap(Button::X, 1);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbounceAttack01, 1.0f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bbounceAttack01, 1.0f));
     ear.forget();
     ASSERT_TRUE(
-        game.runUntil([&] { return game.animation() != anim_state::bbounceAttack01; }, 1.0f));
-    EXPECT_EQ(game.animation(), anim_state::jumpLift01);
-    EXPECT_TRUE(ear.heard(player_sound::qzBounceHit1));
+        game.runUntil([&] { return game.animation() != animState::bbounceAttack01; }, 1.0f));
+    EXPECT_EQ(game.animation(), animState::jumpLift01);
+    EXPECT_TRUE(ear.heard(playerSound::qzBounceHit1));
     EXPECT_GT(globals.player.ent.frame->vel.y, 0.0f);
     EXPECT_TRUE(game.isVisible("MARKET JAR"));
 }

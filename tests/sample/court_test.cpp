@@ -25,7 +25,7 @@ void enterCourt(Game& game) {
 }
 
 TEST(TikiCourt, HoldsAStackARiderAndATikiOnAHeldPlate) {
-    Game game({.scene = sample::scene_code::works});
+    Game game({.scene = sample::sceneCode::works});
     enterCourt(game);
     const zNPCTiki& bottom = tikiNamed(game, "TIKI STACK 1");
     const zNPCTiki& middle = tikiNamed(game, "TIKI STACK 2");
@@ -70,7 +70,7 @@ namespace {
 
 // Whoever comes down the court's slide smashes the thunder tiki at its foot, with no count.
 TEST(TikiCourt, ASlidingPlayerSmashesTheThunderTikiAtOnce) {
-    Game game({.scene = sample::scene_code::works});
+    Game game({.scene = sample::sceneCode::works});
     const zNPCTiki& thunder = tikiNamed(game, "THUNDER TIKI 3");
     game.placePlayer(courtCentre + xVec3{-14, 1.8f, 3.5f}, 0);
     bool counted = false;

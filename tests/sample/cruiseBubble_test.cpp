@@ -22,7 +22,7 @@ constexpr float frame = 1.0f / 60.0f;
 
 class CruiseBubbleOnTheLawn : public testing::Test {
 protected:
-    CruiseBubbleOnTheLawn() : game({.scene = sample::scene_code::stingmeadow}) {}
+    CruiseBubbleOnTheLawn() : game({.scene = sample::sceneCode::stingmeadow}) {}
 
     void SetUp() override {
         game.runSeconds(0.5f);
@@ -53,17 +53,17 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
 
     game.hold(Button::L);
     game.runSeconds(2.5f);
-    EXPECT_EQ(game.animation(), anim_state::cruiseBubbleAim);
+    EXPECT_EQ(game.animation(), animState::cruiseBubbleAim);
     const xVec3 behind = globals.camera.matrix.pos - get_player_loc();
     EXPECT_NEAR(behind.horizontal().length(), 2.0f, 0.01f);
     EXPECT_NEAR(behind.y, 1.5f, 0.01f);
 
     game.releaseAll();
     EXPECT_NEAR(secondsUntil(Thread::Missle, State::MissleFly), 0.667f, 1.5f * frame);
-    EXPECT_TRUE(ear.heard(player_sound::qzCruiseStart));
-    EXPECT_TRUE(ear.heard(player_sound::qzCruiseNavLoop));
-    EXPECT_TRUE(ear.heard(player_sound::qzg01060C) || ear.heard(player_sound::qzg01058B) ||
-                ear.heard(player_sound::qzg01054B))
+    EXPECT_TRUE(ear.heard(playerSound::qzCruiseStart));
+    EXPECT_TRUE(ear.heard(playerSound::qzCruiseNavLoop));
+    EXPECT_TRUE(ear.heard(playerSound::qzg01060C) || ear.heard(playerSound::qzg01058B) ||
+                ear.heard(playerSound::qzg01054B))
         << "the first shot always has a remark";
 
     EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraAttach), 1.5f, 1.5f * frame);
@@ -73,7 +73,7 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
     EXPECT_EQ(missleSpeed(), 12.0f);
 
     ASSERT_GT(secondsUntil(Thread::Missle, State::MissleExplode), 0.0f);
-    EXPECT_TRUE(ear.heard(player_sound::qzCruiseHit));
+    EXPECT_TRUE(ear.heard(playerSound::qzCruiseHit));
     ASSERT_GT(xVec3Dist(shared.impact_point, get_player_loc()), 10.0f);
     game.runFrames(1);
     EXPECT_EQ(currentState(Thread::Camera), State::CameraSurvey);
@@ -84,7 +84,7 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
     EXPECT_FALSE(active());
     EXPECT_LT(xVec3Dist(globals.camera.matrix.pos, view), 0.01f);
     EXPECT_EQ(globals.camera.fov, fov);
-    EXPECT_EQ(game.animation(), anim_state::idle01);
+    EXPECT_EQ(game.animation(), animState::idle01);
 }
 
 }  // namespace

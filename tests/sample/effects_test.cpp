@@ -31,7 +31,7 @@ void lookAt(Game& game, const xVec3& place, const xVec3& from) {
 }
 
 TEST(SampleEffects, MirelakeRainsArcsShakesItsRaftsAndBreaksItsCrates) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     settle(game);
     game.runSeconds(1.0f);
     EXPECT_EQ(gClimate.type, ClimateType::Rain);
@@ -75,7 +75,7 @@ TEST(SampleEffects, MirelakeRainsArcsShakesItsRaftsAndBreaksItsCrates) {
 }
 
 TEST(SampleEffects, DuneridgeSnowsOnlyOnItsHeights) {
-    Game game({.scene = sample::scene_code::duneridge});
+    Game game({.scene = sample::sceneCode::duneridge});
     settle(game);
     const xVec3 start = game.playerPosition();
     EXPECT_EQ(gClimate.strength, 0.0f);
@@ -96,7 +96,7 @@ TEST(SampleEffects, DuneridgeSnowsOnlyOnItsHeights) {
 }
 
 TEST(SampleEffects, TheDanceHallsPlanksArePolished) {
-    Game game({.scene = sample::scene_code::danceHall});
+    Game game({.scene = sample::sceneCode::danceHall});
     settle(game);
     game.runSeconds(1.5f);
     game.picture("dance hall planks");
@@ -108,7 +108,7 @@ TEST(SampleEffects, TheDanceHallsPlanksArePolished) {
 }
 
 TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     settle(game);
     const xVec3 raft = game.position("HOVER RAFT");
     lookAt(game, raft, {4, 0, 28});
@@ -131,7 +131,7 @@ TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {
 namespace {
 
 TEST(SampleEffects, DroppingOffMirelakesJettyRaisesASplash) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     settle(game);
     const xVec3 jettyEnd = {4, 0, 31};
     game.placePlayer(jettyEnd, 90);

@@ -38,15 +38,15 @@ std::string nameOf(const testing::TestParamInfo<Setting>& info) {
 
 INSTANTIATE_TEST_SUITE_P(
     RandomInput, Endurance,
-    testing::Combine(testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
-                                     sample::scene_code::danceHall, sample::scene_code::stingmeadow,
-                                     sample::scene_code::mirelake, sample::scene_code::duneridge,
-                                     sample::scene_code::works, sample::scene_code::cellar,
-                                     sample::scene_code::bathhouse, sample::scene_code::dream,
-                                     sample::scene_code::graveyard, sample::scene_code::westArena,
-                                     sample::scene_code::conveyorHall,
-                                     sample::scene_code::villainsYard,
-                                     sample::scene_code::finalFight),
+    testing::Combine(testing::Values(sample::sceneCode::mossgate, sample::sceneCode::town,
+                                     sample::sceneCode::danceHall, sample::sceneCode::stingmeadow,
+                                     sample::sceneCode::mirelake, sample::sceneCode::duneridge,
+                                     sample::sceneCode::works, sample::sceneCode::cellar,
+                                     sample::sceneCode::bathhouse, sample::sceneCode::dream,
+                                     sample::sceneCode::graveyard, sample::sceneCode::westArena,
+                                     sample::sceneCode::conveyorHall,
+                                     sample::sceneCode::villainsYard,
+                                     sample::sceneCode::finalFight),
                      testing::Values(Character::Corvel, Character::Grumbo, Character::Tewla)),
     nameOf);
 

@@ -23,22 +23,19 @@ struct Face {
 };
 
 constexpr Face faces[] = {
-    {sample::scene_code::mossgate,
-     "the low terrace by the jumping sign",
-     {-0.5f, 0, 30},
-     {0, 0, 1}},
-    {sample::scene_code::mossgate, "the low terrace, further west", {-8, 0, 31}, {0, 0, 1}},
-    {sample::scene_code::mossgate, "the high terrace", {0, 1.4f, 50}, {0, 0, 1}},
-    {sample::scene_code::mossgate, "the lookout", {-15, 4, 82}, {1, 0, 0}},
-    {sample::scene_code::mossgate, "the first toadstool", {-6.3f, 4, 63}, {0, 0, 1}, "TOADSTOOLS"},
-    {sample::scene_code::town, "the mill's terrace", {-19, 0, 40}, {-1, 0, 0}},
-    {sample::scene_code::town, "the crag", {-29, 2.4f, 46}, {0, 0, 1}},
-    {sample::scene_code::town, "the plinth", {-27, 0, -9}, {0, 0, 1}},
-    {sample::scene_code::danceHall, "the stage", {0, 0, 14}, {0, 0, 1}},
-    {sample::scene_code::danceHall, "the hall's wainscot", {-6, 0, 4}, {-1, 0, 0}},
-    {sample::scene_code::mirelake, "the bluff", {-19.5f, 0, 2}, {0, 0, 1}},
-    {sample::scene_code::stingmeadow, "the green", {0, 0, 28}, {0, 0, 1}},
-    {sample::scene_code::duneridge, "a hoodoo", {11, 0, -9}, {0, 0, 1}},
+    {sample::sceneCode::mossgate, "the low terrace by the jumping sign", {-0.5f, 0, 30}, {0, 0, 1}},
+    {sample::sceneCode::mossgate, "the low terrace, further west", {-8, 0, 31}, {0, 0, 1}},
+    {sample::sceneCode::mossgate, "the high terrace", {0, 1.4f, 50}, {0, 0, 1}},
+    {sample::sceneCode::mossgate, "the lookout", {-15, 4, 82}, {1, 0, 0}},
+    {sample::sceneCode::mossgate, "the first toadstool", {-6.3f, 4, 63}, {0, 0, 1}, "TOADSTOOLS"},
+    {sample::sceneCode::town, "the mill's terrace", {-19, 0, 40}, {-1, 0, 0}},
+    {sample::sceneCode::town, "the crag", {-29, 2.4f, 46}, {0, 0, 1}},
+    {sample::sceneCode::town, "the plinth", {-27, 0, -9}, {0, 0, 1}},
+    {sample::sceneCode::danceHall, "the stage", {0, 0, 14}, {0, 0, 1}},
+    {sample::sceneCode::danceHall, "the hall's wainscot", {-6, 0, 4}, {-1, 0, 0}},
+    {sample::sceneCode::mirelake, "the bluff", {-19.5f, 0, 2}, {0, 0, 1}},
+    {sample::sceneCode::stingmeadow, "the green", {0, 0, 28}, {0, 0, 1}},
+    {sample::sceneCode::duneridge, "a hoodoo", {11, 0, -9}, {0, 0, 1}},
 };
 
 float yawDegrees(const xVec3& direction) {
@@ -109,10 +106,10 @@ TEST_P(Faces, ARunningJumpIntoAFaceRisesAsAStandingOneDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Faces,
-                         testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
-                                         sample::scene_code::mirelake,
-                                         sample::scene_code::stingmeadow,
-                                         sample::scene_code::duneridge,
-                                         sample::scene_code::danceHall));
+                         testing::Values(sample::sceneCode::mossgate, sample::sceneCode::town,
+                                         sample::sceneCode::mirelake,
+                                         sample::sceneCode::stingmeadow,
+                                         sample::sceneCode::duneridge,
+                                         sample::sceneCode::danceHall));
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 using namespace sample::finalFight;
 
 TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
-    Game game({.scene = sample::scene_code::finalFight});
+    Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
     ASSERT_TRUE(fighter.awaitTheFight());
     ASSERT_TRUE(fighter.strikeHandNode()) << "a blow at the node of the resting hand";
@@ -64,7 +64,7 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
 /// The swipe's hand strikes one who stands in its way as it comes down fast toward him; resting
 /// on the ring it is only something to stand on.
 TEST(FinalFight, ASweepingHandHurtsAndARestingOneIsSolid) {
-    Game game({.scene = sample::scene_code::finalFight});
+    Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
     ASSERT_TRUE(fighter.awaitTheFight());
     zNPCB_QZ2& robot = fighter.robot();
@@ -100,7 +100,7 @@ TEST(FinalFight, ASweepingHandHurtsAndARestingOneIsSolid) {
 /// From round 3 on the robot chops: the chop comes down on the platform he stands on and spins
 /// it, and he falls through to the floor.
 TEST(FinalFight, AChopSpinsHisPlatformAndThrowsHimOff) {
-    Game game({.scene = sample::scene_code::finalFight});
+    Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
     ASSERT_TRUE(fighter.awaitTheFight());
     zNPCB_QZ2& robot = fighter.robot();
@@ -127,7 +127,7 @@ TEST(FinalFight, AChopSpinsHisPlatformAndThrowsHimOff) {
 
 /// A slug that reaches a platform that spins already lets it be: the spin goes on as it was.
 TEST(FinalFight, ASlugPassesAPlatformThatSpinsAlready) {
-    Game game({.scene = sample::scene_code::finalFight});
+    Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
     ASSERT_TRUE(fighter.awaitTheFight());
     zNPCB_QZ2& robot = fighter.robot();
@@ -159,7 +159,7 @@ TEST(FinalFight, ASlugPassesAPlatformThatSpinsAlready) {
 
 /// Two nodes broken, and then a life lost.
 TEST(FinalFight, ALostLifeStartsTheFightAgainWholeFromItsIntro) {
-    Game game({.scene = sample::scene_code::finalFight});
+    Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
     ASSERT_TRUE(fighter.awaitTheFight());
     game.send("QZ_NODE_01", Event::HitBubbleBash);
@@ -180,7 +180,7 @@ TEST(FinalFight, ALostLifeStartsTheFightAgainWholeFromItsIntro) {
 
 /// The opening's robot carries the nodes, lit by the glow, and hands them back when it ends.
 TEST(FinalFight, TheOpeningCarriesTheNodesOnItsRobot) {
-    Game game({.scene = sample::scene_code::finalFight});
+    Game game({.scene = sample::sceneCode::finalFight});
     auto& robot = game.find<zNPCB_QZ2>(robotName);
     ASSERT_TRUE(game.runUntil([&] { return globals.cutsceneMgr != nullptr; }, 5.0f));
     ASSERT_TRUE(game.runUntil([&] { return robot.nodes_on_cinematic; }, 2.0f));

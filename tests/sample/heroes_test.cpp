@@ -42,41 +42,41 @@ TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
         int columns = 1;
     };
     constexpr Need needs[] = {
-        {Corvel, anim_state::bspin01, 0.667f, 1.0f},
-        {Corvel, anim_state::bbashStart01, 0.3f, 0.45f},
-        {Corvel, anim_state::bbashStrike01, 0.434f, 1.0f},
-        {Corvel, anim_state::bbounceStart01, 0.476f, 1.0f},
-        {Corvel, anim_state::bbounceStrike01, 0.44f, 1.0f},
-        {Corvel, anim_state::spatulaGrab01, 4.4f, 6.0f},
-        {Corvel, anim_state::run01, 0.3f, 1.0f, 3},
-        {Corvel, anim_state::tongueSlide01, 0.3f, 1.0f, 3},
-        {Corvel, anim_state::talk01, 1.0f, 3.0f, 2},
-        {Corvel, anim_state::bbashMiss01, 0.1f, 4.2f},
-        {Corvel, anim_state::walk01, 0.3f, 1.5f, 3},
-        {Corvel, anim_state::jumpStart01, 0.1f, 0.4f},
-        {Corvel, anim_state::dJumpStart01, 0.1f, 0.4f},
-        {Corvel, anim_state::wallLaunch01, 0.1f, 0.4f},
-        {Corvel, anim_state::bbowlStart01, 0.1f, 0.4f},
-        {Corvel, anim_state::bbowlWindup01, 0.1f, 0.4f},
-        {Corvel, anim_state::bbowlToss01, 0.1f, 0.4f},
-        {Grumbo, anim_state::melee01, 0.4f, 1.0f},
-        {Grumbo, anim_state::carryThrow, 0.31f, 1.0f},
-        {Grumbo, anim_state::stunJump, 0.61f, 1.0f},
-        {Grumbo, anim_state::carryPickup, 0.2f, 1.0f},
-        {Grumbo, anim_state::stunLand, 0.25f, 1.0f},
-        {Grumbo, anim_state::spatulaGrab01, 1.8f, 3.0f},
-        {Tewla, anim_state::melee01, 0.3f, 1.0f},
-        {Tewla, anim_state::dJumpApex01, 0.31f, 1.0f},
-        {Tewla, anim_state::lassoThrow, 0.39f, 0.41f},
-        {Tewla, anim_state::lassoDestroy, 0.5f, 1.0f},
-        {Tewla, anim_state::lassoSwing, 0.3f, 1.0f, 3},
-        {Tewla, anim_state::jumpMelee01, 0.25f, 1.0f},
-        {Tewla, anim_state::spatulaGrab01, 1.43f, 3.0f},
-        {Tewla, anim_state::talk01, 1.0f, 3.0f, 2},
+        {Corvel, animState::bspin01, 0.667f, 1.0f},
+        {Corvel, animState::bbashStart01, 0.3f, 0.45f},
+        {Corvel, animState::bbashStrike01, 0.434f, 1.0f},
+        {Corvel, animState::bbounceStart01, 0.476f, 1.0f},
+        {Corvel, animState::bbounceStrike01, 0.44f, 1.0f},
+        {Corvel, animState::spatulaGrab01, 4.4f, 6.0f},
+        {Corvel, animState::run01, 0.3f, 1.0f, 3},
+        {Corvel, animState::tongueSlide01, 0.3f, 1.0f, 3},
+        {Corvel, animState::talk01, 1.0f, 3.0f, 2},
+        {Corvel, animState::bbashMiss01, 0.1f, 4.2f},
+        {Corvel, animState::walk01, 0.3f, 1.5f, 3},
+        {Corvel, animState::jumpStart01, 0.1f, 0.4f},
+        {Corvel, animState::dJumpStart01, 0.1f, 0.4f},
+        {Corvel, animState::wallLaunch01, 0.1f, 0.4f},
+        {Corvel, animState::bbowlStart01, 0.1f, 0.4f},
+        {Corvel, animState::bbowlWindup01, 0.1f, 0.4f},
+        {Corvel, animState::bbowlToss01, 0.1f, 0.4f},
+        {Grumbo, animState::melee01, 0.4f, 1.0f},
+        {Grumbo, animState::carryThrow, 0.31f, 1.0f},
+        {Grumbo, animState::stunJump, 0.61f, 1.0f},
+        {Grumbo, animState::carryPickup, 0.2f, 1.0f},
+        {Grumbo, animState::stunLand, 0.25f, 1.0f},
+        {Grumbo, animState::spatulaGrab01, 1.8f, 3.0f},
+        {Tewla, animState::melee01, 0.3f, 1.0f},
+        {Tewla, animState::dJumpApex01, 0.31f, 1.0f},
+        {Tewla, animState::lassoThrow, 0.39f, 0.41f},
+        {Tewla, animState::lassoDestroy, 0.5f, 1.0f},
+        {Tewla, animState::lassoSwing, 0.3f, 1.0f, 3},
+        {Tewla, animState::jumpMelee01, 0.25f, 1.0f},
+        {Tewla, animState::spatulaGrab01, 1.43f, 3.0f},
+        {Tewla, animState::talk01, 1.0f, 3.0f, 2},
         // The rope's phases are timed to these.
-        {Tewla, anim_state::lassoWindup, 0.124f, 0.126f},
-        {Tewla, anim_state::lassoSwingCatch01, 0.132f, 0.134f},
-        {Tewla, anim_state::lassoSwingCatch02, 0.116f, 0.118f},
+        {Tewla, animState::lassoWindup, 0.124f, 0.126f},
+        {Tewla, animState::lassoSwingCatch01, 0.132f, 0.134f},
+        {Tewla, animState::lassoSwingCatch02, 0.116f, 0.118f},
     };
     for (const Need& need : needs) {
         SCOPED_TRACE(need.state);
@@ -88,8 +88,8 @@ TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
 
     // The bash's steps are told apart by their keys, which the bash rewrites for its rise.
     std::set<const iAnimSKBHeader*> bashKeys;
-    for (const char* state : {anim_state::bbashStart01, anim_state::bbashAttack01,
-                              anim_state::bbashStrike01, anim_state::bbashMiss01}) {
+    for (const char* state : {animState::bbashStart01, animState::bbashAttack01,
+                              animState::bbashStrike01, animState::bbashMiss01}) {
         const iAnimSKBHeader* keys = xAnimTableGetState(tableOf(Corvel), state)->file->raw[0].keys;
         ASSERT_NE(keys, nullptr) << state;
         EXPECT_GE(keys->timeCount, 2) << state;
@@ -99,17 +99,17 @@ TEST(SampleHeroes, EveryStateHasAClipOfTheLengthAndGridItsMoveNeeds) {
 }
 
 TEST(SampleHeroes, CorvelsNumberedBonesAreWhereThePlayerLooksForThem) {
-    using namespace player_rig;
+    using namespace playerRig;
     Game game{TestScene()};
     game.runSeconds(0.5f);
 
     const xModelInstance* hero = globals.player.modelByCharacter[Corvel];
     const std::pair<u32, xVec3> places[] = {
-        {hero_bone::helmet, {0.0f, 0.7f, 0.0f}},
-        {hero_bone::leftHand, corvelLimbs.hand},
-        {hero_bone::rightHand, mirrored(corvelLimbs.hand)},
-        {hero_bone::leftFoot, corvelLimbs.foot},
-        {hero_bone::rightFoot, mirrored(corvelLimbs.foot)},
+        {heroBone::helmet, {0.0f, 0.7f, 0.0f}},
+        {heroBone::leftHand, corvelLimbs.hand},
+        {heroBone::rightHand, mirrored(corvelLimbs.hand)},
+        {heroBone::leftFoot, corvelLimbs.foot},
+        {heroBone::rightFoot, mirrored(corvelLimbs.foot)},
     };
     for (const auto& [matrix, place] : places) {
         EXPECT_LT((hero->mat[matrix].pos - place).length(), 0.12f) << matrix;
@@ -125,8 +125,8 @@ TEST(SampleHeroes, TheDomeSuitReplacesCorvelsPartsAndHisRun) {
     const authoring::Name suit = "corvel_bind_airholm.ATBL";
     const auto* suited = xSTFindAsset(suit.id).object<xAnimTable>(AssetType::AnimTable);
     ASSERT_NE(suited, nullptr);
-    EXPECT_EQ(xAnimTableGetState(tableOf(Corvel), anim_state::run01)->file->raw[1].keys,
-              xAnimTableGetState(suited, anim_state::run01)->file->raw[1].keys);
+    EXPECT_EQ(xAnimTableGetState(tableOf(Corvel), animState::run01)->file->raw[1].keys,
+              xAnimTableGetState(suited, animState::run01)->file->raw[1].keys);
 
     const authoring::Name model = "corvel_bind_airholm.dff";
     const RpAtomic* leftArm = xSTFindAsset(model.id).object<RpAtomic>(AssetType::Model);

@@ -132,7 +132,7 @@ float distanceOnGround(const xVec3& a, const xVec3& b) {
 }
 
 TEST_P(MovesAs, TheTownByController) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(changeAtTheBusStop(game, GetParam()));
 
@@ -186,12 +186,11 @@ TEST_P(MovesAs, TheTownByController) {
     game.steer(-g_X3);
     game.runSeconds(0.5f);
     game.hold(Button::A);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::ledgeGrab01, 2.0f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::ledgeGrab01, 2.0f));
     game.releaseAll();
     snap(game, "ledge_grab");
-    const xAnimState* grab =
-        xAnimTableGetState(player.modelByCharacter[static_cast<int>(GetParam())]->anim->table,
-                           anim_state::ledgeGrab01);
+    const xAnimState* grab = xAnimTableGetState(
+        player.modelByCharacter[static_cast<int>(GetParam())]->anim->table, animState::ledgeGrab01);
     const float climb = grab->file->duration / grab->speed;
     int climbFrames = 0;
     game.runUntil(
@@ -210,7 +209,7 @@ TEST_P(MovesAs, TheTownByController) {
     game.steer(g_Z3);
     ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().z > pond.z - 0.5f; }, 2.0f));
     EXPECT_NE(sPlayer.surface.surfSlickRatio, 0.0f);
-    EXPECT_EQ(game.animation(), anim_state::slipRun01);
+    EXPECT_EQ(game.animation(), animState::slipRun01);
     game.releaseAll();
     const float sliding = groundSpeed(game, 0.25f);
     EXPECT_GT(sliding, 1.0f) << "the ice does not stop the player at once";
@@ -273,8 +272,8 @@ TEST_P(MovesAs, TheTownByController) {
     EXPECT_GT(player.slideDir.x, 0.9f);
     // Below 6 the slide gains 9 a second. Its limit is 12, which creeps toward 17 only once
     // reached, by 5/6 a second.
-    constexpr const char* slideStates[] = {anim_state::tongueSlide01, anim_state::buttSlide01,
-                                           anim_state::tailSlide01};
+    constexpr const char* slideStates[] = {animState::tongueSlide01, animState::buttSlide01,
+                                           animState::tailSlide01};
     bool slideShown = false;
     std::vector<float> slideSpeeds;
     const auto slideTo = [&](float x) {
@@ -300,7 +299,7 @@ TEST_P(MovesAs, TheTownByController) {
 }
 
 TEST_P(MovesAs, TheMeadowsThistlesHurtByController) {
-    Game game({.scene = sample::scene_code::stingmeadow, .settings = padPicksCharacter});
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = padPicksCharacter});
     game.runSeconds(0.5f);
     ASSERT_TRUE(game.runUntil([] { return !zcam_fly; }, 20.0f));
     ASSERT_TRUE(settle(game));
@@ -350,7 +349,7 @@ TEST_P(MovesAs, TheMeadowsThistlesHurtByController) {
 }
 
 TEST_P(MovesAs, TheLakesRaftAndWaterByController) {
-    Game game({.scene = sample::scene_code::mirelake, .settings = padPicksCharacter});
+    Game game({.scene = sample::sceneCode::mirelake, .settings = padPicksCharacter});
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(pickByPad(game, GetParam()));
 

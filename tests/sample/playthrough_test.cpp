@@ -73,7 +73,7 @@ void expectMusic(Game& game, MusicTrack track, float seconds = 5.0f) {
 }
 
 void expectInTown(Game& game, u32 spatulas) {
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::town);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::town);
     EXPECT_EQ(globals.player.spatulas, spatulas);
     expectMusic(game, MusicTrack::MD);
 }
@@ -100,7 +100,7 @@ void playCellarFromTheTown(Game& game, u32 gained) {
 /// The ring, and through its far door the conveyor hall, whose way home comes back to the town.
 void playWestArenaAndTheConveyorHall(Game& game) {
     ASSERT_NO_FATAL_FAILURE(winWestArena(game));
-    ASSERT_TRUE(passGateway(game, "FAR DOOR", sample::scene_code::conveyorHall));
+    ASSERT_TRUE(passGateway(game, "FAR DOOR", sample::sceneCode::conveyorHall));
     expectMusic(game, MusicTrack::B2);
     ASSERT_NO_FATAL_FAILURE(playConveyorHall(game));
 }
@@ -120,13 +120,13 @@ void firstSitting(Game& game) {
     ASSERT_NO_FATAL_FAILURE(expectIntroSeenWhole(intro));
     expectMusic(game, MusicTrack::FrontEnd);
     menus::startNewGame(game, slot);
-    ASSERT_EQ(game.sceneCode(), sample::scene_code::mossgate);
+    ASSERT_EQ(game.sceneCode(), sample::sceneCode::mossgate);
     expectMusic(game, MusicTrack::MD, 30.0f);
     ASSERT_NO_FATAL_FAILURE(playMossgate(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 1));
 
     ASSERT_NO_FATAL_FAILURE(
-        playLevel(game, sample::scene_code::stingmeadow, MusicTrack::SW, playStingmeadow, 2));
+        playLevel(game, sample::sceneCode::stingmeadow, MusicTrack::SW, playStingmeadow, 2));
     menus::saveGame(game, slot);
 }
 
@@ -137,7 +137,7 @@ void playMirelakeAndTheDream(Game& game) {
     expectMusic(game, MusicTrack::SubBoss);
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
     ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
-    ASSERT_TRUE(passGateway(game, "DREAM GATE", sample::scene_code::dream));
+    ASSERT_TRUE(passGateway(game, "DREAM GATE", sample::sceneCode::dream));
     expectMusic(game, MusicTrack::OJ);
     ASSERT_NO_FATAL_FAILURE(playDream(game));
 }
@@ -148,12 +148,12 @@ void secondSitting(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 3));
     ASSERT_NO_FATAL_FAILURE(
-        playLevel(game, sample::scene_code::mirelake, MusicTrack::QB, playMirelakeAndTheDream, 4));
+        playLevel(game, sample::sceneCode::mirelake, MusicTrack::QB, playMirelakeAndTheDream, 4));
 
     ASSERT_NO_FATAL_FAILURE(saveQuitAndLoad(game));
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 7));
     ASSERT_NO_FATAL_FAILURE(
-        playLevel(game, sample::scene_code::duneridge, MusicTrack::DR, playDuneridge, 3));
+        playLevel(game, sample::sceneCode::duneridge, MusicTrack::DR, playDuneridge, 3));
     menus::saveGame(game, slot);
 }
 
@@ -174,11 +174,11 @@ void expectRobotsBeaten(Game& game) {
 void playTheNorthArena(Game& game) {
     const u32 spatulasBefore = globals.player.spatulas;
     ASSERT_NO_FATAL_FAILURE(enterNorthArena(game));
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::villainsYard);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::villainsYard);
     expectMusic(game, MusicTrack::XN);
     ASSERT_NO_FATAL_FAILURE(playVillainsYard(game));
     EXPECT_EQ(globals.player.spatulas, spatulasBefore + 1) << "the villain's";
-    ASSERT_TRUE(passGateway(game, "TO THE FINAL FIGHT", sample::scene_code::finalFight));
+    ASSERT_TRUE(passGateway(game, "TO THE FINAL FIGHT", sample::sceneCode::finalFight));
     expectMusic(game, MusicTrack::B3);
     ASSERT_NO_FATAL_FAILURE(playFinalFight(game));
     EXPECT_EQ(globals.player.spatulas, spatulasBefore + 2) << "and the final robot's";
@@ -190,10 +190,10 @@ void lastSitting(Game& game) {
     menus::loadGame(game, slot);
     ASSERT_NO_FATAL_FAILURE(expectInTown(game, 10));
     ASSERT_NO_FATAL_FAILURE(
-        playLevel(game, sample::scene_code::works, MusicTrack::JV, playWorks, 1));
+        playLevel(game, sample::sceneCode::works, MusicTrack::JV, playWorks, 1));
     ASSERT_NO_FATAL_FAILURE(expectRobotsBeaten(game));
     ASSERT_NO_FATAL_FAILURE(playCellarFromTheTown(game, 1));
-    ASSERT_NO_FATAL_FAILURE(playLevel(game, sample::scene_code::westArena, MusicTrack::B1,
+    ASSERT_NO_FATAL_FAILURE(playLevel(game, sample::sceneCode::westArena, MusicTrack::B1,
                                       playWestArenaAndTheConveyorHall, 2));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(ringTheBell(game));

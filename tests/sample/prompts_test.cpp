@@ -73,14 +73,15 @@ TEST_P(Prompts, NoSignIsReadWhereAPromptShows) {
 }
 
 // Every scene with a sign; the dance hall has none.
-INSTANTIATE_TEST_SUITE_P(
-    Sample, Prompts,
-    testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
-                    sample::scene_code::cellar, sample::scene_code::stingmeadow,
-                    sample::scene_code::mirelake, sample::scene_code::bathhouse,
-                    sample::scene_code::dream, sample::scene_code::duneridge,
-                    sample::scene_code::graveyard, sample::scene_code::works,
-                    sample::scene_code::westArena, sample::scene_code::conveyorHall,
-                    sample::scene_code::villainsYard, sample::scene_code::finalFight));
+INSTANTIATE_TEST_SUITE_P(Sample, Prompts,
+                         testing::Values(sample::sceneCode::mossgate, sample::sceneCode::town,
+                                         sample::sceneCode::cellar, sample::sceneCode::stingmeadow,
+                                         sample::sceneCode::mirelake, sample::sceneCode::bathhouse,
+                                         sample::sceneCode::dream, sample::sceneCode::duneridge,
+                                         sample::sceneCode::graveyard, sample::sceneCode::works,
+                                         sample::sceneCode::westArena,
+                                         sample::sceneCode::conveyorHall,
+                                         sample::sceneCode::villainsYard,
+                                         sample::sceneCode::finalFight));
 
 }  // namespace

@@ -376,7 +376,7 @@ void enterTheBathhouse(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(follow(game, {{2, 0, 6}, {3, 0, 16}, {5, 0, 20}}));
     game.picture("bathhouse door");
-    ASSERT_TRUE(passGateway(game, "BATHHOUSE DOOR", sample::scene_code::bathhouse));
+    ASSERT_TRUE(passGateway(game, "BATHHOUSE DOOR", sample::sceneCode::bathhouse));
 }
 
 void playBathhouse(Game& game) {
@@ -392,18 +392,18 @@ void playBathhouse(Game& game) {
         expectBroodSpawnedInWaves(fighter.boss(), fighter.spawnFrames, fighter.hitFrames));
     ASSERT_NO_FATAL_FAILURE(expectTheEnd(game));
     ASSERT_TRUE(collectSpatula(game, prizeName));
-    ASSERT_TRUE(passGateway(game, wayHomeName, sample::scene_code::mirelake));
+    ASSERT_TRUE(passGateway(game, wayHomeName, sample::sceneCode::mirelake));
 }
 
 TEST(Jellyfish, FallsToThreeBubbleMissiles) {
-    Game game({.scene = sample::scene_code::bathhouse});
+    Game game({.scene = sample::sceneCode::bathhouse});
     ASSERT_EQ(gCurrentPlayer, Character::Corvel);
     playBathhouse(game);
     EXPECT_EQ(globals.player.spatulas, 1u);
 }
 
 TEST(Jellyfish, FallsToBlowsWhileItLiesLow) {
-    Game game({.scene = sample::scene_code::bathhouse});
+    Game game({.scene = sample::sceneCode::bathhouse});
     ASSERT_NO_FATAL_FAILURE(startTheFight(game));
     JellyfishFighter fighter(game, Weapon::Blows);
     ASSERT_TRUE(fight(game, fighter, 300.0f))
@@ -414,7 +414,7 @@ TEST(Jellyfish, FallsToBlowsWhileItLiesLow) {
 }
 
 TEST(Routes, Bathhouse) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     ASSERT_NO_FATAL_FAILURE(enterTheBathhouse(game));
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
     EXPECT_EQ(globals.player.spatulas, 1u);

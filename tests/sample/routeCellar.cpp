@@ -107,8 +107,8 @@ public:
             !game_.runUntil([&] { return prawn_.floorState != FloorState::Beam; })) {
             return false;
         }
-        return goTo({middle_ + side, middle_ + side - way * (floorReach + pastThePrawn), lineUp,
-                     approach});
+        return goTo(
+            {middle_ + side, middle_ + side - way * (floorReach + pastThePrawn), lineUp, approach});
     }
 
     /// Back to where he waits, round the floor, whose danger tiles may light again.
@@ -227,7 +227,7 @@ void playCellar(Game& game) {
     ASSERT_TRUE(crossDanceFloor(game, true));
     ASSERT_TRUE(jumpTo(game, onStage));
     ASSERT_TRUE(follow(game, {{cellarStair.x, cellarStair.y, 21.5f}}));
-    ASSERT_TRUE(passDoorway(game, cellarStair, sample::scene_code::cellar));
+    ASSERT_TRUE(passDoorway(game, cellarStair, sample::sceneCode::cellar));
     EXPECT_TRUE(game.runUntil(hearsTheCellar, 5.0f)) << "the cellar's own tune";
 
     const u32 health = globals.player.health;
@@ -239,12 +239,12 @@ void playCellar(Game& game) {
         ASSERT_TRUE(collectSpatula(game, prizeName));
     }
     ASSERT_TRUE(game.walkTo(arrival));
-    ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, sample::scene_code::danceHall));
+    ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, sample::sceneCode::danceHall));
 
     ASSERT_TRUE(game.walkTo(belowStage + xVec3{6, 0, 0}));
     ASSERT_TRUE(game.walkTo(belowStage));
     ASSERT_TRUE(crossDanceFloor(game, false));
-    ASSERT_TRUE(passDoorway(game, hallDoor, sample::scene_code::town));
+    ASSERT_TRUE(passDoorway(game, hallDoor, sample::sceneCode::town));
 }
 
 bool beatPrawn(Game& game, const char* prawn, const xVec3& middle, const xVec3& refuge) {

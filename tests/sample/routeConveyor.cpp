@@ -689,7 +689,7 @@ private:
                 }
                 if (boss_.psy_instinct->GIDOfActive() != GoalId::BossGrumSpin) {
                     game_.release(Button::B);
-                    if (game_.animation() != anim_state::melee01 && playerIsGrounded()) {
+                    if (game_.animation() != animState::melee01 && playerIsGrounded()) {
                         goHome(me);
                     }
                 }
@@ -915,5 +915,5 @@ void playConveyorHall(Game& game) {
     ASSERT_TRUE(game.runUntil([&] { return globals.player.spatulas > spatulas; }, 5.0f));
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{0, 0, -1.5f}));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
 }

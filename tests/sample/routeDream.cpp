@@ -52,11 +52,11 @@ void playDream(Game& game) {
     }
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible("DREAM SPATULA"); }, 3.0f));
     ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
 }
 
 TEST(Routes, Dream) {
-    Game game({.scene = sample::scene_code::dream});
+    Game game({.scene = sample::sceneCode::dream});
     gCurrentPlayer = Character::Grumbo;
     playDream(game);
     EXPECT_EQ(globals.player.spatulas, 1u);

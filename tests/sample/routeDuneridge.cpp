@@ -61,7 +61,7 @@ bool throwLassoAt(Game& game, const char* name) {
 bool swingOn(Game& game, const char* seed, const xVec3& next) {
     const xVec3 pivot = game.position(seed);
     const xVec3 onward = (next - pivot).horizontal().normal();
-    return throwLassoAt(game, seed) && game.runUntilAnimation(anim_state::lassoSwing, 1.0f) &&
+    return throwLassoAt(game, seed) && game.runUntilAnimation(animState::lassoSwing, 1.0f) &&
            steerUntil(game, next, [&] {
                return (game.playerPosition() - pivot).dot(onward) > 1.5f &&
                       sPlayer.tewla.sSwingZoruElapsed > 0.55f;
@@ -103,7 +103,7 @@ void crossToTheYard(Game& game) {
         ASSERT_TRUE(throwLassoAt(game, crate));
         game.releaseAll();
         ASSERT_TRUE(game.runUntil([&] { return !game.isVisible(crate); }, 2.0f)) << crate;
-        ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
+        ASSERT_TRUE(game.runUntilAnimation(animState::idle01));
     }
 }
 
@@ -158,20 +158,20 @@ void playDuneridge(Game& game) {
             << "at " << game.playerPosition().x << ", " << game.playerPosition().y << ", "
             << game.playerPosition().z;
     }
-    ASSERT_TRUE(passGateway(game, "TO GY01", sample::scene_code::graveyard));
+    ASSERT_TRUE(passGateway(game, "TO GY01", sample::sceneCode::graveyard));
     EXPECT_EQ(gCurrentPlayer, Character::Tewla);
     ASSERT_NO_FATAL_FAILURE(playGraveyard(game));
 }
 
 TEST(Routes, Duneridge) {
-    Game game({.scene = sample::scene_code::duneridge});
+    Game game({.scene = sample::sceneCode::duneridge});
     playDuneridge(game);
     EXPECT_EQ(globals.player.spatulas, 3u) << "with the ghost's";
     EXPECT_EQ(game.count("PLAYER", Event::OutOfBounds), 0);
 }
 
 TEST(Duneridge, BothSocksCanBeFetchedAndTheBoxesLeadBackDown) {
-    Game game({.scene = sample::scene_code::duneridge});
+    Game game({.scene = sample::sceneCode::duneridge});
     fetchTewla(game);
     ASSERT_TRUE(follow(game, {{0, 0, 2}, {2.2f, 0, 1.5f}}));
 
@@ -276,7 +276,7 @@ RescueTimes fallIntoThePit(Game& game, const std::string& label = {}) {
 /// control at the checkpoint 2.72 s after it came back. Each change of the hand's step spends the
 /// frame's time once more, which brings each end up to a few frames early.
 TEST(Duneridge, EachHeroIsRescuedFromThePitOnTime) {
-    Game game({.scene = sample::scene_code::duneridge, .settings = "g.CheatPlayerSwitch = 1\n"});
+    Game game({.scene = sample::sceneCode::duneridge, .settings = "g.CheatPlayerSwitch = 1\n"});
     ASSERT_TRUE(settle(game));
     const xVec3 start = game.playerPosition();
 
@@ -313,7 +313,7 @@ TEST(Duneridge, EachHeroIsRescuedFromThePitOnTime) {
 }
 
 TEST(Duneridge, TheWindClearsTheIceAndTheTuneOutlastsTheFall) {
-    Game game({.scene = sample::scene_code::duneridge});
+    Game game({.scene = sample::sceneCode::duneridge});
     const auto tunePlays = [] { return xSndIsPlaying(xStrHash(musicTrackName(MusicTrack::DR))); };
     EXPECT_TRUE(game.runUntil(tunePlays, 1.0f));
     fetchTewla(game);

@@ -83,7 +83,7 @@ private:
             most = std::max(most, beam.shots);
         }
         if (goal == GoalId::GrimwakeCaught && lastGoal_ != GoalId::GrimwakeCaught &&
-            xSndIsPlaying(xStrHash(grimwake_sound::gkGas))) {
+            xSndIsPlaying(xStrHash(grimwakeSound::gkGas))) {
             ++catchesHeard;
         }
         lastGoal_ = goal;
@@ -288,11 +288,11 @@ void playGraveyard(Game& game) {
     EXPECT_TRUE(zCameraIsTrackingDisabled().none());
     EXPECT_EQ(game.count(ghostName, Event::Death), 1);
     ASSERT_TRUE(collectSpatula(game, prizeName));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
 }
 
 TEST(Routes, Graveyard) {
-    Game game({.scene = sample::scene_code::graveyard});
+    Game game({.scene = sample::sceneCode::graveyard});
     game.send("PLAYER", Event::SwitchPlayerCharacter, {2.0f});
     playGraveyard(game);
     EXPECT_EQ(globals.player.spatulas, 1u);

@@ -65,7 +65,7 @@ void openTheCage(Game& game) {
     EXPECT_EQ(game.count("SLAM BUTTON", Event::ButtonPress), 0) << "his weight is not enough";
     game.tap(Button::A, 15);
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::stunLand));
+    ASSERT_TRUE(game.runUntilAnimation(animState::stunLand));
     game.runSeconds(1);
 
     ASSERT_TRUE(lift(game, "TARGET GOURD"));
@@ -139,18 +139,18 @@ void crossMirelake(Game& game) {
 
 void playMirelake(Game& game) {
     ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
-    ASSERT_TRUE(passGateway(game, "FAR GATE", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "FAR GATE", sample::sceneCode::town));
 }
 
 TEST(Routes, Mirelake) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     playMirelake(game);
     EXPECT_EQ(globals.player.spatulas, 2u);
     EXPECT_EQ(game.count("LAKE", Event::SceneReset), 0) << "no life was lost";
 }
 
 TEST(Mirelake, TwoGourdsAreAStepToTheStump) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
     ASSERT_TRUE(follow(game, {{14, 0, 4}}));
@@ -179,7 +179,7 @@ bool throwToward(Game& game, const char* load, const xVec3& target, float turnSe
 
 /// He throws north from the south side of the yard's row of rubble, and so over the yard.
 TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
 
@@ -217,7 +217,7 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
 
 /// One gourd, turned toward another, lands on top of it.
 TEST(Mirelake, TheYardsGourdsStack) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
     const xVec3 base = game.position("GREEN GOURD");
@@ -227,7 +227,7 @@ TEST(Mirelake, TheYardsGourdsStack) {
 }
 
 TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     ASSERT_TRUE(settle(game));
     EXPECT_EQ(gClimate.type, ClimateType::Rain);
     EXPECT_FLOAT_EQ(gClimate.strength, 0.25f);
@@ -248,7 +248,7 @@ TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
 }
 
 TEST(Mirelake, TheFerryLeadsToAStoneThatRisesToABalloon) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     game.placePlayer({-3.5f, 0, 54}, 270);
     ASSERT_TRUE(awaitAt(game, "FERRY", {-14.4f, 0, 54}, 0.1f));
     ASSERT_TRUE(awaitAt(game, "FERRY", {-7, 0, 54}, 0.5f));
@@ -266,7 +266,7 @@ TEST(Mirelake, TheFerryLeadsToAStoneThatRisesToABalloon) {
 }
 
 TEST(Mirelake, PipRewardsFiveBalloons) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     for (int index = 0; index < 5; ++index) {
         game.placePlayer(game.position("BALLOON " + std::to_string(index)));
         game.runSeconds(1.5f);

@@ -33,11 +33,11 @@ void playMossgate(Game& game) {
     ASSERT_TRUE(collectSpatula(game, "SPATULA"));
 
     ASSERT_TRUE(follow(game, {{0, 0, 82}}));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
 }
 
 TEST(Routes, Mossgate) {
-    Game game({.scene = sample::scene_code::mossgate});
+    Game game({.scene = sample::sceneCode::mossgate});
     playMossgate(game);
     EXPECT_EQ(globals.player.spatulas, 1u);
 }

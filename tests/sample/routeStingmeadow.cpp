@@ -79,7 +79,7 @@ void bowlAndClimb(Game& game) {
         game.hold(Button::A);
         game.runFrames(10);
         ASSERT_TRUE(flyTo(game, {2.7f * side, 0, 64}, [&] {
-            return playerIsGrounded() || game.animation() == anim_state::wallLand01;
+            return playerIsGrounded() || game.animation() == animState::wallLand01;
         }));
         game.releaseAll();
         game.runFrames(1);
@@ -139,11 +139,11 @@ void playStingmeadow(Game& game) {
     ASSERT_NO_FATAL_FAILURE(slideDown(game));
     ASSERT_TRUE(collectSpatula(game, "HIVE SPATULA"));
     ASSERT_TRUE(follow(game, {{-3, 0, 9}, {0, 0, 4}, {0, 0, -2}}));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
 }
 
 TEST(Routes, Stingmeadow) {
-    Game game({.scene = sample::scene_code::stingmeadow});
+    Game game({.scene = sample::sceneCode::stingmeadow});
     playStingmeadow(game);
     EXPECT_EQ(globals.player.spatulas, 2u);
     EXPECT_EQ(game.count("TOUR", Event::Run), 1);
@@ -155,7 +155,7 @@ TEST(Routes, Stingmeadow) {
 class AskewBowl : public testing::TestWithParam<float> {};
 
 TEST_P(AskewBowl, StillRaisesTheComb) {
-    Game game({.scene = sample::scene_code::stingmeadow});
+    Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({-9, greenHeight, 47}, GetParam());
     ASSERT_TRUE(settle(game));
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Stingmeadow, AskewBowl, testing::Values(-20.0f, 20.0f),
                          });
 
 TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {
-    Game game({.scene = sample::scene_code::stingmeadow});
+    Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({9.6f, greenHeight, 44.2f});
     game.runFrames(5);
@@ -255,7 +255,7 @@ TEST(Stingmeadow, TheBungeeKeepsToItsTuning) {
     const auto hanging = [] {
         return bungee_state::shared.flags.has(bungee_state::JumpFlag::Hanging);
     };
-    Game game({.scene = sample::scene_code::stingmeadow});
+    Game game({.scene = sample::sceneCode::stingmeadow});
     const auto offset = [&] { return game.playerPosition() - hookPoint; };
 
     ASSERT_TRUE(arrive(game));
@@ -292,7 +292,7 @@ TEST(Stingmeadow, TheBungeeKeepsToItsTuning) {
     EXPECT_NEAR(dived.highest, nextTurn(dived.lowest), 0.05f);
     ASSERT_TRUE(game.runUntil([&] {
         game.tap(Button::A, 1);
-        return game.animation() == anim_state::bungeeDive0;
+        return game.animation() == animState::bungeeDive0;
     }));
     game.runSeconds(0.3f);
     game.picture("bungee-sample-dive");
@@ -319,7 +319,7 @@ TEST(Stingmeadow, TheBungeeKeepsToItsTuning) {
 }
 
 TEST(Stingmeadow, TheBallFlattensSkittlesAndSlabsBearOnlyACreep) {
-    Game game({.scene = sample::scene_code::stingmeadow});
+    Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({13, 0, -1});
     ASSERT_TRUE(flyTo(game, game.position("SKITTLE"), [&] { return !game.isVisible("SKITTLE"); }));
@@ -342,7 +342,7 @@ TEST(Stingmeadow, TheBallFlattensSkittlesAndSlabsBearOnlyACreep) {
 }
 
 TEST(Stingmeadow, FarHivesAreDrawnPlainly) {
-    Game game({.scene = sample::scene_code::stingmeadow});
+    Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(arrive(game));
     const auto shape = [&](const char* hive) {
         return static_cast<xEnt&>(game.object(hive)).model->data;
@@ -353,7 +353,7 @@ TEST(Stingmeadow, FarHivesAreDrawnPlainly) {
 }
 
 TEST(Stingmeadow, ABallThatRollsOffTheLawnIsRescued) {
-    Game game({.scene = sample::scene_code::stingmeadow});
+    Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({13, 0, -1});
     ASSERT_TRUE(flyTo(game, game.position("BALL"), [&] { return !game.isVisible("PLAYER"); }));

@@ -83,7 +83,7 @@ void enterDanceHall(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(takeRoadsTo(game, east[2]));
     ASSERT_TRUE(follow(game, {{28, 0, 26}, {28, 0, 29}}));
-    ASSERT_TRUE(passDoorway(game, danceHallDoor, sample::scene_code::danceHall));
+    ASSERT_TRUE(passDoorway(game, danceHallDoor, sample::sceneCode::danceHall));
 }
 
 void playTownErrand(Game& game) {
@@ -131,5 +131,5 @@ void enterNorthArena(Game& game) {
     const xVec3 front = sample::ahead(northArena, northArenaYaw, {0, 0, 7});
     ASSERT_TRUE(game.walkTo(front, 0.6f, 30.0f));
     ASSERT_TRUE(game.runUntil([&] { return game.position("NORTH ARENA BARS").y < -3.0f; }, 10.0f));
-    ASSERT_TRUE(passGateway(game, "TO B303", sample::scene_code::villainsYard));
+    ASSERT_TRUE(passGateway(game, "TO B303", sample::sceneCode::villainsYard));
 }

@@ -195,7 +195,7 @@ bool grabHead(Game& game) {
         game.tap(Button::X);
         game.runFrames(10);
     }
-    return globals.player.carried && game.runUntilAnimation(anim_state::carryIdle);
+    return globals.player.carried && game.runUntilAnimation(animState::carryIdle);
 }
 
 /// Round 2: the belly flop knocks the head off; Grumbo throws it into the hazard board.
@@ -218,13 +218,13 @@ bool throwHeadAtBoard(Game& game) {
     }
     game.runWatching(0.6f, [&] { game.steer(hazardBoard - game.playerPosition()); });
     game.releaseAll();
-    const int shocks = game.count(tewla_object::hazardScoreboard, Event::HitByThrowable);
-    return hurl(game) && game.runUntil(
-                             [&] {
-                                 return game.count(tewla_object::hazardScoreboard,
-                                                   Event::HitByThrowable) > shocks;
-                             },
-                             3.0f);
+    const int shocks = game.count(tewlaObject::hazardScoreboard, Event::HitByThrowable);
+    return hurl(game) &&
+           game.runUntil(
+               [&] {
+                   return game.count(tewlaObject::hazardScoreboard, Event::HitByThrowable) > shocks;
+               },
+               3.0f);
 }
 
 bool winRoundTwo(Game& game) {
@@ -304,14 +304,14 @@ void winWestArena(Game& game) {
 
 void playWestArena(Game& game) {
     ASSERT_NO_FATAL_FAILURE(winWestArena(game));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
 }
 
 TEST(Routes, WestArena) {
-    Game game({.scene = sample::scene_code::westArena});
+    Game game({.scene = sample::sceneCode::westArena});
     playWestArena(game);
     EXPECT_EQ(globals.player.spatulas, 1u);
     // The win is saved with the scene: the far door is open at once on the next visit.
-    ASSERT_TRUE(game.switchScene(sample::scene_code::westArena));
+    ASSERT_TRUE(game.switchScene(sample::sceneCode::westArena));
     EXPECT_TRUE(xBaseIsEnabled(&game.object("FAR DOOR DOORWAY")));
 }

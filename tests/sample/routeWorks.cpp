@@ -294,7 +294,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
         };
         for (int press = 0; press < 5 && !aiming(); ++press) {
             game.releaseAll();
-            game.runUntil([&] { return game.animation() == anim_state::idle01; }, 2.0f);
+            game.runUntil([&] { return game.animation() == animState::idle01; }, 2.0f);
             game.hold(Button::L);
             game.runUntil(aiming, 1.0f);
         }
@@ -390,7 +390,7 @@ bool missileTwice(Game& game, zNPCRobot& robot) {
         game.steer((dodav.Pos() - game.playerPosition()).horizontal(), 0.2f);
         game.runFrames(8);
         game.releaseAll();
-        game.runUntil([&] { return game.animation() == anim_state::idle01; }, 2.0f);
+        game.runUntil([&] { return game.animation() == animState::idle01; }, 2.0f);
         if (dodav.IsShield()) {
             flyMissileInto(game, dodav, [&] { return !dodav.IsShield(); });
             game.runUntil([&] { return dodav.tmr_invuln < 0.0f; }, 2.0f);
@@ -480,5 +480,5 @@ void playWorks(Game& game) {
     }
     ASSERT_TRUE(game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f));
     ASSERT_TRUE(walkHome(game));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
 }

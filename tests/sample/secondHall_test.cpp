@@ -25,7 +25,7 @@ xVec3 gateOf(int yard) {
 // The Chuck throws at anyone within four fifths of its reach, which its wide arena makes long: its
 // home lies far enough north that the way in is beyond that.
 TEST(SecondHall, AGrumboWaitingAtTheChucksGateIsLeftAloneUntilHeComesIn) {
-    Game game({.scene = sample::scene_code::works});
+    Game game({.scene = sample::sceneCode::works});
     gCurrentPlayer = Character::Grumbo;
     game.placePlayer(gateOf(10));
     const zNPCCommon& chuck = game.find<zNPCCommon>("CHUCK");
@@ -46,7 +46,7 @@ TEST(SecondHall, AGrumboWaitingAtTheChucksGateIsLeftAloneUntilHeComesIn) {
 
 // The works' spatula stands behind the machine, and shows only once the machine has blown up.
 TEST(SecondHall, TheSpatulaBehindTheMachineShowsWhenItDies) {
-    Game game({.scene = sample::scene_code::works});
+    Game game({.scene = sample::sceneCode::works});
     game.placePlayer(yardExit(lastYard) + xVec3{0, 0, 2});
     game.runSeconds(0.5f);
     EXPECT_FALSE(game.isVisible("WORKS SPATULA"));

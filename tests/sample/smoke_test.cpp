@@ -25,9 +25,9 @@ size_t hostBytesInUse() {
 }
 
 TEST(Smoke, TheFirstLevelRunsAndDraws) {
-    Game game({.scene = sample::scene_code::mossgate});
+    Game game({.scene = sample::sceneCode::mossgate});
     game.runSeconds(2);
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::mossgate);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::mossgate);
 
     const host::Picture picture = game.picture();
     EXPECT_NE(picture.at(320, 80), picture.at(320, 400)) << "sky and ground look the same";
@@ -38,7 +38,7 @@ TEST(Smoke, ScenesGiveBackTheHostMemoryTheyTook) {
     constexpr int roundsMeasured = 5;
     // Far less than one scene's kit objects, buffers and names.
     constexpr size_t slack = 64 * 1024;
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     const std::vector<std::string> scenes = sampleScenes();
     ASSERT_GE(scenes.size(), 2u);
     const auto visitEach = [&](int rounds) {

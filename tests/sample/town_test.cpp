@@ -39,7 +39,7 @@ bool awaitScene(Game& game, std::string_view code) {
 class TownAs : public testing::TestWithParam<Character> {};
 
 TEST_P(TownAs, TheErrandEarnsTheSpatulaThatOpensTheWayToTheBell) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     gCurrentPlayer = GetParam();
     player.spatulas = spatulasForTheBell - 1;
     game.placePlayer({8, 0, 52});
@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Town, TownAs,
 
 TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
     std::deque<TestScene> levels;
-    GameOptions options = {.scene = sample::scene_code::town};
+    GameOptions options = {.scene = sample::sceneCode::town};
     for (const Gate& gate : gates) {
         TestScene& level = levels.emplace_back(gate.scene);
         level.marker("START", {});
-        level.portal("HOME").to(sample::scene_code::town, std::string("FROM ") + gate.scene,
+        level.portal("HOME").to(sample::sceneCode::town, std::string("FROM ") + gate.scene,
                                 gate.yaw);
         options.packages.push_back(&level);
     }
@@ -78,7 +78,7 @@ TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
         player.spatulas = gate.spatulasNeeded - 1;
         game.placePlayer(outside);
         game.walkTo(gate.ground, 0.1f, 3.0f);
-        ASSERT_EQ(game.sceneCode(), sample::scene_code::town);
+        ASSERT_EQ(game.sceneCode(), sample::sceneCode::town);
 
         game.placePlayer(before);
         player.spatulas = gate.spatulasNeeded;
@@ -86,20 +86,20 @@ TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
         ASSERT_NO_FATAL_FAILURE(enterLevel(game, gate.scene));
         EXPECT_EQ(gCurrentPlayer, Character::Corvel);
         game.send("HOME", Event::TeleportPlayer);
-        ASSERT_TRUE(awaitScene(game, sample::scene_code::town));
+        ASSERT_TRUE(awaitScene(game, sample::sceneCode::town));
     }
     player.spatulas = spatulasForTheBell;
     ringTheBell(game);
 }
 
 TEST(Town, TheErrandSurvivesSavesAndLoads) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     const auto stage = [&] { return game.find<ztaskbox>("KEEPER TASK").StatusGet(); };
     const auto saveAndLoad = [&] {
         menus::saveGame(game);
         game.send("WORKS HUD", Event::SetGameStateExit);
         menus::loadGame(game);
-        ASSERT_TRUE(awaitScene(game, sample::scene_code::town));
+        ASSERT_TRUE(awaitScene(game, sample::sceneCode::town));
     };
     const auto visit = [&](const xVec3& place) {
         game.placePlayer(place);
@@ -132,7 +132,7 @@ TEST(Town, TheErrandSurvivesSavesAndLoads) {
 }
 
 TEST(Town, TheFolkGoAboutTheirBusiness) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     game.placePlayer(square + xVec3{9, 0, 9});
     std::map<std::string, std::set<GoalId>> goals;
     std::map<std::string, float> walked;
@@ -153,7 +153,7 @@ TEST(Town, TheFolkGoAboutTheirBusiness) {
 }
 
 TEST(Town, AScriptTakesTheCrierOffHisRoundOnce) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(follow(game, {{0, 0, 7}, {-5, 0, -2}}));
     EXPECT_EQ(goalOf(game, "CRIER"), GoalId::Speak);
     EXPECT_TRUE(game.runUntil([&] { return goalOf(game, "CRIER") == GoalId::Cheer; }));
@@ -163,7 +163,7 @@ TEST(Town, AScriptTakesTheCrierOffHisRoundOnce) {
 }
 
 TEST(Town, BothSocksCanBeFoundAndSold) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     const xVec3 crag = game.position("MILL SOCK") - xVec3{0, 0.6f, 0};
     game.placePlayer({-30, 2.4f, 45.5f});
     game.hold(Button::A);
@@ -175,14 +175,14 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
 
     game.placePlayer(game.position("FROM MD02"));
     game.walkTo(danceHallDoor, 0.1f, 1.2f);
-    ASSERT_TRUE(awaitScene(game, sample::scene_code::danceHall));
+    ASSERT_TRUE(awaitScene(game, sample::sceneCode::danceHall));
     ASSERT_TRUE(crossDanceFloor(game, true));
     ASSERT_TRUE(jumpTo(game, {0, 0.6f, 20}));
     game.walkTo("STAGE SOCK");
     ASSERT_TRUE(game.runUntil([] { return player.totalSocks == 2; }));
     game.placePlayer({0, 0, -3});
     game.walkTo({0, 0, -6}, 0.1f, 0.8f);
-    ASSERT_TRUE(awaitScene(game, sample::scene_code::town));
+    ASSERT_TRUE(awaitScene(game, sample::sceneCode::town));
 
     game.placePlayer(square + xVec3{5, 0, -3});
     for (int visit = 0; visit < 2; ++visit) {
@@ -197,7 +197,7 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
 /// inside the wall.
 TEST(Town, NoLedgeOfTheDanceHallLeadsThroughItsWalls) {
     constexpr float wall = 9.0f;
-    Game game({.scene = sample::scene_code::danceHall});
+    Game game({.scene = sample::sceneCode::danceHall});
     settle(game);
     for (const float side : {1.0f, -1.0f}) {
         for (const float z : {-4.0f, 1.5f, 9.0f}) {
@@ -221,7 +221,7 @@ TEST(Town, NoLedgeOfTheDanceHallLeadsThroughItsWalls) {
 }
 
 TEST(Town, TheCoachAndTheCabCall) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(game.walkTo("TEWLA STOP PLACE"));
     for (const Character who : {Character::Tewla, Character::Corvel}) {
         game.tap(Button::R);
@@ -231,7 +231,7 @@ TEST(Town, TheCoachAndTheCabCall) {
     game.walkTo("TAXI PLACE", 1.2f);
     game.runSeconds(1);
     game.tap(Button::A);
-    EXPECT_TRUE(awaitScene(game, sample::scene_code::mossgate));
+    EXPECT_TRUE(awaitScene(game, sample::sceneCode::mossgate));
 }
 
 }  // namespace
@@ -264,7 +264,7 @@ struct Sides {
 };
 
 TEST(Town, IsHeardInStereoAtRest) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(settle(game, 30));
     // The tune's parts stand across the field, so hardly a sample is the same on both sides.
     const Sides withMusic(game.listen(3.0f));
@@ -280,7 +280,7 @@ TEST(Town, IsHeardInStereoAtRest) {
 
 /// The Sound switch of the pause menu's options, in the town at rest.
 TEST(Town, TheOptionsSoundSwitchTurnsTheStereoIntoMono) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(settle(game, 30));
     const auto switchSound = [&] {
         menus::openPauseMenu(game);
@@ -334,7 +334,7 @@ constexpr float pineReach = 1.6f;
 /// that follows him stands in no pine's boughs.
 TEST(Town, NoTreeHasTheCameraAsAPlayerLooksAboutAtAGate) {
     constexpr xVec3 spots[] = {{-3, 0, 1}, {0, 0, 1}, {3, 0, 1}};
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(settle(game, 30));
     for (const auto& [gate, spot, turn] : lookingAbout(spots)) {
         game.placePlayer(sample::ahead(gate.ground, gate.yaw, spot), gate.yaw + turn);

@@ -62,7 +62,7 @@ int fusesLeft(const zNPCBDorrig& villain) {
 }  // namespace
 
 TEST(VillainsYard, ThreeFusesOpenTheWay) {
-    Game game({.scene = sample::scene_code::villainsYard});
+    Game game({.scene = sample::sceneCode::villainsYard});
     auto& villain = game.find<zNPCBDorrig>(villainName);
     auto& presenter = game.find<zNPCNewsFish>(newsPresenterName);
     EXPECT_EQ(villain.mode, dorrig::Mode::Harass);
@@ -150,7 +150,7 @@ TEST(VillainsYard, ThreeFusesOpenTheWay) {
 }
 
 TEST(VillainsYard, ALostLifeStartsTheFightOverWithTheVillainHidden) {
-    Game game({.scene = sample::scene_code::villainsYard});
+    Game game({.scene = sample::sceneCode::villainsYard});
     ASSERT_TRUE(settle(game));
     auto& villain = game.find<zNPCBDorrig>(villainName);
     // As if the first deck were won: its fuse out and the villain over the second.
@@ -180,7 +180,7 @@ TEST(VillainsYard, ALostLifeStartsTheFightOverWithTheVillainHidden) {
 /// on, and he follows the player only between the empty decks. So the first cage, once a hit has
 /// lifted it, stays up, and its fuse can still be broken however long the player takes.
 TEST(VillainsYard, TheGuardedDecksCageStaysUpOnceTheVillainHasMovedOn) {
-    Game game({.scene = sample::scene_code::villainsYard});
+    Game game({.scene = sample::sceneCode::villainsYard});
     ASSERT_TRUE(settle(game));
     auto& villain = game.find<zNPCBDorrig>(villainName);
     const xVec3 resting = game.position("CAGE 1");
@@ -199,7 +199,7 @@ class NorthArenaWayHome : public testing::TestWithParam<const char*> {};
 TEST_P(NorthArenaWayHome, LeadsToTheTownBeforeTheFightIsWon) {
     Game game({.scene = GetParam()});
     ASSERT_TRUE(game.runUntil(playerHasControl, 30.0f));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::scene_code::town));
+    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
     ASSERT_TRUE(settle(game));
     const float fromTheGateway = (game.playerPosition() - game.position("TO B303 LIGHT")).length();
     EXPECT_GT(fromTheGateway, 6.0f);
@@ -207,5 +207,5 @@ TEST_P(NorthArenaWayHome, LeadsToTheTownBeforeTheFightIsWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, NorthArenaWayHome,
-                         testing::Values(sample::scene_code::villainsYard,
-                                         sample::scene_code::finalFight));
+                         testing::Values(sample::sceneCode::villainsYard,
+                                         sample::sceneCode::finalFight));

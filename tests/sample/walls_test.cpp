@@ -21,32 +21,32 @@ struct Backing {
 };
 
 constexpr Backing backings[] = {
-    {sample::scene_code::mossgate, "the valley's foot", {0, 0, -4}, 0},
-    {sample::scene_code::mossgate, "the west cliff by the cottage", {-6, 0, 2}, 90},
-    {sample::scene_code::mossgate, "the east cliff", {6, 0, 3}, 270},
-    {sample::scene_code::town, "the cliff west of the south gate", {-14, 0, -10}, 60},
-    {sample::scene_code::town, "the cliff by the Works' gate", {20, 0, -8}, 300},
-    {sample::scene_code::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90},
-    {sample::scene_code::mirelake, "the east cliff by the start", {18, 0, 3}, 270},
-    {sample::scene_code::mirelake, "the east cliff toward the gate", {17, 0, -6}, 300},
-    {sample::scene_code::mirelake, "the west cliff at the frost bank", {-22, 0, 119}, 90},
-    {sample::scene_code::mirelake, "the east cliff at the far shore", {18, 0, 150}, 270},
-    {sample::scene_code::graveyard, "the west cliff", {-10, 0, 4}, 90},
-    {sample::scene_code::graveyard, "the knoll's foot", {0, 0, -3}, 0},
-    {sample::scene_code::danceHall, "the west wall by the door", {-2, 0, -1}, 90},
-    {sample::scene_code::danceHall, "the east wall by the door", {2, 0, 1}, 270},
-    {sample::scene_code::danceHall, "the door's wall", {5, 0, 0}, 0},
-    {sample::scene_code::works, "the hall's west cliff", {-12, 0, 0}, 90},
-    {sample::scene_code::works, "the hall's east cliff", {12, 0, 0}, 270},
-    {sample::scene_code::works, "the hall's north wall, west of the gap", {-12, 0, -2}, 180},
-    {sample::scene_code::works, "the hall's north wall, east of the gap", {12, 0, -2}, 180},
-    {sample::scene_code::dream, "the hall's far side", {0, 0, -8}, 0},
-    {sample::scene_code::dream, "the hall's west side", {-8, 0, 0}, 90},
-    {sample::scene_code::dream, "the hall's east side", {8, 0, -4}, 270},
-    {sample::scene_code::bathhouse, "the west wall", {-8, 0, -6}, 90},
-    {sample::scene_code::bathhouse, "the north wall", {10, 0, 10}, 180},
-    {sample::scene_code::bathhouse, "the east wall", {8, 0, -8}, 270},
-    {sample::scene_code::bathhouse, "the south wall beside the door", {-8, 0, -10}, 0},
+    {sample::sceneCode::mossgate, "the valley's foot", {0, 0, -4}, 0},
+    {sample::sceneCode::mossgate, "the west cliff by the cottage", {-6, 0, 2}, 90},
+    {sample::sceneCode::mossgate, "the east cliff", {6, 0, 3}, 270},
+    {sample::sceneCode::town, "the cliff west of the south gate", {-14, 0, -10}, 60},
+    {sample::sceneCode::town, "the cliff by the Works' gate", {20, 0, -8}, 300},
+    {sample::sceneCode::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90},
+    {sample::sceneCode::mirelake, "the east cliff by the start", {18, 0, 3}, 270},
+    {sample::sceneCode::mirelake, "the east cliff toward the gate", {17, 0, -6}, 300},
+    {sample::sceneCode::mirelake, "the west cliff at the frost bank", {-22, 0, 119}, 90},
+    {sample::sceneCode::mirelake, "the east cliff at the far shore", {18, 0, 150}, 270},
+    {sample::sceneCode::graveyard, "the west cliff", {-10, 0, 4}, 90},
+    {sample::sceneCode::graveyard, "the knoll's foot", {0, 0, -3}, 0},
+    {sample::sceneCode::danceHall, "the west wall by the door", {-2, 0, -1}, 90},
+    {sample::sceneCode::danceHall, "the east wall by the door", {2, 0, 1}, 270},
+    {sample::sceneCode::danceHall, "the door's wall", {5, 0, 0}, 0},
+    {sample::sceneCode::works, "the hall's west cliff", {-12, 0, 0}, 90},
+    {sample::sceneCode::works, "the hall's east cliff", {12, 0, 0}, 270},
+    {sample::sceneCode::works, "the hall's north wall, west of the gap", {-12, 0, -2}, 180},
+    {sample::sceneCode::works, "the hall's north wall, east of the gap", {12, 0, -2}, 180},
+    {sample::sceneCode::dream, "the hall's far side", {0, 0, -8}, 0},
+    {sample::sceneCode::dream, "the hall's west side", {-8, 0, 0}, 90},
+    {sample::sceneCode::dream, "the hall's east side", {8, 0, -4}, 270},
+    {sample::sceneCode::bathhouse, "the west wall", {-8, 0, -6}, 90},
+    {sample::sceneCode::bathhouse, "the north wall", {10, 0, 10}, 180},
+    {sample::sceneCode::bathhouse, "the east wall", {8, 0, -8}, 270},
+    {sample::sceneCode::bathhouse, "the south wall beside the door", {-8, 0, -10}, 0},
 };
 
 /// What the camera keeps between itself and his head when nothing is in its way.
@@ -82,10 +82,9 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Walls,
-                         testing::Values(sample::scene_code::mossgate, sample::scene_code::town,
-                                         sample::scene_code::mirelake,
-                                         sample::scene_code::graveyard,
-                                         sample::scene_code::danceHall, sample::scene_code::works,
-                                         sample::scene_code::dream, sample::scene_code::bathhouse));
+                         testing::Values(sample::sceneCode::mossgate, sample::sceneCode::town,
+                                         sample::sceneCode::mirelake, sample::sceneCode::graveyard,
+                                         sample::sceneCode::danceHall, sample::sceneCode::works,
+                                         sample::sceneCode::dream, sample::sceneCode::bathhouse));
 
 }  // namespace

@@ -133,7 +133,7 @@ NPCHazard* hazardOfKind(en_npchaz kind) {
 }
 
 TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     const Ear ear;
     lookAtTheWorks(game);
     ASSERT_TRUE(runToTime(game, 5.1f));
@@ -164,7 +164,7 @@ TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
         << "the puddle has spread over the top";
     ASSERT_TRUE(runToTime(game, 8.2f));
     EXPECT_EQ(hazardOfKind(NPC_HAZ_OILOOZE), nullptr);
-    EXPECT_EQ(ear.times(npc_sound::zivSaucehit), 1) << "the puddle bursts once";
+    EXPECT_EQ(ear.times(npcSound::zivSaucehit), 1) << "the puddle bursts once";
     ASSERT_TRUE(game.runUntil([] { return globals.cutsceneMgr == nullptr; }, 3));
     EXPECT_EQ(game.count("WORKS SCENE", Event::Done), 1);
 
@@ -175,7 +175,7 @@ TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
 }
 
 TEST(Works, SkippingTheOilSceneLeavesNoHazardBehind) {
-    Game game({.scene = sample::scene_code::town});
+    Game game({.scene = sample::sceneCode::town});
     lookAtTheWorks(game);
     ASSERT_TRUE(runToTime(game, 6.0f));
     EXPECT_LT(HAZ_AvailablePool(), hazardPoolSize);

@@ -285,7 +285,7 @@ TEST_F(MusicDirector, AMissingTrackBlocksItsSlotAndADelayCountsOnlyInItsMode) {
 }
 
 TEST(SampleSounds, TheTownHasMusicAndTheHeroEverySoundOfHisTables) {
-    Game game({.scene = sample::scene_code::mossgate});
+    Game game({.scene = sample::sceneCode::mossgate});
     const std::vector<s16> mix = game.listen(3);
     EXPECT_GT(Heard(mix).volume(), 0.02f);
     EXPECT_LT(std::ranges::max(mix), 20'000);

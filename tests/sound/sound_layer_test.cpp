@@ -478,12 +478,12 @@ TEST_F(SoundLayer, AReservationTakesIdleThenSameCategoryThenUnloopedStreams) {
 }
 
 TEST_F(SoundLayer, TablesStackAndGiveTheirAudioMemoryBack) {
-    Package level(sample::scene_code::town);
+    Package level(sample::sceneCode::town);
     addSound(level, "drone", endlessTone(300));  // Its samples are a duplicate, so it is skipped.
     addStream(level, "line", tone(700, 8));
-    Package empty(sample::scene_code::danceHall);
+    Package empty(sample::sceneCode::danceHall);
     addSoundTable(empty);
-    Package cutscenes(sample::scene_code::cellar);
+    Package cutscenes(sample::sceneCode::cellar);
     addMemoryStream(cutscenes, "blip", tone(100, 1));
     packages.insert(packages.end(), {&level, &empty, &cutscenes});
     powerOn();

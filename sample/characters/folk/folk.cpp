@@ -69,21 +69,21 @@ Name addMoves(Scene& scene, const Kind& kind, const Figure& figure) {
     Repertoire repertoire(scene, figure, name, AnimTable(AnimTableBuilder::Villager));
     const auto fidget = [&](const char* label, Mannerism mannerism) {
         const Move move = mannerism(temper).awhile(temper.posture, fidgetSeconds);
-        repertoire.table().play(anim_state::yawn01, repertoire.addClip(label, move));
+        repertoire.table().play(animState::yawn01, repertoire.addClip(label, move));
     };
     const auto talk = [&](const std::string& label, Mannerism mannerism) {
         const Move move = mannerism(temper);
-        repertoire.table().blend(anim_state::talk01,
+        repertoire.table().blend(animState::talk01,
                                  {repertoire.addClip(label, move),
                                   repertoire.addClip(label + " OPEN", move + Stance().mouth(1))});
     };
 
-    repertoire.share({anim_state::idle01, anim_state::special01}, breathe(temper));
-    repertoire.play(anim_state::move01, walk(temper) + Stance().lean(kind.stoop));
-    repertoire.play(anim_state::flee01, fearfully(walk(temper)));
-    repertoire.share({anim_state::fear01, anim_state::pray01}, cower(temper));
-    repertoire.play(anim_state::hurt01, recoil(temper).lasting(0.8f));
-    repertoire.play(anim_state::clap01, hurrah(temper));
+    repertoire.share({animState::idle01, animState::special01}, breathe(temper));
+    repertoire.play(animState::move01, walk(temper) + Stance().lean(kind.stoop));
+    repertoire.play(animState::flee01, fearfully(walk(temper)));
+    repertoire.share({animState::fear01, animState::pray01}, cower(temper));
+    repertoire.play(animState::hurt01, recoil(temper).lasting(0.8f));
+    repertoire.play(animState::clap01, hurrah(temper));
     fidget("WAVE", waveHello);
     fidget("HABIT", kind.habit);
     talk("EXPLAIN", explain);
@@ -101,7 +101,7 @@ Name folkModel(Scene& scene, Folk which) {
     }
     const Figure figure(folkBuild);
     const Name body = scene.model(name.text + " BODY", {kind.body(figure), figure.rig()});
-    return NpcModel(body, npc_type_name::fish)
+    return NpcModel(body, npcTypeName::fish)
         .animatedBy(addMoves(scene, kind, figure))
         .set("ScaleModel", xVec3::create(kind.size))
         .sphereBound(0.48f * kind.size)

@@ -40,14 +40,14 @@ Temper temperOf(float size, float pace, float stoop) {
 
 /// What every townsperson's table has, as the folk play it.
 void addVillagerMoves(Repertoire& moves, const Temper& temper) {
-    moves.share({anim_state::idle01, anim_state::special01}, breathe(temper));
-    moves.play(anim_state::move01, walk(temper));
-    moves.play(anim_state::flee01, fearfully(walk(temper)));
-    moves.share({anim_state::fear01, anim_state::pray01}, cower(temper));
-    moves.play(anim_state::hurt01, recoil(temper).lasting(0.8f));
-    moves.play(anim_state::clap01, celebrate(temper, 1.0f));
-    moves.play(anim_state::yawn01, waveHello(temper).awhile(temper.posture, 2.6f));
-    moves.talk(anim_state::talk01, explain(temper));
+    moves.share({animState::idle01, animState::special01}, breathe(temper));
+    moves.play(animState::move01, walk(temper));
+    moves.play(animState::flee01, fearfully(walk(temper)));
+    moves.share({animState::fear01, animState::pray01}, cower(temper));
+    moves.play(animState::hurt01, recoil(temper).lasting(0.8f));
+    moves.play(animState::clap01, celebrate(temper, 1.0f));
+    moves.play(animState::yawn01, waveHello(temper).awhile(temper.posture, 2.6f));
+    moves.talk(animState::talk01, explain(temper));
 }
 
 Name bodyModel(Scene& scene, const std::string& name, const Mesh& body) {
@@ -111,15 +111,15 @@ Name balloonKidModel(Scene& scene) {
     const Temper temper = temperOf(0.8f, 1.5f, -3.0f);
     Repertoire moves(scene, figure, name.text, AnimTable(AnimTableBuilder::BalloonBoy));
     addVillagerMoves(moves, temper);
-    moves.play(anim_state::ride01,
+    moves.play(animState::ride01,
                sway(1.6f, hanging(), hanging().lean(0, 0, 6).feet({.up = 0.14f})));
-    moves.play(anim_state::bump01, recoil(temper).lasting(0.25f));
-    moves.play(anim_state::fall01, held(falling()));
-    moves.play(anim_state::land01, land(temper).lasting(0.15f));
-    moves.play(anim_state::weep01, sobbing(temper));
-    moves.play(anim_state::swim01, walk(temper));
+    moves.play(animState::bump01, recoil(temper).lasting(0.25f));
+    moves.play(animState::fall01, held(falling()));
+    moves.play(animState::land01, land(temper).lasting(0.15f));
+    moves.play(animState::weep01, sobbing(temper));
+    moves.play(animState::swim01, walk(temper));
 
-    return NpcModel(bodyModel(scene, name.text, dormouseBody(figure)), npc_type_name::balloonboy)
+    return NpcModel(bodyModel(scene, name.text, dormouseBody(figure)), npcTypeName::balloonboy)
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
         .set("ScaleModel", xVec3::create(0.82f))
         .sphereBound(0.4f)
@@ -136,7 +136,7 @@ Name newsPresenterModel(Scene& scene) {
     const Figure& figure = folkFigure();
     const Temper temper = temperOf(1.0f, 1.3f, 0.0f);
     Repertoire moves(scene, figure, name.text, AnimTable(AnimTableBuilder::Villager));
-    moves.talk(anim_state::idle01,
+    moves.talk(animState::idle01,
                breathe(temper) + Stance().rightArm({.forward = 70, .elbow = 60}));
 
     const Name body =
@@ -144,7 +144,7 @@ Name newsPresenterModel(Scene& scene) {
     const Mesh mike = microphone().moved(figure.place(Joint::RightHand));
     const Name held = scene.model(name.text + " MICROPHONE",
                                   {studioLit(figure.on(Joint::RightHand, mike)), figure.rig()});
-    return NpcModel(body, npc_type_name::newsfish)
+    return NpcModel(body, npcTypeName::newsfish)
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
         .with({held, ModelFlag::ShareParent})
         .sphereBound(0.5f)
@@ -152,7 +152,7 @@ Name newsPresenterModel(Scene& scene) {
 }
 
 Name newsSetModel(Scene& scene) {
-    const Name name = npc_model_name::newscasterTvBind;
+    const Name name = npcModelName::newscasterTvBind;
     if (scene.has(name)) {
         return name;
     }
@@ -173,7 +173,7 @@ Name bubbleFishModel(Scene& scene) {
     // Under this texture his reflections follow the camera, so that the rim stays at his edges.
     const Mesh film =
         bubbleBody(figure).smoothed().withMaterial({.texture = "spec3", .color = soapFilm});
-    return NpcModel(bodyModel(scene, name.text, film), npc_type_name::frothling)
+    return NpcModel(bodyModel(scene, name.text, film), npcTypeName::frothling)
         .animatedBy(folkTable(scene, Folk::Hedgehog))
         .sphereBound(0.48f)
         .set("MoveSpeed", 1.6f)
@@ -183,14 +183,14 @@ Name bubbleFishModel(Scene& scene) {
 }
 
 Name mimeModel(Scene& scene) {
-    const Name name = npc_model_name::mimeFishBind;
+    const Name name = npcModelName::mimeFishBind;
     if (scene.has(name)) {
         return name;
     }
     const Figure& figure = folkFigure();
     const Temper temper = temperOf(1.05f, 1.1f, 0.0f);
     Repertoire moves(scene, figure, "MIME", AnimTable(AnimTableBuilder::Ambient));
-    moves.play(anim_state::idle01, pressingOnAir(temper));
+    moves.play(animState::idle01, pressingOnAir(temper));
     const Name body = bodyModel(scene, "MIME", moleBody(figure) + figure.on(Joint::Head, beret()));
     return NpcModel(body).animatedBy(moves.table().addTo(scene, "MIME TABLE")).addTo(scene, name);
 }
@@ -203,16 +203,16 @@ Name seaKingModel(Scene& scene) {
     const Figure& figure = folkFigure();
     const Temper temper = temperOf(1.1f, 0.85f, 13.0f);
     Repertoire moves(scene, figure, name.text, AnimTable(AnimTableBuilder::Saltcrown));
-    moves.play(anim_state::idle01, breathe(temper));
-    moves.play(anim_state::idle02, lookAround(temper));
-    moves.play(anim_state::idle03, ponder(temper));
-    moves.play(anim_state::fidget01, scratchHead(temper).awhile(temper.posture, 2.4f));
-    moves.play(anim_state::fidget02, waveHello(temper).awhile(temper.posture, 2.4f));
-    moves.play(anim_state::fidget03, yawn(temper).awhile(temper.posture, 2.4f));
+    moves.play(animState::idle01, breathe(temper));
+    moves.play(animState::idle02, lookAround(temper));
+    moves.play(animState::idle03, ponder(temper));
+    moves.play(animState::fidget01, scratchHead(temper).awhile(temper.posture, 2.4f));
+    moves.play(animState::fidget02, waveHello(temper).awhile(temper.posture, 2.4f));
+    moves.play(animState::fidget03, yawn(temper).awhile(temper.posture, 2.4f));
 
     const Name body =
         bodyModel(scene, name.text, beetleBody(figure) + figure.on(Joint::Head, crownOfSalt()));
-    return NpcModel(body, npc_type_name::kingsaltcrown)
+    return NpcModel(body, npcTypeName::kingsaltcrown)
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
         .set("ScaleModel", xVec3::create(1.2f))
         .sphereBound(0.6f)

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* cloudEmitterName = emitter_name::cloud;
+constexpr const char* cloudEmitterName = emitterName::cloud;
 
 }  // namespace
 

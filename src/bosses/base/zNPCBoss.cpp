@@ -13,19 +13,19 @@
 
 // clang-format off
 const char* const g_strz_bossanim[bossAnimCount] = {
-    "Unknown", anim_state::idle01, anim_state::idle02, anim_state::taunt01, anim_state::run01, anim_state::walk01, anim_state::melee01, anim_state::hit01, anim_state::hit02,
-    anim_state::getUp01, anim_state::dizzy01, anim_state::elbowDrop01, anim_state::leap01, anim_state::leap02, anim_state::leap03, anim_state::leap04, anim_state::sit01,
-    anim_state::sitShock01, anim_state::clBegin01, anim_state::clLoop01, anim_state::clEnd01, anim_state::noHeadIdle01, anim_state::noHeadWaving01,
-    anim_state::noHeadGetUp01, anim_state::noHeadShotUp01, anim_state::noHeadShock01, anim_state::noHeadReplace01, anim_state::noHeadHit01,
-    anim_state::freeze01, anim_state::fudgeJump01, anim_state::fudgeBlow01, anim_state::fudgeDone01, anim_state::lick01, anim_state::spit01, anim_state::spit02,
-    anim_state::spawn01, anim_state::spinBegin01, anim_state::spinning01, anim_state::spinStop01, anim_state::dizzyFall01, anim_state::dizzySit01, anim_state::smashStart,
-    anim_state::smashLoop, anim_state::smashEnd, anim_state::attackStomp, anim_state::attackRumble, anim_state::smashHitLeft, anim_state::smashHitRight,
-    anim_state::smackLeft01, anim_state::smackRight01, anim_state::chopLeftBegin, anim_state::chopLeftLoop, anim_state::chopLeftEnd, anim_state::chopRightBegin,
-    anim_state::chopRightLoop, anim_state::chopRightEnd, anim_state::swipeLeftBegin, anim_state::swipeLeftLoop, anim_state::swipeLeftEnd,
-    anim_state::swipeRightBegin, anim_state::swipeRightLoop, anim_state::swipeRightEnd, anim_state::returnIdle01, anim_state::karateStart,
-    anim_state::karateLoop, anim_state::karateEnd, anim_state::move, anim_state::stunBegin, anim_state::stunLoop, anim_state::stunEnd, anim_state::attackBeamBegin,
-    anim_state::attackBeamLoop, anim_state::attackBeamEnd, anim_state::attackWallBegin, anim_state::attackWallLoop,
-    anim_state::attackWallEnd, anim_state::attackMissle, anim_state::attackBomb,
+    "Unknown", animState::idle01, animState::idle02, animState::taunt01, animState::run01, animState::walk01, animState::melee01, animState::hit01, animState::hit02,
+    animState::getUp01, animState::dizzy01, animState::elbowDrop01, animState::leap01, animState::leap02, animState::leap03, animState::leap04, animState::sit01,
+    animState::sitShock01, animState::clBegin01, animState::clLoop01, animState::clEnd01, animState::noHeadIdle01, animState::noHeadWaving01,
+    animState::noHeadGetUp01, animState::noHeadShotUp01, animState::noHeadShock01, animState::noHeadReplace01, animState::noHeadHit01,
+    animState::freeze01, animState::fudgeJump01, animState::fudgeBlow01, animState::fudgeDone01, animState::lick01, animState::spit01, animState::spit02,
+    animState::spawn01, animState::spinBegin01, animState::spinning01, animState::spinStop01, animState::dizzyFall01, animState::dizzySit01, animState::smashStart,
+    animState::smashLoop, animState::smashEnd, animState::attackStomp, animState::attackRumble, animState::smashHitLeft, animState::smashHitRight,
+    animState::smackLeft01, animState::smackRight01, animState::chopLeftBegin, animState::chopLeftLoop, animState::chopLeftEnd, animState::chopRightBegin,
+    animState::chopRightLoop, animState::chopRightEnd, animState::swipeLeftBegin, animState::swipeLeftLoop, animState::swipeLeftEnd,
+    animState::swipeRightBegin, animState::swipeRightLoop, animState::swipeRightEnd, animState::returnIdle01, animState::karateStart,
+    animState::karateLoop, animState::karateEnd, animState::move, animState::stunBegin, animState::stunLoop, animState::stunEnd, animState::attackBeamBegin,
+    animState::attackBeamLoop, animState::attackBeamEnd, animState::attackWallBegin, animState::attackWallLoop,
+    animState::attackWallEnd, animState::attackMissle, animState::attackBomb,
 };
 // clang-format on
 u32 g_hash_bossanim[bossAnimCount];

@@ -9,10 +9,10 @@
 
 // clang-format off
 const char* const g_strz_subbanim[subBossAnimCount] = {
-    "Unknown", anim_state::idle01, anim_state::idle02, anim_state::idle03, anim_state::fidget01, anim_state::fidget02, anim_state::fidget03, anim_state::taunt01,
-    anim_state::attack01, anim_state::damage01, anim_state::damage02, anim_state::death01, anim_state::attackWindup01, anim_state::attackLoop01, anim_state::attackEnd01,
-    anim_state::spawnKids01, anim_state::attack02Windup01, anim_state::attack02Loop01, anim_state::attack02End01, anim_state::lassoGrab01,
-    "LassoHoldLeft01", "LassoHoldRight01", anim_state::lassoFree01,
+    "Unknown", animState::idle01, animState::idle02, animState::idle03, animState::fidget01, animState::fidget02, animState::fidget03, animState::taunt01,
+    animState::attack01, animState::damage01, animState::damage02, animState::death01, animState::attackWindup01, animState::attackLoop01, animState::attackEnd01,
+    animState::spawnKids01, animState::attack02Windup01, animState::attack02Loop01, animState::attack02End01, animState::lassoGrab01,
+    "LassoHoldLeft01", "LassoHoldRight01", animState::lassoFree01,
 };
 // clang-format on
 u32 g_hash_subbanim[subBossAnimCount];

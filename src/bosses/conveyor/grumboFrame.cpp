@@ -119,7 +119,7 @@ int hookIndex(const zNPCBGrumbo& boss, const xEnt* hang) {
 }
 
 void releaseBoxes(zNPCBGrumbo& boss, int hook) {
-    grumSound(boss.hooks[hook], grumbo_sound::b201LassoActivation, 0.5775f, 2, 40);
+    grumSound(boss.hooks[hook], grumboSound::b201LassoActivation, 0.5775f, 2, 40);
     for (bossGrumBox& box : boss.hookBoxes[hook]) {
         box.flags.set(BoxFlag::Released);
     }
@@ -181,7 +181,7 @@ void updateGoo(zNPCBGrumbo& boss, float dt) {
 }
 
 void shatterIce(zNPCBGrumbo& boss) {
-    grumSound2D(grumbo_sound::b201IceShatter, 0.5775f);
+    grumSound2D(grumboSound::b201IceShatter, 0.5775f);
     xModelInstance* shard = boss.shatterModel;
     if (!shard || !boss.iceBreakShrapnel) {
         return;
@@ -250,7 +250,7 @@ void freezePlayer(zNPCBGrumbo& boss) {
     // The frozen player can still be hurt, which thaws him.
     globals.player.controlGrace = 0.0f;
     boss.bossFlags.set(GrumFlag::PlayerFrozen);
-    grumSound2D(grumbo_sound::b201RgFreeze, voiceVolume);
+    grumSound2D(grumboSound::b201RgFreeze, voiceVolume);
     xEntHide(&globals.player.ent);
     growShards(boss);
     if (boss.comments.has(GrumComment::FirstFreeze)) {

@@ -198,10 +198,9 @@ void zNPCBGrumbo::playSplat(const xVec3& point) {
         return;
     }
     splatTimer = 0.0f;
-    constexpr const char* spurts[] = {
-        grumbo_sound::b201RgSpinSpurt1, grumbo_sound::b201RgSpinSpurt2,
-        grumbo_sound::b201RgSpinSpurt3, grumbo_sound::b201RgSpinSpurt4,
-        grumbo_sound::b201RgSpinSpurt5, grumbo_sound::b201RgSpinSpurt6};
+    constexpr const char* spurts[] = {grumboSound::b201RgSpinSpurt1, grumboSound::b201RgSpinSpurt2,
+                                      grumboSound::b201RgSpinSpurt3, grumboSound::b201RgSpinSpurt4,
+                                      grumboSound::b201RgSpinSpurt5, grumboSound::b201RgSpinSpurt6};
     const int pick = std::min(static_cast<int>(5.95f * xurand()), 5);
     grumSoundAt(point, spurts[pick], 0.539f, 2, 40);
 }
@@ -292,7 +291,7 @@ void bossGrumBoxUpdate(zNPCBGrumbo& boss, bossGrumBox& box, float dt) {
     const auto splash = [&] {
         zShrapnel_Launch(boss.boxSplashShrapnel, box.ent->model);
         if (boss.boxSplashTimer > boxSoundGap) {
-            grumSound(box.ent, grumbo_sound::b201BoxSplash, 0.5005f, 2, 40);
+            grumSound(box.ent, grumboSound::b201BoxSplash, 0.5005f, 2, 40);
             boss.boxSplashTimer = 0.0f;
         }
     };
@@ -311,7 +310,7 @@ void bossGrumBoxUpdate(zNPCBGrumbo& boss, bossGrumBox& box, float dt) {
                 box.flags.set(BoxFlag::Landed);
                 if (box.restHeight > boss.gooHeight + landingAboveGoo) {
                     if (boss.boxLandingTimer > boxSoundGap) {
-                        grumSound(box.ent, grumbo_sound::b201BoxLanding, 0.5005f, 2, 40);
+                        grumSound(box.ent, grumboSound::b201BoxLanding, 0.5005f, 2, 40);
                         boss.boxLandingTimer = 0.0f;
                     }
                 } else {

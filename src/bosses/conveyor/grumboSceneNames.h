@@ -2,7 +2,7 @@
 
 /// What the conveyor boss finds in its level by name: the objects of its arena and the models and
 /// shrapnel that it throws and leaves.
-namespace grumbo_object {
+namespace grumboObject {
 
 inline constexpr const char* backBox = "WOODEN_PLAT_BACK";
 inline constexpr const char* fudgeHandle = "FUDGE_HANDLE";
@@ -19,4 +19,4 @@ inline constexpr const char* iceShell = "b2_QZ_frozen_ice";
 inline constexpr const char* spitModel = "fx_boss_gr_spit";
 inline constexpr const char* splatModel = "fx_boss_gr_splat";
 
-}  // namespace grumbo_object
+}  // namespace grumboObject

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The conveyor boss's sounds, by the names under which the sample records them.
-namespace grumbo_sound {
+namespace grumboSound {
 
 inline constexpr const char* b201BoxLanding = "b201_box_landing";
 inline constexpr const char* b201BoxSplash = "b201_box_splash";
@@ -39,4 +39,4 @@ inline constexpr const char* b201RgSpinStart = "b201_rg_spin_start";
 inline constexpr const char* b201RgSpit = "b201_rg_spit";
 inline constexpr const char* b201RgSpitalt = "b201_rg_spitalt";
 
-}  // namespace grumbo_sound
+}  // namespace grumboSound

@@ -56,22 +56,22 @@ struct Comment {
 };
 
 Comment sNFComment[grumCommentCount] = {
-    {news_line::fab1036},  {news_line::fab1042},  {news_line::fab1046},  {news_line::fab1047},
-    {news_line::fab1049},  {news_line::fab1050},  {news_line::fab1034},  {news_line::fab1035},
-    {news_line::fab1040},  {news_line::fab1053},  {news_line::fab1055},  {news_line::fab1056},
-    {news_line::fab1033},  {news_line::fab1037},  {news_line::fab1052},  {news_line::fab1039A},
-    {news_line::fab1039B}, {news_line::fab1039C}, {news_line::fab1041A}, {news_line::fab1041B},
-    {news_line::fab1038},  {news_line::fab1051},  {news_line::fab1054},  {news_line::fab1006},
-    {news_line::fab1007},  {news_line::fab1008},  {news_line::fab1009},  {news_line::fab1012},
-    {news_line::fab1013},  {news_line::fab1014},  {news_line::fab1016},  {news_line::fab1028},
-    {news_line::fab1064},  {news_line::fab1065},  {news_line::fab1067},  {news_line::fab1081A},
-    {news_line::fab1081B},
+    {newsLine::fab1036},  {newsLine::fab1042},  {newsLine::fab1046},  {newsLine::fab1047},
+    {newsLine::fab1049},  {newsLine::fab1050},  {newsLine::fab1034},  {newsLine::fab1035},
+    {newsLine::fab1040},  {newsLine::fab1053},  {newsLine::fab1055},  {newsLine::fab1056},
+    {newsLine::fab1033},  {newsLine::fab1037},  {newsLine::fab1052},  {newsLine::fab1039A},
+    {newsLine::fab1039B}, {newsLine::fab1039C}, {newsLine::fab1041A}, {newsLine::fab1041B},
+    {newsLine::fab1038},  {newsLine::fab1051},  {newsLine::fab1054},  {newsLine::fab1006},
+    {newsLine::fab1007},  {newsLine::fab1008},  {newsLine::fab1009},  {newsLine::fab1012},
+    {newsLine::fab1013},  {newsLine::fab1014},  {newsLine::fab1016},  {newsLine::fab1028},
+    {newsLine::fab1064},  {newsLine::fab1065},  {newsLine::fab1067},  {newsLine::fab1081A},
+    {newsLine::fab1081B},
 };
 
 constexpr const char* gooName = "GOO OBJ";
 constexpr const char* arenaExtentName = "MK ARENA EXTENT";
-constexpr const char* breathEmitterName = emitter_name::freezeBreathEmit;
-constexpr const char* fudgeEmitterName = emitter_name::fudgeEmit;
+constexpr const char* breathEmitterName = emitterName::freezeBreathEmit;
+constexpr const char* fudgeEmitterName = emitterName::fudgeEmit;
 constexpr const char* steamEmitterName = "STEAM PAR EMIT";
 constexpr const char* beltNames[grumBeltCount] = {
     "CONVEYOR BELT 01", "CONVEYOR BELT 02", "CONVEYOR BELT 03", "CONVEYOR BELT 04",
@@ -197,19 +197,19 @@ bool reportMissingRequired(const zNPCBGrumbo& boss) {
     need(boss.model->boneCount >= grumBoneCount, "rig of 46 bones");
     need(boss.gooObj, gooName);
     need(findMarker(arenaExtentName), arenaExtentName);
-    need(findMarker(grumbo_object::fudgePos), grumbo_object::fudgePos);
+    need(findMarker(grumboObject::fudgePos), grumboObject::fudgePos);
     need(boss.fudgeHandle && boss.fudgeHandle->model &&
              boss.fudgeHandle->model->boneCount >= fudgeHandleBones,
          "FUDGE_HANDLE of 2 bones");
-    need(boss.safeGroundPortal, grumbo_object::safeGround);
+    need(boss.safeGroundPortal, grumboObject::safeGround);
     for (int index = 0; index < grumBeltCount; ++index) {
         need(boss.belts[index], beltNames[index]);
     }
     for (int index = 0; index < grumRoundCount; ++index) {
         need(boss.roundManagers[index], bossRoundManagerNames[index]);
     }
-    need(boss.spitModel, grumbo_object::spitModel);
-    need(boss.splatModel, grumbo_object::splatModel);
+    need(boss.spitModel, grumboObject::spitModel);
+    need(boss.splatModel, grumboObject::splatModel);
     return missing;
 }
 
@@ -230,13 +230,13 @@ void reportMissingOptional(const zNPCBGrumbo& boss) {
     for (int hook = 0; hook < grumHookCount; ++hook) {
         want(boss.hooks[hook], numbered("SWINGHOOK 00", 11, hook + 1));
     }
-    want(boss.newsFish, grumbo_object::newsFish);
-    want(boss.iceShardModel, grumbo_object::iceShard);
-    want(boss.frozenPlayer, grumbo_object::frozenPlayer);
-    want(boss.iceShell, grumbo_object::iceShell);
-    want(static_cast<bool>(boss.boxShrapnel), grumbo_object::boxShrapnel);
-    want(static_cast<bool>(boss.boxSplashShrapnel), grumbo_object::boxSplash);
-    want(static_cast<bool>(boss.iceBreakShrapnel), grumbo_object::iceBreak);
+    want(boss.newsFish, grumboObject::newsFish);
+    want(boss.iceShardModel, grumboObject::iceShard);
+    want(boss.frozenPlayer, grumboObject::frozenPlayer);
+    want(boss.iceShell, grumboObject::iceShell);
+    want(static_cast<bool>(boss.boxShrapnel), grumboObject::boxShrapnel);
+    want(static_cast<bool>(boss.boxSplashShrapnel), grumboObject::boxSplash);
+    want(static_cast<bool>(boss.iceBreakShrapnel), grumboObject::iceBreak);
     if (!missing.empty()) {
         reportProblem("%s: the conveyor boss %08X fights on without %s", xSTPackageOf(boss.id),
                       boss.id, missing.c_str());
@@ -312,20 +312,20 @@ void findBoxes(zNPCBGrumbo& boss) {
             takeBox(boss.hookBoxes[hook][box], findEntity(name), nullptr);
         }
     }
-    takeBox(boss.backBox, findEntity(grumbo_object::backBox), &backBoxRestHeight);
+    takeBox(boss.backBox, findEntity(grumboObject::backBox), &backBoxRestHeight);
 }
 
 void findAssets(zNPCBGrumbo& boss) {
-    boss.boxShrapnel = findShrapnel(grumbo_object::boxShrapnel);
-    boss.boxSplashShrapnel = findShrapnel(grumbo_object::boxSplash);
-    boss.spitModel = findModel(grumbo_object::spitModel);
-    boss.splatModel = findModel(grumbo_object::splatModel);
-    boss.iceShardModel = findModel(grumbo_object::iceShard);
-    boss.iceBreakShrapnel = findShrapnel(grumbo_object::iceBreak);
-    if (RpAtomic* frozen = findModel(grumbo_object::frozenPlayer)) {
+    boss.boxShrapnel = findShrapnel(grumboObject::boxShrapnel);
+    boss.boxSplashShrapnel = findShrapnel(grumboObject::boxSplash);
+    boss.spitModel = findModel(grumboObject::spitModel);
+    boss.splatModel = findModel(grumboObject::splatModel);
+    boss.iceShardModel = findModel(grumboObject::iceShard);
+    boss.iceBreakShrapnel = findShrapnel(grumboObject::iceBreak);
+    if (RpAtomic* frozen = findModel(grumboObject::frozenPlayer)) {
         boss.frozenPlayer = xModelInstanceAlloc(frozen);
     }
-    if (RpAtomic* shell = findModel(grumbo_object::iceShell)) {
+    if (RpAtomic* shell = findModel(grumboObject::iceShell)) {
         boss.iceShell = xModelInstanceAlloc(shell);
         if (boss.iceShell) {
             boss.iceShell->alpha = iceShellAlpha;
@@ -340,11 +340,11 @@ void findArena(zNPCBGrumbo& boss) {
     for (int index = 0; index < grumRoundCount; ++index) {
         boss.roundManagers[index] = findObject(bossRoundManagerNames[index]);
     }
-    boss.safeGroundPortal = findObject(grumbo_object::safeGround);
+    boss.safeGroundPortal = findObject(grumboObject::safeGround);
     if (const xMarkerAsset* extent = findMarker(arenaExtentName)) {
         boss.arenaExtent = extent->pos;
     }
-    if (const xMarkerAsset* fudge = findMarker(grumbo_object::fudgePos)) {
+    if (const xMarkerAsset* fudge = findMarker(grumboObject::fudgePos)) {
         boss.fudgePos = fudge->pos;
     }
     boss.fudgeFacePos = boss.fudgePos + xVec3{0, 0, 1};
@@ -450,13 +450,13 @@ void zNPCBGrumbo::Setup() {
     fudgeEmitter = zParEmitterFind(fudgeEmitterName);
     steamEmitter = zParEmitterFind(steamEmitterName);
     gooObj = findEntity(gooName);
-    fudgeHandle = findEntity(grumbo_object::fudgeHandle);
+    fudgeHandle = findEntity(grumboObject::fudgeHandle);
     findHooks(*this);
     findBoxes(*this);
     findAssets(*this);
     findArena(*this);
     findChucks(*this);
-    newsFish = objectCast<zNPCNewsFish>(findObject(grumbo_object::newsFish));
+    newsFish = objectCast<zNPCNewsFish>(findObject(grumboObject::newsFish));
     if (newsFish) {
         newsFish->TalkOnScreen(1);
     }

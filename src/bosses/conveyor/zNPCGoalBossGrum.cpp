@@ -426,9 +426,8 @@ GoalStep zNPCGoalBossGrumTaunt::Enter(float dt, void* ctxt) {
     timer = 0.0f;
     boss.bossFlags.set(GrumFlag::RoundMayAdvance);
     constexpr const char* chestBangs[] = {
-        grumbo_sound::b201RgChestbang1, grumbo_sound::b201RgChestbang2,
-        grumbo_sound::b201RgChestbang3, grumbo_sound::b201RgChestbang4,
-        grumbo_sound::b201RgChestbang5, grumbo_sound::b201RgChestbang6,
+        grumboSound::b201RgChestbang1, grumboSound::b201RgChestbang2, grumboSound::b201RgChestbang3,
+        grumboSound::b201RgChestbang4, grumboSound::b201RgChestbang5, grumboSound::b201RgChestbang6,
     };
     constexpr float delays[] = {0.4f, 0.8f, 1.2f, 1.5f, 1.8f, 2.1f};
     for (int index = 0; index < 6; ++index) {
@@ -456,10 +455,10 @@ GoalStep zNPCGoalBossGrumHit::Enter(float dt, void* ctxt) {
     boss.bossFlags.clear({GrumFlag::Dizzy, GrumFlag::HitFromBehind, GrumFlag::RoundMayAdvance});
     setBoundsSolid(boss, false);
     timer = 0.0f;
-    grumSound(&boss, grumbo_sound::b201RgHurtJump, voiceVolume, 15, 40);
+    grumSound(&boss, grumboSound::b201RgHurtJump, voiceVolume, 15, 40);
     grumSound(&boss,
-              (xrand() & alternativeTakeBit) ? grumbo_sound::b201RgHurtTalk
-                                             : grumbo_sound::b201RgHurtTalkAlt,
+              (xrand() & alternativeTakeBit) ? grumboSound::b201RgHurtTalk
+                                             : grumboSound::b201RgHurtTalkAlt,
               voiceVolume, 15, 40);
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
@@ -527,7 +526,7 @@ GoalRequest zNPCGoalBossGrumSpit::Process(float dt, void* ctxt) {
         boss.launchGlob(start, vel);
         grumSoundAt(
             start,
-            (xrand() & alternativeTakeBit) ? grumbo_sound::b201RgSpit : grumbo_sound::b201RgSpitalt,
+            (xrand() & alternativeTakeBit) ? grumboSound::b201RgSpit : grumboSound::b201RgSpitalt,
             voiceVolume, 15, 40);
     }
     return zNPCGoalCommon::Process(dt, ctxt);
@@ -550,7 +549,7 @@ GoalRequest grumbo::spitCB(xGoal* goal, void*, float dt, void*) {
 GoalStep zNPCGoalBossGrumRun::Enter(float dt, void* ctxt) {
     zNPCBGrumbo& boss = bossOf(*this);
     timer = 0.0f;
-    runSound = grumSound(&boss, grumbo_sound::b201RgRunLoop, voiceVolume, 2, 40);
+    runSound = grumSound(&boss, grumboSound::b201RgRunLoop, voiceVolume, 2, 40);
     boss.bossFlags.set(GrumFlag::RoundMayAdvance);
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
@@ -590,7 +589,7 @@ GoalRequest zNPCGoalBossGrumSmack::Process(float dt, void* ctxt) {
     if (timer > sprayStart && timer < sprayEnd) {
         const xVec3 hand = boss.bonePoint(GrumBone::SmackHand);
         if (first) {
-            grumSoundAt(hand, grumbo_sound::b201RgSmack, voiceVolume, 15, 40);
+            grumSoundAt(hand, grumboSound::b201RgSmack, voiceVolume, 15, 40);
         }
         sprayOwed += dt * 50.0f * (0.5f + xurand());
         const int count = takeWhole(sprayOwed);
@@ -617,7 +616,7 @@ GoalStep zNPCGoalBossGrumFreeze::Enter(float dt, void* ctxt) {
     timer = 0.0f;
     StartFreezeBreath();
     boss.bossFlags.set(GrumFlag::RoundMayAdvance);
-    grumSound(&boss, grumbo_sound::b201RgInhale, 0.6545f, 15, 40);
+    grumSound(&boss, grumboSound::b201RgInhale, 0.6545f, 15, 40);
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
@@ -630,7 +629,7 @@ GoalRequest zNPCGoalBossGrumFreeze::Process(float dt, void* ctxt) {
     facePlayer(boss, quarterTurn / 2.0f, dt);
     if (timer >= breathStart && timer < breathEnd) {
         if (first) {
-            grumSound(&boss, grumbo_sound::b201RgExhale, voiceVolume, 15, 40);
+            grumSound(&boss, grumboSound::b201RgExhale, voiceVolume, 15, 40);
         }
         const xVec3 mouth =
             (boss.bonePoint(GrumBone::MouthRight) + boss.bonePoint(GrumBone::MouthLeft)) * 0.5f;
@@ -699,7 +698,7 @@ GoalRequest grumbo::spawnCB(xGoal* goal, void*, float dt, void*) {
 GoalStep zNPCGoalBossGrumSpin::Enter(float dt, void* ctxt) {
     zNPCBGrumbo& boss = bossOf(*this);
     stage = Stage::Begin;
-    grumSound(&boss, grumbo_sound::b201RgSpinStart, voiceVolume, 15, 40);
+    grumSound(&boss, grumboSound::b201RgSpinStart, voiceVolume, 15, 40);
     boss.bossFlags.clear(GrumFlag::PlayerHurt);
 
     constexpr float spinSpeed = 12.0f;
@@ -744,8 +743,8 @@ GoalRequest zNPCGoalBossGrumSpin::Process(float dt, void* ctxt) {
     switch (stage) {
         case Stage::Begin:
             if (animEnding(boss, dt)) {
-                spinSound = grumSound(&boss, grumbo_sound::b201RgSpinLoop, 0.6545f, 15, 40);
-                spurtSound = grumSound(&boss, grumbo_sound::b201RgSpinSpurtLoop, 0.6545f, 15, 40);
+                spinSound = grumSound(&boss, grumboSound::b201RgSpinLoop, 0.6545f, 15, 40);
+                spurtSound = grumSound(&boss, grumboSound::b201RgSpinSpurtLoop, 0.6545f, 15, 40);
                 boss.bossFlags.set(GrumFlag::Attacking);
                 nextStage(Stage::Spinning);
                 if (!boss.comments.has(GrumComment::FirstSpin)) {
@@ -772,7 +771,7 @@ GoalRequest zNPCGoalBossGrumSpin::Process(float dt, void* ctxt) {
             break;
         case Stage::Stop:
             if (!boss.has(GrumFlag::PlayerHurt) && animEnding(boss, dt)) {
-                grumSound(&boss, grumbo_sound::b201RgSpinDizzy, 0.6545f, 15, 40);
+                grumSound(&boss, grumboSound::b201RgSpinDizzy, 0.6545f, 15, 40);
                 nextStage(Stage::Dizzy);
                 boss.bossFlags.clear({GrumFlag::Attacking, GrumFlag::HitFromBehind});
                 boss.bossFlags.set(GrumFlag::Dizzy);
@@ -782,7 +781,7 @@ GoalRequest zNPCGoalBossGrumSpin::Process(float dt, void* ctxt) {
             const bool facesCentre =
                 boss.round != 3 || Grum_FaceTarget(boss, {}, quarterTurn, dt) == 0;
             if (animEnding(boss, dt) && facesCentre) {
-                grumSound(&boss, grumbo_sound::b201RgSpinFall, 0.6545f, 15, 40, 0.65f);
+                grumSound(&boss, grumboSound::b201RgSpinFall, 0.6545f, 15, 40, 0.65f);
                 nextStage(Stage::Fall);
                 dizzyComment(boss);
             }
@@ -890,11 +889,11 @@ GoalRequest zNPCGoalBossGrumFudge::Process(float dt, void* ctxt) {
                 if (boss.round == 2 && boss.health == 3) {
                     raiseGoo(boss);
                 } else {
-                    grumSound(boss.fudgeHandle, grumbo_sound::b201RgFudgeFilling, voiceVolume, 15,
+                    grumSound(boss.fudgeHandle, grumboSound::b201RgFudgeFilling, voiceVolume, 15,
                               40, 0.5f);
-                    grumSound(boss.fudgeHandle, grumbo_sound::b201RgFudgePull, voiceVolume, 15, 40,
+                    grumSound(boss.fudgeHandle, grumboSound::b201RgFudgePull, voiceVolume, 15, 40,
                               0.5f);
-                    grumSound(boss.fudgeHandle, grumbo_sound::b201RgFudgeDismount, voiceVolume, 15,
+                    grumSound(boss.fudgeHandle, grumboSound::b201RgFudgeDismount, voiceVolume, 15,
                               40, 2.5f);
                 }
             }
@@ -908,7 +907,7 @@ GoalRequest zNPCGoalBossGrumFudge::Process(float dt, void* ctxt) {
             break;
         case Stage::Land:
             if (animEnding(boss, dt)) {
-                vomitSound = grumSound(&boss, grumbo_sound::b201RgFudgeVomitLoop, 0.5775f, 20, 40);
+                vomitSound = grumSound(&boss, grumboSound::b201RgFudgeVomitLoop, 0.5775f, 20, 40);
                 nextStage(Stage::Blow);
                 sprayOwed = 0.0f;
                 if (boss.health == 4) {

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The final robot's sounds, by the names under which the sample records them.
-namespace qz2_sound {
+namespace qz2Sound {
 
 inline constexpr const char* rqzArmhit1 = "RQZ_armhit1";
 inline constexpr const char* rqzArmhit2 = "RQZ_armhit2";
@@ -14,4 +14,4 @@ inline constexpr const char* rqzKah = "RQZ_kah";
 inline constexpr const char* rqzLaugh = "RQZ_laugh";
 inline constexpr const char* rqzSwipe = "RQZ_swipe";
 
-}  // namespace qz2_sound
+}  // namespace qz2Sound

@@ -11,16 +11,16 @@ tweak_group tweak;
 
 // clang-format off
 const SoundAsset sound_assets[MAX_SOUND] = {
-    {"SOUND_TAUNT", qz2_sound::rqzLaugh, false, 1, 30, 50, 0},
-    {"SOUND_KARATE", qz2_sound::rqzKah, false, 1, 30, 50, 0},
-    {"SOUND_CHOP_WINDUP", qz2_sound::rqzChopWindup, false, 1, 10, 30, 0.2f},
-    {"SOUND_CHOP_SWING", qz2_sound::rqzChopSwing, false, 1, 10, 30, 0},
-    {"SOUND_SWIPE", qz2_sound::rqzSwipe, false, 1, 10, 30, 0},
-    {"SOUND_KARATE_SLUG", qz2_sound::rqzFootLoop, true, 0.25f, 0, 15, 0},
-    {"SOUND_CHOP_HIT", qz2_sound::rqzArmhit1, false, 1, 10, 30, 0},
-    {"SOUND_KARATE_HIT", qz2_sound::rqzArmhit2, false, 0.5f, 10, 30, 0},
-    {"SOUND_HIT_SLAP", qz2_sound::rqzArmsmash, false, 1, 30, 50, 0},
-    {"SOUND_HIT_FLAIL", qz2_sound::rqzFootImpact, false, 1, 30, 50, 0},
+    {"SOUND_TAUNT", qz2Sound::rqzLaugh, false, 1, 30, 50, 0},
+    {"SOUND_KARATE", qz2Sound::rqzKah, false, 1, 30, 50, 0},
+    {"SOUND_CHOP_WINDUP", qz2Sound::rqzChopWindup, false, 1, 10, 30, 0.2f},
+    {"SOUND_CHOP_SWING", qz2Sound::rqzChopSwing, false, 1, 10, 30, 0},
+    {"SOUND_SWIPE", qz2Sound::rqzSwipe, false, 1, 10, 30, 0},
+    {"SOUND_KARATE_SLUG", qz2Sound::rqzFootLoop, true, 0.25f, 0, 15, 0},
+    {"SOUND_CHOP_HIT", qz2Sound::rqzArmhit1, false, 1, 10, 30, 0},
+    {"SOUND_KARATE_HIT", qz2Sound::rqzArmhit2, false, 0.5f, 10, 30, 0},
+    {"SOUND_HIT_SLAP", qz2Sound::rqzArmsmash, false, 1, 30, 50, 0},
+    {"SOUND_HIT_FLAIL", qz2Sound::rqzFootImpact, false, 1, 30, 50, 0},
 };
 // clang-format on
 

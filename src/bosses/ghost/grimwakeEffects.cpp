@@ -13,14 +13,14 @@ namespace grimwake {
 namespace {
 
 constexpr const char* emitterNames[] = {
-    emitter_name::grimwakePlasma,      emitter_name::grimwakeSparks,
-    emitter_name::grimwakeLight,       emitter_name::grimwakeEyeglow0,
-    emitter_name::grimwakeEyeglow1,    emitter_name::grimwakeDeath,
-    emitter_name::grimwakeDissolve,    emitter_name::grimwakeFadeout,
-    emitter_name::grimwakeFadein,      emitter_name::grimwakeFlameLight,
-    emitter_name::grimwakeFlameNormal, emitter_name::grimwakeFlameSpray,
-    emitter_name::grimwakeFlameSnot,   emitter_name::grimwakeSlimeTrail,
-    emitter_name::grimwakeHandTrail,   emitter_name::grimwakeBlob,
+    emitterName::grimwakePlasma,      emitterName::grimwakeSparks,
+    emitterName::grimwakeLight,       emitterName::grimwakeEyeglow0,
+    emitterName::grimwakeEyeglow1,    emitterName::grimwakeDeath,
+    emitterName::grimwakeDissolve,    emitterName::grimwakeFadeout,
+    emitterName::grimwakeFadein,      emitterName::grimwakeFlameLight,
+    emitterName::grimwakeFlameNormal, emitterName::grimwakeFlameSpray,
+    emitterName::grimwakeFlameSnot,   emitterName::grimwakeSlimeTrail,
+    emitterName::grimwakeHandTrail,   emitterName::grimwakeBlob,
 };
 constexpr int emitterCount = static_cast<int>(std::size(emitterNames));
 
@@ -48,9 +48,9 @@ struct SoundAsset {
 
 /// By `SoundEnum`.
 constexpr SoundAsset sound_assets[MAX_SOUND] = {
-    {grimwake_sound::gkEyebeamLoop, true}, {grimwake_sound::gkFlameLoop, true},
-    {grimwake_sound::gkVaporLoop, true},   {grimwake_sound::gkFloatLoop, true},
-    {grimwake_sound::gkGas, false},        {grimwake_sound::gkRevert, false},
+    {grimwakeSound::gkEyebeamLoop, true}, {grimwakeSound::gkFlameLoop, true},
+    {grimwakeSound::gkVaporLoop, true},   {grimwakeSound::gkFloatLoop, true},
+    {grimwakeSound::gkGas, false},        {grimwakeSound::gkRevert, false},
 };
 
 u32 soundIDs[MAX_SOUND] = {};

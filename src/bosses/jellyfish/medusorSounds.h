@@ -1,7 +1,7 @@
 #pragma once
 
 /// The jellyfish's sounds, by the names under which the sample records them.
-namespace medusor_sound {
+namespace medusorSound {
 
 inline constexpr const char* qmCharge = "QM_Charge";
 inline constexpr const char* qmCheer = "QM_Cheer";
@@ -15,4 +15,4 @@ inline constexpr const char* qmPulseupdown = "QM_pulseupdown";
 inline constexpr const char* qmRise = "QM_rise";
 inline constexpr const char* qmTaunt = "QM_Taunt";
 
-}  // namespace medusor_sound
+}  // namespace medusorSound

@@ -17,17 +17,12 @@ struct SoundName {
 
 /// By `SoundEnum`.
 constexpr SoundName sound_name[MAX_SOUND] = {
-    {{medusor_sound::qmPulseupdown}, true},
-    {{medusor_sound::qmGrunt}, false},
-    {{medusor_sound::qmCharge}, false},
-    {{medusor_sound::qmCheer}, false},
-    {{medusor_sound::qmGrunt}, false},
-    {{medusor_sound::qmLand1, medusor_sound::qmLand2}, false},
-    {{medusor_sound::qmMov}, true},
-    {{medusor_sound::qmOsc}, true},
-    {{medusor_sound::qmRise}, false},
-    {{medusor_sound::qmTaunt}, false},
-    {{medusor_sound::qmPulse}, false},
+    {{medusorSound::qmPulseupdown}, true}, {{medusorSound::qmGrunt}, false},
+    {{medusorSound::qmCharge}, false},     {{medusorSound::qmCheer}, false},
+    {{medusorSound::qmGrunt}, false},      {{medusorSound::qmLand1, medusorSound::qmLand2}, false},
+    {{medusorSound::qmMov}, true},         {{medusorSound::qmOsc}, true},
+    {{medusorSound::qmRise}, false},       {{medusorSound::qmTaunt}, false},
+    {{medusorSound::qmPulse}, false},
 };
 
 struct SoundData {
@@ -70,9 +65,9 @@ xParEmitterCustomSettings settingsWith(Flags<ParCustomFlag> flags, float rate) {
 
 void findEmitters() {
     using enum ParCustomFlag;
-    emitters = {zParEmitterFind(emitter_name::qmSpawn), zParEmitterFind(emitter_name::qmZap),
-                zParEmitterFind(emitter_name::qmShockRing),
-                zParEmitterFind(emitter_name::qmThumpRing)};
+    emitters = {zParEmitterFind(emitterName::qmSpawn), zParEmitterFind(emitterName::qmZap),
+                zParEmitterFind(emitterName::qmShockRing),
+                zParEmitterFind(emitterName::qmThumpRing)};
     emitterSettings.spawn = settingsWith({Position, Rate}, 0.0f);
     emitterSettings.zap = {};
     emitterSettings.zap.flags = Position;

@@ -21,10 +21,10 @@ struct SoundAsset {
 
 /// By `SoundEnum`.
 constexpr SoundAsset sound_assets[MAX_SOUND] = {
-    {prawn_sound::prawnHit, {}},
-    {tewla_sound::b101WlJump, {}},
-    {prawn_sound::rgWhirrLoop, {SoundFlag::Fades, SoundFlag::NoRestart}},
-    {prawn_sound::prAttackLoop, SoundFlag::Fades},
+    {prawnSound::prawnHit, {}},
+    {tewlaSound::b101WlJump, {}},
+    {prawnSound::rgWhirrLoop, {SoundFlag::Fades, SoundFlag::NoRestart}},
+    {prawnSound::prAttackLoop, SoundFlag::Fades},
 };
 
 struct SoundSlot {

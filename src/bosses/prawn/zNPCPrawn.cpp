@@ -30,7 +30,7 @@ namespace {
 using prawn::tweak;
 
 constexpr const char* ringModelName = "glow_ring_add.dff";
-constexpr const char* exhaustName = emitter_name::prawnExhaust;
+constexpr const char* exhaustName = emitterName::prawnExhaust;
 constexpr int closeupSize = 256;
 
 /// The boss camera's set-up: where it stands behind the player, how fast it follows, and how far

@@ -31,9 +31,9 @@ constexpr xDecalEmitter::curve_node glowCurve[] = {
     {1.0f, clearRed, 6.0f},
 };
 
-constexpr const char* chargeEmitterName = emitter_name::bdorrCharge;
-constexpr const char* sparksEmitterName = emitter_name::bdorrSparks;
-constexpr const char* plasmaEmitterName = emitter_name::bdorrPlasma;
+constexpr const char* chargeEmitterName = emitterName::bdorrCharge;
+constexpr const char* sparksEmitterName = emitterName::bdorrSparks;
+constexpr const char* plasmaEmitterName = emitterName::bdorrPlasma;
 
 zNPCBDorrig& villainOf(void* context) {
     return *static_cast<zNPCBDorrig*>(context);

@@ -16,12 +16,12 @@ constexpr Flags<SoundAssetFlag> fadeSingle = {SoundAssetFlag::Fade, SoundAssetFl
 
 // clang-format off
 const SoundAsset sound_assets[MAX_SOUND] = {
-    {"SOUND_HOVER", dorrig_sound::rgWhirr2Loop, fadeSingle, 1, 0, 10, 0, 0},
-    {"SOUND_HIT", dorrig_sound::ghostplatFall, {}, 0.5f, 10, 30, 0, 0},
-    {"SOUND_BOLT_FIRE", dorrig_sound::rgLaserAlt, {}, 0.5f, 0, 20, 0, 0},
-    {"SOUND_BOLT_FLY", dorrig_sound::laserSmFireLoop, fade, 0.2f, 0, 10, 0.1f, 0.1f},
-    {"SOUND_BOLT_HIT", dorrig_sound::rgPfft, {}, 1, 0, 20, 0, 0},
-    {"SOUND_CHARGE", dorrig_sound::laserMedPwrup1, {}, 1, 0, 20, 0, 0},
+    {"SOUND_HOVER", dorrigSound::rgWhirr2Loop, fadeSingle, 1, 0, 10, 0, 0},
+    {"SOUND_HIT", dorrigSound::ghostplatFall, {}, 0.5f, 10, 30, 0, 0},
+    {"SOUND_BOLT_FIRE", dorrigSound::rgLaserAlt, {}, 0.5f, 0, 20, 0, 0},
+    {"SOUND_BOLT_FLY", dorrigSound::laserSmFireLoop, fade, 0.2f, 0, 10, 0.1f, 0.1f},
+    {"SOUND_BOLT_HIT", dorrigSound::rgPfft, {}, 1, 0, 20, 0, 0},
+    {"SOUND_CHARGE", dorrigSound::laserMedPwrup1, {}, 1, 0, 20, 0, 0},
 };
 // clang-format on
 

@@ -149,9 +149,9 @@ void zNPCBTewla::startShockwave() {
 }
 
 void zNPCBTewla::comment(int shift, int firstLine) {
-    const u32 mask = tewla_comment::countBits << shift;
+    const u32 mask = tewlaComment::countBits << shift;
     const int count = static_cast<int>((commentState & mask) >> shift);
-    if (count >= 3 && (xrand() & tewla_comment::oneInFourBits) != 0) {
+    if (count >= 3 && (xrand() & tewlaComment::oneInFourBits) != 0) {
         return;
     }
     const int said = std::min(count, 2);
@@ -317,7 +317,7 @@ void fadeRopes(zNPCBTewla& boss, float dt) {
 }
 
 void trackBubbleBounce() {
-    if (playerStateIs(anim_state::bbounceAttack01, anim_state::stunFall)) {
+    if (playerStateIs(animState::bbounceAttack01, animState::stunFall)) {
         sPCWasBubbleBouncing = true;
         return;
     }
@@ -526,7 +526,7 @@ void footfall(zNPCBTewla& boss, int index, float dt, bool hidden) {
     } else if (flags.has(TewlaBoundFlag::AboveFloor)) {
         flags.clear(TewlaBoundFlag::AboveFloor);
         if (timer <= 0.0f && flags.has(TewlaBoundFlag::Footsteps) && !hidden) {
-            boss.playSound((xrand() & 1) != 0 ? tewla_sound::b101WlStep1 : tewla_sound::b101WlStep2,
+            boss.playSound((xrand() & 1) != 0 ? tewlaSound::b101WlStep1 : tewlaSound::b101WlStep2,
                            stepVolume, stepRadius);
         }
         timer = footstepSeconds;

@@ -2,7 +2,7 @@
 
 /// What the wrestler finds in its arena by name: the boards and rope that the fight swaps, its
 /// thrown head, the light rigs, their shrapnel and the textures of its effects.
-namespace tewla_object {
+namespace tewlaObject {
 
 inline constexpr const char* scoreboard = "SO_SCOREBOARD";
 inline constexpr const char* bustedScoreboard = "SCOREBOARD_BUSTED";
@@ -23,4 +23,4 @@ inline constexpr const char* lightRigShrapnel = "orlath_scaffolding_shrapnel";
 inline constexpr const char* laserTexture = "lightning";
 inline constexpr const char* footTargetTexture = "target_foot";
 
-}  // namespace tewla_object
+}  // namespace tewlaObject

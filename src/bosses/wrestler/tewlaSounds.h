@@ -1,7 +1,7 @@
 #pragma once
 
 /// The wrestler's sounds, by the names under which the sample records them.
-namespace tewla_sound {
+namespace tewlaSound {
 
 inline constexpr const char* b101Ring1 = "B101_ring1";
 inline constexpr const char* b101Ring2 = "B101_ring2";
@@ -19,4 +19,4 @@ inline constexpr const char* b101WlStep1 = "B101_WL_step1";
 inline constexpr const char* b101WlStep2 = "B101_WL_step2";
 inline constexpr const char* b101WlTaunt = "B101_WL_taunt";
 
-}  // namespace tewla_sound
+}  // namespace tewlaSound

@@ -109,15 +109,15 @@ constexpr BossStateRow tewlaStates[] = {
 
 /// The shrapnel, by what bursts: the intact board, the busted one, the hazard board and a rig.
 constexpr const char* shrapnelNames[] = {
-    tewla_object::scoreboardShrapnel,
-    tewla_object::bustedScoreboardShrapnel,
-    tewla_object::hazardScoreboardShrapnel,
-    tewla_object::lightRigShrapnel,
+    tewlaObject::scoreboardShrapnel,
+    tewlaObject::bustedScoreboardShrapnel,
+    tewlaObject::hazardScoreboardShrapnel,
+    tewlaObject::lightRigShrapnel,
 };
 static_assert(std::size(bossRoundManagerNames) == tewlaRounds);
 
-constexpr const char* lightRigNames[] = {tewla_object::lightRig01, tewla_object::lightRig010,
-                                         tewla_object::lightRig0100, tewla_object::lightRig01000};
+constexpr const char* lightRigNames[] = {tewlaObject::lightRig01, tewlaObject::lightRig010,
+                                         tewlaObject::lightRig0100, tewlaObject::lightRig01000};
 
 struct GoalWithCallback {
     GoalId id;
@@ -232,7 +232,7 @@ void holdRopeRest(xEnt* rope) {
         return;
     }
     for (xAnimState* each = rope->model->anim->table->stateList; each; each = each->next) {
-        if (each->id == xStrHash(anim_state::idle01)) {
+        if (each->id == xStrHash(animState::idle01)) {
             each->flags.clear({AnimStateFlag::Loop, AnimStateFlag::Once});
         }
     }
@@ -277,7 +277,7 @@ void initLaser(zNPCBTewla& boss) {
     boss.laser.cfg.srcBlend = RwBlendFunction::SrcAlpha;
     boss.laser.cfg.destBlend = RwBlendFunction::One;
     boss.laser.refresh_config();
-    boss.laser.set_texture(tewla_object::laserTexture);
+    boss.laser.set_texture(tewlaObject::laserTexture);
 }
 
 void initMarkerQuad(zNPCBTewla& boss) {
@@ -354,15 +354,15 @@ bool findRing(zNPCBTewla& boss) {
     }
     boss.lowRopes[tewlaSides] = boss.lowRopes[tewlaHazardSide];
     boss.damagedLowRope =
-        list.need(findEnt(tewla_object::damagedLowRope), tewla_object::damagedLowRope);
-    boss.scoreboard = list.need(findEnt(tewla_object::scoreboard), tewla_object::scoreboard);
+        list.need(findEnt(tewlaObject::damagedLowRope), tewlaObject::damagedLowRope);
+    boss.scoreboard = list.need(findEnt(tewlaObject::scoreboard), tewlaObject::scoreboard);
     boss.bustedScoreboard =
-        list.need(findEnt(tewla_object::bustedScoreboard), tewla_object::bustedScoreboard);
+        list.need(findEnt(tewlaObject::bustedScoreboard), tewlaObject::bustedScoreboard);
     boss.hazardScoreboard =
-        list.need(findEnt(tewla_object::hazardScoreboard), tewla_object::hazardScoreboard);
+        list.need(findEnt(tewlaObject::hazardScoreboard), tewlaObject::hazardScoreboard);
     if (boss.hazardScoreboard && (!boss.hazardScoreboard->model ||
                                   boss.hazardScoreboard->model->boneCount < tewlaHazardBones)) {
-        list.fail(tewla_object::hazardScoreboard +
+        list.fail(tewlaObject::hazardScoreboard +
                   (" with " + std::to_string(tewlaHazardBones) + " bones"));
     }
     for (int index = 0; index < tewlaRounds; ++index) {
@@ -370,14 +370,14 @@ bool findRing(zNPCBTewla& boss) {
             zSceneFindObject(xStrHash(bossRoundManagerNames[index])), bossRoundManagerNames[index]);
     }
     boss.headBoulder =
-        list.need(objectCast<xEntBoulder>(zSceneFindObject(xStrHash(tewla_object::headBoulder))),
-                  tewla_object::headBoulder);
+        list.need(objectCast<xEntBoulder>(zSceneFindObject(xStrHash(tewlaObject::headBoulder))),
+                  tewlaObject::headBoulder);
     if (boss.headBoulder && boss.headBoulder->boulderAsset->gravity.get() <= 0.0f) {
         list.fail("TEWLA_HEAD_BOULDER with a gravity above 0");
     }
-    for (const auto& [found, name] : {std::pair{boss.scoreboard, tewla_object::scoreboard},
-                                      {boss.bustedScoreboard, tewla_object::bustedScoreboard},
-                                      {boss.hazardScoreboard, tewla_object::hazardScoreboard}}) {
+    for (const auto& [found, name] : {std::pair{boss.scoreboard, tewlaObject::scoreboard},
+                                      {boss.bustedScoreboard, tewlaObject::bustedScoreboard},
+                                      {boss.hazardScoreboard, tewlaObject::hazardScoreboard}}) {
         if (found && !found->model) {
             list.fail(std::string(name) + " with a model");
         }
@@ -397,10 +397,10 @@ bool findRing(zNPCBTewla& boss) {
         boss.lightRigs[index] = findEnt(lightRigNames[index]);
         list.want(boss.lightRigs[index], lightRigNames[index], "and that rig sheds no shrapnel");
     }
-    boss.dustEmitter = zParEmitterFind(emitter_name::dustSwirl);
-    list.want(boss.dustEmitter, emitter_name::dustSwirl, "and it raises no dust");
-    boss.shockwaveEmitter = zParEmitterFind(emitter_name::shockwave);
-    list.want(boss.shockwaveEmitter, emitter_name::shockwave, "and its shockwaves are unseen");
+    boss.dustEmitter = zParEmitterFind(emitterName::dustSwirl);
+    list.want(boss.dustEmitter, emitterName::dustSwirl, "and it raises no dust");
+    boss.shockwaveEmitter = zParEmitterFind(emitterName::shockwave);
+    list.want(boss.shockwaveEmitter, emitterName::shockwave, "and its shockwaves are unseen");
     list.want(boss.newsFish, newsPresenterName, "and no one comments");
     for (int index = 0; index < tewlaPickups; ++index) {
         list.want(boss.healthPickups[index], numbered("HEALTH_00", index + 1, 1),
@@ -539,30 +539,28 @@ struct PartState {
 
 xAnimTable* buildPartTable(const char* name, std::span<const PartState> states) {
     xAnimTable* table = xAnimTableNew(name);
-    xAnimTableNewState(table, anim_state::idle01, AnimStateFlag::Loop);
+    xAnimTableNewState(table, animState::idle01, AnimStateFlag::Loop);
     for (const PartState& state : states) {
         xAnimTableNewState(table, state.name, AnimStateFlag::Loop);
     }
     for (const PartState& state : states) {
-        xAnimTableNewTransition(table, {.from = anim_state::idle01,
-                                        .to = state.name,
-                                        .when = state.enter,
-                                        .blend = partBlend});
-        xAnimTableNewTransition(table, {.from = state.name,
-                                        .to = anim_state::idle01,
-                                        .when = state.leave,
-                                        .blend = partBlend});
+        xAnimTableNewTransition(
+            table,
+            {.from = animState::idle01, .to = state.name, .when = state.enter, .blend = partBlend});
+        xAnimTableNewTransition(
+            table,
+            {.from = state.name, .to = animState::idle01, .when = state.leave, .blend = partBlend});
     }
     return table;
 }
 
-constexpr PartState shockedPart = {anim_state::shocked01, HeadIsShocked, HeadNotShocked};
+constexpr PartState shockedPart = {animState::shocked01, HeadIsShocked, HeadNotShocked};
 
 }  // namespace
 
 xAnimTable* ZNPC_AnimTable_BossTewlaHead() {
     constexpr PartState states[] = {
-        {anim_state::carried01, HeadIsCarried, HeadNotCarried},
+        {animState::carried01, HeadIsCarried, HeadNotCarried},
         shockedPart,
     };
     return buildPartTable("TewlaBossHead", states);
@@ -777,7 +775,7 @@ void zNPCBTewla::Reset() {
     headBoulder->localCenter = headBoulderCentre;
     prepareRingModels(*this);
     targetTexture = findEffectTexture(xStrHash("target"));
-    footTargetTexture = findEffectTexture(xStrHash(tewla_object::footTargetTexture));
+    footTargetTexture = findEffectTexture(xStrHash(tewlaObject::footTargetTexture));
     placeRing(*this);
     for (TewlaLimbSpring* spring :
          {&sLeftArmSpring, &sRightArmSpring, &sLeftLegSpring, &sRightLegSpring}) {

@@ -55,7 +55,7 @@ enum class TewlaBoundFlag : u32 {
 };
 
 /// Bits of the comment state: which of the presenter's counted lines were said.
-namespace tewla_comment {
+namespace tewlaComment {
 inline constexpr int tauntShift = 0;
 inline constexpr int reactionShift = 3;
 inline constexpr u32 damageDue = 0x4;
@@ -64,7 +64,7 @@ inline constexpr u32 clotheslineSaid = 0x20;
 inline constexpr u32 countBits = 0x3;
 /// The bits of a random draw that are all clear one time in four, when a line is said again.
 inline constexpr u32 oneInFourBits = 0x300;
-}  // namespace tewla_comment
+}  // namespace tewlaComment
 
 inline constexpr int tewlaBoundCount = 13;
 inline constexpr int tewlaSides = 8;
@@ -141,20 +141,18 @@ namespace tewla {
 
 /// The presenter's lines, in the order that the fight's events index them.
 inline constexpr const char* sNFSoundLabel[tewlaNewsLines] = {
-    news_line::fab1006,  news_line::fab1007, news_line::fab1008, news_line::fab1009,
-    news_line::fab1010,  news_line::fab1011, news_line::fab1012, news_line::fab1013,
-    news_line::fab1014,  news_line::fab1015, news_line::fab1016, news_line::fab1017,
-    news_line::fab1018,  news_line::fab1019, news_line::fab1020, news_line::fab1021,
-    news_line::fab1022,  news_line::fab1023, news_line::fab1024, news_line::fab1025,
-    news_line::fab1026,  news_line::fab1027, news_line::fab1028, news_line::fab1029,
-    news_line::fab1030,  news_line::fab1031, news_line::fab1032, news_line::fab1041A,
-    news_line::fab1041B, news_line::fab1065,
+    newsLine::fab1006, newsLine::fab1007, newsLine::fab1008,  newsLine::fab1009,  newsLine::fab1010,
+    newsLine::fab1011, newsLine::fab1012, newsLine::fab1013,  newsLine::fab1014,  newsLine::fab1015,
+    newsLine::fab1016, newsLine::fab1017, newsLine::fab1018,  newsLine::fab1019,  newsLine::fab1020,
+    newsLine::fab1021, newsLine::fab1022, newsLine::fab1023,  newsLine::fab1024,  newsLine::fab1025,
+    newsLine::fab1026, newsLine::fab1027, newsLine::fab1028,  newsLine::fab1029,  newsLine::fab1030,
+    newsLine::fab1031, newsLine::fab1032, newsLine::fab1041A, newsLine::fab1041B, newsLine::fab1065,
 };
 
 }  // namespace tewla
 
 /// Where the presenter's counted comments start.
-namespace tewla_line {
+namespace tewlaLine {
 inline constexpr int taunt = 0;
 inline constexpr int tauntRound2 = 9;
 inline constexpr int sitReaction = 3;
@@ -164,7 +162,7 @@ inline constexpr int shock = 15;  ///< + (6 - health)
 inline constexpr int clothesline = 19;
 inline constexpr int reactionRound3 = 21;
 inline constexpr int headHit = 24;  ///< + (3 - health)
-}  // namespace tewla_line
+}  // namespace tewlaLine
 
 /// The fight's camera, and the one that looks down on the mat after a leap.
 inline constexpr xBinaryCamera::Config tewlaBossCamConfig = bossCameraConfigOf({

@@ -199,7 +199,7 @@ GoalStep zNPCGoalBossTewlaTaunt::Enter(float dt, void* ctxt) {
     zNPCBTewla& boss = bossOf(*this);
     time = 0.0f;
     boss.frame->vel = {};
-    boss.playSound(tewla_sound::b101WlTaunt, 0.77f, 30, 0.6f);
+    boss.playSound(tewlaSound::b101WlTaunt, 0.77f, 30, 0.6f);
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
@@ -310,7 +310,7 @@ GoalStep zNPCGoalBossTewlaMelee::Enter(float dt, void* ctxt) {
     boss.state.clear(TewlaState::PlayerHurt);
     boss.frame->vel = {};
     setArmsPushing(boss, false);
-    boss.playSound(tewla_sound::b101WlChop, 0.77f, 30, 0.6f);
+    boss.playSound(tewlaSound::b101WlChop, 0.77f, 30, 0.6f);
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
@@ -340,15 +340,15 @@ GoalRequest tewla::meleeCB(xGoal* goal, void*, float dt, void*) {
     }
     if (boss.state.has(TewlaState::PlayerHurt)) {
         boss.state.clear(TewlaState::PlayerHurt);
-        boss.comment(tewla_comment::tauntShift,
-                     boss.round == 2 ? tewla_line::tauntRound2 : tewla_line::taunt);
+        boss.comment(tewlaComment::tauntShift,
+                     boss.round == 2 ? tewlaLine::tauntRound2 : tewlaLine::taunt);
         return go(GoalId::BossTewlaTaunt);
     }
     if (boss.distSqToPlayer() > meleeRangeSq) {
         return go(GoalId::BossTewlaChase);
     }
     melee.time = 0.0f;
-    boss.playSound(tewla_sound::b101WlChop, 0.77f, 30, 0.6f);
+    boss.playSound(tewlaSound::b101WlChop, 0.77f, 30, 0.6f);
     return {};
 }
 
@@ -421,10 +421,10 @@ void zNPCGoalBossTewlaNoHead::headless2(zNPCBTewla& boss, float dt) {
         head(boss).spin = 0.0f;
         stage = NoHeadStage::Shocked;
         restart();
-        boss.say(tewla_line::shock + (6 - boss.health));
-        boss.commentState |= tewla_comment::damageDue;
+        boss.say(tewlaLine::shock + (6 - boss.health));
+        boss.commentState |= tewlaComment::damageDue;
         boss.health -= 1;
-        boss.playSound(tewla_sound::b101WlDamage3, 1.155f, 80);
+        boss.playSound(tewlaSound::b101WlDamage3, 1.155f, 80);
         boss.sendSelf(Event::NPCHPDecremented);
         boss.sparkIntensity[1] = 0.1f;
         zNPCBTewla_BossDamageEffect(boss.model, false);
@@ -446,17 +446,17 @@ void zNPCGoalBossTewlaNoHead::headless3(zNPCBTewla& boss) {
     if (time > headHomeSeconds) {
         boss.setFootsteps(false);
         stage = NoHeadStage::BackOn;
-        boss.playSound(tewla_sound::b101WlHeadback, 1.155f, 30, 0.8f);
+        boss.playSound(tewlaSound::b101WlHeadback, 1.155f, 30, 0.8f);
         restart();
         boss.state.clear(TewlaState::DrawMarker);
         return;
     }
     if (boss.boundFlags[BoundHead].has(TewlaBoundFlag::HitByBash)) {
         stage = NoHeadStage::HeadHit;
-        boss.say(tewla_line::headHit + (3 - boss.health));
-        boss.commentState |= tewla_comment::damageDue;
+        boss.say(tewlaLine::headHit + (3 - boss.health));
+        boss.commentState |= tewlaComment::damageDue;
         boss.health -= 1;
-        boss.playSound(tewla_sound::b101WlDamage3, 1.155f, 80);
+        boss.playSound(tewlaSound::b101WlDamage3, 1.155f, 80);
         boss.sendSelf(Event::NPCHPDecremented);
         if (boss.health == 0) {
             boss.sendSelf(Event::Death);
@@ -498,7 +498,7 @@ void zNPCGoalBossTewlaNoHead::returningStep(zNPCBTewla& boss) {
     xEntBoulder& boulder = head(boss);
     if (share > 1.0f) {
         stage = NoHeadStage::BackOn;
-        boss.playSound(tewla_sound::b101WlHeadback, 1.155f, 30, 0.8f);
+        boss.playSound(tewlaSound::b101WlHeadback, 1.155f, 30, 0.8f);
         restart();
         zEntEvent(&boulder, Event::Kill);
         putHeadOnNeck(boss);
@@ -526,10 +526,10 @@ GoalRequest zNPCGoalBossTewlaNoHead::Process(float dt, void* ctxt) {
                 if (boss.round == 3) {
                     boss.setFootsteps(true);
                 }
-                if ((boss.commentState & tewla_comment::damageDue) == 0 && boss.round >= 2) {
-                    boss.comment(tewla_comment::reactionShift, boss.round == 2
-                                                                   ? tewla_line::reactionRound2
-                                                                   : tewla_line::reactionRound3);
+                if ((boss.commentState & tewlaComment::damageDue) == 0 && boss.round >= 2) {
+                    boss.comment(tewlaComment::reactionShift, boss.round == 2
+                                                                  ? tewlaLine::reactionRound2
+                                                                  : tewlaLine::reactionRound3);
                 }
             }
             if (boss.round == 2) {
@@ -570,9 +570,9 @@ GoalStep zNPCGoalBossTewlaElbowDrop::Enter(float dt, void* ctxt) {
     boss.state.clear(TewlaState::PlayerHurt);
     sNumAttacks += 1;
     boss.frame->vel = {};
-    boss.playSound(tewla_sound::b101WlDrop, 0.77f, 30, 0.65f);
-    boss.playSound(tewla_sound::b101WlDrop, 0.77f, 30, 1.3f);
-    boss.playSound(tewla_sound::b101WlHitring, 0.77f, 30, 2.25f);
+    boss.playSound(tewlaSound::b101WlDrop, 0.77f, 30, 0.65f);
+    boss.playSound(tewlaSound::b101WlDrop, 0.77f, 30, 1.3f);
+    boss.playSound(tewlaSound::b101WlHitring, 0.77f, 30, 2.25f);
     shockwaveStarted = false;
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
@@ -646,7 +646,7 @@ void zNPCGoalBossTewlaLeap::start(zNPCBTewla& boss, BossAnim anim) {
 void zNPCGoalBossTewlaLeap::land(zNPCBTewla& boss) {
     stage = LeapStage::Land;
     boss.startShockwave();
-    xSndPlay(xStrHash(tewla_sound::b101WlButt), 1.0f, 0.0f, 0x80, {}, nullptr,
+    xSndPlay(xStrHash(tewlaSound::b101WlButt), 1.0f, 0.0f, 0x80, {}, nullptr,
              sound_category::Effects, 0.0f);
     start(boss, Leap04);
     boss.frame->mat.pos.y = 0.0f;
@@ -676,7 +676,7 @@ GoalRequest zNPCGoalBossTewlaLeap::Process(float dt, void* ctxt) {
         case LeapStage::Crouch:
             if (ending(boss, dt)) {
                 stage = LeapStage::Rise;
-                boss.playSound(tewla_sound::b101WlJump, 0.77f, 30);
+                boss.playSound(tewlaSound::b101WlJump, 0.77f, 30);
                 start(boss, Leap02);
             }
             break;
@@ -742,15 +742,15 @@ GoalStep zNPCGoalBossTewlaSit::Enter(float dt, void* ctxt) {
     time = 0.0f;
     flags = {};
     boss.frame->vel = {};
-    if (boss.round == 1 && (boss.commentState & tewla_comment::damageDue) == 0) {
-        boss.comment(tewla_comment::reactionShift, tewla_line::sitReaction);
+    if (boss.round == 1 && (boss.commentState & tewlaComment::damageDue) == 0) {
+        boss.comment(tewlaComment::reactionShift, tewlaLine::sitReaction);
     }
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
 
 void zNPCGoalBossTewlaSit::popHead(zNPCBTewla& boss) {
     flags.set(SitFlag::HeadOff);
-    boss.playSound(tewla_sound::b101WlHeadoff1, 2.31f, 30);
+    boss.playSound(tewlaSound::b101WlHeadoff1, 2.31f, 30);
     time = 0.0f;
     xEntBoulder& boulder = head(boss);
     zEntEvent(&boulder, Event::Reset);
@@ -792,10 +792,10 @@ void zNPCGoalBossTewlaSit::popHead(zNPCBTewla& boss) {
 
 void zNPCGoalBossTewlaSit::hitScoreboard(zNPCBTewla& boss) {
     flags.set(SitFlag::ScoreboardHit);
-    boss.say(tewla_line::scoreboardHit + (9 - boss.health));
-    boss.commentState |= tewla_comment::damageDue;
+    boss.say(tewlaLine::scoreboardHit + (9 - boss.health));
+    boss.commentState |= tewlaComment::damageDue;
     boss.health -= 1;
-    boss.playSound(tewla_sound::b101WlDamage3, 1.155f, 80);
+    boss.playSound(tewlaSound::b101WlDamage3, 1.155f, 80);
     boss.sendSelf(Event::NPCHPDecremented);
     const xVec3 at = head(boss).bound.center();
     const bool centred = std::fabs(at.x) < leapCentreBox && std::fabs(at.z) < leapCentreBox;
@@ -853,7 +853,7 @@ GoalRequest tewla::sitCB(xGoal* goal, void*, float, void*) {
     const auto& sit = static_cast<const zNPCGoalBossTewlaSit&>(*goal);
     zNPCBTewla& boss = bossOf(sit);
     if (boss.round == 3 && sHeadPopOffFactor > 0.0f) {
-        boss.playSound(tewla_sound::b101WlHeadoff1, 2.31f, 30);
+        boss.playSound(tewlaSound::b101WlHeadoff1, 2.31f, 30);
         return go(GoalId::BossTewlaNoHead);
     }
     if (sit.flags.has(SitFlag::HeadOff)) {
@@ -1026,8 +1026,8 @@ GoalStep zNPCGoalBossTewlaClothesline::Enter(float dt, void* ctxt) {
     farRopesStarted = false;
     sNumAttacks += 1;
     boss.frame->vel = {};
-    boss.playSound(tewla_sound::b101Ring1, 0.77f, 80);
-    boss.playSound(tewla_sound::b101Ring2, 0.77f, 80, 1.75f);
+    boss.playSound(tewlaSound::b101Ring1, 0.77f, 80);
+    boss.playSound(tewlaSound::b101Ring2, 0.77f, 80, 1.75f);
     bounceRopes(boss, boss.runSide, runRopes);
     startPos = boss.Pos();
     return zNPCGoalCommon::Enter(dt, ctxt);
@@ -1041,13 +1041,13 @@ void zNPCGoalBossTewlaClothesline::startFarRopes(zNPCBTewla& boss) {
 
 void zNPCGoalBossTewlaClothesline::beginSlide(zNPCBTewla& boss) {
     stage = ClotheslineStage::Slide;
-    if ((boss.commentState & tewla_comment::clotheslineSaid) == 0 ||
-        (xrand() & tewla_comment::oneInFourBits) == 0) {
-        boss.say(tewla_line::clothesline);
-        boss.commentState |= tewla_comment::clotheslineSaid;
+    if ((boss.commentState & tewlaComment::clotheslineSaid) == 0 ||
+        (xrand() & tewlaComment::oneInFourBits) == 0) {
+        boss.say(tewlaLine::clothesline);
+        boss.commentState |= tewlaComment::clotheslineSaid;
     }
     boss.feetLoopSound =
-        xSndPlay3D(xStrHash(tewla_sound::b101WlFeetLoop), 0.77f, 0.0f, 0x80, {},
+        xSndPlay3D(xStrHash(tewlaSound::b101WlFeetLoop), 0.77f, 0.0f, 0x80, {},
                    static_cast<const xEnt*>(&boss), 30.0f, sound_category::Effects, 0.0f);
     const bool arms = boss.round == 3;
     boss.state.set(TewlaState::LegsStretched);
@@ -1070,7 +1070,7 @@ void zNPCGoalBossTewlaClothesline::beginSlide(zNPCBTewla& boss) {
 
 void zNPCGoalBossTewlaClothesline::endSlide(zNPCBTewla& boss) {
     stage = ClotheslineStage::End;
-    boss.playSound(tewla_sound::b101Ring4, 0.77f, 80, 0.5f);
+    boss.playSound(tewlaSound::b101Ring4, 0.77f, 80, 0.5f);
     if (boss.feetLoopSound != 0) {
         xSndStop(boss.feetLoopSound);
         boss.feetLoopSound = 0;

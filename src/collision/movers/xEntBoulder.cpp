@@ -116,7 +116,7 @@ bool xEntBoulder_Init(xEntBoulder* boulder, AssetView asset) {
         xEntBoulder_BecomeBowl(boulder);
     }
     const bool isPuffer = record->modelID == xStrHash("cannon_puffer");
-    boulder->bounceSoundID = isPuffer ? xStrHash(world_sound::boulderBounce) : 0;
+    boulder->bounceSoundID = isPuffer ? xStrHash(worldSound::boulderBounce) : 0;
     return true;
 }
 

@@ -104,6 +104,6 @@ void xEntBoulder_BubbleBowl(float speed) {
         bowl->lifeLeft = untilFirstUpdate;
     }
     bowl->sinceContact = 0.0f;
-    bowl->bounceSoundID = xStrHash(world_sound::bubbleBowlLoop);
+    bowl->bounceSoundID = xStrHash(worldSound::bubbleBowlLoop);
     sBubbleStreak = xFXStreakStart(0.01f, 4.0f, 1.0f, 0, nullptr, nullptr, false);
 }

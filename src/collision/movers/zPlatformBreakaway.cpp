@@ -92,8 +92,8 @@ void keepFalling(zPlatform& platform, xScene* scene) {
 }  // namespace
 
 void zPlatform_FindEmitters() {
-    sEmitTremble = zParEmitterFind(emitter_name::platTremble);
-    sEmitBreakaway = zParEmitterFind(emitter_name::platBreakaway);
+    sEmitTremble = zParEmitterFind(emitterName::platTremble);
+    sEmitBreakaway = zParEmitterFind(emitterName::platBreakaway);
 }
 
 void zPlatform_Shake(zPlatform* platform, float, float amplitude, float frequency) {

@@ -33,7 +33,7 @@ void ringIfPinballPart(const zPlatform& platform) {
         return;
     }
     const xVec3& pos = xEntGetPos(&platform);
-    xSndPlay3D(xStrHash(npc_sound::check1), xSndEffectVolume, 0.0f, xSndPriorityNormal, {}, &pos,
+    xSndPlay3D(xStrHash(npcSound::check1), xSndEffectVolume, 0.0f, xSndPriorityNormal, {}, &pos,
                0.0f, sound_category::Effects, 0.0f);
     zRumbleStartDistance(globals.padPort, 10.0f * xurand(), 48.0f, _tagRumbleType::MediumSharp,
                          0.35f);

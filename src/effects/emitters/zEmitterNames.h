@@ -2,7 +2,7 @@
 
 /// The particle emitters that the game finds by name. The sample's scenes and resident packages
 /// make each under this name, and checks look for it.
-namespace emitter_name {
+namespace emitterName {
 
 inline constexpr const char* bdorrCharge = "PAREMIT_BDORR_CHARGE";
 inline constexpr const char* bdorrPlasma = "PAREMIT_BDORR_PLASMA";
@@ -60,4 +60,4 @@ inline constexpr const char* shockwave = "PAREMIT_SHOCKWAVE";
 inline constexpr const char* snow = "PAREMIT_SNOW";
 inline constexpr const char* stank = "PAREMIT_STANK";
 
-}  // namespace emitter_name
+}  // namespace emitterName

@@ -36,7 +36,7 @@ constexpr float meltingGrowth = 0.90909f;
 /// Seconds before the thaw at which the snow stops and the ice starts to crack.
 constexpr float thawWarning = 2.5f;
 
-constexpr u32 crackleSound = xStrHash(player_sound::ffruitCrackle);
+constexpr u32 crackleSound = xStrHash(playerSound::ffruitCrackle);
 constexpr u32 freezeSound = 0xB9B1D325;
 
 std::array<zFXGooInstance, 24> zFXGooInstances;

@@ -94,7 +94,7 @@ xVec3 lightningNormal(const xVec3& direction) {
 void zLightningInit() {
     sLightning = {};
     sLightningRaster = rasterOf(findEffectTexture(xStrHash("LIGHTNING")));
-    sSparkEmitter = zParEmitterFind(emitter_name::egSpark);
+    sSparkEmitter = zParEmitterFind(emitterName::egSpark);
     zLightningFunc_InitShared();
 }
 

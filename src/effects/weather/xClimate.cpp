@@ -84,8 +84,8 @@ void UpdateRain(const _tagClimate& climate, float dt) {
 
 void xClimateInit(_tagClimate* climate) {
     climate->strength = 0.0f;
-    climate->rainEmitter = findAndSwitchOff(emitter_name::rain);
-    climate->snowEmitter = findAndSwitchOff(emitter_name::snow);
+    climate->rainEmitter = findAndSwitchOff(emitterName::rain);
+    climate->snowEmitter = findAndSwitchOff(emitterName::snow);
 }
 
 void xClimateInitAsset(_tagClimate* climate, const xEnvAsset* asset) {

@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr const char* g_strz_dupoanim[] = {"Unknown", anim_state::idle01, anim_state::spawn01,
-                                           anim_state::shiver01, anim_state::hurt01};
+constexpr const char* g_strz_dupoanim[] = {"Unknown", animState::idle01, animState::spawn01,
+                                           animState::shiver01, animState::hurt01};
 static_assert(std::size(g_strz_dupoanim) == static_cast<size_t>(DupoAnim::Count));
 u32 g_hash_dupoanim[std::size(g_strz_dupoanim)];
 
@@ -79,9 +79,9 @@ xParEmitterCustomSettings parfOverheat;
 int cntOverheat = overheatEvery;
 
 void DUPO_InitEffects() {
-    g_pemit_smoky = zParEmitterFind(emitter_name::duploSmoke);
-    g_pemit_steam = zParEmitterFind(emitter_name::duploSteam);
-    g_pemit_overheat = zParEmitterFind(emitter_name::duploOverheat);
+    g_pemit_smoky = zParEmitterFind(emitterName::duploSmoke);
+    g_pemit_steam = zParEmitterFind(emitterName::duploSteam);
+    g_pemit_overheat = zParEmitterFind(emitterName::duploOverheat);
     parfSmoky = {};
     parfSmoky.flags = ParCustomFlag::Position;
     for (xParEmitterCustomSettings* rising : {&g_parf_steam, &parfOverheat}) {

@@ -86,7 +86,7 @@ void zNPCFodBzzt::Init(xEntAsset* entAsset) {
 void zNPCFodBzzt::Setup() {
     zNPCCommon::Setup();
     if (xAnimTable* table = AnimGetTable()) {
-        if (xAnimState* attack = xAnimTableGetState(table, anim_state::attack01)) {
+        if (xAnimState* attack = xAnimTableGetState(table, animState::attack01)) {
             attack->flags.clear(AnimStateFlag::Once);
             attack->flags.set(AnimStateFlag::Loop);
         }

@@ -62,56 +62,56 @@ enum class RoboAnim {
 
 inline constexpr const char* g_strz_roboanim[] = {
     "Unknown",
-    anim_state::idle01,
-    anim_state::fidget01,
-    anim_state::move01,
-    anim_state::notice01,
-    anim_state::taunt01,
-    anim_state::respawn01,
-    anim_state::lassoGrab01,
-    anim_state::lassoHold01,
-    anim_state::stunBegin01,
-    anim_state::stunLoop01,
+    animState::idle01,
+    animState::fidget01,
+    animState::move01,
+    animState::notice01,
+    animState::taunt01,
+    animState::respawn01,
+    animState::lassoGrab01,
+    animState::lassoHold01,
+    animState::stunBegin01,
+    animState::stunLoop01,
     "EndTag_Standard",
-    anim_state::alertIdle01,
-    anim_state::alertMove01,
-    anim_state::attack01,
-    anim_state::attack02,
-    anim_state::attack03,
-    anim_state::attackBegin01,
-    anim_state::attackLoop01,
-    anim_state::attackEnd01,
-    anim_state::hurtKnock01,
-    anim_state::hurtSmash01,
-    anim_state::hurtBash01,
-    anim_state::lassoYank01,
-    anim_state::grumPickup01,
-    anim_state::grumCarry01,
-    anim_state::grumThrowBegin01,
-    anim_state::grumThrowLoop01,
+    animState::alertIdle01,
+    animState::alertMove01,
+    animState::attack01,
+    animState::attack02,
+    animState::attack03,
+    animState::attackBegin01,
+    animState::attackLoop01,
+    animState::attackEnd01,
+    animState::hurtKnock01,
+    animState::hurtSmash01,
+    animState::hurtBash01,
+    animState::lassoYank01,
+    animState::grumPickup01,
+    animState::grumCarry01,
+    animState::grumThrowBegin01,
+    animState::grumThrowLoop01,
     "Sleep01",
-    anim_state::teleportBegin01,
-    anim_state::teleportLoop01,
-    anim_state::teleportEnd01,
-    anim_state::launch01,
-    anim_state::launchEnd01,
-    anim_state::danceBegin01,
-    anim_state::danceLoop01,
-    anim_state::danceEnd01,
-    anim_state::death01,
-    anim_state::death02,
+    animState::teleportBegin01,
+    animState::teleportLoop01,
+    animState::teleportEnd01,
+    animState::launch01,
+    animState::launchEnd01,
+    animState::danceBegin01,
+    animState::danceLoop01,
+    animState::danceEnd01,
+    animState::death01,
+    animState::death02,
     "DodgeBBowl01",
     "DodgeBCruise01",
 };
 static_assert(std::size(g_strz_roboanim) == static_cast<size_t>(RoboAnim::Count));
 
 // The props' states. Each list begins with "Unknown".
-inline constexpr const char* g_strz_ttsanim[] = {"Unknown", anim_state::zivZivSlosh01};
+inline constexpr const char* g_strz_ttsanim[] = {"Unknown", animState::zivZivSlosh01};
 inline constexpr const char* g_strz_cloudanim[] = {"Unknown", "Cloud_Idle01",
-                                                   anim_state::cloudAttack01};
-inline constexpr const char* g_strz_nytlytanim[] = {"Unknown", anim_state::lightIdle01};
-inline constexpr const char* g_strz_flotanim[] = {"Unknown", anim_state::wiggle01};
-inline constexpr const char* g_strz_shieldanim[] = {"Unknown", anim_state::shieldIdle01};
+                                                   animState::cloudAttack01};
+inline constexpr const char* g_strz_nytlytanim[] = {"Unknown", animState::lightIdle01};
+inline constexpr const char* g_strz_flotanim[] = {"Unknown", animState::wiggle01};
+inline constexpr const char* g_strz_shieldanim[] = {"Unknown", animState::shieldIdle01};
 
 inline u32 g_hash_roboanim[std::size(g_strz_roboanim)];
 inline u32 g_hash_ttsanim[std::size(g_strz_ttsanim)];

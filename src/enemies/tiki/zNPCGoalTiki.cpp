@@ -57,7 +57,7 @@ constexpr xParInterp steady(float value) {
 void prepareCloud() {
     cloudEmitter = zParEmitterFind("PAREMIT_THUNDER_CLOUD");
     if (!cloudEmitter) {
-        cloudEmitter = zParEmitterFind(emitter_name::cloud);
+        cloudEmitter = zParEmitterFind(emitterName::cloud);
     }
     xParEmitterCustomSettings& info = thunderEmitterInfo;
     info = {};

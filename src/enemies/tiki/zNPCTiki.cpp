@@ -28,7 +28,7 @@
 namespace {
 
 /// The names of the tikis' animation states, and their hashes.
-constexpr const char* g_strz_tikianim[] = {"Unknown", anim_state::idle01};
+constexpr const char* g_strz_tikianim[] = {"Unknown", animState::idle01};
 u32 g_hash_tikianim[std::size(g_strz_tikianim)] = {};
 constexpr int tikiIdleAnim = 1;
 /// What the idle state tells whoever reads a state's user word.

@@ -66,7 +66,7 @@ constexpr float upperFaceRate = 2.0f * pi;
 /// The upper slave spins up at this, in radians a second each second, to its blast.
 constexpr float voskSpinAccel = 2.0f * pi;
 constexpr float voskBlastSpin = 8.0f * pi;
-constexpr const char* voskBlastSound = npc_sound::tubePop;
+constexpr const char* voskBlastSound = npcSound::tubePop;
 constexpr float voskBlastVolume = 0.77f;
 constexpr u32 voskBlastPriority = 0x80;
 constexpr float voskBlastNear = 5.0f;

@@ -7,17 +7,17 @@
 using enum AnimStateFlag;
 
 xAnimTable* ZNPC_AnimTable_Ambient() {
-    constexpr xAnimStateRow states[] = {{anim_state::idle01, {Loop, RandomStart}, 1}};
+    constexpr xAnimStateRow states[] = {{animState::idle01, {Loop, RandomStart}, 1}};
     return xAnimTableBuild("zNPCAmbient", states);
 }
 
 xAnimTable* ZNPC_AnimTable_Jelly() {
     constexpr xAnimStateRow states[] = {
-        {anim_state::idle01, {Loop, RandomStart}, 1},
-        {anim_state::move01, {Loop, RandomStart}, 1},
-        {anim_state::fidget01, Once, 1},
-        {anim_state::bumped01, Loop, 1},
-        {anim_state::attack01, Loop, 1},
+        {animState::idle01, {Loop, RandomStart}, 1},
+        {animState::move01, {Loop, RandomStart}, 1},
+        {animState::fidget01, Once, 1},
+        {animState::bumped01, Loop, 1},
+        {animState::attack01, Loop, 1},
     };
     xAnimTable* table = xAnimTableNew("zNPCJelly");
     NPCC_AddStandardStates(table, states, 0.2f);
@@ -27,13 +27,13 @@ xAnimTable* ZNPC_AnimTable_Jelly() {
 xAnimTable* ZNPC_AnimTable_Saltcrown() {
     constexpr float blend = 0.5f;
     constexpr xAnimStateRow states[] = {
-        {anim_state::idle01, Loop},   {anim_state::idle02, Loop},   {anim_state::idle03, Loop},
-        {anim_state::fidget01, Once}, {anim_state::fidget02, Once}, {anim_state::fidget03, Once},
+        {animState::idle01, Loop},   {animState::idle02, Loop},   {animState::idle03, Loop},
+        {animState::fidget01, Once}, {animState::fidget02, Once}, {animState::fidget03, Once},
     };
     xAnimTable* table = xAnimTableNew("zNPCSaltcrown");
     NPCC_AddStandardStates(table, states, blend);
-    NPCC_AddFollowUp(table, anim_state::fidget01, anim_state::idle01, blend);
-    NPCC_AddFollowUp(table, anim_state::fidget02, anim_state::idle02, blend);
-    NPCC_AddFollowUp(table, anim_state::fidget03, anim_state::idle03, blend);
+    NPCC_AddFollowUp(table, animState::fidget01, animState::idle01, blend);
+    NPCC_AddFollowUp(table, animState::fidget02, animState::idle02, blend);
+    NPCC_AddFollowUp(table, animState::fidget03, animState::idle03, blend);
     return table;
 }

@@ -28,18 +28,9 @@ enum class AmbiAnim {
 
 /// No table has a state for the dance or the prayer.
 inline constexpr const char* g_strz_ambianim[] = {
-    "Unknown",
-    anim_state::idle01,
-    anim_state::idle02,
-    anim_state::idle03,
-    anim_state::fidget01,
-    anim_state::fidget02,
-    anim_state::fidget03,
-    anim_state::move01,
-    anim_state::bumped01,
-    "Dance01",
-    anim_state::pray01,
-    anim_state::attack01,
+    "Unknown",           animState::idle01,   animState::idle02,   animState::idle03,
+    animState::fidget01, animState::fidget02, animState::fidget03, animState::move01,
+    animState::bumped01, "Dance01",           animState::pray01,   animState::attack01,
 };
 static_assert(std::size(g_strz_ambianim) == static_cast<int>(AmbiAnim::Count));
 

@@ -11,8 +11,8 @@ constexpr int stateCount = 10;
 constexpr float secondsPerState = 5.0f;
 
 constexpr const char* g_strz_testanim[stateCount] = {
-    anim_state::test01, anim_state::test02, anim_state::test03, "Test04", "Test05",
-    "Test06",           "Test07",           "Test08",           "Test09", "Test10",
+    animState::test01, animState::test02, animState::test03, "Test04", "Test05",
+    "Test06",          "Test07",          "Test08",          "Test09", "Test10",
 };
 u32 g_hash_testanim[stateCount];
 

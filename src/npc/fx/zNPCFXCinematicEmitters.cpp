@@ -20,12 +20,12 @@ constexpr float farAway = 1e9f;
 /// A bone that moves farther than this between two emissions has jumped, not moved.
 constexpr float maxBoneStep = 5.0f;
 
-constexpr const char* shockwaveEmitter = emitter_name::shockwave;
+constexpr const char* shockwaveEmitter = emitterName::shockwave;
 constexpr float shockwaveStartRadius = 1.0f;
 constexpr float shockwaveLastRadius = 10.0f;
 constexpr float shockwaveGrowth = 20.0f;  ///< Units a second at radius 1, slower as it grows.
 
-constexpr const char* gooEmitter = emitter_name::fudgeEmit;
+constexpr const char* gooEmitter = emitterName::fudgeEmit;
 constexpr float gooFlow = 400.0f;  ///< Particles a second as the lever's bone points down.
 
 void switchOn(xParEmitter* emitter, bool on) {
@@ -114,15 +114,15 @@ void NCIN_Par_BDORR_QZB_SMOKE_2_Upd(const zCutsceneMgr*, NCINEntry* entry, bool 
 }
 
 void NCIN_Par_CIN_BIGDUP_SMOKE_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    boneParticles(entry, closing, emitter_name::cinBigdupSmoke);
+    boneParticles(entry, closing, emitterName::cinBigdupSmoke);
 }
 
 void NCIN_Par_CIN_BIGDUP_SPAWN_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    boneParticles(entry, closing, emitter_name::cinBigdupSpawn);
+    boneParticles(entry, closing, emitterName::cinBigdupSpawn);
 }
 
 void NCIN_Par_CIN_PLATFORM_JETS_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
-    boneParticles(entry, closing, emitter_name::cinPlatformJets);
+    boneParticles(entry, closing, emitterName::cinPlatformJets);
 }
 
 /// Emits as the emitter itself would from a bone of an entity.

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The cutscenes that the cinematic effects' table knows, by the names that levels give them.
-namespace cinematic_name {
+namespace cinematicName {
 
 inline constexpr const char* b1Ending = "b1_ending";
 inline constexpr const char* b1Open = "b1_open";
@@ -17,4 +17,4 @@ inline constexpr const char* cinHammer = "cin_hammer";
 inline constexpr const char* cinSlick = "cin_slick";
 inline constexpr const char* cinTubletIntro = "cin_tublet_intro";
 
-}  // namespace cinematic_name
+}  // namespace cinematicName

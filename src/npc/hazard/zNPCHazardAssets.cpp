@@ -71,8 +71,8 @@ constexpr const char* strzHazshrap[] = {
 };
 static_assert(std::size(strzHazshrap) == static_cast<std::size_t>(HazShrapnel::Count));
 
-constexpr const char* defaultEmitterName = emitter_name::cloud;
-constexpr const char* zapWarnEmitterName = emitter_name::romonZapwarn;
+constexpr const char* defaultEmitterName = emitterName::cloud;
+constexpr const char* zapWarnEmitterName = emitterName::romonZapwarn;
 
 std::array<RpAtomic*, modelCount> g_hazard_rawModel = {};
 std::array<UVAModelInfo, modelCount> g_haz_uvAnimInfo = {};

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* burstSound = npc_sound::zivSaucehit;
+constexpr const char* burstSound = npcSound::zivSaucehit;
 
 /// Shared by all oil bubbles.
 s32 bubbleTrailCount = 0;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* splashSound = npc_sound::chuSplash;
+constexpr const char* splashSound = npcSound::chuSplash;
 
 /// Shared by all missiles.
 s32 missileWakeCount = 0;

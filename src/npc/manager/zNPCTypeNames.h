@@ -2,7 +2,7 @@
 
 /// The names by which a level's data chooses the type of an NPC, as the sample's models give them
 /// and the tests' own scenes.
-namespace npc_type_name {
+namespace npcTypeName {
 
 inline constexpr const char* arfarf = "NPC_TYPE_ARFARF";
 inline constexpr const char* arfdog = "NPC_TYPE_ARFDOG";
@@ -50,10 +50,10 @@ inline constexpr const char* tubelet = "NPC_TYPE_TUBELET";
 inline constexpr const char* tubeslave = "NPC_TYPE_TUBESLAVE";
 inline constexpr const char* unknown = "NPC_TYPE_UNKNOWN";
 
-}  // namespace npc_type_name
+}  // namespace npcTypeName
 
 /// The models whose name alone chooses the type of an NPC.
-namespace npc_model_name {
+namespace npcModelName {
 
 inline constexpr const char* bossGrumboBind = "boss_grumbo_bind";
 inline constexpr const char* bossQzBodyBind = "boss_qz_body_bind";
@@ -72,4 +72,4 @@ inline constexpr const char* tikiStoneBind = "tiki_stone_bind";
 inline constexpr const char* tikiThunderBind = "tiki_thunder_bind";
 inline constexpr const char* tikiWoodenBind = "tiki_wooden_bind";
 
-}  // namespace npc_model_name
+}  // namespace npcModelName

@@ -7,104 +7,101 @@ namespace {
 using enum en_NPC_SOUND;
 
 NPCSndTrax villager[] = {
-    {Exclaim, npc_sound::badNotesAccguitar1},
-    {Exclaim, npc_sound::badNotesAccguitar2},
-    {Exclaim, npc_sound::badNotesBanjo1},
-    {Exclaim, npc_sound::badNotesBanjo2},
-    {Exclaim, npc_sound::badNotesBanjo3},
-    {Exclaim, npc_sound::badNotesBassone1},
-    {Exclaim, npc_sound::badNotesBassone2},
-    {Exclaim, npc_sound::badNotesBassone3},
-    {Exclaim, npc_sound::badNotesPiano1},
-    {Exclaim, npc_sound::badNotesPiano2},
-    {Exclaim, npc_sound::badNotesPiano3},
-    {Exclaim, npc_sound::badNotesPiano4},
-    {Exclaim, npc_sound::badNotesTrumpet1},
-    {Exclaim, npc_sound::badNotesTrumpet2},
-    {Exclaim, npc_sound::badNotesTrumpet3},
-    {Exclaim, npc_sound::badNotesUkeleli},
-    {Exclaim, npc_sound::badNotesViolin1},
-    {Exclaim, npc_sound::badNotesViolin2},
-    {Exclaim, npc_sound::cover},
-    {Exclaim, npc_sound::drum},
-    {Exclaim, npc_sound::check},
-    {Exclaim, npc_sound::xylo1},
-    {Exclaim, npc_sound::xylo2},
-    {Exclaim, npc_sound::xylo3},
-    {Exclaim, npc_sound::xylo4},
-    {Exclaim, npc_sound::xylo5},
+    {Exclaim, npcSound::badNotesAccguitar1},
+    {Exclaim, npcSound::badNotesAccguitar2},
+    {Exclaim, npcSound::badNotesBanjo1},
+    {Exclaim, npcSound::badNotesBanjo2},
+    {Exclaim, npcSound::badNotesBanjo3},
+    {Exclaim, npcSound::badNotesBassone1},
+    {Exclaim, npcSound::badNotesBassone2},
+    {Exclaim, npcSound::badNotesBassone3},
+    {Exclaim, npcSound::badNotesPiano1},
+    {Exclaim, npcSound::badNotesPiano2},
+    {Exclaim, npcSound::badNotesPiano3},
+    {Exclaim, npcSound::badNotesPiano4},
+    {Exclaim, npcSound::badNotesTrumpet1},
+    {Exclaim, npcSound::badNotesTrumpet2},
+    {Exclaim, npcSound::badNotesTrumpet3},
+    {Exclaim, npcSound::badNotesUkeleli},
+    {Exclaim, npcSound::badNotesViolin1},
+    {Exclaim, npcSound::badNotesViolin2},
+    {Exclaim, npcSound::cover},
+    {Exclaim, npcSound::drum},
+    {Exclaim, npcSound::check},
+    {Exclaim, npcSound::xylo1},
+    {Exclaim, npcSound::xylo2},
+    {Exclaim, npcSound::xylo3},
+    {Exclaim, npcSound::xylo4},
+    {Exclaim, npcSound::xylo5},
 };
 NPCSndTrax orvane[] = {
-    {Exclaim, npc_sound::clarinet1}, {Exclaim, npc_sound::clarinet2},
-    {Exclaim, npc_sound::clarinet3}, {Exclaim, npc_sound::clarinet4},
-    {Exclaim, npc_sound::clarinet5},
+    {Exclaim, npcSound::clarinet1}, {Exclaim, npcSound::clarinet2}, {Exclaim, npcSound::clarinet3},
+    {Exclaim, npcSound::clarinet4}, {Exclaim, npcSound::clarinet5},
 };
 NPCSndTrax villagerCoStar[] = {
-    {Exclaim, npc_sound::bounce},      {Exclaim, npc_sound::bowlHitplate},
-    {Exclaim, npc_sound::bumpBeep1},   {Exclaim, npc_sound::bumpHit1},
-    {Exclaim, npc_sound::bumpHit2},    {Exclaim, npc_sound::busDooropen},
-    {Exclaim, npc_sound::carAlarm},    {Exclaim, npc_sound::check1},
-    {Exclaim, npc_sound::gateHit2},    {Exclaim, npc_sound::metalTubeHit},
-    {Exclaim, npc_sound::npcQbJump},   {Exclaim, npc_sound::popIn},
-    {Exclaim, npc_sound::popOut},      {Exclaim, npc_sound::sailflap},
-    {Exclaim, npc_sound::slapLeafHit},
+    {Exclaim, npcSound::bounce},      {Exclaim, npcSound::bowlHitplate},
+    {Exclaim, npcSound::bumpBeep1},   {Exclaim, npcSound::bumpHit1},
+    {Exclaim, npcSound::bumpHit2},    {Exclaim, npcSound::busDooropen},
+    {Exclaim, npcSound::carAlarm},    {Exclaim, npcSound::check1},
+    {Exclaim, npcSound::gateHit2},    {Exclaim, npcSound::metalTubeHit},
+    {Exclaim, npcSound::npcQbJump},   {Exclaim, npcSound::popIn},
+    {Exclaim, npcSound::popOut},      {Exclaim, npcSound::sailflap},
+    {Exclaim, npcSound::slapLeafHit},
 };
-NPCSndTrax villagerBoy[] = {{Cheering, npc_sound::laugh}};
-NPCSndTrax villagerGirl[] = {{Cheering, npc_sound::laugh}};
+NPCSndTrax villagerBoy[] = {{Cheering, npcSound::laugh}};
+NPCSndTrax villagerGirl[] = {{Cheering, npcSound::laugh}};
 NPCSndTrax jelly[] = {
-    {Ouch, npc_sound::mnu4Exit},
-    {DeathJelly, npc_sound::mnu4PopIn},
-    {Encounter, npc_sound::jellyfishCharge},
+    {Ouch, npcSound::mnu4Exit},
+    {DeathJelly, npcSound::mnu4PopIn},
+    {Encounter, npcSound::jellyfishCharge},
 };
-NPCSndTrax tikiShared[] = {{TikiStack, npc_sound::tikiStLand2},
-                           {TikiExplode, npc_sound::tikiWdDest}};
-NPCSndTrax tikiThunder[] = {{TikiThunder, npc_sound::tikiThLight}};
-NPCSndTrax duplotron[] = {{WarnBang, npc_sound::dupliFull}, {Clanking, npc_sound::dupliIdle}};
-NPCSndTrax robot[] = {{Laugh, npc_sound::rqzLaugh8}};
-NPCSndTrax fodder[] = {{Ouch, npc_sound::fodHit}, {Alert, npc_sound::fodAlert}};
+NPCSndTrax tikiShared[] = {{TikiStack, npcSound::tikiStLand2}, {TikiExplode, npcSound::tikiWdDest}};
+NPCSndTrax tikiThunder[] = {{TikiThunder, npcSound::tikiThLight}};
+NPCSndTrax duplotron[] = {{WarnBang, npcSound::dupliFull}, {Clanking, npcSound::dupliIdle}};
+NPCSndTrax robot[] = {{Laugh, npcSound::rqzLaugh8}};
+NPCSndTrax fodder[] = {{Ouch, npcSound::fodHit}, {Alert, npcSound::fodAlert}};
 NPCSndTrax fodBomb[] = {
-    {Death, npc_sound::fodDestroy},   {Alert, npc_sound::fod3Alert},
-    {WarnBang, npc_sound::fod3Alert}, {Attack, npc_sound::fod3Attack},
-    {Ouch, npc_sound::fodHit},
+    {Death, npcSound::fodDestroy},  {Alert, npcSound::fod3Alert}, {WarnBang, npcSound::fod3Alert},
+    {Attack, npcSound::fod3Attack}, {Ouch, npcSound::fodHit},
 };
-NPCSndTrax fodBzzt[] = {{Ouch, npc_sound::fodHit}, {Alert, npc_sound::fod2Alert}};
+NPCSndTrax fodBzzt[] = {{Ouch, npcSound::fodHit}, {Alert, npcSound::fod2Alert}};
 NPCSndTrax chomper[] = {
-    {Ouch, npc_sound::fodHit},
-    {Alert, npc_sound::fod4Alert1},
-    {Attack, npc_sound::fod4Attack},
+    {Ouch, npcSound::fodHit},
+    {Alert, npcSound::fod4Alert1},
+    {Attack, npcSound::fod4Attack},
 };
-NPCSndTrax hammer[] = {{Alert, npc_sound::hamAlert}, {Ouch, npc_sound::hamHit1}};
+NPCSndTrax hammer[] = {{Alert, npcSound::hamAlert}, {Ouch, npcSound::hamHit1}};
 NPCSndTrax zivZiv[] = {
-    {Alert, npc_sound::zivAlert},
-    {Ouch, npc_sound::zivDamage},
-    {Dizzy, npc_sound::zivDamage},
+    {Alert, npcSound::zivAlert},
+    {Ouch, npcSound::zivDamage},
+    {Dizzy, npcSound::zivDamage},
 };
-NPCSndTrax glove[] = {{Alert, npc_sound::gloveAlert}};
-NPCSndTrax monsoon[] = {{Alert, npc_sound::monAlert}, {Lightning, npc_sound::monLight}};
-NPCSndTrax doraro[] = {{Attack, npc_sound::stAttack}, {Ouch, npc_sound::stHit}};
+NPCSndTrax glove[] = {{Alert, npcSound::gloveAlert}};
+NPCSndTrax monsoon[] = {{Alert, npcSound::monAlert}, {Lightning, npcSound::monLight}};
+NPCSndTrax doraro[] = {{Attack, npcSound::stAttack}, {Ouch, npcSound::stHit}};
 NPCSndTrax chuck[] = {
-    {Alert, npc_sound::chuAlert},
-    {WepLaunch, npc_sound::chuCock},
-    {Attack, npc_sound::chuThrow},
-    {Ouch, npc_sound::fodHit},
+    {Alert, npcSound::chuAlert},
+    {WepLaunch, npcSound::chuCock},
+    {Attack, npcSound::chuThrow},
+    {Ouch, npcSound::fodHit},
 };
-NPCSndTrax arfArf[] = {{Dizzy, npc_sound::arfDeath2}, {Punch, npc_sound::arfAttack2}};
+NPCSndTrax arfArf[] = {{Dizzy, npcSound::arfDeath2}, {Punch, npcSound::arfAttack2}};
 NPCSndTrax arfDog[] = {
-    {Ouch, npc_sound::arfDStunned},
-    {WarnBang, npc_sound::fod3Attack},
-    {Death, npc_sound::fodHit},
+    {Ouch, npcSound::arfDStunned},
+    {WarnBang, npcSound::fod3Attack},
+    {Death, npcSound::fodHit},
 };
 NPCSndTrax tubelet[] = {
-    {Alert, npc_sound::tubeAlert},
-    {Unbonked, npc_sound::tubeSpawn},
-    {Bonked, npc_sound::tubePop},
-    {WarnBang, npc_sound::tubePop},
+    {Alert, npcSound::tubeAlert},
+    {Unbonked, npcSound::tubeSpawn},
+    {Bonked, npcSound::tubePop},
+    {WarnBang, npcSound::tubePop},
 };
 NPCSndTrax slick[] = {
-    {Alert, npc_sound::slkAlert1},
-    {Dizzy, npc_sound::slkHit1},
-    {Ouch, npc_sound::slkHit2},
-    {Attack, npc_sound::slkAttack1},
+    {Alert, npcSound::slkAlert1},
+    {Dizzy, npcSound::slkHit1},
+    {Ouch, npcSound::slkHit2},
+    {Attack, npcSound::slkAttack1},
 };
 
 }  // namespace

@@ -83,8 +83,8 @@ struct Loop {
 
 /// In the order of `NpcLoopSound`.
 Loop loops[] = {
-    {npc_sound::gloveHoverLoop},    {npc_sound::stHit2Loop},       {npc_sound::tubeAttack21Loop},
-    {npc_sound::fodBzztAttackLoop}, {npc_sound::jellyfishZapLoop},
+    {npcSound::gloveHoverLoop},    {npcSound::stHit2Loop},       {npcSound::tubeAttack21Loop},
+    {npcSound::fodBzztAttackLoop}, {npcSound::jellyfishZapLoop},
 };
 static_assert(std::size(loops) == static_cast<int>(NpcLoopSound::Count));
 

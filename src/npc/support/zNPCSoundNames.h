@@ -2,7 +2,7 @@
 
 /// The NPCs' sounds, from their sound tables and their hazards, that others spell too: the sample
 /// records each under this name, and checks listen for it.
-namespace npc_sound {
+namespace npcSound {
 
 inline constexpr const char* arfAttack2 = "Arf_attack2";
 inline constexpr const char* arfDeath2 = "Arf_death2";
@@ -98,4 +98,4 @@ inline constexpr const char* zivAlert = "Ziv_alert";
 inline constexpr const char* zivDamage = "Ziv_damage";
 inline constexpr const char* zivSaucehit = "Ziv_saucehit";
 
-}  // namespace npc_sound
+}  // namespace npcSound

@@ -11,31 +11,31 @@ using enum AnimStateFlag;
 /// In the order of `FolkAnim`.
 constexpr const char* g_strz_folkanim[] = {
     "Unknown",
-    anim_state::idle01,
-    anim_state::move01,
-    anim_state::hurt01,
-    anim_state::yawn01,
-    anim_state::talk01,
-    anim_state::flee01,
-    anim_state::fear01,
-    anim_state::pray01,
-    anim_state::clap01,
-    anim_state::special01,
-    anim_state::ride01,
-    anim_state::bump01,
-    anim_state::fall01,
-    anim_state::land01,
-    anim_state::weep01,
-    anim_state::swim01,
-    anim_state::idle02,
-    anim_state::idle03,
-    anim_state::idle04,
+    animState::idle01,
+    animState::move01,
+    animState::hurt01,
+    animState::yawn01,
+    animState::talk01,
+    animState::flee01,
+    animState::fear01,
+    animState::pray01,
+    animState::clap01,
+    animState::special01,
+    animState::ride01,
+    animState::bump01,
+    animState::fall01,
+    animState::land01,
+    animState::weep01,
+    animState::swim01,
+    animState::idle02,
+    animState::idle03,
+    animState::idle04,
     "Yawn02",
-    anim_state::yawn03,
+    animState::yawn03,
     "Yawn04",
-    anim_state::talk02,
-    anim_state::talk03,
-    anim_state::talk04,
+    animState::talk02,
+    animState::talk03,
+    animState::talk04,
 };
 static_assert(std::size(g_strz_folkanim) == static_cast<int>(FolkAnim::Count));
 
@@ -43,33 +43,33 @@ constexpr float quickBlend = 0.2f;
 constexpr float gentleBlend = 0.35f;
 
 constexpr xAnimStateRow villagerStates[] = {
-    {anim_state::idle01, Loop, 1},
-    {anim_state::move01, Loop, 1},
-    {anim_state::hurt01, Once, 1},
-    {anim_state::yawn01, Once, 1},
-    {anim_state::talk01, Loop, 1},
-    {anim_state::flee01, Loop, 1},
-    {anim_state::fear01, Loop, 1},
-    {anim_state::pray01, Once, 1},
-    {anim_state::clap01, {Once, RandomStart}, 1},
-    {anim_state::special01, Loop, 1},
+    {animState::idle01, Loop, 1},
+    {animState::move01, Loop, 1},
+    {animState::hurt01, Once, 1},
+    {animState::yawn01, Once, 1},
+    {animState::talk01, Loop, 1},
+    {animState::flee01, Loop, 1},
+    {animState::fear01, Loop, 1},
+    {animState::pray01, Once, 1},
+    {animState::clap01, {Once, RandomStart}, 1},
+    {animState::special01, Loop, 1},
 };
 
 constexpr xAnimStateRow balloonStates[] = {
-    {anim_state::ride01, Loop, 1}, {anim_state::bump01, Once, 1}, {anim_state::fall01, Loop, 1},
-    {anim_state::land01, Once, 1}, {anim_state::weep01, Loop, 1}, {anim_state::swim01, Loop, 1},
+    {animState::ride01, Loop, 1}, {animState::bump01, Once, 1}, {animState::fall01, Loop, 1},
+    {animState::land01, Once, 1}, {animState::weep01, Loop, 1}, {animState::swim01, Loop, 1},
 };
 
 constexpr xAnimStateRow superFriendStates[] = {
-    {anim_state::idle02, Loop, 1}, {anim_state::idle03, Loop, 1}, {anim_state::idle04, Loop, 1},
-    {"Yawn02", Once, 1},           {anim_state::yawn03, Once, 1}, {"Yawn04", Once, 1},
-    {anim_state::talk02, Loop, 1}, {anim_state::talk03, Loop, 1}, {anim_state::talk04, Loop, 1},
+    {animState::idle02, Loop, 1}, {animState::idle03, Loop, 1}, {animState::idle04, Loop, 1},
+    {"Yawn02", Once, 1},          {animState::yawn03, Once, 1}, {"Yawn04", Once, 1},
+    {animState::talk02, Loop, 1}, {animState::talk03, Loop, 1}, {animState::talk04, Loop, 1},
 };
 
 xAnimTable* villagerTableNamed(const char* name) {
     xAnimTable* table = xAnimTableNew(name);
     NPCC_AddStandardStates(table, villagerStates, quickBlend);
-    NPCC_AddFollowUp(table, anim_state::pray01, anim_state::fear01, gentleBlend);
+    NPCC_AddFollowUp(table, animState::pray01, animState::fear01, gentleBlend);
     return table;
 }
 
@@ -87,16 +87,16 @@ xAnimTable* ZNPC_AnimTable_Villager() {
 xAnimTable* ZNPC_AnimTable_BalloonBoy() {
     xAnimTable* table = villagerTableNamed("zNPCBallonBoy");
     NPCC_AddStandardStates(table, balloonStates, quickBlend);
-    NPCC_AddFollowUp(table, anim_state::bump01, anim_state::ride01, gentleBlend);
-    NPCC_AddFollowUp(table, anim_state::land01, anim_state::weep01, gentleBlend);
+    NPCC_AddFollowUp(table, animState::bump01, animState::ride01, gentleBlend);
+    NPCC_AddFollowUp(table, animState::land01, animState::weep01, gentleBlend);
     return table;
 }
 
 xAnimTable* ZNPC_AnimTable_SuperFriend() {
     xAnimTable* table = villagerTableNamed(superFriendTableName);
     NPCC_AddStandardStates(table, superFriendStates, gentleBlend);
-    NPCC_AddFollowUp(table, "Yawn02", anim_state::idle02, gentleBlend);
-    NPCC_AddFollowUp(table, anim_state::yawn03, anim_state::idle03, gentleBlend);
-    NPCC_AddFollowUp(table, "Yawn04", anim_state::idle04, gentleBlend);
+    NPCC_AddFollowUp(table, "Yawn02", animState::idle02, gentleBlend);
+    NPCC_AddFollowUp(table, animState::yawn03, animState::idle03, gentleBlend);
+    NPCC_AddFollowUp(table, "Yawn04", animState::idle04, gentleBlend);
     return table;
 }

@@ -31,15 +31,15 @@ struct PromptRange {
 /// Townsfolk turn their backs on a player who has helped himself to treasure.
 constexpr auto frownedUponCheats = Flags<CheatFlag>::fromRaw(0xFF);
 
-constexpr std::string_view corvelTricks[] = {anim_state::dJumpStart01, anim_state::dJumpApex01,
+constexpr std::string_view corvelTricks[] = {animState::dJumpStart01, animState::dJumpApex01,
                                              "BBounceStrike01"};
-constexpr std::string_view grumboTricks[] = {anim_state::dJumpStart01, anim_state::dJumpApex01,
-                                             anim_state::stunLand};
+constexpr std::string_view grumboTricks[] = {animState::dJumpStart01, animState::dJumpApex01,
+                                             animState::stunLand};
 constexpr std::string_view tewlaTricks[] = {
-    anim_state::lassoSwing,           anim_state::slipIdle01,      anim_state::lCopter01,
-    anim_state::lCopterHeadUp01,      anim_state::tailSlide01,     anim_state::tailSlideJumpStart01,
-    anim_state::tailSlideJumpApex01,  anim_state::tailSlideFall01, anim_state::tailSlideLand01,
-    anim_state::tailSlideDJumpApex01,
+    animState::lassoSwing,           animState::slipIdle01,      animState::lCopter01,
+    animState::lCopterHeadUp01,      animState::tailSlide01,     animState::tailSlideJumpStart01,
+    animState::tailSlideJumpApex01,  animState::tailSlideFall01, animState::tailSlideLand01,
+    animState::tailSlideDJumpApex01,
 };
 constexpr ShinyColor trickRewards[] = {ShinyColor::Red, ShinyColor::Yellow, ShinyColor::Green,
                                        ShinyColor::Blue, ShinyColor::Red};

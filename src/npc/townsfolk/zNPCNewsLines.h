@@ -5,7 +5,7 @@ inline constexpr const char* newsPresenterName = "NPC_NEWSCASTER";
 
 /// The news presenter's lines, each by the name of the clip that it plays. His own table, the
 /// fights that have him comment and the sample's recordings all use these names.
-namespace news_line {
+namespace newsLine {
 
 inline constexpr const char* fab1001 = "FAB1001";
 inline constexpr const char* fab1002 = "FAB1002";
@@ -80,4 +80,4 @@ inline constexpr const char* fab1082A = "FAB1082_a";
 inline constexpr const char* fab1082B = "FAB1082_b";
 inline constexpr const char* fab1083 = "FAB1083";
 
-}  // namespace news_line
+}  // namespace newsLine

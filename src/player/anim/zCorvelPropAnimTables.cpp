@@ -7,23 +7,23 @@
 
 namespace {
 
-using namespace player_anim_rows;
+using namespace playerAnimRows;
 
 constexpr xAnimStateRow tongueStates[] = {
-    {anim_state::tongueSlide01, Loop},     {anim_state::tongueStart01, Loop},
-    {anim_state::tongueJump01, Loop},      {anim_state::tongueJumpXtra01, Loop},
-    {anim_state::tongueDJumpApex01, Loop}, {anim_state::tongueFall01, Loop},
-    {anim_state::tongueLand01, Loop},
+    {animState::tongueSlide01, Loop},     {animState::tongueStart01, Loop},
+    {animState::tongueJump01, Loop},      {animState::tongueJumpXtra01, Loop},
+    {animState::tongueDJumpApex01, Loop}, {animState::tongueFall01, Loop},
+    {animState::tongueLand01, Loop},
 };
 
 constexpr xAnimStateRow ballStates[] = {
-    {anim_state::idle01, Loop},
-    {anim_state::move01, Loop},
+    {animState::idle01, Loop},
+    {animState::move01, Loop},
 };
 
 constexpr xAnimTransitionRow ballTransitions[] = {
-    {anim_state::idle01, anim_state::move01, BoulderRollMoveCheck, nothing, 1, 0.45f},
-    {anim_state::move01, anim_state::idle01, BoulderRollIdleCheck, nothing, 1, 0.45f},
+    {animState::idle01, animState::move01, BoulderRollMoveCheck, nothing, 1, 0.45f},
+    {animState::move01, animState::idle01, BoulderRollIdleCheck, nothing, 1, 0.45f},
 };
 
 }  // namespace

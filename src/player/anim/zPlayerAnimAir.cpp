@@ -65,7 +65,7 @@ bool onTrack() {
 
 bool keepsCopterGoing(const xAnimSingle& layer) {
     const std::string_view state = layer.state->name;
-    return (state == anim_state::lCopter01 || state == anim_state::lCopterHeadUp01) &&
+    return (state == animState::lCopter01 || state == animState::lCopterHeadUp01) &&
            playerHolds(PadButton::A) && player.lassoInfo.copterZoru > 0.0f;
 }
 

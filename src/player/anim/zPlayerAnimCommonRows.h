@@ -13,17 +13,17 @@
 #include "player/anim/zPlayerTalk.h"
 #include "render/anim/xAnimStateNames.h"
 
-namespace player_anim_rows {
+namespace playerAnimRows {
 
 /// Into a talk animation from `standing` and back to Idle01 when the line is over.
 constexpr auto talkRows(const char* standing, xAnimAction done) {
-    const char* const talks[] = {anim_state::talk01, anim_state::talk02, anim_state::talk03,
-                                 anim_state::talk04};
+    const char* const talks[] = {animState::talk01, animState::talk02, animState::talk03,
+                                 animState::talk04};
     std::array<xAnimTransitionRow, 2 * std::size(talks)> rows{};
     for (u32 talk = 0; talk < std::size(talks); ++talk) {
         rows[talk] = {standing, talks[talk], TalkCheck, nothing, 20, 0.15f, polled, talk};
         rows[std::size(talks) + talk] = {
-            talks[talk], anim_state::idle01, TalkDoneCheck, done, 20, 0.15f, polled, talk};
+            talks[talk], animState::idle01, TalkDoneCheck, done, 20, 0.15f, polled, talk};
     }
     return rows;
 }
@@ -33,7 +33,7 @@ template <std::size_t count>
 constexpr auto fidgetRows(const char* const (&fidgets)[count]) {
     std::array<xAnimTransitionRow, count> rows{};
     for (u32 index = 0; index < count; ++index) {
-        rows[index] = {.from = anim_state::idle01,
+        rows[index] = {.from = animState::idle01,
                        .to = fidgets[index],
                        .when = InactiveCheck,
                        .then = InactiveCB,
@@ -48,33 +48,33 @@ constexpr auto fidgetRows(const char* const (&fidgets)[count]) {
 /// plays once.
 constexpr auto fidgetEndRows(const char* loopingFidgets) {
     return std::to_array<xAnimTransitionRow>({
-        {loopingFidgets, anim_state::idle01, InactiveFinishedCheck, IdleCB, 0, 0.15f},
-        {"Inactive#", anim_state::idle01, always, IdleCB, 0, 0.15f, atEnd},
+        {loopingFidgets, animState::idle01, InactiveFinishedCheck, IdleCB, 0, 0.15f},
+        {"Inactive#", animState::idle01, always, IdleCB, 0, 0.15f, atEnd},
     });
 }
 
 /// The golden spatula held up, and Idle01 after it.
 constexpr auto spatulaRows(const char* from, u16 priority) {
     return std::to_array<xAnimTransitionRow>({
-        {from, anim_state::spatulaGrab01, SpatulaGrabCheck, SpatulaGrabCB, priority, 0.15f},
-        {anim_state::spatulaGrab01, anim_state::idle01, always, SpatulaGrabStopCB, 1, 0.15f, atEnd},
+        {from, animState::spatulaGrab01, SpatulaGrabCheck, SpatulaGrabCB, priority, 0.15f},
+        {animState::spatulaGrab01, animState::idle01, always, SpatulaGrabStopCB, 1, 0.15f, atEnd},
     });
 }
 
 /// A bounce once begun: up, over the top and down.
 constexpr auto bounceRows() {
     return std::to_array<xAnimTransitionRow>({
-        {anim_state::bounceStart01, anim_state::bounceLift01, always, nothing, 0, 0.15f, atEnd},
-        {anim_state::bounceLift01, anim_state::bounceApex01, JumpApexCheck, nothing, 1, 0.15f},
-        {anim_state::bounceApex01, anim_state::fall01, always, nothing, 0, 0.15f, atEnd},
+        {animState::bounceStart01, animState::bounceLift01, always, nothing, 0, 0.15f, atEnd},
+        {animState::bounceLift01, animState::bounceApex01, JumpApexCheck, nothing, 1, 0.15f},
+        {animState::bounceApex01, animState::fall01, always, nothing, 0, 0.15f, atEnd},
     });
 }
 
 /// A ledge caught from the air and climbed.
 constexpr auto ledgeRows(const char* from) {
     return std::to_array<xAnimTransitionRow>({
-        {from, anim_state::ledgeGrab01, LedgeGrabCheck, LedgeGrabCB, 11, 0.1f},
-        {anim_state::ledgeGrab01, anim_state::idle01, always, LedgeFinishCB, 0, 0.1f, atEnd},
+        {from, animState::ledgeGrab01, LedgeGrabCheck, LedgeGrabCB, 11, 0.1f},
+        {animState::ledgeGrab01, animState::idle01, always, LedgeFinishCB, 0, 0.1f, atEnd},
     });
 }
 
@@ -82,7 +82,7 @@ constexpr auto ledgeRows(const char* from) {
 constexpr auto slideTrackRows(const char* from, const char* entered, const char* riding) {
     return std::to_array<xAnimTransitionRow>({
         {from, entered, SlideTrackCheck, SlideTrackCB, 9, 0.15f},
-        {riding, anim_state::idle01, NoslideTrackCheck, NoslideTrackCB, 9, 0.15f},
+        {riding, animState::idle01, NoslideTrackCheck, NoslideTrackCB, 9, 0.15f},
     });
 }
 
@@ -102,4 +102,4 @@ constexpr auto defeatRows(const char* from, const char* const (&defeats)[count],
     return rows;
 }
 
-}  // namespace player_anim_rows
+}  // namespace playerAnimRows

@@ -38,7 +38,7 @@ xVec3 offsetToHands(const xEnt& object, const xVec3& grabPoint) {
     constexpr float secondFrame = 0.033366668f;
 
     const xAnimState* const item =
-        xAnimTableGetState(player.ent.model->anim->table, anim_state::carryPickupItem);
+        xAnimTableGetState(player.ent.model->anim->table, animState::carryPickupItem);
     const iAnimSKBHeader* const keys = item && item->file ? item->file->raw[0].keys : nullptr;
     if (!keys) {
         return {};
@@ -50,7 +50,7 @@ xVec3 offsetToHands(const xEnt& object, const xVec3& grabPoint) {
     xMat4x3 stance;
     xMat3x3Rot(stance, g_Y3, player.grabYaw);
     stance.pos = player.ent.frame->mat.pos;
-    xVec3 offset = xMat4x3Toworld(stance, translations[player_rig::rootMotionBone]) - grabPoint;
+    xVec3 offset = xMat4x3Toworld(stance, translations[playerRig::rootMotionBone]) - grabPoint;
     if (object.baseType == BaseType::Boulder) {
         offset.y += object.bound.sphere.r;
     }
@@ -103,8 +103,8 @@ void StunRadiusCB(xAnimTransition*, xAnimSingle*, void*) {
 
 bool StunBubbleTrail(const xAnimSingle* layer) {
     const std::string_view state = layer->state->name;
-    return state == anim_state::stunFall ||
-           (state == anim_state::stunJump && layer->zoru >= 0.6f && layer->zoru <= 1.0f);
+    return state == animState::stunFall ||
+           (state == animState::stunJump && layer->zoru >= 0.6f && layer->zoru <= 1.0f);
 }
 
 // Carrying.

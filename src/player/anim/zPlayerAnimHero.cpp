@@ -73,9 +73,9 @@ bool BBashToJumpCheck(xAnimTransition*, xAnimSingle*, void*) {
 
 bool BubbleBashContrails(const xAnimSingle* layer) {
     const std::string_view state = layer->state->name;
-    return (state == anim_state::bbashStart01 && layer->zoru >= 0.3f) ||
-           state == anim_state::bbashAttack01 ||
-           (state == anim_state::bbashMiss01 && layer->zoru <= 0.125f);
+    return (state == animState::bbashStart01 && layer->zoru >= 0.3f) ||
+           state == animState::bbashAttack01 ||
+           (state == animState::bbashMiss01 && layer->zoru <= 0.125f);
 }
 
 // The bubble bounce.
@@ -123,8 +123,8 @@ void BBounceToJumpCB(xAnimTransition*, xAnimSingle*, void*) {
 
 bool BubbleBounceContrails(const xAnimSingle* layer) {
     const std::string_view state = layer->state->name;
-    return (state == anim_state::bbounceStart01 && layer->zoru >= 0.9f) ||
-           state == anim_state::bbounceAttack01;
+    return (state == animState::bbounceStart01 && layer->zoru >= 0.9f) ||
+           state == animState::bbounceAttack01;
 }
 
 // The bubble bowl.

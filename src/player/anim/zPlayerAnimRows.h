@@ -11,7 +11,7 @@
 #include "player/zPlayerAnimFlags.h"
 #include "render/anim/xAnimTable.h"
 
-namespace player_anim_rows {
+namespace playerAnimRows {
 
 using enum AnimStateFlag;
 using enum PlayerAnimFlag;
@@ -28,4 +28,4 @@ inline constexpr Flags<AnimTransitionFlag> polled = {};
 inline constexpr Flags<AnimTransitionFlag> atEnd = AnimTransitionFlag::Default;
 inline constexpr Flags<AnimTransitionFlag> keepTime = AnimTransitionFlag::KeepTime;
 
-}  // namespace player_anim_rows
+}  // namespace playerAnimRows

@@ -68,7 +68,7 @@ void beginStrike(PlayerSound sound, PlayerVoice firstCry, PlayerVoice lastCry) {
 
 bool MeleeCheck(xAnimTransition*, xAnimSingle* layer, void*) {
     const bool flipping =
-        std::string_view(layer->state->name) == anim_state::dJumpApex01 && layer->zoru < 0.3f;
+        std::string_view(layer->state->name) == animState::dJumpApex01 && layer->zoru < 0.3f;
     return sPlayer.tewla.sShouldMelee && !flipping;
 }
 

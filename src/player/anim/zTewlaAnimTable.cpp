@@ -7,72 +7,72 @@
 
 namespace {
 
-using namespace player_anim_rows;
+using namespace playerAnimRows;
 
 constexpr PlayerAnimFlags aboveTrack = {Air, NoLassoTarget};
 
 constexpr xAnimStateRow states[] = {
-    {anim_state::idle01, Loop, Standing},
-    {anim_state::idle01b, Loop, Standing},
-    {anim_state::idle01c, Loop, Standing},
-    {anim_state::idle02, Loop, Standing},
-    {anim_state::idle04, Loop, Standing},
-    {anim_state::idle05, Loop, Standing},
-    {anim_state::inactiveSleep, Once, Standing},
-    {anim_state::slipIdle01, Loop, Standing},
-    {anim_state::inactive01, Once, Standing},
-    {anim_state::inactive02, Once, Standing},
-    {anim_state::hit01, Once, Standing},
-    {anim_state::defeat01, Hold, defeated},
-    {anim_state::defeat02, Hold, defeated},
-    {anim_state::defeat03, Hold, defeated},
-    {anim_state::defeat04, Hold, defeated},
-    {anim_state::defeatGoo, Hold, defeated},
-    {anim_state::walk01, Loop, walking},
-    {anim_state::run01, Loop, running},
-    {anim_state::runOutOfWorld01, Loop, running},
-    {anim_state::slipRun01, Loop, running},
-    {anim_state::jumpStart01, Once, Air},
-    {anim_state::jumpLift01, Once, Air},
-    {anim_state::jumpApex01, Once, Air},
-    {anim_state::fall01, Loop, Air},
-    {anim_state::land01, Once},
-    {anim_state::landRun01, Once, Run},
-    {anim_state::bounceStart01, Once, Air},
-    {anim_state::bounceLift01, Loop, Air},
-    {anim_state::bounceApex01, Once, Air},
-    {anim_state::dJumpApex01, Once, Air},
-    {anim_state::fallHigh01, Loop, Air},
-    {anim_state::landHigh01, Once},
-    {anim_state::lCopterHeadUp01, Once, Air},
-    {anim_state::lCopter01, Loop, Air},
-    {anim_state::ledgeGrab01, Once, NoTurn},
-    {anim_state::tailSlide01, Loop, sliding},
-    {anim_state::tailSlideJumpStart01, Once, aboveTrack},
-    {anim_state::tailSlideJumpApex01, Once, aboveTrack},
-    {anim_state::tailSlideFall01, Loop, aboveTrack},
-    {anim_state::tailSlideLand01, Once, aboveTrack},
-    {anim_state::tailSlideDJumpApex01, Once, aboveTrack},
-    {anim_state::talk04, Loop, Standing},
-    {anim_state::talk03, Loop, Standing},
-    {anim_state::talk02, Loop, Standing},
-    {anim_state::talk01, Loop, Standing},
-    {anim_state::lassoSwingCatch01, Once},
-    {anim_state::lassoSwingCatch02, Once},
-    {anim_state::lassoSwing, Loop, Lean},
-    {anim_state::lassoSwingRelease, Once},
-    {anim_state::spatulaGrab01, Once, NoTurn},
-    {anim_state::jumpMelee01, Once, Air},
-    {anim_state::melee01, Once, Air},
-    {anim_state::lassoWindup, Once, NoTurn},
-    {anim_state::lassoThrow, Once, NoTurn},
-    {anim_state::lassoFly, Loop, NoTurn},
-    {anim_state::lassoDestroy, Once, NoTurn},
-    {anim_state::lassoAboutToDestroy, Loop, NoTurn},
-    {anim_state::lassoEnemyRope, Once},
-    {anim_state::lassoEnemyFight, Loop},
-    {anim_state::lassoEnemyWin, Once},
-    {anim_state::lassoEnemyLose, Once},
+    {animState::idle01, Loop, Standing},
+    {animState::idle01b, Loop, Standing},
+    {animState::idle01c, Loop, Standing},
+    {animState::idle02, Loop, Standing},
+    {animState::idle04, Loop, Standing},
+    {animState::idle05, Loop, Standing},
+    {animState::inactiveSleep, Once, Standing},
+    {animState::slipIdle01, Loop, Standing},
+    {animState::inactive01, Once, Standing},
+    {animState::inactive02, Once, Standing},
+    {animState::hit01, Once, Standing},
+    {animState::defeat01, Hold, defeated},
+    {animState::defeat02, Hold, defeated},
+    {animState::defeat03, Hold, defeated},
+    {animState::defeat04, Hold, defeated},
+    {animState::defeatGoo, Hold, defeated},
+    {animState::walk01, Loop, walking},
+    {animState::run01, Loop, running},
+    {animState::runOutOfWorld01, Loop, running},
+    {animState::slipRun01, Loop, running},
+    {animState::jumpStart01, Once, Air},
+    {animState::jumpLift01, Once, Air},
+    {animState::jumpApex01, Once, Air},
+    {animState::fall01, Loop, Air},
+    {animState::land01, Once},
+    {animState::landRun01, Once, Run},
+    {animState::bounceStart01, Once, Air},
+    {animState::bounceLift01, Loop, Air},
+    {animState::bounceApex01, Once, Air},
+    {animState::dJumpApex01, Once, Air},
+    {animState::fallHigh01, Loop, Air},
+    {animState::landHigh01, Once},
+    {animState::lCopterHeadUp01, Once, Air},
+    {animState::lCopter01, Loop, Air},
+    {animState::ledgeGrab01, Once, NoTurn},
+    {animState::tailSlide01, Loop, sliding},
+    {animState::tailSlideJumpStart01, Once, aboveTrack},
+    {animState::tailSlideJumpApex01, Once, aboveTrack},
+    {animState::tailSlideFall01, Loop, aboveTrack},
+    {animState::tailSlideLand01, Once, aboveTrack},
+    {animState::tailSlideDJumpApex01, Once, aboveTrack},
+    {animState::talk04, Loop, Standing},
+    {animState::talk03, Loop, Standing},
+    {animState::talk02, Loop, Standing},
+    {animState::talk01, Loop, Standing},
+    {animState::lassoSwingCatch01, Once},
+    {animState::lassoSwingCatch02, Once},
+    {animState::lassoSwing, Loop, Lean},
+    {animState::lassoSwingRelease, Once},
+    {animState::spatulaGrab01, Once, NoTurn},
+    {animState::jumpMelee01, Once, Air},
+    {animState::melee01, Once, Air},
+    {animState::lassoWindup, Once, NoTurn},
+    {animState::lassoThrow, Once, NoTurn},
+    {animState::lassoFly, Loop, NoTurn},
+    {animState::lassoDestroy, Once, NoTurn},
+    {animState::lassoAboutToDestroy, Loop, NoTurn},
+    {animState::lassoEnemyRope, Once},
+    {animState::lassoEnemyFight, Loop},
+    {animState::lassoEnemyWin, Once},
+    {animState::lassoEnemyLose, Once},
 };
 
 // Groups of source states.
@@ -109,156 +109,151 @@ constexpr auto slideFrom =
     "Idle* Inactive* Walk01 Run* Slip* Land* JumpLift01 JumpApex01 DJumpApex01 Fall* LCopter*";
 
 constexpr const char* fidgets[] = {
-    anim_state::idle01b, anim_state::idle01c,       anim_state::idle02,     anim_state::idle04,
-    anim_state::idle05,  anim_state::inactiveSleep, anim_state::inactive01, anim_state::inactive02,
+    animState::idle01b, animState::idle01c,       animState::idle02,     animState::idle04,
+    animState::idle05,  animState::inactiveSleep, animState::inactive01, animState::inactive02,
 };
 
-constexpr const char* defeats[] = {anim_state::defeat01, anim_state::defeat02, anim_state::defeat03,
-                                   anim_state::defeat04};
+constexpr const char* defeats[] = {animState::defeat01, animState::defeat02, animState::defeat03,
+                                   animState::defeat04};
 
 /// From the end of a move to whatever the stick asks for.
 constexpr auto backOnFoot(const char* from, xAnimAction action, Flags<AnimTransitionFlag> flags) {
     return std::to_array<xAnimTransitionRow>({
-        {from, anim_state::slipIdle01, IdleSlipCheck, action, 1, 0.15f, flags},
-        {from, anim_state::idle01, IdleCheck, action, 1, 0.15f, flags},
-        {from, anim_state::walk01, WalkCheck, action, 1, 0.15f, flags},
-        {from, anim_state::run01, RunAnyCheck, action, 1, 0.15f, flags},
-        {from, anim_state::runOutOfWorld01, RunOutOfWorldCheck, action, 1, 0.15f, flags},
-        {from, anim_state::slipRun01, RunSlipCheck, action, 1, 0.15f, flags},
+        {from, animState::slipIdle01, IdleSlipCheck, action, 1, 0.15f, flags},
+        {from, animState::idle01, IdleCheck, action, 1, 0.15f, flags},
+        {from, animState::walk01, WalkCheck, action, 1, 0.15f, flags},
+        {from, animState::run01, RunAnyCheck, action, 1, 0.15f, flags},
+        {from, animState::runOutOfWorld01, RunOutOfWorldCheck, action, 1, 0.15f, flags},
+        {from, animState::slipRun01, RunSlipCheck, action, 1, 0.15f, flags},
     });
 }
 
 constexpr xAnimTransitionRow landingEnds[] = {
-    {anim_state::landRun01, anim_state::run01, always, nothing, 0, 0.1f, atEnd},
-    {"Idle* Inactive_sleep Land01 LandHigh01", anim_state::idle01, always, IdleCB, 0, 0.1f, atEnd},
+    {animState::landRun01, animState::run01, always, nothing, 0, 0.1f, atEnd},
+    {"Idle* Inactive_sleep Land01 LandHigh01", animState::idle01, always, IdleCB, 0, 0.1f, atEnd},
 };
 
 constexpr xAnimTransitionRow swingStart[] = {
-    {lassoFrom, anim_state::lassoSwingCatch01, LassoSwingGroundedBeginCheck,
+    {lassoFrom, animState::lassoSwingCatch01, LassoSwingGroundedBeginCheck,
      LassoSwingGroundedBeginCB, 1, 0.15f},
-    {swingFrom, anim_state::lassoSwingCatch01, LassoSwingBeginCheck, LassoSwingBeginCB, 1, 0.15f},
-    {anim_state::lassoSwingCatch01, anim_state::lassoSwingCatch02, always, LassoSwingTossCB, 0,
-     0.15f, atEnd},
-    {anim_state::lassoSwingCatch02, anim_state::lassoSwing, always, LassoSwingCB, 0, 0.15f, atEnd},
+    {swingFrom, animState::lassoSwingCatch01, LassoSwingBeginCheck, LassoSwingBeginCB, 1, 0.15f},
+    {animState::lassoSwingCatch01, animState::lassoSwingCatch02, always, LassoSwingTossCB, 0, 0.15f,
+     atEnd},
+    {animState::lassoSwingCatch02, animState::lassoSwing, always, LassoSwingCB, 0, 0.15f, atEnd},
 };
 
 constexpr xAnimTransitionRow swingRelease[] = {
-    {swinging, anim_state::fall01, LassoSwingReleaseCheck, LassoSwingReleaseCB, 1, 0.15f},
+    {swinging, animState::fall01, LassoSwingReleaseCheck, LassoSwingReleaseCB, 1, 0.15f},
 };
 
 constexpr xAnimTransitionRow kickEnd[] = {
-    {anim_state::jumpMelee01, anim_state::fall01, always, nothing, 1, 0.15f, atEnd},
+    {animState::jumpMelee01, animState::fall01, always, nothing, 1, 0.15f, atEnd},
 };
 
 constexpr xAnimTransitionRow spatula[] = {
-    {spatulaFrom, anim_state::spatulaGrab01, SpatulaGrabCheck, SpatulaGrabCB, 5, 0.15f},
-    {anim_state::melee01, anim_state::spatulaGrab01, SpatulaGrabCheck, SpatulaMeleeStopCB, 5,
-     0.15f},
-    {anim_state::spatulaGrab01, anim_state::idle01, always, SpatulaGrabStopCB, 1, 0.15f, atEnd},
+    {spatulaFrom, animState::spatulaGrab01, SpatulaGrabCheck, SpatulaGrabCB, 5, 0.15f},
+    {animState::melee01, animState::spatulaGrab01, SpatulaGrabCheck, SpatulaMeleeStopCB, 5, 0.15f},
+    {animState::spatulaGrab01, animState::idle01, always, SpatulaGrabStopCB, 1, 0.15f, atEnd},
 };
 
 constexpr xAnimTransitionRow bounceStart[] = {
-    {bounceFrom, anim_state::bounceStart01, BounceCheck, BounceCB, 15, 0.15f},
-    {"LCopter*", anim_state::bounceStart01, BounceCheck, BounceStopLCopterCB, 15, 0.15f},
+    {bounceFrom, animState::bounceStart01, BounceCheck, BounceCB, 15, 0.15f},
+    {"LCopter*", animState::bounceStart01, BounceCheck, BounceStopLCopterCB, 15, 0.15f},
 };
 
 /// The kick from a double jump has a longer blend, by the later row.
 constexpr xAnimTransitionRow attacks[] = {
-    {lassoFrom, anim_state::lassoWindup, LassoStartCheck, LassoStartCB, 2, 0.15f},
-    {kickFrom, anim_state::jumpMelee01, MeleeCheck, JumpMeleeCB, 2, 0.06f},
-    {anim_state::dJumpApex01, anim_state::jumpMelee01, MeleeCheck, JumpMeleeCB, 2, 0.15f},
-    {chopFrom, anim_state::melee01, MeleeCheck, MeleeCB, 2, 0.0f},
+    {lassoFrom, animState::lassoWindup, LassoStartCheck, LassoStartCB, 2, 0.15f},
+    {kickFrom, animState::jumpMelee01, MeleeCheck, JumpMeleeCB, 2, 0.06f},
+    {animState::dJumpApex01, animState::jumpMelee01, MeleeCheck, JumpMeleeCB, 2, 0.15f},
+    {chopFrom, animState::melee01, MeleeCheck, MeleeCB, 2, 0.0f},
 };
 
 constexpr xAnimTransitionRow lasso[] = {
-    {anim_state::lassoWindup, anim_state::lassoThrow, always, LassoThrowCB, 0, 0.0f, atEnd},
-    {anim_state::lassoThrow, anim_state::lassoFly, always, LassoFlyCB, 0, 0.0f, atEnd},
-    {anim_state::lassoEnemyRope, anim_state::lassoEnemyFight, always, nothing, 0, 0.0f, atEnd},
-    {lassoing, anim_state::idle01, LassoLostTargetCheck, LassoStopCB, 1, 0.15f},
-    {anim_state::lassoFly, anim_state::lassoDestroy, LassoStraightToDestroyCheck, LassoDestroyCB, 0,
+    {animState::lassoWindup, animState::lassoThrow, always, LassoThrowCB, 0, 0.0f, atEnd},
+    {animState::lassoThrow, animState::lassoFly, always, LassoFlyCB, 0, 0.0f, atEnd},
+    {animState::lassoEnemyRope, animState::lassoEnemyFight, always, nothing, 0, 0.0f, atEnd},
+    {lassoing, animState::idle01, LassoLostTargetCheck, LassoStopCB, 1, 0.15f},
+    {animState::lassoFly, animState::lassoDestroy, LassoStraightToDestroyCheck, LassoDestroyCB, 0,
      0.08f},
 };
 
 /// A tug of war before the catch. Its two ways in are switched off.
 constexpr xAnimTransitionRow tugOfWar[] = {
-    {anim_state::lassoDestroy, anim_state::lassoDestroy, LassoReyankCheck, LassoYankCB, 0, 0.15f},
-    {anim_state::lassoFly, anim_state::lassoAboutToDestroy, LassoAboutToDestroyCheck,
-     LassoDestroyCB, 0, 0.08f},
-    {anim_state::lassoAboutToDestroy, anim_state::lassoDestroy, LassoDestroyCheck, LassoYankCB, 1,
+    {animState::lassoDestroy, animState::lassoDestroy, LassoReyankCheck, LassoYankCB, 0, 0.15f},
+    {animState::lassoFly, animState::lassoAboutToDestroy, LassoAboutToDestroyCheck, LassoDestroyCB,
+     0, 0.08f},
+    {animState::lassoAboutToDestroy, animState::lassoDestroy, LassoDestroyCheck, LassoYankCB, 1,
      0.15f},
-    {anim_state::lassoAboutToDestroy, anim_state::slipIdle01, LassoFailIdleSlipCheck, LassoStopCB,
-     1, 0.15f},
-    {anim_state::lassoAboutToDestroy, anim_state::idle01, LassoFailIdleCheck, LassoStopCB, 1,
+    {animState::lassoAboutToDestroy, animState::slipIdle01, LassoFailIdleSlipCheck, LassoStopCB, 1,
      0.15f},
-    {anim_state::lassoAboutToDestroy, anim_state::walk01, LassoFailWalkCheck, LassoStopCB, 1,
-     0.15f},
-    {anim_state::lassoAboutToDestroy, anim_state::run01, LassoFailRunCheck, LassoStopCB, 1, 0.15f},
-    {anim_state::lassoAboutToDestroy, anim_state::runOutOfWorld01, LassoFailRunOutOfWorldCheck,
+    {animState::lassoAboutToDestroy, animState::idle01, LassoFailIdleCheck, LassoStopCB, 1, 0.15f},
+    {animState::lassoAboutToDestroy, animState::walk01, LassoFailWalkCheck, LassoStopCB, 1, 0.15f},
+    {animState::lassoAboutToDestroy, animState::run01, LassoFailRunCheck, LassoStopCB, 1, 0.15f},
+    {animState::lassoAboutToDestroy, animState::runOutOfWorld01, LassoFailRunOutOfWorldCheck,
      LassoStopCB, 1, 0.15f},
-    {anim_state::lassoAboutToDestroy, anim_state::slipRun01, LassoFailRunSlipCheck, LassoStopCB, 1,
+    {animState::lassoAboutToDestroy, animState::slipRun01, LassoFailRunSlipCheck, LassoStopCB, 1,
      0.15f},
 };
 
 constexpr xAnimTransitionRow copterFall[] = {
-    {"LCopter*", anim_state::fall01, FallCheck, StopLCopterCB, 1, 0.15f},
+    {"LCopter*", animState::fall01, FallCheck, StopLCopterCB, 1, 0.15f},
 };
 
 constexpr xAnimTransitionRow onFoot[] = {
-    {moving, anim_state::slipIdle01, IdleSlipCheck, IdleCB, 1, 0.15f},
-    {anim_state::idle01, anim_state::slipIdle01, IdleSlipCheck, IdleCB, 1, 0.15f},
-    {moving, anim_state::idle01, IdleCheck, IdleCB, 1, 0.15f},
-    {onGround, anim_state::walk01, WalkCheck, nothing, 1, 0.15f},
-    {runFrom, anim_state::run01, RunAnyCheck, nothing, 1, 0.15f},
-    {runFrom, anim_state::runOutOfWorld01, RunOutOfWorldCheck, nothing, 1, 0.15f},
-    {runFrom, anim_state::slipRun01, RunSlipCheck, nothing, 1, 0.15f},
+    {moving, animState::slipIdle01, IdleSlipCheck, IdleCB, 1, 0.15f},
+    {animState::idle01, animState::slipIdle01, IdleSlipCheck, IdleCB, 1, 0.15f},
+    {moving, animState::idle01, IdleCheck, IdleCB, 1, 0.15f},
+    {onGround, animState::walk01, WalkCheck, nothing, 1, 0.15f},
+    {runFrom, animState::run01, RunAnyCheck, nothing, 1, 0.15f},
+    {runFrom, animState::runOutOfWorld01, RunOutOfWorldCheck, nothing, 1, 0.15f},
+    {runFrom, animState::slipRun01, RunSlipCheck, nothing, 1, 0.15f},
 };
 
 constexpr xAnimTransitionRow jumpingAndLanding[] = {
-    {onGround, anim_state::jumpStart01, JumpCheck, JumpCB, 10, 0.0f},
-    {anim_state::jumpStart01, anim_state::jumpApex01, JumpApexCheck, nothing, 1, 0.1f},
-    {anim_state::jumpStart01, anim_state::jumpApex01, always, nothing, 0, 0.08f, atEnd},
-    {anim_state::jumpApex01, anim_state::fall01, always, nothing, 0, 0.08f, atEnd},
-    {doubleJumpFrom, anim_state::dJumpApex01, DblJumpCheck, DblJumpCB, 10, 0.1f},
-    {anim_state::dJumpApex01, anim_state::fall01, always, nothing, 0, 0.2f, atEnd},
-    {onGround, anim_state::fall01, FallCheck, nothing, 1, 0.15f},
-    {comingDown, anim_state::land01, LandCheck, TewlaLandCB, 1, 0.15f},
-    {comingDown, anim_state::slipIdle01, LandSlipIdleCheck, TewlaLandCB, 2, 0.15f},
-    {comingDown, anim_state::landRun01, LandFastCheck, TewlaLandCB, 3, 0.15f},
-    {comingDown, anim_state::walk01, LandWalkCheck, TewlaLandCB, 3, 0.15f},
-    {comingDown, anim_state::slipRun01, LandSlipRunCheck, TewlaLandCB, 4, 0.15f},
+    {onGround, animState::jumpStart01, JumpCheck, JumpCB, 10, 0.0f},
+    {animState::jumpStart01, animState::jumpApex01, JumpApexCheck, nothing, 1, 0.1f},
+    {animState::jumpStart01, animState::jumpApex01, always, nothing, 0, 0.08f, atEnd},
+    {animState::jumpApex01, animState::fall01, always, nothing, 0, 0.08f, atEnd},
+    {doubleJumpFrom, animState::dJumpApex01, DblJumpCheck, DblJumpCB, 10, 0.1f},
+    {animState::dJumpApex01, animState::fall01, always, nothing, 0, 0.2f, atEnd},
+    {onGround, animState::fall01, FallCheck, nothing, 1, 0.15f},
+    {comingDown, animState::land01, LandCheck, TewlaLandCB, 1, 0.15f},
+    {comingDown, animState::slipIdle01, LandSlipIdleCheck, TewlaLandCB, 2, 0.15f},
+    {comingDown, animState::landRun01, LandFastCheck, TewlaLandCB, 3, 0.15f},
+    {comingDown, animState::walk01, LandWalkCheck, TewlaLandCB, 3, 0.15f},
+    {comingDown, animState::slipRun01, LandSlipRunCheck, TewlaLandCB, 4, 0.15f},
 };
 
 constexpr xAnimTransitionRow copter[] = {
-    {copterFrom, anim_state::lCopterHeadUp01, LCopterCheck, LCopterCB, 8, 0.15f},
-    {anim_state::lCopterHeadUp01, anim_state::lCopter01, always, nothing, 0, 0.15f, atEnd},
+    {copterFrom, animState::lCopterHeadUp01, LCopterCheck, LCopterCB, 8, 0.15f},
+    {animState::lCopterHeadUp01, animState::lCopter01, always, nothing, 0, 0.15f, atEnd},
 };
 
 constexpr xAnimTransitionRow alongTheTrack[] = {
-    {anim_state::tailSlide01, anim_state::tailSlideFall01, TrackFallCheck, TrackFallCB, 9, 0.15f},
-    {anim_state::tailSlideDJumpApex01, anim_state::tailSlideFall01, always, nothing, 0, 0.2f,
+    {animState::tailSlide01, animState::tailSlideFall01, TrackFallCheck, TrackFallCB, 9, 0.15f},
+    {animState::tailSlideDJumpApex01, animState::tailSlideFall01, always, nothing, 0, 0.2f, atEnd},
+    {animState::tailSlideJumpApex01, animState::tailSlideFall01, always, nothing, 0, 0.08f, atEnd},
+    {animState::tailSlideLand01, animState::tailSlide01, always, nothing, 0, 0.08f, atEnd},
+    {animState::tailSlideJumpStart01, animState::tailSlideJumpApex01, always, nothing, 0, 0.08f,
      atEnd},
-    {anim_state::tailSlideJumpApex01, anim_state::tailSlideFall01, always, nothing, 0, 0.08f,
-     atEnd},
-    {anim_state::tailSlideLand01, anim_state::tailSlide01, always, nothing, 0, 0.08f, atEnd},
-    {anim_state::tailSlideJumpStart01, anim_state::tailSlideJumpApex01, always, nothing, 0, 0.08f,
-     atEnd},
-    {"TailSlide01 TailSlideLand01", anim_state::tailSlideJumpStart01, JumpCheck, JumpCB, 10, 0.15f},
-    {"TailSlide(JumpApex|Fall)01", anim_state::tailSlideJumpStart01, TrackPrefallJumpCheck, JumpCB,
+    {"TailSlide01 TailSlideLand01", animState::tailSlideJumpStart01, JumpCheck, JumpCB, 10, 0.15f},
+    {"TailSlide(JumpApex|Fall)01", animState::tailSlideJumpStart01, TrackPrefallJumpCheck, JumpCB,
      15, 0.15f},
-    {anim_state::tailSlideJumpStart01, anim_state::tailSlideJumpApex01, JumpApexCheck, nothing, 1,
+    {animState::tailSlideJumpStart01, animState::tailSlideJumpApex01, JumpApexCheck, nothing, 1,
      0.1f},
-    {offTrack, anim_state::tailSlideDJumpApex01, DblJumpCheck, DblJumpCB, 10, 0.1f},
-    {offTrack, anim_state::tailSlideLand01, LandTrackCheck, SlideTrackCB, 1, 0.15f},
-    {offTrack, anim_state::land01, LandNoTrackCheck, NoslideTrackCB, 1, 0.15f},
-    {offTrack, anim_state::landRun01, LandNoTrackFastCheck, NoslideTrackCB, 3, 0.15f},
-    {offTrack, anim_state::walk01, LandNoTrackWalkCheck, NoslideTrackCB, 3, 0.15f},
-    {offTrack, anim_state::slipIdle01, LandNoTrackSlipIdleCheck, NoslideTrackCB, 4, 0.15f},
-    {offTrack, anim_state::slipRun01, LandNoTrackSlipRunCheck, NoslideTrackCB, 4, 0.15f},
+    {offTrack, animState::tailSlideDJumpApex01, DblJumpCheck, DblJumpCB, 10, 0.1f},
+    {offTrack, animState::tailSlideLand01, LandTrackCheck, SlideTrackCB, 1, 0.15f},
+    {offTrack, animState::land01, LandNoTrackCheck, NoslideTrackCB, 1, 0.15f},
+    {offTrack, animState::landRun01, LandNoTrackFastCheck, NoslideTrackCB, 3, 0.15f},
+    {offTrack, animState::walk01, LandNoTrackWalkCheck, NoslideTrackCB, 3, 0.15f},
+    {offTrack, animState::slipIdle01, LandNoTrackSlipIdleCheck, NoslideTrackCB, 4, 0.15f},
+    {offTrack, animState::slipRun01, LandNoTrackSlipRunCheck, NoslideTrackCB, 4, 0.15f},
 };
 
 /// The damage code itself starts her hit state.
 constexpr xAnimTransitionRow hitEnd[] = {
-    {anim_state::hit01, anim_state::idle01, always, IdleCB, 0, 0.15f, atEnd},
+    {animState::hit01, animState::idle01, always, IdleCB, 0, 0.15f, atEnd},
 };
 
 constexpr auto transitions = joinRows<xAnimTransitionRow>(
@@ -266,10 +261,9 @@ constexpr auto transitions = joinRows<xAnimTransitionRow>(
     backOnFoot(striking, MeleeStopCB, atEnd), kickEnd, spatula, bounceStart, bounceRows(), attacks,
     lasso, backOnFoot(lassoEnding, LassoStopCB, atEnd), tugOfWar,
     backOnFoot("LCopter*", StopLCopterCB, polled), copterFall, onFoot, jumpingAndLanding, copter,
-    ledgeRows(ledgeFrom),
-    slideTrackRows(slideFrom, anim_state::tailSlide01, anim_state::tailSlide01), alongTheTrack,
-    hitEnd, defeatRows(mortal, defeats, 9, anim_state::defeatGoo, 30), talkRows(standing, IdleCB),
-    fidgetRows(fidgets), fidgetEndRows("Idle*"));
+    ledgeRows(ledgeFrom), slideTrackRows(slideFrom, animState::tailSlide01, animState::tailSlide01),
+    alongTheTrack, hitEnd, defeatRows(mortal, defeats, 9, animState::defeatGoo, 30),
+    talkRows(standing, IdleCB), fidgetRows(fidgets), fidgetEndRows("Idle*"));
 
 }  // namespace
 

@@ -13,13 +13,10 @@ namespace {
 using enum AnimFlag;
 
 constexpr xAnimStateRow states[] = {
-    {anim_state::bungeeBottom0, AnimStateFlag::Loop},
-    {anim_state::bungeeTop0, AnimStateFlag::Loop},
-    {anim_state::bungeeDive0, AnimStateFlag::Hold},
-    {anim_state::bungeeHit0, AnimStateFlag::Once},
-    {anim_state::bungeeMount0, AnimStateFlag::Once},
-    {anim_state::bungeeCycle0, AnimStateFlag::Loop},
-    {anim_state::bungeeDeath0, AnimStateFlag::Hold},
+    {animState::bungeeBottom0, AnimStateFlag::Loop}, {animState::bungeeTop0, AnimStateFlag::Loop},
+    {animState::bungeeDive0, AnimStateFlag::Hold},   {animState::bungeeHit0, AnimStateFlag::Once},
+    {animState::bungeeMount0, AnimStateFlag::Once},  {animState::bungeeCycle0, AnimStateFlag::Loop},
+    {animState::bungeeDeath0, AnimStateFlag::Hold},
 };
 
 /// Keeps the end of a jump state from leading onto the cord by itself.
@@ -72,29 +69,26 @@ constexpr const char* onTheCord = "bungee_cycle_0 bungee_dive_0 bungee_top_0 bun
 constexpr float mountBlend = 0.5f;
 
 constexpr TransitionRow transitions[] = {
-    {inTheAir, anim_state::bungeeCycle0, check_anim_start, mountBlend, &shared.tran_start},
-    {anim_state::bungeeCycle0, anim_state::bungeeDive0, nullptr, fixed.dive.zoru,
-     &shared.tran_dive},
-    {anim_state::bungeeDive0, anim_state::bungeeCycle0, nullptr, fixed.dive.anim_out_zoru,
+    {inTheAir, animState::bungeeCycle0, check_anim_start, mountBlend, &shared.tran_start},
+    {animState::bungeeCycle0, animState::bungeeDive0, nullptr, fixed.dive.zoru, &shared.tran_dive},
+    {animState::bungeeDive0, animState::bungeeCycle0, nullptr, fixed.dive.anim_out_zoru,
      &shared.tran_dive_out},
-    {anim_state::bungeeCycle0, anim_state::bungeeTop0, nullptr, fixed.top_anim_zoru,
+    {animState::bungeeCycle0, animState::bungeeTop0, nullptr, fixed.top_anim_zoru,
      &shared.tran_top},
-    {anim_state::bungeeTop0, anim_state::bungeeCycle0, nullptr, fixed.top_anim_zoru,
+    {animState::bungeeTop0, animState::bungeeCycle0, nullptr, fixed.top_anim_zoru,
      &shared.tran_top_out},
-    {anim_state::bungeeCycle0, anim_state::bungeeBottom0, nullptr, fixed.bottom_anim_zoru,
+    {animState::bungeeCycle0, animState::bungeeBottom0, nullptr, fixed.bottom_anim_zoru,
      &shared.tran_bottom},
-    {anim_state::bungeeBottom0, anim_state::bungeeCycle0, nullptr, fixed.bottom_anim_zoru,
+    {animState::bungeeBottom0, animState::bungeeCycle0, nullptr, fixed.bottom_anim_zoru,
      &shared.tran_bottom_out},
-    {onTheCord, anim_state::bungeeHit0, nullptr, fixed.hit_anim_zoru, &shared.tran_hit},
-    {anim_state::bungeeHit0, anim_state::bungeeDive0, check_anim_hit_to_dive, fixed.hit_anim_zoru},
-    {anim_state::bungeeHit0, anim_state::bungeeTop0, check_anim_hit_to_top, fixed.hit_anim_zoru},
-    {anim_state::bungeeHit0, anim_state::bungeeBottom0, check_anim_hit_to_bottom,
+    {onTheCord, animState::bungeeHit0, nullptr, fixed.hit_anim_zoru, &shared.tran_hit},
+    {animState::bungeeHit0, animState::bungeeDive0, check_anim_hit_to_dive, fixed.hit_anim_zoru},
+    {animState::bungeeHit0, animState::bungeeTop0, check_anim_hit_to_top, fixed.hit_anim_zoru},
+    {animState::bungeeHit0, animState::bungeeBottom0, check_anim_hit_to_bottom,
      fixed.hit_anim_zoru},
-    {anim_state::bungeeHit0, anim_state::bungeeCycle0, check_anim_hit_to_cycle,
-     fixed.hit_anim_zoru},
-    {anim_state::bungeeHit0, anim_state::bungeeDeath0, check_anim_hit_to_death,
-     fixed.hit_anim_zoru},
-    {onTheCord, anim_state::fall01, nullptr, mountBlend, &shared.tran_detach},
+    {animState::bungeeHit0, animState::bungeeCycle0, check_anim_hit_to_cycle, fixed.hit_anim_zoru},
+    {animState::bungeeHit0, animState::bungeeDeath0, check_anim_hit_to_death, fixed.hit_anim_zoru},
+    {onTheCord, animState::fall01, nullptr, mountBlend, &shared.tran_detach},
 };
 
 /// An animation that takes the place of the plain cycle for as long as it is wanted.

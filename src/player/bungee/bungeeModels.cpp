@@ -79,7 +79,7 @@ void hide_models() {
 }
 
 void move_wedgie() {
-    using namespace player_rig::hero_bone;
+    using namespace playerRig::heroBone;
     const xModelInstance& hero = *shared.player_model;
     xModelInstance* cord = shared.underwear_part;
     if (!cord || !shared.ass_part || cord->boneCount < cordBottom || hero.boneCount < cordTop) {

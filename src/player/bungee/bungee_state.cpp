@@ -69,9 +69,9 @@ hook_type* find_nearest_hook(const xVec3& position) {
 
 bool canBeCaught() {
     return player.settings == &player.settingsOf(Character::Corvel) &&
-           playerStateIs(anim_state::jumpStart01, anim_state::jumpLift01, anim_state::jumpApex01,
-                         anim_state::dJumpStart01, anim_state::dJumpLift01, anim_state::fall01,
-                         anim_state::fallHigh01) &&
+           playerStateIs(animState::jumpStart01, animState::jumpLift01, animState::jumpApex01,
+                         animState::dJumpStart01, animState::dJumpLift01, animState::fall01,
+                         animState::fallHigh01) &&
            player.controlOff.without(zControlOwner::Springboard).none();
 }
 

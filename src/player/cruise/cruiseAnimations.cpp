@@ -12,16 +12,16 @@ namespace cruise_bubble {
 namespace {
 
 constexpr const char* start_anim_states[] = {
-    anim_state::idle01,     anim_state::idle02,     anim_state::idle03,     anim_state::idle04,
-    anim_state::idle05,     anim_state::idle06,     anim_state::idle07,     anim_state::idle08,
-    anim_state::idle09,     anim_state::idle10,     anim_state::idle11,     anim_state::idle12,
-    anim_state::idle13,     anim_state::slipIdle01, anim_state::inactive01, anim_state::inactive02,
-    anim_state::inactive03, anim_state::inactive04, anim_state::inactive05, anim_state::inactive06,
-    anim_state::inactive07, anim_state::inactive08, anim_state::inactive09, anim_state::inactive10,
-    anim_state::walk01,     anim_state::run01,      anim_state::run02,      anim_state::run03,
-    anim_state::land01,     anim_state::landRun01,  anim_state::landHigh01, anim_state::wallLand01,
-    anim_state::hit01,      anim_state::hit02,      anim_state::hit03,      anim_state::hit04,
-    anim_state::hit05,
+    animState::idle01,     animState::idle02,     animState::idle03,     animState::idle04,
+    animState::idle05,     animState::idle06,     animState::idle07,     animState::idle08,
+    animState::idle09,     animState::idle10,     animState::idle11,     animState::idle12,
+    animState::idle13,     animState::slipIdle01, animState::inactive01, animState::inactive02,
+    animState::inactive03, animState::inactive04, animState::inactive05, animState::inactive06,
+    animState::inactive07, animState::inactive08, animState::inactive09, animState::inactive10,
+    animState::walk01,     animState::run01,      animState::run02,      animState::run03,
+    animState::land01,     animState::landRun01,  animState::landHigh01, animState::wallLand01,
+    animState::hit01,      animState::hit02,      animState::hit03,      animState::hit04,
+    animState::hit05,
 };
 
 constexpr float blend = 0.15f;
@@ -32,30 +32,30 @@ bool check_anim_aim(xAnimTransition*, xAnimSingle*, void*) {
 }
 
 constexpr xAnimStateRow heroStates[] = {
-    {anim_state::cruiseBubbleAim, AnimStateFlag::Loop},
-    {anim_state::cruiseBubbleFire, AnimStateFlag::Once},
-    {anim_state::cruiseBubbleIdle, AnimStateFlag::Loop},
+    {animState::cruiseBubbleAim, AnimStateFlag::Loop},
+    {animState::cruiseBubbleFire, AnimStateFlag::Once},
+    {animState::cruiseBubbleIdle, AnimStateFlag::Loop},
 };
 
 constexpr xAnimTransitionRow heroTransitions[] = {
-    {.from = anim_state::cruiseBubbleAim, .to = anim_state::cruiseBubbleFire, .blend = blend},
-    {.from = anim_state::cruiseBubbleFire,
-     .to = anim_state::cruiseBubbleIdle,
+    {.from = animState::cruiseBubbleAim, .to = animState::cruiseBubbleFire, .blend = blend},
+    {.from = animState::cruiseBubbleFire,
+     .to = animState::cruiseBubbleIdle,
      .blend = blend,
      .flags = AnimTransitionFlag::Default},
     {.from = "cruise_bubble_aim cruise_bubble_fire cruise_bubble_idle",
-     .to = anim_state::idle01,
+     .to = animState::idle01,
      .blend = blend},
 };
 
 constexpr xAnimStateRow missileStates[] = {
-    {anim_state::fire, AnimStateFlag::Once},
-    {anim_state::fly, AnimStateFlag::Loop},
+    {animState::fire, AnimStateFlag::Once},
+    {animState::fly, AnimStateFlag::Loop},
 };
 
 constexpr xAnimTransitionRow missileTransitions[] = {
-    {.from = anim_state::fire,
-     .to = anim_state::fly,
+    {.from = animState::fire,
+     .to = animState::fly,
      .blend = blend,
      .flags = AnimTransitionFlag::Default},
 };
@@ -80,7 +80,7 @@ void insert_player_animations(xAnimTable& table) {
 
     xAnimTransition* const toAim =
         xAnimTableNewTransition(&table, {.from = start_anim_states[0],
-                                         .to = anim_state::cruiseBubbleAim,
+                                         .to = animState::cruiseBubbleAim,
                                          .when = check_anim_aim,
                                          .blend = blend});
     for (const char* source : std::span(start_anim_states).subspan(1)) {
@@ -90,9 +90,9 @@ void insert_player_animations(xAnimTable& table) {
 }
 
 void bindPlayerAnimations(const xAnimTable& table) {
-    shared.anim_aim = xAnimTableGetState(&table, anim_state::cruiseBubbleAim);
-    shared.anim_fire = xAnimTableGetState(&table, anim_state::cruiseBubbleFire);
-    shared.anim_idle = xAnimTableGetState(&table, anim_state::cruiseBubbleIdle);
+    shared.anim_aim = xAnimTableGetState(&table, animState::cruiseBubbleAim);
+    shared.anim_fire = xAnimTableGetState(&table, animState::cruiseBubbleFire);
+    shared.anim_idle = xAnimTableGetState(&table, animState::cruiseBubbleIdle);
 
     // A hero whose table comes from another builder has none of them, and never launches.
     const xAnimTransitionNode* wayOut = shared.anim_idle ? shared.anim_idle->transitions : nullptr;

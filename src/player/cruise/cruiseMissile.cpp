@@ -128,7 +128,7 @@ void init_missle_model() {
     xModelInstance* const model = zEntRecurseModelInfo(xSTFindAsset(missileModelID), nullptr);
     const bool animated = model && model->anim;
     shared.missile_anim_fire =
-        animated ? xAnimTableGetState(model->anim->table, anim_state::fire) : nullptr;
+        animated ? xAnimTableGetState(model->anim->table, animState::fire) : nullptr;
     shared.missile_instance = shared.missile_anim_fire ? model : nullptr;
     if (shared.missile_instance) {
         model->pipeFlags.setCull(PipeCull::None);

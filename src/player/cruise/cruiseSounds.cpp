@@ -21,9 +21,9 @@ struct SoundRow {
 
 /// In the order of `Sound`.
 constexpr SoundRow sounds[] = {
-    {xStrHash(player_sound::qzCruiseStart), 1.0f, 5.0f, 20.0f, _tagTWRumbleType::LongBuzz},
-    {xStrHash(player_sound::qzCruiseHit), 1.0f, 15.0f, 60.0f, _tagTWRumbleType::HumThenBlast},
-    {xStrHash(player_sound::qzCruiseNavLoop), 1.0f, 0.0f, 10.0f, _tagTWRumbleType::None},
+    {xStrHash(playerSound::qzCruiseStart), 1.0f, 5.0f, 20.0f, _tagTWRumbleType::LongBuzz},
+    {xStrHash(playerSound::qzCruiseHit), 1.0f, 15.0f, 60.0f, _tagTWRumbleType::HumThenBlast},
+    {xStrHash(playerSound::qzCruiseNavLoop), 1.0f, 0.0f, 10.0f, _tagTWRumbleType::None},
 };
 
 constexpr PlayerVoice remarks[] = {PlayerVoice::Cruise1, PlayerVoice::Cruise2,

@@ -15,7 +15,7 @@
 
 namespace {
 
-namespace bone = player_rig::hero_bone;
+namespace bone = playerRig::heroBone;
 
 constexpr zPlayerRecord& player = globals.player;
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-namespace bone = player_rig::hero_bone;
+namespace bone = playerRig::heroBone;
 
 constexpr zPlayerRecord& player = globals.player;
 
@@ -149,19 +149,18 @@ void zEntPlayerUpdateModelQZ() {
              zGameExtras_CheatFlags().has(CheatFlag::NoPants));
     setFlags(player.heroPart(HeroPart::Underwear), fullyOn, false);
     show(player.wandModel,
-         player.spinActive ||
-             playerStateIs(anim_state::bbashStart01, anim_state::bbounceStrike01,
-                           anim_state::bbounceStart01, anim_state::bbounceAttack01));
+         player.spinActive || playerStateIs(animState::bbashStart01, animState::bbounceStrike01,
+                                            animState::bbounceStart01, animState::bbounceAttack01));
     updateTongue(layer);
 
-    const bool bashing = (playerStateIs(anim_state::bbashStart01) && time >= 0.1f) ||
-                         playerStateIs(anim_state::bbashAttack01);
+    const bool bashing = (playerStateIs(animState::bbashStart01) && time >= 0.1f) ||
+                         playerStateIs(animState::bbashAttack01);
     updateBubble(HeroPart::BubbleHelmet, bone::helmet, bashing, player.helmetPop);
 
     for (const Shoe& shoe : shoes) {
-        const bool bouncing = (playerStateIs(anim_state::bbounceStart01) && time >= shoe.formsAt) ||
-                              playerStateIs(anim_state::bbounceAttack01) ||
-                              (playerStateIs(anim_state::bbounceStrike01) && time <= shoe.burstsAt);
+        const bool bouncing = (playerStateIs(animState::bbounceStart01) && time >= shoe.formsAt) ||
+                              playerStateIs(animState::bbounceAttack01) ||
+                              (playerStateIs(animState::bbounceStrike01) && time <= shoe.burstsAt);
         updateBubble(shoe.part, shoe.bone, bouncing, player.shoePop);
     }
 }

@@ -53,9 +53,9 @@ void blowWandBubblesDuring(std::string_view state) {
 
 void blowHeroBubbles() {
     zEntPlayerEmitTongueBubbles();
-    blowWandBubblesDuring(anim_state::bbashStart01);
+    blowWandBubblesDuring(animState::bbashStart01);
     zEntPlayerCheckHelmetPop();
-    blowWandBubblesDuring(anim_state::bbounceStart01);
+    blowWandBubblesDuring(animState::bbounceStart01);
     zEntPlayerCheckShoePop();
 }
 

@@ -79,21 +79,20 @@ LimbSet trailingLimbs() {
     if (playerWears(Character::Tewla)) {
         limbs.addArms(onTrack || playerStateName().find("Tail") != std::string_view::npos);
         // The copter trails only where no attack or swing has a trail of its own.
-        const bool kicking = playerStateIs(anim_state::jumpMelee01);
-        const bool swinging = playerStateIs(anim_state::lassoSwing);
-        limbs.add(Limb::RightArm, playerStateIs(anim_state::melee01) ||
+        const bool kicking = playerStateIs(animState::jumpMelee01);
+        const bool swinging = playerStateIs(animState::lassoSwing);
+        limbs.add(Limb::RightArm, playerStateIs(animState::melee01) ||
                                       (!kicking && !swinging && player.lassoCopter));
         limbs.add(Limb::LeftLeg, kicking);
         limbs.addLegs(swinging);
     } else if (playerWears(Character::Grumbo)) {
-        const bool slamming = playerStateIs(anim_state::stunFall, anim_state::stunJump);
+        const bool slamming = playerStateIs(animState::stunFall, animState::stunJump);
         limbs.addArms(slamming);
         limbs.addLegs(slamming || onTrack);
     } else {
-        limbs.addLegs(onTrack ||
-                      playerStateIs(anim_state::tongueJump01, anim_state::tongueJumpXtra01,
-                                    anim_state::tongueDJumpApex01));
-        limbs.add(Limb::RightArm, playerStateIs(anim_state::bbowlWindup01));
+        limbs.addLegs(onTrack || playerStateIs(animState::tongueJump01, animState::tongueJumpXtra01,
+                                               animState::tongueDJumpApex01));
+        limbs.add(Limb::RightArm, playerStateIs(animState::bbowlWindup01));
     }
     return limbs;
 }

@@ -80,7 +80,7 @@ xMat4x3 loadPose(const xAnimFile& file, float time) {
     xVec3 translations[maxPoseBones];
     xQuat rotations[maxPoseBones];
     iAnimEval(file.raw[0].keys, time, {}, translations, rotations);
-    constexpr u32 bone = player_rig::rootMotionBone;
+    constexpr u32 bone = playerRig::rootMotionBone;
     xMat4x3 pose;
     iModelQuatToMat(rotations[bone], translations[bone], pose);
     return pose;
@@ -190,7 +190,7 @@ void updateGrumboActions(xEnt* ent, float dt) {
         zFX_SpawnBubbleTrail(xEntGetPos(ent), 1);
     }
     countDown(grumbo.sRingDelay, dt);
-    if (playerStateIs(anim_state::stunLand) && playerLayer().zoru < 0.25f) {
+    if (playerStateIs(animState::stunLand) && playerLayer().zoru < 0.25f) {
         showStunLanding(ent);
     }
 }
@@ -220,14 +220,14 @@ void updateCarriedObject(xEnt* ent) {
         return;
     }
     holdLoad(ent, load, *state);
-    if (playerStateIs(anim_state::carryThrow) && playerLayer().zoru >= 0.3f) {
+    if (playerStateIs(animState::carryThrow) && playerLayer().zoru >= 0.3f) {
         throwLoad(ent, load);
     }
 }
 
 void strikeWithBelly(xEnt* ent) {
     const float time = playerLayer().zoru;
-    if (!player.meleeArmed || !playerStateIs(anim_state::melee01) || time < 0.1333f ||
+    if (!player.meleeArmed || !playerStateIs(animState::melee01) || time < 0.1333f ||
         time >= 0.4f) {
         return;
     }

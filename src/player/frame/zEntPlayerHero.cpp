@@ -92,9 +92,9 @@ float wantedLift(const xEntFrame& frame) {
     if (player.trackFlags.has(TrackFlag::OnTrack)) {
         return 0.0f;
     }
-    if (playerStateIs(anim_state::bbashAttack01, anim_state::bbashStart01,
-                      anim_state::bbashStrike01) ||
-        (playerStateIs(anim_state::bbashMiss01) && frame.vel.y > 0.0f)) {
+    if (playerStateIs(animState::bbashAttack01, animState::bbashStart01,
+                      animState::bbashStrike01) ||
+        (playerStateIs(animState::bbashMiss01) && frame.vel.y > 0.0f)) {
         return 0.5f;
     }
     return frame.vel.y > 0.5f ? 0.25f : 0.0f;
@@ -121,7 +121,7 @@ void updateSneakSound(float dt) {
 }
 
 void windUpBubbleBowl(float dt) {
-    if (!playerStateIs(anim_state::bbowlWindup01)) {
+    if (!playerStateIs(animState::bbowlWindup01)) {
         return;
     }
     const float fullTime = globals.g.BubbleBowlZoruDelay;
@@ -148,7 +148,7 @@ void trailHeroContrails() {
 /// The spin holds its first pose until the blend into it is over.
 void releaseHeldSpin() {
     xAnimSingle& layer = playerLayer();
-    if (playerStateIs(anim_state::bspin01) && layer.speed == 0.0f && !layer.isCrossFading()) {
+    if (playerStateIs(animState::bspin01) && layer.speed == 0.0f && !layer.isCrossFading()) {
         layer.speed = layer.state->speed;
     }
 }
@@ -163,7 +163,7 @@ void updateBashCamera(float dt) {
 
 void updateSpinWindow() {
     const xAnimSingle& layer = playerLayer();
-    player.spinActive = playerStateIs(anim_state::bspin01) && layer.speed != 0.0f &&
+    player.spinActive = playerStateIs(animState::bspin01) && layer.speed != 0.0f &&
                         layer.zoru >= globals.g.BSpinMinFrame &&
                         layer.zoru <= globals.g.BSpinMaxFrame;
 }
@@ -214,11 +214,11 @@ void strikeWithSpin(xEnt* ent, float dt) {
 
 void strikeAboveAndBelow(xEnt* ent, float verticalSpeed) {
     xEntCollis& collis = *ent->collis;
-    if (playerStateIs(anim_state::bbashAttack01, anim_state::bbashStart01)) {
+    if (playerStateIs(animState::bbashAttack01, animState::bbashStart01)) {
         hero.bbash_hit |= strike(bash, ent, collis.ceiling(), verticalSpeed);
-    } else if (playerStateIs(anim_state::bbounceAttack01, anim_state::bbounceStart01)) {
+    } else if (playerStateIs(animState::bbounceAttack01, animState::bbounceStart01)) {
         hero.bbounce_hit |= strike(bounce, ent, collis.floor(), verticalSpeed);
-    } else if (playerStateIs(anim_state::stunJump, anim_state::stunFall, anim_state::stunLand)) {
+    } else if (playerStateIs(animState::stunJump, animState::stunFall, animState::stunLand)) {
         hero.bbounce_hit |= strike(slam, ent, collis.floor(), verticalSpeed);
     }
 }

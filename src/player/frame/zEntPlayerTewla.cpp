@@ -31,7 +31,7 @@ std::span<xEnt* const> hitches() {
 
 void updateCopter(xEntFrame& frame) {
     const bool wasFlying = std::exchange(
-        player.lassoCopter, playerStateIs(anim_state::lCopter01, anim_state::lCopterHeadUp01));
+        player.lassoCopter, playerStateIs(animState::lCopter01, animState::lCopterHeadUp01));
     float& speed = playerLayer().speed;
     if (!player.lassoCopter) {
         speed = wasFlying ? 1.0f : speed;
@@ -52,16 +52,16 @@ void followLassoTarget(const xMat4x3& thrower) {
     const xEnt* hitch = lassoInfo.swingTarget;
     const xEnt* object = lassoInfo.npcRoped ? nullptr : lassoInfo.target;
 
-    if (hitch && playerStateIs(anim_state::lassoSwingCatch02, anim_state::lassoSwing)) {
+    if (hitch && playerStateIs(animState::lassoSwingCatch02, animState::lassoSwing)) {
         aim = xEntGetCenter(hitch) + xEntGetFrame(hitch).up * -0.6f;
         // Once its phase is over, the loop would otherwise move with her.
         if (player.lasso.flags.has(LassoFlag::PhaseOver)) {
             player.lasso.crCenter = aim - thrower.pos;
         }
-    } else if (object && playerStateIs(anim_state::lassoFly)) {
+    } else if (object && playerStateIs(animState::lassoFly)) {
         const float overshoot = xModelGetLocalSBound(object->model).r * lassoInfo.range;
         aim = xEntGetCenter(object) + (thrower.at + thrower.up) * overshoot;
-    } else if (object && playerStateIs(anim_state::lassoDestroy)) {
+    } else if (object && playerStateIs(animState::lassoDestroy)) {
         aim = xEntGetCenter(object);
     }
 }
@@ -85,12 +85,12 @@ void updateRope(xEnt* ent, float dt) {
 /// The hand or foot that hits in this frame, or null.
 const xModelTag* strikingLimb() {
     const float time = playerLayer().zoru;
-    if (playerStateIs(anim_state::melee01) && time >= globals.g.TewlaMeleeMinFrame &&
+    if (playerStateIs(animState::melee01) && time >= globals.g.TewlaMeleeMinFrame &&
         time <= globals.g.TewlaMeleeMaxFrame) {
         return &sPlayer.tags.of(Character::Tewla, Limb::RightArm).tip;
     }
-    if (playerStateIs(anim_state::jumpMelee01) ||
-        (playerStateIs(anim_state::dJumpApex01) && tewla.sShouldMelee)) {
+    if (playerStateIs(animState::jumpMelee01) ||
+        (playerStateIs(animState::dJumpApex01) && tewla.sShouldMelee)) {
         return &sPlayer.tags.of(Character::Tewla, Limb::LeftLeg).tip;
     }
     return nullptr;
@@ -216,7 +216,7 @@ void readRequests(const xMat4x3& seeker) {
             lassoInfo.swingTarget = gReticleTarget;
             lassoInfo.range = distanceToTarget(seeker) * 0.25f;
         }
-    } else if (playerPressedAttack(PadButton::B) && !playerStateIs(anim_state::ledgeGrab01) &&
+    } else if (playerPressedAttack(PadButton::B) && !playerStateIs(animState::ledgeGrab01) &&
                !player.lassoCopter) {
         tewla.sShouldMelee = true;
     }
@@ -249,7 +249,7 @@ void updateTewla(xEnt* ent, float dt) {
     keepTargetCurrent(seeker, !(busy || throwPending) || lassoInfo.swingTarget, dt);
 
     // Only the double jump keeps a request waiting, until its flip is over.
-    if (!playerStateIs(anim_state::dJumpApex01)) {
+    if (!playerStateIs(animState::dJumpApex01)) {
         tewla.sShouldMelee = false;
     }
     if (!busy) {

@@ -43,9 +43,9 @@ void setCandles(zEntHangable& hangable, CandleState state, float seconds) {
 }  // namespace
 
 void zEntHangable_SetupFX() {
-    sCandleEmitter = zParEmitterFind(emitter_name::chandCandle);
-    sCandleSmokeEmitter = zParEmitterFind(emitter_name::chandCandleSmoke);
-    sMountEmitter = zParEmitterFind(emitter_name::hangableMount);
+    sCandleEmitter = zParEmitterFind(emitterName::chandCandle);
+    sCandleSmokeEmitter = zParEmitterFind(emitterName::chandCandleSmoke);
+    sMountEmitter = zParEmitterFind(emitterName::hangableMount);
 }
 
 void zEntHangableMountFX(const zEntHangable* hangable) {

@@ -58,7 +58,7 @@ void normalFollowsHand(zLasso& lasso) {
 
 void playWindUp(const zLasso& lasso, float hondaX) {
     if (negativeHondaX && hondaX > 0.0f) {
-        xSndPlay3D(xStrHash(world_sound::ropeWindup), xSndEffectVolume, 0.0f, 0,
+        xSndPlay3D(xStrHash(worldSound::ropeWindup), xSndEffectVolume, 0.0f, 0,
                    SoundFlag::OncePerParent, &lasso.anchor, 100.0f, sound_category::Effects, 0.0f);
     }
     if (hondaX != 0.0f) {

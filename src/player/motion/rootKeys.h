@@ -15,7 +15,7 @@ inline iAnimSKBHeader* ownRootKeys(const xAnimState* state) {
         return nullptr;
     }
     iAnimSKBHeader* keys = state->file->raw[0].keys;
-    return keys && keys->boneCount > player_rig::rootMotionBone ? keys : nullptr;
+    return keys && keys->boneCount > playerRig::rootMotionBone ? keys : nullptr;
 }
 
 /// True only the first time, since keys outlive the tables that are built on them.

@@ -103,7 +103,7 @@ void mountIfItMoves(xEnt* object, const xCollis& floor) {
 void showSpring(zPlatform& board) {
     constexpr u32 bigSpringModel = xStrHash("tree_bounce_bind_top");
     const bool big = board.asset->modelID == bigSpringModel;
-    xSndPlay3D(big ? xStrHash(world_sound::springboardBig) : xStrHash(world_sound::springboard),
+    xSndPlay3D(big ? xStrHash(worldSound::springboardBig) : xStrHash(worldSound::springboard),
                xSndEffectVolume, 0.0f, xSndPriorityNormal, {}, &xEntGetPos(&board),
                springSoundRadius, sound_category::Effects, 0.0f);
 
@@ -129,7 +129,7 @@ void aimLaunchCamera(const zSpringboardAsset& spring, bool fromBounceAttack) {
 void launchFrom(zPlatform& board, xEnt* ent) {
     const zSpringboardAsset spring = board.platformAsset->springboard();
     const bool fromBounceAttack =
-        playerStateIs(anim_state::bbounceAttack01) && spring.bounceHeight != 0.0f;
+        playerStateIs(animState::bbounceAttack01) && spring.bounceHeight != 0.0f;
     const float greatest = std::max<float>(
         {spring.launchHeights[0], spring.launchHeights[1], spring.launchHeights[2]});
     board.counter = board.timer > 0.0f ? std::min(board.counter + 1, 2) : 0;

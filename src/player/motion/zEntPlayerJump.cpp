@@ -47,10 +47,10 @@ float impulseForApexInBlend(float gravity, float jumpGravity, float height, floa
 
 /// Whether the bubble bash has the vertical motion to itself in this frame.
 bool updateBash(xVec3& velocity, float dt) {
-    if (playerStateIs(anim_state::bbashStrike01) && playerLayer().zoru < bashStrikeHangTime) {
+    if (playerStateIs(animState::bbashStrike01) && playerLayer().zoru < bashStrikeHangTime) {
         return true;
     }
-    if (!playerStateIs(anim_state::bbashAttack01, anim_state::bbashStart01)) {
+    if (!playerStateIs(animState::bbashAttack01, animState::bbashStart01)) {
         return false;
     }
     PlayerHeroState& hero = sPlayer.hero;
@@ -104,7 +104,7 @@ bool isStanding(const xEnt& ent) {
 
 void touchDown(xEnt* ent) {
     zEntPlayerJumpLand(ent);
-    if (gCurrentPlayer != Character::Tewla || !playerStateIs(anim_state::fall01)) {
+    if (gCurrentPlayer != Character::Tewla || !playerStateIs(animState::fall01)) {
         player.canDoubleJump = true;
     }
     player.bounceSource = nullptr;
@@ -153,10 +153,10 @@ void applyGravity(xVec3& velocity, float dt) {
     if (player.jumpState != JumpState::WalkedOff && player.jumpState != JumpState::Airborne) {
         return;
     }
-    if (playerStateIs(anim_state::jumpMelee01) && playerLayer().zoru < 0.25f) {
+    if (playerStateIs(animState::jumpMelee01) && playerLayer().zoru < 0.25f) {
         velocity.y -= 0.64f * player.jumpGravity * dt;
     } else if (!player.gravityOff &&
-               !playerStateIs(anim_state::bbounceStart01, anim_state::bbounceAttack01)) {
+               !playerStateIs(animState::bbounceStart01, animState::bbounceAttack01)) {
         velocity.y -= player.jumpGravity * dt;
     }
 }

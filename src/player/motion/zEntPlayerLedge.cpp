@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* grabState = anim_state::ledgeGrab01;
+constexpr const char* grabState = animState::ledgeGrab01;
 constexpr float ledgeFound = -1.0f;  ///< As the timer: the grab animation may start.
 
 // The climb of a character without a grab animation.
@@ -31,15 +31,15 @@ xVec3 restingRootOf(const xAnimTable& table) {
     if (file && file->raw && file->raw[0].keys) {
         iAnimEval(file->raw[0].keys, 0.0f, {}, translations, rotations);
     }
-    return translations[player_rig::rootMotionBone];
+    return translations[playerRig::rootMotionBone];
 }
 
 /// The animation is left climbing on the spot, and the climb moves the player along its path.
 void takeRootMotion(zLedgeGrabParams& ledge, iAnimSKBHeader* keys, const xAnimTable& table) {
     const u32 count =
-        _iAnimSKBExtractTranslate(keys, player_rig::rootMotionBone, ledge.keys, ledge.maxKeys);
+        _iAnimSKBExtractTranslate(keys, playerRig::rootMotionBone, ledge.keys, ledge.maxKeys);
     const xVec3 rest = restingRootOf(table);
-    _iAnimSKBAdjustTranslate(keys, player_rig::rootMotionBone, rest, rest);
+    _iAnimSKBAdjustTranslate(keys, playerRig::rootMotionBone, rest, rest);
     for (xVec3& key : std::span(ledge.keys, count)) {
         key -= rest;
     }

@@ -100,7 +100,7 @@ void zEntPlayerVelUpdate(xEnt* ent, xScene*, float dt) {
         return;
     }
     xVec3& velocity = ent->frame->vel;
-    if (playerStateIs(anim_state::boulderRoll01)) {
+    if (playerStateIs(animState::boulderRoll01)) {
         keepRolling(velocity, xEntGetFrame(ent).at);
         return;
     }

@@ -43,10 +43,10 @@ void loadSoundsOf(Character who) {
 
 void zEntPlayer_LoadSounds() {
     loadSoundsOf(Character::Corvel);
-    if (xSTFindAsset(player_rig::grumboModelID)) {
+    if (xSTFindAsset(playerRig::grumboModelID)) {
         loadSoundsOf(Character::Grumbo);
     }
-    if (xSTFindAsset(player_rig::tewlaModelID)) {
+    if (xSTFindAsset(playerRig::tewlaModelID)) {
         loadSoundsOf(Character::Tewla);
     }
     zEntPlayer_SNDInit();

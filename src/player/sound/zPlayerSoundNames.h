@@ -2,7 +2,7 @@
 
 /// The heroes' sounds, from their sound tables and their footsteps, that others spell too: the
 /// cheats, the sample's recordings and the checks that listen for them.
-namespace player_sound {
+namespace playerSound {
 
 inline constexpr const char* busAll = "Bus_all";
 inline constexpr const char* busWhistle = "Bus_whistle";
@@ -73,4 +73,4 @@ inline constexpr const char* wlRunKelpL = "WL_run_kelpL";
 inline constexpr const char* wlSlideLoop = "WL_slide_loop";
 inline constexpr const char* wlUndies = "WL_undies";
 
-}  // namespace player_sound
+}  // namespace playerSound

@@ -167,7 +167,7 @@ void stopAtObstacle(xEnt* ent, xScene* scene) {
 
 void playLandingSound(const xEnt* ent) {
     if (sSNDLandTimer == 0.0f) {
-        xSndPlay3D(xStrHash(world_sound::tfruitLand4), 1.0f, 0.0f, 0, {}, ent, 5.0f, 30.0f,
+        xSndPlay3D(xStrHash(worldSound::tfruitLand4), 1.0f, 0.0f, 0, {}, ent, 5.0f, 30.0f,
                    sound_category::Effects, 0.0f);
     }
     sSNDLandTimer = 0.2f;

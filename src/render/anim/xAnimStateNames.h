@@ -2,7 +2,7 @@
 
 /// The names of the animation states that more than one table, rig or check spells: a state
 /// row, the clip that the sample records for it and a test that waits for it all use these.
-namespace anim_state {
+namespace animState {
 
 inline constexpr const char* active01 = "Active01";
 inline constexpr const char* alertIdle01 = "AlertIdle01";
@@ -300,4 +300,4 @@ inline constexpr const char* yawn01 = "Yawn01";
 inline constexpr const char* yawn03 = "Yawn03";
 inline constexpr const char* zivZivSlosh01 = "ZivZiv_Slosh01";
 
-}  // namespace anim_state
+}  // namespace animState

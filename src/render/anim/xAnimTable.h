@@ -272,18 +272,18 @@ void xAnimTableAddTransitions(xAnimTable* table, std::span<const xAnimTransition
 xAnimTable* xAnimTableBuild(const char* name, std::span<const xAnimStateRow> states,
                             std::span<const xAnimTransitionRow> transitions = {});
 
-namespace anim_rows_detail {
+namespace animRowsDetail {
 template <class Part>
 inline constexpr std::size_t rowCount = std::extent_v<Part>;
 template <class Row, std::size_t count>
 inline constexpr std::size_t rowCount<std::array<Row, count>> = count;
-}  // namespace anim_rows_detail
+}  // namespace animRowsDetail
 
 /// One table of rows out of several, in order: pieces that several tables share, joined with a
 /// table's own. Each part is an array of rows (plain or `std::array`) of the same kind.
 template <class Row, class... Parts>
 constexpr auto joinRows(const Parts&... parts) {
-    std::array<Row, (anim_rows_detail::rowCount<Parts> + ...)> joined{};
+    std::array<Row, (animRowsDetail::rowCount<Parts> + ...)> joined{};
     auto next = joined.begin();
     ((next = std::copy(std::begin(parts), std::end(parts), next)), ...);
     return joined;

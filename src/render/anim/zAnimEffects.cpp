@@ -20,9 +20,9 @@ struct Footsteps {
 };
 
 Footsteps footsteps[] = {
-    {FootstepSound::Hero, {player_sound::qzRun1L, player_sound::qzRun1R}, 0.6f},
-    {FootstepSound::Tewla, {player_sound::wlRunKelpL, player_sound::wlRunKelpL}, 0.4f},
-    {FootstepSound::Grumbo, {player_sound::grumRunRockDryL, player_sound::grumRunRockDryR}, 0.6f},
+    {FootstepSound::Hero, {playerSound::qzRun1L, playerSound::qzRun1R}, 0.6f},
+    {FootstepSound::Tewla, {playerSound::wlRunKelpL, playerSound::wlRunKelpL}, 0.4f},
+    {FootstepSound::Grumbo, {playerSound::grumRunRockDryL, playerSound::grumRunRockDryR}, 0.6f},
 };
 
 /// Counts every sound, not only footsteps: another sound in between repeats a foot.

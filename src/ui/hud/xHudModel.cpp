@@ -32,6 +32,6 @@ void model_widget::render() {
 
 xAnimTable* XHUD_AnimTable_Idle() {
     static constexpr xAnimStateRow states[] = {
-        {.name = anim_state::idle01, .flags = AnimStateFlag::Loop}};
+        {.name = animState::idle01, .flags = AnimStateFlag::Loop}};
     return xAnimTableBuild("XHUD_AnimTable_Idle", states);
 }

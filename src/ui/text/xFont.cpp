@@ -84,7 +84,7 @@ void xfont::start_render() const {
 }
 
 void xfont::stop_render() const {
-    xfont_batch::flush();
+    xfontBatch::flush();
     restore_render_state();
 }
 
@@ -93,13 +93,13 @@ void xfont::irender(const char* text, std::size_t count, float x, float y) const
     if (!font) {
         return;
     }
-    xfont_batch::set_raster(font->raster);
+    xfontBatch::set_raster(font->raster);
     for (const char character : firstCharacters(text, count)) {
         if (const font_data::glyph* glyph = font->find(character)) {
             const basic_rect box = basic_rect(glyph->bounds).scale(width, height).move(x, y);
             const basic_rect<float> ink = {box.x, box.y, box.w * glyph->ink.x,
                                            box.h * glyph->ink.y};
-            xfont_batch::add(glyph->texBounds, ink, clip, color);
+            xfontBatch::add(glyph->texBounds, ink, clip, color);
             x += box.w + space;
         }
     }

@@ -35,15 +35,15 @@ void restore(Value RwRenderStates::*state) {
 
 }  // namespace
 
-void xfont_batch::set_raster(RwRaster* raster) {
+void xfontBatch::set_raster(RwRaster* raster) {
     if (raster != RwRenderStateGet(RwState::TextureRaster)) {
         flush();
         RwRenderStateSet(RwState::TextureRaster, raster);
     }
 }
 
-void xfont_batch::add(basic_rect<float> source, basic_rect<float> target,
-                      const basic_rect<float>& clip, iColor_tag color) {
+void xfontBatch::add(basic_rect<float> source, basic_rect<float> target,
+                     const basic_rect<float>& clip, iColor_tag color) {
     clip.clip(target, source);
     if (target.empty()) {
         return;
@@ -57,7 +57,7 @@ void xfont_batch::add(basic_rect<float> source, basic_rect<float> target,
     }
 }
 
-void xfont_batch::flush() {
+void xfontBatch::flush() {
     if (vertexCount > 0) {
         RwIm2DRenderPrimitive(RwPrimitive::TriangleList, {vertices.data(), vertexCount});
         vertexCount = 0;

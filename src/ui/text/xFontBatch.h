@@ -7,7 +7,7 @@
 
 struct RwRaster;
 
-namespace xfont_batch {
+namespace xfontBatch {
 
 /// Draws what was gathered if the raster changes.
 void set_raster(RwRaster* raster);
@@ -17,4 +17,4 @@ void add(basic_rect<float> source, basic_rect<float> target, const basic_rect<fl
          iColor_tag color);
 void flush();
 
-}  // namespace xfont_batch
+}  // namespace xfontBatch

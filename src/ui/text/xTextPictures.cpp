@@ -179,8 +179,8 @@ xVec2 textureUnit(Scale scale, const xfont& font, const RwRaster& raster) {
 
 void renderTagTex(const jot& tag, const xtextbox& box, float x, float y) {
     auto picture = tag.kept<TexContext>();
-    xfont_batch::set_raster(picture.raster);
-    xfont_batch::add(picture.src, picture.dst.move(x, y), box.font.clip, box.font.color);
+    xfontBatch::set_raster(picture.raster);
+    xfontBatch::add(picture.src, picture.dst.move(x, y), box.font.clip, box.font.color);
 }
 
 void setSolidDrawing(bool solid) {
@@ -201,7 +201,7 @@ void renderTagModel(const jot& tag, const xtextbox& box, float x, float y) {
     xModelSetFrame(picture.model, frame);
     xModelSetMaterialAlpha(picture.model, box.font.color.a);
 
-    xfont_batch::flush();
+    xfontBatch::flush();
     setSolidDrawing(true);
     xModelRender2D(picture.model, picture.dst.move(x, y), {0.0f, 0.0f, 1.0f},
                    {0.0f, 0.0f, -0.001f});

@@ -19,17 +19,17 @@ constexpr int animListLength = 10;
 constexpr char autoTableName[] = "xEntAutoEventSimple";
 
 constexpr xAnimStateRow autoStates[] = {
-    {.name = anim_state::idle01, .flags = AnimStateFlag::Loop},
-    {.name = anim_state::anim02, .flags = AnimStateFlag::Once},
-    {.name = anim_state::anim03, .flags = AnimStateFlag::Once},
-    {.name = anim_state::anim04, .flags = AnimStateFlag::Once},
+    {.name = animState::idle01, .flags = AnimStateFlag::Loop},
+    {.name = animState::anim02, .flags = AnimStateFlag::Once},
+    {.name = animState::anim03, .flags = AnimStateFlag::Once},
+    {.name = animState::anim04, .flags = AnimStateFlag::Once},
     {.name = "Anim05", .flags = AnimStateFlag::Once},
 };
 constexpr int autoStateCount = std::size(autoStates);
 
 constexpr xAnimTransitionRow autoTransitions[] = {
     {.from = "Anim02 Anim03 Anim04 Anim05",
-     .to = anim_state::idle01,
+     .to = animState::idle01,
      .priority = 1,
      .blend = 0.25f,
      .flags = AnimTransitionFlag::Default},
@@ -98,7 +98,7 @@ void stopListed(const zEnt& ent, xAnimSingle& layer) {
 void playCheckpointSound(const zEnt& ent) {
     constexpr float volume = 0.77f;
     constexpr u32 priority = 128;
-    xSndPlay3D(xStrHash(npc_sound::check1), volume, 0.0f, priority, {}, &xEntGetPos(&ent), 0.0f,
+    xSndPlay3D(xStrHash(npcSound::check1), volume, 0.0f, priority, {}, &xEntGetPos(&ent), 0.0f,
                sound_category::Effects, 0.0f);
 }
 

@@ -49,14 +49,14 @@ void sayOneOf(std::initializer_list<std::string_view> lines) {
 }
 
 void GEC_dfltSound() {
-    sayOneOf({player_sound::qzg01030, player_sound::qzg01030, player_sound::qzg01030,
-              player_sound::qzg01017A, player_sound::qzg01017B, player_sound::qzg01018,
-              player_sound::qzg01016});
+    sayOneOf({playerSound::qzg01030, playerSound::qzg01030, playerSound::qzg01030,
+              playerSound::qzg01017A, playerSound::qzg01017B, playerSound::qzg01018,
+              playerSound::qzg01016});
 }
 
 void GEC_villSound() {
-    sayOneOf({player_sound::qzg01066C, player_sound::qzg01066A, player_sound::qzg01067,
-              player_sound::qzg01068A, player_sound::qzg01068D, player_sound::qzg01069});
+    sayOneOf({playerSound::qzg01066C, playerSound::qzg01066A, playerSound::qzg01067,
+              playerSound::qzg01068A, playerSound::qzg01068D, playerSound::qzg01069});
 }
 
 void setShinyValues(s32 purple, s32 blue, s32 green, s32 yellow, s32 red) {
@@ -77,22 +77,22 @@ void addShinies() {
     constexpr u32 limit = 50'000;
     u32& shinies = globals.player.shinies;
     shinies = std::max(shinies, std::min(shinies + 1000, limit));
-    say(player_sound::qzg01019);
+    say(playerSound::qzg01019);
 }
 
 void addSpatulas() {
     globals.player.spatulas = std::min(globals.player.spatulas + 10, 100u);
-    say(player_sound::gspatulaQz);
+    say(playerSound::gspatulaQz);
 }
 
 void giveBubbleBowl() {
     globals.player.bubbleBowlUnlocked = true;
-    say(player_sound::qzg01092);
+    say(playerSound::qzg01092);
 }
 
 void giveCruiseBubble() {
     globals.player.cruiseBubbleUnlocked = true;
-    say(player_sound::qzCruiseHit);
+    say(playerSound::qzCruiseHit);
 }
 
 void openMonsterGallery() {
@@ -111,20 +111,20 @@ void openArtTheatre() {
 
 void raiseShinyValues() {
     setShinyValues(100, 50, 25, 10, 5);
-    say(player_sound::qzg01019);
+    say(playerSound::qzg01019);
 }
 
 void restoreHealth() {
     globals.player.health = globals.player.maxHealth;
-    sayOneOf({player_sound::qzg01021, player_sound::qzg01022});
+    sayOneOf({playerSound::qzg01021, playerSound::qzg01022});
 }
 
 void remarkOnPants() {
-    say(player_sound::qzg01023);
+    say(playerSound::qzg01023);
 }
 
 void remarkOnCruising() {
-    sayOneOf({player_sound::qzg01060C, player_sound::qzg01058B, player_sound::qzg01054B});
+    sayOneOf({playerSound::qzg01060C, playerSound::qzg01058B, playerSound::qzg01054B});
 }
 
 // A code is recognised as soon as it is complete, so none may begin with a shorter one.

@@ -278,7 +278,7 @@ void z_disco_floor::play_sound() {
     }
     const float pitch =
         note >= 0 ? close_encounters[note] : blues_scale[saturate<int>(6.0f * xurand() - 0.01f)];
-    xSndPlay3D(xStrHash(world_sound::disco6Alt), 0.231f, pitch + tempoShift(transition_delay),
+    xSndPlay3D(xStrHash(worldSound::disco6Alt), 0.231f, pitch + tempoShift(transition_delay),
                xSndPriorityLowest, {}, &bound.center, 0.75f * bound.r, earshot,
                sound_category::Effects, 0.0f);
     soundTimer = 0.0f;

@@ -181,7 +181,7 @@ void zEntButtonEventCB(xBase*, xBase* to, Event event, EventParams params, Event
             break;
         case Event::ButtonUnpress:
             if (!isReady(*button)) {
-                playSound(*button, xStrHash(world_sound::buttonUp));
+                playSound(*button, xStrHash(worldSound::buttonUp));
                 zEntButton_SetReady(button);
             }
             break;
@@ -278,7 +278,7 @@ void zEntButton_Hold(_zEntButton* button, ButtonHits hit) {
 }
 
 void zEntButton_Press(_zEntButton* button) {
-    playSound(*button, xStrHash(world_sound::buttonPress));
+    playSound(*button, xStrHash(worldSound::buttonPress));
     if (isReady(*button)) {
         button->state = ButtonState::Pressed;
         button->holdTimer = 0.0f;

@@ -34,8 +34,8 @@ struct Effect {
 
 // The third name is spelt so in level data.
 constinit Effect sEffects[] = {
-    {DestructEffect::Dust, emitter_name::dobjDust, _tagTWRumbleType::LightThenMedium},
-    {DestructEffect::Explosion, emitter_name::dobjXplo, _tagTWRumbleType::MediumThenHeavy},
+    {DestructEffect::Dust, emitterName::dobjDust, _tagTWRumbleType::LightThenMedium},
+    {DestructEffect::Explosion, emitterName::dobjXplo, _tagTWRumbleType::MediumThenHeavy},
     {DestructEffect::Web, "PzREMIT_DOBJ_WEB", _tagTWRumbleType::Tap},
 };
 

@@ -202,7 +202,7 @@ void zEntPickup_SetupLooks(const zEntPickup* pickup) {
 }
 
 void zEntPickup_FindFX() {
-    gEmitShinySparkles = zParEmitterFind(emitter_name::shinySparkles);
+    gEmitShinySparkles = zParEmitterFind(emitterName::shinySparkles);
 }
 
 void zEntPickup_UpdateLooks(float dt) {

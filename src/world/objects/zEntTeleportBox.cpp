@@ -76,7 +76,7 @@ bool CtoOCheck(xAnimTransition*, xAnimSingle*, void* box) {
 
 void CtoOCB(xAnimTransition*, xAnimSingle*, void* box) {
     burstBubbles(boxOf(box));
-    playAt(boxOf(box), world_sound::boxOpen);
+    playAt(boxOf(box), worldSound::boxOpen);
 }
 
 void JItoOCB(xAnimTransition*, xAnimSingle*, void* box) {
@@ -279,7 +279,7 @@ void swallowPlayer(Box& box) {
     xVec3& vel = player.ent.frame->vel;
     vel.x = vel.z = 0.0f;
     player.knockAirTimer = 0.0f;
-    playAt(box, world_sound::boxShuffleAlt, 0.1f);
+    playAt(box, worldSound::boxShuffleAlt, 0.1f);
     zRumbleStart(_tagTWRumbleType::LongerBuzz);
 }
 
@@ -310,8 +310,8 @@ void sendPlayerOn(Box& box) {
 void throwPlayerOut(const Box& box) {
     const float heading = launchHeading(box);
     player.ent.frame->vel = xVec3{isin(heading), 0.0f, icos(heading)} * 2.7f + g_Y3 * 15.0f;
-    playAt(box, world_sound::boxShuffleOpen);
-    playAt(box, world_sound::boxOpen);
+    playAt(box, worldSound::boxShuffleOpen);
+    playAt(box, worldSound::boxOpen);
     zRumbleStart(_tagTWRumbleType::Slam);
 }
 

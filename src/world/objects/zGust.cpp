@@ -144,8 +144,8 @@ void zGustSetup() {
     for (zGust& gust : allGusts()) {
         zGustSetup(gust);
     }
-    sDustEmitter = zParEmitterFind(emitter_name::gustDust);
-    sDebrisEmitter = zParEmitterFind(emitter_name::gustDebris);
+    sDustEmitter = zParEmitterFind(emitterName::gustDust);
+    sDebrisEmitter = zParEmitterFind(emitterName::gustDebris);
 }
 
 void zGustReset(zGust* gust) {

@@ -271,9 +271,8 @@ void startSubsystems(zScene* scene) {
     zRenderStateInit();
     xFXStreakInit();
     xFXShineInit();
-    xFXFireworksInit(emitter_name::fireworksTrail, emitter_name::fireworks1,
-                     emitter_name::fireworks2, world_sound::fireworksExplode,
-                     world_sound::fireworksTrail);
+    xFXFireworksInit(emitterName::fireworksTrail, emitterName::fireworks1, emitterName::fireworks2,
+                     worldSound::fireworksExplode, worldSound::fireworksTrail);
     zFeetGetIDs();
     zLightningInit();
     zParCmdFindClipVolumes();

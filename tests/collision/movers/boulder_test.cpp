@@ -74,17 +74,17 @@ TEST(Boulders, AreHeardToLandWithoutBouncing) {
     scene.boulder("LOUD", model)
         .at({5, 4.5f, 0})
         .behaves(BoulderFlag::SlidesOut)
-        .thuds(world_sound::boulderBounce, 2.0f);
+        .thuds(worldSound::boulderBounce, 2.0f);
     scene.boulder("QUIET", model)
         .at({9, 0.8f, 0})
         .behaves(BoulderFlag::SlidesOut)
-        .thuds(world_sound::boulderBounce, 30.0f);
+        .thuds(worldSound::boulderBounce, 30.0f);
     Game game(scene);
     const auto& loud = game.find<xEntBoulder>("LOUD");
     ASSERT_TRUE(game.runUntil([&] { return loud.sinceContact == 0.0f; }, 3.0f));
-    EXPECT_TRUE(xSndIsPlaying(xStrHash(world_sound::boulderBounce)));
+    EXPECT_TRUE(xSndIsPlaying(xStrHash(worldSound::boulderBounce)));
     game.runSeconds(2);
-    EXPECT_FALSE(xSndIsPlaying(xStrHash(world_sound::boulderBounce))) << "rolling on is silent";
+    EXPECT_FALSE(xSndIsPlaying(xStrHash(worldSound::boulderBounce))) << "rolling on is silent";
 }
 
 TEST(Boulders, PassOnTheirMomentum) {

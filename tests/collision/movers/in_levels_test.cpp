@@ -57,7 +57,7 @@ Ride ride(Game& game, const zPlatform& platform, float seconds) {
 }
 
 TEST(MoversInLevels, TheSandLiftCorkscrewsUpAndDownWithItsRider) {
-    Game game({.scene = sample::scene_code::duneridge});
+    Game game({.scene = sample::sceneCode::duneridge});
     const zPlatform& lift = game.find<zPlatform>("SAND LIFT");
     ASSERT_EQ(lift.motion.asset->mechanism.type, MechanismType::SlideRot);
     game.runUntil([&] { return lift.motion.mechanism.state == MechanismState::WaitingToRepeat; });
@@ -79,7 +79,7 @@ TEST(MoversInLevels, TheSandLiftCorkscrewsUpAndDownWithItsRider) {
 }
 
 TEST(MoversInLevels, TheDuneSwingCarriesItsRiderFromNeedleToNeedle) {
-    Game game({.scene = sample::scene_code::duneridge});
+    Game game({.scene = sample::sceneCode::duneridge});
     const zPlatform& swing = game.find<zPlatform>("DUNE SWING");
     const float restX = swing.asset->pos.get().x;
     board(game, swing);
@@ -111,7 +111,7 @@ TEST(MoversInLevels, TheDuneSwingCarriesItsRiderFromNeedleToNeedle) {
 }
 
 TEST(MoversInLevels, TheMossBallWeighsThePlateDownAndBringsUpTheStep) {
-    Game game({.scene = sample::scene_code::duneridge});
+    Game game({.scene = sample::sceneCode::duneridge});
     EXPECT_FALSE(game.isVisible("MOSS STEP"));
     const xVec3 plate = game.position("MOSS PLATE");
     const auto& ball = game.find<xEntBoulder>("MOSS BALL");
@@ -142,7 +142,7 @@ TEST(MoversInLevels, TheMossBallWeighsThePlateDownAndBringsUpTheStep) {
 /// Its pages of glints come in no order, about two and a half a second, and it sways by the
 /// swing of an oscillation: from the least to the most and back in 2 / frequency seconds.
 TEST(MoversInLevels, TheLakeGlintsAndSways) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     const xSurface* surface = static_cast<const xEnt&>(game.object("LAKE")).model->surf;
     ASSERT_NE(surface, nullptr);
     ASSERT_EQ(surface, &game.object("LAKE SURFACE"));
@@ -173,7 +173,7 @@ TEST(MoversInLevels, TheLakeGlintsAndSways) {
 }
 
 TEST(MoversInLevels, TheThistlesBesideThePitchSting) {
-    Game game({.scene = sample::scene_code::stingmeadow});
+    Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(settle(game));
     const xVec3 thistles = {17.8f, 0, 14};
     game.placePlayer(thistles - xVec3{1.5f, 0, 5.0f}, 20.0f);
@@ -191,7 +191,7 @@ TEST(MoversInLevels, TheThistlesBesideThePitchSting) {
 /// Near enough to be updated, the log swings 45 degrees either way in 3.2 seconds, and its sound
 /// plays at each pass through the bottom.
 TEST(MoversInLevels, TheLogSwooshesTwiceASwing) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     const auto& log = game.find<_zPendulum>("LOG");
     game.placePlayer(game.position("LOG").horizontal() + xVec3{0, 0, -6});
     game.runFrames(2);
@@ -212,7 +212,7 @@ TEST(MoversInLevels, TheLogSwooshesTwiceASwing) {
 /// Every 3 seconds the chute lets out a burr, which rolls for 6 unless the lake takes it first: its
 /// three burrs take turns, and at most two are out at once.
 TEST(MoversInLevels, TheChuteTakesItsBurrsInTurn) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     const char* burrs[] = {"CHUTE BURR 0", "CHUTE BURR 1", "CHUTE BURR 2"};
     game.placePlayer(game.position("CHUTE START").horizontal() + xVec3{-4, 0, -6});
     const int launched = game.count("CHUTE", Event::GenerateBoulder);
@@ -234,7 +234,7 @@ TEST(MoversInLevels, TheChuteTakesItsBurrsInTurn) {
 /// Its two curves have two control points each, toward which it bends without reaching them: at
 /// their middles it is at (P0 + 3 C1 + 3 C2 + P3) / 8.
 TEST(MoversInLevels, TheStrayBeeLoopsByTwoCubicCurves) {
-    Game game({.scene = sample::scene_code::mirelake});
+    Game game({.scene = sample::sceneCode::mirelake});
     const zPlatform& bee = game.find<zPlatform>("STRAY BEE");
     game.placePlayer({-5, 0, 22}, 0.0f);
     float north = -1e9f;
@@ -283,13 +283,13 @@ TEST_P(TwoStrokeMechanisms, MakeTheirStrokesInTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InLevels, TwoStrokeMechanisms,
-                         testing::Values(TwoStrokes{sample::scene_code::mirelake,
+                         testing::Values(TwoStrokes{sample::sceneCode::mirelake,
                                                     "CAGE",
                                                     MechanismType::RotThenSlide,
                                                     {1.0f, 1.6f},
                                                     {0, 3},
                                                     {60, 60}},
-                                         TwoStrokes{sample::scene_code::stingmeadow,
+                                         TwoStrokes{sample::sceneCode::stingmeadow,
                                                     "GREAT HIVE",
                                                     MechanismType::SlideThenRot,
                                                     {3.0f, 2.1f},

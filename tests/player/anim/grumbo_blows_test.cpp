@@ -53,10 +53,10 @@ TEST(GrumboBlows, TheSlamShakesTheControllerByTheLengthOfItsFall) {
         if (height == 0.0f) {
             game.tap(Button::A, 10);
         } else {
-            ASSERT_TRUE(game.runUntilAnimation(anim_state::fall01));
+            ASSERT_TRUE(game.runUntilAnimation(animState::fall01));
         }
         game.tap(Button::X);
-        ASSERT_TRUE(game.runUntilAnimation(anim_state::stunLand, 5.0f));
+        ASSERT_TRUE(game.runUntilAnimation(animState::stunLand, 5.0f));
         // The landing itself may shake first; the slam comes last.
         const _tagxRumble* last = globals.pad->rumbleQueue;
         ASSERT_NE(last, nullptr);

@@ -56,7 +56,7 @@ void become(Game& game, Character who) {
     gCurrentPlayer = who;
     game.runSeconds(0.5f);
     ASSERT_TRUE(playerWears(who));
-    ASSERT_EQ(game.animation(), anim_state::idle01);
+    ASSERT_EQ(game.animation(), animState::idle01);
 }
 
 /// Taps the button, and gives the states that follow until the player stands again.
@@ -67,7 +67,7 @@ States tapAndFollow(Game& game, Button button) {
         if (states.empty() || states.back() != game.animation()) {
             states.push_back(game.animation());
         }
-        return states.back() == anim_state::idle01;
+        return states.back() == animState::idle01;
     });
     return states;
 }
@@ -91,19 +91,19 @@ TEST(PlayerMoves, StickAndMoodPickTheGait) {
         const char* state;
         bool sneaking;
     } cases[] = {
-        {Character::Corvel, Calm, 0.0f, anim_state::idle01, true},
-        {Character::Corvel, Calm, 0.45f, anim_state::walk01, true},
-        {Character::Corvel, Calm, 1.0f, anim_state::run01, false},
-        {Character::Corvel, Scared, 1.0f, anim_state::run03, false},
-        {Character::Corvel, Scared, 0.0f, anim_state::idle13, true},
-        {Character::Corvel, ScaredButProud, 1.0f, anim_state::run02, false},
-        {Character::Corvel, ScaredButProud, 0.0f, anim_state::idle10, true},
-        {Character::Grumbo, Calm, 0.45f, anim_state::walk01, false},
-        {Character::Grumbo, Scared, 0.0f, anim_state::idle04, false},
-        {Character::Grumbo, Scared, 0.45f, anim_state::walk03, false},
-        {Character::Grumbo, ScaredButProud, 1.0f, anim_state::run02, false},
-        {Character::Tewla, Scared, 0.45f, anim_state::walk01, false},
-        {Character::Tewla, ScaredButProud, 1.0f, anim_state::run01, false},
+        {Character::Corvel, Calm, 0.0f, animState::idle01, true},
+        {Character::Corvel, Calm, 0.45f, animState::walk01, true},
+        {Character::Corvel, Calm, 1.0f, animState::run01, false},
+        {Character::Corvel, Scared, 1.0f, animState::run03, false},
+        {Character::Corvel, Scared, 0.0f, animState::idle13, true},
+        {Character::Corvel, ScaredButProud, 1.0f, animState::run02, false},
+        {Character::Corvel, ScaredButProud, 0.0f, animState::idle10, true},
+        {Character::Grumbo, Calm, 0.45f, animState::walk01, false},
+        {Character::Grumbo, Scared, 0.0f, animState::idle04, false},
+        {Character::Grumbo, Scared, 0.45f, animState::walk03, false},
+        {Character::Grumbo, ScaredButProud, 1.0f, animState::run02, false},
+        {Character::Tewla, Scared, 0.45f, animState::walk01, false},
+        {Character::Tewla, ScaredButProud, 1.0f, animState::run01, false},
     };
     for (const auto& [who, mood, stick, state, sneaking] : cases) {
         gCurrentPlayer = who;
@@ -118,12 +118,12 @@ TEST(PlayerMoves, StickAndMoodPickTheGait) {
 
 TEST(PlayerMoves, FidgetsComeInTurnAfterFiveSecondsEach) {
     Game game(TestScene{});
-    for (const char* fidget : {anim_state::idle02, anim_state::idle03}) {
+    for (const char* fidget : {animState::idle02, animState::idle03}) {
         game.runSeconds(4.8f);
-        EXPECT_EQ(game.animation(), anim_state::idle01);
+        EXPECT_EQ(game.animation(), animState::idle01);
         ASSERT_TRUE(game.runUntilAnimation(fidget, 0.4f));
-        EXPECT_FALSE(game.runUntilAnimation(anim_state::idle01, 4.8f));
-        ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01, 0.4f));
+        EXPECT_FALSE(game.runUntilAnimation(animState::idle01, 4.8f));
+        ASSERT_TRUE(game.runUntilAnimation(animState::idle01, 0.4f));
     }
 }
 
@@ -135,28 +135,28 @@ TEST(PlayerMoves, AttacksRunThroughTheirStatesBackToStanding) {
         Button button;
         States states;
     } cases[] = {
-        {Character::Corvel, false, Button::B, {anim_state::bspin01}},
+        {Character::Corvel, false, Button::B, {animState::bspin01}},
         {Character::Corvel,
          false,
          Button::Y,
-         {anim_state::bbashStart01, anim_state::bbashAttack01, anim_state::bbashMiss01}},
+         {animState::bbashStart01, animState::bbashAttack01, animState::bbashMiss01}},
         {Character::Corvel,
          true,
          Button::X,
-         {anim_state::bbounceStart01, anim_state::bbounceAttack01, anim_state::bbounceStrike01}},
+         {animState::bbounceStart01, animState::bbounceAttack01, animState::bbounceStrike01}},
         {Character::Corvel,
          false,
          Button::X,
-         {anim_state::bbowlStart01, anim_state::bbowlWindup01, anim_state::bbowlToss01,
-          anim_state::bbowlRecover01}},
-        {Character::Corvel, true, Button::B, {anim_state::bspin01}},
-        {Character::Grumbo, false, Button::B, {anim_state::melee01}},
+         {animState::bbowlStart01, animState::bbowlWindup01, animState::bbowlToss01,
+          animState::bbowlRecover01}},
+        {Character::Corvel, true, Button::B, {animState::bspin01}},
+        {Character::Grumbo, false, Button::B, {animState::melee01}},
         {Character::Grumbo,
          true,
          Button::X,
-         {anim_state::stunJump, anim_state::stunFall, anim_state::stunLand}},
-        {Character::Tewla, false, Button::B, {anim_state::melee01}},
-        {Character::Tewla, true, Button::B, {anim_state::jumpMelee01}},
+         {animState::stunJump, animState::stunFall, animState::stunLand}},
+        {Character::Tewla, false, Button::B, {animState::melee01}},
+        {Character::Tewla, true, Button::B, {animState::jumpMelee01}},
     };
     for (const auto& [who, inAir, button, expected] : cases) {
         become(game, who);
@@ -164,7 +164,7 @@ TEST(PlayerMoves, AttacksRunThroughTheirStatesBackToStanding) {
             jump(game);
         }
         States states = tapAndFollow(game, button);
-        EXPECT_EQ(states.back(), anim_state::idle01);
+        EXPECT_EQ(states.back(), animState::idle01);
         states.resize(expected.size());
         EXPECT_EQ(states, expected);
         EXPECT_NEAR(game.playerPosition().y, 0.0f, 0.02f);
@@ -177,7 +177,7 @@ TEST(PlayerMoves, NoButtonWorksWhileControlIsOff) {
     for (const Character who : {Character::Corvel, Character::Grumbo, Character::Tewla}) {
         become(game, who);
         for (const Button button : {Button::A, Button::B, Button::X, Button::Y}) {
-            EXPECT_THAT(tapAndFollow(game, button), ElementsAre(anim_state::idle01));
+            EXPECT_THAT(tapAndFollow(game, button), ElementsAre(animState::idle01));
         }
     }
 }
@@ -186,7 +186,7 @@ TEST(PlayerMoves, BashHasRisenItsHeightWhenItTurnsIntoAMiss) {
     Game game(TestScene{});
     game.runSeconds(0.2f);
     game.tap(Button::Y);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbashMiss01));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bbashMiss01));
     EXPECT_NEAR(game.playerPosition().y, globals.g.BBashHeight, 0.35f);
 }
 
@@ -213,26 +213,26 @@ TEST(PlayerMoves, SwingIsLetGoByAJumpAfterHalfASecondOrWhenTheHitchVanishes) {
     become(game, Character::Tewla);
 
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 0.4f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::lassoSwing, 0.4f));
     game.tap(Button::A);
     game.runSeconds(1.0f);
-    ASSERT_EQ(game.animation(), anim_state::lassoSwing);
+    ASSERT_EQ(game.animation(), animState::lassoSwing);
     game.tap(Button::A);
-    EXPECT_EQ(game.animation(), anim_state::fall01);
+    EXPECT_EQ(game.animation(), animState::fall01);
     EXPECT_GT(player.ent.frame->vel.y, 0.0f);
     EXPECT_TRUE(player.canDoubleJump);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
+    ASSERT_TRUE(game.runUntilAnimation(animState::idle01));
 
     game.placePlayer({});
     game.runSeconds(0.5f);
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 0.4f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::lassoSwing, 0.4f));
     xEntHide(&hitch);
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::fall01, 0.1f));
+    EXPECT_TRUE(game.runUntilAnimation(animState::fall01, 0.1f));
 }
 
 TEST(PlayerMoves, InGrumbosArenaTheHitchesAreCaughtOnlyFromTheAir) {
-    Game game(TestScene(sample::scene_code::conveyorHall));
+    Game game(TestScene(sample::sceneCode::conveyorHall));
     Dummy hitch("HITCH", {0.0f, 6.0f, 3.0f});
     sPlayer.tewla.sHitch[sPlayer.tewla.sNumHitches++] = &hitch;
     become(game, Character::Tewla);
@@ -241,13 +241,13 @@ TEST(PlayerMoves, InGrumbosArenaTheHitchesAreCaughtOnlyFromTheAir) {
     EXPECT_EQ(gReticleTarget, nullptr);
     game.tap(Button::X);
     game.runSeconds(0.3f);
-    EXPECT_EQ(game.animation(), anim_state::idle01);
+    EXPECT_EQ(game.animation(), animState::idle01);
     EXPECT_EQ(player.lassoInfo.swingTarget, nullptr);
 
     jump(game);
     ASSERT_TRUE(game.runUntil([&] { return gReticleTarget == &hitch; }, 1.0f));
     game.tap(Button::X);
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 0.4f));
+    EXPECT_TRUE(game.runUntilAnimation(animState::lassoSwing, 0.4f));
 }
 
 TEST(PlayerMoves, ASwingLeftToItselfHangsOnARopeOfFourAndLooksUpAtTheHitch) {
@@ -257,7 +257,7 @@ TEST(PlayerMoves, ASwingLeftToItselfHangsOnARopeOfFourAndLooksUpAtTheHitch) {
     sPlayer.tewla.sHitch[sPlayer.tewla.sNumHitches++] = &hitch;
     become(game, Character::Tewla);
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::lassoSwing, 0.4f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::lassoSwing, 0.4f));
 
     const auto rope = [&] {
         return game.playerPosition() + g_Y3 * player.ent.bound.sphere.r - pivot;
@@ -267,7 +267,7 @@ TEST(PlayerMoves, ASwingLeftToItselfHangsOnARopeOfFourAndLooksUpAtTheHitch) {
     float longest = 0.0f;
     float lowest = pivot.y;
     game.runWatching(3.0f, [&] {
-        ASSERT_EQ(game.animation(), anim_state::lassoSwing);
+        ASSERT_EQ(game.animation(), animState::lassoSwing);
         longest = std::max(longest, rope().length());
         lowest = std::min(lowest, game.playerPosition().y);
         EXPECT_GT(player.upTarget.dot(-rope().normal()), 0.999f);
@@ -287,10 +287,10 @@ TEST(PlayerMoves, BounceHoversAndThenDropsStraightDown) {
     const xVec3 start = game.playerPosition();
     EXPECT_TRUE(zcam_bbounce);
 
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbounceAttack01));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bbounceAttack01));
     EXPECT_NEAR(game.playerPosition().y, start.y, 0.3f);
     EXPECT_NEAR(player.ent.frame->vel.y, -globals.g.BBounceSpeed, 1.0f);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::bbounceStrike01));
+    ASSERT_TRUE(game.runUntilAnimation(animState::bbounceStrike01));
     EXPECT_NEAR(game.playerPosition().z, start.z, 0.05f);
     EXPECT_FALSE(zcam_bbounce);
 }
@@ -300,14 +300,14 @@ TEST(PlayerMoves, BowlIsHeldBackUntilTheButtonIsLetGoAndNeedsUnlocking) {
     game.runSeconds(0.2f);
     game.hold(Button::X);
     game.runSeconds(0.8f);
-    EXPECT_EQ(game.animation(), anim_state::bbowlWindup01);
+    EXPECT_EQ(game.animation(), animState::bbowlWindup01);
     game.release(Button::X);
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::bbowlToss01, 0.5f));
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
+    EXPECT_TRUE(game.runUntilAnimation(animState::bbowlToss01, 0.5f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::idle01));
     EXPECT_FALSE(player.bubbleBowlActive);
 
     player.bubbleBowlUnlocked = false;
-    EXPECT_THAT(tapAndFollow(game, Button::X), ElementsAre(anim_state::idle01));
+    EXPECT_THAT(tapAndFollow(game, Button::X), ElementsAre(animState::idle01));
 }
 
 TEST(PlayerMoves, OnlyAMarkedWallGivesAWallJump) {
@@ -327,8 +327,8 @@ TEST(PlayerMoves, OnlyAMarkedWallGivesAWallJump) {
     };
 
     jumpTwiceAtWall(0.0f);
-    EXPECT_EQ(game.animation(), anim_state::wallLaunch01);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::wallFlight01));
+    EXPECT_EQ(game.animation(), animState::wallLaunch01);
+    ASSERT_TRUE(game.runUntilAnimation(animState::wallFlight01));
     const float takeOff = game.playerPosition().y;
     EXPECT_NEAR(player.ent.frame->vel.z, -0.5f * player.settings->WallJumpVelocity, 0.3f);
     game.runFrames(5);
@@ -336,11 +336,11 @@ TEST(PlayerMoves, OnlyAMarkedWallGivesAWallJump) {
     game.runUntil([] { return player.ent.frame->vel.y <= 0.0f; });
     EXPECT_NEAR(game.playerPosition().y - takeOff, 1.5f * player.settings->Wall.height, 0.35f);
     game.releaseAll();
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
+    ASSERT_TRUE(game.runUntilAnimation(animState::idle01));
     EXPECT_EQ(player.wallJumpState, WallJumpState::None);
 
     jumpTwiceAtWall(10.0f);
-    EXPECT_EQ(game.animation(), anim_state::dJumpStart01);
+    EXPECT_EQ(game.animation(), animState::dJumpStart01);
 }
 
 TEST(PlayerMoves, CopterLastsFiveSecondsOrUntilLetGoAndOnlyOnceAJump) {
@@ -351,21 +351,21 @@ TEST(PlayerMoves, CopterLastsFiveSecondsOrUntilLetGoAndOnlyOnceAJump) {
         jump(game);
         game.placePlayer({0.0f, 40.0f, 0.0f});
         game.hold(Button::A);
-        return game.runUntilAnimation(anim_state::lCopterHeadUp01, 0.1f);
+        return game.runUntilAnimation(animState::lCopterHeadUp01, 0.1f);
     };
 
     ASSERT_TRUE(startCopterHighUp());
     game.runSeconds(4.8f);
-    EXPECT_EQ(game.animation(), anim_state::lCopter01);
+    EXPECT_EQ(game.animation(), animState::lCopter01);
     EXPECT_GT(game.playerPosition().y, 25.0f);
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::fall01, 0.4f));
+    EXPECT_TRUE(game.runUntilAnimation(animState::fall01, 0.4f));
     game.releaseAll();
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01));
+    ASSERT_TRUE(game.runUntilAnimation(animState::idle01));
 
     ASSERT_TRUE(startCopterHighUp());
     game.releaseAll();
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::fall01, 0.1f));
-    EXPECT_THAT(tapAndFollow(game, Button::A), Not(Contains(anim_state::lCopterHeadUp01)));
+    EXPECT_TRUE(game.runUntilAnimation(animState::fall01, 0.1f));
+    EXPECT_THAT(tapAndFollow(game, Button::A), Not(Contains(animState::lCopterHeadUp01)));
 }
 
 TEST(PlayerReactions, HitsAndDefeatsPlayInTurn) {
@@ -373,7 +373,7 @@ TEST(PlayerReactions, HitsAndDefeatsPlayInTurn) {
     const auto hurt = [&](u32 amount) {
         EXPECT_TRUE(game.runUntil(
             [&] {
-                return game.animation() == anim_state::idle01 && player.damageCooldown <= 0.0f &&
+                return game.animation() == animState::idle01 && player.damageCooldown <= 0.0f &&
                        player.inControl();
             },
             20.0f));
@@ -383,23 +383,23 @@ TEST(PlayerReactions, HitsAndDefeatsPlayInTurn) {
         return game.animation();
     };
 
-    for (const char* reaction : {anim_state::hit01, anim_state::hit02, anim_state::hit03,
-                                 anim_state::hit04, anim_state::hit05, anim_state::hit01}) {
+    for (const char* reaction : {animState::hit01, animState::hit02, animState::hit03,
+                                 animState::hit04, animState::hit05, animState::hit01}) {
         HealthReset();
         EXPECT_EQ(hurt(1), reaction);
     }
-    EXPECT_EQ(hurt(3), anim_state::defeated02);
-    EXPECT_EQ(hurt(3), anim_state::defeated03);
+    EXPECT_EQ(hurt(3), animState::defeated02);
+    EXPECT_EQ(hurt(3), animState::defeated03);
 
     // The three share one count of defeats.
-    game.runUntilAnimation(anim_state::idle01, 20.0f);
+    game.runUntilAnimation(animState::idle01, 20.0f);
     become(game, Character::Grumbo);
     EXPECT_THAT(hurt(1), StartsWith("Hit0"));
-    EXPECT_EQ(hurt(3), anim_state::defeated02);
-    game.runUntilAnimation(anim_state::idle01, 20.0f);
+    EXPECT_EQ(hurt(3), animState::defeated02);
+    game.runUntilAnimation(animState::idle01, 20.0f);
     become(game, Character::Tewla);
-    EXPECT_EQ(hurt(1), anim_state::hit01);
-    EXPECT_EQ(hurt(3), anim_state::defeat01);
+    EXPECT_EQ(hurt(1), animState::hit01);
+    EXPECT_EQ(hurt(3), animState::defeat01);
 }
 
 TEST(PlayerReactions, SpatulaCelebrationTakesCameraAndControlAndGivesThemBack) {
@@ -407,12 +407,12 @@ TEST(PlayerReactions, SpatulaCelebrationTakesCameraAndControlAndGivesThemBack) {
     game.runSeconds(0.5f);
     zEntPlayerControlOff(zControlOwner::Spatula);  // As the pickup does.
     zEntPlayer_GiveSpatula(1);
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::spatulaGrab01, 0.1f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::spatulaGrab01, 0.1f));
     game.runSeconds(1.0f);
     EXPECT_FALSE(player.inControl());
     EXPECT_TRUE(zCameraIsTrackingDisabled().has(CameraOwner::Reward));
 
-    ASSERT_TRUE(game.runUntilAnimation(anim_state::idle01, 10.0f));
+    ASSERT_TRUE(game.runUntilAnimation(animState::idle01, 10.0f));
     EXPECT_TRUE(player.inControl());
     EXPECT_TRUE(zCameraIsTrackingDisabled().none());
 }
@@ -425,13 +425,13 @@ TEST(PlayerReactions, TalksOnlyWithLipSyncDataAndBrieflyWithoutTheSound) {
 
     zEntPlayerSpeakStart(xStrHash("MUMBLE"), 0, 0);
     game.runFrames(3);
-    EXPECT_EQ(game.animation(), anim_state::idle01);
+    EXPECT_EQ(game.animation(), animState::idle01);
 
     zEntPlayerSpeakStart(xStrHash("HELLO"), 0, 2);
     game.runFrames(6);
-    EXPECT_EQ(game.animation(), anim_state::talk03);
+    EXPECT_EQ(game.animation(), animState::talk03);
     EXPECT_NEAR(playerLayer().bilinear[0], 1.0f, 0.01f);
-    EXPECT_TRUE(game.runUntilAnimation(anim_state::idle01, 0.2f));
+    EXPECT_TRUE(game.runUntilAnimation(animState::idle01, 0.2f));
 
     zEntPlayerSpeakStart(xStrHash("HELLO"), 0, -1);
     game.runFrames(3);

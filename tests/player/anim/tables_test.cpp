@@ -51,19 +51,19 @@ TEST(PlayerTables, OnlyTheKnownStatesLackAWayInOrOut) {
         Names stuckAtEnd;
     } cases[] = {
         {zEntPlayer_AnimTable,
-         {anim_state::fallHigh01, anim_state::bbowl01, anim_state::tongueTumble01,
-          anim_state::goo01, anim_state::goo02},
-         {anim_state::bbowl01, anim_state::tongueTumble01, anim_state::goo02}},
+         {animState::fallHigh01, animState::bbowl01, animState::tongueTumble01, animState::goo01,
+          animState::goo02},
+         {animState::bbowl01, animState::tongueTumble01, animState::goo02}},
         {zGrumbo_AnimTable,
-         {anim_state::fallHigh01, anim_state::landHigh01, anim_state::hit01, anim_state::hit02,
-          anim_state::hit03, anim_state::defeatedProjectile01, anim_state::carryPickupItem,
-          anim_state::carryIdleItem, anim_state::carryWalkItem, anim_state::carryThrowItem},
+         {animState::fallHigh01, animState::landHigh01, animState::hit01, animState::hit02,
+          animState::hit03, animState::defeatedProjectile01, animState::carryPickupItem,
+          animState::carryIdleItem, animState::carryWalkItem, animState::carryThrowItem},
          {}},
         {zTewla_AnimTable,
-         {anim_state::hit01, anim_state::jumpLift01, anim_state::fallHigh01, anim_state::landHigh01,
-          anim_state::lassoSwingRelease, anim_state::lassoEnemyRope, anim_state::lassoEnemyFight,
-          anim_state::lassoEnemyWin, anim_state::lassoEnemyLose},
-         {anim_state::jumpLift01, anim_state::lassoSwingRelease}},
+         {animState::hit01, animState::jumpLift01, animState::fallHigh01, animState::landHigh01,
+          animState::lassoSwingRelease, animState::lassoEnemyRope, animState::lassoEnemyFight,
+          animState::lassoEnemyWin, animState::lassoEnemyLose},
+         {animState::jumpLift01, animState::lassoSwingRelease}},
         {zEntPlayer_BoulderVehicleAnimTable, {}, {}},
     };
     xMemInit();
@@ -94,22 +94,21 @@ TEST(PlayerTables, PatternsKeepTheGapsInTheHerosMoves) {
         const char* to;
         bool allowed;
     } cases[] = {
-        {anim_state::inactive07, anim_state::bspin01, true},
-        {anim_state::inactive08, anim_state::bspin01, false},
-        {anim_state::inactive08, anim_state::bbowlStart01, false},
-        {anim_state::run03, anim_state::bbashStart01, true},
-        {anim_state::runOutOfWorld01, anim_state::bbashStart01, false},
-        {anim_state::bbashStrike01, anim_state::hit01, true},
-        {anim_state::bbashMiss01, anim_state::hit01, false},
-        {anim_state::jumpLift01, anim_state::defeated01, false},
+        {animState::inactive07, animState::bspin01, true},
+        {animState::inactive08, animState::bspin01, false},
+        {animState::inactive08, animState::bbowlStart01, false},
+        {animState::run03, animState::bbashStart01, true},
+        {animState::runOutOfWorld01, animState::bbashStart01, false},
+        {animState::bbashStrike01, animState::hit01, true},
+        {animState::bbashMiss01, animState::hit01, false},
+        {animState::jumpLift01, animState::defeated01, false},
     };
     for (const auto& [from, to, allowed] : cases) {
         EXPECT_EQ(leadsTo(*xAnimTableGetState(table, from), to), allowed) << from << " " << to;
     }
 
     const auto bowlsAndBounces = [](const xAnimState& state) {
-        return leadsTo(state, anim_state::bbowlStart01) &&
-               leadsTo(state, anim_state::bbounceStart01);
+        return leadsTo(state, animState::bbowlStart01) && leadsTo(state, animState::bbounceStart01);
     };
     EXPECT_THAT(statesWhere(table, bowlsAndBounces), testing::IsEmpty()) << "both are on X";
 }

@@ -213,8 +213,8 @@ TEST(AnimSounds, ARunningHeroIsHeardOnEachFootInTurn) {
     game.holdStick({0.0f, 1.0f});
     game.runWatching(2.0f, [&] {
         for (const xSndVoiceInfo& voice : gSnd.voice) {
-            const bool left = voice.soundID == xStrHash(player_sound::qzRun1L);
-            const bool right = voice.soundID == xStrHash(player_sound::qzRun1R);
+            const bool left = voice.soundID == xStrHash(playerSound::qzRun1L);
+            const bool right = voice.soundID == xStrHash(playerSound::qzRun1R);
             if ((left || right) && heard.insert(voice.handle).second) {
                 feet += left ? 'L' : 'R';
             }

@@ -139,23 +139,20 @@ TEST(AnimPatterns, MatchWholeNamesWithoutGoingBack) {
 }
 
 TEST_F(AnimTables, TemplatesGiveEachSourceItsOwnDestination) {
-    build({{anim_state::walk01},
-           {anim_state::walk02},
-           {anim_state::walk03},
-           {anim_state::run01},
-           {anim_state::run02}},
+    build({{animState::walk01},
+           {animState::walk02},
+           {animState::walk03},
+           {animState::run01},
+           {animState::run02}},
           {{.from = "Walk{#}", .to = "Run~", .when = no},
-           {.from = "Run01, Run02\tNowhere Run02", .to = anim_state::run01, .when = no},
+           {.from = "Run01, Run02\tNowhere Run02", .to = animState::run01, .when = no},
            {.from = "*", .to = "Nowhere", .when = yes}});
-    EXPECT_EQ(playing(), anim_state::walk01);
-    EXPECT_THAT(destinations(state(anim_state::walk01)->transitions),
-                ElementsAre(anim_state::run01));
-    EXPECT_THAT(destinations(state(anim_state::walk02)->transitions),
-                ElementsAre(anim_state::run02));
-    EXPECT_THAT(destinations(state(anim_state::walk03)->transitions), IsEmpty());
-    EXPECT_THAT(destinations(state(anim_state::run01)->transitions), IsEmpty());
-    EXPECT_THAT(destinations(state(anim_state::run02)->transitions),
-                ElementsAre(anim_state::run01));
+    EXPECT_EQ(playing(), animState::walk01);
+    EXPECT_THAT(destinations(state(animState::walk01)->transitions), ElementsAre(animState::run01));
+    EXPECT_THAT(destinations(state(animState::walk02)->transitions), ElementsAre(animState::run02));
+    EXPECT_THAT(destinations(state(animState::walk03)->transitions), IsEmpty());
+    EXPECT_THAT(destinations(state(animState::run01)->transitions), IsEmpty());
+    EXPECT_THAT(destinations(state(animState::run02)->transitions), ElementsAre(animState::run01));
 }
 
 TEST_F(AnimTables, DefaultsKeepTheirFallbackLastAndReplaceTheirLikes) {

@@ -110,17 +110,17 @@ TEST(FrontEnd, EveryPageLeadsBackAndANewGameStartsWithoutSaving) {
     game.runUntil([] { return zGameGetOstrich() == _GameOstrich::Loading; });
     game.picture("loading");
     awaitPlay(game);
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::mossgate);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::mossgate);
     EXPECT_FALSE(globals.autoSaveAvailable);
     EXPECT_EQ(objectsShowing(), 0);
 }
 
 TEST(FrontEnd, AGameSavedInOneRunIsLoadedInTheNext) {
     const TempFolder cards;
-    TestScene meadow(sample::scene_code::stingmeadow);
+    TestScene meadow(sample::sceneCode::stingmeadow);
     sample::opensTask(meadow, 2);
     const auto firstRun = [&] {
-        Game game({.scene = sample::scene_code::stingmeadow,
+        Game game({.scene = sample::sceneCode::stingmeadow,
                    .packages = {&meadow},
                    .cards = cards / "cards"});
         globals.player.shinies = 321;
@@ -135,7 +135,7 @@ TEST(FrontEnd, AGameSavedInOneRunIsLoadedInTheNext) {
 
     Game game({.packages = {&meadow}, .cards = cards / "cards"});
     loadGame(game, 1);
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::stingmeadow);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::stingmeadow);
     EXPECT_EQ(globals.player.shinies, 321u);
     EXPECT_EQ(game.find<_xCounter>("QB_TASK_COUNTER_01").count, 2);
     EXPECT_FALSE(globals.rumbleOn);
@@ -145,7 +145,7 @@ TEST(FrontEnd, AGameSavedInOneRunIsLoadedInTheNext) {
 TEST(FrontEnd, TheLoadScreenListsGamesSkipsEmptySlotsAndRefusesADamagedOne) {
     Game game(GameOptions{});
     startNewGame(game, 0);
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::mossgate);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::mossgate);
     globals.player.spatulas = 3;
     saveGame(game, 2);
     see(game, "MNU4 SAVE COMPLETED");
@@ -177,7 +177,7 @@ TEST(FrontEnd, TheLoadScreenListsGamesSkipsEmptySlotsAndRefusesADamagedOne) {
     game.tap(Button::A);
     choose(game, "ld gameslot 0");
     awaitPlay(game);
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::mossgate);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::mossgate);
     EXPECT_EQ(globals.player.spatulas, 0u);
 }
 
@@ -431,18 +431,18 @@ TEST(PauseMenu, ResumesThreeWaysAndChangesTheOptions) {
 }
 
 TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
-    TestScene meadow(sample::scene_code::stingmeadow);
+    TestScene meadow(sample::sceneCode::stingmeadow);
     sample::opensTask(meadow, 1);
     sample::completesTask(meadow, 1, meadow.dispatcher("PRIZE"), Event::Run);
-    TestScene ridge(sample::scene_code::duneridge);
+    TestScene ridge(sample::sceneCode::duneridge);
     sample::taskArrival(ridge, 2, {7, 0, 9});
-    Game game({.scene = sample::scene_code::stingmeadow, .packages = {&meadow, &ridge}});
+    Game game({.scene = sample::sceneCode::stingmeadow, .packages = {&meadow, &ridge}});
     game.send("PRIZE", Event::Run);
     game.send("SW_TASK_COUNTER_01", Event::Count1);
     game.send("DR_TASK_COUNTER_02", Event::Count1);
     globals.player.socks[1] = 150;
     // A world with no socks to find shows no counter.
-    globals.player.socksAvailable[zSceneGetLevelIndex(fourCC(sample::scene_code::duneridge))] = 0;
+    globals.player.socksAvailable[zSceneGetLevelIndex(fourCC(sample::sceneCode::duneridge))] = 0;
 
     openPauseMenu(game);
     const int onPauseMenu = objectsShowing();
@@ -476,7 +476,7 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     game.tap(Button::A);
     game.tap(Button::A);
     awaitPlay(game);
-    EXPECT_EQ(game.sceneCode(), sample::scene_code::duneridge);
+    EXPECT_EQ(game.sceneCode(), sample::sceneCode::duneridge);
     EXPECT_LT((game.playerPosition() - xVec3{7, 0, 9}).length(), 0.2f);
     EXPECT_EQ(gCurrentPlayer, Character::Tewla);
     EXPECT_EQ(game.find<_xCounter>("SW_TASK_COUNTER_01").count, 2);
@@ -487,9 +487,9 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
 /// one for the first two bosses' levels, two for the last one's. Its tasks show locked until the
 /// player has been there.
 TEST(PauseMenu, TheWorldsListTheFightsWithTheirTasksLockedUntilReached) {
-    TestScene arena(sample::scene_code::westArena);
+    TestScene arena(sample::sceneCode::westArena);
     sample::opensTask(arena, 1);
-    Game game({.scene = sample::scene_code::westArena, .packages = {&arena}});
+    Game game({.scene = sample::sceneCode::westArena, .packages = {&arena}});
     openPauseMenu(game);
     choose(game, "PAUSE OPTION WORLDS UIF");
     see(game, "PAUSE TASK UIF 0501");

@@ -385,7 +385,7 @@ TEST_F(Entities, AnimationEventsPlayTheList) {
 
 TEST_F(Entities, AutoAnimationsReturnToIdleUnlessTheyLoop) {
     AnimTable table(AnimTableBuilder::AutoEventSmall);
-    table.play(anim_state::idle01, stillClip());
+    table.play(animState::idle01, stillClip());
     const Name model = addModelInfo(
         scene, "MILL",
         {.parts = {{jointedModel("SAILS")}}, .animationTable = table.addTo(scene, "T")});
@@ -393,16 +393,16 @@ TEST_F(Entities, AutoAnimationsReturnToIdleUnlessTheyLoop) {
     zEnt& ent = build(AssetType::SimpleObject, model);
 
     zEntAnimEvent(&ent, Event::AnimPlay, 4.0f);
-    EXPECT_EQ(stateOf(ent), anim_state::anim04);
+    EXPECT_EQ(stateOf(ent), animState::anim04);
     run(1.5f);
-    EXPECT_EQ(stateOf(ent), anim_state::idle01);
+    EXPECT_EQ(stateOf(ent), animState::idle01);
 
     zEntAnimEvent(&ent, Event::AnimPlayLoop, 4.0f);
     run(1.5f);
-    EXPECT_EQ(stateOf(ent), anim_state::anim04);
+    EXPECT_EQ(stateOf(ent), animState::anim04);
 
     zEntAnimEvent(&ent, Event::AnimStop, {});
-    EXPECT_EQ(stateOf(ent), anim_state::idle01);
+    EXPECT_EQ(stateOf(ent), animState::idle01);
     EXPECT_EQ(ent.model->anim->singles->speed, 0.0f);
 }
 

@@ -62,7 +62,7 @@ TEST(GameFlow, RunsFromPowerOnThroughTheTitleIntoAGameAndBack) {
 
 TEST(GameFlow, StartPausesUnlessControlIsWithheld) {
     TestScene scene;
-    scene.portal("AWAY").to(sample::scene_code::mossgate, "NO MARKER");
+    scene.portal("AWAY").to(sample::sceneCode::mossgate, "NO MARKER");
     Game game(scene);
 
     globals.player.controlOff = zControlOwner::Taxi;

@@ -59,7 +59,7 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     press(game, Button::A);
     press(game, Button::Down);
     press(game, Button::A);
-    ASSERT_TRUE(game.runUntil([] { return isPlaying(sample::scene_code::mossgate); }, 20.0f));
+    ASSERT_TRUE(game.runUntil([] { return isPlaying(sample::sceneCode::mossgate); }, 20.0f));
     ASSERT_TRUE(settle(game, 30.0f));
     const auto visits = [&] { return game.find<_xCounter>("VISITS").count; };
     EXPECT_EQ(visits(), 1);
@@ -75,10 +75,11 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     game.holdStick({0, 1});
     game.runSeconds(1);
     game.releaseAll();
-    EXPECT_LT((game.playerPosition() - pausedAt).length(), 0.01f) << "the player moved in the pause";
+    EXPECT_LT((game.playerPosition() - pausedAt).length(), 0.01f)
+        << "the player moved in the pause";
     game.picture("flow 4 paused");
     press(game, Button::B);
-    EXPECT_TRUE(isPlaying(sample::scene_code::mossgate)) << "B did not resume";
+    EXPECT_TRUE(isPlaying(sample::sceneCode::mossgate)) << "B did not resume";
 
     game.send(authoring::Player::objectName, Event::Kill);
     ASSERT_TRUE(game.runUntil([&] { return game.count("ENVIRONMENT", Event::SceneReset) == 1; }));
@@ -95,7 +96,7 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     pictureOnceLit(game, "flow 6 in town");
     EXPECT_EQ(globals.player.spatulas, 1u);
 
-    takePortal(game, "TO MD00", sample::scene_code::mossgate);
+    takePortal(game, "TO MD00", sample::sceneCode::mossgate);
     EXPECT_FALSE(game.isVisible("SPATULA")) << "the scene was not as it was left";
     EXPECT_EQ(visits(), 2);
     EXPECT_EQ(game.count("OPENING", Event::Play), 1) << "the opening played again";

@@ -33,7 +33,7 @@ TEST(IdentifierTable, ProbesPastCollisionsAndAroundTheEnd) {
 
 TEST(SceneCodes, NameTheirLevelByTwoCharacters) {
     EXPECT_EQ(zSceneGetLevelIndex(fourCC("XN02")), 2u);
-    EXPECT_STREQ(zSceneGetLevelName(fourCC(sample::scene_code::conveyorHall)), "Industrial Park");
+    EXPECT_STREQ(zSceneGetLevelName(fourCC(sample::sceneCode::conveyorHall)), "Industrial Park");
     EXPECT_EQ(zSceneGetLevelIndex(fourCC("ZZ01")), 0u);
     EXPECT_STREQ(zSceneGetLevelName(fourCC("ZZ01")), "Level Not Found");
     EXPECT_EQ(zSceneGetLevelPrefix(levelCount), nullptr);

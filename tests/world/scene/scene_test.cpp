@@ -218,7 +218,7 @@ TEST(SceneLife, AReloadKeepsTheSiblingPackageAndAnExitFreesIt) {
     TestScene scene("MD98", 0.0f);
     scene.environment().world(scene.add(AssetType::World, "WORLD", writeWorld(plane(40, 40))));
     scene.portal("AGAIN").to("MD98", "NO MARKER");
-    scene.portal("AWAY").to(sample::scene_code::mossgate, "NO MARKER");
+    scene.portal("AWAY").to(sample::sceneCode::mossgate, "NO MARKER");
     Package sibling("MD98");
     const u32 shared = sibling.marker("SHARED", {}).id;
     Game game(
@@ -233,7 +233,7 @@ TEST(SceneLife, AReloadKeepsTheSiblingPackageAndAnExitFreesIt) {
     EXPECT_EQ(game.position("SHARED"), (xVec3{1, 2, 3}));
     EXPECT_EQ(globals.sceneCur, sceneRecord);
 
-    takePortal(game, "AWAY", sample::scene_code::mossgate);
+    takePortal(game, "AWAY", sample::sceneCode::mossgate);
     EXPECT_FALSE(xSTFindAsset(shared));
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using enum en_tubestat;
+using enum BandState;
 
 /// What a goal does when its slave is at 0 hit points.
 enum class WhenDown {

@@ -13,7 +13,7 @@
 struct zNPCTubelet;
 struct zNPCTubeSlave;
 
-enum class en_tubestat : s32 {
+enum class BandState : s32 {
     Calm = 1,
     Alert = 2,
     Lassoed = 3,
@@ -21,7 +21,6 @@ enum class en_tubestat : s32 {
     Dying = 5,
     Forming = 6,
 };
-using BandState = en_tubestat;
 
 enum class en_tubespot : s32 { Lower = 1, Upper = 2 };
 using TubeSpot = en_tubespot;

@@ -16,6 +16,7 @@
 #include "authoring/objects/Trigger.h"
 #include "authoring/sound/SoundBank.h"
 #include "authoring/streams/streams.h"
+#include "sample/art/buildings.h"
 #include "sample/art/colors.h"
 #include "sample/characters/heroes.h"
 #include "sample/characters/prawn.h"
@@ -83,21 +84,50 @@ Mesh stair() {
     return steps + box({3.4f, 3.6f, 0.1f}).moved({0, 1.8f, southWall + 0.05f}).painted(colors::ink);
 }
 
-/// The robots' two pens by the north wall, open to nothing.
+/// The robots' two pens by the north wall, open to nothing. Benches lean on their fences as on
+/// the walls.
+constexpr float penFenceHeight = wallBenchTop + 0.6f;
+constexpr float penFenceThickness = 0.3f;
+constexpr float penFront = penZ - 2.6f - penFenceThickness / 2;
+constexpr float penInnerSide = penX - 2.9f - penFenceThickness / 2;
+
 Mesh pens() {
     Mesh fences;
     for (const float side : {-1.0f, 1.0f}) {
         const xVec3 centre = {side * penX, 0, penZ};
-        fences += box({6.0f, 1.4f, 0.3f}).moved(centre + xVec3{0, 0, -2.6f});
-        fences += box({0.3f, 1.4f, 6.4f}).moved(centre + xVec3{-side * 2.9f, 0, 0.6f});
+        fences += box({6.0f, penFenceHeight, penFenceThickness}).moved(centre + xVec3{0, 0, -2.6f});
+        fences += box({penFenceThickness, penFenceHeight, 6.4f})
+                      .moved(centre + xVec3{-side * 2.9f, 0, 0.6f});
     }
     return fences.painted(colors::darkWood);
+}
+
+/// Benches along the walls and round the pens, parted at the stair, keep a hero who backs up off
+/// the walls and in the picture. The floor and its lanes end well inside them.
+Mesh benches() {
+    constexpr float stairGap = 1.8f;  ///< Either side of the stair's middle.
+    const float east = halfWidth;
+    const float west = -halfWidth;
+    // Before a pen, the bench runs on past its corner, so that no notch is left where the bench
+    // beside the pen starts.
+    const float penFrontEnd = penInnerSide - wallBenchDepth;
+    const Mesh benches = wallBench({east, 0, southWall}, {east, 0, penFront}) +
+                         wallBench({east, 0, penFront}, {penFrontEnd, 0, penFront}) +
+                         wallBench({penInnerSide, 0, penFront}, {penInnerSide, 0, northWall}) +
+                         wallBench({penInnerSide, 0, northWall}, {-penInnerSide, 0, northWall}) +
+                         wallBench({-penInnerSide, 0, northWall}, {-penInnerSide, 0, penFront}) +
+                         wallBench({-penFrontEnd, 0, penFront}, {west, 0, penFront}) +
+                         wallBench({west, 0, penFront}, {west, 0, southWall}) +
+                         wallBench({west, 0, southWall}, {-stairGap, 0, southWall}) +
+                         wallBench({stairGap, 0, southWall}, {east, 0, southWall});
+    return benches.painted(colors::darkWood);
 }
 
 void addRoom(Scene& scene) {
     const Feature board = signBoard();
     const Mesh signMesh = (board.solid + board.decor).turnedY(signYaw).moved(sign);
-    const Mesh room = (shell() + stair() + pens() + signMesh).unlit().tintedBy(cellarLightAt);
+    const Mesh room =
+        (shell() + stair() + pens() + benches() + signMesh).unlit().tintedBy(cellarLightAt);
     Mesh bright;
     for (const auto& [at, color] : lamps) {
         bright += sphere(0.3f, 8).moved(at).painted(color);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "player/zPlayerRecord.h"
 #include "sample/scenes/sceneCodes.h"
@@ -43,6 +45,11 @@ constexpr Backing backings[] = {
     {sample::sceneCode::dream, "the hall's far side", {0, 0, -8}, 0},
     {sample::sceneCode::dream, "the hall's west side", {-8, 0, 0}, 90},
     {sample::sceneCode::dream, "the hall's east side", {8, 0, -4}, 270},
+    {sample::sceneCode::cellar, "the south wall beside the stair", {-8, 0, -19}, 0},
+    {sample::sceneCode::cellar, "the west wall", {-10, 0, -5}, 90},
+    {sample::sceneCode::cellar, "the east wall", {10, 0, 5}, 270},
+    {sample::sceneCode::cellar, "the north wall between the pens", {0, 0, 9}, 180},
+    {sample::sceneCode::cellar, "the front of a pen", {14, 0, 4}, 180},
     {sample::sceneCode::bathhouse, "the west wall", {-8, 0, -6}, 90},
     {sample::sceneCode::bathhouse, "the north wall", {10, 0, 10}, 180},
     {sample::sceneCode::bathhouse, "the east wall", {8, 0, -8}, 270},
@@ -52,7 +59,18 @@ constexpr Backing backings[] = {
 /// What the camera keeps between itself and his head when nothing is in its way.
 constexpr float usualDistance = 5.0f;
 
-class Walls : public testing::TestWithParam<const char*> {};
+/// Every scene that the table backs into, once, so that no row can be left out of the run.
+std::vector<std::string> scenesBackedInto() {
+    std::vector<std::string> scenes;
+    for (const Backing& backing : backings) {
+        if (std::ranges::find(scenes, backing.scene) == scenes.end()) {
+            scenes.emplace_back(backing.scene);
+        }
+    }
+    return scenes;
+}
+
+class Walls : public testing::TestWithParam<std::string> {};
 
 TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
     Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
@@ -61,7 +79,7 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
     ASSERT_TRUE(settle(game));
     ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
     for (const Backing& backing : backings) {
-        if (std::string_view(backing.scene) != GetParam()) {
+        if (backing.scene != GetParam()) {
             continue;
         }
         game.placePlayer(backing.from, backing.yaw);
@@ -81,10 +99,9 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, Walls,
-                         testing::Values(sample::sceneCode::mossgate, sample::sceneCode::town,
-                                         sample::sceneCode::mirelake, sample::sceneCode::graveyard,
-                                         sample::sceneCode::danceHall, sample::sceneCode::works,
-                                         sample::sceneCode::dream, sample::sceneCode::bathhouse));
+INSTANTIATE_TEST_SUITE_P(Sample, Walls, testing::ValuesIn(scenesBackedInto()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "authoring/Error.h"
 #include "authoring/Scene.h"
+#include "npc/common/zNPCTuningKeys.h"
 
 #include <sstream>
 #include <utility>
@@ -40,15 +41,15 @@ NpcModel& NpcModel::set(std::string name, std::initializer_list<float> values) {
 }
 
 NpcModel& NpcModel::sphereBound(float radius) {
-    return set("BoundMainIsBox", 0.0f)
-        .set("BoundMainExtent", {radius, 0.0f, 0.0f})
-        .set("BoundMainCenter", {0.0f, radius, 0.0f});
+    return set(npcTuningKey::boundMainIsBox, 0.0f)
+        .set(npcTuningKey::boundMainExtent, {radius, 0.0f, 0.0f})
+        .set(npcTuningKey::boundMainCenter, {0.0f, radius, 0.0f});
 }
 
 NpcModel& NpcModel::boxBound(const xVec3& size) {
-    return set("BoundMainIsBox", 1.0f)
-        .set("BoundMainExtent", size)
-        .set("BoundMainCenter", {0.0f, 0.5f * size.y, 0.0f});
+    return set(npcTuningKey::boundMainIsBox, 1.0f)
+        .set(npcTuningKey::boundMainExtent, size)
+        .set(npcTuningKey::boundMainCenter, {0.0f, 0.5f * size.y, 0.0f});
 }
 
 NpcModel& NpcModel::vertex(std::string name, const xVec3& position, int part) {

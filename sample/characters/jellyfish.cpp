@@ -8,6 +8,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Npc.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 
@@ -140,9 +141,9 @@ Name jellyfishModel(Scene& scene, JellyKind kind, JellyTemper temperKind) {
                      .setCull(PipeCull::None));
     return NpcModel(body, look.type)
         .animatedBy(addMoves(scene, name.text, bones, temper.stingSeconds))
-        .set("HitPoints", temper.hitPoints)
-        .set("DelayFidget", 8.0f)
-        .set("FactorAccel", 2.0f)
+        .set(npcTuningKey::hitPoints, temper.hitPoints)
+        .set(npcTuningKey::delayFidget, 8.0f)
+        .set(npcTuningKey::factorAccel, 2.0f)
         .addTo(scene, name);
 }
 

@@ -11,6 +11,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -210,13 +211,13 @@ Name tubeModel(Scene& scene, const char* type, const std::string& name, Mesh (*b
     NpcModel model(bodyModel, type);
     model.animatedBy(addTable(scene, "TUBELET", AnimTableBuilder::Tubelet, {robotMoves}))
         .sphereBound(0.65f)
-        .set("BoundMainCenter", {0, centre, 0})
-        .set("MoveSpeed", 3.0f)
-        .set("FactorAccel", 12.0f)
-        .set("DetectRadius", 9.0f)
-        .set("HitPoints", 1.0f)
-        .vertex("VtxAttack", {0, 0.5f, 0.68f})
-        .vertex("VtxPropel", {0, 0.5f, -0.6f})
+        .set(npcTuningKey::boundMainCenter, {0, centre, 0})
+        .set(npcTuningKey::moveSpeed, 3.0f)
+        .set(npcTuningKey::factorAccel, 12.0f)
+        .set(npcTuningKey::detectRadius, 9.0f)
+        .set(npcTuningKey::hitPoints, 1.0f)
+        .vertex(npcTuningKey::vtxAttack, {0, 0.5f, 0.68f})
+        .vertex(npcTuningKey::vtxPropel, {0, 0.5f, -0.6f})
         .rewards({5, 5, 5});
     model.with(prop(scene, "TUBE DEFLATED", deflatedRing().moved({0, -0.4f, 0})));
     addGuides(scene, model, "TUBE", 0.75f);
@@ -264,15 +265,15 @@ Name dodavModel(Scene& scene) {
     NpcModel model(body, npcTypeName::slick);
     model.animatedBy(addTable(scene, "DODAV", AnimTableBuilder::Slick, {robotMoves, slickMoves}))
         .sphereBound(0.7f)
-        .set("BoundMainCenter", {0, drumHeight, 0})
-        .set("MoveSpeed", 3.0f)
-        .set("FactorAccel", 8.0f)
-        .set("DetectRadius", 10.0f)
-        .set("AttackRadius", 6.0f)
-        .set("HitPoints", 1.0f)
-        .set(animState::attackFrames01, {slickSpit.first, slickSpit.second})
-        .vertex("VtxAttack", {0, drumHeight - 0.1f, 0.55f})
-        .vertex("VtxPropel", {0, drumHeight - 0.45f, 0})
+        .set(npcTuningKey::boundMainCenter, {0, drumHeight, 0})
+        .set(npcTuningKey::moveSpeed, 3.0f)
+        .set(npcTuningKey::factorAccel, 8.0f)
+        .set(npcTuningKey::detectRadius, 10.0f)
+        .set(npcTuningKey::attackRadius, 6.0f)
+        .set(npcTuningKey::hitPoints, 1.0f)
+        .set(npcTuningKey::attackFrames01, {slickSpit.first, slickSpit.second})
+        .vertex(npcTuningKey::vtxAttack, {0, drumHeight - 0.1f, 0.55f})
+        .vertex(npcTuningKey::vtxPropel, {0, drumHeight - 0.45f, 0})
         .rewards({5, 5, 5});
     model.with(prop(scene, "DODAV SHIELD", shieldBubble(), AnimTableBuilder::SlickShield,
                     animState::shieldIdle01));
@@ -402,14 +403,14 @@ Name machineModel(Scene& scene) {
     NpcModel model(body, npcTypeName::duplotron);
     model.animatedBy(table.addTo(scene, "DUPLOTRON TABLE"))
         .boxBound({machineWidth, machineHeight, 2.0f})
-        .set("BoundMainCenter", {0, machineHeight / 2, 0})
-        .set("DetectRadius", 8.0f)
-        .set(animState::attackFrames01, {smokeBursts[0].first, smokeBursts[0].second})
-        .set("AttackFrames01a", {smokeBursts[1].first, smokeBursts[1].second})
-        .vertex("VtxDmgSmokeA", {-1.3f, 2.0f, 0.6f})
-        .vertex("VtxDmgSmokeB", {1.3f, 2.0f, 0.6f})
-        .vertex("VtxDmgSmokeC", {0, machineHeight, -0.8f})
-        .vertex("VtxDmgFlameC", {0, 0.7f, 1.0f})
+        .set(npcTuningKey::boundMainCenter, {0, machineHeight / 2, 0})
+        .set(npcTuningKey::detectRadius, 8.0f)
+        .set(npcTuningKey::attackFrames01, {smokeBursts[0].first, smokeBursts[0].second})
+        .set(npcTuningKey::attackFrames01a, {smokeBursts[1].first, smokeBursts[1].second})
+        .vertex(npcTuningKey::vtxDmgSmokeA, {-1.3f, 2.0f, 0.6f})
+        .vertex(npcTuningKey::vtxDmgSmokeB, {1.3f, 2.0f, 0.6f})
+        .vertex(npcTuningKey::vtxDmgSmokeC, {0, machineHeight, -0.8f})
+        .vertex(npcTuningKey::vtxDmgFlameC, {0, 0.7f, 1.0f})
         .rewards({10, 10, 10, 10, 10});
     for (int place = 0; place < 5; ++place) {
         const Mesh one = lamp().moved(lampPlace(place) - xVec3{0, 1.2f, 0});

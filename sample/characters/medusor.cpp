@@ -12,6 +12,7 @@
 #include "authoring/objects/Prop.h"
 #include "bosses/jellyfish/medusorSounds.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
@@ -405,13 +406,13 @@ Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,
     model
         .animatedBy(whole ? addMedusorMoves(scene, name.text, rig)
                           : addStillMoves(scene, name.text, rig))
-        .set("BoundMainIsBox", 0.0f)
-        .set("BoundMainExtent", {boundRadius, 0.0f, 0.0f})
-        .set("BoundMainCenter", {0.0f, 0.0f, 0.0f})
+        .set(npcTuningKey::boundMainIsBox, 0.0f)
+        .set(npcTuningKey::boundMainExtent, {boundRadius, 0.0f, 0.0f})
+        .set(npcTuningKey::boundMainCenter, {0.0f, 0.0f, 0.0f})
         .set("max_life", 3.0f)
-        .set("MoveSpeed", 3.0f)
-        .set("FactorAccel", 4.0f)
-        .set("TurnSpeed", 120.0f)
+        .set(npcTuningKey::moveSpeed, 3.0f)
+        .set(npcTuningKey::factorAccel, 4.0f)
+        .set(npcTuningKey::turnSpeed, 120.0f)
         .set("move_radius", 12.0f);
     for (const auto& [key, value] : look.tuning) {
         model.set(key, value);

@@ -16,6 +16,7 @@
 #include "bosses/prawn/prawnSounds.h"
 #include "bosses/wrestler/tewlaSounds.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
@@ -465,8 +466,8 @@ Npc& cellarPrawn(Scene& scene, const Name& name, const xVec3& ground, const Praw
     // Its bound reaches the floor, so that a rolled bubble meets it.
     model.animatedBy(addPrawnMoves(scene, rig))
         .sphereBound(1.3f)
-        .set("HitPoints", 3)
-        .set("TurnSpeed", 120)
+        .set(npcTuningKey::hitPoints, 3)
+        .set(npcTuningKey::turnSpeed, 120)
         .set("beam.fire.pitch", beamPitch);
     for (const auto& [key, value] : arena.tuning) {
         model.set(key, value);

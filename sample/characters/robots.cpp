@@ -11,6 +11,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -993,8 +994,8 @@ struct HeavyTuning {
 constexpr std::pair<float, float> blobWindows[] = {{0.2f, 0.35f}, {0.5f, 0.65f}, {0.8f, 0.95f}};
 /// The Rir lets go of a puppy in the second window of its throw.
 constexpr std::pair<float, float> throwWindows[] = {{0.1f, 0.2f}, {0.55f, 0.7f}};
-constexpr const char* windowNames[] = {animState::attackFrames01, "AttackFrames01a",
-                                       "AttackFrames01b"};
+constexpr const char* windowNames[] = {npcTuningKey::attackFrames01, npcTuningKey::attackFrames01a,
+                                       npcTuningKey::attackFrames01b};
 
 // clang-format off
 const HeavyTuning heavyTunings[] = {
@@ -1011,9 +1012,9 @@ const HeavyTuning heavyTunings[] = {
 
 void addHeavyParts(Scene& scene, NpcModel& model, RobotKind kind, const char* prefix) {
     const HeavyTuning& tuning = *std::ranges::find(heavyTunings, kind, &HeavyTuning::kind);
-    model.set("HitPoints", static_cast<float>(tuning.hitPoints))
-        .set("AttackRadius", tuning.attackRadius)
-        .set(animState::attackSize01, tuning.attackSize);
+    model.set(npcTuningKey::hitPoints, static_cast<float>(tuning.hitPoints))
+        .set(npcTuningKey::attackRadius, tuning.attackRadius)
+        .set(npcTuningKey::attackSize01, tuning.attackSize);
     for (std::size_t window = 0; window < tuning.windows.size(); ++window) {
         const auto [from, to] = tuning.windows[window];
         model.set(windowNames[window], {from, to});
@@ -1160,17 +1161,17 @@ Name robotModel(Scene& scene, RobotKind kind) {
     if (kind == RobotKind::Doraro) {
         model.boxBound({2.0f * look.radius, 2.0f * look.centre, 2.0f * look.radius});
     } else {
-        model.sphereBound(look.radius).set("BoundMainCenter", {0, look.centre, 0});
+        model.sphereBound(look.radius).set(npcTuningKey::boundMainCenter, {0, look.centre, 0});
     }
     model
         .animatedBy(isHeavy(kind) ? addHeavyTable(scene, rig, kind)
                                   : addRobotTable(scene, rig, kind == RobotKind::Bzzt))
-        .set("MoveSpeed", look.moveSpeed)
-        .set("FactorAccel", robotAccel)
-        .set("DetectRadius", look.detectRadius)
-        .set("StunZoru", 3.0f)
-        .vertex("VtxAttack", look.attackVertex)
-        .vertex("VtxPropel", look.wakeVertex);
+        .set(npcTuningKey::moveSpeed, look.moveSpeed)
+        .set(npcTuningKey::factorAccel, robotAccel)
+        .set(npcTuningKey::detectRadius, look.detectRadius)
+        .set(npcTuningKey::stunZoru, 3.0f)
+        .vertex(npcTuningKey::vtxAttack, look.attackVertex)
+        .vertex(npcTuningKey::vtxPropel, look.wakeVertex);
     if (look.rewards.size() > 0) {
         model.rewards(look.rewards);
     }

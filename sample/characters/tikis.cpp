@@ -9,6 +9,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/Rig.h"
 #include "authoring/art/shapes.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -140,7 +141,7 @@ Name tikiModel(Scene& scene, TikiKind kind) {
     NpcModel model(body, look.type);
     model.animatedBy(tikiTable(scene, rig))
         .boxBound({tikiWidth, tikiHeight, tikiWidth})
-        .set("MoveSpeed", 1.5f)
+        .set(npcTuningKey::moveSpeed, 1.5f)
         .rewards(look.rewards);
     if (!scene.has("target")) {
         scene.bareTexture("target", Image::painted(64, 64, targetPicture));

@@ -10,6 +10,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "bosses/wrestler/tewlaSceneNames.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -488,7 +489,7 @@ Npc& wrestler(Scene& scene, const Name& name, const xVec3& ground, float yaw) {
     const Name info = NpcModel(body, npcTypeName::bosstewla)
                           .animatedBy(addMoves(scene))
                           .sphereBound(0.8f)
-                          .set("MoveSpeed", 2.2f)
+                          .set(npcTuningKey::moveSpeed, 2.2f)
                           .addTo(scene, "WRESTLER MODEL");
     return scene.npc(name, info).at(ground).facing(yaw);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "npc/common/zNPCTuningKeys.h"
 #include "player/zPlayerRig.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xAnimStateNames.h"
@@ -47,7 +48,7 @@ u32 count_talk_anims(const xAnimTable* table) {
 u32 load_talk_filter(std::span<u8> out, ModelParams params, u32 animCount) {
     // The list counts the animations from 1, as their names do.
     float listed[zPlayerSettings::maxTalkAnims] = {};
-    zParamGetFloatList(params, "NonRandomTalkAnims", {}, std::span(listed, animCount));
+    zParamGetFloatList(params, npcTuningKey::nonRandomTalkAnims, {}, std::span(listed, animCount));
 
     u32 count = 0;
     out[0] = 0;

@@ -14,6 +14,7 @@
 #include "collision/motion/zMovePoint.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "npc/spawner/zNPCSpawner.h"
 #include "render/anim/xAnimStateNames.h"
@@ -268,7 +269,11 @@ const BadData badData[] = {
      true,
      {},
      "\"beam.fire.emit_bone\" 99 is not one of its 43 bones; it takes 43"},
-    {"NoHitPoints", {.tuning = {{"HitPoints", 0}}}, true, {}, "has \"HitPoints\" 0; it takes 1"},
+    {"NoHitPoints",
+     {.tuning = {{npcTuningKey::hitPoints, 0}}},
+     true,
+     {},
+     "has \"HitPoints\" 0; it takes 1"},
     {"NoRingModel", {.withRing = false}, true, {}, "has no model glow_ring_add.dff"},
     {"LinkToNothing",
      {},

@@ -14,6 +14,7 @@
 #include "enemies/kinds/zNPCZivZiv.h"
 #include "foundation/input/xPad.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/zNPCGeometry.h"
@@ -323,7 +324,7 @@ TEST(VEvuv, AModelSpeedOfZeroIsReadAsTwo) {
     const Name still = NpcModel("GLOVE BODY", npcTypeName::glove)
                            .animatedBy("GLOVE TABLE")
                            .sphereBound(0.6f)
-                           .set("MoveSpeed", 0.0f)
+                           .set(npcTuningKey::moveSpeed, 0.0f)
                            .addTo(yard.scene, "STILL GLOVE MODEL");
     yard.scene.npc("STILL", still).at({20, 0, 12}).follows("STILL HOME");
     testing::internal::CaptureStderr();

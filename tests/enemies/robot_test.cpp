@@ -23,6 +23,7 @@
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCAnimTables.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
 #include "npc/manager/zNPCTypeNames.h"
@@ -123,9 +124,9 @@ protected:
         return NpcModel(body, type)
             .animatedBy(table())
             .sphereBound(0.6f)
-            .set("MoveSpeed", 3.0f)
-            .set("DetectRadius", 10.0f)
-            .set("StunZoru", 3.0f);
+            .set(npcTuningKey::moveSpeed, 3.0f)
+            .set(npcTuningKey::detectRadius, 10.0f)
+            .set(npcTuningKey::stunZoru, 3.0f);
     }
 
     /// A robot at home in a yard of radius 8.
@@ -163,7 +164,8 @@ protected:
 
 TEST_F(Robots, ARobotNoticesAPlayerInItsYardAndALobberFromFurther) {
     place("MELEE", sentry, {0, 0, 12}, 4.0f);
-    place("LOBBER", robotModel(lobber).set("AttackRadius", 12.0f).addTo(scene, "LOBBER MODEL"),
+    place("LOBBER",
+          robotModel(lobber).set(npcTuningKey::attackRadius, 12.0f).addTo(scene, "LOBBER MODEL"),
           {-12, 0, 12}, 4.0f);
     scene.npc("HOMELESS", sentry + std::string(" MODEL")).at({12, 0, 12});
     testing::internal::CaptureStderr();
@@ -278,7 +280,7 @@ TEST_F(Robots, EveryHitThatReachesARobotKillsItInItsOwnWay) {
         {NpcDamage::BubbleBowl, GoalId::Knock},    {NpcDamage::Instakill, GoalId::Afterlife},
         {NpcDamage::FromAbove, GoalId::Afterlife},
     };
-    const Name tough = robotModel(plain).set("HitPoints", 3.0f).addTo(scene, "TOUGH");
+    const Name tough = robotModel(plain).set(npcTuningKey::hitPoints, 3.0f).addTo(scene, "TOUGH");
     const char* names[] = {"R0", "R1", "R2", "R3", "R4", "R5", "R6"};
     for (int index = 0; index < 7; ++index) {
         place(names[index], tough, {-12.0f + 4.0f * index, 0, 20});
@@ -341,9 +343,11 @@ TEST_F(Robots, AStunnedRobotWearsAGlyphThatBlinksAsTheStunEnds) {
 
 // Only robots of one hit point have the goals of being carried.
 TEST_F(Robots, GrumboCarriesAndThrowsOnlyARobotOfOneHitPoint) {
-    place("LIGHT", robotModel(sentry).set("HitPoints", 1.0f).addTo(scene, "LIGHT MODEL"),
+    place("LIGHT",
+          robotModel(sentry).set(npcTuningKey::hitPoints, 1.0f).addTo(scene, "LIGHT MODEL"),
           {0, 0, 3});
-    place("HEAVY", robotModel(sentry).set("HitPoints", 2.0f).addTo(scene, "HEAVY MODEL"),
+    place("HEAVY",
+          robotModel(sentry).set(npcTuningKey::hitPoints, 2.0f).addTo(scene, "HEAVY MODEL"),
           {10, 0, 3});
     start(Character::Grumbo);
 
@@ -501,8 +505,9 @@ TEST_F(Robots, ARobotThatFallsFarBelowItsHomeDies) {
 // Bubbles from the propeller on 6 frames of every 16, and none from a robot that stands. The
 // count is taken while no bubble is old enough to pop or to be gone.
 TEST_F(Robots, AMovingRobotLeavesWakeBubblesOnSixFramesInSixteen) {
-    const Name model =
-        robotModel(sentry).vertex("VtxPropel", {0, 0.3f, -0.4f}).addTo(scene, "BOAT MODEL");
+    const Name model = robotModel(sentry)
+                           .vertex(npcTuningKey::vtxPropel, {0, 0.3f, -0.4f})
+                           .addTo(scene, "BOAT MODEL");
     addPath(scene, "LANE", {{-10, 0, 20}, {10, 0, 20}}).arena(8.0f);
     scene.npc("BOAT", model).at({-10, 0, 20}).follows("LANE 0");
     start();

@@ -18,6 +18,7 @@
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCCommonModule.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/goals/zNPCGoalCommon.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/manager/zNPCMgr.h"
@@ -146,7 +147,10 @@ protected:
     Npc& place(const char* name, const char* type, const xVec3& pos) {
         const Name model = std::string(type) + " MODEL";
         if (!scene.has(model)) {
-            NpcModel(body, type).sphereBound(0.6f).set("MoveSpeed", 4.0f).addTo(scene, model);
+            NpcModel(body, type)
+                .sphereBound(0.6f)
+                .set(npcTuningKey::moveSpeed, 4.0f)
+                .addTo(scene, model);
         }
         return scene.npc(name, model).at(pos);
     }
@@ -186,7 +190,7 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
     scene.npc("NO SETTINGS", body).at({4, 0, 6}).record.npc.settingsID = 1234;
     scene.npc("NO TABLE", NpcModel(body)
                               .animatedBy("NO SUCH TABLE")
-                              .vertex("VtxEyeball", g_Y3, 7)
+                              .vertex(npcTuningKey::vtxEyeball, g_Y3, 7)
                               .addTo(scene, "M1"));
     scene.npc("NO CLASS", NpcModel(body, npcTypeName::force).addTo(scene, "M2"));
     scene.npc("NO MODEL", "NO SUCH MODEL");
@@ -223,10 +227,10 @@ TEST_F(Npcs, ModelParametersTuneAllWhoWearTheModel) {
     const Name model = NpcModel(body)
                            .animatedBy(table(AnimTableBuilder::Common, animState::idle01))
                            .boxBound({1, 2, 3})
-                           .set("TurnSpeed", 180.0f)
-                           .set("FactorMass", 0.2f)
-                           .set("AttackFrames02a", {1.0f, 2.0f, 0.0f})
-                           .vertex("VtxAttack", {0.4f, 1.6f, 0.4f})
+                           .set(npcTuningKey::turnSpeed, 180.0f)
+                           .set(npcTuningKey::factorMass, 0.2f)
+                           .set(npcTuningKey::attackFrames02a, {1.0f, 2.0f, 0.0f})
+                           .vertex(npcTuningKey::vtxAttack, {0.4f, 1.6f, 0.4f})
                            .addTo(scene, "TUNED");
     scene.npc("A", model).at({0, 0, 6}).forbid(&NpcSettings::allowChase);
     scene.npc("B", model).at({3, 0, 6}).on(Event::NPCScriptLeadPlayer, "A", Event::Visible);

@@ -9,6 +9,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Prop.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/common/zNPCTypeTest.h"
 #include "npc/goals/zNPCGoalStd.h"
 #include "npc/manager/zNPCMessenger.h"
@@ -175,7 +176,7 @@ TEST(NpcGoals, TheTestKindShowsItsStatesInTurn) {
     scene
         .npc("DUMMY", NpcModel("FOLK MOLE BODY", npcTypeName::test)
                           .animatedBy(table.addTo(scene, "DUMMY TABLE"))
-                          .set("TestCount", 3.0f)
+                          .set(npcTuningKey::testCount, 3.0f)
                           .addTo(scene, "DUMMY MODEL"))
         .at({0, 0, 5});
     Game game(scene);

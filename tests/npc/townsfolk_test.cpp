@@ -9,6 +9,7 @@
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Portal.h"
 #include "npc/common/zNPCCommonModule.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "npc/support/NPCWidget.h"
 #include "npc/support/zNPCGeometry.h"
@@ -308,7 +309,7 @@ TEST(Townsfolk, SuperFriendsKeepSomeTalksForLinesThatAskAndTheRiderWantsToBeFace
     scene
         .npc("RIDER", NpcModel("FOLK MOLE BODY", npcTypeName::tidelordchair)
                           .animatedBy(table.addTo(scene, "RIDER TABLE"))
-                          .set("NonRandomTalkAnims", {1, 3})
+                          .set(npcTuningKey::nonRandomTalkAnims, {1, 3})
                           .addTo(scene, "RIDER MODEL"))
         .at({0, 0, 3})
         .facing(180);

@@ -8,6 +8,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Portal.h"
 #include "foundation/input/xPad.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "player/zEntPlayerMove.h"
 #include "player/zEntPlayerRender.h"
 #include "player/zEntPlayerTalkFilter.h"
@@ -273,7 +274,7 @@ TEST(PlayerControl, SomeTalkAnimationsAreNeverPickedAtRandom) {
     for (const char* list : {"2, 4", "4, 3, 2, 1"}) {
         authoring::ModelInfo info;
         info.parts = {{.model = scene.block()}};
-        info.parameters = {{"NonRandomTalkAnims", list}};
+        info.parameters = {{npcTuningKey::nonRandomTalkAnims, list}};
         addModelInfo(scene, list, info);
     }
     Game game(scene);

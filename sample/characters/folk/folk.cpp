@@ -2,6 +2,7 @@
 
 #include "authoring/art/Model.h"
 #include "authoring/objects/Npc.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/speech.h"
@@ -103,12 +104,12 @@ Name folkModel(Scene& scene, Folk which) {
     const Name body = scene.model(name.text + " BODY", {kind.body(figure), figure.rig()});
     return NpcModel(body, npcTypeName::fish)
         .animatedBy(addMoves(scene, kind, figure))
-        .set("ScaleModel", xVec3::create(kind.size))
+        .set(npcTuningKey::scaleModel, xVec3::create(kind.size))
         .sphereBound(0.48f * kind.size)
-        .set("MoveSpeed", kind.pace / strollingShare)
-        .set("FactorAccel", 4.0f)
-        .set("TurnSpeed", 220.0f)
-        .set("DelayFidget", 9.0f)
+        .set(npcTuningKey::moveSpeed, kind.pace / strollingShare)
+        .set(npcTuningKey::factorAccel, 4.0f)
+        .set(npcTuningKey::turnSpeed, 220.0f)
+        .set(npcTuningKey::delayFidget, 9.0f)
         .addTo(scene, name);
 }
 

@@ -3,6 +3,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Npc.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -121,10 +122,10 @@ Name balloonKidModel(Scene& scene) {
 
     return NpcModel(bodyModel(scene, name.text, dormouseBody(figure)), npcTypeName::balloonboy)
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
-        .set("ScaleModel", xVec3::create(0.82f))
+        .set(npcTuningKey::scaleModel, xVec3::create(0.82f))
         .sphereBound(0.4f)
-        .set("MoveSpeed", 2.0f)
-        .set("TurnSpeed", 220.0f)
+        .set(npcTuningKey::moveSpeed, 2.0f)
+        .set(npcTuningKey::turnSpeed, 220.0f)
         .addTo(scene, name);
 }
 
@@ -176,9 +177,9 @@ Name bubbleFishModel(Scene& scene) {
     return NpcModel(bodyModel(scene, name.text, film), npcTypeName::frothling)
         .animatedBy(folkTable(scene, Folk::Hedgehog))
         .sphereBound(0.48f)
-        .set("MoveSpeed", 1.6f)
-        .set("TurnSpeed", 220.0f)
-        .set("DelayFidget", 9.0f)
+        .set(npcTuningKey::moveSpeed, 1.6f)
+        .set(npcTuningKey::turnSpeed, 220.0f)
+        .set(npcTuningKey::delayFidget, 9.0f)
         .addTo(scene, name);
 }
 
@@ -214,10 +215,10 @@ Name seaKingModel(Scene& scene) {
         bodyModel(scene, name.text, beetleBody(figure) + figure.on(Joint::Head, crownOfSalt()));
     return NpcModel(body, npcTypeName::kingsaltcrown)
         .animatedBy(moves.table().addTo(scene, name.text + " TABLE"))
-        .set("ScaleModel", xVec3::create(1.2f))
+        .set(npcTuningKey::scaleModel, xVec3::create(1.2f))
         .sphereBound(0.6f)
-        .set("TurnSpeed", 60.0f)
-        .set("DelayFidget", 7.0f)
+        .set(npcTuningKey::turnSpeed, 60.0f)
+        .set(npcTuningKey::delayFidget, 7.0f)
         .addTo(scene, name);
 }
 

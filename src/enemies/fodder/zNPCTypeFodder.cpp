@@ -5,6 +5,7 @@
 
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCRobotBrain.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
 #include "render/model/xModel.h"
@@ -133,7 +134,8 @@ void fodderKind::SelfSetup(zNPCRobot& robot) {
     }
     xVec3 tip;
     if (kind.usesAttackVertex && !robot.GetVertPos(NpcVertex::Attack, tip)) {
-        robot.ComplainOfModel("VtxAttack", "its prod is held before its bound's centre");
+        robot.ComplainOfModel(npcTuningKey::vtxAttack,
+                              "its prod is held before its bound's centre");
     }
     robot.zNPCRobot::SelfSetup();
     robot.ExtendBrain(kind.brain);

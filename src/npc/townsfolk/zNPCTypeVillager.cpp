@@ -4,6 +4,7 @@
 #include "foundation/util/xUtil.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
@@ -129,7 +130,7 @@ void zNPCVillager::ParseINI() {
 /// The parameter lists, counting from 1, the talk animations that a line has to ask for.
 void zNPCVillager::ParseNonRandTalk() {
     float reserved[talkAnimCount] = {};
-    zParamGetFloatList(parmdata, "NonRandomTalkAnims", {}, reserved);
+    zParamGetFloatList(parmdata, npcTuningKey::nonRandomTalkAnims, {}, reserved);
 
     int count = 0;
     cfg_npc->talk_anims[0] = 0;

@@ -12,6 +12,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Particles.h"
 #include "bosses/ghost/grimwakeSounds.h"
+#include "bosses/ghost/grimwakeTweak.h"
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "npc/manager/zNPCTypeNames.h"
@@ -406,7 +407,9 @@ Npc& graveyardGhost(Scene& scene, const Name& name, const GhostArena& arena) {
     const Rig rig = ghostRig();
     const Name body = scene.model(name.text + " BODY", {ghostBody(), rig});
     NpcModel model(body, npcTypeName::grimwake);
-    model.animatedBy(addGhostMoves(scene, rig)).sphereBound(0.9f).set("ground_y", arena.groundY);
+    model.animatedBy(addGhostMoves(scene, rig))
+        .sphereBound(0.9f)
+        .set(grimwake::tuningKey::groundY, arena.groundY);
     if (arena.withGuide) {
         // The loop closes about its chest.
         constexpr u8 chestMatrix = 2;

@@ -11,6 +11,7 @@
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
 #include "bosses/jellyfish/medusorSounds.h"
+#include "bosses/jellyfish/medusorTweak.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
@@ -409,11 +410,11 @@ Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,
         .set(npcTuningKey::boundMainIsBox, 0.0f)
         .set(npcTuningKey::boundMainExtent, {boundRadius, 0.0f, 0.0f})
         .set(npcTuningKey::boundMainCenter, {0.0f, 0.0f, 0.0f})
-        .set("max_life", 3.0f)
+        .set(medusor::tuningKey::maxLife, 3.0f)
         .set(npcTuningKey::moveSpeed, 3.0f)
         .set(npcTuningKey::factorAccel, 4.0f)
         .set(npcTuningKey::turnSpeed, 120.0f)
-        .set("move_radius", 12.0f);
+        .set(medusor::tuningKey::moveRadius, 12.0f);
     for (const auto& [key, value] : look.tuning) {
         model.set(key, value);
     }

@@ -14,6 +14,7 @@
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
 #include "bosses/prawn/prawnSounds.h"
+#include "bosses/prawn/prawnTweak.h"
 #include "bosses/wrestler/tewlaSounds.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "npc/common/zNPCTuningKeys.h"
@@ -468,7 +469,7 @@ Npc& cellarPrawn(Scene& scene, const Name& name, const xVec3& ground, const Praw
         .sphereBound(1.3f)
         .set(npcTuningKey::hitPoints, 3)
         .set(npcTuningKey::turnSpeed, 120)
-        .set("beam.fire.pitch", beamPitch);
+        .set(prawn::tuningKey::beamFirePitch, beamPitch);
     for (const auto& [key, value] : arena.tuning) {
         model.set(key, value);
     }

@@ -11,6 +11,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "bosses/villain/dorrigSounds.h"
+#include "bosses/villain/dorrigTweak.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
@@ -300,7 +301,7 @@ Npc& villainBoss(Scene& scene, const Name& name, const xVec3& position, const Vi
     // Small enough that his own bolts, tested from 2 past the muzzle, never meet him.
     model.animatedBy(addVillainMoves(scene, name.text, rig))
         .sphereBound(0.6f)
-        .set("arena.center", look.arenaCentre);
+        .set(dorrig::tuningKey::arenaCenter, look.arenaCentre);
     for (const auto& [key, value] : look.tuning) {
         model.set(key, value);
     }

@@ -14,6 +14,7 @@
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
+#include "bosses/villain/dorrigTweak.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/art/terrain.h"
 #include "sample/audio/speech.h"
@@ -204,7 +205,8 @@ const std::vector<std::pair<std::string, std::string>> presenterWords = {
 
 void addFight(Scene& scene, Landscape& land) {
     // Shorter, thinner beams than beside the robot: here he is the only danger.
-    const VillainLook look = {.tuning = {{"beam.zoru_fire", 3}, {"beam.rate", 4}}};
+    const VillainLook look = {
+        .tuning = {{dorrig::tuningKey::beamFireTime, 3}, {dorrig::tuningKey::beamRate, 4}}};
     Npc& villain =
         villainBoss(scene, villainName, deckCentre(0) + xVec3{0, markerHeight, 14}, look);
     const Name deckModel = scene.model(

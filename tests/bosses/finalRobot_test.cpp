@@ -15,6 +15,7 @@
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Prop.h"
 #include "bosses/finalRobot/qz2Rounds.h"
+#include "bosses/finalRobot/qz2Tweak.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
 #include "foundation/math/xMath.h"
@@ -424,7 +425,8 @@ TEST(FinalRobot, WithoutTheVillainItStaysDizzyUntilThePlayerStandsOnTheFloor) {
 
 TEST(FinalRobotSlugs, AnAimTooShortToBrakeInHoldsTheSlugAtItsPlace) {
     // 0.3 s of aim is less than one and a half of 0.2 s of speeding up.
-    TestScene scene = robotScene({{"karate.aim_zoru", 0.3f}, {"karate.aim_accel_zoru", 0.2f}});
+    TestScene scene = robotScene(
+        {{qz2::tuningKey::karateAimTime, 0.3f}, {qz2::tuningKey::karateAimAccelTime, 0.2f}});
     testing::internal::CaptureStderr();
     Game game(scene);
     const std::string errors = testing::internal::GetCapturedStderr();
@@ -446,7 +448,7 @@ TEST(FinalRobotSlugs, AnAimTooShortToBrakeInHoldsTheSlugAtItsPlace) {
 }
 
 TEST(FinalRobotHunt, AHuntHeightOfNothingLeavesItStandingAndSaysSo) {
-    TestScene scene = robotScene({{"hunt.height", 0.0f}});
+    TestScene scene = robotScene({{qz2::tuningKey::huntHeight, 0.0f}});
     testing::internal::CaptureStderr();
     Game game(scene);
     const std::string errors = testing::internal::GetCapturedStderr();

@@ -140,12 +140,12 @@ TEST(Ghost, RisesToItsOrbitAndRunsItsRoundsSequence) {
 }
 
 TEST(Ghost, TuningKeysReplaceTheirDefaultsHeldWithinTheirRanges) {
-    Arena arena({.tuning = {{"orbit_radius", 100},
-                            {"turn_accel", 2e9f},
-                            {"lasso.max_angle_enable", 45},
-                            {"flame.blob_pitch", -120},
-                            {"beam.shots[1]", 7},
-                            {"beam.shots[2]", 0}}});
+    Arena arena({.tuning = {{grimwake::tuningKey::orbitRadius, 100},
+                            {grimwake::tuningKey::turnAccel, 2e9f},
+                            {grimwake::tuningKey::lassoMaxAngleEnable, 45},
+                            {grimwake::tuningKey::flameBlobPitch, -120},
+                            {grimwake::tuningKey::beamShots1, 7},
+                            {grimwake::tuningKey::beamShots2, 0}}});
     Fight fight(arena);
     EXPECT_EQ(tweak.orbit_radius, 50.0f);
     EXPECT_FLOAT_EQ(tweak.turn_accel, 1e9f * pi / 180.0f);
@@ -204,18 +204,19 @@ TEST_P(GhostDivisors, TakeTheirDefaultsAndTheFightGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ghost, GhostDivisors,
-    testing::Values(Divisor{"NoEndOrGround",
-                            {{"beam.end_dist", 0}, {"ground_radius", 0}},
-                            "\"beam.end_dist\" of 0 becomes 25",
-                            2},
-                    Divisor{"StartAtTheDefaultEnd",
-                            {{"beam.start_dist", 25}, {"beam.end_dist", 25}},
-                            "\"beam.start_dist\" at \"beam.end_dist\", 25, becomes 1",
-                            1},
-                    Divisor{"EndAtStart",
-                            {{"beam.start_dist", 5}, {"beam.end_dist", 5}},
-                            "\"beam.end_dist\" at \"beam.start_dist\", 5, becomes 25",
-                            1}),
+    testing::Values(
+        Divisor{"NoEndOrGround",
+                {{grimwake::tuningKey::beamEndDist, 0}, {grimwake::tuningKey::groundRadius, 0}},
+                "\"beam.end_dist\" of 0 becomes 25",
+                2},
+        Divisor{"StartAtTheDefaultEnd",
+                {{grimwake::tuningKey::beamStartDist, 25}, {grimwake::tuningKey::beamEndDist, 25}},
+                "\"beam.start_dist\" at \"beam.end_dist\", 25, becomes 1",
+                1},
+        Divisor{"EndAtStart",
+                {{grimwake::tuningKey::beamStartDist, 5}, {grimwake::tuningKey::beamEndDist, 5}},
+                "\"beam.end_dist\" at \"beam.start_dist\", 5, becomes 25",
+                1}),
     [](const testing::TestParamInfo<Divisor>& info) { return info.param.label; });
 
 TEST(Ghost, SettingItInactiveInMidShotStopsTheBeamsAndTheirSoundsAtOnce) {

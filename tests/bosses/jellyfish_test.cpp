@@ -11,6 +11,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "bosses/jellyfish/medusorSounds.h"
 #include "bosses/jellyfish/medusorState.h"
+#include "bosses/jellyfish/medusorTweak.h"
 #include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "effects/lightning/zLightning.h"
@@ -187,7 +188,7 @@ TEST(JellyfishRings, TheBaseRingsHurtInAWholeColumnAndTheWaveOnlyInItsBand) {
 // Rounds and rules.
 
 TEST(Jellyfish, ItsRoundFollowsItsLivesAndItsFidgetsTheRound) {
-    Arena arena({.look = {.tuning = {{"max_life", 5}}}});
+    Arena arena({.look = {.tuning = {{medusor::tuningKey::maxLife, 5}}}});
     Fight fight(arena);
     zNPCMedusor& boss = fight.boss();
     const std::pair<s32, s32> rounds[] = {{5, 0}, {4, 1}, {3, 1}, {2, 2}, {1, 2}, {0, 0}};
@@ -461,7 +462,7 @@ TEST(Jellyfish, ItsBroodDropsOutRoundItAndSinksToItsPaths) {
 }
 
 TEST(Jellyfish, WithNoSpawningCyclesBringsTheWholeRoundAtOnce) {
-    Arena arena({.look = {.tuning = {{"spawn.cycles", 0}}}});
+    Arena arena({.look = {.tuning = {{medusor::tuningKey::spawnCycles, 0}}}});
     Fight fight(arena);
     fight.keepPlayerAway();
     zNPCMedusor& boss = fight.boss();
@@ -480,7 +481,7 @@ TEST(Jellyfish, WithNoSpawningCyclesBringsTheWholeRoundAtOnce) {
 }
 
 TEST(Jellyfish, WithNoWarmUpChargesFullyAtOnce) {
-    Arena arena({.look = {.tuning = {{"interval.warm_up", 0}}}});
+    Arena arena({.look = {.tuning = {{medusor::tuningKey::intervalWarmUp, 0}}}});
     Fight fight(arena);
     fight.keepPlayerAway();
     zNPCMedusor& boss = fight.boss();

@@ -9,6 +9,7 @@
 #include "authoring/objects/Trigger.h"
 #include "bosses/prawn/prawnEffects.h"
 #include "bosses/prawn/prawnSounds.h"
+#include "bosses/prawn/prawnTweak.h"
 #include "bosses/prawn/zNPCGoalPrawn.h"
 #include "bosses/prawn/zNPCPrawn.h"
 #include "collision/motion/zMovePoint.h"
@@ -265,7 +266,7 @@ void linkTo(authoring::Npc& prawn, const authoring::Name& target, float index) {
 const BadData badData[] = {
     {"NoFloor", {}, false, {}, "finds no DISCO_PRAWN"},
     {"EmitBonePastTheBones",
-     {.tuning = {{"beam.fire.emit_bone", 99}}},
+     {.tuning = {{prawn::tuningKey::beamFireEmitBone, 99}}},
      true,
      {},
      "\"beam.fire.emit_bone\" 99 is not one of its 43 bones; it takes 43"},
@@ -322,7 +323,8 @@ INSTANTIATE_TEST_SUITE_P(Prawn, PrawnBadData, testing::ValuesIn(badData),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Prawn, EmptyLaneAndDangerListsChooseTheFirstAndNothingIsNotANumber) {
-    Arena arena({.tuning = {{"aim_lane.pattern.size", 0}, {"tweak.danger.pattern[0].min", -1}}});
+    Arena arena({.tuning = {{prawn::tuningKey::aimLanePatternSize, 0},
+                            {"tweak.danger.pattern[0].min", -1}}});
     Fight fight(arena);
     EXPECT_EQ(tweak.aim_lane.pattern.size, 0);
     EXPECT_EQ(tweak.danger.patternCount, 0);
@@ -336,9 +338,9 @@ TEST(Prawn, EmptyLaneAndDangerListsChooseTheFirstAndNothingIsNotANumber) {
 }
 
 TEST(Prawn, TuningKeysReplaceTheirDefaults) {
-    Arena arena({.tuning = {{"beam.sweep.arc", 30},
-                            {"lane.duration[2]", 4},
-                            {"beam.fire.sound_interval", 50},
+    Arena arena({.tuning = {{prawn::tuningKey::beamSweepArc, 30},
+                            {prawn::tuningKey::laneDuration2, 4},
+                            {prawn::tuningKey::beamFireSoundInterval, 50},
                             {"sound[SOUND_RING].volume", 3},
                             {"tweak.danger.pattern[8].min", 2},
                             {"tweak.danger.pattern[8].max", 5}}});

@@ -45,7 +45,7 @@ void tweak_group::load(ModelParams params) {
         {"ground_zone_height", &t.ground_zone_height, 6, 0, unlimited},
         {"damage_speed", &t.damage_speed, 50, 0, unlimited},
         {"player_damage_zoru", &t.player_damage_zoru, 1, 0, 100},
-        {"intro_zoru", &t.intro_zoru, 0, 0, 100},
+        {tuningKey::introTime, &t.intro_zoru, 0, 0, 100},
         {"accel", &t.accel, 2, -unlimited, unlimited},
         {"max_vel", &t.max_vel, 5, -unlimited, unlimited},
         {"arena_radius", &t.arena_radius, 12, -unlimited, unlimited},
@@ -62,9 +62,9 @@ void tweak_group::load(ModelParams params) {
         {"chop.delay", &t.chop.delay, 0.3f, 0, 100000},
         {"swipe.hold_zoru", &t.swipe.hold_zoru, 3.5f, 0, unlimited},
         {"karate.emit_arc", &t.karate.emit_arc, 55, 0.01f, unlimited, degrees},
-        {"karate.aim_dist", &t.karate.aim_dist, 7, 0.01f, 100},
-        {"karate.aim_zoru", &t.karate.aim_zoru, 1, 0.001f, 100},
-        {"karate.aim_accel_zoru", &t.karate.aim_accel_zoru, 0.2f, 0.001f, 100},
+        {tuningKey::karateAimDist, &t.karate.aim_dist, 7, 0.01f, 100},
+        {tuningKey::karateAimTime, &t.karate.aim_zoru, 1, 0.001f, 100},
+        {tuningKey::karateAimAccelTime, &t.karate.aim_accel_zoru, 0.2f, 0.001f, 100},
         {"karate.fire_vel", &t.karate.fire_vel, 5, 0.01f, unlimited},
         {"karate.fire_accel", &t.karate.fire_accel, 10, 0.01f, unlimited},
         {"karate.drop_vel", &t.karate.drop_vel, 5, 0.1f, 100},
@@ -80,7 +80,7 @@ void tweak_group::load(ModelParams params) {
         {"karate.delay_fire[2]", &t.karate.delay_fire[2], 2.75f, 0.001f, 100},
         {"hunt.warm_up", &t.hunt.warm_up, 0.5f, 0, 10},
         {"hunt.cool_down", &t.hunt.cool_down, 0.5f, 0, 10},
-        {"hunt.height", &t.hunt.height, 3, -10, 10},
+        {tuningKey::huntHeight, &t.hunt.height, 3, -10, 10},
         {"hunt.move_zoru", &t.hunt.move_zoru, 1, 0.01f, 10},
     };
     // clang-format on
@@ -126,7 +126,7 @@ void tweak_group::load(ModelParams params) {
                    params);
         load_param({named("roll").c_str(), &bound.roll, 0, -unlimited, unlimited, degrees}, params);
     }
-    load_param(t.karate.emit_offset, {0, -1, 3}, params, "karate.emit_offset");
+    load_param(t.karate.emit_offset, {0, -1, 3}, params, tuningKey::karateEmitOffset);
 }
 
 }  // namespace qz2

@@ -123,4 +123,16 @@ struct tweak_group {
 
 extern tweak_group tweak;
 
+/// The keys of the tuning above that the sample's model or a test also spells.
+namespace tuningKey {
+
+inline constexpr const char* introTime = "intro_zoru";
+inline constexpr const char* huntHeight = "hunt.height";
+inline constexpr const char* karateAimDist = "karate.aim_dist";
+inline constexpr const char* karateAimTime = "karate.aim_zoru";
+inline constexpr const char* karateAimAccelTime = "karate.aim_accel_zoru";
+inline constexpr const char* karateEmitOffset = "karate.emit_offset";
+
+}  // namespace tuningKey
+
 }  // namespace qz2

@@ -48,11 +48,11 @@ void tweak_group::register_tweaks(ModelParams params) {
     tweak_group& t = *this;
     // clang-format off
     const Param<float> reals[] = {
-        {"orbit_radius", &t.orbit_radius, 13, 0.01f, 50},
-        {"turn_accel", &t.turn_accel, 540, 0.01f, unlimited, degrees},
+        {tuningKey::orbitRadius, &t.orbit_radius, 13, 0.01f, 50},
+        {tuningKey::turnAccel, &t.turn_accel, 540, 0.01f, unlimited, degrees},
         {"turn_max_vel", &t.turn_max_vel, 180, 0.01f, unlimited, degrees},
-        {"ground_y", &t.ground_y, -1.4f, -unlimited, unlimited},
-        {"ground_radius", &t.ground_radius, 12, 0, unlimited},
+        {tuningKey::groundY, &t.ground_y, -1.4f, -unlimited, unlimited},
+        {tuningKey::groundRadius, &t.ground_radius, 12, 0, unlimited},
         {"alpha", &t.alpha, 1, 0, 1},
         {"speed_mult[0]", &t.speed_mult[0], 1, 0.01f, 10},
         {"speed_mult[1]", &t.speed_mult[1], 1.5f, 0.01f, 10},
@@ -73,8 +73,8 @@ void tweak_group::register_tweaks(ModelParams params) {
         {"beam.segment_width", &t.beam.segment_width, 0.2f, 0.001f, 10},
         {"beam.accel", &t.beam.accel, 80, 0.01f, unlimited},
         {"beam.max_vel", &t.beam.max_vel, 40, 0.01f, unlimited},
-        {"beam.start_dist", &t.beam.start_dist, 1, 0, 100},
-        {"beam.end_dist", &t.beam.end_dist, 25, 0, 100},
+        {tuningKey::beamStartDist, &t.beam.start_dist, 1, 0, 100},
+        {tuningKey::beamEndDist, &t.beam.end_dist, 25, 0, 100},
         {"beam.wave_freq", &t.beam.wave_freq, 5, 0, unlimited},
         {"beam.wave_min", &t.beam.wave_min, 0.5f, 0, 100},
         {"beam.wave_max", &t.beam.wave_max, 2, 0, 100},
@@ -103,13 +103,13 @@ void tweak_group::register_tweaks(ModelParams params) {
         {"flame.snot_height", &t.flame.snot_height, -0.2f, -10, 10},
         {"flame.splash_width", &t.flame.splash_width, 0.1f, 0, 10},
         {"flame.decay", &t.flame.decay, 0.75f, 0, 1},
-        {"flame.blob_pitch", &t.flame.blob_pitch, 60, -90, 90, degrees},
+        {tuningKey::flameBlobPitch, &t.flame.blob_pitch, 60, -90, 90, degrees},
         {"flame.spray_width", &t.flame.spray_width, 0.1f, 0, 10},
         {"flame.warm_up_zoru", &t.flame.warm_up_zoru, 0.4f, 0.01f, 10},
         {"flame.sneeze_mult", &t.flame.sneeze_mult, 10, 1, 100},
         {"lasso.min_dist_enable", &t.lasso.min_dist_enable, 2, 0, 100},
         {"lasso.min_dist_disable", &t.lasso.min_dist_disable, 0.5f, 0, 100},
-        {"lasso.max_angle_enable", &t.lasso.max_angle_enable, 60, 0.01f, unlimited, degrees},
+        {tuningKey::lassoMaxAngleEnable, &t.lasso.max_angle_enable, 60, 0.01f, unlimited, degrees},
         {"lasso.max_angle_disable", &t.lasso.max_angle_disable, 90, 0.01f, unlimited, degrees},
         {"lasso.safety_dist", &t.lasso.safety_dist, 2, 0, 100},
         {"lasso.decel", &t.lasso.decel, 20, 0, 1000},
@@ -162,8 +162,8 @@ void tweak_group::register_tweaks(ModelParams params) {
     };
     const Param<int, int> counts[] = {
         {"beam.shots[0]", &t.beam.shots[0], 2, 1, 1000},
-        {"beam.shots[1]", &t.beam.shots[1], 3, 1, 1000},
-        {"beam.shots[2]", &t.beam.shots[2], 4, 1, 1000},
+        {tuningKey::beamShots1, &t.beam.shots[1], 3, 1, 1000},
+        {tuningKey::beamShots2, &t.beam.shots[2], 4, 1, 1000},
     };
     // clang-format on
 

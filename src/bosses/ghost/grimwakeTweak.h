@@ -152,4 +152,20 @@ struct tweak_group {
 
 inline tweak_group tweak;
 
+/// The keys of the tuning above that the sample's model or a test also spells.
+namespace tuningKey {
+
+inline constexpr const char* orbitRadius = "orbit_radius";
+inline constexpr const char* turnAccel = "turn_accel";
+inline constexpr const char* groundY = "ground_y";
+inline constexpr const char* groundRadius = "ground_radius";
+inline constexpr const char* beamStartDist = "beam.start_dist";
+inline constexpr const char* beamEndDist = "beam.end_dist";
+inline constexpr const char* beamShots1 = "beam.shots[1]";
+inline constexpr const char* beamShots2 = "beam.shots[2]";
+inline constexpr const char* flameBlobPitch = "flame.blob_pitch";
+inline constexpr const char* lassoMaxAngleEnable = "lasso.max_angle_enable";
+
+}  // namespace tuningKey
+
 }  // namespace grimwake

@@ -106,15 +106,15 @@ void tweak_group::register_tweaks(ModelParams params) {
     tweak_group& t = *this;
     // clang-format off
     const Param<int, int> counts[] = {
-        {"max_life", &t.max_life, 3, 1, 10000000},
+        {tuningKey::maxLife, &t.max_life, 3, 1, 10000000},
         {"blink.amount", &t.blink.amount, 4, 1, 100},
-        {"spawn.cycles", &t.spawn.cycles, 3, 0, 100000},
+        {tuningKey::spawnCycles, &t.spawn.cycles, 3, 0, 100000},
         {"tentacle.max", &t.tentacle.max, 5, 1, 7},
         {"thump.rings", &t.thump.rings, 5, 1, 10},
     };
     const Param<float> reals[] = {
         {"min_dist", &t.min_dist, 4, 0, 10},
-        {"move_radius", &t.move_radius, 13, 0, 20},
+        {tuningKey::moveRadius, &t.move_radius, 13, 0, 20},
         {"vel_decay", &t.vel_decay, 0.8f, 0, 1},
         {"repel_radius", &t.repel_radius, 1.8f, 0, 1000},
         {"repel_radius_ground", &t.repel_radius_ground, 3.2f, 0, 1000},
@@ -131,7 +131,7 @@ void tweak_group::register_tweaks(ModelParams params) {
         {"interval.attack[0]", &t.interval.attack[0], 4.5f, 0, 100},
         {"interval.attack[1]", &t.interval.attack[1], 3.5f, 0, 100},
         {"interval.attack[2]", &t.interval.attack[2], 2.5f, 0, 100},
-        {"interval.warm_up", &t.interval.warm_up, 1, 0, unlimited},
+        {tuningKey::intervalWarmUp, &t.interval.warm_up, 1, 0, unlimited},
         {"interval.release", &t.interval.release, 0.5f, 0, 100},
         {"interval.cool_down", &t.interval.cool_down, 0.25f, 0, 100},
         {"spawn.voffset", &t.spawn.voffset, 3, -100, 100},

@@ -163,4 +163,14 @@ inline tweak_group tweak;
 /// kept.
 u8 lowByte(float value);
 
+/// The keys of the tuning above that the sample's model or a test also spells.
+namespace tuningKey {
+
+inline constexpr const char* maxLife = "max_life";
+inline constexpr const char* moveRadius = "move_radius";
+inline constexpr const char* spawnCycles = "spawn.cycles";
+inline constexpr const char* intervalWarmUp = "interval.warm_up";
+
+}  // namespace tuningKey
+
 }  // namespace medusor

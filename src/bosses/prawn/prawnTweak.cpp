@@ -68,7 +68,7 @@ LanePatterns lanes(ModelParams params, const LaneKeys& keys, LanePatterns fallba
 }
 
 constexpr LaneKeys aimLaneKeys = {"aim_lane.pattern.first", "aim_lane.pattern.range",
-                                  "aim_lane.pattern.offset", "aim_lane.pattern.size"};
+                                  "aim_lane.pattern.offset", tuningKey::aimLanePatternSize};
 constexpr LaneKeys laneKeys = {"lane.pattern.first", "lane.pattern.range", "lane.pattern.offset",
                                "lane.pattern.size"};
 
@@ -106,8 +106,9 @@ void tweak_group::loadSounds(ModelParams params) {
             loadKey(".fade_zoru", &values.fade_zoru, row.values.fade_zoru, soundLimit);
         }
     }
-    load_param(Param<int, int>{"beam.fire.sound_interval", &beam.fire.sound_interval, 2, 1, 10},
-               params);
+    load_param(
+        Param<int, int>{tuningKey::beamFireSoundInterval, &beam.fire.sound_interval, 2, 1, 10},
+        params);
 }
 
 void tweak_group::load_patterns(ModelParams params) {
@@ -153,15 +154,15 @@ void tweak_group::load(ModelParams params) {
     beam.sweepAmount[0] = whole(params, "beam.sweep.amount[0]", 2);
     beam.sweepAmount[1] = whole(params, "beam.sweep.amount[1]", 3);
     beam.sweepAmount[2] = whole(params, "beam.sweep.amount[2]", 4);
-    beam.sweepArc = real(params, "beam.sweep.arc", 20) * degrees;
+    beam.sweepArc = real(params, tuningKey::beamSweepArc, 20) * degrees;
     beam.sweepDelay = real(params, "beam.sweep.delay", 0.5f);
     beam.sweepAccel = real(params, "beam.sweep.accel", 60) * degrees;
     beam.sweepMaxVel = real(params, "beam.sweep.max_vel", 26.5f) * degrees;
     loadBeamFire(beam.fire, params);
-    beam.emit_bone = whole(params, "beam.fire.emit_bone", 43);
+    beam.emit_bone = whole(params, tuningKey::beamFireEmitBone, 43);
     zParamGetVector(params, "beam.fire.offset", {0, 0.15f, 0}, beam.fireOffset);
     beam.fireYaw = real(params, "beam.fire.yaw", 0) * degrees;
-    beam.firePitch = real(params, "beam.fire.pitch", 5.5f) * degrees;
+    beam.firePitch = real(params, tuningKey::beamFirePitch, 5.5f) * degrees;
 
     aim_lane.duration = real(params, "aim_lane.duration", 2);
     aim_lane.timing =
@@ -170,7 +171,7 @@ void tweak_group::load(ModelParams params) {
 
     lane.duration[0] = real(params, "lane.duration[0]", 8);
     lane.duration[1] = real(params, "lane.duration[1]", 7);
-    lane.duration[2] = real(params, "lane.duration[2]", 6);
+    lane.duration[2] = real(params, tuningKey::laneDuration2, 6);
     lane.timing = timing(params, "lane.state_delay", "lane.transition_delay", {0, 0.1f});
     lane.pattern = lanes(params, laneKeys, {57, 8, 9, 4});
 

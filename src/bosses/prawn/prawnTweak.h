@@ -131,4 +131,16 @@ private:
 
 inline tweak_group tweak;
 
+/// The keys of the tuning above that the sample's model or a test also spells.
+namespace tuningKey {
+
+inline constexpr const char* beamSweepArc = "beam.sweep.arc";
+inline constexpr const char* beamFireEmitBone = "beam.fire.emit_bone";
+inline constexpr const char* beamFirePitch = "beam.fire.pitch";
+inline constexpr const char* beamFireSoundInterval = "beam.fire.sound_interval";
+inline constexpr const char* laneDuration2 = "lane.duration[2]";
+inline constexpr const char* aimLanePatternSize = "aim_lane.pattern.size";
+
+}  // namespace tuningKey
+
 }  // namespace prawn

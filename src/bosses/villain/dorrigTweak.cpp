@@ -80,7 +80,7 @@ void tweak_group::load(ModelParams params) {
         {"turn_max_vel", &t.turn_max_vel, 180, 0.01f, unlimited, degrees},
         {"hit_vel", &t.hit_vel, 5, 0, 100000},
         {"hit_max_dist", &t.hit_max_dist, 5, 0, 100000},
-        {"idle_zoru", &t.idle_zoru, 3, 0, 10},
+        {tuningKey::idleTime, &t.idle_zoru, 3, 0, 10},
         {"ground_y", &t.ground_y, -1.38f, -unlimited, unlimited},
         {"ground_radius", &t.ground_radius, 12, -unlimited, unlimited},
         {"min_arena_dist", &t.min_arena_dist, 3, -unlimited, unlimited},
@@ -98,9 +98,9 @@ void tweak_group::load(ModelParams params) {
         {"hunt.beam_interval", &t.hunt.beam_interval, 3, 0, 100},
         {"hunt.beam_duration", &t.hunt.beam_duration, 3, 0, 100},
         {"hunt.beam_dist", &t.hunt.beam_dist, 7.5f, 1, 100},
-        {"beam.rate", &t.beam.rate, 6, 0.01f, unlimited},
+        {tuningKey::beamRate, &t.beam.rate, 6, 0.01f, unlimited},
         {"beam.zoru_warm_up", &t.beam.zoru_warm_up, 0.5f, 0.01f, unlimited},
-        {"beam.zoru_fire", &t.beam.zoru_fire, 5, 0.01f, unlimited},
+        {tuningKey::beamFireTime, &t.beam.zoru_fire, 5, 0.01f, unlimited},
         {"beam.gun_tilt_min", &t.beam.gun_tilt_min, -80, -180, 180, degrees},
         {"beam.gun_tilt_max", &t.beam.gun_tilt_max, 20, -180, 180, degrees},
         {"beam.max_dist", &t.beam.max_dist, 25, 1, 100},
@@ -134,7 +134,7 @@ void tweak_group::load(ModelParams params) {
     load_param(t.mode_buddy.max_vel, {20, 10, 20}, params, "mode_buddy.max_vel");
     load_param(t.mode_harass.accel, {10, 5, 10}, params, "mode_harass.accel");
     load_param(t.mode_harass.max_vel, {20, 10, 10}, params, "mode_harass.max_vel");
-    load_param(t.arena.center, {0, 0, 0}, params, "arena.center");
+    load_param(t.arena.center, {0, 0, 0}, params, tuningKey::arenaCenter);
     loadBoltConfig(t.beam.fx, params);
     loadSounds(t, params);
 }

@@ -138,4 +138,14 @@ struct tweak_group {
 
 extern tweak_group tweak;
 
+/// The keys of the tuning above that the sample's model or a test also spells.
+namespace tuningKey {
+
+inline constexpr const char* arenaCenter = "arena.center";
+inline constexpr const char* beamRate = "beam.rate";
+inline constexpr const char* beamFireTime = "beam.zoru_fire";
+inline constexpr const char* idleTime = "idle_zoru";
+
+}  // namespace tuningKey
+
 }  // namespace dorrig

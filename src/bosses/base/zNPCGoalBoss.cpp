@@ -121,12 +121,6 @@ xFactoryInst* makeByOffset(std::span<const GoalMaker> makers, GoalId first, u32 
 }
 
 /// The codes that the two factory functions make, as the goal factory registers them.
-struct GoalRange {
-    GoalId first;
-    GoalId last;
-    XGOFTypeInfo::Creator create;
-};
-
 constexpr GoalRange factoryRanges[] = {
     {GoalId::Here, GoalId::PrawnDeath, GOALCreate_SubBoss},
     {GoalId::Exist, GoalId::BossTewlaClothesline, GOALCreate_Boss},
@@ -186,10 +180,6 @@ xFactoryInst* GOALCreate_SubBoss(u32 type, VrzMemGrow* grow, void*) {
 }
 
 void zNPCBossGoals_RegisterTypes(xFactory* factory) {
-    for (const GoalRange& range : factoryRanges) {
-        for (u32 type = code(range.first); type <= code(range.last); ++type) {
-            factory->RegItemType(type, range.create, GOALDestroy_Goal);
-        }
-    }
+    registerGoalRanges(factory, factoryRanges);
     factory->RegItemType(ownGoalRows);
 }

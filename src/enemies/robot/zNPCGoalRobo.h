@@ -92,3 +92,7 @@ public:
     GoalRequest Process(float dt, void* ctxt) override;
     bool NPCMessage(NPCMsg* msg) override;
 };
+
+/// Every robot's goal, 'NGR0' to 'NGRk'; null for a code without a class ('NGRf', 'NGRh'), any
+/// other code, or when there is no memory. The user pointer is not used.
+xFactoryInst* GOALCreate_Robotic(u32 type, VrzMemGrow* grow, void* user);

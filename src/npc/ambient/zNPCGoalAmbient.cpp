@@ -17,6 +17,7 @@
 #include "world/scene/zScene.h"
 
 #include <utility>
+#include "npc/brain/xFactory.h"
 
 namespace {
 
@@ -278,4 +279,18 @@ GoalRequest zNPCGoalJellyBirth::Process(float dt, void* ctxt) {
     jelly.ThrottleApply(dt, g_NY3);
     countDown(tmr_birth, dt);
     return zNPCGoalCommon::Process(dt, ctxt);
+}
+
+namespace {
+
+constexpr FactoryClass ambientGoalClasses[] = {
+    classRow<zNPCGoalJellyAttack>(GoalId::JellyAttack),
+    classRow<zNPCGoalJellyBumped>(GoalId::JellyBumped),
+    classRow<zNPCGoalJellyBirth>(GoalId::JellyBirth),
+};
+
+}  // namespace
+
+xFactoryInst* GOALCreate_Ambient(u32 type, VrzMemGrow* grow, void*) {
+    return createFromClasses(ambientGoalClasses, type, grow);
 }

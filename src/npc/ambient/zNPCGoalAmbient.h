@@ -69,3 +69,6 @@ public:
 
     void BirthInfoSet(const xVec3& pos, float time);
 };
+
+/// The jellyfish's goals, 'NGJ0' to 'NGJ2'; null for any other code, or when there is no memory.
+xFactoryInst* GOALCreate_Ambient(u32 type, VrzMemGrow* grow, void* user);

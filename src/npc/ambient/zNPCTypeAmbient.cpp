@@ -5,6 +5,7 @@
 #include "foundation/util/xUtil.h"
 #include "npc/ambient/zNPCAmbientAnims.h"
 #include "npc/brain/xBehaveMgr.h"
+#include "npc/brain/xFactory.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/goals/zNPCGoalCommon.h"
@@ -32,6 +33,24 @@ zNPCGoalCommon* offerTo(xGoal* goal, NPCMsg* msg) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr FactoryClass ambientClasses[] = {
+    classRow<zNPCAmbient>(NpcType::Ambient),   classRow<zNPCJelly>(NpcType::JellyPink),
+    classRow<zNPCJelly>(NpcType::JellyBlue),   classRow<zNPCSaltcrown>(NpcType::KingSaltcrown),
+    classRow<zNPCMimeFish>(NpcType::MimeFish), classRow<zNPCMimeFish>(NpcType::Cow),
+};
+
+}  // namespace
+
+xFactoryInst* ZNPC_Create_Ambient(u32 type, VrzMemGrow* grow, void*) {
+    return createFromClasses(ambientClasses, type, grow);
+}
+
+void ZNPC_Destroy_Ambient(xFactoryInst* item) {
+    delete item;
+}
 
 void ZNPC_Ambient_Startup() {
     NPCC_HashAnimNames(g_strz_ambianim, g_hash_ambianim);

@@ -104,5 +104,9 @@ struct zNPCMimeFish : zNPCAmbient {
 /// The anger rule of the jellyfish's standard goals.
 GoalRequest JELY_grul_getAngry(xGoal* goal, void* data, float dt, void* ctxt);
 
+/// The class of an ambient code ('NTS0', 'NTA0' to 'NTA4'): null for any other code, or when
+/// there is no memory.
+xFactoryInst* ZNPC_Create_Ambient(u32 type, VrzMemGrow* grow, void* user);
+void ZNPC_Destroy_Ambient(xFactoryInst* item);
 void ZNPC_Ambient_Startup();
 inline void ZNPC_Ambient_Shutdown() {}

@@ -8,10 +8,25 @@ bool xGoalGeneric::SysEvent(xBase* from, xBase* to, Event event, EventParams par
     return xGoal::SysEvent(from, to, event, params, widget, handled);
 }
 
+namespace {
+
+constexpr FactoryClass simpleGoalClasses[] = {
+    classRow<xGoalGeneric>(GoalId::Generic),
+    classRow<xGoalEmpty>(GoalId::Empty),
+};
+
+}  // namespace
+
+xFactoryInst* GOALCreate_Generic(u32 type, VrzMemGrow* grow, void*) {
+    return createFromClasses(simpleGoalClasses, type, grow);
+}
+
+void GOALDestroy_Generic(xFactoryInst* goal) {
+    delete goal;
+}
+
 void xGoalSimple_RegisterTypes(xFactory* factory) {
-    constexpr XGOFTypeInfo types[] = {
-        factoryRow<xGoalGeneric>(GoalId::Generic),
-        factoryRow<xGoalEmpty>(GoalId::Empty),
-    };
-    factory->RegItemType(types);
+    for (const FactoryClass& goalClass : simpleGoalClasses) {
+        factory->RegItemType(goalClass.tid, GOALCreate_Generic, GOALDestroy_Generic);
+    }
 }

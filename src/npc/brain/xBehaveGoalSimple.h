@@ -42,4 +42,7 @@ public:
     const char* Name() const override { return "xGoalEmpty"; }
 };
 
+/// Either of the two; null for any other code, or when there is no memory.
+xFactoryInst* GOALCreate_Generic(u32 type, VrzMemGrow* grow, void* user);
+void GOALDestroy_Generic(xFactoryInst* goal);
 void xGoalSimple_RegisterTypes(xFactory* factory);

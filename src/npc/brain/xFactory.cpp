@@ -106,3 +106,12 @@ const XGOFTypeInfo* xFactory::findType(u32 tid) const {
     const s32 index = XOrdLookup(&infolist, tid, compareWithType);
     return index < 0 ? nullptr : infolist[index];
 }
+
+xFactoryInst* createFromClasses(std::span<const FactoryClass> classes, u32 tid, VrzMemGrow* grow) {
+    for (const FactoryClass& row : classes) {
+        if (row.tid == tid) {
+            return row.make(tid, grow);
+        }
+    }
+    return nullptr;
+}

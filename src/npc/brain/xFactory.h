@@ -35,6 +35,25 @@ constexpr XGOFTypeInfo factoryRow(Code code) {
             [](xFactoryInst* item) { delete item; }};
 }
 
+/// One class that a family's create function makes, and the code it makes it for.
+struct FactoryClass {
+    using Maker = xFactoryInst* (*)(u32 tid, VrzMemGrow* grow);
+
+    u32 tid = 0;
+    Maker make = nullptr;
+};
+
+template <class Item, class Code>
+constexpr FactoryClass classRow(Code code) {
+    return {static_cast<u32>(code), [](u32 tid, VrzMemGrow* grow) -> xFactoryInst* {
+                return new (tid, grow) Item(Code{tid});
+            }};
+}
+
+/// Makes the class that `classes` gives for `tid`: null for a code without a row, or when there is
+/// no memory for it.
+xFactoryInst* createFromClasses(std::span<const FactoryClass> classes, u32 tid, VrzMemGrow* grow);
+
 enum class Registration {
     PoolFull = -2,
     Duplicate = -1,

@@ -7,8 +7,8 @@
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
-#include "npc/fx/zNPCFXCinematic.h"
 #include "npc/common/zNPCCommonModule.h"
+#include "npc/fx/zNPCFXCinematic.h"
 #include "npc/support/NPCWidget.h"
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
@@ -190,6 +190,17 @@ void zNPCCommon::AddScripting(xPsyche* psyche, const ScriptCallbacks& callbacks)
     psyche->AddGoalWith(GoalId::ScriptFollow, callbacks.follow);
     psyche->AddGoalWith(GoalId::ScriptLead, callbacks.lead);
     psyche->AddGoalWith(GoalId::ScriptWait, callbacks.wait);
+}
+
+xFactoryInst* ZNPC_Create_Common(u32 type, VrzMemGrow* grow, void*) {
+    if (NpcType{type} != NpcType::Common) {
+        return nullptr;
+    }
+    return new (type, grow) zNPCCommon(NpcType::Common);
+}
+
+void ZNPC_Destroy_Common(xFactoryInst* item) {
+    delete item;
 }
 
 void ZNPC_Common_Startup() {

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "platform/base/types.h"
+
 /// What all NPCs share: the hooks of their common module, and the state of conversation.
 
+struct VrzMemGrow;
+struct xFactoryInst;
 struct xScene;
+
+/// A plain NPC, for 'NT01' only: null for any other code, or when there is no memory.
+xFactoryInst* ZNPC_Create_Common(u32 type, VrzMemGrow* grow, void* user);
+void ZNPC_Destroy_Common(xFactoryInst* item);
 
 void ZNPC_Common_Startup();
 void ZNPC_Common_Shutdown();

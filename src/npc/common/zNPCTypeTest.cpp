@@ -18,6 +18,17 @@ u32 g_hash_testanim[stateCount];
 
 }  // namespace
 
+xFactoryInst* ZNPC_Create_Test(u32 type, VrzMemGrow* grow, void*) {
+    if (NpcType{type} != NpcType::Test) {
+        return nullptr;
+    }
+    return new (type, grow) zNPCTest(NpcType::Test);
+}
+
+void ZNPC_Destroy_Test(xFactoryInst* item) {
+    delete item;
+}
+
 void ZNPC_Test_Startup() {
     NPCC_HashAnimNames(g_strz_testanim, g_hash_testanim);
 }

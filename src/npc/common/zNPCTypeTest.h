@@ -17,5 +17,8 @@ struct zNPCTest : zNPCCommon {
     u32 AnimPick(GoalId, GoalSpot, xGoal*) override;
 };
 
+/// For 'NTS4' only: null for any other code, or when there is no memory.
+xFactoryInst* ZNPC_Create_Test(u32 type, VrzMemGrow* grow, void* user);
+void ZNPC_Destroy_Test(xFactoryInst* item);
 void ZNPC_Test_Startup();
 inline void ZNPC_Test_Shutdown() {}

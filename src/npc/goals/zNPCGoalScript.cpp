@@ -1,5 +1,6 @@
 #include "npc/goals/zNPCGoalScript.h"
 
+#include "npc/brain/xFactory.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "world/events/zEvent.h"
@@ -30,4 +31,23 @@ bool zNPCGoalScript::NPCMessage(NPCMsg* msg) {
 
 zNPCGoalScriptAction::zNPCGoalScriptAction(GoalId id) : zNPCGoalCommon(id) {
     SetFlags({GoalFlag::Pushable, GoalFlag::Suspendable});
+}
+
+namespace {
+
+constexpr FactoryClass scriptGoalClasses[] = {
+    classRow<zNPCGoalScript>(GoalId::Script),
+    classRow<zNPCGoalScriptAnim>(GoalId::ScriptAnim),
+    classRow<zNPCGoalScriptAttack>(GoalId::ScriptAttack),
+    classRow<zNPCGoalScriptMove>(GoalId::ScriptMove),
+    classRow<zNPCGoalScriptTalk>(GoalId::ScriptTalk),
+    classRow<zNPCGoalScriptFollow>(GoalId::ScriptFollow),
+    classRow<zNPCGoalScriptLead>(GoalId::ScriptLead),
+    classRow<zNPCGoalScriptWait>(GoalId::ScriptWait),
+};
+
+}  // namespace
+
+xFactoryInst* GOALCreate_Script(u32 type, VrzMemGrow* grow, void*) {
+    return createFromClasses(scriptGoalClasses, type, grow);
 }

@@ -27,3 +27,6 @@ using zNPCGoalScriptTalk = zNPCGoalScriptAction;
 using zNPCGoalScriptFollow = zNPCGoalScriptAction;
 using zNPCGoalScriptLead = zNPCGoalScriptAction;
 using zNPCGoalScriptWait = zNPCGoalScriptAction;
+
+/// The eight script goals, 'NGS0' to 'NGS7'; null for any other code, or when there is no memory.
+xFactoryInst* GOALCreate_Script(u32 type, VrzMemGrow* grow, void* user);

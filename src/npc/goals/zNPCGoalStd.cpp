@@ -10,6 +10,10 @@
 #include "world/events/zEvent.h"
 
 #include <utility>
+#include "npc/brain/xFactory.h"
+#include "npc/goals/zNPCGoalDev.h"
+#include "npc/goals/zNPCGoalPatrol.h"
+#include "npc/goals/zNPCGoalWander.h"
 
 namespace {
 
@@ -205,4 +209,26 @@ bool zNPCGoalLimbo::NPCMessage(NPCMsg* msg) {
     }
     return msg->isEvent(Event::Respawn) || msg->isEvent(Event::NPCSetActiveOff) ||
            msg->msgid == NpcMsgId::Respawn || msg->msgid == NpcMsgId::Damage;
+}
+
+namespace {
+
+constexpr FactoryClass standardGoalClasses[] = {
+    classRow<zNPCGoalIdle>(GoalId::Idle),
+    classRow<zNPCGoalWander>(GoalId::Wander),
+    classRow<zNPCGoalPatrol>(GoalId::Patrol),
+    classRow<zNPCGoalFidget>(GoalId::Fidget),
+    classRow<zNPCGoalWaiting>(GoalId::Waiting),
+    classRow<zNPCGoalDead>(GoalId::Dead),
+    classRow<zNPCGoalNoManLand>(GoalId::NoManLand),
+    classRow<zNPCGoalLimbo>(GoalId::Limbo),
+    classRow<zNPCGoalDEVAnimCycle>(GoalId::DEVAnimCycle),
+    classRow<zNPCGoalDEVAnimSpin>(GoalId::DEVAnimSpin),
+    classRow<zNPCGoalDEVHero>(GoalId::DEVHero),
+};
+
+}  // namespace
+
+xFactoryInst* GOALCreate_Standard(u32 type, VrzMemGrow* grow, void*) {
+    return createFromClasses(standardGoalClasses, type, grow);
 }

@@ -98,3 +98,7 @@ class zNPCGoalNoManLand : public zNPCGoalCommon {
 public:
     using zNPCGoalCommon::zNPCGoalCommon;
 };
+
+/// The standard goals, 'NGN0' to 'NGN7', and the developers' aids 'NGX0' to 'NGX2'; null for any
+/// other code, or when there is no memory. The user pointer is not used.
+xFactoryInst* GOALCreate_Standard(u32 type, VrzMemGrow* grow, void* user);

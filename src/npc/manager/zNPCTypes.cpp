@@ -9,65 +9,69 @@
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCCommonModule.h"
 #include "npc/common/zNPCTypeTest.h"
-#include "npc/townsfolk/zNPCBalloonBoy.h"
-#include "npc/townsfolk/zNPCFish.h"
-#include "npc/townsfolk/zNPCFrothling.h"
-#include "npc/townsfolk/zNPCNewsFish.h"
-#include "npc/townsfolk/zNPCVillagerKinds.h"
+#include "npc/townsfolk/zNPCTypeVillager.h"
 
 namespace {
 
-constexpr XGOFTypeInfo robotRow(NpcType type) {
-    return {static_cast<u32>(type), ZNPC_Create_Robot, ZNPC_Destroy_Robot};
+/// A row of the family whose create and destroy functions these are.
+template <XGOFTypeInfo::Creator create, XGOFTypeInfo::Destroyer destroy>
+constexpr XGOFTypeInfo familyRow(NpcType type) {
+    return {static_cast<u32>(type), create, destroy};
 }
 
-constexpr XGOFTypeInfo tikiRow(NpcType type) {
-    return {static_cast<u32>(type), ZNPC_Create_Tiki, ZNPC_Destroy_Tiki};
-}
+constexpr auto commonRow = familyRow<ZNPC_Create_Common, ZNPC_Destroy_Common>;
+constexpr auto testRow = familyRow<ZNPC_Create_Test, ZNPC_Destroy_Test>;
+constexpr auto villagerRow = familyRow<ZNPC_Create_Villager, ZNPC_Destroy_Villager>;
+constexpr auto ambientRow = familyRow<ZNPC_Create_Ambient, ZNPC_Destroy_Ambient>;
+constexpr auto robotRow = familyRow<ZNPC_Create_Robot, ZNPC_Destroy_Robot>;
+constexpr auto tikiRow = familyRow<ZNPC_Create_Tiki, ZNPC_Destroy_Tiki>;
+constexpr auto duplotronRow = familyRow<ZNPC_Create_Duplotron, ZNPC_Destroy_Duplotron>;
+constexpr auto subBossRow = familyRow<ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss>;
+constexpr auto bossRow = familyRow<ZNPC_Create_Boss, ZNPC_Destroy_Boss>;
 
 /// The class of each type. A level's NPC whose type has no row is left out.
 constexpr XGOFTypeInfo npcTypes[] = {
-    factoryRow<zNPCCommon>(NpcType::Common),
-    factoryRow<zNPCAmbient>(NpcType::Ambient),
+    commonRow(NpcType::Common),
+    ambientRow(NpcType::Ambient),
     robotRow(NpcType::Robot),
-    factoryRow<zNPCTest>(NpcType::Test),
+    testRow(NpcType::Test),
 
-    factoryRow<zNPCVillager>(NpcType::Villager),
-    factoryRow<zNPCFish>(NpcType::Fish),
-    factoryRow<zNPCFish>(NpcType::FishMale),
-    factoryRow<zNPCFish>(NpcType::FishFemale),
-    factoryRow<zNPCFish>(NpcType::FishElder),
-    factoryRow<zNPCFish>(NpcType::FishEldess),
-    factoryRow<zNPCFish>(NpcType::FishBoy),
-    factoryRow<zNPCFish>(NpcType::FishGirl),
-    factoryRow<zNPCBalloonBoy>(NpcType::BalloonBoy),
-    factoryRow<zNPCFish>(NpcType::Mewlet),
-    factoryRow<zNPCFish>(NpcType::Orvane),
-    factoryRow<zNPCFish>(NpcType::OrvaneMusic),
-    factoryRow<zNPCFish>(NpcType::OrvaneBandaid),
-    factoryRow<zNPCFish>(NpcType::GrimwakeNpc),
-    factoryRow<zNPCFish>(NpcType::TewlaNpc),
-    factoryRow<zNPCFish>(NpcType::GrumboNpc),
-    factoryRow<zNPCFish>(NpcType::CorvelNpc),
-    factoryRow<zNPCFish>(NpcType::DorrigNpc),
-    factoryRow<zNPCFish>(NpcType::MrVellick),
-    factoryRow<zNPCFish>(NpcType::MsQuennas),
-    factoryRow<zNPCFish>(NpcType::Ulvaro),
-    factoryRow<zNPCFish>(NpcType::Motorist),
-    factoryRow<zNPCFish>(NpcType::Tidelord),
-    factoryRow<zNPCFish>(NpcType::Reefling),
-    factoryRow<zNPCFish>(NpcType::Worm),
-    factoryRow<zNPCTewlaBikini>(NpcType::TewlaBikini),
-    factoryRow<zNPCFrothling>(NpcType::Frothling),
-    factoryRow<zNPCNewsFish>(NpcType::NewsFish),
-    factoryRow<zNPCNewsFishTV>(NpcType::NewsFishTV),
-    factoryRow<zNPCTidelordChair>(NpcType::TidelordChair),
+    villagerRow(NpcType::Villager),
+    villagerRow(NpcType::Fish),
+    villagerRow(NpcType::FishMale),
+    villagerRow(NpcType::FishFemale),
+    villagerRow(NpcType::FishElder),
+    villagerRow(NpcType::FishEldess),
+    villagerRow(NpcType::FishBoy),
+    villagerRow(NpcType::FishGirl),
+    villagerRow(NpcType::BalloonBoy),
+    villagerRow(NpcType::Mewlet),
+    villagerRow(NpcType::Orvane),
+    villagerRow(NpcType::OrvaneMusic),
+    villagerRow(NpcType::OrvaneBandaid),
+    villagerRow(NpcType::GrimwakeNpc),
+    villagerRow(NpcType::TewlaNpc),
+    villagerRow(NpcType::GrumboNpc),
+    villagerRow(NpcType::CorvelNpc),
+    villagerRow(NpcType::DorrigNpc),
+    villagerRow(NpcType::MrVellick),
+    villagerRow(NpcType::MsQuennas),
+    villagerRow(NpcType::Ulvaro),
+    villagerRow(NpcType::Motorist),
+    villagerRow(NpcType::Tidelord),
+    villagerRow(NpcType::Reefling),
+    villagerRow(NpcType::Worm),
+    villagerRow(NpcType::TewlaBikini),
+    villagerRow(NpcType::Frothling),
+    villagerRow(NpcType::NewsFish),
+    villagerRow(NpcType::NewsFishTV),
+    villagerRow(NpcType::TidelordChair),
 
-    factoryRow<zNPCJelly>(NpcType::JellyPink),
-    factoryRow<zNPCJelly>(NpcType::JellyBlue),
-    factoryRow<zNPCSaltcrown>(NpcType::KingSaltcrown),
-    factoryRow<zNPCMimeFish>(NpcType::MimeFish),
-    factoryRow<zNPCMimeFish>(NpcType::Cow),
+    ambientRow(NpcType::JellyPink),
+    ambientRow(NpcType::JellyBlue),
+    ambientRow(NpcType::KingSaltcrown),
+    ambientRow(NpcType::MimeFish),
+    ambientRow(NpcType::Cow),
 
     tikiRow(NpcType::TikiWood),
     tikiRow(NpcType::TikiLovey),
@@ -92,15 +96,15 @@ constexpr XGOFTypeInfo npcTypes[] = {
     robotRow(NpcType::Chomper),
     robotRow(NpcType::FodBzzt),
     robotRow(NpcType::Critter),
-    {static_cast<u32>(NpcType::Duplotron), ZNPC_Create_Duplotron, ZNPC_Destroy_Duplotron},
-    {static_cast<u32>(NpcType::Medusor), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
-    {static_cast<u32>(NpcType::Grimwake), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
-    {static_cast<u32>(NpcType::Prawn), ZNPC_Create_SubBoss, ZNPC_Destroy_SubBoss},
-    {static_cast<u32>(NpcType::BossTewla), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
-    {static_cast<u32>(NpcType::BossGrumbo), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
-    {static_cast<u32>(NpcType::BossQZ1), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
-    {static_cast<u32>(NpcType::BossQZ2), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
-    {static_cast<u32>(NpcType::BossDorrig), ZNPC_Create_Boss, ZNPC_Destroy_Boss},
+    duplotronRow(NpcType::Duplotron),
+    subBossRow(NpcType::Medusor),
+    subBossRow(NpcType::Grimwake),
+    subBossRow(NpcType::Prawn),
+    bossRow(NpcType::BossTewla),
+    bossRow(NpcType::BossGrumbo),
+    bossRow(NpcType::BossQZ1),
+    bossRow(NpcType::BossQZ2),
+    bossRow(NpcType::BossDorrig),
 };
 
 struct FamilyModule {

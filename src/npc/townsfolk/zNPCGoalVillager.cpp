@@ -1,9 +1,12 @@
 #include "npc/townsfolk/zNPCGoalVillager.h"
 
+#include "npc/brain/xFactory.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndTable.h"
+#include "npc/townsfolk/zNPCGoalBalloon.h"
+#include "npc/townsfolk/zNPCGoalPlayerNear.h"
 #include "npc/townsfolk/zNPCTypeVillager.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xJaw.h"
@@ -231,4 +234,21 @@ void zNPCGoalHurt::ChkRewardCheat() const {
     if (zGameExtras_CheatFlags().has(CheatFlag::RichTownsfolk)) {
         zEntPickup_SpawnNRewards(pocketChange, npc()->Center());
     }
+}
+
+namespace {
+
+constexpr FactoryClass villagerGoalClasses[] = {
+    classRow<zNPCGoalCheer>(GoalId::Cheer),           classRow<zNPCGoalHurt>(GoalId::Hurt),
+    classRow<zNPCGoalPlayerNear>(GoalId::PlayerNear), classRow<zNPCGoalTalk>(GoalId::Talk),
+    classRow<zNPCGoalChatter>(GoalId::Chatter),       classRow<zNPCGoalSpeak>(GoalId::Speak),
+    classRow<zNPCGoalBalloon>(GoalId::Balloon),       classRow<zNPCGoalBoyRide>(GoalId::BoyRide),
+    classRow<zNPCGoalBoyFall>(GoalId::BoyFall),       classRow<zNPCGoalBoyWeep>(GoalId::BoyWeep),
+    classRow<zNPCGoalBoySwim>(GoalId::BoySwim),
+};
+
+}  // namespace
+
+xFactoryInst* GOALCreate_Villager(u32 type, VrzMemGrow* grow, void*) {
+    return createFromClasses(villagerGoalClasses, type, grow);
 }

@@ -97,3 +97,6 @@ public:
 private:
     void ChkRewardCheat() const;
 };
+
+/// The townsfolk's goals, 'NGS8' to 'NGSB'; null for any other code, or when there is no memory.
+xFactoryInst* GOALCreate_Villager(u32 type, VrzMemGrow* grow, void* user);

@@ -78,6 +78,10 @@ bool FOLK_SceneIsWeightless();
 /// The baseline goals' callback: breaks off to greet the player.
 GoalRequest FOLK_grul_goAlert(xGoal* goal, void* data, float dt, void* ctxt);
 
+/// The class of a townsfolk code ('NTS1', 'NTF0' to 'NTFL'); any other code makes a plain villager.
+/// Null when there is no memory.
+xFactoryInst* ZNPC_Create_Villager(u32 type, VrzMemGrow* grow, void* user);
+void ZNPC_Destroy_Villager(xFactoryInst* item);
 void ZNPC_Villager_Startup();
 inline void ZNPC_Villager_Shutdown() {}
 inline void zNPCVillager_ScenePrepare() {}

@@ -1,5 +1,8 @@
 #include "tests/sample/Pilot.h"
 
+#include "platform/host/clock.h"
+#include "player/frame/zEntPlayerSteps.h"
+#include "player/zEntPlayer.h"
 #include "render/anim/xAnimStateNames.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -73,22 +76,56 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
     return settle(game) && landed && std::abs(game.playerPosition().y - place().y) < 0.5f;
 }
 
-/// A push on the keys that turns the hero to what he stands against.
+/// A push on the keys that turns the hero toward something, and how many he tries before he gives
+/// up on facing it.
 constexpr int faceTapFrames = 8;
+constexpr int faceTaps = 4;
+/// Where a keyboard player stops before a load, from its middle, and how near that he must come:
+/// well within the reach of Grumbo's hands, from 0.675 to 1.9.
+constexpr float keyedLiftStandOff = 1.25f;
+constexpr float keyedLiftReach = 0.4f;
 
-bool lift(Game& game, const char* load, const xVec3& from) {
-    const xVec3 place = game.position(load);
-    if (!follow(game, {place + from * 2.8f}) || !game.walkTo(place, 1.2f) || !settle(game)) {
-        return false;
-    }
-    // The last step by the keys may have been a sideways one: he turns to face the load.
-    if (game.reactionFrames() > 0) {
+namespace {
+
+/// Whether the game's reticle is on it. The game looks again only so often, so what it marked a
+/// moment ago may be out of date.
+bool isMarked(Game& game, const xBase& target) {
+    game.runSeconds(retargetInterval + 1.0f / host::framesPerSecond);
+    return gReticleTarget == &target;
+}
+
+}  // namespace
+
+bool turnUntilMarked(Game& game, const xVec3& place, const xBase& target) {
+    for (int tap = 0; tap < faceTaps; ++tap) {
+        if (isMarked(game, target)) {
+            return true;
+        }
         game.steer(place - game.playerPosition());
         game.runFrames(faceTapFrames);
         game.releaseAll();
         if (!settle(game)) {
             return false;
         }
+    }
+    return isMarked(game, target);
+}
+
+bool lift(Game& game, const char* load, const xVec3& from) {
+    const xVec3 place = game.position(load);
+    // By keys, which run on past where they let go, he makes for a spot in front of the load, not
+    // for the load itself, so as not to end up beside it or beyond it.
+    const auto stepUp = [&] {
+        return game.reactionFrames() == 0
+                   ? game.walkTo(place, 1.2f)
+                   : game.walkTo(place + from * keyedLiftStandOff, keyedLiftReach);
+    };
+    if (!follow(game, {place + from * 2.8f}) || !stepUp() || !settle(game)) {
+        return false;
+    }
+    // The last step by the keys may have been a sideways one: he turns to face the load.
+    if (game.reactionFrames() > 0 && !turnUntilMarked(game, place, game.object(load))) {
+        return false;
     }
     // A press in the very frame in which he stops, or starts to fidget, is lost.
     for (int attempt = 0; attempt < 3 && !globals.player.carried; ++attempt) {

@@ -26,6 +26,10 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump = Jump::D
 /// with it in Grumbo's hands.
 bool lift(Game& game, const char* load, const xVec3& from = -g_Z3);
 
+/// By taps on the keys toward the place, turns the hero until the game's reticle is on `target`,
+/// as on what Grumbo faces to lift or to throw at. False if a few taps did not do it.
+bool turnUntilMarked(Game& game, const xVec3& place, const xBase& target);
+
 /// Grumbo throws what he carries as soon as the button goes down. True once it has left his hands.
 bool hurl(Game& game);
 

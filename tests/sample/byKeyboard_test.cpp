@@ -33,6 +33,11 @@ void playErrandAndBell(Game& game) {
     ASSERT_NO_FATAL_FAILURE(ringTheBell(game));
 }
 
+/// As he comes through the dream's gate from Mirelake's far shore.
+void asGrumbo(Game&) {
+    gCurrentPlayer = Character::Grumbo;
+}
+
 void playBathhouseFromMirelake(Game& game) {
     ASSERT_NO_FATAL_FAILURE(enterTheBathhouse(game));
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
@@ -43,6 +48,7 @@ constexpr Level levels[] = {
     {"TownErrand", sample::sceneCode::town, shortOfTheBell, playErrandAndBell},
     {"Bathhouse", sample::sceneCode::mirelake, asArrived, playBathhouseFromMirelake},
     {"WestArena", sample::sceneCode::westArena, asArrived, playWestArena},
+    {"Dream", sample::sceneCode::dream, asGrumbo, playDream},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

@@ -29,16 +29,15 @@ bool throwAtArm(Game& game, const char* target, const char* gourd) {
     const xVec3 fruit = game.position(gourd);
     const xVec3 outward = (fruit - game.position(boss)).horizontal().normal();
     const int hits = game.count(target, Event::HitByThrowable);
-    // A smash begun before he got there was aimed elsewhere, so he waits for the next.
+    // He lifts the gourd as the fists rise and waits with it, so that their time on the floor is
+    // spent only on turning to the target and throwing.
     if (!follow(game, {fruit + outward * 2.8f}) || !settle(game) ||
         !game.runUntil([&] { return !isDown(game, target); }, 30.0f) ||
+        !lift(game, gourd, outward) ||
         !game.runUntil([&] { return isDown(game, target); }, 30.0f) ||
-        !lift(game, gourd, outward)) {
+        !turnUntilMarked(game, game.position(target), game.object(target))) {
         return false;
     }
-    const xVec3 aim = game.position(target);
-    game.runWatching(0.6f, [&] { game.steer(aim - game.playerPosition()); });
-    game.releaseAll();
     return hurl(game) &&
            game.runUntil([&] { return game.count(target, Event::HitByThrowable) > hits; }, 3.0f);
 }

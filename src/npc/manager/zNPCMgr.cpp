@@ -23,23 +23,20 @@
 #include "world/scene/xEnv.h"
 #include "world/scene/zScene.h"
 
+#include <cassert>
 #include <compare>
 
 namespace {
 
 constexpr s32 maxNpcTypes = 96;
+constexpr u32 memoryTag = fourCC("NPCM");
 
 int g_modinit = 0;
-xFactory* npcFactory = nullptr;
-st_XORDEREDARRAY<zNPCCommon> npclist;
+zNPCMgr* g_npcmgr = nullptr;
 bool g_firstFrameUpdateAllNPC = false;
 
 std::strong_ordering compareWithID(u32 id, const zNPCCommon* npc) {
     return id <=> npc->id;
-}
-
-void sortByID() {
-    XOrdSort(&npclist, [](const zNPCCommon* a, const zNPCCommon* b) { return a->id <=> b->id; });
 }
 
 NpcType typeOf(const zNPCAsset& asset) {
@@ -47,7 +44,38 @@ NpcType typeOf(const zNPCAsset& asset) {
     return NPCTypeForModel(info ? info->head->brainID.get() : 0, asset.npc.modelNameHash);
 }
 
-zNPCCommon* CreateNPC(zNPCAsset* asset) {
+/// The manager, which the scene's hooks need: the game starts it before any scene.
+zNPCMgr& manager() {
+    zNPCMgr* self = zNPCMgrSelf();
+    assert(self);
+    return *self;
+}
+
+}  // namespace
+
+void zNPCMgr::Startup() {
+    npcFactory = new (memoryTag, nullptr) xFactory(maxNpcTypes);
+    zNPCMsg_Startup();
+    zNPCSpawner_Startup();
+    zNPCTypes_StartupTypes();
+    zNPCTypes_RegisterTypes(npcFactory);
+    bmgr = xBehaveMgr_GetSelf();
+    zNPCGoals_RegisterTypes(xBehaveMgr_GoalFactory());
+}
+
+void zNPCMgr::Shutdown() {
+    delete npcFactory;
+    npcFactory = nullptr;
+    zNPCTypes_ShutdownTypes();
+    zNPCSpawner_Shutdown();
+    zNPCMsg_Shutdown();
+}
+
+void zNPCMgr::sortByID() {
+    XOrdSort(&npclist, [](const zNPCCommon* a, const zNPCCommon* b) { return a->id <=> b->id; });
+}
+
+zNPCCommon* zNPCMgr::CreateNPC(zNPCAsset* asset) {
     auto* npc = static_cast<zNPCCommon*>(npcFactory->CreateItem(static_cast<u32>(typeOf(*asset))));
     if (!npc || !npc->InitModel(asset)) {
         npcFactory->DestroyItem(npc);
@@ -62,8 +90,7 @@ zNPCCommon* CreateNPC(zNPCAsset* asset) {
     return npc;
 }
 
-/// Lets those that are too far away to be updated take up their first goal and pose all the same.
-void BackdoorUpdateAllNPCsOnce(xScene* scene) {
+void zNPCMgr::BackdoorUpdateAllNPCsOnce(xScene* scene) {
     for (zNPCCommon* npc : npclist) {
         if (npc->baseFlags.has(BaseFlag::UpdateCulled) && npc->update) {
             npc->update(npc, scene, nominalFrameStep);
@@ -71,64 +98,7 @@ void BackdoorUpdateAllNPCsOnce(xScene* scene) {
     }
 }
 
-void renderExtras(ExtraRender pass, void (zNPCCommon::*render)()) {
-    xLightKit_Enable(globals.sceneCur->env->lightKit, globals.world);
-    const RenderPreset previous = zRenderStateCurrent();
-    zRenderState(RenderPreset::NpcTranslucent);
-
-    for (zNPCCommon* npc : npclist) {
-        const bool asked = npc->flg_xtrarend.has(pass);
-        npc->flg_xtrarend.clear(pass);
-        if (asked && !npc->IsOutOfRange()) {
-            (npc->*render)();
-        }
-    }
-
-    xLightKit_Enable(nullptr, globals.world);
-    zRenderState(previous);
-}
-
-}  // namespace
-
-void zNPCMgr_Startup() {
-    if (g_modinit++ > 0) {
-        return;
-    }
-    xBehaveMgr_Startup();
-    npcFactory = new (fourCC("NPCM"), nullptr) xFactory(maxNpcTypes);
-    zNPCMsg_Startup();
-    zNPCSpawner_Startup();
-    zNPCTypes_StartupTypes();
-    zNPCTypes_RegisterTypes(npcFactory);
-    zNPCGoals_RegisterTypes(xBehaveMgr_GoalFactory());
-}
-
-void zNPCMgr_Shutdown() {
-    if (g_modinit == 0 || --g_modinit > 0) {
-        return;
-    }
-    delete npcFactory;
-    npcFactory = nullptr;
-    zNPCTypes_ShutdownTypes();
-    zNPCSpawner_Shutdown();
-    zNPCMsg_Shutdown();
-    xBehaveMgr_Shutdown();
-}
-
-const st_XORDEREDARRAY<zNPCCommon>& zNPCMgr_GetNPCList() {
-    return npclist;
-}
-
-zNPCCommon* zNPCMgr_FindNPC(u32 id) {
-    const s32 index = XOrdLookup(&npclist, id, compareWithID);
-    return index < 0 ? nullptr : npclist[index];
-}
-
-xFactory* zNPCMgr_NPCFactory() {
-    return npcFactory;
-}
-
-void zNPCMgr_scenePrepare(int npcCount) {
+void zNPCMgr::ScenePrepare(int npcCount) {
     XOrdInit(&npclist, npcCount, false);
     xBehaveMgr_ScenePrepare();
     zNPCMsg_ScenePrepare();
@@ -142,12 +112,7 @@ void zNPCMgr_scenePrepare(int npcCount) {
     g_firstFrameUpdateAllNPC = true;
 }
 
-zNPCCommon* zNPCMgr_createNPCInst(AssetView asset) {
-    auto* record = objectRecord<zNPCAsset>(asset);
-    return record && record->baseType == BaseType::Npc ? CreateNPC(record) : nullptr;
-}
-
-void zNPCMgr_scenePostInit() {
+void zNPCMgr::ScenePostInit() {
     sortByID();  // The list never fills when an NPC has been left out.
     zNPCCommon_ScenePostInit();
     zNPCRobot_ScenePostInit();
@@ -155,13 +120,13 @@ void zNPCMgr_scenePostInit() {
     zNPCDuplotron_ScenePostInit();
 }
 
-void zNPCMgr_scenePostSetup() {
+void zNPCMgr::ScenePostSetup() {
     for (zNPCCommon* npc : npclist) {
         npc->PostSetup();
     }
 }
 
-void zNPCMgr_sceneReset() {
+void zNPCMgr::SceneReset() {
     zNPCCommon_SceneReset();
     zNPCRobot_SceneReset();
     zNPCVillager_SceneReset();
@@ -170,7 +135,7 @@ void zNPCMgr_sceneReset() {
     BackdoorUpdateAllNPCsOnce(globals.sceneCur);
 }
 
-void zNPCMgr_sceneFinish() {
+void zNPCMgr::SceneFinish() {
     for (zNPCCommon* npc : npclist) {
         npc->Destroy();
     }
@@ -188,7 +153,7 @@ void zNPCMgr_sceneFinish() {
     xBehaveMgr_SceneFinish();
 }
 
-void zNPCMgr_sceneTimestep(xScene* scene, float dt) {
+void zNPCMgr::SceneTimestep(xScene* scene, float dt) {
     if (g_firstFrameUpdateAllNPC) {
         BackdoorUpdateAllNPCsOnce(scene);
         g_firstFrameUpdateAllNPC = false;
@@ -200,10 +165,104 @@ void zNPCMgr_sceneTimestep(xScene* scene, float dt) {
     zNPCVillager_SceneTimestep(scene, dt);
 }
 
-void zNPCMgr_scenePostRender() {
+void zNPCMgr::renderExtras(ExtraRender pass, void (zNPCCommon::*render)()) {
+    xLightKit_Enable(globals.sceneCur->env->lightKit, globals.world);
+    const RenderPreset previous = zRenderStateCurrent();
+    zRenderState(RenderPreset::NpcTranslucent);
+
+    for (zNPCCommon* npc : npclist) {
+        const bool asked = npc->flg_xtrarend.has(pass);
+        npc->flg_xtrarend.clear(pass);
+        if (asked && !npc->IsOutOfRange()) {
+            (npc->*render)();
+        }
+    }
+
+    xLightKit_Enable(nullptr, globals.world);
+    zRenderState(previous);
+}
+
+void zNPCMgr::ScenePostRender() {
     renderExtras(ExtraRender::AfterScene, &zNPCCommon::RenderExtra);
 }
 
-void zNPCMgr_scenePostParticleRender() {
+void zNPCMgr::ScenePostParticleRender() {
     renderExtras(ExtraRender::AfterParticles, &zNPCCommon::RenderExtraPostParticles);
+}
+
+zNPCMgr* zNPCMgrSelf() {
+    return g_npcmgr;
+}
+
+void zNPCMgr_Startup() {
+    if (g_modinit++ > 0) {
+        return;
+    }
+    xBehaveMgr_Startup();
+    g_npcmgr = new (memoryTag, nullptr) zNPCMgr;
+    g_npcmgr->Startup();
+}
+
+void zNPCMgr_Shutdown() {
+    if (g_modinit == 0 || --g_modinit > 0) {
+        return;
+    }
+    g_npcmgr->Shutdown();
+    delete g_npcmgr;
+    g_npcmgr = nullptr;
+    xBehaveMgr_Shutdown();
+}
+
+const st_XORDEREDARRAY<zNPCCommon>& zNPCMgr_GetNPCList() {
+    static const st_XORDEREDARRAY<zNPCCommon> none;
+    const zNPCMgr* self = zNPCMgrSelf();
+    return self ? self->npclist : none;
+}
+
+zNPCCommon* zNPCMgr_FindNPC(u32 id) {
+    const st_XORDEREDARRAY<zNPCCommon>& npcs = zNPCMgr_GetNPCList();
+    const s32 index = XOrdLookup(&npcs, id, compareWithID);
+    return index < 0 ? nullptr : npcs[index];
+}
+
+xFactory* zNPCMgr_NPCFactory() {
+    const zNPCMgr* self = zNPCMgrSelf();
+    return self ? self->npcFactory : nullptr;
+}
+
+void zNPCMgr_scenePrepare(int npcCount) {
+    manager().ScenePrepare(npcCount);
+}
+
+zNPCCommon* zNPCMgr_createNPCInst(AssetView asset) {
+    auto* record = objectRecord<zNPCAsset>(asset);
+    return record && record->baseType == BaseType::Npc ? manager().CreateNPC(record) : nullptr;
+}
+
+void zNPCMgr_scenePostInit() {
+    manager().ScenePostInit();
+}
+
+void zNPCMgr_scenePostSetup() {
+    manager().ScenePostSetup();
+}
+
+void zNPCMgr_sceneReset() {
+    manager().SceneReset();
+}
+
+void zNPCMgr_sceneFinish() {
+    manager().SceneFinish();
+}
+
+void zNPCMgr_sceneTimestep(xScene* scene, float dt) {
+    manager().SceneTimestep(scene, dt);
+}
+
+void zNPCMgr_scenePostRender() {
+    manager().ScenePostRender();
+}
+
+void zNPCMgr_scenePostParticleRender() {
+    manager().ScenePostParticleRender();
 }

@@ -4,11 +4,48 @@
 /// hook of the scene on to the families.
 
 #include "foundation/util/xOrderedArray.h"
+#include "npc/brain/xRMemData.h"
 #include "packages/AssetView.h"
 
+class xBehaveMgr;
 class xFactory;
 struct xScene;
+struct zNPCAsset;
 struct zNPCCommon;
+enum class ExtraRender : u32;
+
+/// Lives from the first start-up to the last shut-down; the module functions below reach it.
+class zNPCMgr : public VrzMemData {
+public:
+    st_XORDEREDARRAY<zNPCCommon> npclist;  ///< By rising identifier once it is full.
+    xFactory* npcFactory = nullptr;
+    xBehaveMgr* bmgr = nullptr;
+
+    void Startup();
+    void Shutdown();
+
+    /// Null for a type that cannot be made, or a model that cannot be used.
+    zNPCCommon* CreateNPC(zNPCAsset* asset);
+    /// Lets those that are too far away to be updated take up their first goal and pose all the
+    /// same.
+    void BackdoorUpdateAllNPCsOnce(xScene* scene);
+
+    void ScenePrepare(int npcCount);
+    void ScenePostInit();
+    void ScenePostSetup();
+    void SceneReset();
+    void SceneTimestep(xScene* scene, float dt);
+    void ScenePostRender();
+    void ScenePostParticleRender();
+    void SceneFinish();
+
+private:
+    void sortByID();
+    void renderExtras(ExtraRender pass, void (zNPCCommon::*render)());
+};
+
+/// Null before the first start-up and after the last shut-down.
+zNPCMgr* zNPCMgrSelf();
 
 /// Counted.
 void zNPCMgr_Startup();

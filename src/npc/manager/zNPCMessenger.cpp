@@ -16,17 +16,23 @@ struct NPCPSClt {
     NPCMsgClientCB callback = nullptr;
     void* userData = nullptr;
     u32 flg_filter = 0;
+    NPCPSClt* next = nullptr;  ///< The next free record.
 };
 
+/// The post office: pools with free lists, so that nothing is allocated after start-up.
 struct NPCPSData {
-    NPCPSClt cltList[maxClients];
-    s32 clientCount = 0;
+    NPCPSClt cltPool[maxClients];
+    NPCPSClt* cltFree = nullptr;
+    st_XORDEREDARRAY<NPCPSClt> cltList;  ///< In order of subscription.
     NPCMsg msgPool[maxDelayedMessages];
     NPCMsg* msgFree = nullptr;
     st_XORDEREDARRAY<NPCMsg> quelist;  ///< Oldest first.
 };
 
-NPCPSData postOffice;
+NPCPSData* NPCPS_postOffice() {
+    static NPCPSData postOffice;
+    return &postOffice;
+}
 
 /// Every message is of all three classes.
 u32 NPCPS_flagForMID(NpcMsgId) {
@@ -34,25 +40,50 @@ u32 NPCPS_flagForMID(NpcMsgId) {
 }
 
 NPCMsg* NPCPS_grabMsg() {
-    NPCMsg* msg = postOffice.msgFree;
+    NPCPSData* office = NPCPS_postOffice();
+    NPCMsg* msg = office->msgFree;
     if (msg) {
-        postOffice.msgFree = msg->next;
+        office->msgFree = msg->next;
     }
     return msg;
 }
 
 void NPCPS_freeMsg(NPCMsg* msg) {
-    msg->next = postOffice.msgFree;
-    postOffice.msgFree = msg;
+    NPCPSData* office = NPCPS_postOffice();
+    msg->next = office->msgFree;
+    office->msgFree = msg;
 }
 
+/// Drops what is queued, and puts every message back on the free list.
 void NPCPS_MsgPoolReset() {
-    XOrdReset(&postOffice.quelist);
-    postOffice.msgFree = nullptr;
-    for (NPCMsg& msg : postOffice.msgPool) {
+    NPCPSData* office = NPCPS_postOffice();
+    XOrdReset(&office->quelist);
+    office->msgFree = nullptr;
+    for (NPCMsg& msg : office->msgPool) {
         msg = NPCMsg();
         NPCPS_freeMsg(&msg);
     }
+}
+
+void NPCPS_MsgPoolInit() {
+    XOrdInit(&NPCPS_postOffice()->quelist, maxDelayedMessages, false);
+    NPCPS_MsgPoolReset();
+}
+
+/// Unsubscribes every client.
+void NPCPS_CltPoolReset() {
+    NPCPSData* office = NPCPS_postOffice();
+    XOrdReset(&office->cltList);
+    office->cltFree = nullptr;
+    for (NPCPSClt& client : office->cltPool) {
+        client = NPCPSClt{.next = office->cltFree};
+        office->cltFree = &client;
+    }
+}
+
+void NPCPS_CltPoolInit() {
+    XOrdInit(&NPCPS_postOffice()->cltList, maxClients, false);
+    NPCPS_CltPoolReset();
 }
 
 void NPCPS_copyMsgInfo(NPCMsg* copy, const NPCMsg& msg, float delay) {
@@ -68,14 +99,14 @@ bool NPCPS_queMessage(const NPCMsg& msg, float delay) {
         return false;
     }
     NPCPS_copyMsgInfo(copy, msg, delay);
-    XOrdAppend(&postOffice.quelist, copy);
+    XOrdAppend(&NPCPS_postOffice()->quelist, copy);
     return true;
 }
 
 void tellClients(NPCMsg* msg) {
-    for (const NPCPSClt& client : std::span(postOffice.cltList, postOffice.clientCount)) {
-        if (client.flg_filter & NPCPS_flagForMID(msg->msgid)) {
-            client.callback(client.userData, msg);
+    for (const NPCPSClt* client : NPCPS_postOffice()->cltList) {
+        if (client->flg_filter & NPCPS_flagForMID(msg->msgid)) {
+            client->callback(client->userData, msg);
         }
     }
 }
@@ -83,12 +114,12 @@ void tellClients(NPCMsg* msg) {
 }  // namespace
 
 void zNPCMsg_Startup() {
-    XOrdInit(&postOffice.quelist, maxDelayedMessages, false);
-    zNPCMsg_SceneReset();
+    NPCPS_CltPoolInit();
+    NPCPS_MsgPoolInit();
 }
 
 void zNPCMsg_SceneReset() {
-    postOffice.clientCount = 0;
+    NPCPS_CltPoolReset();
     NPCPS_MsgPoolReset();
 }
 
@@ -97,13 +128,14 @@ void zNPCMsg_SceneFinish() {
 }
 
 void zNPCMsg_Timestep(xScene*, float dt) {
+    st_XORDEREDARRAY<NPCMsg>& quelist = NPCPS_postOffice()->quelist;
     // From the back, so that what the handlers queue waits for the next frame.
-    for (s32 index = postOffice.quelist.cnt - 1; index >= 0; --index) {
-        NPCMsg* msg = postOffice.quelist[index];
+    for (s32 index = quelist.cnt - 1; index >= 0; --index) {
+        NPCMsg* msg = quelist[index];
         countDown(msg->tmr_delay, dt);
         if (msg->tmr_delay < 0.0f) {
             zNPCMsg_SendMsg(msg, nullptr);
-            XOrdRemove(&postOffice.quelist, msg, index);
+            XOrdRemove(&quelist, msg, index);
             NPCPS_freeMsg(msg);
         }
     }
@@ -134,9 +166,13 @@ void zNPCMsg_SendMsg(NpcMsgId msgid, u32 sendto) {
 }
 
 bool zNPCMsg_Subscribe(NPCMsgClientCB callback, void* userData, u32 classMask) {
-    if (postOffice.clientCount == maxClients) {
+    NPCPSData* office = NPCPS_postOffice();
+    NPCPSClt* client = office->cltFree;
+    if (!client) {
         return false;
     }
-    postOffice.cltList[postOffice.clientCount++] = {callback, userData, classMask};
+    office->cltFree = client->next;
+    *client = {callback, userData, classMask, nullptr};
+    XOrdAppend(&office->cltList, client);
     return true;
 }

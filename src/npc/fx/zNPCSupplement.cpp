@@ -7,7 +7,6 @@
 #include "npc/common/zNPCCommon.h"
 #include "npc/fx/zNPCParticleFamilies.h"
 #include "npc/hazard/zNPCHazard.h"
-#include "npc/support/NPCWidget.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -46,9 +45,7 @@ xVec3 burstPoint(const xVec3& center, float height, float radius, int step) {
 
 void NPCSupplement_Startup() {}
 
-void NPCSupplement_Shutdown() {
-    NPCWidget_Shutdown();
-}
+void NPCSupplement_Shutdown() {}
 
 void NPCSupplement_ScenePrepare() {
     NPAR_ScenePrepare();

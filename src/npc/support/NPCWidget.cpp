@@ -16,7 +16,8 @@ NPCWidget g_npc_widgets[widgetCount];
 }  // namespace
 
 void NPCWidget::Init(en_NPC_UI_WIDGETS which) {
-    base_widget = zSceneFindObject(g_hash_uiwidgets[static_cast<int>(which)]);
+    idx_widget = which;
+    base_widget = zSceneFindObject(g_hash_uiwidgets[static_cast<int>(idx_widget)]);
     npc_locker = nullptr;
 }
 

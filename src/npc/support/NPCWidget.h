@@ -23,11 +23,17 @@ public:
     bool Off(const zNPCCommon* npc, bool force = false);
 
 private:
+    en_NPC_UI_WIDGETS idx_widget = en_NPC_UI_WIDGETS::Talk;
     xBase* base_widget = nullptr;  ///< Null when the scene lacks it.
     const zNPCCommon* npc_locker = nullptr;
 };
 
 void NPCWidget_Startup();
+// A widget holds nothing that a scene's start, reset or end must undo: its scene object is found
+// again at each post-init, and its lock goes with it.
 inline void NPCWidget_Shutdown() {}
+inline void NPCWidget_ScenePrepare() {}
 void NPCWidget_ScenePostInit();
+inline void NPCWidget_SceneReset() {}
+inline void NPCWidget_SceneFinish() {}
 NPCWidget* NPCWidget_Find(en_NPC_UI_WIDGETS which);

@@ -68,6 +68,11 @@ struct NPCGlyph {
 /// Null when all of that kind are in use. It is not drawn until it is enabled.
 NPCGlyph* GLYF_Acquire(en_npcglyph kind);
 
+// The pools are static and keep nothing across a reset, so these have nothing to do.
+inline void zNPCGlyph_Startup() {}
+inline void zNPCGlyph_Shutdown() {}
+inline void zNPCGlyph_ScenePostInit() {}
+inline void zNPCGlyph_SceneReset() {}
 void zNPCGlyph_ScenePrepare();
 void zNPCGlyph_SceneFinish();
 void zNPCGlyph_Timestep(float dt);

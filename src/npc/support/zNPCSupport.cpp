@@ -9,24 +9,29 @@
 
 void NPCSupport_Startup() {
     zNPCHazard_Startup();
+    zNPCGlyph_Startup();
     NPCWidget_Startup();
     NPCSupplement_Startup();
 }
 
 void NPCSupport_Shutdown() {
     zNPCHazard_Shutdown();
+    zNPCGlyph_Shutdown();
+    NPCWidget_Shutdown();
     NPCSupplement_Shutdown();
 }
 
 void NPCSupport_ScenePrepare() {
     zNPCHazard_ScenePrepare();
     zNPCGlyph_ScenePrepare();
+    NPCWidget_ScenePrepare();
     NPCSupplement_ScenePrepare();
     Firework_ScenePrepare();
 }
 
 void NPCSupport_ScenePostInit() {
     zNPCHazard_ScenePostInit();
+    zNPCGlyph_ScenePostInit();
     NPCWidget_ScenePostInit();
     NPCSupplement_ScenePostInit();
     zNPC_SNDInit();
@@ -34,6 +39,8 @@ void NPCSupport_ScenePostInit() {
 
 void NPCSupport_SceneReset() {
     zNPCHazard_SceneReset();
+    zNPCGlyph_SceneReset();
+    NPCWidget_SceneReset();
     NPCSupplement_SceneReset();
     Firework_SceneReset();
 }
@@ -41,6 +48,7 @@ void NPCSupport_SceneReset() {
 void NPCSupport_SceneFinish() {
     zNPCHazard_SceneFinish();
     zNPCGlyph_SceneFinish();
+    NPCWidget_SceneFinish();
     NPCSupplement_SceneFinish();
     Firework_SceneFinish();
 }

@@ -24,6 +24,7 @@
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/camera/zCamera.h"
 #include "render/light/xLightKitAsset.h"
+#include "render/model/xModel.h"
 #include "sample/characters/heroDouble.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
@@ -542,4 +543,24 @@ TEST(FinalRobotHands, AChopSpinsAPlatformWhoseBoxItOverlapsThoughTheirCentresLie
     ASSERT_LT(hand.radius, 4.0f);
     robot.check_platform_smack(0);
     EXPECT_TRUE(platform.spinning());
+}
+
+TEST(FinalRobotBounds, ABonePastTheBodysLastIsHeldToItAndSaysSo) {
+    TestScene scene = robotScene({{"bounds[1].bone", 60.0f}});
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    auto& robot = game.find<zNPCB_QZ2>("ROBOT");
+    const u32 lastBone = robot.model->boneCount - 1;
+    ASSERT_LT(lastBone, 60u) << "the stand-in figure has fewer bones than the tuning names";
+    EXPECT_NE(errors.find("\"bounds[1].bone\" 60 is past its body's last bone"), std::string::npos)
+        << errors;
+    EXPECT_EQ(qz2::tweak.bounds[1].bone, lastBone);
+    EXPECT_EQ(qz2::tweak.bounds[0].bone, 2u) << "the others keep theirs";
+    standOnTheLedge(game);
+    game.runSeconds(1.0f);
+    xMat4x3 last;
+    xModelGetBoneMat(last, robot.model, lastBone);
+    const xVec3 expected = xMat3x3RMulVec(last, qz2::tweak.bounds[1].offset) + last.pos;
+    EXPECT_NEAR((robot.bound_ents[1].mat.pos - expected).length(), 0.0f, 1e-4f);
 }

@@ -1,6 +1,7 @@
 // The robot's hands: boxes that follow the hand models, and the chop that spins a platform.
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "bosses/finalRobot/zNPCB_QZ2.h"
@@ -10,6 +11,8 @@
 #include "collision/surfaces/zSurface.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/memory/xMemMgr.h"
+#include "packages/xST.h"
+#include "platform/base/report.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
@@ -17,6 +20,10 @@
 namespace qz2 {
 
 namespace {
+
+u32 lastBoneOf(const xModelInstance& body) {
+    return body.boneCount > 0 ? body.boneCount - 1u : 0u;
+}
 
 /// The corners of each hand's box on its model: (x0, y0), (x0, y1), (x1, y0), (x1, y1) of one
 /// face, then of the opposite face.
@@ -235,11 +242,17 @@ void zNPCB_QZ2::init_bounds() {
 }
 
 void zNPCB_QZ2::reset_bounds() {
-    const u32 lastBone = model->boneCount > 0 ? model->boneCount - 1u : 0u;
+    const u32 lastBone = lastBoneOf(*model);
     for (int index = 0; index < bodyBoundCount; ++index) {
         tweak_group::BoundTweak& how = tweak.bounds[index];
         BodyBound& bound = bound_ents[index];
-        how.bone = std::min(how.bone, lastBone);
+        if (how.bone > lastBone) {
+            reportProblem(
+                "%s: the final robot %08X's \"bounds[%d].bone\" %u is past its body's "
+                "last bone %u, and follows that one",
+                xSTPackageOf(id), id, index, how.bone, lastBone);
+            how.bone = lastBone;
+        }
         bound.sphere = how.is_sphere;
         bound.damage_player = how.damage_player;
         bound.radius = how.radius;
@@ -264,6 +277,8 @@ void zNPCB_QZ2::update_bounds() {
     xModelInstance* body = models[static_cast<int>(Model::Body)];
     for (int index = 0; index < bodyBoundCount; ++index) {
         const tweak_group::BoundTweak& how = tweak.bounds[index];
+        // reset_bounds held the tuning's bone to the body model when the two met.
+        assert(how.bone <= lastBoneOf(*body));
         BodyBound& bound = bound_ents[index];
         xMat4x3 frame;
         if (how.bone == 0) {

@@ -369,6 +369,34 @@ TEST(HeroDouble, AFlatArmOfMoreVerticesIsStillMetByItsTriangles) {
     EXPECT_GE(npc.armCollLeft->model->animCollRoom, vertexCountOf(flat));
 }
 
+TEST(HeroDouble, AnArmOfMoreVerticesThanTheMorphHoldsDeflatesOnlyItsFirstAndSaysSo) {
+    Model figure = sample::heroDoubleFigure();
+    // The flat arm's ball lies lower, so that a morph of its vertices would show.
+    figure.parts[static_cast<int>(QZ1Model::LeftArm)] +=
+        sphere(0.5f, 40).moved({8, 2, 1}).boundTo(0);
+    figure.parts[static_cast<int>(QZ1Model::LeftArmDeflated)] +=
+        sphere(0.5f, 40).moved({8, 0, 1}).boundTo(0);
+    TestScene scene;
+    const Name model = sample::heroDoubleModel(scene, "BIG ARM", figure);
+    sample::heroDouble(scene, doubleName, lair, lairYaw, model);
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_NE(complaints.find("and only the first 600 deflate"), std::string::npos) << complaints;
+    zNPCB_QZ1& npc = boss(game);
+    xModelInstance* const arm = npc.part(QZ1Model::LeftArm);
+    ASSERT_GT(vertexCountOf(arm), zNPCGoalBossQZ1Deflate::vertexRoom);
+    EXPECT_EQ(npc.armMorphVertices[static_cast<int>(QZ1Side::Left)],
+              zNPCGoalBossQZ1Deflate::vertexRoom);
+    const std::vector<xVec3> rest(verticesOf(arm), verticesOf(arm) + vertexCountOf(arm));
+    ASSERT_TRUE(hitLeftArm(game, npc));
+    game.runSeconds(0.6f);
+    EXPECT_NE(verticesOf(arm)[0], rest[0]);
+    EXPECT_TRUE(std::equal(rest.begin() + zNPCGoalBossQZ1Deflate::vertexRoom, rest.end(),
+                           verticesOf(arm) + zNPCGoalBossQZ1Deflate::vertexRoom))
+        << "those past the copy stay where they were";
+}
+
 /// A hit animation no longer than the part of it that the morph leaves out flattens the arm at
 /// once.
 TEST(HeroDouble, AHitAnimationTooShortToMorphOverFlattensAtOnce) {

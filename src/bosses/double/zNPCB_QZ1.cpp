@@ -1,5 +1,6 @@
 #include "bosses/double/zNPCB_QZ1.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -113,8 +114,10 @@ void findHelpers(zNPCB_QZ1& boss) {
     boss.armTargetRight = findHelper(qz1ArmTargetNames[1]);
 }
 
-/// The morph blends the vertices that both meshes have; a mismatch is told of once, here.
-void checkDeflatedArms(const zNPCB_QZ1& boss) {
+/// The morph blends the vertices that both meshes have, as many as its copy holds; a mismatch is
+/// told of once, here. The fight needs no morph: the deflated model takes the arm's place anyway.
+void measureArmMorphs(zNPCB_QZ1& boss) {
+    constexpr u32 room = zNPCGoalBossQZ1Deflate::vertexRoom;
     for (const QZ1Side side : {QZ1Side::Left, QZ1Side::Right}) {
         const u32 arm = iModelVertCount(boss.armModel(side)->data);
         const u32 flat = iModelVertCount(boss.deflatedArmModel(side)->data);
@@ -122,6 +125,13 @@ void checkDeflatedArms(const zNPCB_QZ1& boss) {
             reportProblem("%s: the hero double %08X's deflated %s arm has %u vertices, not %u",
                           xSTPackageOf(boss.id), boss.id, sideName(side), flat, arm);
         }
+        const u32 shared = std::min(arm, flat);
+        if (shared > room) {
+            reportProblem(
+                "%s: the hero double %08X's %s arm has %u vertices, and only the first %u deflate",
+                xSTPackageOf(boss.id), boss.id, sideName(side), shared, room);
+        }
+        boss.armMorphVertices[static_cast<int>(side)] = std::min(shared, room);
     }
 }
 
@@ -204,7 +214,7 @@ void zNPCB_QZ1::Init(xEntAsset* entAsset) {
     inert = !checkParts(*this, chainLength);
     if (!inert) {
         setUpTags(*this);
-        checkDeflatedArms(*this);
+        measureArmMorphs(*this);
         checkCollisionHelpers(*this);
     }
     QZ1_ResetGlobalStuff();

@@ -64,6 +64,8 @@ struct zNPCB_QZ1 : zNPCBoss {
     float periodTimer = 0.0f;  ///< Seconds into the present run or rest.
     /// Set when the model chain or the arm targets are unusable: then it only stands there.
     bool inert = false;
+    /// By `QZ1Side`: how many vertices a deflation blends, measured against both meshes at Init.
+    u32 armMorphVertices[2] = {};
 
     using zNPCBoss::zNPCBoss;
 

@@ -1,6 +1,7 @@
 #include "bosses/double/zNPCGoalBossQZ1.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "bosses/double/zNPCB_QZ1.h"
 #include "platform/kit/atomic.h"
@@ -200,7 +201,8 @@ GoalStep zNPCGoalBossQZ1Deflate::Enter(float dt, void* ctxt) {
     RpGeometry* arm = boss.armModel(hit)->data->geometry;
     const RpGeometry* flat = boss.deflatedArmModel(hit)->data->geometry;
     armGeometry = arm;
-    vertexCount = std::min({arm->numVertices, flat->numVertices, vertexRoom});
+    vertexCount = boss.armMorphVertices[static_cast<int>(hit)];
+    assert(vertexCount <= std::min({arm->numVertices, flat->numVertices, vertexRoom}));
     armVertices = arm->morphTargets.front().verts;
     deflatedVertices = flat->morphTargets.front().verts;
     std::copy_n(armVertices, vertexCount, startVertices);

@@ -1,6 +1,10 @@
 #include "world/logic/zScript.h"
 
+#include <cassert>
+#include <span>
+
 #include "foundation/input/xPad.h"
+#include "packages/AssetRefusal.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
@@ -8,14 +12,28 @@
 namespace {
 
 void send(_zScript& script, const xScriptEventAsset& timed) {
+    // zScriptInit refused any script whose sent events lie past the last event.
+    assert(timed.event < eventCount);
     xBase* target = zSceneFindObject(timed.targetID);
-    if (!target || timed.event >= eventCount) {
+    if (!target) {
         return;
     }
     const auto& bits = timed.param;
     zEntEvent(&script, Event::Unknown, target, static_cast<Event>(timed.event.get()),
               EventParams::fromBits(bits[0], bits[1], bits[2], bits[3]),
               timed.widgetID ? zSceneFindObject(timed.widgetID) : nullptr, Delivery::IfEnabled);
+}
+
+/// The events that are never sent, those with no target, are not looked at.
+bool sendsOnlyKnownEvents(std::span<const xScriptEventAsset> timedEvents) {
+    for (std::size_t index = 0; index < timedEvents.size(); ++index) {
+        const xScriptEventAsset& timed = timedEvents[index];
+        if (timed.targetID != 0 && timed.event >= eventCount) {
+            return refuseAsset("its timed event %zu sends event %u, past the last, %d", index,
+                               u32{timed.event}, eventCount - 1);
+        }
+    }
+    return true;
 }
 
 void zScriptExecuteEvents(_zScript& script, float start, float end) {
@@ -67,11 +85,16 @@ bool zScriptInit(_zScript* script, AssetView asset) {
     if (!objectRecord<xScriptAsset>(asset, count * sizeof(xScriptEventAsset))) {
         return false;
     }
+    const std::span<const xScriptEventAsset> timedEvents =
+        *asset.array<xScriptEventAsset>(sizeof *record, count);
+    if (!sendsOnlyKnownEvents(timedEvents)) {
+        return false;
+    }
     xBaseInit(script, record);
     xBaseBindLinks(script, asset, sizeof *record + count * sizeof(xScriptEventAsset));
     script->eventFunc = zScriptEventCB;
     script->asset = record;
-    script->timedEvents = *asset.array<xScriptEventAsset>(sizeof *record, count);
+    script->timedEvents = timedEvents;
     zScriptReset(script);
     return true;
 }

@@ -7,12 +7,14 @@
 #include "platform/host/clock.h"
 #include "tests/harness/BareConsole.h"
 #include "tests/harness/Game.h"
+#include "world/events/Event.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
 #include "world/logic/xTimer.h"
 #include "world/logic/zVar.h"
+#include "world/scene/zScene.h"
 
 namespace {
 
@@ -233,6 +235,25 @@ TEST(Scripts, SendTheirEventsOnTimeAndWaitForY) {
     EXPECT_EQ(countOf(game, "STEPS"), 2);
     game.runSeconds(0.6f);
     EXPECT_EQ(game.count("PLAY", Event::Expired), 1);
+}
+
+TEST(Scripts, OneThatWouldSendNoKnownEventIsLeftOutAndSaysWhich) {
+    const auto pastTheLast = static_cast<Event>(eventCount);
+    TestScene scene;
+    scene.counter("STEPS");
+    scene.script("BAD").at(0.0f, "STEPS", Event::Increment).at(0.1f, "STEPS", pastTheLast);
+    // An entry with no target is never sent, so its event is not looked at.
+    scene.script("GOOD").at(0.0f, "STEPS", Event::Increment).at(0.1f, Name{}, pastTheLast);
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(complaints, testing::HasSubstr("left out: its timed event 1 sends event 541, "
+                                               "past the last, 540"));
+    EXPECT_EQ(zSceneFindObject(Name("BAD").id), nullptr);
+
+    game.send("GOOD", Event::Run);
+    game.runSeconds(0.5f);
+    EXPECT_EQ(countOf(game, "STEPS"), 1);
 }
 
 TEST(Dispatchers, HearOfThePauseAndCanEndIt) {

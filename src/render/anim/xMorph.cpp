@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "packages/AssetRefusal.h"
 #include "packages/AssetView.h"
 #include "packages/xST.h"
 #include "platform/base/convert.h"
@@ -59,8 +60,8 @@ const char* takeName(std::span<u8>& names) {
     return name;
 }
 
-std::optional<BoundModel> bindModel(const xMorphModelAsset& entry, std::span<u8>& names,
-                                    xAssetLookup lookup) {
+std::optional<BoundModel> bindModel(std::size_t index, const xMorphModelAsset& entry,
+                                    std::span<u8>& names, xAssetLookup lookup) {
     const auto find = [&](u32 id) {
         const char* const name = takeName(names);
         return id != 0 ? lookup(id, name) : AssetView();
@@ -71,20 +72,38 @@ std::optional<BoundModel> bindModel(const xMorphModelAsset& entry, std::span<u8>
     if (entry.targetsId == 0) {
         return model;
     }
-    if (!model.atomic || !model.header() ||
-        model.header()->vertexCount != iModelVertCount(model.atomic)) {
+    if (!model.atomic) {
+        refuseAsset("its model %zu, %08X, is no model of an open package", index,
+                    u32{entry.modelId});
+        return std::nullopt;
+    }
+    if (!model.header()) {
+        refuseAsset("the targets %08X of its model %zu are no morph targets of an open package",
+                    u32{entry.targetsId}, index);
+        return std::nullopt;
+    }
+    if (model.header()->vertexCount != iModelVertCount(model.atomic)) {
+        refuseAsset("the targets of its model %zu are for %u vertices, and the model has %u", index,
+                    u32{model.header()->vertexCount}, iModelVertCount(model.atomic));
         return std::nullopt;
     }
     iMorphOptimize(model.atomic, model.hasNormals());
     return model;
 }
 
-std::optional<xMorphSeq::Frame> bindFrame(const xMorphFrameAsset& asset,
+std::optional<xMorphSeq::Frame> bindFrame(std::size_t index, const xMorphFrameAsset& asset,
                                           std::span<const BoundModel> models) {
-    if (asset.modelIndex >= models.size() || !models[asset.modelIndex].atomic) {
+    if (asset.modelIndex >= models.size()) {
+        refuseAsset("its frame %zu names model %u, past its %zu models", index,
+                    unsigned{asset.modelIndex}, models.size());
         return std::nullopt;
     }
     const BoundModel& model = models[asset.modelIndex];
+    if (!model.atomic) {
+        refuseAsset("its frame %zu shows model %u, which is no model of an open package", index,
+                    unsigned{asset.modelIndex});
+        return std::nullopt;
+    }
     xMorphSeq::Frame frame = {.asset = &asset, .model = model.atomic};
     for (u32 slot = 0; slot < morphTargetsPerFrame; ++slot) {
         if (asset.targets[slot] == xMorphFrameAsset::noTarget) {
@@ -92,6 +111,8 @@ std::optional<xMorphSeq::Frame> bindFrame(const xMorphFrameAsset& asset,
         }
         frame.targets[slot] = model.target(asset.targets[slot]);
         if (!frame.targets[slot]) {
+            refuseAsset("its frame %zu blends target %u, which model %u's targets do not hold",
+                        index, unsigned{asset.targets[slot]}, unsigned{asset.modelIndex});
             return std::nullopt;
         }
         frame.scale = asset.scale * model.header()->scale;
@@ -107,7 +128,17 @@ std::optional<xMorphSeq> bindSequence(const AssetView& asset, const xMorphSeqAss
     const auto times = asset.array<be<float>>(sizeof header, header.frameCount);
     const auto frames = asset.array<xMorphFrameAsset>(framesAt, header.frameCount);
     const auto entries = asset.array<xMorphModelAsset>(modelsAt, header.modelCount);
-    if (!times || !frames || !entries || !xAnimTimesAscend(*times)) {
+    if (!times || !frames || !entries) {
+        refuseAsset("its %u frames and %u models run past its %u bytes", u32{header.frameCount},
+                    u32{header.modelCount}, asset.size());
+        return std::nullopt;
+    }
+    if (times->empty()) {
+        refuseAsset("it has no frames");
+        return std::nullopt;
+    }
+    if (!xAnimTimesAscend(*times)) {
+        refuseAsset("its frame times do not ascend from 0 to a finite end");
         return std::nullopt;
     }
 
@@ -116,8 +147,8 @@ std::optional<xMorphSeq> bindSequence(const AssetView& asset, const xMorphSeqAss
         names = asset.bytes().subspan(modelsAt + entries->size_bytes());
     }
     std::vector<BoundModel> models;
-    for (const xMorphModelAsset& entry : *entries) {
-        const std::optional<BoundModel> model = bindModel(entry, names, lookup);
+    for (std::size_t index = 0; index < entries->size(); ++index) {
+        const std::optional<BoundModel> model = bindModel(index, (*entries)[index], names, lookup);
         if (!model) {
             return std::nullopt;
         }
@@ -125,8 +156,8 @@ std::optional<xMorphSeq> bindSequence(const AssetView& asset, const xMorphSeqAss
     }
 
     xMorphSeq sequence = {*times, {}};
-    for (const xMorphFrameAsset& stored : *frames) {
-        const std::optional<xMorphSeq::Frame> frame = bindFrame(stored, models);
+    for (std::size_t index = 0; index < frames->size(); ++index) {
+        const std::optional<xMorphSeq::Frame> frame = bindFrame(index, (*frames)[index], models);
         if (!frame) {
             return std::nullopt;
         }
@@ -148,11 +179,17 @@ const xMorphSeq* xMorphSeqSetup(const AssetView& asset, xAssetLookup lookup) {
         known != sequences.end() && header->flags.has(MorphSeqFlag::SetUp)) {
         return &known->second;
     }
-    std::optional<xMorphSeq> sequence =
-        header ? bindSequence(asset, *header, lookup) : std::nullopt;
+    clearAssetRefusal();
+    std::optional<xMorphSeq> sequence;
+    if (!header) {
+        refuseAsset("its %u bytes are fewer than its head's %zu", asset.size(),
+                    sizeof(xMorphSeqAsset));
+    } else {
+        sequence = bindSequence(asset, *header, lookup);
+    }
     if (!sequence) {
-        reportProblem("%s: morph sequence %08X is damaged, or lacks a model or a target",
-                      xSTPackageOf(asset.id()), asset.id());
+        reportProblem("%s: morph sequence %08X is left out: %s", xSTPackageOf(asset.id()),
+                      asset.id(), assetRefusal());
         return nullptr;
     }
     header->flags.set(MorphSeqFlag::SetUp);

@@ -399,16 +399,27 @@ TEST_F(AnimAssets, MorphsThatDoNotFitTheirModelAreRefused) {
     };
     ASSERT_NE(setUp("SOUND"), nullptr);
     EXPECT_EQ(setUp("SOUND"), setUp("SOUND"));
-    testing::internal::CaptureStderr();
-    for (const char* name : {"NO MODEL", "OTHER MODEL", "NO TARGET"}) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"NO MODEL", "left out: its model 0, [0-9A-F]{8}, is no model of an open package"},
+        {"OTHER MODEL",
+         "left out: the targets of its model 0 are for [0-9]+ vertices, and the "
+         "model has [0-9]+"},
+        {"NO TARGET",
+         "left out: its frame 0 blends target 1, which model 0's targets do not "
+         "hold"},
+    };
+    for (const auto& [name, failedCheck] : refusals) {
+        testing::internal::CaptureStderr();
         EXPECT_EQ(setUp(name), nullptr) << name;
+        // Each names the package, as a damaged disc's messages must.
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::ContainsRegex(
+                        std::string("MD99\\.KAV: morph sequence [0-9A-F]{8} is ") + failedCheck));
     }
+    testing::internal::CaptureStderr();
     EXPECT_EQ(iAnimFromAsset(xSTFindAsset(rubbish.id)), nullptr);
-    const std::string reports = testing::internal::GetCapturedStderr();
-    // Each names the package, as a damaged disc's messages must.
-    EXPECT_THAT(reports,
-                testing::ContainsRegex("MD99\\.KAV: morph sequence [0-9A-F]{8} is damaged"));
-    EXPECT_THAT(reports, testing::ContainsRegex("MD99\\.KAV: animation [0-9A-F]{8} is damaged"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::ContainsRegex("MD99\\.KAV: animation [0-9A-F]{8} is damaged"));
 }
 
 TEST_F(AnimAssets, JawTracksFollowTheirSounds) {

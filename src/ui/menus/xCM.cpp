@@ -1,8 +1,11 @@
 #include "ui/menus/xCM.h"
 
+#include <cassert>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "packages/AssetRefusal.h"
 #include "packages/xST.h"
 #include "platform/base/convert.h"
 #include "platform/base/report.h"
@@ -42,53 +45,91 @@ const char* textAt(const AssetView& asset, u32 offset) {
                                                     : nullptr;
 }
 
-/// A record that begins with its size, if that is sound and it ends by `end`.
+/// A record that begins with its size, if that is sound and it ends by `end`. `what` names it in
+/// the refusal otherwise.
 template <class Record>
-const Record* sizedRecord(const AssetView& asset, std::size_t offset, std::size_t end) {
+const Record* sizedRecord(const AssetView& asset, std::size_t offset, std::size_t end,
+                          const std::string& what) {
     const Record* record = asset.record<Record>(offset);
-    return record && record->size >= sizeof(Record) && record->size <= end - offset ? record
-                                                                                    : nullptr;
+    if (!record) {
+        refuseAsset("%s at byte %zu runs past its %u bytes", what.c_str(), offset, asset.size());
+        return nullptr;
+    }
+    if (record->size < sizeof(Record)) {
+        refuseAsset("%s is %u bytes, fewer than its head's %zu", what.c_str(), u32{record->size},
+                    sizeof(Record));
+        return nullptr;
+    }
+    if (record->size > end - offset) {
+        refuseAsset("%s of %u bytes runs past the %zu that hold it", what.c_str(),
+                    u32{record->size}, end - offset);
+        return nullptr;
+    }
+    return record;
 }
 
-bool findTexts(const AssetView& asset, Credit& credit) {
+std::string entryName(std::size_t entry, std::size_t section) {
+    return "entry " + std::to_string(entry) + " of section " + std::to_string(section);
+}
+
+bool findTexts(const AssetView& asset, Credit& credit, const std::string& what) {
     for (int column = 0; column < 2 && credit.preset->kind < CreditKind::Picture; ++column) {
         const u32 offset = credit.entry->texts[column];
         if (offset != 0 && !(credit.texts[column] = textAt(asset, offset))) {
-            return false;
+            return refuseAsset("the text of column %d of %s, at byte %u, does not end inside it",
+                               column, what.c_str(), offset);
         }
     }
     return true;
 }
 
-bool readSection(const AssetView& asset, std::size_t start, const xCMsection& section) {
+bool readSection(const AssetView& asset, std::size_t start, const xCMsection& section,
+                 std::size_t sectionIndex) {
     const std::size_t end = start + section.size;
     const auto presets = asset.array<xCMpreset>(start + sizeof section, section.presetCount);
     if (!presets) {
-        return false;
+        return refuseAsset("the %u presets of section %zu run past its end",
+                           u32{section.presetCount}, sectionIndex);
     }
     std::size_t offset = start + sizeof section + presets->size_bytes();
-    while (offset < end) {
-        const auto* entry = sizedRecord<xCMentry>(asset, offset, end);
-        if (!entry || entry->preset >= presets->size()) {
+    for (std::size_t entryIndex = 0; offset < end; ++entryIndex) {
+        const std::string what = entryName(entryIndex, sectionIndex);
+        const auto* entry = sizedRecord<xCMentry>(asset, offset, end, what);
+        if (!entry) {
             return false;
         }
+        if (entry->preset >= presets->size()) {
+            return refuseAsset("%s takes preset %u, past the section's %zu", what.c_str(),
+                               u32{entry->preset}, presets->size());
+        }
         credits.push_back({&section, &(*presets)[entry->preset], entry});
-        if (!findTexts(asset, credits.back())) {
+        if (!findTexts(asset, credits.back(), what)) {
             return false;
         }
         offset += entry->size;
     }
-    return offset == end;
+    // Each entry ends by the section's end, so the last ends at it.
+    assert(offset == end);
+    return true;
 }
 
-/// Fills `credits`, and leaves the asset as it is. False when that is not sound.
+/// Fills `credits`, and leaves the asset as it is. False, with the failed check named, when that
+/// is not sound.
 bool xCMprep(const AssetView& asset, const xCreditsData& data) {
-    if (data.magic != xCreditsData::creditsMagic || data.state != xCreditsData::textsAreOffsets) {
-        return false;
+    if (data.magic != xCreditsData::creditsMagic) {
+        return refuseAsset("its magic %08X is not the credits'", u32{data.magic});
     }
-    for (std::size_t offset = sizeof data; offset < data.size;) {
-        const auto* section = sizedRecord<xCMsection>(asset, offset, data.size);
-        if (!section || !readSection(asset, offset, *section)) {
+    if (data.state != xCreditsData::textsAreOffsets) {
+        return refuseAsset("its texts are not kept as offsets");
+    }
+    if (data.size > asset.size()) {
+        return refuseAsset("its size %u is past its %u bytes", u32{data.size}, asset.size());
+    }
+    std::size_t sectionIndex = 0;
+    for (std::size_t offset = sizeof data; offset < data.size; ++sectionIndex) {
+        const auto* section = sizedRecord<xCMsection>(asset, offset, data.size,
+                                                      "section " + std::to_string(sectionIndex));
+        if (!section || !readSection(asset, offset, *section, sectionIndex)) {
             return false;
         }
         offset += section->size;
@@ -165,11 +206,14 @@ void xCMstart(AssetView asset, float, xBase* parent) {
     credits.clear();
     credits_data = asset.record<xCreditsData>();
     if (!credits_data) {
+        reportProblem("the credits %08X are not shown: its %u bytes are fewer than its head's %zu",
+                      asset.id(), asset.size(), sizeof(xCreditsData));
         return;
     }
     // They run their time even so, since the scene waits for their end.
+    clearAssetRefusal();
     if (!xCMprep(asset, *credits_data)) {
-        reportProblem("the credits %08X are damaged and are not shown", asset.id());
+        reportProblem("the credits %08X are not shown: %s", asset.id(), assetRefusal());
         credits.clear();
     }
     credits_zoru = 0.0f;

@@ -1,6 +1,6 @@
 /// UI objects, UI texts, the credits and the text variables, in small scenes of their own.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
@@ -152,14 +152,24 @@ TEST(CreditsRoll, ScrollsWaitsInThePauseAndEndsOnce) {
 TEST(CreditsRoll, ADamagedAssetShowsNothingButStillEnds) {
     constexpr std::size_t section = sizeof(xCreditsData);
     constexpr std::size_t entry = section + sizeof(xCMsection) + 3 * sizeof(xCMpreset);
-    const std::pair<std::size_t, u32> damages[] = {
-        {0, 0x12345678},  // The magic.
-        {section, 0},     // Sizes.
-        {section, 0xFFFFFFF0},
-        {entry, 0},
-        {section + offsetof(xCMsection, presetCount), 0x40000000},
-        {entry + offsetof(xCMentry, preset), 3},
-        {entry + offsetof(xCMentry, texts), 0x10000},
+    struct Damage {
+        std::size_t offset;
+        u32 value;
+        const char* failedCheck;
+    };
+    const Damage damages[] = {
+        {0, 0x12345678, "its magic 12345678 is not the credits'"},
+        {offsetof(xCreditsData, size), 0x10000, "its size 65536 is past its"},
+        {section, 0, "section 0 is 0 bytes, fewer than its head's"},
+        {section, 0xFFFFFFF0, "section 0 of 4294967280 bytes runs past the"},
+        {entry, 0, "entry 0 of section 0 is 0 bytes"},
+        {section + offsetof(xCMsection, presetCount), 0x40000000,
+         "the 1073741824 presets of section 0 run past its end"},
+        {entry + offsetof(xCMentry, preset), 3,
+         "entry 0 of section 0 takes preset 3, past the "
+         "section's 3"},
+        {entry + offsetof(xCMentry, texts), 0x10000,
+         "the text of column 0 of entry 0 of section 0, at byte 65536, does not end inside it"},
     };
     TestScene scene;
     scene.dispatcher("START");
@@ -167,15 +177,18 @@ TEST(CreditsRoll, ADamagedAssetShowsNothingButStillEnds) {
     settled(game);
 
     int ends = 0;
-    for (const auto& [offset, value] : damages) {
+    for (const Damage& damage : damages) {
         Bytes bytes = Credits(0.5f).colors(red, red).line("MMMM").write();
-        bytes.at<be<u32>>(offset) = value;
+        bytes.at<be<u32>>(damage.offset) = damage.value;
+        testing::internal::CaptureStderr();
         xCMstart({1, AssetType::Credits, bytes.data(), u32(bytes.size())}, 0,
                  &game.object("START"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(std::string("are not shown: ") + damage.failedCheck));
         game.runSeconds(0.2f);
-        EXPECT_EQ(pixelsOf(game.picture(), red), 0) << offset;
+        EXPECT_EQ(pixelsOf(game.picture(), red), 0) << damage.failedCheck;
         game.runSeconds(0.4f);
-        EXPECT_EQ(game.count("START", Event::CreditsEnded), ++ends) << offset;
+        EXPECT_EQ(game.count("START", Event::CreditsEnded), ++ends) << damage.failedCheck;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "render/cinema/iCutscene.h"
 
 #include <algorithm>
+#include <string>
 
+#include "packages/AssetRefusal.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 #include "render/cinema/xCutscene.h"
@@ -68,9 +70,11 @@ std::optional<CutsceneChunk> takeChunk(xCutscene& cutscene) {
     if (bytes.empty()) {
         return std::nullopt;
     }
+    clearAssetRefusal();
     std::optional<CutsceneChunk> chunk = xCutsceneParseChunk(bytes);
     if (!chunk) {
-        fail(cutscene, "is damaged");
+        const std::string why = std::string("is stopped: a chunk is refused: ") + assetRefusal();
+        fail(cutscene, why.c_str());
     }
     return chunk;
 }
@@ -157,9 +161,11 @@ std::span<const u8> alignedPart(std::span<const u8> data) {
 bool iCSFileOpen(xCutscene* cutscene) {
     const xCutsceneInfo& info = *cutscene->header.info;
     st_PKR_ASSET_TOCINFO location;
-    if (!xSTGetAssetInfo(info.assetID, location) ||
-        !iFileOpen(xST_xAssetID_KAVFullPath(info.assetID), {}, &cutscene->file)) {
-        return false;
+    if (!xSTGetAssetInfo(info.assetID, location)) {
+        return refuseAsset("its data is in no open package");
+    }
+    if (!iFileOpen(xST_xAssetID_KAVFullPath(info.assetID), {}, &cutscene->file)) {
+        return refuseAsset("its package's file cannot be opened");
     }
     const u32 start = location.fileOffset - location.plusOffset +
                       roundUp(info.headerSize.get(), cutsceneBlockSize);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/math/xMath3.h"
+#include "packages/AssetRefusal.h"
 #include "platform/base/convert.h"
 #include "render/camera/xCamera.h"
 #include "render/cinema/iCutscene.h"
@@ -96,6 +97,7 @@ xCutscene* xCutscene_Create(u32 assetID) {
                                       info.evenBufferSize + info.oddBufferSize);
     TempBuffer memory(size + bufferAlignment);
     if (!memory) {
+        refuseAsset("there is no room for its %zu bytes of buffers", size);
         return nullptr;
     }
 

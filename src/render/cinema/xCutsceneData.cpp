@@ -1,7 +1,9 @@
 #include "render/cinema/xCutsceneData.h"
 
 #include <algorithm>
+#include <string>
 
+#include "packages/AssetRefusal.h"
 #include "platform/base/convert.h"
 #include "render/anim/iAnimSKB.h"
 
@@ -50,31 +52,46 @@ bool readVisibility(CutsceneHeader& header, std::span<u8> list) {
     Reader reader(list);
     for (u32 index = 0; index < header.info->visibilityCount; ++index) {
         const auto& head = reader.next<xCutsceneVisibility>();
-        if (!reader.ok() || head.lastFrame < head.firstFrame) {
-            return false;
+        if (!reader.ok()) {
+            return refuseAsset("the head of its visibility track %u runs past its list", index);
+        }
+        if (head.lastFrame < head.firstFrame) {
+            return refuseAsset("its visibility track %u ends at frame %u, before its first, %u",
+                               index, u32{head.lastFrame}, u32{head.firstFrame});
         }
         header.visibility.push_back(
             {&head, reader.take<be<u32>>((head.lastFrame - head.firstFrame) / 32 + 1)});
+        if (!reader.ok()) {
+            return refuseAsset("the frames of its visibility track %u run past its list", index);
+        }
     }
-    return reader.ok();
+    return true;
 }
 
 bool fitsItsBuffers(const CutsceneHeader& header) {
     const xCutsceneInfo& info = *header.info;
     if (std::max({info.largestEntry.get(), info.evenBufferSize.get(), info.oddBufferSize.get()}) >
         largestBuffer) {
-        return false;
+        return refuseAsset("it asks for a buffer of more than %u bytes", largestBuffer);
     }
     for (u32 chunk = 0; chunk < info.chunkCount; ++chunk) {
         const u32 size = header.chunkSize(chunk);
-        if (size < sizeof(xCutsceneChunkHeader) ||
-            size > (chunk % 2 ? info.oddBufferSize : info.evenBufferSize)) {
-            return false;
+        if (size < sizeof(xCutsceneChunkHeader)) {
+            return refuseAsset("its chunk %u is %u bytes, fewer than a chunk's head", chunk, size);
+        }
+        const u32 room = chunk % 2 ? info.oddBufferSize : info.evenBufferSize;
+        if (size > room) {
+            return refuseAsset("its chunk %u is %u bytes, more than its buffer's %u", chunk, size,
+                               room);
         }
     }
-    return std::ranges::all_of(header.entries, [&](const xCutsceneEntryAsset& entry) {
-        return entry.size <= info.largestEntry;
-    });
+    for (std::size_t index = 0; index < header.entries.size(); ++index) {
+        if (header.entries[index].size > info.largestEntry) {
+            return refuseAsset("its entry %zu is %u bytes, more than its largest, %u", index,
+                               u32{header.entries[index].size}, u32{info.largestEntry});
+        }
+    }
+    return true;
 }
 
 std::optional<CutsceneHeader> readHeader(std::span<u8> bytes) {
@@ -86,9 +103,19 @@ std::optional<CutsceneHeader> readHeader(std::span<u8> bytes) {
         .chunkOffsets = reader.take<be<u32>>(std::size_t{info.chunkCount} + 1)};
     const std::span<u8> list = reader.take<u8>(std::size_t{info.visibilityWords} * sizeof(u32));
     header.breaks = reader.take<xCutsceneBreak>(info.breakCount);
-    const bool sound = reader.ok() && info.chunkCount > 0 && readVisibility(header, list) &&
-                       fitsItsBuffers(header);
-    return sound ? std::optional(std::move(header)) : std::nullopt;
+    if (!reader.ok()) {
+        refuseAsset("its entries, chunks, visibility and breaks run past its head's %zu bytes",
+                    bytes.size());
+        return std::nullopt;
+    }
+    if (info.chunkCount == 0) {
+        refuseAsset("it has no chunks");
+        return std::nullopt;
+    }
+    if (!readVisibility(header, list) || !fitsItsBuffers(header)) {
+        return std::nullopt;
+    }
+    return header;
 }
 
 u64 verticesIn(std::span<const xCutsceneVertexRange> ranges) {
@@ -105,14 +132,23 @@ CutsceneTarget targetOf(u32 id) {
 
 bool readAnimation(CutsceneChunk& chunk, u32 modelID, u32 ordinal, Reader data) {
     const auto& head = data.next<xCutsceneAnimHdr>();
+    clearAssetRefusal();
     const iAnimSKBHeader* keys = iAnimSKBFromBytes(data.rest());
     chunk.animations.push_back({modelID, ordinal, &head, keys});
-    return keys != nullptr;
+    if (!keys) {
+        // The keys' reader has named its own check; say whose keys they were.
+        const std::string failedCheck = assetRefusal() ? assetRefusal() : "they are no keys";
+        return refuseAsset("the animation of %08X is refused: %s", modelID, failedCheck.c_str());
+    }
+    return true;
 }
 
 bool readCamera(CutsceneChunk& chunk, Reader data) {
     const u32 count = data.next<be<u32>>();
-    return !chunk.cameraPaths.emplace_back(data.take<xCutsceneCameraKey>(count)).empty();
+    if (chunk.cameraPaths.emplace_back(data.take<xCutsceneCameraKey>(count)).empty()) {
+        return refuseAsset("its camera path of %u keys is empty or runs past its record", count);
+    }
+    return true;
 }
 
 bool readMorph(CutsceneChunk& chunk, u32 id, Reader data) {
@@ -127,7 +163,17 @@ bool readMorph(CutsceneChunk& chunk, u32 id, Reader data) {
                          (values.flags.has(xCutsceneMorphValues::Flag::Doubled) ? 2 : 1);
     morph.values = data.take<be<s16>>(morph.valuesPerKey * morph.times.size());
     chunk.morphs.push_back(morph);
-    return data.ok() && !morph.times.empty() && verticesIn(morph.ranges) <= values.vertexCount;
+    if (!data.ok()) {
+        return refuseAsset("the morph of %08X runs past its record", id);
+    }
+    if (morph.times.empty()) {
+        return refuseAsset("the morph of %08X has no keys", id);
+    }
+    if (verticesIn(morph.ranges) > values.vertexCount) {
+        return refuseAsset("the ranges of the morph of %08X hold more than its %u vertices", id,
+                           u32{values.vertexCount});
+    }
+    return true;
 }
 
 bool readWeights(CutsceneChunk& chunk, u32 id, Reader data) {
@@ -137,8 +183,17 @@ bool readWeights(CutsceneChunk& chunk, u32 id, Reader data) {
          .times = data.take<be<float>>(head.keyCount),
          .weights = data.take<be<float>>(std::size_t{head.keyCount} * head.channelCount),
          .channelCount = head.channelCount});
-    return data.ok() && head.keyCount > 0 &&
-           head.channelCount <= xCutsceneWeightsHeader::maxChannels;
+    if (!data.ok()) {
+        return refuseAsset("the blend weights of %08X run past their record", id);
+    }
+    if (head.keyCount == 0) {
+        return refuseAsset("the blend weights of %08X have no keys", id);
+    }
+    if (head.channelCount > xCutsceneWeightsHeader::maxChannels) {
+        return refuseAsset("the blend weights of %08X have %u channels, more than %u", id,
+                           u32{head.channelCount}, u32{xCutsceneWeightsHeader::maxChannels});
+    }
+    return true;
 }
 
 bool readRecord(CutsceneChunk& chunk, const xCutsceneRecordHeader& head, u32 ordinal,
@@ -215,13 +270,24 @@ bool CutsceneVisibility::shows(float time) const {
 
 std::optional<CutsceneHeader> xCutsceneFindHeader(const AssetView& toc, u32 assetID) {
     Reader reader(toc.bytes());
-    for (u32 left = reader.next<be<u32>>(); left > 0; --left) {
+    const u32 count = reader.next<be<u32>>();
+    for (u32 index = 0; index < count; ++index) {
         const auto* info = toc.record<xCutsceneInfo>(reader.offset());
-        if (!info || info->headerSize < sizeof *info) {
-            break;
+        if (!info) {
+            refuseAsset("the table of cutscenes ends before its head %u of %u", index, count);
+            return std::nullopt;
+        }
+        if (info->headerSize < sizeof *info) {
+            refuseAsset("head %u of the table of cutscenes is %u bytes, fewer than %zu", index,
+                        u32{info->headerSize}, sizeof *info);
+            return std::nullopt;
         }
         const std::span<u8> bytes = reader.take<u8>(info->headerSize);
-        if (!reader.ok() || info->assetID == assetID) {
+        if (!reader.ok()) {
+            refuseAsset("head %u of the table of cutscenes runs past its end", index);
+            return std::nullopt;
+        }
+        if (info->assetID == assetID) {
             return readHeader(bytes);
         }
     }
@@ -232,16 +298,27 @@ std::optional<CutsceneChunk> xCutsceneParseChunk(std::span<u8> bytes) {
     Reader reader(bytes);
     const auto& head = reader.next<xCutsceneChunkHeader>();
     CutsceneChunk chunk = {head.startTime, head.endTime, head.stamp};
+    if (!reader.ok()) {
+        refuseAsset("its %zu bytes are fewer than a chunk's head", bytes.size());
+        return std::nullopt;
+    }
     for (u32 ordinal = 0; ordinal < head.recordCount; ++ordinal) {
         const auto& record = reader.next<xCutsceneRecordHeader>();
         const std::span<u8> data = reader.take<u8>(record.size);
-        if (!reader.ok() || !readRecord(chunk, record, ordinal, data)) {
+        if (!reader.ok()) {
+            refuseAsset("its record %u of %u runs past its end", ordinal, u32{head.recordCount});
+            return std::nullopt;
+        }
+        if (!readRecord(chunk, record, ordinal, data)) {
             return std::nullopt;
         }
         reader.align();
     }
-    const bool ends = std::isfinite(chunk.startTime) && std::isfinite(chunk.endTime);
-    return reader.ok() && ends ? std::optional(std::move(chunk)) : std::nullopt;
+    if (!std::isfinite(chunk.startTime) || !std::isfinite(chunk.endTime)) {
+        refuseAsset("its start or end time is not finite");
+        return std::nullopt;
+    }
+    return chunk;
 }
 
 std::vector<CutsceneShape> xCutsceneParseShapes(std::span<u8> bytes) {

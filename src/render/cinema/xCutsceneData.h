@@ -29,7 +29,8 @@ struct CutsceneHeader {
     u32 chunkSize(u32 chunk) const { return chunkOffsets[chunk + 1] - chunkOffsets[chunk]; }
 };
 
-/// Nothing when the table has no such cutscene, or its header makes no sense.
+/// Nothing when the table has no such cutscene, or its head makes no sense; in the second case the
+/// failed check is named through `refuseAsset`.
 std::optional<CutsceneHeader> xCutsceneFindHeader(const AssetView& toc, u32 assetID);
 
 /// The atomic that a morph or a set of weights deforms.
@@ -79,7 +80,8 @@ struct CutsceneChunk {
     std::vector<Audio> audio;
 };
 
-/// Nothing for a damaged chunk. Records of unknown types are passed over.
+/// Nothing for a damaged chunk, whose failed check is named through `refuseAsset`. Records of
+/// unknown types are passed over.
 std::optional<CutsceneChunk> xCutsceneParseChunk(std::span<u8> bytes);
 
 /// Positions or deltas for the vertices of some ranges.

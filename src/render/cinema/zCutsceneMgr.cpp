@@ -5,6 +5,8 @@
 #include "foundation/system/iSystem.h"
 #include "foundation/system/iTRC.h"
 #include "foundation/text/xStrHash.h"
+#include "npc/fx/zNPCFXCinematic.h"
+#include "packages/AssetRefusal.h"
 #include "packages/xSerial.h"
 #include "platform/base/report.h"
 #include "player/zEntPlayer.h"
@@ -14,7 +16,6 @@
 #include "render/cinema/zCutsceneFixUps.h"
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
-#include "npc/fx/zNPCFXCinematic.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
@@ -109,6 +110,7 @@ void preload(zCutsceneMgr& manager) {
         return;
     }
     manager.stopRequested = false;
+    clearAssetRefusal();
     manager.cutscene = xCutscene_Create(manager.asset->cutsceneAssetID);
     if (manager.cutscene && xCutscene_LoadStart(manager.cutscene)) {
         globals.cutsceneMgr = &manager;
@@ -116,7 +118,12 @@ void preload(zCutsceneMgr& manager) {
         return;
     }
 
-    reportProblem("cutscene %08X is missing or damaged", manager.asset->cutsceneAssetID.get());
+    const u32 cutsceneID = manager.asset->cutsceneAssetID;
+    if (assetRefusal()) {
+        reportProblem("cutscene %08X is not played: %s", cutsceneID, assetRefusal());
+    } else {
+        reportProblem("cutscene %08X is missing from the table of cutscenes", cutsceneID);
+    }
     if (manager.cutscene) {
         xCutscene_Destroy(std::exchange(manager.cutscene, nullptr));
     }

@@ -292,7 +292,8 @@ TEST(Cutscenes, AMissingOrDamagedOneLeavesThePlayerInControl) {
         game.runSeconds(0.5f);
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                AllOf(HasSubstr("is missing"), HasSubstr("is damaged")));
+                AllOf(HasSubstr("00000007 is missing from the table of cutscenes"),
+                      HasSubstr("is stopped: a chunk is refused: its record 0 of")));
     expectPlayerBack(game);
 }
 
@@ -310,7 +311,8 @@ struct Cinema {
         scene.dispatcher("PROJECTOR");
         scene.timer("CURTAIN").seconds(0.1f).on(Event::Expired, "PROJECTOR", Event::PlayMovie,
                                                 0.0f);
-        GameOptions options = {.scene = scene.code(), .settings = "NoMusic = 1", .packages = {&scene}};
+        GameOptions options = {
+            .scene = scene.code(), .settings = "NoMusic = 1", .packages = {&scene}};
         if (movie.size() != 0) {
             options.files = {{"FMV/QEL.bik", std::move(movie)}};
         }

@@ -108,7 +108,6 @@ void strike(zNPCRobot& member) {
     member.Damage(NpcDamage::Melee, &globals.player.ent);
 }
 
-
 /// Runs the game, keeping the player where he stands.
 bool holdUntil(Game& game, const Game::Condition& done, float seconds) {
     return game.runUntil(
@@ -129,8 +128,10 @@ bool isStacked(const Game& game) {
 void alertTheBand(Game& game) {
     game.placePlayer({0, 0, -14});
     game.runSeconds(1.0f);
-    holdUntil(game, [&] { return tubeletIn(game).flg_ruskAttack; }, 5.0f);
-    holdUntil(game, [&] { return isStacked(game); }, 3.0f);
+    holdUntil(
+        game, [&] { return tubeletIn(game).flg_ruskAttack; }, 5.0f);
+    holdUntil(
+        game, [&] { return isStacked(game); }, 3.0f);
 }
 
 // Leaving the stack, the upper slave glides down to the orbit's height rather than dropping to it.
@@ -193,20 +194,26 @@ TEST(TubeletBand, OnlyAllThreeDownInOneFrameBeatItAndTheFloatsFlyOffShrinking) {
     strike(tubelet);
     EXPECT_EQ(tubelet.hitpoints, 0) << "a second bonk changes nothing";
     EXPECT_EQ(goalOf(slaveIn(game, 2)), GoalId::TubeAttack);
-    ASSERT_TRUE(holdUntil(game, [&] { return tubelet.hitpoints > 0; }, 6.0f));
+    ASSERT_TRUE(holdUntil(
+        game, [&] { return tubelet.hitpoints > 0; }, 6.0f));
     EXPECT_EQ(tubelet.state_band, BandState::Alert);
 
     // All three in one frame.
-    for (zNPCRobot* member : {static_cast<zNPCRobot*>(&tubelet),
-                              static_cast<zNPCRobot*>(&slaveIn(game, 1)),
-                              static_cast<zNPCRobot*>(&slaveIn(game, 2))}) {
+    for (zNPCRobot* member :
+         {static_cast<zNPCRobot*>(&tubelet), static_cast<zNPCRobot*>(&slaveIn(game, 1)),
+          static_cast<zNPCRobot*>(&slaveIn(game, 2))}) {
         strike(*member);
     }
     game.runFrames(2);
     EXPECT_EQ(tubelet.state_band, BandState::Deflated);
     zNPCTubeSlave& upper = slaveIn(game, 2);
     ASSERT_TRUE(game.runUntil([&] { return goalOf(upper) == GoalId::TubeDying; }, 1.0f));
-    // It flies for as long as two loops of its animation last, shrinking by half each second.
+    // Its animation ends a shade more than a step after the next: an end that falls in the
+    // goal's slack, which sees it a step early. That end counts once, and a whole loop follows.
+    constexpr float step = 1.0f / 60.0f;
+    const float loop = upper.AnimDuration();
+    upper.AnimSetState(upper.AnimCurStateID(), loop - (2.0f * step + 0.0005f));
+    // It flies until that end and one loop more, shrinking by half each second.
     const float startHeight = upper.Pos().y;
     const xModelInstance* device = TUBE_Atomic(upper, TubeAtomic::FloatDevice);
     ASSERT_NE(device, nullptr);
@@ -218,13 +225,13 @@ TEST(TubeletBand, OnlyAllThreeDownInOneFrameBeatItAndTheFloatsFlyOffShrinking) {
             if (goalOf(upper) != GoalId::TubeDying) {
                 return true;
             }
-            flying += 1.0f / 60.0f;
+            flying += step;
             scale = device->scale.x;
             height = upper.Pos().y;
             return false;
         },
         10.0f);
-    EXPECT_GT(flying, 1.0f);
+    EXPECT_NEAR(flying, loop, 2.5f * step);
     EXPECT_NEAR(scale, std::max(0.15f, 1.0f - 0.5f * flying), 0.02f);
     EXPECT_NEAR(height - startHeight, 1.5f * flying, 0.1f) << "it rises as it flies off";
     EXPECT_TRUE(game.runUntil([&] { return tubelet.IsDead(); }, 6.0f));
@@ -241,7 +248,8 @@ TEST(TubeletBand, TheUpperSlaveSpinsUpForFourSecondsBlastsAndRevivesTheBand) {
     strike(slaveIn(game, 1));
     game.runFrames(1);
     auto* vosk = upper.psy_instinct->GetGoal<zNPCGoalTubeAttack>(GoalId::TubeAttack);
-    ASSERT_TRUE(holdUntil(game, [&] { return vosk->stage_vosk == VoskStage::SpinUp; }, 1.0f));
+    ASSERT_TRUE(holdUntil(
+        game, [&] { return vosk->stage_vosk == VoskStage::SpinUp; }, 1.0f));
     float spunUp = 0.0f;
     holdUntil(
         game,
@@ -309,13 +317,16 @@ TEST(TubeletBand, AMissingSlaveCountsAsDownAndAnUnownedOneStaysStill) {
     alertTheBand(game);
     zNPCTubeSlave& lower = slaveIn(game, 1);
     strike(lower);
-    ASSERT_TRUE(holdUntil(game, [&] { return goalOf(lower) == GoalId::TubeBonked; }, 0.5f));
-    EXPECT_TRUE(holdUntil(game, [&] { return lower.hitpoints > 0; }, 3.5f));
+    ASSERT_TRUE(holdUntil(
+        game, [&] { return goalOf(lower) == GoalId::TubeBonked; }, 0.5f));
+    EXPECT_TRUE(holdUntil(
+        game, [&] { return lower.hitpoints > 0; }, 3.5f));
     EXPECT_EQ(tubelet.state_band, BandState::Alert);
     tubelet.LassoNotify(LassoEvent::Begin);
     tubelet.LassoNotify(LassoEvent::Abort);
     EXPECT_EQ(tubelet.state_band, BandState::Alert);
-    ASSERT_TRUE(holdUntil(game, [&] { return isStacked(game); }, 1.0f));
+    ASSERT_TRUE(holdUntil(
+        game, [&] { return isStacked(game); }, 1.0f));
     strike(tubelet);
     strike(slaveIn(game, 1));
     game.runFrames(2);

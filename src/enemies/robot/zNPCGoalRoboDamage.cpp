@@ -694,7 +694,7 @@ GoalStep zNPCGoalDeflate::Enter(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalDeflate::Process(float dt, void* ctxt) {
     zNPCRobot& robot = robotOf(*this);
-    if (animEndsWithin(dt) && --cnt_loops < 1) {
+    if (animLoopEnds(dt) && --cnt_loops < 1) {
         return GoalRequest::set(GoalId::Afterlife);
     }
     xVec3 velocity = NPCC_faceDir(&robot) * spd_deflate;

@@ -560,7 +560,7 @@ GoalStep zNPCGoalTubeDying::Exit(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalTubeDying::Process(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    if (animEndsWithin(dt) && --cnt_loops < 1) {
+    if (animLoopEnds(dt) && --cnt_loops < 1) {
         return GoalRequest::set(GoalId::TubeDead);
     }
     xVec3 velocity = NPCC_faceDir(&slave) * spd_fly;

@@ -3,12 +3,20 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCCommon.h"
 
+namespace {
+
+/// How much sooner than the step's end an animation's end is taken to fall within it.
+constexpr float animEndSlack = 0.001f;
+
+}  // namespace
+
 void zNPCGoalCommon::Clear() {
     flg_info = {};
     xGoal::Clear();
 }
 
 GoalStep zNPCGoalCommon::Enter(float dt, void* ctxt) {
+    loopEndSeenEarly = false;
     if (wantsAutoAnim(GoalAutoAnim::OnEnter)) {
         DoAutoAnim(GoalSpot::Start);
     }
@@ -45,7 +53,15 @@ u32 zNPCGoalCommon::DoExplicitAnim(u32 animID, bool forceRestart) {
 }
 
 bool zNPCGoalCommon::animEndsWithin(float dt) const {
-    return npc()->AnimZoruRemain() < dt + 0.001f;
+    return npc()->AnimZoruRemain() < dt + animEndSlack;
+}
+
+bool zNPCGoalCommon::animLoopEnds(float dt) {
+    const float left = npc()->AnimZoruRemain();
+    const bool ends = left < dt + animEndSlack;
+    const bool countedAlready = loopEndSeenEarly;
+    loopEndSeenEarly = ends && left >= dt;
+    return ends && !countedAlready;
 }
 
 /// There is no point in starting an animation when another goal is about to take over.

@@ -57,7 +57,13 @@ protected:
     void noAutoAnims() { flg_npcgauto.clear({GoalAutoAnim::OnEnter, GoalAutoAnim::OnResume}); }
     /// Whether the animation playing will be over within this step.
     bool animEndsWithin(float dt) const;
+    /// For goals that count the loops of their animation: whether a loop ends within this step.
+    /// An end that the slack of `animEndsWithin` sees a step early counts once, not again in the
+    /// step where it falls.
+    bool animLoopEnds(float dt);
 
 private:
     bool wantsAutoAnim(Flags<GoalAutoAnim> needed) const;
+
+    bool loopEndSeenEarly = false;  ///< The last step counted an end that falls in this one.
 };

@@ -29,6 +29,9 @@ struct zNPCArfArf : zNPCRobot {
 
     using zNPCRobot::zNPCRobot;
 
+    /// Where its teleport goes: its destination move point, or null.
+    zMovePoint* GetTelepoint() const { return nav_dest; }
+
     void Init(xEntAsset* entAsset) override;
     void Reset() override;
     void ParseINI() override;

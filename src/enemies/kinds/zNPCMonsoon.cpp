@@ -2,6 +2,7 @@
 
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCRobotBrain.h"
+#include "npc/brain/xPsyche.h"
 #include "npc/fx/zNPCParticles.h"
 #include "npc/support/zNPCSndLists.h"
 
@@ -26,6 +27,13 @@ void zNPCMonsoon::Init(xEntAsset* entAsset) {
     flg_move.set(NpcMoveFlag::Flies);
     flg_vuln.clear(Vulnerable::Carry);
     NPAR_PartySetup(en_nparptyp::MonsoonRain);
+}
+
+void zNPCMonsoon::Process(xScene* scene, float dt) {
+    zNPCRobot::Process(scene, dt);
+    if (psy_instinct && psy_instinct->IndexInStack(GoalId::Alert) >= 0) {
+        FoulWeather();
+    }
 }
 
 void zNPCMonsoon::ParseINI() {

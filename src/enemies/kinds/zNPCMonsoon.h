@@ -11,9 +11,13 @@ struct zNPCMonsoon : zNPCRobot {
     using zNPCRobot::zNPCRobot;
 
     void Init(xEntAsset* entAsset) override;
+    void Process(xScene* scene, float dt) override;
     void ParseINI() override;
     void SelfSetup() override;
     u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* which) override;
+
+    /// The weather of an alert Zudiduz. Its storm is the cloud that it spits, so there is none.
+    void FoulWeather() {}
 };
 
 /// Dances from corner to corner, and spits whenever it may.

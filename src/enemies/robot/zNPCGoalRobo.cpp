@@ -1,6 +1,8 @@
 #include "enemies/robot/zNPCGoalRobo.h"
 
 #include "collision/motion/zMovePoint.h"
+#include "enemies/kinds/zNPCArfArf.h"
+#include "enemies/robot/zNPCRobotAlert.h"
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "foundation/math/xMath.h"
@@ -15,7 +17,6 @@ namespace {
 
 constexpr float noticeTurnRate = 4.0f * pi;  ///< Radians a second.
 constexpr float ownTurnRate = zNPCCommon::configured;
-constexpr int tauntForever = 1000;
 /// The player counts as just hurt while his cool-down is above this.
 constexpr float justHurt = 0.5f;
 constexpr float evadeSeconds = 5.0f;
@@ -250,7 +251,8 @@ GoalRequest zNPCGoalTeleport::Process(float dt, void*) {
         return {};
     }
     zNPCRobot& robot = robotOf(*this);
-    zMovePoint* target = robot.nav_dest;
+    // Only the ArfArf's brain has this goal.
+    zMovePoint* target = static_cast<zNPCArfArf&>(robot).GetTelepoint();
     robot.FacePlayer(dt, 3.0f * pi);
     bool arrived = true;
     if (target) {

@@ -10,6 +10,8 @@ enum class RobotEffect { Smoke, Spark, Teleport, Wake, Exhaust, Steam, Count };
 
 /// Finds the emitters by name, at every scene post-init.
 void ROBO_InitEffects();
+/// The emitters go with the scene, and the settings keep nothing of it: nothing to undo.
+inline void ROBO_KillEffects() {}
 /// One burst of the effect for `dt`, at `pos` and with `velocity` where its settings take them.
 void ROBO_Emit(RobotEffect effect, float dt, const xVec3& pos, const xVec3& velocity);
 

@@ -219,6 +219,7 @@ LassoModels zNPCRobot::LassoModelIndex() const {
 
 void ZNPC_Robot_Startup() {
     ROBO_HashAnimNames();
+    PlayTheFiddle();
 }
 
 void zNPCRobot_ScenePrepare() {
@@ -241,6 +242,7 @@ void zNPCRobot_SceneReset() {
 }
 
 void zNPCRobot_SceneFinish() {
+    ROBO_KillEffects();
     g_uvaShield.Hemorrage();
 }
 

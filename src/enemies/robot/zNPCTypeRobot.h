@@ -160,6 +160,8 @@ private:
 xFactoryInst* ZNPC_Create_Robot(u32 type, VrzMemGrow* grow, void* userData);
 void ZNPC_Destroy_Robot(xFactoryInst* item);
 
+/// What the robots set up once, after their animation names: there is nothing more to set up.
+inline void PlayTheFiddle() {}
 void ZNPC_Robot_Startup();
 inline void ZNPC_Robot_Shutdown() {}
 void zNPCRobot_ScenePrepare();

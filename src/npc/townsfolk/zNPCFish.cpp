@@ -112,6 +112,7 @@ void zNPCFish::Reset() {
 }
 
 void zNPCFish::Process(xScene* scene, float dt) {
+    CheckDoChat();
     if (IsAlive() && tmr_cowerCheck < 0.0f) {
         MonitorCowering();
     }

@@ -32,5 +32,7 @@ protected:
 private:
     void FishSoundTables();
     void MonitorCowering();
+    /// Townsfolk chat only when the player asks them to, so a fish starts nothing by itself.
+    void CheckDoChat() {}
     bool cheerFor(const NPCMsg& news);
 };

@@ -341,6 +341,10 @@ void zNPCVillager_ScenePostInit() {
     FOLK_InitEffects();
 }
 
+void zNPCVillager_SceneFinish() {
+    FOLK_KillEffects();
+}
+
 void zNPCVillager_SceneTimestep(xScene*, float dt) {
     zNPCFrothling_AlphaUpdate(dt);
 }

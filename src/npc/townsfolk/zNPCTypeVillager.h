@@ -87,5 +87,5 @@ inline void ZNPC_Villager_Shutdown() {}
 inline void zNPCVillager_ScenePrepare() {}
 void zNPCVillager_ScenePostInit();
 inline void zNPCVillager_SceneReset() {}
-inline void zNPCVillager_SceneFinish() {}
+void zNPCVillager_SceneFinish();
 void zNPCVillager_SceneTimestep(xScene* scene, float dt);

@@ -50,3 +50,5 @@ struct zNPCNewsFishTV : zNPCVillager {
 
 /// Finds the scene's emitters.
 void FOLK_InitEffects();
+/// The emitters go with the scene: nothing to undo.
+inline void FOLK_KillEffects() {}

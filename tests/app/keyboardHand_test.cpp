@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "tests/harness/Game.h"
@@ -81,6 +82,29 @@ TEST(KeyboardHand, OvershootsStickChangesByAFewFramesButKeepsButtonsOnTime) {
         EXPECT_TRUE(held[turn + 10 + reaction].buttons.has(Button::B)) << turn;
     }
     EXPECT_GT(lates.size(), 1u) << "the overshoot varies";
+}
+
+/// A tap asked just after a turn of the stick comes after the turn, however long the old
+/// direction is held, and is held for a frame at the least.
+TEST(KeyboardHand, KeepsATapThatFollowsATurnHeldLong) {
+    std::set<int> lates;
+    for (u32 seed = 1; seed <= 12; ++seed) {
+        KeyboardHand hand({.reactionFrames = 12, .overshootFrames = 3, .seed = seed});
+        hand.pass({.stick = {1.0f, 0.0f}});
+        // The stick is let go in frame 20, and A tapped in frames 21 and 22.
+        const auto held = play(hand, 40, [](int frame) {
+            const int since = frame + 1;
+            return Controller{
+                .buttons = since == 21 || since == 22 ? Flags<Button>(Button::A) : Flags<Button>(),
+                .stick = since < 20 ? xVec2{1.0f, 0.0f} : xVec2{}};
+        });
+        const auto firstPress = std::ranges::find_if(
+            held, [](const Controller& keys) { return keys.buttons.has(Button::A); });
+        ASSERT_NE(firstPress, held.end()) << "seed " << seed;
+        EXPECT_EQ(firstPress->stick, xVec2{}) << "seed " << seed;
+        lates.insert(static_cast<int>(firstPress - held.begin()));
+    }
+    EXPECT_GT(lates.size(), 1u) << "the turn was held long for some seeds";
 }
 
 TEST(KeyboardHand, SettingsAreReadFromText) {

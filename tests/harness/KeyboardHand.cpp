@@ -67,8 +67,10 @@ host::Controller KeyboardHand::pass(const host::Controller& wanted) {
                                    .stick = onKeys(wanted.stick),
                                    .cameraStick = onKeys(wanted.cameraStick)};
     if (keys != asked_) {
-        // Hands do one thing after another: a change never overtakes the one before it.
-        const int after = pending_.empty() ? frame_ : pending_.back().dueFrame;
+        // Hands do one thing after another: a change never overtakes the one before it, nor comes
+        // in the same frame, where the game would never see the keys between them, such as a tap
+        // asked just after a direction that was held long.
+        const int after = pending_.empty() ? frame_ : pending_.back().dueFrame + 1;
         pending_.push_back({std::max(after, frame_ + delayOf(keys)), keys});
         asked_ = keys;
     }

@@ -52,8 +52,13 @@ void climbTheBluff(Game& game) {
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
 
     ASSERT_TRUE(lift(game, "SEESAW GOURD"));
-    ASSERT_TRUE(game.walkTo(game.position("SEESAW") - g_Z3 * 2.2f));
+    const xVec3 seesaw = game.position("SEESAW");
+    ASSERT_TRUE(game.walkTo(seesaw - g_Z3 * 2.2f));
     game.runSeconds(0.3f);
+    // By keys his last step may have turned him from the far end, where the throw must go.
+    if (game.reactionFrames() > 0) {
+        ASSERT_TRUE(turnUntilMarked(game, seesaw + g_Z3 * 2.2f, game.object("SEESAW")));
+    }
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > 4.5f; }, 4.0f));
     ASSERT_TRUE(glideTo(game, {-10, 6, 17}));

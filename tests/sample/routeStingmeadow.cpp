@@ -20,6 +20,8 @@ namespace {
 
 constexpr float greenHeight = 6.0f;
 constexpr float crownHeight = 14.0f;
+/// A push on the keys that turns the hero where he stands.
+constexpr int faceTapFrames = 8;
 
 bool arrive(Game& game) {
     game.runSeconds(0.5f);
@@ -29,7 +31,7 @@ bool arrive(Game& game) {
 /// Steers for the place until `done`, and hovers over it.
 bool flyTo(Game& game, const xVec3& place, const Game::Condition& done) {
     return game.runUntil([&] {
-        const xVec3 way = (place - game.playerPosition()).horizontal();
+        const xVec3 way = (place - game.playerLead()).horizontal();
         game.steer(way, way.length() < 0.25f ? 0.0f : 1.0f);
         return done();
     });
@@ -56,9 +58,8 @@ void bashAndBounce(Game& game) {
     const xVec3 mushroom = game.position("MUSHROOM");
     ASSERT_TRUE(game.walkTo(mushroom, 2.4f));
     game.hold(Button::A);
-    ASSERT_TRUE(flyTo(game, mushroom, [&] {
-        return (game.playerPosition() - mushroom).horizontal().length() < 0.5f;
-    }));
+    ASSERT_TRUE(flyTo(game, mushroom,
+                      [&] { return (game.playerLead() - mushroom).horizontal().length() < 0.5f; }));
     game.releaseAll();
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > greenHeight; }, 3.0f));
@@ -69,21 +70,33 @@ void bashAndBounce(Game& game) {
 void bowlAndClimb(Game& game) {
     ASSERT_TRUE(follow(game, {{0, 0, 40}, {-9, 0, 41}}));
     ASSERT_TRUE(game.walkTo({-9, 0, 47}));
+    // By keys his last step may have been a sideways one: he turns up the alley.
+    if (game.reactionFrames() > 0) {
+        game.steer(g_Z3);
+        game.runFrames(faceTapFrames);
+        game.releaseAll();
+        ASSERT_TRUE(settle(game));
+    }
     game.tap(Button::X, 40);
     ASSERT_TRUE(game.runUntil([&] { return game.position("RISING COMB").y > greenHeight - 0.1f; }));
 
     ASSERT_TRUE(follow(game, {{-9, 0, 42}, {-2, 0, 42}, {0, 0, 58}, {0, 0, 64}}));
     game.steer(g_X3);
     game.tap(Button::A, 18);
+    // Toward each comb in turn: he presses as he comes to the other and holds the press until he is
+    // seen to kick off it, and then waits to be seen landing on this one. One who reacts late
+    // kicks later, and so climbs less with each kick.
+    const auto inAnimation = [&](const char* state) {
+        return [&game, state] { return playerIsGrounded() || game.animation() == state; };
+    };
     for (float side = -1.0f; !playerIsGrounded(); side = -side) {
+        const xVec3 comb = {2.7f * side, 0, 64};
         game.hold(Button::A);
-        game.runFrames(10);
-        ASSERT_TRUE(flyTo(game, {2.7f * side, 0, 64}, [&] {
-            return playerIsGrounded() || game.animation() == animState::wallLand01;
-        }));
-        game.releaseAll();
-        game.runFrames(1);
+        ASSERT_TRUE(flyTo(game, comb, inAnimation(animState::wallLaunch01)));
+        game.release(Button::A);
+        ASSERT_TRUE(flyTo(game, comb, inAnimation(animState::wallLand01)));
     }
+    game.releaseAll();
     ASSERT_TRUE(settle(game));
     ASSERT_NEAR(game.playerPosition().y, crownHeight, 0.2f);
     ASSERT_TRUE(game.walkTo({game.playerPosition().x, 0, 70}));
@@ -97,16 +110,38 @@ void crossTheShelves(Game& game) {
     ASSERT_TRUE(jumpTo(game, {-34, crownHeight, 80}));
 }
 
+/// How the missile is steered at the alarm, from how far its heading is off, to the right and up.
+struct MissileAim {
+    /// By keys, which turn it at full tilt, he lets it be while it is this nearly on its way.
+    static constexpr float keyedSlack = 0.05f;
+
+    xVec2 lastOff;
+
+    xVec2 stick(const Game& game, const xVec2& off) {
+        if (game.reactionFrames() == 0) {
+            lastOff = off;
+            return {std::clamp(8.0f * off.x, -1.0f, 1.0f), std::clamp(8.0f * off.y, -1.0f, 1.0f)};
+        }
+        // One who reacts late steers for where its heading will be by the time the keys reach it.
+        const xVec2 ahead = off + (off - lastOff) * static_cast<float>(game.reactionFrames());
+        lastOff = off;
+        const auto key = [](float by) {
+            return std::abs(by) < keyedSlack ? 0.0f : std::copysign(1.0f, by);
+        };
+        return {key(ahead.x), key(ahead.y)};
+    }
+};
+
 void shootTheAlarm(Game& game) {
     const xVec3 alarm = game.position("ALARM");
     ASSERT_TRUE(follow(game, {{-40, 0, 80}, {-41.5f, 0, 76}}));
     ASSERT_TRUE(settle(game));
     game.tap(Button::L, 30);
+    MissileAim aim;
     ASSERT_TRUE(game.runUntil([&] {
         const xMat4x3& missile = cruise_bubble::get_missle_mat();
         const xVec3 way = (alarm - missile.pos).normal();
-        game.holdStick({std::clamp(-8.0f * way.dot(missile.right), -1.0f, 1.0f),
-                        std::clamp(-8.0f * way.dot(missile.up), -1.0f, 1.0f)});
+        game.holdStick(aim.stick(game, {-way.dot(missile.right), -way.dot(missile.up)}));
         return game.position("GREAT HIVE").y > 0.0f;
     }));
     game.releaseAll();

@@ -11,6 +11,7 @@
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
+#include "bosses/villain/dorrigTweak.h"
 #include "npc/fx/zNPCFXCinematicNames.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/Landscape.h"
@@ -48,6 +49,10 @@ constexpr Daylight pitLamps = {
 };
 
 constexpr Color ledgeStone = rgb(0x6A6478);
+
+/// Seconds that the villain hovers on his close ring before he fires: a cruise bubble takes some
+/// three of them to be aimed and reach him from the pier.
+constexpr float villainWaitBeforeBeam = 6.0f;
 
 void addPit(Landscape& land) {
     const Patch floor = {.centre = home,
@@ -169,8 +174,11 @@ void addPrize(Scene& scene, Npc& robot) {
 void addFight(Scene& scene) {
     Npc& robot = finalRobot(scene, robotName, home, 180);
     flipperRing(scene, home);
-    // His buddy hovers on the far ring until the robot needs him.
-    villainBoss(scene, villainName, home + xVec3{8, 14, 9}, {.arenaCentre = home});
+    // His buddy hovers on the far ring until the robot needs him. On the close ring he waits a
+    // while before his beam, long enough for a cruise bubble from the pier to reach him.
+    villainBoss(
+        scene, villainName, home + xVec3{8, 14, 9},
+        {.tuning = {{dorrig::tuningKey::idleTime, villainWaitBeforeBeam}}, .arenaCentre = home});
     const Name nodes = scene.counter(nodeCounterName).startingAt(9);
     robot.on(Event::NPCHPDecremented, nodes, Event::Decrement);
     addPrize(scene, robot);

@@ -68,7 +68,8 @@ private:
     int bestTarget() const;
     /// Blows a cruise bubble and steers it into the node. True once the missile is done.
     bool fireAt(int node);
-    bool fireAt(const std::function<xVec3()>& target);
+    /// Sets it off early once `abandon` says so.
+    bool fireAt(const std::function<xVec3()>& target, const std::function<bool()>& abandon = {});
     void noteVillain();
     GoalId villainGoal() const;
 

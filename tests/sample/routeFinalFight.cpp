@@ -1,7 +1,8 @@
 // The final fight by controller input, from the arrival ledge. Corvel stands at the outer end of
 // the platform beside the ledge until the robot's hand comes down on the ring, climbs onto it and
-// strikes its node; the other nodes he breaks with the cruise bubble from the ledge, out of every
-// attack's reach. When the robot sits dizzy he drops to the floor, where it rises and its nodes
+// strikes its node, or bounces onto it when he lands on top; the other nodes he breaks with the
+// cruise bubble from the ledge, out of every attack's reach, setting off a missile that would go
+// past. When the robot sits dizzy he drops to the floor, where it rises and its nodes
 // are open again, fires from there, and walks back up the ramp.
 
 #include <algorithm>
@@ -29,6 +30,16 @@ using namespace sample::finalFight;
 
 /// Frames that L is held before the missile is let go, as the bathhouse's fighter does.
 constexpr int aimHold = 30;
+/// How near a missile that goes past its target is set off: within the burst's reach and the
+/// target's own size.
+constexpr float burstReach = 1.3f;
+/// How far from the villain a missile is when his beam starts, beyond which it cannot reach him
+/// before his bolts reach the one who steers it.
+constexpr float missileTooFar = 4.0f;
+/// Within this of a node, heights aside, he stands on it rather than beside it.
+constexpr float nodeTopReach = 0.7f;
+/// Frames from the leap's start to the bounce that dives from it.
+constexpr int bounceAfterLeap = 10;
 
 /// Where he waits on the ring: the outer end of the platform beside the ledge, beyond the reach of
 /// a resting hand.
@@ -148,6 +159,18 @@ bool FinalRobotFighter::strikeHandNode() {
     };
     // He may land on the node itself, which stands out of the hand.
     jumpTo(game_, besideNode, Jump::Single);
+    // Standing on the node, he bounces and dives onto it.
+    const xVec3 toNode = game_.position(name) - game_.playerPosition();
+    if (toNode.horizontal().length() < nodeTopReach && toNode.y < 0.0f) {
+        game_.releaseAll();
+        game_.tap(Button::A, 4);
+        game_.runFrames(bounceAfterLeap);
+        game_.tap(Button::X, 1);
+        if (game_.runUntil([&] { return !nodeIntact(node); }, 2.0f)) {
+            return true;
+        }
+    }
+    // Beside it, he spins.
     return game_.runUntil(
         [&] {
             const xVec3 way = level(game_.position(name) - game_.playerPosition());
@@ -197,7 +220,8 @@ bool FinalRobotFighter::fireAt(int node) {
     });
 }
 
-bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target) {
+bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target,
+                               const std::function<bool()>& abandon) {
     game_.releaseAll();
     game_.hold(Button::L);
     game_.runFrames(aimHold);
@@ -206,24 +230,45 @@ bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target) {
         return false;
     }
     ++missilesFired;
+    // He sees the missile and its target where they will be once his hand has moved.
+    const int lag = game_.reactionFrames();
     xVec3 before = target();
+    xVec3 missileBefore = cruise_bubble::get_missle_mat().pos;
+    float gapBefore = hugeFloat;
+    bool setOff = false;
     const bool done = game_.runUntil(
         [&] {
             if (!cruise_bubble::active()) {
                 return true;
+            }
+            if (setOff) {
+                game_.release(Button::L);
+                return false;
             }
             const xMat4x3& missile = cruise_bubble::get_missle_mat();
             // Ahead of a target that moves, by the time the missile needs to reach it.
             const xVec3 now = target();
             const float timeToGo = (now - missile.pos).length() / 10.0f;
             const xVec3 ahead = now + (now - before) * (60.0f * timeToGo);
-            before = now;
             const xVec3 way = (ahead - missile.pos).normal();
             game_.holdStick({std::clamp(-8.0f * way.dot(missile.right), -1.0f, 1.0f),
                              std::clamp(-8.0f * way.dot(missile.up), -1.0f, 1.0f)});
+            // A missile that passes close by is set off as it goes past; one that can no longer
+            // help is set off at once, to have the controls back.
+            const xVec3 missileThen = missile.pos + (missile.pos - missileBefore) * lag;
+            const float gap = (now + (now - before) * lag - missileThen).length();
+            const bool passing = gap < burstReach && gap > gapBefore;
+            if (passing || (abandon && abandon())) {
+                game_.hold(Button::L);
+                setOff = true;
+            }
+            before = now;
+            missileBefore = missile.pos;
+            gapBefore = gap;
             return false;
         },
         12.0f);
+    game_.release(Button::L);
     return done;
 }
 
@@ -332,7 +377,13 @@ void FinalRobotFighter::step() {
         // The first time he waits out a beam, to see it; after that he fires at once.
         if (villainGoal() == GoalId::BDorrigAttack && (sawBeam_ || villainStuns > 0)) {
             faceVillain();
-            fireAt([&] { return villain_->bound.center(); });
+            // Should his beam start first, a missile still far from him is given up.
+            const auto beamFirst = [&] {
+                const float gap =
+                    (villain_->bound.center() - cruise_bubble::get_missle_mat().pos).length();
+                return villainGoal() == GoalId::BDorrigBeam && gap > missileTooFar;
+            };
+            fireAt([&] { return villain_->bound.center(); }, beamFirst);
             settle(game_);
         }
         return;

@@ -1,6 +1,7 @@
 #include "sample/art/terrain.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "authoring/art/noise.h"
@@ -195,6 +196,56 @@ xVec3 outwardAt(const Patch& patch, float turns) {
 
 }  // namespace
 
+namespace {
+
+/// A band that follows the patch's outline at height `floor` from the outline toward `fromPlace`
+/// on to that toward `toPlace`, with turns rising, and dwindles over `endLength` at its ends. Its
+/// cross-section, row by row, is what `rowAt(reach, turns)` gives: across, out from the outline,
+/// and up. `reach` rises from 0 at the ends to 1 away from them.
+class OutlineBand {
+public:
+    using Section = std::function<xVec2(int row, float reach, float turns)>;
+
+    OutlineBand(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
+                float endLength, Section rowAt)
+        : patch_(patch), floor_(floor), rowAt_(std::move(rowAt)) {
+        from_ = patch.turnsTo(fromPlace);
+        to_ = patch.turnsTo(toPlace);
+        if (to_ <= from_) {
+            to_ += 1.0f;
+        }
+        const float length = 1.6f * (patch.width + patch.depth) * (to_ - from_);
+        columns_ = countFor(length, groundSpacing, 2);
+        endShare_ = std::min(0.5f, endLength / std::max(length, 0.001f));
+    }
+
+    /// The sheet between two rows of the section.
+    Mesh rows(int first, int last) const {
+        return sheet(columns_, last - first, [&](float u, float v) {
+            return pointAt(u, first + static_cast<int>(std::lround(v * (last - first))));
+        });
+    }
+
+private:
+    xVec3 pointAt(float u, int row) const {
+        const float turns = from_ + (to_ - from_) * u;
+        const float reach = smoothStep(0.0f, endShare_, u) * smoothStep(0.0f, endShare_, 1.0f - u);
+        const xVec2 section = rowAt_(row, reach, turns);
+        const xVec3 edge = patch_.edge(turns);
+        return xVec3{edge.x, floor_ + section.y, edge.z} + outwardAt(patch_, turns) * section.x;
+    }
+
+    const Patch& patch_;
+    float floor_;
+    Section rowAt_;
+    float from_ = 0.0f;
+    float to_ = 0.0f;
+    int columns_ = 0;
+    float endShare_ = 0.0f;
+};
+
+}  // namespace
+
 Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace) {
     // A hero who backs into the bank stops at its riser, too high to walk up; its top rises more
     // gently than the line from his head back to the camera, which therefore passes over it.
@@ -207,39 +258,48 @@ Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3&
     // Down the bank: the top's back, its middle, the riser's brow, its foot, under the ground.
     constexpr int rows = 5;
     constexpr int brow = 2;
-    const float from = patch.turnsTo(fromPlace);
-    float to = patch.turnsTo(toPlace);
-    if (to <= from) {
-        to += 1.0f;
-    }
-    const float length = 1.6f * (patch.width + patch.depth) * (to - from);
-    const int columns = countFor(length, groundSpacing, 2);
-    const float endShare = std::min(0.5f, endLength / std::max(length, 0.001f));
-    const auto pointAt = [&](float u, int row) {
-        const float turns = from + (to - from) * u;
-        const float reach = smoothStep(0.0f, endShare, u) * smoothStep(0.0f, endShare, 1.0f - u);
-        const float front = back + (toe - back) * reach;
-        const auto onTop = [&](float across, float rough) {
-            return xVec2{across, riser * reach + slope * (across - front) + rough};
-        };
-        const xVec2 rowAt[rows] = {
-            onTop(back, 0.0f),
-            onTop((back + front) / 2, 0.05f * noise(turns * 40.0f, 0.0f, 4, seedOf(patch))),
-            onTop(front, 0.0f),
-            {front - riserLean, 0.0f},
-            {front - riserLean - 0.1f, -0.3f},
-        };
-        const xVec3 edge = patch.edge(turns);
-        return xVec3{edge.x, floor + rowAt[row].y, edge.z} + outwardAt(patch, turns) * rowAt[row].x;
-    };
-    const auto rowsFrom = [&](int first, int last) {
-        return sheet(columns, last - first, [&](float u, float v) {
-            return pointAt(u, first + static_cast<int>(std::lround(v * (last - first))));
+    const OutlineBand bank(
+        patch, floor, fromPlace, toPlace, endLength, [&](int row, float reach, float turns) {
+            const float front = back + (toe - back) * reach;
+            const auto onTop = [&](float across, float rough) {
+                return xVec2{across, riser * reach + slope * (across - front) + rough};
+            };
+            const float rough = 0.05f * noise(turns * 40.0f, 0.0f, 4, seedOf(patch));
+            const xVec2 rowAt[rows] = {
+                onTop(back, 0.0f),         onTop((back + front) / 2, rough),  onTop(front, 0.0f),
+                {front - riserLean, 0.0f}, {front - riserLean - 0.1f, -0.3f},
+            };
+            return rowAt[row];
         });
-    };
     // Turf on top, like the cliff's own, over a rock riser.
-    const Mesh top = rowsFrom(0, brow).insideOut().smoothed().tiled("moss", groundTile);
-    return top + asRock(rowsFrom(brow, rows - 1).insideOut(), floor + riser, 2.0f);
+    const Mesh top = bank.rows(0, brow).insideOut().smoothed().tiled("moss", groundTile);
+    return top + asRock(bank.rows(brow, rows - 1).insideOut(), floor + riser, 2.0f);
+}
+
+Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace) {
+    // Both the kerb's riser and the step from its top up onto the patch are too high to walk up,
+    // and its top falls a little toward the patch, so that it never leads up onto it.
+    constexpr float riser = 0.75f;
+    constexpr float riserLean = 0.2f;
+    constexpr float atTheFace = 0.6f;  ///< The top's height where it meets the patch's face.
+    constexpr float brow = 2.8f;       ///< From the outline, beyond the face's foot.
+    constexpr float back = -0.2f;      ///< Within the face.
+    constexpr float endLength = 1.0f;
+    // Out from the face: the top's back, the riser's brow, its foot, under the ground.
+    constexpr int rows = 4;
+    constexpr int browRow = 1;
+    const OutlineBand band(patch, floor, fromPlace, toPlace, endLength,
+                           [&](int row, float reach, float) {
+                               const xVec2 rowAt[rows] = {
+                                   {back, atTheFace * reach},
+                                   {brow, riser * reach},
+                                   {brow + riserLean, 0.0f},
+                                   {brow + riserLean + 0.1f, -0.3f},
+                               };
+                               return rowAt[row];
+                           });
+    const Mesh top = band.rows(0, browRow).smoothed().tiled("moss", groundTile);
+    return top + asRock(band.rows(browRow, rows - 1), floor + riser, 2.0f);
 }
 
 std::vector<xVec3> curveThrough(const std::vector<xVec3>& points, float spacing) {

@@ -38,6 +38,12 @@ authoring::Mesh valleyWall(const Patch& patch, float height);
 /// cliff, and the camera behind him sees over it.
 authoring::Mesh scree(const Patch& patch, float floor, const xVec3& from, const xVec3& to);
 
+/// A low kerb along the foot of the patch's own face, outside it, on ground at height `floor`,
+/// from the outline toward `from` on to that toward `to`, with turns rising. For a raised patch
+/// whose face is low enough to jump: it keeps a hero who backs into the face far enough from it
+/// for the camera behind him to see over, and leaves the jump up a jump.
+authoring::Mesh kerb(const Patch& patch, float floor, const xVec3& from, const xVec3& to);
+
 /// A winding path through the points, lying just above them.
 authoring::Mesh trail(const std::vector<xVec3>& points, float width,
                       std::string_view texture = "earth");

@@ -176,6 +176,18 @@ void addScree(Landscape& land) {
     for (const auto& stretch : stretches) {
         land.solid(scree(valley, stretch.floor, stretch.from, stretch.to));
     }
+    // The terraces' faces are jumped, so a kerb, not a bank, keeps a hero off them. Each runs
+    // across the valley, its ends in the cliffs.
+    constexpr float intoTheCliffs = 10.0f;
+    const struct {
+        const Patch& terrace;
+        float floor;
+    } kerbs[] = {{lowTerrace, 0.0f}, {highTerrace, lowTerrace.centre.y}};
+    for (const auto& [terrace, floor] : kerbs) {
+        const float front = terrace.centre.z - terrace.depth / 2;
+        land.solid(kerb(terrace, floor, {east + intoTheCliffs, 0, front},
+                        {west - intoTheCliffs, 0, front}));
+    }
 }
 
 // The opening: the camera flies down the valley from the spatula, and meets Corvel running in.

@@ -22,7 +22,7 @@ void playMossgate(Game& game) {
     game.tap(Button::B);
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
 
-    ASSERT_TRUE(follow(game, {{1, 0, 47}, {0, 0, 51}}));
+    ASSERT_TRUE(follow(game, {{1, 0, 47}, {0, 0, 49.5f}}));
     ASSERT_TRUE(jumpTo(game, {0, 4, 55}));
     ASSERT_TRUE(follow(game, {{0, 0, 64}, game.position("GROW BUTTON"), {-3.5f, 0, 65}}));
     for (int step = 1; step <= 3; ++step) {

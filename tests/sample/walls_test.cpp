@@ -26,6 +26,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::mossgate, "the valley's foot", {0, 0, -4}, 0},
     {sample::sceneCode::mossgate, "the west cliff by the cottage", {-6, 0, 2}, 90},
     {sample::sceneCode::mossgate, "the east cliff", {6, 0, 3}, 270},
+    {sample::sceneCode::mossgate, "the low terrace's face", {-6, 0, 26}, 180},
+    {sample::sceneCode::mossgate, "the high terrace's face", {-3, 1.4f, 46}, 180},
     {sample::sceneCode::town, "the cliff west of the south gate", {-14, 0, -10}, 60},
     {sample::sceneCode::town, "the cliff by the Works' gate", {20, 0, -8}, 300},
     {sample::sceneCode::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90},

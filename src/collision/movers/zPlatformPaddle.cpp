@@ -7,7 +7,7 @@
 #include "collision/movers/zPlatformTypes.h"
 #include "foundation/math/shapes.h"
 #include "foundation/math/xMatrix.h"
-#include "platform/base/report.h"
+#include "packages/AssetRefusal.h"
 #include "world/events/zEvent.h"
 
 namespace {
@@ -154,15 +154,14 @@ int directionOfBlow(const xVec3& point, const xVec3& push) {
 bool zPlatform_PaddleCheck(const zPlatformAsset& asset) {
     const s32 count = asset.paddle().stopCount;
     if (count < 1 || count > zPaddleAsset::maxStops) {
-        reportProblem("paddle %08X: %d stops, not 1 to %d", asset.id.get(), count,
-                      zPaddleAsset::maxStops);
-        return false;
+        return refuseAsset("its paddle has %d stops, not 1 to %d", count, zPaddleAsset::maxStops);
     }
     return true;
 }
 
 void zPlatform_PaddleReset(zPlatform* platform) {
     const zPaddleAsset paddle = platform->platformAsset->paddle();
+    // A starting stop past the last is taken as the last, so that such a paddle still turns.
     jumpToStop(*platform, std::min<u32>(paddle.startStop, stopCount(paddle) - 1));
 }
 

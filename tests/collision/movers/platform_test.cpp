@@ -215,18 +215,34 @@ TEST(Platforms, PaddlesTurnByTheirRampsAndWrap) {
     EXPECT_NEAR(yawOf(game, "SHORT"), 0.0f, 0.01f);
 }
 
-TEST(Platforms, APaddleWithoutStopsIsLeftOutWithTheReason) {
+TEST(Platforms, APaddleWhoseStopsDoNotFitIsLeftOutWithTheReason) {
+    struct Damage {
+        const char* name;
+        s32 stopCount;
+        const char* failedCheck;
+    };
+    const Damage damages[] = {
+        {"NO STOPS", 0, "its paddle has 0 stops, not 1 to 6"},
+        {"SEVEN STOPS", 7, "its paddle has 7 stops, not 1 to 6"},
+    };
     TestScene scene;
-    auto& broken = scene.platform("BROKEN", scene.block()).paddle({0}, 90);
-    zPaddleAsset fields = broken.record.paddle();
-    fields.stopCount = 0;
-    std::memcpy(broken.record.typeFields, &fields, sizeof fields);
+    for (const Damage& damage : damages) {
+        auto& broken = scene.platform(damage.name, scene.block()).paddle({0, 90}, 180);
+        zPaddleAsset fields = broken.record.paddle();
+        fields.stopCount = damage.stopCount;
+        std::memcpy(broken.record.typeFields, &fields, sizeof fields);
+    }
+    scene.platform("SOUND", scene.block()).paddle({0, 90}, 180);
 
     testing::internal::CaptureStderr();
     Game game(scene);
     game.runFrames(2);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("0 stops, not 1 to 6"));
-    EXPECT_THROW(game.object("BROKEN"), std::exception);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    for (const Damage& damage : damages) {
+        EXPECT_THAT(complaints, HasSubstr(std::string(" is left out: ") + damage.failedCheck));
+        EXPECT_THROW(game.object(damage.name), std::exception) << damage.name;
+    }
+    EXPECT_NO_THROW(game.object("SOUND"));
 }
 
 TEST(Platforms, FreeMotionRunsCommandsSideBySide) {

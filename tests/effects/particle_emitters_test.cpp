@@ -322,11 +322,16 @@ TEST(ParticleSystems, RunTheirAncestorsCommandsFirstAndSurviveBadAssets) {
     scene.particleSystem("CHILD").inherits("PARENT");
     scene.particleSystem("HEIR").moving().inherits("PARENT");
     auto& odd = scene.particleSystem("ODD").moving().command(ParCmdType{77}, 0.0f).moving();
-    odd.drawnAs(ParRenderType{9}).inherits("ENVIRONMENT").record.srcBlend = 200;
+    odd.drawnAs(ParRenderType{9}).inherits("ENVIRONMENT");
     scene.emitter("ODD EMITTER", odd).rate(60);
     scene.emitter("EMITTER", "HEIR").off().life(9).velocity({0, 5, 0});
+    scene.particleSystem("BAD BLEND").record.destBlend = 11;
+    testing::internal::CaptureStderr();
     Game game(scene);
     game.runFrames(3);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("is left out: its blends 4 and 11 are not both below 11"));
+    EXPECT_THROW(game.object("BAD BLEND"), std::exception);
     EXPECT_EQ(game.find<xParSys>("ODD").commandCount, 1u);
     EXPECT_EQ(game.find<xParSys>("ODD").parent, nullptr);
     EXPECT_EQ(game.find<xParSys>("CHILD").parent, nullptr) << "it would close a cycle";
@@ -383,8 +388,8 @@ TEST(ParticleSystems, EveryRenderTypeButStaticIsSeen) {
     game.picture("render types");
 }
 
-/// Tank sprites hang from their particle by the anchor flags: half a sprite along the camera's axes.
-/// The camera's right axis leads to the left of the picture.
+/// Tank sprites hang from their particle by the anchor flags: half a sprite along the camera's
+/// axes. The camera's right axis leads to the left of the picture.
 TEST(ParticleSystems, TankSpritesShiftByHalfTheirSize) {
     const struct {
         std::optional<ParSysFlag> anchor;

@@ -1,6 +1,7 @@
 #include "effects/particles/xParSys.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "effects/particles/TextureCells.h"
 #include "effects/particles/iParMgr.h"
@@ -41,19 +42,29 @@ xParRenderCB rendererOf(ParRenderType type) {
 
 /// By an asset's blend index.
 constexpr RwBlendFunction sBlendTable[] = {
-    RwBlendFunction::Zero,        RwBlendFunction::One,          RwBlendFunction::SrcColor,
-    RwBlendFunction::InvSrcColor, RwBlendFunction::SrcAlpha,     RwBlendFunction::InvSrcAlpha,
-    RwBlendFunction::DestAlpha,   RwBlendFunction::InvDestAlpha, RwBlendFunction::DestColor,
-    RwBlendFunction::InvDestColor, RwBlendFunction::SrcAlphaSaturated,
+    RwBlendFunction::Zero,
+    RwBlendFunction::One,
+    RwBlendFunction::SrcColor,
+    RwBlendFunction::InvSrcColor,
+    RwBlendFunction::SrcAlpha,
+    RwBlendFunction::InvSrcAlpha,
+    RwBlendFunction::DestAlpha,
+    RwBlendFunction::InvDestAlpha,
+    RwBlendFunction::DestColor,
+    RwBlendFunction::InvDestColor,
+    RwBlendFunction::SrcAlphaSaturated,
 };
 
-/// An index past the table means its last row.
-int clampedBlend(u8 index) {
-    return std::min<int>(index, std::ssize(sBlendTable) - 1);
+constexpr int blendCount = std::ssize(sBlendTable);
+
+/// `xParSysInit` has refused indices past the table.
+int blendIndexOf(u8 index) {
+    assert(index < blendCount);
+    return index;
 }
 
 RwBlendFunction blendFunctionOf(u8 index) {
-    return sBlendTable[clampedBlend(index)];
+    return sBlendTable[blendIndexOf(index)];
 }
 
 /// Half the game camera's right and up axes: from a particle of size 1 to the edge of its sprite.
@@ -205,6 +216,10 @@ bool xParSysInit(xParSys* system, AssetView asset) {
     if (!record || !objectRecord<xParSysAsset>(asset, record->commandBytes)) {
         return false;
     }
+    if (record->srcBlend >= blendCount || record->destBlend >= blendCount) {
+        return refuseAsset("its blends %u and %u are not both below %d", unsigned{record->srcBlend},
+                           unsigned{record->destBlend}, blendCount);
+    }
     xBaseInit(system, record);
     xBaseBindLinks(system, asset, sizeof(xParSysAsset) + record->commandBytes);
     system->eventFunc = xParSysEventCB;
@@ -265,8 +280,8 @@ void xParSysRender(const xParSys* system) {
         if (group->active && group->visible && group->hasLive && !group->renderSkip &&
             group->render) {
             xRenderStateSetTexture(system->texture);
-            xRenderStateSetSrcBlendMode(clampedBlend(system->asset->srcBlend));
-            xRenderStateSetDstBlendMode(clampedBlend(system->asset->destBlend));
+            xRenderStateSetSrcBlendMode(blendIndexOf(system->asset->srcBlend));
+            xRenderStateSetDstBlendMode(blendIndexOf(system->asset->destBlend));
             group->render(system, group);
         }
     }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr zPlayerRecord& player = globals.player;
 
-/// Simple objects that a test adds to the running scene.
+/// Simple objects that a test adds to the running scene, after the entities that it has.
 class Props {
 public:
     zEnt& add(const authoring::Name& model, const xVec3& position, Flags<MoreFlag> flags = {}) {
@@ -32,6 +32,10 @@ public:
         EXPECT_TRUE(zEntInit(&prop, &asset, AssetType::SimpleObject));
         zEntSetup(&prop);
         zEntReset(&prop);
+        if (list_.empty()) {
+            const EntityList& scene = globals.sceneCur->allEnts;
+            list_.assign(scene.begin(), scene.end());
+        }
         list_.push_back(&prop);
         const u16 count = static_cast<u16>(list_.size());
         globals.sceneCur->allEnts = {list_.data(), count, count};

@@ -1,6 +1,7 @@
 /// Deciding which entities stop updating when they are far away, and which do so together.
 
 #include <algorithm>
+#include <cassert>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -88,7 +89,9 @@ std::span<xEnt*> culledEntities(const zScene& scene) {
         count += scene.countOf(type);
     }
     const std::span<xEnt*> candidates = zSceneEntitiesAfterPickups(&scene);
-    return candidates.first(std::min(count, candidates.size()));
+    // Every culled kind is an entity kind, so each one built was filed among the entities.
+    assert(count <= candidates.size());
+    return candidates.first(count);
 }
 
 /// An entity is updated for as long as it is not hidden.

@@ -1,7 +1,10 @@
 /// Wiring a scene's objects together, once all of them exist.
 
 #include <algorithm>
+#include <cassert>
 
+#include "bosses/conveyor/zNPCBGrumbo.h"
+#include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "collision/grid/zGrid.h"
 #include "collision/motion/zMovePoint.h"
@@ -20,8 +23,6 @@
 #include "render/model/xModelBucket.h"
 #include "render/visibility/zLOD.h"
 #include "ui/menus/zUIMgr.h"
-#include "bosses/conveyor/zNPCBGrumbo.h"
-#include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zScreens.h"
 #include "world/logic/xGroup.h"
@@ -168,12 +169,16 @@ void assignLightKits(zScene& scene) {
 std::span<xEnt*> zSceneEntitiesAfterPickups(const zScene* scene) {
     const std::span<xEnt*> all(scene->allEnts.begin(), scene->allEnts.end());
     const std::size_t before = scene->countOf(BaseType::Trigger) + scene->countOf(BaseType::Pickup);
-    return all.subspan(std::min(before, all.size()));
+    // Each trigger and pickup that was built was filed among the entities, before the rest.
+    assert(before <= all.size());
+    return all.subspan(before);
 }
 
 std::span<xEnt*> zSceneSimpleObjects(const zScene* scene) {
     const std::span<xEnt*> rest = zSceneEntitiesAfterPickups(scene);
-    return rest.first(std::min<std::size_t>(scene->countOf(BaseType::SimpleObject), rest.size()));
+    const std::size_t count = scene->countOf(BaseType::SimpleObject);
+    assert(count <= rest.size());
+    return rest.first(count);
 }
 
 void zSceneSetup() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "packages/AssetRefusal.h"
 #include "packages/AssetView.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/geometry.h"
@@ -49,37 +50,61 @@ struct StoredTree {
 std::optional<StoredTree> storedTreeIn(const AssetView& payload) {
     const auto* head = payload.record<JSPTreeRecord>();
     if (!head) {
+        refuseAsset("its collision tree's %u bytes are fewer than its head's %zu", payload.size(),
+                    sizeof *head);
         return std::nullopt;
     }
     const auto branches = payload.array<JSPBranchRecord>(sizeof *head, head->branch_count);
-    if (!branches) {
+    const auto triangles = branches
+                               ? payload.array<JSPTriangleRecord>(
+                                     sizeof *head + branches->size_bytes(), head->triangle_count)
+                               : std::nullopt;
+    if (!triangles) {
+        refuseAsset("the %u branches and %u triangles of its collision tree run past its %u bytes",
+                    u32{head->branch_count}, u32{head->triangle_count}, payload.size());
         return std::nullopt;
     }
-    const auto triangles = payload.array<JSPTriangleRecord>(sizeof *head + branches->size_bytes(),
-                                                            head->triangle_count);
-    return triangles ? std::optional(StoredTree{*branches, *triangles}) : std::nullopt;
+    return StoredTree{*branches, *triangles};
 }
 
 /// Whether all below `node` exists, is reached only once and lies within the walks' depth.
 bool isSound(const xClumpCollBSPTree& tree, xClumpCollChild node, int depth,
              std::vector<bool>& reached) {
     if (node.kind() == xClumpCollChild::Leaf) {
-        return node.index() < tree.triangles.size();
+        if (node.index() >= tree.triangles.size()) {
+            return refuseAsset("a leaf of its collision tree starts at triangle %u of %zu",
+                               unsigned{node.index()}, tree.triangles.size());
+        }
+        return true;
     }
-    if (node.kind() != xClumpCollChild::Branch || node.index() >= tree.branches.size() ||
-        reached[node.index()] || depth == collisionTreeDepthLimit) {
-        return false;
+    if (node.kind() != xClumpCollChild::Branch) {
+        return refuseAsset("a child in its collision tree is neither a branch nor a leaf");
+    }
+    if (node.index() >= tree.branches.size()) {
+        return refuseAsset("a child in its collision tree is branch %u of %zu",
+                           unsigned{node.index()}, tree.branches.size());
+    }
+    if (reached[node.index()]) {
+        return refuseAsset("branch %u of its collision tree is reached twice",
+                           unsigned{node.index()});
+    }
+    if (depth == collisionTreeDepthLimit) {
+        return refuseAsset("its collision tree is deeper than %d", collisionTreeDepthLimit);
     }
     reached[node.index()] = true;
     const xClumpCollBSPBranchNode& branch = tree.branches[node.index()];
-    return branch.left_info.axis() < 3 && isSound(tree, branch.left_info, depth + 1, reached) &&
+    if (branch.left_info.axis() >= 3) {
+        return refuseAsset("branch %u of its collision tree splits along axis %d, not x, y or z",
+                           unsigned{node.index()}, branch.left_info.axis());
+    }
+    return isSound(tree, branch.left_info, depth + 1, reached) &&
            isSound(tree, branch.right_info, depth + 1, reached);
 }
 
 bool isSound(const xClumpCollBSPTree& tree) {
     if (!tree.triangles.empty() &&
         tree.triangles.back().tri_flags.has(LevelTriangleFlag::LeafContinues)) {
-        return false;
+        return refuseAsset("the leaf of its collision tree's last triangle runs on past it");
     }
     std::vector<bool> reached(tree.branches.size());
     return tree.branches.empty() ||
@@ -230,9 +255,11 @@ const char* readTreePiece(std::span<u8> piece, xJSPHeader& level) {
         return "its collision tree comes before any clump";
     }
     const AssetView treePayload = takeChunk(piece);
+    clearAssetRefusal();
     auto tree = xClumpColl_StaticBufferInit(treePayload.bytes());
     if (!tree) {
-        return "its collision tree is damaged";
+        // Null would mean success to the caller.
+        return assetRefusal() ? assetRefusal() : "its collision tree is damaged";
     }
     if (!readNodes(takeChunk(piece), level)) {
         return "it lacks a list of one node for each atomic";

@@ -10,6 +10,7 @@
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/system/xDebug.h"
 #include "foundation/text/xString.h"
+#include "packages/AssetRefusal.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 #include "platform/kit/atomic.h"
@@ -222,8 +223,9 @@ void TextureRW3_Unload(void* data, u32) {
 
 void* Curve_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     *outSize = size;
+    clearAssetRefusal();
     if (!xCurveAssetIsSound({assetId, AssetType::Curve, data, size})) {
-        return reportIfMissing(nullptr, "curve", assetId, size);
+        return reportIfMissing(nullptr, "curve", assetId, size, assetRefusal());
     }
     return copyOutsideTheHeap(data, size);
 }

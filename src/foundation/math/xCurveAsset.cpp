@@ -1,6 +1,7 @@
 #include "foundation/math/xCurveAsset.h"
 
 #include "foundation/math/xMath.h"
+#include "packages/AssetRefusal.h"
 
 namespace {
 
@@ -18,8 +19,21 @@ float timeInRange(CurveMode mode, float time, float duration) {
 
 bool xCurveAssetIsSound(AssetView asset) {
     const auto* curve = asset.record<xCurveAsset>();
-    return curve && curve->numPoints > 0 && curve->delta > 0.0f &&
-           asset.holds(sizeof(xCurveAsset), curve->numPoints, sizeof(be<float>));
+    if (!curve) {
+        return refuseAsset("its %u bytes are fewer than its head's %zu", asset.size(),
+                           sizeof(xCurveAsset));
+    }
+    if (curve->numPoints == 0) {
+        return refuseAsset("it has no samples");
+    }
+    if (!(curve->delta > 0.0f)) {
+        return refuseAsset("the time between its samples, %g, is not above 0", curve->delta.get());
+    }
+    if (!asset.holds(sizeof(xCurveAsset), curve->numPoints, sizeof(be<float>))) {
+        return refuseAsset("its %u samples run past its %u bytes", u32{curve->numPoints},
+                           asset.size());
+    }
+    return true;
 }
 
 float xCurveAssetEvaluate(const xCurveAsset* curve, float time) {

@@ -16,8 +16,8 @@ struct xCurveAsset {
 };
 static_assert(sizeof(xCurveAsset) == 20);
 
-/// Whether the asset has samples, all that it counts, and a positive time between them. The package
-/// reader keeps no other curve.
+/// Whether the asset has samples, all that it counts, and a positive time between them; when not,
+/// the failed check is named through `refuseAsset`. The package reader keeps no other curve.
 bool xCurveAssetIsSound(AssetView asset);
 
 float xCurveAssetEvaluate(const xCurveAsset* curve, float time);

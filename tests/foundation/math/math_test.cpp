@@ -7,6 +7,7 @@
 #include "foundation/math/xMath3.h"
 #include "foundation/math/xSpline.h"
 #include "foundation/memory/xMemMgr.h"
+#include "packages/AssetRefusal.h"
 
 namespace {
 
@@ -297,14 +298,22 @@ TEST(Curves, ClampRepeatAndMirror) {
     }
 }
 
-TEST(Curves, SenselessOnesAreRefused) {
+TEST(Curves, SenselessOnesAreRefusedByName) {
     const auto sound = [](authoring::Bytes bytes) {
+        clearAssetRefusal();
         return xCurveAssetIsSound({1, AssetType::Curve, bytes.data(), u32(bytes.size())});
     };
     EXPECT_TRUE(sound(curve(CurveMode::Clamp, 1, 2)));
-    EXPECT_FALSE(sound(curve(CurveMode::Clamp, 1, 0)));
-    EXPECT_FALSE(sound(curve(CurveMode::Clamp, 1, 3)));
-    EXPECT_FALSE(sound(curve(CurveMode::Clamp, 0, 2)));
+    const std::pair<authoring::Bytes, const char*> refusals[] = {
+        {authoring::Bytes::of(be<u32>(0)), "its 4 bytes are fewer than its head's 20"},
+        {curve(CurveMode::Clamp, 1, 0), "it has no samples"},
+        {curve(CurveMode::Clamp, 1, 3), "its 3 samples run past its 28 bytes"},
+        {curve(CurveMode::Clamp, 0, 2), "the time between its samples, 0, is not above 0"},
+    };
+    for (const auto& [bytes, failedCheck] : refusals) {
+        EXPECT_FALSE(sound(bytes)) << failedCheck;
+        EXPECT_STREQ(assetRefusal(), failedCheck);
+    }
 }
 
 }  // namespace

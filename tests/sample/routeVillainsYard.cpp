@@ -1,15 +1,22 @@
 // The villain's yard, behind the north arena: Corvel spins the two robots of the first deck, then
 // knocks the Baron out of the sky with his bubble missile over each deck in turn, breaks the fuse
 // whose cage that lifts, and steps onto the next deck, until the third fuse lights the way on.
+//
+// He plays it as a person watching the fight would: he runs round a ring on the deck while a beam
+// is charging or its bolts are in the air, blows a missile only when the Baron is dodging about
+// with time left before his next beam, and after a lost life starts the fight over at the robots.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "bosses/villain/zNPCBDorrig.h"
 #include "enemies/robot/zNPCTypeRobot.h"
+#include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "player/cruise/cruiseMissile.h"
+#include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
 #include "sample/scenes/villainsYardPlan.h"
 #include "tests/sample/routes.h"
@@ -19,15 +26,37 @@
 namespace {
 
 using namespace sample::villainsYard;
+using cruise_bubble::State;
+using cruise_bubble::Thread;
 
-/// Frames for which L is held to blow a missile.
+/// Frames for which L is held at the least, so that the aim's own delay has passed.
 constexpr int aimHold = 30;
+/// Frames after which a press of L that has not started the aim is let go and tried again.
+constexpr int aimGiveUp = 20;
+/// He lets go of L once the camera looks this near the villain, in radians.
+constexpr float aimTolerance = 0.25f;
+/// How much of the stick the camera gets for each radian that it looks away from the villain.
+constexpr float aimSteering = 3.0f;
+/// How much of the stick the missile gets for the sideways share of the way to the villain.
+constexpr float missileSteering = 8.0f;
+/// Seconds that a missile takes from the press of L to the hit, with something to spare.
+constexpr float missileSeconds = 3.5f;
 /// Corvel's spin reaches a robot or a fuse this near, and he starts it as a robot comes.
 constexpr float spinReach = 1.6f;
 /// Where on each deck he waits for the villain: south of the middle, clear of the fuse's cage.
 constexpr xVec3 waitOffset = {-2, 0, -3};
-/// How far to each side he runs, dodging a beam.
-constexpr float strafeWidth = 4.0f;
+/// While a beam comes he runs round this ring on the deck, west of the middle and clear of the
+/// cage. A bolt flies at where he was when it left the gun, and by the time it gets there he is a
+/// few units further round.
+constexpr xVec3 dodgeCentreOffset = {-1.5f, 0, -1.0f};
+constexpr float dodgeRadius = 3.5f;
+/// How far ahead round the ring he steers, in radians.
+constexpr float dodgeLead = 0.8f;
+/// The fight starts over at most this many times after a lost life.
+constexpr int livesToSpend = 4;
+
+/// How a step of the fight ended.
+enum class Outcome { Done, LifeLost, TimedOut };
 
 const dorrig::tweak_group& tweak() {
     return dorrig::tweak;
@@ -38,116 +67,267 @@ xVec3 level(xVec3 v) {
     return v;
 }
 
+/// The signed turn from one level direction to another, in radians.
+float turnFrom(const xVec3& from, const xVec3& to) {
+    return xrmod(pi + std::atan2(to.x, to.z) - std::atan2(from.x, from.z)) - pi;
+}
+
 std::string numbered(const char* what, int territory) {
     return std::string(what) + " " + std::to_string(territory + 1);
 }
 
+/// The deck under a place, by how far north it lies.
+int deckAt(const xVec3& place) {
+    const float decks = (place.z - deckCentre(0).z) / (2.0f * deckHalf);
+    return std::clamp(static_cast<int>(std::lround(decks)), 0, territoryCount - 1);
+}
+
 class BaronFighter {
 public:
-    explicit BaronFighter(Game& game)
-        : game_(game), villain_(game.find<zNPCBDorrig>(villainName)) {}
+    BaronFighter(Game& game, const YardPlay& play)
+        : game_(game), play_(play), villain_(game.find<zNPCBDorrig>(villainName)) {}
 
-    zNPCBDorrig& villain() const { return villain_; }
+    /// The whole fight, started over at the robots after each lost life. True once the third
+    /// fuse is out.
+    bool win() {
+        for (int life = 0; life < livesToSpend; ++life) {
+            resetsSeen_ = game_.count(villainName, Event::SceneReset);
+            const Outcome outcome = fightOnce(life == 0);
+            if (outcome == Outcome::Done) {
+                return true;
+            }
+            if (outcome == Outcome::TimedOut || !comeBack()) {
+                return false;
+            }
+        }
+        ADD_FAILURE() << "every life lost";
+        return false;
+    }
+
+private:
+    struct Step {
+        const char* what;
+        std::function<Outcome()> run;
+    };
+
+    Outcome fightOnce(bool firstLife) {
+        if (const Outcome guards = beatGuards(); guards != Outcome::Done) {
+            return failed(guards, 0, "the guards");
+        }
+        for (int territory = 0; territory < territoryCount; ++territory) {
+            const bool firstBeam = territory == 0 && firstLife && play_.standInTheFirstBeam;
+            const Step steps[] = {
+                {"stepping onto it",
+                 [&] { return territory == 0 ? Outcome::Done : stepOnto(territory); }},
+                {"shooting the villain down", [&] { return shootDown(territory, firstBeam); }},
+                {"breaking its fuse",
+                 [&] {
+                     const bool dawdle =
+                         territory == 0 && play_.lingerByTheFirstFuse && !dawdledByTheFirstFuse_;
+                     return breakFuse(territory, dawdle);
+                 }},
+                {"taking its health", [&] { return mendOn(territory); }},
+            };
+            for (const Step& step : steps) {
+                if (const Outcome outcome = step.run(); outcome != Outcome::Done) {
+                    return failed(outcome, territory, step.what);
+                }
+            }
+        }
+        return Outcome::Done;
+    }
+
+    Outcome failed(Outcome outcome, int territory, const char* what) const {
+        if (outcome == Outcome::TimedOut) {
+            ADD_FAILURE() << "deck " << territory + 1 << ": " << what;
+        }
+        return outcome;
+    }
+
+    /// After a lost life: until he stands at the checkpoint again with the controls in hand.
+    bool comeBack() {
+        game_.releaseAll();
+        const bool back =
+            game_.runUntil([&] { return globals.player.health > 0 && playerHasControl(); }, 20.0f);
+        if (!back || !settle(game_)) {
+            ADD_FAILURE() << "no new life";
+            return false;
+        }
+        return true;
+    }
+
+    bool lifeLost() const {
+        return globals.player.health == 0 ||
+               game_.count(villainName, Event::SceneReset) > resetsSeen_;
+    }
+
     GoalId goal() const { return villain_.psy_instinct->GIDOfActive(); }
 
+    /// The gun charging, firing or cooling, or its bolts still in the air.
+    bool beamComing() const { return goal() == GoalId::BDorrigBeam || villain_.bolts.visible(); }
+
+    /// Dodging about between beams, with time for a missile before the next.
+    bool openToAMissile() const {
+        return xEntIsVisible(&villain_) && goal() == GoalId::BDorrigEvade &&
+               !villain_.bolts.visible() &&
+               tweak().evade.duration - villain_.goal_zoru > missileSeconds;
+    }
+
     /// Spins at each guard that comes near the place where he waits, until both are beaten.
-    bool beatGuards(float seconds = 60.0f) {
-        const xVec3 post = deckCentre(0) + waitOffset;
-        const bool beaten = runSteering(seconds, [&] {
+    Outcome beatGuards() {
+        const xVec3 post = deckCentre(guardedDeck) + waitOffset;
+        float lastDistance = 0.0f;
+        return runSteering(60.0f, [&] {
             const zNPCRobot* nearest = nearestGuard();
             if (!nearest) {
                 return true;
             }
             const xVec3 toGuard = level(nearest->Pos() - game_.playerPosition());
-            const xVec3 toPost = level(post - game_.playerPosition());
-            if (toGuard.length() < spinReach) {
+            // A guard that closes in is met where it will be once his hand has moved.
+            const float closing = std::max(lastDistance - toGuard.length(), 0.0f);
+            lastDistance = toGuard.length();
+            const float reach = spinReach + closing * static_cast<float>(game_.reactionFrames());
+            const xVec3 toPost = level(post - game_.playerLead());
+            if (toGuard.length() < reach) {
                 game_.steer(toGuard, 0.2f);
                 game_.tap(Button::B, 1);
             } else if (toPost.length() > 0.5f) {
                 game_.steer(toPost);
             } else {
-                game_.steer(toGuard, 0.0f);
+                game_.holdStick({});
             }
             return false;
         });
-        return beaten;
     }
 
-    /// Waits on the deck for the villain to show himself, and blows missiles at him until one
-    /// knocks him down. True once he falls.
-    bool shootDown(int territory, bool waitForTheDodge, float seconds = 60.0f) {
-        bool takeAHit = waitForTheDodge;
+    /// Waits on the deck for the villain, out of the way of his beams, and blows missiles at him
+    /// while he dodges about, until one knocks him down. Taking the first hit, he stands still
+    /// through the first beam until a bolt strikes him.
+    Outcome shootDown(int territory, bool takeAHit) {
+        takingAHit_ = takeAHit;
+        const u32 healthBefore = globals.player.health;
         const xVec3 post = deckCentre(territory) + waitOffset;
-        return runSteering(seconds, [&] {
-            if (takeAHit) {
-                // Stands in the open through the first beam, until the villain dodges after it.
-                takeAHit = goal() != GoalId::BDorrigEvade;
-                game_.steer(level(post - game_.playerPosition()), 0.0f);
+        const Outcome outcome = runSteering(90.0f, [&] {
+            if (takingAHit_) {
+                game_.holdStick({});
+                takingAHit_ =
+                    globals.player.health >= healthBefore && goal() != GoalId::BDorrigEvade;
                 return false;
             }
             if (goal() == GoalId::BDorrigFall) {
                 game_.releaseAll();
                 return true;
             }
-            if (aimFrames_ > 0) {
-                if (--aimFrames_ == 0) {
+            if (cruise_bubble::active()) {
+                flyMissile();
+                return false;
+            }
+            if (lHeldFrames_ > 0) {
+                // The press did not start an aim: he was not yet at rest.
+                if (++lHeldFrames_ > aimGiveUp) {
                     game_.release(Button::L);
+                    lHeldFrames_ = 0;
                 }
                 return false;
             }
-            if (cruise_bubble::active()) {
-                steerMissile();
+            if (openToAMissile()) {
+                game_.holdStick({});
+                game_.hold(Button::L);
+                lHeldFrames_ = 1;
                 return false;
             }
-            const xVec3 toPost = level(post - game_.playerPosition());
-            if (toPost.length() > 0.8f) {
+            const xVec3 toPost = level(post - game_.playerLead());
+            if (toPost.length() > 0.8f && !xEntIsVisible(&villain_)) {
                 game_.steer(toPost);
-                return false;
+            } else {
+                game_.holdStick({});
             }
-            if (!showing()) {
-                game_.steer(toPost, 0.0f);
-                return false;
-            }
-            const xVec3 toVillain = level(villain_.location() - game_.playerPosition()).normal();
-            const xVec3 facing = level(globals.player.ent.frame->mat.at).normal();
-            if (facing.dot(toVillain) < 0.9f) {
-                game_.steer(toVillain, 0.4f);
-                return false;
-            }
-            game_.releaseAll();
-            game_.hold(Button::L);
-            aimFrames_ = aimHold;
             return false;
         });
+        takingAHit_ = false;
+        game_.releaseAll();
+        lHeldFrames_ = 0;
+        return outcome;
     }
 
-    /// Once the cage has lifted, up to the fuse from the west and a spin. True once it is broken.
-    /// Dawdling, he waits by it until the villain has moved on and the presenter has had time to
-    /// point the fuse out.
-    bool breakFuse(int territory, bool dawdle, float seconds = 15.0f) {
-        const std::string fuse = numbered("FUSE", territory);
+    /// In the aim, turns the camera onto the villain and lets go of L once it looks at him. In
+    /// flight, steers the missile into where he will be when it gets there, and bursts it at once
+    /// when a beam comes. Then presses cut the view of the burst short.
+    void flyMissile() {
+        lHeldFrames_ = 0;
+        const State hero = cruise_bubble::currentState(Thread::Player);
+        if (hero == State::PlayerHalt || hero == State::PlayerAim) {
+            aimFrames_ += 1;
+            const xVec3 toVillain = level(villain_.location() - game_.playerPosition());
+            const float off = turnFrom(level(globals.camera.matrix.at), toVillain);
+            game_.holdStick({std::clamp(-aimSteering * off, -1.0f, 1.0f), 0.0f});
+            if (aimFrames_ >= aimHold && std::fabs(off) < aimTolerance) {
+                game_.release(Button::L);
+                game_.holdStick({});
+            }
+            return;
+        }
+        aimFrames_ = 0;
+        if (cruise_bubble::currentState(Thread::Missle) == State::MissleFly) {
+            const xMat4x3& frame = cruise_bubble::get_missle_mat();
+            const xVec3 target = villain_.bound.center();
+            const float flight =
+                (target - frame.pos).length() / cruise_bubble::current_tweak->missle.fly.max_vel;
+            const xVec3 way = (target + villainVelocity_ * flight - frame.pos).normal();
+            game_.holdStick({std::clamp(-missileSteering * way.dot(frame.right), -1.0f, 1.0f),
+                             std::clamp(-missileSteering * way.dot(frame.up), -1.0f, 1.0f)});
+            if (beamComing()) {
+                game_.hold(Button::L);
+            }
+            return;
+        }
+        game_.holdStick({});
+        if (cruise_bubble::currentState(Thread::Camera) == State::CameraSurvey) {
+            lDown_ = !lDown_;
+            lDown_ ? game_.hold(Button::L) : game_.release(Button::L);
+        }
+    }
+
+    /// Round the ring on the deck under him.
+    void dodge() {
+        const xVec3 centre = deckCentre(deckAt(game_.playerPosition())) + dodgeCentreOffset;
+        const xVec3 out = level(game_.playerLead() - centre);
+        const float round = std::atan2(out.x, out.z) + dodgeLead;
+        const xVec3 ahead = centre + xVec3{std::sin(round), 0, std::cos(round)} * dodgeRadius;
+        game_.release(Button::L);
+        lHeldFrames_ = 0;
+        game_.steer(level(ahead - game_.playerLead()));
+    }
+
+    /// Once the cage has lifted, up to the fuse from the west and a spin. Dawdling, he waits by
+    /// it until the villain has moved on and the presenter has had time to point the fuse out.
+    Outcome breakFuse(int territory, bool dawdle) {
         const std::string cage = numbered("CAGE", territory);
         const xVec3 resting = game_.position(cage);
-        if (!game_.runUntil([&] { return game_.position(cage).y > resting.y + 2.5f; }, 3.0f)) {
-            ADD_FAILURE() << "the cage stays down";
-            return false;
+        const Outcome lifted =
+            runSteering(3.0f, [&] { return game_.position(cage).y > resting.y + 2.5f; });
+        if (lifted != Outcome::Done) {
+            return lifted;
         }
         const xVec3 spot = fusePlace(territory) - xVec3{0.9f, 0, 0};
-        if (!game_.walkTo(spot, 0.4f)) {
-            ADD_FAILURE() << "no way to the fuse";
-            return false;
+        if (const Outcome there = walkTo(spot, 0.4f, 15.0f); there != Outcome::Done) {
+            return there;
         }
         if (dawdle) {
             constexpr float pointedOut = 0.5f;
-            if (!game_.runUntil([&] { return villain_.territory > territory; }, 8.0f)) {
-                ADD_FAILURE() << "the villain stays over the deck";
-                return false;
+            const Outcome movedOn = runSteering(8.0f, [&] {
+                game_.holdStick({});
+                return villain_.territory > territory;
+            });
+            if (movedOn != Outcome::Done) {
+                return movedOn;
             }
             game_.runSeconds(tweak().help.fuse_delay + pointedOut);
+            dawdledByTheFirstFuse_ = true;
         }
-        const auto& target = game_.find<zEntDestructObj>(fuse);
-        return runSteering(seconds, [&] {
-            if (zEntDestructObj_isDestroyed(&target)) {
+        const auto& fuse = game_.find<zEntDestructObj>(numbered("FUSE", territory));
+        return runSteering(15.0f, [&] {
+            if (zEntDestructObj_isDestroyed(&fuse)) {
                 game_.releaseAll();
                 return true;
             }
@@ -158,38 +338,48 @@ public:
     }
 
     /// The deck's health, as much as he is short of and it has.
-    bool mendOn(int territory) {
+    Outcome mendOn(int territory) {
         for (const char* kind : {"DECK HEALTH", "DECK SPARE HEALTH"}) {
             const std::string health = numbered(kind, territory);
             if (globals.player.health >= globals.player.maxHealth || !game_.isVisible(health)) {
                 continue;
             }
-            const bool taken = game_.runUntil(
-                [&] {
-                    game_.steer(level(game_.position(health) - game_.playerPosition()));
-                    return !game_.isVisible(health);
-                },
-                10.0f);
+            const Outcome taken = runSteering(10.0f, [&] {
+                game_.steer(level(game_.position(health) - game_.playerLead()));
+                return !game_.isVisible(health);
+            });
             game_.releaseAll();
-            if (!taken) {
-                return false;
+            if (taken != Outcome::Done) {
+                return taken;
             }
         }
-        return true;
+        return Outcome::Done;
     }
 
     /// Onto the next deck, which brings the villain there.
-    bool stepOnto(int territory) {
-        return game_.walkTo(deckCentre(territory) + waitOffset, 0.8f) &&
-               game_.runUntil([&] { return villain_.territory == territory; }, 15.0f);
+    Outcome stepOnto(int territory) {
+        if (const Outcome there = walkTo(deckCentre(territory) + waitOffset, 0.8f, 20.0f);
+            there != Outcome::Done) {
+            return there;
+        }
+        return runSteering(15.0f, [&] {
+            game_.holdStick({});
+            return villain_.territory == territory;
+        });
     }
 
-private:
-    bool showing() const {
-        const GoalId now = goal();
-        return xEntIsVisible(&villain_) &&
-               (now == GoalId::BDorrigFlank || now == GoalId::BDorrigBeam ||
-                now == GoalId::BDorrigEvade);
+    /// Runs to the place and lets go of the stick there, dodging any beam on the way.
+    Outcome walkTo(const xVec3& place, float reach, float seconds) {
+        const Outcome outcome = runSteering(seconds, [&] {
+            const xVec3 way = level(place - game_.playerLead());
+            game_.steer(way);
+            return way.length() <= reach;
+        });
+        game_.holdStick({});
+        if (outcome == Outcome::Done) {
+            game_.runFrames(game_.reactionFrames());
+        }
+        return outcome;
     }
 
     const zNPCRobot* nearestGuard() const {
@@ -209,48 +399,56 @@ private:
         return nearest;
     }
 
-    void steerMissile() {
-        const xMat4x3& missile = cruise_bubble::get_missle_mat();
-        const xVec3 way = (villain_.bound.center() - missile.pos).normal();
-        game_.holdStick({std::clamp(-8.0f * way.dot(missile.right), -1.0f, 1.0f),
-                         std::clamp(-8.0f * way.dot(missile.up), -1.0f, 1.0f)});
-    }
-
-    /// Runs a step a frame until it says it is done.
-    template <class Step>
-    bool runSteering(float seconds, Step step) {
+    /// Runs a step a frame until it says it is done, or a life is lost. While a beam comes he
+    /// leaves the step to dodge it, unless a missile of his is under way or he means to be hit.
+    template <class StepFunction>
+    Outcome runSteering(float seconds, StepFunction step) {
         for (int frame = 0; frame < seconds * 60.0f; ++frame) {
-            if (step()) {
-                return true;
+            if (lifeLost()) {
+                game_.releaseAll();
+                return Outcome::LifeLost;
+            }
+            watchTheVillain();
+            if (beamComing() && !takingAHit_ && !cruise_bubble::active()) {
+                dodge();
+            } else if (step()) {
+                return Outcome::Done;
             }
             game_.runFrames(1);
         }
         game_.releaseAll();
-        return false;
+        return Outcome::TimedOut;
+    }
+
+    void watchTheVillain() {
+        constexpr float framesASecond = 60.0f;
+        // A step of more than this in a frame is him being put somewhere, not flying.
+        constexpr float jump = 1.0f;
+        const xVec3 place = villain_.location();
+        const xVec3 step = place - lastVillainPlace_;
+        villainVelocity_ = step.length() < jump ? step * framesASecond : xVec3{};
+        lastVillainPlace_ = place;
     }
 
     Game& game_;
+    const YardPlay play_;
     zNPCBDorrig& villain_;
-    int aimFrames_ = 0;
+    int resetsSeen_ = 0;
+    bool takingAHit_ = false;
+    bool dawdledByTheFirstFuse_ = false;  ///< Once is enough, whatever lives are lost after.
+    int lHeldFrames_ = 0;                 ///< Since L went down for a missile that has not started.
+    int aimFrames_ = 0;                   ///< Since the aim began.
+    bool lDown_ = false;                  ///< Whether L is held, while it is pressed over and over.
+    xVec3 lastVillainPlace_ = {};
+    xVec3 villainVelocity_ = {};  ///< Units a second.
 };
 
 }  // namespace
 
 void playVillainsYard(Game& game, const YardPlay& play) {
     ASSERT_TRUE(settle(game));
-    BaronFighter fighter(game);
-    ASSERT_TRUE(fighter.beatGuards()) << "the guards of the first deck";
-    for (int territory = 0; territory < territoryCount; ++territory) {
-        const bool first = territory == 0;
-        if (!first) {
-            ASSERT_TRUE(fighter.stepOnto(territory)) << "deck " << territory + 1;
-        }
-        ASSERT_TRUE(fighter.shootDown(territory, first && play.standInTheFirstBeam))
-            << "deck " << territory + 1;
-        ASSERT_TRUE(fighter.breakFuse(territory, first && play.lingerByTheFirstFuse))
-            << "deck " << territory + 1;
-        ASSERT_TRUE(fighter.mendOn(territory)) << "deck " << territory + 1;
-    }
+    BaronFighter fighter(game, play);
+    ASSERT_TRUE(fighter.win());
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible("TO THE FINAL FIGHT LIGHT"); }, 3.0f));
     ASSERT_TRUE(game.isVisible(prizeName)) << "the third fuse shows the prize";
     ASSERT_TRUE(collectSpatula(game, prizeName));

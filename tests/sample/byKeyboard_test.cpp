@@ -43,12 +43,18 @@ void playBathhouseFromMirelake(Game& game) {
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
 }
 
+/// The shortest way, as the playthrough takes it.
+void playYardTheShortWay(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(playVillainsYard(game));
+}
+
 constexpr Level levels[] = {
     {"Mossgate", sample::sceneCode::mossgate, asArrived, playMossgate},
     {"TownErrand", sample::sceneCode::town, shortOfTheBell, playErrandAndBell},
     {"Bathhouse", sample::sceneCode::mirelake, asArrived, playBathhouseFromMirelake},
     {"WestArena", sample::sceneCode::westArena, asArrived, playWestArena},
     {"Dream", sample::sceneCode::dream, asGrumbo, playDream},
+    {"VillainsYard", sample::sceneCode::villainsYard, asArrived, playYardTheShortWay},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

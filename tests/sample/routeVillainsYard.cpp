@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "bosses/villain/zNPCBDorrig.h"
 #include "enemies/robot/zNPCTypeRobot.h"
@@ -39,10 +40,16 @@ constexpr float aimTolerance = 0.25f;
 constexpr float aimSteering = 3.0f;
 /// How much of the stick the missile gets for the sideways share of the way to the villain.
 constexpr float missileSteering = 8.0f;
+/// The missile is let fly straight while it points this near its target, as the sine of the angle.
+constexpr float missileDeadBand = 0.03f;
 /// Seconds that a missile takes from the press of L to the hit, with something to spare.
 constexpr float missileSeconds = 3.5f;
 /// Corvel's spin reaches a robot or a fuse this near, and he starts it as a robot comes.
 constexpr float spinReach = 1.6f;
+/// He spins at a fuse once he is this near it, on his way to the place west of it.
+constexpr float fuseReach = 1.1f;
+/// By keys he runs to within this of a place and closes the rest by taps.
+constexpr float tapReach = 1.5f;
 /// Where on each deck he waits for the villain: south of the middle, clear of the fuse's cage.
 constexpr xVec3 waitOffset = {-2, 0, -3};
 /// While a beam comes he runs round this ring on the deck, west of the middle and clear of the
@@ -115,11 +122,11 @@ private:
             return failed(guards, 0, "the guards");
         }
         for (int territory = 0; territory < territoryCount; ++territory) {
-            const bool firstBeam = territory == 0 && firstLife && play_.standInTheFirstBeam;
+            const bool takeAHit = territory == 0 && firstLife && play_.standUntilABoltStrikes;
             const Step steps[] = {
                 {"stepping onto it",
                  [&] { return territory == 0 ? Outcome::Done : stepOnto(territory); }},
-                {"shooting the villain down", [&] { return shootDown(territory, firstBeam); }},
+                {"shooting the villain down", [&] { return shootDown(territory, takeAHit); }},
                 {"breaking its fuse",
                  [&] {
                      const bool dawdle =
@@ -201,8 +208,8 @@ private:
     }
 
     /// Waits on the deck for the villain, out of the way of his beams, and blows missiles at him
-    /// while he dodges about, until one knocks him down. Taking the first hit, he stands still
-    /// through the first beam until a bolt strikes him.
+    /// while he dodges about, until one knocks him down. Taking a hit, he first stands still in
+    /// the open, through as many beams as it takes, until a bolt strikes him.
     Outcome shootDown(int territory, bool takeAHit) {
         takingAHit_ = takeAHit;
         const u32 healthBefore = globals.player.health;
@@ -210,8 +217,7 @@ private:
         const Outcome outcome = runSteering(90.0f, [&] {
             if (takingAHit_) {
                 game_.holdStick({});
-                takingAHit_ =
-                    globals.player.health >= healthBefore && goal() != GoalId::BDorrigEvade;
+                takingAHit_ = globals.player.health >= healthBefore;
                 return false;
             }
             if (goal() == GoalId::BDorrigFall) {
@@ -274,18 +280,33 @@ private:
             const float flight =
                 (target - frame.pos).length() / cruise_bubble::current_tweak->missle.fly.max_vel;
             const xVec3 way = (target + villainVelocity_ * flight - frame.pos).normal();
-            game_.holdStick({std::clamp(-missileSteering * way.dot(frame.right), -1.0f, 1.0f),
-                             std::clamp(-missileSteering * way.dot(frame.up), -1.0f, 1.0f)});
+            // How far off the missile points, across and up, as it will be once his hand has
+            // moved: it goes on turning the way it turns now.
+            const xVec2 off = {way.dot(frame.right), way.dot(frame.up)};
+            const xVec2 drift = offAtLastFrame_ ? off - *offAtLastFrame_ : xVec2{};
+            offAtLastFrame_ = off;
+            const xVec2 due = off + drift * static_cast<float>(game_.reactionFrames());
+            game_.holdStick({missileStick(due.x), missileStick(due.y)});
             if (beamComing()) {
                 game_.hold(Button::L);
             }
             return;
         }
+        offAtLastFrame_.reset();
         game_.holdStick({});
         if (cruise_bubble::currentState(Thread::Camera) == State::CameraSurvey) {
             lDown_ = !lDown_;
             lDown_ ? game_.hold(Button::L) : game_.release(Button::L);
         }
+    }
+
+    /// The push that turns the missile toward a target this far off to one side: none when it is
+    /// nearly straight ahead, so that keys held full on do not swing it past.
+    static float missileStick(float off) {
+        if (std::fabs(off) < missileDeadBand) {
+            return 0.0f;
+        }
+        return std::clamp(-missileSteering * off, -1.0f, 1.0f);
     }
 
     /// Round the ring on the deck under him.
@@ -310,11 +331,11 @@ private:
             return lifted;
         }
         const xVec3 spot = fusePlace(territory) - xVec3{0.9f, 0, 0};
-        if (const Outcome there = walkTo(spot, 0.4f, 15.0f); there != Outcome::Done) {
-            return there;
-        }
         if (dawdle) {
             constexpr float pointedOut = 0.5f;
+            if (const Outcome there = walkTo(spot, 0.4f, 15.0f); there != Outcome::Done) {
+                return there;
+            }
             const Outcome movedOn = runSteering(8.0f, [&] {
                 game_.holdStick({});
                 return villain_.territory > territory;
@@ -331,7 +352,12 @@ private:
                 game_.releaseAll();
                 return true;
             }
-            game_.steer(level(fusePlace(territory) - game_.playerPosition()), 0.2f);
+            const xVec3 toFuse = level(fusePlace(territory) - game_.playerLead());
+            if (toFuse.length() > fuseReach) {
+                game_.steer(level(spot - game_.playerLead()));
+                return false;
+            }
+            game_.steer(toFuse, 0.2f);
             game_.tap(Button::B, 1);
             return false;
         });
@@ -358,7 +384,9 @@ private:
 
     /// Onto the next deck, which brings the villain there.
     Outcome stepOnto(int territory) {
-        if (const Outcome there = walkTo(deckCentre(territory) + waitOffset, 0.8f, 20.0f);
+        // Anywhere about the place will do: it is well inside the deck.
+        constexpr float reach = 2.0f;
+        if (const Outcome there = walkTo(deckCentre(territory) + waitOffset, reach, 20.0f);
             there != Outcome::Done) {
             return there;
         }
@@ -368,18 +396,23 @@ private:
         });
     }
 
-    /// Runs to the place and lets go of the stick there, dodging any beam on the way.
+    /// Runs to the place, dodging any beam on the way, and lets go of the stick there. By keys he
+    /// closes the last of the way with the hand's own taps, since eight directions at full tilt
+    /// only circle a small spot.
     Outcome walkTo(const xVec3& place, float reach, float seconds) {
+        const bool byTaps = game_.reactionFrames() > 0 && reach < tapReach;
+        const float runReach = byTaps ? tapReach : reach;
         const Outcome outcome = runSteering(seconds, [&] {
             const xVec3 way = level(place - game_.playerLead());
             game_.steer(way);
-            return way.length() <= reach;
+            return way.length() <= runReach;
         });
         game_.holdStick({});
-        if (outcome == Outcome::Done) {
-            game_.runFrames(game_.reactionFrames());
+        if (outcome != Outcome::Done || !byTaps) {
+            return outcome;
         }
-        return outcome;
+        constexpr float tapSeconds = 5.0f;
+        return game_.walkTo(place, reach, tapSeconds) ? Outcome::Done : Outcome::TimedOut;
     }
 
     const zNPCRobot* nearestGuard() const {
@@ -438,7 +471,8 @@ private:
     bool dawdledByTheFirstFuse_ = false;  ///< Once is enough, whatever lives are lost after.
     int lHeldFrames_ = 0;                 ///< Since L went down for a missile that has not started.
     int aimFrames_ = 0;                   ///< Since the aim began.
-    bool lDown_ = false;                  ///< Whether L is held, while it is pressed over and over.
+    std::optional<xVec2> offAtLastFrame_;  ///< How far off the flying missile pointed.
+    bool lDown_ = false;  ///< Whether L is held, while it is pressed over and over.
     xVec3 lastVillainPlace_ = {};
     xVec3 villainVelocity_ = {};  ///< Units a second.
 };

@@ -101,10 +101,11 @@ bool missileTwice(Game& game, zNPCRobot& dodav);
 bool strikeTheMachine(Game& game, zNPCCommon& machine);
 
 /// How the villain's yard is played: the playthrough takes the shortest way; a test may have
-/// Corvel dawdle by the first fuse once the villain has moved on, or stand in the first beam.
+/// Corvel dawdle by the first fuse once the villain has moved on, or stand in the open on the first
+/// deck until a bolt of the villain's beam strikes him.
 struct YardPlay {
     bool lingerByTheFirstFuse = false;
-    bool standInTheFirstBeam = false;
+    bool standUntilABoltStrikes = false;
 };
 
 /// From the villain's yard's arrival, as Corvel: beats the two robots, knocks the villain down over

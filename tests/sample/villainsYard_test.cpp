@@ -108,7 +108,7 @@ TEST(VillainsYard, ThreeFusesOpenTheWay) {
     game.watchEachFrame(look);
     ASSERT_TRUE(settle(game));
     ASSERT_NO_FATAL_FAILURE(
-        playVillainsYard(game, {.lingerByTheFirstFuse = true, .standInTheFirstBeam = true}));
+        playVillainsYard(game, {.lingerByTheFirstFuse = true, .standUntilABoltStrikes = true}));
     game.watchEachFrame({});
 
     EXPECT_EQ(fusesLeft(villain), 0);

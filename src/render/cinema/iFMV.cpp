@@ -71,7 +71,8 @@ std::optional<u32> PlayFMV(const char* path, u32 firstFrame, PadButtons skipButt
     iTRCDisk::CheckDVDAndResetState();
 
     tag_xFile file;
-    const std::unique_ptr<Movie> movie = iFileOpen(path, {}, &file) ? openMovie(file) : nullptr;
+    const bool onDisc = iFileOpen(path, {}, &file);
+    const std::unique_ptr<Movie> movie = onDisc ? openMovie(file) : nullptr;
     std::optional<u32> resumeFrame;
     if (movie) {
         const float volume = gSnd.volumeOf(sound_category::Cutscene);
@@ -81,8 +82,13 @@ std::optional<u32> PlayFMV(const char* path, u32 firstFrame, PadButtons skipButt
         resumeFrame = runFrames(*movie, skipButtons, skipTime);
         playing = nullptr;
     }
-    if (!movie || movie->isBroken()) {
-        reportProblem("%s: the movie is missing or broken, and is skipped", path);
+    if (!onDisc) {
+        reportProblem("%s: the movie is not on the disc, and is skipped", path);
+    } else if (!movie) {
+        reportProblem("%s: the file cannot be read as a movie, and is skipped", path);
+    } else if (movie->isBroken()) {
+        reportProblem("%s: the movie breaks off at frame %u, and the rest is skipped", path,
+                      movie->currentFrame());
     }
     if (file.isOpen) {
         iFileClose(&file);

@@ -363,24 +363,32 @@ TEST(Movies, ALargeOneIsShrunkAndCanBeSkipped) {
     EXPECT_FALSE(cinema.isShowingMovie());
 }
 
-class BadMovie : public testing::TestWithParam<std::string_view> {};
+/// The bytes of the movie's file, and what the line that skips it says.
+using BadMovieCase = std::pair<std::string_view, std::string_view>;
 
-TEST_P(BadMovie, IsSkippedWithOneLine) {
-    Bytes movie = GetParam() == "cut" ? clockMovie() : Bytes().addText(GetParam());
-    if (GetParam() == "cut") {
+class BadMovie : public testing::TestWithParam<BadMovieCase> {};
+
+TEST_P(BadMovie, IsSkippedWithOneLineThatSaysWhy) {
+    const auto& [bytes, why] = GetParam();
+    Bytes movie = bytes == "cut" ? clockMovie() : Bytes().addText(bytes);
+    if (bytes == "cut") {
         movie.resize(movie.size() / 4);
     }
     Cinema cinema(movie);
     testing::internal::CaptureStderr();
     cinema.game.runSeconds(2);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("[^\n]*FMV/QEL.bik[^\n]*\n"));
+    const std::string line = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(line, testing::MatchesRegex("[^\n]*FMV/QEL.bik[^\n]*\n"));
+    EXPECT_THAT(line, HasSubstr(std::string(why)));
     EXPECT_FALSE(cinema.isShowingMovie());
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, BadMovie,
-                         testing::Values("cut", "", "no movie",
-                                         "ffconcat version 1.0\nfile PellLogo.bik\n"),
+                         testing::Values(BadMovieCase{"cut", "the movie breaks off at frame"},
+                                         BadMovieCase{"", "the movie is not on the disc"},
+                                         BadMovieCase{"no movie", "cannot be read as a movie"},
+                                         BadMovieCase{"ffconcat version 1.0\nfile PellLogo.bik\n",
+                                                      "cannot be read as a movie"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -26,10 +26,16 @@ RpAtomic* findModel(u32 id) {
 
 void addTable(const AssetView& asset) {
     const auto* table = asset.record<zCollGeomTableAsset>();
-    const auto entries =
-        table ? asset.array<zCollGeomEntryAsset>(sizeof *table, table->count) : std::nullopt;
+    if (!table) {
+        reportProblem(
+            "collision table %08X is left out: its %u bytes are fewer than its head's %zu",
+            asset.id(), asset.size(), sizeof *table);
+        return;
+    }
+    const auto entries = asset.array<zCollGeomEntryAsset>(sizeof *table, table->count);
     if (!entries) {
-        reportProblem("collision table %08X is too short", asset.id());
+        reportProblem("collision table %08X is left out: its %u entries run past its %u bytes",
+                      asset.id(), u32{table->count}, asset.size());
         return;
     }
     for (const zCollGeomEntryAsset& entry : *entries) {

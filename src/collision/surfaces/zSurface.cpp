@@ -185,11 +185,19 @@ void zSurfaceRegisterMapper(u32 assetID) {
         return;
     }
     const AssetView asset = xSTFindAsset(assetID);
-    if (const auto* mapper = asset.record<zSurfaceMapperAsset>()) {
-        sMapper = asset.array<const zSurfaceMapperEntry>(sizeof *mapper, mapper->count);
+    if (!asset) {
+        return;
     }
-    if (asset && !sMapper) {
-        reportProblem("surface mapper %08X is too short", assetID);
+    const auto* mapper = asset.record<zSurfaceMapperAsset>();
+    if (!mapper) {
+        reportProblem("surface mapper %08X is left out: its %u bytes are fewer than its head's %zu",
+                      assetID, asset.size(), sizeof *mapper);
+        return;
+    }
+    sMapper = asset.array<const zSurfaceMapperEntry>(sizeof *mapper, mapper->count);
+    if (!sMapper) {
+        reportProblem("surface mapper %08X is left out: its %u entries run past its %u bytes",
+                      assetID, u32{mapper->count}, asset.size());
     }
 }
 

@@ -49,7 +49,8 @@ AnimList buildList(const AssetView& view) {
     AnimList list = {view.id(), xAnimTableNew("")};
     const zAnimListAsset* const asset = view.record<zAnimListAsset>();
     if (!asset) {
-        reportProblem("animation list %08X is too short", view.id());
+        reportProblem("animation list %08X is left out: its %u bytes are fewer than its %zu",
+                      view.id(), view.size(), sizeof(zAnimListAsset));
         return list;
     }
     for (u32 entry = 0; entry < zAnimListAsset::capacity; ++entry) {

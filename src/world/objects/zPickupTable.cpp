@@ -1,5 +1,7 @@
 #include "world/objects/zPickupTable.h"
 
+#include <string>
+
 #include "foundation/text/xStrHash.h"
 #include "platform/base/report.h"
 #include "world/flow/zGlobals.h"
@@ -12,10 +14,28 @@ std::span<zAssetPickup> zPickupTableRecords() {
     return records.value_or(std::span<zAssetPickup>());
 }
 
+namespace {
+
+std::string whyNoRecords(const AssetView& asset) {
+    const auto* table = asset.record<const zAssetPickupTable>();
+    if (!table) {
+        return "its " + std::to_string(asset.size()) + " bytes are fewer than its head's " +
+               std::to_string(sizeof *table);
+    }
+    if (table->count == 0) {
+        return "it lists no pickups";
+    }
+    return "its " + std::to_string(table->count) + " pickups run past its " +
+           std::to_string(asset.size()) + " bytes";
+}
+
+}  // namespace
+
 void zPickupTableInit() {
     const std::span<zAssetPickup> records = zPickupTableRecords();
     if (records.empty()) {
-        reportProblem("pickup table %08X is empty or too short", globals.pickupTable.id());
+        reportProblem("pickup table %08X is left out: %s", globals.pickupTable.id(),
+                      whyNoRecords(globals.pickupTable).c_str());
         globals.pickupTable = {};
     }
     for (zAssetPickup& record : records) {

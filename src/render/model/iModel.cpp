@@ -3,6 +3,7 @@
 #include "render/model/iModel.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "foundation/math/shapes.h"
@@ -50,10 +51,26 @@ void bindBones(RpAtomic* atomic) {
 }
 
 /// Poses and matrix arrays are sized by the hierarchy, and indexed by the skin.
-bool bonesFitPose(RpAtomic* atomic) {
-    const RpSkin* const skin = RpSkinGeometryGetSkin(atomic->geometry);
-    const u32 boneCount = iModelNumBones(atomic);
-    return boneCount <= maxPoseBones && (!skin || RpSkinGetNumBones(skin) <= boneCount);
+/// Empty when every part has bones that a pose can hold, and a skin on no more bones than it has.
+std::string bonesProblem(const RpClump& clump) {
+    if (clump.atomics.empty()) {
+        return "it has no parts";
+    }
+    for (std::size_t part = 0; part < clump.atomics.size(); ++part) {
+        RpAtomic* const atomic = clump.atomics[part];
+        const RpSkin* const skin = RpSkinGeometryGetSkin(atomic->geometry);
+        const u32 boneCount = iModelNumBones(atomic);
+        if (boneCount > maxPoseBones) {
+            return "its part " + std::to_string(part) + " has " + std::to_string(boneCount) +
+                   " bones, more than the " + std::to_string(maxPoseBones) + " that a pose holds";
+        }
+        if (skin && RpSkinGetNumBones(skin) > boneCount) {
+            return "the skin of its part " + std::to_string(part) + " is on " +
+                   std::to_string(RpSkinGetNumBones(skin)) + " bones, and the part has " +
+                   std::to_string(boneCount);
+        }
+    }
+    return {};
 }
 
 void enableMaterialEffects(RpAtomic* atomic) {
@@ -123,11 +140,11 @@ RpAtomic* iModelStreamRead(RwStream* stream, std::string* problem) {
         return nullptr;
     }
     std::ranges::for_each(clump->atomics, bindBones);
-    if (clump->atomics.empty() || !std::ranges::all_of(clump->atomics, bonesFitPose)) {
+    if (std::string bones = bonesProblem(*clump); !bones.empty()) {
         if (problem) {
-            *problem = "it has no parts, or more bones than can be animated";
+            *problem = std::move(bones);
         } else {
-            reportProblem("a model has no parts, or more bones than can be animated");
+            reportProblem("a model is left out: %s", bones.c_str());
         }
         RpClumpDestroy(clump);
         return nullptr;

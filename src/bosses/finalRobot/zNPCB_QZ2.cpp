@@ -1,5 +1,6 @@
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 
+#include <cassert>
 #include <cmath>
 #include <iterator>
 #include <span>
@@ -170,9 +171,9 @@ void zNPCB_QZ2::Init(xEntAsset* entAsset) {
         soundIDs[sound] = xStrHash(sound_assets[sound].name);
     }
     zNPCBoss::Init(entAsset);
-    if (cfg_npc) {
-        cfg_npc->DistShadowCast = shadowValue;
-    }
+    // The common init found or made the model's configuration.
+    assert(cfg_npc);
+    cfg_npc->DistShadowCast = shadowValue;
     track_player = vulnerable = false;
     bubble = {};
     nodes_on_cinematic = camera_targets_set = intro_said = false;

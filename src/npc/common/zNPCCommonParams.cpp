@@ -1,5 +1,7 @@
 /// The model parameters, and the configuration that is made of them.
 
+#include <cassert>
+
 #include "collision/motion/zMovePoint.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCTuningKeys.h"
@@ -254,9 +256,8 @@ bool zNPCCommon::GetVertPos(NpcVertex which, xVec3& out) const {
 }
 
 int zNPCCommon::IsAttackFrame(float zoru, int set) const {
-    if (!cfg_npc) {
-        return 0;
-    }
+    // Init found or made the model's configuration.
+    assert(cfg_npc);
     const float time = zoru < 0.0f ? AnimZoruCurrent() : zoru;
     const int row = set == 0 || set == 1 ? 0 : set == 2 ? 1 : 2;
     for (int index = 0; index < NPCConfig::windowsPerAttackSet; ++index) {

@@ -190,9 +190,11 @@ void addGreen(Scene& scene, Landscape& land) {
     land.path({on(green, 0, 35), on(green, -1, 46), on(green, 0, 58), on(green, 0, 66)}, 3);
 
     constexpr xVec3 alleyEnd = on(green, -9, 56);
-    // Rails two logs high, so that a bowl sent a little askew glances off them to the target.
+    // Rails three logs high, so that a bowl sent askew, as the keys may send it, glances off them
+    // to the target rather than bouncing over.
     const Mesh log = timber(0.3f, 10).turnedY(90);
-    const Mesh kerb = (log.moved({0, 0.2f, 0}) + log.moved({0, 0.75f, 0})).moved({1.2f, 0, -5});
+    const Mesh kerb = (log.moved({0, 0.2f, 0}) + log.moved({0, 0.75f, 0}) + log.moved({0, 1.3f, 0}))
+                          .moved({1.2f, 0, -5});
     land.put({.solid = kerb + kerb.mirroredX() +
                        box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled("planks", 2.2f)},
              alleyEnd);
@@ -204,7 +206,7 @@ void addGreen(Scene& scene, Landscape& land) {
     constexpr xVec3 combSize = {1.6f, crown.centre.y - green.centre.y + 0.05f, 7.5f};
     constexpr xVec3 cleft = on(green, 0, 64.5f);
     constexpr xVec3 aside = {(gap + combSize.x) / 2, 0, 0};
-    const Name sticky = scene.surface("COMB SURFACE").wallJump(1.2f);
+    const Name sticky = scene.surface("COMB SURFACE").wallJump(1.35f);
     const Mesh comb = beveledBox(combSize, 0.15f).tiled(combTexture, 3.2f);
     land.solid(comb.moved(cleft + aside), sticky);
     const float sunk = combSize.y - 0.3f;

@@ -79,7 +79,9 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
 /// A push on the keys that turns the hero toward something, and how many he tries before he gives
 /// up on facing it.
 constexpr int faceTapFrames = 8;
-constexpr int faceTaps = 4;
+constexpr int faceTaps = 6;
+/// Within this of a direction, as a cosine, he faces it: the keys turn him by eighths of a turn.
+constexpr float facedCosine = 0.9f;
 /// Where a keyboard player stops before a load, from its middle, and how near that he must come:
 /// well within the reach of Grumbo's hands, from 0.675 to 1.9.
 constexpr float keyedLiftStandOff = 1.25f;
@@ -94,11 +96,10 @@ bool isMarked(Game& game, const xBase& target) {
     return gReticleTarget == &target;
 }
 
-}  // namespace
-
-bool turnUntilMarked(Game& game, const xVec3& place, const xBase& target) {
+/// Taps toward the place until `done`, a push at a time, since a wide turn takes more than one.
+bool tapToward(Game& game, const xVec3& place, const Game::Condition& done) {
     for (int tap = 0; tap < faceTaps; ++tap) {
-        if (isMarked(game, target)) {
+        if (done()) {
             return true;
         }
         game.steer(place - game.playerPosition());
@@ -108,7 +109,21 @@ bool turnUntilMarked(Game& game, const xVec3& place, const xBase& target) {
             return false;
         }
     }
-    return isMarked(game, target);
+    return done();
+}
+
+}  // namespace
+
+bool turnUntilMarked(Game& game, const xVec3& place, const xBase& target) {
+    return tapToward(game, place, [&] { return isMarked(game, target); });
+}
+
+bool turnToFace(Game& game, const xVec3& direction) {
+    const xVec3 place = game.playerPosition() + direction.horizontal().normal() * 10.0f;
+    return tapToward(game, place, [&] {
+        const xVec3 facing = globals.player.ent.frame->mat.at.horizontal().normal();
+        return facing.dot(direction.horizontal().normal()) >= facedCosine;
+    });
 }
 
 bool lift(Game& game, const char* load, const xVec3& from) {

@@ -55,6 +55,7 @@ constexpr Level levels[] = {
     {"WestArena", sample::sceneCode::westArena, asArrived, playWestArena},
     {"Dream", sample::sceneCode::dream, asGrumbo, playDream},
     {"VillainsYard", sample::sceneCode::villainsYard, asArrived, playYardTheShortWay},
+    {"Stingmeadow", sample::sceneCode::stingmeadow, asArrived, playStingmeadow},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

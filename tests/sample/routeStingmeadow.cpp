@@ -20,8 +20,8 @@ namespace {
 
 constexpr float greenHeight = 6.0f;
 constexpr float crownHeight = 14.0f;
-/// A push on the keys that turns the hero where he stands.
-constexpr int faceTapFrames = 8;
+/// How far from the middle of the cleft the hero comes to a comb.
+constexpr float combReach = 1.2f;
 
 bool arrive(Game& game) {
     game.runSeconds(0.5f);
@@ -48,6 +48,31 @@ bool tapAUntil(Game& game, const Game::Condition& done) {
     return done();
 }
 
+/// By keys he stands this far short of the mushroom's middle, just clear of its cap's edge at 1.3,
+/// jumps at it and bounces down from the top of the jump, which the keys can time better than a
+/// place in the air.
+constexpr float keyedBounceTakeOff = 2.0f;
+
+void bounceByKeys(Game& game, const xVec3& mushroom) {
+    ASSERT_TRUE(game.walkTo(mushroom - g_Z3 * keyedBounceTakeOff, 0.4f));
+    ASSERT_TRUE(settle(game));
+    float lastRise = 0.0f;
+    const auto topIsDue = [&] {
+        const float rise = globals.player.ent.frame->vel.y;
+        const float slowing = lastRise - rise;
+        lastRise = rise;
+        return !playerIsGrounded() &&
+               (rise < 0.0f || (slowing > 0.0f && rise <= slowing * game.reactionFrames()));
+    };
+    game.hold(Button::A);
+    ASSERT_TRUE(flyTo(game, mushroom, topIsDue));
+    game.releaseAll();
+    game.tap(Button::X);
+    // Once he is seen to spring off it, he makes for the green.
+    ASSERT_TRUE(game.runUntil([&] { return game.animation() == animState::bounceStart01; }, 3.0f));
+    ASSERT_TRUE(flyTo(game, {0, 0, 36}, [&] { return game.playerPosition().y > greenHeight; }));
+}
+
 void bashAndBounce(Game& game) {
     ASSERT_TRUE(game.walkTo("BASH TARGET", 0.2f));
     ASSERT_TRUE(settle(game));
@@ -56,13 +81,18 @@ void bashAndBounce(Game& game) {
     ASSERT_TRUE(settle(game));
 
     const xVec3 mushroom = game.position("MUSHROOM");
-    ASSERT_TRUE(game.walkTo(mushroom, 2.4f));
-    game.hold(Button::A);
-    ASSERT_TRUE(flyTo(game, mushroom,
-                      [&] { return (game.playerLead() - mushroom).horizontal().length() < 0.5f; }));
-    game.releaseAll();
-    game.tap(Button::X);
-    ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > greenHeight; }, 3.0f));
+    if (game.reactionFrames() == 0) {
+        ASSERT_TRUE(game.walkTo(mushroom, 2.4f));
+        game.hold(Button::A);
+        ASSERT_TRUE(flyTo(game, mushroom, [&] {
+            return (game.playerPosition() - mushroom).horizontal().length() < 0.5f;
+        }));
+        game.releaseAll();
+        game.tap(Button::X);
+        ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > greenHeight; }, 3.0f));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(bounceByKeys(game, mushroom));
+    }
     ASSERT_TRUE(flyTo(game, {0, 0, 36}, playerIsGrounded));
     ASSERT_NEAR(game.playerPosition().y, greenHeight, 0.2f);
 }
@@ -72,10 +102,7 @@ void bowlAndClimb(Game& game) {
     ASSERT_TRUE(game.walkTo({-9, 0, 47}));
     // By keys his last step may have been a sideways one: he turns up the alley.
     if (game.reactionFrames() > 0) {
-        game.steer(g_Z3);
-        game.runFrames(faceTapFrames);
-        game.releaseAll();
-        ASSERT_TRUE(settle(game));
+        ASSERT_TRUE(turnToFace(game, g_Z3));
     }
     game.tap(Button::X, 40);
     ASSERT_TRUE(game.runUntil([&] { return game.position("RISING COMB").y > greenHeight - 0.1f; }));
@@ -83,6 +110,12 @@ void bowlAndClimb(Game& game) {
     ASSERT_TRUE(follow(game, {{-9, 0, 42}, {-2, 0, 42}, {0, 0, 58}, {0, 0, 64}}));
     game.steer(g_X3);
     game.tap(Button::A, 18);
+    // By keys he waits to kick off the first comb until he is about to meet it, or the press would
+    // come too soon and only jump again.
+    if (game.reactionFrames() > 0) {
+        ASSERT_TRUE(game.runUntil(
+            [&] { return playerIsGrounded() || game.playerLead().x > combReach; }, 2.0f));
+    }
     // Toward each comb in turn: he presses as he comes to the other and holds the press until he is
     // seen to kick off it, and then waits to be seen landing on this one. One who reacts late
     // kicks later, and so climbs less with each kick.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "tests/harness/Game.h"
@@ -25,6 +26,27 @@ TEST(KeyboardHand, RoundsEachStickToTheKeysAtFullTilt) {
         EXPECT_EQ(keys.x, c.keys.x) << c.stick.x << ", " << c.stick.y;
         EXPECT_EQ(keys.y, c.keys.y) << c.stick.x << ", " << c.stick.y;
     }
+}
+
+TEST(KeyboardHand, WalksWithTheGentleKeyWhereLessThanAFullPushIsAsked) {
+    struct Case {
+        xVec2 stick;
+        xVec2 keys;
+    };
+    const float gentle = host::gentleKeyPush;
+    const float gentleDiagonal = gentle * std::sqrt(0.5f);
+    for (const Case& c : {Case{{0.0f, 0.0f}, {0.0f, 0.0f}}, Case{{0.0f, 0.2f}, {0.0f, gentle}},
+                          Case{{-0.4f, 0.0f}, {-gentle, 0.0f}},
+                          Case{{0.3f, -0.3f}, {gentleDiagonal, -gentleDiagonal}},
+                          Case{{0.0f, 0.8f}, {0.0f, 1.0f}}, Case{{0.7f, 0.7f}, {1.0f, 1.0f}}}) {
+        const xVec2 keys = onMovementKeys(c.stick);
+        EXPECT_FLOAT_EQ(keys.x, c.keys.x) << c.stick.x << ", " << c.stick.y;
+        EXPECT_FLOAT_EQ(keys.y, c.keys.y) << c.stick.x << ", " << c.stick.y;
+    }
+    KeyboardHand hand({.reactionFrames = 0});
+    const Controller held = hand.pass({.stick = {0.0f, 0.3f}, .cameraStick = {0.0f, 0.3f}});
+    EXPECT_FLOAT_EQ(held.stick.y, gentle);
+    EXPECT_FLOAT_EQ(held.cameraStick.y, 1.0f) << "Shift walks; it does not slow the camera";
 }
 
 /// What the hand holds in each of that many frames, asked for `wanted(frame)`.

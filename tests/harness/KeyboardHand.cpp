@@ -11,6 +11,8 @@ namespace {
 /// A stick pushed less than this is at rest: no key is down.
 constexpr float restingPush = 0.05f;
 constexpr float eighthOfATurn = std::numbers::pi_v<float> / 4.0f;
+/// A stick pushed less than this is walked, with the gentle key held.
+constexpr float gentleBelow = 0.7f;
 
 /// Whether the two hold the sticks the same way, whatever the buttons.
 bool sameSticks(const host::Controller& a, const host::Controller& b) {
@@ -51,6 +53,11 @@ xVec2 onKeys(const xVec2& stick) {
     return {std::round(std::cos(direction)), std::round(std::sin(direction))};
 }
 
+xVec2 onMovementKeys(const xVec2& stick) {
+    const xVec2 keys = onKeys(stick);
+    return stick.length() < gentleBelow ? keys.normal() * host::gentleKeyPush : keys;
+}
+
 KeyboardHand::KeyboardHand(const KeyboardHandSettings& settings)
     : settings_(settings), random_(settings.seed) {}
 
@@ -64,7 +71,7 @@ int KeyboardHand::delayOf(const host::Controller& keys) {
 
 host::Controller KeyboardHand::pass(const host::Controller& wanted) {
     const host::Controller keys = {.buttons = wanted.buttons,
-                                   .stick = onKeys(wanted.stick),
+                                   .stick = onMovementKeys(wanted.stick),
                                    .cameraStick = onKeys(wanted.cameraStick)};
     if (keys != asked_) {
         // Hands do one thing after another: a change never overtakes the one before it, nor comes

@@ -1,7 +1,8 @@
 #pragma once
 
 /// A person at the keyboard between a test and the game's controller. The keys give each stick in
-/// eight directions, at full tilt or not at all, and nothing on the triggers; and the person does
+/// eight directions, at full tilt or not at all, the movement keys also gently with left Shift
+/// held, and nothing on the triggers; and the person does
 /// what the test asks only a reaction time later, sometimes holding a direction a little longer
 /// than meant. A route that still gets through this way can be played by hand.
 
@@ -23,9 +24,13 @@ struct KeyboardHandSettings {
     static std::optional<KeyboardHandSettings> parse(const char* text);
 };
 
-/// The stick as the movement keys can hold it: a push of any size becomes a full push along the
-/// nearest of the eight directions, diagonals at one on both axes as the keys give them.
+/// The stick as the keys can hold it: a push of any size becomes a full push along the nearest of
+/// the eight directions, diagonals at one on both axes as the keys give them.
 xVec2 onKeys(const xVec2& stick);
+
+/// The same for the movement keys, which also walk: a push well short of full is made with left
+/// Shift held, as the host makes it.
+xVec2 onMovementKeys(const xVec2& stick);
 
 class KeyboardHand {
 public:

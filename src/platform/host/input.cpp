@@ -59,7 +59,6 @@ constexpr StickKeys stickKeys = {SDL_SCANCODE_W, SDL_SCANCODE_A, SDL_SCANCODE_S,
 constexpr StickKeys cameraKeys = {SDL_SCANCODE_UP, SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN,
                                   SDL_SCANCODE_RIGHT};
 constexpr SDL_Scancode gentleKey = SDL_SCANCODE_LSHIFT;
-constexpr float gentlePush = 0.5f;
 
 // The part of a real stick's travel that is used: worn sticks neither centre nor reach the rim.
 constexpr float stickDeadZone = 0.12f;
@@ -105,7 +104,7 @@ Controller readKeyboard() {
     Controller state = {.stick = readStick(keys, stickKeys),
                         .cameraStick = readStick(keys, cameraKeys)};
     if (keys[gentleKey]) {
-        state.stick = state.stick.normal() * gentlePush;
+        state.stick = state.stick.normal() * gentleKeyPush;
     }
     for (const ButtonBinding& binding : buttonBindings) {
         if (!inMenus || !isMenuKey(binding.key)) {

@@ -36,6 +36,9 @@ struct Controller {
     bool operator==(const Controller&) const = default;
 };
 
+/// How far the movement keys push the stick while left Shift is held, for walking.
+inline constexpr float gentleKeyPush = 0.5f;
+
 /// What is held now, on the devices and by `holdController`.
 Controller controller();
 

@@ -51,13 +51,18 @@ void addBandYard(Scene& scene, Landscape& land) {
 }
 
 /// The Dodav floats low over the middle of its yard in its bubble, and two lumps of rubble by the
-/// way in are enough to throw at it twice from beyond its notice.
+/// way in are enough to throw at it twice from beyond its notice. They lie a few steps in, so that
+/// the way along the south fence to the gap stays clear.
+constexpr float rubbleAside = 2.0f;
+constexpr float rubbleIn = 4.0f;
+
 void addOilYard(Scene& scene, Landscape& land) {
     shortsBefore(scene, 12);
     const Name home = scene.movePoint("YARD 12 HOME").at(yardCentre(12)).arena(oilArena);
     Npc& oily = dodav(scene, "DODAV", yardCentre(12), home);
-    rubble(scene, "YARD 12 RUBBLE 1", yardCentre(12) + xVec3{-4, 0, -9}, 2);
-    rubble(scene, "YARD 12 RUBBLE 2", yardCentre(12) + xVec3{4, 0, -9}, 3);
+    const float rubbleZ = yardSouth(12) + rubbleIn;
+    rubble(scene, "YARD 12 RUBBLE 1", {-rubbleAside, 0, rubbleZ}, 2);
+    rubble(scene, "YARD 12 RUBBLE 2", {rubbleAside, 0, rubbleZ}, 3);
     addYard(scene, land, 12, {&oily});
 }
 

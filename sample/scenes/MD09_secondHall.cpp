@@ -26,7 +26,8 @@ constexpr float chuckHeight = 1.2f;
 constexpr float chuckArena = 12.0f;
 
 /// A Doraro-Zoru asleep in the middle of its yard, a ball by the way in to bowl at it, and a lump
-/// of rubble to throw at it from beyond its cone.
+/// of rubble to throw at it from beyond its cone. The rubble lies a few steps in, so that the way
+/// along the south fence to the gap stays clear.
 void addLampYard(Scene& scene, Landscape& land) {
     constexpr int yard = 8;
     const Name home = yardHome(scene, yard);
@@ -34,7 +35,7 @@ void addLampYard(Scene& scene, Landscape& land) {
     Npc& doraro =
         robot(scene, "DORARO-ZORU", RobotKind::Doraro, yardCentre(yard), home).facing(facingSouth);
     ballPickup(scene, "YARD 8 BALL", yardCentre(yard) + xVec3{4, 0, -8});
-    rubble(scene, "YARD 8 RUBBLE", yardCentre(yard) + xVec3{-4, 0, -9}, 0);
+    rubble(scene, "YARD 8 RUBBLE", {-2, 0, yardSouth(yard) + 4}, 0);
     addYard(scene, land, yard, {&doraro});
 }
 
@@ -62,7 +63,8 @@ void addKennelYard(Scene& scene, Landscape& land) {
     addYard(scene, land, yard, {&rir});
 }
 
-/// A Chuck over the middle of its yard, and rubble to throw at it.
+/// A Chuck over the middle of its yard, and rubble to throw at it, by the way in but east of it,
+/// off the way along the south fence from the west.
 void addBombYard(Scene& scene, Landscape& land) {
     constexpr int yard = 10;
     const Name home = scene.movePoint("YARD 10 HOME")
@@ -72,7 +74,7 @@ void addBombYard(Scene& scene, Landscape& land) {
     Npc& chuck =
         robot(scene, "CHUCK", RobotKind::Chuck, yardCentre(yard) + xVec3{0, chuckHeight, 0}, home)
             .facing(facingSouth);
-    rubble(scene, "YARD 10 RUBBLE", {-4, 0, yardSouth(yard) + 2}, 1);
+    rubble(scene, "YARD 10 RUBBLE", {4, 0, yardSouth(yard) + 2}, 1);
     addYard(scene, land, yard, {&chuck});
 }
 

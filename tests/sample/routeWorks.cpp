@@ -7,6 +7,7 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/support/zNPCGeometry.h"
+#include "platform/host/clock.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
@@ -23,12 +24,36 @@ using namespace sample::works;
 
 /// Corvel's spin reaches a robot this near, and he starts it as one comes.
 constexpr float spinReach = 1.6f;
-/// He waits for them this far inside the yard's gap.
+/// He waits for them this far inside the yard's gap, and by the keys, which overshoot, anywhere
+/// this near the spot.
 constexpr float waitInside = 5.0f;
+constexpr float keyedPostReach = 1.5f;
 
 float distanceTo(Game& game, const zNPCRobot& robot) {
     return (robot.Pos() - game.playerPosition()).horizontal().length();
 }
+
+/// Where something will be by the time that a change of the controller reaches the game, going on
+/// as it went in the last frame: where a person who reacts late looks. Asked once a frame.
+class Foresight {
+public:
+    explicit Foresight(const Game& game) : frames_(static_cast<float>(game.reactionFrames())) {}
+
+    xVec3 ahead(const xVec3& now) {
+        const xVec3 step = seen_ ? now - before_ : xVec3{};
+        before_ = now;
+        seen_ = true;
+        return now + step * frames_;
+    }
+    float ahead(float now) { return ahead(xVec3{now, 0, 0}).x; }
+
+    void forget() { seen_ = false; }
+
+private:
+    float frames_;
+    bool seen_ = false;
+    xVec3 before_;
+};
 
 /// Of those still standing, the first in the list, or the nearest.
 enum class Pick { First, Nearest };
@@ -50,6 +75,35 @@ zNPCRobot* standing(Game& game, const std::vector<std::string>& robots, Pick pic
     return chosen;
 }
 
+/// Where the Chuck's bombs come down, their splash hurts out to about this, and a person who sees
+/// one coming steps out of it. The splash grows for a second, and hurts while it rises.
+constexpr float splashReach = 3.0f;
+constexpr float splashHurtsFor = 0.75f;
+
+/// Away from the bombs in flight that come down near `place`, and from the splashes that still
+/// hurt there; nothing when none does.
+xVec3 awayFromBombs(const xVec3& place) {
+    xVec3 away;
+    for (const NPCHazard& hazard : g_hazards) {
+        if (!hazard.flags.has(HAZ_FLAG_INUSE)) {
+            continue;
+        }
+        xVec3 landing;
+        if (hazard.kind == NPC_HAZ_CHUCKBOMB) {
+            landing = hazard.arc.target;
+        } else if (hazard.kind == NPC_HAZ_CHUCKBLAST && hazard.progress < splashHurtsFor) {
+            landing = hazard.pos;
+        } else {
+            continue;
+        }
+        const xVec3 off = (place - landing).horizontal();
+        if (off.length() < splashReach) {
+            away += off.length() > 0.01f ? off.normal() * (splashReach - off.length()) : g_X3;
+        }
+    }
+    return away;
+}
+
 /// Whether to wait for the robots or go after them, in the order given. The BzzTs keep their
 /// distance, and the Chomper breathes from further off than the spin reaches.
 enum class Tactic { Wait, Chase };
@@ -58,21 +112,32 @@ enum class Tactic { Wait, Chase };
 bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
                  Tactic tactic = Tactic::Wait, float seconds = 60.0f) {
     const xVec3 post = {0, 0, yardSouth(yard) + waitInside};
+    // One who reacts late spins for where the robot and he will be by the time the press comes.
+    const float postReach = game.reactionFrames() == 0 ? 0.5f : keyedPostReach;
+    const zNPCRobot* watched = nullptr;
+    Foresight robotAhead(game);
     for (int frame = 0; frame < seconds * 60.0f; ++frame) {
         const zNPCRobot* nearest = standing(game, robots, Pick::Nearest);
         if (!nearest) {
             game.releaseAll();
             return true;
         }
-        const xVec3 toNearest = (nearest->Pos() - game.playerPosition()).horizontal();
-        const xVec3 toPost = (post - game.playerPosition()).horizontal();
+        if (nearest != watched) {
+            robotAhead.forget();
+            watched = nearest;
+        }
+        const xVec3 toNearest = (robotAhead.ahead(nearest->Pos()) - game.playerLead()).horizontal();
+        const xVec3 toPost = (post - game.playerLead()).horizontal();
+        const xVec3 dodge = awayFromBombs(game.playerLead());
         if (toNearest.length() < spinReach) {
             game.steer(toNearest, 0.2f);
             game.tap(Button::B, 1);
+        } else if (dodge.length() > 0.0f) {
+            game.steer(dodge);
         } else if (tactic == Tactic::Chase) {
             game.steer(
                 (standing(game, robots, Pick::First)->Pos() - game.playerPosition()).horizontal());
-        } else if (toPost.length() > 0.5f) {
+        } else if (toPost.length() > postReach) {
             game.steer(toPost);
         } else {
             game.steer(toNearest, 0.0f);
@@ -142,12 +207,37 @@ bool skirtYard(Game& game, int yard) {
            game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
 }
 
+/// Runs by each place in turn without stopping, turning for the next within `reach` of it, and
+/// stops at the last: by the keys, the robots that are awake again get no still target.
+bool runBy(Game& game, std::initializer_list<xVec3> places, float reach) {
+    for (const xVec3& place : places) {
+        if (!game.runUntil(
+                [&] {
+                    const xVec3 way = (place - game.playerLead()).horizontal();
+                    game.steer(way);
+                    return way.length() < reach;
+                },
+                20.0f)) {
+            game.releaseAll();
+            return false;
+        }
+    }
+    game.releaseAll();
+    return true;
+}
+
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall.
 bool walkHome(Game& game) {
+    constexpr float passBy = 1.5f;
     for (int yard = yardCount; yard >= 1; --yard) {
-        if (!game.walkTo(yardExit(yard), 0.8f) ||
-            !game.walkTo(yardCentre(yard) + besideTheWall, 1.0f) ||
-            !game.walkTo(yardExit(yard - 1) + xVec3{0, 0, 1}, 0.8f)) {
+        const xVec3 exit = yardExit(yard);
+        const xVec3 besideIt = yardCentre(yard) + besideTheWall;
+        const xVec3 nextYard = yardExit(yard - 1) + xVec3{0, 0, 1};
+        const bool through = game.reactionFrames() == 0
+                                 ? game.walkTo(exit, 0.8f) && game.walkTo(besideIt, 1.0f) &&
+                                       game.walkTo(nextYard, 0.8f)
+                                 : runBy(game, {exit, besideIt, nextYard}, passBy);
+        if (!through) {
             return false;
         }
     }
@@ -257,7 +347,9 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     /// Of the stick across, for each radian that the view is off, and at least this much.
     constexpr float aimTurn = 3.0f;
     constexpr float leastPush = 0.3f;
-    constexpr float aimGood = 0.003f;  ///< Radians.
+    /// Radians. By the keys, which turn the view a reaction late, about a degree and a half.
+    const float aimGood = game.reactionFrames() == 0 ? 0.003f : 0.025f;
+    const float reaction = static_cast<float>(game.reactionFrames()) / host::framesPerSecond;
     /// Over the way to the Tubelet, as it speeds up from its start.
     constexpr float bubbleSpeed = 5.0f;
     const xVec3 stand = tubelet.arena.Pos() - xVec3{0, 0, standOff};
@@ -270,12 +362,20 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     };
     /// Within the blast's reach of the missile's middle, bounds and all.
     constexpr float blastReach = 1.8f;
+    // One who reacts late bursts it where it and the band will be by the time the press comes.
+    Foresight missileAhead(game);
+    Foresight membersAhead[] = {Foresight(game), Foresight(game), Foresight(game)};
     const auto blastTakesInTheBand = [&] {
-        const xVec3& missile = cruise_bubble::get_missle_mat().pos;
-        const auto inReach = [&](const zNPCCommon* member) {
-            return !member || (xEntGetCenter(member) - missile).length() < blastReach;
-        };
-        return inReach(&tubelet) && inReach(tubelet.npc_slave[0]) && inReach(tubelet.npc_slave[1]);
+        const xVec3 missile = missileAhead.ahead(cruise_bubble::get_missle_mat().pos);
+        const zNPCCommon* members[] = {&tubelet, tubelet.npc_slave[0], tubelet.npc_slave[1]};
+        bool all = true;
+        for (int member = 0; member < 3; ++member) {
+            all = (!members[member] ||
+                   (membersAhead[member].ahead(xEntGetCenter(members[member])) - missile).length() <
+                       blastReach) &&
+                  all;
+        }
+        return all;
     };
     for (int attempt = 0; attempt < 4 && tubelet.IsDying() == npcAlive; ++attempt) {
         if (!game.walkTo(stand, 0.3f, 10.0f)) {
@@ -308,9 +408,11 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
             const xVec3 way = wayTo();
             return xDangleClamp(std::atan2(way.x, way.z) - std::atan2(view.x, view.z));
         };
-        // The stick turns the view only beyond its dead zone.
+        // The stick turns the view only beyond its dead zone. One who reacts late lets go as the
+        // view is about to come round to it.
+        Foresight errorAhead(game);
         const auto aimAtIt = [&] {
-            const float error = aimError();
+            const float error = errorAhead.ahead(aimError());
             const float push = std::fabs(error) < aimGood
                                    ? 0.0f
                                    : std::clamp(std::fabs(aimTurn * error), leastPush, 1.0f);
@@ -327,8 +429,10 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
         game.runUntil(
             [&] {
                 aimAtIt();
+                const float untilLaunch =
+                    std::fmod(untilCrossing() - reaction + crossingEvery, crossingEvery);
                 return tubelet.state_band == BandState::Calm &&
-                       std::fabs(untilCrossing() - flight) < 1.0f / 60.0f;
+                       std::fabs(untilLaunch - flight) < 1.0f / 60.0f;
             },
             6.0f);
         game.releaseAll();
@@ -427,7 +531,8 @@ bool strikeTheMachine(Game& game, zNPCCommon& machine) {
 
 void playWorks(Game& game) {
     ASSERT_TRUE(settle(game));
-    ASSERT_TRUE(game.walkTo({0, 0, yardSouth(1) + waitInside}, 0.8f));
+    ASSERT_TRUE(game.walkTo({0, 0, yardSouth(1) + waitInside},
+                            game.reactionFrames() == 0 ? 0.8f : keyedPostReach));
     ASSERT_TRUE(spinThrough(game, 1, {"ZURUVU 1", "ZURUVU 2"}));
     ASSERT_TRUE(leaveYard(game, 1));
     ASSERT_TRUE(spinThrough(game, 2, {"CHOMPER", "FODBOMB 1", "FODBOMB 2"}, Tactic::Chase));

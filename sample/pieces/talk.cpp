@@ -3,18 +3,13 @@
 #include "authoring/art/Image.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
+#include "ui/text/zTextBoxNames.h"
 
 namespace sample {
 
 using namespace authoring;
 
 namespace {
-
-// The combo message knows these names, and keeps out of their way.
-constexpr const char* dialogBox = "DIALOG_TEXTBOX";
-constexpr const char* promptBox = "PROMPT_TEXTBOX";
-constexpr const char* quitBox = "QUIT_TEXTBOX";
-constexpr const char* hintBox = "MESSAGE_02_TEXTBOX";
 
 constexpr const char* nextText = "TALK NEXT TXT";
 constexpr const char* yesOrNoText = "TALK YES OR NO TXT";
@@ -45,10 +40,10 @@ TextBox& placePanel(Scene& scene, const std::string& name, const basic_rect<floa
 
 void addDialogBoxes(Disc& disc) {
     Scene& scene = disc.resident("MNU5");
-    placePanel(scene, dialogBox, {40, 310, 560, 114}).margins(20, 12);
-    placePanel(scene, promptBox, {420, 427, 180, 34}).margins(8, 6).centered();
-    placePanel(scene, quitBox, {40, 427, 116, 34}).margins(8, 6).centered();
-    placePanel(scene, hintBox, {70, 404, 500, 46})
+    placePanel(scene, textBoxName::dialog, {40, 310, 560, 114}).margins(20, 12);
+    placePanel(scene, textBoxName::prompt, {420, 427, 180, 34}).margins(8, 6).centered();
+    placePanel(scene, textBoxName::quit, {40, 427, 116, 34}).margins(8, 6).centered();
+    placePanel(scene, textBoxName::hint, {70, 404, 500, 46})
         .margins(18, 12)
         .centered()
         .grows(zTextBoxAsset::Expand::Up, 92);
@@ -79,9 +74,9 @@ Name speech(Package& package, Name name, const Speaker& speaker, const Pages& pa
 }
 
 TalkBox& talkBox(Scene& scene, Name name) {
-    return scene.place<TalkBox>(std::move(name), dialogBox)
-        .promptsIn(promptBox, nextText, yesOrNoText)
-        .skippable(quitBox, skipText)
+    return scene.place<TalkBox>(std::move(name), textBoxName::dialog)
+        .promptsIn(textBoxName::prompt, nextText, yesOrNoText)
+        .skippable(textBoxName::quit, skipText)
         .waitsForButton()
         .trapsPlayer()
         .lowersMusic();
@@ -93,7 +88,7 @@ Talk conversation(Scene& scene, const std::string& name, const Speaker& speaker,
 }
 
 Talk hint(Scene& scene, const std::string& name, const std::string& text, float seconds) {
-    return {scene.place<TalkBox>(name, hintBox).waitsSeconds(seconds),
+    return {scene.place<TalkBox>(name, textBoxName::hint).waitsSeconds(seconds),
             addText(scene, name + " TXT", text)};
 }
 

@@ -7,6 +7,7 @@
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 #include "ui/text/xFontAsset.h"
+#include "ui/text/zTextBoxNames.h"
 
 namespace sample {
 namespace {
@@ -123,7 +124,7 @@ void addEffectArt(Disc& disc) {
     disc.resident("BOOT").texture("spec3", Image(4, 4, white));
 
     disc.resident("MNU5")
-        .place<TextBox>("FREEZY_TIMER_TEXTBOX")
+        .place<TextBox>(textBoxName::freezyTimer)
         .at({276.0f, 64.0f, 88.0f, 60.0f})
         .margins(0.0f, 6.0f)
         .font(FontID::Body, 2.2f)

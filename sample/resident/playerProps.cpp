@@ -6,6 +6,7 @@
 #include "sample/art/leaf.h"
 #include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
+#include "ui/text/zTextBoxNames.h"
 
 namespace sample {
 namespace {
@@ -77,16 +78,16 @@ Color rope(float u, float v) {
 }
 
 void addWords(Scene& scene) {
-    talkBox(scene, "OUT_OF_BOUNDS_TLKBX");
-    speech(scene, "out_of_bounds_txt", "The Warden",
+    talkBox(scene, textBoxName::outOfBounds);
+    speech(scene, textName::outOfBounds, "The Warden",
            {"Hrrm. Little ones do not belong out here. Hold still, and I will put you back by "
             "your last " +
             stressed("pennant") + "."});
 
     const std::string letGo = "{i:button_B} Let go";
-    addText(scene, "text_bungee_help", "{i:button_A} Dive    " + letGo);
-    addText(scene, "text_bungee_help_nodive", letGo);
-    scene.place<TextBox>("TEXTBOX_BUNGEE_HELP")
+    addText(scene, textName::bungeeHelp, "{i:button_A} Dive    " + letGo);
+    addText(scene, textName::bungeeHelpNoDive, letGo);
+    scene.place<TextBox>(textBoxName::bungeeHelp)
         .at({200, 420, 240, 34})
         .margins(8, 6)
         .centered()

@@ -31,6 +31,7 @@
 #include "sample/pieces/treasure.h"
 #include "tests/effects/effectTools.h"
 #include "ui/text/zTextBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
@@ -268,7 +269,7 @@ void freeze(const Game& game, const Name& pool, const xVec3& point) {
 }
 
 std::string countdownOf(const Game& game) {
-    const ztextbox& box = game.find<ztextbox>("FREEZY_TIMER_TEXTBOX");
+    const ztextbox& box = game.find<ztextbox>(textBoxName::freezyTimer);
     char text[8];
     box.get_text(text, sizeof text);
     return box.visible() ? text : "";

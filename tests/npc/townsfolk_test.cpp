@@ -28,6 +28,7 @@
 #include "tests/npc/folkHelpers.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGlobals.h"
 
@@ -52,7 +53,7 @@ std::string talk(Game& game) {
     game.tap(Button::R);
     char text[512] = "";
     if (ztalkbox::get_active()) {
-        game.find<ztextbox>("DIALOG_TEXTBOX").get_text(text, sizeof(text));
+        game.find<ztextbox>(textBoxName::dialog).get_text(text, sizeof(text));
     }
     for (int page = 0; page < 5 && ztalkbox::get_active(); ++page) {
         game.runSeconds(0.6f);

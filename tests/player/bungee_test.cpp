@@ -19,6 +19,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/RandomPlay.h"
 #include "ui/text/zTextBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/events/zEvent.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(Bungee, BouncesDivesSwaysAndLetsGo) {
     ASSERT_TRUE(leap(game));
     EXPECT_EQ(game.count("HOOK", Event::Mount), 1);
     EXPECT_GT(lowestWithin(game, 9.0f), -10.01f);
-    EXPECT_TRUE(game.find<ztextbox>("TEXTBOX_BUNGEE_HELP").visible());
+    EXPECT_TRUE(game.find<ztextbox>(textBoxName::bungeeHelp).visible());
     const xModelInstance& rig = *static_cast<xEnt&>(game.object("HOOK RIG")).model;
     EXPECT_FLOAT_EQ(rig.alpha, 0.3f);
     game.picture("bungee-hanging");
@@ -106,7 +107,7 @@ TEST(Bungee, BouncesDivesSwaysAndLetsGo) {
     EXPECT_TRUE(player.inControl());
     EXPECT_EQ(player.health, player.maxHealth);
     EXPECT_EQ(rig.alpha, 1.0f);
-    EXPECT_FALSE(game.find<ztextbox>("TEXTBOX_BUNGEE_HELP").visible());
+    EXPECT_FALSE(game.find<ztextbox>(textBoxName::bungeeHelp).visible());
 }
 
 TEST(Bungee, PressesButtonsAndNeedsADropOff) {

@@ -10,6 +10,7 @@
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "ui/talk/zTalkBox.h"
+#include "ui/text/zTextBoxNames.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(Rescue, BringsEachCharacterBackFromAPit) {
         EXPECT_TRUE(playerWears(who));
         EXPECT_TRUE(player.inControl());
     }
-    EXPECT_EQ(game.count("OUT_OF_BOUNDS_TLKBX", Event::OnConversationStart), 1);
+    EXPECT_EQ(game.count(textBoxName::outOfBounds, Event::OnConversationStart), 1);
 }
 
 TEST(Rescue, CountsDownOnBadGroundAndInTheAirAboveIt) {

@@ -8,6 +8,7 @@
 #include "tests/sample/Pilot.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/entity/xEnt.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zBusStop.h"
@@ -18,7 +19,6 @@
 namespace {
 
 /// The one box in which every sign's words appear.
-constexpr const char* hintBox = "MESSAGE_02_TEXTBOX";
 
 // How near the player's middle must be for each prompt to show.
 constexpr float busStopReach = 2.5f;
@@ -53,7 +53,7 @@ class Prompts : public testing::TestWithParam<const char*> {};
 
 TEST_P(Prompts, NoSignIsReadWhereAPromptShows) {
     Game game({.scene = GetParam()});
-    const ztextbox& signBox = game.find<ztextbox>(hintBox);
+    const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
     int signs = 0;
     for (const zEntTrigger& trigger : globals.sceneCur->block<zEntTrigger>()) {
         if (TriggerShape{trigger.subtype} != TriggerShape::Sphere ||

@@ -9,6 +9,7 @@
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
 #include "ui/talk/zTalkBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntTeleportBox.h"
@@ -282,7 +283,7 @@ TEST(Duneridge, EachHeroIsRescuedFromThePitOnTime) {
 
     // The first rescue of a game stops to explain itself.
     const RescueTimes first = fallIntoThePit(game, "rescue-DR01");
-    EXPECT_EQ(game.count("OUT_OF_BOUNDS_TLKBX", Event::OnConversationStart), 1);
+    EXPECT_EQ(game.count(textBoxName::outOfBounds, Event::OnConversationStart), 1);
     EXPECT_GT(first.inControl, 0.0f);
     ASSERT_TRUE(settle(game));
 
@@ -309,7 +310,7 @@ TEST(Duneridge, EachHeroIsRescuedFromThePitOnTime) {
         ASSERT_TRUE(settle(game));
     }
     EXPECT_EQ(game.count("PLAYER", Event::OutOfBounds), 4);
-    EXPECT_EQ(game.count("OUT_OF_BOUNDS_TLKBX", Event::OnConversationStart), 1);
+    EXPECT_EQ(game.count(textBoxName::outOfBounds, Event::OnConversationStart), 1);
 }
 
 TEST(Duneridge, TheWindClearsTheIceAndTheTuneOutlastsTheFall) {

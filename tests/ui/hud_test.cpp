@@ -7,6 +7,7 @@
 #include "ui/hud/xHudModel.h"
 #include "ui/hud/xHudText.h"
 #include "ui/hud/zCombo.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 
@@ -135,7 +136,7 @@ TEST(Combos, AreNamedRewardedAndThenLeave) {
     game.runSeconds(2.3f);
     EXPECT_TRUE(isHome(message));
 
-    game.send("QUIT_TEXTBOX", Event::Visible);
+    game.send(textBoxName::quit, Event::Visible);
     game.runSeconds(4.0f);
     EXPECT_STREQ(message.text(), "");
     EXPECT_TRUE(isOffScreen(message));

@@ -11,6 +11,7 @@
 #include "ui/talk/zTalkBox.h"
 #include "ui/talk/zTaskBox.h"
 #include "ui/text/zTextBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
@@ -61,7 +62,7 @@ std::string textOf(Game& game, const char* textBox) {
 /// What the task says when it is spoken to and heard out.
 std::string hear(Game& game, const char* task) {
     game.send(task, Event::StartConversation);
-    const std::string text = talking() ? textOf(game, "DIALOG_TEXTBOX") : "";
+    const std::string text = talking() ? textOf(game, textBoxName::dialog) : "";
     answer(game, Button::A);
     return text;
 }
@@ -79,21 +80,21 @@ TEST(Talk, PagesTurnWithTheButtonWhileThePlayerIsHeld) {
     game.send("PORCH", Event::Run);
     EXPECT_FALSE(globals.player.inControl());
     game.tap(Button::A);
-    EXPECT_FALSE(game.find<ztextbox>("PROMPT_TEXTBOX").visible()) << "too soon";
+    EXPECT_FALSE(game.find<ztextbox>(textBoxName::prompt).visible()) << "too soon";
     game.runSeconds(0.4f);
-    EXPECT_THAT(textOf(game, "PROMPT_TEXTBOX"), testing::HasSubstr("Go on"));
+    EXPECT_THAT(textOf(game, textBoxName::prompt), testing::HasSubstr("Go on"));
     EXPECT_TRUE(xSndIsPlaying(xStrHash("HELLO TXT VOICE 1")));
     game.picture("talk");
 
     game.tap(Button::A);
     game.runSeconds(0.4f);
-    EXPECT_THAT(textOf(game, "PROMPT_TEXTBOX"), testing::HasSubstr("Yes"));
+    EXPECT_THAT(textOf(game, textBoxName::prompt), testing::HasSubstr("Yes"));
     game.picture("question");
     game.tap(Button::Y);
     EXPECT_EQ(game.count("HELLO", Event::OnAnswerNo), 1);
     EXPECT_EQ(game.count("HELLO", Event::OnConversationEnd), 1);
     EXPECT_TRUE(globals.player.inControl());
-    EXPECT_FALSE(game.find<ztextbox>("QUIT_TEXTBOX").visible());
+    EXPECT_FALSE(game.find<ztextbox>(textBoxName::quit).visible());
 }
 
 TEST(Talk, AHintGrowsToItsTextAndLeavesByItself) {

@@ -14,6 +14,7 @@
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
 #include "ui/text/zTextBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zGoo.h"
@@ -180,7 +181,7 @@ zFXGooInstance* zFXGooFind(const RpAtomic* atomic) {
 
 void zFXGoo_SceneEnter() {
     zFXGooInstances = {};
-    goo_timer_textbox = objectCast<ztextbox>(zSceneFindObject(xStrHash("FREEZY_TIMER_TEXTBOX")));
+    goo_timer_textbox = objectCast<ztextbox>(zSceneFindObject(xStrHash(textBoxName::freezyTimer)));
 }
 
 void zFXGoo_SceneExit() {

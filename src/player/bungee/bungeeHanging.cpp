@@ -12,6 +12,7 @@
 #include "render/camera/zCamera.h"
 #include "sound/zMusic.h"
 #include "ui/text/zTextBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/events/zEvent.h"
 #include "world/objects/zEntPickup.h"
 #include "world/scene/zScene.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr zPlayerRecord& player = globals.player;
 
 ztextbox* helpBox() {
-    return objectCast<ztextbox>(zSceneFindObject(xStrHash("TEXTBOX_BUNGEE_HELP")));
+    return objectCast<ztextbox>(zSceneFindObject(xStrHash(textBoxName::bungeeHelp)));
 }
 
 void show_help() {
@@ -157,7 +158,7 @@ xSphere hanging_state_type::playerSphere() const {
 void hanging_state_type::allow_dive(bool allowed) {
     dive_allowed = allowed;
     if (ztextbox* box = helpBox()) {
-        box->set_text(xStrHash(allowed ? "text_bungee_help" : "text_bungee_help_nodive"));
+        box->set_text(xStrHash(allowed ? textName::bungeeHelp : textName::bungeeHelpNoDive));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "render/camera/zCameraTweak.h"
 #include "render/model/xModel.h"
 #include "ui/talk/zTalkBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 
@@ -272,7 +273,7 @@ private:
     Move arrived() override {
         const bool explaining =
             assume_player_is_stupid() &&
-            shared.talk_box->start_talk(xStrHash("out_of_bounds_txt"), &tutorial, nullptr);
+            shared.talk_box->start_talk(xStrHash(textName::outOfBounds), &tutorial, nullptr);
         return explaining ? Move::Tutorial : Move::Stopped;
     }
 

@@ -7,6 +7,7 @@
 #include "packages/xSerial.h"
 #include "player/rescue/oobShared.h"
 #include "ui/talk/zTalkBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
@@ -26,7 +27,7 @@ TutorialPlace idiot_levels[] = {
 }  // namespace
 
 bool assume_player_is_stupid() {
-    shared.talk_box = objectCast<ztalkbox>(zSceneFindObject(xStrHash("OUT_OF_BOUNDS_TLKBX")));
+    shared.talk_box = objectCast<ztalkbox>(zSceneFindObject(xStrHash(textBoxName::outOfBounds)));
     if (!shared.talk_box) {
         return false;
     }

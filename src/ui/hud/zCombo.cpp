@@ -6,6 +6,7 @@
 #include "ui/hud/xHudText.h"
 #include "ui/text/xTextAsset.h"
 #include "ui/text/zTextBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickupRewards.h"
 #include "world/scene/zScene.h"
@@ -36,8 +37,8 @@ constexpr const char* textNames[rankCount] = {
 };
 
 /// The message gives way to these.
-constexpr const char* rivalBoxNames[] = {"TEXTBOX_BUNGEE_HELP", "DIALOG_TEXTBOX",
-                                         "MESSAGE_02_TEXTBOX", "PROMPT_TEXTBOX", "QUIT_TEXTBOX"};
+constexpr const char* rivalBoxNames[] = {textBoxName::bungeeHelp, textBoxName::dialog,
+                                         textBoxName::hint, textBoxName::prompt, textBoxName::quit};
 
 /// The more spatulas the player has, the more it takes to impress.
 struct Cheer {

@@ -4,6 +4,7 @@
 
 #include "authoring/art/Image.h"
 #include "authoring/objects/Particles.h"
+#include "effects/zEffectTextureNames.h"
 
 namespace sample {
 
@@ -16,7 +17,7 @@ struct AtlasCells {
 
 namespace atlas {
 
-inline constexpr const char* name = "partex0";
+inline constexpr const char* name = effectTexture::particleAtlas;
 inline constexpr int cellsAcross = 8;
 
 inline constexpr AtlasCells puffs = {0};

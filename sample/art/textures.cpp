@@ -4,6 +4,7 @@
 
 #include "authoring/art/Image.h"
 #include "authoring/art/noise.h"
+#include "effects/zEffectTextureNames.h"
 #include "sample/art/colors.h"
 
 namespace sample {
@@ -100,7 +101,7 @@ constexpr struct {
 void addCommonTextures(Package& package) {
     constexpr int side = 128;
     package.texture(paletteTexture, paletteImage());
-    package.bareTexture("shadow_round", Image::painted(64, 64, roundShadow));
+    package.bareTexture(effectTexture::roundShadow, Image::painted(64, 64, roundShadow));
     for (const auto& [name, colorAt] : repeatingTextures) {
         package.texture(name, Image::painted(side, side, colorAt));
     }

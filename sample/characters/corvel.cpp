@@ -4,6 +4,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "effects/zEffectTextureNames.h"
 #include "player/zPlayerRig.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -174,8 +175,8 @@ Mesh wingShadow() {
 }
 
 Name addBubble(Package& package, const char* name, const Mesh& shape) {
-    const Name model =
-        package.model(name, shape.withMaterial({.texture = "spec3", .color = soapFilm}));
+    const Name model = package.model(
+        name, shape.withMaterial({.texture = effectTexture::cameraReflection, .color = soapFilm}));
     setPipeFlags(package, model,
                  PipeFlags()
                      .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)

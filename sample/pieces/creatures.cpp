@@ -7,6 +7,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/text/Text.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "npc/townsfolk/zNPCFolkAnims.h"
@@ -28,7 +29,7 @@ constexpr float balloonHeight = 2.3f;
 constexpr float stringFrom = 1.02f;
 constexpr float balloonRadius = 0.55f;
 constexpr float balloonSpeed = 1.6f;  ///< Units a second.
-constexpr const char* balloonShadow = "shadow_balloons";
+constexpr const char* balloonShadow = effectTexture::balloonShadow;
 
 /// The balloon's animations: it drifts, and "AnimPlay" 2, which the kid sends when he is hit,
 /// squashes it once.

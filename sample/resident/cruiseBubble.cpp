@@ -10,6 +10,7 @@
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Shrapnel.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -150,7 +151,7 @@ Color flash(float u, float v) {
 }
 
 void addSplash(Package& package) {
-    package.bareTexture("par_cruise_explode", Image::painted(128, 128, flash));
+    package.bareTexture(effectTexture::cruiseExplode, Image::painted(128, 128, flash));
 
     const Mesh drop =
         lathe({{0, -0.22f}, {0.08f, -0.02f}, {0.1f, 0.06f}, {0.06f, 0.13f}, {0, 0.15f}}, 8);

@@ -3,6 +3,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/noise.h"
 #include "authoring/objects/Talk.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
@@ -103,14 +104,14 @@ struct Picture {
 };
 
 constexpr Picture pictures[] = {
-    {"LIGHTNING", 64, lightning},
-    {"rainbowfilm_smooth32", 32, rainbowFilm},
-    {"aura2", 128, aura},
-    {"fx_streak1", 32, streak},
-    {"fx_radialgradient", 64, radialGradient},
-    {"gloss_edge", 64, glossEdge},
-    {"default_env_map.RW3", 64, surroundings},
-    {"ICE", 128, ice},
+    {effectTexture::lightning, 64, lightning},
+    {effectTexture::rainbowFilm, 32, rainbowFilm},
+    {effectTexture::aura, 128, aura},
+    {effectTexture::streak, 32, streak},
+    {effectTexture::radialGradient, 64, radialGradient},
+    {effectTexture::glossEdge, 64, glossEdge},
+    {effectTexture::defaultEnvMap, 64, surroundings},
+    {effectTexture::ice, 128, ice},
 };
 
 }  // namespace
@@ -121,7 +122,7 @@ void addEffectArt(Disc& disc) {
             picture.name, Image::painted(picture.size, picture.size, picture.colorAt));
     }
     // For bubbles and chrome: under this name a material's reflection follows the camera.
-    disc.resident("BOOT").texture("spec3", Image(4, 4, white));
+    disc.resident("BOOT").texture(effectTexture::cameraReflection, Image(4, 4, white));
 
     disc.resident("MNU5")
         .place<TextBox>(textBoxName::freezyTimer)

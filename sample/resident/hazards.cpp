@@ -11,6 +11,7 @@
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Shrapnel.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "sample/art/colors.h"
 #include "sample/resident/particles.h"
@@ -141,7 +142,7 @@ void addTextures(Scene& boot) {
     boot.texture("fx_haz_oil", Image::painted(32, 32, oilFilm));
     boot.texture("fx_haz_tar", Image::painted(16, 16, tarLump));
     boot.texture("fx_haz_cloud", Image::painted(32, 32, stormCloud));
-    boot.bareTexture("shadow_monsoon_cloud", Image::painted(32, 32, cloudShadow));
+    boot.bareTexture(effectTexture::monsoonCloudShadow, Image::painted(32, 32, cloudShadow));
 }
 
 void addBlastModels(Scene& boot) {

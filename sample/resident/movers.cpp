@@ -1,6 +1,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Boulder.h"
+#include "effects/zEffectTextureNames.h"
 #include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
 
@@ -11,8 +12,8 @@ using namespace authoring;
 void addBubbleBowl(Disc& disc) {
     using enum BoulderFlag;
     Scene& boot = disc.resident("BOOT");
-    const Mesh bubble =
-        sphere(0.45f, 14).withMaterial({.texture = "spec3", .color = rgb(0xA8E4FF, 0.65f)});
+    const Mesh bubble = sphere(0.45f, 14).withMaterial(
+        {.texture = effectTexture::cameraReflection, .color = rgb(0xA8E4FF, 0.65f)});
     boot.boulder("BUBBLEBOWL", boot.model("bubble_bowl.dff", bubble))
         .bounces(0.45f)
         .friction(0.1f)

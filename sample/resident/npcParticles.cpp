@@ -5,6 +5,7 @@
 
 #include "authoring/art/Image.h"
 #include "authoring/art/noise.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "sample/resident/resident.h"
 
@@ -180,7 +181,7 @@ constexpr Picture pictures[] = {
     {"fx_tartar_gunk", 32, 32, gunk},
     {"fx_chomper_breath", 32, 32, breath},
     {"fx_vissplash_sep", 32, 32, splash},
-    {"fx_firework", 32, 32, spark},
+    {effectTexture::firework, 32, 32, spark},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sample/resident/particles.h"
 
 #include "effects/emitters/zEmitterNames.h"
+#include "effects/zEffectTextureNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/particleAtlas.h"
 #include "sample/resident/resident.h"
@@ -147,7 +148,7 @@ void addSkyEmitters(Scene& boot) {
 void addParticles(Disc& disc) {
     Scene& boot = disc.resident("BOOT");
     boot.bareTexture(atlas::name, particleAtlas());
-    boot.bareTexture("particle_cloud", cloudImage());
+    boot.bareTexture(effectTexture::particleCloud, cloudImage());
     addSystems(boot);
     addPlayerEmitters(boot);
     addBreakingEmitters(boot);

@@ -4,6 +4,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/noise.h"
 #include "authoring/objects/Pickup.h"
+#include "effects/zEffectTextureNames.h"
 #include "sample/art/collectables.h"
 #include "sample/resident/resident.h"
 
@@ -42,7 +43,7 @@ void addPickups(Disc& disc) {
         boot.table<PickupTable>().add(name, boot.model(collectableModel(kind), collectable(kind)));
     }
     addRewardStock(boot);
-    boot.bareTexture("bubble", Image::painted(64, 64, bubbleSheen));
+    boot.bareTexture(effectTexture::bubble, Image::painted(64, 64, bubbleSheen));
     boot.bareTexture("ACTIONLINES", Image::painted(32, 16, actionLine));
 }
 

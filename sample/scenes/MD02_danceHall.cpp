@@ -12,6 +12,7 @@
 #include "authoring/objects/Trigger.h"
 #include "authoring/sound/SoundBank.h"
 #include "authoring/streams/streams.h"
+#include "effects/zEffectTextureNames.h"
 #include "sample/art/buildings.h"
 #include "sample/art/landmarks.h"
 #include "sample/art/nature.h"
@@ -139,7 +140,7 @@ void addRoom(Scene& scene) {
         .objectLights(lights);
     // The world's first surface key is its second material.
     scene.table<SurfaceMapper>().keyFor(
-        scene.surface("POLISHED PLANKS").environmentMap("default_env_map.RW3", 0.7f));
+        scene.surface("POLISHED PLANKS").environmentMap(effectTexture::defaultEnvMap, 0.7f));
     scene.player(corvelModel).litBy(lights);
     addSoundTable(scene);
 }

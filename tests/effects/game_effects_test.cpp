@@ -21,6 +21,7 @@
 #include "effects/trails/xFXRibbon.h"
 #include "effects/trails/xFXStreak.h"
 #include "effects/weather/xClimate.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMatrix.h"
 #include "platform/kit/geometry.h"
 #include "platform/kit/light.h"
@@ -118,7 +119,8 @@ TEST(Auras, ShowOnlyWhileTheyAreAdded) {
 
 TEST(MaterialEffects, BubblesAreClearAndChromeIsNot) {
     TestScene scene;
-    const Mesh ball = sphere(1.2f, 20).withMaterial({"spec3", rgb(0xC00000)});
+    const Mesh ball =
+        sphere(1.2f, 20).withMaterial({effectTexture::cameraReflection, rgb(0xC00000)});
     withBackdrop(scene).prop("frothling", scene.model("soap", ball)).at({2, 2, 4});
     scene.prop("CHROME", scene.model("steel", ball)).at({-2, 2, 4});
     Game game(scene);
@@ -155,7 +157,7 @@ TEST(MaterialEffects, ALevelsMaterialsTakeTheirSurfacesEffects) {
                        plane(4, 20).tiled("planks", 4).moved({-4, 0, 0});
     scene.environment().world(scene.add(AssetType::World, "LEVEL", writeWorld(floor.unlit())));
     auto& mapper = scene.table<SurfaceMapper>();
-    mapper.keyFor(scene.surface("WET").environmentMap("default_env_map.RW3", 0.8f));
+    mapper.keyFor(scene.surface("WET").environmentMap(effectTexture::defaultEnvMap, 0.8f));
     mapper.keyFor(scene.surface("ROUGH").bumpMap("planks.rw3", 2.0f));
     Game game(scene);
     game.runSeconds(1.5f);

@@ -8,6 +8,7 @@
 #include "effects/marks/xLaserBolt.h"
 #include "effects/trails/xFXRibbon.h"
 #include "effects/trails/xFXStreak.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMatrix.h"
 #include "platform/kit/renderState.h"
 #include "sample/pieces/hazards.h"
@@ -116,7 +117,7 @@ void prepare(xFXRibbon& ribbon, float life) {
     ribbon.cfg.life = life;
     ribbon.refresh_config();
     ribbon.set_curve(ribbonCurve);
-    ribbon.set_texture("LIGHTNING");
+    ribbon.set_texture(effectTexture::lightning);
 }
 
 void insertMany(xFXRibbon& ribbon, int count) {
@@ -217,7 +218,7 @@ void prepare(xDecalEmitter& decals, int count, Flags<DecalFlag> flags = {}) {
     decals.cfg.flags = flags;
     decals.refresh_config();
     decals.set_curve(decalCurve);
-    decals.set_texture("fx_radialgradient");
+    decals.set_texture(effectTexture::radialGradient);
 }
 
 TEST(Decals, TheOldestMakesRoomAndCellsComeInTurn) {
@@ -247,7 +248,7 @@ void prepare(Laser& laser) {
                  .hit_interval = 2,
                  .damage = 1};
     laser.refresh_config();
-    laser.set_texture("LIGHTNING");
+    laser.set_texture(effectTexture::lightning);
 }
 
 Laser::effect_data counting(int& count) {

@@ -6,6 +6,7 @@
 #include "collision/motion/zMovePoint.h"
 #include "effects/tanks/zParPTank.h"
 #include "effects/trails/xFXStreak.h"
+#include "effects/zEffectTextureNames.h"
 #include "npc/fx/zNPCSupplement.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/support/zNPCGeometry.h"
@@ -189,11 +190,11 @@ TEST(NpcSupplement, AProjectedTextureLightsTheGroundBelowIt) {
         return brighter;
     };
 
-    ASSERT_TRUE(NPCC_FindRWRaster("fx_radialgradient"));
+    ASSERT_TRUE(NPCC_FindRWRaster(effectTexture::radialGradient));
     zNPCCommon& holder = game.find<zNPCCommon>("HOLDER");
     holder.render = [](xEnt*) {
-        NPCC_RenderProjTextureFaceCamera(NPCC_FindRWRaster("fx_radialgradient"), 1.0f, {3, 2, 6},
-                                         1.5f, 5.0f, nullptr, false, nullptr);
+        NPCC_RenderProjTextureFaceCamera(NPCC_FindRWRaster(effectTexture::radialGradient), 1.0f,
+                                         {3, 2, 6}, 1.5f, 5.0f, nullptr, false, nullptr);
     };
     EXPECT_GT(brighterThere(game.picture("projected texture")), 500);
 

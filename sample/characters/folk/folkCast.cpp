@@ -3,6 +3,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Npc.h"
+#include "effects/zEffectTextureNames.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
@@ -172,8 +173,8 @@ Name bubbleFishModel(Scene& scene) {
     }
     const Figure& figure = folkFigure();
     // Under this texture his reflections follow the camera, so that the rim stays at his edges.
-    const Mesh film =
-        bubbleBody(figure).smoothed().withMaterial({.texture = "spec3", .color = soapFilm});
+    const Mesh film = bubbleBody(figure).smoothed().withMaterial(
+        {.texture = effectTexture::cameraReflection, .color = soapFilm});
     return NpcModel(bodyModel(scene, name.text, film), npcTypeName::frothling)
         .animatedBy(folkTable(scene, Folk::Hedgehog))
         .sphereBound(0.48f)

@@ -4,6 +4,7 @@
 
 #include "bosses/ghost/grimwakeSounds.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/base/report.h"
 #include "sound/iSnd.h"
@@ -72,7 +73,7 @@ constexpr xFXRibbon::curve_node burnCurve[] = {
     {1, {0, 0, 0, 0}, 0.6f},
 };
 constexpr float burnLife = 5.0f;
-constexpr const char* burnTexture = "fx_streak1";
+constexpr const char* burnTexture = effectTexture::streak;
 constexpr const char* burnNames[] = {"Grimwake Left Burn", "Grimwake Right Burn"};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "bosses/villain/zNPCBDorrig.h"
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "effects/zEffectTextureNames.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
 
@@ -104,8 +105,8 @@ void zNPCBDorrig::init_beam() {
 
 void zNPCBDorrig::setup_beam() {
     bolts.set_texture("dorrig_laser_bolt");
-    ring_decals.set_texture("bubble");
-    glow_decals.set_texture("fx_firework");
+    ring_decals.set_texture(effectTexture::bubble);
+    glow_decals.set_texture(effectTexture::firework);
     charge_emitter = findEmitter(*this, chargeEmitterName, "its gun warms up unseen");
     xParEmitter* sparks = findEmitter(*this, sparksEmitterName, "its bolts strike without sparks");
     xParEmitter* plasma = findEmitter(*this, plasmaEmitterName, "its bolts land without plasma");

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "effects/effectDrawing.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/camera.h"
@@ -117,7 +118,7 @@ void xFXAuraInit() {
 }
 
 void xFXAuraSetup() {
-    gAuraTex = findEffectTexture(xStrHash("aura2"));
+    gAuraTex = findEffectTexture(xStrHash(effectTexture::aura));
 }
 
 void xFXAuraSceneExit() {

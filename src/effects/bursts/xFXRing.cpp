@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "effects/effectDrawing.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/renderState.h"
@@ -115,7 +116,7 @@ void xFXRingRender() {
 }
 
 void DrawRingSetup() {
-    g_txtr_drawRing = findEffectTexture(xStrHash("rainbowfilm_smooth32"));
+    g_txtr_drawRing = findEffectTexture(xStrHash(effectTexture::rainbowFilm));
 }
 
 void DrawRingSceneExit() {

@@ -8,6 +8,7 @@
 #include "effects/materials/xFXanimUV.h"
 #include "effects/screen/xScrFx.h"
 #include "effects/xFX.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "foundation/text/xStrHash.h"
 #include "world/flow/zGlobals.h"
@@ -23,7 +24,7 @@ struct Course {
 constexpr xFXRing ring(float lifetime, Course radius, Course tilt, Course width, iColor_tag color,
                        u16 segments, u8 repeats) {
     return {
-        .textureID = xStrHash("rainbowfilm_smooth32"),
+        .textureID = xStrHash(effectTexture::rainbowFilm),
         .lifetime = lifetime,
         .radius = radius.start,
         .radiusChange = radius.change,

@@ -6,6 +6,7 @@
 #include "effects/effectDrawing.h"
 #include "effects/game/zFXGooInstance.h"
 #include "effects/materials/xFXMaterial.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/atomic.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr u32 frostTextureID = xStrHash("ICE");
+constexpr u32 frostTextureID = xStrHash(effectTexture::ice);
 static_assert(frostTextureID == 0x0013401F);
 
 /// Above the goo, so that the two do not fight over depth.

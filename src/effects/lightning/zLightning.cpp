@@ -6,6 +6,7 @@
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "effects/lightning/zLightningShapes.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/renderState.h"
@@ -93,7 +94,7 @@ xVec3 lightningNormal(const xVec3& direction) {
 
 void zLightningInit() {
     sLightning = {};
-    sLightningRaster = rasterOf(findEffectTexture(xStrHash("LIGHTNING")));
+    sLightningRaster = rasterOf(findEffectTexture(xStrHash(effectTexture::lightning)));
     sSparkEmitter = zParEmitterFind(emitterName::egSpark);
     zLightningFunc_InitShared();
 }

@@ -2,6 +2,7 @@
 
 #include "collision/surfaces/zSurface.h"
 #include "effects/effectDrawing.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/atomic.h"
@@ -20,8 +21,8 @@ RpAtomicRenderCallBack gAtomicRenderCallBack = nullptr;
 namespace {
 
 constexpr u32 depthOnly = iDrawMaskColor | iDrawMaskAlpha;
-constexpr u32 sEnvMap = xStrHash("default_env_map.RW3");
-constexpr u32 sFresnelMap = xStrHash("gloss_edge");
+constexpr u32 sEnvMap = xStrHash(effectTexture::defaultEnvMap);
+constexpr u32 sFresnelMap = xStrHash(effectTexture::glossEdge);
 
 /// One drawing of an atomic, among the several that make a look.
 struct RenderPass {
@@ -38,7 +39,7 @@ constexpr RenderPass defaultBFX[] = {
     {.reflection = sFresnelMap, .shininess = 0.75f},
     {.drawn = false,
      .alpha = 192,
-     .reflection = xStrHash("rainbowfilm_smooth32"),
+     .reflection = xStrHash(effectTexture::rainbowFilm),
      .shininess = 0.5f},
 };
 
@@ -91,7 +92,9 @@ void AtomicSetEnvMap(RpAtomic* atomic, RwTexture* texture, float shininess) {
     atomic->materialEffects = true;
     for (RpMaterial* material : atomic->geometry->materials) {
         if (material->texture) {
-            MaterialSetEnvMap(material, texture, material->texture->name == "spec3", shininess);
+            MaterialSetEnvMap(material, texture,
+                              material->texture->name == effectTexture::cameraReflection,
+                              shininess);
         }
         MaterialSetShininess(material, shininess);
     }

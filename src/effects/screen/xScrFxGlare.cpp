@@ -4,6 +4,7 @@
 
 #include "effects/effectDrawing.h"
 #include "effects/screen/xScrFx.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/camera.h"
@@ -66,7 +67,8 @@ int xScrFXGlareAdd(const xVec3& pos, float life, float intensity, float size, fl
         .life = life,
         .size = size,
         .color = {red, green, blue, alpha},
-        .raster = raster ? raster : rasterOf(findEffectTexture(xStrHash("fx_radialgradient"))),
+        .raster =
+            raster ? raster : rasterOf(findEffectTexture(xStrHash(effectTexture::radialGradient))),
     };
     return static_cast<int>(glare - sGlare.begin());
 }

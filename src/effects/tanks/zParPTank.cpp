@@ -4,6 +4,7 @@
 
 #include "effects/emitters/xParEmitter.h"
 #include "effects/tanks/xPTankPool.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
@@ -22,7 +23,7 @@ bool gPTankDisable = false;
 namespace {
 
 // The atlas has 8 by 8 cells. A row is the frames of one animation, or the kinds of flake.
-constexpr const char* atlasName = "partex0";
+constexpr const char* atlasName = effectTexture::particleAtlas;
 constexpr float cellSize = 0.125f;
 constexpr int sparkleRow = 4;
 constexpr int bubbleRow = 5;
@@ -292,7 +293,8 @@ void zParPTankInit() {
     sMenuBubblePTank = zParPTankAdd(makeBubbleSlot(sMenuBubbleData));
     sMenuBubblePTank->flags.set(PTankFlag::RunsInPause);
     sBubblePTank = zParPTankAdd(makeBubbleSlot(sBubbleData));
-    sSteamPTank = zParPTankAdd(makePlainSlot("particle_cloud", steam_size, updateSteam));
+    sSteamPTank =
+        zParPTankAdd(makePlainSlot(effectTexture::particleCloud, steam_size, updateSteam));
 }
 
 void zParPTankExit() {
@@ -382,10 +384,10 @@ void zParPTankSpawnSnow(const xVec3* positions, const xVec3* velocities, u32 cou
     count = std::min(count, sSnowPTank->room());
     for (u32 i = 0; i < count; ++i) {
         snow_particles[sSnowPTank->count++] = {.pos = positions[i],
-                                              .size = 0.15f + 0.15f * xurand(),
-                                              .vel = velocities[i],
-                                              .life = snow_life,
-                                              .column = static_cast<int>((xrand() >> 13) % 8)};
+                                               .size = 0.15f + 0.15f * xurand(),
+                                               .vel = velocities[i],
+                                               .life = snow_life,
+                                               .column = static_cast<int>((xrand() >> 13) % 8)};
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "effects/effectDrawing.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/renderState.h"
 
@@ -101,7 +102,8 @@ u32 xFXStreakStart(float interval, float fadeRate, float life, u32 textureID,
         .initialLife = life,
         .colorA = colorA ? *colorA : white,
         .colorB = colorB ? *colorB : white,
-        .raster = rasterOf(findEffectTexture(textureID != 0 ? textureID : xStrHash("fx_streak1"))),
+        .raster = rasterOf(
+            findEffectTexture(textureID != 0 ? textureID : xStrHash(effectTexture::streak))),
     };
     return static_cast<u32>(streak - sStreakList.begin());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "effects/zEffectTextureNames.h"
 #include "foundation/memory/xMemMgr.h"
 #include "npc/fx/zNPCParticleFamilies.h"
 #include "npc/support/zNPCGeometry.h"
@@ -53,7 +54,7 @@ const std::array<NPARInfo, nparPartyCount> g_npar_info = {{
     {NPAR_Upd_ZivZivGunk, 256, "fx_tartar_gunk", inCutscenes},
     {NPAR_Upd_DogBreath, 64, "fx_chomper_breath", inCutscenes},
     {NPAR_Upd_VisSplash, 32, "fx_vissplash_sep", inCutscenes},
-    {NPAR_Upd_Fireworks, 128, "fx_firework", {}},
+    {NPAR_Upd_Fireworks, 128, effectTexture::firework, {}},
 }};
 
 Flags<DateFlag> g_gameExtrasFlags;

@@ -7,6 +7,7 @@
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/hazard/zNPCHazardKinds.h"
 #include "npc/support/UVAModelInfo.h"
@@ -63,7 +64,7 @@ constexpr en_hazmodel hazUvAnimList[] = {
 
 /// Only the storm cloud has a shadow.
 constexpr en_hazmodel shadowedModel = en_hazmodel::Cloud;
-constexpr const char* shadowRasterName = "shadow_monsoon_cloud";
+constexpr const char* shadowRasterName = effectTexture::monsoonCloudShadow;
 
 /// In the order of `HazShrapnel`; the first is none.
 constexpr const char* strzHazshrap[] = {

@@ -1,5 +1,6 @@
 #include "npc/townsfolk/zNPCBalloonBoy.h"
 
+#include "effects/zEffectTextureNames.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/fx/zNPCSupplement.h"
 #include "npc/manager/zNPCMessenger.h"
@@ -13,7 +14,7 @@ RwRaster* zNPCBalloonBoy::rast_shadBalloon = nullptr;
 
 namespace {
 
-constexpr const char* balloonShadowTexture = "shadow_balloons";
+constexpr const char* balloonShadowTexture = effectTexture::balloonShadow;
 
 constexpr GoalId balloonGoals[] = {GoalId::Balloon, GoalId::BoyRide, GoalId::BoyFall,
                                    GoalId::BoyWeep, GoalId::BoySwim};

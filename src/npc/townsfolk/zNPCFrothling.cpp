@@ -1,6 +1,7 @@
 #include "npc/townsfolk/zNPCFrothling.h"
 
 #include "effects/materials/xFXMaterial.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/support/zNPCGeometry.h"
 #include "platform/kit/atomic.h"
@@ -18,8 +19,8 @@ float zNPCFrothling::alf_currFroth = 1.0f;
 
 namespace {
 
-constexpr const char* fresnelTextureName = "gloss_edge";
-constexpr const char* enviroTextureName = "rainbowfilm_smooth32";
+constexpr const char* fresnelTextureName = effectTexture::glossEdge;
+constexpr const char* enviroTextureName = effectTexture::rainbowFilm;
 
 u32 froth_env_texture = 0;
 u32 froth_fresnel_texture = 0;

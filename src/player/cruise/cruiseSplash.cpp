@@ -4,6 +4,7 @@
 #include "effects/marks/xDecal.h"
 #include "effects/shrapnel/zFrag.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "player/cruise/DropletCells.h"
 #include "player/cruise/cruiseEffects.h"
@@ -74,7 +75,7 @@ void reset_explode_decal() {
                          .srcBlend = RwBlendFunction::SrcAlpha,
                          .destBlend = RwBlendFunction::One};
     explode_decal.set_curve(shared.flags.has(Flag::Cheat) ? cheat_explode_curve : explode_curve);
-    explode_decal.set_texture("par_cruise_explode");
+    explode_decal.set_texture(effectTexture::cruiseExplode);
     explode_decal.refresh_config();
 }
 

@@ -1,5 +1,6 @@
 #include "player/cruise/cruiseTweak.h"
 
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "world/entity/zParamTweak.h"
 
@@ -129,8 +130,8 @@ void tweak_group::register_tweaks(ModelParams params) {
         load_param(param, params);
     }
     load_param(t.missle.appear.offset, {-0.049f, 1.728f, 0.922f}, params, "missle.appear.offset");
-    t.material.envTexture = xStrHash("rainbowfilm_smooth32");
-    t.material.fresnelTexture = xStrHash("gloss_edge");
+    t.material.envTexture = xStrHash(effectTexture::rainbowFilm);
+    t.material.fresnelTexture = xStrHash(effectTexture::glossEdge);
 }
 
 void tweak_group::load(ModelParams params) {
@@ -167,8 +168,8 @@ void applyCheat(tweak_group& t) {
     t.droplet.emit_min = 15;
     t.droplet.vel_min = 4.0f;
     t.droplet.vel_max = 8.0f;
-    t.material.envTexture = xStrHash("aura2");
-    t.material.fresnelTexture = xStrHash("par_cruise_explode");
+    t.material.envTexture = xStrHash(effectTexture::aura);
+    t.material.fresnelTexture = xStrHash(effectTexture::cruiseExplode);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "effects/game/zFXBubbles.h"
 #include "effects/trails/xFXRibbon.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xVec3.h"
 #include "platform/base/convert.h"
 #include "player/cruise/cruiseEffects.h"
@@ -75,7 +76,7 @@ void reset_wake_ribbons() {
                       .srcBlend = RwBlendFunction::SrcAlpha,
                       .destBlend = RwBlendFunction::One,
                       .pivot = 1.0f};
-        ribbon.set_texture("lightning");
+        ribbon.set_texture(effectTexture::lightning);
         ribbon.set_curve(shared.flags.has(Flag::Cheat) ? cheat_wake_ribbon_curve
                                                        : wake_ribbon_curve);
         ribbon.refresh_config();

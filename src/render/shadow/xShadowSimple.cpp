@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "effects/zEffectTextureNames.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/CountedArray.h"
 #include "packages/xST.h"
@@ -166,7 +167,7 @@ void drawSquares() {
 void xShadowSimple_Init() {
     sCollQueue = {};
     sShadVertCount = 0;
-    sShadRaster = findRaster(xStrHash("shadow_round"));
+    sShadRaster = findRaster(xStrHash(effectTexture::roundShadow));
 }
 
 void xShadowSimple_CacheInit(xShadowSimpleCache* cache, xEnt* ent, u8 alpha) {

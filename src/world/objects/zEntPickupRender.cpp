@@ -7,6 +7,7 @@
 #include "effects/emitters/zEmitterNames.h"
 #include "effects/materials/xFXMaterial.h"
 #include "effects/tanks/zParPTank.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/base/convert.h"
 #include "platform/kit/atomic.h"
@@ -197,7 +198,7 @@ void set_alpha_blend(xModelInstance& model) {
 void zEntPickup_SetupLooks(const zEntPickup* pickup) {
     constexpr float shininess = 0.5f;
     if (rowFor(*pickup, ShinySparklyTable)) {
-        xFXAtomicEnvMapSetup(pickup->model->data, xStrHash("bubble"), shininess);
+        xFXAtomicEnvMapSetup(pickup->model->data, xStrHash(effectTexture::bubble), shininess);
     }
 }
 

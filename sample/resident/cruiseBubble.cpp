@@ -10,6 +10,7 @@
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Shrapnel.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "render/anim/xAnimStateNames.h"
@@ -159,7 +160,7 @@ void addSplash(Package& package) {
     spray.debris(package.model("cruise_bubble_droplet.dff", drop.turnedX(90).painted(foam).unlit()))
         .gravity(9.0f)
         .lasting(0.9f);
-    spray.addTo(package, "cruise_bubble_droplet_shrapnel");
+    spray.addTo(package, shrapnelName::cruiseDroplet);
 }
 
 // The overlay. Its models lie in the XY plane, and one unit fills their square on the screen.

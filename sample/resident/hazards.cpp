@@ -11,6 +11,7 @@
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Shrapnel.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "sample/art/colors.h"
@@ -221,10 +222,10 @@ void addSplatters(Scene& boot) {
     const Name tarDrop = boot.model("frag_tar_drop", sphere(0.06f, 5).painted(tar));
     const Name oilDrop = boot.model("frag_oil_drop", sphere(0.07f, 5).painted(oil));
     const Name waterDrop = boot.model("frag_water_drop", sphere(0.06f, 5).painted(water));
-    splatter(tarDrop, 5, 4.0f).addTo(boot, "tartar_gunshot");
-    splatter(tarDrop, 8, 5.0f).addTo(boot, "tartar_splatter");
-    splatter(oilDrop, 8, 4.5f).addTo(boot, "slick_oilspill");
-    splatter(waterDrop, 10, 6.0f).addTo(boot, "shrapnel_splash_water");
+    splatter(tarDrop, 5, 4.0f).addTo(boot, shrapnelName::tartarGunshot);
+    splatter(tarDrop, 8, 5.0f).addTo(boot, shrapnelName::tartarSplatter);
+    splatter(oilDrop, 8, 4.5f).addTo(boot, shrapnelName::oilSpill);
+    splatter(waterDrop, 10, 6.0f).addTo(boot, shrapnelName::waterSplash);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "foundation/math/xMath.h"
 #include "sample/art/colors.h"
 #include "sample/characters/corvelLook.h"
@@ -72,13 +73,13 @@ Shrapnel scatter(const Name& routine, const Pieces& pieces, int count, float gra
 
 /// What any crate or jar leaves when it names no shrapnel of its own.
 void addSplinters(Scene& boot, const Pieces& wood) {
-    constexpr const char* name = "destruct_obj_shrapnel";
+    constexpr const char* name = shrapnelName::destructObj;
     scatter(name, wood, static_cast<int>(wood.size()), 16.0f).addTo(boot, name);
 }
 
 /// Corvel sometimes goes out in a burst of feathers.
 void addFeathers(Scene& boot) {
-    constexpr const char* name = "corvel_shrapnel";
+    constexpr const char* name = shrapnelName::corvel;
     const Pieces feathers = {boot.model("frag_feather_dark", feather(corvel::plumage)),
                              boot.model("frag_feather_blue", feather(corvel::sheen)),
                              boot.model("frag_feather_pale", feather(corvel::down))};
@@ -89,14 +90,13 @@ void addFeathers(Scene& boot) {
 
 void addRobotScrap(Scene& boot) {
     const Pieces scrap = {boot.model("frag_cog", cog()), boot.model("frag_bolt", bolt()),
-                          boot.model("frag_generic_wrench", wrench())};
-    Shrapnel burst = scatter("allrobots_shrapnel", scrap, 6, 18.0f);
+                          boot.model(shrapnelName::wrenchModel, wrench())};
+    Shrapnel burst = scatter(shrapnelName::allRobots, scrap, 6, 18.0f);
     burst.particles(emitters::sparks).from(onModel({0, 0.6f, 0})).lasting(0.15f);
     for (const char* name :
-         {"fodder_shrapnel", "hammer_shrapnel", "tartar_shrapnel", "v-evuv_shrapnel",
-          "robot_0a_bzzt_shrapnel", "robot_0a_chomper_shrapnel", "robot_4a_monsoon_shrapnel",
-          "robot_9a_shrapnel", "robot_arf_shrapnel", "robot_chuck_shrapnel",
-          "duplicatotron1000_shrapnel"}) {
+         {shrapnelName::fodder, shrapnelName::hammer, shrapnelName::tartar, shrapnelName::glove,
+          shrapnelName::fodBzzt, shrapnelName::chomper, shrapnelName::monsoon, shrapnelName::slick,
+          shrapnelName::arfArf, shrapnelName::chuck, shrapnelName::duplotron}) {
         burst.addTo(boot, name);
     }
 }
@@ -109,11 +109,11 @@ void addTikiRubble(Scene& boot, const Pieces& wood) {
         rubble.particles(emitter).from(onModel({0, 0.5f, 0})).lasting(0.2f);
         rubble.addTo(boot, name);
     };
-    add("tiki_wooden_shrapnel", wood, emitterName::dobjDust);
-    add("tiki_lovey_dovey_shrapnel", wood, emitterName::cloud);
-    add("tiki_shhhh_shrapnel", wood, emitterName::cloud);
-    add("tiki_thunder_shrapnel", stone, emitterName::dobjXplo);
-    add("tiki_stone_shrapnel", stone, emitterName::dobjDust);
+    add(shrapnelName::tikiWood, wood, emitterName::dobjDust);
+    add(shrapnelName::tikiLovey, wood, emitterName::cloud);
+    add(shrapnelName::tikiQuiet, wood, emitterName::cloud);
+    add(shrapnelName::tikiThunder, stone, emitterName::dobjXplo);
+    add(shrapnelName::tikiStone, stone, emitterName::dobjDust);
 }
 
 void addFruitPulp(Scene& boot, const char* name, Color flesh) {
@@ -130,8 +130,8 @@ void addShrapnel(Disc& disc) {
                          boot.model("frag_shard", chunk(0.15f, colors::clay, 3))};
     addSplinters(boot, wood);
     addFeathers(boot);
-    addFruitPulp(boot, "fruit_throw_shrapnel", colors::amber);
-    addFruitPulp(boot, "fruit_freezy_shrapnel", rgb(0xA8E4FF));
+    addFruitPulp(boot, shrapnelName::fruitThrow, colors::amber);
+    addFruitPulp(boot, shrapnelName::fruitFreezy, rgb(0xA8E4FF));
     addRobotScrap(boot);
     addTikiRubble(boot, wood);
 }

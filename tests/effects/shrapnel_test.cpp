@@ -6,6 +6,7 @@
 #include "authoring/objects/Prop.h"
 #include "effects/shrapnel/zFrag.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/tanks/zParPTank.h"
 #include "packages/xST.h"
 #include "render/model/xModel.h"
@@ -146,15 +147,15 @@ TEST_F(ShrapnelTest, EachRoutineSpawnsItsOwnWayAndRefusesWhatDoesNotFit) {
         return shrapnel.addTo(scene, name);
     };
     const std::pair<Name, int> cases[] = {
-        {"destruct_obj_shrapnel", 3},
-        {add("EMPTY", "destruct_obj_shrapnel", 0, false), 0},
-        {add("MIXED", "destruct_obj_shrapnel", 1, true), 0},
-        {add("FLOOR", "xn03_floor_shrapnel", 3, true), 26},
-        {add("SILENT FLOOR", "xn03_floor_shrapnel", 4, false), 0},
-        {add("CHILD", "xn03_floor_child_shrapnel", 2, false), 2},
+        {shrapnelName::destructObj, 3},
+        {add("EMPTY", shrapnelName::destructObj, 0, false), 0},
+        {add("MIXED", shrapnelName::destructObj, 1, true), 0},
+        {add("FLOOR", shrapnelName::floor, 3, true), 26},
+        {add("SILENT FLOOR", shrapnelName::floor, 4, false), 0},
+        {add("CHILD", shrapnelName::floorChild, 2, false), 2},
         {add("UNKNOWN TYPE", "", 3, false), 1},
         {add("CUT SHORT", "", 3, false), 2},
-        {"fodder_shrapnel", 7},
+        {shrapnelName::fodder, 7},
     };
     scene.asset("UNKNOWN TYPE").data.at<zFragAsset>(12 + 144).type = FragType{9};
     scene.asset("CUT SHORT").data.resize(12 + 3 * 144 - 4);
@@ -164,7 +165,7 @@ TEST_F(ShrapnelTest, EachRoutineSpawnsItsOwnWayAndRefusesWhatDoesNotFit) {
     for (const auto& [name, count] : cases) {
         EXPECT_EQ(launch(name), count) << name.text;
     }
-    EXPECT_EQ(launch("destruct_obj_shrapnel", "HUGE"), 10);
+    EXPECT_EQ(launch(shrapnelName::destructObj, "HUGE"), 10);
     game->runSeconds(0.4f);
     game->picture("shrapnel routines");
 }
@@ -199,7 +200,7 @@ TEST_F(ShrapnelTest, CratesAndTheHeroBurstIntoTheResidentPieces) {
     const host::Picture before = game->picture();
     game->send("CRATE", Event::Destroy);
     EXPECT_GE(zFrag_ActiveCount(), 3);
-    zShrapnel_Launch(xSTFindAsset(xStrHash("corvel_shrapnel")), globals.player.ent.model);
+    zShrapnel_Launch(xSTFindAsset(xStrHash(shrapnelName::corvel)), globals.player.ent.model);
     game->runSeconds(0.45f);
     EXPECT_GT(changedPixels(before, game->picture("shrapnel")), 3000);
 }

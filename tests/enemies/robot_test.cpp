@@ -14,6 +14,7 @@
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Shrapnel.h"
 #include "collision/motion/zMovePoint.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/tanks/zParPTank.h"
 #include "enemies/robot/zNPCGoalRoboDamage.h"
 #include "enemies/robot/zNPCRobotBrain.h"
@@ -565,7 +566,7 @@ TEST_F(Robots, AProjectileIsAimedAtThePlayerButNeverShortOfItsRangeOrBehind) {
 TEST_F(Robots, EverySixtyOrSoGoodDeathsThrowThreeFunFragments) {
     Shrapnel pieces;
     pieces.debris(body).lasting(0.5f);
-    pieces.addTo(scene, "fodder_shrapnel");
+    pieces.addTo(scene, shrapnelName::fodder);
     place("BREAKER", sentry, {0, 0, 10});
     start();
     zNPCRobot& breaker = robot("BREAKER");

@@ -12,6 +12,7 @@
 #include "effects/lightning/zLightning.h"
 #include "effects/particles/xParGroup.h"
 #include "effects/shrapnel/zFrag.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/trails/xFXStreak.h"
 #include "npc/fx/zNPCFXCinematicEffects.h"
 #include "npc/fx/zNPCFXCinematicNames.h"
@@ -311,7 +312,7 @@ TEST(CinematicEffects, TheGloveBurstsIntoShrapnelInOneFrame) {
     TestScene scene;
     Shrapnel smash;
     smash.debris(scene.block({0.2f, 0.2f, 0.2f})).from(onModel({0, 1, 0})).thrown({0, 3, 0});
-    smash.addTo(scene, "v-evuv_shrapnel");
+    smash.addTo(scene, shrapnelName::glove);
     auto& show = cutsceneNamed(scene, cinematicName::cinGlove, 18.0f);
     for (int model = 0; model < 4; ++model) {
         show.actor("model " + std::to_string(model), puppet(3), standing(stage));

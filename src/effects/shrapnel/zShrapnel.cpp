@@ -5,6 +5,7 @@
 #include "effects/game/zFXBubbles.h"
 #include "effects/particles/parRandom.h"
 #include "effects/shrapnel/zFragInternal.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "foundation/math/shapes.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
@@ -248,12 +249,11 @@ struct RoutineRow {
 };
 
 constexpr RoutineRow sShrapnelTable[] = {
-    {ShrapnelRoutine::Destructible, xStrHash("destruct_obj_shrapnel"), zShrapnel_DestructObjInit},
-    {ShrapnelRoutine::Floor, xStrHash("xn03_floor_shrapnel"), zShrapnel_XN03FloorInit},
-    {ShrapnelRoutine::FloorChild, xStrHash("xn03_floor_child_shrapnel"),
-     zShrapnel_XN03FloorChildInit},
-    {ShrapnelRoutine::Robot, xStrHash("allrobots_shrapnel"), zShrapnel_GlobalRobotInit},
-    {ShrapnelRoutine::Corvel, xStrHash("corvel_shrapnel"), zShrapnel_CorvelInit},
+    {ShrapnelRoutine::Destructible, xStrHash(shrapnelName::destructObj), zShrapnel_DestructObjInit},
+    {ShrapnelRoutine::Floor, xStrHash(shrapnelName::floor), zShrapnel_XN03FloorInit},
+    {ShrapnelRoutine::FloorChild, xStrHash(shrapnelName::floorChild), zShrapnel_XN03FloorChildInit},
+    {ShrapnelRoutine::Robot, xStrHash(shrapnelName::allRobots), zShrapnel_GlobalRobotInit},
+    {ShrapnelRoutine::Corvel, xStrHash(shrapnelName::corvel), zShrapnel_CorvelInit},
     {ShrapnelRoutine::Default, 0, zShrapnel_DefaultInit},
 };
 
@@ -310,7 +310,8 @@ void zShrapnel_Prepare(const AssetView& asset) {
 
 void zShrapnel_SceneInit(zScene*) {
     zFrag_PoolInit();
-    sCinModel = xSTFindAsset(xStrHash("frag_generic_wrench")).object<RpAtomic>(AssetType::Model);
+    sCinModel =
+        xSTFindAsset(xStrHash(shrapnelName::wrenchModel)).object<RpAtomic>(AssetType::Model);
     const s32 count = xSTAssetCountByType(AssetType::Shrapnel);
     for (s32 i = 0; i < count; ++i) {
         zShrapnel_Prepare(xSTFindAssetByType(AssetType::Shrapnel, i));

@@ -4,6 +4,7 @@
 
 #include "collision/level/iCollide.h"
 #include "collision/motion/xEntDrive.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
@@ -26,24 +27,24 @@ struct ShrapnelOfType {
 };
 
 constexpr ShrapnelOfType shrapnelNames[] = {
-    {NpcType::Hammer, "hammer_shrapnel"},
-    {NpcType::HamSpin, "hammer_shrapnel"},
-    {NpcType::ZivZiv, "tartar_shrapnel"},
-    {NpcType::Glove, "v-evuv_shrapnel"},
-    {NpcType::Monsoon, "robot_4a_monsoon_shrapnel"},
-    {NpcType::Doraro, "robot_doraro-zoru_shrapnel"},
-    {NpcType::ArfArf, "robot_arf_shrapnel"},
-    {NpcType::Chuck, "robot_chuck_shrapnel"},
-    {NpcType::Slick, "robot_9a_shrapnel"},
-    {NpcType::Fodder, "fodder_shrapnel"},
-    {NpcType::FodBzzt, "robot_0a_bzzt_shrapnel"},
-    {NpcType::Chomper, "robot_0a_chomper_shrapnel"},
-    {NpcType::Duplotron, "duplicatotron1000_shrapnel"},
-    {NpcType::TikiWood, "tiki_wooden_shrapnel"},
-    {NpcType::TikiLovey, "tiki_lovey_dovey_shrapnel"},
-    {NpcType::TikiQuiet, "tiki_shhhh_shrapnel"},
-    {NpcType::TikiThunder, "tiki_thunder_shrapnel"},
-    {NpcType::TikiStone, "tiki_stone_shrapnel"},
+    {NpcType::Hammer, shrapnelName::hammer},
+    {NpcType::HamSpin, shrapnelName::hammer},
+    {NpcType::ZivZiv, shrapnelName::tartar},
+    {NpcType::Glove, shrapnelName::glove},
+    {NpcType::Monsoon, shrapnelName::monsoon},
+    {NpcType::Doraro, shrapnelName::doraro},
+    {NpcType::ArfArf, shrapnelName::arfArf},
+    {NpcType::Chuck, shrapnelName::chuck},
+    {NpcType::Slick, shrapnelName::slick},
+    {NpcType::Fodder, shrapnelName::fodder},
+    {NpcType::FodBzzt, shrapnelName::fodBzzt},
+    {NpcType::Chomper, shrapnelName::chomper},
+    {NpcType::Duplotron, shrapnelName::duplotron},
+    {NpcType::TikiWood, shrapnelName::tikiWood},
+    {NpcType::TikiLovey, shrapnelName::tikiLovey},
+    {NpcType::TikiQuiet, shrapnelName::tikiQuiet},
+    {NpcType::TikiThunder, shrapnelName::tikiThunder},
+    {NpcType::TikiStone, shrapnelName::tikiStone},
 };
 
 AssetView findShrapnel(NpcType type) {

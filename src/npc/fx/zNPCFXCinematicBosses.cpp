@@ -3,8 +3,11 @@
 
 #include <memory>
 
+#include "bosses/conveyor/zNPCBGrumbo.h"
+#include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "effects/bursts/xFXAura.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "enemies/robot/zNPCRobotEffects.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/memory/xMemMgr.h"
@@ -14,15 +17,13 @@
 #include "platform/kit/atomic.h"
 #include "platform/kit/skin.h"
 #include "render/cinema/zCutsceneMgr.h"
-#include "bosses/conveyor/zNPCBGrumbo.h"
-#include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "world/entity/xEnt.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
 namespace {
 
-constexpr const char* gloveShrapnel = "v-evuv_shrapnel";
+constexpr const char* gloveShrapnel = shrapnelName::glove;
 constexpr u32 gloveBursts = 3;
 constexpr const char* grumboShrapnel = "boss_gr_shrapnel";
 constexpr u32 grumboBursts = 1;

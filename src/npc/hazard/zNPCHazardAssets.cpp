@@ -7,6 +7,7 @@
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/zEffectTextureNames.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/hazard/zNPCHazardKinds.h"
@@ -38,7 +39,7 @@ constexpr const char* strzHazmodel[] = {
     "fx_oil_burst.dff",
     "fx_oil_glob.dff",
     "fx_proj_cloud.dff",
-    "frag_generic_wrench",
+    shrapnelName::wrenchModel,
     "frag_generic_joystick.dff",
     "frag_generic_sink.dff",
     "frag_generic_duck.dff",
@@ -68,7 +69,11 @@ constexpr const char* shadowRasterName = effectTexture::monsoonCloudShadow;
 
 /// In the order of `HazShrapnel`; the first is none.
 constexpr const char* strzHazshrap[] = {
-    "", "tartar_gunshot", "tartar_splatter", "slick_oilspill", "shrapnel_splash_water",
+    "",
+    shrapnelName::tartarGunshot,
+    shrapnelName::tartarSplatter,
+    shrapnelName::oilSpill,
+    shrapnelName::waterSplash,
 };
 static_assert(std::size(strzHazshrap) == static_cast<std::size_t>(HazShrapnel::Count));
 

@@ -2,6 +2,7 @@
 
 #include "collision/shapes/xCollis.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/save/zAutoSave.h"
@@ -47,7 +48,7 @@ void sometimesBurstIntoPieces() {
     if (!zGameExtras_CheatFlags().has(CheatFlag::ShrapZib) && xurand() >= 0.175f) {
         return;
     }
-    if (zShrapnel_Launch(xSTFindAsset(xStrHash("corvel_shrapnel")), player.ent.model)) {
+    if (zShrapnel_Launch(xSTFindAsset(xStrHash(shrapnelName::corvel)), player.ent.model)) {
         xEntHide(&player.ent);
     }
 }

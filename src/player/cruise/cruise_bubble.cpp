@@ -2,6 +2,7 @@
 
 #include "player/cruise/cruise_bubble.h"
 
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "player/cruise/cruiseCamera.h"
@@ -151,7 +152,7 @@ void init() {
     init_missle_model();
     init_wake_ribbons();
     init_explode_decal();
-    shared.droplet_asset = xSTFindAsset(xStrHash("cruise_bubble_droplet_shrapnel"));
+    shared.droplet_asset = xSTFindAsset(xStrHash(shrapnelName::cruiseDroplet));
     init_hud();
 
     shared.saved_fov = xCameraGetFOV(&globals.camera);

@@ -1,6 +1,7 @@
 // Which objects can be thrown, the list of those that have been, and how a throw is aimed.
 
 #include "collision/movers/xEntBoulder.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "foundation/math/xMath3.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/common/zNPCCommon.h"
@@ -30,17 +31,18 @@ constexpr ThrowableModel zThrowableModels[] = {
     {npcModelName::tikiWoodenBind, zThrownCollide_Tiki},
     {npcModelName::tikiThunderBind, zThrownCollide_Tiki},
     {npcModelName::tikiStoneBind, zThrownCollide_StoneTiki},
-    {"fruit_freezy", zThrownCollide_ThrowFreeze, &c_fruit, "fruit_freezy_shrapnel",
+    {"fruit_freezy", zThrownCollide_ThrowFreeze, &c_fruit, shrapnelName::fruitFreezy,
      freezyFruitHeight},
-    {"fruit_freezy_bind", zThrownCollide_ThrowFreeze, &c_fruit, "fruit_freezy_shrapnel",
+    {"fruit_freezy_bind", zThrownCollide_ThrowFreeze, &c_fruit, shrapnelName::fruitFreezy,
      freezyFruitHeight},
     {"fruit_glow_blue", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
     {"fruit_glow_green", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
     {"fruit_glow_orange", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
     {"fruit_glow_red", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
     {"fruit_glow_yellow", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
-    {"fruit_throw", zThrownCollide_ThrowFruit, &c_fruit, "fruit_throw_shrapnel", fruitHeight},
-    {"fruit_throw_bind", zThrownCollide_ThrowFruit, &c_fruit, "fruit_throw_shrapnel", fruitHeight},
+    {"fruit_throw", zThrownCollide_ThrowFruit, &c_fruit, shrapnelName::fruitThrow, fruitHeight},
+    {"fruit_throw_bind", zThrownCollide_ThrowFruit, &c_fruit, shrapnelName::fruitThrow,
+     fruitHeight},
     {"boss_vk_head_bind", zThrownCollide_BTewlaHead},
 };
 

@@ -7,6 +7,7 @@
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "effects/shrapnel/zShrapnelNames.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
@@ -41,7 +42,7 @@ constinit Effect sEffects[] = {
 
 AssetView findShrapnel(u32 id) {
     const AssetView own = xSTFindAsset(id).ofType(AssetType::Shrapnel);
-    return own ? own : xSTFindAsset(xStrHash("destruct_obj_shrapnel"));
+    return own ? own : xSTFindAsset(xStrHash(shrapnelName::destructObj));
 }
 
 bool isSmallEnoughToLift(const xBound& bound) {

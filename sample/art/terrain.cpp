@@ -199,7 +199,8 @@ xVec3 outwardAt(const Patch& patch, float turns) {
 namespace {
 
 /// A band that follows the patch's outline at height `floor` from the outline toward `fromPlace`
-/// on to that toward `toPlace`, with turns rising, and dwindles over `endLength` at its ends. Its
+/// on to that toward `toPlace`, with turns rising, in columns about `spacing` apart, and dwindles
+/// over `endLength` at its ends. Its
 /// cross-section, row by row, is what `rowAt(reach, turns)` gives: across, out from the outline,
 /// and up. `reach` rises from 0 at the ends to 1 away from them.
 class OutlineBand {
@@ -207,7 +208,7 @@ public:
     using Section = std::function<xVec2(int row, float reach, float turns)>;
 
     OutlineBand(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
-                float endLength, Section rowAt)
+                float spacing, float endLength, Section rowAt)
         : patch_(patch), floor_(floor), rowAt_(std::move(rowAt)) {
         from_ = patch.turnsTo(fromPlace);
         to_ = patch.turnsTo(toPlace);
@@ -215,7 +216,7 @@ public:
             to_ += 1.0f;
         }
         const float length = 1.6f * (patch.width + patch.depth) * (to_ - from_);
-        columns_ = countFor(length, groundSpacing, 2);
+        columns_ = countFor(length, spacing, 2);
         endShare_ = std::min(0.5f, endLength / std::max(length, 0.001f));
     }
 
@@ -259,7 +260,8 @@ Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3&
     constexpr int rows = 5;
     constexpr int brow = 2;
     const OutlineBand bank(
-        patch, floor, fromPlace, toPlace, endLength, [&](int row, float reach, float turns) {
+        patch, floor, fromPlace, toPlace, groundSpacing, endLength,
+        [&](int row, float reach, float turns) {
             const float front = back + (toe - back) * reach;
             const auto onTop = [&](float across, float rough) {
                 return xVec2{across, riser * reach + slope * (across - front) + rough};
@@ -284,11 +286,13 @@ Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& 
     constexpr float atTheFace = 0.6f;  ///< The top's height where it meets the patch's face.
     constexpr float brow = 2.8f;       ///< From the outline, beyond the face's foot.
     constexpr float back = -0.2f;      ///< Within the face.
-    constexpr float endLength = 1.0f;
+    // Its ends stand steep, since a slope up onto it would lead a hero against the face.
+    constexpr float endLength = 0.3f;
+    constexpr float spacing = 0.3f;
     // Out from the face: the top's back, the riser's brow, its foot, under the ground.
     constexpr int rows = 4;
     constexpr int browRow = 1;
-    const OutlineBand band(patch, floor, fromPlace, toPlace, endLength,
+    const OutlineBand band(patch, floor, fromPlace, toPlace, spacing, endLength,
                            [&](int row, float reach, float) {
                                const xVec2 rowAt[rows] = {
                                    {back, atTheFace * reach},

@@ -542,6 +542,11 @@ void addScree(Landscape& land) {
     for (const Stretch& shore : shores) {
         land.solid(scree(valley, shore.floor, shore.from, shore.to));
     }
+    // A kerb before the bluff's face, from beside the rubble yard, whose pieces and gourds lie
+    // close under it, into the west cliff.
+    constexpr float besideTheYard = -15.5f;
+    constexpr float intoTheCliff = west - 10.0f;
+    land.solid(kerb(bluff, 0.0f, {besideTheYard, 0, bluffFront}, {intoTheCliff, 0, bluffFront}));
 }
 
 }  // namespace

@@ -118,6 +118,19 @@ void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3
     addBees(scene, name, ground + g_Y3 * 2.2f, 2.8f, 1);
 }
 
+/// A kerb along the foot of the green's face keeps a hero who backs into it in the picture. It is
+/// parted at the mushroom, and its ends lie where the lawn ends beside the green.
+void addGreensKerb(Landscape& land, const xVec3& mushroomFoot) {
+    constexpr float besideTheMushroom = 3.5f;
+    constexpr float front = green.centre.z - green.depth / 2;
+    constexpr float side = green.width / 2;
+    constexpr float lawnEnd = lawn.centre.z + lawn.depth / 2;
+    const xVec3 east = {mushroomFoot.x + besideTheMushroom, 0, front};
+    const xVec3 west = {mushroomFoot.x - besideTheMushroom, 0, front};
+    land.solid(kerb(green, 0.0f, {side, 0, lawnEnd}, east));
+    land.solid(kerb(green, 0.0f, west, {-side, 0, lawnEnd}));
+}
+
 /// A bash on the target overhead grows the mushroom, and a bounce on that reaches the green.
 void addLawn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO TOWN", {0, 0, -9}, 0,
@@ -157,6 +170,7 @@ void addLawn(Scene& scene, Landscape& land) {
         .on(Event::ButtonPress, mushroom, Event::CollisionVisibleOn, poppingUp)
         .on(Event::ButtonPress, chime(scene), Event::Play);
     scene.find<Prop>("BASH TARGET SOCKET").turned(0, 90, 0);
+    addGreensKerb(land, mushroomFoot);
     signpost(scene, land, "BOUNCE SIGN", {-3, 0, 28}, 160,
              "In the air, {i:button_X} bounces down hard. A " + stressed("pink mushroom") +
                  " throws you back much higher.");

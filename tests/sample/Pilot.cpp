@@ -80,6 +80,7 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
 /// up on facing it.
 constexpr int faceTapFrames = 8;
 constexpr int faceTaps = 6;
+constexpr int faceStopFrames = 6;
 /// Within this of a direction, as a cosine, he faces it: the keys turn him by eighths of a turn.
 constexpr float facedCosine = 0.9f;
 /// Where a keyboard player stops before a load, from its middle, and how near that he must come:
@@ -105,6 +106,8 @@ bool tapToward(Game& game, const xVec3& place, const Game::Condition& done) {
         game.steer(place - game.playerPosition());
         game.runFrames(faceTapFrames);
         game.releaseAll();
+        // Until the keys have been let go and he has stopped, or he is seen to stand too soon.
+        game.runFrames(game.reactionFrames() + faceStopFrames);
         if (!settle(game)) {
             return false;
         }

@@ -56,6 +56,7 @@ constexpr Level levels[] = {
     {"Dream", sample::sceneCode::dream, asGrumbo, playDream},
     {"VillainsYard", sample::sceneCode::villainsYard, asArrived, playYardTheShortWay},
     {"Stingmeadow", sample::sceneCode::stingmeadow, asArrived, playStingmeadow},
+    {"Mirelake", sample::sceneCode::mirelake, asArrived, playMirelake},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

@@ -47,7 +47,13 @@ bool glideTo(Game& game, const xVec3& place) {
 
 void climbTheBluff(Game& game) {
     ASSERT_TRUE(follow(game, {{2, 0, 6}, {5.5f, 0, 12}, {5.8f, 0, 11}}));
-    game.walkTo("CRATE", 1.1f, 1.0f);
+    // By keys he takes longer to come up to it, and turns to it before the blow.
+    if (game.reactionFrames() == 0) {
+        game.walkTo("CRATE", 1.1f, 1.0f);
+    } else {
+        game.walkTo("CRATE", 1.1f, 4.0f);
+        turnToFace(game, game.position("CRATE") - game.playerPosition());
+    }
     game.tap(Button::B);
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
 
@@ -65,7 +71,7 @@ void climbTheBluff(Game& game) {
 }
 
 void openTheCage(Game& game) {
-    ASSERT_TRUE(game.walkTo("SLAM BUTTON"));
+    ASSERT_TRUE(game.walkTo("SLAM BUTTON", game.reactionFrames() == 0 ? 0.3f : 0.5f));
     ASSERT_TRUE(settle(game));
     EXPECT_EQ(game.count("SLAM BUTTON", Event::ButtonPress), 0) << "his weight is not enough";
     game.tap(Button::A, 15);
@@ -88,10 +94,31 @@ void rideTheRaft(Game& game) {
     ASSERT_TRUE(jumpTo(game, onWay(51)));
 }
 
+/// How near the place a keyboard player must stand to wait there: where it need not be exact, he
+/// does not fuss over the last few tenths.
+float waitingReach(const Game& game) {
+    return game.reactionFrames() == 0 ? 0.3f : 0.7f;
+}
+
+/// Over the belt, which carries him back while he stops to look, a keyboard player holds the key
+/// until he is off it.
+bool crossTheBelt(Game& game, float beyond) {
+    if (game.reactionFrames() == 0) {
+        return follow(game, {onWay(75), onWay(beyond)});
+    }
+    return game.runUntil(
+               [&] {
+                   game.steer(onWay(beyond) - game.playerLead());
+                   return game.playerLead().z > beyond;
+               },
+               10.0f) &&
+           game.walkTo(onWay(beyond), waitingReach(game));
+}
+
 bool passCoil(Game& game, const char* name) {
     const auto rests = [&] { return game.count(name, Event::Off); };
     const float z = game.position(name).z;
-    if (!game.walkTo(onWay(z - 2.0f))) {
+    if (!game.walkTo(onWay(z - 2.0f), waitingReach(game))) {
         return false;
     }
     const int before = rests();
@@ -102,9 +129,12 @@ void crossTheBoardwalks(Game& game) {
     ASSERT_TRUE(follow(game, {onWay(60)}));
     ASSERT_TRUE(passCoil(game, "COIL"));
     ASSERT_TRUE(passCoil(game, "OTHER COIL"));
-    ASSERT_TRUE(follow(game, {onWay(75), onWay(81)}));
+    ASSERT_TRUE(crossTheBelt(game, 81));
     ASSERT_TRUE(awaitAt(game, "LOG", onWay(83.5f), 0.5f));
-    ASSERT_TRUE(game.runUntil([&] { return std::abs(game.position("LOG").x - 4.0f) > 2.0f; }));
+    // By keys, which set him going a reaction late, he sets off as soon as it has passed.
+    if (game.reactionFrames() == 0) {
+        ASSERT_TRUE(game.runUntil([&] { return std::abs(game.position("LOG").x - 4.0f) > 2.0f; }));
+    }
     ASSERT_TRUE(follow(game, {onWay(91.5f)}));
 
     const int burrs = game.count("CHUTE", Event::GenerateBoulder);
@@ -124,7 +154,9 @@ void crossTheGoo(Game& game) {
     ASSERT_TRUE(lift(game, "FROSTBERRY"));
     game.tap(Button::X);
     game.runSeconds(3);
-    ASSERT_TRUE(follow(game, {onWay(125), onWay(137.5f)}));
+    // Lined up on the ice, which he cannot step back along by keys once he is past.
+    ASSERT_TRUE(game.walkTo(onWay(125), game.reactionFrames() == 0 ? 0.5f : 1.6f));
+    ASSERT_TRUE(follow(game, {onWay(137.5f)}));
     ASSERT_TRUE(jumpTo(game, onWay(141.5f)));
 }
 

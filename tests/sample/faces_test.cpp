@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
+#include "tests/sample/sceneTable.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -81,13 +82,13 @@ float riseOfJump(Game& game) {
     return highest - start;
 }
 
-class Faces : public testing::TestWithParam<const char*> {};
+class Faces : public testing::TestWithParam<std::string> {};
 
 TEST_P(Faces, ARunningJumpIntoAFaceRisesAsAStandingOneDoes) {
     Game game({.scene = GetParam()});
     ASSERT_TRUE(settle(game, 30));
     for (const Face& face : faces) {
-        if (std::string_view(face.scene) != GetParam()) {
+        if (face.scene != GetParam()) {
             continue;
         }
         if (face.shown) {
@@ -105,11 +106,6 @@ TEST_P(Faces, ARunningJumpIntoAFaceRisesAsAStandingOneDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, Faces,
-                         testing::Values(sample::sceneCode::mossgate, sample::sceneCode::town,
-                                         sample::sceneCode::mirelake,
-                                         sample::sceneCode::stingmeadow,
-                                         sample::sceneCode::duneridge,
-                                         sample::sceneCode::danceHall));
+INSTANTIATE_TEST_SUITE_P(Sample, Faces, testing::ValuesIn(scenesOf(faces)), sceneCodeName);
 
 }  // namespace

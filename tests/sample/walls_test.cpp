@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "player/zPlayerRecord.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
+#include "tests/sample/sceneTable.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -64,17 +63,6 @@ constexpr Backing backings[] = {
 /// What the camera keeps between itself and his head when nothing is in its way.
 constexpr float usualDistance = 5.0f;
 
-/// Every scene that the table backs into, once, so that no row can be left out of the run.
-std::vector<std::string> scenesBackedInto() {
-    std::vector<std::string> scenes;
-    for (const Backing& backing : backings) {
-        if (std::ranges::find(scenes, backing.scene) == scenes.end()) {
-            scenes.emplace_back(backing.scene);
-        }
-    }
-    return scenes;
-}
-
 class Walls : public testing::TestWithParam<std::string> {};
 
 TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
@@ -104,9 +92,6 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, Walls, testing::ValuesIn(scenesBackedInto()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sample, Walls, testing::ValuesIn(scenesOf(backings)), sceneCodeName);
 
 }  // namespace

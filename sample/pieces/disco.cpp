@@ -16,10 +16,10 @@ constexpr struct {
 } looks[TileLookCount] = {{"DARK", rgb(0x3C4468)}, {"WARM", rgb(0xD08A30)}, {"LIT", rgb(0xE0407C)}};
 
 /// The floor draws its tiles in flat white light, so the shading is painted on.
-Mesh tile(Color color) {
+Mesh tile(Color color, float size) {
     constexpr float height = 0.08f;
-    const auto ring = [](xVec2 outer, xVec2 inner) {
-        const float toCorner = std::sqrt(2.0f) * discoTileSize / 2.0f;
+    const auto ring = [size](xVec2 outer, xVec2 inner) {
+        const float toCorner = std::sqrt(2.0f) * size / 2.0f;
         return lathe({{outer.x * toCorner, outer.y}, {inner.x * toCorner, inner.y}}, 4).turnedY(45);
     };
     return ring({1.0f, 0}, {0.92f, height}).painted(color * 0.5f) +
@@ -42,18 +42,21 @@ std::vector<std::string> rollingBands(int columns, int rows) {
 }  // namespace
 
 DiscoFloor& discoFloor(Scene& scene, const Name& name, const xVec3& center, int columns, int rows,
-                       std::vector<std::string> patterns) {
+                       std::vector<std::string> patterns, float tileSize) {
     const auto tileName = [&](int look, int index) {
         return name.text + " " + looks[look].name + " " + std::to_string(index);
     };
-    const xVec3 first = center - xVec3{columns - 1.0f, 0, rows - 1.0f} * (discoTileSize / 2.0f);
+    const xVec3 first = center - xVec3{columns - 1.0f, 0, rows - 1.0f} * (tileSize / 2.0f);
+    // Floors of other sizes keep models of their own.
+    const std::string sized =
+        tileSize == discoTileSize ? "" : " " + std::to_string(static_cast<int>(tileSize * 10));
     for (int look = 0; look < TileLookCount; ++look) {
-        const Name model = sharedModel(scene, std::string("disco tile ") + looks[look].name,
-                                       [=] { return tile(looks[look].color); });
+        const Name model = sharedModel(scene, std::string("disco tile ") + looks[look].name + sized,
+                                       [=] { return tile(looks[look].color, tileSize); });
         for (int index = 0; index < columns * rows; ++index) {
             const xVec3 cell = {static_cast<float>(index % columns), 0,
                                 static_cast<float>(index / columns)};
-            scene.prop(tileName(look, index), model).at(first + cell * discoTileSize);
+            scene.prop(tileName(look, index), model).at(first + cell * tileSize);
         }
     }
 

@@ -41,6 +41,14 @@ constexpr xVec3 stage = {0, 0.6f, 21};
 constexpr float stageDepth = 6.0f;
 /// Clear of the benches along the side walls.
 constexpr float tableX = 5.0f;
+/// The dance floor's tiles are large, so that a player on the keys, who stops a little short or a
+/// little long, still stands in the row he meant. The fire stays on its rows for a beat, and the
+/// next rows warn for a while before it moves on.
+constexpr int danceColumns = 6;
+constexpr int danceRows = 4;
+constexpr float danceTileSize = 3.0f;
+constexpr float danceBeatSeconds = 1.8f;
+constexpr float danceWarningSeconds = 1.4f;
 /// On the stage, at its back, beyond the curtain's end.
 constexpr xVec3 cellarStair = {8, 0.6f, 23.3f};
 
@@ -91,7 +99,7 @@ Mesh shell() {
 /// the dance floor, which runs from wall to wall.
 Mesh benches() {
     constexpr float doorHalfWidth = 2.0f;
-    constexpr float endZ = danceFloor.z - 3 * discoTileSize - 2.0f;
+    constexpr float endZ = danceFloor.z - danceRows * danceTileSize / 2 - 2.0f;
     const Mesh benches = wallBench({halfWidth, 0, doorZ}, {halfWidth, 0, endZ}) +
                          wallBench({-halfWidth, 0, endZ}, {-halfWidth, 0, doorZ}) +
                          wallBench({-halfWidth, 0, doorZ}, {-doorHalfWidth, 0, doorZ}) +
@@ -163,7 +171,8 @@ void addCellarStair(Scene& scene) {
 }
 
 void addDance(Scene& scene) {
-    discoFloor(scene, "DANCE FLOOR", danceFloor, 9, 6).tempo(1.3f, 0.9f);
+    discoFloor(scene, "DANCE FLOOR", danceFloor, danceColumns, danceRows, {}, danceTileSize)
+        .tempo(danceBeatSeconds, danceWarningSeconds);
     sock(scene, "STAGE SOCK", stage);
     shinyRow(scene, "DANCE SHINY", danceFloor - xVec3{0, 0, 5}, danceFloor + xVec3{0, 0, 5}, 6,
              ShinyColor::Yellow);

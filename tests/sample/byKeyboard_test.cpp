@@ -73,4 +73,39 @@ TEST_P(ByKeyboard, TheLevelIsWonAndItsSpatulaTaken) {
 INSTANTIATE_TEST_SUITE_P(Levels, ByKeyboard, testing::ValuesIn(levels),
                          [](const testing::TestParamInfo<Level>& info) { return info.param.name; });
 
+/// The dance hall's floor of rolling fire, crossed by the keys to the stage and back, however the
+/// hand overshoots and however the random stream falls.
+struct FloorTry {
+    const char* name;
+    int overshootFrames;
+    std::optional<int> randomOffset;
+};
+
+constexpr FloorTry floorTries[] = {
+    {"OnTime", 0, std::nullopt}, {"Overshooting", 3, std::nullopt}, {"Shifted", 3, 5}};
+
+class DanceFloorByKeyboard : public testing::TestWithParam<FloorTry> {};
+
+TEST_P(DanceFloorByKeyboard, IsCrossedToTheStageAndBackUnburnt) {
+    const FloorTry& attempt = GetParam();
+    Game game({.scene = sample::sceneCode::danceHall,
+               .keyboardHand = KeyboardHandSettings{.reactionFrames = person.reactionFrames,
+                                                    .overshootFrames = attempt.overshootFrames},
+               .randomOffset = attempt.randomOffset});
+    constexpr xVec3 onStage = {0, 0.6f, 20};
+    constexpr xVec3 belowStage = {0, 0, 17.6f};
+    ASSERT_TRUE(settle(game));
+    EXPECT_TRUE(crossDanceFloor(game, true)) << "to the stage";
+    ASSERT_TRUE(jumpTo(game, onStage));
+    // Down from the stage, and back over the floor once the fire has come round.
+    ASSERT_TRUE(game.walkTo(belowStage + xVec3{0, 0, 1}));
+    ASSERT_TRUE(game.walkTo(belowStage));
+    EXPECT_TRUE(crossDanceFloor(game, false)) << "back to the door";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tries, DanceFloorByKeyboard, testing::ValuesIn(floorTries),
+                         [](const testing::TestParamInfo<FloorTry>& info) {
+                             return info.param.name;
+                         });
+
 }  // namespace

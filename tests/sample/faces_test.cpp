@@ -32,7 +32,8 @@ constexpr Face faces[] = {
     {sample::sceneCode::town, "the mill's terrace", {-19, 0, 40}, {-1, 0, 0}},
     {sample::sceneCode::town, "the crag", {-29, 2.4f, 46}, {0, 0, 1}},
     {sample::sceneCode::town, "the plinth", {-27, 0, -9}, {0, 0, 1}},
-    {sample::sceneCode::danceHall, "the stage", {0, 0, 14}, {0, 0, 1}},
+    // Off the fire floor, which runs from wall to wall up to a step short of the stage.
+    {sample::sceneCode::danceHall, "the stage", {0, 0, 17.5f}, {0, 0, 1}},
     {sample::sceneCode::danceHall, "the hall's wainscot", {-6, 0, 4}, {-1, 0, 0}},
     {sample::sceneCode::mirelake, "the bluff", {-19.5f, 0, 2}, {0, 0, 1}},
     {sample::sceneCode::stingmeadow, "the green", {0, 0, 28}, {0, 0, 1}},

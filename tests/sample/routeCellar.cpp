@@ -173,13 +173,13 @@ private:
     xVec3 towardRefuge_;
 };
 
-/// The dance hall's floor: six rows of tiles from z 5 to 17, across the hall, whose fire rolls
-/// toward the stage, lighting every third row in turn.
-constexpr int danceRows = 3 * 2;
+/// The dance hall's floor: four rows of tiles three deep from z 5 to 17, across the hall, whose
+/// fire rolls toward the stage, lighting every third row in turn.
+constexpr int danceRows = 4;
 constexpr int fireSpacing = 3;
 
 float rowZ(int row) {
-    return 6.0f + 2.0f * static_cast<float>(row);
+    return 6.5f + 3.0f * static_cast<float>(row);
 }
 
 /// On the stage, and its stair down at the back.
@@ -188,6 +188,12 @@ constexpr xVec3 cellarStair = {8, 0.6f, 23.3f};
 constexpr xVec3 belowStage = {0, 0, 17.6f};
 constexpr xVec3 byTheDoor = {0, 0, 3.5f};
 constexpr xVec3 hallDoor = {0, 0, -5.6f};
+
+/// By the keys: where he waits for the fire, two steps short of the floor, how far short of a
+/// tile's middle he aims, and how near it will do.
+constexpr float keyedWaitZ = 3.0f;
+constexpr float keyedShortOfTheMiddle = 0.3f;
+constexpr float keyedTileReach = 0.8f;
 
 bool inTransitionTo(const z_disco_floor& floor, u32 state) {
     return floor.state != floor.nextState && floor.nextState == state;
@@ -202,20 +208,25 @@ bool hearsTheCellar() {
 bool crossDanceFloor(Game& game, bool towardStage) {
     const auto& floor = game.find<z_disco_floor>("DANCE FLOOR");
     const u32 health = globals.player.health;
+    // By the keys, which overshoot, he waits a step further back, stops for a tile's middle a
+    // little short of it, and is content anywhere near it.
+    const bool keyed = game.reactionFrames() > 0;
+    const float shortOfTheMiddle = keyed ? keyedShortOfTheMiddle : 0.0f;
+    const float reach = keyed ? keyedTileReach : 0.3f;
     if (towardStage) {
         // Keeps to the row that the rolling fire has just left.
-        game.walkTo({0, 0, 4});
+        game.walkTo({0, 0, keyed ? keyedWaitZ : 4.0f}, reach);
         game.runUntil([&] { return floor.state == 0; });
         for (int row = 0; row < danceRows; ++row) {
             game.runUntil([&] { return floor.state == static_cast<u32>((row + 1) % fireSpacing); });
-            game.walkTo({0, 0, rowZ(row)});
+            game.walkTo({0, 0, rowZ(row) - shortOfTheMiddle}, reach);
         }
     } else {
         // Against the fire, a row at each change, while the coming row only warns.
         for (int row = danceRows - 1; row >= -1; --row) {
             const auto next = static_cast<u32>((row + 1) % fireSpacing);
             game.runUntil([&] { return inTransitionTo(floor, next); });
-            game.walkTo(row >= 0 ? xVec3{0, 0, rowZ(row)} : byTheDoor);
+            game.walkTo(row >= 0 ? xVec3{0, 0, rowZ(row) + shortOfTheMiddle} : byTheDoor, reach);
         }
     }
     return globals.player.health == health;

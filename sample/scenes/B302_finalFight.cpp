@@ -53,6 +53,28 @@ constexpr Color ledgeStone = rgb(0x6A6478);
 /// Seconds that the villain hovers on his close ring before he fires: a cruise bubble takes some
 /// three of them to be aimed and reach him from the pier.
 constexpr float villainWaitBeforeBeam = 6.0f;
+/// His beam: short bursts of few bolts, which one who keeps running round the pier outruns.
+constexpr float villainBeamTime = 3.0f;
+constexpr float villainBoltsPerSecond = 4.0f;
+
+/// A low wall round the pier's outer part, where the villain's beam is dodged, so that one who runs
+/// there does not fall off it; open at the side to the ramp.
+void addParapet(Landscape& land) {
+    constexpr float thick = 0.25f;
+    constexpr float top = ledgeTop + 0.7f;
+    const float outer = -ledgeOuter;
+    const float rampNear = rampZ + rampHalfWidth;
+    const float rampFar = rampZ - rampHalfWidth;
+    const xVec3 walls[][2] = {
+        {{-ledgeHalfWidth, ledgeTop, outer}, {-ledgeHalfWidth + thick, top, parapetInner}},
+        {{-ledgeHalfWidth, ledgeTop, outer}, {ledgeHalfWidth, top, outer + thick}},
+        {{ledgeHalfWidth - thick, ledgeTop, rampNear}, {ledgeHalfWidth, top, parapetInner}},
+        {{ledgeHalfWidth - thick, ledgeTop, outer}, {ledgeHalfWidth, top, rampFar}},
+    };
+    for (const auto& [lower, upper] : walls) {
+        land.solid(boxBetween(lower, upper).tiled("paving", 1.5f).tinted(ledgeStone * 1.3f));
+    }
+}
 
 void addPit(Landscape& land) {
     const Patch floor = {.centre = home,
@@ -67,6 +89,7 @@ void addPit(Landscape& land) {
     land.solid(boxBetween({-ledgeHalfWidth, 0, outer}, {ledgeHalfWidth, ledgeTop, inner})
                    .tiled("paving", 1.5f)
                    .tinted(ledgeStone * 1.6f));
+    addParapet(land);
     land.solid(ramp({2 * rampHalfWidth, ledgeTop, rampLength})
                    .turnedY(-90)
                    .moved(rampFoot - xVec3{rampLength / 2, 0, 0})
@@ -176,9 +199,11 @@ void addFight(Scene& scene) {
     flipperRing(scene, home);
     // His buddy hovers on the far ring until the robot needs him. On the close ring he waits a
     // while before his beam, long enough for a cruise bubble from the pier to reach him.
-    villainBoss(
-        scene, villainName, home + xVec3{8, 14, 9},
-        {.tuning = {{dorrig::tuningKey::idleTime, villainWaitBeforeBeam}}, .arenaCentre = home});
+    villainBoss(scene, villainName, home + xVec3{8, 14, 9},
+                {.tuning = {{dorrig::tuningKey::idleTime, villainWaitBeforeBeam},
+                            {dorrig::tuningKey::beamFireTime, villainBeamTime},
+                            {dorrig::tuningKey::beamRate, villainBoltsPerSecond}},
+                 .arenaCentre = home});
     const Name nodes = scene.counter(nodeCounterName).startingAt(9);
     robot.on(Event::NPCHPDecremented, nodes, Event::Decrement);
     addPrize(scene, robot);

@@ -25,6 +25,10 @@ inline constexpr float ledgeOuter = 24.0f;
 inline constexpr float ledgeTop = flipperTop + 0.12f;
 inline constexpr xVec3 arrival = {0, ledgeTop, -15.6f};
 
+/// A low wall runs round the pier from its outer end to here, open at the ramp; the pier is open
+/// beyond it, toward the way home.
+inline constexpr float parapetInner = -18.0f;
+
 /// The ramp from the floor up to the side of the pier's outer end, rising toward -X.
 inline constexpr float rampHalfWidth = 2.0f;
 inline constexpr float rampLength = 13.0f;

@@ -68,8 +68,12 @@ private:
     int bestTarget() const;
     /// Blows a cruise bubble and steers it into the node. True once the missile is done.
     bool fireAt(int node);
+    /// Whether he sets off a missile that goes past its target, as he must for one that moves;
+    /// one that stands still the missile meets by itself.
+    enum class Burst { OnImpact, Passing };
     /// Sets it off early once `abandon` says so.
-    bool fireAt(const std::function<xVec3()>& target, const std::function<bool()>& abandon = {});
+    bool fireAt(const std::function<xVec3()>& target, Burst burst = Burst::OnImpact,
+                const std::function<bool()>& abandon = {});
     void noteVillain();
     GoalId villainGoal() const;
 
@@ -79,5 +83,7 @@ private:
     GoalId lastVillainGoal_ = {};
     bool sawBeam_ = false;  ///< The villain has fired since the robot asked for help.
     int frames_ = 0;
-    int dodgeCorner_ = 0;  ///< Of the loop that he runs round while the villain beams.
+    int misses_ = 0;        ///< Missiles in a row that broke no node.
+    int dodgeCorner_ = 0;   ///< Of the loop that he runs round while the villain beams.
+    xVec3 dodgeLast_ = {};  ///< Where he was in the last frame of that run.
 };

@@ -53,6 +53,7 @@ constexpr Level levels[] = {
     {"TownErrand", sample::sceneCode::town, shortOfTheBell, playErrandAndBell},
     {"Bathhouse", sample::sceneCode::mirelake, asArrived, playBathhouseFromMirelake},
     {"WestArena", sample::sceneCode::westArena, asArrived, playWestArena},
+    {"FinalFight", sample::sceneCode::finalFight, asArrived, playFinalFight},
     {"Dream", sample::sceneCode::dream, asGrumbo, playDream},
     {"VillainsYard", sample::sceneCode::villainsYard, asArrived, playYardTheShortWay},
     {"Stingmeadow", sample::sceneCode::stingmeadow, asArrived, playStingmeadow},

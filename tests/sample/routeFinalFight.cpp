@@ -36,6 +36,9 @@ constexpr float burstReach = 1.3f;
 /// How far from the villain a missile is when his beam starts, beyond which it cannot reach him
 /// before his bolts reach the one who steers it.
 constexpr float missileTooFar = 4.0f;
+/// On the keys every push is a full one: the missile is left to fly on when its target lies
+/// within this of its nose.
+constexpr float keyDeadBand = 0.05f;
 /// Within this of a node, heights aside, he stands on it rather than beside it.
 constexpr float nodeTopReach = 0.7f;
 /// Frames from the leap's start to the bounce that dives from it.
@@ -52,8 +55,16 @@ constexpr xVec3 rampBottom = rampFoot + xVec3{1.5f, 0, 0};
 constexpr xVec3 rampTop = {ledgeHalfWidth - 0.5f, ledgeTop, rampZ};
 
 /// The corners of a loop on the pier's outer end, clear of its edges and of the ramp at its side.
-constexpr xVec3 pierLoop[] = {pierEnd + xVec3{-1.8f, 0, 4.0f}, pierEnd + xVec3{1.8f, 0, 4.0f},
-                              pierEnd + xVec3{1.8f, 0, -1.0f}, pierEnd + xVec3{-1.8f, 0, -1.0f}};
+constexpr xVec3 pierLoop[] = {pierEnd + xVec3{-1.5f, 0, 2.5f}, pierEnd + xVec3{0.3f, 0, 2.5f},
+                              pierEnd + xVec3{0.3f, 0, -1.3f}, pierEnd + xVec3{-1.5f, 0, -1.3f}};
+/// Where he fires from on the pier's end: on the side away from the ramp, so that he does not
+/// stray onto it.
+constexpr xVec3 firingSpot = pierEnd + xVec3{-0.8f, 0, 0};
+
+/// Near enough the pier's end to fire at the villain on his close ring from there.
+constexpr float pierReach = 1.5f;
+/// Missiles in a row that may break nothing before he fires from elsewhere.
+constexpr int missesBeforeMoving = 2;
 
 xVec3 level(xVec3 v) {
     v.y = 0.0f;
@@ -96,7 +107,7 @@ bool FinalRobotFighter::goToPierEnd() {
     if (onFloor() && !backOnLedge()) {
         return false;
     }
-    return game_.walkTo(pierEnd, 0.5f, 8.0f) && settle(game_);
+    return game_.walkTo(firingSpot, 0.8f, 8.0f) && settle(game_);
 }
 
 bool FinalRobotFighter::onLedge() const {
@@ -210,17 +221,19 @@ bool FinalRobotFighter::fireAt(int node) {
     // point ahead of it, just out from the side.
     const auto& target = game_.find<zEntDestructObj>(nodeName(node));
     bool lined = false;
-    return fireAt([&] {
+    const auto aim = [&] {
         const xMat4x3& frame = target.model->mat[0];
         const xVec3 toPlayer = level(game_.playerPosition() - frame.pos).normal();
         const xVec3 before = frame.pos + frame.at * 0.5f + toPlayer * 5.0f;
         lined = lined || (cruise_bubble::get_missle_mat().pos - before).length() < 1.5f ||
                 frame.at.dot(toPlayer) > 0.5f;
         return lined ? frame.pos + frame.at * 0.3f : before;
-    });
+    };
+    // Reacting late, he cannot time the burst by a node, and leaves the missile to meet it.
+    return fireAt(aim, game_.reactionFrames() > 0 ? Burst::OnImpact : Burst::Passing);
 }
 
-bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target,
+bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target, Burst burst,
                                const std::function<bool()>& abandon) {
     game_.releaseAll();
     game_.hold(Button::L);
@@ -235,6 +248,7 @@ bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target,
     xVec3 before = target();
     xVec3 missileBefore = cruise_bubble::get_missle_mat().pos;
     float gapBefore = hugeFloat;
+    xVec2 offBefore = {};
     bool setOff = false;
     const bool done = game_.runUntil(
         [&] {
@@ -251,13 +265,22 @@ bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target,
             const float timeToGo = (now - missile.pos).length() / 10.0f;
             const xVec3 ahead = now + (now - before) * (60.0f * timeToGo);
             const xVec3 way = (ahead - missile.pos).normal();
-            game_.holdStick({std::clamp(-8.0f * way.dot(missile.right), -1.0f, 1.0f),
-                             std::clamp(-8.0f * way.dot(missile.up), -1.0f, 1.0f)});
+            // How far off the missile's nose the target lies, and where it will lie by the time
+            // his hand has moved, going on as it goes.
+            const xVec2 off = {way.dot(missile.right), way.dot(missile.up)};
+            const xVec2 offThen = off + (off - offBefore) * static_cast<float>(lag);
+            offBefore = off;
+            const auto push = [&](float aside) {
+                return std::fabs(aside) < (lag > 0 ? keyDeadBand : 0.0f)
+                           ? 0.0f
+                           : std::clamp(-8.0f * aside, -1.0f, 1.0f);
+            };
+            game_.holdStick({push(offThen.x), push(offThen.y)});
             // A missile that passes close by is set off as it goes past; one that can no longer
             // help is set off at once, to have the controls back.
             const xVec3 missileThen = missile.pos + (missile.pos - missileBefore) * lag;
             const float gap = (now + (now - before) * lag - missileThen).length();
-            const bool passing = gap < burstReach && gap > gapBefore;
+            const bool passing = burst == Burst::Passing && gap < burstReach && gap > gapBefore;
             if (passing || (abandon && abandon())) {
                 game_.hold(Button::L);
                 setOff = true;
@@ -286,9 +309,10 @@ bool FinalRobotFighter::takePrize() {
     if (!game_.runUntil([&] { return game_.isVisible(prizeName); }, 5.0f)) {
         return false;
     }
-    // From the floor up the ramp; from there, as on the pier, it lies straight ahead.
-    const bool onPier =
-        !onFloor() || (game_.walkTo(rampBottom, 0.8f, 20.0f) && game_.walkTo(rampTop, 0.6f, 10.0f));
+    // From the floor or the ramp up to the ramp's top; from there, as on the pier, it lies
+    // straight ahead.
+    const bool fromFloor = !onFloor() || game_.walkTo(rampBottom, 0.8f, 20.0f);
+    const bool onPier = fromFloor && (onLedge() || game_.walkTo(rampTop, 0.6f, 10.0f));
     if (!onPier) {
         return false;
     }
@@ -297,7 +321,7 @@ bool FinalRobotFighter::takePrize() {
     const xVec3 place = game_.position(prizeName);
     const bool taken = game_.runUntil(
         [&] {
-            game_.steer(place - game_.playerPosition());
+            game_.steer(place - game_.playerLead());
             return globals.player.spatulas > before;
         },
         10.0f);
@@ -363,14 +387,18 @@ void FinalRobotFighter::step() {
             // Runs round and round a loop on the pier, never stopping or turning back, so that
             // the bolts fall where he was.
             sawBeam_ = true;
-            const xVec3 toCorner = level(pierLoop[dodgeCorner_] - game_.playerPosition());
-            if (toCorner.length() < 0.8f) {
+            // He turns for the next corner from where he will be when his hand has moved.
+            const xVec3 me = game_.playerPosition();
+            const xVec3 moved = (me - dodgeLast_).length() < 1.0f ? me - dodgeLast_ : xVec3{};
+            const xVec3 lead = me + moved * static_cast<float>(game_.reactionFrames());
+            dodgeLast_ = me;
+            if (level(pierLoop[dodgeCorner_] - lead).length() < 0.8f) {
                 dodgeCorner_ = (dodgeCorner_ + 1) % std::ssize(pierLoop);
             }
-            game_.steer(level(pierLoop[dodgeCorner_] - game_.playerPosition()));
+            game_.steer(level(pierLoop[dodgeCorner_] - lead));
             return;
         }
-        if (onFloor() || level(pierEnd - game_.playerPosition()).length() > 1.0f) {
+        if (onFloor() || level(firingSpot - game_.playerPosition()).length() > pierReach) {
             goToPierEnd();
             return;
         }
@@ -383,7 +411,7 @@ void FinalRobotFighter::step() {
                     (villain_->bound.center() - cruise_bubble::get_missle_mat().pos).length();
                 return villainGoal() == GoalId::BDorrigBeam && gap > missileTooFar;
             };
-            fireAt([&] { return villain_->bound.center(); }, beamFirst);
+            fireAt([&] { return villain_->bound.center(); }, Burst::Passing, beamFirst);
             settle(game_);
         }
         return;
@@ -404,9 +432,20 @@ void FinalRobotFighter::step() {
         backOnLedge();
         return;
     }
+    // Two missiles in a row that broke nothing: from here the armour is in the way, so he moves
+    // to the other end of the pier.
+    if (misses_ >= missesBeforeMoving) {
+        misses_ = 0;
+        const bool nearEnd = level(firingSpot - game_.playerPosition()).length() < pierReach;
+        game_.walkTo(nearEnd ? ledgeSpot : firingSpot, 0.5f, 8.0f);
+        settle(game_);
+        return;
+    }
     const int target = bestTarget();
     if (target >= 0) {
+        const int left = nodesLeft();
         fireAt(target);
+        misses_ = nodesLeft() < left ? 0 : misses_ + 1;
         settle(game_);
     }
 }

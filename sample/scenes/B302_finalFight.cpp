@@ -211,6 +211,7 @@ void addFight(Scene& scene) {
         pickup(scene, "HEALTH_0" + std::to_string(index + 1), PickupItem::Underwear,
                healthPickups[index]);
     }
+    pickup(scene, pierPickupName, PickupItem::Underwear, pierPickup);
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ inline constexpr xVec3 pierEnd = {0, flipperTop, rampZ};
 
 /// Underwear on the floor, well clear of the robot's feet.
 inline constexpr xVec3 healthPickups[] = {{17, 0, 10}, {-17, 0, 10}, {0, 0, 21}};
+/// And one on the pier, clear of the ways across it, for one who keeps off the floor.
+inline constexpr xVec3 pierPickup = {1.6f, ledgeTop, -16.6f};
+inline constexpr const char* pierPickupName = "HEALTH_PIER";
 
 inline constexpr xVec3 presenterAt = {-8.0f, 0, -24.0f};
 

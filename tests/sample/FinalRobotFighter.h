@@ -63,6 +63,8 @@ private:
     /// Turns on the spot toward the villain.
     void faceVillain();
     bool goToPierEnd();
+    /// Hurt, to the underwear on the pier while it is there. True if he went.
+    bool mend();
     bool robotPlays(BossAnim anim) const;
     /// The intact node that faces him most squarely, or -1.
     int bestTarget() const;

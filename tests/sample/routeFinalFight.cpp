@@ -63,6 +63,8 @@ constexpr xVec3 firingSpot = pierEnd + xVec3{-0.8f, 0, 0};
 
 /// Near enough the pier's end to fire at the villain on his close ring from there.
 constexpr float pierReach = 1.5f;
+/// The health at which he goes for the underwear on the pier.
+constexpr u32 lowHealth = 2;
 /// Missiles in a row that may break nothing before he fires from elsewhere.
 constexpr int missesBeforeMoving = 2;
 
@@ -319,6 +321,8 @@ bool FinalRobotFighter::takePrize() {
     // Not waiting for the controls after it, as for other spatulas: the credits take them.
     const u32 before = globals.player.spatulas;
     const xVec3 place = game_.position(prizeName);
+    // Up to it as to any place, and then straight into it.
+    game_.walkTo(place, 0.3f, 10.0f);
     const bool taken = game_.runUntil(
         [&] {
             game_.steer(place - game_.playerLead());
@@ -374,6 +378,15 @@ GoalId FinalRobotFighter::villainGoal() const {
     return villain_ ? villain_->psy_instinct->GIDOfActive() : GoalId{};
 }
 
+bool FinalRobotFighter::mend() {
+    if (globals.player.health > lowHealth || !game_.isVisible(pierPickupName) || onFloor()) {
+        return false;
+    }
+    game_.walkTo(pierPickup, 0.3f, 8.0f);
+    settle(game_);
+    return true;
+}
+
 void FinalRobotFighter::step() {
     noteVillain();
     watch();
@@ -396,6 +409,9 @@ void FinalRobotFighter::step() {
                 dodgeCorner_ = (dodgeCorner_ + 1) % std::ssize(pierLoop);
             }
             game_.steer(level(pierLoop[dodgeCorner_] - lead));
+            return;
+        }
+        if (villainGoal() != GoalId::BDorrigBeam && mend()) {
             return;
         }
         if (onFloor() || level(firingSpot - game_.playerPosition()).length() > pierReach) {
@@ -430,6 +446,9 @@ void FinalRobotFighter::step() {
     }
     if (onFloor() && !robot_.rounds.needs_help) {
         backOnLedge();
+        return;
+    }
+    if (mend()) {
         return;
     }
     // Two missiles in a row that broke nothing: from here the armour is in the way, so he moves

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
+#include "enemies/kinds/zNPCChuck.h"
 #include "enemies/kinds/zNPCSlick.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "enemies/tubelet/zNPCTubeSlave.h"
@@ -104,6 +105,17 @@ xVec3 awayFromBombs(const xVec3& place) {
     return away;
 }
 
+/// Where a robot is going: a Chuck that zooms off is seen to make for the far side of its arena,
+/// and is met there; any other robot is where it is.
+xVec3 headedFor(const zNPCRobot& robot) {
+    const auto* hovering = robot.psy_instinct->GetGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck);
+    const bool zooming = hovering && robot.psy_instinct->GIDOfActive() == GoalId::AlertChuck &&
+                         (hovering->stage == zNPCGoalAlertChuck::ZoomAside ||
+                          hovering->stage == zNPCGoalAlertChuck::ZoomAcross);
+    return zooming ? robot.Pos() + hovering->dir_zoom * std::max(hovering->dst_zoom, 0.0f)
+                   : robot.Pos();
+}
+
 /// Whether to wait for the robots or go after them, in the order given. The BzzTs keep their
 /// distance, and the Chomper breathes from further off than the spin reaches.
 enum class Tactic { Wait, Chase };
@@ -135,8 +147,8 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
         } else if (dodge.length() > 0.0f) {
             game.steer(dodge);
         } else if (tactic == Tactic::Chase) {
-            game.steer(
-                (standing(game, robots, Pick::First)->Pos() - game.playerPosition()).horizontal());
+            game.steer((headedFor(*standing(game, robots, Pick::First)) - game.playerPosition())
+                           .horizontal());
         } else if (toPost.length() > postReach) {
             game.steer(toPost);
         } else {

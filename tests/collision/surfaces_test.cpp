@@ -182,6 +182,17 @@ TEST_F(CollisionAssets, VolumesHoldTheirBounds) {
     EXPECT_TRUE(xQuickCullIsects(bound.cull, {-127, 127, 9, 9, -127, 127, 9, 9}));
 }
 
+TEST_F(CollisionAssets, ShortTablesAreLeftOutWithTheFailedCheck) {
+    scene.add(AssetType::CollisionTable, "STUB", Bytes::of(u8{0}));
+    scene.add(AssetType::CollisionTable, "CUT", Bytes::of(zCollGeomTableAsset{.count = 3}));
+    testing::internal::CaptureStderr();
+    load();
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(complaints,
+                testing::HasSubstr("is left out: its 1 bytes are fewer than its head's"));
+    EXPECT_THAT(complaints, testing::HasSubstr("is left out: its 3 entries run past its 4 bytes"));
+}
+
 TEST_F(CollisionAssets, TablesSubstituteCollisionModels) {
     const Mesh cube = box({1, 1, 1});
     for (const char* name : {"TREE", "ARCH", "GRASS", "ROCK", "SHELL"}) {

@@ -121,11 +121,10 @@ bool turnUntilMarked(Game& game, const xVec3& place, const xBase& target) {
     return tapToward(game, place, [&] { return isMarked(game, target); });
 }
 
-bool turnToFace(Game& game, const xVec3& direction) {
-    const xVec3 place = game.playerPosition() + direction.horizontal().normal() * 10.0f;
+bool turnToFace(Game& game, const xVec3& place) {
     return tapToward(game, place, [&] {
         const xVec3 facing = globals.player.ent.frame->mat.at.horizontal().normal();
-        return facing.dot(direction.horizontal().normal()) >= facedCosine;
+        return facing.dot((place - game.playerPosition()).horizontal().normal()) >= facedCosine;
     });
 }
 

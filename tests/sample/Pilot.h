@@ -29,8 +29,8 @@ bool lift(Game& game, const char* load, const xVec3& from = -g_Z3);
 /// By taps on the keys toward the place, turns the hero until the game's reticle is on `target`,
 /// as on what Grumbo faces to lift or to throw at. False if a few taps did not do it.
 bool turnUntilMarked(Game& game, const xVec3& place, const xBase& target);
-/// The same, until he faces that way, give or take what the keys allow.
-bool turnToFace(Game& game, const xVec3& direction);
+/// The same, until he faces the place, give or take what the keys allow.
+bool turnToFace(Game& game, const xVec3& place);
 
 /// Grumbo throws what he carries as soon as the button goes down. True once it has left his hands.
 bool hurl(Game& game);

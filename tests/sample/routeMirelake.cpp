@@ -52,7 +52,7 @@ void climbTheBluff(Game& game) {
         game.walkTo("CRATE", 1.1f, 1.0f);
     } else {
         game.walkTo("CRATE", 1.1f, 4.0f);
-        turnToFace(game, game.position("CRATE") - game.playerPosition());
+        turnToFace(game, game.position("CRATE"));
     }
     game.tap(Button::B);
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));

@@ -20,6 +20,8 @@ namespace {
 
 constexpr float greenHeight = 6.0f;
 constexpr float crownHeight = 14.0f;
+/// Where up the alley a keyboard player bowls from.
+constexpr float keyedBowlFrom = 50.0f;
 /// How far from the middle of the cleft the hero comes to a comb.
 constexpr float combReach = 1.2f;
 
@@ -99,10 +101,15 @@ void bashAndBounce(Game& game) {
 
 void bowlAndClimb(Game& game) {
     ASSERT_TRUE(follow(game, {{0, 0, 40}, {-9, 0, 41}}));
-    ASSERT_TRUE(game.walkTo({-9, 0, 47}));
+    // By keys, which aim only by eighths of a turn, he bowls from nearer the target.
+    if (game.reactionFrames() == 0) {
+        ASSERT_TRUE(game.walkTo({-9, 0, 47}));
+    } else {
+        ASSERT_TRUE(game.walkTo({-9, 0, keyedBowlFrom}, 0.5f));
+    }
     // By keys his last step may have been a sideways one: he turns up the alley.
     if (game.reactionFrames() > 0) {
-        ASSERT_TRUE(turnToFace(game, g_Z3));
+        ASSERT_TRUE(turnToFace(game, game.position("BOWL TARGET")));
     }
     game.tap(Button::X, 40);
     ASSERT_TRUE(game.runUntil([&] { return game.position("RISING COMB").y > greenHeight - 0.1f; }));
@@ -169,6 +176,10 @@ void shootTheAlarm(Game& game) {
     const xVec3 alarm = game.position("ALARM");
     ASSERT_TRUE(follow(game, {{-40, 0, 80}, {-41.5f, 0, 76}}));
     ASSERT_TRUE(settle(game));
+    // The missile sets out the way he faces, and by keys his last step may have turned him aside.
+    if (game.reactionFrames() > 0) {
+        ASSERT_TRUE(turnToFace(game, alarm));
+    }
     game.tap(Button::L, 30);
     MissileAim aim;
     ASSERT_TRUE(game.runUntil([&] {

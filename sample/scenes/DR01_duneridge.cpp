@@ -80,7 +80,6 @@ void addTrailhead(Scene& scene, Landscape& land) {
     busStop(scene, "BUS STOP", {-6, 0, 4}, 90, BusPassenger::Tewla);
     land.keepClear({-6, 0, 4}, 2.5f);
     // Far enough from the stop that its box never covers the stop's prompt.
-    // Far enough from the stop that its box never covers the stop's prompt.
     signpost(scene, land, "BUS SIGN", {-1.6f, 0, 12.5f}, 165,
              "These heights are for " + stressed("Tewla") +
                  ". At the bus stop, {i:button_R} fetches her.");

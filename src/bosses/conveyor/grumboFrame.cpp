@@ -18,6 +18,7 @@
 #include "foundation/math/xMatrix.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/support/zNPCGeometry.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zEntPlayerMinimal.h"
@@ -89,7 +90,8 @@ void keepCutsceneBooks(zNPCBGrumbo& boss, float dt) {
     }
     boss.cutsceneTime = 0.0f;
     if (boss.has(GrumFlag::InCutscene)) {
-        constexpr int afterCutscene[] = {32, 3, 5};
+        constexpr const char* afterCutscene[] = {newsLine::fab1064, newsLine::fab1047,
+                                                 newsLine::fab1050};
         if (boss.round >= 1 && boss.round <= grumRoundCount) {
             boss.say(afterCutscene[boss.round - 1]);
         }
@@ -254,9 +256,9 @@ void freezePlayer(zNPCBGrumbo& boss) {
     xEntHide(&globals.player.ent);
     growShards(boss);
     if (boss.comments.has(GrumComment::FirstFreeze)) {
-        boss.say((xrand() & freezeLineChoiceBit) ? 12 : 7);
+        boss.say((xrand() & freezeLineChoiceBit) ? newsLine::fab1033 : newsLine::fab1035);
     } else {
-        boss.say(6);
+        boss.say(newsLine::fab1034);
         boss.comments.set(GrumComment::FirstFreeze);
     }
 }
@@ -390,13 +392,13 @@ void hurtPlayer(zNPCBGrumbo& boss) {
     }
     const u32 r = xrand();
     if (globals.player.health == 1 && boss.round == 2) {
-        boss.say(1);
+        boss.say(newsLine::fab1042);
     } else if (harm.contact && (r & contactLineRollBits) == 0) {
-        boss.say(30);
+        boss.say(newsLine::fab1016);
     } else if ((r & hurtLineRoll) <= 10) {
-        boss.say(33);
+        boss.say(newsLine::fab1065);
     } else if ((r & hurtLineRoll) <= 20) {
-        boss.say(23);
+        boss.say(newsLine::fab1006);
     }
 }
 

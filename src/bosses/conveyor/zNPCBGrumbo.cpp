@@ -1,5 +1,6 @@
 #include "bosses/conveyor/zNPCBGrumbo.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -49,7 +50,8 @@ static_assert(std::size(bossRoundManagerNames) == grumRoundCount);
 
 using enum BossAnim;
 
-/// The presenter's lines, by number; each is the sound that he speaks.
+/// The presenter's lines in this fight, each the sound that he speaks, in the order in which the
+/// tuning action numbers them.
 struct Comment {
     const char* name;
     u32 hash = 0;
@@ -423,10 +425,11 @@ xVec3 zNPCBGrumbo::bonePoint(GrumBone which, const xVec3* offset) const {
     return point;
 }
 
-void zNPCBGrumbo::say(int line) {
-    assert(line >= 0 && line < grumCommentCount);
+void zNPCBGrumbo::say(const char* line) {
+    const u32 hash = xStrHash(line);
+    assert(std::ranges::find(sNFComment, hash, &Comment::hash) != std::end(sNFComment));
     if (newsFish) {
-        newsFish->SpeakStart(sNFComment[line].hash, 0, -1);
+        newsFish->SpeakStart(hash, 0, -1);
     }
 }
 
@@ -523,7 +526,7 @@ void zNPCBGrumbo::Reset() {
 }
 
 void on_change_newsfish(zNPCBGrumbo& boss) {
-    boss.say(sCurrNFSound);
+    boss.say(sNFComment[sCurrNFSound].name);
 }
 
 void onChangeRecenter(zNPCBGrumbo& boss) {
@@ -635,9 +638,9 @@ void zNPCBGrumbo::Damage(NpcDamage type, xBase*, const xVec3* dir) {
         return;
     }
     if (comments.has(GrumComment::FirstDamage)) {
-        say((xrand() & damageLineChoiceBit) && round != 2 ? 24 : 25);
+        say((xrand() & damageLineChoiceBit) && round != 2 ? newsLine::fab1007 : newsLine::fab1008);
     } else {
-        say(round != 2 ? 24 : 25);
+        say(round != 2 ? newsLine::fab1007 : newsLine::fab1008);
         comments.set(GrumComment::FirstDamage);
     }
     commentCooldown = commentPause;

@@ -238,7 +238,8 @@ struct zNPCBGrumbo : zNPCBoss {
     void hiddenByCutscene();
 
     /// Says presenter line `line`, if there is a presenter.
-    void say(int line);
+    /// `line` is one of the presenter's lines in `sNFComment`.
+    void say(const char* line);
     bool has(GrumFlag flag) const { return bossFlags.has(flag); }
 
     /// Bone point `which` (`sBone`), with an offset in the bone's frame.

@@ -10,6 +10,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "player/zEntPlayerMove.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
@@ -198,13 +199,13 @@ bool spinMayStop(const zNPCBGrumbo& boss, const zNPCGoalBossGrumSpin& spin) {
 
 void dizzyComment(zNPCBGrumbo& boss) {
     if (!boss.comments.has(GrumComment::FirstDizzy)) {
-        boss.say(0);
+        boss.say(newsLine::fab1036);
         boss.comments.set(GrumComment::FirstDizzy);
         return;
     }
     const u32 r = xrand();
-    const auto firstUnsaid = [&](std::initializer_list<std::pair<int, GrumComment>> lines,
-                                 int whenAllSaid, int otherwise) {
+    const auto firstUnsaid = [&](std::initializer_list<std::pair<const char*, GrumComment>> lines,
+                                 const char* whenAllSaid, const char* otherwise) {
         for (const auto& [line, bit] : lines) {
             if (!boss.comments.has(bit)) {
                 boss.say(line);
@@ -216,15 +217,15 @@ void dizzyComment(zNPCBGrumbo& boss) {
     };
     const auto ordinary = [&] {
         const u32 m = r & ordinaryLineRoll;
-        boss.say(m <= 10 ? 18 : m <= 20 ? 19 : 22);
+        boss.say(m <= 10 ? newsLine::fab1041A : m <= 20 ? newsLine::fab1041B : newsLine::fab1054);
     };
     switch (boss.round) {
         case 1:
             if (boss.health == 9) {
-                firstUnsaid({{13, GrumComment::FullHealthDizzy1},
-                             {14, GrumComment::FullHealthDizzy2},
-                             {20, GrumComment::FullHealthDizzy3}},
-                            20, 14);
+                firstUnsaid({{newsLine::fab1037, GrumComment::FullHealthDizzy1},
+                             {newsLine::fab1052, GrumComment::FullHealthDizzy2},
+                             {newsLine::fab1038, GrumComment::FullHealthDizzy3}},
+                            newsLine::fab1038, newsLine::fab1052);
             } else {
                 ordinary();
             }
@@ -236,18 +237,18 @@ void dizzyComment(zNPCBGrumbo& boss) {
             break;
         case 3:
             if (boss.health == 3) {
-                firstUnsaid({{13, GrumComment::LastRoundDizzy1},
-                             {14, GrumComment::LastRoundDizzy2},
-                             {9, GrumComment::LastRoundDizzy3}},
-                            9, 14);
+                firstUnsaid({{newsLine::fab1037, GrumComment::LastRoundDizzy1},
+                             {newsLine::fab1052, GrumComment::LastRoundDizzy2},
+                             {newsLine::fab1053, GrumComment::LastRoundDizzy3}},
+                            newsLine::fab1053, newsLine::fab1052);
             } else {
                 const u32 m = r & lastRoundLineRoll;
-                boss.say(m <= 10   ? 18
-                         : m <= 21 ? 19
-                         : m <= 31 ? 22
-                         : m <= 42 ? 13
-                         : m <= 52 ? 14
-                                   : 9);
+                boss.say(m <= 10   ? newsLine::fab1041A
+                         : m <= 21 ? newsLine::fab1041B
+                         : m <= 31 ? newsLine::fab1054
+                         : m <= 42 ? newsLine::fab1037
+                         : m <= 52 ? newsLine::fab1052
+                                   : newsLine::fab1053);
             }
             break;
         default:
@@ -257,15 +258,15 @@ void dizzyComment(zNPCBGrumbo& boss) {
 
 void hitComment(zNPCBGrumbo& boss) {
     if (!boss.comments.has(GrumComment::FirstHit)) {
-        boss.say(35);
+        boss.say(newsLine::fab1081A);
         boss.comments.set(GrumComment::FirstHit);
     } else if (boss.attacksSinceHurt > 5) {
-        boss.say(29);
+        boss.say(newsLine::fab1014);
         boss.attacksSinceHurt = 0;
     } else if (boss.hurtCount > 2 || (boss.hurtCount == 2 && (xrand() & secondHurtCommentBit))) {
-        boss.say(28);
+        boss.say(newsLine::fab1013);
     } else if (const u32 r = xrand(); (r & oneInFourBits) == 0) {
-        boss.say((r & hitLineChoiceBit) ? 35 : 36);
+        boss.say((r & hitLineChoiceBit) ? newsLine::fab1081A : newsLine::fab1081B);
     }
     boss.hurtCount = 0;
 }
@@ -748,10 +749,10 @@ GoalRequest zNPCGoalBossGrumSpin::Process(float dt, void* ctxt) {
                 boss.bossFlags.set(GrumFlag::Attacking);
                 nextStage(Stage::Spinning);
                 if (!boss.comments.has(GrumComment::FirstSpin)) {
-                    boss.say(27);
+                    boss.say(newsLine::fab1012);
                     boss.comments.set(GrumComment::FirstSpin);
                 } else if ((xrand() & oneInFourBits) == 0) {
-                    boss.say(21);
+                    boss.say(newsLine::fab1051);
                 }
             }
             break;
@@ -800,7 +801,7 @@ GoalRequest zNPCGoalBossGrumSpin::Process(float dt, void* ctxt) {
                 nextStage(Stage::GetUp);
             } else if (boss.round == 3 && timer > 12.5f &&
                        !boss.comments.has(GrumComment::LastRoundDizzy3)) {
-                boss.say(9);
+                boss.say(newsLine::fab1053);
                 boss.comments.set(GrumComment::LastRoundDizzy3);
             }
             break;
@@ -911,10 +912,10 @@ GoalRequest zNPCGoalBossGrumFudge::Process(float dt, void* ctxt) {
                 nextStage(Stage::Blow);
                 sprayOwed = 0.0f;
                 if (boss.health == 4) {
-                    boss.say(4);
+                    boss.say(newsLine::fab1049);
                 } else if (boss.health == 5 &&
                            (!boss.comments.has(GrumComment::Fudge) || xrand() == 0)) {
-                    boss.say(2);
+                    boss.say(newsLine::fab1046);
                     boss.comments.set(GrumComment::Fudge);
                 }
             }

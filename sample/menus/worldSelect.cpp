@@ -7,6 +7,7 @@
 #include "sample/menus/Page.h"
 #include "sample/menus/menus.h"
 #include "sample/menus/pictures.h"
+#include "ui/hud/zHudNames.h"
 
 namespace sample {
 
@@ -162,8 +163,8 @@ Name addWorldSelect(Scene& scene, const Name& parent) {
     Page page(scene, "PAUSE WORLDS PAGE");
     page.panel(widePanel, "World select");
     page.text("{i:button_PAD} Look     {i:button_B} Back", {90, 408, 240, 24}, 18);
-    page.picture(pictures::sock, sockArea, "UI_LEVEL_GRUMSOCK");
-    page.text({}, sockCountArea, 20, "UIF_LEVEL_GRUMSOCK");
+    page.picture(pictures::sock, sockArea, hudName::levelSockPicture);
+    page.text({}, sockCountArea, 20, hudName::levelSockCount);
     page.turnOn(page.keys(manager), press::B, parent);
 
     Page parts(scene, "PAUSE WORLDS PARTS");

@@ -11,6 +11,7 @@
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
 #include "sample/resident/resident.h"
+#include "ui/hud/zHudNames.h"
 #include "ui/text/xFontAsset.h"
 
 namespace sample {
@@ -103,7 +104,7 @@ void addHealth(Scene& scene) {
     const Mesh lost =
         iconMesh(collectable(PickupItem::Underwear).painted(colors::slate)).scaled(0.8f);
     scene
-        .place<HudUnits>("HUD_UNIT_METER_HEALTH", scene.model("HUD health lost", lost),
+        .place<HudUnits>(hudName::health, scene.model("HUD health lost", lost),
                          addIcon(scene, "HUD health", PickupItem::Underwear))
         .at(leftColumn, topRow)
         .sized(iconSize, iconSize)
@@ -114,19 +115,19 @@ void addHealth(Scene& scene) {
 
 void addCounters(Scene& scene) {
     constexpr float spatulaColumn = 340.0f;
-    placeIcon(scene, "HUD_MODEL_SPATULA", PickupItem::Spatula, spatulaColumn, topRow);
-    placeNumber(scene, "HUD_INT_METER_SPATULA", spatulaColumn, topRow).colored(colors::gold);
+    placeIcon(scene, hudName::spatulaIcon, PickupItem::Spatula, spatulaColumn, topRow);
+    placeNumber(scene, hudName::spatulaCount, spatulaColumn, topRow).colored(colors::gold);
 
-    placeIcon(scene, "HUD_MODEL_SHINY", ShinyColor::Blue, rightColumn, topRow);
-    placeNumber(scene, "HUD_INT_METER_SHINY", rightColumn, topRow);
+    placeIcon(scene, hudName::shinyIcon, ShinyColor::Blue, rightColumn, topRow);
+    placeNumber(scene, hudName::shinyCount, rightColumn, topRow);
 
-    placeIcon(scene, "HUD_MODEL_GRUMSSOCK", PickupItem::Sock, rightColumn, secondRow);
-    placeNumber(scene, "HUD_INT_METER_GRUMSSOCK", rightColumn, secondRow);
+    placeIcon(scene, hudName::sockIcon, PickupItem::Sock, rightColumn, secondRow);
+    placeNumber(scene, hudName::sockCount, rightColumn, secondRow);
 
     // The level decides which of these shows.
-    placeIcon(scene, "HUD_MODEL_SW_ANTITODE", PickupItem::Antidote, leftColumn, secondRow);
-    placeIcon(scene, "HUD_MODEL_QB_BALLOON", PickupItem::Balloon, leftColumn, secondRow);
-    placeNumber(scene, "HUD_INT_METER_SPECIAL", leftColumn, secondRow);
+    placeIcon(scene, hudName::antidoteIcon, PickupItem::Antidote, leftColumn, secondRow);
+    placeIcon(scene, hudName::balloonIcon, PickupItem::Balloon, leftColumn, secondRow);
+    placeNumber(scene, hudName::specialCount, leftColumn, secondRow);
 }
 
 constexpr const char* comboCheers[] = {
@@ -145,7 +146,7 @@ void addComboMessage(Scene& scene) {
                       .font(FontID::Body, 1.8f)
                       .colored(colors::gold)
                       .centered();
-    scene.place<HudText>("HUD_TEXT_COMBOMESSAGE", style).at(80.0f, 132.0f).sized(480.0f, 44.0f);
+    scene.place<HudText>(hudName::comboMessage, style).at(80.0f, 132.0f).sized(480.0f, 44.0f);
 }
 
 }  // namespace

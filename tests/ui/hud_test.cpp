@@ -7,6 +7,7 @@
 #include "ui/hud/xHudModel.h"
 #include "ui/hud/xHudText.h"
 #include "ui/hud/zCombo.h"
+#include "ui/hud/zHudNames.h"
 #include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -29,9 +30,9 @@ bool isOffScreen(const xhud::widget& widget) {
 
 TEST(Hud, ComesInToCountAndLeavesWhenIdle) {
     Game game(TestScene{});
-    auto& shinies = game.find<font_meter_widget>("HUD_INT_METER_SHINY");
-    auto& icon = game.find<xhud::model_widget>("HUD_MODEL_SHINY");
-    auto& spatulas = game.find<font_meter_widget>("HUD_INT_METER_SPATULA");
+    auto& shinies = game.find<font_meter_widget>(hudName::shinyCount);
+    auto& icon = game.find<xhud::model_widget>(hudName::shinyIcon);
+    auto& spatulas = game.find<font_meter_widget>(hudName::spatulaCount);
     game.runSeconds(3.8f);
     EXPECT_TRUE(isHome(shinies));
     game.runSeconds(4.0f);
@@ -51,12 +52,12 @@ TEST(Hud, ComesInToCountAndLeavesWhenIdle) {
     game.tap(Button::Z);
     game.runSeconds(0.5f);
     EXPECT_TRUE(isHome(spatulas));
-    EXPECT_FALSE(game.find<font_meter_widget>("HUD_INT_METER_SPECIAL").visible());
+    EXPECT_FALSE(game.find<font_meter_widget>(hudName::specialCount).visible());
 }
 
 TEST(Hud, StaysUpWhileTheGameIsPaused) {
     Game game(TestScene{});
-    auto& health = game.find<unit_meter_widget>("HUD_UNIT_METER_HEALTH");
+    auto& health = game.find<unit_meter_widget>(hudName::health);
     game.runSeconds(3.0f);
     zGameModeSwitch(eGameMode::Pause);
     game.runSeconds(6.0f);
@@ -70,7 +71,7 @@ TEST(Hud, StaysUpWhileTheGameIsPaused) {
 
 TEST(Hud, ShowsHealthAndTheLevelsSpecial) {
     Game game(TestScene("QB99"));
-    auto& health = game.find<unit_meter_widget>("HUD_UNIT_METER_HEALTH");
+    auto& health = game.find<unit_meter_widget>(hudName::health);
     globals.player.maxHealth = 6;
     globals.player.health = 4;
     globals.player.shinies = 12480;
@@ -78,8 +79,8 @@ TEST(Hud, ShowsHealthAndTheLevelsSpecial) {
     game.runSeconds(2.2f);
     EXPECT_EQ(health.unitCount(), 6);
     EXPECT_TRUE(health.isFull(3) && !health.isFull(4));
-    EXPECT_STREQ(game.find<font_meter_widget>("HUD_INT_METER_SPECIAL").text(), "0/5");
-    EXPECT_FALSE(game.find<xhud::model_widget>("HUD_MODEL_SW_ANTITODE").visible());
+    EXPECT_STREQ(game.find<font_meter_widget>(hudName::specialCount).text(), "0/5");
+    EXPECT_FALSE(game.find<xhud::model_widget>(hudName::antidoteIcon).visible());
 
     const host::Picture shown = game.picture("hud");
     EXPECT_GT(shown.at(50, 42).r, shown.at(285, 42).r + 60)
@@ -120,7 +121,7 @@ TEST(HudMotives, AShakeEndsWhereItBeganAfter51Frames) {
 
 TEST(Combos, AreNamedRewardedAndThenLeave) {
     Game game(TestScene{});
-    auto& message = game.find<xhud::text_widget>("HUD_TEXT_COMBOMESSAGE");
+    auto& message = game.find<xhud::text_widget>(hudName::comboMessage);
     const u32 before = globals.player.shinies;
 
     zCombo_Add(3);

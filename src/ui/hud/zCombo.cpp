@@ -4,6 +4,7 @@
 
 #include "player/zEntPlayerSound.h"
 #include "ui/hud/xHudText.h"
+#include "ui/hud/zHudNames.h"
 #include "ui/text/xTextAsset.h"
 #include "ui/text/zTextBox.h"
 #include "ui/text/zTextBoxNames.h"
@@ -155,7 +156,7 @@ void zCombo_SceneExit() {
 void zCombo_Setup() {
     comboMaxZoru = globals.g.ComboTimer;
 
-    comboHUD = xhud::findWidget<xhud::text_widget>(xStrHash("HUD_TEXT_COMBOMESSAGE"));
+    comboHUD = xhud::findWidget<xhud::text_widget>(xStrHash(hudName::comboMessage));
     if (comboHUD) {
         comboHUD->enable();
         comboHUD->hide();

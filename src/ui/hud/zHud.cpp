@@ -6,6 +6,7 @@
 #include "render/cinema/zCutsceneMgr.h"
 #include "ui/hud/xHudMeter.h"
 #include "ui/hud/xHudModel.h"
+#include "ui/hud/zHudNames.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
@@ -26,10 +27,10 @@ struct Special {
 };
 
 constexpr Special specials[] = {
-    {1, "HUD_MODEL_SW_ANTITODE", 1},        {2, "HUD_MODEL_XN_STEERINGWHEEL", 11},
-    {3, "HUD_MODEL_QB_BALLOON", 5},         {5, "HUD_MODEL_UY_ARTPIECES", 6},
-    {6, "HUD_MODEL_JV_SECURITYBUTTONS", 4}, {9, "HUD_MODEL_WW_LIGHTCRYSTALS", 6},
-    {10, "HUD_MODEL_GY_CANNONS", 4},
+    {1, hudName::antidoteIcon, 1},        {2, hudName::steeringWheelIcon, 11},
+    {3, hudName::balloonIcon, 5},         {5, hudName::artPiecesIcon, 6},
+    {6, hudName::securityButtonsIcon, 4}, {9, hudName::lightCrystalsIcon, 6},
+    {10, hudName::cannonsIcon, 4},
 };
 
 struct Counter {
@@ -77,7 +78,7 @@ Counter bind(const u32& value, const char* meterName, const char* iconName) {
 Counter bindHealth() {
     return {.value = &globals.player.health,
             .maximum = &globals.player.maxHealth,
-            .meter = xhud::findWidget<xhud::meter_widget>(xStrHash("HUD_UNIT_METER_HEALTH"))};
+            .meter = xhud::findWidget<xhud::meter_widget>(xStrHash(hudName::health))};
 }
 
 Counter bindSpecial() {
@@ -85,8 +86,7 @@ Counter bindSpecial() {
     if (special == std::end(specials)) {
         return {};
     }
-    Counter counter =
-        bind(globals.player.levelPickupCount, "HUD_INT_METER_SPECIAL", special->model);
+    Counter counter = bind(globals.player.levelPickupCount, hudName::specialCount, special->model);
     if (auto* meter = objectCast<xhud::font_meter_widget>(counter.meter)) {
         meter->max_value = static_cast<float>(special->count);
         meter->counter_mode = xhud::CounterMode::ValueSlashMaximum;
@@ -150,9 +150,9 @@ void setup() {
     const zPlayerRecord& player = globals.player;
     counters = {
         bindHealth(),
-        bind(player.shinies, "HUD_INT_METER_SHINY", "HUD_MODEL_SHINY"),
-        bind(player.spatulas, "HUD_INT_METER_SPATULA", "HUD_MODEL_SPATULA"),
-        bind(player.totalSocks, "HUD_INT_METER_GRUMSSOCK", "HUD_MODEL_GRUMSSOCK"),
+        bind(player.shinies, hudName::shinyCount, hudName::shinyIcon),
+        bind(player.spatulas, hudName::spatulaCount, hudName::spatulaIcon),
+        bind(player.totalSocks, hudName::sockCount, hudName::sockIcon),
         bindSpecial(),
     };
     for (Counter& counter : counters) {

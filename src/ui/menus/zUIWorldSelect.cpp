@@ -9,6 +9,7 @@
 #include "foundation/text/xIni.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xSerial.h"
+#include "ui/hud/zHudNames.h"
 #include "ui/menus/zUIFont.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGame.h"
@@ -288,8 +289,8 @@ void zUI_ScenePortalInit(zScene* scene) {
     if (scene->countOf(BaseType::UI) == 0) {
         return;
     }
-    screen.socks.picture = findUI(scene, xStrHash("UI_LEVEL_GRUMSOCK"));
-    screen.socks.label = findUIFont(scene, xStrHash("UIF_LEVEL_GRUMSOCK"));
+    screen.socks.picture = findUI(scene, xStrHash(hudName::levelSockPicture));
+    screen.socks.label = findUIFont(scene, xStrHash(hudName::levelSockCount));
 
     for (u32 world = 0; world < worldCount; ++world) {
         screen.worlds[world].levelUI = findUI(scene, numbered("LEVEL ON UI ", world));

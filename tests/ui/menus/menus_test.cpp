@@ -15,6 +15,7 @@
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
+#include "ui/hud/zHudNames.h"
 #include "ui/menus/zUIFont.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
@@ -450,19 +451,19 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     see(game, "PAUSE TASK UIF 0201");
     EXPECT_TRUE(showing("TASK GOLDEN UI 01"));
     EXPECT_TRUE(showing("TASK NONE UI 02"));
-    EXPECT_STREQ(game.find<zUIFont>("UIF_LEVEL_GRUMSOCK").text, "99/2");
+    EXPECT_STREQ(game.find<zUIFont>(hudName::levelSockCount).text, "99/2");
     game.tap(Button::B);
     EXPECT_EQ(objectsShowing(), onPauseMenu);
 
     choose(game, "PAUSE OPTION WORLDS UIF");
     game.tap(Button::Down);
     see(game, "PAUSE TASK NONE UIF");
-    EXPECT_STREQ(game.find<zUIFont>("UIF_LEVEL_GRUMSOCK").text, "0/2");
+    EXPECT_STREQ(game.find<zUIFont>(hudName::levelSockCount).text, "0/2");
     game.tap(Button::Down);
     game.tap(Button::Down);
-    EXPECT_FALSE(showing("UI_LEVEL_GRUMSOCK"));
-    EXPECT_FALSE(showing("UIF_LEVEL_GRUMSOCK"));
-    EXPECT_STREQ(game.find<zUIFont>("UIF_LEVEL_GRUMSOCK").text, "");
+    EXPECT_FALSE(showing(hudName::levelSockPicture));
+    EXPECT_FALSE(showing(hudName::levelSockCount));
+    EXPECT_STREQ(game.find<zUIFont>(hudName::levelSockCount).text, "");
     game.tap(Button::A);
     EXPECT_FALSE(showing("TAXI CONFIRM UIF")) << "the task is locked";
 

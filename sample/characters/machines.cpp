@@ -12,6 +12,7 @@
 #include "authoring/objects/Particles.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "npc/common/zNPCTuningKeys.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -435,8 +436,8 @@ Color energyBeamPicture(float u, float v) {
 Npc& tubeletBand(Scene& scene, const Name& name, const xVec3& position, const Name& home) {
     const Name master = tubeModel(scene, npcTypeName::tubelet, "TUBELET", tubeletBody, 0.5f);
     const Name slave = tubeModel(scene, npcTypeName::tubeslave, "TUBE SLAVE", slaveBody, 0.5f);
-    if (!scene.has("energy_beam")) {
-        scene.bareTexture("energy_beam", Image::painted(32, 16, energyBeamPicture));
+    if (!scene.has(npcTexture::tubeletLaser)) {
+        scene.bareTexture(npcTexture::tubeletLaser, Image::painted(32, 16, energyBeamPicture));
     }
     Npc& tubelet = scene.npc(name, master).at(position).follows(home);
     // The first named takes the lower place.

@@ -12,6 +12,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "npc/common/zNPCTuningKeys.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -1068,16 +1069,16 @@ Color discoPicture(float u, float v) {
 }
 
 void addKindPictures(Scene& scene, RobotKind kind) {
-    if (kind == RobotKind::Doraro && !scene.has("fx_doraro_beamodeath")) {
-        scene.bareTexture("fx_doraro_beamodeath", Image::painted(32, 32, beamPicture));
+    if (kind == RobotKind::Doraro && !scene.has(npcTexture::doraroBeam)) {
+        scene.bareTexture(npcTexture::doraroBeam, Image::painted(32, 32, beamPicture));
     }
     if ((kind == RobotKind::FodBomb || kind == RobotKind::Puppy) &&
-        !scene.has("fx_fodbomb_blinker")) {
-        scene.bareTexture("fx_fodbomb_blinker", Image::painted(64, 64, blinkerPicture));
+        !scene.has(npcTexture::fodBombBlinker)) {
+        scene.bareTexture(npcTexture::fodBombBlinker, Image::painted(64, 64, blinkerPicture));
     }
-    if (kind == RobotKind::Bzzt && !scene.has("fx_fodbzzt_deathray")) {
-        scene.bareTexture("fx_fodbzzt_deathray", Image::painted(32, 16, rayPicture));
-        scene.bareTexture("fx_fodbzzt_disco", Image::painted(64, 32, discoPicture));
+    if (kind == RobotKind::Bzzt && !scene.has(npcTexture::fodBzztDeathRay)) {
+        scene.bareTexture(npcTexture::fodBzztDeathRay, Image::painted(32, 16, rayPicture));
+        scene.bareTexture(npcTexture::fodBzztDisco, Image::painted(64, 32, discoPicture));
     }
 }
 

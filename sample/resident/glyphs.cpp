@@ -1,5 +1,6 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 
@@ -49,8 +50,8 @@ void addGlyphs(Disc& disc) {
         dots += inlay({x, 0.0f}, {0.055f, 0.055f}, colors::slate);
     }
     Package& boot = disc.resident("BOOT");
-    boot.model("fx_glyph_talk", bubble(colors::lampLight, exclamation));
-    boot.model("fx_glyph_talkother", bubble(colors::stone, dots));
+    boot.model(npcEffectModel::glyphTalk, bubble(colors::lampLight, exclamation));
+    boot.model(npcEffectModel::glyphTalkOther, bubble(colors::stone, dots));
     boot.model("fx_glyph_daze.dff", dazeStars());
 }
 

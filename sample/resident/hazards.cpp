@@ -14,6 +14,7 @@
 #include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "sample/art/colors.h"
 #include "sample/resident/particles.h"
 #include "sample/resident/resident.h"
@@ -147,8 +148,8 @@ void addTextures(Scene& boot) {
 }
 
 void addBlastModels(Scene& boot) {
-    addModel(boot, "fx_boomball_bubble", ball("fx_haz_water").unlit(), &glowingUnlit);
-    addModel(boot, "fx_boomball_smoke", puffs("fx_haz_smoke"));
+    addModel(boot, npcEffectModel::boomBubble, ball("fx_haz_water").unlit(), &glowingUnlit);
+    addModel(boot, npcEffectModel::boomSmoke, puffs("fx_haz_smoke"));
     addModel(boot, "fx_fodbomb.dff", ball("fx_haz_fire").unlit(), &glowingUnlit);
     addModel(boot, "fx_tubelet_blast.dff",
              taper(0.5f, 0.4f, 0.6f, 14).textured("fx_haz_fire").unlit(), &glowingUnlit);

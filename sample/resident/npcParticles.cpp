@@ -7,6 +7,7 @@
 #include "authoring/art/noise.h"
 #include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "sample/resident/resident.h"
 
 namespace sample {
@@ -171,16 +172,11 @@ struct Picture {
 };
 
 constexpr Picture pictures[] = {
-    {"fx_oil_bubble", 32, 32, oilBubble},
-    {"fx_tubelet_flame", 32, 32, flame},
-    {"fx_tubelet_confetti_sep", 64, 32, confetti},
-    {"fx_glove_dust", 32, 32, gloveDust},
-    {"fx_monsoon_rain", 16, 16, rain},
-    {"fx_doraro_zeez", 32, 32, zee},
-    {"fx_chuck_dripdrop", 64, 64, dripDrop},
-    {"fx_tartar_gunk", 32, 32, gunk},
-    {"fx_chomper_breath", 32, 32, breath},
-    {"fx_vissplash_sep", 32, 32, splash},
+    {npcTexture::oilBubble, 32, 32, oilBubble},      {npcTexture::tubeletFlame, 32, 32, flame},
+    {npcTexture::tubeletConfetti, 64, 32, confetti}, {npcTexture::gloveDust, 32, 32, gloveDust},
+    {npcTexture::monsoonRain, 16, 16, rain},         {npcTexture::doraroZeez, 32, 32, zee},
+    {npcTexture::chuckDripDrop, 64, 64, dripDrop},   {npcTexture::tartarGunk, 32, 32, gunk},
+    {npcTexture::chomperBreath, 32, 32, breath},     {npcTexture::visSplash, 32, 32, splash},
     {effectTexture::firework, 32, 32, spark},
 };
 

@@ -6,6 +6,7 @@
 #include "enemies/fodder/zNPCGoalFodder.h"
 #include "enemies/fodder/zNPCTypeFodder.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/goals/zNPCGoalStd.h"
 #include "npc/support/zNPCGeometry.h"
 #include "world/flow/zGameExtras.h"
@@ -47,7 +48,7 @@ void zNPCFodBomb::Init(xEntAsset* entAsset) {
 void zNPCFodBomb::Setup() {
     zNPCCommon::Setup();
     if (!rast_blink) {
-        rast_blink = NPCC_FindRWRaster("fx_fodbomb_blinker");
+        rast_blink = NPCC_FindRWRaster(npcTexture::fodBombBlinker);
     }
 }
 

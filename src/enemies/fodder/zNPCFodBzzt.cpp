@@ -7,6 +7,7 @@
 #include "effects/containers/TempArray.h"
 #include "enemies/fodder/zNPCGoalFodder.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "platform/kit/immediate.h"
 #include "platform/kit/renderState.h"
@@ -26,8 +27,8 @@ bool g_somebodyplay = false;
 
 namespace {
 
-constexpr const char* rayTexture = "fx_fodbzzt_deathray";
-constexpr const char* discoTexture = "fx_fodbzzt_disco";
+constexpr const char* rayTexture = npcTexture::fodBzztDeathRay;
+constexpr const char* discoTexture = npcTexture::fodBzztDisco;
 constexpr RwRGBA rayStart = {0, 255, 0, 255};
 constexpr RwRGBA rayEnd = {0, 204, 0, 0};
 constexpr float rayScrollV = 10.0f;  ///< Repeats of the texture a second, along the beam.

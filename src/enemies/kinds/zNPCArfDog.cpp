@@ -3,6 +3,7 @@
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "npc/brain/xPsyche.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndLists.h"
 #include "render/model/xModel.h"
@@ -44,7 +45,7 @@ struct Light {
 constexpr Light headLamp = {5, {0, 0.23f, 0}, 0.25f};
 constexpr Light tailLamp = {9, {0, 0, -0.32f}, 0.22f};
 
-const char* const blinkTexture = "fx_fodbomb_blinker";
+const char* const blinkTexture = npcTexture::fodBombBlinker;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "npc/brain/xPsyche.h"
 #include "npc/fx/zNPCParticleFamilies.h"
 #include "npc/fx/zNPCParticles.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndLists.h"
 #include "platform/kit/immediate.h"
@@ -42,7 +43,7 @@ constexpr SpotAnims doraroAnims[] = {
 constexpr GoalId g_doraro_angryStates[] = {GoalId::Notice, GoalId::Alert, GoalId::Wound,
                                            GoalId::AlertDoraro};
 
-constexpr const char* beamTexture = "fx_doraro_beamodeath";
+constexpr const char* beamTexture = npcTexture::doraroBeam;
 constexpr float leastDetectRadius = 5.0f;
 
 // The model's pieces.

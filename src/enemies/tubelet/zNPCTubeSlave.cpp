@@ -2,6 +2,7 @@
 
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "npc/brain/xBehaveMgr.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndLists.h"
@@ -32,7 +33,7 @@ constexpr SlaveAnim slaveAnims[] = {
     {GoalId::TubeLasso, Attack01}, {GoalId::TubeBirth, Idle01},    {GoalId::TubeDead, Death01},
 };
 
-constexpr const char* laserTexture = "energy_beam";
+constexpr const char* laserTexture = npcTexture::tubeletLaser;
 constexpr RwRGBA laserColour = {0xFF, 0x80, 0xFF, 0xFF};
 constexpr float laserScrollU = 0.1f;
 constexpr float laserRadiusStart = 0.1f;

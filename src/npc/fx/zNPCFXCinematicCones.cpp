@@ -4,6 +4,7 @@
 #include "effects/game/zFXBubbles.h"
 #include "foundation/math/xMath.h"
 #include "npc/fx/zNPCFXCinematicEffects.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/support/NPCLights.h"
 #include "npc/support/zNPCGeometry.h"
 #include "render/cinema/zCutsceneMgr.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr const char* lampTexture = "fx_doraro_nightlight";
-constexpr const char* beamTexture = "fx_doraro_beamodeath";
+constexpr const char* beamTexture = npcTexture::doraroBeam;
 
 constexpr s32 lampModel = 2;
 constexpr s32 lampRobotModel = 3;

@@ -6,6 +6,7 @@
 #include "effects/zEffectTextureNames.h"
 #include "foundation/memory/xMemMgr.h"
 #include "npc/fx/zNPCParticleFamilies.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "platform/kit/camera.h"
 #include "world/flow/zGameState.h"
@@ -44,16 +45,16 @@ bool mayRun(const NPARMgmt& mgmt, bool paused, bool cutscene) {
 
 const std::array<NPARInfo, nparPartyCount> g_npar_info = {{
     {nullptr, 0, nullptr, {}},
-    {NPAR_Upd_OilBubble, 128, "fx_oil_bubble", inCutscenes},
-    {NPAR_Upd_TubeSpiral, 256, "fx_tubelet_flame", inCutscenes},
-    {NPAR_Upd_TubeConfetti, 64, "fx_tubelet_confetti_sep", inCutscenes},
-    {NPAR_Upd_GloveDust, 64, "fx_glove_dust", inCutscenes},
-    {NPAR_Upd_MonsoonRain, 64, "fx_monsoon_rain", inCutscenes},
-    {NPAR_Upd_DoraroZeez, 32, "fx_doraro_zeez", inCutscenes},
-    {NPAR_Upd_ChuckSplash, 128, "fx_chuck_dripdrop", inCutscenes},
-    {NPAR_Upd_ZivZivGunk, 256, "fx_tartar_gunk", inCutscenes},
-    {NPAR_Upd_DogBreath, 64, "fx_chomper_breath", inCutscenes},
-    {NPAR_Upd_VisSplash, 32, "fx_vissplash_sep", inCutscenes},
+    {NPAR_Upd_OilBubble, 128, npcTexture::oilBubble, inCutscenes},
+    {NPAR_Upd_TubeSpiral, 256, npcTexture::tubeletFlame, inCutscenes},
+    {NPAR_Upd_TubeConfetti, 64, npcTexture::tubeletConfetti, inCutscenes},
+    {NPAR_Upd_GloveDust, 64, npcTexture::gloveDust, inCutscenes},
+    {NPAR_Upd_MonsoonRain, 64, npcTexture::monsoonRain, inCutscenes},
+    {NPAR_Upd_DoraroZeez, 32, npcTexture::doraroZeez, inCutscenes},
+    {NPAR_Upd_ChuckSplash, 128, npcTexture::chuckDripDrop, inCutscenes},
+    {NPAR_Upd_ZivZivGunk, 256, npcTexture::tartarGunk, inCutscenes},
+    {NPAR_Upd_DogBreath, 64, npcTexture::chomperBreath, inCutscenes},
+    {NPAR_Upd_VisSplash, 32, npcTexture::visSplash, inCutscenes},
     {NPAR_Upd_Fireworks, 128, effectTexture::firework, {}},
 }};
 

@@ -10,6 +10,7 @@
 #include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/zEffectTextureNames.h"
 #include "foundation/text/xStrHash.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/hazard/zNPCHazardKinds.h"
 #include "npc/support/UVAModelInfo.h"
 #include "npc/support/zNPCGeometry.h"
@@ -21,8 +22,8 @@ constexpr std::size_t modelCount = static_cast<std::size_t>(en_hazmodel::Count);
 
 /// In the order of `en_hazmodel`. Some have no ".dff": the names are hashed as they stand.
 constexpr const char* strzHazmodel[] = {
-    "fx_boomball_bubble",
-    "fx_boomball_smoke",
+    npcEffectModel::boomBubble,
+    npcEffectModel::boomSmoke,
     "fx_fodbomb.dff",
     "fx_tubelet_blast.dff",
     "fx_duplotron_blast.dff",

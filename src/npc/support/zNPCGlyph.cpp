@@ -2,6 +2,7 @@
 
 #include "foundation/math/xMatrix.h"
 #include "foundation/text/xStrHash.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/support/zNPCGeometry.h"
 #include "packages/xST.h"
 #include "render/light/xLightKit.h"
@@ -37,8 +38,8 @@ constexpr GlyphPool pools[] = {
     {NPCGLYPH_SHINYTEN, "shiny_obj_green.dff", g_glyphs_shinyTen},
     {NPCGLYPH_SHINYFIFTY, "shiny_obj_yellow.dff", g_glyphs_shinyFifty},
     {NPCGLYPH_SHINYHUNDRED, "shiny_obj_orange.dff", g_glyphs_shinyHundred},
-    {NPCGLYPH_TALK, "fx_glyph_talk", g_glyphs_talk},
-    {NPCGLYPH_TALKOTHER, "fx_glyph_talkother", g_glyphs_talkOther},
+    {NPCGLYPH_TALK, npcEffectModel::glyphTalk, g_glyphs_talk},
+    {NPCGLYPH_TALKOTHER, npcEffectModel::glyphTalkOther, g_glyphs_talkOther},
     {NPCGLYPH_FRIEND, "fx_glyph_friend", g_glyphs_friend},
     {NPCGLYPH_DAZED, "fx_glyph_daze.dff", g_glyphs_dazed},
 };

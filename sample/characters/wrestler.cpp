@@ -12,6 +12,7 @@
 #include "bosses/wrestler/tewlaSceneNames.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
+#include "player/zPlayerModelNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 
@@ -510,8 +511,9 @@ Boulder& wrestlerHead(Scene& scene, const xVec3& parking) {
                           .painted(colors::ivory)
                           .moved(centre + xVec3{0.4f, 0.2f, 1.0f});
     const Mesh stripe = torus(1.1f, 0.12f).moved(centre + xVec3{0, 0.1f, 0}).painted(maskTrim);
-    const Name model = scene.model(
-        "boss_vk_head_bind", Model((skull + cap + muzzle + eyes + stripe).boundTo(1), headRig));
+    const Name model =
+        scene.model(playerModel::wrestlerHead,
+                    Model((skull + cap + muzzle + eyes + stripe).boundTo(1), headRig));
     ModelInfo info;
     info.parts.push_back({.model = model});
     info.animationTable = addHeadMoves(scene, headRig);

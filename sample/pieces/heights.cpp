@@ -3,6 +3,7 @@
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Surface.h"
 #include "foundation/math/xVec3.h"
+#include "player/zPlayerModelNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/leaf.h"
 #include "sample/pieces/sharedModel.h"
@@ -92,7 +93,7 @@ BungeeHook& bungeeRig(Scene& scene, const Name& name, const xVec3& edge, float y
 }
 
 Prop& swingPoint(Scene& scene, const Name& name, const xVec3& position) {
-    const Name model = sharedModel(scene, "trailer_hitch", swingPointModel);
+    const Name model = sharedModel(scene, playerModel::trailerHitch, swingPointModel);
     return scene.prop(name, model).at(position).passable();
 }
 

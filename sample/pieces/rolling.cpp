@@ -8,6 +8,7 @@
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Prop.h"
 #include "foundation/math/xVec3.h"
+#include "player/zPlayerModelNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/terrain.h"
 #include "sample/art/timber.h"
@@ -131,7 +132,7 @@ BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot
 }
 
 Pickup& ballPickup(Scene& scene, const Name& name, const xVec3& ground) {
-    const Name ball = "BOULDER_VEHICLE";
+    const Name ball = boulderVehicleName;
     if (!hasObject(scene, ball)) {
         scene.boulder(ball, corvelBallModel)
             .at(ground)

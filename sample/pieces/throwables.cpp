@@ -1,5 +1,6 @@
 #include "sample/pieces/throwables.h"
 
+#include "player/zPlayerModelNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/leaf.h"
 #include "sample/pieces/sharedModel.h"
@@ -17,10 +18,10 @@ struct FruitLook {
 
 /// By `Fruit`.
 constexpr FruitLook fruitLooks[] = {
-    {"fruit_throw", rgb(0xF08A30)},       {"fruit_freezy", rgb(0xA8E4FF)},
-    {"fruit_glow_blue", rgb(0x5AA8FF)},   {"fruit_glow_green", rgb(0x86F070)},
-    {"fruit_glow_orange", rgb(0xFFB050)}, {"fruit_glow_red", rgb(0xFF6A68)},
-    {"fruit_glow_yellow", rgb(0xFFE860)},
+    {playerModel::fruitThrow, rgb(0xF08A30)},      {playerModel::fruitFreezy, rgb(0xA8E4FF)},
+    {playerModel::fruitGlowBlue, rgb(0x5AA8FF)},   {playerModel::fruitGlowGreen, rgb(0x86F070)},
+    {playerModel::fruitGlowOrange, rgb(0xFFB050)}, {playerModel::fruitGlowRed, rgb(0xFF6A68)},
+    {playerModel::fruitGlowYellow, rgb(0xFFE860)},
 };
 
 /// Its crown stays within the height at which the next fruit is stacked.
@@ -90,7 +91,8 @@ Prop& fruit(Scene& scene, const Name& name, const xVec3& ground, Fruit kind) {
 }
 
 Destructible& throwingRock(Scene& scene, const Name& name, const xVec3& ground) {
-    return breaksOnLanding(scene, name, sharedModel(scene, "reallybigrock", rockModel), ground);
+    return breaksOnLanding(scene, name, sharedModel(scene, playerModel::reallyBigRock, rockModel),
+                           ground);
 }
 
 Destructible& rubble(Scene& scene, const Name& name, const xVec3& ground, int shape) {
@@ -100,7 +102,8 @@ Destructible& rubble(Scene& scene, const Name& name, const xVec3& ground, int sh
 }
 
 Destructible& throwingStump(Scene& scene, const Name& name, const xVec3& ground) {
-    return breaksOnLanding(scene, name, sharedModel(scene, "tiki_wooden", stumpModel), ground);
+    return breaksOnLanding(scene, name, sharedModel(scene, playerModel::tikiWooden, stumpModel),
+                           ground);
 }
 
 }  // namespace sample

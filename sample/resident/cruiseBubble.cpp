@@ -13,6 +13,7 @@
 #include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
+#include "player/zPlayerModelNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
@@ -217,9 +218,9 @@ Mesh speedFrame() {
 
 void addOverlay(Package& package) {
     package.texture("cruise_wind", Image::painted(512, 32, wind));
-    package.model("ui_3dicon_reticle", reticle());
-    package.model("ui_3dicon_target_lock", targetLock());
-    package.model("ui_3dicon_missile_frame02", speedFrame());
+    package.model(playerModel::missileReticleIcon, reticle());
+    package.model(playerModel::missileLockIcon, targetLock());
+    package.model(playerModel::missileFrameIcon, speedFrame());
 }
 
 }  // namespace

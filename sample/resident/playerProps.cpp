@@ -2,6 +2,7 @@
 
 #include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
+#include "player/zPlayerModelNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/leaf.h"
 #include "sample/pieces/talk.h"
@@ -100,7 +101,7 @@ void addWords(Scene& scene) {
 void addPlayerProps(Disc& disc) {
     Scene& boot = disc.resident("BOOT");
     boot.model("hand", paw());
-    boot.model("target_reticle_hand", reticle());
+    boot.model(playerModel::targetHand, reticle());
     boot.bareTexture("rope", Image::painted(64, 16, rope));
     addWords(disc.resident("MNU5"));
 }

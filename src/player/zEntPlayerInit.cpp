@@ -19,6 +19,7 @@
 #include "player/zEntPlayerRender.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zEntPlayerTalkFilter.h"
+#include "player/zPlayerModelNames.h"
 #include "player/zPlayerRig.h"
 #include "player/zPlayerState.h"
 #include "render/light/xLightKit.h"
@@ -151,7 +152,7 @@ void addEntityEffects(xEnt* ent, const zScene& scene) {
 }
 
 void findBall() {
-    xEntBoulder* ball = objectCast<xEntBoulder>(zSceneFindObject(xStrHash("BOULDER_VEHICLE")));
+    xEntBoulder* ball = objectCast<xEntBoulder>(zSceneFindObject(xStrHash(boulderVehicleName)));
     sPlayer.ball.boulderVehicle = ball;
     if (ball) {
         ball->eventFunc = BoulderVEventCB;
@@ -166,7 +167,7 @@ void findHitches(const zScene& scene) {
         const bool mayBeHitch = ent->baseType == BaseType::Destructible ||
                                 ent->baseType == BaseType::Platform ||
                                 ent->baseType == BaseType::SimpleObject;
-        if (mayBeHitch && ent->asset->modelID == xStrHash("trailer_hitch") &&
+        if (mayBeHitch && ent->asset->modelID == xStrHash(playerModel::trailerHitch) &&
             tewla.sNumHitches < tewla.maxHitches) {
             tewla.sHitch[tewla.sNumHitches++] = ent;
         }

@@ -17,6 +17,7 @@
 #include "player/zEntPlayerMotion.h"
 #include "player/zEntPlayerMove.h"
 #include "player/zEntPlayerRender.h"
+#include "player/zPlayerModelNames.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
 #include "render/camera/zCamera.h"
@@ -202,7 +203,7 @@ void findAimingAids() {
     const auto* lane = xSTFindAsset(xStrHash("bowling_lane")).object<RwTexture>(AssetType::Texture);
     sPlayer.assets.sBowlingLaneRast = lane ? lane->raster : nullptr;
     sPlayer.assets.sReticleModel =
-        xSTFindAsset(xStrHash("target_reticle_hand")).object<RpAtomic>(AssetType::Model);
+        xSTFindAsset(xStrHash(playerModel::targetHand)).object<RpAtomic>(AssetType::Model);
 }
 
 }  // namespace

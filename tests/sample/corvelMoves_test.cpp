@@ -7,6 +7,7 @@
 #include "collision/movers/xEntBoulder.h"
 #include "player/sound/zPlayerSoundNames.h"
 #include "player/zEntPlayer.h"
+#include "player/zPlayerModelNames.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xAnimStateNames.h"
@@ -144,14 +145,14 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
     EXPECT_TRUE(ear.heard(playerSound::qzWetballStart));
     ASSERT_TRUE(game.runUntil([] { return gCorvelBall; }, 2.0f));
     EXPECT_EQ(game.animation(), animState::boulderRoll02);
-    EXPECT_TRUE(game.isVisible("BOULDER_VEHICLE"));
+    EXPECT_TRUE(game.isVisible(boulderVehicleName));
     EXPECT_FALSE(xEntIsVisible(&globals.player.ent));
 
-    const xVec3 rolledFrom = game.position("BOULDER_VEHICLE");
+    const xVec3 rolledFrom = game.position(boulderVehicleName);
     game.steer(start - rolledFrom);
     game.runSeconds(2.0f);
-    EXPECT_GT(xVec3Dist(game.position("BOULDER_VEHICLE"), rolledFrom), 3.0f);
-    EXPECT_LT(xVec3Dist(game.position("BOULDER_VEHICLE"), start),
+    EXPECT_GT(xVec3Dist(game.position(boulderVehicleName), rolledFrom), 3.0f);
+    EXPECT_LT(xVec3Dist(game.position(boulderVehicleName), start),
               xVec3Dist(rolledFrom, start) - 3.0f)
         << "steered back the way he came";
     EXPECT_EQ(ballAnimation(), animState::move01);
@@ -165,7 +166,7 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
     ASSERT_TRUE(settle(game));
     EXPECT_TRUE(xEntIsVisible(&globals.player.ent));
     EXPECT_FALSE(gCorvelBall);
-    EXPECT_LT(xVec3Dist(game.playerPosition(), game.position("BOULDER_VEHICLE")), 1.5f);
+    EXPECT_LT(xVec3Dist(game.playerPosition(), game.position(boulderVehicleName)), 1.5f);
 }
 
 /// A jar takes two blows, so the first leaves it standing to rebound from.

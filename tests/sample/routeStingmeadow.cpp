@@ -7,6 +7,7 @@
 #include "player/bungee/bungeeShared.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
+#include "player/zPlayerModelNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCameraFly.h"
 #include "render/model/xModel.h"
@@ -402,7 +403,7 @@ TEST(Stingmeadow, TheBallFlattensSkittlesAndSlabsBearOnlyACreep) {
     ASSERT_TRUE(arrive(game));
     game.placePlayer({13, 0, -1});
     ASSERT_TRUE(flyTo(game, game.position("SKITTLE"), [&] { return !game.isVisible("SKITTLE"); }));
-    EXPECT_TRUE(game.isVisible("BOULDER_VEHICLE"));
+    EXPECT_TRUE(game.isVisible(boulderVehicleName));
     game.releaseAll();
     game.tap(Button::B);
 
@@ -444,6 +445,6 @@ TEST(Stingmeadow, ABallThatRollsOffTheLawnIsRescued) {
     ASSERT_TRUE(tapAUntil(game, [&] { return game.playerPosition().length() < 0.5f; }));
     ASSERT_TRUE(settle(game));
     EXPECT_TRUE(game.isVisible("PLAYER"));
-    EXPECT_FALSE(game.isVisible("BOULDER_VEHICLE"));
+    EXPECT_FALSE(game.isVisible(boulderVehicleName));
     EXPECT_TRUE(game.walkTo({0, 0, 4}));
 }

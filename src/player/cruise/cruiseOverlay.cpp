@@ -9,6 +9,7 @@
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/uv_animated_model.h"
+#include "player/zPlayerModelNames.h"
 #include "render/camera/iCamera.h"
 #include "render/model/xModel.h"
 #include "render/model/zRenderState.h"
@@ -186,9 +187,9 @@ void render_timer(float alpha, float glow) {
 
 void init_hud() {
     hud = {};
-    hud.reticle_icon = xhud::load_model(xStrHash("ui_3dicon_reticle"));
-    hud.lock_icon = xhud::load_model(xStrHash("ui_3dicon_target_lock"));
-    hud.frame_icon = xhud::load_model(xStrHash("ui_3dicon_missile_frame02"));
+    hud.reticle_icon = xhud::load_model(xStrHash(playerModel::missileReticleIcon));
+    hud.lock_icon = xhud::load_model(xStrHash(playerModel::missileLockIcon));
+    hud.frame_icon = xhud::load_model(xStrHash(playerModel::missileFrameIcon));
     hud.frame_scroll.init(hud.frame_icon ? hud.frame_icon->data : nullptr);
 }
 

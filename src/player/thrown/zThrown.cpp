@@ -8,6 +8,7 @@
 #include "npc/manager/zNPCTypeNames.h"
 #include "player/thrown/zThrownRecord.h"
 #include "player/zEntPlayerContact.h"
+#include "player/zPlayerModelNames.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
@@ -20,8 +21,8 @@ constexpr float freezyFruitHeight = 0.77f;
 /// The first row serves for the models that are not listed.
 constexpr ThrowableModel zThrowableModels[] = {
     {"__default__"},
-    {"tiki_wooden"},
-    {"reallybigrock"},
+    {playerModel::tikiWooden},
+    {playerModel::reallyBigRock},
     {"b3_roof_chunk_sm_a"},
     {"b3_roof_chunk_sm_b"},
     {"b3_roof_chunk_sm_c"},
@@ -31,19 +32,20 @@ constexpr ThrowableModel zThrowableModels[] = {
     {npcModelName::tikiWoodenBind, zThrownCollide_Tiki},
     {npcModelName::tikiThunderBind, zThrownCollide_Tiki},
     {npcModelName::tikiStoneBind, zThrownCollide_StoneTiki},
-    {"fruit_freezy", zThrownCollide_ThrowFreeze, &c_fruit, shrapnelName::fruitFreezy,
+    {playerModel::fruitFreezy, zThrownCollide_ThrowFreeze, &c_fruit, shrapnelName::fruitFreezy,
      freezyFruitHeight},
     {"fruit_freezy_bind", zThrownCollide_ThrowFreeze, &c_fruit, shrapnelName::fruitFreezy,
      freezyFruitHeight},
-    {"fruit_glow_blue", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
-    {"fruit_glow_green", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
-    {"fruit_glow_orange", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
-    {"fruit_glow_red", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
-    {"fruit_glow_yellow", zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
-    {"fruit_throw", zThrownCollide_ThrowFruit, &c_fruit, shrapnelName::fruitThrow, fruitHeight},
+    {playerModel::fruitGlowBlue, zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {playerModel::fruitGlowGreen, zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {playerModel::fruitGlowOrange, zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {playerModel::fruitGlowRed, zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {playerModel::fruitGlowYellow, zThrownCollide_ThrowFruit, &c_fruit, nullptr, fruitHeight},
+    {playerModel::fruitThrow, zThrownCollide_ThrowFruit, &c_fruit, shrapnelName::fruitThrow,
+     fruitHeight},
     {"fruit_throw_bind", zThrownCollide_ThrowFruit, &c_fruit, shrapnelName::fruitThrow,
      fruitHeight},
-    {"boss_vk_head_bind", zThrownCollide_BTewlaHead},
+    {playerModel::wrestlerHead, zThrownCollide_BTewlaHead},
 };
 
 constexpr auto nameHashes = [] {

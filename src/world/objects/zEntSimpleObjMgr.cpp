@@ -6,6 +6,7 @@
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/kit/atomic.h"
+#include "player/zPlayerModelNames.h"
 #include "render/light/xLightKit.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr float unlimited = 1e38f;
-constexpr u32 trailerHitchModelID = xStrHash("trailer_hitch");
+constexpr u32 trailerHitchModelID = xStrHash(playerModel::trailerHitch);
 
 /// All that is needed to cull an object that never moves. Distances are squared.
 struct FastRecord {

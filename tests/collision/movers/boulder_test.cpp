@@ -7,6 +7,7 @@
 #include "collision/movers/xEntBoulder.h"
 #include "collision/movers/zPlatform.h"
 #include "player/zEntPlayer.h"
+#include "player/zPlayerModelNames.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/contraptions.h"
@@ -279,7 +280,7 @@ TEST(HeroBall, RollsByTheStickUntilAButtonOrABurrEndsIt) {
     sample::ballPickup(scene, "BALL PICKUP", {0, 0, 3});
     scene.boulder("BURR", ballModel(scene)).at({0, 0.5f, -8}).behaves(BoulderFlag::HurtsPlayer);
     Game game(scene);
-    const auto rolling = [&] { return game.isVisible("BOULDER_VEHICLE"); };
+    const auto rolling = [&] { return game.isVisible(boulderVehicleName); };
     EXPECT_FALSE(rolling());
 
     game.steer(g_Z3);
@@ -287,8 +288,8 @@ TEST(HeroBall, RollsByTheStickUntilAButtonOrABurrEndsIt) {
     EXPECT_FALSE(game.isVisible("PLAYER"));
     game.runSeconds(2);
     game.picture("ball");
-    EXPECT_GT(game.find<xEntBoulder>("BOULDER_VEHICLE").vel.z, 10.0f);
-    EXPECT_LT(xVec3Dist(game.playerPosition(), game.position("BOULDER_VEHICLE")), 0.8f);
+    EXPECT_GT(game.find<xEntBoulder>(boulderVehicleName).vel.z, 10.0f);
+    EXPECT_LT(xVec3Dist(game.playerPosition(), game.position(boulderVehicleName)), 0.8f);
 
     game.releaseAll();
     game.tap(host::Button::B);

@@ -123,9 +123,10 @@ void addDream(Disc& disc) {
     Landscape land(starlight);
     addHall(scene, land);
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw, home);
-    signpost(
-        scene, land, "DREAM SIGN", sign, signYaw,
-        "When its fists lie on the floor, hit the " + stressed("gold knuckles") + " with a gourd.");
+    signpost(scene, land, "DREAM SIGN", sign, signYaw,
+             "When its fists lie on the floor, " + stressed("Grumbo") +
+                 " lifts a gourd ({i:button_X}) and throws it at the " + stressed("gold knuckles") +
+                 ".");
     for (int index = 0; const xVec3& place : gourds) {
         fruit(scene, "DREAM GOURD " + std::to_string(index++), place);
         land.keepClear(place, 1.2f);

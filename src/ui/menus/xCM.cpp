@@ -30,6 +30,10 @@ struct Credit {
     const char* texts[2] = {};
 };
 
+/// Runs in place of credits too short to have a duration: it draws nothing and ends at the next
+/// update, as credits that have run out do.
+constexpr xCreditsData timeless = {.magic = 0, .duration = 0.0f, .size = sizeof(xCreditsData)};
+
 const xCreditsData* credits_data = nullptr;
 std::vector<Credit> credits;
 float credits_zoru = stoppedTime;
@@ -200,21 +204,33 @@ void renderPicture(const xCMcolumn& picture) {
     Im2DRenderQuad(area.x, area.y, area.right(), area.bottom(), 0.0f, 1000000.0f, 0.5f);
 }
 
+/// The header of the credits to run. Whatever is refused is named, and the credits still run,
+/// drawing what could be read, since the scene waits for their end.
+const xCreditsData* readCredits(const AssetView& asset) {
+    const auto* data = asset.record<xCreditsData>();
+    if (!data) {
+        refuseAsset("its %u bytes are fewer than its head's %zu", asset.size(),
+                    sizeof(xCreditsData));
+        return &timeless;
+    }
+    if (!xCMprep(asset, *data)) {
+        credits.clear();
+    }
+    return data;
+}
+
 }  // namespace
 
 void xCMstart(AssetView asset, float, xBase* parent) {
     credits.clear();
-    credits_data = asset.record<xCreditsData>();
-    if (!credits_data) {
-        reportProblem("the credits %08X are not shown: its %u bytes are fewer than its head's %zu",
-                      asset.id(), asset.size(), sizeof(xCreditsData));
+    credits_data = nullptr;
+    if (!asset) {
         return;
     }
-    // They run their time even so, since the scene waits for their end.
     clearAssetRefusal();
-    if (!xCMprep(asset, *credits_data)) {
-        reportProblem("the credits %08X are not shown: %s", asset.id(), assetRefusal());
-        credits.clear();
+    credits_data = readCredits(asset);
+    if (const char* failedCheck = assetRefusal()) {
+        reportProblem("the credits %08X are not shown: %s", asset.id(), failedCheck);
     }
     credits_zoru = 0.0f;
     if (parent) {

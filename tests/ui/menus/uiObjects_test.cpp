@@ -192,6 +192,38 @@ TEST(CreditsRoll, ADamagedAssetShowsNothingButStillEnds) {
     }
 }
 
+TEST(CreditsRoll, CreditsTooShortForTheirHeadEndAtOnceAndTheSceneGoesOn) {
+    // An asset of no bytes is no asset to its finders, and credits without one do not run.
+    const std::size_t sizes[] = {1, sizeof(xCreditsData) - 1};
+    const auto nameOf = [](const char* what, std::size_t size) {
+        return what + std::to_string(size);
+    };
+    TestScene scene;
+    for (const std::size_t size : sizes) {
+        Bytes bytes = Credits(5.0f).line("MMMM").write();
+        bytes.resize(size);
+        scene.add(AssetType::Credits, nameOf("ROLL ", size), bytes);
+        scene.dispatcher(nameOf("START ", size))
+            .on(Event::Run, nameOf("START ", size), Event::CreditsStart, {}, nameOf("ROLL ", size))
+            .on(Event::CreditsEnded, nameOf("AFTER ", size), Event::Run);
+        scene.dispatcher(nameOf("AFTER ", size));
+    }
+    Game game(scene);
+    settled(game);
+
+    for (const std::size_t size : sizes) {
+        testing::internal::CaptureStderr();
+        game.send(nameOf("START ", size), Event::Run);
+        game.runSeconds(0.1f);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr("are not shown: its " + std::to_string(size) +
+                                       " bytes are fewer than its head's 24"));
+        EXPECT_EQ(game.count(nameOf("AFTER ", size), Event::Run), 1) << size;
+        game.runSeconds(1);
+        EXPECT_EQ(game.count(nameOf("START ", size), Event::CreditsEnded), 1) << size;
+    }
+}
+
 TEST(TextVariables, ExpandAndKeepATextOnScreenUpToDate) {
     TestScene scene;
     const ScreenRect area = {40, 300, 400, 30};

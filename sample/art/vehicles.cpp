@@ -9,6 +9,7 @@
 #include "foundation/math/xVec3.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
+#include "world/objects/zEntTeleportBox.h"
 
 namespace sample {
 namespace {
@@ -221,7 +222,7 @@ void fly(Pose& pose, float time) {
 }  // namespace
 
 void addTeleportBox(Package& package) {
-    const Name name = "teleportation_box_bind";
+    const Name name = teleportBoxModelName;
     if (package.has(name)) {
         return;
     }

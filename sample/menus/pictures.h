@@ -6,13 +6,14 @@
 #include "authoring/art/Image.h"
 #include "authoring/objects/UI.h"
 #include "sample/worlds.h"
+#include "world/flow/zScreens.h"
 
 namespace sample {
 
 /// The resident ones.
 namespace pictures {
 inline constexpr const char* veil = "ui_veil";
-inline constexpr const char* memoryCard = "ui_savinggame";
+inline constexpr const char* memoryCard = savingIconTexture;
 inline constexpr const char* taskLocked = "ui_task_locked";
 inline constexpr const char* taskOpen = "ui_task_open";
 inline constexpr const char* taskDone = "ui_task_done";

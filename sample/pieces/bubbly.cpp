@@ -1,6 +1,7 @@
 #include "sample/pieces/bubbly.h"
 
 #include "authoring/art/shapes.h"
+#include "effects/game/zFXEntrails.h"
 #include "sample/art/colors.h"
 #include "sample/pieces/sharedModel.h"
 
@@ -22,7 +23,7 @@ Mesh hoverRaft() {
 
 /// The game knows what to put bubbles under by the model's name.
 Name hoverRaftModel(Scene& scene) {
-    return sharedModel(scene, "hovering_platform_wheel_bind", hoverRaft);
+    return sharedModel(scene, hoverRaftModelName, hoverRaft);
 }
 
 }  // namespace sample

@@ -9,6 +9,7 @@
 #include "authoring/objects/Prop.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/colors.h"
+#include "world/entity/zEntAnim.h"
 
 namespace sample {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using namespace authoring;
 
 /// The game knows this model by name, and gives it the collision of a pole.
-const Name poleModel = "checkpoint_bind";
+const Name poleModel = checkpointModelName;
 const Name poleAnimations = "checkpoint animations";
 
 constexpr float poleHeight = 3.6f;

@@ -6,6 +6,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Surface.h"
+#include "collision/movers/zPlatform.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/colors.h"
 #include "sample/art/timber.h"
@@ -180,7 +181,7 @@ Platform& teeter(Scene& scene, const Name& name, const xVec3& top, float yaw) {
 
 Platform& seesaw(Scene& scene, const Name& name, const xVec3& ground, float yaw, float height) {
     // The game knows a seesaw by the name of its model.
-    const Name model = "teeter_totter_grum";
+    const Name model = seesawModelName;
     const Name flip = "seesaw flip clip";
     if (!scene.has(model)) {
         const Model look = seesawModel();

@@ -2,6 +2,7 @@
 
 #include "authoring/objects/Camera.h"
 #include "authoring/objects/Environment.h"
+#include "ui/menus/zUIWorldSelect.h"
 
 namespace sample {
 
@@ -11,7 +12,7 @@ void taskArrival(Scene& scene, int task, const xVec3& ground) {
     scene.marker(scene.code().substr(0, 2) + "_SPAT_MARKER_" + twoDigits(task), ground);
 
     // Without a camera object, the place of arrival would not become the checkpoint.
-    const Name camera = "STARTCAM";
+    const Name camera = taskCameraName;
     const auto isCamera = [&](const auto& object) { return object->name().id == camera.id; };
     if (std::ranges::none_of(scene.objects(), isCamera)) {
         scene.cameraMarker(camera).looks(ground + xVec3{0, 3, -5}, ground);

@@ -121,7 +121,7 @@ void addMissile(Package& package) {
         pose.move(lobe(2, -1.0f), {0.25f * std::sin(twoPi * time / 0.4f), 0, 0});
     };
     AnimTable table(AnimTableBuilder::CruiseBubble);
-    table.play(animState::fire, addClip(package, "cruise_bubble_fire", rig, 0.8f, blown));
+    table.play(animState::fire, addClip(package, animState::cruiseBubbleFire, rig, 0.8f, blown));
     table.play(animState::fly, addClip(package, "cruise_bubble_fly", rig, 0.4f, swimming));
 
     package.texture("cruise_bubble_film", Image::painted(64, 64, film));

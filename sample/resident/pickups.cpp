@@ -7,6 +7,7 @@
 #include "effects/zEffectTextureNames.h"
 #include "sample/art/collectables.h"
 #include "sample/resident/resident.h"
+#include "world/objects/zActionLine.h"
 
 namespace sample {
 namespace {
@@ -44,7 +45,7 @@ void addPickups(Disc& disc) {
     }
     addRewardStock(boot);
     boot.bareTexture(effectTexture::bubble, Image::painted(64, 64, bubbleSheen));
-    boot.bareTexture("ACTIONLINES", Image::painted(32, 16, actionLine));
+    boot.bareTexture(actionLineTexture, Image::painted(32, 16, actionLine));
 }
 
 }  // namespace sample

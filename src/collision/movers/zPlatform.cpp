@@ -43,7 +43,7 @@ void genericPlatRender(xEnt* ent) {
 
 void markIfSeesaw(zPlatform& platform) {
     const u32 model = platform.asset->modelID;
-    if (model == xStrHash("teeter_totter_grum") || model == xStrHash("teeter_totter_grum_bind")) {
+    if (model == xStrHash(seesawModelName) || model == xStrHash("teeter_totter_grum_bind")) {
         platform.platformFlags.set(PlatformFlag::Seesaw);
     }
 }

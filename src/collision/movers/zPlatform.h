@@ -7,6 +7,9 @@
 #include "collision/movers/zPlatformAsset.h"
 #include "world/entity/zEnt.h"
 
+/// A platform of this model tilts under its riders.
+inline constexpr const char* seesawModelName = "teeter_totter_grum";
+
 struct xMovePoint;
 
 enum class PlatformFlag : u16 {

@@ -24,7 +24,7 @@ struct EntrailType {
 };
 
 constexpr EntrailType entrail_types[] = {
-    {"hovering_platform_wheel_bind", {0.0f, 0.5f, 0.0f}},
+    {hoverRaftModelName, {0.0f, 0.5f, 0.0f}},
     {"plat_support_double_bind", {0.0f, -2.0f, 0.0f}},
 };
 

@@ -162,7 +162,7 @@ void makePortal(Task& task, u32 world, u32 slot) {
     }
     const CodeHalf prefix = world >= firstTownErrands ? townPrefix : listings[world].prefix;
     xPortalAsset& asset = task.portalAsset;
-    asset.assetCameraID = xStrHash("STARTCAM");
+    asset.assetCameraID = xStrHash(taskCameraName);
     asset.assetMarkerID = taskName(world, "_SPAT_MARKER_", slot);
     asset.ang = arrivals[world][slot].yaw;
     std::ranges::copy(std::array{number[1], number[0], prefix[1], prefix[0]}, asset.sceneID);

@@ -5,6 +5,9 @@
 
 #include "platform/base/types.h"
 
+/// The camera object that a task's arrival looks through.
+inline constexpr const char* taskCameraName = "STARTCAM";
+
 class xSerial;
 struct xIniFile;
 struct zScene;

@@ -7,7 +7,8 @@
 struct zEnt;
 
 /// The one model that the entity layer knows by name: it has a sound and a collision of its own.
-inline constexpr u32 checkpointModelID = xStrHash("checkpoint_bind");
+inline constexpr const char* checkpointModelName = "checkpoint_bind";
+inline constexpr u32 checkpointModelID = xStrHash(checkpointModelName);
 
 /// Puts an entity that has an animation list into the state "idle".
 void zEntAnimStartIdle(zEnt& ent);

@@ -135,7 +135,7 @@ void drawSavingCard() {
         }
     }
 
-    RwRaster* icon = findRaster(xStrHash("ui_savinggame"));
+    RwRaster* icon = findRaster(xStrHash(savingIconTexture));
     zGame_HackDrawCard({275, 350, 90, 90}, icon ? icon : findRaster(xStrHash("ui_savinggame.RW3")));
 
     constexpr float margin = 0.025f;
@@ -191,8 +191,8 @@ void zMainShowProgressBar() {
 
     const std::string loaded(word, done);
     char text[64];
-    std::snprintf(text, sizeof(text), "{font=0}{h*2}{w*2}%s{color=FFFFFFFF}%s{~:c}",
-                  loaded.c_str(), word + done);
+    std::snprintf(text, sizeof(text), "{font=0}{h*2}{w*2}%s{color=FFFFFFFF}%s{~:c}", loaded.c_str(),
+                  word + done);
     zMainMemCardRenderText(text, true);
     percentageDone += 10;
 }

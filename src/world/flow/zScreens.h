@@ -10,6 +10,9 @@ struct RwCamera;
 inline constexpr int screenWidth = 640;
 inline constexpr int screenHeight = 480;
 
+/// The picture on the saving card.
+inline constexpr const char* savingIconTexture = "ui_savinggame";
+
 inline constexpr iColor_tag opaqueBlack = {0, 0, 0, 255};
 inline constexpr iColor_tag clearBlack = {0, 0, 0, 0};
 

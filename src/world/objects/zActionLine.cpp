@@ -29,7 +29,7 @@ void RenderActionLine(const _tagActionLine& line) {
 void zActionLineInit() {
     gActionLines.fill(nullptr);
     const auto* texture =
-        xSTFindAsset(xStrHash("ACTIONLINES")).object<RwTexture>(AssetType::Texture);
+        xSTFindAsset(xStrHash(actionLineTexture)).object<RwTexture>(AssetType::Texture);
     sActionLineRaster = texture ? texture->raster : nullptr;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
-/// Short-lived streaks of speed or impact, drawn with the texture "ACTIONLINES".
+/// Short-lived streaks of speed or impact, drawn with the texture `actionLineTexture`.
 
 #include <array>
 
 #include "platform/base/vectors.h"
+
+inline constexpr const char* actionLineTexture = "ACTIONLINES";
 
 struct _tagActionLine {
     bool active = false;

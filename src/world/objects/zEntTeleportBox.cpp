@@ -402,7 +402,7 @@ xEntAsset* makeEntityAsset(const teleport_asset& record, const xVec3& pos) {
     asset->pos = pos;
     asset->scale = g_Onez;
     asset->red = asset->green = asset->blue = asset->alpha = 1.0f;
-    asset->modelID = xStrHash("teleportation_box_bind");
+    asset->modelID = xStrHash(teleportBoxModelName);
     return asset;
 }
 

@@ -8,6 +8,9 @@
 #include "world/entity/zEnt.h"
 #include "world/objects/travelAssets.h"
 
+/// The model of a box that the scene does not give one.
+inline constexpr const char* teleportBoxModelName = "teleportation_box_bind";
+
 /// The first two happen at the box that is entered, the others at its partner.
 enum class TeleportStage : u32 { None, JumpingIn, Teleporting, Arrived, Ejected };
 

@@ -17,6 +17,7 @@
 #include "tests/world/entity/EntityStage.h"
 #include "world/entity/xEntAnimColl.h"
 #include "world/entity/xModelInfoAsset.h"
+#include "world/entity/zEntAnim.h"
 #include "world/entity/zParam.h"
 
 namespace {
@@ -267,7 +268,7 @@ TEST_F(Entities, SurfacesLendATextureFromTheirGroupOnlyWhileThereIsOne) {
 }
 
 TEST_F(Entities, ACheckpointCollidesAsAPole) {
-    const Name model = jointedModel("checkpoint_bind");
+    const Name model = jointedModel(checkpointModelName);
     start();
     xEntAsset& asset = describe(model, {2.0f, 0.0f, 0.0f});
     asset.moreFlags = {MoreFlag::AnimatedCollision, MoreFlag::TriangleCollision};

@@ -96,12 +96,16 @@ void buildBuckets(std::span<const ModelPipe> pipes) {
 
 PipeTable pipeTableOf(const AssetView& asset) {
     const auto* counted = asset.record<be<u32>>();
-    const u32 held = counted ? (asset.size() - sizeof(*counted)) / sizeof(zPipeRecord) : 0;
-    if (!counted || *counted > held) {
-        reportProblem("PIPT table %08X is cut short", asset.id());
-    }
     if (!counted) {
+        reportProblem("PIPT table %08X is not used: its %u bytes are fewer than its count's %zu",
+                      asset.id(), asset.size(), sizeof(*counted));
         return {};
+    }
+    const u32 held = (asset.size() - sizeof(*counted)) / sizeof(zPipeRecord);
+    if (*counted > held) {
+        reportProblem(
+            "PIPT table %08X counts %u records, but its %u bytes hold %u; only those are used",
+            asset.id(), counted->get(), asset.size(), held);
     }
     return *asset.array<zPipeRecord>(sizeof(*counted), std::min(counted->get(), held));
 }

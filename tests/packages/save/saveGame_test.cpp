@@ -253,7 +253,7 @@ TEST(SavedGames, ALabelWithoutItsEndAndAForeignMarkerAreCaught) {
 }
 
 TEST(SavedGames, MissingOrDamagedPicturesAreToldOfAndSavedBlank) {
-    // A banner whose pixels would lie beyond the end of its file, and no icon at all.
+    // A banner whose pixels would lie beyond the end of its file, and an empty icon file.
     const auto banner = authoring::Bytes()
                             .add(TplHeader{.imageCount = 1, .tableOffset = sizeof(TplHeader)})
                             .add(TplTableEntry{.imageOffset = 20})
@@ -264,8 +264,10 @@ TEST(SavedGames, MissingOrDamagedPicturesAreToldOfAndSavedBlank) {
                .packages = {&scene},
                .files = {{"QZGCBanner.tpl", banner}, {"QZGCIcon.tpl", {}}}});
     const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(told, testing::HasSubstr("/QZGCBanner.tpl: missing or damaged"));
-    EXPECT_THAT(told, testing::HasSubstr("/QZGCIcon.tpl: missing or damaged"));
+    EXPECT_THAT(told, testing::HasSubstr("/QZGCBanner.tpl: the 6144 bytes of pixels of image 0, "
+                                         "at byte 64, run past its 32 bytes"));
+    EXPECT_THAT(told,
+                testing::HasSubstr("/QZGCIcon.tpl: its 0 bytes are fewer than its head's 12"));
 
     ASSERT_EQ(saveWith(6), SaveOutcome::Done);
     const std::string file = contentsOf(game.cardFolder() / "a/Corvel00");

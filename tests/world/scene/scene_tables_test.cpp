@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "authoring/Bytes.h"
 #include "foundation/memory/xMemMgr.h"
@@ -52,8 +52,14 @@ TEST(PipeTables, EachAtomicGoesToTheFirstRecordThatNamesIt) {
 
 TEST(PipeTables, HoldNoMoreRecordsThanTheirAsset) {
     auto bytes = authoring::Bytes::of(be<u32>(1000)).add(zPipeRecord{}).addZeros(5);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(pipeTableOf({1, AssetType::PipeTable, bytes.data(), 21}).size(), 1u);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("counts 1000 records, but its 21 bytes hold 1; only those"));
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(pipeTableOf({1, AssetType::PipeTable, bytes.data(), 3}).empty());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("is not used: its 3 bytes are fewer than its count's 4"));
 }
 
 }  // namespace

@@ -118,6 +118,22 @@ void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3
     addBees(scene, name, ground + g_Y3 * 2.2f, 2.8f, 1);
 }
 
+/// A hive on a raised bed of stones, for one that stands where a hero may back into it. Its rim is
+/// too high to walk up, and it stops him far enough out that the camera behind him looks past the
+/// skep instead of into it.
+void addBeddedHive(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
+                   float yaw) {
+    constexpr float rim = 4.0f;
+    constexpr float rimLean = 0.2f;
+    constexpr float height = 0.75f;
+    land.put({.solid = lathe({{rim + rimLean, 0}, {rim, height}, {0, height}}, 14)
+                           .faceted()
+                           .tiled("rock", 2.0f)},
+             ground);
+    land.keepClear(ground, rim + rimLean);
+    addHive(scene, land, name, ground + g_Y3 * height, yaw);
+}
+
 /// A kerb along the foot of the green's face keeps a hero who backs into it in the picture. It is
 /// parted at the mushroom, and its ends lie where the lawn ends beside the green.
 void addGreensKerb(Landscape& land, const xVec3& mushroomFoot) {
@@ -397,7 +413,7 @@ void fenceLawn(Landscape& land) {
 
 void plant(Scene& scene, Landscape& land) {
     addHive(scene, land, "LAWN HIVE", {7, 0, 29}, 200);
-    addHive(scene, land, "GATE HIVE", {-12, 0, -4}, 60);
+    addBeddedHive(scene, land, "GATE HIVE", {-12, 0, -4}, 60);
     addHive(scene, land, "GREEN HIVE", on(green, 11, 58), 220);
     addHive(scene, land, "CROWN HIVE", on(crown, -7, 88), 160);
     addHive(scene, land, "TARGET HIVE", targetIsle.centre + xVec3{-2, 0, -0.5f}, 20);

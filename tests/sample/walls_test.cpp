@@ -37,6 +37,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::mirelake, "the east cliff at the far shore", {18, 0, 150}, 270},
     {sample::sceneCode::stingmeadow, "the green west of the mushroom", {-9, 0, 26}, 180},
     {sample::sceneCode::stingmeadow, "the green east of the mushroom", {10, 0, 26}, 180},
+    {sample::sceneCode::stingmeadow, "the hive by the gate", {-4, 0, -4}, 90},
     {sample::sceneCode::graveyard, "the west cliff", {-10, 0, 4}, 90},
     {sample::sceneCode::graveyard, "the knoll's foot", {0, 0, -3}, 0},
     {sample::sceneCode::danceHall, "the west wall by the door", {-2, 0, -1}, 90},

@@ -485,7 +485,7 @@ Npc& cellarPrawn(Scene& scene, const Name& name, const xVec3& ground, const Praw
 }
 
 void prawnFloor(Scene& scene, const xVec3& middle) {
-    discoFloor(scene, "DISCO_PRAWN", middle, tiles, tiles, prawnPatterns());
+    discoFloor(scene, prawn::discoFloorName, middle, tiles, tiles, prawnPatterns());
 }
 
 void prawnScreen(Scene& scene, int number, const xVec3& at, float yaw) {

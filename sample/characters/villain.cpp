@@ -257,7 +257,7 @@ Color boltPicture(float, float v) {
 }
 
 void addVillainEmitters(Scene& scene) {
-    scene.bareTexture("dorrig_laser_bolt", Image::painted(64, 16, boltPicture));
+    scene.bareTexture(dorrig::boltTexture, Image::painted(64, 16, boltPicture));
     const auto fired = [&](const char* name, const char* system) -> Emitter& {
         return scene.emitter(name, system).off();
     };

@@ -86,8 +86,7 @@ void addBreakingEmitters(Scene& boot) {
     fired(boot, emitterName::dobjXplo, particles::fire)
         .rate(160).life({0.35f, 0.6f}).size({0.9f, 1.4f}, {1.2f, 1.8f}).bursting(0.3f, 5.5f)
         .color(flameYellow, gone(flameRed));
-    // The game asks for it by this spelling.
-    fired(boot, "PzREMIT_DOBJ_WEB", particles::webs)
+    fired(boot, emitterName::dobjWeb, particles::webs)
         .rate(50).life({0.8f, 1.3f}).size({0.4f, 0.7f}).bursting(0.3f, 4.0f)
         .color(white, gone(white));
     fired(boot, emitters::fire, particles::fire)

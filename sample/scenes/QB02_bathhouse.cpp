@@ -16,6 +16,7 @@
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
+#include "bosses/jellyfish/medusorTweak.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/buildings.h"
 #include "sample/art/colors.h"
@@ -130,7 +131,7 @@ void addTub(Scene& scene, Landscape& land) {
     land.put({.solid = outside.painted(rgb(0xF8F8F4)), .decor = feet.painted(colors::gold)}, place);
     const Name water = scene.model("TUB WATER", {plane(4.5f, 2.1f).painted(rgb(0x7CC8E8, 0.8f))});
     setPipeFlags(scene, water, PipeFlags().setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha));
-    scene.prop("TUB_WATER_SIMP", water).at(place + g_Y3 * 1.02f).passable();
+    scene.prop(medusor::tubName, water).at(place + g_Y3 * 1.02f).passable();
 }
 
 /// The six small jellyfish of the boss, each on a loop of its own over the floor. They lie dead

@@ -9,6 +9,9 @@
 
 namespace medusor {
 
+/// The water in the tub, which the jellyfish's rings ripple.
+inline constexpr const char* tubName = "TUB_WATER_SIMP";
+
 /// The boss's sounds, by the rows of its sound table.
 enum SoundEnum : int {
     SOUND_AMBIENT_RING,

@@ -27,8 +27,6 @@ namespace {
 
 using medusor::tweak;
 
-constexpr const char* tubName = "TUB_WATER_SIMP";
-
 /// The boss camera stands 8 behind the player and 4 up, looking 3 above him.
 constexpr xBinaryCamera::Config bossCameraConfig =
     bossCameraConfigOf({.rest = {8, 4, 3}, .turnLimit = 50, .margin = 0});
@@ -139,7 +137,7 @@ void zNPCMedusor::Reset() {
 
 void zNPCMedusor::Process(xScene* scene, float dt) {
     if (!firstUpdateDone) {
-        if (xBase* tub = zSceneFindObject(xStrHash(tubName))) {
+        if (xBase* tub = zSceneFindObject(xStrHash(medusor::tubName))) {
             tub->baseFlags.set(BaseFlag::ReceivesShadows);
         }
         firstUpdateDone = true;

@@ -9,6 +9,9 @@
 
 namespace prawn {
 
+/// The dance floor that the prawn plays its patterns on.
+inline constexpr const char* discoFloorName = "DISCO_PRAWN";
+
 /// The prawn's sounds, by the rows of its sound table.
 enum SoundEnum : int { SOUND_HIT, SOUND_BEAM_BEGIN, SOUND_BEAM_LOOP, SOUND_RING, MAX_SOUND };
 

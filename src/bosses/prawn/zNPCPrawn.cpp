@@ -73,7 +73,7 @@ void zNPCPrawn::Init(xEntAsset* entAsset) {
 }
 
 void zNPCPrawn::Setup() {
-    floor = objectCast<z_disco_floor>(zSceneFindObject(xStrHash("DISCO_PRAWN")));
+    floor = objectCast<z_disco_floor>(zSceneFindObject(xStrHash(prawn::discoFloorName)));
     if (!floor) {
         reportProblem(
             "%s: the prawn %08X finds no DISCO_PRAWN; it fights on a floor that stays "

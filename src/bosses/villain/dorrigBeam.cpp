@@ -104,7 +104,7 @@ void zNPCBDorrig::init_beam() {
 }
 
 void zNPCBDorrig::setup_beam() {
-    bolts.set_texture("dorrig_laser_bolt");
+    bolts.set_texture(boltTexture);
     ring_decals.set_texture(effectTexture::bubble);
     glow_decals.set_texture(effectTexture::firework);
     charge_emitter = findEmitter(*this, chargeEmitterName, "its gun warms up unseen");

@@ -11,6 +11,8 @@
 
 namespace dorrig {
 
+inline constexpr const char* boltTexture = "dorrig_laser_bolt";
+
 /// The villain's sounds, by the rows of its sound table.
 enum SoundEnum : int {
     SOUND_HOVER,

@@ -16,6 +16,7 @@ inline constexpr const char* cinPlatformJets = "PAREMIT_CIN_PLATFORM_JETS";
 inline constexpr const char* cloud = "PAREMIT_CLOUD";
 inline constexpr const char* dobjDust = "PAREMIT_DOBJ_DUST";
 inline constexpr const char* dobjXplo = "PAREMIT_DOBJ_XPLO";
+inline constexpr const char* dobjWeb = "PzREMIT_DOBJ_WEB";  ///< Spelt so.
 inline constexpr const char* duploOverheat = "PAREMIT_DUPLO_OVERHEAT";
 inline constexpr const char* duploSmoke = "PAREMIT_DUPLO_SMOKE";
 inline constexpr const char* duploSteam = "PAREMIT_DUPLO_STEAM";

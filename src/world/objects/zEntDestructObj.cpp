@@ -33,11 +33,10 @@ struct Effect {
     xParEmitter* emitter = nullptr;  ///< The current scene's.
 };
 
-// The third name is spelt so in level data.
 constinit Effect sEffects[] = {
     {DestructEffect::Dust, emitterName::dobjDust, _tagTWRumbleType::LightThenMedium},
     {DestructEffect::Explosion, emitterName::dobjXplo, _tagTWRumbleType::MediumThenHeavy},
-    {DestructEffect::Web, "PzREMIT_DOBJ_WEB", _tagTWRumbleType::Tap},
+    {DestructEffect::Web, emitterName::dobjWeb, _tagTWRumbleType::Tap},
 };
 
 AssetView findShrapnel(u32 id) {

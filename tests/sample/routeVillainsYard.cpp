@@ -301,10 +301,14 @@ private:
     }
 
     /// The push that turns the missile toward a target this far off to one side: none when it is
-    /// nearly straight ahead, so that keys held full on do not swing it past.
-    static float missileStick(float off) {
+    /// nearly straight ahead, so that keys held full on do not swing it past. By keys it is full
+    /// on, since the gentle key is for walking.
+    float missileStick(float off) const {
         if (std::fabs(off) < missileDeadBand) {
             return 0.0f;
+        }
+        if (game_.reactionFrames() > 0) {
+            return off > 0.0f ? -1.0f : 1.0f;
         }
         return std::clamp(-missileSteering * off, -1.0f, 1.0f);
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "authoring/Disc.h"
 #include "authoring/objects/Entity.h"
@@ -552,6 +553,12 @@ bool Game::runUntilAnimation(std::string_view state, float seconds) {
 }
 
 void Game::placePlayer(const xVec3& position, float yawDegrees) {
+    // While the scene switches its camera is not there to be reset, and the next scene sets the
+    // player down itself.
+    if (zGameStateGet() == GameState::SceneSwitch ||
+        (globals.sceneCur && globals.sceneCur->pendingPortal)) {
+        throw std::logic_error("the player cannot be placed while the scene switches");
+    }
     xEnt& player = globals.player.ent;
     xMat4x3 placement = {{}, position};
     xMat3x3RotY(placement, authoring::radians(yawDegrees));

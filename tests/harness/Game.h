@@ -150,7 +150,8 @@ public:
     std::string animation() const;
     bool runUntilAnimation(std::string_view state, float seconds = 5.0f);
 
-    /// Sets the player down there, at rest, with the camera behind.
+    /// Sets the player down there, at rest, with the camera behind. Throws `std::logic_error` while
+    /// a scene switch is under way.
     void placePlayer(const xVec3& position, float yawDegrees = 0.0f);
 
     // Picture and sound.

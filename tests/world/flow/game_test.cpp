@@ -11,6 +11,7 @@
 #include "world/flow/zMainCard.h"
 #include "world/flow/zMenu.h"
 #include "world/flow/zSoak.h"
+#include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneInternal.h"
 
@@ -230,6 +231,25 @@ TEST(GameFlow, ANewGameWithoutAStartSceneStopsWithAMessage) {
         game.runSeconds(10.0f);
     };
     EXPECT_EXIT(play(), testing::ExitedWithCode(1), "QZ.INI: there is no BOOT key");
+}
+
+TEST(GameFlow, PlacingThePlayerWhileTheSceneSwitchesIsRefused) {
+    Game game({.scene = sample::sceneCode::mossgate});
+    static xPortalAsset asset = {};
+    static _zPortal portal;
+    asset.assetMarkerID = authoring::Name("START").id;
+    std::string_view(sample::sceneCode::town).copy(asset.sceneID, sizeof asset.sceneID);
+    portal.asset = &asset;
+    zSceneSwitch(&portal, true);
+    EXPECT_THROW(game.placePlayer({0, 0, 0}), std::logic_error) << "before the switch is taken";
+    ASSERT_TRUE(game.runUntil([] { return zGameStateGet() == GameState::SceneSwitch; }));
+    EXPECT_THROW(game.placePlayer({0, 0, 0}), std::logic_error) << "while the scene is left";
+
+    ASSERT_TRUE(
+        game.runUntil([&] { return isPlaying() && game.sceneCode() == sample::sceneCode::town; }));
+    game.placePlayer({1, 0, 2});
+    game.runFrames(1);
+    EXPECT_LT(xVec3Dist(game.playerPosition(), {1, 0, 2}), 0.5f) << "placed in the new scene";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 /// An NPC's way from its asset into the scene, and the hooks that all NPCs share.
 
 #include "npc/common/zNPCCommon.h"
+#include "npc/brain/xFactory.h"
 
 #include "collision/level/iCollide.h"
 #include "collision/motion/xEntDrive.h"
@@ -194,10 +195,8 @@ void zNPCCommon::AddScripting(xPsyche* psyche, const ScriptCallbacks& callbacks)
 }
 
 xFactoryInst* ZNPC_Create_Common(u32 type, VrzMemGrow* grow, void*) {
-    if (NpcType{type} != NpcType::Common) {
-        return nullptr;
-    }
-    return new (type, grow) zNPCCommon(NpcType::Common);
+    static constexpr FactoryClass only[] = {classRow<zNPCCommon>(NpcType::Common)};
+    return createFromClasses(only, type, grow);
 }
 
 void ZNPC_Destroy_Common(xFactoryInst* item) {

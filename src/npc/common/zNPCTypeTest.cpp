@@ -1,4 +1,5 @@
 #include "npc/common/zNPCTypeTest.h"
+#include "npc/brain/xFactory.h"
 
 #include "npc/common/zNPCAnimTables.h"
 #include "npc/support/zNPCGeometry.h"
@@ -19,10 +20,8 @@ u32 g_hash_testanim[stateCount];
 }  // namespace
 
 xFactoryInst* ZNPC_Create_Test(u32 type, VrzMemGrow* grow, void*) {
-    if (NpcType{type} != NpcType::Test) {
-        return nullptr;
-    }
-    return new (type, grow) zNPCTest(NpcType::Test);
+    static constexpr FactoryClass only[] = {classRow<zNPCTest>(NpcType::Test)};
+    return createFromClasses(only, type, grow);
 }
 
 void ZNPC_Destroy_Test(xFactoryInst* item) {

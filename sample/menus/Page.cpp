@@ -66,8 +66,8 @@ void Page::linkChoices(bool selectsFirst) {
         UIText& choice = *choices_[index];
         choice.on(Event::PadPressDown, *choices_[(index + 1) % count], Event::UISelect)
             .on(Event::PadPressUp, *choices_[(index + count - 1) % count], Event::UISelect)
-            .on(Event::PadPressDown, moveSound, Event::Play)
-            .on(Event::PadPressUp, moveSound, Event::Play);
+            .on(Event::PadPressDown, menuName::moveSound, Event::Play)
+            .on(Event::PadPressUp, menuName::moveSound, Event::Play);
         for (const UIText* other : choices_) {
             if (other != &choice) {
                 choice.on(Event::UISelect, *other, Event::UIUnselect);
@@ -80,7 +80,8 @@ void Page::linkChoices(bool selectsFirst) {
 }
 
 UIText& Page::closeOn(UIText& listener, Event button) const {
-    return listener.on(button, button == press::B ? backSound : acceptSound, Event::Play)
+    return listener
+        .on(button, button == press::B ? menuName::backSound : menuName::acceptSound, Event::Play)
         .on(button, group, closePage);
 }
 

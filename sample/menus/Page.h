@@ -2,15 +2,9 @@
 
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/UI.h"
+#include "ui/menus/zMenuNames.h"
 
 namespace sample {
-
-// Resident objects for every menu's links.
-inline constexpr const char* menuDispatcher = "MNU4 DISPATCHER";
-inline constexpr const char* moveSound = "MNU4 MOVE SFX";
-inline constexpr const char* acceptSound = "MNU4 CONFIRM SFX";
-inline constexpr const char* backSound = "MNU4 BACK SFX";
-inline constexpr const char* problemSound = "MNU4 PROBLEM SFX";
 
 /// The controller's buttons, as the events that they send.
 namespace press {

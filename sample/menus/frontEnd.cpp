@@ -14,28 +14,28 @@ namespace {
 constexpr const char* titleTexture = "ui_title";
 constexpr ScreenRect titleArea = {30, 24, 580, 145};
 
-/// Dims the backdrop behind every page but the title's own two.
-constexpr const char* veil = "BLUE ALPHA 1 UI";
-
 Name addNewGameQuestion(Scene& scene, const Name& parent) {
-    const std::string name = "MNU3 START CREATE NEW GAME";
-    Page page(scene, name);
+    Page page(scene, menuName::newGameQuestion);
     page.panel(widePanel, "New game", chooseOrBack);
     page.text("Give the game a place on a memory card, and it will save itself as you play.",
               {100, 200, 440, 70})
         .centered();
-    page.closeOn(page.choice(name + " YES", "Choose a place", listRow(290, 0, 420)).centered(),
+    page.closeOn(page.choice(menuName::newGameWithSave, "Choose a place", listRow(290, 0, 420))
+                     .centered(),
                  press::A)
-        .on(press::A, menuDispatcher, Event::SetSaveStateSelectMemCard);
-    page.closeOn(page.choice(name + " NO", "Play without saving", listRow(290, 1, 420)).centered(),
-                 press::A)
-        .on(press::A, menuDispatcher, Event::SetGameStateFirstZoru);
+        .on(press::A, menuName::dispatcher, Event::SetSaveStateSelectMemCard);
+    page.closeOn(
+            page.choice(menuName::newGameWithoutSave, "Play without saving", listRow(290, 1, 420))
+                .centered(),
+            press::A)
+        .on(press::A, menuName::dispatcher, Event::SetGameStateFirstZoru);
     page.linkChoices();
     page.turnOn(page.keys(), press::B, parent);
 
     // The save screen takes the veil away when it comes back here, so the page has its own.
     page.picture(pictures::veil, {}).atDepth(depth::veil);
-    page.group.on(openPage, veil, Event::Invisible).on(closePage, veil, Event::Visible);
+    page.group.on(openPage, menuName::frontEndVeil, Event::Invisible)
+        .on(closePage, menuName::frontEndVeil, Event::Visible);
     return page.group;
 }
 
@@ -43,30 +43,31 @@ void addMainMenu(Scene& scene, Page& page, const Name& pressStart) {
     page.picture(titleTexture, titleArea);
     page.panel({352, 236, 260, 204});
     int row = 0;
-    const auto choice = [&](const std::string& name, const char* words) -> UIText& {
-        return page
-            .choice("MNU3 START " + name + " UIF", words, {376, 260.0f + 40 * row++, 212, 36})
-            .centered();
+    const auto choice = [&](const char* name, const char* words) -> UIText& {
+        return page.choice(name, words, {376, 260.0f + 40 * row++, 212, 36}).centered();
     };
     Dispatcher& credits =
-        creditsRoll(scene, "MNU3 CREDITS").on(Event::CreditsEnded, page, openPage);
+        creditsRoll(scene, menuName::credits).on(Event::CreditsEnded, page, openPage);
 
-    page.turnOn(choice("NEWGAME", "New game"), press::A, addNewGameQuestion(scene, page));
-    page.closeOn(choice("LOAD", "Load game"), press::A)
-        .on(press::A, veil, Event::Visible)
-        .on(press::A, menuDispatcher, Event::SetLoadStateSelectMemCard);
-    page.turnOn(choice("OPTIONS", "Options"), press::A, addOptions(scene, page))
-        .on(press::A, veil, Event::Visible);
-    page.closeOn(choice("CREDITS", "Credits"), press::A).on(press::A, credits, Event::Run);
+    page.turnOn(choice(menuName::startNewGame, "New game"), press::A,
+                addNewGameQuestion(scene, page));
+    page.closeOn(choice(menuName::startLoad, "Load game"), press::A)
+        .on(press::A, menuName::frontEndVeil, Event::Visible)
+        .on(press::A, menuName::dispatcher, Event::SetLoadStateSelectMemCard);
+    page.turnOn(choice(menuName::startOptions, "Options"), press::A,
+                addOptions(scene, page, menuName::frontEndOptions))
+        .on(press::A, menuName::frontEndVeil, Event::Visible);
+    page.closeOn(choice(menuName::startCredits, "Credits"), press::A)
+        .on(press::A, credits, Event::Run);
     page.linkChoices();
     page.turnOn(page.keys(), press::B, pressStart);
-    page.group.on(openPage, veil, Event::Invisible);
+    page.group.on(openPage, menuName::frontEndVeil, Event::Invisible);
 }
 
 void addPressStart(Page& page, const Name& mainMenu) {
     page.picture(titleTexture, titleArea);
     page.panel({200, 376, 240, 70});
-    UIText& prompt = page.text("Press Start", {200, 397, 240, 32}, 24, "MNU3 PRESS START 02 UIF")
+    UIText& prompt = page.text("Press Start", {200, 397, 240, 32}, 24, menuName::pressStart)
                          .font(FontID::Heading, 26)
                          .centered()
                          .listensUnselected();
@@ -78,13 +79,13 @@ void addPressStart(Page& page, const Name& mainMenu) {
 
 void addFrontEnd(Scene& scene) {
     scene.bareTexture(titleTexture, titleLettering());
-    scene.place<UIPicture>(veil, ScreenRect{})
+    scene.place<UIPicture>(menuName::frontEndVeil, ScreenRect{})
         .texture(pictures::veil)
         .atDepth(depth::veil)
         .hidden();
 
     Page pressStart(scene, "MNU3 PRESS START GROUP");
-    Page mainMenu(scene, "mnu3 start group");
+    Page mainMenu(scene, menuName::startGroup);
     addPressStart(pressStart, mainMenu);
     addMainMenu(scene, mainMenu, pressStart);
 

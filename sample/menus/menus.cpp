@@ -30,11 +30,11 @@ constexpr std::pair<const char*, const char*> variableTexts[] = {
 };
 
 void addSharedObjects(Scene& mnu4) {
-    mnu4.dispatcher(menuDispatcher);
-    mnu4.place<SoundEffect>(moveSound, sounds::menuMove);
-    mnu4.place<SoundEffect>(acceptSound, sounds::menuAccept);
-    mnu4.place<SoundEffect>(backSound, sounds::menuBack);
-    mnu4.place<SoundEffect>(problemSound, sounds::menuDenied);
+    mnu4.dispatcher(menuName::dispatcher);
+    mnu4.place<SoundEffect>(menuName::moveSound, sounds::menuMove);
+    mnu4.place<SoundEffect>(menuName::acceptSound, sounds::menuAccept);
+    mnu4.place<SoundEffect>(menuName::backSound, sounds::menuBack);
+    mnu4.place<SoundEffect>(menuName::problemSound, sounds::menuDenied);
     mnu4.place<SoundEffect>("techbutton6_click", sounds::menuMove);
     for (const auto& [name, text] : variableTexts) {
         addText(mnu4, name, text);

@@ -4,6 +4,7 @@
 
 #include "authoring/Disc.h"
 #include "authoring/objects/Logic.h"
+#include "ui/menus/zMenuNames.h"
 
 namespace sample {
 
@@ -26,6 +27,7 @@ void addCreditsText(authoring::Package& mnu5);
 // Each of these gives its page, and opens the page `parent` when the player leaves it.
 
 authoring::Name addWorldSelect(authoring::Scene& mnu4, const authoring::Name& parent);
-authoring::Name addOptions(authoring::Scene& scene, const authoring::Name& parent);
+authoring::Name addOptions(authoring::Scene& scene, const authoring::Name& parent,
+                           const menuName::OptionControls& controls);
 
 }  // namespace sample

@@ -34,20 +34,21 @@ void hideAfter(Scene& scene, UIText& notice, float seconds) {
 
 void addNotices(Scene& scene) {
     constexpr float promptTop = 404;
-    addSign(scene, "MNU4 NPCTALK", "{i:button_R} Talk", 130, promptTop);
-    addSign(scene, "mnu4 busstop", "{i:button_R} Change places with a friend", 400, promptTop);
-    addSign(scene, "mnu4 teleport box", "Open its twin to travel by box", 400, promptTop);
-    addSign(scene, "mnu4 xtocontinue", "{i:button_A} Go on", 140, promptTop);
+    addSign(scene, menuName::talkPrompt, "{i:button_R} Talk", 130, promptTop);
+    addSign(scene, menuName::busStopPrompt, "{i:button_R} Change places with a friend", 400,
+            promptTop);
+    addSign(scene, menuName::teleportBoxPrompt, "Open its twin to travel by box", 400, promptTop);
+    addSign(scene, menuName::continuePrompt, "{i:button_A} Go on", 140, promptTop);
 
     constexpr float noticeTop = 132;
-    hideAfter(scene, addSign(scene, "MNU4 SAVE COMPLETED", "Game saved", 190, noticeTop), 2.5f);
+    hideAfter(scene, addSign(scene, menuName::saveCompleted, "Game saved", 190, noticeTop), 2.5f);
     hideAfter(scene,
-              addSign(scene, "MNU4 AUTO SAVE FAILED",
+              addSign(scene, menuName::autoSaveFailed,
                       "The game could not save itself in slot {var:MCAutoSaveCard}.\n"
                       "Save from the pause menu to try again.",
                       540, noticeTop, 2),
               6.0f);
-    scene.place<UIPicture>("SAVING GAME ICON UI", ScreenRect{552, 392, 60, 60})
+    scene.place<UIPicture>(menuName::savingIcon, ScreenRect{552, 392, 60, 60})
         .texture(pictures::memoryCard)
         .hidden();
     addText(scene, "MNU4 AUTO SAVE TXT",

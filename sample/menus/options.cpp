@@ -12,6 +12,7 @@ using namespace authoring;
 namespace {
 
 struct Switch {
+    const char* menuName::OptionControls::*control;
     const char* label;
     const char* variable;
     Event turnOn;
@@ -21,8 +22,10 @@ struct Switch {
 };
 
 constexpr Switch switches[] = {
-    {"Sound", "Sound mode", Event::StereoSound, Event::MonoSound, "Stereo", "Mono"},
-    {"Vibration", "Vibration is on", Event::PadVibrateOn, Event::PadVibrateOff, "On", "Off"},
+    {&menuName::OptionControls::sound, "Sound", "Sound mode", Event::StereoSound, Event::MonoSound,
+     "Stereo", "Mono"},
+    {&menuName::OptionControls::vibration, "Vibration", "Vibration is on", Event::PadVibrateOn,
+     Event::PadVibrateOff, "On", "Off"},
 };
 
 ScreenRect rowAt(int index) {
@@ -42,14 +45,15 @@ UIText& valueAt(Page& page, int row, std::string words) {
 void addVolume(Page& page, int row, UIText& choice, const std::string& variable, Event lower,
                Event raise) {
     valueAt(page, row, betweenArrows("{var:" + variable + "}"));
-    choice.on(Event::PadPressLeft, menuDispatcher, lower)
-        .on(Event::PadPressRight, menuDispatcher, raise)
-        .on(Event::PadPressLeft, moveSound, Event::Play)
-        .on(Event::PadPressRight, moveSound, Event::Play);
+    choice.on(Event::PadPressLeft, menuName::dispatcher, lower)
+        .on(Event::PadPressRight, menuName::dispatcher, raise)
+        .on(Event::PadPressLeft, menuName::moveSound, Event::Play)
+        .on(Event::PadPressRight, menuName::moveSound, Event::Play);
 }
 
 /// Gives the conditional that brings its words up to date.
-Name addSwitch(Scene& scene, Page& page, int row, const Switch& option) {
+Name addSwitch(Scene& scene, Page& page, int row, const Switch& option,
+               const menuName::OptionControls& controls) {
     const std::string name = scene.code() + " CONTROL " + option.label;
     const auto wording = [&](const std::string& word) {
         return textParam(addText(scene, name + " " + word, betweenArrows(word)));
@@ -61,12 +65,12 @@ Name addSwitch(Scene& scene, Page& page, int row, const Switch& option) {
                         .on(Event::False, value, Event::SetText, wording(option.offWord));
     auto& toggle = scene.conditional(name + " TOGGLE")
                        .tests(option.variable, Comparison::NotEqual, 0)
-                       .on(Event::True, menuDispatcher, option.turnOff)
-                       .on(Event::False, menuDispatcher, option.turnOn)
+                       .on(Event::True, menuName::dispatcher, option.turnOff)
+                       .on(Event::False, menuName::dispatcher, option.turnOn)
                        .on(Event::Evaluate, display, Event::Evaluate)
-                       .on(Event::Evaluate, moveSound, Event::Play);
+                       .on(Event::Evaluate, menuName::moveSound, Event::Play);
 
-    UIText& choice = page.choice(name + " UIF", option.label, rowAt(row));
+    UIText& choice = page.choice(controls.*option.control, option.label, rowAt(row));
     for (const Event button : {Event::PadPressLeft, Event::PadPressRight, press::A}) {
         choice.on(button, toggle, Event::Evaluate);
     }
@@ -75,25 +79,24 @@ Name addSwitch(Scene& scene, Page& page, int row, const Switch& option) {
 
 }  // namespace
 
-Name addOptions(Scene& scene, const Name& parent) {
+Name addOptions(Scene& scene, const Name& parent, const menuName::OptionControls& controls) {
     const std::string& code = scene.code();
     Page page(scene, code + " OPTIONS PAGE");
     page.panel(widePanel, "Options",
                "{i:button_PAD} Change     {i:button_Y} Undo     {i:button_B} Done");
 
-    // The game knows MNU4's music control by this name, and lets the music play for it.
-    addVolume(page, 0, page.choice(code + " CONTROL MUSIC GC/XB UIF", "Music", rowAt(0)),
-              "SoundMusicVolume", Event::DecreaseMusicVolume, Event::IncreaseMusicVolume);
-    addVolume(page, 1, page.choice(code + " CONTROL EFFECTS UIF", "Effects", rowAt(1)),
-              "SoundFXVolume", Event::DecreaseSFXVolume, Event::IncreaseSFXVolume);
+    addVolume(page, 0, page.choice(controls.music, "Music", rowAt(0)), "SoundMusicVolume",
+              Event::DecreaseMusicVolume, Event::IncreaseMusicVolume);
+    addVolume(page, 1, page.choice(controls.effects, "Effects", rowAt(1)), "SoundFXVolume",
+              Event::DecreaseSFXVolume, Event::IncreaseSFXVolume);
 
     UIText& keys = page.turnOn(page.keys(), press::B, parent)
-                       .on(press::Y, menuDispatcher, Event::RestoreOptions)
-                       .on(press::Y, backSound, Event::Play);
-    page.group.on(openPage, menuDispatcher, Event::StoreOptions);
+                       .on(press::Y, menuName::dispatcher, Event::RestoreOptions)
+                       .on(press::Y, menuName::backSound, Event::Play);
+    page.group.on(openPage, menuName::dispatcher, Event::StoreOptions);
     int row = 2;
     for (const Switch& option : switches) {
-        const Name display = addSwitch(scene, page, row++, option);
+        const Name display = addSwitch(scene, page, row++, option, controls);
         page.group.on(openPage, display, Event::Evaluate);
         keys.on(press::Y, display, Event::Evaluate);
     }

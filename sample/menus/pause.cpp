@@ -21,11 +21,11 @@ Name addQuitQuestion(Scene& scene, const Name& parent) {
     page.panel(widePanel, "Quit the game?", chooseOrBack);
     page.text("What you have done since the game was last saved will be lost.", {110, 200, 420, 70})
         .centered();
-    page.turnOn(page.choice("PAUSE QUIT NO UIF", "Keep playing", listRow(290, 0)).centered(),
-                press::A, parent);
-    page.choice("PAUSE QUIT YES UIF", "Quit", listRow(290, 1))
+    page.turnOn(page.choice(menuName::quitNo, "Keep playing", listRow(290, 0)).centered(), press::A,
+                parent);
+    page.choice(menuName::quitYes, "Quit", listRow(290, 1))
         .centered()
-        .on(press::A, menuDispatcher, Event::SetGameStateExit);
+        .on(press::A, menuName::dispatcher, Event::SetGameStateExit);
     page.linkChoices();
     page.turnOn(page.keys(), press::B, parent);
     return page.group;
@@ -72,31 +72,31 @@ void addTips(Scene& scene, Group& page, Dispatcher& closer) {
 }  // namespace
 
 void addPauseMenu(Scene& scene) {
-    Page background(scene, "PAUSE OPTIONS BKG GROUP");
+    Page background(scene, menuName::pauseBackdrop);
     background.picture(pictures::veil, {}).atDepth(depth::veil);
 
-    Page page(scene, "PAUSE OPTIONS GROUP");
+    Page page(scene, menuName::pausePage);
     page.panel(narrowPanel, "Paused", chooseOrBack);
     int row = 0;
-    const auto choice = [&](const std::string& name, const char* words) -> UIText& {
-        return page.choice("PAUSE OPTION " + name + " UIF", words, listRow(firstRow, row++))
-            .centered();
+    const auto choice = [&](const char* name, const char* words) -> UIText& {
+        return page.choice(name, words, listRow(firstRow, row++)).centered();
     };
     const Name worldSelect = addWorldSelect(scene, page);
-    const Name options = addOptions(scene, page);
+    const Name options = addOptions(scene, page, menuName::pauseOptionControls);
     const Name quit = addQuitQuestion(scene, page);
 
-    choice("RESUME", "Resume").on(press::A, menuDispatcher, Event::SetGameStatePlay);
-    page.turnOn(choice("WORLDS", "World select"), press::A, worldSelect);
-    page.turnOn(choice("OPTIONS", "Options"), press::A, options);
+    choice(menuName::pauseResume, "Resume")
+        .on(press::A, menuName::dispatcher, Event::SetGameStatePlay);
+    page.turnOn(choice(menuName::pauseWorlds, "World select"), press::A, worldSelect);
+    page.turnOn(choice(menuName::pauseOptions, "Options"), press::A, options);
     // This state tells the save screen that it was not opened from the front-end.
-    page.closeOn(choice("SAVE", "Save"), press::A)
-        .on(press::A, menuDispatcher, Event::SetSaveStateSelectSlot);
-    page.turnOn(choice("QUIT", "Quit"), press::A, quit);
+    page.closeOn(choice(menuName::pauseSave, "Save"), press::A)
+        .on(press::A, menuName::dispatcher, Event::SetSaveStateSelectSlot);
+    page.turnOn(choice(menuName::pauseQuit, "Quit"), press::A, quit);
     page.linkChoices();
-    page.keys("PAUSE OPTION MGR UIF")
-        .on(press::B, menuDispatcher, Event::SetGameStatePlay)
-        .on(press::start, menuDispatcher, Event::SetGameStatePlay);
+    page.keys(menuName::pauseKeys)
+        .on(press::B, menuName::dispatcher, Event::SetGameStatePlay)
+        .on(press::start, menuName::dispatcher, Event::SetGameStatePlay);
 
     // However the pause ends, all its pages go. They are not unselected, which would stop the
     // music.
@@ -111,7 +111,7 @@ void addPauseMenu(Scene& scene) {
     scene.dispatcher("PAUSE OPENER")
         .on(Event::PauseStatePause, background, openPage)
         .on(Event::PauseStatePause, page, openPage)
-        .on(Event::PauseStatePause, acceptSound, Event::Play)
+        .on(Event::PauseStatePause, menuName::acceptSound, Event::Play)
         .on(Event::PauseStatePause, closer, Event::Enable);
 }
 

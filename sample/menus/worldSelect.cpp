@@ -15,8 +15,6 @@ using namespace authoring;
 
 namespace {
 
-constexpr const char* manager = "PAUSE MGR UIF";
-constexpr const char* confirmation = "TAXI CONFIRM GROUP";
 constexpr int worldCount = std::size(worlds);
 
 // The list of worlds runs down the left; the picture, the task slots, the sock count and the
@@ -31,7 +29,8 @@ constexpr ScreenRect sockCountArea = {488, 255, 70, 26};
 constexpr ScreenRect descriptionArea = {322, 290, 252, 108};
 
 std::string levelHighlight(int index) {
-    return "LEVEL ON UI " + twoDigits(numberOf(worlds[(index + worldCount) % worldCount]));
+    return menuName::levelHighlightStem +
+           twoDigits(numberOf(worlds[(index + worldCount) % worldCount]));
 }
 
 std::string taskHighlight(std::string_view family, int slot) {
@@ -70,10 +69,10 @@ ScreenRect slotArea(int slot) {
 
 template <class Listener>
 void handOver(Listener& from, Event trigger, const Name& current, const Name& next) {
-    from.on(trigger, confirmation, closePage)
+    from.on(trigger, menuName::taxiConfirmGroup, closePage)
         .on(trigger, current, closePage)
         .on(trigger, next, Event::UIFocusOnSelect)
-        .on(trigger, moveSound, Event::Play);
+        .on(trigger, menuName::moveSound, Event::Play);
 }
 
 /// Coming to a world lights its first task, in the highlights of its family, and lets the
@@ -111,17 +110,18 @@ void addWorld(Scene& scene, Page& page, Page& parts, int index) {
 
     for (int task = 0; task < world.taskCount(); ++task) {
         const WorldTask& about = world.tasks[task];
-        parts.text("{c=FFFFD34E}" + std::string(about.title) + "{~:c}\n" + std::string(about.hint),
-                   descriptionArea, 18,
-                   "PAUSE TASK UIF " + twoDigits(numberOf(world)) + twoDigits(task + 1));
+        parts.text(
+            "{c=FFFFD34E}" + std::string(about.title) + "{~:c}\n" + std::string(about.hint),
+            descriptionArea, 18,
+            menuName::taskDescriptionStem + twoDigits(numberOf(world)) + twoDigits(task + 1));
     }
 }
 
 void addTaskSlot(Page& parts, int slot) {
     const std::string number = twoDigits(slot + 1);
-    parts.picture(pictures::taskLocked, slotArea(slot), "TASK NONE UI " + number);
-    parts.picture(pictures::taskOpen, slotArea(slot), "TASK UI " + number);
-    parts.picture(pictures::taskDone, slotArea(slot), "TASK GOLDEN UI " + number);
+    parts.picture(pictures::taskLocked, slotArea(slot), menuName::taskLockedStem + number);
+    parts.picture(pictures::taskOpen, slotArea(slot), menuName::taskOpenStem + number);
+    parts.picture(pictures::taskDone, slotArea(slot), menuName::taskDoneStem + number);
 }
 
 /// The highlights of one family's slots. With two, Left and Right step between them.
@@ -143,18 +143,18 @@ void addTaskHighlights(Scene& scene, Page& parts, std::string_view family) {
 
 /// The task's highlight goes on listening: the game takes its next A for a yes.
 void addConfirmation(Scene& scene) {
-    Page page(scene, confirmation);
+    Page page(scene, menuName::taxiConfirmGroup);
     UIText& question = page.text("Take the taxi there now?\n\n{i:button_A} Yes     {i:button_B} No",
-                                 {268, 302, 302, 96}, 20, "TAXI CONFIRM UIF")
+                                 {268, 302, 302, 96}, 20, menuName::taxiConfirm)
                            .backdrop(colors::deepMoss)
                            .margins(17, 8)
                            .centered()
                            .atDepth(-1)
                            .listensUnselected();
     page.closeOn(question, press::B);
-    page.group.on(openPage, acceptSound, Event::Play)
-        .on(openPage, manager, Event::UIFocusOff)
-        .on(closePage, manager, Event::UIFocusOn);
+    page.group.on(openPage, menuName::acceptSound, Event::Play)
+        .on(openPage, menuName::worldSelectKeys, Event::UIFocusOff)
+        .on(closePage, menuName::worldSelectKeys, Event::UIFocusOn);
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ Name addWorldSelect(Scene& scene, const Name& parent) {
     page.text("{i:button_PAD} Look     {i:button_B} Back", {90, 408, 240, 24}, 18);
     page.picture(pictures::sock, sockArea, hudName::levelSockPicture);
     page.text({}, sockCountArea, 20, hudName::levelSockCount);
-    page.turnOn(page.keys(manager), press::B, parent);
+    page.turnOn(page.keys(menuName::worldSelectKeys), press::B, parent);
 
     Page parts(scene, "PAUSE WORLDS PARTS");
     for (int index = 0; index < worldCount; ++index) {
@@ -177,14 +177,14 @@ Name addWorldSelect(Scene& scene, const Name& parent) {
     for (const std::string_view family : highlightFamilies()) {
         addTaskHighlights(scene, parts, family);
     }
-    parts.text("You have not found this task yet.", descriptionArea, 18, "PAUSE TASK NONE UIF");
-    parts.text("{i:button_A} Take the taxi", {330, 408, 220, 24}, 18, "PAUSE TAKE BUS UIF")
+    parts.text("You have not found this task yet.", descriptionArea, 18, menuName::taskUnknown);
+    parts.text("{i:button_A} Take the taxi", {330, 408, 220, 24}, 18, menuName::takeTaxi)
         .rightAligned();
     addConfirmation(scene);
-    parts.group.add(confirmation);
+    parts.group.add(menuName::taxiConfirmGroup);
 
     // Selecting the manager makes the game light up the world that the player is in.
-    return page.group.on(openPage, manager, Event::UISelect)
+    return page.group.on(openPage, menuName::worldSelectKeys, Event::UISelect)
         .on(closePage, parts, Event::UIFocusOff)
         .on(Event::UIFocusOff, parts, Event::UIFocusOff);
 }

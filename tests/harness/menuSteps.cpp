@@ -1,5 +1,7 @@
 #include "tests/harness/menuSteps.h"
 
+#include "packages/save/zSaveLoadNames.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/menus/zUI.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zMenu.h"
@@ -21,9 +23,9 @@ const _zUI* findInterface(const Name& object) {
 }
 
 void chooseSlotToSave(Game& game, int slot) {
-    choose(game, "sv mc1");
-    choose(game, "sv gameslot " + std::to_string(slot));
-    if (showing("sv overwrite") || showing("sv overwrite damaged")) {
+    choose(game, saveload::cardChoices[0].save);
+    choose(game, saveload::slotRows[slot].save);
+    if (showing(saveload::overwritePrompt.save) || showing(saveload::overwriteDamagedPrompt.save)) {
         game.tap(Button::A);
     }
 }
@@ -68,21 +70,21 @@ void choose(Game& game, const Name& choice) {
 }
 
 void openMainMenu(Game& game) {
-    await(game, "MNU3 PRESS START 02 UIF", secondsToTitle);
+    await(game, menuName::pressStart, secondsToTitle);
     game.tap(Button::Start);
-    await(game, "MNU3 START NEWGAME UIF");
+    await(game, menuName::startNewGame);
 }
 
 void openPauseMenu(Game& game) {
     game.runUntil([] { return playing() && zGameOkToPause() == PauseVerdict::Pause; }, 30.0f);
     game.tap(Button::Start);
-    await(game, "PAUSE OPTION RESUME UIF");
+    await(game, menuName::pauseResume);
 }
 
 void startNewGame(Game& game, std::optional<int> slot) {
     openMainMenu(game);
-    choose(game, "MNU3 START NEWGAME UIF");
-    choose(game, slot ? "MNU3 START CREATE NEW GAME YES" : "MNU3 START CREATE NEW GAME NO");
+    choose(game, menuName::startNewGame);
+    choose(game, slot ? menuName::newGameWithSave : menuName::newGameWithoutSave);
     if (slot) {
         chooseSlotToSave(game, *slot);
     }
@@ -91,17 +93,17 @@ void startNewGame(Game& game, std::optional<int> slot) {
 
 void loadGame(Game& game, int slot) {
     openMainMenu(game);
-    choose(game, "MNU3 START LOAD UIF");
-    choose(game, "mnu3 ld mc1");
-    choose(game, "ld gameslot " + std::to_string(slot));
+    choose(game, menuName::startLoad);
+    choose(game, saveload::cardChoices[0].load);
+    choose(game, saveload::slotRows[slot].load);
     awaitPlay(game);
 }
 
 void saveGame(Game& game, int slot) {
     openPauseMenu(game);
-    choose(game, "PAUSE OPTION SAVE UIF");
+    choose(game, menuName::pauseSave);
     chooseSlotToSave(game, slot);
-    await(game, "MNU4 SAVE COMPLETED");
+    await(game, menuName::saveCompleted);
 }
 
 }  // namespace menus

@@ -26,6 +26,7 @@
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/npc/folkHelpers.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBox.h"
 #include "ui/text/zTextBoxNames.h"
@@ -39,7 +40,7 @@ using authoring::NpcModel;
 using sample::Folk;
 using testing::HasSubstr;
 
-constexpr const char* prompt = "MNU4 NPCTALK";
+constexpr const char* prompt = menuName::talkPrompt;
 
 int glyphsShown(en_npcglyph kind) {
     return static_cast<int>(std::ranges::count_if(

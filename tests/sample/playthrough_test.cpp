@@ -21,6 +21,7 @@
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/sample/routes.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
@@ -53,7 +54,7 @@ Intro watchIntro(Game& game) {
             } else if (intro.movieFrames == 0) {
                 ++intro.framesBeforeMovies;
             }
-            return menus::showing("MNU3 PRESS START 02 UIF");
+            return menus::showing(menuName::pressStart);
         },
         90.0f);
     return intro;
@@ -109,8 +110,8 @@ void playWestArenaAndTheConveyorHall(Game& game) {
 void saveQuitAndLoad(Game& game) {
     menus::saveGame(game, slot);
     menus::openPauseMenu(game);
-    menus::choose(game, "PAUSE OPTION QUIT UIF");
-    menus::choose(game, "PAUSE QUIT YES UIF");
+    menus::choose(game, menuName::pauseQuit);
+    menus::choose(game, menuName::quitYes);
     menus::loadGame(game, slot);
 }
 
@@ -204,7 +205,7 @@ void lastSitting(Game& game) {
     ASSERT_TRUE(game.runUntil([&] { return game.count("ENDING", Event::CreditsEnded) > 0; },
                               creditsSeconds));
     EXPECT_EQ(game.count("ENDING", Event::CreditsStop), 0) << "nothing skipped them";
-    menus::await(game, "MNU3 PRESS START 02 UIF", 30.0f);
+    menus::await(game, menuName::pressStart, 30.0f);
 }
 
 namespace fs = std::filesystem;

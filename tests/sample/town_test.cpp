@@ -14,6 +14,7 @@
 #include "sound/zMusic.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/sample/routes.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/talk/zTaskBox.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
@@ -284,11 +285,11 @@ TEST(Town, TheOptionsSoundSwitchTurnsTheStereoIntoMono) {
     ASSERT_TRUE(settle(game, 30));
     const auto switchSound = [&] {
         menus::openPauseMenu(game);
-        menus::choose(game, "PAUSE OPTION OPTIONS UIF");
-        menus::select(game, "MNU4 CONTROL Sound UIF");
+        menus::choose(game, menuName::pauseOptions);
+        menus::select(game, menuName::pauseOptionControls.sound);
         game.tap(Button::Left);
         game.tap(Button::B);
-        menus::await(game, "PAUSE OPTION RESUME UIF");
+        menus::await(game, menuName::pauseResume);
         game.tap(Button::Start);
         menus::awaitPlay(game);
         game.runSeconds(0.5f);

@@ -1,6 +1,7 @@
 #include "npc/support/NPCWidget.h"
 
 #include "foundation/text/xStrHash.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/entity/xEnt.h"
 #include "world/events/zEvent.h"
 #include "world/scene/zScene.h"
@@ -8,7 +9,7 @@
 namespace {
 
 constexpr int widgetCount = static_cast<int>(en_NPC_UI_WIDGETS::Count);
-constexpr const char* widgetNames[widgetCount] = {"MNU4 NPCTALK"};
+constexpr const char* widgetNames[widgetCount] = {menuName::talkPrompt};
 
 u32 g_hash_uiwidgets[widgetCount];
 NPCWidget g_npc_widgets[widgetCount];

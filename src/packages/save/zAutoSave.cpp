@@ -2,6 +2,7 @@
 
 #include "foundation/system/iTRC.h"
 #include "packages/save/zSaveFile.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -55,11 +56,11 @@ void zSaveLoadAutoSaveUpdate() {
 
     const CardResult probe = CARDProbeEx(card);
     if (probe == CardResult::Ready || probe == CardResult::Busy) {
-        zEntEvent("SAVING GAME ICON UI", Event::Visible);
+        zEntEvent(menuName::savingIcon, Event::Visible);
         return;
     }
-    zEntEvent("SAVING GAME ICON UI", Event::Invisible);
-    zEntEvent("MNU4 AUTO SAVE FAILED", Event::Visible);
+    zEntEvent(menuName::savingIcon, Event::Invisible);
+    zEntEvent(menuName::autoSaveFailed, Event::Visible);
     globals.autoSaveAvailable = false;
     zSaveLoadPreAutoSave(false);
 }

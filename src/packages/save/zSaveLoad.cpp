@@ -8,6 +8,7 @@
 #include "packages/save/zSaveFile.h"
 #include "packages/save/zSaveLoadScreen.h"
 #include "platform/base/convert.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGameState.h"
 
@@ -26,18 +27,18 @@ struct NamedEvent {
 };
 
 constexpr NamedEvent backToPauseMenu[] = {
-    {"PAUSE OPTIONS BKG GROUP", Event::UIFocusOnSelect},
-    {"PAUSE OPTIONS GROUP", Event::UIFocusOn},
-    {"PAUSE OPTION MGR UIF", Event::UIFocusOnSelect},
-    {"PAUSE OPTION SAVE UIF", Event::UIFocusOnSelect},
+    {menuName::pauseBackdrop, Event::UIFocusOnSelect},
+    {menuName::pausePage, Event::UIFocusOn},
+    {menuName::pauseKeys, Event::UIFocusOnSelect},
+    {menuName::pauseSave, Event::UIFocusOnSelect},
 };
 
 constexpr NamedEvent backToNewGameQuestion[] = {
-    {"MNU3 START CREATE NEW GAME NO", Event::UIFocusOn},
-    {"MNU3 START CREATE NEW GAME NO", Event::UIUnselect},
-    {"MNU3 START CREATE NEW GAME YES", Event::UIFocusOnSelect},
-    {"MNU3 START CREATE NEW GAME", Event::UIFocusOn},
-    {"BLUE ALPHA 1 UI", Event::Invisible},
+    {menuName::newGameWithoutSave, Event::UIFocusOn},
+    {menuName::newGameWithoutSave, Event::UIUnselect},
+    {menuName::newGameWithSave, Event::UIFocusOnSelect},
+    {menuName::newGameQuestion, Event::UIFocusOn},
+    {menuName::frontEndVeil, Event::Invisible},
 };
 
 void zSaveLoadInit() {
@@ -65,7 +66,7 @@ Step zSaveLoad_CardPick(Screen screen) {
     state.currentCard = noChoice;
     state.promptSel = Answer::Waiting;
     zSaveLoad_UIEvent(screen, cardGroup, Event::UIFocusOn);
-    zSaveLoad_UIEvent(screen, firstCard, Event::UISelect);
+    zSaveLoad_UIEvent(screen, cardChoices[0], Event::UISelect);
     while (state.currentCard == noChoice && state.promptSel == Answer::Waiting) {
         zSaveLoad_Tick();
     }
@@ -228,7 +229,7 @@ void returnFromSaveScreen() {
 u32 zSaveLoad_LoadLoop() {
     zSaveLoadInit();
     state.sAccessType = CardAccess::Load;
-    zEntEvent("mnu3 start group", Event::UIFocusOffUnselect);
+    zEntEvent(menuName::startGroup, Event::UIFocusOffUnselect);
 
     if (runScreen(Screen::Load, zSaveLoad_LoadGame)) {
         zGameModeSwitch(eGameMode::Game);
@@ -249,7 +250,7 @@ bool zSaveLoad_SaveLoop() {
     if (saveSuccess) {
         zGameModeSwitch(eGameMode::Game);
         zGameStateSwitch(GameState::Play);
-        zEntEvent("MNU4 SAVE COMPLETED", Event::Visible);
+        zEntEvent(menuName::saveCompleted, Event::Visible);
     } else {
         returnFromSaveScreen();
     }

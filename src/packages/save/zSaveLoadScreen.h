@@ -6,10 +6,9 @@
 
 #include "packages/save/xSaveGame.h"
 #include "packages/save/zSaveLoad.h"
+#include "packages/save/zSaveLoadNames.h"
 
 namespace saveload {
-
-enum class Screen { Save, Load };
 
 inline constexpr s32 noChoice = -1;
 
@@ -29,25 +28,6 @@ struct State {
 extern State state;
 
 // zSaveLoadUI.cpp: the objects, the frame and the prompts.
-
-/// An object that each screen has under a name of its own. Either may be null.
-struct ScreenObject {
-    const char* load = nullptr;
-    const char* save = nullptr;
-
-    const char* on(Screen screen) const { return screen == Screen::Load ? load : save; }
-};
-
-inline constexpr ScreenObject cardGroup = {"ld memcards group", "sv memcards group"};
-inline constexpr ScreenObject firstCard = {"mnu3 ld mc1", "sv mc1"};
-inline constexpr ScreenObject slotGroup = {"ld gameslot group", "sv gameslot group"};
-inline constexpr ScreenObject diskFree = {"mnu3 disk free", "mnu4 disk free"};
-inline constexpr ScreenObject thumbIcon = {"MNU3 THUMBICON", "MNU4 THUMBICON"};
-inline constexpr ScreenObject slotRows[gameSlotCount] = {
-    {"ld gameslot 0", "sv gameslot 0"},
-    {"ld gameslot 1", "sv gameslot 1"},
-    {"ld gameslot 2", "sv gameslot 2"},
-};
 
 void zSaveLoad_UIEvent(Screen screen, const ScreenObject& object, Event event);
 

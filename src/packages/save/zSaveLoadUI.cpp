@@ -24,8 +24,6 @@ constexpr float secondsBetweenPolls = 1.0f;
 constexpr float longestStep = 0.1f;
 constexpr int framesOfNotice = 5;
 
-constexpr ScreenObject dontRemoveNotice = {"ld mc dontremove", "sv mc dontremove"};
-
 enum class Covers { Nothing, Slots, SlotsAndCards };
 
 struct PromptRow {
@@ -37,24 +35,21 @@ struct PromptRow {
 
 /// In the order of `Prompt`.
 constexpr PromptRow prompts[] = {
-    {{"ld mc missing", "sv mc missing"}, Covers::SlotsAndCards},
-    {{"sv format group", "sv format group"},
-     Covers::SlotsAndCards,
-     Answer::Confirm,
-     Event::UIFocusOn},
-    {{.save = "sv nospace"}, Covers::SlotsAndCards, Answer::Confirm},
-    {{.load = "ld nogames"}, Covers::SlotsAndCards, Answer::Confirm},
-    {{.load = "ld nogames"}, Covers::Slots},
-    {{.save = "sv overwrite"}, Covers::Slots, Answer::CardGone},
-    {{.save = "sv overwrite damaged"}, Covers::Slots, Answer::CardGone},
-    {{"ld badload", "sv badsave"}},
-    {{.load = "ld damaged save game"}},
-    {{"ld wrong device", "sv wrong device"}},
-    {{"ld damaged card", "sv damaged card"}},
-    {{.save = "sv card damaged"}},
-    {{.save = "sv badsavenocard"}},
-    {{"mnu3 badformat", "mnu4 badformat"}},
-    {{"mnu3 badformatnocard", "mnu4 badformatnocard"}},
+    {noCardPrompt, Covers::SlotsAndCards},
+    {{formatQuestion, formatQuestion}, Covers::SlotsAndCards, Answer::Confirm, Event::UIFocusOn},
+    {noSpacePrompt, Covers::SlotsAndCards, Answer::Confirm},
+    {noGamesPrompt, Covers::SlotsAndCards, Answer::Confirm},
+    {noGamesPrompt, Covers::Slots},
+    {overwritePrompt, Covers::Slots, Answer::CardGone},
+    {overwriteDamagedPrompt, Covers::Slots, Answer::CardGone},
+    {errorPrompt},
+    {damagedSaveGamePrompt},
+    {wrongDevicePrompt},
+    {cardDamagedPrompt},
+    {saveDamagedPrompt},
+    {cardYankedPrompt},
+    {formatErrorPrompt},
+    {formatCardYankedPrompt},
 };
 static_assert(std::size(prompts) == static_cast<int>(Prompt::FormatCardYanked) + 1);
 

@@ -11,6 +11,7 @@
 #include "player/zPlayerState.h"
 #include "render/camera/zCamera.h"
 #include "sound/zMusic.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGameExtras.h"
@@ -81,9 +82,9 @@ bool claimAutoSave() {
 
 void autoSave() {
     if (!zSaveLoad_DoAutoSave()) {
-        zEntEvent("MNU4 AUTO SAVE FAILED", Event::Visible);
+        zEntEvent(menuName::autoSaveFailed, Event::Visible);
     }
-    zEntEvent("SAVING GAME ICON UI", Event::Invisible);
+    zEntEvent(menuName::savingIcon, Event::Invisible);
     zSaveLoadPreAutoSave(false);
 }
 

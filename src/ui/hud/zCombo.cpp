@@ -5,6 +5,7 @@
 #include "player/zEntPlayerSound.h"
 #include "ui/hud/xHudText.h"
 #include "ui/hud/zHudNames.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/text/xTextAsset.h"
 #include "ui/text/zTextBox.h"
 #include "ui/text/zTextBoxNames.h"
@@ -170,7 +171,7 @@ void zCombo_Setup() {
     std::ranges::transform(rivalBoxNames, sHideText.begin(), [](const char* name) {
         return objectCast<ztextbox>(zSceneFindObject(xStrHash(name)));
     });
-    const xBase* talkHint = zSceneFindObject(xStrHash("MNU4 NPCTALK"));
+    const xBase* talkHint = zSceneFindObject(xStrHash(menuName::talkPrompt));
     const bool isEntity = talkHint && talkHint->baseFlags.has(BaseFlag::Entity);
     sHideUIF = isEntity ? static_cast<const xEnt*>(talkHint) : nullptr;
 }

@@ -12,6 +12,7 @@
 #include "sound/xSnd.h"
 #include "ui/hud/xHud.h"
 #include "ui/menus/padPressEvents.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/menus/zUIMgr.h"
 #include "world/entity/zEntAnim.h"
 #include "world/events/zEvent.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr auto pressEvents = padPressEvents(PadButton::B, PadButton::Y);
 
 /// The music plays in the pause while this is selected, so that its volume can be judged.
-constexpr u32 musicVolumeControl = xStrHash("MNU4 CONTROL MUSIC GC/XB UIF");
+constexpr u32 musicVolumeControl = xStrHash(menuName::pauseOptionControls.music);
 constexpr u32 musicCategoryMask = 1u << static_cast<u32>(sound_category::Music);
 
 TRCState& padState() {
@@ -36,8 +37,7 @@ constexpr eGameMode menuModes[] = {eGameMode::Title, eGameMode::Load, eGameMode:
                                    eGameMode::Save, eGameMode::Pause};
 
 bool isPressStart(const _zUI& ui) {
-    return ui.id == xStrHash("MNU3 PRESS START UIF") ||
-           ui.id == xStrHash("MNU3 PRESS START 02 UIF");
+    return ui.id == xStrHash(menuName::pressStartFirst) || ui.id == xStrHash(menuName::pressStart);
 }
 
 /// Of the directions, only the first counts.

@@ -1,6 +1,7 @@
 #include "ui/menus/zUIFont.h"
 
 #include "packages/save/zSaveLoad.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/text/xFontAsset.h"
 #include "ui/text/xTextAsset.h"
 #include "ui/text/xTextBox.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr u32 continuePrompt = xStrHash("mnu4 xtocontinue");
+constexpr u32 continuePrompt = xStrHash(menuName::continuePrompt);
 constexpr u32 firstLoadSlot = xStrHash("LD GAMESLOT 0");
 constexpr u32 lastLoadSlot = xStrHash("LD GAMESLOT 2");
 

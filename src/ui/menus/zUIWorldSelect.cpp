@@ -10,6 +10,7 @@
 #include "foundation/text/xStrHash.h"
 #include "packages/xSerial.h"
 #include "ui/hud/zHudNames.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/menus/zUIFont.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGame.h"
@@ -173,7 +174,8 @@ void bindTask(zScene* scene, u32 world, u32 slot) {
     Task& task = screen.worlds[world].tasks[slot];
     makePortal(task, world, slot);
     task.glow = findUI(scene, numbered(glowStemOf(world), slot));
-    task.description = findUIFont(scene, numbered(numbered("PAUSE TASK UIF ", world), slot));
+    task.description =
+        findUIFont(scene, numbered(numbered(menuName::taskDescriptionStem, world), slot));
     task.counter = objectCast<_xCounter>(zSceneFindObject(taskName(world, "_TASK_COUNTER_", slot)));
     if (task.counter) {
         task.counter->counterFlags.set(CounterFlag::HoldAtTwo);
@@ -293,22 +295,22 @@ void zUI_ScenePortalInit(zScene* scene) {
     screen.socks.label = findUIFont(scene, xStrHash(hudName::levelSockCount));
 
     for (u32 world = 0; world < worldCount; ++world) {
-        screen.worlds[world].levelUI = findUI(scene, numbered("LEVEL ON UI ", world));
+        screen.worlds[world].levelUI = findUI(scene, numbered(menuName::levelHighlightStem, world));
         for (u32 slot = 0; slot < taskCountOf(world); ++slot) {
             bindTask(scene, world, slot);
         }
     }
     for (u32 slot = 0; slot < slotCount; ++slot) {
-        screen.slots[slot] = {.locked = findUI(scene, numbered("TASK NONE UI ", slot)),
-                              .open = findUI(scene, numbered("TASK UI ", slot)),
-                              .done = findUI(scene, numbered("TASK GOLDEN UI ", slot))};
+        screen.slots[slot] = {.locked = findUI(scene, numbered(menuName::taskLockedStem, slot)),
+                              .open = findUI(scene, numbered(menuName::taskOpenStem, slot)),
+                              .done = findUI(scene, numbered(menuName::taskDoneStem, slot))};
     }
 
-    screen.takeBus = findUIFont(scene, xStrHash("PAUSE TAKE BUS UIF"));
-    screen.taskNone = findUIFont(scene, xStrHash("PAUSE TASK NONE UIF"));
-    screen.confirmText = findUIFont(scene, xStrHash("TAXI CONFIRM UIF"));
-    screen.confirmGroup = zSceneFindObject(xStrHash("TAXI CONFIRM GROUP"));
-    if (zUIFont* manager = findUIFont(scene, xStrHash("PAUSE MGR UIF"))) {
+    screen.takeBus = findUIFont(scene, xStrHash(menuName::takeTaxi));
+    screen.taskNone = findUIFont(scene, xStrHash(menuName::taskUnknown));
+    screen.confirmText = findUIFont(scene, xStrHash(menuName::taxiConfirm));
+    screen.confirmGroup = zSceneFindObject(xStrHash(menuName::taxiConfirmGroup));
+    if (zUIFont* manager = findUIFont(scene, xStrHash(menuName::worldSelectKeys))) {
         manager->eventFunc = pauseManagerEventCB;
     }
     zUI_ScenePortalSetToCurrentLevel(scene);

@@ -9,6 +9,7 @@
 #include "packages/save/zAutoSave.h"
 #include "player/zEntPlayer.h"
 #include "render/cinema/zCutsceneMgr.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGame.h"
@@ -27,9 +28,6 @@ constexpr float gameOverSeconds = 5.0f;
 constexpr float gameOverFadeSeconds = 4.5f;
 
 constexpr const char* pauseClick = "techbutton6_click";
-constexpr const char* savingIcon = "SAVING GAME ICON UI";
-constexpr const char* autoSaveFailedNotice = "MNU4 AUTO SAVE FAILED";
-constexpr const char* saveCompletedNotice = "MNU4 SAVE COMPLETED";
 
 /// Bits that no owner has been given yet.
 constexpr auto spareOwners = Flags<zControlOwner>::fromRaw(0x0100 | 0x0800);
@@ -67,9 +65,9 @@ void autoSaveAfterPortal() {
     zGame_HackPostPortalAutoSaveDraw();
     zSaveLoadPreAutoSave(true);
     if (!zSaveLoad_DoAutoSave()) {
-        zEntEvent(autoSaveFailedNotice, Event::Visible);
+        zEntEvent(menuName::autoSaveFailed, Event::Visible);
     }
-    zEntEvent(savingIcon, Event::Invisible);
+    zEntEvent(menuName::savingIcon, Event::Invisible);
     zSaveLoadPreAutoSave(false);
     gWaitingToAutoSave = false;
 }
@@ -180,7 +178,8 @@ void zGamePause() {
         return;
     }
     zEntEvent(pauseClick, Event::Play);
-    for (const char* notice : {savingIcon, autoSaveFailedNotice, saveCompletedNotice}) {
+    for (const char* notice :
+         {menuName::savingIcon, menuName::autoSaveFailed, menuName::saveCompleted}) {
         zEntEvent(notice, Event::Invisible);
     }
     xPadDestroyRumbleChain(globals.padPort);

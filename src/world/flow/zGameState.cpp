@@ -5,6 +5,7 @@
 #include "foundation/input/xPad.h"
 #include "packages/xSerial.h"
 #include "sound/xSnd.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 
@@ -151,7 +152,7 @@ void zGameStateSwitchEvent(Event event) {
         zGameStateSwitch(state);
     }
     if (state == GameState::Exit) {
-        zEntEvent("MNU4 CONFIRM SFX", Event::Play);
+        zEntEvent(menuName::acceptSound, Event::Play);
         xSerialWipeMainBuffer();
     }
 }

@@ -16,6 +16,7 @@
 #include "render/visibility/xUpdateCull.h"
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/menus/zUI.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
@@ -36,8 +37,7 @@ constexpr eFMVFile logoMovies[] = {eFMVFile::LicensorLogo, eFMVFile::PublisherLo
                                    eFMVFile::RendererLogo};
 
 /// The title is at rest, and may give way to the demo, while one of these shows.
-constexpr u32 restingScreens[] = {xStrHash("MNU3 PRESS START 02 UIF"),
-                                  xStrHash("MNU3 START NEWGAME UIF")};
+constexpr u32 restingScreens[] = {xStrHash(menuName::pressStart), xStrHash(menuName::startNewGame)};
 
 /// The front-end's steps are neither smoothed nor limited.
 class MenuClock {

@@ -8,6 +8,7 @@
 #include "player/zEntPlayerSound.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zRide.h"
@@ -133,7 +134,7 @@ bool zBusStop_Init(zBusStop* stop, AssetView asset) {
 void zBusStop_Setup(zBusStop* stop) {
     stop->bus = entityCast(zSceneFindObject(stop->asset->busID));
     stop->timer = -1.0f;
-    sBusStopUI = entityCast(zSceneFindObject(xStrHash("mnu4 busstop")));
+    sBusStopUI = entityCast(zSceneFindObject(xStrHash(menuName::busStopPrompt)));
 }
 
 void zBusStop_Update(zBusStop* stop, xScene*, float dt) {

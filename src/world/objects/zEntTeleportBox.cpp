@@ -19,6 +19,7 @@
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
 #include "sound/zWorldSoundNames.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickupRewards.h"
@@ -453,7 +454,7 @@ void zEntTeleportBox_Setup(Box* box) {
     const xVec3& pos = xEntGetPos(box);
     box->triggers[0] = {pos + xVec3{0.333f, 2.5f, 0.09f}, pos + xVec3{-0.277f, -0.1f, -0.41f}};
     box->triggers[1] = {pos + xVec3{0.61f, 1.2f, 0.34f}, pos + xVec3{-0.61f, -0.1f, -0.66f}};
-    sTeleportUI = entityCast(zSceneFindObject(xStrHash("mnu4 teleport box")));
+    sTeleportUI = entityCast(zSceneFindObject(xStrHash(menuName::teleportBoxPrompt)));
 }
 
 void zEntTeleportBox_Save(const Box* box, xSerial* serial) {

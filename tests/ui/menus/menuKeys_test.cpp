@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "packages/save/zSaveLoadNames.h"
 #include "platform/host/internal.h"
 #include "tests/harness/menuSteps.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/flow/zGame.h"
 
 namespace {
@@ -26,26 +28,26 @@ void strike(Game& game, SDL_Scancode key) {
 
 TEST(MenuKeys, EnterChoosesAndEscapeGoesBackOnEveryPageAndEnterPausesInPlay) {
     Game game(GameOptions{});
-    await(game, "MNU3 PRESS START 02 UIF", 90.0f);
+    await(game, menuName::pressStart, 90.0f);
     strike(game, SDL_SCANCODE_RETURN);
-    await(game, "MNU3 START NEWGAME UIF");
+    await(game, menuName::startNewGame);
 
     const std::pair<const char*, const char*> pages[] = {
-        {"MNU3 START NEWGAME UIF", "MNU3 START CREATE NEW GAME YES"},
-        {"MNU3 START LOAD UIF", "mnu3 ld mc1"},
-        {"MNU3 START OPTIONS UIF", "MNU3 CONTROL EFFECTS UIF"},
+        {menuName::startNewGame, menuName::newGameWithSave},
+        {menuName::startLoad, saveload::cardChoices[0].load},
+        {menuName::startOptions, menuName::frontEndOptions.effects},
     };
     for (const auto& [choice, landmark] : pages) {
         select(game, choice);
         strike(game, SDL_SCANCODE_RETURN);
         await(game, landmark, 2.0f);
         strike(game, SDL_SCANCODE_ESCAPE);
-        await(game, "MNU3 START NEWGAME UIF", 2.0f);
+        await(game, menuName::startNewGame, 2.0f);
     }
 
-    select(game, "MNU3 START NEWGAME UIF");
+    select(game, menuName::startNewGame);
     strike(game, SDL_SCANCODE_RETURN);
-    select(game, "MNU3 START CREATE NEW GAME NO");
+    select(game, menuName::newGameWithoutSave);
     strike(game, SDL_SCANCODE_RETURN);
     awaitPlay(game);
 
@@ -53,12 +55,12 @@ TEST(MenuKeys, EnterChoosesAndEscapeGoesBackOnEveryPageAndEnterPausesInPlay) {
     strike(game, SDL_SCANCODE_ESCAPE);
     EXPECT_TRUE(playing()) << "Escape does nothing in play";
     strike(game, SDL_SCANCODE_RETURN);
-    await(game, "PAUSE OPTION RESUME UIF", 2.0f);
-    select(game, "PAUSE OPTION OPTIONS UIF");
+    await(game, menuName::pauseResume, 2.0f);
+    select(game, menuName::pauseOptions);
     strike(game, SDL_SCANCODE_RETURN);
-    await(game, "MNU4 CONTROL EFFECTS UIF", 2.0f);
+    await(game, menuName::pauseOptionControls.effects, 2.0f);
     strike(game, SDL_SCANCODE_ESCAPE);
-    await(game, "PAUSE OPTION RESUME UIF", 2.0f);
+    await(game, menuName::pauseResume, 2.0f);
     strike(game, SDL_SCANCODE_ESCAPE);
     EXPECT_TRUE(playing()) << "Escape leaves the pause as B does";
 }

@@ -8,6 +8,7 @@
 #include "authoring/objects/Portal.h"
 #include "packages/save/iSaveIcons.h"
 #include "packages/save/zSaveLoad.h"
+#include "packages/save/zSaveLoadNames.h"
 #include "platform/console/faults.h"
 #include "sample/pieces/ending.h"
 #include "sample/pieces/tasks.h"
@@ -16,6 +17,7 @@
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
 #include "ui/hud/zHudNames.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/menus/zUIFont.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
@@ -55,14 +57,14 @@ void see(Game& game, const char* object) {
 
 void openSaveScreen(Game& game) {
     openPauseMenu(game);
-    choose(game, "PAUSE OPTION SAVE UIF");
+    choose(game, menuName::pauseSave);
 }
 
 void quitToMainMenu(Game& game) {
     openPauseMenu(game);
-    choose(game, "PAUSE OPTION QUIT UIF");
-    see(game, "PAUSE QUIT YES UIF");
-    choose(game, "PAUSE QUIT YES UIF");
+    choose(game, menuName::pauseQuit);
+    see(game, menuName::quitYes);
+    choose(game, menuName::quitYes);
     openMainMenu(game);
 }
 
@@ -76,38 +78,38 @@ void spoilFile(const Game& game, const char* file, std::size_t offsetInBlock) {
 
 TEST(FrontEnd, EveryPageLeadsBackAndANewGameStartsWithoutSaving) {
     Game game(GameOptions{});
-    await(game, "MNU3 PRESS START 02 UIF", 90.0f);
+    await(game, menuName::pressStart, 90.0f);
     game.runSeconds(1.5f);
-    see(game, "MNU3 PRESS START 02 UIF");
+    see(game, menuName::pressStart);
     openMainMenu(game);
-    see(game, "MNU3 START NEWGAME UIF");
+    see(game, menuName::startNewGame);
     const int onMainMenu = objectsShowing();
 
     const std::pair<const char*, const char*> pages[] = {
-        {"MNU3 START NEWGAME UIF", "MNU3 START CREATE NEW GAME YES"},
-        {"MNU3 START LOAD UIF", "mnu3 ld mc1"},
-        {"MNU3 START OPTIONS UIF", "MNU3 CONTROL EFFECTS UIF"},
+        {menuName::startNewGame, menuName::newGameWithSave},
+        {menuName::startLoad, saveload::cardChoices[0].load},
+        {menuName::startOptions, menuName::frontEndOptions.effects},
     };
     for (const auto& [choice, landmark] : pages) {
         choose(game, choice);
         see(game, landmark);
         game.tap(Button::B);
-        EXPECT_TRUE(showing("MNU3 START NEWGAME UIF")) << choice;
+        EXPECT_TRUE(showing(menuName::startNewGame)) << choice;
         EXPECT_EQ(objectsShowing(), onMainMenu) << choice;
     }
 
     choose(game, "MNU3 START CREDITS UIF");
     game.runSeconds(7);
     game.picture("credits");
-    await(game, "MNU3 START NEWGAME UIF", 30.0f);
-    EXPECT_EQ(game.count("MNU3 CREDITS", Event::CreditsEnded), 1);
+    await(game, menuName::startNewGame, 30.0f);
+    EXPECT_EQ(game.count(menuName::credits, Event::CreditsEnded), 1);
 
-    choose(game, "MNU3 START NEWGAME UIF");
-    choose(game, "MNU3 START CREATE NEW GAME YES");
-    await(game, "sv mc1");
+    choose(game, menuName::startNewGame);
+    choose(game, menuName::newGameWithSave);
+    await(game, saveload::cardChoices[0].save);
     game.tap(Button::B);
-    EXPECT_TRUE(selected(game, "MNU3 START CREATE NEW GAME YES"));
-    choose(game, "MNU3 START CREATE NEW GAME NO");
+    EXPECT_TRUE(selected(game, menuName::newGameWithSave));
+    choose(game, menuName::newGameWithoutSave);
     game.runUntil([] { return zGameGetOstrich() == _GameOstrich::Loading; });
     game.picture("loading");
     awaitPlay(game);
@@ -126,7 +128,7 @@ TEST(FrontEnd, AGameSavedInOneRunIsLoadedInTheNext) {
                    .cards = cards / "cards"});
         globals.player.shinies = 321;
         game.find<_xCounter>("QB_TASK_COUNTER_01").count = 2;
-        game.send("MNU4 DISPATCHER", Event::PadVibrateOff);
+        game.send(menuName::dispatcher, Event::PadVibrateOff);
         saveGame(game, 1);
         std::_Exit(0);
     };
@@ -149,34 +151,35 @@ TEST(FrontEnd, TheLoadScreenListsGamesSkipsEmptySlotsAndRefusesADamagedOne) {
     EXPECT_EQ(game.sceneCode(), sample::sceneCode::mossgate);
     globals.player.spatulas = 3;
     saveGame(game, 2);
-    see(game, "MNU4 SAVE COMPLETED");
+    see(game, menuName::saveCompleted);
     EXPECT_TRUE(game.runUntil([] { return objectsShowing() == 0; }));
     quitToMainMenu(game);
 
     spoilFile(game, "Corvel02", 2000);
-    choose(game, "MNU3 START LOAD UIF");
-    choose(game, "mnu3 ld mc1");
-    see(game, "ld gameslot 0");
+    choose(game, menuName::startLoad);
+    choose(game, saveload::cardChoices[0].load);
+    see(game, saveload::slotRows[0].load);
     EXPECT_THAT(var_text("GameSlot0"), MatchesRegex("0%  ../../..    \\(10 blocks\\)\nMarrowdeep"));
     EXPECT_STREQ(var_text("GameSlot1"), "Empty");
     EXPECT_THAT(var_text("GameSlot2"), EndsWith("Marrowdeep (1)"));
     EXPECT_STREQ(var_text("GameSlot7"), "Empty");
-    EXPECT_EQ(game.find<_zUI>("MNU3 THUMBICON").uiAsset->textureID, xStrHash("ThumbIconMD"));
+    EXPECT_EQ(game.find<_zUI>(saveload::thumbIcon.load).uiAsset->textureID,
+              xStrHash("ThumbIconMD"));
 
     game.tap(Button::Down);
-    EXPECT_TRUE(selected(game, "ld gameslot 2"));
-    EXPECT_FALSE(selected(game, "ld gameslot 0"));
+    EXPECT_TRUE(selected(game, saveload::slotRows[2].load));
+    EXPECT_FALSE(selected(game, saveload::slotRows[0].load));
     game.tap(Button::A);
-    see(game, "ld damaged save game");
+    see(game, saveload::damagedSaveGamePrompt.load);
     game.tap(Button::A);
 
-    choose(game, "mnu3 ld mc1");
+    choose(game, saveload::cardChoices[0].load);
     console::pullCard(slotA);
-    see(game, "ld mc missing");
-    EXPECT_FALSE(showing("ld gameslot 1"));
+    see(game, saveload::noCardPrompt.load);
+    EXPECT_FALSE(showing(saveload::slotRows[1].load));
     console::insertCard(slotA);
     game.tap(Button::A);
-    choose(game, "ld gameslot 0");
+    choose(game, saveload::slotRows[0].load);
     awaitPlay(game);
     EXPECT_EQ(game.sceneCode(), sample::sceneCode::mossgate);
     EXPECT_EQ(globals.player.spatulas, 0u);
@@ -195,12 +198,12 @@ TEST(FrontEnd, AGameOfAnotherDiscIsNotLoadedAndTheMenuGoesOn) {
 
     Game game({.cards = cards / "cards"});
     openMainMenu(game);
-    choose(game, "MNU3 START LOAD UIF");
-    choose(game, "mnu3 ld mc1");
-    choose(game, "ld gameslot 0");
-    see(game, "ld badload");
+    choose(game, menuName::startLoad);
+    choose(game, saveload::cardChoices[0].load);
+    choose(game, saveload::slotRows[0].load);
+    see(game, saveload::errorPrompt.load);
     game.tap(Button::A);
-    await(game, "mnu3 ld mc1");
+    await(game, saveload::cardChoices[0].load);
     EXPECT_EQ(game.sceneCode(), "MNU3");
     EXPECT_FALSE(globals.autoSaveAvailable);
 }
@@ -212,12 +215,16 @@ struct CardProblem {
 };
 
 const CardProblem cardProblems[] = {
-    {std::nullopt, "ld mc missing", "sv mc missing"},
-    {{{CardCondition::WrongDevice}}, "ld wrong device", "sv wrong device"},
-    {{{CardCondition::Damaged}}, "ld damaged card", "sv damaged card"},
-    {{{CardCondition::Unformatted}}, "sv format no", "sv format no"},
-    {{{CardCondition::OtherEncoding}}, "sv format no", "sv format no"},
-    {{{.blocks = 4}}, "ld nogames", "sv nospace"},
+    {std::nullopt, saveload::noCardPrompt.load, saveload::noCardPrompt.save},
+    {{{CardCondition::WrongDevice}},
+     saveload::wrongDevicePrompt.load,
+     saveload::wrongDevicePrompt.save},
+    {{{CardCondition::Damaged}},
+     saveload::cardDamagedPrompt.load,
+     saveload::cardDamagedPrompt.save},
+    {{{CardCondition::Unformatted}}, saveload::formatNo, saveload::formatNo},
+    {{{CardCondition::OtherEncoding}}, saveload::formatNo, saveload::formatNo},
+    {{{.blocks = 4}}, saveload::noGamesPrompt.load, saveload::noSpacePrompt.save},
 };
 
 void meetEachProblem(Game& game, const char* firstCard, const char* CardProblem::*prompt) {
@@ -237,16 +244,16 @@ void meetEachProblem(Game& game, const char* firstCard, const char* CardProblem:
 TEST(CardScreens, EachProblemHasItsPromptAndLeadsBackToTheCards) {
     Game game{TestScene()};
     openSaveScreen(game);
-    meetEachProblem(game, "sv mc1", &CardProblem::onSave);
+    meetEachProblem(game, saveload::cardChoices[0].save, &CardProblem::onSave);
     game.tap(Button::B);
     EXPECT_EQ(zGameModeGet(), eGameMode::Pause);
-    EXPECT_TRUE(selected(game, "PAUSE OPTION SAVE UIF"));
-    EXPECT_FALSE(selected(game, "PAUSE OPTION RESUME UIF"));
+    EXPECT_TRUE(selected(game, menuName::pauseSave));
+    EXPECT_FALSE(selected(game, menuName::pauseResume));
     game.tap(Button::B);
 
     quitToMainMenu(game);
-    choose(game, "MNU3 START LOAD UIF");
-    meetEachProblem(game, "mnu3 ld mc1", &CardProblem::onLoad);
+    choose(game, menuName::startLoad);
+    meetEachProblem(game, saveload::cardChoices[0].load, &CardProblem::onLoad);
 }
 
 TEST(CardScreens, FormattingAndSavingReportTheirFailures) {
@@ -254,38 +261,38 @@ TEST(CardScreens, FormattingAndSavingReportTheirFailures) {
     openSaveScreen(game);
     const auto format = [&](std::optional<CardResult> failure) {
         console::insertCard(slotA, {CardCondition::Unformatted});
-        choose(game, "sv mc1");
+        choose(game, saveload::cardChoices[0].save);
         if (failure) {
             console::failCardStep(1, *failure);
         }
-        choose(game, "sv format yes");
+        choose(game, saveload::formatYes);
     };
     format(CardResult::IoError);
-    see(game, "mnu4 badformat");
+    see(game, saveload::formatErrorPrompt.save);
     game.tap(Button::A);
     format(CardResult::NoCard);
-    see(game, "mnu4 badformat");
+    see(game, saveload::formatErrorPrompt.save);
     game.tap(Button::A);
     console::insertCard(slotB);
     format(CardResult::NoCard);
-    see(game, "mnu4 badformatnocard");
+    see(game, saveload::formatCardYankedPrompt.save);
     game.tap(Button::A);
     console::pullCard(slotB);
     format({});
-    see(game, "sv gameslot 0");
+    see(game, saveload::slotRows[0].save);
 
     const std::pair<CardResult, const char*> failures[] = {
-        {CardResult::IoError, "sv card damaged"},
-        {CardResult::NoSpace, "sv badsave"},
-        {CardResult::NoCard, "sv badsavenocard"},
+        {CardResult::IoError, saveload::saveDamagedPrompt.save},
+        {CardResult::NoSpace, saveload::errorPrompt.save},
+        {CardResult::NoCard, saveload::cardYankedPrompt.save},
     };
     for (const auto& [failure, prompt] : failures) {
         console::failCardStep(1, failure);
-        choose(game, "sv gameslot 0");
+        choose(game, saveload::slotRows[0].save);
         see(game, prompt);
         game.tap(Button::A);
         console::insertCard(slotA);
-        choose(game, "sv mc1");
+        choose(game, saveload::cardChoices[0].save);
     }
     EXPECT_FALSE(globals.autoSaveAvailable);
 }
@@ -293,12 +300,12 @@ TEST(CardScreens, FormattingAndSavingReportTheirFailures) {
 TEST(CardScreens, TheCameraGoesOnBehindThePauseMenusSaveScreen) {
     Game game{TestScene()};
     openSaveScreen(game);
-    await(game, "sv mc1");
+    await(game, saveload::cardChoices[0].save);
     const xVec3 before = globals.camera.matrix.pos;
     game.holdCameraStick({1.0f, 0.0f});
     game.runSeconds(1);
     EXPECT_GT((globals.camera.matrix.pos - before).length(), 0.5f);
-    EXPECT_TRUE(showing("sv mc1"));
+    EXPECT_TRUE(showing(saveload::cardChoices[0].save));
 }
 
 TEST(CardScreens, AGoodCardSlippedInUnderTheQuestionIsNotFormatted) {
@@ -306,11 +313,11 @@ TEST(CardScreens, AGoodCardSlippedInUnderTheQuestionIsNotFormatted) {
     saveGame(game, 0);
     console::insertCard(slotA, {CardCondition::Unformatted});
     openSaveScreen(game);
-    choose(game, "sv mc1");
-    select(game, "sv format yes");
+    choose(game, saveload::cardChoices[0].save);
+    select(game, saveload::formatYes);
     console::insertCard(slotA);
     game.tap(Button::A);
-    await(game, "sv gameslot 0");
+    await(game, saveload::slotRows[0].save);
     EXPECT_FALSE(zSaveLoad_slotIsEmpty(0));
 }
 
@@ -322,28 +329,29 @@ TEST(CardScreens, AGameIsOverwrittenOnlyOnAYesWithItsCardStillIn) {
     spoilFile(game, "Corvel01", firstLetterOfLabel);
 
     openSaveScreen(game);
-    choose(game, "sv mc1");
-    game.send("MNU4 DISPATCHER", Event::SelectSlot, 5.0f);
+    choose(game, saveload::cardChoices[0].save);
+    game.send(menuName::dispatcher, Event::SelectSlot, 5.0f);
     EXPECT_EQ(zSaveLoad_getgame(), -1);
     EXPECT_STREQ(var_text("GameSlot1"), "Corrupt Save File\n\n");
-    choose(game, "sv gameslot 1");
-    see(game, "sv overwrite damaged");
+    choose(game, saveload::slotRows[1].save);
+    see(game, saveload::overwriteDamagedPrompt.save);
     game.tap(Button::B);
 
-    choose(game, "sv mc1");
-    choose(game, "sv gameslot 0");
-    see(game, "sv overwrite");
+    choose(game, saveload::cardChoices[0].save);
+    choose(game, saveload::slotRows[0].save);
+    see(game, saveload::overwritePrompt.save);
     console::pullCard(slotA);
-    await(game, "sv mc missing");
+    await(game, saveload::noCardPrompt.save);
     console::insertCard(slotA);
     game.tap(Button::A);
-    await(game, "sv gameslot 0");
-    EXPECT_EQ(game.count("MNU4 SAVE COMPLETED", Event::Visible), 2);
+    await(game, saveload::slotRows[0].save);
+    EXPECT_EQ(game.count(menuName::saveCompleted, Event::Visible), 2);
 
-    choose(game, "sv gameslot 0");
+    choose(game, saveload::slotRows[0].save);
     game.hold(Button::A);
-    see(game, "sv mc dontremove PART 2");
-    await(game, "MNU4 SAVE COMPLETED");
+    const std::string secondPart = std::string(saveload::dontRemoveNotice.save) + " PART 2";
+    see(game, secondPart.c_str());
+    await(game, menuName::saveCompleted);
 }
 
 TEST(CardScreens, AGameSavedFromTheMenuSavesItselfUntilTheCardIsGone) {
@@ -363,11 +371,11 @@ TEST(CardScreens, AGameSavedFromTheMenuSavesItselfUntilTheCardIsGone) {
     const u32 stepsBefore = console::cardStepCount();
     takeDoor();
     EXPECT_GT(console::cardStepCount(), stepsBefore);
-    EXPECT_FALSE(showing("MNU4 AUTO SAVE FAILED"));
+    EXPECT_FALSE(showing(menuName::autoSaveFailed));
 
     console::pullCard(slotA);
     takeDoor();
-    EXPECT_TRUE(showing("MNU4 AUTO SAVE FAILED"));
+    EXPECT_TRUE(showing(menuName::autoSaveFailed));
     EXPECT_TRUE(game.runUntil([] { return objectsShowing() == 0; }));
 }
 
@@ -384,15 +392,15 @@ TEST(CardScreens, AGoldenSpatulaSavesTheGameByItself) {
     game.releaseAll();
     ASSERT_TRUE(game.runUntil([] { return globals.player.inControl(); }, 10.0f));
     EXPECT_EQ(globals.player.spatulas, 1u);
-    EXPECT_GE(game.count("SAVING GAME ICON UI", Event::Visible), 1);
-    EXPECT_FALSE(showing("SAVING GAME ICON UI"));
-    EXPECT_FALSE(showing("MNU4 AUTO SAVE FAILED"));
+    EXPECT_GE(game.count(menuName::savingIcon, Event::Visible), 1);
+    EXPECT_FALSE(showing(menuName::savingIcon));
+    EXPECT_FALSE(showing(menuName::autoSaveFailed));
 
     globals.player.spatulas = 7;
     quitToMainMenu(game);
-    choose(game, "MNU3 START LOAD UIF");
-    choose(game, "mnu3 ld mc1");
-    choose(game, "ld gameslot 0");
+    choose(game, menuName::startLoad);
+    choose(game, saveload::cardChoices[0].load);
+    choose(game, saveload::slotRows[0].load);
     awaitPlay(game);
     EXPECT_EQ(globals.player.spatulas, 1u);
     EXPECT_FALSE(game.isVisible("PRIZE"));
@@ -412,13 +420,13 @@ TEST(PauseMenu, ResumesThreeWaysAndChangesTheOptions) {
     const u32 soundMode = zVarEntryCB_SndMode();
     openPauseMenu(game);
     game.runSeconds(1);
-    see(game, "PAUSE OPTION RESUME UIF");
-    choose(game, "PAUSE OPTION OPTIONS UIF");
+    see(game, menuName::pauseResume);
+    choose(game, menuName::pauseOptions);
     for (int row = 0; row < 4; ++row) {
         game.tap(Button::Left);
         game.tap(Button::Down);
     }
-    see(game, "MNU4 CONTROL EFFECTS UIF");
+    see(game, menuName::pauseOptionControls.effects);
     EXPECT_EQ(zVarEntryCB_SndMusicVol(), music - 1);
     EXPECT_EQ(zVarEntryCB_SndFXVol(), effects - 1);
     EXPECT_NE(zVarEntryCB_SndMode(), soundMode);
@@ -428,7 +436,7 @@ TEST(PauseMenu, ResumesThreeWaysAndChangesTheOptions) {
     EXPECT_EQ(zVarEntryCB_SndMusicVol(), music);
     EXPECT_TRUE(globals.rumbleOn);
     game.tap(Button::B);
-    EXPECT_TRUE(selected(game, "PAUSE OPTION RESUME UIF"));
+    EXPECT_TRUE(selected(game, menuName::pauseResume));
 }
 
 TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
@@ -457,7 +465,7 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
 
     choose(game, "PAUSE OPTION WORLDS UIF");
     game.tap(Button::Down);
-    see(game, "PAUSE TASK NONE UIF");
+    see(game, menuName::taskUnknown);
     EXPECT_STREQ(game.find<zUIFont>(hudName::levelSockCount).text, "0/2");
     game.tap(Button::Down);
     game.tap(Button::Down);
@@ -465,13 +473,13 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     EXPECT_FALSE(showing(hudName::levelSockCount));
     EXPECT_STREQ(game.find<zUIFont>(hudName::levelSockCount).text, "");
     game.tap(Button::A);
-    EXPECT_FALSE(showing("TAXI CONFIRM UIF")) << "the task is locked";
+    EXPECT_FALSE(showing(menuName::taxiConfirm)) << "the task is locked";
 
     game.tap(Button::Right);
     game.tap(Button::A);
-    see(game, "TAXI CONFIRM UIF");
+    see(game, menuName::taxiConfirm);
     game.tap(Button::B);
-    EXPECT_FALSE(showing("TAXI CONFIRM UIF"));
+    EXPECT_FALSE(showing(menuName::taxiConfirm));
     EXPECT_TRUE(showing("PAUSE TASK UIF 0802"));
 
     game.tap(Button::A);
@@ -500,7 +508,7 @@ TEST(PauseMenu, TheWorldsListTheFightsWithTheirTasksLockedUntilReached) {
     EXPECT_TRUE(showing("TASK GLOW UI SMALLBOSS 01")) << "a single task";
 
     const auto expectWorld = [&](const char* highlight, bool secondSlot) {
-        see(game, "PAUSE TASK NONE UIF");
+        see(game, menuName::taskUnknown);
         EXPECT_TRUE(showing(highlight));
         EXPECT_TRUE(showing("TASK NONE UI 01"));
         EXPECT_EQ(showing("TASK NONE UI 02"), secondSlot);
@@ -538,18 +546,19 @@ TEST(Ending, RollsTheCreditsAndReturnsToTheTitle) {
     TestScene scene;
     const authoring::Name ending = sample::ending(scene);
     Game game(scene);
-    for (const char* prompt : {"mnu4 busstop", "MNU4 AUTO SAVE FAILED", "SAVING GAME ICON UI"}) {
+    for (const char* prompt :
+         {menuName::busStopPrompt, menuName::autoSaveFailed, menuName::savingIcon}) {
         game.send(prompt, Event::Visible);
     }
     game.runSeconds(1.5f);
-    see(game, "mnu4 busstop");
+    see(game, menuName::busStopPrompt);
 
     game.send(ending, Event::Run);
     game.runSeconds(12);
     game.tap(Button::Start);
     EXPECT_TRUE(playing());
     game.tap(Button::B);
-    await(game, "MNU3 PRESS START 02 UIF");
+    await(game, menuName::pressStart);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/system/xTRC.h"
 #include "tests/harness/Game.h"
 #include "ui/menus/xCM.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/menus/zUIFont.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -123,7 +124,7 @@ TEST(UITexts, GrowDimAndBringTheirPrompt) {
     EXPECT_GT(pixelsOf(picture, red * 0.25f, {400, 300, 200, 40}), 100);
 
     game.send("BANNER", Event::Visible, EventParams::fromBits(xStrHash("TALL TXT")));
-    EXPECT_TRUE(game.isVisible("mnu4 xtocontinue"));
+    EXPECT_TRUE(game.isVisible(menuName::continuePrompt));
     EXPECT_EQ(game.find<zUIFont>("BANNER").text, game.find<zUIFont>("TALL").text);
 }
 

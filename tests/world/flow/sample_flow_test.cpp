@@ -6,6 +6,7 @@
 #include "authoring/objects/Player.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
+#include "ui/menus/zMenuNames.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMenu.h"
@@ -55,7 +56,7 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     game.picture("flow 2 title");
 
     press(game, Button::Start);
-    ASSERT_TRUE(game.isVisible("MNU3 START NEWGAME UIF"));
+    ASSERT_TRUE(game.isVisible(menuName::startNewGame));
     press(game, Button::A);
     press(game, Button::Down);
     press(game, Button::A);

@@ -10,6 +10,7 @@
 #include "sample/pieces/talk.h"
 #include "sample/pieces/transport.h"
 #include "tests/harness/Game.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/talk/zTalkBox.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zBusStop.h"
@@ -51,7 +52,7 @@ TEST(TeleportBoxes, DeliverOnceBothHaveBeenFound) {
     game.runSeconds(1);
     game.picture("box open");
     EXPECT_TRUE(box.open);
-    EXPECT_TRUE(game.isVisible("mnu4 teleport box"));
+    EXPECT_TRUE(game.isVisible(menuName::teleportBoxPrompt));
 
     jumpInto(game, here);
     game.runSeconds(1);
@@ -60,7 +61,7 @@ TEST(TeleportBoxes, DeliverOnceBothHaveBeenFound) {
 
     game.placePlayer(there - g_Z3 * 3.0f);
     game.runSeconds(1);
-    EXPECT_FALSE(game.isVisible("mnu4 teleport box"));
+    EXPECT_FALSE(game.isVisible(menuName::teleportBoxPrompt));
     for (const auto& [from, to, way] : {std::tuple{here, there, g_X3}, {there, here, g_Z3}}) {
         jumpInto(game, from);
         ASSERT_TRUE(game.runUntil([] { return !inControl(); }, 1.0f));
@@ -169,10 +170,10 @@ TEST(BusStops, SwapTheHeroAndAFriend) {
 
     for (const Character next : {Character::Tewla, Character::Corvel}) {
         game.runSeconds(1);
-        EXPECT_TRUE(game.isVisible("mnu4 busstop"));
+        EXPECT_TRUE(game.isVisible(menuName::busStopPrompt));
         game.tap(Button::R);
         EXPECT_TRUE(gBusStopIsRunning);
-        EXPECT_FALSE(game.isVisible("mnu4 busstop"));
+        EXPECT_FALSE(game.isVisible(menuName::busStopPrompt));
         game.runSeconds(0.8f);
         game.picture("bus coming");
         game.runSeconds(sample::boardingTime - 0.95f);

@@ -53,7 +53,7 @@ public:
 
     explicit AnimTable(AnimTableBuilder builder) : builder_(builder) {}
 
-    /// For the builders that are known by name, such as "ZNPC_AnimTable_TTSauce".
+    /// For the builders that are known by name, such as `sauceTableBuilder`.
     explicit AnimTable(std::string_view builderName) : builder_{xStrHash(builderName)} {}
 
     /// A state that is named several times picks one of its clips whenever it is entered.

@@ -771,7 +771,7 @@ ModelInfo::Part tarTank(Scene& scene) {
     const Name slosh = addClip(scene, "ZIVZIV TANK SLOSH", rig, 1.2f, [](Pose& pose, float time) {
         pose.turnX(1, 6.0f * std::sin(turn * time / 1.2f));
     });
-    AnimTable table("ZNPC_AnimTable_TTSauce");
+    AnimTable table(sauceTableBuilder);
     table.play(animState::zivZivSlosh01, slosh);
     const Name tank = scene.model(
         "ZIVZIV TANK", {(cylinder(0.25f, 0.6f, 10).moved({0, -0.1f, -0.55f}).painted(rust) +

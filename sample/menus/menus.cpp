@@ -6,14 +6,13 @@
 #include "sample/menus/Page.h"
 #include "sample/menus/pictures.h"
 #include "sample/worlds.h"
+#include "world/scene/zSharedCounters.h"
 
 namespace sample {
 
 using namespace authoring;
 
 namespace {
-
-constexpr int robotKinds = 15;
 
 /// What the game's text variables stand for.
 constexpr std::pair<const char*, const char*> variableTexts[] = {
@@ -35,7 +34,7 @@ void addSharedObjects(Scene& mnu4) {
     mnu4.place<SoundEffect>(menuName::acceptSound, sounds::menuAccept);
     mnu4.place<SoundEffect>(menuName::backSound, sounds::menuBack);
     mnu4.place<SoundEffect>(menuName::problemSound, sounds::menuDenied);
-    mnu4.place<SoundEffect>("techbutton6_click", sounds::menuMove);
+    mnu4.place<SoundEffect>(menuName::pauseClick, sounds::menuMove);
     for (const auto& [name, text] : variableTexts) {
         addText(mnu4, name, text);
     }
@@ -48,10 +47,10 @@ void addCounters(Scene& mnu4) {
             mnu4.counter(taskCounter(world.prefix, task));
         }
     }
-    for (int kind = 1; kind <= robotKinds; ++kind) {
-        mnu4.counter("MD09 ROBOT COUNTER " + twoDigits(kind));
+    for (int kind = 1; kind <= robotCounterCount; ++kind) {
+        mnu4.counter(robotCounterName(kind));
     }
-    mnu4.counter("REMINDER_SOCK_CNTR");
+    mnu4.counter(reminderSockCounter);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "sample/art/colors.h"
 #include "sample/menus/Page.h"
 #include "sample/menus/menus.h"
+#include "world/logic/zTextVar.h"
 
 namespace sample {
 
@@ -85,9 +86,9 @@ Name addOptions(Scene& scene, const Name& parent, const menuName::OptionControls
     page.panel(widePanel, "Options",
                "{i:button_PAD} Change     {i:button_Y} Undo     {i:button_B} Done");
 
-    addVolume(page, 0, page.choice(controls.music, "Music", rowAt(0)), "SoundMusicVolume",
+    addVolume(page, 0, page.choice(controls.music, "Music", rowAt(0)), textVar::musicVolume,
               Event::DecreaseMusicVolume, Event::IncreaseMusicVolume);
-    addVolume(page, 1, page.choice(controls.effects, "Effects", rowAt(1)), "SoundFXVolume",
+    addVolume(page, 1, page.choice(controls.effects, "Effects", rowAt(1)), textVar::effectsVolume,
               Event::DecreaseSFXVolume, Event::IncreaseSFXVolume);
 
     UIText& keys = page.turnOn(page.keys(), press::B, parent)

@@ -14,6 +14,7 @@
 #include "authoring/objects/SoundEffect.h"
 #include "authoring/objects/Talk.h"
 #include "authoring/sound/Tune.h"
+#include "render/cinema/zCutsceneMgr.h"
 #include "sample/Landscape.h"
 #include "sample/art/buildings.h"
 #include "sample/art/collectables.h"
@@ -231,7 +232,7 @@ StereoWave openingSound() {
 }
 
 void addOpening(Scene& scene) {
-    Cutscene& opening = scene.place<Cutscene>("OPENING", "cin_1", openingLength);
+    Cutscene& opening = scene.place<Cutscene>("OPENING", firstStoryCutscene, openingLength);
     opening.shot(0.0f, [](float time) {
         const float flown = smoothStep(0.6f, arrivalTime + 1.2f, time);
         const xVec3 eye =

@@ -25,6 +25,7 @@
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
+#include "world/scene/zSharedCounters.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ protected:
     bool takesUp(const char* name, GoalId goal, float seconds = 5.0f) {
         return game->runUntil([&] { return goalOf(name) == goal; }, seconds);
     }
-    int counter(const char* number) const {
-        return game->find<_xCounter>(std::string("MD09 ROBOT COUNTER ") + number).count;
-    }
+    int counter(int kind) const { return game->find<_xCounter>(robotCounterName(kind)).count; }
     /// Keeps the player out of the fight, and still.
     void standAside() { game->placePlayer(yardCentre(3) + xVec3{0, 0, 12}); }
 
@@ -183,7 +182,7 @@ TEST_F(InTheWorks, AFodBombHomesBeepingFasterAndBlowsUpAfterSixSecondsForNothing
     EXPECT_NE(hazardOfKind(NPC_HAZ_FODBOMB), nullptr) << "its blast";
     game->runSeconds(1.0f);
     EXPECT_EQ(globals.player.shinies, shinies) << "and no reward";
-    EXPECT_EQ(counter("10"), 0);
+    EXPECT_EQ(counter(10), 0);
     EXPECT_EQ(game->count("YARD 2 BEATEN", Event::Increment), diedBefore + 1) << "but it died";
 }
 
@@ -388,7 +387,7 @@ TEST_F(InTheWorks, AYardOpensOnceItsRobotsAreBeatenAndStaysOpenAfterALostLife) {
     EXPECT_EQ(robot("CRITTER").IsDying(), npcAlive) << "and uncounted";
     const auto sunk = [&] { return game->position("YARD 1 GATE").y < -3.0f; };
     ASSERT_TRUE(game->runUntil(sunk, 5.0f));
-    EXPECT_EQ(counter("01"), 1);
+    EXPECT_EQ(counter(1), 1);
 
     zGameStateSwitch(GameState::LoseChance);
     ASSERT_TRUE(game->runUntil([] { return zGameStateGet() == GameState::Play; }, 3.0f));
@@ -426,11 +425,8 @@ TEST(Works, CorvelSpinsThroughTheYards) {
     EXPECT_EQ(game.sceneCode(), sample::sceneCode::town);
     EXPECT_EQ(globals.player.spatulas, 1u);
     EXPECT_GT(globals.player.health, 0u);
-    for (const char* counter :
-         {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 06", "MD09 ROBOT COUNTER 07",
-          "MD09 ROBOT COUNTER 08", "MD09 ROBOT COUNTER 09", "MD09 ROBOT COUNTER 10",
-          "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12", "MD09 ROBOT COUNTER 13",
-          "MD09 ROBOT COUNTER 14"}) {
+    for (const int kind : {1, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+        const std::string counter = robotCounterName(kind);
         EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
     }
 }

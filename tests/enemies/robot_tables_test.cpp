@@ -57,7 +57,7 @@ TEST(RobotTables, EveryKindAndPropHasItsStatesUnderItsName) {
         {AnimTableBuilder::ThunderCloud, "ThunderCloud", 2},
         {AnimTableBuilder::NightLight, "NightLight", 1},
         {AnimTableBuilder::FloatDevice, "TubeletFloatDevice", 1},
-        {AnimTableBuilder{xStrHash("ZNPC_AnimTable_TTSauce")}, "ZivZivSauce", 1},
+        {AnimTableBuilder{xStrHash(sauceTableBuilder)}, "ZivZivSauce", 1},
     };
     for (const auto& [builder, name, states] : tables) {
         SCOPED_TRACE(name);

@@ -36,6 +36,7 @@
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
+#include "world/scene/zSharedCounters.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ constexpr const char* sentry = npcTypeName::badguy;
 constexpr const char* lobber = npcTypeName::badguymedium;
 constexpr const char* roper = npcTypeName::basic;
 constexpr const char* plain = npcTypeName::robot;
-constexpr const char* firstCounter = "MD09 ROBOT COUNTER 01";
+const std::string firstCounter = robotCounterName(1);
 
 class Robots : public testing::Test {
 protected:
@@ -240,7 +241,7 @@ TEST_F(Robots, ARobotsHeadFollowsAPlayerInFrontOfIt) {
 TEST_F(Robots, CorvelsSpinKnocksARobotAwayToBurstWithItsBounty) {
     place("ZURUVU", robotModel(sentry).rewards({1}).addTo(scene, "ZURUVU MODEL"), {0, 0, 4});
     scene.counter(firstCounter);
-    scene.counter("MD09 ROBOT COUNTER 12");
+    scene.counter(robotCounterName(12));
     start();
 
     zNPCRobot& zuruvu = robot("ZURUVU");
@@ -260,7 +261,7 @@ TEST_F(Robots, CorvelsSpinKnocksARobotAwayToBurstWithItsBounty) {
     EXPECT_GT(flown, 1.5f);
     EXPECT_EQ(game->count("ZURUVU", Event::Death), 1);
     EXPECT_EQ(game->find<_xCounter>(firstCounter).count, 1);
-    EXPECT_EQ(game->find<_xCounter>("MD09 ROBOT COUNTER 12").count, 0) << "the Chompers'";
+    EXPECT_EQ(game->find<_xCounter>(robotCounterName(12)).count, 0) << "the Chompers'";
     EXPECT_FALSE(game->isVisible("ZURUVU"));
     EXPECT_GT(globals.player.killsVillainTimer, 3.0f);
 

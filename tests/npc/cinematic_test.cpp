@@ -188,7 +188,7 @@ TEST(CinematicEffects, EachEntryIsStartedAndClosedOnceAndNeverReachedOnesNotAtAl
 
 TEST(CinematicEffects, ACutsceneOutsideTheMapRunsWithoutThemOrAnObserver) {
     TestScene scene;
-    cutsceneNamed(scene, "cin_1").actor("hero", puppet(3), standing(stage));
+    cutsceneNamed(scene, firstStoryCutscene).actor("hero", puppet(3), standing(stage));
     Game game(scene);
     game.send("SHOW", Event::Preload);
     runToTime(game, 0.1f);

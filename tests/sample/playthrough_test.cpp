@@ -25,6 +25,7 @@
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
+#include "world/scene/zSharedCounters.h"
 
 namespace {
 
@@ -160,12 +161,9 @@ void secondSitting(Game& game) {
 
 /// Every kind of robot that the works hold, by its counter, which its first beating sets.
 void expectRobotsBeaten(Game& game) {
-    for (const char* counter :
-         {"MD09 ROBOT COUNTER 01", "MD09 ROBOT COUNTER 02", "MD09 ROBOT COUNTER 03",
-          "MD09 ROBOT COUNTER 04", "MD09 ROBOT COUNTER 05", "MD09 ROBOT COUNTER 06",
-          "MD09 ROBOT COUNTER 07", "MD09 ROBOT COUNTER 08", "MD09 ROBOT COUNTER 09",
-          "MD09 ROBOT COUNTER 10", "MD09 ROBOT COUNTER 11", "MD09 ROBOT COUNTER 12",
-          "MD09 ROBOT COUNTER 13", "MD09 ROBOT COUNTER 14"}) {
+    // No kind counts on the last counter.
+    for (int kind = 1; kind < robotCounterCount; ++kind) {
+        const std::string counter = robotCounterName(kind);
         EXPECT_EQ(game.find<_xCounter>(counter).count, 1) << counter;
     }
 }

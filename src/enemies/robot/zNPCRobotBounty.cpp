@@ -8,9 +8,6 @@
 
 namespace {
 
-/// The last two digits count up from 01.
-constexpr const char* firstCounterName = "MD09 ROBOT COUNTER 01";
-
 struct CounterOfType {
     NpcType type;
     int counter;
@@ -40,11 +37,8 @@ _xCounter* g_cntr_policeLineup[robotCounterCount] = {};
 }  // namespace
 
 void ROBO_PrepRoboCop() {
-    std::string name = firstCounterName;
     for (int index = 0; index < robotCounterCount; ++index) {
-        const int number = index + 1;
-        name[name.size() - 2] = static_cast<char>('0' + number / 10);
-        name[name.size() - 1] = static_cast<char>('0' + number % 10);
+        const std::string name = robotCounterName(index + 1);
         g_cntr_policeLineup[index] = objectCast<_xCounter>(zSceneFindObject(xStrHash(name)));
     }
 }

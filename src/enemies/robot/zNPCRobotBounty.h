@@ -4,8 +4,8 @@
 /// good death of a robot of that kind sets to 1.
 
 #include "npc/manager/NpcType.h"
+#include "world/scene/zSharedCounters.h"
 
-inline constexpr int robotCounterCount = 15;
 inline constexpr int noRobotCounter = 0x7FFFFFFF;
 
 /// Finds the counters by name, at every scene post-init.

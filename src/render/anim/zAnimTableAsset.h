@@ -62,6 +62,9 @@ enum class AnimTableBuilder : u32 {
 };
 static_assert(static_cast<u32>(AnimTableBuilder::Count) == 48);
 
+/// A builder that has no number, and is selected by the hash of this name.
+inline constexpr const char* sauceTableBuilder = "ZNPC_AnimTable_TTSauce";
+
 struct zAnimTableAsset {
     be<u32> unused;
     be<u32> rawCount;

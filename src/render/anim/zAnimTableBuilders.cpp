@@ -103,7 +103,7 @@ NamedBuilder animTable[] = {
     {"ZNPC_AnimTable_DoraroZoru", numbered(DoraroZoru)},
     {"ZNPC_AnimTable_BossTewlaHead", numbered(BossTewlaHead)},
     {"ZNPC_AnimTable_Hammer", numbered(Hammer)},
-    {"ZNPC_AnimTable_TTSauce", ZNPC_AnimTable_TTSauce},
+    {sauceTableBuilder, ZNPC_AnimTable_TTSauce},
     {"ZNPC_AnimTable_Medusor", numbered(Medusor)},
     {"ZNPC_AnimTable_Slick", numbered(Slick)},
     {"ZNPC_AnimTable_ZivZiv", numbered(ZivZiv)},

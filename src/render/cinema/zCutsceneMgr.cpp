@@ -33,8 +33,20 @@ struct StoryCutscene {
 
 /// The last three places are not taken yet, but saved games have a bit for each.
 StoryCutscene zCutSceneNamesTable[] = {
-    {"cin_1"}, {"cin_2"}, {"cin_3"},  {"cin_4"},         {"cin_5"},   {"cin_6"}, {"cin_7"},
-    {"cin_8"}, {"cin_9"}, {"cin_10"}, {"cin_11", false}, {"", false}, {""},      {""},
+    {firstStoryCutscene},
+    {"cin_2"},
+    {"cin_3"},
+    {"cin_4"},
+    {"cin_5"},
+    {"cin_6"},
+    {"cin_7"},
+    {"cin_8"},
+    {"cin_9"},
+    {"cin_10"},
+    {"cin_11", false},
+    {"", false},
+    {""},
+    {""},
 };
 
 bool gCutsceneSkipOK = true;

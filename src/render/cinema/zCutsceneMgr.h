@@ -33,6 +33,8 @@ void zCutsceneMgrFinishLoad(zCutsceneMgr* manager);
 void zCutsceneMgrFinishExit(zCutsceneMgr* manager);
 
 // Which of the story's cutscenes have been played. That belongs to the game, not to a manager.
+/// The story's first cutscene. The others follow it with the numbers up to 11.
+inline constexpr const char* firstStoryCutscene = "cin_1";
 void zCutsceneMgrSave(xSerial* serial);
 void zCutsceneMgrLoad(xSerial* serial);
 void zCutSceneNamesTable_clearAll();

@@ -11,6 +11,8 @@ inline constexpr const char* moveSound = "MNU4 MOVE SFX";
 inline constexpr const char* acceptSound = "MNU4 CONFIRM SFX";
 inline constexpr const char* backSound = "MNU4 BACK SFX";
 inline constexpr const char* problemSound = "MNU4 PROBLEM SFX";
+/// Played when the game pauses.
+inline constexpr const char* pauseClick = "techbutton6_click";
 
 // The front-end.
 inline constexpr const char* pressStart = "MNU3 PRESS START 02 UIF";

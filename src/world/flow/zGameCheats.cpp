@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "foundation/input/xPad.h"
@@ -15,6 +14,7 @@
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSharedCounters.h"
 
 namespace {
 
@@ -96,10 +96,8 @@ void giveCruiseBubble() {
 }
 
 void openMonsterGallery() {
-    for (int robot = 1; robot <= 15; ++robot) {
-        char name[32];
-        std::snprintf(name, sizeof name, "MD09 ROBOT COUNTER %02d", robot);
-        unlock(name);
+    for (int robot = 1; robot <= robotCounterCount; ++robot) {
+        unlock(robotCounterName(robot));
     }
     zEntPlayer_SNDPlay(PlayerSound::Bus);
 }

@@ -27,8 +27,6 @@ namespace {
 constexpr float gameOverSeconds = 5.0f;
 constexpr float gameOverFadeSeconds = 4.5f;
 
-constexpr const char* pauseClick = "techbutton6_click";
-
 /// Bits that no owner has been given yet.
 constexpr auto spareOwners = Flags<zControlOwner>::fromRaw(0x0100 | 0x0800);
 
@@ -177,7 +175,7 @@ void zGamePause() {
         zGameStall();
         return;
     }
-    zEntEvent(pauseClick, Event::Play);
+    zEntEvent(menuName::pauseClick, Event::Play);
     for (const char* notice :
          {menuName::savingIcon, menuName::autoSaveFailed, menuName::saveCompleted}) {
         zEntEvent(notice, Event::Invisible);
@@ -193,5 +191,5 @@ void zGameStall() {
     }
     zGameModeSwitch(eGameMode::Stall);
     xPadDestroyRumbleChain(globals.padPort);
-    zEntEvent(pauseClick, Event::Play);
+    zEntEvent(menuName::pauseClick, Event::Play);
 }

@@ -4,6 +4,12 @@
 
 #include "foundation/text/xString.h"
 
+/// The variables that menus build their texts around.
+namespace textVar {
+inline constexpr const char* musicVolume = "SoundMusicVolume";
+inline constexpr const char* effectsVolume = "SoundFXVolume";
+}  // namespace textVar
+
 /// Teaches the text engine the tag.
 void var_init();
 

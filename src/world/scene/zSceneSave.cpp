@@ -15,21 +15,20 @@
 #include "world/objects/zEntPickup.h"
 #include "world/scene/zSceneInternal.h"
 #include "world/scene/zSceneKind.h"
+#include "world/scene/zSharedCounters.h"
 
 namespace {
 
 constexpr u32 playerClient = fourCC("PLYR");
 constexpr u32 counterClient = fourCC("CNTR");
 
-constexpr int robotCounterCount = 15;
-
 constexpr auto sharedCounterIDs = [] {
     std::array<u32, robotCounterCount + 1> ids{};
     for (int number = 1; number <= robotCounterCount; ++number) {
         const char digits[] = {char('0' + number / 10), char('0' + number % 10), '\0'};
-        ids[number - 1] = xStrHashCat(xStrHash("MD09 ROBOT COUNTER "), digits);
+        ids[number - 1] = xStrHashCat(xStrHash(robotCounterStem), digits);
     }
-    ids.back() = xStrHash("REMINDER_SOCK_CNTR");
+    ids.back() = xStrHash(reminderSockCounter);
     return ids;
 }();
 

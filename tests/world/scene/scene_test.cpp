@@ -21,6 +21,7 @@
 #include "world/scene/xEnv.h"
 #include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSharedCounters.h"
 
 using namespace authoring;
 
@@ -250,10 +251,10 @@ TEST(Portals, LeadThereAndBackToTheSceneAsItWasLeft) {
     Game game({.scene = "MD98", .packages = {&home, &nextDoor, &abroad}});
     const void* sceneRecord = globals.sceneCur;
     game.send("GATE", Event::Disable);
-    game.find<_xCounter>("MD09 ROBOT COUNTER 12").count = 7;
+    game.find<_xCounter>(robotCounterName(12)).count = 7;
 
     takePortal(game, "OUT", "MD97");
-    EXPECT_EQ(game.find<_xCounter>("MD09 ROBOT COUNTER 12").count, 7) << "all scenes share it";
+    EXPECT_EQ(game.find<_xCounter>(robotCounterName(12)).count, 7) << "all scenes share it";
     EXPECT_LT(groundDistance(game.playerPosition(), {6, 0, -4}), 0.01f);
     EXPECT_NEAR(xEntGetFrame(&globals.player.ent).at.x, 1.0f, 0.001f);
     EXPECT_EQ(game.count("ENVIRONMENT", Event::LevelBegin), 0);

@@ -11,6 +11,7 @@
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Particles.h"
+#include "bosses/base/bossTuningKeys.h"
 #include "bosses/ghost/grimwakeSounds.h"
 #include "bosses/ghost/grimwakeTweak.h"
 #include "bosses/ghost/zNPCGrimwake.h"
@@ -409,7 +410,7 @@ Npc& graveyardGhost(Scene& scene, const Name& name, const GhostArena& arena) {
     NpcModel model(body, npcTypeName::grimwake);
     model.animatedBy(addGhostMoves(scene, rig))
         .sphereBound(0.9f)
-        .set(grimwake::tuningKey::groundY, arena.groundY);
+        .set(bossTuningKey::groundY, arena.groundY);
     if (arena.withGuide) {
         // The loop closes about its chest.
         constexpr u8 chestMatrix = 2;

@@ -10,6 +10,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
+#include "bosses/base/bossTuningKeys.h"
 #include "bosses/jellyfish/medusorSounds.h"
 #include "bosses/jellyfish/medusorTweak.h"
 #include "effects/emitters/zEmitterNames.h"
@@ -414,7 +415,7 @@ Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,
         .set(npcTuningKey::moveSpeed, 3.0f)
         .set(npcTuningKey::factorAccel, 4.0f)
         .set(npcTuningKey::turnSpeed, 120.0f)
-        .set(medusor::tuningKey::moveRadius, 12.0f);
+        .set(bossTuningKey::moveRadius, 12.0f);
     for (const auto& [key, value] : look.tuning) {
         model.set(key, value);
     }

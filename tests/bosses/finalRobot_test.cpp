@@ -14,6 +14,7 @@
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Prop.h"
+#include "bosses/base/bossTuningKeys.h"
 #include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/qz2Tweak.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
@@ -449,7 +450,7 @@ TEST(FinalRobotSlugs, AnAimTooShortToBrakeInHoldsTheSlugAtItsPlace) {
 }
 
 TEST(FinalRobotHunt, AHuntHeightOfNothingLeavesItStandingAndSaysSo) {
-    TestScene scene = robotScene({{qz2::tuningKey::huntHeight, 0.0f}});
+    TestScene scene = robotScene({{bossTuningKey::huntHeight, 0.0f}});
     testing::internal::CaptureStderr();
     Game game(scene);
     const std::string errors = testing::internal::GetCapturedStderr();

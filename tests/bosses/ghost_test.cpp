@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/objects/MovePoint.h"
+#include "bosses/base/bossTuningKeys.h"
 #include "bosses/ghost/grimwakeEffects.h"
 #include "bosses/ghost/grimwakeSounds.h"
 #include "bosses/ghost/grimwakeTweak.h"
@@ -141,7 +142,7 @@ TEST(Ghost, RisesToItsOrbitAndRunsItsRoundsSequence) {
 
 TEST(Ghost, TuningKeysReplaceTheirDefaultsHeldWithinTheirRanges) {
     Arena arena({.tuning = {{grimwake::tuningKey::orbitRadius, 100},
-                            {grimwake::tuningKey::turnAccel, 2e9f},
+                            {bossTuningKey::turnAccel, 2e9f},
                             {grimwake::tuningKey::lassoMaxAngleEnable, 45},
                             {grimwake::tuningKey::flameBlobPitch, -120},
                             {grimwake::tuningKey::beamShots1, 7},
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ghost, GhostDivisors,
     testing::Values(
         Divisor{"NoEndOrGround",
-                {{grimwake::tuningKey::beamEndDist, 0}, {grimwake::tuningKey::groundRadius, 0}},
+                {{grimwake::tuningKey::beamEndDist, 0}, {bossTuningKey::groundRadius, 0}},
                 "\"beam.end_dist\" of 0 becomes 25",
                 2},
         Divisor{"StartAtTheDefaultEnd",

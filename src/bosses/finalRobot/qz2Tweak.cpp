@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bosses/base/bossTuningKeys.h"
 #include "bosses/finalRobot/qz2Sounds.h"
 #include "world/entity/zParamTweak.h"
 
@@ -38,18 +39,18 @@ void tweak_group::load(ModelParams params) {
     tweak_group& t = *this;
     // clang-format off
     const Param<float> reals[] = {
-        {"turn_accel", &t.turn_accel, 540, 0.01f, unlimited, degrees},
-        {"turn_max_vel", &t.turn_max_vel, 180, 0.01f, unlimited, degrees},
-        {"ground_y", &t.ground_y, 0, -unlimited, unlimited},
-        {"ground_radius", &t.ground_radius, 31, 0, unlimited},
+        {bossTuningKey::turnAccel, &t.turn_accel, 540, 0.01f, unlimited, degrees},
+        {bossTuningKey::turnMaxVel, &t.turn_max_vel, 180, 0.01f, unlimited, degrees},
+        {bossTuningKey::groundY, &t.ground_y, 0, -unlimited, unlimited},
+        {bossTuningKey::groundRadius, &t.ground_radius, 31, 0, unlimited},
         {"ground_zone_height", &t.ground_zone_height, 6, 0, unlimited},
         {"damage_speed", &t.damage_speed, 50, 0, unlimited},
         {"player_damage_zoru", &t.player_damage_zoru, 1, 0, 100},
         {tuningKey::introTime, &t.intro_zoru, 0, 0, 100},
-        {"accel", &t.accel, 2, -unlimited, unlimited},
-        {"max_vel", &t.max_vel, 5, -unlimited, unlimited},
+        {bossTuningKey::accel, &t.accel, 2, -unlimited, unlimited},
+        {bossTuningKey::maxVel, &t.max_vel, 5, -unlimited, unlimited},
         {"arena_radius", &t.arena_radius, 12, -unlimited, unlimited},
-        {"move_radius", &t.move_radius, 27, -unlimited, unlimited},
+        {bossTuningKey::moveRadius, &t.move_radius, 27, -unlimited, unlimited},
         {"nodes.pulse_rate", &t.nodes.pulse_rate, 15, 0, 100000},
         {"nodes.pulse_min", &t.nodes.pulse_min, 0, 0, 10},
         {"nodes.pulse_max", &t.nodes.pulse_max, 0.5f, 0, 10},
@@ -80,7 +81,7 @@ void tweak_group::load(ModelParams params) {
         {"karate.delay_fire[2]", &t.karate.delay_fire[2], 2.75f, 0.001f, 100},
         {"hunt.warm_up", &t.hunt.warm_up, 0.5f, 0, 10},
         {"hunt.cool_down", &t.hunt.cool_down, 0.5f, 0, 10},
-        {tuningKey::huntHeight, &t.hunt.height, 3, -10, 10},
+        {bossTuningKey::huntHeight, &t.hunt.height, 3, -10, 10},
         {"hunt.move_zoru", &t.hunt.move_zoru, 1, 0.01f, 10},
     };
     // clang-format on

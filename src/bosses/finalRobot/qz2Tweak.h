@@ -127,7 +127,6 @@ extern tweak_group tweak;
 namespace tuningKey {
 
 inline constexpr const char* introTime = "intro_zoru";
-inline constexpr const char* huntHeight = "hunt.height";
 inline constexpr const char* karateAimDist = "karate.aim_dist";
 inline constexpr const char* karateAimTime = "karate.aim_zoru";
 inline constexpr const char* karateAimAccelTime = "karate.aim_accel_zoru";

@@ -1,5 +1,6 @@
 #include "bosses/ghost/grimwakeTweak.h"
 
+#include "bosses/base/bossTuningKeys.h"
 #include "platform/base/report.h"
 #include "world/entity/zParamTweak.h"
 
@@ -49,10 +50,10 @@ void tweak_group::register_tweaks(ModelParams params) {
     // clang-format off
     const Param<float> reals[] = {
         {tuningKey::orbitRadius, &t.orbit_radius, 13, 0.01f, 50},
-        {tuningKey::turnAccel, &t.turn_accel, 540, 0.01f, unlimited, degrees},
-        {"turn_max_vel", &t.turn_max_vel, 180, 0.01f, unlimited, degrees},
-        {tuningKey::groundY, &t.ground_y, -1.4f, -unlimited, unlimited},
-        {tuningKey::groundRadius, &t.ground_radius, 12, 0, unlimited},
+        {bossTuningKey::turnAccel, &t.turn_accel, 540, 0.01f, unlimited, degrees},
+        {bossTuningKey::turnMaxVel, &t.turn_max_vel, 180, 0.01f, unlimited, degrees},
+        {bossTuningKey::groundY, &t.ground_y, -1.4f, -unlimited, unlimited},
+        {bossTuningKey::groundRadius, &t.ground_radius, 12, 0, unlimited},
         {"alpha", &t.alpha, 1, 0, 1},
         {"speed_mult[0]", &t.speed_mult[0], 1, 0.01f, 10},
         {"speed_mult[1]", &t.speed_mult[1], 1.5f, 0.01f, 10},
@@ -67,7 +68,7 @@ void tweak_group::register_tweaks(ModelParams params) {
         {"initiate.turn_vel", &t.initiate.turn_vel, 900, -unlimited, unlimited, degrees},
         {"initiate.turn_accel", &t.initiate.turn_accel, 180, 0.01f, unlimited, degrees},
         {"initiate.up_vel", &t.initiate.up_vel, 10, -100000, 100000},
-        {"beam.knock_back", &t.beam.knock_back, 1, 0, 100000},
+        {bossTuningKey::beamKnockBack, &t.beam.knock_back, 1, 0, 100000},
         {"beam.thickness", &t.beam.thickness, 0.4f, 0.001f, 10},
         {"beam.focus_zoru", &t.beam.focus_zoru, 0.2f, 0.01f, 10},
         {"beam.segment_width", &t.beam.segment_width, 0.2f, 0.001f, 10},
@@ -173,8 +174,8 @@ void tweak_group::register_tweaks(ModelParams params) {
     for (const auto& param : counts) {
         load_param(param, params);
     }
-    load_param(t.accel, {1, 3, 2.5f}, params, "accel");
-    load_param(t.max_vel, {1, 3, 2.5f}, params, "max_vel");
+    load_param(t.accel, {1, 3, 2.5f}, params, bossTuningKey::accel);
+    load_param(t.max_vel, {1, 3, 2.5f}, params, bossTuningKey::maxVel);
     load_param(t.teleport.accel, {20, 20, 20}, params, "teleport.accel");
     load_param(t.teleport.max_vel, {20, 20, 20}, params, "teleport.max_vel");
     load_param(t.damage.flame_size, {0.4f, 1.5f, 3}, params, "damage.flame_size");

@@ -156,9 +156,6 @@ inline tweak_group tweak;
 namespace tuningKey {
 
 inline constexpr const char* orbitRadius = "orbit_radius";
-inline constexpr const char* turnAccel = "turn_accel";
-inline constexpr const char* groundY = "ground_y";
-inline constexpr const char* groundRadius = "ground_radius";
 inline constexpr const char* beamStartDist = "beam.start_dist";
 inline constexpr const char* beamEndDist = "beam.end_dist";
 inline constexpr const char* beamShots1 = "beam.shots[1]";

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "bosses/base/bossTuningKeys.h"
 #include "platform/base/convert.h"
 #include "world/entity/zParamTweak.h"
 
@@ -114,9 +115,9 @@ void tweak_group::register_tweaks(ModelParams params) {
     };
     const Param<float> reals[] = {
         {"min_dist", &t.min_dist, 4, 0, 10},
-        {tuningKey::moveRadius, &t.move_radius, 13, 0, 20},
+        {bossTuningKey::moveRadius, &t.move_radius, 13, 0, 20},
         {"vel_decay", &t.vel_decay, 0.8f, 0, 1},
-        {"repel_radius", &t.repel_radius, 1.8f, 0, 1000},
+        {bossTuningKey::repelRadius, &t.repel_radius, 1.8f, 0, 1000},
         {"repel_radius_ground", &t.repel_radius_ground, 3.2f, 0, 1000},
         {"fade_obstructions", &t.fade_obstructions, 0.4f, 0, 1},
         {"music_fade", &t.music_fade, 0.5f, 0, 1},

@@ -170,7 +170,6 @@ u8 lowByte(float value);
 namespace tuningKey {
 
 inline constexpr const char* maxLife = "max_life";
-inline constexpr const char* moveRadius = "move_radius";
 inline constexpr const char* spawnCycles = "spawn.cycles";
 inline constexpr const char* intervalWarmUp = "interval.warm_up";
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bosses/base/bossTuningKeys.h"
 #include "foundation/math/xMath.h"
 #include "world/entity/zParamTweak.h"
 
@@ -137,9 +138,9 @@ void tweak_group::load_patterns(ModelParams params) {
 void tweak_group::load(ModelParams params) {
     loadSounds(params);
 
-    turn_accel = real(params, "turn_accel", 5);
+    turn_accel = real(params, bossTuningKey::turnAccel, 5);
     spawn_delay = real(params, "spawn_delay", 1);
-    repel_radius = real(params, "repel_radius", 4.2f);
+    repel_radius = real(params, bossTuningKey::repelRadius, 4.2f);
     safe.pattern = range(params, "safe.pattern.min", "safe.pattern.max", {0, 0});
     begin.pattern = range(params, "begin.pattern.min", "begin.pattern.max", {0, 1});
     begin.timing = timing(params, "begin.state_delay", "begin.transition_delay", {0, 1});
@@ -150,7 +151,7 @@ void tweak_group::load(ModelParams params) {
     beam.pattern = range(params, "beam.pattern.min", "beam.pattern.max", {3, 19});
     beam.timing = timing(params, "beam.state_delay", "beam.transition_delay", {0.05f, 0.05f});
     beam.exhaust_vel = real(params, "beam.exhaust_vel", 15);
-    beam.knock_back = real(params, "beam.knock_back", 1);
+    beam.knock_back = real(params, bossTuningKey::beamKnockBack, 1);
     beam.sweepAmount[0] = whole(params, "beam.sweep.amount[0]", 2);
     beam.sweepAmount[1] = whole(params, "beam.sweep.amount[1]", 3);
     beam.sweepAmount[2] = whole(params, "beam.sweep.amount[2]", 4);

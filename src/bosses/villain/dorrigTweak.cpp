@@ -1,5 +1,6 @@
 #include "bosses/villain/dorrigTweak.h"
 
+#include "bosses/base/bossTuningKeys.h"
 #include "bosses/villain/dorrigSounds.h"
 #include "world/entity/zParamTweak.h"
 
@@ -76,13 +77,13 @@ void tweak_group::load(ModelParams params) {
     tweak_group& t = *this;
     // clang-format off
     const Param<float> reals[] = {
-        {"turn_accel", &t.turn_accel, 540, 0.01f, unlimited, degrees},
-        {"turn_max_vel", &t.turn_max_vel, 180, 0.01f, unlimited, degrees},
+        {bossTuningKey::turnAccel, &t.turn_accel, 540, 0.01f, unlimited, degrees},
+        {bossTuningKey::turnMaxVel, &t.turn_max_vel, 180, 0.01f, unlimited, degrees},
         {"hit_vel", &t.hit_vel, 5, 0, 100000},
         {"hit_max_dist", &t.hit_max_dist, 5, 0, 100000},
         {tuningKey::idleTime, &t.idle_zoru, 3, 0, 10},
-        {"ground_y", &t.ground_y, -1.38f, -unlimited, unlimited},
-        {"ground_radius", &t.ground_radius, 12, -unlimited, unlimited},
+        {bossTuningKey::groundY, &t.ground_y, -1.38f, -unlimited, unlimited},
+        {bossTuningKey::groundRadius, &t.ground_radius, 12, -unlimited, unlimited},
         {"min_arena_dist", &t.min_arena_dist, 3, -unlimited, unlimited},
         {"help.fuse_dist", &t.help.fuse_dist, 8, 0, 100},
         {"help.fuse_delay", &t.help.fuse_delay, 3, 0, 100},
@@ -93,7 +94,7 @@ void tweak_group::load(ModelParams params) {
         {"mode_buddy.stun_duration", &t.mode_buddy.stun_duration, 1, 0, 100},
         {"mode_buddy.obstruct_angle", &t.obstruct_angle, 45, 0, 90, degrees},
         {"mode_harass.stun_duration", &t.mode_harass.stun_duration, 2, 0, 10},
-        {"hunt.height", &t.hunt.height, 3, -10, 10},
+        {bossTuningKey::huntHeight, &t.hunt.height, 3, -10, 10},
         {"hunt.radius", &t.hunt.radius, 5, 1, 100},
         {"hunt.beam_interval", &t.hunt.beam_interval, 3, 0, 100},
         {"hunt.beam_duration", &t.hunt.beam_duration, 3, 0, 100},

@@ -52,15 +52,25 @@ constexpr Daylight dusk = {
 constexpr Color iron = rgb(0x4C4C58);
 constexpr Color fuseGold = rgb(0xFFC838);
 
-/// The yard's floor, its wall all round, and heaps of scrap along it.
+/// The yard's floor and its wall all round, with a bank at the wall's foot that keeps a hero who
+/// backs up to it in the picture. Low heaps of scrap lie between the bank and the decks, low
+/// enough for the camera behind a hero who backs into one to see over it.
 void addYardFloor(Landscape& land) {
     const Patch yard = {.centre = {0, 0, 34}, .width = 56, .depth = 84, .squareness = 6.0f};
     land.solid(ground(yard, "earth") + valleyWall(yard, 9.0f));
+    // Two banks, east and west, each running a little past the north and south ends into the
+    // other, so that neither dwindles where a hero can back into the wall.
+    constexpr float overlap = 8.0f;
+    const xVec3 north = yard.centre + xVec3{0, 0, yard.depth};
+    const xVec3 south = yard.centre - xVec3{0, 0, yard.depth};
+    const xVec3 westward = {-overlap, 0, 0};
+    land.solid(scree(yard, 0.0f, north + westward, south + westward) +
+               scree(yard, 0.0f, south - westward, north - westward));
     for (const float side : {-1.0f, 1.0f}) {
         for (int heap = 0; heap < 4; ++heap) {
-            const xVec3 at = {side * 20.0f, 0, 8.0f + 17.0f * static_cast<float>(heap)};
+            const xVec3 at = {side * 18.0f, 0, 8.0f + 17.0f * static_cast<float>(heap)};
             land.solid(dome(2.5f + 0.4f * static_cast<float>(heap % 2), 8)
-                           .scaled({1, 0.6f, 1})
+                           .scaled({1, 0.3f, 1})
                            .moved(at)
                            .painted(rgb(0x6C5C50)));
         }

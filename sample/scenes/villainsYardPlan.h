@@ -42,8 +42,9 @@ inline constexpr const char* prizeName = "YARD SPATULA";
 /// The sign on the first deck, beside the way from the arrival to its middle.
 inline constexpr xVec3 sign = {3.2f, deckTop, 7.0f};
 inline constexpr float signYaw = 200.0f;
-/// The way home, in the yard's south-west corner, off the villain's ring over the first deck.
-inline constexpr xVec3 homeGate = {-14, 0, -3};
+/// The way home, in the yard's south-west corner, off the villain's ring over the first deck, with
+/// too little room behind it, before the bank at the wall's foot, for a hero to back into.
+inline constexpr xVec3 homeGate = {-14, 0, -1.5f};
 inline constexpr float homeGateYaw = 35.0f;
 
 }  // namespace sample::villainsYard

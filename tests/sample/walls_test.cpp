@@ -59,6 +59,11 @@ constexpr Backing backings[] = {
     {sample::sceneCode::bathhouse, "the north wall", {10, 0, 10}, 180},
     {sample::sceneCode::bathhouse, "the east wall", {8, 0, -8}, 270},
     {sample::sceneCode::bathhouse, "the south wall beside the door", {-8, 0, -10}, 0},
+    {sample::sceneCode::villainsYard, "the yard's west wall", {-14, 0, 33}, 90},
+    {sample::sceneCode::villainsYard, "the yard's east wall", {14, 0, 50}, 270},
+    {sample::sceneCode::villainsYard, "the yard's north wall", {6, 0, 68}, 180},
+    {sample::sceneCode::villainsYard, "the yard's south wall", {6, 0, 0}, 0},
+    {sample::sceneCode::villainsYard, "a heap of scrap by the west wall", {-13, 0, 25}, 90},
 };
 
 /// What the camera keeps between itself and his head when nothing is in its way.

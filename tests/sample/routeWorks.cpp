@@ -313,37 +313,90 @@ xVec3 worksWayTo(const xVec3& from, const xVec3& target) {
 }
 
 bool bounceOnTop(Game& game, zNPCRobot& robot) {
-    constexpr float leapAt = 3.0f;
-    constexpr float bounceAt = 1.5f;
+    // Frames from the press of the bounce, high in a double jump, to its landing; and from the
+    // press of the jump to the top of the double jump. It lands best a little after the robot has
+    // come to rest under him.
+    constexpr float bounceFrames = 40.0f;
+    constexpr float leapFrames = 60.0f;
+    constexpr float restFrames = 8.0f;
+    /// It is under him once this near, middle to middle.
+    constexpr float underReach = 0.1f;
+    const float reaction = static_cast<float>(game.reactionFrames());
     const auto wayTo = [&] { return (robot.Pos() - game.playerPosition()).horizontal(); };
     const auto isFalling = [] { return globals.player.ent.frame->vel.y < 0.0f; };
-    for (int attempt = 0; attempt < 8 && robot.IsDying() == npcAlive; ++attempt) {
+    const auto beaten = [&] { return robot.IsDying() != npcAlive; };
+    // It whirls at the spot where he stood as he came into its arena. He runs to just outside and
+    // walks in from there, so that by the keys, which stop late, he is still near that spot.
+    constexpr float walking = 0.4f;
+    constexpr float outsideTheArena = 1.5f;
+    const xVec3 home = robot.arena.Pos().horizontal();
+    const xVec3 fromHome = (game.playerPosition() - home).horizontal().normal();
+    if (!game.walkTo(home + fromHome * (robot.arena.Radius(1.0f) + outsideTheArena), 0.8f) ||
+        !settle(game)) {
+        return false;
+    }
+    // How soon it will pass under him, going on as it came in the last frame; never while it
+    // goes elsewhere. Asked once a frame.
+    xVec3 lastPos = robot.Pos();
+    const auto framesUntilUnder = [&] {
+        const xVec3 step = (robot.Pos() - lastPos).horizontal();
+        lastPos = robot.Pos();
+        if (wayTo().length() < underReach) {
+            return 0.0f;
+        }
+        const float speed = step.length();
+        const float along = speed > 0.0f ? -wayTo().dot(step) / speed : 0.0f;
+        return along > 0.0f ? along / speed : hugeFloat;
+    };
+    for (int attempt = 0; attempt < 8 && !beaten(); ++attempt) {
         // In far enough for it to notice him, and then still.
         if (!game.runUntil(
                 [&] {
                     const bool noticed = robot.psy_instinct->GIDOfActive() == GoalId::AlertGlove;
-                    game.steer(wayTo(), noticed ? 0.0f : 1.0f);
-                    return noticed;
+                    game.steer(wayTo(), noticed ? 0.0f : walking);
+                    return noticed || beaten();
                 },
-                6.0f)) {
+                8.0f)) {
             return false;
         }
         game.releaseAll();
-        if (!game.runUntil([&] { return wayTo().length() < leapAt; }, 6.0f)) {
+        // He leaps as it comes, so that he bounces as it comes under him, a reaction sooner by the
+        // keys.
+        if (!game.runUntil(
+                [&] {
+                    return framesUntilUnder() < reaction + leapFrames + bounceFrames - restFrames ||
+                           beaten();
+                },
+                6.0f)) {
             continue;
         }
+        // Up, and up again at the top, a reaction before it by the keys.
         game.hold(Button::A);
-        game.runUntil([&] { return !playerIsGrounded() && isFalling(); }, 1.0f);
+        game.runUntil([&] { return !playerIsGrounded() && !isFalling(); }, 1.0f);
+        float lastRise = 0.0f;
+        game.runUntil(
+            [&] {
+                const float rise = globals.player.ent.frame->vel.y;
+                const float slowing = lastRise - rise;
+                lastRise = rise;
+                return isFalling() || (slowing > 0.0f && rise <= slowing * reaction);
+            },
+            1.0f);
         game.release(Button::A);
-        game.runFrames(1);
+        game.runFrames(2);
         game.hold(Button::A);
-        game.runUntil([&] { return !isFalling(); }, 0.5f);
-        game.runUntil([&] { return wayTo().length() < bounceAt || playerIsGrounded(); }, 1.5f);
+        game.runUntil([&] { return globals.player.highJumpFlag; }, 0.5f);
+        game.runUntil(
+            [&] {
+                return framesUntilUnder() < reaction + bounceFrames - restFrames || isFalling() ||
+                       playerIsGrounded();
+            },
+            1.5f);
         game.releaseAll();
         game.tap(Button::X, 1);
-        game.runUntil([&] { return playerIsGrounded() || robot.IsDying() != npcAlive; }, 2.0f);
+        game.runUntil([&] { return playerIsGrounded() || beaten(); }, 2.0f);
     }
-    return robot.IsDying() != npcAlive && settle(game);
+    return beaten() && settle(game);
 }
 
 bool burstOnTheStack(Game& game, zNPCRobot& robot) {

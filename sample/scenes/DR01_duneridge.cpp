@@ -55,7 +55,7 @@ constexpr xVec3 middleOfTheRange = {-40, duneLevel, 65};
 
 constexpr Patch trailhead = {.centre = {0, 0, 4}, .width = 30, .depth = 34, .squareness = 3.2f};
 constexpr Patch lassoYard = {.centre = {0, 0, 43}, .width = 22, .depth = 18, .squareness = 3};
-constexpr Patch halfway = {.centre = {0, 5, 84.5f}, .width = 9, .depth = 6, .squareness = 3};
+constexpr Patch halfway = {.centre = {0, 5, 85}, .width = 9, .depth = 7, .squareness = 3};
 constexpr Patch shoulder = {.centre = {0, 8, 110}, .width = 22, .depth = 18, .squareness = 3};
 constexpr Patch causeway = {.centre = {-24, 7.9f, 110}, .width = 34, .depth = 9, .squareness = 6};
 constexpr Patch windTop = {.centre = {-46, 8, 110}, .width = 18, .depth = 18, .squareness = 3};

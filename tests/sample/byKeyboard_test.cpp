@@ -58,6 +58,7 @@ constexpr Level levels[] = {
     {"VillainsYard", sample::sceneCode::villainsYard, asArrived, playYardTheShortWay},
     {"Stingmeadow", sample::sceneCode::stingmeadow, asArrived, playStingmeadow},
     {"Mirelake", sample::sceneCode::mirelake, asArrived, playMirelake},
+    {"Duneridge", sample::sceneCode::duneridge, asArrived, crossDuneridge},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

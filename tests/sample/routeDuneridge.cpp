@@ -16,6 +16,9 @@
 
 namespace {
 
+/// How far past its middle she walks along a teeter plank, of 3.7 each way, before jumping on.
+constexpr float plankWalk = 2.2f;
+
 bool steerUntil(Game& game, const xVec3& place, const Game::Condition& done, float seconds = 8.0f) {
     return game.runUntil(
         [&] {
@@ -50,10 +53,13 @@ bool glideTo(Game& game, const xVec3& place) {
     return settle(game) && std::abs(game.playerPosition().y - place.y) < 0.5f;
 }
 
-/// Turns to it, and throws as soon as it is marked.
+/// Turns to it, and throws as soon as it is marked. By the keys she turns by taps, since a
+/// steady push would carry her on toward it, off the edge, before she saw it marked.
 bool throwLassoAt(Game& game, const char* name) {
-    const bool marked =
-        steerUntil(game, game.position(name), [&] { return gReticleTarget == &game.object(name); });
+    const bool marked = game.reactionFrames() == 0
+                            ? steerUntil(game, game.position(name),
+                                         [&] { return gReticleTarget == &game.object(name); })
+                            : turnUntilMarked(game, game.position(name), game.object(name));
     game.tap(Button::X);
     return marked;
 }
@@ -82,6 +88,8 @@ void fetchTewla(Game& game) {
 
 void chopAndKick(Game& game) {
     ASSERT_TRUE(follow(game, {{2, 0, 8}, {4, 0, 12}, {6.2f, 0, 12}}));
+    // The last step by the keys may have been a sideways one: she turns to the crate.
+    ASSERT_TRUE(turnToFace(game, game.position("CHOP CRATE")));
     game.tap(Button::B);
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CHOP CRATE"); }, 1.0f));
     game.runSeconds(0.6f);
@@ -96,7 +104,8 @@ void chopAndKick(Game& game) {
 }
 
 void crossToTheYard(Game& game) {
-    ASSERT_TRUE(follow(game, {{1, 0, 13}, {0, 0, 20}}));
+    // Short of the edge, which a keyboard player runs on past.
+    ASSERT_TRUE(follow(game, {{1, 0, 13}, {0, 0, 19}}));
     ASSERT_TRUE(glideTo(game, {0, 0, 36}));
     for (const char* crate : {"LEFT CRATE", "RIGHT CRATE"}) {
         const float x = game.position(crate).x / 2.0f;
@@ -113,10 +122,12 @@ void climb(Game& game) {
     for (const char* plank : {"TEETER 1", "TEETER 2"}) {
         const xVec3 middle = game.position(plank);
         jumpTo(game, middle - g_Z3 * 2.0f);  // It dips, so the height of the landing tells nothing.
-        ASSERT_TRUE(game.walkTo(middle + g_Z3 * 3.0f, 0.5f, 3.0f)) << plank;
+        // Far enough along for it to tip her up toward the next, and short of its end, which a
+        // keyboard player runs on past.
+        ASSERT_TRUE(game.walkTo(middle + g_Z3 * plankWalk, 0.5f, 3.0f)) << plank;
     }
     ASSERT_TRUE(jumpTo(game, game.position("TURNTABLE") - g_Z3));
-    ASSERT_TRUE(game.walkTo(game.position("TURNTABLE") + g_Z3 * 2.0f));
+    ASSERT_TRUE(game.walkTo(game.position("TURNTABLE") + g_Z3 * 2.0f, 1.0f));
     ASSERT_TRUE(jumpTo(game, {0, 5, 83}));
     ASSERT_TRUE(game.walkTo({0, 0, 86.6f}));
 
@@ -152,7 +163,7 @@ void takeTheLongSwing(Game& game) {
 
 }  // namespace
 
-void playDuneridge(Game& game) {
+void crossDuneridge(Game& game) {
     for (const auto leg :
          {fetchTewla, chopAndKick, crossToTheYard, climb, crossTheIce, takeTheLongSwing}) {
         ASSERT_NO_FATAL_FAILURE(leg(game))
@@ -161,6 +172,10 @@ void playDuneridge(Game& game) {
     }
     ASSERT_TRUE(passGateway(game, "TO GY01", sample::sceneCode::graveyard));
     EXPECT_EQ(gCurrentPlayer, Character::Tewla);
+}
+
+void playDuneridge(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(crossDuneridge(game));
     ASSERT_NO_FATAL_FAILURE(playGraveyard(game));
 }
 

@@ -43,6 +43,9 @@ void enterNorthArena(Game& game);
 /// spatula that the robot's fall shows, and ends as the credits start to roll.
 void playFinalFight(Game& game);
 void playStingmeadow(Game& game);
+/// Ends at the graveyard's arrival, as Tewla, with Duneridge's two spatulas.
+void crossDuneridge(Game& game);
+/// Crosses Duneridge and beats its graveyard's ghost.
 void playDuneridge(Game& game);
 
 /// From Mirelake's landing through the Bathhouse's door, as anyone; the door makes him Corvel.

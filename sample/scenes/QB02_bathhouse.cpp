@@ -80,18 +80,16 @@ void addHall(Scene& scene, Landscape& land) {
     wall({halfWidth, 0, -halfDepth}, {outerX, wallHeight, halfDepth});
     wall({-outerX, 0, -outerZ}, {-doorHalfWidth, wallHeight, -halfDepth});
     wall({doorHalfWidth, 0, -outerZ}, {outerX, wallHeight, -halfDepth});
-    // Benches round the hall, parted at the door, keep a hero who backs up off the walls.
+    // Benches all round the hall, and across the door, keep a hero who backs up off the walls.
     const xVec3 corners[] = {{halfWidth, 0, -halfDepth},
                              {halfWidth, 0, halfDepth},
                              {-halfWidth, 0, halfDepth},
                              {-halfWidth, 0, -halfDepth}};
     const Mesh benches = wallBench(corners[0], corners[1]) + wallBench(corners[1], corners[2]) +
-                         wallBench(corners[2], corners[3]) +
-                         wallBench(corners[3], {-doorHalfWidth, 0, -halfDepth}) +
-                         wallBench({doorHalfWidth, 0, -halfDepth}, corners[0]);
+                         wallBench(corners[2], corners[3]) + wallBench(corners[3], corners[0]);
     land.solid(benches.tiled(tileTexture, 2));
     // The door from Mirelake stays shut behind the player, flush with the wall's outer face: the
-    // way home is the gateway in front of it.
+    // way home is the gateway in front of the bench.
     constexpr float doorThickness = 0.25f;
     land.solid(boxBetween({-doorHalfWidth, 0, -outerZ},
                           {doorHalfWidth, wallHeight, -outerZ + doorThickness})
@@ -181,7 +179,7 @@ void addFight(Scene& scene) {
 
 /// Until the boss is beaten the way back neither glows nor lets anyone through.
 void addWayHome(Scene& scene, Landscape& land) {
-    gateway(scene, land, wayHomeName, door, 0,
+    gateway(scene, land, wayHomeName, wayHome, 0,
             {.scene = sceneCode::mirelake, .marker = "FROM QB02", .yaw = 270, .title = "Mirelake"});
     scene.find<Trigger>(wayHomeDoorway).disabled();
     scene.find<Trigger>(wayHomeApproach).disabled();

@@ -18,12 +18,13 @@ inline constexpr const char* wayHomeDoorway = "TO MIRELAKE DOORWAY";
 inline constexpr const char* wayHomeApproach = "TO MIRELAKE APPROACH";
 inline constexpr const char* wayHomeLight = "TO MIRELAKE LIGHT";
 
-inline constexpr xVec3 start = {0, 0, -12};
+inline constexpr xVec3 start = {0, 0, -6.5f};
 inline constexpr xVec3 home = {0, 0, 4};  ///< The boss's, on the cubicle's floor.
 inline constexpr float cubicleRadius = 5.0f;
 /// The gap in the curtain, at the south of the cubicle.
 inline constexpr xVec3 threshold = {home.x, 0, home.z - cubicleRadius};
-inline constexpr xVec3 door = {0, 0, -15.5f};
+/// The gateway home stands in front of the bench that runs across the shut door.
+inline constexpr xVec3 wayHome = {0, 0, -12.5f};
 
 /// The hall's inner walls.
 inline constexpr float halfWidth = 16.0f;

@@ -13,7 +13,7 @@ namespace {
 TEST(Bathhouse, ItsShutDoorKeepsAPlayerWhoWalksAtItInTheHall) {
     using namespace sample::bathhouse;
     Game game({.scene = sample::sceneCode::bathhouse});
-    ASSERT_TRUE(game.walkTo(door));
+    ASSERT_TRUE(game.walkTo(wayHome));
     game.steer({0, 0, -1});
     game.runSeconds(3.0f);
     const xVec3 stoppedAt = game.playerPosition();

@@ -1,6 +1,7 @@
 #include "ui/menus/xCM.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -30,8 +31,9 @@ struct Credit {
     const char* texts[2] = {};
 };
 
-/// Runs in place of credits too short to have a duration: it draws nothing and ends at the next
-/// update, as credits that have run out do.
+/// Runs in place of credits that are missing, too short to have a duration, or whose duration is no
+/// finite number of seconds: it draws nothing and ends at the next update, as credits that have run
+/// out do, so that the scene waiting for their end goes on.
 constexpr xCreditsData timeless = {.magic = 0, .duration = 0.0f, .size = sizeof(xCreditsData)};
 
 const xCreditsData* credits_data = nullptr;
@@ -205,12 +207,17 @@ void renderPicture(const xCMcolumn& picture) {
 }
 
 /// The header of the credits to run. Whatever is refused is named, and the credits still run,
-/// drawing what could be read, since the scene waits for their end.
+/// drawing what could be read, since the scene waits for their end. The duration is checked first:
+/// past that, the clock can rely on reaching it.
 const xCreditsData* readCredits(const AssetView& asset) {
     const auto* data = asset.record<xCreditsData>();
     if (!data) {
         refuseAsset("its %u bytes are fewer than its head's %zu", asset.size(),
                     sizeof(xCreditsData));
+        return &timeless;
+    }
+    if (!std::isfinite(data->duration.get())) {
+        refuseAsset("its duration %g is not a finite number of seconds", data->duration.get());
         return &timeless;
     }
     if (!xCMprep(asset, *data)) {
@@ -223,12 +230,13 @@ const xCreditsData* readCredits(const AssetView& asset) {
 
 void xCMstart(AssetView asset, float, xBase* parent) {
     credits.clear();
-    credits_data = nullptr;
-    if (!asset) {
-        return;
-    }
     clearAssetRefusal();
-    credits_data = readCredits(asset);
+    if (!asset) {
+        reportProblem("credits start without a credits asset: they end at once");
+        credits_data = &timeless;
+    } else {
+        credits_data = readCredits(asset);
+    }
     if (const char* failedCheck = assetRefusal()) {
         reportProblem("the credits %08X are not shown: %s", asset.id(), failedCheck);
     }
@@ -255,8 +263,9 @@ void xCMupdate(float dt) {
     if (!credits_data) {
         return;
     }
+    assert(std::isfinite(credits_data->duration.get()));
     credits_zoru += dt * dtscale;
-    if (!(credits_zoru < credits_data->duration)) {
+    if (credits_zoru >= credits_data->duration) {
         xCMstop();
     }
 }

@@ -8,7 +8,8 @@
 struct xBase;
 
 /// `parent` is sent Credits Ended when they stop; null leaves that to the last one. Without an
-/// asset, credits that are running stop silently.
+/// asset, or with one whose head is unusable, the credits end at the next update, so that a scene
+/// that waits for their end does not wait forever.
 void xCMstart(AssetView credits, float unused, xBase* parent);
 void xCMstop();
 

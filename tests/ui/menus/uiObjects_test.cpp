@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <optional>
+
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/UI.h"
@@ -222,6 +225,44 @@ TEST(CreditsRoll, CreditsTooShortForTheirHeadEndAtOnceAndTheSceneGoesOn) {
         EXPECT_EQ(game.count(nameOf("AFTER ", size), Event::Run), 1) << size;
         game.runSeconds(1);
         EXPECT_EQ(game.count(nameOf("START ", size), Event::CreditsEnded), 1) << size;
+    }
+}
+
+TEST(CreditsRoll, CreditsWithoutAnAssetOrAFiniteDurationEndAtOnce) {
+    struct Case {
+        const char* name;
+        std::optional<float> duration;  ///< None: the link gives no asset at all.
+        const char* report;
+    };
+    const Case cases[] = {
+        {"MISSING", std::nullopt, "credits start without a credits asset: they end at once"},
+        {"ENDLESS", std::numeric_limits<float>::infinity(),
+         "are not shown: its duration inf is not a finite number of seconds"},
+        {"UNTIMED", std::numeric_limits<float>::quiet_NaN(),
+         "are not shown: its duration nan is not a finite number of seconds"},
+    };
+    TestScene scene;
+    for (const Case& credits : cases) {
+        const std::string roll = std::string("ROLL ") + credits.name;
+        const std::string start = std::string("START ") + credits.name;
+        if (credits.duration) {
+            Bytes bytes = Credits(5.0f).line("MMMM").write();
+            bytes.at<be<float>>(offsetof(xCreditsData, duration)) = *credits.duration;
+            scene.add(AssetType::Credits, roll, bytes);
+        }
+        scene.dispatcher(start).on(Event::Run, start, Event::CreditsStart, {},
+                                   credits.duration ? Name(roll) : Name());
+    }
+    Game game(scene);
+    settled(game);
+
+    for (const Case& credits : cases) {
+        const std::string start = std::string("START ") + credits.name;
+        testing::internal::CaptureStderr();
+        game.send(start, Event::Run);
+        game.runSeconds(0.1f);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(credits.report));
+        EXPECT_EQ(game.count(start, Event::CreditsEnded), 1) << credits.name;
     }
 }
 

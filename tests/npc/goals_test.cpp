@@ -189,6 +189,51 @@ TEST(NpcGoals, TheTestKindShowsItsStatesInTurn) {
     }
 }
 
+TEST(NpcGoals, TheTestKindHoldsItsCountToItsTable) {
+    struct Case {
+        const char* name;
+        float count;
+        const char* second;  ///< The state five seconds on.
+        bool reported;
+    };
+    const Case cases[] = {
+        {"NONE", 0.0f, animState::test01, false},
+        {"BELOW", -3.0f, animState::test01, true},
+        {"ABOVE", 12.0f, animState::test02, true},
+    };
+    TestScene scene;
+    sample::folkModel(scene, Folk::Mole);
+    AnimTable table(AnimTableBuilder::Test);
+    table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
+    const Name tableName = table.addTo(scene, "DUMMY TABLE");
+    float x = -3.0f;
+    for (const Case& test : cases) {
+        scene
+            .npc(test.name, NpcModel("FOLK MOLE BODY", npcTypeName::test)
+                                .animatedBy(tableName)
+                                .set(npcTuningKey::testCount, test.count)
+                                .addTo(scene, std::string("MODEL ") + test.name))
+            .at({x += 2.0f, 0, 5});
+    }
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    const std::string told = testing::internal::GetCapturedStderr();
+    for (const Case& test : cases) {
+        const std::string line =
+            std::to_string(static_cast<int>(test.count)) + " is outside 0 to 10";
+        EXPECT_EQ(told.find(line) != std::string::npos, test.reported) << test.name << ": " << told;
+    }
+
+    game.runSeconds(2.5f);
+    for (const Case& test : cases) {
+        EXPECT_STREQ(game.find<zNPCTest>(test.name).AnimCurState()->name, animState::test01);
+    }
+    game.runSeconds(5);
+    for (const Case& test : cases) {
+        EXPECT_STREQ(game.find<zNPCTest>(test.name).AnimCurState()->name, test.second) << test.name;
+    }
+}
+
 /// Has the goals that no ordinary townsperson takes up, and heeds scripts as robots do.
 struct Understudy : zNPCBalloonBoy {
     std::map<std::pair<GoalId, GoalSpot>, FolkAnim> picks = {

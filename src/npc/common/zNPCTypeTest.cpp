@@ -1,8 +1,13 @@
 #include "npc/common/zNPCTypeTest.h"
-#include "npc/brain/xFactory.h"
 
+#include <algorithm>
+#include <cassert>
+
+#include "npc/brain/xFactory.h"
 #include "npc/common/zNPCAnimTables.h"
+#include "npc/common/zNPCTuningKeys.h"
 #include "npc/support/zNPCGeometry.h"
+#include "platform/base/report.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 
@@ -47,9 +52,23 @@ xAnimTable* ZNPC_AnimTable_Test() {
     return table;
 }
 
+void zNPCTest::ParseINI() {
+    zNPCCommon::ParseINI();
+    int& count = cfg_npc->TestCount;
+    // A count of 0 shows the first state alone, as 1 does; past the table's ten, they are what
+    // is shown.
+    if (count < 0 || count > stateCount) {
+        reportProblem("test NPC model %08X: its %s %d is outside 0 to %d; %d are shown",
+                      cfg_npc->modelID, npcTuningKey::testCount, count, stateCount,
+                      std::clamp(count, 1, stateCount));
+    }
+    count = std::clamp(count, 1, stateCount);
+}
+
 void zNPCTest::SelfSetup() {
+    assert(cfg_npc->TestCount >= 1 && cfg_npc->TestCount <= stateCount);
     idx_anim = 0;
-    cnt_anims = std::clamp(cfg_npc->TestCount, 1, stateCount);
+    cnt_anims = cfg_npc->TestCount;
     tmr_anim = secondsPerState;
 }
 

@@ -11,6 +11,8 @@ struct zNPCTest : zNPCCommon {
 
     using zNPCCommon::zNPCCommon;
 
+    /// Holds `TestCount` to the states that the table has.
+    void ParseINI() override;
     void SelfSetup() override;
     void Reset() override;
     void Process(xScene* scene, float dt) override;

@@ -65,6 +65,21 @@ std::span<u8> takeRead(xCutscene& cutscene) {
     return std::exchange(cutscene.reading, {});
 }
 
+/// The chunk meets the models that it moves here, first: the cutscene's own, or else the scene's.
+/// The header's last leading bone is held below the model's bone count here, as the player asks,
+/// so that drawing can trust it.
+void castModels(const xCutscene& cutscene, CutsceneChunk& chunk) {
+    for (CutsceneChunk::ModelAnimation& animation : chunk.animations) {
+        animation.entry = xCutsceneFindEntry(cutscene, CutsceneDataType::Model, animation.modelID);
+        animation.model = animation.entry
+                              ? animation.entry->model
+                              : xSTFindAsset(animation.modelID).object<RpAtomic>(AssetType::Model);
+        const u32 boneCount = animation.model ? iModelNumBones(animation.model) : 0;
+        animation.leadingBones =
+            boneCount == 0 ? 0 : std::min(animation.head->lastLeadingBone.get(), boneCount - 1) + 1;
+    }
+}
+
 std::optional<CutsceneChunk> takeChunk(xCutscene& cutscene) {
     const std::span<u8> bytes = takeRead(cutscene);
     if (bytes.empty()) {
@@ -75,7 +90,9 @@ std::optional<CutsceneChunk> takeChunk(xCutscene& cutscene) {
     if (!chunk) {
         const std::string why = std::string("is stopped: a chunk is refused: ") + assetRefusal();
         fail(cutscene, why.c_str());
+        return chunk;
     }
+    castModels(cutscene, *chunk);
     return chunk;
 }
 

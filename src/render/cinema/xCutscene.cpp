@@ -130,6 +130,14 @@ xCutscene* xCutscene_CurrentCutscene() {
     return &sActiveCutscene;
 }
 
+const xCutsceneEntry* xCutsceneFindEntry(const xCutscene& cutscene, CutsceneDataType type,
+                                         u32 assetID) {
+    const auto entry = std::ranges::find_if(cutscene.entries, [&](const xCutsceneEntry& candidate) {
+        return candidate.type == type && candidate.assetID == assetID;
+    });
+    return entry != cutscene.entries.end() ? &*entry : nullptr;
+}
+
 bool xCutscene_Update(xCutscene* cutscene, float dt) {
     iCSServiceRead(cutscene);
     if (cutscene->failed) {

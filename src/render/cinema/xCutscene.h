@@ -93,6 +93,10 @@ bool xCutscene_LoadStart(xCutscene* cutscene);
 void xCutscene_Destroy(xCutscene* cutscene);
 xCutscene* xCutscene_CurrentCutscene();
 
+/// The loaded data entry of that type and asset, or null.
+const xCutsceneEntry* xCutsceneFindEntry(const xCutscene& cutscene, CutsceneDataType type,
+                                         u32 assetID);
+
 /// False once the end has been reached.
 bool xCutscene_Update(xCutscene* cutscene, float dt);
 

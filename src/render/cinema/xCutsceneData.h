@@ -11,6 +11,8 @@
 #include "render/cinema/xCutsceneAsset.h"
 
 struct iAnimSKBHeader;
+struct RpAtomic;
+struct xCutsceneEntry;
 
 struct CutsceneVisibility {
     const xCutsceneVisibility* head = nullptr;
@@ -47,6 +49,11 @@ struct CutsceneChunk {
         u32 recordOrdinal;
         const xCutsceneAnimHdr* head;
         const iAnimSKBHeader* keys;
+
+        // Filled where the chunk first meets the cutscene's models, as it arrives (`iCutscene`).
+        RpAtomic* model = nullptr;              ///< Null when neither cutscene nor scene has it.
+        const xCutsceneEntry* entry = nullptr;  ///< Null for a model of the scene's.
+        u32 leadingBones = 0;  ///< Whose translations move the whole model; never above its bones.
     };
 
     struct Morph {

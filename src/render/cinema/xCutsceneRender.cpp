@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "foundation/math/xMath3.h"
@@ -50,13 +51,6 @@ struct Actor {
     Matrices matrices;
     std::vector<RpAtomic*> shadowCasters;
 };
-
-const xCutsceneEntry* findEntry(const xCutscene& cutscene, CutsceneDataType type, u32 assetID) {
-    const auto entry = std::ranges::find_if(cutscene.entries, [&](const xCutsceneEntry& candidate) {
-        return candidate.type == type && candidate.assetID == assetID;
-    });
-    return entry != cutscene.entries.end() ? &*entry : nullptr;
-}
 
 float largestRadius(RpAtomic* model) {
     float radius = 0.0f;
@@ -114,10 +108,10 @@ void xcsCalcAnimMatrices(Actor& actor, const CutsceneChunk::ModelAnimation& anim
     if (actor.flags.has(CutsceneEntryFlag::MergeBones)) {
         foldSecondBoneIntoFirst(pose);
     }
+    // Held below the bone count where the chunk met the model.
+    assert(animation.leadingBones <= boneCount);
     frame = g_I3;
-    frame.pos = takeLeadingTranslation(
-                    pose, std::min(animation.head->lastLeadingBone.get(), boneCount - 1) + 1) +
-                animation.head->rootOffset;
+    frame.pos = takeLeadingTranslation(pose, animation.leadingBones) + animation.head->rootOffset;
     iModelAnimMatrices(actor.model, pose.rotations.data(), pose.translations.data(),
                        &actor.matrices[1]);
 }
@@ -144,7 +138,7 @@ void deform(const xCutscene& cutscene, const Actor& actor, const CutsceneTarget&
         }
     }
     const xCutsceneEntry* shapes =
-        findEntry(cutscene, CutsceneDataType::BlendShapes, actor.modelID);
+        xCutsceneFindEntry(cutscene, CutsceneDataType::BlendShapes, actor.modelID);
     for (const CutsceneChunk::Weights& weights : cutscene.chunk.weights) {
         if (weights.target == target && shapes) {
             rewrite([&](std::span<xVec3> vertices) {
@@ -251,21 +245,18 @@ void xCutscene_Render(xCutscene* cutscene) {
     const CutsceneChunk& chunk = cutscene->chunk;
     for (u32 ordinal = 0; ordinal < chunk.animations.size(); ++ordinal) {
         const CutsceneChunk::ModelAnimation& animation = chunk.animations[ordinal];
-        const xCutsceneEntry* entry =
-            findEntry(*cutscene, CutsceneDataType::Model, animation.modelID);
-        RpAtomic* model = entry
-                              ? entry->model
-                              : xSTFindAsset(animation.modelID).object<RpAtomic>(AssetType::Model);
+        RpAtomic* model = animation.model;
         if (!model) {
             continue;
         }
-        Actor actor = {.model = model,
-                       .modelID = animation.modelID,
-                       .ordinal = ordinal,
-                       .flags = entry ? entry->flags : Flags<CutsceneEntryFlag>(),
-                       .time = xCutsceneConvertBreak(cutscene->evalTime, cutscene->header.breaks,
-                                                     static_cast<s32>(ordinal)),
-                       .radius = largestRadius(model)};
+        Actor actor = {
+            .model = model,
+            .modelID = animation.modelID,
+            .ordinal = ordinal,
+            .flags = animation.entry ? animation.entry->flags : Flags<CutsceneEntryFlag>(),
+            .time = xCutsceneConvertBreak(cutscene->evalTime, cutscene->header.breaks,
+                                          static_cast<s32>(ordinal)),
+            .radius = largestRadius(model)};
         xcsCalcAnimMatrices(actor, animation, actor.time - chunk.startTime);
         if (observes(*cutscene, XCSNNosey::Interest::UpdatedAnimated)) {
             cutscene->observer->UpdatedAnimated(model, actor.matrices.data(), ordinal,

@@ -1,7 +1,10 @@
 #include "world/objects/zBusStop.h"
 
+#include <cassert>
+
 #include "foundation/input/xPad.h"
 #include "foundation/text/xStrHash.h"
+#include "packages/AssetRefusal.h"
 #include "platform/base/report.h"
 #include "player/cruise/cruise_bubble.h"
 #include "player/zEntPlayer.h"
@@ -73,7 +76,8 @@ void runState(zBusStop& stop) {
 void beginRide(zBusStop& stop) {
     zEntPlayerControlOff(zControlOwner::BusStop);
     zRideBegin(stop.asset->cameraID, stop.asset->busID);
-    stop.timer = std::max(0.0f, stop.asset->delay.get());
+    assert(zRideDelayIsSound(stop.asset->delay));
+    stop.timer = stop.asset->delay;
     gBusStopIsRunning = true;
 }
 
@@ -122,6 +126,11 @@ bool zBusStop_Init(zBusStop* stop, AssetView asset) {
     stop->asset = xBaseInitFromAsset<busstop_asset>(stop, asset, zBusStopEventCB);
     if (!stop->asset) {
         return false;
+    }
+    // A delay that never runs out would leave the player frozen at the stop for good.
+    if (!zRideDelayIsSound(stop->asset->delay)) {
+        return refuseAsset("its delay, %g, is not a finite number of seconds from 0",
+                           stop->asset->delay.get());
     }
     const std::optional<xVec3> marker = zSceneFindMarker(stop->asset->markerID);
     if (!marker) {

@@ -3,6 +3,7 @@
 /// What bus stops and taxi stands share: a vehicle that drives up while a camera marker watches.
 
 #include <algorithm>
+#include <cmath>
 
 #include "world/events/zEvent.h"
 
@@ -18,6 +19,12 @@ inline void zRideBegin(u32 cameraID, u32 vehicleID) {
 inline void zRideEnd(u32 cameraID, u32 vehicleID) {
     zEntEvent(cameraID, Event::EndConversation);
     zEntEvent(vehicleID, Event::Invisible);
+}
+
+/// A delay that the countdown brings to exactly 0: none below 0, which would never be started, and
+/// none infinite or not a number. The stands and stops check theirs at load, and trust them after.
+inline bool zRideDelayIsSound(float seconds) {
+    return std::isfinite(seconds) && seconds >= 0.0f;
 }
 
 /// Stops at exactly 0. A negative timer has not been started, and stays so.

@@ -1,7 +1,10 @@
 #include "world/objects/zTaxi.h"
 
+#include <cassert>
+
 #include "foundation/math/xMath3.h"
 #include "foundation/text/xStrHash.h"
+#include "packages/AssetRefusal.h"
 #include "platform/base/report.h"
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerSound.h"
@@ -108,8 +111,9 @@ void enterState(zTaxi& stand) {
         case Riding:
             zEntEvent(asset.talkBoxID.get(), Event::EndConversation);
             zRideBegin(asset.cameraID, asset.taxiID);
-            stand.hideTimer = std::max(0.0f, asset.hideDelay.get());
-            stand.teleportTimer = std::max(0.0f, asset.teleportDelay.get());
+            assert(zRideDelayIsSound(asset.hideDelay) && zRideDelayIsSound(asset.teleportDelay));
+            stand.hideTimer = asset.hideDelay;
+            stand.teleportTimer = asset.teleportDelay;
             break;
         case PlayerHidden:
             xEntHide(&player.ent);
@@ -137,6 +141,15 @@ bool zTaxi_Init(zTaxi* stand, AssetView asset) {
     stand->asset = xBaseInitFromAsset<taxi_asset>(stand, asset, zTaxiEventCB);
     if (!stand->asset) {
         return false;
+    }
+    // A delay that never runs out would leave the hero riding, out of control, for good.
+    if (!zRideDelayIsSound(stand->asset->hideDelay)) {
+        return refuseAsset("its hide delay, %g, is not a finite number of seconds from 0",
+                           stand->asset->hideDelay.get());
+    }
+    if (!zRideDelayIsSound(stand->asset->teleportDelay)) {
+        return refuseAsset("its teleport delay, %g, is not a finite number of seconds from 0",
+                           stand->asset->teleportDelay.get());
     }
     if (const std::optional<xVec3> marker = zSceneFindMarker(stand->asset->markerID)) {
         stand->pos = *marker;

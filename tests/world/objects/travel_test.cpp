@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "authoring/objects/Portal.h"
@@ -154,6 +155,50 @@ TEST(TravelObjects, SayOnceWhatTheirDataLacksAndLeaveThePlayerFree) {
                                              ContainsRegex("taxi stand .* no talk box"),
                                              ContainsRegex("taxi stand .* no portal"),
                                              ContainsRegex("taxi stand .* no portal")));
+}
+
+TEST(TravelObjects, AStopOrStandWhoseDelayCouldNeverRunOutIsLeftOut) {
+    using namespace authoring;
+    constexpr float never = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float stopDelay;
+        float hideDelay;
+        float teleportDelay;
+        const char* leftOut;
+        const char* failedCheck;
+    };
+    const Case cases[] = {
+        {-1.0f, 1.0f, 2.0f, "STOP", "its delay, -1, is not a finite number of seconds from 0"},
+        {never, 1.0f, 2.0f, "STOP", "its delay, inf, is not"},
+        {0.5f, -0.5f, 2.0f, "TAXI",
+         "its hide delay, -0.5, is not a finite number of seconds from 0"},
+        {0.5f, 1.0f, nan, "TAXI", "its teleport delay, nan, is not"},
+        {0.5f, 1.0f, -never, "TAXI", "its teleport delay, -inf, is not"},
+    };
+    TestScene scene;
+    float x = -6.0f;
+    for (const Case& test : cases) {
+        const std::string stop = std::string("STOP ") + test.failedCheck;
+        const std::string stand = std::string("TAXI ") + test.failedCheck;
+        scene
+            .place<BusStop>(stop, scene.marker(stop + " PLACE", {x += 3.0f, 0, 6}),
+                            BusPassenger::Grumbo)
+            .servedBy("NO BUS", test.stopDelay);
+        scene.place<TaxiStand>(stand, scene.marker(stand + " PLACE", {x, 0, -6}), "NO PORTAL")
+            .servedBy("NO TAXI", test.hideDelay, test.teleportDelay);
+    }
+    testing::internal::CaptureStderr();
+    Game game(scene);
+    const std::string told = testing::internal::GetCapturedStderr();
+    for (const Case& test : cases) {
+        EXPECT_THAT(told, testing::HasSubstr(test.failedCheck));
+        for (const char* kind : {"STOP", "TAXI"}) {
+            const std::string name = std::string(kind) + " " + test.failedCheck;
+            const bool kept = zSceneFindObject(xStrHash(name.c_str())) != nullptr;
+            EXPECT_EQ(kept, std::string_view(kind) != test.leftOut) << name;
+        }
+    }
 }
 
 TEST(BusStops, SwapTheHeroAndAFriend) {

@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     const AssetView asset(3, AssetType::AnimTable, bytes.data(), bytes.size());
     const auto* const header = asset.record<zAnimTableAsset>();
     const xAnimTableBuilder named = header ? zAnimFindTableBuilder(header->builder) : nullptr;
-    if (xAnimTable* const table = zAnimTableFromAsset(asset, named ? named : buildTable, findAsset)) {
+    if (xAnimTable* const table =
+            zAnimTableFromAsset(asset, named ? named : buildTable, findAsset)) {
         playEveryState(table, atomic, !named);
     }
     xMemPopBase(level);

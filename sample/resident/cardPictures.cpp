@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "authoring/art/Image.h"
-#include "packages/save/iSaveIcons.h"
+#include "packages/save/iSavePictures.h"
+#include "platform/console/card.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 

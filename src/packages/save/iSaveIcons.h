@@ -25,27 +25,6 @@ static_assert(sizeof(IconArea) == 0x5C40);
 /// Where the save block starts.
 inline constexpr s32 iSG_cubeicon_size = roundUp(sizeof(IconArea), CARDSectorSize);
 
-/// A picture file on the disc. Offsets count from its start; pixels are 16 bits each.
-struct TplHeader {
-    static constexpr u32 expectedMagic = 0x0020AF30;
-
-    be<u32> magic = expectedMagic;
-    be<u32> imageCount;
-    be<u32> tableOffset;
-};
-
-struct TplTableEntry {
-    be<u32> imageOffset;
-    be<u32> paletteOffset;  ///< Always 0.
-};
-
-struct TplImage {
-    be<u16> height;
-    be<u16> width;
-    be<u32> format;
-    be<u32> dataOffset;
-};
-
 /// Pictures that are missing or damaged are reported, and saved as blank ones.
 void iSG_load_icondata();
 void iSG_discard_icondata();

@@ -10,6 +10,7 @@
 #include "foundation/text/xStrHash.h"
 #include "foundation/util/xUtil.h"
 #include "packages/save/iSaveIcons.h"
+#include "packages/save/iSavePictures.h"
 #include "packages/save/zAutoSave.h"
 #include "packages/save/zSaveFile.h"
 #include "platform/console/faults.h"

@@ -93,7 +93,7 @@ bool readSection(const AssetView& asset, std::size_t start, const xCMsection& se
                  std::size_t sectionIndex) {
     const std::size_t end = start + section.size;
     const auto presets = asset.array<xCMpreset>(start + sizeof section, section.presetCount);
-    if (!presets) {
+    if (!presets || presets->size_bytes() > section.size - sizeof section) {
         return refuseAsset("the %u presets of section %zu run past its end",
                            u32{section.presetCount}, sectionIndex);
     }

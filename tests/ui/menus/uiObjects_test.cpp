@@ -169,6 +169,8 @@ TEST(CreditsRoll, ADamagedAssetShowsNothingButStillEnds) {
         {entry, 0, "entry 0 of section 0 is 0 bytes"},
         {section + offsetof(xCMsection, presetCount), 0x40000000,
          "the 1073741824 presets of section 0 run past its end"},
+        {section + offsetof(xCMsection, size), sizeof(xCMsection) + 2 * sizeof(xCMpreset),
+         "the 3 presets of section 0 run past its end"},
         {entry + offsetof(xCMentry, preset), 3,
          "entry 0 of section 0 takes preset 3, past the "
          "section's 3"},

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
 #include "app/UsageError.h"
+#include "app/randomOffset.h"
 #include "app/trace.h"
 #include "platform/base/report.h"
 #include "world/flow/zMain.h"
@@ -33,6 +34,7 @@ void setUp(const app::CommandLine& line) {
     if (!line.trace.empty()) {
         app::startTrace(line.trace);
     }
+    app::startRandomOffset(line.randomOffset);
 }
 
 }  // namespace

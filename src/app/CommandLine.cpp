@@ -58,6 +58,14 @@ host::Screenshot parseScreenshot(const std::string& text, std::optional<u32> las
     return {frame, text.substr(colon + 1)};
 }
 
+int parseRandomOffset(const std::string& text) {
+    const std::optional<int> draws = parseNumber<int>(text);
+    if (!draws || *draws < 0) {
+        throw UsageError("--random-offset: '" + text + "' is not a count from 0 up");
+    }
+    return *draws;
+}
+
 std::string parseScene(std::string code) {
     if (code.size() != 4 ||
         !std::all_of(code.begin(), code.end(), [](u8 c) { return std::isalnum(c); })) {
@@ -73,6 +81,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine line = {.host = {.disc = sampleDisc(), .cards = defaultCards(), .headless = false}};
     std::string frames;
     std::vector<std::string> screenshots;
+    std::string randomOffset;
 
     CLI::App parser("Marrowdeep, a 3D platform game.", "marrowdeep");
     const auto option = [&](const char* name, const char* argument, auto& value, const char* help) {
@@ -89,6 +98,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
            "Write events, sounds and the player's state as JSON lines");
     option("--screenshot", "FRAME:FILE.png", screenshots, "Save that frame; may be repeated");
     option("--audio-out", "FILE.wav", line.host.audioOut, "Save the sound");
+    option("--random-offset", "N", randomOffset,
+           "Draw N extra random numbers as each scene starts");
     parser.get_formatter()->column_width(32);
     parser.footer("Controls:\n" + host::describeControls() + "\n" + scriptHelp);
 
@@ -105,6 +116,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     }
     if (parser.count("--frames") > 0) {
         line.host.frames = parseFrame("--frames", frames);
+    }
+    if (parser.count("--random-offset") > 0) {
+        line.randomOffset = parseRandomOffset(randomOffset);
     }
     for (const std::string& screenshot : screenshots) {
         line.host.screenshots.push_back(parseScreenshot(screenshot, line.host.frames));

@@ -13,6 +13,8 @@ struct CommandLine {
     std::string scene;
     std::string input;
     std::string trace;
+    /// Random numbers drawn beyond the game's own as each scene starts; 0 for none.
+    int randomOffset = 0;
 
     /// If not empty, the program is to print this and do nothing else.
     std::string help;

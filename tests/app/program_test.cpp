@@ -1,18 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
 #include "app/UsageError.h"
+#include "app/randomOffset.h"
 #include "app/trace.h"
 #include "authoring/art/Image.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Player.h"
 #include "authoring/streams/streams.h"
+#include "foundation/math/xMath.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/host/clock.h"
 #include "sample/scenes/sceneCodes.h"
@@ -45,6 +48,8 @@ TEST(Program, EachMistakeGivesOneLineAndItsExitCode) {
         {"--scene \"$(printf 'M\\nD\\0331')\"", 2, "'M\\x0AD\\x1B1'"},
         {"--screenshot shot.png", 2, "FRAME:FILE.png"},
         {"--frames 5 --screenshot 6:shot.png", 2, "after the last"},
+        {"--random-offset -1", 2, "'-1'"},
+        {"--random-offset 2x", 2, "'2x'"},
         {"--input missing.txt", 2, "missing.txt"},
         {"--input .", 2, "cannot read"},
         {"--input /dev/zero", 2, "/dev/zero:1: the line is longer than 4096 bytes"},
@@ -161,7 +166,8 @@ TEST(Program, DamageToTheHeroInTheSharedPackageIsBlamedOnThatPackage) {
 TEST(Program, HelpListsOptionsAndControls) {
     const Outcome outcome = runProgram("--help");
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("--audio-out"), HasSubstr("W A S D")));
+    EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("--audio-out"),
+                                               HasSubstr("--random-offset"), HasSubstr("W A S D")));
 }
 
 TEST(Program, QuitsAfterItsFramesOrOnAnInterrupt) {
@@ -224,8 +230,9 @@ TEST(Program, HeadlessRunsRepeatBitForBit) {
 
 TEST(Program, OptionsReachTheHost) {
     setenv("XDG_DATA_HOME", "/data", 1);
-    const char* const arguments[] = {"marrowdeep", "--scene",      "md01",    "--screenshot",
-                                     "7:a:b.png",  "--screenshot", "3:c.png", "--frames=9"};
+    const char* const arguments[] = {
+        "marrowdeep",   "--scene", "md01",       "--screenshot",    "7:a:b.png",
+        "--screenshot", "3:c.png", "--frames=9", "--random-offset", "12"};
     const app::CommandLine line = app::parseCommandLine(std::size(arguments), arguments);
     EXPECT_EQ(line.scene, sample::sceneCode::town);
     EXPECT_EQ(line.host.cards, "/data/marrowdeep");
@@ -234,6 +241,35 @@ TEST(Program, OptionsReachTheHost) {
     ASSERT_EQ(line.host.screenshots.size(), 2u);
     EXPECT_EQ(line.host.screenshots[0].frame, 7u);
     EXPECT_EQ(line.host.screenshots[0].path, "a:b.png");
+    EXPECT_EQ(line.randomOffset, 12);
+    EXPECT_EQ(app::parseCommandLine(1, arguments).randomOffset, 0);
+}
+
+/// The draws come once at each scene's entry, after its first frame, and not again when the same
+/// scene starts over.
+TEST(Program, ARandomOffsetShiftsTheStreamAsEachNewSceneIsEntered) {
+    const BareConsole machine;
+    constexpr int draws = 3;
+    xsrand(1);
+    std::vector<u32> stream(3 * draws);
+    std::generate(stream.begin(), stream.end(), xrand);
+
+    xsrand(1);
+    app::startRandomOffset(draws);
+    static zScene first;
+    static zScene second;
+    first.sceneID = fourCC("MD01");
+    second.sceneID = fourCC("MD02");
+    globals.sceneCur = &first;
+    zObserverFrameEnd();
+    EXPECT_EQ(xrand(), stream[draws]) << "shifted on entry";
+    zObserverFrameEnd();
+    globals.sceneCur = &first;
+    zObserverFrameEnd();
+    EXPECT_EQ(xrand(), stream[draws + 1]) << "the same scene again is not shifted";
+    globals.sceneCur = &second;
+    zObserverFrameEnd();
+    EXPECT_EQ(xrand(), stream[2 * draws + 2]) << "a new scene is shifted";
 }
 
 TEST(InputScripts, HoldEachLineUntilTheNext) {

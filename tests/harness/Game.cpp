@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/randomOffset.h"
 #include "authoring/Disc.h"
 #include "authoring/objects/Entity.h"
 #include "effects/screen/xScrFx.h"
@@ -212,7 +213,6 @@ struct Game::State {
     GameThread thread{[this] { play(); }};
     std::function<void()> watcher;  ///< After every frame, while set.
     int randomOffset = 0;
-    u32 shiftedScene = 0;  ///< The scene whose entry last shifted the random stream.
 
     /// The player's way over the last frames, as one who watches him sees it.
     std::optional<xVec3> lastPlayerPos;
@@ -276,24 +276,9 @@ struct Game::State {
                           [this](const xBase* from, const xBase* to, Event event) {
                               events.push_back({host::frame(), event, to->id, from ? from->id : 0});
                           },
-                      .onFrameEnd =
-                          [this] {
-                              sceneHasRun = true;
-                              shiftRandomStreamOnEntry();
-                          }});
+                      .onFrameEnd = [this] { sceneHasRun = true; }});
+        app::startRandomOffset(randomOffset);
         zMain({.scene = startScene});
-    }
-
-    /// Draws `randomOffset` numbers at the end of each scene's first frame, so that a test can
-    /// see whether a route wins only for the numbers that it was tuned on.
-    void shiftRandomStreamOnEntry() {
-        if (randomOffset == 0 || !globals.sceneCur || globals.sceneCur->sceneID == shiftedScene) {
-            return;
-        }
-        shiftedScene = globals.sceneCur->sceneID;
-        for (int draw = 0; draw < randomOffset; ++draw) {
-            xrand();
-        }
     }
 
     void applyController() {
@@ -537,6 +522,10 @@ xVec3 Game::playerLead() const {
     }
     return now +
            frame->vel.horizontal() * (static_cast<float>(reactionFrames()) / host::framesPerSecond);
+}
+
+int Game::randomOffset() const {
+    return state_.randomOffset;
 }
 
 int Game::reactionFrames() const {

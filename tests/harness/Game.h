@@ -17,7 +17,7 @@
 /// "12" or "12:3", every game that has no keyboard hand of its own plays through one with that
 /// reaction and overshoot, in frames. With MARROWDEEP_RANDOM_OFFSET set to a count, every game that
 /// names no offset of its own draws that many random numbers as each scene is entered; its input
-/// script then no longer replays the same game.
+/// script then replays the same game through the program's --random-offset with that count.
 
 #include <filesystem>
 #include <functional>
@@ -145,6 +145,8 @@ public:
     xVec3 playerLead() const;
     /// How many frames a change of the controller takes to reach the game.
     int reactionFrames() const;
+    /// How many random numbers the game draws beyond its own as each scene is entered.
+    int randomOffset() const;
 
     /// The name of the animation state.
     std::string animation() const;

@@ -283,18 +283,20 @@ std::string lastSceneOf(const std::string& trace) {
     return trace.substr(start, trace.find('"', start) - start);
 }
 
-/// The real program plays each sitting's script in turn on cards of its own: the first two leave
-/// the cards as the sittings did, and the last rolls the credits and ends where the last sitting
-/// did.
-void replayThroughTheProgram(const fs::path& folder, const std::string& lastScene) {
+/// The real program plays each sitting's script in turn on cards of its own, with the random
+/// stream shifted as the sittings had it: the first two leave the cards as the sittings did, and
+/// the last rolls the credits and ends where the last sitting did.
+void replayThroughTheProgram(const fs::path& folder, const std::string& lastScene,
+                             int randomOffset) {
     const fs::path cards = folder / "replayed cards";
     for (int sitting = 1; sitting <= sittings; ++sitting) {
         SCOPED_TRACE("sitting " + std::to_string(sitting));
         const fs::path script = scriptOf(folder, sitting);
         const fs::path trace = script.string() + " replayed.jsonl";
-        const Outcome outcome = runProgram(
-            "--headless --cards '" + cards.string() + "' --input '" + script.string() +
-            "' --frames " + contentsOf(endOf(script)) + " --trace '" + trace.string() + "'");
+        const Outcome outcome =
+            runProgram("--headless --cards '" + cards.string() + "' --input '" + script.string() +
+                       "' --frames " + contentsOf(endOf(script)) + " --trace '" + trace.string() +
+                       "' --random-offset " + std::to_string(randomOffset));
         ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
         if (sitting < sittings) {
             expectSameCards(cardsAfter(script), cards);
@@ -329,7 +331,7 @@ TEST(Playthrough, FromPowerOnToTheCreditsInThreeSittings) {
     }
     ASSERT_FALSE(HasFailure());
     std::ofstream(endOf(lastScript)) << host::frame();
-    replayThroughTheProgram(folder, game.sceneCode());
+    replayThroughTheProgram(folder, game.sceneCode(), game.randomOffset());
 }
 
 }  // namespace

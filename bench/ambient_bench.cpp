@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "sample/pieces/creatures.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ constexpr int jellyfishCount = 20;
 constexpr int balloonKidCount = 4;
 
 TestScene& emptyScene() {
-    auto& scene = *new TestScene("MD97");
+    auto& scene = *new TestScene(testSceneCode::third);
     scene.marker("START", {});
     return scene;
 }
 
 /// All ahead of the player, within the camera's view and within 30 of it.
 TestScene& creatureScene() {
-    auto& scene = *new TestScene("MD98");
+    auto& scene = *new TestScene(testSceneCode::second);
     scene.marker("START", {});
     for (int i = 0; i < jellyfishCount; ++i) {
         const xVec3 at = {2.0f * (i % 5) - 4.0f, 1.0f, 8.0f + 2.5f * (i / 5)};
@@ -45,8 +46,9 @@ void AmbientCreatures(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "MD97", .packages = {&emptyScene(), &creatureScene()}});
-    if (!game.switchScene(state.range(0) == 0 ? "MD97" : "MD98")) {
+    static Game game(
+        GameOptions{.scene = testSceneCode::third, .packages = {&emptyScene(), &creatureScene()}});
+    if (!game.switchScene(state.range(0) == 0 ? testSceneCode::third : testSceneCode::second)) {
         state.SkipWithError("the scene did not come");
         return;
     }

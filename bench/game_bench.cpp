@@ -16,6 +16,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -53,7 +54,7 @@ TestScene& crowdScene(const char* code, int count) {
 
 /// 100,000 level triangles, 1,000 entities, 100 NPCs and more particles than the pool holds.
 TestScene& stressScene() {
-    auto& scene = *new TestScene("MD99", 0.0f);
+    auto& scene = *new TestScene(testSceneCode::first, 0.0f);
     scene.solid(authoring::plane(112.0f, 112.0f, 224));
     addCrowd(scene, 1000);
     for (int i = 0; i < 100; ++i) {
@@ -114,11 +115,13 @@ double megabytes(std::string_view field) {
 
 void SceneUpdate(benchmark::State& state) {
     Game* game = gameFor(state, __func__, [] {
-        return GameOptions{.scene = "MD97",
-                           .packages = {&crowdScene("MD97", 100), &crowdScene("MD98", 1000)}};
+        return GameOptions{.scene = testSceneCode::third,
+                           .packages = {&crowdScene(testSceneCode::third, 100),
+                                        &crowdScene(testSceneCode::second, 1000)}};
     });
     if (game) {
-        switchScene(state, *game, state.range(0) == 100 ? "MD97" : "MD98");
+        switchScene(state, *game,
+                    state.range(0) == 100 ? testSceneCode::third : testSceneCode::second);
         game->runSeconds(2);
         for (auto _ : state) {
             zSceneUpdate(frameTime);
@@ -151,7 +154,9 @@ void TownPicture(benchmark::State& state) {
 BENCHMARK(TownPicture)->UseRealTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void StressSecond(benchmark::State& state) {
-    const auto options = [] { return GameOptions{.scene = "MD99", .packages = {&stressScene()}}; };
+    const auto options = [] {
+        return GameOptions{.scene = testSceneCode::first, .packages = {&stressScene()}};
+    };
     if (Game* game = gameFor(state, __func__, options)) {
         playSeconds(state, *game);
     }

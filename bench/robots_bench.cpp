@@ -37,7 +37,7 @@ constexpr float yardRing = 5.0f;  ///< The homes lie round the player, so that e
 constexpr float yardArena = 9.0f;
 
 TestScene& robotYards() {
-    static TestScene scene("MD99", 120.0f);
+    static TestScene scene(testSceneCode::first, 120.0f);
     for (int yard = 0; yard < static_cast<int>(std::size(yards)); ++yard) {
         const float angle = 6.2831853f * yard / std::size(yards);
         const xVec3 home = {yardRing * std::sin(angle), yards[yard].height,
@@ -69,7 +69,7 @@ void RobotYardsSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "MD99", .packages = {&robotYards()}});
+    static Game game(GameOptions{.scene = testSceneCode::first, .packages = {&robotYards()}});
     std::vector<zNPCRobot*> robots;
     for (int yard = 0; yard < static_cast<int>(std::size(yards)); ++yard) {
         for (int robot = 0; robot < yards[yard].robots; ++robot) {

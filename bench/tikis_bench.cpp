@@ -41,7 +41,7 @@ xVec3 onRing(int index, int count, float radius) {
 }
 
 TestScene& tikiHall() {
-    static TestScene scene("MD99", 120.0f);
+    static TestScene scene(testSceneCode::first, 120.0f);
     for (int stack = 0; stack < stackCount; ++stack) {
         const xVec3 foot = onRing(stack, stackCount, stackRing);
         for (int level = 0; level < stackHeight; ++level) {
@@ -75,7 +75,7 @@ void TikiStacksSecond(benchmark::State& state) {
         state.SkipWithError("the console is in use: run this by itself");
         return;
     }
-    static Game game(GameOptions{.scene = "MD99", .packages = {&tikiHall()}});
+    static Game game(GameOptions{.scene = testSceneCode::first, .packages = {&tikiHall()}});
     std::array<std::array<zNPCTiki*, stackHeight>, stackCount> stacks{};
     for (int stack = 0; stack < stackCount; ++stack) {
         for (int level = 0; level < stackHeight; ++level) {

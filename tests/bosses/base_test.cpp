@@ -148,7 +148,7 @@ TEST_F(BossBase, TheFirstSubBossOfASceneSetsUpTheEffectsAlone) {
     EXPECT_EQ(g_boss_is_in_the_house, 1) << "the bosses' set is a set of its own";
     EXPECT_EQ(zNPCBoss::g_pemit_holder, nullptr);
 
-    ASSERT_TRUE(game->switchScene("MD99"));
+    ASSERT_TRUE(game->switchScene(testSceneCode::first));
     EXPECT_EQ(SetupWitness::flagsSeen, (std::vector<int>{1, 0, 1, 0}));
 }
 

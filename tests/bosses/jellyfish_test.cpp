@@ -377,7 +377,7 @@ TEST(Jellyfish, OwnsOnlyJellyfishAndTellsOfEveryLinkItCannotTake) {
     testing::internal::CaptureStderr();
     Fight fight(arena);
     const std::string reports = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(reports, HasSubstr("MD99"));
+    EXPECT_THAT(reports, HasSubstr(testSceneCode::first));
     EXPECT_THAT(reports, HasSubstr("which the scene lacks"));
     EXPECT_THAT(reports, HasSubstr("which holds itself"));
     EXPECT_THAT(reports, HasSubstr("which is no jellyfish"));
@@ -539,7 +539,7 @@ TEST_P(JellyfishWithout, FightsOnAndSaysWhatItLacks) {
     testing::internal::CaptureStderr();
     Fight fight(arena);
     const std::string reports = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(reports, HasSubstr("MD99"));
+    EXPECT_THAT(reports, HasSubstr(testSceneCode::first));
     EXPECT_THAT(reports, HasSubstr(GetParam().report));
     fight.keepPlayerAway();
     fight.start();

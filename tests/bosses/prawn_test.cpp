@@ -41,7 +41,7 @@ constexpr xVec3 middle = {0, 0, 26};
 /// The prawn on its floor in an open test scene, with the hero south of it, beyond the reach of
 /// its rings, and a line across his way that starts the fight.
 struct Arena {
-    TestScene scene{"MD99", 90.0f};
+    TestScene scene{testSceneCode::first, 90.0f};
 
     explicit Arena(const sample::PrawnArena& arena = {}, bool withFloor = true, int screens = 4,
                    const std::function<void(TestScene&, authoring::Npc&)>& extras = {}) {

@@ -31,6 +31,7 @@
 #include "sample/pieces/hazards.h"
 #include "sample/pieces/treasure.h"
 #include "tests/effects/effectTools.h"
+#include "tests/harness/TestScene.h"
 #include "ui/text/zTextBox.h"
 #include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGameState.h"
@@ -151,7 +152,7 @@ TEST(MaterialEffects, TheHerosHelmetIsABubble) {
 }
 
 TEST(MaterialEffects, ALevelsMaterialsTakeTheirSurfacesEffects) {
-    TestScene scene("MD99", 0.0f);
+    TestScene scene(testSceneCode::first, 0.0f);
     const Mesh floor = plane(4, 20).tiled("paving", 4) +
                        plane(4, 20).tiled("rock", 4).moved({4, 0, 0}) +
                        plane(4, 20).tiled("planks", 4).moved({-4, 0, 0});
@@ -278,7 +279,7 @@ std::string countdownOf(const Game& game) {
 }
 
 TEST(FrozenGoo, BearsTheHeroUntilItHasMelted) {
-    TestScene scene("MD99", 0.0f);
+    TestScene scene(testSceneCode::first, 0.0f);
     scene.solid(plane(8, 4));
     sample::gooPool(scene, "POOL", {0, -0.2f, 10}, 16, 16);
     Game game(scene);
@@ -470,8 +471,8 @@ void startEverything(Game& game) {
 }
 
 TEST(EffectsAtSceneEnds, NothingOutlivesALostLifeAPortalOrQuitting) {
-    TestScene first("MD98");
-    TestScene second("MD99");
+    TestScene first(testSceneCode::second);
+    TestScene second(testSceneCode::first);
     for (TestScene* scene : {&first, &second}) {
         sample::gooPool(*scene, "POOL", {0, 1, 20}, 8, 8);
         sample::spatula(*scene, "PRIZE", {3, 0, 3});
@@ -481,9 +482,9 @@ TEST(EffectsAtSceneEnds, NothingOutlivesALostLifeAPortalOrQuitting) {
             .at({0, 2, 5})
             .on(Event::SceneFinish, "RAFT", Event::Invisible, inBubbles(60.0f));
     }
-    first.place<Portal>("WAY OUT").to("MD99", second.marker("WAY IN", {}));
+    first.place<Portal>("WAY OUT").to(testSceneCode::first, second.marker("WAY IN", {}));
     GameOptions options;
-    options.scene = "MD98";
+    options.scene = testSceneCode::second;
     options.packages = {&first, &second};
     Game game(options);
 
@@ -495,7 +496,7 @@ TEST(EffectsAtSceneEnds, NothingOutlivesALostLifeAPortalOrQuitting) {
 
     startEverything(game);
     game.send("WAY OUT", Event::TeleportPlayer);
-    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == "MD99"; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == testSceneCode::first; }));
     game.runSeconds(4.0f);
     EXPECT_EQ(addGlare(), 0);
 

@@ -15,6 +15,7 @@
 #include "sample/pieces/breakables.h"
 #include "sample/resident/particles.h"
 #include "tests/effects/particleTools.h"
+#include "tests/harness/TestScene.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 
@@ -206,10 +207,10 @@ TEST_F(ShrapnelTest, CratesAndTheHeroBurstIntoTheResidentPieces) {
 }
 
 TEST(Effects, FullPoolsOutlastALostLifeAndAreEmptiedByLeavingTheScene) {
-    TestScene next("MD98");
+    TestScene next(testSceneCode::second);
     next.marker("ARRIVAL", {});
     TestScene scene;
-    scene.portal("EXIT").to("MD98", "ARRIVAL");
+    scene.portal("EXIT").to(testSceneCode::second, "ARRIVAL");
     scene.environment().weather(ClimateFlag::Snow, 5.0f);
     sample::fireflies(scene, "FIREFLIES", {0, 2, 4}).rate(2000);
     sample::fountain(scene, "FOUNTAIN", {0, 0, 6}).rate(2000);
@@ -226,7 +227,7 @@ TEST(Effects, FullPoolsOutlastALostLifeAndAreEmptiedByLeavingTheScene) {
         lot.sound(sample::sounds::brook).on(piece).lasting(9);
     }
     lot.addTo(scene, "LOT");
-    Game game({.scene = "MD99", .packages = {&scene, &next}});
+    Game game({.scene = testSceneCode::first, .packages = {&scene, &next}});
 
     const auto fillEverything = [&] {
         const std::vector<xVec3> points(1000, {0, 1, 2});
@@ -246,7 +247,7 @@ TEST(Effects, FullPoolsOutlastALostLifeAndAreEmptiedByLeavingTheScene) {
 
     fillEverything();
     game.send("EXIT", Event::TeleportPlayer);
-    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == "MD98"; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == testSceneCode::second; }));
     game.runSeconds(3);
     int freeParticles = 0;
     for (const xPar* particle = gParDead; particle; particle = particle->next) {

@@ -43,7 +43,7 @@ GoalId goalOf(const zNPCTiki& tiki) {
 
 /// Three wooden tikis, one on another, a little apart so that they settle.
 struct Stack {
-    explicit Stack(std::string code = "MD99", const xVec3& at = {0, 0, 8})
+    explicit Stack(std::string code = testSceneCode::first, const xVec3& at = {0, 0, 8})
         : scene(std::move(code)) {
         for (int level = 0; level < 3; ++level) {
             sample::tiki(scene, names[level], TikiKind::Wooden,

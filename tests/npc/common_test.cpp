@@ -432,13 +432,13 @@ TEST_F(Npcs, EventsSwitchPlaceAndResetAnNpc) {
 
 TEST_F(Npcs, ASceneTakesItsNpcsAndGoalsWithIt) {
     place("A", loner, {0, 0, 6});
-    TestScene next("MD98");
-    scene.portal("AWAY").to("MD98", next.marker("START", {}));
+    TestScene next(testSceneCode::second);
+    scene.portal("AWAY").to(testSceneCode::second, next.marker("START", {}));
     packages.push_back(&next);
     start();
 
     game->send("AWAY", Event::TeleportPlayer);
-    ASSERT_TRUE(game->runUntil([&] { return game->sceneCode() == "MD98"; }, 30.0f));
+    ASSERT_TRUE(game->runUntil([&] { return game->sceneCode() == testSceneCode::second; }, 30.0f));
     game->runSeconds(1.0f);
     EXPECT_EQ(zNPCMgr_GetNPCList().cnt, 0);
     EXPECT_EQ(zNPCMgr_NPCFactory()->NewestItem(), nullptr);

@@ -34,6 +34,7 @@
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/entity/zEnt.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
@@ -171,7 +172,7 @@ TEST(BalloonKid, AfterALostLifeHeSharesNoCacheAndAfterManyScenesNoneIsLost) {
     NPCC_ShadowCacheRelease(cloud);
 
     for (int visit = 0; visit < 16; ++visit) {
-        ASSERT_TRUE(game.switchScene("MD99"));
+        ASSERT_TRUE(game.switchScene(testSceneCode::first));
         ASSERT_TRUE(game.runUntil([&] { return Kid(game).npc.shadcache != nullptr; }));
     }
     ASSERT_TRUE(game.switchScene(sample::sceneCode::mossgate));

@@ -11,6 +11,7 @@
 #include "npc/hazard/zNPCHazard.h"
 #include "sample/pieces/townsfolk.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "tests/npc/hazardHelpers.h"
 #include "world/flow/zGlobals.h"
 
@@ -100,7 +101,7 @@ TEST(HazardArcs, AMissileAtAWallMakesAHalfSplashThatThrowsItsBlobsStraightOut) {
 }
 
 TEST(HazardArcs, AShotThatMeetsNothingEndsInTheAirFiveSecondsLate) {
-    Game game{TestScene("MD99", 10.0f)};
+    Game game{TestScene(testSceneCode::first, 10.0f)};
     const NPARMgmt& gunk = *NPAR_PartySetup(en_nparptyp::ZivZivGunk);
     NPCHazard& tar = lob(NPC_HAZ_TTFLIGHT, {0.0f, 5.0f, 0.0f}, {0.0f, 5.0f, 20.0f}, 0.5f);
     game.runFrames(1);
@@ -167,7 +168,7 @@ class HazardObstacles : public testing::TestWithParam<Obstacle> {};
 
 TEST_P(HazardObstacles, DecideWhetherTheTarLeavesAPuddle) {
     const Obstacle& obstacle = GetParam();
-    TestScene scene("MD99", obstacle.floorSize);
+    TestScene scene(testSceneCode::first, obstacle.floorSize);
     const xVec3 across = {0.0f, 0.0f, 7.0f};
     const std::string kind = obstacle.name;
     if (kind == "townsperson") {

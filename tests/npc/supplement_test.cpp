@@ -12,6 +12,7 @@
 #include "npc/support/zNPCGeometry.h"
 #include "render/shadow/xShadow.h"
 #include "sample/scenes/sceneCodes.h"
+#include "tests/harness/TestScene.h"
 #include "tests/npc/folkHelpers.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
@@ -165,7 +166,8 @@ TEST(NpcSupplement, CachesKeptAtASceneExitAreFreeInTheNextScene) {
     Game game(TestScene{});
     for (int visit = 0; visit < 16; ++visit) {
         ASSERT_TRUE(NPCC_ShadowCacheReserve()) << visit;
-        ASSERT_TRUE(game.switchScene(visit % 2 == 0 ? sample::sceneCode::mossgate : "MD99"));
+        ASSERT_TRUE(
+            game.switchScene(visit % 2 == 0 ? sample::sceneCode::mossgate : testSceneCode::first));
     }
     for (int i = 0; i < 16; ++i) {
         EXPECT_TRUE(NPCC_ShadowCacheReserve()) << i;

@@ -24,6 +24,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/TempFolder.h"
+#include "tests/harness/TestScene.h"
 #include "tests/harness/menuSteps.h"
 #include "tests/npc/folkHelpers.h"
 #include "ui/menus/zMenuNames.h"
@@ -285,19 +286,19 @@ TEST(Townsfolk, ALevelCanForceATalkOrBorrowOneForItsOwn) {
 }
 
 TEST(Townsfolk, LeavingTheSceneTakesThePromptAlong) {
-    TestScene town("MD97");
-    TestScene next("MD98");
+    TestScene town(testSceneCode::third);
+    TestScene next(testSceneCode::second);
     for (TestScene* scene : {&town, &next}) {
         sample::chats(*scene, sample::townsperson(*scene, "MOLE", Folk::Mole, {0, 0, 3}), "Digby",
                       {"This is " + scene->code()});
     }
     next.marker("ARRIVAL", {});
-    town.portal("EXIT").to("MD98", "ARRIVAL", 0.0f);
-    Game game({.scene = "MD97", .packages = {&town, &next}});
+    town.portal("EXIT").to(testSceneCode::second, "ARRIVAL", 0.0f);
+    Game game({.scene = testSceneCode::third, .packages = {&town, &next}});
 
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible(prompt); }));
     game.send("EXIT", Event::TeleportPlayer);
-    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == "MD98"; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == testSceneCode::second; }));
     game.runSeconds(1);
     EXPECT_THAT(talk(game), HasSubstr("This is MD98"));
     EXPECT_EQ(glyphsShown(NPCGLYPH_TALK), 1);

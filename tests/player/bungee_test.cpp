@@ -18,6 +18,7 @@
 #include "tests/effects/particleTools.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/RandomPlay.h"
+#include "tests/harness/TestScene.h"
 #include "ui/text/zTextBox.h"
 #include "ui/text/zTextBoxNames.h"
 #include "world/events/zEvent.h"
@@ -33,7 +34,7 @@ constexpr zPlayerRecord& player = globals.player;
 struct Cliff : TestScene {
     BungeeHook& hook = sample::bungeeRig(*this, "HOOK", {0, 0, 4}, 0.0f, 10.0f);
 
-    explicit Cliff(float bottom = -14.0f) : TestScene("MD99", 0.0f) {
+    explicit Cliff(float bottom = -14.0f) : TestScene(testSceneCode::first, 0.0f) {
         solid(boxBetween({-8, -20, -6}, {8, 0, 4}).tiled("moss", 3));
         solid(plane(40, 40).moved({0, bottom, 8}).tiled("paving", 3));
     }

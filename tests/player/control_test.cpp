@@ -17,6 +17,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "sample/characters/heroes.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zScene.h"
 
@@ -237,12 +238,12 @@ TEST(PlayerControl, TheShadowPassSwapsTheHeroForHisPlainerTwins) {
 }
 
 TEST(PlayerControl, TheDomeSuitGoesWithItsScene) {
-    TestScene dome("MD98");
+    TestScene dome(testSceneCode::second);
     sample::addDomeSuit(dome);
-    TestScene outside("MD99");
-    dome.portal("OUT").to("MD99", outside.marker("DOOR", {}));
-    outside.portal("IN").to("MD98", dome.marker("DOOR", {}));
-    Game game(GameOptions{.scene = "MD99", .packages = {&outside, &dome}});
+    TestScene outside(testSceneCode::first);
+    dome.portal("OUT").to(testSceneCode::first, outside.marker("DOOR", {}));
+    outside.portal("IN").to(testSceneCode::second, dome.marker("DOOR", {}));
+    Game game(GameOptions{.scene = testSceneCode::first, .packages = {&outside, &dome}});
 
     const auto walkKeys = [] {
         const xAnimTable* table = player.modelOf(Character::Corvel)->anim->table;
@@ -256,13 +257,13 @@ TEST(PlayerControl, TheDomeSuitGoesWithItsScene) {
     const RpAtomic* plainBody = player.heroPart(HeroPart::Body)->data;
     player.shinies = 12;
 
-    ASSERT_TRUE(travel("IN", "MD98"));
+    ASSERT_TRUE(travel("IN", testSceneCode::second));
     game.runSeconds(0.2f);
     game.picture("dome");
     EXPECT_NE(walkKeys(), plainKeys);
     EXPECT_NE(player.heroPart(HeroPart::Body)->data, plainBody);
 
-    ASSERT_TRUE(travel("OUT", "MD99"));
+    ASSERT_TRUE(travel("OUT", testSceneCode::first));
     game.runSeconds(0.2f);
     EXPECT_EQ(walkKeys(), plainKeys);
     EXPECT_EQ(player.heroPart(HeroPart::Body)->data, plainBody);

@@ -99,7 +99,7 @@ float yawOf(const xMat3x3& matrix) {
 }
 
 TEST(CruiseBubble, AimsFiresFliesAndComesBackOnTime) {
-    Game game(TestScene("MD99", 200.0f));
+    Game game(TestScene(testSceneCode::first, 200.0f));
     game.runSeconds(1);
     const xVec3 view = globals.camera.matrix.pos;
 
@@ -385,13 +385,13 @@ TEST(CruiseBubble, GivesUpTheSurveyWhenAnotherOwnerTakesTheCamera) {
 
 TEST(CruiseBubble, LeavesNothingBehindWhenTheSceneEndsInFlight) {
     TestScene first;
-    TestScene second("MD98");
-    first.portal("DOOR").to("MD98", second.marker("ARRIVAL", {}));
-    Game game(GameOptions{.scene = "MD99", .packages = {&first, &second}});
+    TestScene second(testSceneCode::second);
+    first.portal("DOOR").to(testSceneCode::second, second.marker("ARRIVAL", {}));
+    Game game(GameOptions{.scene = testSceneCode::first, .packages = {&first, &second}});
     fire(game);
     game.runSeconds(2);
     game.send("DOOR", Event::TeleportPlayer);
-    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == "MD98"; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == testSceneCode::second; }));
     game.runSeconds(3);
     expectControlBack();
     EXPECT_EQ(shared.saved_fov, 75.0f);
@@ -407,7 +407,7 @@ struct BareDisc {
         sample::addCommonTextures(boot);
         sample::addHeroes(boot);
     }
-    GameOptions options() { return {.scene = "MD99", .packages = {&boot, &scene}}; }
+    GameOptions options() { return {.scene = testSceneCode::first, .packages = {&boot, &scene}}; }
 };
 
 TEST(CruiseBubble, DoesNotStartInASceneWithoutTheMissile) {

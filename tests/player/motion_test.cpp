@@ -11,6 +11,7 @@
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimStateNames.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 
 using authoring::boxBetween;
 
@@ -259,7 +260,7 @@ TEST(PlayerHazards, SurfacesGrazeOrKillWhileOn) {
 }
 
 TEST(PlayerWalls, RandomInputNeverLeavesTheRoom) {
-    TestScene scene("MD99", 26.0f);
+    TestScene scene(testSceneCode::first, 26.0f);
     scene.solid(boxBetween({-13, 0, 12}, {13, 30, 13}).around(4));
     scene.solid(hillside().moved({-6, 0, -2}), scene.surface("SCREE").slide());
     scene.solid(patch({6, 0, 6}, 8.0f), scene.surface("SLICK").friction(0.01f));

@@ -9,6 +9,7 @@
 #include "sample/pieces/heights.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBoxNames.h"
 
@@ -25,7 +26,7 @@ bool isHeld() {
 
 /// An island with a pit ahead, and slow and quick out-of-bounds ground side by side to its left.
 struct Island : TestScene {
-    explicit Island(std::string code = "MD99") : TestScene(std::move(code), 0.0f) {
+    explicit Island(std::string code = testSceneCode::first) : TestScene(std::move(code), 0.0f) {
         const Mesh ground = plane(8, 8).tiled("moss", 3);
         solid(ground);
         solid(ground.moved({8, 0, 0}), sample::outOfBoundsGround(*this, "SLOW", -1.0f));

@@ -58,16 +58,20 @@ void giveSpringAnimations(zPlatform& board) {
 
     // Without an animation for resting, it holds the first pose of its spring.
     xAnimTable* table = xAnimTableNew("Springboard");
-    xAnimTableNewState(table,
-                       {.name = "Idle", .flags = AnimStateFlag::Loop, .speed = idle ? 1.0f : 0.0f});
+    xAnimTableNewState(table, {.name = springboardState::idle,
+                               .flags = AnimStateFlag::Loop,
+                               .speed = idle ? 1.0f : 0.0f});
     if (spring) {
-        xAnimTableNewState(table, {.name = "Spring", .flags = AnimStateFlag::Once});
-        xAnimTableNewTransition(
-            table,
-            {.from = "Spring", .to = "Idle", .blend = 0.1f, .flags = AnimTransitionFlag::Default});
-        xAnimTableAddFile(table, xAnimFileNew(spring, "Spring"), "Spring");
+        xAnimTableNewState(table, {.name = springboardState::spring, .flags = AnimStateFlag::Once});
+        xAnimTableNewTransition(table, {.from = springboardState::spring,
+                                        .to = springboardState::idle,
+                                        .blend = 0.1f,
+                                        .flags = AnimTransitionFlag::Default});
+        xAnimTableAddFile(table, xAnimFileNew(spring, springboardState::spring),
+                          springboardState::spring);
     }
-    xAnimTableAddFile(table, xAnimFileNew(idle ? idle : spring, "Idle"), "Idle");
+    xAnimTableAddFile(table, xAnimFileNew(idle ? idle : spring, springboardState::idle),
+                      springboardState::idle);
     board.animTable = table;
     xAnimPoolAlloc(&g_xSceneCur->animPool, &board, table, board.model);
 }

@@ -10,6 +10,12 @@
 /// A platform of this model tilts under its riders.
 inline constexpr const char* seesawModelName = "teeter_totter_grum";
 
+/// The states of the table that a springboard makes from its two animations.
+namespace springboardState {
+inline constexpr const char* idle = "Idle";
+inline constexpr const char* spring = "Spring";
+}  // namespace springboardState
+
 struct xMovePoint;
 
 enum class PlatformFlag : u16 {

@@ -108,7 +108,8 @@ void showSpring(zPlatform& board) {
                springSoundRadius, sound_category::Effects, 0.0f);
 
     xAnimPlay* play = board.model->anim;
-    if (xAnimState* spring = play ? xAnimTableGetState(play->table, "Spring") : nullptr) {
+    if (xAnimState* spring =
+            play ? xAnimTableGetState(play->table, springboardState::spring) : nullptr) {
         xAnimPlaySetState(&play->singles[0], spring, 0.0f);
     }
 }

@@ -19,11 +19,10 @@ struct EntryNames {
 };
 
 constexpr EntryNames entryNames[zAnimListAsset::capacity] = {
-    {nullptr, "idle"},  {"stop1", "loop1"}, {"stop2", "loop2"}, {"stop3", "loop3"},
-    {"stop4", "loop4"}, {"stop5", "loop5"}, {"stop6", "loop6"}, {"stop7", "loop7"},
-    {"stop8", "loop8"}, {"stop9", "loop9"},
+    {nullptr, animListIdleState}, {"stop1", "loop1"}, {"stop2", "loop2"}, {"stop3", "loop3"},
+    {"stop4", "loop4"},           {"stop5", "loop5"}, {"stop6", "loop6"}, {"stop7", "loop7"},
+    {"stop8", "loop8"},           {"stop9", "loop9"},
 };
-constexpr const char* idleName = entryNames[0].loop;
 
 std::span<AnimList> lists;
 
@@ -34,13 +33,13 @@ void addState(xAnimTable* table, const char* name, AnimStateFlag endMode, xAnimF
 
 /// It returns to the idle animation if there is one, and keeps its last pose otherwise.
 void addPlayOnceState(xAnimTable* table, const char* name, xAnimFile* file) {
-    if (!xAnimTableGetState(table, idleName)) {
+    if (!xAnimTableGetState(table, animListIdleState)) {
         addState(table, name, AnimStateFlag::Hold, file);
         return;
     }
     addState(table, name, AnimStateFlag::Once, file);
     xAnimTableNewTransition(table, {.from = name,
-                                    .to = idleName,
+                                    .to = animListIdleState,
                                     .when = AlwaysConditional,
                                     .flags = AnimTransitionFlag::Default});
 }

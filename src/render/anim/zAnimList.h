@@ -6,6 +6,9 @@
 #include "render/anim/xAnimTable.h"
 #include "render/anim/zAnimListAsset.h"
 
+/// The state of an animation list's entry 0.
+inline constexpr const char* animListIdleState = "idle";
+
 /// Builds a table for every list of the open scene.
 void zAnimListInit();
 void zAnimListExit();

@@ -8,6 +8,7 @@
 #include "npc/support/zNPCSoundNames.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xAnimStateNames.h"
+#include "render/anim/zAnimList.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
 #include "world/entity/zEnt.h"
@@ -86,7 +87,7 @@ bool playListed(zEnt& ent, std::string_view prefix, std::optional<int> index) {
 /// Lets a loop run to its end, by turning "loop3" into "stop3" where it stands.
 void stopListed(const zEnt& ent, xAnimSingle& layer) {
     const std::string_view name = layer.state->name;
-    if (!ent.animTable || name == "idle" || name.size() < 2) {
+    if (!ent.animTable || name == animListIdleState || name.size() < 2) {
         return;
     }
     const u32 stateID = xStrHashCat(xStrHash("st"), name.substr(2));
@@ -186,7 +187,8 @@ xAnimTable* xEnt_AnimTable_AutoEventSmall() {
 
 void zEntAnimStartIdle(zEnt& ent) {
     xAnimPlay* player = playerOf(ent);
-    xAnimState* idle = ent.animTable ? xAnimTableGetState(ent.animTable, "idle") : nullptr;
+    xAnimState* idle =
+        ent.animTable ? xAnimTableGetState(ent.animTable, animListIdleState) : nullptr;
     if (player && idle) {
         xAnimPlaySetState(player->singles, idle, 0.0f);
         player->singles->speed = 1.0f;

@@ -71,14 +71,14 @@ TEST(PlatformPieces, TheMushroomThrowsThePlayerToItsHeight) {
     game.walkTo("MUSHROOM", 0.5f);
     game.releaseAll();
     ASSERT_TRUE(game.runUntil([] { return player.bounceSource != nullptr; }, 2.0f));
-    EXPECT_STREQ(layer.state->name, "Spring");
+    EXPECT_STREQ(layer.state->name, springboardState::spring);
 
     float highest = 0.0f;
     game.runWatching(0.8f, [&] { highest = std::max(highest, game.playerPosition().y); });
     EXPECT_NEAR(highest, 0.9f + 5.0f, 0.25f);
     game.placePlayer({});
     game.runSeconds(1);
-    EXPECT_STREQ(layer.state->name, "Idle");
+    EXPECT_STREQ(layer.state->name, springboardState::idle);
 }
 
 TEST(PlatformPieces, ThePaddleWheelTurnsAwayFromASpinOrBumps) {

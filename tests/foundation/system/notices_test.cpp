@@ -8,6 +8,7 @@
 #include "foundation/system/xTRC.h"
 #include "platform/console/faults.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
@@ -47,7 +48,7 @@ void insertCardWithForeignFiles(const Game& game, s32 blocks, int files) {
 }
 
 TEST(CardSpaceNotice, HoldsTheStartUpAndFollowsTheCard) {
-    TestScene level("MD98");
+    TestScene level(testSceneCode::second);
     Game game({.settings = "BOOT = MD98\nShowMenuOnBoot = 0", .packages = {&level}});
     insertCardWithForeignFiles(game, 5, 3);
     ASSERT_TRUE(game.runUntil([] { return bad_card_needed > 0; }, 20.0f));

@@ -16,6 +16,7 @@
 #include "platform/console/faults.h"
 #include "tests/harness/BareConsole.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/zVar.h"
 #include "world/scene/zScene.h"
@@ -209,7 +210,8 @@ TEST(SavedGames, ASoundGameThatResumesInNoSceneOfThisDiscIsRefused) {
     forgeBlock(game, roomRecord + 8, "\0\0\0\3"s);
     expectRefused(SaveOutcome::Failed, "a short scene");
 
-    for (const char* scene : {"../A", "MD98", "MNU4", "MNU5", "BOOT", "PLAT", "FONT"}) {
+    for (const char* scene :
+         {"../A", testSceneCode::second, "MNU4", "MNU5", "BOOT", "PLAT", "FONT"}) {
         ASSERT_EQ(saveWith(5), SaveOutcome::Done);
         forgeBlock(game, roomRecord + 12, scene);
         expectRefused(SaveOutcome::Failed, scene);
@@ -228,7 +230,7 @@ TEST(SavedGames, AGameOfAnotherSerializerVersionKeepsItsObjectsToItself) {
 
     forgeBlock(game, versionRecord, "SVID\0\0\0\4\0\0\0\4\0\0\0\2"s);
     EXPECT_EQ(savedShinies(), 9u);
-    EXPECT_EQ(zSaveFile_SceneRead(), fourCC("MD99"));
+    EXPECT_EQ(zSaveFile_SceneRead(), fourCC(testSceneCode::first));
 
     forgeBlock(game, versionRecord + 12, "\0\0\0\1"s);
     EXPECT_EQ(savedShinies(), 5u);
@@ -261,7 +263,7 @@ TEST(SavedGames, MissingOrDamagedPicturesAreToldOfAndSavedBlank) {
                             .add(TplImage{.height = 32, .width = 96, .dataOffset = 64});
     TestScene scene;
     testing::internal::CaptureStderr();
-    Game game({.scene = "MD99",
+    Game game({.scene = testSceneCode::first,
                .packages = {&scene},
                .files = {{"QZGCBanner.tpl", banner}, {"QZGCIcon.tpl", {}}}});
     const std::string told = testing::internal::GetCapturedStderr();

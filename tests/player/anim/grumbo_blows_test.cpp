@@ -7,6 +7,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "sample/pieces/contraptions.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(GrumboBlows, APaddleWheelTurnsOnlyForTheBlowsThatItTakes) {
 
 /// The longer he falls, the harder the controller shakes when he lands.
 TEST(GrumboBlows, TheSlamShakesTheControllerByTheLengthOfItsFall) {
-    Game game(TestScene("MD99", 400.0f));
+    Game game(TestScene(testSceneCode::first, 400.0f));
     gCurrentPlayer = Character::Grumbo;
     game.runSeconds(0.5f);
     const struct {

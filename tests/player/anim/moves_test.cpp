@@ -15,6 +15,7 @@
 #include "render/camera/zCamera.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void jump(Game& game) {
 }
 
 TEST(PlayerMoves, StickAndMoodPickTheGait) {
-    Game game(TestScene("MD99", 400.0f));
+    Game game(TestScene(testSceneCode::first, 400.0f));
     enum Mood { Calm, Scared, ScaredButProud };
     const struct {
         Character who;

@@ -34,6 +34,7 @@
 #include "sound/xSnd.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TempFolder.h"
+#include "tests/harness/TestScene.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ struct AnimAssets : testing::Test {
         DVDInit();
         xMemInit();
         zAssetStartup();
-        xSTPreLoadScene(fourCC("MD99"), nullptr, PackageKind::Kav);
+        xSTPreLoadScene(fourCC(testSceneCode::first), nullptr, PackageKind::Kav);
         while (xSTLoadStep(0) < 1.0f) {
         }
         xModelInit();
@@ -134,7 +135,7 @@ struct AnimAssets : testing::Test {
     const Mesh forearm = box({1.0f, 0.2f, 0.3f}).moved({1.5f, 1.0f, 0.0f}).boundTo(2);
     const Mesh tail = box({0.2f, 0.2f, 1.0f}).moved({0.0f, 0.0f, -1.5f}).boundTo(3);
     Rig rig;
-    Package package{"MD99"};
+    Package package{testSceneCode::first};
     AnimTable table{AnimTableBuilder::AutoEventSmall};
     TempFolder disc;
     xMemPool pool;
@@ -350,7 +351,7 @@ TEST_F(AnimAssets, ListsBecomeSmallTables) {
     xModelInstance* const model = animate("FIGURE", zAnimListGetTable(full.id));
     xAnimPlaySetState(model->anim->singles, xAnimTableGetState(model->anim->table, "stop3"), 0.0f);
     xModelUpdate(model, 2.1f);
-    EXPECT_STREQ(model->anim->singles->state->name, "idle");
+    EXPECT_STREQ(model->anim->singles->state->name, animListIdleState);
     zAnimListExit();
     EXPECT_EQ(zAnimListGetTable(full.id), nullptr);
 }

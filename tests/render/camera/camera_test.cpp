@@ -8,6 +8,7 @@
 #include "render/camera/zCameraFly.h"
 #include "render/camera/zCameraTweak.h"
 #include "render/cinema/zCutsceneMgr.h"
+#include "tests/harness/TestScene.h"
 #include "tests/render/Scenery.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
         zCameraReset(&cam);
     }
 
-    void start(std::string code = "MD99") {
+    void start(std::string code = testSceneCode::first) {
         TestScene scene(std::move(code));
         start(scene);
     }

@@ -9,6 +9,7 @@
 #include "render/light/xSkyDome.h"
 #include "render/light/zLight.h"
 #include "render/model/iModel.h"
+#include "tests/harness/TestScene.h"
 #include "tests/render/Scenery.h"
 #include "world/scene/zScene.h"
 
@@ -96,7 +97,7 @@ TEST(LightKits, ShineTheWayThatTheyWereAuthored) {
 }
 
 TEST(LightObjects, ShineOnTheLevelWhileOn) {
-    TestScene scene("MD99", 0.0f);
+    TestScene scene(testSceneCode::first, 0.0f);
     scene.solid(plane(20.0f, 20.0f, 20).tinted(rgb(0x808080)));
     scene.light("LAMP").at({3.0f, 1.0f, 3.0f}).color(rgb(0xFF0000)).radius(4.0f).off();
     Game game(scene);

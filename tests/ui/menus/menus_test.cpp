@@ -15,6 +15,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/TempFolder.h"
+#include "tests/harness/TestScene.h"
 #include "tests/harness/menuSteps.h"
 #include "ui/hud/zHudNames.h"
 #include "ui/menus/zMenuNames.h"
@@ -187,9 +188,10 @@ TEST(FrontEnd, TheLoadScreenListsGamesSkipsEmptySlotsAndRefusesADamagedOne) {
 
 TEST(FrontEnd, AGameOfAnotherDiscIsNotLoadedAndTheMenuGoesOn) {
     const TempFolder cards;
-    TestScene elsewhere("MD97");
+    TestScene elsewhere(testSceneCode::third);
     const auto firstRun = [&] {
-        Game game({.scene = "MD97", .packages = {&elsewhere}, .cards = cards / "cards"});
+        Game game(
+            {.scene = testSceneCode::third, .packages = {&elsewhere}, .cards = cards / "cards"});
         saveGame(game, 0);
         std::_Exit(0);
     };
@@ -356,10 +358,10 @@ TEST(CardScreens, AGameIsOverwrittenOnlyOnAYesWithItsCardStillIn) {
 
 TEST(CardScreens, AGameSavedFromTheMenuSavesItselfUntilTheCardIsGone) {
     TestScene here;
-    TestScene there("MD98");
-    here.portal("DOOR").to("MD98", "NO MARKER");
-    there.portal("DOOR").to("MD99", "NO MARKER");
-    Game game({.scene = "MD99", .packages = {&here, &there}});
+    TestScene there(testSceneCode::second);
+    here.portal("DOOR").to(testSceneCode::second, "NO MARKER");
+    there.portal("DOOR").to(testSceneCode::first, "NO MARKER");
+    Game game({.scene = testSceneCode::first, .packages = {&here, &there}});
     saveGame(game, 0);
     const auto takeDoor = [&] {
         gWaitingToAutoSave = true;

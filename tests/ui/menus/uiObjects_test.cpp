@@ -11,6 +11,7 @@
 #include "authoring/text/Credits.h"
 #include "foundation/system/xTRC.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "ui/menus/xCM.h"
 #include "ui/menus/zMenuNames.h"
 #include "ui/menus/zUIFont.h"
@@ -285,7 +286,7 @@ TEST(TextVariables, ExpandAndKeepATextOnScreenUpToDate) {
         {"ActivePad", "1"},
         {"BadCard", "A or B"},
         {"CorruptFileName", ""},
-        {"CurrentScene", "MD99"},
+        {"CurrentScene", testSceneCode::first},
         {"MCAccessType", "Accessing"},
         {"MCAutoSaveCard", "A"},
         {"MCName", ""},

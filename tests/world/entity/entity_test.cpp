@@ -14,6 +14,7 @@
 #include "platform/kit/material.h"
 #include "render/anim/xAnimPlay.h"
 #include "render/anim/xAnimStateNames.h"
+#include "render/anim/zAnimList.h"
 #include "tests/world/entity/EntityStage.h"
 #include "world/entity/xEntAnimColl.h"
 #include "world/entity/xModelInfoAsset.h"
@@ -360,9 +361,9 @@ TEST_F(Entities, AnimationEventsPlayTheList) {
         const char* state;
         float speed = 1.0f;
     } steps[] = {
-        {Event::AnimStop, {}, "idle"},
-        {Event::AnimPlay, {}, "idle"},
-        {Event::AnimPlay, 11.0f, "idle"},
+        {Event::AnimStop, {}, animListIdleState},
+        {Event::AnimPlay, {}, animListIdleState},
+        {Event::AnimPlay, 11.0f, animListIdleState},
         {Event::AnimPlay, 2.9f, "stop1"},
         {Event::AnimPlayLoop, 10.0f, "loop9"},
         {Event::AnimStop, {}, "stop9"},
@@ -381,7 +382,7 @@ TEST_F(Entities, AnimationEventsPlayTheList) {
         EXPECT_EQ(ent.model->anim->singles->speed, step.speed);
     }
     zEntReset(&ent);
-    EXPECT_EQ(stateOf(ent), "idle");
+    EXPECT_EQ(stateOf(ent), animListIdleState);
 }
 
 TEST_F(Entities, AutoAnimationsReturnToIdleUnlessTheyLoop) {

@@ -6,6 +6,7 @@
 #include "platform/console/faults.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMainCard.h"
@@ -34,8 +35,8 @@ bool isPlaying() {
 
 TEST(GameFlow, RunsFromPowerOnThroughTheTitleIntoAGameAndBack) {
     TestScene menu("MNU3");
-    TestScene level("MD98");
-    menu.portal("PLAY").to("MD98", "NO MARKER").persistent();
+    TestScene level(testSceneCode::second);
+    menu.portal("PLAY").to(testSceneCode::second, "NO MARKER").persistent();
     Game game({.settings = "BOOT = md98", .packages = {&menu, &level}});
 
     ASSERT_TRUE(game.runUntil([] { return zGameModeGet() == eGameMode::Intro; }));
@@ -46,7 +47,7 @@ TEST(GameFlow, RunsFromPowerOnThroughTheTitleIntoAGameAndBack) {
     game.send("PLAY", Event::TeleportPlayer);
     game.send("PLAY", Event::Disable);
     ASSERT_TRUE(game.runUntil(isPlaying));
-    EXPECT_EQ(game.sceneCode(), "MD98");
+    EXPECT_EQ(game.sceneCode(), testSceneCode::second);
 
     zGameStateSwitchEvent(Event::SetGameStateGameOver);
     game.runSeconds(4.9f);
@@ -58,7 +59,7 @@ TEST(GameFlow, RunsFromPowerOnThroughTheTitleIntoAGameAndBack) {
     // Without a portal, a new game starts on the configured scene.
     zGameStateSwitchEvent(Event::SetGameStateFirstZoru);
     ASSERT_TRUE(game.runUntil(isPlaying));
-    EXPECT_EQ(game.sceneCode(), "MD98");
+    EXPECT_EQ(game.sceneCode(), testSceneCode::second);
 }
 
 TEST(GameFlow, StartPausesUnlessControlIsWithheld) {

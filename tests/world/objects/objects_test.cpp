@@ -18,6 +18,7 @@
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/hazards.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
@@ -373,7 +374,7 @@ TEST(Generators, PickAmongUsableTargetsAndFollowEntities) {
 // Gusts.
 
 TEST(Gusts, BlowTheHeroAlongASlickFloor) {
-    TestScene scene("MD99", 0.0f);
+    TestScene scene(testSceneCode::first, 0.0f);
     scene.solid(authoring::plane(60, 60), scene.surface("SLICK").friction(0.01f));
     const Name here = scene.volume("HERE").box({-5, -1, -5}, {20, 5, 5});
     scene.place<Gust>("EAST", here, xVec3{4, 0, 0}).fadesOver(0).blowsDust();
@@ -426,7 +427,7 @@ TEST(Gusts, BuildUpAddUpAndDieAway) {
 // Goo.
 
 TEST(Goo, CatchesTheHeroAndIsPutBackAfterEachCollisionPass) {
-    TestScene scene("MD99", 0.0f);
+    TestScene scene(testSceneCode::first, 0.0f);
     scene.solid(authoring::plane(8, 8));
     sample::gooPool(scene, "POOL", {0, -0.2f, 9}, 12, 12);
     const Name block = scene.block();

@@ -9,6 +9,7 @@
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/treasure.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntPickup.h"
 #include "world/objects/zEntPickupRewards.h"
@@ -241,17 +242,17 @@ TEST(Pickups, AreDrawnWhileVisibleAndAnUnknownKindIsTheTablesFirst) {
 }
 
 TEST(Pickups, WithoutAPickupTableAreLeftOutOfTheNextSceneWithOneLine) {
-    TestScene next("MD98");
+    TestScene next(testSceneCode::second);
     next.marker("ARRIVAL", {});
     sample::pickup(next, "GEM", Red, {0, 0, 3});
     TestScene scene;
-    scene.portal("WAY OUT").to("MD98", "ARRIVAL");
-    Game game({.scene = "MD99", .packages = {&scene, &next}});
+    scene.portal("WAY OUT").to(testSceneCode::second, "ARRIVAL");
+    Game game({.scene = testSceneCode::first, .packages = {&scene, &next}});
 
     globals.pickupTable = {};
     testing::internal::CaptureStderr();
     game.send("WAY OUT", Event::TeleportPlayer);
-    const bool arrived = game.runUntil([&] { return game.sceneCode() == "MD98"; });
+    const bool arrived = game.runUntil([&] { return game.sceneCode() == testSceneCode::second; });
     const bool walks = game.walkTo({0, 0, 4});
     std::istringstream errors(testing::internal::GetCapturedStderr());
     std::vector<std::string> lines;

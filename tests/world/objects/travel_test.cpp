@@ -11,6 +11,7 @@
 #include "sample/pieces/talk.h"
 #include "sample/pieces/transport.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "ui/menus/zMenuNames.h"
 #include "ui/talk/zTalkBox.h"
 #include "world/flow/zGlobals.h"
@@ -256,12 +257,12 @@ TEST(BusStops, NeverLeaveThePlayerFrozen) {
 }
 
 TEST(Taxis, AskTheHeroAndTakeHimAway) {
-    TestScene far("MD98");
+    TestScene far(testSceneCode::second);
     far.marker("ARRIVAL", {7, 0, 7});
     TestScene scene;
     sample::taxiStand(scene, "TAXI", {0, 0, 6}, 180.0f, "Far Away",
-                      scene.portal("WAY OUT").to("MD98", "ARRIVAL"));
-    Game game({.scene = "MD99", .packages = {&scene, &far}});
+                      scene.portal("WAY OUT").to(testSceneCode::second, "ARRIVAL"));
+    Game game({.scene = testSceneCode::first, .packages = {&scene, &far}});
     const zTaxi& stand = game.find<zTaxi>("TAXI");
     const auto stepOn = [&] {
         game.placePlayer({0, 0, 2});
@@ -305,7 +306,7 @@ TEST(Taxis, AskTheHeroAndTakeHimAway) {
     ASSERT_TRUE(
         game.runUntil([&] { return game.count("WAY OUT", Event::TeleportPlayer) > 0; }, 2.0f));
     game.runSeconds(3);
-    EXPECT_EQ(game.sceneCode(), "MD98");
+    EXPECT_EQ(game.sceneCode(), testSceneCode::second);
     EXPECT_LT(xVec3Dist(game.playerPosition(), {7, 0, 7}), 0.1f);
     EXPECT_TRUE(game.isVisible("PLAYER"));
     EXPECT_TRUE(inControl());

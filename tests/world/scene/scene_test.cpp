@@ -15,6 +15,7 @@
 #include "platform/kit/renderState.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
@@ -216,14 +217,15 @@ TEST(SceneLife, ObjectsPastTheEndOfTheStreamStartAfresh) {
 }
 
 TEST(SceneLife, AReloadKeepsTheSiblingPackageAndAnExitFreesIt) {
-    TestScene scene("MD98", 0.0f);
+    TestScene scene(testSceneCode::second, 0.0f);
     scene.environment().world(scene.add(AssetType::World, "WORLD", writeWorld(plane(40, 40))));
-    scene.portal("AGAIN").to("MD98", "NO MARKER");
+    scene.portal("AGAIN").to(testSceneCode::second, "NO MARKER");
     scene.portal("AWAY").to(sample::sceneCode::mossgate, "NO MARKER");
-    Package sibling("MD98");
+    Package sibling(testSceneCode::second);
     const u32 shared = sibling.marker("SHARED", {}).id;
-    Game game(
-        {.scene = "MD98", .settings = "EnableKavKozLoading = 1", .packages = {&scene, &sibling}});
+    Game game({.scene = testSceneCode::second,
+               .settings = "EnableKavKozLoading = 1",
+               .packages = {&scene, &sibling}});
     const void* const sceneRecord = globals.sceneCur;
     EXPECT_EQ(xEnvGetBBox(globals.sceneCur->env).upper.x, 20.0f);
     xSTFindAsset(shared).record<xMarkerAsset>()->pos = xVec3{1, 2, 3};
@@ -239,21 +241,21 @@ TEST(SceneLife, AReloadKeepsTheSiblingPackageAndAnExitFreesIt) {
 }
 
 TEST(Portals, LeadThereAndBackToTheSceneAsItWasLeft) {
-    TestScene home("MD98");
-    TestScene nextDoor("MD97");
+    TestScene home(testSceneCode::second);
+    TestScene nextDoor(testSceneCode::third);
     TestScene abroad("SW97");
     home.portal("GATE").persistent();
-    home.portal("OUT").to("MD97", nextDoor.marker("THERE", {6, 0, -4}), 90.0f);
+    home.portal("OUT").to(testSceneCode::third, nextDoor.marker("THERE", {6, 0, -4}), 90.0f);
     nextDoor.portal("ON").to("SW97", abroad.marker("FAR", {}));
-    abroad.portal("BACK").to("MD98", home.marker("HERE", {-3, 0, 2}));
+    abroad.portal("BACK").to(testSceneCode::second, home.marker("HERE", {-3, 0, 2}));
     abroad.portal("M 98 VISITED").disabled();
     abroad.portal("M 96 VISITED").disabled();
-    Game game({.scene = "MD98", .packages = {&home, &nextDoor, &abroad}});
+    Game game({.scene = testSceneCode::second, .packages = {&home, &nextDoor, &abroad}});
     const void* sceneRecord = globals.sceneCur;
     game.send("GATE", Event::Disable);
     game.find<_xCounter>(robotCounterName(12)).count = 7;
 
-    takePortal(game, "OUT", "MD97");
+    takePortal(game, "OUT", testSceneCode::third);
     EXPECT_EQ(game.find<_xCounter>(robotCounterName(12)).count, 7) << "all scenes share it";
     EXPECT_LT(groundDistance(game.playerPosition(), {6, 0, -4}), 0.01f);
     EXPECT_NEAR(xEntGetFrame(&globals.player.ent).at.x, 1.0f, 0.001f);
@@ -264,7 +266,7 @@ TEST(Portals, LeadThereAndBackToTheSceneAsItWasLeft) {
     EXPECT_TRUE(xBaseIsEnabled(&game.object("M 98 VISITED")));
     EXPECT_FALSE(xBaseIsEnabled(&game.object("M 96 VISITED")));
 
-    takePortal(game, "BACK", "MD98");
+    takePortal(game, "BACK", testSceneCode::second);
     EXPECT_LT(groundDistance(game.playerPosition(), {-3, 0, 2}), 0.01f);
     EXPECT_FALSE(xBaseIsEnabled(&game.object("GATE")));
     EXPECT_EQ(globals.sceneCur, sceneRecord) << "the heap is not back at its mark";
@@ -272,8 +274,9 @@ TEST(Portals, LeadThereAndBackToTheSceneAsItWasLeft) {
 
 TEST(Portals, WithinTheSceneMoveThePlayerAtOnce) {
     TestScene scene;
-    scene.portal("CARRY").to("MD99", scene.marker("A", {10, 0, 0}), xPortalAsset::keepFacing);
-    scene.portal("TURN").to("MD99", scene.marker("B", {0, 0, 20}), 90.0f);
+    scene.portal("CARRY").to(testSceneCode::first, scene.marker("A", {10, 0, 0}),
+                             xPortalAsset::keepFacing);
+    scene.portal("TURN").to(testSceneCode::first, scene.marker("B", {0, 0, 20}), 90.0f);
     Game game(scene);
     const xMat4x3& facing = xEntGetFrame(&globals.player.ent);
 

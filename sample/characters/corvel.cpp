@@ -272,9 +272,9 @@ void addCorvel(Package& package) {
 
     // The player's code knows the parts by their places in this chain.
     addModelInfo(package, corvelModel,
-                 {.parts = {{package.model("corvel_body", {body(), crow.rig()})},
-                            skinned("corvel_arm_l", wing),
-                            skinned("corvel_arm_r", crow.rightOf(wing)),
+                 {.parts = {{package.model(corvel::bodyModel, {body(), crow.rig()})},
+                            skinned(corvel::leftWingModel, wing),
+                            skinned(corvel::rightWingModel, crow.rightOf(wing)),
                             skinned("corvel_harness", harness()),
                             skinned("corvel_cord", cord()),
                             skinned("corvel_wand", wand()),

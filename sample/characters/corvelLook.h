@@ -14,6 +14,11 @@ inline constexpr auto scarfRed = authoring::rgb(0xF0483C);
 
 const Figure& figure();
 
+/// The models of his skinned parts, which the opening cutscene also plays.
+inline constexpr const char* bodyModel = "corvel_body";
+inline constexpr const char* leftWingModel = "corvel_arm_l";
+inline constexpr const char* rightWingModel = "corvel_arm_r";
+
 /// Eyes and beak, skinned, and the middle of the head that they sit on.
 authoring::Mesh face();
 inline constexpr xVec3 headCentre = {0.0f, 0.89f, 0.02f};

@@ -8,6 +8,7 @@
 #include "sample/art/collectables.h"
 #include "sample/resident/resident.h"
 #include "world/objects/zActionLine.h"
+#include "world/objects/zEntPickupRewards.h"
 
 namespace sample {
 namespace {
@@ -31,7 +32,7 @@ void addRewardStock(Scene& boot) {
     for (u8 color = 0; color < shinyColorCount; ++color) {
         for (int index = 0; index < stockPerColor; ++index) {
             const std::string number = std::to_string(color) + std::to_string(index);
-            boot.pickup("boot_reward_pickup" + number, nameOf(ShinyColor{color})).hidden();
+            boot.pickup(rewardPickupStem + number, nameOf(ShinyColor{color})).hidden();
         }
     }
 }

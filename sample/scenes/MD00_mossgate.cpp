@@ -245,7 +245,7 @@ void addOpening(Scene& scene) {
                               corvelAt(time) + xVec3{0, 0.7f, 0},
                               55.0f};
     });
-    for (const char* part : {"corvel_body", "corvel_arm_l", "corvel_arm_r"}) {
+    for (const char* part : {corvel::bodyModel, corvel::leftWingModel, corvel::rightWingModel}) {
         opening.residentActor(part, corvel::figure().rig(), actCorvel);
     }
     opening.actor("opening spatula", collectable(PickupItem::Spatula), [](Pose& pose, float time) {

@@ -60,7 +60,7 @@ void PlayerHitAnimInit(xModelInstance* model, PlayerHitTransitions& out) {
     out.count = 0;
     for (xAnimState* state = model->anim->table->stateList; state && out.count < out.capacity;
          state = state->next) {
-        if (std::string_view(state->name).starts_with("Hit0")) {
+        if (std::string_view(state->name).starts_with(hitStatePrefix)) {
             out.transitions[out.count++] = {.dest = state, .blendRecip = 1.0f / blendTime};
         }
     }

@@ -8,5 +8,8 @@ struct xModelInstance;
 /// Lowers and retimes the hero's bubble-bash states. Keys are changed only once.
 void PlayerHackFixBbashMiss(xModelInstance* model);
 
-/// Makes a transition into each state whose name begins with "Hit0".
+/// How the names of the states in which a character flinches from a hit begin.
+inline constexpr const char* hitStatePrefix = "Hit0";
+
+/// Makes a transition into each state whose name begins with `hitStatePrefix`.
 void PlayerHitAnimInit(xModelInstance* model, PlayerHitTransitions& out);

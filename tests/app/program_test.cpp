@@ -18,6 +18,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/text/xStrHash.h"
 #include "platform/host/clock.h"
+#include "sample/characters/corvelLook.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/BareConsole.h"
 #include "tests/harness/Game.h"
@@ -142,7 +143,7 @@ TEST(Program, DamageToTheHeroInTheSharedPackageIsBlamedOnThatPackage) {
     const std::filesystem::path boot = buildFolder() / "disc/BOOT.KAV";
     std::string bytes = contentsOf(boot);
     // The entry of the hero's body in the package's table: identifier, type, offset.
-    const u32 body = xStrHash("corvel_body");
+    const u32 body = xStrHash(sample::corvel::bodyModel);
     const std::string entry = {
         char(body >> 24), char(body >> 16), char(body >> 8), char(body), 'M', 'O', 'D', 'L'};
     const std::size_t found = bytes.find(entry);

@@ -248,8 +248,8 @@ TEST_F(BossBase, NameTablesAreHashedAtStartUpAndTheArmTableIsBuilt) {
     start();
 
     EXPECT_EQ(g_hash_bossanim[0], xStrHash("Unknown"));
-    EXPECT_EQ(g_hash_bossanim[77], xStrHash("attack_bomb"));
-    EXPECT_EQ(bossAnimHash(BossAnim::SmashHitRight), xStrHash("SmashHitRight"));
+    EXPECT_EQ(g_hash_bossanim[77], xStrHash(animState::attackBomb));
+    EXPECT_EQ(bossAnimHash(BossAnim::SmashHitRight), xStrHash(animState::smashHitRight));
     EXPECT_EQ(g_hash_subbanim[0], xStrHash("Unknown"));
     EXPECT_EQ(g_hash_subbanim[22], xStrHash(animState::lassoFree01));
     EXPECT_EQ(subBossAnimHash(SubBossAnim::Attack02End01), xStrHash("Attack02End01"));

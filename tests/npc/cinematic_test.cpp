@@ -17,6 +17,7 @@
 #include "npc/fx/zNPCFXCinematicEffects.h"
 #include "npc/fx/zNPCFXCinematicNames.h"
 #include "npc/fx/zNPCFXCinematicTables.h"
+#include "npc/fx/zNPCTextureNames.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "render/cinema/xCutscene.h"
 #include "render/cinema/zCutsceneMgr.h"
@@ -553,7 +554,7 @@ NCINEntry lampTable[] = {
 TEST(CinematicEffects, TheSleepLampsLightReddensWhileItsSpellIsCast) {
     mapProbe(lampTable);
     TestScene scene;
-    scene.bareTexture("fx_doraro_nightlight",
+    scene.bareTexture(npcTexture::doraroNightLight,
                       Image::painted(8, 8, [](float, float) { return rgb(0xFFFFFF); }));
     auto& show = scene.place<Cutscene>("SHOW", "cin_probe", 12.0f);
     show.shot(0, [](float) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/xStrHash.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "npc/manager/zNPCTypes.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCSndTable.h"
@@ -18,14 +19,14 @@ TEST(NpcTypes, TheTypeNameWinsOverTheModelName) {
         const char* model;
         NpcType type;
     } cases[] = {
-        {"NPC_TYPE_HAMMER", "cow_bind", NpcType::Hammer},
+        {"NPC_TYPE_HAMMER", npcModelName::cowBind, NpcType::Hammer},
         {"NO SUCH TYPE", "critter_q_bind", NpcType::Critter},
-        {"NPC_TYPE_UNKNOWN", "cow_bind", NpcType::Cow},
+        {"NPC_TYPE_UNKNOWN", npcModelName::cowBind, NpcType::Cow},
         {"", "fish_j_snow_bind03", NpcType::FishMale},
         {"", "fish_h_uy02_bind01", NpcType::FishMale},
         {"", "fish_e_bind", NpcType::FishFemale},
         {"", "fish_d_beach_bind02", NpcType::FishBoy},
-        {"", "fish_d_balloon_kid_bind", NpcType::BalloonBoy},
+        {"", npcModelName::fishDBalloonKidBind, NpcType::BalloonBoy},
         {"", "fish_h_camp_bind01", NpcType::Common},
         {"", "", NpcType::Common},
     };

@@ -4,6 +4,7 @@
 
 #include "authoring/objects/MovePoint.h"
 #include "foundation/math/xMath.h"
+#include "player/zEntPlayerAnimPrep.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimStateNames.h"
@@ -42,7 +43,7 @@ TEST(PlayerDamage, AllThreeFlinchEvenWhenTheyLoseNothing) {
         game.runSeconds(0.2f);
         EXPECT_TRUE(zEntPlayer_Damage(nullptr, 1));
         game.runFrames(2);
-        EXPECT_TRUE(game.animation().starts_with("Hit0")) << game.animation();
+        EXPECT_TRUE(game.animation().starts_with(hitStatePrefix)) << game.animation();
         EXPECT_TRUE(game.runUntilAnimation(animState::idle01));
         game.runSeconds(0.5f);
     }

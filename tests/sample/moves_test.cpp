@@ -7,6 +7,7 @@
 #include "foundation/input/xPad.h"
 #include "foundation/math/xMatrix.h"
 #include "player/anim/zPlayerAnimGround.h"
+#include "player/zEntPlayerAnimPrep.h"
 #include "player/zEntPlayerSound.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimFile.h"
@@ -321,7 +322,7 @@ TEST_P(MovesAs, TheMeadowsThistlesHurtByController) {
                     hitTimes.push_back(time);
                     health = player.health;
                 }
-                flinched |= game.animation().starts_with("Hit0");
+                flinched |= game.animation().starts_with(hitStatePrefix);
                 game.steer(thistles - game.playerPosition());
                 return done();
             },

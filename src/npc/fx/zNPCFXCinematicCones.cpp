@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* lampTexture = "fx_doraro_nightlight";
 constexpr const char* beamTexture = npcTexture::doraroBeam;
 
 constexpr s32 lampModel = 2;
@@ -70,7 +69,7 @@ void NCIN_DoraroLamp_Upd(const zCutsceneMgr*, NCINEntry* entry, bool closing) {
     if (closing) {
         entry->finish();
     } else if (entry->isFirstUpdate()) {
-        RwRaster* const raster = NPCC_FindRWRaster(lampTexture);
+        RwRaster* const raster = NPCC_FindRWRaster(npcTexture::doraroNightLight);
         entry->state = NCINLamp{.raster = raster};
         if (!raster) {
             entry->finish();

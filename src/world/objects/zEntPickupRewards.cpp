@@ -36,7 +36,7 @@ constexpr auto stockIDs = [] {
     std::array<u32, stockSize> ids;
     for (int i = 0; i < stockSize; ++i) {
         const char digits[] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
-        ids[i] = xStrHashCat(xStrHash("boot_reward_pickup"), {digits, 2});
+        ids[i] = xStrHashCat(xStrHash(rewardPickupStem), {digits, 2});
     }
     return ids;
 }();

@@ -1,13 +1,15 @@
 #pragma once
 
 /// Shiny objects that are thrown at the player, for a defeated enemy or a combo. They come from a
-/// stock of ten pickups of each colour, named "boot_reward_pickup00" to "49". A reward for which
-/// none is free is credited unseen.
+/// stock of ten pickups of each colour, named by `rewardPickupStem` and the numbers 00 to 49. A
+/// reward for which none is free is credited unseen.
 
 #include "platform/base/vectors.h"
 #include "world/objects/zPickupTable.h"
 
 struct zEntPickup;
+
+inline constexpr const char* rewardPickupStem = "boot_reward_pickup";
 
 /// The most that one request can hold.
 inline constexpr u32 maxRewardsAtOnce = 20;

@@ -9,6 +9,7 @@
 #include "foundation/math/xMatrix.h"
 #include "player/anim/zPlayerAnimGround.h"
 #include "player/anim/zPlayerTalk.h"
+#include "player/zEntPlayerAnimPrep.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimStateNames.h"
@@ -395,7 +396,7 @@ TEST(PlayerReactions, HitsAndDefeatsPlayInTurn) {
     // The three share one count of defeats.
     game.runUntilAnimation(animState::idle01, 20.0f);
     become(game, Character::Grumbo);
-    EXPECT_THAT(hurt(1), StartsWith("Hit0"));
+    EXPECT_THAT(hurt(1), StartsWith(hitStatePrefix));
     EXPECT_EQ(hurt(3), animState::defeated02);
     game.runUntilAnimation(animState::idle01, 20.0f);
     become(game, Character::Tewla);

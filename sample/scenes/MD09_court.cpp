@@ -104,7 +104,8 @@ void addThunderTraps(Scene& scene) {
 }
 
 /// A bed of thistles, which hurts whoever treads on it and breaks a stone tiki thrown onto it, and
-/// junk for Grumbo to throw.
+/// junk for Grumbo to throw. The boxes lie west of the way from the gate to the stack, so that a
+/// hero who makes straight for it does not end up wedged between them.
 void addThistlesAndJunk(Scene& scene) {
     constexpr u8 knocks = static_cast<u8>(SurfaceDamage::Knock);
     scene
@@ -118,7 +119,7 @@ void addThistlesAndJunk(Scene& scene) {
     for (int number = 0; number < 3; ++number) {
         const std::string count = std::to_string(number + 1);
         rubble(scene, "COURT RUBBLE " + count, inCourt(3.0f + 1.5f * number, -13), number);
-        crate(scene, "COURT BOX " + count, inCourt(-3.0f - 1.5f * number, -13));
+        crate(scene, "COURT BOX " + count, inCourt(-9.0f - 1.5f * number, -13));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "authoring/objects/Trigger.h"
 #include "authoring/sound/SoundBank.h"
 #include "authoring/streams/streams.h"
+#include "bosses/prawn/prawnTweak.h"
 #include "sample/art/buildings.h"
 #include "sample/art/colors.h"
 #include "sample/characters/heroes.h"
@@ -183,8 +184,15 @@ void addRobots(Scene& scene, Npc& prawn) {
     }
 }
 
+/// The prawn lights each lane four seconds longer than its own default, so that a player on the
+/// keys has the time to run round the floor to a lane beyond it and bowl.
+PrawnArena cellarArena() {
+    using namespace prawn::tuningKey;
+    return {.tuning = {{laneDuration0, 12}, {laneDuration1, 11}, {laneDuration2, 10}}};
+}
+
 void addFight(Scene& scene) {
-    Npc& prawn = cellarPrawn(scene, prawnName, middle, {});
+    Npc& prawn = cellarPrawn(scene, prawnName, middle, cellarArena());
     prawn.facing(180);
     prawnFloor(scene, middle);
     constexpr float screenYaws[] = {0, 270, 180, 90};

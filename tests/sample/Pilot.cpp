@@ -33,6 +33,23 @@ bool follow(Game& game, std::initializer_list<xVec3> places) {
                                [&](const xVec3& place) { return game.walkTo(place, 0.5f); });
 }
 
+bool runBy(Game& game, std::initializer_list<xVec3> places, float reach) {
+    for (const xVec3& place : places) {
+        if (!game.runUntil(
+                [&] {
+                    const xVec3 way = (place - game.playerLead()).horizontal();
+                    game.steer(way);
+                    return way.length() < reach;
+                },
+                20.0f)) {
+            game.releaseAll();
+            return false;
+        }
+    }
+    game.releaseAll();
+    return true;
+}
+
 bool jumpTo(Game& game, const xVec3& place, Jump jump) {
     return jumpTo(
         game, [=] { return place; }, jump);

@@ -6,6 +6,28 @@
 #include "foundation/math/xVec3.h"
 #include "tests/harness/Game.h"
 
+/// Where something will be by the time that a change of the controller reaches the game, going on
+/// as it went in the last frame: where a person who reacts late looks. Asked once a frame.
+class Foresight {
+public:
+    explicit Foresight(const Game& game) : frames_(static_cast<float>(game.reactionFrames())) {}
+
+    xVec3 ahead(const xVec3& now) {
+        const xVec3 step = seen_ ? now - before_ : xVec3{};
+        before_ = now;
+        seen_ = true;
+        return now + step * frames_;
+    }
+    float ahead(float now) { return ahead(xVec3{now, 0, 0}).x; }
+
+    void forget() { seen_ = false; }
+
+private:
+    float frames_;
+    bool seen_ = false;
+    xVec3 before_;
+};
+
 bool playerIsGrounded();
 bool playerHasControl();
 
@@ -14,6 +36,9 @@ bool settle(Game& game, float seconds = 15.0f);
 
 /// Runs through the places in turn.
 bool follow(Game& game, std::initializer_list<xVec3> places);
+/// Runs by each place in turn without stopping, turning for the next within `reach` of it, and
+/// lets go at the last.
+bool runBy(Game& game, std::initializer_list<xVec3> places, float reach);
 
 enum class Jump { Single, Double };
 

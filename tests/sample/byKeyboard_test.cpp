@@ -59,6 +59,7 @@ constexpr Level levels[] = {
     {"Stingmeadow", sample::sceneCode::stingmeadow, asArrived, playStingmeadow},
     {"Mirelake", sample::sceneCode::mirelake, asArrived, playMirelake},
     {"Duneridge", sample::sceneCode::duneridge, asArrived, crossDuneridge},
+    {"Cellar", sample::sceneCode::town, asArrived, playCellar},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

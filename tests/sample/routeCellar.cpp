@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "bosses/prawn/zNPCPrawn.h"
 #include "npc/brain/xPsyche.h"
 #include "sample/characters/prawn.h"
@@ -17,15 +15,24 @@ namespace {
 
 using FloorState = zNPCPrawn::floor_state_enum;
 
-/// Where he stops short of a lane, off the floor, and how far onto it he steps to bowl.
-constexpr float offTheFloor = 2.5f;
+/// How far off the floor he stops in front of a lane, and where his last stretch to there starts,
+/// which runs along the lane. By the keys he stops further back: they carry him on for as long as
+/// he takes to react, and he turns to face down the lane only as he runs up; the benches along the
+/// walls leave him less room to line up.
+struct LaneApproach {
+    float stop = 0.0f;
+    float lineUp = 0.0f;
+};
+constexpr LaneApproach byStick = {.stop = 2.5f, .lineUp = 5.5f};
+constexpr LaneApproach byKeys = {.stop = 5.5f, .lineUp = 7.0f};
+/// How near the floor he lets go of the stick on his run up to bowl.
 constexpr float bowlingSpot = 1.8f;
-constexpr float lineUpDistance = 5.5f;
-/// To one side of the prawn, clear of its push and of the far lane's borders.
-constexpr float besideThePrawn = 4.6f;
-constexpr float pastThePrawn = 1.5f;
-/// Beyond the floor's edge on his way round.
+/// Beyond the floor's corners on his way round, and beyond the middle of a side: the keys steer him
+/// by where the camera looks, at the prawn, so that along a side he bends in toward the floor.
 constexpr float besideTheFloor = 1.5f;
+constexpr float besideTheSide = 3.0f;
+/// How near a corner he turns for the next.
+constexpr float turnReach = 1.0f;
 /// The last rings of a beam are still near the prawn.
 constexpr float ringsClear = 0.6f;
 constexpr float settleSeconds = 0.25f;
@@ -63,13 +70,9 @@ public:
                state < first + laneStates;
     }
 
-    bool goTo(const std::vector<xVec3>& places) {
-        for (const xVec3& place : places) {
-            if (!game_.walkTo(place, reach, 10.0f)) {
-                return false;
-            }
-        }
-        return true;
+    /// Runs by the corners without stopping, and stops at `place`.
+    bool goTo(std::initializer_list<xVec3> corners, const xVec3& place) {
+        return runBy(game_, corners, turnReach) && game_.walkTo(place, reach, 10.0f);
     }
 
     /// Where the lane lies from where he waits: on his side, to one side, or beyond the prawn.
@@ -85,56 +88,68 @@ public:
         return middle_ + (out + towardRefuge_ * towardRefuge) * r;
     }
 
-    /// Off the floor in front of the lane's end. A lane beyond the prawn is reached past its side,
-    /// once the floor has put out the beam's tiles.
+    /// Off the middle of the floor's side toward `out`.
+    xVec3 besideSide(const xVec3& out) const {
+        return middle_ + out * (sample::prawnFloorReach + besideTheSide);
+    }
+
+    const LaneApproach& laneApproach() const {
+        return game_.reactionFrames() > 0 ? byKeys : byStick;
+    }
+
+    /// In front of the lane's end, `offTheFloor` from it.
+    xVec3 inFrontOf(int lane, float offTheFloor) const {
+        return sample::prawnLaneEnd(middle_, lane) - sample::prawnLaneWay(lane) * offTheFloor;
+    }
+
+    /// Off the floor in front of the lane's end, round the floor's corners, so that neither the
+    /// beam's tiles nor the prawn's push are in his way: a lane to one side by the nearer corner,
+    /// a lane beyond the prawn by two.
     bool goToLane(int lane) {
         const xVec3 way = sample::prawnLaneWay(lane);
-        const xVec3 end = sample::prawnLaneEnd(middle_, lane);
-        const xVec3 approach = end - way * offTheFloor;
+        const xVec3 approach = inFrontOf(lane, laneApproach().stop);
         // The last stretch runs along the lane, so that he arrives facing down it.
-        const xVec3 lineUp = end - way * lineUpDistance;
+        const xVec3 lineUp = inFrontOf(lane, laneApproach().lineUp);
         switch (sideOf(lane)) {
             case Side::Near:
-                return goTo({approach});
+                return goTo({}, approach);
             case Side::Aside:
-                return goTo({corner(-way, 1.0f), lineUp, approach});
+                return goTo({corner(-way, 1.0f), lineUp}, approach);
             case Side::Far:
                 break;
         }
-        const xVec3 side = across(way) * besideThePrawn;
-        const float floorReach = sample::prawnFloorReach;
-        if (!goTo({middle_ + side + towardRefuge_ * (floorReach + besideTheFloor)}) ||
-            !game_.runUntil([&] { return prawn_.floorState != FloorState::Beam; })) {
-            return false;
-        }
-        return goTo(
-            {middle_ + side, middle_ + side - way * (floorReach + pastThePrawn), lineUp, approach});
+        const xVec3 aside = across(way);
+        return goTo({corner(aside, 1.0f), besideSide(aside), corner(aside, -1.0f), lineUp},
+                    approach);
     }
 
-    /// Back to where he waits, round the floor, whose danger tiles may light again.
+    /// Back to where he waits, the same way round the floor, whose danger tiles may light again.
     bool goBack(int lane, const xVec3& start) {
         const xVec3 way = sample::prawnLaneWay(lane);
-        const xVec3 approach = sample::prawnLaneEnd(middle_, lane) - way * offTheFloor;
+        const xVec3 approach = inFrontOf(lane, laneApproach().stop);
         switch (sideOf(lane)) {
             case Side::Near:
-                return goTo({approach, start});
+                return goTo({approach}, start);
             case Side::Aside:
-                return goTo({approach, corner(-way, 1.0f), start});
+                return goTo({approach, corner(-way, 1.0f)}, start);
             case Side::Far:
                 break;
         }
-        const xVec3 side = across(way);
-        return goTo({approach, corner(side, -1.0f), corner(side, 1.0f), start});
+        const xVec3 aside = across(way);
+        return goTo({approach, corner(aside, -1.0f), besideSide(aside), corner(aside, 1.0f)},
+                    start);
     }
 
-    /// Steps straight onto the lane's end, so that he faces the prawn squarely.
+    /// Steps straight toward the lane's end, so that he faces the prawn squarely, and lets go where
+    /// he will stop short of the floor.
     bool runUp(int lane) {
         const xVec3 end = sample::prawnLaneEnd(middle_, lane);
         const xVec3 way = sample::prawnLaneWay(lane);
         game_.runSeconds(settleSeconds);
+        Foresight ahead(game_);
         const bool there = game_.runUntil([&] {
             game_.steer(way);
-            return (game_.playerPosition() - end).dot(way) >= -bowlingSpot;
+            return (ahead.ahead(game_.playerPosition()) - end).dot(way) >= -bowlingSpot;
         });
         game_.holdStick({});
         game_.runSeconds(settleSeconds);
@@ -249,10 +264,12 @@ void playCellar(Game& game) {
     if (globals.player.spatulas == spatulas) {
         ASSERT_TRUE(collectSpatula(game, prizeName));
     }
-    ASSERT_TRUE(game.walkTo(arrival));
+    // Past where he waited, which lies in front of the stair, and up it.
+    ASSERT_TRUE(runBy(game, {refuge}, turnReach));
     ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, sample::sceneCode::danceHall));
 
-    ASSERT_TRUE(game.walkTo(belowStage + xVec3{6, 0, 0}));
+    // Down from the stage, against whose front he stops for the floor.
+    ASSERT_TRUE(runBy(game, {belowStage + xVec3{6, 0, 0}}, turnReach));
     ASSERT_TRUE(game.walkTo(belowStage));
     ASSERT_TRUE(crossDanceFloor(game, false));
     ASSERT_TRUE(passDoorway(game, hallDoor, sample::sceneCode::town));

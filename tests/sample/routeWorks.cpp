@@ -34,28 +34,6 @@ float distanceTo(Game& game, const zNPCRobot& robot) {
     return (robot.Pos() - game.playerPosition()).horizontal().length();
 }
 
-/// Where something will be by the time that a change of the controller reaches the game, going on
-/// as it went in the last frame: where a person who reacts late looks. Asked once a frame.
-class Foresight {
-public:
-    explicit Foresight(const Game& game) : frames_(static_cast<float>(game.reactionFrames())) {}
-
-    xVec3 ahead(const xVec3& now) {
-        const xVec3 step = seen_ ? now - before_ : xVec3{};
-        before_ = now;
-        seen_ = true;
-        return now + step * frames_;
-    }
-    float ahead(float now) { return ahead(xVec3{now, 0, 0}).x; }
-
-    void forget() { seen_ = false; }
-
-private:
-    float frames_;
-    bool seen_ = false;
-    xVec3 before_;
-};
-
 /// Of those still standing, the first in the list, or the nearest.
 enum class Pick { First, Nearest };
 
@@ -217,25 +195,6 @@ bool skirtYard(Game& game, int yard) {
     return game.walkTo(yardExit(yard), 0.8f) && game.walkTo({alongTheFence, 0, north}, 0.8f) &&
            game.walkTo({alongTheFence, 0, south}, 0.8f) &&
            game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
-}
-
-/// Runs by each place in turn without stopping, turning for the next within `reach` of it, and
-/// stops at the last: by the keys, the robots that are awake again get no still target.
-bool runBy(Game& game, std::initializer_list<xVec3> places, float reach) {
-    for (const xVec3& place : places) {
-        if (!game.runUntil(
-                [&] {
-                    const xVec3 way = (place - game.playerLead()).horizontal();
-                    game.steer(way);
-                    return way.length() < reach;
-                },
-                20.0f)) {
-            game.releaseAll();
-            return false;
-        }
-    }
-    game.releaseAll();
-    return true;
 }
 
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall.

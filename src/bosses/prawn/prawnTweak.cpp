@@ -170,8 +170,8 @@ void tweak_group::load(ModelParams params) {
         timing(params, "aim_lane.state_delay", "aim_lane.transition_delay", {0.1f, 0.1f});
     aim_lane.pattern = lanes(params, aimLaneKeys, {21, 8, 9, 4});
 
-    lane.duration[0] = real(params, "lane.duration[0]", 8);
-    lane.duration[1] = real(params, "lane.duration[1]", 7);
+    lane.duration[0] = real(params, tuningKey::laneDuration0, 8);
+    lane.duration[1] = real(params, tuningKey::laneDuration1, 7);
     lane.duration[2] = real(params, tuningKey::laneDuration2, 6);
     lane.timing = timing(params, "lane.state_delay", "lane.transition_delay", {0, 0.1f});
     lane.pattern = lanes(params, laneKeys, {57, 8, 9, 4});

@@ -141,6 +141,8 @@ inline constexpr const char* beamSweepArc = "beam.sweep.arc";
 inline constexpr const char* beamFireEmitBone = "beam.fire.emit_bone";
 inline constexpr const char* beamFirePitch = "beam.fire.pitch";
 inline constexpr const char* beamFireSoundInterval = "beam.fire.sound_interval";
+inline constexpr const char* laneDuration0 = "lane.duration[0]";
+inline constexpr const char* laneDuration1 = "lane.duration[1]";
 inline constexpr const char* laneDuration2 = "lane.duration[2]";
 inline constexpr const char* aimLanePatternSize = "aim_lane.pattern.size";
 

@@ -9,6 +9,7 @@
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Trigger.h"
+#include "bosses/ghost/grimwakeTweak.h"
 #include "sample/art/colors.h"
 #include "sample/art/nature.h"
 #include "sample/art/terrain.h"
@@ -29,6 +30,14 @@ namespace {
 
 using namespace authoring;
 using namespace graveyard;
+
+/// Two of the ghost's numbers eased for a player at the keyboard, who turns a fifth of a second
+/// after seeing what to turn for. It hangs at the edge, facing the middle, this long before its
+/// flame pass: long enough to come round behind it from across the ring, where its last beam was
+/// dodged. Its beams run out at most this fast, so that one aimed across the ring takes a second
+/// to get there, time enough to see it leave the eyes and run off its line.
+constexpr float flameWait = 1.5f;
+constexpr float beamSpeed = 25.0f;
 
 constexpr Daylight nightfall = {
     .towardSun = {-0.4f, 0.45f, 0.6f},
@@ -79,9 +88,12 @@ void addRing(Landscape& land) {
 
 void addGhost(Scene& scene) {
     scene.movePoint("GHOST RISE").at(riseFrom);
-    Npc& ghost = graveyardGhost(
-        scene, ghostName,
-        {.orbitCentre = orbitCentre, .groundY = ringCentre.y, .firstMovePoint = "GHOST RISE"});
+    Npc& ghost = graveyardGhost(scene, ghostName,
+                                {.orbitCentre = orbitCentre,
+                                 .groundY = ringCentre.y,
+                                 .firstMovePoint = "GHOST RISE",
+                                 .tuning = {{grimwake::tuningKey::flameStartDelay, flameWait},
+                                            {grimwake::tuningKey::beamMaxVel, beamSpeed}}});
 
     // Stepping through the gap starts the fight; a life lost outside it lets the next one start
     // afresh.

@@ -43,6 +43,11 @@ void playBathhouseFromMirelake(Game& game) {
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
 }
 
+/// As she comes in from Duneridge.
+void asTewla(Game& game) {
+    game.send("PLAYER", Event::SwitchPlayerCharacter, {static_cast<float>(Character::Tewla)});
+}
+
 /// The shortest way, as the playthrough takes it.
 void playYardTheShortWay(Game& game) {
     ASSERT_NO_FATAL_FAILURE(playVillainsYard(game));
@@ -60,6 +65,7 @@ constexpr Level levels[] = {
     {"Mirelake", sample::sceneCode::mirelake, asArrived, playMirelake},
     {"Duneridge", sample::sceneCode::duneridge, asArrived, crossDuneridge},
     {"Cellar", sample::sceneCode::town, asArrived, playCellar},
+    {"Graveyard", sample::sceneCode::graveyard, asTewla, playGraveyard},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

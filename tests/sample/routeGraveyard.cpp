@@ -9,6 +9,7 @@
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xPsyche.h"
+#include "platform/host/clock.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/zCamera.h"
 #include "sample/scenes/graveyardPlan.h"
@@ -26,14 +27,22 @@ using PassState = zNPCGoalGrimwakeFlame::PassState;
 
 /// How far from the middle of the ring Tewla keeps, clear of the headstones.
 constexpr float roomToRun = 14.2f;
-/// Between beams she waits here, on the far side of the middle, with room to dodge either way.
-constexpr float keepAwayRadius = 6.0f;
 /// Where she waits for a flame pass, and follows it: behind the ghost, off the line of its slime.
 constexpr float besideTheSlime = 1.7f;
+/// Closer than this to the line of its slime, she keeps from crossing it.
+constexpr float clearOfTheTrail = 2.5f;
 /// Out of reach of its hands.
 constexpr float besideTheHands = 2.6f;
 constexpr float waitingBehind = 0.9f;
 constexpr float followingBehind = 4.0f;
+/// Slower than this across a beam's line, she counts as standing when it fires.
+constexpr float standingSpeed = 1.5f;
+/// Closer than this to a beam's line as it fires, she is on it, and keeps on as she goes.
+constexpr float onTheLine = 0.5f;
+/// She runs round the middle of the ring this far out, and stays where she is once within this
+/// cosine of her place round it.
+constexpr float runRadius = 8.0f;
+constexpr float inPlace = 0.97f;
 
 xVec2 level(const xVec3& v) {
     return {v.x, v.z};
@@ -46,7 +55,8 @@ xVec3 onGround(const xVec2& v) {
 /// What Tewla does about the ghost, frame by frame.
 class GhostFighter {
 public:
-    explicit GhostFighter(Game& game) : game_(game), ghost_(game.find<zNPCGrimwake>(ghostName)) {}
+    explicit GhostFighter(Game& game)
+        : game_(game), ghost_(game.find<zNPCGrimwake>(ghostName)), lastPlace_(me()) {}
 
     zNPCGrimwake& ghost() const { return ghost_; }
 
@@ -54,6 +64,9 @@ public:
         ++frames_;
         const GoalId goal = ghost_.psy_instinct->GIDOfActive();
         watch(goal);
+        // How she goes, as a person sees it from one picture to the next.
+        velocity_ = (me() - lastPlace_) * static_cast<float>(host::framesPerSecond);
+        lastPlace_ = me();
         if (!ghost_.fightActive) {
             // A life was lost: back in through the gap.
             releaseLasso();
@@ -146,44 +159,77 @@ private:
         if (out.length() > roomToRun && way.dot(out) > 0.0f) {
             way -= out.normal() * way.dot(out.normal());
         }
+        way = besideTheTrail(way);
         game_.steer(onGround(way), way.length() < 0.2f ? 0.0f : strength);
     }
 
-    /// She stands for each beam to be aimed, so that it is aimed where she stands, and runs across
-    /// its line once it fires: toward the far side of the middle, away from the ghost.
+    /// Nor onto the slime that a flame pass leaves, while it lasts: near its line she steps away
+    /// from it before she goes on.
+    xVec2 besideTheTrail(const xVec2& way) const {
+        if (ghost_.slime.size() < 2) {
+            return way;
+        }
+        const xVec2 origin = level(ghost_.slimeOrigin);
+        const xVec2 along = level(ghost_.slimeDir).normal();
+        const xVec2 across = {along.y, -along.x};
+        // Where she will be by the time the keys change.
+        const xVec2 soon = me() + velocity_ * (static_cast<float>(game_.reactionFrames()) /
+                                               static_cast<float>(host::framesPerSecond));
+        const float far = along.dot(soon - origin);
+        const float aside = across.dot(soon - origin);
+        if (std::fabs(aside) > clearOfTheTrail ||
+            far < ghost_.slime.back().dist - clearOfTheTrail ||
+            far > ghost_.slime.front().dist + clearOfTheTrail) {
+            return way;
+        }
+        const float away = aside >= 0.0f ? 1.0f : -1.0f;
+        return along * way.dot(along) +
+               across * (away * std::max(away * way.dot(across), clearOfTheTrail));
+    }
+
+    /// She runs round the middle of the ring, on the far side of it from the ghost. A beam is
+    /// aimed where she will be if she keeps on as she goes, so once it fires she turns back, and
+    /// holds that way round until the next fires: a person sees the beam leave the eyes, too late
+    /// to do more than turn. Between beams she makes for her place round the ring.
     void keepAway() {
         releaseLasso();
         const auto* beam = ghost_.psy_instinct->GetGoal<zNPCGoalGrimwakeBeam>(GoalId::GrimwakeBeam);
         const bool beaming = ghost_.psy_instinct->GIDOfActive() == GoalId::GrimwakeBeam;
         const BeamState state = beaming ? beam->state : BeamState::Stop;
-        const xVec2 refuge = refugeFromBeams();
+        const xVec2 fromCentre = me() - centre();
+        const xVec2 outward = fromCentre.length() > 0.1f ? fromCentre.normal() : xVec2{1.0f, 0.0f};
+        const xVec2 roundward = {-outward.y, outward.x};
         if (state == BeamState::Fire && lastBeam_ != BeamState::Fire) {
+            // She sees the line that the beam takes and runs away from it, whichever way she went.
             const xVec2 line = beam->beam[0].dir;
             const xVec2 across = {line.y, -line.x};
-            dodge_ = across.dot(refuge - me()) >= 0.0f ? across : -across;
+            const float aside = across.dot(me() - level(ghost_.get_center()));
+            const float going = roundward.dot(velocity_);
+            if (std::fabs(aside) > onTheLine) {
+                wayRound_ = roundward.dot(across) * aside >= 0.0f ? 1.0f : -1.0f;
+            } else if (std::fabs(going) > standingSpeed) {
+                wayRound_ = going > 0.0f ? 1.0f : -1.0f;
+            } else if (wayRound_ == 0.0f) {
+                wayRound_ = 1.0f;
+            }
+        } else if (!beaming) {
+            const xVec2 ghostOut = (ghostAt() - centre()).normal();
+            const xVec2 ghostSide = {-ghostOut.y, ghostOut.x};
+            // Opposite the ghost; but before its flame pass a quarter of the way round from it,
+            // so as to be behind it in time.
+            const bool passIsNext = ghost_.sequenceIndex == 2 * ghost_.round + 3;
+            const float onItsSide = ghostSide.dot(fromCentre) >= 0.0f ? 1.0f : -1.0f;
+            const xVec2 place = passIsNext ? ghostSide * onItsSide : -ghostOut;
+            const float ahead = roundward.dot(place);
+            if (outward.dot(place) > inPlace) {
+                wayRound_ = 0.0f;
+            } else {
+                wayRound_ = ahead >= 0.0f ? 1.0f : -1.0f;
+            }
         }
         lastBeam_ = state;
-        if (state == BeamState::Focus) {
-            game_.releaseAll();
-        } else if (state == BeamState::Fire || state == BeamState::Unfocus) {
-            steerTo(me() + dodge_ * 3.0f);
-        } else {
-            steerTo(refuge, 0.8f);
-        }
-    }
-
-    /// Opposite the ghost, past the middle; but where the flame pass comes next, at the edge a
-    /// fifth of the way round from it, so as to be behind it in time.
-    xVec2 refugeFromBeams() const {
-        const xVec2 out = (ghostAt() - centre()).normal();
-        if (ghost_.sequenceIndex != 2 * ghost_.round + 3) {
-            return centre() - out * keepAwayRadius;
-        }
-        const xVec2 side = {out.y, -out.x};
-        const float way = side.dot(me() - centre()) >= 0.0f ? 1.0f : -1.0f;
-        constexpr float cosine = 0.28f;
-        constexpr float sine = 0.96f;
-        return centre() + (out * cosine + side * (way * sine)) * 12.0f;
+        const float wayIn = runRadius - fromCentre.length();
+        steerTo(me() + roundward * (wayRound_ * 3.0f) + outward * wayIn);
     }
 
     xVec2 sideOfPass(const xVec2& heading) const {
@@ -236,7 +282,9 @@ private:
     zNPCGrimwake& ghost_;
     int frames_ = 0;
     BeamState lastBeam_ = BeamState::Stop;
-    xVec2 dodge_;
+    float wayRound_ = 1.0f;  ///< One way round the middle, or back, or 0 to stay put.
+    xVec2 lastPlace_;
+    xVec2 velocity_;  ///< Hers, as seen from one frame to the next.
     GoalId lastGoal_ = GoalId::None;
     bool beamsSeen_ = false;
     bool passSeen_ = false;

@@ -156,10 +156,12 @@ inline tweak_group tweak;
 namespace tuningKey {
 
 inline constexpr const char* orbitRadius = "orbit_radius";
+inline constexpr const char* beamMaxVel = "beam.max_vel";
 inline constexpr const char* beamStartDist = "beam.start_dist";
 inline constexpr const char* beamEndDist = "beam.end_dist";
 inline constexpr const char* beamShots1 = "beam.shots[1]";
 inline constexpr const char* beamShots2 = "beam.shots[2]";
+inline constexpr const char* flameStartDelay = "flame.start_delay";
 inline constexpr const char* flameBlobPitch = "flame.blob_pitch";
 inline constexpr const char* lassoMaxAngleEnable = "lasso.max_angle_enable";
 

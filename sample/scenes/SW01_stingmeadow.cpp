@@ -134,17 +134,12 @@ void addBeddedHive(Scene& scene, Landscape& land, const std::string& name, const
     addHive(scene, land, name, ground + g_Y3 * height, yaw);
 }
 
-/// A kerb along the foot of the green's face keeps a hero who backs into it in the picture. It is
-/// parted at the mushroom, and its ends lie where the lawn ends beside the green.
-void addGreensKerb(Landscape& land, const xVec3& mushroomFoot) {
-    constexpr float besideTheMushroom = 3.5f;
-    constexpr float front = green.centre.z - green.depth / 2;
+/// A kerb along the foot of the green's face, behind the mushroom too, keeps a hero who backs into
+/// it in the picture. Its ends lie where the lawn ends beside the green.
+void addGreensKerb(Landscape& land) {
     constexpr float side = green.width / 2;
     constexpr float lawnEnd = lawn.centre.z + lawn.depth / 2;
-    const xVec3 east = {mushroomFoot.x + besideTheMushroom, 0, front};
-    const xVec3 west = {mushroomFoot.x - besideTheMushroom, 0, front};
-    land.solid(kerb(green, 0.0f, {side, 0, lawnEnd}, east));
-    land.solid(kerb(green, 0.0f, west, {-side, 0, lawnEnd}));
+    land.solid(kerb(green, 0.0f, {side, 0, lawnEnd}, {-side, 0, lawnEnd}));
 }
 
 /// A bash on the target overhead grows the mushroom, and a bounce on that reaches the green.
@@ -186,7 +181,7 @@ void addLawn(Scene& scene, Landscape& land) {
         .on(Event::ButtonPress, mushroom, Event::CollisionVisibleOn, poppingUp)
         .on(Event::ButtonPress, chime(scene), Event::Play);
     scene.find<Prop>("BASH TARGET SOCKET").turned(0, 90, 0);
-    addGreensKerb(land, mushroomFoot);
+    addGreensKerb(land);
     signpost(scene, land, "BOUNCE SIGN", {-3, 0, 28}, 160,
              "In the air, {i:button_X} bounces down hard. A " + stressed("pink mushroom") +
                  " throws you back much higher.");
@@ -412,10 +407,10 @@ void fenceLawn(Landscape& land) {
 }
 
 void plant(Scene& scene, Landscape& land) {
-    addHive(scene, land, "LAWN HIVE", {7, 0, 29}, 200);
+    addBeddedHive(scene, land, "LAWN HIVE", {-17, 0, 12}, 200);
     addBeddedHive(scene, land, "GATE HIVE", {-12, 0, -4}, 60);
-    addHive(scene, land, "GREEN HIVE", on(green, 11, 58), 220);
-    addHive(scene, land, "CROWN HIVE", on(crown, -7, 88), 160);
+    addBeddedHive(scene, land, "GREEN HIVE", on(green, 12, 56), 220);
+    addBeddedHive(scene, land, "CROWN HIVE", on(crown, -7, 88.5f), 160);
     addHive(scene, land, "TARGET HIVE", targetIsle.centre + xVec3{-2, 0, -0.5f}, 20);
 
     u32 seed = 0;

@@ -1,5 +1,6 @@
 #include "sample/art/buildings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -144,14 +145,52 @@ Feature fence(float length) {
     return fence;
 }
 
+namespace wallBenchShape {
+constexpr float riser = 0.75f;
+constexpr float riserLean = 0.2f;
+constexpr float slope = 0.3f;  ///< Rise of the seat toward the wall, per unit across.
+constexpr float depth = 2.8f;  ///< From the wall to the riser's brow.
+constexpr float back = -0.2f;  ///< Within the wall.
+static_assert(std::abs(riser + slope * (depth - back) - wallBenchTop) < 0.01f);
+static_assert(depth + riserLean == wallBenchDepth);
+
+/// Out from the wall along the floor, and the bench's top there.
+float seatAt(float across) {
+    return riser + slope * (depth - across);
+}
+
+/// Where the wall runs along `direction`, the way out of it into the room.
+xVec3 intoTheRoom(const xVec3& direction) {
+    return {-direction.z, 0, direction.x};
+}
+
+/// Round the outside of a corner of the walls, from the bench along the wall that leaves the
+/// corner out of the room `before` to that along the wall out of the room `after`: the bench's own
+/// section, swept about the corner.
+Mesh roundTheCorner(const xVec3& corner, const xVec3& before, const xVec3& after) {
+    constexpr float step = std::numbers::pi_v<float> / 12.0f;  ///< In radians: 15 degrees.
+    const float turn = std::acos(std::clamp(before.dot(after), -1.0f, 1.0f));
+    const xVec3 sideways = (after - before * before.dot(after)).normal();
+    const int columns = std::max(1, static_cast<int>(std::ceil(turn / step)));
+    // Out from the corner: the seat's middle and its end at the brow, the riser's foot, and
+    // under the floor.
+    const xVec2 section[] = {{0.0f, seatAt(0.0f)},
+                             {depth / 2, seatAt(depth / 2)},
+                             {depth, riser},
+                             {depth + riserLean, 0.0f},
+                             {depth + riserLean + 0.1f, -0.3f}};
+    constexpr int rows = static_cast<int>(std::size(section)) - 1;
+    return sheet(columns, rows, [&](float u, float v) {
+        const float angle = turn * u;
+        const xVec3 out = before * std::cos(angle) + sideways * std::sin(angle);
+        const xVec2 point = section[static_cast<int>(std::lround(v * rows))];
+        return corner + out * point.x + xVec3{0, point.y, 0};
+    });
+}
+}  // namespace wallBenchShape
+
 Mesh wallBench(const xVec3& from, const xVec3& to) {
-    constexpr float riser = 0.75f;
-    constexpr float riserLean = 0.2f;
-    constexpr float slope = 0.3f;  ///< Rise of the seat toward the wall, per unit across.
-    constexpr float depth = 2.8f;  ///< From the wall to the riser's brow.
-    constexpr float back = -0.2f;  ///< Within the wall.
-    static_assert(std::abs(riser + slope * (depth - back) - wallBenchTop) < 0.01f);
-    static_assert(depth + riserLean == wallBenchDepth);
+    using namespace wallBenchShape;
     const xVec3 along = to - from;
     const xVec3 direction = along.normal();
     // Across the bench in +X and up in +Z, before it is stood up and turned along the wall.
@@ -164,6 +203,26 @@ Mesh wallBench(const xVec3& from, const xVec3& to) {
     const float yawDegrees =
         std::atan2(-direction.x, -direction.z) * 180.0f / std::numbers::pi_v<float>;
     return bench.turnedY(yawDegrees).moved(from);
+}
+
+Mesh wallBenchRound(const std::vector<xVec3>& corners) {
+    using namespace wallBenchShape;
+    const std::size_t last = corners.size() - 1;
+    const bool closed = (corners.front() - corners.back()).length() < 0.01f;
+    const auto outOf = [&](std::size_t wall) {
+        return intoTheRoom((corners[wall + 1] - corners[wall]).normal());
+    };
+    Mesh bench;
+    for (std::size_t wall = 0; wall < last; ++wall) {
+        bench += wallBench(corners[wall], corners[wall + 1]);
+        if (wall + 1 < last) {
+            bench += roundTheCorner(corners[wall + 1], outOf(wall), outOf(wall + 1));
+        }
+    }
+    if (closed) {
+        bench += roundTheCorner(corners.front(), outOf(last - 1), outOf(0));
+    }
+    return bench;
 }
 
 Feature lampPost() {

@@ -2,6 +2,8 @@
 
 /// What the townsfolk have built.
 
+#include <vector>
+
 #include "sample/art/Feature.h"
 #include "sample/art/colors.h"
 
@@ -30,6 +32,10 @@ Feature bridge(const xVec3& from, const xVec3& to, float width = 2.6f);
 /// too high to walk up, about three short of the wall; its seat rises toward the wall more gently
 /// than the line from his head back to the camera, which therefore stays that far from him.
 authoring::Mesh wallBench(const xVec3& from, const xVec3& to);
+/// Wall benches along walls that run from corner to corner, each from its corner to the next, where
+/// each corner turns away from the room, as round the outside of a house: a bench rounds every
+/// corner between two walls. When the first corner is also the last, the walls go all round.
+authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners);
 /// How high a wall bench's seat rises where it meets the wall, and how far its foot stands out.
 inline constexpr float wallBenchTop = 1.65f;
 inline constexpr float wallBenchDepth = 3.0f;

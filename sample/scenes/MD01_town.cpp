@@ -1,5 +1,8 @@
 // Marrowdeep itself, the town under the great ribs, from which all other ways lead.
 
+#include <cmath>
+#include <numbers>
+
 #include "authoring/anim/AnimTable.h"
 #include "authoring/anim/Morph.h"
 #include "authoring/art/Model.h"
@@ -101,6 +104,43 @@ void addSquare(Scene& scene, Landscape& land) {
     land.put(marketStall(colors::teal), ahead(square, 135, {0, 0, 10}), 315);
 }
 
+/// A turfed bank along the walls that run from corner to corner, each from its corner to the next,
+/// clockwise seen from above, so that the bank lies outside them. A hero who backs into a wall
+/// stops at the bank's foot, and the camera behind him sees over the bank.
+Mesh bankAlong(const std::vector<xVec3>& corners) {
+    constexpr float turfTile = 3.0f;
+    return wallBenchRound(corners).tiled("moss", turfTile);
+}
+
+/// All round a cottage of that size, door and all.
+Mesh bankRoundCottage(const xVec3& ground, float yaw, float width, float depth) {
+    const float x = width / 2.0f;
+    const float z = depth / 2.0f;
+    std::vector<xVec3> corners;
+    for (const xVec3& corner : {xVec3{x, 0, z}, {x, 0, -z}, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}}) {
+        corners.push_back(ahead(ground, yaw, corner));
+    }
+    return bankAlong(corners);
+}
+
+/// Round a round house of `roundHouse`'s twelve sides, but for a gap of that width before its
+/// door.
+Mesh bankRoundHouse(const xVec3& ground, float yaw, float radius, float doorGap) {
+    constexpr int sides = 12;
+    const auto around = [&](float turns) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * turns;
+        return ahead(ground, yaw, {radius * std::sin(angle), 0, radius * std::cos(angle)});
+    };
+    const float side = 2.0f * radius * std::sin(std::numbers::pi_v<float> / sides);
+    const float gapShare = doorGap / 2.0f / side;  ///< Of the sides either side of the door.
+    std::vector<xVec3> corners = {around(gapShare / sides)};
+    for (int corner = 1; corner < sides; ++corner) {
+        corners.push_back(around(static_cast<float>(corner) / sides));
+    }
+    corners.push_back(around(1.0f - gapShare / sides));
+    return bankAlong(corners);
+}
+
 void addCottages(Scene& scene, Landscape& land) {
     constexpr struct {
         xVec3 ground;
@@ -117,16 +157,22 @@ void addCottages(Scene& scene, Landscape& land) {
     int number = 0;
     for (const auto& [ground, yaw, width, depth, roof] : cottages) {
         land.put(cottage(width, depth, roof), ground, yaw);
-        land.keepClear(ground, 3.6f);
+        land.solid(bankRoundCottage(ground, yaw, width, depth));
+        land.keepClear(ground, 3.6f + wallBenchDepth);
         chimneySmoke(scene, "CHIMNEY " + std::to_string(++number),
                      ahead(ground, yaw, cottageChimneyTop(width, depth)));
     }
-    land.put(roundHouse(2.4f, 5.5f, colors::brick), {-36, 0, 14}, 50);
+    constexpr xVec3 roundHouseGround = {-36, 0, 14};
+    constexpr float roundHouseYaw = 50.0f;
+    constexpr float roundHouseRadius = 2.4f;
+    land.put(roundHouse(roundHouseRadius, 5.5f, colors::brick), roundHouseGround, roundHouseYaw);
+    land.solid(bankRoundHouse(roundHouseGround, roundHouseYaw, roundHouseRadius, 0.0f));
     land.put(well(), {-25, 0, 29.5f}, 30);
-    land.put(fence(6), {-8, 0, 2.4f}, 190);
-    land.put(fence(4), {10.4f, 0, 2.4f}, -10);
-    crate(scene, "MARKET CRATE", {-11.5f, 0, 14}, {ShinyColor::Yellow, ShinyColor::Red});
-    jar(scene, "MARKET JAR", {11.5f, 0, 14}, {PickupItem::Underwear});
+    // Beyond the cottages' banks.
+    land.put(fence(6), {-8, 0, 0.5f}, 190);
+    land.put(fence(4), {10.4f, 0, 0.8f}, -10);
+    crate(scene, "MARKET CRATE", {-13, 0, 17.5f}, {ShinyColor::Yellow, ShinyColor::Red});
+    jar(scene, "MARKET JAR", {11.5f, 0, 15.5f}, {PickupItem::Underwear});
 }
 
 /// A springy mushroom behind the mill leads to a sock.

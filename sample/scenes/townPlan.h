@@ -50,7 +50,7 @@ inline constexpr float northArenaYaw = 240.0f;
 inline constexpr const char* northArenaOpened = "NORTH ARENA OPENED";
 
 /// Each on the ground: by the market, on the mill's terrace, and on top of the toadstools.
-inline constexpr xVec3 glowWorms[] = {{-21, 0, 16}, {-28, 2.4f, 44}, {25.5f, 2.4f, 14}};
+inline constexpr xVec3 glowWorms[] = {{-20, 0, 18.5f}, {-28, 2.4f, 44}, {25.5f, 2.4f, 14}};
 
 /// Where the town's trees stand; every fourth is a pine. Each stands clear of where the camera
 /// follows a player about the gates, since its crown would fill the picture.

@@ -18,7 +18,8 @@ const Road east = {{7, 0, 24}, {20, 0, 24}, {28, 0, 24}, {33, 0, 24}};
 /// Down past the cottage by the east road, to the works.
 const Road southEast = {{7, 0, 22}, {20, 0, 21}, {26, 0, 15}, {26, 0, 8}, {27, 0, 4.5f}};
 /// Down past the market, to the west arena.
-const Road southWest = {{-4, 0, 14}, {-9, 0, 11}, {-17, 0, 6}, {-22, 0, 4.6f}, {-28, 0, 4}};
+const Road southWest = {{-4, 0, 14},    {-9, 0, 14.9f}, {-17, 0, 13.8f},
+                        {-18.5f, 0, 9}, {-22, 0, 4.6f}, {-28, 0, 4}};
 const Road* const roads[] = {&south, &west, &north, &east, &southEast, &southWest};
 
 struct Spot {
@@ -74,7 +75,7 @@ bool fetchGlowWorms(Game& game) {
            found("GLOW-WORM 1") &&
            follow(game, {{-33, 0, 27}, {-33, 0, 37}, {-29, 0, 40}, glowWorms[1]}) &&
            found("GLOW-WORM 2") &&
-           follow(game, {{-26, 0, 39}, {-19, 0, 34}, {-9, 0, 33.5f}, {-7, 0, 27}});
+           follow(game, {{-26, 0, 39}, {-19, 0, 34}, {-9, 0, 32.4f}, {-7, 0, 27}});
 }
 
 }  // namespace

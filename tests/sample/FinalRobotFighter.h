@@ -76,6 +76,8 @@ private:
     /// Sets it off early once `abandon` says so.
     bool fireAt(const std::function<xVec3()>& target, Burst burst = Burst::OnImpact,
                 const std::function<bool()>& abandon = {});
+    /// Until the camera has come back to rest behind him.
+    void awaitCamera();
     void noteVillain();
     GoalId villainGoal() const;
 
@@ -88,4 +90,5 @@ private:
     int misses_ = 0;        ///< Missiles in a row that broke no node.
     int dodgeCorner_ = 0;   ///< Of the loop that he runs round while the villain beams.
     xVec3 dodgeLast_ = {};  ///< Where he was in the last frame of that run.
+    xVec3 post_ = {};       ///< Where he last went to fire from.
 };

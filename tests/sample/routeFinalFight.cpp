@@ -39,6 +39,10 @@ constexpr float missileTooFar = 4.0f;
 /// On the keys every push is a full one: the missile is left to fly on when its target lies
 /// within this of its nose.
 constexpr float keyDeadBand = 0.05f;
+/// How far out from the face of a node on the robot's side he first flies the missile, clear of
+/// the armour in front of that side: with the stick, and on the keys.
+constexpr float sideClearance = 0.5f;
+constexpr float keySideClearance = 1.2f;
 /// Within this of a node, heights aside, he stands on it rather than beside it.
 constexpr float nodeTopReach = 0.7f;
 /// Frames from the leap's start to the bounce that dives from it.
@@ -65,6 +69,12 @@ constexpr xVec3 firingSpot = pierEnd + xVec3{-0.8f, 0, 0};
 constexpr float pierReach = 1.5f;
 /// The health at which he goes for the underwear on the pier.
 constexpr u32 lowHealth = 2;
+/// The camera, back behind him after a missile, has come to rest once it moves less than this in
+/// a frame for some frames in a row: only then does he know which way the keys will take him.
+constexpr float cameraStillStep = 0.02f;
+constexpr int cameraStillFrames = 6;
+/// Further than this from where he means to fire from, he walks back there first.
+constexpr float strayReach = 0.8f;
 /// Missiles in a row that may break nothing before he fires from elsewhere.
 constexpr int missesBeforeMoving = 2;
 
@@ -109,6 +119,7 @@ bool FinalRobotFighter::goToPierEnd() {
     if (onFloor() && !backOnLedge()) {
         return false;
     }
+    post_ = firingSpot;
     return game_.walkTo(firingSpot, 0.8f, 8.0f) && settle(game_);
 }
 
@@ -140,6 +151,7 @@ bool FinalRobotFighter::backOnLedge() {
             return false;
         }
     }
+    post_ = ledgeSpot;
     return game_.walkTo(ledgeSpot, 0.4f, 10.0f) && settle(game_);
 }
 
@@ -223,10 +235,12 @@ bool FinalRobotFighter::fireAt(int node) {
     // point ahead of it, just out from the side.
     const auto& target = game_.find<zEntDestructObj>(nodeName(node));
     bool lined = false;
+    // On the keys the missile weaves a little about its line, so he keeps it further out.
+    const float clearance = game_.reactionFrames() > 0 ? keySideClearance : sideClearance;
     const auto aim = [&] {
         const xMat4x3& frame = target.model->mat[0];
         const xVec3 toPlayer = level(game_.playerPosition() - frame.pos).normal();
-        const xVec3 before = frame.pos + frame.at * 0.5f + toPlayer * 5.0f;
+        const xVec3 before = frame.pos + frame.at * clearance + toPlayer * 5.0f;
         lined = lined || (cruise_bubble::get_missle_mat().pos - before).length() < 1.5f ||
                 frame.at.dot(toPlayer) > 0.5f;
         return lined ? frame.pos + frame.at * 0.3f : before;
@@ -257,7 +271,10 @@ bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target, Burst burst
             if (!cruise_bubble::active()) {
                 return true;
             }
-            if (setOff) {
+            // Once it has burst there is nothing left to steer: he lets go of the keys, or the
+            // hero would run off with them when he has the controls back.
+            if (setOff || cruise_bubble::exploding() != 0.0f) {
+                game_.holdStick({});
                 game_.release(Button::L);
                 return false;
             }
@@ -293,8 +310,22 @@ bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target, Burst burst
             return false;
         },
         12.0f);
-    game_.release(Button::L);
+    game_.releaseAll();
+    awaitCamera();
     return done;
+}
+
+void FinalRobotFighter::awaitCamera() {
+    xVec3 last = globals.camera.matrix.pos;
+    int stillFrames = 0;
+    game_.runUntil(
+        [&] {
+            const xVec3 now = globals.camera.matrix.pos;
+            stillFrames = (now - last).length() < cameraStillStep ? stillFrames + 1 : 0;
+            last = now;
+            return stillFrames >= cameraStillFrames;
+        },
+        2.0f);
 }
 
 bool FinalRobotFighter::fight(float seconds) {
@@ -396,6 +427,12 @@ void FinalRobotFighter::step() {
     if (villain_ && robot_.rounds.needs_help) {
         // The villain takes the robot's turn on the close ring: out at the pier's end, he waits
         // out its beam and bursts it out of the air before the next.
+        if (villainGoal() == GoalId::BDorrigBeam && onFloor()) {
+            // Down on the floor nothing shelters him: he makes for the ramp at once, rather than
+            // run his loop against the pier's wall while the bolts come.
+            backOnLedge();
+            return;
+        }
         if (villainGoal() == GoalId::BDorrigBeam) {
             // Runs round and round a loop on the pier, never stopping or turning back, so that
             // the bolts fall where he was.
@@ -451,12 +488,19 @@ void FinalRobotFighter::step() {
     if (mend()) {
         return;
     }
+    // Back to where he fires from, should a blow or a slip have moved him off it.
+    if (level(post_ - game_.playerPosition()).length() > strayReach) {
+        game_.walkTo(post_, 0.4f, 5.0f);
+        settle(game_);
+        return;
+    }
     // Two missiles in a row that broke nothing: from here the armour is in the way, so he moves
     // to the other end of the pier.
     if (misses_ >= missesBeforeMoving) {
         misses_ = 0;
         const bool nearEnd = level(firingSpot - game_.playerPosition()).length() < pierReach;
-        game_.walkTo(nearEnd ? ledgeSpot : firingSpot, 0.5f, 8.0f);
+        post_ = nearEnd ? ledgeSpot : firingSpot;
+        game_.walkTo(post_, 0.5f, 8.0f);
         settle(game_);
         return;
     }

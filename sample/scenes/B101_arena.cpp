@@ -637,9 +637,10 @@ void addWestArena(Disc& disc) {
     addMusicLevels(scene);
     addFight(scene, land);
     signpost(scene, land, "WRESTLER SIGN", arena::sign, arena::signYaw,
-             "When the wrestler sits, bounce on it: " + stressed("Corvel") +
-                 " with {i:button_A} then {i:button_X}, " + stressed("Grumbo") +
-                 " by a flop, then a throw at the board. Last, {i:button_Y} bashes its head.");
+             "When it sits, bounce on it: " + stressed("Corvel") +
+                 " {i:button_A} then {i:button_X}; " + stressed("Grumbo") +
+                 " too, then {i:button_X} lifts the head, {i:button_X} throws it at the board. "
+                 "Last, {i:button_Y} bashes it.");
     scene.find<Cutscene>("CSNMGR_OPENING").link(signReadAgain(scene, "WRESTLER SIGN", Event::Done));
     land.addTo(scene);
 }

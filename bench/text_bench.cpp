@@ -29,13 +29,9 @@ void layOutAPage(benchmark::State& state) {
         "{c=FFD34E}{h*1.2}Old Wren{~:all}{n}Morning, Corvel! The robots have made off with my "
         "three lanterns. Jump with {c=3FA34D}A{~:c} and you might just reach them.");
 
-    const u32 before = box.temp_layout(false).calcCount();
-    u32 after = before;
     for (auto _ : state) {
-        after = box.temp_layout(cache).calcCount();
+        benchmark::DoNotOptimize(box.temp_layout(cache).lines().size());
     }
-    state.counters["layouts"] =
-        benchmark::Counter(after - before, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(layOutAPage)->Arg(0)->Arg(1);
 

@@ -24,6 +24,7 @@
 #include "render/anim/xAnimTable.h"
 #include "render/anim/zAnimAssets.h"
 #include "render/anim/zAnimTableAsset.h"
+#include "tests/harness/FactoryRows.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/events/zEvent.h"
@@ -59,9 +60,9 @@ protected:
     void start() {
         game.emplace(
             GameOptions{.settings = "BOOT = MD99\nShowMenuOnBoot = 0\n", .packages = {&scene}});
-        ASSERT_TRUE(game->runUntil([] { return zNPCMgr_NPCFactory() != nullptr; }, 30.0f));
+        ASSERT_TRUE(game->runUntil([] { return npcFactory() != nullptr; }, 30.0f));
         const XGOFTypeInfo kinds[] = {factoryRow<SetupWitness>(NpcType::BadGuy)};
-        zNPCMgr_NPCFactory()->RegItemType(kinds);
+        npcFactory()->RegItemType(kinds);
         const auto entered = [&] { return game->count(witness, Event::SceneEnter) > 0; };
         ASSERT_TRUE(game->runUntil(entered, 60.0f));
     }

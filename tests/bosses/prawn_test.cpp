@@ -443,7 +443,6 @@ TEST(PrawnBeam, WithoutItsRingModelFiresNoRingAndStartsNoRingSound) {
     ASSERT_TRUE(fight.game.runUntil([&] { return fight.prawn().beam.on(); }, 20.0f));
     fight.game.runSeconds(1.0f);
     EXPECT_EQ(fight.prawn().beam.ringCount(), 0);
-    EXPECT_EQ(prawn::heldSound(prawn::SOUND_RING), 0u);
     EXPECT_FALSE(xSndIsPlaying(xStrHash(prawnSound::prAttackLoop)));
 }
 

@@ -32,6 +32,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
+#include "tests/harness/FactoryRows.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGlobals.h"
@@ -86,11 +87,11 @@ protected:
     void start(Character who = Character::Corvel) {
         game.emplace(
             GameOptions{.settings = "BOOT = MD99\nShowMenuOnBoot = 0\n", .packages = {&scene}});
-        ASSERT_TRUE(game->runUntil([] { return zNPCMgr_NPCFactory() != nullptr; }, 30.0f));
+        ASSERT_TRUE(game->runUntil([] { return npcFactory() != nullptr; }, 30.0f));
         const XGOFTypeInfo kinds[] = {factoryRow<Zuruvu>(NpcType::BadGuy),
                                       factoryRow<Lobber>(NpcType::BadGuyMedium),
                                       factoryRow<Roper>(NpcType::Basic)};
-        zNPCMgr_NPCFactory()->RegItemType(kinds);
+        npcFactory()->RegItemType(kinds);
         ASSERT_TRUE(
             game->runUntil([&] { return game->count(witness, Event::SceneEnter) > 0; }, 60.0f));
         gCurrentPlayer = who;

@@ -20,6 +20,7 @@
 #include "render/model/xModel.h"
 #include "sample/pieces/creatures.h"
 #include "sound/xSnd.h"
+#include "tests/harness/FactoryRows.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -398,7 +399,7 @@ TEST(Jellyfish, ABumpWithoutAnAnimationEndsAtOnceAndAModelWithoutBonesUsesItsRoo
 
 TEST(Ambient, OnlyItsOwnCodesMakeAnAmbientCreature) {
     Game game(TestScene{});
-    xFactory& factory = *zNPCMgr_NPCFactory();
+    xFactory& factory = *npcFactory();
     for (const u32 code : {fourCC("NTA5"), fourCC("NTA:"), fourCC("NTS9")}) {
         EXPECT_EQ(factory.CreateItem(code), nullptr) << code;
     }

@@ -7,6 +7,7 @@
 #include "npc/brain/xBehaveGoalSimple.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
+#include "tests/harness/FactoryRows.h"
 
 namespace {
 
@@ -112,12 +113,12 @@ TEST_F(Brains, EveryKindOfTransitionFinishesWithinTheStep) {
         {GoalRequest::push(goalID('E')), ".D<D+E.E", "ABCDE"},
         {GoalRequest::swap(goalID('E')), ".D-D+E.E", "ABCE"},
         {GoalRequest::pop(), ".D-D>C.C", "ABC"},
-        {GoalRequest::popTo(goalID('B')), ".D-D-C>B.B", "AB"},
-        {GoalRequest::popToRecovery(), ".D-D-C>B.B", "AB"},
-        {GoalRequest::popToBase(), ".D-D-C-B>A.A", "A"},
+        {GoalRequest{en_trantype::PopTo, goalID('B')}, ".D-D-C>B.B", "AB"},
+        {GoalRequest{en_trantype::PopToRecovery}, ".D-D-C>B.B", "AB"},
+        {GoalRequest{en_trantype::PopToBase}, ".D-D-C-B>A.A", "A"},
         {GoalRequest::clear(), ".D-D-C-B-A", ""},
-        {GoalRequest::popTo(goalID('D')), ".D", "ABCD"},
-        {GoalRequest::popTo(goalID('E')), ".D", "ABCD"},
+        {GoalRequest{en_trantype::PopTo, goalID('D')}, ".D", "ABCD"},
+        {GoalRequest{en_trantype::PopTo, goalID('E')}, ".D", "ABCD"},
         {GoalRequest::set(GoalId::None), ".D", "ABCD"},
     };
     goal('B').AddFlags(GoalFlag::Recovery);
@@ -226,7 +227,7 @@ TEST_F(Brains, RecoveryGoalsAreWalkedFromTheTop) {
     EXPECT_EQ(psyche->GetPrevRecovery(goalID('B')), nullptr);
 }
 
-TEST_F(Brains, AFilterRedirectsAndVetoesAndAListenerHears) {
+TEST_F(Brains, AListenerHearsEachGoalEnteredAndReturnedTo) {
     struct : xPSYNote {
         void Notice(en_psynote note, xGoal*, void*) override {
             diary += note == en_psynote::Entered ? "(in)" : "(back)";
@@ -234,14 +235,9 @@ TEST_F(Brains, AFilterRedirectsAndVetoesAndAListenerHears) {
     } listener;
     stack("A");
     psyche->SetNotify(&listener);
-    psyche->SetRemap([](GoalId* id, en_trantype* kind, bool) {
-        *id = goalID('E');
-        *kind = *kind == en_trantype::Swap ? en_trantype::None : *kind;
-    });
-    EXPECT_FALSE(psyche->GoalSwap(goalID('B')));
     psyche->GoalPush(goalID('B'));
     psyche->GoalPop();
-    EXPECT_EQ(diary, "<A+E(in).E-E>A(back).A");
+    EXPECT_EQ(diary, "<A+B(in).B-B>A(back).A");
 }
 
 TEST_F(Brains, AResetClearsOnlyTheGoalsOffTheStack) {
@@ -265,7 +261,6 @@ TEST_F(Brains, GoalsLieSideBySideAndGoWithTheirBrain) {
     EXPECT_EQ(generic->Exit(frame, nullptr), GoalStep::AskAgain);
 
     xBehaveMgr_GetSelf()->UnSubscribe(psyche);
-    EXPECT_EQ(xBehaveMgr_GoalFactory()->NewestItem(), nullptr);
 }
 
 TEST_F(Brains, OneTooManyStopsTheProgramWithAReason) {
@@ -299,7 +294,10 @@ TEST_F(Brains, AFactoryRefusesBadRowsAndKeepsItsListWhole) {
     EXPECT_EQ(third->nextprod, first);
     EXPECT_EQ(first->prevprod, third);
     factory.DestroyAll();
-    EXPECT_EQ(factory.NewestItem(), nullptr);
+    xFactoryInst* const fresh = make('B');
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->nextprod, nullptr) << "nothing is left of the ones before";
+    factory.DestroyAll();
 }
 
 }  // namespace

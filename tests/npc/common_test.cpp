@@ -27,6 +27,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
+#include "tests/harness/FactoryRows.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/events/zEvent.h"
@@ -131,12 +132,12 @@ protected:
     void start() {
         game.emplace(
             GameOptions{.settings = "BOOT = MD99\nShowMenuOnBoot = 0\n", .packages = packages});
-        ASSERT_TRUE(game->runUntil([] { return zNPCMgr_NPCFactory() != nullptr; }, 30.0f));
+        ASSERT_TRUE(game->runUntil([] { return npcFactory() != nullptr; }, 30.0f));
         const XGOFTypeInfo kinds[] = {factoryRow<Probe>(NpcType::Basic),
                                       factoryRow<ProbeOf<robotType>>(NpcType::BadGuy),
                                       factoryRow<ProbeOf<villagerType>>(NpcType::BadGuyMedium)};
         const XGOFTypeInfo goals[] = {factoryRow<Stroll>(strollID)};
-        zNPCMgr_NPCFactory()->RegItemType(kinds);
+        npcFactory()->RegItemType(kinds);
         xBehaveMgr_GoalFactory()->RegItemType(goals);
 
         const auto entered = [&] { return game->count(witness, Event::SceneEnter) > 0; };
@@ -293,13 +294,10 @@ TEST_F(Npcs, MessagesArriveAtOnceOrLater) {
     place("A", loner, {0, 0, 6});
     place("B", loner, {3, 0, 6});
     start();
-    static int overheard = 0;
-    zNPCMsg_Subscribe([](void*, NPCMsg*) { ++overheard; }, nullptr, 1);
 
     zNPCMsg_SendMsg(NpcMsgId::Cheer, xStrHash("B"));
     zNPCMsg_SendMsg(NpcMsgId::Cheer, xStrHash("NOBODY"));
     EXPECT_EQ(withMail({"A", "B"}), "B");
-    EXPECT_EQ(overheard, 2);
 
     NPCMsg stun(NpcMsgId::Stun, xStrHash("A"));
     zNPCMsg_SendMsg(&stun.with(NPCStunInfo{3.0f}), 0.5f, nullptr);
@@ -441,8 +439,6 @@ TEST_F(Npcs, ASceneTakesItsNpcsAndGoalsWithIt) {
     ASSERT_TRUE(game->runUntil([&] { return game->sceneCode() == testSceneCode::second; }, 30.0f));
     game->runSeconds(1.0f);
     EXPECT_EQ(zNPCMgr_GetNPCList().cnt, 0);
-    EXPECT_EQ(zNPCMgr_NPCFactory()->NewestItem(), nullptr);
-    EXPECT_EQ(xBehaveMgr_GoalFactory()->NewestItem(), nullptr);
 }
 
 TEST_F(Npcs, OnlyAnNpcWithGuidesCanBeRoped) {

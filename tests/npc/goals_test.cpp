@@ -20,6 +20,7 @@
 #include "npc/townsfolk/zNPCFolkAnims.h"
 #include "npc/townsfolk/zNPCGoalBalloon.h"
 #include "render/anim/xAnimStateNames.h"
+#include "tests/harness/FactoryRows.h"
 #include "tests/npc/folkHelpers.h"
 
 namespace {
@@ -278,10 +279,10 @@ protected:
     Person start() {
         game.emplace(
             GameOptions{.settings = "BOOT = MD99\nShowMenuOnBoot = 0\n", .packages = {&scene}});
-        game->runUntil([] { return zNPCMgr_NPCFactory() != nullptr; }, 30.0f);
+        game->runUntil([] { return npcFactory() != nullptr; }, 30.0f);
         const XGOFTypeInfo kinds[] = {factoryRow<Understudy>(NpcType::Basic),
                                       factoryRow<MockRobot>(NpcType::BadGuy)};
-        zNPCMgr_NPCFactory()->RegItemType(kinds);
+        npcFactory()->RegItemType(kinds);
         game->runUntil([&] { return game->count("ACTOR", Event::SceneEnter) > 0; }, 60.0f);
         game->runFrames(10);
         return {*game, "ACTOR"};

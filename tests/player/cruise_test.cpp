@@ -30,6 +30,7 @@
 #include "sample/characters/heroes.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
+#include "tests/harness/FactoryRows.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/render/Scenery.h"
@@ -288,9 +289,9 @@ TEST(CruiseBubble, PushesNpcsAlongItsHeadingOrAwayFromTheBurst) {
     scene.npc("STRUCK", model).at({0, flightHeight - 0.6f, 8});
     scene.npc("BESIDE", model).at({1.3f, flightHeight - 0.6f, 7.2f});
     Game game(GameOptions{.settings = "BOOT = MD99\nShowMenuOnBoot = 0\n", .packages = {&scene}});
-    ASSERT_TRUE(game.runUntil([] { return zNPCMgr_NPCFactory() != nullptr; }, 30.0f));
+    ASSERT_TRUE(game.runUntil([] { return npcFactory() != nullptr; }, 30.0f));
     const XGOFTypeInfo kinds[] = {factoryRow<Victim>(NpcType::Basic)};
-    zNPCMgr_NPCFactory()->RegItemType(kinds);
+    npcFactory()->RegItemType(kinds);
     ASSERT_TRUE(game.runUntil([&] { return game.count(hero, Event::SceneEnter) > 0; }, 60.0f));
 
     fire(game);

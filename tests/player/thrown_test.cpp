@@ -32,6 +32,7 @@
 #include "sample/pieces/throwables.h"
 #include "sound/xSnd.h"
 #include "sound/zWorldSoundNames.h"
+#include "tests/harness/FactoryRows.h"
 #include "tests/harness/Game.h"
 #include "world/objects/zEntButton.h"
 
@@ -451,9 +452,9 @@ protected:
 
         game.emplace(
             GameOptions{.settings = "BOOT = MD99\nShowMenuOnBoot = 0\n", .packages = {&scene}});
-        ASSERT_TRUE(game->runUntil([] { return zNPCMgr_NPCFactory() != nullptr; }, 30.0f));
+        ASSERT_TRUE(game->runUntil([] { return npcFactory() != nullptr; }, 30.0f));
         const XGOFTypeInfo kinds[] = {factoryRow<Captive>(NpcType::Basic)};
-        zNPCMgr_NPCFactory()->RegItemType(kinds);
+        npcFactory()->RegItemType(kinds);
         ASSERT_TRUE(game->runUntil([&] { return game->count("NEAR", Event::SceneEnter); }, 60.0f));
         game->runFrames(10);
     }

@@ -178,20 +178,21 @@ TEST(TextLayout, IsMadeAgainOnlyWhenItWouldDiffer) {
     Game game(scene);
     const std::string text = "{w*2}left: {timer:T}";
     xtextbox box = boxOf(40, text.c_str());
-    const auto calcs = [&box] { return box.temp_layout(true).calcCount(); };
+    const xtextbox::layout& cached = box.temp_layout(true);
 
     EXPECT_THAT(linesOf(box), ElementsAre("left: 1:16"));
-    const u32 first = calcs();
     box.bounds.x += 0.25f;
     box.font.color.g = 0;
-    EXPECT_EQ(calcs(), first);
+    EXPECT_FALSE(cached.changed(box));
 
     game.find<xTimer>("T").secondsLeft = 8.9f;
+    EXPECT_TRUE(cached.changed(box)) << "the timer's text is shorter";
     EXPECT_THAT(linesOf(box), ElementsAre("left: 09"));
+    EXPECT_FALSE(cached.changed(box));
 
     const std::string elsewhere = text;
     box.set_text(elsewhere.c_str());
-    EXPECT_EQ(calcs(), first + 2);
+    EXPECT_TRUE(cached.changed(box)) << "the same words, elsewhere, may change before it is drawn";
 }
 
 TEST(TextTags, ChangeAndResetTheStyle) {

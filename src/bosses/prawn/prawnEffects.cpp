@@ -91,8 +91,4 @@ void kill_sound(SoundEnum kind) {
     }
 }
 
-u32 heldSound(SoundEnum kind) {
-    return sounds[kind].handle;
-}
-
 }  // namespace prawn

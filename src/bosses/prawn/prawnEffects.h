@@ -28,7 +28,5 @@ u32 play_sound(SoundEnum kind, const xVec3& position, float scale);
 void kill_sound(SoundEnum kind, u32 handle);
 /// The same for the handle that the kind holds, if any.
 void kill_sound(SoundEnum kind);
-/// The handle that the kind holds, 0 for none.
-u32 heldSound(SoundEnum kind);
 
 }  // namespace prawn

@@ -24,17 +24,6 @@ struct XGOFTypeInfo {
     Destroyer destroyer = nullptr;
 };
 
-/// The row that makes an `Item` for `code`. The item's constructor is given the code, so that one
-/// class can serve several.
-template <class Item, class Code>
-constexpr XGOFTypeInfo factoryRow(Code code) {
-    return {static_cast<u32>(code),
-            [](u32 tid, VrzMemGrow* grow, void*) -> xFactoryInst* {
-                return new (tid, grow) Item(Code{tid});
-            },
-            [](xFactoryInst* item) { delete item; }};
-}
-
 /// One class that a family's create function makes, and the code it makes it for.
 struct FactoryClass {
     using Maker = xFactoryInst* (*)(u32 tid, VrzMemGrow* grow);
@@ -79,8 +68,6 @@ public:
     xFactoryInst* CreateItem(u32 tid, void* userData = nullptr, VrzMemGrow* grow = nullptr);
     void DestroyItem(xFactoryInst* item);
     void DestroyAll();
-
-    xFactoryInst* NewestItem() const { return products; }
 
 private:
     const XGOFTypeInfo* findType(u32 tid) const;

@@ -42,9 +42,6 @@ struct GoalRequest {
     static constexpr GoalRequest push(GoalId id) { return {en_trantype::Push, id}; }
     static constexpr GoalRequest swap(GoalId id) { return {en_trantype::Swap, id}; }
     static constexpr GoalRequest pop() { return {en_trantype::Pop}; }
-    static constexpr GoalRequest popTo(GoalId id) { return {en_trantype::PopTo, id}; }
-    static constexpr GoalRequest popToBase() { return {en_trantype::PopToBase}; }
-    static constexpr GoalRequest popToRecovery() { return {en_trantype::PopToRecovery}; }
     static constexpr GoalRequest clear() { return {en_trantype::Clear}; }
 
     constexpr explicit operator bool() const { return kind != en_trantype::None; }

@@ -41,7 +41,6 @@ public:
     /// set unless it has been named before.
     void SetSafety(GoalId id) { gid_safegoal = id; }
     void SetNotify(xPSYNote* listener) { cb_notice = listener; }
-    void SetRemap(xPsycheRemapCB filter) { fun_remap = filter; }
     void SetOwner(xBase* owner, void* context);
     void FreshWipe();
     void KillBrain(xFactory* factory);

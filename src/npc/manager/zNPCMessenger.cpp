@@ -164,15 +164,3 @@ void zNPCMsg_SendMsg(NpcMsgId msgid, u32 sendto) {
     NPCMsg msg(msgid, sendto);
     zNPCMsg_SendMsg(&msg, nullptr);
 }
-
-bool zNPCMsg_Subscribe(NPCMsgClientCB callback, void* userData, u32 classMask) {
-    NPCPSData* office = NPCPS_postOffice();
-    NPCPSClt* client = office->cltFree;
-    if (!client) {
-        return false;
-    }
-    office->cltFree = client->next;
-    *client = {callback, userData, classMask, nullptr};
-    XOrdAppend(&office->cltList, client);
-    return true;
-}

@@ -147,9 +147,8 @@ void zNPCMsg_SendMsg(NpcMsgId msgid, zNPCCommon* npc);
 void zNPCMsg_SendMsg(NpcMsgId msgid, u32 sendto);
 
 /// A client sees every message of its classes after the target has, except those sent by area.
-/// False when there is no room for another.
+/// The game subscribes none.
 using NPCMsgClientCB = void (*)(void* userData, NPCMsg* msg);
-bool zNPCMsg_Subscribe(NPCMsgClientCB callback, void* userData, u32 classMask);
 
 /// To the NPCs within `radius` on the ground and 2 in height, and only those of `types` if any are
 /// given. `sender` may be null. The first two do nothing while one of them is delivering.

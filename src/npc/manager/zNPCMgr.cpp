@@ -225,11 +225,6 @@ zNPCCommon* zNPCMgr_FindNPC(u32 id) {
     return index < 0 ? nullptr : npcs[index];
 }
 
-xFactory* zNPCMgr_NPCFactory() {
-    const zNPCMgr* self = zNPCMgrSelf();
-    return self ? self->npcFactory : nullptr;
-}
-
 void zNPCMgr_scenePrepare(int npcCount) {
     manager().ScenePrepare(npcCount);
 }

@@ -55,7 +55,6 @@ void zNPCMgr_Shutdown();
 const st_XORDEREDARRAY<zNPCCommon>& zNPCMgr_GetNPCList();
 /// Null when the scene has no such NPC.
 zNPCCommon* zNPCMgr_FindNPC(u32 id);
-xFactory* zNPCMgr_NPCFactory();
 
 void zNPCMgr_scenePrepare(int npcCount);
 /// Null for an asset that is too short, has no model, or is of a type that cannot be made.

@@ -9,6 +9,15 @@
 
 namespace {
 
+/// In pixels of the 640 x 480 screen.
+struct RwScreenQuad {
+    RwV2d topLeft;
+    RwV2d bottomRight;
+    RwTexCoords uvTopLeft = {0.0f, 0.0f};
+    RwTexCoords uvBottomRight = {1.0f, 1.0f};
+    RwRGBA color = {255, 255, 255, 255};
+};
+
 namespace gl = kit::gl;
 
 u8 leastPassingAlpha(RwAlphaTest test, u8 reference) {
@@ -48,12 +57,6 @@ void RwGameCubeSetAlphaCompare(RwAlphaTest first, u8 firstReference, RwAlphaJoin
 
 void _rwDlRenderStateSetZCompLoc(bool beforeTexturing) {
     gRwRenderStates.depthBeforeTexturing = beforeTexturing;
-}
-
-void RwScreenDrawQuads(RwRaster* raster, std::span<const RwScreenQuad> quads) {
-    if (gl::isDrawing()) {
-        drawQuads(screenPass(raster), quads);
-    }
 }
 
 void RwScreenDrawPicture(std::span<const RwRGBA> pixels, int width, int height) {

@@ -37,18 +37,6 @@ inline void RwGameCubeGetXFBs(void** first, void** second) {
 // Drawing straight on the screen, for the disc-error screen and for movies. These need no camera,
 // and neither read nor change the render states, so they work in the middle of anything.
 
-/// In pixels of the 640 x 480 screen.
-struct RwScreenQuad {
-    RwV2d topLeft;
-    RwV2d bottomRight;
-    RwTexCoords uvTopLeft = {0.0f, 0.0f};
-    RwTexCoords uvBottomRight = {1.0f, 1.0f};
-    RwRGBA color = {255, 255, 255, 255};
-};
-
-/// The raster (null for none) times each quad's colour, blended by alpha.
-void RwScreenDrawQuads(RwRaster* raster, std::span<const RwScreenQuad> quads);
-
 /// Stretches width x height pixels, top row first, over the whole screen. Their alpha is ignored.
 void RwScreenDrawPicture(std::span<const RwRGBA> pixels, int width, int height);
 

@@ -77,7 +77,6 @@ public:
     constexpr PipeFlags& setBlend(PipeBlend src, PipeBlend dest) {
         return setSrcBlend(src).setDestBlend(dest);
     }
-    constexpr PipeFlags& setIgnoresFog(bool ignores) { return put(noFogField, ignores); }
     constexpr PipeFlags& setLayer(u32 layer) { return put(layerField, layer); }
 
 private:

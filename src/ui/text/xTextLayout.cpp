@@ -71,7 +71,6 @@ void xtextbox::layout::calc(const xtextbox& box, u32 firstText) {
     if (firstText == 0) {
         clear();
     }
-    ++calcCount_;
     working_ = box;
     shape_ = shapeOf(box);
     resetPictureArgs();

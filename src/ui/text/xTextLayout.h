@@ -37,9 +37,6 @@ public:
     std::span<const jot> jots() const { return std::span(jots_).first(jotCount_); }
     std::span<const jot_line> lines() const { return std::span(lines_).first(lineCount_); }
 
-    /// How often it has been laid out.
-    u32 calcCount() const { return calcCount_; }
-
 private:
     /// All of a box that its layout depends on.
     struct Shape {
@@ -95,5 +92,4 @@ private:
     std::size_t lineCount_ = 0;
     std::size_t dynamicCount_ = 0;
     std::size_t contextUsed_ = 0;
-    u32 calcCount_ = 0;
 };

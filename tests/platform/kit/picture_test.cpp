@@ -500,19 +500,16 @@ TEST_F(KitPictures, TanksDrawTheirActiveSpritesAndDecals) {
 
 TEST_F(KitPictures, ScreenDrawingIgnoresTheStatesAndOutlastsADepthClear) {
     const RwRGBA frame[] = {red, green, blue, {255, 255, 0, 0}};
-    const RwScreenQuad veil = {.bottomRight = {20, 20}, .color = {255, 255, 255, 128}};
     GXSetColorUpdate(false);
-    shoot([&] {
-        RwScreenDrawPicture(frame, 2, 2);
-        RwScreenDrawQuads(nullptr, {&veil, 1});
-    });
+    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::Zero);
+    shoot([&] { RwScreenDrawPicture(frame, 2, 2); });
 
     host::requestCapture();
     RwCameraClear(camera, background, RwClear::Depth);
     RwScreenShow();
     picture = host::takeCapture().value();
     expectFourColors(200);
-    EXPECT_THAT(picture.at(10, 10), IsRgb(255, 128, 128));
+    EXPECT_THAT(picture.at(10, 10), IsRgb(255, 0, 0));
 }
 
 TEST_F(KitPictures, FramesThatNobodySeesReachNoDevice) {

@@ -339,7 +339,9 @@ TEST_F(ModelBuckets, AModelMayLeaveTheFogAndKeepItsPrelightUnderAKit) {
         atomic->geometry->prelitColors.resize(iModelVertCount(atomic));
         atomic->geometry->flags.set(RpGeometryFlag::Prelit);
     }
-    makeBuckets({{lamp, PipeFlags().setIgnoresFog(true).setLighting(PipeLighting::KeepPrelight)},
+    // The pipe information of a PIPT record, whose bit 16 leaves the fog.
+    constexpr u32 leavesFog = 1u << 16;
+    makeBuckets({{lamp, PipeFlags::fromRaw(leavesFog).setLighting(PipeLighting::KeepPrelight)},
                  {plain, {}}});
     const iFogParams fog = {.kind = FogKind::Linear, .end = 100.0f};
     iCameraSetFogParams(&fog, 0.0f);

@@ -120,19 +120,18 @@ void addGoo(Scene& scene) {
         .velocity({0, 1.2f, 0}, 30);
 }
 
-/// A box on a crate leg: what the hooks hold up out of sight until they are pulled.
-Name boxModel(Scene& scene) {
-    const Name name = "b201 box model";
+/// A box on a crate leg, `width` across: what the hooks hold up out of sight until they are pulled.
+Name boxModel(Scene& scene, const Name& name, float width) {
     if (scene.has(name)) {
         return name;
     }
     const Mesh crate =
-        beveledBox({1.6f, 1.0f, 1.6f}, 0.08f).moved({0, -0.5f, 0}).tiled("planks", 1.2f);
+        beveledBox({width, 1.0f, width}, 0.08f).moved({0, -0.5f, 0}).tiled("planks", 1.2f);
     return scene.model(name, crate);
 }
 
 void addHooksAndBoxes(Scene& scene) {
-    const Name crate = boxModel(scene);
+    const Name crate = boxModel(scene, "b201 box model", hookBoxWidth);
     for (int hook = 0; hook < 8; ++hook) {
         const xVec3& at = hooks[hook];
         swingPoint(scene, "SWINGHOOK 0" + std::to_string(hook + 1), at);
@@ -147,7 +146,8 @@ void addHooksAndBoxes(Scene& scene) {
             scene.prop(name, crate).at({ground.x, place.height, ground.z});
         }
     }
-    scene.prop(grumboObject::backBox, crate).at({0, 0.5f, 0});
+    scene.prop(grumboObject::backBox, boxModel(scene, "b201 back box model", backBoxWidth))
+        .at({0, 0.5f, 0});
 }
 
 /// Where the lever stands on the fudge machine.

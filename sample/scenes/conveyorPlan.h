@@ -64,6 +64,11 @@ struct BoxPlace {
 };
 
 inline constexpr BoxPlace hookBoxes[] = {{0, 0, 0.5f}, {1.8f, 1.2f, 1.5f}, {-1.8f, 0, 3.2f}};
+/// How wide the hooks' boxes are, and the box that comes down behind the sitting boss: that one
+/// is wider, so that a hero who comes down on it from a hook by the copter, late to let go of the
+/// stick, still finds it under him, and has room to walk up to the boss's back.
+inline constexpr float hookBoxWidth = 1.6f;
+inline constexpr float backBoxWidth = 2.4f;
 
 inline constexpr xVec3 homeGate = {-10, walkHeight, 17.6f};
 /// On the walk beside the entry.

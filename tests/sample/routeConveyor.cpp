@@ -48,6 +48,12 @@ constexpr int swingPatience = 240;
 constexpr int mendBelow = 2;
 /// The crates the hooks drop stand this tall, centred on their model's height.
 constexpr float crateHeight = 1.0f;
+/// Within this of the way to the boss, as a cosine, the hero on the back box faces it.
+constexpr float facingTheBoss = 0.9f;
+/// How near the place from which he fires the missile a hero on the keys stops.
+constexpr float keyedStandReach = 1.5f;
+/// How long a step across a box toward the walk is, in frames.
+constexpr int perchStepFrames = 6;
 /// The back box comes down this far behind the sitting boss.
 constexpr float backBoxDistance = 2.01f;
 
@@ -535,13 +541,15 @@ private:
     void hop(const xVec3& me) {
         game_.steer(level(perch_.at - me));
         if (playerIsGrounded()) {
-            if (flightFrames_ % 20 < 12) {
+            // Held until the take-off has been seen, so that the press runs on into the jump.
+            const int lag = game_.reactionFrames();
+            if (flightFrames_ % (20 + lag) < 12 + lag) {
                 game_.hold(Button::A);
             } else {
                 game_.release(Button::A);
             }
             secondJump_ = false;
-        } else if (globals.player.ent.frame->vel.y > 1.0f) {
+        } else if (!riseEndsBy(1.0f)) {
             game_.hold(Button::A);
         } else if (!secondJump_) {
             game_.release(Button::A);
@@ -553,8 +561,21 @@ private:
         }
     }
 
+    /// Whether the hero rises at no more than `speed` by the time a change of the buttons reaches
+    /// the game: at once without a keyboard hand. Asked once a frame.
+    bool riseEndsBy(float speed) {
+        const float rise = globals.player.ent.frame->vel.y;
+        const float slowing = lastRise_ - rise;
+        lastRise_ = rise;
+        return rise <= speed ||
+               (slowing > 0.0f &&
+                rise - speed <= slowing * static_cast<float>(game_.reactionFrames()));
+    }
+
     void fly(const xVec3& me) {
         ++flightFrames_;
+        const int lag = game_.reactionFrames();
+        const xVec3 lead = game_.playerLead();
         const xVec3 box = xEntGetPos(boss_.backBox.ent);
         const bool offTheHook =
             flight_ == Flight::DoubleJump || flight_ == Flight::Gliding || flight_ == Flight::Home;
@@ -635,32 +656,37 @@ private:
                 }
                 break;
             case Flight::LetGo:
-                game_.steer(level(perch_.at - me));
+                game_.steer(level(perch_.at - lead));
                 if (flightFrames_ == 4) {
                     game_.release(Button::A);
                 }
-                if (flightFrames_ == 12 && globals.player.lassoInfo.swingTarget) {
-                    // Still hanging: the press was lost. Try again.
-                    next(Flight::Swinging);
+                if (globals.player.lassoInfo.swingTarget) {
+                    if (flightFrames_ >= 12 + lag) {
+                        // Still hanging once the press should have been seen: it was lost.
+                        next(Flight::Swinging);
+                    }
                     break;
                 }
-                if (flightFrames_ == 14) {
+                // Off the hook: the second jump.
+                if (flightFrames_ >= 14) {
                     game_.hold(Button::A);
                     next(Flight::DoubleJump);
                 }
                 break;
             case Flight::DoubleJump:
-                game_.steer(level(perch_.at - me));
+                game_.steer(level(perch_.at - lead));
                 if (flightFrames_ == 4) {
                     game_.release(Button::A);
                 }
-                if (flightFrames_ > 6 && globals.player.ent.frame->vel.y < 0.0f) {
+                // The copter once the second jump has been seen and its top is due.
+                if (flightFrames_ > 6 + lag && riseEndsBy(0.0f)) {
                     game_.hold(Button::A);
                     next(Flight::Gliding);
                 }
                 break;
             case Flight::Gliding: {
-                const xVec3 way = level(perch_.at - me);
+                // Steered from where the hero will be by the time a change of the stick tells.
+                const xVec3 way = level(perch_.at - lead);
                 game_.steer(way, way.length() < 0.3f ? 0.0f : 1.0f);
                 if (way.length() < 0.4f) {
                     game_.release(Button::A);
@@ -679,17 +705,29 @@ private:
                 break;
             }
             case Flight::OnBox: {
-                // To the box's near edge, turned to the boss, and the chop.
-                const xVec3 toBoss = level(boss_.Pos() - me);
-                const bool nearEdge = level(me - box).length() > 0.45f;
-                game_.steer(toBoss, toBoss.length() > strikeDistance && !nearEdge ? 0.5f : 0.15f);
+                // Toward the box's near edge, turned to the boss, and the chop. The keys push
+                // gently or not at all, and the gentle push walks: he lets go where he will be
+                // near the edge, and there pushes only to turn to the boss.
+                const xVec3 ahead = boxStep_.ahead(me);
+                const xVec3 toBoss = level(boss_.Pos() - ahead);
+                const bool nearEdge = level(ahead - box).length() > 0.45f;
+                const bool facing =
+                    level(globals.player.ent.frame->mat.at).normal().dot(toBoss.normal()) >
+                    facingTheBoss;
+                const float atTheEdge = lag > 0 && facing ? 0.0f : 0.15f;
+                game_.steer(toBoss,
+                            toBoss.length() > strikeDistance && !nearEdge ? 0.5f : atTheEdge);
                 game_.release(Button::B);
                 if (flightFrames_ % 20 == 10) {
                     game_.hold(Button::B);
+                    choppedAt_ = flightFrames_;
                 }
+                // Home once the boss is up, and once the last press of the wand has been seen, so
+                // that no chop comes in the way of the jump.
                 if (boss_.psy_instinct->GIDOfActive() != GoalId::BossGrumSpin) {
                     game_.release(Button::B);
-                    if (game_.animation() != animState::melee01 && playerIsGrounded()) {
+                    if (game_.animation() != animState::melee01 && playerIsGrounded() &&
+                        flightFrames_ - choppedAt_ > lag) {
                         goHome(me);
                     }
                 }
@@ -698,13 +736,21 @@ private:
             case Flight::Home:
                 hop(me);
                 break;
-            case Flight::Perched:
-                // Nothing in reach yet: wait for the goo to lift the box.
-                game_.steer({}, 0.0f);
+            case Flight::Perched: {
+                // Nothing in reach yet: a short step across the box toward the walk, while he
+                // stands on its far half, and else a wait for the goo to lift the box.
+                const xVec3 towardTheWalk = level(walkPerch(me).at - me).normal();
+                const bool farHalf = perch_.box && level(me - perch_.at).dot(towardTheWalk) < 0.0f;
+                if (farHalf && flightFrames_ <= perchStepFrames) {
+                    game_.steer(towardTheWalk);
+                } else {
+                    game_.steer({}, 0.0f);
+                }
                 if (flightFrames_ % 30 == 0) {
                     goHome(me);
                 }
                 break;
+            }
         }
     }
 
@@ -753,7 +799,9 @@ private:
             case Shot::None: {
                 const xVec3 stand = nearestWalk(at) + level(nearestWalk(at) - at).normal() * 2.0f;
                 const xVec3 way = level(stand - me);
-                if (way.length() > 0.5f) {
+                // By the keys, which run on, he stops anywhere near it: the missile is steered.
+                const float standReach = game_.reactionFrames() > 0 ? keyedStandReach : 0.5f;
+                if (way.length() > standReach) {
                     game_.steer(level(alongTheWalk(me, stand) - me));
                     return;
                 }
@@ -870,6 +918,9 @@ private:
     xEnt* hook_ = nullptr;
     Perch perch_;
     Shot shot_ = Shot::None;
+    float lastRise_ = 0.0f;
+    Foresight boxStep_{game_};
+    int choppedAt_ = 0;
     int taken_ = 0;
     int spinFrames_ = 0;
     int shotFrames_ = 0;

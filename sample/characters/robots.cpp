@@ -1001,7 +1001,7 @@ constexpr const char* windowNames[] = {npcTuningKey::attackFrames01, npcTuningKe
 // clang-format off
 const HeavyTuning heavyTunings[] = {
     {RobotKind::Hammer, 1, 5.0f, 0.5f, nullptr, GuideRing{Body, 0.7f}, nullptr, {}},
-    {RobotKind::ZivZiv, 3, 12.0f, 0.5f, tarTank, GuideRing{Body, 0.75f}, nullptr, blobWindows},
+    {RobotKind::ZivZiv, 3, 8.0f, 0.5f, tarTank, GuideRing{Body, 0.75f}, nullptr, blobWindows},
     {RobotKind::Glove, 1, 5.0f, 0.5f, nullptr, GuideRing{Body, 0.6f}, nullptr, {}},
     {RobotKind::Monsoon, 1, 12.0f, 0.5f, nullptr, GuideRing{Body, 0.7f}, nullptr, {}},
     {RobotKind::Doraro, 1, 5.0f, 0.5f, doraroEyesPart, GuideRing{Body, 0.6f}, nightLight, {}},

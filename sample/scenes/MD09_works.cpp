@@ -178,11 +178,11 @@ void beatenGate(Scene& scene, const std::string& place, const xVec3& exit,
 
 /// A robot's home in the middle of its yard, with arena, and the points it patrols between. A
 /// robot that hovers has its home at its height.
-Name yardHome(Scene& scene, int number, std::initializer_list<xVec3> rounds, float height) {
+Name yardHome(Scene& scene, int number, std::initializer_list<xVec3> rounds, float height,
+              float arena) {
     const std::string yard = "YARD " + std::to_string(number);
-    MovePoint& home = scene.movePoint(yard + " HOME")
-                          .at(yardCentre(number) + xVec3{0, height, 0})
-                          .arena(yardArena);
+    MovePoint& home =
+        scene.movePoint(yard + " HOME").at(yardCentre(number) + xVec3{0, height, 0}).arena(arena);
     int round = 0;
     for (const xVec3& offset : rounds) {
         const Name stop = yard + " ROUND " + std::to_string(++round);
@@ -242,8 +242,9 @@ void addBzztYard(Scene& scene, Landscape& land) {
 
 /// One robot of a heavier kind, alone in the middle of its yard, and a pair of shorts at the gate
 /// to mend what the yard before cost.
-Npc& loneRobot(Scene& scene, int number, const char* name, RobotKind kind, float height = 0.0f) {
-    const Name home = yardHome(scene, number, {}, height);
+Npc& loneRobot(Scene& scene, int number, const char* name, RobotKind kind, float height = 0.0f,
+               float arena = yardArena) {
+    const Name home = yardHome(scene, number, {}, height, arena);
     shortsBefore(scene, number);
     return robot(scene, name, kind, yardCentre(number) + xVec3{0, height, 0}, home);
 }
@@ -254,9 +255,14 @@ void addHammerYard(Scene& scene, Landscape& land) {
     addYard(scene, land, 4, {&hammer});
 }
 
-/// A Zez-Ira, which lobs tar from the middle of its yard and takes three spins to beat.
+/// A Zez-Ira, which lobs tar from the middle of its yard and takes three spins to beat. It lobs at
+/// a player within one and a half arenas of its home, and notices one at four fifths of that: its
+/// small arena leaves the yard's way in out of its notice, so that a player who comes through the
+/// gate, or stops in it on the way out of the yard before, is not pelted at once.
+constexpr float tarArena = 5.5f;
+
 void addTarYard(Scene& scene, Landscape& land) {
-    Npc& zezIra = loneRobot(scene, 5, "ZEZ-IRA", RobotKind::ZivZiv);
+    Npc& zezIra = loneRobot(scene, 5, "ZEZ-IRA", RobotKind::ZivZiv, 0.0f, tarArena);
     addYard(scene, land, 5, {&zezIra});
 }
 

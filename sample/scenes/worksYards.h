@@ -9,6 +9,7 @@
 #include "authoring/Scene.h"
 #include "authoring/objects/Npc.h"
 #include "sample/Landscape.h"
+#include "sample/scenes/worksPlan.h"
 
 namespace sample::works {
 
@@ -33,7 +34,8 @@ void addTikiCourt(authoring::Scene& scene, Landscape& land);
 /// A robot's home in the middle of its yard, with arena, and the points it patrols between. A
 /// robot that hovers has its home at its height.
 authoring::Name yardHome(authoring::Scene& scene, int number,
-                         std::initializer_list<xVec3> rounds = {}, float height = 0.0f);
+                         std::initializer_list<xVec3> rounds = {}, float height = 0.0f,
+                         float arena = yardArena);
 
 /// The second hall's yards 8 to 10: the Doraro-Zoru, the Rir and its puppies, and the Chuck.
 void addYardsEightToTen(authoring::Scene& scene, Landscape& land);

@@ -6,7 +6,9 @@
 #include "authoring/objects/Npc.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/rolling.h"
+#include "sample/pieces/talk.h"
 #include "sample/pieces/throwables.h"
+#include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/worksPlan.h"
 #include "sample/scenes/worksYards.h"
@@ -36,6 +38,11 @@ void addLampYard(Scene& scene, Landscape& land) {
         robot(scene, "DORARO-ZORU", RobotKind::Doraro, yardCentre(yard), home).facing(facingSouth);
     ballPickup(scene, "YARD 8 BALL", yardCentre(yard) + xVec3{4, 0, -8});
     rubble(scene, "YARD 8 RUBBLE", {-2, 0, yardSouth(yard) + 4}, 0);
+    // In the court, by the way in, where it is read before the yard is entered.
+    signpost(scene, land, "YARD 8 SIGN", {-4.5f, 0, yardSouth(yard) - 3}, 180,
+             "Running feet wake the Doraro-Zoru beyond. " + stressed("Corvel") +
+                 " creeps up: tilt {i:button_STICK} a little (keys: left Shift) and spins with "
+                 "{i:button_B}.");
     addYard(scene, land, yard, {&doraro});
 }
 

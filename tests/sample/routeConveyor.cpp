@@ -50,7 +50,8 @@ constexpr int mendBelow = 2;
 constexpr float crateHeight = 1.0f;
 /// Within this of the way to the boss, as a cosine, the hero on the back box faces it.
 constexpr float facingTheBoss = 0.9f;
-/// How near the place from which he fires the missile a hero on the keys stops.
+/// How near a place on the walk a hero on the keys stops, such as the one from which he fires
+/// the missile.
 constexpr float keyedStandReach = 1.5f;
 /// How long a step across a box toward the walk is, in frames.
 constexpr int perchStepFrames = 6;
@@ -421,6 +422,12 @@ private:
                    : xVec3{place.x, walkHeight, std::copysign(floorHalf.z + inset, place.z)};
     }
 
+    /// Whether `place` lies over the back box, which stands at `box`.
+    static bool onTheBackBox(const xVec3& box, const xVec3& place) {
+        const xVec3 off = level(place - box);
+        return std::max(std::fabs(off.x), std::fabs(off.z)) < backBoxWidth / 2 + 0.2f;
+    }
+
     /// The walk, straight out from `place`, a step in from its edge.
     static Perch walkPerch(const xVec3& place) { return {nearestWalk(place, 1.2f), walkHeight}; }
 
@@ -696,7 +703,7 @@ private:
                     game_.releaseAll();
                     if (onTheWalk(me)) {
                         next(Flight::None);
-                    } else if (perch_.box == &boss_.backBox && level(box - me).length() < 1.2f) {
+                    } else if (perch_.box == &boss_.backBox && onTheBackBox(box, me)) {
                         next(Flight::OnBox);
                     } else {
                         goHome(me);
@@ -928,15 +935,18 @@ private:
 
 }  // namespace
 
-/// Along the walk to a place on it.
+/// Along the walk to a place on it. By the keys, which run on, anywhere near it will do.
 bool walkTheWalk(Game& game, const xVec3& place) {
-    return game.runUntil(
+    const float reach = game.reactionFrames() > 0 ? keyedStandReach : 0.5f;
+    const bool there = game.runUntil(
         [&] {
             const xVec3 me = game.playerPosition();
             game.steer(level(alongTheWalk(me, place) - me));
-            return level(place - me).length() < 0.5f;
+            return level(place - me).length() < reach;
         },
         30.0f);
+    game.releaseAll();
+    return there;
 }
 
 void playConveyorHall(Game& game) {

@@ -44,7 +44,7 @@ constexpr float tableX = 5.0f;
 /// The dance floor's tiles are large, so that a player on the keys, who stops a little short or a
 /// little long, still stands in the row he meant. The fire stays on its rows for a beat, and the
 /// next rows warn for a while before it moves on.
-constexpr int danceColumns = 6;
+constexpr int danceColumns = 4;
 constexpr int danceRows = 4;
 constexpr float danceTileSize = 3.0f;
 constexpr float danceBeatSeconds = 1.8f;
@@ -95,11 +95,12 @@ Mesh shell() {
            (wainscot + wainscot.mirroredX()).painted(colors::darkWood);
 }
 
-/// Benches by the door, parted at it, keep a hero who backs up off the walls. They stop short of
-/// the dance floor, which runs from wall to wall.
+/// Benches by the door, parted at it, and along the side walls up to the stage keep a hero who
+/// backs up off the walls. The dance floor lies between them.
 Mesh benches() {
     constexpr float doorHalfWidth = 2.0f;
-    constexpr float endZ = danceFloor.z - danceRows * danceTileSize / 2 - 2.0f;
+    constexpr float endZ = stage.z - stageDepth / 2;
+    static_assert(danceColumns * danceTileSize / 2 <= halfWidth - wallBenchDepth);
     const Mesh benches = wallBench({halfWidth, 0, doorZ}, {halfWidth, 0, endZ}) +
                          wallBench({-halfWidth, 0, endZ}, {-halfWidth, 0, doorZ}) +
                          wallBench({-halfWidth, 0, doorZ}, {-doorHalfWidth, 0, doorZ}) +
@@ -125,6 +126,28 @@ Mesh furnishings() {
         mesh += (table.solid + table.decor).moved({x, 0, 1});
     }
     return mesh + benches();
+}
+
+/// High partitions across the benches beside the dance floor, at the ends of each row of its tiles,
+/// so that nobody walks along the benches round the fire. They carry no camera
+/// collision, so that a camera beside one still sees the hero.
+void addBooths(Scene& scene) {
+    constexpr float thickness = 0.15f;
+    constexpr float height = wallHeight;
+    const Name model =
+        scene.model("booth partition model", box({wallBenchDepth + 0.3f, height, thickness})
+                                                 .painted(colors::darkWood)
+                                                 .unlit()
+                                                 .tintedBy(lanternLightAt));
+    int number = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int row = 0; row <= danceRows; ++row) {
+            const float z =
+                danceFloor.z + danceTileSize * (static_cast<float>(row) - danceRows / 2.0f);
+            const float x = side * (halfWidth - (wallBenchDepth + 0.3f) / 2);
+            scene.platform("BOOTH PARTITION " + std::to_string(++number), model).at({x, 0, z});
+        }
+    }
 }
 
 void addRoom(Scene& scene) {
@@ -226,6 +249,7 @@ void addDancers(Scene& scene) {
 void addDanceHall(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::danceHall);
     addRoom(scene);
+    addBooths(scene);
     addDoor(scene);
     addCellarStair(scene);
     addDance(scene);

@@ -269,7 +269,7 @@ void playCellar(Game& game) {
     ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, sample::sceneCode::danceHall));
 
     // Down from the stage, against whose front he stops for the floor.
-    ASSERT_TRUE(runBy(game, {belowStage + xVec3{6, 0, 0}}, turnReach));
+    ASSERT_TRUE(runBy(game, {belowStage + xVec3{4.5f, 0, 0}}, turnReach));
     ASSERT_TRUE(game.walkTo(belowStage));
     ASSERT_TRUE(crossDanceFloor(game, false));
     ASSERT_TRUE(passDoorway(game, hallDoor, sample::sceneCode::town));

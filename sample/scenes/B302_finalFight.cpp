@@ -53,9 +53,12 @@ constexpr Color ledgeStone = rgb(0x6A6478);
 /// Seconds that the villain hovers on his close ring before he fires: a cruise bubble takes some
 /// three of them to be aimed and reach him from the pier.
 constexpr float villainWaitBeforeBeam = 6.0f;
-/// His beam: short bursts of few bolts, which one who keeps running round the pier outruns.
+/// His beam: short bursts of few bolts, which one who keeps running round the pier outruns. A bolt
+/// that hits leaves the hero reeling a little longer than he is safe from the next, so the bolts
+/// come far enough apart that the next seldom falls in that gap: at four a second it often did,
+/// and one hit could take the rest of his health.
 constexpr float villainBeamTime = 3.0f;
-constexpr float villainBoltsPerSecond = 4.0f;
+constexpr float villainBoltsPerSecond = 2.0f;
 
 /// A low wall round the pier's outer part, where the villain's beam is dodged, so that one who runs
 /// there does not fall off it; open at the side to the ramp.

@@ -43,6 +43,9 @@ constexpr float keyDeadBand = 0.05f;
 /// the armour in front of that side: with the stick, and on the keys.
 constexpr float sideClearance = 0.5f;
 constexpr float keySideClearance = 1.2f;
+/// And how far short of the node, toward him, it is lined up for the last straight run in.
+constexpr float sideLeadIn = 5.0f;
+constexpr float keySideLeadIn = 9.0f;
 /// Within this of a node, heights aside, he stands on it rather than beside it.
 constexpr float nodeTopReach = 0.7f;
 /// Frames from the leap's start to the bounce that dives from it.
@@ -235,12 +238,18 @@ bool FinalRobotFighter::fireAt(int node) {
     // point ahead of it, just out from the side.
     const auto& target = game_.find<zEntDestructObj>(nodeName(node));
     bool lined = false;
-    // On the keys the missile weaves a little about its line, so he keeps it further out.
-    const float clearance = game_.reactionFrames() > 0 ? keySideClearance : sideClearance;
+    // On the keys the missile weaves a little about its line, so he keeps it further out; and it
+    // turns only at full tilt or not at all, so he lines it up further back.
+    const bool onKeys = game_.reactionFrames() > 0;
+    const float clearance = onKeys ? keySideClearance : sideClearance;
     const auto aim = [&] {
         const xMat4x3& frame = target.model->mat[0];
+        // A hand's node faces up or down, and is come at from above or below rather than along
+        // a side of the armour.
+        const bool facesSideways = std::fabs(frame.at.y) < 0.5f;
+        const float leadIn = onKeys && facesSideways ? keySideLeadIn : sideLeadIn;
         const xVec3 toPlayer = level(game_.playerPosition() - frame.pos).normal();
-        const xVec3 before = frame.pos + frame.at * clearance + toPlayer * 5.0f;
+        const xVec3 before = frame.pos + frame.at * clearance + toPlayer * leadIn;
         lined = lined || (cruise_bubble::get_missle_mat().pos - before).length() < 1.5f ||
                 frame.at.dot(toPlayer) > 0.5f;
         return lined ? frame.pos + frame.at * 0.3f : before;

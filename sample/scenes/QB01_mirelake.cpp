@@ -110,9 +110,10 @@ void addLanding(Scene& scene, Landscape& land) {
 }
 
 /// West of the bus stop the storm has left a yard of rubble. It, a rock and an old stump are there
-/// to be thrown: each breaks with what it hits, such as the crate at the yard's end.
+/// to be thrown: each breaks with what it hits, such as the crate at the yard's end. Its gourds lie
+/// clear of the kerb before the bluff.
 void addRubbleYard(Scene& scene, Landscape& land) {
-    constexpr xVec3 yard = {-10, 0, 0};
+    constexpr xVec3 yard = {-10, 0, -2.5f};
     constexpr int rubbleShapes = 6;
     for (int shape = 0; shape < rubbleShapes; ++shape) {
         const xVec3 place = yard + xVec3{1.3f * shape - 3.25f, 0, -1.5f};
@@ -471,7 +472,7 @@ void addWeather(Scene& scene) {
 
 void plantBanks(Landscape& land) {
     u32 seed = 0;
-    for (const xVec3& at : {xVec3{-12, 0, -7},
+    for (const xVec3& at : {xVec3{-12, 0, -9.5f},
                             {-21, 0, -3},
                             {22, 0, -2},
                             {13, 0, 23},
@@ -542,11 +543,11 @@ void addScree(Landscape& land) {
     for (const Stretch& shore : shores) {
         land.solid(scree(valley, shore.floor, shore.from, shore.to));
     }
-    // A kerb before the bluff's face, from beside the rubble yard, whose pieces and gourds lie
-    // close under it, into the west cliff.
-    constexpr float besideTheYard = -15.5f;
+    // A kerb before the bluff's face, from a few steps up its east side, round the corner behind
+    // the rubble yard, into the west cliff.
+    constexpr xVec3 upTheEastSide = {bluff.centre.x + bluff.width / 2, 0, bluffFront + 3.0f};
     constexpr float intoTheCliff = west - 10.0f;
-    land.solid(kerb(bluff, 0.0f, {besideTheYard, 0, bluffFront}, {intoTheCliff, 0, bluffFront}));
+    land.solid(kerb(bluff, 0.0f, upTheEastSide, {intoTheCliff, 0, bluffFront}));
 }
 
 }  // namespace

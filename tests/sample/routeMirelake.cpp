@@ -228,7 +228,7 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
 
     // With nothing to aim at, a throw rises 3.75 in half a second, 5 units on, and breaks the load
     // at the first thing that it meets.
-    ASSERT_TRUE(follow(game, {{-15, 0, 0}, {-15, 0, -4.3f}}));
+    ASSERT_TRUE(follow(game, {{-15, 0, -2.5f}, {-15, 0, -6.8f}}));
     std::vector<std::string> loads;
     for (int shape = 0; shape < 6; ++shape) {
         loads.push_back("ROOF RUBBLE " + std::to_string(shape));
@@ -237,9 +237,10 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
     for (const std::string& load : loads) {
         SCOPED_TRACE(load);
         if (load == "YARD STUMP") {
-            ASSERT_TRUE(follow(game, {{-4, 0, -2.7f}, {-5, 0, 0}}));
+            ASSERT_TRUE(follow(game, {{-4, 0, -5.2f}, {-5, 0, -2.5f}}));
         }
-        ASSERT_TRUE(lift(game, load.c_str()));
+        // From a little west of south, so that the next piece along the row is the further one.
+        ASSERT_TRUE(lift(game, load.c_str(), xVec3{-0.3f, 0, -1}.normal()));
         game.picture("carrying " + load);
         ASSERT_TRUE(hurl(game));
         const xVec3 start = game.position(load);

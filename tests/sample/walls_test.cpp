@@ -39,6 +39,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::mirelake, "the bluff west of the rubble yard", {-22, 0, 0}, 180},
     {sample::sceneCode::mirelake, "the west cliff at the frost bank", {-22, 0, 119}, 90},
     {sample::sceneCode::mirelake, "the east cliff at the far shore", {18, 0, 150}, 270},
+    {sample::sceneCode::mirelake, "the bluff behind the rubble yard", {-11, 0, -0.5f}, 180},
+    {sample::sceneCode::mirelake, "the bluff by the rubble yard's west end", {-15, 0, -0.5f}, 180},
     {sample::sceneCode::stingmeadow, "the green west of the mushroom", {-9, 0, 26}, 180},
     {sample::sceneCode::stingmeadow, "the green east of the mushroom", {10, 0, 26}, 180},
     {sample::sceneCode::stingmeadow, "the hive by the gate", {-4, 0, -4}, 90},

@@ -53,6 +53,8 @@ constexpr float facingTheBoss = 0.9f;
 /// How near a place on the walk a hero on the keys stops, such as the one from which he fires
 /// the missile.
 constexpr float keyedStandReach = 1.5f;
+/// How far from the back box a hook may hang for a hero on the keys to rope it.
+constexpr float keyedGlideReach = 12.0f;
 /// How long a step across a box toward the walk is, in frames.
 constexpr int perchStepFrames = 6;
 /// The back box comes down this far behind the sitting boss.
@@ -532,10 +534,13 @@ private:
         }
         xEnt* best = nullptr;
         float nearest = 1.0e9f;
+        // By the keys, whose copter starts late, only from a hook near enough to the box.
+        const float glide = game_.reactionFrames() > 0 ? keyedGlideReach : 1.0e9f;
         for (int hook = 0; hook < grumHookCount; ++hook) {
             xEnt* ent = boss_.hooks[hook];
             const float away = ent ? level(launchPoint(ent) - me).length() : 1.0e9f;
-            if (ent && away < nearest && wayHomeBy(hook)) {
+            if (ent && away < nearest && level(xEntGetPos(ent) - box).length() < glide &&
+                wayHomeBy(hook)) {
                 best = ent;
                 nearest = away;
             }

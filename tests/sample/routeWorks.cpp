@@ -34,6 +34,9 @@ float distanceTo(Game& game, const zNPCRobot& robot) {
     return (robot.Pos() - game.playerPosition()).horizontal().length();
 }
 
+/// A burst missile's blast takes in what has its middle this near the missile's, bounds and all.
+constexpr float blastReach = 1.8f;
+
 /// Of those still standing, the first in the list, or the nearest.
 enum class Pick { First, Nearest };
 
@@ -384,8 +387,6 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
             slave->psy_instinct->GetGoal<zNPCGoalTubeDuckling>(GoalId::TubeDuckling);
         return crossingEvery - std::fmod(circling->tmr_orbit, crossingEvery);
     };
-    /// Within the blast's reach of the missile's middle, bounds and all.
-    constexpr float blastReach = 1.8f;
     // One who reacts late bursts it where it and the band will be by the time the press comes.
     Foresight missileAhead(game);
     Foresight membersAhead[] = {Foresight(game), Foresight(game), Foresight(game)};
@@ -497,11 +498,12 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
     return game.runUntil([] { return !cruise_bubble::active(); }) && hit;
 }
 
-bool flyMissileInto(Game& game, const zNPCCommon& target, const Game::Condition& struck) {
+bool flyMissileInto(Game& game, const zNPCCommon& target, const Game::Condition& struck,
+                    const Game::Condition& burstNow) {
     constexpr int blowFrames = 30;
     game.tap(Button::L, blowFrames);
     return steerMissile(
-        game, [&] { return xEntGetCenter(&target); }, struck);
+        game, [&] { return xEntGetCenter(&target); }, struck, burstNow);
 }
 
 bool missileTwice(Game& game, zNPCRobot& robot) {
@@ -511,6 +513,16 @@ bool missileTwice(Game& game, zNPCRobot& robot) {
     constexpr float standOff = 8.0f;
     const xVec3 stand = dodav.arena.Pos().horizontal() - xVec3{0, 0, standOff};
     const auto beaten = [&] { return dodav.IsDying() != npcAlive; };
+    // By the keys, which steer it a reaction late, it may not fly straight into the robot, bare
+    // and small: he bursts it as it comes by, where it will be by the time that the press comes.
+    // The bare robot is beaten only well inside the blast.
+    constexpr float bareBlastReach = 1.5f;
+    Foresight missileAhead(game);
+    const auto blastTakesItIn = [&] {
+        return game.reactionFrames() > 0 &&
+               (missileAhead.ahead(cruise_bubble::get_missle_mat().pos) - xEntGetCenter(&dodav))
+                       .length() < bareBlastReach;
+    };
     for (int attempt = 0; attempt < 6 && !beaten(); ++attempt) {
         if (!game.walkTo(stand, 0.8f) || !settle(game)) {
             return false;
@@ -519,11 +531,13 @@ bool missileTwice(Game& game, zNPCRobot& robot) {
         game.runFrames(8);
         game.releaseAll();
         game.runUntil([&] { return game.animation() == animState::idle01; }, 2.0f);
+        missileAhead.forget();
         if (dodav.IsShield()) {
-            flyMissileInto(game, dodav, [&] { return !dodav.IsShield(); });
+            flyMissileInto(
+                game, dodav, [&] { return !dodav.IsShield(); }, blastTakesItIn);
             game.runUntil([&] { return dodav.tmr_invuln < 0.0f; }, 2.0f);
         } else {
-            flyMissileInto(game, dodav, beaten);
+            flyMissileInto(game, dodav, beaten, blastTakesItIn);
         }
     }
     return beaten() && settle(game);

@@ -93,8 +93,9 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
                   const Game::Condition& burstNow = {});
 
 /// Corvel blows a bubble missile where he stands and flies it at the middle of `target` until
-/// `struck`. True once it has struck and the missile is gone.
-bool flyMissileInto(Game& game, const zNPCCommon& target, const Game::Condition& struck);
+/// `struck`, bursting it whenever `burstNow`. True once it has struck and the missile is gone.
+bool flyMissileInto(Game& game, const zNPCCommon& target, const Game::Condition& struck,
+                    const Game::Condition& burstNow = {});
 
 /// Corvel's way with a Dodav: from beyond its notice, one missile pops its shield and a second, a
 /// second or more later, finds it bare.

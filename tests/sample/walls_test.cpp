@@ -33,6 +33,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::town, "the cottage by the works' tower", {0.5f, 0, 7}, 270},
     {sample::sceneCode::town, "the cottage by the east road", {25, 0, 16}, 270},
     {sample::sceneCode::town, "the cottage on the road to Duneridge", {-17, 0, 53}, 180},
+    {sample::sceneCode::town, "the dance hall's east side", {40, 0, 38}, 90},
     {sample::sceneCode::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90},
     {sample::sceneCode::mirelake, "the east cliff by the start", {18, 0, 3}, 270},
     {sample::sceneCode::mirelake, "the east cliff toward the gate", {17, 0, -6}, 300},

@@ -10,6 +10,7 @@
 #include "authoring/objects/Destructible.h"
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Prop.h"
+#include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/qz2Sounds.h"
 #include "bosses/finalRobot/qz2Tweak.h"
 #include "npc/manager/zNPCTypeNames.h"
@@ -447,7 +448,7 @@ const Effect robotSounds[] = {
 };
 // clang-format on
 
-/// Such as "QZ_NODE_01": the game finds these objects by their numbers.
+/// Such as "PLAT_QZ_FLIPPER_01": the game finds these objects by their numbers.
 std::string twoDigits(const char* stem, int number) {
     return stem + std::string(number < 10 ? "0" : "") + std::to_string(number);
 }
@@ -483,9 +484,7 @@ void addSlugsAndNodes(Scene& scene, const xVec3& ground) {
     const Name gem = nodeModel(scene);
     for (int number = 1; number <= 9; ++number) {
         // Not saved: the robot's reset makes them whole again.
-        scene.destructible(twoDigits("QZ_NODE_", number), gem)
-            .at(ground + xVec3{0, -10, 0})
-            .takesHits(1);
+        scene.destructible(qz2::nodeName(number), gem).at(ground + xVec3{0, -10, 0}).takesHits(1);
     }
 }
 

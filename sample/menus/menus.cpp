@@ -6,6 +6,7 @@
 #include "sample/menus/Page.h"
 #include "sample/menus/pictures.h"
 #include "sample/worlds.h"
+#include "world/scene/zSceneCode.h"
 #include "world/scene/zSharedCounters.h"
 
 namespace sample {
@@ -65,7 +66,7 @@ void addMenus(Disc& disc) {
     addNotices(mnu4);
     addCreditsText(disc.resident("MNU5"));
 
-    Scene& mnu3 = disc.scene("MNU3");
+    Scene& mnu3 = disc.scene(frontEndSceneCode);
     addTitleBackdrop(mnu3);
     addFrontEnd(mnu3);
     addLoadScreen(mnu3);

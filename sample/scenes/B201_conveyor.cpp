@@ -109,7 +109,7 @@ void addBelts(Scene& scene) {
 }
 
 void addGoo(Scene& scene) {
-    gooPool(scene, "GOO OBJ", {0, -0.5f, 0}, 2 * floorHalf.x, 2 * floorHalf.z);
+    gooPool(scene, grumboObject::goo, {0, -0.5f, 0}, 2 * floorHalf.x, 2 * floorHalf.z);
     scene.emitter("STEAM PAR EMIT", particles::smoke)
         .at({0, 0, 0})
         .inRect(2 * pitHalf.x, 2 * pitHalf.z)
@@ -327,7 +327,7 @@ void addWayHome(Scene& scene, Landscape& land) {
 
 void addFight(Scene& scene) {
     Npc& boss = conveyorBoss(scene, bossName, bossHome, bossYaw);
-    scene.marker("MK ARENA EXTENT", arenaExtent);
+    scene.marker(grumboObject::arenaExtent, arenaExtent);
     scene.marker("SAFE GROUND", safeGround);
     scene.place<Portal>(grumboObject::safeGround)
         .to(sceneCode::conveyorHall, "SAFE GROUND", safeGroundYaw);

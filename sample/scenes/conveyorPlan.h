@@ -3,6 +3,7 @@
 /// Where things lie in the conveyor hall. The floor is level at 0 round a pit in the middle; the
 /// walk stands 3 high all round it, with a ramp down from the way in at the south (-Z).
 
+#include "bosses/conveyor/grumboSceneNames.h"
 #include "platform/base/vectors.h"
 
 namespace sample::conveyorHall {
@@ -43,10 +44,10 @@ inline constexpr float beltTop = 0.15f;
 inline constexpr float beltSpeed = 2.0f;
 
 inline constexpr Belt belts[] = {
-    {"CONVEYOR BELT 01", {-10, 0}, 0, 14},   {"CONVEYOR BELT 02", {10, 0}, 180, 14},
-    {"CONVEYOR BELT 03", {0, 7.5f}, 90, 10}, {"CONVEYOR BELT 04", {6, -8}, 270, 7},
-    {"CONVEYOR BELT 08", {-6, -8}, 90, 7},   {"CONVEYOR BELT 09", {-14.5f, 0}, 180, 10},
-    {"CONVEYOR BELT 10", {14.5f, 0}, 0, 10},
+    {grumboObject::belts[0], {-10, 0}, 0, 14},   {grumboObject::belts[1], {10, 0}, 180, 14},
+    {grumboObject::belts[2], {0, 7.5f}, 90, 10}, {grumboObject::belts[3], {6, -8}, 270, 7},
+    {grumboObject::belts[4], {-6, -8}, 90, 7},   {grumboObject::belts[5], {-14.5f, 0}, 180, 10},
+    {grumboObject::belts[6], {14.5f, 0}, 0, 10},
 };
 
 /// Within a jump and a lasso's reach of the walk.

@@ -28,6 +28,7 @@
 #include "world/flow/zGlobals.h"
 #include "world/flow/zObserver.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 using namespace std::string_literals;
 using testing::ContainsRegex;
@@ -259,7 +260,7 @@ TEST(Program, ARandomOffsetShiftsTheStreamAsEachNewSceneIsEntered) {
     app::startRandomOffset(draws);
     static zScene first;
     static zScene second;
-    first.sceneID = fourCC("MD01");
+    first.sceneID = townScene;
     second.sceneID = fourCC("MD02");
     globals.sceneCur = &first;
     zObserverFrameEnd();

@@ -356,9 +356,10 @@ TEST(ConveyorBoss, WithoutItsArenaItSaysWhatIsMissingAndStandsStill) {
     const std::string complaints = testing::internal::GetCapturedStderr();
     zNPCBGrumbo& boss = bossIn(game);
     EXPECT_TRUE(boss.inert);
-    for (const char* name : {"GOO OBJ", "MK ARENA EXTENT", grumboObject::fudgePos,
-                             grumboObject::fudgeHandle, grumboObject::safeGround,
-                             "CONVEYOR BELT 01", "CONVEYOR BELT 10", bossRoundManagerNames[2]}) {
+    for (const char* name :
+         {grumboObject::goo, grumboObject::arenaExtent, grumboObject::fudgePos,
+          grumboObject::fudgeHandle, grumboObject::safeGround, grumboObject::belts[0],
+          grumboObject::belts[6], bossRoundManagerNames[2]}) {
         EXPECT_NE(complaints.find(std::string("has no ") + name), std::string::npos) << name;
     }
     EXPECT_EQ(complaints.find("has no fx_boss_gr_spit"), std::string::npos) << "the package has it";
@@ -373,7 +374,7 @@ TEST(ConveyorBoss, WithoutItsArenaItSaysWhatIsMissingAndStandsStill) {
 void dropGlobOntoBelt(float beltX, bool rides) {
     TestScene scene;
     sample::conveyorBoss(scene, bossName, {0, 0, -10}, 0);
-    sample::conveyor(scene, "CONVEYOR BELT 01", {beltX, 1.0f, 0}, 0, 6, 2.0f);
+    sample::conveyor(scene, grumboObject::belts[0], {beltX, 1.0f, 0}, 0, 6, 2.0f);
     Game game(scene);
     zNPCBGrumbo& boss = bossIn(game);
     boss.launchGlob({beltX, 4, 0}, {0, 0, 0});

@@ -315,7 +315,7 @@ TestScene robotScene(const std::vector<std::pair<std::string, float>>& tuning = 
     scene.platform("LEDGE", scene.block({6, 1, 6})).at({0, 7, -10});
     const Name node = scene.block({0.5f, 0.5f, 0.5f});
     for (int index = 1; index <= qz2::nodeCount; ++index) {
-        scene.destructible("QZ_NODE_0" + std::to_string(index), node).at({0, -50, 0});
+        scene.destructible(qz2::nodeName(index), node).at({0, -50, 0});
     }
     return scene;
 }
@@ -329,11 +329,9 @@ void standOnTheLedge(Game& game) {
     game.runSeconds(0.5f);
 }
 
-constexpr const char* nodeName(int index) {
-    constexpr const char* names[] = {"QZ_NODE_01", "QZ_NODE_02", "QZ_NODE_03",
-                                     "QZ_NODE_04", "QZ_NODE_05", "QZ_NODE_06",
-                                     "QZ_NODE_07", "QZ_NODE_08", "QZ_NODE_09"};
-    return names[index];
+/// By the robot's order, from 0.
+std::string nodeName(int index) {
+    return qz2::nodeName(index + 1);
 }
 
 }  // namespace
@@ -396,7 +394,7 @@ TEST(FinalRobot, WithoutNodesItOnlyIdlesAndHunts) {
     auto& robot = game.find<zNPCB_QZ2>("ROBOT");
     game.runSeconds(1.0f);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("QZ_NODE_01"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(qz2::nodeName(1)), std::string::npos) << errors;
     EXPECT_EQ(robot.rounds.round, qz2::lastRound);
     EXPECT_FALSE(robot.rounds.needs_help);
     // The hero starts on the arena floor, which sends it hunting; off it, it idles.
@@ -499,7 +497,7 @@ TEST(FinalRobotNodes, ABrokenNodeGoesDarkUnderTheLightItHadBeforeTheGlow) {
     // have none before it first glows.
     qz2::NodeRecord& lit = robot.nodes[0];
     qz2::NodeRecord& unlit = robot.nodes[1];
-    ASSERT_EQ(lit.ent, &game.find<zEntDestructObj>("QZ_NODE_05"));
+    ASSERT_EQ(lit.ent, &game.find<zEntDestructObj>(qz2::nodeName(5)));
     const xLightKit* sceneKit = lit.own_kit;
     ASSERT_NE(sceneKit, nullptr);
     const xLightKit* glow = lit.ent->lightKit;

@@ -14,6 +14,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Platform.h"
+#include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/villain/zNPCBDorrig.h"
 #include "bosses/villain/zNPCGoalBDorrig.h"
@@ -58,7 +59,7 @@ TestScene buddyScene() {
     scene.platform("LEDGE", scene.block({6, 1, 6})).at({0, 7, -10});
     const Name node = scene.block({0.5f, 0.5f, 0.5f});
     for (int index = 1; index <= qz2::nodeCount; ++index) {
-        scene.destructible("QZ_NODE_0" + std::to_string(index), node).at({0, -50, 0});
+        scene.destructible(qz2::nodeName(index), node).at({0, -50, 0});
     }
     sample::villainBoss(scene, "VILLAIN", {0, 14, 8}, {.arenaCentre = {0, 0, 20}});
     sample::newsPresenter(scene, newsPresenterName, {30, 0, 30}, 0);
@@ -81,8 +82,8 @@ struct BuddyFight {
 
     /// Two nodes make the robot dizzy, and the villain comes in on the close ring.
     bool robotNeedsHelp() {
-        game.send("QZ_NODE_01", Event::HitBubbleBash);
-        game.send("QZ_NODE_02", Event::HitBubbleBash);
+        game.send(qz2::nodeName(1), Event::HitBubbleBash);
+        game.send(qz2::nodeName(2), Event::HitBubbleBash);
         return game.runUntil([&] { return goalOf(villain) == GoalId::BDorrigAttack; }, 1.0f);
     }
 };
@@ -267,7 +268,7 @@ TEST(Villain, ARobotThatReachesTheNextRoundUnhelpedSendsItBackAside) {
 
     // A third node, open to harm for once while the robot is dizzy: round 3 needs no help.
     robot.set_vulnerable(true);
-    game.send("QZ_NODE_03", Event::HitBubbleBash);
+    game.send(qz2::nodeName(3), Event::HitBubbleBash);
     game.runFrames(1);
     ASSERT_EQ(robot.rounds.round, 3);
     EXPECT_FALSE(robot.rounds.needs_help);

@@ -37,6 +37,7 @@
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -502,7 +503,7 @@ TEST(EffectsAtSceneEnds, NothingOutlivesALostLifeAPortalOrQuitting) {
 
     startEverything(game);
     zGameStateSwitch(GameState::Dead);
-    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == "MNU3"; }, 30));
+    ASSERT_TRUE(game.runUntil([&] { return game.sceneCode() == frontEndSceneCode; }, 30));
     game.runSeconds(4.0f);
     game.picture();
     EXPECT_EQ(addGlare(), 0);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/qz2Tweak.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
@@ -106,8 +107,8 @@ TEST(FinalFight, AChopSpinsHisPlatformAndThrowsHimOff) {
     zNPCB_QZ2& robot = fighter.robot();
     ASSERT_TRUE(game.runUntil([] { return globals.player.controlGrace <= 0.0f; }, 10.0f));
     game.placePlayer(sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0.5f, 0});
-    for (const char* node : {"QZ_NODE_01", "QZ_NODE_02", "QZ_NODE_03"}) {
-        game.send(node, Event::HitBubbleBash);
+    for (const int node : {1, 2, 3}) {
+        game.send(qz2::nodeName(node), Event::HitBubbleBash);
     }
     game.runFrames(2);
     ASSERT_EQ(robot.rounds.round, 3);
@@ -162,8 +163,8 @@ TEST(FinalFight, ALostLifeStartsTheFightAgainWholeFromItsIntro) {
     Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
     ASSERT_TRUE(fighter.awaitTheFight());
-    game.send("QZ_NODE_01", Event::HitBubbleBash);
-    game.send("QZ_NODE_05", Event::HitBubbleBash);
+    game.send(qz2::nodeName(1), Event::HitBubbleBash);
+    game.send(qz2::nodeName(5), Event::HitBubbleBash);
     game.runFrames(2);
     ASSERT_EQ(fighter.nodesLeft(), 7);
     ASSERT_EQ(game.find<_xCounter>(nodeCounterName).count, 7);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include "bosses/base/BossAnim.h"
+#include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/villain/zNPCBDorrig.h"
 #include "npc/brain/xPsyche.h"
@@ -87,7 +88,7 @@ xVec3 level(xVec3 v) {
 }
 
 std::string nodeName(int index) {
-    return "QZ_NODE_0" + std::to_string(index + 1);
+    return qz2::nodeName(index + 1);
 }
 
 }  // namespace

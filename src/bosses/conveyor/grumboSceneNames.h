@@ -4,6 +4,13 @@
 /// shrapnel that it throws and leaves.
 namespace grumboObject {
 
+inline constexpr const char* arenaExtent = "MK ARENA EXTENT";
+inline constexpr const char* goo = "GOO OBJ";
+/// The belts that carry its globs, in the order of the boss's own.
+inline constexpr const char* belts[] = {
+    "CONVEYOR BELT 01", "CONVEYOR BELT 02", "CONVEYOR BELT 03", "CONVEYOR BELT 04",
+    "CONVEYOR BELT 08", "CONVEYOR BELT 09", "CONVEYOR BELT 10",
+};
 inline constexpr const char* backBox = "WOODEN_PLAT_BACK";
 inline constexpr const char* fudgeHandle = "FUDGE_HANDLE";
 inline constexpr const char* fudgePos = "FUDGE_POS";

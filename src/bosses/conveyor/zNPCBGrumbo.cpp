@@ -70,15 +70,10 @@ Comment sNFComment[grumCommentCount] = {
     {newsLine::fab1081B},
 };
 
-constexpr const char* gooName = "GOO OBJ";
-constexpr const char* arenaExtentName = "MK ARENA EXTENT";
 constexpr const char* breathEmitterName = emitterName::freezeBreathEmit;
 constexpr const char* fudgeEmitterName = emitterName::fudgeEmit;
 constexpr const char* steamEmitterName = "STEAM PAR EMIT";
-constexpr const char* beltNames[grumBeltCount] = {
-    "CONVEYOR BELT 01", "CONVEYOR BELT 02", "CONVEYOR BELT 03", "CONVEYOR BELT 04",
-    "CONVEYOR BELT 08", "CONVEYOR BELT 09", "CONVEYOR BELT 10",
-};
+static_assert(std::size(grumboObject::belts) == grumBeltCount);
 
 /// The fudge handle's spray follows the at axis of this bone matrix.
 constexpr int fudgeHandleBones = 2;
@@ -197,15 +192,15 @@ bool reportMissingRequired(const zNPCBGrumbo& boss) {
     static_assert(grumChainLength == 4 && grumBoneCount == 46);
     need(chainLength(boss.model) >= grumChainLength, "chain of 4 models");
     need(boss.model->boneCount >= grumBoneCount, "rig of 46 bones");
-    need(boss.gooObj, gooName);
-    need(findMarker(arenaExtentName), arenaExtentName);
+    need(boss.gooObj, grumboObject::goo);
+    need(findMarker(grumboObject::arenaExtent), grumboObject::arenaExtent);
     need(findMarker(grumboObject::fudgePos), grumboObject::fudgePos);
     need(boss.fudgeHandle && boss.fudgeHandle->model &&
              boss.fudgeHandle->model->boneCount >= fudgeHandleBones,
          "FUDGE_HANDLE of 2 bones");
     need(boss.safeGroundPortal, grumboObject::safeGround);
     for (int index = 0; index < grumBeltCount; ++index) {
-        need(boss.belts[index], beltNames[index]);
+        need(boss.belts[index], grumboObject::belts[index]);
     }
     for (int index = 0; index < grumRoundCount; ++index) {
         need(boss.roundManagers[index], bossRoundManagerNames[index]);
@@ -343,7 +338,7 @@ void findArena(zNPCBGrumbo& boss) {
         boss.roundManagers[index] = findObject(bossRoundManagerNames[index]);
     }
     boss.safeGroundPortal = findObject(grumboObject::safeGround);
-    if (const xMarkerAsset* extent = findMarker(arenaExtentName)) {
+    if (const xMarkerAsset* extent = findMarker(grumboObject::arenaExtent)) {
         boss.arenaExtent = extent->pos;
     }
     if (const xMarkerAsset* fudge = findMarker(grumboObject::fudgePos)) {
@@ -365,7 +360,7 @@ void findChucks(zNPCBGrumbo& boss) {
 
 void findBelts(zNPCBGrumbo& boss) {
     for (int index = 0; index < grumBeltCount; ++index) {
-        boss.belts[index] = objectCast<zPlatform>(findObject(beltNames[index]));
+        boss.belts[index] = objectCast<zPlatform>(findObject(grumboObject::belts[index]));
     }
 }
 
@@ -452,7 +447,7 @@ void zNPCBGrumbo::Setup() {
     breathEmitter = zParEmitterFind(breathEmitterName);
     fudgeEmitter = zParEmitterFind(fudgeEmitterName);
     steamEmitter = zParEmitterFind(steamEmitterName);
-    gooObj = findEntity(gooName);
+    gooObj = findEntity(grumboObject::goo);
     fudgeHandle = findEntity(grumboObject::fudgeHandle);
     findHooks(*this);
     findBoxes(*this);

@@ -4,12 +4,21 @@
 /// attacks in a loop; three conditions come before the row: the robot waits for help, the player
 /// stands on the arena floor, or the player was just hurt.
 
+#include <string>
+
 #include "npc/brain/GoalId.h"
 #include "platform/base/types.h"
 
 namespace qz2 {
 
 inline constexpr int nodeCount = 9;
+/// The nodes are objects of the level, named by this and two digits from "01".
+inline constexpr const char* nodeStem = "QZ_NODE_";
+
+/// `number` counts from 1.
+inline std::string nodeName(int number) {
+    return nodeStem + std::string{char('0' + number / 10), char('0' + number % 10)};
+}
 /// One round for each node that can be broken, and the last, with no node left.
 inline constexpr int roundCount = nodeCount;
 inline constexpr int lastRound = nodeCount;

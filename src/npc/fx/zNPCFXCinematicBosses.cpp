@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "bosses/conveyor/grumboSceneNames.h"
 #include "bosses/conveyor/zNPCBGrumbo.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "effects/bursts/xFXAura.h"
@@ -28,7 +29,7 @@ constexpr u32 gloveBursts = 3;
 constexpr const char* grumboShrapnel = "boss_gr_shrapnel";
 constexpr u32 grumboBursts = 1;
 
-constexpr const char* beltObjects[] = {"CONVEYOR BELT 03", "ROLLER_MECH 07", "ROLLER_MECH 08",
+constexpr const char* beltObjects[] = {grumboObject::belts[2], "ROLLER_MECH 07", "ROLLER_MECH 08",
                                        "ROLLER_MECH 09"};
 
 /// Finds the asset on the first update; the second ends the effect, so that the bursts come in the

@@ -92,8 +92,8 @@ void autoSave() {
 
 bool zEntPlayer_InBossBattle() {
     const u32 scene = globals.sceneCur->sceneID;
-    return scene == tewlaBossScene || scene == grumboBossScene || scene == fourCC("B302") ||
-           scene == fourCC("B303");
+    return scene == tewlaBossScene || scene == grumboBossScene || scene == finalBossScene ||
+           scene == villainYardScene;
 }
 
 // Hits.

@@ -5,12 +5,25 @@
 
 #include "platform/base/types.h"
 
-inline constexpr u32 frontEndScene = fourCC("MNU3");
-inline constexpr u32 newGameScene = fourCC("MD00");
-inline constexpr u32 townScene = fourCC("MD01");
-inline constexpr u32 ballPlaygroundScene = fourCC("PG12");
-inline constexpr u32 tewlaBossScene = fourCC("B101");
-inline constexpr u32 grumboBossScene = fourCC("B201");
+// The scenes that the game treats apart, by their codes' text and by the codes.
+inline constexpr char frontEndSceneCode[] = "MNU3";
+inline constexpr char newGameSceneCode[] = "MD00";
+inline constexpr char townSceneCode[] = "MD01";
+inline constexpr char ballPlaygroundSceneCode[] = "PG12";
+inline constexpr char tewlaBossSceneCode[] = "B101";
+inline constexpr char grumboBossSceneCode[] = "B201";
+inline constexpr char finalBossSceneCode[] = "B302";
+inline constexpr char villainYardSceneCode[] = "B303";
+
+inline constexpr u32 frontEndScene = fourCC(frontEndSceneCode);
+inline constexpr u32 newGameScene = fourCC(newGameSceneCode);
+inline constexpr u32 townScene = fourCC(townSceneCode);
+inline constexpr u32 ballPlaygroundScene = fourCC(ballPlaygroundSceneCode);
+inline constexpr u32 tewlaBossScene = fourCC(tewlaBossSceneCode);
+inline constexpr u32 grumboBossScene = fourCC(grumboBossSceneCode);
+/// The last two boss fights.
+inline constexpr u32 finalBossScene = fourCC(finalBossSceneCode);
+inline constexpr u32 villainYardScene = fourCC(villainYardSceneCode);
 
 inline constexpr u32 levelCount = 15;
 

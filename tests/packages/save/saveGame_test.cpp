@@ -20,6 +20,7 @@
 #include "world/flow/zGlobals.h"
 #include "world/logic/zVar.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ TEST(SavedGames, ASoundGameThatResumesInNoSceneOfThisDiscIsRefused) {
     }
 
     ASSERT_EQ(saveWith(5), SaveOutcome::Done);
-    forgeBlock(game, roomRecord + 12, "MNU3");
+    forgeBlock(game, roomRecord + 12, frontEndSceneCode);
     EXPECT_EQ(savedShinies(), 5u) << "a game saved before the first scene";
 }
 

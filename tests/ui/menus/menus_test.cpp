@@ -206,7 +206,7 @@ TEST(FrontEnd, AGameOfAnotherDiscIsNotLoadedAndTheMenuGoesOn) {
     see(game, saveload::errorPrompt.load);
     game.tap(Button::A);
     await(game, saveload::cardChoices[0].load);
-    EXPECT_EQ(game.sceneCode(), "MNU3");
+    EXPECT_EQ(game.sceneCode(), frontEndSceneCode);
     EXPECT_FALSE(globals.autoSaveAvailable);
 }
 

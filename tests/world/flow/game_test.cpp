@@ -14,6 +14,7 @@
 #include "world/flow/zSoak.h"
 #include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 #include "world/scene/zSceneInternal.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool isPlaying() {
 }
 
 TEST(GameFlow, RunsFromPowerOnThroughTheTitleIntoAGameAndBack) {
-    TestScene menu("MNU3");
+    TestScene menu(frontEndSceneCode);
     TestScene level(testSceneCode::second);
     menu.portal("PLAY").to(testSceneCode::second, "NO MARKER").persistent();
     Game game({.settings = "BOOT = md98", .packages = {&menu, &level}});
@@ -88,7 +89,7 @@ TEST(GameFlow, StartPausesUnlessControlIsWithheld) {
 }
 
 TEST(GameFlow, StartStallsThePlaygroundAndLetsItGoOn) {
-    Game game(TestScene("PG12"));
+    Game game{TestScene(ballPlaygroundSceneCode)};
     game.tap(Button::Start);
     EXPECT_EQ(zGameModeGet(), eGameMode::Stall);
     game.tap(Button::Start);

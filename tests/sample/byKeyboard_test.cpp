@@ -66,6 +66,7 @@ constexpr Level levels[] = {
     {"Duneridge", sample::sceneCode::duneridge, asArrived, crossDuneridge},
     {"Cellar", sample::sceneCode::town, asArrived, playCellar},
     {"Graveyard", sample::sceneCode::graveyard, asTewla, playGraveyard},
+    {"Works", sample::sceneCode::works, asArrived, playWorks},
 };
 
 class ByKeyboard : public testing::TestWithParam<Level> {};

@@ -1,5 +1,6 @@
 #include "sample/worlds.h"
 
+#include "ui/menus/zMenuNames.h"
 #include "world/scene/zSceneCode.h"
 
 namespace sample {
@@ -23,7 +24,7 @@ std::string nameOf(const World& world) {
 }
 
 std::string taskCounter(std::string_view prefix, int task) {
-    return std::string(prefix) + "_TASK_COUNTER_" + twoDigits(task);
+    return std::string(prefix) + menuName::taskCounterInfix + twoDigits(task);
 }
 
 std::string twoDigits(int number) {

@@ -13,6 +13,7 @@
 #include "bosses/finalRobot/qz2Rounds.h"
 #include "bosses/finalRobot/qz2Sounds.h"
 #include "bosses/finalRobot/qz2Tweak.h"
+#include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -533,7 +534,7 @@ void flipperRing(Scene& scene, const xVec3& centre) {
                       box({0.5f, 0.2f, 2.8f}).moved({0, -0.5f, 0}).painted(rivet);
     const Name model = scene.model("qz flipper model", slab);
     for (int index = 0; index < flipperCount; ++index) {
-        const std::string name = twoDigits("PLAT_QZ_FLIPPER_", index + 1);
+        const std::string name = twoDigits(qz2::flipperStem, index + 1);
         const xVec3 top = flipperTopAt(centre, index);
         Platform& platform = scene.platform(name, model)
                                  .at(top - xVec3{0, thickness / 2, 0})

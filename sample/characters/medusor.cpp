@@ -386,7 +386,7 @@ void showerCurtain(Scene& scene, const xVec3& centre, float radius, int count) {
         info.parts.push_back({model, index == 0 ? Flags<ModelFlag>{} : ModelFlag::ShareParent});
     }
     const Name curtain = addModelInfo(scene, "SHOWER CURTAIN MODEL", info);
-    scene.prop(medusorCurtainName, curtain).at(centre).passable();
+    scene.prop(medusor::curtainName, curtain).at(centre).passable();
 }
 
 Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,

@@ -27,7 +27,6 @@ struct MedusorLook {
 authoring::Npc& bathhouseJellyfish(authoring::Scene& scene, const authoring::Name& name,
                                    const xVec3& home, const MedusorLook& look = {});
 
-inline constexpr const char* medusorCurtainName = "SHOWER CURTAIN SIMP";
 inline constexpr int medusorCurtainPanels = 5;
 
 /// The curtain round its cubicle, which it fades in the fight: a prop of `panels` models, at most

@@ -5,6 +5,7 @@
 #include "sample/menus/Page.h"
 #include "sample/menus/menus.h"
 #include "world/logic/zTextVar.h"
+#include "world/logic/zVar.h"
 
 namespace sample {
 
@@ -23,9 +24,9 @@ struct Switch {
 };
 
 constexpr Switch switches[] = {
-    {&menuName::OptionControls::sound, "Sound", "Sound mode", Event::StereoSound, Event::MonoSound,
-     "Stereo", "Mono"},
-    {&menuName::OptionControls::vibration, "Vibration", "Vibration is on", Event::PadVibrateOn,
+    {&menuName::OptionControls::sound, "Sound", varName::soundMode, Event::StereoSound,
+     Event::MonoSound, "Stereo", "Mono"},
+    {&menuName::OptionControls::vibration, "Vibration", varName::vibrationOn, Event::PadVibrateOn,
      Event::PadVibrateOff, "On", "Off"},
 };
 

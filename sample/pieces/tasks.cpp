@@ -2,6 +2,7 @@
 
 #include "authoring/objects/Camera.h"
 #include "authoring/objects/Environment.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/menus/zUIWorldSelect.h"
 
 namespace sample {
@@ -9,7 +10,7 @@ namespace sample {
 using namespace authoring;
 
 void taskArrival(Scene& scene, int task, const xVec3& ground) {
-    scene.marker(scene.code().substr(0, 2) + "_SPAT_MARKER_" + twoDigits(task), ground);
+    scene.marker(scene.code().substr(0, 2) + menuName::taskArrivalInfix + twoDigits(task), ground);
 
     // Without a camera object, the place of arrival would not become the checkpoint.
     const Name camera = taskCameraName;

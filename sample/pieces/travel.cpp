@@ -14,6 +14,7 @@
 #include "sample/audio/sounds.h"
 #include "sample/pieces/sharedModel.h"
 #include "sample/pieces/talk.h"
+#include "world/logic/zVar.h"
 
 namespace sample {
 namespace {
@@ -80,7 +81,8 @@ Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, flo
              "The way to " + stressed(destination.title) + " opens for " + stressed(price) + ".");
     const Name rustle = scene.soundEffect(name + " RUSTLE", sounds::puzzleSolved);
     Conditional& test = scene.conditional(name + " TEST");
-    return test.tests("Golden Spatulas", Comparison::GreaterOrEqual, destination.spatulasNeeded)
+    return test
+        .tests(varName::goldenSpatulas, Comparison::GreaterOrEqual, destination.spatulasNeeded)
         .link(refusal.startedBy(Event::False))
         .on(Event::True, bars, Event::CollisionVisibleOff)
         .on(Event::True, rustle, Event::Play)
@@ -160,7 +162,7 @@ Name gatewayOpenedByWin(Scene& scene, const std::string& name, const std::string
         .on(Event::Expired, doorway, Event::Enable)
         .on(Event::Expired, light, Event::Visible);
     const Name already = scene.conditional(counter + " TEST")
-                             .tests("Counter Value", Comparison::Equal, 0)
+                             .tests(varName::counterValue, Comparison::Equal, 0)
                              .about(won)
                              .on(Event::True, doorway, Event::Enable)
                              .on(Event::True, light, Event::Visible);

@@ -4,6 +4,7 @@
 #include "effects/zEffectTextureNames.h"
 #include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
+#include "ui/text/zTextBoxNames.h"
 
 namespace sample {
 
@@ -22,7 +23,7 @@ void addBubbleBowl(Disc& disc) {
 }
 
 void addTaxiWarning(Disc& disc) {
-    speech(disc.resident("MNU5"), "MNU5 TAXI WARNING TXT", "Dragonfly Cabs",
+    speech(disc.resident("MNU5"), textName::taxiWarning, "Dragonfly Cabs",
            {"Sorry, feathers only: you are too heavy for the basket. Fetch " + stressed("Corvel") +
             " at a bus stop."});
 }

@@ -49,6 +49,7 @@
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
 #include "sample/stage.h"
+#include "world/logic/zVar.h"
 
 namespace sample {
 namespace {
@@ -211,14 +212,12 @@ void addRing(Scene& scene, Landscape& land) {
         const xVec3 middle = sideMiddle(side);
         const float yaw = sideInward(side);
         for (int rope = 0; rope < 4; ++rope) {
-            scene
-                .prop("ROPE_" + std::to_string(side) + "_" + std::to_string(rope),
-                      ropeModel(scene, rope))
+            scene.prop(tewlaObject::ropeName(side, rope), ropeModel(scene, rope))
                 .at(middle + xVec3{0, ropeHeights[rope], 0})
                 .facing(yaw)
                 .passable();
         }
-        scene.prop("ROPE_" + std::to_string(side) + "_LO", low).at(middle).facing(yaw).passable();
+        scene.prop(tewlaObject::lowRopeName(side), low).at(middle).facing(yaw).passable();
         scene.prop("TURNBUCKLE_OBJ_0" + std::to_string(side), post).at(corner(side));
         scene.marker("CORNER_0" + std::to_string(side), corner(side));
     }
@@ -352,9 +351,9 @@ void addLights(Scene& scene) {
         for (int lamp = 0; lamp < 4; ++lamp) {
             const float along = -2.2f + 1.45f * static_cast<float>(lamp);
             const xVec3 lampAt = ahead(at, yaw, {along, -0.4f, 0});
-            char markerName[] = "LASER_MK_00";
-            markerName[9] = static_cast<char>('0' + marker / 10);
-            markerName[10] = static_cast<char>('0' + marker % 10);
+            std::string markerName = tewlaObject::laserMarkerPattern;
+            markerName[markerName.size() - 2] = static_cast<char>('0' + marker / 10);
+            markerName[markerName.size() - 1] = static_cast<char>('0' + marker % 10);
             scene.marker(markerName, lampAt);
             ++marker;
         }
@@ -486,7 +485,7 @@ void addPresenter(Scene& scene) {
 /// The light show follows the ring's music, beat by beat.
 void addMusicLevels(Scene& scene) {
     const float beat = 60.0f / ringTempo;
-    addJawTrack(scene, "CorvelOrlathon 44", ringTuneSeconds(), [beat](float time) {
+    addJawTrack(scene, tewlaObject::musicJaw, ringTuneSeconds(), [beat](float time) {
         const float into = std::fmod(time, beat) / beat;
         return into < 0.25f ? 1.0f - into * 2.0f : 0.2f;
     });
@@ -588,7 +587,7 @@ void addFight(Scene& scene, Landscape& land) {
     scene.find<Dispatcher>("GAME").on(Event::SceneEnter, visits, Event::Increment);
     // On a later visit the saved win opens it at once.
     scene.conditional("WEST ARENA WON BEFORE")
-        .tests("Counter Value", Comparison::Greater, 0)
+        .tests(varName::counterValue, Comparison::Greater, 0)
         .about(won)
         .on(Event::True, doorway, Event::Enable);
     scene.find<Dispatcher>("GAME").on(Event::SceneEnter, "WEST ARENA WON BEFORE", Event::Evaluate);

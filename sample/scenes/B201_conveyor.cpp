@@ -110,7 +110,7 @@ void addBelts(Scene& scene) {
 
 void addGoo(Scene& scene) {
     gooPool(scene, grumboObject::goo, {0, -0.5f, 0}, 2 * floorHalf.x, 2 * floorHalf.z);
-    scene.emitter("STEAM PAR EMIT", particles::smoke)
+    scene.emitter(grumboObject::steamEmitter, particles::smoke)
         .at({0, 0, 0})
         .inRect(2 * pitHalf.x, 2 * pitHalf.z)
         .rate(8)

@@ -31,6 +31,7 @@
 #include "sample/scenes/townPlan.h"
 #include "sample/stage.h"
 #include "sound/zMusicTracks.h"
+#include "world/logic/zVar.h"
 
 namespace sample {
 namespace {
@@ -189,7 +190,7 @@ void addPrize(Scene& scene, Npc& robot) {
     completesTask(scene, 2, finalPrize, Event::Pickup);
     finalPrize.on(Event::Pickup, taken, Event::Increment).on(Event::Pickup, encore, Event::Run);
     const Name takenBefore = scene.conditional("FINAL PRIZE TAKEN BEFORE")
-                                 .tests("Counter Value", Comparison::Greater, 0)
+                                 .tests(varName::counterValue, Comparison::Greater, 0)
                                  .about(taken)
                                  .on(Event::True, encore, Event::Run)
                                  .on(Event::False, finalPrize, Event::CollisionVisibleOn);

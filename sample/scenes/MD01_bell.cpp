@@ -17,6 +17,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/townLife.h"
 #include "sample/scenes/townPlan.h"
+#include "world/logic/zVar.h"
 
 namespace sample::town {
 namespace {
@@ -55,14 +56,15 @@ void addWayUp(Scene& scene, Landscape& land, const Name& prize) {
                  stressed(std::to_string(spatulasForTheBell) + " golden spatulas") + ".");
     const Talk summons =
         hint(scene, "BELL SUMMONS", "The old bones stir. Climb to the " + stressed("bell") + "!");
-    const Name test = scene.conditional("BELL TEST")
-                          .tests("Golden Spatulas", Comparison::GreaterOrEqual, spatulasForTheBell)
-                          .link(refusal.startedBy(Event::False))
-                          .link(summons.startedBy(Event::True))
-                          .on(Event::True, steps, Event::Forward)
-                          .on(Event::True, rumble, Event::Play)
-                          .on(Event::True, prize, Event::CollisionVisibleOn)
-                          .on(Event::True, "BELL APPROACH", Event::Disable);
+    const Name test =
+        scene.conditional("BELL TEST")
+            .tests(varName::goldenSpatulas, Comparison::GreaterOrEqual, spatulasForTheBell)
+            .link(refusal.startedBy(Event::False))
+            .link(summons.startedBy(Event::True))
+            .on(Event::True, steps, Event::Forward)
+            .on(Event::True, rumble, Event::Play)
+            .on(Event::True, prize, Event::CollisionVisibleOn)
+            .on(Event::True, "BELL APPROACH", Event::Disable);
     scene.trigger("BELL APPROACH")
         .cylinder(skull + xVec3{5, 0, -2}, 15, 20)
         .on(Event::EnterPlayer, test, Event::Evaluate);

@@ -31,6 +31,7 @@
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townLife.h"
 #include "sample/scenes/townPlan.h"
+#include "world/logic/zVar.h"
 
 namespace sample {
 namespace {
@@ -308,7 +309,7 @@ void addNorthArena(Scene& scene, Landscape& land) {
         .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
     const Name opened = scene.counter(northArenaOpened).persistent();
     scene.conditional("NORTH ARENA OPENED BEFORE")
-        .tests("Counter Value", Comparison::Greater, 0)
+        .tests(varName::counterValue, Comparison::Greater, 0)
         .about(opened)
         .on(Event::True, bars, Event::Forward)
         .on(Event::SceneEnter, "NORTH ARENA OPENED BEFORE", Event::Evaluate);

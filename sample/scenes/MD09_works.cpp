@@ -28,6 +28,7 @@
 #include "sample/scenes/worksYards.h"
 #include "sample/stage.h"
 #include "sound/zMusicTracks.h"
+#include "world/logic/zVar.h"
 
 namespace sample {
 namespace {
@@ -169,7 +170,7 @@ void beatenGate(Scene& scene, const std::string& place, const xVec3& exit,
     const auto full = static_cast<Event>(static_cast<int>(Event::Count1) + toBeat - 1);
     beaten.on(full, gateway, Event::Run);
     const Name opened = scene.conditional(place + " OPENED")
-                            .tests("Counter Value", Comparison::GreaterOrEqual, toBeat)
+                            .tests(varName::counterValue, Comparison::GreaterOrEqual, toBeat)
                             .about(beaten)
                             .on(Event::True, gateway, Event::Run);
     scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, opened, Event::Evaluate);

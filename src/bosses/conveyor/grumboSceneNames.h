@@ -6,6 +6,7 @@ namespace grumboObject {
 
 inline constexpr const char* arenaExtent = "MK ARENA EXTENT";
 inline constexpr const char* goo = "GOO OBJ";
+inline constexpr const char* steamEmitter = "STEAM PAR EMIT";
 /// The belts that carry its globs, in the order of the boss's own.
 inline constexpr const char* belts[] = {
     "CONVEYOR BELT 01", "CONVEYOR BELT 02", "CONVEYOR BELT 03", "CONVEYOR BELT 04",

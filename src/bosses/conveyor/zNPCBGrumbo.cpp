@@ -72,7 +72,6 @@ Comment sNFComment[grumCommentCount] = {
 
 constexpr const char* breathEmitterName = emitterName::freezeBreathEmit;
 constexpr const char* fudgeEmitterName = emitterName::fudgeEmit;
-constexpr const char* steamEmitterName = "STEAM PAR EMIT";
 static_assert(std::size(grumboObject::belts) == grumBeltCount);
 
 /// The fudge handle's spray follows the at axis of this bone matrix.
@@ -223,7 +222,7 @@ void reportMissingOptional(const zNPCBGrumbo& boss) {
     };
     want(boss.breathEmitter, breathEmitterName);
     want(boss.fudgeEmitter, fudgeEmitterName);
-    want(boss.steamEmitter, steamEmitterName);
+    want(boss.steamEmitter, grumboObject::steamEmitter);
     for (int hook = 0; hook < grumHookCount; ++hook) {
         want(boss.hooks[hook], numbered("SWINGHOOK 00", 11, hook + 1));
     }
@@ -446,7 +445,7 @@ void zNPCBGrumbo::Init(xEntAsset* entAsset) {
 void zNPCBGrumbo::Setup() {
     breathEmitter = zParEmitterFind(breathEmitterName);
     fudgeEmitter = zParEmitterFind(fudgeEmitterName);
-    steamEmitter = zParEmitterFind(steamEmitterName);
+    steamEmitter = zParEmitterFind(grumboObject::steamEmitter);
     gooObj = findEntity(grumboObject::goo);
     fudgeHandle = findEntity(grumboObject::fudgeHandle);
     findHooks(*this);

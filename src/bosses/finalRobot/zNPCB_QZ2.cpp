@@ -82,8 +82,6 @@ constexpr float cameraTargetWeight = 5.0f;
 xBinaryCamera boss_cam;
 u32 soundIDs[MAX_SOUND];
 
-constexpr const char* platformNamePrefix = "PLAT_QZ_FLIPPER_";
-
 constexpr Flags<AnimStateFlag> loop = AnimStateFlag::Loop;
 constexpr Flags<AnimStateFlag> once = AnimStateFlag::Once;
 
@@ -237,7 +235,7 @@ void zNPCB_QZ2::Setup() {
     for (int index = 0; index < platformCount; ++index) {
         PlatformRecord& platform = platforms[index];
         platform = {};
-        const std::string name = platformNamePrefix + std::to_string(100 + index + 1).substr(1);
+        const std::string name = flipperStem + std::to_string(100 + index + 1).substr(1);
         xEnt* ent = entityCast(zSceneFindObject(xStrHash(name.c_str())));
         if (!ent || !ent->model) {
             continue;

@@ -31,6 +31,8 @@ namespace qz2 {
 
 inline constexpr int modelCount = 4;
 inline constexpr int platformCount = 16;
+/// The flipping platforms are objects of the level, named by this and two digits from "01".
+inline constexpr const char* flipperStem = "PLAT_QZ_FLIPPER_";
 inline constexpr int handCount = 2;
 inline constexpr int bodyBoundCount = 3;
 /// The hands' collision entities, then the body bounds'.

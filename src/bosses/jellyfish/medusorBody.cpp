@@ -19,8 +19,6 @@ namespace {
 
 using medusor::tweak;
 
-constexpr const char* curtainName = "SHOWER CURTAIN SIMP";
-
 /// The panels of the curtain between the camera and the boss, which fade in the fight.
 constexpr int nearPanels[] = {2, 4};
 
@@ -180,18 +178,18 @@ void zNPCMedusor::show_attack_model() {
 }
 
 void zNPCMedusor::load_curtain_model() {
-    curtain = entityCast(zSceneFindObject(xStrHash(curtainName)));
+    curtain = entityCast(zSceneFindObject(xStrHash(medusor::curtainName)));
     const char* package = xSTPackageOf(id);
     if (!curtain) {
         keepChain(static_cast<xModelInstance*>(nullptr), curtainParts);
         reportProblem("%s: the jellyfish boss %08X finds no \"%s\"; it fights without one", package,
-                      id, curtainName);
+                      id, medusor::curtainName);
         return;
     }
     const int found = keepChain(curtain->model, curtainParts);
     if (found < curtainPartCount) {
         reportProblem("%s: \"%s\" has %d models in its chain, not %d; only those it has fade",
-                      package, curtainName, found, curtainPartCount);
+                      package, medusor::curtainName, found, curtainPartCount);
     }
 }
 

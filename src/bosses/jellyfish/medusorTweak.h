@@ -11,6 +11,8 @@ namespace medusor {
 
 /// The water in the tub, which the jellyfish's rings ripple.
 inline constexpr const char* tubName = "TUB_WATER_SIMP";
+/// The curtain between the camera and the boss, whose near panels fade in the fight.
+inline constexpr const char* curtainName = "SHOWER CURTAIN SIMP";
 
 /// The boss's sounds, by the rows of its sound table.
 enum SoundEnum : int {

@@ -89,8 +89,6 @@ constexpr float limbHalfThickness = 0.4f;
 /// Bones closer than this have no direction between them.
 constexpr float coincident = 1e-5f;
 
-constexpr const char* musicJawName = "CorvelOrlathon 44";
-
 /// The table's mark on the two states in which it stands in place.
 constexpr u32 restStateUserFlag = 0x40;
 constexpr Flags<AnimStateFlag> loop = AnimStateFlag::Loop;
@@ -147,14 +145,6 @@ std::string numbered(const char* base, int number, int digits) {
         number /= 10;
     }
     return name;
-}
-
-std::string ropeName(int side, int rope) {
-    return "ROPE_" + std::to_string(side) + "_" + std::to_string(rope);
-}
-
-std::string lowRopeName(int side) {
-    return "ROPE_" + std::to_string(side) + "_LO";
 }
 
 xEnt* findEnt(const std::string& name) {
@@ -345,10 +335,11 @@ bool findRing(zNPCBTewla& boss) {
             list.fail(corner);
         }
         for (int rope = 0; rope < tewlaRopesPerSide; ++rope) {
-            const std::string name = ropeName(side, rope);
+            const std::string name = tewlaObject::ropeName(side, rope);
             boss.ropes[side][rope] = list.need(findEnt(name), name);
         }
-        boss.lowRopes[side] = list.need(findEnt(lowRopeName(side)), lowRopeName(side));
+        boss.lowRopes[side] =
+            list.need(findEnt(tewlaObject::lowRopeName(side)), tewlaObject::lowRopeName(side));
         const std::string buckle = numbered("TURNBUCKLE_OBJ_00", side, 1);
         boss.turnbuckles[side] = list.need(findEnt(buckle), buckle);
     }
@@ -699,7 +690,7 @@ void zNPCBTewla::Init(xEntAsset* entAsset) {
     dustSettings.flags = ParCustomFlag::Position;
     for (int index = 0; index < tewlaLaserMarkers; ++index) {
         laserMarkers[index] = {};
-        readMarker(numbered("LASER_MK_00", index, 2), laserMarkers[index]);
+        readMarker(numbered(tewlaObject::laserMarkerPattern, index, 2), laserMarkers[index]);
     }
     initLaser(*this);
     for (int index = 0; index < tewlaNewsLines; ++index) {
@@ -786,7 +777,7 @@ void zNPCBTewla::Reset() {
         part->data->boundingSphere.radius = chainSphereRadius;
     }
     musicTime = 0.0f;
-    musicJaw = xJaw_FindData(xStrHash(musicJawName));
+    musicJaw = xJaw_FindData(xStrHash(tewlaObject::musicJaw));
     InitFX();
     psy_instinct->GoalSet(GoalId::BossTewlaIdle);
     commentState = 0;

@@ -70,6 +70,10 @@ inline constexpr const char* taskUnknown = "PAUSE TASK NONE UIF";
 inline constexpr const char* takeTaxi = "PAUSE TAKE BUS UIF";
 inline constexpr const char* taxiConfirmGroup = "TAXI CONFIRM GROUP";
 inline constexpr const char* taxiConfirm = "TAXI CONFIRM UIF";
+/// A task's counter and the marker that its taxi arrives at: the level's two letters, this, and
+/// the task's two digits.
+inline constexpr const char* taskCounterInfix = "_TASK_COUNTER_";
+inline constexpr const char* taskArrivalInfix = "_SPAT_MARKER_";
 
 // Prompts and notices shown during play.
 inline constexpr const char* talkPrompt = "MNU4 NPCTALK";

@@ -164,7 +164,7 @@ void makePortal(Task& task, u32 world, u32 slot) {
     const CodeHalf prefix = world >= firstTownErrands ? townPrefix : listings[world].prefix;
     xPortalAsset& asset = task.portalAsset;
     asset.assetCameraID = xStrHash(taskCameraName);
-    asset.assetMarkerID = taskName(world, "_SPAT_MARKER_", slot);
+    asset.assetMarkerID = taskName(world, menuName::taskArrivalInfix, slot);
     asset.ang = arrivals[world][slot].yaw;
     std::ranges::copy(std::array{number[1], number[0], prefix[1], prefix[0]}, asset.sceneID);
     task.portal.asset = &asset;
@@ -176,7 +176,8 @@ void bindTask(zScene* scene, u32 world, u32 slot) {
     task.glow = findUI(scene, numbered(glowStemOf(world), slot));
     task.description =
         findUIFont(scene, numbered(numbered(menuName::taskDescriptionStem, world), slot));
-    task.counter = objectCast<_xCounter>(zSceneFindObject(taskName(world, "_TASK_COUNTER_", slot)));
+    task.counter =
+        objectCast<_xCounter>(zSceneFindObject(taskName(world, menuName::taskCounterInfix, slot)));
     if (task.counter) {
         task.counter->counterFlags.set(CounterFlag::HoldAtTwo);
     }

@@ -19,5 +19,7 @@ namespace textName {
 inline constexpr const char* bungeeHelp = "text_bungee_help";
 inline constexpr const char* bungeeHelpNoDive = "text_bungee_help_nodive";
 inline constexpr const char* outOfBounds = "out_of_bounds_txt";
+/// What the taxi's driver says when the player cannot ride.
+inline constexpr const char* taxiWarning = "MNU5 TAXI WARNING TXT";
 
 }  // namespace textName

@@ -102,22 +102,22 @@ u32 zVarEntryCB_IsVisible(xBase* object) {
 }
 
 constexpr zVarEntry zVarEntryTable[] = {
-    {"Sound mode", zVarEntryCB_SndMode},
+    {varName::soundMode, zVarEntryCB_SndMode},
     {"Music Volume", zVarEntryCB_SndMusicVol},
     {"SFX Volume", zVarEntryCB_SndFXVol},
     {"Memory Card Available", zVarEntryCB_MCAvailable},
-    {"Vibration is on", zVarEntryCB_VibrationOn},
+    {varName::vibrationOn, zVarEntryCB_VibrationOn},
     {"Letter of scene", zVarEntryCB_CurrentSceneLetter},
     {"Room", zVarEntryCB_CurrentRoom},
     {"Current Level Collectable", zVarEntryCB_CurrentLevelPickup},
     {"Grum's Socks", zVarEntryCB_CurrentLevelGrumsSocks},
     {"Total Grum's Socks", zVarEntryCB_TotalGrumsSocks},
     {"Shiny Objects", zVarEntryCB_Shinies},
-    {"Golden Spatulas", zVarEntryCB_Spatulas},
+    {varName::goldenSpatulas, zVarEntryCB_Spatulas},
     {"Current Date", zVarEntryCB_Date},
     {"Current Hour", zVarEntryCB_Hour},
     {"Current Minute", zVarEntryCB_Minute},
-    {"Counter Value", zVarEntryCB_CounterValue},
+    {varName::counterValue, zVarEntryCB_CounterValue},
     {"Is Enabled (0=No, 1=Yes)", zVarEntryCB_IsEnabled},
     {"Is Visible (0=No, 1=Yes)", zVarEntryCB_IsVisible},
 };

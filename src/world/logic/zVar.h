@@ -13,6 +13,14 @@ struct zVarEntry {
     u32 (*value)(xBase* object);
 };
 
+/// The variables that levels and menus test by name.
+namespace varName {
+inline constexpr const char* soundMode = "Sound mode";
+inline constexpr const char* vibrationOn = "Vibration is on";
+inline constexpr const char* goldenSpatulas = "Golden Spatulas";
+inline constexpr const char* counterValue = "Counter Value";
+}  // namespace varName
+
 /// Null when no variable's name has that hash.
 const zVarEntry* zVarFind(u32 nameHash);
 

@@ -9,6 +9,7 @@
 #include "player/zEntPlayer.h"
 #include "player/zEntPlayerSound.h"
 #include "ui/talk/zTalkBox.h"
+#include "ui/text/zTextBoxNames.h"
 #include "world/events/xBaseFromAsset.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zRide.h"
@@ -89,7 +90,7 @@ void ask(const zTaxi& stand) {
         zRideEnd(asset.cameraID, asset.taxiID);
         talkBox.set_text(asset.textID.get());
     } else {
-        talkBox.set_text(xStrHash("MNU5 TAXI WARNING TXT"));
+        talkBox.set_text(xStrHash(textName::taxiWarning));
     }
 }
 

@@ -181,10 +181,10 @@ TEST(Conditionals, CompareGameVariablesUnsigned) {
         const char* object;
         bool holds;
     } cases[] = {
-        {"Counter Value", Comparison::GreaterOrEqual, 5, "FIVE", true},
-        {"Counter Value", Comparison::Greater, 5, "FIVE", false},
-        {"Counter Value", Comparison::Greater, 5, "MINUS ONE", true},
-        {"Counter Value", Comparison::Equal, 0, "PLAYER", true},
+        {varName::counterValue, Comparison::GreaterOrEqual, 5, "FIVE", true},
+        {varName::counterValue, Comparison::Greater, 5, "FIVE", false},
+        {varName::counterValue, Comparison::Greater, 5, "MINUS ONE", true},
+        {varName::counterValue, Comparison::Equal, 0, "PLAYER", true},
         {"Is Visible (0=No, 1=Yes)", Comparison::Equal, 1, "PLAYER", true},
         {"Is Visible (0=No, 1=Yes)", Comparison::Less, 1, "FIVE", true},
         {"Is Enabled (0=No, 1=Yes)", Comparison::NotEqual, 0, "NOBODY", false},

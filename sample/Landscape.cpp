@@ -25,6 +25,10 @@ void Landscape::solid(Mesh mesh, Name surface) {
     pieces_.push_back({std::move(mesh), Role::Solid, std::move(surface)});
 }
 
+void Landscape::footless(Mesh mesh) {
+    pieces_.push_back({std::move(mesh), Role::Footless, {}});
+}
+
 void Landscape::put(const Feature& feature, const xVec3& at, float yaw, float scale) {
     const auto add = [&](const Mesh& mesh, Role role) {
         if (!mesh.triangles.empty()) {
@@ -70,20 +74,27 @@ void Landscape::addTo(Scene& scene) const {
         return daylight_.skyLight * (0.92f + 0.08f * vertex.normal.y) + daylight_.sun * sunshine;
     };
 
-    std::map<std::tuple<int, int, bool, u32>, Piece> districts;
+    // Within a district, scenery comes first and the solid after it; decor and glowing pieces are
+    // drawn alike, so they share a mesh.
+    const auto layerOf = [](Role role) {
+        return role == Role::Solid ? 1 : role == Role::Footless ? 2 : 0;
+    };
+    std::map<std::tuple<int, int, int, u32>, Piece> districts;
     for (const Piece& piece : pieces_) {
         const xVec3& start = piece.mesh.vertices.at(0).position;
-        Piece& district = districts[{districtOf(start.x), districtOf(start.z),
-                                     piece.role == Role::Solid, piece.surface.id}];
+        Piece& district = districts[{districtOf(start.x), districtOf(start.z), layerOf(piece.role),
+                                     piece.surface.id}];
         district.role = piece.role;
         district.surface = piece.surface;
         const Mesh unlit = piece.mesh.unlit();
         district.mesh += piece.role == Role::Glowing ? unlit : unlit.tintedBy(lightAt);
     }
     for (auto& [place, district] : districts) {
-        if (district.role == Role::Solid) {
+        if (district.role == Role::Solid || district.role == Role::Footless) {
             district.mesh.lit = true;  // So that light objects shine on it.
-            scene.environment().solid(std::move(district.mesh), district.surface);
+            scene.environment().piece(
+                {.mesh = std::move(district.mesh), .noStand = district.role == Role::Footless},
+                district.surface);
         } else {
             scene.environment().scenery(std::move(district.mesh));
         }

@@ -13,6 +13,8 @@ public:
     explicit Landscape(const Daylight& daylight) : daylight_(daylight) {}
 
     void solid(authoring::Mesh mesh, authoring::Name surface = {});
+    /// Solid too, but gives no footing: one who lands on it slides back off.
+    void footless(authoring::Mesh mesh);
     void put(const Feature& feature, const xVec3& at = {}, float yaw = 0.0f, float scale = 1.0f);
 
     /// A trail, which `scatter` then keeps clear of.
@@ -28,7 +30,7 @@ public:
     void addTo(authoring::Scene& scene) const;
 
 private:
-    enum class Role { Solid, Decor, Glowing };
+    enum class Role { Solid, Footless, Decor, Glowing };
 
     struct Piece {
         authoring::Mesh mesh;

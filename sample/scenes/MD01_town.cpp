@@ -107,7 +107,8 @@ void addSquare(Scene& scene, Landscape& land) {
 
 /// A turfed bank along the walls that run from corner to corner, each from its corner to the next,
 /// clockwise seen from above, so that the bank lies outside them. A hero who backs into a wall
-/// stops at the bank's foot, and the camera behind him sees over the bank.
+/// stops at the bank's foot, and the camera behind him sees over the bank. The bank gives no
+/// footing, or he would walk up it to the wall: one who lands on it slides back off.
 Mesh bankAlong(const std::vector<xVec3>& corners) {
     constexpr float turfTile = 3.0f;
     return wallBenchRound(corners).tiled("moss", turfTile);
@@ -158,7 +159,7 @@ void addCottages(Scene& scene, Landscape& land) {
     int number = 0;
     for (const auto& [ground, yaw, width, depth, roof] : cottages) {
         land.put(cottage(width, depth, roof), ground, yaw);
-        land.solid(bankRoundCottage(ground, yaw, width, depth));
+        land.footless(bankRoundCottage(ground, yaw, width, depth));
         land.keepClear(ground, 3.6f + wallBenchDepth);
         chimneySmoke(scene, "CHIMNEY " + std::to_string(++number),
                      ahead(ground, yaw, cottageChimneyTop(width, depth)));
@@ -167,7 +168,7 @@ void addCottages(Scene& scene, Landscape& land) {
     constexpr float roundHouseYaw = 50.0f;
     constexpr float roundHouseRadius = 2.4f;
     land.put(roundHouse(roundHouseRadius, 5.5f, colors::brick), roundHouseGround, roundHouseYaw);
-    land.solid(bankRoundHouse(roundHouseGround, roundHouseYaw, roundHouseRadius, 0.0f));
+    land.footless(bankRoundHouse(roundHouseGround, roundHouseYaw, roundHouseRadius, 0.0f));
     land.put(well(), {-25, 0, 29.5f}, 30);
     // Beyond the cottages' banks.
     land.put(fence(6), {-8, 0, 0.5f}, 190);
@@ -246,7 +247,7 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
     // The bank round the hall leaves a way to its door as wide as the lanterns that flank it.
     constexpr float wayIn = 3.6f;
     land.put(roundHouse(radius, 5.6f, colors::plum), hall, 180);
-    land.solid(bankRoundHouse(hall, 180, radius, wayIn));
+    land.footless(bankRoundHouse(hall, 180, radius, wayIn));
     land.keepClear(hall, radius + wallBenchDepth);
     land.put(lanternMushroom(3, colors::rose), danceHallDoor + xVec3{wayIn / 2, 0, -4.5f}, 180);
     land.put(lanternMushroom(4, colors::teal), danceHallDoor + xVec3{-wayIn / 2, 0, -4.5f}, 180);

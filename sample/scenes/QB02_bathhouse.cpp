@@ -81,13 +81,14 @@ void addHall(Scene& scene, Landscape& land) {
     wall({-outerX, 0, -outerZ}, {-doorHalfWidth, wallHeight, -halfDepth});
     wall({doorHalfWidth, 0, -outerZ}, {outerX, wallHeight, -halfDepth});
     // Benches all round the hall, and across the door, keep a hero who backs up off the walls.
+    // Nobody stands on them, or he would walk up one to the wall behind it.
     const xVec3 corners[] = {{halfWidth, 0, -halfDepth},
                              {halfWidth, 0, halfDepth},
                              {-halfWidth, 0, halfDepth},
                              {-halfWidth, 0, -halfDepth}};
     const Mesh benches = wallBench(corners[0], corners[1]) + wallBench(corners[1], corners[2]) +
                          wallBench(corners[2], corners[3]) + wallBench(corners[3], corners[0]);
-    land.solid(benches.tiled(tileTexture, 2));
+    land.footless(benches.tiled(tileTexture, 2));
     // The door from Mirelake stays shut behind the player, flush with the wall's outer face: the
     // way home is the gateway in front of the bench.
     constexpr float doorThickness = 0.25f;

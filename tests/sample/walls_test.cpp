@@ -82,14 +82,19 @@ constexpr Backing backings[] = {
 /// What the camera keeps between itself and his head when nothing is in its way.
 constexpr float usualDistance = 5.0f;
 
-class Walls : public testing::TestWithParam<std::string> {};
-
-TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
-    Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
+/// By the cheat's button, once the scene has settled.
+void switchToGrumbo(Game& game) {
     ASSERT_TRUE(settle(game, 30));
     game.tap(Button::Left);
     ASSERT_TRUE(settle(game));
     ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
+}
+
+class Walls : public testing::TestWithParam<std::string> {};
+
+TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
+    Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const Backing& backing : backings) {
         if (backing.scene != GetParam()) {
             continue;
@@ -112,5 +117,39 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Walls, testing::ValuesIn(scenesOf(backings)), sceneCodeName);
+
+/// On top of the banks and benches that keep heroes off the walls, a little way back from their
+/// brows, facing away from the wall behind.
+constexpr Backing perches[] = {
+    {sample::sceneCode::bathhouse, "the west bench", {-14, 1.4f, -6}, 90},
+    {sample::sceneCode::town,
+     "the bank of the cottage by the works' tower",
+     {4.6f, 1.4f, 5.8f},
+     270},
+};
+
+class Perches : public testing::TestWithParam<std::string> {};
+
+TEST_P(Perches, GrumboOnABankSlidesOffItRatherThanBackUpItToTheWall) {
+    Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const Backing& perch : perches) {
+        if (perch.scene != GetParam()) {
+            continue;
+        }
+        game.placePlayer(perch.from, perch.yaw);
+        game.holdStick({0, -1});
+        game.runSeconds(4.0f);
+        ASSERT_TRUE(settle(game)) << perch.what;
+        game.runSeconds(0.5f);
+        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        EXPECT_LT(game.playerPosition().y, 0.1f) << "still up on " << perch.what;
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him on " << perch.what;
+        game.picture(std::string("grumbo backed up on ") + perch.what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, Perches, testing::ValuesIn(scenesOf(perches)), sceneCodeName);
 
 }  // namespace

@@ -36,7 +36,7 @@ void addLampYard(Scene& scene, Landscape& land) {
     shortsBefore(scene, yard);
     Npc& doraro =
         robot(scene, "DORARO-ZORU", RobotKind::Doraro, yardCentre(yard), home).facing(facingSouth);
-    ballPickup(scene, "YARD 8 BALL", yardCentre(yard) + xVec3{4, 0, -8});
+    ballPickup(scene, "YARD 8 BALL", {4, 0, yardSouth(yard) + clearOfTheBenches});
     rubble(scene, "YARD 8 RUBBLE", {-2, 0, yardSouth(yard) + 4}, 0);
     // In the court, by the way in, where it is read before the yard is entered.
     signpost(scene, land, "YARD 8 SIGN", {-4.5f, 0, yardSouth(yard) - 3}, 180,
@@ -70,8 +70,7 @@ void addKennelYard(Scene& scene, Landscape& land) {
     addYard(scene, land, yard, {&rir});
 }
 
-/// A Chuck over the middle of its yard, and rubble to throw at it, by the way in but east of it,
-/// off the way along the south fence from the west.
+/// A Chuck over the middle of its yard, and rubble to throw at it by the way in but east of it.
 void addBombYard(Scene& scene, Landscape& land) {
     constexpr int yard = 10;
     const Name home = scene.movePoint("YARD 10 HOME")

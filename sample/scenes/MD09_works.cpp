@@ -53,7 +53,8 @@ constexpr Color rust = rgb(0x8A4B32);
 /// yards and the machine hall.
 constexpr Patch floorPlan = {
     .centre = {0, 0, 165}, .width = 46, .depth = 370, .squareness = 8, .wobble = 0.2f};
-constexpr float fenceHeight = 3.2f;
+/// High enough that a double jump from the top of a bench at its foot does not reach over it.
+constexpr float fenceHeight = 7.0f;
 /// The BzzTs' height over the floor, and that of the wall that shelters from their rays.
 constexpr float bzztHeight = 1.0f;
 /// The Zudiduz floats this high, its body hanging below.
@@ -70,10 +71,8 @@ void fenceWall(Landscape& land, const xVec3& from, const xVec3& to) {
     const float length = along.length();
     const float yaw = std::atan2(along.x, along.z) * 57.29578f;
     Feature wall;
-    wall.solid = beveledBox({0.4f, fenceHeight, length}, 0.05f)
-                     .moved({0, fenceHeight / 2, 0})
-                     .tiled("paving", 1.5f)
-                     .tinted(iron * 1.5f);
+    wall.solid =
+        beveledBox({0.4f, fenceHeight, length}, 0.05f).tiled("paving", 1.5f).tinted(iron * 1.5f);
     for (float at = -length / 2; at <= length / 2 + 0.01f; at += 2.0f) {
         wall.decor += cylinder(0.12f, 0.5f, 6).moved({0, fenceHeight, at}).painted(rust);
     }
@@ -84,7 +83,7 @@ void fenceWall(Landscape& land, const xVec3& from, const xVec3& to) {
 /// A wall across the works at `z`, from fence to fence, with a gap in the middle.
 void crossWall(Landscape& land, float z, float halfWidth) {
     for (const float side : {-1.0f, 1.0f}) {
-        fenceWall(land, {side * (gapHalfWidth + 0.3f), 0, z}, {side * halfWidth, 0, z});
+        fenceWall(land, {side * wallEndBesideGap, 0, z}, {side * halfWidth, 0, z});
     }
 }
 
@@ -108,12 +107,11 @@ void addHallBenches(Landscape& land) {
     constexpr float east = floorPlan.width / 2 - cliffFoot;
     constexpr float south = floorPlan.centre.z - floorPlan.depth / 2 + cliffFoot;
     constexpr float wallFace = hallEnd - 0.2f;
-    constexpr float gapEnd = gapHalfWidth + 0.3f;
     const Mesh benches = wallBench({east, 0, south}, {east, 0, wallFace}) +
                          wallBench({-east, 0, wallFace}, {-east, 0, south}) +
                          wallBench({-east, 0, south}, {east, 0, south}) +
-                         wallBench({east, 0, wallFace}, {gapEnd, 0, wallFace}) +
-                         wallBench({-gapEnd, 0, wallFace}, {-east, 0, wallFace});
+                         wallBench({east, 0, wallFace}, {wallEndBesideGap, 0, wallFace}) +
+                         wallBench({-wallEndBesideGap, 0, wallFace}, {-east, 0, wallFace});
     land.solid(benches.painted(iron));
 }
 
@@ -140,11 +138,33 @@ void addHall(Scene& scene, Landscape& land) {
     }
 }
 
+/// Benches along a yard's fences, and along its walls across on either side of their gaps, keep a
+/// hero who backs up to them in the picture. In the Chuck's yard the south wall's bench leaves room
+/// by the way in for its rubble.
+void addYardBenches(Landscape& land, int number, float south, float north) {
+    constexpr float side = yardHalfWidth;
+    constexpr float gapEnd = wallEndBesideGap;
+    constexpr float besideTheRubble = 5.5f;
+    static_assert(clearOfTheBenches > wallBenchDepth + 1.0f, "what lies clear of a bench");
+    const float eastStart = number == chuckYard ? besideTheRubble : gapEnd;
+    // The walls across are as thick as the fences.
+    const float southFace = south + 0.2f;
+    const float northFace = north - 0.2f;
+    const Mesh benches = wallBench({side, 0, south}, {side, 0, north}) +
+                         wallBench({-side, 0, north}, {-side, 0, south}) +
+                         wallBench({side, 0, northFace}, {gapEnd, 0, northFace}) +
+                         wallBench({-gapEnd, 0, northFace}, {-side, 0, northFace}) +
+                         wallBench({-side, 0, southFace}, {-gapEnd, 0, southFace}) +
+                         wallBench({eastStart, 0, southFace}, {side, 0, southFace});
+    land.solid(benches.painted(iron));
+}
+
 }  // namespace
 
 namespace works {
 
-/// The yard's fences and its gate, which sinks once the `counted` robots of the yard have died.
+/// The yard's fences, its benches and its gate, which sinks once the `counted` robots of the yard
+/// have died.
 void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>& counted) {
     const float south = yardSouth(number);
     const float north = yardExit(number).z;
@@ -153,6 +173,7 @@ void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>&
                   {side * (yardHalfWidth + 0.2f), 0, north});
     }
     crossWall(land, north, yardHalfWidth + 0.2f);
+    addYardBenches(land, number, south, north);
 
     beatenGate(scene, "YARD " + std::to_string(number), yardExit(number), counted);
 }
@@ -174,6 +195,7 @@ void beatenGate(Scene& scene, const std::string& place, const xVec3& exit,
                             .about(beaten)
                             .on(Event::True, gateway, Event::Run);
     scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, opened, Event::Evaluate);
+    // Its pole stands in the front of the next yard's bench.
     checkpoint(scene, place + " CHECKPOINT", exit + xVec3{-3, 0, 3}, 0);
 }
 
@@ -270,7 +292,7 @@ void addTarYard(Scene& scene, Landscape& land) {
 /// A V-Evuv, which whirls at the player, and a ball at the gate to roll into it.
 void addWhirlYard(Scene& scene, Landscape& land) {
     Npc& vEvuv = loneRobot(scene, 6, "V-EVUV", RobotKind::Glove);
-    ballPickup(scene, "YARD 6 BALL", yardExit(5) + xVec3{3, 0, 3});
+    ballPickup(scene, "YARD 6 BALL", yardExit(5) + xVec3{3, 0, clearOfTheBenches});
     addYard(scene, land, 6, {&vEvuv});
 }
 

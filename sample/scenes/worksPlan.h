@@ -16,6 +16,11 @@ inline constexpr float hallEnd = 8.0f;
 inline constexpr float yardDepth = 22.0f;
 inline constexpr float yardHalfWidth = 10.5f;  ///< To the inside of its fences.
 inline constexpr float gapHalfWidth = 2.5f;    ///< Of the way in and out of a yard.
+/// Where a wall across the works ends beside its gap.
+inline constexpr float wallEndBesideGap = gapHalfWidth + 0.3f;
+/// Benches line each yard's fences and its walls either side of their gaps; what lies in a yard by
+/// a wall stands at least this far from it, clear of its bench.
+inline constexpr float clearOfTheBenches = 4.5f;
 inline constexpr float yardArena = 9.0f;
 
 /// The first hall's yards. Past the seventh's gate lies the tiki court; past the court the second

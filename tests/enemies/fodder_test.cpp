@@ -396,6 +396,30 @@ TEST_F(InTheWorks, AYardOpensOnceItsRobotsAreBeatenAndStaysOpenAfterALostLife) {
     EXPECT_EQ(game->find<_xCounter>("YARD 1 BEATEN").count, 2);
 }
 
+// A yard's fence stands on the floor: a hero who runs at it, or leaps at it from the top of the
+// bench at its foot, stays in the yard.
+TEST_F(InTheWorks, AYardsFenceKeepsAHeroInWhoRunsOrLeapsAtIt) {
+    const float fence = -yardHalfWidth;
+    const xVec3 runFrom = yardCentre(2) + xVec3{-4, 0, 7};
+    const xVec3 leapFrom = {fence + 0.7f, 1.5f, runFrom.z};
+    for (const xVec3& from : {runFrom, leapFrom}) {
+        SCOPED_TRACE(from.x);
+        game->placePlayer(from, 270);
+        ASSERT_TRUE(settle(*game));
+        game->steer(-g_X3);
+        game->hold(host::Button::A);
+        game->runSeconds(0.7f);
+        game->release(host::Button::A);
+        game->runFrames(3);
+        game->hold(host::Button::A);
+        game->runSeconds(0.5f);
+        game->release(host::Button::A);
+        game->runSeconds(2.0f);
+        game->releaseAll();
+        EXPECT_GT(game->playerPosition().x, fence);
+    }
+}
+
 // A model without what a kind's effects need says so once, and the robot fights on without it.
 TEST(FodderModels, AModelWithoutItsBonesOrItsProdsVertexSaysSoAndFightsOn) {
     TestScene scene;

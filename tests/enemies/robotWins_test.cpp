@@ -525,7 +525,8 @@ bool setOffItsNeighbour(Game& game, zNPCTiki& stone) {
 /// the Chuck's height a pace or so short of that.
 bool throwUpAtIt(Game& game, zNPCRobot& robot) {
     constexpr float throwFrom = 9.0f;
-    if (!lift(game, "YARD 10 RUBBLE")) {
+    // From the way in, to its west: the south wall stands behind it.
+    if (!lift(game, "YARD 10 RUBBLE", -g_X3)) {
         return false;
     }
     const bool near = game.runUntil([&] {

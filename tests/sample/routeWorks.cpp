@@ -188,15 +188,15 @@ bool mend(Game& game, int yard) {
 /// Clear of the low wall in the BzzTs' yard, on the way home.
 constexpr xVec3 besideTheWall = {-5, 0, -3};
 
-/// Back through a yard of the second hall along its west fence, out of its robots' reach: by the
-/// time that he comes back from the machine hall they may be awake again.
+/// Back through a yard of the second hall along the foot of its west bench, out of its robots'
+/// reach: by the time that he comes back from the machine hall they may be awake again.
 bool skirtYard(Game& game, int yard) {
-    constexpr float alongTheFence = -9.5f;
-    constexpr float clearOfTheGates = 2.0f;
-    const float north = yardExit(yard).z - clearOfTheGates;
-    const float south = yardSouth(yard) + clearOfTheGates;
-    return game.walkTo(yardExit(yard), 0.8f) && game.walkTo({alongTheFence, 0, north}, 0.8f) &&
-           game.walkTo({alongTheFence, 0, south}, 0.8f) &&
+    constexpr float alongTheFence = -(yardHalfWidth - clearOfTheBenches);
+    const float north = yardExit(yard).z - clearOfTheBenches;
+    const float south = yardSouth(yard) + clearOfTheBenches;
+    return game.walkTo(yardExit(yard), 0.8f) && game.walkTo({0, 0, north}, 0.8f) &&
+           game.walkTo({alongTheFence, 0, north}, 0.8f) &&
+           game.walkTo({alongTheFence, 0, south}, 0.8f) && game.walkTo({0, 0, south}, 0.8f) &&
            game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
 }
 

@@ -19,9 +19,12 @@ import tempfile
 FRAMES = 900
 PATIENCE_SECONDS = 120
 FRONT_END = "MNU3"
-# The opposition's scenes: the robots' works, the ghost's graveyard, the dream and the boss fights.
+# The scenes of the opposition: the dance hall, the prawn's cellar, the robots' works, the tikis of
+# Duneridge, the ghost's graveyard, the double's dream, the jellyfish's bathhouse and the boss fights.
 # Half the discs start in one of them, with its own package or a shared one damaged.
-OPPOSITION = ("MD09", "GY01", "OJ01", "QB02", "MD03", "B101", "B201", "B303", "B302")
+OPPOSITION = (
+    "MD02", "MD03", "MD09", "DR01", "GY01", "OJ01", "QB02", "B101", "B201", "B303", "B302",
+)
 
 
 def packages(disc):

@@ -1170,7 +1170,7 @@ Name robotModel(Scene& scene, RobotKind kind) {
         .set(npcTuningKey::moveSpeed, look.moveSpeed)
         .set(npcTuningKey::factorAccel, robotAccel)
         .set(npcTuningKey::detectRadius, look.detectRadius)
-        .set(npcTuningKey::stunZoru, 3.0f)
+        .set(npcTuningKey::stunTime, 3.0f)
         .vertex(npcTuningKey::vtxAttack, look.attackVertex)
         .vertex(npcTuningKey::vtxPropel, look.wakeVertex);
     if (look.rewards.size() > 0) {

@@ -129,7 +129,7 @@ protected:
             .sphereBound(0.6f)
             .set(npcTuningKey::moveSpeed, 3.0f)
             .set(npcTuningKey::detectRadius, 10.0f)
-            .set(npcTuningKey::stunZoru, 3.0f);
+            .set(npcTuningKey::stunTime, 3.0f);
     }
 
     /// A robot at home in a yard of radius 8.

@@ -58,6 +58,7 @@ constexpr Level levels[] = {
     {"TownErrand", sample::sceneCode::town, shortOfTheBell, playErrandAndBell},
     {"Bathhouse", sample::sceneCode::mirelake, asArrived, playBathhouseFromMirelake},
     {"WestArena", sample::sceneCode::westArena, asArrived, playWestArena},
+    {"ConveyorHall", sample::sceneCode::conveyorHall, asArrived, playConveyorHall},
     {"FinalFight", sample::sceneCode::finalFight, asArrived, playFinalFight},
     {"Dream", sample::sceneCode::dream, asGrumbo, playDream},
     {"VillainsYard", sample::sceneCode::villainsYard, asArrived, playYardTheShortWay},

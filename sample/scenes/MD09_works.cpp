@@ -100,7 +100,8 @@ namespace {
 constexpr float junkRowZ = 3.5f;
 
 /// Benches along the hall's cliffs and along its north wall on either side of the gap keep a hero
-/// who backs up off them and in the picture.
+/// who backs up off them and in the picture. They give no footing, or he would walk up one to the
+/// cliff behind it: one who lands on a bench slides back off.
 void addHallBenches(Landscape& land) {
     // The cliffs' foot stands about this far inside the floor's outline.
     constexpr float cliffFoot = 1.0f;
@@ -112,7 +113,7 @@ void addHallBenches(Landscape& land) {
                          wallBench({-east, 0, south}, {east, 0, south}) +
                          wallBench({east, 0, wallFace}, {wallEndBesideGap, 0, wallFace}) +
                          wallBench({-wallEndBesideGap, 0, wallFace}, {-east, 0, wallFace});
-    land.solid(benches.painted(iron));
+    land.footless(benches.painted(iron));
 }
 
 void addHall(Scene& scene, Landscape& land) {
@@ -140,7 +141,7 @@ void addHall(Scene& scene, Landscape& land) {
 
 /// Benches along a yard's fences, and along its walls across on either side of their gaps, keep a
 /// hero who backs up to them in the picture. In the Chuck's yard the south wall's bench leaves room
-/// by the way in for its rubble.
+/// by the way in for its rubble. Like the hall's, they give no footing.
 void addYardBenches(Landscape& land, int number, float south, float north) {
     constexpr float side = yardHalfWidth;
     constexpr float gapEnd = wallEndBesideGap;
@@ -156,7 +157,7 @@ void addYardBenches(Landscape& land, int number, float south, float north) {
                          wallBench({-gapEnd, 0, northFace}, {-side, 0, northFace}) +
                          wallBench({-side, 0, southFace}, {-gapEnd, 0, southFace}) +
                          wallBench({eastStart, 0, southFace}, {side, 0, southFace});
-    land.solid(benches.painted(iron));
+    land.footless(benches.painted(iron));
 }
 
 }  // namespace

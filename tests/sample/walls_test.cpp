@@ -129,6 +129,8 @@ constexpr Backing perches[] = {
      "the bank of the cottage by the works' tower",
      {4.6f, 1.4f, 5.8f},
      270},
+    {sample::sceneCode::works, "the bench along the hall's west cliff", {-20.5f, 1.4f, 0}, 90},
+    {sample::sceneCode::works, "the bench along a yard's west fence", {-9, 1.4f, 41}, 90},
 };
 
 class Perches : public testing::TestWithParam<std::string> {};

@@ -89,11 +89,10 @@ void addHall(Scene& scene, Landscape& land) {
     const Mesh benches = wallBench(corners[0], corners[1]) + wallBench(corners[1], corners[2]) +
                          wallBench(corners[2], corners[3]) + wallBench(corners[3], corners[0]);
     land.footless(benches.tiled(tileTexture, 2));
-    // The door from Mirelake stays shut behind the player, flush with the wall's outer face: the
-    // way home is the gateway in front of the bench.
-    constexpr float doorThickness = 0.25f;
-    land.solid(boxBetween({-doorHalfWidth, 0, -outerZ},
-                          {doorHalfWidth, wallHeight, -outerZ + doorThickness})
+    // The door from Mirelake stays shut behind the player and fills its doorway up to the wall's
+    // inner face, so that nobody who jumps the bench is wedged between it and the door: the way
+    // home is the gateway in front of the bench.
+    land.solid(boxBetween({-doorHalfWidth, 0, -outerZ}, {doorHalfWidth, wallHeight, -halfDepth})
                    .painted(colors::wood));
     // A frieze of darker tiles along the top.
     const Mesh frieze = box({2 * outerX, 0.4f, 2 * outerZ})

@@ -21,6 +21,24 @@ TEST(Bathhouse, ItsShutDoorKeepsAPlayerWhoWalksAtItInTheHall) {
     EXPECT_GT(stoppedAt.y, -0.5f) << "off the floor";
 }
 
+/// The bench runs across the shut door. A hero who jumps it with the stick held toward the door
+/// comes down in front of the door, and can run back into the hall.
+TEST(Bathhouse, AHeroWhoJumpsTheBenchAtTheDoorIsNotWedgedBehindIt) {
+    using namespace sample::bathhouse;
+    Game game({.scene = sample::sceneCode::bathhouse});
+    const xVec3 towardTheDoor = {0, 0, -1};
+    game.placePlayer(xVec3{1.2f, 0, -13.6f}, 180);
+    game.steer(towardTheDoor);
+    game.runSeconds(1.0f);
+    game.hold(Button::A);
+    game.runSeconds(0.5f);
+    game.release(Button::A);
+    game.runSeconds(1.5f);
+    EXPECT_GT(game.playerPosition().z, -halfDepth) << "in the doorway, behind the bench";
+    game.steer({});
+    EXPECT_TRUE(game.walkTo(start)) << "stuck at " << game.playerPosition().z;
+}
+
 /// The hall has no roof, so its walls must stand above any ledge that a hero can grab. A hit that
 /// knocks one up at the top of a double jump from the tub takes him higher than this; the benches
 /// by the walls stand higher than the tub.

@@ -148,8 +148,7 @@ Mesh leftArm() {
 Mesh leftLeg() {
     const Mesh thigh = limb(hipJoint, 1.3f, kneeJoint, 1.1f, 8).painted(darkTin);
     const Mesh shin = limb(kneeJoint, 1.1f, ankleJoint, 0.9f, 8).painted(tin);
-    const Mesh foot =
-        beveledBox({2.2f, 1.0f, 3.4f}, 0.2f).moved({2.2f, 0.5f, 0.8f}).painted(darkTin);
+    const Mesh foot = beveledBox({2.2f, 1.0f, 3.4f}, 0.2f).moved({2.2f, 0, 0.8f}).painted(darkTin);
     return thigh.boundTo(ThighLeft) + shin.boundTo(ShinLeft) + foot.boundTo(FootLeft);
 }
 

@@ -177,7 +177,7 @@ Mesh tubeletBody() {
         cylinder(0.08f, 0.25f, 8).turnedX(90).moved({0, 0.5f, 0.55f}).painted(rivet);
     Mesh feet;
     for (const float x : {-0.25f, 0.25f}) {
-        feet += beveledBox({0.18f, 0.3f, 0.22f}, 0.04f).moved({x, 0.15f, 0}).painted(rivet);
+        feet += beveledBox({0.18f, 0.3f, 0.22f}, 0.04f).moved({x, 0, 0}).painted(rivet);
     }
     return (ring + face + nozzle).boundTo(SmallBody) + feet.boundTo(SmallRoot);
 }
@@ -303,8 +303,7 @@ constexpr float machineWidth = 2.6f;
 constexpr float machineHeight = 2.6f;
 
 Mesh machineBody() {
-    const Mesh press =
-        beveledBox({machineWidth, machineHeight, 2.0f}, 0.12f).moved({0, machineHeight / 2, 0});
+    const Mesh press = beveledBox({machineWidth, machineHeight, 2.0f}, 0.12f);
     const Mesh mouth = box({1.4f, 1.1f, 0.1f}).moved({0, 0.7f, 1.0f}).painted(furnace).unlit();
     const Mesh stack = cylinder(0.28f, 1.2f, 10).moved({-0.7f, machineHeight, -0.5f});
     const Mesh button = dome(0.25f, 10).moved({0.8f, machineHeight, 0.5f}).painted(furnace);

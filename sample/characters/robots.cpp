@@ -271,7 +271,7 @@ Mesh legs() {
                     .painted(rivet)
                     .boundBetween(hip, {x, 0.35f, 0}, foot, {x, 0.0f, 0});
         both += beveledBox({0.16f, 0.08f, 0.26f}, 0.02f)
-                    .moved({x, 0.04f, 0.05f})
+                    .moved({x, 0, 0.05f})
                     .painted(rust)
                     .boundTo(foot);
     }

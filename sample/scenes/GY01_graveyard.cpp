@@ -54,7 +54,7 @@ constexpr Patch knoll = {.centre = {0, 0, 20}, .width = 48, .depth = 66, .square
 /// A rounded slab of stone, leaning a little.
 Feature headstone(u32 seed) {
     const float lean = 4.0f * static_cast<float>(static_cast<int>(seed % 5) - 2);
-    const Mesh slab = beveledBox({0.9f, 1.1f, 0.22f}, 0.06f).moved({0, 0.55f, 0}) +
+    const Mesh slab = beveledBox({0.9f, 1.1f, 0.22f}, 0.06f) +
                       cylinder(0.45f, 0.22f, 10).turnedX(90).moved({0, 1.1f, -0.11f});
     return {.solid = slab.turnedZ(lean).painted(rgb(0x8C8C9C))};
 }

@@ -96,7 +96,7 @@ void addHall(Scene& scene, Landscape& land) {
                    .painted(colors::wood));
     // A frieze of darker tiles along the top.
     const Mesh frieze = box({2 * outerX, 0.4f, 2 * outerZ})
-                            .moved({0, wallHeight + 0.2f, 0})
+                            .moved({0, wallHeight, 0})
                             .painted(colors::teal)
                             .insideOut();
     land.put({.decor = frieze});
@@ -119,7 +119,7 @@ void addCubicle(Landscape& land) {
 /// In the north-west corner, with its water a prop of its own.
 void addTub(Scene& scene, Landscape& land) {
     constexpr xVec3 place = {-10, 0, 12};
-    const Mesh outside = beveledBox({5.0f, 1.0f, 2.6f}, 0.2f).moved({0, 0.5f, 0});
+    const Mesh outside = beveledBox({5.0f, 1.0f, 2.6f}, 0.2f);
     Mesh feet;
     for (const float x : {-2.2f, 2.2f}) {
         for (const float z : {-1.0f, 1.0f}) {

@@ -101,6 +101,19 @@ xVec3 headedFor(const zNPCRobot& robot) {
 /// distance, and the Chomper breathes from further off than the spin reaches.
 enum class Tactic { Wait, Chase };
 
+/// The Rir swings its arms at anyone this near, again and again as long as he stands there. A
+/// person keeps just beyond the swing, and steps in to spin while it is busy throwing a puppy or
+/// jumping away.
+constexpr float clearOfTheSwing = 3.5f;
+constexpr float beyondTheSwing = 4.5f;
+
+/// Whether `robot` would swing at him as he comes near.
+bool keepsItsGuard(const zNPCRobot& robot) {
+    const GoalId doing = robot.psy_instinct->GIDOfActive();
+    return robot.psy_instinct->GetGoal<xGoal>(GoalId::AttackArfMelee) != nullptr &&
+           (doing == GoalId::AlertArf || doing == GoalId::AttackArfMelee);
+}
+
 /// Spins at each robot that comes near, until all are beaten.
 bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
                  Tactic tactic = Tactic::Wait, float seconds = 60.0f) {
@@ -122,11 +135,16 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
         const xVec3 toNearest = (robotAhead.ahead(nearest->Pos()) - game.playerLead()).horizontal();
         const xVec3 toPost = (post - game.playerLead()).horizontal();
         const xVec3 dodge = awayFromBombs(game.playerLead());
-        if (toNearest.length() < spinReach) {
+        const bool guarded = keepsItsGuard(*nearest);
+        if (guarded && toNearest.length() < clearOfTheSwing) {
+            game.steer(-toNearest);
+        } else if (toNearest.length() < spinReach) {
             game.steer(toNearest, 0.2f);
             game.tap(Button::B, 1);
         } else if (dodge.length() > 0.0f) {
             game.steer(dodge);
+        } else if (guarded && toNearest.length() < beyondTheSwing) {
+            game.steer(toNearest, 0.0f);
         } else if (tactic == Tactic::Chase) {
             game.steer((headedFor(*standing(game, robots, Pick::First)) - game.playerPosition())
                            .horizontal());

@@ -495,8 +495,19 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
 bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Condition& struck,
                   const Game::Condition& burstNow) {
     constexpr float steering = 8.0f;
+    // Once the missile has flown and is gone, the stick is his own again: held on, it would walk
+    // him on toward what he aimed at. One on the keys lets go and watches for the blow to tell; the
+    // exact route keeps its timing as it is.
+    const bool letGoAfter = game.reactionFrames() > 0;
+    bool launched = false;
     const bool hit = game.runUntil(
         [&] {
+            launched = launched || cruise_bubble::currentState(cruise_bubble::Thread::Missle) ==
+                                       cruise_bubble::State::MissleFly;
+            if (letGoAfter && launched && !cruise_bubble::active()) {
+                game.releaseAll();
+                return struck();
+            }
             const xMat4x3& missile = cruise_bubble::get_missle_mat();
             const xVec3 way = (aim() - missile.pos).normal();
             game.holdStick({std::clamp(-steering * way.dot(missile.right), -1.0f, 1.0f),

@@ -421,7 +421,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
         return all;
     };
     for (int attempt = 0; attempt < 4 && tubelet.IsDying() == npcAlive; ++attempt) {
-        if (!game.walkTo(stand, 0.3f, 10.0f)) {
+        if (!game.walkTo(stand, game.reactionFrames() == 0 ? 0.3f : keyedPostReach, 10.0f)) {
             return false;
         }
         for (int frame = 0; frame < 12; ++frame) {

@@ -105,15 +105,6 @@ void addSquare(Scene& scene, Landscape& land) {
     land.put(marketStall(colors::teal), ahead(square, 135, {0, 0, 10}), 315);
 }
 
-/// A turfed bank along the walls that run from corner to corner, each from its corner to the next,
-/// clockwise seen from above, so that the bank lies outside them. A hero who backs into a wall
-/// stops at the bank's foot, and the camera behind him sees over the bank. The bank gives no
-/// footing, or he would walk up it to the wall: one who lands on it slides back off.
-Mesh bankAlong(const std::vector<xVec3>& corners) {
-    constexpr float turfTile = 3.0f;
-    return wallBenchRound(corners).tiled("moss", turfTile);
-}
-
 /// All round a cottage of that size, door and all.
 Mesh bankRoundCottage(const xVec3& ground, float yaw, float width, float depth) {
     const float x = width / 2.0f;
@@ -122,24 +113,6 @@ Mesh bankRoundCottage(const xVec3& ground, float yaw, float width, float depth) 
     for (const xVec3& corner : {xVec3{x, 0, z}, {x, 0, -z}, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}}) {
         corners.push_back(ahead(ground, yaw, corner));
     }
-    return bankAlong(corners);
-}
-
-/// Round a round house of `roundHouse`'s twelve sides, but for a gap of that width before its
-/// door.
-Mesh bankRoundHouse(const xVec3& ground, float yaw, float radius, float doorGap) {
-    constexpr int sides = 12;
-    const auto around = [&](float turns) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * turns;
-        return ahead(ground, yaw, {radius * std::sin(angle), 0, radius * std::cos(angle)});
-    };
-    const float side = 2.0f * radius * std::sin(std::numbers::pi_v<float> / sides);
-    const float gapShare = doorGap / 2.0f / side;  ///< Of the sides either side of the door.
-    std::vector<xVec3> corners = {around(gapShare / sides)};
-    for (int corner = 1; corner < sides; ++corner) {
-        corners.push_back(around(static_cast<float>(corner) / sides));
-    }
-    corners.push_back(around(1.0f - gapShare / sides));
     return bankAlong(corners);
 }
 
@@ -168,7 +141,7 @@ void addCottages(Scene& scene, Landscape& land) {
     constexpr float roundHouseYaw = 50.0f;
     constexpr float roundHouseRadius = 2.4f;
     land.put(roundHouse(roundHouseRadius, 5.5f, colors::brick), roundHouseGround, roundHouseYaw);
-    land.footless(bankRoundHouse(roundHouseGround, roundHouseYaw, roundHouseRadius, 0.0f));
+    land.footless(bankRound(roundHouseGround, roundHouseYaw, roundHouseRadius, 0.0f));
     land.put(well(), {-25, 0, 29.5f}, 30);
     // Beyond the cottages' banks.
     land.put(fence(6), {-8, 0, 0.5f}, 190);
@@ -247,7 +220,7 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
     // The bank round the hall leaves a way to its door as wide as the lanterns that flank it.
     constexpr float wayIn = 3.6f;
     land.put(roundHouse(radius, 5.6f, colors::plum), hall, 180);
-    land.footless(bankRoundHouse(hall, 180, radius, wayIn));
+    land.footless(bankRound(hall, 180, radius, wayIn));
     land.keepClear(hall, radius + wallBenchDepth);
     land.put(lanternMushroom(3, colors::rose), danceHallDoor + xVec3{wayIn / 2, 0, -4.5f}, 180);
     land.put(lanternMushroom(4, colors::teal), danceHallDoor + xVec3{-wayIn / 2, 0, -4.5f}, 180);
@@ -393,6 +366,31 @@ void plant(Scene& scene, Landscape& land) {
 }
 
 }  // namespace
+
+namespace town {
+
+Mesh bankAlong(const std::vector<xVec3>& corners) {
+    constexpr float turfTile = 3.0f;
+    return wallBenchRound(corners).tiled("moss", turfTile);
+}
+
+Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap) {
+    constexpr int sides = 12;
+    const auto around = [&](float turns) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * turns;
+        return ahead(ground, yaw, {radius * std::sin(angle), 0, radius * std::cos(angle)});
+    };
+    const float side = 2.0f * radius * std::sin(std::numbers::pi_v<float> / sides);
+    const float gapShare = doorGap / 2.0f / side;  ///< Of the sides either side of the door.
+    std::vector<xVec3> corners = {around(gapShare / sides)};
+    for (int corner = 1; corner < sides; ++corner) {
+        corners.push_back(around(static_cast<float>(corner) / sides));
+    }
+    corners.push_back(around(1.0f - gapShare / sides));
+    return bankAlong(corners);
+}
+
+}  // namespace town
 
 void addTown(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::town);

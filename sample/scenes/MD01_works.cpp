@@ -57,6 +57,18 @@ Feature worksTower() {
     return tower;
 }
 
+/// One bank round the tower and its standpipe together, since a hero caught in the narrows
+/// between them has the camera pressed against him whichever way he faces.
+Mesh bankRoundTower() {
+    constexpr float half = towerWidth / 2;
+    constexpr xVec3 tower = {towerTop.x, 0, towerTop.z};
+    constexpr xVec3 pipe = {pipeMouth.x, 0, pipeMouth.z};
+    return bankAlong({tower + xVec3{half, 0, half}, tower + xVec3{half, 0, -half},
+                      tower + xVec3{-half, 0, -half}, pipe + xVec3{-pipeRadius, 0, -pipeRadius},
+                      pipe + xVec3{-pipeRadius, 0, pipeRadius},
+                      pipe + xVec3{pipeRadius, 0, pipeRadius}, tower + xVec3{half, 0, half}});
+}
+
 /// The camera looks across the oil's flight from the pipe's mouth to the tower's top. The streak
 /// that the bubble trails stands upright along its path, so a camera looking along the flight sees
 /// it edge on, as a line. There is room above the mouth for what bursts from it.
@@ -75,6 +87,7 @@ Cutscene::View slickView(float time) {
 
 void addWorksTower(Scene& scene, Landscape& land) {
     land.put(worksTower());
+    land.footless(bankRoundTower());
     land.keepClear({towerTop.x, 0, towerTop.z}, towerWidth);
     land.keepClear({pipeMouth.x, 0, pipeMouth.z}, 1.0f);
 

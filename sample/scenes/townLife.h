@@ -2,9 +2,20 @@
 
 /// The parts of the town that have files of their own.
 
+#include <vector>
+
 #include "sample/Landscape.h"
 
 namespace sample::town {
+
+/// A turfed bank along the walls that run from corner to corner, each from its corner to the next,
+/// clockwise seen from above, so that the bank lies outside them. A hero who backs into a wall
+/// stops at the bank's foot, and the camera behind him sees over the bank. The bank gives no
+/// footing, or he would walk up it to the wall: one who lands on it slides back off.
+authoring::Mesh bankAlong(const std::vector<xVec3>& corners);
+/// Round something round of twelve sides, such as `roundHouse`, but for a gap of that width before
+/// its door (yaw 0 puts the door toward +Z).
+authoring::Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap = 0.0f);
 
 void addTownsfolk(authoring::Scene& scene, Landscape& land);
 

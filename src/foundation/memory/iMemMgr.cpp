@@ -8,7 +8,7 @@
 #include "platform/console/os.h"
 #include "platform/kit/engine.h"
 
-xMemArea_tag gMemInfo;
+MemArea gMemInfo;
 
 namespace {
 

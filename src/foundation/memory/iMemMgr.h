@@ -6,13 +6,13 @@
 
 struct RwMemoryFunctions;
 
-struct xMemArea_tag {
+struct MemArea {
     u8* addr = nullptr;
     u32 size = 0;
 };
 
 /// The block that the game heaps lie in.
-extern xMemArea_tag gMemInfo;
+extern MemArea gMemInfo;
 
 void iMemInit();
 void iMemExit();

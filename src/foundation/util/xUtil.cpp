@@ -88,7 +88,7 @@ void xUtil_wtadjust(float* weights, s32 count, float total) {
     }
 }
 
-s32 xUtil_chooseIndex(s32 count, const float* weights) {
+s32 chooseIndex(s32 count, const float* weights) {
     if (!weights) {
         return xRandomIndex(count);
     }

@@ -28,12 +28,12 @@ void xUtil_wtadjust(float* weights, s32 count, float total);
 
 /// A random index below `count`: evenly without weights, and otherwise by weights that add up to
 /// 1. What they fall short of that goes to index 0.
-s32 xUtil_chooseIndex(s32 count, const float* weights);
+s32 chooseIndex(s32 count, const float* weights);
 
 /// One of the values, or zero when there are none.
 template <class T>
 T xUtil_choose(const T* values, s32 count, const float* weights = nullptr) {
-    return values && count > 0 ? values[xUtil_chooseIndex(count, weights)] : T{};
+    return values && count > 0 ? values[chooseIndex(count, weights)] : T{};
 }
 
 /// One of the records, or null when there are none.

@@ -241,10 +241,10 @@ void NPC_entwrap_setup(xEnt* npc) {
     asNpc(npc)->Setup();
 }
 
-void NPC_entwrap_save(xEnt* npc, xSerial* serial) {
+void npcEntitySave(xEnt* npc, xSerial* serial) {
     asNpc(npc)->Save(serial);
 }
 
-void NPC_entwrap_load(xEnt* npc, xSerial* serial) {
+void npcEntityLoad(xEnt* npc, xSerial* serial) {
     asNpc(npc)->Load(serial);
 }

@@ -82,5 +82,5 @@ inline bool isNpcOfFamily(const xBase* object, NpcFamily family) {
 
 /// For the scene, which knows NPCs only as entities.
 void NPC_entwrap_setup(xEnt* npc);
-void NPC_entwrap_save(xEnt* npc, xSerial* serial);
-void NPC_entwrap_load(xEnt* npc, xSerial* serial);
+void npcEntitySave(xEnt* npc, xSerial* serial);
+void npcEntityLoad(xEnt* npc, xSerial* serial);

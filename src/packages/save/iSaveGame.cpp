@@ -133,7 +133,7 @@ s32 iSGStartup() {
 
 void iSGShutdown() {
     startCount = 0;
-    iSG_discard_icondata();
+    discardSaveIcons();
 }
 
 st_ISGSESSION* iSGSessionBegin(void* userData, iSGChangeCB onChange) {

@@ -53,7 +53,7 @@ void iSG_load_icondata() {
     bannerFile = loadPictures("/QZGCBanner.tpl", 1, bannerBytes);
 }
 
-void iSG_discard_icondata() {
+void discardSaveIcons() {
     for (PictureFile* pictures : {&iconFile, &bannerFile}) {
         if (pictures->file) {
             OSFreeToHeap(OSGetCurrentHeap(), pictures->file.bytes().data());

@@ -27,7 +27,7 @@ inline constexpr s32 iSG_cubeicon_size = roundUp(sizeof(IconArea), CARDSectorSiz
 
 /// Pictures that are missing or damaged are reported, and saved as blank ones.
 void iSG_load_icondata();
-void iSG_discard_icondata();
+void discardSaveIcons();
 
 /// Fills a zeroed area.
 void iSG_bfr_icondata(IconArea& area, std::string_view comment);

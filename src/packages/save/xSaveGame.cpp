@@ -25,7 +25,7 @@ void xSG_cb_ISGChange(void*, en_CHGCODE) {
     g_autodata.MarkInvalid();
 }
 
-bool xSG_cb_leader_svinfo(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
+bool leaderRoomNeeded(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
     *needed = *reserved = leaderRoom;
     return true;
 }
@@ -147,8 +147,7 @@ st_XSAVEGAME_DATA* xSGInit(en_SAVEGAME_MODE mode) {
     session->flags = SessionFlag::Open;
     session->platform = iSGSessionBegin(session, xSG_cb_ISGChange);
     if (isSaving(session)) {
-        xSGAddSaveClient(session, leaderClient, nullptr, xSG_cb_leader_svinfo,
-                         xSG_cb_leader_svproc);
+        xSGAddSaveClient(session, leaderClient, nullptr, leaderRoomNeeded, xSG_cb_leader_svproc);
     } else {
         xSGAddLoadClient(session, leaderClient, nullptr, xSG_cb_leader_load);
     }

@@ -82,7 +82,7 @@ void xCameraReset(xCamera* cam, float distance, float height, float pitch) {
     cam->translateAccum = g_O3;
     cam->flags = {};
 
-    const float behind = pi + (cam->targetMatrix ? xCam_heading(*cam->targetMatrix) : 0.0f);
+    const float behind = pi + (cam->targetMatrix ? targetHeading(*cam->targetMatrix) : 0.0f);
     xCameraMove(cam, xCameraHoldAll, distance, height, behind, 0.0f, 0.0f, 0.0f);
 
     cam->pitchCur = cam->pitchGoal = pitch;
@@ -129,7 +129,7 @@ void xCameraMove(xCamera* cam, Flags<CameraFlag> flags, float distance, float he
     const float factor = peakFactor(time, accel, decel);
     cam->dPeak = (distance - cam->dCur) * factor;
     cam->hPeak = (height - cam->hCur) * factor;
-    cam->pPeak = xCam_arcToGoal(*cam) * factor;
+    cam->pPeak = arcToGoal(*cam) * factor;
 }
 
 void xCameraMove(xCamera* cam, const xVec3& position) {

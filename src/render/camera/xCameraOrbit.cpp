@@ -25,14 +25,14 @@ xCameraOrbit xCam_worldtocyl(const xVec3& position, const xMat4x3& target,
     orbit.height = flags.has(CameraFlag::AbsoluteHeight) ? position.y : position.y - target.pos.y;
     orbit.angle = xatan2(direction.x, direction.z);
     if (!flags.has(CameraFlag::AbsoluteAngle)) {
-        orbit.angle = xDangleClamp(orbit.angle - xCam_heading(target));
+        orbit.angle = xDangleClamp(orbit.angle - targetHeading(target));
     }
     return orbit;
 }
 
 xVec3 xCam_cyltoworld(const xCameraOrbit& orbit, const xMat4x3& target, Flags<CameraFlag> flags) {
     const float ground = flags.has(CameraFlag::AbsoluteHeight) ? 0.0f : target.pos.y;
-    const float heading = flags.has(CameraFlag::AbsoluteAngle) ? 0.0f : xCam_heading(target);
+    const float heading = flags.has(CameraFlag::AbsoluteAngle) ? 0.0f : targetHeading(target);
     const float angle = orbit.angle + heading;
     return {target.pos.x + orbit.distance * isin(angle), ground + orbit.height,
             target.pos.z + orbit.distance * icos(angle)};

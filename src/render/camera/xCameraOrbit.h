@@ -11,12 +11,13 @@ struct xCameraOrbit {
     float angle = 0.0f;
 };
 
-inline float xCam_heading(const xMat3x3& target) {
+/// The way the target faces, in radians about the vertical.
+inline float targetHeading(const xMat3x3& target) {
     return xatan2(target.at.x, target.at.z);
 }
 
 /// How far the camera has to go around its target, on a circle of the mean distance.
-inline float xCam_arcToGoal(const xCamera& cam) {
+inline float arcToGoal(const xCamera& cam) {
     return xDangleClamp(cam.pGoal - cam.pCur) * (cam.dGoal + cam.dCur) * 0.5f;
 }
 

@@ -55,7 +55,7 @@ void moveOnSchedule(xCamera& cam, const OrbitSpeed& speed, float step) {
     const auto change = [&](float error, float current, float peak) {
         return schedule.speedFor(error, current, peak, step) - current;
     };
-    const xVec3 changes = {change(xCam_arcToGoal(cam), speed.sideways, cam.pPeak),
+    const xVec3 changes = {change(arcToGoal(cam), speed.sideways, cam.pPeak),
                            change(cam.hGoal - cam.hCur, speed.upward, cam.hPeak),
                            change(cam.dGoal - cam.dCur, speed.outward, cam.dPeak)};
     cam.matrix.pos += xMat3x3RMulVec(cam.basis, changes) * step;

@@ -159,7 +159,7 @@ constexpr SceneKind assetKinds[] = {
         .update<ownCallback>(),
     Kind<xEnt>("NPC", BaseType::Npc, AssetType::Npc, zSceneInitFunc_QZNPC)
         .setup<NPC_entwrap_setup>()
-        .state<NPC_entwrap_save, NPC_entwrap_load>()
+        .state<npcEntitySave, npcEntityLoad>()
         .update<ownCallback>(),
     entity<_zEntButton>("Button", BaseType::Button, AssetType::Button)
         .init<zEntButton_Init>()

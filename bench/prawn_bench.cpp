@@ -25,13 +25,13 @@ void CellarBeamSecond(benchmark::State& state) {
     game.send(prawnName, Event::NPCFightOn);
     game.runUntil([&] { return prawn.psy_instinct->GIDOfActive() == GoalId::PrawnBeam; }, 30.0f);
     game.placePlayer(refuge);
-    int most = 0;
+    u32 most = 0;
     for (auto _ : state) {
         game.runWatching(1.0f, [&] {
             if (!prawn.beam.on()) {
                 prawn.beam.start();
             }
-            most = std::max(most, prawn.beam.ringCount());
+            most = std::max(most, prawn.beam.rings().size());
         });
     }
     state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};

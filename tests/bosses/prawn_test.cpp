@@ -371,7 +371,9 @@ struct LoneBeam {
 
     int withSounds() const {
         int count = 0;
-        beam.forEachRing([&](const aqua_beam::ring_segment& ring) { count += ring.sound != 0; });
+        for (const aqua_beam::ring_segment& ring : beam.rings()) {
+            count += ring.sound != 0;
+        }
         return count;
     }
 };
@@ -383,21 +385,21 @@ TEST(PrawnBeam, RingsLeaveEveryTenthOfASecondLiveAboutOnePointThreeAndEverySecon
     aqua_beam& beam = lone.beam;
     beam.start();
     beam.update(0.25f);
-    EXPECT_EQ(beam.ringCount(), 1) << "one ring a frame, however long the frame";
+    EXPECT_EQ(beam.rings().size(), 1u) << "one ring a frame, however long the frame";
     beam.update(0.01f);
-    EXPECT_EQ(beam.ringCount(), 1) << "the beam does not catch up";
+    EXPECT_EQ(beam.rings().size(), 1u) << "the beam does not catch up";
 
     beam.reset();
     beam.start();
-    int most = 0;
+    u32 most = 0;
     float lastLife = 0.0f;
     for (int frame = 0; frame < 180; ++frame) {
         beam.update(1.0f / 60.0f);
-        most = std::max(most, beam.ringCount());
+        most = std::max(most, beam.rings().size());
     }
-    EXPECT_GE(most, 13);
-    EXPECT_LE(most, 14);
-    EXPECT_NEAR(lone.withSounds(), beam.ringCount() / 2, 1);
+    EXPECT_GE(most, 13u);
+    EXPECT_LE(most, 14u);
+    EXPECT_NEAR(lone.withSounds(), beam.rings().size() / 2, 1);
     beam.stop();
     while (beam.active() && lastLife < 5.0f) {
         beam.update(1.0f / 60.0f);
@@ -424,9 +426,8 @@ TEST(PrawnBeam, ARingHitsOnlyWhatIsNearItsCentreAndItsPlane) {
     beam.stop();
     beam.render();
     beam.update(0.0f);
-    const aqua_beam::ring_segment* oldest = nullptr;
-    beam.forEachRing([&](const aqua_beam::ring_segment& ring) { oldest = &ring; });
-    ASSERT_NE(oldest, nullptr);
+    ASSERT_FALSE(beam.rings().empty());
+    const aqua_beam::ring_segment* oldest = &beam.rings().back();
     const xVec3 at = oldest->model->mat[0].pos;
     const float reach = tweak.beam.fire.hit_radius * (tweak.beam.fire.grow * oldest->dist + 1);
     const float r = 0.1f;
@@ -442,7 +443,7 @@ TEST(PrawnBeam, WithoutItsRingModelFiresNoRingAndStartsNoRingSound) {
     fight.start();
     ASSERT_TRUE(fight.game.runUntil([&] { return fight.prawn().beam.on(); }, 20.0f));
     fight.game.runSeconds(1.0f);
-    EXPECT_EQ(fight.prawn().beam.ringCount(), 0);
+    EXPECT_TRUE(fight.prawn().beam.rings().empty());
     EXPECT_FALSE(xSndIsPlaying(xStrHash(prawnSound::prAttackLoop)));
 }
 
@@ -563,16 +564,16 @@ TEST(PrawnBeam, ARingThatTouchesThePlayerHurtsHimAndKnocksHimUpAndAway) {
     Game& game = fight.game;
     zNPCPrawn& prawn = fight.prawn();
     fight.start();
-    ASSERT_TRUE(game.runUntil([&] { return prawn.beam.ringCount() >= 6; }, 20.0f));
+    ASSERT_TRUE(game.runUntil([&] { return prawn.beam.rings().size() >= 6; }, 20.0f));
     ASSERT_NE(prawn::exhaust, nullptr);
     EXPECT_GT(prawn::exhaust->totalEmitted, 0.0f) << "bubbles stream from its mouth";
     const u32 health = globals.player.health;
     xVec3 ringAt;
-    prawn.beam.forEachRing([&](const aqua_beam::ring_segment& ring) {
+    for (const aqua_beam::ring_segment& ring : prawn.beam.rings()) {
         if (ring.dist > 6.0f && ring.dist < 9.0f) {
             ringAt = ring.model->mat[0].pos;
         }
-    });
+    }
     ASSERT_GT(ringAt.length2(), 0.0f);
     const xVec3 away = (ringAt - middle).horizontal().normal();
     game.placePlayer({ringAt.x, 0, ringAt.z});

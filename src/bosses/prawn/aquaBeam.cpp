@@ -134,14 +134,12 @@ void aqua_beam::render_ring(ring_segment& ring) const {
 
 bool aqua_beam::hits_sphere(const xSphere& sphere) const {
     const xVec3 p = sphere.center - cfg_.hit_offset;
-    bool hit = false;
-    rings_.forEach([&](const ring_segment& ring) {
-        if (hit) {
-            return;
-        }
+    for (const ring_segment& ring : rings_) {
         const float reach = cfg_.hit_radius * (cfg_.grow * ring.dist + 1.0f) + sphere.r;
         const xVec3 d = p - ring.model->mat[0].pos;
-        hit = d.length2() <= reach * reach && std::fabs(d.dot(ring.mat.at)) < reach;
-    });
-    return hit;
+        if (d.length2() <= reach * reach && std::fabs(d.dot(ring.mat.at)) < reach) {
+            return true;
+        }
+    }
+    return false;
 }

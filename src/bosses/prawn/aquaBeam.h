@@ -4,59 +4,17 @@
 /// along the way the beam pointed when it left, speeding up, growing and fading with distance. A
 /// ring that touches the player hurts him.
 
-#include <array>
-
 #include "bosses/prawn/prawnTweak.h"
 #include "foundation/math/shapes.h"
+#include "foundation/util/fixed_queue.h"
 
 struct RpAtomic;
 struct xModelInstance;
 
-/// A ring buffer that holds one fewer than its slots, fixed in place.
-template <class T, int Capacity>
-class fixed_queue {
-public:
-    static constexpr int slots = Capacity + 1;
-
-    bool empty() const { return first_ == last_; }
-    int size() const { return (last_ + slots - first_) % slots; }
-    bool full() const { return size() == Capacity; }
-
-    /// The new front, the newest.
-    T& push_front() {
-        first_ = (first_ + slots - 1) % slots;
-        return items_[first_];
-    }
-    void pop_back() { last_ = (last_ + slots - 1) % slots; }
-    T& front() { return items_[first_]; }
-    /// The oldest.
-    T& back() { return items_[(last_ + slots - 1) % slots]; }
-    void clear() { first_ = last_ = 0; }
-
-    /// From the newest to the oldest.
-    template <class Visit>
-    void forEach(Visit&& visit) {
-        for (int at = first_; at != last_; at = (at + 1) % slots) {
-            visit(items_[at]);
-        }
-    }
-    template <class Visit>
-    void forEach(Visit&& visit) const {
-        for (int at = first_; at != last_; at = (at + 1) % slots) {
-            visit(items_[at]);
-        }
-    }
-
-private:
-    std::array<T, slots> items_ = {};
-    int first_ = 0;
-    int last_ = 0;
-};
-
 class aqua_beam {
 public:
     using config = prawn::BeamConfig;
-    static constexpr int maxRings = 31;
+    static constexpr u32 maxRings = 31;
 
     struct ring_segment {
         xModelInstance* model = nullptr;
@@ -87,14 +45,11 @@ public:
     }
 
     bool on() const { return on_; }
-    int ringCount() const { return rings_.size(); }
     const xVec3& origin() const { return origin_; }
     const xVec3& dir() const { return dir_; }
     RpAtomic* ringAtomic() const { return ringAtomic_; }
-    template <class Visit>
-    void forEachRing(Visit&& visit) const {
-        rings_.forEach(visit);
-    }
+    /// The rings in flight, the newest first.
+    const fixed_queue<ring_segment, maxRings>& rings() const { return rings_; }
 
 private:
     void update_rings(float dt);

@@ -19,20 +19,37 @@ public:
 
     static constexpr u32 max_size() { return N; }
     u32 size() const { return wrap(tail_ + slotCount - head_); }
+    bool empty() const { return head_ == tail_; }
     bool full() const { return size() == N; }
 
     void clear() { head_ = tail_ = 0; }
     void pop_back() { tail_ = wrap(tail_ + N); }
 
-    void push_front(const T& value) {
+    void push_front(const T& value) { push_front() = value; }
+
+    /// The new front slot, as the last element to use it left it, for the caller to fill.
+    T& push_front() {
         head_ = wrap(head_ + N);
-        slots_[head_] = value;
+        return slots_[head_];
     }
 
+    T& front() { return slots_[head_]; }
     const T& front() const { return slots_[head_]; }
+    /// The oldest.
+    T& back() { return slots_[wrap(tail_ + N)]; }
+    const T& back() const { return slots_[wrap(tail_ + N)]; }
+    T& operator[](u32 index) { return slots_[wrap(head_ + index)]; }
     const T& operator[](u32 index) const { return slots_[wrap(head_ + index)]; }
     iterator begin() const { return {this, head_}; }
     iterator end() const { return {this, tail_}; }
+
+    /// From the newest to the oldest; `visit` may change the elements but not the queue.
+    template <class Visit>
+    void forEach(Visit&& visit) {
+        for (u32 slot = head_; slot != tail_; slot = wrap(slot + 1)) {
+            visit(slots_[slot]);
+        }
+    }
 
 private:
     static constexpr u32 slotCount = N + 1;  // One stays free, to tell full from empty.

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     if (inputsInUse.size() >= mostInputsInUse) {
         game.switchScene(sceneCode);
     }
-    if (zFrag_ActiveCount() == 0) {
+    if (sNumActiveFrags == 0) {
         inputsInUse.clear();
     }
     return 0;

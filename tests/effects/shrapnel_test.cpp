@@ -49,10 +49,10 @@ protected:
     /// Returns how many fragments it added.
     int launch(const Name& shrapnel, const Name& on = "SOURCE", const xVec3* velocity = nullptr) {
         spawned.clear();
-        const int before = zFrag_ActiveCount();
+        const int before = sNumActiveFrags;
         EXPECT_TRUE(zShrapnel_Launch(xSTFindAsset(shrapnel.id),
                                      entityCast(&game->object(on))->model, velocity, noteFragment));
-        return zFrag_ActiveCount() - before;
+        return sNumActiveFrags - before;
     }
 
     static constexpr xVec3 sourcePos = {0, 3, 6};
@@ -83,7 +83,7 @@ TEST_F(ShrapnelTest, DebrisBouncesWithItsRestitutionAndFadesOut) {
     EXPECT_NEAR(bouncer.scale, 2.5f, 0.03f);
     EXPECT_GT(bouncer.model->mat->pos.y, 0.2f);
     game->runSeconds(1);
-    EXPECT_EQ(zFrag_ActiveCount(), 0);
+    EXPECT_EQ(sNumActiveFrags, 0);
 }
 
 TEST_F(ShrapnelTest, DebrisThatStartsHalfInTheFloorComesDownOnIt) {
@@ -130,7 +130,7 @@ TEST_F(ShrapnelTest, DebrisStaysAsLongAsFragmentsHangFromIt) {
     launch("ROCKET");
     game->runFrames(5);
     zShrapnel_Reset();
-    EXPECT_EQ(zFrag_ActiveCount(), 2) << "only the two sounds go on";
+    EXPECT_EQ(sNumActiveFrags, 2) << "only the two sounds go on";
     EXPECT_EQ(freeInstances(ball), instances);
 }
 
@@ -189,9 +189,9 @@ TEST_F(ShrapnelTest, ACutscenesShrapnelHangsFromACarrier) {
     game->runSeconds(1);
     EXPECT_TRUE(isNear(spawned[0]->projectile.model->mat->pos, {4, 6, 6}));
     game->runSeconds(1);
-    EXPECT_EQ(zFrag_ActiveCount(), 1);
+    EXPECT_EQ(sNumActiveFrags, 1);
     game->runSeconds(1);
-    EXPECT_EQ(zFrag_ActiveCount(), 0);
+    EXPECT_EQ(sNumActiveFrags, 0);
 }
 
 TEST_F(ShrapnelTest, CratesAndTheHeroBurstIntoTheResidentPieces) {
@@ -200,7 +200,7 @@ TEST_F(ShrapnelTest, CratesAndTheHeroBurstIntoTheResidentPieces) {
     game->runSeconds(1);
     const host::Picture before = game->picture();
     game->send("CRATE", Event::Destroy);
-    EXPECT_GE(zFrag_ActiveCount(), 3);
+    EXPECT_GE(sNumActiveFrags, 3);
     zShrapnel_Launch(xSTFindAsset(xStrHash(shrapnelName::corvel)), globals.player.ent.model);
     game->runSeconds(0.45f);
     EXPECT_GT(changedPixels(before, game->picture("shrapnel")), 3000);
@@ -233,7 +233,7 @@ TEST(Effects, FullPoolsOutlastALostLifeAndAreEmptiedByLeavingTheScene) {
         const std::vector<xVec3> points(1000, {0, 1, 2});
         game.runSeconds(1);
         zShrapnel_Launch(xSTFindAsset(xStrHash("LOT")), globals.player.ent.model);
-        EXPECT_EQ(zFrag_ActiveCount(), fragPoolSize);
+        EXPECT_EQ(sNumActiveFrags, fragPoolSize);
         game.runSeconds(1);
         zParPTankSpawnBubbles(points.data(), points.data(), 1000, 1.0f);
         zParPTankSpawnSparkles(points);
@@ -243,7 +243,7 @@ TEST(Effects, FullPoolsOutlastALostLifeAndAreEmptiedByLeavingTheScene) {
     fillEverything();
     zGameStateSwitch(GameState::LoseChance);
     game.runFrames(5);
-    EXPECT_EQ(zFrag_ActiveCount(), 0);
+    EXPECT_EQ(sNumActiveFrags, 0);
 
     fillEverything();
     game.send("EXIT", Event::TeleportPlayer);
@@ -254,7 +254,7 @@ TEST(Effects, FullPoolsOutlastALostLifeAndAreEmptiedByLeavingTheScene) {
         ++freeParticles;
     }
     EXPECT_EQ(freeParticles, parPoolSize);
-    EXPECT_EQ(zFrag_ActiveCount(), 0);
+    EXPECT_EQ(sNumActiveFrags, 0);
 }
 
 }  // namespace

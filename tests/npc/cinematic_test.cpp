@@ -323,11 +323,11 @@ TEST(CinematicEffects, TheGloveBurstsIntoShrapnelInOneFrame) {
     runToTime(game, 16.9f);
 
     int burstFrames = 0;
-    int fragments = zFrag_ActiveCount();
+    int fragments = sNumActiveFrags;
     const int before = fragments;
     game.runWatching(0.5f, [&] {
-        burstFrames += zFrag_ActiveCount() > fragments;
-        fragments = std::max(fragments, zFrag_ActiveCount());
+        burstFrames += sNumActiveFrags > fragments;
+        fragments = std::max(fragments, sNumActiveFrags);
     });
     EXPECT_EQ(burstFrames, 1);
     EXPECT_GT(fragments - before, 0);

@@ -127,8 +127,8 @@ TEST(CruiseBubble, AimsFiresFliesAndComesBackOnTime) {
     EXPECT_NEAR(secondsUntil(game, Thread::Missle, State::MissleExplode), 4.5f, 2 * frame);
     EXPECT_NEAR(shared.impact_point.z, 0.922f + 12.0f + 48.0f, 0.3f);
     EXPECT_EQ(game.count(hero, Event::CruiseDied), 1);
-    EXPECT_GE(zFrag_ActiveCount(), 10);
-    EXPECT_LT(zFrag_ActiveCount(), 20);
+    EXPECT_GE(sNumActiveFrags, 10);
+    EXPECT_LT(sNumActiveFrags, 20);
     EXPECT_NEAR(shared.impact_point.z - globals.camera.matrix.pos.z, 6.0f, 0.05f);
 
     game.runFrames(118);

@@ -69,7 +69,7 @@ TEST(SampleEffects, MirelakeRainsArcsShakesItsRaftsAndBreaksItsCrates) {
     const xVec3 crate = game.position("CRATE");
     lookAt(game, crate, crate + xVec3{0, 0, -1.6f});
     game.tap(Button::B);
-    ASSERT_TRUE(game.runUntil([] { return zFrag_ActiveCount() > 0; }, 2.0f));
+    ASSERT_TRUE(game.runUntil([] { return sNumActiveFrags > 0; }, 2.0f));
     game.runFrames(20);
     game.picture("mirelake crate");
 }
@@ -161,13 +161,13 @@ TEST(SampleEffects, DroppingOffMirelakesJettyRaisesASplash) {
     // only at the first.
     const NPARMgmt& sprays = *NPAR_FindParty(en_nparptyp::VisSplash);
     const int spraysBefore = sprays.count;
-    const int dropsBefore = zFrag_ActiveCount();
+    const int dropsBefore = sNumActiveFrags;
     std::vector<int> spraysSeen;
     std::vector<int> dropsSeen;
     for (int frame = 0; frame < 3; ++frame) {
         game.runFrames(1);
         spraysSeen.push_back(sprays.count - spraysBefore);
-        dropsSeen.push_back(zFrag_ActiveCount() - dropsBefore);
+        dropsSeen.push_back(sNumActiveFrags - dropsBefore);
     }
     EXPECT_EQ(spraysSeen, (std::vector<int>{8, 16, 24}));
     EXPECT_EQ(dropsSeen, (std::vector<int>{10, 10, 10}));

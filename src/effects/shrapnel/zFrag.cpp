@@ -9,6 +9,8 @@
 #include "sound/xSnd.h"
 #include "world/flow/zGlobals.h"
 
+int sNumActiveFrags = 0;
+
 namespace {
 
 /// A ring of fragments around a head that is none, the oldest first.
@@ -45,7 +47,6 @@ private:
 };
 
 std::array<zFrag, fragPoolSize> sFragPool;
-int sNumActiveFrags = 0;
 
 FragList sFirstFreeFrag;
 FragList sFirstActiveFrag;  ///< Those that wait for their delay.
@@ -238,10 +239,6 @@ void zFrag_Free(zFrag* frag) {
     sFirstFreeFrag.take(frag);
     --sNumActiveFrags;
     freeUnneededDebris();
-}
-
-int zFrag_ActiveCount() {
-    return sNumActiveFrags;
 }
 
 bool zFrag_DefaultInit(zFrag* frag, zFragAsset* asset, RpAtomic* debris) {

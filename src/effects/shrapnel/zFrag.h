@@ -85,7 +85,9 @@ struct zFrag {
 
 inline constexpr int fragPoolSize = 150;
 
+/// How many fragments of the pool are in use, waiting or running.
+extern int sNumActiveFrags;
+
 /// A waiting fragment, or null when the pool is full.
 zFrag* zFrag_Alloc(FragType type);
 void zFrag_Free(zFrag* frag);
-int zFrag_ActiveCount();

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "authoring/ModelInfo.h"
+#include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/SoundEffect.h"
+#include "authoring/objects/Surface.h"
 #include "authoring/objects/Talk.h"
 #include "sample/art/nature.h"
 #include "sample/audio/sounds.h"
@@ -23,6 +25,7 @@ using namespace authoring;
 
 constexpr float archSpan = 5.0f;
 constexpr float archHeight = 4.8f;
+constexpr const char* thornsSurface = "GATEWAY THORNS SURFACE";
 
 xVec3 ahead(float yaw, float distance) {
     return xVec3{std::sin(radians(yaw)), 0.0f, std::cos(radians(yaw))} * distance;
@@ -40,7 +43,7 @@ Mesh shimmer(Color glow) {
     return disc.turnedX(90).scaled({archSpan / 2, 2.7f, 1}).moved({0, 1.9f, 0}).twoSided().unlit();
 }
 
-Mesh thorns() {
+Mesh thornVines() {
     Mesh vines;
     for (int vine = 0; vine < 6; ++vine) {
         const float x = vine * 0.8f - 2.0f;
@@ -61,18 +64,82 @@ Mesh thorns() {
     return vines;
 }
 
+// A tangle of bramble at the vines' foot holds a player off them by so much that a camera stopped
+// in front of them still sees all of him, and it spans the lanterns beside the arch too. It is too
+// high to walk up, and gives no footing.
+constexpr float brambleWidth = 7.6f;
+constexpr float brambleHeight = 0.85f;  ///< At its front.
+constexpr float brambleSlope = 0.2f;    ///< Rise of its top toward the vines, per unit.
+constexpr float brambleDepth = 3.2f;    ///< Out from the vines, toward one who comes to them.
+constexpr int brambleStrands = 9;
+/// Where the camera stops, in front of the vines' spikes.
+constexpr float cameraScreenOut = 0.7f;
+
+Mesh bramble() {
+    Mesh strands;
+    Mesh spikes;
+    Dice dice(17);
+    const float end = brambleWidth / 2;
+    for (int strand = 0; strand < brambleStrands; ++strand) {
+        const float z = brambleDepth * (strand + 0.5f) / brambleStrands;
+        const float sway = dice.between(-0.2f, 0.2f);
+        std::vector<xVec3> knots = {{-end, 0, z}};
+        for (int knot = 1; knot < 8; ++knot) {
+            const float top = brambleHeight + brambleSlope * (brambleDepth - z);
+            const float height = top * (knot % 2 ? dice.between(0.75f, 1.0f) : 0.45f);
+            knots.push_back({end * (knot / 4.0f - 1.0f), height, z + (knot % 2 ? sway : -sway)});
+        }
+        knots.push_back({end, 0, z});
+        const std::vector<xVec3> path = curveThrough(knots, 0.35f);
+        strands += tube(path, 0.11f, 0.07f, 5);
+        for (std::size_t point = 1; point + 1 < path.size(); point += 2) {
+            spikes += cone(0.06f, 0.3f, 4)
+                          .turnedX(dice.between(-60.0f, 60.0f))
+                          .turnedY(dice.between(0.0f, 360.0f))
+                          .moved(path[point]);
+        }
+    }
+    return strands.painted(colors::plum * 0.55f) + spikes.painted(colors::ivory);
+}
+
+Mesh thorns() {
+    return thornVines() + bramble();
+}
+
+/// What players bump into: the vines, and the bramble as one block whose top falls away from them,
+/// so that one who lands on it slides off toward the front.
+Mesh thornsCollision() {
+    const xVec3 middle = {0, 0, brambleDepth / 2};
+    const Mesh riser = box({brambleWidth, brambleHeight, brambleDepth}).moved(middle);
+    const Mesh top = ramp({brambleWidth, brambleSlope * brambleDepth, brambleDepth})
+                         .turnedY(180)
+                         .moved(middle + xVec3{0, brambleHeight, 0});
+    return thornVines() + riser + top;
+}
+
+/// What stops the camera: a sheet across the arch and the lanterns, in front of the vines.
+Mesh thornsCameraScreen() {
+    return box({brambleWidth, archHeight, 0.2f}).moved({0, 0, cameraScreenOut - 0.1f});
+}
+
 /// Gives the test that opens the way when it is sent Evaluate.
 Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
                  const Destination& destination) {
     const bool firstThorns = !scene.has("gateway thorns");
     const Name thornsModel = sharedModel(scene, "gateway thorns", thorns);
     if (firstThorns) {
-        // The vines are thin: a player backed against them is seen past them, where a camera that
-        // they stopped would be pressed against the player.
-        scene.table<CollisionTable>().letsCameraThrough(thornsModel);
+        // A camera let through the vines would see the player through them.
+        const Name block = scene.model("gateway thorns collision", thornsCollision());
+        const Name screen = scene.model("gateway thorns camera screen", thornsCameraScreen());
+        scene.table<CollisionTable>()
+            .collidesAs(thornsModel, block)
+            .blocksCameraAs(thornsModel, screen);
+        scene.surface(thornsSurface).noStand();
     }
-    const Name bars =
-        scene.prop(name + " THORNS", thornsModel).at(ground + ahead(yaw, 0.6f)).facing(yaw);
+    const Name bars = scene.prop(name + " THORNS", thornsModel)
+                          .at(ground + ahead(yaw, 0.6f))
+                          .facing(yaw)
+                          .withSurface(thornsSurface);
     const std::string price =
         std::to_string(destination.spatulasNeeded) +
         (destination.spatulasNeeded == 1 ? " golden spatula" : " golden spatulas");

@@ -255,7 +255,7 @@ void addGates(Scene& scene, Landscape& land) {
 
         for (const float side : {-4.2f, 4.2f}) {
             land.put(lanternMushroom(gate.spatulasNeeded, rgb(gate.glow)),
-                     ahead(gate.ground, gate.yaw, {side, 0, 1}), gate.yaw);
+                     ahead(gate.ground, gate.yaw, {side, 0, 0}), gate.yaw);
         }
     }
 }

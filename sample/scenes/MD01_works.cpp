@@ -97,8 +97,9 @@ void addWorksTower(Scene& scene, Landscape& land) {
     // Once in a game: the counter is saved.
     const Name visits =
         scene.counter("WORKS VISITS").persistent().on(Event::Count1, slick, Event::Preload);
-    // Short of the notice beside the bars, whose words would stay up during the scene.
-    const xVec3 standing = ahead(worksMouth, worksYaw, {-2.0f, 0, 3.0f});
+    // Short of the notice beside the bars, whose words would stay up during the scene, and in front
+    // of the bramble at their foot.
+    const xVec3 standing = ahead(worksMouth, worksYaw, {-2.0f, 0, 4.5f});
     const xVec3 reach = {1.2f, 0, 1.2f};
     scene.trigger("WORKS LOOKOUT")
         .box(standing - reach - xVec3{0, 0.5f, 0}, standing + reach + xVec3{0, 2.5f, 0})

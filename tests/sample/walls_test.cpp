@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "player/zPlayerRecord.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/townPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
 #include "world/flow/zGlobals.h"
@@ -126,6 +129,38 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Walls, testing::ValuesIn(scenesOf(backings)), sceneCodeName);
+
+/// How far the camera stands on the near side of a closed gateway's thorns, those being the prop
+/// that bars the gateway of the level `level` in the town.
+float cameraBeforeTheThorns(const Game& game, const char* level) {
+    for (const sample::town::Gate& gate : sample::town::gates) {
+        if (gate.scene == std::string_view(level)) {
+            const xVec3 thorns = game.position(std::string("TO ") + level + " THORNS");
+            const float yaw = gate.yaw * std::numbers::pi_v<float> / 180.0f;
+            const xVec3 towardTheTown = {std::sin(yaw), 0, std::cos(yaw)};
+            return (globals.camera.matrix.pos - thorns).dot(towardTheTown);
+        }
+    }
+    ADD_FAILURE() << "no gateway to " << level;
+    return 0.0f;
+}
+
+TEST(Walls, CorvelBackedOutOfMirelakeIntoItsThornsIsSeenFromTheTown) {
+    // He runs back out of the level's start, comes home before the thorns that bar it, and keeps
+    // backing into them.
+    Game game({.scene = sample::sceneCode::mirelake});
+    ASSERT_TRUE(settle(game, 30));
+    game.holdStick({0, -1});
+    ASSERT_TRUE(game.runUntil(
+        [&] { return game.sceneCode() == sample::sceneCode::town && playerHasControl(); }, 20));
+    game.runSeconds(4.0f);
+    const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+    EXPECT_GT(cameraBeforeTheThorns(game, sample::sceneCode::mirelake), 0.0f)
+        << "the camera sees him through the thorns";
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        << "the camera is pressed against him at the thorns";
+    game.picture("corvel backed into Mirelake's thorns");
+}
 
 /// On top of the banks and benches that keep heroes off the walls, a little way back from their
 /// brows, facing away from the wall behind.

@@ -20,7 +20,7 @@
 namespace {
 
 /// Before the barred way to the works, facing it.
-constexpr xVec3 lookout = {28.4f, 0, 1.8f};
+constexpr xVec3 lookout = {27.1f, 0, 2.52f};
 constexpr xVec3 approach = {25.0f, 0, 3.0f};
 
 float cutsceneTime() {

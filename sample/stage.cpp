@@ -5,6 +5,7 @@
 #include "authoring/objects/Lighting.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Prop.h"
+#include "authoring/objects/Surface.h"
 #include "authoring/sound/SoundBank.h"
 #include "sample/art/sky.h"
 #include "sample/characters/heroes.h"
@@ -37,6 +38,17 @@ Color lampLightAt(const Vertex& vertex, Color ambient, std::span<const Lamp> lam
         light = light + color * (facing / (core + way.dot(way) / spread));
     }
     return light;
+}
+
+void footlessBenches(Scene& scene, std::span<const Mesh> benches) {
+    const Name noFooting = scene.surface("BENCH SURFACE").noStand();
+    int number = 0;
+    for (const Mesh& bench : benches) {
+        const std::string name = "BENCH " + std::to_string(++number);
+        scene.prop(name, scene.model(name + " model", bench))
+            .collidesExactly()
+            .withSurface(noFooting);
+    }
 }
 
 void playTune(Scene& scene, Dispatcher& game, MusicTrack track) {

@@ -48,6 +48,12 @@ struct Lamp {
 authoring::Color lampLightAt(const authoring::Vertex& vertex, authoring::Color ambient,
                              std::span<const Lamp> lamps, float core, float spread);
 
+/// Wall benches in a room whose level is a world of the graphics kit, whose faces cannot be marked
+/// to give no footing: each stands as a prop of its mesh, already lit, whose surface gives none,
+/// so that one who lands on it slides back off rather than walk up it to the wall. Each bench is
+/// its own prop, since what looks for the ground below takes a prop's box for it.
+void footlessBenches(authoring::Scene& scene, std::span<const authoring::Mesh> benches);
+
 /// Adds the environment with its light kit, sky and fog, the sound table, and the hero at the
 /// origin.
 authoring::Player& setStage(authoring::Scene& scene, const Daylight& daylight);

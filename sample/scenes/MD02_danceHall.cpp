@@ -1,5 +1,6 @@
 // The Knucklebone, the town's dance hall, with a sock on the far side of its burning floor. Its
-// level is a world of the graphics kit, so all of it is solid.
+// level is a world of the graphics kit, so all of it is solid and gives footing; its benches,
+// which give none, stand apart from it.
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Environment.h"
@@ -96,16 +97,24 @@ Mesh shell() {
 }
 
 /// Benches by the door, parted at it, and along the side walls up to the stage keep a hero who
-/// backs up off the walls. The dance floor lies between them.
-Mesh benches() {
+/// backs up off the walls. The dance floor lies between them. On the stage a bench runs along the
+/// west wall; the east end is the way to the cellar's stair. Nobody stands on them, or he would
+/// walk up one to the wall behind it.
+void addBenches(Scene& scene) {
     constexpr float doorHalfWidth = 2.0f;
-    constexpr float endZ = stage.z - stageDepth / 2;
+    constexpr float stageFront = stage.z - stageDepth / 2;
     static_assert(danceColumns * danceTileSize / 2 <= halfWidth - wallBenchDepth);
-    const Mesh benches = wallBench({halfWidth, 0, doorZ}, {halfWidth, 0, endZ}) +
-                         wallBench({-halfWidth, 0, endZ}, {-halfWidth, 0, doorZ}) +
-                         wallBench({-halfWidth, 0, doorZ}, {-doorHalfWidth, 0, doorZ}) +
-                         wallBench({doorHalfWidth, 0, doorZ}, {halfWidth, 0, doorZ});
-    return benches.painted(colors::darkWood);
+    const Mesh benches[] = {
+        wallBench({halfWidth, 0, doorZ}, {halfWidth, 0, stageFront}),
+        wallBench({-halfWidth, 0, stageFront}, {-halfWidth, 0, doorZ}),
+        wallBench({-halfWidth, 0, doorZ}, {-doorHalfWidth, 0, doorZ}),
+        wallBench({doorHalfWidth, 0, doorZ}, {halfWidth, 0, doorZ}),
+        wallBench({-halfWidth, stage.y, backZ}, {-halfWidth, stage.y, stageFront})};
+    std::vector<Mesh> lit;
+    for (const Mesh& bench : benches) {
+        lit.push_back(bench.painted(colors::darkWood).unlit().tintedBy(lanternLightAt));
+    }
+    footlessBenches(scene, lit);
 }
 
 Mesh furnishings() {
@@ -125,7 +134,7 @@ Mesh furnishings() {
         const Feature table = toadstoolStep(0.9f, 1.0f, colors::teal);
         mesh += (table.solid + table.decor).moved({x, 0, 1});
     }
-    return mesh + benches();
+    return mesh;
 }
 
 /// High partitions across the benches beside the dance floor, at the ends of each row of its tiles,
@@ -249,6 +258,7 @@ void addDancers(Scene& scene) {
 void addDanceHall(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::danceHall);
     addRoom(scene);
+    addBenches(scene);
     addBooths(scene);
     addDoor(scene);
     addCellarStair(scene);

@@ -1,9 +1,8 @@
 // The Cellar, under the dance hall's stage: a vaulted room of old brick around a dance floor, where
 // the prawn booms its rings of sound. Four screens high on the walls show its face. Stepping off
 // the stair starts the fight; three bubbles bowled down its lanes while they are lit beat it, and
-// its spatula appears before
-// the floor. Its level is a world of the graphics kit, so all of it is
-// solid.
+// its spatula appears before the floor. Its level is a world of the graphics kit, so all of it is
+// solid and gives footing; its benches, which give none, stand apart from it.
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Environment.h"
@@ -104,31 +103,35 @@ Mesh pens() {
 }
 
 /// Benches along the walls and round the pens, parted at the stair, keep a hero who backs up off
-/// the walls and in the picture. The floor and its lanes end well inside them.
-Mesh benches() {
+/// the walls and in the picture. The floor and its lanes end well inside them. Nobody stands on
+/// them, or he would walk up one to the wall behind it.
+void addBenches(Scene& scene) {
     constexpr float stairGap = 1.8f;  ///< Either side of the stair's middle.
     const float east = halfWidth;
     const float west = -halfWidth;
     // Before a pen, the bench runs on past its corner, so that no notch is left where the bench
     // beside the pen starts.
     const float penFrontEnd = penInnerSide - wallBenchDepth;
-    const Mesh benches = wallBench({east, 0, southWall}, {east, 0, penFront}) +
-                         wallBench({east, 0, penFront}, {penFrontEnd, 0, penFront}) +
-                         wallBench({penInnerSide, 0, penFront}, {penInnerSide, 0, northWall}) +
-                         wallBench({penInnerSide, 0, northWall}, {-penInnerSide, 0, northWall}) +
-                         wallBench({-penInnerSide, 0, northWall}, {-penInnerSide, 0, penFront}) +
-                         wallBench({-penFrontEnd, 0, penFront}, {west, 0, penFront}) +
-                         wallBench({west, 0, penFront}, {west, 0, southWall}) +
-                         wallBench({west, 0, southWall}, {-stairGap, 0, southWall}) +
-                         wallBench({stairGap, 0, southWall}, {east, 0, southWall});
-    return benches.painted(colors::darkWood);
+    const Mesh benches[] = {wallBench({east, 0, southWall}, {east, 0, penFront}),
+                            wallBench({east, 0, penFront}, {penFrontEnd, 0, penFront}),
+                            wallBench({penInnerSide, 0, penFront}, {penInnerSide, 0, northWall}),
+                            wallBench({penInnerSide, 0, northWall}, {-penInnerSide, 0, northWall}),
+                            wallBench({-penInnerSide, 0, northWall}, {-penInnerSide, 0, penFront}),
+                            wallBench({-penFrontEnd, 0, penFront}, {west, 0, penFront}),
+                            wallBench({west, 0, penFront}, {west, 0, southWall}),
+                            wallBench({west, 0, southWall}, {-stairGap, 0, southWall}),
+                            wallBench({stairGap, 0, southWall}, {east, 0, southWall})};
+    std::vector<Mesh> lit;
+    for (const Mesh& bench : benches) {
+        lit.push_back(bench.painted(colors::darkWood).unlit().tintedBy(cellarLightAt));
+    }
+    footlessBenches(scene, lit);
 }
 
 void addRoom(Scene& scene) {
     const Feature board = signBoard();
     const Mesh signMesh = (board.solid + board.decor).turnedY(signYaw).moved(sign);
-    const Mesh room =
-        (shell() + stair() + pens() + benches() + signMesh).unlit().tintedBy(cellarLightAt);
+    const Mesh room = (shell() + stair() + pens() + signMesh).unlit().tintedBy(cellarLightAt);
     Mesh bright;
     for (const auto& [at, color] : lamps) {
         bright += sphere(0.3f, 8).moved(at).painted(color);
@@ -227,6 +230,7 @@ void addTune(Scene& scene) {
 void addCellar(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::cellar);
     addRoom(scene);
+    addBenches(scene);
     addStair(scene);
     addFight(scene);
     addTune(scene);

@@ -64,6 +64,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::danceHall, "the east wall by the door", {2, 0, 1}, 270},
     {sample::sceneCode::danceHall, "the door's wall", {5, 0, 0}, 0},
     {sample::sceneCode::danceHall, "the east wall beside the dance floor", {3, 0, 12.5f}, 270},
+    {sample::sceneCode::danceHall, "the stage's west end", {-3, 0.6f, 19.5f}, 90},
     {sample::sceneCode::works, "the hall's west cliff", {-12, 0, 0}, 90},
     {sample::sceneCode::works, "the hall's east cliff", {12, 0, 0}, 270},
     {sample::sceneCode::works, "the hall's north wall, west of the gap", {-12, 0, -2}, 180},
@@ -172,6 +173,13 @@ constexpr Backing perches[] = {
      270},
     {sample::sceneCode::works, "the bench along the hall's west cliff", {-20.5f, 1.4f, 0}, 90},
     {sample::sceneCode::works, "the bench along a yard's west fence", {-9, 1.4f, 41}, 90},
+    {sample::sceneCode::danceHall, "the bench along the east wall", {7, 1.4f, 2}, 270},
+    {sample::sceneCode::danceHall, "the bench along the west wall", {-7, 1.4f, 9.5f}, 90},
+    {sample::sceneCode::danceHall, "the bench beside the door", {5, 1.4f, -4}, 0},
+    {sample::sceneCode::cellar, "the bench along the west wall", {-16, 1.4f, -5}, 90},
+    {sample::sceneCode::cellar, "the bench along the east wall", {16, 1.4f, -10}, 270},
+    {sample::sceneCode::cellar, "the bench beside the stair", {-8, 1.4f, -24}, 0},
+    {sample::sceneCode::cellar, "the bench before a pen", {14, 1.4f, 10}, 180},
 };
 
 class Perches : public testing::TestWithParam<std::string> {};

@@ -34,8 +34,9 @@ float distanceTo(Game& game, const zNPCRobot& robot) {
     return (robot.Pos() - game.playerPosition()).horizontal().length();
 }
 
-/// A burst missile's blast takes in what has its middle this near the missile's, bounds and all.
-constexpr float blastReach = 1.8f;
+/// A burst missile's blast grows for a quarter of a second to a radius of one unit, and takes in
+/// what it touches the bounds of: what has its middle this near the missile's is well inside it.
+constexpr float blastReach = 1.5f;
 
 /// Of those still standing, the first in the list, or the nearest.
 enum class Pick { First, Nearest };
@@ -495,26 +496,43 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
 bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Condition& struck,
                   const Game::Condition& burstNow) {
     constexpr float steering = 8.0f;
+    /// As the sine of the angle between where it points and the way to its aim.
+    constexpr float keyedDeadBand = 0.03f;
     // Once the missile has flown and is gone, the stick is his own again: held on, it would walk
     // him on toward what he aimed at. One on the keys lets go and watches for the blow to tell; the
     // exact route keeps its timing as it is.
-    const bool letGoAfter = game.reactionFrames() > 0;
+    const bool byKeys = game.reactionFrames() > 0;
+    // The keys turn it full on or not at all, a reaction late: he steers by how far off it will
+    // point once his hand has moved, going on turning as it turns now, and lets it fly straight
+    // while that is near enough, so that it does not swing past.
+    const auto onTheKeys = [&](float off) {
+        return std::fabs(off) < keyedDeadBand ? 0.0f : (off > 0.0f ? -1.0f : 1.0f);
+    };
+    Foresight offAhead(game);
     bool launched = false;
     const bool hit = game.runUntil(
         [&] {
-            launched = launched || cruise_bubble::currentState(cruise_bubble::Thread::Missle) ==
-                                       cruise_bubble::State::MissleFly;
-            if (letGoAfter && launched && !cruise_bubble::active()) {
+            const bool flying = cruise_bubble::currentState(cruise_bubble::Thread::Missle) ==
+                                cruise_bubble::State::MissleFly;
+            launched = launched || flying;
+            if (byKeys && launched && !cruise_bubble::active()) {
                 game.releaseAll();
                 return struck();
             }
             const xMat4x3& missile = cruise_bubble::get_missle_mat();
             const xVec3 way = (aim() - missile.pos).normal();
-            game.holdStick({std::clamp(-steering * way.dot(missile.right), -1.0f, 1.0f),
-                            std::clamp(-steering * way.dot(missile.up), -1.0f, 1.0f)});
+            const xVec2 off = {way.dot(missile.right), way.dot(missile.up)};
+            if (!byKeys) {
+                game.holdStick({std::clamp(-steering * off.x, -1.0f, 1.0f),
+                                std::clamp(-steering * off.y, -1.0f, 1.0f)});
+            } else if (flying) {
+                const xVec3 due = offAhead.ahead(xVec3{off.x, off.y, 0});
+                game.holdStick({onTheKeys(due.x), onTheKeys(due.y)});
+            } else {
+                offAhead.forget();
+                game.holdStick({});
+            }
             // A press bursts it: L goes down for one frame.
-            const bool flying = cruise_bubble::currentState(cruise_bubble::Thread::Missle) ==
-                                cruise_bubble::State::MissleFly;
             if (burstNow && burstNow() && flying) {
                 game.hold(Button::L);
             } else {
@@ -544,13 +562,11 @@ bool missileTwice(Game& game, zNPCRobot& robot) {
     const auto beaten = [&] { return dodav.IsDying() != npcAlive; };
     // By the keys, which steer it a reaction late, it may not fly straight into the robot, bare
     // and small: he bursts it as it comes by, where it will be by the time that the press comes.
-    // The bare robot is beaten only well inside the blast.
-    constexpr float bareBlastReach = 1.5f;
     Foresight missileAhead(game);
     const auto blastTakesItIn = [&] {
         return game.reactionFrames() > 0 &&
                (missileAhead.ahead(cruise_bubble::get_missle_mat().pos) - xEntGetCenter(&dodav))
-                       .length() < bareBlastReach;
+                       .length() < blastReach;
     };
     for (int attempt = 0; attempt < 6 && !beaten(); ++attempt) {
         if (!game.walkTo(stand, 0.8f) || !settle(game)) {

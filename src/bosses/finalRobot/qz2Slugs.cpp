@@ -51,18 +51,18 @@ float response_curve::clamp_t(float t) const {
 void response_curve::find_active_node(float t) {
     const u32 last = static_cast<u32>(nodes.size()) - 2;
     active = std::min(active, last);
-    while (active > 0 && t < nodes[active].time) {
+    while (active > 0 && t < get_node(active).time) {
         --active;
     }
-    while (active < last && t > nodes[active + 1].time) {
+    while (active < last && t > get_node(active + 1).time) {
         ++active;
     }
 }
 
 float response_curve::eval_linear(float t) {
     find_active_node(t);
-    const node& from = nodes[active];
-    const node& to = nodes[active + 1];
+    const node& from = get_node(active);
+    const node& to = get_node(active + 1);
     const float span = to.time - from.time;
     if (std::fabs(span) <= flatSegment) {
         return from.value;
@@ -77,15 +77,15 @@ float response_curve::eval_smooth(float t) {
     find_active_node(t);
     const u32 k = active;
     const u32 last = static_cast<u32>(nodes.size()) - 1;
-    const float span = nodes[k + 1].time - nodes[k].time;
+    const float span = get_node(k + 1).time - get_node(k).time;
     if (std::fabs(span) <= flatSegment) {
-        return nodes[k].value;
+        return get_node(k).value;
     }
-    const float p0 = nodes[k == 0 ? k : k - 1].value;
-    const float p1 = nodes[k].value;
-    const float p2 = nodes[k + 1].value;
-    const float p3 = nodes[k + 1 == last ? k + 1 : k + 2].value;
-    const float u = (t - nodes[k].time) / span;
+    const float p0 = get_node(k == 0 ? k : k - 1).value;
+    const float p1 = get_node(k).value;
+    const float p2 = get_node(k + 1).value;
+    const float p3 = get_node(k + 1 == last ? k + 1 : k + 2).value;
+    const float u = (t - get_node(k).time) / span;
     const float u2 = u * u;
     const float u3 = u2 * u;
     return 0.5f * ((-u3 + 2 * u2 - u) * p0 + (3 * u3 - 5 * u2 + 2) * p1 +

@@ -506,6 +506,10 @@ xVec3 zNPCB_QZ2::get_home() const {
     return asset->pos.get();
 }
 
+xVec3 zNPCB_QZ2::start_location() const {
+    return asset->pos.get();
+}
+
 void zNPCB_QZ2::set_location(const xVec3& place) {
     if (frame) {
         frame->mat.pos = place;

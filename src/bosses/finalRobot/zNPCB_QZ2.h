@@ -203,8 +203,9 @@ struct response_curve {
     std::span<const node> nodes;
     u32 active = 0;  ///< The segment found last, where the next search starts.
 
-    float start_t() const { return nodes.front().time; }
-    float end_t() const { return nodes.back().time; }
+    const node& get_node(u32 index) const { return nodes[index]; }
+    float start_t() const { return get_node(0).time; }
+    float end_t() const { return get_node(static_cast<u32>(nodes.size()) - 1).time; }
     float clamp_t(float t) const;
     float eval_linear(float t);
     float eval_smooth(float t);
@@ -317,6 +318,8 @@ struct zNPCB_QZ2 : zNPCBoss {
     xVec3 location() const;
     xVec3 facing() const;
     xVec3 get_home() const;
+    /// Where its scene placed it, as `get_home`.
+    xVec3 start_location() const;
     void set_location(const xVec3& place);
     bool turning() const;
     void reset_speed();

@@ -29,7 +29,8 @@
 namespace {
 
 constexpr s32 maxNpcTypes = 96;
-constexpr u32 memoryTag = fourCC("NPCM");
+/// The manager's tag: on its memory, its factory and its own head.
+constexpr u32 managerTag = fourCC("NPCM");
 
 int g_modinit = 0;
 zNPCMgr* g_npcmgr = nullptr;
@@ -54,7 +55,8 @@ zNPCMgr& manager() {
 }  // namespace
 
 void zNPCMgr::Startup() {
-    npcFactory = new (memoryTag, nullptr) xFactory(maxNpcTypes);
+    selfbase = {.id = managerTag, .baseType = BaseType::NpcManager};
+    npcFactory = new (managerTag, nullptr) xFactory(maxNpcTypes);
     zNPCMsg_Startup();
     zNPCSpawner_Startup();
     zNPCTypes_StartupTypes();
@@ -199,7 +201,7 @@ void zNPCMgr_Startup() {
         return;
     }
     xBehaveMgr_Startup();
-    g_npcmgr = new (memoryTag, nullptr) zNPCMgr;
+    g_npcmgr = new (managerTag, nullptr) zNPCMgr;
     g_npcmgr->Startup();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/util/xOrderedArray.h"
 #include "npc/brain/xRMemData.h"
 #include "packages/AssetView.h"
+#include "world/events/xBase.h"
 
 class xBehaveMgr;
 class xFactory;
@@ -17,6 +18,7 @@ enum class ExtraRender : u32;
 /// Lives from the first start-up to the last shut-down; the module functions below reach it.
 class zNPCMgr : public VrzMemData {
 public:
+    xBase selfbase;                        ///< Stands for the manager: its tag and kind.
     st_XORDEREDARRAY<zNPCCommon> npclist;  ///< By rising identifier once it is full.
     xFactory* npcFactory = nullptr;
     xBehaveMgr* bmgr = nullptr;

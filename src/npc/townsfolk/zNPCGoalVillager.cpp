@@ -169,6 +169,11 @@ GoalRequest zNPCGoalTalk::leave() {
     return GoalRequest::set(psyche->GIDOfSafety());
 }
 
+GoalStep zNPCGoalSpeak::Enter(float dt, void* ctxt) {
+    pos_speak = npc()->Pos();
+    return zNPCGoalOrate::Enter(dt, ctxt);
+}
+
 GoalRequest zNPCGoalSpeak::Process(float dt, void* ctxt) {
     stopAndFace(*npc(), npc()->XZVecToPlayer(), dt);
     return zNPCGoalOrate::Process(dt, ctxt);

@@ -63,6 +63,9 @@ class zNPCGoalSpeak : public zNPCGoalOrate {
 public:
     using zNPCGoalOrate::zNPCGoalOrate;
 
+    xVec3 pos_speak;  ///< Where it stood when it began to speak.
+
+    GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
     bool NPCMessage(NPCMsg* msg) override;
 };

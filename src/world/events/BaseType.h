@@ -60,6 +60,8 @@ enum class BaseType : u8 {
     Track = 63,
     CameraTweak = 69,
     HudText = 71,
+    /// The NPC manager's own head, which no scene holds: beyond the kinds that scenes count.
+    NpcManager = 171,
 };
 
 inline constexpr int baseTypeCount = 72;

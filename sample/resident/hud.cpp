@@ -10,6 +10,7 @@
 #include "sample/art/colors.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
+#include "sample/resident/hudSounds.h"
 #include "sample/resident/resident.h"
 #include "ui/hud/zHudNames.h"
 #include "ui/text/xFontAsset.h"
@@ -27,12 +28,10 @@ constexpr float leftColumn = 26.0f;
 constexpr float rightColumn = 456.0f;
 
 constexpr const char* swayTable = "HUD SWAY";
-constexpr const char* tickUp = "hud_tick_up";
-constexpr const char* tickDown = "hud_tick_down";
 
 const Effect tickEffects[] = {
-    {tickUp, {{timbres::marimba, 0, .02f, 1319}}, .12f},
-    {tickDown, {{timbres::marimba, 0, .02f, 880}}, .12f},
+    {hudSound::tickUp, {{timbres::marimba, 0, .02f, 1319}}, .12f},
+    {hudSound::tickDown, {{timbres::marimba, 0, .02f, 880}}, .12f},
 };
 
 // An icon stands before a larger dark copy of itself, which sets it off from any scenery. The HUD
@@ -97,7 +96,7 @@ HudNumber& placeNumber(Scene& scene, Name name, float x, float y) {
         .colored(colors::ivory)
         .shadow(colors::ink.withAlpha(0.35f), 2.0f)
         .counts(0.1f)
-        .ticks(tickUp, tickDown);
+        .ticks(hudSound::tickUp, hudSound::tickDown);
 }
 
 void addHealth(Scene& scene) {

@@ -9,6 +9,7 @@
 #include "sample/characters/corvelLook.h"
 #include "sample/resident/particles.h"
 #include "sample/resident/resident.h"
+#include "sample/resident/scrapModels.h"
 
 namespace sample {
 namespace {
@@ -89,7 +90,7 @@ void addFeathers(Scene& boot) {
 }
 
 void addRobotScrap(Scene& boot) {
-    const Pieces scrap = {boot.model("frag_cog", cog()), boot.model("frag_bolt", bolt()),
+    const Pieces scrap = {boot.model(scrapModel::cog, cog()), boot.model(scrapModel::bolt, bolt()),
                           boot.model(shrapnelName::wrenchModel, wrench())};
     Shrapnel burst = scatter(shrapnelName::allRobots, scrap, 6, 18.0f);
     burst.particles(emitters::sparks).from(onModel({0, 0.6f, 0})).lasting(0.15f);

@@ -593,8 +593,7 @@ void addFight(Scene& scene, Landscape& land) {
     scene.find<Dispatcher>("GAME").on(Event::SceneEnter, "WEST ARENA WON BEFORE", Event::Evaluate);
 
     for (int index = 0; index < tewlaPickups; ++index) {
-        pickup(scene, "HEALTH_0" + std::to_string(index + 1), PickupItem::Underwear,
-               healthPickups[index]);
+        pickup(scene, bossHealthPickupName(index + 1), PickupItem::Underwear, healthPickups[index]);
     }
     sample::checkpoint(scene, "ARENA CHECKPOINT", arena::checkpoint, 180);
 }

@@ -254,8 +254,8 @@ void addPresenterLines(Scene& scene) {
 
 void addPickupsAndPresenter(Scene& scene) {
     addPresenterLines(scene);
-    pickup(scene, "HEALTH_01", PickupItem::Underwear, {-walkMiddle.x, walkHeight, 8});
-    pickup(scene, "HEALTH_02", PickupItem::Underwear, {walkMiddle.x, walkHeight, 8});
+    pickup(scene, bossHealthPickupName(1), PickupItem::Underwear, {-walkMiddle.x, walkHeight, 8});
+    pickup(scene, bossHealthPickupName(2), PickupItem::Underwear, {walkMiddle.x, walkHeight, 8});
     newsPresenter(scene, grumboObject::newsFish,
                   {-walkMiddle.x + 0.5f, walkHeight, walkMiddle.z - 0.5f}, 135);
 }

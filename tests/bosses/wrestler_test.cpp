@@ -338,10 +338,11 @@ TEST(Wrestler, WithoutItsRingItStandsInertAndSaysEachMissingNameOnce) {
     zEntPlayer_Damage(nullptr, 1);
     game.runSeconds(6.0f);
     const std::string said = testing::internal::GetCapturedStderr();
-    for (const std::string name :
-         {"CORNER_03", "ROPE_2_1", "ROPE_5_LO", tewlaObject::damagedLowRope, "TURNBUCKLE_OBJ_07",
-          tewlaObject::scoreboard, tewlaObject::hazardScoreboard, bossRoundManagerNames[2],
-          emitterName::shockwave, newsPresenterName, "HEALTH_02", tewlaObject::lightRig0100}) {
+    for (const std::string& name : std::initializer_list<std::string>{
+             "CORNER_03", "ROPE_2_1", "ROPE_5_LO", tewlaObject::damagedLowRope, "TURNBUCKLE_OBJ_07",
+             tewlaObject::scoreboard, tewlaObject::hazardScoreboard, bossRoundManagerNames[2],
+             emitterName::shockwave, newsPresenterName, bossHealthPickupName(2),
+             tewlaObject::lightRig0100}) {
         const std::string line = "finds no " + name + ",";
         const auto first = said.find(line);
         ASSERT_NE(first, std::string::npos) << name << "\n" << said;

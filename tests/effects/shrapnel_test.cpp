@@ -14,6 +14,7 @@
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
 #include "sample/resident/particles.h"
+#include "sample/resident/scrapModels.h"
 #include "tests/effects/particleTools.h"
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGameState.h"
@@ -217,7 +218,7 @@ TEST(Effects, FullPoolsOutlastALostLifeAndAreEmptiedByLeavingTheScene) {
     Shrapnel lot;
     for (int i = 0; i < 60; ++i) {
         const Name piece = "PIECE " + std::to_string(i);
-        lot.debris("frag_cog")
+        lot.debris(sample::scrapModel::cog)
             .named(piece)
             .bouncing(0.5f)
             .lasting(0.5f * (i % 9))

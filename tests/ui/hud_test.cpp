@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/objects/Hud.h"
+#include "sample/resident/hudSounds.h"
 #include "tests/harness/Game.h"
 #include "ui/hud/xHudMeter.h"
 #include "ui/hud/xHudModel.h"
@@ -41,7 +42,7 @@ TEST(Hud, ComesInToCountAndLeavesWhenIdle) {
     globals.player.shinies = 500;
     game.runSeconds(1.0f);
     EXPECT_TRUE(isHome(shinies) && isHome(icon) && isOffScreen(spatulas));
-    EXPECT_TRUE(shinies.changing() && xSndIsPlaying(xStrHash("hud_tick_up")));
+    EXPECT_TRUE(shinies.changing() && xSndIsPlaying(xStrHash(sample::hudSound::tickUp)));
     game.runSeconds(1.05f);
     EXPECT_STREQ(shinies.text(), "500");
     game.runSeconds(3.7f);

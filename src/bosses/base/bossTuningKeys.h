@@ -20,3 +20,13 @@ inline constexpr const char* huntHeight = "hunt.height";
 inline constexpr const char* beamKnockBack = "beam.knock_back";
 
 }  // namespace bossTuningKey
+
+/// The rows of the bosses' sound tables that several bosses name alike: each reads its row's
+/// tuning as "sound[" + the name + "]." + the field.
+namespace bossSoundKey {
+
+inline constexpr const char* charge = "SOUND_CHARGE";
+inline constexpr const char* hit = "SOUND_HIT";
+inline constexpr const char* taunt = "SOUND_TAUNT";
+
+}  // namespace bossSoundKey

@@ -13,7 +13,7 @@
 
 // clang-format off
 const char* const g_strz_bossanim[bossAnimCount] = {
-    "Unknown", animState::idle01, animState::idle02, animState::taunt01, animState::run01, animState::walk01, animState::melee01, animState::hit01, animState::hit02,
+    animState::unknown, animState::idle01, animState::idle02, animState::taunt01, animState::run01, animState::walk01, animState::melee01, animState::hit01, animState::hit02,
     animState::getUp01, animState::dizzy01, animState::elbowDrop01, animState::leap01, animState::leap02, animState::leap03, animState::leap04, animState::sit01,
     animState::sitShock01, animState::clBegin01, animState::clLoop01, animState::clEnd01, animState::noHeadIdle01, animState::noHeadWaving01,
     animState::noHeadGetUp01, animState::noHeadShotUp01, animState::noHeadShock01, animState::noHeadReplace01, animState::noHeadHit01,

@@ -9,7 +9,7 @@
 
 // clang-format off
 const char* const g_strz_subbanim[subBossAnimCount] = {
-    "Unknown", animState::idle01, animState::idle02, animState::idle03, animState::fidget01, animState::fidget02, animState::fidget03, animState::taunt01,
+    animState::unknown, animState::idle01, animState::idle02, animState::idle03, animState::fidget01, animState::fidget02, animState::fidget03, animState::taunt01,
     animState::attack01, animState::damage01, animState::damage02, animState::death01, animState::attackWindup01, animState::attackLoop01, animState::attackEnd01,
     animState::spawnKids01, animState::attack02Windup01, animState::attack02Loop01, animState::attack02End01, animState::lassoGrab01,
     "LassoHoldLeft01", "LassoHoldRight01", animState::lassoFree01,

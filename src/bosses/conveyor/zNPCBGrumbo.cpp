@@ -458,7 +458,7 @@ void zNPCBGrumbo::Setup() {
         newsFish->TalkOnScreen(1);
     }
     for (int index = 0; index < grumHealthPickups; ++index) {
-        healthPickups[index] = findObject(numbered("HEALTH_00", 8, index + 1));
+        healthPickups[index] = findObject(bossHealthPickupName(index + 1));
     }
     findBelts(*this);
     inert = reportMissingRequired(*this);
@@ -515,7 +515,7 @@ void zNPCBGrumbo::Reset() {
     attacksSinceHurt = 0;
     zNPCCommon::Reset();
     psy_instinct->GoalSet(GoalId::BossGrumIdle);
-    xDebugAddTweak("NPC|zNPCBGrumbo|Newsfish", "Speak", on_change_newsfish, this);
+    xDebugAddTweak("NPC|zNPCBGrumbo|Newsfish", newsfishSpeakAction, on_change_newsfish, this);
     xDebugAddTweak("NPC|zNPCBGrumbo|NewsfishComment", &sCurrNFSound, 0, grumCommentCount - 1);
 }
 

@@ -12,7 +12,7 @@ tweak_group tweak;
 
 // clang-format off
 const SoundAsset sound_assets[MAX_SOUND] = {
-    {"SOUND_TAUNT", qz2Sound::rqzLaugh, false, 1, 30, 50, 0},
+    {bossSoundKey::taunt, qz2Sound::rqzLaugh, false, 1, 30, 50, 0},
     {"SOUND_KARATE", qz2Sound::rqzKah, false, 1, 30, 50, 0},
     {"SOUND_CHOP_WINDUP", qz2Sound::rqzChopWindup, false, 1, 10, 30, 0.2f},
     {"SOUND_CHOP_SWING", qz2Sound::rqzChopSwing, false, 1, 10, 30, 0},

@@ -52,14 +52,14 @@ constexpr float noKey = -1.0f;
 constexpr SoundRow soundRows[MAX_SOUND] = {
     {"SOUND_AMBIENT_RING", 0.3f, noKey, 0, 25, 1},
     {"SOUND_BIRTH", 1, 0.2f, 20, 50, 10},
-    {"SOUND_CHARGE", 0.75f, 0, 10, 40, 10},
+    {bossSoundKey::charge, 0.75f, 0, 10, 40, 10},
     {"SOUND_CHEER", 1, 0, 20, 50, 10},
     {"SOUND_GRUNT", 1, 0, 20, 50, 10},
     {"SOUND_LAND", 1, 0, 10, 40, 10},
     {"SOUND_MOVE", 1, noKey, 10, 30, 10},
     {"SOUND_OSCILLATE", 0.5f, noKey, 0, 25, 10},
     {"SOUND_RISE", 1, 0, 10, 40, 10},
-    {"SOUND_TAUNT", 1, 0, 20, 50, 10},
+    {bossSoundKey::taunt, 1, 0, 20, 50, 10},
     {"SOUND_WAVE_RING", 0.75f, 0, 50, noKey, 10},
 };
 

@@ -25,7 +25,7 @@ struct SoundDefaults {
 };
 
 constexpr SoundDefaults soundDefaults[MAX_SOUND] = {
-    {"SOUND_HIT", {1, 20, 40, 0, 0}, false},
+    {bossSoundKey::hit, {1, 20, 40, 0, 0}, false},
     {"SOUND_BEAM_BEGIN", {1, 20, 40, 0.3f, 0}, false},
     {"SOUND_BEAM_LOOP", {0.4f, 10, 30, 1.25f, 1.25f}, true},
     {"SOUND_RING", {0.5f, 0, 10, 0.1f, 0.1f}, true},

@@ -18,11 +18,11 @@ constexpr Flags<SoundAssetFlag> fadeSingle = {SoundAssetFlag::Fade, SoundAssetFl
 // clang-format off
 const SoundAsset sound_assets[MAX_SOUND] = {
     {"SOUND_HOVER", dorrigSound::rgWhirr2Loop, fadeSingle, 1, 0, 10, 0, 0},
-    {"SOUND_HIT", dorrigSound::ghostplatFall, {}, 0.5f, 10, 30, 0, 0},
+    {bossSoundKey::hit, dorrigSound::ghostplatFall, {}, 0.5f, 10, 30, 0, 0},
     {"SOUND_BOLT_FIRE", dorrigSound::rgLaserAlt, {}, 0.5f, 0, 20, 0, 0},
     {"SOUND_BOLT_FLY", dorrigSound::laserSmFireLoop, fade, 0.2f, 0, 10, 0.1f, 0.1f},
     {"SOUND_BOLT_HIT", dorrigSound::rgPfft, {}, 1, 0, 20, 0, 0},
-    {"SOUND_CHARGE", dorrigSound::laserMedPwrup1, {}, 1, 0, 20, 0, 0},
+    {bossSoundKey::charge, dorrigSound::laserMedPwrup1, {}, 1, 0, 20, 0, 0},
 };
 // clang-format on
 

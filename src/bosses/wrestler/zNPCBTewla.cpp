@@ -394,7 +394,7 @@ bool findRing(zNPCBTewla& boss) {
     list.want(boss.shockwaveEmitter, emitterName::shockwave, "and its shockwaves are unseen");
     list.want(boss.newsFish, newsPresenterName, "and no one comments");
     for (int index = 0; index < tewlaPickups; ++index) {
-        list.want(boss.healthPickups[index], numbered("HEALTH_00", index + 1, 1),
+        list.want(boss.healthPickups[index], bossHealthPickupName(index + 1),
                   "and that pickup is not put back");
     }
     return !list.missing();
@@ -638,7 +638,7 @@ void registerTuning(zNPCBTewla& boss) {
                    -tuningLimit, tuningLimit);
     xDebugAddSelectTweak("NPC|zNPCBTewla|Newsfish", sNFSoundLabel, sNFSoundValue, tewlaNewsLines,
                          &sCurrNFSound);
-    xDebugAddTweak("NPC|zNPCBTewla|Newsfish", "Speak", on_change_newsfish, &boss);
+    xDebugAddTweak("NPC|zNPCBTewla|Newsfish", newsfishSpeakAction, on_change_newsfish, &boss);
     xDebugAddTweak("NPC|zNPCBTewla|Shockwave|Do It", "Do It", on_change_shockwave, &boss);
 }
 
@@ -714,8 +714,7 @@ void zNPCBTewla::Setup() {
         newsFish->TalkOnScreen(1);
     }
     for (int index = 0; index < tewlaPickups; ++index) {
-        healthPickups[index] =
-            zSceneFindObject(xStrHash(numbered("HEALTH_00", index + 1, 1).c_str()));
+        healthPickups[index] = zSceneFindObject(xStrHash(bossHealthPickupName(index + 1).c_str()));
     }
     bossCam.init();
     bossCam.config = tewlaBossCamConfig;

@@ -5,6 +5,7 @@
 #include "collision/motion/xEntDrive.h"
 #include "collision/motion/xEntMotion.h"
 #include "collision/movers/zPlatformAsset.h"
+#include "render/anim/xAnimStateNames.h"
 #include "world/entity/zEnt.h"
 
 /// A platform of this model tilts under its riders.
@@ -12,7 +13,7 @@ inline constexpr const char* seesawModelName = "teeter_totter_grum";
 
 /// The states of the table that a springboard makes from its two animations.
 namespace springboardState {
-inline constexpr const char* idle = "Idle";
+inline constexpr const char* idle = animState::idle;
 inline constexpr const char* spring = "Spring";
 }  // namespace springboardState
 

@@ -26,8 +26,9 @@
 
 namespace {
 
-constexpr const char* g_strz_dupoanim[] = {"Unknown", animState::idle01, animState::spawn01,
-                                           animState::shiver01, animState::hurt01};
+constexpr const char* g_strz_dupoanim[] = {animState::unknown, animState::idle01,
+                                           animState::spawn01, animState::shiver01,
+                                           animState::hurt01};
 static_assert(std::size(g_strz_dupoanim) == static_cast<size_t>(DupoAnim::Count));
 u32 g_hash_dupoanim[std::size(g_strz_dupoanim)];
 

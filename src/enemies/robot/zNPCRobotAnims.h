@@ -61,7 +61,7 @@ enum class RoboAnim {
 };
 
 inline constexpr const char* g_strz_roboanim[] = {
-    "Unknown",
+    animState::unknown,
     animState::idle01,
     animState::fidget01,
     animState::move01,
@@ -105,13 +105,13 @@ inline constexpr const char* g_strz_roboanim[] = {
 };
 static_assert(std::size(g_strz_roboanim) == static_cast<size_t>(RoboAnim::Count));
 
-// The props' states. Each list begins with "Unknown".
-inline constexpr const char* g_strz_ttsanim[] = {"Unknown", animState::zivZivSlosh01};
-inline constexpr const char* g_strz_cloudanim[] = {"Unknown", "Cloud_Idle01",
+// The props' states. Each list begins with `animState::unknown`.
+inline constexpr const char* g_strz_ttsanim[] = {animState::unknown, animState::zivZivSlosh01};
+inline constexpr const char* g_strz_cloudanim[] = {animState::unknown, "Cloud_Idle01",
                                                    animState::cloudAttack01};
-inline constexpr const char* g_strz_nytlytanim[] = {"Unknown", animState::lightIdle01};
-inline constexpr const char* g_strz_flotanim[] = {"Unknown", animState::wiggle01};
-inline constexpr const char* g_strz_shieldanim[] = {"Unknown", animState::shieldIdle01};
+inline constexpr const char* g_strz_nytlytanim[] = {animState::unknown, animState::lightIdle01};
+inline constexpr const char* g_strz_flotanim[] = {animState::unknown, animState::wiggle01};
+inline constexpr const char* g_strz_shieldanim[] = {animState::unknown, animState::shieldIdle01};
 
 inline u32 g_hash_roboanim[std::size(g_strz_roboanim)];
 inline u32 g_hash_ttsanim[std::size(g_strz_ttsanim)];

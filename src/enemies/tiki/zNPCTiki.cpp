@@ -28,7 +28,7 @@
 namespace {
 
 /// The names of the tikis' animation states, and their hashes.
-constexpr const char* g_strz_tikianim[] = {"Unknown", animState::idle01};
+constexpr const char* g_strz_tikianim[] = {animState::unknown, animState::idle01};
 u32 g_hash_tikianim[std::size(g_strz_tikianim)] = {};
 constexpr int tikiIdleAnim = 1;
 /// What the idle state tells whoever reads a state's user word.
@@ -227,7 +227,7 @@ void zNPCTiki::ParseINI() {
 
 u32 zNPCTiki::AnimPick(GoalId, GoalSpot, xGoal*) {
     // Names no state of the table, so that no goal starts one: a tiki plays only its own.
-    return xStrHash("Idle");
+    return xStrHash(animState::idle);
 }
 
 bool zNPCTiki::SysEvent(xBase* from, xBase* to, Event event, EventParams params, EventWidget widget,

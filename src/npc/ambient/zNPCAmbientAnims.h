@@ -28,7 +28,7 @@ enum class AmbiAnim {
 
 /// No table has a state for the dance or the prayer.
 inline constexpr const char* g_strz_ambianim[] = {
-    "Unknown",           animState::idle01,   animState::idle02,   animState::idle03,
+    animState::unknown,  animState::idle01,   animState::idle02,   animState::idle03,
     animState::fidget01, animState::fidget02, animState::fidget03, animState::move01,
     animState::bumped01, "Dance01",           animState::pray01,   animState::attack01,
 };

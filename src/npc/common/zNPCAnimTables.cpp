@@ -64,7 +64,7 @@ void NPCC_BuildStandardAnimTran(xAnimTable* table, std::span<const char* const> 
 
 void NPCC_AddStandardStates(xAnimTable* table, std::span<const xAnimStateRow> states, float blend) {
     constexpr int idle = 1;
-    std::vector<const char*> names = {"Unknown", animState::idle01};
+    std::vector<const char*> names = {animState::unknown, animState::idle01};
     std::vector<int> list;
     for (const xAnimStateRow& state : states) {
         if (std::string_view(state.name) != names[idle]) {

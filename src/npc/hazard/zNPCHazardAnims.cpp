@@ -7,7 +7,7 @@
 #include "render/anim/xAnimTable.h"
 
 xAnimTable* ZNPC_AnimTable_HazardStd() {
-    constexpr const char* names[] = {"Unknown", animState::idle01, animState::active01};
+    constexpr const char* names[] = {animState::unknown, animState::idle01, animState::active01};
     constexpr int idle = 1;
     constexpr int standard[] = {1, 2, 0};
     constexpr xAnimStateRow states[] = {

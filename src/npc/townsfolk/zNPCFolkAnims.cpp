@@ -10,7 +10,7 @@ using enum AnimStateFlag;
 
 /// In the order of `FolkAnim`.
 constexpr const char* g_strz_folkanim[] = {
-    "Unknown",
+    animState::unknown,
     animState::idle01,
     animState::move01,
     animState::hurt01,

@@ -3,6 +3,9 @@
 /// The name of the news presenter in a scene, by which the fights find him.
 inline constexpr const char* newsPresenterName = "NPC_NEWSCASTER";
 
+/// The label of the fights' tuning action that has him say the chosen line.
+inline constexpr const char* newsfishSpeakAction = "Speak";
+
 /// The news presenter's lines, each by the name of the clip that it plays. His own table, the
 /// fights that have him comment and the sample's recordings all use these names.
 namespace newsLine {

@@ -155,7 +155,8 @@ void releaseHeldSpin() {
 
 void updateBashCamera(float dt) {
     float& timer = hero.bbash_end_tmr;
-    if (timer != 0.0f && !playerStateName().starts_with("Bbash") && (timer -= dt) <= 0.0f) {
+    if (timer != 0.0f && !playerStateName().starts_with(animState::bbashPrefix) &&
+        (timer -= dt) <= 0.0f) {
         timer = 0.0f;
         zCameraMinTargetHeightClear();
     }

@@ -10,6 +10,7 @@
 #include "player/rescue/oob_state.h"
 #include "player/zEntPlayerCollide.h"
 #include "player/zPlayerState.h"
+#include "render/anim/xAnimStateNames.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ void slideOutOfSlopeTrap(xEnt* ent, xScene* scene, float dt) {
     xEntFrame& frame = *ent->frame;
     float& timer = stuck.sHackStuckTimer;
     if (player.wallJumpState == WallJumpState::Launching ||
-        player.wallJumpState == WallJumpState::Flying || playerStateName().starts_with("Bbash")) {
+        player.wallJumpState == WallJumpState::Flying ||
+        playerStateName().starts_with(animState::bbashPrefix)) {
         timer = 0.0f;
         return;
     }

@@ -30,6 +30,8 @@ inline constexpr const char* attackWallBegin = "attack_wall_begin";
 inline constexpr const char* attackWallEnd = "attack_wall_end";
 inline constexpr const char* attackWallLoop = "attack_wall_loop";
 inline constexpr const char* attackWindup01 = "AttackWindup01";
+/// Every state of the bubble bash begins so.
+inline constexpr const char* bbashPrefix = "Bbash";
 inline constexpr const char* bbashAttack01 = "BbashAttack01";
 inline constexpr const char* bbashMiss01 = "BbashMiss01";
 inline constexpr const char* bbashStart01 = "BbashStart01";
@@ -138,6 +140,8 @@ inline constexpr const char* hurt01 = "Hurt01";
 inline constexpr const char* hurtBash01 = "HurtBash01";
 inline constexpr const char* hurtKnock01 = "HurtKnock01";
 inline constexpr const char* hurtSmash01 = "HurtSmash01";
+/// The springboard's resting state; a tiki asks for it so that no state of its own table starts.
+inline constexpr const char* idle = "Idle";
 inline constexpr const char* idle01 = "Idle01";
 inline constexpr const char* idle01b = "Idle01b";
 inline constexpr const char* idle01c = "Idle01c";
@@ -284,6 +288,8 @@ inline constexpr const char* tongueLand01 = "TongueLand01";
 inline constexpr const char* tongueSlide01 = "TongueSlide01";
 inline constexpr const char* tongueStart01 = "TongueStart01";
 inline constexpr const char* tongueTumble01 = "TongueTumble01";
+/// The first entry of every NPC's list of states, which no goal plays.
+inline constexpr const char* unknown = "Unknown";
 inline constexpr const char* walk01 = "Walk01";
 inline constexpr const char* walk02 = "Walk02";
 inline constexpr const char* walk03 = "Walk03";

@@ -278,13 +278,14 @@ Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3&
     return top + asRock(bank.rows(brow, rows - 1).insideOut(), floor + riser, 2.0f);
 }
 
-Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace) {
+Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
+          float width) {
     // Both the kerb's riser and the step from its top up onto the patch are too high to walk up,
     // and its top falls a little toward the patch, so that it never leads up onto it.
     constexpr float riser = 0.75f;
     constexpr float riserLean = 0.2f;
     constexpr float atTheFace = 0.6f;  ///< The top's height where it meets the patch's face.
-    constexpr float brow = 2.8f;       ///< From the outline, beyond the face's foot.
+    const float brow = width;          ///< From the outline, beyond the face's foot.
     constexpr float back = -0.2f;      ///< Within the face.
     // Its ends stand steep, since a slope up onto it would lead a hero against the face.
     constexpr float endLength = 0.3f;

@@ -41,8 +41,11 @@ authoring::Mesh scree(const Patch& patch, float floor, const xVec3& from, const 
 /// A low kerb along the foot of the patch's own face, outside it, on ground at height `floor`,
 /// from the outline toward `from` on to that toward `to`, with turns rising. For a raised patch
 /// whose face is low enough to jump: it keeps a hero who backs into the face far enough from it
-/// for the camera behind him to see over, and leaves the jump up a jump.
-authoring::Mesh kerb(const Patch& patch, float floor, const xVec3& from, const xVec3& to);
+/// for the camera behind him to see over, and leaves the jump up a jump. Its brow stands `width`
+/// out from the face's foot; a narrower one fills what room a thing before the face leaves.
+inline constexpr float kerbWidth = 2.8f;
+authoring::Mesh kerb(const Patch& patch, float floor, const xVec3& from, const xVec3& to,
+                     float width = kerbWidth);
 
 /// A winding path through the points, lying just above them.
 authoring::Mesh trail(const std::vector<xVec3>& points, float width,

@@ -90,17 +90,17 @@ Mesh plank() {
 }
 
 /// At rest the end toward -Z is up, where the game aims Grumbo's throw.
-constexpr float seesawTilt = 14.0f;
-
 Model seesawModel() {
     constexpr xVec3 pivot = {0, 0.72f, 0};
     Rig rig;
     const int root = rig.add("root", -1, {});
     const int board = rig.add("board", root, pivot);
     const Mesh pad = lathe({{0.65f, 0.005f}, {0.4f, 0.005f}}, 12);
-    const Mesh beam = boxBetween({-0.85f, -0.16f, -2.8f}, {0.85f, 0, 2.8f}).tiled("planks", 2.0f) +
-                      pad.moved({0, 0, 2}).painted(colors::moss) +
-                      pad.moved({0, 0, -2}).painted(colors::brick);
+    constexpr float halfWidth = 0.85f;
+    constexpr float length = seesawBoardHalfLength;
+    const Mesh beam =
+        boxBetween({-halfWidth, -0.16f, -length}, {halfWidth, 0, length}).tiled("planks", 2.0f) +
+        pad.moved({0, 0, 2}).painted(colors::moss) + pad.moved({0, 0, -2}).painted(colors::brick);
     return {beam.turnedX(seesawTilt).moved(pivot).boundTo(board) +
                 timber(0.3f, 2.1f).moved({0, 0.28f, 0}).boundTo(root),
             rig};

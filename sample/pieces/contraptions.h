@@ -30,6 +30,10 @@ authoring::Platform& teeter(authoring::Scene& scene, const authoring::Name& name
                             float yaw = 0.0f);
 
 /// For Grumbo: he stands on the low end, 2 toward `yaw`, and throws something onto the high one.
+/// Its board is 1.7 wide, reaches `seesawBoardHalfLength` either way from the pivot and tilts by
+/// `seesawTilt` degrees.
+inline constexpr float seesawBoardHalfLength = 2.8f;
+inline constexpr float seesawTilt = 14.0f;
 authoring::Platform& seesaw(authoring::Scene& scene, const authoring::Name& name,
                             const xVec3& ground, float yaw = 0.0f, float height = 7.0f);
 

@@ -2,6 +2,8 @@
 // moves and has the first spatula on its bluff. Rafts and boardwalks lead through the mist to the
 // goo, which only a frostberry makes fit to walk on.
 
+#include <cmath>
+
 #include "authoring/art/Model.h"
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Lighting.h"
@@ -58,6 +60,8 @@ constexpr Patch valley = {
     .centre = {0, -2, 71}, .width = 60, .depth = 180, .squareness = 6, .wobble = 1.5f};
 constexpr Patch nearShore = {.centre = {0, 0, 4}, .width = 70, .depth = 48, .squareness = 6};
 constexpr Patch bluff = {.centre = {-19.5f, 6, 17}, .width = 25, .depth = 22, .squareness = 5};
+/// Close to the bluff's east side.
+constexpr xVec3 seesawPivot = {-4.5f, 0, 19};
 constexpr Patch sockIslet = {.centre = {18, 0, 41.5f}, .width = 6.5f, .depth = 7};
 constexpr Patch willowIsle = {.centre = {4, 0, 56}, .width = 18, .depth = 13, .squareness = 3};
 constexpr Patch runeIslet = {.centre = {-21, 0, 54}, .width = 9, .depth = 9};
@@ -153,10 +157,11 @@ void addGourdPatch(Scene& scene, Landscape& land) {
 }
 
 void addSeesaw(Scene& scene, Landscape& land) {
-    constexpr xVec3 pivot = {-4.5f, 0, 19};
+    constexpr xVec3 pivot = seesawPivot;
     seesaw(scene, "SEESAW", pivot, 180, 7.5f);
     land.keepClear(pivot, 3);
-    addFruit(scene, land, "SEESAW GOURD", pivot + xVec3{0, 0, -6});
+    // Clear of the kerb before the bluff.
+    addFruit(scene, land, "SEESAW GOURD", pivot + xVec3{1.2f, 0, -7.5f});
     signpost(scene, land, "SEESAW SIGN", pivot + xVec3{3, 0, -4.5f}, 160,
              "{i:button_X} lifts and throws. Take the gourd to the seesaw's green spot, and aim at "
              "the red.");
@@ -543,11 +548,23 @@ void addScree(Landscape& land) {
     for (const Stretch& shore : shores) {
         land.solid(scree(valley, shore.floor, shore.from, shore.to));
     }
-    // A kerb before the bluff's face, from a few steps up its east side, round the corner behind
-    // the rubble yard, into the west cliff.
-    constexpr xVec3 upTheEastSide = {bluff.centre.x + bluff.width / 2, 0, bluffFront + 3.0f};
+    // A kerb before the bluff's face, from the shore's end down its east side, round the corner
+    // behind the rubble yard, into the west cliff. Beside the seesaw, which stands close to the
+    // east side, it narrows to the room that the board leaves, and the full kerb comes up to the
+    // board's ends, too close for a hero to slip between.
+    constexpr float bluffEast = bluff.centre.x + bluff.width / 2;
     constexpr float intoTheCliff = west - 10.0f;
-    land.solid(kerb(bluff, 0.0f, upTheEastSide, {intoTheCliff, 0, bluffFront}));
+    constexpr float besideTheBoard = 1.0f;
+    constexpr float clearOfTheBoard = 0.25f;
+    constexpr float boardOverlap = 0.3f;  ///< Of the narrow kerb onto the full ones.
+    const float boardReach = seesawBoardHalfLength * std::cos(radians(seesawTilt));
+    const float boardNorth = seesawPivot.z + boardReach + clearOfTheBoard;
+    const float boardSouth = seesawPivot.z - boardReach - clearOfTheBoard;
+    land.solid(kerb(bluff, 0.0f, {bluffEast, 0, bluff.centre.z + bluff.depth / 2},
+                    {bluffEast, 0, boardNorth}));
+    land.solid(kerb(bluff, 0.0f, {bluffEast, 0, boardNorth + boardOverlap},
+                    {bluffEast, 0, boardSouth - boardOverlap}, besideTheBoard));
+    land.solid(kerb(bluff, 0.0f, {bluffEast, 0, boardSouth}, {intoTheCliff, 0, bluffFront}));
 }
 
 }  // namespace

@@ -190,10 +190,9 @@ bool leaveYard(Game& game, int yard) {
            walkRound(game, yardExit(yard) + xVec3{0, 0, 3}, 0.8f);
 }
 
-/// The shorts at the gate of each of the later yards, unless the way out of the last yard went
-/// over them.
-bool mend(Game& game, int yard) {
-    const std::string shorts = "YARD " + std::to_string(yard) + " SHORTS";
+/// Walks over the shorts, unless he is whole, when they are faint and cannot be taken, or the way
+/// out of the last yard went over them.
+bool mend(Game& game, const std::string& shorts) {
     const bool mended = game.runUntil(
         [&] {
             game.steer((game.position(shorts) - game.playerPosition()).horizontal());
@@ -202,6 +201,11 @@ bool mend(Game& game, int yard) {
         10.0f);
     game.releaseAll();
     return mended;
+}
+
+/// The shorts at the gate of each of the later yards.
+bool mend(Game& game, int yard) {
+    return mend(game, "YARD " + std::to_string(yard) + " SHORTS");
 }
 
 /// Clear of the low wall in the BzzTs' yard, on the way home.
@@ -658,7 +662,7 @@ void playWorks(Game& game) {
         game.runUntil([&] { return game.count("DUPLOTRON", Event::DuplotronKillKids) > 0; }, 1.0f));
     ASSERT_TRUE(strikeTheMachine(game, game.find<zNPCCommon>("DUPLOTRON")));
     for (const char* shorts : {"MACHINE HALL SHORTS 1", "MACHINE HALL SHORTS 2"}) {
-        ASSERT_TRUE(game.walkTo(game.position(shorts), 0.3f));
+        ASSERT_TRUE(mend(game, shorts));
     }
     ASSERT_TRUE(game.walkTo(prize + xVec3{-5, 0, -3}, 0.8f));
     ASSERT_TRUE(collectSpatula(game, "WORKS SPATULA"));

@@ -225,6 +225,15 @@ AssetView xSTFindAssetByType(AssetType type, s32 index) {
     return slot ? PKR_AssetByType(slot->package, type, index) : AssetView();
 }
 
+std::vector<AssetView> xSTAssetsByType(AssetType type) {
+    std::vector<AssetView> assets;
+    const s32 count = xSTAssetCountByType(type);
+    for (s32 index = 0; index < count; ++index) {
+        assets.push_back(xSTFindAssetByType(type, index));
+    }
+    return assets;
+}
+
 bool xSTGetAssetInfo(u32 id, st_PKR_ASSET_TOCINFO& info) {
     const st_STRAN_SCENE* slot = slotWithAsset(id);
     return slot && PKR_GetAssetInfo(slot->package, id, info);

@@ -9,6 +9,7 @@
 ///     xSTDisconnect(code, PackageKind::Kav);
 
 #include <span>
+#include <vector>
 
 #include "packages/AssetView.h"
 
@@ -65,6 +66,8 @@ AssetView xSTFindAsset(u32 id);
 /// Assets of a type are numbered through the open packages in slot order.
 s32 xSTAssetCountByType(AssetType type);
 AssetView xSTFindAssetByType(AssetType type, s32 index);
+/// All of them, in that order.
+std::vector<AssetView> xSTAssetsByType(AssetType type);
 
 bool xSTGetAssetInfo(u32 id, st_PKR_ASSET_TOCINFO& info);
 bool xSTGetAssetInfoByType(AssetType type, s32 index, st_PKR_ASSET_TOCINFO& info);

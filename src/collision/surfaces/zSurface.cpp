@@ -19,18 +19,23 @@ namespace {
 
 std::optional<std::span<const zSurfaceMapperEntry>> sMapper;
 
+/// The surface's record, or null, with the refusal named, when it is damaged.
+zSurfAssetBase* surfaceRecord(const AssetView& asset) {
+    auto* record = objectRecord<zSurfAssetBase>(asset);
+    if (record && record->baseType != BaseType::Surface) {
+        refuseAsset("its base type is not a surface's");
+        return nullptr;
+    }
+    return record;
+}
+
 std::vector<AssetView> soundSurfaceAssets() {
     std::vector<AssetView> assets;
     const s32 count = xSTAssetCountByType(AssetType::Surface);
     for (s32 index = 0; index < count && assets.size() < UINT16_MAX; ++index) {
         const AssetView asset = xSTFindAssetByType(AssetType::Surface, index);
         clearAssetRefusal();
-        const auto* record = objectRecord<zSurfAssetBase>(asset);
-        if (record && record->baseType != BaseType::Surface) {
-            refuseAsset("its base type is not a surface's");
-            record = nullptr;
-        }
-        if (record) {
+        if (surfaceRecord(asset)) {
             assets.push_back(asset);
         } else {
             reportProblem("%s: surface %08X is damaged and left out: %s", xSTPackageOf(asset.id()),
@@ -129,6 +134,14 @@ void zSurfaceInit() {
     zSurfaceResetDefault();
 }
 
+bool zSurfaceInit(xSurface* surface, const AssetView& asset) {
+    if (!surfaceRecord(asset)) {
+        return false;
+    }
+    initSurface(surface, asset);
+    return true;
+}
+
 void zSurfaceExit() {
     xSurfaceExit();
     sMapper.reset();
@@ -184,20 +197,23 @@ void zSurfaceRegisterMapper(u32 assetID) {
     if (sMapper || assetID == 0) {
         return;
     }
-    const AssetView asset = xSTFindAsset(assetID);
-    if (!asset) {
-        return;
+    if (const AssetView asset = xSTFindAsset(assetID)) {
+        zSurfaceUseMapper(asset);
     }
+}
+
+void zSurfaceUseMapper(const AssetView& asset) {
+    sMapper.reset();
     const auto* mapper = asset.record<zSurfaceMapperAsset>();
     if (!mapper) {
         reportProblem("surface mapper %08X is left out: its %u bytes are fewer than its head's %zu",
-                      assetID, asset.size(), sizeof *mapper);
+                      asset.id(), asset.size(), sizeof *mapper);
         return;
     }
     sMapper = asset.array<const zSurfaceMapperEntry>(sizeof *mapper, mapper->count);
     if (!sMapper) {
         reportProblem("surface mapper %08X is left out: its %u entries run past its %u bytes",
-                      assetID, u32{mapper->count}, asset.size());
+                      asset.id(), u32{mapper->count}, asset.size());
     }
 }
 

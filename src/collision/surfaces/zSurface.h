@@ -46,6 +46,9 @@ struct zSurfaceProps {
 
 /// Builds the table from the scene's `SURF` assets, leaving out those that are too short.
 void zSurfaceInit();
+/// Builds one surface of the table from its asset. False, with the check named, when the asset is
+/// damaged.
+bool zSurfaceInit(xSurface* surface, const AssetView& asset);
 void zSurfaceExit();
 void zSurfaceSetup(xSurface* surface);
 void zSurfaceResetSurface(xSurface* surface);
@@ -56,6 +59,8 @@ void zSurfaceEventCB(xBase* from, xBase* to, Event event, EventParams params, Ev
 
 /// A scene has one mapper; a second is ignored.
 void zSurfaceRegisterMapper(u32 assetID);
+/// Takes this mapper in place of the scene's; a damaged one leaves the scene without.
+void zSurfaceUseMapper(const AssetView& asset);
 
 /// These never give null: the default surface answers when nothing else does.
 xSurface* zSurfaceGetSurface(u32 key);

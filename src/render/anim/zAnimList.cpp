@@ -1,5 +1,7 @@
 #include "render/anim/zAnimList.h"
 
+#include <algorithm>
+
 #include "foundation/memory/xMemMgr.h"
 #include "packages/xST.h"
 #include "platform/base/report.h"
@@ -80,11 +82,12 @@ AnimList findList(u32 assetId) {
 }  // namespace
 
 void zAnimListInit() {
-    const int count = xSTAssetCountByType(AssetType::AnimList);
-    lists = xMemNewSpan<AnimList>(count);
-    for (int index = 0; index < count; ++index) {
-        lists[index] = buildList(xSTFindAssetByType(AssetType::AnimList, index));
-    }
+    zAnimListInit(xSTAssetsByType(AssetType::AnimList));
+}
+
+void zAnimListInit(std::span<const AssetView> assets) {
+    lists = xMemNewSpan<AnimList>(assets.size());
+    std::ranges::transform(assets, lists.begin(), buildList);
 }
 
 void zAnimListExit() {

@@ -3,6 +3,9 @@
 /// Animation lists: up to ten animations for a simple object, from which a small table is made.
 /// Entry 0 becomes the state "idle"; entry n becomes "stop<n>", played once, and "loop<n>".
 
+#include <span>
+
+#include "packages/AssetView.h"
 #include "render/anim/xAnimTable.h"
 #include "render/anim/zAnimListAsset.h"
 
@@ -11,6 +14,8 @@ inline constexpr const char* animListIdleState = "idle";
 
 /// Builds a table for every list of the open scene.
 void zAnimListInit();
+/// Builds one for each of those lists in place of the scene's.
+void zAnimListInit(std::span<const AssetView> assets);
 void zAnimListExit();
 
 /// Null for an unknown list.

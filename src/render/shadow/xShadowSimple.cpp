@@ -53,9 +53,8 @@ RwRaster* findRaster(u32 textureID) {
     return texture ? texture->raster : nullptr;
 }
 
-const xShadowSimpleEntry* findEntry(u32 modelID) {
-    for (s32 index = 0; index < xSTAssetCountByType(AssetType::ShadowTable); ++index) {
-        const AssetView table = xSTFindAssetByType(AssetType::ShadowTable, index);
+const xShadowSimpleEntry* findEntry(std::span<const AssetView> tables, u32 modelID) {
+    for (const AssetView& table : tables) {
         for (const auto& entry : countedArray<const xShadowSimpleEntry>(table)) {
             if (entry.modelID == modelID) {
                 return &entry;
@@ -171,6 +170,11 @@ void xShadowSimple_Init() {
 }
 
 void xShadowSimple_CacheInit(xShadowSimpleCache* cache, xEnt* ent, u8 alpha) {
+    xShadowSimple_CacheInit(cache, ent, alpha, xSTAssetsByType(AssetType::ShadowTable));
+}
+
+void xShadowSimple_CacheInit(xShadowSimpleCache* cache, xEnt* ent, u8 alpha,
+                             std::span<const AssetView> tables) {
     *cache = {.flags = SimpleShadowFlag::NeedsSearch, .alpha = alpha, .raster = sShadRaster};
     xModelInstance* model = ent->model;
     if (!model) {
@@ -178,7 +182,7 @@ void xShadowSimple_CacheInit(xShadowSimpleCache* cache, xEnt* ent, u8 alpha) {
     }
 
     if (!model->shadowRasterKnown) {
-        const xShadowSimpleEntry* entry = findEntry(model->modelID);
+        const xShadowSimpleEntry* entry = findEntry(tables, model->modelID);
         RwRaster* own = entry ? findRaster(entry->textureID) : nullptr;
         model->shadowRaster = own ? own : sShadRaster;
         model->shadowRasterKnown = true;

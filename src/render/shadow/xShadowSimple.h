@@ -3,6 +3,9 @@
 /// Simple shadows: a dark textured square on the ground under an entity. Each entity remembers the
 /// triangle under it, and only the two stalest memories of a frame are searched again.
 
+#include <span>
+
+#include "packages/AssetView.h"
 #include "render/shadow/xShadow.h"
 #include "render/shadow/xShadowSimpleAsset.h"
 
@@ -30,7 +33,11 @@ struct xShadowSimpleCache {
 /// Finds the default texture, so the resident packages must be loaded.
 void xShadowSimple_Init();
 
+/// Takes the entity's shadow texture and flags from the open packages' shadow tables, or from
+/// `tables` in their place.
 void xShadowSimple_CacheInit(xShadowSimpleCache* cache, xEnt* ent, u8 alpha);
+void xShadowSimple_CacheInit(xShadowSimpleCache* cache, xEnt* ent, u8 alpha,
+                             std::span<const AssetView> tables);
 
 /// Queues the entity's shadow for this frame. `aspect` scales its width.
 void xShadowSimple_Add(xShadowSimpleCache* cache, xEnt* ent, float radius, float aspect);

@@ -128,10 +128,13 @@ float zLOD_HideDistanceSquared(const zLODTable& table) {
 }
 
 void zLOD_Setup() {
+    zLOD_Setup(xSTAssetsByType(AssetType::DetailTable));
+}
+
+void zLOD_Setup(std::span<const AssetView> assets) {
     sTableList.clear();
     sManagerList.clear();
-    for (s32 index = 0; index < xSTAssetCountByType(AssetType::DetailTable); ++index) {
-        const AssetView asset = xSTFindAssetByType(AssetType::DetailTable, index);
+    for (const AssetView& asset : assets) {
         for (const zLODTableAsset& table : countedArray<const zLODTableAsset>(asset)) {
             sTableList.push_back(resolve(table));
         }

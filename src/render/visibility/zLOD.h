@@ -3,6 +3,9 @@
 /// Level of detail: models that a `LODT` asset lists are swapped for simpler ones, and at last
 /// hidden, as the camera moves away. A share of them is revisited each frame.
 
+#include <span>
+
+#include "packages/AssetView.h"
 #include "render/visibility/zLODAsset.h"
 
 struct xEnt;
@@ -20,6 +23,8 @@ struct zLODTable {
 
 /// Reads the scene's tables and lists the models of its entities.
 void zLOD_Setup();
+/// The same with those tables in place of the scene's.
+void zLOD_Setup(std::span<const AssetView> assets);
 
 /// Lists a model chain, if a table names its model, and sets its fade distances.
 void AddToLODList(xModelInstance* model);

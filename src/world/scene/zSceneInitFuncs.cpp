@@ -86,14 +86,8 @@ void buildBlock(zScene* scene, const SceneKind& kind, Filing filing) {
 }  // namespace
 
 std::vector<AssetView> zSceneAssetsOf(const SceneKind& kind) {
-    std::vector<AssetView> assets;
-    const s32 count = xSTAssetCountByType(kind.assetType);
-    for (s32 i = 0; i < count; ++i) {
-        const AssetView asset = xSTFindAssetByType(kind.assetType, i);
-        if (describes(asset, kind)) {
-            assets.push_back(asset);
-        }
-    }
+    std::vector<AssetView> assets = xSTAssetsByType(kind.assetType);
+    std::erase_if(assets, [&kind](const AssetView& asset) { return !describes(asset, kind); });
     return assets;
 }
 

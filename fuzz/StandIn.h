@@ -1,0 +1,172 @@
+#pragma once
+
+// What the fuzz targets that play their input in a sample scene share: the game, entered there, and
+// a stand-in.
+//
+// A stand-in is an input that stands in for the asset of one object of a sample scene. The object
+// is built from it as the scene builds its objects, through its kind's init with the refusal
+// cleared; an init that refuses must say which check failed. An object that is accepted is set up
+// and plays its part in the scene, and is then put back as it was. The scene is built anew now and
+// then, since every build takes from the scene's memory.
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "collision/grid/xGrid.h"
+#include "collision/grid/zGrid.h"
+#include "packages/AssetRefusal.h"
+#include "packages/xST.h"
+#include "tests/harness/Game.h"
+#include "world/entity/xEnt.h"
+#include "world/events/zEvent.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
+#include "world/scene/zSceneKind.h"
+
+/// A scene that has just been entered pays the controller no heed for a while.
+constexpr float entrySeconds = 5.0f;
+
+/// The game, entered in that scene when first asked for, once it heeds the controller. There is
+/// one game in a process.
+inline Game& enteredGame(const char* sceneCode) {
+    static Game game({.scene = sceneCode});
+    [[maybe_unused]] static const bool entered = (game.runSeconds(entrySeconds), true);
+    return game;
+}
+
+/// An event for the object, and how long the scene plays on after it.
+struct Command {
+    Event event;
+    EventParams params;
+    int frames = 20;
+};
+
+class StandIn {
+public:
+    using Chooser = std::function<bool(const xBase&)>;
+    using Init = std::function<bool(xBase*, AssetView)>;
+
+    /// Builds so many objects before the scene is built anew.
+    static constexpr int buildsPerScene = 64;
+
+    /// The object is the first of its kind in the scene that `chooses`.
+    StandIn(
+        const char* sceneCode, BaseType type, Chooser chooses = [](const xBase&) { return true; })
+        : sceneCode_(sceneCode),
+          kind_(zSceneKindOf(type)),
+          chooses_(std::move(chooses)),
+          game_(enteredGame(sceneCode)) {
+        choose();
+    }
+
+    Game& game() { return game_; }
+    xBase& object() { return *object_; }
+    const SceneKind& kind() const { return kind_; }
+
+    /// The asset that the object was built from.
+    AssetView ownAsset() const { return xSTFindAsset(saved_.id); }
+
+    /// Builds the object from the input through `init`, by default its kind's, and sets it up
+    /// when that accepts it. A refused object is put back at once. As in a scene, a dynamic asset
+    /// that names another kind is not given to this one.
+    bool build(std::span<const u8> input, const Init& init = {}) {
+        bytes_.assign(input.begin(), input.end());
+        const AssetView asset(saved_.id, kind_.assetType, bytes_.data(),
+                              static_cast<u32>(bytes_.size()));
+        if (!describesKind(asset)) {
+            return false;
+        }
+        leaveGrids();
+        xBase* object = kind_.construct ? kind_.construct(object_) : object_;
+        clearAssetRefusal();
+        const bool accepted = init ? init(object, asset) : kind_.init(object, asset);
+        if (!accepted) {
+            if (!assetRefusal()) {
+                std::abort();  // Refused without saying why.
+            }
+            putBack();
+            return false;
+        }
+        if (kind_.setup) {
+            kind_.setup(object, globals.sceneCur);
+        }
+        return true;
+    }
+
+    /// Sends the object each event in turn, with the scene playing on after each.
+    void play(std::span<const Command> commands, EventWidget widget = {}) {
+        for (const auto& [event, params, frames] : commands) {
+            zEntEvent(object_, event, params, widget);
+            game_.runFrames(frames);
+        }
+    }
+
+    /// The object as it was before the build. When what it did took the game to another scene,
+    /// or the scene has seen enough builds, the scene is built anew instead.
+    void putBack() {
+        if (game_.sceneCode() != sceneCode_ || ++builds_ == buildsPerScene) {
+            game_.switchScene(sceneCode_);
+            game_.runSeconds(entrySeconds);
+            choose();
+            builds_ = 0;
+            return;
+        }
+        leaveGrids();
+        std::memcpy(static_cast<void*>(object_), savedBytes_.data(), kind_.recordSize);
+        if (isEntity_) {
+            // It left the cell that it remembers.
+            auto* ent = static_cast<xEnt*>(object_);
+            ent->gridLink = {};
+            zGridUpdateEnt(ent);
+        }
+    }
+
+private:
+    bool describesKind(const AssetView& asset) const {
+        if (kind_.assetType != AssetType::Dynamic) {
+            return true;
+        }
+        const auto* head = asset.record<xDynAsset>();
+        return head && head->type == kind_.dynamicType;
+    }
+
+    /// An entity is filed in the scene's grids by its own link, which the next build starts
+    /// afresh.
+    void leaveGrids() {
+        if (isEntity_) {
+            xGridRemove(&static_cast<xEnt*>(object_)->gridLink);
+        }
+    }
+
+    void choose() {
+        object_ = nullptr;
+        for (xBase* candidate : globals.sceneCur->objectsOf(kind_.baseType)) {
+            if (chooses_(*candidate)) {
+                object_ = candidate;
+                break;
+            }
+        }
+        if (!object_) {
+            std::abort();  // The scene has no such object.
+        }
+        saved_ = *object_;
+        isEntity_ = entityCast(object_) != nullptr;
+        const auto* first = reinterpret_cast<const u8*>(object_);
+        savedBytes_.assign(first, first + kind_.recordSize);
+    }
+
+    std::string sceneCode_;
+    const SceneKind& kind_;
+    Chooser chooses_;
+    Game& game_;
+    xBase* object_ = nullptr;
+    xBase saved_;
+    bool isEntity_ = false;
+    std::vector<u8> savedBytes_;
+    std::vector<u8> bytes_;
+    int builds_ = 0;
+};

@@ -65,10 +65,13 @@ struct BoxPlace {
 };
 
 inline constexpr BoxPlace hookBoxes[] = {{0, 0, 0.5f}, {1.8f, 1.2f, 1.5f}, {-1.8f, 0, 3.2f}};
-/// How wide the hooks' boxes are, and the box that comes down behind the sitting boss: that one
-/// is wider, so that a hero who comes down on it from a hook by the copter, late to let go of the
-/// stick, still finds it under him, and has room to walk up to the boss's back.
-inline constexpr float hookBoxWidth = 1.6f;
+/// How wide the hooks' boxes are: wide enough that a hero on the keys who hops home across them,
+/// late to stop, mostly still comes down on them, and no wider than the 1.91 between the middles
+/// of a hook's two lower boxes, which float side by side once the goo lifts them. The box that
+/// comes down behind the sitting boss is wider still, so that a hero who comes down on it from a
+/// hook by the copter, late to let go of the stick, still finds it under him, and has room to walk
+/// up to the boss's back.
+inline constexpr float hookBoxWidth = 1.9f;
 inline constexpr float backBoxWidth = 2.4f;
 
 inline constexpr xVec3 homeGate = {-10, walkHeight, 17.6f};

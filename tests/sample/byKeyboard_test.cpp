@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "tests/sample/routes.h"
@@ -83,6 +85,27 @@ TEST_P(ByKeyboard, TheLevelIsWonAndItsSpatulaTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ByKeyboard, testing::ValuesIn(levels),
                          [](const testing::TestParamInfo<Level>& info) { return info.param.name; });
+
+/// The conveyor hall by the keys however the random stream falls, which moves where the boss sits
+/// and so which hook's boxes make the way home. Offsets 2 and 7 play as 1 and 5 do, frame for
+/// frame.
+constexpr int conveyorOffsets[] = {1, 3, 5, 11};
+
+class ConveyorHallByKeyboard : public testing::TestWithParam<int> {};
+
+TEST_P(ConveyorHallByKeyboard, IsWonAndItsSpatulaTaken) {
+    Game game({.scene = sample::sceneCode::conveyorHall,
+               .keyboardHand = person,
+               .randomOffset = GetParam()});
+    const u32 spatulas = globals.player.spatulas;
+    ASSERT_NO_FATAL_FAILURE(playConveyorHall(game));
+    EXPECT_GT(globals.player.spatulas, spatulas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, ConveyorHallByKeyboard, testing::ValuesIn(conveyorOffsets),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Offset" + std::to_string(info.param);
+                         });
 
 /// The dance hall's floor of rolling fire, crossed by the keys to the stage and back, however the
 /// hand overshoots and however the random stream falls.

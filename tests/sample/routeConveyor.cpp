@@ -19,6 +19,7 @@
 #include "collision/shapes/xParabola.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
+#include "platform/host/clock.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
@@ -67,6 +68,9 @@ constexpr float wellBehind = 2.6f;
 constexpr float dodgeRadius = 2.2f;
 /// How soon before a glob comes down the player starts out of its way, in seconds.
 constexpr float dodgeWarning = 1.1f;
+/// A hero on the keys, who moves only once he has reacted, judges the globs from where he will be
+/// by then, starts out of their way that much sooner, and keeps this much farther from them.
+constexpr float keyedDodgeMargin = 0.3f;
 /// In round 2 the goo rises a few seconds after each point, so the strike on the dry floor is
 /// taken only where the way back up the ramp is at most this long.
 constexpr float dryStrikeReach = 19.0f;
@@ -205,6 +209,7 @@ public:
         ++frames_;
         takePictures();
         const xVec3 me = game_.playerPosition();
+        lead_ = sight_.ahead(me);
         if (flight_ != Flight::None && (boss_.round != 2 || globals.player.health == 0)) {
             // The round moved on, or the flight ended in the goo: it is over.
             game_.releaseAll();
@@ -306,6 +311,10 @@ private:
     /// Out of the way of the globs that are about to come down by the player, and of the splats
     /// that lie by him, keeping to the walk. False when none is near.
     bool dodge(const xVec3& me) {
+        const bool keyed = game_.reactionFrames() > 0;
+        const float warning = dodgeWarning + static_cast<float>(game_.reactionFrames()) /
+                                                 static_cast<float>(host::framesPerSecond);
+        const float radius = dodgeRadius + (keyed ? keyedDodgeMargin : 0.0f);
         xVec3 away;
         for (const bossGrumGlob& glob : boss_.globs) {
             if (!glob.flags.has(GlobFlag::Active)) {
@@ -315,15 +324,15 @@ private:
             if (glob.flags.has(GlobFlag::Landed)) {
                 danger = glob.path.start;
             } else if (glob.flags.has(GlobFlag::LandingFound) &&
-                       glob.path.endTime - glob.age < dodgeWarning) {
+                       glob.path.endTime - glob.age < warning) {
                 xParabolaEvalPos(glob.path, danger, glob.path.endTime);
             } else {
                 continue;
             }
-            const xVec3 off = level(me - danger);
-            if (std::fabs(danger.y - me.y) < 1.5f && off.length() < dodgeRadius) {
-                away += off.length() > 0.01f ? off.normal() * (dodgeRadius - off.length())
-                                             : xVec3{1, 0, 0};
+            const xVec3 off = level(lead_ - danger);
+            if (std::fabs(danger.y - me.y) < 1.5f && off.length() < radius) {
+                away +=
+                    off.length() > 0.01f ? off.normal() * (radius - off.length()) : xVec3{1, 0, 0};
             }
         }
         if (away.length() < 0.01f) {
@@ -506,6 +515,13 @@ private:
         return boss_.Pos() - level(boss_.model->mat->at).normal() * backBoxDistance;
     }
 
+    /// Whether the back box, which stands at `box`, floats behind the boss as it sits now: the box
+    /// of an earlier sit floats on where it came down until the hook drops it anew.
+    bool backBoxFloatsBehind(const xVec3& box) const {
+        return boss_.backBox.flags.has({BoxFlag::Released, BoxFlag::Landed}) &&
+               onTheBackBox(backBoxPlace(), box);
+    }
+
     /// Whether a way home leads from the back box by the walk and the boxes of hook `hook`.
     bool wayHomeBy(int hook) const {
         const std::vector<Perch> perches = perchesOf(hook);
@@ -651,7 +667,7 @@ private:
                 if (globals.player.lassoInfo.swingTarget != hook_) {
                     // The rope let go.
                     goHome(me);
-                } else if (!late && boss_.backBox.flags.has({BoxFlag::Released, BoxFlag::Landed})) {
+                } else if (!late && backBoxFloatsBehind(box)) {
                     // Off only once the box has come down onto the goo: while it falls there is
                     // nothing to land on.
                     perch_ = {box, boxTop(boss_.backBox, boss_.gooHeight), &boss_.backBox};
@@ -932,6 +948,9 @@ private:
     Shot shot_ = Shot::None;
     float lastRise_ = 0.0f;
     Foresight boxStep_{game_};
+    /// Where the hero will be by the time a change of the controller tells; asked every frame.
+    Foresight sight_{game_};
+    xVec3 lead_;
     int choppedAt_ = 0;
     int taken_ = 0;
     int spinFrames_ = 0;

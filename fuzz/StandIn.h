@@ -80,6 +80,10 @@ public:
         if (!describesKind(asset)) {
             return false;
         }
+        // As a scene gives every object's asset its kind's base type before building.
+        if (auto* head = asset.record<xBaseAsset>()) {
+            head->baseType = kind_.baseType;
+        }
         leaveGrids();
         xBase* object = kind_.construct ? kind_.construct(object_) : object_;
         clearAssetRefusal();
@@ -106,15 +110,21 @@ public:
     }
 
     /// The object as it was before the build. When what it did took the game to another scene,
-    /// or the scene has seen enough builds, the scene is built anew instead.
+    /// or the scene has seen enough builds, the scene is then built anew.
     void putBack() {
+        if (game_.sceneCode() == sceneCode_) {
+            restore();
+        }
         if (game_.sceneCode() != sceneCode_ || ++builds_ == buildsPerScene) {
             game_.switchScene(sceneCode_);
             game_.runSeconds(entrySeconds);
             choose();
             builds_ = 0;
-            return;
         }
+    }
+
+private:
+    void restore() {
         leaveGrids();
         std::memcpy(static_cast<void*>(object_), savedBytes_.data(), kind_.recordSize);
         if (isEntity_) {
@@ -125,7 +135,6 @@ public:
         }
     }
 
-private:
     bool describesKind(const AssetView& asset) const {
         if (kind_.assetType != AssetType::Dynamic) {
             return true;

@@ -9,6 +9,7 @@
 #include "foundation/math/xVec3.h"
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/text/xStrHash.h"
+#include "packages/AssetRefusal.h"
 #include "sound/xSnd.h"
 #include "sound/zWorldSoundNames.h"
 #include "world/events/xBaseFromAsset.h"
@@ -110,23 +111,32 @@ void event_handler(xBase*, xBase* to, Event event, EventParams params, EventWidg
 
 bool z_disco_floor::load(AssetView view) {
     asset = xBaseInitFromAsset<z_disco_floor_asset>(this, view, event_handler);
-    if (!asset || asset->stateCount == 0) {
+    if (!asset) {
         return false;
+    }
+    if (asset->stateCount == 0) {
+        return refuseAsset("it has no states");
     }
     baseType = asset->baseType = kind;
 
     for (int look = 0; look < TileLookCount; ++look) {
         const std::optional<std::string_view> prefix = textAt(view, asset->prefixOffsets[look]);
         if (!prefix) {
-            return false;
+            return refuseAsset("the tile name of look %d, at byte %zu, does not end inside it",
+                               look, placeOf(asset->prefixOffsets[look]));
         }
         prefixes[look] = *prefix;
     }
 
     const auto offsets = view.array<be<u32>>(placeOf(asset->stateTableOffset), asset->stateCount);
+    if (!offsets) {
+        return refuseAsset("its table of %u states runs past its %u bytes", u32{asset->stateCount},
+                           view.size());
+    }
     const auto fits = [&](u32 offset) { return view.holds(placeOf(offset), asset->patternSize()); };
-    if (!offsets || !std::ranges::all_of(*offsets, fits)) {
-        return false;
+    if (const auto unfit = std::ranges::find_if_not(*offsets, fits); unfit != offsets->end()) {
+        return refuseAsset("the pattern of state %td, of %zu bytes, runs past its %u bytes",
+                           unfit - offsets->begin(), asset->patternSize(), view.size());
     }
     patterns = xMemNewSpan<const u8*>(offsets->size());
     std::ranges::transform(*offsets, patterns.begin(),

@@ -397,7 +397,15 @@ TEST(DiscoFloors, FindPaddedNamesAndRefuseBadAssets) {
     record("TOO MANY TILES").tileCount = 0xFFFFFFFF;
     record("WILD PREFIX").prefixOffsets[1] = 0xFFFFFFFC;
 
+    testing::internal::CaptureStderr();
     Game game(scene);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    using testing::HasSubstr;
+    EXPECT_THAT(errors, HasSubstr("left out: it has no states"));
+    EXPECT_THAT(errors,
+                HasSubstr("left out: the pattern of state 0, of 1073741824 bytes, runs past"));
+    EXPECT_THAT(errors,
+                HasSubstr("left out: the tile name of look 1, at byte 4294967300, does not"));
     game.runSeconds(2);
     EXPECT_EQ(globals.sceneCur->countOf(BaseType::DiscoFloor), 1u);
     const auto& tiles = game.find<z_disco_floor>("PATCHY").tiles;

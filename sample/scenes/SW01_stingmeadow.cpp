@@ -242,10 +242,18 @@ void addGreen(Scene& scene, Landscape& land) {
                                 .slides(Axis::Y, sunk, 2.0f, {0.4f, 0.6f});
     land.keepClear(cleft, 4.5f);
 
-    // The last kick carries far over a comb, so each has rock behind it to land on.
+    // The last kick carries far over a comb, so each has rock behind it to land on. The east one
+    // stands out on the green, so a kerb runs round its foot from the crown to the comb.
     for (const float side : {-1.0f, 1.0f}) {
-        const xVec3 top = {6.5f * side, crown.centre.y - 0.04f, 65.5f};
-        land.solid(plateau({top, 6.6f, 9.5f, 8, 0.1f}, combSize.y));
+        const Patch rock = {{6.5f * side, crown.centre.y - 0.04f, 65.5f}, 6.6f, 9.5f, 8, 0.1f};
+        land.solid(plateau(rock, combSize.y));
+        if (side > 0.0f) {
+            constexpr float crownFront = crown.centre.z - crown.depth / 2;
+            const xVec3 inTheCrown = {rock.centre.x + rock.width / 2, 0, crownFront + 3.0f};
+            const xVec3 byTheComb = {cleft.x + aside.x + combSize.x / 2, 0,
+                                     rock.centre.z - rock.depth / 2};
+            land.solid(sample::kerb(rock, green.centre.y, inTheCrown, byTheComb));
+        }
     }
     wallButton(scene, "BOWL TARGET", alleyEnd + g_Y3 * 0.7f, 180)
         .pressedBy(ButtonHit::Boulder)

@@ -102,8 +102,9 @@ void addCarrying(Repertoire& grumbo, Package& package) {
             const Stance now = path.stanceAt(time);
             pose.move(load, now.travel).turnZ(load, now.rotation.roll);
         };
-        grumbo.table().play(state + "Item", addClip(package, "GRUMBO " + state + " LOAD", loadRig,
-                                                    bearer.duration, motion));
+        grumbo.table().play(
+            state + animState::itemSuffix,
+            addClip(package, "GRUMBO " + state + " LOAD", loadRig, bearer.duration, motion));
         return grumbo.play(state, bearer);
     };
 

@@ -9,6 +9,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/Rig.h"
 #include "authoring/art/shapes.h"
+#include "effects/zEffectTextureNames.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
@@ -143,8 +144,8 @@ Name tikiModel(Scene& scene, TikiKind kind) {
         .boxBound({tikiWidth, tikiHeight, tikiWidth})
         .set(npcTuningKey::moveSpeed, 1.5f)
         .rewards(look.rewards);
-    if (!scene.has("target")) {
-        scene.bareTexture("target", Image::painted(64, 64, targetPicture));
+    if (!scene.has(effectTexture::target)) {
+        scene.bareTexture(effectTexture::target, Image::painted(64, 64, targetPicture));
     }
     return model.addTo(scene, look.model);
 }

@@ -81,10 +81,10 @@ bool hasObject(const Scene& scene, const Name& name) {
 /// The game knows tracks by these names.
 Name freeTrackName(const Scene& scene) {
     int number = 0;
-    while (hasObject(scene, "Track" + std::to_string(number))) {
+    while (hasObject(scene, trackNamePrefix + std::to_string(number))) {
         ++number;
     }
-    return "Track" + std::to_string(number);
+    return trackNamePrefix + std::to_string(number);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Boulder.h"
+#include "collision/movers/xEntBoulderBowl.h"
 #include "effects/zEffectTextureNames.h"
 #include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
@@ -15,7 +16,7 @@ void addBubbleBowl(Disc& disc) {
     Scene& boot = disc.resident("BOOT");
     const Mesh bubble = sphere(0.45f, 14).withMaterial(
         {.texture = effectTexture::cameraReflection, .color = rgb(0xA8E4FF, 0.65f)});
-    boot.boulder("BUBBLEBOWL", boot.model("bubble_bowl.dff", bubble))
+    boot.boulder(bowlBoulderName, boot.model("bubble_bowl.dff", bubble))
         .bounces(0.45f)
         .friction(0.1f)
         .lives(4.0f)

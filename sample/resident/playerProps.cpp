@@ -100,9 +100,9 @@ void addWords(Scene& scene) {
 
 void addPlayerProps(Disc& disc) {
     Scene& boot = disc.resident("BOOT");
-    boot.model("hand", paw());
+    boot.model(playerModel::rescueHand, paw());
     boot.model(playerModel::targetHand, reticle());
-    boot.bareTexture("rope", Image::painted(64, 16, rope));
+    boot.bareTexture(lassoRopeTexture, Image::painted(64, 16, rope));
     addWords(disc.resident("MNU5"));
 }
 

@@ -26,6 +26,7 @@
 #include "bosses/wrestler/tewlaSounds.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "effects/zEffectTextureNames.h"
 #include "npc/fx/zNPCFXCinematicNames.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimStateNames.h"
@@ -371,7 +372,7 @@ void addLights(Scene& scene) {
             return rgb(0xFF3838).withAlpha(band);
         };
     };
-    scene.bareTexture("target", Image::painted(64, 64, ring(0.8f)));
+    scene.bareTexture(effectTexture::target, Image::painted(64, 64, ring(0.8f)));
     scene.bareTexture(tewlaObject::footTargetTexture, Image::painted(64, 64, ring(0.5f)));
 }
 

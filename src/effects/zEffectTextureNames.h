@@ -18,6 +18,8 @@ inline constexpr const char* particleCloud = "particle_cloud";
 inline constexpr const char* radialGradient = "fx_radialgradient";
 inline constexpr const char* rainbowFilm = "rainbowfilm_smooth32";
 inline constexpr const char* streak = "fx_streak1";
+/// A ring that the wrestler casts on the floor below him and a tiki on the level below it.
+inline constexpr const char* target = "target";
 
 /// A material whose own texture has this name reflects what follows the camera.
 inline constexpr const char* cameraReflection = "spec3";

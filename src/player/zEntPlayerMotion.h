@@ -65,7 +65,7 @@ void zEntPlayerJumpLand(xEnt* ent);
 /// Takes `damping` of each axis away in a second, but never turns an axis round.
 void dampen_velocity(xVec3& velocity, const xVec3& damping, float dt);
 
-/// Whether it is the identifier of "Track" followed by up to two digits.
+/// Whether it is the identifier of `trackNamePrefix` followed by up to two digits.
 bool zEntPlayer_ObjIDIsTrack(u32 id);
 
 /// Takes the root motion out of the model's grab animation, the first time that it meets it.

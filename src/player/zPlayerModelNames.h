@@ -21,8 +21,17 @@ inline constexpr const char* reallyBigRock = "reallybigrock";
 inline constexpr const char* tikiWooden = "tiki_wooden";
 /// A point that Tewla swings from.
 inline constexpr const char* trailerHitch = "trailer_hitch";
+/// The paw that lifts the hero back when he strays out of bounds, unless the settings name another.
+inline constexpr const char* rescueHand = "hand";
 
 }  // namespace playerModel
 
 /// The boulder that the hero rolls as, found by its object's name.
 inline constexpr const char* boulderVehicleName = "BOULDER_VEHICLE";
+
+/// The texture of Tewla's lasso.
+inline constexpr const char* lassoRopeTexture = "rope";
+
+/// An object named this, alone or with one or two digits after it, is a track that the hero slides
+/// along.
+inline constexpr const char* trackNamePrefix = "Track";

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "collision/movers/xEntBoulder.h"
+#include "collision/movers/xEntBoulderBowl.h"
 #include "player/sound/zPlayerSoundNames.h"
 #include "player/zEntPlayer.h"
 #include "player/zPlayerModelNames.h"
@@ -115,7 +116,7 @@ TEST_F(CorvelOnTheLawn, BounceHoversThenDivesAndStrikesTheGround) {
 }
 
 TEST_F(CorvelOnTheLawn, BowlWindsUpWhileHeldAndRollsTheBubbleOnRelease) {
-    const xVec3 bubble = game.position("BUBBLEBOWL");
+    const xVec3 bubble = game.position(bowlBoulderName);
     game.hold(Button::X);
     game.runFrames(1);
     EXPECT_EQ(game.animation(), animState::bbowlStart01);
@@ -131,7 +132,7 @@ TEST_F(CorvelOnTheLawn, BowlWindsUpWhileHeldAndRollsTheBubbleOnRelease) {
     EXPECT_EQ(game.animation(), animState::bbowlRecover01);
     EXPECT_TRUE(ear.heard(playerSound::qzBowlRelease));
     game.runSeconds(0.5f);
-    EXPECT_GT(xVec3Dist(game.position("BUBBLEBOWL"), bubble), 2.0f);
+    EXPECT_GT(xVec3Dist(game.position(bowlBoulderName), bubble), 2.0f);
     ASSERT_TRUE(settle(game));
 }
 

@@ -19,6 +19,7 @@
 #include "effects/effectDrawing.h"
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
 #include "foundation/math/xVec3.h"
@@ -764,7 +765,7 @@ void zNPCBTewla::Reset() {
     headBoulder->bound.sphere.r = headBoulderRadius;
     headBoulder->localCenter = headBoulderCentre;
     prepareRingModels(*this);
-    targetTexture = findEffectTexture(xStrHash("target"));
+    targetTexture = findEffectTexture(xStrHash(effectTexture::target));
     footTargetTexture = findEffectTexture(xStrHash(tewlaObject::footTargetTexture));
     placeRing(*this);
     for (TewlaLimbSpring* spring :

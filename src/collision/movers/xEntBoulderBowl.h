@@ -5,7 +5,9 @@
 #include "collision/movers/xEntBoulder.h"
 #include "foundation/text/xStrHash.h"
 
-inline constexpr u32 bowlBoulderID = xStrHash("BUBBLEBOWL");
+/// The boulder that the hero bowls with, found by its object's name.
+inline constexpr const char* bowlBoulderName = "BUBBLEBOWL";
+inline constexpr u32 bowlBoulderID = xStrHash(bowlBoulderName);
 
 /// Makes it the player's, and puts it away until he bowls.
 void xEntBoulder_BecomeBowl(xEntBoulder* boulder);

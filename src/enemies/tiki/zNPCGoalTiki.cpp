@@ -11,6 +11,7 @@
 #include "effects/lightning/zLightning.h"
 #include "effects/screen/xScrFx.h"
 #include "effects/shrapnel/zShrapnel.h"
+#include "effects/zEffectTextureNames.h"
 #include "enemies/tiki/zNPCTiki.h"
 #include "foundation/input/zRumble.h"
 #include "foundation/math/xMath.h"
@@ -477,7 +478,7 @@ void zNPCTiki_InitFX(zScene*) {
     sThunderLightningInfo = {};
     NPCC_MakeLightningInfo(en_npclyt::Tiki, &sThunderLightningInfo);
     sThunderLightningInfo.time = 0.3f;
-    sHelmetRast = NPCC_FindRWRaster("target");
+    sHelmetRast = NPCC_FindRWRaster(effectTexture::target);
 }
 
 namespace {

@@ -70,7 +70,7 @@ void showStunLanding(xEnt* ent) {
 
 /// The state whose animation moves the load during Grumbo's present one, or null.
 const xAnimState* loadState(const xEnt* ent) {
-    const u32 id = xStrHashCat(xStrHash(playerStateName()), "Item");
+    const u32 id = xStrHashCat(xStrHash(playerStateName()), animState::itemSuffix);
     const xAnimState* state = xAnimTableGetStateID(ent->model->anim->table, id);
     return state && state->file && state->file->raw[0].keys ? state : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 #include "platform/kit/texture.h"
+#include "player/zPlayerModelNames.h"
 #include "render/model/xModel.h"
 #include "sound/xSnd.h"
 #include "sound/zWorldSoundNames.h"
@@ -155,7 +156,8 @@ void updateAfterPhase(zLasso& lasso, const xVec3& hand, float dt) {
 }  // namespace
 
 void zLasso_Init(zLasso* lasso, xModelInstance* model, float x, float y, float z) {
-    const auto* rope = xSTFindAsset(xStrHash("rope")).object<RwTexture>(AssetType::Texture);
+    const auto* rope =
+        xSTFindAsset(xStrHash(lassoRopeTexture)).object<RwTexture>(AssetType::Texture);
     sLassoRaster = rope ? rope->raster : nullptr;
     iModelTagSetup(lasso->tag, model->data, x, y, z);
     lasso->model = model;

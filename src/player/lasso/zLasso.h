@@ -8,7 +8,7 @@
 struct RwRaster;
 struct xAnimState;
 
-/// Of the texture "rope", if the scene has that.
+/// Of the texture `lassoRopeTexture`, if the scene has that.
 inline RwRaster* sLassoRaster = nullptr;
 
 /// Where the hand was, relative to the anchor. The latest update is 0 frames ago.

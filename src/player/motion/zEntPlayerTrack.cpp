@@ -10,6 +10,7 @@
 #include "player/motion/motionHelpers.h"
 #include "player/zEntPlayerMotion.h"
 #include "player/zEntPlayerSound.h"
+#include "player/zPlayerModelNames.h"
 #include "player/zPlayerState.h"
 
 namespace {
@@ -146,7 +147,7 @@ void brakeInAir(xVec3& velocity, float& timer, float holdTime, float slowTime, f
 
 bool zEntPlayer_ObjIDIsTrack(u32 id) {
     const auto endsInDigit = [id](u32 prefix) { return id - xStrHashCat(prefix, "0") < 10; };
-    constexpr u32 track = xStrHash("Track");
+    constexpr u32 track = xStrHash(trackNamePrefix);
     for (char tens = '0'; tens <= '9'; ++tens) {
         if (endsInDigit(xStrHashCat(track, {&tens, 1}))) {
             return true;

@@ -1,6 +1,7 @@
 #include "foundation/math/xMath.h"
 #include "foundation/text/xIni.h"
 #include "player/rescue/oobShared.h"
+#include "player/zPlayerModelNames.h"
 
 namespace oob_state {
 namespace {
@@ -54,7 +55,7 @@ void load_settings(const xIniFile& ini) {
     for (const Key& key : keys) {
         key.value = xIniGetFloat(&ini, prefix + key.suffix, key.fallback) * key.scale;
     }
-    fixed.hand_model = xIniGetString(&ini, prefix + "hand_model", "hand");
+    fixed.hand_model = xIniGetString(&ini, prefix + "hand_model", playerModel::rescueHand);
 }
 
 }  // namespace oob_state

@@ -168,6 +168,9 @@ inline constexpr const char* inactive08 = "Inactive08";
 inline constexpr const char* inactive09 = "Inactive09";
 inline constexpr const char* inactive10 = "Inactive10";
 inline constexpr const char* inactiveSleep = "Inactive_sleep";
+/// A state of Grumbo's whose name adds this to the one he plays is never played: its file
+/// moves what he carries.
+inline constexpr const char* itemSuffix = "Item";
 inline constexpr const char* jumpApex01 = "JumpApex01";
 inline constexpr const char* jumpLift01 = "JumpLift01";
 inline constexpr const char* jumpMelee01 = "JumpMelee01";

@@ -5,6 +5,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Surface.h"
 #include "collision/movers/xEntBoulder.h"
+#include "collision/movers/xEntBoulderBowl.h"
 #include "collision/movers/zPlatform.h"
 #include "player/zEntPlayer.h"
 #include "player/zPlayerModelNames.h"
@@ -30,7 +31,7 @@ Name ballModel(Scene& scene) {
 }
 
 xEntBoulder& bowlOnce(Game& game) {
-    xEntBoulder& bowl = game.find<xEntBoulder>("BUBBLEBOWL");
+    xEntBoulder& bowl = game.find<xEntBoulder>(bowlBoulderName);
     const auto launched = [&] { return bowl.isActive(); };
     game.hold(host::Button::X);
     game.runSeconds(1.5f);
@@ -207,7 +208,7 @@ TEST(BoulderGenerators, LaunchAtWidgetsAndTakeOverFromTheBowl) {
     scene.movePoint("SPOT").at({20, 3, 0});
     scene.place<BoulderGenerator>("CANNON", scene.marker("MUZZLE", {10, 3, 0}))
         .owns(scene.boulder("SHOT", model));
-    scene.place<BoulderGenerator>("SWAP", "BUBBLEBOWL").owns(scene.boulder("HEIR", model));
+    scene.place<BoulderGenerator>("SWAP", bowlBoulderName).owns(scene.boulder("HEIR", model));
     Game game(scene);
     game.send("CANNON", Event::LaunchBoulderAtWidget, 0.5f, &game.object("SPOT"));
     game.runFrames(30);
@@ -218,7 +219,7 @@ TEST(BoulderGenerators, LaunchAtWidgetsAndTakeOverFromTheBowl) {
     const xVec3 velocity = bowl.vel;
     game.send("SWAP", Event::GenerateBoulder);
     EXPECT_FALSE(bowl.isActive());
-    EXPECT_EQ(game.position("HEIR"), game.position("BUBBLEBOWL"));
+    EXPECT_EQ(game.position("HEIR"), game.position(bowlBoulderName));
     EXPECT_EQ(game.find<xEntBoulder>("HEIR").vel, velocity);
 }
 
@@ -243,7 +244,7 @@ TEST(BubbleBowl, BreaksCratesPressesButtonsAndTurnsPaddles) {
     sample::wallButton(scene, "TARGET", {10, 0.7f, 9}, 180.0f);
     sample::paddleWheel(scene, "WHEEL", {21.3f, 0, 9});
     Game game(scene);
-    EXPECT_FALSE(game.isVisible("BUBBLEBOWL"));
+    EXPECT_FALSE(game.isVisible(bowlBoulderName));
 
     const xEntBoulder& bowl = bowlOnce(game);
     EXPECT_NEAR(bowl.vel.z, 18.5f, 0.1f) << "fully wound up";
@@ -271,8 +272,8 @@ TEST(BubbleBowl, DoesNotComeOutBehindAWall) {
     Game game(scene);
     game.tap(host::Button::X, 90);
     game.runSeconds(2);
-    EXPECT_LT(game.position("BUBBLEBOWL").z, 2.0f) << "where it was put";
-    EXPECT_EQ(game.count("BUBBLEBOWL", Event::Kill), 1);
+    EXPECT_LT(game.position(bowlBoulderName).z, 2.0f) << "where it was put";
+    EXPECT_EQ(game.count(bowlBoulderName, Event::Kill), 1);
 }
 
 TEST(HeroBall, RollsByTheStickUntilAButtonOrABurrEndsIt) {

@@ -63,6 +63,9 @@ public:
         choose();
     }
 
+    /// Whether the scene has an object that the stand-in can take the place of.
+    static bool canStandIn(BaseType type) { return !globals.sceneCur->objectsOf(type).empty(); }
+
     Game& game() { return game_; }
     xBase& object() { return *object_; }
     const SceneKind& kind() const { return kind_; }
@@ -74,6 +77,8 @@ public:
     /// when that accepts it. A refused object is put back at once. As in a scene, a dynamic asset
     /// that names another kind is not given to this one.
     bool build(std::span<const u8> input, const Init& init = {}) {
+        // Another stand-in may have built the scene anew, or the object may have moved on since.
+        choose();
         bytes_.assign(input.begin(), input.end());
         const AssetView asset(saved_.id, kind_.assetType, bytes_.data(),
                               static_cast<u32>(bytes_.size()));

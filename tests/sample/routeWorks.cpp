@@ -25,6 +25,8 @@ using namespace sample::works;
 
 /// Corvel's spin reaches a robot this near, and he starts it as one comes.
 constexpr float spinReach = 1.6f;
+/// The stick tilted a little, for a walk.
+constexpr float walking = 0.4f;
 /// He waits for them this far inside the yard's gap, and by the keys, which overshoot, anywhere
 /// this near the spot.
 constexpr float waitInside = 5.0f;
@@ -211,16 +213,37 @@ bool mend(Game& game, int yard) {
 /// Clear of the low wall in the BzzTs' yard, on the way home.
 constexpr xVec3 besideTheWall = {-5, 0, -3};
 
+/// Creeps there, the stick tilted a little, as the Doraro-Zoru's sign says: walking, he does not
+/// wake it. False when the time ran out first.
+bool creepTo(Game& game, const xVec3& place, float reach, float seconds = 30.0f) {
+    const bool there = game.runUntil(
+        [&] {
+            const xVec3 way = (place - game.playerLead()).horizontal();
+            game.steer(way, walking);
+            return way.length() <= reach;
+        },
+        seconds);
+    game.releaseAll();
+    return there;
+}
+
 /// Back through a yard of the second hall along the foot of its west bench, out of its robots'
-/// reach: by the time that he comes back from the machine hall they may be awake again.
+/// reach: by the time that he comes back from the machine hall they may be awake again. The
+/// Doraro-Zoru's cone of light reaches as far as the way along the bench: in its yard he creeps
+/// while it is back under its lamp.
 bool skirtYard(Game& game, int yard) {
+    constexpr int sleeperYard = 8;
     constexpr float alongTheFence = -(yardHalfWidth - clearOfTheBenches);
     const float north = yardExit(yard).z - clearOfTheBenches;
     const float south = yardSouth(yard) + clearOfTheBenches;
-    return game.walkTo(yardExit(yard), 0.8f) && game.walkTo({0, 0, north}, 0.8f) &&
-           game.walkTo({alongTheFence, 0, north}, 0.8f) &&
-           game.walkTo({alongTheFence, 0, south}, 0.8f) && game.walkTo({0, 0, south}, 0.8f) &&
-           game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
+    const bool creeping =
+        yard == sleeperYard && game.find<zNPCRobot>("DORARO-ZORU").IsDying() == npcAlive;
+    const auto goTo = [&](const xVec3& place) {
+        return creeping ? creepTo(game, place, 0.8f) : game.walkTo(place, 0.8f);
+    };
+    return game.walkTo(yardExit(yard), 0.8f) && goTo({0, 0, north}) &&
+           goTo({alongTheFence, 0, north}) && goTo({alongTheFence, 0, south}) &&
+           goTo({0, 0, south}) && game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
 }
 
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall.
@@ -246,7 +269,6 @@ bool walkHome(Game& game) {
 /// The Doraro-Zoru never notices the hero walking: he runs to the edge of its cone, walks up to it
 /// from there, and spins.
 bool walkUpToTheSleeper(Game& game, const zNPCRobot& robot, float seconds) {
-    constexpr float walking = 0.4f;
     const float outside = robot.cfg_npc->DetectRadius + 2.0f;
     const xVec3 edge =
         robot.Pos() + (game.playerPosition() - robot.Pos()).horizontal().normal() * outside;
@@ -312,7 +334,6 @@ bool bounceOnTop(Game& game, zNPCRobot& robot) {
     const auto beaten = [&] { return robot.IsDying() != npcAlive; };
     // It whirls at the spot where he stood as he came into its arena. He runs to just outside and
     // walks in from there, so that by the keys, which stop late, he is still near that spot.
-    constexpr float walking = 0.4f;
     constexpr float outsideTheArena = 1.5f;
     const xVec3 home = robot.arena.Pos().horizontal();
     const xVec3 fromHome = (game.playerPosition() - home).horizontal().normal();

@@ -164,13 +164,20 @@ void addScree(Landscape& land) {
     constexpr float lowFront = lowTerrace.centre.z - lowTerrace.depth / 2;
     constexpr float highFront = highTerrace.centre.z - highTerrace.depth / 2;
     constexpr float shortOfTheLookout = lookout.centre.z - 8.0f;
+    // Where the low terrace's face meets the cliffs, the valley floor's bank runs on under the
+    // terrace and the terrace's bank runs on over the valley floor's, each at its full height
+    // there rather than dwindling into the cliff: that would leave a slot between the bank and the
+    // kerb before the face, and a way from the terrace onto the top of the bank below.
+    constexpr float underTheLowTerrace = lowFront + 4.0f;
+    constexpr float overTheValleyFloor = lowFront - 3.0f;
     const struct {
         xVec3 from, to;
         float floor;
     } stretches[] = {
-        {{east, 0, lowFront}, {west, 0, lowFront}, 0.0f},  // round the valley's foot
-        {{east, 0, highFront}, {east, 0, lowFront}, lowTerrace.centre.y},
-        {{west, 0, lowFront}, {west, 0, highFront}, lowTerrace.centre.y},
+        // round the valley's foot
+        {{east, 0, underTheLowTerrace}, {west, 0, underTheLowTerrace}, 0.0f},
+        {{east, 0, highFront}, {east, 0, overTheValleyFloor}, lowTerrace.centre.y},
+        {{west, 0, overTheValleyFloor}, {west, 0, highFront}, lowTerrace.centre.y},
         {{west, 0, highFront}, {west, 0, shortOfTheLookout}, highTerrace.centre.y},
         {{east, 0, shortOfTheLookout}, {east, 0, highFront}, highTerrace.centre.y},
     };

@@ -2,6 +2,7 @@
 
 #include "sample/art/Feature.h"
 #include "sample/art/terrain.h"
+#include "sample/art/textures.h"
 #include "sample/stage.h"
 
 namespace sample {
@@ -18,7 +19,8 @@ public:
     void put(const Feature& feature, const xVec3& at = {}, float yaw = 0.0f, float scale = 1.0f);
 
     /// A trail, which `scatter` then keeps clear of.
-    void path(const std::vector<xVec3>& points, float width, std::string_view texture = "earth");
+    void path(const std::vector<xVec3>& points, float width,
+              std::string_view texture = tile::earth);
 
     /// Keeps `scatter` away from a place.
     void keepClear(const xVec3& place, float radius) { clearings_.push_back({place, radius}); }

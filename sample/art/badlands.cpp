@@ -7,6 +7,7 @@
 #include "authoring/art/shapes.h"
 #include "foundation/math/xMath.h"
 #include "sample/art/nature.h"
+#include "sample/art/textures.h"
 
 namespace sample {
 namespace {
@@ -49,7 +50,7 @@ void addBadlandsTextures(Package& package) {
 Mesh mesa(const Patch& top, float foot, std::string_view texture) {
     Mesh mesh = plateau(top, top.centre.y - foot, texture);
     for (Material& material : mesh.materials) {
-        if (material.texture == "rock") {
+        if (material.texture == tile::rock) {
             material.texture = "strata";
         }
     }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "authoring/art/shapes.h"
+#include "sample/art/textures.h"
 
 namespace sample {
 namespace {
@@ -35,7 +36,7 @@ Mesh archedSlab(float width, float height, float thickness) {
 
 Mesh door() {
     return archedSlab(1.5f, 2.2f, 0.08f).painted(colors::darkWood) +
-           archedSlab(1.2f, 2.05f, 0.12f).tiled("planks", 1.6f) +
+           archedSlab(1.2f, 2.05f, 0.12f).tiled(tile::planks, 1.6f) +
            sphere(0.07f, 5).painted(colors::gold).moved({0.38f, 0.95f, 0.16f});
 }
 
@@ -64,7 +65,7 @@ Mesh pitchedRoof(float width, float depth, float rise, Color color) {
     for (Vertex& vertex : slope.vertices) {
         vertex.uv = {vertex.position.z / 3.0f, vertex.uv.y * std::hypot(x, rise) / 3.0f};
     }
-    const Mesh half = slope.textured("shingles").tinted(color * 1.15f) +
+    const Mesh half = slope.textured(tile::shingles).tinted(color * 1.15f) +
                       slope.insideOut().moved({0, -0.05f, 0}).painted(colors::darkWood) +
                       beam({x, -0.06f, z}, {0, rise - 0.12f, z}, 0.2f) +
                       beam({x, -0.06f, -z}, {0, rise - 0.12f, -z}, 0.2f);
@@ -87,16 +88,16 @@ Feature cottage(float width, float depth, Color roof) {
 
     Feature house;
     house.solid =
-        shell.turnedX(90).moved({0, 0, -z}).tiled("plaster", 4.0f) +
+        shell.turnedX(90).moved({0, 0, -z}).tiled(tile::plaster, 4.0f) +
         pitchedRoof(width + 1.2f, depth + 1.0f, rise + 0.9f, roof).moved({0, wall - 0.45f, 0});
     const Mesh timbers = beam({x, 0, z}, {x, wall, z}, 0.28f) +
                          beam({-x, 0, z}, {-x, wall, z}, 0.28f) +
                          beam({-x, wall - 0.2f, z}, {x, wall - 0.2f, z}, 0.2f);
     house.decor =
         timbers.around(2) + door().moved({-x * 0.35f, 0, z}) +
-        beveledBox({width + 0.2f, 0.55f, depth + 0.12f}, 0.05f).tiled("paving", 3.0f) +
+        beveledBox({width + 0.2f, 0.55f, depth + 0.12f}, 0.05f).tiled(tile::paving, 3.0f) +
         boxBetween({chimney.x - 0.35f, wall, chimney.z - 0.35f}, chimney + xVec3{0.35f, 0, 0.35f})
-            .tiled("paving", 2.0f);
+            .tiled(tile::paving, 2.0f);
     addWindow(house, {x * 0.48f, 1.2f, z}, 0);
     addWindow(house, {0, wall + 0.35f, z}, 0);
     addWindow(house, {0, 1.2f, z}, 180);
@@ -116,14 +117,14 @@ Feature roundHouse(float radius, float height, Color roof) {
     }
 
     Feature house;
-    house.solid = lathe({{radius, 0}, {radius, height}}, sides).tiled("plaster", 4.0f) +
-                  hat.textured("shingles").tinted(roof * 1.15f) +
+    house.solid = lathe({{radius, 0}, {radius, height}}, sides).tiled(tile::plaster, 4.0f) +
+                  hat.textured(tile::shingles).tinted(roof * 1.15f) +
                   lathe({{radius, height - 0.5f}, {radius + 0.7f, height - 0.3f}}, sides)
                       .painted(colors::darkWood);
     house.decor = door().moved({0, 0, radius - 0.02f}) +
                   sphere(0.22f, 6).painted(colors::gold).moved({0, peak, 0}) +
                   lathe({{radius + 0.08f, 0}, {radius + 0.08f, 0.5f}, {radius, 0.55f}}, sides)
-                      .tiled("paving", 3.0f);
+                      .tiled(tile::paving, 3.0f);
     for (float sill = 1.3f; sill + 1.6f < height; sill += 2.6f) {
         for (const float yaw : {60.0f, 180.0f, -60.0f}) {
             addWindow(house, {0, sill, radius - 0.02f}, yaw);
@@ -235,8 +236,8 @@ Feature well() {
     const Mesh ring = lathe({{1.2f, 0}, {1.2f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.5f}}, 10).faceted();
     const Mesh post = beam({0, 0.9f, 1.05f}, {0, 3.0f, 1.05f}, 0.16f);
     return {
-        .solid =
-            ring.tiled("paving", 2.5f) + lathe({{0.9f, 0.6f}, {0, 0.6f}}, 10).painted(colors::teal),
+        .solid = ring.tiled(tile::paving, 2.5f) +
+                 lathe({{0.9f, 0.6f}, {0, 0.6f}}, 10).painted(colors::teal),
         .decor = post.around(2) + pitchedRoof(2.6f, 2.8f, 1.0f, colors::brick).moved({0, 2.3f, 0})};
 }
 
@@ -249,7 +250,7 @@ Feature marketStall(Color awning) {
     };
     const Mesh posts = beam({1.5f, 0, -0.8f}, {1.5f, 2.9f, -0.8f}, 0.12f) +
                        beam({1.5f, 0, 1.0f}, {1.5f, 2.3f, 1.0f}, 0.12f);
-    Feature stall = {.solid = box({3.0f, 0.8f, 1.0f}).moved({0, 0, 0.5f}).tiled("planks", 2.0f),
+    Feature stall = {.solid = box({3.0f, 0.8f, 1.0f}).moved({0, 0, 0.5f}).tiled(tile::planks, 2.0f),
                      .decor = cloth.twoSided().paintedBy(stripes) + posts + posts.mirroredX()};
     constexpr Color wares[] = {colors::brick, colors::amber, colors::moss, colors::plum};
     for (int item = 0; item < 8; ++item) {
@@ -270,7 +271,7 @@ Feature bridge(const xVec3& from, const xVec3& to, float width) {
         vertex.uv = {vertex.uv.y * span.length() / 2.5f, vertex.uv.x};
     }
 
-    Feature bridge = {.solid = deck.textured("planks") +
+    Feature bridge = {.solid = deck.textured(tile::planks) +
                                deck.insideOut().moved(up * -0.15f).painted(colors::darkWood)};
     for (const xVec3& edge : {from + side, from - side}) {
         bridge.decor += beam(edge - up * 0.1f, edge + span - up * 0.1f, 0.24f);
@@ -284,13 +285,13 @@ Feature bridge(const xVec3& from, const xVec3& to, float width) {
 }
 
 Feature stairs(const xVec3& size) {
-    Feature stairs = {.solid = ramp(size).tiled("paving", 4.0f)};
+    Feature stairs = {.solid = ramp(size).tiled(tile::paving, 4.0f)};
     const int count = std::max(2, static_cast<int>(size.y / 0.2f));
     const xVec3 step = {size.x + 0.1f, size.y / count, size.z / count};
     for (int index = 0; index < count; ++index) {
         const xVec3 at = {0, step.y * index - step.y / 2.0f,
                           step.z * (index + 0.5f) - size.z / 2.0f};
-        stairs.decor += box(step).moved(at + xVec3{0, step.y * 0.3f, 0}).tiled("paving", 4.0f);
+        stairs.decor += box(step).moved(at + xVec3{0, step.y * 0.3f, 0}).tiled(tile::paving, 4.0f);
     }
     return stairs;
 }

@@ -4,6 +4,7 @@
 
 #include "authoring/art/shapes.h"
 #include "sample/art/terrain.h"
+#include "sample/art/textures.h"
 
 namespace sample {
 namespace {
@@ -15,7 +16,7 @@ Mesh bothSides(const Mesh& half) {
 }
 
 Mesh asBone(const Mesh& mesh) {
-    return mesh.tiled("bone", 7.0f);
+    return mesh.tiled(tile::bone, 7.0f);
 }
 
 Mesh teeth() {
@@ -85,7 +86,7 @@ Feature bellFrame() {
                           .moved({0, bellBeamHeight + 0.25f, 0});
     return {.solid = post.around(4).painted(colors::darkWood),
             .decor = (plate.around(4) + axle).painted(colors::darkWood) +
-                     roof.tiled("shingles", 3.0f).tinted(colors::teal * 1.15f) +
+                     roof.tiled(tile::shingles, 3.0f).tinted(colors::teal * 1.15f) +
                      sphere(0.3f, 7).moved({0, bellBeamHeight + 3.9f, 0}).painted(colors::gold)};
 }
 
@@ -138,7 +139,7 @@ Feature barrow() {
         return mix({}, colors::ink * 0.4f, -vertex.position.z / depth);
     };
     const Mesh passage =
-        (bothSides(wall) + ceiling + end + floor).tiled("paving", 4).tintedBy(darkens);
+        (bothSides(wall) + ceiling + end + floor).tiled(tile::paving, 4).tintedBy(darkens);
     const Mesh mound = bothSides(ellipsoid({2.6f, 5.2f, 5.0f}, 9).moved({4.7f, 0, -3.8f})) +
                        ellipsoid({5.2f, 1.7f, 4.9f}, 9).moved({0, 5.3f, -3.8f}) +
                        ellipsoid({5.5f, 5.6f, 2.0f}, 9).moved({0, 0, -9.0f});
@@ -150,7 +151,7 @@ Feature barrow() {
 
 Feature bench() {
     return {
-        .solid = box({2.2f, 0.12f, 0.7f}).moved({0, 0.35f, 0}).tiled("planks", 2.0f),
+        .solid = box({2.2f, 0.12f, 0.7f}).moved({0, 0.35f, 0}).tiled(tile::planks, 2.0f),
         .decor = bothSides(box({0.25f, 0.35f, 0.55f}).moved({0.8f, 0, 0})).painted(colors::stone)};
 }
 

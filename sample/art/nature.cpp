@@ -5,6 +5,7 @@
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
 #include "sample/art/terrain.h"
+#include "sample/art/textures.h"
 
 namespace sample {
 namespace {
@@ -37,7 +38,7 @@ Mesh blades(Dice& dice, int count, float height, Color color) {
 }
 
 Mesh asBone(const Mesh& mesh) {
-    return mesh.tiled("bone", 5.0f).tintedBy([](const Vertex& vertex) {
+    return mesh.tiled(tile::bone, 5.0f).tintedBy([](const Vertex& vertex) {
         return mix(rgb(0xB9D0A0), {}, smoothStep(0.0f, 1.6f, vertex.position.y));
     });
 }

@@ -6,6 +6,7 @@
 
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
+#include "sample/art/textures.h"
 
 namespace sample {
 namespace {
@@ -88,7 +89,7 @@ Mesh lip(const Patch& patch, std::string_view texture) {
 
 /// Rock grows darker and cooler toward its foot.
 Mesh asRock(const Mesh& mesh, float top, float height) {
-    return mesh.faceted().tiled("rock", rockTile).tintedBy([=](const Vertex& vertex) {
+    return mesh.faceted().tiled(tile::rock, rockTile).tintedBy([=](const Vertex& vertex) {
         return mix({}, rgb(0xC2C4D2), (top - vertex.position.y) / std::max(height, 5.0f));
     });
 }
@@ -182,7 +183,7 @@ Mesh valleyWall(const Patch& patch, float height) {
              {{0.9f, height - 0.6f}, {0.7f, height + 0.2f}, {3, height + 1.6f}, {9, height + 2.4f}},
              0.5f, columns);
     return asRock(face.insideOut().warped(undulate), patch.centre.y + height, height) +
-           cap.warped(undulate).smoothed().tiled("moss", groundTile);
+           cap.warped(undulate).smoothed().tiled(tile::moss, groundTile);
 }
 
 namespace {
@@ -274,7 +275,7 @@ Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3&
             return rowAt[row];
         });
     // Turf on top, like the cliff's own, over a rock riser.
-    const Mesh top = bank.rows(0, brow).insideOut().smoothed().tiled("moss", groundTile);
+    const Mesh top = bank.rows(0, brow).insideOut().smoothed().tiled(tile::moss, groundTile);
     return top + asRock(bank.rows(brow, rows - 1).insideOut(), floor + riser, 2.0f);
 }
 
@@ -303,7 +304,7 @@ Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& 
                                };
                                return rowAt[row];
                            });
-    const Mesh top = band.rows(0, browRow).smoothed().tiled("moss", groundTile);
+    const Mesh top = band.rows(0, browRow).smoothed().tiled(tile::moss, groundTile);
     return top + asRock(band.rows(browRow, rows - 1), floor + riser, 2.0f);
 }
 

@@ -3,6 +3,7 @@
 /// The ground that levels are made of. All meshes are in world coordinates and textured.
 
 #include "authoring/art/Mesh.h"
+#include "sample/art/textures.h"
 
 namespace sample {
 
@@ -22,13 +23,13 @@ struct Patch {
 };
 
 /// The top alone, in triangles small enough to hold baked shadows.
-authoring::Mesh ground(const Patch& patch, std::string_view texture = "moss");
+authoring::Mesh ground(const Patch& patch, std::string_view texture = tile::moss);
 
 /// The top with a rounded lip, on upright rock that reaches `height` down.
-authoring::Mesh plateau(const Patch& patch, float height, std::string_view texture = "moss");
+authoring::Mesh plateau(const Patch& patch, float height, std::string_view texture = tile::moss);
 
 /// A plateau whose rock narrows to a point, to hang in the air.
-authoring::Mesh floatingIsle(const Patch& patch, std::string_view texture = "moss");
+authoring::Mesh floatingIsle(const Patch& patch, std::string_view texture = tile::moss);
 
 /// Cliffs that stand on the patch's outline and face inward, too high and steep to climb.
 authoring::Mesh valleyWall(const Patch& patch, float height);
@@ -49,7 +50,7 @@ authoring::Mesh kerb(const Patch& patch, float floor, const xVec3& from, const x
 
 /// A winding path through the points, lying just above them.
 authoring::Mesh trail(const std::vector<xVec3>& points, float width,
-                      std::string_view texture = "earth");
+                      std::string_view texture = tile::earth);
 
 /// A smooth curve through the points, with about `spacing` between its own.
 std::vector<xVec3> curveThrough(const std::vector<xVec3>& points, float spacing);

@@ -91,9 +91,9 @@ constexpr struct {
     std::string_view name;
     Color (*colorAt)(float u, float v);
 } repeatingTextures[] = {
-    {"moss", moss},     {"earth", earth},       {"rock", rock},
-    {"paving", paving}, {"planks", planks},     {"plaster", plaster},
-    {"bone", bone},     {"shingles", shingles}, {"frost", frost},
+    {tile::moss, moss},     {tile::earth, earth},       {tile::rock, rock},
+    {tile::paving, paving}, {tile::planks, planks},     {tile::plaster, plaster},
+    {tile::bone, bone},     {tile::shingles, shingles}, {tile::frost, frost},
 };
 
 }  // namespace

@@ -4,8 +4,22 @@
 
 namespace sample {
 
-/// Adds the palette and the repeating textures that all levels are covered with: "moss", "earth",
-/// "rock", "paving", "planks", "plaster", "shingles", "bone" and "frost".
+/// The repeating textures that all levels are covered with, by name.
+namespace tile {
+
+inline constexpr const char* moss = "moss";
+inline constexpr const char* earth = "earth";
+inline constexpr const char* rock = "rock";
+inline constexpr const char* paving = "paving";
+inline constexpr const char* planks = "planks";
+inline constexpr const char* plaster = "plaster";
+inline constexpr const char* bone = "bone";
+inline constexpr const char* shingles = "shingles";
+inline constexpr const char* frost = "frost";
+
+}  // namespace tile
+
+/// Adds the palette and the repeating textures of `tile`.
 void addCommonTextures(authoring::Package& package);
 
 }  // namespace sample

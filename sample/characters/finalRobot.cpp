@@ -18,6 +18,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
 #include "sample/characters/clipMoves.h"
@@ -529,7 +530,7 @@ xVec3 flipperTopAt(const xVec3& centre, int index) {
 
 void flipperRing(Scene& scene, const xVec3& centre) {
     constexpr float thickness = 0.8f;
-    const Mesh slab = beveledBox({3.5f, thickness, 3.4f}, 0.12f).tiled("planks", 1.5f) +
+    const Mesh slab = beveledBox({3.5f, thickness, 3.4f}, 0.12f).tiled(tile::planks, 1.5f) +
                       box({0.5f, 0.2f, 2.8f}).moved({0, -0.5f, 0}).painted(rivet);
     const Name model = scene.model("qz flipper model", slab);
     for (int index = 0; index < flipperCount; ++index) {

@@ -3,6 +3,7 @@
 #include "authoring/art/shapes.h"
 #include "foundation/math/xMath.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/pieces/sharedModel.h"
 #include "sample/pieces/treasure.h"
 
@@ -18,7 +19,7 @@ Mesh crateModel() {
                            .turnedZ(45)
                            .moved({0, 0.5f, 0});
     const Mesh frame = (post + rail + rail.moved({0, 0.87f, 0}) + brace).around(4);
-    return box({0.9f, 0.96f, 0.9f}).tiled("planks", 1.3f) + frame.painted(rgb(0xDDAA66));
+    return box({0.9f, 0.96f, 0.9f}).tiled(tile::planks, 1.3f) + frame.painted(rgb(0xDDAA66));
 }
 
 Mesh jarModel() {

@@ -9,6 +9,7 @@
 #include "collision/movers/zPlatform.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/art/timber.h"
 #include "sample/pieces/sharedModel.h"
 
@@ -84,7 +85,7 @@ Model mushroom() {
 
 Mesh plank() {
     const Mesh end = beveledBox({0.4f, 0.36f, 2.3f}, 0.05f).moved({3.85f, -0.35f, 0});
-    return boxBetween({-3.7f, -0.3f, -1.1f}, {3.7f, 0, 1.1f}).tiled("planks", 2.2f) +
+    return boxBetween({-3.7f, -0.3f, -1.1f}, {3.7f, 0, 1.1f}).tiled(tile::planks, 2.2f) +
            end.around(2).painted(colors::brick) +
            timber(0.4f, 2.8f).turnedY(90).moved({0, -0.7f, 0});
 }
@@ -98,9 +99,10 @@ Model seesawModel() {
     const Mesh pad = lathe({{0.65f, 0.005f}, {0.4f, 0.005f}}, 12);
     constexpr float halfWidth = 0.85f;
     constexpr float length = seesawBoardHalfLength;
-    const Mesh beam =
-        boxBetween({-halfWidth, -0.16f, -length}, {halfWidth, 0, length}).tiled("planks", 2.0f) +
-        pad.moved({0, 0, 2}).painted(colors::moss) + pad.moved({0, 0, -2}).painted(colors::brick);
+    const Mesh beam = boxBetween({-halfWidth, -0.16f, -length}, {halfWidth, 0, length})
+                          .tiled(tile::planks, 2.0f) +
+                      pad.moved({0, 0, 2}).painted(colors::moss) +
+                      pad.moved({0, 0, -2}).painted(colors::brick);
     return {beam.turnedX(seesawTilt).moved(pivot).boundTo(board) +
                 timber(0.3f, 2.1f).moved({0, 0.28f, 0}).boundTo(root),
             rig};
@@ -108,7 +110,7 @@ Model seesawModel() {
 
 Mesh turnstile() {
     const Mesh blade =
-        boxBetween({0.3f, 0.1f, -0.1f}, {2.0f, 1.5f, 0.1f}).tiled("planks", 1.7f) +
+        boxBetween({0.3f, 0.1f, -0.1f}, {2.0f, 1.5f, 0.1f}).tiled(tile::planks, 1.7f) +
         boxBetween({2.0f, 0.05f, -0.13f}, {2.2f, 1.55f, 0.13f}).painted(colors::teal);
     const Mesh target = lathe({{0.36f, 0.105f}, {0.22f, 0.105f}}, 10).painted(colors::ivory) +
                         lathe({{0.22f, 0.105f}, {0, 0.105f}}, 10).painted(colors::brick);

@@ -6,6 +6,7 @@
 #include "authoring/objects/SoundEffect.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/art/timber.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/sharedModel.h"
@@ -42,7 +43,7 @@ Mesh gatePillars() {
 Mesh deck() {
     const Mesh edge = beveledBox({3.0f, 0.34f, 0.24f}, 0.05f).moved({0, -0.34f, 1.38f});
     const Mesh corner = beveledBox({0.36f, 0.42f, 0.36f}, 0.06f).moved({1.35f, -0.41f, 1.35f});
-    return boxBetween({-1.3f, -0.25f, -1.3f}, {1.3f, 0, 1.3f}).tiled("planks", 2.6f) +
+    return boxBetween({-1.3f, -0.25f, -1.3f}, {1.3f, 0, 1.3f}).tiled(tile::planks, 2.6f) +
            edge.around(4).painted(colors::darkWood) + corner.around(4).painted(colors::amber);
 }
 

@@ -11,6 +11,7 @@
 #include "player/zPlayerModelNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/terrain.h"
+#include "sample/art/textures.h"
 #include "sample/art/timber.h"
 #include "sample/characters/heroes.h"
 #include "sample/pieces/heading.h"
@@ -49,7 +50,7 @@ Mesh chute() {
     const float length = chuteHead.length();
     const float slope = std::asin(chuteHead.y / length) / radians(1.0f);
     const Mesh rail = timber(0.2f, length).turnedY(90).moved({1.15f, 0.25f, -length / 2});
-    const Mesh bed = boxBetween({-1.1f, -0.2f, -length}, {1.1f, 0, 0}).tiled("planks", 2.2f);
+    const Mesh bed = boxBetween({-1.1f, -0.2f, -length}, {1.1f, 0, 0}).tiled(tile::planks, 2.2f);
     const Mesh trunk = lathe({{0, -0.3f}, {1.4f, -0.3f}, {1.3f, 2.0f}, {1.1f, 2.0f}}, 9)
                            .faceted()
                            .painted(colors::wood * 0.8f) +
@@ -161,11 +162,11 @@ void slide(Scene& scene, const std::vector<xVec3>& points, float width, const Da
                                      {edge + 0.6f, -0.2f},
                                      {0, -0.6f}});
     scene.environment().solid(
-        daylight.bake(bed.tiled("frost", 4.0f) + banks.faceted().tiled("bone", 5.0f)));
+        daylight.bake(bed.tiled(tile::frost, 4.0f) + banks.faceted().tiled(tile::bone, 5.0f)));
 
     // The track is not seen or touched. It only says which way is down the slide.
     const Name track = freeTrackName(scene);
-    scene.prop(track, scene.model(track.text + " model", bed.textured("frost")))
+    scene.prop(track, scene.model(track.text + " model", bed.textured(tile::frost)))
         .hidden()
         .passable();
 }

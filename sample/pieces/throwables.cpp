@@ -3,6 +3,7 @@
 #include "player/zPlayerModelNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/leaf.h"
+#include "sample/art/textures.h"
 #include "sample/pieces/sharedModel.h"
 
 namespace sample {
@@ -67,7 +68,7 @@ Mesh rockModel() {
 Mesh rubbleModel(int shape) {
     const Mesh wall = beveledBox({0.8f, 0.45f, 0.7f}, 0.08f).roughened(0.05f, shape).faceted();
     const Mesh tiles = box({0.9f, 0.1f, 0.8f}).turnedX(8.0f * shape - 20).moved({0, 0.47f, 0});
-    return wall.tiled("plaster", 1.5f) + tiles.tiled("shingles", 1.2f);
+    return wall.tiled(tile::plaster, 1.5f) + tiles.tiled(tile::shingles, 1.2f);
 }
 
 Mesh stumpModel() {

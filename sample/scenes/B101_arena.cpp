@@ -32,6 +32,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/terrain.h"
+#include "sample/art/textures.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/music.h"
 #include "sample/audio/speech.h"
@@ -600,7 +601,7 @@ void addFight(Scene& scene, Landscape& land) {
 }
 
 void addHall(Scene& scene, Landscape& land) {
-    land.solid(ground(hall, "paving") + valleyWall(hall, 12));
+    land.solid(ground(hall, tile::paving) + valleyWall(hall, 12));
     for (int seat = 0; seat < 12; ++seat) {
         const float turns = (static_cast<float>(seat) + 0.5f) / 12.0f;
         const xVec3 edge = hall.edge(turns);

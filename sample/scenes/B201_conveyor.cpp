@@ -25,6 +25,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/characters/conveyorBoss.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/contraptions.h"
@@ -72,7 +73,7 @@ void addHall(Landscape& land) {
     const Mesh floor = boxBetween({-x, -1, -z}, {x, 0, -pz}) + boxBetween({-x, -1, pz}, {x, 0, z}) +
                        boxBetween({-x, -1, -pz}, {-px, 0, pz}) +
                        boxBetween({px, -1, -pz}, {x, 0, pz});
-    land.solid(floor.tiled("paving", 3.0f));
+    land.solid(floor.tiled(tile::paving, 3.0f));
     land.solid(boxBetween({-px, -2, -pz}, {px, pitBed, pz}).painted(rust));
 
     const float wx = walkOuter.x;
@@ -81,9 +82,9 @@ void addHall(Landscape& land) {
     const Mesh walk =
         boxBetween({-wx, -1, -wz}, {wx, top, -z}) + boxBetween({-wx, -1, z}, {wx, top, wz}) +
         boxBetween({-wx, -1, -z}, {-x, top, z}) + boxBetween({x, -1, -z}, {wx, top, z});
-    land.solid(walk.tiled("planks", 2.0f));
+    land.solid(walk.tiled(tile::planks, 2.0f));
     land.solid(
-        ramp({rampWidth, top, rampLength}).turnedY(180).moved(rampFoot).tiled("planks", 2.0f));
+        ramp({rampWidth, top, rampLength}).turnedY(180).moved(rampFoot).tiled(tile::planks, 2.0f));
 
     constexpr float wallHeight = 9.0f;
     const Mesh walls = boxBetween({-wx - 1, -1, -wz - 1}, {wx + 1, wallHeight, -wz}) +
@@ -126,7 +127,7 @@ Name boxModel(Scene& scene, const Name& name, float width) {
         return name;
     }
     const Mesh crate =
-        beveledBox({width, 1.0f, width}, 0.08f).moved({0, -0.5f, 0}).tiled("planks", 1.2f);
+        beveledBox({width, 1.0f, width}, 0.08f).moved({0, -0.5f, 0}).tiled(tile::planks, 1.2f);
     return scene.model(name, crate);
 }
 

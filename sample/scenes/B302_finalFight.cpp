@@ -16,6 +16,7 @@
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/Landscape.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/characters/finalRobot.h"
 #include "sample/characters/villain.h"
 #include "sample/pieces/checkpoint.h"
@@ -76,7 +77,7 @@ void addParapet(Landscape& land) {
         {{ledgeHalfWidth - thick, ledgeTop, outer}, {ledgeHalfWidth, top, rampFar}},
     };
     for (const auto& [lower, upper] : walls) {
-        land.solid(boxBetween(lower, upper).tiled("paving", 1.5f).tinted(ledgeStone * 1.3f));
+        land.solid(boxBetween(lower, upper).tiled(tile::paving, 1.5f).tinted(ledgeStone * 1.3f));
     }
 }
 
@@ -86,18 +87,18 @@ void addPit(Landscape& land) {
                          .depth = 2 * floorRadius + 2,
                          .squareness = 2.0f,
                          .wobble = 0.0f};
-    land.solid(ground(floor, "paving") + valleyWall(floor, 14));
+    land.solid(ground(floor, tile::paving) + valleyWall(floor, 14));
     const float inner = -ledgeInner;
     const float outer = -ledgeOuter;
     // Dressed stone, like the floor's paving, in the ledge's own darker colour.
     land.solid(boxBetween({-ledgeHalfWidth, 0, outer}, {ledgeHalfWidth, ledgeTop, inner})
-                   .tiled("paving", 1.5f)
+                   .tiled(tile::paving, 1.5f)
                    .tinted(ledgeStone * 1.6f));
     addParapet(land);
     land.solid(ramp({2 * rampHalfWidth, ledgeTop, rampLength})
                    .turnedY(-90)
                    .moved(rampFoot - xVec3{rampLength / 2, 0, 0})
-                   .tiled("planks", 2.0f));
+                   .tiled(tile::planks, 2.0f));
     // Lamps on posts round the pit's edge.
     for (int lamp = 0; lamp < 8; ++lamp) {
         const float angle = 6.2831853f * (static_cast<float>(lamp) + 0.5f) / 8.0f;

@@ -17,6 +17,7 @@
 #include "bosses/villain/dorrigTweak.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/art/terrain.h"
+#include "sample/art/textures.h"
 #include "sample/audio/speech.h"
 #include "sample/characters/robots.h"
 #include "sample/characters/villain.h"
@@ -57,7 +58,7 @@ constexpr Color fuseGold = rgb(0xFFC838);
 /// enough for the camera behind a hero who backs into one to see over it.
 void addYardFloor(Landscape& land) {
     const Patch yard = {.centre = {0, 0, 34}, .width = 56, .depth = 84, .squareness = 6.0f};
-    land.solid(ground(yard, "earth") + valleyWall(yard, 9.0f));
+    land.solid(ground(yard, tile::earth) + valleyWall(yard, 9.0f));
     // Two banks, east and west, each running a little past the north and south ends into the
     // other, so that neither dwindles where a hero can back into the wall.
     constexpr float overlap = 8.0f;
@@ -222,7 +223,7 @@ void addFight(Scene& scene, Landscape& land) {
     const Name deckModel = scene.model(
         "yard deck",
         Model(boxBetween({-deckHalf, -deckTop - 0.5f, -deckHalf}, {deckHalf, 0, deckHalf})
-                  .tiled("paving", 3.0f)));
+                  .tiled(tile::paving, 3.0f)));
     const Name cage = scene.model("yard cage", Model(cageMesh()));
     const Name fuse = scene.model("yard fuse", Model(fuseMesh()));
     Group* guarded = nullptr;

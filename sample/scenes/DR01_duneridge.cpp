@@ -15,6 +15,7 @@
 #include "sample/art/badlands.h"
 #include "sample/art/buildings.h"
 #include "sample/art/nature.h"
+#include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/bubbly.h"
@@ -74,7 +75,7 @@ xVec3 needle(Landscape& land, const xVec3& top, float width, std::string_view te
 
 void addTrailhead(Scene& scene, Landscape& land) {
     land.solid(mesa(trailhead, duneLevel, "sand"));
-    land.path({{0, 0, -9}, {0, 0, 0}, {1, 0, 9}, {0, 0, 20}}, 2.6f, "paving");
+    land.path({{0, 0, -9}, {0, 0, 0}, {1, 0, 9}, {0, 0, 20}}, 2.6f, tile::paving);
     gateway(scene, land, "TO TOWN", {0, 0, -9}, 0, theTown());
 
     busStop(scene, "BUS STOP", {-6, 0, 4}, 90, BusPassenger::Tewla);
@@ -151,7 +152,7 @@ void addCopterGap(Scene& scene, Landscape& land) {
 /// Two crates that stand out of reach hold back the planks that lead on.
 void addLassoYard(Scene& scene, Landscape& land) {
     land.solid(mesa(lassoYard, duneLevel, "sand"));
-    land.path({{0, 0, 35}, {-0.8f, 0, 43}, {0, 0, 51}}, 2.6f, "paving");
+    land.path({{0, 0, 35}, {-0.8f, 0, 43}, {0, 0, 51}}, 2.6f, tile::paving);
     checkpoint(scene, "YARD CHECKPOINT", {-3, 0, 39}, 0, 7);
     signpost(scene, land, "LASSO SIGN", {2.6f, 0, 45}, 190,
              "{i:button_X} throws the lasso at what is marked. Break " + stressed("both crates") +
@@ -216,7 +217,8 @@ void addCauseway(Scene& scene, Landscape& land) {
     jar(scene, "SHOULDER JAR", {5, y, 112}, {PickupItem::Underwear});
     land.put(pennants(8), {-9.5f, y, 110}, 90);
 
-    land.solid(mesa(causeway, duneLevel, "frost"), scene.surface("CAUSEWAY ICE").friction(0.02f));
+    land.solid(mesa(causeway, duneLevel, tile::frost),
+               scene.surface("CAUSEWAY ICE").friction(0.02f));
     for (const auto& [name, x, wind] :
          {std::tuple("FIRST GUST", -18.0f, -2.5f), {"SECOND GUST", -29.0f, 2.5f}}) {
         const xVec3 middle = {x, y + 1.5f, causeway.centre.z};

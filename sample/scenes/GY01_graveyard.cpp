@@ -13,6 +13,7 @@
 #include "sample/art/colors.h"
 #include "sample/art/nature.h"
 #include "sample/art/terrain.h"
+#include "sample/art/textures.h"
 #include "sample/characters/ghost.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
@@ -125,7 +126,7 @@ void addWayHome(Scene& scene, Landscape& land) {
 
 void addGrounds(Scene& scene, Landscape& land) {
     land.solid(ground(knoll) + valleyWall(knoll, 9));
-    land.path({{0, 0, -6}, {1, 0, 2}, {0, 0, 11}}, 2.4f, "earth");
+    land.path({{0, 0, -6}, {1, 0, 2}, {0, 0, 11}}, 2.4f, tile::earth);
     land.keepClear({}, 3);
     land.keepClear(ringCentre, ringRadius - 1);
     for (u32 seed = 1; seed <= 5; ++seed) {

@@ -19,6 +19,7 @@
 #include "sample/art/buildings.h"
 #include "sample/art/collectables.h"
 #include "sample/art/nature.h"
+#include "sample/art/textures.h"
 #include "sample/audio/music.h"
 #include "sample/audio/sounds.h"
 #include "sample/audio/speech.h"
@@ -97,7 +98,7 @@ void addLowTerrace(Scene& scene, Landscape& land) {
 /// A button grows the toadstools that lead up to the spatula.
 void addHighTerrace(Scene& scene, Landscape& land) {
     const float y = highTerrace.centre.y;
-    land.path({{0, y, 55}, {-1, y, 66}, {1, y, 78}, townGate}, 3, "paving");
+    land.path({{0, y, 55}, {-1, y, 66}, {1, y, 78}, townGate}, 3, tile::paving);
     checkpoint(scene, "CHECKPOINT", {-3, y, 58});
     land.put(roundHouse(2.4f, 6, colors::teal), {11, y, 80}, 240);
     land.keepClear({11, y, 80}, 3.5f);

@@ -15,6 +15,7 @@
 #include "sample/art/buildings.h"
 #include "sample/art/landmarks.h"
 #include "sample/art/nature.h"
+#include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
@@ -61,7 +62,7 @@ void addRoads(Landscape& land) {
     land.path({{10, 0, 24}, {20, 0, 23.5f}, {30, 0, 24.4f}, gates[1].ground}, 3.6f);
     land.path({{0, 0, 33}, {0, 0, 42}, {-7, 0, 49}, {-18, 0, 54}, gates[2].ground}, 3.4f);
     land.path({{2.5f, 0, 44}, {9, 0, 50}, {18, 0, 53}, {30, 0, 60}}, 2.6f);
-    land.path({{28, 0, 26}, {28, 0, 29}, danceHallDoor}, 2.4f, "paving");
+    land.path({{28, 0, 26}, {28, 0, 29}, danceHallDoor}, 2.4f, tile::paving);
 }
 
 void addRibs(Landscape& land) {
@@ -90,7 +91,7 @@ void addRibs(Landscape& land) {
 }
 
 void addSquare(Scene& scene, Landscape& land) {
-    land.solid(plateau(paving, 0.3f, "paving"));
+    land.solid(plateau(paving, 0.3f, tile::paving));
     land.keepClear(square, 11.5f);
     fountain(scene, "FOUNTAIN", square);
     scene.soundEffect("SPLASHING", sounds::brook).at(square).range(3, 16).volume(40).fromTheStart();
@@ -180,14 +181,15 @@ Mesh statuePlinth() {
     constexpr float shaftHeight = 2.1f;
     constexpr float capHeight = 0.2f;
     constexpr float top = footHeight + shaftHeight + capHeight;
-    const Mesh foot = beveledBox({3.6f, footHeight, 3.6f}, 0.05f).tiled("paving", 1.5f);
+    const Mesh foot = beveledBox({3.6f, footHeight, 3.6f}, 0.05f).tiled(tile::paving, 1.5f);
     const Mesh shaft = beveledBox({3, shaftHeight, 3}, 0.08f)
                            .moved({0, footHeight, 0})
-                           .tiled("bone", 1.5f)
+                           .tiled(tile::bone, 1.5f)
                            .tinted(rgb(0xE8DCC4));
-    const Mesh cap =
-        beveledBox({3, capHeight, 3}, 0.05f).moved({0, top - capHeight, 0}).tiled("paving", 1.5f);
-    const Mesh oneFoot = beveledBox({0.38f, 0.3f, 0.7f}, 0.08f).tiled("bone", 1.0f);
+    const Mesh cap = beveledBox({3, capHeight, 3}, 0.05f)
+                         .moved({0, top - capHeight, 0})
+                         .tiled(tile::paving, 1.5f);
+    const Mesh oneFoot = beveledBox({0.38f, 0.3f, 0.7f}, 0.08f).tiled(tile::bone, 1.0f);
     return foot + shaft + cap + oneFoot.moved({-0.35f, top, 0.5f}) +
            oneFoot.moved({0.35f, top, 0.6f});
 }
@@ -371,7 +373,7 @@ namespace town {
 
 Mesh bankAlong(const std::vector<xVec3>& corners) {
     constexpr float turfTile = 3.0f;
-    return wallBenchRound(corners).tiled("moss", turfTile);
+    return wallBenchRound(corners).tiled(tile::moss, turfTile);
 }
 
 Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap) {

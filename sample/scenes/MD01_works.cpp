@@ -7,6 +7,7 @@
 #include "authoring/objects/Trigger.h"
 #include "npc/fx/zNPCFXCinematicNames.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/pieces/heading.h"
 #include "sample/scenes/townLife.h"
 
@@ -35,7 +36,7 @@ Feature worksTower() {
     Feature tower;
     const xVec3 base = {towerTop.x, 0, towerTop.z};
     tower.solid = beveledBox({towerWidth, towerTop.y, towerWidth}, 0.12f)
-                      .tiled("paving", 2.0f)
+                      .tiled(tile::paving, 2.0f)
                       .tinted(iron * 1.6f)
                       .moved(base);
     for (const float height : {2.5f, 5.0f, 7.5f}) {

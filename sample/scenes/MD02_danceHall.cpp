@@ -17,6 +17,7 @@
 #include "sample/art/buildings.h"
 #include "sample/art/landmarks.h"
 #include "sample/art/nature.h"
+#include "sample/art/textures.h"
 #include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/disco.h"
@@ -76,8 +77,9 @@ Mesh wainscotAlong(float length) {
 
 Mesh shell() {
     constexpr float length = backZ - doorZ;
-    const Mesh floor =
-        plane(2 * halfWidth, length, 16).moved({0, 0, doorZ + length / 2}).tiled("planks", 3.0f);
+    const Mesh floor = plane(2 * halfWidth, length, 16)
+                           .moved({0, 0, doorZ + length / 2})
+                           .tiled(tile::planks, 3.0f);
     const Mesh side = sheet(8, 16, [](float u, float v) {
         const float up = std::max(0.0f, 2.0f * u - 1.0f) * radians(90);
         return xVec3{
@@ -92,7 +94,7 @@ Mesh shell() {
     const Mesh wainscot = wainscotAlong(length);
     // The plaster comes first, so that the planks are the world's second material, which the
     // polished surface's key names.
-    return walls.tiled("plaster", 4.0f) + floor +
+    return walls.tiled(tile::plaster, 4.0f) + floor +
            (wainscot + wainscot.mirroredX()).painted(colors::darkWood);
 }
 
@@ -123,7 +125,7 @@ Mesh furnishings() {
                      backZ - 0.5f + 0.25f * std::sin(u * 18 * pi + 1.6f)};
     });
     Mesh mesh =
-        box({2 * halfWidth, stage.y, stageDepth}).moved(stage.horizontal()).tiled("planks", 2) +
+        box({2 * halfWidth, stage.y, stageDepth}).moved(stage.horizontal()).tiled(tile::planks, 2) +
         curtain.faceted().painted(colors::brick) +
         box({3.2f, 3.4f, 0.2f}).moved({0, 0, doorZ}).painted(colors::darkWood) +
         box({1.8f, 3.0f, 0.2f}).moved({cellarStair.x, stage.y, backZ - 0.05f}).painted(colors::ink);

@@ -18,6 +18,7 @@
 #include "bosses/prawn/prawnTweak.h"
 #include "sample/art/buildings.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/characters/heroes.h"
 #include "sample/characters/prawn.h"
 #include "sample/characters/robots.h"
@@ -55,7 +56,7 @@ Mesh shell() {
     const float width = 2 * halfWidth;
     const float length = northWall - southWall;
     const float middleZ = (northWall + southWall) / 2;
-    const Mesh floor = plane(width, length, 16).moved({0, 0, middleZ}).tiled("paving", 3.0f);
+    const Mesh floor = plane(width, length, 16).moved({0, 0, middleZ}).tiled(tile::paving, 3.0f);
     const Mesh side = sheet(8, 16, [=](float u, float v) {
         const float up = std::max(0.0f, 2.0f * u - 1.0f) * radians(90);
         return xVec3{
@@ -66,7 +67,7 @@ Mesh shell() {
     const Mesh gable = plane(width, vaultHeight, 8).turnedX(90).moved({0, vaultHeight / 2, 0});
     const Mesh walls = side + side.mirroredX() + gable.moved({0, 0, southWall}) +
                        gable.turnedY(180).moved({0, 0, northWall});
-    return walls.tiled("rock", 3.0f) + floor;
+    return walls.tiled(tile::rock, 3.0f) + floor;
 }
 
 /// The stair up to the stage, against the south wall: steps rising into a dark doorway.

@@ -10,6 +10,7 @@
 #include "authoring/objects/Player.h"
 #include "sample/art/buildings.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/checkpoint.h"
@@ -71,8 +72,9 @@ void fenceWall(Landscape& land, const xVec3& from, const xVec3& to) {
     const float length = along.length();
     const float yaw = std::atan2(along.x, along.z) * 57.29578f;
     Feature wall;
-    wall.solid =
-        beveledBox({0.4f, fenceHeight, length}, 0.05f).tiled("paving", 1.5f).tinted(iron * 1.5f);
+    wall.solid = beveledBox({0.4f, fenceHeight, length}, 0.05f)
+                     .tiled(tile::paving, 1.5f)
+                     .tinted(iron * 1.5f);
     for (float at = -length / 2; at <= length / 2 + 0.01f; at += 2.0f) {
         wall.decor += cylinder(0.12f, 0.5f, 6).moved({0, fenceHeight, at}).painted(rust);
     }
@@ -258,7 +260,7 @@ void addBzztYard(Scene& scene, Landscape& land) {
     Feature shelter;
     shelter.solid = beveledBox({2.0f * coverHalfLength, coverHeight, 0.6f}, 0.08f)
                         .moved({0, coverHeight / 2, 0})
-                        .tiled("paving", 1.5f)
+                        .tiled(tile::paving, 1.5f)
                         .tinted(rust * 1.4f);
     land.put(shelter, cover);
     addYard(scene, land, 3, bzzts);
@@ -312,7 +314,7 @@ void addWorks(Disc& disc) {
     scene.dispatcher("GAME");
 
     Landscape land(smog);
-    land.solid(ground(floorPlan, "paving") + valleyWall(floorPlan, 14));
+    land.solid(ground(floorPlan, tile::paving) + valleyWall(floorPlan, 14));
     addHall(scene, land);
     addZuruvuYard(scene, land);
     addBombYard(scene, land);

@@ -11,6 +11,7 @@
 #include "bosses/double/zNPCB_QZ1.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/nature.h"
+#include "sample/art/textures.h"
 #include "sample/characters/heroDouble.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/talk.h"
@@ -71,7 +72,7 @@ void addScree(Landscape& land) {
 }
 
 void addHall(Scene& scene, Landscape& land) {
-    land.solid(floatingIsle(hall, "paving"));
+    land.solid(floatingIsle(hall, tile::paving));
     land.solid(valleyWall(hall, 5));
     addScree(land);
     for (int index = 0; index < 10; ++index) {

@@ -16,6 +16,7 @@
 #include "sample/art/apiary.h"
 #include "sample/art/buildings.h"
 #include "sample/art/nature.h"
+#include "sample/art/textures.h"
 #include "sample/art/timber.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/ambience.h"
@@ -344,7 +345,7 @@ void addBurrIsle(Scene& scene, Landscape& land) {
 
     constexpr xVec3 chuteFoot = {-3, 0, 95};
     boulderChute(scene, "CHUTE", chuteFoot, 90);
-    land.path({chuteFoot, chuteFoot + g_X3 * 15}, 2.2f, "paving");
+    land.path({chuteFoot, chuteFoot + g_X3 * 15}, 2.2f, tile::paving);
     shinyRow(scene, "BURR SHINY", chuteFoot + g_X3 * 3, chuteFoot + g_X3 * 13, 4, ShinyColor::Blue);
 
     // It waits at both landings. The way back has points of its own, since a point that leads
@@ -378,7 +379,7 @@ void addFrostBank(Scene& scene, Landscape& land) {
 void addDreamGate(Scene& scene, Landscape& land) {
     constexpr xVec3 gate = {-14, 0, 155};
     // Paved, so that it reads as a way on and not as scenery; it leaves the way beyond the prize.
-    land.path({onWay(149), {-6, 0, 150.5f}, {gate.x, 0, 150.5f}, gate - g_Z3}, 2.2f, "paving");
+    land.path({onWay(149), {-6, 0, 150.5f}, {gate.x, 0, 150.5f}, gate - g_Z3}, 2.2f, tile::paving);
     gateway(
         scene, land, "DREAM GATE", gate, 180,
         {.scene = sceneCode::dream, .yaw = 180, .title = "Corvel's Dream", .glow = rgb(0xB48CFF)});
@@ -391,7 +392,7 @@ void addDreamGate(Scene& scene, Landscape& land) {
 void addFarShore(Scene& scene, Landscape& land) {
     constexpr xVec3 prize = onWay(146);
     land.solid(plateau(farShore, 2));
-    land.path({onWay(141), prize, onWay(155)}, 2.6f, "paving");
+    land.path({onWay(141), prize, onWay(155)}, 2.6f, tile::paving);
     checkpoint(scene, "FAR CHECKPOINT", onWay(143, -4), 0, 6);
     for (const float side : {-1.0f, 1.0f}) {
         land.put(tusk(6), prize + g_X3 * (4 * side), -90 * side);

@@ -9,6 +9,7 @@
 #include "authoring/objects/Surface.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/buildings.h"
+#include "sample/art/textures.h"
 #include "sample/art/timber.h"
 #include "sample/pieces/hazards.h"
 
@@ -65,7 +66,7 @@ void boardwalk(Landscape& land, const xVec3& start, float length, float width) {
         return xVec3{width * (u - 0.5f), 0.04f, length * v};
     });
     const Mesh frame = boxBetween({-width / 2, -0.25f, 0}, {width / 2, 0.02f, length});
-    Feature walk = {.solid = deck.tiled("planks", 2.5f) + frame.painted(colors::darkWood)};
+    Feature walk = {.solid = deck.tiled(tile::planks, 2.5f) + frame.painted(colors::darkWood)};
     const Mesh pile = cylinder(0.17f, 1.9f, 6).faceted().painted(colors::wood * 0.75f);
     for (int bay = 0; bay <= bays; ++bay) {
         const Mesh placed = pile.moved({width / 2 + 0.1f, -1.6f, length * bay / bays});

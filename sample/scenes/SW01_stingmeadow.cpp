@@ -16,6 +16,7 @@
 #include "sample/art/apiary.h"
 #include "sample/art/buildings.h"
 #include "sample/art/nature.h"
+#include "sample/art/textures.h"
 #include "sample/art/timber.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/ambience.h"
@@ -128,7 +129,7 @@ void addBeddedHive(Scene& scene, Landscape& land, const std::string& name, const
     constexpr float height = 0.75f;
     land.put({.solid = lathe({{rim + rimLean, 0}, {rim, height}, {0, height}}, 14)
                            .faceted()
-                           .tiled("rock", 2.0f)},
+                           .tiled(tile::rock, 2.0f)},
              ground);
     land.keepClear(ground, rim + rimLean);
     addHive(scene, land, name, ground + g_Y3 * height, yaw);
@@ -201,7 +202,7 @@ void addBallPitch(Scene& scene, Landscape& land) {
     signpost(scene, land, "BALL SIGN", {10, 0, -1}, 230,
              "Touch the ball to roll, and flatten the crates! {i:button_B} stands you up again.");
     ballPickup(scene, "BALL", {13, 0, 2});
-    land.path({{13, 0, 0}, {13, 0, 12}, {13, 0, 25}}, 5, "paving");
+    land.path({{13, 0, 0}, {13, 0, 12}, {13, 0, 25}}, 5, tile::paving);
     shinyRow(scene, "PITCH SHINY", {13, 0, 6}, {13, 0, 16}, 5, ShinyColor::Yellow);
     crate(scene, "SKITTLE", {13, 0, 20}, {ShinyColor::Blue});
     crate(scene, "LEFT SKITTLE", {14.2f, 0, 22.5f}, {ShinyColor::Green});
@@ -221,9 +222,9 @@ void addGreen(Scene& scene, Landscape& land) {
     const Mesh kerb = (log.moved({0, 0.2f, 0}) + log.moved({0, 0.75f, 0}) + log.moved({0, 1.3f, 0}))
                           .moved({1.2f, 0, -5});
     land.put({.solid = kerb + kerb.mirroredX() +
-                       box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled("planks", 2.2f)},
+                       box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled(tile::planks, 2.2f)},
              alleyEnd);
-    land.path({on(green, -9, 42), on(green, -9, 49), alleyEnd}, 2.2f, "paving");
+    land.path({on(green, -9, 42), on(green, -9, 49), alleyEnd}, 2.2f, tile::paving);
     signpost(scene, land, "BOWL SIGN", on(green, -5.5f, 44), 150,
              "Hold {i:button_X} to wind up a bowl, and let go. Only a bowl presses this target.");
 
@@ -273,7 +274,7 @@ void addGreen(Scene& scene, Landscape& land) {
 /// A blow on the turnstile runs out the walk to a sock.
 void addTurnstile(Scene& scene, Landscape& land) {
     constexpr xVec3 stowed = on(green, 12.5f, 52);
-    const Mesh planks = box({11, 0.3f, 2.6f}).moved({0, -0.2f, 0}).tiled("planks", 2.2f);
+    const Mesh planks = box({11, 0.3f, 2.6f}).moved({0, -0.2f, 0}).tiled(tile::planks, 2.2f);
     const Mesh beam = timber(0.16f, 11.2f).moved({0, 0.02f, 1.35f});
     const Name walk = scene.platform("WALK", scene.model("walk model", planks + beam.around(2)))
                           .at(stowed)
@@ -373,7 +374,7 @@ void addSlide(Scene& scene, Landscape& land) {
         pickup(scene, "SLIDE SHINY " + std::to_string(point), ShinyColor::Blue, way[point]);
         land.solid(taper(0.9f, 0.35f, way[point].y - 0.4f - lowland, 6)
                        .moved({way[point].x, lowland, way[point].z})
-                       .tiled("bone", 5.0f));
+                       .tiled(tile::bone, 5.0f));
     }
     for (const xVec3& point : {way.back(), way[way.size() - 2]}) {
         land.keepClear(point, 4);
@@ -395,7 +396,8 @@ void raiseHills(Scene& scene, Landscape& land) {
     for (const Patch& isle : {sockIsle, larderIsle, targetIsle}) {
         land.solid(floatingIsle(isle));
     }
-    land.solid(plane(380, 380, 20).moved({0, lowland, 45}).tiled("moss", 14).tinted(rgb(0xF4FFC8)));
+    land.solid(
+        plane(380, 380, 20).moved({0, lowland, 45}).tiled(tile::moss, 14).tinted(rgb(0xF4FFC8)));
     rescueZone(scene, "LOWLAND", {-150, lowland - 4, -100}, {150, lowland + 7, 200});
 }
 

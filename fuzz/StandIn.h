@@ -135,7 +135,7 @@ private:
         if (isEntity_) {
             // It left the cell that it remembers.
             auto* ent = static_cast<xEnt*>(object_);
-            ent->gridLink = {};
+            xGridBoundInit(&ent->gridLink, ent);
             zGridUpdateEnt(ent);
         }
     }

@@ -21,9 +21,12 @@ authoring::Trigger& signWords(authoring::Scene& scene, const std::string& name, 
 /// `trigger`: for one who arrives beside the sign while an opening plays, which hides them.
 authoring::Link signReadAgain(authoring::Scene& scene, const std::string& name, Event trigger);
 
+/// The marker where a scene's player starts, and where gateways lead unless they name another.
+inline constexpr const char* startMarker = "START";
+
 struct Destination {
     std::string scene;
-    std::string marker = "START";
+    std::string marker = startMarker;
     float yaw = 0.0f;   ///< Of the player on arrival.
     std::string title;  ///< Shown on approach.
     authoring::Color glow = authoring::rgb(0x7FE8D8);

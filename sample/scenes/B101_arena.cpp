@@ -609,7 +609,7 @@ void addHall(Scene& scene, Landscape& land) {
         land.put({.solid = bench.moved({0, 0.5f, 0}) + bench.moved({0, 1.5f, -1.6f})},
                  edge + (g_O3 - edge).normal() * 4.0f, turns * 360.0f + 180.0f);
     }
-    scene.marker("START", playerStart);
+    scene.marker(startMarker, playerStart);
     scene.marker("FROM B201", playerStart);
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
             {.scene = sceneCode::town,

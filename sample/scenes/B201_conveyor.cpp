@@ -342,7 +342,7 @@ void addFight(Scene& scene) {
 void addConveyorHall(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::conveyorHall);
     setStage(scene, workLamps).at(entry).facing(0);
-    scene.marker("START", entry);
+    scene.marker(startMarker, entry);
 
     Landscape land(workLamps);
     addHall(land);

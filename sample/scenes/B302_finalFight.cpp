@@ -224,7 +224,7 @@ void addFight(Scene& scene) {
 void addFinalFight(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::finalFight);
     setStage(scene, pitLamps).at(arrival).facing(0);
-    scene.marker("START", arrival);
+    scene.marker(startMarker, arrival);
     scene.marker("FROM B303", arrival);
     Dispatcher& game = scene.dispatcher("B302 GAME");
 

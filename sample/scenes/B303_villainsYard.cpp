@@ -242,7 +242,7 @@ void addFight(Scene& scene, Landscape& land) {
 void addVillainsYard(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::villainsYard);
     setStage(scene, dusk).at(arrival).facing(0);
-    scene.marker("START", arrival);
+    scene.marker(startMarker, arrival);
     scene.dispatcher("B303 GAME");
 
     Landscape land(dusk);

@@ -360,7 +360,7 @@ void addDuneridge(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::duneridge);
     setStage(scene, afternoon);
     addBadlandsTextures(scene);
-    scene.marker("START", {});
+    scene.marker(startMarker, {});
     taskArrival(scene, 1, {1, 0, 4});
     opensTask(scene, 1);
 

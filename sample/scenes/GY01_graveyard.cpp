@@ -134,7 +134,7 @@ void addGrounds(Scene& scene, Landscape& land) {
         land.put(tree(seed, rgb(0x3C4A3C)), ahead(ringCentre, angle, {0, 0, ringRadius + 8}));
         land.put(rock(seed), ahead(ringCentre, angle + 30, {0, 0, ringRadius + 6}), angle);
     }
-    scene.marker("START", {});
+    scene.marker(startMarker, {});
     signpost(scene, land, "GHOST SIGN", {-3, 0, 1.5f}, 116,
              stressed("Tewla") +
                  " beats the ghost: while it breathes flame, rope it from behind "

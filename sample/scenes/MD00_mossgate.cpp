@@ -280,7 +280,7 @@ void addOpening(Scene& scene) {
 void addMossgate(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::mossgate);
     setStage(scene, morning);
-    scene.marker("START", {});
+    scene.marker(startMarker, {});
     taskArrival(scene, 1, {});
     opensTask(scene, 1);
 

@@ -230,7 +230,7 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
              stressed("The Knucklebone") + ". Dancing daily: walk right in!");
     scene.trigger("DANCE HALL DOOR")
         .box(danceHallDoor - xVec3{0.8f, 0.5f, 0.9f}, danceHallDoor + xVec3{0.8f, 2.5f, 0.5f})
-        .on(Event::EnterPlayer, scene.portal("TO MD02").to(sceneCode::danceHall, "START"),
+        .on(Event::EnterPlayer, scene.portal("TO MD02").to(sceneCode::danceHall, startMarker),
             Event::TeleportPlayer);
     scene.marker("FROM MD02", danceHallDoor - xVec3{0, 0, 6.5f});
 }
@@ -238,7 +238,7 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
 void addGates(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO MD00", southGate, 0,
             {.scene = sceneCode::mossgate, .marker = "FROM MD01", .yaw = 180, .title = "Mossgate"});
-    scene.marker("START", {});
+    scene.marker(startMarker, {});
     scene.marker("FROM MD00", {});
 
     for (const Gate& gate : gates) {
@@ -299,7 +299,7 @@ void addTransport(Scene& scene, Landscape& land) {
     busStop(scene, "GRUMBO STOP", cleared({-16, 0, -8}), 0, BusPassenger::Grumbo);
     busStop(scene, "TEWLA STOP", cleared({16, 0, -8}), 0, BusPassenger::Tewla);
     taxiStand(scene, "TAXI", cleared({23, 0, 5}), 270, "Mossgate",
-              scene.portal("FLIGHT").to(sceneCode::mossgate, "START"));
+              scene.portal("FLIGHT").to(sceneCode::mossgate, startMarker));
 }
 
 /// Puffballs by the south gate, which swell, sag and lean as if they breathed. They are blended

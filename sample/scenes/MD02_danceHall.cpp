@@ -22,6 +22,7 @@
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/disco.h"
 #include "sample/pieces/townsfolk.h"
+#include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
@@ -188,7 +189,7 @@ void addRoom(Scene& scene) {
 }
 
 void addDoor(Scene& scene) {
-    scene.marker("START", {});
+    scene.marker(startMarker, {});
     scene.trigger("DOOR")
         .box({-1.4f, -0.5f, doorZ}, {1.4f, 3, doorZ + 1.2f})
         .on(Event::EnterPlayer, scene.portal("TO MD01").to(sceneCode::town, "FROM MD02", 180),
@@ -200,7 +201,7 @@ void addCellarStair(Scene& scene) {
     scene.marker("FROM MD03", cellarStair + xVec3{0, 0, -2.5f});
     scene.trigger("TO MD03 DOORWAY")
         .box(cellarStair + xVec3{-0.8f, -0.1f, -0.7f}, cellarStair + xVec3{0.8f, 3, 0.6f})
-        .on(Event::EnterPlayer, scene.portal("TO MD03").to(sceneCode::cellar, "START"),
+        .on(Event::EnterPlayer, scene.portal("TO MD03").to(sceneCode::cellar, startMarker),
             Event::TeleportPlayer);
 }
 

@@ -150,7 +150,7 @@ void addRoom(Scene& scene) {
 
 /// In from the stair and out the same way, once the prize is taken.
 void addStair(Scene& scene) {
-    scene.marker("START", arrival);
+    scene.marker(startMarker, arrival);
     signWords(scene, "PRAWN SIGN", sign,
               "The prawn is " + stressed("Corvel's") +
                   ": clear of its rings of sound, hold {i:button_X} and bowl a bubble down a lane "

@@ -119,7 +119,7 @@ void addHallBenches(Landscape& land) {
 }
 
 void addHall(Scene& scene, Landscape& land) {
-    scene.marker("START", arrival);
+    scene.marker(startMarker, arrival);
     const float back = arrival.z - 8.0f;
     gateway(scene, land, "TO TOWN", {0, 0, back}, 0,
             {.scene = sceneCode::town,

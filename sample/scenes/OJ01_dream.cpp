@@ -119,7 +119,7 @@ void addFight(Scene& scene) {
 void addDream(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::dream);
     setStage(scene, starlight).at(start).facing(180);
-    scene.marker("START", start);
+    scene.marker(startMarker, start);
 
     Landscape land(starlight);
     addHall(scene, land);

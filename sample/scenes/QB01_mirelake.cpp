@@ -573,7 +573,7 @@ void addScree(Landscape& land) {
 void addMirelake(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::mirelake);
     setStage(scene, dusk).at(start);
-    scene.marker("START", start);
+    scene.marker(startMarker, start);
     for (const int task : {1, 2}) {
         taskArrival(scene, task, task == 1 ? start : onWay(20));
         opensTask(scene, task);

@@ -191,7 +191,7 @@ void addWayHome(Scene& scene, Landscape& land) {
 void addBathhouse(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::bathhouse);
     setStage(scene, steamyEvening).at(start);
-    scene.marker("START", start);
+    scene.marker(startMarker, start);
 
     Landscape land(steamyEvening);
     addHall(scene, land);

@@ -488,7 +488,7 @@ void addStingmeadow(Disc& disc) {
     scene.texture(combTexture, honeycombImage());
     scene.dispatcher("GAME");
     scene.soundEffect("CHIME", sounds::puzzleSolved);
-    scene.marker("START", {});
+    scene.marker(startMarker, {});
     taskArrival(scene, 1, {0, 0, 4});
     taskArrival(scene, 2, on(lookout, -40, 78));
     opensTask(scene, 1);

@@ -6,6 +6,7 @@
 
 #include "collision/grid/zGrid.h"
 #include "collision/response/xEntCollis.h"
+#include "packages/AssetRefusal.h"
 #include "packages/xST.h"
 #include "packages/xSerial.h"
 #include "player/zEntPlayer.h"
@@ -244,10 +245,17 @@ bool zEntPickupInit(zEntPickup* pickup, AssetView asset) {
     constexpr u8 shadowAlpha = 80;
     const auto* own =
         zEntInitFromAsset<xEntPickupAsset>(pickup, asset, AssetType::Pickup, zEntPickupEventCB);
-    const zAssetPickup* record = own ? findRecord(own->nameHash) : nullptr;
-    pickup->model = record ? xModelInstanceAlloc(modelOf(*record), pickup) : nullptr;
-    if (!pickup->model) {
+    if (!own) {
         return false;
+    }
+    const zAssetPickup* record = findRecord(own->nameHash);
+    if (!record) {
+        return refuseAsset("neither its kind %08X nor the pickup table's first has a model",
+                           u32{own->nameHash});
+    }
+    pickup->model = xModelInstanceAlloc(modelOf(*record), pickup);
+    if (!pickup->model) {
+        return refuseAsset("no instance could be made of its model %08X", u32{record->modelID});
     }
     aimSavingLinksAtItself(*pickup);
     pickup->physicsFlags = {};

@@ -89,6 +89,15 @@ xVec3 awayFromBombs(const xVec3& place) {
     return away;
 }
 
+/// A Chuck that comes to rest from a zoom throws at once. One who reacts late starts his spin as it
+/// comes a little nearer than the spin reaches, so that the spin is under way as it stops beside
+/// him.
+constexpr float keyedChuckSpinReach = 2.0f;
+
+bool isChuck(const zNPCRobot& robot) {
+    return robot.psy_instinct->GetGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck) != nullptr;
+}
+
 /// Where a robot is going: a Chuck that zooms off is seen to make for the far side of its arena,
 /// and is met there; any other robot is where it is.
 xVec3 headedFor(const zNPCRobot& robot) {
@@ -139,9 +148,11 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
         const xVec3 toPost = (post - game.playerLead()).horizontal();
         const xVec3 dodge = awayFromBombs(game.playerLead());
         const bool guarded = keepsItsGuard(*nearest);
+        const float reach =
+            game.reactionFrames() > 0 && isChuck(*nearest) ? keyedChuckSpinReach : spinReach;
         if (guarded && toNearest.length() < clearOfTheSwing) {
             game.steer(-toNearest);
-        } else if (toNearest.length() < spinReach) {
+        } else if (toNearest.length() < reach) {
             game.steer(toNearest, 0.2f);
             game.tap(Button::B, 1);
         } else if (dodge.length() > 0.0f) {

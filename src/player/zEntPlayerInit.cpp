@@ -1,5 +1,7 @@
 // Building the player when a scene starts.
 
+#include <algorithm>
+
 #include "collision/movers/xEntBoulder.h"
 #include "collision/response/xEntCollis.h"
 #include "effects/chains/xFFX.h"
@@ -230,10 +232,17 @@ bool zEntPlayer_Init(zEnt* ent, AssetView asset) {
     return true;
 }
 
-void zEntPlayerExit(zEnt*) {
+void zEntPlayerExit(zEnt* ent) {
     bungee_state::destroy();
     zEntPlayer_TakeOffDomeSuit();
     player.bowlBoulder = nullptr;
     // Control may be taken before the next scene has a player, and that drops what is carried.
     player.carried = nullptr;
+    // The record outlives the scene, but its models and frame go with the scene's memory: until
+    // the next scene's set-up there is no player to look at.
+    xEntForgetScene(ent);
+    ent->asset = nullptr;
+    std::ranges::fill(player.modelByCharacter, nullptr);
+    std::ranges::fill(player.heroParts, nullptr);
+    player.wandModel = nullptr;
 }

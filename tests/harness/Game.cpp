@@ -34,6 +34,7 @@
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMain.h"
 #include "world/flow/zObserver.h"
+#include "world/flow/zScreens.h"
 #include "world/scene/zPortal.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneCode.h"
@@ -207,6 +208,8 @@ struct Game::State {
     float headingStrength = 0.0f;
 
     std::vector<SeenEvent> events;
+    /// The current scene has ended a frame: false from the loading screen of each scene on, until
+    /// its first frame ends. Before that the player is the last scene's, or not yet built.
     bool sceneHasRun = false;
     xMat4x3 shownCamera;  ///< As of the retrace at which the game rests.
     InputRecorder recorder;
@@ -219,9 +222,11 @@ struct Game::State {
     xVec3 playerStep;  ///< Per frame, smoothed.
 
     void watchPlayer() {
-        // Only a hand that reacts late needs to see ahead, and only while a scene is played.
-        const bool inPlay = zGameModeGet() == eGameMode::Game && zGameStateGet() == GameState::Play;
-        if (!hand || !inPlay || !globals.sceneCur || !globals.player.ent.model) {
+        // Only a hand that reacts late needs to see ahead, and only while a scene is played. A
+        // retrace can also come while the scene is being left, once its player is gone.
+        const bool inPlay =
+            sceneHasRun && zGameModeGet() == eGameMode::Game && zGameStateGet() == GameState::Play;
+        if (!hand || !inPlay || !globals.player.ent.model) {
             lastPlayerPos.reset();
             return;
         }
@@ -269,6 +274,9 @@ struct Game::State {
         host::start({.disc = disc, .cards = cards});
         console::setResetListener(failOnReset);
         host::addRetraceHook([this] {
+            if (zGameScreenTransitionActive()) {
+                sceneHasRun = false;
+            }
             thread.pause();
             applyController();
         });

@@ -242,7 +242,17 @@ void xEntInit(xEnt* ent, xEntAsset* asset) {
     ent->physicsFlags = asset->physicsFlags;
     ent->moreFlags = asset->moreFlags;
 
-    // The player's record comes here again in every scene, with the last one's pointers in it.
+    // The player's record comes here again in every scene.
+    xEntForgetScene(ent);
+
+    xGridBoundInit(&ent->gridLink, ent);
+    // A menu object's place is in pixels, and would only make the collision grids coarse.
+    if (ent->baseType != BaseType::UI && ent->baseType != BaseType::UIFont) {
+        addToAllEntsBox(asset->pos);
+    }
+}
+
+void xEntForgetScene(xEnt* ent) {
     ent->driver = nullptr;
     ent->effects = nullptr;
     ent->effectCount = 0;
@@ -253,12 +263,6 @@ void xEntInit(xEnt* ent, xEntAsset* asset) {
     ent->simpleShadow = nullptr;
     ent->entShadow = nullptr;
     ent->animColl = nullptr;
-
-    xGridBoundInit(&ent->gridLink, ent);
-    // A menu object's place is in pixels, and would only make the collision grids coarse.
-    if (ent->baseType != BaseType::UI && ent->baseType != BaseType::UIFont) {
-        addToAllEntsBox(asset->pos);
-    }
 }
 
 void xEntInitForType(xEnt* ent) {

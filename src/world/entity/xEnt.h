@@ -117,6 +117,9 @@ const xBox& xEntGetAllEntsBox();
 // Life. Each kind calls these first, and then does its own work.
 
 void xEntInit(xEnt* ent, xEntAsset* asset);
+/// Lets go of what the entity holds in its scene's memory: its models, frame, contacts, shadows,
+/// effects and driver. For a record that outlives its scene, as the player's does.
+void xEntForgetScene(xEnt* ent);
 void xEntInitForType(xEnt* ent);
 void xEntSetup(xEnt* ent);
 void xEntReset(xEnt* ent);

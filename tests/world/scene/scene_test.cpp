@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "authoring/art/shapes.h"
@@ -18,6 +20,8 @@
 #include "tests/harness/TestScene.h"
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
+#include "world/flow/zMenu.h"
+#include "world/flow/zScreens.h"
 #include "world/logic/xCounter.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zPortal.h"
@@ -238,6 +242,38 @@ TEST(SceneLife, AReloadKeepsTheSiblingPackageAndAnExitFreesIt) {
 
     takePortal(game, "AWAY", sample::sceneCode::mossgate);
     EXPECT_FALSE(xSTFindAsset(shared));
+}
+
+/// The player's record outlives its scene, but not the models and frame that it had there: while
+/// the next scene loads, whatever looks at the player must find none, not the freed ones.
+TEST(SceneLife, ThePlayerHoldsNothingOfALeftSceneWhileTheNextLoads) {
+    TestScene home(testSceneCode::second);
+    TestScene away(testSceneCode::third);
+    home.portal("OUT").to(testSceneCode::third, away.marker("THERE", {2, 0, 3}));
+    Game game({.scene = testSceneCode::second,
+               .packages = {&home, &away},
+               .keyboardHand = KeyboardHandSettings{.reactionFrames = 12}});
+    zMenuFirstBootSet(false);  // As after the front end: a boot draws no loading screen.
+    int loadingFrames = 0;
+    int framesWithALeftOver = 0;
+    game.watchEachFrame([&] {
+        if (!zGameScreenTransitionActive()) {
+            return;
+        }
+        ++loadingFrames;
+        const zPlayerRecord& player = globals.player;
+        const bool leftOver = player.ent.model || player.ent.frame || player.ent.collis ||
+                              std::ranges::any_of(player.modelByCharacter, std::identity{}) ||
+                              std::ranges::any_of(player.heroParts, std::identity{});
+        framesWithALeftOver += leftOver ? 1 : 0;
+    });
+
+    takePortal(game, "OUT", testSceneCode::third);
+    game.watchEachFrame({});
+    EXPECT_GT(loadingFrames, 0);
+    EXPECT_EQ(framesWithALeftOver, 0);
+    ASSERT_NE(globals.player.ent.model, nullptr);
+    EXPECT_LT(groundDistance(game.playerPosition(), {2, 0, 3}), 0.01f);
 }
 
 TEST(Portals, LeadThereAndBackToTheSceneAsItWasLeft) {

@@ -119,11 +119,15 @@ void addCubicle(Landscape& land) {
 /// In the north-west corner, with its water a prop of its own.
 void addTub(Scene& scene, Landscape& land) {
     constexpr xVec3 place = {-10, 0, 12};
-    const Mesh outside = beveledBox({5.0f, 1.0f, 2.6f}, 0.2f);
+    // The tub stands on four gold feet under its corners; its rim stays at 1.
+    constexpr float footHeight = 0.25f;
+    constexpr float footRadius = 0.17f;
+    const Mesh outside =
+        beveledBox({5.0f, 1.0f - footHeight, 2.6f}, 0.2f).moved({0, footHeight, 0});
     Mesh feet;
-    for (const float x : {-2.2f, 2.2f}) {
-        for (const float z : {-1.0f, 1.0f}) {
-            feet += sphere(0.2f, 8).moved({x, 0.1f, z});
+    for (const float x : {-2.05f, 2.05f}) {
+        for (const float z : {-0.95f, 0.95f}) {
+            feet += sphere(footRadius, 8).moved({x, footRadius, z});
         }
     }
     land.put({.solid = outside.painted(rgb(0xF8F8F4)), .decor = feet.painted(colors::gold)}, place);

@@ -16,6 +16,13 @@ namespace {
 constexpr int mostChoices = 8;
 constexpr float secondsToTitle = 90.0f;
 
+/// Taps, and waits until the game has seen the tap: with a hand on the keys, a menu changes only a
+/// reaction after the test asks, and what shows before that is the menu as it was.
+void press(Game& game, Button button) {
+    game.tap(button);
+    game.runFrames(game.reactionFrames());
+}
+
 /// Null also while a scene is being built.
 const _zUI* findInterface(const Name& object) {
     const bool settled = zGameGetOstrich() == _GameOstrich::InScene;
@@ -26,7 +33,7 @@ void chooseSlotToSave(Game& game, int slot) {
     choose(game, saveload::cardChoices[0].save);
     choose(game, saveload::slotRows[slot].save);
     if (showing(saveload::overwritePrompt.save) || showing(saveload::overwriteDamagedPrompt.save)) {
-        game.tap(Button::A);
+        press(game, Button::A);
     }
 }
 
@@ -60,24 +67,24 @@ void select(Game& game, const Name& choice) {
         if (presses == mostChoices) {
             throw std::runtime_error(choice.text + " cannot be selected");
         }
-        game.tap(Button::Down);
+        press(game, Button::Down);
     }
 }
 
 void choose(Game& game, const Name& choice) {
     select(game, choice);
-    game.tap(Button::A);
+    press(game, Button::A);
 }
 
 void openMainMenu(Game& game) {
     await(game, menuName::pressStart, secondsToTitle);
-    game.tap(Button::Start);
+    press(game, Button::Start);
     await(game, menuName::startNewGame);
 }
 
 void openPauseMenu(Game& game) {
     game.runUntil([] { return playing() && zGameOkToPause() == PauseVerdict::Pause; }, 30.0f);
-    game.tap(Button::Start);
+    press(game, Button::Start);
     await(game, menuName::pauseResume);
 }
 

@@ -15,8 +15,10 @@ const Road south = {{0, 0, 17}, {0, 0, 10}, {0, 0, 0}, {0, 0, -6}};
 const Road west = {{-7, 0, 24}, {-20, 0, 24}, {-33, 0, 24}};
 const Road north = {{0, 0, 32}, {0, 0, 42}, {-7, 0, 48}, {-16, 0, 53}, {-23, 0, 57.7f}};
 const Road east = {{7, 0, 24}, {20, 0, 24}, {28, 0, 24}, {33, 0, 24}};
-/// Down past the cottage by the east road, to the works.
-const Road southEast = {{7, 0, 22}, {20, 0, 21}, {26, 0, 15}, {26, 0, 8}, {27, 0, 4.5f}};
+/// Down past the cottage by the east road, to the works, wide of the amber toadstool: the keys'
+/// diagonal from the road runs straight into its stem.
+const Road southEast = {{7, 0, 22},  {20, 0, 21}, {24.5f, 0, 20.5f},
+                        {26, 0, 15}, {26, 0, 8},  {27, 0, 4.5f}};
 /// Down past the market, to the west arena.
 const Road southWest = {{-4, 0, 14},    {-9, 0, 14.9f}, {-17, 0, 13.8f},
                         {-18.5f, 0, 9}, {-22, 0, 4.6f}, {-28, 0, 4}};

@@ -210,6 +210,12 @@ public:
         takePictures();
         const xVec3 me = game_.playerPosition();
         lead_ = sight_.ahead(me);
+        if (globals.player.controlOff.has(zControlOwner::OutOfBounds)) {
+            // The rescue's hand holds him, and may stop to explain itself: through its words by
+            // taps of A, and on from wherever it puts him down.
+            throughTheRescue();
+            return;
+        }
         if (flight_ != Flight::None && (boss_.round != 2 || globals.player.health == 0)) {
             // The round moved on, or the flight ended in the goo: it is over.
             game_.releaseAll();
@@ -282,6 +288,20 @@ private:
         take(4, flight_ == Flight::OnBox && flightFrames_ == 10, "conveyor-back-box");
         take(5, boss_.has(GrumFlag::PlayerFrozen), "conveyor-frozen");
         take(6, shot_ == Shot::Flying && shotFrames_ == 50, "conveyor-missile");
+    }
+
+    void throughTheRescue() {
+        if (flight_ != Flight::None) {
+            secondJump_ = false;
+            next(Flight::None);
+        }
+        game_.holdStick({});
+        game_.release({Button::B, Button::X, Button::L});
+        if (frames_ % 8 < 4) {
+            game_.hold(Button::A);
+        } else {
+            game_.release(Button::A);
+        }
     }
 
     /// Along the walk to an underwear that is still there. False when none is.

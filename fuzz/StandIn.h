@@ -63,6 +63,9 @@ public:
         choose();
     }
 
+    /// Undoes what the input changed beyond the object, before the scene is built anew.
+    void beforeRebuilding(std::function<void()> undo) { beforeRebuilding_ = std::move(undo); }
+
     /// Whether the scene has an object that the stand-in can take the place of.
     static bool canStandIn(BaseType type) { return !globals.sceneCur->objectsOf(type).empty(); }
 
@@ -121,6 +124,9 @@ public:
             restore();
         }
         if (game_.sceneCode() != sceneCode_ || ++builds_ == buildsPerScene) {
+            if (beforeRebuilding_) {
+                beforeRebuilding_();
+            }
             game_.switchScene(sceneCode_);
             game_.runSeconds(entrySeconds);
             choose();
@@ -176,6 +182,7 @@ private:
     std::string sceneCode_;
     const SceneKind& kind_;
     Chooser chooses_;
+    std::function<void()> beforeRebuilding_;
     Game& game_;
     xBase* object_ = nullptr;
     xBase saved_;

@@ -13,8 +13,11 @@ namespace {
 
 constexpr int collectFrames = 90;
 
+/// The town is built anew with the disc's own table.
 StandIn& town() {
     static StandIn standIn(sample::sceneCode::town, BaseType::Pickup);
+    static const AssetView own = globals.pickupTable;
+    standIn.beforeRebuilding([] { globals.pickupTable = own; });
     return standIn;
 }
 

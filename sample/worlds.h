@@ -11,6 +11,7 @@
 
 #include "sample/art/colors.h"
 #include "sample/scenes/sceneCodes.h"
+#include "ui/menus/zUIWorldSelect.h"
 
 namespace sample {
 
@@ -26,9 +27,9 @@ enum class Landmark { Ribs, Flowers, Reeds, Dunes, Ring, Belts, Graves, Stars, C
 /// The game names the highlight of a task slot by how many tasks it gives the world: eight, or
 /// two or one for the levels of the bosses.
 namespace taskHighlight {
-inline constexpr std::string_view ofEight = "TASK GLOW UI ";
-inline constexpr std::string_view ofTwo = "TASK GLOW UI BOSS ";
-inline constexpr std::string_view ofOne = "TASK GLOW UI SMALLBOSS ";
+inline constexpr std::string_view ofEight = taskGlowStem::ofEight;
+inline constexpr std::string_view ofTwo = taskGlowStem::ofTwo;
+inline constexpr std::string_view ofOne = taskGlowStem::ofOne;
 }  // namespace taskHighlight
 
 struct World {

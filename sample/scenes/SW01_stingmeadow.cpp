@@ -306,7 +306,8 @@ void addCrown(Scene& scene, Landscape& land) {
     sock(scene, "BUNGEE SOCK", {17.4f, 0.5f, 84.6f});
 
     signpost(scene, land, "TIPTOE SIGN", on(crown, 2.8f, 90.5f), 190,
-             "Cracked slabs bear only those who creep. Tilt {i:button_STICK} just a little.");
+             "Cracked slabs bear only those who creep. Tilt {i:button_STICK} just a little (keys: "
+             "left Shift).");
     for (int slab = 0; slab < 4; ++slab) {
         crackedSlab(scene, "SLAB " + std::to_string(slab),
                     on(crown, 0, 94.1f + 2.5f * slab) + g_Y3 * 0.02f);

@@ -143,11 +143,11 @@ u32 taskName(u32 world, std::string_view middle, u32 slot) {
 const char* glowStemOf(u32 world) {
     switch (taskCountOf(world)) {
         case 1:
-            return "TASK GLOW UI SMALLBOSS ";
+            return taskGlowStem::ofOne;
         case 2:
-            return "TASK GLOW UI BOSS ";
+            return taskGlowStem::ofTwo;
         default:
-            return "TASK GLOW UI ";
+            return taskGlowStem::ofEight;
     }
 }
 

@@ -8,6 +8,14 @@
 /// The camera object that a task's arrival looks through.
 inline constexpr const char* taskCameraName = "STARTCAM";
 
+/// A task slot's highlight is named by one of these and the slot's two digits, by how many tasks
+/// its world gives: eight, or two or one for the levels of the bosses.
+namespace taskGlowStem {
+inline constexpr const char* ofEight = "TASK GLOW UI ";
+inline constexpr const char* ofTwo = "TASK GLOW UI BOSS ";
+inline constexpr const char* ofOne = "TASK GLOW UI SMALLBOSS ";
+}  // namespace taskGlowStem
+
 class xSerial;
 struct xIniFile;
 struct zScene;

@@ -1,6 +1,7 @@
 #include "sample/pieces/platforms.h"
 
 #include "authoring/art/shapes.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/SoundEffect.h"
@@ -117,10 +118,14 @@ void hangBranch(Scene& scene, const Name& name, const xVec3& below, float yaw) {
 }  // namespace
 
 Platform& gate(Scene& scene, const Name& name, const xVec3& ground, float yaw) {
-    scene.prop(name.text + " PILLARS", sharedModel(scene, "gate pillars model", gatePillars))
-        .at(ground)
-        .facing(yaw)
-        .collidesExactly();
+    const bool firstGate = !scene.has("gate pillars model");
+    const Name pillars = sharedModel(scene, "gate pillars model", gatePillars);
+    if (firstGate) {
+        // As through the lattice, the camera of one who backs up against the gate passes the
+        // slender pillars, rather than stop against one and fill the picture with him.
+        scene.table<CollisionTable>().letsCameraThrough(pillars);
+    }
+    scene.prop(name.text + " PILLARS", pillars).at(ground).facing(yaw).collidesExactly();
     const Name sound = scene.place<SoundEffect>(name.text + " SOUND", sounds::gateSlide).at(ground);
     return scene.platform(name, sharedModel(scene, "gate lattice model", lattice))
         .at(ground)

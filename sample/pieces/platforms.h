@@ -7,8 +7,8 @@
 
 namespace sample {
 
-/// A lattice, 4 wide and 3.6 high, between two pillars of bone. Forward or Run sinks it into the
-/// ground, and Reverse brings it back.
+/// A lattice, 4 wide and 3.6 high, between two pillars of bone, which both let the camera through.
+/// Forward or Run sinks it into the ground, and Reverse brings it back.
 authoring::Platform& gate(authoring::Scene& scene, const authoring::Name& name, const xVec3& ground,
                           float yaw = 0.0f);
 

@@ -70,7 +70,8 @@ void addKennelYard(Scene& scene, Landscape& land) {
     addYard(scene, land, yard, {&rir});
 }
 
-/// A Chuck over the middle of its yard, and rubble to throw at it by the way in but east of it.
+/// A Chuck over the middle of its yard, and rubble to throw at it just inside the way in, east of
+/// the path, between the gap and the bench along the wall: there a hero is beyond its notice.
 void addBombYard(Scene& scene, Landscape& land) {
     constexpr int yard = 10;
     const Name home = scene.movePoint("YARD 10 HOME")
@@ -80,7 +81,7 @@ void addBombYard(Scene& scene, Landscape& land) {
     Npc& chuck =
         robot(scene, "CHUCK", RobotKind::Chuck, yardCentre(yard) + xVec3{0, chuckHeight, 0}, home)
             .facing(facingSouth);
-    rubble(scene, "YARD 10 RUBBLE", {4, 0, yardSouth(yard) + 2}, 1);
+    rubble(scene, "YARD 10 RUBBLE", {gapHalfWidth - 0.9f, 0, yardSouth(yard) + 1.6f}, 1);
     addYard(scene, land, yard, {&chuck});
 }
 

@@ -142,14 +142,11 @@ void addHall(Scene& scene, Landscape& land) {
 }
 
 /// Benches along a yard's fences, and along its walls across on either side of their gaps, keep a
-/// hero who backs up to them in the picture. In the Chuck's yard the south wall's bench leaves room
-/// by the way in for its rubble. Like the hall's, they give no footing.
-void addYardBenches(Landscape& land, int number, float south, float north) {
+/// hero who backs up to them in the picture. Like the hall's, they give no footing.
+void addYardBenches(Landscape& land, float south, float north) {
     constexpr float side = yardHalfWidth;
     constexpr float gapEnd = wallEndBesideGap;
-    constexpr float besideTheRubble = 5.5f;
     static_assert(clearOfTheBenches > wallBenchDepth + 1.0f, "what lies clear of a bench");
-    const float eastStart = number == chuckYard ? besideTheRubble : gapEnd;
     // The walls across are as thick as the fences.
     const float southFace = south + 0.2f;
     const float northFace = north - 0.2f;
@@ -158,7 +155,7 @@ void addYardBenches(Landscape& land, int number, float south, float north) {
                          wallBench({side, 0, northFace}, {gapEnd, 0, northFace}) +
                          wallBench({-gapEnd, 0, northFace}, {-side, 0, northFace}) +
                          wallBench({-side, 0, southFace}, {-gapEnd, 0, southFace}) +
-                         wallBench({eastStart, 0, southFace}, {side, 0, southFace});
+                         wallBench({gapEnd, 0, southFace}, {side, 0, southFace});
     land.footless(benches.painted(iron));
 }
 
@@ -176,7 +173,7 @@ void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>&
                   {side * (yardHalfWidth + 0.2f), 0, north});
     }
     crossWall(land, north, yardHalfWidth + 0.2f);
-    addYardBenches(land, number, south, north);
+    addYardBenches(land, south, north);
 
     beatenGate(scene, "YARD " + std::to_string(number), yardExit(number), counted);
 }

@@ -22,6 +22,7 @@ struct Backing {
     const char* what;
     xVec3 from;  ///< On the ground, a few steps short of the cliff.
     float yaw;   ///< Facing away from it, so that the camera stands between him and it.
+    const char* foe = nullptr;  ///< One who would come for him there, beaten quietly first.
 };
 
 constexpr Backing backings[] = {
@@ -89,6 +90,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::works, "a yard's west fence", {-4, 0, 41}, 90},
     {sample::sceneCode::works, "a yard's north wall", {-7, 0, 46}, 180},
     {sample::sceneCode::works, "a yard's south wall", {7, 0, 36}, 0},
+    {sample::sceneCode::works, "a shut gate, beside its west pillar", {-2, 0, 26}, 180},
+    {sample::sceneCode::works, "the Chuck's yard's south wall", {5, 0, 246}, 0, "CHUCK"},
     {sample::sceneCode::dream, "the hall's far side", {0, 0, -8}, 0},
     {sample::sceneCode::dream, "the hall's west side", {-8, 0, 0}, 90},
     {sample::sceneCode::dream, "the hall's east side", {8, 0, -4}, 270},
@@ -128,6 +131,9 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
     for (const Backing& backing : backings) {
         if (backing.scene != GetParam()) {
             continue;
+        }
+        if (backing.foe) {
+            game.send(backing.foe, Event::NPCKillQuietly);
         }
         game.placePlayer(backing.from, backing.yaw);
         ASSERT_TRUE(settle(game)) << backing.what;

@@ -5,6 +5,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Pickup.h"
+#include "sample/art/buildings.h"
 #include "sample/characters/machines.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/buttons.h"
@@ -26,8 +27,9 @@ constexpr float facingSouth = 180.0f;
 /// The spawn points, clear of where the player fights the machine, each with a small arena.
 constexpr xVec3 spawnPlaces[] = {{-10, 0, -9}, {10, 0, -9}, {-10, 0, 9}};
 constexpr float spawnArena = 5.0f;
-/// The lever that strikes down the machine's robots lies by the east wall.
-constexpr xVec3 leverPlace = machineHallCentre + xVec3{11, 0, -2};
+/// The lever that strikes down the machine's robots lies by the east wall, clear of its bench.
+constexpr xVec3 leverPlace =
+    machineHallCentre + xVec3{machineHallHalfWidth - clearOfTheBenches, 0, -2};
 
 /// The band wakes only well inside the Tubelet's yard, clear of its gates.
 constexpr float bandArena = 7.5f;
@@ -67,6 +69,8 @@ void addOilYard(Scene& scene, Landscape& land) {
 }
 
 /// The hall's walls: its sides, its south wall either side of the last yard's, and its far end.
+/// Benches along them, and along the south wall either side of the way in, keep a hero who backs
+/// up to them in the picture.
 void addHallWalls(Landscape& land) {
     const float south = yardExit(lastYard).z;
     const float north = south + machineHallDepth;
@@ -76,6 +80,16 @@ void addHallWalls(Landscape& land) {
         fenceWall(land, {x * (yardHalfWidth + 0.2f), 0, south}, {x * side, 0, south});
     }
     fenceWall(land, {-side, 0, north}, {side, 0, north});
+
+    // The walls are as thick as the fences.
+    constexpr float inside = machineHallHalfWidth;
+    const float southFace = south + 0.2f;
+    const float northFace = north - 0.2f;
+    ironBenches(land, wallBench({inside, 0, southFace}, {inside, 0, northFace}) +
+                          wallBench({inside, 0, northFace}, {-inside, 0, northFace}) +
+                          wallBench({-inside, 0, northFace}, {-inside, 0, southFace}) +
+                          wallBench({-inside, 0, southFace}, {-wallEndBesideGap, 0, southFace}) +
+                          wallBench({wallEndBesideGap, 0, southFace}, {inside, 0, southFace}));
 }
 
 /// The machine, its three spawn points and the three robots that it sends out through them, the

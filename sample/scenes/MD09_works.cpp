@@ -89,6 +89,10 @@ void crossWall(Landscape& land, float z, float halfWidth) {
     }
 }
 
+void ironBenches(Landscape& land, const Mesh& benches) {
+    land.footless(benches.painted(iron));
+}
+
 void shortsBefore(Scene& scene, int yard) {
     pickup(scene, "YARD " + std::to_string(yard) + " SHORTS", PickupItem::Underwear,
            yardExit(yard - 1) + xVec3{-2, 0, 2});
@@ -115,7 +119,7 @@ void addHallBenches(Landscape& land) {
                          wallBench({-east, 0, south}, {east, 0, south}) +
                          wallBench({east, 0, wallFace}, {wallEndBesideGap, 0, wallFace}) +
                          wallBench({-wallEndBesideGap, 0, wallFace}, {-east, 0, wallFace});
-    land.footless(benches.painted(iron));
+    ironBenches(land, benches);
 }
 
 void addHall(Scene& scene, Landscape& land) {
@@ -156,7 +160,7 @@ void addYardBenches(Landscape& land, float south, float north) {
                          wallBench({-gapEnd, 0, northFace}, {-side, 0, northFace}) +
                          wallBench({-side, 0, southFace}, {-gapEnd, 0, southFace}) +
                          wallBench({gapEnd, 0, southFace}, {side, 0, southFace});
-    land.footless(benches.painted(iron));
+    ironBenches(land, benches);
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ void fenceWall(Landscape& land, const xVec3& from, const xVec3& to);
 /// A wall across the works at `z`, from fence to fence, with a gap in the middle.
 void crossWall(Landscape& land, float z, float halfWidth);
 
+/// Wall benches of the works' iron. They give no footing, or a hero would walk up one to the wall
+/// behind it: one who lands on a bench slides back off.
+void ironBenches(Landscape& land, const authoring::Mesh& benches);
+
 /// The yard's fences and its gate, which sinks once the `counted` robots of the yard have died.
 void addYard(authoring::Scene& scene, Landscape& land, int number,
              const std::vector<authoring::Npc*>& counted);

@@ -156,9 +156,18 @@ static_assert(std::abs(riser + slope * (depth - back) - wallBenchTop) < 0.01f);
 static_assert(depth + riserLean == wallBenchDepth);
 
 /// Out from the wall along the floor, and the bench's top there.
-float seatAt(float across) {
+constexpr float seatAt(float across) {
     return riser + slope * (depth - across);
 }
+
+/// Out from the wall: the seat's back and its middle, its end at the brow, the riser's foot, and
+/// under the floor.
+constexpr xVec2 section[] = {{0.0f, seatAt(0.0f)},
+                             {depth / 2, seatAt(depth / 2)},
+                             {depth, riser},
+                             {depth + riserLean, 0.0f},
+                             {depth + riserLean + 0.1f, -0.3f}};
+constexpr int sectionRows = static_cast<int>(std::size(section)) - 1;
 
 /// Where the wall runs along `direction`, the way out of it into the room.
 xVec3 intoTheRoom(const xVec3& direction) {
@@ -173,20 +182,23 @@ Mesh roundTheCorner(const xVec3& corner, const xVec3& before, const xVec3& after
     const float turn = std::acos(std::clamp(before.dot(after), -1.0f, 1.0f));
     const xVec3 sideways = (after - before * before.dot(after)).normal();
     const int columns = std::max(1, static_cast<int>(std::ceil(turn / step)));
-    // Out from the corner: the seat's middle and its end at the brow, the riser's foot, and
-    // under the floor.
-    const xVec2 section[] = {{0.0f, seatAt(0.0f)},
-                             {depth / 2, seatAt(depth / 2)},
-                             {depth, riser},
-                             {depth + riserLean, 0.0f},
-                             {depth + riserLean + 0.1f, -0.3f}};
-    constexpr int rows = static_cast<int>(std::size(section)) - 1;
-    return sheet(columns, rows, [&](float u, float v) {
+    return sheet(columns, sectionRows, [&](float u, float v) {
         const float angle = turn * u;
         const xVec3 out = before * std::cos(angle) + sideways * std::sin(angle);
-        const xVec2 point = section[static_cast<int>(std::lround(v * rows))];
+        const xVec2 point = section[static_cast<int>(std::lround(v * sectionRows))];
         return corner + out * point.x + xVec3{0, point.y, 0};
     });
+}
+
+/// The bench's section standing up along `along` from an end of its wall, to close a rounded end
+/// on the wall's side, where no wall goes on.
+Mesh closeTheEnd(const xVec3& corner, const xVec3& along) {
+    return sheet(1, sectionRows,
+                 [&](float u, float v) {
+                     const xVec2 point = section[static_cast<int>(std::lround(v * sectionRows))];
+                     return corner + along * (point.x * u) + xVec3{0, point.y, 0};
+                 })
+        .twoSided();
 }
 }  // namespace wallBenchShape
 
@@ -206,7 +218,7 @@ Mesh wallBench(const xVec3& from, const xVec3& to) {
     return bench.turnedY(yawDegrees).moved(from);
 }
 
-Mesh wallBenchRound(const std::vector<xVec3>& corners) {
+Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds ends) {
     using namespace wallBenchShape;
     const std::size_t last = corners.size() - 1;
     const bool closed = (corners.front() - corners.back()).length() < 0.01f;
@@ -222,6 +234,14 @@ Mesh wallBenchRound(const std::vector<xVec3>& corners) {
     }
     if (closed) {
         bench += roundTheCorner(corners.front(), outOf(last - 1), outOf(0));
+    } else if (ends == BenchEnds::Rounded) {
+        // As if the walls turned on round the ends, the way that they turn at every corner.
+        const xVec3 first = (corners[1] - corners[0]).normal();
+        const xVec3 final = (corners[last] - corners[last - 1]).normal();
+        bench += roundTheCorner(corners.front(), -first, outOf(0)) +
+                 closeTheEnd(corners.front(), -first);
+        bench += roundTheCorner(corners.back(), outOf(last - 1), final) +
+                 closeTheEnd(corners.back(), final);
     }
     return bench;
 }

@@ -32,10 +32,18 @@ Feature bridge(const xVec3& from, const xVec3& to, float width = 2.6f);
 /// too high to walk up, about three short of the wall; its seat rises toward the wall more gently
 /// than the line from his head back to the camera, which therefore stays that far from him.
 authoring::Mesh wallBench(const xVec3& from, const xVec3& to);
+/// How the benches end where the walls do not go all round.
+enum class BenchEnds {
+    Square,   ///< Cut off across: for an end that meets another wall or bench.
+    Rounded,  ///< Swept round the wall's end, so that a hero who backs into it stays in the
+              ///< picture.
+};
+
 /// Wall benches along walls that run from corner to corner, each from its corner to the next, where
 /// each corner turns away from the room, as round the outside of a house: a bench rounds every
 /// corner between two walls. When the first corner is also the last, the walls go all round.
-authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners);
+authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners,
+                               BenchEnds ends = BenchEnds::Square);
 /// How high a wall bench's seat rises where it meets the wall, and how far its foot stands out.
 inline constexpr float wallBenchTop = 1.65f;
 inline constexpr float wallBenchDepth = 3.0f;

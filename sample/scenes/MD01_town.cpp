@@ -15,6 +15,7 @@
 #include "sample/art/buildings.h"
 #include "sample/art/landmarks.h"
 #include "sample/art/nature.h"
+#include "sample/art/terrain.h"
 #include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/ambience.h"
@@ -53,7 +54,9 @@ constexpr Daylight afternoon = {
 constexpr Patch hollow = {
     .centre = {0, 0, 32}, .width = 94, .depth = 106, .squareness = 2.8f, .wobble = 1.5f};
 constexpr Patch paving = {.centre = square, .width = 22, .depth = 22, .squareness = 2.2f};
-constexpr Patch terrace = {.centre = {-33, 2.4f, 43}, .width = 17, .depth = 15, .squareness = 4};
+/// It runs back into the west cliff, so that no ditch lies between them.
+constexpr Patch terrace = {
+    .centre = {-35.75f, 2.4f, 43}, .width = 22.5f, .depth = 15, .squareness = 4};
 constexpr xVec3 southGate = {0, 0, -12};
 
 void addRoads(Landscape& land) {
@@ -155,13 +158,35 @@ void addCottages(Scene& scene, Landscape& land) {
 void addMill(Scene& scene, Landscape& land) {
     const float y = terrace.centre.y;
     land.solid(plateau(terrace, y));
-    land.put(stairs({3.4f, y, 6}), {-33, 0, 32.8f});
-    land.keepClear({-33, 0, 32.8f}, 3.5f);
+    constexpr xVec3 stairsFoot = {-33, 0, 32.8f};
+    constexpr float stairsWidth = 3.4f;
+    land.put(stairs({stairsWidth, y, 6}), stairsFoot);
+    land.keepClear(stairsFoot, 3.5f);
+    // A kerb round the terrace's face but for the stairs, so that a hero who backs into the face
+    // stays in the picture.
+    constexpr xVec3 besideTheStairs = {stairsWidth / 2 + 0.5f, 0, 0};
+    land.solid(kerb(terrace, 0.0f, stairsFoot - besideTheStairs, stairsFoot + besideTheStairs));
+    // And banks along the stairs' sides, from where they rise higher than a hero's head.
+    constexpr float side = stairsWidth / 2;
+    constexpr float low = -1.3f;  ///< From the middle of the stairs, which are 6 long.
+    constexpr float top = 3.0f;
+    land.footless(bankAlong({stairsFoot + xVec3{side, 0, top}, stairsFoot + xVec3{side, 0, low}},
+                            BenchEnds::Rounded));
+    land.footless(bankAlong({stairsFoot + xVec3{-side, 0, low}, stairsFoot + xVec3{-side, 0, top}},
+                            BenchEnds::Rounded));
+
+    // Along the cliff behind it, a bank of scree on top, as the cliff has along its foot.
+    land.footless(scree(hollow, y, {-47, 0, 35}, {-47, 0, 52}));
 
     constexpr xVec3 mill = {-35, terrace.centre.y, 44};
     constexpr float facing = 125.0f;
-    land.put(roundHouse(2.5f, 8, colors::brick), mill, facing);
-    land.keepClear(mill, 3);
+    constexpr float millRadius = 2.5f;
+    land.put(roundHouse(millRadius, 8, colors::brick), mill, facing);
+    // A bank round all but the side toward the springy mushroom behind, which it would bury.
+    constexpr float bankFrom = -32.0f / 360.0f;
+    constexpr float bankTo = 228.0f / 360.0f;
+    land.footless(bankPartRound(mill, facing, millRadius, bankFrom, bankTo, BenchEnds::Rounded));
+    land.keepClear(mill, millRadius + wallBenchDepth);
     scene.platform("MILL SAILS", scene.model("mill sails model", millSails()))
         .at(ahead(mill, facing, {0, 7.4f, 3.7f}))
         .facing(facing)
@@ -170,6 +195,7 @@ void addMill(Scene& scene, Landscape& land) {
 
     constexpr Patch crag = {.centre = {-29, 7.6f, 52.5f}, .width = 4.5f, .depth = 4.5f};
     land.solid(plateau(crag, crag.centre.y));
+    land.solid(kerb(crag, 0.0f, crag.centre, crag.centre));
     springMushroom(scene, "MILL SPRING", {-31, y, 48.3f}, 5.5f);
     sock(scene, "MILL SOCK", crag.centre);
 }
@@ -371,25 +397,30 @@ void plant(Scene& scene, Landscape& land) {
 
 namespace town {
 
-Mesh bankAlong(const std::vector<xVec3>& corners) {
+Mesh bankAlong(const std::vector<xVec3>& corners, BenchEnds ends) {
     constexpr float turfTile = 3.0f;
-    return wallBenchRound(corners).tiled(tile::moss, turfTile);
+    return wallBenchRound(corners, ends).tiled(tile::moss, turfTile);
 }
 
 Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap) {
-    constexpr int sides = 12;
+    const float side = 2.0f * radius * std::sin(std::numbers::pi_v<float> / roundSides);
+    const float gapShare = doorGap / 2.0f / side / roundSides;  ///< Of a turn, either side.
+    return bankPartRound(ground, yaw, radius, gapShare, 1.0f - gapShare, BenchEnds::Square);
+}
+
+Mesh bankPartRound(const xVec3& ground, float yaw, float radius, float fromTurns, float toTurns,
+                   BenchEnds ends) {
     const auto around = [&](float turns) {
         const float angle = 2.0f * std::numbers::pi_v<float> * turns;
         return ahead(ground, yaw, {radius * std::sin(angle), 0, radius * std::cos(angle)});
     };
-    const float side = 2.0f * radius * std::sin(std::numbers::pi_v<float> / sides);
-    const float gapShare = doorGap / 2.0f / side;  ///< Of the sides either side of the door.
-    std::vector<xVec3> corners = {around(gapShare / sides)};
-    for (int corner = 1; corner < sides; ++corner) {
-        corners.push_back(around(static_cast<float>(corner) / sides));
+    std::vector<xVec3> corners = {around(fromTurns)};
+    const int firstCorner = static_cast<int>(std::floor(fromTurns * roundSides)) + 1;
+    for (int corner = firstCorner; corner < toTurns * roundSides; ++corner) {
+        corners.push_back(around(static_cast<float>(corner) / roundSides));
     }
-    corners.push_back(around(1.0f - gapShare / sides));
-    return bankAlong(corners);
+    corners.push_back(around(toTurns));
+    return bankAlong(corners, ends);
 }
 
 }  // namespace town

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sample/Landscape.h"
+#include "sample/art/buildings.h"
 
 namespace sample::town {
 
@@ -12,10 +13,15 @@ namespace sample::town {
 /// clockwise seen from above, so that the bank lies outside them. A hero who backs into a wall
 /// stops at the bank's foot, and the camera behind him sees over the bank. The bank gives no
 /// footing, or he would walk up it to the wall: one who lands on it slides back off.
-authoring::Mesh bankAlong(const std::vector<xVec3>& corners);
+authoring::Mesh bankAlong(const std::vector<xVec3>& corners, BenchEnds ends = BenchEnds::Square);
 /// Round something round of twelve sides, such as `roundHouse`, but for a gap of that width before
 /// its door (yaw 0 puts the door toward +Z).
 authoring::Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap = 0.0f);
+/// Along its walls from `fromTurns` to `toTurns` of a full turn clockwise seen from above, counted
+/// from +Z turned by the yaw.
+authoring::Mesh bankPartRound(const xVec3& ground, float yaw, float radius, float fromTurns,
+                              float toTurns, BenchEnds ends);
+inline constexpr int roundSides = 12;
 
 void addTownsfolk(authoring::Scene& scene, Landscape& land);
 

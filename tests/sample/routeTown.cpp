@@ -77,7 +77,7 @@ bool fetchGlowWorms(Game& game) {
            found("GLOW-WORM 1") &&
            follow(game, {{-33, 0, 27}, {-33, 0, 37}, {-29, 0, 40}, glowWorms[1]}) &&
            found("GLOW-WORM 2") &&
-           follow(game, {{-26, 0, 39}, {-19, 0, 34}, {-9, 0, 32.4f}, {-7, 0, 27}});
+           follow(game, {{-27.5f, 0, 40}, {-19, 0, 34}, {-9, 0, 32.4f}, {-7, 0, 27}});
 }
 
 }  // namespace

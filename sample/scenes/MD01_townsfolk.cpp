@@ -41,7 +41,8 @@ TaskBox& addBellKeeper(Scene& scene) {
          " to the skull, and the bell will wake."});
 }
 
-/// Each that is found goes home to a perch beside the keeper. Gives the count of them.
+/// Each that is found goes home to a perch beside the keeper. The perches are low enough for the
+/// camera behind one who backs into them to see over. Gives the count of them.
 Counter& addGlowWorms(Scene& scene, Landscape& land) {
     const Name model = scene.model("glow-worm model", glowWorm());
     const Name chirp = scene.soundEffect("GLOW-WORM FOUND", sounds::treasure);
@@ -49,7 +50,7 @@ Counter& addGlowWorms(Scene& scene, Landscape& land) {
     int number = 0;
     for (const xVec3& hideout : glowWorms) {
         const std::string name = "GLOW-WORM " + std::to_string(++number);
-        const float height = 0.5f + 0.35f * number;
+        const float height = 0.3f + 0.15f * number;
         const xVec3 perch = bellKeeper + xVec3{-3.4f + 0.9f * number, 0, 0.2f + 0.7f * number};
         land.put({.solid = taper(0.45f, 0.38f, height, 7).faceted().painted(colors::wood)}, perch);
         const Name atHome = scene.prop(name + " AT HOME", model)

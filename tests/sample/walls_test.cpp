@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 
 #include "player/zPlayerRecord.h"
@@ -131,15 +132,27 @@ void switchToGrumbo(Game& game) {
     ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
 }
 
+/// Boots `scene` as Grumbo and hands `visit` each of the table's rows that lie in it, in order,
+/// stopping at the first row that fails fatally.
+template <typename Visit>
+void asGrumboAtEachRow(const std::string& scene, std::span<const Backing> rows, Visit visit) {
+    Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const Backing& row : rows) {
+        if (row.scene != scene) {
+            continue;
+        }
+        visit(game, row);
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
 class Walls : public testing::TestWithParam<std::string> {};
 
 TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
-    Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
-    for (const Backing& backing : backings) {
-        if (backing.scene != GetParam()) {
-            continue;
-        }
+    asGrumboAtEachRow(GetParam(), backings, [](Game& game, const Backing& backing) {
         if (backing.foe) {
             game.send(backing.foe, Event::NPCKillQuietly);
         }
@@ -157,7 +170,7 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
         EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
             << "the camera is pressed against him at " << backing.what;
         game.picture(std::string("grumbo backed into ") + backing.what);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Walls, testing::ValuesIn(scenesOf(backings)), sceneCodeName);
@@ -216,12 +229,7 @@ constexpr Backing perches[] = {
 class Perches : public testing::TestWithParam<std::string> {};
 
 TEST_P(Perches, GrumboOnABankSlidesOffItRatherThanBackUpItToTheWall) {
-    Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
-    for (const Backing& perch : perches) {
-        if (perch.scene != GetParam()) {
-            continue;
-        }
+    asGrumboAtEachRow(GetParam(), perches, [](Game& game, const Backing& perch) {
         game.placePlayer(perch.from, perch.yaw);
         game.holdStick({0, -1});
         game.runSeconds(4.0f);
@@ -232,7 +240,7 @@ TEST_P(Perches, GrumboOnABankSlidesOffItRatherThanBackUpItToTheWall) {
         EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
             << "the camera is pressed against him on " << perch.what;
         game.picture(std::string("grumbo backed up on ") + perch.what);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Perches, testing::ValuesIn(scenesOf(perches)), sceneCodeName);

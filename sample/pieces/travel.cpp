@@ -182,8 +182,11 @@ Trigger& signWords(Scene& scene, const std::string& name, const xVec3& ground,
         .link(hint(scene, name + " HINT", text, 5.0f).startedBy(Event::EnterPlayer));
 }
 
-Link signReadAgain(Scene& scene, const std::string& name, Event trigger) {
-    return scene.find<TalkBox>(name + " HINT").start(trigger, name + " HINT TXT");
+void signAfterOpening(Scene& scene, const std::string& name, Cutscene& opening) {
+    const TalkBox& words = scene.find<TalkBox>(name + " HINT");
+    opening.on(Event::Play, words.name(), Event::Invisible)
+        .on(Event::Done, words.name(), Event::Visible)
+        .link(words.start(Event::Done, name + " HINT TXT"));
 }
 
 void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground, float yaw,

@@ -2,6 +2,7 @@
 
 /// How the player finds the way: signs, and the gateways between scenes.
 
+#include "authoring/cinema/Cutscene.h"
 #include "authoring/objects/Trigger.h"
 #include "sample/Landscape.h"
 
@@ -17,9 +18,10 @@ Feature signBoard();
 authoring::Trigger& signWords(authoring::Scene& scene, const std::string& name, const xVec3& ground,
                               const std::string& text);
 
-/// Shows the words of the sign `name` once more when the object that this is linked to gets
-/// `trigger`: for one who arrives beside the sign while an opening plays, which hides them.
-authoring::Link signReadAgain(authoring::Scene& scene, const std::string& name, Event trigger);
+/// Keeps the words of the sign `name` off the screen while `opening` plays, as the HUD is, and
+/// shows them once more when it is done: for one who arrives beside the sign as the opening starts.
+void signAfterOpening(authoring::Scene& scene, const std::string& name,
+                      authoring::Cutscene& opening);
 
 /// The marker where a scene's player starts, and where gateways lead unless they name another.
 inline constexpr const char* startMarker = "START";

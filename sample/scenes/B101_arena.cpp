@@ -641,7 +641,7 @@ void addWestArena(Disc& disc) {
                  " {i:button_A} then {i:button_X}; " + stressed("Grumbo") +
                  " too, then {i:button_X} lifts the head, {i:button_X} throws it at the board. "
                  "Last, {i:button_Y} bashes it.");
-    scene.find<Cutscene>("CSNMGR_OPENING").link(signReadAgain(scene, "WRESTLER SIGN", Event::Done));
+    signAfterOpening(scene, "WRESTLER SIGN", scene.find<Cutscene>("CSNMGR_OPENING"));
     land.addTo(scene);
 }
 

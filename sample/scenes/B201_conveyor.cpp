@@ -358,7 +358,7 @@ void addConveyorHall(Disc& disc) {
                  stressed("Tewla") +
                  " ropes a hook ({i:button_X}) to drop a box behind it; last, a cruise bubble "
                  "({i:button_L}).");
-    scene.find<Cutscene>("OPENING").link(signReadAgain(scene, "CONVEYOR SIGN", Event::Done));
+    signAfterOpening(scene, "CONVEYOR SIGN", scene.find<Cutscene>("OPENING"));
     checkpoint(scene, "B201 CHECKPOINT", entry + xVec3{3, 0, 0}, 0, 2.0f);
     playTune(scene, scene.find<Dispatcher>("B201 GAME"), MusicTrack::B2);
     land.addTo(scene);

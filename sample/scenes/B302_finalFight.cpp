@@ -237,7 +237,7 @@ void addFinalFight(Disc& disc) {
              stressed("Corvel") +
                  " bursts the robot's lights with cruise bubbles ({i:button_L}), or strikes one "
                  "on a resting hand ({i:button_B}). When it sits dizzy, bubble the Baron.");
-    scene.find<Cutscene>("B3 OPENING").link(signReadAgain(scene, "FINAL SIGN", Event::Done));
+    signAfterOpening(scene, "FINAL SIGN", scene.find<Cutscene>("B3 OPENING"));
     // Open at all times, won or not.
     gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
             {.scene = sceneCode::town,

@@ -1,9 +1,11 @@
 // Prompts and signs' boxes both use the foot of the screen, so no sign may be read where a prompt
 // shows. Checked on each scene's data: a sign's trigger must not reach into the ground around a
-// bus stop or a teleport box from which its prompt shows.
+// bus stop or a teleport box from which its prompt shows. Nor may a sign's words show under the
+// bars of a cutscene, which hides the HUD.
 
 #include <gtest/gtest.h>
 
+#include "render/cinema/zCutsceneMgr.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
 #include "ui/talk/zTalkBox.h"
@@ -82,6 +84,36 @@ INSTANTIATE_TEST_SUITE_P(Sample, Prompts,
                                          sample::sceneCode::westArena,
                                          sample::sceneCode::conveyorHall,
                                          sample::sceneCode::villainsYard,
+                                         sample::sceneCode::finalFight));
+
+bool cutscenePlays() {
+    return globals.cutsceneMgr && globals.cutsceneMgr->cutscene;
+}
+
+/// The arenas open with a cutscene while the player stands beside the sign.
+class SignsBesideOpenings : public testing::TestWithParam<const char*> {};
+
+TEST_P(SignsBesideOpenings, ShowOnlyOnceTheOpeningIsDone) {
+    Game game({.scene = GetParam()});
+    const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
+    const auto signShows = [&] {
+        const ztalkbox* talk = ztalkbox::get_active();
+        return talk && talk->visible() && talk->dialog_box == &signBox;
+    };
+    ASSERT_TRUE(game.runUntil(cutscenePlays, 5.0f));
+    int framesOfOpening = 0;
+    while (cutscenePlays() && framesOfOpening < 60 * 30) {
+        ASSERT_FALSE(signShows()) << "after " << framesOfOpening << " frames of the opening";
+        game.runFrames(1);
+        ++framesOfOpening;
+    }
+    ASSERT_FALSE(cutscenePlays());
+    EXPECT_TRUE(game.runUntil(signShows, 1.0f)) << "the sign is read once the opening is done";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SignsBesideOpenings,
+                         testing::Values(sample::sceneCode::westArena,
+                                         sample::sceneCode::conveyorHall,
                                          sample::sceneCode::finalFight));
 
 }  // namespace

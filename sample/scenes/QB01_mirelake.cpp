@@ -61,8 +61,9 @@ constexpr Patch valley = {
     .centre = {0, -2, 71}, .width = 60, .depth = 180, .squareness = 6, .wobble = 1.5f};
 constexpr Patch nearShore = {.centre = {0, 0, 4}, .width = 70, .depth = 48, .squareness = 6};
 constexpr Patch bluff = {.centre = {-19.5f, 6, 17}, .width = 25, .depth = 22, .squareness = 5};
-/// Close to the bluff's east side.
-constexpr xVec3 seesawPivot = {-4.5f, 0, 19};
+/// Close to the bluff's east side, with its board too near the kerb before the face for a hero to
+/// slip between them.
+constexpr xVec3 seesawPivot = {-3.0f, 0, 19};
 constexpr Patch sockIslet = {.centre = {18, 0, 41.5f}, .width = 6.5f, .depth = 7};
 constexpr Patch willowIsle = {.centre = {4, 0, 56}, .width = 18, .depth = 13, .squareness = 3};
 constexpr Patch runeIslet = {.centre = {-21, 0, 54}, .width = 9, .depth = 9};
@@ -550,22 +551,11 @@ void addScree(Landscape& land) {
         land.solid(scree(valley, shore.floor, shore.from, shore.to));
     }
     // A kerb before the bluff's face, from the shore's end down its east side, round the corner
-    // behind the rubble yard, into the west cliff. Beside the seesaw, which stands close to the
-    // east side, it narrows to the room that the board leaves, and the full kerb comes up to the
-    // board's ends, too close for a hero to slip between.
+    // behind the rubble yard, into the west cliff. The seesaw stands just clear of it.
     constexpr float bluffEast = bluff.centre.x + bluff.width / 2;
     constexpr float intoTheCliff = west - 10.0f;
-    constexpr float besideTheBoard = 1.0f;
-    constexpr float clearOfTheBoard = 0.25f;
-    constexpr float boardOverlap = 0.3f;  ///< Of the narrow kerb onto the full ones.
-    const float boardReach = seesawBoardHalfLength * std::cos(radians(seesawTilt));
-    const float boardNorth = seesawPivot.z + boardReach + clearOfTheBoard;
-    const float boardSouth = seesawPivot.z - boardReach - clearOfTheBoard;
     land.solid(kerb(bluff, 0.0f, {bluffEast, 0, bluff.centre.z + bluff.depth / 2},
-                    {bluffEast, 0, boardNorth}));
-    land.solid(kerb(bluff, 0.0f, {bluffEast, 0, boardNorth + boardOverlap},
-                    {bluffEast, 0, boardSouth - boardOverlap}, besideTheBoard));
-    land.solid(kerb(bluff, 0.0f, {bluffEast, 0, boardSouth}, {intoTheCliff, 0, bluffFront}));
+                    {intoTheCliff, 0, bluffFront}));
 }
 
 }  // namespace

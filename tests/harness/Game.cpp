@@ -441,6 +441,8 @@ bool Game::walkTo(const xVec3& place, float reach, float seconds) {
             framesPerUnit /= 2.0f;
         }
     }
+    // Even one who found himself there at once lets go of what he was holding on the way.
+    holdStick({});
     return isWithinReach(playerPosition());
 }
 

@@ -102,7 +102,8 @@ void addGhost(Scene& scene) {
     scene.trigger("RING MOUTH")
         .box(mouth - xVec3{3, 0, 0.5f}, mouth + xVec3{3, 4, 0.5f})
         .on(Event::EnterPlayer, ghost, Event::NPCFightOn);
-    checkpoint(scene, "GRAVEYARD CHECKPOINT", mouth + xVec3{-3, 0, -6}, 0);
+    // Far enough south that the next life starts short of the rock beside the way in.
+    checkpoint(scene, "GRAVEYARD CHECKPOINT", mouth + xVec3{-3, 0, -8}, 0);
 
     const Name lives = scene.counter(livesName).startingAt(3);
     ghost.on(Event::NPCHPDecremented, lives, Event::Decrement);

@@ -1,0 +1,70 @@
+// Where the sample's checkpoints start the next life.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/math/xMath.h"
+#include "packages/xST.h"
+#include "render/camera/zCameraFly.h"
+#include "sample/scenes/sceneCodes.h"
+#include "tests/sample/routes.h"
+#include "world/flow/zGlobals.h"
+#include "world/scene/zScene.h"
+
+namespace {
+
+/// Where a checkpoint starts the next life, and which way it faces.
+struct Restart {
+    u32 marker = 0;
+    float yawDegrees = 0.0f;
+};
+
+/// Every checkpoint of the scene, as its links set it.
+std::vector<Restart> restartsOfTheScene() {
+    std::vector<Restart> restarts;
+    for (const xBase* object : globals.sceneCur->objects()) {
+        for (const xLinkAsset& link : object->links()) {
+            if (link.dstEvent == Event::SetCheckPoint) {
+                restarts.push_back({link.paramWidgetAssetID, link.params()[0]});
+            }
+        }
+    }
+    return restarts;
+}
+
+/// A hero set down where a checkpoint starts the next life can run on the way he faces: he stands
+/// on the ground there, not inside a rock or a wall that pins him.
+TEST(Checkpoints, EveryNextLifeStartsWhereTheHeroCanRunOn) {
+    constexpr float runSeconds = 1.0f;
+    constexpr float leastRun = 1.0f;
+    Game game({.scene = sample::sceneCode::town});
+    int restarts = 0;
+    for (const std::string& code : sampleScenes()) {
+        ASSERT_TRUE(game.switchScene(code)) << code;
+        // A scene that opens with a fly-by gives the controls only after it.
+        game.runFrames(2);
+        ASSERT_TRUE(game.runUntil([] { return !zcam_fly; }, 30.0f)) << code;
+        for (const Restart& restart : restartsOfTheScene()) {
+            ++restarts;
+            const xMarkerAsset* marker =
+                xSTFindAsset(restart.marker).ofType(AssetType::Marker).record<xMarkerAsset>();
+            ASSERT_NE(marker, nullptr) << code;
+            const xVec3 start = marker->pos;
+            game.placePlayer(start, restart.yawDegrees);
+            ASSERT_TRUE(settle(game)) << code;
+            const xVec3 from = game.playerPosition();
+            const float yaw = degreesToRadians(restart.yawDegrees);
+            const xVec3 ahead = {std::sin(yaw), 0.0f, std::cos(yaw)};
+            game.runWatching(runSeconds, [&] { game.steer(ahead); });
+            game.releaseAll();
+            EXPECT_GT((game.playerPosition() - from).horizontal().length(), leastRun)
+                << code << " at " << start.x << ", " << start.y << ", " << start.z;
+        }
+    }
+    EXPECT_GT(restarts, 0);
+}
+
+}  // namespace

@@ -306,6 +306,17 @@ void playGraveyard(Game& game) {
         },
         10.0f));
 
+    // A life that Tewla loses starts the fight afresh, so the fight is counted from her last.
+    int deaths = game.count("PLAYER", Event::PlayerDeath);
+    int hitsBefore = 0;
+    int ghostLivesBefore = 0;
+    const auto startAfresh = [&] {
+        deaths = game.count("PLAYER", Event::PlayerDeath);
+        hitsBefore = game.count(ghostName, Event::NPCHPDecremented);
+        ghostLivesBefore = game.count(livesName, Event::Decrement);
+        fighter.catchesHeard = 0;
+    };
+
     constexpr int mostFrames = 240 * 60;
     int frames = 0;
     bool beaten = false;
@@ -313,6 +324,9 @@ void playGraveyard(Game& game) {
         game.runUntil(
             [&] {
                 ++frames;
+                if (game.count("PLAYER", Event::PlayerDeath) != deaths) {
+                    startAfresh();
+                }
                 fighter.step();
                 beaten = game.count(ghostName, Event::Death) > 0;
                 return beaten || fighter.pictureDue || frames >= mostFrames;
@@ -325,8 +339,8 @@ void playGraveyard(Game& game) {
     game.releaseAll();
     ASSERT_TRUE(beaten) << "lives left " << ghost.life << ", player's health "
                         << globals.player.health;
-    EXPECT_EQ(game.count(ghostName, Event::NPCHPDecremented), 3);
-    EXPECT_EQ(game.count(livesName, Event::Decrement), 3);
+    EXPECT_EQ(game.count(ghostName, Event::NPCHPDecremented) - hitsBefore, 3);
+    EXPECT_EQ(game.count(livesName, Event::Decrement) - ghostLivesBefore, 3);
     EXPECT_EQ(fighter.catchesHeard, 3);
     EXPECT_EQ(fighter.shotsInRound, (std::array{2, 3, 4}));
 

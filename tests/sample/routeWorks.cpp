@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
 #include "enemies/kinds/zNPCChuck.h"
 #include "enemies/kinds/zNPCSlick.h"
@@ -416,11 +418,62 @@ bool bounceOnTop(Game& game, zNPCRobot& robot) {
     return beaten() && settle(game);
 }
 
+namespace {
+
+/// When a slave of the Tubelet's band last passed over the Tubelet's middle, as a person watching
+/// them circle sees it: the frame on which it came nearest, once it is going away again.
+class CrossingWatch {
+public:
+    CrossingWatch(const zNPCTubelet& tubelet, const zNPCTubeSlave& slave)
+        : tubelet_(tubelet), slave_(slave) {}
+
+    /// Called once a frame.
+    void look() {
+        if (tubelet_.state_band != BandState::Calm) {
+            // Stacked or breaking up, the band is not circling: what was seen no longer holds.
+            seen_ = false;
+            last_.reset();
+            return;
+        }
+        const float apart =
+            (xEntGetCenter(&slave_) - xEntGetCenter(&tubelet_)).horizontal().length();
+        // The nearest of an approach lies one frame back, once the slave is going away again.
+        if (last_ && closing_ && apart > *last_ && *last_ < overTheMiddle) {
+            crossedOn_ = host::frame() - 1;
+            seen_ = true;
+        }
+        closing_ = last_ && apart < *last_;
+        last_ = apart;
+    }
+
+    bool seen() const { return seen_; }
+
+    /// Seconds since that crossing.
+    float secondsSince() const {
+        return static_cast<float>(host::frame() - crossedOn_) / host::framesPerSecond;
+    }
+
+private:
+    /// Nearer than this, across, a slave is over the middle: it passes within a fraction of it,
+    /// while the figure of eight's other near points lie its whole radius away.
+    static constexpr float overTheMiddle = 0.5f;
+
+    const zNPCTubelet& tubelet_;
+    const zNPCTubeSlave& slave_;
+    std::optional<float> last_;  ///< How far apart they were in the frame before.
+    bool closing_ = false;
+    u32 crossedOn_ = 0;
+    bool seen_ = false;
+};
+
+}  // namespace
+
 bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     auto& tubelet = static_cast<zNPCTubelet&>(robot);
     // While he blows the bubble the band pays him no heed, and its slaves circle the Tubelet in a
     // figure of eight that crosses over its middle twice in each turn. He stands outside its yard's
-    // arena, and times the bubble to meet them there, over the Tubelet.
+    // arena, watches a slave pass over the Tubelet, and times the bubble to meet the next crossing
+    // there.
     constexpr float standOff = 9.6f;
     constexpr float crossingEvery = 2.5f;
     constexpr float launchSeconds = 0.667f;
@@ -436,11 +489,10 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     constexpr float bubbleSpeed = 5.0f;
     const xVec3 stand = tubelet.arena.Pos() - xVec3{0, 0, standOff};
     const auto wayTo = [&] { return (tubelet.Pos() - game.playerPosition()).horizontal(); };
+    CrossingWatch crossings(tubelet, *tubelet.npc_slave[0]);
+    game.watchEachFrame([&] { crossings.look(); });
     const auto untilCrossing = [&] {
-        const zNPCTubeSlave* slave = tubelet.npc_slave[0];
-        const auto* circling =
-            slave->psy_instinct->GetGoal<zNPCGoalTubeDuckling>(GoalId::TubeDuckling);
-        return crossingEvery - std::fmod(circling->tmr_orbit, crossingEvery);
+        return crossingEvery - std::fmod(crossings.secondsSince(), crossingEvery);
     };
     // One who reacts late bursts it where it and the band will be by the time the press comes.
     Foresight missileAhead(game);
@@ -459,6 +511,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     };
     for (int attempt = 0; attempt < 4 && tubelet.IsDying() == npcAlive; ++attempt) {
         if (!game.walkTo(stand, game.reactionFrames() == 0 ? 0.3f : keyedPostReach, 10.0f)) {
+            game.watchEachFrame({});
             return false;
         }
         for (int frame = 0; frame < 12; ++frame) {
@@ -511,8 +564,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
                 aimAtIt();
                 const float untilLaunch =
                     std::fmod(untilCrossing() - reaction + crossingEvery, crossingEvery);
-                return tubelet.state_band == BandState::Calm &&
-                       std::fabs(untilLaunch - flight) < 1.0f / 60.0f;
+                return crossings.seen() && std::fabs(untilLaunch - flight) < 1.0f / 60.0f;
             },
             6.0f);
         game.releaseAll();
@@ -526,6 +578,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
             [&] { return tubelet.IsDying() != npcAlive; }, [&] { return blastTakesInTheBand(); });
         game.runUntil([&] { return tubelet.IsDying() != npcAlive; }, 3.0f);
     }
+    game.watchEachFrame({});
     return tubelet.IsDying() != npcAlive && settle(game);
 }
 

@@ -24,6 +24,7 @@
 #include "world/entity/xEnt.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
+#include "world/scene/xEnv.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneKind.h"
 
@@ -36,6 +37,17 @@ inline Game& enteredGame(const char* sceneCode) {
     static Game game({.scene = sceneCode});
     [[maybe_unused]] static const bool entered = (game.runSeconds(entrySeconds), true);
     return game;
+}
+
+/// Whether the hero can be set down at `place`: inside the box of the scene's level. A damaged
+/// asset may put an object anywhere, or nowhere.
+inline bool withinLevel(const xVec3& place) {
+    const xBox box = xEnvGetBBox(globals.sceneCur->env);
+    const auto between = [](float low, float value, float high) {
+        return low <= value && value <= high;  // False for a NaN.
+    };
+    return between(box.lower.x, place.x, box.upper.x) &&
+           between(box.lower.y, place.y, box.upper.y) && between(box.lower.z, place.z, box.upper.z);
 }
 
 /// An event for the object, and how long the scene plays on after it.

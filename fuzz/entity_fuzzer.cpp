@@ -1,0 +1,86 @@
+// An asset standing in for one of Mirelake's entities, or for its boulder generator. The first byte
+// of the input chooses the kind, and the rest is the asset. The object is sent the events that
+// these kinds answer, and the hero is set down on it, when it lies in the level, and attacks.
+
+#include <array>
+#include <memory>
+
+#include "fuzz/StandIn.h"
+#include "sample/scenes/sceneCodes.h"
+#include "world/entity/xEnt.h"
+
+namespace {
+
+// Mirelake holds one or more of each. Tracks are left out: no scene of the sample has one.
+constexpr BaseType kinds[] = {
+    BaseType::Trigger,      BaseType::Pickup,
+    BaseType::SimpleObject, BaseType::Platform,
+    BaseType::Pendulum,     BaseType::Button,
+    BaseType::Destructible, BaseType::ElectricGenerator,
+    BaseType::Boulder,      BaseType::BoulderGenerator,
+};
+constexpr std::size_t kindCount = std::size(kinds);
+
+constexpr int stepFrames = 10;
+constexpr int visitFrames = 30;
+
+constexpr Command commands[] = {
+    {Event::Enable, {}, stepFrames},
+    {Event::On, {}, stepFrames},
+    {Event::Run, {1.0f}, stepFrames},
+    {Event::ButtonPress, {}, stepFrames},
+    {Event::Toggle, {}, stepFrames},
+    {Event::GenerateBoulder, {}, stepFrames},
+    {Event::LaunchBoulderAtPlayer, {}, stepFrames},
+    {Event::Hit, {}, stepFrames},
+    {Event::HitByThrowable, {}, stepFrames},
+    {Event::ButtonUnpress, {}, stepFrames},
+    {Event::Invisible, {}, stepFrames},
+    {Event::Visible, {}, stepFrames},
+    {Event::Stop, {}, stepFrames},
+    {Event::Off, {}, stepFrames},
+    {Event::Destroy, {}, stepFrames},
+    {Event::Reset, {}, stepFrames},
+};
+
+/// One stand-in for each kind, made when first needed.
+StandIn& standInFor(std::size_t index) {
+    static std::array<std::unique_ptr<StandIn>, kindCount> standIns;
+    if (!standIns[index]) {
+        standIns[index] = std::make_unique<StandIn>(sample::sceneCode::mirelake, kinds[index]);
+    }
+    return *standIns[index];
+}
+
+/// Where the entity stands: a trigger has no model, and is where its asset puts it.
+xVec3 placeOf(const xEnt& ent) {
+    return ent.model ? xEntGetPos(&ent) : ent.asset->pos.get();
+}
+
+/// The hero lands on the entity and attacks it.
+void visit(StandIn& standIn) {
+    auto* const ent = entityCast(&standIn.object());
+    if (!ent || !withinLevel(placeOf(*ent))) {
+        return;
+    }
+    standIn.game().placePlayer(placeOf(*ent));
+    standIn.game().runFrames(visitFrames);
+    standIn.game().tap(Button::B);
+    standIn.game().runFrames(visitFrames);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    StandIn& standIn = standInFor(data[0] % kindCount);
+    if (!standIn.build({data + 1, size - 1})) {
+        return 0;
+    }
+    visit(standIn);
+    standIn.play(commands);
+    standIn.putBack();
+    return 0;
+}

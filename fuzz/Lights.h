@@ -10,8 +10,10 @@
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
-/// Builds every light from its own asset, but `standIn` from `asset`. Whether that was accepted.
+/// Destroys the lights and builds each again from its own asset, but `standIn` from `asset`.
+/// Whether that was accepted.
 inline bool rebuildLights(const xBase* standIn = nullptr, AssetView asset = {}) {
+    zLightDestroyAll();
     zLightResetAll(globals.sceneCur->env);
     bool accepted = true;
     for (xBase* object : globals.sceneCur->objectsOf(BaseType::Light)) {

@@ -3,8 +3,8 @@
 // reset while its cutscene may still be on its way from the disc.
 
 #include "fuzz/StandIn.h"
-#include "sample/scenes/sceneCodes.h"
 #include "render/cinema/zCutsceneMgr.h"
+#include "sample/scenes/sceneCodes.h"
 #include "world/flow/zGlobals.h"
 
 namespace {

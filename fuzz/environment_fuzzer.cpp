@@ -20,11 +20,6 @@ constexpr Command commands[] = {
     {Event::Reset, {}, stepFrames},
 };
 
-StandIn& mirelake() {
-    static StandIn standIn(sample::sceneCode::mirelake, BaseType::Environment);
-    return standIn;
-}
-
 /// A scene whose environment names no level world stops with a message at its end.
 bool buildBeforeLights(xBase* object, AssetView asset) {
     auto* env = static_cast<_zEnv*>(object);
@@ -41,13 +36,19 @@ bool buildBeforeLights(xBase* object, AssetView asset) {
 
 /// The scene's own environment and lights, after the stand-in's have gone.
 void rebuildOwn(StandIn& env) {
-    zLightDestroyAll();
     auto* own = &env.object();
     if (!env.kind().init(own, env.ownAsset())) {
         std::abort();  // The disc's own environment is refused.
     }
     env.kind().setup(own, globals.sceneCur);
     rebuildLights();
+}
+
+/// The scene is left with its own environment and lights, since it draws them on the way out.
+StandIn& mirelake() {
+    static StandIn standIn(sample::sceneCode::mirelake, BaseType::Environment);
+    standIn.beforeRebuilding([] { rebuildOwn(standIn); });
+    return standIn;
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ constexpr Command commands[] = {
     {Event::Reset, {}, stepFrames},
 };
 
+/// The scene is left with every light built, since it draws them on the way out.
 StandIn& mirelake() {
     static StandIn standIn(sample::sceneCode::mirelake, BaseType::Light);
+    standIn.beforeRebuilding([] { rebuildLights(); });
     return standIn;
 }
 
@@ -41,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
         light.putBack();
     }
     // A refused light is put back by the build.
-    zLightDestroyAll();
     rebuildLights();
     return 0;
 }

@@ -145,6 +145,87 @@ TEST_F(ConsoleVoices, TheLeastImportantIsTakenOnlyForAMoreImportantSound) {
     EXPECT_EQ(dropped, std::vector<u32>{40});
 }
 
+/// What a run of the audio frames hears, frame by frame: from power-on, one voice loops resampled
+/// and another loops until it is stopped, after which what it left dies away.
+struct LateListener {
+    static inline u32 frames = 0;
+    static inline u32 stopAt = 0;
+    static inline u32 listenFrom = 0;
+    static inline u32 until = 0;
+    static inline AXVoice* stopping = nullptr;
+    static inline std::vector<s16> heard;
+
+    static void keep(std::span<const s16> samples) {
+        heard.insert(heard.end(), samples.begin(), samples.end());
+    }
+
+    static void afterFrame() {
+        ++frames;
+        if (frames == stopAt) {
+            AXSetVoiceState(stopping, AXVoiceState::Stopped);
+        }
+        if (frames == listenFrom) {
+            host::setAudioListener(keep);
+        }
+        if (frames == until) {
+            host::setAudioListener({});
+        }
+    }
+
+    /// Heard after frame `listenFrom`, up to frame `until`.
+    static std::vector<s16> run(const EncodedSound& sound) {
+        AXInit();
+        MIXInit();
+        const auto start = [&](u32 ratio, s32 pan) {
+            AXVoice* voice = AXAcquireVoice(0, nullptr, 0);
+            AXSetVoiceAddr(voice,
+                           {true, sound.header.start, sound.header.loopEnd, sound.header.start});
+            AXSetVoiceAdpcm(voice, consoleDecoderOf(sound.header));
+            AXSetVoiceSrcRatio(voice, ratio);
+            AXSetVoiceState(voice, AXVoiceState::Running);
+            MIXInitChannel(voice, MIXFullLevel, pan, MIXFullLevel);
+            MIXUnMute(voice);
+            return voice;
+        };
+        start(unitRatio * 3 / 2, MIXPanLeft);
+        stopping = start(unitRatio * 3 / 4, MIXPanRight);
+        MIXUpdateSettings();
+
+        frames = 0;
+        heard.clear();
+        if (listenFrom == 0) {
+            host::setAudioListener(keep);
+        }
+        AXRegisterCallback(afterFrame);
+        while (frames < until) {
+            OSIdle();
+        }
+        AXRegisterCallback(nullptr);
+        return heard;
+    }
+};
+
+TEST_F(ConsoleVoices, AMixThatNobodyHeardGoesOnAsIfItHadBeenHeard) {
+    const EncodedSound sound = encodeAdpcm(listening::endlessTone(440));
+    ARQRequest request = {.source = sound.frames.view()};
+    ARQPostRequest(&request);
+    OSPoll();
+
+    LateListener::stopAt = 29;
+    LateListener::until = 40;
+    LateListener::listenFrom = 0;
+    const std::vector<s16> throughout = LateListener::run(sound);
+    LateListener::listenFrom = 30;
+    const std::vector<s16> late = LateListener::run(sound);
+
+    constexpr std::size_t frameSize = AXOutputRate / OSAudioFramesPerSecond * host::audioChannels;
+    ASSERT_EQ(throughout.size(), LateListener::until * frameSize);
+    ASSERT_EQ(late.size(), (LateListener::until - LateListener::listenFrom) * frameSize);
+    EXPECT_TRUE(std::ranges::equal(late, std::span(throughout).last(late.size())));
+    // The stopped voice's side still rings when the late listener comes.
+    EXPECT_NE(late[1], 0);
+}
+
 TEST_F(ConsoleVoices, AudioMemoryIsAStackAndARemovedTransferCopiesNothing) {
     EXPECT_EQ(ARAlloc(1), 0u);
     EXPECT_EQ(ARAlloc(ARSize), std::nullopt);

@@ -20,28 +20,41 @@ u64 nibblesOf(const u8* frame) {
 }  // namespace
 
 void AXVoice::render(console::AudioBlock& block) {
-    constexpr u32 fractionMask = (1 << ratioBits) - 1;
+    FrameSource source;
+    take(source);
+    u32 place = source.firstPlace;
+    for (float& output : block) {
+        output = source.at(place);
+        place += ratio;
+    }
+}
+
+float AXVoice::renderLastSample() {
+    FrameSource source;
+    take(source);
+    return source.at(source.firstPlace + ratio * (console::audioFrameSamples - 1));
+}
+
+float AXVoice::FrameSource::at(u32 place) const {
     constexpr float fractionScale = 1.0f / (1 << ratioBits);
-    constexpr u32 mostSamples = (fastestRatio >> ratioBits) * console::audioFrameSamples;
+    const float* pair = &samples[place >> ratioBits];
+    const float blend = static_cast<float>(static_cast<s32>(place & blendMask)) * fractionScale;
+    return pair[0] + (pair[1] - pair[0]) * blend;
+}
+
+void AXVoice::take(FrameSource& source) {
+    constexpr u32 fractionMask = (1 << ratioBits) - 1;
 
     const u32 endPhase = phase + ratio * console::audioFrameSamples;
     const u32 consumed = endPhase >> ratioBits;
 
-    std::array<float, mostSamples + 2> samples;
-    samples[0] = neighbours[0];
-    samples[1] = neighbours[1];
-    decode(std::span(samples).subspan(2, consumed));
+    source.samples[0] = neighbours[0];
+    source.samples[1] = neighbours[1];
+    decode(std::span(source.samples).subspan(2, consumed));
+    source.blendMask = srcType == AXSrcType::Linear ? fractionMask : 0;
+    source.firstPlace = phase;
 
-    const u32 blendMask = srcType == AXSrcType::Linear ? fractionMask : 0;
-    u32 place = phase;
-    for (float& output : block) {
-        const float* pair = &samples[place >> ratioBits];
-        const float blend = static_cast<float>(static_cast<s32>(place & blendMask)) * fractionScale;
-        output = pair[0] + (pair[1] - pair[0]) * blend;
-        place += ratio;
-    }
-
-    neighbours = {samples[consumed], samples[consumed + 1]};
+    neighbours = {source.samples[consumed], source.samples[consumed + 1]};
     phase = endPhase & fractionMask;
 }
 

@@ -2,6 +2,7 @@
 
 /// The inside of a voice, for the audio libraries only.
 
+#include <array>
 #include <span>
 
 #include "platform/console/ax.h"
@@ -61,7 +62,23 @@ struct AXVoice {
     /// The next frame of the sound, at the output's rate.
     void render(console::AudioBlock& block);
 
+    /// Moves on by a frame as `render` does, and gives only the frame's last sample.
+    float renderLastSample();
+
 private:
+    static constexpr u32 mostFrameSamples =
+        (fastestRatio >> ratioBits) * console::audioFrameSamples;
+
+    /// The samples that a frame of output is taken from, with the two that the last one left.
+    struct FrameSource {
+        std::array<float, mostFrameSamples + 2> samples;
+        u32 blendMask = 0;
+        u32 firstPlace = 0;  ///< Of the first output, in samples with `ratioBits` of fraction.
+
+        float at(u32 place) const;
+    };
+
+    void take(FrameSource& source);
     void decode(std::span<float> samples);
     std::size_t decodeWithinFrame(std::span<float> samples);
     void passEnd();

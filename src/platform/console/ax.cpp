@@ -34,13 +34,26 @@ void cutOff(AXVoice& voice) {
     }
 }
 
+constexpr float residueDecayPerSample = 0.98f;
+
+void endResidue(float& level) {
+    level = std::abs(level) < 0.5f ? 0.0f : level;
+}
+
 void addResidue(AudioBlock& output, float& level) {
-    constexpr float decayPerSample = 0.98f;
     for (float& sample : output) {
         sample += level;
-        level *= decayPerSample;
+        level *= residueDecayPerSample;
     }
-    level = std::abs(level) < 0.5f ? 0.0f : level;
+    endResidue(level);
+}
+
+/// What `addResidue` leaves of the level, without an output to add it to.
+void decayResidue(float& level) {
+    for (u32 index = 0; index < audioFrameSamples && level != 0.0f; ++index) {
+        level *= residueDecayPerSample;
+    }
+    endResidue(level);
 }
 
 /// The gain moves over the length of the frame, so that a change makes no step.
@@ -51,24 +64,68 @@ void addScaled(AudioBlock& output, const AudioBlock& input, float fromGain, floa
     }
 }
 
+bool isPlaying(const AXVoice& voice) {
+    return voice.state == AXVoiceState::Running && voice.ratio != 0;
+}
+
+/// What the mixer keeps of a voice that played in this frame, to start the next from.
+void notePlayed(AXVoice& voice, float lastSample) {
+    voice.audible = true;
+    voice.lastGain = voice.gain;
+    voice.lastSample = lastSample;
+}
+
 void addVoice(Bus& bus, AXVoice& voice) {
-    if (voice.state != AXVoiceState::Running || voice.ratio == 0) {
-        cutOff(voice);
-        return;
-    }
     AudioBlock block;
     voice.render(block);
 
     const StereoPair from = voice.audible ? voice.lastGain : voice.gain;
     addScaled(bus.left, block, from.left, voice.gain.left);
     addScaled(bus.right, block, from.right, voice.gain.right);
-    voice.audible = true;
-    voice.lastGain = voice.gain;
-    voice.lastSample = block.back();
+    notePlayed(voice, block.back());
 }
 
 s16 toOutput(float sample) {
     return static_cast<s16>(std::clamp(sample, -32768.0f, 32767.0f));
+}
+
+void mixAndPlay() {
+    Bus bus;
+    for (AXVoice& voice : allVoices) {
+        if (isPlaying(voice)) {
+            addVoice(bus, voice);
+        } else {
+            cutOff(voice);
+        }
+    }
+    addResidue(bus.left, residue.left);
+    addResidue(bus.right, residue.right);
+
+    std::array<s16, audioFrameSamples * host::audioChannels> output;
+    for (u32 index = 0; index < audioFrameSamples; ++index) {
+        output[2 * index] = toOutput(bus.left[index]);
+        output[2 * index + 1] = toOutput(bus.right[index]);
+    }
+    console::lineInMix(output);
+    host::playAudio(output);
+}
+
+/// With nobody to hear the mix, the voices move on and keep all that the next frame starts from,
+/// so that a listener who comes later hears what he would have heard had he been there all along.
+void advanceUnheard() {
+    for (AXVoice& voice : allVoices) {
+        if (isPlaying(voice)) {
+            notePlayed(voice, voice.renderLastSample());
+        } else {
+            cutOff(voice);
+        }
+    }
+    decayResidue(residue.left);
+    decayResidue(residue.right);
+
+    // The line's queue moves on with the clock all the same.
+    std::array<s16, audioFrameSamples * host::audioChannels> silence{};
+    console::lineInMix(silence);
 }
 
 AXVoice* takeLeastImportant(u32 priority) {
@@ -90,21 +147,11 @@ std::span<AXVoice, AXVoiceCount> console::voices() {
 }
 
 void console::runAudioFrame() {
-    Bus bus;
-    for (AXVoice& voice : allVoices) {
-        addVoice(bus, voice);
+    if (host::audioIsHeard()) {
+        mixAndPlay();
+    } else {
+        advanceUnheard();
     }
-    addResidue(bus.left, residue.left);
-    addResidue(bus.right, residue.right);
-
-    std::array<s16, audioFrameSamples * host::audioChannels> output;
-    for (u32 index = 0; index < audioFrameSamples; ++index) {
-        output[2 * index] = toOutput(bus.left[index]);
-        output[2 * index + 1] = toOutput(bus.right[index]);
-    }
-    console::lineInMix(output);
-    host::playAudio(output);
-
     if (frameCallback) {
         frameCallback();
     }

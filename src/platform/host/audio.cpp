@@ -109,4 +109,8 @@ void setAudioListener(std::function<void(std::span<const s16>)> listener) {
     audioListener = std::move(listener);
 }
 
+bool audioIsHeard() {
+    return device != 0 || wavFile.has_value() || static_cast<bool>(audioListener);
+}
+
 }  // namespace host

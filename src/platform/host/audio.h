@@ -25,4 +25,7 @@ std::optional<bool> audioDeviceWantsMore();
 /// `listener` gets everything that is played from now on.
 void setAudioListener(std::function<void(std::span<const s16>)> listener);
 
+/// Whether anything takes what `playAudio` is given: the device, the WAV file or a listener.
+bool audioIsHeard();
+
 }  // namespace host

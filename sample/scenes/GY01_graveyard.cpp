@@ -3,11 +3,13 @@
 // breathes flame across the ring; then its spatula appears in the middle and the way home opens.
 
 #include "authoring/art/shapes.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
+#include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
 #include "bosses/ghost/grimwakeTweak.h"
 #include "sample/art/colors.h"
@@ -71,8 +73,37 @@ bool inGap(float turns) {
     return false;
 }
 
-void addRing(Landscape& land) {
+/// A low iron railing along +X, centred on the origin: two rails and spear-tipped bars, set too
+/// close for anyone to squeeze between.
+Mesh railing(float length) {
+    constexpr float barSpacing = 0.3f;
+    constexpr float barHeight = 1.0f;
+    constexpr float barWidth = 0.05f;
+    Mesh iron;
+    for (const float height : {0.12f, 0.82f}) {
+        iron += box({length, 0.06f, 0.07f}).moved({0, height, 0});
+    }
+    const int spaces = std::max(1, static_cast<int>(std::round(length / barSpacing)));
+    for (int bar = 0; bar <= spaces; ++bar) {
+        const float x = length * (static_cast<float>(bar) / spaces - 0.5f);
+        iron += box({barWidth, barHeight, barWidth}).moved({x, 0, 0});
+        iron += cone(0.05f, 0.14f, 4).moved({x, barHeight, 0});
+    }
+    return iron.painted(rgb(0x34303E));
+}
+
+/// Headstones round the ring with railings between them, so that the only ways in and out are its
+/// two gaps.
+void addRing(Scene& scene, Landscape& land) {
     constexpr int stones = 28;
+    constexpr float stoneWidth = 0.9f;
+    constexpr float halfStep = 180.0f / stones;
+    const float railingLength = 2.0f * ringRadius * std::sin(radians(halfStep)) - stoneWidth + 0.1f;
+    const float railingRadius = ringRadius * std::cos(radians(halfStep));
+    const Name railingModel = scene.model("ring railing", railing(railingLength));
+    // As through a gate's pillars, the camera of one who backs up against a railing passes its
+    // bars, rather than stop against them and fill the picture with the hero.
+    scene.table<CollisionTable>().letsCameraThrough(railingModel);
     for (int stone = 0; stone < stones; ++stone) {
         const float turns = (stone + 0.5f) / stones;
         if (inGap(turns)) {
@@ -80,6 +111,13 @@ void addRing(Landscape& land) {
         }
         const float angle = 360.0f * turns;
         land.put(headstone(stone), ahead(ringCentre, angle, {0, 0, ringRadius}), angle + 180);
+        if (!inGap(std::fmod((stone + 1.5f) / stones, 1.0f))) {
+            const float between = angle + halfStep;
+            scene.prop("RING RAILING " + std::to_string(stone), railingModel)
+                .at(ahead(ringCentre, between, {0, 0, railingRadius}))
+                .facing(between + 180)
+                .collidesExactly();
+        }
     }
     for (u32 seed = 1; seed <= 6; ++seed) {
         const float angle = 60.0f * seed + 20.0f;
@@ -150,7 +188,7 @@ void addGraveyard(Disc& disc) {
 
     Landscape land(nightfall);
     addGrounds(scene, land);
-    addRing(land);
+    addRing(scene, land);
     addWayHome(scene, land);
     land.addTo(scene);
     addGhost(scene);

@@ -96,6 +96,7 @@ constexpr Backing backings[] = {
      180},
     {sample::sceneCode::graveyard, "the west cliff", {-10, 0, 4}, 90},
     {sample::sceneCode::graveyard, "the knoll's foot", {0, 0, -3}, 0},
+    {sample::sceneCode::graveyard, "the railing of the ghost's ring", {-11, 0, 26}, 90},
     {sample::sceneCode::danceHall, "the west wall by the door", {-2, 0, -1}, 90},
     {sample::sceneCode::danceHall, "the east wall by the door", {2, 0, 1}, 270},
     {sample::sceneCode::danceHall, "the door's wall", {5, 0, 0}, 0},

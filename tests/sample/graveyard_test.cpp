@@ -1,0 +1,62 @@
+/// The ghost's graveyard as a player meets it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "player/zPlayerRecord.h"
+#include "sample/scenes/graveyardPlan.h"
+#include "sample/scenes/sceneCodes.h"
+#include "tests/sample/Pilot.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+using namespace sample::graveyard;
+
+/// Whether a run outward at `turns` (a share of a full circle from +Z toward +X) heads for one of
+/// the ring's two gaps, or for the stones at their sides.
+bool towardAGap(float turns) {
+    constexpr float gapAndItsStones = 0.06f;
+    for (const float gap : {mouthTurns, homeTurns}) {
+        const float apart = std::fabs(turns - gap);
+        if (std::min(apart, 1.0f - apart) < gapAndItsStones) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The fight stays in the ring: a hero who runs at it anywhere but its gaps, at a stone, at the
+/// railing between two or where they meet, is stopped there.
+TEST(Graveyard, EveryHeroIsKeptInTheGhostsRingButAtItsGaps) {
+    constexpr int directions = 84;
+    constexpr float startOut = 11.0f;
+    Game game({.scene = sample::sceneCode::graveyard});
+    ASSERT_TRUE(settle(game));
+    for (const Character who : {Character::Corvel, Character::Grumbo, Character::Tewla}) {
+        gCurrentPlayer = who;
+        game.runSeconds(0.1f);
+        for (int direction = 0; direction < directions; ++direction) {
+            const float turns = (direction + 0.5f) / directions;
+            if (towardAGap(turns)) {
+                continue;
+            }
+            const float angle = 2.0f * std::numbers::pi_v<float> * turns;
+            const xVec3 outward = {std::sin(angle), 0, std::cos(angle)};
+            SCOPED_TRACE(testing::Message() << "character " << static_cast<int>(who)
+                                            << " running out at " << turns << " of a turn");
+            game.placePlayer(ringCentre + outward * startOut);
+            game.steer(outward);
+            game.runSeconds(1.5f);
+            game.steer({});
+            game.runSeconds(0.2f);
+            const float out = (game.playerPosition() - ringCentre).horizontal().length();
+            EXPECT_LT(out, ringRadius) << "out of the ring";
+            EXPECT_GT(out, ringRadius - 1.0f) << "stopped short of the ring";
+        }
+    }
+}
+
+}  // namespace

@@ -11,9 +11,10 @@ inline constexpr const char* ghostName = "GRIMWAKE";
 inline constexpr const char* prizeName = "GHOST SPATULA";
 inline constexpr const char* livesName = "GHOST LIVES";
 
-/// The player arrives at the origin, south of the ring, facing it.
+/// The player arrives at the origin, south of the ring, facing it. Railings join the headstones,
+/// and a hero stopped at them still has room to run behind the ghost's orbit.
 inline constexpr xVec3 ringCentre = {0, 0, 26};
-inline constexpr float ringRadius = 15.0f;
+inline constexpr float ringRadius = 16.0f;
 /// The ghost floats this high over the middle of the ring.
 inline constexpr xVec3 orbitCentre = {ringCentre.x, 1.8f, ringCentre.z};
 /// It floats this far from the middle, as it does by default.

@@ -32,6 +32,9 @@ xVec3 inCourt(float x, float z) {
 constexpr float wallHalfWidth = courtHalfWidth + 0.2f;
 constexpr float courtSouth = courtCentre.z - courtDepth / 2;
 constexpr float courtNorth = courtCentre.z + courtDepth / 2;
+/// From the middle, across and along: what stands by a wall stands here, clear of its bench.
+constexpr float byTheSideWalls = courtHalfWidth - clearOfTheBenches;
+constexpr float byTheWallsAcross = courtDepth / 2 - clearOfTheBenches;
 
 void addWalls(Landscape& land) {
     for (const float side : {-1.0f, 1.0f}) {
@@ -42,6 +45,7 @@ void addWalls(Landscape& land) {
                   {side * wallHalfWidth, 0, courtSouth});
     }
     crossWall(land, courtNorth, wallHalfWidth);
+    yardBenches(land, courtSouth, courtNorth, courtHalfWidth);
 }
 
 /// Three wooden tikis, one on another, by the west wall. They are what the gate counts.
@@ -60,10 +64,11 @@ void addStoneAndThunder(Scene& scene) {
     tiki(scene, "THUNDER TIKI 1", TikiKind::Thunder, inCourt(7.4f, -7));
 }
 
-/// The quiet tiki by the north-west corner, and the floating one, which drifts between three
+/// The quiet tiki toward the north-west corner, out of the third thunder tiki's reach, and the
+/// floating one, which drifts between three
 /// points over the middle of the court.
 void addQuietAndFloating(Scene& scene) {
-    tiki(scene, "QUIET TIKI", TikiKind::Quiet, inCourt(-9, 7));
+    tiki(scene, "QUIET TIKI", TikiKind::Quiet, inCourt(-6.5f, 5));
     constexpr float floatHeight = 0.4f;
     const xVec3 corners[] = {{0, floatHeight, 5}, {-4, floatHeight, 9}, {4, floatHeight, 9}};
     std::vector<Name> points;
@@ -78,29 +83,33 @@ void addQuietAndFloating(Scene& scene) {
     tiki(scene, "FLOATING TIKI", TikiKind::Floating, courtCentre + corners[0]).follows(points[0]);
 }
 
-/// A tiki that rides a shuttling deck by the east wall, until the button beside the deck switches
+/// A tiki that rides a shuttling deck by the east wall, until the button before the deck switches
 /// the deck's collision off; and one that holds a plate down by the west wall.
 void addRiders(Scene& scene) {
     constexpr float deckTop = 0.5f;
     const Name deck = ferry(scene, "TIKI DECK", inCourt(11, 0) + xVec3{0, deckTop, 0},
                             inCourt(11, 8) + xVec3{0, deckTop, 0});
     tiki(scene, "DECK TIKI", TikiKind::Wooden, inCourt(11, 0) + xVec3{0, deckTop + 0.1f, 0});
-    floorButton(scene, "DECK BUTTON", inCourt(14, -4))
+    floorButton(scene, "DECK BUTTON", inCourt(byTheSideWalls, -4))
         .on(Event::ButtonPress, deck, Event::CollisionOff);
 
     pressurePlate(scene, "TIKI PLATE", inCourt(-12, 0));
     tiki(scene, "PLATE TIKI", TikiKind::Wooden, inCourt(-12, 0) + xVec3{0, 0.3f, 0});
 }
 
-/// A crate within a thunder tiki's reach, and a short slide that runs into a third one.
+/// A crate within a thunder tiki's reach, and a short slide that runs into a third one. The slide
+/// keeps room to stand between it and the west wall's bench.
 void addThunderTraps(Scene& scene) {
-    tiki(scene, "THUNDER TIKI 2", TikiKind::Thunder, inCourt(12, 12));
-    crate(scene, "COURT CRATE", inCourt(9.5f, 12));
+    tiki(scene, "THUNDER TIKI 2", TikiKind::Thunder, inCourt(11, byTheWallsAcross));
+    crate(scene, "COURT CRATE", inCourt(8.5f, byTheWallsAcross));
+    constexpr float slideX = -10.0f;
+    constexpr float slideFoot = byTheWallsAcross;
     slide(scene,
-          {inCourt(-14, 3) + xVec3{0, 1.6f, 0}, inCourt(-14, 8) + xVec3{0, 0.6f, 0},
-           inCourt(-14, 13.2f) + xVec3{0, 0.05f, 0}},
+          {inCourt(slideX, slideFoot - 11) + xVec3{0, 1.6f, 0},
+           inCourt(slideX, slideFoot - 6) + xVec3{0, 0.6f, 0},
+           inCourt(slideX, slideFoot - 0.8f) + xVec3{0, 0.05f, 0}},
           2.0f);
-    tiki(scene, "THUNDER TIKI 3", TikiKind::Thunder, inCourt(-14, 14));
+    tiki(scene, "THUNDER TIKI 3", TikiKind::Thunder, inCourt(slideX, slideFoot));
 }
 
 /// A bed of thistles, which hurts whoever treads on it and breaks a stone tiki thrown onto it, and
@@ -116,10 +125,12 @@ void addThistlesAndJunk(Scene& scene) {
         .collidesExactly()
         .withSurface(scene.surface("COURT THISTLE SURFACE").damaging(knocks));
 
+    // Clear of the south wall's bench, and of the way along the court from the gate.
+    constexpr float junkRow = -byTheWallsAcross;
     for (int number = 0; number < 3; ++number) {
         const std::string count = std::to_string(number + 1);
-        rubble(scene, "COURT RUBBLE " + count, inCourt(3.0f + 1.5f * number, -13), number);
-        crate(scene, "COURT BOX " + count, inCourt(-9.0f - 1.5f * number, -13));
+        rubble(scene, "COURT RUBBLE " + count, inCourt(3.0f + 1.5f * number, junkRow), number);
+        crate(scene, "COURT BOX " + count, inCourt(-9.0f - 1.5f * number, junkRow));
     }
 }
 

@@ -93,6 +93,21 @@ void ironBenches(Landscape& land, const Mesh& benches) {
     land.footless(benches.painted(iron));
 }
 
+void yardBenches(Landscape& land, float south, float north, float side) {
+    constexpr float gapEnd = wallEndBesideGap;
+    static_assert(clearOfTheBenches > wallBenchDepth + 1.0f, "what lies clear of a bench");
+    // The walls across are as thick as the fences.
+    const float southFace = south + 0.2f;
+    const float northFace = north - 0.2f;
+    const Mesh benches = wallBench({side, 0, south}, {side, 0, north}) +
+                         wallBench({-side, 0, north}, {-side, 0, south}) +
+                         wallBench({side, 0, northFace}, {gapEnd, 0, northFace}) +
+                         wallBench({-gapEnd, 0, northFace}, {-side, 0, northFace}) +
+                         wallBench({-side, 0, southFace}, {-gapEnd, 0, southFace}) +
+                         wallBench({gapEnd, 0, southFace}, {side, 0, southFace});
+    ironBenches(land, benches);
+}
+
 void shortsBefore(Scene& scene, int yard) {
     pickup(scene, "YARD " + std::to_string(yard) + " SHORTS", PickupItem::Underwear,
            yardExit(yard - 1) + xVec3{-2, 0, 2});
@@ -145,24 +160,6 @@ void addHall(Scene& scene, Landscape& land) {
     }
 }
 
-/// Benches along a yard's fences, and along its walls across on either side of their gaps, keep a
-/// hero who backs up to them in the picture. Like the hall's, they give no footing.
-void addYardBenches(Landscape& land, float south, float north) {
-    constexpr float side = yardHalfWidth;
-    constexpr float gapEnd = wallEndBesideGap;
-    static_assert(clearOfTheBenches > wallBenchDepth + 1.0f, "what lies clear of a bench");
-    // The walls across are as thick as the fences.
-    const float southFace = south + 0.2f;
-    const float northFace = north - 0.2f;
-    const Mesh benches = wallBench({side, 0, south}, {side, 0, north}) +
-                         wallBench({-side, 0, north}, {-side, 0, south}) +
-                         wallBench({side, 0, northFace}, {gapEnd, 0, northFace}) +
-                         wallBench({-gapEnd, 0, northFace}, {-side, 0, northFace}) +
-                         wallBench({-side, 0, southFace}, {-gapEnd, 0, southFace}) +
-                         wallBench({gapEnd, 0, southFace}, {side, 0, southFace});
-    ironBenches(land, benches);
-}
-
 }  // namespace
 
 namespace works {
@@ -177,7 +174,7 @@ void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>&
                   {side * (yardHalfWidth + 0.2f), 0, north});
     }
     crossWall(land, north, yardHalfWidth + 0.2f);
-    addYardBenches(land, south, north);
+    yardBenches(land, south, north, yardHalfWidth);
 
     beatenGate(scene, "YARD " + std::to_string(number), yardExit(number), counted);
 }

@@ -23,6 +23,11 @@ void crossWall(Landscape& land, float z, float halfWidth);
 /// behind it: one who lands on a bench slides back off.
 void ironBenches(Landscape& land, const authoring::Mesh& benches);
 
+/// Benches along the side walls of a walled space of the works between `south` and `north`, whose
+/// inner faces stand `side` either side of the middle, and along its walls across on either side
+/// of their gaps, keep a hero who backs up to them in the picture.
+void yardBenches(Landscape& land, float south, float north, float side);
+
 /// The yard's fences and its gate, which sinks once the `counted` robots of the yard have died.
 void addYard(authoring::Scene& scene, Landscape& land, int number,
              const std::vector<authoring::Npc*>& counted);

@@ -456,7 +456,8 @@ bool liftAndThrow(Game& game, zNPCTiki& tiki) {
 
 /// Grumbo lifts a lump of the court's rubble, carries it to `from` and throws it toward the tiki.
 bool throwRubbleFrom(Game& game, zNPCTiki& tiki, const xVec3& from) {
-    if (!lift(game, "COURT RUBBLE 1") || !game.walkTo(from, 0.3f)) {
+    // From the court's side: the bench along its south wall stands behind the rubble.
+    if (!lift(game, "COURT RUBBLE 1", g_Z3) || !game.walkTo(from, 0.3f)) {
         return false;
     }
     face(game, tiki);

@@ -72,7 +72,7 @@ namespace {
 TEST(TikiCourt, ASlidingPlayerSmashesTheThunderTikiAtOnce) {
     Game game({.scene = sample::sceneCode::works});
     const zNPCTiki& thunder = tikiNamed(game, "THUNDER TIKI 3");
-    game.placePlayer(courtCentre + xVec3{-14, 1.8f, 3.5f}, 0);
+    game.placePlayer(courtCentre + xVec3{-10, 1.8f, 2.0f}, 0);
     bool counted = false;
     bool slid = false;
     game.runWatching(4.0f, [&] {

@@ -2,6 +2,7 @@
 // terraces, and teaches running, jumping and the spin.
 
 #include <cmath>
+#include <utility>
 
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
@@ -158,7 +159,10 @@ void plant(Landscape& land) {
 
 /// Banks at the cliffs' feet, on each level of the valley up to the lookout and the round house,
 /// which stand too near the cliffs for one. Each runs from the first place's side of the valley to
-/// the second's, the way that the outline turns from +Z toward +X.
+/// the second's, the way that the outline turns from +Z toward +X. The valley floor's bank gives
+/// no footing: the kerb before the low terrace runs into it at the height of its brow, and one who
+/// walks along the kerb's top, or drops off the terrace onto the bank, slides back off it rather
+/// than walk up it to the cliff.
 void addScree(Landscape& land) {
     constexpr float east = valley.width / 2;
     constexpr float west = -east;
@@ -171,19 +175,26 @@ void addScree(Landscape& land) {
     // kerb before the face, and a way from the terrace onto the top of the bank below.
     constexpr float underTheLowTerrace = lowFront + 4.0f;
     constexpr float overTheValleyFloor = lowFront - 3.0f;
+    enum class Footing { Given, None };
     const struct {
         xVec3 from, to;
         float floor;
+        Footing footing;
     } stretches[] = {
         // round the valley's foot
-        {{east, 0, underTheLowTerrace}, {west, 0, underTheLowTerrace}, 0.0f},
-        {{east, 0, highFront}, {east, 0, overTheValleyFloor}, lowTerrace.centre.y},
-        {{west, 0, overTheValleyFloor}, {west, 0, highFront}, lowTerrace.centre.y},
-        {{west, 0, highFront}, {west, 0, shortOfTheLookout}, highTerrace.centre.y},
-        {{east, 0, shortOfTheLookout}, {east, 0, highFront}, highTerrace.centre.y},
+        {{east, 0, underTheLowTerrace}, {west, 0, underTheLowTerrace}, 0.0f, Footing::None},
+        {{east, 0, highFront}, {east, 0, overTheValleyFloor}, lowTerrace.centre.y, Footing::Given},
+        {{west, 0, overTheValleyFloor}, {west, 0, highFront}, lowTerrace.centre.y, Footing::Given},
+        {{west, 0, highFront}, {west, 0, shortOfTheLookout}, highTerrace.centre.y, Footing::Given},
+        {{east, 0, shortOfTheLookout}, {east, 0, highFront}, highTerrace.centre.y, Footing::Given},
     };
     for (const auto& stretch : stretches) {
-        land.solid(scree(valley, stretch.floor, stretch.from, stretch.to));
+        Mesh bank = scree(valley, stretch.floor, stretch.from, stretch.to);
+        if (stretch.footing == Footing::None) {
+            land.footless(std::move(bank));
+        } else {
+            land.solid(std::move(bank));
+        }
     }
     // The terraces' faces are jumped, so a kerb, not a bank, keeps a hero off them. Each runs
     // across the valley, its ends in the cliffs.

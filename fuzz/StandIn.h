@@ -9,6 +9,7 @@
 // and plays its part in the scene, and is then put back as it was. The scene is built anew now and
 // then, since every build takes from the scene's memory.
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -48,6 +49,15 @@ inline bool withinLevel(const xVec3& place) {
     };
     return between(box.lower.x, place.x, box.upper.x) &&
            between(box.lower.y, place.y, box.upper.y) && between(box.lower.z, place.z, box.upper.z);
+}
+
+/// Stops the run when the hero's position is no longer a number: he is lost for good, and whatever
+/// the input did to him is a fault.
+inline void requireHeroSomewhere(const Game& game) {
+    const xVec3 place = game.playerPosition();
+    if (!std::isfinite(place.x) || !std::isfinite(place.y) || !std::isfinite(place.z)) {
+        std::abort();
+    }
 }
 
 /// An event for the object, and how long the scene plays on after it.

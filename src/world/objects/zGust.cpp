@@ -1,10 +1,12 @@
 #include "world/objects/zGust.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "collision/surfaces/xVolume.h"
 #include "effects/emitters/xParEmitter.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "packages/AssetRefusal.h"
 #include "platform/base/convert.h"
 #include "platform/base/report.h"
 #include "world/events/xBaseFromAsset.h"
@@ -134,6 +136,12 @@ bool zGustInit(zGust* gust, AssetView asset) {
     gust->asset = xBaseInitFromAsset<zGustAsset>(gust, asset, zGustEventCB);
     if (!gust->asset) {
         return false;
+    }
+    // It is added to the position of everything that it pushes.
+    const xVec3 vel = gust->asset->vel;
+    if (!std::isfinite(vel.x) || !std::isfinite(vel.y) || !std::isfinite(vel.z)) {
+        gust->asset = nullptr;
+        return refuseAsset("its velocity (%g, %g, %g) is not a number", vel.x, vel.y, vel.z);
     }
     gust->gustFlags = gust->asset->gustFlags;
     gust->effectTimer = shortestBurstGap;

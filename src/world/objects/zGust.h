@@ -32,6 +32,7 @@ struct zGustData {
     Slot slots[4];
 };
 
+/// False for an asset that is too short, or whose velocity is not a number.
 bool zGustInit(zGust* gust, AssetView asset);
 
 /// Finds the emitters, and the volumes of all the scene's gusts.

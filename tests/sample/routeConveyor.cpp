@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "bosses/conveyor/zNPCBGrumbo.h"
-#include "collision/shapes/xParabola.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "platform/host/clock.h"
@@ -193,6 +193,87 @@ xVec3 alongTheWalk(const xVec3& from, const xVec3& to) {
     return walkRing[reach];
 }
 
+/// The boss's globs as a person sees them fly, from one picture to the next: where each is drawn,
+/// and how it has been going and falling, from which he judges where and when it comes down.
+class GlobWatch {
+public:
+    /// Where a glob comes down to a height, and in how many seconds.
+    struct Fall {
+        xVec3 place;
+        float seconds = 0.0f;
+    };
+
+    /// Called once a frame, after the globs have been drawn.
+    void look(const zNPCBGrumbo& boss) {
+        for (int index = 0; index < grumGlobCount; ++index) {
+            const bossGrumGlob& glob = boss.globs[index];
+            Track& track = tracks_[index];
+            if (!isFlying(glob)) {
+                track = {};
+                continue;
+            }
+            const xVec3 seen = glob.pos;
+            const std::optional<xVec3> velocity =
+                track.lastPlace ? std::optional((seen - *track.lastPlace) * perFrame())
+                                : std::nullopt;
+            if (velocity && track.lastVelocity) {
+                track.fall = (track.lastVelocity->y - velocity->y) * perFrame();
+            }
+            track.lastPlace = seen;
+            track.lastVelocity = velocity;
+        }
+    }
+
+    /// Of a glob in flight that has been seen long enough to judge, where it comes down to that
+    /// height, if it is still to come down there.
+    std::optional<Fall> fallOf(int index, float level) const {
+        const Track& track = tracks_[index];
+        if (!track.lastPlace || !track.lastVelocity || !track.fall || *track.fall <= 0.0f) {
+            return std::nullopt;
+        }
+        // level = y + rise t - fall t² / 2, on the way down.
+        const float above = track.lastPlace->y - level;
+        const float rise = track.lastVelocity->y;
+        const float discriminant = rise * rise + 2.0f * *track.fall * above;
+        if (discriminant < 0.0f) {
+            return std::nullopt;
+        }
+        const float seconds = (rise + std::sqrt(discriminant)) / *track.fall;
+        if (seconds < 0.0f) {
+            return std::nullopt;
+        }
+        xVec3 place = *track.lastPlace + track.lastVelocity->horizontal() * seconds;
+        place.y = level;
+        return Fall{place, seconds};
+    }
+
+    /// Where a glob in flight comes down, as he sees the hall: on the walk if it comes down to the
+    /// walk's height over the walk, or else on the floor.
+    std::optional<Fall> landingOf(int index) const {
+        const std::optional<Fall> onTheWalkHeight = fallOf(index, walkHeight);
+        if (onTheWalkHeight && (std::fabs(onTheWalkHeight->place.x) >= floorHalf.x ||
+                                std::fabs(onTheWalkHeight->place.z) >= floorHalf.z)) {
+            return onTheWalkHeight;
+        }
+        return fallOf(index, beltTop);
+    }
+
+    static bool isFlying(const bossGrumGlob& glob) {
+        return glob.flags.has(GlobFlag::Active) && !glob.flags.has(GlobFlag::Landed);
+    }
+
+private:
+    struct Track {
+        std::optional<xVec3> lastPlace;
+        std::optional<xVec3> lastVelocity;  ///< Units a second.
+        std::optional<float> fall;  ///< How fast its climb slows, units a second each second.
+    };
+
+    static float perFrame() { return static_cast<float>(host::framesPerSecond); }
+
+    std::array<Track, grumGlobCount> tracks_;
+};
+
 /// What the hero does about the boss, frame by frame.
 class GrumFighter {
 public:
@@ -210,6 +291,7 @@ public:
         takePictures();
         const xVec3 me = game_.playerPosition();
         lead_ = sight_.ahead(me);
+        globs_.look(boss_);
         if (globals.player.controlOff.has(zControlOwner::OutOfBounds)) {
             // The rescue's hand holds him, and may stop to explain itself: through its words by
             // taps of A, and on from wherever it puts him down.
@@ -336,18 +418,19 @@ private:
                                                  static_cast<float>(host::framesPerSecond);
         const float radius = dodgeRadius + (keyed ? keyedDodgeMargin : 0.0f);
         xVec3 away;
-        for (const bossGrumGlob& glob : boss_.globs) {
+        for (int index = 0; index < grumGlobCount; ++index) {
+            const bossGrumGlob& glob = boss_.globs[index];
             if (!glob.flags.has(GlobFlag::Active)) {
                 continue;
             }
-            xVec3 danger;
-            if (glob.flags.has(GlobFlag::Landed)) {
-                danger = glob.path.start;
-            } else if (glob.flags.has(GlobFlag::LandingFound) &&
-                       glob.path.endTime - glob.age < warning) {
-                xParabolaEvalPos(glob.path, danger, glob.path.endTime);
-            } else {
-                continue;
+            // A splat lies where it is drawn; a glob in flight comes down where he sees it going.
+            xVec3 danger = glob.pos;
+            if (GlobWatch::isFlying(glob)) {
+                const std::optional<GlobWatch::Fall> fall = globs_.landingOf(index);
+                if (!fall || fall->seconds >= warning) {
+                    continue;
+                }
+                danger = fall->place;
             }
             const xVec3 off = level(lead_ - danger);
             if (std::fabs(danger.y - me.y) < 1.5f && off.length() < radius) {
@@ -971,6 +1054,7 @@ private:
     /// Where the hero will be by the time a change of the controller tells; asked every frame.
     Foresight sight_{game_};
     xVec3 lead_;
+    GlobWatch globs_;
     int choppedAt_ = 0;
     int taken_ = 0;
     int spinFrames_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "effects/weather/xClimate.h"
 #include "foundation/math/xVec3.h"
 #include "player/thrown/zThrownRecord.h"
@@ -65,8 +67,10 @@ void climbTheBluff(Game& game) {
     if (game.reactionFrames() > 0) {
         ASSERT_TRUE(turnUntilMarked(game, seesaw + g_Z3 * 2.2f, game.object("SEESAW")));
     }
+    // He steers for the bluff as soon as he sees himself thrown up off the board.
+    const float onTheBoard = game.playerPosition().y;
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > 4.5f; }, 4.0f));
+    ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > onTheBoard + 1.0f; }, 4.0f));
     ASSERT_TRUE(glideTo(game, {-10, 6, 17}));
 }
 
@@ -83,7 +87,8 @@ void openTheCage(Game& game) {
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntil([&] { return game.position("CAGE").y > 8.5f; }));
     ASSERT_TRUE(collectSpatula(game, "CAGED SPATULA"));
-    ASSERT_TRUE(follow(game, {{-12, 0, 14}, {-3, 0, 11}, {2, 0, 12}}));
+    // Down off the bluff and on south of where the seesaw's gourd grows again.
+    ASSERT_TRUE(follow(game, {{-12, 0, 14}, {-4, 0, 9}, {0, 0, 9.5f}, {2, 0, 12}}));
 }
 
 void rideTheRaft(Game& game) {
@@ -101,15 +106,18 @@ float waitingReach(const Game& game) {
 }
 
 /// Over the belt, which carries him back while he stops to look, a keyboard player holds the key
-/// until he is off it.
+/// until he is off it. He keeps to the middle of it, making for a place a little way ahead along
+/// it: the keys' eight ways, turned with the camera, drift him off a straight line to its end.
 bool crossTheBelt(Game& game, float beyond) {
     if (game.reactionFrames() == 0) {
         return follow(game, {onWay(75), onWay(beyond)});
     }
+    constexpr float lookingAhead = 2.0f;
     return game.runUntil(
                [&] {
-                   game.steer(onWay(beyond) - game.playerLead());
-                   return game.playerLead().z > beyond;
+                   const xVec3 lead = game.playerLead();
+                   game.steer(onWay(std::min(lead.z + lookingAhead, beyond)) - lead);
+                   return lead.z > beyond;
                },
                10.0f) &&
            game.walkTo(onWay(beyond), waitingReach(game));

@@ -1,8 +1,10 @@
 #include "render/camera/zCameraTweak.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "packages/AssetRefusal.h"
 #include "render/camera/zCamera.h"
 #include "render/camera/zCameraTuning.h"
 #include "world/events/xBaseFromAsset.h"
@@ -140,8 +142,16 @@ float zCameraTweakGlobal_GetPitch() {
 }
 
 bool zCameraTweak_Init(zCameraTweak* tweak, AssetView asset) {
-    tweak->asset = xBaseInitFromAsset<CameraTweak_asset>(tweak, asset, zCameraTweak_EventCB);
-    return tweak->asset != nullptr;
+    const auto* record = xBaseInitFromAsset<CameraTweak_asset>(tweak, asset, zCameraTweak_EventCB);
+    if (!record) {
+        return false;
+    }
+    // It goes into the camera's place, and the hero is steered by the camera.
+    if (!std::isfinite(record->pitchDegrees.get())) {
+        return refuseAsset("its pitch %g is not a number of degrees", record->pitchDegrees.get());
+    }
+    tweak->asset = record;
+    return true;
 }
 
 void zCameraTweak_Save(const zCameraTweak* tweak, xSerial* serial) {

@@ -13,6 +13,7 @@ struct zCameraTweak : xBase {
     const CameraTweak_asset* asset = nullptr;
 };
 
+/// False for an asset that is too short, or whose pitch is not a number.
 bool zCameraTweak_Init(zCameraTweak* tweak, AssetView asset);
 void zCameraTweak_Save(const zCameraTweak* tweak, xSerial* serial);
 void zCameraTweak_Load(zCameraTweak* tweak, xSerial* serial);

@@ -5,6 +5,7 @@
 #include "effects/particles/zParCmd.h"
 #include "foundation/math/xMath.h"
 #include "foundation/math/xMatrix.h"
+#include "platform/host/display.h"
 #include "sample/art/particleAtlas.h"
 #include "tests/effects/particleTools.h"
 #include "world/flow/zGlobals.h"
@@ -264,8 +265,8 @@ TEST(ParticleCommands, KnowThePlayerTheCameraAndTheClipVolumes) {
 /// A ground particle is a square of its size in the frame of its three rotation bytes, and a flat
 /// one turns by the first byte alone; the vertices are those of the rotation computed outright.
 TEST_F(Particles, GroundAndFlatSquaresLieInTheirTurnedFrames) {
-    constexpr std::array<u8, 3> rotations[] = {
-        {0, 0, 0}, {1, 0, 0}, {64, 128, 191}, {255, 17, 254}, {200, 255, 3}, {33, 99, 170}};
+    constexpr std::array<u8, 3> rotations[] = {{0, 0, 0},      {1, 0, 0},     {64, 128, 191},
+                                               {255, 17, 254}, {200, 255, 3}, {33, 99, 170}};
     for (const std::array<u8, 3>& rotation : rotations) {
         xPar& particle = addParticle(group, {1.5f, -2.0f, 30.0f});
         particle.rotation = rotation;
@@ -288,6 +289,8 @@ TEST_F(Particles, GroundAndFlatSquaresLieInTheirTurnedFrames) {
             }
         }
     };
+    // Their vertices are made only for a picture that somebody will see.
+    host::requestCapture();
     iParMgrRenderParSys_Ground(nullptr, &group);
     expectSquares(true);
     iParMgrRenderParSys_Flat(nullptr, &group);

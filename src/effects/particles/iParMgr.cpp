@@ -6,6 +6,7 @@
 #include "effects/particles/iRenderBuffer.h"
 #include "effects/particles/xParSys.h"
 #include "foundation/math/xMatrix.h"
+#include "platform/host/display.h"
 
 namespace {
 
@@ -50,8 +51,17 @@ inline void pushQuad(const Quad& quad, RwRGBA color, const RpPTankTexCorners& ce
     }
 }
 
+/// Whether the particles' vertices go anywhere: the kit drops those of a picture that nobody will
+/// see, so they are not made for it.
+bool isSeen() {
+    return host::pictureWanted();
+}
+
 template <class QuadOf>
 void drawQuads(const xParGroup& group, QuadOf quadOf) {
+    if (!isSeen()) {
+        return;
+    }
     const TextureCells cells(group.textureGrid);
     for (const xPar& particle : group.particles()) {
         pushQuad(quadOf(particle), particle.color, cells.of(particle));
@@ -142,6 +152,9 @@ void iParMgrRenderParSys_Sprite(const xParSys* system, const xParGroup* group) {
 
 void iParMgrRenderParSys_Streak(const xParSys*, const xParGroup* group) {
     iRenderSetCameraViewMatrix(nullptr);
+    if (!isSeen()) {
+        return;
+    }
     iRenderBuffer& buffer = gRenderBuffer;
     for (const xPar& particle : group->particles()) {
         const xVec3 tail = tailOf(particle);
@@ -176,6 +189,9 @@ void iRenderPushFlat(const xPar* particle, const xParCmdTex* grid) {
 
 void iParMgrRenderParSys_QuadStreak(const xParSys*, const xParGroup* group) {
     iRenderSetCameraViewMatrix(nullptr);
+    if (!isSeen()) {
+        return;
+    }
     for (const xPar& particle : group->particles()) {
         iRenderPushQuadStreak(&particle, group->textureGrid);
     }
@@ -183,6 +199,9 @@ void iParMgrRenderParSys_QuadStreak(const xParSys*, const xParGroup* group) {
 }
 
 void iParMgrRenderParSys_Flat(const xParSys*, const xParGroup* group) {
+    if (!isSeen()) {
+        return;
+    }
     for (const xPar& particle : group->particles()) {
         iRenderPushFlat(&particle, group->textureGrid);
     }
@@ -190,9 +209,8 @@ void iParMgrRenderParSys_Flat(const xParSys*, const xParGroup* group) {
 }
 
 void iParMgrRenderParSys_Ground(const xParSys*, const xParGroup* group) {
-    drawQuads(*group, [](const xPar& particle) {
-        return squareIn(byteTurns.frameOf(particle), particle);
-    });
+    drawQuads(*group,
+              [](const xPar& particle) { return squareIn(byteTurns.frameOf(particle), particle); });
 }
 
 void iParMgrRenderParSys_Static(const xParSys*, const xParGroup*) {}

@@ -1,5 +1,8 @@
 #include "render/anim/iAnimSKB.h"
 
+#include <bit>
+#include <cstring>
+
 #include "packages/AssetRefusal.h"
 #include "platform/base/convert.h"
 #include "render/anim/xAnimPose.h"
@@ -46,24 +49,51 @@ struct Block {
 using ReadBlock = Block<const iAnimSKBKey>;
 using EditBlock = Block<iAnimSKBKey>;
 
-/// A key as numbers. Sampling reads two keys a bone, so this is the inner loop.
+/// The key's eight big-endian halfwords are swapped together, and widened four at a time: each goes
+/// to the top of a word, and an arithmetic shift brings it down with its sign.
+using KeyHalves = u16 __attribute__((vector_size(16)));
+using KeyValues = s16 __attribute__((vector_size(16)));
+using FourWords = s32 __attribute__((vector_size(16)));
+using FourFloats = float __attribute__((vector_size(16)));
+static_assert(sizeof(KeyHalves) == sizeof(iAnimSKBKey));
+static_assert(sizeof(FourFloats) == sizeof(xQuat));
+
+/// A key as numbers, the rotation as an `xQuat` lies and the translation in the first three
+/// lanes. Sampling reads two keys a bone, so this is the inner loop.
 struct DecodedKey {
-    xQuat rotation;
-    xVec3 translation;
+    FourFloats rotation;
+    FourFloats translation;
 };
+
+/// The four halfwords from lane `first` on, with their signs: a shift of the whole register and an
+/// interleave with zeros put each at the top of a word, from where an arithmetic shift brings it
+/// down. Lanes past the end give 0.
+template <int first>
+FourFloats widenFrom(KeyValues values) {
+    constexpr KeyValues none = {};
+    const KeyValues shifted =
+        __builtin_shufflevector(values, none, first, first + 1, first + 2, first + 3, first + 4,
+                                first + 5, first + 6, first + 7);
+    const KeyValues tops = __builtin_shufflevector(none, shifted, 0, 8, 1, 9, 2, 10, 3, 11);
+    return __builtin_convertvector(std::bit_cast<FourWords>(tops) >> 16, FourFloats);
+}
 
 DecodedKey decode(const iAnimSKBKey& key, const xVec3& scale) {
     constexpr float unit = 1.0f / iAnimSKBKey::fullRange;
-    const auto value = [](const be<s16>& stored) { return static_cast<float>(stored.get()); };
-    return {{{value(key.rotation[0]) * unit, value(key.rotation[1]) * unit,
-              value(key.rotation[2]) * unit},
-             value(key.rotation[3]) * unit},
-            {value(key.translation[0]) * scale.x, value(key.translation[1]) * scale.y,
-             value(key.translation[2]) * scale.z}};
+    KeyHalves stored;
+    std::memcpy(&stored, &key, sizeof stored);
+    const auto values = std::bit_cast<KeyValues>((stored << 8) | (stored >> 8));
+    // Halfword 0 is the time index; the rotation follows, and then the translation.
+    return {widenFrom<1>(values) * unit,
+            widenFrom<5>(values) * FourFloats{scale.x, scale.y, scale.z, 0.0f}};
+}
+
+xVec3 vectorOf(FourFloats lanes) {
+    return {lanes[0], lanes[1], lanes[2]};
 }
 
 xVec3 translationOf(const iAnimSKBKey& key, const xVec3& scale) {
-    return decode(key, scale).translation;
+    return vectorOf(decode(key, scale).translation);
 }
 
 bool fitsIn(const iAnimSKBHeader& header, std::size_t size) {
@@ -185,8 +215,8 @@ void iAnimEvalSKB(const iAnimSKBHeader* header, float time, Flags<AnimEvalFlag> 
     if (block.isStill()) {
         for (u32 i = 0; i < count; ++i) {
             const DecodedKey key = decode(block.keys[block.stillKey(firstBone + i)], scale);
-            rotations[i] = key.rotation;
-            translations[i] = key.translation;
+            rotations[i] = std::bit_cast<xQuat>(key.rotation);
+            translations[i] = vectorOf(key.translation);
         }
         return;
     }
@@ -199,8 +229,10 @@ void iAnimEvalSKB(const iAnimSKBHeader* header, float time, Flags<AnimEvalFlag> 
         const float u = divideOr(time - start, block.timeOf(block.keys[key + 1]) - start, 0.0f);
         const DecodedKey before = decode(block.keys[key], scale);
         const DecodedKey after = decode(block.keys[key + 1], scale);
-        rotations[i] = xAnimSlerp(before.rotation, after.rotation, u);
-        translations[i] = before.translation + (after.translation - before.translation) * u;
+        rotations[i] = xAnimSlerp(std::bit_cast<xQuat>(before.rotation),
+                                  std::bit_cast<xQuat>(after.rotation), u);
+        translations[i] =
+            vectorOf(before.translation + (after.translation - before.translation) * u);
     }
 }
 

@@ -3,6 +3,7 @@
 /// What sampling and blending share. Private to the animation code.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -49,9 +50,17 @@ inline u32 xAnimFindInterval(std::span<const be<float>> times, float time) {
     return static_cast<u32>(after - times.begin()) - 1;
 }
 
+/// The weights of the two ends of a slerp, worked out side by side: the first lane for `from`, the
+/// second for `to`.
+using xAnimWeightPair = float __attribute__((vector_size(8)));
+
+/// A quaternion in one register, in the order of its fields.
+using xAnimQuatLanes = float __attribute__((vector_size(16)));
+static_assert(sizeof(xAnimQuatLanes) == sizeof(xQuat));
+
 /// sin(u * angle) / sin(angle) as a series in cos(angle) - 1, which must be above -0.1 for the
 /// result to be as exact as a float.
-inline float xAnimSmallArcWeight(float u, float cosineLessOne) {
+inline xAnimWeightPair xAnimSmallArcWeights(xAnimWeightPair u, float cosineLessOne) {
     const auto factor = [=](float n) {
         return (u * u - n * n) * (1.0f / (n * (2.0f * n + 1.0f))) * cosineLessOne;
     };
@@ -69,17 +78,16 @@ inline xQuat xAnimSlerp(const xQuat& from, const xQuat& to, float u) {
     }
     const float dot = xQuatDot(from, to);
     const float cosine = std::min(std::fabs(dot), 1.0f);
-    float fromWeight;
-    float toWeight;
+    const xAnimWeightPair shares = {1.0f - u, u};
+    xAnimWeightPair weights;
     if (cosine > 0.9f) {
-        fromWeight = xAnimSmallArcWeight(1.0f - u, cosine - 1.0f);
-        toWeight = xAnimSmallArcWeight(u, cosine - 1.0f);
+        weights = xAnimSmallArcWeights(shares, cosine - 1.0f);
     } else {
         const float angle = std::acos(cosine);
         const float sine = std::sqrt(1.0f - cosine * cosine);
-        fromWeight = std::sin((1.0f - u) * angle) / sine;
-        toWeight = std::sin(u * angle) / sine;
+        weights = xAnimWeightPair{std::sin(shares[0] * angle), std::sin(shares[1] * angle)} / sine;
     }
-    toWeight = std::copysign(toWeight, dot);
-    return xQuatAdd(xQuatSMul(from, fromWeight), xQuatSMul(to, toWeight));
+    const xAnimQuatLanes sum = std::bit_cast<xAnimQuatLanes>(from) * weights[0] +
+                               std::bit_cast<xAnimQuatLanes>(to) * std::copysign(weights[1], dot);
+    return std::bit_cast<xQuat>(sum);
 }

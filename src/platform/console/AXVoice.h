@@ -80,7 +80,6 @@ private:
 
     void take(FrameSource& source);
     void decode(std::span<float> samples);
-    std::size_t decodeWithinFrame(std::span<float> samples);
     void passEnd();
 };
 

@@ -24,6 +24,8 @@
 #include "tests/harness/Game.h"
 #include "world/entity/xEnt.h"
 #include "world/events/zEvent.h"
+#include "world/flow/zFrameClock.h"
+#include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zScene.h"
@@ -71,6 +73,7 @@ class StandIn {
 public:
     using Chooser = std::function<bool(const xBase&)>;
     using Init = std::function<bool(xBase*, AssetView)>;
+    using Listing = std::function<void(xBase&)>;
 
     /// Builds so many objects before the scene is built anew.
     static constexpr int buildsPerScene = 64;
@@ -87,6 +90,13 @@ public:
 
     /// Undoes what the input changed beyond the object, before the scene is built anew.
     void beforeRebuilding(std::function<void()> undo) { beforeRebuilding_ = std::move(undo); }
+
+    /// For a kind whose objects a manager lists by a place that they keep themselves: the object
+    /// leaves the list before it is built, and is listed again once it is set up or put back.
+    void listedBy(Listing leave, Listing enter) {
+        leave_ = std::move(leave);
+        enter_ = std::move(enter);
+    }
 
     /// Whether the scene has an object that the stand-in can take the place of.
     static bool canStandIn(BaseType type) { return !globals.sceneCur->objectsOf(type).empty(); }
@@ -115,7 +125,8 @@ public:
             head->baseType = kind_.baseType;
         }
         leaveGrids();
-        xBase* object = kind_.construct ? kind_.construct(object_) : object_;
+        leaveList();
+        xBase* object = kind_.construct ? kind_.construct(record_) : object_;
         clearAssetRefusal();
         const bool accepted = init ? init(object, asset) : kind_.init(object, asset);
         if (!accepted) {
@@ -128,27 +139,45 @@ public:
         if (kind_.setup) {
             kind_.setup(object, globals.sceneCur);
         }
+        enterList();
         return true;
     }
 
-    /// Sends the object each event in turn, with the scene playing on after each.
+    /// Sends the object each event in turn, with the scene playing on after each, until what it
+    /// did leads the game out of the scene.
     void play(std::span<const Command> commands, EventWidget widget = {}) {
         for (const auto& [event, params, frames] : commands) {
+            if (left_) {
+                return;
+            }
             zEntEvent(object_, event, params, widget);
-            game_.runFrames(frames);
+            runFrames(frames);
         }
     }
 
-    /// The object as it was before the build. When what it did took the game to another scene,
+    /// Plays the scene on, and stops as soon as the game sets out to leave it: the object is gone
+    /// then, even when the same scene is entered again. False when it has left.
+    bool runFrames(int frames) {
+        left_ = left_ || game_.runUntil([] { return !playsTheScene(); },
+                                        static_cast<float>(frames) * nominalFrameStep);
+        return !left_;
+    }
+
+    /// Whether the object has been left behind with its scene.
+    bool left() const { return left_; }
+
+    /// The object as it was before the build. When what it did took the game out of the scene,
     /// or the scene has seen enough builds, the scene is then built anew.
     void putBack() {
-        if (game_.sceneCode() == sceneCode_) {
+        const bool stayed = !left_ && game_.sceneCode() == sceneCode_;
+        if (stayed) {
             restore();
         }
-        if (game_.sceneCode() != sceneCode_ || ++builds_ == buildsPerScene) {
+        if (!stayed || ++builds_ == buildsPerScene) {
             if (beforeRebuilding_) {
                 beforeRebuilding_();
             }
+            game_.runUntil(playsTheScene);
             game_.switchScene(sceneCode_);
             game_.runSeconds(entrySeconds);
             choose();
@@ -157,9 +186,33 @@ public:
     }
 
 private:
+    /// The menus that come up over a scene keep it.
+    static bool playsTheScene() {
+        switch (zGameModeGet()) {
+            case eGameMode::Game:
+                break;
+            case eGameMode::Pause:
+            case eGameMode::Stall:
+                return true;
+            default:
+                return false;
+        }
+        switch (zGameStateGet()) {
+            case GameState::SceneSwitch:
+            case GameState::Dead:
+            case GameState::Exit:
+            case GameState::GameOver:
+                return false;
+            default:
+                return true;
+        }
+    }
+
     void restore() {
         leaveGrids();
-        std::memcpy(static_cast<void*>(object_), savedBytes_.data(), kind_.recordSize);
+        leaveList();
+        std::memcpy(record_, savedBytes_.data(), kind_.recordSize);
+        enterList();
         if (isEntity_) {
             // It left the cell that it remembers.
             auto* ent = static_cast<xEnt*>(object_);
@@ -184,8 +237,33 @@ private:
         }
     }
 
+    /// Where the object's record begins: before its head, for a kind with virtual functions. The
+    /// scene's block of the kind is made of whole records.
+    u8* recordOf(xBase* object) const {
+        auto* head = reinterpret_cast<u8*>(object);
+        const auto* block =
+            static_cast<const u8*>(globals.sceneCur->baseList[static_cast<int>(kind_.baseType)]);
+        return block ? head - (head - block) % kind_.recordSize : head;
+    }
+
+    void leaveList() {
+        if (listed_ && leave_) {
+            leave_(*object_);
+        }
+        listed_ = false;
+    }
+
+    void enterList() {
+        if (!listed_ && enter_) {
+            enter_(*object_);
+        }
+        listed_ = true;
+    }
+
     void choose() {
         object_ = nullptr;
+        listed_ = true;
+        left_ = false;
         for (xBase* candidate : globals.sceneCur->objectsOf(kind_.baseType)) {
             if (chooses_(*candidate)) {
                 object_ = candidate;
@@ -197,16 +275,21 @@ private:
         }
         saved_ = *object_;
         isEntity_ = entityCast(object_) != nullptr;
-        const auto* first = reinterpret_cast<const u8*>(object_);
-        savedBytes_.assign(first, first + kind_.recordSize);
+        record_ = recordOf(object_);
+        savedBytes_.assign(record_, record_ + kind_.recordSize);
     }
 
     std::string sceneCode_;
     const SceneKind& kind_;
     Chooser chooses_;
     std::function<void()> beforeRebuilding_;
+    Listing leave_;
+    Listing enter_;
+    bool listed_ = true;  ///< By the manager that `listedBy` names.
+    bool left_ = false;
     Game& game_;
     xBase* object_ = nullptr;
+    u8* record_ = nullptr;  ///< The object's whole record.
     xBase saved_;
     bool isEntity_ = false;
     std::vector<u8> savedBytes_;

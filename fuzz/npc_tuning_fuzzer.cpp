@@ -5,73 +5,18 @@
 // the hero for a second; then it gets its own back.
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "authoring/objects/MovePoint.h"
+#include "fuzz/NpcYard.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/common/zNPCSettings.h"
 #include "npc/manager/zNPCMgr.h"
-#include "sample/characters/machines.h"
-#include "sample/characters/robots.h"
-#include "sample/characters/tikis.h"
-#include "tests/harness/Game.h"
-#include "tests/harness/TestScene.h"
 #include "world/entity/ModelInfo.h"
-#include "world/flow/zGlobals.h"
 
 namespace {
 
-using sample::RobotKind;
-using sample::TikiKind;
-
-constexpr float fightSeconds = 1.0f;
-constexpr float yardRing = 5.0f;
-constexpr float yardArena = 9.0f;
-
-constexpr RobotKind robotKinds[] = {
-    RobotKind::Zuruvu, RobotKind::FodBomb, RobotKind::Bzzt,  RobotKind::Chomper, RobotKind::Critter,
-    RobotKind::Hammer, RobotKind::ZivZiv,  RobotKind::Glove, RobotKind::Monsoon, RobotKind::Doraro,
-    RobotKind::Rir,    RobotKind::Puppy,   RobotKind::Chuck,
-};
-constexpr TikiKind tikiKinds[] = {TikiKind::Wooden, TikiKind::Floating, TikiKind::Quiet,
-                                  TikiKind::Thunder, TikiKind::Stone};
-
-xVec3 onRing(int index, int count, float radius) {
-    const float angle = 6.2831853f * static_cast<float>(index) / static_cast<float>(count);
-    return {radius * std::sin(angle), 0, radius * std::cos(angle)};
-}
-
-TestScene& yard() {
-    static TestScene scene("MD99", 120.0f);
-    scene.movePoint("HOME").at({}).arena(yardArena);
-    const int robots = static_cast<int>(std::size(robotKinds));
-    for (int index = 0; index < robots; ++index) {
-        sample::robot(scene, "ROBOT " + std::to_string(index), robotKinds[index],
-                      onRing(index, robots, yardRing), "HOME");
-    }
-    const int tikis = static_cast<int>(std::size(tikiKinds));
-    for (int index = 0; index < tikis; ++index) {
-        sample::tiki(scene, "TIKI " + std::to_string(index), tikiKinds[index],
-                     onRing(index, tikis, 2 * yardRing));
-    }
-    sample::tubeletBand(scene, "TUBELET", {0, 0, -2 * yardRing - 3}, "HOME");
-    sample::dodav(scene, "DODAV", {2 * yardRing + 3, 1, 0}, "HOME");
-    const xVec3 machinePlace = {0, 0, 3 * yardRing};
-    authoring::Npc& machine = sample::duplotron(scene, "MACHINE", machinePlace, 180.0f);
-    scene.movePoint("SPAWN POINT").at(machinePlace + xVec3{0, 0, -6}).arena(5.0f);
-    machine.on(Event::Unknown, "SPAWN POINT", Event::ConnectIOwnYou);
-    sample::robot(scene, "CHILD", RobotKind::Zuruvu, machinePlace, "SPAWN POINT");
-    machine.on(Event::Unknown, "CHILD", Event::ConnectIOwnYou);
-    return scene;
-}
-
-Game& game() {
-    static Game game(GameOptions{.scene = "MD99", .packages = {&yard()}});
-    return game;
-}
+using namespace npcYard;
 
 /// What an NPC had of its own before it was given the input's.
 struct Own {
@@ -86,18 +31,6 @@ void clearConfig(NPCConfig& config) {
     static_cast<xListItem<NPCConfig>&>(fresh) = config;
     fresh.modelID = config.modelID;
     config = fresh;
-}
-
-/// However far they knock him, he is back among them for the next input.
-void bringThePlayerBack() {
-    globals.player.ent.frame->mat.pos = {};
-    globals.player.ent.frame->vel = {};
-    xEntGetPos(&globals.player.ent) = {};
-}
-
-void keepThePlayerFighting() {
-    globals.player.health = 100;
-    globals.player.damageCooldown = 0.0f;
 }
 
 }  // namespace

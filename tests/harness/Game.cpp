@@ -593,3 +593,7 @@ std::vector<s16> Game::listen(float seconds) {
 const fs::path& Game::cardFolder() const {
     return state_.cards;
 }
+
+const fs::path& Game::discFolder() const {
+    return state_.disc;
+}

@@ -166,6 +166,9 @@ public:
     std::vector<s16> listen(float seconds);
 
     const std::filesystem::path& cardFolder() const;
+    /// The game's own copy of the disc. A package written there is read when its scene is next
+    /// built.
+    const std::filesystem::path& discFolder() const;
 
 private:
     struct State;

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Entities are left out, and so are the interface's objects and the HUD's widgets: each is listed
-// where it is built, in the grids or among the widgets, and a stand-in cannot take its place there.
+// Entities are left out: each is listed where it is built, in the grids, and a stand-in cannot take
+// its place there. The menus' objects and the HUD's widgets have targets of their own.
 constexpr BaseType kinds[] = {
     BaseType::MovePoint,  BaseType::Timer,  BaseType::Counter, BaseType::SoundEffect,
     BaseType::Group,      BaseType::Portal, BaseType::Camera,  BaseType::Conditional,

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -295,4 +296,42 @@ private:
     std::vector<u8> savedBytes_;
     std::vector<u8> bytes_;
     int builds_ = 0;
+};
+
+/// For a target whose input's first byte chooses one of several kinds of the scene's objects: one
+/// stand-in for each kind, made when first needed.
+class StandInsOfKinds {
+public:
+    /// Called once for each stand-in that is made.
+    using Prepare = std::function<void(StandIn&)>;
+
+    StandInsOfKinds(const char* sceneCode, std::span<const BaseType> kinds, Prepare prepare = {})
+        : sceneCode_(sceneCode),
+          kinds_(kinds),
+          prepare_(std::move(prepare)),
+          standIns_(kinds.size()) {}
+
+    /// The rest of the input is the asset. The stand-in, when the scene has an object of the
+    /// chosen kind and the object accepts the asset; null otherwise.
+    StandIn* build(std::span<const u8> input) {
+        if (input.empty()) {
+            return nullptr;
+        }
+        const std::size_t index = input[0] % kinds_.size();
+        enteredGame(sceneCode_);
+        std::unique_ptr<StandIn>& standIn = standIns_[index];
+        if (!standIn && StandIn::canStandIn(kinds_[index])) {
+            standIn = std::make_unique<StandIn>(sceneCode_, kinds_[index]);
+            if (prepare_) {
+                prepare_(*standIn);
+            }
+        }
+        return standIn && standIn->build(input.subspan(1)) ? standIn.get() : nullptr;
+    }
+
+private:
+    const char* sceneCode_;
+    std::span<const BaseType> kinds_;
+    Prepare prepare_;
+    std::vector<std::unique_ptr<StandIn>> standIns_;
 };

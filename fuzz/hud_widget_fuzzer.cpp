@@ -3,9 +3,6 @@
 // widget is set up as the HUD sets up its own, shown, moved up and down its range if it is a meter,
 // hidden and shown again, while the town plays on and draws it.
 
-#include <array>
-#include <memory>
-
 #include "fuzz/StandIn.h"
 #include "sample/scenes/sceneCodes.h"
 #include "ui/hud/xHudMeter.h"
@@ -14,7 +11,6 @@ namespace {
 
 constexpr BaseType kinds[] = {BaseType::HudModel, BaseType::HudFontMeter, BaseType::HudUnitMeter,
                               BaseType::HudText};
-constexpr std::size_t kindCount = std::size(kinds);
 
 constexpr int stepFrames = 15;
 
@@ -28,13 +24,9 @@ constexpr Command commands[] = {
 /// A rise past the top and a fall past the bottom, each shown as it runs.
 constexpr float meterChanges[] = {3.0f, -7.0f};
 
-StandIn* standInFor(std::size_t index) {
-    static std::array<std::unique_ptr<StandIn>, kindCount> standIns;
-    enteredGame(sample::sceneCode::town);
-    if (!standIns[index] && StandIn::canStandIn(kinds[index])) {
-        standIns[index] = std::make_unique<StandIn>(sample::sceneCode::town, kinds[index]);
-    }
-    return standIns[index].get();
+StandInsOfKinds& town() {
+    static StandInsOfKinds standIns(sample::sceneCode::town, kinds);
+    return standIns;
 }
 
 void runTheMeter(StandIn& standIn, xhud::meter_widget& meter) {
@@ -49,11 +41,8 @@ void runTheMeter(StandIn& standIn, xhud::meter_widget& meter) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
-    if (size == 0) {
-        return 0;
-    }
-    StandIn* const standIn = standInFor(data[0] % kindCount);
-    if (!standIn || !standIn->build({data + 1, size - 1})) {
+    StandIn* const standIn = town().build({data, size});
+    if (!standIn) {
         return 0;
     }
     auto& widget = static_cast<xhud::widget&>(standIn->object());

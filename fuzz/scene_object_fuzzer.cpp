@@ -2,9 +2,6 @@
 // The first byte of the input chooses the kind, and the rest is the asset. The object is sent the
 // events that most kinds answer.
 
-#include <array>
-#include <memory>
-
 #include "fuzz/StandIn.h"
 #include "sample/scenes/sceneCodes.h"
 
@@ -18,7 +15,6 @@ constexpr BaseType kinds[] = {
     BaseType::Dispatcher, BaseType::Fog,    BaseType::TextBox, BaseType::TalkBox,
     BaseType::TaskBox,    BaseType::Taxi,   BaseType::BusStop, BaseType::FlyThrough,
 };
-constexpr std::size_t kindCount = std::size(kinds);
 
 constexpr int stepFrames = 10;
 
@@ -31,24 +27,16 @@ constexpr Command commands[] = {
     {Event::Reset, {}, stepFrames},
 };
 
-/// One stand-in for each kind, made when first needed.
-StandIn* standInFor(std::size_t index) {
-    static std::array<std::unique_ptr<StandIn>, kindCount> standIns;
-    enteredGame(sample::sceneCode::town);
-    if (!standIns[index] && StandIn::canStandIn(kinds[index])) {
-        standIns[index] = std::make_unique<StandIn>(sample::sceneCode::town, kinds[index]);
-    }
-    return standIns[index].get();
+StandInsOfKinds& town() {
+    static StandInsOfKinds standIns(sample::sceneCode::town, kinds);
+    return standIns;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
-    if (size == 0) {
-        return 0;
-    }
-    StandIn* const standIn = standInFor(data[0] % kindCount);
-    if (!standIn || !standIn->build({data + 1, size - 1})) {
+    StandIn* const standIn = town().build({data, size});
+    if (!standIn) {
         return 0;
     }
     standIn->play(commands);

@@ -2,9 +2,6 @@
 // as the first byte of the input chooses; the rest is the asset. The object is shown, focused and
 // selected, hears the controller, changes its picture or its text, and is reset.
 
-#include <array>
-#include <memory>
-
 #include "fuzz/StandIn.h"
 #include "sample/scenes/sceneCodes.h"
 #include "ui/menus/zUIMgr.h"
@@ -12,7 +9,6 @@
 namespace {
 
 constexpr BaseType kinds[] = {BaseType::UI, BaseType::UIFont};
-constexpr std::size_t kindCount = std::size(kinds);
 
 constexpr int stepFrames = 8;
 constexpr int tapFrames = 2;
@@ -28,26 +24,20 @@ void listWithTheManager(StandIn& standIn) {
                      [](xBase& object) { gUIMgr.Add(static_cast<_zUI*>(&object)); });
 }
 
-StandIn* standInFor(std::size_t index) {
-    static std::array<std::unique_ptr<StandIn>, kindCount> standIns;
-    enteredGame(sample::sceneCode::town);
-    if (!standIns[index] && StandIn::canStandIn(kinds[index])) {
-        standIns[index] = std::make_unique<StandIn>(sample::sceneCode::town, kinds[index]);
-        if (kinds[index] == BaseType::UI) {
-            listWithTheManager(*standIns[index]);
+StandInsOfKinds& town() {
+    static StandInsOfKinds standIns(sample::sceneCode::town, kinds, [](StandIn& standIn) {
+        if (standIn.kind().baseType == BaseType::UI) {
+            listWithTheManager(standIn);
         }
-    }
-    return standIns[index].get();
+    });
+    return standIns;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
-    if (size == 0) {
-        return 0;
-    }
-    StandIn* const standIn = standInFor(data[0] % kindCount);
-    if (!standIn || !standIn->build({data + 1, size - 1})) {
+    StandIn* const standIn = town().build({data, size});
+    if (!standIn) {
         return 0;
     }
     const EventParams own = ownIdentifier(*standIn);

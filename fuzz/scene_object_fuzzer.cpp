@@ -7,8 +7,7 @@
 
 namespace {
 
-// Entities are left out: each is listed where it is built, in the grids, and a stand-in cannot take
-// its place there. The menus' objects and the HUD's widgets have targets of their own.
+// Entities, the menus' objects and the HUD's widgets have targets of their own.
 constexpr BaseType kinds[] = {
     BaseType::MovePoint,  BaseType::Timer,  BaseType::Counter, BaseType::SoundEffect,
     BaseType::Group,      BaseType::Portal, BaseType::Camera,  BaseType::Conditional,

@@ -510,7 +510,6 @@ Npc& finalRobot(Scene& scene, const Name& name, const xVec3& ground, float yaw) 
     const Name info = NpcModel(body, npcTypeName::bosscorvy)
                           .animatedBy(addRobotMoves(scene))
                           .sphereBound(3.0f)
-                          .set(qz2::tuningKey::introTime, 3.0f)
                           .set(qz2::tuningKey::karateEmitOffset, xVec3{0, 1.5f, 6.0f})
                           .set(qz2::tuningKey::karateAimDist, 3.0f)
                           // The chest's armour ends inside the torso's sides, so that the nodes

@@ -158,8 +158,9 @@ TEST(FinalFight, ASlugPassesAPlatformThatSpinsAlready) {
     EXPECT_TRUE(game.runUntil([&] { return platform.spinning(); }, 5.0f));
 }
 
-/// Two nodes broken, and then a life lost.
-TEST(FinalFight, ALostLifeStartsTheFightAgainWholeFromItsIntro) {
+/// Two nodes broken, and then a life lost. The sample gives the intro no time, so that the fight
+/// starts as soon as the opening is done, and the intro hands on to the idle in its first step.
+TEST(FinalFight, ALostLifeStartsTheFightAgainWhole) {
     Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
     ASSERT_TRUE(fighter.awaitTheFight());
@@ -170,13 +171,25 @@ TEST(FinalFight, ALostLifeStartsTheFightAgainWholeFromItsIntro) {
     ASSERT_EQ(game.find<_xCounter>(nodeCounterName).count, 7);
 
     zGameStateSwitch(GameState::LoseChance);
-    ASSERT_TRUE(game.runUntil([&] { return fighter.goal() == GoalId::BossQZ2Intro; }, 10.0f));
-    EXPECT_EQ(fighter.nodesLeft(), 9);
+    ASSERT_TRUE(game.runUntil([&] { return fighter.nodesLeft() == 9; }, 10.0f));
+    game.runFrames(2);
+    EXPECT_EQ(fighter.goal(), GoalId::BossQZ2Idle);
     EXPECT_EQ(fighter.robot().rounds.nodes_left, 9);
     EXPECT_EQ(fighter.robot().rounds.round, 0);
     EXPECT_FALSE(fighter.robot().rounds.needs_help);
     EXPECT_EQ(game.find<_xCounter>(nodeCounterName).count, 9);
     EXPECT_EQ(game.count(robotName, Event::NPCHPDecremented), 2) << "a reset reports no loss";
+}
+
+/// One who holds the stick through the opening, or skips it, runs the moment it is done.
+TEST(FinalFight, TheHeroRunsAsSoonAsTheOpeningIsDone) {
+    Game game({.scene = sample::sceneCode::finalFight});
+    ASSERT_TRUE(game.runUntil([&] { return globals.cutsceneMgr != nullptr; }, 5.0f));
+    game.steer({0, 0, 1});
+    ASSERT_TRUE(game.runUntil([&] { return globals.cutsceneMgr == nullptr; }, 8.0f));
+    const xVec3 before = game.playerPosition();
+    game.runSeconds(0.5f);
+    EXPECT_GT((game.playerPosition() - before).horizontal().length(), 1.0f);
 }
 
 /// The opening's robot carries the nodes, lit by the glow, and hands them back when it ends.

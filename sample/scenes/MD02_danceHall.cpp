@@ -52,8 +52,11 @@ constexpr int danceRows = 4;
 constexpr float danceTileSize = 3.0f;
 constexpr float danceBeatSeconds = 1.8f;
 constexpr float danceWarningSeconds = 1.4f;
-/// On the stage, at its back, beyond the curtain's end.
-constexpr xVec3 cellarStair = {8, 0.6f, 23.3f};
+/// On the stage, at its back, beyond the curtain's east end and clear of the bench along the east
+/// wall.
+constexpr xVec3 cellarStair = {5, 0.6f, 23.3f};
+/// The curtain across the back of the stage ends short of the stair.
+constexpr float curtainWidth = 8.0f;
 
 constexpr Lamp lanterns[] = {{{-6, 4.6f, 0}, colors::amber},  {{6, 4.6f, 0}, colors::amber},
                              {{-6, 4.6f, 10}, colors::rose},  {{6, 4.6f, 10}, rgb(0x6FE0D0)},
@@ -99,10 +102,10 @@ Mesh shell() {
            (wainscot + wainscot.mirroredX()).painted(colors::darkWood);
 }
 
-/// Benches by the door, parted at it, and along the side walls up to the stage keep a hero who
-/// backs up off the walls. The dance floor lies between them. On the stage a bench runs along the
-/// west wall; the east end is the way to the cellar's stair. Nobody stands on them, or he would
-/// walk up one to the wall behind it.
+/// Benches by the door, parted at it, and along the side walls keep a hero who backs up off the
+/// walls. The dance floor lies between them, and on the stage the benches run on to its back. The
+/// cellar's stair is in the back wall, between the curtain and the east bench. Nobody stands on
+/// them, or he would walk up one to the wall behind it.
 void addBenches(Scene& scene) {
     constexpr float doorHalfWidth = 2.0f;
     constexpr float stageFront = stage.z - stageDepth / 2;
@@ -112,7 +115,9 @@ void addBenches(Scene& scene) {
         wallBench({-halfWidth, 0, stageFront}, {-halfWidth, 0, doorZ}),
         wallBench({-halfWidth, 0, doorZ}, {-doorHalfWidth, 0, doorZ}),
         wallBench({doorHalfWidth, 0, doorZ}, {halfWidth, 0, doorZ}),
-        wallBench({-halfWidth, stage.y, backZ}, {-halfWidth, stage.y, stageFront})};
+        wallBench({-halfWidth, stage.y, backZ}, {-halfWidth, stage.y, stageFront}),
+        wallBench({halfWidth, stage.y, stageFront}, {halfWidth, stage.y, backZ})};
+    static_assert(cellarStair.x + 0.8f < halfWidth - wallBenchDepth, "the stair is clear of it");
     std::vector<Mesh> lit;
     for (const Mesh& bench : benches) {
         lit.push_back(bench.painted(colors::darkWood).unlit().tintedBy(lanternLightAt));
@@ -122,7 +127,7 @@ void addBenches(Scene& scene) {
 
 Mesh furnishings() {
     const Mesh curtain = sheet(36, 3, [](float u, float v) {
-        return xVec3{14.0f * (u - 0.5f), 7.0f * v,
+        return xVec3{curtainWidth * (u - 0.5f), 7.0f * v,
                      backZ - 0.5f + 0.25f * std::sin(u * 18 * pi + 1.6f)};
     });
     Mesh mesh =
@@ -240,11 +245,12 @@ void addDancers(Scene& scene) {
           {"Amber warns and " + stressed("pink burns") +
            ". Dance across, and the sock on the stage is yours!"});
 
+    // West of the way along the stage to the cellar's stair.
     constexpr struct {
         Folk kind;
         float x;
     } dancers[] = {
-        {Folk::Mole, -5}, {Folk::Dormouse, -2.5f}, {Folk::Dormouse, 2.5f}, {Folk::Hedgehog, 5}};
+        {Folk::Mole, -5}, {Folk::Dormouse, -2.5f}, {Folk::Dormouse, 2}, {Folk::Hedgehog, 3.5f}};
     Timer& beat = scene.timer("BEAT").seconds(2.5f).repeating();
     int number = 0;
     for (const auto& [kind, x] : dancers) {

@@ -198,8 +198,8 @@ float rowZ(int row) {
 }
 
 /// On the stage, and its stair down at the back.
-constexpr xVec3 onStage = {6, 0.6f, 20};
-constexpr xVec3 cellarStair = {8, 0.6f, 23.3f};
+constexpr xVec3 onStage = {4.5f, 0.6f, 20};
+constexpr xVec3 cellarStair = {5, 0.6f, 23.3f};
 constexpr xVec3 belowStage = {0, 0, 17.6f};
 constexpr xVec3 byTheDoor = {0, 0, 3.5f};
 constexpr xVec3 hallDoor = {0, 0, -5.6f};

@@ -110,6 +110,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::danceHall, "the door's wall", {5, 0, 0}, 0},
     {sample::sceneCode::danceHall, "the east wall beside the dance floor", {3, 0, 12.5f}, 270},
     {sample::sceneCode::danceHall, "the stage's west end", {-3, 0.6f, 19.5f}, 90},
+    {sample::sceneCode::danceHall, "the stage's east end", {3, 0.6f, 20.5f}, 270},
     {sample::sceneCode::works, "the hall's west cliff", {-12, 0, 0}, 90},
     {sample::sceneCode::works, "the hall's east cliff", {12, 0, 0}, 270},
     {sample::sceneCode::works, "the hall's north wall, west of the gap", {-12, 0, -2}, 180},

@@ -168,6 +168,10 @@ Mesh floatingIsle(const Patch& patch, std::string_view texture) {
     return ground(patch, texture) + lip(patch, texture) + asRock(underside, patch.centre.y, size);
 }
 
+Mesh notchFooting(const std::vector<xVec2>& outline, float floor, float top) {
+    return prism(outline, top).moved({0, floor, 0}).tiled(tile::moss, groundTile);
+}
+
 Mesh valleyWall(const Patch& patch, float height) {
     const auto undulate = [&](const xVec3& at) {
         const float rise = 0.8f + 0.5f * noise(at.x / 80.0f, at.z / 80.0f, 5, seedOf(patch));

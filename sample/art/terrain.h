@@ -48,6 +48,12 @@ inline constexpr float kerbWidth = 2.8f;
 authoring::Mesh kerb(const Patch& patch, float floor, const xVec3& from, const xVec3& to,
                      float width = kerbWidth);
 
+/// Level turf that fills a notch where pieces that give no footing meet, or meet a wall, up to
+/// `top` over the ground at height `floor`, over an outline of (x, z) points that can all be seen
+/// from their middle. Its top shows only where the notch dips below it: one who slides down into
+/// the notch lands there, rather than hang between its sides, which push him to and fro.
+authoring::Mesh notchFooting(const std::vector<xVec2>& outline, float floor, float top);
+
 /// A winding path through the points, lying just above them.
 authoring::Mesh trail(const std::vector<xVec3>& points, float width,
                       std::string_view texture = tile::earth);

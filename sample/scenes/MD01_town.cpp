@@ -146,6 +146,9 @@ void addCottages(Scene& scene, Landscape& land) {
     constexpr float roundHouseRadius = 2.4f;
     land.put(roundHouse(roundHouseRadius, 5.5f, colors::brick), roundHouseGround, roundHouseYaw);
     land.footless(bankRound(roundHouseGround, roundHouseYaw, roundHouseRadius, 0.0f));
+    // Its bank runs into that of the cottage east of it, in a notch that dips lowest here.
+    land.solid(notchFooting({{-32.5f, 12.6f}, {-31.1f, 12.6f}, {-31.1f, 14.6f}, {-32.5f, 14.6f}},
+                            0.0f, 1.0f));
     land.put(well(), {-25, 0, 29.5f}, 30);
     // Beyond the cottages' banks.
     land.put(fence(6), {-8, 0, 0.5f}, 190);
@@ -228,6 +231,9 @@ void addPlayground(Scene& scene, Landscape& land) {
           {{-26, y + 0.03f, 46}, {-22, 1.5f, 46.5f}, {-18, 0.5f, 47.5f}, {-14.5f, 0.04f, 48}}, 2.4f,
           afternoon);
     frozenPond(scene, land, "POND", {-25, 0, 1}, 2.5f);
+    // The back of the pond's bank of ice stands close before the bank of the cottage behind it.
+    land.solid(notchFooting({{-27.2f, 7.95f}, {-22.8f, 7.95f}, {-22.8f, 9.6f}, {-27.2f, 9.6f}},
+                            0.0f, 0.8f));
 
     constexpr xVec3 plinth = {-27, 0, -5};
     land.solid(statuePlinth().moved(plinth));

@@ -70,6 +70,22 @@ Mesh bankRoundTower() {
                       pipe + xVec3{pipeRadius, 0, pipeRadius}, tower + xVec3{half, 0, half}});
 }
 
+/// The bank runs from the tower's corner straight to the pipe, and from the pipe back along the
+/// north, round a hollow between them where no wall backs it: the outline of that hollow, from the
+/// tower's west face.
+std::vector<xVec2> hollowInsideTheBank() {
+    constexpr float half = towerWidth / 2;
+    constexpr xVec2 tower = {towerTop.x, towerTop.z};
+    constexpr xVec2 pipe = {pipeMouth.x, pipeMouth.z};
+    const xVec2 northFrom = pipe + xVec2{pipeRadius, pipeRadius};
+    const xVec2 northTo = tower + xVec2{half, half};
+    const float westFace = tower.x - half;
+    const float share = (westFace - northFrom.x) / (northTo.x - northFrom.x);
+    return {tower + xVec2{-half, -half}, pipe + xVec2{-pipeRadius, -pipeRadius},
+            pipe + xVec2{-pipeRadius, pipeRadius}, northFrom,
+            northFrom + (northTo - northFrom) * share};
+}
+
 /// The camera looks across the oil's flight from the pipe's mouth to the tower's top. The streak
 /// that the bubble trails stands upright along its path, so a camera looking along the flight sees
 /// it edge on, as a line. There is room above the mouth for what bursts from it.
@@ -89,6 +105,7 @@ Cutscene::View slickView(float time) {
 void addWorksTower(Scene& scene, Landscape& land) {
     land.put(worksTower());
     land.footless(bankRoundTower());
+    land.solid(notchFooting(hollowInsideTheBank(), 0.0f, wallBenchTop - 0.05f));
     land.keepClear({towerTop.x, 0, towerTop.z}, towerWidth);
     land.keepClear({pipeMouth.x, 0, pipeMouth.z}, 1.0f);
 

@@ -144,7 +144,7 @@ void addTikiCourt(Scene& scene, Landscape& land) {
     addRiders(scene);
     addThunderTraps(scene);
     addThistlesAndJunk(scene);
-    beatenGate(scene, "COURT", courtExit, stack);
+    beatenGate(scene, land, "COURT", courtExit, stack);
 }
 
 }  // namespace sample::works

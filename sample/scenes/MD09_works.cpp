@@ -62,6 +62,24 @@ constexpr float bzztHeight = 1.0f;
 constexpr float zudiduzHeight = 1.2f;
 constexpr float coverHeight = 1.3f;
 
+/// Where a beaten gate's checkpoint pole stands from the gate: in the front of the next yard's
+/// bench, near the end of the bench beside the gap.
+constexpr xVec3 poleBeyondTheGate = {-3, 0, 3};
+
+/// The pole and the bench's seat uphill of it make a pocket that one who lands on the bench slides
+/// into and hangs in. Iron footing fills it, from the pole back up the seat and across to the
+/// bench's end, a little over the seat where he would hang.
+Mesh poleFooting(const xVec3& exit) {
+    constexpr float top = 1.06f;
+    constexpr float upTheSeat = 1.2f;
+    constexpr float pastThePole = 0.7f;
+    const xVec3 pole = exit + poleBeyondTheGate;
+    const float west = pole.x - pastThePole;
+    const float east = exit.x - wallEndBesideGap;
+    const float south = pole.z - upTheSeat;
+    return prism({{west, south}, {east, south}, {east, pole.z}, {west, pole.z}}, top).painted(iron);
+}
+
 }  // namespace
 
 namespace works {
@@ -176,10 +194,10 @@ void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>&
     crossWall(land, north, yardHalfWidth + 0.2f);
     yardBenches(land, south, north, yardHalfWidth);
 
-    beatenGate(scene, "YARD " + std::to_string(number), yardExit(number), counted);
+    beatenGate(scene, land, "YARD " + std::to_string(number), yardExit(number), counted);
 }
 
-void beatenGate(Scene& scene, const std::string& place, const xVec3& exit,
+void beatenGate(Scene& scene, Landscape& land, const std::string& place, const xVec3& exit,
                 const std::vector<Npc*>& counted) {
     // The foes are back after a lost life and on a later visit, but the count stays, and with it
     // the way on: every life opens the gate again once the count has been full.
@@ -197,7 +215,8 @@ void beatenGate(Scene& scene, const std::string& place, const xVec3& exit,
                             .on(Event::True, gateway, Event::Run);
     scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, opened, Event::Evaluate);
     // Its pole stands in the front of the next yard's bench.
-    checkpoint(scene, place + " CHECKPOINT", exit + xVec3{-3, 0, 3}, 0);
+    checkpoint(scene, place + " CHECKPOINT", exit + poleBeyondTheGate, 0);
+    land.solid(poleFooting(exit));
 }
 
 /// A robot's home in the middle of its yard, with arena, and the points it patrols between. A

@@ -34,8 +34,8 @@ void addYard(authoring::Scene& scene, Landscape& land, int number,
 
 /// A gate at `exit` that sinks once the `counted` NPCs have died, and a checkpoint beyond it. The
 /// count stays: a later life or visit finds the gate open.
-void beatenGate(authoring::Scene& scene, const std::string& place, const xVec3& exit,
-                const std::vector<authoring::Npc*>& counted);
+void beatenGate(authoring::Scene& scene, Landscape& land, const std::string& place,
+                const xVec3& exit, const std::vector<authoring::Npc*>& counted);
 
 /// The tiki court between the seventh yard's gate and the eighth yard.
 void addTikiCourt(authoring::Scene& scene, Landscape& land);

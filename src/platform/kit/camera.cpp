@@ -1,5 +1,7 @@
 #include "platform/kit/camera.h"
 
+#include <cstring>
+
 #include "platform/base/convert.h"
 #include "platform/kit/drawing.h"
 #include "platform/kit/driver.h"
@@ -25,7 +27,29 @@ void updateViewMatrix(RwCamera& camera) {
     camera.viewMatrix = RwMatrixProduct(worldToFrame, frameToPicture);
 }
 
+RwFrustumSource frustumSourceOf(const RwCamera& camera) {
+    const RwMatrix& place = RwObjectGetLTM(&camera);
+    return {.place = {place.right, place.up, place.at, place.pos},
+            .projection = camera.projection,
+            .viewWindow = camera.viewWindow,
+            .nearPlane = camera.nearPlane,
+            .farPlane = camera.farPlane};
+}
+
+bool isSame(const RwFrustumSource& a, const RwFrustumSource& b) {
+    static_assert(sizeof(RwFrustumSource) == 4 * sizeof(RwV3d) + sizeof(RwCameraProjection) +
+                                                 sizeof(RwV2d) + 2 * sizeof(float),
+                  "compared bit for bit, so it must have no padding");
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 void updateFrustum(RwCamera& camera) {
+    const RwFrustumSource source = frustumSourceOf(camera);
+    if (camera.frustumSource && isSame(*camera.frustumSource, source)) {
+        return;
+    }
+    camera.frustumSource = source;
+
     const RwMatrix& place = RwObjectGetLTM(&camera);
     const RwV3d at = place.at.normal();
     const auto side = [&](const RwV3d& outward, float halfExtent) -> RwPlane {

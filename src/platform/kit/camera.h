@@ -4,6 +4,7 @@
 /// `right` row to its left. Cameras own nothing and are cheap to make.
 
 #include <array>
+#include <optional>
 
 #include "platform/kit/frame.h"
 
@@ -17,6 +18,16 @@ enum RwFrustumPlane {
     RwTopPlane,
     RwRightPlane,
     RwBottomPlane
+};
+
+/// What a camera's frustum was last worked out from. The frustum is worked out again only when one
+/// of these has changed, bit for bit, since the game asks for it many times a frame.
+struct RwFrustumSource {
+    std::array<RwV3d, 4> place;  ///< The frame's `ltm`: right, up, at and pos.
+    RwCameraProjection projection = RwCameraProjection::Perspective;
+    RwV2d viewWindow;
+    float nearPlane = 0.0f;
+    float farPlane = 0.0f;
 };
 
 struct RwCamera : RwObjectHasFrame {
@@ -35,6 +46,7 @@ struct RwCamera : RwObjectHasFrame {
     /// from the picture's top left corner. A parallel camera needs no division.
     RwMatrix viewMatrix;
     std::array<RwPlane, 6> frustumPlanes;  ///< Unit normals, pointing outward.
+    std::optional<RwFrustumSource> frustumSource;
 };
 
 RwCamera* RwCameraCreate();

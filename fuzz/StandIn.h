@@ -54,11 +54,13 @@ inline bool withinLevel(const xVec3& place) {
            between(box.lower.y, place.y, box.upper.y) && between(box.lower.z, place.z, box.upper.z);
 }
 
-/// Stops the run when the hero's position is no longer a number: he is lost for good, and whatever
-/// the input did to him is a fault.
-inline void requireHeroSomewhere(const Game& game) {
-    const xVec3 place = game.playerPosition();
-    if (!std::isfinite(place.x) || !std::isfinite(place.y) || !std::isfinite(place.z)) {
+/// Stops the run when the hero's position or the camera's is no longer a number: the hero is lost
+/// for good, or the scene can no longer be seen, and whatever the input did is a fault.
+inline void requireHeroInSight(const Game& game) {
+    const auto isNumber = [](const xVec3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    if (!isNumber(game.playerPosition()) || !isNumber(globals.camera.matrix.pos)) {
         std::abort();
     }
 }

@@ -1,7 +1,7 @@
 // An asset standing in for one of Mirelake's entities, or for its boulder generator. The first byte
 // of the input chooses the kind, and the rest is the asset. The object is sent the events that
 // these kinds answer, and the hero is set down on it, when it lies in the level, and attacks. He
-// must stay somewhere.
+// and the camera must keep places that are numbers.
 
 #include <array>
 #include <memory>
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     }
     visit(standIn);
     standIn.play(commands);
-    requireHeroSomewhere(standIn.game());
+    requireHeroInSight(standIn.game());
     standIn.putBack();
     return 0;
 }

@@ -1,7 +1,7 @@
 // An environment asset standing in for Mirelake's, built as a scene builds it: before the scene's
 // lights, which are built again after it. Rain and snow are called for and the environment is
-// reset while the hero runs about, who must stay somewhere; then the scene's own environment and
-// lights are built again.
+// reset while the hero runs about, who like the camera must keep a place that is a number; then the
+// scene's own environment and lights are built again.
 
 #include "fuzz/Lights.h"
 #include "fuzz/StandIn.h"
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     if (env.build({data, size}, buildBeforeLights)) {
         env.game().holdStick(runAbout);
         env.play(commands);
-        requireHeroSomewhere(env.game());
+        requireHeroInSight(env.game());
         env.game().releaseAll();
         zLightDestroyAll();
         env.putBack();

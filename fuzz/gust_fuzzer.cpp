@@ -1,6 +1,6 @@
 // A gust's asset standing in for one of Duneridge's. The scene's gusts find their volumes again, as
 // at the scene's start; the gust is switched on with the hero in its volume, toggled and switched
-// off, and reset. The hero must stay somewhere.
+// off, and reset. The hero and the camera must keep places that are numbers.
 
 #include "collision/surfaces/xVolume.h"
 #include "fuzz/StandIn.h"
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
         zGustSetup();
         standInVolume(gust);
         gust.play(commands);
-        requireHeroSomewhere(gust.game());
+        requireHeroInSight(gust.game());
         gust.putBack();
     }
     zGustSetup();

@@ -1,7 +1,8 @@
 // An asset standing in for one of Stingmeadow's hangables, its bungee hook or one of its camera
 // tweaks, played by Corvel, who can ride the cord. The first byte of the input chooses the kind,
 // and the rest is the asset. The hero jumps at the object from beside it, hangs on for a while and
-// lets go; a camera tweak is run while he walks and stopped. He must stay somewhere.
+// lets go; a camera tweak is run while he walks and stopped. He and the camera must keep places
+// that are numbers.
 
 #include <array>
 #include <memory>
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
         jumpAt(standIn);
         standIn.game().holdStick(walkOn);
         standIn.play(commands);
-        requireHeroSomewhere(standIn.game());
+        requireHeroInSight(standIn.game());
         standIn.game().releaseAll();
         bungee_state::reset();  // As for a new life: off the cord, with the camera back.
         standIn.putBack();

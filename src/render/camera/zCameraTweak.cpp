@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t stackCapacity = 8;
 constexpr float smallest = 0.001f;  // Of a blend time and of a distance scale.
 constexpr float firstBlendTime = 0.1f;
+/// Far beyond any level: the camera's sums give out at about a million times.
+constexpr float largestDistanceScale = 100.0f;
 
 struct Adjustment {
     float pitch = 0.0f;
@@ -146,9 +148,13 @@ bool zCameraTweak_Init(zCameraTweak* tweak, AssetView asset) {
     if (!record) {
         return false;
     }
-    // It goes into the camera's place, and the hero is steered by the camera.
+    // Both go into the camera's place, and the hero is steered by the camera.
     if (!std::isfinite(record->pitchDegrees.get())) {
         return refuseAsset("its pitch %g is not a number of degrees", record->pitchDegrees.get());
+    }
+    if (!(record->distanceScale <= largestDistanceScale)) {
+        return refuseAsset("its distance scale %g is not a number up to %g",
+                           record->distanceScale.get(), largestDistanceScale);
     }
     tweak->asset = record;
     return true;

@@ -13,7 +13,8 @@ struct zCameraTweak : xBase {
     const CameraTweak_asset* asset = nullptr;
 };
 
-/// False for an asset that is too short, or whose pitch is not a number.
+/// False for an asset that is too short, whose pitch is not a number, or whose distance scale is
+/// not a number up to 100.
 bool zCameraTweak_Init(zCameraTweak* tweak, AssetView asset);
 void zCameraTweak_Save(const zCameraTweak* tweak, xSerial* serial);
 void zCameraTweak_Load(zCameraTweak* tweak, xSerial* serial);

@@ -3,9 +3,6 @@
 // these kinds answer, and the hero is set down on it, when it lies in the level, and attacks. He
 // and the camera must keep places that are numbers.
 
-#include <array>
-#include <memory>
-
 #include "fuzz/StandIn.h"
 #include "sample/scenes/sceneCodes.h"
 #include "world/entity/xEnt.h"
@@ -20,7 +17,6 @@ constexpr BaseType kinds[] = {
     BaseType::Destructible, BaseType::ElectricGenerator,
     BaseType::Boulder,      BaseType::BoulderGenerator,
 };
-constexpr std::size_t kindCount = std::size(kinds);
 
 constexpr int stepFrames = 10;
 constexpr int visitFrames = 30;
@@ -44,13 +40,9 @@ constexpr Command commands[] = {
     {Event::Reset, {}, stepFrames},
 };
 
-/// One stand-in for each kind, made when first needed.
-StandIn& standInFor(std::size_t index) {
-    static std::array<std::unique_ptr<StandIn>, kindCount> standIns;
-    if (!standIns[index]) {
-        standIns[index] = std::make_unique<StandIn>(sample::sceneCode::mirelake, kinds[index]);
-    }
-    return *standIns[index];
+StandInsOfKinds& mirelake() {
+    static StandInsOfKinds standIns(sample::sceneCode::mirelake, kinds);
+    return standIns;
 }
 
 /// Where the entity stands: a trigger has no model, and is where its asset puts it.
@@ -73,16 +65,13 @@ void visit(StandIn& standIn) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
-    if (size == 0) {
+    StandIn* const standIn = mirelake().build({data, size});
+    if (!standIn) {
         return 0;
     }
-    StandIn& standIn = standInFor(data[0] % kindCount);
-    if (!standIn.build({data + 1, size - 1})) {
-        return 0;
-    }
-    visit(standIn);
-    standIn.play(commands);
-    requireHeroInSight(standIn.game());
-    standIn.putBack();
+    visit(*standIn);
+    standIn->play(commands);
+    requireHeroInSight(standIn->game());
+    standIn->putBack();
     return 0;
 }

@@ -4,8 +4,6 @@
 // lets go; a camera tweak is run while he walks and stopped. He and the camera must keep places
 // that are numbers.
 
-#include <array>
-#include <memory>
 #include <optional>
 
 #include "fuzz/StandIn.h"
@@ -19,7 +17,6 @@
 namespace {
 
 constexpr BaseType kinds[] = {BaseType::Hangable, BaseType::BungeeHook, BaseType::CameraTweak};
-constexpr std::size_t kindCount = std::size(kinds);
 
 constexpr int stepFrames = 30;
 constexpr int hangFrames = 180;
@@ -32,13 +29,12 @@ constexpr Command commands[] = {
     {Event::Reset, {}, stepFrames},
 };
 
-StandIn& standInFor(std::size_t index) {
-    static std::array<std::unique_ptr<StandIn>, kindCount> standIns;
-    if (!standIns[index]) {
-        gCurrentPlayer = Character::Corvel;
-        standIns[index] = std::make_unique<StandIn>(sample::sceneCode::stingmeadow, kinds[index]);
-    }
-    return *standIns[index];
+StandInsOfKinds& stingmeadow() {
+    static StandInsOfKinds standIns = [] {
+        gCurrentPlayer = Character::Corvel;  // Before the game starts.
+        return StandInsOfKinds(sample::sceneCode::stingmeadow, kinds);
+    }();
+    return standIns;
 }
 
 /// Where the hero is set down: in the air at the hook point, where a falling hero is caught, or on
@@ -77,21 +73,19 @@ void jumpAt(StandIn& standIn) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
-    if (size == 0) {
+    StandIn* const standIn = stingmeadow().build({data, size});
+    if (!standIn) {
         return 0;
     }
-    StandIn& standIn = standInFor(data[0] % kindCount);
-    if (standIn.build({data + 1, size - 1})) {
-        // The cord's hooks are gathered as the scene starts.
-        bungee_state::init();
-        jumpAt(standIn);
-        standIn.game().holdStick(walkOn);
-        standIn.play(commands);
-        requireHeroInSight(standIn.game());
-        standIn.game().releaseAll();
-        bungee_state::reset();  // As for a new life: off the cord, with the camera back.
-        standIn.putBack();
-    }
+    // The cord's hooks are gathered as the scene starts.
+    bungee_state::init();
+    jumpAt(*standIn);
+    standIn->game().holdStick(walkOn);
+    standIn->play(commands);
+    requireHeroInSight(standIn->game());
+    standIn->game().releaseAll();
+    bungee_state::reset();  // As for a new life: off the cord, with the camera back.
+    standIn->putBack();
     bungee_state::init();
     return 0;
 }

@@ -1,8 +1,12 @@
 // The scene's hooks and drop-off points, and the life of a jump.
 
+#include <cmath>
+#include <utility>
+
 #include "effects/screen/iScrFX.h"
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
+#include "packages/AssetRefusal.h"
 #include "packages/xST.h"
 #include "player/bungee/bungeeShared.h"
 #include "player/zEntPlayerMotion.h"
@@ -47,6 +51,45 @@ void findDropOffs() {
             shared.drop_locs[shared.drop_count++] = marker->pos;
         }
     }
+}
+
+/// The name of the first of the hook's numbers that is none, or null. The hero's flight, bounce and
+/// sway and the camera's place are all worked out from them.
+const char* firstNotANumber(const hook_asset& asset) {
+    const xVec3 center = asset.center;
+    const std::pair<const char*, float> numbers[] = {
+        {"hook point's x", center.x},
+        {"hook point's y", center.y},
+        {"hook point's z", center.z},
+        {"attach radius", asset.attach_radius},
+        {"attach time", asset.attach_zoru},
+        {"drop radius", asset.drop_radius},
+        {"drop time", asset.drop_zoru},
+        {"detach acceleration", asset.detach_accel},
+        {"bounce frequency", asset.vertical.frequency},
+        {"bounce gravity", asset.vertical.gravity},
+        {"dive", asset.vertical.dive},
+        {"least drop", asset.vertical.min_dist},
+        {"greatest drop", asset.vertical.max_dist},
+        {"bounce damping", asset.vertical.damp},
+        {"sway", asset.horizontal.max_dist},
+        {"camera's distance", asset.camera.rest_dist},
+        {"camera's view angle", asset.camera.view_angle},
+        {"camera's offset", asset.camera.offset},
+        {"camera's offset angle", asset.camera.offset_dir},
+        {"camera's turn speed", asset.camera.turn_speed},
+        {"camera's speed scale", asset.camera.vel_scale},
+        {"camera's roll speed", asset.camera.roll_speed},
+        {"hit loss", asset.collision.hit_loss},
+        {"damage speed", asset.collision.damage_vel},
+        {"hit speed", asset.collision.hit_vel},
+    };
+    for (const auto& [name, number] : numbers) {
+        if (!std::isfinite(number)) {
+            return name;
+        }
+    }
+    return nullptr;
 }
 
 xVec3 hookPoint(const hook_type& hook) {
@@ -155,11 +198,16 @@ bool find_drop_off() {
 }
 
 bool load(hook_type* hook, AssetView asset) {
-    hook->asset = xBaseInitFromAsset<hook_asset>(hook, asset, nullptr);
-    if (hook->asset) {
-        hook->ent = entityCast(zSceneFindObject(hook->asset->entity));
+    const hook_asset* record = xBaseInitFromAsset<hook_asset>(hook, asset, nullptr);
+    if (!record) {
+        return false;
     }
-    return hook->asset != nullptr;
+    if (const char* name = firstNotANumber(*record)) {
+        return refuseAsset("its %s is not a number", name);
+    }
+    hook->asset = record;
+    hook->ent = entityCast(zSceneFindObject(record->entity));
+    return true;
 }
 
 void init() {

@@ -22,6 +22,7 @@ struct hook_type : xBase {
     xEnt* ent = nullptr;  ///< Without it, the hook catches nobody.
 };
 
+/// False for an asset that is too short, or one of whose numbers is none.
 bool load(hook_type* hook, AssetView asset);
 
 /// The settings give the animations their blend times, so they come first.

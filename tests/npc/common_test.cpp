@@ -189,6 +189,8 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
     scene.npc("SHORT SETTINGS", body).at({2, 0, 6}).record.npc.settingsID =
         scene.marker("SHORT", {}).id;
     scene.npc("NO SETTINGS", body).at({4, 0, 6}).record.npc.settingsID = 1234;
+    // A model is no settings, though the package keeps an object of more than their size for it.
+    scene.npc("MODEL AS SETTINGS", body).at({6, 0, 6}).record.npc.settingsID = body.id;
     scene.npc("NO TABLE", NpcModel(body)
                               .animatedBy("NO SUCH TABLE")
                               .vertex(npcTuningKey::vtxEyeball, g_Y3, 7)
@@ -201,7 +203,8 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
     for (const char* leftOut : {"NO CLASS", "NO MODEL", "STUMP"}) {
         EXPECT_EQ(zSceneFindObject(xStrHash(leftOut)), nullptr) << leftOut;
     }
-    for (const char* name : {"PLAIN", "SHORT SETTINGS", "NO SETTINGS", "NO TABLE"}) {
+    for (const char* name :
+         {"PLAIN", "SHORT SETTINGS", "NO SETTINGS", "MODEL AS SETTINGS", "NO TABLE"}) {
         zNPCCommon& each = npc(name);
         xVec3 eye;
         EXPECT_EQ(zNPCMgr_FindNPC(each.id), &each) << name;

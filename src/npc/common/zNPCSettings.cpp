@@ -1,10 +1,21 @@
 #include "npc/common/zNPCSettings.h"
 
+#include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
 
 namespace {
 
 zNPCSettingsAsset defaultSettings;
+
+/// The settings record in the asset, or null for an asset of any other kind: a model's or a
+/// texture's, which the package has turned into an object, holds no record to read.
+const zNPCSettingsAsset* settingsIn(const AssetView& asset) {
+    if (asset.type() == AssetType::NpcSettings) {
+        return asset.record<zNPCSettingsAsset>();
+    }
+    const auto* settings = asset.ofType(AssetType::Dynamic).record<zNPCSettingsAsset>();
+    return settings && settings->type == xStrHash(zNPCSettingsAsset::typeName) ? settings : nullptr;
+}
 
 }  // namespace
 
@@ -24,8 +35,7 @@ zNPCSettings::zNPCSettings(const zNPCSettingsAsset& asset)
       duploSpawnLifeMax(asset.duploSpawnLifeMax) {}
 
 const zNPCSettingsAsset* zNPCSettings_Find(u32 id) {
-    const AssetView asset = id != 0 ? xSTFindAsset(id) : AssetView();
-    const auto* settings = asset.record<zNPCSettingsAsset>();
+    const zNPCSettingsAsset* settings = id != 0 ? settingsIn(xSTFindAsset(id)) : nullptr;
     return settings ? settings : &defaultSettings;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/console/AXVoice.h"
 #include "platform/console/aram.h"
 #include "platform/console/mix.h"
+#include "platform/host/audio.h"
 #include "sound/voices/PlatformVoice.h"
 
 namespace {
@@ -35,9 +36,12 @@ void SoundMix64Voices(benchmark::State& state) {
 
     AXInit();
     startVoices(sound.header);
+    // With nobody to hear it, the mixer would only move its voices on.
+    host::setAudioListener([](std::span<const s16>) {});
     for (auto _ : state) {
         console::runAudioFrame();
     }
+    host::setAudioListener({});
     AXQuit();
     state.counters["times real time"] = {1.0 / OSAudioFramesPerSecond,
                                          benchmark::Counter::kIsIterationInvariantRate};

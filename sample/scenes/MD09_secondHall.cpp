@@ -38,8 +38,9 @@ void addLampYard(Scene& scene, Landscape& land) {
         robot(scene, "DORARO-ZORU", RobotKind::Doraro, yardCentre(yard), home).facing(facingSouth);
     ballPickup(scene, "YARD 8 BALL", {4, 0, yardSouth(yard) + clearOfTheBenches});
     rubble(scene, "YARD 8 RUBBLE", {-2, 0, yardSouth(yard) + 4}, 0);
-    // In the court, by the way in, where it is read before the yard is entered.
-    signpost(scene, land, "YARD 8 SIGN", {-4.5f, 0, yardSouth(yard) - 3}, 180,
+    // In the court, by the way in, where it is read before the yard is entered; clear of the
+    // bench along the court's wall, whose front it would make a pocket in.
+    signpost(scene, land, "YARD 8 SIGN", {-4.5f, 0, yardSouth(yard) - clearOfTheBenches}, 180,
              "Running feet wake the Doraro-Zoru beyond. " + stressed("Corvel") +
                  " creeps up: tilt {i:button_STICK} a little (keys: left Shift) and spins with "
                  "{i:button_B}.");

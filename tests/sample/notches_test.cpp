@@ -36,6 +36,9 @@ constexpr Notch notches[] = {
      "the second yard's bench by its checkpoint",
      {-3, 2.4f, yardSouth(2) + 2.5f}},
     {sample::sceneCode::works,
+     "the court's bench behind the eighth yard's sign",
+     {-4.5f, 2.85f, yardSouth(8) - 1}},
+    {sample::sceneCode::works,
      "the ninth yard's bench by its checkpoint",
      {-3.5f, 2.4f, yardSouth(9) + 2}},
 };

@@ -203,24 +203,52 @@ void addMill(Scene& scene, Landscape& land) {
     sock(scene, "MILL SOCK", crag.centre);
 }
 
-/// Dressed stone on a stepped foot, like the well and the paving, with the feet of its statue
-/// left on top. The cap is no wider than the shaft, so that the edge is there to be pulled up by.
-Mesh statuePlinth() {
+/// A bone carved in relief on the face of the plinth that looks along +Z, which lies `face` out
+/// from the middle: it lies across a sunken panel framed by a raised moulding.
+Mesh plinthRelief(float face, float middleHeight) {
+    constexpr float panelWidth = 2.3f;
+    constexpr float panelHeight = 1.4f;
+    constexpr float moulding = 0.07f;
+    constexpr float boneHalfLength = 0.75f;
+    const float out = face + 0.02f;
+    Mesh frame;
+    for (const float side : {-1.0f, 1.0f}) {
+        frame += box({panelWidth + moulding, moulding, 0.05f})
+                     .moved({0, middleHeight + side * panelHeight / 2 - moulding / 2, out});
+        frame += box({moulding, panelHeight, 0.05f})
+                     .moved({side * panelWidth / 2, middleHeight - panelHeight / 2, out});
+    }
+    Mesh bone = limb({-boneHalfLength, middleHeight, out + 0.06f}, 0.09f,
+                     {boneHalfLength, middleHeight, out + 0.06f}, 0.09f);
+    for (const float end : {-boneHalfLength, boneHalfLength}) {
+        for (const float knob : {-0.1f, 0.1f}) {
+            bone += sphere(0.14f, 8).moved({end, middleHeight + knob, out + 0.06f});
+        }
+    }
+    return frame.tiled(tile::paving, 1.5f) + bone.tiled(tile::bone, 1.0f);
+}
+
+/// Dressed stone on a stepped foot, like the well and the paving, with a bone carved on each face
+/// and the feet of its statue left on top. The cap is no wider than the shaft, so that the edge is
+/// there to be pulled up by; the carvings stand out from the shaft, but only to be seen.
+Feature statuePlinth() {
     constexpr float footHeight = 0.3f;
     constexpr float shaftHeight = 2.1f;
+    constexpr float shaftWidth = 3.0f;
     constexpr float capHeight = 0.2f;
     constexpr float top = footHeight + shaftHeight + capHeight;
     const Mesh foot = beveledBox({3.6f, footHeight, 3.6f}, 0.05f).tiled(tile::paving, 1.5f);
-    const Mesh shaft = beveledBox({3, shaftHeight, 3}, 0.08f)
+    const Mesh shaft = beveledBox({shaftWidth, shaftHeight, shaftWidth}, 0.08f)
                            .moved({0, footHeight, 0})
-                           .tiled(tile::bone, 1.5f)
+                           .tiled(tile::paving, 0.9f)
                            .tinted(rgb(0xE8DCC4));
-    const Mesh cap = beveledBox({3, capHeight, 3}, 0.05f)
+    const Mesh cap = beveledBox({shaftWidth, capHeight, shaftWidth}, 0.05f)
                          .moved({0, top - capHeight, 0})
                          .tiled(tile::paving, 1.5f);
     const Mesh oneFoot = beveledBox({0.38f, 0.3f, 0.7f}, 0.08f).tiled(tile::bone, 1.0f);
-    return foot + shaft + cap + oneFoot.moved({-0.35f, top, 0.5f}) +
-           oneFoot.moved({0.35f, top, 0.6f});
+    return {.solid = foot + shaft + cap + oneFoot.moved({-0.35f, top, 0.5f}) +
+                     oneFoot.moved({0.35f, top, 0.6f}),
+            .decor = plinthRelief(shaftWidth / 2, footHeight + shaftHeight / 2).around(4)};
 }
 
 /// A slide from the mill's terrace down to the lane; in the west lawn a frozen pond, and a plinth
@@ -236,7 +264,7 @@ void addPlayground(Scene& scene, Landscape& land) {
                             0.0f, 0.8f));
 
     constexpr xVec3 plinth = {-27, 0, -5};
-    land.solid(statuePlinth().moved(plinth));
+    land.put(statuePlinth(), plinth);
     land.keepClear(plinth, 2.5f);
 }
 

@@ -147,8 +147,8 @@ Feature fence(float length) {
 }
 
 namespace wallBenchShape {
-constexpr float riser = 0.75f;
-constexpr float riserLean = 0.2f;
+constexpr float riser = usualBench.riser;
+constexpr float riserLean = usualBench.riserLean;
 constexpr float slope = 0.3f;  ///< Rise of the seat toward the wall, per unit across.
 constexpr float depth = 2.8f;  ///< From the wall to the riser's brow.
 constexpr float back = -0.2f;  ///< Within the wall.
@@ -202,15 +202,17 @@ Mesh closeTheEnd(const xVec3& corner, const xVec3& along) {
 }
 }  // namespace wallBenchShape
 
-Mesh wallBench(const xVec3& from, const xVec3& to) {
-    using namespace wallBenchShape;
+Mesh wallBench(const xVec3& from, const xVec3& to, const BenchSection& section) {
+    using wallBenchShape::back;
+    using wallBenchShape::slope;
+    const float brow = wallBenchDepth - section.riserLean;
     const xVec3 along = to - from;
     const xVec3 direction = along.normal();
     // Across the bench in +X and up in +Z, before it is stood up and turned along the wall.
     const Mesh bench = prism({{back, 0},
-                              {depth + riserLean, 0},
-                              {depth, riser},
-                              {back, riser + slope * (depth - back)}},
+                              {wallBenchDepth, 0},
+                              {brow, section.riser},
+                              {back, section.riser + slope * (brow - back)}},
                              along.length())
                            .turnedX(-90);
     const float yawDegrees =

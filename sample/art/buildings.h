@@ -26,12 +26,31 @@ Feature marketStall(authoring::Color awning);
 /// A plank walk with rails, in world coordinates.
 Feature bridge(const xVec3& from, const xVec3& to, float width = 2.6f);
 
+/// How high a wall bench's seat rises where it meets the wall, and how far its foot stands out.
+inline constexpr float wallBenchTop = 1.65f;
+inline constexpr float wallBenchDepth = 3.0f;
+
+/// The front of a wall bench, out from the wall by `wallBenchDepth` at its foot.
+struct BenchSection {
+    float riser;      ///< How high the front rises at its brow.
+    float riserLean;  ///< How far its foot stands out beyond its brow.
+};
+/// Its front is too high to walk up; its seat rises to `wallBenchTop` at the wall.
+inline constexpr BenchSection usualBench = {.riser = 0.75f, .riserLean = 0.2f};
+/// Low enough that a near camera, pressed back over it against the wall, sees the hero before it
+/// down to his feet. What keeps him off it is its surface, which gives no footing. Its front
+/// stands upright: leaning out, so low a front would push one who backs into it down into the
+/// floor.
+inline constexpr BenchSection lowBench = {.riser = 0.25f, .riserLean = 0.0f};
+
 /// A banked bench at the foot of a room's wall, whose back stands against the wall from `from` to
 /// `to`, on the floor that they lie on. The room is on the side toward which the wall turns when it
 /// runs from +Z toward +X (an east wall runs north). A hero who backs into it stops at its riser,
-/// too high to walk up, about three short of the wall; its seat rises toward the wall more gently
-/// than the line from his head back to the camera, which therefore stays that far from him.
-authoring::Mesh wallBench(const xVec3& from, const xVec3& to);
+/// which he does not walk up, about three short of the wall; its seat rises toward the wall more
+/// gently than the line from his head back to the camera, which therefore stays that far from him.
+/// `section` says how high its front rises and how it leans; the seat slopes alike in every one.
+authoring::Mesh wallBench(const xVec3& from, const xVec3& to,
+                          const BenchSection& section = usualBench);
 /// How the benches end where the walls do not go all round.
 enum class BenchEnds {
     Square,   ///< Cut off across: for an end that meets another wall or bench.
@@ -44,9 +63,6 @@ enum class BenchEnds {
 /// corner between two walls. When the first corner is also the last, the walls go all round.
 authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners,
                                BenchEnds ends = BenchEnds::Square);
-/// How high a wall bench's seat rises where it meets the wall, and how far its foot stands out.
-inline constexpr float wallBenchTop = 1.65f;
-inline constexpr float wallBenchDepth = 3.0f;
 
 /// Stone steps that climb toward +Z, centred on the origin. They are walked as a ramp.
 Feature stairs(const xVec3& size);

@@ -105,18 +105,19 @@ Mesh shell() {
 /// Benches by the door, parted at it, and along the side walls keep a hero who backs up off the
 /// walls. The dance floor lies between them, and on the stage the benches run on to its back. The
 /// cellar's stair is in the back wall, between the curtain and the east bench. Nobody stands on
-/// them, or he would walk up one to the wall behind it.
+/// them, or he would walk up one to the wall behind it. They are low, so that the hall's near
+/// camera sees over them the whole of a hero before one.
 void addBenches(Scene& scene) {
     constexpr float doorHalfWidth = 2.0f;
     constexpr float stageFront = stage.z - stageDepth / 2;
     static_assert(danceColumns * danceTileSize / 2 <= halfWidth - wallBenchDepth);
     const Mesh benches[] = {
-        wallBench({halfWidth, 0, doorZ}, {halfWidth, 0, stageFront}),
-        wallBench({-halfWidth, 0, stageFront}, {-halfWidth, 0, doorZ}),
-        wallBench({-halfWidth, 0, doorZ}, {-doorHalfWidth, 0, doorZ}),
-        wallBench({doorHalfWidth, 0, doorZ}, {halfWidth, 0, doorZ}),
-        wallBench({-halfWidth, stage.y, backZ}, {-halfWidth, stage.y, stageFront}),
-        wallBench({halfWidth, stage.y, stageFront}, {halfWidth, stage.y, backZ})};
+        wallBench({halfWidth, 0, doorZ}, {halfWidth, 0, stageFront}, lowBench),
+        wallBench({-halfWidth, 0, stageFront}, {-halfWidth, 0, doorZ}, lowBench),
+        wallBench({-halfWidth, 0, doorZ}, {-doorHalfWidth, 0, doorZ}, lowBench),
+        wallBench({doorHalfWidth, 0, doorZ}, {halfWidth, 0, doorZ}, lowBench),
+        wallBench({-halfWidth, stage.y, backZ}, {-halfWidth, stage.y, stageFront}, lowBench),
+        wallBench({halfWidth, stage.y, stageFront}, {halfWidth, stage.y, backZ}, lowBench)};
     static_assert(cellarStair.x + 0.8f < halfWidth - wallBenchDepth, "the stair is clear of it");
     std::vector<Mesh> lit;
     for (const Mesh& bench : benches) {

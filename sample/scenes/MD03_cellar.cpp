@@ -105,7 +105,8 @@ Mesh pens() {
 
 /// Benches along the walls and round the pens, parted at the stair, keep a hero who backs up off
 /// the walls and in the picture. The floor and its lanes end well inside them. Nobody stands on
-/// them, or he would walk up one to the wall behind it.
+/// them, or he would walk up one to the wall behind it. They are low, so that the cellar's near
+/// camera sees over them the whole of a hero before one.
 void addBenches(Scene& scene) {
     constexpr float stairGap = 1.8f;  ///< Either side of the stair's middle.
     const float east = halfWidth;
@@ -113,15 +114,16 @@ void addBenches(Scene& scene) {
     // Before a pen, the bench runs on past its corner, so that no notch is left where the bench
     // beside the pen starts.
     const float penFrontEnd = penInnerSide - wallBenchDepth;
-    const Mesh benches[] = {wallBench({east, 0, southWall}, {east, 0, penFront}),
-                            wallBench({east, 0, penFront}, {penFrontEnd, 0, penFront}),
-                            wallBench({penInnerSide, 0, penFront}, {penInnerSide, 0, northWall}),
-                            wallBench({penInnerSide, 0, northWall}, {-penInnerSide, 0, northWall}),
-                            wallBench({-penInnerSide, 0, northWall}, {-penInnerSide, 0, penFront}),
-                            wallBench({-penFrontEnd, 0, penFront}, {west, 0, penFront}),
-                            wallBench({west, 0, penFront}, {west, 0, southWall}),
-                            wallBench({west, 0, southWall}, {-stairGap, 0, southWall}),
-                            wallBench({stairGap, 0, southWall}, {east, 0, southWall})};
+    const Mesh benches[] = {
+        wallBench({east, 0, southWall}, {east, 0, penFront}, lowBench),
+        wallBench({east, 0, penFront}, {penFrontEnd, 0, penFront}, lowBench),
+        wallBench({penInnerSide, 0, penFront}, {penInnerSide, 0, northWall}, lowBench),
+        wallBench({penInnerSide, 0, northWall}, {-penInnerSide, 0, northWall}, lowBench),
+        wallBench({-penInnerSide, 0, northWall}, {-penInnerSide, 0, penFront}, lowBench),
+        wallBench({-penFrontEnd, 0, penFront}, {west, 0, penFront}, lowBench),
+        wallBench({west, 0, penFront}, {west, 0, southWall}, lowBench),
+        wallBench({west, 0, southWall}, {-stairGap, 0, southWall}, lowBench),
+        wallBench({stairGap, 0, southWall}, {east, 0, southWall}, lowBench)};
     std::vector<Mesh> lit;
     for (const Mesh& bench : benches) {
         lit.push_back(bench.painted(colors::darkWood).unlit().tintedBy(cellarLightAt));

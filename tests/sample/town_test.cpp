@@ -8,6 +8,7 @@
 #include "authoring/objects/Portal.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCCommon.h"
+#include "sample/art/buildings.h"
 #include "sample/pieces/heading.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
@@ -194,16 +195,17 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
     EXPECT_EQ(game.count("PLAYER", Event::GiveShinyObjects), 1);
 }
 
-/// The wainscot along the dance hall's walls is too thin to stand on: a climb onto it would end
-/// inside the wall.
+/// The wainscot along the dance hall's walls is too thin to stand on: a climb onto it, from the
+/// floor before the benches, would end inside the wall.
 TEST(Town, NoLedgeOfTheDanceHallLeadsThroughItsWalls) {
     constexpr float wall = 9.0f;
+    constexpr float beforeTheBenches = wall - sample::wallBenchDepth - 0.5f;
     Game game({.scene = sample::sceneCode::danceHall});
     settle(game);
     for (const float side : {1.0f, -1.0f}) {
-        for (const float z : {-4.0f, 1.5f, 9.0f}) {
+        for (const float z : {-2.0f, 1.5f, 9.0f}) {
             for (const bool fullHeight : {false, true}) {
-                game.placePlayer({side * 7.5f, 0, z}, side * 90.0f);
+                game.placePlayer({side * beforeTheBenches, 0, z}, side * 90.0f);
                 game.steer({side, 0, 0});
                 game.runSeconds(0.8f);
                 fullHeight ? game.hold(Button::A) : game.tap(Button::A, 6);

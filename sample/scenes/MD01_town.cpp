@@ -7,11 +7,14 @@
 #include "authoring/anim/Morph.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Logic.h"
+#include "authoring/objects/Platform.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/SoundEffect.h"
+#include "authoring/objects/Surface.h"
 #include "sample/art/buildings.h"
 #include "sample/art/landmarks.h"
 #include "sample/art/nature.h"
@@ -322,14 +325,72 @@ void addGates(Scene& scene, Landscape& land) {
     }
 }
 
+// Before the barrow's bars a sill of old stones, as wide as the mouth and the mound's feet beside
+// it, holds a player so far off the bars that the camera, stopped in front of them rather than let
+// through into the narrow passage, still sees all of him. It is too high to walk up, gives no
+// footing, and sinks with the bars.
+constexpr float sillWidth = 7.6f;
+constexpr float sillHeight = 0.85f;  ///< At its front.
+constexpr float sillSlope = 0.2f;    ///< Rise of its top toward the bars, per unit.
+constexpr float sillDepth = 3.2f;    ///< Out from the bars.
+constexpr float sillScreenOut = 0.7f;
+constexpr float sillScreenHeight = 3.8f;  ///< Up to the passage's ceiling.
+
+/// Toward +Z from the bars.
+Mesh barrowSill() {
+    const xVec3 middle = {0, 0, sillDepth / 2};
+    const Mesh riser = box({sillWidth, sillHeight, sillDepth}).moved(middle);
+    const Mesh top = ramp({sillWidth, sillSlope * sillDepth, sillDepth})
+                         .turnedY(180)
+                         .moved(middle + xVec3{0, sillHeight, 0});
+    return (riser + top).tiled(tile::paving, 1.5f).tinted(colors::stone);
+}
+
+/// What stops the camera: a sheet across the mouth, in front of the bars.
+Mesh barrowSillScreen() {
+    return box({sillWidth, sillScreenHeight, 0.2f}).moved({0, 0, sillScreenOut - 0.1f});
+}
+
+/// Along the mound's feet, from each end of the sill, whose front it keeps, round the mound's
+/// front corner and back to the bank at the cliff's foot behind. The sill's side meets it end on.
+Mesh bankRoundTheBarrow() {
+    constexpr float front = sillDepth - wallBenchDepth;
+    // Within the mound's flanks, so that no pocket is left between them and the bank's back.
+    constexpr float side = 6.6f;
+    constexpr float back = -7.5f;
+    constexpr float sillEnd = sillWidth / 2;
+    const auto at = [](float x, float z) { return ahead(northArena, northArenaYaw, {x, 0, z}); };
+    return bankAlong({at(sillEnd, front), at(side, front), at(side, back)}) +
+           bankAlong({at(-side, back), at(-side, front), at(-sillEnd, front)});
+}
+
+void addBarrowSill(Scene& scene, Platform& bars) {
+    const Name sill = scene.model("barrow sill model", barrowSill());
+    scene.table<CollisionTable>().blocksCameraAs(
+        sill, scene.model("barrow sill camera screen", barrowSillScreen()));
+    const Name surface = "NORTH ARENA SILL SURFACE";
+    scene.surface(surface).noStand();
+    const Name platform = scene.platform("NORTH ARENA SILL", sill)
+                              .at(northArena)
+                              .facing(northArenaYaw)
+                              .collidesExactly()
+                              .withSurface(surface)
+                              .slides(Axis::Y, -sillScreenHeight - 0.05f, 1.2f, {0.3f, 0.1f})
+                              .name();
+    bars.on(Event::StartMoving, platform, Event::Forward);
+}
+
 /// The north arena's barrow, barred until the bell has rung; the bell's toll sinks the bars, and a
 /// saved count keeps them down on later visits. Behind them a gateway leads to the villain's yard.
 void addNorthArena(Scene& scene, Landscape& land) {
     land.put(barrow(), northArena, northArenaYaw);
+    land.footless(bankRoundTheBarrow());
     const xVec3 gatewayGround = ahead(northArena, northArenaYaw, {0, 0, -3.5f});
     land.keepClear(gatewayGround, 5);
-    const Name bars = gate(scene, "NORTH ARENA BARS", northArena, northArenaYaw).name();
-    signpost(scene, land, "NORTH ARENA SIGN", ahead(northArena, northArenaYaw, {2.6f, 0, 2.5f}),
+    Platform& barsGate = gate(scene, "NORTH ARENA BARS", northArena, northArenaYaw);
+    addBarrowSill(scene, barsGate);
+    const Name bars = barsGate.name();
+    signpost(scene, land, "NORTH ARENA SIGN", ahead(northArena, northArenaYaw, {5.0f, 0, 4.4f}),
              northArenaYaw,
              stressed("The North Arena") +
                  ": the Baron's yard, and past it the last fight. It opens when the old bell "

@@ -64,6 +64,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::town, "the cottage on the road to Duneridge", {-17, 0, 53}, 180},
     {sample::sceneCode::town, "the dance hall's east side", {40, 0, 38}, 90},
     {sample::sceneCode::town, "the bell keeper's perches", {-5.8f, 0, 29.6f}, 180},
+    {sample::sceneCode::town, "the barrow's bars, from aside", {25.35f, 0, 59.05f}, 270},
+    {sample::sceneCode::town, "the front of the barrow's mound", {22, 0, 61.8f}, 240},
     {sample::sceneCode::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90},
     {sample::sceneCode::mirelake, "the east cliff by the start", {18, 0, 3}, 270},
     {sample::sceneCode::mirelake, "the east cliff toward the gate", {17, 0, -6}, 300},

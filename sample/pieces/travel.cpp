@@ -106,20 +106,15 @@ Mesh thorns() {
     return thornVines() + bramble();
 }
 
-/// What players bump into: the vines, and the bramble as one block whose top falls away from them,
-/// so that one who lands on it slides off toward the front.
+/// What players bump into: the vines, and the bramble as one block whose top falls away from them.
 Mesh thornsCollision() {
-    const xVec3 middle = {0, 0, brambleDepth / 2};
-    const Mesh riser = box({brambleWidth, brambleHeight, brambleDepth}).moved(middle);
-    const Mesh top = ramp({brambleWidth, brambleSlope * brambleDepth, brambleDepth})
-                         .turnedY(180)
-                         .moved(middle + xVec3{0, brambleHeight, 0});
-    return thornVines() + riser + top;
+    return thornVines() + sillBlock({brambleWidth, brambleHeight, brambleSlope, brambleDepth});
 }
 
 /// What stops the camera: a sheet across the arch and the lanterns, in front of the vines.
 Mesh thornsCameraScreen() {
-    return box({brambleWidth, archHeight, 0.2f}).moved({0, 0, cameraScreenOut - 0.1f});
+    return sillCameraScreen({brambleWidth, brambleHeight, brambleSlope, brambleDepth},
+                            cameraScreenOut, archHeight);
 }
 
 /// Gives the test that opens the way when it is sent Evaluate.
@@ -157,6 +152,19 @@ Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, flo
 }
 
 }  // namespace
+
+Mesh sillBlock(const Sill& sill) {
+    const xVec3 middle = {0, 0, sill.depth / 2};
+    const Mesh riser = box({sill.width, sill.height, sill.depth}).moved(middle);
+    const Mesh top = ramp({sill.width, sill.slope * sill.depth, sill.depth})
+                         .turnedY(180)
+                         .moved(middle + xVec3{0, sill.height, 0});
+    return riser + top;
+}
+
+Mesh sillCameraScreen(const Sill& sill, float out, float height) {
+    return box({sill.width, height, 0.2f}).moved({0, 0, out - 0.1f});
+}
 
 Trigger& signpost(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
                   float yaw, const std::string& text) {

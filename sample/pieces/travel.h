@@ -35,6 +35,20 @@ struct Destination {
     u32 spatulasNeeded = 0;
 };
 
+/// A block before something that players must be held off, its back at the origin and its front
+/// `depth` out toward +Z: too high to walk up there, and its top rising `slope` per unit toward the
+/// back, so that one who lands on it slides off toward the front.
+struct Sill {
+    float width;
+    float height;  ///< At its front.
+    float slope;
+    float depth;
+};
+authoring::Mesh sillBlock(const Sill& sill);
+/// What stops the camera before the thing behind a sill: a sheet across the sill's width, `out`
+/// from its back and `height` high.
+authoring::Mesh sillCameraScreen(const Sill& sill, float out, float height);
+
 /// A bone arch, five units wide, filled with light. Walking into it leads to the destination; until
 /// the player has the spatulas, thorns bar it. It faces `yaw`, and one who comes back should arrive
 /// at least six units in front of it. Its portal is named `name`.

@@ -329,45 +329,29 @@ void addGates(Scene& scene, Landscape& land) {
 // it, holds a player so far off the bars that the camera, stopped in front of them rather than let
 // through into the narrow passage, still sees all of him. It is too high to walk up, gives no
 // footing, and sinks with the bars.
-constexpr float sillWidth = 7.6f;
-constexpr float sillHeight = 0.85f;  ///< At its front.
-constexpr float sillSlope = 0.2f;    ///< Rise of its top toward the bars, per unit.
-constexpr float sillDepth = 3.2f;    ///< Out from the bars.
+constexpr Sill barrowSill = {.width = 7.6f, .height = 0.85f, .slope = 0.2f, .depth = 3.2f};
 constexpr float sillScreenOut = 0.7f;
 constexpr float sillScreenHeight = 3.8f;  ///< Up to the passage's ceiling.
-
-/// Toward +Z from the bars.
-Mesh barrowSill() {
-    const xVec3 middle = {0, 0, sillDepth / 2};
-    const Mesh riser = box({sillWidth, sillHeight, sillDepth}).moved(middle);
-    const Mesh top = ramp({sillWidth, sillSlope * sillDepth, sillDepth})
-                         .turnedY(180)
-                         .moved(middle + xVec3{0, sillHeight, 0});
-    return (riser + top).tiled(tile::paving, 1.5f).tinted(colors::stone);
-}
-
-/// What stops the camera: a sheet across the mouth, in front of the bars.
-Mesh barrowSillScreen() {
-    return box({sillWidth, sillScreenHeight, 0.2f}).moved({0, 0, sillScreenOut - 0.1f});
-}
 
 /// Along the mound's feet, from each end of the sill, whose front it keeps, round the mound's
 /// front corner and back to the bank at the cliff's foot behind. The sill's side meets it end on.
 Mesh bankRoundTheBarrow() {
-    constexpr float front = sillDepth - wallBenchDepth;
+    constexpr float front = barrowSill.depth - wallBenchDepth;
     // Within the mound's flanks, so that no pocket is left between them and the bank's back.
     constexpr float side = 6.6f;
     constexpr float back = -7.5f;
-    constexpr float sillEnd = sillWidth / 2;
+    constexpr float sillEnd = barrowSill.width / 2;
     const auto at = [](float x, float z) { return ahead(northArena, northArenaYaw, {x, 0, z}); };
     return bankAlong({at(sillEnd, front), at(side, front), at(side, back)}) +
            bankAlong({at(-side, back), at(-side, front), at(-sillEnd, front)});
 }
 
 void addBarrowSill(Scene& scene, Platform& bars) {
-    const Name sill = scene.model("barrow sill model", barrowSill());
+    const Name sill = scene.model(
+        "barrow sill model", sillBlock(barrowSill).tiled(tile::paving, 1.5f).tinted(colors::stone));
     scene.table<CollisionTable>().blocksCameraAs(
-        sill, scene.model("barrow sill camera screen", barrowSillScreen()));
+        sill, scene.model("barrow sill camera screen",
+                          sillCameraScreen(barrowSill, sillScreenOut, sillScreenHeight)));
     const Name surface = "NORTH ARENA SILL SURFACE";
     scene.surface(surface).noStand();
     const Name platform = scene.platform("NORTH ARENA SILL", sill)

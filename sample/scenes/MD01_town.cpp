@@ -282,13 +282,17 @@ void addToadstools(Scene& scene, Landscape& land) {
 void addDanceHallDoor(Scene& scene, Landscape& land) {
     constexpr float radius = 6.0f;
     const xVec3 hall = danceHallDoor + xVec3{0, 0, radius};
-    // The bank round the hall leaves a way to its door as wide as the lanterns that flank it.
-    constexpr float wayIn = 3.6f;
+    // The bank round the hall leaves a way to its door no wider than the way that leads there, so
+    // narrow that one who backs up it to the wall is in the doorway, not beside it.
+    constexpr float wayIn = 2.2f;
+    constexpr float lanternsApart = 3.6f;
     land.put(roundHouse(radius, 5.6f, colors::plum), hall, 180);
     land.footless(bankRound(hall, 180, radius, wayIn));
     land.keepClear(hall, radius + wallBenchDepth);
-    land.put(lanternMushroom(3, colors::rose), danceHallDoor + xVec3{wayIn / 2, 0, -4.5f}, 180);
-    land.put(lanternMushroom(4, colors::teal), danceHallDoor + xVec3{-wayIn / 2, 0, -4.5f}, 180);
+    land.put(lanternMushroom(3, colors::rose), danceHallDoor + xVec3{lanternsApart / 2, 0, -4.5f},
+             180);
+    land.put(lanternMushroom(4, colors::teal), danceHallDoor + xVec3{-lanternsApart / 2, 0, -4.5f},
+             180);
     signpost(scene, land, "DANCE HALL SIGN", danceHallDoor + xVec3{3.6f, 0, -5.2f}, 200,
              stressed("The Knucklebone") + ". Dancing daily: walk right in!");
     scene.trigger("DANCE HALL DOOR")

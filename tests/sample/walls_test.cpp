@@ -235,6 +235,25 @@ TEST(Walls, CorvelBackedOutOfMirelakeIntoItsThornsIsSeenFromTheTown) {
     game.picture("corvel backed into Mirelake's thorns");
 }
 
+TEST(Walls, CorvelBackedUpToTheDanceHallBesideItsDoorIsInTheDoorway) {
+    // The way in through the hall's bank is so narrow that the wall he comes to is the doorway's,
+    // and he goes in, rather than stand beside the door with the camera pressed against him.
+    Game game({.scene = sample::sceneCode::town});
+    ASSERT_TRUE(settle(game, 30));
+    for (const float aside : {-1.4f, 1.1f}) {
+        game.placePlayer(sample::town::danceHallDoor + xVec3{aside, 0, -3.5f}, 180);
+        ASSERT_TRUE(settle(game));
+        game.holdStick({0, -1});
+        EXPECT_TRUE(
+            game.runUntil([&] { return game.sceneCode() == sample::sceneCode::danceHall; }, 6.0f))
+            << "he stands beside the door, " << aside << " aside";
+        game.holdStick({0, 0});
+        if (game.sceneCode() == sample::sceneCode::danceHall) {
+            ASSERT_TRUE(passDoorway(game, {0, 0, -5.6f}, sample::sceneCode::town));
+        }
+    }
+}
+
 /// On top of the banks and benches that keep heroes off the walls, a little way back from their
 /// brows, facing away from the wall behind.
 constexpr Backing perches[] = {

@@ -21,6 +21,9 @@ public:
 
     void file(const std::string& path, Bytes contents);
 
+    /// Every scene made so far, in the order they were asked for.
+    std::deque<Scene>& scenes() { return scenes_; }
+
     /// Throws an `Error` for a link to nothing, two names with one hash, a scene over its budget of
     /// saved state, or a scene without its player, environment or sound table.
     void check();

@@ -5,6 +5,7 @@
 #include "sample/audio/sounds.h"
 #include "sample/characters/heroes.h"
 #include "sample/menus/menus.h"
+#include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
 #include "sample/scenes/scenes.h"
 
@@ -55,6 +56,9 @@ void writeDisc(const std::filesystem::path& folder) {
     addVillainsYard(disc);
     addFinalFight(disc);
     addWorks(disc);
+    for (authoring::Scene& scene : disc.scenes()) {
+        hideHintsInCutscenes(scene);
+    }
 
     disc.write(folder);
 }

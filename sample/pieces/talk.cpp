@@ -1,6 +1,7 @@
 #include "sample/pieces/talk.h"
 
 #include "authoring/art/Image.h"
+#include "authoring/cinema/Cutscene.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 #include "ui/text/zTextBoxNames.h"
@@ -90,6 +91,27 @@ Talk conversation(Scene& scene, const std::string& name, const Speaker& speaker,
 Talk hint(Scene& scene, const std::string& name, const std::string& text, float seconds) {
     return {scene.place<TalkBox>(name, textBoxName::hint).waitsSeconds(seconds),
             addText(scene, name + " TXT", text)};
+}
+
+void hideHintsInCutscenes(Scene& scene) {
+    const u32 hintBox = Name(textBoxName::hint).id;
+    std::vector<Name> hints;
+    std::vector<Cutscene*> cutscenes;
+    for (const std::unique_ptr<Object>& object : scene.objects()) {
+        if (const auto* talk = dynamic_cast<const TalkBox*>(object.get())) {
+            if (talk->record.dialog_box == hintBox) {
+                hints.push_back(talk->name());
+            }
+        } else if (auto* cutscene = dynamic_cast<Cutscene*>(object.get())) {
+            cutscenes.push_back(cutscene);
+        }
+    }
+    for (Cutscene* cutscene : cutscenes) {
+        for (const Name& words : hints) {
+            cutscene->on(Event::Play, words, Event::Invisible)
+                .on(Event::Done, words, Event::Visible);
+        }
+    }
 }
 
 TaskBox& task(Scene& scene, const std::string& name, const Speaker& speaker,

@@ -192,9 +192,7 @@ Trigger& signWords(Scene& scene, const std::string& name, const xVec3& ground,
 
 void signAfterOpening(Scene& scene, const std::string& name, Cutscene& opening) {
     const TalkBox& words = scene.find<TalkBox>(name + " HINT");
-    opening.on(Event::Play, words.name(), Event::Invisible)
-        .on(Event::Done, words.name(), Event::Visible)
-        .link(words.start(Event::Done, name + " HINT TXT"));
+    opening.link(words.start(Event::Done, name + " HINT TXT"));
 }
 
 void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground, float yaw,

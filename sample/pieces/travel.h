@@ -18,8 +18,8 @@ Feature signBoard();
 authoring::Trigger& signWords(authoring::Scene& scene, const std::string& name, const xVec3& ground,
                               const std::string& text);
 
-/// Keeps the words of the sign `name` off the screen while `opening` plays, as the HUD is, and
-/// shows them once more when it is done: for one who arrives beside the sign as the opening starts.
+/// Shows the words of the sign `name` once more when `opening` is done: for one who arrives beside
+/// the sign as the opening starts, and whose words the opening hid.
 void signAfterOpening(authoring::Scene& scene, const std::string& name,
                       authoring::Cutscene& opening);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bosses/base/bossSceneNames.h"
+#include "render/cinema/xCutscene.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
@@ -86,8 +88,15 @@ INSTANTIATE_TEST_SUITE_P(Sample, Prompts,
                                          sample::sceneCode::villainsYard,
                                          sample::sceneCode::finalFight));
 
+/// Once it has loaded: until then the scene goes on as it was.
 bool cutscenePlays() {
-    return globals.cutsceneMgr && globals.cutsceneMgr->cutscene;
+    return globals.cutsceneMgr && globals.cutsceneMgr->cutscene &&
+           globals.cutsceneMgr->cutscene->ready;
+}
+
+bool signShows(const ztextbox& signBox) {
+    const ztalkbox* talk = ztalkbox::get_active();
+    return talk && talk->visible() && talk->dialog_box == &signBox;
 }
 
 /// The arenas open with a cutscene while the player stands beside the sign.
@@ -96,10 +105,7 @@ class SignsBesideOpenings : public testing::TestWithParam<const char*> {};
 TEST_P(SignsBesideOpenings, ShowOnlyOnceTheOpeningIsDone) {
     Game game({.scene = GetParam()});
     const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
-    const auto signShows = [&] {
-        const ztalkbox* talk = ztalkbox::get_active();
-        return talk && talk->visible() && talk->dialog_box == &signBox;
-    };
+    const auto signShows = [&] { return ::signShows(signBox); };
     ASSERT_TRUE(game.runUntil(cutscenePlays, 5.0f));
     int framesOfOpening = 0;
     while (cutscenePlays() && framesOfOpening < 60 * 30) {
@@ -115,5 +121,24 @@ INSTANTIATE_TEST_SUITE_P(Sample, SignsBesideOpenings,
                          testing::Values(sample::sceneCode::westArena,
                                          sample::sceneCode::conveyorHall,
                                          sample::sceneCode::finalFight));
+
+/// A round's cutscene that starts while the sign is read hides its words, and shows them again
+/// after, if they are still being read.
+TEST(Signs, HideUnderACutsceneThatStartsWhileTheyAreRead) {
+    Game game({.scene = sample::sceneCode::conveyorHall});
+    const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
+    ASSERT_TRUE(game.runUntil(cutscenePlays, 5.0f));
+    ASSERT_TRUE(game.runUntil([&] { return !cutscenePlays() && signShows(signBox); }, 10.0f));
+    game.send(bossRoundManagerNames[0], Event::Preload);
+    ASSERT_TRUE(game.runUntil(cutscenePlays, 2.0f));
+    int frames = 0;
+    while (cutscenePlays() && frames < 60 * 5) {
+        ASSERT_FALSE(signShows(signBox)) << "after " << frames << " frames of the cutscene";
+        game.runFrames(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(game.runUntil([&] { return signShows(signBox); }, 0.5f)) << "back after it";
+}
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/sample/Ear.h"
+#include "tests/sample/Pilot.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 
@@ -323,6 +324,36 @@ TEST(Wrestler, AThrowAtTheBossOrFifteenSecondsSendTheHeadHome) {
     ASSERT_TRUE(game.runUntil([&] { return again.stage != NoHeadStage::Headless; }, 3.0f));
     EXPECT_EQ(again.stage, NoHeadStage::Returning);
     EXPECT_EQ(boss().health, 6);
+}
+
+/// Beaten where the prize appears, in the ring's middle, it stands over the spatula: its limbs
+/// must not keep the hero from it. A reset makes them solid again.
+TEST(Wrestler, BeatenOverTheRingsMiddleItLetsTheHeroTakeThePrize) {
+    Game game({.scene = sample::sceneCode::westArena});
+    ASSERT_TRUE(awaitFight(game));
+    standAside(game);
+    boss().round = 3;
+    boss().health = 0;
+    boss().psy_instinct->GoalSet(GoalId::BossTewlaIdle);
+    xEntGetPos(&boss()) = {0.15f, 0, -0.04f};
+    boss().sendSelf(Event::Death);
+    ASSERT_TRUE(game.runUntil([&] { return game.isVisible(prizeName); }, 20.0f))
+        << "the ending shows the prize";
+    ASSERT_TRUE(awaitFight(game));
+    ASSERT_LT(xEntGetPos(&boss()).horizontal().length(), 0.5f) << "it stands over the prize";
+    EXPECT_TRUE(collectSpatula(game, prizeName))
+        << "the hero stopped at " << game.playerPosition().x << ", " << game.playerPosition().z;
+    EXPECT_EQ(globals.player.spatulas, 1u);
+
+    for (int index = 0; index < tewlaBoundCount; ++index) {
+        EXPECT_FALSE(boss().bound(index).gatheredBy.has(CollisionClass::Player)) << index;
+    }
+    boss().Reset();
+    EXPECT_TRUE(boss().gatheredBy.has(CollisionClass::Player));
+    for (int index = 0; index < tewlaBoundCount; ++index) {
+        EXPECT_TRUE(boss().bound(index).gatheredBy.has(CollisionClass::Player)) << index;
+        EXPECT_TRUE(boss().bound(index).pushedBy.has(CollisionClass::Player)) << index;
+    }
 }
 
 /// A scene with the boss and its head, and none of the ring.

@@ -123,6 +123,23 @@ bool zNPCBTewla::isHidden() const {
     return cutscenePlaying() || !xBaseIsEnabled(this);
 }
 
+bool zNPCBTewla::defeated() const {
+    return round >= tewlaRounds && health <= 0;
+}
+
+void zNPCBTewla::setLimbsSolid(bool solid) {
+    const CollisionMask player = solid ? CollisionMask(CollisionClass::Player) : CollisionMask{};
+    for (xEnt& part : boundEnts) {
+        part.gatheredBy = player;
+        part.pushedBy = player;
+    }
+    // Its body's own bound as well.
+    gatheredBy = solid ? ColChkByFlags() : CollisionMask{};
+    pushedBy = solid ? ColPenByFlags() : CollisionMask{};
+    zGridUpdateEnt(this);
+    standingAside = !solid;
+}
+
 void zNPCBTewla::knockPlayer() {
     xVec3 dir = (xEntGetPos(&playerEnt()) - Pos()).horizontal();
     dir = dir.length2() > 0.0f ? dir.normal() : xVec3{0, 0, 1};
@@ -590,6 +607,10 @@ void zNPCBTewla::NewZoru(xScene* scene, float dt) {
     const bool hidden = isHidden();
     stretchLimbs(*this);
     followSkeleton(*this, dt, hidden);
+    // Beaten, it stands where it fell, often over the prize: it must not keep the player from it.
+    if (defeated() && !standingAside) {
+        setLimbsSolid(false);
+    }
     hurtOnContact(*this);
     for (Flags<TewlaBoundFlag>& flags : boundFlags) {
         flags.clear({TewlaBoundFlag::Harmful, TewlaBoundFlag::Hit, TewlaBoundFlag::HitByBash});

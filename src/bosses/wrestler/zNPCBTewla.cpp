@@ -762,6 +762,9 @@ void zNPCBTewla::Reset() {
     if (inert) {
         return;
     }
+    if (standingAside) {
+        setLimbsSolid(true);
+    }
     headBoulder->bound.sphere.r = headBoulderRadius;
     headBoulder->localCenter = headBoulderCentre;
     prepareRingModels(*this);

@@ -290,6 +290,9 @@ struct zNPCBTewla : zNPCBoss {
     /// Set while a required object is missing: it then stands inert.
     bool inert = false;
     bool boundsBuilt = false;  ///< The rig was whole at `Init`.
+    /// Set once the beaten boss stopped blocking the player; a reset makes them solid
+    /// again.
+    bool standingAside = false;
 
     using zNPCBoss::zNPCBoss;
 
@@ -331,6 +334,11 @@ struct zNPCBTewla : zNPCBoss {
     void setFootsteps(bool on);
     void sendSelf(Event event);
     bool isHidden() const;
+    /// The last round's points are used up: the fight is won.
+    bool defeated() const;
+    /// The beaten boss's body and limbs no longer block or push the player, who can reach the prize
+    /// that appears at its feet; `solid` makes them block again.
+    void setLimbsSolid(bool solid);
     /// The head bone's world matrix.
     xMat4x3 headMatrix() const;
     xVec3 neckPoint() const;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <thread>
 
 #include "tests/harness/BareConsole.h"
 #include "tests/harness/Desktop.h"
@@ -11,28 +11,32 @@
 
 namespace {
 
-/// Where the trace last saw the hero.
-std::optional<xVec3> lastPosition(const std::filesystem::path& trace) {
+/// Where the trace saw the hero, frame by frame, from byte `from` on.
+std::vector<xVec3> positionsSince(const std::filesystem::path& trace, std::size_t from) {
     const std::string text = contentsOf(trace);
-    const std::size_t field = text.rfind("\"pos\":[", text.rfind('\n'));
-    xVec3 at;
-    if (field == std::string::npos ||
-        std::sscanf(text.c_str() + field, "\"pos\":[%f,%f,%f]", &at.x, &at.y, &at.z) != 3) {
-        return std::nullopt;
+    std::vector<xVec3> positions;
+    for (std::size_t line = from, end; (end = text.find('\n', line)) != std::string::npos;
+         line = end + 1) {
+        const std::size_t field = text.find("\"pos\":[", line);
+        xVec3 at;
+        if (field < end &&
+            std::sscanf(text.c_str() + field, "\"pos\":[%f,%f,%f]", &at.x, &at.y, &at.z) == 3) {
+            positions.push_back(at);
+        }
     }
-    return at;
+    return positions;
 }
 
-/// Software rendering on a busy machine is slow, so this is patient.
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+/// Whether the hero was anywhere that satisfies `wanted` since byte `from` of the trace. Every
+/// frame counts, so a jump's top is seen however seldom a busy machine lets this look.
+bool wasEver(const std::filesystem::path& trace, std::size_t from,
+             const std::function<bool(xVec3)>& wanted) {
+    const std::vector<xVec3> positions = positionsSince(trace, from);
+    return std::any_of(positions.begin(), positions.end(), wanted);
+}
+
+std::size_t sizeOf(const std::filesystem::path& trace) {
+    return contentsOf(trace).size();
 }
 
 TEST(Keyboard, MovesTheHeroInAWindow) {
@@ -43,14 +47,23 @@ TEST(Keyboard, MovesTheHeroInAWindow) {
     BackgroundProgram game("env LSAN_OPTIONS=detect_leaks=0 '" +
                            (buildFolder() / "marrowdeep").string() + "' --scene MD01 --cards '" +
                            folder.path().string() + "' --trace '" + trace.string() + "'");
-    ASSERT_TRUE(eventually([&] { return lastPosition(trace).has_value(); }));
-    const xVec3 start = *lastPosition(trace);
-    const auto moved = [&] { return lastPosition(trace).value_or(start) - start; };
+    ASSERT_TRUE(eventually([&] { return !positionsSince(trace, 0).empty() || !game.running(); }));
+    ASSERT_TRUE(game.running()) << "the game ended before it played";
+    // Keys sent before the window manager focuses the window are lost.
+    ASSERT_TRUE(Desktop::waitForFocusOf(game.id())) << "the game's window never took the keyboard";
+    const xVec3 start = positionsSince(trace, 0).back();
 
+    std::size_t from = sizeOf(trace);
     Desktop::xdotool("keydown w");
-    EXPECT_TRUE(eventually([&] { return std::hypot(moved().x, moved().z) > 2.0f; }));
+    EXPECT_TRUE(eventually([&] {
+        return wasEver(trace, from,
+                       [&](xVec3 at) { return std::hypot(at.x - start.x, at.z - start.z) > 2.0f; });
+    })) << "walking";
+    from = sizeOf(trace);
     Desktop::xdotool("keyup w keydown space");
-    EXPECT_TRUE(eventually([&] { return moved().y > 0.8f; }));
+    EXPECT_TRUE(eventually([&] {
+        return wasEver(trace, from, [&](xVec3 at) { return at.y - start.y > 0.8f; });
+    })) << "jumping";
     Desktop::xdotool("keyup space key alt+F4");
     EXPECT_EQ(game.exitCode(), 0);
 }

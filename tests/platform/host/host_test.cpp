@@ -66,9 +66,9 @@ host::Picture readPng(const std::string& path) {
     return picture;
 }
 
-/// Runs frames until `condition` holds, for twenty seconds at most.
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+/// Runs frames until `condition` holds, for `patience` at most.
+bool showingUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
         showFrame(255);
         if (condition()) {
@@ -142,12 +142,12 @@ iColor_tag windowPixel(const Desktop& desktop, int x, int y) {
 
 void useTheWindow(const Desktop& desktop) {
     const auto holds = [](const host::Controller& expected) {
-        return eventually([&] { return host::controller() == expected; });
+        return showingUntil([&] { return host::controller() == expected; });
     };
     const auto pictureBecomes = [](PictureSize size) {
-        return eventually([&] { return host::pictureSize() == size; });
+        return showingUntil([&] { return host::pictureSize() == size; });
     };
-    ASSERT_TRUE(eventually([] { return SDL_GetKeyboardFocus(); }));
+    ASSERT_TRUE(showingUntil([] { return SDL_GetKeyboardFocus(); }));
     host::playAudio(std::array<s16, 2>{});
 
     Desktop::xdotool("keydown w keydown Left keydown space");
@@ -159,7 +159,7 @@ void useTheWindow(const Desktop& desktop) {
 
     Desktop::xdotool("getactivewindow windowsize 800 300");
     EXPECT_TRUE(pictureBecomes({400, 300}));
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(showingUntil([&] {
         return windowPixel(desktop, 199, 299) == black && windowPixel(desktop, 200, 299) == blue &&
                windowPixel(desktop, 599, 0).r == 255 && windowPixel(desktop, 600, 0) == black;
     }));
@@ -178,7 +178,7 @@ void useTheWindow(const Desktop& desktop) {
         << "the clock must not outrun the wall's";
 
     Desktop::xdotool("key alt+F4");
-    EXPECT_TRUE(eventually(host::quitRequested));
+    EXPECT_TRUE(showingUntil(host::quitRequested));
 }
 
 TEST(Window, TakesKeysKeepsItsShapeAndCloses) {

@@ -28,6 +28,10 @@ constexpr float roamRadius = 9.0f;
 constexpr float safeDistance = 6.5f;
 /// The wave is leapt this far before it arrives.
 constexpr float leapAhead = 1.6f;
+/// Round 3's sits tried for each life; a lost life gives the boss the round's points back.
+constexpr int roundThreeSitsPerLife = 8;
+/// Lives he may lose in round 3 before the route gives up.
+constexpr int roundThreeLivesSpared = 2;
 
 zNPCBTewla& boss() {
     return *sTewlaPtr;
@@ -250,7 +254,11 @@ bool winRoundTwo(Game& game) {
 
 /// Round 3: the bounce shoots the head up on its neck, and a bash from the marker below hits it.
 bool winRoundThree(Game& game) {
-    for (int sit = 0; sit < 8 && boss().health > 0; ++sit) {
+    const int deathsBefore = game.count("PLAYER", Event::PlayerDeath);
+    const auto livesLost = [&] { return game.count("PLAYER", Event::PlayerDeath) - deathsBefore; };
+    for (int sit = 0; sit < roundThreeSitsPerLife * (1 + livesLost()) &&
+                      livesLost() <= roundThreeLivesSpared && boss().health > 0;
+         ++sit) {
         if (!settle(game, 30.0f) || !dodgeUntilItSits(
                                         game, [] { return boss().health <= 0; }, 90.0f)) {
             return false;

@@ -482,6 +482,13 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     /// Of the stick across, for each radian that the view is off, and at least this much.
     constexpr float aimTurn = 3.0f;
     constexpr float leastPush = 0.3f;
+    /// By the keys: radians a frame below which the view is at rest, frames it rests before the
+    /// next nudge, and a nudge's length for each radian that the view is off, and at most.
+    constexpr float viewAtRest = 0.0005f;
+    constexpr int restBeforeNudge = 3;
+    constexpr int keyHeldLong = 3;
+    constexpr float nudgeFramesPerRadian = 60.0f;
+    constexpr int longestNudge = 30;
     /// Radians. By the keys, which turn the view a reaction late, about a degree and a half.
     const float aimGood = game.reactionFrames() == 0 ? 0.003f : 0.025f;
     const float reaction = static_cast<float>(game.reactionFrames()) / host::framesPerSecond;
@@ -509,7 +516,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
         }
         return all;
     };
-    for (int attempt = 0; attempt < 4 && tubelet.IsDying() == npcAlive; ++attempt) {
+    for (int attempt = 0; attempt < 8 && tubelet.IsDying() == npcAlive; ++attempt) {
         if (!game.walkTo(stand, game.reactionFrames() == 0 ? 0.3f : keyedPostReach, 10.0f)) {
             game.watchEachFrame({});
             return false;
@@ -541,10 +548,35 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
             const xVec3 way = wayTo();
             return xDangleClamp(std::atan2(way.x, way.z) - std::atan2(view.x, view.z));
         };
-        // The stick turns the view only beyond its dead zone. One who reacts late lets go as the
-        // view is about to come round to it.
+        // The stick turns the view only beyond its dead zone. The view gathers speed as it turns
+        // and runs on a little once let go: one who reacts late cannot stop it on the mark, so he
+        // nudges it, a short press for a small error, and watches it come to rest before the next.
         Foresight errorAhead(game);
+        int nudgeLeft = 0;
+        int restingFor = 0;
+        float errorBefore = aimError();
+        const auto nudgeAtIt = [&] {
+            const float error = aimError();
+            const bool turning = std::fabs(error - errorBefore) > viewAtRest;
+            errorBefore = error;
+            if (nudgeLeft > 0) {
+                --nudgeLeft;
+                game.holdStick({error < 0.0f ? leastPush : -leastPush, 0.0f});
+                restingFor = -game.reactionFrames() - keyHeldLong;
+                return;
+            }
+            game.holdStick({});
+            restingFor = turning ? std::min(restingFor, 0) : restingFor + 1;
+            if (restingFor >= restBeforeNudge && std::fabs(error) >= aimGood) {
+                nudgeLeft = std::clamp(static_cast<int>(std::fabs(error) * nudgeFramesPerRadian), 1,
+                                       longestNudge);
+            }
+        };
         const auto aimAtIt = [&] {
+            if (game.reactionFrames() > 0) {
+                nudgeAtIt();
+                return;
+            }
             const float error = errorAhead.ahead(aimError());
             const float push = std::fabs(error) < aimGood
                                    ? 0.0f

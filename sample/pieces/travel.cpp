@@ -195,6 +195,22 @@ void signAfterOpening(Scene& scene, const std::string& name, Cutscene& opening) 
     opening.link(words.start(Event::Done, name + " HINT TXT"));
 }
 
+std::string arrivalFrom(std::string_view sceneCode) {
+    return "FROM " + std::string(sceneCode);
+}
+
+std::string gatewayDoorway(const std::string& name) {
+    return name + " DOORWAY";
+}
+
+std::string gatewayApproach(const std::string& name) {
+    return name + " APPROACH";
+}
+
+std::string gatewayLight(const std::string& name) {
+    return name + " LIGHT";
+}
+
 void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground, float yaw,
              const Destination& destination) {
     land.put(ribArch(archSpan, archHeight), ground, yaw);
@@ -204,16 +220,16 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
                  PipeFlags()
                      .setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha)
                      .setDepth(PipeDepth::NoWrite));
-    auto& shimmer = scene.prop(name + " LIGHT", light).at(ground).facing(yaw).passable();
+    auto& shimmer = scene.prop(gatewayLight(name), light).at(ground).facing(yaw).passable();
     shimmer.record.baseFlags.set(BaseFlag::ShownInCutscenes);
 
     const Name portal =
         scene.portal(name).to(destination.scene, destination.marker, destination.yaw);
-    Trigger& doorway = scene.trigger(name + " DOORWAY")
+    Trigger& doorway = scene.trigger(gatewayDoorway(name))
                            .box(ground - xVec3{2.0f, 0.5f, 0.5f}, ground + xVec3{2.0f, 4.0f, 0.5f})
                            .facing(yaw)
                            .on(Event::EnterPlayer, portal, Event::TeleportPlayer);
-    Trigger& approach = scene.trigger(name + " APPROACH").sphere(ground, 5.5f);
+    Trigger& approach = scene.trigger(gatewayApproach(name)).sphere(ground, 5.5f);
     const Talk title = hint(scene, name + " TITLE", "To " + stressed(destination.title), 2.0f);
     if (destination.spatulasNeeded == 0) {
         approach.link(title.startedBy(Event::EnterPlayer));
@@ -231,8 +247,8 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
 
 Name gatewayOpenedByWin(Scene& scene, const std::string& name, const std::string& counter,
                         const Name& dispatcher) {
-    Trigger& doorway = scene.find<Trigger>(name + " DOORWAY").disabled();
-    Prop& light = scene.find<Prop>(name + " LIGHT").hidden();
+    Trigger& doorway = scene.find<Trigger>(gatewayDoorway(name)).disabled();
+    Prop& light = scene.find<Prop>(gatewayLight(name)).hidden();
     const Name won = scene.counter(counter).persistent().startingAt(1);
     scene.find<Counter>(won)
         .on(Event::Expired, doorway, Event::Enable)

@@ -2,6 +2,9 @@
 
 /// How the player finds the way: signs, and the gateways between scenes.
 
+#include <string>
+#include <string_view>
+
 #include "authoring/cinema/Cutscene.h"
 #include "authoring/objects/Trigger.h"
 #include "sample/Landscape.h"
@@ -25,6 +28,11 @@ void signAfterOpening(authoring::Scene& scene, const std::string& name,
 
 /// The marker where a scene's player starts, and where gateways lead unless they name another.
 inline constexpr const char* startMarker = "START";
+/// The portal of every level's gateway home to the town.
+inline constexpr const char* homeGateway = "TO TOWN";
+/// The marker where one who comes from the scene `sceneCode` arrives: the same in the scene that
+/// places it and in the gateway of the other scene that leads there.
+std::string arrivalFrom(std::string_view sceneCode);
 
 struct Destination {
     std::string scene;
@@ -54,6 +62,12 @@ authoring::Mesh sillCameraScreen(const Sill& sill, float out, float height);
 /// at least six units in front of it. Its portal is named `name`.
 void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
              float yaw, const Destination& destination);
+
+/// The names of the parts of the gateway `name`: the trigger that leads through it, the one that
+/// shows its title as the player comes near, and its light.
+std::string gatewayDoorway(const std::string& name);
+std::string gatewayApproach(const std::string& name);
+std::string gatewayLight(const std::string& name);
 
 /// Keeps the gateway `name` dark and closed until the counter of wins that this makes, which is
 /// saved, reaches 0; from then on it is open whenever the scene is entered. `dispatcher` is the

@@ -610,10 +610,10 @@ void addHall(Scene& scene, Landscape& land) {
                  edge + (g_O3 - edge).normal() * 4.0f, turns * 360.0f + 180.0f);
     }
     scene.marker(startMarker, playerStart);
-    scene.marker("FROM B201", playerStart);
-    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
+    scene.marker(arrivalFrom(sceneCode::conveyorHall), playerStart);
+    gateway(scene, land, homeGateway, homeGate, homeGateYaw,
             {.scene = sceneCode::town,
-             .marker = "FROM B101",
+             .marker = arrivalFrom(sceneCode::westArena),
              .yaw = town::homecomingYaw(sceneCode::westArena),
              .title = "Marrowdeep"});
 }

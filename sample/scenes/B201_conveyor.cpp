@@ -313,10 +313,13 @@ void addCutscenes(Scene& scene, Npc& boss) {
 
 /// The way home opens with the win and stays open: the counter of wins is saved.
 void addWayHome(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
-            {.scene = sceneCode::town, .marker = "FROM B101", .yaw = 90, .title = "Marrowdeep"});
+    gateway(scene, land, homeGateway, homeGate, homeGateYaw,
+            {.scene = sceneCode::town,
+             .marker = arrivalFrom(sceneCode::westArena),
+             .yaw = 90,
+             .title = "Marrowdeep"});
     // Dark and closed until the fight is won, so that no one walks into an arch that leads nowhere.
-    const Name won = gatewayOpenedByWin(scene, "TO TOWN", "GRUM WON", "B201 GAME");
+    const Name won = gatewayOpenedByWin(scene, homeGateway, "GRUM WON", "B201 GAME");
     Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();
     taskArrival(scene, 1, entry);
     opensTask(scene, 1);

@@ -225,7 +225,7 @@ void addFinalFight(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::finalFight);
     setStage(scene, pitLamps).at(arrival).facing(0);
     scene.marker(startMarker, arrival);
-    scene.marker("FROM B303", arrival);
+    scene.marker(arrivalFrom(sceneCode::villainsYard), arrival);
     Dispatcher& game = scene.dispatcher("B302 GAME");
 
     Landscape land(pitLamps);
@@ -239,9 +239,9 @@ void addFinalFight(Disc& disc) {
                  "on a resting hand ({i:button_B}). When it sits dizzy, bubble the Baron.");
     signAfterOpening(scene, "FINAL SIGN", scene.find<Cutscene>("B3 OPENING"));
     // Open at all times, won or not.
-    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
+    gateway(scene, land, homeGateway, homeGate, homeGateYaw,
             {.scene = sceneCode::town,
-             .marker = "FROM B302",
+             .marker = arrivalFrom(sceneCode::finalFight),
              .yaw = town::northArenaYaw,
              .title = "Marrowdeep"});
     // Beside the pier's end, out of the line from the pier to the robot.

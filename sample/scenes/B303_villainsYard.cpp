@@ -159,7 +159,9 @@ void addGuards(Scene& scene, Group& territory) {
 /// last fuse shows the prize too.
 void addWayOn(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO THE FINAL FIGHT", wayOn, 180,
-            {.scene = sceneCode::finalFight, .marker = "FROM B303", .title = "the Final Fight"});
+            {.scene = sceneCode::finalFight,
+             .marker = arrivalFrom(sceneCode::villainsYard),
+             .title = "the Final Fight"});
     const Name won = gatewayOpenedByWin(scene, "TO THE FINAL FIGHT", "YARD WON", "B303 GAME");
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {
@@ -176,9 +178,9 @@ void addWayOn(Scene& scene, Landscape& land) {
 
 /// Open at all times, won or not.
 void addWayHome(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw,
+    gateway(scene, land, homeGateway, homeGate, homeGateYaw,
             {.scene = sceneCode::town,
-             .marker = "FROM B303",
+             .marker = arrivalFrom(sceneCode::villainsYard),
              .yaw = town::northArenaYaw,
              .title = "Marrowdeep"});
 }

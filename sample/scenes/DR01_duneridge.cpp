@@ -63,7 +63,10 @@ constexpr Patch windTop = {.centre = {-46, 8, 110}, .width = 18, .depth = 18, .s
 constexpr Patch summit = {.centre = {-105, 15, 110}, .width = 22, .depth = 18, .squareness = 3};
 
 Destination theTown() {
-    return {.scene = sceneCode::town, .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"};
+    return {.scene = sceneCode::town,
+            .marker = arrivalFrom(sceneCode::duneridge),
+            .yaw = 125,
+            .title = "Marrowdeep"};
 }
 
 /// A lone column of rock. Gives the middle of its top.
@@ -76,7 +79,7 @@ xVec3 needle(Landscape& land, const xVec3& top, float width, std::string_view te
 void addTrailhead(Scene& scene, Landscape& land) {
     land.solid(mesa(trailhead, duneLevel, "sand"));
     land.path({{0, 0, -9}, {0, 0, 0}, {1, 0, 9}, {0, 0, 20}}, 2.6f, tile::paving);
-    gateway(scene, land, "TO TOWN", {0, 0, -9}, 0, theTown());
+    gateway(scene, land, homeGateway, {0, 0, -9}, 0, theTown());
 
     busStop(scene, "BUS STOP", {-6, 0, 4}, 90, BusPassenger::Tewla);
     land.keepClear({-6, 0, 4}, 2.5f);
@@ -271,7 +274,7 @@ void addGraveyardGate(Scene& scene, Landscape& land, const xVec3& ground) {
             {.scene = sceneCode::graveyard,
              .title = "Flying Grimwake's Graveyard",
              .glow = rgb(0xA890FF)});
-    scene.marker("FROM GY01", ahead(ground, 0, {0, 0, 7.5f}));
+    scene.marker(arrivalFrom(sceneCode::graveyard), ahead(ground, 0, {0, 0, 7.5f}));
     constexpr float tewla = 2.0f;
     scene.find<Trigger>("TO GY01 DOORWAY")
         .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, tewla);

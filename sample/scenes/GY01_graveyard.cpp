@@ -150,7 +150,7 @@ void addGhost(Scene& scene) {
     opensTask(scene, 1);
     completesTask(scene, 1, prize, Event::Pickup);
     ghost.on(Event::Death, prize, Event::CollisionVisibleOn);
-    prize.on(Event::Pickup, "TO TOWN DOORWAY", Event::Enable);
+    prize.on(Event::Pickup, gatewayDoorway(homeGateway), Event::Enable);
 }
 
 void addWayHome(Scene& scene, Landscape& land) {
@@ -158,9 +158,12 @@ void addWayHome(Scene& scene, Landscape& land) {
     const xVec3 gate = ahead(ringCentre, angle, {0, 0, ringRadius + 4});
     // A bank round the cliffs' feet, parted behind the gate.
     land.solid(scree(knoll, 0.0f, gate, gate));
-    gateway(scene, land, "TO TOWN", gate, angle + 180,
-            {.scene = sceneCode::town, .marker = "FROM DR01", .yaw = 125, .title = "Marrowdeep"});
-    scene.find<Trigger>("TO TOWN DOORWAY").disabled();
+    gateway(scene, land, homeGateway, gate, angle + 180,
+            {.scene = sceneCode::town,
+             .marker = arrivalFrom(sceneCode::duneridge),
+             .yaw = 125,
+             .title = "Marrowdeep"});
+    scene.find<Trigger>(gatewayDoorway(homeGateway)).disabled();
 }
 
 void addGrounds(Scene& scene, Landscape& land) {

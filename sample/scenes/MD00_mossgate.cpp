@@ -126,12 +126,12 @@ void addHighTerrace(Scene& scene, Landscape& land) {
 
     land.solid(plateau(lookout, lookout.centre.y - y));
     completesTask(scene, 1, spatula(scene, "SPATULA", lookout.centre), Event::Pickup);
-    gateway(scene, land, "TO TOWN", townGate, 180,
+    gateway(scene, land, homeGateway, townGate, 180,
             {.scene = sceneCode::town,
-             .marker = "FROM MD00",
+             .marker = arrivalFrom(sceneCode::mossgate),
              .title = "Marrowdeep",
              .spatulasNeeded = 1});
-    scene.marker("FROM MD01", townGate - xVec3{0, 0, 7});
+    scene.marker(arrivalFrom(sceneCode::town), townGate - xVec3{0, 0, 7});
 }
 
 void plant(Landscape& land) {

@@ -100,7 +100,7 @@ Name addFinale(Scene& scene) {
     const Name curtain = scene.script("CURTAIN")
                              .at(0, arenaView, Event::StartConversation)
                              .at(0, arenaView, Event::Switch)
-                             .at(0, "KEEPER", Event::NPCCheerForMe)
+                             .at(0, keeper, Event::NPCCheerForMe)
                              .at(0, "SKIPPER", Event::NPCCheerForMe)
                              .at(0.5f, "NORTH ARENA BARS", Event::Forward)
                              .at(0.5f, northArenaOpened, Event::Increment)

@@ -299,14 +299,17 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
         .box(danceHallDoor - xVec3{0.8f, 0.5f, 0.9f}, danceHallDoor + xVec3{0.8f, 2.5f, 0.5f})
         .on(Event::EnterPlayer, scene.portal("TO MD02").to(sceneCode::danceHall, startMarker),
             Event::TeleportPlayer);
-    scene.marker("FROM MD02", danceHallDoor - xVec3{0, 0, 6.5f});
+    scene.marker(arrivalFrom(sceneCode::danceHall), danceHallDoor - xVec3{0, 0, 6.5f});
 }
 
 void addGates(Scene& scene, Landscape& land) {
     gateway(scene, land, "TO MD00", southGate, 0,
-            {.scene = sceneCode::mossgate, .marker = "FROM MD01", .yaw = 180, .title = "Mossgate"});
+            {.scene = sceneCode::mossgate,
+             .marker = arrivalFrom(sceneCode::town),
+             .yaw = 180,
+             .title = "Mossgate"});
     scene.marker(startMarker, {});
-    scene.marker("FROM MD00", {});
+    scene.marker(arrivalFrom(sceneCode::mossgate), {});
 
     for (const Gate& gate : gates) {
         const std::string code = gate.scene;
@@ -315,11 +318,11 @@ void addGates(Scene& scene, Landscape& land) {
                  .title = gate.title,
                  .glow = rgb(gate.glow),
                  .spatulasNeeded = gate.spatulasNeeded});
-        scene.marker("FROM " + code, ahead(gate.ground, gate.yaw, {0, 0, 7.5f}));
+        scene.marker(arrivalFrom(code), ahead(gate.ground, gate.yaw, {0, 0, 7.5f}));
 
         // Every level is laid out for Corvel to begin it.
         constexpr float corvel = 0.0f;
-        scene.find<Trigger>("TO " + code + " DOORWAY")
+        scene.find<Trigger>(gatewayDoorway("TO " + code))
             .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
 
         for (const float side : {-4.2f, 4.2f}) {
@@ -383,8 +386,8 @@ void addNorthArena(Scene& scene, Landscape& land) {
              stressed("The North Arena") +
                  ": the Baron's yard, and past it the last fight. It opens when the old bell "
                  "rings.");
-    for (const char* from : {"FROM B303", "FROM B302"}) {
-        scene.marker(from, ahead(gatewayGround, northArenaYaw, {0, 0, 7.5f}));
+    for (const char* code : {sceneCode::villainsYard, sceneCode::finalFight}) {
+        scene.marker(arrivalFrom(code), ahead(gatewayGround, northArenaYaw, {0, 0, 7.5f}));
     }
     gateway(scene, land, "TO B303", gatewayGround, northArenaYaw,
             {.scene = sceneCode::villainsYard, .title = "the North Arena", .glow = rgb(0xB070FF)});

@@ -28,9 +28,9 @@ using namespace authoring;
 constexpr int errandTask = 2;
 
 TaskBox& addBellKeeper(Scene& scene) {
-    Npc& keeper = townsperson(scene, "KEEPER", Folk::Beetle, bellKeeper).facing(150);
+    Npc& keeperNpc = townsperson(scene, keeper, Folk::Beetle, bellKeeper).facing(150);
     return givesTask(
-        scene, keeper, "Old Burnish",
+        scene, keeperNpc, "Old Burnish",
         {.request = {"I keep the bell, and my " + stressed("three glow-worms") +
                          " have wriggled off! I cannot polish in the dark.",
                      "Try the west road, the mill and the big toadstools. There is a " +

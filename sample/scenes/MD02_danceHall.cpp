@@ -198,13 +198,14 @@ void addDoor(Scene& scene) {
     scene.marker(startMarker, {});
     scene.trigger("DOOR")
         .box({-1.4f, -0.5f, doorZ}, {1.4f, 3, doorZ + 1.2f})
-        .on(Event::EnterPlayer, scene.portal("TO MD01").to(sceneCode::town, "FROM MD02", 180),
+        .on(Event::EnterPlayer,
+            scene.portal("TO MD01").to(sceneCode::town, arrivalFrom(sceneCode::danceHall), 180),
             Event::TeleportPlayer);
 }
 
 /// Past the curtain's end, at the back of the stage, a stair goes down to the cellar.
 void addCellarStair(Scene& scene) {
-    scene.marker("FROM MD03", cellarStair + xVec3{0, 0, -2.5f});
+    scene.marker(arrivalFrom(sceneCode::cellar), cellarStair + xVec3{0, 0, -2.5f});
     scene.trigger("TO MD03 DOORWAY")
         .box(cellarStair + xVec3{-0.8f, -0.1f, -0.7f}, cellarStair + xVec3{0.8f, 3, 0.6f})
         .on(Event::EnterPlayer, scene.portal("TO MD03").to(sceneCode::cellar, startMarker),

@@ -160,7 +160,8 @@ void addStair(Scene& scene) {
     scene.trigger("TO MD02 DOORWAY")
         .box({-1.5f, -0.5f, southWall}, {1.5f, 4.0f, southWall + stairDepth + 1.0f})
         .disabled()
-        .on(Event::EnterPlayer, scene.portal("TO MD02").to(sceneCode::danceHall, "FROM MD03", 180),
+        .on(Event::EnterPlayer,
+            scene.portal("TO MD02").to(sceneCode::danceHall, arrivalFrom(sceneCode::cellar), 180),
             Event::TeleportPlayer);
 }
 

@@ -158,9 +158,9 @@ void addHallBenches(Landscape& land) {
 void addHall(Scene& scene, Landscape& land) {
     scene.marker(startMarker, arrival);
     const float back = arrival.z - 8.0f;
-    gateway(scene, land, "TO TOWN", {0, 0, back}, 0,
+    gateway(scene, land, homeGateway, {0, 0, back}, 0,
             {.scene = sceneCode::town,
-             .marker = "FROM MD09",
+             .marker = arrivalFrom(sceneCode::works),
              .yaw = town::homecomingYaw(sceneCode::works),
              .title = "Marrowdeep"});
     crossWall(land, hallEnd, 22.0f);

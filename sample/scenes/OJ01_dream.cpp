@@ -54,7 +54,7 @@ constexpr float signYaw = 35.0f;
 constexpr xVec3 gourds[] = {{6, 0, 7}, {-6, 0, 7}, {11, 0, 1}, {-11, 0, 1}};
 
 const Destination home = {.scene = sceneCode::town,
-                          .marker = "FROM QB01",
+                          .marker = arrivalFrom(sceneCode::mirelake),
                           .yaw = town::homecomingYaw(sceneCode::mirelake),
                           .title = "Marrowdeep"};
 
@@ -90,9 +90,9 @@ void addHall(Scene& scene, Landscape& land) {
 /// Until the prize is taken the way home neither glows nor names itself, so that no one walks into
 /// an arch that leads nowhere yet.
 void openWayHome(Scene& scene, Pickup& prize) {
-    Trigger& doorway = scene.find<Trigger>("TO TOWN DOORWAY").disabled();
-    Trigger& approach = scene.find<Trigger>("TO TOWN APPROACH").disabled();
-    Prop& light = scene.find<Prop>("TO TOWN LIGHT").hidden();
+    Trigger& doorway = scene.find<Trigger>(gatewayDoorway(homeGateway)).disabled();
+    Trigger& approach = scene.find<Trigger>(gatewayApproach(homeGateway)).disabled();
+    Prop& light = scene.find<Prop>(gatewayLight(homeGateway)).hidden();
     prize.on(Event::Pickup, doorway, Event::Enable)
         .on(Event::Pickup, approach, Event::Enable)
         .on(Event::Pickup, light, Event::Visible);
@@ -123,7 +123,7 @@ void addDream(Disc& disc) {
 
     Landscape land(starlight);
     addHall(scene, land);
-    gateway(scene, land, "TO TOWN", homeGate, homeGateYaw, home);
+    gateway(scene, land, homeGateway, homeGate, homeGateYaw, home);
     signpost(scene, land, "DREAM SIGN", sign, signYaw,
              "When its fists lie on the floor, " + stressed("Grumbo") +
                  " lifts a gourd ({i:button_X}) and throws it at the " + stressed("gold knuckles") +

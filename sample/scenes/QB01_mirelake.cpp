@@ -82,7 +82,7 @@ constexpr xVec3 onWay(float z, float aside = 0.0f) {
 }
 
 const Destination home = {.scene = sceneCode::town,
-                          .marker = "FROM QB01",
+                          .marker = arrivalFrom(sceneCode::mirelake),
                           .yaw = town::homecomingYaw(sceneCode::mirelake),
                           .title = "Marrowdeep"};
 
@@ -98,7 +98,7 @@ void addFruit(Scene& scene, Landscape& land, const Name& name, const xVec3& grou
 }
 
 void addLanding(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO TOWN", start - g_Z3 * 8, 0, home);
+    gateway(scene, land, homeGateway, start - g_Z3 * 8, 0, home);
     land.path({start - g_Z3 * 8, start, {1, 0, 8}, {3, 0, 17}, onWay(26)}, 3);
     addBusStop(scene, land, "BUS STOP", {-3.5f, 0, 4});
     signpost(scene, land, "BUS SIGN", {2.6f, 0, -1}, 200,
@@ -267,7 +267,7 @@ void addBathhouseDoor(Scene& scene, Landscape& land) {
     land.keepClear(door + g_X3 * 3.5f, 3.5f);
     gateway(scene, land, "BATHHOUSE DOOR", door, facingTheJetty,
             {.scene = sceneCode::bathhouse, .title = "the Bathhouse", .glow = rgb(0x9CE0F0)});
-    scene.marker("FROM QB02", door - g_X3 * 4.5f);
+    scene.marker(arrivalFrom(sceneCode::bathhouse), door - g_X3 * 4.5f);
     constexpr float corvel = 0.0f;
     scene.find<Trigger>("BATHHOUSE DOOR DOORWAY")
         .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
@@ -384,7 +384,7 @@ void addDreamGate(Scene& scene, Landscape& land) {
     gateway(
         scene, land, "DREAM GATE", gate, 180,
         {.scene = sceneCode::dream, .yaw = 180, .title = "Corvel's Dream", .glow = rgb(0xB48CFF)});
-    scene.marker("FROM OJ01", gate - g_Z3 * 7);
+    scene.marker(arrivalFrom(sceneCode::dream), gate - g_Z3 * 7);
     constexpr float grumbo = 1.0f;
     scene.find<Trigger>("DREAM GATE DOORWAY")
         .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, grumbo);

@@ -184,7 +184,10 @@ void addFight(Scene& scene) {
 /// Until the boss is beaten the way back neither glows nor lets anyone through.
 void addWayHome(Scene& scene, Landscape& land) {
     gateway(scene, land, wayHomeName, wayHome, 0,
-            {.scene = sceneCode::mirelake, .marker = "FROM QB02", .yaw = 270, .title = "Mirelake"});
+            {.scene = sceneCode::mirelake,
+             .marker = arrivalFrom(sceneCode::bathhouse),
+             .yaw = 270,
+             .title = "Mirelake"});
     scene.find<Trigger>(wayHomeDoorway).disabled();
     scene.find<Trigger>(wayHomeApproach).disabled();
     scene.find<Prop>(wayHomeLight).hidden();

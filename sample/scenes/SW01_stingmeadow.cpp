@@ -145,9 +145,9 @@ void addGreensKerb(Landscape& land) {
 
 /// A bash on the target overhead grows the mushroom, and a bounce on that reaches the green.
 void addLawn(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO TOWN", {0, 0, -9}, 0,
+    gateway(scene, land, homeGateway, {0, 0, -9}, 0,
             {.scene = sceneCode::town,
-             .marker = "FROM SW01",
+             .marker = arrivalFrom(sceneCode::stingmeadow),
              .yaw = town::homecomingYaw(sceneCode::stingmeadow),
              .title = "Marrowdeep"});
     land.path({{0, 0, -9}, {0, 0, 0}, {1.5f, 0, 9}, {0, 0, 18}, {0, 0, 27}}, 3);

@@ -11,6 +11,8 @@
 namespace sample::town {
 
 inline constexpr xVec3 square = {0, 0.05f, 24};
+/// The townsperson who keeps the old bell, and where they stand.
+inline constexpr char keeper[] = "KEEPER";
 inline constexpr xVec3 bellKeeper = {-4.2f, square.y, 31};
 
 struct Gate {

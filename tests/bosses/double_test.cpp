@@ -21,6 +21,7 @@
 #include "render/anim/xAnimTable.h"
 #include "render/model/xModel.h"
 #include "sample/characters/heroDouble.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
@@ -250,7 +251,8 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     gCurrentPlayer = Character::Grumbo;
     ASSERT_TRUE(settle(game));
     zNPCB_QZ1& npc = boss(game, "HERO DOUBLE");
-    EXPECT_FALSE(game.isVisible("TO TOWN LIGHT")) << "the way home opens with the prize";
+    EXPECT_FALSE(game.isVisible(sample::gatewayLight(sample::homeGateway)))
+        << "the way home opens with the prize";
 
     // The left arm: it reels, and the arm's mesh blends into the flat one, which then takes over.
     xModelInstance* const arm = npc.part(QZ1Model::LeftArm);
@@ -288,8 +290,8 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     EXPECT_EQ(game.count("DREAM SPATULA", Event::CollisionVisibleOn), 1);
 
     ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));
-    EXPECT_TRUE(game.isVisible("TO TOWN LIGHT"));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
+    EXPECT_TRUE(game.isVisible(sample::gatewayLight(sample::homeGateway)));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }
 
 TEST(HeroDouble, TheHeroMeetsTheTrianglesOfAnArmOnTheFloor) {

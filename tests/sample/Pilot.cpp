@@ -1,5 +1,7 @@
 #include "tests/sample/Pilot.h"
 
+#include "sample/pieces/travel.h"
+
 #include "platform/host/clock.h"
 #include "player/frame/zEntPlayerSteps.h"
 #include "player/zEntPlayer.h"
@@ -212,7 +214,7 @@ bool collectSpatula(Game& game, const char* name) {
 }
 
 bool passGateway(Game& game, const std::string& name, std::string_view sceneCode) {
-    return passDoorway(game, game.position(name + " LIGHT"), sceneCode);
+    return passDoorway(game, game.position(sample::gatewayLight(name)), sceneCode);
 }
 
 bool passDoorway(Game& game, const xVec3& doorway, std::string_view sceneCode) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "tests/sample/routes.h"
@@ -27,7 +28,7 @@ void asArrived(Game&) {}
 /// At the town's gate from Mossgate, one spatula short of the bell.
 void shortOfTheBell(Game& game) {
     globals.player.spatulas = sample::town::spatulasForTheBell - 1;
-    game.placePlayer(game.position("FROM MD00"));
+    game.placePlayer(game.position(sample::arrivalFrom(sample::sceneCode::mossgate)));
 }
 
 void playErrandAndBell(Game& game) {

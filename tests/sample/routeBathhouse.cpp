@@ -15,6 +15,7 @@
 #include "render/camera/zCamera.h"
 #include "render/model/xModel.h"
 #include "sample/art/buildings.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
@@ -418,6 +419,10 @@ TEST(Routes, Bathhouse) {
     ASSERT_NO_FATAL_FAILURE(enterTheBathhouse(game));
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
     EXPECT_EQ(globals.player.spatulas, 1u);
-    EXPECT_LT((game.playerPosition() - game.position("FROM QB02")).horizontal().length(), 1.0f)
+    EXPECT_LT(
+        (game.playerPosition() - game.position(sample::arrivalFrom(sample::sceneCode::bathhouse)))
+            .horizontal()
+            .length(),
+        1.0f)
         << "back beside the door";
 }

@@ -26,6 +26,7 @@
 #include "player/zEntPlayer.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/model/xModel.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/conveyorPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
@@ -1104,5 +1105,5 @@ void playConveyorHall(Game& game) {
     ASSERT_TRUE(game.runUntil([&] { return globals.player.spatulas > spatulas; }, 5.0f));
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{0, 0, -1.5f}));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/double/zNPCB_QZ1.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -51,7 +52,7 @@ void playDream(Game& game) {
     }
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible("DREAM SPATULA"); }, 3.0f));
     ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }
 
 TEST(Routes, Dream) {

@@ -12,6 +12,7 @@
 #include "platform/host/clock.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/zCamera.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
@@ -350,7 +351,7 @@ void playGraveyard(Game& game) {
     EXPECT_TRUE(zCameraIsTrackingDisabled().none());
     EXPECT_EQ(game.count(ghostName, Event::Death), 1);
     ASSERT_TRUE(collectSpatula(game, prizeName));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }
 
 TEST(Routes, Graveyard) {

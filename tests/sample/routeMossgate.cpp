@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -33,7 +34,7 @@ void playMossgate(Game& game) {
     ASSERT_TRUE(collectSpatula(game, "SPATULA"));
 
     ASSERT_TRUE(follow(game, {{0, 0, 82}}));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }
 
 TEST(Routes, Mossgate) {

@@ -11,6 +11,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCameraFly.h"
 #include "render/model/xModel.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
@@ -219,7 +220,7 @@ void playStingmeadow(Game& game) {
     ASSERT_NO_FATAL_FAILURE(slideDown(game));
     ASSERT_TRUE(collectSpatula(game, "HIVE SPATULA"));
     ASSERT_TRUE(follow(game, {{-3, 0, 9}, {0, 0, 4}, {0, 0, -2}}));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }
 
 TEST(Routes, Stingmeadow) {

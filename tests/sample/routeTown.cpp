@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sample/pieces/heading.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "tests/sample/routes.h"
@@ -65,7 +66,7 @@ bool takeRoadsTo(Game& game, const xVec3& place) {
 }
 
 bool talkToKeeper(Game& game) {
-    return takeRoadsTo(game, north[0]) && talkTo(game, "KEEPER", "KEEPER TASK TALK");
+    return takeRoadsTo(game, north[0]) && talkTo(game, sample::town::keeper, "KEEPER TASK TALK");
 }
 
 bool fetchGlowWorms(Game& game) {
@@ -99,7 +100,7 @@ void playTownErrand(Game& game) {
 
 void enterLevel(Game& game, const std::string& sceneCode) {
     ASSERT_TRUE(settle(game));
-    ASSERT_TRUE(takeRoadsTo(game, game.position("TO " + sceneCode + " LIGHT")));
+    ASSERT_TRUE(takeRoadsTo(game, game.position(sample::gatewayLight("TO " + sceneCode))));
     ASSERT_TRUE(passGateway(game, "TO " + sceneCode, sceneCode));
 }
 

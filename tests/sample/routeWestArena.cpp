@@ -13,6 +13,7 @@
 #include "collision/movers/xEntBoulder.h"
 #include "npc/brain/xPsyche.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/arenaPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
@@ -312,7 +313,7 @@ void winWestArena(Game& game) {
 
 void playWestArena(Game& game) {
     ASSERT_NO_FATAL_FAILURE(winWestArena(game));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }
 
 TEST(Routes, WestArena) {

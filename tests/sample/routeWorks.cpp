@@ -15,6 +15,7 @@
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/routes.h"
@@ -789,5 +790,5 @@ void playWorks(Game& game) {
     }
     ASSERT_TRUE(game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f));
     ASSERT_TRUE(walkHome(game));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }

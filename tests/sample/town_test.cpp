@@ -10,6 +10,7 @@
 #include "npc/common/zNPCCommon.h"
 #include "sample/art/buildings.h"
 #include "sample/pieces/heading.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "sound/zMusic.h"
@@ -48,7 +49,9 @@ TEST_P(TownAs, TheErrandEarnsTheSpatulaThatOpensTheWayToTheBell) {
     game.runSeconds(3);
     EXPECT_LT(game.position("BELL STEP 1").y, 0.1f);
 
-    constexpr const char* arrivals[] = {"FROM MD00", "FROM QB01", "FROM DR01"};
+    const std::string arrivals[] = {sample::arrivalFrom(sample::sceneCode::mossgate),
+                                    sample::arrivalFrom(sample::sceneCode::mirelake),
+                                    sample::arrivalFrom(sample::sceneCode::duneridge)};
     game.placePlayer(game.position(arrivals[static_cast<int>(GetParam())]));
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(ringTheBell(game));
@@ -68,14 +71,13 @@ TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
     for (const Gate& gate : gates) {
         TestScene& level = levels.emplace_back(gate.scene);
         level.marker("START", {});
-        level.portal("HOME").to(sample::sceneCode::town, std::string("FROM ") + gate.scene,
-                                gate.yaw);
+        level.portal("HOME").to(sample::sceneCode::town, sample::arrivalFrom(gate.scene), gate.yaw);
         options.packages.push_back(&level);
     }
     Game game(options);
     for (const Gate& gate : gates) {
         SCOPED_TRACE(gate.scene);
-        const xVec3 outside = game.position(std::string("FROM ") + gate.scene);
+        const xVec3 outside = game.position(sample::arrivalFrom(gate.scene));
         const xVec3 before = game.playerPosition();
         player.spatulas = gate.spatulasNeeded - 1;
         game.placePlayer(outside);
@@ -109,7 +111,7 @@ TEST(Town, TheErrandSurvivesSavesAndLoads) {
     };
     const auto talk = [&] {
         visit(bellKeeper + xVec3{2, 0, -2});
-        return talkTo(game, "KEEPER", "KEEPER TASK TALK");
+        return talkTo(game, keeper, "KEEPER TASK TALK");
     };
     ASSERT_TRUE(talk());
     visit(glowWorms[0]);
@@ -129,7 +131,7 @@ TEST(Town, TheErrandSurvivesSavesAndLoads) {
     saveAndLoad();
     EXPECT_FALSE(game.isVisible("ERRAND SPATULA"));
     visit(bellKeeper + xVec3{2, 0, -2});
-    EXPECT_TRUE(talkTo(game, "KEEPER", "KEEPER AFTERWARDS TALK"));
+    EXPECT_TRUE(talkTo(game, keeper, "KEEPER AFTERWARDS TALK"));
     EXPECT_EQ(player.spatulas, 1u);
 }
 
@@ -175,7 +177,7 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
     ASSERT_TRUE(game.walkTo(crag));
     ASSERT_TRUE(game.runUntil([] { return player.totalSocks == 1; }));
 
-    game.placePlayer(game.position("FROM MD02"));
+    game.placePlayer(game.position(sample::arrivalFrom(sample::sceneCode::danceHall)));
     game.walkTo(danceHallDoor, 0.1f, 1.2f);
     ASSERT_TRUE(awaitScene(game, sample::sceneCode::danceHall));
     ASSERT_TRUE(crossDanceFloor(game, true));

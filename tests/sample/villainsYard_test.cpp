@@ -15,6 +15,7 @@
 #include "npc/townsfolk/zNPCNewsFish.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "player/zEntPlayerDamage.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/villainsYardPlan.h"
 #include "sound/zMusicTracks.h"
@@ -199,7 +200,7 @@ class NorthArenaWayHome : public testing::TestWithParam<const char*> {};
 TEST_P(NorthArenaWayHome, LeadsToTheTownBeforeTheFightIsWon) {
     Game game({.scene = GetParam()});
     ASSERT_TRUE(game.runUntil(playerHasControl, 30.0f));
-    ASSERT_TRUE(passGateway(game, "TO TOWN", sample::sceneCode::town));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
     ASSERT_TRUE(settle(game));
     const float fromTheGateway = (game.playerPosition() - game.position("TO B303 LIGHT")).length();
     EXPECT_GT(fromTheGateway, 6.0f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/objects/Player.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "ui/menus/zMenuNames.h"
@@ -101,7 +102,9 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     EXPECT_FALSE(game.isVisible("SPATULA")) << "the scene was not as it was left";
     EXPECT_EQ(visits(), 2);
     EXPECT_EQ(game.count("OPENING", Event::Play), 1) << "the opening played again";
-    EXPECT_LT(distanceOnGround(game.playerPosition(), game.position("FROM MD01")), 1.0f);
+    EXPECT_LT(distanceOnGround(game.playerPosition(),
+                               game.position(sample::arrivalFrom(sample::sceneCode::town))),
+              1.0f);
     pictureOnceLit(game, "flow 7 back in mossgate");
 
     press(game, Button::Start);

@@ -30,6 +30,7 @@
 #include "sample/pieces/creatures.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xTimer.h"
 #include "world/objects/zEntDestructObj.h"
@@ -39,8 +40,6 @@ namespace {
 using namespace authoring;
 using testing::HasSubstr;
 using Say = zNPCNewsFish::say_enum;
-
-constexpr float frameTime = 1.0f / 60.0f;
 
 GoalId goalOf(const zNPCBDorrig& villain) {
     return villain.psy_instinct->GIDOfActive();
@@ -119,14 +118,14 @@ TEST(VillainFlight, AnOrbitMoveTakesTheShorterWayAndNeverLeavesTheCentreBadly) {
     move.dest = {radius * std::sin(0.2f), 0, radius * std::cos(0.2f)};
     xVec3 place = from;
     for (int frame = 0; frame < 120; ++frame) {
-        place = dorrig::update_move_orbit(centre, place, move, frameTime);
+        place = dorrig::update_move_orbit(centre, place, move, nominalFrameStep);
         EXPECT_GT(place.z, 9.0f) << "frame " << frame;
     }
     EXPECT_TRUE(isNear(place, move.dest, 0.05f));
 
     // At the centre itself the angle stays, and the radius grows along +X.
     move = {.dest = {0, 0, 5}, .accel = {10, 10, 10}, .max_vel = {20, 10, 20}};
-    const xVec3 stepped = dorrig::update_move_orbit(centre, centre, move, frameTime);
+    const xVec3 stepped = dorrig::update_move_orbit(centre, centre, move, nominalFrameStep);
     EXPECT_TRUE(std::isfinite(stepped.x) && std::isfinite(stepped.z));
     EXPECT_GT(stepped.x, 0.0f);
     EXPECT_FLOAT_EQ(stepped.z, 0.0f);
@@ -144,7 +143,7 @@ TEST(VillainFlight, AHaltStopsAtOnceAndAPushFromFarOutLeavesItsRadius) {
     EXPECT_EQ(villain.move_mode, dorrig::MoveMode::Braking);
     EXPECT_EQ(villain.follow_mode, dorrig::FollowMode::None);
     const xVec3 before = villain.location();
-    villain.update_move(frameTime);
+    villain.update_move(nominalFrameStep);
     EXPECT_EQ(villain.move.vel, xVec3{});
     EXPECT_TRUE(isNear(villain.location(), before, 0.2f));
     EXPECT_TRUE(std::isfinite(villain.location().x));
@@ -224,7 +223,7 @@ TEST(Villain, BesideTheRobotItWaitsTakesOverWhileTheRobotIsDizzyAndGivesItBack) 
 }
 
 TEST(VillainBeam, BoltsLeaveAtTheirRateAndALongStepFiresSeveral) {
-    BuddyFight fight(frameTime);
+    BuddyFight fight(nominalFrameStep);
     Game& game = fight.game;
     zNPCBDorrig& villain = fight.villain;
     auto& beam = *villain.psy_instinct->GetGoal<zNPCGoalBDorrigBeam>(GoalId::BDorrigBeam);
@@ -239,7 +238,7 @@ TEST(VillainBeam, BoltsLeaveAtTheirRateAndALongStepFiresSeveral) {
     std::vector<int> emitted;
     for (int frame = 0; frame < 20; ++frame) {
         const std::size_t before = villain.bolts.bolts().size();
-        beam.Process(frameTime, nullptr);
+        beam.Process(nominalFrameStep, nullptr);
         emitted.push_back(static_cast<int>(villain.bolts.bolts().size() - before));
     }
     EXPECT_EQ(std::count(emitted.begin(), emitted.end(), 1), 2);
@@ -252,7 +251,7 @@ TEST(VillainBeam, BoltsLeaveAtTheirRateAndALongStepFiresSeveral) {
     // Out of range, the beam is given up without its closing animation.
     game.placePlayer({0, 0, -38});
     const u32 state = villain.AnimCurStateID();
-    beam.Process(frameTime, nullptr);
+    beam.Process(nominalFrameStep, nullptr);
     EXPECT_EQ(beam.phase, zNPCGoalBDorrigBeam::Phase::CoolDown);
     EXPECT_TRUE(villain.bolts.bolts().empty());
     EXPECT_EQ(villain.AnimCurStateID(), state);

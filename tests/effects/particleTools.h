@@ -5,8 +5,7 @@
 #include "authoring/objects/Particles.h"
 #include "effects/particles/xParSys.h"
 #include "tests/harness/Game.h"
-
-inline constexpr float frameTime = 1.0f / 60.0f;
+#include "world/flow/zFrameClock.h"
 
 inline testing::AssertionResult isNear(const xVec3& actual, const xVec3& expected,
                                        float tolerance = 1e-4f) {

@@ -8,6 +8,7 @@
 #include "platform/host/display.h"
 #include "sample/art/particleAtlas.h"
 #include "tests/effects/particleTools.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -187,11 +188,11 @@ TEST_F(Particles, CommandsShapeAndEndALife) {
 
     const xPar slow = {.life = 5, .vel = {0.1f, 0, 0}};
     EXPECT_EQ(after(slow, Age, xParCmdScalar{{}, 2.0f}).life, 3.0f);
-    EXPECT_LT(after(slow, KillSlow, xParCmdKillSlow{{}, 1.0f, true}, frameTime).life, 0.0f);
-    EXPECT_GT(after(slow, KillSlow, xParCmdKillSlow{{}, 1.0f, false}, frameTime).life, 0.0f);
+    EXPECT_LT(after(slow, KillSlow, xParCmdKillSlow{{}, 1.0f, true}, nominalFrameStep).life, 0.0f);
+    EXPECT_GT(after(slow, KillSlow, xParCmdKillSlow{{}, 1.0f, false}, nominalFrameStep).life, 0.0f);
 
     const xVec3 spin = {80, 180, -180};
-    EXPECT_EQ(after({}, RotPar, xParCmdRotPar{{}, spin, spin}, frameTime).rotation,
+    EXPECT_EQ(after({}, RotPar, xParCmdRotPar{{}, spin, spin}, nominalFrameStep).rotation,
               (std::array<u8, 3>{0, 2, 254}));
 }
 

@@ -18,6 +18,7 @@
 #include "sample/pieces/ambience.h"
 #include "sample/resident/particles.h"
 #include "tests/effects/particleTools.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
@@ -340,7 +341,7 @@ TEST(ParticleSystems, RunTheirAncestorsCommandsFirstAndSurviveBadAssets) {
     const xPar& particle = *xParEmitterEmit(zParEmitterFind("EMITTER"), 1);
     const auto step = [&] {
         const xVec3 before = particle.pos;
-        xParSysUpdate(&heir, nullptr, frameTime);
+        xParSysUpdate(&heir, nullptr, nominalFrameStep);
         return particle.pos - before;
     };
     EXPECT_TRUE(isNear(step(), {1, 0, 0}));
@@ -348,7 +349,7 @@ TEST(ParticleSystems, RunTheirAncestorsCommandsFirstAndSurviveBadAssets) {
     EXPECT_TRUE(isNear(step(), {2, 0, 0}));
     game.send("HEIR", Event::Off);
     EXPECT_TRUE(isNear(step(), {}));
-    EXPECT_NEAR(particle.life, 9 - 3 * frameTime, 1e-4f);
+    EXPECT_NEAR(particle.life, 9 - 3 * nominalFrameStep, 1e-4f);
     game.send("HEIR", Event::Reset);
     EXPECT_EQ(heir.group->liveCount, 0);
     EXPECT_FALSE(heir.group->active);
@@ -629,7 +630,7 @@ TEST(Ambience, TheResidentEmittersAreSeen) {
             there.pos = {7.5f - 2.5f * (index % 7), 0.5f + 1.5f * (index / 7), 8.0f};
             ++index;
             if (frame == 0 || emitter.rate < 1000) {
-                xParEmitterEmitCustom(&emitter, frameTime, &there);
+                xParEmitterEmitCustom(&emitter, nominalFrameStep, &there);
             }
         }
         game.runFrames(1);
@@ -659,7 +660,7 @@ TEST(EffectChains, RunOldestFirstAndShakeBackToRest) {
     EXPECT_NEAR(frame.mat.pos.y, std::sin(1.0f) * std::exp(-0.1f), 1e-5f);
 
     for (int i = 0; i < 80; ++i) {
-        xFFXApply(&ent, nullptr, frameTime);
+        xFFXApply(&ent, nullptr, nominalFrameStep);
     }
     EXPECT_EQ(ent.effectCount, 2);
     EXPECT_EQ(order.size(), 2u * 81);

@@ -14,6 +14,7 @@
 #include "sample/pieces/hazards.h"
 #include "sample/resident/particles.h"
 #include "tests/effects/effectTools.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -290,7 +291,7 @@ TEST(LaserBolts, StopAtAWallAndLeaveMarksAndSparks) {
         gRwRenderStates = states;
     });
 
-    const auto step = [] { laser.update(frameTime); };
+    const auto step = [] { laser.update(nominalFrameStep); };
     laser.emit({4, 2, 1.5f}, {-0.8f, 0, 0.6f});
     EXPECT_NEAR(laser.bolts().front().hitDist, 10.0f, 0.01f);
     game.runWatching(0.25f, step);
@@ -324,7 +325,7 @@ TEST(LaserBolts, HurtTheHeroAndDestructiblesUnlessTestsAreOff) {
         laser.cfg.hit_interval = interval;
         laser.emit({0, 0.5f, 8}, g_NZ3);
         laser.emit({5, 0.5f, 8}, g_NZ3);
-        game.runWatching(1.1f, [] { laser.update(frameTime); });
+        game.runWatching(1.1f, [] { laser.update(nominalFrameStep); });
         const int hits = interval > 0 ? 1 : 0;
         EXPECT_EQ(globals.player.health, health - hits);
         EXPECT_EQ(game.count("CRATE", Event::Destroy), hits);
@@ -373,7 +374,7 @@ TEST(EffectPools, WhatDoesNotFitIsDropped) {
     EXPECT_EQ(laser.bolts().front().origin.z, 6.0f);
     EXPECT_EQ(kills, 0);
 
-    game.runWatching(1.5f, [] { laser.update(frameTime); });
+    game.runWatching(1.5f, [] { laser.update(nominalFrameStep); });
     EXPECT_FALSE(ribbons[63].visible());
     EXPECT_EQ(ribbons[64].joints().size(), 1u);
     EXPECT_FALSE(decals[31].need_update());

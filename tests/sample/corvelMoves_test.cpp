@@ -19,11 +19,10 @@
 #include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
 #include "world/entity/xEnt.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
-
-constexpr float frame = 1.0f / 60.0f;
 
 class CorvelAtPlay : public testing::Test {
 protected:
@@ -45,7 +44,7 @@ protected:
                 return frames > 0 && game.animation() != state;
             },
             atMost);
-        return frames * frame;
+        return frames * nominalFrameStep;
     }
 
     float height() const { return game.playerPosition().y; }
@@ -74,7 +73,7 @@ TEST_F(CorvelOnTheLawn, SpinsWithTheWandAndStandsAgain) {
     game.tap(Button::B, 1);
     EXPECT_EQ(game.animation(), animState::bspin01);
     EXPECT_TRUE(ear.heard(playerSound::qzBubbleWand));
-    EXPECT_GE(secondsIn(animState::bspin01) + 2 * frame, 0.667f);
+    EXPECT_GE(secondsIn(animState::bspin01) + 2 * nominalFrameStep, 0.667f);
     EXPECT_EQ(game.animation(), animState::idle01);
 }
 
@@ -91,7 +90,7 @@ TEST_F(CorvelOnTheLawn, BashRisesAndMissesWhenItsTimeIsUp) {
         ++frames;
         return game.animation() == animState::bbashMiss01;
     });
-    EXPECT_NEAR(frames * frame, g.BBashDelay + g.BBashZoru, 1.5f * frame);
+    EXPECT_NEAR(frames * nominalFrameStep, g.BBashDelay + g.BBashZoru, 1.5f * nominalFrameStep);
     EXPECT_NEAR(top - ground, g.BBashHeight, 0.1f);
     ASSERT_TRUE(settle(game));
     game.runSeconds(0.5f);
@@ -108,10 +107,10 @@ TEST_F(CorvelOnTheLawn, BounceHoversThenDivesAndStrikesTheGround) {
     ASSERT_EQ(game.animation(), animState::bbounceAttack01);
     const float diveFrom = height();
     game.runFrames(2);
-    EXPECT_NEAR((diveFrom - height()) / (2 * frame), g.BBounceSpeed, 0.5f);
+    EXPECT_NEAR((diveFrom - height()) / (2 * nominalFrameStep), g.BBounceSpeed, 0.5f);
     ASSERT_TRUE(game.runUntilAnimation(animState::bbounceStrike01, 1.0f));
     EXPECT_TRUE(ear.heard(playerSound::qzBounceHit2));
-    EXPECT_GE(secondsIn(animState::bbounceStrike01) + frame, 0.44f);
+    EXPECT_GE(secondsIn(animState::bbounceStrike01) + nominalFrameStep, 0.44f);
     EXPECT_TRUE(playerIsGrounded());
 }
 

@@ -12,13 +12,12 @@
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
 
 using namespace cruise_bubble;
-
-constexpr float frame = 1.0f / 60.0f;
 
 class CruiseBubbleOnTheLawn : public testing::Test {
 protected:
@@ -40,7 +39,7 @@ protected:
                 return currentState(thread) == state;
             },
             atMost);
-        return reached ? static_cast<float>(frames - 1) * frame : -1.0f;
+        return reached ? static_cast<float>(frames - 1) * nominalFrameStep : -1.0f;
     }
 
     Game game;
@@ -59,14 +58,14 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
     EXPECT_NEAR(behind.y, 1.5f, 0.01f);
 
     game.releaseAll();
-    EXPECT_NEAR(secondsUntil(Thread::Missle, State::MissleFly), 0.667f, 1.5f * frame);
+    EXPECT_NEAR(secondsUntil(Thread::Missle, State::MissleFly), 0.667f, 1.5f * nominalFrameStep);
     EXPECT_TRUE(ear.heard(playerSound::qzCruiseStart));
     EXPECT_TRUE(ear.heard(playerSound::qzCruiseNavLoop));
     EXPECT_TRUE(ear.heard(playerSound::qzg01060C) || ear.heard(playerSound::qzg01058B) ||
                 ear.heard(playerSound::qzg01054B))
         << "the first shot always has a remark";
 
-    EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraAttach), 1.5f, 1.5f * frame);
+    EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraAttach), 1.5f, 1.5f * nominalFrameStep);
     EXPECT_EQ(globals.camera.fov, 95.0f);
     EXPECT_NEAR(missleSpeed(), 9.0f, 0.15f);
     game.runSeconds(1.0f);
@@ -79,8 +78,9 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
     EXPECT_EQ(currentState(Thread::Camera), State::CameraSurvey);
     EXPECT_NEAR(xVec3Dist(globals.camera.matrix.pos, shared.impact_point), 6.0f, 0.05f);
 
-    EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraRestore), 2.0f - frame, 1.5f * frame);
-    EXPECT_NEAR(secondsUntil(Thread::Player, State::None), 0.25f, 1.5f * frame);
+    EXPECT_NEAR(secondsUntil(Thread::Camera, State::CameraRestore), 2.0f - nominalFrameStep,
+                1.5f * nominalFrameStep);
+    EXPECT_NEAR(secondsUntil(Thread::Player, State::None), 0.25f, 1.5f * nominalFrameStep);
     EXPECT_FALSE(active());
     EXPECT_LT(xVec3Dist(globals.camera.matrix.pos, view), 0.01f);
     EXPECT_EQ(globals.camera.fov, fov);

@@ -16,6 +16,7 @@
 #include "render/camera/zCameraFly.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_P(MovesAs, TheTownByController) {
         float gone = 0.0f;
         xVec3 last = game.playerPosition();
         game.runWatching(0.5f, [&] {
-            asked += speedForStick() / 60.0f;
+            asked += speedForStick() / framesPerSecond;
             gone += (game.playerPosition() - last).horizontal().length();
             last = game.playerPosition();
         });
@@ -200,7 +201,7 @@ TEST_P(MovesAs, TheTownByController) {
             return player.settings->ledge.timer == 0.0f;
         },
         3.0f);
-    EXPECT_NEAR(climbFrames / 60.0f, climb, 2.0f / 60.0f);
+    EXPECT_NEAR(static_cast<float>(climbFrames) / framesPerSecond, climb, 2 * nominalFrameStep);
     ASSERT_TRUE(settle(game));
     EXPECT_NEAR(game.playerPosition().y, plinthHeight, 0.1f);
 
@@ -316,7 +317,7 @@ TEST_P(MovesAs, TheMeadowsThistlesHurtByController) {
     const auto treadUntil = [&](const Game::Condition& done) {
         return game.runUntil(
             [&] {
-                time += 1.0f / 60.0f;
+                time += nominalFrameStep;
                 if (player.health < health) {
                     EXPECT_EQ(player.health, health - 1);
                     hitTimes.push_back(time);

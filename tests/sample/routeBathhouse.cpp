@@ -21,14 +21,13 @@
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
 
 using namespace sample::bathhouse;
 using Stage = zNPCMedusor::ShockStage;
-
-constexpr float frame = 1.0f / 60.0f;
 
 /// Outside the charged rings, and far enough for a jump to be high when the wave ring comes.
 constexpr float clearOfTheCharge = 10.0f;
@@ -113,9 +112,9 @@ public:
         float vel = ring.vel;
         float time = 0.0f;
         while (radius < gap && time < 5.0f) {
-            vel = std::min(vel + ring.rate * frame, ring.max_vel);
-            radius += vel * frame;
-            time += frame;
+            vel = std::min(vel + ring.rate * nominalFrameStep, ring.max_vel);
+            radius += vel * nominalFrameStep;
+            time += nominalFrameStep;
         }
         return time;
     }

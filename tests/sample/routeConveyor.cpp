@@ -31,6 +31,7 @@
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -1082,12 +1083,13 @@ void playConveyorHall(Game& game) {
     ASSERT_TRUE(settle(game, 20.0f));
     GrumFighter fighter(game);
     zNPCBGrumbo& boss = fighter.boss();
-    for (int frames = 0; boss.round < grumWonRound && frames < 900 * 60;) {
+    for (int frames = 0; boss.round < grumWonRound && frames < 900 * framesPerSecond;) {
         game.runUntil(
             [&] {
                 ++frames;
                 fighter.step();
-                return boss.round >= grumWonRound || fighter.pictureDue || frames >= 900 * 60;
+                return boss.round >= grumWonRound || fighter.pictureDue ||
+                       frames >= 900 * framesPerSecond;
             },
             900.0f);
         if (fighter.pictureDue) {

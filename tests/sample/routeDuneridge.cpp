@@ -10,6 +10,7 @@
 #include "tests/sample/routes.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBoxNames.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntTeleportBox.h"
@@ -255,7 +256,7 @@ RescueTimes fallIntoThePit(Game& game, const std::string& label = {}) {
     while (times.inControl < 0.0f &&
            game.runUntil(
                [&] {
-                   const float time = frames++ / 60.0f;
+                   const float time = static_cast<float>(frames++) / framesPerSecond;
                    const oob_state::RunState& rescue = oob_state::shared;
                    const bool dropping = rescue.state->type == oob_state::state_enum::Drop;
                    const bool handIn = rescue.hand_visible && rescue.hand_loc.x <= resting;

@@ -16,6 +16,7 @@
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -309,7 +310,7 @@ Swing watchSwing(Game& game, bool diving) {
         },
         8.0f);
     game.releaseAll();
-    swing.seconds = (highestFrame - lowestFrame) / 60.0f;
+    swing.seconds = static_cast<float>(highestFrame - lowestFrame) / framesPerSecond;
     return swing;
 }
 
@@ -353,7 +354,8 @@ TEST(Stingmeadow, TheBungeeKeepsToItsTuning) {
     // The flight to the hook is as long as the hook asks, or longer at 10 a second.
     int flight = 0;
     ASSERT_TRUE(game.runUntil([&] { return ++flight, hanging(); }, 2.0f));
-    EXPECT_NEAR(flight / 60.0f, std::max(0.4f, reach / 10.0f), 2.5f / 60.0f);
+    EXPECT_NEAR(static_cast<float>(flight) / framesPerSecond, std::max(0.4f, reach / 10.0f),
+                2.5f / framesPerSecond);
 
     game.runFrames(2);
     EXPECT_NEAR(game.playerPosition().y, top, 0.05f);
@@ -393,7 +395,7 @@ TEST(Stingmeadow, TheBungeeKeepsToItsTuning) {
     game.runSeconds(0.4f);
     game.picture("bungee-sample-flung");
     ASSERT_TRUE(game.runUntil(playerIsGrounded, 2.0f));
-    EXPECT_NEAR((host::frame() - leftTheHook) / 60.0f, 1.0f, 0.1f);
+    EXPECT_NEAR(static_cast<float>(host::frame() - leftTheHook) / framesPerSecond, 1.0f, 0.1f);
     EXPECT_LT(xVec3Dist(game.playerPosition(), dropOff), 0.6f);
     ASSERT_TRUE(settle(game, 1.0f));
     EXPECT_EQ(globals.player.health, globals.player.maxHealth);

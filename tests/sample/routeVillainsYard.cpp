@@ -21,6 +21,7 @@
 #include "player/cruise/cruise_bubble.h"
 #include "sample/scenes/villainsYardPlan.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntDestructObj.h"
 
@@ -440,7 +441,7 @@ private:
     /// leaves the step to dodge it, unless a missile of his is under way or he means to be hit.
     template <class StepFunction>
     Outcome runSteering(float seconds, StepFunction step) {
-        for (int frame = 0; frame < seconds * 60.0f; ++frame) {
+        for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
             if (lifeLost()) {
                 game_.releaseAll();
                 return Outcome::LifeLost;
@@ -458,12 +459,11 @@ private:
     }
 
     void watchTheVillain() {
-        constexpr float framesASecond = 60.0f;
         // A step of more than this in a frame is him being put somewhere, not flying.
         constexpr float jump = 1.0f;
         const xVec3 place = villain_.location();
         const xVec3 step = place - lastVillainPlace_;
-        villainVelocity_ = step.length() < jump ? step * framesASecond : xVec3{};
+        villainVelocity_ = step.length() < jump ? step * framesPerSecond : xVec3{};
         lastVillainPlace_ = place;
     }
 

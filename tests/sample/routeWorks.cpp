@@ -19,6 +19,7 @@
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
 
@@ -137,7 +138,7 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
     const float postReach = game.reactionFrames() == 0 ? 0.5f : keyedPostReach;
     const zNPCRobot* watched = nullptr;
     Foresight robotAhead(game);
-    for (int frame = 0; frame < seconds * 60.0f; ++frame) {
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
         const zNPCRobot* nearest = standing(game, robots, Pick::Nearest);
         if (!nearest) {
             game.releaseAll();
@@ -289,7 +290,7 @@ bool walkUpToTheSleeper(Game& game, const zNPCRobot& robot, float seconds) {
     if (!game.walkTo(edge.horizontal(), 0.8f)) {
         return false;
     }
-    for (int frame = 0; frame < seconds * 60.0f && robot.IsDying() == npcAlive; ++frame) {
+    for (int frame = 0; frame < seconds * framesPerSecond && robot.IsDying() == npcAlive; ++frame) {
         const xVec3 way = (robot.Pos() - game.playerPosition()).horizontal();
         if (way.length() < spinReach - 0.3f) {
             game.steer(way, 0.0f);
@@ -597,7 +598,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
                 aimAtIt();
                 const float untilLaunch =
                     std::fmod(untilCrossing() - reaction + crossingEvery, crossingEvery);
-                return crossings.seen() && std::fabs(untilLaunch - flight) < 1.0f / 60.0f;
+                return crossings.seen() && std::fabs(untilLaunch - flight) < nominalFrameStep;
             },
             6.0f);
         game.releaseAll();

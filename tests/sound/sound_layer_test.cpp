@@ -16,6 +16,7 @@
 #include "sound/voices/StreamVoice.h"
 #include "tests/harness/BareConsole.h"
 #include "tests/sound/Listening.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zSceneCode.h"
 
@@ -53,7 +54,7 @@ protected:
         xMemInit();
         xSTStartup(soundTypes);
         xSndInit();
-        globals.frameStep = 1.0f / 60.0f;
+        globals.frameStep = nominalFrameStep;
         load(streaming);
         standAt({0, -1, 0}, {0, -1, 0});
     }
@@ -86,7 +87,7 @@ protected:
         std::vector<s16> mix;
         host::setAudioListener(
             [&](std::span<const s16> more) { mix.insert(mix.end(), more.begin(), more.end()); });
-        for (long frame = 0; frame < std::lround(60 * seconds); ++frame) {
+        for (long frame = 0; frame < std::lround(framesPerSecond * seconds); ++frame) {
             eachFrame();
             xSndUpdate();
             VIWaitForRetrace();
@@ -246,8 +247,8 @@ TEST_F(SoundLayer, SixteenSoundsCanWaitAndAPauseHoldsThem) {
     xSndPauseAll(true, false);
     listen(1.0f);
     xSndResume();
-    EXPECT_EQ(listen(29 / 60.0f).volume(), 0.0f);
-    EXPECT_GT(listen(1 / 60.0f).volume(), 1.0f);
+    EXPECT_EQ(listen(29.0f / framesPerSecond).volume(), 0.0f);
+    EXPECT_GT(listen(nominalFrameStep).volume(), 1.0f);
     EXPECT_EQ(std::ranges::count_if(gSnd.voice, &xSndVoiceInfo::isPlaying), 16);
 
     play(blip, {}, nullptr, Speech, 0.1f);

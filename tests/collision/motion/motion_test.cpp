@@ -87,7 +87,7 @@ TEST_F(Motions, AMechanismRunsItsStrokesInOrderAndBack) {
             if (states.empty() || states.back() != mover.motion.mechanism.state) {
                 states.push_back(mover.motion.mechanism.state);
             }
-            run(dt);
+            run(nominalFrameStep);
         }
         return states;
     };
@@ -154,7 +154,7 @@ TEST_F(Motions, CurvesAreTravelledAtEvenSpeedAndLeanedInto) {
     int arrivals = 0;
     for (int frame = 0; frame < 480; ++frame) {
         const xVec3 before = cart.pos();
-        run(dt);
+        run(nominalFrameStep);
         if (cart.motion.path.travelled == 0.0f) {
             ++arrivals;
             ASSERT_NEAR(cart.pos().length(), 8.0f, 0.001f);
@@ -318,13 +318,13 @@ TEST_F(Riding, OnATriangleTheRiderFollowsTheAnimation) {
     xEntDriveMount(&drive, &raft, -1.0f, &contact);
     for (int frame = 1; frame <= 10; ++frame) {
         raft.model->mat[2].pos = {0.0f, 0.1f * frame, 0.0f};
-        run(dt);
+        run(nominalFrameStep);
         contact = {.tri = {.index = 100000}};  // Now with the level, whose triangles are others.
     }
     EXPECT_THAT(xEntGetPos(&ent), IsAt(1.0f, 2.0f, 0.5f));
 
     drive.tri.coll_tri.index = 12;  // As after a change to a model with fewer.
-    run(dt);
+    run(nominalFrameStep);
     EXPECT_FALSE(drive.flags.has(DriveFlag::OnTriangle));
     EXPECT_THAT(xEntGetPos(&ent), IsAt(1.0f, 2.0f, 0.5f));
 }

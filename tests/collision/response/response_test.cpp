@@ -18,9 +18,9 @@ struct CollisionResponse : EntityStage {
     }
 
     void walk(zEnt& ent, float speedX, float seconds) {
-        for (float time = 0.0f; time < seconds; time += dt) {
+        for (float time = 0.0f; time < seconds; time += nominalFrameStep) {
             ent.frame->vel.x = speedX;
-            run(dt);
+            run(nominalFrameStep);
         }
     }
 };
@@ -58,7 +58,7 @@ TEST_F(CollisionResponse, ACeilingEndsAJump) {
     start();
     zEnt& ent = walker({10.0f, 0.0f, 0.0f}, {0.0f, 15.0f, 0.0f});
     for (int frame = 0; frame < 10 && !ent.collis->ceiling().hit(); ++frame) {
-        run(dt);
+        run(nominalFrameStep);
     }
     EXPECT_THAT(xEntGetPos(&ent), IsAt(10.0f, 0.6f, 0.0f));
     EXPECT_EQ(ent.frame->vel.y, 0.0f);
@@ -98,7 +98,7 @@ TEST_F(CollisionResponse, MasksQueryAndIdentifierDecideWhatPushes) {
     zEnt& ent = walker({});
     const auto pushFromOverlapOfATenth = [&] {
         xEntGetPos(&ent) = {8.4f, 1.0f, 0.0f};
-        run(dt);
+        run(nominalFrameStep);
         return std::round((8.4f - xEntGetPos(&ent).x) * 100.0f) / 100.0f;
     };
 
@@ -122,7 +122,7 @@ TEST_F(CollisionResponse, ACrowdLeavesSlotsForTheLevel) {
         build(AssetType::Npc, cube, {11.0f, 0.0f, 0.0f}).pushedBy = {};
     }
     zEnt& ent = walker({10.0f, 0.0f, 0.0f});
-    run(dt);
+    run(nominalFrameStep);
     EXPECT_EQ(ent.collis->npc_end, xEntCollis::entitySlotsEnd);
     EXPECT_TRUE(ent.collis->floor().hit());
 }

@@ -47,7 +47,7 @@ TEST(Interrupts, AudioFramesKeepTimeHoweverTheGameWaits) {
         DVDGetDriveStatus();
     });
     for (const auto wait : {VIWaitForRetrace, OSIdle, OSPoll}) {
-        const u32 end = host::frame() + 60;
+        const u32 end = host::frame() + host::framesPerSecond;
         while (host::frame() < end) {
             wait();
         }

@@ -10,12 +10,12 @@
 #include "render/cinema/zCutsceneMgr.h"
 #include "tests/harness/TestScene.h"
 #include "tests/render/Scenery.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
 using namespace authoring;
 
-constexpr float frameTime = 1.0f / 60.0f;
 constexpr xVec3 farPlace = {0.0f, 3.0f, -5.0f};
 constexpr xVec3 nearPlace = {0.0f, 1.8f, -3.0f};
 
@@ -35,16 +35,16 @@ protected:
     }
 
     void run(float seconds, const xVec3& velocity = {}) {
-        for (long frame = std::lround(seconds / frameTime); frame > 0; --frame) {
+        for (long frame = std::lround(seconds / nominalFrameStep); frame > 0; --frame) {
             targetBefore = target;
-            target.pos += velocity * frameTime;
-            zCameraUpdate(&cam, frameTime);
+            target.pos += velocity * nominalFrameStep;
+            zCameraUpdate(&cam, nominalFrameStep);
         }
     }
 
     void press(PadButton button) {
         globals.pad->pressed = button;
-        run(frameTime);
+        run(nominalFrameStep);
         globals.pad->pressed = {};
     }
 
@@ -142,7 +142,7 @@ TEST_F(GameCamera, SwingsInBehindALongRunAcrossThePicture) {
         target = targetBefore = g_I3;
         zCameraReset(&cam);
         globals.pad->secondStick.y = afterStick ? 33 : 0;
-        run(frameTime);
+        run(nominalFrameStep);
         globals.pad->secondStick.y = 0;
         run(2.4f, {0.0f, 0.0f, 6.0f});
         EXPECT_NEAR(yaw(), 0.0f, 0.001f) << "running straight away turns nothing";
@@ -258,7 +258,7 @@ TEST_F(GameCamera, ShakeMovesOnlyWhatIsDrawn) {
         float largest = 0.0f;
         for (int frame = 0; frame < frames; ++frame) {
             xCameraFXBegin(&cam);
-            xCameraFXUpdate(&cam, frameTime);
+            xCameraFXUpdate(&cam, nominalFrameStep);
             const float distance = xVec3Dist(cam.rwCamera->frame->matrix.pos, farPlace);
             largest = distance <= largest ? largest : distance;
             xCameraFXEnd(&cam);
@@ -327,7 +327,7 @@ TEST_F(GameCamera, TheTweakOfHighestPriorityCounts) {
     run(1.1f);
     EXPECT_NEAR(zCameraTweakGlobal_GetPitch(), degreesToRadians(45.0f), 0.001f);
     game->send("STEEP", Event::Stop);
-    run(frameTime);
+    run(nominalFrameStep);
     EXPECT_NEAR(zCameraTweakGlobal_GetD(), 5.0f, 0.001f);
 }
 
@@ -351,7 +351,7 @@ TEST_F(FlyingCamera, PlaysItsPathJumpsAtCutsAndComesBack) {
     EXPECT_THAT(cam.matrix.pos, IsNear(xVec3{2.0f, 5.0f, 9.0f}, 0.1f));
     EXPECT_THAT(cam.matrix.at, IsNear(g_NZ3, 0.001f));
     for (int frame = 0; frame < 110; ++frame) {
-        run(frameTime);
+        run(nominalFrameStep);
         ASSERT_NEAR(std::fabs(cam.matrix.pos.z), 9.0f, 0.001f) << "gliding across the cut";
     }
     EXPECT_EQ(game->count("TOUR", Event::Stop), 0);
@@ -382,7 +382,7 @@ TEST_F(FlyingCamera, HoldsItsLastPictureWhileACutsceneLoads) {
     EXPECT_THAT(cam.matrix.pos, IsNear(xVec3{5.0f, 5.0f, -9.0f}, 0.1f));
 
     globals.cutsceneMgr = nullptr;
-    run(frameTime);
+    run(nominalFrameStep);
     EXPECT_THAT(offset(), IsNear(farPlace, 0.01f));
 }
 
@@ -399,7 +399,7 @@ TEST_F(GameCamera, TwoTargetCameraTurnsJustEnoughToFrameTheBoss) {
         framing.start(&cam);
         framing.set_targets(&target.pos, &boss, radius);
         for (int frame = 0; frame < 300; ++frame) {
-            framing.update(frameTime);
+            framing.update(nominalFrameStep);
         }
         EXPECT_NEAR(offset().horizontal().length(), 6.0f, 0.01f);
         return yaw();

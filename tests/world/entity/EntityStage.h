@@ -9,6 +9,7 @@
 #include "render/model/xModel.h"
 #include "tests/harness/Game.h"
 #include "world/entity/zEnt.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 #include "world/scene/zSceneObjHashtable.h"
@@ -26,8 +27,6 @@ inline auto IsAt(float x, float y, float z, float tolerance = 0.002f) {
 /// A running scene that stands still, with entities of no kind in it which the test steps itself.
 class EntityStage : public testing::Test {
 protected:
-    static constexpr float dt = 1.0f / 60.0f;
-
     TestScene scene;
     authoring::Name cube = scene.block();
     std::optional<Game> game;
@@ -80,9 +79,9 @@ protected:
 
     /// Updates them in the order of building.
     void run(float seconds) {
-        for (long frame = std::lround(seconds / dt); frame > 0; --frame) {
+        for (long frame = std::lround(seconds / nominalFrameStep); frame > 0; --frame) {
             for (zEnt& ent : ents_) {
-                ent.update(&ent, world(), dt);
+                ent.update(&ent, world(), nominalFrameStep);
             }
         }
     }

@@ -186,7 +186,7 @@ TEST_F(Entities, AnimatedCollisionEnlargesBoundsOnceAndMovesByTheRootBone) {
 
     for (int frame = 0; frame < 3; ++frame) {
         bridge.model->mat[1].pos = g_Y3;
-        run(dt);
+        run(nominalFrameStep);
         EXPECT_THAT(xEntGetPos(&bridge), IsAt(4.0f, 1.0f, 0.0f));
     }
     EXPECT_THAT(xEntGetPos(&entities().back()), IsAt(4.0f, 0.0f, 0.0f)) << "it has no bones";

@@ -110,15 +110,15 @@ TEST(FrameStep, IsLimitedAndScaled) {
     EXPECT_NEAR(clock.after(0.02), 0.02f, 1e-6f);
     EXPECT_EQ(clock.after(0.5), 0.1f);
     EXPECT_EQ(clock.after(0.0), nominalFrameStep);
-    EXPECT_NEAR(clock.after(1.0 / 60, true), 0.35f / 60, 1e-6f);
+    EXPECT_NEAR(clock.after(1.0 / framesPerSecond, true), 0.35f / framesPerSecond, 1e-6f);
 }
 
 TEST(FrameStep, SmoothingAveragesTwoFramesAndHidesAHitch) {
     SteppedClock clock;
     clock.startSmoothing();
-    EXPECT_NEAR(clock.after(1.0 / 60), 1.0f / 120, 1e-6f);
-    EXPECT_NEAR(clock.after(0.05), (1.0f / 60 + 0.05f) / 2, 1e-6f);
-    EXPECT_NEAR(clock.after(0.5), (0.05f + 1.0f / 60) / 2, 1e-6f);
+    EXPECT_NEAR(clock.after(1.0 / framesPerSecond), nominalFrameStep / 2, 1e-6f);
+    EXPECT_NEAR(clock.after(0.05), (nominalFrameStep + 0.05f) / 2, 1e-6f);
+    EXPECT_NEAR(clock.after(0.5), (0.05f + nominalFrameStep) / 2, 1e-6f);
 }
 
 TEST(SoakTour, GoesForwardThenBackThenAnywhereElse) {

@@ -19,6 +19,7 @@
 #include "sample/pieces/hazards.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
@@ -409,9 +410,9 @@ TEST(Gusts, BuildUpAddUpAndDieAway) {
         xBoundUpdate(leaf.bound);
         for (int i = 0; i < frames; ++i) {
             frame.mat.pos = {};
-            zGustUpdateEnt(&leaf, globals.sceneCur, 1.0f / 60, &data);
+            zGustUpdateEnt(&leaf, globals.sceneCur, nominalFrameStep, &data);
         }
-        return frame.mat.pos * 60.0f;
+        return frame.mat.pos * framesPerSecond;
     };
 
     EXPECT_NEAR(windAfter(1, 0).x, 0.2f, 0.001f);

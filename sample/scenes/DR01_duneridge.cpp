@@ -34,6 +34,7 @@
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/resident/particles.h"
+#include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sound/zMusicTracks.h"
@@ -42,6 +43,7 @@ namespace sample {
 namespace {
 
 using namespace authoring;
+using namespace duneridge;
 
 constexpr Daylight afternoon = {
     .towardSun = {0.55f, 0.7f, -0.45f},
@@ -97,10 +99,10 @@ void addTrailhead(Scene& scene, Landscape& land) {
 
     signpost(scene, land, "CHOP SIGN", {5, 0, 10}, 200,
              "Tewla chops with {i:button_B}. In the air, {i:button_B} kicks.");
-    crate(scene, "CHOP CRATE", {7, 0, 12}, {ShinyColor::Yellow, ShinyColor::Red});
+    crate(scene, chopCrateName, {7, 0, 12}, {ShinyColor::Yellow, ShinyColor::Red});
     const xVec3 perch = {10, 0, 9};
     land.put(vertebra(1.6f, 0.6f), perch);
-    crate(scene, "KICK CRATE", perch + g_Y3 * 1.6f)
+    crate(scene, kickCrateName, perch + g_Y3 * 1.6f)
         .drops(pickup(scene, "KICK PRIZE", ShinyColor::Green, perch - g_X3 * 2.0f).persistent());
 
     land.put(hoodoo(1), {11, 0, -5});
@@ -112,12 +114,12 @@ void addTrailhead(Scene& scene, Landscape& land) {
 void addLiftAndSwing(Scene& scene, Landscape& land) {
     constexpr float rise = 5.0f;
     const xVec3 foot = {16.8f, 0, -1};
-    lift(scene, "SAND LIFT", foot, rise).turns(Axis::Y, 90, 3).together();
+    lift(scene, sandLiftName, foot, rise).turns(Axis::Y, 90, 3).together();
     const xVec3 perch = needle(land, foot + xVec3{4.5f, rise, 0}, 3, "sand");
 
     // At the ends of its swing the seat comes within a step of either needle.
     const xVec3 seat = perch + g_X3 * 4.95f;
-    swing(scene, "DUNE SWING", seat);
+    swing(scene, duneSwingName, seat);
     const xVec3 farPerch = needle(land, seat + g_X3 * 5.05f, 3.2f, "sand");
     shinyRing(scene, "SWING SHINY", farPerch, 1.0f, 5, ShinyColor::Green);
     pickup(scene, "PERCH SHINY", ShinyColor::Yellow, perch);
@@ -127,12 +129,12 @@ void addLiftAndSwing(Scene& scene, Landscape& land) {
 void addMossPlate(Scene& scene, Landscape& land) {
     const xVec3 ball = {-6, 0, 11};
     const xVec3 plate = {-11, 0, 10};
-    mossBall(scene, "MOSS BALL", ball);
+    mossBall(scene, mossBallName, ball);
     land.keepClear(ball, 1.5f);
     land.keepClear(plate, 1.8f);
     const Name stone =
-        steppingStone(scene, "MOSS STEP", {-16.8f, 0, 10}).hidden().passable().name();
-    pressurePlate(scene, "MOSS PLATE", plate)
+        steppingStone(scene, mossStepName, {-16.8f, 0, 10}).hidden().passable().name();
+    pressurePlate(scene, mossPlateName, plate)
         .heldBy(ButtonHit::BoulderResting)
         .on(Event::ButtonPress, stone, Event::CollisionVisibleOn, inBubbles());
     signpost(scene, land, "MOSS SIGN", {-8.5f, 0, 13}, 150,
@@ -165,14 +167,14 @@ void addLassoYard(Scene& scene, Landscape& land) {
     land.put(hoodoo(3), {-8, 0, 41}, 30);
 
     Group& planks = scene.group("PLANKS");
-    planks.add(teeter(scene, "TEETER 1", {0, 1.0f, 57.5f}, 90).hidden().passable());
-    planks.add(teeter(scene, "TEETER 2", {0, 2.4f, 67}, 90).hidden().passable());
+    planks.add(teeter(scene, teeter1Name, {0, 1.0f, 57.5f}, 90).hidden().passable());
+    planks.add(teeter(scene, teeter2Name, {0, 2.4f, 67}, 90).hidden().passable());
     const Name standing =
         scene.counter("CRATES STANDING")
             .startingAt(2)
             .on(Event::Expired, planks, Event::CollisionVisibleOn, inBubbles())
             .on(Event::Expired, scene.soundEffect("PLANKS OUT", sounds::puzzleSolved), Event::Play);
-    for (const auto& [name, x] : {std::pair("LEFT CRATE", 6.0f), {"RIGHT CRATE", -6.0f}}) {
+    for (const auto& [name, x] : {std::pair(leftCrateName, 6.0f), {rightCrateName, -6.0f}}) {
         crate(scene, name, needle(land, {x, 0.3f, 56}, 2.4f, "sand"))
             .on(Event::Destroy, standing, Event::Decrement);
     }
@@ -185,7 +187,7 @@ void addLassoYard(Scene& scene, Landscape& land) {
 
 void addClimb(Scene& scene, Landscape& land) {
     const xVec3 table = {0, 3.6f, 76.5f};
-    turntable(scene, "TURNTABLE", table);
+    turntable(scene, turntableName, table);
     needle(land, table - g_Y3 * 0.55f, 2, "sand");
     shinyRing(scene, "TURNTABLE SHINY", table, 2, 6);
 
@@ -195,7 +197,7 @@ void addClimb(Scene& scene, Landscape& land) {
 
     const xVec3 hub = {0, 6.4f, 94.2f};
     // Slow enough to be waited for and stepped onto by eye.
-    orbitingStone(scene, "ORBIT", hub, 4, 12);
+    orbitingStone(scene, orbitName, hub, 4, 12);
     land.put(iceCrystals(2), needle(land, hub - g_Y3 * 3.0f, 2, "snow"), 0, 2);
 }
 
@@ -250,7 +252,7 @@ void addWindTop(Scene& scene, Landscape& land) {
     checkpoint(scene, "TOP CHECKPOINT", top + xVec3{4.5f, 0, -2.5f}, 270, 6);
     land.put(ribArch(6, 6), top, 90);
     land.keepClear(top, 4);
-    Pickup& prize = spatula(scene, "WIND SPATULA", top);
+    Pickup& prize = spatula(scene, windSpatulaName, top);
     completesTask(scene, 1, prize, Event::Pickup);
     opensTask(scene, 2, prize, Event::Pickup);
     taskArrival(scene, 2, top + g_X3 * 3.0f);
@@ -261,16 +263,16 @@ void addWindTop(Scene& scene, Landscape& land) {
     land.keepClear(nearStart, 2);
     land.keepClear(nearTop, 2);
 
-    swingPoint(scene, "SIDE SEED", top + xVec3{0, 6.0f, 15});
+    swingPoint(scene, sideSeedName, top + xVec3{0, 6.0f, 15});
     widenView(scene, "SIDE VIEW", top + xVec3{-6, -3, 4}, top + xVec3{6, 15, 22});
     const xVec3 hideout = needle(land, top + xVec3{0, 3, 25}, 6, "snow");
-    sock(scene, "SNOW SOCK", hideout);
+    sock(scene, snowSockName, hideout);
     shinyRing(scene, "SNOW SHINY", hideout, 1.8f, 5, ShinyColor::Green);
 }
 
 /// Beyond the last spatula, the way to the ghost's graveyard, which is Tewla's to take.
 void addGraveyardGate(Scene& scene, Landscape& land, const xVec3& ground) {
-    gateway(scene, land, "TO GY01", ground, 0,
+    gateway(scene, land, graveyardGatewayName, ground, 0,
             {.scene = sceneCode::graveyard,
              .title = "Flying Grimwake's Graveyard",
              .glow = rgb(0xA890FF)});
@@ -300,7 +302,7 @@ void addLongSwing(Scene& scene, Landscape& land) {
         land.put(tusk(6), top + xVec3{0, 0, 4.5f * side}, side > 0 ? 180 : 0);
     }
     land.keepClear(top + g_X3 * 2.0f, 4);
-    completesTask(scene, 2, spatula(scene, "SUMMIT SPATULA", top + g_X3 * 2.0f), Event::Pickup);
+    completesTask(scene, 2, spatula(scene, summitSpatulaName, top + g_X3 * 2.0f), Event::Pickup);
     checkpoint(scene, "SUMMIT CHECKPOINT", top + xVec3{6, 0, -2.5f}, 270, 6);
     gateway(scene, land, "SUMMIT TO TOWN", top - g_X3 * 7.0f, 90, theTown());
     addGraveyardGate(scene, land, top + xVec3{3, 0, -7});

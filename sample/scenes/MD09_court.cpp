@@ -60,15 +60,15 @@ std::vector<Npc*> addStack(Scene& scene) {
 
 /// A stone tiki, which only a few blows break, beside a thunder tiki that can break it.
 void addStoneAndThunder(Scene& scene) {
-    tiki(scene, "STONE TIKI", TikiKind::Stone, inCourt(6, -7));
-    tiki(scene, "THUNDER TIKI 1", TikiKind::Thunder, inCourt(7.4f, -7));
+    tiki(scene, stoneTikiName, TikiKind::Stone, inCourt(6, -7));
+    tiki(scene, thunderTiki1Name, TikiKind::Thunder, inCourt(7.4f, -7));
 }
 
 /// The quiet tiki toward the north-west corner, out of the third thunder tiki's reach, and the
 /// floating one, which drifts between three
 /// points over the middle of the court.
 void addQuietAndFloating(Scene& scene) {
-    tiki(scene, "QUIET TIKI", TikiKind::Quiet, inCourt(-6.5f, 5));
+    tiki(scene, quietTikiName, TikiKind::Quiet, inCourt(-6.5f, 5));
     constexpr float floatHeight = 0.4f;
     const xVec3 corners[] = {{0, floatHeight, 5}, {-4, floatHeight, 9}, {4, floatHeight, 9}};
     std::vector<Name> points;
@@ -80,28 +80,28 @@ void addQuietAndFloating(Scene& scene) {
     for (std::size_t point = 0; point < points.size(); ++point) {
         scene.find<MovePoint>(points[point]).leadsTo(points[(point + 1) % points.size()]);
     }
-    tiki(scene, "FLOATING TIKI", TikiKind::Floating, courtCentre + corners[0]).follows(points[0]);
+    tiki(scene, floatingTikiName, TikiKind::Floating, courtCentre + corners[0]).follows(points[0]);
 }
 
 /// A tiki that rides a shuttling deck by the east wall, until the button before the deck switches
 /// the deck's collision off; and one that holds a plate down by the west wall.
 void addRiders(Scene& scene) {
     constexpr float deckTop = 0.5f;
-    const Name deck = ferry(scene, "TIKI DECK", inCourt(11, 0) + xVec3{0, deckTop, 0},
+    const Name deck = ferry(scene, tikiDeckName, inCourt(11, 0) + xVec3{0, deckTop, 0},
                             inCourt(11, 8) + xVec3{0, deckTop, 0});
-    tiki(scene, "DECK TIKI", TikiKind::Wooden, inCourt(11, 0) + xVec3{0, deckTop + 0.1f, 0});
-    floorButton(scene, "DECK BUTTON", inCourt(byTheSideWalls, -4))
+    tiki(scene, deckTikiName, TikiKind::Wooden, inCourt(11, 0) + xVec3{0, deckTop + 0.1f, 0});
+    floorButton(scene, deckButtonName, inCourt(byTheSideWalls, -4))
         .on(Event::ButtonPress, deck, Event::CollisionOff);
 
-    pressurePlate(scene, "TIKI PLATE", inCourt(-12, 0));
-    tiki(scene, "PLATE TIKI", TikiKind::Wooden, inCourt(-12, 0) + xVec3{0, 0.3f, 0});
+    pressurePlate(scene, tikiPlateName, inCourt(-12, 0));
+    tiki(scene, plateTikiName, TikiKind::Wooden, inCourt(-12, 0) + xVec3{0, 0.3f, 0});
 }
 
 /// A crate within a thunder tiki's reach, and a short slide that runs into a third one. The slide
 /// keeps room to stand between it and the west wall's bench.
 void addThunderTraps(Scene& scene) {
-    tiki(scene, "THUNDER TIKI 2", TikiKind::Thunder, inCourt(11, byTheWallsAcross));
-    crate(scene, "COURT CRATE", inCourt(8.5f, byTheWallsAcross));
+    tiki(scene, thunderTiki2Name, TikiKind::Thunder, inCourt(11, byTheWallsAcross));
+    crate(scene, courtCrateName, inCourt(8.5f, byTheWallsAcross));
     constexpr float slideX = -10.0f;
     constexpr float slideFoot = byTheWallsAcross;
     slide(scene,
@@ -109,7 +109,7 @@ void addThunderTraps(Scene& scene) {
            inCourt(slideX, slideFoot - 6) + xVec3{0, 0.6f, 0},
            inCourt(slideX, slideFoot - 0.8f) + xVec3{0, 0.05f, 0}},
           2.0f);
-    tiki(scene, "THUNDER TIKI 3", TikiKind::Thunder, inCourt(slideX, slideFoot));
+    tiki(scene, thunderTiki3Name, TikiKind::Thunder, inCourt(slideX, slideFoot));
 }
 
 /// A bed of thistles, which hurts whoever treads on it and breaks a stone tiki thrown onto it, and
@@ -118,7 +118,7 @@ void addThunderTraps(Scene& scene) {
 void addThistlesAndJunk(Scene& scene) {
     constexpr u8 knocks = static_cast<u8>(SurfaceDamage::Knock);
     scene
-        .platform("COURT THISTLES",
+        .platform(courtThistlesName,
                   scene.model("court thistles model",
                               Model(thistleBed() + thistleSpikes().painted(colors::plum))))
         .at(inCourt(6, 4))

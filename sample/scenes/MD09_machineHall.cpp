@@ -63,8 +63,8 @@ void addOilYard(Scene& scene, Landscape& land) {
     const Name home = scene.movePoint("YARD 12 HOME").at(yardCentre(12)).arena(oilArena);
     Npc& oily = dodav(scene, "DODAV", yardCentre(12), home);
     const float rubbleZ = yardSouth(12) + rubbleIn;
-    rubble(scene, "YARD 12 RUBBLE 1", {-rubbleAside, 0, rubbleZ}, 2);
-    rubble(scene, "YARD 12 RUBBLE 2", {rubbleAside, 0, rubbleZ}, 3);
+    rubble(scene, yard12Rubble1Name, {-rubbleAside, 0, rubbleZ}, 2);
+    rubble(scene, yard12Rubble2Name, {rubbleAside, 0, rubbleZ}, 3);
     addYard(scene, land, 12, {&oily});
 }
 
@@ -95,7 +95,7 @@ void addHallWalls(Landscape& land) {
 /// The machine, its three spawn points and the three robots that it sends out through them, the
 /// lever that strikes those down, and the spatula that its end shows.
 void addMachine(Scene& scene) {
-    Npc& machine = duplotron(scene, "DUPLOTRON", machinePlace, facingSouth);
+    Npc& machine = duplotron(scene, duplotronName, machinePlace, facingSouth);
     int number = 0;
     for (const xVec3& offset : spawnPlaces) {
         const Name point = "SPAWN POINT " + std::to_string(++number);
@@ -120,10 +120,10 @@ void addMachine(Scene& scene) {
         pickup(scene, "MACHINE HALL SHORTS " + std::to_string(pair), PickupItem::Underwear,
                machineHallCentre + xVec3{-4.0f - 2.0f * pair, 0, -8});
     }
-    floorButton(scene, "MACHINE LEVER", leverPlace)
+    floorButton(scene, machineLeverName, leverPlace)
         .on(Event::ButtonPress, machine, Event::DuplotronKillKids);
 
-    auto& prize = spatula(scene, "WORKS SPATULA", works::prize).withheld();
+    auto& prize = spatula(scene, worksSpatulaName, works::prize).withheld();
     machine.on(Event::Death, prize, Event::CollisionVisibleOn);
 }
 

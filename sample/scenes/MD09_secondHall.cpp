@@ -35,9 +35,9 @@ void addLampYard(Scene& scene, Landscape& land) {
     const Name home = yardHome(scene, yard);
     shortsBefore(scene, yard);
     Npc& doraro =
-        robot(scene, "DORARO-ZORU", RobotKind::Doraro, yardCentre(yard), home).facing(facingSouth);
+        robot(scene, doraroTimeName, RobotKind::Doraro, yardCentre(yard), home).facing(facingSouth);
     ballPickup(scene, "YARD 8 BALL", {4, 0, yardSouth(yard) + clearOfTheBenches});
-    rubble(scene, "YARD 8 RUBBLE", {-2, 0, yardSouth(yard) + 4}, 0);
+    rubble(scene, yard8RubbleName, {-2, 0, yardSouth(yard) + 4}, 0);
     // In the court, by the way in, where it is read before the yard is entered; clear of the
     // bench along the court's wall, whose front it would make a pocket in.
     signpost(scene, land, "YARD 8 SIGN", {-4.5f, 0, yardSouth(yard) - clearOfTheBenches}, 180,
@@ -82,7 +82,7 @@ void addBombYard(Scene& scene, Landscape& land) {
     Npc& chuck =
         robot(scene, "CHUCK", RobotKind::Chuck, yardCentre(yard) + xVec3{0, chuckHeight, 0}, home)
             .facing(facingSouth);
-    rubble(scene, "YARD 10 RUBBLE", {gapHalfWidth - 0.9f, 0, yardSouth(yard) + 1.6f}, 1);
+    rubble(scene, yard10RubbleName, {gapHalfWidth - 0.9f, 0, yardSouth(yard) + 1.6f}, 1);
     addYard(scene, land, yard, {&chuck});
 }
 

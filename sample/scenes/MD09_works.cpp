@@ -242,8 +242,8 @@ namespace {
 /// Two Zuruvus on their rounds, and a Critter, which nothing beats and so nobody counts.
 void addZuruvuYard(Scene& scene, Landscape& land) {
     const Name home = yardHome(scene, 1, {{-5, 0, 4}, {5, 0, -4}, {5, 0, 4}, {-5, 0, -4}});
-    Npc& left = robot(scene, "ZURUVU 1", RobotKind::Zuruvu, yardCentre(1) + xVec3{-3, 0, 0}, home);
-    Npc& right = robot(scene, "ZURUVU 2", RobotKind::Zuruvu, yardCentre(1) + xVec3{3, 0, 0}, home);
+    Npc& left = robot(scene, zuruvu1Name, RobotKind::Zuruvu, yardCentre(1) + xVec3{-3, 0, 0}, home);
+    Npc& right = robot(scene, zuruvu2Name, RobotKind::Zuruvu, yardCentre(1) + xVec3{3, 0, 0}, home);
     const Name burrow = scene.movePoint("CRITTER BURROW")
                             .at(yardCentre(1) + xVec3{6, 0, 6})
                             .waits(2.0f)
@@ -258,8 +258,8 @@ void addZuruvuYard(Scene& scene, Landscape& land) {
 void addBombYard(Scene& scene, Landscape& land) {
     const Name home = yardHome(scene, 2, {{-4, 0, 5}, {4, 0, 5}});
     const xVec3 centre = yardCentre(2);
-    Npc& left = robot(scene, "FODBOMB 1", RobotKind::FodBomb, centre + xVec3{-5, 0, 3}, home);
-    Npc& right = robot(scene, "FODBOMB 2", RobotKind::FodBomb, centre + xVec3{5, 0, 3}, home);
+    Npc& left = robot(scene, fodbomb1Name, RobotKind::FodBomb, centre + xVec3{-5, 0, 3}, home);
+    Npc& right = robot(scene, fodbomb2Name, RobotKind::FodBomb, centre + xVec3{5, 0, 3}, home);
     Npc& chomper = robot(scene, "CHOMPER", RobotKind::Chomper, centre + xVec3{0, 0, 4}, home);
     addYard(scene, land, 2, {&left, &right, &chomper});
 }
@@ -305,20 +305,20 @@ void addHammerYard(Scene& scene, Landscape& land) {
 constexpr float tarArena = 5.5f;
 
 void addTarYard(Scene& scene, Landscape& land) {
-    Npc& zezIra = loneRobot(scene, 5, "ZEZ-IRA", RobotKind::ZivZiv, 0.0f, tarArena);
+    Npc& zezIra = loneRobot(scene, 5, zezIraName, RobotKind::ZivZiv, 0.0f, tarArena);
     addYard(scene, land, 5, {&zezIra});
 }
 
 /// A V-Evuv, which whirls at the player, and a ball at the gate to roll into it.
 void addWhirlYard(Scene& scene, Landscape& land) {
-    Npc& vEvuv = loneRobot(scene, 6, "V-EVUV", RobotKind::Glove);
+    Npc& vEvuv = loneRobot(scene, 6, vEvuvName, RobotKind::Glove);
     ballPickup(scene, "YARD 6 BALL", yardExit(5) + xVec3{3, 0, clearOfTheBenches});
     addYard(scene, land, 6, {&vEvuv});
 }
 
 /// A Zudiduz, which floats from corner to corner of its yard spitting storm clouds.
 void addStormYard(Scene& scene, Landscape& land) {
-    Npc& zudiduz = loneRobot(scene, 7, "ZUDIDUZ", RobotKind::Monsoon, zudiduzHeight);
+    Npc& zudiduz = loneRobot(scene, 7, zudiduzName, RobotKind::Monsoon, zudiduzHeight);
     addYard(scene, land, 7, {&zudiduz});
 }
 

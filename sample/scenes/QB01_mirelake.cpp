@@ -37,6 +37,7 @@
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/QB01_scenery.h"
+#include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
@@ -129,14 +130,14 @@ void addRubbleYard(Scene& scene, Landscape& land) {
     constexpr xVec3 rock = yard + xVec3{-3.5f, 0, 2};
     constexpr xVec3 stump = yard + xVec3{3.5f, 0, 2};
     constexpr xVec3 crateSpot = yard + xVec3{1, 0, -6};
-    throwingRock(scene, "YARD ROCK", rock);
-    throwingStump(scene, "YARD STUMP", stump);
-    crate(scene, "YARD CRATE", crateSpot, {ShinyColor::Blue});
+    throwingRock(scene, yardRockName, rock);
+    throwingStump(scene, yardStumpName, stump);
+    crate(scene, yardCrateName, crateSpot, {ShinyColor::Blue});
     for (const auto& [place, room] : {std::pair{rock, 1.2f}, {stump, 1.2f}, {crateSpot, 2.0f}}) {
         land.keepClear(place, room);
     }
-    addFruit(scene, land, "RED GOURD", yard + xVec3{-3, 0, 4}, Fruit::GlowRed);
-    addFruit(scene, land, "GREEN GOURD", yard + xVec3{0, 0, 4.5f}, Fruit::GlowGreen);
+    addFruit(scene, land, redGourdName, yard + xVec3{-3, 0, 4}, Fruit::GlowRed);
+    addFruit(scene, land, greenGourdName, yard + xVec3{0, 0, 4.5f}, Fruit::GlowGreen);
     addFruit(scene, land, "BLUE GOURD", yard + xVec3{3, 0, 4}, Fruit::GlowBlue);
     signpost(scene, land, "YARD SIGN", yard + xVec3{-6, 0, 1.5f}, 100,
              "The storm brought a roof down. {i:button_X} lifts a piece of it, and {i:button_X} "
@@ -149,9 +150,9 @@ void addGourdPatch(Scene& scene, Landscape& land) {
     constexpr float height = 4.6f;
     land.solid(timber(2.0f, height, 12).turnedZ(90).moved(foot + g_Y3 * (height / 2)));
     land.keepClear(foot, 2.2f);
-    sock(scene, "STUMP SOCK", foot + g_Y3 * height);
+    sock(scene, stumpSockName, foot + g_Y3 * height);
     addFruit(scene, land, "BOTTOM GOURD", foot - g_Z3 * 3.2f);
-    addFruit(scene, land, "TOP GOURD", foot - g_Z3 * 9);
+    addFruit(scene, land, topGourdName, foot - g_Z3 * 9);
     addFruit(scene, land, "SPARE GOURD", foot + xVec3{3, 0, -8}, Fruit::GlowYellow);
     signpost(scene, land, "STACKING SIGN", foot + xVec3{-3, 0, -7}, 240,
              "Throw one gourd onto another, and you have a step. Be quick: picked fruit spoils.");
@@ -160,10 +161,10 @@ void addGourdPatch(Scene& scene, Landscape& land) {
 
 void addSeesaw(Scene& scene, Landscape& land) {
     constexpr xVec3 pivot = seesawPivot;
-    seesaw(scene, "SEESAW", pivot, 180, 7.5f);
+    seesaw(scene, seesawName, pivot, 180, 7.5f);
     land.keepClear(pivot, 3);
     // Clear of the kerb before the bluff.
-    addFruit(scene, land, "SEESAW GOURD", pivot + xVec3{1.2f, 0, -7.5f});
+    addFruit(scene, land, seesawGourdName, pivot + xVec3{1.2f, 0, -7.5f});
     signpost(scene, land, "SEESAW SIGN", pivot + xVec3{3, 0, -4.5f}, 160,
              "{i:button_X} lifts and throws. Take the gourd to the seesaw's green spot, and aim at "
              "the red.");
@@ -183,7 +184,7 @@ void addBluff(Scene& scene, Landscape& land) {
     land.put(ribArch(8, 8.2f), prize, 90);
     land.keepClear(prize, 2.2f);
     lantern(scene, land, prize + xVec3{2.5f, 0, -3});
-    completesTask(scene, 1, spatula(scene, "CAGED SPATULA", prize), Event::Pickup);
+    completesTask(scene, 1, spatula(scene, cagedSpatulaName, prize), Event::Pickup);
     const Name cage = scene.platform("CAGE", scene.model("cage model", boneCage()))
                           .at(prize)
                           .collidesExactly()
@@ -195,7 +196,7 @@ void addBluff(Scene& scene, Landscape& land) {
             .on(Event::Expired, cage, Event::Run)
             .on(Event::Expired, scene.soundEffect("UNLOCKED", sounds::puzzleSolved), Event::Play);
 
-    floorButton(scene, "SLAM BUTTON", drum)
+    floorButton(scene, slamButtonName, drum)
         .pressedBy(ButtonHit::GrumboSlam)
         .on(Event::ButtonPress, locks, Event::Decrement);
     land.keepClear(drum, 1.6f);
@@ -206,7 +207,7 @@ void addBluff(Scene& scene, Landscape& land) {
     wallButton(scene, "TARGET", post + g_Y3 * targetHeight, 180)
         .pressedBy({ButtonHit::Thrown, ButtonHit::ThrownFruit})
         .on(Event::ButtonPress, locks, Event::Decrement);
-    addFruit(scene, land, "TARGET GOURD", post - g_Z3 * 6.5f, Fruit::GlowOrange);
+    addFruit(scene, land, targetGourdName, post - g_Z3 * 6.5f, Fruit::GlowOrange);
     signpost(scene, land, "THROWING SIGN", post + xVec3{2.5f, 0, -4}, 160,
              "Grumbo aims by himself: face the target with a gourd, and press {i:button_X}.");
 }
@@ -222,14 +223,14 @@ void addStrayBee(Scene& scene) {
     };
     constexpr float height = afloat + 1.4f;
     const Curve curves[] = {
-        {"STRAY BEE NORTH", {-9, height + 0.8f, 36}, {-2, height - 0.6f, 36}, "STRAY BEE EAST"},
+        {"STRAY BEE NORTH", {-9, height + 0.8f, 36}, {-2, height - 0.6f, 36}, strayBeeEastName},
         {"STRAY BEE SOUTH",
          {-2, height - 0.8f, 26.5f},
          {-9, height + 0.6f, 26.5f},
          "STRAY BEE WEST"},
     };
     scene.movePoint("STRAY BEE WEST").at({-9, height, 31}).leadsTo("STRAY BEE NORTH 1");
-    scene.movePoint("STRAY BEE EAST").at({-2, height, 31}).leadsTo("STRAY BEE SOUTH 1");
+    scene.movePoint(strayBeeEastName).at({-2, height, 31}).leadsTo("STRAY BEE SOUTH 1");
     for (const Curve& curve : curves) {
         scene.movePoint(curve.name + " 1")
             .at(curve.firstControl)
@@ -240,7 +241,7 @@ void addStrayBee(Scene& scene) {
             .control(BezierRole::SecondControl)
             .leadsTo(curve.end);
     }
-    scene.platform("STRAY BEE", scene.model("stray bee model", bee()))
+    scene.platform(strayBeeName, scene.model("stray bee model", bee()))
         .at({-9, height, 31})
         .passable()
         .follows("STRAY BEE WEST", 3.0f)
@@ -252,7 +253,7 @@ void addStrayBee(Scene& scene) {
 void addJettySplash(Scene& scene) {
     constexpr float strength = 4.0f;
     const MovePoint& splash =
-        scene.movePoint("JETTY SPLASH").at(onWay(31.0f, 3.5f) + g_Y3 * waterLevel);
+        scene.movePoint(jettySplashName).at(onWay(31.0f, 3.5f) + g_Y3 * waterLevel);
     scene.trigger("JETTY SPLASH TRIGGER")
         .box(onWay(28.5f, -5.0f) + g_Y3 * (waterLevel - 1.7f),
              onWay(35.0f, 5.0f) + g_Y3 * (waterLevel + 0.35f))
@@ -265,7 +266,7 @@ void addBathhouseDoor(Scene& scene, Landscape& land) {
     constexpr float facingTheJetty = 270.0f;
     land.put(cottage(5, 4, colors::teal), door + g_X3 * 3.5f, facingTheJetty);
     land.keepClear(door + g_X3 * 3.5f, 3.5f);
-    gateway(scene, land, "BATHHOUSE DOOR", door, facingTheJetty,
+    gateway(scene, land, bathhouseDoorName, door, facingTheJetty,
             {.scene = sceneCode::bathhouse, .title = "the Bathhouse", .glow = rgb(0x9CE0F0)});
     scene.marker(arrivalFrom(sceneCode::bathhouse), door - g_X3 * 4.5f);
     constexpr float corvel = 0.0f;
@@ -283,25 +284,25 @@ void addRafts(Scene& scene, Landscape& land) {
 
     std::vector<xVec3> corners = {
         {-4, afloat, 36}, {12, afloat, 36}, {12, afloat, 47}, {-4, afloat, 47}};
-    raft(scene, "RAFT", corners, 3.0f).wobbly();
+    raft(scene, raftName, corners, 3.0f).wobbly();
     std::rotate(corners.begin(), corners.begin() + 2, corners.end());
     raft(scene, "OTHER RAFT", corners, 3.0f).wobbly();
 
     // Off the rafts' round: a raft that a stream of bubbles holds over the water.
     constexpr xVec3 hovering = {20, afloat + 1.0f, 32};
-    scene.platform("HOVER RAFT", hoverRaftModel(scene))
+    scene.platform(hoverRaftName, hoverRaftModel(scene))
         .at(hovering)
         .shuttles(g_Y3 * 0.5f, 2.5f, 0.5f);
 
     land.solid(plateau(sockIslet, 2));
     land.put(lanternMushroom(3, colors::teal), sockIslet.centre + xVec3{1.8f, 0, 1}, 250);
-    sock(scene, "ISLET SOCK", sockIslet.centre);
+    sock(scene, isletSockName, sockIslet.centre);
 }
 
 /// Off the way: a ferry, and a stone that rises toward a balloon.
 void addRuneIslet(Scene& scene, Landscape& land) {
     land.solid(plateau(runeIslet, 2));
-    ferry(scene, "FERRY", {-7, afloat, 54}, {-14.4f, afloat, 54});
+    ferry(scene, ferryName, {-7, afloat, 54}, {-14.4f, afloat, 54});
     for (const xVec3& place : {runeIslet.centre, runeIslet.centre + g_X3 * 7}) {
         land.keepClear(place, 6);
     }
@@ -310,7 +311,7 @@ void addRuneIslet(Scene& scene, Landscape& land) {
     // Going up and coming down are different commands, so that the end of each starts the other.
     constexpr EventParams up = {3.6f, 3.0f, 1.2f, 1.2f};
     constexpr EventParams down = {-3.6f, 3.0f, 1.2f, 1.2f};
-    Platform& stone = runeStone(scene, "RUNE STONE", runeIslet.centre + xVec3{-1, 0.6f, 0});
+    Platform& stone = runeStone(scene, runeStoneName, runeIslet.centre + xVec3{-1, 0.6f, 0});
     stone.on(Event::ScenePrepare, stone, Event::TranslateLocalY, up)
         .on(Event::TranslateLocalYDone, stone, Event::TranslateWorldY, down)
         .on(Event::TranslateWorldYDone, stone, Event::TranslateLocalY, up);
@@ -327,12 +328,12 @@ void addBoardwalks(Scene& scene, Landscape& land) {
              "The eel coils bite. Jump the sparks, or wait until they rest.");
 
     boardwalk(land, onWay(61), 10, 4);
-    generatorPair(scene, "COIL", onWay(64.5f, -1.7f), onWay(64.5f, 1.7f), 2.0f, 2.0f);
-    generatorPair(scene, "OTHER COIL", onWay(68.5f, 1.7f), onWay(68.5f, -1.7f), 1.4f, 1.6f);
+    generatorPair(scene, coilName, onWay(64.5f, -1.7f), onWay(64.5f, 1.7f), 2.0f, 2.0f);
+    generatorPair(scene, otherCoilName, onWay(68.5f, 1.7f), onWay(68.5f, -1.7f), 1.4f, 1.6f);
     conveyor(scene, "BELT", onWay(75) + g_Y3 * 0.04f, 180, 8, 2.0f);
     shinyRow(scene, "BELT SHINY", onWay(72), onWay(78), 4);
     boardwalk(land, onWay(79), 8.5f, 4);
-    swingingLog(scene, "LOG", onWay(83.5f) + g_Y3 * 1.1f);
+    swingingLog(scene, logName, onWay(83.5f) + g_Y3 * 1.1f);
     for (const float side : {-1.8f, 1.8f}) {
         land.put(ribArch(15, 7.4f), onWay(83.5f + side) - g_Y3);
     }
@@ -345,7 +346,7 @@ void addBurrIsle(Scene& scene, Landscape& land) {
     lantern(scene, land, onWay(100, 2.4f));
 
     constexpr xVec3 chuteFoot = {-3, 0, 95};
-    boulderChute(scene, "CHUTE", chuteFoot, 90);
+    boulderChute(scene, chuteName, chuteFoot, 90);
     land.path({chuteFoot, chuteFoot + g_X3 * 15}, 2.2f, tile::paving);
     shinyRow(scene, "BURR SHINY", chuteFoot + g_X3 * 3, chuteFoot + g_X3 * 13, 4, ShinyColor::Blue);
 
@@ -355,7 +356,7 @@ void addBurrIsle(Scene& scene, Landscape& land) {
                                       {17, afloat, 109.8f},   {14, afloat, 106}, {9, afloat, 106}};
     const MovePoint& first = addPath(scene, "LILY WAY", stops).waits(2);
     scene.find<MovePoint>("LILY WAY 3").waits(2);
-    scene.platform("LILY", scene.model("giant lily model", giantLily()))
+    scene.platform(lilyName, scene.model("giant lily model", giantLily()))
         .at(stops.front())
         .collidesExactly()
         .follows(first, 4.0f);
@@ -367,7 +368,7 @@ void addFrostBank(Scene& scene, Landscape& land) {
     checkpoint(scene, "BANK CHECKPOINT", {13, 0, 115.5f});
     addBusStop(scene, land, "BANK BUS STOP", {-10, 0, 121});
     lantern(scene, land, onWay(124.5f, -2.6f));
-    addFruit(scene, land, "FROSTBERRY", onWay(121.5f), Fruit::Frostberry);
+    addFruit(scene, land, frostberryName, onWay(121.5f), Fruit::Frostberry);
     addFruit(scene, land, "OTHER FROSTBERRY", onWay(122, -5), Fruit::Frostberry);
     signpost(scene, land, "FROST SIGN", onWay(123, 3.5f), 160,
              "A " + stressed("frostberry") + " thrown into the goo freezes it, for a while.");
@@ -382,7 +383,7 @@ void addDreamGate(Scene& scene, Landscape& land) {
     // Paved, so that it reads as a way on and not as scenery; it leaves the way beyond the prize.
     land.path({onWay(149), {-6, 0, 150.5f}, {gate.x, 0, 150.5f}, gate - g_Z3}, 2.2f, tile::paving);
     gateway(
-        scene, land, "DREAM GATE", gate, 180,
+        scene, land, dreamGateName, gate, 180,
         {.scene = sceneCode::dream, .yaw = 180, .title = "Corvel's Dream", .glow = rgb(0xB48CFF)});
     scene.marker(arrivalFrom(sceneCode::dream), gate - g_Z3 * 7);
     constexpr float grumbo = 1.0f;
@@ -399,8 +400,8 @@ void addFarShore(Scene& scene, Landscape& land) {
         land.put(tusk(6), prize + g_X3 * (4 * side), -90 * side);
     }
     lantern(scene, land, prize + xVec3{2.6f, 0, 3});
-    completesTask(scene, 2, spatula(scene, "FAR SPATULA", prize), Event::Pickup);
-    gateway(scene, land, "FAR GATE", onWay(155), 180, home);
+    completesTask(scene, 2, spatula(scene, farSpatulaName, prize), Event::Pickup);
+    gateway(scene, land, farGateName, onWay(155), 180, home);
     addDreamGate(scene, land);
 }
 
@@ -433,13 +434,13 @@ void addBalloonHunt(Scene& scene, Landscape& land) {
             .on(Event::Pickup, missing, Event::Decrement);
     }
 
-    const Name reward = pickup(scene, "REWARD", ShinyColor::Purple, porch + xVec3{-1.5f, 0, 1.5f})
+    const Name reward = pickup(scene, rewardName, ShinyColor::Purple, porch + xVec3{-1.5f, 0, 1.5f})
                             .persistent()
                             .withheld();
     const TaskLines lines = {.request = {"The wind took my five " + stressed("balloons") +
                                          ", all down the lake. Will you look out for them?"},
                              .thanks = {"All five! Here, this is my very best shiny."}};
-    TaskBox& task = givesTask(scene, townsperson(scene, "PIP", Folk::Dormouse, porch).facing(300),
+    TaskBox& task = givesTask(scene, townsperson(scene, pipName, Folk::Dormouse, porch).facing(300),
                               "Pip", lines, {"I have tied them to the bed now."})
                         .on(Event::OnComplete, reward, Event::CollisionVisibleOn);
     missing.on(Event::Expired, task, Event::SetSuccess);

@@ -12,11 +12,13 @@
 #include "sample/art/textures.h"
 #include "sample/art/timber.h"
 #include "sample/pieces/hazards.h"
+#include "sample/scenes/mirelakePlan.h"
 
 namespace sample::mirelake {
 namespace {
 
 using namespace authoring;
+using namespace mirelake;
 
 /// The glints lie where `glints` scatters them.
 Color waterColor(float u, float v, u32 glints) {
@@ -34,7 +36,7 @@ Name lakeSurface(Scene& scene) {
             "lake water " + std::to_string(page),
             Image::painted(128, 128, [=](float u, float v) { return waterColor(u, v, glints); })));
     }
-    return scene.surface("LAKE SURFACE")
+    return scene.surface(lakeSurfaceName)
         .flipBook(pages, 2.5f, TextureAnimMode::Random)
         .oscillates({0, 0}, {0.04f, 0.07f}, {0.25f, 0.18f})
         .name();
@@ -52,7 +54,7 @@ void addWater(Scene& scene, Landscape& land, const xVec3& centre, float width, f
     constexpr EventParams ripples = {0.06f, 1.5f, 0.06f, 1.0f};
     const Name surfaceName = lakeSurface(scene);
     const Mesh surface = plane(width, length, 20).tiled("lake water 0", 7.0f).unlit();
-    Prop& water = scene.prop("LAKE", scene.model("lake model", surface));
+    Prop& water = scene.prop(lakeName, scene.model("lake model", surface));
     water.at(centre + g_Y3 * waterLevel)
         .withSurface(surfaceName)
         .asGoo(gooDepth, freezesByItself)

@@ -34,6 +34,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
+#include "sample/scenes/stingmeadowPlan.h"
 #include "sample/scenes/townPlan.h"
 #include "sound/zMusicTracks.h"
 
@@ -41,6 +42,7 @@ namespace sample {
 namespace {
 
 using namespace authoring;
+using namespace stingmeadow;
 
 constexpr Daylight highSummer = {
     .towardSun = {0.35f, 0.85f, -0.45f},
@@ -172,11 +174,11 @@ void addLawn(Scene& scene, Landscape& land) {
 
     constexpr float poppingUp = 77.0f;
     const Name mushroom =
-        springMushroom(scene, "MUSHROOM", mushroomFoot, 2.5f, 3.0f).hidden().passable();
+        springMushroom(scene, mushroomName, mushroomFoot, 2.5f, 3.0f).hidden().passable();
     land.put({.decor = sphere(0.13f, 6).moved({1.6f, 0.05f, 0}).around(12).painted(colors::ivory)},
              mushroomFoot);
     land.keepClear(mushroomFoot, 2.2f);
-    wallButton(scene, "BASH TARGET", arch + g_Y3 * 3.7f, 0)
+    wallButton(scene, bashTargetName, arch + g_Y3 * 3.7f, 0)
         .turned(0, 90, 0)
         .pressedBy(ButtonHit::BubbleBash)
         .on(Event::ButtonPress, mushroom, Event::CollisionVisibleOn, poppingUp)
@@ -201,10 +203,10 @@ void addThistles(Scene& scene, Landscape& land, const xVec3& middle) {
 void addBallPitch(Scene& scene, Landscape& land) {
     signpost(scene, land, "BALL SIGN", {10, 0, -1}, 230,
              "Touch the ball to roll, and flatten the crates! {i:button_B} stands you up again.");
-    ballPickup(scene, "BALL", {13, 0, 2});
+    ballPickup(scene, ballName, {13, 0, 2});
     land.path({{13, 0, 0}, {13, 0, 12}, {13, 0, 25}}, 5, tile::paving);
     shinyRow(scene, "PITCH SHINY", {13, 0, 6}, {13, 0, 16}, 5, ShinyColor::Yellow);
-    crate(scene, "SKITTLE", {13, 0, 20}, {ShinyColor::Blue});
+    crate(scene, skittleName, {13, 0, 20}, {ShinyColor::Blue});
     crate(scene, "LEFT SKITTLE", {14.2f, 0, 22.5f}, {ShinyColor::Green});
     crate(scene, "RIGHT SKITTLE", {11.8f, 0, 22.5f}, {ShinyColor::Green});
     addThistles(scene, land, {17.8f, 0, 14});
@@ -236,7 +238,7 @@ void addGreen(Scene& scene, Landscape& land) {
     const Mesh comb = beveledBox(combSize, 0.15f).tiled(combTexture, 3.2f);
     land.solid(comb.moved(cleft + aside), sticky);
     const float sunk = combSize.y - 0.3f;
-    const Name risingComb = scene.platform("RISING COMB", scene.model("comb model", comb))
+    const Name risingComb = scene.platform(risingCombName, scene.model("comb model", comb))
                                 .at(cleft - aside - g_Y3 * sunk)
                                 .collidesExactly()
                                 .withSurface(sticky)
@@ -256,7 +258,7 @@ void addGreen(Scene& scene, Landscape& land) {
             land.solid(sample::kerb(rock, green.centre.y, inTheCrown, byTheComb));
         }
     }
-    wallButton(scene, "BOWL TARGET", alleyEnd + g_Y3 * 0.7f, 180)
+    wallButton(scene, bowlTargetName, alleyEnd + g_Y3 * 0.7f, 180)
         .pressedBy(ButtonHit::Boulder)
         .on(Event::ButtonPress, risingComb, Event::Run)
         .on(Event::ButtonPress, scene.soundEffect("RUMBLE", sounds::gateSlide), Event::Play)
@@ -266,7 +268,7 @@ void addGreen(Scene& scene, Landscape& land) {
              "Jump at a " + stressed("honeycomb") +
                  " and press {i:button_A} to kick off it. With two, you can climb.");
     shinyRow(scene, "CLEFT SHINY", cleft + g_Y3 * 2.0f, cleft + g_Y3 * 7.0f, 4, ShinyColor::Yellow);
-    viewWithin(scene, "CLEFT VIEW", cleft - xVec3{gap / 2, 1, 4.5f}, cleft + xVec3{gap / 2, 8, 3})
+    viewWithin(scene, cleftViewName, cleft - xVec3{gap / 2, 1, 4.5f}, cleft + xVec3{gap / 2, 8, 3})
         .distance(1.5f)
         .pitch(-12);
 }
@@ -290,7 +292,7 @@ void addTurnstile(Scene& scene, Landscape& land) {
     land.keepClear(turnstile.position(), 2.6f);
     signpost(scene, land, "TURNSTILE SIGN", on(green, 7, 42), 220,
              "Strike a blade with {i:button_B} to wind out the walk.");
-    sock(scene, "ISLE SOCK", sockIsle.centre + g_X3);
+    sock(scene, isleSockName, sockIsle.centre + g_X3);
 }
 
 void addCrown(Scene& scene, Landscape& land) {
@@ -303,7 +305,7 @@ void addCrown(Scene& scene, Landscape& land) {
     signpost(scene, land, "BUNGEE SIGN", on(crown, 9.5f, 78.5f), 270,
              "Jump to the ring, and sway toward the " + stressed("sock") + " as you dive.");
     shinyRow(scene, "BUNGEE SHINY", {17.4f, 11, 82}, {17.4f, 4, 82}, 4, ShinyColor::Green);
-    sock(scene, "BUNGEE SOCK", {17.4f, 0.5f, 84.6f});
+    sock(scene, bungeeSockName, {17.4f, 0.5f, 84.6f});
 
     signpost(scene, land, "TIPTOE SIGN", on(crown, 2.8f, 90.5f), 190,
              "Cracked slabs bear only those who creep. Tilt {i:button_STICK} just a little (keys: "
@@ -331,24 +333,25 @@ void addLookout(Scene& scene, Landscape& land) {
     constexpr xVec3 dais = on(lookout, -42, 84);
     land.solid(taper(1.6f, 1.4f, 0.15f, 6).faceted().moved(dais).tiled(combTexture, 2.0f));
     land.keepClear(dais, 2);
-    completesTask(scene, 1, spatula(scene, "LOOKOUT SPATULA", dais + g_Y3 * 0.15f), Event::Pickup);
+    completesTask(scene, 1, spatula(scene, lookoutSpatulaName, dais + g_Y3 * 0.15f), Event::Pickup);
 
     constexpr float hiveScale = 2.6f;
     land.solid(taper(3.3f, 3.1f, 0.1f, 6).faceted().moved(greatHive).tiled(combTexture, 2.0f));
     land.keepClear(greatHive, 4);
     Platform& hive =
-        scene.platform("GREAT HIVE", scene.model("great hive model", skep().scaled(hiveScale)))
+        scene.platform(greatHiveName, scene.model("great hive model", skep().scaled(hiveScale)))
             .at(greatHive)
             .facing(130)
             .collidesExactly()
             .slides(Axis::Y, 5.5f, 3.0f, {1.0f, 1.0f})
             .turns(Axis::Y, 90.0f, 2.0f, {0.6f, 0.6f});
     hive.record.baseFlags.set(BaseFlag::NeverUpdateCulled);
-    addBees(scene, "GREAT HIVE", greatHive + g_Y3 * 3.0f, 5.0f, 4);
+    addBees(scene, greatHiveName, greatHive + g_Y3 * 3.0f, 5.0f, 4);
     signpost(scene, land, "HIVE SIGN", greatHive + xVec3{4.5f, 0, -3}, 140,
              "The bees have built over something " + stressed("golden") +
                  ". Their alarm hangs far off, beyond the lookout.");
-    completesTask(scene, 2, spatula(scene, "HIVE SPATULA", greatHive + g_Y3 * 0.1f), Event::Pickup);
+    completesTask(scene, 2, spatula(scene, hiveSpatulaName, greatHive + g_Y3 * 0.1f),
+                  Event::Pickup);
 
     signpost(scene, land, "CRUISE SIGN", on(lookout, -43.5f, 75.5f), 30,
              "Hold {i:button_L} to aim a cruise bubble, let go, and steer it into the " +
@@ -357,7 +360,7 @@ void addLookout(Scene& scene, Landscape& land) {
                              "The alarm has scared the " + stressed("great hive") +
                                  " into the air! Slide down to the lawn.",
                              6.0f);
-    cruiseTarget(scene, "ALARM", targetIsle.centre, 4.0f, 20)
+    cruiseTarget(scene, alarmName, targetIsle.centre, 4.0f, 20)
         .on(Event::ButtonPress, hive, Event::Run)
         .on(Event::ButtonPress, chime(scene), Event::Play)
         .link(lifted.startedBy(Event::ButtonPress));
@@ -419,9 +422,9 @@ void fenceLawn(Landscape& land) {
 
 void plant(Scene& scene, Landscape& land) {
     addBeddedHive(scene, land, "LAWN HIVE", {-17, 0, 12}, 200);
-    addBeddedHive(scene, land, "GATE HIVE", {-12, 0, -4}, 60);
-    addBeddedHive(scene, land, "GREEN HIVE", on(green, 12, 56), 220);
-    addBeddedHive(scene, land, "CROWN HIVE", on(crown, -7, 88.5f), 160);
+    addBeddedHive(scene, land, gateHiveName, {-12, 0, -4}, 60);
+    addBeddedHive(scene, land, greenHiveName, on(green, 12, 56), 220);
+    addBeddedHive(scene, land, crownHiveName, on(crown, -7, 88.5f), 160);
     addHive(scene, land, "TARGET HIVE", targetIsle.centre + xVec3{-2, 0, -0.5f}, 20);
 
     u32 seed = 0;
@@ -469,7 +472,7 @@ void plant(Scene& scene, Landscape& land) {
 /// On the first visit, the camera flies the way backward. The counters would lie on its bars.
 void addTour(Scene& scene) {
     Dispatcher& game = scene.find<Dispatcher>("GAME");
-    const Name tour = scene.place<FlyThrough>("TOUR")
+    const Name tour = scene.place<FlyThrough>(tourName)
                           .from({-48, 18, 91}, on(lookout, -42, 84))
                           .to(2.0f, {-20, 22, 66}, on(crown, 0, 78))
                           .to(1.8f, {-4, 14, 38}, on(green, 0, 62))

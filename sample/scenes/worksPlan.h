@@ -76,4 +76,34 @@ inline constexpr int yardCount = 7;
 /// The golden spatula lies behind the machine, which shows it when it dies.
 inline constexpr xVec3 prize = machineHallCentre + xVec3{0, 0, 11};
 
+/// Objects that the routes and tests find by name.
+inline constexpr const char* courtCrateName = "COURT CRATE";
+inline constexpr const char* courtThistlesName = "COURT THISTLES";
+inline constexpr const char* deckButtonName = "DECK BUTTON";
+inline constexpr const char* deckTikiName = "DECK TIKI";
+inline constexpr const char* doraroTimeName = "DORARO-ZORU";
+inline constexpr const char* duplotronName = "DUPLOTRON";
+inline constexpr const char* floatingTikiName = "FLOATING TIKI";
+inline constexpr const char* fodbomb1Name = "FODBOMB 1";
+inline constexpr const char* fodbomb2Name = "FODBOMB 2";
+inline constexpr const char* machineLeverName = "MACHINE LEVER";
+inline constexpr const char* plateTikiName = "PLATE TIKI";
+inline constexpr const char* quietTikiName = "QUIET TIKI";
+inline constexpr const char* stoneTikiName = "STONE TIKI";
+inline constexpr const char* thunderTiki1Name = "THUNDER TIKI 1";
+inline constexpr const char* thunderTiki2Name = "THUNDER TIKI 2";
+inline constexpr const char* thunderTiki3Name = "THUNDER TIKI 3";
+inline constexpr const char* tikiDeckName = "TIKI DECK";
+inline constexpr const char* tikiPlateName = "TIKI PLATE";
+inline constexpr const char* vEvuvName = "V-EVUV";
+inline constexpr const char* worksSpatulaName = "WORKS SPATULA";
+inline constexpr const char* yard10RubbleName = "YARD 10 RUBBLE";
+inline constexpr const char* yard12Rubble1Name = "YARD 12 RUBBLE 1";
+inline constexpr const char* yard12Rubble2Name = "YARD 12 RUBBLE 2";
+inline constexpr const char* yard8RubbleName = "YARD 8 RUBBLE";
+inline constexpr const char* zezIraName = "ZEZ-IRA";
+inline constexpr const char* zudiduzName = "ZUDIDUZ";
+inline constexpr const char* zuruvu1Name = "ZURUVU 1";
+inline constexpr const char* zuruvu2Name = "ZURUVU 2";
+
 }  // namespace sample::works

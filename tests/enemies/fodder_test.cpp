@@ -71,7 +71,7 @@ int breathsInTheAir(DogBreathMode mode) {
 
 TEST_F(InTheWorks, AZuruvuTurnsItsHeadNoticesFlanksAndProds) {
     // Ahead of it and well to its side, where its body does not face.
-    zNPCRobot& zuruvu = robot("ZURUVU 1");
+    zNPCRobot& zuruvu = robot(zuruvu1Name);
     const xVec3 aside = zuruvu.Pos() + NPCC_faceDir(&zuruvu) * 2.0f + NPCC_rightDir(&zuruvu) * 4.0f;
     game->placePlayer(aside);
     game->runFrames(2);
@@ -81,7 +81,7 @@ TEST_F(InTheWorks, AZuruvuTurnsItsHeadNoticesFlanksAndProds) {
     EXPECT_GT(std::fabs(headAt.dot(toPlayer)), 0.95f) << "its head looks at him, not its body";
     EXPECT_LT(NPCC_faceDir(&zuruvu).dot(toPlayer), 0.9f);
 
-    ASSERT_TRUE(takesUp("ZURUVU 1", GoalId::Notice, 2.0f));
+    ASSERT_TRUE(takesUp(zuruvu1Name, GoalId::Notice, 2.0f));
     EXPECT_EQ(zuruvu.AnimCurStateID(), xStrHash(animState::notice01));
     game->placePlayer(yardCentre(1) + xVec3{0, 0, -8});
     float fastest = 0.0f;
@@ -90,7 +90,7 @@ TEST_F(InTheWorks, AZuruvuTurnsItsHeadNoticesFlanksAndProds) {
         [&] {
             fastest = std::max(fastest, (zuruvu.Pos() - last).horizontal().length() / frame);
             last = zuruvu.Pos();
-            return goalOf("ZURUVU 1") == GoalId::AttackFodder;
+            return goalOf(zuruvu1Name) == GoalId::AttackFodder;
         },
         6.0f);
     ASSERT_TRUE(attacks);
@@ -114,10 +114,10 @@ TEST_F(InTheWorks, AZuruvuTurnsItsHeadNoticesFlanksAndProds) {
 // Without the vertex of its tip, the prod used to stay where the pool left it, at the world's
 // origin, and hurt whoever stood there.
 TEST_F(InTheWorks, AProdWithoutItsVertexIsHeldInFrontOfTheZuruvu) {
-    zNPCRobot& zuruvu = robot("ZURUVU 1");
+    zNPCRobot& zuruvu = robot(zuruvu1Name);
     zuruvu.cfg_npc->vertices[static_cast<int>(NpcVertex::Attack)].valid = false;
     game->placePlayer(yardCentre(1) + xVec3{0, 0, -6});
-    ASSERT_TRUE(takesUp("ZURUVU 1", GoalId::AttackFodder, 8.0f));
+    ASSERT_TRUE(takesUp(zuruvu1Name, GoalId::AttackFodder, 8.0f));
     game->runFrames(2);
     const NPCHazard* prod = hazardOfKind(NPC_HAZ_CATTLEPROD);
     ASSERT_NE(prod, nullptr);
@@ -135,14 +135,14 @@ TEST_F(InTheWorks, AProdWithoutItsVertexIsHeldInFrontOfTheZuruvu) {
     }
     zuruvu.PlaceBound(shoved);
     game->runFrames(2);
-    ASSERT_EQ(goalOf("ZURUVU 1"), GoalId::AttackFodder);
+    ASSERT_EQ(goalOf(zuruvu1Name), GoalId::AttackFodder);
     heldAhead();
 }
 
 TEST_F(InTheWorks, AFodBombHomesBeepingFasterAndBlowsUpAfterSixSecondsForNothing) {
     // Alone in its yard, so that nothing else hurts the player.
-    zNPCRobot& bomb = robot("FODBOMB 1");
-    for (const char* other : {"FODBOMB 2", "CHOMPER"}) {
+    zNPCRobot& bomb = robot(fodbomb1Name);
+    for (const char* other : {fodbomb2Name, "CHOMPER"}) {
         xPsyche& brain = *robot(other).psy_instinct;
         brain.GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
         brain.GoalSet(GoalId::Afterlife, true);
@@ -150,7 +150,7 @@ TEST_F(InTheWorks, AFodBombHomesBeepingFasterAndBlowsUpAfterSixSecondsForNothing
     game->runFrames(2);
     const int diedBefore = game->count("YARD 2 BEATEN", Event::Increment);
     game->placePlayer(yardCentre(2) + xVec3{-4, 0, -2});
-    ASSERT_TRUE(takesUp("FODBOMB 1", GoalId::AlertFodBomb));
+    ASSERT_TRUE(takesUp(fodbomb1Name, GoalId::AlertFodBomb));
     auto& alert = *bomb.psy_instinct->GetGoal<zNPCGoalAlertFodBomb>(GoalId::AlertFodBomb);
     ASSERT_TRUE(game->runUntil([&] { return alert.stage == zNPCGoalAlertFodBomb::Homing; }));
     const float before = (bomb.Pos() - game->playerPosition()).length();
@@ -380,7 +380,7 @@ TEST_F(InTheWorks, ACritterWandersHurtsOnTouchAndNothingHarmsIt) {
 TEST_F(InTheWorks, AYardOpensOnceItsRobotsAreBeatenAndStaysOpenAfterALostLife) {
     game->placePlayer(yardCentre(1) + xVec3{0, 0, -9});
     game->runFrames(2);
-    for (const char* name : {"ZURUVU 1", "ZURUVU 2"}) {
+    for (const char* name : {zuruvu1Name, zuruvu2Name}) {
         robot(name).Damage(NpcDamage::Instakill, &globals.player.ent);
         EXPECT_TRUE(game->runUntil([&] { return robot(name).IsDead(); }, 2.0f)) << name;
     }
@@ -391,7 +391,7 @@ TEST_F(InTheWorks, AYardOpensOnceItsRobotsAreBeatenAndStaysOpenAfterALostLife) {
 
     zGameStateSwitch(GameState::LoseChance);
     ASSERT_TRUE(game->runUntil([] { return zGameStateGet() == GameState::Play; }, 3.0f));
-    EXPECT_EQ(robot("ZURUVU 1").IsDying(), npcAlive) << "the robots are back";
+    EXPECT_EQ(robot(zuruvu1Name).IsDying(), npcAlive) << "the robots are back";
     EXPECT_TRUE(game->runUntil(sunk, 5.0f)) << "but so is the way on";
     EXPECT_EQ(game->find<_xCounter>("YARD 1 BEATEN").count, 2);
 }

@@ -257,7 +257,7 @@ bool sneakUpAndSpin(Game& game, zNPCRobot& robot) {
 /// Grumbo is never quiet: he throws a lump of the yard's rubble at it from beyond its cone.
 bool throwFromBeyondTheCone(Game& game, zNPCRobot& robot) {
     const float cone = robot.cfg_npc->DetectRadius;
-    const std::string rubble = "YARD 8 RUBBLE";
+    const std::string rubble = yard8RubbleName;
     if (!lift(game, rubble.c_str()) ||
         !game.walkTo(robot.Pos().horizontal() - xVec3{0, 0, cone + 1.0f}, 0.3f)) {
         return false;
@@ -472,7 +472,7 @@ bool throwRubbleFromAfar(Game& game, zNPCTiki& tiki) {
 
 /// Grumbo lifts the stone tiki and throws it onto the bed of thistles beyond it, which breaks it.
 bool throwOntoThistles(Game& game, zNPCTiki& stone) {
-    const xVec3 thistles = game.position("COURT THISTLES");
+    const xVec3 thistles = game.position(courtThistlesName);
     const xVec3 away = (stone.Pos() - thistles).horizontal().normal();
     if (!game.walkTo(stone.Pos().horizontal() + away * 1.2f, 0.2f)) {
         return false;
@@ -517,7 +517,7 @@ bool touchAndFlee(Game& game, zNPCTiki& thunder) {
 
 /// Tewla sets off the thunder tiki beside the stone one, whose blast breaks the stone.
 bool setOffItsNeighbour(Game& game, zNPCTiki& stone) {
-    auto& thunder = static_cast<zNPCTiki&>(game.find<zNPCCommon>("THUNDER TIKI 1"));
+    auto& thunder = static_cast<zNPCTiki&>(game.find<zNPCCommon>(thunderTiki1Name));
     return touchAndFlee(game, thunder) && game.runUntil([&] { return isDown(stone); }, 2.0f);
 }
 
@@ -527,7 +527,7 @@ bool setOffItsNeighbour(Game& game, zNPCTiki& stone) {
 bool throwUpAtIt(Game& game, zNPCRobot& robot) {
     constexpr float throwFrom = 9.0f;
     // From the way in, to its west: the south wall stands behind it.
-    if (!lift(game, "YARD 10 RUBBLE", -g_X3)) {
+    if (!lift(game, yard10RubbleName, -g_X3)) {
         return false;
     }
     const bool near = game.runUntil([&] {
@@ -548,7 +548,7 @@ bool throwTwice(Game& game, zNPCRobot& robot) {
     auto& dodav = static_cast<zNPCSlick&>(robot);
     constexpr float standOff = 7.0f;
     const xVec3 stand = dodav.arena.Pos().horizontal() - xVec3{0, 0, standOff};
-    for (const char* lump : {"YARD 12 RUBBLE 1", "YARD 12 RUBBLE 2"}) {
+    for (const char* lump : {yard12Rubble1Name, yard12Rubble2Name}) {
         if (!lift(game, lump) || !game.walkTo(stand, 0.3f)) {
             return false;
         }
@@ -635,15 +635,15 @@ constexpr Character tewla = Character::Tewla;
 
 // clang-format off
 constexpr Win wins[] = {
-    {"ZURUVU 1",  gateOf(1), corvel, spinning},
-    {"ZURUVU 1",  gateOf(1), grumbo, bellyFlopping},
-    {"ZURUVU 1",  gateOf(1), tewla,  chopping},
+    {zuruvu1Name,  gateOf(1), corvel, spinning},
+    {zuruvu1Name,  gateOf(1), grumbo, bellyFlopping},
+    {zuruvu1Name,  gateOf(1), tewla,  chopping},
     {"CRITTER",   gateOf(1), corvel, nothingHarms},
     {"CRITTER",   gateOf(1), grumbo, nothingHarms},
     {"CRITTER",   gateOf(1), tewla,  nothingHarms},
-    {"FODBOMB 1", gateOf(2), corvel, spinning},
-    {"FODBOMB 1", gateOf(2), grumbo, bellyFlopping},
-    {"FODBOMB 1", gateOf(2), tewla,  chopping},
+    {fodbomb1Name, gateOf(2), corvel, spinning},
+    {fodbomb1Name, gateOf(2), grumbo, bellyFlopping},
+    {fodbomb1Name, gateOf(2), tewla,  chopping},
     {"CHOMPER",   gateOf(2), corvel, spinning},
     {"CHOMPER",   gateOf(2), grumbo, bellyFlopping},
     {"CHOMPER",   gateOf(2), tewla,  chopping},
@@ -653,18 +653,18 @@ constexpr Win wins[] = {
     {"HAMMER",    gateOf(4), corvel, spinning},
     {"HAMMER",    gateOf(4), grumbo, throwing},
     {"HAMMER",    gateOf(4), tewla,  roping},
-    {"ZEZ-IRA",   gateOf(5), corvel, spinning},
-    {"ZEZ-IRA",   gateOf(5), grumbo, stunning},
-    {"ZEZ-IRA",   gateOf(5), tewla,  roping},
-    {"V-EVUV",    gateOf(6), corvel, bouncing},
-    {"V-EVUV",    gateOf(6), grumbo, throwing},
-    {"V-EVUV",    gateOf(6), tewla,  roping},
-    {"ZUDIDUZ",   gateOf(7), corvel, spinning},
-    {"ZUDIDUZ",   gateOf(7), grumbo, stunning},
-    {"ZUDIDUZ",   gateOf(7), tewla,  roping},
-    {"DORARO-ZORU", gateOf(8), corvel, walkingUpToTheSleeper},
-    {"DORARO-ZORU", gateOf(8), grumbo, throwingFromBeyondTheCone},
-    {"DORARO-ZORU", gateOf(8), tewla,  ropingFromBeyondTheCone},
+    {zezIraName,   gateOf(5), corvel, spinning},
+    {zezIraName,   gateOf(5), grumbo, stunning},
+    {zezIraName,   gateOf(5), tewla,  roping},
+    {vEvuvName,    gateOf(6), corvel, bouncing},
+    {vEvuvName,    gateOf(6), grumbo, throwing},
+    {vEvuvName,    gateOf(6), tewla,  roping},
+    {zudiduzName,   gateOf(7), corvel, spinning},
+    {zudiduzName,   gateOf(7), grumbo, stunning},
+    {zudiduzName,   gateOf(7), tewla,  roping},
+    {doraroTimeName, gateOf(8), corvel, walkingUpToTheSleeper},
+    {doraroTimeName, gateOf(8), grumbo, throwingFromBeyondTheCone},
+    {doraroTimeName, gateOf(8), tewla,  ropingFromBeyondTheCone},
     {"RIR",       gateOf(9), corvel, spinning},
     {"RIR",       gateOf(9), grumbo, stunning},
     {"RIR",       gateOf(9), tewla,  roping},
@@ -674,31 +674,31 @@ constexpr Win wins[] = {
     {"CHUCK",     gateOf(10), corvel, spinning},
     {"CHUCK",     gateOf(10), grumbo, throwingUp},
     {"CHUCK",     gateOf(10), tewla,  roping},
-    {"PLATE TIKI",     courtGate, corvel, spinningTiki},
-    {"PLATE TIKI",     courtGate, grumbo, liftingAndThrowing},
-    {"PLATE TIKI",     courtGate, tewla,  choppingTiki},
-    {"PLATE TIKI",     courtGate, tewla,  ropingTiki},
-    {"FLOATING TIKI",  courtGate, corvel, spinningTiki},
-    {"FLOATING TIKI",  courtGate, grumbo, punchingTiki},
-    {"FLOATING TIKI",  courtGate, tewla,  ropingTiki},
-    {"QUIET TIKI",     courtGate, corvel, walkingUp},
-    {"QUIET TIKI",     courtGate, grumbo, throwingFromAfar},
-    {"QUIET TIKI",     courtGate, tewla,  ropingFromAfar},
-    {"THUNDER TIKI 2", courtGate, corvel, touchingAndFleeing},
-    {"THUNDER TIKI 2", courtGate, grumbo, touchingAndFleeing},
-    {"THUNDER TIKI 2", courtGate, tewla,  touchingAndFleeing},
-    {"STONE TIKI",     courtGate, corvel, missiling},
-    {"STONE TIKI",     courtGate, grumbo, throwingOntoThistles},
-    {"STONE TIKI",     courtGate, tewla,  settingOffTheThunder},
+    {plateTikiName,     courtGate, corvel, spinningTiki},
+    {plateTikiName,     courtGate, grumbo, liftingAndThrowing},
+    {plateTikiName,     courtGate, tewla,  choppingTiki},
+    {plateTikiName,     courtGate, tewla,  ropingTiki},
+    {floatingTikiName,  courtGate, corvel, spinningTiki},
+    {floatingTikiName,  courtGate, grumbo, punchingTiki},
+    {floatingTikiName,  courtGate, tewla,  ropingTiki},
+    {quietTikiName,     courtGate, corvel, walkingUp},
+    {quietTikiName,     courtGate, grumbo, throwingFromAfar},
+    {quietTikiName,     courtGate, tewla,  ropingFromAfar},
+    {thunderTiki2Name, courtGate, corvel, touchingAndFleeing},
+    {thunderTiki2Name, courtGate, grumbo, touchingAndFleeing},
+    {thunderTiki2Name, courtGate, tewla,  touchingAndFleeing},
+    {stoneTikiName,     courtGate, corvel, missiling},
+    {stoneTikiName,     courtGate, grumbo, throwingOntoThistles},
+    {stoneTikiName,     courtGate, tewla,  settingOffTheThunder},
     {"TUBELET",   gateOf(11), corvel, bursting},
     {"TUBELET",   gateOf(11), grumbo, floppingAndStriking},
     {"TUBELET",   gateOf(11), tewla,  roping},
     {"DODAV",     gateOf(12), corvel, missilingTwice},
     {"DODAV",     gateOf(12), grumbo, throwingTwice},
     {"DODAV",     gateOf(12), tewla,  roping},
-    {"DUPLOTRON", machineHallWayIn, corvel, striking},
-    {"DUPLOTRON", machineHallWayIn, grumbo, striking},
-    {"DUPLOTRON", machineHallWayIn, tewla,  striking},
+    {duplotronName, machineHallWayIn, corvel, striking},
+    {duplotronName, machineHallWayIn, grumbo, striking},
+    {duplotronName, machineHallWayIn, tewla,  striking},
 };
 // clang-format on
 

@@ -16,6 +16,7 @@
 #include "render/camera/zCameraFly.h"
 #include "render/model/xModel.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/stingmeadowPlan.h"
 #include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
 #include "world/entity/xEnt.h"
@@ -138,7 +139,7 @@ TEST_F(CorvelOnTheLawn, BowlWindsUpWhileHeldAndRollsTheBubbleOnRelease) {
 TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
     const xVec3 start = game.playerPosition();
     ASSERT_TRUE(game.runUntil([&] {
-        game.steer(game.position("BALL") - game.playerPosition());
+        game.steer(game.position(sample::stingmeadow::ballName) - game.playerPosition());
         return game.animation() == animState::boulderRoll01;
     }));
     game.releaseAll();

@@ -36,29 +36,29 @@ TEST(TikiCourt, HoldsAStackARiderAndATikiOnAHeldPlate) {
     EXPECT_FLOAT_EQ(top.Bottom(), middle.Top());
 
     const float stoneToThunder =
-        (tikiNamed(game, "STONE TIKI").Pos() - tikiNamed(game, "THUNDER TIKI 1").Pos()).length();
+        (tikiNamed(game, stoneTikiName).Pos() - tikiNamed(game, thunderTiki1Name).Pos()).length();
     EXPECT_LT(stoneToThunder, 5.0f) << "the thunder tiki's blast reaches the stone one";
-    EXPECT_LT((game.position("COURT CRATE") - tikiNamed(game, "THUNDER TIKI 2").Pos()).length(),
+    EXPECT_LT((game.position(courtCrateName) - tikiNamed(game, thunderTiki2Name).Pos()).length(),
               5.0f);
 
-    const _zEntButton& plate = game.find<_zEntButton>("TIKI PLATE");
-    EXPECT_EQ(&tikiNamed(game, "PLATE TIKI").ent_ground->baseType, &plate.baseType);
+    const _zEntButton& plate = game.find<_zEntButton>(tikiPlateName);
+    EXPECT_EQ(&tikiNamed(game, plateTikiName).ent_ground->baseType, &plate.baseType);
     game.runSeconds(2);
     EXPECT_EQ(plate.state, ButtonState::Down) << "held by the tiki that stands on it";
 
-    zNPCTiki& rider = tikiNamed(game, "DECK TIKI");
+    zNPCTiki& rider = tikiNamed(game, deckTikiName);
     const float startZ = rider.Pos().z;
     float farthest = 0.0f;
     float offDeck = 0.0f;
     game.runWatching(4.0f, [&] {
         farthest = std::max(farthest, std::fabs(rider.Pos().z - startZ));
-        offDeck = std::max(offDeck, std::fabs(rider.Bottom() - game.position("TIKI DECK").y));
+        offDeck = std::max(offDeck, std::fabs(rider.Bottom() - game.position(tikiDeckName).y));
     });
     EXPECT_GT(farthest, 2.0f) << "rides along";
     EXPECT_LT(offDeck, 0.05f) << "on the deck";
-    game.placePlayer(game.position("DECK BUTTON") + xVec3{0, 0.5f, 0});
+    game.placePlayer(game.position(deckButtonName) + xVec3{0, 0.5f, 0});
     ASSERT_TRUE(
-        game.runUntil([&] { return game.count("DECK BUTTON", Event::ButtonPress) > 0; }, 2.0f));
+        game.runUntil([&] { return game.count(deckButtonName, Event::ButtonPress) > 0; }, 2.0f));
     game.runSeconds(1);
     EXPECT_NEAR(rider.Bottom(), 0.0f, 0.01f) << "fell to the floor when the deck went soft";
     EXPECT_EQ(rider.ent_ground, nullptr);
@@ -71,7 +71,7 @@ namespace {
 // Whoever comes down the court's slide smashes the thunder tiki at its foot, with no count.
 TEST(TikiCourt, ASlidingPlayerSmashesTheThunderTikiAtOnce) {
     Game game({.scene = sample::sceneCode::works});
-    const zNPCTiki& thunder = tikiNamed(game, "THUNDER TIKI 3");
+    const zNPCTiki& thunder = tikiNamed(game, thunderTiki3Name);
     game.placePlayer(courtCentre + xVec3{-10, 1.8f, 2.0f}, 0);
     bool counted = false;
     bool slid = false;
@@ -83,7 +83,7 @@ TEST(TikiCourt, ASlidingPlayerSmashesTheThunderTikiAtOnce) {
     game.releaseAll();
     EXPECT_TRUE(slid);
     EXPECT_FALSE(counted);
-    EXPECT_EQ(game.count("THUNDER TIKI 3", Event::Death), 1);
+    EXPECT_EQ(game.count(thunderTiki3Name, Event::Death), 1);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/kit/texture.h"
 #include "platform/kit/world.h"
 #include "sample/resident/particles.h"
+#include "sample/scenes/duneridgePlan.h"
+#include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/effects/particleTools.h"
 #include "tests/sample/Pilot.h"
@@ -41,24 +43,24 @@ TEST(SampleEffects, MirelakeRainsArcsShakesItsRaftsAndBreaksItsCrates) {
     game.runSeconds(1.5f);
     EXPECT_GT(changedPixels(game.picture(), wet), 1500);
 
-    const xVec3 coil = game.position("COIL");
+    const xVec3 coil = game.position(sample::mirelake::coilName);
     lookAt(game, coil, coil + xVec3{-4, 0, -5});
-    game.send("COIL", Event::Off);
+    game.send(sample::mirelake::coilName, Event::Off);
     game.runFrames(2);
     const host::Picture dark = game.picture();
-    game.send("COIL", Event::On);
+    game.send(sample::mirelake::coilName, Event::On);
     game.runFrames(10);
     EXPECT_GT(changedPixels(dark, game.picture("mirelake coil")), 1000);
 
-    const xVec3 raft = game.position("RAFT");
+    const xVec3 raft = game.position(sample::mirelake::raftName);
     game.placePlayer(raft + xVec3{0, 2, 0});
-    const xEnt& raftEnt = *entityCast(&game.object("RAFT"));
+    const xEnt& raftEnt = *entityCast(&game.object(sample::mirelake::raftName));
     ASSERT_TRUE(game.runUntil([&] { return raftEnt.effectCount > 0; }, 3.0f));
     float lowest = raft.y;
     float highest = raft.y;
     game.runWatching(0.3f, [&] {
-        lowest = std::min(lowest, game.position("RAFT").y);
-        highest = std::max(highest, game.position("RAFT").y);
+        lowest = std::min(lowest, game.position(sample::mirelake::raftName).y);
+        highest = std::max(highest, game.position(sample::mirelake::raftName).y);
     });
     EXPECT_LT(lowest, raft.y - 0.05f);
     EXPECT_GT(highest, raft.y + 0.03f) << "it swings back and forth";
@@ -80,7 +82,7 @@ TEST(SampleEffects, DuneridgeSnowsOnlyOnItsHeights) {
     const xVec3 start = game.playerPosition();
     EXPECT_EQ(gClimate.strength, 0.0f);
 
-    game.placePlayer(game.position("SNOW SOCK") + xVec3{0, 1, -3});
+    game.placePlayer(game.position(sample::duneridge::snowSockName) + xVec3{0, 1, -3});
     settle(game);
     game.runSeconds(3.0f);
     EXPECT_EQ(gClimate.type, ClimateType::Snow);
@@ -110,7 +112,7 @@ TEST(SampleEffects, TheDanceHallsPlanksArePolished) {
 TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {
     Game game({.scene = sample::sceneCode::mirelake});
     settle(game);
-    const xVec3 raft = game.position("HOVER RAFT");
+    const xVec3 raft = game.position(sample::mirelake::hoverRaftName);
     lookAt(game, raft, {4, 0, 28});
     game.picture("mirelake hover raft");
     const auto bubblesIn = [&](float seconds) {
@@ -118,10 +120,10 @@ TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {
         game.runSeconds(seconds);
         return static_cast<int>(room - zParPTankBubblesAvailable());
     };
-    game.send("HOVER RAFT", Event::Invisible);
+    game.send(sample::mirelake::hoverRaftName, Event::Invisible);
     game.runSeconds(3.0f);  // Until its bubbles have burst.
     const int withoutRaft = bubblesIn(1.0f);
-    game.send("HOVER RAFT", Event::Visible);
+    game.send(sample::mirelake::hoverRaftName, Event::Visible);
     const int withRaft = bubblesIn(1.0f);
     EXPECT_GT(withRaft - withoutRaft, 45) << withRaft << " and " << withoutRaft;
 }
@@ -151,7 +153,8 @@ TEST(SampleEffects, DroppingOffMirelakesJettyRaisesASplash) {
         3.0f));
     game.releaseAll();
     const NPCHazard& made = *splash();
-    EXPECT_EQ(made.pos, zMovePoint_From_xAssetID(authoring::Name("JETTY SPLASH").id)->pos);
+    EXPECT_EQ(made.pos,
+              zMovePoint_From_xAssetID(authoring::Name(sample::mirelake::jettySplashName).id)->pos);
     EXPECT_EQ(made.scaleEnd, 4.0f);
     EXPECT_NEAR(made.lifeTotal, 0.51f, 0.01f);
     EXPECT_TRUE(made.flags.has(HAZ_FLAG_UNLIT));

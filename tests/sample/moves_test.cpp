@@ -14,6 +14,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/camera/zCameraFly.h"
+#include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zFrameClock.h"
@@ -358,13 +359,16 @@ TEST_P(MovesAs, TheLakesRaftAndWaterByController) {
     // On the raft, the player goes where it goes.
     const auto onWay = [](float z) { return xVec3{4, 0, z}; };
     const auto raftNear = [&](const xVec3& place, float reach) {
-        return game.runUntil([&] { return distanceOnGround(game.position("RAFT"), place) < reach; },
-                             30.0f);
+        return game.runUntil(
+            [&] {
+                return distanceOnGround(game.position(sample::mirelake::raftName), place) < reach;
+            },
+            30.0f);
     };
     ASSERT_TRUE(follow(game, {{1, 0, 10}, onWay(22), onWay(32.3f)}));
     ASSERT_TRUE(raftNear({1, 0, 36}, 1.0f));
-    ASSERT_TRUE(jumpTo(game, [&] { return game.position("RAFT"); }));
-    const auto& raft = game.find<zPlatform>("RAFT");
+    ASSERT_TRUE(jumpTo(game, [&] { return game.position(sample::mirelake::raftName); }));
+    const auto& raft = game.find<zPlatform>(sample::mirelake::raftName);
     EXPECT_EQ(player.drive.driver, &raft);
     const xVec3 playerFrom = game.playerPosition();
     const xVec3 aboard = xMat4x3Tolocal(xEntGetFrame(&raft), playerFrom);
@@ -382,7 +386,7 @@ TEST_P(MovesAs, TheLakesRaftAndWaterByController) {
     ASSERT_TRUE(game.runUntil(
         [&] {
             sank |= isDefeat(game.animation()) && game.animation().find("Goo") != std::string::npos;
-            return game.count("LAKE", Event::SceneReset) > 0;
+            return game.count(sample::mirelake::lakeName, Event::SceneReset) > 0;
         },
         20.0f));
     EXPECT_TRUE(sank);

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/host/clock.h"
+#include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "sound/xSnd.h"
@@ -139,7 +140,7 @@ void playMirelakeAndTheDream(Game& game) {
     expectMusic(game, MusicTrack::SubBoss);
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
     ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
-    ASSERT_TRUE(passGateway(game, "DREAM GATE", sample::sceneCode::dream));
+    ASSERT_TRUE(passGateway(game, sample::mirelake::dreamGateName, sample::sceneCode::dream));
     expectMusic(game, MusicTrack::OJ);
     ASSERT_NO_FATAL_FAILURE(playDream(game));
 }

@@ -17,6 +17,7 @@
 #include "sample/art/buildings.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/bathhousePlan.h"
+#include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
@@ -376,7 +377,8 @@ void enterTheBathhouse(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(follow(game, {{2, 0, 6}, {3, 0, 16}, {5, 0, 20}}));
     game.picture("bathhouse door");
-    ASSERT_TRUE(passGateway(game, "BATHHOUSE DOOR", sample::sceneCode::bathhouse));
+    ASSERT_TRUE(
+        passGateway(game, sample::mirelake::bathhouseDoorName, sample::sceneCode::bathhouse));
 }
 
 void playBathhouse(Game& game) {

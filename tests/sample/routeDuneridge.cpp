@@ -4,6 +4,7 @@
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
@@ -16,6 +17,8 @@
 #include "world/objects/zEntTeleportBox.h"
 
 namespace {
+
+using namespace sample::duneridge;
 
 /// How far past its middle she walks along a teeter plank, of 3.7 each way, before jumping on.
 constexpr float plankWalk = 2.2f;
@@ -90,9 +93,9 @@ void fetchTewla(Game& game) {
 void chopAndKick(Game& game) {
     ASSERT_TRUE(follow(game, {{2, 0, 8}, {4, 0, 12}, {6.2f, 0, 12}}));
     // The last step by the keys may have been a sideways one: she turns to the crate.
-    ASSERT_TRUE(turnToFace(game, game.position("CHOP CRATE")));
+    ASSERT_TRUE(turnToFace(game, game.position(chopCrateName)));
     game.tap(Button::B);
-    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CHOP CRATE"); }, 1.0f));
+    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible(chopCrateName); }, 1.0f));
     game.runSeconds(0.6f);
 
     ASSERT_TRUE(follow(game, {{7, 0, 9}, {9, 0, 9}}));
@@ -100,7 +103,7 @@ void chopAndKick(Game& game) {
     game.runSeconds(0.2f);
     game.tap(Button::B);
     EXPECT_TRUE(steerUntil(
-        game, game.position("KICK CRATE"), [&] { return !game.isVisible("KICK CRATE"); }, 1.0f));
+        game, game.position(kickCrateName), [&] { return !game.isVisible(kickCrateName); }, 1.0f));
     ASSERT_TRUE(settle(game));
 }
 
@@ -108,7 +111,7 @@ void crossToTheYard(Game& game) {
     // Short of the edge, which a keyboard player runs on past.
     ASSERT_TRUE(follow(game, {{1, 0, 13}, {0, 0, 19}}));
     ASSERT_TRUE(glideTo(game, {0, 0, 36}));
-    for (const char* crate : {"LEFT CRATE", "RIGHT CRATE"}) {
+    for (const char* crate : {leftCrateName, rightCrateName}) {
         const float x = game.position(crate).x / 2.0f;
         ASSERT_TRUE(follow(game, {{0, 0, 47}, {x, 0, 49}}));
         ASSERT_TRUE(throwLassoAt(game, crate));
@@ -120,19 +123,19 @@ void crossToTheYard(Game& game) {
 
 void climb(Game& game) {
     ASSERT_TRUE(follow(game, {{0, 0, 49}, {0, 0, 51.3f}}));
-    for (const char* plank : {"TEETER 1", "TEETER 2"}) {
+    for (const char* plank : {teeter1Name, teeter2Name}) {
         const xVec3 middle = game.position(plank);
         jumpTo(game, middle - g_Z3 * 2.0f);  // It dips, so the height of the landing tells nothing.
         // Far enough along for it to tip her up toward the next, and short of its end, which a
         // keyboard player runs on past.
         ASSERT_TRUE(game.walkTo(middle + g_Z3 * plankWalk, 0.5f, 3.0f)) << plank;
     }
-    ASSERT_TRUE(jumpTo(game, game.position("TURNTABLE") - g_Z3));
-    ASSERT_TRUE(game.walkTo(game.position("TURNTABLE") + g_Z3 * 2.0f, 1.0f));
+    ASSERT_TRUE(jumpTo(game, game.position(turntableName) - g_Z3));
+    ASSERT_TRUE(game.walkTo(game.position(turntableName) + g_Z3 * 2.0f, 1.0f));
     ASSERT_TRUE(jumpTo(game, {0, 5, 83}));
     ASSERT_TRUE(game.walkTo({0, 0, 86.6f}));
 
-    const auto stone = [&] { return game.position("ORBIT"); };
+    const auto stone = [&] { return game.position(orbitName); };
     ASSERT_TRUE(game.runUntil([&] { return stone().z > 95.0f; }));
     ASSERT_TRUE(game.runUntil([&] { return stone().z < 91.3f; }));
     ASSERT_TRUE(jumpTo(game, stone));
@@ -146,7 +149,7 @@ void crossTheIce(Game& game) {
         ASSERT_TRUE(
             steerUntil(game, {x - 1.0f, 0, 110}, [&] { return game.playerPosition().x < x; }));
     }
-    ASSERT_TRUE(collectSpatula(game, "WIND SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, windSpatulaName));
 }
 
 void takeTheLongSwing(Game& game) {
@@ -159,7 +162,7 @@ void takeTheLongSwing(Game& game) {
         ASSERT_TRUE(swingOn(game, seed, landing)) << seed;
     }
     ASSERT_TRUE(glideTo(game, landing));
-    ASSERT_TRUE(collectSpatula(game, "SUMMIT SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, summitSpatulaName));
 }
 
 }  // namespace
@@ -171,7 +174,7 @@ void crossDuneridge(Game& game) {
             << "at " << game.playerPosition().x << ", " << game.playerPosition().y << ", "
             << game.playerPosition().z;
     }
-    ASSERT_TRUE(passGateway(game, "TO GY01", sample::sceneCode::graveyard));
+    ASSERT_TRUE(passGateway(game, graveyardGatewayName, sample::sceneCode::graveyard));
     EXPECT_EQ(gCurrentPlayer, Character::Tewla);
 }
 
@@ -203,7 +206,7 @@ TEST(Duneridge, BothSocksCanBeFetchedAndTheBoxesLeadBackDown) {
     ASSERT_TRUE(game.walkTo({-46, 0, 118}));
     pressJumpToward(game, hideout);
     game.release(Button::A);
-    ASSERT_TRUE(swingOn(game, "SIDE SEED", hideout));
+    ASSERT_TRUE(swingOn(game, sideSeedName, hideout));
     ASSERT_TRUE(glideTo(game, hideout));
     ASSERT_TRUE(follow(game, {hideout, {-46, 0, 133}}) && settle(game));
     EXPECT_EQ(globals.player.totalSocks, 2u);

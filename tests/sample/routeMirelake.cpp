@@ -6,11 +6,14 @@
 #include "foundation/math/xVec3.h"
 #include "player/thrown/zThrownRecord.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
+
+using namespace sample::mirelake;
 
 /// The jetty, the boardwalks and the landings all lie on one line.
 constexpr xVec3 onWay(float z) {
@@ -59,13 +62,13 @@ void climbTheBluff(Game& game) {
     game.tap(Button::B);
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
 
-    ASSERT_TRUE(lift(game, "SEESAW GOURD"));
-    const xVec3 seesaw = game.position("SEESAW");
+    ASSERT_TRUE(lift(game, seesawGourdName));
+    const xVec3 seesaw = game.position(seesawName);
     ASSERT_TRUE(game.walkTo(seesaw - g_Z3 * 2.2f));
     game.runSeconds(0.3f);
     // By keys his last step may have turned him from the far end, where the throw must go.
     if (game.reactionFrames() > 0) {
-        ASSERT_TRUE(turnUntilMarked(game, seesaw + g_Z3 * 2.2f, game.object("SEESAW")));
+        ASSERT_TRUE(turnUntilMarked(game, seesaw + g_Z3 * 2.2f, game.object(seesawName)));
     }
     // He steers for the bluff as soon as he sees himself thrown up off the board.
     const float onTheBoard = game.playerPosition().y;
@@ -75,27 +78,27 @@ void climbTheBluff(Game& game) {
 }
 
 void openTheCage(Game& game) {
-    ASSERT_TRUE(game.walkTo("SLAM BUTTON", game.reactionFrames() == 0 ? 0.3f : 0.5f));
+    ASSERT_TRUE(game.walkTo(slamButtonName, game.reactionFrames() == 0 ? 0.3f : 0.5f));
     ASSERT_TRUE(settle(game));
-    EXPECT_EQ(game.count("SLAM BUTTON", Event::ButtonPress), 0) << "his weight is not enough";
+    EXPECT_EQ(game.count(slamButtonName, Event::ButtonPress), 0) << "his weight is not enough";
     game.tap(Button::A, 15);
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntilAnimation(animState::stunLand));
     game.runSeconds(1);
 
-    ASSERT_TRUE(lift(game, "TARGET GOURD"));
+    ASSERT_TRUE(lift(game, targetGourdName));
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntil([&] { return game.position("CAGE").y > 8.5f; }));
-    ASSERT_TRUE(collectSpatula(game, "CAGED SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, cagedSpatulaName));
     // Down off the bluff and on south of where the seesaw's gourd grows again.
     ASSERT_TRUE(follow(game, {{-12, 0, 14}, {-4, 0, 9}, {0, 0, 9.5f}, {2, 0, 12}}));
 }
 
 void rideTheRaft(Game& game) {
     ASSERT_TRUE(follow(game, {onWay(22), onWay(32.3f)}));
-    ASSERT_TRUE(awaitAt(game, "RAFT", {1, 0, 36}, 1.0f));
-    ASSERT_TRUE(board(game, "RAFT"));
-    ASSERT_TRUE(awaitAt(game, "RAFT", onWay(47), 1.0f));
+    ASSERT_TRUE(awaitAt(game, raftName, {1, 0, 36}, 1.0f));
+    ASSERT_TRUE(board(game, raftName));
+    ASSERT_TRUE(awaitAt(game, raftName, onWay(47), 1.0f));
     ASSERT_TRUE(jumpTo(game, onWay(51)));
 }
 
@@ -135,31 +138,33 @@ bool passCoil(Game& game, const char* name) {
 
 void crossTheBoardwalks(Game& game) {
     ASSERT_TRUE(follow(game, {onWay(60)}));
-    ASSERT_TRUE(passCoil(game, "COIL"));
-    ASSERT_TRUE(passCoil(game, "OTHER COIL"));
+    ASSERT_TRUE(passCoil(game, coilName));
+    ASSERT_TRUE(passCoil(game, otherCoilName));
     ASSERT_TRUE(crossTheBelt(game, 81));
-    ASSERT_TRUE(awaitAt(game, "LOG", onWay(83.5f), 0.5f));
+    ASSERT_TRUE(awaitAt(game, logName, onWay(83.5f), 0.5f));
     // By keys, which set him going a reaction late, he sets off as soon as it has passed.
     if (game.reactionFrames() == 0) {
-        ASSERT_TRUE(game.runUntil([&] { return std::abs(game.position("LOG").x - 4.0f) > 2.0f; }));
+        ASSERT_TRUE(
+            game.runUntil([&] { return std::abs(game.position(logName).x - 4.0f) > 2.0f; }));
     }
     ASSERT_TRUE(follow(game, {onWay(91.5f)}));
 
-    const int burrs = game.count("CHUTE", Event::GenerateBoulder);
-    ASSERT_TRUE(game.runUntil([&] { return game.count("CHUTE", Event::GenerateBoulder) > burrs; }));
+    const int burrs = game.count(chuteName, Event::GenerateBoulder);
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count(chuteName, Event::GenerateBoulder) > burrs; }));
     game.runSeconds(2.7f);  // Until it has rolled by.
     ASSERT_TRUE(follow(game, {onWay(100.8f)}));
 }
 
 void crossTheGoo(Game& game) {
-    ASSERT_TRUE(awaitAt(game, "LILY", {9, 0, 106}, 0.5f));
-    ASSERT_TRUE(awaitAt(game, "LILY", onWay(104.3f), 0.5f));
-    ASSERT_TRUE(board(game, "LILY"));
-    ASSERT_TRUE(awaitAt(game, "LILY", {17, 0, 109.8f}, 0.3f));
+    ASSERT_TRUE(awaitAt(game, lilyName, {9, 0, 106}, 0.5f));
+    ASSERT_TRUE(awaitAt(game, lilyName, onWay(104.3f), 0.5f));
+    ASSERT_TRUE(board(game, lilyName));
+    ASSERT_TRUE(awaitAt(game, lilyName, {17, 0, 109.8f}, 0.3f));
     ASSERT_TRUE(jumpTo(game, {17, 0, 113.5f}));
 
     ASSERT_TRUE(follow(game, {{15, 0, 118}}));
-    ASSERT_TRUE(lift(game, "FROSTBERRY"));
+    ASSERT_TRUE(lift(game, frostberryName));
     game.tap(Button::X);
     game.runSeconds(3);
     // Lined up on the ice, which he cannot step back along by keys once he is past.
@@ -179,19 +184,19 @@ void crossMirelake(Game& game) {
             << "at " << game.playerPosition().x << ", " << game.playerPosition().y << ", "
             << game.playerPosition().z << " in " << game.animation();
     }
-    ASSERT_TRUE(collectSpatula(game, "FAR SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, farSpatulaName));
 }
 
 void playMirelake(Game& game) {
     ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
-    ASSERT_TRUE(passGateway(game, "FAR GATE", sample::sceneCode::town));
+    ASSERT_TRUE(passGateway(game, farGateName, sample::sceneCode::town));
 }
 
 TEST(Routes, Mirelake) {
     Game game({.scene = sample::sceneCode::mirelake});
     playMirelake(game);
     EXPECT_EQ(globals.player.spatulas, 2u);
-    EXPECT_EQ(game.count("LAKE", Event::SceneReset), 0) << "no life was lost";
+    EXPECT_EQ(game.count(lakeName, Event::SceneReset), 0) << "no life was lost";
 }
 
 TEST(Mirelake, TwoGourdsAreAStepToTheStump) {
@@ -199,17 +204,17 @@ TEST(Mirelake, TwoGourdsAreAStepToTheStump) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
     ASSERT_TRUE(follow(game, {{14, 0, 4}}));
-    ASSERT_TRUE(lift(game, "TOP GOURD"));
+    ASSERT_TRUE(lift(game, topGourdName));
     game.tap(Button::X);
     game.runSeconds(2);
-    const xVec3 step = game.position("TOP GOURD") + g_Y3 * 0.92f;
+    const xVec3 step = game.position(topGourdName) + g_Y3 * 0.92f;
     ASSERT_NEAR(step.y, 1.84f, 0.05f);
 
     ASSERT_TRUE(game.walkTo(step, 2.0f));
     ASSERT_TRUE(jumpTo(game, step));
     ASSERT_TRUE(jumpTo(game, {20, 4.6f, 17}));
-    game.walkTo("STUMP SOCK");
-    EXPECT_EQ(game.count("STUMP SOCK", Event::Pickup), 1);
+    game.walkTo(stumpSockName);
+    EXPECT_EQ(game.count(stumpSockName, Event::Pickup), 1);
 }
 
 /// Lifts the load, turns toward the target for a while, and throws.
@@ -229,10 +234,10 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
     ASSERT_TRUE(fetchGrumbo(game));
 
     // The rock, turned toward the crate, is thrown at it.
-    ASSERT_TRUE(throwToward(game, "YARD ROCK", game.position("YARD CRATE"), 0.25f));
-    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("YARD CRATE"); }, 2.0f));
-    EXPECT_EQ(game.count("YARD CRATE", Event::HitByThrowable), 1);
-    EXPECT_FALSE(game.isVisible("YARD ROCK"));
+    ASSERT_TRUE(throwToward(game, yardRockName, game.position(yardCrateName), 0.25f));
+    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible(yardCrateName); }, 2.0f));
+    EXPECT_EQ(game.count(yardCrateName, Event::HitByThrowable), 1);
+    EXPECT_FALSE(game.isVisible(yardRockName));
 
     // With nothing to aim at, a throw rises 3.75 in half a second, 5 units on, and breaks the load
     // at the first thing that it meets.
@@ -241,10 +246,10 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
     for (int shape = 0; shape < 6; ++shape) {
         loads.push_back("ROOF RUBBLE " + std::to_string(shape));
     }
-    loads.push_back("YARD STUMP");
+    loads.push_back(yardStumpName);
     for (const std::string& load : loads) {
         SCOPED_TRACE(load);
-        if (load == "YARD STUMP") {
+        if (load == yardStumpName) {
             ASSERT_TRUE(follow(game, {{-4, 0, -5.2f}, {-5, 0, -2.5f}}));
         }
         // From a little west of south, so that the next piece along the row is the further one.
@@ -266,10 +271,10 @@ TEST(Mirelake, TheYardsGourdsStack) {
     Game game({.scene = sample::sceneCode::mirelake});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(fetchGrumbo(game));
-    const xVec3 base = game.position("GREEN GOURD");
-    ASSERT_TRUE(throwToward(game, "RED GOURD", base, 0.2f));
+    const xVec3 base = game.position(greenGourdName);
+    ASSERT_TRUE(throwToward(game, redGourdName, base, 0.2f));
     game.runSeconds(1.5f);
-    EXPECT_LT(xVec3Dist(game.position("RED GOURD"), base + g_Y3 * 0.92f), 0.15f);
+    EXPECT_LT(xVec3Dist(game.position(redGourdName), base + g_Y3 * 0.92f), 0.15f);
 }
 
 TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
@@ -279,15 +284,15 @@ TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
     EXPECT_FLOAT_EQ(gClimate.strength, 0.25f);
     ASSERT_TRUE(follow(game, {{1, 0, 10}, onWay(22), onWay(32.3f)}));
     EXPECT_FLOAT_EQ(gClimate.strength, 0.6f);
-    ASSERT_TRUE(awaitAt(game, "RAFT", {1, 0, 36}, 1.0f));
-    ASSERT_TRUE(board(game, "RAFT"));
-    ASSERT_TRUE(awaitAt(game, "RAFT", {12, 0, 41}, 0.8f));
+    ASSERT_TRUE(awaitAt(game, raftName, {1, 0, 36}, 1.0f));
+    ASSERT_TRUE(board(game, raftName));
+    ASSERT_TRUE(awaitAt(game, raftName, {12, 0, 41}, 0.8f));
     ASSERT_TRUE(jumpTo(game, {16, 0, 41.5f}));
-    game.walkTo("ISLET SOCK");
-    EXPECT_EQ(game.count("ISLET SOCK", Event::Pickup), 1);
+    game.walkTo(isletSockName);
+    EXPECT_EQ(game.count(isletSockName, Event::Pickup), 1);
 
     game.steer(-g_Z3);
-    ASSERT_TRUE(game.runUntil([&] { return game.count("LAKE", Event::SceneReset) > 0; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.count(lakeName, Event::SceneReset) > 0; }));
     ASSERT_TRUE(settle(game));
     EXPECT_LT(distanceOnGround(game.playerPosition(), onWay(23)), 2.0f);
     EXPECT_FLOAT_EQ(gClimate.strength, 0.25f);
@@ -296,16 +301,16 @@ TEST(Mirelake, ARaftPassesTheIsletAndTheWaterCostsALife) {
 TEST(Mirelake, TheFerryLeadsToAStoneThatRisesToABalloon) {
     Game game({.scene = sample::sceneCode::mirelake});
     game.placePlayer({-3.5f, 0, 54}, 270);
-    ASSERT_TRUE(awaitAt(game, "FERRY", {-14.4f, 0, 54}, 0.1f));
-    ASSERT_TRUE(awaitAt(game, "FERRY", {-7, 0, 54}, 0.5f));
-    ASSERT_TRUE(board(game, "FERRY"));
-    ASSERT_TRUE(awaitAt(game, "FERRY", {-14.4f, 0, 54}, 0.1f));
+    ASSERT_TRUE(awaitAt(game, ferryName, {-14.4f, 0, 54}, 0.1f));
+    ASSERT_TRUE(awaitAt(game, ferryName, {-7, 0, 54}, 0.5f));
+    ASSERT_TRUE(board(game, ferryName));
+    ASSERT_TRUE(awaitAt(game, ferryName, {-14.4f, 0, 54}, 0.1f));
     ASSERT_TRUE(jumpTo(game, {-18, 0, 54}));
 
-    const auto stoneHeight = [&] { return game.position("RUNE STONE").y; };
+    const auto stoneHeight = [&] { return game.position(runeStoneName).y; };
     ASSERT_TRUE(game.runUntil([&] { return stoneHeight() > 4.0f; }));
     ASSERT_TRUE(game.runUntil([&] { return stoneHeight() < 1.0f; }));
-    ASSERT_TRUE(board(game, "RUNE STONE"));
+    ASSERT_TRUE(board(game, runeStoneName));
     ASSERT_TRUE(game.runUntil([&] { return stoneHeight() > 4.0f; }));
     game.tap(Button::A, 30);
     EXPECT_TRUE(game.runUntil([&] { return game.count("BALLOON 2", Event::Pickup) > 0; }, 2.0f));
@@ -317,12 +322,12 @@ TEST(Mirelake, PipRewardsFiveBalloons) {
         game.placePlayer(game.position("BALLOON " + std::to_string(index)));
         game.runSeconds(1.5f);
     }
-    game.placePlayer(game.position("PIP") - g_X3 * 1.5f, 90);
+    game.placePlayer(game.position(pipName) - g_X3 * 1.5f, 90);
     EXPECT_TRUE(game.runUntil(
         [&] { return game.count("PIP TASK", Event::SetSuccess) == 1 && playerHasControl(); }));
-    for (int press = 0; press < 40 && !game.isVisible("REWARD"); ++press) {
+    for (int press = 0; press < 40 && !game.isVisible(rewardName); ++press) {
         game.runSeconds(0.5f);
         game.tap(playerHasControl() ? Button::R : Button::A);
     }
-    EXPECT_TRUE(game.isVisible("REWARD"));
+    EXPECT_TRUE(game.isVisible(rewardName));
 }

@@ -13,6 +13,7 @@
 #include "render/model/xModel.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/stingmeadowPlan.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
@@ -20,6 +21,8 @@
 #include "world/flow/zGlobals.h"
 
 namespace {
+
+using namespace sample::stingmeadow;
 
 constexpr float greenHeight = 6.0f;
 constexpr float crownHeight = 14.0f;
@@ -79,13 +82,13 @@ void bounceByKeys(Game& game, const xVec3& mushroom) {
 }
 
 void bashAndBounce(Game& game) {
-    ASSERT_TRUE(game.walkTo("BASH TARGET", 0.2f));
+    ASSERT_TRUE(game.walkTo(bashTargetName, 0.2f));
     ASSERT_TRUE(settle(game));
     game.tap(Button::Y);
-    ASSERT_TRUE(game.runUntil([&] { return game.isVisible("MUSHROOM"); }, 2.0f));
+    ASSERT_TRUE(game.runUntil([&] { return game.isVisible(mushroomName); }, 2.0f));
     ASSERT_TRUE(settle(game));
 
-    const xVec3 mushroom = game.position("MUSHROOM");
+    const xVec3 mushroom = game.position(mushroomName);
     if (game.reactionFrames() == 0) {
         ASSERT_TRUE(game.walkTo(mushroom, 2.4f));
         game.hold(Button::A);
@@ -112,10 +115,11 @@ void bowlAndClimb(Game& game) {
     }
     // By keys his last step may have been a sideways one: he turns up the alley.
     if (game.reactionFrames() > 0) {
-        ASSERT_TRUE(turnToFace(game, game.position("BOWL TARGET")));
+        ASSERT_TRUE(turnToFace(game, game.position(bowlTargetName)));
     }
     game.tap(Button::X, 40);
-    ASSERT_TRUE(game.runUntil([&] { return game.position("RISING COMB").y > greenHeight - 0.1f; }));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.position(risingCombName).y > greenHeight - 0.1f; }));
 
     ASSERT_TRUE(follow(game, {{-9, 0, 42}, {-2, 0, 42}, {0, 0, 58}, {0, 0, 64}}));
     game.steer(g_X3);
@@ -176,7 +180,7 @@ struct MissileAim {
 };
 
 void shootTheAlarm(Game& game) {
-    const xVec3 alarm = game.position("ALARM");
+    const xVec3 alarm = game.position(alarmName);
     ASSERT_TRUE(follow(game, {{-40, 0, 80}, {-41.5f, 0, 76}}));
     ASSERT_TRUE(settle(game));
     // The missile sets out the way he faces, and by keys his last step may have turned him aside.
@@ -189,7 +193,7 @@ void shootTheAlarm(Game& game) {
         const xMat4x3& missile = cruise_bubble::get_missle_mat();
         const xVec3 way = (alarm - missile.pos).normal();
         game.holdStick(aim.stick(game, {-way.dot(missile.right), -way.dot(missile.up)}));
-        return game.position("GREAT HIVE").y > 0.0f;
+        return game.position(greatHiveName).y > 0.0f;
     }));
     game.releaseAll();
     ASSERT_TRUE(game.runUntil([] { return !cruise_bubble::active(); }));
@@ -216,10 +220,10 @@ void playStingmeadow(Game& game) {
     ASSERT_NO_FATAL_FAILURE(bowlAndClimb(game));
     ASSERT_NO_FATAL_FAILURE(crossTheShelves(game));
     ASSERT_TRUE(game.walkTo({-40, 0, 80}));
-    ASSERT_TRUE(collectSpatula(game, "LOOKOUT SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, lookoutSpatulaName));
     ASSERT_NO_FATAL_FAILURE(shootTheAlarm(game));
     ASSERT_NO_FATAL_FAILURE(slideDown(game));
-    ASSERT_TRUE(collectSpatula(game, "HIVE SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, hiveSpatulaName));
     ASSERT_TRUE(follow(game, {{-3, 0, 9}, {0, 0, 4}, {0, 0, -2}}));
     ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }
@@ -228,8 +232,8 @@ TEST(Routes, Stingmeadow) {
     Game game({.scene = sample::sceneCode::stingmeadow});
     playStingmeadow(game);
     EXPECT_EQ(globals.player.spatulas, 2u);
-    EXPECT_EQ(game.count("TOUR", Event::Run), 1);
-    EXPECT_EQ(game.count("CLEFT VIEW", Event::Run), game.count("CLEFT VIEW", Event::Stop));
+    EXPECT_EQ(game.count(tourName, Event::Run), 1);
+    EXPECT_EQ(game.count(cleftViewName, Event::Run), game.count(cleftViewName, Event::Stop));
 }
 
 /// A bowl from the foot of the alley, turned this many degrees off its line, as a player on a
@@ -243,7 +247,7 @@ TEST_P(AskewBowl, StillRaisesTheComb) {
     ASSERT_TRUE(settle(game));
     game.tap(Button::X, 40);
     EXPECT_TRUE(
-        game.runUntil([&] { return game.position("RISING COMB").y > greenHeight - 0.1f; }, 10.0f));
+        game.runUntil([&] { return game.position(risingCombName).y > greenHeight - 0.1f; }, 10.0f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stingmeadow, AskewBowl, testing::Values(-20.0f, 20.0f),
@@ -258,8 +262,8 @@ TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {
     game.runFrames(5);
     game.tap(Button::B);
     game.runSeconds(3);
-    ASSERT_TRUE(follow(game, {{7, 0, 44}, {7, 0, 51}, {16, 0, 52}, game.position("ISLE SOCK")}));
-    EXPECT_TRUE(game.runUntil([&] { return game.count("ISLE SOCK", Event::Pickup) == 1; }));
+    ASSERT_TRUE(follow(game, {{7, 0, 44}, {7, 0, 51}, {16, 0, 52}, game.position(isleSockName)}));
+    EXPECT_TRUE(game.runUntil([&] { return game.count(isleSockName, Event::Pickup) == 1; }));
     ASSERT_TRUE(settle(game));
 
     game.placePlayer({9, crownHeight, 82}, 90);
@@ -270,7 +274,7 @@ TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {
     game.runSeconds(1.5f);
     game.picture("bungee");
     game.holdStick({1, 0});
-    EXPECT_TRUE(tapAUntil(game, [&] { return game.count("BUNGEE SOCK", Event::Pickup) == 1; }));
+    EXPECT_TRUE(tapAUntil(game, [&] { return game.count(bungeeSockName, Event::Pickup) == 1; }));
     game.releaseAll();
     game.tap(Button::B);
     ASSERT_TRUE(game.runUntil([] { return !bungee_state::active(); }));
@@ -405,7 +409,8 @@ TEST(Stingmeadow, TheBallFlattensSkittlesAndSlabsBearOnlyACreep) {
     Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({13, 0, -1});
-    ASSERT_TRUE(flyTo(game, game.position("SKITTLE"), [&] { return !game.isVisible("SKITTLE"); }));
+    ASSERT_TRUE(
+        flyTo(game, game.position(skittleName), [&] { return !game.isVisible(skittleName); }));
     EXPECT_TRUE(game.isVisible(boulderVehicleName));
     game.releaseAll();
     game.tap(Button::B);
@@ -431,15 +436,15 @@ TEST(Stingmeadow, FarHivesAreDrawnPlainly) {
         return static_cast<xEnt&>(game.object(hive)).model->data;
     };
     game.runSeconds(1);
-    EXPECT_NE(shape("GATE HIVE"), shape("GREEN HIVE"));
-    EXPECT_EQ(shape("CROWN HIVE"), shape("GREEN HIVE"));
+    EXPECT_NE(shape(gateHiveName), shape(greenHiveName));
+    EXPECT_EQ(shape(crownHiveName), shape(greenHiveName));
 }
 
 TEST(Stingmeadow, ABallThatRollsOffTheLawnIsRescued) {
     Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({13, 0, -1});
-    ASSERT_TRUE(flyTo(game, game.position("BALL"), [&] { return !game.isVisible("PLAYER"); }));
+    ASSERT_TRUE(flyTo(game, game.position(ballName), [&] { return !game.isVisible("PLAYER"); }));
     ASSERT_TRUE(flyTo(game, {-4, 0, 14}, [&] { return game.playerPosition().x < 0.0f; }));
     ASSERT_TRUE(flyTo(game, {-40, 0, 33}, [&] { return game.playerPosition().y < -5.0f; }));
     game.releaseAll();

@@ -252,7 +252,7 @@ bool skirtYard(Game& game, int yard) {
     const float north = yardExit(yard).z - clearOfTheBenches;
     const float south = yardSouth(yard) + clearOfTheBenches;
     const bool creeping =
-        yard == sleeperYard && game.find<zNPCRobot>("DORARO-ZORU").IsDying() == npcAlive;
+        yard == sleeperYard && game.find<zNPCRobot>(doraroTimeName).IsDying() == npcAlive;
     const auto goTo = [&](const xVec3& place) {
         return creeping ? creepTo(game, place, 0.8f) : game.walkTo(place, 0.8f);
     };
@@ -739,9 +739,9 @@ void playWorks(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(game.walkTo({0, 0, yardSouth(1) + waitInside},
                             game.reactionFrames() == 0 ? 0.8f : keyedPostReach));
-    ASSERT_TRUE(spinThrough(game, 1, {"ZURUVU 1", "ZURUVU 2"}));
+    ASSERT_TRUE(spinThrough(game, 1, {zuruvu1Name, zuruvu2Name}));
     ASSERT_TRUE(leaveYard(game, 1));
-    ASSERT_TRUE(spinThrough(game, 2, {"CHOMPER", "FODBOMB 1", "FODBOMB 2"}, Tactic::Chase));
+    ASSERT_TRUE(spinThrough(game, 2, {"CHOMPER", fodbomb1Name, fodbomb2Name}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 2));
     ASSERT_TRUE(spinThrough(game, 3, {"BZZT 1", "BZZT 2", "BZZT 3"}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 3));
@@ -749,17 +749,17 @@ void playWorks(Game& game) {
     ASSERT_TRUE(spinThrough(game, 4, {"HAMMER"}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 4));
     ASSERT_TRUE(mend(game, 5));
-    ASSERT_TRUE(spinThrough(game, 5, {"ZEZ-IRA"}, Tactic::Chase));
+    ASSERT_TRUE(spinThrough(game, 5, {zezIraName}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 5));
     ASSERT_TRUE(mend(game, 6));
-    ASSERT_TRUE(bounceOnTop(game, game.find<zNPCRobot>("V-EVUV")));
+    ASSERT_TRUE(bounceOnTop(game, game.find<zNPCRobot>(vEvuvName)));
     ASSERT_TRUE(leaveYard(game, 6));
     ASSERT_TRUE(mend(game, 7));
-    ASSERT_TRUE(spinThrough(game, 7, {"ZUDIDUZ"}, Tactic::Chase));
+    ASSERT_TRUE(spinThrough(game, 7, {zudiduzName}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 7));
     ASSERT_TRUE(mend(game, 8));
     ASSERT_TRUE(breakTheStack(game));
-    ASSERT_TRUE(walkUpToTheSleeper(game, game.find<zNPCRobot>("DORARO-ZORU")));
+    ASSERT_TRUE(walkUpToTheSleeper(game, game.find<zNPCRobot>(doraroTimeName)));
     ASSERT_TRUE(leaveYard(game, 8));
     ASSERT_TRUE(mend(game, 9));
     // The puppies first, while the Rir throws them, so that one of them is beaten too.
@@ -776,15 +776,15 @@ void playWorks(Game& game) {
     ASSERT_TRUE(leaveYard(game, 12));
     ASSERT_TRUE(game.walkTo(yardExit(lastYard) + xVec3{0, 0, 3}, 0.8f));
     // The lever strikes down the machine's robots, and it sends out no more.
-    ASSERT_TRUE(game.walkTo(game.position("MACHINE LEVER"), 0.5f));
-    ASSERT_TRUE(
-        game.runUntil([&] { return game.count("DUPLOTRON", Event::DuplotronKillKids) > 0; }, 1.0f));
-    ASSERT_TRUE(strikeTheMachine(game, game.find<zNPCCommon>("DUPLOTRON")));
+    ASSERT_TRUE(game.walkTo(game.position(machineLeverName), 0.5f));
+    ASSERT_TRUE(game.runUntil(
+        [&] { return game.count(duplotronName, Event::DuplotronKillKids) > 0; }, 1.0f));
+    ASSERT_TRUE(strikeTheMachine(game, game.find<zNPCCommon>(duplotronName)));
     for (const char* shorts : {"MACHINE HALL SHORTS 1", "MACHINE HALL SHORTS 2"}) {
         ASSERT_TRUE(mend(game, shorts));
     }
     ASSERT_TRUE(game.walkTo(prize + xVec3{-5, 0, -3}, 0.8f));
-    ASSERT_TRUE(collectSpatula(game, "WORKS SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, worksSpatulaName));
     ASSERT_TRUE(game.walkTo(machineHallCentre + xVec3{-5, 0, 0}, 0.8f));
     for (int yard = lastYard; yard > firstHallYards; --yard) {
         ASSERT_TRUE(skirtYard(game, yard));

@@ -49,11 +49,11 @@ TEST(SecondHall, TheSpatulaBehindTheMachineShowsWhenItDies) {
     Game game({.scene = sample::sceneCode::works});
     game.placePlayer(yardExit(lastYard) + xVec3{0, 0, 2});
     game.runSeconds(0.5f);
-    EXPECT_FALSE(game.isVisible("WORKS SPATULA"));
-    zNPCCommon& machine = game.find<zNPCCommon>("DUPLOTRON");
+    EXPECT_FALSE(game.isVisible(worksSpatulaName));
+    zNPCCommon& machine = game.find<zNPCCommon>(duplotronName);
     ASSERT_TRUE(strikeTheMachine(game, machine));
-    EXPECT_TRUE(game.runUntil([&] { return game.isVisible("WORKS SPATULA"); }, 2.0f));
-    EXPECT_GT(game.count("WORKS SPATULA", Event::CollisionVisibleOn), 0);
+    EXPECT_TRUE(game.runUntil([&] { return game.isVisible(worksSpatulaName); }, 2.0f));
+    EXPECT_GT(game.count(worksSpatulaName, Event::CollisionVisibleOn), 0);
 }
 
 }  // namespace

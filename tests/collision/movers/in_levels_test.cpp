@@ -12,12 +12,17 @@
 #include "collision/surfaces/zSurface.h"
 #include "foundation/math/xMatrix.h"
 #include "render/model/xModel.h"
+#include "sample/scenes/duneridgePlan.h"
+#include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/stingmeadowPlan.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/Pilot.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
+
+using namespace sample::duneridge;
 
 const zPlayerRecord& player = globals.player;
 
@@ -58,17 +63,17 @@ Ride ride(Game& game, const zPlatform& platform, float seconds) {
 
 TEST(MoversInLevels, TheSandLiftCorkscrewsUpAndDownWithItsRider) {
     Game game({.scene = sample::sceneCode::duneridge});
-    const zPlatform& lift = game.find<zPlatform>("SAND LIFT");
+    const zPlatform& lift = game.find<zPlatform>(sandLiftName);
     ASSERT_EQ(lift.motion.asset->mechanism.type, MechanismType::SlideRot);
     game.runUntil([&] { return lift.motion.mechanism.state == MechanismState::WaitingToRepeat; });
     game.runUntil([&] { return lift.motion.mechanism.state == MechanismState::SlidingForth; });
-    const float ground = game.position("SAND LIFT").y;
+    const float ground = game.position(sandLiftName).y;
     board(game, lift);
 
     game.runSeconds(2.5f);
     game.picture("sand lift rising");
     game.runSeconds(1.5f);
-    EXPECT_NEAR(game.position("SAND LIFT").y - ground, 5.0f, 0.001f) << "up and waiting";
+    EXPECT_NEAR(game.position(sandLiftName).y - ground, 5.0f, 0.001f) << "up and waiting";
     EXPECT_NEAR(degreesBetween(xEntGetFrame(&lift).right, g_X3), 90.0f, 0.1f);
 
     const Ride back = ride(game, lift, 5.0f);
@@ -80,7 +85,7 @@ TEST(MoversInLevels, TheSandLiftCorkscrewsUpAndDownWithItsRider) {
 
 TEST(MoversInLevels, TheDuneSwingCarriesItsRiderFromNeedleToNeedle) {
     Game game({.scene = sample::sceneCode::duneridge});
-    const zPlatform& swing = game.find<zPlatform>("DUNE SWING");
+    const zPlatform& swing = game.find<zPlatform>(duneSwingName);
     const float restX = swing.asset->pos.get().x;
     board(game, swing);
 
@@ -112,9 +117,9 @@ TEST(MoversInLevels, TheDuneSwingCarriesItsRiderFromNeedleToNeedle) {
 
 TEST(MoversInLevels, TheMossBallWeighsThePlateDownAndBringsUpTheStep) {
     Game game({.scene = sample::sceneCode::duneridge});
-    EXPECT_FALSE(game.isVisible("MOSS STEP"));
-    const xVec3 plate = game.position("MOSS PLATE");
-    const auto& ball = game.find<xEntBoulder>("MOSS BALL");
+    EXPECT_FALSE(game.isVisible(mossStepName));
+    const xVec3 plate = game.position(mossPlateName);
+    const auto& ball = game.find<xEntBoulder>(mossBallName);
     const bool pressed = game.runUntil(
         [&] {
             // Behind the ball as seen from the plate, pushing it on.
@@ -123,18 +128,18 @@ TEST(MoversInLevels, TheMossBallWeighsThePlateDownAndBringsUpTheStep) {
             const xVec3 behind = ballAt - toPlate * 1.4f;
             const xVec3 off = (behind - game.playerPosition()).horizontal();
             game.steer(off.length() > 0.4f ? off : toPlate);
-            return game.count("MOSS PLATE", Event::ButtonPress) > 0;
+            return game.count(mossPlateName, Event::ButtonPress) > 0;
         },
         20.0f);
     ASSERT_TRUE(pressed);
     game.releaseAll();
     game.runSeconds(1);
     game.picture("moss ball on its plate");
-    EXPECT_TRUE(game.isVisible("MOSS STEP"));
+    EXPECT_TRUE(game.isVisible(mossStepName));
 
-    const zPlatform& step = game.find<zPlatform>("MOSS STEP");
+    const zPlatform& step = game.find<zPlatform>(mossStepName);
     EXPECT_EQ(step.type(), PlatformType::Spline) << "it stands still";
-    game.placePlayer(game.position("MOSS STEP") + g_Y3 * 0.3f);
+    game.placePlayer(game.position(mossStepName) + g_Y3 * 0.3f);
     game.runSeconds(1);
     EXPECT_EQ(player.ent.collis->floor().object, &step);
 }
@@ -143,9 +148,10 @@ TEST(MoversInLevels, TheMossBallWeighsThePlateDownAndBringsUpTheStep) {
 /// swing of an oscillation: from the least to the most and back in 2 / frequency seconds.
 TEST(MoversInLevels, TheLakeGlintsAndSways) {
     Game game({.scene = sample::sceneCode::mirelake});
-    const xSurface* surface = static_cast<const xEnt&>(game.object("LAKE")).model->surf;
+    const xSurface* surface =
+        static_cast<const xEnt&>(game.object(sample::mirelake::lakeName)).model->surf;
     ASSERT_NE(surface, nullptr);
-    ASSERT_EQ(surface, &game.object("LAKE SURFACE"));
+    ASSERT_EQ(surface, &game.object(sample::mirelake::lakeSurfaceName));
     const zSurfacePropTexAnim& glints = surface->props->texture_anim[0];
     const zSurfacePropUVAnim& sway = surface->props->uv_anim[0];
     EXPECT_EQ(glints.mode, TextureAnimMode::Random);
@@ -192,16 +198,16 @@ TEST(MoversInLevels, TheThistlesBesideThePitchSting) {
 /// plays at each pass through the bottom.
 TEST(MoversInLevels, TheLogSwooshesTwiceASwing) {
     Game game({.scene = sample::sceneCode::mirelake});
-    const auto& log = game.find<_zPendulum>("LOG");
-    game.placePlayer(game.position("LOG").horizontal() + xVec3{0, 0, -6});
+    const auto& log = game.find<_zPendulum>(sample::mirelake::logName);
+    game.placePlayer(game.position(sample::mirelake::logName).horizontal() + xVec3{0, 0, -6});
     game.runFrames(2);
-    const int before = game.count("LOG", Event::Swoosh);
+    const int before = game.count(sample::mirelake::logName, Event::Swoosh);
     const int playedBefore = game.count("LOG SOUND", Event::Play);
     float mostSwung = 0.0f;
     game.runWatching(6.4f, [&] {
         mostSwung = std::max(mostSwung, degreesBetween(xEntGetFrame(&log).up, g_Y3));
     });
-    EXPECT_EQ(game.count("LOG", Event::Swoosh) - before, 4);
+    EXPECT_EQ(game.count(sample::mirelake::logName, Event::Swoosh) - before, 4);
     EXPECT_EQ(game.count("LOG SOUND", Event::Play) - playedBefore, 4);
     // Each period starts again from the pose at its start, in the frame that crosses into it, so
     // the swing of that period is late by the part of the frame that lay beyond: at most the
@@ -215,14 +221,14 @@ TEST(MoversInLevels, TheChuteTakesItsBurrsInTurn) {
     Game game({.scene = sample::sceneCode::mirelake});
     const char* burrs[] = {"CHUTE BURR 0", "CHUTE BURR 1", "CHUTE BURR 2"};
     game.placePlayer(game.position("CHUTE START").horizontal() + xVec3{-4, 0, -6});
-    const int launched = game.count("CHUTE", Event::GenerateBoulder);
+    const int launched = game.count(sample::mirelake::chuteName, Event::GenerateBoulder);
     int mostOut = 0;
     game.runWatching(12.05f, [&] {
         const int out = static_cast<int>(
             std::ranges::count_if(burrs, [&](const char* burr) { return game.isVisible(burr); }));
         mostOut = std::max(mostOut, out);
     });
-    EXPECT_EQ(game.count("CHUTE", Event::GenerateBoulder) - launched, 4);
+    EXPECT_EQ(game.count(sample::mirelake::chuteName, Event::GenerateBoulder) - launched, 4);
     EXPECT_EQ(mostOut, 2);
     for (const char* burr : burrs) {
         EXPECT_GE(game.count(burr, Event::Born), 1) << burr;
@@ -235,7 +241,7 @@ TEST(MoversInLevels, TheChuteTakesItsBurrsInTurn) {
 /// their middles it is at (P0 + 3 C1 + 3 C2 + P3) / 8.
 TEST(MoversInLevels, TheStrayBeeLoopsByTwoCubicCurves) {
     Game game({.scene = sample::sceneCode::mirelake});
-    const zPlatform& bee = game.find<zPlatform>("STRAY BEE");
+    const zPlatform& bee = game.find<zPlatform>(sample::mirelake::strayBeeName);
     game.placePlayer({-5, 0, 22}, 0.0f);
     float north = -1e9f;
     float south = 1e9f;
@@ -249,7 +255,7 @@ TEST(MoversInLevels, TheStrayBeeLoopsByTwoCubicCurves) {
     EXPECT_NEAR(north, (31 + 3 * 36 + 3 * 36 + 31) / 8.0f, 0.05f);
     EXPECT_NEAR(south, (31 + 3 * 26.5f + 3 * 26.5f + 31) / 8.0f, 0.05f);
     EXPECT_EQ(reached.size(), 2u) << "only its two path points are sources";
-    EXPECT_TRUE(reached.contains(&game.find<zMovePoint>("STRAY BEE EAST")));
+    EXPECT_TRUE(reached.contains(&game.find<zMovePoint>(sample::mirelake::strayBeeEastName)));
     game.picture("the stray bee over the shallows");
 }
 
@@ -290,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(InLevels, TwoStrokeMechanisms,
                                                     {0, 3},
                                                     {60, 60}},
                                          TwoStrokes{sample::sceneCode::stingmeadow,
-                                                    "GREAT HIVE",
+                                                    sample::stingmeadow::greatHiveName,
                                                     MechanismType::SlideThenRot,
                                                     {3.0f, 2.1f},
                                                     {5.5f, 5.5f},

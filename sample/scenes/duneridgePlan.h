@@ -1,0 +1,26 @@
+#pragma once
+
+/// The objects of Duneridge that its route and tests find by name.
+
+namespace sample::duneridge {
+
+inline constexpr const char* chopCrateName = "CHOP CRATE";
+inline constexpr const char* duneSwingName = "DUNE SWING";
+inline constexpr const char* kickCrateName = "KICK CRATE";
+inline constexpr const char* leftCrateName = "LEFT CRATE";
+inline constexpr const char* mossBallName = "MOSS BALL";
+inline constexpr const char* mossPlateName = "MOSS PLATE";
+inline constexpr const char* mossStepName = "MOSS STEP";
+inline constexpr const char* orbitName = "ORBIT";
+inline constexpr const char* rightCrateName = "RIGHT CRATE";
+inline constexpr const char* sandLiftName = "SAND LIFT";
+inline constexpr const char* sideSeedName = "SIDE SEED";
+inline constexpr const char* snowSockName = "SNOW SOCK";
+inline constexpr const char* summitSpatulaName = "SUMMIT SPATULA";
+inline constexpr const char* teeter1Name = "TEETER 1";
+inline constexpr const char* teeter2Name = "TEETER 2";
+inline constexpr const char* graveyardGatewayName = "TO GY01";
+inline constexpr const char* turntableName = "TURNTABLE";
+inline constexpr const char* windSpatulaName = "WIND SPATULA";
+
+}  // namespace sample::duneridge

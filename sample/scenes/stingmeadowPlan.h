@@ -1,0 +1,25 @@
+#pragma once
+
+/// The objects of Stingmeadow that its route and tests find by name.
+
+namespace sample::stingmeadow {
+
+inline constexpr const char* alarmName = "ALARM";
+inline constexpr const char* ballName = "BALL";
+inline constexpr const char* bashTargetName = "BASH TARGET";
+inline constexpr const char* bowlTargetName = "BOWL TARGET";
+inline constexpr const char* bungeeSockName = "BUNGEE SOCK";
+inline constexpr const char* cleftViewName = "CLEFT VIEW";
+inline constexpr const char* crownHiveName = "CROWN HIVE";
+inline constexpr const char* gateHiveName = "GATE HIVE";
+inline constexpr const char* greatHiveName = "GREAT HIVE";
+inline constexpr const char* greenHiveName = "GREEN HIVE";
+inline constexpr const char* hiveSpatulaName = "HIVE SPATULA";
+inline constexpr const char* isleSockName = "ISLE SOCK";
+inline constexpr const char* lookoutSpatulaName = "LOOKOUT SPATULA";
+inline constexpr const char* mushroomName = "MUSHROOM";
+inline constexpr const char* risingCombName = "RISING COMB";
+inline constexpr const char* skittleName = "SKITTLE";
+inline constexpr const char* tourName = "TOUR";
+
+}  // namespace sample::stingmeadow

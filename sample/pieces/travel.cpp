@@ -199,6 +199,10 @@ std::string arrivalFrom(std::string_view sceneCode) {
     return "FROM " + std::string(sceneCode);
 }
 
+std::string gatewayTo(std::string_view sceneCode) {
+    return "TO " + std::string(sceneCode);
+}
+
 std::string gatewayDoorway(const std::string& name) {
     return name + " DOORWAY";
 }

@@ -33,6 +33,8 @@ inline constexpr const char* homeGateway = "TO TOWN";
 /// The marker where one who comes from the scene `sceneCode` arrives: the same in the scene that
 /// places it and in the gateway of the other scene that leads there.
 std::string arrivalFrom(std::string_view sceneCode);
+/// The gateway, or the portal, that leads to the scene `sceneCode`.
+std::string gatewayTo(std::string_view sceneCode);
 
 struct Destination {
     std::string scene;

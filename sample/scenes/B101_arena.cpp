@@ -581,9 +581,9 @@ void addFight(Scene& scene, Landscape& land) {
 
     // On to the conveyor works, whose way home comes back to the town's west gateway.
     gateway(
-        scene, land, "FAR DOOR", farDoor, farDoorYaw,
+        scene, land, farDoorName, farDoor, farDoorYaw,
         {.scene = sceneCode::conveyorHall, .title = "the Conveyor Works", .glow = rgb(0xE0A040)});
-    Trigger& doorway = scene.find<Trigger>("FAR DOOR DOORWAY").disabled();
+    Trigger& doorway = scene.find<Trigger>(gatewayDoorway(farDoorName)).disabled();
     won.on(Event::Count1, doorway, Event::Enable);
     const Name visits = scene.counter("WEST ARENA VISITS");
     scene.find<Dispatcher>("GAME").on(Event::SceneEnter, visits, Event::Increment);

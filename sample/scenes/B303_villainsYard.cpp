@@ -115,7 +115,7 @@ Group& addTerritory(Scene& scene, Npc& villain, int territory, const Name& deckM
     const Name marker = scene.movePoint(numbered("RING", territory))
                             .at(middle + xVec3{0, markerHeight, 0})
                             .zone(markerZone);
-    const Name fuseName = scene.destructible(numbered("FUSE", territory), fuse)
+    const Name fuseName = scene.destructible(numbered(fuseStem, territory), fuse)
                               .at(fusePlace(territory))
                               .brokenBy({DestructHit::Melee, DestructHit::BubbleBash});
     Platform& cageBars = scene.platform(numbered("CAGE", territory), cage)
@@ -134,9 +134,9 @@ Group& addTerritory(Scene& scene, Npc& villain, int territory, const Name& deckM
     group.of({marker, deck, fuseName, timer.name()});
     villain.on(Event::Unknown, group.name(), Event::ConnectIOwnYou,
                {static_cast<float>(territory + 1)});
-    pickup(scene, numbered("DECK HEALTH", territory), PickupItem::Underwear,
+    pickup(scene, numbered(deckHealthName, territory), PickupItem::Underwear,
            middle + xVec3{-6.5f, 0, -6.5f});
-    pickup(scene, numbered("DECK SPARE HEALTH", territory), PickupItem::Underwear,
+    pickup(scene, numbered(deckSpareHealthName, territory), PickupItem::Underwear,
            middle + xVec3{-6.5f, 0, 6.5f});
     return group;
 }
@@ -148,7 +148,7 @@ void addGuards(Scene& scene, Group& territory) {
     constexpr struct {
         const char* name;
         xVec3 offset;
-    } guards[] = {{"GUARD 1", {-3, 0, 5}}, {"GUARD 2", {3, 0, 5}}};
+    } guards[] = {{guard1Name, {-3, 0, 5}}, {guard2Name, {3, 0, 5}}};
     for (const auto& [name, offset] : guards) {
         robot(scene, name, RobotKind::Zuruvu, middle + offset, home).facing(180);
         territory.add(name);
@@ -158,14 +158,14 @@ void addGuards(Scene& scene, Group& territory) {
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open. The
 /// last fuse shows the prize too.
 void addWayOn(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO THE FINAL FIGHT", wayOn, 180,
+    gateway(scene, land, finalFightGatewayName, wayOn, 180,
             {.scene = sceneCode::finalFight,
              .marker = arrivalFrom(sceneCode::villainsYard),
              .title = "the Final Fight"});
-    const Name won = gatewayOpenedByWin(scene, "TO THE FINAL FIGHT", "YARD WON", "B303 GAME");
+    const Name won = gatewayOpenedByWin(scene, finalFightGatewayName, "YARD WON", "B303 GAME");
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {
-        scene.find<Destructible>(numbered("FUSE", territory))
+        scene.find<Destructible>(numbered(fuseStem, territory))
             .on(Event::Destroy, fuses.name(), Event::Decrement);
     }
     fuses.on(Event::Expired, won, Event::Decrement);

@@ -272,13 +272,13 @@ void addWindTop(Scene& scene, Landscape& land) {
 
 /// Beyond the last spatula, the way to the ghost's graveyard, which is Tewla's to take.
 void addGraveyardGate(Scene& scene, Landscape& land, const xVec3& ground) {
-    gateway(scene, land, graveyardGatewayName, ground, 0,
+    gateway(scene, land, gatewayTo(sceneCode::graveyard), ground, 0,
             {.scene = sceneCode::graveyard,
              .title = "Flying Grimwake's Graveyard",
              .glow = rgb(0xA890FF)});
     scene.marker(arrivalFrom(sceneCode::graveyard), ahead(ground, 0, {0, 0, 7.5f}));
     constexpr float tewla = 2.0f;
-    scene.find<Trigger>("TO GY01 DOORWAY")
+    scene.find<Trigger>(gatewayDoorway(gatewayTo(sceneCode::graveyard)))
         .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, tewla);
 }
 

@@ -34,6 +34,7 @@
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 
@@ -41,6 +42,7 @@ namespace sample {
 namespace {
 
 using namespace authoring;
+using namespace mossgate;
 
 constexpr Daylight morning = {
     .towardSun = {0.5f, 0.85f, -0.35f},
@@ -104,7 +106,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     land.put(roundHouse(2.4f, 6, colors::teal), {11, y, 80}, 240);
     land.keepClear({11, y, 80}, 3.5f);
 
-    Group& toadstools = scene.group("TOADSTOOLS");
+    Group& toadstools = scene.group(toadstoolsName);
     for (int step = 1; step <= 3; ++step) {
         const std::string name = "TOADSTOOL " + std::to_string(step);
         const xVec3 foot = {-5.0f - 1.3f * step, y, 62.5f + 4.7f * step};
@@ -119,13 +121,13 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     constexpr float poppingUp = 77.0f;
     signpost(scene, land, "BUTTON SIGN", {2.5f, y, 63}, 200,
              "Step on the button, and climb to the " + stressed("golden spatula") + ".");
-    floorButton(scene, "GROW BUTTON", {4, y, 67})
+    floorButton(scene, growButtonName, {4, y, 67})
         .on(Event::ButtonPress, toadstools, Event::CollisionVisibleOn, poppingUp)
         .on(Event::ButtonPress, scene.soundEffect("GROWING", sounds::puzzleSolved), Event::Play);
     land.keepClear({4, y, 67}, 2);
 
     land.solid(plateau(lookout, lookout.centre.y - y));
-    completesTask(scene, 1, spatula(scene, "SPATULA", lookout.centre), Event::Pickup);
+    completesTask(scene, 1, spatula(scene, spatulaName, lookout.centre), Event::Pickup);
     gateway(scene, land, homeGateway, townGate, 180,
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::mossgate),

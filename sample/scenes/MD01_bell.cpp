@@ -88,7 +88,7 @@ Wave toll() {
 /// then the player has the controls again.
 Name addFinale(Scene& scene) {
     const xVec3 mouth = belfry + xVec3{0, bellBeamHeight - bellLength, 0};
-    const Name sound = scene.soundEffect("TOLL", addSound(scene, "bell_toll", toll()));
+    const Name sound = scene.soundEffect(tollName, addSound(scene, "bell_toll", toll()));
     const Name swinging = scene.pendulum("BELL", scene.model("bell model", bell()))
                               .at(mouth)
                               .swings(bellLength, 32.0f, 2.6f)
@@ -100,9 +100,9 @@ Name addFinale(Scene& scene) {
     const Name curtain = scene.script("CURTAIN")
                              .at(0, arenaView, Event::StartConversation)
                              .at(0, arenaView, Event::Switch)
-                             .at(0, keeper, Event::NPCCheerForMe)
-                             .at(0, "SKIPPER", Event::NPCCheerForMe)
-                             .at(0.5f, "NORTH ARENA BARS", Event::Forward)
+                             .at(0, keeperName, Event::NPCCheerForMe)
+                             .at(0, skipperName, Event::NPCCheerForMe)
+                             .at(0.5f, northArenaBarsName, Event::Forward)
                              .at(0.5f, northArenaOpened, Event::Increment)
                              .at(3.5f, arenaView, Event::EndConversation)
                              .at(3.5f, Player::objectName, Event::ControlOn);

@@ -157,7 +157,7 @@ void addCottages(Scene& scene, Landscape& land) {
     land.put(fence(6), {-8, 0, 0.5f}, 190);
     land.put(fence(4), {10.4f, 0, 0.8f}, -10);
     crate(scene, "MARKET CRATE", {-13, 0, 17.5f}, {ShinyColor::Yellow, ShinyColor::Red});
-    jar(scene, "MARKET JAR", {11.5f, 0, 15.5f}, {PickupItem::Underwear});
+    jar(scene, marketJarName, {11.5f, 0, 15.5f}, {PickupItem::Underwear});
 }
 
 /// A springy mushroom behind the mill leads to a sock.
@@ -202,8 +202,8 @@ void addMill(Scene& scene, Landscape& land) {
     constexpr Patch crag = {.centre = {-29, 7.6f, 52.5f}, .width = 4.5f, .depth = 4.5f};
     land.solid(plateau(crag, crag.centre.y));
     land.solid(kerb(crag, 0.0f, crag.centre, crag.centre));
-    springMushroom(scene, "MILL SPRING", {-31, y, 48.3f}, 5.5f);
-    sock(scene, "MILL SOCK", crag.centre);
+    springMushroom(scene, millSpringName, {-31, y, 48.3f}, 5.5f);
+    sock(scene, millSockName, crag.centre);
 }
 
 /// A bone carved in relief on the face of the plinth that looks along +Z, which lies `face` out
@@ -297,13 +297,14 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
              stressed("The Knucklebone") + ". Dancing daily: walk right in!");
     scene.trigger("DANCE HALL DOOR")
         .box(danceHallDoor - xVec3{0.8f, 0.5f, 0.9f}, danceHallDoor + xVec3{0.8f, 2.5f, 0.5f})
-        .on(Event::EnterPlayer, scene.portal("TO MD02").to(sceneCode::danceHall, startMarker),
+        .on(Event::EnterPlayer,
+            scene.portal(gatewayTo(sceneCode::danceHall)).to(sceneCode::danceHall, startMarker),
             Event::TeleportPlayer);
     scene.marker(arrivalFrom(sceneCode::danceHall), danceHallDoor - xVec3{0, 0, 6.5f});
 }
 
 void addGates(Scene& scene, Landscape& land) {
-    gateway(scene, land, "TO MD00", southGate, 0,
+    gateway(scene, land, gatewayTo(sceneCode::mossgate), southGate, 0,
             {.scene = sceneCode::mossgate,
              .marker = arrivalFrom(sceneCode::town),
              .yaw = 180,
@@ -313,7 +314,7 @@ void addGates(Scene& scene, Landscape& land) {
 
     for (const Gate& gate : gates) {
         const std::string code = gate.scene;
-        gateway(scene, land, "TO " + code, gate.ground, gate.yaw,
+        gateway(scene, land, gatewayTo(code), gate.ground, gate.yaw,
                 {.scene = code,
                  .title = gate.title,
                  .glow = rgb(gate.glow),
@@ -322,7 +323,7 @@ void addGates(Scene& scene, Landscape& land) {
 
         // Every level is laid out for Corvel to begin it.
         constexpr float corvel = 0.0f;
-        scene.find<Trigger>(gatewayDoorway("TO " + code))
+        scene.find<Trigger>(gatewayDoorway(gatewayTo(code)))
             .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
 
         for (const float side : {-4.2f, 4.2f}) {
@@ -378,7 +379,7 @@ void addNorthArena(Scene& scene, Landscape& land) {
     land.footless(bankRoundTheBarrow());
     const xVec3 gatewayGround = ahead(northArena, northArenaYaw, {0, 0, -3.5f});
     land.keepClear(gatewayGround, 5);
-    Platform& barsGate = gate(scene, "NORTH ARENA BARS", northArena, northArenaYaw);
+    Platform& barsGate = gate(scene, northArenaBarsName, northArena, northArenaYaw);
     addBarrowSill(scene, barsGate);
     const Name bars = barsGate.name();
     signpost(scene, land, "NORTH ARENA SIGN", ahead(northArena, northArenaYaw, {5.0f, 0, 4.4f}),
@@ -389,11 +390,11 @@ void addNorthArena(Scene& scene, Landscape& land) {
     for (const char* code : {sceneCode::villainsYard, sceneCode::finalFight}) {
         scene.marker(arrivalFrom(code), ahead(gatewayGround, northArenaYaw, {0, 0, 7.5f}));
     }
-    gateway(scene, land, "TO B303", gatewayGround, northArenaYaw,
+    gateway(scene, land, gatewayTo(sceneCode::villainsYard), gatewayGround, northArenaYaw,
             {.scene = sceneCode::villainsYard, .title = "the North Arena", .glow = rgb(0xB070FF)});
     // Every level is laid out for Corvel to begin it.
     constexpr float corvel = 0.0f;
-    scene.find<Trigger>("TO B303 DOORWAY")
+    scene.find<Trigger>(gatewayDoorway(gatewayTo(sceneCode::villainsYard)))
         .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
     const Name opened = scene.counter(northArenaOpened).persistent();
     scene.conditional("NORTH ARENA OPENED BEFORE")

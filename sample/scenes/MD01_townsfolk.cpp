@@ -28,7 +28,7 @@ using namespace authoring;
 constexpr int errandTask = 2;
 
 TaskBox& addBellKeeper(Scene& scene) {
-    Npc& keeperNpc = townsperson(scene, keeper, Folk::Beetle, bellKeeper).facing(150);
+    Npc& keeperNpc = townsperson(scene, keeperName, Folk::Beetle, bellKeeper).facing(150);
     return givesTask(
         scene, keeperNpc, "Old Burnish",
         {.request = {"I keep the bell, and my " + stressed("three glow-worms") +
@@ -94,7 +94,7 @@ Counter& addGlowWorms(Scene& scene, Landscape& land) {
 }
 
 void addErrand(Scene& scene, Landscape& land) {
-    Pickup& prize = spatula(scene, "ERRAND SPATULA", square + xVec3{0, 0, 6.5f}).withheld();
+    Pickup& prize = spatula(scene, errandSpatulaName, square + xVec3{0, 0, 6.5f}).withheld();
     TaskBox& errand = addBellKeeper(scene).on(Event::OnComplete, prize, Event::CollisionVisibleOn);
     addGlowWorms(scene, land).on(Event::Count3, errand, Event::SetSuccess);
 
@@ -106,7 +106,7 @@ void addErrand(Scene& scene, Landscape& land) {
 /// The first time that the player walks up the road, a script takes the crier off his round to
 /// welcome him.
 void addCrier(Scene& scene) {
-    Npc& crier = walker(scene, "CRIER", Folk::Hedgehog, {{3, 0, 13}, {3.4f, 0, 1}, {4, 0, -6}},
+    Npc& crier = walker(scene, crierName, Folk::Hedgehog, {{3, 0, 13}, {3.4f, 0, 1}, {4, 0, -6}},
                         PathEnds::Shuttle);
     scene.find<MovePoint>("CRIER PATH 0").waits(3);
 
@@ -115,7 +115,7 @@ void addCrier(Scene& scene) {
                                 "Hear ye! " + stressed("Old Burnish") +
                                     " needs help in the square. {i:button_R} talks to folk.",
                                 speechTime);
-    const Name script = scene.script("CRIER SCRIPT")
+    const Name script = scene.script(crierScriptName)
                             .link(welcome.startedBy(Event::Run))
                             .at(speechTime + 0.3f, crier, Event::NPCCheerForMe);
     scene.trigger("TOWN LIMITS")
@@ -128,7 +128,7 @@ void addCrier(Scene& scene) {
 void addSockTrader(Scene& scene) {
     constexpr u32 price = 2;
     constexpr float reward = 250.0f;
-    Npc& trader = townsperson(scene, "TRADER", Folk::Hedgehog, ahead(square, 122, {0, 0, 8.8f}));
+    Npc& trader = townsperson(scene, traderName, Folk::Hedgehog, ahead(square, 122, {0, 0, 8.8f}));
     const Name sound = scene.soundEffect("SOCKS SOLD", sounds::treasure);
     const Name deal =
         scene.conditional("HAS A PAIR")
@@ -149,9 +149,10 @@ void addSockTrader(Scene& scene) {
 
 void addNeighbours(Scene& scene) {
     const auto corner = [](float yaw) { return ahead(square, yaw, {0, 0, 6.2f}); };
-    stroller(scene, "SKIPPER", Folk::Dormouse, {corner(45), corner(135), corner(225), corner(315)});
+    stroller(scene, skipperName, Folk::Dormouse,
+             {corner(45), corner(135), corner(225), corner(315)});
 
-    walker(scene, "POSTIE", Folk::Mole, {{13, 0, 26.6f}, {24, 0, 27}, {35, 0, 27}},
+    walker(scene, postieName, Folk::Mole, {{13, 0, 26.6f}, {24, 0, 27}, {35, 0, 27}},
            PathEnds::Shuttle);
     scene.find<MovePoint>("POSTIE PATH 2").waits(3);
 
@@ -160,9 +161,9 @@ void addNeighbours(Scene& scene) {
     chats(scene, wanderer(scene, "TANSY", Folk::Dormouse, {-36, 2.4f, 38.5f}, 1.5f), "Tansy",
           {"I bounced on the mushroom behind the mill, and saw a " + stressed("sock") + "!"});
     chats(scene,
-          townsperson(scene, "GROCER", Folk::Beetle, ahead(square, 225, {0, 0, 8.0f})).facing(45),
+          townsperson(scene, grocerName, Folk::Beetle, ahead(square, 225, {0, 0, 8.0f})).facing(45),
           "Pellam", {"Stingmeadow lies west, Mirelake east, and Duneridge up past the skull."});
-    wanderer(scene, "ROMPER", Folk::Dormouse, {20, 0, 41}, 1.5f);
+    wanderer(scene, romperName, Folk::Dormouse, {20, 0, 41}, 1.5f);
 }
 
 /// By the west arena's gateway. Nothing in the town puts his picture on the screen.

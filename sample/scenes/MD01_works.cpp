@@ -10,6 +10,7 @@
 #include "sample/art/textures.h"
 #include "sample/pieces/heading.h"
 #include "sample/scenes/townLife.h"
+#include "sample/scenes/townPlan.h"
 
 namespace sample::town {
 namespace {
@@ -109,7 +110,7 @@ void addWorksTower(Scene& scene, Landscape& land) {
     land.keepClear({towerTop.x, 0, towerTop.z}, towerWidth);
     land.keepClear({pipeMouth.x, 0, pipeMouth.z}, 1.0f);
 
-    Cutscene& slick = scene.place<Cutscene>("WORKS SCENE", cinematicName::cinSlick, sceneLength);
+    Cutscene& slick = scene.place<Cutscene>(worksSceneName, cinematicName::cinSlick, sceneLength);
     slick.shot(0.0f, slickView);
 
     // Once in a game: the counter is saved.
@@ -122,7 +123,7 @@ void addWorksTower(Scene& scene, Landscape& land) {
     scene.trigger("WORKS LOOKOUT")
         .box(standing - reach - xVec3{0, 0.5f, 0}, standing + reach + xVec3{0, 2.5f, 0})
         .on(Event::EnterPlayer, visits, Event::Increment);
-    const Name hud = scene.dispatcher("WORKS HUD");
+    const Name hud = scene.dispatcher(worksHudName);
     slick.on(Event::Play, hud, Event::HideHud).on(Event::Done, hud, Event::ShowHud);
 }
 

@@ -24,6 +24,7 @@
 #include "sample/pieces/townsfolk.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/danceHallPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/stage.h"
@@ -33,6 +34,7 @@ namespace sample {
 namespace {
 
 using namespace authoring;
+using namespace danceHall;
 
 constexpr float halfWidth = 9.0f;
 constexpr float doorZ = -6.0f;
@@ -199,23 +201,25 @@ void addDoor(Scene& scene) {
     scene.trigger("DOOR")
         .box({-1.4f, -0.5f, doorZ}, {1.4f, 3, doorZ + 1.2f})
         .on(Event::EnterPlayer,
-            scene.portal("TO MD01").to(sceneCode::town, arrivalFrom(sceneCode::danceHall), 180),
+            scene.portal(gatewayTo(sceneCode::town))
+                .to(sceneCode::town, arrivalFrom(sceneCode::danceHall), 180),
             Event::TeleportPlayer);
 }
 
 /// Past the curtain's end, at the back of the stage, a stair goes down to the cellar.
 void addCellarStair(Scene& scene) {
     scene.marker(arrivalFrom(sceneCode::cellar), cellarStair + xVec3{0, 0, -2.5f});
-    scene.trigger("TO MD03 DOORWAY")
+    scene.trigger(gatewayDoorway(gatewayTo(sceneCode::cellar)))
         .box(cellarStair + xVec3{-0.8f, -0.1f, -0.7f}, cellarStair + xVec3{0.8f, 3, 0.6f})
-        .on(Event::EnterPlayer, scene.portal("TO MD03").to(sceneCode::cellar, startMarker),
+        .on(Event::EnterPlayer,
+            scene.portal(gatewayTo(sceneCode::cellar)).to(sceneCode::cellar, startMarker),
             Event::TeleportPlayer);
 }
 
 void addDance(Scene& scene) {
-    discoFloor(scene, "DANCE FLOOR", danceFloor, danceColumns, danceRows, {}, danceTileSize)
+    discoFloor(scene, danceFloorName, danceFloor, danceColumns, danceRows, {}, danceTileSize)
         .tempo(danceBeatSeconds, danceWarningSeconds);
-    sock(scene, "STAGE SOCK", stage);
+    sock(scene, stageSockName, stage);
     shinyRow(scene, "DANCE SHINY", danceFloor - xVec3{0, 0, 5}, danceFloor + xVec3{0, 0, 5}, 6,
              ShinyColor::Yellow);
     pickup(scene, "SPARE PANTS", PickupItem::Underwear, {tableX, 0.9f, 1});

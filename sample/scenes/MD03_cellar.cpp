@@ -157,11 +157,12 @@ void addStair(Scene& scene) {
               "The prawn is " + stressed("Corvel's") +
                   ": clear of its rings of sound, hold {i:button_X} and bowl a bubble down a lane "
                   "while it is lit.");
-    scene.trigger("TO MD02 DOORWAY")
+    scene.trigger(gatewayDoorway(gatewayTo(sceneCode::danceHall)))
         .box({-1.5f, -0.5f, southWall}, {1.5f, 4.0f, southWall + stairDepth + 1.0f})
         .disabled()
         .on(Event::EnterPlayer,
-            scene.portal("TO MD02").to(sceneCode::danceHall, arrivalFrom(sceneCode::cellar), 180),
+            scene.portal(gatewayTo(sceneCode::danceHall))
+                .to(sceneCode::danceHall, arrivalFrom(sceneCode::cellar), 180),
             Event::TeleportPlayer);
 }
 
@@ -219,7 +220,7 @@ void addFight(Scene& scene) {
     prawn.on(Event::NPCHPDecremented, lives, Event::Decrement);
     Pickup& spatulaPrize = spatula(scene, prizeName, prize).withheld();
     prawn.on(Event::Death, spatulaPrize, Event::CollisionVisibleOn);
-    spatulaPrize.on(Event::Pickup, "TO MD02 DOORWAY", Event::Enable);
+    spatulaPrize.on(Event::Pickup, gatewayDoorway(gatewayTo(sceneCode::danceHall)), Event::Enable);
     addRobots(scene, prawn);
 }
 

@@ -19,6 +19,7 @@
 #include "sample/pieces/throwables.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/dreamPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
@@ -27,6 +28,7 @@ namespace sample {
 namespace {
 
 using namespace authoring;
+using namespace dream;
 
 constexpr Daylight starlight = {
     .towardSun = {-0.3f, 0.8f, 0.5f},
@@ -100,12 +102,12 @@ void openWayHome(Scene& scene, Pickup& prize) {
 
 /// Each arm counts once, however often its target is hit, and two open the prize.
 void addFight(Scene& scene) {
-    heroDouble(scene, "HERO DOUBLE", centre, 0);
-    Pickup& prize = spatula(scene, "DREAM SPATULA", centre + xVec3{0, 0, 6}).withheld();
+    heroDouble(scene, heroDoubleName, centre, 0);
+    Pickup& prize = spatula(scene, dreamSpatulaName, centre + xVec3{0, 0, 6}).withheld();
     opensTask(scene, 1);
     completesTask(scene, 1, prize, Event::Pickup);
     Counter& arms =
-        scene.counter("ARMS").startingAt(2).on(Event::Expired, prize, Event::CollisionVisibleOn);
+        scene.counter(armsName).startingAt(2).on(Event::Expired, prize, Event::CollisionVisibleOn);
     for (const char* target : qz1ArmTargetNames) {
         Counter& once = scene.counter(std::string(target) + " HITS").startingAt(1);
         once.on(Event::Expired, arms, Event::Decrement);

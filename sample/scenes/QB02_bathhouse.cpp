@@ -175,9 +175,9 @@ void addFight(Scene& scene) {
 
     Pickup& prize = spatula(scene, prizeName, home).withheld();
     boss.on(Event::Death, prize, Event::CollisionVisibleOn);
-    boss.on(Event::Death, wayHomeDoorway, Event::Enable)
-        .on(Event::Death, wayHomeApproach, Event::Enable)
-        .on(Event::Death, wayHomeLight, Event::Visible);
+    boss.on(Event::Death, gatewayDoorway(wayHomeName), Event::Enable)
+        .on(Event::Death, gatewayApproach(wayHomeName), Event::Enable)
+        .on(Event::Death, gatewayLight(wayHomeName), Event::Visible);
     addBrood(scene, boss);
 }
 
@@ -188,9 +188,9 @@ void addWayHome(Scene& scene, Landscape& land) {
              .marker = arrivalFrom(sceneCode::bathhouse),
              .yaw = 270,
              .title = "Mirelake"});
-    scene.find<Trigger>(wayHomeDoorway).disabled();
-    scene.find<Trigger>(wayHomeApproach).disabled();
-    scene.find<Prop>(wayHomeLight).hidden();
+    scene.find<Trigger>(gatewayDoorway(wayHomeName)).disabled();
+    scene.find<Trigger>(gatewayApproach(wayHomeName)).disabled();
+    scene.find<Prop>(gatewayLight(wayHomeName)).hidden();
 }
 
 }  // namespace

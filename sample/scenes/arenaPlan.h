@@ -54,5 +54,7 @@ inline constexpr const char* bossName = "WRESTLER";
 inline constexpr const char* prizeName = "ARENA SPATULA";
 inline constexpr const char* hitsName = "WRESTLER HITS";
 inline constexpr const char* winName = "WEST ARENA WON";
+/// The gateway on to the conveyor hall, which opens once the boss is beaten.
+inline constexpr const char* farDoorName = "FAR DOOR";
 
 }  // namespace sample::arena

@@ -13,10 +13,6 @@ inline constexpr const char* prizeName = "BATHHOUSE SPATULA";
 inline constexpr const char* livesName = "BATHHOUSE LIVES";
 inline constexpr const char* thresholdName = "CUBICLE THRESHOLD";
 inline constexpr const char* wayHomeName = "TO MIRELAKE";
-/// The parts of the way home, which the gateway names after it.
-inline constexpr const char* wayHomeDoorway = "TO MIRELAKE DOORWAY";
-inline constexpr const char* wayHomeApproach = "TO MIRELAKE APPROACH";
-inline constexpr const char* wayHomeLight = "TO MIRELAKE LIGHT";
 
 inline constexpr xVec3 start = {0, 0, -6.5f};
 inline constexpr xVec3 home = {0, 0, 4};  ///< The boss's, on the cubicle's floor.

@@ -19,7 +19,6 @@ inline constexpr const char* snowSockName = "SNOW SOCK";
 inline constexpr const char* summitSpatulaName = "SUMMIT SPATULA";
 inline constexpr const char* teeter1Name = "TEETER 1";
 inline constexpr const char* teeter2Name = "TEETER 2";
-inline constexpr const char* graveyardGatewayName = "TO GY01";
 inline constexpr const char* turntableName = "TURNTABLE";
 inline constexpr const char* windSpatulaName = "WIND SPATULA";
 

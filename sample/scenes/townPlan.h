@@ -12,7 +12,7 @@ namespace sample::town {
 
 inline constexpr xVec3 square = {0, 0.05f, 24};
 /// The townsperson who keeps the old bell, and where they stand.
-inline constexpr char keeper[] = "KEEPER";
+inline constexpr const char* keeperName = "KEEPER";
 inline constexpr xVec3 bellKeeper = {-4.2f, square.y, 31};
 
 struct Gate {
@@ -73,5 +73,22 @@ inline constexpr int bellSteps = 7;
 
 /// The top of a step of the way to the bell once it has risen, counted from 1.
 xVec3 bellStep(int number);
+
+/// Objects that the routes and tests find by name.
+inline constexpr const char* crierName = "CRIER";
+inline constexpr const char* crierScriptName = "CRIER SCRIPT";
+inline constexpr const char* errandSpatulaName = "ERRAND SPATULA";
+inline constexpr const char* grocerName = "GROCER";
+inline constexpr const char* marketJarName = "MARKET JAR";
+inline constexpr const char* millSockName = "MILL SOCK";
+inline constexpr const char* millSpringName = "MILL SPRING";
+inline constexpr const char* northArenaBarsName = "NORTH ARENA BARS";
+inline constexpr const char* postieName = "POSTIE";
+inline constexpr const char* romperName = "ROMPER";
+inline constexpr const char* skipperName = "SKIPPER";
+inline constexpr const char* tollName = "TOLL";
+inline constexpr const char* traderName = "TRADER";
+inline constexpr const char* worksHudName = "WORKS HUD";
+inline constexpr const char* worksSceneName = "WORKS SCENE";
 
 }  // namespace sample::town

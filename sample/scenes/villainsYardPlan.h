@@ -47,4 +47,12 @@ inline constexpr float signYaw = 200.0f;
 inline constexpr xVec3 homeGate = {-14, 0, -1.5f};
 inline constexpr float homeGateYaw = 35.0f;
 
+/// Objects that the routes and tests find by name.
+inline constexpr const char* deckHealthName = "DECK HEALTH";
+inline constexpr const char* deckSpareHealthName = "DECK SPARE HEALTH";
+inline constexpr const char* fuseStem = "FUSE";
+inline constexpr const char* guard1Name = "GUARD 1";
+inline constexpr const char* guard2Name = "GUARD 2";
+inline constexpr const char* finalFightGatewayName = "TO THE FINAL FIGHT";
+
 }  // namespace sample::villainsYard

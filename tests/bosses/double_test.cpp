@@ -22,6 +22,7 @@
 #include "render/model/xModel.h"
 #include "sample/characters/heroDouble.h"
 #include "sample/pieces/travel.h"
+#include "sample/scenes/dreamPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
@@ -29,6 +30,8 @@
 #include "world/flow/zGlobals.h"
 
 namespace {
+
+using namespace sample::dream;
 
 using namespace authoring;
 
@@ -250,7 +253,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     Game game({.scene = sample::sceneCode::dream});
     gCurrentPlayer = Character::Grumbo;
     ASSERT_TRUE(settle(game));
-    zNPCB_QZ1& npc = boss(game, "HERO DOUBLE");
+    zNPCB_QZ1& npc = boss(game, heroDoubleName);
     EXPECT_FALSE(game.isVisible(sample::gatewayLight(sample::homeGateway)))
         << "the way home opens with the prize";
 
@@ -274,22 +277,22 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     EXPECT_EQ(npc.armCollLeft->model->data, flat->data);
     EXPECT_TRUE(std::equal(rest.begin(), rest.end(), verticesOf(arm))) << "the arm is put back";
     EXPECT_EQ(game.count("DUMMY_ARMTGT_LEFT HITS", Event::Decrement), 1);
-    EXPECT_EQ(game.count("ARMS", Event::Decrement), 1);
+    EXPECT_EQ(game.count(armsName, Event::Decrement), 1);
 
     // The right arm, while the flat left one stays down with its target parked.
     ASSERT_TRUE(throwAtArm(game, qz1ArmTargetNames[1], "DREAM GOURD 1"));
     EXPECT_EQ(xEntGetPos(npc.armTargetLeft).y, 100.0f);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Idle, 8.0f));
     EXPECT_TRUE(sQZ1_deflated[1]);
-    EXPECT_TRUE(game.isVisible("DREAM SPATULA"));
+    EXPECT_TRUE(game.isVisible(dreamSpatulaName));
 
     // Later hits are each target's again, and count for nothing.
     game.send(qz1ArmTargetNames[0], Event::HitByThrowable);
     game.send(qz1ArmTargetNames[1], Event::HitByThrowable);
-    EXPECT_EQ(game.count("ARMS", Event::Decrement), 2);
-    EXPECT_EQ(game.count("DREAM SPATULA", Event::CollisionVisibleOn), 1);
+    EXPECT_EQ(game.count(armsName, Event::Decrement), 2);
+    EXPECT_EQ(game.count(dreamSpatulaName, Event::CollisionVisibleOn), 1);
 
-    ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, dreamSpatulaName));
     EXPECT_TRUE(game.isVisible(sample::gatewayLight(sample::homeGateway)));
     ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }

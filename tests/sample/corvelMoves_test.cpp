@@ -17,6 +17,7 @@
 #include "render/model/xModel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/stingmeadowPlan.h"
+#include "sample/scenes/townPlan.h"
 #include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
 #include "world/entity/xEnt.h"
@@ -173,7 +174,7 @@ TEST_F(CorvelOnTheLawn, BecomesTheBallAtItsPickupAndLeavesItByAButton) {
 /// A jar takes two blows, so the first leaves it standing to rebound from.
 TEST_F(CorvelInTown, BounceReboundsFromAJarThatStandsTheBlow) {
     ASSERT_EQ(gCurrentPlayer, Character::Corvel);
-    const xVec3 jar = game.position("MARKET JAR");
+    const xVec3 jar = game.position(sample::town::marketJarName);
     ASSERT_TRUE(game.walkTo(jar - g_Z3 * 1.5f));
     ASSERT_TRUE(settle(game));
     game.hold(Button::A);
@@ -191,7 +192,7 @@ TEST_F(CorvelInTown, BounceReboundsFromAJarThatStandsTheBlow) {
     EXPECT_EQ(game.animation(), animState::jumpLift01);
     EXPECT_TRUE(ear.heard(playerSound::qzBounceHit1));
     EXPECT_GT(globals.player.ent.frame->vel.y, 0.0f);
-    EXPECT_TRUE(game.isVisible("MARKET JAR"));
+    EXPECT_TRUE(game.isVisible(sample::town::marketJarName));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
@@ -28,7 +29,11 @@ constexpr Face faces[] = {
     {sample::sceneCode::mossgate, "the low terrace, further west", {-8, 0, 28}, {0, 0, 1}},
     {sample::sceneCode::mossgate, "the high terrace", {0, 1.4f, 47}, {0, 0, 1}},
     {sample::sceneCode::mossgate, "the lookout", {-15, 4, 82}, {1, 0, 0}},
-    {sample::sceneCode::mossgate, "the first toadstool", {-6.3f, 4, 63}, {0, 0, 1}, "TOADSTOOLS"},
+    {sample::sceneCode::mossgate,
+     "the first toadstool",
+     {-6.3f, 4, 63},
+     {0, 0, 1},
+     sample::mossgate::toadstoolsName},
     {sample::sceneCode::town, "the mill's terrace", {-19, 0, 40}, {-1, 0, 0}},
     {sample::sceneCode::town, "the crag", {-29, 2.4f, 46}, {0, 0, 1}},
     {sample::sceneCode::town, "the plinth", {-27, 0, -9}, {0, 0, 1}},

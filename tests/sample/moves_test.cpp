@@ -16,6 +16,7 @@
 #include "render/camera/zCameraFly.h"
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/townPlan.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
@@ -246,7 +247,7 @@ TEST_P(MovesAs, TheTownByController) {
     ASSERT_TRUE(settle(game));
 
     // The mushroom behind the mill throws whoever lands on it to its height.
-    const xVec3 spring = game.position("MILL SPRING");
+    const xVec3 spring = game.position(sample::town::millSpringName);
     ASSERT_TRUE(follow(game, {{-28, terraceHeight, 40}, spring + xVec3{2.6f, 0, 0}}));
     ASSERT_TRUE(settle(game));
     game.hold(Button::A);

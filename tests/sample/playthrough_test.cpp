@@ -12,9 +12,11 @@
 #include <fstream>
 
 #include "platform/host/clock.h"
+#include "sample/scenes/arenaPlan.h"
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
+#include "sample/scenes/villainsYardPlan.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/harness/BareConsole.h"
@@ -103,7 +105,7 @@ void playCellarFromTheTown(Game& game, u32 gained) {
 /// The ring, and through its far door the conveyor hall, whose way home comes back to the town.
 void playWestArenaAndTheConveyorHall(Game& game) {
     ASSERT_NO_FATAL_FAILURE(winWestArena(game));
-    ASSERT_TRUE(passGateway(game, "FAR DOOR", sample::sceneCode::conveyorHall));
+    ASSERT_TRUE(passGateway(game, sample::arena::farDoorName, sample::sceneCode::conveyorHall));
     expectMusic(game, MusicTrack::B2);
     ASSERT_NO_FATAL_FAILURE(playConveyorHall(game));
 }
@@ -178,7 +180,8 @@ void playTheNorthArena(Game& game) {
     expectMusic(game, MusicTrack::XN);
     ASSERT_NO_FATAL_FAILURE(playVillainsYard(game));
     EXPECT_EQ(globals.player.spatulas, spatulasBefore + 1) << "the villain's";
-    ASSERT_TRUE(passGateway(game, "TO THE FINAL FIGHT", sample::sceneCode::finalFight));
+    ASSERT_TRUE(passGateway(game, sample::villainsYard::finalFightGatewayName,
+                            sample::sceneCode::finalFight));
     expectMusic(game, MusicTrack::B3);
     ASSERT_NO_FATAL_FAILURE(playFinalFight(game));
     EXPECT_EQ(globals.player.spatulas, spatulasBefore + 2) << "and the final robot's";

@@ -4,6 +4,7 @@
 #include "npc/brain/xPsyche.h"
 #include "sample/characters/prawn.h"
 #include "sample/scenes/cellarPlan.h"
+#include "sample/scenes/danceHallPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
@@ -221,7 +222,7 @@ bool hearsTheCellar() {
 }  // namespace
 
 bool crossDanceFloor(Game& game, bool towardStage) {
-    const auto& floor = game.find<z_disco_floor>("DANCE FLOOR");
+    const auto& floor = game.find<z_disco_floor>(sample::danceHall::danceFloorName);
     const u32 health = globals.player.health;
     // By the keys, which overshoot, he waits a step further back, stops for a tile's middle a
     // little short of it, and is content anywhere near it.

@@ -2,13 +2,14 @@
 
 #include "bosses/double/zNPCB_QZ1.h"
 #include "sample/pieces/travel.h"
+#include "sample/scenes/dreamPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
 
-constexpr const char* boss = "HERO DOUBLE";
+constexpr const char* boss = sample::dream::heroDoubleName;
 
 /// Each is parked far overhead while its arm is up.
 constexpr float armDownBelow = 5.0f;
@@ -50,8 +51,9 @@ void playDream(Game& game) {
         ASSERT_TRUE(throwAtArm(game, arm.target, arm.gourd))
             << arm.target << " from " << game.playerPosition().x << ", " << game.playerPosition().z;
     }
-    ASSERT_TRUE(game.runUntil([&] { return game.isVisible("DREAM SPATULA"); }, 3.0f));
-    ASSERT_TRUE(collectSpatula(game, "DREAM SPATULA"));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.isVisible(sample::dream::dreamSpatulaName); }, 3.0f));
+    ASSERT_TRUE(collectSpatula(game, sample::dream::dreamSpatulaName));
     ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }
 

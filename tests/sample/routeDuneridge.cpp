@@ -4,6 +4,7 @@
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
@@ -174,7 +175,8 @@ void crossDuneridge(Game& game) {
             << "at " << game.playerPosition().x << ", " << game.playerPosition().y << ", "
             << game.playerPosition().z;
     }
-    ASSERT_TRUE(passGateway(game, graveyardGatewayName, sample::sceneCode::graveyard));
+    ASSERT_TRUE(passGateway(game, sample::gatewayTo(sample::sceneCode::graveyard),
+                            sample::sceneCode::graveyard));
     EXPECT_EQ(gCurrentPlayer, Character::Tewla);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sample/pieces/travel.h"
+#include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -25,13 +26,14 @@ void playMossgate(Game& game) {
 
     ASSERT_TRUE(follow(game, {{1, 0, 47}, {0, 0, 49.5f}}));
     ASSERT_TRUE(jumpTo(game, {0, 4, 55}));
-    ASSERT_TRUE(follow(game, {{0, 0, 64}, game.position("GROW BUTTON"), {-3.5f, 0, 65}}));
+    ASSERT_TRUE(follow(
+        game, {{0, 0, 64}, game.position(sample::mossgate::growButtonName), {-3.5f, 0, 65}}));
     for (int step = 1; step <= 3; ++step) {
         const xVec3 foot = game.position("TOADSTOOL " + std::to_string(step));
         ASSERT_TRUE(jumpTo(game, foot + xVec3{0, 1.35f * step, 0})) << step;
     }
     ASSERT_TRUE(jumpTo(game, {-9, 9.4f, 80}));
-    ASSERT_TRUE(collectSpatula(game, "SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, sample::mossgate::spatulaName));
 
     ASSERT_TRUE(follow(game, {{0, 0, 82}}));
     ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));

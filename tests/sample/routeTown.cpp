@@ -66,7 +66,8 @@ bool takeRoadsTo(Game& game, const xVec3& place) {
 }
 
 bool talkToKeeper(Game& game) {
-    return takeRoadsTo(game, north[0]) && talkTo(game, sample::town::keeper, "KEEPER TASK TALK");
+    return takeRoadsTo(game, north[0]) &&
+           talkTo(game, sample::town::keeperName, "KEEPER TASK TALK");
 }
 
 bool fetchGlowWorms(Game& game) {
@@ -95,13 +96,14 @@ void playTownErrand(Game& game) {
     ASSERT_TRUE(talkToKeeper(game));
     ASSERT_TRUE(fetchGlowWorms(game));
     ASSERT_TRUE(talkToKeeper(game));
-    ASSERT_TRUE(collectSpatula(game, "ERRAND SPATULA"));
+    ASSERT_TRUE(collectSpatula(game, errandSpatulaName));
 }
 
 void enterLevel(Game& game, const std::string& sceneCode) {
     ASSERT_TRUE(settle(game));
-    ASSERT_TRUE(takeRoadsTo(game, game.position(sample::gatewayLight("TO " + sceneCode))));
-    ASSERT_TRUE(passGateway(game, "TO " + sceneCode, sceneCode));
+    ASSERT_TRUE(
+        takeRoadsTo(game, game.position(sample::gatewayLight(sample::gatewayTo(sceneCode)))));
+    ASSERT_TRUE(passGateway(game, sample::gatewayTo(sceneCode), sceneCode));
 }
 
 void ringTheBell(Game& game) {
@@ -119,7 +121,7 @@ void ringTheBell(Game& game) {
     ASSERT_TRUE(game.walkTo(belfry + xVec3{0, 0, 3.5f}));
     game.walkTo(belfry, 0.3f, 2.0f);
     ASSERT_TRUE(
-        game.runUntil([&] { return game.count("NORTH ARENA BARS", Event::Forward) > 0; }, 30.0f));
+        game.runUntil([&] { return game.count(northArenaBarsName, Event::Forward) > 0; }, 30.0f));
     ASSERT_TRUE(settle(game, 20.0f)) << "the controls come back";
 }
 
@@ -134,6 +136,7 @@ void enterNorthArena(Game& game) {
     ASSERT_TRUE(jumpTo(game, {offTheSteps.x, 0, offTheSteps.z}));
     const xVec3 front = sample::ahead(northArena, northArenaYaw, {0, 0, 7});
     ASSERT_TRUE(game.walkTo(front, 0.6f, 30.0f));
-    ASSERT_TRUE(game.runUntil([&] { return game.position("NORTH ARENA BARS").y < -3.0f; }, 10.0f));
-    ASSERT_TRUE(passGateway(game, "TO B303", sample::sceneCode::villainsYard));
+    ASSERT_TRUE(game.runUntil([&] { return game.position(northArenaBarsName).y < -3.0f; }, 10.0f));
+    ASSERT_TRUE(passGateway(game, sample::gatewayTo(sample::sceneCode::villainsYard),
+                            sample::sceneCode::villainsYard));
 }

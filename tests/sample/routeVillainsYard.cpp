@@ -351,7 +351,7 @@ private:
             game_.runSeconds(tweak().help.fuse_delay + pointedOut);
             dawdledByTheFirstFuse_ = true;
         }
-        const auto& fuse = game_.find<zEntDestructObj>(numbered("FUSE", territory));
+        const auto& fuse = game_.find<zEntDestructObj>(numbered(fuseStem, territory));
         return runSteering(15.0f, [&] {
             if (zEntDestructObj_isDestroyed(&fuse)) {
                 game_.releaseAll();
@@ -370,7 +370,7 @@ private:
 
     /// The deck's health, as much as he is short of and it has.
     Outcome mendOn(int territory) {
-        for (const char* kind : {"DECK HEALTH", "DECK SPARE HEALTH"}) {
+        for (const char* kind : {deckHealthName, deckSpareHealthName}) {
             const std::string health = numbered(kind, territory);
             if (globals.player.health >= globals.player.maxHealth || !game_.isVisible(health)) {
                 continue;
@@ -423,7 +423,7 @@ private:
     const zNPCRobot* nearestGuard() const {
         const zNPCRobot* nearest = nullptr;
         float best = 1e9f;
-        for (const char* name : {"GUARD 1", "GUARD 2"}) {
+        for (const char* name : {guard1Name, guard2Name}) {
             const auto& guard = game_.find<zNPCRobot>(name);
             if (guard.IsDying() != npcAlive) {
                 continue;

@@ -308,7 +308,8 @@ void winWestArena(Game& game) {
         << "the ending shows the prize";
     ASSERT_TRUE(settle(game, 10.0f));
     ASSERT_TRUE(collectSpatula(game, prizeName));
-    EXPECT_TRUE(xBaseIsEnabled(&game.object("FAR DOOR DOORWAY"))) << "the far door opens";
+    EXPECT_TRUE(xBaseIsEnabled(&game.object(sample::gatewayDoorway(farDoorName))))
+        << "the far door opens";
 }
 
 void playWestArena(Game& game) {
@@ -322,5 +323,5 @@ TEST(Routes, WestArena) {
     EXPECT_EQ(globals.player.spatulas, 1u);
     // The win is saved with the scene: the far door is open at once on the next visit.
     ASSERT_TRUE(game.switchScene(sample::sceneCode::westArena));
-    EXPECT_TRUE(xBaseIsEnabled(&game.object("FAR DOOR DOORWAY")));
+    EXPECT_TRUE(xBaseIsEnabled(&game.object(sample::gatewayDoorway(farDoorName))));
 }

@@ -11,6 +11,7 @@
 #include "sample/art/buildings.h"
 #include "sample/pieces/heading.h"
 #include "sample/pieces/travel.h"
+#include "sample/scenes/danceHallPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "sound/zMusic.h"
@@ -56,8 +57,8 @@ TEST_P(TownAs, TheErrandEarnsTheSpatulaThatOpensTheWayToTheBell) {
     ASSERT_NO_FATAL_FAILURE(playTownErrand(game));
     ASSERT_NO_FATAL_FAILURE(ringTheBell(game));
     EXPECT_EQ(player.spatulas, spatulasForTheBell + 1);
-    EXPECT_GT(game.count("TOLL", Event::Play), 3);
-    EXPECT_LT(game.position("NORTH ARENA BARS").y, -3.0f) << "the toll sank them";
+    EXPECT_GT(game.count(tollName, Event::Play), 3);
+    EXPECT_LT(game.position(northArenaBarsName).y, -3.0f) << "the toll sank them";
     EXPECT_EQ(game.find<_xCounter>(northArenaOpened).count, 1);
     EXPECT_EQ(gCurrentPlayer, GetParam());
 }
@@ -101,7 +102,7 @@ TEST(Town, TheErrandSurvivesSavesAndLoads) {
     const auto stage = [&] { return game.find<ztaskbox>("KEEPER TASK").StatusGet(); };
     const auto saveAndLoad = [&] {
         menus::saveGame(game);
-        game.send("WORKS HUD", Event::SetGameStateExit);
+        game.send(worksHudName, Event::SetGameStateExit);
         menus::loadGame(game);
         ASSERT_TRUE(awaitScene(game, sample::sceneCode::town));
     };
@@ -111,7 +112,7 @@ TEST(Town, TheErrandSurvivesSavesAndLoads) {
     };
     const auto talk = [&] {
         visit(bellKeeper + xVec3{2, 0, -2});
-        return talkTo(game, keeper, "KEEPER TASK TALK");
+        return talkTo(game, keeperName, "KEEPER TASK TALK");
     };
     ASSERT_TRUE(talk());
     visit(glowWorms[0]);
@@ -126,12 +127,12 @@ TEST(Town, TheErrandSurvivesSavesAndLoads) {
     visit(glowWorms[2]);
     ASSERT_TRUE(talk());
     saveAndLoad();
-    visit(game.position("ERRAND SPATULA").horizontal() + xVec3{2, 0.1f, 0});
-    ASSERT_TRUE(collectSpatula(game, "ERRAND SPATULA"));
+    visit(game.position(errandSpatulaName).horizontal() + xVec3{2, 0.1f, 0});
+    ASSERT_TRUE(collectSpatula(game, errandSpatulaName));
     saveAndLoad();
-    EXPECT_FALSE(game.isVisible("ERRAND SPATULA"));
+    EXPECT_FALSE(game.isVisible(errandSpatulaName));
     visit(bellKeeper + xVec3{2, 0, -2});
-    EXPECT_TRUE(talkTo(game, keeper, "KEEPER AFTERWARDS TALK"));
+    EXPECT_TRUE(talkTo(game, keeperName, "KEEPER AFTERWARDS TALK"));
     EXPECT_EQ(player.spatulas, 1u);
 }
 
@@ -142,36 +143,36 @@ TEST(Town, TheFolkGoAboutTheirBusiness) {
     std::map<std::string, float> walked;
     std::map<std::string, xVec3> last;
     game.runWatching(40, [&] {
-        for (const char* npc : {"SKIPPER", "POSTIE", "ROMPER", "GROCER"}) {
+        for (const char* npc : {skipperName, postieName, romperName, grocerName}) {
             const xVec3 at = game.position(npc);
             goals[npc].insert(goalOf(game, npc));
             walked[npc] += (at - last.try_emplace(npc, at).first->second).length();
             last[npc] = at;
         }
     });
-    for (const char* npc : {"SKIPPER", "POSTIE", "ROMPER"}) {
+    for (const char* npc : {skipperName, postieName, romperName}) {
         EXPECT_GT(walked[npc], 15.0f) << npc;
     }
-    EXPECT_TRUE(goals["ROMPER"].contains(GoalId::Wander));
-    EXPECT_EQ(goals["GROCER"], (std::set{GoalId::Idle, GoalId::Fidget}));
+    EXPECT_TRUE(goals[romperName].contains(GoalId::Wander));
+    EXPECT_EQ(goals[grocerName], (std::set{GoalId::Idle, GoalId::Fidget}));
 }
 
 TEST(Town, AScriptTakesTheCrierOffHisRoundOnce) {
     Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(follow(game, {{0, 0, 7}, {-5, 0, -2}}));
-    EXPECT_EQ(goalOf(game, "CRIER"), GoalId::Speak);
-    EXPECT_TRUE(game.runUntil([&] { return goalOf(game, "CRIER") == GoalId::Cheer; }));
-    EXPECT_TRUE(game.runUntil([&] { return goalOf(game, "CRIER") == GoalId::Patrol; }));
+    EXPECT_EQ(goalOf(game, crierName), GoalId::Speak);
+    EXPECT_TRUE(game.runUntil([&] { return goalOf(game, crierName) == GoalId::Cheer; }));
+    EXPECT_TRUE(game.runUntil([&] { return goalOf(game, crierName) == GoalId::Patrol; }));
     ASSERT_TRUE(follow(game, {{0, 0, 8}}));
-    EXPECT_EQ(game.count("CRIER SCRIPT", Event::Run), 1);
+    EXPECT_EQ(game.count(crierScriptName, Event::Run), 1);
 }
 
 TEST(Town, BothSocksCanBeFoundAndSold) {
     Game game({.scene = sample::sceneCode::town});
-    const xVec3 crag = game.position("MILL SOCK") - xVec3{0, 0.6f, 0};
+    const xVec3 crag = game.position(millSockName) - xVec3{0, 0.6f, 0};
     game.placePlayer({-30, 2.4f, 45.5f});
     game.hold(Button::A);
-    game.walkTo("MILL SPRING");
+    game.walkTo(millSpringName);
     game.release(Button::A);
     ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().y > crag.y - 0.5f; }));
     ASSERT_TRUE(game.walkTo(crag));
@@ -182,7 +183,7 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
     ASSERT_TRUE(awaitScene(game, sample::sceneCode::danceHall));
     ASSERT_TRUE(crossDanceFloor(game, true));
     ASSERT_TRUE(jumpTo(game, {0, 0.6f, 20}));
-    game.walkTo("STAGE SOCK");
+    game.walkTo(sample::danceHall::stageSockName);
     ASSERT_TRUE(game.runUntil([] { return player.totalSocks == 2; }));
     game.placePlayer({0, 0, -3});
     game.walkTo({0, 0, -6}, 0.1f, 0.8f);
@@ -190,7 +191,7 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
 
     game.placePlayer(square + xVec3{5, 0, -3});
     for (int visit = 0; visit < 2; ++visit) {
-        ASSERT_TRUE(talkTo(game, "TRADER", "TRADER CHAT TALK"));
+        ASSERT_TRUE(talkTo(game, traderName, "TRADER CHAT TALK"));
         game.runSeconds(1);
     }
     EXPECT_EQ(player.totalSocks, 0u);

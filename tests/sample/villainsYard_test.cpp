@@ -202,7 +202,10 @@ TEST_P(NorthArenaWayHome, LeadsToTheTownBeforeTheFightIsWon) {
     ASSERT_TRUE(game.runUntil(playerHasControl, 30.0f));
     ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
     ASSERT_TRUE(settle(game));
-    const float fromTheGateway = (game.playerPosition() - game.position("TO B303 LIGHT")).length();
+    const float fromTheGateway =
+        (game.playerPosition() -
+         game.position(sample::gatewayLight(sample::gatewayTo(sample::sceneCode::villainsYard))))
+            .length();
     EXPECT_GT(fromTheGateway, 6.0f);
     EXPECT_LT(fromTheGateway, 9.0f) << "in front of the north arena's gateway";
 }

@@ -13,6 +13,7 @@
 #include "render/cinema/xCutscene.h"
 #include "render/model/xModel.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/townPlan.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/Ear.h"
 #include "world/flow/zGlobals.h"
@@ -166,7 +167,7 @@ TEST(Works, TheWayToTheWorksShowsTheOilOnceInAGame) {
     EXPECT_EQ(hazardOfKind(NPC_HAZ_OILOOZE), nullptr);
     EXPECT_EQ(ear.times(npcSound::zivSaucehit), 1) << "the puddle bursts once";
     ASSERT_TRUE(game.runUntil([] { return globals.cutsceneMgr == nullptr; }, 3));
-    EXPECT_EQ(game.count("WORKS SCENE", Event::Done), 1);
+    EXPECT_EQ(game.count(sample::town::worksSceneName, Event::Done), 1);
 
     ASSERT_TRUE(game.walkTo(approach, 0.5f));
     ASSERT_TRUE(game.walkTo(lookout, 0.5f));

@@ -5,6 +5,7 @@
 
 #include "authoring/objects/Player.h"
 #include "sample/pieces/travel.h"
+#include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "ui/menus/zMenuNames.h"
@@ -42,7 +43,7 @@ void pictureOnceLit(Game& game, std::string_view label) {
     game.picture(label);
 }
 
-void takePortal(Game& game, const char* portal, std::string_view destination) {
+void takePortal(Game& game, const std::string& portal, std::string_view destination) {
     game.send(portal, Event::TeleportPlayer);
     ASSERT_TRUE(game.runUntil([&] { return isPlaying(destination) && playerHasControl(); }, 30.0f))
         << "through " << portal;
@@ -98,8 +99,9 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     pictureOnceLit(game, "flow 6 in town");
     EXPECT_EQ(globals.player.spatulas, 1u);
 
-    takePortal(game, "TO MD00", sample::sceneCode::mossgate);
-    EXPECT_FALSE(game.isVisible("SPATULA")) << "the scene was not as it was left";
+    takePortal(game, sample::gatewayTo(sample::sceneCode::mossgate), sample::sceneCode::mossgate);
+    EXPECT_FALSE(game.isVisible(sample::mossgate::spatulaName))
+        << "the scene was not as it was left";
     EXPECT_EQ(visits(), 2);
     EXPECT_EQ(game.count("OPENING", Event::Play), 1) << "the opening played again";
     EXPECT_LT(distanceOnGround(game.playerPosition(),

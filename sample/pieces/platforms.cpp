@@ -1,10 +1,13 @@
 #include "sample/pieces/platforms.h"
 
+#include <algorithm>
+
 #include "authoring/art/shapes.h"
 #include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/SoundEffect.h"
+#include "authoring/objects/Surface.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/colors.h"
 #include "sample/art/textures.h"
@@ -132,6 +135,32 @@ Platform& gate(Scene& scene, const Name& name, const xVec3& ground, float yaw) {
         .facing(yaw)
         .slides(Axis::Y, -gateHeight - 0.05f, 1.2f, {0.3f, 0.1f})
         .on(Event::StartMoving, sound, Event::Play);
+}
+
+Platform& sinkingSill(Scene& scene, Platform& bars, const Name& name, const xVec3& ground,
+                      float yaw, const Name& model, const Sill& sill, const Mesh& block,
+                      const SillScreen& screen) {
+    const Name footless = model.text + " surface";
+    if (!scene.has(model)) {
+        scene.model(model, block);
+        // One who backs into a moving block's front lower than this sinks into it, so a lower
+        // sill holds him by a front of this height that is not seen.
+        constexpr float heldBy = 0.85f;
+        const Sill held = {sill.width, std::max(sill.height, heldBy), sill.slope, sill.depth};
+        scene.table<CollisionTable>()
+            .collidesAs(model, scene.model(model.text + " collision", sillBlock(held)))
+            .blocksCameraAs(model, scene.model(model.text + " camera screen",
+                                               sillCameraScreen(sill, screen.out, screen.height)));
+        scene.surface(footless).noStand();
+    }
+    Platform& platform = scene.platform(name, model)
+                             .at(ground)
+                             .facing(yaw)
+                             .collidesExactly()
+                             .withSurface(footless)
+                             .slides(Axis::Y, -screen.height - 0.05f, 1.2f, {0.3f, 0.1f});
+    bars.on(Event::StartMoving, platform, Event::Forward);
+    return platform;
 }
 
 Platform& lift(Scene& scene, const Name& name, const xVec3& top, float rise, float seconds) {

@@ -4,6 +4,7 @@
 
 #include "authoring/Scene.h"
 #include "authoring/objects/Platform.h"
+#include "sample/pieces/travel.h"
 
 namespace sample {
 
@@ -11,6 +12,21 @@ namespace sample {
 /// Forward or Run sinks it into the ground, and Reverse brings it back.
 authoring::Platform& gate(authoring::Scene& scene, const authoring::Name& name, const xVec3& ground,
                           float yaw = 0.0f);
+
+/// Where the camera stops before a gate that has a sill laid before it.
+struct SillScreen {
+    float out;     ///< From the sill's back, which stands in the gate's line.
+    float height;  ///< Up to the top of what it keeps the camera out of.
+};
+
+/// A sill before the gate `bars`, which stands at `ground` facing `yaw`: its back in the gate's
+/// line and its front toward `yaw`. It is the platform `name`, of the model `model`, made from
+/// `block` on first use, a block that `sill` shapes as `sillBlock` does. It gives no footing, the
+/// camera stops at `screen` in front of the bars rather than pass them, and it sinks with them.
+authoring::Platform& sinkingSill(authoring::Scene& scene, authoring::Platform& bars,
+                                 const authoring::Name& name, const xVec3& ground, float yaw,
+                                 const authoring::Name& model, const Sill& sill,
+                                 const authoring::Mesh& block, const SillScreen& screen);
 
 /// A deck, 3 across, that goes up and down for ever and waits at both ends.
 authoring::Platform& lift(authoring::Scene& scene, const authoring::Name& name, const xVec3& top,

@@ -355,21 +355,9 @@ Mesh bankRoundTheBarrow() {
 }
 
 void addBarrowSill(Scene& scene, Platform& bars) {
-    const Name sill = scene.model(
-        "barrow sill model", sillBlock(barrowSill).tiled(tile::paving, 1.5f).tinted(colors::stone));
-    scene.table<CollisionTable>().blocksCameraAs(
-        sill, scene.model("barrow sill camera screen",
-                          sillCameraScreen(barrowSill, sillScreenOut, sillScreenHeight)));
-    const Name surface = "NORTH ARENA SILL SURFACE";
-    scene.surface(surface).noStand();
-    const Name platform = scene.platform("NORTH ARENA SILL", sill)
-                              .at(northArena)
-                              .facing(northArenaYaw)
-                              .collidesExactly()
-                              .withSurface(surface)
-                              .slides(Axis::Y, -sillScreenHeight - 0.05f, 1.2f, {0.3f, 0.1f})
-                              .name();
-    bars.on(Event::StartMoving, platform, Event::Forward);
+    sinkingSill(scene, bars, "NORTH ARENA SILL", northArena, northArenaYaw, "barrow sill model",
+                barrowSill, sillBlock(barrowSill).tiled(tile::paving, 1.5f).tinted(colors::stone),
+                {.out = sillScreenOut, .height = sillScreenHeight});
 }
 
 /// The north arena's barrow, barred until the bell has rung; the bell's toll sinks the bars, and a

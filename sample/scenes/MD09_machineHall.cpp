@@ -85,11 +85,11 @@ void addHallWalls(Landscape& land) {
     constexpr float inside = machineHallHalfWidth;
     const float southFace = south + 0.2f;
     const float northFace = north - 0.2f;
-    ironBenches(land, wallBench({inside, 0, southFace}, {inside, 0, northFace}) +
-                          wallBench({inside, 0, northFace}, {-inside, 0, northFace}) +
-                          wallBench({-inside, 0, northFace}, {-inside, 0, southFace}) +
-                          wallBench({-inside, 0, southFace}, {-wallEndBesideGap, 0, southFace}) +
-                          wallBench({wallEndBesideGap, 0, southFace}, {inside, 0, southFace}));
+    ironBenches(land, ironBench({inside, 0, southFace}, {inside, 0, northFace}) +
+                          ironBench({inside, 0, northFace}, {-inside, 0, northFace}) +
+                          ironBench({-inside, 0, northFace}, {-inside, 0, southFace}) +
+                          ironBench({-inside, 0, southFace}, {-wallEndBesideGap, 0, southFace}) +
+                          ironBench({wallEndBesideGap, 0, southFace}, {inside, 0, southFace}));
 }
 
 /// The machine, its three spawn points and the three robots that it sends out through them, the

@@ -66,6 +66,19 @@ constexpr float coverHeight = 1.3f;
 /// bench, near the end of the bench beside the gap.
 constexpr xVec3 poleBeyondTheGate = {-3, 0, 3};
 
+/// The front of the works' benches. A robot steps up a front of 0.3, and would stand on one.
+constexpr BenchSection ironBenchSection = {.riser = 0.4f, .riserLean = 0.0f};
+
+/// Across a shut gate's gap, from the end of the bench on one side to the other's, in the benches'
+/// section, so that one who backs into the gate is held as far off it as from the wall beside it,
+/// rather than pressed against the bars or into the corner by a pillar.
+constexpr Sill gateSill = {.width = 2 * wallEndBesideGap,
+                           .height = ironBenchSection.riser,
+                           .slope = 0.3f,
+                           .depth = wallBenchDepth};
+/// Just before the lattice's boss, and as high as the pillars.
+constexpr SillScreen gateSillScreen = {.out = 0.35f, .height = 4.3f};
+
 /// The pole and the bench's seat uphill of it make a pocket that one who lands on the bench slides
 /// into and hangs in. Iron footing fills it, from the pole back up the seat and across to the
 /// bench's end, a little over the seat where he would hang.
@@ -107,6 +120,10 @@ void crossWall(Landscape& land, float z, float halfWidth) {
     }
 }
 
+Mesh ironBench(const xVec3& from, const xVec3& to) {
+    return wallBench(from, to, ironBenchSection);
+}
+
 void ironBenches(Landscape& land, const Mesh& benches) {
     land.footless(benches.painted(iron));
 }
@@ -117,12 +134,12 @@ void yardBenches(Landscape& land, float south, float north, float side) {
     // The walls across are as thick as the fences.
     const float southFace = south + 0.2f;
     const float northFace = north - 0.2f;
-    const Mesh benches = wallBench({side, 0, south}, {side, 0, north}) +
-                         wallBench({-side, 0, north}, {-side, 0, south}) +
-                         wallBench({side, 0, northFace}, {gapEnd, 0, northFace}) +
-                         wallBench({-gapEnd, 0, northFace}, {-side, 0, northFace}) +
-                         wallBench({-side, 0, southFace}, {-gapEnd, 0, southFace}) +
-                         wallBench({gapEnd, 0, southFace}, {side, 0, southFace});
+    const Mesh benches = ironBench({side, 0, south}, {side, 0, north}) +
+                         ironBench({-side, 0, north}, {-side, 0, south}) +
+                         ironBench({side, 0, northFace}, {gapEnd, 0, northFace}) +
+                         ironBench({-gapEnd, 0, northFace}, {-side, 0, northFace}) +
+                         ironBench({-side, 0, southFace}, {-gapEnd, 0, southFace}) +
+                         ironBench({gapEnd, 0, southFace}, {side, 0, southFace});
     ironBenches(land, benches);
 }
 
@@ -147,11 +164,11 @@ void addHallBenches(Landscape& land) {
     constexpr float east = floorPlan.width / 2 - cliffFoot;
     constexpr float south = floorPlan.centre.z - floorPlan.depth / 2 + cliffFoot;
     constexpr float wallFace = hallEnd - 0.2f;
-    const Mesh benches = wallBench({east, 0, south}, {east, 0, wallFace}) +
-                         wallBench({-east, 0, wallFace}, {-east, 0, south}) +
-                         wallBench({-east, 0, south}, {east, 0, south}) +
-                         wallBench({east, 0, wallFace}, {wallEndBesideGap, 0, wallFace}) +
-                         wallBench({-wallEndBesideGap, 0, wallFace}, {-east, 0, wallFace});
+    const Mesh benches = ironBench({east, 0, south}, {east, 0, wallFace}) +
+                         ironBench({-east, 0, wallFace}, {-east, 0, south}) +
+                         ironBench({-east, 0, south}, {east, 0, south}) +
+                         ironBench({east, 0, wallFace}, {wallEndBesideGap, 0, wallFace}) +
+                         ironBench({-wallEndBesideGap, 0, wallFace}, {-east, 0, wallFace});
     ironBenches(land, benches);
 }
 
@@ -201,7 +218,11 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
                 const std::vector<Npc*>& counted) {
     // The foes are back after a lost life and on a later visit, but the count stays, and with it
     // the way on: every life opens the gate again once the count has been full.
-    const Name gateway = gate(scene, place + " GATE", exit);
+    Platform& bars = gate(scene, place + " GATE", exit);
+    const Name gateway = bars.name();
+    constexpr float towardTheYard = 180.0f;
+    sinkingSill(scene, bars, place + " SILL", exit, towardTheYard, "gate sill model", gateSill,
+                sillBlock(gateSill).painted(iron), gateSillScreen);
     Counter& beaten = scene.counter(place + " BEATEN").persistent();
     for (Npc* foe : counted) {
         foe->on(Event::Death, beaten, Event::Increment);

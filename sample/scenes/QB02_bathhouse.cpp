@@ -80,14 +80,17 @@ void addHall(Scene& scene, Landscape& land) {
     wall({halfWidth, 0, -halfDepth}, {outerX, wallHeight, halfDepth});
     wall({-outerX, 0, -outerZ}, {-doorHalfWidth, wallHeight, -halfDepth});
     wall({doorHalfWidth, 0, -outerZ}, {outerX, wallHeight, -halfDepth});
-    // Benches all round the hall, and across the door, keep a hero who backs up off the walls.
-    // Nobody stands on them, or he would walk up one to the wall behind it.
+    // Benches all round the hall, and across the door, keep a hero who backs up off the walls,
+    // and are low enough that the camera behind him sees him whole. Nobody stands on them, or he
+    // would walk up one to the wall behind it.
     const xVec3 corners[] = {{halfWidth, 0, -halfDepth},
                              {halfWidth, 0, halfDepth},
                              {-halfWidth, 0, halfDepth},
                              {-halfWidth, 0, -halfDepth}};
-    const Mesh benches = wallBench(corners[0], corners[1]) + wallBench(corners[1], corners[2]) +
-                         wallBench(corners[2], corners[3]) + wallBench(corners[3], corners[0]);
+    Mesh benches;
+    for (int side = 0; side < 4; ++side) {
+        benches += wallBench(corners[side], corners[(side + 1) % 4], lowBench);
+    }
     land.footless(benches.tiled(tileTexture, 2));
     // The door from Mirelake stays shut behind the player and fills its doorway up to the wall's
     // inner face, so that nobody who jumps the bench is wedged between it and the door: the way

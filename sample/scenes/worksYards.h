@@ -19,6 +19,11 @@ void fenceWall(Landscape& land, const xVec3& from, const xVec3& to);
 /// A wall across the works at `z`, from fence to fence, with a gap in the middle.
 void crossWall(Landscape& land, float z, float halfWidth);
 
+/// A wall bench of the works, along a wall from `from` to `to` as `wallBench` takes them. Its front
+/// is low enough that the camera, pressed back over it against the wall, sees a hero who backed
+/// into it down to his boots, and too high for a robot to step up onto it.
+authoring::Mesh ironBench(const xVec3& from, const xVec3& to);
+
 /// Wall benches of the works' iron. They give no footing, or a hero would walk up one to the wall
 /// behind it: one who lands on a bench slides back off.
 void ironBenches(Landscape& land, const authoring::Mesh& benches);

@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "collision/shapes/xCollis.h"
 #include "player/zPlayerRecord.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
 #include "world/flow/zGlobals.h"
+#include "world/scene/xScene.h"
 
 namespace {
 
@@ -120,7 +124,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::works, "a yard's west fence", {-4, 0, 41}, 90},
     {sample::sceneCode::works, "a yard's north wall", {-7, 0, 46}, 180},
     {sample::sceneCode::works, "a yard's south wall", {7, 0, 36}, 0},
-    {sample::sceneCode::works, "a shut gate, beside its west pillar", {-2, 0, 26}, 180},
+    {sample::sceneCode::works, "a shut gate, beside its west pillar", {-2, 0, 190}, 180},
+    {sample::sceneCode::works, "a shut gate, before its middle", {0, 0, 190}, 180},
     {sample::sceneCode::works, "the Chuck's yard's south wall", {5, 0, 246}, 0, "CHUCK"},
     {sample::sceneCode::works, "the tiki court's west wall", {-8.5f, 0, 176}, 90},
     {sample::sceneCode::works, "the tiki court's east wall", {8.5f, 0, 170}, 270},
@@ -151,6 +156,31 @@ constexpr Backing backings[] = {
 
 /// What the camera keeps between itself and his head when nothing is in its way.
 constexpr float usualDistance = 5.0f;
+/// How high his knees are over his feet, and how near the camera's line to them may pass what he
+/// stands against, which he hides himself.
+constexpr float kneeHeight = 0.3f;
+constexpr float hisDepth = 0.45f;
+
+/// The rooms and the works, whose benches and sills are low enough that the camera behind one
+/// who backed into them sees him down to his knees.
+constexpr std::string_view benchedScenes[] = {sample::sceneCode::danceHall,
+                                              sample::sceneCode::cellar, sample::sceneCode::works,
+                                              sample::sceneCode::bathhouse};
+
+/// Whether the camera sees his knees, or something solid stands between them and it: a wall, a
+/// bench, or a gate's bars or pillars, which the camera itself passes.
+bool cameraSeesHisKnees(const xVec3& feet) {
+    const xVec3 eye = globals.camera.matrix.pos;
+    const xVec3 knees = feet + xVec3{0, kneeHeight, 0};
+    const float length = (knees - eye).length();
+    const xRay3 sight = {
+        eye, (knees - eye) / length, 0.0f, length, {RayFlag::HasMin, RayFlag::HasMax}};
+    xCollis hit;
+    const CollisionMask solid = {CollisionClass::Static, CollisionClass::Dynamic,
+                                 CollisionClass::Level};
+    return !xRayHitsSceneFlags(globals.camera.scene, sight, hit, CollisionClass::Player, solid) ||
+           hit.dist > length - hisDepth;
+}
 
 /// By the cheat's button, once the scene has settled.
 void switchToGrumbo(Game& game) {
@@ -197,6 +227,9 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
         EXPECT_NEAR(position.y, backing.from.y, 0.1f) << "he walked up at " << backing.what;
         EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
             << "the camera is pressed against him at " << backing.what;
+        if (std::ranges::find(benchedScenes, backing.scene) != std::end(benchedScenes)) {
+            EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden at " << backing.what;
+        }
         game.picture(std::string("grumbo backed into ") + backing.what);
     });
 }

@@ -149,7 +149,7 @@ Feature fence(float length) {
 namespace wallBenchShape {
 constexpr float riser = usualBench.riser;
 constexpr float riserLean = usualBench.riserLean;
-constexpr float slope = 0.3f;  ///< Rise of the seat toward the wall, per unit across.
+constexpr float slope = wallBenchSlope;
 constexpr float depth = 2.8f;  ///< From the wall to the riser's brow.
 constexpr float back = -0.2f;  ///< Within the wall.
 static_assert(std::abs(riser + slope * (depth - back) - wallBenchTop) < 0.01f);

@@ -37,6 +37,12 @@ struct BenchSection {
 };
 /// Its front is too high to walk up; its seat rises to `wallBenchTop` at the wall.
 inline constexpr BenchSection usualBench = {.riser = 0.75f, .riserLean = 0.2f};
+/// How much a wall bench's seat rises toward the wall, per unit across.
+inline constexpr float wallBenchSlope = 0.3f;
+/// How high the seat of a wall bench with that front stands `out` from the wall, inside its brow.
+constexpr float wallBenchSeatAt(const BenchSection& section, float out) {
+    return section.riser + wallBenchSlope * (wallBenchDepth - section.riserLean - out);
+}
 /// Low enough that a near camera, pressed back over it against the wall, sees the hero before it
 /// down to his feet. What keeps him off it is its surface, which gives no footing. Its front
 /// stands upright: leaning out, so low a front would push one who backs into it down into the

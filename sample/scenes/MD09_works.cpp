@@ -74,7 +74,7 @@ constexpr BenchSection ironBenchSection = {.riser = 0.4f, .riserLean = 0.0f};
 /// rather than pressed against the bars or into the corner by a pillar.
 constexpr Sill gateSill = {.width = 2 * wallEndBesideGap,
                            .height = ironBenchSection.riser,
-                           .slope = 0.3f,
+                           .slope = wallBenchSlope,
                            .depth = wallBenchDepth};
 /// Just before the lattice's boss, and as high as the pillars.
 constexpr SillScreen gateSillScreen = {.out = 0.35f, .height = 4.3f};
@@ -83,7 +83,10 @@ constexpr SillScreen gateSillScreen = {.out = 0.35f, .height = 4.3f};
 /// into and hangs in. Iron footing fills it, from the pole back up the seat and across to the
 /// bench's end, a little over the seat where he would hang.
 Mesh poleFooting(const xVec3& exit) {
-    constexpr float top = 1.06f;
+    constexpr float wallFace = 0.2f;  ///< North of the gate's line, where the bench's back stands.
+    constexpr float overTheSeat = 0.25f;
+    constexpr float top =
+        wallBenchSeatAt(ironBenchSection, poleBeyondTheGate.z - wallFace) + overTheSeat;
     constexpr float upTheSeat = 1.2f;
     constexpr float pastThePole = 0.7f;
     const xVec3 pole = exit + poleBeyondTheGate;

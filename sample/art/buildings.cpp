@@ -1,6 +1,7 @@
 #include "sample/art/buildings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -147,27 +148,26 @@ Feature fence(float length) {
 }
 
 namespace wallBenchShape {
-constexpr float riser = usualBench.riser;
-constexpr float riserLean = usualBench.riserLean;
 constexpr float slope = wallBenchSlope;
-constexpr float depth = 2.8f;  ///< From the wall to the riser's brow.
 constexpr float back = -0.2f;  ///< Within the wall.
-static_assert(std::abs(riser + slope * (depth - back) - wallBenchTop) < 0.01f);
-static_assert(depth + riserLean == wallBenchDepth);
-
-/// Out from the wall along the floor, and the bench's top there.
-constexpr float seatAt(float across) {
-    return riser + slope * (depth - across);
-}
+static_assert(std::abs(wallBenchTopOf(usualBench) - wallBenchTop) < 0.01f);
 
 /// Out from the wall: the seat's back and its middle, its end at the brow, the riser's foot, and
 /// under the floor.
-constexpr xVec2 section[] = {{0.0f, seatAt(0.0f)},
-                             {depth / 2, seatAt(depth / 2)},
-                             {depth, riser},
-                             {depth + riserLean, 0.0f},
-                             {depth + riserLean + 0.1f, -0.3f}};
-constexpr int sectionRows = static_cast<int>(std::size(section)) - 1;
+using Profile = std::array<xVec2, 5>;
+constexpr Profile profileOf(const BenchSection& section) {
+    const float brow = wallBenchDepth - section.riserLean;
+    return {{{0.0f, wallBenchSeatAt(section, 0.0f)},
+             {brow / 2, wallBenchSeatAt(section, brow / 2)},
+             {brow, section.riser},
+             {wallBenchDepth, 0.0f},
+             {wallBenchDepth + 0.1f, -0.3f}}};
+}
+constexpr int profileRows = static_cast<int>(std::tuple_size_v<Profile>) - 1;
+
+xVec2 profileRow(const Profile& profile, float v) {
+    return profile[static_cast<std::size_t>(std::lround(v * profileRows))];
+}
 
 /// Where the wall runs along `direction`, the way out of it into the room.
 xVec3 intoTheRoom(const xVec3& direction) {
@@ -177,25 +177,26 @@ xVec3 intoTheRoom(const xVec3& direction) {
 /// Round the outside of a corner of the walls, from the bench along the wall that leaves the
 /// corner out of the room `before` to that along the wall out of the room `after`: the bench's own
 /// section, swept about the corner.
-Mesh roundTheCorner(const xVec3& corner, const xVec3& before, const xVec3& after) {
+Mesh roundTheCorner(const Profile& profile, const xVec3& corner, const xVec3& before,
+                    const xVec3& after) {
     constexpr float step = std::numbers::pi_v<float> / 12.0f;  ///< In radians: 15 degrees.
     const float turn = std::acos(std::clamp(before.dot(after), -1.0f, 1.0f));
     const xVec3 sideways = (after - before * before.dot(after)).normal();
     const int columns = std::max(1, static_cast<int>(std::ceil(turn / step)));
-    return sheet(columns, sectionRows, [&](float u, float v) {
+    return sheet(columns, profileRows, [&](float u, float v) {
         const float angle = turn * u;
         const xVec3 out = before * std::cos(angle) + sideways * std::sin(angle);
-        const xVec2 point = section[static_cast<int>(std::lround(v * sectionRows))];
+        const xVec2 point = profileRow(profile, v);
         return corner + out * point.x + xVec3{0, point.y, 0};
     });
 }
 
 /// The bench's section standing up along `along` from an end of its wall, to close a rounded end
 /// on the wall's side, where no wall goes on.
-Mesh closeTheEnd(const xVec3& corner, const xVec3& along) {
-    return sheet(1, sectionRows,
+Mesh closeTheEnd(const Profile& profile, const xVec3& corner, const xVec3& along) {
+    return sheet(1, profileRows,
                  [&](float u, float v) {
-                     const xVec2 point = section[static_cast<int>(std::lround(v * sectionRows))];
+                     const xVec2 point = profileRow(profile, v);
                      return corner + along * (point.x * u) + xVec3{0, point.y, 0};
                  })
         .twoSided();
@@ -220,8 +221,10 @@ Mesh wallBench(const xVec3& from, const xVec3& to, const BenchSection& section) 
     return bench.turnedY(yawDegrees).moved(from);
 }
 
-Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds ends) {
+Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds ends,
+                    const BenchSection& section) {
     using namespace wallBenchShape;
+    const Profile profile = profileOf(section);
     const std::size_t last = corners.size() - 1;
     const bool closed = (corners.front() - corners.back()).length() < 0.01f;
     const auto outOf = [&](std::size_t wall) {
@@ -229,21 +232,21 @@ Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds ends) {
     };
     Mesh bench;
     for (std::size_t wall = 0; wall < last; ++wall) {
-        bench += wallBench(corners[wall], corners[wall + 1]);
+        bench += wallBench(corners[wall], corners[wall + 1], section);
         if (wall + 1 < last) {
-            bench += roundTheCorner(corners[wall + 1], outOf(wall), outOf(wall + 1));
+            bench += roundTheCorner(profile, corners[wall + 1], outOf(wall), outOf(wall + 1));
         }
     }
     if (closed) {
-        bench += roundTheCorner(corners.front(), outOf(last - 1), outOf(0));
+        bench += roundTheCorner(profile, corners.front(), outOf(last - 1), outOf(0));
     } else if (ends == BenchEnds::Rounded) {
         // As if the walls turned on round the ends, the way that they turn at every corner.
         const xVec3 first = (corners[1] - corners[0]).normal();
         const xVec3 final = (corners[last] - corners[last - 1]).normal();
-        bench += roundTheCorner(corners.front(), -first, outOf(0)) +
-                 closeTheEnd(corners.front(), -first);
-        bench += roundTheCorner(corners.back(), outOf(last - 1), final) +
-                 closeTheEnd(corners.back(), final);
+        bench += roundTheCorner(profile, corners.front(), -first, outOf(0)) +
+                 closeTheEnd(profile, corners.front(), -first);
+        bench += roundTheCorner(profile, corners.back(), outOf(last - 1), final) +
+                 closeTheEnd(profile, corners.back(), final);
     }
     return bench;
 }

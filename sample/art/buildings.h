@@ -43,11 +43,19 @@ inline constexpr float wallBenchSlope = 0.3f;
 constexpr float wallBenchSeatAt(const BenchSection& section, float out) {
     return section.riser + wallBenchSlope * (wallBenchDepth - section.riserLean - out);
 }
+/// How high the seat of a wall bench with that front rises where it meets the wall.
+constexpr float wallBenchTopOf(const BenchSection& section) {
+    constexpr float withinTheWall = -0.2f;
+    return wallBenchSeatAt(section, withinTheWall);
+}
 /// Low enough that a near camera, pressed back over it against the wall, sees the hero before it
 /// down to his feet. What keeps him off it is its surface, which gives no footing. Its front
 /// stands upright: leaning out, so low a front would push one who backs into it down into the
 /// floor.
 inline constexpr BenchSection lowBench = {.riser = 0.25f, .riserLean = 0.0f};
+/// Nearly as low, but too high for those who walk about the sample's scenes, such as robots and
+/// townsfolk, to step up: a critter steps up a front of 0.3, and would stand on the bench.
+inline constexpr BenchSection npcProofBench = {.riser = 0.4f, .riserLean = 0.0f};
 
 /// A banked bench at the foot of a room's wall, whose back stands against the wall from `from` to
 /// `to`, on the floor that they lie on. The room is on the side toward which the wall turns when it
@@ -68,7 +76,8 @@ enum class BenchEnds {
 /// each corner turns away from the room, as round the outside of a house: a bench rounds every
 /// corner between two walls. When the first corner is also the last, the walls go all round.
 authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners,
-                               BenchEnds ends = BenchEnds::Square);
+                               BenchEnds ends = BenchEnds::Square,
+                               const BenchSection& section = usualBench);
 
 /// Stone steps that climb toward +Z, centred on the origin. They are walked as a ramp.
 Feature stairs(const xVec3& size);

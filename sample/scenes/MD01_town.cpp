@@ -151,7 +151,7 @@ void addCottages(Scene& scene, Landscape& land) {
     land.footless(bankRound(roundHouseGround, roundHouseYaw, roundHouseRadius, 0.0f));
     // Its bank runs into that of the cottage east of it, in a notch that dips lowest here.
     land.solid(notchFooting({{-32.5f, 12.6f}, {-31.1f, 12.6f}, {-31.1f, 14.6f}, {-32.5f, 14.6f}},
-                            0.0f, 1.0f));
+                            0.0f, 0.7f));
     land.put(well(), {-25, 0, 29.5f}, 30);
     // Beyond the cottages' banks.
     land.put(fence(6), {-8, 0, 0.5f}, 190);
@@ -264,7 +264,7 @@ void addPlayground(Scene& scene, Landscape& land) {
     frozenPond(scene, land, "POND", {-25, 0, 1}, 2.5f);
     // The back of the pond's bank of ice stands close before the bank of the cottage behind it.
     land.solid(notchFooting({{-27.2f, 7.95f}, {-22.8f, 7.95f}, {-22.8f, 9.6f}, {-27.2f, 9.6f}},
-                            0.0f, 0.8f));
+                            0.0f, 0.5f));
 
     constexpr xVec3 plinth = {-27, 0, -5};
     land.put(statuePlinth(), plinth);
@@ -335,9 +335,10 @@ void addGates(Scene& scene, Landscape& land) {
 
 // Before the barrow's bars a sill of old stones, as wide as the mouth and the mound's feet beside
 // it, holds a player so far off the bars that the camera, stopped in front of them rather than let
-// through into the narrow passage, still sees all of him. It is too high to walk up, gives no
-// footing, and sinks with the bars.
-constexpr Sill barrowSill = {.width = 7.6f, .height = 0.85f, .slope = 0.2f, .depth = 3.2f};
+// through into the narrow passage, still sees all of him. It is as low as the banks beside it,
+// though held by an unseen front too high to walk up, gives no footing, and sinks with the bars.
+constexpr Sill barrowSill = {
+    .width = 7.6f, .height = bankSection.riser, .slope = 0.2f, .depth = 3.2f};
 constexpr float sillScreenOut = 0.7f;
 constexpr float sillScreenHeight = 3.8f;  ///< Up to the passage's ceiling.
 
@@ -474,7 +475,7 @@ namespace town {
 
 Mesh bankAlong(const std::vector<xVec3>& corners, BenchEnds ends) {
     constexpr float turfTile = 3.0f;
-    return wallBenchRound(corners, ends).tiled(tile::moss, turfTile);
+    return wallBenchRound(corners, ends, bankSection).tiled(tile::moss, turfTile);
 }
 
 Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap) {

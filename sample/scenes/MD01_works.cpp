@@ -106,7 +106,7 @@ Cutscene::View slickView(float time) {
 void addWorksTower(Scene& scene, Landscape& land) {
     land.put(worksTower());
     land.footless(bankRoundTower());
-    land.solid(notchFooting(hollowInsideTheBank(), 0.0f, wallBenchTop - 0.05f));
+    land.solid(notchFooting(hollowInsideTheBank(), 0.0f, wallBenchTopOf(bankSection) - 0.05f));
     land.keepClear({towerTop.x, 0, towerTop.z}, towerWidth);
     land.keepClear({pipeMouth.x, 0, pipeMouth.z}, 1.0f);
 

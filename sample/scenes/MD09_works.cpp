@@ -66,14 +66,11 @@ constexpr float coverHeight = 1.3f;
 /// bench, near the end of the bench beside the gap.
 constexpr xVec3 poleBeyondTheGate = {-3, 0, 3};
 
-/// The front of the works' benches. A robot steps up a front of 0.3, and would stand on one.
-constexpr BenchSection ironBenchSection = {.riser = 0.4f, .riserLean = 0.0f};
-
 /// Across a shut gate's gap, from the end of the bench on one side to the other's, in the benches'
 /// section, so that one who backs into the gate is held as far off it as from the wall beside it,
 /// rather than pressed against the bars or into the corner by a pillar.
 constexpr Sill gateSill = {.width = 2 * wallEndBesideGap,
-                           .height = ironBenchSection.riser,
+                           .height = npcProofBench.riser,
                            .slope = wallBenchSlope,
                            .depth = wallBenchDepth};
 /// Just before the lattice's boss, and as high as the pillars.
@@ -86,7 +83,7 @@ Mesh poleFooting(const xVec3& exit) {
     constexpr float wallFace = 0.2f;  ///< North of the gate's line, where the bench's back stands.
     constexpr float overTheSeat = 0.25f;
     constexpr float top =
-        wallBenchSeatAt(ironBenchSection, poleBeyondTheGate.z - wallFace) + overTheSeat;
+        wallBenchSeatAt(npcProofBench, poleBeyondTheGate.z - wallFace) + overTheSeat;
     constexpr float upTheSeat = 1.2f;
     constexpr float pastThePole = 0.7f;
     const xVec3 pole = exit + poleBeyondTheGate;
@@ -124,7 +121,7 @@ void crossWall(Landscape& land, float z, float halfWidth) {
 }
 
 Mesh ironBench(const xVec3& from, const xVec3& to) {
-    return wallBench(from, to, ironBenchSection);
+    return wallBench(from, to, npcProofBench);
 }
 
 void ironBenches(Landscape& land, const Mesh& benches) {

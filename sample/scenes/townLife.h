@@ -9,6 +9,10 @@
 
 namespace sample::town {
 
+/// The section of the town's banks, whose fronts are low enough for the camera behind a hero who
+/// backs into one to see him down to his knees.
+inline constexpr BenchSection bankSection = npcProofBench;
+
 /// A turfed bank along the walls that run from corner to corner, each from its corner to the next,
 /// clockwise seen from above, so that the bank lies outside them. A hero who backs into a wall
 /// stops at the bank's foot, and the camera behind him sees over the bank. The bank gives no

@@ -22,11 +22,18 @@
 
 namespace {
 
+/// How much of a hero who backed into something the camera must see.
+enum class Seen {
+    Head,   ///< At least his head, from far enough off.
+    Whole,  ///< Down to his knees, over what he backed into, which is low enough for that.
+};
+
 struct Backing {
     const char* scene;
     const char* what;
-    xVec3 from;  ///< On the ground, a few steps short of the cliff.
-    float yaw;   ///< Facing away from it, so that the camera stands between him and it.
+    xVec3 from;              ///< On the ground, a few steps short of the cliff.
+    float yaw;               ///< Facing away from it, so that the camera stands between him and it.
+    Seen seen = Seen::Head;  ///< Every row of `benchedScenes` is seen whole.
     const char* foe = nullptr;  ///< One who would come for him there, beaten quietly first.
 };
 
@@ -51,25 +58,38 @@ constexpr Backing backings[] = {
      {12, 0.7f, 32},
      270},
     {sample::sceneCode::town, "the cliff west of the south gate", {-14, 0, -10}, 60},
-    {sample::sceneCode::town, "the cliff by the Works' gate", {20, 0, -8}, 300},
-    {sample::sceneCode::town, "a cottage beside the south road", {-0.5f, 0, 7.5f}, 90},
-    {sample::sceneCode::town, "the cottage by the works' tower", {-0.5f, 0, 7}, 270},
-    {sample::sceneCode::town, "the works tower's east face", {16.5f, 0, 1.7f}, 90},
+    {sample::sceneCode::town, "the cliff by the Works' gate", {20, 0, -8}, 300, Seen::Whole},
+    {sample::sceneCode::town, "a cottage beside the south road", {-0.5f, 0, 7.5f}, 90, Seen::Whole},
+    {sample::sceneCode::town, "the cottage by the works' tower", {-0.5f, 0, 7}, 270, Seen::Whole},
+    {sample::sceneCode::town, "the works tower's east face", {16.5f, 0, 1.7f}, 90, Seen::Whole},
     {sample::sceneCode::town,
      "the narrows between the works tower and its pipe",
      {3.2f, 0, -3.7f},
-     225},
-    {sample::sceneCode::town, "the works tower's standpipe, from the road", {-0.4f, 0, 0.7f}, 240},
-    {sample::sceneCode::town, "the cottage by the east road", {25, 0, 16}, 270},
+     225,
+     Seen::Whole},
+    {sample::sceneCode::town,
+     "the works tower's standpipe, from the road",
+     {-0.4f, 0, 0.7f},
+     240,
+     Seen::Whole},
+    {sample::sceneCode::town, "the cottage by the east road", {25, 0, 16}, 270, Seen::Whole},
     {sample::sceneCode::town, "the mill terrace's north face", {-33, 0, 56}, 0},
     {sample::sceneCode::town, "the mill terrace's east face", {-18.5f, 0, 44}, 90},
-    {sample::sceneCode::town, "the side of the mill's stairs", {-25.5f, 0, 33}, 90},
-    {sample::sceneCode::town, "the mill, on its terrace", {-34.5f, 2.4f, 36}, 180},
-    {sample::sceneCode::town, "the cottage on the road to Duneridge", {-17, 0, 53}, 180},
-    {sample::sceneCode::town, "the dance hall's east side", {40, 0, 38}, 90},
+    {sample::sceneCode::town, "the side of the mill's stairs", {-25.5f, 0, 33}, 90, Seen::Whole},
+    {sample::sceneCode::town, "the mill, on its terrace", {-34.5f, 2.4f, 36}, 180, Seen::Whole},
+    {sample::sceneCode::town,
+     "the cottage on the road to Duneridge",
+     {-17, 0, 53},
+     180,
+     Seen::Whole},
+    {sample::sceneCode::town, "the dance hall's east side", {40, 0, 38}, 90, Seen::Whole},
     {sample::sceneCode::town, "the bell keeper's perches", {-5.8f, 0, 29.6f}, 180},
-    {sample::sceneCode::town, "the barrow's bars, from aside", {25.35f, 0, 59.05f}, 270},
-    {sample::sceneCode::town, "the front of the barrow's mound", {22, 0, 61.8f}, 240},
+    {sample::sceneCode::town,
+     "the barrow's bars, from aside",
+     {25.35f, 0, 59.05f},
+     270,
+     Seen::Whole},
+    {sample::sceneCode::town, "the front of the barrow's mound", {22, 0, 61.8f}, 240, Seen::Whole},
     {sample::sceneCode::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90},
     {sample::sceneCode::mirelake, "the east cliff by the start", {18, 0, 3}, 270},
     {sample::sceneCode::mirelake, "the east cliff toward the gate", {17, 0, -6}, 300},
@@ -126,7 +146,12 @@ constexpr Backing backings[] = {
     {sample::sceneCode::works, "a yard's south wall", {7, 0, 36}, 0},
     {sample::sceneCode::works, "a shut gate, beside its west pillar", {-2, 0, 190}, 180},
     {sample::sceneCode::works, "a shut gate, before its middle", {0, 0, 190}, 180},
-    {sample::sceneCode::works, "the Chuck's yard's south wall", {5, 0, 246}, 0, "CHUCK"},
+    {sample::sceneCode::works,
+     "the Chuck's yard's south wall",
+     {5, 0, 246},
+     0,
+     Seen::Whole,
+     "CHUCK"},
     {sample::sceneCode::works, "the tiki court's west wall", {-8.5f, 0, 176}, 90},
     {sample::sceneCode::works, "the tiki court's east wall", {8.5f, 0, 170}, 270},
     {sample::sceneCode::works, "the tiki court's north wall", {6, 0, 188.5f}, 180},
@@ -227,7 +252,8 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
         EXPECT_NEAR(position.y, backing.from.y, 0.1f) << "he walked up at " << backing.what;
         EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
             << "the camera is pressed against him at " << backing.what;
-        if (std::ranges::find(benchedScenes, backing.scene) != std::end(benchedScenes)) {
+        if (backing.seen == Seen::Whole ||
+            std::ranges::find(benchedScenes, backing.scene) != std::end(benchedScenes)) {
             EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden at " << backing.what;
         }
         game.picture(std::string("grumbo backed into ") + backing.what);

@@ -135,11 +135,12 @@ void addGhost(Scene& scene) {
                                             {grimwake::tuningKey::beamMaxVel, beamSpeed}}});
 
     // Stepping through the gap starts the fight; a life lost outside it lets the next one start
-    // afresh.
+    // afresh. Once the prize is taken it starts no more, after a lost life or on a later visit.
     const xVec3 mouth = ahead(ringCentre, 360.0f * mouthTurns, {0, 0, ringRadius});
-    scene.trigger("RING MOUTH")
-        .box(mouth - xVec3{3, 0, 0.5f}, mouth + xVec3{3, 4, 0.5f})
-        .on(Event::EnterPlayer, ghost, Event::NPCFightOn);
+    Trigger& ringMouth = scene.trigger("RING MOUTH")
+                             .box(mouth - xVec3{3, 0, 0.5f}, mouth + xVec3{3, 4, 0.5f})
+                             .persistent()
+                             .on(Event::EnterPlayer, ghost, Event::NPCFightOn);
     // Far enough south that the next life starts short of the rock beside the way in.
     checkpoint(scene, "GRAVEYARD CHECKPOINT", mouth + xVec3{-3, 0, -8}, 0);
 
@@ -150,7 +151,8 @@ void addGhost(Scene& scene) {
     opensTask(scene, 1);
     completesTask(scene, 1, prize, Event::Pickup);
     ghost.on(Event::Death, prize, Event::CollisionVisibleOn);
-    prize.on(Event::Pickup, gatewayDoorway(homeGateway), Event::Enable);
+    prize.on(Event::Pickup, gatewayDoorway(homeGateway), Event::Enable)
+        .on(Event::Pickup, ringMouth, Event::Disable);
 }
 
 void addWayHome(Scene& scene, Landscape& land) {
@@ -163,7 +165,9 @@ void addWayHome(Scene& scene, Landscape& land) {
              .marker = arrivalFrom(sceneCode::duneridge),
              .yaw = 125,
              .title = "Marrowdeep"});
-    scene.find<Trigger>(gatewayDoorway(homeGateway)).disabled();
+    // Saved, like the prize that opens it, so that it stays open after a lost life and on later
+    // visits.
+    scene.find<Trigger>(gatewayDoorway(homeGateway)).disabled().persistent();
 }
 
 void addGrounds(Scene& scene, Landscape& land) {

@@ -4,11 +4,15 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "player/zEntPlayerDamage.h"
 #include "player/zPlayerRecord.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
+#include "world/events/xBase.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -57,6 +61,52 @@ TEST(Graveyard, EveryHeroIsKeptInTheGhostsRingButAtItsGaps) {
             EXPECT_GT(out, ringRadius - 1.0f) << "stopped short of the ring";
         }
     }
+}
+
+const std::string wayHome = sample::gatewayDoorway(sample::homeGateway);
+
+/// Takes the prize as if the ghost were beaten.
+bool takePrize(Game& game) {
+    game.send(prizeName, Event::CollisionVisibleOn);
+    game.placePlayer(ringCentre - xVec3{0, 0, 4});
+    return collectSpatula(game, prizeName) && xBaseIsEnabled(&game.object(wayHome));
+}
+
+/// Once the prize is taken, walking back through the ring to the way home neither wakes the ghost
+/// again nor finds the way closed, whether after a lost life or on a later visit.
+TEST(Graveyard, ALostLifeAfterThePrizeLeavesTheWayHomeOpen) {
+    Game game({.scene = sample::sceneCode::graveyard});
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(takePrize(game));
+    for (int blow = 0; blow < 10 && game.count("PLAYER", Event::PlayerDeath) == 0; ++blow) {
+        globals.player.damageCooldown = 0;
+        globals.player.controlGrace = 0;
+        zEntPlayer_Damage(nullptr, 1);
+        game.runSeconds(0.1f);
+    }
+    const int resets = game.count(ghostName, Event::SceneReset);
+    ASSERT_EQ(game.count("PLAYER", Event::PlayerDeath), 1);
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count(ghostName, Event::SceneReset) > resets; }, 15.0f));
+    ASSERT_TRUE(settle(game));
+    EXPECT_FALSE(game.isVisible(prizeName)) << "the prize is not given twice";
+    EXPECT_TRUE(xBaseIsEnabled(&game.object(wayHome)));
+    const int fights = game.count(ghostName, Event::NPCFightOn);
+    EXPECT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
+    EXPECT_EQ(game.count(ghostName, Event::NPCFightOn), fights) << "the ring's mouth wakes it";
+}
+
+TEST(Graveyard, TheWayHomeIsOpenOnAVisitAfterThePrize) {
+    Game game({.scene = sample::sceneCode::graveyard});
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(takePrize(game));
+    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
+    ASSERT_TRUE(game.switchScene(sample::sceneCode::graveyard));
+    ASSERT_TRUE(settle(game));
+    EXPECT_TRUE(xBaseIsEnabled(&game.object(wayHome)));
+    const int fights = game.count(ghostName, Event::NPCFightOn);
+    EXPECT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
+    EXPECT_EQ(game.count(ghostName, Event::NPCFightOn), fights) << "the ring's mouth wakes it";
 }
 
 }  // namespace

@@ -138,7 +138,13 @@ TEST(KeyboardHand, SettingsAreReadFromText) {
     ASSERT_TRUE(overshooting);
     EXPECT_EQ(overshooting->reactionFrames, 9);
     EXPECT_EQ(overshooting->overshootFrames, 4);
-    for (const char* bad : {"", "x", "12:", "-1", "3:-2", "3;2", "3:2:1", "12 "}) {
+    EXPECT_EQ(overshooting->seed, KeyboardHandSettings{}.seed);
+    const auto seeded = KeyboardHandSettings::parse("9:4:16");
+    ASSERT_TRUE(seeded);
+    EXPECT_EQ(seeded->overshootFrames, 4);
+    EXPECT_EQ(seeded->seed, 16u);
+    for (const char* bad : {"", "x", "12:", "-1", "3:-2", "3;2", "3:2:", "3:2:-1", "3:2:1:0",
+                            "12 "}) {
         EXPECT_FALSE(KeyboardHandSettings::parse(bad)) << '"' << bad << '"';
     }
     EXPECT_FALSE(KeyboardHandSettings::parse(nullptr));

@@ -14,8 +14,8 @@
 /// There can be one game in a process. With the environment variable MARROWDEEP_INPUT_SCRIPT
 /// naming a file, what a test does with the controller is kept there as an input script, which
 /// plays the same game again through the program's --input. With MARROWDEEP_KEYBOARD_HAND set, as
-/// "12" or "12:3", every game that has no keyboard hand of its own plays through one with that
-/// reaction and overshoot, in frames. With MARROWDEEP_RANDOM_OFFSET set to a count, every game that
+/// "12", "12:3" or "12:3:7", every game that has no keyboard hand of its own plays through one with
+/// that reaction and overshoot, in frames, and that seed for its overshoots. With MARROWDEEP_RANDOM_OFFSET set to a count, every game that
 /// names no offset of its own draws that many random numbers as each scene is entered; its input
 /// script then replays the same game through the program's --random-offset with that count.
 

@@ -26,20 +26,31 @@ std::optional<KeyboardHandSettings> KeyboardHandSettings::parse(const char* text
         return std::nullopt;
     }
     KeyboardHandSettings settings;
-    const char* end = text + std::strlen(text);
-    auto [rest, failed] = std::from_chars(text, end, settings.reactionFrames);
-    if (failed != std::errc() || settings.reactionFrames < 0) {
+    const char* const end = text + std::strlen(text);
+    const char* rest = text;
+    // Reads one whole number, after a colon unless it is the first.
+    const auto readField = [&](auto& field, bool first) {
+        if (!first) {
+            if (rest == end || *rest != ':') {
+                return false;
+            }
+            ++rest;
+        }
+        const auto [last, failed] = std::from_chars(rest, end, field);
+        rest = last;
+        return failed == std::errc();
+    };
+    if (!readField(settings.reactionFrames, true)) {
         return std::nullopt;
     }
-    if (rest != end) {
-        if (*rest != ':') {
-            return std::nullopt;
-        }
-        const auto [last, overshootFailed] =
-            std::from_chars(rest + 1, end, settings.overshootFrames);
-        if (overshootFailed != std::errc() || last != end || settings.overshootFrames < 0) {
-            return std::nullopt;
-        }
+    if (rest != end && !readField(settings.overshootFrames, false)) {
+        return std::nullopt;
+    }
+    if (rest != end && !readField(settings.seed, false)) {
+        return std::nullopt;
+    }
+    if (rest != end || settings.reactionFrames < 0 || settings.overshootFrames < 0) {
+        return std::nullopt;
     }
     return settings;
 }

@@ -20,7 +20,8 @@ struct KeyboardHandSettings {
     int overshootFrames = 0;
     u32 seed = 1;
 
-    /// From text such as "12" or "12:3" (reaction:overshoot); nothing from text that says neither.
+    /// From text such as "12", "12:3" (reaction:overshoot) or "12:3:7" (reaction:overshoot:seed);
+    /// nothing from text that says none of these.
     static std::optional<KeyboardHandSettings> parse(const char* text);
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "sample/pieces/travel.h"
@@ -77,7 +78,8 @@ class ByKeyboard : public testing::TestWithParam<Level> {};
 
 TEST_P(ByKeyboard, TheLevelIsWonAndItsSpatulaTaken) {
     const Level& level = GetParam();
-    Game game({.scene = level.scene, .keyboardHand = person});
+    const auto hand = KeyboardHandSettings::parse(std::getenv("MARROWDEEP_KEYBOARD_HAND"));
+    Game game({.scene = level.scene, .keyboardHand = hand ? *hand : person});
     level.setUp(game);
     const u32 spatulas = globals.player.spatulas;
     ASSERT_NO_FATAL_FAILURE(level.play(game));

@@ -161,7 +161,10 @@ void addLawn(Scene& scene, Landscape& land) {
         .fromTheStart();
 
     constexpr xVec3 arch = {0, 0, 19};
-    constexpr xVec3 mushroomFoot = {0, 0, 30};
+    // Far enough out from the green that all of its cap, 1.3 across, stands clear of the kerb's
+    // brow, 2.8 out from the face: a bounce that comes down on the back of the cap, as one made by
+    // the keys often does, lands on the cap and not on the kerb beside it.
+    constexpr xVec3 mushroomFoot = {0, 0, 28.5f};
     land.put(ribArch(7, 5), arch);
     land.put({.decor = (cylinder(0.06f, 1.3f, 5).moved({0, 3.7f, 0}) +
                         limb({-0.6f, 5, 0}, 0.12f, {0.6f, 5, 0}, 0.12f, 5))
@@ -219,10 +222,21 @@ void addGreen(Scene& scene, Landscape& land) {
 
     constexpr xVec3 alleyEnd = on(green, -9, 56);
     // Rails three logs high, so that a bowl sent askew, as the keys may send it, glances off them
-    // to the target rather than bouncing over.
-    const Mesh log = timber(0.3f, 10).turnedY(90);
-    const Mesh kerb = (log.moved({0, 0.2f, 0}) + log.moved({0, 0.75f, 0}) + log.moved({0, 1.3f, 0}))
-                          .moved({1.2f, 0, -5});
+    // to the target rather than bouncing over. At the mouth they splay out, so that one who walks
+    // up to it a little off the alley's line, as the keys may take him, is led in rather than
+    // along the rail's outside.
+    constexpr float railLength = 10.0f;
+    constexpr float splayLength = 2.2f;
+    constexpr float splayDegrees = 35.0f;
+    const auto threeHigh = [](const Mesh& log) {
+        return log.moved({0, 0.2f, 0}) + log.moved({0, 0.75f, 0}) + log.moved({0, 1.3f, 0});
+    };
+    const xVec3 mouth = {1.2f, 0, -railLength};
+    const xVec3 splayHalf = xVec3{std::sin(radians(splayDegrees)), 0,
+                                  -std::cos(radians(splayDegrees))} * (splayLength / 2);
+    const Mesh kerb =
+        threeHigh(timber(0.3f, railLength).turnedY(90)).moved({mouth.x, 0, mouth.z / 2}) +
+        threeHigh(timber(0.3f, splayLength).turnedY(90 - splayDegrees)).moved(mouth + splayHalf);
     land.put({.solid = kerb + kerb.mirroredX() +
                        box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled(tile::planks, 2.2f)},
              alleyEnd);

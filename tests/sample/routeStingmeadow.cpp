@@ -57,23 +57,32 @@ bool tapAUntil(Game& game, const Game::Condition& done) {
 }
 
 /// By keys he stands this far short of the mushroom's middle, just clear of its cap's edge at 1.3,
-/// jumps at it and bounces down from the top of the jump, which the keys can time better than a
-/// place in the air.
+/// and jumps at it. He bounces down as soon as he will be over the middle by the time the keys
+/// reach the game, or from the top of the jump, which the keys can time better than a place in the
+/// air, should he come to the top short of the middle.
 constexpr float keyedBounceTakeOff = 2.0f;
+/// How near the middle he wants to come down on the cap, which reaches 1.3 from it.
+constexpr float keyedBounceReach = 0.5f;
 
 void bounceByKeys(Game& game, const xVec3& mushroom) {
     ASSERT_TRUE(game.walkTo(mushroom - g_Z3 * keyedBounceTakeOff, 0.4f));
     ASSERT_TRUE(settle(game));
     float lastRise = 0.0f;
-    const auto topIsDue = [&] {
+    xVec3 lastPlace = game.playerPosition();
+    const auto bounceIsDue = [&] {
         const float rise = globals.player.ent.frame->vel.y;
         const float slowing = lastRise - rise;
         lastRise = rise;
-        return !playerIsGrounded() &&
-               (rise < 0.0f || (slowing > 0.0f && rise <= slowing * game.reactionFrames()));
+        // In the air he drifts as he was going: where he will be is seen from how he moves.
+        const xVec3 place = game.playerPosition();
+        const xVec3 lead = place + (place - lastPlace) * static_cast<float>(game.reactionFrames());
+        lastPlace = place;
+        const bool overTheMiddle = (lead - mushroom).horizontal().length() < keyedBounceReach;
+        return !playerIsGrounded() && (overTheMiddle || rise < 0.0f ||
+                                       (slowing > 0.0f && rise <= slowing * game.reactionFrames()));
     };
     game.hold(Button::A);
-    ASSERT_TRUE(flyTo(game, mushroom, topIsDue));
+    ASSERT_TRUE(flyTo(game, mushroom, bounceIsDue));
     game.releaseAll();
     game.tap(Button::X);
     // Once he is seen to spring off it, he makes for the green.

@@ -21,8 +21,14 @@ namespace {
 
 using namespace sample::duneridge;
 
-/// How far past its middle she walks along a teeter plank, of 3.7 each way, before jumping on.
+/// How far past its middle she walks along a teeter plank, of 3.7 each way, before jumping on:
+/// far enough along for it to tip her up toward the next, and short of its end, which a keyboard
+/// player runs on past. Anywhere within the slack of that will do.
 constexpr float plankWalk = 2.2f;
+constexpr float plankWalkSlack = 0.5f;
+/// From a crate's middle, near enough for a chop to break it: a little more than she stands from
+/// it when she walks into its side.
+constexpr float chopReach = 1.3f;
 
 bool steerUntil(Game& game, const xVec3& place, const Game::Condition& done, float seconds = 8.0f) {
     return game.runUntil(
@@ -92,7 +98,10 @@ void fetchTewla(Game& game) {
 }
 
 void chopAndKick(Game& game) {
-    ASSERT_TRUE(follow(game, {{2, 0, 8}, {4, 0, 12}, {6.2f, 0, 12}}));
+    // Up to the crate until it is within reach of a chop, from wherever the keys have brought her
+    // to it: a walk to one place beside it may run on past its corner.
+    ASSERT_TRUE(follow(game, {{2, 0, 8}, {4, 0, 12}}));
+    ASSERT_TRUE(game.walkTo(chopCrateName, chopReach));
     // The last step by the keys may have been a sideways one: she turns to the crate.
     ASSERT_TRUE(turnToFace(game, game.position(chopCrateName)));
     game.tap(Button::B);
@@ -127,9 +136,11 @@ void climb(Game& game) {
     for (const char* plank : {teeter1Name, teeter2Name}) {
         const xVec3 middle = game.position(plank);
         jumpTo(game, middle - g_Z3 * 2.0f);  // It dips, so the height of the landing tells nothing.
-        // Far enough along for it to tip her up toward the next, and short of its end, which a
-        // keyboard player runs on past.
-        ASSERT_TRUE(game.walkTo(middle + g_Z3 * plankWalk, 0.5f, 3.0f)) << plank;
+        ASSERT_TRUE(steerUntil(
+            game, middle + g_Z3 * plankWalk,
+            [&] { return game.playerLead().z > middle.z + plankWalk - plankWalkSlack; }, 3.0f))
+            << plank;
+        game.releaseAll();
     }
     ASSERT_TRUE(jumpTo(game, game.position(turntableName) - g_Z3));
     ASSERT_TRUE(game.walkTo(game.position(turntableName) + g_Z3 * 2.0f, 1.0f));

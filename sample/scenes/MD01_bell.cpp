@@ -131,7 +131,7 @@ void addBell(Scene& scene, Landscape& land) {
     land.keepClear(skull, 7);
     land.keepClear(skull - xVec3{0, 0, 11}, 4);
 
-    Pickup& prize = spatula(scene, "BELL SPATULA", belfry).withheld();
+    Pickup& prize = spatula(scene, bellSpatulaName, belfry).withheld();
     prize.on(Event::Pickup, addFinale(scene), Event::Run);
     addWayUp(scene, land, prize);
 }

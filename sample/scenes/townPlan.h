@@ -75,6 +75,7 @@ inline constexpr int bellSteps = 7;
 xVec3 bellStep(int number);
 
 /// Objects that the routes and tests find by name.
+inline constexpr const char* bellSpatulaName = "BELL SPATULA";
 inline constexpr const char* crierName = "CRIER";
 inline constexpr const char* crierScriptName = "CRIER SCRIPT";
 inline constexpr const char* errandSpatulaName = "ERRAND SPATULA";

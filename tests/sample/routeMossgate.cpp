@@ -32,8 +32,12 @@ void playMossgate(Game& game) {
         const xVec3 foot = game.position("TOADSTOOL " + std::to_string(step));
         ASSERT_TRUE(jumpTo(game, foot + xVec3{0, 1.35f * step, 0})) << step;
     }
-    ASSERT_TRUE(jumpTo(game, {-9, 9.4f, 80}));
-    ASSERT_TRUE(collectSpatula(game, sample::mossgate::spatulaName));
+    // Onto the lookout well in from its front edge, which a jump by the keys that drifts back
+    // short of where it was aimed would otherwise slip off; he may land on the spatula.
+    const u32 spatulas = globals.player.spatulas;
+    ASSERT_TRUE(jumpTo(game, {-9, 9.4f, 81}));
+    ASSERT_TRUE(globals.player.spatulas > spatulas ||
+                collectSpatula(game, sample::mossgate::spatulaName));
 
     ASSERT_TRUE(follow(game, {{0, 0, 82}}));
     ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));

@@ -119,7 +119,7 @@ void ringTheBell(Game& game) {
     }
     ASSERT_TRUE(jumpTo(game, belfry + (bellStep(bellSteps) - belfry).horizontal().normal() * 5.0f));
     ASSERT_TRUE(game.walkTo(belfry + xVec3{0, 0, 3.5f}));
-    game.walkTo(belfry, 0.3f, 2.0f);
+    ASSERT_TRUE(collectSpatula(game, bellSpatulaName));
     ASSERT_TRUE(
         game.runUntil([&] { return game.count(northArenaBarsName, Event::Forward) > 0; }, 30.0f));
     ASSERT_TRUE(settle(game, 20.0f)) << "the controls come back";

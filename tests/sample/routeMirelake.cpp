@@ -165,6 +165,11 @@ void crossTheGoo(Game& game) {
 
     ASSERT_TRUE(follow(game, {{15, 0, 118}}));
     ASSERT_TRUE(lift(game, frostberryName));
+    // By the keys his last step to it may have turned him aside: he turns up the way, so that the
+    // goo freezes where he goes on.
+    if (game.reactionFrames() > 0) {
+        ASSERT_TRUE(turnToFace(game, onWay(137.5f)));
+    }
     game.tap(Button::X);
     game.runSeconds(3);
     // Lined up on the ice, which he cannot step back along by keys once he is past.

@@ -83,11 +83,17 @@ Model mushroom() {
             rig};
 }
 
+/// Wide enough that one who walks along it on the keys, and drifts aside as they take him, is
+/// still on it at its far end.
+constexpr float plankHalfWidth = 1.6f;
+
 Mesh plank() {
-    const Mesh end = beveledBox({0.4f, 0.36f, 2.3f}, 0.05f).moved({3.85f, -0.35f, 0});
-    return boxBetween({-3.7f, -0.3f, -1.1f}, {3.7f, 0, 1.1f}).tiled(tile::planks, 2.2f) +
+    const float width = 2 * plankHalfWidth;
+    const Mesh end = beveledBox({0.4f, 0.36f, width + 0.1f}, 0.05f).moved({3.85f, -0.35f, 0});
+    return boxBetween({-3.7f, -0.3f, -plankHalfWidth}, {3.7f, 0, plankHalfWidth})
+               .tiled(tile::planks, 2.2f) +
            end.around(2).painted(colors::brick) +
-           timber(0.4f, 2.8f).turnedY(90).moved({0, -0.7f, 0});
+           timber(0.4f, width + 0.6f).turnedY(90).moved({0, -0.7f, 0});
 }
 
 /// At rest the end toward -Z is up, where the game aims Grumbo's throw.

@@ -25,7 +25,7 @@ authoring::Platform& springMushroom(authoring::Scene& scene, const authoring::Na
                                     const xVec3& ground, float height = 5.0f,
                                     float bounceGain = 1.5f);
 
-/// A plank, 8 by 2.2 and along X at yaw 0, that dips by up to 1.1 under the player.
+/// A plank, 8 by 3.2 and along X at yaw 0, that dips by up to 1.1 under the player.
 authoring::Platform& teeter(authoring::Scene& scene, const authoring::Name& name, const xVec3& top,
                             float yaw = 0.0f);
 

@@ -132,7 +132,8 @@ void crossToTheYard(Game& game) {
 }
 
 void climb(Game& game) {
-    ASSERT_TRUE(follow(game, {{0, 0, 49}, {0, 0, 51.3f}}));
+    // Short of the yard's edge at 52, which the keys run on past.
+    ASSERT_TRUE(follow(game, {{0, 0, 49}, {0, 0, 50.8f}}));
     for (const char* plank : {teeter1Name, teeter2Name}) {
         const xVec3 middle = game.position(plank);
         jumpTo(game, middle - g_Z3 * 2.0f);  // It dips, so the height of the landing tells nothing.
@@ -143,7 +144,11 @@ void climb(Game& game) {
         game.releaseAll();
     }
     ASSERT_TRUE(jumpTo(game, game.position(turntableName) - g_Z3));
-    ASSERT_TRUE(game.walkTo(game.position(turntableName) + g_Z3 * 2.0f, 1.0f));
+    // Across the turntable to its far side, wherever on that side it has carried her.
+    const float tableFarSide = game.position(turntableName).z + 1.0f;
+    ASSERT_TRUE(steerUntil(game, game.position(turntableName) + g_Z3 * 2.0f,
+                           [&] { return game.playerPosition().z > tableFarSide; }));
+    game.releaseAll();
     ASSERT_TRUE(jumpTo(game, {0, 5, 83}));
     ASSERT_TRUE(game.walkTo({0, 0, 86.6f}));
 

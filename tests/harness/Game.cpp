@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -299,9 +300,19 @@ struct Game::State {
     }
 };
 
+namespace {
+
+/// The folder of the process's game, made by its first game. Static, so that it is removed also
+/// when the game ends the process.
+TempFolder& gameFolder() {
+    static TempFolder folder;
+    return folder;
+}
+
+}  // namespace
+
 Game::Game(const GameOptions& options) : state_(State::claim()) {
-    // Static, so that it is removed also when the game ends the process.
-    static const TempFolder folder;
+    const TempFolder& folder = gameFolder();
     state_.disc = folder / "disc";
     state_.cards = options.cards.empty() ? folder / "cards" : options.cards;
     state_.startScene = options.scene;
@@ -596,4 +607,9 @@ const fs::path& Game::cardFolder() const {
 
 const fs::path& Game::discFolder() const {
     return state_.disc;
+}
+
+void endForkedGame(int status) {
+    gameFolder().remove();
+    std::_Exit(status);
 }

@@ -178,6 +178,10 @@ private:
     State& state_;  ///< Outlives this, since the game's thread never ends.
 };
 
+/// Ends a process forked to play a game of its own, with `status`, without tearing down the game
+/// that is still running, but with the game's folder removed.
+[[noreturn]] void endForkedGame(int status);
+
 /// The folder of the build's programs and of its sample disc.
 std::filesystem::path buildFolder();
 

@@ -1,5 +1,7 @@
 #include "tests/harness/TempFolder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/base/report.h"
@@ -10,9 +12,16 @@ TempFolder::TempFolder() {
         reportFatal("%s: cannot make the folder", name.c_str());
     }
     path_ = name;
+    maker_ = getpid();
 }
 
 TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    remove();
+}
+
+void TempFolder::remove() {
+    if (getpid() == maker_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 
-/// An empty folder that is removed, with all that is in it, when this goes.
+/// An empty folder that is removed, with all that is in it, when this goes: by the process that
+/// made it only, so that a forked child that exits through the destructors leaves its parent's.
 class TempFolder {
 public:
     TempFolder();
     ~TempFolder();
+    /// Removes the folder now, if this process made it.
+    void remove();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
@@ -17,4 +22,5 @@ public:
 
 private:
     std::filesystem::path path_;
+    pid_t maker_;
 };

@@ -215,7 +215,7 @@ TEST(Townsfolk, ATaskIsGivenKeptOverASaveRemindedOfAndRewarded) {
                    .cards = cards / "cards"});
         const bool asked = talk(game).find("Light my lamps?") != std::string::npos;
         menus::saveGame(game, 1);
-        std::_Exit(asked ? 0 : 1);
+        endForkedGame(asked ? 0 : 1);
     };
     GTEST_FLAG_SET(death_test_style, "fast");
     ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "");

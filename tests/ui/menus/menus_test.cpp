@@ -131,7 +131,7 @@ TEST(FrontEnd, AGameSavedInOneRunIsLoadedInTheNext) {
         game.find<_xCounter>("QB_TASK_COUNTER_01").count = 2;
         game.send(menuName::dispatcher, Event::PadVibrateOff);
         saveGame(game, 1);
-        std::_Exit(0);
+        endForkedGame(0);
     };
     // Forked before there is a game, so that both runs have the same cards.
     GTEST_FLAG_SET(death_test_style, "fast");
@@ -193,7 +193,7 @@ TEST(FrontEnd, AGameOfAnotherDiscIsNotLoadedAndTheMenuGoesOn) {
         Game game(
             {.scene = testSceneCode::third, .packages = {&elsewhere}, .cards = cards / "cards"});
         saveGame(game, 0);
-        std::_Exit(0);
+        endForkedGame(0);
     };
     GTEST_FLAG_SET(death_test_style, "fast");
     ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "");

@@ -45,6 +45,15 @@ void destroyWorld(RpWorld*& world) {
     }
 }
 
+/// The empty world made for JSP geometry belongs to the level, unlike a `BSP ` asset's world: it
+/// goes when the main world is loaded again, as when an environment is built anew.
+void releaseContainer(iEnv* env) {
+    if (env->jsp) {
+        destroyWorld(env->world);
+        env->jsp = nullptr;
+    }
+}
+
 /// Takes back faces to be culled and depth to be written when it starts, and leaves both as the
 /// last atomic needed them.
 void Jsp_ClumpRender(const RpClump& clump, std::span<const xJSPNodeInfo> nodes) {
@@ -73,10 +82,10 @@ void Jsp_ClumpRender(const RpClump& clump, std::span<const xJSPNodeInfo> nodes) 
 }  // namespace
 
 bool iEnvLoad(iEnv* env, AssetView asset, WorldSlot slot) {
+    if (slot == WorldSlot::Main) {
+        releaseContainer(env);
+    }
     if (auto* world = asset.object<RpWorld>(AssetType::World)) {
-        if (slot == WorldSlot::Main) {
-            env->jsp = nullptr;
-        }
         iEnvSetBSP(env, slot, world);
         return true;
     }

@@ -1,5 +1,7 @@
 // The levels of the sample played as a person on a keyboard plays them: the routes' controller
-// goes through a keyboard hand, which knows eight directions at full tilt and reacts late.
+// goes through a keyboard hand, which knows eight directions at full tilt and reacts late. Set
+// MARROWDEEP_KEYBOARD_HAND to play the levels with another hand than the one below, as
+// "reaction:overshoot:seed" in frames ("12:3:7"; the later fields may be left off).
 
 #include <gtest/gtest.h>
 

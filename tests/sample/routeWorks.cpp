@@ -198,13 +198,16 @@ bool hazardNear(const xVec3& place, float within) {
     return false;
 }
 
-/// Through the yard's gate, once it has sunk and the last of what its robots threw has burst.
-bool leaveYard(Game& game, int yard) {
+/// Through the yard's gate, once it has sunk and the last of what its robots threw has burst, and
+/// on this far into the next yard.
+constexpr float intoTheNextYard = 3.0f;
+
+bool leaveYard(Game& game, int yard, float past = intoTheNextYard) {
     constexpr float clearOfTheGate = 4.0f;
     const std::string gate = "YARD " + std::to_string(yard) + " GATE";
     return game.runUntil([&] { return game.position(gate).y < -3.0f; }, 5.0f) &&
            game.runUntil([&] { return !hazardNear(yardExit(yard), clearOfTheGate); }, 8.0f) &&
-           walkRound(game, yardExit(yard) + xVec3{0, 0, 3}, 0.8f);
+           walkRound(game, yardExit(yard) + xVec3{0, 0, past}, 0.8f);
 }
 
 /// Walks over the shorts, unless he is whole, when they are faint and cannot be taken, or the way
@@ -356,25 +359,39 @@ bool bounceOnTop(Game& game, zNPCRobot& robot) {
         !settle(game)) {
         return false;
     }
-    // How soon it will pass under him, going on as it came in the last frame; never while it
-    // goes elsewhere. Asked once a frame.
+    // How soon it will pass under him, going on as it came since he last looked; never while it
+    // goes elsewhere.
     xVec3 lastPos = robot.Pos();
+    u32 lastLook = host::frame();
     const auto framesUntilUnder = [&] {
         const xVec3 step = (robot.Pos() - lastPos).horizontal();
+        const auto frames = static_cast<float>(std::max(host::frame() - lastLook, 1u));
         lastPos = robot.Pos();
+        lastLook = host::frame();
         if (wayTo().length() < underReach) {
             return 0.0f;
         }
-        const float speed = step.length();
+        const float speed = step.length() / frames;
         const float along = speed > 0.0f ? -wayTo().dot(step) / speed : 0.0f;
         return along > 0.0f ? along / speed : hugeFloat;
+    };
+    // Where a whirl has left it near the edge of its arena, he walks round it rather than into it:
+    // held against it there, he would never be far enough in for it to notice him.
+    constexpr float roundItWithin = 2.0f;
+    const auto wayIn = [&] {
+        const xVec3 toRobot = wayTo();
+        if (toRobot.length() > roundItWithin) {
+            return toRobot;
+        }
+        const xVec3 aside = {toRobot.z, 0, -toRobot.x};
+        return aside.dot(home - game.playerPosition()) >= 0.0f ? aside : -aside;
     };
     for (int attempt = 0; attempt < 8 && !beaten(); ++attempt) {
         // In far enough for it to notice him, and then still.
         if (!game.runUntil(
                 [&] {
                     const bool noticed = robot.psy_instinct->GIDOfActive() == GoalId::AlertGlove;
-                    game.steer(wayTo(), noticed ? 0.0f : walking);
+                    game.steer(noticed ? wayTo() : wayIn(), noticed ? 0.0f : walking);
                     return noticed || beaten();
                 },
                 8.0f)) {
@@ -391,28 +408,32 @@ bool bounceOnTop(Game& game, zNPCRobot& robot) {
                 6.0f)) {
             continue;
         }
-        // Up, and up again at the top, a reaction before it by the keys.
+        // Up, and up again at the top, a reaction before it by the keys; but where it started
+        // near him, it comes under him before a double jump would be over, and he bounces from the
+        // first.
+        const auto bounceDue = [&] {
+            return framesUntilUnder() < reaction + bounceFrames - restFrames;
+        };
         game.hold(Button::A);
         game.runUntil([&] { return !playerIsGrounded() && !isFalling(); }, 1.0f);
         float lastRise = 0.0f;
+        bool due = false;
         game.runUntil(
             [&] {
                 const float rise = globals.player.ent.frame->vel.y;
                 const float slowing = lastRise - rise;
                 lastRise = rise;
-                return isFalling() || (slowing > 0.0f && rise <= slowing * reaction);
+                due = bounceDue();
+                return due || isFalling() || (slowing > 0.0f && rise <= slowing * reaction);
             },
             1.0f);
         game.release(Button::A);
-        game.runFrames(2);
-        game.hold(Button::A);
-        game.runUntil([&] { return globals.player.highJumpFlag; }, 0.5f);
-        game.runUntil(
-            [&] {
-                return framesUntilUnder() < reaction + bounceFrames - restFrames || isFalling() ||
-                       playerIsGrounded();
-            },
-            1.5f);
+        if (!due) {
+            game.runFrames(2);
+            game.hold(Button::A);
+            game.runUntil([&] { return globals.player.highJumpFlag; }, 0.5f);
+            game.runUntil([&] { return bounceDue() || isFalling() || playerIsGrounded(); }, 1.5f);
+        }
         game.releaseAll();
         game.tap(Button::X, 1);
         game.runUntil([&] { return playerIsGrounded() || beaten(); }, 2.0f);
@@ -750,8 +771,13 @@ void playWorks(Game& game) {
     ASSERT_TRUE(leaveYard(game, 4));
     ASSERT_TRUE(mend(game, 5));
     ASSERT_TRUE(spinThrough(game, 5, {zezIraName}, Tactic::Chase));
-    ASSERT_TRUE(leaveYard(game, 5));
+    // Only just into the V-Evuv's yard, short of its arena: woken now, it would whirl at him there
+    // and be left near the edge of its arena, too near for a leap as it comes at him again.
+    ASSERT_TRUE(leaveYard(game, 5, 0.5f));
     ASSERT_TRUE(mend(game, 6));
+    // Into its arena by the middle of the way in, whatever the shorts left him: from beside a
+    // gatepost the way to the edge of its arena runs into the post.
+    ASSERT_TRUE(game.walkTo(yardExit(5) + xVec3{0, 0, 0.5f}, 0.8f));
     ASSERT_TRUE(bounceOnTop(game, game.find<zNPCRobot>(vEvuvName)));
     ASSERT_TRUE(leaveYard(game, 6));
     ASSERT_TRUE(mend(game, 7));

@@ -130,6 +130,47 @@ bool keepsItsGuard(const zNPCRobot& robot) {
            (doing == GoalId::AlertArf || doing == GoalId::AttackArfMelee);
 }
 
+/// One held against something in his way, a lump of rubble or a post, steps aside for a moment
+/// and goes on. Told each frame the way he means to go, or that he means to stay.
+class StepAside {
+public:
+    explicit StepAside(Game& game) : game_(game), from_(game.playerPosition()) {}
+
+    xVec3 way(const xVec3& meant) {
+        if (asideLeft_ > 0) {
+            --asideLeft_;
+            return xVec3{meant.z, 0, -meant.x} * side_;
+        }
+        if (++heldFor_ >= stuckFrames) {
+            const bool stuck = (game_.playerPosition() - from_).horizontal().length() < stuckWithin;
+            stay();
+            if (stuck) {
+                side_ = -side_;
+                asideLeft_ = stepFrames;
+            }
+        }
+        return meant;
+    }
+
+    void stay() {
+        heldFor_ = 0;
+        from_ = game_.playerPosition();
+    }
+
+private:
+    /// He has gone no further than this in so many frames with the stick held, and steps aside for
+    /// so many, one way and then, if held again, the other.
+    static constexpr float stuckWithin = 0.1f;
+    static constexpr int stuckFrames = 20;
+    static constexpr int stepFrames = 20;
+
+    Game& game_;
+    xVec3 from_;
+    int heldFor_ = 0;
+    int asideLeft_ = 0;
+    float side_ = 1.0f;
+};
+
 /// Spins at each robot that comes near, until all are beaten.
 bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
                  Tactic tactic = Tactic::Wait, float seconds = 60.0f) {
@@ -138,6 +179,12 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
     const float postReach = game.reactionFrames() == 0 ? 0.5f : keyedPostReach;
     const zNPCRobot* watched = nullptr;
     Foresight robotAhead(game);
+    StepAside aside(game);
+    const auto go = [&](const xVec3& way) { game.steer(aside.way(way)); };
+    const auto stand = [&](const xVec3& facing, float strength) {
+        aside.stay();
+        game.steer(facing, strength);
+    };
     for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
         const zNPCRobot* nearest = standing(game, robots, Pick::Nearest);
         if (!nearest) {
@@ -155,26 +202,41 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
         const float reach =
             game.reactionFrames() > 0 && isChuck(*nearest) ? keyedChuckSpinReach : spinReach;
         if (guarded && toNearest.length() < clearOfTheSwing) {
-            game.steer(-toNearest);
+            go(-toNearest);
         } else if (toNearest.length() < reach) {
-            game.steer(toNearest, 0.2f);
+            stand(toNearest, 0.2f);
             game.tap(Button::B, 1);
         } else if (dodge.length() > 0.0f) {
-            game.steer(dodge);
+            go(dodge);
         } else if (guarded && toNearest.length() < beyondTheSwing) {
-            game.steer(toNearest, 0.0f);
+            stand(toNearest, 0.0f);
         } else if (tactic == Tactic::Chase) {
-            game.steer((headedFor(*standing(game, robots, Pick::First)) - game.playerPosition())
-                           .horizontal());
+            go((headedFor(*standing(game, robots, Pick::First)) - game.playerPosition())
+                   .horizontal());
         } else if (toPost.length() > postReach) {
-            game.steer(toPost);
+            go(toPost);
         } else {
-            game.steer(toNearest, 0.0f);
+            stand(toNearest, 0.0f);
         }
         game.runFrames(1);
     }
     game.releaseAll();
     return false;
+}
+
+/// The second hall's yards whose robots he spins, and those robots in the order that he takes
+/// them: in the Rir's, the puppies first, while the Rir throws them, so that one of them is beaten
+/// too. The last is the one that its gate counts.
+struct SpinYard {
+    int yard;
+    std::vector<std::string> robots;
+};
+
+const SpinYard kennelYard = {9, {"PUPPY 1", "PUPPY 2", "RIR"}};
+const SpinYard bombYard = {chuckYard, {"CHUCK"}};
+
+bool spinThrough(Game& game, const SpinYard& yard) {
+    return spinThrough(game, yard.yard, yard.robots, Tactic::Chase);
 }
 
 /// Straight to `target`, or round the end of the low wall in the BzzTs' yard when it is in the way.
@@ -245,6 +307,19 @@ bool creepTo(Game& game, const xVec3& place, float reach, float seconds = 30.0f)
     return there;
 }
 
+/// A life lost since he came this way has brought back the robots that he spun, and those of the
+/// Rir and the Chuck would be on him along the bench, or at the gate as he comes to it: he beats
+/// them again first. False only if they are not beaten.
+bool beatAgain(Game& game, int yard) {
+    for (const SpinYard* spun : {&kennelYard, &bombYard}) {
+        if (spun->yard == yard && game.find<zNPCRobot>(spun->robots.back()).IsDying() == npcAlive &&
+            !spinThrough(game, *spun)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Back through a yard of the second hall along the foot of its west bench, out of its robots'
 /// reach: by the time that he comes back from the machine hall they may be awake again. The
 /// Doraro-Zoru's cone of light reaches as far as the way along the bench: in its yard he creeps
@@ -256,12 +331,14 @@ bool skirtYard(Game& game, int yard) {
     const float south = yardSouth(yard) + clearOfTheBenches;
     const bool creeping =
         yard == sleeperYard && game.find<zNPCRobot>(doraroTimeName).IsDying() == npcAlive;
+
     const auto goTo = [&](const xVec3& place) {
         return creeping ? creepTo(game, place, 0.8f) : game.walkTo(place, 0.8f);
     };
-    return game.walkTo(yardExit(yard), 0.8f) && goTo({0, 0, north}) &&
+    return game.walkTo(yardExit(yard), 0.8f) && beatAgain(game, yard) && goTo({0, 0, north}) &&
            goTo({alongTheFence, 0, north}) && goTo({alongTheFence, 0, south}) &&
-           goTo({0, 0, south}) && game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
+           goTo({0, 0, south}) && beatAgain(game, yard - 1) &&
+           game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
 }
 
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall.
@@ -512,6 +589,11 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     constexpr int keyHeldLong = 3;
     constexpr float nudgeFramesPerRadian = 60.0f;
     constexpr int longestNudge = 30;
+    /// By the keys, radians: the view starts where the camera looked, which may be far off. So far
+    /// off, he holds the key down fully, and lets go once it is this near, the view running on by
+    /// his reaction and as it slows to about the mark.
+    constexpr float sweepBeyond = 1.0f;
+    constexpr float sweepUntil = 0.9f;
     /// Radians. By the keys, which turn the view a reaction late, about a degree and a half.
     const float aimGood = game.reactionFrames() == 0 ? 0.003f : 0.025f;
     const float reaction = static_cast<float>(game.reactionFrames()) / host::framesPerSecond;
@@ -573,15 +655,23 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
         };
         // The stick turns the view only beyond its dead zone. The view gathers speed as it turns
         // and runs on a little once let go: one who reacts late cannot stop it on the mark, so he
-        // nudges it, a short press for a small error, and watches it come to rest before the next.
+        // nudges it, a short press for a small error, and watches it come to rest before the next;
+        // and a long way off, he sweeps it round first.
         Foresight errorAhead(game);
         int nudgeLeft = 0;
         int restingFor = 0;
+        bool sweeping = false;
         float errorBefore = aimError();
         const auto nudgeAtIt = [&] {
             const float error = aimError();
             const bool turning = std::fabs(error - errorBefore) > viewAtRest;
             errorBefore = error;
+            sweeping = sweeping && std::fabs(error) > sweepUntil;
+            if (sweeping) {
+                game.holdStick({error < 0.0f ? 1.0f : -1.0f, 0.0f});
+                restingFor = -game.reactionFrames() - keyHeldLong;
+                return;
+            }
             if (nudgeLeft > 0) {
                 --nudgeLeft;
                 game.holdStick({error < 0.0f ? leastPush : -leastPush, 0.0f});
@@ -590,7 +680,9 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
             }
             game.holdStick({});
             restingFor = turning ? std::min(restingFor, 0) : restingFor + 1;
-            if (restingFor >= restBeforeNudge && std::fabs(error) >= aimGood) {
+            if (restingFor >= restBeforeNudge && std::fabs(error) > sweepBeyond) {
+                sweeping = true;
+            } else if (restingFor >= restBeforeNudge && std::fabs(error) >= aimGood) {
                 nudgeLeft = std::clamp(static_cast<int>(std::fabs(error) * nudgeFramesPerRadian), 1,
                                        longestNudge);
             }
@@ -788,11 +880,10 @@ void playWorks(Game& game) {
     ASSERT_TRUE(walkUpToTheSleeper(game, game.find<zNPCRobot>(doraroTimeName)));
     ASSERT_TRUE(leaveYard(game, 8));
     ASSERT_TRUE(mend(game, 9));
-    // The puppies first, while the Rir throws them, so that one of them is beaten too.
-    ASSERT_TRUE(spinThrough(game, 9, {"PUPPY 1", "PUPPY 2", "RIR"}, Tactic::Chase));
+    ASSERT_TRUE(spinThrough(game, kennelYard));
     ASSERT_TRUE(leaveYard(game, 9));
     ASSERT_TRUE(mend(game, 10));
-    ASSERT_TRUE(spinThrough(game, 10, {"CHUCK"}, Tactic::Chase));
+    ASSERT_TRUE(spinThrough(game, bombYard));
     ASSERT_TRUE(leaveYard(game, 10));
     ASSERT_TRUE(mend(game, 11));
     ASSERT_TRUE(burstOnTheStack(game, game.find<zNPCRobot>("TUBELET")));
@@ -812,6 +903,10 @@ void playWorks(Game& game) {
     ASSERT_TRUE(game.walkTo(prize + xVec3{-5, 0, -3}, 0.8f));
     ASSERT_TRUE(collectSpatula(game, worksSpatulaName));
     ASSERT_TRUE(game.walkTo(machineHallCentre + xVec3{-5, 0, 0}, 0.8f));
+    // Well in front of the way out, on its line, before going through it: the keys, eight ways
+    // only, would take him down the hall beside it and on a slant at the end into the last gate's
+    // checkpoint pole.
+    ASSERT_TRUE(game.walkTo(yardExit(lastYard) + xVec3{0, 0, 6}, 0.8f));
     for (int yard = lastYard; yard > firstHallYards; --yard) {
         ASSERT_TRUE(skirtYard(game, yard));
     }

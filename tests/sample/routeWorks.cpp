@@ -572,8 +572,8 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     auto& tubelet = static_cast<zNPCTubelet&>(robot);
     // While he blows the bubble the band pays him no heed, and its slaves circle the Tubelet in a
     // figure of eight that crosses over its middle twice in each turn. He stands outside its yard's
-    // arena, watches a slave pass over the Tubelet, and times the bubble to meet the next crossing
-    // there.
+    // arena, watches the slaves pass over the Tubelet, and times the bubble to meet the next
+    // crossing there.
     constexpr float standOff = 9.6f;
     constexpr float crossingEvery = 2.5f;
     constexpr float launchSeconds = 0.667f;
@@ -601,10 +601,21 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     constexpr float bubbleSpeed = 5.0f;
     const xVec3 stand = tubelet.arena.Pos() - xVec3{0, 0, standOff};
     const auto wayTo = [&] { return (tubelet.Pos() - game.playerPosition()).horizontal(); };
+    // The two slaves need not cross together: the one may come over the middle a little before
+    // the other, and the blast takes in both at the moment between.
     CrossingWatch crossings(tubelet, *tubelet.npc_slave[0]);
-    game.watchEachFrame([&] { crossings.look(); });
+    CrossingWatch otherCrossings(tubelet, *tubelet.npc_slave[1]);
+    game.watchEachFrame([&] {
+        crossings.look();
+        otherCrossings.look();
+    });
+    const auto bothSeen = [&] { return crossings.seen() && otherCrossings.seen(); };
     const auto untilCrossing = [&] {
-        return crossingEvery - std::fmod(crossings.secondsSince(), crossingEvery);
+        // Seconds from the one's crossing to the other's nearest it, before or after.
+        const float since = crossings.secondsSince();
+        float apart = otherCrossings.secondsSince() - since;
+        apart -= crossingEvery * std::round(apart / crossingEvery);
+        return crossingEvery - std::fmod(since + apart / 2.0f + crossingEvery, crossingEvery);
     };
     // One who reacts late bursts it where it and the band will be by the time the press comes.
     Foresight missileAhead(game);
@@ -711,7 +722,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
                 aimAtIt();
                 const float untilLaunch =
                     std::fmod(untilCrossing() - reaction + crossingEvery, crossingEvery);
-                return crossings.seen() && std::fabs(untilLaunch - flight) < nominalFrameStep;
+                return bothSeen() && std::fabs(untilLaunch - flight) < nominalFrameStep;
             },
             6.0f);
         game.releaseAll();
@@ -881,7 +892,9 @@ void playWorks(Game& game) {
     ASSERT_TRUE(leaveYard(game, 8));
     ASSERT_TRUE(mend(game, 9));
     ASSERT_TRUE(spinThrough(game, kennelYard));
-    ASSERT_TRUE(leaveYard(game, 9));
+    // Only just into the Chuck's yard, short of its notice: woken as he makes for a spot further
+    // in, it would bomb him back through the gate again and again.
+    ASSERT_TRUE(leaveYard(game, 9, 0.5f));
     ASSERT_TRUE(mend(game, 10));
     ASSERT_TRUE(spinThrough(game, bombYard));
     ASSERT_TRUE(leaveYard(game, 10));

@@ -130,6 +130,18 @@ bool keepsItsGuard(const zNPCRobot& robot) {
            (doing == GoalId::AlertArf || doing == GoalId::AttackArfMelee);
 }
 
+/// A robot that flies or hovers over a yard's bench is out of his reach: he goes after it only as
+/// far as the floor in front of the benches, this far from their fronts, and waits for it there to
+/// come round.
+constexpr float shortOfTheBenches = 1.0f;
+
+xVec3 onTheFloor(int yard, const xVec3& place) {
+    constexpr float across = yardHalfWidth - clearOfTheBenches + shortOfTheBenches;
+    const float south = yardSouth(yard) + clearOfTheBenches - shortOfTheBenches;
+    const float north = yardExit(yard).z - clearOfTheBenches + shortOfTheBenches;
+    return {std::clamp(place.x, -across, across), place.y, std::clamp(place.z, south, north)};
+}
+
 /// One held against something in his way, a lump of rubble or a post, steps aside for a moment
 /// and goes on. Told each frame the way he means to go, or that he means to stay.
 class StepAside {
@@ -211,7 +223,8 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
         } else if (guarded && toNearest.length() < beyondTheSwing) {
             stand(toNearest, 0.0f);
         } else if (tactic == Tactic::Chase) {
-            go((headedFor(*standing(game, robots, Pick::First)) - game.playerPosition())
+            go((onTheFloor(yard, headedFor(*standing(game, robots, Pick::First))) -
+                game.playerPosition())
                    .horizontal());
         } else if (toPost.length() > postReach) {
             go(toPost);

@@ -344,9 +344,24 @@ bool skirtYard(Game& game, int yard) {
     const float south = yardSouth(yard) + clearOfTheBenches;
     const bool creeping =
         yard == sleeperYard && game.find<zNPCRobot>(doraroTimeName).IsDying() == npcAlive;
-
+    // Held at the corner of a bench, where the keys' eight ways run him into it, he steps back
+    // toward the middle of the yard and goes again.
+    constexpr int tries = 3;
+    constexpr float trySeconds = 8.0f;
+    constexpr int stepBackFrames = 20;
     const auto goTo = [&](const xVec3& place) {
-        return creeping ? creepTo(game, place, 0.8f) : game.walkTo(place, 0.8f);
+        if (creeping) {
+            return creepTo(game, place, 0.8f);
+        }
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            if (game.walkTo(place, 0.8f, trySeconds)) {
+                return true;
+            }
+            game.steer((yardCentre(yard) - game.playerPosition()).horizontal());
+            game.runFrames(stepBackFrames);
+            game.releaseAll();
+        }
+        return false;
     };
     return game.walkTo(yardExit(yard), 0.8f) && beatAgain(game, yard) && goTo({0, 0, north}) &&
            goTo({alongTheFence, 0, north}) && goTo({alongTheFence, 0, south}) &&

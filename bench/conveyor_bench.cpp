@@ -13,6 +13,7 @@
 #include "sample/scenes/conveyorPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void keepBreathing(zNPCBGrumbo& boss) {
         StartFreezeBreath();
         const xVec3 mouth = boss.bonePoint(GrumBone::MouthLeft);
         for (int step = 0; step < 40; ++step) {
-            EmitFreezeBreath(mouth, boss.model->mat->at, 1.0f / 60.0f, step / 60.0f, 0.5f);
+            EmitFreezeBreath(mouth, boss.model->mat->at, nominalFrameStep, step / framesPerSecond,
+                             0.5f);
         }
         StopFreezeBreath();
     }

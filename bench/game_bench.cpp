@@ -17,11 +17,12 @@
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "world/flow/zFrameClock.h"
 #include "world/scene/zScene.h"
 
 namespace {
 
-constexpr float frameTime = 1.0f / 60.0f;
+constexpr float frameTime = nominalFrameStep;
 /// Every scene of the sample, which the scene benchmarks go through.
 const std::vector<std::string>& scenes() {
     static const std::vector<std::string> codes = sampleScenes();

@@ -7,11 +7,12 @@
 #include "platform/host/host.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
 
-constexpr float step = 1.0f / 60.0f;
+constexpr float step = nominalFrameStep;
 
 /// Lobbed from above the player at a point of the town around him.
 void lobTar(NPCHazard& tar) {

@@ -7,6 +7,7 @@
 #include "npc/fx/zNPCParticleFamilies.h"
 #include "platform/host/host.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void NpcParticlePartiesFull(benchmark::State& state) {
     static Game game(TestScene{});
     const int particles = fillEveryParty();
     for (auto _ : state) {
-        NPAR_Timestep(1.0f / 60.0f);
+        NPAR_Timestep(nominalFrameStep);
         state.PauseTiming();
         xPTankPoolRender();
         state.ResumeTiming();

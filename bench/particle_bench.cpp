@@ -9,6 +9,7 @@
 #include "effects/particles/xParCmd.h"
 #include "effects/particles/xParSys.h"
 #include "foundation/memory/xMemMgr.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void ParticleFullPool(benchmark::State& state) {
     }
 
     for (auto _ : state) {
-        xParSysUpdate(&system, nullptr, 1.0f / 60.0f);
+        xParSysUpdate(&system, nullptr, nominalFrameStep);
         xParSysRender(&system);
         benchmark::ClobberMemory();
     }

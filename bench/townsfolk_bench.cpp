@@ -7,6 +7,7 @@
 #include "platform/host/host.h"
 #include "sample/pieces/townsfolk.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zFrameClock.h"
 #include "world/scene/zScene.h"
 
 namespace {
@@ -44,7 +45,7 @@ void WalkingTownsfolk(benchmark::State& state) {
         walking += !npc->baseFlags.has(BaseFlag::UpdateCulled) && npc->spd_throttle > 0.0f;
     }
     for (auto _ : state) {
-        zSceneUpdate(1.0f / 60.0f);
+        zSceneUpdate(nominalFrameStep);
     }
     state.counters["walking"] = walking;
 }

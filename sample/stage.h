@@ -54,6 +54,9 @@ authoring::Color lampLightAt(const authoring::Vertex& vertex, authoring::Color a
 /// its own prop, since what looks for the ground below takes a prop's box for it.
 void footlessBenches(authoring::Scene& scene, std::span<const authoring::Mesh> benches);
 
+/// The dispatcher of a scene that has one: what starts the scene's music and hears its Scene Enter.
+inline constexpr const char* gameDispatcher = "GAME";
+
 /// Adds the environment with its light kit, sky and fog, the sound table, and the hero at the
 /// origin.
 authoring::Player& setStage(authoring::Scene& scene, const Daylight& daylight);

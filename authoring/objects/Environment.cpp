@@ -5,8 +5,7 @@
 
 namespace authoring {
 
-Environment::Environment()
-    : ObjectOf("ENVIRONMENT", AssetType::Environment, BaseType::Environment) {}
+Environment::Environment() : ObjectOf(objectName, AssetType::Environment, BaseType::Environment) {}
 
 Environment& Environment::solid(Mesh mesh, Name surface) {
     return piece({.mesh = std::move(mesh)}, std::move(surface));

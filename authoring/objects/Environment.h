@@ -9,6 +9,8 @@ namespace authoring {
 /// A scene's level geometry, light kits and weather. Its name is "ENVIRONMENT".
 class Environment : public ObjectOf<Environment, xEnvAsset> {
 public:
+    static constexpr std::string_view objectName = "ENVIRONMENT";
+
     Environment();
 
     /// Level geometry that is drawn and collided with, in world coordinates.

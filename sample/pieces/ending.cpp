@@ -8,7 +8,7 @@ namespace sample {
 using namespace authoring;
 
 Name ending(Scene& scene) {
-    Dispatcher& roll = creditsRoll(scene, "ENDING");
+    Dispatcher& roll = creditsRoll(scene, endingName);
     return roll.on(Event::Run, Player::objectName, Event::ControlOff)
         .on(Event::Run, roll, Event::HideHud)
         .on(Event::CreditsEnded, roll, Event::SetGameStateExit)

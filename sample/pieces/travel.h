@@ -30,6 +30,8 @@ void signAfterOpening(authoring::Scene& scene, const std::string& name,
 inline constexpr const char* startMarker = "START";
 /// The portal of every level's gateway home to the town.
 inline constexpr const char* homeGateway = "TO TOWN";
+/// The title that every gateway home to the town shows.
+inline constexpr const char* homeTitle = "Marrowdeep";
 /// The marker where one who comes from the scene `sceneCode` arrives: the same in the scene that
 /// places it and in the gateway of the other scene that leads there.
 std::string arrivalFrom(std::string_view sceneCode);

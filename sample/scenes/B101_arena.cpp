@@ -513,7 +513,7 @@ Cutscene::View circling(float time, float radius, float height, const xVec3& loo
 
 void addCutscenes(Scene& scene, Npc& boss) {
     const Model figure = wrestlerFigure();
-    Dispatcher& game = scene.find<Dispatcher>("GAME");
+    Dispatcher& game = scene.find<Dispatcher>(gameDispatcher);
     const Name hud = game.name();
 
     Cutscene& opening =
@@ -586,13 +586,14 @@ void addFight(Scene& scene, Landscape& land) {
     Trigger& doorway = scene.find<Trigger>(gatewayDoorway(farDoorName)).disabled();
     won.on(Event::Count1, doorway, Event::Enable);
     const Name visits = scene.counter("WEST ARENA VISITS");
-    scene.find<Dispatcher>("GAME").on(Event::SceneEnter, visits, Event::Increment);
+    scene.find<Dispatcher>(gameDispatcher).on(Event::SceneEnter, visits, Event::Increment);
     // On a later visit the saved win opens it at once.
     scene.conditional("WEST ARENA WON BEFORE")
         .tests(varName::counterValue, Comparison::Greater, 0)
         .about(won)
         .on(Event::True, doorway, Event::Enable);
-    scene.find<Dispatcher>("GAME").on(Event::SceneEnter, "WEST ARENA WON BEFORE", Event::Evaluate);
+    scene.find<Dispatcher>(gameDispatcher)
+        .on(Event::SceneEnter, "WEST ARENA WON BEFORE", Event::Evaluate);
 
     for (int index = 0; index < tewlaPickups; ++index) {
         pickup(scene, bossHealthPickupName(index + 1), PickupItem::Underwear, healthPickups[index]);
@@ -615,7 +616,7 @@ void addHall(Scene& scene, Landscape& land) {
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::westArena),
              .yaw = town::homecomingYaw(sceneCode::westArena),
-             .title = "Marrowdeep"});
+             .title = homeTitle});
 }
 
 }  // namespace
@@ -623,7 +624,7 @@ void addHall(Scene& scene, Landscape& land) {
 void addWestArena(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::westArena);
     setStage(scene, hallLight).at(playerStart).facing(180);
-    scene.dispatcher("GAME");
+    scene.dispatcher(gameDispatcher);
 
     Landscape land(hallLight);
     addHall(scene, land);

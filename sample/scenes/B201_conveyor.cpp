@@ -317,7 +317,7 @@ void addWayHome(Scene& scene, Landscape& land) {
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::westArena),
              .yaw = 90,
-             .title = "Marrowdeep"});
+             .title = homeTitle});
     // Dark and closed until the fight is won, so that no one walks into an arch that leads nowhere.
     const Name won = gatewayOpenedByWin(scene, homeGateway, "GRUM WON", "B201 GAME");
     Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();

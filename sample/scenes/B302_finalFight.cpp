@@ -243,7 +243,7 @@ void addFinalFight(Disc& disc) {
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::finalFight),
              .yaw = town::northArenaYaw,
-             .title = "Marrowdeep"});
+             .title = homeTitle});
     // Beside the pier's end, out of the line from the pier to the robot.
     checkpoint(scene, "B302 CHECKPOINT", {-ledgeHalfWidth + 0.4f, ledgeTop, -ledgeOuter + 0.6f}, 0,
                2.0f);

@@ -182,7 +182,7 @@ void addWayHome(Scene& scene, Landscape& land) {
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::villainsYard),
              .yaw = town::northArenaYaw,
-             .title = "Marrowdeep"});
+             .title = homeTitle});
 }
 
 /// The presenter's lines for the Baron's fight, by the names of his clips.

@@ -37,6 +37,7 @@
 #include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
+#include "sample/stage.h"
 #include "sound/zMusicTracks.h"
 
 namespace sample {
@@ -68,7 +69,7 @@ Destination theTown() {
     return {.scene = sceneCode::town,
             .marker = arrivalFrom(sceneCode::duneridge),
             .yaw = 125,
-            .title = "Marrowdeep"};
+            .title = homeTitle};
 }
 
 /// A lone column of rock. Gives the middle of its top.
@@ -385,7 +386,7 @@ void addDuneridge(Disc& disc) {
     addHorizon(scene);
     addPits(scene);
     addSnow(scene);
-    playTune(scene, scene.dispatcher("GAME"), MusicTrack::DR);
+    playTune(scene, scene.dispatcher(gameDispatcher), MusicTrack::DR);
 }
 
 }  // namespace sample

@@ -164,7 +164,7 @@ void addWayHome(Scene& scene, Landscape& land) {
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::duneridge),
              .yaw = 125,
-             .title = "Marrowdeep"});
+             .title = homeTitle});
     // Saved, like the prize that opens it, so that it stays open after a lost life and on later
     // visits.
     scene.find<Trigger>(gatewayDoorway(homeGateway)).disabled().persistent();

@@ -37,6 +37,7 @@
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
+#include "sample/stage.h"
 
 namespace sample {
 namespace {
@@ -131,7 +132,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     gateway(scene, land, homeGateway, townGate, 180,
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::mossgate),
-             .title = "Marrowdeep",
+             .title = homeTitle,
              .spatulasNeeded = 1});
     scene.marker(arrivalFrom(sceneCode::town), townGate - xVec3{0, 0, 7});
 }
@@ -253,7 +254,7 @@ StereoWave openingSound() {
 }
 
 void addOpening(Scene& scene) {
-    Cutscene& opening = scene.place<Cutscene>("OPENING", firstStoryCutscene, openingLength);
+    Cutscene& opening = scene.place<Cutscene>(openingName, firstStoryCutscene, openingLength);
     opening.shot(0.0f, [](float time) {
         const float flown = smoothStep(0.6f, arrivalTime + 1.2f, time);
         const xVec3 eye =
@@ -281,8 +282,9 @@ void addOpening(Scene& scene) {
                                stressed("golden spatulas") + ". Find them all!",
                            5.0f);
     const Name visits =
-        scene.counter("VISITS").persistent().on(Event::Count1, opening, Event::Preload);
-    const Name game = scene.dispatcher("GAME").on(Event::SceneEnter, visits, Event::Increment);
+        scene.counter(visitsName).persistent().on(Event::Count1, opening, Event::Preload);
+    const Name game =
+        scene.dispatcher(gameDispatcher).on(Event::SceneEnter, visits, Event::Increment);
     opening.on(Event::Play, game, Event::HideHud)
         .on(Event::Done, game, Event::ShowHud)
         .link(goal.startedBy(Event::Done));

@@ -47,7 +47,7 @@ void addBandYard(Scene& scene, Landscape& land) {
     crossWall(land, yardSouth(11), worksHalfWidth);
     shortsBefore(scene, 11);
     const Name home = scene.movePoint("YARD 11 HOME").at(yardCentre(11)).arena(bandArena);
-    Npc& band = tubeletBand(scene, "TUBELET", yardCentre(11), home);
+    Npc& band = tubeletBand(scene, tubeletName, yardCentre(11), home);
 
     addYard(scene, land, 11, {&band});
 }
@@ -61,7 +61,7 @@ constexpr float rubbleIn = 4.0f;
 void addOilYard(Scene& scene, Landscape& land) {
     shortsBefore(scene, 12);
     const Name home = scene.movePoint("YARD 12 HOME").at(yardCentre(12)).arena(oilArena);
-    Npc& oily = dodav(scene, "DODAV", yardCentre(12), home);
+    Npc& oily = dodav(scene, dodavName, yardCentre(12), home);
     const float rubbleZ = yardSouth(12) + rubbleIn;
     rubble(scene, yard12Rubble1Name, {-rubbleAside, 0, rubbleZ}, 2);
     rubble(scene, yard12Rubble2Name, {rubbleAside, 0, rubbleZ}, 3);

@@ -65,7 +65,7 @@ void addKennelYard(Scene& scene, Landscape& land) {
               yardCentre(yard) + xVec3{-1.5f + 3.0f * static_cast<float>(puppy), 0, 3}, home);
         kennel.add(name);
     }
-    Npc& rir = robot(scene, "RIR", RobotKind::Rir, yardCentre(yard), home)
+    Npc& rir = robot(scene, rirName, RobotKind::Rir, yardCentre(yard), home)
                    .facing(facingSouth)
                    .on(Event::Unknown, kennel, Event::ConnectIOwnYou);
     addYard(scene, land, yard, {&rir});
@@ -80,7 +80,7 @@ void addBombYard(Scene& scene, Landscape& land) {
                           .arena(chuckArena);
     shortsBefore(scene, yard);
     Npc& chuck =
-        robot(scene, "CHUCK", RobotKind::Chuck, yardCentre(yard) + xVec3{0, chuckHeight, 0}, home)
+        robot(scene, chuckName, RobotKind::Chuck, yardCentre(yard) + xVec3{0, chuckHeight, 0}, home)
             .facing(facingSouth);
     rubble(scene, yard10RubbleName, {gapHalfWidth - 0.9f, 0, yardSouth(yard) + 1.6f}, 1);
     addYard(scene, land, yard, {&chuck});

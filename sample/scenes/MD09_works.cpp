@@ -179,7 +179,7 @@ void addHall(Scene& scene, Landscape& land) {
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::works),
              .yaw = town::homecomingYaw(sceneCode::works),
-             .title = "Marrowdeep"});
+             .title = homeTitle});
     crossWall(land, hallEnd, 22.0f);
     addHallBenches(land);
     checkpoint(scene, "HALL CHECKPOINT", arrival + xVec3{-3, 0, 2}, 0);
@@ -234,7 +234,7 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
                             .tests(varName::counterValue, Comparison::GreaterOrEqual, toBeat)
                             .about(beaten)
                             .on(Event::True, gateway, Event::Run);
-    scene.find<Dispatcher>("GAME").on(Event::ScenePrepare, opened, Event::Evaluate);
+    scene.find<Dispatcher>(gameDispatcher).on(Event::ScenePrepare, opened, Event::Evaluate);
     // Its pole stands in the front of the next yard's bench.
     checkpoint(scene, place + " CHECKPOINT", exit + poleBeyondTheGate, 0);
     land.solid(poleFooting(exit));
@@ -270,7 +270,7 @@ void addZuruvuYard(Scene& scene, Landscape& land) {
                             .waits(2.0f)
                             .zone(3.0f)
                             .arena(yardArena);
-    robot(scene, "CRITTER", RobotKind::Critter, yardCentre(1) + xVec3{6, 0, 6}, burrow)
+    robot(scene, critterName, RobotKind::Critter, yardCentre(1) + xVec3{6, 0, 6}, burrow)
         .allow(&NpcSettings::allowWander);
     addYard(scene, land, 1, {&left, &right});
 }
@@ -281,7 +281,7 @@ void addBombYard(Scene& scene, Landscape& land) {
     const xVec3 centre = yardCentre(2);
     Npc& left = robot(scene, fodbomb1Name, RobotKind::FodBomb, centre + xVec3{-5, 0, 3}, home);
     Npc& right = robot(scene, fodbomb2Name, RobotKind::FodBomb, centre + xVec3{5, 0, 3}, home);
-    Npc& chomper = robot(scene, "CHOMPER", RobotKind::Chomper, centre + xVec3{0, 0, 4}, home);
+    Npc& chomper = robot(scene, chomperName, RobotKind::Chomper, centre + xVec3{0, 0, 4}, home);
     addYard(scene, land, 2, {&left, &right, &chomper});
 }
 
@@ -315,7 +315,7 @@ Npc& loneRobot(Scene& scene, int number, const char* name, RobotKind kind, float
 
 /// A Hammer, which chases the player and brings its hammer down.
 void addHammerYard(Scene& scene, Landscape& land) {
-    Npc& hammer = loneRobot(scene, 4, "HAMMER", RobotKind::Hammer);
+    Npc& hammer = loneRobot(scene, 4, hammerName, RobotKind::Hammer);
     addYard(scene, land, 4, {&hammer});
 }
 
@@ -349,7 +349,7 @@ void addWorks(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::works);
     setStage(scene, smog);
 
-    scene.dispatcher("GAME");
+    scene.dispatcher(gameDispatcher);
 
     Landscape land(smog);
     land.solid(ground(floorPlan, tile::paving) + valleyWall(floorPlan, 14));
@@ -366,7 +366,7 @@ void addWorks(Disc& disc) {
     addMachineHall(scene, land);
     land.addTo(scene);
 
-    playTune(scene, scene.find<Dispatcher>("GAME"), MusicTrack::JV);
+    playTune(scene, scene.find<Dispatcher>(gameDispatcher), MusicTrack::JV);
 }
 
 }  // namespace sample

@@ -58,7 +58,7 @@ constexpr xVec3 gourds[] = {{6, 0, 7}, {-6, 0, 7}, {11, 0, 1}, {-11, 0, 1}};
 const Destination home = {.scene = sceneCode::town,
                           .marker = arrivalFrom(sceneCode::mirelake),
                           .yaw = town::homecomingYaw(sceneCode::mirelake),
-                          .title = "Marrowdeep"};
+                          .title = homeTitle};
 
 /// A bank round the hall's foot, parted at the way home, keeps a hero who backs up off the wall and
 /// in the picture. The tusks and the mushrooms rise out of it.

@@ -85,7 +85,7 @@ constexpr xVec3 onWay(float z, float aside = 0.0f) {
 const Destination home = {.scene = sceneCode::town,
                           .marker = arrivalFrom(sceneCode::mirelake),
                           .yaw = town::homecomingYaw(sceneCode::mirelake),
-                          .title = "Marrowdeep"};
+                          .title = homeTitle};
 
 void addBusStop(Scene& scene, Landscape& land, const Name& name, const xVec3& ground) {
     busStop(scene, name, ground, 180, BusPassenger::Grumbo);

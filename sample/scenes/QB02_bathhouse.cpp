@@ -215,7 +215,7 @@ void addBathhouse(Disc& disc) {
     land.addTo(scene);
     showerCurtain(scene, home, cubicleRadius);
     addFight(scene);
-    playTune(scene, scene.dispatcher("GAME"), MusicTrack::SubBoss);
+    playTune(scene, scene.dispatcher(gameDispatcher), MusicTrack::SubBoss);
 }
 
 }  // namespace sample

@@ -36,6 +36,7 @@
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/stingmeadowPlan.h"
 #include "sample/scenes/townPlan.h"
+#include "sample/stage.h"
 #include "sound/zMusicTracks.h"
 
 namespace sample {
@@ -151,7 +152,7 @@ void addLawn(Scene& scene, Landscape& land) {
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::stingmeadow),
              .yaw = town::homecomingYaw(sceneCode::stingmeadow),
-             .title = "Marrowdeep"});
+             .title = homeTitle});
     land.path({{0, 0, -9}, {0, 0, 0}, {1.5f, 0, 9}, {0, 0, 18}, {0, 0, 27}}, 3);
     shinyRow(scene, "LAWN SHINY", {0.6f, 0, 4}, {1, 0, 13}, 4);
     scene.soundEffect("BIRDS", sounds::birds)
@@ -398,7 +399,7 @@ void addSlide(Scene& scene, Landscape& land) {
         land.keepClear(point, 4);
     }
 
-    const Name game = scene.find<Dispatcher>("GAME");
+    const Name game = scene.find<Dispatcher>(gameDispatcher);
     scene.trigger("SLIDE MUSIC")
         .sphere(way[1], 3.5f)
         .on(Event::EnterPlayer, game, Event::PlayMusic, static_cast<float>(MusicTrack::Slide));
@@ -485,7 +486,7 @@ void plant(Scene& scene, Landscape& land) {
 
 /// On the first visit, the camera flies the way backward. The counters would lie on its bars.
 void addTour(Scene& scene) {
-    Dispatcher& game = scene.find<Dispatcher>("GAME");
+    Dispatcher& game = scene.find<Dispatcher>(gameDispatcher);
     const Name tour = scene.place<FlyThrough>(tourName)
                           .from({-48, 18, 91}, on(lookout, -42, 84))
                           .to(2.0f, {-20, 22, 66}, on(crown, 0, 78))
@@ -504,7 +505,7 @@ void addStingmeadow(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::stingmeadow);
     setStage(scene, highSummer);
     scene.texture(combTexture, honeycombImage());
-    scene.dispatcher("GAME");
+    scene.dispatcher(gameDispatcher);
     scene.soundEffect("CHIME", sounds::puzzleSolved);
     scene.marker(startMarker, {});
     taskArrival(scene, 1, {0, 0, 4});

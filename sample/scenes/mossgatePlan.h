@@ -4,6 +4,8 @@
 
 namespace sample::mossgate {
 
+inline constexpr const char* openingName = "OPENING";
+inline constexpr const char* visitsName = "VISITS";
 inline constexpr const char* growButtonName = "GROW BUTTON";
 inline constexpr const char* spatulaName = "SPATULA";
 inline constexpr const char* toadstoolsName = "TOADSTOOLS";

@@ -20,6 +20,7 @@
 #include "foundation/text/xStrHash.h"
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/manager/zNPCMgr.h"
+#include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/anim/zAnimAssets.h"
@@ -46,12 +47,12 @@ struct SetupWitness : zNPCSubBoss {
 };
 
 // The witnesses borrow a type name that has no class of its own.
-constexpr const char* witnessType = "NPC_TYPE_BADGUY";
+constexpr const char* witnessType = npcTypeName::badguy;
 
 /// The type names of the model-to-type table, for the eight boss codes.
 constexpr const char* bossTypeNames[] = {
-    "NPC_TYPE_MEDUSOR",  "NPC_TYPE_GRIMWAKE", "NPC_TYPE_PRAWN",     "NPC_TYPE_BOSSTEWLA",
-    "NPC_TYPE_BOSSGRUM", "NPC_TYPE_BOSS_QZ1", "NPC_TYPE_BOSSCORVY", "NPC_TYPE_BOSSDORRIG",
+    npcTypeName::medusor,  npcTypeName::grimwake, npcTypeName::prawn,     npcTypeName::bosstewla,
+    npcTypeName::bossgrum, npcTypeName::bossQz1,  npcTypeName::bosscorvy, npcTypeName::bossdorrig,
 };
 
 class BossBase : public testing::Test {

@@ -26,6 +26,7 @@
 #include "tests/harness/TestScene.h"
 #include "tests/sample/Ear.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -33,7 +34,7 @@ namespace {
 using namespace authoring;
 using sample::conveyorHall::bossName;
 
-constexpr float frameStep = 1.0f / 60.0f;
+constexpr float frameStep = nominalFrameStep;
 
 zNPCBGrumbo& bossIn(Game& game) {
     return game.find<zNPCBGrumbo>(bossName);

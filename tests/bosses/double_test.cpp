@@ -27,6 +27,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -506,7 +507,7 @@ TEST(HeroDouble, KeepsItsFacingWithTheHeroRightAboveIt) {
     globals.player.ent.frame->mat.pos = lair + g_Y3 * 12.0f;
     xEntGetPos(&globals.player.ent) = lair + g_Y3 * 12.0f;
     const xMat4x3 before = npc.frame->mat;
-    QZ1_FaceTarget(npc, 1.0f / 60.0f);
+    QZ1_FaceTarget(npc, nominalFrameStep);
     EXPECT_EQ(npc.frame->mat.at, before.at);
     EXPECT_EQ(npc.frame->mat.right, before.right);
     EXPECT_NEAR(npc.frame->mat.at.length(), 1.0f, 1e-5f);

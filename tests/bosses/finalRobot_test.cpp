@@ -30,6 +30,7 @@
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zEntDestructObj.h"
 
@@ -179,7 +180,7 @@ TEST(FinalRobotPlatforms, AFastSpinLetsThePlayerFallThroughAndSettlesAtAHalfTurn
     qz2::SpinStep step = qz2::SpinStep::Turned;
     int frames = 0;
     for (; frames < 60 * 20 && step != qz2::SpinStep::Stopped; ++frames) {
-        step = qz2::stepSpin(platform, 1.0f / 60.0f, decel, collideSpeed, fallsThrough);
+        step = qz2::stepSpin(platform, nominalFrameStep, decel, collideSpeed, fallsThrough);
         EXPECT_EQ(fallsThrough, step != qz2::SpinStep::Stopped && platform.speed >= collideSpeed);
         fellThrough = fellThrough || fallsThrough;
     }
@@ -187,7 +188,7 @@ TEST(FinalRobotPlatforms, AFastSpinLetsThePlayerFallThroughAndSettlesAtAHalfTurn
     ASSERT_EQ(step, qz2::SpinStep::Stopped);
     EXPECT_FALSE(platform.spinning());
     EXPECT_FLOAT_EQ(platform.angle, 0.0f) << "a stop at half a turn keeps angle 0, as it was";
-    EXPECT_EQ(qz2::stepSpin(platform, 1.0f / 60.0f, decel, collideSpeed, fallsThrough),
+    EXPECT_EQ(qz2::stepSpin(platform, nominalFrameStep, decel, collideSpeed, fallsThrough),
               qz2::SpinStep::Resting);
 }
 
@@ -229,7 +230,7 @@ TEST(FinalRobotSlugs, TheScalePopsInOvershootsAndSettles) {
 }
 
 TEST(FinalRobotHands, AHandHurtsOnlyMovingTowardThePlayerFastEnough) {
-    constexpr float dt = 1.0f / 60.0f, damageSpeed = 50.0f;
+    constexpr float dt = nominalFrameStep, damageSpeed = 50.0f;
     const xVec3 from = {0, 0, 0}, player = {10, 0, 0};
     struct Case {
         xVec3 to;

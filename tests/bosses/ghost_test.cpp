@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Player.h"
 #include "bosses/base/bossTuningKeys.h"
 #include "bosses/ghost/grimwakeEffects.h"
 #include "bosses/ghost/grimwakeSounds.h"
@@ -49,7 +50,7 @@ struct Arena {
 class Fight {
 public:
     explicit Fight(Arena& arena) : game(arena.scene) {
-        game.send("PLAYER", Event::SwitchPlayerCharacter, {tewla});
+        game.send(authoring::Player::objectName, Event::SwitchPlayerCharacter, {tewla});
         game.runSeconds(0.5f);
     }
 
@@ -319,7 +320,7 @@ TEST(Ghost, IgnoresASecondFightOnAndLetsALostLifeStartItAfresh) {
     fight.start();
     EXPECT_EQ(fight.goal(), GoalId::GrimwakeIdle);
 
-    fight.game.send("PLAYER", Event::Kill);
+    fight.game.send(authoring::Player::objectName, Event::Kill);
     ASSERT_TRUE(fight.game.runUntil(
         [&] {
             return globals.player.health == globals.player.maxHealth && !fight.ghost().fightActive;

@@ -26,6 +26,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
 #include "world/objects/zDiscoFloor.h"
@@ -394,7 +395,7 @@ TEST(PrawnBeam, RingsLeaveEveryTenthOfASecondLiveAboutOnePointThreeAndEverySecon
     u32 most = 0;
     float lastLife = 0.0f;
     for (int frame = 0; frame < 180; ++frame) {
-        beam.update(1.0f / 60.0f);
+        beam.update(nominalFrameStep);
         most = std::max(most, beam.rings().size());
     }
     EXPECT_GE(most, 13u);
@@ -402,8 +403,8 @@ TEST(PrawnBeam, RingsLeaveEveryTenthOfASecondLiveAboutOnePointThreeAndEverySecon
     EXPECT_NEAR(lone.withSounds(), beam.rings().size() / 2, 1);
     beam.stop();
     while (beam.active() && lastLife < 5.0f) {
-        beam.update(1.0f / 60.0f);
-        lastLife += 1.0f / 60.0f;
+        beam.update(nominalFrameStep);
+        lastLife += nominalFrameStep;
     }
     // 9 t + 5 t^2 = 20 gives 1.29 s from the last ring's leaving, which is up to a tenth before.
     EXPECT_NEAR(lastLife, 1.25f, 0.07f) << "the last ring flies on to the kill distance";
@@ -417,11 +418,11 @@ TEST(PrawnBeam, ARingHitsOnlyWhatIsNearItsCentreAndItsPlane) {
     aqua_beam& beam = lone.beam;
     beam.start();
     // Before its first drawing a ring is tested where it leaves the mouth, not at the origin.
-    beam.update(1.0f / 60.0f);
+    beam.update(nominalFrameStep);
     EXPECT_TRUE(beam.hits_sphere({{0, 1, 0}, 0.1f}));
     EXPECT_FALSE(beam.hits_sphere({{0, 0, 0}, 0.1f}));
     for (int frame = 0; frame < 30; ++frame) {
-        beam.update(1.0f / 60.0f);
+        beam.update(nominalFrameStep);
     }
     beam.stop();
     beam.render();
@@ -593,7 +594,7 @@ TEST(Prawn, EachRoundWaitsLongerSweepsMoreAndLightsTheLaneShorter) {
     game.placePlayer(middle + xVec3{0, 0, -16});
     fight.start();
     auto& beamGoal = *prawn.psy_instinct->GetGoal<zNPCGoalPrawnBeam>(GoalId::PrawnBeam);
-    constexpr float step = 1.0f / 60.0f;
+    constexpr float step = nominalFrameStep;
     for (int round = 0; round < prawn::roundCount; ++round) {
         prawn.life = 3 - round;
         prawn.update_round();

@@ -27,6 +27,7 @@
 #include "platform/kit/light.h"
 #include "platform/kit/renderState.h"
 #include "platform/kit/world.h"
+#include "sample/art/textures.h"
 #include "sample/pieces/bubbly.h"
 #include "sample/pieces/hazards.h"
 #include "sample/pieces/treasure.h"
@@ -154,9 +155,9 @@ TEST(MaterialEffects, TheHerosHelmetIsABubble) {
 
 TEST(MaterialEffects, ALevelsMaterialsTakeTheirSurfacesEffects) {
     TestScene scene(testSceneCode::first, 0.0f);
-    const Mesh floor = plane(4, 20).tiled("paving", 4) +
-                       plane(4, 20).tiled("rock", 4).moved({4, 0, 0}) +
-                       plane(4, 20).tiled("planks", 4).moved({-4, 0, 0});
+    const Mesh floor = plane(4, 20).tiled(sample::tile::paving, 4) +
+                       plane(4, 20).tiled(sample::tile::rock, 4).moved({4, 0, 0}) +
+                       plane(4, 20).tiled(sample::tile::planks, 4).moved({-4, 0, 0});
     scene.environment().world(scene.add(AssetType::World, "LEVEL", writeWorld(floor.unlit())));
     auto& mapper = scene.table<SurfaceMapper>();
     mapper.keyFor(scene.surface("WET").environmentMap(effectTexture::defaultEnvMap, 0.8f));
@@ -177,7 +178,7 @@ TEST(MaterialEffects, ALevelsMaterialsTakeTheirSurfacesEffects) {
 
 TEST(MaterialEffects, AScrollingSurfaceMovesItsTexture) {
     TestScene scene;
-    scene.prop("BELT", scene.model("wall", box({12, 6, 1}).tiled("paving", 4)))
+    scene.prop("BELT", scene.model("wall", box({12, 6, 1}).tiled(sample::tile::paving, 4)))
         .at({0, 0, 5})
         .withSurface(scene.surface("RUNNING").scrolls({0.5f, 0.0f}));
     Game game(scene);

@@ -68,7 +68,7 @@ TEST(Emitters, KeepTheirRateLimitAndOverrides) {
         xParInterp{0, 8, ParInterpMode::Linear, 2};
     scene.emitter("BAD PERIOD", system).off().properties.rate = xParInterp{3, 3, {}, -1};
     scene.emitter("FAR", system).off().rate(5).at({0, 0, 99}).seenWithin(20);
-    scene.emitter("NO SYSTEM", "ENVIRONMENT").rate(60);
+    scene.emitter("NO SYSTEM", authoring::Environment::objectName).rate(60);
     scene.emitter("HALF SEEN", system).off().rate(6).along(g_O3, {0, 0, 40}).seenWithin(20);
     Game game(scene);
 
@@ -323,7 +323,7 @@ TEST(ParticleSystems, RunTheirAncestorsCommandsFirstAndSurviveBadAssets) {
     scene.particleSystem("CHILD").inherits("PARENT");
     scene.particleSystem("HEIR").moving().inherits("PARENT");
     auto& odd = scene.particleSystem("ODD").moving().command(ParCmdType{77}, 0.0f).moving();
-    odd.drawnAs(ParRenderType{9}).inherits("ENVIRONMENT");
+    odd.drawnAs(ParRenderType{9}).inherits(authoring::Environment::objectName);
     scene.emitter("ODD EMITTER", odd).rate(60);
     scene.emitter("EMITTER", "HEIR").off().life(9).velocity({0, 5, 0});
     scene.particleSystem("BAD BLEND").record.destBlend = 11;
@@ -578,15 +578,15 @@ TEST(Climate, RainsOrSnowsAroundTheCameraUntilTheNextReset) {
     EXPECT_LE(std::max(std::abs(start.x), std::abs(start.z)), 12.55f);
     const host::Picture wet = game.picture("rain");
 
-    game.send("ENVIRONMENT", Event::SetSnow, 0.39f);
+    game.send(authoring::Environment::objectName, Event::SetSnow, 0.39f);
     game.runSeconds(2);
     EXPECT_EQ(rain.liveCount, 0);
     const host::Picture clear = game.picture();
     EXPECT_GT(changedPixels(clear, wet), 1500);
 
-    game.send("ENVIRONMENT", Event::SetSnow, 1e9f);
+    game.send(authoring::Environment::objectName, Event::SetSnow, 1e9f);
     game.runFrames(1);
-    game.send("ENVIRONMENT", Event::SetSnow, 2.0f);
+    game.send(authoring::Environment::objectName, Event::SetSnow, 2.0f);
     game.runSeconds(6);
     EXPECT_GT(changedPixels(clear, game.picture("snow")), 1500);
 

@@ -22,6 +22,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
@@ -32,7 +33,7 @@ namespace {
 using namespace sample::works;
 using namespace authoring;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float frame = nominalFrameStep;
 
 /// The works, with the player standing in a yard, this far in front of its middle.
 class InTheWorks : public testing::Test {
@@ -142,7 +143,7 @@ TEST_F(InTheWorks, AProdWithoutItsVertexIsHeldInFrontOfTheZuruvu) {
 TEST_F(InTheWorks, AFodBombHomesBeepingFasterAndBlowsUpAfterSixSecondsForNothing) {
     // Alone in its yard, so that nothing else hurts the player.
     zNPCRobot& bomb = robot(fodbomb1Name);
-    for (const char* other : {fodbomb2Name, "CHOMPER"}) {
+    for (const char* other : {fodbomb2Name, chomperName}) {
         xPsyche& brain = *robot(other).psy_instinct;
         brain.GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
         brain.GoalSet(GoalId::Afterlife, true);
@@ -317,15 +318,15 @@ TEST_F(InTheWorks, AlertBzztsDanceWhenThePlayerKeepsOutOfTrouble) {
 }
 
 TEST_F(InTheWorks, AChomperBreathesLateInItsBiteAndBacksOffAcrossItsYard) {
-    zNPCRobot& chomper = robot("CHOMPER");
+    zNPCRobot& chomper = robot(chomperName);
     game->runFrames(30);
     EXPECT_GT(breathsInTheAir(DogBreathMode::Wisps), 0) << "wisps trail from its sides";
     game->placePlayer(yardCentre(2) + xVec3{0, 0, -4});
-    ASSERT_TRUE(takesUp("CHOMPER", GoalId::AttackChomper, 8.0f));
+    ASSERT_TRUE(takesUp(chomperName, GoalId::AttackChomper, 8.0f));
     float firstBreath = -1.0f;
     float lastBreath = -1.0f;
     int before = breathsInTheAir(DogBreathMode::Attack);
-    while (goalOf("CHOMPER") == GoalId::AttackChomper) {
+    while (goalOf(chomperName) == GoalId::AttackChomper) {
         const float time = chomper.AnimZoruCurrent();
         if (time > 0.7f && time < 0.72f) {
             game->picture("chomper-breath");
@@ -351,7 +352,7 @@ TEST_F(InTheWorks, AChomperBreathesLateInItsBiteAndBacksOffAcrossItsYard) {
 }
 
 TEST_F(InTheWorks, ACritterWandersHurtsOnTouchAndNothingHarmsIt) {
-    zNPCRobot& critter = robot("CRITTER");
+    zNPCRobot& critter = robot(critterName);
     const xVec3 burrow = critter.Pos();
     standAside();
     ASSERT_TRUE(game->runUntil([&] { return (critter.Pos() - burrow).length() > 0.5f; }, 20.0f))
@@ -363,7 +364,7 @@ TEST_F(InTheWorks, ACritterWandersHurtsOnTouchAndNothingHarmsIt) {
     critter.Stun(5.0f);
     game->runFrames(3);
     EXPECT_EQ(critter.IsDying(), npcAlive);
-    EXPECT_NE(goalOf("CRITTER"), GoalId::EvilGrum);
+    EXPECT_NE(goalOf(critterName), GoalId::EvilGrum);
     EXPECT_FALSE(critter.CanRope());
     EXPECT_FALSE(critter.SetCarryState(CarryState::MayPickUp));
 
@@ -384,7 +385,7 @@ TEST_F(InTheWorks, AYardOpensOnceItsRobotsAreBeatenAndStaysOpenAfterALostLife) {
         robot(name).Damage(NpcDamage::Instakill, &globals.player.ent);
         EXPECT_TRUE(game->runUntil([&] { return robot(name).IsDead(); }, 2.0f)) << name;
     }
-    EXPECT_EQ(robot("CRITTER").IsDying(), npcAlive) << "and uncounted";
+    EXPECT_EQ(robot(critterName).IsDying(), npcAlive) << "and uncounted";
     const auto sunk = [&] { return game->position("YARD 1 GATE").y < -3.0f; };
     ASSERT_TRUE(game->runUntil(sunk, 5.0f));
     EXPECT_EQ(counter(1), 1);

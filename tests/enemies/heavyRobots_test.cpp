@@ -25,6 +25,7 @@
 #include "tests/enemies/robotYard.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -354,7 +355,7 @@ TEST(Zudiduz, DancesBetweenCornersAndSpitsOneCloudEveryTwoAndAHalfSeconds) {
     float now = 0.0f;
     GoalId last = GoalId::None;
     game.runWatching(12.0f, [&] {
-        now += 1.0f / 60.0f;
+        now += nominalFrameStep;
         globals.player.damageCooldown = 0.0f;  // The clouds' strikes would make it taunt.
         const GoalId goal = goalOf(game);
         if (goal == GoalId::AttackMonsoon && last != goal) {

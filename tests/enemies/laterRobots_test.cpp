@@ -27,6 +27,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/events/Event.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -172,7 +173,7 @@ TEST(DoraroZoru, ShovesABallAwayAndNeverOneThatLiesWhereItStands) {
         for (int call = 0; call < calls; ++call) {
             xEntGetPos(&ball) = at;
             ball.vel = vel;
-            pushes += robot.RepelBowlBall(1.0f / 60.0f);
+            pushes += robot.RepelBowlBall(nominalFrameStep);
         }
         return pushes;
     };

@@ -22,6 +22,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/sample/Ear.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -508,7 +509,7 @@ TEST(Tikis, ATikiFadesOutInFrontOfTheCamera) {
         2.0f))
         << "the camera behind him is at the tiki";
     EXPECT_GE(fading + lastStep, 1.0f / 3.0f) << "a third of a second to fade";
-    EXPECT_LE(fading, 1.0f / 3.0f + 1.0f / 60.0f);
+    EXPECT_LE(fading, 1.0f / 3.0f + nominalFrameStep);
     game.placePlayer({0, 0, 16}, 180);
     ASSERT_TRUE(game.runUntil([&] { return tiki.model->alpha == 1.0f; }, 1.0f));
 }

@@ -16,6 +16,7 @@
 #include "sample/pieces/breakables.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -210,7 +211,7 @@ TEST(TubeletBand, OnlyAllThreeDownInOneFrameBeatItAndTheFloatsFlyOffShrinking) {
     ASSERT_TRUE(game.runUntil([&] { return goalOf(upper) == GoalId::TubeDying; }, 1.0f));
     // Its animation ends a shade more than a step after the next: an end that falls in the
     // goal's slack, which sees it a step early. That end counts once, and a whole loop follows.
-    constexpr float step = 1.0f / 60.0f;
+    constexpr float step = nominalFrameStep;
     const float loop = upper.AnimDuration();
     upper.AnimSetState(upper.AnimCurStateID(), loop - (2.0f * step + 0.0005f));
     // It flies until that end and one loop more, shrinking by half each second.
@@ -254,7 +255,7 @@ TEST(TubeletBand, TheUpperSlaveSpinsUpForFourSecondsBlastsAndRevivesTheBand) {
     holdUntil(
         game,
         [&] {
-            spunUp += 1.0f / 60.0f;
+            spunUp += nominalFrameStep;
             return vosk->stage_vosk == VoskStage::SpinDown;
         },
         6.0f);

@@ -1,4 +1,5 @@
 #include "tests/harness/TestScene.h"
+#include "sample/art/textures.h"
 
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
@@ -16,7 +17,8 @@ TestScene::TestScene(std::string code, float floorSize) : Scene(std::move(code))
 }
 
 void TestScene::solid(const Mesh& mesh, Name surface) {
-    environment().solid(sample::noon.bake(mesh.tiled("paving", 4.0f)), std::move(surface));
+    environment().solid(sample::noon.bake(mesh.tiled(sample::tile::paving, 4.0f)),
+                        std::move(surface));
 }
 
 Name TestScene::block(const xVec3& size, Color color) {

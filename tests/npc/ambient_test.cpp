@@ -22,6 +22,7 @@
 #include "sound/xSnd.h"
 #include "tests/harness/FactoryRows.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 using sample::JellyKind;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float frame = nominalFrameStep;
 
 /// A jellyfish of the running game, as a test sees one.
 struct Jelly {

@@ -8,10 +8,11 @@
 #include "npc/brain/xBehaveMgr.h"
 #include "npc/brain/xPsyche.h"
 #include "tests/harness/FactoryRows.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float frame = nominalFrameStep;
 
 constexpr GoalId goalID(char letter) {
     return GoalId{fourCC("TST\0") + static_cast<u32>(letter)};

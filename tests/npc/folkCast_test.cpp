@@ -36,6 +36,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "world/entity/zEnt.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGameExtras.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -47,7 +48,7 @@ using authoring::Name;
 using SayFlag = zNPCNewsFish::SayFlag;
 using Line = zNPCNewsFish::say_enum;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float frame = nominalFrameStep;
 
 void loseLife(Game& game) {
     zGameStateSwitch(GameState::LoseChance);

@@ -7,6 +7,7 @@
 
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Lighting.h"
+#include "authoring/objects/Player.h"
 #include "effects/lightning/zLightning.h"
 #include "foundation/input/xPad.h"
 #include "npc/brain/xPsyche.h"
@@ -46,7 +47,7 @@ float changedAround(const host::Picture& before, const host::Picture& after, con
 TEST(HazardKinds, EachIsConfiguredSteppedAndDrawn) {
     TestScene scene;
     Game game(scene);
-    game.send("PLAYER", Event::Invisible);
+    game.send(authoring::Player::objectName, Event::Invisible);
     const xVec3 spot = {0.0f, 1.0f, 5.0f};
     holdCamera({0.0f, 2.0f, 1.0f}, spot);
     game.runFrames(2);
@@ -96,7 +97,7 @@ TEST(HazardKinds, LitOnesAreDrawnUnderTheScenesOwnLightKit) {
     scene.environment().levelLights(
         authoring::LightKit().ambient(authoring::rgb(0xFF0000)).addTo(scene, "ONLY RED"));
     Game game(scene);
-    game.send("PLAYER", Event::Invisible);
+    game.send(authoring::Player::objectName, Event::Invisible);
     const xVec3 spot = {0.0f, 0.1f, 5.0f};
     holdCamera({0.0f, 4.0f, 3.0f}, spot);
     launch(NPC_HAZ_TTSPILL, spot);

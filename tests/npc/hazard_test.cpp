@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Player.h"
 #include "foundation/text/xStrHash.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "npc/hazard/zNPCHazardAnims.h"
@@ -186,7 +187,7 @@ TEST(Hazards, ALostLifeEndsThemAll) {
     for (NoteTaker& listener : listeners) {
         launch(NPC_HAZ_DECOY, ahead, 30.0f).NotifyCBSet(&listener);
     }
-    game.send("PLAYER", Event::Kill);
+    game.send(authoring::Player::objectName, Event::Kill);
     ASSERT_TRUE(game.runUntil([] { return HAZ_AvailablePool() == hazardPoolSize; }, 8.0f));
     for (const NoteTaker& listener : listeners) {
         EXPECT_EQ(listener.notes, (std::vector{HAZ_NOTE_KILL, HAZ_NOTE_DISCARD}));

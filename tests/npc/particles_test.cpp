@@ -10,13 +10,14 @@
 #include "render/cinema/zCutsceneMgr.h"
 #include "tests/harness/Game.h"
 #include "world/entity/xEnt.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
 namespace {
 
-constexpr float step = 1.0f / 60.0f;
+constexpr float step = nominalFrameStep;
 
 NPARMgmt& party(en_nparptyp type) {
     NPARMgmt* mgmt = NPAR_PartySetup(type);

@@ -10,6 +10,7 @@
 #include "npc/spawner/zNPCSpawner.h"
 #include "render/anim/xAnimStateNames.h"
 #include "tests/npc/folkHelpers.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using namespace authoring;
 using sample::Folk;
 
-constexpr float step = 1.0f / 60.0f;
+constexpr float step = nominalFrameStep;
 constexpr int childCount = 5;
 const xVec3 pointA = {10, 0, 10};
 const xVec3 pointB = {-10, 0, 10};

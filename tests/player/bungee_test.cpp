@@ -5,6 +5,7 @@
 #include "authoring/anim/AnimTable.h"
 #include "authoring/anim/Clip.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Player.h"
 #include "authoring/objects/Surface.h"
 #include "foundation/math/xVec3.h"
 #include "player/bungee/BungeeSpring.h"
@@ -12,6 +13,7 @@
 #include "player/hangable/zEntHangable.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/art/textures.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/heights.h"
 #include "sample/resident/particles.h"
@@ -35,8 +37,8 @@ struct Cliff : TestScene {
     BungeeHook& hook = sample::bungeeRig(*this, "HOOK", {0, 0, 4}, 0.0f, 10.0f);
 
     explicit Cliff(float bottom = -14.0f) : TestScene(testSceneCode::first, 0.0f) {
-        solid(boxBetween({-8, -20, -6}, {8, 0, 4}).tiled("moss", 3));
-        solid(plane(40, 40).moved({0, bottom, 8}).tiled("paving", 3));
+        solid(boxBetween({-8, -20, -6}, {8, 0, 4}).tiled(sample::tile::moss, 3));
+        solid(plane(40, 40).moved({0, bottom, 8}).tiled(sample::tile::paving, 3));
     }
 };
 
@@ -120,7 +122,7 @@ TEST(Bungee, PressesButtonsAndNeedsADropOff) {
     game.runSeconds(3.0f);
     EXPECT_EQ(game.count("BUTTON", Event::ButtonPress), 1);
     game.tap(Button::B);
-    game.send("PLAYER", Event::OutOfBounds);
+    game.send(authoring::Player::objectName, Event::OutOfBounds);
     game.runSeconds(3.0f);
     EXPECT_TRUE(bungee_state::active());
 }
@@ -277,7 +279,7 @@ TEST(Hangables, FollowAnEntityAndLoseTheirFlamesToAHardJolt) {
     ASSERT_TRUE(game.runUntil([&] { return hung.candleState == CandleState::Burning; }, 15.1f));
 
     // A lost life puts it back without the Reset event, and the link ties it on again.
-    game.send("PLAYER", Event::Kill);
+    game.send(authoring::Player::objectName, Event::Kill);
     ASSERT_TRUE(game.runUntil([] { return player.health > 0; }));
     EXPECT_EQ(game.count("LAMP", Event::Reset), 0);
     EXPECT_EQ(hung.follow, &game.object("CART"));

@@ -6,6 +6,7 @@
 
 #include "authoring/ModelInfo.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
 #include "foundation/input/xPad.h"
 #include "npc/common/zNPCTuningKeys.h"
@@ -152,8 +153,9 @@ TEST(PlayerControl, NoticesLeavingTheWorld) {
     const xBox world = xEnvGetBBox(globals.sceneCur->env);
     game.placePlayer({0.0f, world.lower.y + 2.0f, 0.0f});
     game.runFrames(10);
-    EXPECT_EQ(game.count("PLAYER", Event::OutOfBounds), 0);
-    EXPECT_TRUE(game.runUntil([&] { return game.count("PLAYER", Event::OutOfBounds) > 0; }, 3.0f));
+    EXPECT_EQ(game.count(authoring::Player::objectName, Event::OutOfBounds), 0);
+    EXPECT_TRUE(game.runUntil(
+        [&] { return game.count(authoring::Player::objectName, Event::OutOfBounds) > 0; }, 3.0f));
 }
 
 TEST(PlayerControl, SwitchesCharactersWhereTheyStand) {
@@ -178,7 +180,7 @@ TEST(PlayerControl, SwitchesCharactersWhereTheyStand) {
     EXPECT_TRUE(playerWears(Character::Grumbo));
 
     player.modelByCharacter[static_cast<int>(Character::Tewla)] = nullptr;
-    game.send("PLAYER", Event::SwitchPlayerCharacter, {2.0f});
+    game.send(authoring::Player::objectName, Event::SwitchPlayerCharacter, {2.0f});
     game.runFrames(1);
     EXPECT_TRUE(playerWears(Character::Corvel));
 }

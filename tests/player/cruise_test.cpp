@@ -34,6 +34,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
 #include "tests/render/Scenery.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -41,9 +42,9 @@ namespace {
 using namespace cruise_bubble;
 using authoring::Name;
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float frame = nominalFrameStep;
 constexpr float flightHeight = 1.728f;
-constexpr const char* hero = "PLAYER";
+constexpr std::string_view hero = authoring::Player::objectName;
 
 bool holds(Thread thread, State state) {
     return currentState(thread) == state;

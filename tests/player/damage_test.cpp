@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Player.h"
 #include "foundation/math/xMath.h"
 #include "player/zEntPlayerAnimPrep.h"
 #include "player/zEntPlayerDamage.h"
@@ -19,7 +20,7 @@ constexpr xVec3 ahead = {0.0f, 0.0f, 1.0f};
 
 TEST(PlayerDamage, AHitCostsAPointAndProtectsForAMoment) {
     Game game{TestScene()};
-    game.send("PLAYER", Event::Hit);
+    game.send(authoring::Player::objectName, Event::Hit);
     EXPECT_EQ(player.health, 2u);
     EXPECT_TRUE(game.runUntilAnimation(animState::hit01, 0.1f));
     EXPECT_FALSE(zEntPlayer_Damage(nullptr, 1));
@@ -33,13 +34,13 @@ TEST(PlayerDamage, AHitCostsAPointAndProtectsForAMoment) {
     EXPECT_TRUE(zEntPlayer_Damage(&player.ent, 5));
     EXPECT_EQ(player.health, 0u);
     EXPECT_EQ(player.lastDamageSource, &player.ent);
-    EXPECT_EQ(game.count("PLAYER", Event::PlayerDeath), 1);
+    EXPECT_EQ(game.count(authoring::Player::objectName, Event::PlayerDeath), 1);
 }
 
 TEST(PlayerDamage, AllThreeFlinchEvenWhenTheyLoseNothing) {
     Game game(TestScene(), "g.TakeDamage = 0");
     for (const float who : {0.0f, 1.0f, 2.0f}) {
-        game.send("PLAYER", Event::SwitchPlayerCharacter, {who});
+        game.send(authoring::Player::objectName, Event::SwitchPlayerCharacter, {who});
         game.runSeconds(0.2f);
         EXPECT_TRUE(zEntPlayer_Damage(nullptr, 1));
         game.runFrames(2);
@@ -55,13 +56,13 @@ TEST(PlayerDamage, DeathLeadsBackToTheCheckpointWithTheInventory) {
     const xVec3 checkpoint = {4.0f, 0.0f, -3.0f};
     zEntPlayer_StoreCheckPoint(&checkpoint, halfPi, 0);
     zEntPlayer_StoreCheckPoint(nullptr, 0.0f, 0);
-    game.send("PLAYER", Event::GiveShinyObjects, {25.0f});
+    game.send(authoring::Player::objectName, Event::GiveShinyObjects, {25.0f});
 
     for (const float who : {0.0f, 1.0f, 2.0f}) {
         SCOPED_TRACE(who);
-        game.send("PLAYER", Event::SwitchPlayerCharacter, {who});
+        game.send(authoring::Player::objectName, Event::SwitchPlayerCharacter, {who});
         ASSERT_TRUE(game.walkTo({0.0f, 0.0f, 3.0f}));
-        game.send("PLAYER", Event::Kill);
+        game.send(authoring::Player::objectName, Event::Kill);
         game.steer(ahead);
         game.runSeconds(0.3f);
         EXPECT_TRUE(game.animation().starts_with("Defeat")) << game.animation();
@@ -93,7 +94,7 @@ TEST(PlayerDamage, KnocksThrowThePlayer) {
     game.runSeconds(1.5f);
 
     float highest = 0.0f;
-    game.send("PLAYER", Event::GiveHealth, {-1.0f, 3.0f});
+    game.send(authoring::Player::objectName, Event::GiveHealth, {-1.0f, 3.0f});
     // Knocked up, the player may still double jump or bounce, but not jump from the ground.
     player.canJump = false;
     game.runFrames(1);
@@ -140,12 +141,12 @@ TEST(PlayerEvents, KeepTheInventory) {
         {Event::GiveCollectables, -2.0f, player.levelPickupCount, 5},
     };
     for (const auto& step : steps) {
-        game.send("PLAYER", step.event, {step.param});
+        game.send(authoring::Player::objectName, step.event, {step.param});
         EXPECT_EQ(step.count, step.expected) << "step " << &step - steps;
     }
 
-    game.send("PLAYER", Event::GivePowerUp, {2.0f});
-    game.send("PLAYER", Event::GivePowerUp, {1.0f});
+    game.send(authoring::Player::objectName, Event::GivePowerUp, {2.0f});
+    game.send(authoring::Player::objectName, Event::GivePowerUp, {1.0f});
     EXPECT_TRUE(player.cruiseBubbleUnlocked);
     EXPECT_FALSE(player.bubbleBowlUnlocked || player.bubbleBowlUnlockedIni);
 }
@@ -156,22 +157,22 @@ TEST(PlayerEvents, ScriptsTakeControlAndMoveThePlayer) {
     Game game(scene);
     xBase* mark = &game.object("MARK");
 
-    game.send("PLAYER", Event::MoveToTarget, {}, mark);
-    game.send("PLAYER", Event::ControlOff);
+    game.send(authoring::Player::objectName, Event::MoveToTarget, {}, mark);
+    game.send(authoring::Player::objectName, Event::ControlOff);
     game.steer(ahead);
     game.runSeconds(0.5f);
     EXPECT_LT(game.playerPosition().length(), 0.01f);
     EXPECT_FALSE(zEntPlayer_Damage(nullptr, 1));
 
-    game.send("PLAYER", Event::MoveToTarget, {}, mark);
+    game.send(authoring::Player::objectName, Event::MoveToTarget, {}, mark);
     game.runSeconds(0.2f);
     EXPECT_LT((game.playerPosition() - xVec3{3.0f, 0.0f, 4.0f}).length(), 0.01f);
-    EXPECT_EQ(game.count("PLAYER", Event::Arrive), 1);
+    EXPECT_EQ(game.count(authoring::Player::objectName, Event::Arrive), 1);
     EXPECT_EQ(game.count("MARK", Event::Arrive), 1);
 
     // Each owner gives back only its own share.
     zEntPlayerControlOff(zControlOwner::Boss);
-    game.send("PLAYER", Event::ControlOn);
+    game.send(authoring::Player::objectName, Event::ControlOn);
     game.runFrames(2);
     EXPECT_EQ(player.controlOff, zControlOwner::Boss);
     zEntPlayerControlOn(zControlOwner::Boss);
@@ -192,7 +193,7 @@ TEST(PlayerEvents, InvisibleTakesThePlayerOutOfThePicture) {
         return row;
     };
     const auto shown = middleRow();
-    game.send("PLAYER", Event::Invisible);
+    game.send(authoring::Player::objectName, Event::Invisible);
     game.runFrames(1);
     const auto hidden = middleRow();
     game.runSeconds(0.3f);

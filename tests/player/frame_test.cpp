@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/objects/Player.h"
 #include "effects/screen/xScrFx.h"
 #include "player/zEntPlayer.h"
 #include "player/zPlayerState.h"
@@ -42,7 +43,7 @@ TEST(PlayerFrame, AFullWindUpBowlsAtTheDelayWithTheWholeIncrease) {
 TEST(PlayerFrame, TheDeadFadeOutWhenThereIsJustTimeForIt) {
     Game game{TestScene()};
     game.runSeconds(0.2f);
-    game.send("PLAYER", Event::Kill);
+    game.send(authoring::Player::objectName, Event::Kill);
     // A cool-down that has 0.3 s left when the animation ends still gets its fade.
     ASSERT_TRUE(game.runUntil(
         [] {

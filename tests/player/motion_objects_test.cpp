@@ -16,7 +16,9 @@
 #include "player/zEntPlayerMotion.h"
 #include "player/zPlayerState.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/art/textures.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zFrameClock.h"
 #include "world/objects/zEntTrigger.h"
 #include "world/scene/zScene.h"
 
@@ -179,7 +181,7 @@ TEST(PlayerTracks, CarryThePlayerTowardLowerVAndLetGoAtTheEnd) {
     const auto ribbon = authoring::sheet(1, 8, [](float u, float v) {
         return xVec3{20.0f - 20.0f * v, 0.02f, 4.0f * u - 2.0f};
     });
-    const auto model = scene.model("RIBBON", ribbon.textured("paving"));
+    const auto model = scene.model("RIBBON", ribbon.textured(sample::tile::paving));
     Game game(scene);
     zPlatform& track = placePlatform(model, {-1, 0, 5}, PlatformType::Mechanism);
     track.gatheredBy = {};
@@ -204,7 +206,7 @@ TEST(PlayerTracks, AJumpOffKeepsThePaceAWhileAndThenLosesItEvenly) {
     const auto ribbon = authoring::sheet(1, 8, [](float u, float v) {
         return xVec3{40.0f - 40.0f * v, 0.02f, 4.0f * u - 2.0f};
     });
-    const auto model = scene.model("RIBBON", ribbon.textured("paving"));
+    const auto model = scene.model("RIBBON", ribbon.textured(sample::tile::paving));
     // Short enough to play out within one jump.
     constexpr float hold = 0.2f;
     constexpr float slow = 0.4f;
@@ -289,7 +291,7 @@ TEST(PlayerSwing, StaysOnARopeOfFourAndCanBePumped) {
     const auto widestSwing = [&](float stick) {
         float widest = 0.0f;
         for (int frame = 0; frame < 360; ++frame) {
-            PlayerSwingUpdate(&player.ent, stick, 0.0f, 1.0f / 60.0f);
+            PlayerSwingUpdate(&player.ent, stick, 0.0f, nominalFrameStep);
             xEntGetPos(&player.ent) = player.ent.frame->mat.pos;
             widest = std::max(widest, std::fabs(game.playerPosition().z));
         }
@@ -315,7 +317,7 @@ TEST(PlayerTilt, FollowsAMatchingFloorUpToTheLimitAndRelaxes) {
     match.relaxZoru = 0.3f;
     const auto tiltAfter = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            PlayerRotMatchUpdateEnt(&player.ent, nullptr, 1.0f / 60.0f, &match);
+            PlayerRotMatchUpdateEnt(&player.ent, nullptr, nominalFrameStep, &match);
         }
         return std::atan2(-player.upTarget.z, player.upTarget.y) * 180.0f / pi;
     };

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Player.h"
 #include "packages/xSerial.h"
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerState.h"
+#include "sample/art/textures.h"
 #include "sample/pieces/heights.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
@@ -27,7 +29,7 @@ bool isHeld() {
 /// An island with a pit ahead, and slow and quick out-of-bounds ground side by side to its left.
 struct Island : TestScene {
     explicit Island(std::string code = testSceneCode::first) : TestScene(std::move(code), 0.0f) {
-        const Mesh ground = plane(8, 8).tiled("moss", 3);
+        const Mesh ground = plane(8, 8).tiled(sample::tile::moss, 3);
         solid(ground);
         solid(ground.moved({8, 0, 0}), sample::outOfBoundsGround(*this, "SLOW", -1.0f));
         solid(ground.moved({16, 0, 0}), sample::outOfBoundsGround(*this, "QUICK", 6.0f));
@@ -120,7 +122,7 @@ TEST(Rescue, WaitsForACutsceneUnlessAPortalMovesThePlayer) {
     Game game(Island{});
     for (const bool teleported : {true, false}) {
         zEntPlayerControlOff(zControlOwner::Cutscene);
-        game.send("PLAYER", Event::OutOfBounds);
+        game.send(authoring::Player::objectName, Event::OutOfBounds);
         game.runFrames(5);
         EXPECT_FALSE(isHeld());
         oob_player_teleported |= teleported;
@@ -139,7 +141,7 @@ TEST(Rescue, EndsEvenWithoutDistancesOrFades) {
     }
     Game game(Island(sample::sceneCode::stingmeadow), settings);
     for (const bool first : {true, false}) {
-        game.send("PLAYER", Event::OutOfBounds);
+        game.send(authoring::Player::objectName, Event::OutOfBounds);
         EXPECT_EQ(sitOut(game), first);
         EXPECT_LT(game.playerPosition().length(), 0.1f);
     }
@@ -148,7 +150,7 @@ TEST(Rescue, EndsEvenWithoutDistancesOrFades) {
 TEST(Rescue, ExplainsOnceAGameAndOnceInEachListedSceneAsSaved) {
     Game game(Island{});
     const auto rescue = [&] {
-        game.send("PLAYER", Event::OutOfBounds);
+        game.send(authoring::Player::objectName, Event::OutOfBounds);
         return sitOut(game);
     };
     EXPECT_TRUE(rescue());
@@ -170,7 +172,7 @@ TEST(Rescue, ExplainsOnceAGameAndOnceInEachListedSceneAsSaved) {
 TEST(Rescue, IsAnInstantResetWithoutAHand) {
     Game game(Island{}, "player.state.out_of_bounds.hand_model = nothing\n");
     ASSERT_TRUE(game.walkTo({-3, 0, 0}));
-    game.send("PLAYER", Event::OutOfBounds);
+    game.send(authoring::Player::objectName, Event::OutOfBounds);
     game.runFrames(2);
     EXPECT_LT(game.playerPosition().length(), 0.1f);
     EXPECT_TRUE(player.inControl());

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "authoring/objects/Player.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
@@ -51,7 +52,8 @@ void playBathhouseFromMirelake(Game& game) {
 
 /// As she comes in from Duneridge.
 void asTewla(Game& game) {
-    game.send("PLAYER", Event::SwitchPlayerCharacter, {static_cast<float>(Character::Tewla)});
+    game.send(authoring::Player::objectName, Event::SwitchPlayerCharacter,
+              {static_cast<float>(Character::Tewla)});
 }
 
 /// The shortest way, as the playthrough takes it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/objects/Entity.h"
+#include "authoring/objects/Environment.h"
 #include "collision/motion/zMovePoint.h"
 #include "effects/shrapnel/zFrag.h"
 #include "effects/tanks/zParPTank.h"
@@ -12,6 +13,7 @@
 #include "platform/kit/material.h"
 #include "platform/kit/texture.h"
 #include "platform/kit/world.h"
+#include "sample/art/textures.h"
 #include "sample/resident/particles.h"
 #include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/mirelakePlan.h"
@@ -39,7 +41,7 @@ TEST(SampleEffects, MirelakeRainsArcsShakesItsRaftsAndBreaksItsCrates) {
     EXPECT_EQ(gClimate.type, ClimateType::Rain);
     EXPECT_GT(groupOf(game, sample::particles::rain).liveCount, 100);
     const host::Picture wet = game.picture("mirelake rain");
-    game.send("ENVIRONMENT", Event::SetRain, 0.0f);
+    game.send(authoring::Environment::objectName, Event::SetRain, 0.0f);
     game.runSeconds(1.5f);
     EXPECT_GT(changedPixels(game.picture(), wet), 1500);
 
@@ -88,7 +90,7 @@ TEST(SampleEffects, DuneridgeSnowsOnlyOnItsHeights) {
     EXPECT_EQ(gClimate.type, ClimateType::Snow);
     EXPECT_GT(gClimate.strength, 0.4f);
     const host::Picture snowing = game.picture("duneridge snow");
-    game.send("ENVIRONMENT", Event::SetSnow, 0.0f);
+    game.send(authoring::Environment::objectName, Event::SetSnow, 0.0f);
     game.runSeconds(3.5f);
     EXPECT_GT(changedPixels(game.picture(), snowing), 1500);
 
@@ -103,7 +105,7 @@ TEST(SampleEffects, TheDanceHallsPlanksArePolished) {
     game.runSeconds(1.5f);
     game.picture("dance hall planks");
     for (const RpMaterial* material : zSceneLevelWorld()->materials) {
-        const bool planks = material->texture && material->texture->name == "planks";
+        const bool planks = material->texture && material->texture->name == sample::tile::planks;
         EXPECT_EQ(material->effect, planks ? RpMatFXEffect::EnvMap : RpMatFXEffect::None)
             << (material->texture ? material->texture->name : "untextured");
     }

@@ -10,6 +10,7 @@
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
 #include "npc/brain/xPsyche.h"
 #include "render/model/xModel.h"
+#include "sample/pieces/ending.h"
 #include "sample/scenes/finalFightPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/FinalRobotFighter.h"
@@ -43,7 +44,7 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
     EXPECT_EQ(game.count(robotName, Event::NPCHPDecremented), 9);
     EXPECT_EQ(game.count(robotName, Event::Death), 1);
     EXPECT_EQ(game.find<_xCounter>(nodeCounterName).count, 0);
-    EXPECT_EQ(game.count("ENDING", Event::Run), 0) << "not before the prize is taken";
+    EXPECT_EQ(game.count(sample::endingName, Event::Run), 0) << "not before the prize is taken";
     const u32 spatulas = globals.player.spatulas;
     ASSERT_TRUE(fighter.takePrize()) << "the fall shows the prize";
     EXPECT_EQ(globals.player.spatulas, spatulas + 1);
@@ -57,7 +58,7 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
         return -1;
     };
     const int taken = frameOf(prizeName, Event::Pickup);
-    const int credits = frameOf("ENDING", Event::Run);
+    const int credits = frameOf(sample::endingName, Event::Run);
     ASSERT_GE(taken, 0);
     EXPECT_NEAR(credits - taken, 120, 2) << "the credits roll two seconds after the prize";
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/objects/Player.h"
 #include "collision/movers/zPlatform.h"
 #include "foundation/input/xPad.h"
 #include "foundation/math/xMatrix.h"
@@ -345,7 +346,7 @@ TEST_P(MovesAs, TheMeadowsThistlesHurtByController) {
     game.releaseAll();
     ASSERT_TRUE(game.runUntil([&] { return isDefeat(game.animation()); }, 3.0f));
     snap(game, "defeated");
-    EXPECT_EQ(game.count("PLAYER", Event::PlayerDeath), 1);
+    EXPECT_EQ(game.count(authoring::Player::objectName, Event::PlayerDeath), 1);
     ASSERT_TRUE(game.runUntil([] { return player.health == player.maxHealth; }, 15.0f));
     ASSERT_TRUE(settle(game));
     EXPECT_EQ(gCurrentPlayer, GetParam());

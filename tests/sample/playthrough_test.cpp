@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/host/clock.h"
+#include "sample/pieces/ending.h"
 #include "sample/scenes/arenaPlan.h"
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -202,11 +203,12 @@ void lastSitting(Game& game) {
     ASSERT_NO_FATAL_FAILURE(ringTheBell(game));
     EXPECT_EQ(globals.player.spatulas, sample::town::spatulasForTheBell + 1)
         << "and the bell's own";
-    EXPECT_EQ(game.count("ENDING", Event::CreditsStart), 0) << "the bell no longer ends the game";
+    EXPECT_EQ(game.count(sample::endingName, Event::CreditsStart), 0)
+        << "the bell no longer ends the game";
     ASSERT_NO_FATAL_FAILURE(playTheNorthArena(game));
-    ASSERT_TRUE(game.runUntil([&] { return game.count("ENDING", Event::CreditsEnded) > 0; },
-                              creditsSeconds));
-    EXPECT_EQ(game.count("ENDING", Event::CreditsStop), 0) << "nothing skipped them";
+    ASSERT_TRUE(game.runUntil(
+        [&] { return game.count(sample::endingName, Event::CreditsEnded) > 0; }, creditsSeconds));
+    EXPECT_EQ(game.count(sample::endingName, Event::CreditsStop), 0) << "nothing skipped them";
     menus::await(game, menuName::pressStart, 30.0f);
 }
 
@@ -309,7 +311,7 @@ void replayThroughTheProgram(const fs::path& folder, const std::string& lastScen
         const std::string traced = contentsOf(trace);
         const std::string creditsEnded =
             R"("event":)" + std::to_string(static_cast<u32>(Event::CreditsEnded)) + R"(,"to":)" +
-            std::to_string(authoring::Name("ENDING").id) + ",";
+            std::to_string(authoring::Name(sample::endingName).id) + ",";
         EXPECT_NE(traced.find(creditsEnded), std::string::npos) << "the credits never ended";
         EXPECT_EQ(lastSceneOf(traced), lastScene);
     }

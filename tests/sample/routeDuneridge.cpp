@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "authoring/objects/Player.h"
 #include "foundation/math/xVec3.h"
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerState.h"
@@ -205,7 +206,7 @@ TEST(Routes, Duneridge) {
     Game game({.scene = sample::sceneCode::duneridge});
     playDuneridge(game);
     EXPECT_EQ(globals.player.spatulas, 3u) << "with the ghost's";
-    EXPECT_EQ(game.count("PLAYER", Event::OutOfBounds), 0);
+    EXPECT_EQ(game.count(authoring::Player::objectName, Event::OutOfBounds), 0);
 }
 
 TEST(Duneridge, BothSocksCanBeFetchedAndTheBoxesLeadBackDown) {
@@ -346,7 +347,7 @@ TEST(Duneridge, EachHeroIsRescuedFromThePitOnTime) {
         EXPECT_EQ(globals.player.health, globals.player.maxHealth);
         ASSERT_TRUE(settle(game));
     }
-    EXPECT_EQ(game.count("PLAYER", Event::OutOfBounds), 4);
+    EXPECT_EQ(game.count(authoring::Player::objectName, Event::OutOfBounds), 4);
     EXPECT_EQ(game.count(textBoxName::outOfBounds, Event::OnConversationStart), 1);
 }
 
@@ -359,7 +360,8 @@ TEST(Duneridge, TheWindClearsTheIceAndTheTuneOutlastsTheFall) {
     game.runSeconds(1);
     game.placePlayer({-18, 8, 110}, 270);
     game.runSeconds(1);
-    ASSERT_TRUE(game.runUntil([&] { return game.count("PLAYER", Event::OutOfBounds) > 0; }));
+    ASSERT_TRUE(game.runUntil(
+        [&] { return game.count(authoring::Player::objectName, Event::OutOfBounds) > 0; }));
     EXPECT_LT(game.playerPosition().z, 106.0f);
 
     // The first rescue comes with an explanation.

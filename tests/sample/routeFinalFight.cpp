@@ -19,6 +19,7 @@
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/model/xModel.h"
+#include "sample/pieces/ending.h"
 #include "sample/scenes/finalFightPlan.h"
 #include "tests/sample/FinalRobotFighter.h"
 #include "tests/sample/routes.h"
@@ -530,6 +531,6 @@ void playFinalFight(Game& game) {
     ASSERT_TRUE(fighter.backOnLedge());
     ASSERT_TRUE(fighter.fight(300.0f)) << fighter.nodesLeft() << " nodes left";
     ASSERT_TRUE(fighter.takePrize());
-    ASSERT_TRUE(
-        game.runUntil([&] { return game.count("ENDING", Event::CreditsStart) > 0; }, 10.0f));
+    ASSERT_TRUE(game.runUntil(
+        [&] { return game.count(sample::endingName, Event::CreditsStart) > 0; }, 10.0f));
 }

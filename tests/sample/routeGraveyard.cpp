@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "authoring/objects/Player.h"
 #include "bosses/ghost/grimwakeSounds.h"
 #include "bosses/ghost/grimwakeTweak.h"
 #include "bosses/ghost/zNPCGoalGrimwake.h"
@@ -308,11 +309,11 @@ void playGraveyard(Game& game) {
         10.0f));
 
     // A life that Tewla loses starts the fight afresh, so the fight is counted from her last.
-    int deaths = game.count("PLAYER", Event::PlayerDeath);
+    int deaths = game.count(authoring::Player::objectName, Event::PlayerDeath);
     int hitsBefore = 0;
     int ghostLivesBefore = 0;
     const auto startAfresh = [&] {
-        deaths = game.count("PLAYER", Event::PlayerDeath);
+        deaths = game.count(authoring::Player::objectName, Event::PlayerDeath);
         hitsBefore = game.count(ghostName, Event::NPCHPDecremented);
         ghostLivesBefore = game.count(livesName, Event::Decrement);
         fighter.catchesHeard = 0;
@@ -325,7 +326,7 @@ void playGraveyard(Game& game) {
         game.runUntil(
             [&] {
                 ++frames;
-                if (game.count("PLAYER", Event::PlayerDeath) != deaths) {
+                if (game.count(authoring::Player::objectName, Event::PlayerDeath) != deaths) {
                     startAfresh();
                 }
                 fighter.step();
@@ -356,7 +357,7 @@ void playGraveyard(Game& game) {
 
 TEST(Routes, Graveyard) {
     Game game({.scene = sample::sceneCode::graveyard});
-    game.send("PLAYER", Event::SwitchPlayerCharacter, {2.0f});
+    game.send(authoring::Player::objectName, Event::SwitchPlayerCharacter, {2.0f});
     playGraveyard(game);
     EXPECT_EQ(globals.player.spatulas, 1u);
 }

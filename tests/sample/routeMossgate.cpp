@@ -14,7 +14,8 @@ constexpr float crateSpinReach = 1.4f;
 }  // namespace
 
 void playMossgate(Game& game) {
-    ASSERT_TRUE(game.runUntil([&] { return game.count("OPENING", Event::Play) > 0; }));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count(sample::mossgate::openingName, Event::Play) > 0; }));
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(follow(game, {{1, 0, 10}, {-1, 0, 24}, {0, 0, 30.5f}}));
     ASSERT_TRUE(jumpTo(game, {0, 1.4f, 35}, Jump::Single));

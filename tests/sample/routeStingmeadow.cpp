@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "authoring/objects/Player.h"
 #include "foundation/math/xVec3.h"
 #include "platform/host/clock.h"
 #include "player/bungee/bungeeShared.h"
@@ -453,7 +454,8 @@ TEST(Stingmeadow, ABallThatRollsOffTheLawnIsRescued) {
     Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(arrive(game));
     game.placePlayer({13, 0, -1});
-    ASSERT_TRUE(flyTo(game, game.position(ballName), [&] { return !game.isVisible("PLAYER"); }));
+    ASSERT_TRUE(flyTo(game, game.position(ballName),
+                      [&] { return !game.isVisible(authoring::Player::objectName); }));
     ASSERT_TRUE(flyTo(game, {-4, 0, 14}, [&] { return game.playerPosition().x < 0.0f; }));
     ASSERT_TRUE(flyTo(game, {-40, 0, 33}, [&] { return game.playerPosition().y < -5.0f; }));
     game.releaseAll();
@@ -461,7 +463,7 @@ TEST(Stingmeadow, ABallThatRollsOffTheLawnIsRescued) {
     game.picture("ball rescue");
     ASSERT_TRUE(tapAUntil(game, [&] { return game.playerPosition().length() < 0.5f; }));
     ASSERT_TRUE(settle(game));
-    EXPECT_TRUE(game.isVisible("PLAYER"));
+    EXPECT_TRUE(game.isVisible(authoring::Player::objectName));
     EXPECT_FALSE(game.isVisible(boulderVehicleName));
     EXPECT_TRUE(game.walkTo({0, 0, 4}));
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "authoring/objects/Player.h"
 #include "bosses/wrestler/tewlaSceneNames.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
@@ -255,8 +256,10 @@ bool winRoundTwo(Game& game) {
 
 /// Round 3: the bounce shoots the head up on its neck, and a bash from the marker below hits it.
 bool winRoundThree(Game& game) {
-    const int deathsBefore = game.count("PLAYER", Event::PlayerDeath);
-    const auto livesLost = [&] { return game.count("PLAYER", Event::PlayerDeath) - deathsBefore; };
+    const int deathsBefore = game.count(authoring::Player::objectName, Event::PlayerDeath);
+    const auto livesLost = [&] {
+        return game.count(authoring::Player::objectName, Event::PlayerDeath) - deathsBefore;
+    };
     for (int sit = 0; sit < roundThreeSitsPerLife * (1 + livesLost()) &&
                       livesLost() <= roundThreeLivesSpared && boss().health > 0;
          ++sit) {
@@ -301,7 +304,7 @@ void winWestArena(Game& game) {
     ASSERT_EQ(gCurrentPlayer, Character::Corvel);
     ASSERT_TRUE(winRoundThree(game)) << "health " << boss().health;
     // A lost life gives the boss back the points of its round, which are then taken again.
-    if (game.count("PLAYER", Event::PlayerDeath) == 0) {
+    if (game.count(authoring::Player::objectName, Event::PlayerDeath) == 0) {
         EXPECT_EQ(game.count(hitsName, Event::Decrement), 9) << "each point taken once";
     }
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible(prizeName); }, 30.0f))

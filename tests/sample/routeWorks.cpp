@@ -245,8 +245,8 @@ struct SpinYard {
     std::vector<std::string> robots;
 };
 
-const SpinYard kennelYard = {9, {"PUPPY 1", "PUPPY 2", "RIR"}};
-const SpinYard bombYard = {chuckYard, {"CHUCK"}};
+const SpinYard kennelYard = {9, {"PUPPY 1", "PUPPY 2", rirName}};
+const SpinYard bombYard = {chuckYard, {chuckName}};
 
 bool spinThrough(Game& game, const SpinYard& yard) {
     return spinThrough(game, yard.yard, yard.robots, Tactic::Chase);
@@ -893,12 +893,12 @@ void playWorks(Game& game) {
                             game.reactionFrames() == 0 ? 0.8f : keyedPostReach));
     ASSERT_TRUE(spinThrough(game, 1, {zuruvu1Name, zuruvu2Name}));
     ASSERT_TRUE(leaveYard(game, 1));
-    ASSERT_TRUE(spinThrough(game, 2, {"CHOMPER", fodbomb1Name, fodbomb2Name}, Tactic::Chase));
+    ASSERT_TRUE(spinThrough(game, 2, {chomperName, fodbomb1Name, fodbomb2Name}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 2));
     ASSERT_TRUE(spinThrough(game, 3, {"BZZT 1", "BZZT 2", "BZZT 3"}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 3));
     ASSERT_TRUE(mend(game, 4));
-    ASSERT_TRUE(spinThrough(game, 4, {"HAMMER"}, Tactic::Chase));
+    ASSERT_TRUE(spinThrough(game, 4, {hammerName}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 4));
     ASSERT_TRUE(mend(game, 5));
     ASSERT_TRUE(spinThrough(game, 5, {zezIraName}, Tactic::Chase));
@@ -927,10 +927,10 @@ void playWorks(Game& game) {
     ASSERT_TRUE(spinThrough(game, bombYard));
     ASSERT_TRUE(leaveYard(game, 10));
     ASSERT_TRUE(mend(game, 11));
-    ASSERT_TRUE(burstOnTheStack(game, game.find<zNPCRobot>("TUBELET")));
+    ASSERT_TRUE(burstOnTheStack(game, game.find<zNPCRobot>(tubeletName)));
     ASSERT_TRUE(leaveYard(game, 11));
     ASSERT_TRUE(mend(game, 12));
-    ASSERT_TRUE(missileTwice(game, game.find<zNPCRobot>("DODAV")));
+    ASSERT_TRUE(missileTwice(game, game.find<zNPCRobot>(dodavName)));
     ASSERT_TRUE(leaveYard(game, 12));
     ASSERT_TRUE(game.walkTo(yardExit(lastYard) + xVec3{0, 0, 3}, 0.8f));
     // The lever strikes down the machine's robots, and it sends out no more.

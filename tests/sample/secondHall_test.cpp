@@ -28,7 +28,7 @@ TEST(SecondHall, AGrumboWaitingAtTheChucksGateIsLeftAloneUntilHeComesIn) {
     Game game({.scene = sample::sceneCode::works});
     gCurrentPlayer = Character::Grumbo;
     game.placePlayer(gateOf(10));
-    const zNPCCommon& chuck = game.find<zNPCCommon>("CHUCK");
+    const zNPCCommon& chuck = game.find<zNPCCommon>(chuckName);
     const auto alert = [&] { return chuck.psy_instinct->GIDInStack(GoalId::Alert) != nullptr; };
     const u32 health = globals.player.health;
     u32 lowest = health;

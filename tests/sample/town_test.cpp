@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/common/zNPCCommon.h"
@@ -195,7 +196,7 @@ TEST(Town, BothSocksCanBeFoundAndSold) {
         game.runSeconds(1);
     }
     EXPECT_EQ(player.totalSocks, 0u);
-    EXPECT_EQ(game.count("PLAYER", Event::GiveShinyObjects), 1);
+    EXPECT_EQ(game.count(authoring::Player::objectName, Event::GiveShinyObjects), 1);
 }
 
 /// The wainscot along the dance hall's walls is too thin to stand on: a climb onto it, from the

@@ -15,6 +15,7 @@
 #include "player/zPlayerRecord.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
+#include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
 #include "world/flow/zGlobals.h"
@@ -151,7 +152,7 @@ constexpr Backing backings[] = {
      {5, 0, 246},
      0,
      Seen::Whole,
-     "CHUCK"},
+     sample::works::chuckName},
     {sample::sceneCode::works, "the tiki court's west wall", {-8.5f, 0, 176}, 90},
     {sample::sceneCode::works, "the tiki court's east wall", {8.5f, 0, 170}, 270},
     {sample::sceneCode::works, "the tiki court's north wall", {6, 0, 188.5f}, 180},

@@ -3,6 +3,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
+#include "authoring/objects/Player.h"
 #include "authoring/objects/Surface.h"
 #include "collision/movers/xEntBoulder.h"
 #include "collision/movers/xEntBoulderBowl.h"
@@ -232,7 +233,7 @@ TEST(BoulderGenerators, TheChuteRollsBurrsAtThePlayerInEveryLife) {
     game.picture("chute");
     EXPECT_TRUE(game.runUntil([&] { return player.health < health; }, 3.0f));
 
-    game.send("PLAYER", Event::Kill);
+    game.send(authoring::Player::objectName, Event::Kill);
     ASSERT_TRUE(game.runUntil([&] { return game.count("CHUTE", Event::SceneReset) > 0; }));
     EXPECT_FALSE(game.isVisible("CHUTE BURR 0"));
     EXPECT_TRUE(game.runUntil([&] { return game.isVisible("CHUTE BURR 0"); }, 9.0f));
@@ -286,7 +287,7 @@ TEST(HeroBall, RollsByTheStickUntilAButtonOrABurrEndsIt) {
 
     game.steer(g_Z3);
     ASSERT_TRUE(game.runUntil(rolling, 4.0f));
-    EXPECT_FALSE(game.isVisible("PLAYER"));
+    EXPECT_FALSE(game.isVisible(authoring::Player::objectName));
     game.runSeconds(2);
     game.picture("ball");
     EXPECT_GT(game.find<xEntBoulder>(boulderVehicleName).vel.z, 10.0f);
@@ -295,7 +296,7 @@ TEST(HeroBall, RollsByTheStickUntilAButtonOrABurrEndsIt) {
     game.releaseAll();
     game.tap(host::Button::B);
     EXPECT_FALSE(rolling());
-    EXPECT_TRUE(game.isVisible("PLAYER"));
+    EXPECT_TRUE(game.isVisible(authoring::Player::objectName));
     ASSERT_TRUE(game.walkTo({0, 0, 6}));
 
     const u32 health = player.health;

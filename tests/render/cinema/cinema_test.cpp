@@ -7,6 +7,7 @@
 #include "authoring/cinema/MovieWriter.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Particles.h"
+#include "authoring/objects/Player.h"
 #include "effects/emitters/xParEmitter.h"
 #include "platform/console/faults.h"
 #include "platform/host/clock.h"
@@ -82,7 +83,7 @@ void runToTime(Game& game, float time) {
 void expectPlayerBack(Game& game) {
     game.runFrames(2);
     EXPECT_EQ(globals.cutsceneMgr, nullptr);
-    EXPECT_TRUE(game.isVisible("PLAYER"));
+    EXPECT_TRUE(game.isVisible(authoring::Player::objectName));
     EXPECT_TRUE(game.walkTo(xVec3{0, 0, 3}));
 }
 
@@ -97,7 +98,7 @@ TEST(Cutscenes, ModelsCameraAndSoundStayInStepOverManyChunks) {
         EXPECT_TRUE(isRed(game.picture("cutscene " + std::to_string(second)).at(320, 240)))
             << second;
         EXPECT_NEAR(globals.camera.matrix.pos.x, cutscene().time, 0.05f);
-        EXPECT_FALSE(game.isVisible("PLAYER"));
+        EXPECT_FALSE(game.isVisible(authoring::Player::objectName));
         runToTime(game, second + 0.85f);
         EXPECT_EQ(isLoud(game.listen(0.05f)), second % 2 == 1) << second;
     }

@@ -2,6 +2,7 @@
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Lighting.h"
+#include "authoring/objects/Player.h"
 #include "platform/kit/light.h"
 #include "platform/kit/world.h"
 #include "render/camera/iCamera.h"
@@ -119,7 +120,7 @@ TEST(LightObjects, FollowEntitiesAndRunTheirEffects) {
     scene.light("TORCH")
         .color({0.2f, 1.0f, 0.2f})
         .effect(LightEffect::Flicker)
-        .follows("PLAYER")
+        .follows(authoring::Player::objectName)
         .off();
     scene.light("BREW").effect(LightEffect::Cauldron);
     scene.light("ODD").effect(LightEffect{200}).follows("BREW").at({5.0f, 5.0f, 5.0f});

@@ -99,7 +99,7 @@ TEST(FrontEnd, EveryPageLeadsBackAndANewGameStartsWithoutSaving) {
         EXPECT_EQ(objectsShowing(), onMainMenu) << choice;
     }
 
-    choose(game, "MNU3 START CREDITS UIF");
+    choose(game, menuName::startCredits);
     game.runSeconds(7);
     game.picture("credits");
     await(game, menuName::startNewGame, 30.0f);
@@ -457,7 +457,7 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
 
     openPauseMenu(game);
     const int onPauseMenu = objectsShowing();
-    choose(game, "PAUSE OPTION WORLDS UIF");
+    choose(game, menuName::pauseWorlds);
     see(game, "PAUSE TASK UIF 0201");
     EXPECT_TRUE(showing("TASK GOLDEN UI 01"));
     EXPECT_TRUE(showing("TASK NONE UI 02"));
@@ -465,7 +465,7 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     game.tap(Button::B);
     EXPECT_EQ(objectsShowing(), onPauseMenu);
 
-    choose(game, "PAUSE OPTION WORLDS UIF");
+    choose(game, menuName::pauseWorlds);
     game.tap(Button::Down);
     see(game, menuName::taskUnknown);
     EXPECT_STREQ(game.find<zUIFont>(hudName::levelSockCount).text, "0/2");
@@ -502,7 +502,7 @@ TEST(PauseMenu, TheWorldsListTheFightsWithTheirTasksLockedUntilReached) {
     sample::opensTask(arena, 1);
     Game game({.scene = sample::sceneCode::westArena, .packages = {&arena}});
     openPauseMenu(game);
-    choose(game, "PAUSE OPTION WORLDS UIF");
+    choose(game, menuName::pauseWorlds);
     see(game, "PAUSE TASK UIF 0501");
     EXPECT_TRUE(showing("TASK UI 01")) << "open, since he is there";
     EXPECT_TRUE(showing("TASK GLOW UI SMALLBOSS 01"));

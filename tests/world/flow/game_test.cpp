@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "authoring/objects/Environment.h"
 #include "authoring/objects/Portal.h"
 #include "foundation/input/xPad.h"
 #include "foundation/memory/xMemHeap.h"
@@ -101,7 +102,7 @@ TEST(GameFlow, ASceneSwitchWithoutAPortalGoesOnPlaying) {
     zGameStateSwitchEvent(Event::SetGameStateSceneSwitch);
     game.runFrames(2);
     EXPECT_TRUE(isPlaying());
-    EXPECT_EQ(game.count("ENVIRONMENT", Event::SceneFinish), 0);
+    EXPECT_EQ(game.count(authoring::Environment::objectName, Event::SceneFinish), 0);
 }
 
 TEST(GameFlow, StatesFromHoldOnAreAnnouncedUnderTheNextOnesName) {

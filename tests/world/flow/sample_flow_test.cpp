@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/objects/Environment.h"
 #include "authoring/objects/Player.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/mossgatePlan.h"
@@ -64,7 +65,7 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     press(game, Button::A);
     ASSERT_TRUE(game.runUntil([] { return isPlaying(sample::sceneCode::mossgate); }, 20.0f));
     ASSERT_TRUE(settle(game, 30.0f));
-    const auto visits = [&] { return game.find<_xCounter>("VISITS").count; };
+    const auto visits = [&] { return game.find<_xCounter>(sample::mossgate::visitsName).count; };
     EXPECT_EQ(visits(), 1);
 
     ASSERT_TRUE(follow(game, {{1, 0, 10}, {-1, 0, 24}}));
@@ -85,7 +86,8 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     EXPECT_TRUE(isPlaying(sample::sceneCode::mossgate)) << "B did not resume";
 
     game.send(authoring::Player::objectName, Event::Kill);
-    ASSERT_TRUE(game.runUntil([&] { return game.count("ENVIRONMENT", Event::SceneReset) == 1; }));
+    ASSERT_TRUE(game.runUntil(
+        [&] { return game.count(authoring::Environment::objectName, Event::SceneReset) == 1; }));
     ASSERT_TRUE(settle(game));
     EXPECT_LT(distanceOnGround(game.playerPosition(), {0, 0, 0}), 1.0f) << "not at the checkpoint";
     EXPECT_EQ(globals.player.shinies, shinies);
@@ -103,7 +105,8 @@ TEST(GameFlow, TheSampleRunsFromTheLegalScreenThroughALevelBackToTheTitle) {
     EXPECT_FALSE(game.isVisible(sample::mossgate::spatulaName))
         << "the scene was not as it was left";
     EXPECT_EQ(visits(), 2);
-    EXPECT_EQ(game.count("OPENING", Event::Play), 1) << "the opening played again";
+    EXPECT_EQ(game.count(sample::mossgate::openingName, Event::Play), 1)
+        << "the opening played again";
     EXPECT_LT(distanceOnGround(game.playerPosition(),
                                game.position(sample::arrivalFrom(sample::sceneCode::town))),
               1.0f);

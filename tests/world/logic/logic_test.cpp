@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/objects/Logic.h"
+#include "authoring/objects/Player.h"
 #include "foundation/math/xMath.h"
 #include "packages/xST.h"
 #include "packages/xSerial.h"
@@ -178,14 +179,14 @@ TEST(Conditionals, CompareGameVariablesUnsigned) {
         const char* variable;
         Comparison comparison;
         u32 constant;
-        const char* object;
+        std::string_view object;
         bool holds;
     } cases[] = {
         {varName::counterValue, Comparison::GreaterOrEqual, 5, "FIVE", true},
         {varName::counterValue, Comparison::Greater, 5, "FIVE", false},
         {varName::counterValue, Comparison::Greater, 5, "MINUS ONE", true},
-        {varName::counterValue, Comparison::Equal, 0, "PLAYER", true},
-        {"Is Visible (0=No, 1=Yes)", Comparison::Equal, 1, "PLAYER", true},
+        {varName::counterValue, Comparison::Equal, 0, authoring::Player::objectName, true},
+        {"Is Visible (0=No, 1=Yes)", Comparison::Equal, 1, authoring::Player::objectName, true},
         {"Is Visible (0=No, 1=Yes)", Comparison::Less, 1, "FIVE", true},
         {"Is Enabled (0=No, 1=Yes)", Comparison::NotEqual, 0, "NOBODY", false},
         {"Room", Comparison::Equal, 1399, "", true},

@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
 #include "authoring/objects/Prop.h"
 #include "sample/art/vehicles.h"
@@ -78,7 +79,7 @@ TEST(TeleportBoxes, DeliverOnceBothHaveBeenFound) {
         EXPECT_GT(globals.camera.matrix.at.dot(way), 0.8f);
     }
 
-    game.send("PLAYER", Event::Kill);
+    game.send(authoring::Player::objectName, Event::Kill);
     ASSERT_TRUE(game.runUntil([] { return player.health > 0; }));
     EXPECT_TRUE(zEntTeleportBox_isOpen(&box));
 }
@@ -88,7 +89,7 @@ TEST(TeleportBoxes, NeedAMarkerAndAPartnerOfTheirKind) {
     sample::addTeleportBox(scene);
     scene.place<authoring::TeleportBox>("ADRIFT", "NOWHERE");
     scene.place<authoring::TeleportBox>("LONELY", scene.marker("PLACE", {0, 0, 3}))
-        .leadsTo("PLAYER");
+        .leadsTo(authoring::Player::objectName);
     Game game(scene);
     EXPECT_EQ(zSceneFindObject(xStrHash("ADRIFT")), nullptr);
     game.runSeconds(1);
@@ -125,7 +126,8 @@ TEST(TravelObjects, SayOnceWhatTheirDataLacksAndLeaveThePlayerFree) {
     TestScene scene;
     sample::addTeleportBox(scene);
     scene.place<TeleportBox>("ADRIFT", "NOWHERE").leadsTo("LONELY");
-    scene.place<TeleportBox>("LONELY", scene.marker("BOX PLACE", {0, 0, 3})).leadsTo("PLAYER");
+    scene.place<TeleportBox>("LONELY", scene.marker("BOX PLACE", {0, 0, 3}))
+        .leadsTo(authoring::Player::objectName);
     scene.place<BusStop>("LOST STOP", "NOWHERE", BusPassenger::Grumbo);
     scene.place<TaxiStand>("MUTE TAXI", scene.marker("TAXI PLACE", {4, 0, 6}), "NO PORTAL");
     scene.place<TaxiStand>("DEAD END", scene.marker("DEAD END PLACE", {-4, 0, 6}), "NO PORTAL")
@@ -288,27 +290,27 @@ TEST(Taxis, AskTheHeroAndTakeHimAway) {
     game.placePlayer({});
     game.send("TAXI", Event::Enable);
 
-    game.send("PLAYER", Event::SwitchPlayerCharacter, 1.0f);
+    game.send(authoring::Player::objectName, Event::SwitchPlayerCharacter, 1.0f);
     stepOn();
     EXPECT_FALSE(player.controlOff.has(zControlOwner::Taxi));
     game.tap(Button::A);
     EXPECT_TRUE(game.runUntil(inControl, 1.0f));
     game.placePlayer({});
-    game.send("PLAYER", Event::SwitchPlayerCharacter, 0.0f);
+    game.send(authoring::Player::objectName, Event::SwitchPlayerCharacter, 0.0f);
 
     stepOn();
     game.tap(Button::A);
     game.runSeconds(sample::boardingTime - 0.6f);
     game.picture("taxi");
-    EXPECT_TRUE(game.isVisible("PLAYER"));
+    EXPECT_TRUE(game.isVisible(authoring::Player::objectName));
     game.runSeconds(0.8f);
-    EXPECT_FALSE(game.isVisible("PLAYER"));
+    EXPECT_FALSE(game.isVisible(authoring::Player::objectName));
     ASSERT_TRUE(
         game.runUntil([&] { return game.count("WAY OUT", Event::TeleportPlayer) > 0; }, 2.0f));
     game.runSeconds(3);
     EXPECT_EQ(game.sceneCode(), testSceneCode::second);
     EXPECT_LT(xVec3Dist(game.playerPosition(), {7, 0, 7}), 0.1f);
-    EXPECT_TRUE(game.isVisible("PLAYER"));
+    EXPECT_TRUE(game.isVisible(authoring::Player::objectName));
     EXPECT_TRUE(inControl());
 }
 

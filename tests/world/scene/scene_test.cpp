@@ -38,9 +38,10 @@ float groundDistance(const xVec3& a, const xVec3& b) {
 
 void takePortal(Game& game, const char* portal, std::string_view destination) {
     game.send(portal, Event::TeleportPlayer);
-    const int entries = game.count("ENVIRONMENT", Event::SceneEnter);
-    ASSERT_TRUE(
-        game.runUntil([&] { return game.count("ENVIRONMENT", Event::SceneEnter) > entries; }));
+    const int entries = game.count(authoring::Environment::objectName, Event::SceneEnter);
+    ASSERT_TRUE(game.runUntil([&] {
+        return game.count(authoring::Environment::objectName, Event::SceneEnter) > entries;
+    }));
     game.runFrames(1);
     ASSERT_EQ(game.sceneCode(), destination);
 }
@@ -138,8 +139,10 @@ TEST(SceneBuilding, StopsWithAMessageWhenAnEssentialIsMissing) {
     const auto stopped = testing::ExitedWithCode(1);
 
     const std::string stops = "MD/MD99.KAV: the game stops, since scene MD99 ";
-    EXPECT_EXIT(playWith("ENVIRONMENT", cutShort), stopped, stops + "has no usable ENV");
-    EXPECT_EXIT(playWith("ENVIRONMENT", loseWorld), stopped, stops + "has no level world");
+    EXPECT_EXIT(playWith(authoring::Environment::objectName, cutShort), stopped,
+                stops + "has no usable ENV");
+    EXPECT_EXIT(playWith(authoring::Environment::objectName, loseWorld), stopped,
+                stops + "has no level world");
     EXPECT_EXIT(playWith(Player::objectName, cutShort), stopped, stops + "has no usable PLYR");
     EXPECT_EXIT(playWith(Player::objectName, loseModel), stopped,
                 stops + "cannot build its player");
@@ -295,10 +298,10 @@ TEST(Portals, LeadThereAndBackToTheSceneAsItWasLeft) {
     EXPECT_EQ(game.find<_xCounter>(robotCounterName(12)).count, 7) << "all scenes share it";
     EXPECT_LT(groundDistance(game.playerPosition(), {6, 0, -4}), 0.01f);
     EXPECT_NEAR(xEntGetFrame(&globals.player.ent).at.x, 1.0f, 0.001f);
-    EXPECT_EQ(game.count("ENVIRONMENT", Event::LevelBegin), 0);
+    EXPECT_EQ(game.count(authoring::Environment::objectName, Event::LevelBegin), 0);
 
     takePortal(game, "ON", "SW97");
-    EXPECT_EQ(game.count("ENVIRONMENT", Event::LevelBegin), 1);
+    EXPECT_EQ(game.count(authoring::Environment::objectName, Event::LevelBegin), 1);
     EXPECT_TRUE(xBaseIsEnabled(&game.object("M 98 VISITED")));
     EXPECT_FALSE(xBaseIsEnabled(&game.object("M 96 VISITED")));
 

@@ -25,6 +25,7 @@
 #include "sample/scenes/worksPlan.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -85,7 +86,7 @@ bool hasZezIraBlobInFlight() {
 /// `strike`, until it is beaten or the time runs out.
 bool strikeUntilBeaten(Game& game, zNPCCommon& robot, float reach,
                        const std::function<void()>& strike, float seconds = 30.0f) {
-    for (int frame = 0; frame < seconds * 60.0f; ++frame) {
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
         if (isDown(robot)) {
             game.releaseAll();
             return true;

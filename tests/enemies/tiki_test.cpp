@@ -258,7 +258,7 @@ TEST(Tikis, TouchedThunderCountsThreeSecondsThenSetsOffItsNeighboursFromTheCentr
             return goalOf(thunder) != GoalId::TikiCount;
         },
         4.0f));
-    EXPECT_NEAR(frames / 60.0f, 3.0f, 0.05f);
+    EXPECT_NEAR(static_cast<float>(frames) / framesPerSecond, 3.0f, 0.05f);
     EXPECT_TRUE(ear.heard(npcSound::tikiThLight)) << "lightning during the count";
     game.runFrames(1);
     EXPECT_EQ(tikiNamed(game, "NEAR").dly_dying, thunderChainDelay * 1.0f);
@@ -293,7 +293,7 @@ TEST(Tikis, CarryingAThunderTikiAddsThreeSecondsOnce) {
     globals.player.carried = &thunder;
     game.runFrames(1);
     globals.player.carried = nullptr;
-    EXPECT_NEAR(count->tmr_count, 5.0f - 1 / 60.0f, 0.05f) << "only the first time";
+    EXPECT_NEAR(count->tmr_count, 5.0f - nominalFrameStep, 0.05f) << "only the first time";
 }
 
 TEST(Tikis, WithTheHazardPoolFullAThunderBurstIsOnlyAGlare) {
@@ -352,7 +352,7 @@ TEST(Tikis, QuietTikiHidesFromANoisyPlayerAndGrowsBack) {
             return goalOf(quiet) == GoalId::TikiIdle && quiet.model->scale.x == 0.0f;
         },
         3.0f));
-    EXPECT_NEAR(frames / 60.0f, 1.33f, 0.1f);
+    EXPECT_NEAR(static_cast<float>(frames) / framesPerSecond, 1.33f, 0.1f);
     EXPECT_TRUE(xEntIsVisible(&quiet));
 }
 
@@ -468,7 +468,7 @@ TEST(Tikis, TikisGreetThePlayerAtMostOnceAPause) {
     game.runSeconds(300.0f);
     for (const SeenEvent& seen : game.events()) {
         if (seen.event == Event::SeeWoodTiki) {
-            greetings.push_back(static_cast<float>(seen.frame) / 60.0f);
+            greetings.push_back(static_cast<float>(seen.frame) / framesPerSecond);
         }
     }
     ASSERT_GE(greetings.size(), 3u);

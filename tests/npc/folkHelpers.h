@@ -5,6 +5,7 @@
 #include "render/anim/xAnimTable.h"
 #include "sample/pieces/townsfolk.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zFrameClock.h"
 
 /// A townsperson of the running game, as a test sees one.
 struct Person {
@@ -33,6 +34,6 @@ struct Person {
         const GoalId present = goal();
         int frames = -1;
         game.runUntil([&] { return ++frames, goal() != present; }, atMost);
-        return frames / 60.0f;
+        return static_cast<float>(frames) / framesPerSecond;
     }
 };

@@ -231,7 +231,8 @@ TEST(PlayerTracks, AJumpOffKeepsThePaceAWhileAndThenLosesItEvenly) {
         const xVec3 step = game.playerPosition() - last;
         last = game.playerPosition();
         EXPECT_GE(step.x, 0.0f) << "the brake never turns the player round";
-        samples.push_back({sPlayer.track.tslide_inair_tmr, step.horizontal().length() * 60.0f});
+        samples.push_back(
+            {sPlayer.track.tslide_inair_tmr, step.horizontal().length() * framesPerSecond});
         return player.jumpState == JumpState::Grounded;
     });
     const auto speedAt = [&](float time) {
@@ -246,7 +247,7 @@ TEST(PlayerTracks, AJumpOffKeepsThePaceAWhileAndThenLosesItEvenly) {
     const auto stopped =
         std::ranges::find_if(samples, [](const Sample& s) { return s.speed == 0; });
     ASSERT_NE(stopped, samples.end());
-    EXPECT_NEAR(stopped->time, hold + slow, 2.0f / 60.0f);
+    EXPECT_NEAR(stopped->time, hold + slow, 2.0f / framesPerSecond);
     EXPECT_TRUE(std::all_of(stopped, samples.end(), [](const Sample& s) { return s.speed == 0; }));
 }
 

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "authoring/objects/Player.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zPlayerRecord.h"
 #include "sample/pieces/travel.h"
@@ -78,14 +79,15 @@ TEST(Graveyard, ALostLifeAfterThePrizeLeavesTheWayHomeOpen) {
     Game game({.scene = sample::sceneCode::graveyard});
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(takePrize(game));
-    for (int blow = 0; blow < 10 && game.count("PLAYER", Event::PlayerDeath) == 0; ++blow) {
+    for (int blow = 0;
+         blow < 10 && game.count(authoring::Player::objectName, Event::PlayerDeath) == 0; ++blow) {
         globals.player.damageCooldown = 0;
         globals.player.controlGrace = 0;
         zEntPlayer_Damage(nullptr, 1);
         game.runSeconds(0.1f);
     }
     const int resets = game.count(ghostName, Event::SceneReset);
-    ASSERT_EQ(game.count("PLAYER", Event::PlayerDeath), 1);
+    ASSERT_EQ(game.count(authoring::Player::objectName, Event::PlayerDeath), 1);
     ASSERT_TRUE(
         game.runUntil([&] { return game.count(ghostName, Event::SceneReset) > resets; }, 15.0f));
     ASSERT_TRUE(settle(game));

@@ -8,6 +8,7 @@
 #include "foundation/math/xSpline.h"
 #include "foundation/memory/xMemMgr.h"
 #include "packages/AssetRefusal.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(AcceleratedMoves, ComeToRestOnTheTargetWithinTheSpeedLimit) {
         float position = 0;
         float velocity = 0;
         for (int frame = 0; frame < 600; ++frame) {
-            xAccelMove(position, velocity, 8, 1 / 60.0f, target, 4);
+            xAccelMove(position, velocity, 8, nominalFrameStep, target, 4);
             ASSERT_LE(std::fabs(velocity), 4);
         }
         EXPECT_FLOAT_EQ(position, target);

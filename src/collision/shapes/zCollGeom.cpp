@@ -62,10 +62,13 @@ xModelInstance* instanceFor(xEnt* ent, RpAtomic* first) {
 }  // namespace
 
 void zCollGeom_Init() {
+    zCollGeom_Init(xSTAssetsByType(AssetType::CollisionTable));
+}
+
+void zCollGeom_Init(std::span<const AssetView> tables) {
     sSubstitutions.clear();
-    const s32 count = xSTAssetCountByType(AssetType::CollisionTable);
-    for (s32 index = 0; index < count; ++index) {
-        addTable(xSTFindAssetByType(AssetType::CollisionTable, index));
+    for (const AssetView& table : tables) {
+        addTable(table);
     }
 }
 

@@ -252,13 +252,22 @@ private:
 
 }  // namespace
 
-Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace) {
+Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
+           ScreeFront front) {
     // A hero who backs into the bank stops at its riser, too high to walk up; its top rises more
-    // gently than the line from his head back to the camera, which therefore passes over it.
-    constexpr float riser = 0.75f;
-    constexpr float riserLean = 0.25f;
+    // gently than the line from his head back to the camera, which therefore passes over it. A
+    // low riser stands upright, since so low a front that leant out would push one who backs into
+    // it down into the ground; where it stood, a leaning riser's foot stood.
+    struct Riser {
+        float height;
+        float lean;  ///< How far its foot stands out beyond its brow.
+    };
+    constexpr Riser risers[] = {{.height = 0.75f, .lean = 0.25f}, {.height = 0.4f, .lean = 0.0f}};
+    const auto [riser, riserLean] = risers[static_cast<int>(front)];
     constexpr float slope = 0.42f;
-    constexpr float toe = -4.4f;       ///< From the outline, in front of the cliff's foot.
+    /// From the outline, in front of the cliff's foot, for the high riser's brow.
+    constexpr float highToe = -4.4f;
+    const float toe = highToe - (risers[0].lean - riserLean);
     constexpr float back = 0.6f;       ///< Within the cliff.
     constexpr float endLength = 3.0f;  ///< Over which the bank dwindles into the cliff at its ends.
     // Down the bank: the top's back, its middle, the riser's brow, its foot, under the ground.
@@ -286,11 +295,13 @@ Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3&
 Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
           float width) {
     // Both the kerb's riser and the step from its top up onto the patch are too high to walk up,
-    // and its top falls a little toward the patch, so that it never leads up onto it.
-    constexpr float riser = 0.75f;
-    constexpr float riserLean = 0.2f;
-    constexpr float atTheFace = 0.6f;  ///< The top's height where it meets the patch's face.
-    const float brow = width;          ///< From the outline, beyond the face's foot.
+    // and its top falls a little toward the patch, so that it never leads up onto it. The riser is
+    // low enough for the camera to see a hero before it down to his knees, and stands upright, a
+    // little beyond `width`, since so low a front that leant out would push him into the ground.
+    constexpr float riser = 0.4f;
+    constexpr float riserLean = 0.0f;
+    constexpr float atTheFace = 0.3f;  ///< The top's height where it meets the patch's face.
+    const float brow = width + 0.2f;   ///< From the outline, beyond the face's foot.
     constexpr float back = -0.2f;      ///< Within the face.
     // Its ends stand steep, since a slope up onto it would lead a hero against the face.
     constexpr float endLength = 0.3f;

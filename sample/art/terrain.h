@@ -34,10 +34,15 @@ authoring::Mesh floatingIsle(const Patch& patch, std::string_view texture = tile
 /// Cliffs that stand on the patch's outline and face inward, too high and steep to climb.
 authoring::Mesh valleyWall(const Patch& patch, float height);
 
+/// A bank that gives footing needs a front too high to walk up; one that gives none can have one
+/// low enough for the camera behind a hero who backs into it to see him down to his knees.
+enum class ScreeFront { High, Low };
+
 /// A bank of scree at the foot of the patch's valley wall, on ground at height `floor`, from the
 /// outline toward `from` on to the outline toward `to`, with turns rising. It keeps a hero off the
 /// cliff, and the camera behind him sees over it.
-authoring::Mesh scree(const Patch& patch, float floor, const xVec3& from, const xVec3& to);
+authoring::Mesh scree(const Patch& patch, float floor, const xVec3& from, const xVec3& to,
+                      ScreeFront front = ScreeFront::High);
 
 /// A low kerb along the foot of the patch's own face, outside it, on ground at height `floor`,
 /// from the outline toward `from` on to that toward `to`, with turns rising. For a raised patch

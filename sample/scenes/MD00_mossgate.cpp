@@ -192,8 +192,10 @@ void addScree(Landscape& land) {
         {{east, 0, shortOfTheLookout}, {east, 0, highFront}, highTerrace.centre.y, Footing::Given},
     };
     for (const auto& stretch : stretches) {
-        Mesh bank = scree(valley, stretch.floor, stretch.from, stretch.to);
-        if (stretch.footing == Footing::None) {
+        const bool footless = stretch.footing == Footing::None;
+        Mesh bank = scree(valley, stretch.floor, stretch.from, stretch.to,
+                          footless ? ScreeFront::Low : ScreeFront::High);
+        if (footless) {
             land.footless(std::move(bank));
         } else {
             land.solid(std::move(bank));

@@ -182,7 +182,7 @@ void addMill(Scene& scene, Landscape& land) {
                             BenchEnds::Rounded));
 
     // Along the cliff behind it, a bank of scree on top, as the cliff has along its foot.
-    land.footless(scree(hollow, y, {-47, 0, 35}, {-47, 0, 52}));
+    land.footless(scree(hollow, y, {-47, 0, 35}, {-47, 0, 52}, ScreeFront::Low));
 
     constexpr xVec3 mill = {-35, terrace.centre.y, 44};
     constexpr float facing = 125.0f;

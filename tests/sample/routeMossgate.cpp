@@ -17,7 +17,7 @@ void playMossgate(Game& game) {
     ASSERT_TRUE(
         game.runUntil([&] { return game.count(sample::mossgate::openingName, Event::Play) > 0; }));
     ASSERT_TRUE(settle(game));
-    ASSERT_TRUE(follow(game, {{1, 0, 10}, {-1, 0, 24}, {0, 0, 30.5f}}));
+    ASSERT_TRUE(follow(game, {{1, 0, 10}, {-1, 0, 24}, {0, 0, 29.5f}}));
     ASSERT_TRUE(jumpTo(game, {0, 1.4f, 35}, Jump::Single));
 
     ASSERT_TRUE(follow(game, {{3, 0, 40}, {4.3f, 0, 41.5f}}));
@@ -25,7 +25,7 @@ void playMossgate(Game& game) {
     game.tap(Button::B);
     EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
 
-    ASSERT_TRUE(follow(game, {{1, 0, 47}, {0, 0, 49.5f}}));
+    ASSERT_TRUE(follow(game, {{1, 0, 47}, {0, 0, 48.5f}}));
     ASSERT_TRUE(jumpTo(game, {0, 4, 55}));
     ASSERT_TRUE(follow(
         game, {{0, 0, 64}, game.position(sample::mossgate::growButtonName), {-3.5f, 0, 65}}));

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "collision/shapes/xCollis.h"
 #include "player/zPlayerRecord.h"
@@ -25,16 +23,16 @@ namespace {
 
 /// How much of a hero who backed into something the camera must see.
 enum class Seen {
-    Head,   ///< At least his head, from far enough off.
-    Whole,  ///< Down to his knees, over what he backed into, which is low enough for that.
+    Head,   ///< His head, from far enough off: over a hive, a perch, or scree that gives footing.
+    Whole,  ///< Down to his knees, over a bank, bench, kerb or sill low enough for that.
 };
 
 struct Backing {
     const char* scene;
     const char* what;
-    xVec3 from;              ///< On the ground, a few steps short of the cliff.
-    float yaw;               ///< Facing away from it, so that the camera stands between him and it.
-    Seen seen = Seen::Head;  ///< Every row of `benchedScenes` is seen whole.
+    xVec3 from;  ///< On the ground, a few steps short of the cliff.
+    float yaw;   ///< Facing away from it, so that the camera stands between him and it.
+    Seen seen = Seen::Whole;
     const char* foe = nullptr;  ///< One who would come for him there, beaten quietly first.
 };
 
@@ -48,55 +46,54 @@ constexpr Backing backings[] = {
      "the low terrace's face by the west cliff",
      {-13.8f, 0, 27.8f},
      135},
-    {sample::sceneCode::mossgate, "the low terrace's west cliff", {-10.5f, 1.4f, 37.5f}, 90},
-    {sample::sceneCode::mossgate, "the low terrace's east cliff", {10.5f, 1.4f, 37.5f}, 270},
+    {sample::sceneCode::mossgate,
+     "the low terrace's west cliff",
+     {-10.5f, 1.4f, 37.5f},
+     90,
+     Seen::Head},
+    {sample::sceneCode::mossgate,
+     "the low terrace's east cliff",
+     {10.5f, 1.4f, 37.5f},
+     270,
+     Seen::Head},
     {sample::sceneCode::mossgate,
      "the west cliff, along the kerb before the low terrace",
-     {-12, 0.7f, 32},
+     {-12, 0.35f, 32},
      90},
     {sample::sceneCode::mossgate,
      "the east cliff, along the kerb before the low terrace",
-     {12, 0.7f, 32},
+     {12, 0.35f, 32},
      270},
-    {sample::sceneCode::town, "the cliff west of the south gate", {-14, 0, -10}, 60},
-    {sample::sceneCode::town, "the cliff by the Works' gate", {20, 0, -8}, 300, Seen::Whole},
-    {sample::sceneCode::town, "a cottage beside the south road", {-0.5f, 0, 7.5f}, 90, Seen::Whole},
-    {sample::sceneCode::town, "the cottage by the works' tower", {-0.5f, 0, 7}, 270, Seen::Whole},
-    {sample::sceneCode::town, "the works tower's east face", {16.5f, 0, 1.7f}, 90, Seen::Whole},
+    {sample::sceneCode::town, "the cliff west of the south gate", {-14, 0, -10}, 60, Seen::Head},
+    {sample::sceneCode::town, "the cliff by the Works' gate", {20, 0, -8}, 300},
+    {sample::sceneCode::town, "a cottage beside the south road", {-0.5f, 0, 7.5f}, 90},
+    {sample::sceneCode::town, "the cottage by the works' tower", {-0.5f, 0, 7}, 270},
+    {sample::sceneCode::town, "the works tower's east face", {16.5f, 0, 1.7f}, 90},
     {sample::sceneCode::town,
      "the narrows between the works tower and its pipe",
      {3.2f, 0, -3.7f},
-     225,
-     Seen::Whole},
-    {sample::sceneCode::town,
-     "the works tower's standpipe, from the road",
-     {-0.4f, 0, 0.7f},
-     240,
-     Seen::Whole},
-    {sample::sceneCode::town, "the cottage by the east road", {25, 0, 16}, 270, Seen::Whole},
+     225},
+    {sample::sceneCode::town, "the works tower's standpipe, from the road", {-0.4f, 0, 0.7f}, 240},
+    {sample::sceneCode::town, "the cottage by the east road", {25, 0, 16}, 270},
     {sample::sceneCode::town, "the mill terrace's north face", {-33, 0, 56}, 0},
     {sample::sceneCode::town, "the mill terrace's east face", {-18.5f, 0, 44}, 90},
-    {sample::sceneCode::town, "the side of the mill's stairs", {-25.5f, 0, 33}, 90, Seen::Whole},
-    {sample::sceneCode::town, "the mill, on its terrace", {-34.5f, 2.4f, 36}, 180, Seen::Whole},
-    {sample::sceneCode::town,
-     "the cottage on the road to Duneridge",
-     {-17, 0, 53},
-     180,
-     Seen::Whole},
-    {sample::sceneCode::town, "the dance hall's east side", {40, 0, 38}, 90, Seen::Whole},
-    {sample::sceneCode::town, "the bell keeper's perches", {-5.8f, 0, 29.6f}, 180},
-    {sample::sceneCode::town,
-     "the barrow's bars, from aside",
-     {25.35f, 0, 59.05f},
-     270,
-     Seen::Whole},
-    {sample::sceneCode::town, "the front of the barrow's mound", {22, 0, 61.8f}, 240, Seen::Whole},
-    {sample::sceneCode::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90},
-    {sample::sceneCode::mirelake, "the east cliff by the start", {18, 0, 3}, 270},
-    {sample::sceneCode::mirelake, "the east cliff toward the gate", {17, 0, -6}, 300},
+    {sample::sceneCode::town, "the side of the mill's stairs", {-25.5f, 0, 33}, 90},
+    {sample::sceneCode::town, "the mill, on its terrace", {-34.5f, 2.4f, 36}, 180},
+    {sample::sceneCode::town, "the cottage on the road to Duneridge", {-17, 0, 53}, 180},
+    {sample::sceneCode::town, "the dance hall's east side", {40, 0, 38}, 90},
+    {sample::sceneCode::town, "the bell keeper's perches", {-5.8f, 0, 29.6f}, 180, Seen::Head},
+    {sample::sceneCode::town, "the barrow's bars, from aside", {25.35f, 0, 59.05f}, 270},
+    {sample::sceneCode::town, "the front of the barrow's mound", {22, 0, 61.8f}, 240},
+    {sample::sceneCode::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90, Seen::Head},
+    {sample::sceneCode::mirelake, "the east cliff by the start", {18, 0, 3}, 270, Seen::Head},
+    {sample::sceneCode::mirelake, "the east cliff toward the gate", {17, 0, -6}, 300, Seen::Head},
     {sample::sceneCode::mirelake, "the bluff west of the rubble yard", {-22, 0, 0}, 180},
-    {sample::sceneCode::mirelake, "the west cliff at the frost bank", {-22, 0, 119}, 90},
-    {sample::sceneCode::mirelake, "the east cliff at the far shore", {18, 0, 150}, 270},
+    {sample::sceneCode::mirelake,
+     "the west cliff at the frost bank",
+     {-22, 0, 119},
+     90,
+     Seen::Head},
+    {sample::sceneCode::mirelake, "the east cliff at the far shore", {18, 0, 150}, 270, Seen::Head},
     {sample::sceneCode::mirelake, "the bluff behind the rubble yard", {-11, 0, -0.5f}, 180},
     {sample::sceneCode::mirelake, "the bluff by the rubble yard's west end", {-15, 0, -0.5f}, 180},
     {sample::sceneCode::mirelake,
@@ -119,18 +116,18 @@ constexpr Backing backings[] = {
      90},
     {sample::sceneCode::stingmeadow, "the green west of the mushroom", {-9, 0, 26}, 180},
     {sample::sceneCode::stingmeadow, "the green east of the mushroom", {10, 0, 26}, 180},
-    {sample::sceneCode::stingmeadow, "the hive by the gate", {-4, 0, -4}, 90},
-    {sample::sceneCode::stingmeadow, "the hive on the lawn", {-10, 0, 14}, 74},
+    {sample::sceneCode::stingmeadow, "the hive by the gate", {-4, 0, -4}, 90, Seen::Head},
+    {sample::sceneCode::stingmeadow, "the hive on the lawn", {-10, 0, 14}, 74, Seen::Head},
     {sample::sceneCode::stingmeadow, "the green behind the mushroom", {0, 0, 26}, 180},
-    {sample::sceneCode::stingmeadow, "the hive on the green", {12, 6, 48.5f}, 180},
-    {sample::sceneCode::stingmeadow, "the hive on the crown", {-7, 14, 81}, 180},
+    {sample::sceneCode::stingmeadow, "the hive on the green", {12, 6, 48.5f}, 180, Seen::Head},
+    {sample::sceneCode::stingmeadow, "the hive on the crown", {-7, 14, 81}, 180, Seen::Head},
     {sample::sceneCode::stingmeadow, "the comb rock's east face", {16, 6, 64}, 90},
     {sample::sceneCode::stingmeadow,
      "the comb rock's south face by the comb",
      {4.5f, 6, 54.5f},
      180},
-    {sample::sceneCode::graveyard, "the west cliff", {-10, 0, 4}, 90},
-    {sample::sceneCode::graveyard, "the knoll's foot", {0, 0, -3}, 0},
+    {sample::sceneCode::graveyard, "the west cliff", {-10, 0, 4}, 90, Seen::Head},
+    {sample::sceneCode::graveyard, "the knoll's foot", {0, 0, -3}, 0, Seen::Head},
     {sample::sceneCode::graveyard, "the railing of the ghost's ring", {-11, 0, 26}, 90},
     {sample::sceneCode::danceHall, "the west wall by the door", {-2, 0, -1}, 90},
     {sample::sceneCode::danceHall, "the east wall by the door", {2, 0, 1}, 270},
@@ -160,9 +157,9 @@ constexpr Backing backings[] = {
     {sample::sceneCode::works, "the machine hall's west wall", {-7.5f, 0, 332}, 90},
     {sample::sceneCode::works, "the machine hall's east wall", {7.5f, 0, 336}, 270},
     {sample::sceneCode::works, "the machine hall's far wall", {-6, 0, 341}, 180},
-    {sample::sceneCode::dream, "the hall's far side", {0, 0, -8}, 0},
-    {sample::sceneCode::dream, "the hall's west side", {-8, 0, 0}, 90},
-    {sample::sceneCode::dream, "the hall's east side", {8, 0, -4}, 270},
+    {sample::sceneCode::dream, "the hall's far side", {0, 0, -8}, 0, Seen::Head},
+    {sample::sceneCode::dream, "the hall's west side", {-8, 0, 0}, 90, Seen::Head},
+    {sample::sceneCode::dream, "the hall's east side", {8, 0, -4}, 270, Seen::Head},
     {sample::sceneCode::cellar, "the south wall beside the stair", {-8, 0, -19}, 0},
     {sample::sceneCode::cellar, "the west wall", {-10, 0, -5}, 90},
     {sample::sceneCode::cellar, "the east wall", {10, 0, 5}, 270},
@@ -173,11 +170,15 @@ constexpr Backing backings[] = {
     {sample::sceneCode::bathhouse, "the east wall", {8, 0, -8}, 270},
     {sample::sceneCode::bathhouse, "the south wall beside the door", {-8, 0, -10}, 0},
     {sample::sceneCode::bathhouse, "the shut door, through the way home", {0, 0, -8}, 0},
-    {sample::sceneCode::villainsYard, "the yard's west wall", {-14, 0, 33}, 90},
-    {sample::sceneCode::villainsYard, "the yard's east wall", {14, 0, 50}, 270},
-    {sample::sceneCode::villainsYard, "the yard's north wall", {6, 0, 68}, 180},
-    {sample::sceneCode::villainsYard, "the yard's south wall", {6, 0, 0}, 0},
-    {sample::sceneCode::villainsYard, "a heap of scrap by the west wall", {-13, 0, 25}, 90},
+    {sample::sceneCode::villainsYard, "the yard's west wall", {-14, 0, 33}, 90, Seen::Head},
+    {sample::sceneCode::villainsYard, "the yard's east wall", {14, 0, 50}, 270, Seen::Head},
+    {sample::sceneCode::villainsYard, "the yard's north wall", {6, 0, 68}, 180, Seen::Head},
+    {sample::sceneCode::villainsYard, "the yard's south wall", {6, 0, 0}, 0, Seen::Head},
+    {sample::sceneCode::villainsYard,
+     "a heap of scrap by the west wall",
+     {-13, 0, 25},
+     90,
+     Seen::Head},
 };
 
 /// What the camera keeps between itself and his head when nothing is in its way.
@@ -186,12 +187,6 @@ constexpr float usualDistance = 5.0f;
 /// stands against, which he hides himself.
 constexpr float kneeHeight = 0.3f;
 constexpr float hisDepth = 0.45f;
-
-/// The rooms and the works, whose benches and sills are low enough that the camera behind one
-/// who backed into them sees him down to his knees.
-constexpr std::string_view benchedScenes[] = {sample::sceneCode::danceHall,
-                                              sample::sceneCode::cellar, sample::sceneCode::works,
-                                              sample::sceneCode::bathhouse};
 
 /// Whether the camera sees his knees, or something solid stands between them and it: a wall, a
 /// bench, or a gate's bars or pillars, which the camera itself passes.
@@ -253,8 +248,7 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
         EXPECT_NEAR(position.y, backing.from.y, 0.1f) << "he walked up at " << backing.what;
         EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
             << "the camera is pressed against him at " << backing.what;
-        if (backing.seen == Seen::Whole ||
-            std::ranges::find(benchedScenes, backing.scene) != std::end(benchedScenes)) {
+        if (backing.seen == Seen::Whole) {
             EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden at " << backing.what;
         }
         game.picture(std::string("grumbo backed into ") + backing.what);

@@ -1,15 +1,18 @@
 // Prompts and signs' boxes both use the foot of the screen, so no sign may be read where a prompt
 // shows. Checked on each scene's data: a sign's trigger must not reach into the ground around a
-// bus stop or a teleport box from which its prompt shows. Nor may a sign's words show under the
-// bars of a cutscene, which hides the HUD.
+// bus stop or a teleport box from which its prompt shows. Nor may a sign's words or a counter
+// show under the bars of a cutscene, which hides the HUD.
 
 #include <gtest/gtest.h>
 
 #include "bosses/base/bossSceneNames.h"
+#include "effects/screen/xScrFx.h"
 #include "render/cinema/xCutscene.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
+#include "ui/hud/xHud.h"
+#include "ui/hud/zHudNames.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBox.h"
 #include "ui/text/zTextBoxNames.h"
@@ -119,6 +122,51 @@ TEST_P(SignsBesideOpenings, ShowOnlyOnceTheOpeningIsDone) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, SignsBesideOpenings,
                          testing::Values(sample::sceneCode::westArena,
+                                         sample::sceneCode::conveyorHall,
+                                         sample::sceneCode::finalFight));
+
+/// The HUD's counters that every scene has, and the level's own count where it has one.
+constexpr const char* counterWidgets[] = {hudName::health,       hudName::shinyCount,
+                                          hudName::shinyIcon,    hudName::spatulaCount,
+                                          hudName::spatulaIcon,  hudName::sockCount,
+                                          hudName::sockIcon,     hudName::specialCount};
+
+const char* counterOnScreen() {
+    for (const char* name : counterWidgets) {
+        const auto* widget = xhud::findWidget<xhud::widget>(xStrHash(name));
+        if (!widget || !widget->visible() || widget->rc.a <= 0.0f) {
+            continue;
+        }
+        const xVec3 corner = widget->rc.loc;
+        if (corner.x < 1.0f && corner.y < 1.0f && corner.x + widget->rc.size.x > 0.0f &&
+            corner.y + widget->rc.size.y > 0.0f) {
+            return name;
+        }
+    }
+    return nullptr;
+}
+
+/// These scenes open behind the bars, as the counters of a scene just entered show.
+class CountersUnderTheBars : public testing::TestWithParam<const char*> {};
+
+TEST_P(CountersUnderTheBars, AreGoneWhileTheOpeningPlays) {
+    Game game({.scene = GetParam()});
+    ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 5.0f));
+    int frames = 0;
+    while (xScrFxIsLetterbox() && frames < 60 * 30) {
+        const char* shown = counterOnScreen();
+        ASSERT_EQ(shown, nullptr) << shown << " after " << frames << " frames behind the bars";
+        game.runFrames(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 60) << "the opening played";
+    EXPECT_FALSE(xScrFxIsLetterbox());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, CountersUnderTheBars,
+                         testing::Values(sample::sceneCode::mossgate,
+                                         sample::sceneCode::stingmeadow,
+                                         sample::sceneCode::westArena,
                                          sample::sceneCode::conveyorHall,
                                          sample::sceneCode::finalFight));
 

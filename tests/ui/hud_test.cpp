@@ -8,6 +8,7 @@
 #include "ui/hud/xHudModel.h"
 #include "ui/hud/xHudText.h"
 #include "ui/hud/zCombo.h"
+#include "ui/hud/zHud.h"
 #include "ui/hud/zHudNames.h"
 #include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGameState.h"
@@ -54,6 +55,26 @@ TEST(Hud, ComesInToCountAndLeavesWhenIdle) {
     game.runSeconds(0.5f);
     EXPECT_TRUE(isHome(spatulas));
     EXPECT_FALSE(game.find<font_meter_widget>(hudName::specialCount).visible());
+}
+
+TEST(Hud, LeavesAtOnceWhenHiddenWhole) {
+    Game game(TestScene{});
+    auto& shinies = game.find<font_meter_widget>(hudName::shinyCount);
+    auto& icon = game.find<xhud::model_widget>(hudName::shinyIcon);
+    auto& health = game.find<unit_meter_widget>(hudName::health);
+    globals.player.shinies = 20;
+    game.runSeconds(0.5f);
+    ASSERT_TRUE(isHome(shinies) && isHome(icon) && isHome(health));
+
+    zhud::hide();
+    for (const xhud::widget* widget : {static_cast<xhud::widget*>(&shinies),
+                                       static_cast<xhud::widget*>(&icon),
+                                       static_cast<xhud::widget*>(&health)}) {
+        EXPECT_TRUE(isOffScreen(*widget) && widget->rc.a == 0.0f);
+    }
+    game.tap(Button::Z);
+    game.runSeconds(0.5f);
+    EXPECT_TRUE(isHome(shinies) && isHome(health)) << "and comes back when asked";
 }
 
 TEST(Hud, StaysUpWhileTheGameIsPaused) {

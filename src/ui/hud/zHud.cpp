@@ -198,11 +198,14 @@ void show() {
     }
 }
 
+// The whole HUD hides for cutscenes and fly-throughs, and leaves at once rather than sliding out
+// as a counter does when it has rested: for the two seconds of a slide it would lie on their bars.
 void hide() {
     for (Counter& counter : counters) {
         counter.forEachWidget([](xhud::widget& widget) {
             if (!widget.hiding()) {
                 widget.hide();
+                widget.clear_motives();
             }
         });
         counter.hiding = true;

@@ -14,6 +14,7 @@ void render();
 void destroy();
 
 void show();
+/// Every widget leaves at once, where one that has rested slides away.
 void hide();
 
 }  // namespace zhud

@@ -8,6 +8,40 @@ namespace sample {
 
 using namespace authoring;
 
+namespace {
+
+/// How far the bank's stone cheeks rise over its slope.
+constexpr float cheekLip = 0.12f;
+constexpr float cheekThickness = 0.2f;
+
+/// A cheek of dressed stone, like the town's plinth, against a side of a bank that rises toward +Z,
+/// standing out from it toward +X. It is only to be seen: what stops a hero is the bank's own side.
+Mesh cheek(const xVec3& bankSize) {
+    const float half = bankSize.z / 2;
+    // Drawn over (height, z) and laid on its side, so that the prism's height runs across the bank.
+    const Mesh slab =
+        prism({{0, -half}, {0, half}, {bankSize.y + cheekLip, half}, {cheekLip, -half}},
+              cheekThickness)
+            .turnedZ(90)
+            .moved({bankSize.x / 2 + cheekThickness, 0, 0});
+    return slab.tiled(tile::paving, 1.5f);
+}
+
+/// The ice of a bank that rises toward +Z, framed in stone: a cheek either side and a coping along
+/// its brow, so that it reads as the town's own work rather than a wedge set on the grass.
+Mesh bankDressing(const xVec3& bankSize) {
+    constexpr float copingDepth = 0.4f;
+    constexpr float copingHeight = 0.25f;
+    const float across = bankSize.x + 2 * cheekThickness;
+    const Mesh coping =
+        beveledBox({across, copingHeight, copingDepth}, 0.05f)
+            .moved({0, bankSize.y + cheekLip - copingHeight, bankSize.z / 2 - copingDepth / 2})
+            .tiled(tile::paving, 1.5f);
+    return cheek(bankSize) + cheek(bankSize).mirroredX() + coping;
+}
+
+}  // namespace
+
 void frozenPond(Scene& scene, Landscape& land, const Name& name, const xVec3& centre,
                 float radius) {
     // As slippery as the ice of Duneridge's causeway.
@@ -22,6 +56,7 @@ void frozenPond(Scene& scene, Landscape& land, const Name& name, const xVec3& ce
     // A strip of grass lies between, so that the bank is met on foot rather than in a slip.
     const xVec3 bankMiddle = centre + xVec3{0, 0, radius + 1.5f + bankSize.z / 2};
     land.solid(bank.moved(bankMiddle), scene.surface(name.text + " BANK").slide());
+    land.put({.decor = bankDressing(bankSize)}, bankMiddle);
     land.keepClear(centre, radius + 0.5f);
     land.keepClear(bankMiddle, bankSize.x / 2 + 0.5f);
 }

@@ -50,6 +50,11 @@ constexpr Daylight smog = {
 constexpr Color iron = rgb(0x4A4E5C);
 constexpr Color rust = rgb(0x8A4B32);
 
+/// The riveted plates that the works' fences, benches and footings are built of.
+Mesh ironPlates(const Mesh& mesh) {
+    return mesh.tiled(tile::paving, 1.5f).tinted(iron * 1.5f);
+}
+
 /// The floor, with room to the north for the first hall's yards, the tiki court, the second hall's
 /// yards and the machine hall.
 constexpr Patch floorPlan = {
@@ -90,7 +95,7 @@ Mesh poleFooting(const xVec3& exit) {
     const float west = pole.x - pastThePole;
     const float east = exit.x - wallEndBesideGap;
     const float south = pole.z - upTheSeat;
-    return prism({{west, south}, {east, south}, {east, pole.z}, {west, pole.z}}, top).painted(iron);
+    return ironPlates(prism({{west, south}, {east, south}, {east, pole.z}, {west, pole.z}}, top));
 }
 
 }  // namespace
@@ -103,9 +108,7 @@ void fenceWall(Landscape& land, const xVec3& from, const xVec3& to) {
     const float length = along.length();
     const float yaw = std::atan2(along.x, along.z) * 57.29578f;
     Feature wall;
-    wall.solid = beveledBox({0.4f, fenceHeight, length}, 0.05f)
-                     .tiled(tile::paving, 1.5f)
-                     .tinted(iron * 1.5f);
+    wall.solid = ironPlates(beveledBox({0.4f, fenceHeight, length}, 0.05f));
     for (float at = -length / 2; at <= length / 2 + 0.01f; at += 2.0f) {
         wall.decor += cylinder(0.12f, 0.5f, 6).moved({0, fenceHeight, at}).painted(rust);
     }
@@ -125,7 +128,12 @@ Mesh ironBench(const xVec3& from, const xVec3& to) {
 }
 
 void ironBenches(Landscape& land, const Mesh& benches) {
-    land.footless(benches.painted(iron));
+    // Their fronts are rusted, as the band along the fences is.
+    const Mesh plated = benches.tiled(tile::paving, 1.5f).tintedBy([](const Vertex& corner) {
+        constexpr float upright = 0.5f;
+        return (std::abs(corner.normal.y) < upright ? rust : iron) * 1.5f;
+    });
+    land.footless(plated);
 }
 
 void yardBenches(Landscape& land, float south, float north, float side) {

@@ -126,10 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Sample, SignsBesideOpenings,
                                          sample::sceneCode::finalFight));
 
 /// The HUD's counters that every scene has, and the level's own count where it has one.
-constexpr const char* counterWidgets[] = {hudName::health,       hudName::shinyCount,
-                                          hudName::shinyIcon,    hudName::spatulaCount,
-                                          hudName::spatulaIcon,  hudName::sockCount,
-                                          hudName::sockIcon,     hudName::specialCount};
+constexpr const char* counterWidgets[] = {
+    hudName::health,      hudName::shinyCount, hudName::shinyIcon, hudName::spatulaCount,
+    hudName::spatulaIcon, hudName::sockCount,  hudName::sockIcon,  hudName::specialCount};
 
 const char* counterOnScreen() {
     for (const char* name : counterWidgets) {

@@ -67,9 +67,9 @@ TEST(Hud, LeavesAtOnceWhenHiddenWhole) {
     ASSERT_TRUE(isHome(shinies) && isHome(icon) && isHome(health));
 
     zhud::hide();
-    for (const xhud::widget* widget : {static_cast<xhud::widget*>(&shinies),
-                                       static_cast<xhud::widget*>(&icon),
-                                       static_cast<xhud::widget*>(&health)}) {
+    for (const xhud::widget* widget :
+         {static_cast<xhud::widget*>(&shinies), static_cast<xhud::widget*>(&icon),
+          static_cast<xhud::widget*>(&health)}) {
         EXPECT_TRUE(isOffScreen(*widget) && widget->rc.a == 0.0f);
     }
     game.tap(Button::Z);

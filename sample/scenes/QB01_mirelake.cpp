@@ -102,7 +102,9 @@ void addLanding(Scene& scene, Landscape& land) {
     gateway(scene, land, homeGateway, start - g_Z3 * 8, 0, home);
     land.path({start - g_Z3 * 8, start, {1, 0, 8}, {3, 0, 17}, onWay(26)}, 3);
     addBusStop(scene, land, "BUS STOP", {-3.5f, 0, 4});
-    signpost(scene, land, "BUS SIGN", {2.6f, 0, -1}, 200,
+    // Beside the arrival, as far from Pip's porch as from the stop, so that her talk prompt is not
+    // drawn over its words.
+    signpost(scene, land, "BUS SIGN", {-2.5f, 0, -4.5f}, 160,
              "Mirelake is heavy work. The snail coach fetches " + stressed("Grumbo") +
                  ": press {i:button_R} at its stop.");
     lantern(scene, land, {-1.5f, 0, 7});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/objects/Entity.h"
 #include "bosses/base/bossSceneNames.h"
 #include "effects/screen/xScrFx.h"
 #include "render/cinema/xCutscene.h"
@@ -13,6 +14,7 @@
 #include "tests/sample/Pilot.h"
 #include "ui/hud/xHud.h"
 #include "ui/hud/zHudNames.h"
+#include "ui/menus/zMenuNames.h"
 #include "ui/talk/zTalkBox.h"
 #include "ui/text/zTextBox.h"
 #include "ui/text/zTextBoxNames.h"
@@ -56,6 +58,11 @@ bool startsASign(const zEntTrigger& trigger, const ztextbox& signBox) {
     });
 }
 
+bool signShows(const ztextbox& signBox) {
+    const ztalkbox* talk = ztalkbox::get_active();
+    return talk && talk->visible() && talk->dialog_box == &signBox;
+}
+
 class Prompts : public testing::TestWithParam<const char*> {};
 
 TEST_P(Prompts, NoSignIsReadWhereAPromptShows) {
@@ -79,6 +86,40 @@ TEST_P(Prompts, NoSignIsReadWhereAPromptShows) {
     EXPECT_GT(signs, 0);
 }
 
+/// A townsperson's talk prompt is drawn in the foot of the screen too. Walked round the inside of
+/// each sign's reach, the player never reads the sign while the prompt shows.
+TEST_P(Prompts, NoSignIsReadWhereTheTalkPromptShows) {
+    Game game({.scene = GetParam()});
+    ASSERT_TRUE(settle(game, 40.0f));
+    const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
+    std::vector<xSphere> reaches;
+    for (const zEntTrigger& trigger : globals.sceneCur->block<zEntTrigger>()) {
+        if (TriggerShape{trigger.subtype} == TriggerShape::Sphere &&
+            startsASign(trigger, signBox)) {
+            reaches.push_back(zEntTriggerAsset(trigger).sphere());
+        }
+    }
+    ASSERT_FALSE(reaches.empty());
+    constexpr int headings = 8;
+    constexpr float insideTheReach = 0.8f;
+    for (const xSphere& reach : reaches) {
+        for (int heading = 0; heading < headings; ++heading) {
+            const float yawDegrees = 360.0f * heading / headings;
+            const float yaw = authoring::radians(yawDegrees);
+            const xVec3 place =
+                reach.center + xVec3{std::sin(yaw), 0, std::cos(yaw)} * (reach.r * insideTheReach);
+            game.placePlayer(place, yawDegrees);
+            int framesOverlapping = 0;
+            game.runWatching(1.0f, [&] {
+                framesOverlapping += signShows(signBox) && game.isVisible(menuName::talkPrompt);
+            });
+            EXPECT_EQ(framesOverlapping, 0)
+                << "at " << place.x << ", " << place.z << " by the sign at " << reach.center.x
+                << ", " << reach.center.z;
+        }
+    }
+}
+
 // Every scene with a sign; the dance hall has none.
 INSTANTIATE_TEST_SUITE_P(Sample, Prompts,
                          testing::Values(sample::sceneCode::mossgate, sample::sceneCode::town,
@@ -95,11 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Sample, Prompts,
 bool cutscenePlays() {
     return globals.cutsceneMgr && globals.cutsceneMgr->cutscene &&
            globals.cutsceneMgr->cutscene->ready;
-}
-
-bool signShows(const ztextbox& signBox) {
-    const ztalkbox* talk = ztalkbox::get_active();
-    return talk && talk->visible() && talk->dialog_box == &signBox;
 }
 
 /// The arenas open with a cutscene while the player stands beside the sign.

@@ -1,0 +1,55 @@
+// Every level of the sample has a tune of its own, written in stereo. Two scenes of different
+// levels never play the same one, and in every scene at rest what the two sides hear differs.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "sample/scenes/sceneCodes.h"
+#include "sound/xSnd.h"
+#include "sound/zMusicTracks.h"
+#include "tests/sample/Pilot.h"
+#include "tests/sample/Sides.h"
+
+namespace {
+
+/// The one track that plays, when no more than one does.
+std::optional<MusicTrack> playingTrack() {
+    std::optional<MusicTrack> playing;
+    for (s32 track = 0; track < musicTrackCount; ++track) {
+        const char* name = musicTrackNames[track];
+        if (*name != '\0' && xSndIsPlaying(xStrHash(name))) {
+            if (playing) {
+                return std::nullopt;
+            }
+            playing = static_cast<MusicTrack>(track);
+        }
+    }
+    return playing;
+}
+
+TEST(Music, EachLevelHasATuneOfItsOwnHeardInStereo) {
+    Game game({.scene = sample::sceneCode::town});
+    std::map<MusicTrack, std::string> levelOfTrack;
+    for (const std::string& code : sampleScenes()) {
+        ASSERT_TRUE(game.switchScene(code)) << code;
+        ASSERT_TRUE(settle(game, 40.0f)) << code;
+        // Long enough for the last scene's tune to have gone.
+        game.runSeconds(3.0f);
+        std::optional<MusicTrack> track;
+        ASSERT_TRUE(game.runUntil([&] { return (track = playingTrack()).has_value(); }, 5.0f))
+            << "no tune in " << code;
+
+        const std::string level = code.substr(0, 2);
+        const auto [known, added] = levelOfTrack.emplace(*track, level);
+        EXPECT_EQ(known->second, level)
+            << musicTrackName(*track) << " plays in " << code << " and in level " << known->second;
+        // The tunes' parts stand across the field, so hardly a sample is the same on both sides.
+        EXPECT_GT(Sides(game.listen(2.0f)).differingShare, 0.9) << code;
+    }
+    EXPECT_GT(levelOfTrack.size(), 10u);
+}
+
+}  // namespace

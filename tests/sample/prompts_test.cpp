@@ -181,15 +181,28 @@ const char* counterOnScreen() {
     return nullptr;
 }
 
-/// These scenes open behind the bars, as the counters of a scene just entered show.
-class CountersUnderTheBars : public testing::TestWithParam<const char*> {};
+constexpr const char* promptNames[] = {menuName::talkPrompt, menuName::busStopPrompt,
+                                       menuName::teleportBoxPrompt};
 
-TEST_P(CountersUnderTheBars, AreGoneWhileTheOpeningPlays) {
+/// A counter or a prompt that would be drawn, or null.
+const char* shownOverTheBars(const Game& game) {
+    if (const char* counter = counterOnScreen()) {
+        return counter;
+    }
+    const auto shown =
+        std::ranges::find_if(promptNames, [&](const char* name) { return game.isVisible(name); });
+    return shown == std::end(promptNames) ? nullptr : *shown;
+}
+
+/// These scenes open behind the bars, as the counters of a scene just entered show.
+class UnderTheBars : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnderTheBars, NoCounterOrPromptShowsWhileTheOpeningPlays) {
     Game game({.scene = GetParam()});
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 5.0f));
     int frames = 0;
     while (xScrFxIsLetterbox() && frames < 60 * 30) {
-        const char* shown = counterOnScreen();
+        const char* shown = shownOverTheBars(game);
         ASSERT_EQ(shown, nullptr) << shown << " after " << frames << " frames behind the bars";
         game.runFrames(1);
         ++frames;
@@ -198,12 +211,31 @@ TEST_P(CountersUnderTheBars, AreGoneWhileTheOpeningPlays) {
     EXPECT_FALSE(xScrFxIsLetterbox());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, CountersUnderTheBars,
+INSTANTIATE_TEST_SUITE_P(Sample, UnderTheBars,
                          testing::Values(sample::sceneCode::mossgate,
                                          sample::sceneCode::stingmeadow,
                                          sample::sceneCode::westArena,
                                          sample::sceneCode::conveyorHall,
                                          sample::sceneCode::finalFight));
+
+/// A round's cutscene takes off the counters that a count has just brought in.
+TEST(UnderTheBars, NoCounterShowsWhileARoundsCutscenePlays) {
+    Game game({.scene = sample::sceneCode::conveyorHall});
+    ASSERT_TRUE(game.runUntil(cutscenePlays, 5.0f));
+    ASSERT_TRUE(game.runUntil([] { return !cutscenePlays(); }, 30.0f));
+    globals.player.shinies += 10;
+    ASSERT_TRUE(game.runUntil([] { return counterOnScreen() != nullptr; }, 1.0f));
+    game.send(bossRoundManagerNames[0], Event::Preload);
+    ASSERT_TRUE(game.runUntil(cutscenePlays, 2.0f));
+    int frames = 0;
+    while (cutscenePlays() && frames < 60 * 5) {
+        const char* shown = counterOnScreen();
+        ASSERT_EQ(shown, nullptr) << shown << " after " << frames << " frames of the cutscene";
+        game.runFrames(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 0);
+}
 
 /// A round's cutscene that starts while the sign is read hides its words, and shows them again
 /// after, if they are still being read.

@@ -218,6 +218,24 @@ INSTANTIATE_TEST_SUITE_P(Sample, UnderTheBars,
                                          sample::sceneCode::conveyorHall,
                                          sample::sceneCode::finalFight));
 
+/// The bell's flight over the town is no cutscene, but shows the bars as one does; the count of
+/// the spatula that starts it is not drawn on them.
+TEST(UnderTheBars, NoCounterShowsWhileTheBellsFlightPlays) {
+    Game game({.scene = sample::sceneCode::town});
+    ASSERT_TRUE(settle(game));
+    globals.player.spatulas += 1;
+    game.send("FINALE", Event::Run);
+    ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 1.0f));
+    int frames = 0;
+    while (xScrFxIsLetterbox() && frames < 60 * 15) {
+        const char* shown = counterOnScreen();
+        ASSERT_EQ(shown, nullptr) << shown << " after " << frames << " frames of the flight";
+        game.runFrames(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 60);
+}
+
 /// A round's cutscene takes off the counters that a count has just brought in.
 TEST(UnderTheBars, NoCounterShowsWhileARoundsCutscenePlays) {
     Game game({.scene = sample::sceneCode::conveyorHall});

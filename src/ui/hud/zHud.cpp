@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "ui/hud/xHudMeter.h"
@@ -115,11 +116,14 @@ bool playerAsksForHud() {
            globals.sceneCur->sceneID != sceneWithoutShowButton;
 }
 
-void followGameMode() {
+/// A fly-through, or a script that has taken the controls, shows the bars as a cutscene does, and
+/// the counters would lie on them as well.
+bool theHudMustHide() {
     const bool inCutscene = globals.cutsceneMgr && globals.cutsceneMgr->cutscene;
-    if (inCutscene || zGameModeGet() == eGameMode::Stall) {
-        hide();
-    }
+    return inCutscene || xScrFxIsLetterbox() || zGameModeGet() == eGameMode::Stall;
+}
+
+void followGameMode() {
     const bool paused = zGameIsPaused();
     const bool justPaused = !std::exchange(last_paused, paused) && paused;
     if (playerAsksForHud() || justPaused) {
@@ -169,6 +173,10 @@ void update(float dt) {
         if (counter.meter) {
             followValue(counter);
         }
+    }
+    // Last, so that a counter that a count brought in this frame goes too.
+    if (theHudMustHide()) {
+        hide();
     }
     xhud::update(dt);
 }

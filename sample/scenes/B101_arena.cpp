@@ -601,13 +601,25 @@ void addFight(Scene& scene, Landscape& land) {
     sample::checkpoint(scene, "ARENA CHECKPOINT", arena::checkpoint, 180);
 }
 
+/// A tier of the seats round the hall: a dressed stone step under a painted plank seat.
+Mesh seatTier() {
+    constexpr xVec3 size = {6.0f, 1.0f, 1.4f};
+    constexpr float plank = 0.12f;
+    const Mesh step = beveledBox({size.x, size.y - plank, size.z}, 0.06f).tiled(tile::paving, 1.5f);
+    const Mesh seat = beveledBox({size.x, plank, size.z}, 0.03f)
+                          .moved({0, size.y - plank, 0})
+                          .tiled(tile::planks, 1.2f)
+                          .tinted(rgb(0x9A7AC0));
+    return step + seat;
+}
+
 void addHall(Scene& scene, Landscape& land) {
     land.solid(ground(hall, tile::paving) + valleyWall(hall, 12));
+    const Mesh tier = seatTier();
     for (int seat = 0; seat < 12; ++seat) {
         const float turns = (static_cast<float>(seat) + 0.5f) / 12.0f;
         const xVec3 edge = hall.edge(turns);
-        const Mesh bench = beveledBox({6.0f, 1.0f, 1.4f}, 0.1f).painted(rgb(0x4A3A60));
-        land.put({.solid = bench.moved({0, 0.5f, 0}) + bench.moved({0, 1.5f, -1.6f})},
+        land.put({.solid = tier.moved({0, 0.5f, 0}) + tier.moved({0, 1.5f, -1.6f})},
                  edge + (g_O3 - edge).normal() * 4.0f, turns * 360.0f + 180.0f);
     }
     scene.marker(startMarker, playerStart);

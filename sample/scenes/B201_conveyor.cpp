@@ -61,6 +61,11 @@ constexpr Daylight workLamps = {
 
 constexpr Color steel = rgb(0x7C8494);
 constexpr Color rust = rgb(0x9C5A3C);
+
+/// Riveted plates, as the works' fences are built of, in a colour of the hall's.
+Mesh plated(const Mesh& mesh, Color color) {
+    return mesh.tiled(tile::paving, 1.5f).tinted(color * 1.3f);
+}
 constexpr Color gooGreen = rgb(0x7BD23C);
 
 /// The lower floor round the pit, the pit's bed, the walk on its four sides, the ramp down from
@@ -74,7 +79,7 @@ void addHall(Landscape& land) {
                        boxBetween({-x, -1, -pz}, {-px, 0, pz}) +
                        boxBetween({px, -1, -pz}, {x, 0, pz});
     land.solid(floor.tiled(tile::paving, 3.0f));
-    land.solid(boxBetween({-px, -2, -pz}, {px, pitBed, pz}).painted(rust));
+    land.solid(plated(boxBetween({-px, -2, -pz}, {px, pitBed, pz}), rust));
 
     const float wx = walkOuter.x;
     const float wz = walkOuter.z;
@@ -91,13 +96,13 @@ void addHall(Landscape& land) {
                        boxBetween({-wx - 1, -1, wz}, {wx + 1, wallHeight, wz + 1}) +
                        boxBetween({-wx - 1, -1, -wz}, {-wx, wallHeight, wz}) +
                        boxBetween({wx, -1, -wz}, {wx + 1, wallHeight, wz});
-    land.solid(walls.painted(steel));
+    land.solid(plated(walls, steel));
     // Pillars along the walk's outer side, which the boss camera stands within.
     for (const float side : {-1.0f, 1.0f}) {
         for (const float along : {-12.0f, 0.0f, 12.0f}) {
-            land.solid(boxBetween({side * (wx - 0.6f) - 0.4f, top, along - 0.4f},
-                                  {side * (wx - 0.6f) + 0.4f, wallHeight, along + 0.4f})
-                           .painted(rust));
+            land.solid(plated(boxBetween({side * (wx - 0.6f) - 0.4f, top, along - 0.4f},
+                                         {side * (wx - 0.6f) + 0.4f, wallHeight, along + 0.4f}),
+                              rust));
         }
     }
 }
@@ -188,7 +193,7 @@ Name fudgeHandleModel(Scene& scene) {
 void addFudgeMachine(Scene& scene, Landscape& land) {
     scene.marker(grumboObject::fudgePos, fudgePos);
     const xVec3 machine = fudgePos + xVec3{0, 0, 2.6f};
-    land.solid((boxBetween({-1.6f, 0, -1.0f}, {1.6f, 3.2f, 1.0f}).painted(rust) +
+    land.solid((plated(boxBetween({-1.6f, 0, -1.0f}, {1.6f, 3.2f, 1.0f}), rust) +
                 cylinder(0.5f, 1.4f, 10).moved({0, 3.2f, 0}).painted(steel) +
                 cylinder(0.25f, 1.0f, 8).turnedX(90).moved({0, 1.6f, -1.5f}).painted(steel))
                    .moved(machine));

@@ -23,6 +23,9 @@ inline constexpr const char* swoosh = "Swoosh";
 inline constexpr const char* brook = "ambience_brook";
 inline constexpr const char* breeze = "ambience_breeze";
 inline constexpr const char* birds = "ambience_birds";
+inline constexpr const char* crickets = "ambience_crickets";
+inline constexpr const char* machinery = "ambience_machinery";
+inline constexpr const char* drips = "ambience_drips";
 
 }  // namespace sample::sounds
 

@@ -77,6 +77,15 @@ const Effect loopingEffects[] = {
     {sounds::birds,                {{whistle, .2f, .07f, 2600, 5}, {whistle, .36f, .07f, 2600, 5},
                                     {whistle, .55f, .16f, 3300, -6}, {whistle, 2.6f, .1f, 2100, 3, .6f},
                                     {whistle, 2.85f, .2f, 1760, 1, .6f}}, .2f, 5},
+    {sounds::crickets,             {{whistle, 0, .03f, 4200}, {whistle, .07f, .03f, 4200},
+                                    {whistle, .14f, .03f, 4200}, {whistle, .9f, .03f, 4600, 0, .7f},
+                                    {whistle, .97f, .03f, 4600, 0, .7f},
+                                    {whistle, 1.6f, .03f, 4200}, {whistle, 1.67f, .03f, 4200}}, .12f, 2},
+    {sounds::machinery,            {{hum, 0, 2, 55}, {hum, 0, 2, 110, 0, .4f},
+                                    {wind, 0, 2, 700, 0, .2f}, {metal, .5f, .06f, 330, 0, .5f},
+                                    {metal, 1.5f, .06f, 294, 0, .4f}}, .15f, 2},
+    {sounds::drips,                {{bubble, .2f, .04f, 1300, 8}, {bubble, 1.1f, .05f, 980, 10, .7f},
+                                    {bubble, 2.3f, .04f, 1500, 7, .8f}}, .3f, 3},
 };
 
 /// The robots are clockwork: they beep, ring and rattle.

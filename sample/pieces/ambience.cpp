@@ -37,6 +37,22 @@ Mesh basinModel() {
 
 }  // namespace
 
+void ambienceAround(Scene& scene, const xVec3& centre, const Name& west, const Name& east) {
+    constexpr xVec3 aside = {14, 4, 0};
+    constexpr float innerRange = 12.0f;
+    constexpr float outerRange = 50.0f;
+    constexpr u8 volumePercent = 20;
+    const auto place = [&](const std::string& side, const Name& sound, const xVec3& at) {
+        scene.soundEffect("AMBIENCE " + side, sound)
+            .at(at)
+            .range(innerRange, outerRange)
+            .volume(volumePercent)
+            .fromTheStart();
+    };
+    place("WEST", west, centre + xVec3{-aside.x, aside.y, aside.z});
+    place("EAST", east, centre + aside);
+}
+
 // clang-format off
 Emitter& chimneySmoke(Scene& scene, const Name& name, const xVec3& top) {
     const Name system = ownSystem(scene, name, atlas::puffs)

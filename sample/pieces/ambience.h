@@ -1,11 +1,17 @@
 #pragma once
 
-/// Particles that bring a level to life. Each gives its emitter, which On and Off switch, and makes
-/// nothing while the camera is far away.
+/// Particles and sounds that bring a level to life. Each particle piece gives its emitter, which On
+/// and Off switch, and makes nothing while the camera is far away.
 
 #include "authoring/objects/Particles.h"
+#include "authoring/objects/SoundEffect.h"
 
 namespace sample {
+
+/// Two looping sounds that stand either side of `centre`, west and east and up in the air, heard
+/// from the start: a player near `centre` hears them from two sides.
+void ambienceAround(authoring::Scene& scene, const xVec3& centre, const authoring::Name& west,
+                    const authoring::Name& east);
 
 authoring::Emitter& chimneySmoke(authoring::Scene& scene, const authoring::Name& name,
                                  const xVec3& top);

@@ -35,9 +35,11 @@
 #include "sample/art/textures.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/music.h"
+#include "sample/audio/sounds.h"
 #include "sample/audio/speech.h"
 #include "sample/audio/timbres.h"
 #include "sample/characters/wrestler.h"
+#include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/heading.h"
@@ -623,6 +625,7 @@ void addHall(Scene& scene, Landscape& land) {
                  edge + (g_O3 - edge).normal() * 4.0f, turns * 360.0f + 180.0f);
     }
     scene.marker(startMarker, playerStart);
+    ambienceAround(scene, playerStart, sounds::crickets, sounds::breeze);
     scene.marker(arrivalFrom(sceneCode::conveyorHall), playerStart);
     gateway(scene, land, homeGateway, homeGate, homeGateYaw,
             {.scene = sceneCode::town,

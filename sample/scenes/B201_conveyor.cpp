@@ -26,7 +26,9 @@
 #include "render/anim/zAnimTableAsset.h"
 #include "sample/art/colors.h"
 #include "sample/art/textures.h"
+#include "sample/audio/sounds.h"
 #include "sample/characters/conveyorBoss.h"
+#include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/contraptions.h"
 #include "sample/pieces/creatures.h"
@@ -351,6 +353,7 @@ void addConveyorHall(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::conveyorHall);
     setStage(scene, workLamps).at(entry).facing(0);
     scene.marker(startMarker, entry);
+    ambienceAround(scene, entry, sounds::machinery, sounds::breeze);
 
     Landscape land(workLamps);
     addHall(land);

@@ -17,8 +17,10 @@
 #include "sample/Landscape.h"
 #include "sample/art/colors.h"
 #include "sample/art/textures.h"
+#include "sample/audio/sounds.h"
 #include "sample/characters/finalRobot.h"
 #include "sample/characters/villain.h"
+#include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/ending.h"
@@ -225,6 +227,7 @@ void addFinalFight(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::finalFight);
     setStage(scene, pitLamps).at(arrival).facing(0);
     scene.marker(startMarker, arrival);
+    ambienceAround(scene, arrival, sounds::breeze, sounds::crickets);
     scene.marker(arrivalFrom(sceneCode::villainsYard), arrival);
     Dispatcher& game = scene.dispatcher("B302 GAME");
 

@@ -18,9 +18,11 @@
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/art/terrain.h"
 #include "sample/art/textures.h"
+#include "sample/audio/sounds.h"
 #include "sample/audio/speech.h"
 #include "sample/characters/robots.h"
 #include "sample/characters/villain.h"
+#include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
 #include "sample/pieces/talk.h"
@@ -245,6 +247,7 @@ void addVillainsYard(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::villainsYard);
     setStage(scene, dusk).at(arrival).facing(0);
     scene.marker(startMarker, arrival);
+    ambienceAround(scene, arrival, sounds::crickets, sounds::breeze);
     scene.dispatcher("B303 GAME");
 
     Landscape land(dusk);

@@ -17,6 +17,7 @@
 #include "sample/art/nature.h"
 #include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
+#include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/bubbly.h"
 #include "sample/pieces/buttons.h"
@@ -367,6 +368,7 @@ void addDuneridge(Disc& disc) {
     setStage(scene, afternoon);
     addBadlandsTextures(scene);
     scene.marker(startMarker, {});
+    ambienceAround(scene, xVec3{}, sounds::breeze, sounds::birds);
     taskArrival(scene, 1, {1, 0, 4});
     opensTask(scene, 1);
 

@@ -16,7 +16,9 @@
 #include "sample/art/nature.h"
 #include "sample/art/terrain.h"
 #include "sample/art/textures.h"
+#include "sample/audio/sounds.h"
 #include "sample/characters/ghost.h"
+#include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
 #include "sample/pieces/talk.h"
@@ -181,6 +183,7 @@ void addGrounds(Scene& scene, Landscape& land) {
         land.put(rock(seed), ahead(ringCentre, angle + 30, {0, 0, ringRadius + 6}), angle);
     }
     scene.marker(startMarker, {});
+    ambienceAround(scene, xVec3{}, sounds::crickets, sounds::breeze);
     signpost(scene, land, "GHOST SIGN", {-3, 0, 1.5f}, 116,
              stressed("Tewla") +
                  " beats the ghost: while it breathes flame, rope it from behind "

@@ -19,6 +19,7 @@
 #include "sample/art/buildings.h"
 #include "sample/art/colors.h"
 #include "sample/art/textures.h"
+#include "sample/audio/sounds.h"
 #include "sample/characters/heroes.h"
 #include "sample/characters/prawn.h"
 #include "sample/characters/robots.h"
@@ -153,6 +154,7 @@ void addRoom(Scene& scene) {
 /// In from the stair and out the same way, once the prize is taken.
 void addStair(Scene& scene) {
     scene.marker(startMarker, arrival);
+    ambienceAround(scene, arrival, sounds::drips, sounds::machinery);
     signWords(scene, "PRAWN SIGN", sign,
               "The prawn is " + stressed("Corvel's") +
                   ": clear of its rings of sound, hold {i:button_X} and bowl a bubble down a lane "

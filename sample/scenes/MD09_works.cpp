@@ -11,7 +11,9 @@
 #include "sample/art/buildings.h"
 #include "sample/art/colors.h"
 #include "sample/art/textures.h"
+#include "sample/audio/sounds.h"
 #include "sample/characters/robots.h"
+#include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
@@ -182,6 +184,7 @@ void addHallBenches(Landscape& land) {
 
 void addHall(Scene& scene, Landscape& land) {
     scene.marker(startMarker, arrival);
+    ambienceAround(scene, arrival, sounds::machinery, sounds::breeze);
     const float back = arrival.z - 8.0f;
     gateway(scene, land, homeGateway, {0, 0, back}, 0,
             {.scene = sceneCode::town,

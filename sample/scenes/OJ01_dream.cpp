@@ -12,6 +12,7 @@
 #include "foundation/math/xVec3.h"
 #include "sample/art/nature.h"
 #include "sample/art/textures.h"
+#include "sample/audio/sounds.h"
 #include "sample/characters/heroDouble.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/talk.h"
@@ -122,6 +123,7 @@ void addDream(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::dream);
     setStage(scene, starlight).at(start).facing(180);
     scene.marker(startMarker, start);
+    ambienceAround(scene, start, sounds::breeze, sounds::crickets);
 
     Landscape land(starlight);
     addHall(scene, land);

@@ -20,8 +20,10 @@
 #include "foundation/math/xVec3.h"
 #include "sample/art/buildings.h"
 #include "sample/art/colors.h"
+#include "sample/audio/sounds.h"
 #include "sample/characters/jellyfish.h"
 #include "sample/characters/medusor.h"
+#include "sample/pieces/ambience.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
@@ -202,6 +204,7 @@ void addBathhouse(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::bathhouse);
     setStage(scene, steamyEvening).at(start);
     scene.marker(startMarker, start);
+    ambienceAround(scene, start, sounds::brook, sounds::drips);
 
     Landscape land(steamyEvening);
     addHall(scene, land);

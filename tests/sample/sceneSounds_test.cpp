@@ -1,5 +1,6 @@
-// Every level of the sample has a tune of its own, written in stereo. Two scenes of different
-// levels never play the same one, and in every scene at rest what the two sides hear differs.
+// Every level of the sample has a tune of its own, written in stereo: two scenes of different
+// levels never play the same one. Under it, every scene has sounds of its own, which stand to
+// either side.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
+#include "sound/zMusic.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/Sides.h"
@@ -30,7 +32,7 @@ std::optional<MusicTrack> playingTrack() {
     return playing;
 }
 
-TEST(Music, EachLevelHasATuneOfItsOwnHeardInStereo) {
+TEST(SceneSounds, EachLevelHasATuneOfItsOwnHeardInStereo) {
     Game game({.scene = sample::sceneCode::town});
     std::map<MusicTrack, std::string> levelOfTrack;
     for (const std::string& code : sampleScenes()) {
@@ -50,6 +52,28 @@ TEST(Music, EachLevelHasATuneOfItsOwnHeardInStereo) {
         EXPECT_GT(Sides(game.listen(2.0f)).differingShare, 0.9) << code;
     }
     EXPECT_GT(levelOfTrack.size(), 10u);
+}
+
+/// Without its tune, each scene at rest is still heard, and not alike on both sides. The dance
+/// hall is heard by its band, whose tune is the hall's music.
+TEST(SceneSounds, EachSceneAtRestIsHeardInStereo) {
+    Game game({.scene = sample::sceneCode::town});
+    for (const std::string& code : sampleScenes()) {
+        if (code == sample::sceneCode::danceHall) {
+            continue;
+        }
+        ASSERT_TRUE(game.switchScene(code)) << code;
+        ASSERT_TRUE(settle(game, 40.0f)) << code;
+        // Once the scene's tune has begun, or it would begin after.
+        game.runSeconds(3.0f);
+        ASSERT_TRUE(game.runUntil([] { return playingTrack().has_value(); }, 5.0f)) << code;
+        zMusicKill();
+        game.runSeconds(1.0f);
+        // As long as the longest of the loops, whose sounds come with gaps between.
+        const Sides heard(game.listen(5.0f));
+        EXPECT_GT(heard.left + heard.right, 0.0) << "nothing is heard in " << code;
+        EXPECT_GT(heard.differingShare, 0.1) << code;
+    }
 }
 
 }  // namespace

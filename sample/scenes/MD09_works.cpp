@@ -232,8 +232,9 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
     Platform& bars = gate(scene, place + " GATE", exit);
     const Name gateway = bars.name();
     constexpr float towardTheYard = 180.0f;
+    // A paved threshold, of the floor's stone.
     sinkingSill(scene, bars, place + " SILL", exit, towardTheYard, "gate sill model", gateSill,
-                sillBlock(gateSill).painted(iron), gateSillScreen);
+                sillBlock(gateSill).tiled(tile::paving, 1.5f), gateSillScreen);
     Counter& beaten = scene.counter(place + " BEATEN").persistent();
     for (Npc* foe : counted) {
         foe->on(Event::Death, beaten, Event::Increment);

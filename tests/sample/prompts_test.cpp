@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "authoring/objects/Entity.h"
 #include "bosses/base/bossSceneNames.h"
 #include "effects/screen/xScrFx.h"
+#include "platform/host/clock.h"
 #include "render/cinema/xCutscene.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "sample/scenes/sceneCodes.h"
@@ -194,20 +197,31 @@ const char* shownOverTheBars(const Game& game) {
     return shown == std::end(promptNames) ? nullptr : *shown;
 }
 
+/// Steps the game while `lasts` holds, for `seconds` at most, and gives the frames stepped. A
+/// frame in which `shown` names something drawn on the bars fails the test and ends the watch.
+int watchTheBars(Game& game, const std::function<bool()>& lasts, float seconds,
+                 const std::function<const char*()>& shown) {
+    const float lastFrame = seconds * host::framesPerSecond;
+    int frames = 0;
+    for (; lasts() && frames < lastFrame; ++frames) {
+        if (const char* what = shown()) {
+            ADD_FAILURE() << what << " after " << frames << " frames behind the bars";
+            break;
+        }
+        game.runFrames(1);
+    }
+    return frames;
+}
+
 /// These scenes open behind the bars, as the counters of a scene just entered show.
 class UnderTheBars : public testing::TestWithParam<const char*> {};
 
 TEST_P(UnderTheBars, NoCounterOrPromptShowsWhileTheOpeningPlays) {
     Game game({.scene = GetParam()});
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 5.0f));
-    int frames = 0;
-    while (xScrFxIsLetterbox() && frames < 60 * 30) {
-        const char* shown = shownOverTheBars(game);
-        ASSERT_EQ(shown, nullptr) << shown << " after " << frames << " frames behind the bars";
-        game.runFrames(1);
-        ++frames;
-    }
-    EXPECT_GT(frames, 60) << "the opening played";
+    const int frames =
+        watchTheBars(game, xScrFxIsLetterbox, 30.0f, [&] { return shownOverTheBars(game); });
+    EXPECT_GT(frames, host::framesPerSecond) << "the opening played";
     EXPECT_FALSE(xScrFxIsLetterbox());
 }
 
@@ -226,14 +240,7 @@ TEST(UnderTheBars, NoCounterShowsWhileTheBellsFlightPlays) {
     globals.player.spatulas += 1;
     game.send("FINALE", Event::Run);
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 1.0f));
-    int frames = 0;
-    while (xScrFxIsLetterbox() && frames < 60 * 15) {
-        const char* shown = counterOnScreen();
-        ASSERT_EQ(shown, nullptr) << shown << " after " << frames << " frames of the flight";
-        game.runFrames(1);
-        ++frames;
-    }
-    EXPECT_GT(frames, 60);
+    EXPECT_GT(watchTheBars(game, xScrFxIsLetterbox, 15.0f, counterOnScreen), host::framesPerSecond);
 }
 
 /// A round's cutscene takes off the counters that a count has just brought in.
@@ -245,14 +252,7 @@ TEST(UnderTheBars, NoCounterShowsWhileARoundsCutscenePlays) {
     ASSERT_TRUE(game.runUntil([] { return counterOnScreen() != nullptr; }, 1.0f));
     game.send(bossRoundManagerNames[0], Event::Preload);
     ASSERT_TRUE(game.runUntil(cutscenePlays, 2.0f));
-    int frames = 0;
-    while (cutscenePlays() && frames < 60 * 5) {
-        const char* shown = counterOnScreen();
-        ASSERT_EQ(shown, nullptr) << shown << " after " << frames << " frames of the cutscene";
-        game.runFrames(1);
-        ++frames;
-    }
-    EXPECT_GT(frames, 0);
+    EXPECT_GT(watchTheBars(game, cutscenePlays, 5.0f, counterOnScreen), 0);
 }
 
 /// A round's cutscene that starts while the sign is read hides its words, and shows them again

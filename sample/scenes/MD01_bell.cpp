@@ -111,7 +111,7 @@ Name addFinale(Scene& scene) {
                             .to(2.5f, belfry + xVec3{0, 1.5f, -11}, mouth)
                             .to(5.5f, arenaEye, arenaMouth)
                             .on(Event::Stop, curtain, Event::Run);
-    return scene.script("FINALE")
+    return scene.script(bellFinaleName)
         .at(0, Player::objectName, Event::ControlOff)
         .at(0, swinging, Event::Run)
         .at(0, sound, Event::Play)

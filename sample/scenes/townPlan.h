@@ -78,6 +78,8 @@ xVec3 bellStep(int number);
 inline constexpr const char* bellSpatulaName = "BELL SPATULA";
 inline constexpr const char* crierName = "CRIER";
 inline constexpr const char* crierScriptName = "CRIER SCRIPT";
+/// The script that the bell's spatula starts: the bell swings, and the camera flies to the arena.
+inline constexpr const char* bellFinaleName = "FINALE";
 inline constexpr const char* errandSpatulaName = "ERRAND SPATULA";
 inline constexpr const char* grocerName = "GROCER";
 inline constexpr const char* marketJarName = "MARKET JAR";

@@ -14,6 +14,7 @@
 #include "render/cinema/xCutscene.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/townPlan.h"
 #include "tests/sample/Pilot.h"
 #include "ui/hud/xHud.h"
 #include "ui/hud/zHudNames.h"
@@ -238,7 +239,7 @@ TEST(UnderTheBars, NoCounterShowsWhileTheBellsFlightPlays) {
     Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(settle(game));
     globals.player.spatulas += 1;
-    game.send("FINALE", Event::Run);
+    game.send(sample::town::bellFinaleName, Event::Run);
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 1.0f));
     EXPECT_GT(watchTheBars(game, xScrFxIsLetterbox, 15.0f, counterOnScreen), host::framesPerSecond);
 }

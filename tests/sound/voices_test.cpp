@@ -23,6 +23,9 @@ using namespace authoring;
 
 constexpr u32 unitRatio = 0x10000;
 
+/// Where a voice that plays once is left when it ends; silent.
+constexpr u32 parking = 0x100002;
+
 class ConsoleVoices : public testing::Test {
 protected:
     ConsoleVoices() {
@@ -60,7 +63,6 @@ protected:
         return {&left[resamplerDelay], &left[resamplerDelay] + sound.header.sampleCount};
     }
 
-    static constexpr u32 parking = 0x100002;
     BareConsole console;
     AXVoice* voice = nullptr;
 };
@@ -146,23 +148,64 @@ TEST_F(ConsoleVoices, TheLeastImportantIsTakenOnlyForAMoreImportantSound) {
 }
 
 /// What a run of the audio frames hears, frame by frame: from power-on, one voice loops resampled
-/// and another loops until it is stopped, after which what it left dies away.
+/// and another loops until it is stopped, after which what it left dies away; a short sound plays
+/// once and its voice is freed as it ends, as the sound layer does; and the looping sound may be
+/// written over with another while it plays.
 struct LateListener {
+    static constexpr u32 noFrame = ~0u;
+    static constexpr u32 shortSoundPlace = 0x4000;  ///< In bytes.
+
     static inline u32 frames = 0;
     static inline u32 stopAt = 0;
+    static inline u32 shortSoundAt = 0;
+    static inline u32 overwriteAt = noFrame;
     static inline u32 listenFrom = 0;
     static inline u32 until = 0;
     static inline AXVoice* stopping = nullptr;
+    static inline AXVoice* shortVoice = nullptr;
+    static inline const EncodedSound* shortSound = nullptr;
+    static inline ARQRequest overwrite;
     static inline std::vector<s16> heard;
 
     static void keep(std::span<const s16> samples) {
         heard.insert(heard.end(), samples.begin(), samples.end());
     }
 
+    static AXVoice* start(const AXAddresses& addresses, const sDSPADPCM& header, u32 ratio,
+                          s32 pan) {
+        AXVoice* voice = AXAcquireVoice(0, nullptr, 0);
+        AXSetVoiceAddr(voice, addresses);
+        AXSetVoiceAdpcm(voice, consoleDecoderOf(header));
+        AXSetVoiceSrcRatio(voice, ratio);
+        AXSetVoiceState(voice, AXVoiceState::Running);
+        MIXInitChannel(voice, MIXFullLevel, pan, MIXFullLevel);
+        MIXUnMute(voice);
+        MIXUpdateSettings();
+        return voice;
+    }
+
+    static void startShortSound() {
+        constexpr u32 offset = 2 * shortSoundPlace;  // In nibbles.
+        const sDSPADPCM& header = shortSound->header;
+        shortVoice = start({false, parking, offset + header.loopEnd,
+                            offset + header.start},
+                           header, unitRatio, MIXPanCentre);
+    }
+
     static void afterFrame() {
         ++frames;
         if (frames == stopAt) {
             AXSetVoiceState(stopping, AXVoiceState::Stopped);
+        }
+        if (frames == shortSoundAt) {
+            startShortSound();
+        }
+        if (shortVoice && AXGetVoiceAddr(shortVoice).current == parking) {
+            AXFreeVoice(shortVoice);
+            shortVoice = nullptr;
+        }
+        if (frames == overwriteAt) {
+            ARQPostRequest(&overwrite);
         }
         if (frames == listenFrom) {
             host::setAudioListener(keep);
@@ -173,23 +216,24 @@ struct LateListener {
     }
 
     /// Heard after frame `listenFrom`, up to frame `until`.
-    static std::vector<s16> run(const EncodedSound& sound) {
+    static std::vector<s16> run(const EncodedSound& sound, const EncodedSound& once,
+                                const EncodedSound& other) {
         AXInit();
         MIXInit();
-        const auto start = [&](u32 ratio, s32 pan) {
-            AXVoice* voice = AXAcquireVoice(0, nullptr, 0);
-            AXSetVoiceAddr(voice,
-                           {true, sound.header.start, sound.header.loopEnd, sound.header.start});
-            AXSetVoiceAdpcm(voice, consoleDecoderOf(sound.header));
-            AXSetVoiceSrcRatio(voice, ratio);
-            AXSetVoiceState(voice, AXVoiceState::Running);
-            MIXInitChannel(voice, MIXFullLevel, pan, MIXFullLevel);
-            MIXUnMute(voice);
-            return voice;
-        };
-        start(unitRatio * 3 / 2, MIXPanLeft);
-        stopping = start(unitRatio * 3 / 4, MIXPanRight);
-        MIXUpdateSettings();
+        ARQRequest loaded[] = {{.source = sound.frames.view()},
+                               {.source = once.frames.view(), .destination = shortSoundPlace}};
+        for (ARQRequest& request : loaded) {
+            ARQPostRequest(&request);
+        }
+        OSPoll();
+        overwrite = {.source = other.frames.view()};
+        shortSound = &once;
+        shortVoice = nullptr;
+
+        const AXAddresses looping = {true, sound.header.start, sound.header.loopEnd,
+                                     sound.header.start};
+        start(looping, sound.header, unitRatio * 3 / 2, MIXPanLeft);
+        stopping = start(looping, sound.header, unitRatio * 3 / 4, MIXPanRight);
 
         frames = 0;
         heard.clear();
@@ -207,23 +251,43 @@ struct LateListener {
 
 TEST_F(ConsoleVoices, AMixThatNobodyHeardGoesOnAsIfItHadBeenHeard) {
     const EncodedSound sound = encodeAdpcm(listening::endlessTone(440));
-    ARQRequest request = {.source = sound.frames.view()};
-    ARQPostRequest(&request);
-    OSPoll();
+    const EncodedSound once = encodeAdpcm(listening::tone(660, 0.03f));
+    const EncodedSound other = encodeAdpcm(listening::endlessTone(300));
+    const struct {
+        const char* what;
+        u32 stopAt;
+        u32 shortSoundAt;
+        u32 overwriteAt;
+        u32 listenFrom;
+        u32 until;
+        bool stopRings;  ///< Whether the stopped voice's side still rings when he comes.
+    } cases[] = {
+        {"just after the stop", 29, 20, LateListener::noFrame, 30, 40, true},
+        {"as what the stop and the short sound left rings", 31, 24, LateListener::noFrame, 33, 45,
+         true},
+        {"once all that they left has died away", 29, 20, LateListener::noFrame, 45, 55, false},
+        // Between two rounds of the looping sound, so that what its voices owe spans the change.
+        {"after the looping sound was written over", 23, 14, 20, 24, 35, true},
+    };
+    for (const auto& [what, stopAt, shortSoundAt, overwriteAt, listenFrom, until, stopRings] :
+         cases) {
+        SCOPED_TRACE(what);
+        LateListener::stopAt = stopAt;
+        LateListener::shortSoundAt = shortSoundAt;
+        LateListener::overwriteAt = overwriteAt;
+        LateListener::until = until;
+        LateListener::listenFrom = 0;
+        const std::vector<s16> throughout = LateListener::run(sound, once, other);
+        LateListener::listenFrom = listenFrom;
+        const std::vector<s16> late = LateListener::run(sound, once, other);
 
-    LateListener::stopAt = 29;
-    LateListener::until = 40;
-    LateListener::listenFrom = 0;
-    const std::vector<s16> throughout = LateListener::run(sound);
-    LateListener::listenFrom = 30;
-    const std::vector<s16> late = LateListener::run(sound);
-
-    constexpr std::size_t frameSize = AXOutputRate / OSAudioFramesPerSecond * host::audioChannels;
-    ASSERT_EQ(throughout.size(), LateListener::until * frameSize);
-    ASSERT_EQ(late.size(), (LateListener::until - LateListener::listenFrom) * frameSize);
-    EXPECT_TRUE(std::ranges::equal(late, std::span(throughout).last(late.size())));
-    // The stopped voice's side still rings when the late listener comes.
-    EXPECT_NE(late[1], 0);
+        constexpr std::size_t frameSize =
+            AXOutputRate / OSAudioFramesPerSecond * host::audioChannels;
+        ASSERT_EQ(throughout.size(), until * frameSize);
+        ASSERT_EQ(late.size(), (until - listenFrom) * frameSize);
+        EXPECT_TRUE(std::ranges::equal(late, std::span(throughout).last(late.size())));
+        EXPECT_EQ(late[1] != 0, stopRings);
+    }
 }
 
 TEST_F(ConsoleVoices, AudioMemoryIsAStackAndARemovedTransferCopiesNothing) {

@@ -19,29 +19,38 @@ u64 nibblesOf(const u8* frame) {
     return *reinterpret_cast<const be<u64>*>(frame);
 }
 
-/// Returns how many samples it made: it stops at the end of the frame or of the sound.
-std::size_t decodeWithinFrame(AudioMemory memory, AXAddresses& addresses, AXAdpcm& decoder,
-                              std::span<float> samples) {
-    const u8* frame = frameAt(memory, addresses.current);
-    AXAdpcmContext& context = decoder.context;
-
-    u32 nibble = addresses.current % adpcm::frameNibbles;
+/// Readies the frame at the voice's place, taking its header when the place is on it, and returns
+/// how many of `wanted` samples may be taken from it: it stops at the end of the frame or of the
+/// sound, and gives 0 past the end of the sound.
+std::size_t samplesInFrame(const u8* frame, AXAddresses& addresses, AXAdpcmContext& context,
+                           std::size_t wanted) {
+    const u32 nibble = addresses.current % adpcm::frameNibbles;
     if (nibble < adpcm::headerNibbles) {
         context.header = frame[0];
         addresses.current += adpcm::headerNibbles - nibble;
-        nibble = adpcm::headerNibbles;
     }
     if (addresses.current > addresses.end) {
         return 0;
     }
-    const std::size_t count = std::min<std::size_t>(
-        {samples.size(), adpcm::frameNibbles - nibble, addresses.end - addresses.current + 1ul});
+    return std::min<std::size_t>({wanted, adpcm::frameNibbles - addresses.current % adpcm::frameNibbles,
+                                  addresses.end - addresses.current + 1ul});
+}
+
+/// Returns how many samples it made.
+std::size_t decodeWithinFrame(AudioMemory memory, AXAddresses& addresses, AXAdpcm& decoder,
+                              std::span<float> samples) {
+    const u8* frame = frameAt(memory, addresses.current);
+    AXAdpcmContext& context = decoder.context;
+    const std::size_t count = samplesInFrame(frame, addresses, context, samples.size());
+    if (count == 0) {
+        return 0;
+    }
 
     const adpcm::Predictor weights = decoder.predictors[adpcm::predictorOf(context.header)];
     const u32 shift = adpcm::shiftOf(context.header);
     s64 last = context.history.last;
     s64 beforeLast = context.history.beforeLast;
-    u64 nibbles = nibblesOf(frame) << 4 * nibble;
+    u64 nibbles = nibblesOf(frame) << 4 * (addresses.current % adpcm::frameNibbles);
     for (float& output : samples.first(count)) {
         const s64 value = static_cast<s64>(nibbles) >> 60;
         const s64 sample = adpcm::decode(weights, last, beforeLast, value, shift);
@@ -55,12 +64,23 @@ std::size_t decodeWithinFrame(AudioMemory memory, AXAddresses& addresses, AXAdpc
     return count;
 }
 
+/// `decodeWithinFrame` without the samples: only the place moves on.
+std::size_t skipWithinFrame(AudioMemory memory, AXAddresses& addresses, AXAdpcm& decoder,
+                            u64 wanted) {
+    const std::size_t count = samplesInFrame(frameAt(memory, addresses.current), addresses,
+                                             decoder.context, std::min<u64>(wanted, ~0u));
+    addresses.current += static_cast<u32>(count);
+    return count;
+}
+
 }  // namespace
 
 void AXVoice::render(console::AudioBlock& block) {
     FrameSource source;
-    take(source);
-    u32 place = source.firstPlace;
+    const FrameStep next = step();
+    fill(source, next.consumed);
+    source.blendMask = next.blendMask;
+    u32 place = next.firstPlace;
     for (float& output : block) {
         output = source.at(place);
         place += ratio;
@@ -69,8 +89,31 @@ void AXVoice::render(console::AudioBlock& block) {
 
 float AXVoice::renderLastSample() {
     FrameSource source;
-    take(source);
-    return source.at(source.firstPlace + ratio * (console::audioFrameSamples - 1));
+    const FrameStep next = step();
+    fill(source, next.consumed);
+    source.blendMask = next.blendMask;
+    return source.at(next.lastPlace);
+}
+
+void AXVoice::skipFrame(OwedSamples& owed) {
+    const FrameStep next = step();
+    skip(next.consumed);
+    owed.count += next.consumed;
+    owed.last = next;
+}
+
+float AXVoice::makeOwed(const OwedSamples& owed) {
+    FrameSource source;
+    // The frames before the last only carry the sound on, so they are made in pieces as long as
+    // the longest frame, each after the two samples that the one before it left.
+    for (u64 left = owed.count - owed.last.consumed; left > 0;) {
+        const u32 piece = static_cast<u32>(std::min<u64>(left, mostFrameSamples));
+        fill(source, piece);
+        left -= piece;
+    }
+    fill(source, owed.last.consumed);
+    source.blendMask = owed.last.blendMask;
+    return source.at(owed.last.lastPlace);
 }
 
 float AXVoice::FrameSource::at(u32 place) const {
@@ -80,20 +123,22 @@ float AXVoice::FrameSource::at(u32 place) const {
     return pair[0] + (pair[1] - pair[0]) * blend;
 }
 
-void AXVoice::take(FrameSource& source) {
+AXVoice::FrameStep AXVoice::step() {
     constexpr u32 fractionMask = (1 << ratioBits) - 1;
-
     const u32 endPhase = phase + ratio * console::audioFrameSamples;
-    const u32 consumed = endPhase >> ratioBits;
+    const FrameStep next = {.consumed = endPhase >> ratioBits,
+                            .firstPlace = phase,
+                            .lastPlace = phase + ratio * (console::audioFrameSamples - 1),
+                            .blendMask = srcType == AXSrcType::Linear ? fractionMask : 0};
+    phase = endPhase & fractionMask;
+    return next;
+}
 
+void AXVoice::fill(FrameSource& source, u32 count) {
     source.samples[0] = neighbours[0];
     source.samples[1] = neighbours[1];
-    decode(std::span(source.samples).subspan(2, consumed));
-    source.blendMask = srcType == AXSrcType::Linear ? fractionMask : 0;
-    source.firstPlace = phase;
-
-    neighbours = {source.samples[consumed], source.samples[consumed + 1]};
-    phase = endPhase & fractionMask;
+    decode(std::span(source.samples).subspan(2, count));
+    neighbours = {source.samples[count], source.samples[count + 1]};
 }
 
 void AXVoice::decode(std::span<float> samples) {
@@ -105,6 +150,16 @@ void AXVoice::decode(std::span<float> samples) {
         }
     }
     std::ranges::fill(samples, 0.0f);
+}
+
+void AXVoice::skip(u64 count) {
+    const AudioMemory memory = console::audioMemory();
+    while (count > 0 && !ended) {
+        count -= skipWithinFrame(memory, addresses, decoder, count);
+        if (addresses.current > addresses.end) {
+            passEnd();
+        }
+    }
 }
 
 void AXVoice::passEnd() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console/interrupts.h"
+#include "platform/console/unheardVoices.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void runWaitingRequests() {
 
         const u32 start = std::min(request->destination, ARSize);
         const std::size_t length = std::min<std::size_t>(request->source.size(), ARSize - start);
+        console::unheard::beforeMemoryChanges(start, static_cast<u32>(length));
         std::copy_n(request->source.begin(), length, memory.begin() + start);
         if (request->callback) {
             request->callback(request);

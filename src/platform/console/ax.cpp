@@ -5,6 +5,7 @@
 
 #include "platform/console/AXVoice.h"
 #include "platform/console/lineIn.h"
+#include "platform/console/unheardVoices.h"
 #include "platform/host/audio.h"
 
 using console::AudioBlock;
@@ -28,32 +29,17 @@ StereoPair residue;
 
 void cutOff(AXVoice& voice) {
     if (voice.audible) {
-        residue.left += voice.lastSample * voice.lastGain.left;
-        residue.right += voice.lastSample * voice.lastGain.right;
+        console::unheard::addResidue(residue, voice);
         voice.audible = false;
     }
-}
-
-constexpr float residueDecayPerSample = 0.98f;
-
-void endResidue(float& level) {
-    level = std::abs(level) < 0.5f ? 0.0f : level;
 }
 
 void addResidue(AudioBlock& output, float& level) {
     for (float& sample : output) {
         sample += level;
-        level *= residueDecayPerSample;
+        level *= console::residueDecayPerSample;
     }
-    endResidue(level);
-}
-
-/// What `addResidue` leaves of the level, without an output to add it to.
-void decayResidue(float& level) {
-    for (u32 index = 0; index < audioFrameSamples && level != 0.0f; ++index) {
-        level *= residueDecayPerSample;
-    }
-    endResidue(level);
+    console::endResidue(level);
 }
 
 /// The gain moves over the length of the frame, so that a change makes no step.
@@ -69,10 +55,9 @@ bool isPlaying(const AXVoice& voice) {
 }
 
 /// What the mixer keeps of a voice that played in this frame, to start the next from.
-void notePlayed(AXVoice& voice, float lastSample) {
+void notePlayed(AXVoice& voice) {
     voice.audible = true;
     voice.lastGain = voice.gain;
-    voice.lastSample = lastSample;
 }
 
 void addVoice(Bus& bus, AXVoice& voice) {
@@ -82,7 +67,8 @@ void addVoice(Bus& bus, AXVoice& voice) {
     const StereoPair from = voice.audible ? voice.lastGain : voice.gain;
     addScaled(bus.left, block, from.left, voice.gain.left);
     addScaled(bus.right, block, from.right, voice.gain.right);
-    notePlayed(voice, block.back());
+    voice.lastSample = block.back();
+    notePlayed(voice);
 }
 
 s16 toOutput(float sample) {
@@ -110,18 +96,17 @@ void mixAndPlay() {
     host::playAudio(output);
 }
 
-/// With nobody to hear the mix, the voices move on and keep all that the next frame starts from,
-/// so that a listener who comes later hears what he would have heard had he been there all along.
+/// With nobody to hear the mix, the voices move on without it (see unheardVoices.h).
 void advanceUnheard() {
     for (AXVoice& voice : allVoices) {
         if (isPlaying(voice)) {
-            notePlayed(voice, voice.renderLastSample());
+            console::unheard::skipFrame(voice);
+            notePlayed(voice);
         } else {
             cutOff(voice);
         }
     }
-    decayResidue(residue.left);
-    decayResidue(residue.right);
+    console::unheard::decayResidue(residue);
 
     // The line's queue moves on with the clock all the same.
     std::array<s16, audioFrameSamples * host::audioChannels> silence{};
@@ -148,6 +133,7 @@ std::span<AXVoice, AXVoiceCount> console::voices() {
 
 void console::runAudioFrame() {
     if (host::audioIsHeard()) {
+        console::unheard::settleAll(residue);
         mixAndPlay();
     } else {
         advanceUnheard();
@@ -160,6 +146,7 @@ void console::runAudioFrame() {
 void AXInit() {
     allVoices = {};
     residue = {};
+    console::unheard::reset();
     frameCallback = nullptr;
     OSSetAudioFrameCallback(console::runAudioFrame);
 }
@@ -187,6 +174,7 @@ AXVoice* AXAcquireVoice(u32 priority, void (*onDropped)(AXVoice*), u32 userValue
 
 void AXFreeVoice(AXVoice* voice) {
     cutOff(*voice);
+    console::unheard::forget(*voice);
     *voice = {};
 }
 
@@ -195,14 +183,17 @@ void AXSetVoiceState(AXVoice* voice, AXVoiceState state) {
 }
 
 void AXSetVoiceType(AXVoice* voice, AXVoiceType type) {
+    console::unheard::settle(*voice);
     voice->type = type;
 }
 
 void AXSetVoiceAdpcm(AXVoice* voice, const AXAdpcm& decoder) {
+    console::unheard::settle(*voice);
     voice->decoder = decoder;
 }
 
 void AXSetVoiceAdpcmLoop(AXVoice* voice, const AXAdpcmContext& context) {
+    console::unheard::settle(*voice);
     voice->loopContext = context;
 }
 
@@ -215,19 +206,23 @@ void AXSetVoiceSrcRatio(AXVoice* voice, u32 ratio) {
 }
 
 void AXSetVoiceAddr(AXVoice* voice, const AXAddresses& addresses) {
+    console::unheard::settle(*voice);
     voice->addresses = addresses;
     voice->ended = false;
 }
 
 void AXSetVoiceLoop(AXVoice* voice, bool loops) {
+    console::unheard::settle(*voice);
     voice->addresses.loops = loops;
 }
 
 void AXSetVoiceLoopAddr(AXVoice* voice, u32 address) {
+    console::unheard::settle(*voice);
     voice->addresses.loop = address;
 }
 
 void AXSetVoiceEndAddr(AXVoice* voice, u32 address) {
+    console::unheard::settle(*voice);
     voice->addresses.end = address;
 }
 

@@ -1,35 +1,6 @@
 #include "foundation/math/xMatrix.h"
 
-#include <array>
-#include <cstddef>
-#include <cstring>
-
 namespace {
-
-/// A row of a matrix, with the word that follows it, in one register. Products of matrices are
-/// made a row at a time, by the same multiplications and additions as `xMat3x3RMulVec`.
-using Row = float __attribute__((vector_size(16)));
-static_assert(sizeof(xMat3x3) == 3 * sizeof(Row) && offsetof(xMat3x3, up) == sizeof(Row) &&
-              offsetof(xMat3x3, at) == 2 * sizeof(Row));
-
-std::array<Row, 3> rowsOf(const xMat3x3& m) {
-    std::array<Row, 3> rows;
-    std::memcpy(rows.data(), &m, sizeof rows);
-    return rows;
-}
-
-Row rowOf(const xVec3& v) {
-    return Row{v.x, v.y, v.z, 0.0f};
-}
-
-xVec3 vectorOf(Row row) {
-    return {row[0], row[1], row[2]};
-}
-
-/// `xMat3x3RMulVec` with the matrix's rows in registers.
-Row turned(const std::array<Row, 3>& rows, Row v) {
-    return rows[0] * v[0] + rows[1] * v[1] + rows[2] * v[2];
-}
 
 /// The rows come by value, so they may be made from `m` itself.
 void setRowsKeepingFlags(xMat3x3& m, xVec3 right, xVec3 up, xVec3 at) {
@@ -167,18 +138,6 @@ void xMat3x3Transpose(xMat3x3& out, const xMat3x3& m) {
     const xVec3 up = {m.right.y, m.up.y, m.at.y};
     const xVec3 at = {m.right.z, m.up.z, m.at.z};
     setRows(out, right, up, at);
-}
-
-void xMat3x3Mul(xMat3x3& out, const xMat3x3& a, const xMat3x3& b) {
-    const std::array<Row, 3> rowsOfA = rowsOf(a);
-    const std::array<Row, 3> rowsOfB = rowsOf(b);
-    setRows(out, vectorOf(turned(rowsOfB, rowsOfA[0])), vectorOf(turned(rowsOfB, rowsOfA[1])),
-            vectorOf(turned(rowsOfB, rowsOfA[2])));
-}
-
-void xMat4x3Mul(xMat4x3& out, const xMat4x3& a, const xMat4x3& b) {
-    out.pos = vectorOf(turned(rowsOf(b), rowOf(a.pos)) + rowOf(b.pos));
-    xMat3x3Mul(out, a, b);
 }
 
 void xMat3x3RMulRotY(xMat3x3& out, const xMat3x3& m, float angle) {

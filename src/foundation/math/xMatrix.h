@@ -4,6 +4,10 @@
 /// followed by `b`. Euler angles are (yaw, pitch, roll); yaw 0 faces +Z and positive pitch looks
 /// down. The result comes first, and may be the same object as any input.
 
+#include <array>
+#include <cstddef>
+#include <cstring>
+
 #include "foundation/math/xVec3.h"
 
 inline constexpr xMat4x3 g_I3 = {{.right = g_X3, .up = g_Y3, .at = g_Z3}};
@@ -94,8 +98,56 @@ void xMat3x3SMul(xMat3x3& out, const xMat3x3& m, float factor);
 void xMat3x3Normalize(xMat3x3& out, const xMat3x3& m);
 void xMat3x3Transpose(xMat3x3& out, const xMat3x3& m);
 
-void xMat3x3Mul(xMat3x3& out, const xMat3x3& a, const xMat3x3& b);
-void xMat4x3Mul(xMat4x3& out, const xMat4x3& a, const xMat4x3& b);
+/// Products are made a row at a time, each row in one register with the word that follows it, by
+/// the same multiplications and additions as `xMat3x3RMulVec`. They are inline because a model's
+/// bones are placed by one product each, every frame.
+namespace xMatrixRows {
+
+using Row = float __attribute__((vector_size(16)));
+static_assert(sizeof(xMat3x3) == 3 * sizeof(Row) && offsetof(xMat3x3, up) == sizeof(Row) &&
+              offsetof(xMat3x3, at) == 2 * sizeof(Row));
+
+inline std::array<Row, 3> rowsOf(const xMat3x3& m) {
+    std::array<Row, 3> rows;
+    std::memcpy(rows.data(), &m, sizeof rows);
+    return rows;
+}
+
+inline Row rowOf(const xVec3& v) {
+    return Row{v.x, v.y, v.z, 0.0f};
+}
+
+inline xVec3 vectorOf(Row row) {
+    return {row[0], row[1], row[2]};
+}
+
+/// `xMat3x3RMulVec` with the matrix's rows in registers.
+inline Row turned(const std::array<Row, 3>& rows, Row v) {
+    return rows[0] * v[0] + rows[1] * v[1] + rows[2] * v[2];
+}
+
+}  // namespace xMatrixRows
+
+/// Also withdraws whatever the graphics kit had noted about `out` in its flags.
+inline void xMat3x3Mul(xMat3x3& out, const xMat3x3& a, const xMat3x3& b) {
+    using namespace xMatrixRows;
+    const std::array<Row, 3> rowsOfA = rowsOf(a);
+    const std::array<Row, 3> rowsOfB = rowsOf(b);
+    // All rows are made before any is written, since `out` may be `a` or `b`.
+    const xVec3 right = vectorOf(turned(rowsOfB, rowsOfA[0]));
+    const xVec3 up = vectorOf(turned(rowsOfB, rowsOfA[1]));
+    const xVec3 at = vectorOf(turned(rowsOfB, rowsOfA[2]));
+    out.right = right;
+    out.up = up;
+    out.at = at;
+    out.flags = 0;
+}
+
+inline void xMat4x3Mul(xMat4x3& out, const xMat4x3& a, const xMat4x3& b) {
+    using namespace xMatrixRows;
+    out.pos = vectorOf(turned(rowsOf(b), rowOf(a.pos)) + rowOf(b.pos));
+    xMat3x3Mul(out, a, b);
+}
 
 /// `m` followed by a turn about the world's vertical.
 void xMat3x3RMulRotY(xMat3x3& out, const xMat3x3& m, float angle);

@@ -49,20 +49,6 @@ float xQuatNormalize(xQuat& unit, const xQuat& q) {
     return length;
 }
 
-void xQuatToMat(const xQuat& q, xMat3x3& m) {
-    const xVec3 twice = q.v * 2.0f;
-    const auto [xx, yy, zz] = twice * q.v;
-    const auto [xw, yw, zw] = twice * q.s;
-    const float xy = twice.x * q.v.y;
-    const float xz = twice.x * q.v.z;
-    const float yz = twice.y * q.v.z;
-
-    m.right = {1.0f - yy - zz, xy - zw, xz + yw};
-    m.up = {xy + zw, 1.0f - zz - xx, yz - xw};
-    m.at = {xz - yw, yz + xw, 1.0f - xx - yy};
-    m.flags = 0;
-}
-
 xQuat xQuatFromMat(const xMat3x3& m) {
     const float trace = m.right.x + m.up.y + m.at.z;
     if (trace <= 0.0f) {

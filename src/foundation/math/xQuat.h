@@ -38,8 +38,20 @@ constexpr xQuat xQuatFlip(const xQuat& q) {
 /// Returns the length of `q`, which may be `unit` itself. Length 0 gives the identity.
 float xQuatNormalize(xQuat& unit, const xQuat& q);
 
-/// Leaves the position of a placement alone.
-void xQuatToMat(const xQuat& q, xMat3x3& m);
+/// Leaves the position of a placement alone. Inline, since every animated bone takes one a frame.
+inline void xQuatToMat(const xQuat& q, xMat3x3& m) {
+    const xVec3 twice = q.v * 2.0f;
+    const auto [xx, yy, zz] = twice * q.v;
+    const auto [xw, yw, zw] = twice * q.s;
+    const float xy = twice.x * q.v.y;
+    const float xz = twice.x * q.v.z;
+    const float yz = twice.y * q.v.z;
+
+    m.right = {1.0f - yy - zz, xy - zw, xz + yw};
+    m.up = {xy + zw, 1.0f - zz - xx, yz - xw};
+    m.at = {xz - yw, yz + xw, 1.0f - xx - yy};
+    m.flags = 0;
+}
 
 /// The scalar part is never negative.
 xQuat xQuatFromMat(const xMat3x3& m);

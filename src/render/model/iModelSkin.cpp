@@ -1,6 +1,7 @@
 // Bones, and the vertices and tags that follow them, worked out on the processor.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <bitset>
 
@@ -141,6 +142,43 @@ const RpSkin* skinOf(const xModelTag& tag, const RpAtomic* atomic) {
     return tag.weights[0] != 0.0f ? RpSkinGeometryGetSkin(atomic->geometry) : nullptr;
 }
 
+/// A placement as four rows in registers, each with the word that follows it. A bone's parent is
+/// most often the bone placed just before it, so the chain of bones is worked out in registers,
+/// by the same multiplications and additions as `xMat4x3Mul`, without a trip through memory.
+struct PlacementRows {
+    xMatrixRows::Row right;
+    xMatrixRows::Row up;
+    xMatrixRows::Row at;
+    xMatrixRows::Row pos;
+};
+
+PlacementRows rowsOf(const xMat4x3& m) {
+    const std::array<xMatrixRows::Row, 3> rotation = xMatrixRows::rowsOf(m);
+    return {rotation[0], rotation[1], rotation[2], xMatrixRows::rowOf(m.pos)};
+}
+
+/// `xMat4x3Mul(out, local, parent)`, for the local placement of a key.
+PlacementRows placeUnder(const PlacementRows& parent, const xQuat& rotation,
+                         const xVec3& translation) {
+    using xMatrixRows::rowOf;
+    using xMatrixRows::turned;
+    xMat3x3 local;
+    xQuatToMat({rotation.v, -rotation.s}, local);
+    const std::array<xMatrixRows::Row, 3> rows = {parent.right, parent.up, parent.at};
+    return {turned(rows, rowOf(local.right)), turned(rows, rowOf(local.up)),
+            turned(rows, rowOf(local.at)), turned(rows, rowOf(translation)) + parent.pos};
+}
+
+/// Leaves the words after the rows alone, but for the flags, which it clears as `xMat4x3Mul` does.
+void store(const PlacementRows& rows, xMat4x3& out) {
+    using xMatrixRows::vectorOf;
+    out.right = vectorOf(rows.right);
+    out.flags = 0;
+    out.up = vectorOf(rows.up);
+    out.at = vectorOf(rows.at);
+    out.pos = vectorOf(rows.pos);
+}
+
 }  // namespace
 
 u32 iModelNumBones(RpAtomic* atomic) {
@@ -159,22 +197,22 @@ void iModelAnimMatrices(RpAtomic* atomic, const xQuat* rotations, const xVec3* t
     if (!hierarchy) {
         return;
     }
-    const xMat4x3* keptParents[maxPoseBones];
+    PlacementRows keptParents[maxPoseBones];
     u32 keptCount = 0;
-    const xMat4x3* parent = &g_I3;
+    const PlacementRows identity = rowsOf(g_I3);
+    PlacementRows parent = identity;
 
     for (std::size_t bone = 0; bone < hierarchy->nodes.size(); ++bone) {
         const Flags<RpNodeFlag> node = hierarchy->nodes[bone];
         if (node.has(RpNodeFlag::Push)) {
             keptParents[keptCount++] = parent;
         }
-        xMat4x3 local;
-        iModelQuatToMat(rotations[bone], translations[bone], local);
-        xMat4x3Mul(bones[bone], local, *parent);
+        const PlacementRows placed = placeUnder(parent, rotations[bone], translations[bone]);
+        store(placed, bones[bone]);
         if (node.has(RpNodeFlag::Pop)) {
-            parent = keptCount > 0 ? keptParents[--keptCount] : &g_I3;
+            parent = keptCount > 0 ? keptParents[--keptCount] : identity;
         } else {
-            parent = &bones[bone];
+            parent = placed;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "effects/effectRandom.h"
 #include "effects/lightning/zLightningShapes.h"
 #include "foundation/math/xFuncPiece.h"
+#include "platform/host/display.h"
 
 namespace {
 
@@ -137,8 +138,19 @@ void zLightningFunc_Update(zLightning& bolt, float dt) {
     }
 }
 
-/// It flickers at random, and does not fade with its lifetime.
+/// It flickers at random, and does not fade with its lifetime. The kit drops the vertices of a
+/// picture that nobody will see, so none are made for one; the flicker's random numbers are drawn
+/// all the same, a pair of points at a time, since what the game does next depends on them.
 void zLightningFunc_Render(const zLightning& bolt) {
+    if (!host::pictureWanted()) {
+        const float step = samplingStep(bolt.curve.length);
+        xrand();
+        for (float t = 0.0f; t < 1.0f;) {
+            t = std::min(t + step, 1.0f);
+            xrand();
+        }
+        return;
+    }
     constexpr u32 half = effectBufferVertices / 2;
     const std::span<RxObjSpace3DVertex> ribbons[] = {gRenderBuffer.vertices.first(half),
                                                      gRenderBuffer.vertices.subspan(half, half)};

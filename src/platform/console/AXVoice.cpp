@@ -64,12 +64,35 @@ std::size_t decodeWithinFrame(AudioMemory memory, AXAddresses& addresses, AXAdpc
     return count;
 }
 
-/// `decodeWithinFrame` without the samples: only the place moves on.
-std::size_t skipWithinFrame(AudioMemory memory, AXAddresses& addresses, AXAdpcm& decoder,
-                            u64 wanted) {
-    const std::size_t count = samplesInFrame(frameAt(memory, addresses.current), addresses,
-                                             decoder.context, std::min<u64>(wanted, ~0u));
-    addresses.current += static_cast<u32>(count);
+/// The number of the sample at a nibble address that holds one, counted from address 0.
+u64 sampleNumberAt(u32 address) {
+    return u64{address / adpcm::frameNibbles} * adpcm::frameSamples +
+           address % adpcm::frameNibbles - adpcm::headerNibbles;
+}
+
+u32 addressOfSample(u64 number) {
+    return static_cast<u32>(number / adpcm::frameSamples * adpcm::frameNibbles +
+                            number % adpcm::frameSamples + adpcm::headerNibbles);
+}
+
+/// Moves the place on by up to `wanted` samples as `decodeWithinFrame` does frame after frame, but
+/// at once and without them: it stops after the sound's last sample, and gives 0 past the end of
+/// the sound. Returns how many it passed.
+u64 skipWithinSound(AXAddresses& addresses, u64 wanted) {
+    const u32 nibble = addresses.current % adpcm::frameNibbles;
+    if (nibble < adpcm::headerNibbles) {
+        addresses.current += adpcm::headerNibbles - nibble;
+    }
+    if (addresses.current > addresses.end) {
+        return 0;
+    }
+    // An end on a header stands after the last sample of the frame before.
+    const bool endOnHeader = addresses.end % adpcm::frameNibbles < adpcm::headerNibbles;
+    const u64 first = sampleNumberAt(addresses.current);
+    const u64 last = endOnHeader ? u64{addresses.end / adpcm::frameNibbles} * adpcm::frameSamples - 1
+                                 : sampleNumberAt(addresses.end);
+    const u64 count = std::min(wanted, last - first + 1);
+    addresses.current = addressOfSample(first + count - 1) + 1;
     return count;
 }
 
@@ -153,9 +176,8 @@ void AXVoice::decode(std::span<float> samples) {
 }
 
 void AXVoice::skip(u64 count) {
-    const AudioMemory memory = console::audioMemory();
     while (count > 0 && !ended) {
-        count -= skipWithinFrame(memory, addresses, decoder, count);
+        count -= skipWithinSound(addresses, count);
         if (addresses.current > addresses.end) {
             passEnd();
         }

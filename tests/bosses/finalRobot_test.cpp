@@ -179,7 +179,7 @@ TEST(FinalRobotPlatforms, AFastSpinLetsThePlayerFallThroughAndSettlesAtAHalfTurn
     bool fellThrough = false;
     qz2::SpinStep step = qz2::SpinStep::Turned;
     int frames = 0;
-    for (; frames < 60 * 20 && step != qz2::SpinStep::Stopped; ++frames) {
+    for (; frames < 20 * framesPerSecond && step != qz2::SpinStep::Stopped; ++frames) {
         step = qz2::stepSpin(platform, nominalFrameStep, decel, collideSpeed, fallsThrough);
         EXPECT_EQ(fallsThrough, step != qz2::SpinStep::Stopped && platform.speed >= collideSpeed);
         fellThrough = fellThrough || fallsThrough;

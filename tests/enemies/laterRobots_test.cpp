@@ -52,7 +52,7 @@ TEST(DoraroZoru, SnoresUnderALampThatRisesAndSinksEvery158Frames) {
     float low = hugeFloat;
     float high = -hugeFloat;
     float before = robot.cnt_zeez;
-    for (int frame = 0; frame < 60 * 8; ++frame) {
+    for (int frame = 0; frame < 8 * framesPerSecond; ++frame) {
         game.runFrames(1);
         if (robot.cnt_zeez != before) {
             letterFrames.push_back(frame);
@@ -134,7 +134,7 @@ TEST(DoraroZoru, NeverNoticesTheHeroWalking) {
     game.placePlayer(yardMiddle + xVec3{0, 0, -7});
     game.runSeconds(0.3f);
     int walking = 0;
-    for (int frame = 0; frame < 60 * 6; ++frame) {
+    for (int frame = 0; frame < 6 * framesPerSecond; ++frame) {
         const xVec3 way = (yardMiddle + xVec3{0.0f, 0.0f, -1.5f} - game.playerPosition());
         game.steer(way.horizontal(), way.length() < 0.3f ? 0.0f : 0.4f);
         game.runFrames(1);
@@ -326,7 +326,7 @@ TEST(Chuck, ZoomsAwayFromANearPlayerAndThrowsAtOnce) {
     EXPECT_GT(flatDistance(robot.Pos(), player), 8.0f);
     EXPECT_LT(robot.arena.PctFromHome(robot.Pos()), 1.0f) << "still inside its arena";
 
-    for (int frame = 0; frame < 60 * 10; ++frame) {
+    for (int frame = 0; frame < 10 * framesPerSecond; ++frame) {
         game.runFrames(1);
         ASSERT_NE(goalOf(game), GoalId::Fidget);
     }
@@ -336,7 +336,7 @@ TEST(Chuck, NeverFidgetsWhileItWaits) {
     ChuckYard yard;
     Game game(yard.scene);
     game.placePlayer(yardMiddle + xVec3{0, 0, -30});
-    for (int frame = 0; frame < 60 * 20; ++frame) {
+    for (int frame = 0; frame < 20 * framesPerSecond; ++frame) {
         game.runFrames(1);
         ASSERT_NE(goalOf(game), GoalId::Fidget) << frame;
     }
@@ -445,7 +445,7 @@ TEST(Rir, WithoutPuppiesItOnlyWatchesAFarPlayerChoosingEveryHalfSecondOrSo) {
     int choices = 0;
     float shortest = 1.0f;
     float longest = 0.0f;
-    for (int frame = 0; frame < 60 * 4; ++frame) {
+    for (int frame = 0; frame < 4 * framesPerSecond; ++frame) {
         game.runFrames(1);
         ASSERT_NE(goalOf(game), GoalId::AttackArf);
         ASSERT_NE(goalOf(game), GoalId::AttackArfMelee);

@@ -296,7 +296,7 @@ bool strikeAPuppy(Game& game, zNPCRobot& puppy, const std::function<void()>& str
             20.0f)) {
         return false;
     }
-    for (int frame = 0; frame < 4 * 60 && !isDown(puppy); ++frame) {
+    for (int frame = 0; frame < 4 * framesPerSecond && !isDown(puppy); ++frame) {
         const float distance = distanceTo(game, puppy);
         game.steer(wayTo(game, puppy), distance < 0.3f ? 0.0f : 1.0f);
         if (distance < reach && playerIsGrounded()) {
@@ -351,7 +351,7 @@ bool flopAndStrikeTheBand(Game& game, zNPCRobot& robot) {
                            1.5f)) {
             continue;
         }
-        for (int frame = 0; frame < 6 * 60 && !beaten(); ++frame) {
+        for (int frame = 0; frame < 6 * framesPerSecond && !beaten(); ++frame) {
             if (zNPCRobot* next = standing()) {
                 const float distance = distanceTo(game, *next);
                 game.steer(wayTo(game, *next), distance < 0.3f ? 0.0f : 1.0f);

@@ -298,7 +298,7 @@ TEST(NpcSpawner, AContinuousSpawnerTakesBackAChildWhenItsTimerRunsOut) {
     Rig rig({.children = 1});
     rig.start(en_SM_WAVE_MODE::Continuous, 0);
     const std::vector<int> bornFrames = rig.birthFrames(20.0f, [&](int frame) {
-        if (frame == 6 * 60) {
+        if (frame == 6 * framesPerSecond) {
             rig.sendOff(0);
             rig.tell(en_SM_NOTICES::ChildDied, rig.children[0]);
             rig.tell(en_SM_NOTICES::ChildAvailable, rig.children[0]);

@@ -23,6 +23,7 @@
 #include "ui/text/zTextBox.h"
 #include "ui/text/zTextBoxNames.h"
 #include "world/entity/xEnt.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zBusStop.h"
 #include "world/objects/zEntTeleportBox.h"
@@ -151,7 +152,7 @@ TEST_P(SignsBesideOpenings, ShowOnlyOnceTheOpeningIsDone) {
     const auto signShows = [&] { return ::signShows(signBox); };
     ASSERT_TRUE(game.runUntil(cutscenePlays, 5.0f));
     int framesOfOpening = 0;
-    while (cutscenePlays() && framesOfOpening < 60 * 30) {
+    while (cutscenePlays() && framesOfOpening < 30 * framesPerSecond) {
         ASSERT_FALSE(signShows()) << "after " << framesOfOpening << " frames of the opening";
         game.runFrames(1);
         ++framesOfOpening;
@@ -266,7 +267,7 @@ TEST(Signs, HideUnderACutsceneThatStartsWhileTheyAreRead) {
     game.send(bossRoundManagerNames[0], Event::Preload);
     ASSERT_TRUE(game.runUntil(cutscenePlays, 2.0f));
     int frames = 0;
-    while (cutscenePlays() && frames < 60 * 5) {
+    while (cutscenePlays() && frames < 5 * framesPerSecond) {
         ASSERT_FALSE(signShows(signBox)) << "after " << frames << " frames of the cutscene";
         game.runFrames(1);
         ++frames;

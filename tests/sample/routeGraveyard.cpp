@@ -19,6 +19,7 @@
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -319,7 +320,7 @@ void playGraveyard(Game& game) {
         fighter.catchesHeard = 0;
     };
 
-    constexpr int mostFrames = 240 * 60;
+    constexpr int mostFrames = 240 * framesPerSecond;
     int frames = 0;
     bool beaten = false;
     while (!beaten && frames < mostFrames) {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "app/randomOffset.h"
+#include "app/trace.h"
 #include "authoring/Disc.h"
 #include "authoring/objects/Entity.h"
 #include "effects/screen/xScrFx.h"
@@ -286,6 +287,9 @@ struct Game::State {
                               events.push_back({host::frame(), event, to->id, from ? from->id : 0});
                           },
                       .onFrameEnd = [this] { sceneHasRun = true; }});
+        if (const char* trace = std::getenv("MARROWDEEP_TRACE")) {
+            app::startTrace(trace);
+        }
         app::startRandomOffset(randomOffset);
         zMain({.scene = startScene});
     }

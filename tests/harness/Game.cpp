@@ -219,32 +219,10 @@ struct Game::State {
     std::function<void()> watcher;  ///< After every frame, while set.
     int randomOffset = 0;
 
-    /// The player's way over the last frames, as one who watches him sees it.
-    std::optional<xVec3> lastPlayerPos;
-    xVec3 playerStep;  ///< Per frame, smoothed.
-
-    void watchPlayer() {
-        // Only a hand that reacts late needs to see ahead, and only while a scene is played. A
-        // retrace can also come while the scene is being left, once its player is gone.
-        const bool inPlay =
-            sceneHasRun && zGameModeGet() == eGameMode::Game && zGameStateGet() == GameState::Play;
-        if (!hand || !inPlay || !globals.player.ent.model) {
-            lastPlayerPos.reset();
-            return;
-        }
-        const xVec3 now = xEntGetPos(&globals.player.ent);
-        const xVec3 step = lastPlayerPos ? (now - *lastPlayerPos).horizontal() : xVec3{};
-        // A jump across the map is a teleport, not a step.
-        constexpr float longestStep = 1.0f;
-        playerStep = step.length() > longestStep ? xVec3{} : playerStep * 0.5f + step * 0.5f;
-        lastPlayerPos = now;
-    }
-
     void runUntil(const Condition& done) {
         keepCameraChange();
         thread.runUntil([&] {
             shownCamera = globals.camera.matrix;
-            watchPlayer();
             if (watcher) {
                 watcher();
             }
@@ -367,7 +345,6 @@ bool Game::runUntil(const Condition& done, float seconds) {
 void Game::runWatching(float seconds, const std::function<void()>& step) {
     int framesLeft = std::max(1, framesIn(seconds));
     state_.thread.runUntil([&] {
-        state_.watchPlayer();
         step();
         return --framesLeft == 0;
     });

@@ -155,6 +155,13 @@ private:
                beam.state == BeamState::Done;
     }
 
+    /// While the eyes glow, whether the beam fires before keys pressed now would change her way.
+    bool glowEndsAsSheTurns() const {
+        const float glowLeft = grimwake::tweak.beam.focus_zoru - ghost_.stepTime;
+        return glowLeft * static_cast<float>(host::framesPerSecond) <=
+               static_cast<float>(game_.reactionFrames());
+    }
+
     void steerTo(const xVec2& place, float strength = 1.0f) {
         xVec2 way = place - me();
         // Never into the headstones.
@@ -191,9 +198,10 @@ private:
     }
 
     /// She runs round the middle of the ring, on the far side of it from the ghost. A beam is
-    /// aimed where she will be if she keeps on as she goes, so once it fires she turns back, and
-    /// holds that way round until the next fires: a person sees the beam leave the eyes, too late
-    /// to do more than turn. Between beams she makes for her place round the ring.
+    /// aimed where she will be if she keeps on as she goes, so she turns back as soon as its eyes
+    /// light up, and once it fires runs away from its line, holding that way round until the
+    /// next: a person sees the glow and the beam, too late to do more than turn. Between beams
+    /// she makes for her place round the ring.
     void keepAway() {
         releaseLasso();
         const auto* beam = ghost_.psy_instinct->GetGoal<zNPCGoalGrimwakeBeam>(GoalId::GrimwakeBeam);
@@ -202,12 +210,21 @@ private:
         const xVec2 fromCentre = me() - centre();
         const xVec2 outward = fromCentre.length() > 0.1f ? fromCentre.normal() : xVec2{1.0f, 0.0f};
         const xVec2 roundward = {-outward.y, outward.x};
-        if (state == BeamState::Fire && lastBeam_ != BeamState::Fire) {
+        const float going = roundward.dot(velocity_);
+        if (state == BeamState::Focus && !turnedAtTheGlow_ && glowEndsAsSheTurns()) {
+            // The eyes light up: the beam will be aimed where she is going, so she turns back in
+            // time for the keys to change as it fires, or sets off if she stands.
+            turnedAtTheGlow_ = true;
+            if (std::fabs(going) > standingSpeed) {
+                wayRound_ = going > 0.0f ? -1.0f : 1.0f;
+            } else if (wayRound_ == 0.0f) {
+                wayRound_ = 1.0f;
+            }
+        } else if (state == BeamState::Fire && lastBeam_ != BeamState::Fire) {
             // She sees the line that the beam takes and runs away from it, whichever way she went.
             const xVec2 line = beam->beam[0].dir;
             const xVec2 across = {line.y, -line.x};
             const float aside = across.dot(me() - level(ghost_.get_center()));
-            const float going = roundward.dot(velocity_);
             if (std::fabs(aside) > onTheLine) {
                 wayRound_ = roundward.dot(across) * aside >= 0.0f ? 1.0f : -1.0f;
             } else if (std::fabs(going) > standingSpeed) {
@@ -229,6 +246,9 @@ private:
             } else {
                 wayRound_ = ahead >= 0.0f ? 1.0f : -1.0f;
             }
+        }
+        if (state != BeamState::Focus) {
+            turnedAtTheGlow_ = false;
         }
         lastBeam_ = state;
         const float wayIn = runRadius - fromCentre.length();
@@ -285,6 +305,7 @@ private:
     zNPCGrimwake& ghost_;
     int frames_ = 0;
     BeamState lastBeam_ = BeamState::Stop;
+    bool turnedAtTheGlow_ = false;  ///< For the beam whose eyes glow now.
     float wayRound_ = 1.0f;  ///< One way round the middle, or back, or 0 to stay put.
     xVec2 lastPlace_;
     xVec2 velocity_;  ///< Hers, as seen from one frame to the next.

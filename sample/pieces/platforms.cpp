@@ -1,7 +1,5 @@
 #include "sample/pieces/platforms.h"
 
-#include <algorithm>
-
 #include "authoring/art/shapes.h"
 #include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/MovePoint.h"
@@ -143,14 +141,9 @@ Platform& sinkingSill(Scene& scene, Platform& bars, const Name& name, const xVec
     const Name footless = model.text + " surface";
     if (!scene.has(model)) {
         scene.model(model, block);
-        // One who backs into a moving block's front lower than this sinks into it, so a lower
-        // sill holds him by a front of this height that is not seen.
-        constexpr float heldBy = 0.85f;
-        const Sill held = {sill.width, std::max(sill.height, heldBy), sill.slope, sill.depth};
-        scene.table<CollisionTable>()
-            .collidesAs(model, scene.model(model.text + " collision", sillBlock(held)))
-            .blocksCameraAs(model, scene.model(model.text + " camera screen",
-                                               sillCameraScreen(sill, screen.out, screen.height)));
+        scene.table<CollisionTable>().blocksCameraAs(
+            model, scene.model(model.text + " camera screen",
+                               sillCameraScreen(sill, screen.out, screen.height)));
         scene.surface(footless).noStand();
     }
     Platform& platform = scene.platform(name, model)

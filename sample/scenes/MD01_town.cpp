@@ -335,8 +335,8 @@ void addGates(Scene& scene, Landscape& land) {
 
 // Before the barrow's bars a sill of old stones, as wide as the mouth and the mound's feet beside
 // it, holds a player so far off the bars that the camera, stopped in front of them rather than let
-// through into the narrow passage, still sees all of him. It is as low as the banks beside it,
-// though held by an unseen front too high to walk up, gives no footing, and sinks with the bars.
+// through into the narrow passage, still sees all of him. It is as low as the banks beside it, too
+// high to walk up, gives no footing, and sinks with the bars.
 constexpr Sill barrowSill = {
     .width = 7.6f, .height = bankSection.riser, .slope = 0.2f, .depth = 3.2f};
 constexpr float sillScreenOut = 0.7f;

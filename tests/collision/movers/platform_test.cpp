@@ -6,10 +6,14 @@
 #include "authoring/objects/Button.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Platform.h"
+#include "authoring/objects/Prop.h"
+#include "authoring/objects/Surface.h"
 #include "collision/movers/zPendulum.h"
 #include "collision/movers/zPlatform.h"
 #include "foundation/math/xMatrix.h"
+#include "player/zEntPlayerCollide.h"
 #include "render/model/xModel.h"
+#include "sample/pieces/travel.h"
 #include "tests/harness/Game.h"
 #include "world/flow/zGlobals.h"
 
@@ -286,6 +290,61 @@ TEST(Pendulums, SwooshAtTheBottomOfEachSwing) {
     game.send("SIDE", Event::Stop);
     game.runSeconds(2.0f);
     EXPECT_EQ(game.count("SIDE", Event::Swoosh), 5);
+}
+
+/// A sill with a front 0.4 high and no footing on top, run into and backed into: a platform holds
+/// the hero off it as a prop of the same shape does, whether it is moving or only could, and one
+/// that comes at him pushes him before it.
+TEST(Platforms, HoldOffOneWhoRunsOrBacksIntoTheirLowFront) {
+    constexpr sample::Sill shape = {.width = 3.0f, .height = 0.4f, .slope = 0.2f, .depth = 2.0f};
+    constexpr float backZ = 5.0f;
+    constexpr float frontZ = backZ - shape.depth;
+    struct Sill {
+        Name name;
+        float x;
+    };
+    const Sill prop = {"PROP SILL", -8};
+    const Sill still = {"STILL SILL", 0};
+    const Sill drifting = {"DRIFTING SILL", 8};
+    const Sill coming = {"COMING SILL", 16};
+    TestScene scene;
+    const Name block = scene.model("sill block", sample::sillBlock(shape));
+    const Name footless = "footless sill";
+    scene.surface(footless).noStand();
+    const auto place = [&](auto& sill, float x) -> auto& {
+        return sill.at({x, 0, backZ}).facing(180).collidesExactly().withSurface(footless);
+    };
+    place(scene.prop(prop.name, block), prop.x);
+    place(scene.platform(still.name, block), still.x).movesOnCommand();
+    place(scene.platform(drifting.name, block), drifting.x).shuttles({0.5f, 0, 0}, 60);
+    place(scene.platform(coming.name, block), coming.x).shuttles({0, 0, -2.5f}, 2.5f, 60);
+    Game game(scene);
+    constexpr float heldOff = playerRadius;
+
+    game.placePlayer({coming.x, 0, 1}, 180);
+    game.runSeconds(3);
+    const float comingFront = game.position(coming.name).z - shape.depth;
+    EXPECT_NEAR(comingFront, 0.5f, 0.01f) << "it has arrived";
+    EXPECT_NEAR(comingFront - game.playerPosition().z, heldOff, 0.02f);
+    EXPECT_NEAR(game.playerPosition().y, 0.0f, 0.01f);
+
+    for (const Sill& sill : {prop, still, drifting}) {
+        for (const bool backing : {false, true}) {
+            SCOPED_TRACE(sill.name.text + (backing ? ", backed into" : ", run into"));
+            game.placePlayer({sill.x, 0, 0}, 180);
+            game.runSeconds(0.5f);
+            if (backing) {
+                game.holdStick({0, -1});
+            } else {
+                game.steer(g_Z3);
+            }
+            game.runSeconds(3);
+            EXPECT_NEAR(frontZ - game.playerPosition().z, heldOff, 0.02f);
+            EXPECT_NEAR(game.playerPosition().y, 0.0f, 0.01f) << "he climbed it";
+            game.holdStick({});
+            game.runSeconds(0.5f);
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 namespace oob_state {
 namespace {
@@ -21,7 +22,7 @@ struct TutorialPlace {
 
 /// The first row stands for the whole game. Saved games rely on the order.
 TutorialPlace idiot_levels[] = {
-    {0}, {fourCC("MD01")}, {fourCC("SW01")}, {fourCC("SW03")}, {fourCC("XN01")}, {fourCC("QB01")},
+    {0}, {townScene}, {fourCC("SW01")}, {fourCC("SW03")}, {fourCC("XN01")}, {fourCC("QB01")},
 };
 
 }  // namespace

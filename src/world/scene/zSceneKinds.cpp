@@ -13,6 +13,7 @@
 #include "effects/particles/xParSys.h"
 #include "effects/weather/xClimate.h"
 #include "npc/common/xNPCBasic.h"
+#include "player/bungee/bungeeAssets.h"
 #include "player/bungee/bungee_state.h"
 #include "player/hangable/zEntHangable.h"
 #include "player/zEntPlayer.h"
@@ -282,7 +283,7 @@ constexpr SceneKind dynamicKinds[] = {
         .init<&xhud::unit_meter_widget::load>(),
     plain<xhud::text_widget>("hud:text", BaseType::HudText, AssetType::Dynamic)
         .init<&xhud::text_widget::load>(),
-    plain<bungee_state::hook_type>("game_object:bungee_hook", BaseType::BungeeHook,
+    plain<bungee_state::hook_type>(bungee_state::hookTypeName, BaseType::BungeeHook,
                                    AssetType::Dynamic)
         .init<bungee_state::load>(),
     plain<zCameraFly>("game_object:Flythrough", BaseType::FlyThrough, AssetType::Dynamic)

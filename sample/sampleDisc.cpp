@@ -8,12 +8,14 @@
 #include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
 #include "sample/scenes/scenes.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 
 void writeDisc(const std::filesystem::path& folder) {
     authoring::Disc disc;
-    for (const char* code : {"FONT", "BOOT", "PLAT", "MNU4", "MNU5"}) {
+    for (const char* code : {fontPackageCode, bootPackageCode, platformPackageCode, mnu4PackageCode,
+                             mnu5PackageCode}) {
         disc.resident(code);
     }
 
@@ -21,12 +23,12 @@ void writeDisc(const std::filesystem::path& folder) {
     addCardPictures(disc);
     addMovies(disc);
     addFonts(disc);
-    addCommonTextures(disc.resident("BOOT"));
-    addHeroes(disc.resident("BOOT"));
+    addCommonTextures(disc.resident(bootPackageCode));
+    addHeroes(disc.resident(bootPackageCode));
     addCruiseBubble(disc);
     addHeroSounds(disc);
-    addWorldSounds(disc.resident("BOOT"));
-    addMusic(disc.resident("MNU5"));
+    addWorldSounds(disc.resident(bootPackageCode));
+    addMusic(disc.resident(mnu5PackageCode));
     addPickups(disc);
     addBubbleBowl(disc);
     addTaxiWarning(disc);

@@ -401,7 +401,7 @@ Name machineModel(Scene& scene) {
     }
     const Name body = scene.model("DUPLOTRON BODY", {machineBody(), rig});
     NpcModel model(body, npcTypeName::duplotron);
-    model.animatedBy(table.addTo(scene, "DUPLOTRON TABLE"))
+    model.animatedBy(table.addTo(scene, duplotronTable))
         .boxBound({machineWidth, machineHeight, 2.0f})
         .set(npcTuningKey::boundMainCenter, {0, machineHeight / 2, 0})
         .set(npcTuningKey::detectRadius, 8.0f)

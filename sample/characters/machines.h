@@ -22,6 +22,9 @@ authoring::Npc& tubeletBand(authoring::Scene& scene, const authoring::Name& name
 authoring::Npc& dodav(authoring::Scene& scene, const authoring::Name& name, const xVec3& position,
                       const authoring::Name& home);
 
+/// The animation table of the machine's model, which another model of the machine may share.
+inline constexpr const char* duplotronTable = "DUPLOTRON TABLE";
+
 /// The machine, standing at `position` facing `yaw` degrees. Its spawn points and children are
 /// linked to it with "Connect_IOwnYou".
 authoring::Npc& duplotron(authoring::Scene& scene, const authoring::Name& name,

@@ -57,14 +57,14 @@ void addCounters(Scene& mnu4) {
 }  // namespace
 
 void addMenus(Disc& disc) {
-    Scene& mnu4 = disc.resident("MNU4");
+    Scene& mnu4 = disc.resident(mnu4PackageCode);
     addMenuPictures(mnu4);
     addSharedObjects(mnu4);
     addCounters(mnu4);
     addPauseMenu(mnu4);
     addSaveScreen(mnu4);
     addNotices(mnu4);
-    addCreditsText(disc.resident("MNU5"));
+    addCreditsText(disc.resident(mnu5PackageCode));
 
     Scene& mnu3 = disc.scene(frontEndSceneCode);
     addTitleBackdrop(mnu3);

@@ -5,6 +5,7 @@
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 #include "ui/text/zTextBoxNames.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 
@@ -40,7 +41,7 @@ TextBox& placePanel(Scene& scene, const std::string& name, const basic_rect<floa
 }  // namespace
 
 void addDialogBoxes(Disc& disc) {
-    Scene& scene = disc.resident("MNU5");
+    Scene& scene = disc.resident(mnu5PackageCode);
     placePanel(scene, textBoxName::dialog, {40, 310, 560, 114}).margins(20, 12);
     placePanel(scene, textBoxName::prompt, {420, 427, 180, 34}).margins(8, 6).centered();
     placePanel(scene, textBoxName::quit, {40, 427, 116, 34}).margins(8, 6).centered();

@@ -17,6 +17,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 namespace {
@@ -226,7 +227,7 @@ void addOverlay(Package& package) {
 }  // namespace
 
 void addCruiseBubble(Disc& disc) {
-    Package& package = disc.resident("BOOT");
+    Package& package = disc.resident(bootPackageCode);
     addMissile(package);
     addSplash(package);
     addOverlay(package);

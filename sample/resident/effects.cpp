@@ -9,6 +9,7 @@
 #include "sample/resident/resident.h"
 #include "ui/text/xFontAsset.h"
 #include "ui/text/zTextBoxNames.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 namespace {
@@ -118,13 +119,13 @@ constexpr Picture pictures[] = {
 
 void addEffectArt(Disc& disc) {
     for (const Picture& picture : pictures) {
-        disc.resident("BOOT").bareTexture(
-            picture.name, Image::painted(picture.size, picture.size, picture.colorAt));
+        disc.resident(bootPackageCode)
+            .bareTexture(picture.name, Image::painted(picture.size, picture.size, picture.colorAt));
     }
     // For bubbles and chrome: under this name a material's reflection follows the camera.
-    disc.resident("BOOT").texture(effectTexture::cameraReflection, Image(4, 4, white));
+    disc.resident(bootPackageCode).texture(effectTexture::cameraReflection, Image(4, 4, white));
 
-    disc.resident("MNU5")
+    disc.resident(mnu5PackageCode)
         .place<TextBox>(textBoxName::freezyTimer)
         .at({276.0f, 64.0f, 88.0f, 60.0f})
         .margins(0.0f, 6.0f)

@@ -5,6 +5,7 @@
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 #include "ui/text/xFontAsset.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 
@@ -140,7 +141,7 @@ void addCardTexts(Package& package) {
 }  // namespace
 
 void addFonts(Disc& disc) {
-    Package& package = disc.resident("FONT");
+    Package& package = disc.resident(fontPackageCode);
     addFontTextures(package);
     addButtonPictures(package);
     addCardTexts(package);

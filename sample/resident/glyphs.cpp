@@ -3,6 +3,7 @@
 #include "npc/fx/zNPCTextureNames.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
+#include "world/scene/zSceneCode.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ void addGlyphs(Disc& disc) {
     for (const float x : {-0.13f, 0.0f, 0.13f}) {
         dots += inlay({x, 0.0f}, {0.055f, 0.055f}, colors::slate);
     }
-    Package& boot = disc.resident("BOOT");
+    Package& boot = disc.resident(bootPackageCode);
     boot.model(npcEffectModel::glyphTalk, bubble(colors::lampLight, exclamation));
     boot.model(npcEffectModel::glyphTalkOther, bubble(colors::stone, dots));
     boot.model("fx_glyph_daze.dff", dazeStars());

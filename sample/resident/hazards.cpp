@@ -18,6 +18,7 @@
 #include "sample/art/colors.h"
 #include "sample/resident/particles.h"
 #include "sample/resident/resident.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 namespace {
@@ -232,7 +233,7 @@ void addSplatters(Scene& boot) {
 }  // namespace
 
 void addHazards(Disc& disc) {
-    Scene& boot = disc.resident("BOOT");
+    Scene& boot = disc.resident(bootPackageCode);
     addTextures(boot);
     addBlastModels(boot);
     addThrownModels(boot);

@@ -14,6 +14,7 @@
 #include "sample/resident/resident.h"
 #include "ui/hud/zHudNames.h"
 #include "ui/text/xFontAsset.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 
@@ -151,8 +152,8 @@ void addComboMessage(Scene& scene) {
 }  // namespace
 
 void addHud(Disc& disc) {
-    Scene& scene = disc.resident("MNU5");
-    addEffects(disc.resident("BOOT"), tickEffects);
+    Scene& scene = disc.resident(mnu5PackageCode);
+    addEffects(disc.resident(bootPackageCode), tickEffects);
     addSway(scene);
     addHealth(scene);
     addCounters(scene);

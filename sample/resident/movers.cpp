@@ -6,6 +6,7 @@
 #include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
 #include "ui/text/zTextBoxNames.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 
@@ -13,7 +14,7 @@ using namespace authoring;
 
 void addBubbleBowl(Disc& disc) {
     using enum BoulderFlag;
-    Scene& boot = disc.resident("BOOT");
+    Scene& boot = disc.resident(bootPackageCode);
     const Mesh bubble = sphere(0.45f, 14).withMaterial(
         {.texture = effectTexture::cameraReflection, .color = rgb(0xA8E4FF, 0.65f)});
     boot.boulder(bowlBoulderName, boot.model("bubble_bowl.dff", bubble))
@@ -24,7 +25,7 @@ void addBubbleBowl(Disc& disc) {
 }
 
 void addTaxiWarning(Disc& disc) {
-    speech(disc.resident("MNU5"), textName::taxiWarning, "Dragonfly Cabs",
+    speech(disc.resident(mnu5PackageCode), textName::taxiWarning, "Dragonfly Cabs",
            {"Sorry, feathers only: you are too heavy for the basket. Fetch " + stressed("Corvel") +
             " at a bus stop."});
 }

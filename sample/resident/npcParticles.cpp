@@ -9,6 +9,7 @@
 #include "foundation/math/xMath.h"
 #include "npc/fx/zNPCTextureNames.h"
 #include "sample/resident/resident.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 namespace {
@@ -184,8 +185,9 @@ constexpr Picture pictures[] = {
 
 void addNpcParticleArt(Disc& disc) {
     for (const Picture& picture : pictures) {
-        disc.resident("BOOT").bareTexture(
-            picture.name, Image::painted(picture.width, picture.height, picture.colorAt));
+        disc.resident(bootPackageCode)
+            .bareTexture(picture.name,
+                         Image::painted(picture.width, picture.height, picture.colorAt));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "sample/art/colors.h"
 #include "sample/art/particleAtlas.h"
 #include "sample/resident/resident.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 namespace {
@@ -145,7 +146,7 @@ void addSkyEmitters(Scene& boot) {
 }  // namespace
 
 void addParticles(Disc& disc) {
-    Scene& boot = disc.resident("BOOT");
+    Scene& boot = disc.resident(bootPackageCode);
     boot.bareTexture(atlas::name, particleAtlas());
     boot.bareTexture(effectTexture::particleCloud, cloudImage());
     addSystems(boot);

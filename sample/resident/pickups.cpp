@@ -9,6 +9,7 @@
 #include "sample/resident/resident.h"
 #include "world/objects/zActionLine.h"
 #include "world/objects/zEntPickupRewards.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 namespace {
@@ -40,7 +41,7 @@ void addRewardStock(Scene& boot) {
 }  // namespace
 
 void addPickups(Disc& disc) {
-    Scene& boot = disc.resident("BOOT");
+    Scene& boot = disc.resident(bootPackageCode);
     for (const auto& [name, kind] : ptranstbl) {
         boot.table<PickupTable>().add(name, boot.model(collectableModel(kind), collectable(kind)));
     }

@@ -8,6 +8,7 @@
 #include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
 #include "ui/text/zTextBoxNames.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 namespace {
@@ -99,11 +100,11 @@ void addWords(Scene& scene) {
 }  // namespace
 
 void addPlayerProps(Disc& disc) {
-    Scene& boot = disc.resident("BOOT");
+    Scene& boot = disc.resident(bootPackageCode);
     boot.model(playerModel::rescueHand, paw());
     boot.model(playerModel::targetHand, reticle());
     boot.bareTexture(lassoRopeTexture, Image::painted(64, 16, rope));
-    addWords(disc.resident("MNU5"));
+    addWords(disc.resident(mnu5PackageCode));
 }
 
 }  // namespace sample

@@ -10,6 +10,7 @@
 #include "sample/resident/particles.h"
 #include "sample/resident/resident.h"
 #include "sample/resident/scrapModels.h"
+#include "world/scene/zSceneCode.h"
 
 namespace sample {
 namespace {
@@ -125,7 +126,7 @@ void addFruitPulp(Scene& boot, const char* name, Color flesh) {
 }  // namespace
 
 void addShrapnel(Disc& disc) {
-    Scene& boot = disc.resident("BOOT");
+    Scene& boot = disc.resident(bootPackageCode);
     const Pieces wood = {boot.model("frag_splinter_long", splinter(0.6f, colors::wood)),
                          boot.model("frag_splinter_short", splinter(0.4f, rgb(0xDDAA66))),
                          boot.model("frag_shard", chunk(0.15f, colors::clay, 3))};

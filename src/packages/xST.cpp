@@ -11,12 +11,13 @@
 #include "packages/disc/iFile.h"
 #include "packages/reader/xPackage.h"
 #include "platform/base/report.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
 constexpr s32 triesPerPackage = 4;
 constexpr float loadingFinished = 1.00001f;
-constexpr u32 rootOnlyScenes[] = {fourCC("BOOT"), fourCC("FONT")};
+constexpr u32 rootOnlyScenes[] = {fourCC(bootPackageCode), fourCC(fontPackageCode)};
 
 struct st_STRAN_SCENE {
     st_PACKER_READ_DATA* package = nullptr;  ///< Null while the slot is free.

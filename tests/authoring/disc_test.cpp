@@ -9,6 +9,7 @@
 #include "authoring/objects/Portal.h"
 #include "authoring/sound/SoundBank.h"
 #include "sample/scenes/sceneCodes.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ Scene& soundScene(Disc& disc) {
 TEST(AuthoredDisc, ALinkMayLeadIntoAResidentPackageAndBack) {
     Disc disc;
     soundScene(disc).portal("DOOR").on(Event::Open, "MENU DOOR", Event::Open);
-    disc.resident("MNU4").portal("MENU DOOR").on(Event::Close, "DOOR", Event::Close);
+    disc.resident(mnu4PackageCode).portal("MENU DOOR").on(Event::Close, "DOOR", Event::Close);
     EXPECT_NO_THROW(disc.check());
 }
 
@@ -40,7 +41,7 @@ TEST(AuthoredDisc, WhatTheGameCouldNotRunIsRefusedByName) {
          "DOOR has a link to \"GATE\""},
         {[](Disc& disc) {
              soundScene(disc).marker("A{", {});
-             disc.resident("BOOT").marker("A[", {});
+             disc.resident(bootPackageCode).marker("A[", {});
          },
          "A{ has the hash of A["},
         {[](Disc& disc) {

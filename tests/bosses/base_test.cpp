@@ -249,12 +249,12 @@ TEST_F(BossBase, TheGoalFactoriesMakeTheirRangesByOffset) {
 TEST_F(BossBase, NameTablesAreHashedAtStartUpAndTheArmTableIsBuilt) {
     start();
 
-    EXPECT_EQ(g_hash_bossanim[0], xStrHash("Unknown"));
+    EXPECT_EQ(g_hash_bossanim[0], xStrHash(animState::unknown));
     EXPECT_EQ(g_hash_bossanim[77], xStrHash(animState::attackBomb));
     EXPECT_EQ(bossAnimHash(BossAnim::SmashHitRight), xStrHash(animState::smashHitRight));
-    EXPECT_EQ(g_hash_subbanim[0], xStrHash("Unknown"));
+    EXPECT_EQ(g_hash_subbanim[0], xStrHash(animState::unknown));
     EXPECT_EQ(g_hash_subbanim[22], xStrHash(animState::lassoFree01));
-    EXPECT_EQ(subBossAnimHash(SubBossAnim::Attack02End01), xStrHash("Attack02End01"));
+    EXPECT_EQ(subBossAnimHash(SubBossAnim::Attack02End01), xStrHash(animState::attack02End01));
 
     const xAnimTableBuilder build = zAnimFindTableBuilder(AnimTableBuilder::BossSCorvyArm);
     ASSERT_NE(build, nullptr);

@@ -230,7 +230,7 @@ TEST(Duplotron, RefusesWhatItHasNoRoomForAndWorksWithoutASpawner) {
     }
     // And one on a bare box, without the stack's bone.
     const Name bare = NpcModel(bareBody(scene), npcTypeName::duplotron)
-                          .animatedBy("DUPLOTRON TABLE")
+                          .animatedBy(sample::duplotronTable)
                           .boxBound({1, 1, 1})
                           .addTo(scene, "BARE MACHINE MODEL");
     scene.npc("BARE MACHINE", bare).at({40, 0, 30});

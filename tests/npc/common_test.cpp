@@ -546,7 +546,8 @@ TEST_F(Npcs, SoundsPlayByTypeOnTheNpcsOwnChannels) {
 
 TEST(NpcAnimTables, StandardTransitionsRunToAndFromIdle) {
     xMemInit();
-    const char* const names[] = {"Unknown", animState::idle01, "Unused", "Wave01", "Bow01"};
+    const char* const names[] = {animState::unknown, animState::idle01, "Unused", "Wave01",
+                                 "Bow01"};
     const xAnimStateRow states[] = {{animState::idle01}, {"Unused"}, {"Wave01"}, {"Bow01"}};
     xAnimTable* table = xAnimTableBuild("Test", states);
     const int list[] = {3, 1, 4, 0, 2};

@@ -12,6 +12,7 @@
 #include "platform/console/faults.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/BareConsole.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using testing::ExitedWithCode;
 using Layer = en_LAYER_TYPE;
 
 constexpr u32 town = fourCC(sample::sceneCode::town);
-constexpr u32 boot = fourCC("BOOT");
+constexpr u32 boot = fourCC(bootPackageCode);
 
 // clang-format off
 /// Format 1, with unknown chunks, the layer table first and the assets out of order.

@@ -36,6 +36,7 @@
 #include "tests/render/Scenery.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -403,7 +404,7 @@ TEST(CruiseBubble, LeavesNothingBehindWhenTheSceneEndsInFlight) {
 /// A disc whose resident package has the hero, but none of the cruise bubble's assets.
 struct BareDisc {
     TestScene scene;
-    authoring::Scene boot{"BOOT"};
+    authoring::Scene boot{bootPackageCode};
 
     BareDisc() {
         sample::addCommonTextures(boot);

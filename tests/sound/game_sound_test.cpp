@@ -20,6 +20,7 @@
 #include "tests/sound/Listening.h"
 #include "world/entity/xEnt.h"
 #include "world/flow/zGameState.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ protected:
     }
     void ask(MusicTrack track, float slot = 0) { ask(static_cast<float>(track), slot); }
 
-    Scene tracks{"MNU5"};
+    Scene tracks{mnu5PackageCode};
     TestScene scene{"SW99"};
     std::optional<Game> game;
 };

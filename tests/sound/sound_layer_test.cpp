@@ -113,7 +113,7 @@ protected:
     }
 
     BareConsole console;
-    Package streaming{"MNU5"};
+    Package streaming{mnu5PackageCode};
     std::vector<Package*> packages = {&streaming};
 };
 

@@ -14,6 +14,7 @@
 #include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
+#include "world/scene/zSceneCode.h"
 
 namespace {
 
@@ -144,9 +145,9 @@ TEST(Talk, WaitsForAStreamedLineButNotForOneThatIsMissing) {
     authoring::Disc disc;
     sample::addDialogBoxes(disc);
     const authoring::Wave second = {.samples = std::vector(authoring::Wave::fullRate, 0.25f)};
-    addStream(disc.resident("MNU5"), "LINE", second);
+    addStream(disc.resident(mnu5PackageCode), "LINE", second);
     TestScene scene = sceneWithTalkBox();
-    Game game({.scene = scene.code(), .packages = {&scene, &disc.resident("MNU5")}});
+    Game game({.scene = scene.code(), .packages = {&scene, &disc.resident(mnu5PackageCode)}});
 
     say(game,
         "{sound:MISSING}{wait;sound}{signal:1}{sound:LINE;speaker=pc}{wait;sound}{signal:2}"

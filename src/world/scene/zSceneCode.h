@@ -28,9 +28,15 @@ inline constexpr u32 villainYardScene = fourCC(villainYardSceneCode);
 inline constexpr u32 levelCount = 15;
 
 // Packages that are loaded at power-on and stay for the whole run. None of them is a scene to play.
-inline constexpr u32 fontPackage = fourCC("FONT");
-inline constexpr u32 sharedPackages[] = {fourCC("BOOT"), fourCC("PLAT")};
-inline constexpr u32 menuPackages[] = {fourCC("MNU4"), fourCC("MNU5")};
+inline constexpr char fontPackageCode[] = "FONT";
+inline constexpr char bootPackageCode[] = "BOOT";
+inline constexpr char platformPackageCode[] = "PLAT";
+inline constexpr char mnu4PackageCode[] = "MNU4";
+inline constexpr char mnu5PackageCode[] = "MNU5";
+
+inline constexpr u32 fontPackage = fourCC(fontPackageCode);
+inline constexpr u32 sharedPackages[] = {fourCC(bootPackageCode), fourCC(platformPackageCode)};
+inline constexpr u32 menuPackages[] = {fourCC(mnu4PackageCode), fourCC(mnu5PackageCode)};
 
 /// Whether the code is that of one of the packages above.
 bool zSceneIsResidentPackage(u32 code);

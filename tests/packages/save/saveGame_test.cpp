@@ -211,8 +211,8 @@ TEST(SavedGames, ASoundGameThatResumesInNoSceneOfThisDiscIsRefused) {
     forgeBlock(game, roomRecord + 8, "\0\0\0\3"s);
     expectRefused(SaveOutcome::Failed, "a short scene");
 
-    for (const char* scene :
-         {"../A", testSceneCode::second, "MNU4", "MNU5", "BOOT", "PLAT", "FONT"}) {
+    for (const char* scene : {"../A", testSceneCode::second, mnu4PackageCode, mnu5PackageCode,
+                              bootPackageCode, platformPackageCode, fontPackageCode}) {
         ASSERT_EQ(saveWith(5), SaveOutcome::Done);
         forgeBlock(game, roomRecord + 12, scene);
         expectRefused(SaveOutcome::Failed, scene);

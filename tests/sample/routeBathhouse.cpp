@@ -35,8 +35,9 @@ constexpr float clearOfTheCharge = 10.0f;
 /// Where Corvel blows his missiles from.
 constexpr float shootingDistance = 10.0f;
 /// A jump takes him over a wave ring when it begins this long before the ring comes: early
-/// enough that a hand which presses late and holds long is still high when the ring passes.
-constexpr float jumpLead = 0.7f;
+/// enough that a hand which presses late and holds long is still high when the ring passes, and
+/// late enough that one which presses at once is not already coming down onto it.
+constexpr float jumpLead = 0.6f;
 /// Frames for which A is held, for a full jump.
 constexpr int jumpHold = 20;
 /// Frames for which L is held to blow a missile.

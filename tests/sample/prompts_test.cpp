@@ -10,7 +10,6 @@
 #include "authoring/objects/Entity.h"
 #include "bosses/base/bossSceneNames.h"
 #include "effects/screen/xScrFx.h"
-#include "platform/host/clock.h"
 #include "render/cinema/xCutscene.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "sample/scenes/sceneCodes.h"
@@ -143,6 +142,27 @@ bool cutscenePlays() {
            globals.cutsceneMgr->cutscene->ready;
 }
 
+/// Steps the game while `lasts` holds, for `seconds` at most, and gives the frames stepped. A
+/// frame in which `shown` names something drawn on the bars fails the test and ends the watch.
+int watchTheBars(Game& game, const std::function<bool()>& lasts, float seconds,
+                 const std::function<const char*()>& shown) {
+    const float lastFrame = seconds * framesPerSecond;
+    int frames = 0;
+    for (; lasts() && frames < lastFrame; ++frames) {
+        if (const char* what = shown()) {
+            ADD_FAILURE() << what << " after " << frames << " frames behind the bars";
+            break;
+        }
+        game.runFrames(1);
+    }
+    return frames;
+}
+
+/// Names the sign while its words show, for `watchTheBars`.
+std::function<const char*()> theSignWhileItShows(const ztextbox& signBox) {
+    return [&signBox] { return signShows(signBox) ? "the sign's words" : nullptr; };
+}
+
 /// The arenas open with a cutscene while the player stands beside the sign.
 class SignsBesideOpenings : public testing::TestWithParam<const char*> {};
 
@@ -151,12 +171,7 @@ TEST_P(SignsBesideOpenings, ShowOnlyOnceTheOpeningIsDone) {
     const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
     const auto signShows = [&] { return ::signShows(signBox); };
     ASSERT_TRUE(game.runUntil(cutscenePlays, 5.0f));
-    int framesOfOpening = 0;
-    while (cutscenePlays() && framesOfOpening < 30 * framesPerSecond) {
-        ASSERT_FALSE(signShows()) << "after " << framesOfOpening << " frames of the opening";
-        game.runFrames(1);
-        ++framesOfOpening;
-    }
+    watchTheBars(game, cutscenePlays, 30.0f, theSignWhileItShows(signBox));
     ASSERT_FALSE(cutscenePlays());
     EXPECT_TRUE(game.runUntil(signShows, 1.0f)) << "the sign is read once the opening is done";
 }
@@ -199,22 +214,6 @@ const char* shownOverTheBars(const Game& game) {
     return shown == std::end(promptNames) ? nullptr : *shown;
 }
 
-/// Steps the game while `lasts` holds, for `seconds` at most, and gives the frames stepped. A
-/// frame in which `shown` names something drawn on the bars fails the test and ends the watch.
-int watchTheBars(Game& game, const std::function<bool()>& lasts, float seconds,
-                 const std::function<const char*()>& shown) {
-    const float lastFrame = seconds * host::framesPerSecond;
-    int frames = 0;
-    for (; lasts() && frames < lastFrame; ++frames) {
-        if (const char* what = shown()) {
-            ADD_FAILURE() << what << " after " << frames << " frames behind the bars";
-            break;
-        }
-        game.runFrames(1);
-    }
-    return frames;
-}
-
 /// These scenes open behind the bars, as the counters of a scene just entered show.
 class UnderTheBars : public testing::TestWithParam<const char*> {};
 
@@ -223,7 +222,7 @@ TEST_P(UnderTheBars, NoCounterOrPromptShowsWhileTheOpeningPlays) {
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 5.0f));
     const int frames =
         watchTheBars(game, xScrFxIsLetterbox, 30.0f, [&] { return shownOverTheBars(game); });
-    EXPECT_GT(frames, host::framesPerSecond) << "the opening played";
+    EXPECT_GT(frames, framesPerSecond) << "the opening played";
     EXPECT_FALSE(xScrFxIsLetterbox());
 }
 
@@ -242,7 +241,7 @@ TEST(UnderTheBars, NoCounterShowsWhileTheBellsFlightPlays) {
     globals.player.spatulas += 1;
     game.send(sample::town::bellFinaleName, Event::Run);
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 1.0f));
-    EXPECT_GT(watchTheBars(game, xScrFxIsLetterbox, 15.0f, counterOnScreen), host::framesPerSecond);
+    EXPECT_GT(watchTheBars(game, xScrFxIsLetterbox, 15.0f, counterOnScreen), framesPerSecond);
 }
 
 /// A round's cutscene takes off the counters that a count has just brought in.
@@ -266,13 +265,7 @@ TEST(Signs, HideUnderACutsceneThatStartsWhileTheyAreRead) {
     ASSERT_TRUE(game.runUntil([&] { return !cutscenePlays() && signShows(signBox); }, 10.0f));
     game.send(bossRoundManagerNames[0], Event::Preload);
     ASSERT_TRUE(game.runUntil(cutscenePlays, 2.0f));
-    int frames = 0;
-    while (cutscenePlays() && frames < 5 * framesPerSecond) {
-        ASSERT_FALSE(signShows(signBox)) << "after " << frames << " frames of the cutscene";
-        game.runFrames(1);
-        ++frames;
-    }
-    EXPECT_GT(frames, 0);
+    EXPECT_GT(watchTheBars(game, cutscenePlays, 5.0f, theSignWhileItShows(signBox)), 0);
     EXPECT_TRUE(game.runUntil([&] { return signShows(signBox); }, 0.5f)) << "back after it";
 }
 

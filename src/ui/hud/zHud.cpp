@@ -116,8 +116,8 @@ bool playerAsksForHud() {
            globals.sceneCur->sceneID != sceneWithoutShowButton;
 }
 
-/// A fly-through, or a script that has taken the controls, shows the bars as a cutscene does, and
-/// the counters would lie on them as well.
+/// The bars are up through a cutscene, a fly-through or a script that has taken the controls, and
+/// the counters would lie on them; a stall, stopped without the pause menu, hides them as well.
 bool theHudMustHide() {
     const bool inCutscene = globals.cutsceneMgr && globals.cutsceneMgr->cutscene;
     return inCutscene || xScrFxIsLetterbox() || zGameModeGet() == eGameMode::Stall;

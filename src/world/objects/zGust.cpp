@@ -133,17 +133,17 @@ void emitBurst(zGust& gust, const xVolume& volume) {
 }  // namespace
 
 bool zGustInit(zGust* gust, AssetView asset) {
-    gust->asset = xBaseInitFromAsset<zGustAsset>(gust, asset, zGustEventCB);
-    if (!gust->asset) {
+    const auto* record = xBaseInitFromAsset<zGustAsset>(gust, asset, zGustEventCB);
+    if (!record) {
         return false;
     }
     // It is added to the position of everything that it pushes.
-    const xVec3 vel = gust->asset->vel;
+    const xVec3 vel = record->vel;
     if (!std::isfinite(vel.x) || !std::isfinite(vel.y) || !std::isfinite(vel.z)) {
-        gust->asset = nullptr;
         return refuseAsset("its velocity (%g, %g, %g) is not a number", vel.x, vel.y, vel.z);
     }
-    gust->gustFlags = gust->asset->gustFlags;
+    gust->asset = record;
+    gust->gustFlags = record->gustFlags;
     gust->effectTimer = shortestBurstGap;
     return true;
 }

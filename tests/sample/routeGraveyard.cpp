@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "authoring/objects/Player.h"
@@ -36,12 +38,34 @@ constexpr float besideTheSlime = 1.7f;
 constexpr float clearOfTheTrail = 2.5f;
 /// Out of reach of its hands.
 constexpr float besideTheHands = 2.6f;
+/// Going back past them once its flames have started, with room for a key held long.
+constexpr float pastTheHands = 3.0f;
 constexpr float waitingBehind = 0.9f;
 constexpr float followingBehind = 4.0f;
 /// Slower than this across a beam's line, she counts as standing when it fires.
 constexpr float standingSpeed = 1.5f;
 /// Closer than this to a beam's line as it fires, she is on it, and keeps on as she goes.
 constexpr float onTheLine = 0.5f;
+/// Within this of where she makes for, she is there.
+constexpr float closeEnough = 0.2f;
+/// A flame wave runs out this far from the line of its pass before it dies, and a hero this far
+/// from that line is out of its reach.
+constexpr float clearOfTheWaves = 13.2f;
+/// Standing aside, she keeps within this far of the middle along the line of the pass, and makes
+/// for this much beyond the waves' reach, so as to stop short of the headstones past it.
+constexpr float asideAlong = 2.5f;
+constexpr float asideOvershoot = 0.8f;
+/// Once it is this far past her, she falls in behind it.
+constexpr float passedBy = 1.5f;
+/// How fast she runs at full tilt, and how much time she leaves herself over the run.
+constexpr float runSpeed = 6.9f;
+constexpr float sparedTime = 0.3f;
+/// While a beam burns she keeps off its line: from where it runs as low as her, this share of the
+/// way out to its end, it sweeps this far either side; and once she is this far off it she no
+/// longer counts as on it, and stays off.
+constexpr float lowShare = 0.5f;
+constexpr float beamReach = 2.6f;
+constexpr float offTheLine = 1.0f;
 /// She runs round the middle of the ring this far out, and stays where she is once within this
 /// cosine of her place round it.
 constexpr float runRadius = 8.0f;
@@ -77,11 +101,17 @@ public:
         } else if (goal == GoalId::GrimwakeFlame) {
             followThePass();
         } else if ((goal == GoalId::GrimwakeIdle && flameIsNext()) || lastShotIsOut()) {
-            waitForThePass();
+            waitForThePass(goal == GoalId::GrimwakeIdle
+                               ? std::optional(ghost_.goal_delay() - ghost_.stepTime +
+                                               grimwake::tweak.flame.start_delay)
+                               : std::nullopt);
         } else if (goal == GoalId::GrimwakeCaught || goal == GoalId::GrimwakeDamage) {
             game_.releaseAll();
         } else {
             keepAway();
+        }
+        if (goal != GoalId::GrimwakeFlame && goal != GoalId::GrimwakeIdle) {
+            standingAside_ = false;
         }
     }
 
@@ -162,15 +192,29 @@ private:
                static_cast<float>(game_.reactionFrames());
     }
 
+    /// How long the hand takes to change the keys, in seconds.
+    float reactionTime() const {
+        return static_cast<float>(game_.reactionFrames()) /
+               static_cast<float>(host::framesPerSecond);
+    }
+
+    /// How far she carries on after she means to stop, before the keys let go.
+    float carriesOn() const { return velocity_.length() * reactionTime(); }
+
+    /// Toward `place`, letting go as close to it as she will carry on.
     void steerTo(const xVec2& place, float strength = 1.0f) {
         xVec2 way = place - me();
+        if (way.length() < std::max(closeEnough, carriesOn())) {
+            game_.steer({}, 0.0f);
+            return;
+        }
         // Never into the headstones.
         const xVec2 out = me() - centre();
         if (out.length() > roomToRun && way.dot(out) > 0.0f) {
             way -= out.normal() * way.dot(out.normal());
         }
         way = besideTheTrail(way);
-        game_.steer(onGround(way), way.length() < 0.2f ? 0.0f : strength);
+        game_.steer(onGround(way), way.length() < closeEnough ? 0.0f : strength);
     }
 
     /// Nor onto the slime that a flame pass leaves, while it lasts: near its line she steps away
@@ -183,8 +227,7 @@ private:
         const xVec2 along = level(ghost_.slimeDir).normal();
         const xVec2 across = {along.y, -along.x};
         // Where she will be by the time the keys change.
-        const xVec2 soon = me() + velocity_ * (static_cast<float>(game_.reactionFrames()) /
-                                               static_cast<float>(host::framesPerSecond));
+        const xVec2 soon = me() + velocity_ * reactionTime();
         const float far = along.dot(soon - origin);
         const float aside = across.dot(soon - origin);
         if (std::fabs(aside) > clearOfTheTrail ||
@@ -252,7 +295,41 @@ private:
         }
         lastBeam_ = state;
         const float wayIn = runRadius - fromCentre.length();
-        steerTo(me() + roundward * (wayRound_ * 3.0f) + outward * wayIn);
+        const xVec2 way = roundward * (wayRound_ * 3.0f) + outward * wayIn;
+        if (beaming && (state == BeamState::Fire || state == BeamState::Unfocus)) {
+            steerTo(me() + heldOffTheLine(beam->beam[0], way));
+        } else {
+            steerTo(me() + way);
+        }
+    }
+
+    /// Her `way`, unless it would take her across the line of a beam that still burns where the
+    /// line runs low enough to touch her; then straight away from it until she can go round.
+    xVec2 heldOffTheLine(const zNPCGoalGrimwakeBeam::beam_data& beam, const xVec2& way) const {
+        const xVec2 across = {beam.dir.y, -beam.dir.x};
+        const xVec2 fromGhost = me() - beam.origin;
+        const float aside = across.dot(fromGhost);
+        const float side = aside >= 0.0f ? 1.0f : -1.0f;
+        const bool runsLow = beam.dir.dot(fromGhost) > lowShare * beam.dist;
+        const bool closing = way.dot(across) * side < 0.0f;
+        if (!runsLow || !closing || std::fabs(aside) < offTheLine ||
+            std::fabs(aside) > beamReach + carriesOn()) {
+            return way;
+        }
+        return across * (side * way.length());
+    }
+
+    /// How far back from `from` against `heading` she can go, up to `most`, before the headstones:
+    /// as the pass starts, the ghost has them close behind.
+    float behindWithin(const xVec2& from, const xVec2& heading, float most) const {
+        // Where the line back from `from` leaves the room to run, from |from - c - b h| = r.
+        const xVec2 out = from - centre();
+        const float along = out.dot(heading);
+        const float leftOver = SQ(along) - out.length2() + SQ(roomToRun);
+        if (leftOver < 0.0f) {
+            return 0.0f;
+        }
+        return std::clamp(along + std::sqrt(leftOver), 0.0f, most);
     }
 
     xVec2 sideOfPass(const xVec2& heading) const {
@@ -260,27 +337,59 @@ private:
         return side.dot(me() - ghostAt()) >= 0.0f ? side : -side;
     }
 
-    /// Just behind where the pass will start, beside its line.
-    void waitForThePass() {
+    /// Just behind where the pass will start, beside its line, if she can be there before the
+    /// flames start `flamesIn` seconds from now; if not, she stands aside out of reach of its
+    /// waves until it has gone by. Before she knows when they start, she makes for behind it.
+    void waitForThePass(std::optional<float> flamesIn) {
         releaseLasso();
         const xVec2 heading = (centre() - ghostAt()).normal();
-        steerTo(ghostAt() - heading * waitingBehind + sideOfPass(heading) * besideTheHands);
+        const xVec2 spot =
+            ghostAt() - heading * waitingBehind + sideOfPass(heading) * besideTheHands;
+        if (flamesIn && !standingAside_) {
+            const float runFor = (spot - me()).length() / runSpeed + reactionTime();
+            standingAside_ = runFor + sparedTime > *flamesIn;
+        }
+        if (standingAside_) {
+            standAside(heading);
+        } else {
+            steerTo(spot);
+        }
+    }
+
+    /// Beside the middle of the ring, across from the line of the pass: she makes for a little
+    /// beyond the waves' reach and stands once past it.
+    void standAside(const xVec2& heading) {
+        const xVec2 fromCentre = me() - centre();
+        const xVec2 side = sideOfPass(heading);
+        if (side.dot(fromCentre) >= clearOfTheWaves) {
+            game_.steer({}, 0.0f);
+            return;
+        }
+        const float along = std::clamp(heading.dot(fromCentre), -asideAlong, asideAlong);
+        steerTo(centre() + heading * along + side * (clearOfTheWaves + asideOvershoot));
     }
 
     void followThePass() {
         const auto& pass =
             *ghost_.psy_instinct->GetGoal<zNPCGoalGrimwakeFlame>(GoalId::GrimwakeFlame);
         if (pass.state == PassState::Wait) {
-            waitForThePass();
+            waitForThePass(grimwake::tweak.flame.start_delay - ghost_.stepTime);
             return;
         }
         const xVec2 heading = pass.passDir;
         const xVec2 side = sideOfPass(heading);
         const xVec2 fromGhost = me() - ghostAt();
+        if (standingAside_ && fromGhost.dot(heading) > -passedBy) {
+            releaseLasso();
+            standAside(heading);
+            return;
+        }
+        standingAside_ = false;
         if (fromGhost.dot(heading) > -1.0f) {
-            // Ahead of it or beside it: round its flames, wide of it, to fall in behind.
-            const float wide = std::max(5.0f, fromGhost.dot(side));
-            steerTo(ghostAt() + side * wide - heading * followingBehind);
+            // Ahead of it or beside it: back past its flames and hands to fall in behind, rather
+            // than out along the way that its waves run.
+            const xVec2 beside = ghostAt() + side * std::max(pastTheHands, fromGhost.dot(side));
+            steerTo(beside - heading * behindWithin(beside, heading, followingBehind));
             releaseLasso();
             return;
         }
@@ -306,7 +415,8 @@ private:
     int frames_ = 0;
     BeamState lastBeam_ = BeamState::Stop;
     bool turnedAtTheGlow_ = false;  ///< For the beam whose eyes glow now.
-    float wayRound_ = 1.0f;  ///< One way round the middle, or back, or 0 to stay put.
+    bool standingAside_ = false;    ///< Out of the way of the coming flame pass.
+    float wayRound_ = 1.0f;         ///< One way round the middle, or back, or 0 to stay put.
     xVec2 lastPlace_;
     xVec2 velocity_;  ///< Hers, as seen from one frame to the next.
     GoalId lastGoal_ = GoalId::None;

@@ -171,8 +171,11 @@ bool lift(Game& game, const char* load, const xVec3& from) {
     return game.runUntilAnimation(animState::carryIdle);
 }
 
-bool hurl(Game& game) {
+bool hurl(Game& game, const xBase* onlyAt) {
     game.runSeconds(0.3f);
+    if (onlyAt && gReticleTarget != onlyAt) {
+        return false;
+    }
     game.tap(Button::X);
     return game.runUntil([] { return !globals.player.carried; }, 1.0f);
 }

@@ -58,7 +58,8 @@ bool turnUntilMarked(Game& game, const xVec3& place, const xBase& target);
 bool turnToFace(Game& game, const xVec3& place);
 
 /// Grumbo throws what he carries as soon as the button goes down. True once it has left his hands.
-bool hurl(Game& game);
+/// Given `onlyAt`, he throws only if his aim is still on it as he is about to, and false if not.
+bool hurl(Game& game, const xBase* onlyAt = nullptr);
 
 /// Walks into a spatula and waits out the celebration.
 bool collectSpatula(Game& game, const char* name);

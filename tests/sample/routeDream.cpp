@@ -25,6 +25,25 @@ bool isDown(Game& game, const char* target) {
     return game.position(target).y < armDownBelow;
 }
 
+/// How many times he turns back to the target when its mark has gone by the time he would throw:
+/// the keys turn him by eighths of a turn, and a target near the edge of his aim is marked at one
+/// look and not at the next.
+constexpr int aimings = 3;
+
+/// Turns to the target until it is marked and throws once it still is as he lets go.
+bool throwWhileMarked(Game& game, const char* target) {
+    const xBase& aimedAt = game.object(target);
+    for (int aiming = 0; aiming < aimings; ++aiming) {
+        if (!turnUntilMarked(game, game.position(target), aimedAt)) {
+            return false;
+        }
+        if (hurl(game, &aimedAt)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool throwAtArm(Game& game, const char* target, const char* gourd) {
@@ -37,11 +56,10 @@ bool throwAtArm(Game& game, const char* target, const char* gourd) {
         !game.runUntil([&] { return !isDown(game, target); }, 30.0f) ||
         !lift(game, gourd, outward) ||
         !game.runUntil([&] { return isDown(game, target); }, 30.0f) ||
-        !turnUntilMarked(game, game.position(target), game.object(target))) {
+        !throwWhileMarked(game, target)) {
         return false;
     }
-    return hurl(game) &&
-           game.runUntil([&] { return game.count(target, Event::HitByThrowable) > hits; }, 3.0f);
+    return game.runUntil([&] { return game.count(target, Event::HitByThrowable) > hits; }, 3.0f);
 }
 
 void playDream(Game& game) {

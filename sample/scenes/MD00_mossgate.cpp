@@ -30,6 +30,7 @@
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/checkpoint.h"
+#include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
@@ -69,8 +70,8 @@ void addRibWalk(Scene& scene, Landscape& land) {
     }
     land.put(cottage(5, 5, colors::brick), {-10, 0, 4}, 110);
     land.keepClear({-10, 0, 4}, 5);
-    land.put(fence(7), {4, 0, 7}, -10);
-    land.put(lampPost(), {-2.6f, 0, 6});
+    slender(scene, land, "RIB WALK FENCE", "fence model", fence(7), {4, 0, 7}, -10);
+    slender(scene, land, "RIB WALK LAMP", "lamp post model", lampPost(), {-2.6f, 0, 6});
     land.put(lanternMushroom(1), {4, 0, 13.5f});
     land.put(lanternMushroom(2, colors::teal), {-4.5f, 0, 25}, 90);
 

@@ -28,6 +28,7 @@
 #include "sample/pieces/ice.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/rolling.h"
+#include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
@@ -102,8 +103,10 @@ void addSquare(Scene& scene, Landscape& land) {
     fountain(scene, "FOUNTAIN", square);
     scene.soundEffect("SPLASHING", sounds::brook).at(square).range(3, 16).volume(40).fromTheStart();
     shinyRing(scene, "FOUNTAIN SHINY", square, 3.4f, 8, ShinyColor::Red);
-    for (const float yaw : {20.0f, 70.0f, 110.0f, 160.0f, 200.0f, 250.0f, 290.0f, 340.0f}) {
-        land.put(lampPost(), ahead(square, yaw, {0, 0, 10.2f}));
+    int lamp = 0;
+    for (const float yaw : squareLampYaws) {
+        slender(scene, land, squareLampStem + std::to_string(++lamp), "lamp post model", lampPost(),
+                ahead(square, yaw, {0, 0, 10.2f}));
     }
     for (const float yaw : {45.0f, 315.0f}) {
         land.put(bench(), ahead(square, yaw, {0, 0, 10}), yaw);
@@ -154,8 +157,8 @@ void addCottages(Scene& scene, Landscape& land) {
                             0.0f, 0.7f));
     land.put(well(), {-25, 0, 29.5f}, 30);
     // Beyond the cottages' banks.
-    land.put(fence(6), {-8, 0, 0.5f}, 190);
-    land.put(fence(4), {10.4f, 0, 0.8f}, -10);
+    slender(scene, land, "WEST FENCE", "long fence model", fence(6), {-8, 0, 0.5f}, 190);
+    slender(scene, land, "EAST FENCE", "short fence model", fence(4), {10.4f, 0, 0.8f}, -10);
     crate(scene, "MARKET CRATE", {-13, 0, 17.5f}, {ShinyColor::Yellow, ShinyColor::Red});
     jar(scene, marketJarName, {11.5f, 0, 15.5f}, {PickupItem::Underwear});
 }

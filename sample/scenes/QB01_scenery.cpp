@@ -12,6 +12,7 @@
 #include "sample/art/textures.h"
 #include "sample/art/timber.h"
 #include "sample/pieces/hazards.h"
+#include "sample/pieces/slender.h"
 #include "sample/scenes/mirelakePlan.h"
 
 namespace sample::mirelake {
@@ -78,9 +79,10 @@ void boardwalk(Landscape& land, const xVec3& start, float length, float width) {
 }
 
 void lantern(Scene& scene, Landscape& land, const xVec3& ground) {
-    land.put(lampPost(), ground);
+    const std::string name = "LANTERN " + std::to_string(scene.objects().size());
+    slender(scene, land, name + " POST", "lamp post model", lampPost(), ground);
     land.keepClear(ground, 0.6f);
-    scene.light("LANTERN " + std::to_string(scene.objects().size()))
+    scene.light(name)
         .at(ground + g_Y3 * 2.4f)
         .color(rgb(0xFFA848))
         .radius(7.0f)

@@ -54,6 +54,12 @@ inline constexpr const char* northArenaOpened = "NORTH ARENA OPENED";
 /// Each on the ground: by the market, on the mill's terrace, and on top of the toadstools.
 inline constexpr xVec3 glowWorms[] = {{-20, 0, 18.5f}, {-28, 2.4f, 44}, {25.5f, 2.4f, 14}};
 
+/// Round the square, 10.2 out from its middle, each the prop of this stem and its number from 1.
+/// Those beside the road in stand wide of it, off the way from it to the stalls, where the camera
+/// behind one who walks up to a stall keeper would have one between it and him.
+inline constexpr float squareLampYaws[] = {20, 70, 110, 150, 210, 250, 290, 340};
+inline constexpr const char* squareLampStem = "SQUARE LAMP ";
+
 /// Where the town's trees stand; every fourth is a pine. Each stands clear of where the camera
 /// follows a player about the gates, since its crown would fill the picture.
 inline constexpr xVec3 trees[] = {{-7, 0, -15}, {8, 0, -15},    {-25, 0, -10}, {26, 0, -10},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <span>
 #include <string>
@@ -256,6 +257,27 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Walls, testing::ValuesIn(scenesOf(backings)), sceneCodeName);
+
+TEST(Walls, TheCameraOfOneWhoStandsBeforeALampPostPassesIt) {
+    // He stands with his back to the post, which would otherwise stop the camera behind him a
+    // hand's breadth from his head; so slender a post he slips round when he backs into it.
+    Game game({.scene = sample::sceneCode::town});
+    ASSERT_TRUE(settle(game, 30));
+    for (std::size_t lamp = 1; lamp <= std::size(sample::town::squareLampYaws); ++lamp) {
+        const std::string name = sample::town::squareLampStem + std::to_string(lamp);
+        const xVec3 post = game.position(name);
+        const xVec3 towardTheSquare = (sample::town::square - post).horizontal().normal();
+        const float yaw =
+            std::atan2(towardTheSquare.x, towardTheSquare.z) * 180.0f / std::numbers::pi_v<float>;
+        game.placePlayer(post + towardTheSquare * 0.8f, yaw);
+        ASSERT_TRUE(settle(game)) << name;
+        game.runSeconds(1.0f);
+        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him at " << name;
+    }
+    game.picture("corvel before a lamp post of the square");
+}
 
 /// How far the camera stands on the near side of a closed gateway's thorns, those being the prop
 /// that bars the gateway of the level `level` in the town.

@@ -1,5 +1,9 @@
 // The old bell on top of the great skull, where the game ends.
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "authoring/art/Model.h"
 #include "authoring/objects/Camera.h"
 #include "authoring/objects/Logic.h"
@@ -118,6 +122,41 @@ Name addFinale(Scene& scene) {
         .at(0, flight, Event::Run);
 }
 
+/// Round the skull's foot, under the widest of the cranium and the muzzle, which overhang the
+/// ground where they meet it: a hero who backs into the skull stops at the bank's front, far enough
+/// out for the camera behind him to pass under the overhang. The way up rises through it: the first
+/// step stands out beyond its front, to be jumped onto from the ground, and those above stand in
+/// it.
+Mesh bankRoundTheSkull() {
+    // Out from the middle to the bank's back, a little inside the bulge of each; the muzzle lies
+    // toward -Z, its sides straight and its snout round.
+    constexpr float cranium = 7.4f;
+    constexpr float muzzleHalfWidth = 4.7f;
+    constexpr float muzzleMiddle = 8.5f;  ///< Out from the middle, toward the snout.
+    constexpr float snout = 8.0f;         ///< Out from the muzzle's middle.
+    const float muzzleMeets =
+        std::asin(muzzleHalfWidth / cranium) * 180.0f / std::numbers::pi_v<float>;
+    const auto toward = [](float yaw, float out) { return ahead(skull, yaw, {0, 0, out}); };
+    std::vector<xVec3> corners;
+    constexpr int craniumCorners = 18;
+    for (int corner = 0; corner <= craniumCorners; ++corner) {
+        // From the west of the muzzle round the back to its east, with turns clockwise.
+        const float from = 180.0f + muzzleMeets;
+        const float to = 540.0f - muzzleMeets;
+        corners.push_back(toward(from + (to - from) * corner / craniumCorners, cranium));
+    }
+    constexpr int snoutCorners = 8;
+    const xVec3 muzzle = toward(180.0f, muzzleMiddle);
+    for (int corner = 0; corner <= snoutCorners; ++corner) {
+        const float angle = std::numbers::pi_v<float> * corner / snoutCorners;
+        // Down the muzzle's east side, round the snout, and up the west side.
+        corners.push_back(muzzle +
+                          xVec3{muzzleHalfWidth * std::cos(angle), 0, -snout * std::sin(angle)});
+    }
+    corners.push_back(corners.front());
+    return bankAlong(corners);
+}
+
 }  // namespace
 
 xVec3 bellStep(int number) {
@@ -126,9 +165,10 @@ xVec3 bellStep(int number) {
 
 void addBell(Scene& scene, Landscape& land) {
     land.put(greatSkull(), skull, 180);
+    land.footless(bankRoundTheSkull());
     land.solid(plateau({.centre = belfry, .width = 12.6f, .depth = 12.6f, .squareness = 2}, 0.5f));
     land.put(bellFrame(), belfry);
-    land.keepClear(skull, 7);
+    land.keepClear(skull, 7 + wallBenchDepth);
     land.keepClear(skull - xVec3{0, 0, 11}, 4);
 
     Pickup& prize = spatula(scene, bellSpatulaName, belfry).withheld();

@@ -144,7 +144,7 @@ void plant(Landscape& land) {
                             {13, 0, 16},
                             {-13, 0, 19},
                             {-7, 0, -9},
-                            {12, 0, 28},
+                            {9.5f, 0, 24.5f},
                             {-14, 1.4f, 47},
                             {9, 4, 60},
                             {-13, 4, 60},
@@ -166,7 +166,8 @@ void plant(Landscape& land) {
 /// the second's, the way that the outline turns from +Z toward +X. The valley floor's bank gives
 /// no footing: the kerb before the low terrace runs into it at the height of its brow, and one who
 /// walks along the kerb's top, or drops off the terrace onto the bank, slides back off it rather
-/// than walk up it to the cliff.
+/// than walk up it to the cliff. The low terrace's banks give none either, so that their fronts
+/// are as low, and the camera behind one who backs into them sees him down to his knees.
 void addScree(Landscape& land) {
     constexpr float east = valley.width / 2;
     constexpr float west = -east;
@@ -187,8 +188,8 @@ void addScree(Landscape& land) {
     } stretches[] = {
         // round the valley's foot
         {{east, 0, underTheLowTerrace}, {west, 0, underTheLowTerrace}, 0.0f, Footing::None},
-        {{east, 0, highFront}, {east, 0, overTheValleyFloor}, lowTerrace.centre.y, Footing::Given},
-        {{west, 0, overTheValleyFloor}, {west, 0, highFront}, lowTerrace.centre.y, Footing::Given},
+        {{east, 0, highFront}, {east, 0, overTheValleyFloor}, lowTerrace.centre.y, Footing::None},
+        {{west, 0, overTheValleyFloor}, {west, 0, highFront}, lowTerrace.centre.y, Footing::None},
         {{west, 0, highFront}, {west, 0, shortOfTheLookout}, highTerrace.centre.y, Footing::Given},
         {{east, 0, shortOfTheLookout}, {east, 0, highFront}, highTerrace.centre.y, Footing::Given},
     };

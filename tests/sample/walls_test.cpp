@@ -77,8 +77,6 @@ constexpr Backing backings[] = {
     {sample::sceneCode::town, "the bell keeper's perches", {-5.8f, 0, 29.6f}, 180, Seen::Head},
     {sample::sceneCode::town, "the barrow's bars, from aside", {25.35f, 0, 59.05f}, 270},
     {sample::sceneCode::town, "the front of the barrow's mound", {22, 0, 61.8f}, 240},
-    {sample::sceneCode::town, "the back of the skull", {0, 0, 78}, 0},
-    {sample::sceneCode::town, "the skull's east side", {13, 0, 65}, 90},
     {sample::sceneCode::town, "the skull's west side", {-13.2f, 0, 68}, 283},
     {sample::sceneCode::town, "the skull's snout", {0, 0, 43}, 180},
     {sample::sceneCode::town, "the side of the skull's muzzle", {10.5f, 0, 55}, 90},

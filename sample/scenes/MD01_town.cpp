@@ -237,10 +237,12 @@ Mesh plinthRelief(float face, float middleHeight) {
 /// Dressed stone on a stepped foot, like the well and the paving, with a bone carved on each face
 /// and the feet of its statue left on top. The cap is no wider than the shaft, so that the edge is
 /// there to be pulled up by; the carvings stand out from the shaft, but only to be seen.
+constexpr float plinthShaftWidth = 3.0f;
+
 Feature statuePlinth() {
     constexpr float footHeight = 0.3f;
     constexpr float shaftHeight = 2.1f;
-    constexpr float shaftWidth = 3.0f;
+    constexpr float shaftWidth = plinthShaftWidth;
     constexpr float capHeight = 0.2f;
     constexpr float top = footHeight + shaftHeight + capHeight;
     const Mesh foot = beveledBox({3.6f, footHeight, 3.6f}, 0.05f).tiled(tile::paving, 1.5f);
@@ -269,9 +271,21 @@ void addPlayground(Scene& scene, Landscape& land) {
     land.solid(notchFooting({{-27.2f, 7.95f}, {-22.8f, 7.95f}, {-22.8f, 9.6f}, {-27.2f, 9.6f}},
                             0.0f, 0.5f));
 
-    constexpr xVec3 plinth = {-27, 0, -5};
     land.put(statuePlinth(), plinth);
-    land.keepClear(plinth, 2.5f);
+    // A kerb before the east face, which is jumped at and pulled up by, and a bank round the
+    // others, so that a hero who backs into any face stays in the picture. The bank runs into that
+    // of the cliff's foot behind, which leaves no room before the south face to jump from.
+    constexpr float half = plinthShaftWidth / 2;
+    constexpr Patch shaft = {.centre = plinth,
+                             .width = plinthShaftWidth,
+                             .depth = plinthShaftWidth,
+                             .squareness = 12,
+                             .wobble = 0};
+    land.solid(kerb(shaft, 0.0f, plinth + xVec3{half, 0, half}, plinth + xVec3{half, 0, -half}));
+    land.footless(bankAlong({plinth + xVec3{half, 0, -half}, plinth + xVec3{-half, 0, -half},
+                             plinth + xVec3{-half, 0, half}, plinth + xVec3{half, 0, half}},
+                            BenchEnds::Rounded));
+    land.keepClear(plinth, half + wallBenchDepth);
 }
 
 void addToadstools(Scene& scene, Landscape& land) {

@@ -60,11 +60,15 @@ inline constexpr xVec3 glowWorms[] = {{-20, 0, 18.5f}, {-28, 2.4f, 44}, {25.5f, 
 inline constexpr float squareLampYaws[] = {20, 70, 110, 150, 210, 250, 290, 340};
 inline constexpr const char* squareLampStem = "SQUARE LAMP ";
 
+/// On the west lawn, between the south cliff's bank and the frozen pond: a plinth that has lost
+/// its statue, with an edge to pull oneself up by.
+inline constexpr xVec3 plinth = {-27, 0, -6.3f};
+
 /// Where the town's trees stand; every fourth is a pine. Each stands clear of where the camera
 /// follows a player about the gates, since its crown would fill the picture.
-inline constexpr xVec3 trees[] = {{-7, 0, -15}, {8, 0, -15},    {-25, 0, -10}, {26, 0, -10},
-                                  {40, 0, 33},  {38, 0, 47},    {22, 0, 47},   {-44.5f, 0, 31},
-                                  {-21, 0, 67}, {22, 0, 70},    {-14, 0, 76},  {17, 0, 77},
+inline constexpr xVec3 trees[] = {{-7, 0, -15}, {8, 0, -15},    {-20, 0, -11.5f}, {26, 0, -10},
+                                  {40, 0, 33},  {38, 0, 47},    {22, 0, 47},      {-44.5f, 0, 31},
+                                  {-21, 0, 67}, {22, 0, 70},    {-14, 0, 76},     {17, 0, 77},
                                   {41, 0, 14},  {-21, 0, 38.5f}};
 inline constexpr float treeScale = 1.15f;
 

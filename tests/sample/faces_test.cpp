@@ -10,6 +10,7 @@
 
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/townPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
 #include "world/flow/zGlobals.h"
@@ -36,7 +37,7 @@ constexpr Face faces[] = {
      sample::mossgate::toadstoolsName},
     {sample::sceneCode::town, "the mill's terrace", {-19, 0, 40}, {-1, 0, 0}},
     {sample::sceneCode::town, "the crag", {-29, 2.4f, 46}, {0, 0, 1}},
-    {sample::sceneCode::town, "the plinth", {-27, 0, -9}, {0, 0, 1}},
+    {sample::sceneCode::town, "the plinth", sample::town::plinth + xVec3{5.5f, 0, 0}, {-1, 0, 0}},
     // Off the fire floor, which runs from wall to wall up to a step short of the stage.
     {sample::sceneCode::danceHall, "the stage", {0, 0, 17.5f}, {0, 0, 1}},
     {sample::sceneCode::danceHall, "the hall's wainscot", {-6, 0, 4}, {-1, 0, 0}},

@@ -46,7 +46,7 @@ constexpr xVec3 thistles = {17.8f, 0, 14};
 constexpr float terraceHeight = 2.4f;
 constexpr float springHeight = 5.5f;
 constexpr xVec3 lawn = {-8, 0, -3};
-constexpr xVec3 plinth = {-27, 0, -5};
+constexpr xVec3 plinth = sample::town::plinth;
 constexpr float plinthHeight = 2.6f;
 constexpr xVec3 slideTop = {-27.5f, terraceHeight, 46};
 constexpr xVec3 slideFoot = {-14.5f, 0, 48};
@@ -187,7 +187,7 @@ TEST_P(MovesAs, TheTownByController) {
     ASSERT_TRUE(settle(game));
 
     // A jump at the plinth's wall ends in a grab of its edge and a climb onto it.
-    ASSERT_TRUE(follow(game, {{-16, 0, -4}, plinth + xVec3{3.5f, 0, 0}}));
+    ASSERT_TRUE(follow(game, {{-16, 0, -4}, plinth + xVec3{5.0f, 0, 0}}));
     game.steer(-g_X3);
     game.runSeconds(0.5f);
     game.hold(Button::A);
@@ -209,7 +209,9 @@ TEST_P(MovesAs, TheTownByController) {
     EXPECT_NEAR(game.playerPosition().y, plinthHeight, 0.1f);
 
     // On the pond the player slips on after the stick is let go; its bank cannot be climbed.
-    ASSERT_TRUE(follow(game, {plinth + xVec3{0, plinthHeight, 1.0f}, pond - g_Z3 * 3.5f}));
+    // Off the plinth's top, and round the bank along its north face.
+    ASSERT_TRUE(
+        follow(game, {plinth + xVec3{0, plinthHeight, 1.0f}, pond + xVec3{1.5f, 0, -3.5f}}));
     ASSERT_TRUE(settle(game));
     game.steer(g_Z3);
     ASSERT_TRUE(game.runUntil([&] { return game.playerPosition().z > pond.z - 0.5f; }, 2.0f));

@@ -325,9 +325,10 @@ TEST(Town, NoTreeHasTheCameraAsAPlayerLooksAboutAtAGate) {
         game.runSeconds(1.0f);
         const xVec3 camera = globals.camera.matrix.pos;
         for (std::size_t tree = 0; tree < std::size(trees); ++tree) {
-            EXPECT_TRUE(!isPine(tree) || (camera - trees[tree]).horizontal().length() > pineReach)
+            const xVec3& at = trees[tree].at;
+            EXPECT_TRUE(!isPine(tree) || (camera - at).horizontal().length() > pineReach)
                 << "at " << gate.title << ", " << spot.x << " aside, turned " << turn
-                << ", in the pine at " << trees[tree].x << ", " << trees[tree].z;
+                << ", in the pine at " << at.x << ", " << at.z;
         }
     }
 }

@@ -65,6 +65,40 @@ GridIndex cellOf(const xGrid* grid, const xEnt* ent) {
     return get_grid_index(*grid, ent->bound.center().x, ent->bound.center().z);
 }
 
+/// The iteration's steps, here where the queries can have them inline: a query walks some fifty
+/// links for each entity that moves, and an iterator that an outside call could see would have to
+/// be written back to memory at every link.
+xGridBound* openIteration(xGridBound** head, xGridIterator& it) {
+    it = {};
+    if (*head) {
+        it = {.head = head, .current = *head};
+        ++gGridIterActive;
+    }
+    return it.current;
+}
+
+[[gnu::noinline]] void unlinkRemovedOf(xGridIterator& it) {
+    unlinkRemoved(it.head);
+}
+
+void closeIteration(xGridIterator& it) {
+    if (it.head && --gGridIterActive == 0 && it.skippedRemoved) {
+        unlinkRemovedOf(it);
+    }
+    it = {};
+}
+
+xGridBound* nextLink(xGridIterator& it) {
+    while (it.current && (it.current = it.current->next)) {
+        if (!it.current->removed) {
+            return it.current;
+        }
+        it.skippedRemoved = true;
+    }
+    closeIteration(it);
+    return nullptr;
+}
+
 /// Each step answers whether the query goes on.
 struct Query {
     xGrid* grid;
@@ -72,10 +106,11 @@ struct Query {
     xGridEntCB visit;
     void* data;
 
-    bool visitFrom(xGridBound* link, xGridIterator& it) const {
-        for (; link; link = xGridIterNextCell(it)) {
+    bool visitList(xGridBound** head) const {
+        xGridIterator it;
+        for (xGridBound* link = openIteration(head, it); link; link = nextLink(it)) {
             if (xQuickCullIsects(link->data->bound.cull, code) && !visit(link->data, data)) {
-                xGridIterClose(it);
+                closeIteration(it);
                 return false;
             }
         }
@@ -83,14 +118,11 @@ struct Query {
     }
 
     bool visitCell(int x, int z) const {
-        xGridIterator it;
-        return visitFrom(xGridIterFirstCell(grid, x, z, it), it);
+        const bool inGrid = x >= 0 && x < grid->cells_x && z >= 0 && z < grid->cells_z;
+        return !inGrid || visitList(headOf(grid, x, z));
     }
 
-    bool visitOversize() const {
-        xGridIterator it;
-        return visitFrom(xGridIterFirstCell(&grid->oversize, it), it);
-    }
+    bool visitOversize() const { return visitList(&grid->oversize); }
 };
 
 /// A cell, and the three that meet it at the corner nearest to `pos`.
@@ -233,12 +265,7 @@ xGridBound** xGridGetCell(const xGrid* grid, const xEnt* ent, int& cellX, int& c
 }
 
 xGridBound* xGridIterFirstCell(xGridBound** head, xGridIterator& it) {
-    it = {};
-    if (*head) {
-        it = {.head = head, .current = *head};
-        ++gGridIterActive;
-    }
-    return it.current;
+    return openIteration(head, it);
 }
 
 xGridBound* xGridIterFirstCell(xGrid* grid, int x, int z, xGridIterator& it) {
@@ -246,7 +273,7 @@ xGridBound* xGridIterFirstCell(xGrid* grid, int x, int z, xGridIterator& it) {
         it = {};
         return nullptr;
     }
-    return xGridIterFirstCell(headOf(grid, x, z), it);
+    return openIteration(headOf(grid, x, z), it);
 }
 
 xGridBound* xGridIterFirstCell(xGrid* grid, float x, float y, float z, int& cellX, int& cellZ,
@@ -256,21 +283,11 @@ xGridBound* xGridIterFirstCell(xGrid* grid, float x, float y, float z, int& cell
 }
 
 xGridBound* xGridIterNextCell(xGridIterator& it) {
-    while (it.current && (it.current = it.current->next)) {
-        if (!it.current->removed) {
-            return it.current;
-        }
-        it.skippedRemoved = true;
-    }
-    xGridIterClose(it);
-    return nullptr;
+    return nextLink(it);
 }
 
 void xGridIterClose(xGridIterator& it) {
-    if (it.head && --gGridIterActive == 0 && it.skippedRemoved) {
-        unlinkRemoved(it.head);
-    }
-    it = {};
+    closeIteration(it);
 }
 
 void xGridCheckPosition(xGrid* grid, const xVec3& pos, const xQCData& code, xGridEntCB visit,

@@ -23,6 +23,10 @@ int clampedCell(float offsetInCells, u16 count) {
     return range_limit(saturate<int>(offsetInCells), 0, count - 1);
 }
 
+bool holdsCell(const xGrid* grid, int x, int z) {
+    return x >= 0 && x < grid->cells_x && z >= 0 && z < grid->cells_z;
+}
+
 xGridBound** headOf(const xGrid* grid, int x, int z) {
     return &grid->cells[z * grid->cells_x + x];
 }
@@ -118,8 +122,7 @@ struct Query {
     }
 
     bool visitCell(int x, int z) const {
-        const bool inGrid = x >= 0 && x < grid->cells_x && z >= 0 && z < grid->cells_z;
-        return !inGrid || visitList(headOf(grid, x, z));
+        return !holdsCell(grid, x, z) || visitList(headOf(grid, x, z));
     }
 
     bool visitOversize() const { return visitList(&grid->oversize); }
@@ -269,7 +272,7 @@ xGridBound* xGridIterFirstCell(xGridBound** head, xGridIterator& it) {
 }
 
 xGridBound* xGridIterFirstCell(xGrid* grid, int x, int z, xGridIterator& it) {
-    if (x < 0 || x >= grid->cells_x || z < 0 || z >= grid->cells_z) {
+    if (!holdsCell(grid, x, z)) {
         it = {};
         return nullptr;
     }

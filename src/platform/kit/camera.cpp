@@ -12,7 +12,7 @@ namespace {
 
 RwCamera* currentCamera = nullptr;
 
-void updateViewMatrix(RwCamera& camera) {
+void updateViewMatrix(const RwCamera& camera) {
     // The frame's x runs left and its y up; the picture's run right and down, from the corner.
     const bool perspective = camera.projection == RwCameraProjection::Perspective;
     const RwV3d toCorner = {0.5f, 0.5f, 0.0f};
@@ -24,7 +24,7 @@ void updateViewMatrix(RwCamera& camera) {
 
     RwMatrix worldToFrame;
     RwMatrixInvert(worldToFrame, RwObjectGetLTM(&camera));
-    camera.viewMatrix = RwMatrixProduct(worldToFrame, frameToPicture);
+    camera.view.matrix = RwMatrixProduct(worldToFrame, frameToPicture);
 }
 
 RwFrustumSource frustumSourceOf(const RwCamera& camera) {
@@ -43,12 +43,12 @@ bool isSame(const RwFrustumSource& a, const RwFrustumSource& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-void updateFrustum(RwCamera& camera) {
+void updateFrustum(const RwCamera& camera) {
     const RwFrustumSource source = frustumSourceOf(camera);
-    if (camera.frustumSource && isSame(*camera.frustumSource, source)) {
+    if (camera.view.frustumSource && isSame(*camera.view.frustumSource, source)) {
         return;
     }
-    camera.frustumSource = source;
+    camera.view.frustumSource = source;
 
     const RwMatrix& place = RwObjectGetLTM(&camera);
     const RwV3d at = place.at.normal();
@@ -60,7 +60,7 @@ void updateFrustum(RwCamera& camera) {
         return {normal, normal.dot(place.pos)};
     };
 
-    auto& planes = camera.frustumPlanes;
+    auto& planes = camera.view.frustumPlanes;
     planes[RwFarPlane] = {at, at.dot(place.pos) + camera.farPlane};
     planes[RwNearPlane] = {-at, -at.dot(place.pos) - camera.nearPlane};
     planes[RwLeftPlane] = side(place.right.normal(), camera.viewWindow.x);
@@ -69,18 +69,20 @@ void updateFrustum(RwCamera& camera) {
     planes[RwBottomPlane] = side(-place.up.normal(), camera.viewWindow.y);
 }
 
-void updateView(RwObjectHasFrame* object) {
-    auto& camera = *static_cast<RwCamera*>(object);
-    updateViewMatrix(camera);
-    updateFrustum(camera);
+void owesView(RwCamera& camera) {
+    camera.view.matrixOwed = true;
+    camera.view.frustumOwed = true;
+}
+
+void frameMoved(RwObjectHasFrame* object) {
+    owesView(*static_cast<RwCamera*>(object));
 }
 
 }  // namespace
 
 RwCamera* RwCameraCreate() {
     auto* camera = new RwCamera;
-    camera->onFrameMoved = updateView;
-    updateView(camera);
+    camera->onFrameMoved = frameMoved;
     return camera;
 }
 
@@ -96,27 +98,43 @@ void RwCameraDestroy(RwCamera* camera) {
 
 void RwCameraSetProjection(RwCamera* camera, RwCameraProjection projection) {
     camera->projection = projection;
-    updateView(camera);
+    owesView(*camera);
 }
 
 void RwCameraSetViewWindow(RwCamera* camera, const RwV2d& viewWindow) {
     camera->viewWindow = viewWindow;
-    updateView(camera);
+    owesView(*camera);
 }
 
 void RwCameraSetNearClipPlane(RwCamera* camera, float distance) {
     camera->nearPlane = distance;
-    updateFrustum(*camera);
+    camera->view.frustumOwed = true;
 }
 
 void RwCameraSetFarClipPlane(RwCamera* camera, float distance) {
     camera->farPlane = distance;
-    updateFrustum(*camera);
+    camera->view.frustumOwed = true;
+}
+
+const RwMatrix& RwCameraGetViewMatrix(const RwCamera* camera) {
+    if (camera->view.matrixOwed) {
+        updateViewMatrix(*camera);
+        camera->view.matrixOwed = false;
+    }
+    return camera->view.matrix;
+}
+
+const std::array<RwPlane, 6>& RwCameraGetFrustumPlanes(const RwCamera* camera) {
+    if (camera->view.frustumOwed) {
+        updateFrustum(*camera);
+        camera->view.frustumOwed = false;
+    }
+    return camera->view.frustumPlanes;
 }
 
 RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& sphere) {
     RwFrustumTest result = RwFrustumTest::Inside;
-    for (const RwPlane& plane : camera->frustumPlanes) {
+    for (const RwPlane& plane : RwCameraGetFrustumPlanes(camera)) {
         const float height = plane.heightOf(sphere.center);
         if (height > sphere.radius) {
             return RwFrustumTest::Outside;

@@ -10,7 +10,7 @@
 
 enum class RwCameraProjection { Perspective = 1, Parallel = 2 };
 
-/// The order of RwCamera::frustumPlanes. Left and right are the picture's.
+/// The order of a camera's frustum planes. Left and right are the picture's.
 enum RwFrustumPlane {
     RwFarPlane,
     RwNearPlane,
@@ -42,12 +42,25 @@ struct RwCamera : RwObjectHasFrame {
     float nearPlane = 0.05f;
     float farPlane = 10.0f;
 
-    /// Takes a world point to (x, y, z), where z is its depth, and x / z and y / z run from 0 to 1
-    /// from the picture's top left corner. A parallel camera needs no division.
-    RwMatrix viewMatrix;
-    std::array<RwPlane, 6> frustumPlanes;  ///< Unit normals, pointing outward.
-    std::optional<RwFrustumSource> frustumSource;
+    /// Worked out when first asked for after the frame or a setting has changed, through the
+    /// functions below: the shadows' camera is aimed at every caster that is drawn, and takes a
+    /// picture of only a few of them.
+    struct View {
+        RwMatrix matrix;
+        std::array<RwPlane, 6> frustumPlanes;
+        std::optional<RwFrustumSource> frustumSource;
+        bool matrixOwed = true;
+        bool frustumOwed = true;
+    };
+    mutable View view;
 };
+
+/// Takes a world point to (x, y, z), where z is its depth, and x / z and y / z run from 0 to 1
+/// from the picture's top left corner. A parallel camera needs no division.
+const RwMatrix& RwCameraGetViewMatrix(const RwCamera* camera);
+
+/// Unit normals, pointing outward, in the order of `RwFrustumPlane`.
+const std::array<RwPlane, 6>& RwCameraGetFrustumPlanes(const RwCamera* camera);
 
 RwCamera* RwCameraCreate();
 

@@ -23,7 +23,7 @@ using PlaneGroup = std::array<RwFrustumPlane, 4>;
 
 void writeColumns(const RwCamera& camera, const PlaneGroup& group, std::span<xVec4, 4> columns) {
     const auto column = [&](auto part) -> xVec4 {
-        const auto& planes = camera.frustumPlanes;
+        const auto& planes = RwCameraGetFrustumPlanes(&camera);
         return {part(planes[group[0]]), part(planes[group[1]]), part(planes[group[2]]),
                 part(planes[group[3]])};
     };
@@ -106,7 +106,7 @@ void iCameraAssignEnv(RwCamera* camera, iEnv* env) {
 }
 
 void iCamGetViewMatrix(RwCamera* camera, xMat4x3& view) {
-    const RwMatrix& source = camera->viewMatrix;
+    const RwMatrix& source = RwCameraGetViewMatrix(camera);
     view = {{.right = source.right, .up = source.up, .at = source.at}, source.pos};
 }
 

@@ -239,6 +239,7 @@ bool iModelCullPlusShadow(RpAtomic* atomic, const xMat4x3& frame, const xVec3& s
     const auto rejectsBoth = [&](const RwPlane& plane) {
         return rejectsModel(plane) && plane.heightOf(shadowPoint) > sphere.radius;
     };
-    shadowCulled = std::ranges::any_of(camera->frustumPlanes, rejectsBoth);
-    return std::ranges::any_of(camera->frustumPlanes, rejectsModel);
+    const auto& planes = RwCameraGetFrustumPlanes(camera);
+    shadowCulled = std::ranges::any_of(planes, rejectsBoth);
+    return std::ranges::any_of(planes, rejectsModel);
 }

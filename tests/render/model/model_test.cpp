@@ -268,7 +268,7 @@ TEST_F(Models, ARectangleHasTheModelInItsMiddle) {
     xModelRender2D(model, {0.5f, 0.5f, 0.0f, 0.5f}, {}, eye);
     xModelRender2D(model, {0.7f, 0.1f, 0.2f, 0.4f}, {}, eye);
     ASSERT_EQ(draws.size(), 1u);
-    const xVec3 seen = xMat4x3Toworld(camera->viewMatrix, draws[0].frame.pos);
+    const xVec3 seen = xMat4x3Toworld(RwCameraGetViewMatrix(camera), draws[0].frame.pos);
     EXPECT_NEAR(seen.x / seen.z, 0.8f, 1e-4f);
     EXPECT_NEAR(seen.y / seen.z, 0.3f, 1e-4f);
     EXPECT_EQ(model->mat->pos, xVec3());

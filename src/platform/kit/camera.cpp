@@ -43,6 +43,26 @@ bool isSame(const RwFrustumSource& a, const RwFrustumSource& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+RwFrustumRows rowsOf(const std::array<RwPlane, 6>& planes) {
+    const auto row = [&](int first, auto component) -> RwFrustumRows::Lanes {
+        const auto plane = [&](int lane) { return component(planes[(first + lane) % 6]); };
+        return RwFrustumRows::Lanes{plane(0), plane(1), plane(2), plane(3)};
+    };
+    const auto rows = [&](auto component) -> std::array<RwFrustumRows::Lanes, 2> {
+        return {row(0, component), row(4, component)};
+    };
+    return {.normalX = rows([](const RwPlane& plane) { return plane.normal.x; }),
+            .normalY = rows([](const RwPlane& plane) { return plane.normal.y; }),
+            .normalZ = rows([](const RwPlane& plane) { return plane.normal.z; }),
+            .distance = rows([](const RwPlane& plane) { return plane.distance; })};
+}
+
+using LaneMask = s32 __attribute__((vector_size(16)));
+
+bool anyLane(LaneMask mask) {
+    return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
+}
+
 void updateFrustum(const RwCamera& camera) {
     const RwFrustumSource source = frustumSourceOf(camera);
     if (camera.view.frustumSource && isSame(*camera.view.frustumSource, source)) {
@@ -67,6 +87,7 @@ void updateFrustum(const RwCamera& camera) {
     planes[RwRightPlane] = side(-place.right.normal(), camera.viewWindow.x);
     planes[RwTopPlane] = side(place.up.normal(), camera.viewWindow.y);
     planes[RwBottomPlane] = side(-place.up.normal(), camera.viewWindow.y);
+    camera.view.frustumRows = rowsOf(planes);
 }
 
 void owesView(RwCamera& camera) {
@@ -133,17 +154,22 @@ const std::array<RwPlane, 6>& RwCameraGetFrustumPlanes(const RwCamera* camera) {
 }
 
 RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& sphere) {
-    RwFrustumTest result = RwFrustumTest::Inside;
-    for (const RwPlane& plane : RwCameraGetFrustumPlanes(camera)) {
-        const float height = plane.heightOf(sphere.center);
-        if (height > sphere.radius) {
-            return RwFrustumTest::Outside;
-        }
-        if (height > -sphere.radius) {
-            result = RwFrustumTest::Boundary;
-        }
+    RwCameraGetFrustumPlanes(camera);
+    const RwFrustumRows& rows = camera->view.frustumRows;
+    LaneMask beyond = {};
+    LaneMask across = {};
+    for (std::size_t group = 0; group < rows.distance.size(); ++group) {
+        // Each lane works out `RwPlane::heightOf`, in the same order of operations.
+        const RwFrustumRows::Lanes height =
+            rows.normalX[group] * sphere.center.x + rows.normalY[group] * sphere.center.y +
+            rows.normalZ[group] * sphere.center.z - rows.distance[group];
+        beyond |= height > sphere.radius;
+        across |= height > -sphere.radius;
     }
-    return result;
+    if (anyLane(beyond)) {
+        return RwFrustumTest::Outside;
+    }
+    return anyLane(across) ? RwFrustumTest::Boundary : RwFrustumTest::Inside;
 }
 
 RwCamera* RwCameraBeginUpdate(RwCamera* camera) {

@@ -30,6 +30,18 @@ struct RwFrustumSource {
     float farPlane = 0.0f;
 };
 
+/// A camera's six frustum planes a component at a time, four planes to a vector register: planes 0
+/// to 3, then 4, 5, 0 and 1, since a plane that is met twice answers the same both times. A sphere
+/// is tested against four at once.
+struct RwFrustumRows {
+    using Lanes = float __attribute__((vector_size(16)));
+
+    std::array<Lanes, 2> normalX;
+    std::array<Lanes, 2> normalY;
+    std::array<Lanes, 2> normalZ;
+    std::array<Lanes, 2> distance;
+};
+
 struct RwCamera : RwObjectHasFrame {
     RwRaster* frameBuffer = nullptr;  ///< A Camera or CameraTexture raster.
     RwRaster* zBuffer = nullptr;
@@ -48,6 +60,7 @@ struct RwCamera : RwObjectHasFrame {
     struct View {
         RwMatrix matrix;
         std::array<RwPlane, 6> frustumPlanes;
+        RwFrustumRows frustumRows;
         std::optional<RwFrustumSource> frustumSource;
         bool matrixOwed = true;
         bool frustumOwed = true;

@@ -8,6 +8,7 @@
 #include "foundation/math/xVec3.h"
 #include "foundation/text/xStrHash.h"
 #include "packages/xST.h"
+#include "platform/host/display.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/material.h"
@@ -43,6 +44,7 @@ constexpr float snow_life = 3.0f;
 struct Bubble {
     xVec3 vel;
     float life = 0.0f;
+    float cellLife = bubbleLife;  ///< The life at which its texture cell was last chosen.
 };
 
 struct Flake {
@@ -65,6 +67,9 @@ struct zParPTank {
     u32 count = 0;
     u32 maxCount = 0;
     Bubble* bubbles = nullptr;
+    /// How many of the first bubbles have moved on without their cells and alphas, which only a
+    /// picture needs. Those spawned since come after them, as they were made.
+    u32 looksOwed = 0;
 
     u32 room() const { return maxCount - count; }
 };
@@ -190,6 +195,17 @@ void removeBubble(zParPTank& slot, const RpPTankArrays& arrays, u32 index) {
     arrays.texCorners[index] = arrays.texCorners[last];
 }
 
+/// The texture cell and the alpha that a bubble shows for its life.
+void giveLooks(const zParPTank& slot, const RpPTankArrays& arrays, u32 count) {
+    constexpr float secondsPerCell = bubbleLife / 8.0f;
+    for (u32 i = 0; i < count; ++i) {
+        const Bubble& bubble = slot.bubbles[i];
+        const int cellsLeft = saturate<int>(bubble.cellLife / secondsPerCell);
+        arrays.texCorners[i] = atlasCell(8 - cellsLeft, bubbleRow);
+        arrays.colors[i].a = saturate<u8>(opacity(bubble.life, bubbleLife));
+    }
+}
+
 void updateBubbles(zParPTank& slot, float dt) {
     constexpr float buoyancy = 3.0f;
     constexpr float secondsPerCell = bubbleLife / 8.0f;
@@ -202,16 +218,20 @@ void updateBubbles(zParPTank& slot, float dt) {
         bubble.vel.y += buoyancy * dt;
         bubble.vel *= damping;
         if (bubble.life > secondsPerCell) {
-            const int cellsLeft = saturate<int>(bubble.life / secondsPerCell);
-            arrays.texCorners[i] = atlasCell(8 - cellsLeft, bubbleRow);
+            bubble.cellLife = bubble.life;
         }
-        arrays.colors[i].a = saturate<u8>(opacity(bubble.life, bubbleLife));
-
         if (pops(bubble) || bubble.life < 0.0f) {
             removeBubble(slot, arrays, i);
         } else {
             ++i;
         }
+    }
+    // Most frames are never seen, headless; the looks of those are made when one is.
+    if (host::pictureWanted()) {
+        giveLooks(slot, arrays, slot.count);
+        slot.looksOwed = 0;
+    } else {
+        slot.looksOwed = slot.count;
     }
 }
 
@@ -329,7 +349,7 @@ void zParPTankUpdate(float dt) {
 }
 
 void zParPTankRender() {
-    for (const zParPTank& slot : slotsInUse()) {
+    for (zParPTank& slot : slotsInUse()) {
         if (!slot.atomic || !isRunning(slot)) {
             continue;
         }
@@ -338,6 +358,9 @@ void zParPTankRender() {
         RwRenderStateSet(RwState::DepthWrite, false);
         RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
         RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
+        if (slot.looksOwed > 0 && host::pictureWanted()) {
+            giveLooks(slot, RpPTankAtomicLock(slot.atomic), slot.looksOwed);
+        }
         if (slot.count > 0) {
             slot.atomic->tank->activeCount = slot.count;
             RpAtomicRender(slot.atomic);

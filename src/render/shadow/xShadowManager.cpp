@@ -6,6 +6,7 @@
 #include "collision/level/iCollide.h"
 #include "collision/level/xClumpColl.h"
 #include "foundation/memory/xMemMgr.h"
+#include "foundation/util/insertionSort.h"
 #include "npc/common/xNPCBasic.h"
 #include "platform/kit/atomic.h"
 #include "render/model/iModel.h"
@@ -54,12 +55,39 @@ bool isUnseen(const xEnt* ent) {
 }
 
 /// The player and boulders come first, and within each rank the nearer to the camera.
-bool CmpShadowMgr(const xShadowMgr& a, const xShadowMgr& b) {
-    const auto rank = [](const xEnt* ent) {
-        const bool minor = ent->baseType != BaseType::Player && ent->baseType != BaseType::Boulder;
-        return std::pair(minor, xVec3Dist2(xEntGetPos(ent), globals.camera.matrix.pos));
-    };
-    return rank(a.ent) < rank(b.ent);
+struct ShadowRank {
+    bool minor = false;
+    float cameraDistance2 = 0.0f;
+
+    bool operator<(const ShadowRank& other) const {
+        return std::pair(minor, cameraDistance2) < std::pair(other.minor, other.cameraDistance2);
+    }
+};
+
+ShadowRank rankOf(const xEnt* ent) {
+    return {.minor = ent->baseType != BaseType::Player && ent->baseType != BaseType::Boulder,
+            .cameraDistance2 = xVec3Dist2(xEntGetPos(ent), globals.camera.matrix.pos)};
+}
+
+struct RankedCaster {
+    ShadowRank rank;
+    xShadowMgr caster;
+};
+
+RankedCaster* sRankedList = nullptr;  ///< Room to sort the casters in, as many as `sMgrList`.
+
+bool CmpShadowMgr(const RankedCaster& a, const RankedCaster& b) {
+    return a.rank < b.rank;
+}
+
+/// Each caster is ranked once, and the sort is stable: the same order every time.
+void sortCasters() {
+    const std::span<RankedCaster> ranked(sRankedList, sMgrCount);
+    std::ranges::transform(casters(), ranked.begin(), [](const xShadowMgr& caster) {
+        return RankedCaster{rankOf(caster.ent), caster};
+    });
+    insertionSort(ranked, CmpShadowMgr);
+    std::ranges::transform(ranked, casters().begin(), &RankedCaster::caster);
 }
 
 void handOutCaches() {
@@ -195,6 +223,7 @@ void draw(const xShadowMgr& caster) {
 void xShadowManager_Init(int capacity) {
     sMgrTotal = static_cast<std::size_t>(capacity);
     sMgrList = xMemNewArray<xShadowMgr>(sMgrTotal);
+    sRankedList = xMemNewArray<RankedCaster>(sMgrTotal);
     sMgrCount = 0;
 }
 
@@ -222,7 +251,7 @@ void xShadowManager_Render() {
     const Flags<LevelTriangleFlag> filter = xClumpColl_FilterFlags;
     xClumpColl_FilterFlags.set(LevelTriangleFlag::ShadowReceiver);
 
-    std::ranges::stable_sort(casters(), CmpShadowMgr);
+    sortCasters();
     handOutCaches();
     refillOldestCache();
     for (const xShadowMgr& caster : casters()) {

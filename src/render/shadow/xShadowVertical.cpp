@@ -4,6 +4,7 @@
 #include <array>
 
 #include "collision/grid/zGrid.h"
+#include "foundation/util/insertionSort.h"
 #include "collision/shapes/xCollide.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/geometry.h"
@@ -46,7 +47,7 @@ void gatherLevel(xShadowCache& cache, const xBox& box, float minNormalY) {
 /// The height of the level under most of the shadow, or the bottom of the search without one.
 float medianGround(const xShadowCache& cache, float depth) {
     auto heights = std::to_array(cache.height);
-    std::ranges::stable_sort(heights);
+    insertionSort(heights, std::less<>());
     const float median = heights[heights.size() / 2];
     return std::min(median == xShadowCache::noHeight ? cache.pos.y - depth : median,
                     cache.pos.y - 0.001f);

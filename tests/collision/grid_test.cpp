@@ -198,12 +198,15 @@ TEST_F(EntityGrids, QueriesAgreeWithTestingEveryEntity) {
             }
         }
         std::set<xEnt*> found;
+        int codesApart = 0;
         for (xGrid* grid : {&colls_grid, &colls_oso_grid, &npcs_grid}) {
             xGridCheckBound(grid, probe, probe.cull, [&](xEnt* ent) {
+                codesApart += !xQuickCullIsects(ent->bound.cull, probe.cull);
                 return !xBoundHitsBound(probe, ent->bound) || found.insert(ent).second;
             });
         }
         ASSERT_EQ(found, expected) << "case " << number;
+        ASSERT_EQ(codesApart, 0) << "case " << number;
 
         sweepHits += xSweptSphereToScene(sweep, &scene, nullptr, CollisionClass::Player);
         ASSERT_EQ(sweep.hit_ent, each.hit_ent) << "case " << number;

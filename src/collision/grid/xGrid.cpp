@@ -1,6 +1,7 @@
 #include "collision/grid/xGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "foundation/memory/xMemMgr.h"
@@ -103,17 +104,43 @@ xGridBound* nextLink(xGridIterator& it) {
     return nullptr;
 }
 
+/// `xQuickCullIsects` as one comparison of eight bytes, without a branch: a query tests some fifty
+/// codes, and which of them meet is as good as random. A code's upper half is turned over (not x
+/// runs down as x runs up, and for every byte), so that both halves of the test are one "above".
+class CodeTest {
+public:
+    explicit CodeTest(const xQCData& code)
+        : limits_(std::bit_cast<Bytes>(xQCData{.min_x = code.max_x,
+                                               .min_y = code.max_y,
+                                               .min_z = code.max_z,
+                                               .max_x = static_cast<s8>(~code.min_x),
+                                               .max_y = static_cast<s8>(~code.min_y),
+                                               .max_z = static_cast<s8>(~code.min_z)})) {}
+
+    bool meets(const xQCData& other) const {
+        const Bytes turned = std::bit_cast<Bytes>(other) ^ upperHalf;
+        return std::bit_cast<u64>((turned > limits_) & comparedBytes) == 0;
+    }
+
+private:
+    using Bytes = s8 __attribute__((vector_size(8)));
+    static constexpr Bytes upperHalf = {0, 0, 0, 0, -1, -1, -1, -1};
+    static constexpr Bytes comparedBytes = {-1, -1, -1, 0, -1, -1, -1, 0};  ///< Not the copies of z.
+
+    Bytes limits_;
+};
+
 /// Each step answers whether the query goes on.
 struct Query {
     xGrid* grid;
-    const xQCData& code;
+    CodeTest code;
     xGridEntCB visit;
     void* data;
 
     bool visitList(xGridBound** head) const {
         xGridIterator it;
         for (xGridBound* link = openIteration(head, it); link; link = nextLink(it)) {
-            if (xQuickCullIsects(link->data->bound.cull, code) && !visit(link->data, data)) {
+            if (code.meets(link->data->bound.cull) && !visit(link->data, data)) {
                 closeIteration(it);
                 return false;
             }
@@ -295,7 +322,7 @@ void xGridIterClose(xGridIterator& it) {
 
 void xGridCheckPosition(xGrid* grid, const xVec3& pos, const xQCData& code, xGridEntCB visit,
                         void* data) {
-    const Query query = {grid, code, visit, data};
+    const Query query = {grid, CodeTest(code), visit, data};
     const GridIndex cell = get_grid_index(*grid, pos.x, pos.z);
     for (const GridIndex step : stepsAround(*grid, cell, pos)) {
         if (!query.visitCell(cell.x + step.x, cell.z + step.z)) {
@@ -314,7 +341,7 @@ void xGridCheckBound(xGrid* grid, const xBound& bound, const xQCData& code, xGri
     const GridIndex first = get_grid_index(*grid, box.lower.x - marginX, box.lower.z - marginZ);
     const GridIndex last = get_grid_index(*grid, box.upper.x + marginX, box.upper.z + marginZ);
 
-    const Query query = {grid, code, visit, data};
+    const Query query = {grid, CodeTest(code), visit, data};
     if (!query.visitOversize()) {
         return;
     }

@@ -57,10 +57,17 @@ RwFrustumRows rowsOf(const std::array<RwPlane, 6>& planes) {
             .distance = rows([](const RwPlane& plane) { return plane.distance; })};
 }
 
-using LaneMask = s32 __attribute__((vector_size(16)));
+using LaneMask = RwFrustumSides::Mask;
 
 bool anyLane(LaneMask mask) {
     return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
+}
+
+/// Each lane works out `RwPlane::heightOf` for its plane, in the same order of operations.
+RwFrustumRows::Lanes heightsAbove(const RwFrustumRows& rows, std::size_t group,
+                                  const RwV3d& point) {
+    return rows.normalX[group] * point.x + rows.normalY[group] * point.y +
+           rows.normalZ[group] * point.z - rows.distance[group];
 }
 
 void updateFrustum(const RwCamera& camera) {
@@ -159,10 +166,7 @@ RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& 
     LaneMask beyond = {};
     LaneMask across = {};
     for (std::size_t group = 0; group < rows.distance.size(); ++group) {
-        // Each lane works out `RwPlane::heightOf`, in the same order of operations.
-        const RwFrustumRows::Lanes height =
-            rows.normalX[group] * sphere.center.x + rows.normalY[group] * sphere.center.y +
-            rows.normalZ[group] * sphere.center.z - rows.distance[group];
+        const RwFrustumRows::Lanes height = heightsAbove(rows, group, sphere.center);
         beyond |= height > sphere.radius;
         across |= height > -sphere.radius;
     }
@@ -170,6 +174,21 @@ RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& 
         return RwFrustumTest::Outside;
     }
     return anyLane(across) ? RwFrustumTest::Boundary : RwFrustumTest::Inside;
+}
+
+bool RwFrustumSides::any() const {
+    return anyLane(beyond[0] | beyond[1]);
+}
+
+RwFrustumSides RwFrustumSides::operator&(const RwFrustumSides& other) const {
+    return {{beyond[0] & other.beyond[0], beyond[1] & other.beyond[1]}};
+}
+
+RwFrustumSides RwCameraPlanesBeyond(const RwCamera* camera, const RwSphere& sphere) {
+    RwCameraGetFrustumPlanes(camera);
+    const RwFrustumRows& rows = camera->view.frustumRows;
+    return {{heightsAbove(rows, 0, sphere.center) > sphere.radius,
+             heightsAbove(rows, 1, sphere.center) > sphere.radius}};
 }
 
 RwCamera* RwCameraBeginUpdate(RwCamera* camera) {

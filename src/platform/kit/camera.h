@@ -90,6 +90,19 @@ enum class RwFrustumTest { Outside, Boundary, Inside };
 
 RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& sphere);
 
+/// The frustum planes that a sphere lies wholly beyond, a lane for each as `RwFrustumRows` lays
+/// them out.
+struct RwFrustumSides {
+    using Mask = s32 __attribute__((vector_size(16)));
+
+    std::array<Mask, 2> beyond;
+
+    bool any() const;
+    RwFrustumSides operator&(const RwFrustumSides& other) const;
+};
+
+RwFrustumSides RwCameraPlanesBeyond(const RwCamera* camera, const RwSphere& sphere);
+
 /// Makes the camera the one that all drawing goes through, placed by its frame's `matrix`.
 /// Returns it.
 RwCamera* RwCameraBeginUpdate(RwCamera* camera);

@@ -233,13 +233,9 @@ bool iModelCullPlusShadow(RpAtomic* atomic, const xMat4x3& frame, const xVec3& s
         shadowCulled = true;
         return true;
     }
-    const auto rejectsModel = [&](const RwPlane& plane) {
-        return plane.heightOf(sphere.center) > sphere.radius;
-    };
-    const auto rejectsBoth = [&](const RwPlane& plane) {
-        return rejectsModel(plane) && plane.heightOf(shadowPoint) > sphere.radius;
-    };
-    const auto& planes = RwCameraGetFrustumPlanes(camera);
-    shadowCulled = std::ranges::any_of(planes, rejectsBoth);
-    return std::ranges::any_of(planes, rejectsModel);
+    // The shadow is out of view when a plane has both the model and the point beyond it.
+    const RwFrustumSides modelBeyond = RwCameraPlanesBeyond(camera, sphere);
+    const RwFrustumSides pointBeyond = RwCameraPlanesBeyond(camera, {shadowPoint, sphere.radius});
+    shadowCulled = (modelBeyond & pointBeyond).any();
+    return modelBeyond.any();
 }

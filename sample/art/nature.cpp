@@ -1,9 +1,13 @@
 #include "sample/art/nature.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
+#include "sample/art/buildings.h"
 #include "sample/art/terrain.h"
 #include "sample/art/textures.h"
 
@@ -72,6 +76,30 @@ Feature pine(u32 seed) {
                 .moved({0, 1.7f + 1.25f * tier, 0});
     }
     return pine;
+}
+
+namespace {
+
+/// Round the trunk a little above its foot, which the mound buries.
+constexpr float trunkRadius = 0.5f;
+static_assert(trunkRadius + wallBenchDepth == treeMoundReach);
+constexpr int moundSides = 12;
+
+}  // namespace
+
+Mesh treeMound(const xVec3& ground) {
+    std::vector<xVec3> corners;
+    for (int corner = 0; corner <= moundSides; ++corner) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * corner / moundSides;
+        corners.push_back(ground +
+                          xVec3{trunkRadius * std::sin(angle), 0, trunkRadius * std::cos(angle)});
+    }
+    constexpr float turfTile = 3.0f;
+    return wallBenchRound(corners, BenchEnds::Square, npcProofBench).tiled(tile::moss, turfTile);
+}
+
+float treeMoundHeightAt(float out) {
+    return wallBenchSeatAt(npcProofBench, std::max(out - trunkRadius, 0.0f));
 }
 
 Feature bush(u32 seed, Color leaves) {

@@ -11,6 +11,14 @@ namespace sample {
 Feature tree(u32 seed, authoring::Color leaves = colors::moss);
 Feature pine(u32 seed);
 
+/// A low mound of turf round the foot of a tree that stands at `ground`, which gives no footing: a
+/// hero who backs into the tree stops at the mound's foot, so far off the trunk that the camera
+/// behind him sees over the mound. It reaches `treeMoundReach` out from the trunk's middle.
+authoring::Mesh treeMound(const xVec3& ground);
+inline constexpr float treeMoundReach = 3.5f;
+/// How high the mound's turf stands `out` from the trunk's middle.
+float treeMoundHeightAt(float out);
+
 /// Low enough to wade through.
 Feature bush(u32 seed, authoring::Color leaves = colors::deepMoss);
 Feature grassTuft(u32 seed);

@@ -138,21 +138,36 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     scene.marker(arrivalFrom(sceneCode::town), townGate - xVec3{0, 0, 7});
 }
 
+/// Those with room about them stand on a mound, as in the town; the others stand too near the
+/// cliffs' banks or the gateway home for one.
 void plant(Landscape& land) {
+    constexpr xVec3 besideTheTrunk = {2.0f, 0, 1.5f};  ///< Toward the valley's middle.
+    const struct {
+        xVec3 at;
+        bool onAMound = false;
+    } trees[] = {
+        {{9, 0, 2}, true},
+        {{13, 0, 16}},
+        {{-13, 0, 19}},
+        {{-7, 0, -9}},
+        {{9.5f, 0, 24.5f}, true},
+        {{-14, 1.4f, 47}},
+        {{9, 4, 60}, true},
+        {{-13, 4, 60}, true},
+        {{7, 4, 87}},
+    };
     u32 seed = 0;
-    for (const xVec3& at : {xVec3{9, 0, 2},
-                            {13, 0, 16},
-                            {-13, 0, 19},
-                            {-7, 0, -9},
-                            {9.5f, 0, 24.5f},
-                            {-14, 1.4f, 47},
-                            {9, 4, 60},
-                            {-13, 4, 60},
-                            {7, 4, 87}}) {
+    for (const auto& [at, onAMound] : trees) {
         ++seed;
         land.put(seed % 3 ? tree(seed) : pine(seed), at, seed * 70.0f);
-        land.put(seed % 2 ? bush(seed) : rock(seed), at + xVec3{at.x > 0 ? -2.0f : 2.0f, 0, 1.5f},
-                 seed * 50.0f);
+        const float risen = onAMound ? treeMoundHeightAt(besideTheTrunk.length()) : 0.0f;
+        if (onAMound) {
+            land.footless(treeMound(at));
+            land.keepClear(at, treeMoundReach);
+        }
+        const float inward = at.x > 0 ? -1.0f : 1.0f;
+        land.put(seed % 2 ? bush(seed) : rock(seed),
+                 at + xVec3{inward * besideTheTrunk.x, risen, besideTheTrunk.z}, seed * 50.0f);
     }
     const Patch meadows[] = {{{0, 0, 10}, 34, 44}, {{0, 1.4f, 43}, 34, 17}, {{0, 4, 73}, 32, 36}};
     for (const Patch& meadow : meadows) {

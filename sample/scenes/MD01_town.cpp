@@ -458,8 +458,6 @@ void addPuffballs(Scene& scene, Landscape& land) {
 }
 
 void plant(Scene& scene, Landscape& land) {
-    // Round the trunk a little above its foot, which the mound buries.
-    constexpr float trunkRadius = 0.5f;
     constexpr float besideTheTrunk = 2.2f;
     for (std::size_t index = 0; index < std::size(trees); ++index) {
         const auto& [at, onAMound] = trees[index];
@@ -467,11 +465,10 @@ void plant(Scene& scene, Landscape& land) {
         const bool blossoms = seed % 5 == 2;
         land.put(isPine(index) ? pine(seed) : tree(seed, blossoms ? colors::rose : colors::moss),
                  at, seed * 70.0f, treeScale);
-        const float risen =
-            onAMound ? wallBenchSeatAt(bankSection, besideTheTrunk - trunkRadius) : 0.0f;
+        const float risen = onAMound ? treeMoundHeightAt(besideTheTrunk) : 0.0f;
         if (onAMound) {
-            land.footless(bankRound(at, 0.0f, trunkRadius));
-            land.keepClear(at, trunkRadius + wallBenchDepth);
+            land.footless(treeMound(at));
+            land.keepClear(at, treeMoundReach);
         }
         land.put(seed % 2 ? bush(seed) : rock(seed),
                  ahead(at, seed * 100.0f, {0, risen, besideTheTrunk}));

@@ -40,7 +40,7 @@ struct Backing {
 constexpr Backing backings[] = {
     {sample::sceneCode::mossgate, "the valley's foot", {0, 0, -4}, 0},
     {sample::sceneCode::mossgate, "the west cliff by the cottage", {-6, 0, 2}, 90},
-    {sample::sceneCode::mossgate, "the east cliff", {6, 0, 3}, 270},
+    {sample::sceneCode::mossgate, "the east cliff", {6, 0, -2}, 270},
     {sample::sceneCode::mossgate, "the low terrace's face", {-6, 0, 26}, 180},
     {sample::sceneCode::mossgate, "the high terrace's face", {-3, 1.4f, 46}, 180},
     {sample::sceneCode::mossgate,
@@ -57,6 +57,7 @@ constexpr Backing backings[] = {
      "the east cliff, along the kerb before the low terrace",
      {12, 0.35f, 32},
      270},
+    {sample::sceneCode::mossgate, "the tree by the running sign", {3, 0, 1.5f}, 270},
     {sample::sceneCode::town, "the cliff west of the south gate", {-14, 0, -10}, 60, Seen::Head},
     {sample::sceneCode::town, "the cliff by the Works' gate", {20, 0, -8}, 300},
     {sample::sceneCode::town, "a cottage beside the south road", {-0.5f, 0, 7.5f}, 90},

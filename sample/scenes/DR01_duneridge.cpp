@@ -197,10 +197,8 @@ void addClimb(Scene& scene, Landscape& land) {
     checkpoint(scene, "HALFWAY CHECKPOINT", halfway.centre - g_X3 * 2.4f);
     land.put(iceCrystals(1), halfway.centre + g_X3 * 3.2f);
 
-    const xVec3 hub = {0, 6.4f, 94.2f};
-    // Slow enough to be waited for and stepped onto by eye.
-    orbitingStone(scene, orbitName, hub, 4, 12);
-    land.put(iceCrystals(2), needle(land, hub - g_Y3 * 3.0f, 2, "snow"), 0, 2);
+    orbitingStone(scene, orbitName, orbitHub, orbitRadius, orbitPeriod);
+    land.put(iceCrystals(2), needle(land, orbitHub - g_Y3 * 3.0f, 2, "snow"), 0, 2);
 }
 
 /// Loose snow that shows where a gust blows, and which way.

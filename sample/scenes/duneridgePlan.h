@@ -1,6 +1,8 @@
 #pragma once
 
-/// The objects of Duneridge that its route and tests find by name.
+/// The objects of Duneridge that its route and tests find by name, and where they go.
+
+#include "platform/base/vectors.h"
 
 namespace sample::duneridge {
 
@@ -12,6 +14,11 @@ inline constexpr const char* mossBallName = "MOSS BALL";
 inline constexpr const char* mossPlateName = "MOSS PLATE";
 inline constexpr const char* mossStepName = "MOSS STEP";
 inline constexpr const char* orbitName = "ORBIT";
+/// The stone that circles between the halfway ledge and the shoulder: about this middle, this far
+/// out, once in this many seconds, slow enough to be waited for and stepped onto by eye.
+inline constexpr xVec3 orbitHub = {0, 6.4f, 94.2f};
+inline constexpr float orbitRadius = 4.0f;
+inline constexpr float orbitPeriod = 12.0f;
 inline constexpr const char* rightCrateName = "RIGHT CRATE";
 inline constexpr const char* sandLiftName = "SAND LIFT";
 inline constexpr const char* sideSeedName = "SIDE SEED";

@@ -65,10 +65,12 @@ bool glideTo(Game& game, const xVec3& place) {
     return settle(game) && std::abs(game.playerPosition().y - place.y) < 0.5f;
 }
 
-/// Turns to it, and throws as soon as it is marked. By the keys she turns by taps, since a
-/// steady push would carry her on toward it, off the edge, before she saw it marked.
+/// Turns to it, and throws as soon as it is marked. By the keys she turns by taps on the ground,
+/// since a steady push would carry her on toward it, off the edge, before she saw it marked; in
+/// the air, where a tap turns nothing, she steers on for it and throws as soon as she sees it
+/// marked, before she can have passed under it.
 bool throwLassoAt(Game& game, const char* name) {
-    const bool marked = game.reactionFrames() == 0
+    const bool marked = game.reactionFrames() == 0 || !playerIsGrounded()
                             ? steerUntil(game, game.position(name),
                                          [&] { return gReticleTarget == &game.object(name); })
                             : turnUntilMarked(game, game.position(name), game.object(name));
@@ -132,6 +134,35 @@ void crossToTheYard(Game& game) {
     }
 }
 
+/// How long a hop from the halfway ledge takes to come down on the stone.
+constexpr float hopSeconds = 0.8f;
+
+/// From the halfway ledge onto the circling stone, once it has been round to the far side. By the
+/// keys, which come late and steer by eighths, she does not chase the stone: she hops for the place
+/// where it passes nearest the ledge, as soon as it is as far short of there as it goes while the
+/// keys come and she is in the air.
+bool hopOntoTheStone(Game& game) {
+    const auto stone = [&] { return game.position(orbitName); };
+    if (!game.runUntil([&] { return stone().z > orbitHub.z + 1.0f; })) {
+        return false;
+    }
+    if (game.reactionFrames() == 0) {
+        return game.runUntil([&] { return stone().z < 91.3f; }) && jumpTo(game, stone);
+    }
+    // It comes by the ledge going toward +X.
+    const float turnWhileHopping = 2.0f * pi / orbitPeriod *
+                                   (static_cast<float>(game.reactionFrames()) / framesPerSecond +
+                                    hopSeconds);
+    const auto turnedPastNearest = [&] {
+        const xVec3 off = stone() - orbitHub;
+        return std::atan2(off.x, -off.z);
+    };
+    return game.runUntil([&] {
+        const float turned = turnedPastNearest();
+        return turned > -turnWhileHopping && turned < 0.0f;
+    }) && jumpTo(game, orbitHub - g_Z3 * orbitRadius, Jump::Single);
+}
+
 void climb(Game& game) {
     // Short of the yard's edge at 52, which the keys run on past.
     ASSERT_TRUE(follow(game, {{0, 0, 49}, {0, 0, 50.8f}}));
@@ -153,19 +184,25 @@ void climb(Game& game) {
     ASSERT_TRUE(jumpTo(game, {0, 5, 83}));
     ASSERT_TRUE(game.walkTo({0, 0, 86.6f}));
 
+    ASSERT_TRUE(hopOntoTheStone(game));
     const auto stone = [&] { return game.position(orbitName); };
-    ASSERT_TRUE(game.runUntil([&] { return stone().z > 95.0f; }));
-    ASSERT_TRUE(game.runUntil([&] { return stone().z < 91.3f; }));
-    ASSERT_TRUE(jumpTo(game, stone));
     ASSERT_TRUE(game.runUntil([&] { return stone().z > 98.0f; }));
     ASSERT_TRUE(jumpTo(game, {0, 8, 102.5f}));
 }
 
+/// How far on along the causeway she keeps her eye as she slides across the ice, steering from
+/// where she is drifting to: far enough on that each push across the wind is brief.
+constexpr float iceLookAhead = 3.0f;
+
 void crossTheIce(Game& game) {
     ASSERT_TRUE(follow(game, {{-3, 0, 106}, {-5, 0, 110}, {-9, 0, 110}}));
     for (float x = -13.0f; x > -40.0f; x -= 3.0f) {
-        ASSERT_TRUE(
-            steerUntil(game, {x - 1.0f, 0, 110}, [&] { return game.playerPosition().x < x; }));
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                game.steer((xVec3{x - iceLookAhead, 0, 110} - game.playerLead()).horizontal());
+                return game.playerPosition().x < x;
+            },
+            8.0f));
     }
     ASSERT_TRUE(collectSpatula(game, windSpatulaName));
 }

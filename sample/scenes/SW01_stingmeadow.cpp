@@ -223,26 +223,37 @@ void addGreen(Scene& scene, Landscape& land) {
 
     constexpr xVec3 alleyEnd = on(green, -9, 56);
     // Rails three logs high, so that a bowl sent askew, as the keys may send it, glances off them
-    // to the target rather than bouncing over. At the mouth they splay out, so that one who walks
-    // up to it a little off the alley's line, as the keys may take him, is led in rather than
-    // along the rail's outside.
+    // rather than bouncing over. The alley is wide at its foot, so that a bowl from a little off
+    // its middle and an eighth of a turn off its line, as the keys may send it, sets out clear of
+    // the rails, and it narrows gently to the target, so that such a bowl slides along a rail to
+    // the target rather than bouncing back off it. At the mouth the rails splay out, so that one
+    // who walks up to it a little off the alley's line, as the keys may take him, is led in rather
+    // than along the rail's outside.
     constexpr float railLength = 10.0f;
-    constexpr float splayLength = 2.2f;
+    constexpr float footHalfWidth = 2.8f;
+    constexpr float endHalfWidth = 1.0f;
+    constexpr float splayLength = 1.6f;
     constexpr float splayDegrees = 35.0f;
     const auto threeHigh = [](const Mesh& log) {
         return log.moved({0, 0.2f, 0}) + log.moved({0, 0.75f, 0}) + log.moved({0, 1.3f, 0});
     };
-    const xVec3 mouth = {1.2f, 0, -railLength};
-    const xVec3 splayHalf = xVec3{std::sin(radians(splayDegrees)), 0,
-                                  -std::cos(radians(splayDegrees))} * (splayLength / 2);
-    const Mesh kerb =
-        threeHigh(timber(0.3f, railLength).turnedY(90)).moved({mouth.x, 0, mouth.z / 2}) +
-        threeHigh(timber(0.3f, splayLength).turnedY(90 - splayDegrees)).moved(mouth + splayHalf);
+    // A log along X, turned to run from `from` toward `to`.
+    const auto logBetween = [&](const xVec3& from, const xVec3& to) {
+        const xVec3 along = to - from;
+        const float yaw = std::atan2(-along.z, along.x) * 180.0f / pi;
+        return threeHigh(timber(0.3f, along.length()).turnedY(yaw)).moved((from + to) * 0.5f);
+    };
+    const xVec3 end = {endHalfWidth, 0, 0};
+    const xVec3 mouth = {footHalfWidth, 0, -railLength};
+    const xVec3 splayEnd =
+        mouth + xVec3{std::sin(radians(splayDegrees)), 0, -std::cos(radians(splayDegrees))} *
+                    splayLength;
+    const Mesh kerb = logBetween(end, mouth) + logBetween(mouth, splayEnd);
     land.put({.solid = kerb + kerb.mirroredX() +
                        box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled(tile::planks, 2.2f)},
              alleyEnd);
     land.path({on(green, -9, 42), on(green, -9, 49), alleyEnd}, 2.2f, tile::paving);
-    signpost(scene, land, "BOWL SIGN", on(green, -5.5f, 44), 150,
+    signpost(scene, land, "BOWL SIGN", on(green, -4.8f, 43.5f), 150,
              "Hold {i:button_X} to wind up a bowl, and let go. Only a bowl presses this target.");
 
     constexpr float gap = 3.8f;
@@ -368,7 +379,10 @@ void addLookout(Scene& scene, Landscape& land) {
     completesTask(scene, 2, spatula(scene, hiveSpatulaName, greatHive + g_Y3 * 0.1f),
                   Event::Pickup);
 
-    signpost(scene, land, "CRUISE SIGN", on(lookout, -43.5f, 75.5f), 30,
+    // Off to the side of the way from the lookout to the alarm, and the slide's arch too, so that
+    // a bubble sent from beside the sign, an eighth of a turn off its line as the keys may send
+    // it, sets out clear of both.
+    signpost(scene, land, "CRUISE SIGN", on(lookout, -45.2f, 76.8f), 30,
              "Hold {i:button_L} to aim a cruise bubble, let go, and steer it into the " +
                  stressed("blue target") + ".");
     const Talk lifted = hint(scene, "LIFTED",

@@ -27,8 +27,9 @@ using namespace sample::stingmeadow;
 
 constexpr float greenHeight = 6.0f;
 constexpr float crownHeight = 14.0f;
-/// Where up the alley a keyboard player bowls from.
-constexpr float keyedBowlFrom = 50.0f;
+/// Where a keyboard player makes for to bowl: the alley's mouth, since the keys run on past where
+/// they let go, and the alley is widest at its foot.
+constexpr float keyedBowlFrom = 46.0f;
 /// How far from the middle of the cleft the hero comes to a comb.
 constexpr float combReach = 1.2f;
 
@@ -117,7 +118,6 @@ void bashAndBounce(Game& game) {
 
 void bowlAndClimb(Game& game) {
     ASSERT_TRUE(follow(game, {{0, 0, 40}, {-9, 0, 41}}));
-    // By keys, which aim only by eighths of a turn, he bowls from nearer the target.
     if (game.reactionFrames() == 0) {
         ASSERT_TRUE(game.walkTo({-9, 0, 47}));
     } else {
@@ -189,9 +189,12 @@ struct MissileAim {
     }
 };
 
+/// Where he sends the missile from, beside the sign and clear of the slide's arch.
+constexpr xVec3 shotFrom = {-43, 0, 78};
+
 void shootTheAlarm(Game& game) {
     const xVec3 alarm = game.position(alarmName);
-    ASSERT_TRUE(follow(game, {{-40, 0, 80}, {-41.5f, 0, 76}}));
+    ASSERT_TRUE(follow(game, {{-40, 0, 80}, shotFrom}));
     ASSERT_TRUE(settle(game));
     // The missile sets out the way he faces, and by keys his last step may have turned him aside.
     if (game.reactionFrames() > 0) {

@@ -249,23 +249,34 @@ TEST(Routes, Stingmeadow) {
     EXPECT_EQ(game.count(cleftViewName, Event::Run), game.count(cleftViewName, Event::Stop));
 }
 
-/// A bowl from the foot of the alley, turned this many degrees off its line, as a player on a
-/// keyboard may well send it: the rails see it to the target.
-class AskewBowl : public testing::TestWithParam<float> {};
+/// A bowl from the foot of the alley, from this far aside of its middle and turned this many
+/// degrees off its line, as a player on a keyboard may well send it: the rails see it to the
+/// target.
+struct AskewBowlFrom {
+    const char* name;
+    float aside;
+    float yaw;
+};
+
+class AskewBowl : public testing::TestWithParam<AskewBowlFrom> {};
 
 TEST_P(AskewBowl, StillRaisesTheComb) {
     Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(arrive(game));
-    game.placePlayer({-9, greenHeight, 47}, GetParam());
+    game.placePlayer({-9 + GetParam().aside, greenHeight, 47}, GetParam().yaw);
     ASSERT_TRUE(settle(game));
     game.tap(Button::X, 40);
     EXPECT_TRUE(
         game.runUntil([&] { return game.position(risingCombName).y > greenHeight - 0.1f; }, 10.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stingmeadow, AskewBowl, testing::Values(-20.0f, 20.0f),
-                         [](const testing::TestParamInfo<float>& info) {
-                             return info.param < 0 ? std::string("Left") : std::string("Right");
+INSTANTIATE_TEST_SUITE_P(Stingmeadow, AskewBowl,
+                         testing::Values(AskewBowlFrom{"Left", 0.0f, -20.0f},
+                                         AskewBowlFrom{"Right", 0.0f, 20.0f},
+                                         AskewBowlFrom{"FromTheLeftTowardItsRail", -0.8f, -22.5f},
+                                         AskewBowlFrom{"FromTheRightTowardItsRail", 0.8f, 22.5f}),
+                         [](const testing::TestParamInfo<AskewBowlFrom>& info) {
+                             return std::string(info.param.name);
                          });
 
 TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {

@@ -5,6 +5,7 @@
 
 #include "packages/AssetRefusal.h"
 #include "platform/base/convert.h"
+#include "render/anim/xAnimKeptPoses.h"
 #include "render/anim/xAnimPose.h"
 
 namespace {
@@ -202,6 +203,8 @@ iAnimSKBHeader* iAnimSKBFromBytes(std::span<u8> bytes) {
         refuseAsset("a bone's keys do not span its intervals, or name a time past its times");
         return nullptr;
     }
+    // It may lie where a block of earlier keys lay.
+    xAnimKeptPosesForget();
     return header;
 }
 
@@ -247,6 +250,7 @@ void _iAnimSKBAdjustTranslate(iAnimSKBHeader* header, u32 bone, const xVec3& sta
     if (boneKeys.empty()) {
         return;
     }
+    xAnimKeptPosesForget();
     xVec3 scale = header->scale;
     for (int axis = 0; axis < 3; ++axis) {
         if (start[axis] != 0.0f || end[axis] != 0.0f) {
@@ -259,6 +263,7 @@ void _iAnimSKBAdjustTranslate(iAnimSKBHeader* header, u32 bone, const xVec3& sta
 u32 _iAnimSKBExtractTranslate(iAnimSKBHeader* header, u32 bone, xVec3* out, u32 capacity) {
     constexpr float framesPerSecond = 30.0f;
     const EditBlock block(header);
+    xAnimKeptPosesForget();
     u32 written = 0;
     s64 previousFrame = -1;
 

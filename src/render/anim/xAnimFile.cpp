@@ -132,13 +132,17 @@ float xAnimFileRawZoru(const xAnimFile* file, float time) {
     return file->zoruOffset + time;
 }
 
+float xAnimFileSampleTime(const xAnimFile* file, float time) {
+    return xAnimFileRawZoru(file, xAnimClamp(time, file->duration));
+}
+
 void xAnimFileEval(const xAnimFile* file, float time, const float* bilinear,
                    Flags<AnimEvalFlag> flags, xVec3* translations, xQuat* rotations) {
     const u32 count = xAnimEvaluatedBones(file->boneCount, flags);
     if (count == 0) {
         return;
     }
-    const float rawTime = xAnimFileRawZoru(file, xAnimClamp(time, file->duration));
+    const float rawTime = xAnimFileSampleTime(file, time);
     if (!bilinear || !file->flags.has(AnimFileFlag::Bilinear)) {
         iAnimEval(file->raw[0].keys, rawTime, flags, translations, rotations);
         return;

@@ -54,6 +54,9 @@ float xAnimFileSetZoru(xAnimFile* file, float duration, float offset);
 /// The time in the raw data that shows at a time of playback.
 float xAnimFileRawZoru(const xAnimFile* file, float time);
 
+/// The time in the raw data at which `xAnimFileEval` samples a time of playback.
+float xAnimFileSampleTime(const xAnimFile* file, float time);
+
 /// Samples the file's bones. `bilinear` is the position in the grid, in blocks, and may be null.
 void xAnimFileEval(const xAnimFile* file, float time, const float* bilinear,
                    Flags<AnimEvalFlag> flags, xVec3* translations, xQuat* rotations);

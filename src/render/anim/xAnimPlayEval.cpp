@@ -1,7 +1,11 @@
 // From a player's layers to one pose, and from that to bone matrices. The root is never animated,
 // so everything here works on bones 1 and up.
 
+#include <optional>
+
+#include "platform/kit/atomic.h"
 #include "render/anim/xAnim.h"
+#include "render/anim/xAnimKeptPoses.h"
 #include "render/anim/xAnimPose.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
@@ -42,10 +46,31 @@ void sampleState(const xAnimSingle& layer, u32 boneCount, xAnimPose& pose) {
     pose.clear(file ? file->boneCount : 0, boneCount);
 }
 
+/// The block that alone gives the state's pose, or null.
+const iAnimSKBHeader* singleBlockOf(const xAnimFile* file) {
+    return file && !file->flags.has(AnimFileFlag::Bilinear) ? file->raw[0].keys : nullptr;
+}
+
+/// A cross-fade's old state, which keeps its time for the whole fade.
+void sampleHeldState(const xAnimSingle& partner, u32 boneCount, xAnimPose& pose) {
+    const xAnimFile* const file = partner.state->file;
+    const iAnimSKBHeader* const keys = singleBlockOf(file);
+    if (!keys) {
+        sampleState(partner, boneCount, pose);
+        return;
+    }
+    const xAnimSample sample = {keys, xAnimFileSampleTime(file, partner.zoru)};
+    if (!xAnimHeldPoseRecall(sample, pose.translations + 1, pose.rotations + 1)) {
+        sampleState(partner, boneCount, pose);
+        xAnimHeldPoseStore(sample, pose.translations + 1, pose.rotations + 1);
+    }
+    pose.clear(file->boneCount, boneCount);
+}
+
 void sampleLayer(const xAnimSingle& layer, u32 boneCount, xAnimPose& pose) {
     sampleState(layer, boneCount, pose);
     if (layer.isCrossFading()) {
-        sampleState(*layer.partner, boneCount, partnerPose);
+        sampleHeldState(*layer.partner, boneCount, partnerPose);
         blend(transitionProgress(layer), boneCount, partnerPose, pose, pose);
     }
 }
@@ -77,11 +102,44 @@ void applyLayer(const xAnimSingle& layer, u32 boneCount, xAnimPose& pose) {
     }
 }
 
+bool othersPlay(const xAnimPlay& play) {
+    for (const xAnimSingle& layer : play.layers().subspan(1)) {
+        if (layer.state && !layer.flags.has(AnimLayerFlag::Morph)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The clip that makes the whole pose, when nothing else has a say in it: the base layer plays a
+/// single block without a cross-fade, no other layer plays and no hook may change the pose. The
+/// skeleton reads no bone past the pose, which would hold what an earlier evaluation left.
+std::optional<xAnimSoleClip> soleClipOf(const xAnimPlay& play) {
+    const xAnimSingle& base = play.singles[0];
+    const xAnimFile* const file = base.state->file;
+    const iAnimSKBHeader* const keys = singleBlockOf(file);
+    if (!keys || base.isCrossFading() || othersPlay(play) || base.state->beforeAnimMatrices ||
+        play.beforeAnimMatrices) {
+        return std::nullopt;
+    }
+    const RpHierarchy* const hierarchy = RpHierarchyFind(play.model->data->frame);
+    if (!hierarchy || hierarchy->nodes.size() > std::min<u32>(play.boneCount, maxPoseBones)) {
+        return std::nullopt;
+    }
+    return xAnimSoleClip{keys, xAnimFileSampleTime(file, base.zoru), file->boneCount,
+                         hierarchy->nodes};
+}
+
 }  // namespace
 
 void xAnimPlayEval(xAnimPlay* play) {
     const xAnimSingle& base = play->singles[0];
     if (play->boneCount <= 1 || !base.state) {
+        return;
+    }
+    xMat4x3* const bones = play->model->mat + 1;
+    const std::optional<xAnimSoleClip> soleClip = soleClipOf(*play);
+    if (soleClip && xAnimKeptPoseRecall(*soleClip, bones)) {
         return;
     }
 
@@ -99,6 +157,8 @@ void xAnimPlayEval(xAnimPlay* play) {
             hook(play, resultPose.rotations, resultPose.translations, play->boneCount);
         }
     }
-    iModelAnimMatrices(play->model->data, resultPose.rotations, resultPose.translations,
-                       play->model->mat + 1);
+    iModelAnimMatrices(play->model->data, resultPose.rotations, resultPose.translations, bones);
+    if (soleClip) {
+        xAnimKeptPoseStore(*soleClip, bones);
+    }
 }

@@ -22,6 +22,7 @@
 #include "platform/kit/geometry.h"
 #include "player/sound/zPlayerSoundNames.h"
 #include "render/anim/iAnim.h"
+#include "render/anim/iAnimSKB.h"
 #include "render/anim/xAnim.h"
 #include "render/anim/xJaw.h"
 #include "render/anim/xMorph.h"
@@ -124,12 +125,12 @@ struct AnimAssets : testing::Test {
         return points;
     }
 
-    /// The figure at a time of "REACH", by the mesh operations.
-    Mesh reaching(float shoulderTime, float elbowTime) const {
+    /// The figure at a time of "REACH", by the mesh operations, perhaps with the shoulder moved.
+    Mesh reaching(float shoulderTime, float elbowTime, const xVec3& shoulderMove = {}) const {
         const Mesh bent =
             forearm.moved(-elbowAt).turnedX(30.0f * elbowTime).turnedY(50.0f * elbowTime);
         const Mesh raised = bent.moved(elbowAt - shoulderAt).turnedZ(40.0f * shoulderTime);
-        return raised.moved(shoulderAt + xVec3{0.0f, 0.0f, shoulderTime}) + tail;
+        return raised.moved(shoulderAt + xVec3{0.0f, 0.0f, shoulderTime} + shoulderMove) + tail;
     }
 
     const Mesh forearm = box({1.0f, 0.2f, 0.3f}).moved({1.5f, 1.0f, 0.0f}).boundTo(2);
@@ -239,6 +240,44 @@ TEST_F(AnimAssets, BonesThatAClipLacksGetNoLeftoverPose) {
     xModelEval(model);
     EXPECT_EQ(model->mat[3].right, (xVec3{1.0f, 0.0f, 0.0f}));
     EXPECT_EQ(model->mat[3].pos, xVec3());
+}
+
+TEST_F(AnimAssets, APoseMadeBeforeIsMadeAgainForAnotherSkeletonOrEditedKeys) {
+    // The tail hangs from the shoulder, so the bones branch otherwise.
+    Rig branching;
+    const int shoulder = branching.add("shoulder", branching.add("root", -1, {}), shoulderAt);
+    branching.add("elbow", shoulder, elbowAt);
+    branching.add("tail", shoulder, {0.0f, 0.0f, -1.0f});
+    package.model("BRANCHING", {forearm + tail, branching});
+    load();
+    table.play("Idle", "REACH");
+    xAnimTable* const built = read(table.write());
+    xModelInstance* const other = animate("BRANCHING", built);
+    xModelInstance* const model = animate("FIGURE", built);
+    xModelUpdate(other, 1.0f);
+    xModelUpdate(model, 1.0f);
+    posed(other);
+    expectSame(posed(model), reaching(1.0f, 1.0f));
+
+    constexpr u32 shoulderBone = 1;
+    const xVec3 lift = {0.0f, 2.0f, 0.0f};
+    _iAnimSKBAdjustTranslate(model->anim->singles[0].state->file->raw[0].keys, shoulderBone, lift,
+                             lift);
+    expectSame(posed(model), reaching(1.0f, 1.0f, lift));
+}
+
+TEST_F(AnimAssets, AStateThatFadesOutHoldsItsOwnPose) {
+    load();
+    table.play("Idle", "REACH");
+    table.play("Reach", "REST");
+    xAnimTable* const built = read(table.write());
+    xModelInstance* const model = animate("FIGURE", built);
+    for (const float time : {0.5f, 1.0f}) {
+        xAnimPlaySetState(model->anim->singles, xAnimTableGetState(built, "Idle"), time);
+        xAnimPlayStartTransition(model->anim,
+                                 xAnimTableNewTransition(built, {.to = "Reach", .blend = 2.0f}));
+        expectSame(posed(model), reaching(time, time));
+    }
 }
 
 TEST_F(AnimAssets, TablesMakeUpForWhatIsMissing) {

@@ -10,9 +10,10 @@
 
 namespace {
 
-/// Two ways to a set. A crowd's poses come back after hundreds of frames, once the last of its
-/// members has come to a state's time: about 70% of them, by bones, are found with this many.
-constexpr u32 setBits = 10;
+/// Two ways to a set, and some 14 MB in all. A crowd's poses come back after hundreds of frames,
+/// once the last of its members has come to a state's time; with this many, the forty robots of
+/// the works' benchmark find four in five of their evaluations.
+constexpr u32 setBits = 11;
 constexpr u32 setCount = 1u << setBits;
 constexpr u32 wayCount = 2;
 
@@ -24,13 +25,25 @@ struct Placement {
     xVec3 pos;
 };
 
-/// What finds an entry, apart from its skeleton. Kept together, so that a look-up reads one line.
-struct EntryHead {
+/// A recipe as words, apart from its skeleton's flags, so that times compare bit for bit.
+struct RecipeKey {
     const iAnimSKBHeader* keys = nullptr;
+    const iAnimSKBHeader* fadingKeys = nullptr;
     u32 timeBits = 0;
-    u32 generation = 0;  ///< 0 for an entry never filled.
-    u16 sampledBones = 0;
+    u32 fadingTimeBits = 0;
+    u32 fadeZoruBits = 0;
+    u32 fadeRecipBits = 0;
+    u16 clipBones = 0;
+    u16 fadingBones = 0;
     u16 boneCount = 0;  ///< Of the skeleton.
+
+    bool operator==(const RecipeKey&) const = default;
+};
+
+/// Kept together, so that a look-up reads one line a way.
+struct EntryHead {
+    RecipeKey key;
+    u32 generation = 0;  ///< 0 for an entry never filled.
 };
 
 struct Set {
@@ -47,6 +60,35 @@ Set sets[setCount];
 EntryBody bodies[setCount][wayCount];
 u32 generation = 1;
 
+RecipeKey keyOf(const xAnimPoseRecipe& recipe) {
+    assert(recipe.skeleton.size() <= maxPoseBones);
+    return {
+        .keys = recipe.clip.keys,
+        .fadingKeys = recipe.fadingFrom.keys,
+        .timeBits = std::bit_cast<u32>(recipe.clip.rawTime),
+        .fadingTimeBits = std::bit_cast<u32>(recipe.fadingFrom.rawTime),
+        .fadeZoruBits = std::bit_cast<u32>(recipe.fadeZoru),
+        .fadeRecipBits = std::bit_cast<u32>(recipe.fadeRecip),
+        .clipBones = static_cast<u16>(recipe.clipBones),
+        .fadingBones = static_cast<u16>(recipe.fadingBones),
+        .boneCount = static_cast<u16>(recipe.skeleton.size()),
+    };
+}
+
+u32 setOf(const RecipeKey& key) {
+    constexpr u64 spread = 0x9E3779B97F4A7C15ull;
+    const auto address = [](const iAnimSKBHeader* keys) {
+        return static_cast<u64>(reinterpret_cast<std::uintptr_t>(keys));
+    };
+    const u64 mixed = address(key.keys) ^ u64{key.timeBits} << 32 ^ address(key.fadingKeys) << 7 ^
+                      u64{key.fadingTimeBits} << 19 ^ key.fadeZoruBits ^ key.boneCount;
+    return static_cast<u32>((mixed * spread) >> (64 - setBits));
+}
+
+bool sameSkeleton(const EntryBody& body, std::span<const Flags<RpNodeFlag>> skeleton) {
+    return std::memcmp(body.skeleton, skeleton.data(), skeleton.size_bytes()) == 0;
+}
+
 /// Enough for every model of a crowd that might be in a cross-fade at once.
 constexpr u32 heldCount = 16;
 
@@ -61,36 +103,20 @@ struct HeldPose {
 HeldPose heldPoses[heldCount];
 u32 nextHeld = 0;  ///< Filled the longest ago.
 
-u32 setOf(const xAnimSoleClip& clip) {
-    assert(clip.skeleton.size() <= maxPoseBones);
-    constexpr u64 spread = 0x9E3779B97F4A7C15ull;
-    const u64 block = reinterpret_cast<std::uintptr_t>(clip.keys);
-    const u64 time = std::bit_cast<u32>(clip.rawTime);
-    return static_cast<u32>(((block ^ time << 32 ^ clip.skeleton.size()) * spread) >> (64 - setBits));
-}
-
-bool sameSkeleton(const EntryBody& body, std::span<const Flags<RpNodeFlag>> skeleton) {
-    return std::memcmp(body.skeleton, skeleton.data(), skeleton.size_bytes()) == 0;
-}
-
-bool holds(const EntryHead& head, const EntryBody& body, const xAnimSoleClip& clip) {
-    return head.generation == generation && head.keys == clip.keys &&
-           head.timeBits == std::bit_cast<u32>(clip.rawTime) &&
-           head.sampledBones == clip.sampledBones && head.boneCount == clip.skeleton.size() &&
-           sameSkeleton(body, clip.skeleton);
-}
-
 }  // namespace
 
-bool xAnimKeptPoseRecall(const xAnimSoleClip& clip, xMat4x3* bones) {
-    const u32 setIndex = setOf(clip);
+bool xAnimKeptPoseRecall(const xAnimPoseRecipe& recipe, xMat4x3* bones) {
+    const RecipeKey key = keyOf(recipe);
+    const u32 setIndex = setOf(key);
     Set& set = sets[setIndex];
     for (u32 way = 0; way < wayCount; ++way) {
+        const EntryHead& head = set.ways[way];
         const EntryBody& body = bodies[setIndex][way];
-        if (!holds(set.ways[way], body, clip)) {
+        if (head.generation != generation || !(head.key == key) ||
+            !sameSkeleton(body, recipe.skeleton)) {
             continue;
         }
-        for (u32 bone = 0; bone < clip.skeleton.size(); ++bone) {
+        for (u32 bone = 0; bone < key.boneCount; ++bone) {
             const Placement& placement = body.placements[bone];
             xMat4x3& out = bones[bone];
             out.right = placement.right;
@@ -105,20 +131,15 @@ bool xAnimKeptPoseRecall(const xAnimSoleClip& clip, xMat4x3* bones) {
     return false;
 }
 
-void xAnimKeptPoseStore(const xAnimSoleClip& clip, const xMat4x3* bones) {
-    const u32 setIndex = setOf(clip);
+void xAnimKeptPoseStore(const xAnimPoseRecipe& recipe, const xMat4x3* bones) {
+    const RecipeKey key = keyOf(recipe);
+    const u32 setIndex = setOf(key);
     Set& set = sets[setIndex];
     const u32 way = set.nextReplaced;
     EntryBody& body = bodies[setIndex][way];
-    set.ways[way] = {
-        .keys = clip.keys,
-        .timeBits = std::bit_cast<u32>(clip.rawTime),
-        .generation = generation,
-        .sampledBones = static_cast<u16>(clip.sampledBones),
-        .boneCount = static_cast<u16>(clip.skeleton.size()),
-    };
-    std::memcpy(body.skeleton, clip.skeleton.data(), clip.skeleton.size_bytes());
-    for (u32 bone = 0; bone < clip.skeleton.size(); ++bone) {
+    set.ways[way] = {key, generation};
+    std::memcpy(body.skeleton, recipe.skeleton.data(), recipe.skeleton.size_bytes());
+    for (u32 bone = 0; bone < key.boneCount; ++bone) {
         const xMat4x3& placed = bones[bone];
         body.placements[bone] = {placed.right, placed.up, placed.at, placed.pos};
     }

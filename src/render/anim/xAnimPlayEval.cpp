@@ -111,23 +111,38 @@ bool othersPlay(const xAnimPlay& play) {
     return false;
 }
 
-/// The clip that makes the whole pose, when nothing else has a say in it: the base layer plays a
-/// single block without a cross-fade, no other layer plays and no hook may change the pose. The
-/// skeleton reads no bone past the pose, which would hold what an earlier evaluation left.
-std::optional<xAnimSoleClip> soleClipOf(const xAnimPlay& play) {
+/// What makes the whole pose, when nothing but one or two blocks has a say in it: the base layer
+/// plays a single block, perhaps in a cross-fade without a curve from another, no other layer plays
+/// and no hook may change the pose. The skeleton reads no bone past the pose, which would hold what
+/// an earlier evaluation left.
+std::optional<xAnimPoseRecipe> recipeOf(const xAnimPlay& play) {
     const xAnimSingle& base = play.singles[0];
     const xAnimFile* const file = base.state->file;
     const iAnimSKBHeader* const keys = singleBlockOf(file);
-    if (!keys || base.isCrossFading() || othersPlay(play) || base.state->beforeAnimMatrices ||
-        play.beforeAnimMatrices) {
+    if (!keys || othersPlay(play) || base.state->beforeAnimMatrices || play.beforeAnimMatrices) {
         return std::nullopt;
     }
     const RpHierarchy* const hierarchy = RpHierarchyFind(play.model->data->frame);
     if (!hierarchy || hierarchy->nodes.size() > std::min<u32>(play.boneCount, maxPoseBones)) {
         return std::nullopt;
     }
-    return xAnimSoleClip{keys, xAnimFileSampleTime(file, base.zoru), file->boneCount,
-                         hierarchy->nodes};
+    xAnimPoseRecipe recipe = {
+        .clip = {keys, xAnimFileSampleTime(file, base.zoru)},
+        .clipBones = file->boneCount,
+        .skeleton = hierarchy->nodes,
+    };
+    if (base.isCrossFading()) {
+        const xAnimSingle& partner = *base.partner;
+        const iAnimSKBHeader* const fadingKeys = singleBlockOf(partner.state->file);
+        if (!fadingKeys || base.blendTransition->blendOffsets) {
+            return std::nullopt;
+        }
+        recipe.fadingFrom = {fadingKeys, xAnimFileSampleTime(partner.state->file, partner.zoru)};
+        recipe.fadingBones = partner.state->file->boneCount;
+        recipe.fadeZoru = base.blendZoru;
+        recipe.fadeRecip = base.blendTransition->blendRecip;
+    }
+    return recipe;
 }
 
 }  // namespace
@@ -138,8 +153,8 @@ void xAnimPlayEval(xAnimPlay* play) {
         return;
     }
     xMat4x3* const bones = play->model->mat + 1;
-    const std::optional<xAnimSoleClip> soleClip = soleClipOf(*play);
-    if (soleClip && xAnimKeptPoseRecall(*soleClip, bones)) {
+    const std::optional<xAnimPoseRecipe> recipe = recipeOf(*play);
+    if (recipe && xAnimKeptPoseRecall(*recipe, bones)) {
         return;
     }
 
@@ -158,7 +173,7 @@ void xAnimPlayEval(xAnimPlay* play) {
         }
     }
     iModelAnimMatrices(play->model->data, resultPose.rotations, resultPose.translations, bones);
-    if (soleClip) {
-        xAnimKeptPoseStore(*soleClip, bones);
+    if (recipe) {
+        xAnimKeptPoseStore(*recipe, bones);
     }
 }

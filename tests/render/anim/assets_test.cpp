@@ -266,17 +266,22 @@ TEST_F(AnimAssets, APoseMadeBeforeIsMadeAgainForAnotherSkeletonOrEditedKeys) {
     expectSame(posed(model), reaching(1.0f, 1.0f, lift));
 }
 
-TEST_F(AnimAssets, AStateThatFadesOutHoldsItsOwnPose) {
+TEST_F(AnimAssets, ACrossFadeStartsFromTheOldStatesPoseAndEndsAtTheNewOne) {
     load();
     table.play("Idle", "REACH");
-    table.play("Reach", "REST");
+    table.play("Reach", "REST").speed(0.0f);
     xAnimTable* const built = read(table.write());
-    xModelInstance* const model = animate("FIGURE", built);
+    xModelInstance* const starting = animate("FIGURE", built);
+    xModelInstance* const ending = animate("FIGURE", built);
     for (const float time : {0.5f, 1.0f}) {
-        xAnimPlaySetState(model->anim->singles, xAnimTableGetState(built, "Idle"), time);
-        xAnimPlayStartTransition(model->anim,
-                                 xAnimTableNewTransition(built, {.to = "Reach", .blend = 2.0f}));
-        expectSame(posed(model), reaching(time, time));
+        for (xModelInstance* model : {starting, ending}) {
+            xAnimPlaySetState(model->anim->singles, xAnimTableGetState(built, "Idle"), time);
+            xAnimPlayStartTransition(
+                model->anim, xAnimTableNewTransition(built, {.to = "Reach", .blend = 2.0f}));
+        }
+        expectSame(posed(starting), reaching(time, time));
+        xModelUpdate(ending, 1.999f);
+        expectSame(posed(ending), forearm + tail);
     }
 }
 

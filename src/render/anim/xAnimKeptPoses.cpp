@@ -1,7 +1,9 @@
 #include "render/anim/xAnimKeptPoses.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -10,10 +12,15 @@
 
 namespace {
 
-/// Two ways to a set, and some 14 MB in all. A crowd's poses come back after hundreds of frames,
-/// once the last of its members has come to a state's time; with this many, the forty robots of
-/// the works' benchmark find four in five of their evaluations.
-constexpr u32 setBits = 11;
+/// Entries are written one after another round a ring of memory, each as long as its skeleton
+/// needs, so that a scene takes only as much as its poses fill, and the oldest go first. A crowd's
+/// poses come back after hundreds of frames, once the last of its members has come to a state's
+/// time: with this much, the forty robots of the works' benchmark find four in five of their
+/// evaluations.
+constexpr u32 ringBytes = 8u << 20;
+
+/// Two ways to a set, and twice as many as the ring holds of the works' robots.
+constexpr u32 setBits = 12;
 constexpr u32 setCount = 1u << setBits;
 constexpr u32 wayCount = 2;
 
@@ -40,25 +47,60 @@ struct RecipeKey {
     bool operator==(const RecipeKey&) const = default;
 };
 
-/// Kept together, so that a look-up reads one line a way.
-struct EntryHead {
+/// Where the entry of a recipe lies in the ring.
+struct Slot {
     RecipeKey key;
-    u32 generation = 0;  ///< 0 for an entry never filled.
+    u32 generation = 0;  ///< 0 for a slot never filled.
+    u32 offset = 0;      ///< Into the ring.
+    u64 writtenAt = 0;   ///< The count of ring bytes written when the entry was.
 };
 
 struct Set {
-    EntryHead ways[wayCount];
+    Slot ways[wayCount];
     u32 nextReplaced = 0;  ///< The way used least lately.
 };
 
-struct EntryBody {
-    Flags<RpNodeFlag> skeleton[maxPoseBones];
-    Placement placements[maxPoseBones];
+/// An entry in the ring: the skeleton's flags, then a placement a bone.
+struct EntryView {
+    Flags<RpNodeFlag>* skeleton;
+    Placement* placements;
 };
 
 Set sets[setCount];
-EntryBody bodies[setCount][wayCount];
+alignas(16) std::byte ring[ringBytes];
+u64 ringWritten = 0;  ///< Counts the tail left over at each turn too.
 u32 generation = 1;
+
+u32 entryBytes(u32 boneCount) {
+    constexpr u32 alignment = 16;
+    const u32 bytes = boneCount * (sizeof(Flags<RpNodeFlag>) + sizeof(Placement));
+    return (bytes + alignment - 1) / alignment * alignment;
+}
+
+EntryView entryAt(u32 offset, u32 boneCount) {
+    auto* const skeleton = reinterpret_cast<Flags<RpNodeFlag>*>(ring + offset);
+    return {skeleton, reinterpret_cast<Placement*>(skeleton + boneCount)};
+}
+
+/// Whether the ring has not come round to the entry since it was written.
+bool isWhole(const Slot& slot) {
+    return ringWritten - slot.writtenAt <= ringBytes;
+}
+
+bool isCurrent(const Slot& slot) {
+    return slot.generation == generation && isWhole(slot);
+}
+
+/// Makes room for an entry at the ring's write position, going back to the start when the rest
+/// of the ring is too short.
+u32 reserve(u32 bytes) {
+    u32 offset = static_cast<u32>(ringWritten % ringBytes);
+    if (offset + bytes > ringBytes) {
+        ringWritten += ringBytes - offset;
+        offset = 0;
+    }
+    return offset;
+}
 
 RecipeKey keyOf(const xAnimPoseRecipe& recipe) {
     assert(recipe.skeleton.size() <= maxPoseBones);
@@ -85,8 +127,8 @@ u32 setOf(const RecipeKey& key) {
     return static_cast<u32>((mixed * spread) >> (64 - setBits));
 }
 
-bool sameSkeleton(const EntryBody& body, std::span<const Flags<RpNodeFlag>> skeleton) {
-    return std::memcmp(body.skeleton, skeleton.data(), skeleton.size_bytes()) == 0;
+bool sameSkeleton(const EntryView& entry, std::span<const Flags<RpNodeFlag>> skeleton) {
+    return std::memcmp(entry.skeleton, skeleton.data(), skeleton.size_bytes()) == 0;
 }
 
 /// Enough for every model of a crowd that might be in a cross-fade at once.
@@ -107,17 +149,18 @@ u32 nextHeld = 0;  ///< Filled the longest ago.
 
 bool xAnimKeptPoseRecall(const xAnimPoseRecipe& recipe, xMat4x3* bones) {
     const RecipeKey key = keyOf(recipe);
-    const u32 setIndex = setOf(key);
-    Set& set = sets[setIndex];
+    Set& set = sets[setOf(key)];
     for (u32 way = 0; way < wayCount; ++way) {
-        const EntryHead& head = set.ways[way];
-        const EntryBody& body = bodies[setIndex][way];
-        if (head.generation != generation || !(head.key == key) ||
-            !sameSkeleton(body, recipe.skeleton)) {
+        const Slot& slot = set.ways[way];
+        if (!(slot.key == key) || !isCurrent(slot)) {
+            continue;
+        }
+        const EntryView entry = entryAt(slot.offset, key.boneCount);
+        if (!sameSkeleton(entry, recipe.skeleton)) {
             continue;
         }
         for (u32 bone = 0; bone < key.boneCount; ++bone) {
-            const Placement& placement = body.placements[bone];
+            const Placement& placement = entry.placements[bone];
             xMat4x3& out = bones[bone];
             out.right = placement.right;
             out.flags = 0;
@@ -133,15 +176,19 @@ bool xAnimKeptPoseRecall(const xAnimPoseRecipe& recipe, xMat4x3* bones) {
 
 void xAnimKeptPoseStore(const xAnimPoseRecipe& recipe, const xMat4x3* bones) {
     const RecipeKey key = keyOf(recipe);
-    const u32 setIndex = setOf(key);
-    Set& set = sets[setIndex];
-    const u32 way = set.nextReplaced;
-    EntryBody& body = bodies[setIndex][way];
-    set.ways[way] = {key, generation};
-    std::memcpy(body.skeleton, recipe.skeleton.data(), recipe.skeleton.size_bytes());
+    Set& set = sets[setOf(key)];
+    const auto stale = std::ranges::find_if_not(set.ways, isCurrent);
+    const u32 way = stale != std::end(set.ways) ? static_cast<u32>(stale - set.ways)
+                                                : set.nextReplaced;
+    const u32 offset = reserve(entryBytes(key.boneCount));
+    set.ways[way] = {key, generation, offset, ringWritten};
+    ringWritten += entryBytes(key.boneCount);
+
+    const EntryView entry = entryAt(offset, key.boneCount);
+    std::ranges::copy(recipe.skeleton, entry.skeleton);
     for (u32 bone = 0; bone < key.boneCount; ++bone) {
         const xMat4x3& placed = bones[bone];
-        body.placements[bone] = {placed.right, placed.up, placed.at, placed.pos};
+        entry.placements[bone] = {placed.right, placed.up, placed.at, placed.pos};
     }
     set.nextReplaced = wayCount - 1 - way;
 }

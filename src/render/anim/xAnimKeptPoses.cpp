@@ -229,4 +229,7 @@ void xAnimKeptPosesForget() {
         }
         generation = 1;
     }
+    // Nothing in the ring can be found any more, so writing starts again at its beginning: a
+    // scene then touches no more of it than its own poses fill.
+    ringWritten = (ringWritten + ringBytes - 1) / ringBytes * ringBytes;
 }

@@ -15,8 +15,8 @@ namespace {
 /// Entries are written one after another round a ring of memory, each as long as its skeleton
 /// needs, so that a scene takes only as much as its poses fill, and the oldest go first. A crowd's
 /// poses come back after hundreds of frames, once the last of its members has come to a state's
-/// time: with this much, the forty robots of the works' benchmark find four in five of their
-/// evaluations.
+/// time: with this much, four in five of the evaluations of the works' forty robots and their
+/// player find their matrices.
 constexpr u32 ringBytes = 8u << 20;
 
 /// Two ways to a set, and twice as many as the ring holds of the works' robots.

@@ -13,10 +13,11 @@
 namespace {
 
 /// Entries are written one after another round a ring of memory, each as long as its skeleton
-/// needs, so that a scene takes only as much as its poses fill, and the oldest go first. A crowd's
-/// poses come back after hundreds of frames, once the last of its members has come to a state's
-/// time: with this much, four in five of the evaluations of the works' forty robots and their
-/// player find their matrices.
+/// needs, so that a scene takes only as much as its poses fill; those found in the older half are
+/// written again at the front, so that the poses not in use go first. A crowd's poses come back
+/// after hundreds of frames, once the last of its members has come to a state's time: with this
+/// much, four in five of the evaluations of the works' forty robots and their player find their
+/// matrices.
 constexpr u32 ringBytes = 8u << 20;
 
 /// Two ways to a set, and twice as many as the ring holds of the works' robots.
@@ -102,6 +103,23 @@ u32 reserve(u32 bytes) {
     return offset;
 }
 
+/// Writes an entry found in the older half of the ring again at its front, so that the poses in
+/// use outlast those that are not. Not when the new place would run over the entry itself.
+void renew(Slot& slot) {
+    const u32 bytes = entryBytes(slot.key.boneCount);
+    if (ringWritten - slot.writtenAt <= ringBytes / 2) {
+        return;
+    }
+    const u32 offset = reserve(bytes);
+    if (ringWritten + bytes - slot.writtenAt > ringBytes) {
+        return;
+    }
+    std::memcpy(ring + offset, ring + slot.offset, bytes);
+    slot.offset = offset;
+    slot.writtenAt = ringWritten;
+    ringWritten += bytes;
+}
+
 RecipeKey keyOf(const xAnimPoseRecipe& recipe) {
     assert(recipe.skeleton.size() <= maxPoseBones);
     return {
@@ -151,7 +169,7 @@ bool xAnimKeptPoseRecall(const xAnimPoseRecipe& recipe, xMat4x3* bones) {
     const RecipeKey key = keyOf(recipe);
     Set& set = sets[setOf(key)];
     for (u32 way = 0; way < wayCount; ++way) {
-        const Slot& slot = set.ways[way];
+        Slot& slot = set.ways[way];
         if (!(slot.key == key) || !isCurrent(slot)) {
             continue;
         }
@@ -168,6 +186,7 @@ bool xAnimKeptPoseRecall(const xAnimPoseRecipe& recipe, xMat4x3* bones) {
             out.at = placement.at;
             out.pos = placement.pos;
         }
+        renew(slot);
         set.nextReplaced = wayCount - 1 - way;
         return true;
     }

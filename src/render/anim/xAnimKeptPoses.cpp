@@ -140,9 +140,10 @@ u32 setOf(const RecipeKey& key) {
     const auto address = [](const iAnimSKBHeader* keys) {
         return static_cast<u64>(reinterpret_cast<std::uintptr_t>(keys));
     };
-    const u64 mixed = address(key.keys) ^ u64{key.timeBits} << 32 ^ address(key.fadingKeys) << 7 ^
-                      u64{key.fadingTimeBits} << 19 ^ key.fadeZoruBits ^ key.boneCount;
-    return static_cast<u32>((mixed * spread) >> (64 - setBits));
+    const u64 blocks = address(key.keys) ^ address(key.fadingKeys) << 7;
+    const u64 times = static_cast<u64>(key.timeBits) << 32 ^
+                      static_cast<u64>(key.fadingTimeBits) << 19 ^ key.fadeZoruBits;
+    return static_cast<u32>(((blocks ^ times ^ key.boneCount) * spread) >> (64 - setBits));
 }
 
 bool sameSkeleton(const EntryView& entry, std::span<const Flags<RpNodeFlag>> skeleton) {
@@ -197,8 +198,8 @@ void xAnimKeptPoseStore(const xAnimPoseRecipe& recipe, const xMat4x3* bones) {
     const RecipeKey key = keyOf(recipe);
     Set& set = sets[setOf(key)];
     const auto stale = std::ranges::find_if_not(set.ways, isCurrent);
-    const u32 way = stale != std::end(set.ways) ? static_cast<u32>(stale - set.ways)
-                                                : set.nextReplaced;
+    const u32 way =
+        stale != std::end(set.ways) ? static_cast<u32>(stale - set.ways) : set.nextReplaced;
     const u32 offset = reserve(entryBytes(key.boneCount));
     set.ways[way] = {key, generation, offset, ringWritten};
     ringWritten += entryBytes(key.boneCount);
@@ -215,7 +216,8 @@ void xAnimKeptPoseStore(const xAnimPoseRecipe& recipe, const xMat4x3* bones) {
 bool xAnimHeldPoseRecall(const xAnimSample& sample, xVec3* translations, xQuat* rotations) {
     const u32 timeBits = std::bit_cast<u32>(sample.rawTime);
     for (const HeldPose& held : heldPoses) {
-        if (held.generation == generation && held.keys == sample.keys && held.timeBits == timeBits) {
+        if (held.generation == generation && held.keys == sample.keys &&
+            held.timeBits == timeBits) {
             const u32 count = xAnimEvaluatedBones(sample.keys->boneCount, AnimEvalFlag::SkipRoot);
             std::copy_n(held.translations, count, translations);
             std::copy_n(held.rotations, count, rotations);

@@ -20,8 +20,10 @@ using namespace authoring;
 
 /// The Doraro-Zoru faces the way in, so that a player comes into the front of its cone.
 constexpr float facingSouth = 180.0f;
-/// The Rir jumps between its home and this point when it is hurt.
-constexpr xVec3 rirRetreat = {5, 0, 5};
+/// The Rir jumps between its home and this point when it is hurt: beside its home, as far from
+/// either gate as its home is, so that one who comes in by either after a lost life, or on the way
+/// back, does not step straight into its swing and the puppies that it throws at the way in.
+constexpr xVec3 rirRetreat = {5, 0, 0};
 constexpr int puppies = 2;
 /// The Chuck hovers this high, its body hanging below, in an arena wide enough to zoom across.
 constexpr float chuckHeight = 1.2f;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "enemies/duplotron/zNPCTypeDuplotron.h"
+#include "enemies/fodder/zNPCGoalFodder.h"
 #include "enemies/kinds/zNPCChuck.h"
 #include "enemies/kinds/zNPCSlick.h"
 #include "enemies/robot/zNPCTypeRobot.h"
@@ -183,6 +184,74 @@ private:
     float side_ = 1.0f;
 };
 
+/// Which way to back off `away` from a robot without backing into the benches: where the floor
+/// ends that way, he goes along their fronts toward the middle of the yard instead. Backed straight
+/// into a corner, he would stay within the Rir's swing, and it would go on swinging and never throw.
+xVec3 backOffOnTheFloor(int yard, const xVec3& from, const xVec3& away) {
+    constexpr float stepBack = 2.0f;
+    xVec3 way = away.normal();
+    const xVec3 back = from + way * stepBack;
+    const xVec3 onFloor = onTheFloor(yard, back);
+    if (onFloor.x != back.x) {
+        way.x = 0.0f;
+    }
+    if (onFloor.z != back.z) {
+        way.z = 0.0f;
+    }
+    constexpr float mostlyBlocked = 0.5f;
+    if (way.length() > mostlyBlocked) {
+        return way;
+    }
+    const xVec3 along = g_Y3.cross(away);
+    return along.dot(yardCentre(yard) - from) >= 0.0f ? along : -along;
+}
+
+/// A BzzT's ray throws one whom it hurts back along its line, and hurts him again as soon as he
+/// may be hurt again while he stays in it. One whom a ray has hurt backs away from that BzzT, out
+/// of its reach, before he goes after it again.
+class BackOffFromRays {
+public:
+    BackOffFromRays(Game& game, const std::vector<std::string>& robots)
+        : game_(game), robots_(robots), health_(globals.player.health) {}
+
+    /// Called once a frame: the way back from the BzzT whose ray hurt him, while he backs off.
+    std::optional<xVec3> way() {
+        noticeHurt();
+        if (framesLeft_ == 0 || hurtBy_->IsDying() != npcAlive) {
+            return std::nullopt;
+        }
+        --framesLeft_;
+        return (game_.playerPosition() - hurtBy_->Pos()).horizontal();
+    }
+
+private:
+    /// From the blow: the knock-back, his reaction, and a step out of the ray's reach.
+    static constexpr int backOffFrames = 60;
+
+    void noticeHurt() {
+        const u32 health = globals.player.health;
+        const bool hurt = health < health_ && health > 0;
+        health_ = health;
+        if (!hurt) {
+            return;
+        }
+        for (const std::string& name : robots_) {
+            const zNPCRobot& robot = game_.find<zNPCRobot>(name);
+            if (globals.player.lastDamageSource == &robot &&
+                robot.psy_instinct->GetGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt)) {
+                hurtBy_ = &robot;
+                framesLeft_ = backOffFrames;
+            }
+        }
+    }
+
+    Game& game_;
+    const std::vector<std::string>& robots_;
+    u32 health_;
+    const zNPCRobot* hurtBy_ = nullptr;
+    int framesLeft_ = 0;
+};
+
 /// Spins at each robot that comes near, until all are beaten.
 bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
                  Tactic tactic = Tactic::Wait, float seconds = 60.0f) {
@@ -192,6 +261,7 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
     const zNPCRobot* watched = nullptr;
     Foresight robotAhead(game);
     StepAside aside(game);
+    BackOffFromRays backOff(game, robots);
     const auto go = [&](const xVec3& way) { game.steer(aside.way(way)); };
     const auto stand = [&](const xVec3& facing, float strength) {
         aside.stay();
@@ -213,8 +283,10 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
         const bool guarded = keepsItsGuard(*nearest);
         const float reach =
             game.reactionFrames() > 0 && isChuck(*nearest) ? keyedChuckSpinReach : spinReach;
-        if (guarded && toNearest.length() < clearOfTheSwing) {
-            go(-toNearest);
+        if (const std::optional<xVec3> fromTheRay = backOff.way()) {
+            go(*fromTheRay);
+        } else if (guarded && toNearest.length() < clearOfTheSwing) {
+            go(backOffOnTheFloor(yard, game.playerPosition(), -toNearest));
         } else if (toNearest.length() < reach) {
             stand(toNearest, 0.2f);
             game.tap(Button::B, 1);
@@ -273,8 +345,22 @@ bool hazardNear(const xVec3& place, float within) {
     return false;
 }
 
+/// A life lost since he came this way has brought back the robots that he spun, and those of the
+/// Rir and the Chuck would be on him along the bench, or at the gate as he comes to it: he beats
+/// them again first. False only if they are not beaten.
+bool beatAgain(Game& game, int yard) {
+    for (const SpinYard* spun : {&kennelYard, &bombYard}) {
+        if (spun->yard == yard && game.find<zNPCRobot>(spun->robots.back()).IsDying() == npcAlive &&
+            !spinThrough(game, *spun)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Through the yard's gate, once it has sunk and the last of what its robots threw has burst, and
-/// on this far into the next yard.
+/// on this far into the next yard. A puppy's or a bomb's last blast may have cost him a life while
+/// he waited, and brought the Rir or the Chuck back between him and the gate.
 constexpr float intoTheNextYard = 3.0f;
 
 bool leaveYard(Game& game, int yard, float past = intoTheNextYard) {
@@ -282,6 +368,7 @@ bool leaveYard(Game& game, int yard, float past = intoTheNextYard) {
     const std::string gate = "YARD " + std::to_string(yard) + " GATE";
     return game.runUntil([&] { return game.position(gate).y < -3.0f; }, 5.0f) &&
            game.runUntil([&] { return !hazardNear(yardExit(yard), clearOfTheGate); }, 8.0f) &&
+           settle(game) && beatAgain(game, yard) &&
            walkRound(game, yardExit(yard) + xVec3{0, 0, past}, 0.8f);
 }
 
@@ -318,19 +405,6 @@ bool creepTo(Game& game, const xVec3& place, float reach, float seconds = 30.0f)
         seconds);
     game.releaseAll();
     return there;
-}
-
-/// A life lost since he came this way has brought back the robots that he spun, and those of the
-/// Rir and the Chuck would be on him along the bench, or at the gate as he comes to it: he beats
-/// them again first. False only if they are not beaten.
-bool beatAgain(Game& game, int yard) {
-    for (const SpinYard* spun : {&kennelYard, &bombYard}) {
-        if (spun->yard == yard && game.find<zNPCRobot>(spun->robots.back()).IsDying() == npcAlive &&
-            !spinThrough(game, *spun)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 /// Back through a yard of the second hall along the foot of its west bench, out of its robots'

@@ -134,6 +134,9 @@ void bowlAndClimb(Game& game) {
     ASSERT_TRUE(follow(game, {{-9, 0, 42}, {-2, 0, 42}, {0, 0, 58}, {0, 0, 64}}));
     game.steer(g_X3);
     game.tap(Button::A, 18);
+    // A jump by keys that come late may only be leaving the ground as the tap ends: he climbs once
+    // he is seen in the air.
+    ASSERT_TRUE(game.runUntil([] { return !playerIsGrounded(); }, 1.0f));
     // By keys he waits to kick off the first comb until he is about to meet it, or the press would
     // come too soon and only jump again.
     if (game.reactionFrames() > 0) {

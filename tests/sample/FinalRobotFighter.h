@@ -31,6 +31,9 @@ public:
     /// From the ledge onto the ring's platform beside it; once the robot's swipe rests its hand
     /// there, onto the hand and a blow at its node. True once that node is broken.
     bool strikeHandNode();
+    /// A leap from the ring toward the resting hand's node `node` and, once he sees that he will
+    /// be over it, a bounce down onto it. True once it is broken.
+    bool bounceFromTheLeap(int node);
     /// Back to the ledge from wherever he is, by the ramp from the floor.
     bool backOnLedge();
     /// Until no node is left or the time runs out. True when none is left.

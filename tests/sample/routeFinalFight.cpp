@@ -187,8 +187,17 @@ bool FinalRobotFighter::strikeHandNode() {
         const xVec3 at = game_.position(name);
         return at + level(game_.playerPosition() - at).normal() * 0.9f;
     };
-    // He may land on the node itself, which stands out of the hand.
-    jumpTo(game_, besideNode, Jump::Single);
+    if (game_.reactionFrames() > 0) {
+        // The hand rests only so long, and the keys run him on onto the node, from where a second
+        // leap and its bounce come late: he bounces from the first leap once he sees that he will
+        // be over the node.
+        if (bounceFromTheLeap(node)) {
+            return true;
+        }
+    } else {
+        // He may land on the node itself, which stands out of the hand.
+        jumpTo(game_, besideNode, Jump::Single);
+    }
     // Standing on the node, he bounces and dives onto it.
     const xVec3 toNode = game_.position(name) - game_.playerPosition();
     if (toNode.horizontal().length() < nodeTopReach && toNode.y < 0.0f) {
@@ -213,6 +222,41 @@ bool FinalRobotFighter::strikeHandNode() {
             return !nodeIntact(node);
         },
         3.0f);
+}
+
+bool FinalRobotFighter::bounceFromTheLeap(int node) {
+    const std::string name = nodeName(node);
+    Foresight sight(game_);
+    float lastRise = 0.0f;
+    int bounceFrames = -1;
+    game_.hold(Button::A);
+    game_.runUntil(
+        [&] {
+            const xVec3 ahead = sight.ahead(game_.playerPosition());
+            const xVec3 way = level(game_.position(name) - ahead);
+            const bool airborne = !playerIsGrounded();
+            // Held to the top of the leap, for its reach.
+            const float rise = globals.player.ent.frame->vel.y;
+            if (airborne &&
+                rise <= (lastRise - rise) * static_cast<float>(game_.reactionFrames())) {
+                game_.release(Button::A);
+            }
+            lastRise = rise;
+            if (bounceFrames < 0) {
+                game_.steer(way, way.length() < nodeTopReach / 2 ? 0.0f : 1.0f);
+                if (airborne && way.length() < nodeTopReach) {
+                    game_.releaseAll();
+                    game_.hold(Button::X);
+                    bounceFrames = 0;
+                }
+            } else if (++bounceFrames > 1) {
+                game_.release(Button::X);
+            }
+            return !nodeIntact(node) || (bounceFrames > 0 && playerIsGrounded());
+        },
+        4.0f);
+    game_.releaseAll();
+    return !nodeIntact(node) || game_.runUntil([&] { return !nodeIntact(node); }, 0.5f);
 }
 
 int FinalRobotFighter::bestTarget() const {

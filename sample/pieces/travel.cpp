@@ -262,7 +262,11 @@ Name gatewayOpenedByWin(Scene& scene, const std::string& name, const std::string
                              .about(won)
                              .on(Event::True, doorway, Event::Enable)
                              .on(Event::True, light, Event::Visible);
-    scene.find<Dispatcher>(dispatcher).on(Event::SceneEnter, already, Event::Evaluate);
+    // Again after a lost life, which sets the doorway and its light back as they began: only the
+    // counter is saved.
+    scene.find<Dispatcher>(dispatcher)
+        .on(Event::SceneEnter, already, Event::Evaluate)
+        .on(Event::SceneReset, already, Event::Evaluate);
     return won;
 }
 

@@ -74,8 +74,9 @@ std::string gatewayApproach(const std::string& name);
 std::string gatewayLight(const std::string& name);
 
 /// Keeps the gateway `name` dark and closed until the counter of wins that this makes, which is
-/// saved, reaches 0; from then on it is open whenever the scene is entered. `dispatcher` is the
-/// scene's, which is told Scene Enter. Returns the counter, for the win to decrement.
+/// saved, reaches 0; from then on it is open whenever the scene is entered and after a lost life.
+/// `dispatcher` is the scene's, which is told Scene Enter and Scene Reset. Returns the counter, for
+/// the win to decrement.
 authoring::Name gatewayOpenedByWin(authoring::Scene& scene, const std::string& name,
                                    const std::string& counter, const authoring::Name& dispatcher);
 

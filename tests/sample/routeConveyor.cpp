@@ -56,10 +56,16 @@ constexpr float facingTheBoss = 0.9f;
 /// How near a place on the walk a hero on the keys stops, such as the one from which he fires
 /// the missile.
 constexpr float keyedStandReach = 1.5f;
+/// How far out from the walk's inner edge a hero on the keys keeps on his way along it.
+constexpr float keyedWalkMargin = 1.5f;
 /// How far from the back box a hook may hang for a hero on the keys to rope it.
 constexpr float keyedGlideReach = 12.0f;
-/// How long a step across a box toward the walk is, in frames.
+/// How long a step across a box toward the walk is, in frames, and about how far it takes a hero
+/// on the keys.
 constexpr int perchStepFrames = 6;
+constexpr float perchStepLength = 1.5f;
+/// How much longer than meant a hand on the keys may hold a direction, in frames.
+constexpr int keyHeldLongFrames = 3;
 /// The back box comes down this far behind the sitting boss.
 constexpr float backBoxDistance = 2.01f;
 
@@ -150,11 +156,20 @@ xVec3 roundThePit(const xVec3& from, const xVec3& to) {
     return floorWay(from, to).next;
 }
 
-/// Whether the way between two places on the walk keeps to the walk.
-bool onTheWalkAllTheWay(const xVec3& from, const xVec3& to) {
+/// How far out on the walk a place lies from its inner edge; below 0 over the floor.
+float outFromTheEdge(const xVec3& place) {
+    return std::max(std::fabs(place.x) - floorHalf.x, std::fabs(place.z) - floorHalf.z);
+}
+
+/// Whether the way between two places on the walk keeps to the walk, `margin` out from its inner
+/// edge, or as far as the nearer of the two places lies by it.
+bool onTheWalkAllTheWay(const xVec3& from, const xVec3& to, float margin) {
+    constexpr float leastMargin = 0.4f;
+    const float kept = std::max(
+        leastMargin, std::min({margin, outFromTheEdge(from) - 0.05f, outFromTheEdge(to) - 0.05f}));
     for (int step = 0; step <= 16; ++step) {
         const xVec3 p = from + (to - from) * (static_cast<float>(step) / 16.0f);
-        if (std::fabs(p.x) < floorHalf.x + 0.4f && std::fabs(p.z) < floorHalf.z + 0.4f) {
+        if (std::fabs(p.x) < floorHalf.x + kept && std::fabs(p.z) < floorHalf.z + kept) {
             return false;
         }
     }
@@ -179,8 +194,8 @@ int nearestOnTheRing(const xVec3& place) {
 }
 
 /// The next place on the way along the walk from `from` to `to`, never across the floor.
-xVec3 alongTheWalk(const xVec3& from, const xVec3& to) {
-    if (onTheWalkAllTheWay(from, to)) {
+xVec3 alongTheWalk(const xVec3& from, const xVec3& to, float margin) {
+    if (onTheWalkAllTheWay(from, to, margin)) {
         return to;
     }
     const int here = nearestOnTheRing(from);
@@ -189,10 +204,17 @@ xVec3 alongTheWalk(const xVec3& from, const xVec3& to) {
     const int step = ahead <= walkRingSize / 2 ? 1 : walkRingSize - 1;
     // The farthest place round the ring toward the goal that can be walked to straight.
     int reach = here;
-    while (reach != there && onTheWalkAllTheWay(from, walkRing[(reach + step) % walkRingSize])) {
+    while (reach != there &&
+           onTheWalkAllTheWay(from, walkRing[(reach + step) % walkRingSize], margin)) {
         reach = (reach + step) % walkRingSize;
     }
     return walkRing[reach];
+}
+
+/// How far out from the walk's inner edge the way along it keeps: by the keys, which run on past a
+/// turn, well clear of the drop into the goo.
+float walkMargin(const Game& game) {
+    return game.reactionFrames() > 0 ? keyedWalkMargin : 0.0f;
 }
 
 /// The boss's globs as a person sees them fly, from one picture to the next: where each is drawn,
@@ -408,7 +430,7 @@ private:
         }
         const xVec3 place = xEntGetPos(static_cast<const xEnt*>(nearest));
         game_.release({Button::A, Button::B, Button::L});
-        game_.steer(level(alongTheWalk(me, place) - me));
+        game_.steer(level(alongTheWalk(me, place, walkMargin(game_)) - me));
         return true;
     }
 
@@ -475,7 +497,7 @@ private:
             place = offTheLine(ahead) > offTheLine(back) ? ahead : back;
         }
         game_.release({Button::B, Button::A, Button::X});
-        game_.steer(level(alongTheWalk(me, place) - me));
+        game_.steer(level(alongTheWalk(me, place, walkMargin(game_)) - me));
     }
 
     /// Back and forth along the side of the walk that the player is on, well out from its edge.
@@ -567,22 +589,27 @@ private:
         return perches;
     }
 
-    /// Whether a dropped box hangs over the way from `from` to `to` low enough to stop a jump
-    /// from height `top` by its underside.
-    bool overhung(const xVec3& from, float top, const xVec3& to) const {
+    /// Whether a dropped box other than `onto` stands in the way from `from` to `to` of a jump
+    /// from height `top`: one that hangs low enough over it to stop the jump by its underside, or
+    /// that stands beside it taller than the player.
+    bool overhung(const xVec3& from, float top, const xVec3& to,
+                  const bossGrumBox* onto = nullptr) const {
         bool hung = false;
         boss_.forEachBox([&](const bossGrumBox& box) {
-            if (!box.ent || !box.flags.has(BoxFlag::Released)) {
+            if (!box.ent || !box.flags.has(BoxFlag::Released) || &box == onto) {
                 return;
             }
-            const float underside = boxTop(box, boss_.gooHeight) - crateHeight;
-            if (underside < top + 0.8f || underside > top + 3.2f) {
+            const float boxTopNow = boxTop(box, boss_.gooHeight);
+            const float underside = boxTopNow - crateHeight;
+            if (boxTopNow < top + 0.5f || underside > top + 3.2f) {
                 return;
             }
             const xVec3 centre = level(xEntGetPos(box.ent));
             const xVec3 way = level(to - from);
+            const float length2 = way.dot(way);
             const float along =
-                std::clamp(way.dot(centre - level(from)) / way.dot(way), 0.0f, 1.0f);
+                length2 > 0.0f ? std::clamp(way.dot(centre - level(from)) / length2, 0.0f, 1.0f)
+                               : 0.0f;
             hung |= level(level(from) + way * along - centre).length() < 1.4f;
         });
         return hung;
@@ -607,7 +634,8 @@ private:
         for (const Perch& perch : perches) {
             const float away = level(perch.at - from).length();
             if (away > 0.9f && away < hopReach(top, perch.top) &&
-                toTheWalk(perch.at) < toTheWalk(from) - 0.5f && !overhung(from, top, perch.at) &&
+                toTheWalk(perch.at) < toTheWalk(from) - 0.5f &&
+                !overhung(from, top, perch.at, perch.box) &&
                 (!best || away < level(best->at - from).length())) {
                 best = perch;
             }
@@ -694,6 +722,18 @@ private:
         }
     }
 
+    /// Half the width of a box: the back box is the wider.
+    float boxHalfWidth(const bossGrumBox* box) const {
+        return (box == &boss_.backBox ? backBoxWidth : hookBoxWidth) / 2;
+    }
+
+    /// Whether the hero, sinking as she sinks now, comes down by `above` within `frames`.
+    static bool landsWithin(float above, int frames) {
+        const float sinking = -globals.player.ent.frame->vel.y;
+        return sinking > 0.0f &&
+               above < sinking * static_cast<float>(frames) / host::framesPerSecond;
+    }
+
     /// Whether the hero rises at no more than `speed` by the time a change of the buttons reaches
     /// the game: at once without a keyboard hand. Asked once a frame.
     bool riseEndsBy(float speed) {
@@ -708,7 +748,9 @@ private:
     void fly(const xVec3& me) {
         ++flightFrames_;
         const int lag = game_.reactionFrames();
-        const xVec3 lead = game_.playerLead();
+        // A hero in the air is carried by her moves, and the game keeps no speed across for her:
+        // she is led by how she is seen to go.
+        const xVec3& lead = lead_;
         const xVec3 box = xEntGetPos(boss_.backBox.ent);
         const bool offTheHook =
             flight_ == Flight::DoubleJump || flight_ == Flight::Gliding || flight_ == Flight::Home;
@@ -743,7 +785,7 @@ private:
             case Flight::ToLaunch: {
                 const xVec3 launch = launchPoint(hook_);
                 const xVec3 way = level(launch - me);
-                game_.steer(level(alongTheWalk(me, launch) - me));
+                game_.steer(level(alongTheWalk(me, launch, walkMargin(game_)) - me));
                 if (!boss_.has(GrumFlag::StandingDizzy)) {
                     next(Flight::None);
                 } else if (way.length() < 0.5f) {
@@ -819,8 +861,13 @@ private:
                 break;
             case Flight::Gliding: {
                 // Steered from where the hero will be by the time a change of the stick tells.
+                // Over a box that she will come down on before then, she lets go of the stick
+                // already, or she would run on off its edge.
                 const xVec3 way = level(perch_.at - lead);
-                game_.steer(way, way.length() < 0.3f ? 0.0f : 1.0f);
+                const bool comesDownOnIt =
+                    perch_.box && level(perch_.at - me).length() < boxHalfWidth(perch_.box) &&
+                    landsWithin(me.y - perch_.top, lag + keyHeldLongFrames);
+                game_.steer(way, way.length() < 0.3f || comesDownOnIt ? 0.0f : 1.0f);
                 if (way.length() < 0.4f) {
                     game_.release(Button::A);
                 }
@@ -830,6 +877,7 @@ private:
                     if (onTheWalk(me)) {
                         next(Flight::None);
                     } else if (perch_.box == &boss_.backBox && onTheBackBox(box, me)) {
+                        boxStep_.forget();
                         next(Flight::OnBox);
                     } else {
                         goHome(me);
@@ -843,7 +891,10 @@ private:
                 // near the edge, and there pushes only to turn to the boss.
                 const xVec3 ahead = boxStep_.ahead(me);
                 const xVec3 toBoss = level(boss_.Pos() - ahead);
-                const bool nearEdge = level(ahead - box).length() > 0.45f;
+                // The edge toward the boss: one who came down by the far edge, or ran on to it,
+                // walks across first.
+                const bool nearEdge =
+                    level(ahead - box).dot(level(boss_.Pos() - box).normal()) > 0.45f;
                 const bool facing =
                     level(globals.player.ent.frame->mat.at).normal().dot(toBoss.normal()) >
                     facingTheBoss;
@@ -870,11 +921,20 @@ private:
                 hop(me);
                 break;
             case Flight::Perched: {
-                // Nothing in reach yet: a short step across the box toward the walk, while he
-                // stands on its far half, and else a wait for the goo to lift the box.
+                // Nothing in reach yet: a short step across the box toward the walk, while the
+                // step leaves him on the box, and else a wait for the goo to lift the box.
                 const xVec3 towardTheWalk = level(walkPerch(me).at - me).normal();
-                const bool farHalf = perch_.box && level(me - perch_.at).dot(towardTheWalk) < 0.0f;
-                if (farHalf && flightFrames_ <= perchStepFrames) {
+                const bool roomToStep =
+                    perch_.box && level(me - perch_.at).dot(towardTheWalk) + perchStepLength <
+                                      boxHalfWidth(perch_.box);
+                // Never on under a box that stands in the way, against which the next hop would
+                // stop; and out from under one, back toward the middle of his own box.
+                const bool stepIsClear =
+                    !overhung(me, me.y, me + towardTheWalk * perchStepLength, perch_.box);
+                const bool underABox = perch_.box && overhung(me, me.y, me, perch_.box);
+                if (underABox && flightFrames_ <= perchStepFrames) {
+                    game_.steer(level(perch_.at - me));
+                } else if (roomToStep && stepIsClear && flightFrames_ <= perchStepFrames) {
                     game_.steer(towardTheWalk);
                 } else {
                     game_.steer({}, 0.0f);
@@ -935,7 +995,7 @@ private:
                 // By the keys, which run on, he stops anywhere near it: the missile is steered.
                 const float standReach = game_.reactionFrames() > 0 ? keyedStandReach : 0.5f;
                 if (way.length() > standReach) {
-                    game_.steer(level(alongTheWalk(me, stand) - me));
+                    game_.steer(level(alongTheWalk(me, stand, walkMargin(game_)) - me));
                     return;
                 }
                 shot_ = Shot::Facing;
@@ -1071,7 +1131,7 @@ bool walkTheWalk(Game& game, const xVec3& place) {
     const bool there = game.runUntil(
         [&] {
             const xVec3 me = game.playerPosition();
-            game.steer(level(alongTheWalk(me, place) - me));
+            game.steer(level(alongTheWalk(me, place, walkMargin(game)) - me));
             return level(place - me).length() < reach;
         },
         30.0f);

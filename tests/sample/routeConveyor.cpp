@@ -32,6 +32,7 @@
 #include "tests/sample/Pilot.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zFrameClock.h"
+#include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -56,8 +57,10 @@ constexpr float facingTheBoss = 0.9f;
 /// How near a place on the walk a hero on the keys stops, such as the one from which he fires
 /// the missile.
 constexpr float keyedStandReach = 1.5f;
-/// How far out from the walk's inner edge a hero on the keys keeps on his way along it.
+/// How far out from the walk's inner edge a hero on the keys keeps on his way along it, and how
+/// much nearer the edge he may drift before he makes back out.
 constexpr float keyedWalkMargin = 1.5f;
+constexpr float driftAllowed = 0.5f;
 /// How far from the back box a hook may hang for a hero on the keys to rope it.
 constexpr float keyedGlideReach = 12.0f;
 /// How long a step across a box toward the walk is, in frames, and about how far it takes a hero
@@ -66,6 +69,13 @@ constexpr int perchStepFrames = 6;
 constexpr float perchStepLength = 1.5f;
 /// How much longer than meant a hand on the keys may hold a direction, in frames.
 constexpr int keyHeldLongFrames = 3;
+/// How long the hero keeps at the fight, in seconds: on the keys it has taken sixteen minutes, nine
+/// of them in the first round.
+constexpr float fightSeconds = 1200.0f;
+/// How far west of the home gate the way home turns along the gate's side of the walk, and how far
+/// beyond the gate the way through it is aimed.
+constexpr float gateApproach = 8.0f;
+constexpr float throughTheGate = 4.0f;
 /// The back box comes down this far behind the sitting boss.
 constexpr float backBoxDistance = 2.01f;
 
@@ -195,6 +205,15 @@ int nearestOnTheRing(const xVec3& place) {
 
 /// The next place on the way along the walk from `from` to `to`, never across the floor.
 xVec3 alongTheWalk(const xVec3& from, const xVec3& to, float margin) {
+    // Out from the edge first, where the keys have let him drift in close to it, unless the place
+    // he makes for is near.
+    const float out = outFromTheEdge(from);
+    if (out < margin - driftAllowed && level(to - from).length() > 2 * margin) {
+        const bool eastOrWest = std::fabs(from.x) - floorHalf.x > std::fabs(from.z) - floorHalf.z;
+        const xVec3 outward = eastOrWest ? xVec3{std::copysign(1.0f, from.x), 0, 0}
+                                         : xVec3{0, 0, std::copysign(1.0f, from.z)};
+        return from + outward * (margin - out + driftAllowed);
+    }
     if (onTheWalkAllTheWay(from, to, margin)) {
         return to;
     }
@@ -1130,6 +1149,10 @@ bool walkTheWalk(Game& game, const xVec3& place) {
     const float reach = game.reactionFrames() > 0 ? keyedStandReach : 0.5f;
     const bool there = game.runUntil(
         [&] {
+            // A gateway on the way, run into by the keys, ends the walk as well.
+            if (zGameStateGet() != GameState::Play) {
+                return true;
+            }
             const xVec3 me = game.playerPosition();
             game.steer(level(alongTheWalk(me, place, walkMargin(game)) - me));
             return level(place - me).length() < reach;
@@ -1143,15 +1166,15 @@ void playConveyorHall(Game& game) {
     ASSERT_TRUE(settle(game, 20.0f));
     GrumFighter fighter(game);
     zNPCBGrumbo& boss = fighter.boss();
-    for (int frames = 0; boss.round < grumWonRound && frames < 900 * framesPerSecond;) {
+    const int fightFrames = static_cast<int>(fightSeconds) * framesPerSecond;
+    for (int frames = 0; boss.round < grumWonRound && frames < fightFrames;) {
         game.runUntil(
             [&] {
                 ++frames;
                 fighter.step();
-                return boss.round >= grumWonRound || fighter.pictureDue ||
-                       frames >= 900 * framesPerSecond;
+                return boss.round >= grumWonRound || fighter.pictureDue || frames >= fightFrames;
             },
-            900.0f);
+            fightSeconds);
         if (fighter.pictureDue) {
             game.picture(std::exchange(fighter.pictureDue, nullptr));
         }
@@ -1166,6 +1189,10 @@ void playConveyorHall(Game& game) {
     ASSERT_TRUE(walkTheWalk(game, game.position(prizeName)));
     ASSERT_TRUE(game.runUntil([&] { return globals.player.spatulas > spatulas; }, 5.0f));
     ASSERT_TRUE(settle(game));
+    // Along the inner side of the north walk to the gate, and straight on through it, aimed at a
+    // place beyond: a hand on the keys that steers for the gateway itself from close by, late to
+    // turn, runs rings round it.
+    ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{-gateApproach, 0, -1.5f}));
     ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{0, 0, -1.5f}));
-    ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
+    ASSERT_TRUE(passDoorway(game, homeGate + xVec3{0, 0, throughTheGate}, sample::sceneCode::town));
 }

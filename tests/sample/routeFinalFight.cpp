@@ -30,6 +30,9 @@ namespace {
 
 using namespace sample::finalFight;
 
+/// How long he keeps at the fight once the hand's node is broken, in seconds: on the keys it has
+/// taken from under two minutes to over six.
+constexpr float fightSeconds = 600.0f;
 /// Frames that L is held before the missile is let go, as the bathhouse's fighter does.
 constexpr int aimHold = 30;
 /// How near a missile that goes past its target is set off: within the burst's reach and the
@@ -50,6 +53,10 @@ constexpr float sideLeadIn = 5.0f;
 constexpr float keySideLeadIn = 9.0f;
 /// Within this of a node, heights aside, he stands on it rather than beside it.
 constexpr float nodeTopReach = 0.7f;
+/// How often a leap from the ring is pressed for while it has not started, and how long each press
+/// is held, in frames beyond the hand's reaction.
+constexpr int leapPressFrames = 20;
+constexpr int leapHoldFrames = 12;
 /// Frames from the leap's start to the bounce that dives from it.
 constexpr int bounceAfterLeap = 10;
 
@@ -190,8 +197,9 @@ bool FinalRobotFighter::strikeHandNode() {
     if (game_.reactionFrames() > 0) {
         // The hand rests only so long, and the keys run him on onto the node, from where a second
         // leap and its bounce come late: he bounces from the first leap once he sees that he will
-        // be over the node.
-        if (bounceFromTheLeap(node)) {
+        // be over the node. The sweep that brought the hand down may have knocked him over: he
+        // leaps once he is up again.
+        if (settle(game_, qz2::tweak.swipe.hold_zoru) && bounceFromTheLeap(node)) {
             return true;
         }
     } else {
@@ -227,22 +235,28 @@ bool FinalRobotFighter::strikeHandNode() {
 bool FinalRobotFighter::bounceFromTheLeap(int node) {
     const std::string name = nodeName(node);
     Foresight sight(game_);
+    const int lag = game_.reactionFrames();
     float lastRise = 0.0f;
     int bounceFrames = -1;
-    game_.hold(Button::A);
+    int frames = 0;
     game_.runUntil(
         [&] {
             const xVec3 ahead = sight.ahead(game_.playerPosition());
             const xVec3 way = level(game_.position(name) - ahead);
             const bool airborne = !playerIsGrounded();
-            // Held to the top of the leap, for its reach.
+            // Held to the top of the leap, for its reach. A press that starts no leap, made while
+            // he was still getting up, is let go and made again once it has been seen to fail.
             const float rise = globals.player.ent.frame->vel.y;
-            if (airborne &&
-                rise <= (lastRise - rise) * static_cast<float>(game_.reactionFrames())) {
-                game_.release(Button::A);
-            }
+            const bool topIsDue = rise <= (lastRise - rise) * static_cast<float>(lag);
             lastRise = rise;
+            const bool pressing =
+                airborne ? !topIsDue : frames++ % (leapPressFrames + lag) < leapHoldFrames + lag;
             if (bounceFrames < 0) {
+                if (pressing) {
+                    game_.hold(Button::A);
+                } else {
+                    game_.release(Button::A);
+                }
                 game_.steer(way, way.length() < nodeTopReach / 2 ? 0.0f : 1.0f);
                 if (airborne && way.length() < nodeTopReach) {
                     game_.releaseAll();
@@ -573,7 +587,7 @@ void playFinalFight(Game& game) {
     ASSERT_TRUE(fighter.awaitTheFight());
     ASSERT_TRUE(fighter.strikeHandNode());
     ASSERT_TRUE(fighter.backOnLedge());
-    ASSERT_TRUE(fighter.fight(300.0f)) << fighter.nodesLeft() << " nodes left";
+    ASSERT_TRUE(fighter.fight(fightSeconds)) << fighter.nodesLeft() << " nodes left";
     ASSERT_TRUE(fighter.takePrize());
     ASSERT_TRUE(game.runUntil(
         [&] { return game.count(sample::endingName, Event::CreditsStart) > 0; }, 10.0f));

@@ -246,8 +246,8 @@ void addGreen(Scene& scene, Landscape& land) {
     const xVec3 end = {endHalfWidth, 0, 0};
     const xVec3 mouth = {footHalfWidth, 0, -railLength};
     const xVec3 splayEnd =
-        mouth + xVec3{std::sin(radians(splayDegrees)), 0, -std::cos(radians(splayDegrees))} *
-                    splayLength;
+        mouth +
+        xVec3{std::sin(radians(splayDegrees)), 0, -std::cos(radians(splayDegrees))} * splayLength;
     const Mesh kerb = logBetween(end, mouth) + logBetween(mouth, splayEnd);
     land.put({.solid = kerb + kerb.mirroredX() +
                        box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled(tile::planks, 2.2f)},

@@ -150,9 +150,9 @@ bool hopOntoTheStone(Game& game) {
         return game.runUntil([&] { return stone().z < 91.3f; }) && jumpTo(game, stone);
     }
     // It comes by the ledge going toward +X.
-    const float turnWhileHopping = 2.0f * pi / orbitPeriod *
-                                   (static_cast<float>(game.reactionFrames()) / framesPerSecond +
-                                    hopSeconds);
+    const float turnWhileHopping =
+        2.0f * pi / orbitPeriod *
+        (static_cast<float>(game.reactionFrames()) / framesPerSecond + hopSeconds);
     const auto turnedPastNearest = [&] {
         const xVec3 off = stone() - orbitHub;
         return std::atan2(off.x, -off.z);

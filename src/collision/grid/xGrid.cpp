@@ -125,7 +125,8 @@ public:
 private:
     using Bytes = s8 __attribute__((vector_size(8)));
     static constexpr Bytes upperHalf = {0, 0, 0, 0, -1, -1, -1, -1};
-    static constexpr Bytes comparedBytes = {-1, -1, -1, 0, -1, -1, -1, 0};  ///< Not the copies of z.
+    /// Not the copies of z.
+    static constexpr Bytes comparedBytes = {-1, -1, -1, 0, -1, -1, -1, 0};
 
     Bytes limits_;
 };

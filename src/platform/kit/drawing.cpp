@@ -43,7 +43,8 @@ std::array<Row, 4> worldToClip(const RwCamera& camera) {
 Row fogAmountOf(const RwCamera& camera) {
     constexpr float thinnest = 0.001f;
     const float perDepth = 1.0f / std::max(camera.farPlane - camera.fogPlane, thinnest);
-    return weightedSum(perDepth, columnOf(RwCameraGetViewMatrix(&camera), 2), -camera.fogPlane * perDepth, one);
+    return weightedSum(perDepth, columnOf(RwCameraGetViewMatrix(&camera), 2),
+                       -camera.fogPlane * perDepth, one);
 }
 
 gl::Pass passUnderStates(const RwCamera& camera) {

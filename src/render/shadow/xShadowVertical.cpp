@@ -4,8 +4,8 @@
 #include <array>
 
 #include "collision/grid/zGrid.h"
-#include "foundation/util/insertionSort.h"
 #include "collision/shapes/xCollide.h"
+#include "foundation/util/insertionSort.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/geometry.h"
 #include "render/model/xModel.h"

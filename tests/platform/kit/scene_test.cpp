@@ -116,8 +116,10 @@ TEST(KitCameras, ViewAndFrustumFollowTheFrame) {
     RwFrameTranslate(frame.get(), {0, 0, -10}, RwCombine::Replace);
 
     // The frame's +X is the picture's left.
-    EXPECT_THAT(RwV3dTransformPoint({10, 5, 0}, RwCameraGetViewMatrix(camera.get())), IsAt(0, 0, 10));
-    EXPECT_THAT(RwV3dTransformPoint({-10, -5, 0}, RwCameraGetViewMatrix(camera.get())), IsAt(10, 10, 10));
+    EXPECT_THAT(RwV3dTransformPoint({10, 5, 0}, RwCameraGetViewMatrix(camera.get())),
+                IsAt(0, 0, 10));
+    EXPECT_THAT(RwV3dTransformPoint({-10, -5, 0}, RwCameraGetViewMatrix(camera.get())),
+                IsAt(10, 10, 10));
 
     using enum RwFrustumTest;
     const std::pair<RwV3d, RwFrustumTest> cases[] = {

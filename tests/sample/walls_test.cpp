@@ -57,7 +57,7 @@ constexpr Backing backings[] = {
      "the east cliff, along the kerb before the low terrace",
      {12, 0.35f, 32},
      270},
-    {sample::sceneCode::mossgate, "the tree by the running sign", {3, 0, 1.5f}, 270},
+    {sample::sceneCode::mossgate, "the tree before the low terrace's face", {3.5f, 0, 24.5f}, 270},
     {sample::sceneCode::town, "the cliff west of the south gate", {-14, 0, -10}, 60, Seen::Head},
     {sample::sceneCode::town, "the cliff by the Works' gate", {20, 0, -8}, 300},
     {sample::sceneCode::town, "a cottage beside the south road", {-0.5f, 0, 7.5f}, 90},

@@ -132,6 +132,40 @@ TEST(KitCameras, ViewAndFrustumFollowTheFrame) {
     }
 }
 
+TEST(KitCameras, ViewAndFrustumOnceAskedForFollowEachLaterChange) {
+    const Owned<RwFrame> frame = {RwFrameCreate(), RwFrameDestroy};
+    const Owned<RwCamera> camera = {RwCameraCreate(), RwCameraDestroy};
+    _rwObjectHasFrameSetFrame(camera.get(), frame.get());
+    RwCameraSetViewWindow(camera.get(), {1.0f, 0.5f});
+    RwCameraSetFarClipPlane(camera.get(), 20);
+    RwFrameTranslate(frame.get(), {0, 0, -10}, RwCombine::Replace);
+    const auto outside = [&](const RwV3d& center) {
+        return RwCameraFrustumTestSphere(camera.get(), {center, 1.0f}) == RwFrustumTest::Outside;
+    };
+    const auto seenAt = [&](const RwV3d& point) {
+        return RwV3dTransformPoint(point, RwCameraGetViewMatrix(camera.get()));
+    };
+    ASSERT_FALSE(outside({0, 0, 0}));
+    ASSERT_THAT(seenAt({0, 0, 0}), IsAt(5, 5, 10));
+
+    // Each change comes after both have been worked out.
+    RwFrameTranslate(frame.get(), {0, 0, -30}, RwCombine::Replace);
+    EXPECT_TRUE(outside({0, 0, 0})) << "past the far plane";
+    EXPECT_THAT(seenAt({0, 0, 0}), IsAt(15, 15, 30));
+    RwCameraSetFarClipPlane(camera.get(), 40);
+    EXPECT_FALSE(outside({0, 0, 0})) << "within the far plane";
+    RwCameraSetNearClipPlane(camera.get(), 35);
+    EXPECT_TRUE(outside({0, 0, 0})) << "before the near plane";
+    RwCameraSetNearClipPlane(camera.get(), 1);
+    EXPECT_FALSE(outside({20, 0, 0})) << "within the wide window";
+    RwCameraSetViewWindow(camera.get(), {0.5f, 0.5f});
+    EXPECT_TRUE(outside({20, 0, 0})) << "beside the narrow window";
+    EXPECT_THAT(seenAt({15, 0, 0}), IsAt(0, 15, 30));
+    RwCameraSetProjection(camera.get(), RwCameraProjection::Parallel);
+    EXPECT_TRUE(outside({2, 0, 0})) << "beside the parallel window";
+    EXPECT_THAT(seenAt({0.5f, 0, 0}), IsAt(0, 0.5f, 30));
+}
+
 TEST(KitObjects, MayBeDestroyedInAnyOrder) {
     RpWorld* const world = RpWorldCreate({});
     RpLight* const light = RpLightCreate(RpLightType::Point);

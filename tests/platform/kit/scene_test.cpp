@@ -107,14 +107,21 @@ TEST(KitFrames, ChildrenFollowAndAWrittenWorldMatrixStays) {
     EXPECT_THAT(RwFrameGetLTM(child)->pos, IsAt(9, 9, 9));
 }
 
-TEST(KitCameras, ViewAndFrustumFollowTheFrame) {
+/// A camera twice as wide as it is high, 20 deep, standing 10 back from the origin and looking
+/// at it.
+struct KitCameras : testing::Test {
+    KitCameras() {
+        _rwObjectHasFrameSetFrame(camera.get(), frame.get());
+        RwCameraSetViewWindow(camera.get(), {1.0f, 0.5f});
+        RwCameraSetFarClipPlane(camera.get(), 20);
+        RwFrameTranslate(frame.get(), {0, 0, -10}, RwCombine::Replace);
+    }
+
     const Owned<RwFrame> frame = {RwFrameCreate(), RwFrameDestroy};
     const Owned<RwCamera> camera = {RwCameraCreate(), RwCameraDestroy};
-    _rwObjectHasFrameSetFrame(camera.get(), frame.get());
-    RwCameraSetViewWindow(camera.get(), {1.0f, 0.5f});
-    RwCameraSetFarClipPlane(camera.get(), 20);
-    RwFrameTranslate(frame.get(), {0, 0, -10}, RwCombine::Replace);
+};
 
+TEST_F(KitCameras, ViewAndFrustumFollowTheFrame) {
     // The frame's +X is the picture's left.
     EXPECT_THAT(RwV3dTransformPoint({10, 5, 0}, RwCameraGetViewMatrix(camera.get())),
                 IsAt(0, 0, 10));
@@ -132,13 +139,7 @@ TEST(KitCameras, ViewAndFrustumFollowTheFrame) {
     }
 }
 
-TEST(KitCameras, ViewAndFrustumOnceAskedForFollowEachLaterChange) {
-    const Owned<RwFrame> frame = {RwFrameCreate(), RwFrameDestroy};
-    const Owned<RwCamera> camera = {RwCameraCreate(), RwCameraDestroy};
-    _rwObjectHasFrameSetFrame(camera.get(), frame.get());
-    RwCameraSetViewWindow(camera.get(), {1.0f, 0.5f});
-    RwCameraSetFarClipPlane(camera.get(), 20);
-    RwFrameTranslate(frame.get(), {0, 0, -10}, RwCombine::Replace);
+TEST_F(KitCameras, ViewAndFrustumOnceAskedForFollowEachLaterChange) {
     const auto outside = [&](const RwV3d& center) {
         return RwCameraFrustumTestSphere(camera.get(), {center, 1.0f}) == RwFrustumTest::Outside;
     };

@@ -25,10 +25,18 @@ FRONT_END = "MNU3"
 OPPOSITION = (
     "MD02", "MD03", "MD09", "DR01", "GY01", "OJ01", "QB02", "B101", "B201", "B303", "B302",
 )
+# A share of the discs have a movie damaged instead, and start at power-on, whose logo movies play
+# before the title. The one that plays after a long wait on the title is not reached.
+MOVIE_SHARE = 0.2
+IDLE_MOVIE = "demo1"
 
 
 def packages(disc):
     return sorted(path for path in disc.rglob("*") if path.suffix in (".KAV", ".KOZ"))
+
+
+def logo_movies(disc):
+    return sorted(path for path in disc.glob("FMV/*.bik") if path.stem != IDLE_MOVIE)
 
 
 def is_level(path):
@@ -56,9 +64,10 @@ def input_script(dice):
 
 
 def make_disc(sample, folder, dice):
-    """Gives the damaged package, and the level to start in: None to start at power-on and go
+    """Gives the damaged file, and the level to start in: None to start at power-on and go
     through the menus, as a damaged front end always does and another shared package half the time.
-    Half the discs start in a scene of the opposition, which skips the front end.
+    Half the discs start in a scene of the opposition, which skips the front end; of the rest, a
+    share have a logo movie damaged.
     """
     levels = [path for path in packages(sample) if is_level(path)]
     opposition = [path for path in levels if path.stem in OPPOSITION]
@@ -66,6 +75,9 @@ def make_disc(sample, folder, dice):
         start = dice.choice(opposition)
         shared = [path for path in packages(sample) if not is_level(path) and path.stem != FRONT_END]
         victim = start if dice.random() < 0.5 else dice.choice(shared)
+    elif dice.random() < 2 * MOVIE_SHARE:
+        victim = dice.choice(logo_movies(sample))
+        start = None
     else:
         victim = dice.choice(levels if dice.random() < 0.5 else packages(sample))
         if is_level(victim):

@@ -59,6 +59,9 @@ void xShadowSetWorld(RpWorld* world);
 /// Aims the shadow camera as by `xMat3x3LookVec`.
 void xShadowSetLight(const xVec3& pos, const xVec3& direction, float unused = 1.0f);
 
+/// The shadow camera's frame, as it was last aimed. Read it through this, not through the camera.
+const xMat4x3& xShadowCameraMatrix();
+
 /// Renders what `render` draws inside the sphere into the shadow raster: light on black, or with
 /// `noInvert` as it is on white. May be called while another camera is drawing.
 void xShadowCameraUpdate(void* data, void (*render)(void* data), const xVec3& center, float radius,

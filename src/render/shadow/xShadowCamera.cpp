@@ -1,5 +1,7 @@
 // The shadow camera, which renders a caster's silhouette into a texture.
 
+#include <optional>
+
 #include "platform/kit/camera.h"
 #include "platform/kit/driver.h"
 #include "platform/kit/immediate.h"
@@ -22,8 +24,30 @@ constexpr int rasterSize = 256;
 /// The tangent of a tenth of a degree: so narrow that the picture is all but orthographic.
 constexpr float viewWindow = 0.001745331f;
 
+/// Where `xShadowSetLight` last aimed the camera, until its frame is next needed: the player and
+/// every NPC aim it as they are drawn, and only a few of them take a picture with it. The last aim
+/// is all that counts, as an aim sets the whole of the frame.
+struct Aim {
+    xVec3 pos;
+    xVec3 direction;
+};
+std::optional<Aim> pendingAim;
+
+void takeAim() {
+    if (!pendingAim) {
+        return;
+    }
+    // Shadows fall straight down only because of what xMat3x3LookVec makes of the vertical.
+    RwFrame* frame = ShadowCamera->frame;
+    xMat3x3LookVec(frame->matrix, xVec3Normalized(pendingAim->direction));
+    frame->matrix.pos = pendingAim->pos;
+    RwFrameOrthonormalize(frame);
+    pendingAim.reset();
+}
+
 /// Backs the camera away until the sphere just fills its picture and its depth range.
 void ShadowCameraSetSpherePersp(const xVec3& center, float radius) {
+    takeAim();
     const float distance = radius / viewWindow;
     RwCameraSetNearClipPlane(ShadowCamera, distance - radius);
     RwCameraSetFarClipPlane(ShadowCamera, distance + radius);
@@ -80,11 +104,12 @@ void xShadowSetWorld(RpWorld* world) {
 }
 
 void xShadowSetLight(const xVec3& pos, const xVec3& direction, float /*unused*/) {
-    // Shadows fall straight down only because of what xMat3x3LookVec makes of the vertical.
-    RwFrame* frame = ShadowCamera->frame;
-    xMat3x3LookVec(frame->matrix, xVec3Normalized(direction));
-    frame->matrix.pos = pos;
-    RwFrameOrthonormalize(frame);
+    pendingAim = Aim{pos, direction};
+}
+
+const xMat4x3& xShadowCameraMatrix() {
+    takeAim();
+    return ShadowCamera->frame->matrix;
 }
 
 void xShadowCameraUpdate(void* data, void (*render)(void* data), const xVec3& center, float radius,

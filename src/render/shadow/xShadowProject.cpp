@@ -56,7 +56,7 @@ class Projection {
 public:
     Projection(float alpha, float depth, ShadowBlend blend, const xMat4x3* projector,
                RwRaster* raster) {
-        const xMat4x3& frame = projector ? *projector : ShadowCamera->frame->matrix;
+        const xMat4x3& frame = projector ? *projector : xShadowCameraMatrix();
         const float across = divideOr(-0.5f, gShadowObjectRadius, 0.0f);
         const float along = divideOr(1.0f, depth + gShadowObjectRadius, 0.0f);
         RwMatrixInvert(toTexture_, frame);
@@ -189,7 +189,7 @@ void projectOntoEntity(Projection&& projection, const xEnt& ent) {
 }  // namespace
 
 void xShadowRender(const xVec3& center, float radius, float maxDist) {
-    const xVec3 light = ShadowCamera->frame->matrix.at;
+    const xVec3 light = xShadowCameraMatrix().at;
     const xRay3 ray = {center, light, 0.0f, maxDist, {RayFlag::HasMin, RayFlag::HasMax}};
     const float levelDistance = distanceToLevel(ray);
     gShadowFlags = groundAt(distanceToEntity(ray), levelDistance);

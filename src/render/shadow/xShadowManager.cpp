@@ -232,7 +232,8 @@ void xShadowManager_Reset() {
 }
 
 void xShadowManager_Add(xEnt* ent) {
-    if (sMgrCount < sMgrTotal && std::ranges::count(casters(), ent, &xShadowMgr::ent) == 0) {
+    const std::span<xShadowMgr> listed = casters();
+    if (sMgrCount < sMgrTotal && std::ranges::find(listed, ent, &xShadowMgr::ent) == listed.end()) {
         sMgrList[sMgrCount++] = {ent};
     }
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "bosses/jellyfish/zNPCMedusor.h"
+#include "platform/host/display.h"
 #include "sample/art/buildings.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -74,6 +78,51 @@ TEST(Bathhouse, NoHeroGrabsTheTopOfItsWalls) {
             EXPECT_LT(at.y, sample::wallBenchTop + 0.1f) << "not back on the floor or a bench";
         }
     }
+}
+
+/// Pixels in the dark blue of Corvel's plumage, which nothing else in the hall wears: the curtain,
+/// the sky and the frieze are blue too, but much greener.
+int plumagePixels(const host::Picture& picture) {
+    return static_cast<int>(std::ranges::count_if(picture.pixels, [](const iColor_tag& pixel) {
+        constexpr int bluer = 40;
+        constexpr int greener = 25;
+        return pixel.b > pixel.r + bluer && pixel.b > pixel.g + bluer &&
+               pixel.g < pixel.r + greener;
+    }));
+}
+
+/// The fight's camera keeps its distance behind the hero, so that by a wall it stands beyond it.
+/// From there it sees him through the back of the wall.
+TEST(Bathhouse, TheFightsCameraSeesTheHeroByEveryWall) {
+    using namespace sample::bathhouse;
+    Game game({.scene = sample::sceneCode::bathhouse});
+    const zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            game.steer(threshold + g_Z3 - game.playerPosition());
+            return boss.fightStarted;
+        },
+        15.0f));
+    game.steer({});
+    // Each a step out from the bench before a wall.
+    const xVec3 byTheWalls[] = {
+        {0, 0, 13.5f}, {12.5f, 0, 2}, {-12.5f, 0, -2}, {8, 0, -13.5f}, {-8, 0, -13.5f}};
+    // Corvel seen from the camera's usual distance covers some hundreds of pixels of the picture.
+    constexpr int heroInThePicture = 100;
+    int beyondAWall = 0;
+    for (const xVec3& spot : byTheWalls) {
+        game.placePlayer(spot);
+        game.runSeconds(1.0f);
+        const xVec3 eye = globals.camera.matrix.pos;
+        if (std::abs(eye.x) > halfWidth || std::abs(eye.z) > halfDepth) {
+            ++beyondAWall;
+        }
+        const int seen = plumagePixels(game.picture("corvel fighting the jellyfish by a wall"));
+        EXPECT_GT(seen, heroInThePicture)
+            << "the camera at " << eye.x << ", " << eye.z << " sees a wall, not the hero at "
+            << spot.x << ", " << spot.z;
+    }
+    EXPECT_GE(beyondAWall, 3) << "the camera stayed in the hall";
 }
 
 }  // namespace

@@ -65,10 +65,19 @@ Mesh rockModel() {
         });
 }
 
+/// A lump of a fallen cottage: a piece of its plastered wall with the stub of a timber across each
+/// face, under a slab of its roof in one of the town's roof colours.
 Mesh rubbleModel(int shape) {
+    constexpr Color roofs[] = {colors::brick, colors::teal,  colors::amber,
+                               colors::plum,  colors::brick, colors::amber};
     const Mesh wall = beveledBox({0.8f, 0.45f, 0.7f}, 0.08f).roughened(0.05f, shape).faceted();
+    const Mesh timber =
+        box({0.84f, 0.09f, 0.08f}).moved({0, 0.26f, 0.35f}).around(2).painted(colors::darkWood);
     const Mesh tiles = box({0.9f, 0.1f, 0.8f}).turnedX(8.0f * shape - 20).moved({0, 0.47f, 0});
-    return wall.tiled(tile::plaster, 1.5f) + tiles.tiled(tile::shingles, 1.2f);
+    const Mesh roof =
+        tiles.tiled(tile::shingles, 1.2f)
+            .withMaterial({.texture = std::string(tile::shingles), .color = roofs[shape]});
+    return wall.tiled(tile::plaster, 1.5f) + timber + roof;
 }
 
 Mesh stumpModel() {

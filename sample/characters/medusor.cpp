@@ -6,6 +6,7 @@
 #include "authoring/ModelInfo.h"
 #include "authoring/anim/AnimTable.h"
 #include "authoring/anim/Clip.h"
+#include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
@@ -343,6 +344,11 @@ const Effect medusorSounds[] = {
 };
 // clang-format on
 
+/// A sheer curtain: the fight's camera stands well out behind a hero in the cubicle, and sees him
+/// through whichever panel hangs between them, as through the two that the fight fades. Its panels
+/// are drawn from both sides as they stand.
+constexpr float curtainOpacity = 0.4f;
+
 /// One panel of the curtain, hanging in pleats round the cubicle between two shares of a full
 /// circle (from +Z toward +X).
 Mesh curtainPanel(float radius, float fromTurns, float toTurns, Color stripe) {
@@ -356,9 +362,11 @@ Mesh curtainPanel(float radius, float fromTurns, float toTurns, Color stripe) {
     });
     const Mesh painted = panel.paintedBy([=](const xVec3& at, const xVec3&) {
         const float height = std::fmod(at.y, 1.0f);
-        return height < 0.5f ? stripe : rgb(0xF8FCFF, 0.85f);
+        return height < 0.5f ? stripe : rgb(0xF8FCFF);
     });
-    return painted.twoSided();
+    const Mesh sheer = painted.withMaterial(
+        {.texture = std::string(paletteTexture), .color = rgb(0xFFFFFF, curtainOpacity)});
+    return sheer;
 }
 
 /// Five panels. The second and fourth hang between the camera and the boss, either side of the
@@ -379,14 +387,17 @@ void showerCurtain(Scene& scene, const xVec3& centre, float radius, int count) {
     ModelInfo info;
     for (int index = 0; index < std::min(count, static_cast<int>(std::size(panels))); ++index) {
         const Panel& panel = panels[index];
-        const Name model =
-            scene.model("SHOWER CURTAIN PANEL " + std::to_string(index),
-                        {curtainPanel(radius, panel.from, panel.to, rgb(0x7FD0E8, 0.85f))});
+        const Name model = scene.model("SHOWER CURTAIN PANEL " + std::to_string(index),
+                                       {curtainPanel(radius, panel.from, panel.to, rgb(0x7FD0E8))});
         setPipeFlags(scene, model, seeThrough);
         info.parts.push_back({model, index == 0 ? Flags<ModelFlag>{} : ModelFlag::ShareParent});
     }
     const Name curtain = addModelInfo(scene, "SHOWER CURTAIN MODEL", info);
-    scene.prop(medusor::curtainName, curtain).at(centre).passable();
+    // The first panel takes its opacity from the prop, the others from their material.
+    scene.prop(medusor::curtainName, curtain)
+        .at(centre)
+        .tinted(rgb(0xFFFFFF, curtainOpacity))
+        .passable();
 }
 
 Npc& bathhouseJellyfish(Scene& scene, const Name& name, const xVec3& home,

@@ -6,6 +6,7 @@
 
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "platform/host/display.h"
+#include "render/model/xModel.h"
 #include "sample/art/buildings.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -123,6 +124,25 @@ TEST(Bathhouse, TheFightsCameraSeesTheHeroByEveryWall) {
             << spot.x << ", " << spot.z;
     }
     EXPECT_GE(beyondAWall, 3) << "the camera stayed in the hall";
+}
+
+/// The fight's camera stands outside the cubicle behind a hero in it, and looks through whichever
+/// panel of the curtain hangs between them.
+TEST(Bathhouse, EveryPanelOfTheCurtainIsSeenThroughInTheFight) {
+    using namespace sample::bathhouse;
+    Game game({.scene = sample::sceneCode::bathhouse});
+    const zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            game.steer(threshold + g_Z3 - game.playerPosition());
+            return boss.fightStarted;
+        },
+        15.0f));
+    for (int panel = 0; panel < zNPCMedusor::curtainPartCount; ++panel) {
+        ASSERT_NE(boss.curtainParts[panel], nullptr) << panel;
+        EXPECT_LT(boss.curtainParts[panel]->alpha, 0.5f) << "panel " << panel;
+    }
+    game.picture("corvel in the jellyfish's cubicle");
 }
 
 }  // namespace

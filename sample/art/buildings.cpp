@@ -309,6 +309,23 @@ Feature bridge(const xVec3& from, const xVec3& to, float width) {
     return bridge;
 }
 
+Mesh seenFromWithin(const Mesh& walls, const xVec3& middle) {
+    constexpr float upward = 0.5f;
+    Mesh kept = walls;
+    kept.triangles.clear();
+    for (const Triangle& triangle : walls.triangles) {
+        xVec3 centre = {};
+        for (const u32 corner : triangle.corners) {
+            centre += walls.vertices[corner].position / 3.0f;
+        }
+        const xVec3 normal = walls.normalOf(triangle);
+        if (normal.y > upward || normal.dot((middle - centre).horizontal()) > 0.0f) {
+            kept.triangles.push_back(triangle);
+        }
+    }
+    return kept;
+}
+
 Feature stairs(const xVec3& size) {
     Feature stairs = {.solid = ramp(size).tiled(tile::paving, 4.0f)};
     const int count = std::max(2, static_cast<int>(size.y / 0.2f));

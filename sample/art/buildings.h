@@ -79,6 +79,12 @@ authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners,
                                BenchEnds ends = BenchEnds::Square,
                                const BenchSection& section = usualBench);
 
+/// The faces of a room's walls that look into it, toward `middle`, or up. A fight's camera keeps
+/// its distance behind the hero whatever stands there, so that with him by a wall it stands beyond
+/// the wall: from there it looks through the wall's back, which has no faces, at the room and at
+/// him.
+authoring::Mesh seenFromWithin(const authoring::Mesh& walls, const xVec3& middle);
+
 /// Stone steps that climb toward +Z, centred on the origin. They are walked as a ramp.
 Feature stairs(const xVec3& size);
 

@@ -24,6 +24,7 @@
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
+#include "sample/art/buildings.h"
 #include "sample/art/colors.h"
 #include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
@@ -98,7 +99,7 @@ void addHall(Landscape& land) {
                        boxBetween({-wx - 1, -1, wz}, {wx + 1, wallHeight, wz + 1}) +
                        boxBetween({-wx - 1, -1, -wz}, {-wx, wallHeight, wz}) +
                        boxBetween({wx, -1, -wz}, {wx + 1, wallHeight, wz});
-    land.solid(plated(walls, steel));
+    land.solid(seenFromWithin(plated(walls, steel), {}));
     // Pillars along the walk's outer side, which the boss camera stands within.
     for (const float side : {-1.0f, 1.0f}) {
         for (const float along : {-12.0f, 0.0f, 12.0f}) {

@@ -69,34 +69,13 @@ Color tiles(float u, float v) {
     return grout < 0.05f ? rgb(0x9AA0A0) : glaze;
 }
 
-/// The faces of `mesh` that look into the hall or up. The fight's camera keeps its distance behind
-/// the hero whatever stands there, so with him near a wall it stands beyond the wall: there it
-/// looks through the wall's back, which has no faces, at the hall and the hero in it.
-Mesh seenFromTheHall(const Mesh& mesh) {
-    constexpr float upward = 0.5f;
-    Mesh kept = mesh;
-    kept.triangles.clear();
-    for (const Triangle& triangle : mesh.triangles) {
-        xVec3 middle = {};
-        for (const u32 corner : triangle.corners) {
-            middle += mesh.vertices[corner].position / 3.0f;
-        }
-        const xVec3 normal = mesh.normalOf(triangle);
-        const xVec3 towardTheMiddle = (home - middle).horizontal();
-        if (normal.y > upward || normal.dot(towardTheMiddle) > 0.0f) {
-            kept.triangles.push_back(triangle);
-        }
-    }
-    return kept;
-}
-
 void addHall(Scene& scene, Landscape& land) {
     scene.texture(tileTexture, Image::painted(128, 128, tiles));
     const float outerX = halfWidth + wallThickness;
     const float outerZ = halfDepth + wallThickness;
     land.solid(boxBetween({-outerX, -1, -outerZ}, {outerX, 0, outerZ}).tiled(tileTexture, 4));
     const auto wall = [&](const xVec3& lower, const xVec3& upper) {
-        land.solid(seenFromTheHall(boxBetween(lower, upper).tiled(tileTexture, 4)));
+        land.solid(seenFromWithin(boxBetween(lower, upper).tiled(tileTexture, 4), home));
     };
     wall({-outerX, 0, halfDepth}, {outerX, wallHeight, outerZ});
     wall({-outerX, 0, -halfDepth}, {-halfWidth, wallHeight, halfDepth});
@@ -114,13 +93,14 @@ void addHall(Scene& scene, Landscape& land) {
     for (int side = 0; side < 4; ++side) {
         benches += wallBench(corners[side], corners[(side + 1) % 4], lowBench);
     }
-    land.footless(seenFromTheHall(benches.tiled(tileTexture, 2)));
+    land.footless(seenFromWithin(benches.tiled(tileTexture, 2), home));
     // The door from Mirelake stays shut behind the player and fills its doorway up to the wall's
     // inner face, so that nobody who jumps the bench is wedged between it and the door: the way
     // home is the gateway in front of the bench.
-    land.solid(seenFromTheHall(
+    land.solid(seenFromWithin(
         boxBetween({-doorHalfWidth, 0, -outerZ}, {doorHalfWidth, wallHeight, -halfDepth})
-            .painted(colors::wood)));
+            .painted(colors::wood),
+        home));
     // A frieze of darker tiles along the top.
     const Mesh frieze = box({2 * outerX, 0.4f, 2 * outerZ})
                             .moved({0, wallHeight, 0})

@@ -400,6 +400,28 @@ Wave fanfare(const Timbre& lead) {
     return wave.normalize(0.8f);
 }
 
+StereoWave cutsceneMusic(float seconds) {
+    const Tune call = Tune({.tempo = 132}, "Dm Bb C Dm")
+                          .melody(horn, 0.8f,
+                                  "D5 - A4 - D5 F5 A5 - | Bb4 - D5 - F5 - D5 - | "
+                                  "C5 - E5 - G5 - E5 - | D5 - - - A4 - D5 -",
+                                  across::nearLeft)
+                          .accompany(bass, 0.5f, "D2", "1 - 5 - 1 - 5 -", across::nearRight)
+                          .beat(drum, "x . o . x . o o", across::right);
+    const StereoWave phrase = call.stereo();
+    StereoWave music;
+    for (float start = 0.0f; start < seconds; start += call.seconds()) {
+        music.left.add(phrase.left, start);
+        music.right.add(phrase.right, start);
+    }
+    for (Wave* channel : {&music.left, &music.right}) {
+        channel->samples.resize(channel->samplesIn(seconds));
+    }
+    constexpr float fade = 0.3f;
+    music.fadeEnds(fade);
+    return music.normalize(channelPeakFor(0.5f));
+}
+
 Wave tiptoeTune() {
     const Tune tune = Tune({.tempo = 160}, "Am E")
                           .melody(marimba, 1.0f, "A4 . C5 . E5 . C5 . | B4 . E5 . G#4 . B4 .");

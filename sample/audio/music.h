@@ -33,6 +33,10 @@ float ringTuneSeconds();
 /// For a golden spatula, led by the instrument of whoever found it.
 authoring::Wave fanfare(const authoring::Timbre& lead);
 
+/// Under a cutscene, which the level's tune does not play through: a horn's call over a
+/// bass and a drum, placed across, `seconds` long and faded in and out.
+authoring::StereoWave cutsceneMusic(float seconds);
+
 /// A loop for walking on tiptoe.
 authoring::Wave tiptoeTune();
 

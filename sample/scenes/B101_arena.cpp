@@ -505,6 +505,8 @@ Cutscene& addCutscene(Scene& scene, const Name& manager, const Name& data, float
                       const Cutscene::OverTime<Cutscene::View>& camera) {
     Cutscene& cutscene = scene.place<Cutscene>(manager, data, seconds);
     cutscene.shot(0.0f, camera);
+    const StereoWave music = cutsceneMusic(seconds);
+    cutscene.track(music.left).track(music.right);
     return cutscene;
 }
 

@@ -27,6 +27,7 @@
 #include "sample/art/buildings.h"
 #include "sample/art/colors.h"
 #include "sample/art/textures.h"
+#include "sample/audio/music.h"
 #include "sample/audio/sounds.h"
 #include "sample/characters/conveyorBoss.h"
 #include "sample/pieces/ambience.h"
@@ -288,6 +289,8 @@ Cutscene& roundCutscene(Scene& scene, const Name& manager, const char* data, flo
     cutscene.shot(0.0f, [eye, target](float time) {
         return Cutscene::View{eye + xVec3{0, 0.1f * time, 0}, target};
     });
+    const StereoWave music = cutsceneMusic(seconds);
+    cutscene.track(music.left).track(music.right);
     cutscene.residentActor(npcModelName::bossGrumboBind, conveyorBossRig(), bossActing(bossYaw));
     return cutscene;
 }
@@ -303,7 +306,10 @@ void addCutscenes(Scene& scene, Npc& boss) {
     Cutscene& third = roundCutscene(scene, bossRoundManagerNames[2], cinematicName::b2Round3, 4.0f,
                                     {8, 7, -12}, {0, 2, 6});
     addHandleActor(third);
-    Cutscene& ending = scene.place<Cutscene>("ENDING", cinematicName::b2Ending, 3.0f);
+    constexpr float endingLength = 3.0f;
+    Cutscene& ending = scene.place<Cutscene>("ENDING", cinematicName::b2Ending, endingLength);
+    const StereoWave music = cutsceneMusic(endingLength);
+    ending.track(music.left).track(music.right);
     ending.shot(0.0f, [](float time) {
         return Cutscene::View{{0, 6 + 0.3f * time, -12}, {0, 1.5f, 0}};
     });

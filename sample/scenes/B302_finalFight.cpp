@@ -17,6 +17,7 @@
 #include "sample/Landscape.h"
 #include "sample/art/colors.h"
 #include "sample/art/textures.h"
+#include "sample/audio/music.h"
 #include "sample/audio/sounds.h"
 #include "sample/characters/finalRobot.h"
 #include "sample/characters/villain.h"
@@ -165,7 +166,10 @@ Cutscene::View circling(float time, float radius, float height, const xVec3& loo
 /// The opening: the camera circles the robot. Its third model is the robot itself, which the
 /// nodes ride on while it plays.
 void addOpening(Scene& scene, Dispatcher& game) {
-    Cutscene& opening = scene.place<Cutscene>("B3 OPENING", cinematicName::b3Open, 4.0f);
+    constexpr float openingLength = 4.0f;
+    Cutscene& opening = scene.place<Cutscene>("B3 OPENING", cinematicName::b3Open, openingLength);
+    const StereoWave music = cutsceneMusic(openingLength);
+    opening.track(music.left).track(music.right);
     opening.shot(0.0f, [](float time) { return circling(time, 36, 15, {0, 10, 0}); });
     const Model marker(box({0.1f, 0.1f, 0.1f}));
     opening.actor("b3 open lamp", marker, [](Pose& pose, float) { pose.move(0, {0, 24, 0}); });

@@ -8,6 +8,7 @@
 #include "npc/fx/zNPCFXCinematicNames.h"
 #include "sample/art/colors.h"
 #include "sample/art/textures.h"
+#include "sample/audio/music.h"
 #include "sample/pieces/heading.h"
 #include "sample/scenes/townLife.h"
 #include "sample/scenes/townPlan.h"
@@ -112,6 +113,8 @@ void addWorksTower(Scene& scene, Landscape& land) {
 
     Cutscene& slick = scene.place<Cutscene>(worksSceneName, cinematicName::cinSlick, sceneLength);
     slick.shot(0.0f, slickView);
+    const StereoWave music = cutsceneMusic(sceneLength);
+    slick.track(music.left).track(music.right);
 
     // Once in a game: the counter is saved.
     const Name visits =

@@ -76,4 +76,34 @@ TEST(SceneSounds, EachSceneAtRestIsHeardInStereo) {
     }
 }
 
+struct Opening {
+    const char* scene;
+    const char* cutscene;
+};
+
+constexpr Opening openings[] = {
+    {sample::sceneCode::westArena, "CSNMGR_OPENING"},
+    {sample::sceneCode::conveyorHall, "OPENING"},
+    {sample::sceneCode::finalFight, "B3 OPENING"},
+};
+
+class FightOpenings : public testing::TestWithParam<Opening> {};
+
+/// A fight's opening plays without the level's tune, and is heard all the same.
+TEST_P(FightOpenings, AreHeardInStereo) {
+    const Opening& opening = GetParam();
+    Game game({.scene = opening.scene});
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.count(opening.cutscene, Event::Play) > 0; }, 10.0f));
+    game.runSeconds(0.5f);
+    const Sides heard(game.listen(2.0f));
+    EXPECT_GT(heard.left + heard.right, 0.0) << "the opening is silent";
+    EXPECT_GT(heard.differingShare, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, FightOpenings, testing::ValuesIn(openings),
+                         [](const testing::TestParamInfo<Opening>& info) {
+                             return std::string(info.param.scene);
+                         });
+
 }  // namespace

@@ -92,19 +92,26 @@ int plumagePixels(const host::Picture& picture) {
     }));
 }
 
+/// Across the gap in the curtain, which starts the fight.
+bool crossIntoTheFight(Game& game, const zNPCMedusor& boss) {
+    using namespace sample::bathhouse;
+    const bool started = game.runUntil(
+        [&] {
+            game.steer(threshold + g_Z3 - game.playerPosition());
+            return boss.fightStarted;
+        },
+        15.0f);
+    game.steer({});
+    return started;
+}
+
 /// The fight's camera keeps its distance behind the hero, so that by a wall it stands beyond it.
 /// From there it sees him through the back of the wall.
 TEST(Bathhouse, TheFightsCameraSeesTheHeroByEveryWall) {
     using namespace sample::bathhouse;
     Game game({.scene = sample::sceneCode::bathhouse});
     const zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
-    ASSERT_TRUE(game.runUntil(
-        [&] {
-            game.steer(threshold + g_Z3 - game.playerPosition());
-            return boss.fightStarted;
-        },
-        15.0f));
-    game.steer({});
+    ASSERT_TRUE(crossIntoTheFight(game, boss));
     // Each a step out from the bench before a wall.
     const xVec3 byTheWalls[] = {
         {0, 0, 13.5f}, {12.5f, 0, 2}, {-12.5f, 0, -2}, {8, 0, -13.5f}, {-8, 0, -13.5f}};
@@ -132,12 +139,7 @@ TEST(Bathhouse, EveryPanelOfTheCurtainIsSeenThroughInTheFight) {
     using namespace sample::bathhouse;
     Game game({.scene = sample::sceneCode::bathhouse});
     const zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
-    ASSERT_TRUE(game.runUntil(
-        [&] {
-            game.steer(threshold + g_Z3 - game.playerPosition());
-            return boss.fightStarted;
-        },
-        15.0f));
+    ASSERT_TRUE(crossIntoTheFight(game, boss));
     for (int panel = 0; panel < zNPCMedusor::curtainPartCount; ++panel) {
         ASSERT_NE(boss.curtainParts[panel], nullptr) << panel;
         EXPECT_LT(boss.curtainParts[panel]->alpha, 0.5f) << "panel " << panel;

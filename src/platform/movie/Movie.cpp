@@ -12,6 +12,7 @@ extern "C" {
 #include <optional>
 #include <vector>
 
+#include "platform/base/report.h"
 #include "platform/console/lineIn.h"
 #include "platform/host/audio.h"
 #include "platform/host/clock.h"
@@ -26,6 +27,10 @@ constexpr const char* containers = "avi,bink,matroska,mov,mpeg,nut,ogg";
 
 /// Reading this many frames ahead keeps the sound from running dry.
 constexpr std::size_t framesAhead = 8;
+
+/// Sound beyond these is damage: the resampler would spend seconds making filters for it.
+constexpr int highestSampleRate = 192'000;
+constexpr int mostChannels = 8;
 
 template <class Object, void (*Free)(Object**)>
 struct Freer {
@@ -173,9 +178,32 @@ void Movie::State::openAudio() {
     resampler.reset(swr_alloc());
 }
 
+namespace {
+
+/// False, and the movie runs silent from there, when the sound is beyond what is ever recorded.
+bool isPlayable(const AVFrame& sound) {
+    if (sound.sample_rate < 1 || sound.sample_rate > highestSampleRate) {
+        reportProblem("a movie's sound has %d samples a second, not 1 to %d, and is left out",
+                      sound.sample_rate, highestSampleRate);
+        return false;
+    }
+    if (sound.ch_layout.nb_channels < 1 || sound.ch_layout.nb_channels > mostChannels) {
+        reportProblem("a movie's sound has %d channels, not 1 to %d, and is left out",
+                      sound.ch_layout.nb_channels, mostChannels);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Movie::State::playSound(const AVPacket& packet) {
     avcodec_send_packet(audio.get(), &packet);
     while (avcodec_receive_frame(audio.get(), frame.get()) >= 0) {
+        if (!isPlayable(*frame)) {
+            audio.reset();
+            return;
+        }
         if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
             av_channel_layout_default(&frame->ch_layout, frame->ch_layout.nb_channels);
         }

@@ -39,7 +39,7 @@ void keepBreathing(zNPCBGrumbo& boss) {
         StartFreezeBreath();
         const xVec3 mouth = boss.bonePoint(GrumBone::MouthLeft);
         for (int step = 0; step < 40; ++step) {
-            EmitFreezeBreath(mouth, boss.model->mat->at, nominalFrameStep, step / framesPerSecond,
+            EmitFreezeBreath(mouth, boss.model->mat->at, nominalFrameStep, step * nominalFrameStep,
                              0.5f);
         }
         StopFreezeBreath();

@@ -276,6 +276,24 @@ TEST(ConveyorBoss, TheFreezeBreathMarksAtMostFourParticlesAndNeedsABoss) {
     EXPECT_EQ(boss.breathParCount, 4) << "without a boss the calls do nothing";
 }
 
+TEST(ConveyorBoss, TheFightsFreezeBreathMarksFourLiveParticlesSpreadAlongIt) {
+    Hall hall;
+    zNPCBGrumbo& boss = hall.boss;
+    boss.psy_instinct->GoalSet(GoalId::BossGrumFreeze);
+    ASSERT_TRUE(hall.game.runUntil([&] { return boss.breathParCount == 4; }, 2.0f));
+    EXPECT_EQ(goalOf(boss), GoalId::BossGrumFreeze) << "marked within the goal's own breath";
+    // Each mark left the mouth later than the one before, at 25 units a second.
+    const xVec3 mouth = boss.bonePoint(GrumBone::MouthLeft);
+    float before = HUGE_VALF;
+    for (int mark = 0; mark < 4; ++mark) {
+        const xPar& par = *boss.breathPars[mark];
+        EXPECT_GT(par.life, 0.0f) << mark;
+        const float distance = (par.pos - mouth).length();
+        EXPECT_LT(distance, before - 1.0f) << mark;
+        before = distance;
+    }
+}
+
 TEST(ConveyorBoss, MissingEmittersAreDoneWithout) {
     Hall hall;
     zNPCBGrumbo& boss = hall.boss;

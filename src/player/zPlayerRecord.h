@@ -22,8 +22,10 @@ enum class zControlOwner : u32 {
     Taxi = 0x0020,
     BusStop = 0x0040,
     TeleportBox = 0x0080,
+    SpareLow = 0x0100,  ///< Taken by no owner; the pause menu is allowed while it is held.
     FlyThrough = 0x0200,
     GrumboBoss = 0x0400,
+    SpareHigh = 0x0800,  ///< Taken by no owner; the pause menu is allowed while it is held.
     Spatula = 0x1000,
     Bungee = 0x2000,
     Springboard = 0x4000,  ///< Until the next landing, bungee start or hit.

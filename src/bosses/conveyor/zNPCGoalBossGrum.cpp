@@ -39,12 +39,10 @@ constexpr u32 hitLineChoiceBit = 0x40;
 /// Between a sound and its alternative take.
 constexpr u32 alternativeTakeBit = 0x20000;
 
-/// An owner bit that no module takes control with, though the goals leave it out too.
-constexpr zControlOwner ownerWithoutATaker = zControlOwner{0x0100};
-
-/// The owners whose taking of control the goals ignore: the freeze is the boss's own.
+/// The owners whose taking of control the goals ignore: the freeze is the boss's own. No module
+/// takes control with the spare bit, though the goals leave it out too.
 constexpr Flags<zControlOwner> ignoredControlOwners = {
-    ownerWithoutATaker, zControlOwner::GrumboBoss, zControlOwner::Springboard};
+    zControlOwner::SpareLow, zControlOwner::GrumboBoss, zControlOwner::Springboard};
 
 zNPCBGrumbo& bossOf(const xGoal& goal) {
     return *static_cast<zNPCBGrumbo*>(goal.GetOwner());

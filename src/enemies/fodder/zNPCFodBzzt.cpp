@@ -46,7 +46,7 @@ constexpr float cueForgottenAt = 0.5f;
 /// So soon after a hurt, nobody dances.
 constexpr float hurtTooRecently = 0.25f;
 /// The player keeps control in spirit while only these take it away.
-constexpr Flags<zControlOwner> stillInControl = {static_cast<zControlOwner>(0x100),
+constexpr Flags<zControlOwner> stillInControl = {zControlOwner::SpareLow,
                                                  zControlOwner::Springboard};
 
 // The disco light: a fan under a bright point above the robot.

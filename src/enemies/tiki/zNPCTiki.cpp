@@ -38,7 +38,10 @@ constexpr u32 tikiIdleUserFlags = 1;
 constexpr int popParameter = 77;
 
 /// While the player lacks control for any of these, tikis never fade before the camera.
-constexpr auto cameraFadeOwners = Flags<zControlOwner>::fromRaw(0x23F3);
+constexpr Flags<zControlOwner> cameraFadeOwners = {
+    zControlOwner::Death,    zControlOwner::Event,      zControlOwner::TalkBox,
+    zControlOwner::Taxi,     zControlOwner::BusStop,    zControlOwner::TeleportBox,
+    zControlOwner::SpareLow, zControlOwner::FlyThrough, zControlOwner::Bungee};
 /// Closer than this in front of the camera, a tiki fades out.
 constexpr float fadeDepth = 1.5f;
 constexpr float fadeRate = 3.0f;  ///< Alpha a second.

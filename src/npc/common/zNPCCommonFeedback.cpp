@@ -20,9 +20,8 @@ constexpr float silenceAfterReset = 10.0f;
 constexpr float silenceAfterComment = 3.0f;
 
 /// The player is still fair game while only these have taken his control.
-constexpr zControlOwner spareControlOwner{0x100};
 constexpr Flags<zControlOwner> harmlessControlOwners = {zControlOwner::Springboard,
-                                                        spareControlOwner};
+                                                        zControlOwner::SpareLow};
 
 float g_tmr_talkless = 0.0f;  ///< Until the player may comment on an NPC again.
 Flags<Wonder> g_flg_wonder;

@@ -27,11 +27,9 @@ namespace {
 constexpr float gameOverSeconds = 5.0f;
 constexpr float gameOverFadeSeconds = 4.5f;
 
-/// Bits that no owner has been given yet.
-constexpr auto spareOwners = Flags<zControlOwner>::fromRaw(0x0100 | 0x0800);
-
-constexpr Flags<zControlOwner> ownersThatAllowPause =
-    spareOwners | zControlOwner::GrumboBoss | zControlOwner::Bungee | zControlOwner::Springboard;
+constexpr Flags<zControlOwner> ownersThatAllowPause = {
+    zControlOwner::SpareLow, zControlOwner::SpareHigh, zControlOwner::GrumboBoss,
+    zControlOwner::Bungee, zControlOwner::Springboard};
 
 float sGameOverTimer = 0.0f;
 

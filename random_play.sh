@@ -33,4 +33,8 @@ for seed in $(seq 1 "$seeds"); do
         runs+=("SW01 corvel $seconds $seed cord")
     fi
 done
-printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -L 1 "$player" 2>&1
+# Each game makes a folder for its cards, and ends at once without removing it: they all go in one
+# folder of this run's own, removed when the run ends however it ends.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/marrowdeep-random-play-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+printf '%s\n' "${runs[@]}" | TMPDIR=$scratch xargs -P "$jobs" -L 1 "$player" 2>&1

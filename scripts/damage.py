@@ -93,6 +93,14 @@ def make_disc(sample, folder, dice):
     return victim, start
 
 
+def missed_the_last_picture(errors):
+    """A game that is restarting the scene after a death when the last picture is due draws none,
+    and the program says so as it quits at the last frame: the game played on to the end."""
+    lines = errors.strip().splitlines()
+    missed = f"last.png: the picture of frame {FRAMES - 10} was not drawn"
+    return bool(lines) and lines[-1].endswith(missed)
+
+
 def play(options, seed):
     dice = random.Random(seed)
     with tempfile.TemporaryDirectory() as temporary:
@@ -114,6 +122,8 @@ def play(options, seed):
     errors = run.stderr.decode(errors="replace")
     caught = "Sanitizer" in errors or "runtime error" in errors
     if run.returncode == 0 and not caught:
+        return "played on"
+    if run.returncode == 1 and missed_the_last_picture(errors) and not caught:
         return "played on"
     if run.returncode == 1 and errors and not caught:
         return "stopped with a message"

@@ -5,6 +5,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "effects/zEffectTextureNames.h"
+#include "player/zEntPlayerDome.h"
 #include "player/zPlayerRig.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -307,7 +308,7 @@ void addDomeSuit(Package& scene) {
         body() + crow.on(Joint::Chest, tank.painted(colors::teal)) +
         crow.on(Joint::Head, (collar + valve).painted(colors::gold) + glass.textured("dome_glass"));
     const Mesh wing = leftWing();
-    scene.model("corvel_bind_airholm.dff", {{wing, crow.rightOf(wing), suited}, crow.rig()});
+    scene.model(domeSuitModelName, {{wing, crow.rightOf(wing), suited}, crow.rig()});
     addDomeSuitMoves(scene, crow);
 }
 

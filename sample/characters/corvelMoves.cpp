@@ -1,5 +1,6 @@
 /// Corvel is quick and springy, and never quite gives up on flying.
 
+#include "player/zEntPlayerDome.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/characters/heroMoves.h"
 
@@ -311,7 +312,7 @@ Name addCorvelMoves(Package& package, const Figure& figure) {
     addMisfortunes(corvel);
     addCruiseBubble(corvel);
     addBungee(corvel);
-    return corvel.table().addTo(package, "corvel_bind.ATBL");
+    return corvel.table().addTo(package, heroTableName);
 }
 
 Name addDomeSuitMoves(Package& package, const Figure& figure) {
@@ -324,7 +325,7 @@ Name addDomeSuitMoves(Package& package, const Figure& figure) {
     suited.play(animState::idle01, breathe(laden) + balancing);
     suited.bank(animState::walk01, walk(laden) + balancing);
     suited.bank(animState::run01, run(laden) + balancing.lean(-12));
-    return suited.table().addTo(package, "corvel_bind_airholm.ATBL");
+    return suited.table().addTo(package, domeSuitTableName);
 }
 
 }  // namespace sample

@@ -13,6 +13,7 @@
 #include "authoring/objects/DiscoFloor.h"
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
+#include "bosses/prawn/prawnAssetNames.h"
 #include "bosses/prawn/prawnSounds.h"
 #include "bosses/prawn/prawnTweak.h"
 #include "bosses/wrestler/tewlaSounds.h"
@@ -286,7 +287,7 @@ void addRingModel(Scene& scene) {
                        torus(0.85f, 0.05f, 20).painted(rgb(0x58C0E0)))
                           .turnedX(90)
                           .unlit();
-    const Name model = scene.model("glow_ring_add.dff", ring);
+    const Name model = scene.model(prawnRingModelName, ring);
     setPipeFlags(
         scene, model,
         PipeFlags().setBlend(PipeBlend::SrcAlpha, PipeBlend::One).setDepth(PipeDepth::NoWrite));
@@ -496,7 +497,7 @@ void prawnScreen(Scene& scene, int number, const xVec3& at, float yaw) {
         return Model(picture.unlit() + frame.unlit());
     });
     char name[24];
-    std::snprintf(name, sizeof name, "JUMBOTRON_%02d", number);
+    std::snprintf(name, sizeof name, prawnScreenNameFormat, number);
     scene.prop(name, model).at(at).facing(yaw);
 }
 

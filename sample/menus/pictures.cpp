@@ -4,6 +4,7 @@
 
 #include "authoring/art/noise.h"
 #include "authoring/text/Typeface.h"
+#include "world/flow/zScreens.h"
 
 namespace sample {
 
@@ -271,7 +272,7 @@ void addMenuPictures(Package& package) {
     package.bareTexture(pictures::taskDone, paint(iconSide, iconSide, drawDoneTask));
     package.bareTexture(pictures::taskGlow, paint(iconSide, iconSide, drawTaskGlow));
     package.bareTexture(pictures::sock, paint(iconSide, iconSide, drawSock));
-    package.bareTexture("fx_boomball_smoke.RW3", paint(256, 256, drawLoadingPattern));
+    package.bareTexture(loadingBackgroundName, paint(256, 256, drawLoadingPattern));
     for (const World& world : worlds) {
         package.bareTexture(thumbnailOf(world), thumbnail(world));
     }

@@ -13,6 +13,7 @@
 #include "effects/shrapnel/zShrapnelNames.h"
 #include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
+#include "player/cruise/cruiseTweak.h"
 #include "player/zPlayerModelNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/art/colors.h"
@@ -130,7 +131,7 @@ void addMissile(Package& package) {
     setPipeFlags(package, model, PipeFlags().setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha));
 
     // Bubbles and reflections add light, and at full strength would be plain white by day.
-    addModelInfo(package, "cruise_bubble_bind.MINF",
+    addModelInfo(package, cruise_bubble::missileModelName,
                  {.parts = {{model}},
                   .animationTable = table.addTo(package, "cruise_bubble.ATBL"),
                   .parameters = {{"material.env_alpha", "0.75"},

@@ -1,5 +1,6 @@
 #include "sample/resident/resident.h"
 #include "sample/worlds.h"
+#include "world/flow/zMainINI.h"
 
 namespace sample {
 namespace {
@@ -29,7 +30,7 @@ qz.WallJumpVelocity = 9
 }  // namespace
 
 void addSettings(authoring::Disc& disc) {
-    disc.file("QZ.INI", authoring::Bytes().addText(settings).addText(worldSettings()));
+    disc.file(settingsFileName, authoring::Bytes().addText(settings).addText(worldSettings()));
 }
 
 }  // namespace sample

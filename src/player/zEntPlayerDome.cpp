@@ -30,8 +30,7 @@ u32 blockCount(const xAnimFile& file) {
 }
 
 void swapMeshes() {
-    auto* atomic =
-        xSTFindAsset(xStrHash("corvel_bind_airholm.dff")).object<RpAtomic>(AssetType::Model);
+    auto* atomic = xSTFindAsset(xStrHash(domeSuitModelName)).object<RpAtomic>(AssetType::Model);
     for (const HeroPart which : {HeroPart::ArmL, HeroPart::ArmR, HeroPart::Body}) {
         xModelInstance* part = globals.player.heroPart(which);
         // An instance has only as many matrices as its own mesh has bones.
@@ -55,8 +54,8 @@ void patchFile(xAnimFile& file, const xAnimFile& dome) {
 }
 
 void swapAnimations() {
-    const xAnimTable* normal = findTable("corvel_bind.ATBL");
-    const xAnimTable* dome = findTable("corvel_bind_airholm.ATBL");
+    const xAnimTable* normal = findTable(heroTableName);
+    const xAnimTable* dome = findTable(domeSuitTableName);
     if (!normal || !dome) {
         return;
     }

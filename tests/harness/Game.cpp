@@ -35,6 +35,7 @@
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMain.h"
+#include "world/flow/zMainINI.h"
 #include "world/flow/zObserver.h"
 #include "world/flow/zScreens.h"
 #include "world/scene/zPortal.h"
@@ -47,7 +48,6 @@ using authoring::Name;
 
 namespace {
 
-constexpr const char* settingsFile = "QZ.INI";
 constexpr float bootSeconds = 30.0f;
 /// How long a running hero takes to come to a stop once the stick is let go.
 constexpr int stopFrames = 6;
@@ -192,8 +192,8 @@ void writeTestDisc(const fs::path& disc, const GameOptions& options) {
                     package->pack());
     }
     std::ostringstream settings;
-    settings << options.settings << '\n' << std::ifstream(disc / settingsFile).rdbuf();
-    replaceFile(disc / settingsFile, Bytes().addText(settings.str()));
+    settings << options.settings << '\n' << std::ifstream(disc / settingsFileName).rdbuf();
+    replaceFile(disc / settingsFileName, Bytes().addText(settings.str()));
     for (const auto& [path, contents] : options.files) {
         replaceFile(disc / path, contents);
     }

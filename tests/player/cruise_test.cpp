@@ -21,6 +21,7 @@
 #include "player/cruise/DropletCells.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
+#include "player/cruise/cruiseTweak.h"
 #include "player/cruise/cruise_bubble.h"
 #include "player/zEntPlayerDamage.h"
 #include "render/anim/xAnimStateNames.h"
@@ -429,7 +430,7 @@ TEST(CruiseBubble, TakesItsTuningFromAModelWithShortClipsAndNoOverlay) {
     const Rig rig = {{{"root", -1, {}}, {"body", 0, {}}}};
     AnimTable table(AnimTableBuilder::CruiseBubble);
     table.play(animState::fire, addClip(disc.scene, "BLINK", rig, 0.2f, [](Pose&, float) {}));
-    addModelInfo(disc.scene, "cruise_bubble_bind.MINF",
+    addModelInfo(disc.scene, cruise_bubble::missileModelName,
                  {.parts = {{disc.scene.model("BALL", {sphere(0.3f).boundTo(1), rig})}},
                   .animationTable = table.addTo(disc.scene, "BALL TABLE"),
                   .parameters = {{"missle.life", "2"},

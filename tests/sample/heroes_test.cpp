@@ -7,6 +7,7 @@
 #include <set>
 
 #include "packages/xST.h"
+#include "player/zEntPlayerDome.h"
 #include "player/zPlayerRig.h"
 #include "render/anim/iAnimSKB.h"
 #include "render/anim/xAnimFile.h"
@@ -122,13 +123,13 @@ TEST(SampleHeroes, TheDomeSuitReplacesCorvelsPartsAndHisRun) {
     Game game(scene);
     game.runSeconds(1.5f);
 
-    const authoring::Name suit = "corvel_bind_airholm.ATBL";
+    const authoring::Name suit = domeSuitTableName;
     const auto* suited = xSTFindAsset(suit.id).object<xAnimTable>(AssetType::AnimTable);
     ASSERT_NE(suited, nullptr);
     EXPECT_EQ(xAnimTableGetState(tableOf(Corvel), animState::run01)->file->raw[1].keys,
               xAnimTableGetState(suited, animState::run01)->file->raw[1].keys);
 
-    const authoring::Name model = "corvel_bind_airholm.dff";
+    const authoring::Name model = domeSuitModelName;
     const RpAtomic* leftArm = xSTFindAsset(model.id).object<RpAtomic>(AssetType::Model);
     EXPECT_EQ(globals.player.modelByCharacter[Corvel]->next->data, leftArm);
 }

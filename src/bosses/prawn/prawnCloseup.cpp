@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "bosses/prawn/prawnAssetNames.h"
 #include "bosses/prawn/prawnEffects.h"
 #include "bosses/prawn/zNPCPrawn.h"
 #include "foundation/text/xStrHash.h"
@@ -32,7 +33,7 @@ void zNPCPrawn::findScreens() {
     screenCount = 0;
     for (int i = 0; i < maxScreens; ++i) {
         char name[24];
-        std::snprintf(name, sizeof name, "JUMBOTRON_%02d", i);
+        std::snprintf(name, sizeof name, prawnScreenNameFormat, i);
         xEnt* screen = entityCast(zSceneFindObject(xStrHash(name)));
         if (!screen || !screen->model) {
             continue;

@@ -7,6 +7,7 @@
 #include "bosses/base/bossCamera.h"
 #include "bosses/base/bossChildren.h"
 #include "bosses/base/bossFamily.h"
+#include "bosses/prawn/prawnAssetNames.h"
 #include "bosses/prawn/prawnEffects.h"
 #include "collision/motion/zMovePoint.h"
 #include "effects/emitters/zEmitterNames.h"
@@ -29,7 +30,6 @@ namespace {
 
 using prawn::tweak;
 
-constexpr const char* ringModelName = "glow_ring_add.dff";
 constexpr const char* exhaustName = emitterName::prawnExhaust;
 constexpr int closeupSize = 256;
 
@@ -61,10 +61,10 @@ void zNPCPrawn::Init(xEntAsset* entAsset) {
     flg_move = NpcMoveFlag::Stationary;
     gatheredBy = CollisionClass::Player;
     pushedBy = CollisionClass::Player;
-    beam.load(tweak.beam.fire, xStrHash(ringModelName));
+    beam.load(tweak.beam.fire, xStrHash(prawnRingModelName));
     if (!beam.ringAtomic()) {
         reportProblem("%s: the prawn %08X has no model %s, and its beam fires no rings",
-                      xSTPackageOf(id), id, ringModelName);
+                      xSTPackageOf(id), id, prawnRingModelName);
     }
     if (!prawn::closeup.create(closeupSize, closeupSize)) {
         reportProblem("%s: the prawn %08X cannot make its close-up, and its screens stay blank",

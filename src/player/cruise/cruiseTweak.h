@@ -9,7 +9,8 @@
 
 namespace cruise_bubble {
 
-inline constexpr u32 missileModelID = xStrHash("cruise_bubble_bind.MINF");
+inline constexpr const char* missileModelName = "cruise_bubble_bind.MINF";
+inline constexpr u32 missileModelID = xStrHash(missileModelName);
 
 struct tweak_group {
     /// Every value from `params`, each within its range; a missing one takes its default.

@@ -429,7 +429,7 @@ void zMainApplyINI(const xIniFile* ini) {
 }
 
 void zMainReadINI(std::string_view scene) {
-    std::string text = loadText("QZ.INI");
+    std::string text = loadText(settingsFileName);
     if (!scene.empty()) {
         // The first line with a key is the one that counts.
         text.insert(0, "BOOT = " + std::string(scene) + "\nShowMenuOnBoot = 0\n");

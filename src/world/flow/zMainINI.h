@@ -12,6 +12,9 @@ extern bool gGameSfxReport;
 
 /// A missing file counts as an empty one. A `scene` that is not empty overrides the file's `BOOT`
 /// and skips the front-end.
+/// The disc file of the game's settings.
+inline constexpr const char* settingsFileName = "QZ.INI";
+
 void zMainReadINI(std::string_view scene);
 
 /// Sets everything that the file can set, to its default where the key is absent.

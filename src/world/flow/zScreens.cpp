@@ -34,7 +34,7 @@ constexpr int frameBufferCount = 2;
 constexpr int legalScreenFrames = 180;
 
 constexpr Rect wholeScreen = {0.0f, 0.0f, 1.0f, 1.0f};
-constexpr u32 bgID = xStrHash("fx_boomball_smoke.RW3");
+constexpr u32 bgID = xStrHash(loadingBackgroundName);
 
 constexpr const char* legalNotice =
     "Marrowdeep, the town and its surroundings, Corvel, Grumbo, Tewla and all related names, "

@@ -5,6 +5,9 @@
 
 #include "platform/base/vectors.h"
 
+/// The texture behind the loading screens.
+inline constexpr const char* loadingBackgroundName = "fx_boomball_smoke.RW3";
+
 struct RwCamera;
 
 inline constexpr int screenWidth = 640;

@@ -11,6 +11,7 @@
 #include "world/flow/zGame.h"
 #include "world/flow/zGlobals.h"
 #include "world/flow/zMainCard.h"
+#include "world/flow/zMainINI.h"
 #include "world/flow/zMenu.h"
 #include "world/flow/zSoak.h"
 #include "world/scene/zPortal.h"
@@ -230,7 +231,8 @@ TEST(BootCardCheck, LooksAgainOnBAndGoesOnWithoutACardOnA) {
 TEST(GameFlow, ANewGameWithoutAStartSceneStopsWithAMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto play = [] {
-        Game game({.files = {{"QZ.INI", authoring::Bytes().addText("ShowMenuOnBoot = 0")}}});
+        Game game(
+            {.files = {{settingsFileName, authoring::Bytes().addText("ShowMenuOnBoot = 0")}}});
         game.runSeconds(10.0f);
     };
     EXPECT_EXIT(play(), testing::ExitedWithCode(1), "QZ.INI: there is no BOOT key");

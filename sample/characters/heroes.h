@@ -12,6 +12,13 @@ inline constexpr const char* corvelModel = "corvel_bind.MINF";
 inline constexpr const char* corvelBallModel = "corvel_ball.MINF";
 inline constexpr float corvelBallRadius = 0.5f;
 
+/// The characters' names as the player reads them, in menus, credits and signs.
+inline constexpr const char* corvelName = "Corvel";
+inline constexpr const char* grumboName = "Grumbo";
+inline constexpr const char* tewlaName = "Tewla";
+/// By `Character`.
+inline constexpr const char* heroNames[] = {corvelName, grumboName, tewlaName};
+
 /// Each with its models, clips and tables. They belong in a resident package.
 void addCorvel(authoring::Package& package);
 void addCorvelBall(authoring::Package& package);

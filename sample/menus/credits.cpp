@@ -1,4 +1,5 @@
 #include "authoring/text/Credits.h"
+#include "sample/characters/heroes.h"
 #include "sample/menus/Page.h"
 #include "sample/menus/menus.h"
 #include "sample/menus/pictures.h"
@@ -19,9 +20,9 @@ void addCreditsText(Package& package) {
         .colors(colors::gold, colors::ivory)
         .picture(package, "ui_credits_title", titleLettering(), {0.23f, 0.13f}, {0.54f, 0.18f})
         .heading("The friends")
-        .pair("Corvel", "a crow with a wand")
-        .pair("Grumbo", "a toad of some size")
-        .pair("Tewla", "a newt with a rope")
+        .pair(corvelName, "a crow with a wand")
+        .pair(grumboName, "a toad of some size")
+        .pair(tewlaName, "a newt with a rope")
         .gap(2)
         .heading("Also appearing")
         .pair("The townsfolk", "as themselves")

@@ -3,6 +3,7 @@
 #include "authoring/objects/SoundEffect.h"
 #include "authoring/text/Text.h"
 #include "sample/audio/sounds.h"
+#include "sample/characters/heroes.h"
 #include "sample/menus/Page.h"
 #include "sample/menus/pictures.h"
 #include "sample/worlds.h"
@@ -19,9 +20,9 @@ namespace {
 constexpr std::pair<const char*, const char*> variableTexts[] = {
     {"LD MC1 TXT", "Memory card in slot A"},
     {"LD MC2 TXT", "Memory card in slot B"},
-    {"text_corvel_name", "Corvel"},
-    {"text_grumbo_name", "Grumbo"},
-    {"text_tewla_name", "Tewla"},
+    {"text_corvel_name", corvelName},
+    {"text_grumbo_name", grumboName},
+    {"text_tewla_name", tewlaName},
     {"text_player_he", "he"},
     {"text_player_she", "she"},
     {"text_noshinies", "no shinies"},

@@ -3,6 +3,7 @@
 #include "authoring/objects/Boulder.h"
 #include "collision/movers/xEntBoulderBowl.h"
 #include "effects/zEffectTextureNames.h"
+#include "sample/characters/heroes.h"
 #include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
 #include "ui/text/zTextBoxNames.h"
@@ -26,8 +27,8 @@ void addBubbleBowl(Disc& disc) {
 
 void addTaxiWarning(Disc& disc) {
     speech(disc.resident(mnu5PackageCode), textName::taxiWarning, "Dragonfly Cabs",
-           {"Sorry, feathers only: you are too heavy for the basket. Fetch " + stressed("Corvel") +
-            " at a bus stop."});
+           {"Sorry, feathers only: you are too heavy for the basket. Fetch " +
+            stressed(corvelName) + " at a bus stop."});
 }
 
 }  // namespace sample

@@ -38,6 +38,7 @@
 #include "sample/audio/sounds.h"
 #include "sample/audio/speech.h"
 #include "sample/audio/timbres.h"
+#include "sample/characters/heroes.h"
 #include "sample/characters/wrestler.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
@@ -655,8 +656,8 @@ void addWestArena(Disc& disc) {
     addMusicLevels(scene);
     addFight(scene, land);
     signpost(scene, land, "WRESTLER SIGN", arena::sign, arena::signYaw,
-             "When it sits, bounce on it: " + stressed("Corvel") +
-                 " {i:button_A} then {i:button_X}; " + stressed("Grumbo") +
+             "When it sits, bounce on it: " + stressed(corvelName) +
+                 " {i:button_A} then {i:button_X}; " + stressed(grumboName) +
                  " too, then {i:button_X} lifts the head, {i:button_X} throws it at the board. "
                  "Last, {i:button_Y} bashes it.");
     signAfterOpening(scene, "WRESTLER SIGN", scene.find<Cutscene>("CSNMGR_OPENING"));

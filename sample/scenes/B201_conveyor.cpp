@@ -30,6 +30,7 @@
 #include "sample/audio/music.h"
 #include "sample/audio/sounds.h"
 #include "sample/characters/conveyorBoss.h"
+#include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/contraptions.h"
@@ -372,8 +373,8 @@ void addConveyorHall(Disc& disc) {
     addFight(scene);
     addWayHome(scene, land);
     signpost(scene, land, "CONVEYOR SIGN", sign, signYaw,
-             stressed("Corvel") + " strikes its back ({i:button_B}) when it sits dizzy; " +
-                 stressed("Tewla") +
+             stressed(corvelName) + " strikes its back ({i:button_B}) when it sits dizzy; " +
+                 stressed(tewlaName) +
                  " ropes a hook ({i:button_X}) to drop a box behind it; last, a cruise bubble "
                  "({i:button_L}).");
     signAfterOpening(scene, "CONVEYOR SIGN", scene.find<Cutscene>("OPENING"));

@@ -20,6 +20,7 @@
 #include "sample/audio/music.h"
 #include "sample/audio/sounds.h"
 #include "sample/characters/finalRobot.h"
+#include "sample/characters/heroes.h"
 #include "sample/characters/villain.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
@@ -241,7 +242,7 @@ void addFinalFight(Disc& disc) {
     addFight(scene);
     addOpening(scene, game);
     signpost(scene, land, "FINAL SIGN", sign, signYaw,
-             stressed("Corvel") +
+             stressed(corvelName) +
                  " bursts the robot's lights with cruise bubbles ({i:button_L}), or strikes one "
                  "on a resting hand ({i:button_B}). When it sits dizzy, bubble the Baron.");
     signAfterOpening(scene, "FINAL SIGN", scene.find<Cutscene>("B3 OPENING"));

@@ -20,6 +20,7 @@
 #include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
 #include "sample/audio/speech.h"
+#include "sample/characters/heroes.h"
 #include "sample/characters/robots.h"
 #include "sample/characters/villain.h"
 #include "sample/pieces/ambience.h"
@@ -255,7 +256,7 @@ void addVillainsYard(Disc& disc) {
     addFight(scene, land);
     addWayHome(scene, land);
     signpost(scene, land, "BARON SIGN", sign, signYaw,
-             stressed("Corvel") +
+             stressed(corvelName) +
                  " knocks the Baron out of the sky with a cruise bubble ({i:button_L}); then "
                  "{i:button_B} breaks the fuse whose cage he lifts.");
     checkpoint(scene, "B303 CHECKPOINT", arrival + xVec3{3, 0, 0}, 0, 2.0f);

@@ -17,6 +17,7 @@
 #include "sample/art/nature.h"
 #include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
+#include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/bubbly.h"
@@ -89,7 +90,7 @@ void addTrailhead(Scene& scene, Landscape& land) {
     land.keepClear({-6, 0, 4}, 2.5f);
     // Far enough from the stop that its box never covers the stop's prompt.
     signpost(scene, land, "BUS SIGN", {-1.6f, 0, 12.5f}, 165,
-             "These heights are for " + stressed("Tewla") +
+             "These heights are for " + stressed(tewlaName) +
                  ". At the bus stop, {i:button_R} fetches her.");
     land.put(roundHouse(2.2f, 3.5f, colors::brick), {-11, 0, -2}, 70);
     land.keepClear({-11, 0, -2}, 3);

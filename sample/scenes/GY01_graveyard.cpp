@@ -18,6 +18,7 @@
 #include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
 #include "sample/characters/ghost.h"
+#include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
@@ -185,7 +186,7 @@ void addGrounds(Scene& scene, Landscape& land) {
     scene.marker(startMarker, {});
     ambienceAround(scene, xVec3{}, sounds::crickets, sounds::breeze);
     signpost(scene, land, "GHOST SIGN", {-3, 0, 1.5f}, 116,
-             stressed("Tewla") +
+             stressed(tewlaName) +
                  " beats the ghost: while it breathes flame, rope it from behind "
                  "with {i:button_X}, three times.");
 }

@@ -4,6 +4,7 @@
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
+#include "sample/characters/heroes.h"
 #include "sample/characters/robots.h"
 #include "sample/pieces/rolling.h"
 #include "sample/pieces/talk.h"
@@ -43,7 +44,7 @@ void addLampYard(Scene& scene, Landscape& land) {
     // In the court, by the way in, where it is read before the yard is entered; clear of the
     // bench along the court's wall, whose front it would make a pocket in.
     signpost(scene, land, "YARD 8 SIGN", {-4.5f, 0, yardSouth(yard) - clearOfTheBenches}, 180,
-             "Running feet wake the Doraro-Zoru beyond. " + stressed("Corvel") +
+             "Running feet wake the Doraro-Zoru beyond. " + stressed(corvelName) +
                  " creeps up: tilt {i:button_STICK} a little (keys: left Shift) and spins with "
                  "{i:button_B}.");
     addYard(scene, land, yard, {&doraro});

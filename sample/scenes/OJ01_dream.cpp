@@ -14,6 +14,7 @@
 #include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
 #include "sample/characters/heroDouble.h"
+#include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
@@ -129,7 +130,7 @@ void addDream(Disc& disc) {
     addHall(scene, land);
     gateway(scene, land, homeGateway, homeGate, homeGateYaw, home);
     signpost(scene, land, "DREAM SIGN", sign, signYaw,
-             "When its fists lie on the floor, " + stressed("Grumbo") +
+             "When its fists lie on the floor, " + stressed(grumboName) +
                  " lifts a gourd ({i:button_X}) and throws it at the " + stressed("gold knuckles") +
                  ".");
     for (int index = 0; const xVec3& place : gourds) {

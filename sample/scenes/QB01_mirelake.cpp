@@ -19,6 +19,7 @@
 #include "sample/art/textures.h"
 #include "sample/art/timber.h"
 #include "sample/audio/sounds.h"
+#include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/bubbly.h"
@@ -105,7 +106,7 @@ void addLanding(Scene& scene, Landscape& land) {
     // Beside the arrival, as far from Pip's porch as from the stop, so that her talk prompt is not
     // drawn over its words.
     signpost(scene, land, "BUS SIGN", {-2.5f, 0, -4.5f}, 160,
-             "Mirelake is heavy work. The snail coach fetches " + stressed("Grumbo") +
+             "Mirelake is heavy work. The snail coach fetches " + stressed(grumboName) +
                  ": press {i:button_R} at its stop.");
     lantern(scene, land, {-1.5f, 0, 7});
     land.put(cottage(6, 5, colors::plum), {13, 0, -7}, 300);

@@ -21,6 +21,7 @@
 #include "npc/manager/zNPCMgr.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
+#include "sample/characters/heroes.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/harness/Game.h"
@@ -721,8 +722,7 @@ void leaveAlone(const zNPCCommon& foe) {
 }
 
 const char* nameOf(Character who) {
-    constexpr const char* names[characterCount] = {"Corvel", "Grumbo", "Tewla"};
-    return names[static_cast<int>(who)];
+    return sample::heroNames[static_cast<int>(who)];
 }
 
 std::string testName(const testing::TestParamInfo<Win>& info) {

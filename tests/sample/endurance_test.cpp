@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "foundation/text/xStrHash.h"
+#include "sample/characters/heroes.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/RandomPlay.h"
 #include "tests/sample/Pilot.h"
@@ -32,8 +33,8 @@ TEST_P(Endurance, NeverBreaksThePlayer) {
 }
 
 std::string nameOf(const testing::TestParamInfo<Setting>& info) {
-    constexpr const char* names[] = {"Corvel", "Grumbo", "Tewla"};
-    return std::string(std::get<0>(info.param)) + names[static_cast<int>(std::get<1>(info.param))];
+    return std::string(std::get<0>(info.param)) +
+           sample::heroNames[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(

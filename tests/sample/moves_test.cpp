@@ -15,6 +15,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/xAnimTable.h"
 #include "render/camera/zCameraFly.h"
+#include "sample/characters/heroes.h"
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
@@ -65,8 +66,7 @@ protected:
 };
 
 std::string characterName(const testing::TestParamInfo<Character>& info) {
-    const char* names[] = {"Corvel", "Grumbo", "Tewla"};
-    return names[static_cast<int>(info.param)];
+    return sample::heroNames[static_cast<int>(info.param)];
 }
 
 /// Along the way taken, however it bends.

@@ -42,10 +42,11 @@ public:
     u32 word() { return record<be<u32>>(); }
     std::string name();
 
-    /// These pass on numbers that arithmetic is safe with, and fail for others.
-    float sound(float value);
-    RwV3d sound(const RwV3d& vector);
-    RwMatrix sound(const format::Matrix& matrix);
+    /// These pass on numbers that arithmetic is safe with, and fail for others with `problem`,
+    /// which names what the number is ("a vertex is out of range").
+    float sound(float value, const char* problem);
+    RwV3d sound(const RwV3d& vector, const char* problem);
+    RwMatrix sound(const format::Matrix& matrix, const char* problem);
 
 private:
     std::span<const u8> take(u64 size);

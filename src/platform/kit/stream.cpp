@@ -113,20 +113,20 @@ std::string ChunkReader::name() {
     return {letters.begin(), letters.end()};
 }
 
-float ChunkReader::sound(float value) {
+float ChunkReader::sound(float value, const char* problem) {
     constexpr float largest = 1e8f;  // Its fourth power, a squared area, still fits a float.
-    return require(std::fabs(value) <= largest, "a number is out of range") ? value : 0.0f;
+    return require(std::fabs(value) <= largest, problem) ? value : 0.0f;
 }
 
-RwV3d ChunkReader::sound(const RwV3d& vector) {
-    return {sound(vector.x), sound(vector.y), sound(vector.z)};
+RwV3d ChunkReader::sound(const RwV3d& vector, const char* problem) {
+    return {sound(vector.x, problem), sound(vector.y, problem), sound(vector.z, problem)};
 }
 
-RwMatrix ChunkReader::sound(const format::Matrix& matrix) {
-    return {{.right = sound(matrix.right.get()),
-             .up = sound(matrix.up.get()),
-             .at = sound(matrix.at.get())},
-            sound(matrix.pos.get())};
+RwMatrix ChunkReader::sound(const format::Matrix& matrix, const char* problem) {
+    return {{.right = sound(matrix.right.get(), problem),
+             .up = sound(matrix.up.get(), problem),
+             .at = sound(matrix.at.get(), problem)},
+            sound(matrix.pos.get(), problem)};
 }
 
 std::span<const u8> ChunkReader::take(u64 size) {

@@ -28,10 +28,12 @@ RpMaterial* readMaterial(ChunkReader& in) {
     material->color = stored.color;
     material->effect = stored.effect;
     RpMaterialSetTexture(material, readTextureName(in));
-    RpMaterialSetEnvMap(material, readTextureName(in), nullptr, false,
-                        in.sound(stored.envMapCoefficient.get()));
-    RpMaterialSetBumpMap(material, readTextureName(in), nullptr,
-                         in.sound(stored.bumpMapCoefficient.get()));
+    RpMaterialSetEnvMap(
+        material, readTextureName(in), nullptr, false,
+        in.sound(stored.envMapCoefficient.get(), "a material's reflection is out of range"));
+    RpMaterialSetBumpMap(
+        material, readTextureName(in), nullptr,
+        in.sound(stored.bumpMapCoefficient.get(), "a material's bumpiness is out of range"));
     return material;
 }
 
@@ -43,23 +45,25 @@ std::vector<RpMaterial*> readMaterials(ChunkReader& in) {
     return materials;
 }
 
-void readVectors(ChunkReader& in, RwV3d* out, u32 count) {
+void readVectors(ChunkReader& in, RwV3d* out, u32 count, const char* problem) {
     for (const RwV3d vector : in.array<be<RwV3d>>(count)) {
-        *out++ = in.sound(vector);
+        *out++ = in.sound(vector, problem);
     }
 }
 
 void readVertices(ChunkReader& in, RpGeometry& geometry) {
     for (RpMorphTarget& target : geometry.morphTargets) {
-        readVectors(in, target.verts, geometry.numVertices);
-        readVectors(in, target.normals, target.normals != nullptr ? geometry.numVertices : 0);
+        readVectors(in, target.verts, geometry.numVertices, "a vertex is out of range");
+        readVectors(in, target.normals, target.normals != nullptr ? geometry.numVertices : 0,
+                    "a normal is out of range");
     }
     for (RwRGBA& color : geometry.prelitColors) {
         color = in.record<RwRGBA>();
     }
     for (RwTexCoords& coords : geometry.texCoords) {
         const RwTexCoords stored = in.record<be<RwTexCoords>>();
-        coords = {in.sound(stored.u), in.sound(stored.v)};
+        constexpr const char* problem = "a texture coordinate is out of range";
+        coords = {in.sound(stored.u, problem), in.sound(stored.v, problem)};
     }
 }
 
@@ -77,7 +81,7 @@ void readTriangles(ChunkReader& in, RpGeometry& geometry, std::size_t numMateria
 std::shared_ptr<RpSkin> readSkin(ChunkReader& in, u32 numBones, u32 numVertices) {
     auto skin = std::make_shared<RpSkin>();
     for (const format::Matrix& matrix : in.array<format::Matrix>(numBones)) {
-        skin->skinToBone.push_back(in.sound(matrix));
+        skin->skinToBone.push_back(in.sound(matrix, "a bone's matrix is out of range"));
     }
     for (const format::SkinVertex& vertex : in.array<format::SkinVertex>(numVertices)) {
         u32& indices = skin->boneIndices.emplace_back();
@@ -85,7 +89,7 @@ std::shared_ptr<RpSkin> readSkin(ChunkReader& in, u32 numBones, u32 numVertices)
         for (std::size_t i = 0; i < weights.size(); ++i) {
             in.require(vertex.bones[i] < numBones, "a vertex names a bone that is not there");
             indices |= u32{vertex.bones[i]} << 8 * i;
-            weights[i] = in.sound(vertex.weights[i].get());
+            weights[i] = in.sound(vertex.weights[i].get(), "a vertex's weight is out of range");
         }
     }
     return skin;
@@ -166,7 +170,8 @@ std::vector<RwFrame*> readFrames(ChunkReader& in, RpClump* clump) {
         }
 
         RwFrame* const frame = frames.emplace_back(RwFrameCreate());
-        RwFrameTransform(frame, in.sound(stored.matrix), RwCombine::Replace);
+        RwFrameTransform(frame, in.sound(stored.matrix, "a frame's matrix is out of range"),
+                         RwCombine::Replace);
         if (isRoot) {
             _rwObjectHasFrameSetFrame(clump, frame);
         } else {

@@ -339,7 +339,7 @@ TEST(KitStreams, NonsenseIsRefusedWithOneLine) {
         {geometry + offsetof(Geometry, numVertices), 0x7FFFFFFF, "cut short"},
         {geometry + offsetof(Geometry, numMorphTargets), 0, "out of range"},
         {geometry + offsetof(Geometry, numBones), 300, "too many"},
-        {positions, 0x7FC00000, "number is out of range"},
+        {positions, 0x7FC00000, "a vertex is out of range"},
         {triangle, 3, "names a vertex"},
         {triangle + 4, 1, "names a material"},
         {skinVertex, 4, "names a bone"},

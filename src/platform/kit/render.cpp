@@ -1,6 +1,7 @@
 // Drawing atomics and worlds: posing, gathering the lights, and one draw for each material.
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/kit/bounds.h"
 #include "platform/kit/drawing.h"
@@ -155,9 +156,8 @@ void draw(const RwCamera& camera, const Subject& subject) {
     bindPosed(subject);
 
     for (const RpMesh& mesh : geometry.meshes) {
-        if (mesh.matIndex >= subject.materials.size()) {
-            continue;
-        }
+        // The stream reader refuses a triangle of no material, and copies add theirs.
+        assert(mesh.matIndex < subject.materials.size());
         const RpMaterial& material = *subject.materials[mesh.matIndex];
         const bool textured = geometry.flags.has(RpGeometryFlag::Textured);
         pass.texture = kit::samplingOf(textured ? material.texture : nullptr);

@@ -59,7 +59,7 @@ void writeDisc(const std::filesystem::path& folder) {
     addFinalFight(disc);
     addWorks(disc);
     for (authoring::Scene& scene : disc.scenes()) {
-        hideHintsInCutscenes(scene);
+        hideHintsUnderTheBars(scene);
     }
 
     disc.write(folder);

@@ -2,6 +2,7 @@
 
 #include "authoring/art/Image.h"
 #include "authoring/cinema/Cutscene.h"
+#include "authoring/objects/Camera.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 #include "ui/text/zTextBoxNames.h"
@@ -94,10 +95,11 @@ Talk hint(Scene& scene, const std::string& name, const std::string& text, float 
             addText(scene, name + " TXT", text)};
 }
 
-void hideHintsInCutscenes(Scene& scene) {
+void hideHintsUnderTheBars(Scene& scene) {
     const u32 hintBox = Name(textBoxName::hint).id;
     std::vector<Name> hints;
     std::vector<Cutscene*> cutscenes;
+    std::vector<FlyThrough*> flights;
     for (const std::unique_ptr<Object>& object : scene.objects()) {
         if (const auto* talk = dynamic_cast<const TalkBox*>(object.get())) {
             if (talk->record.dialog_box == hintBox) {
@@ -105,12 +107,17 @@ void hideHintsInCutscenes(Scene& scene) {
             }
         } else if (auto* cutscene = dynamic_cast<Cutscene*>(object.get())) {
             cutscenes.push_back(cutscene);
+        } else if (auto* flight = dynamic_cast<FlyThrough*>(object.get())) {
+            flights.push_back(flight);
         }
     }
-    for (Cutscene* cutscene : cutscenes) {
-        for (const Name& words : hints) {
+    for (const Name& words : hints) {
+        for (Cutscene* cutscene : cutscenes) {
             cutscene->on(Event::Play, words, Event::Invisible)
                 .on(Event::Done, words, Event::Visible);
+        }
+        for (FlyThrough* flight : flights) {
+            flight->on(Event::Run, words, Event::Invisible).on(Event::Stop, words, Event::Visible);
         }
     }
 }

@@ -55,9 +55,10 @@ Talk conversation(authoring::Scene& scene, const std::string& name, const Speake
 Talk hint(authoring::Scene& scene, const std::string& name, const std::string& text,
           float seconds = 4.0f);
 
-/// Keeps the words of hints, signs' among them, off the screen while any cutscene of the scene
-/// plays, as the HUD is: a hint that is running when the cutscene ends shows again.
-void hideHintsInCutscenes(authoring::Scene& scene);
+/// Keeps the words of hints, signs' among them, off the screen while any cutscene or camera
+/// fly-through of the scene plays, behind the bars: a hint that is running when it ends shows
+/// again.
+void hideHintsUnderTheBars(authoring::Scene& scene);
 
 /// Any may be empty.
 struct TaskLines {

@@ -244,6 +244,26 @@ TEST(UnderTheBars, NoCounterShowsWhileTheBellsFlightPlays) {
     EXPECT_GT(watchTheBars(game, xScrFxIsLetterbox, 15.0f, counterOnScreen), framesPerSecond);
 }
 
+/// The bell's flight over the town starts while a sign is read: its words stay off the bars.
+TEST(Signs, HideUnderAFlyThroughThatStartsWhileTheyAreRead) {
+    Game game({.scene = sample::sceneCode::town});
+    ASSERT_TRUE(settle(game));
+    const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
+    const std::span<zEntTrigger> triggers = globals.sceneCur->block<zEntTrigger>();
+    const auto sign = std::ranges::find_if(triggers, [&](const zEntTrigger& trigger) {
+        return TriggerShape{trigger.subtype} == TriggerShape::Sphere &&
+               startsASign(trigger, signBox);
+    });
+    ASSERT_NE(sign, triggers.end());
+    game.placePlayer(zEntTriggerAsset(*sign).sphere().center);
+    ASSERT_TRUE(game.runUntil([&] { return signShows(signBox); }, 1.0f));
+    globals.player.spatulas += 1;
+    game.send(sample::town::bellFinaleName, Event::Run);
+    ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 1.0f));
+    EXPECT_GT(watchTheBars(game, xScrFxIsLetterbox, 15.0f, theSignWhileItShows(signBox)),
+              framesPerSecond);
+}
+
 /// A round's cutscene takes off the counters that a count has just brought in.
 TEST(UnderTheBars, NoCounterShowsWhileARoundsCutscenePlays) {
     Game game({.scene = sample::sceneCode::conveyorHall});

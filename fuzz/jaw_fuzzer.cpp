@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     std::vector<u8> bytes(data, data + size);
     u32 keptSize = 0;
-    JAW_Read(nullptr, 1, bytes.data(), static_cast<u32>(size), &keptSize);
+    jawRead(nullptr, 1, bytes.data(), static_cast<u32>(size), &keptSize);
     if (keptSize == 0) {
         return 0;
     }

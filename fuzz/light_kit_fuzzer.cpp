@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     for (const xLightKitLight& light : kit->lights()) {
         const bool known =
             light.type >= KitLightType::Ambient && light.type <= KitLightType::SoftSpot;
-        if ((xLightKit_GetLight(light) != nullptr) != known) {
+        if ((xLightKitGetLight(light) != nullptr) != known) {
             std::abort();
         }
     }

@@ -19,7 +19,7 @@ bool startSerializer() {
 void load(std::span<const u8> file) {
     st_XSAVEGAME_DATA session;
     session.flags = SessionFlag::Open;
-    zSaveFile_AddLoadClients(&session);
+    zSaveFileAddLoadClients(&session);
     xSG_ld_flipload(&session, file);
 }
 

@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     Game& game = mossgate();
     std::vector<u8>& bytes = inputsInUse.emplace_back(data, data + size);
     const AssetView asset(1, AssetType::Shrapnel, bytes.data(), static_cast<u32>(size));
-    zShrapnel_Prepare(asset);
+    zShrapnelPrepare(asset);
     const xVec3 velocity = {0.0f, 2.0f, 1.0f};
-    zShrapnel_Launch(asset, globals.player.ent.model, &velocity);
+    zShrapnelLaunch(asset, globals.player.ent.model, &velocity);
     game.runFrames(framesAfterLaunch);
     zShrapnel_Reset();
     game.runFrames(1);

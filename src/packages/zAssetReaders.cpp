@@ -230,7 +230,7 @@ void* Curve_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     return copyOutsideTheHeap(data, size);
 }
 
-void Curve_Unload(void* data, u32) {
+void curveUnload(void* data, u32) {
     xMemPopTemp(data);
 }
 

@@ -24,7 +24,7 @@ void TextureRW3_Unload(void* data, u32 assetId);
 
 /// Gives a checked copy of the `xCurveAsset`.
 void* Curve_Read(void* userData, u32 assetId, void* data, u32 size, u32* outSize);
-void Curve_Unload(void* data, u32 assetId);
+void curveUnload(void* data, u32 assetId);
 
 /// Hands a copy of the sound table to the sound layer, which keeps it.
 void* SndInfoRead(void* userData, u32 assetId, void* data, u32 size, u32* outSize);

@@ -58,7 +58,7 @@ void die() {
 
 void letGoOfHangable() {
     if (auto* hangable = objectCast<zEntHangable>(player.hangable)) {
-        zEntHangable_KnockOff(hangable);
+        zEntHangableKnockOff(hangable);
         player.hangable = nullptr;
         player.upTarget = g_Y3;
         player.tiltFactor = 0.0f;

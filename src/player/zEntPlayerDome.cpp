@@ -70,13 +70,13 @@ void swapAnimations() {
 
 }  // namespace
 
-void zEntPlayer_PutOnDomeSuit() {
-    zEntPlayer_TakeOffDomeSuit();
+void zEntPlayerPutOnDomeSuit() {
+    zEntPlayerTakeOffDomeSuit();
     swapMeshes();
     swapAnimations();
 }
 
-void zEntPlayer_TakeOffDomeSuit() {
+void zEntPlayerTakeOffDomeSuit() {
     // Newest first: where two states share a file, only the oldest patch knows the original.
     for (; !patches.empty(); patches.pop_back()) {
         const Patch& patch = patches.back();

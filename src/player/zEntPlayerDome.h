@@ -8,7 +8,7 @@ inline constexpr const char* heroTableName = "corvel_bind.ATBL";
 inline constexpr const char* domeSuitModelName = "corvel_bind_airholm.dff";
 inline constexpr const char* domeSuitTableName = "corvel_bind_airholm.ATBL";
 
-void zEntPlayer_PutOnDomeSuit();
+void zEntPlayerPutOnDomeSuit();
 
 /// Before the scene's packages are unloaded.
-void zEntPlayer_TakeOffDomeSuit();
+void zEntPlayerTakeOffDomeSuit();

@@ -210,7 +210,7 @@ void rumble(float seconds, _tagRumbleType timed, _tagTWRumbleType untimed) {
 void launchShrapnel(const AssetView& shrapnel) {
     if (shrapnel) {
         const xVec3 velocity = player.predictedDir * player.predictedSpeed;
-        zShrapnel_Launch(shrapnel, player.ent.model, &velocity);
+        zShrapnelLaunch(shrapnel, player.ent.model, &velocity);
     }
 }
 

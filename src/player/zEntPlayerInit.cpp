@@ -39,7 +39,7 @@ bool isAnimated(const xModelInstance* model) {
 /// Its identifier follows the links.
 xLightKit* findLightKit(const AssetView& asset, const xEntAsset& record) {
     const auto* id = asset.record<be<u32>>(sizeof record + record.linkCount * sizeof(xLinkAsset));
-    return id && *id != 0 ? xLightKit_FromAsset(xSTFindAsset(*id)) : nullptr;
+    return id && *id != 0 ? xLightKitFromAsset(xSTFindAsset(*id)) : nullptr;
 }
 
 /// A tag on a part that is absent stays at its point in the model's frame.
@@ -186,7 +186,7 @@ void forgetLastScene() {
     player.settings = &player.settingsOf(Character::Corvel);
     sPlayer.step.lastgCurrentPlayer = Character::None;
     sPlayer.jump.sWallCollisionSurface = nullptr;
-    zEntPlayer_ForgetStreaks();
+    zEntPlayerForgetStreaks();
 }
 
 }  // namespace
@@ -207,7 +207,7 @@ bool zEntPlayer_Init(zEnt* ent, AssetView asset) {
     setUpHero(ent->model);
     findEmitters();
     setUpFriends();
-    zEntPlayer_PutOnDomeSuit();
+    zEntPlayerPutOnDomeSuit();
     cruise_bubble::init();
     load_player_ini();
 
@@ -234,7 +234,7 @@ bool zEntPlayer_Init(zEnt* ent, AssetView asset) {
 
 void zEntPlayerExit(zEnt* ent) {
     bungee_state::destroy();
-    zEntPlayer_TakeOffDomeSuit();
+    zEntPlayerTakeOffDomeSuit();
     player.bowlBoulder = nullptr;
     // Control may be taken before the next scene has a player, and that drops what is carried.
     player.carried = nullptr;

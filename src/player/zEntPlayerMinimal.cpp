@@ -77,7 +77,7 @@ bool zEntPlayer_MinimalUpdate(xEnt* ent, xScene* scene, float dt, xVec3& rideDel
 }
 
 void zEntPlayer_MinimalRender(xEnt* ent) {
-    const bool reticleInFront = gReticleTarget && zEntPlayer_ReticleIsInFront(ent);
+    const bool reticleInFront = gReticleTarget && zEntPlayerReticleIsInFront(ent);
     if (gReticleTarget && !reticleInFront) {
         zEntPlayer_ReticleRender(ent);
     }

@@ -19,7 +19,7 @@ void zEntPlayer_ShadowModelDisable();
 void zEntPlayer_ReticleRender(xEnt* ent);
 
 /// Whether the reticle's target lies on the camera's side of the player, and so is drawn after.
-bool zEntPlayer_ReticleIsInFront(const xEnt* ent);
+bool zEntPlayerReticleIsInFront(const xEnt* ent);
 
 /// The sphere that the reticle's two hands point at. There must be a target.
 void get_reticle_bound(xVec3& center, float& radius);

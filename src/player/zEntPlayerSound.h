@@ -30,7 +30,7 @@ void zEntPlayer_SNDSetPitch(PlayerSound slot, float pitch);
 void zEntPlayer_SNDStop(PlayerSound slot);
 
 /// That sound's handle for one character; 0 when there is none or it has been stopped.
-u32& zEntPlayer_SNDHandle(Character who, PlayerSound slot);
+u32& zEntPlayerSNDHandle(Character who, PlayerSound slot);
 
 // Voice lines. Only one plays at a time, and a slot that has spoken stays quiet for a while.
 
@@ -51,4 +51,4 @@ void zEntPlayer_SNDNotifyPlaying(u32 handle);
 
 /// The frame step calls both: they advance the delayed lines, and the cooldowns.
 void zEntPlayer_SNDPlayDelayed(float dt);
-void zEntPlayer_SNDCoolDown(float dt);
+void zEntPlayerSNDCoolDown(float dt);

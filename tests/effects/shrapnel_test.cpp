@@ -51,8 +51,8 @@ protected:
     int launch(const Name& shrapnel, const Name& on = "SOURCE", const xVec3* velocity = nullptr) {
         spawned.clear();
         const int before = sNumActiveFrags;
-        EXPECT_TRUE(zShrapnel_Launch(xSTFindAsset(shrapnel.id),
-                                     entityCast(&game->object(on))->model, velocity, noteFragment));
+        EXPECT_TRUE(zShrapnelLaunch(xSTFindAsset(shrapnel.id), entityCast(&game->object(on))->model,
+                                    velocity, noteFragment));
         return sNumActiveFrags - before;
     }
 
@@ -202,7 +202,7 @@ TEST_F(ShrapnelTest, CratesAndTheHeroBurstIntoTheResidentPieces) {
     const host::Picture before = game->picture();
     game->send("CRATE", Event::Destroy);
     EXPECT_GE(sNumActiveFrags, 3);
-    zShrapnel_Launch(xSTFindAsset(xStrHash(shrapnelName::corvel)), globals.player.ent.model);
+    zShrapnelLaunch(xSTFindAsset(xStrHash(shrapnelName::corvel)), globals.player.ent.model);
     game->runSeconds(0.45f);
     EXPECT_GT(changedPixels(before, game->picture("shrapnel")), 3000);
 }
@@ -233,7 +233,7 @@ TEST(Effects, FullPoolsOutlastALostLifeAndAreEmptiedByLeavingTheScene) {
     const auto fillEverything = [&] {
         const std::vector<xVec3> points(1000, {0, 1, 2});
         game.runSeconds(1);
-        zShrapnel_Launch(xSTFindAsset(xStrHash("LOT")), globals.player.ent.model);
+        zShrapnelLaunch(xSTFindAsset(xStrHash("LOT")), globals.player.ent.model);
         EXPECT_EQ(sNumActiveFrags, fragPoolSize);
         game.runSeconds(1);
         zParPTankSpawnBubbles(points.data(), points.data(), 1000, 1.0f);

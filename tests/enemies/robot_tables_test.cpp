@@ -36,7 +36,7 @@ bool leadsOn(const xAnimTable* table, const char* from, const char* to) {
 TEST(RobotTables, EveryKindAndPropHasItsStatesUnderItsName) {
     xMemInit();
     ATBL_Init();
-    ROBO_HashAnimNames();
+    robotHashAnimNames();
     const struct {
         AnimTableBuilder builder;
         const char* name;
@@ -71,7 +71,7 @@ TEST(RobotTables, EveryKindAndPropHasItsStatesUnderItsName) {
 
 TEST(RobotTables, TheSharedStatesLeadOnAsARobotDies) {
     xMemInit();
-    ROBO_HashAnimNames();
+    robotHashAnimNames();
     const xAnimTable* hammer = ZNPC_AnimTable_Hammer();
     EXPECT_STREQ(hammer->stateList->name, animState::idle01) << "it starts standing";
     EXPECT_TRUE(

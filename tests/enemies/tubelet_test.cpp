@@ -216,7 +216,7 @@ TEST(TubeletBand, OnlyAllThreeDownInOneFrameBeatItAndTheFloatsFlyOffShrinking) {
     upper.AnimSetState(upper.AnimCurStateID(), loop - (2.0f * step + 0.0005f));
     // It flies until that end and one loop more, shrinking by half each second.
     const float startHeight = upper.Pos().y;
-    const xModelInstance* device = TUBE_Atomic(upper, TubeAtomic::FloatDevice);
+    const xModelInstance* device = tubeletAtomic(upper, TubeAtomic::FloatDevice);
     ASSERT_NE(device, nullptr);
     float flying = 0.0f;
     float scale = 1.0f;

@@ -207,7 +207,7 @@ TEST_F(Npcs, DamagedDataDoesNoHarm) {
          {"PLAIN", "SHORT SETTINGS", "NO SETTINGS", "MODEL AS SETTINGS", "NO TABLE"}) {
         zNPCCommon& each = npc(name);
         xVec3 eye;
-        EXPECT_EQ(zNPCMgr_FindNPC(each.id), &each) << name;
+        EXPECT_EQ(zNPCMgrFindNPC(each.id), &each) << name;
         EXPECT_EQ(each.SelfType(), NpcType::Common);
         EXPECT_TRUE(each.npcset.allowPatrol && each.npcset.duploSpawnDelay == 5.0f) << name;
         EXPECT_EQ(each.AnimStart(xStrHash(animState::idle01)), 0u);

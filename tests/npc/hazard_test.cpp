@@ -210,7 +210,7 @@ TEST(Hazards, OneWhoseLifeIsRewrittenToNothingIsAtItsEnd) {
 TEST(Hazards, OneWithoutAModelInstanceStillRuns) {
     Game game{TestScene()};
     std::vector<xModelInstance*> held;
-    RpAtomic* const atomic = HAZ_RawModel(en_hazmodel::Missile);
+    RpAtomic* const atomic = hazardRawModel(en_hazmodel::Missile);
     while (xModelInstance* model = held.size() < 100000 ? xModelInstanceAlloc(atomic) : nullptr) {
         held.push_back(model);
     }
@@ -241,7 +241,7 @@ TEST(Hazards, OneWithoutAModelInstanceStillRuns) {
 
 TEST(Hazards, WithoutTheirAssetsTheySkipWhatNeedsThem) {
     Game game{TestScene()};
-    HAZ_ForgetAssets(false);
+    hazardForgetAssets(false);
     NPCHazard& bomb = *HAZ_Acquire();
     EXPECT_FALSE(bomb.ConfigHelper(NPC_HAZ_FODBOMB));
     EXPECT_TRUE(bomb.flags.has(HAZ_FLAG_RECYCLE));
@@ -253,8 +253,8 @@ TEST(Hazards, WithoutTheirAssetsTheySkipWhatNeedsThem) {
     game.runSeconds(1.0f);
     EXPECT_GT(smoke.pos.y, ahead.y + 0.5f);
     EXPECT_TRUE(isLive(decoy, NPC_HAZ_DECOY));
-    EXPECT_FALSE(HAZ_Shrapnel(HazShrapnel::WaterSplash));
-    EXPECT_EQ(HAZ_ShadowRaster(en_hazmodel::Cloud), nullptr);
+    EXPECT_FALSE(hazardShrapnel(HazShrapnel::WaterSplash));
+    EXPECT_EQ(hazardShadowRaster(en_hazmodel::Cloud), nullptr);
 }
 
 TEST(Hazards, TheirAnimationTableIsBuilderFortyTwo) {

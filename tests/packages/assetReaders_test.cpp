@@ -32,7 +32,7 @@ constexpr st_PACKER_ASSETTYPE types[] = {
     {AssetType::LevelGeometry, JSP_Read, JSP_Unload},
     {AssetType::Model, Model_Read, Model_Unload},
     {AssetType::Texture, RWTX_Read, TextureRW3_Unload},
-    {AssetType::Curve, Curve_Read, Curve_Unload},
+    {AssetType::Curve, Curve_Read, curveUnload},
 };
 
 struct AssetReaders : testing::Test {

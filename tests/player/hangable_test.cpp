@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "authoring/art/shapes.h"
-#include "foundation/math/xVec3.h"
 #include "authoring/objects/Platform.h"
+#include "foundation/math/xVec3.h"
 #include "player/hangable/zEntHangable.h"
 #include "player/zPlayerState.h"
 #include "render/model/xModel.h"
@@ -133,7 +133,7 @@ TEST(Hangable, AChandelierSwungHardSmokesThenGoesOutAndRelightsWhenStill) {
     const auto update = [&](float seconds, bool hard) {
         // The test is on the squared distance from the world's origin.
         previous = here * (hard ? 0.5f : 1.0f);
-        zEntHangable_UpdateCandles(&hanging, seconds);
+        zEntHangableUpdateCandles(&hanging, seconds);
     };
     ASSERT_GT(here.length2() * 0.75f, 20.0f);
 

@@ -48,13 +48,13 @@ TEST_F(PlayerSounds, CooldownsGrowWithTheSpatulasAndBeginAtThirtyPercent) {
     zEntPlayer_SNDInit();
     const float cooldown = 240.0f + 60.0f * (2.0f * std::log(10.0f) - 3.5f);  // About 306.3.
 
-    zEntPlayer_SNDCoolDown(0.3f * cooldown - 0.05f);
+    zEntPlayerSNDCoolDown(0.3f * cooldown - 0.05f);
     EXPECT_TRUE(silent(pickupLine));
-    zEntPlayer_SNDCoolDown(0.1f);
+    zEntPlayerSNDCoolDown(0.1f);
     EXPECT_TRUE(says(playerSound::qzg01079, pickupLine));
-    zEntPlayer_SNDCoolDown(cooldown - 0.1f);
+    zEntPlayerSNDCoolDown(cooldown - 0.1f);
     EXPECT_TRUE(silent(pickupLine));
-    zEntPlayer_SNDCoolDown(0.2f);
+    zEntPlayerSNDCoolDown(0.2f);
     EXPECT_TRUE(says(playerSound::qzg01079, pickupLine));
 
     EXPECT_TRUE(says(playerSound::qzg01084A, [] { zEntPlayer_SNDPlayStream(PlayerVoice::Combo4); }))
@@ -62,12 +62,12 @@ TEST_F(PlayerSounds, CooldownsGrowWithTheSpatulasAndBeginAtThirtyPercent) {
 
     globals.player.spatulas = 5;
     zEntPlayer_SNDInit();
-    zEntPlayer_SNDCoolDown(0.3f * 240.0f + 0.05f);
+    zEntPlayerSNDCoolDown(0.3f * 240.0f + 0.05f);
     EXPECT_TRUE(says(playerSound::qzg01079, pickupLine)) << "no bonus up to five spatulas";
 }
 
 TEST_F(PlayerSounds, OnlyOneLineSpeaksAtATime) {
-    zEntPlayer_SNDCoolDown(longAgo);
+    zEntPlayerSNDCoolDown(longAgo);
     zEntPlayer_SNDPlayStream(PlayerVoice::Button3);
     EXPECT_TRUE(ear.heard(playerSound::qzg01030));
     EXPECT_TRUE(silent([] { zEntPlayer_SNDPlayStream(PlayerVoice::Combo4); }));
@@ -86,16 +86,16 @@ TEST_F(PlayerSounds, RangesDrawWithoutRepeatingExceptAVoiceRangeWithOneLine) {
     const auto button = [] {
         zEntPlayer_SNDPlayStreamRandom(PlayerVoice::Button3, PlayerVoice::Stun1, 0.0f);
     };
-    zEntPlayer_SNDCoolDown(longAgo);
+    zEntPlayerSNDCoolDown(longAgo);
     EXPECT_TRUE(says(playerSound::qzg01030, button));
-    zEntPlayer_SNDCoolDown(longAgo);
+    zEntPlayerSNDCoolDown(longAgo);
     EXPECT_TRUE(says(playerSound::qzg01030, button));
 
-    zEntPlayer_SNDCoolDown(longAgo);
+    zEntPlayerSNDCoolDown(longAgo);
     EXPECT_TRUE(silent(
         [] { zEntPlayer_SNDPlayStreamRandom(PlayerVoice::Stun1, PlayerVoice::Stun1, 0.0f); }));
     EXPECT_TRUE(silent(button)) << "the silent draw still started slot 34's cooldown";
-    zEntPlayer_SNDCoolDown(30.1f);
+    zEntPlayerSNDCoolDown(30.1f);
     EXPECT_TRUE(says(playerSound::qzg01030, button));
 }
 
@@ -106,7 +106,7 @@ TEST_F(PlayerSounds, DelayedLinesWaitTheirTimeAndThenMeetTheCooldowns) {
     EXPECT_TRUE(silent(later)) << "queued, although the slot is cooling down";
     EXPECT_TRUE(silent([] { zEntPlayer_SNDPlayDelayed(0.6f); })) << "and then refused";
 
-    zEntPlayer_SNDCoolDown(longAgo);
+    zEntPlayerSNDCoolDown(longAgo);
     EXPECT_TRUE(silent(later));
     EXPECT_TRUE(silent([] { zEntPlayer_SNDPlayDelayed(0.4f); }));
     EXPECT_TRUE(says(playerSound::qzg01030, [] { zEntPlayer_SNDPlayDelayed(0.2f); }));

@@ -87,7 +87,7 @@ TEST(Thrown, FruitFliesItsArcBouncesBlinksAndGrowsBack) {
     EXPECT_NEAR(game.position("FRUIT").y - start.y, 3.75f, 0.1f);
     game.runFrames(30);
     EXPECT_NEAR(game.position("FRUIT").z - start.z, 10.0f, 0.2f);
-    const zThrownStruct& fruit = *zThrown_Find(&entity(game, "FRUIT"));
+    const zThrownStruct& fruit = *zThrownFind(&entity(game, "FRUIT"));
     ASSERT_TRUE(game.runUntil([&] { return fruit.vel.y >= 0.0f; }, 0.3f));
     EXPECT_NEAR(fruit.vel.y, 0.15f * 17.5f, 0.3f);
     EXPECT_NEAR(fruit.vel.z, 0.4f * 10.0f, 0.01f);
@@ -105,7 +105,7 @@ TEST(Thrown, FruitFliesItsArcBouncesBlinksAndGrowsBack) {
     game.placePlayer({0, 0, 0});
     game.runSeconds(0.6f);
     EXPECT_EQ(model.scale.x, 0.0f);
-    EXPECT_EQ(zThrown_Find(&entity(game, "FRUIT")), nullptr);
+    EXPECT_EQ(zThrownFind(&entity(game, "FRUIT")), nullptr);
     EXPECT_TRUE(lift(game, "FRUIT"));
 }
 
@@ -183,11 +183,11 @@ TEST(Thrown, AThrowAtWhatItCannotClearGoesPlain) {
     Game game(scene);
     xEnt& fruit = entity(game, "FRUIT");
     EXPECT_FALSE(zThrown_LaunchPos(&fruit, {0, 3.3f, 8}, g_Z3));
-    EXPECT_EQ(zThrown_Find(&fruit)->vel, (xVec3{0, 15, 10}));
+    EXPECT_EQ(zThrownFind(&fruit)->vel, (xVec3{0, 15, 10}));
 
     EXPECT_TRUE(zThrown_LaunchPos(&fruit, {0, 3.2f, 8}, g_Z3));
     const float fallSeconds = std::sqrt(2.0f * (3.75f - 3.2f) / 30.0f);
-    const xVec3& vel = zThrown_Find(&fruit)->vel;
+    const xVec3& vel = zThrownFind(&fruit)->vel;
     EXPECT_FLOAT_EQ(vel.y, 15.0f);
     EXPECT_NEAR(vel.z, 6.0f / (0.5f + fallSeconds), 0.001f);
 }
@@ -213,7 +213,7 @@ TEST(Thrown, RocksAndRubbleBreakWithWhatTheyHit) {
         game.runSeconds(1.5f);
         EXPECT_EQ(game.count(load.text + " CRATE", Event::HitByThrowable), 1);
         EXPECT_FALSE(game.isVisible(load));
-        EXPECT_EQ(zThrown_Find(&entity(game, load)), nullptr);
+        EXPECT_EQ(zThrownFind(&entity(game, load)), nullptr);
     }
 }
 
@@ -478,7 +478,7 @@ TEST_F(Captives, TheLoopTakesTheShapeOfTheGuide) {
     game->runFrames(3);
     game->picture("roped");
     captive("NEAR").lasso.grabGuide->anim->singles[0].zoru = 2.5f / 30.0f;
-    const LassoRing ring = zLasso_GuideRing();
+    const LassoRing ring = zLassoGuideRing();
     ASSERT_EQ(ring.count, 8);
     for (int at = 0; at < ring.count; ++at) {
         EXPECT_NEAR(xVec3Dist(ring[at], ring[at + 1]), 2.0f * 0.6f * isin(pi / 8), 0.001f);
@@ -508,7 +508,7 @@ TEST_F(Captives, TheHoldGuideTakesOverAndAnUnknownOneFallsBackToTheFirst) {
 
     // Without any guide the plain loop is drawn.
     zLasso_SetGuide(nullptr, nullptr);
-    EXPECT_EQ(zLasso_GuideRing().count, 0);
+    EXPECT_EQ(zLassoGuideRing().count, 0);
     game->runFrames(2);
     EXPECT_TRUE(std::isfinite(player.lasso.currDist));
 }

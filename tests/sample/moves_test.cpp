@@ -163,7 +163,7 @@ TEST_P(MovesAs, TheTownByController) {
         // Only Corvel moves quietly, to his own tune, and only below a run.
         const bool sneaks = GetParam() == Character::Corvel && moveClass == MoveClass::Walk;
         EXPECT_EQ(zEntPlayer_IsSneaking(), sneaks);
-        EXPECT_EQ(zEntPlayer_SNDHandle(Character::Corvel, PlayerSound::SneakLoop) != 0, sneaks);
+        EXPECT_EQ(zEntPlayerSNDHandle(Character::Corvel, PlayerSound::SneakLoop) != 0, sneaks);
         snap(game, move);
         ASSERT_TRUE(game.walkTo(lawn, 0.5f))
             << game.playerPosition().x << " " << game.playerPosition().z << " " << game.animation();

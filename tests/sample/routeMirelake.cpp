@@ -267,7 +267,7 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
         EXPECT_NEAR(flown.y, 3.75f, 0.1f);
         EXPECT_NEAR(flown.horizontal().length(), 5.0f, 0.1f);
         EXPECT_TRUE(game.runUntil([&] { return !game.isVisible(load); }, 2.0f));
-        EXPECT_EQ(zThrown_Find(&static_cast<xEnt&>(game.object(load))), nullptr);
+        EXPECT_EQ(zThrownFind(&static_cast<xEnt&>(game.object(load))), nullptr);
     }
 }
 

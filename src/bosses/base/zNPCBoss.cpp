@@ -33,7 +33,7 @@ u32 g_hash_bossanim[bossAnimCount];
 int g_boss_is_in_the_house = 0;
 
 void ZNPC_Boss_Startup() {
-    NPCC_HashAnimNames(g_strz_bossanim, g_hash_bossanim);
+    npcHashAnimNames(g_strz_bossanim, g_hash_bossanim);
 }
 
 void zNPCBoss_ScenePrepare() {

@@ -179,7 +179,7 @@ xFactoryInst* GOALCreate_SubBoss(u32 type, VrzMemGrow* grow, void*) {
     return makeByOffset(subBossGoalMakers, GoalId::Here, type, grow);
 }
 
-void zNPCBossGoals_RegisterTypes(xFactory* factory) {
+void zNPCBossGoalsRegisterTypes(xFactory* factory) {
     registerGoalRanges(factory, factoryRanges);
     factory->RegItemType(ownGoalRows);
 }

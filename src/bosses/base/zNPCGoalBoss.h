@@ -23,4 +23,4 @@ xFactoryInst* GOALCreate_Boss(u32 type, VrzMemGrow* grow, void* user);
 xFactoryInst* GOALCreate_SubBoss(u32 type, VrzMemGrow* grow, void* user);
 
 /// Tells the goal factory of the bosses' goals.
-void zNPCBossGoals_RegisterTypes(xFactory* factory);
+void zNPCBossGoalsRegisterTypes(xFactory* factory);

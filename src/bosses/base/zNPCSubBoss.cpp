@@ -20,7 +20,7 @@ u32 g_hash_subbanim[subBossAnimCount];
 int g_contract_for_hire = 0;
 
 void ZNPC_SubBoss_Startup() {
-    NPCC_HashAnimNames(g_strz_subbanim, g_hash_subbanim);
+    npcHashAnimNames(g_strz_subbanim, g_hash_subbanim);
 }
 
 void zNPCSubBoss_ScenePrepare() {

@@ -77,7 +77,7 @@ void startRound(zNPCBGrumbo& boss) {
 }
 
 void keepCutsceneBooks(zNPCBGrumbo& boss, float dt) {
-    if (NPCC_CutsceneIsPlaying()) {
+    if (npcCutsceneIsPlaying()) {
         if (boss.has(GrumFlag::RoundChangePending)) {
             boss.cutsceneTime += dt;
             if (boss.cutsceneTime >= 0.0001f) {
@@ -196,7 +196,7 @@ void shatterIce(zNPCBGrumbo& boss) {
         xMat3x3Rot(mat, each.axis, each.angle);
         mat.pos = playerPos();
         xMat3x3SMul(mat, mat, each.scale);
-        zShrapnel_Launch(boss.iceBreakShrapnel, shard);
+        zShrapnelLaunch(boss.iceBreakShrapnel, shard);
     }
 }
 

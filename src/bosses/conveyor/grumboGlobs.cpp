@@ -278,7 +278,7 @@ void bossGrumBoxCheckCollide(zNPCBGrumbo& boss, bossGrumBox& box) {
     if (apart.length2() >= boxBreakReach2) {
         return;
     }
-    zShrapnel_Launch(boss.boxShrapnel, box.ent->model);
+    zShrapnelLaunch(boss.boxShrapnel, box.ent->model);
     box.vel = 0.0f;
     box.flags = {};
     box.height = box.restHeight + boxParkingHeight;
@@ -289,7 +289,7 @@ void bossGrumBoxUpdate(zNPCBGrumbo& boss, bossGrumBox& box, float dt) {
         return;
     }
     const auto splash = [&] {
-        zShrapnel_Launch(boss.boxSplashShrapnel, box.ent->model);
+        zShrapnelLaunch(boss.boxSplashShrapnel, box.ent->model);
         if (boss.boxSplashTimer > boxSoundGap) {
             grumSound(box.ent, grumboSound::b201BoxSplash, 0.5005f, 2, 40);
             boss.boxSplashTimer = 0.0f;

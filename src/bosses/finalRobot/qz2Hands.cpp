@@ -339,7 +339,7 @@ void zNPCB_QZ2::check_hit_fail() {
     }
 }
 
-void zNPCB_QZ2_AddBoundEntsToGrid(zScene*) {
+void zNPCBQZ2AddBoundEntsToGrid(zScene*) {
     zNPCB_QZ2* boss = zNPCB_QZ2::singleton();
     if (!boss || boss->inert) {
         return;

@@ -67,7 +67,7 @@ int modelIndex(Model model) {
 void copyLevelLights() {
     const zScene* scene = globals.sceneCur;
     xLightKit* level = scene && scene->zen && scene->zen->asset
-                           ? xLightKit_FromAsset(xSTFindAsset(scene->zen->asset->objectLightKit))
+                           ? xLightKitFromAsset(xSTFindAsset(scene->zen->asset->objectLightKit))
                            : nullptr;
     if (!level) {
         return;
@@ -282,7 +282,7 @@ void qz2::set_glow_light_intensity(float intensity) {
     if (!glowPrepared) {
         return;
     }
-    if (RpLight* light = xLightKit_GetLight(glow_kit.light[0])) {
+    if (RpLight* light = xLightKitGetLight(glow_kit.light[0])) {
         RpLightSetColor(light, {intensity, intensity, intensity, 1.0f});
     }
 }

@@ -377,7 +377,7 @@ private:
 };
 
 /// Files the robot's collision entities in the grids, once the scene's grids are laid.
-void zNPCB_QZ2_AddBoundEntsToGrid(zScene* scene);
+void zNPCBQZ2AddBoundEntsToGrid(zScene* scene);
 
 /// Its state names and flags, by boss animation number.
 xAnimTable* ZNPC_AnimTable_BossQZ2();

@@ -102,7 +102,7 @@ void releaseHead(zNPCBTewla& boss) {
 
 void launch(AssetView shrapnel, xEnt* from, const xVec3* velocity = nullptr) {
     if (shrapnel && from && from->model) {
-        zShrapnel_Launch(shrapnel, from->model, velocity);
+        zShrapnelLaunch(shrapnel, from->model, velocity);
     }
 }
 
@@ -756,7 +756,7 @@ void zNPCGoalBossTewlaSit::popHead(zNPCBTewla& boss) {
     zEntEvent(&boulder, Event::Reset);
     xEntShow(&boulder);
     if (!boulder.isActive()) {
-        xEntBoulder_Activate(&boulder);
+        xEntBoulderActivate(&boulder);
     }
     boulder.moreFlags.set(MoreFlag::Grabbable);
     boulder.checkMask = CollisionClass::Level;

@@ -124,7 +124,7 @@ void BoulderGen_GiveBirth(xBoulderGenerator& generator, Owned& chosen) {
 void revive(xEntBoulder& boulder) {
     xEntBoulder_Reset(&boulder, globals.sceneCur);
     zEntEvent(&boulder, Event::Born);
-    xEntBoulder_Activate(&boulder);
+    xEntBoulderActivate(&boulder);
 }
 
 /// A boulder that is its own spawn point is launched from where it lies.

@@ -101,7 +101,7 @@ bool xEntBoulder_Init(xEntBoulder* boulder, AssetView asset) {
     xShadowSimple_CacheInit(boulder->simpleShadow, boulder, shadowAlpha);
     boulder->frame = xMemNew<xEntFrame>();
 
-    xEntBoulder_Activate(boulder);
+    xEntBoulderActivate(boulder);
     boulder->boundUpdate = xEntBoulder_BUpdate;
     boulder->render = xEntBoulder_Render;
     boulder->eventFunc = xEntBoulderEventCB;
@@ -113,7 +113,7 @@ bool xEntBoulder_Init(xEntBoulder* boulder, AssetView asset) {
     }
     xEntBoulder_Reset(boulder, g_xSceneCur);
     if (boulder->id == bowlBoulderID) {
-        xEntBoulder_BecomeBowl(boulder);
+        xEntBoulderBecomeBowl(boulder);
     }
     const bool isPuffer = record->modelID == xStrHash("cannon_puffer");
     boulder->bounceSoundID = isPuffer ? xStrHash(worldSound::boulderBounce) : 0;
@@ -150,7 +150,7 @@ void xEntBoulder_Reset(xEntBoulder* boulder, xScene* scene) {
     }
 }
 
-void xEntBoulder_Activate(xEntBoulder* boulder) {
+void xEntBoulderActivate(xEntBoulder* boulder) {
     boulder->update = [](xEnt* ent, xScene* scene, float dt) {
         xEntBoulder_Update(static_cast<xEntBoulder*>(ent), scene, dt);
     };
@@ -161,7 +161,7 @@ void xEntBoulder_Kill(xEntBoulder* boulder) {
     boulder->update = nullptr;
     xEntHide(boulder);
     if (boulder->isBowl()) {
-        xEntBoulder_StopStreak();
+        xEntBoulderStopStreak();
     }
 }
 
@@ -227,7 +227,7 @@ void xEntBoulderEventCB(xBase*, xBase* to, Event event, EventParams params, Even
         case Event::Reset:
             xEntBoulder_Reset(boulder, globals.sceneCur);
             if (xEntIsVisible(boulder)) {
-                xEntBoulder_Activate(boulder);
+                xEntBoulderActivate(boulder);
             }
             break;
         case Event::Hit:
@@ -237,13 +237,13 @@ void xEntBoulderEventCB(xBase*, xBase* to, Event event, EventParams params, Even
             die(boulder);
             break;
         case Event::SetUpdateDistance:
-            xUpdateCull_SetDistance(globals.updateMgr, boulder, params[0]);
+            xUpdateCullSetDistance(globals.updateMgr, boulder, params[0]);
             break;
         case Event::LaunchShrapnel:
-            zShrapnel_Launch(widget.asset(), boulder->model, &boulder->vel);
+            zShrapnelLaunch(widget.asset(), boulder->model, &boulder->vel);
             break;
         case Event::SetLightkit:
-            boulder->lightKit = xLightKit_FromAsset(widget.asset());
+            boulder->lightKit = xLightKitFromAsset(widget.asset());
             break;
         default:
             zEntPropEvent(boulder, event, widget);

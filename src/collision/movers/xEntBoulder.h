@@ -38,7 +38,7 @@ void xEntBoulder_Setup(xEntBoulder* boulder);
 /// Back to its place, at rest and solid. Whether it is active does not change.
 void xEntBoulder_Reset(xEntBoulder* boulder, xScene* scene);
 
-void xEntBoulder_Activate(xEntBoulder* boulder);
+void xEntBoulderActivate(xEntBoulder* boulder);
 
 /// Inactive, hidden and out of everything's way.
 void xEntBoulder_Kill(xEntBoulder* boulder);

@@ -54,14 +54,14 @@ bool xEntBoulder::isBowl() const {
     return this == globals.player.bowlBoulder;
 }
 
-void xEntBoulder_BecomeBowl(xEntBoulder* boulder) {
+void xEntBoulderBecomeBowl(xEntBoulder* boulder) {
     sBubbleStreak.reset();
     xEntBoulder_Kill(boulder);
     boulder->model->data->renderCallBack = xFXBubbleRender;
     globals.player.bowlBoulder = boulder;
 }
 
-void xEntBoulder_ExtendStreak(const xEntBoulder* bowl) {
+void xEntBoulderExtendStreak(const xEntBoulder* bowl) {
     if (sBubbleStreak) {
         const xSphere& ball = bowl->bound.sphere;
         const xVec3 toSide = bowl->rollAxis * ball.r;
@@ -69,7 +69,7 @@ void xEntBoulder_ExtendStreak(const xEntBoulder* bowl) {
     }
 }
 
-void xEntBoulder_StopStreak() {
+void xEntBoulderStopStreak() {
     if (sBubbleStreak) {
         xFXStreakStop(*sBubbleStreak);
         sBubbleStreak.reset();
@@ -85,8 +85,8 @@ void xEntBoulder_BubbleBowl(float speed) {
         zEntEvent(bowl, Event::Kill);
     }
     xEntBoulder_Reset(bowl, globals.sceneCur);
-    xEntBoulder_Activate(bowl);
-    xEntBoulder_StopStreak();
+    xEntBoulderActivate(bowl);
+    xEntBoulderStopStreak();
 
     const zGlobalSettings& g = globals.g;
     const xMat4x3& hero = xEntGetFrame(&globals.player.ent);

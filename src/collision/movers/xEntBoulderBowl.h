@@ -10,8 +10,8 @@ inline constexpr const char* bowlBoulderName = "BUBBLEBOWL";
 inline constexpr u32 bowlBoulderID = xStrHash(bowlBoulderName);
 
 /// Makes it the player's, and puts it away until he bowls.
-void xEntBoulder_BecomeBowl(xEntBoulder* boulder);
+void xEntBoulderBecomeBowl(xEntBoulder* boulder);
 
 /// The streak of bubbles that it leaves behind.
-void xEntBoulder_ExtendStreak(const xEntBoulder* bowl);
-void xEntBoulder_StopStreak();
+void xEntBoulderExtendStreak(const xEntBoulder* bowl);
+void xEntBoulderStopStreak();

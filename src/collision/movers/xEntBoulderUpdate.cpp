@@ -322,7 +322,7 @@ void xEntBoulder_Update(xEntBoulder* boulder, xScene* scene, float dt) {
     const xVec3 oldCenter = xMat4x3Toworld(xEntGetFrame(boulder), boulder->localCenter);
     boulder->bound.center() = oldCenter;
     if (boulder->isBowl()) {
-        xEntBoulder_ExtendStreak(boulder);
+        xEntBoulderExtendStreak(boulder);
     }
     leaveBubbles(*boulder);
 

@@ -76,7 +76,7 @@ void zPendulumEventCB(xBase*, xBase* to, Event event, EventParams params, EventW
             zEntSetSolid(pendulum, false);
             break;
         case Event::SetUpdateDistance:
-            xUpdateCull_SetDistance(globals.updateMgr, pendulum, params[0]);
+            xUpdateCullSetDistance(globals.updateMgr, pendulum, params[0]);
             break;
         default:
             zEntPropEvent(pendulum, event, widget);

@@ -96,13 +96,13 @@ void resetType(zPlatform& platform) {
             platform.enter(platform.motion.mechanism.state);
             break;
         case PlatformType::Breakaway:
-            zPlatform_BreakawayReset(&platform);
+            zPlatformBreakawayReset(&platform);
             break;
         case PlatformType::Springboard:
             resetSpringboard(platform);
             break;
         case PlatformType::Paddle:
-            zPlatform_PaddleReset(&platform);
+            zPlatformPaddleReset(&platform);
             break;
         case PlatformType::FreeMotion:
             *platform.freeMotion = {};
@@ -177,7 +177,7 @@ void updateType(zPlatform& platform, xScene* scene, float dt) {
             conveyRider(platform, dt);
             break;
         case PlatformType::Breakaway:
-            zPlatform_BreakawayUpdate(&platform, scene, dt);
+            zPlatformBreakawayUpdate(&platform, scene, dt);
             break;
         case PlatformType::Springboard:
             platform.timer -= dt;
@@ -186,7 +186,7 @@ void updateType(zPlatform& platform, xScene* scene, float dt) {
             tiltUnderRider(platform, dt);
             break;
         case PlatformType::Paddle:
-            zPlatform_PaddleUpdate(&platform, dt);
+            zPlatformPaddleUpdate(&platform, dt);
             break;
         case PlatformType::FreeMotion:
             if (!platform.platformFlags.has(PlatformFlag::CommandsPaused)) {
@@ -231,7 +231,7 @@ void announceStartOrStop(zPlatform& platform) {
 bool zPlatform_Init(zPlatform* platform, AssetView asset) {
     auto* record =
         zEntInitFromAsset<zPlatformAsset>(platform, asset, AssetType::Platform, zPlatformEventCB);
-    if (!record || (record->type == PlatformType::Paddle && !zPlatform_PaddleCheck(*record))) {
+    if (!record || (record->type == PlatformType::Paddle && !zPlatformPaddleCheck(*record))) {
         return false;
     }
     platform->platformAsset = record;
@@ -242,7 +242,7 @@ bool zPlatform_Init(zPlatform* platform, AssetView asset) {
     platform->translate = zPlatformTranslate;
 
     if (record->type == PlatformType::Breakaway) {
-        zPlatform_BreakawayInit(platform);
+        zPlatformBreakawayInit(platform);
     } else if (record->type == PlatformType::Springboard) {
         giveSpringAnimations(*platform);
     } else if (record->type == PlatformType::FreeMotion) {
@@ -258,9 +258,9 @@ bool zPlatform_Init(zPlatform* platform, AssetView asset) {
 
 void zPlatform_Setup(zPlatform* platform) {
     zEntSetup(platform);
-    zPlatform_FindEmitters();
+    zPlatformFindEmitters();
     if (platform->type() == PlatformType::Paddle) {
-        zPlatform_PaddleReset(platform);
+        zPlatformPaddleReset(platform);
     }
 }
 

@@ -91,7 +91,7 @@ void keepFalling(zPlatform& platform, xScene* scene) {
 
 }  // namespace
 
-void zPlatform_FindEmitters() {
+void zPlatformFindEmitters() {
     sEmitTremble = zParEmitterFind(emitterName::platTremble);
     sEmitBreakaway = zParEmitterFind(emitterName::platBreakaway);
 }
@@ -112,7 +112,7 @@ void zPlatform_Tremble(zPlatform* platform, float amplitude, float frequency, fl
     puff(sEmitTremble, xEntGetCenter(platform));
 }
 
-void zPlatform_BreakawayInit(zPlatform* platform) {
+void zPlatformBreakawayInit(zPlatform* platform) {
     platform->collis = xMemNew<xEntCollis>();
     platform->intactModel = platform->model;
     platform->brokenModel =
@@ -120,13 +120,13 @@ void zPlatform_BreakawayInit(zPlatform* platform) {
     platform->collisionModel = nullptr;
 }
 
-void zPlatform_BreakawayReset(zPlatform* platform) {
+void zPlatformBreakawayReset(zPlatform* platform) {
     comeToRest(*platform, BreakawayState::Intact);
     platform->timer = platform->platformAsset->breakaway().breakDelay;
     platform->bound.mat = platform->model->mat;
 }
 
-void zPlatform_BreakawayTrigger(zPlatform* platform) {
+void zPlatformBreakawayTrigger(zPlatform* platform) {
     if (platform->stateAs<BreakawayState>() > BreakawayState::Marked) {
         return;
     }
@@ -146,7 +146,7 @@ void zPlatform_Mount(zPlatform* platform) {
     if (fields.flags.has(BreakawayFlag::AllowsSneaking) && zEntPlayer_IsSneaking()) {
         platform->enter(BreakawayState::Marked);
     } else {
-        zPlatform_BreakawayTrigger(platform);
+        zPlatformBreakawayTrigger(platform);
     }
 }
 
@@ -157,11 +157,11 @@ void zPlatform_Dismount(zPlatform* platform) {
     }
 }
 
-void zPlatform_BreakawayUpdate(zPlatform* platform, xScene* scene, float dt) {
+void zPlatformBreakawayUpdate(zPlatform* platform, xScene* scene, float dt) {
     switch (platform->stateAs<BreakawayState>()) {
         case BreakawayState::Marked:
             if (!zEntPlayer_IsSneaking()) {
-                zPlatform_BreakawayTrigger(platform);
+                zPlatformBreakawayTrigger(platform);
             }
             break;
         case BreakawayState::Trembling:

@@ -54,13 +54,13 @@ void runMechanism(zPlatform& platform) {
 void run(zPlatform& platform, EventParams params) {
     switch (platform.type()) {
         case PlatformType::Breakaway:
-            zPlatform_BreakawayTrigger(&platform);
+            zPlatformBreakawayTrigger(&platform);
             break;
         case PlatformType::FreeMotion:
             platform.platformFlags.clear(PlatformFlag::CommandsPaused);
             break;
         case PlatformType::Paddle:
-            zPlatform_PaddleRun(&platform, params);
+            zPlatformPaddleRun(&platform, params);
             break;
         case PlatformType::Mechanism:
             runMechanism(platform);
@@ -105,7 +105,7 @@ void rideOrLeave(zPlatform& platform, Event event, EventParams params, xEnt* dri
 void launchShrapnel(const zPlatform& platform, const AssetView& shrapnel) {
     const xVec3 moved = platform.frame->mat.pos - platform.frame->oldMat.pos;
     const xVec3 velocity = moved * divideOr(1.0f, globals.frameStep, 0.0f);
-    zShrapnel_Launch(shrapnel, platform.model, &velocity);
+    zShrapnelLaunch(shrapnel, platform.model, &velocity);
 }
 
 void xEntMPAccelerate(xEntMotion* motion, float change) {
@@ -171,7 +171,7 @@ void zPlatformEventCB(xBase*, xBase* to, Event event, EventParams params, EventW
             rideOrLeave(platform, event, params, entityCast(widget.object()));
             break;
         case Event::SetUpdateDistance:
-            xUpdateCull_SetDistance(globals.updateMgr, &platform, params[0]);
+            xUpdateCullSetDistance(globals.updateMgr, &platform, params[0]);
             break;
         case Event::LaunchShrapnel:
             launchShrapnel(platform, widget.asset());

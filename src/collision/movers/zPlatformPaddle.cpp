@@ -34,7 +34,7 @@ struct Phases {
     float total() const { return speedUp + cruise + slowDown; }
 };
 
-/// `zPlatform_PaddleCheck` has let in only paddles whose stops fit.
+/// `zPlatformPaddleCheck` has let in only paddles whose stops fit.
 s32 stopCount(const zPaddleAsset& paddle) {
     const s32 count = paddle.stopCount;
     assert(count >= 1 && count <= zPaddleAsset::maxStops);
@@ -151,7 +151,7 @@ int directionOfBlow(const xVec3& point, const xVec3& push) {
 
 }  // namespace
 
-bool zPlatform_PaddleCheck(const zPlatformAsset& asset) {
+bool zPlatformPaddleCheck(const zPlatformAsset& asset) {
     const s32 count = asset.paddle().stopCount;
     if (count < 1 || count > zPaddleAsset::maxStops) {
         return refuseAsset("its paddle has %d stops, not 1 to %d", count, zPaddleAsset::maxStops);
@@ -159,13 +159,13 @@ bool zPlatform_PaddleCheck(const zPlatformAsset& asset) {
     return true;
 }
 
-void zPlatform_PaddleReset(zPlatform* platform) {
+void zPlatformPaddleReset(zPlatform* platform) {
     const zPaddleAsset paddle = platform->platformAsset->paddle();
     // A starting stop past the last is taken as the last, so that such a paddle still turns.
     jumpToStop(*platform, std::min<u32>(paddle.startStop, stopCount(paddle) - 1));
 }
 
-void zPlatform_PaddleUpdate(zPlatform* platform, float dt) {
+void zPlatformPaddleUpdate(zPlatform* platform, float dt) {
     if (platform->timer == 0.0f) {
         return;
     }
@@ -203,7 +203,7 @@ void zPlatform_PaddleStartRotate(zPlatform* platform, int direction, bool bump) 
         std::max(settleAtOnce, phasesOf(currentTurn(*platform, paddle), paddle).total());
 }
 
-void zPlatform_PaddleRun(zPlatform* platform, EventParams params) {
+void zPlatformPaddleRun(zPlatform* platform, EventParams params) {
     if (params[0] != 0.0f) {
         const int direction = params[0] > 0.0f ? 1 : -1;
         if (isAtRest(*platform) && hasStopToward(*platform, direction)) {

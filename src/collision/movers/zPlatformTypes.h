@@ -6,26 +6,26 @@
 
 // Breakaways.
 
-void zPlatform_FindEmitters();
-void zPlatform_BreakawayInit(zPlatform* platform);
-void zPlatform_BreakawayReset(zPlatform* platform);
-void zPlatform_BreakawayUpdate(zPlatform* platform, xScene* scene, float dt);
+void zPlatformFindEmitters();
+void zPlatformBreakawayInit(zPlatform* platform);
+void zPlatformBreakawayReset(zPlatform* platform);
+void zPlatformBreakawayUpdate(zPlatform* platform, xScene* scene, float dt);
 
 /// Starts its trembling, unless it is past that already.
-void zPlatform_BreakawayTrigger(zPlatform* platform);
+void zPlatformBreakawayTrigger(zPlatform* platform);
 
 // Paddles. A direction is +1 for forward and -1 for back.
 
 /// Whether a paddle has from 1 to 6 stops. Says so on standard error when not.
-bool zPlatform_PaddleCheck(const zPlatformAsset& asset);
-void zPlatform_PaddleReset(zPlatform* platform);
-void zPlatform_PaddleUpdate(zPlatform* platform, float dt);
+bool zPlatformPaddleCheck(const zPlatformAsset& asset);
+void zPlatformPaddleReset(zPlatform* platform);
+void zPlatformPaddleUpdate(zPlatform* platform, float dt);
 
 /// With `bump` it only gives a little, and stays at its stop.
 void zPlatform_PaddleStartRotate(zPlatform* platform, int direction, bool bump);
 
 /// The event Run: a direction and whether to bump, or 0 and a stop to jump to.
-void zPlatform_PaddleRun(zPlatform* platform, EventParams params);
+void zPlatformPaddleRun(zPlatform* platform, EventParams params);
 
 // Free motion.
 

@@ -65,10 +65,10 @@ void throwSparks(const zLightning& bolt, float dt) {
 void UpdateLightning(zLightning& bolt, float dt) {
     countDown(bolt, dt);
     if (bolt.type == LightningType::Func) {
-        zLightningFunc_Update(bolt, dt);
+        zLightningFuncUpdate(bolt, dt);
         return;
     }
-    zLightningChain_Update(bolt, dt);
+    zLightningChainUpdate(bolt, dt);
     if (bolt.flags.has(LightningFlag::Sparks) && sSparkEmitter) {
         throwSparks(bolt, dt);
     }
@@ -78,7 +78,7 @@ void RenderLightning(const zLightning& bolt) {
     if (bolt.type == LightningType::Func) {
         zLightningFunc_Render(bolt);
     } else {
-        zLightningChain_Render(bolt);
+        zLightningChainRender(bolt);
     }
 }
 
@@ -96,7 +96,7 @@ void zLightningInit() {
     sLightning = {};
     sLightningRaster = rasterOf(findEffectTexture(xStrHash(effectTexture::lightning)));
     sSparkEmitter = zParEmitterFind(emitterName::egSpark);
-    zLightningFunc_InitShared();
+    zLightningFuncInitShared();
 }
 
 zLightning* zLightningAdd(const _tagLightningAdd& description) {
@@ -108,9 +108,9 @@ zLightning* zLightningAdd(const _tagLightningAdd& description) {
     bolt->flags = description.flags | LightningFlag::Active | LightningFlag::Visible;
     bolt->color = description.color;
     if (bolt->type == LightningType::Func) {
-        zLightningFunc_Create(*bolt, description);
+        zLightningFuncCreate(*bolt, description);
     } else {
-        zLightningChain_Create(*bolt, description);
+        zLightningChainCreate(*bolt, description);
     }
     bolt->totalTime = bolt->flags.has(LightningFlag::NoTimer) ? standingTime : description.time;
     bolt->timeLeft = bolt->totalTime;
@@ -119,9 +119,9 @@ zLightning* zLightningAdd(const _tagLightningAdd& description) {
 
 void zLightningModifyEndpoints(zLightning* bolt, const xVec3* start, const xVec3* end) {
     if (bolt->type == LightningType::Func) {
-        zLightningFunc_Place(*bolt, *start, *end);
+        zLightningFuncPlace(*bolt, *start, *end);
     } else {
-        zLightningChain_Place(*bolt, start, end);
+        zLightningChainPlace(*bolt, start, end);
     }
 }
 
@@ -139,7 +139,7 @@ void zLightningUpdate(float dt) {
             UpdateLightning(bolt, dt);
         }
     }
-    zLightningFunc_UpdateShared(dt);
+    zLightningFuncUpdateShared(dt);
 }
 
 void zLightningRender() {

@@ -97,7 +97,7 @@ void drawStrip(const zLightning& bolt, const Sides& sides, float widthScale, flo
 
 }  // namespace
 
-void zLightningChain_Create(zLightning& bolt, const _tagLightningAdd& description) {
+void zLightningChainCreate(zLightning& bolt, const _tagLightningAdd& description) {
     LightningChain& chain = bolt.chain;
     chain.totalPoints = std::clamp<int>(description.totalPoints, 2, maxLightningPoints);
     chain.endPoints = std::clamp<int>(description.endPoints, 0, chain.totalPoints);
@@ -113,12 +113,12 @@ void zLightningChain_Create(zLightning& bolt, const _tagLightningAdd& descriptio
         chain.halfWidths[i] = 0.5f * description.thickness * taper;
         chain.degrees[i] = wrapDegrees(static_cast<float>(i) * description.setupDegrees);
     }
-    zLightningChain_Place(bolt, description.start, description.end);
+    zLightningChainPlace(bolt, description.start, description.end);
     chain.points = chain.basePoints;
 }
 
 /// The ends move at once, and the points between them at the next update.
-void zLightningChain_Place(zLightning& bolt, const xVec3* start, const xVec3* end) {
+void zLightningChainPlace(zLightning& bolt, const xVec3* start, const xVec3* end) {
     LightningChain& chain = bolt.chain;
     const int last = chain.totalPoints - 1;
     layOutPoints(bolt, start, end);
@@ -137,7 +137,7 @@ void zLightningChain_Place(zLightning& bolt, const xVec3* start, const xVec3* en
 }
 
 /// The arc is added here a second time, on top of the base points': heights are tuned to that.
-void zLightningChain_Update(zLightning& bolt, float dt) {
+void zLightningChainUpdate(zLightning& bolt, float dt) {
     LightningChain& chain = bolt.chain;
     const int last = chain.totalPoints - 1;
     const xVec3 axis = xVec3Normalized(chain.basePoints[last] - chain.basePoints[0]);
@@ -153,7 +153,7 @@ void zLightningChain_Update(zLightning& bolt, float dt) {
     }
 }
 
-void zLightningChain_Render(const zLightning& bolt) {
+void zLightningChainRender(const zLightning& bolt) {
     Sides sides;
     if (bolt.flags.has(LightningFlag::Vertical)) {
         sides.fill(g_Y3);

@@ -87,7 +87,7 @@ float samplingStep(float length) {
 
 }  // namespace
 
-void zLightningFunc_InitShared() {
+void zLightningFuncInitShared() {
     for (int knot = 0; knot < knotCount; ++knot) {
         scatterKnot(knot);
     }
@@ -98,7 +98,7 @@ void zLightningFunc_InitShared() {
     sLFuncJerkZoru = 0.0f;
 }
 
-void zLightningFunc_UpdateShared(float dt) {
+void zLightningFuncUpdateShared(float dt) {
     sLFuncUVOffset += sLFuncUVSpeed * dt;
     if (sLFuncUVOffset > 1.0f) {
         sLFuncUVOffset -= 1.0f;
@@ -113,14 +113,14 @@ void zLightningFunc_UpdateShared(float dt) {
     }
 }
 
-void zLightningFunc_Create(zLightning& bolt, const _tagLightningAdd& description) {
-    zLightningFunc_Place(bolt, *description.start, *description.end);
+void zLightningFuncCreate(zLightning& bolt, const _tagLightningAdd& description) {
+    zLightningFuncPlace(bolt, *description.start, *description.end);
     bolt.curve.phases = {period * xurand(), period * xurand()};
     bolt.curve.thickness = description.thickness;
     bolt.curve.arcHeight = description.arcHeight;
 }
 
-void zLightningFunc_Place(zLightning& bolt, const xVec3& start, const xVec3& end) {
+void zLightningFuncPlace(zLightning& bolt, const xVec3& start, const xVec3& end) {
     LightningCurve& curve = bolt.curve;
     curve.start = start;
     curve.end = end;
@@ -131,7 +131,7 @@ void zLightningFunc_Place(zLightning& bolt, const xVec3& start, const xVec3& end
     curve.arcNormal = lightningNormal(curve.direction);
 }
 
-void zLightningFunc_Update(zLightning& bolt, float dt) {
+void zLightningFuncUpdate(zLightning& bolt, float dt) {
     for (std::size_t i = 0; i < bolt.curve.phases.size(); ++i) {
         float& phase = bolt.curve.phases[i];
         phase = wrapPhase(phase + phaseDirections[i] * sLFuncShift * dt);

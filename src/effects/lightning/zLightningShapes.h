@@ -12,16 +12,16 @@ constexpr float arcProfile(float t) {
 /// World up made square to the unit `direction`, or the x axis for one that is vertical.
 xVec3 lightningNormal(const xVec3& direction);
 
-void zLightningChain_Create(zLightning& bolt, const _tagLightningAdd& description);
-void zLightningChain_Place(zLightning& bolt, const xVec3* start, const xVec3* end);
-void zLightningChain_Update(zLightning& bolt, float dt);
-void zLightningChain_Render(const zLightning& bolt);
+void zLightningChainCreate(zLightning& bolt, const _tagLightningAdd& description);
+void zLightningChainPlace(zLightning& bolt, const xVec3* start, const xVec3* end);
+void zLightningChainUpdate(zLightning& bolt, float dt);
+void zLightningChainRender(const zLightning& bolt);
 
 /// The random function that all Func bolts share.
-void zLightningFunc_InitShared();
-void zLightningFunc_UpdateShared(float dt);
+void zLightningFuncInitShared();
+void zLightningFuncUpdateShared(float dt);
 
-void zLightningFunc_Create(zLightning& bolt, const _tagLightningAdd& description);
-void zLightningFunc_Place(zLightning& bolt, const xVec3& start, const xVec3& end);
-void zLightningFunc_Update(zLightning& bolt, float dt);
+void zLightningFuncCreate(zLightning& bolt, const _tagLightningAdd& description);
+void zLightningFuncPlace(zLightning& bolt, const xVec3& start, const xVec3& end);
+void zLightningFuncUpdate(zLightning& bolt, float dt);
 void zLightningFunc_Render(const zLightning& bolt);

@@ -135,19 +135,19 @@ void initParticle(zFrag& frag, const zFragParticleAsset& asset) {
     frag.update = zFrag_DefaultParticleUpdate;
     frag.particle = {zParEmitterFind(asset.emitterID),
                      xParEmitterCustomSettings::from(asset.settings),
-                     zFragLoc_Setup(asset.source, frag.parent[0]),
-                     zFragLoc_Setup(asset.direction, frag.parent[0])};
+                     zFragLocSetup(asset.source, frag.parent[0]),
+                     zFragLocSetup(asset.direction, frag.parent[0])};
 }
 
 void initLightning(zFrag& frag, const zFragLightningAsset& asset) {
     frag.update = zFrag_DefaultLightningUpdate;
-    frag.lightning.start = zFragLoc_Setup(asset.start, frag.parent[0]);
-    frag.lightning.end = zFragLoc_Setup(asset.end, frag.parent[1]);
+    frag.lightning.start = zFragLocSetup(asset.start, frag.parent[0]);
+    frag.lightning.end = zFragLocSetup(asset.end, frag.parent[1]);
 }
 
 void initSound(zFrag& frag, const zFragSoundAsset& asset) {
     frag.update = zFrag_DefaultSoundUpdate;
-    frag.sound.source = zFragLoc_Setup(asset.source, frag.parent[0]);
+    frag.sound.source = zFragLocSetup(asset.source, frag.parent[0]);
     frag.sound.pos = zFragLoc_InitVec(frag.sound.source);
 }
 
@@ -208,7 +208,7 @@ void manage(FragList& list, float dt, void (*step)(zFrag*, float)) {
 
 }  // namespace
 
-void zFrag_PoolInit() {
+void zFragPoolInit() {
     for (FragList* list : {&sFirstFreeFrag, &sFirstActiveFrag, &sProjectileList, &sLightningList,
                            &sParticleList, &sSoundList}) {
         list->clear();
@@ -257,7 +257,7 @@ bool zFrag_DefaultInit(zFrag* frag, zFragAsset* asset, RpAtomic* debris) {
             initSound(*frag, *static_cast<zFragSoundAsset*>(asset));
             return true;
         case FragType::Projectile:
-            if (zFrag_ProjectileInit(frag, debris)) {
+            if (zFragProjectileInit(frag, debris)) {
                 return true;
             }
             break;
@@ -284,7 +284,7 @@ void zShrapnel_Render() {
     if (!sProjectileList.first()) {
         return;
     }
-    xLightKit_Enable(zFrag_LightKit(), globals.world);
+    xLightKit_Enable(zFragLightKit(), globals.world);
     sProjectileList.forEach(zFrag_ProjectileRenderer);
     xLightKit_Enable(nullptr, globals.world);
 }

@@ -19,7 +19,7 @@ struct zFragAnchor {
     bool tracks() const { return model && location->tracks(); }
 };
 
-zFragAnchor zFragLoc_Setup(const zFragLocation& location, const xModelInstance* model);
+zFragAnchor zFragLocSetup(const zFragLocation& location, const xModelInstance* model);
 
 /// An anchor without a model lies at the origin.
 xVec3 zFragLoc_InitVec(const zFragAnchor& anchor);

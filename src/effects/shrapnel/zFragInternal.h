@@ -9,7 +9,7 @@ struct xLightKit;
 
 // zFrag.cpp: the pool and the lists.
 
-void zFrag_PoolInit();
+void zFragPoolInit();
 
 /// Readies a fragment whose parents are set. A projectile's model is `debris` when that is given.
 /// False, with the record freed, for a projectile that gets no model.
@@ -18,13 +18,13 @@ bool zFrag_DefaultInit(zFrag* frag, zFragAsset* asset, RpAtomic* debris = nullpt
 // zFragProjectile.cpp.
 
 /// Gives it its debris model, and its path if it has a parent to start from. False without a model.
-bool zFrag_ProjectileInit(zFrag* frag, RpAtomic* debris);
+bool zFragProjectileInit(zFrag* frag, RpAtomic* debris);
 
 /// Chooses how a projectile with its velocity set turns in flight.
-void zFrag_ProjectileOrient(zFragProjectile& projectile);
+void zFragProjectileOrient(zFragProjectile& projectile);
 
 /// The velocity of a piece that is thrown up and away from `origin`.
-xVec3 zFrag_TossVelocity(const xVec3& pos, const xVec3& origin, float extraLift, float spread);
+xVec3 zFragTossVelocity(const xVec3& pos, const xVec3& origin, float extraLift, float spread);
 
 /// One frame of flight. False when it has bounced too often.
 bool zFrag_ProjectileManager(zFrag* frag, float dt);
@@ -32,4 +32,4 @@ void zFrag_DeleteProjectile(zFrag* frag);
 void zFrag_ProjectileRenderer(const zFrag* frag);
 
 /// The light of the scene's objects, which debris shares.
-xLightKit* zFrag_LightKit();
+xLightKit* zFragLightKit();

@@ -31,7 +31,7 @@ xVec3 turnedOffset(const zFragAnchor& anchor, const xMat4x3& bone) {
 
 }  // namespace
 
-zFragAnchor zFragLoc_Setup(const zFragLocation& location, const xModelInstance* model) {
+zFragAnchor zFragLocSetup(const zFragLocation& location, const xModelInstance* model) {
     zFragAnchor anchor = {&location, model};
     if (model && model->data && isTag(anchor)) {
         const xVec3 point = location.tagPoint();

@@ -56,15 +56,15 @@ void zFrag_ProjectileSetupPath(zFrag* frag) {
     zFragProjectile& projectile = frag->projectile;
     const zFragProjectileAsset& asset = *projectile.asset;
     xMat4x3& mat = xModelGetFrame(projectile.model);
-    mat = zFragLoc_InitMat(zFragLoc_Setup(asset.launch, parent));
+    mat = zFragLoc_InitMat(zFragLocSetup(asset.launch, parent));
     projectile.launchScale = removeScale(mat);
 
     projectile.pathTime = 0.0f;
     projectile.path.start = mat.pos;
     projectile.path.velocity = asset.flags.has(Aimed)
-                                   ? zFragLoc_InitDir(zFragLoc_Setup(asset.direction, parent))
-                                   : zFrag_TossVelocity(mat.pos, parent->mat[0].pos, 3.0f, 3.0f);
-    zFrag_ProjectileOrient(projectile);
+                                   ? zFragLoc_InitDir(zFragLocSetup(asset.direction, parent))
+                                   : zFragTossVelocity(mat.pos, parent->mat[0].pos, 3.0f, 3.0f);
+    zFragProjectileOrient(projectile);
     projectile.path.gravity = asset.gravity;
 }
 
@@ -180,11 +180,11 @@ void leaveBubbles(const zFragProjectile& projectile) {
 
 }  // namespace
 
-xLightKit* zFrag_LightKit() {
-    return xLightKit_FromAsset(xSTFindAsset(globals.sceneCur->zen->asset->objectLightKit));
+xLightKit* zFragLightKit() {
+    return xLightKitFromAsset(xSTFindAsset(globals.sceneCur->zen->asset->objectLightKit));
 }
 
-xVec3 zFrag_TossVelocity(const xVec3& pos, const xVec3& origin, float extraLift, float spread) {
+xVec3 zFragTossVelocity(const xVec3& pos, const xVec3& origin, float extraLift, float spread) {
     xVec3 velocity = (pos - origin) * 0.25f;
     velocity.y = std::max(velocity.y, 0.0f) + 4.0f + extraLift * xurand();
     velocity.x += randomWithin(spread);
@@ -192,7 +192,7 @@ xVec3 zFrag_TossVelocity(const xVec3& pos, const xVec3& origin, float extraLift,
     return velocity;
 }
 
-void zFrag_ProjectileOrient(zFragProjectile& projectile) {
+void zFragProjectileOrient(zFragProjectile& projectile) {
     const xVec3& velocity = projectile.path.velocity;
     if (projectile.asset->flags.has(FacesPath)) {
         projectile.axis = velocity.length2() > leastLength2 ? velocity.normal() : g_NY3;
@@ -209,7 +209,7 @@ void zFrag_ProjectileOrient(zFragProjectile& projectile) {
     projectile.spin *= 0.5f + xurand();
 }
 
-bool zFrag_ProjectileInit(zFrag* frag, RpAtomic* debris) {
+bool zFragProjectileInit(zFrag* frag, RpAtomic* debris) {
     zFragProjectile& projectile = frag->projectile;
     auto* const asset = static_cast<zFragProjectileAsset*>(frag->asset);
     if (!debris) {
@@ -221,7 +221,7 @@ bool zFrag_ProjectileInit(zFrag* frag, RpAtomic* debris) {
     }
     frag->update = zFrag_DefaultProjectileUpdate;
     projectile.asset = asset;
-    projectile.model->lightKit = zFrag_LightKit();
+    projectile.model->lightKit = zFragLightKit();
     projectile.impactShrapnel = xSTFindAsset(asset->impactShrapnelID).ofType(AssetType::Shrapnel);
     projectile.scaleCurve =
         xSTFindAsset(asset->scaleCurveID).ofType(AssetType::Curve).record<xCurveAsset>();
@@ -251,7 +251,7 @@ bool zFrag_ProjectileManager(zFrag* frag, float dt) {
 void zFrag_DeleteProjectile(zFrag* frag) {
     const zFragProjectile& projectile = frag->projectile;
     const xVec3 velocity = velocityNow(projectile);
-    zShrapnel_Launch(projectile.impactShrapnel, projectile.model, &velocity);
+    zShrapnelLaunch(projectile.impactShrapnel, projectile.model, &velocity);
     zFrag_Free(frag);
 }
 

@@ -142,9 +142,9 @@ void zShrapnel_DestructObjInit(const Spawn& spawn) {
         xMat3x3SMul(mat, frame, divideOr(1.0f, scale, 1.0f));
         mat.pos = center + randomInSphere(radius);
         piece.path.start = mat.pos;
-        piece.path.velocity = zFrag_TossVelocity(mat.pos, frame.pos, 2.0f, 1.0f);
+        piece.path.velocity = zFragTossVelocity(mat.pos, frame.pos, 2.0f, 1.0f);
         piece.path.gravity = kind.gravity;
-        zFrag_ProjectileOrient(piece);
+        zFragProjectileOrient(piece);
     }
 }
 
@@ -157,7 +157,7 @@ bool dropFloorTile(zFragProjectileAsset& kind, const xModelInstance* floor, cons
         return false;
     }
     zFragProjectile& tile = frag->projectile;
-    xModelSetFrame(tile.model, zFragLoc_InitMat(zFragLoc_Setup(kind.launch, floor)));
+    xModelSetFrame(tile.model, zFragLoc_InitMat(zFragLocSetup(kind.launch, floor)));
     tile.path.start = start;
     tile.path.velocity.y = 0.5f * gravity * frag->lifetime - divideOr(depth, frag->lifetime, 0.0f);
     tile.path.gravity = gravity;
@@ -182,7 +182,7 @@ void zShrapnel_XN03FloorInit(const Spawn& spawn) {
     }
 
     const auto launchPoint = [&](int kind) {
-        return zFragLoc_InitVec(zFragLoc_Setup(kinds[kind].launch, spawn.model));
+        return zFragLoc_InitVec(zFragLocSetup(kinds[kind].launch, spawn.model));
     };
     const xVec3 middle = launchPoint(0);
     const xVec3 across = launchPoint(1) - middle;
@@ -299,7 +299,7 @@ void zShrapnel_GameInit() {
     sCinProj.endScale = 1.0f;
 }
 
-void zShrapnel_Prepare(const AssetView& asset) {
+void zShrapnelPrepare(const AssetView& asset) {
     if (auto* head = asset.record<zShrapnelAsset>()) {
         const auto row =
             std::ranges::find(sShrapnelTable, head->routineName.get(), &RoutineRow::name);
@@ -309,17 +309,17 @@ void zShrapnel_Prepare(const AssetView& asset) {
 }
 
 void zShrapnel_SceneInit(zScene*) {
-    zFrag_PoolInit();
+    zFragPoolInit();
     sCinModel =
         xSTFindAsset(xStrHash(shrapnelName::wrenchModel)).object<RpAtomic>(AssetType::Model);
     const s32 count = xSTAssetCountByType(AssetType::Shrapnel);
     for (s32 i = 0; i < count; ++i) {
-        zShrapnel_Prepare(xSTFindAssetByType(AssetType::Shrapnel, i));
+        zShrapnelPrepare(xSTFindAssetByType(AssetType::Shrapnel, i));
     }
 }
 
-bool zShrapnel_Launch(AssetView shrapnel, xModelInstance* model, const xVec3* velocity,
-                      zFragCB callback) {
+bool zShrapnelLaunch(AssetView shrapnel, xModelInstance* model, const xVec3* velocity,
+                     zFragCB callback) {
     const auto* const head = shrapnel.ofType(AssetType::Shrapnel).record<zShrapnelAsset>();
     if (!head) {
         return false;
@@ -351,5 +351,5 @@ void zShrapnel_CinematicInit(AssetView shrapnel, RpAtomic* atomic, const xMat4x3
 
     cinematicCarrier = carrier;
     cinematicCallback = callback;
-    zShrapnel_Launch(shrapnel, model, velocity, CinFragCB);
+    zShrapnelLaunch(shrapnel, model, velocity, CinFragCB);
 }

@@ -15,11 +15,11 @@ struct zScene;
 using zFragCB = void (*)(zFrag* frag, zFragAsset* asset);
 
 void zShrapnel_GameInit();
-/// Checks each of the scene's shrapnel assets, as zShrapnel_Prepare does.
+/// Checks each of the scene's shrapnel assets, as zShrapnelPrepare does.
 void zShrapnel_SceneInit(zScene* scene);
 /// Picks the routine that the asset names and cuts its count of fragments to those that are well
 /// formed, in place. Once for each asset, before it is launched.
-void zShrapnel_Prepare(const AssetView& asset);
+void zShrapnelPrepare(const AssetView& asset);
 
 /// Ends all debris, and whatever hangs from it. Other fragments go on.
 void zShrapnel_Reset();
@@ -28,8 +28,8 @@ void zShrapnel_Render();
 
 /// Plays a shrapnel asset on a breaking model, by the routine that the asset names. The model must
 /// outlive the fragments. False for no such asset.
-bool zShrapnel_Launch(AssetView shrapnel, xModelInstance* model, const xVec3* velocity = nullptr,
-                      zFragCB callback = nullptr);
+bool zShrapnelLaunch(AssetView shrapnel, xModelInstance* model, const xVec3* velocity = nullptr,
+                     zFragCB callback = nullptr);
 
 /// The same for a cutscene's model, which has no instance. `matrices` are its frame and its bones.
 void zShrapnel_CinematicInit(AssetView shrapnel, RpAtomic* atomic, const xMat4x3* matrices,

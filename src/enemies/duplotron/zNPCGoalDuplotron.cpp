@@ -173,6 +173,6 @@ void zNPCGoalDuploLive::SDS_StartExplode() {
         !startHazard(NPC_HAZ_MUSHROOM, nullptr, centre)) {
         return;
     }
-    zShrapnel_Launch(machine.explosion, machine.model);
+    zShrapnelLaunch(machine.explosion, machine.model);
     machine.GiveReward();
 }

@@ -107,7 +107,7 @@ void ZNPC_Destroy_Duplotron(xFactoryInst* item) {
 }
 
 void ZNPC_Duplotron_Startup() {
-    NPCC_HashAnimNames(g_strz_dupoanim, g_hash_dupoanim);
+    npcHashAnimNames(g_strz_dupoanim, g_hash_dupoanim);
 }
 
 void zNPCDuplotron_ScenePostInit() {
@@ -193,7 +193,7 @@ void zNPCDuplotron::SelfSetup() {
 void zNPCDuplotron::ParseLinks() {
     zNPCCommon::ParseLinks();
     if (spawner) {
-        zNPCOwned_Walk(*this, [&](xBase& object) { ParseChild(object); });
+        zNPCOwnedWalk(*this, [&](xBase& object) { ParseChild(object); });
     }
 }
 

@@ -242,7 +242,7 @@ GoalRequest zNPCGoalHokeyPokey::Process(float dt, void* ctxt) {
     zNPCFodBzzt& bzzt = *npc<zNPCFodBzzt>();
     const float dance = zNPCFodBzzt::tmr_hokeypokey;
     if (globals.player.health < 1) {
-        ROBO_TauntForever(bzzt);
+        robotTauntForever(bzzt);
         return GoalRequest::swap(GoalId::Taunt);
     }
     if (bzzt.SomethingWonderful().any()) {

@@ -40,7 +40,7 @@ zNPCRobot& zNPCGoalAlertFodderKind::robot() const {
 }
 
 GoalRequest zNPCGoalAlertFodderKind::Guard() {
-    return ROBO_TauntOrCalm(robot(), robotJustHurt);
+    return robotTauntOrCalm(robot(), robotJustHurt);
 }
 
 ArenaStep zNPCGoalAlertFodderKind::KeepToArena(int away, int back) {

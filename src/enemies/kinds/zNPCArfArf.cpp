@@ -46,7 +46,7 @@ void zNPCArfArf::ParseINI() {
 
 void zNPCArfArf::ParseLinks() {
     zNPCRobot::ParseLinks();
-    zNPCOwned_Walk(*this, [this](xBase& child) { ParseChild(&child); });
+    zNPCOwnedWalk(*this, [this](xBase& child) { ParseChild(&child); });
 }
 
 // Groups are walked for it; it takes in the puppies among what it owns.

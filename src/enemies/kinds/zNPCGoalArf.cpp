@@ -85,7 +85,7 @@ GoalRequest zNPCGoalAlertArf::Process(float dt, void* ctxt) {
     zNPCArfArf& robot = arfOf(*this);
     auto* taunt = psyche->GetGoal<zNPCGoalTaunt>(GoalId::Taunt);
     if (globals.player.health < 1) {
-        ROBO_TauntForever(robot);
+        robotTauntForever(robot);
         return GoalRequest::push(GoalId::Taunt);
     }
     if (playerJustHurt() && taunt) {
@@ -93,7 +93,7 @@ GoalRequest zNPCGoalAlertArf::Process(float dt, void* ctxt) {
         return GoalRequest::push(GoalId::Taunt);
     }
     if (robot.SomethingWonderful().any() || !robot.npcset.allowDetect ||
-        robot.arena.DstSqFromHome(xEntGetPos(&globals.player.ent)) > SQ(ROBO_LobberReach(robot))) {
+        robot.arena.DstSqFromHome(xEntGetPos(&globals.player.ent)) > SQ(robotLobberReach(robot))) {
         return GoalRequest::set(GoalId::Idle);
     }
     if (flgAux) {
@@ -204,7 +204,7 @@ GoalRequest zNPCGoalAttackArf::Process(float dt, void* ctxt) {
     zNPCArfArf& robot = arfOf(*this);
     robot.VelStop();
     robot.FacePlayer(dt, faceRate);
-    if (const GoalRequest calm = ROBO_TauntOrCalm(robot, robotJustHurt, en_trantype::Swap)) {
+    if (const GoalRequest calm = robotTauntOrCalm(robot, robotJustHurt, en_trantype::Swap)) {
         return calm;
     }
     const int window = robot.IsAttackFrame(-1.0f, 0);

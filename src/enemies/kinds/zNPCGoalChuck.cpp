@@ -69,11 +69,11 @@ GoalStep zNPCGoalAlertChuck::Resume(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalAlertChuck::Process(float dt, void* ctxt) {
     zNPCChuck& robot = chuckOf(*this);
-    if (const GoalRequest calm = ROBO_TauntOrCalm(robot, neverJustHurt)) {
+    if (const GoalRequest calm = robotTauntOrCalm(robot, neverJustHurt)) {
         return calm;
     }
     if (!robot.npcset.allowDetect ||
-        robot.arena.DstSqFromHome(playerPos()) > SQ(ROBO_LobberReach(robot))) {
+        robot.arena.DstSqFromHome(playerPos()) > SQ(robotLobberReach(robot))) {
         return GoalRequest::set(GoalId::Idle);
     }
     const float between = expert() ? expertVolleySeconds : volleySeconds;

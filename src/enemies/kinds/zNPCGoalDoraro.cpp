@@ -79,7 +79,7 @@ GoalRequest zNPCGoalAlertDoraro::Process(float dt, void* ctxt) {
             break;
         case Taunt:
             stage = Notice;
-            ROBO_TauntForever(robot);
+            robotTauntForever(robot);
             request = GoalRequest::push(GoalId::Taunt);
             break;
     }

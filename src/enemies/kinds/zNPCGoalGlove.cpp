@@ -139,7 +139,7 @@ GoalStep zNPCGoalAlertGlove::Resume(float dt, void* ctxt) {
 GoalRequest zNPCGoalAlertGlove::Process(float dt, void* ctxt) {
     zNPCGlove& robot = gloveOf(*this);
     if (tmr_spinup < 0.0f) {
-        if (const GoalRequest calm = ROBO_TauntOrCalm(robot, robotJustHurt)) {
+        if (const GoalRequest calm = robotTauntOrCalm(robot, robotJustHurt)) {
             return calm;
         }
         if (!robot.arena.IncludesNPC(robot, 0.0f)) {
@@ -184,7 +184,7 @@ GoalRequest zNPCGoalAlertGlove::Process(float dt, void* ctxt) {
 // is no reason for a new charge.
 bool zNPCGoalAlertGlove::CollReview(void*) {
     zNPCGlove& robot = gloveOf(*this);
-    const ContactReview review = ROBO_ReviewContacts(robot, PushAlong::ToHit, false);
+    const ContactReview review = robotReviewContacts(robot, PushAlong::ToHit, false);
     if (psyche->TimerGet() > bounceAfterSeconds && review.pushOut.horizontal().length2() > 0.0f) {
         CalcAttackVector();
     }

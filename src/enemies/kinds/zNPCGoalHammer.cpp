@@ -143,7 +143,7 @@ GoalStep zNPCGoalAlertHammer::Enter(float dt, void* ctxt) {
 // second of it.
 GoalRequest zNPCGoalAlertHammer::Process(float dt, void* ctxt) {
     zNPCHammer& robot = hammerOf(*this);
-    if (const GoalRequest calm = ROBO_TauntOrCalm(robot, 0.0f)) {
+    if (const GoalRequest calm = robotTauntOrCalm(robot, 0.0f)) {
         return calm;
     }
     if (!robot.arena.IncludesPlayer(0.0f)) {
@@ -316,7 +316,7 @@ GoalRequest zNPCGoalAttackHammer::Process(float dt, void* ctxt) {
 GoalRequest zNPCGoalAttackHammer::ChkPrelimTran() const {
     const zNPCHammer& robot = hammerOf(*this);
     if (globals.player.health < 1) {
-        ROBO_TauntForever(robot);
+        robotTauntForever(robot);
         return GoalRequest::swap(GoalId::Taunt);
     }
     if (robot.AnimZoruRemain() < tauntBeforeEnd && globals.player.damageCooldown > robotJustHurt) {

@@ -65,11 +65,11 @@ GoalStep zNPCGoalAlertMonsoon::Resume(float dt, void* ctxt) {
 // step, over and over.
 GoalRequest zNPCGoalAlertMonsoon::Process(float dt, void* ctxt) {
     zNPCMonsoon& robot = monsoonOf(*this);
-    if (const GoalRequest calm = ROBO_TauntOrCalm(robot, robotJustHurt)) {
+    if (const GoalRequest calm = robotTauntOrCalm(robot, robotJustHurt)) {
         return calm;
     }
     if (!robot.npcset.allowDetect || !robot.arena.IsReady() ||
-        robot.arena.DstSqFromHome(playerPos()) > SQ(ROBO_LobberReach(robot))) {
+        robot.arena.DstSqFromHome(playerPos()) > SQ(robotLobberReach(robot))) {
         return GoalRequest::set(GoalId::Idle);
     }
 
@@ -153,7 +153,7 @@ GoalStep zNPCGoalAttackMonsoon::Enter(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalAttackMonsoon::Process(float dt, void* ctxt) {
     zNPCMonsoon& robot = monsoonOf(*this);
-    if (const GoalRequest calm = ROBO_TauntOrCalm(robot, robotJustHurt, en_trantype::Swap)) {
+    if (const GoalRequest calm = robotTauntOrCalm(robot, robotJustHurt, en_trantype::Swap)) {
         return calm;
     }
     robot.FacePlayer(dt, faceRate);
@@ -167,7 +167,7 @@ GoalRequest zNPCGoalAttackMonsoon::Process(float dt, void* ctxt) {
 
 int zNPCGoalAttackMonsoon::SpitCloud() {
     zNPCMonsoon& robot = monsoonOf(*this);
-    if (!xEntIsVisible(&robot) || NPCC_CutsceneIsPlaying()) {
+    if (!xEntIsVisible(&robot) || npcCutsceneIsPlaying()) {
         return 0;
     }
     NPCHazard* cloud = HAZ_Acquire();

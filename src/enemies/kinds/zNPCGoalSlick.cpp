@@ -34,9 +34,11 @@ constexpr float slowBeforeAttack = 1.0f;
 /// A smaller arena has no corners to drift between.
 constexpr float leastDriftRadius = 2.0f;
 
-constexpr RobotShot oilShot = {
-    .speed = 9.0f, .minRange = 4.0f, .vertex = NpcVertex::Attack, .maxLead = 4.0f,
-    .heightOffset = 0.1f};
+constexpr RobotShot oilShot = {.speed = 9.0f,
+                               .minRange = 4.0f,
+                               .vertex = NpcVertex::Attack,
+                               .maxLead = 4.0f,
+                               .heightOffset = 0.1f};
 
 zNPCSlick& slickOf(const zNPCGoalCommon& goal) {
     return *goal.npc<zNPCSlick>();
@@ -65,10 +67,10 @@ GoalStep zNPCGoalAlertSlick::Resume(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalAlertSlick::GiveUpChecks() {
     zNPCSlick& slick = slickOf(*this);
-    const float reach = std::max(slick.cfg_npc->AttackRadius,
-                                 reachOfArena * slick.arena.Radius(1.0f));
+    const float reach =
+        std::max(slick.cfg_npc->AttackRadius, reachOfArena * slick.arena.Radius(1.0f));
     if (globals.player.health < 1) {
-        ROBO_TauntForever(slick);
+        robotTauntForever(slick);
         return GoalRequest::push(GoalId::Taunt);
     }
     if (globals.player.damageCooldown > robotJustHurt) {
@@ -166,8 +168,9 @@ bool zNPCGoalAlertSlick::NPCMessage(NPCMsg* msg) {
     if (psyche->GIDInStack(GoalId::Wound) || psyche->GIDOfPending() == GoalId::Wound) {
         return true;
     }
-    const bool reeling = msg->infotype == NpcMsgInfo::Damage &&
-                         (msg->damage.type == NpcDamage::Melee || msg->damage.type == NpcDamage::Blast);
+    const bool reeling =
+        msg->infotype == NpcMsgInfo::Damage &&
+        (msg->damage.type == NpcDamage::Melee || msg->damage.type == NpcDamage::Blast);
     if (slick.hitpoints > 1 && reeling) {
         stage = Drifting;
         cue.raise();

@@ -89,13 +89,13 @@ GoalStep zNPCGoalAlertZivZiv::Resume(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalAlertZivZiv::Process(float dt, void* ctxt) {
     zNPCZivZiv& robot = zivZivOf(*this);
-    if (const GoalRequest calm = ROBO_TauntOrCalm(robot, robotJustHurt)) {
+    if (const GoalRequest calm = robotTauntOrCalm(robot, robotJustHurt)) {
         return calm;
     }
     // It fights on as far out as it notices: giving up any nearer would notice him again in the
     // same step, over and over.
     if (!robot.npcset.allowDetect ||
-        robot.arena.DstSqFromHome(xEntGetPos(&globals.player.ent)) > SQ(ROBO_LobberReach(robot))) {
+        robot.arena.DstSqFromHome(xEntGetPos(&globals.player.ent)) > SQ(robotLobberReach(robot))) {
         return GoalRequest::set(GoalId::Idle);
     }
 

@@ -96,7 +96,7 @@ void placeAt(zNPCRobot& robot, const xVec3& pos) {
 
 }  // namespace
 
-ContactReview ROBO_ReviewContacts(zNPCRobot& robot, PushAlong push, bool mayBounce) {
+ContactReview robotReviewContacts(zNPCRobot& robot, PushAlong push, bool mayBounce) {
     ContactReview review;
     xEntCollis* collis = robot.collis;
     if (!collis) {
@@ -280,7 +280,7 @@ GoalStep zNPCGoalKnock::Enter(float dt, void* ctxt) {
 bool zNPCGoalKnock::CollReview(void*) {
     zNPCRobot& robot = robotOf(*this);
     const ContactReview review =
-        ROBO_ReviewContacts(robot, PushAlong::Heading, psyche->TimerGet() > bounceAfterSeconds);
+        robotReviewContacts(robot, PushAlong::Heading, psyche->TimerGet() > bounceAfterSeconds);
     flg_knock.set(KnockFlag::Ground, review.floor);
     if (review.hurting) {
         flg_knock.set(KnockFlag::Hazard);
@@ -424,7 +424,7 @@ GoalStep zNPCGoalWound::Enter(float dt, void* ctxt) {
 bool zNPCGoalWound::CollReview(void*) {
     zNPCRobot& robot = robotOf(*this);
     const ContactReview review =
-        ROBO_ReviewContacts(robot, PushAlong::ToHit, psyche->TimerGet() > bounceAfterSeconds);
+        robotReviewContacts(robot, PushAlong::ToHit, psyche->TimerGet() > bounceAfterSeconds);
     flg_wound.set(WoundFlag::Ground, review.floor);
     if (review.hurting) {
         flg_wound.set(WoundFlag::Hazard);
@@ -488,7 +488,7 @@ void zNPCGoalAfterlife::DieTheGoodDeath() {
     CollectBountyOnRobot(robot.SelfType());
     xScrFXGlareAdd(robot.Pos(), 0.5f, 0.2f, 5.0f, 1.0f, 1.0f, 1.0f, 1.0f);
     robot.SndPlayRandom(NpcSound::Death);
-    if (zShrapnel_Launch(robot.explosion, robot.model)) {
+    if (zShrapnelLaunch(robot.explosion, robot.model)) {
         if (--cnt_nextfunfrag < 0) {
             cnt_nextfunfrag = firstFunFragmentWait + static_cast<int>(60.0f * xurand());
             launchFunFragments(robot);

@@ -149,4 +149,4 @@ struct ContactReview {
 enum class PushAlong { Heading, ToHit };
 
 /// Counts the contacts, and damages the NPCs among them.
-ContactReview ROBO_ReviewContacts(zNPCRobot& robot, PushAlong push, bool mayBounce);
+ContactReview robotReviewContacts(zNPCRobot& robot, PushAlong push, bool mayBounce);

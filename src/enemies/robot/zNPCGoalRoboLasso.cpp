@@ -272,7 +272,7 @@ void zNPCGoalLassoThrow::ApplyYank(Side side) {
 
 bool zNPCGoalLassoThrow::CollReview(void*) {
     zNPCRobot& robot = robotOf(*this);
-    const ContactReview review = ROBO_ReviewContacts(robot, PushAlong::Heading, tmr_yank < 0.0f);
+    const ContactReview review = robotReviewContacts(robot, PushAlong::Heading, tmr_yank < 0.0f);
     flg_yank.set(YankFlag::Ground, review.floor);
     if (review.hurting) {
         flg_yank.set(YankFlag::Hazard);

@@ -5,16 +5,16 @@
 #include "npc/brain/xPsyche.h"
 #include "world/flow/zGlobals.h"
 
-void ROBO_TauntForever(const zNPCRobot& robot) {
+void robotTauntForever(const zNPCRobot& robot) {
     if (auto* taunt = robot.psy_instinct->GetGoal<zNPCGoalTaunt>(GoalId::Taunt)) {
         taunt->LoopCountSet(tauntForever);
     }
 }
 
-GoalRequest ROBO_TauntOrCalm(const zNPCRobot& robot, float justHurt, en_trantype tauntBy) {
+GoalRequest robotTauntOrCalm(const zNPCRobot& robot, float justHurt, en_trantype tauntBy) {
     const GoalRequest taunt = {tauntBy, GoalId::Taunt};
     if (globals.player.health < 1) {
-        ROBO_TauntForever(robot);
+        robotTauntForever(robot);
         return taunt;
     }
     if (globals.player.damageCooldown > justHurt) {

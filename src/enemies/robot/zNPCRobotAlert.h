@@ -14,12 +14,12 @@ inline constexpr float robotJustHurt = 0.5f;
 inline constexpr int tauntForever = 1000;
 
 /// Makes the robot's next taunt last for good.
-void ROBO_TauntForever(const zNPCRobot& robot);
+void robotTauntForever(const zNPCRobot& robot);
 
 /// A dead player is taunted for good, and a player whose cool-down is above `justHurt` is taunted;
 /// a robot with something better to attend to calms down. `tauntBy` is how the taunt is asked
 /// for: pushed over an alert goal, or swapped in for an attack. Empty when the fight goes on.
-GoalRequest ROBO_TauntOrCalm(const zNPCRobot& robot, float justHurt,
+GoalRequest robotTauntOrCalm(const zNPCRobot& robot, float justHurt,
                              en_trantype tauntBy = en_trantype::Push);
 
 /// The cue of a stage machine: a stage that plays an animation when it begins does so in the step

@@ -52,7 +52,7 @@ void addStates(xAnimTable* table, std::span<const StateRow> states) {
 
 void addFollowUps(xAnimTable* table, std::span<const FollowUp> followUps) {
     for (const FollowUp& row : followUps) {
-        NPCC_AddFollowUp(table, nameOf(row.from), nameOf(row.to), blendTime);
+        npcAddFollowUp(table, nameOf(row.from), nameOf(row.to), blendTime);
     }
 }
 
@@ -221,13 +221,13 @@ constexpr int nightLightStandard[] = {1};
 
 }  // namespace
 
-void ROBO_HashAnimNames() {
-    NPCC_HashAnimNames(g_strz_roboanim, g_hash_roboanim);
-    NPCC_HashAnimNames(g_strz_ttsanim, g_hash_ttsanim);
-    NPCC_HashAnimNames(g_strz_cloudanim, g_hash_cloudanim);
-    NPCC_HashAnimNames(g_strz_nytlytanim, g_hash_nytlytanim);
-    NPCC_HashAnimNames(g_strz_flotanim, g_hash_flotanim);
-    NPCC_HashAnimNames(g_strz_shieldanim, g_hash_shieldanim);
+void robotHashAnimNames() {
+    npcHashAnimNames(g_strz_roboanim, g_hash_roboanim);
+    npcHashAnimNames(g_strz_ttsanim, g_hash_ttsanim);
+    npcHashAnimNames(g_strz_cloudanim, g_hash_cloudanim);
+    npcHashAnimNames(g_strz_nytlytanim, g_hash_nytlytanim);
+    npcHashAnimNames(g_strz_flotanim, g_hash_flotanim);
+    npcHashAnimNames(g_strz_shieldanim, g_hash_shieldanim);
 }
 
 xAnimTable* ZNPC_AnimTable_RobotBase(xAnimTable* table) {
@@ -334,7 +334,7 @@ RoboAnim stunAnim(GoalSpot spot) {
 
 }  // namespace
 
-std::optional<u32> ROBO_SpotAnim(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot) {
+std::optional<u32> robotSpotAnim(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot) {
     for (const SpotAnims& row : rows) {
         if (row.goal != goal) {
             continue;
@@ -350,7 +350,7 @@ std::optional<u32> ROBO_SpotAnim(std::span<const SpotAnims> rows, GoalId goal, G
 
 u32 zNPCRobot::AnimPickFrom(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot,
                             xGoal* which) {
-    if (const std::optional<u32> anim = ROBO_SpotAnim(rows, goal, spot)) {
+    if (const std::optional<u32> anim = robotSpotAnim(rows, goal, spot)) {
         return *anim;
     }
     return zNPCRobot::AnimPick(goal, spot, which);

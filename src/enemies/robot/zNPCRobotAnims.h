@@ -129,7 +129,7 @@ inline const char* nameOf(RoboAnim anim) {
 }
 
 /// Once, at start-up.
-void ROBO_HashAnimNames();
+void robotHashAnimNames();
 
 /// What a kind plays for one of its goals, by spot; `Unknown` plays nothing. Spots without a
 /// column of their own take `other`.
@@ -142,7 +142,7 @@ struct SpotAnims {
 };
 
 /// The state of the row that names `goal`, 0 for none; nothing when no row names it.
-std::optional<u32> ROBO_SpotAnim(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot);
+std::optional<u32> robotSpotAnim(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot);
 
 /// Adds the states that every robot shares to a kind's new table, and returns it.
 xAnimTable* ZNPC_AnimTable_RobotBase(xAnimTable* table);

@@ -29,7 +29,7 @@ bool mayNotice(zNPCRobot& robot) {
 
 }  // namespace
 
-float ROBO_LobberReach(const zNPCRobot& robot) {
+float robotLobberReach(const zNPCRobot& robot) {
     return std::max(robot.cfg_npc->AttackRadius, lobberReachOfArena * robot.arena.Radius(1.0f));
 }
 
@@ -51,7 +51,7 @@ GoalRequest ROBO_grul_goAlertLobber(xGoal* goal, void*, float, void*) {
     if (!mayNotice(robot)) {
         return {};
     }
-    const float reach = ROBO_LobberReach(robot);
+    const float reach = robotLobberReach(robot);
     const xVec3 toPlayer = xEntGetPos(&globals.player.ent) - robot.arena.Pos();
     if (toPlayer.y > lobberMostHeight ||
         toPlayer.horizontal().length2() > SQ(lobberNoticeShare * reach)) {

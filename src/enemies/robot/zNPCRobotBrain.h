@@ -20,7 +20,7 @@ GoalRequest SLEP_grul_goAlert(xGoal* goal, void* data, float dt, void* ctxt);
 
 /// How far from home a lobber notices the player, in 0.8 of it, and fights him: its attack radius,
 /// but at least 1.5 times its arena's.
-float ROBO_LobberReach(const zNPCRobot& robot);
+float robotLobberReach(const zNPCRobot& robot);
 
 /// The kinds' alert rules: each pushes the kind's own alert goal.
 template <GoalId Alert>

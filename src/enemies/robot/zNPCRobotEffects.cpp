@@ -68,7 +68,7 @@ void ROBO_InitEffects() {
     }
 }
 
-void ROBO_Emit(RobotEffect effect, float dt, const xVec3& pos, const xVec3& velocity) {
+void robotEmit(RobotEffect effect, float dt, const xVec3& pos, const xVec3& velocity) {
     const auto index = static_cast<size_t>(effect);
     xParEmitter* emitter = *emitters[index];
     if (!emitter) {
@@ -96,5 +96,5 @@ void zNPCRobot::ShowerConfetti(const xVec3* pos) {
 }
 
 void zNPCRobot::VFXStarTrek(float dt, const xVec3& pos, const xVec3& velocity) {
-    ROBO_Emit(RobotEffect::Teleport, dt, pos, velocity);
+    robotEmit(RobotEffect::Teleport, dt, pos, velocity);
 }

@@ -13,7 +13,7 @@ void ROBO_InitEffects();
 /// The emitters go with the scene, and the settings keep nothing of it: nothing to undo.
 inline void ROBO_KillEffects() {}
 /// One burst of the effect for `dt`, at `pos` and with `velocity` where its settings take them.
-void ROBO_Emit(RobotEffect effect, float dt, const xVec3& pos, const xVec3& velocity);
+void robotEmit(RobotEffect effect, float dt, const xVec3& pos, const xVec3& velocity);
 
 /// The tube's burst of confetti and bubbles.
 void zNPCRobot_TubeConfetti(const xVec3& pos);

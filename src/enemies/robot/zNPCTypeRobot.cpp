@@ -218,7 +218,7 @@ LassoModels zNPCRobot::LassoModelIndex() const {
 }
 
 void ZNPC_Robot_Startup() {
-    ROBO_HashAnimNames();
+    robotHashAnimNames();
     PlayTheFiddle();
 }
 

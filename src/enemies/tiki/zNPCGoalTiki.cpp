@@ -469,7 +469,7 @@ void zNPCTiki_ExplodeFX(zNPCTiki* tiki) {
     if (tiki->SelfType() == NpcType::TikiThunder && !thunderBlast(*tiki)) {
         return;
     }
-    zShrapnel_Launch(tiki->explosion, tiki->model, nullptr, nullptr);
+    zShrapnelLaunch(tiki->explosion, tiki->model, nullptr, nullptr);
     tiki->SndPlayRandom(NpcSound::TikiExplode);
 }
 

@@ -249,7 +249,7 @@ bool zNPCTiki::SysEvent(xBase* from, xBase* to, Event event, EventParams params,
             break;
         case Event::Respawn:
             if (!gone) {
-                zShrapnel_Launch(explosion, model);
+                zShrapnelLaunch(explosion, model);
             }
             RemoveFromFamily();
             Reset();
@@ -399,7 +399,7 @@ void zNPCTiki_Timestep(xScene* scene, float dt) {
     g_tmr_talkytiki = std::max(-1.0f, g_tmr_talkytiki - dt);
 }
 
-void zNPCTiki_ListOrphan(zNPCTiki* tiki) {
+void zNPCTikiListOrphan(zNPCTiki* tiki) {
     for (const zNPCTiki* listed = orphanList; listed; listed = listed->nxt_orphan) {
         if (listed == tiki) {
             return;
@@ -409,7 +409,7 @@ void zNPCTiki_ListOrphan(zNPCTiki* tiki) {
     orphanList = tiki;
 }
 
-void zNPCTiki_ForgetOrphans() {
+void zNPCTikiForgetOrphans() {
     while (zNPCTiki* orphan = orphanList) {
         orphanList = orphan->nxt_orphan;
         orphan->nxt_orphan = nullptr;

@@ -152,9 +152,9 @@ void zNPCTiki_InitFX(zScene* scene);
 void zNPCTiki_Timestep(xScene* scene, float dt);
 
 /// Puts a tiki at the head of the orphan list, unless it is on it already.
-void zNPCTiki_ListOrphan(zNPCTiki* tiki);
+void zNPCTikiListOrphan(zNPCTiki* tiki);
 /// Empties the orphan list, at scene set-up.
-void zNPCTiki_ForgetOrphans();
+void zNPCTikiForgetOrphans();
 
 /// Fades the model out in front of the camera, and back in; false once it has faded out.
 bool tikiFadeBeforeCamera(xModelInstance& model, const xVec3& centre);

@@ -284,7 +284,7 @@ void zNPCTiki_InitStacking(zScene* scene) {
         }
         tiki->flg_tiki.clear(TikiFlag::Falling);
     }
-    zNPCTiki_ForgetOrphans();
+    zNPCTikiForgetOrphans();
 }
 
 // The frame.
@@ -309,7 +309,7 @@ void zNPCTiki::Process(xScene* scene, float dt) {
         return;
     }
     if (flg_tiki.has(TikiFlag::Orphan)) {
-        zNPCTiki_ListOrphan(this);
+        zNPCTikiListOrphan(this);
         flg_tiki.clear(TikiFlag::Orphan);
     }
     if (psy_instinct) {

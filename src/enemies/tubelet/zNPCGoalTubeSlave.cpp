@@ -110,12 +110,12 @@ float smoothStep(float t, float from, float to) {
 
 /// The float device's model.
 xModelInstance* floatDevice(zNPCTubeSlave& slave) {
-    return TUBE_Atomic(slave, TubeAtomic::FloatDevice);
+    return tubeletAtomic(slave, TubeAtomic::FloatDevice);
 }
 
 }  // namespace
 
-GoalRequest TUBE_BandCheck(zNPCTubeSlave& slave, GoalId asking) {
+GoalRequest tubeletBandCheck(zNPCTubeSlave& slave, GoalId asking) {
     if (!slave.npc_master) {
         return asking == GoalId::TubePal ? GoalRequest() : GoalRequest::set(GoalId::TubePal);
     }
@@ -160,7 +160,7 @@ zNPCGoalTubePal::zNPCGoalTubePal(GoalId id) : zNPCGoalCommon(id) {}
 
 GoalStep zNPCGoalTubePal::Enter(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    TUBE_ShowWhole(slave);
+    tubeletShowWhole(slave);
     slave.VelStop();
     if (slave.npc_master) {
         slave.PlaceAt(slave.PosStacked());
@@ -169,7 +169,7 @@ GoalStep zNPCGoalTubePal::Enter(float dt, void* ctxt) {
 }
 
 GoalRequest zNPCGoalTubePal::Process(float dt, void* ctxt) {
-    if (const GoalRequest next = TUBE_BandCheck(slaveOf(*this), GetID())) {
+    if (const GoalRequest next = tubeletBandCheck(slaveOf(*this), GetID())) {
         return next;
     }
     return xGoal::Process(dt, ctxt);
@@ -203,7 +203,7 @@ GoalStep zNPCGoalTubeDuckling::Resume(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalTubeDuckling::Process(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    if (const GoalRequest next = TUBE_BandCheck(slave, GetID())) {
+    if (const GoalRequest next = tubeletBandCheck(slave, GetID())) {
         return next;
     }
     if (slave.npc_master->state_band == Alert) {
@@ -304,7 +304,7 @@ GoalStep zNPCGoalTubeAttack::Resume(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalTubeAttack::Process(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    if (const GoalRequest next = TUBE_BandCheck(slave, GetID())) {
+    if (const GoalRequest next = tubeletBandCheck(slave, GetID())) {
         return next;
     }
     slave.PlaceAt(slave.PosStacked());
@@ -407,7 +407,7 @@ GoalStep zNPCGoalTubeLasso::Exit(float dt, void* ctxt) {
 }
 
 GoalRequest zNPCGoalTubeLasso::Process(float dt, void* ctxt) {
-    if (const GoalRequest next = TUBE_BandCheck(slaveOf(*this), GetID())) {
+    if (const GoalRequest next = tubeletBandCheck(slaveOf(*this), GetID())) {
         return next;
     }
     MoveTryToEscape(dt);
@@ -449,7 +449,7 @@ GoalStep zNPCGoalTubeBirth::Enter(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalTubeBirth::Process(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    if (const GoalRequest next = TUBE_BandCheck(slave, GetID())) {
+    if (const GoalRequest next = tubeletBandCheck(slave, GetID())) {
         return next;
     }
     slave.SitStacked();
@@ -464,7 +464,7 @@ zNPCGoalTubeBonked::zNPCGoalTubeBonked(GoalId id) : zNPCGoalCommon(id) {
 
 GoalStep zNPCGoalTubeBonked::Enter(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    TUBE_ShowDeflated(slave);
+    tubeletShowDeflated(slave);
     slave.hitpoints = 0;
     slave.VelStop();
     tmr_bonk = bonkSeconds;
@@ -480,7 +480,7 @@ GoalStep zNPCGoalTubeBonked::Enter(float dt, void* ctxt) {
 
 GoalStep zNPCGoalTubeBonked::Exit(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    TUBE_ShowWhole(slave);
+    tubeletShowWhole(slave);
     slave.ShowerConfetti(nullptr);
     slave.SndPlayRandom(NpcSound::Unbonked);
     return xGoal::Exit(dt, ctxt);
@@ -488,7 +488,7 @@ GoalStep zNPCGoalTubeBonked::Exit(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalTubeBonked::Process(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    if (const GoalRequest next = TUBE_BandCheck(slave, GetID())) {
+    if (const GoalRequest next = tubeletBandCheck(slave, GetID())) {
         return next;
     }
     zNPCTubelet& master = *slave.npc_master;
@@ -603,7 +603,7 @@ GoalStep zNPCGoalTubeDead::Enter(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalTubeDead::Process(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    if (const GoalRequest next = TUBE_BandCheck(slave, GetID())) {
+    if (const GoalRequest next = tubeletBandCheck(slave, GetID())) {
         return next;
     }
     slave.SitStacked();

@@ -76,7 +76,7 @@ GoalRequest zNPCGoalAlertTubelet::ChkPrelimTran() {
     zNPCTubelet& tubelet = tubeletOf(*this);
     GoalRequest calm;
     if (globals.player.health < 1) {
-        ROBO_TauntForever(tubelet);
+        robotTauntForever(tubelet);
         calm = GoalRequest::push(GoalId::Taunt);
     } else if (tubelet.SomethingWonderful().any() || !tubelet.arena.IncludesNPC(tubelet, 0.0f) ||
                (GetPsyche()->TimerGet() > playerGraceSeconds &&
@@ -97,7 +97,7 @@ GoalRequest zNPCGoalAlertTubelet::Process(float dt, void* ctxt) {
     tubelet.Chk_IsBonked();
     const bool whole = tubelet.hitpoints > 0;
     if (whole) {
-        TUBE_ShowWhole(tubelet);
+        tubeletShowWhole(tubelet);
     }
     const bool atHome = MoveToHome(dt);
 

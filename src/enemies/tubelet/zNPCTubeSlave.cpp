@@ -52,7 +52,7 @@ void zNPCTubeSlave::Init(xEntAsset* entAsset) {
     spot = TubeSpot::Lower;
     npc_master = nullptr;
     laser.Prepare();
-    if (xModelInstance* deflated = TUBE_Atomic(*this, TubeAtomic::Deflated)) {
+    if (xModelInstance* deflated = tubeletAtomic(*this, TubeAtomic::Deflated)) {
         deflated->flags.clear(ModelFlag::FollowBone);
         deflated->flags.set(ModelFlag::CopyParent);
     }
@@ -149,7 +149,7 @@ void zNPCTubeSlave::WeGotAGig() {
 }
 
 void zNPCTubeSlave::PartyOn() {
-    TUBE_ShowWhole(*this);
+    tubeletShowWhole(*this);
     hitpoints = cfg_npc->HitPoints;
 }
 

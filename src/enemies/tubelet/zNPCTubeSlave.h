@@ -58,7 +58,7 @@ struct zNPCTubeSlave : zNPCRobot {
 
 /// The goal that each band state asks for, or the bonked goal for a slave at 0 hit points. Each
 /// slave goal runs it first in every frame.
-GoalRequest TUBE_BandCheck(zNPCTubeSlave& slave, GoalId asking);
+GoalRequest tubeletBandCheck(zNPCTubeSlave& slave, GoalId asking);
 
 /// Sits on its master, doing nothing until the band has a state.
 class zNPCGoalTubePal : public zNPCGoalCommon {

@@ -3,13 +3,13 @@
 #include "enemies/robot/zNPCRobotAnims.h"
 #include "enemies/robot/zNPCRobotBrain.h"
 #include "enemies/tubelet/zNPCTubeSlave.h"
+#include "foundation/math/xMath.h"
 #include "npc/fx/zNPCParticles.h"
 #include "npc/manager/zNPCMessenger.h"
 #include "npc/support/zNPCGeometry.h"
 #include "npc/support/zNPCOwned.h"
 #include "npc/support/zNPCSndLists.h"
 #include "npc/support/zNPCSndTable.h"
-#include "foundation/math/xMath.h"
 #include "render/model/xModel.h"
 
 #include <algorithm>
@@ -41,17 +41,17 @@ constexpr int mostDownForRecovery = 2;
 
 }  // namespace
 
-xModelInstance* TUBE_Atomic(zNPCRobot& member, TubeAtomic which) {
+xModelInstance* tubeletAtomic(zNPCRobot& member, TubeAtomic which) {
     return member.ModelAtomicFind(static_cast<int>(which));
 }
 
-void TUBE_ShowWhole(zNPCRobot& member) {
+void tubeletShowWhole(zNPCRobot& member) {
     member.ModelAtomicShow(static_cast<int>(TubeAtomic::Body));
     member.ModelAtomicHide(static_cast<int>(TubeAtomic::Deflated));
     member.ModelAtomicHide(static_cast<int>(TubeAtomic::FloatDevice));
 }
 
-void TUBE_ShowDeflated(zNPCRobot& member) {
+void tubeletShowDeflated(zNPCRobot& member) {
     member.ModelAtomicHide(static_cast<int>(TubeAtomic::Body));
     member.ModelAtomicShow(static_cast<int>(TubeAtomic::Deflated));
     member.ModelAtomicHide(static_cast<int>(TubeAtomic::FloatDevice));
@@ -78,7 +78,7 @@ void zNPCTubelet::Init(xEntAsset* entAsset) {
     notice.tubelet = this;
     NPAR_PartySetup(en_nparptyp::TubeSpiral);
     NPAR_PartySetup(en_nparptyp::TubeConfetti);
-    if (xModelInstance* deflated = TUBE_Atomic(*this, TubeAtomic::Deflated)) {
+    if (xModelInstance* deflated = tubeletAtomic(*this, TubeAtomic::Deflated)) {
         deflated->flags.clear(ModelFlag::FollowBone);
         deflated->flags.set(ModelFlag::CopyParent);
     }
@@ -88,7 +88,7 @@ void zNPCTubelet::Reset() {
     state_band = BandState::Forming;
     zNPCRobot::Reset();
     hitpoints = cfg_npc->HitPoints;
-    TUBE_ShowWhole(*this);
+    tubeletShowWhole(*this);
 }
 
 void zNPCTubelet::ParseINI() {
@@ -98,7 +98,7 @@ void zNPCTubelet::ParseINI() {
 
 void zNPCTubelet::ParseLinks() {
     zNPCRobot::ParseLinks();
-    zNPCOwned_Walk(*this, [&](xBase& object) { ParseChild(object); });
+    zNPCOwnedWalk(*this, [&](xBase& object) { ParseChild(object); });
 }
 
 void zNPCTubelet::ParseChild(xBase& object) {
@@ -121,7 +121,8 @@ void zNPCTubelet::ParseChild(xBase& object) {
 
 void zNPCTubelet::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain({.detect = ROBO_grul_goAlertMelee, .alert = TUBE_grul_alert, .goals = tubeletGoals});
+    ExtendBrain(
+        {.detect = ROBO_grul_goAlertMelee, .alert = TUBE_grul_alert, .goals = tubeletGoals});
     psy_instinct->SetNotify(&notice);
     xVec3 nozzle;
     if (!GetVertPos(NpcVertex::Attack, nozzle)) {
@@ -147,7 +148,7 @@ bool zNPCTubelet::Respawn(const xVec3* pos, zMovePoint* mvptFirst, zMovePoint* m
 void zNPCTubelet::PrepTheBand() {
     state_band = BandState::Forming;
     hitpoints = cfg_npc->HitPoints;
-    TUBE_ShowWhole(*this);
+    tubeletShowWhole(*this);
     for (zNPCTubeSlave* slave : npc_slave) {
         if (slave) {
             slave->WeGotAGig();
@@ -203,7 +204,7 @@ void zNPCTubelet::Bonk() {
     if (hitpoints <= 0) {
         return;
     }
-    TUBE_ShowDeflated(*this);
+    tubeletShowDeflated(*this);
     hitpoints = 0;
     physicsFlags.set(PhysicsFlag::StandOnTop);
     spd_spin = bonkSpin + bonkSpin * (xurand() - 0.5f);
@@ -215,7 +216,7 @@ void zNPCTubelet::Bonk() {
 }
 
 void zNPCTubelet::Unbonk() {
-    TUBE_ShowWhole(*this);
+    tubeletShowWhole(*this);
     hitpoints = cfg_npc->HitPoints;
     physicsFlags.clear(PhysicsFlag::StandOnTop);
     spd_spin = -1.0f;
@@ -255,8 +256,8 @@ void zNPCTubelet::Chk_NonAlertBonk(float dt) {
         return;
     }
     countDown(tmr_pain, dt);
-    const int together = std::max(hitpoints, 0) + std::max(SlaveHitPoints(0), 0) +
-                         std::max(SlaveHitPoints(1), 0);
+    const int together =
+        std::max(hitpoints, 0) + std::max(SlaveHitPoints(0), 0) + std::max(SlaveHitPoints(1), 0);
     if (tmr_pain < 0.0f && together <= mostDownForRecovery) {
         Unbonk();
         for (zNPCTubeSlave* slave : npc_slave) {

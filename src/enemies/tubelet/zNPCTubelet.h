@@ -79,10 +79,10 @@ struct zNPCTubelet : zNPCRobot {
 enum class TubeAtomic : int { Body = 0, Deflated = 1, FloatDevice = 4 };
 
 /// The body shown, the deflated body and the float device hidden.
-void TUBE_ShowWhole(zNPCRobot& member);
+void tubeletShowWhole(zNPCRobot& member);
 /// The deflated body in place of the whole one.
-void TUBE_ShowDeflated(zNPCRobot& member);
-xModelInstance* TUBE_Atomic(zNPCRobot& member, TubeAtomic which);
+void tubeletShowDeflated(zNPCRobot& member);
+xModelInstance* tubeletAtomic(zNPCRobot& member, TubeAtomic which);
 
 /// Alert: goes home and spins there, spraying its flame.
 class zNPCGoalAlertTubelet : public zNPCGoalCommon {

@@ -20,7 +20,7 @@ xAnimTable* ZNPC_AnimTable_Jelly() {
         {animState::attack01, Loop, 1},
     };
     xAnimTable* table = xAnimTableNew("zNPCJelly");
-    NPCC_AddStandardStates(table, states, 0.2f);
+    npcAddStandardStates(table, states, 0.2f);
     return table;
 }
 
@@ -31,9 +31,9 @@ xAnimTable* ZNPC_AnimTable_Saltcrown() {
         {animState::fidget01, Once}, {animState::fidget02, Once}, {animState::fidget03, Once},
     };
     xAnimTable* table = xAnimTableNew("zNPCSaltcrown");
-    NPCC_AddStandardStates(table, states, blend);
-    NPCC_AddFollowUp(table, animState::fidget01, animState::idle01, blend);
-    NPCC_AddFollowUp(table, animState::fidget02, animState::idle02, blend);
-    NPCC_AddFollowUp(table, animState::fidget03, animState::idle03, blend);
+    npcAddStandardStates(table, states, blend);
+    npcAddFollowUp(table, animState::fidget01, animState::idle01, blend);
+    npcAddFollowUp(table, animState::fidget02, animState::idle02, blend);
+    npcAddFollowUp(table, animState::fidget03, animState::idle03, blend);
     return table;
 }

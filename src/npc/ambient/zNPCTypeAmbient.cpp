@@ -53,7 +53,7 @@ void ZNPC_Destroy_Ambient(xFactoryInst* item) {
 }
 
 void ZNPC_Ambient_Startup() {
-    NPCC_HashAnimNames(g_strz_ambianim, g_hash_ambianim);
+    npcHashAnimNames(g_strz_ambianim, g_hash_ambianim);
 }
 
 void zNPCAmbient::Init(xEntAsset* entAsset) {

@@ -30,7 +30,7 @@ xAnimTable* ZNPC_AnimTable_LassoGuide() {
     return xAnimTableBuild(lassoGuideTableName, states, transitions);
 }
 
-void NPCC_HashAnimNames(std::span<const char* const> names, std::span<u32> hashes) {
+void npcHashAnimNames(std::span<const char* const> names, std::span<u32> hashes) {
     std::ranges::transform(names, hashes.begin(), [](const char* name) { return xStrHash(name); });
 }
 
@@ -62,7 +62,7 @@ void NPCC_BuildStandardAnimTran(xAnimTable* table, std::span<const char* const> 
     }
 }
 
-void NPCC_AddStandardStates(xAnimTable* table, std::span<const xAnimStateRow> states, float blend) {
+void npcAddStandardStates(xAnimTable* table, std::span<const xAnimStateRow> states, float blend) {
     constexpr int idle = 1;
     std::vector<const char*> names = {animState::unknown, animState::idle01};
     std::vector<int> list;
@@ -76,7 +76,7 @@ void NPCC_AddStandardStates(xAnimTable* table, std::span<const xAnimStateRow> st
     NPCC_BuildStandardAnimTran(table, names, list, idle, blend);
 }
 
-void NPCC_AddFollowUp(xAnimTable* table, const char* from, const char* to, float blend) {
+void npcAddFollowUp(xAnimTable* table, const char* from, const char* to, float blend) {
     xAnimTableNewTransition(
         table, {.from = from, .to = to, .blend = blend, .flags = AnimTransitionFlag::Default});
 }

@@ -18,7 +18,7 @@ xAnimTable* ZNPC_AnimTable_LassoGuide();
 xAnimTable* ZNPC_AnimTable_Test();
 
 /// A family keeps the hashes of its states' names, since that is what `AnimPick` answers with.
-void NPCC_HashAnimNames(std::span<const char* const> names, std::span<u32> hashes);
+void npcHashAnimNames(std::span<const char* const> names, std::span<u32> hashes);
 
 /// Lets each of the states in `list` be started from `idle`, be left for it, and return to it at
 /// its end. `list` and `idle` are indices into `names`; an index of 0 ends the list early.
@@ -27,7 +27,7 @@ void NPCC_BuildStandardAnimTran(xAnimTable* table, std::span<const char* const> 
 
 /// Adds the states, and lets each be started from "Idle01", be left for it and return to it at its
 /// end. The table must have that state already, or else it must be one of these.
-void NPCC_AddStandardStates(xAnimTable* table, std::span<const xAnimStateRow> states, float blend);
+void npcAddStandardStates(xAnimTable* table, std::span<const xAnimStateRow> states, float blend);
 
 /// Makes `from` lead on to `to` at its end, instead of returning to idle.
-void NPCC_AddFollowUp(xAnimTable* table, const char* from, const char* to, float blend);
+void npcAddFollowUp(xAnimTable* table, const char* from, const char* to, float blend);

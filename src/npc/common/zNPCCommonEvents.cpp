@@ -113,7 +113,7 @@ void launchShrapnel(zNPCCommon& npc, AssetView shrapnel) {
     if (npc.frame && globals.frameStep > 0.0f) {
         velocity = (npc.frame->mat.pos - npc.frame->oldMat.pos) / globals.frameStep;
     }
-    zShrapnel_Launch(shrapnel, npc.model, &velocity);
+    zShrapnelLaunch(shrapnel, npc.model, &velocity);
 }
 
 /// False for an event that the common NPC does not know.
@@ -161,7 +161,7 @@ bool actOnEvent(zNPCCommon& npc, xBase* from, Event event, EventParams params, E
             faceToward(npc, widget.object());
             break;
         case Event::SetUpdateDistance:
-            xUpdateCull_SetDistance(globals.updateMgr, &npc, params[0]);
+            xUpdateCullSetDistance(globals.updateMgr, &npc, params[0]);
             break;
         case Event::LaunchShrapnel:
             launchShrapnel(npc, widget.asset(AssetType::Shrapnel));

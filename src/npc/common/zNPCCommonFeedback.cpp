@@ -142,7 +142,7 @@ void zNPCCommon::ISeePlayer() {
 Flags<Wonder> zNPCCommon::SomethingWonderful() const {
     const zPlayerRecord& player = globals.player;
     Flags<Wonder> reasons;
-    reasons.set(Wonder::Cutscene, NPCC_CutsceneIsPlaying());
+    reasons.set(Wonder::Cutscene, npcCutsceneIsPlaying());
     reasons.set(Wonder::PlayerDead, player.health < 1);
     reasons.set(Wonder::PlayerWithoutControl,
                 player.controlOff.without(harmlessControlOwners).any());

@@ -34,7 +34,7 @@ void ZNPC_Destroy_Test(xFactoryInst* item) {
 }
 
 void ZNPC_Test_Startup() {
-    NPCC_HashAnimNames(g_strz_testanim, g_hash_testanim);
+    npcHashAnimNames(g_strz_testanim, g_hash_testanim);
 }
 
 xAnimTable* ZNPC_AnimTable_Test() {

@@ -24,8 +24,8 @@ float randomSign() {
 
 }  // namespace
 
-void NPAR_Born(NPARData* par, en_nparmode mode, const xVec3* pos, const xVec3* vel, float life,
-               float size, RwRGBA color) {
+void npcParticleBorn(NPARData* par, en_nparmode mode, const xVec3* pos, const xVec3* vel,
+                     float life, float size, RwRGBA color) {
     const float r = 0.5f + 0.5f * xurand();
     par->randFactor = r;
     par->life = life * r;
@@ -38,8 +38,8 @@ void NPAR_Born(NPARData* par, en_nparmode mode, const xVec3* pos, const xVec3* v
     par->mode = mode;
 }
 
-void NPAR_DampedMotion(NPARData& par, const xVec3& acc, float dampingPercent, float dt,
-                       bool flutters) {
+void npcParticleDampedMotion(NPARData& par, const xVec3& acc, float dampingPercent, float dt,
+                             bool flutters) {
     const float dtr = dt * par.randFactor;
     const float damping = std::clamp(dampingPercent / 100.0f, 0.0f, 100.0f);
     par.pos += par.vel * dt;
@@ -51,18 +51,18 @@ void NPAR_DampedMotion(NPARData& par, const xVec3& acc, float dampingPercent, fl
     }
 }
 
-float NPAR_GrowToFull(float sizeFirst, float sizeFull, float age) {
+float npcParticleGrowToFull(float sizeFirst, float sizeFull, float age) {
     if (age >= growthShare) {
         return sizeFull;
     }
     return sizeFirst + EASE(age / growthShare) * (sizeFull - sizeFirst);
 }
 
-u8 NPAR_AlphaOf(float share, u8 alpha) {
+u8 npcParticleAlphaOf(float share, u8 alpha) {
     return static_cast<u8>(static_cast<int>(share * alpha));
 }
 
-void NPAR_HurtPlayerIfNear(const NPARData& par, float age, float ageLimit, float reachSq) {
+void npcParticleHurtPlayerIfNear(const NPARData& par, float age, float ageLimit, float reachSq) {
     const zPlayerRecord& player = globals.player;
     if (player.damageCooldown > 0.0f || player.health == 0) {
         return;

@@ -8,14 +8,14 @@ constexpr float breathHurtAge = 1.0f;
 constexpr float breathReachSq = 0.25f;
 
 void breathRule(NPARData& par, float age, float dt) {
-    const NPARParmDogBreath& row = NPAR_RowOf(g_parm_dogbreath, par);
-    NPAR_DampedMotion(par, row.acc, row.damping, dt, false);
+    const NPARParmDogBreath& row = npcParticleRowOf(g_parm_dogbreath, par);
+    npcParticleDampedMotion(par, row.acc, row.damping, dt, false);
     const float size = row.sizeFirst + ARCH(age) * (row.sizeMiddle - row.sizeFirst);
     par.width = size;
     par.height = size;
-    par.color.a = NPAR_AlphaOf(ARCH(age), row.color.a);
+    par.color.a = npcParticleAlphaOf(ARCH(age), row.color.a);
     if (par.mode != nparMode(DogBreathMode::Wisps)) {
-        NPAR_HurtPlayerIfNear(par, age, breathHurtAge, breathReachSq);
+        npcParticleHurtPlayerIfNear(par, age, breathHurtAge, breathReachSq);
     }
 }
 
@@ -29,16 +29,16 @@ const std::array<NPARParmDogBreath, 3> g_parm_dogbreath = {{
 
 void NPARParmDogBreath::ConfigPar(NPARData* par, en_nparmode mode, const xVec3* pos,
                                   const xVec3* vel) const {
-    NPAR_Born(par, mode, pos, vel, life, sizeFirst, color);
+    npcParticleBorn(par, mode, pos, vel, life, sizeFirst, color);
 }
 
 void NPAR_Upd_DogBreath(NPARMgmt& mgmt, float dt) {
-    NPAR_UpdateParty(mgmt, dt, NparBlend::Normal,
-                     [dt](NPARData& par, float, float age) { breathRule(par, age, dt); });
+    npcParticleUpdateParty(mgmt, dt, NparBlend::Normal,
+                           [dt](NPARData& par, float, float age) { breathRule(par, age, dt); });
 }
 
 void NPAR_EmitDoggyBreath(en_nparmode mode, const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::DogBreath, g_parm_dogbreath, mode, pos, &vel);
+    npcParticleEmitRow(en_nparptyp::DogBreath, g_parm_dogbreath, mode, pos, &vel);
 }
 
 void NPAR_EmitDoggyWisps(const xVec3& pos, const xVec3& vel) {

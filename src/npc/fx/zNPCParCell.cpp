@@ -31,14 +31,14 @@ void flipCell(NPARData& par, const NparCellRow& row, float age) {
 
 template <class Row, std::size_t rowCount>
 void updateCells(NPARMgmt& mgmt, float dt, NparBlend blend, const std::array<Row, rowCount>& rows) {
-    NPAR_UpdateParty(mgmt, dt, blend, [&](NPARData& par, float t, float age) {
-        const NparCellRow& row = NPAR_RowOf(rows, par);
+    npcParticleUpdateParty(mgmt, dt, blend, [&](NPARData& par, float t, float age) {
+        const NparCellRow& row = npcParticleRowOf(rows, par);
         const bool fixedMode = par.mode == fixedCellMode;
-        NPAR_DampedMotion(par, row.acc, row.damping, dt, fixedMode);
+        npcParticleDampedMotion(par, row.acc, row.damping, dt, fixedMode);
         const float size = row.sizeFirst + ARCH(age) * (row.sizeMiddle - row.sizeFirst);
         par.width = size;
         par.height = size;
-        par.color.a = NPAR_AlphaOf(t, row.color.a);
+        par.color.a = npcParticleAlphaOf(t, row.color.a);
         if (!fixedMode && !par.flags.has(NparDataFlag::CellFixed)) {
             flipCell(par, row, age);
         }
@@ -74,7 +74,7 @@ const std::array<NPARParmFahrwerkz, 4> g_parm_fahrwerkz = {{
 
 void NparCellRow::ConfigPar(NPARData* par, en_nparmode mode, const xVec3* pos,
                             const xVec3* vel) const {
-    NPAR_Born(par, mode, pos, vel, life, sizeFirst, color);
+    npcParticleBorn(par, mode, pos, vel, life, sizeFirst, color);
     if (mode == fixedCellMode) {
         pickFixedCell(*par, *this);
     } else {
@@ -113,22 +113,22 @@ void NPAR_Upd_Fireworks(NPARMgmt& mgmt, float dt) {
 }
 
 void NPAR_EmitTubeConfetti(const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::TubeConfetti, g_parm_tubeconfetti,
-                 nparMode(TubeConfettiMode::Confetti), pos, &vel);
+    npcParticleEmitRow(en_nparptyp::TubeConfetti, g_parm_tubeconfetti,
+                       nparMode(TubeConfettiMode::Confetti), pos, &vel);
 }
 
 void NPAR_EmitTubeSparklies(const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::TubeConfetti, g_parm_tubeconfetti,
-                 nparMode(TubeConfettiMode::Sparklies), pos, &vel);
+    npcParticleEmitRow(en_nparptyp::TubeConfetti, g_parm_tubeconfetti,
+                       nparMode(TubeConfettiMode::Sparklies), pos, &vel);
 }
 
 void NPAR_EmitDoraroZeez(const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::DoraroZeez, g_parm_sleepyzeez, nparMode(DoraroZeezMode::Letters), pos,
-                 &vel);
+    npcParticleEmitRow(en_nparptyp::DoraroZeez, g_parm_sleepyzeez,
+                       nparMode(DoraroZeezMode::Letters), pos, &vel);
 }
 
 void NPAR_EmitZivZivGunk(en_nparmode mode, const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::ZivZivGunk, g_parm_tartargunk, mode, pos, &vel);
+    npcParticleEmitRow(en_nparptyp::ZivZivGunk, g_parm_tartargunk, mode, pos, &vel);
 }
 
 void NPAR_EmitZivZivNozzle(const xVec3& pos, const xVec3& vel) {
@@ -152,7 +152,7 @@ void NPAR_EmitZivZivSmoke(const xVec3& pos, const xVec3& vel) {
 }
 
 void NPAR_EmitFireworks(en_nparmode mode, const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::Firework, g_parm_fahrwerkz, mode, pos, &vel);
+    npcParticleEmitRow(en_nparptyp::Firework, g_parm_fahrwerkz, mode, pos, &vel);
 }
 
 void NPAR_EmitFWExhaust(const xVec3& pos, const xVec3& vel) {

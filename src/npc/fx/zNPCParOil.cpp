@@ -8,7 +8,7 @@ namespace {
 constexpr float oilDrag = 0.9f;
 
 void oilBubbleRule(NPARData& par, float t, float age, float dt) {
-    const NPARParmOilBub& row = NPAR_RowOf(g_parm_oilbub, par);
+    const NPARParmOilBub& row = npcParticleRowOf(g_parm_oilbub, par);
     par.pos += par.vel * dt;
     par.vel += row.acc * dt;
     par.vel *= oilDrag;
@@ -16,7 +16,7 @@ void oilBubbleRule(NPARData& par, float t, float age, float dt) {
     const float size = row.sizeEnd + shrink * (row.sizeStart - row.sizeEnd);
     par.width = size;
     par.height = size;
-    par.color.a = NPAR_AlphaOf(ARCH(age), row.color.a);
+    par.color.a = npcParticleAlphaOf(ARCH(age), row.color.a);
 }
 
 }  // namespace
@@ -30,16 +30,17 @@ const std::array<NPARParmOilBub, 4> g_parm_oilbub = {{
 
 void NPARParmOilBub::ConfigPar(NPARData* par, en_nparmode mode, const xVec3* pos,
                                const xVec3* vel) const {
-    NPAR_Born(par, mode, pos, vel, life, sizeEnd, color);
+    npcParticleBorn(par, mode, pos, vel, life, sizeEnd, color);
 }
 
 void NPAR_Upd_OilBubble(NPARMgmt& mgmt, float dt) {
-    NPAR_UpdateParty(mgmt, dt, NparBlend::Normal,
-                     [dt](NPARData& par, float t, float age) { oilBubbleRule(par, t, age, dt); });
+    npcParticleUpdateParty(mgmt, dt, NparBlend::Normal, [dt](NPARData& par, float t, float age) {
+        oilBubbleRule(par, t, age, dt);
+    });
 }
 
 void NPAR_EmitOilBubble(en_nparmode mode, const xVec3& pos, const xVec3* vel) {
-    NPAR_EmitRow(en_nparptyp::OilBubble, g_parm_oilbub, mode, pos, vel);
+    npcParticleEmitRow(en_nparptyp::OilBubble, g_parm_oilbub, mode, pos, vel);
 }
 
 void NPAR_EmitOilShieldPop(const xVec3& pos) {

@@ -7,12 +7,12 @@ constexpr en_nparmode onlyMode = {};
 
 /// They drift as thrown, without gravity: the rows' accelerations are never applied.
 void updateDrifting(NPARMgmt& mgmt, float dt, const std::array<NPARParmGloveDust, 1>& rows) {
-    NPAR_UpdateParty(mgmt, dt, NparBlend::Normal, [&](NPARData& par, float t, float age) {
-        const NPARParmGloveDust& row = NPAR_RowOf(rows, par);
+    npcParticleUpdateParty(mgmt, dt, NparBlend::Normal, [&](NPARData& par, float t, float age) {
+        const NPARParmGloveDust& row = npcParticleRowOf(rows, par);
         par.pos += par.vel * dt;
-        par.height = NPAR_GrowToFull(row.sizeFirst, row.sizeFull, age);
+        par.height = npcParticleGrowToFull(row.sizeFirst, row.sizeFull, age);
         par.width = dustAspect * par.height;
-        par.color.a = NPAR_AlphaOf(t, row.color.a);
+        par.color.a = npcParticleAlphaOf(t, row.color.a);
     });
 }
 
@@ -28,7 +28,7 @@ const std::array<NPARParmGloveDust, 1> g_parm_monsoonrain = {{
 
 void NPARParmGloveDust::ConfigPar(NPARData* par, en_nparmode mode, const xVec3* pos,
                                   const xVec3* vel) const {
-    NPAR_Born(par, mode, pos, vel, life, sizeFirst, color);
+    npcParticleBorn(par, mode, pos, vel, life, sizeFirst, color);
 }
 
 void NPAR_Upd_GloveDust(NPARMgmt& mgmt, float dt) {
@@ -40,5 +40,5 @@ void NPAR_Upd_MonsoonRain(NPARMgmt& mgmt, float dt) {
 }
 
 void NPAR_EmitGloveDust(const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::GloveDust, g_parm_glovedust, onlyMode, pos, &vel);
+    npcParticleEmitRow(en_nparptyp::GloveDust, g_parm_glovedust, onlyMode, pos, &vel);
 }

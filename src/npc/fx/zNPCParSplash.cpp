@@ -17,14 +17,14 @@ constexpr RpPTankTexCorners wholeTexture = {{0.0f, 0.0f}, {1.0f, 1.0f}};
 template <std::size_t rowCount>
 void updateSplashes(NPARMgmt& mgmt, float dt, const std::array<NPARParmChuckSplash, rowCount>& rows,
                     en_nparmode flickerMode) {
-    NPAR_UpdateParty(mgmt, dt, NparBlend::Additive, [&](NPARData& par, float t, float age) {
-        const NPARParmChuckSplash& row = NPAR_RowOf(rows, par);
-        NPAR_DampedMotion(par, row.acc, row.damping, dt, par.mode == flutterMode);
+    npcParticleUpdateParty(mgmt, dt, NparBlend::Additive, [&](NPARData& par, float t, float age) {
+        const NPARParmChuckSplash& row = npcParticleRowOf(rows, par);
+        npcParticleDampedMotion(par, row.acc, row.damping, dt, par.mode == flutterMode);
         const float growth = par.mode == flickerMode ? xurand() : ARCH(age);
         const float size = row.sizeFirst + growth * (row.sizeMiddle - row.sizeFirst);
         par.width = size;
         par.height = size;
-        par.color.a = NPAR_AlphaOf(t, row.color.a);
+        par.color.a = npcParticleAlphaOf(t, row.color.a);
     });
 }
 
@@ -44,7 +44,7 @@ const std::array<NPARParmVisSplash, 1> g_parm_vissplash = {{
 
 void NPARParmChuckSplash::ConfigPar(NPARData* par, en_nparmode mode, const xVec3* pos,
                                     const xVec3* vel) const {
-    NPAR_Born(par, mode, pos, vel, life, sizeFirst, color);
+    npcParticleBorn(par, mode, pos, vel, life, sizeFirst, color);
     par->uv = cell;
     par->flags.set(NparDataFlag::CellFixed);
 }
@@ -58,7 +58,7 @@ void NPAR_Upd_VisSplash(NPARMgmt& mgmt, float dt) {
 }
 
 void NPAR_EmitDroplets(en_nparmode mode, const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::ChuckSplash, g_parm_chucksplash, mode, pos, &vel);
+    npcParticleEmitRow(en_nparptyp::ChuckSplash, g_parm_chucksplash, mode, pos, &vel);
 }
 
 void NPAR_EmitH2ODrips(const xVec3& pos, const xVec3& vel) {
@@ -78,7 +78,7 @@ void NPAR_EmitH2OTrail(const xVec3& pos) {
 }
 
 void NPAR_EmitVisSplash(en_nparmode mode, const xVec3& pos, const xVec3& vel) {
-    NPAR_EmitRow(en_nparptyp::VisSplash, g_parm_vissplash, mode, pos, &vel);
+    npcParticleEmitRow(en_nparptyp::VisSplash, g_parm_vissplash, mode, pos, &vel);
 }
 
 void NPAR_EmitVSSpray(const xVec3& pos, const xVec3& vel) {

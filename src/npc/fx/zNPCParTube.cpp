@@ -89,15 +89,15 @@ bool magicColor(Flags<DateFlag> day, float age, RGB& color) {
 }
 
 void flameRule(NPARData& par, float t, float age) {
-    const NPARParmTubeSpiral& row = NPAR_RowOf(g_parm_tubespiral, par);
+    const NPARParmTubeSpiral& row = npcParticleRowOf(g_parm_tubespiral, par);
     par.pos += par.vel * flameStep;
-    par.height = NPAR_GrowToFull(row.sizeFirst, row.sizeFull, age);
+    par.height = npcParticleGrowToFull(row.sizeFirst, row.sizeFull, age);
     par.width = flameAspect * par.height;
     if (g_isSpecialDay.any()) {
         NPAR_TubeSpiralMagic(&par.color, g_isSpecialDay, age);
     }
-    par.color.a = NPAR_AlphaOf(t, row.color.a);
-    NPAR_HurtPlayerIfNear(par, age, flameHurtAge, flameReachSq);
+    par.color.a = npcParticleAlphaOf(t, row.color.a);
+    npcParticleHurtPlayerIfNear(par, age, flameHurtAge, flameReachSq);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ const std::array<NPARParmTubeSpiral, 4> g_parm_tubespiral = {{
 
 void NPARParmTubeSpiral::ConfigPar(NPARData* par, en_nparmode mode, const xVec3* pos,
                                    const xVec3* vel, float life) const {
-    NPAR_Born(par, mode, pos, vel, life, sizeFirst, color);
+    npcParticleBorn(par, mode, pos, vel, life, sizeFirst, color);
     par->life = life;
     par->timeLeft = life;
 }
@@ -126,15 +126,15 @@ void NPAR_TubeSpiralMagic(RwRGBA* color, Flags<DateFlag> specialDay, float age) 
 }
 
 void NPAR_Upd_TubeSpiral(NPARMgmt& mgmt, float /*dt*/) {
-    NPAR_UpdateParty(mgmt, flameStep, NparBlend::Additive, flameRule);
+    npcParticleUpdateParty(mgmt, flameStep, NparBlend::Additive, flameRule);
 }
 
 void NPAR_EmitTubeSpiral(const xVec3& pos, const xVec3& vel, float life) {
-    NPAR_EmitRow(en_nparptyp::TubeSpiral, g_parm_tubespiral, nparMode(TubeSpiralMode::Robot), pos,
-                 &vel, life);
+    npcParticleEmitRow(en_nparptyp::TubeSpiral, g_parm_tubespiral, nparMode(TubeSpiralMode::Robot),
+                       pos, &vel, life);
 }
 
 void NPAR_EmitTubeSpiralCin(const xVec3& pos, const xVec3& vel, float life) {
-    NPAR_EmitRow(en_nparptyp::TubeSpiral, g_parm_tubespiral, nparMode(TubeSpiralMode::Cinematic),
-                 pos, &vel, life);
+    npcParticleEmitRow(en_nparptyp::TubeSpiral, g_parm_tubespiral,
+                       nparMode(TubeSpiralMode::Cinematic), pos, &vel, life);
 }

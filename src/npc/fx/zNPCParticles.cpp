@@ -119,7 +119,7 @@ void NPAR_SceneFinish() {
 
 void NPAR_Timestep(float dt) {
     const bool paused = zGameIsPaused();
-    const bool cutscene = NPCC_CutsceneIsPlaying();
+    const bool cutscene = npcCutsceneIsPlaying();
     NPAR_CheckSpecials();
     forEachManager([&](NPARMgmt& mgmt) {
         if (mayRun(mgmt, paused, cutscene)) {
@@ -153,7 +153,7 @@ void NPAR_CheckSpecials() {
     g_isSpecialDay = g_gameExtrasFlags & specialDays;
 }
 
-float NPAR_LifeLeft(const NPARData& par) {
+float npcParticleLifeLeft(const NPARData& par) {
     return divideOr(std::max(0.0f, par.timeLeft), par.life, 0.0f);
 }
 

@@ -154,18 +154,18 @@ private:
 void NPAR_CopyNPARToPTPool(const NPARData& par, ptank_pool__pos_color_size_uv2& writer);
 
 /// The share of life left, from 1 at birth to 0 at death.
-float NPAR_LifeLeft(const NPARData& par);
+float npcParticleLifeLeft(const NPARData& par);
 
 /// Ages every live particle by `step`, applies `rule(par, t, age)` with t the share of life left
 /// and age = 1 - t, removes the expired and draws the rest.
 template <class Rule>
-void NPAR_UpdateParty(NPARMgmt& mgmt, float step, NparBlend blend, const Rule& rule) {
+void npcParticleUpdateParty(NPARMgmt& mgmt, float step, NparBlend blend, const Rule& rule) {
     NparBatch batch(mgmt, blend);
     int index = 0;
     while (index < mgmt.count) {
         NPARData& par = mgmt.particles[index];
         par.timeLeft -= step;
-        const float t = NPAR_LifeLeft(par);
+        const float t = npcParticleLifeLeft(par);
         rule(par, t, 1.0f - t);
         if (par.timeLeft < 0.0f) {
             mgmt.PromoteTail(index);

@@ -36,7 +36,7 @@ void registerGoalRanges(xFactory* factory, std::span<const GoalRange> ranges) {
 
 void zNPCGoals_RegisterTypes(xFactory* factory) {
     registerGoalRanges(factory, goalFamilies);
-    zNPCBossGoals_RegisterTypes(factory);
+    zNPCBossGoalsRegisterTypes(factory);
 }
 
 void GOALDestroy_Goal(xFactoryInst* goal) {

@@ -119,7 +119,7 @@ xLightKit* sceneLightKit() {
     if (xLightKit* const own = scene.env->lightKit) {
         return own;
     }
-    return xLightKit_FromAsset(xSTFindAsset(scene.zen->asset->objectLightKit));
+    return xLightKitFromAsset(xSTFindAsset(scene.zen->asset->objectLightKit));
 }
 
 void renderUnlit(NPCHazard& hazard) {
@@ -236,12 +236,12 @@ void NPCHazard::Cleanup() {
     }
     switch (kind) {
         case NPC_HAZ_CATTLEPROD:
-            HAZ_KillBolt(prod.bolt);
-            HAZ_KillBolt(prod.boltMirror);
+            hazardKillBolt(prod.bolt);
+            hazardKillBolt(prod.boltMirror);
             break;
         case NPC_HAZ_MONCLOUD:
-            HAZ_KillBolt(cloud.strike);
-            HAZ_KillBolt(cloud.warn);
+            hazardKillBolt(cloud.strike);
+            hazardKillBolt(cloud.warn);
             break;
         case NPC_HAZ_TTFLIGHT:
         case NPC_HAZ_OILBUBBLE:
@@ -252,7 +252,7 @@ void NPCHazard::Cleanup() {
     }
 }
 
-zLightning* HAZ_StartBolt(en_npclyt preset, const xVec3& from, const xVec3& to, float seconds) {
+zLightning* hazardStartBolt(en_npclyt preset, const xVec3& from, const xVec3& to, float seconds) {
     _tagLightningAdd request;
     NPCC_MakeLightningInfo(preset, &request);
     request.start = &from;
@@ -262,7 +262,7 @@ zLightning* HAZ_StartBolt(en_npclyt preset, const xVec3& from, const xVec3& to, 
     return zLightningAdd(request);
 }
 
-void HAZ_KillBolt(zLightning*& bolt) {
+void hazardKillBolt(zLightning*& bolt) {
     if (bolt) {
         zLightningKill(bolt);
         bolt = nullptr;
@@ -271,7 +271,7 @@ void HAZ_KillBolt(zLightning*& bolt) {
 
 bool NPCHazard::GrabModel(en_hazmodel which) {
     FreeModel();
-    RpAtomic* const atomic = HAZ_RawModel(which);
+    RpAtomic* const atomic = hazardRawModel(which);
     if (!atomic) {
         return false;
     }
@@ -304,7 +304,7 @@ void NPCHazard::FreeModel() {
 }
 
 UVAModelInfo* NPCHazard::GetUVAInfo(en_hazmodel which, float u, float v) {
-    UVAModelInfo& info = HAZ_UVAnimInfo(which);
+    UVAModelInfo& info = hazardUVAnimInfo(which);
     if (!info.Valid()) {
         flags.clear(HAZ_FLAG_UVANIM);
         return nullptr;
@@ -387,7 +387,7 @@ void NPCHazard::Timestep(float dt) {
     if (model && flags.has({HAZ_FLAG_SPINSET, HAZ_FLAG_PHYSICAL})) {
         TypData_RotMatApply(spin);
     }
-    if (const HazKind* row = HAZ_KindOf(kind); row && row->update) {
+    if (const HazKind* row = hazardKindOf(kind); row && row->update) {
         (this->*row->update)(dt);
     }
     PosSet(nullptr);
@@ -446,7 +446,7 @@ void zNPCHazard_ScenePrepare() {
     std::ranges::fill(g_hazards, NPCHazard{});
     g_cnt_activehaz = 0;
     g_haz_uvAnimQue = {};
-    HAZ_ForgetAssets(false);
+    hazardForgetAssets(false);
 }
 
 void zNPCHazard_ScenePostInit() {
@@ -468,5 +468,5 @@ void zNPCHazard_SceneFinish() {
     std::ranges::fill(g_hazards, NPCHazard{});
     g_cnt_activehaz = 0;
     g_haz_uvAnimQue = {};
-    HAZ_ForgetAssets(true);
+    hazardForgetAssets(true);
 }

@@ -141,7 +141,7 @@ void zNPCHazard_InitEffects() {
     g_rast_hazshad[indexOf(shadowedModel)] = NPCC_FindRWRaster(shadowRasterName);
 }
 
-void HAZ_ForgetAssets(bool drop) {
+void hazardForgetAssets(bool drop) {
     for (UVAModelInfo& info : g_haz_uvAnimInfo) {
         if (drop) {
             info.Hemorrage();
@@ -156,32 +156,32 @@ void HAZ_ForgetAssets(bool drop) {
     g_pemit_zapwarn = nullptr;
 }
 
-RpAtomic* HAZ_RawModel(en_hazmodel model) {
+RpAtomic* hazardRawModel(en_hazmodel model) {
     return model < en_hazmodel::Count ? g_hazard_rawModel[indexOf(model)] : nullptr;
 }
 
-UVAModelInfo& HAZ_UVAnimInfo(en_hazmodel model) {
+UVAModelInfo& hazardUVAnimInfo(en_hazmodel model) {
     return g_haz_uvAnimInfo[indexOf(model)];
 }
 
-RwRaster* HAZ_ShadowRaster(en_hazmodel model) {
+RwRaster* hazardShadowRaster(en_hazmodel model) {
     return g_rast_hazshad[indexOf(model)];
 }
 
-AssetView HAZ_Shrapnel(HazShrapnel which) {
+AssetView hazardShrapnel(HazShrapnel which) {
     return g_data_hazshrap[static_cast<std::size_t>(which)];
 }
 
-void HAZ_LaunchShrapnel(HazShrapnel which, xModelInstance* model, const xVec3* velocity) {
-    if (const AssetView shrapnel = HAZ_Shrapnel(which); shrapnel && model) {
-        zShrapnel_Launch(shrapnel, model, velocity);
+void hazardLaunchShrapnel(HazShrapnel which, xModelInstance* model, const xVec3* velocity) {
+    if (const AssetView shrapnel = hazardShrapnel(which); shrapnel && model) {
+        zShrapnelLaunch(shrapnel, model, velocity);
     }
 }
 
-void HAZ_EmitCloud(const xVec3& at, float dt) {
+void hazardEmitCloud(const xVec3& at, float dt) {
     emitAt(g_pemit_default, g_parf_default, at, dt);
 }
 
-void HAZ_EmitZapWarn(const xVec3& at, float dt) {
+void hazardEmitZapWarn(const xVec3& at, float dt) {
     emitAt(g_pemit_zapwarn, g_parf_zapwarn, at, dt);
 }

@@ -71,12 +71,12 @@ xVec3 spreadVector(const xVec3& extent) {
 
 void NPCHazard::Upd_Explode(float) {
     scaleNow = lerpScale(*this, ARCH(progress));
-    HAZ_HurtTest(*this, scaleNow);
+    hazardHurtTest(*this, scaleNow);
     DeathStar();
 }
 
 void NPCHazard::DeathStar() {
-    if (HAZ_IsFirstStep(*this)) {
+    if (hazardIsFirstStep(*this)) {
         zFX_SpawnBubbleSlam(pos, 30, twoPi, 5.0f, 2.0f);
     }
     if (progress < 0.16f) {
@@ -88,14 +88,14 @@ void NPCHazard::DeathStar() {
 
 void NPCHazard::Upd_FodBomb(float) {
     scaleNow = lerpScale(*this, std::sin(pi * progress));
-    HAZ_HurtTest(*this, scaleNow);
+    hazardHurtTest(*this, scaleNow);
     blastOnce(*this);
     FodBombBubbles();
 }
 
 void NPCHazard::FodBombBubbles() {
     constexpr float ringSeconds = 0.2f;
-    if (HAZ_IsFirstStep(*this)) {
+    if (hazardIsFirstStep(*this)) {
         constexpr xVec3 posSpread = {0.1f, 2.0f, 0.1f};
         constexpr xVec3 velSpread = {2.0f, 12.0f, 2.0f};
         zFX_SpawnBubbleTrail(pos + xVec3{0.0f, -0.5f, 0.0f}, 256, &posSpread, &velSpread);
@@ -107,33 +107,33 @@ void NPCHazard::FodBombBubbles() {
 
 void NPCHazard::Upd_PuppyNuke(float) {
     scaleNow = lerpScale(*this, EASE(progress));
-    HAZ_HurtTest(*this, scaleNow);
+    hazardHurtTest(*this, scaleNow);
     blastOnce(*this);
     FodBombBubbles();
 }
 
 void NPCHazard::Upd_DuploBoom(float) {
     scaleNow = lerpScale(*this, progress);
-    HAZ_HurtTest(*this, scaleNow);
+    hazardHurtTest(*this, scaleNow);
     blastOnce(*this);
 }
 
 void NPCHazard::Upd_TikiThunder(float) {
     scaleNow = lerpScale(*this, progress);
-    HAZ_HurtTest(*this, scaleNow);
+    hazardHurtTest(*this, scaleNow);
 }
 
 void NPCHazard::Upd_CattleProd(float) {
     scaleNow = lerpScale(*this, std::sin(pi * progress));
     if (lifeTotal - lifeLeft > prodHarmlessSeconds) {
-        HAZ_HurtTest(*this, scaleNow);
+        hazardHurtTest(*this, scaleNow);
     }
-    if (HAZ_IsFirstStep(*this)) {
+    if (hazardIsFirstStep(*this)) {
         const xVec3 end = pos + xVec3::create(0.05f) +
                           xVec3::create(scaleNow) * xVec3{xurand(), xurand(), xurand()};
         const xVec3 mirrored = mirroredInHeight(end, pos);
-        prod.bolt = HAZ_StartBolt(en_npclyt::CattleProd, pos, end, lifeLeft);
-        prod.boltMirror = HAZ_StartBolt(en_npclyt::CattleProd, pos, mirrored, lifeLeft);
+        prod.bolt = hazardStartBolt(en_npclyt::CattleProd, pos, end, lifeLeft);
+        prod.boltMirror = hazardStartBolt(en_npclyt::CattleProd, pos, mirrored, lifeLeft);
         return;
     }
     const xVec3 end = pos + prodReach(*this);
@@ -143,7 +143,7 @@ void NPCHazard::Upd_CattleProd(float) {
 
 void NPCHazard::Upd_TubeletBlast(float) {
     scaleNow = lerpScale(*this, progress);
-    HAZ_HurtTest(*this, scaleNow);
+    hazardHurtTest(*this, scaleNow);
     if (hazPaced(tubeletSparkCount, tubeletSparkPeriod)) {
         const xVec3 velocity = xVec3{hazSpread(), xurand(), hazSpread()} * 8.0f;
         NPAR_EmitTubeSparklies(pos + spreadVector(xVec3::create(scaleNow)), velocity);
@@ -154,18 +154,18 @@ void NPCHazard::Upd_Mushroom(float dt) {
     pos += drift.driftVel * dt;
     drift.driftVel += drift.driftAccel * dt;
     scaleNow = lerpScale(*this, progress);
-    HAZ_EmitCloud(pos, dt);
+    hazardEmitCloud(pos, dt);
 }
 
 void NPCHazard::Upd_VisSplash(float) {
     scaleNow = lerpScale(*this, progress);
-    if (HAZ_IsFirstStep(*this)) {
+    if (hazardIsFirstStep(*this)) {
         const xVec3 up = Up();
-        HAZ_LaunchShrapnel(HazShrapnel::WaterSplash, model, &up);
+        hazardLaunchShrapnel(HazShrapnel::WaterSplash, model, &up);
     }
     VisSplashSparklies();
 }
 
 void NPCHazard::VisSplashSparklies() {
-    HAZ_SprayAcross(*this, 3.5f, NPAR_EmitVSSpray);
+    hazardSprayAcross(*this, 3.5f, NPAR_EmitVSSpray);
 }

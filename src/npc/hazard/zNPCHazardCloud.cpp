@@ -66,7 +66,7 @@ bool heedOwner(NPCHazard& cloud, float& ownerDist2, xVec3& fromOwner) {
     const bool offLeash = xVec3Dist2(cloud.pos, data.anchor) > SQ(data.leash);
     if (!owner->IsHealthy() || offLeash) {
         cloud.lifeLeft = std::min(cloud.lifeLeft, lingering);
-    } else if (!xEntIsVisible(owner) || NPCC_CutsceneIsPlaying()) {
+    } else if (!xEntIsVisible(owner) || npcCutsceneIsPlaying()) {
         cloud.lifeLeft = -1.0f;
         cloud.MarkForRecycle();
         return false;
@@ -112,7 +112,7 @@ void flashWarning(NPCHazard& cloud, float dt) {
     HazCloudData& data = cloud.cloud;
     if (data.warn) {
         zLightningModifyEndpoints(data.warn, &cloud.pos, &data.warnTarget);
-        HAZ_EmitZapWarn(data.warnTarget, dt);
+        hazardEmitZapWarn(data.warnTarget, dt);
         return;
     }
     if (cloud.owner) {
@@ -124,11 +124,11 @@ void flashWarning(NPCHazard& cloud, float dt) {
     if (!NPCC_HaveLOSToPos(cloud.pos, data.warnTarget, warnSight, nullptr, &blocked)) {
         data.warnTarget.y += warnDrop - blocked.dist;
     }
-    data.warn = HAZ_StartBolt(en_npclyt::StormWarning, cloud.pos, data.warnTarget, boltSeconds);
+    data.warn = hazardStartBolt(en_npclyt::StormWarning, cloud.pos, data.warnTarget, boltSeconds);
 }
 
 void endWarning(HazCloudData& data) {
-    HAZ_KillBolt(data.warn);
+    hazardKillBolt(data.warn);
     data.warnTarget = g_O3;
 }
 
@@ -153,14 +153,14 @@ void strikePlayer(NPCHazard& cloud, float ownerDist2) {
     }
     if (data.strike) {
         if (data.underZoru > strikeAfter + strikeLasts) {
-            HAZ_KillBolt(data.strike);
+            hazardKillBolt(data.strike);
             data.underZoru = 0.0f;
         }
         return;
     }
     if (ownerDist2 > clearOf2) {
         const xVec3 target = playerPos();
-        data.strike = HAZ_StartBolt(en_npclyt::StormStrike, cloud.pos, target, boltSeconds);
+        data.strike = hazardStartBolt(en_npclyt::StormStrike, cloud.pos, target, boltSeconds);
         cloud.HurtThePlayer();
     }
 }
@@ -200,7 +200,7 @@ float lifeFade(float t) {
 
 void castShadow(NPCHazard& cloud, float cameraDist2) {
     constexpr float shadowRange2 = 400.0f;
-    RwRaster* const raster = HAZ_ShadowRaster(en_hazmodel::Cloud);
+    RwRaster* const raster = hazardShadowRaster(en_hazmodel::Cloud);
     if (!raster || !cloud.shadowCache || cameraDist2 >= shadowRange2) {
         return;
     }
@@ -230,7 +230,7 @@ void NPCHazard::Upd_MonCloud(float dt) {
     }
     driftToPlayer(*this, ownerDist2, fromOwner, dt);
     scaleNow = grownSize(*this);
-    HAZ_HurtTest(*this, scaleNow);
+    hazardHurtTest(*this, scaleNow);
 
     const xVec3 toPlayer = playerPos() - pos;
     const float across2 = SQ(toPlayer.x) + SQ(toPlayer.z);

@@ -57,7 +57,7 @@ void StagColGeneral(NPCHazard& hazard, StaggerPhase phase) {
 
 }  // namespace
 
-bool HAZ_PlayerMayBeHurt(const NPCHazard& hazard) {
+bool hazardPlayerMayBeHurt(const NPCHazard& hazard) {
     return hazard.flags.has(HAZ_FLAG_HURTS) && globals.player.damageCooldown <= 0.0f;
 }
 
@@ -98,7 +98,7 @@ void NPCHazard::HurtThePlayer() {
 }
 
 void NPCHazard::PreCollide() {
-    const HazKind* const row = HAZ_KindOf(kind);
+    const HazKind* const row = hazardKindOf(kind);
     lifeLeft += flightOverrun;
     arc.path = {.start = pos,
                 .velocity = arc.velocity,

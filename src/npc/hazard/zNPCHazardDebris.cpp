@@ -22,7 +22,7 @@ void NPCHazard::Upd_BoneFlight(float dt) {
     if (lifeLeft < dt) {
         const bool onTheLevel = flags.has(HAZ_FLAG_GROUNDHIT);
         if (onTheLevel) {
-            pos = HAZ_PathEndPos(*this);
+            pos = hazardPathEndPos(*this);
         }
         if (onTheLevel && !flags.has(HAZ_FLAG_HITSOLID)) {
             ReconArfBone();
@@ -31,14 +31,14 @@ void NPCHazard::Upd_BoneFlight(float dt) {
         }
         return;
     }
-    if (HAZ_IsFirstStep(*this)) {
-        HAZ_LaunchArc(*this);
+    if (hazardIsFirstStep(*this)) {
+        hazardLaunchArc(*this);
     }
-    HAZ_PlaceOnPath(*this);
+    hazardPlaceOnPath(*this);
     if (hazPaced(boneBubbleCount, trailPeriod)) {
         zFX_SpawnBubbleTrail(pos, 1);
     }
-    if (HAZ_HurtTest(*this, scaleNow)) {
+    if (hazardHurtTest(*this, scaleNow)) {
         MarkForRecycle();
     } else {
         StaggeredCollide();
@@ -52,12 +52,12 @@ void NPCHazard::ReconArfBone() {
 
 void NPCHazard::Upd_BoneBlast(float dt) {
     scaleNow = LERP(progress, scaleStart, scaleEnd);
-    HAZ_HurtTest(*this, scaleNow);
-    HAZ_EmitCloud(pos, dt);
+    hazardHurtTest(*this, scaleNow);
+    hazardEmitCloud(pos, dt);
 }
 
 void NPCHazard::Upd_FunFrag(float) {
-    const bool first = HAZ_IsFirstStep(*this);
+    const bool first = hazardIsFirstStep(*this);
     if (first) {
         arc.velocity = {2.5f * hazSpread(), 4.0f + 5.0f * xurand(), 2.5f * hazSpread()};
     }
@@ -65,7 +65,7 @@ void NPCHazard::Upd_FunFrag(float) {
     if (first) {
         PreCollide();
     }
-    HAZ_PlaceOnPath(*this);
+    hazardPlaceOnPath(*this);
     if (hazPaced(fragmentBubbleCount, trailPeriod)) {
         zFX_SpawnBubbleTrail(pos, 1);
     }
@@ -75,14 +75,14 @@ void NPCHazard::Upd_RoboBits(float) {
     scaleNow = progress > bitsGrowingShare
                    ? scaleEnd
                    : LERP(progress / bitsGrowingShare, scaleStart, scaleEnd);
-    if (HAZ_IsFirstStep(*this)) {
+    if (hazardIsFirstStep(*this)) {
         // They fly the time they were given, through whatever the path meets.
         const float flightTime = lifeLeft;
-        HAZ_LaunchArc(*this);
+        hazardLaunchArc(*this);
         lifeLeft = flightTime;
         lifeTotal = flightTime;
     }
-    HAZ_PlaceOnPath(*this);
+    hazardPlaceOnPath(*this);
     if (hazPaced(bitsWakeCount, trailPeriod)) {
         DisperseBubWake(scaleNow, arc.velocity);
     }

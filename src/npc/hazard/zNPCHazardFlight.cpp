@@ -14,9 +14,9 @@ constexpr float flatEnough = 0.86f;
 
 }  // namespace
 
-void HAZ_LaunchArc(NPCHazard& hazard) {
+void hazardLaunchArc(NPCHazard& hazard) {
     const float flightTime = hazard.lifeLeft;
-    const HazKind* const row = HAZ_KindOf(hazard.kind);
+    const HazKind* const row = hazardKindOf(hazard.kind);
     const float gravity = row ? row->gravity : HazKind{}.gravity;
     xVec3& velocity = hazard.arc.velocity;
     velocity = (hazard.arc.target - hazard.pos) / flightTime;
@@ -24,43 +24,43 @@ void HAZ_LaunchArc(NPCHazard& hazard) {
     hazard.PreCollide();
 }
 
-void HAZ_PlaceOnPath(NPCHazard& hazard) {
+void hazardPlaceOnPath(NPCHazard& hazard) {
     const float elapsed = hazard.Elapsed();
     xParabolaEvalPos(hazard.arc.path, hazard.pos, elapsed);
     xParabolaEvalVel(hazard.arc.path, hazard.arc.velocity, elapsed);
 }
 
-bool HAZ_Fly(NPCHazard& hazard, void (*landed)(NPCHazard&), void (*endedInAir)(NPCHazard&)) {
+bool hazardFly(NPCHazard& hazard, void (*landed)(NPCHazard&), void (*endedInAir)(NPCHazard&)) {
     if (hazard.lifeLeft < 0.0f) {
         (hazard.flags.has(HAZ_FLAG_GROUNDHIT) ? landed : endedInAir)(hazard);
         return false;
     }
-    if (HAZ_IsFirstStep(hazard)) {
-        HAZ_LaunchArc(hazard);
+    if (hazardIsFirstStep(hazard)) {
+        hazardLaunchArc(hazard);
     }
-    HAZ_PlaceOnPath(hazard);
+    hazardPlaceOnPath(hazard);
     hazard.OrientToDir(hazard.arc.velocity, false);
     return true;
 }
 
-xVec3 HAZ_BackFromEnd(const NPCHazard& hazard) {
-    const xVec3 back = -HAZ_PathEndVel(hazard);
+xVec3 hazardBackFromEnd(const NPCHazard& hazard) {
+    const xVec3 back = -hazardPathEndVel(hazard);
     return back.length() > hazSmallLength ? back.normal() : hazard.Up();
 }
 
-xVec3 HAZ_PathEndPos(const NPCHazard& hazard) {
+xVec3 hazardPathEndPos(const NPCHazard& hazard) {
     xVec3 end;
     xParabolaEvalPos(hazard.arc.path, end, hazard.arc.path.endTime);
     return end;
 }
 
-xVec3 HAZ_PathEndVel(const NPCHazard& hazard) {
+xVec3 hazardPathEndVel(const NPCHazard& hazard) {
     xVec3 end;
     xParabolaEvalVel(hazard.arc.path, end, hazard.arc.path.endTime);
     return end;
 }
 
-void HAZ_StandOn(NPCHazard& hazard, const xVec3& normal) {
+void hazardStandOn(NPCHazard& hazard, const xVec3& normal) {
     if (normal == g_O3) {
         return;
     }
@@ -71,11 +71,11 @@ void HAZ_StandOn(NPCHazard& hazard, const xVec3& normal) {
     hazard.TypData_RotMatSet(frame);
 }
 
-void HAZ_Splat(NPCHazard& hazard, const xVec3& normal) {
+void hazardSplat(NPCHazard& hazard, const xVec3& normal) {
     if (normal == g_O3) {
         return;
     }
-    HAZ_StandOn(hazard, normal);
+    hazardStandOn(hazard, normal);
     if (hazard.model) {
         xMat4x3& frame = xModelGetFrame(hazard.model);
         xMat3x3 turn;
@@ -89,7 +89,7 @@ void HAZ_Splat(NPCHazard& hazard, const xVec3& normal) {
     }
 }
 
-HazBurstFrame HAZ_BurstFrame(const NPCHazard& hazard, const xVec3* dir) {
+HazBurstFrame hazardBurstFrame(const NPCHazard& hazard, const xVec3* dir) {
     if (!dir) {
         return {hazard.Up(), hazard.At(), hazard.Right()};
     }
@@ -98,11 +98,11 @@ HazBurstFrame HAZ_BurstFrame(const NPCHazard& hazard, const xVec3* dir) {
     return frame;
 }
 
-void HAZ_SplashOut(const NPCHazard& hazard, const xVec3* dir,
-                   void (*emit)(const xVec3& pos, const xVec3& vel)) {
+void hazardSplashOut(const NPCHazard& hazard, const xVec3* dir,
+                     void (*emit)(const xVec3& pos, const xVec3& vel)) {
     constexpr int drops = 16;
     constexpr float speed = 15.0f;
-    const HazBurstFrame frame = HAZ_BurstFrame(hazard, dir);
+    const HazBurstFrame frame = hazardBurstFrame(hazard, dir);
     for (int i = 0; i < drops; ++i) {
         const xVec3 aside = frame.at * (hazSign() * (0.25f + 0.8f * (xurand() - 0.5f))) +
                             frame.right * (hazSign() * (0.25f + 0.8f * (xurand() - 0.5f)));
@@ -110,8 +110,8 @@ void HAZ_SplashOut(const NPCHazard& hazard, const xVec3* dir,
     }
 }
 
-void HAZ_SprayAcross(const NPCHazard& hazard, float speed,
-                     void (*emit)(const xVec3& pos, const xVec3& vel)) {
+void hazardSprayAcross(const NPCHazard& hazard, float speed,
+                       void (*emit)(const xVec3& pos, const xVec3& vel)) {
     constexpr int sprays = 8;
     constexpr float lift = 0.2f;
     const xVec3 up = hazard.Up();
@@ -121,13 +121,13 @@ void HAZ_SprayAcross(const NPCHazard& hazard, float speed,
     }
 }
 
-xVec3 HAZ_AcrossFace(const NPCHazard& hazard, float reach, float lift) {
+xVec3 hazardAcrossFace(const NPCHazard& hazard, float reach, float lift) {
     const float across = reach * hazard.scaleNow;
     return hazard.pos + hazard.At() * (across * hazSpread()) +
            hazard.Right() * (across * hazSpread()) + hazard.Up() * lift;
 }
 
-NPCHazard* HAZ_KickNew(const NPCHazard& launcher, en_npchaz kind, HazKick& result) {
+NPCHazard* hazardKickNew(const NPCHazard& launcher, en_npchaz kind, HazKick& result) {
     NPCHazard* const kicked = HAZ_Acquire();
     if (!kicked) {
         result = HazKickNone;
@@ -143,16 +143,16 @@ NPCHazard* HAZ_KickNew(const NPCHazard& launcher, en_npchaz kind, HazKick& resul
     return kicked;
 }
 
-HazKick HAZ_Kick(const NPCHazard& launcher, en_npchaz kind, const xVec3& at, float life) {
+HazKick hazardKick(const NPCHazard& launcher, en_npchaz kind, const xVec3& at, float life) {
     HazKick result;
-    if (NPCHazard* kicked = HAZ_KickNew(launcher, kind, result)) {
+    if (NPCHazard* kicked = hazardKickNew(launcher, kind, result)) {
         kicked->Start(&at, life);
     }
     return result;
 }
 
-bool HAZ_HurtTest(NPCHazard& hazard, float radius) {
-    if (HAZ_PlayerMayBeHurt(hazard) && hazard.ColPlyrSphere(radius)) {
+bool hazardHurtTest(NPCHazard& hazard, float radius) {
+    if (hazardPlayerMayBeHurt(hazard) && hazard.ColPlyrSphere(radius)) {
         hazard.HurtThePlayer();
         return true;
     }

@@ -153,7 +153,7 @@ void setUpStormCloud(NPCHazard& hazard) {
 
 }  // namespace
 
-const HazKind* HAZ_KindOf(en_npchaz kind) {
+const HazKind* hazardKindOf(en_npchaz kind) {
     return kind > NPC_HAZ_NONE && kind < NPC_HAZ_NOMORE ? &kinds[kind - 1] : nullptr;
 }
 
@@ -161,7 +161,7 @@ en_hazmodel NPCHazard::PickFunFrag() const {
     std::array<en_hazmodel, std::size(g_funfrag_choices)> loaded;
     std::size_t count = 0;
     for (const en_hazmodel choice : g_funfrag_choices) {
-        if (HAZ_RawModel(choice)) {
+        if (hazardRawModel(choice)) {
             loaded[count++] = choice;
         }
     }
@@ -170,7 +170,7 @@ en_hazmodel NPCHazard::PickFunFrag() const {
 }
 
 bool NPCHazard::ConfigHelper(en_npchaz newKind) {
-    const HazKind* const row = HAZ_KindOf(newKind);
+    const HazKind* const row = hazardKindOf(newKind);
     if (!row) {
         MarkForRecycle();
         return false;
@@ -181,7 +181,7 @@ bool NPCHazard::ConfigHelper(en_npchaz newKind) {
     const std::optional<en_hazmodel> shown =
         row->extra == HazExtra::FunFragment ? PickFunFrag() : row->model;
     if (shown) {
-        if (!HAZ_RawModel(*shown)) {
+        if (!hazardRawModel(*shown)) {
             MarkForRecycle();
             return false;
         }

@@ -50,27 +50,27 @@ struct HazKind {
 };
 
 /// Null for no kind.
-const HazKind* HAZ_KindOf(en_npchaz kind);
+const HazKind* hazardKindOf(en_npchaz kind);
 
 // The assets of the scene, found at post-init.
 
 enum class HazShrapnel : u32 { None, TarGunshot, TarSplatter, OilSpill, WaterSplash, Count };
 
 /// Before and after a scene: `drop` lets go of the scrolling records instead of clearing them.
-void HAZ_ForgetAssets(bool drop);
+void hazardForgetAssets(bool drop);
 
-RpAtomic* HAZ_RawModel(en_hazmodel model);
-UVAModelInfo& HAZ_UVAnimInfo(en_hazmodel model);
+RpAtomic* hazardRawModel(en_hazmodel model);
+UVAModelInfo& hazardUVAnimInfo(en_hazmodel model);
 /// Null when the scene lacks it.
-RwRaster* HAZ_ShadowRaster(en_hazmodel model);
+RwRaster* hazardShadowRaster(en_hazmodel model);
 /// No asset when the scene lacks it.
-AssetView HAZ_Shrapnel(HazShrapnel which);
+AssetView hazardShrapnel(HazShrapnel which);
 /// Plays the shrapnel on `model` (a hazard's or the player's), if the scene has both.
-void HAZ_LaunchShrapnel(HazShrapnel which, xModelInstance* model, const xVec3* velocity);
+void hazardLaunchShrapnel(HazShrapnel which, xModelInstance* model, const xVec3* velocity);
 
 /// "PAREMIT_CLOUD" and "PAREMIT_ROMON_ZAPWARN" fired at a point for one step. Nothing without them.
-void HAZ_EmitCloud(const xVec3& at, float dt);
-void HAZ_EmitZapWarn(const xVec3& at, float dt);
+void hazardEmitCloud(const xVec3& at, float dt);
+void hazardEmitZapWarn(const xVec3& at, float dt);
 
 // Shapes over a hazard's life.
 
@@ -87,13 +87,13 @@ bool hazPaced(s32& counter, s32 period);
 /// A bolt of an NPC lightning preset for `seconds`, or null when the lightning pool is full. It is
 /// kept, hidden once its time is up, until the hazard kills it: so no other effect ever gets its
 /// slot while the hazard still holds it.
-zLightning* HAZ_StartBolt(en_npclyt preset, const xVec3& from, const xVec3& to, float seconds);
+zLightning* hazardStartBolt(en_npclyt preset, const xVec3& from, const xVec3& to, float seconds);
 
 /// Kills a bolt that the hazard holds, if any, and forgets it.
-void HAZ_KillBolt(zLightning*& bolt);
+void hazardKillBolt(zLightning*& bolt);
 
 /// The hurt test: only for harmful kinds and while the player may be hurt again.
-bool HAZ_PlayerMayBeHurt(const NPCHazard& hazard);
+bool hazardPlayerMayBeHurt(const NPCHazard& hazard);
 
 inline constexpr float hazSmallLength = 0.00001f;
 
@@ -101,27 +101,28 @@ inline constexpr float hazSmallLength = 0.00001f;
 
 /// On the first step: aims at `arc.target` so as to arrive after the flight time, `lifeLeft`, and
 /// predicts the impact.
-void HAZ_LaunchArc(NPCHazard& hazard);
+void hazardLaunchArc(NPCHazard& hazard);
 
 /// Puts the hazard where its path is after the time elapsed, with the path's velocity there.
-void HAZ_PlaceOnPath(NPCHazard& hazard);
+void hazardPlaceOnPath(NPCHazard& hazard);
 
 /// The tar's and the oil's flight, looking where they go. Once the flight is over it calls
 /// `landed` after a predicted ground hit and `endedInAir` otherwise, and answers false.
-bool HAZ_Fly(NPCHazard& hazard, void (*landed)(NPCHazard&), void (*endedInAir)(NPCHazard&));
+bool hazardFly(NPCHazard& hazard, void (*landed)(NPCHazard&), void (*endedInAir)(NPCHazard&));
 
 /// The way back along the path's end, for a splash, or the model's up when there is none.
-xVec3 HAZ_BackFromEnd(const NPCHazard& hazard);
+xVec3 hazardBackFromEnd(const NPCHazard& hazard);
 
 /// Where and how fast the path ends.
-xVec3 HAZ_PathEndPos(const NPCHazard& hazard);
-xVec3 HAZ_PathEndVel(const NPCHazard& hazard);
+xVec3 hazardPathEndPos(const NPCHazard& hazard);
+xVec3 hazardPathEndVel(const NPCHazard& hazard);
 
 /// Stands the model up on a surface of that normal; nothing for a zero normal.
-void HAZ_StandOn(NPCHazard& hazard, const xVec3& normal);
+void hazardStandOn(NPCHazard& hazard, const xVec3& normal);
 
-/// As `HAZ_StandOn`, turned at random about the normal; on a wall or a steep slope, half the size.
-void HAZ_Splat(NPCHazard& hazard, const xVec3& normal);
+/// As `hazardStandOn`, turned at random about the normal; on a wall or a steep slope, half the
+/// size.
+void hazardSplat(NPCHazard& hazard, const xVec3& normal);
 
 /// The axes of a burst of spray. `up` is `dir`, or the model's up without one.
 struct HazBurstFrame {
@@ -129,40 +130,40 @@ struct HazBurstFrame {
     xVec3 at;
     xVec3 right;
 };
-HazBurstFrame HAZ_BurstFrame(const NPCHazard& hazard, const xVec3* dir);
+HazBurstFrame hazardBurstFrame(const NPCHazard& hazard, const xVec3* dir);
 
 /// 16 particles thrown mostly along `dir` (or the model's up), at 15 a second.
-void HAZ_SplashOut(const NPCHazard& hazard, const xVec3* dir,
-                   void (*emit)(const xVec3& pos, const xVec3& vel));
-
-/// Eight sprays from a ring across the model's face, each thrown along its up at `speed`.
-void HAZ_SprayAcross(const NPCHazard& hazard, float speed,
+void hazardSplashOut(const NPCHazard& hazard, const xVec3* dir,
                      void (*emit)(const xVec3& pos, const xVec3& vel));
 
+/// Eight sprays from a ring across the model's face, each thrown along its up at `speed`.
+void hazardSprayAcross(const NPCHazard& hazard, float speed,
+                       void (*emit)(const xVec3& pos, const xVec3& vel));
+
 /// A point near the hazard across its model's face, within `reach` of it, and `lift` above.
-xVec3 HAZ_AcrossFace(const NPCHazard& hazard, float reach, float lift = 0.0f);
+xVec3 hazardAcrossFace(const NPCHazard& hazard, float reach, float lift = 0.0f);
 
 /// What a hazard's own launches answer.
 enum HazKick : s32 { HazKickNone, HazKickFailed, HazKickStarted };
 
 /// A new hazard of `kind` with the launcher's owner, configured and for the caller to start; null
 /// when none could be had or configured, and `result` says which.
-NPCHazard* HAZ_KickNew(const NPCHazard& launcher, en_npchaz kind, HazKick& result);
+NPCHazard* hazardKickNew(const NPCHazard& launcher, en_npchaz kind, HazKick& result);
 
 /// The same, started at once.
-HazKick HAZ_Kick(const NPCHazard& launcher, en_npchaz kind, const xVec3& at, float life);
+HazKick hazardKick(const NPCHazard& launcher, en_npchaz kind, const xVec3& at, float life);
 
 /// The few spare records that hazards leave for the NPCs' attacks.
 inline constexpr int hazSpareRecords = 5;
 
-inline bool HAZ_RoomToSpare() {
+inline bool hazardRoomToSpare() {
     return HAZ_AvailablePool() > hazSpareRecords;
 }
 
 /// Hurts the player on contact, if the kind may.
-bool HAZ_HurtTest(NPCHazard& hazard, float radius);
+bool hazardHurtTest(NPCHazard& hazard, float radius);
 
 /// The step after which the hazard has lost its first-step mark.
-inline bool HAZ_IsFirstStep(const NPCHazard& hazard) {
+inline bool hazardIsFirstStep(const NPCHazard& hazard) {
     return hazard.flags.has(HAZ_FLAG_FIRSTSTEP);
 }

@@ -37,14 +37,14 @@ constexpr float globGrowingShare = 0.25f;
 constexpr float oilReach = 0.75f;
 
 void slipOnContact(NPCHazard& oil) {
-    if (HAZ_PlayerMayBeHurt(oil) && oil.ColPlyrSphere(oil.scaleNow)) {
+    if (hazardPlayerMayBeHurt(oil) && oil.ColPlyrSphere(oil.scaleNow)) {
         NPCC_Slick_MakePlayerSlip(oil.owner);
     }
 }
 
 void giveOffVapours(NPCHazard& oil) {
     if (hazPaced(oil.kindCount, vapourPeriod)) {
-        NPAR_EmitOilVapors(HAZ_AcrossFace(oil, 0.75f, 0.1f));
+        NPAR_EmitOilVapors(hazardAcrossFace(oil, 0.75f, 0.1f));
     }
 }
 
@@ -64,7 +64,7 @@ float puddleSize(const NPCHazard& puddle) {
 }
 
 void land(NPCHazard& bubble) {
-    bubble.pos = HAZ_PathEndPos(bubble);
+    bubble.pos = hazardPathEndPos(bubble);
     const xVec3 normal = bubble.arc.impactNormal;
     if (normal.length2() > 0.1f) {
         bubble.OilSplash(&normal);
@@ -77,7 +77,7 @@ void land(NPCHazard& bubble) {
 }
 
 void endInTheAir(NPCHazard& bubble) {
-    const xVec3 back = HAZ_BackFromEnd(bubble);
+    const xVec3 back = hazardBackFromEnd(bubble);
     bubble.OilSplash(&back);
     bubble.MarkForRecycle();
 }
@@ -85,10 +85,10 @@ void endInTheAir(NPCHazard& bubble) {
 }  // namespace
 
 void NPCHazard::Upd_OilBubble(float) {
-    if (!HAZ_Fly(*this, land, endInTheAir)) {
+    if (!hazardFly(*this, land, endInTheAir)) {
         return;
     }
-    if (HAZ_IsFirstStep(*this)) {
+    if (hazardIsFirstStep(*this)) {
         arc.streak = NPCC_StreakCreate(en_npcstreak::OilBubble);
     }
     if (arc.streak != HAZ_NOSTREAK) {
@@ -98,9 +98,9 @@ void NPCHazard::Upd_OilBubble(float) {
         NPAR_EmitOilTrailz(pos + Up() * (scaleNow * hazSpread()) +
                            Right() * (scaleNow * hazSpread()));
     }
-    if (HAZ_HurtTest(*this, oilReach * scaleNow)) {
+    if (hazardHurtTest(*this, oilReach * scaleNow)) {
         NPCC_Slick_MakePlayerSlip(owner);
-        const xVec3 back = -HAZ_PathEndVel(*this);
+        const xVec3 back = -hazardPathEndVel(*this);
         OilSplash(&back);
         MarkForRecycle();
     } else {
@@ -118,19 +118,19 @@ void NPCHazard::ReconSlickOil() {
     const xVec3 normal = arc.impactNormal;
     Reconfigure(NPC_HAZ_OILOOZE);
     if (!flags.has(HAZ_FLAG_RECYCLE)) {
-        HAZ_Splat(*this, normal);
+        hazardSplat(*this, normal);
     }
     Start(nullptr, -1.0f);
 }
 
 void NPCHazard::OilSplash(const xVec3* dir) {
-    HAZ_SplashOut(*this, dir, NPAR_EmitOilSplash);
+    hazardSplashOut(*this, dir, NPAR_EmitOilSplash);
 }
 
 void NPCHazard::Upd_OilOoze(float dt) {
     scaleNow = puddleSize(*this);
-    if (HAZ_IsFirstStep(*this)) {
-        if (HAZ_RoomToSpare()) {
+    if (hazardIsFirstStep(*this)) {
+        if (hazardRoomToSpare()) {
             KickOilBurst();
         }
         kindTimer = jittered(globInterval);
@@ -145,18 +145,18 @@ void NPCHazard::Upd_OilOoze(float dt) {
 }
 
 s32 NPCHazard::KickOilBurst() {
-    return HAZ_Kick(*this, NPC_HAZ_OILBURST, pos + Up() * 0.4f, -1.0f);
+    return hazardKick(*this, NPC_HAZ_OILBURST, pos + Up() * 0.4f, -1.0f);
 }
 
 s32 NPCHazard::KickOilGlobby() {
-    return HAZ_Kick(*this, NPC_HAZ_OILGLOB, HAZ_AcrossFace(*this, 0.5f),
-                    std::min(globLongest, lifeLeft));
+    return hazardKick(*this, NPC_HAZ_OILGLOB, hazardAcrossFace(*this, 0.5f),
+                      std::min(globLongest, lifeLeft));
 }
 
 void NPCHazard::Upd_OilBurst(float) {
     scaleNow = LERP(progress, scaleStart, scaleEnd);
-    HAZ_HurtTest(*this, oilReach * scaleNow);
-    if (HAZ_IsFirstStep(*this)) {
+    hazardHurtTest(*this, oilReach * scaleNow);
+    if (hazardIsFirstStep(*this)) {
         xSndPlay3D(xStrHash(burstSound), xSndEffectVolume, 0.0f, xSndPriorityNormal, {}, &pos, 3.0f,
                    15.0f, sound_category::Effects, 0.0f);
     }

@@ -27,15 +27,15 @@ xModelInstance* playerModel() {
 
 /// Where the tar lands: on the level it becomes a puddle, on anything else it is gone.
 void land(NPCHazard& shot) {
-    shot.pos = HAZ_PathEndPos(shot);
-    xVec3 velocity = HAZ_PathEndVel(shot);
+    shot.pos = hazardPathEndPos(shot);
+    xVec3 velocity = hazardPathEndVel(shot);
     const xVec3 normal = shot.arc.impactNormal;
     if (normal != g_O3) {
         xVec3 fall = {0.0f, velocity.y, 0.0f};
         NPCC_Bounce(fall, normal, 0.1f);
         velocity.y = fall.y;
     }
-    HAZ_LaunchShrapnel(HazShrapnel::TarSplatter, shot.model, &velocity);
+    hazardLaunchShrapnel(HazShrapnel::TarSplatter, shot.model, &velocity);
     if (normal.length2() > 0.1f) {
         shot.ZivZivSplash(&normal);
     }
@@ -47,7 +47,7 @@ void land(NPCHazard& shot) {
 }
 
 void endInTheAir(NPCHazard& shot) {
-    const xVec3 back = HAZ_BackFromEnd(shot);
+    const xVec3 back = hazardBackFromEnd(shot);
     shot.ZivZivSplash(&back);
     shot.MarkForRecycle();
 }
@@ -61,18 +61,18 @@ void NPCHazard::Upd_TTFlight(float) {
     }
     scaleNow =
         progress < growingShare ? LERP(progress / growingShare, scaleStart, scaleEnd) : scaleEnd;
-    if (!HAZ_Fly(*this, land, endInTheAir)) {
+    if (!hazardFly(*this, land, endInTheAir)) {
         return;
     }
-    if (HAZ_HurtTest(*this, scaleNow)) {
-        HAZ_LaunchShrapnel(HazShrapnel::TarSplatter, playerModel(), &arc.velocity);
-        const xVec3 back = -HAZ_PathEndVel(*this);
+    if (hazardHurtTest(*this, scaleNow)) {
+        hazardLaunchShrapnel(HazShrapnel::TarSplatter, playerModel(), &arc.velocity);
+        const xVec3 back = -hazardPathEndVel(*this);
         ZivZivSplash(&back);
         MarkForRecycle();
         return;
     }
     StaggeredCollide();
-    if (HAZ_IsFirstStep(*this)) {
+    if (hazardIsFirstStep(*this)) {
         ZivZivFalumpf();
     } else {
         ZivZivGunkTrail();
@@ -86,30 +86,30 @@ void NPCHazard::ReconZivZiv() {
     const xVec3 normal = arc.impactNormal;
     Reconfigure(NPC_HAZ_TTSPILL);
     if (!flags.has(HAZ_FLAG_RECYCLE)) {
-        HAZ_StandOn(*this, normal);
+        hazardStandOn(*this, normal);
     }
     Start(nullptr, -1.0f);
 }
 
 void NPCHazard::Upd_TTSpill(float) {
-    if (HAZ_IsFirstStep(*this) && HAZ_RoomToSpare()) {
+    if (hazardIsFirstStep(*this) && hazardRoomToSpare()) {
         KickSteamyStinky();
     }
     // The puddle dries up.
     scaleNow = LERP(progress, scaleEnd, scaleStart);
-    if (HAZ_HurtTest(*this, scaleNow)) {
-        HAZ_LaunchShrapnel(HazShrapnel::TarSplatter, playerModel(), nullptr);
+    if (hazardHurtTest(*this, scaleNow)) {
+        hazardLaunchShrapnel(HazShrapnel::TarSplatter, playerModel(), nullptr);
     }
     ZivZivLinger();
 }
 
 s32 NPCHazard::KickSteamyStinky() {
-    return HAZ_Kick(*this, NPC_HAZ_TTSTINK, pos, lifeLeft - steamShorterBy);
+    return hazardKick(*this, NPC_HAZ_TTSTINK, pos, lifeLeft - steamShorterBy);
 }
 
 void NPCHazard::Upd_TTStink(float) {
     scaleNow = LERP(1.0f - progress, scaleStart, scaleEnd);
-    HAZ_HurtTest(*this, scaleNow);
+    hazardHurtTest(*this, scaleNow);
     ZivZivLinger();
 }
 
@@ -126,11 +126,11 @@ void NPCHazard::ZivZivGunkTrail() {
 }
 
 void NPCHazard::ZivZivSplash(const xVec3* dir) {
-    HAZ_SplashOut(*this, dir, NPAR_EmitZivZivSplash);
+    hazardSplashOut(*this, dir, NPAR_EmitZivZivSplash);
 }
 
 void NPCHazard::ZivZivLinger() {
     if (hazPaced(kindCount, lingerPeriod)) {
-        NPAR_EmitZivZivSpoil(HAZ_AcrossFace(*this, 0.75f, 0.1f), g_Y3);
+        NPAR_EmitZivZivSpoil(hazardAcrossFace(*this, 0.75f, 0.1f), g_Y3);
     }
 }

@@ -36,20 +36,20 @@ constexpr float facesUp = 0.86f;
 void NPCHazard::Upd_ChuckBomb(float dt) {
     if (lifeLeft < dt) {
         if (flags.has(HAZ_FLAG_GROUNDHIT)) {
-            pos = HAZ_PathEndPos(*this);
+            pos = hazardPathEndPos(*this);
         }
         ReconChuck();
         return;
     }
-    if (HAZ_IsFirstStep(*this)) {
-        HAZ_LaunchArc(*this);
+    if (hazardIsFirstStep(*this)) {
+        hazardLaunchArc(*this);
     }
-    HAZ_PlaceOnPath(*this);
+    hazardPlaceOnPath(*this);
     OrientToDir(arc.velocity, true);
     if (hazPaced(missileWakeCount, missileWakePeriod)) {
         DisperseBubWake(scaleNow, arc.velocity);
     }
-    if (HAZ_HurtTest(*this, scaleNow)) {
+    if (hazardHurtTest(*this, scaleNow)) {
         ReconChuck();
     } else {
         StaggeredCollide();
@@ -69,10 +69,10 @@ void NPCHazard::ReconChuck() {
     const xVec3 thrown = arc.velocity;
     Reconfigure(NPC_HAZ_CHUCKBLAST);
     if (!flags.has(HAZ_FLAG_RECYCLE)) {
-        HAZ_Splat(*this, normal);
+        hazardSplat(*this, normal);
     }
     Start(nullptr, -1.0f);
-    if (HAZ_RoomToSpare()) {
+    if (hazardRoomToSpare()) {
         for (int i = 0; i < blobsThrown; ++i) {
             KickBlooshBlob(thrown);
         }
@@ -81,11 +81,11 @@ void NPCHazard::ReconChuck() {
 
 void NPCHazard::Upd_ChuckBlast(float) {
     scaleNow = LERP(progress, scaleStart, scaleEnd);
-    if (progress < harmfulShare && HAZ_PlayerMayBeHurt(*this) &&
+    if (progress < harmfulShare && hazardPlayerMayBeHurt(*this) &&
         ColPlyrCyl(scaleNow, 0.5f * scaleNow)) {
         HurtThePlayer();
     }
-    if (HAZ_IsFirstStep(*this)) {
+    if (hazardIsFirstStep(*this)) {
         xSndPlay3D(xStrHash(splashSound), xSndEffectVolume, 0.0f, xSndPriorityNormal, {}, &pos,
                    5.0f, 15.0f, sound_category::Effects, 0.0f);
         WaterSplash(nullptr);
@@ -94,7 +94,7 @@ void NPCHazard::Upd_ChuckBlast(float) {
 }
 
 void NPCHazard::WaterSplash(const xVec3* dir) {
-    HazBurstFrame frame = HAZ_BurstFrame(*this, nullptr);
+    HazBurstFrame frame = hazardBurstFrame(*this, nullptr);
     if (dir) {
         frame.up = *dir;
         frame.at = NPCC_MakePerp(*dir);
@@ -115,12 +115,12 @@ void NPCHazard::WaterSplash(const xVec3* dir) {
 }
 
 void NPCHazard::WavesOfEvil() {
-    HAZ_SprayAcross(*this, 5.5f, NPAR_EmitH2OSpray);
+    hazardSprayAcross(*this, 5.5f, NPAR_EmitH2OSpray);
 }
 
 s32 NPCHazard::KickBlooshBlob(const xVec3& v) {
     HazKick result;
-    NPCHazard* const blob = HAZ_KickNew(*this, NPC_HAZ_CHUCKBLOOSH, result);
+    NPCHazard* const blob = hazardKickNew(*this, NPC_HAZ_CHUCKBLOOSH, result);
     if (!blob) {
         return result;
     }
@@ -143,10 +143,10 @@ void NPCHazard::Upd_ChuckBloosh(float) {
     if (growth <= blobGrowingShare) {
         scaleNow = LERP(growth, scaleStart, scaleEnd);
     }
-    if (HAZ_IsFirstStep(*this)) {
+    if (hazardIsFirstStep(*this)) {
         PreCollide();
     }
-    HAZ_PlaceOnPath(*this);
+    hazardPlaceOnPath(*this);
     OrientToDir(arc.velocity, false);
     if (hazPaced(kindCount, blobTrailPeriod)) {
         NPAR_EmitH2OTrail(pos - arc.velocity * (0.5f * scaleNow));

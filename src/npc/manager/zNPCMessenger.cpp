@@ -145,7 +145,7 @@ void zNPCMsg_SendMsg(NPCMsg* msg, float delay, zNPCCommon* npc) {
     if (delay > 0.0f && NPCPS_queMessage(*msg, delay)) {
         return;
     }
-    if (zNPCCommon* target = npc ? npc : zNPCMgr_FindNPC(msg->sendto)) {
+    if (zNPCCommon* target = npc ? npc : zNPCMgrFindNPC(msg->sendto)) {
         target->NPCMessage(msg);
     }
     tellClients(msg);

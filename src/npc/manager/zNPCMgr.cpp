@@ -221,7 +221,7 @@ const st_XORDEREDARRAY<zNPCCommon>& zNPCMgr_GetNPCList() {
     return self ? self->npclist : none;
 }
 
-zNPCCommon* zNPCMgr_FindNPC(u32 id) {
+zNPCCommon* zNPCMgrFindNPC(u32 id) {
     const st_XORDEREDARRAY<zNPCCommon>& npcs = zNPCMgr_GetNPCList();
     const s32 index = XOrdLookup(&npcs, id, compareWithID);
     return index < 0 ? nullptr : npcs[index];

@@ -56,7 +56,7 @@ void zNPCMgr_Shutdown();
 /// The scene's NPCs, by rising identifier once they have all been made.
 const st_XORDEREDARRAY<zNPCCommon>& zNPCMgr_GetNPCList();
 /// Null when the scene has no such NPC.
-zNPCCommon* zNPCMgr_FindNPC(u32 id);
+zNPCCommon* zNPCMgrFindNPC(u32 id);
 
 void zNPCMgr_scenePrepare(int npcCount);
 /// Null for an asset that is too short, has no model, or is of a type that cannot be made.

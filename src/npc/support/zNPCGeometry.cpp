@@ -245,6 +245,6 @@ bool NPCC_ForceTalkOk() {
     return !globals.g.DisableForceConversation;
 }
 
-bool NPCC_CutsceneIsPlaying() {
+bool npcCutsceneIsPlaying() {
     return globals.cutsceneMgr && globals.cutsceneMgr->cutscene;
 }

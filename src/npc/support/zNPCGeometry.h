@@ -133,4 +133,4 @@ inline bool NPCC_LampStatus() {
 
 /// Whether NPCs may start conversations unasked.
 bool NPCC_ForceTalkOk();
-bool NPCC_CutsceneIsPlaying();
+bool npcCutsceneIsPlaying();

@@ -44,7 +44,7 @@ void walkObject(const xBase& owner, xBase& object, Walk& walk,
 
 }  // namespace
 
-void zNPCOwned_Walk(const xBase& owner, const std::function<void(xBase&)>& visit) {
+void zNPCOwnedWalk(const xBase& owner, const std::function<void(xBase&)>& visit) {
     Walk walk;
     for (const xLinkAsset& link : owner.links()) {
         if (link.dstEvent != Event::ConnectIOwnYou) {

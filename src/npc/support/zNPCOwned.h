@@ -13,4 +13,4 @@ struct xBase;
 /// groups walked member by member. Empty slots are passed over, and a group met again while it is
 /// being walked (one that holds itself, directly or through others) is walked no further, with one
 /// line on standard error.
-void zNPCOwned_Walk(const xBase& owner, const std::function<void(xBase&)>& visit);
+void zNPCOwnedWalk(const xBase& owner, const std::function<void(xBase&)>& visit);

@@ -167,7 +167,7 @@ void zNPC_SNDPlay3D(NpcLoopSound which, xEnt* ent) {
     constexpr float outerRadius = 15.0f;
 
     Loop& loop = loops[static_cast<int>(which)];
-    if (loop.id != 0 && loop.handle == 0 && !NPCC_CutsceneIsPlaying()) {
+    if (loop.id != 0 && loop.handle == 0 && !npcCutsceneIsPlaying()) {
         loop.handle = xSndPlay3D(loop.id, xSndEffectVolume, 0.0f, xSndPriorityNormal, {}, ent,
                                  innerRadius, outerRadius, sound_category::Effects, 0.0f);
     }

@@ -77,7 +77,7 @@ bool isUpTo(const xPsyche& psyche, GoalId goal) {
 
 void zNPCFish::Init(xEntAsset* entAsset) {
     zNPCVillager::Init(entAsset);
-    if (FOLK_SceneIsWeightless()) {
+    if (folkSceneIsWeightless()) {
         flg_move = {NpcMoveFlag::Flies, NpcMoveFlag::FollowsSplines};
     }
     flg_vuln = townsfolkVulnerabilities;

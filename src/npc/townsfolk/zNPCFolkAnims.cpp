@@ -68,16 +68,16 @@ constexpr xAnimStateRow superFriendStates[] = {
 
 xAnimTable* villagerTableNamed(const char* name) {
     xAnimTable* table = xAnimTableNew(name);
-    NPCC_AddStandardStates(table, villagerStates, quickBlend);
-    NPCC_AddFollowUp(table, animState::pray01, animState::fear01, gentleBlend);
+    npcAddStandardStates(table, villagerStates, quickBlend);
+    npcAddFollowUp(table, animState::pray01, animState::fear01, gentleBlend);
     return table;
 }
 
 }  // namespace
 
-void FOLK_HashAnimNames() {
-    NPCC_HashAnimNames(g_strz_folkanim, g_hash_folkanim);
-    NPCC_HashAnimNames(g_strz_platanim, g_hash_platanim);
+void folkHashAnimNames() {
+    npcHashAnimNames(g_strz_folkanim, g_hash_folkanim);
+    npcHashAnimNames(g_strz_platanim, g_hash_platanim);
 }
 
 xAnimTable* ZNPC_AnimTable_Villager() {
@@ -86,17 +86,17 @@ xAnimTable* ZNPC_AnimTable_Villager() {
 
 xAnimTable* ZNPC_AnimTable_BalloonBoy() {
     xAnimTable* table = villagerTableNamed("zNPCBallonBoy");
-    NPCC_AddStandardStates(table, balloonStates, quickBlend);
-    NPCC_AddFollowUp(table, animState::bump01, animState::ride01, gentleBlend);
-    NPCC_AddFollowUp(table, animState::land01, animState::weep01, gentleBlend);
+    npcAddStandardStates(table, balloonStates, quickBlend);
+    npcAddFollowUp(table, animState::bump01, animState::ride01, gentleBlend);
+    npcAddFollowUp(table, animState::land01, animState::weep01, gentleBlend);
     return table;
 }
 
 xAnimTable* ZNPC_AnimTable_SuperFriend() {
     xAnimTable* table = villagerTableNamed(superFriendTableName);
-    NPCC_AddStandardStates(table, superFriendStates, gentleBlend);
-    NPCC_AddFollowUp(table, "Yawn02", animState::idle02, gentleBlend);
-    NPCC_AddFollowUp(table, animState::yawn03, animState::idle03, gentleBlend);
-    NPCC_AddFollowUp(table, "Yawn04", animState::idle04, gentleBlend);
+    npcAddStandardStates(table, superFriendStates, gentleBlend);
+    npcAddFollowUp(table, "Yawn02", animState::idle02, gentleBlend);
+    npcAddFollowUp(table, animState::yawn03, animState::idle03, gentleBlend);
+    npcAddFollowUp(table, "Yawn04", animState::idle04, gentleBlend);
     return table;
 }

@@ -57,7 +57,7 @@ inline u32 stateIDOf(FolkAnim anim) {
     return g_hash_folkanim[static_cast<int>(anim)];
 }
 
-void FOLK_HashAnimNames();
+void folkHashAnimNames();
 
 xAnimTable* ZNPC_AnimTable_Villager();
 xAnimTable* ZNPC_AnimTable_BalloonBoy();

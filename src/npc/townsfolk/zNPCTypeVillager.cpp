@@ -209,7 +209,7 @@ void zNPCVillager::CollideReview() {
 }
 
 CollisionMask zNPCVillager::ColChkFlags() const {
-    if (FOLK_SceneIsWeightless()) {
+    if (folkSceneIsWeightless()) {
         return {};
     }
     constexpr CollisionMask essentials = {CollisionClass::Player, CollisionClass::Level};
@@ -323,7 +323,7 @@ void zNPCVillager::FindMyConverse() {
     }
 }
 
-bool FOLK_SceneIsWeightless() {
+bool folkSceneIsWeightless() {
     return globals.sceneCur->sceneID == tewlaBossScene;
 }
 
@@ -334,7 +334,7 @@ GoalRequest FOLK_grul_goAlert(xGoal* goal, void*, float, void*) {
 }
 
 void ZNPC_Villager_Startup() {
-    FOLK_HashAnimNames();
+    folkHashAnimNames();
 }
 
 void zNPCVillager_ScenePostInit() {

@@ -74,7 +74,7 @@ private:
 };
 
 /// The one level in which townsfolk float, and touch nothing.
-bool FOLK_SceneIsWeightless();
+bool folkSceneIsWeightless();
 /// The baseline goals' callback: breaks off to greet the player.
 GoalRequest FOLK_grul_goAlert(xGoal* goal, void* data, float dt, void* ctxt);
 

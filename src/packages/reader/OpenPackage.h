@@ -26,6 +26,6 @@ struct st_PACKER_READ_DATA {
 extern std::array<st_PACKER_READ_DATA*, maxOpenPackages> gOpenPackages;
 
 /// Gives up the layer that is being read, if it is that package's. The read must have ended.
-void PKR_AbandonLoading(st_PACKER_READ_DATA* package);
+void packageAbandonLoading(st_PACKER_READ_DATA* package);
 
 void PKR_LayerMemRelease(st_PACKER_LTOC_NODE& layer);

@@ -157,7 +157,7 @@ void PKR_ReadDone(st_PACKER_READ_DATA* package) {
 
 void PKR_Disconnect(st_PACKER_READ_DATA* package) {
     package->reader.reset();
-    PKR_AbandonLoading(package);
+    packageAbandonLoading(package);
 }
 
 bool PKR_SetActive(st_PACKER_READ_DATA* package, en_LAYER_TYPE type) {

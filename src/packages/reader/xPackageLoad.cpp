@@ -166,7 +166,7 @@ bool PKRLoadStep() {
     return layer != nullptr;
 }
 
-void PKR_AbandonLoading(st_PACKER_READ_DATA* package) {
+void packageAbandonLoading(st_PACKER_READ_DATA* package) {
     if (loader.package != package) {
         return;
     }

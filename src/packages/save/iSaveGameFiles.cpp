@@ -195,7 +195,7 @@ bool iSG_curKosher(OpenFile& file) {
         return CARDRead(&file.info, head.bytes().data(), static_cast<s32>(head.bytes().size()), 0);
     };
     return !head || whenNotBusy(read) != CardResult::Ready ||
-           iSG_isOwnIconArea(*reinterpret_cast<const IconArea*>(head.bytes().data()));
+           iSGIsOwnIconArea(*reinterpret_cast<const IconArea*>(head.bytes().data()));
 }
 
 /// Nothing when the card has no such file of this game.

@@ -81,7 +81,7 @@ void iSG_upd_icostat(CARDStat& status) {
     status.iconSpeeds.fill(iconFrameSpeed);
 }
 
-bool iSG_isOwnIconArea(const IconArea& area) {
+bool iSGIsOwnIconArea(const IconArea& area) {
     return startsWithMostOf(area.marker, ownershipMarker) &&
            startsWithMostOf(area.title, titleText);
 }

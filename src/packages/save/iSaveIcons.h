@@ -35,4 +35,4 @@ void iSG_bfr_icondata(IconArea& area, std::string_view comment);
 /// Tells the card where the comment and the pictures lie.
 void iSG_upd_icostat(CARDStat& status);
 
-bool iSG_isOwnIconArea(const IconArea& area);
+bool iSGIsOwnIconArea(const IconArea& area);

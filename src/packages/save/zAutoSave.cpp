@@ -77,7 +77,7 @@ bool zSaveLoad_DoAutoSave() {
     }
 
     st_XSAVEGAME_DATA* session = xSGInit(en_SAVEGAME_MODE::Save);
-    const bool saved = zSaveFile_Write(session, card, gameSlot) == SaveOutcome::Done;
+    const bool saved = zSaveFileWrite(session, card, gameSlot) == SaveOutcome::Done;
     xSGDone(session);
     if (saved) {
         zSaveLoadEnableAutoSave(card, gameSlot);

@@ -114,7 +114,7 @@ SaveOutcome outcomeOf(en_XSG_WHYFAIL reason) {
 
 }  // namespace
 
-SaveOutcome zSaveFile_Write(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) {
+SaveOutcome zSaveFileWrite(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) {
     if (!xSGCheckMemoryCard(session, card)) {
         return SaveOutcome::CardRemoved;
     }
@@ -137,16 +137,16 @@ SaveOutcome zSaveFile_Write(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) 
     return written ? SaveOutcome::Done : outcomeOf(reason);
 }
 
-void zSaveFile_AddLoadClients(st_XSAVEGAME_DATA* session) {
+void zSaveFileAddLoadClients(st_XSAVEGAME_DATA* session) {
     xSGAddLoadClient(session, roomClient, nullptr, loadRoom);
     xSGAddLoadClient(session, preferencesClient, nullptr, loadPreferences);
     xSerial_svgame_register(session, en_SAVEGAME_MODE::Load);
 }
 
-SaveOutcome zSaveFile_Read(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) {
+SaveOutcome zSaveFileRead(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) {
     xSGTgtSelect(session, xSGTgtOfPhysSlot(session, card));
     xSGGameSet(session, gameSlot);
-    zSaveFile_AddLoadClients(session);
+    zSaveFileAddLoadClients(session);
     if (!xSGSetup(session) || !xSGProcess(session) ||
         xSGAsyncStatus(session) != CardOpStatus::Succeeded) {
         return SaveOutcome::Failed;
@@ -165,6 +165,6 @@ SaveOutcome zSaveFile_Read(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot) {
     return result == BlockResult::Failed ? SaveOutcome::Failed : SaveOutcome::Damaged;
 }
 
-u32 zSaveFile_SceneRead() {
+u32 zSaveFileSceneRead() {
     return sceneRead;
 }

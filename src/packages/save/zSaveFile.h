@@ -15,14 +15,14 @@ enum class SaveOutcome : s32 {
 };
 
 /// Each uses an open session of its mode, which the caller closes. `card` is a physical slot.
-SaveOutcome zSaveFile_Write(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot);
+SaveOutcome zSaveFileWrite(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot);
 
 /// `Damaged` for a block that fails its checks, and `Failed` also for a sound one whose records are
 /// refused, such as one that resumes in a scene that this disc cannot play.
-SaveOutcome zSaveFile_Read(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot);
+SaveOutcome zSaveFileRead(st_XSAVEGAME_DATA* session, s32 card, s32 gameSlot);
 
 /// The scene of the last game that was read; "0000" before the first.
-u32 zSaveFile_SceneRead();
+u32 zSaveFileSceneRead();
 
-/// The clients that `zSaveFile_Read` registers.
-void zSaveFile_AddLoadClients(st_XSAVEGAME_DATA* session);
+/// The clients that `zSaveFileRead` registers.
+void zSaveFileAddLoadClients(st_XSAVEGAME_DATA* session);

@@ -161,7 +161,7 @@ bool chooseCardAndSlot(Screen screen) {
     return false;
 }
 
-SaveOutcome transfer(en_SAVEGAME_MODE mode, decltype(zSaveFile_Write) work) {
+SaveOutcome transfer(en_SAVEGAME_MODE mode, decltype(zSaveFileWrite) work) {
     const s32 card = state.currentCard;
     const s32 slot = state.currentGame;
     zSaveLoadSetAutoSaveCard(card);
@@ -178,7 +178,7 @@ SaveOutcome transfer(en_SAVEGAME_MODE mode, decltype(zSaveFile_Write) work) {
 }
 
 bool zSaveLoad_LoadGame() {
-    const SaveOutcome outcome = transfer(en_SAVEGAME_MODE::Load, zSaveFile_Read);
+    const SaveOutcome outcome = transfer(en_SAVEGAME_MODE::Load, zSaveFileRead);
     if (outcome != SaveOutcome::Done) {
         ask(Screen::Load,
             outcome == SaveOutcome::Damaged ? Prompt::DamagedSaveGame : Prompt::Error);
@@ -187,7 +187,7 @@ bool zSaveLoad_LoadGame() {
 }
 
 bool zSaveLoad_SaveGame() {
-    switch (transfer(en_SAVEGAME_MODE::Save, zSaveFile_Write)) {
+    switch (transfer(en_SAVEGAME_MODE::Save, zSaveFileWrite)) {
         case SaveOutcome::Done:
             return true;
         case SaveOutcome::Damaged:
@@ -239,7 +239,7 @@ u32 zSaveLoad_LoadLoop() {
         zGameStateSwitch(GameState::TitleStart);
     }
     zSaveLoad_UIEvent(Screen::Load, thumbIcon, Event::Invisible);
-    return zSaveFile_SceneRead();
+    return zSaveFileSceneRead();
 }
 
 bool zSaveLoad_SaveLoop() {

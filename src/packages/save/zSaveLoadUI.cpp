@@ -102,7 +102,7 @@ void zSaveLoad_Tick() {
     const float dt = stepClock();
     dontPoll -= dt;
 
-    zUI_UpdateMenuKeys();
+    zUIUpdateMenuKeys();
     xPadUpdate(globals.padPort, dt);
     iTRCDisk::CheckDVDAndResetState();
     xDrawBegin();

@@ -86,8 +86,7 @@ bool isWorthThrowingAt(xEnt& ent, bool carriesFruit) {
         case BaseType::Npc:
             return !isOffLimits(static_cast<zNPCCommon&>(ent).SelfType());
         case BaseType::Button:
-            return zEntButton_Accepts(static_cast<_zEntButton*>(&ent),
-                                      hitKindsOfLoad(carriesFruit));
+            return zEntButtonAccepts(static_cast<_zEntButton*>(&ent), hitKindsOfLoad(carriesFruit));
         default:
             return false;
     }

@@ -247,7 +247,7 @@ bool SlideTrackCheck(xAnimTransition*, xAnimSingle*, void*) {
 void SlideTrackCB(xAnimTransition*, xAnimSingle*, void*) {
     player.lasso.flags = {};
     player.slideLean = 0.0f;
-    if (player.health != 0 && zEntPlayer_SNDHandle(gCurrentPlayer, PlayerSound::SlideLoop) == 0) {
+    if (player.health != 0 && zEntPlayerSNDHandle(gCurrentPlayer, PlayerSound::SlideLoop) == 0) {
         zEntPlayer_SNDPlay(PlayerSound::SlideLoop);
     }
     if (gCurrentPlayer == Character::Tewla) {

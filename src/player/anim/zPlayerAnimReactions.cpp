@@ -49,7 +49,7 @@ void sometimesBurstIntoPieces() {
     if (!zGameExtras_CheatFlags().has(CheatFlag::ShrapZib) && xurand() >= 0.175f) {
         return;
     }
-    if (zShrapnel_Launch(xSTFindAsset(xStrHash(shrapnelName::corvel)), player.ent.model)) {
+    if (zShrapnelLaunch(xSTFindAsset(xStrHash(shrapnelName::corvel)), player.ent.model)) {
         xEntHide(&player.ent);
     }
 }

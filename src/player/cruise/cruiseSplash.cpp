@@ -58,7 +58,7 @@ void sprayDroplets() {
         qzone.reset_quadrants(count, tuning.vel_angle);
     }
     for (u32 i = 0; i < count; ++i) {
-        zShrapnel_Launch(shared.droplet_asset, shared.missile_instance, nullptr, cb_droplet);
+        zShrapnelLaunch(shared.droplet_asset, shared.missile_instance, nullptr, cb_droplet);
     }
 }
 

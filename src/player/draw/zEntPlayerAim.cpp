@@ -21,7 +21,7 @@ void drawHand(RpAtomic* hand, xMat4x3 placement) {
 
 }  // namespace
 
-bool zEntPlayer_ReticleIsInFront(const xEnt* ent) {
+bool zEntPlayerReticleIsInFront(const xEnt* ent) {
     const xVec3& pos = xEntGetPos(ent);
     return gReticleTarget &&
            (globals.camera.matrix.pos - pos).dot(xEntGetPos(gReticleTarget) - pos) > 0.0f;

@@ -95,7 +95,7 @@ void maybeTrailBubbleUnder(const xModelInstance* model) {
 
 }  // namespace
 
-WandEnds zEntPlayer_WandEnds() {
+WandEnds zEntPlayerWandEnds() {
     xModelInstance* wand = player.wandModel;
     if (!wand->flags.has(ModelFlag::Evaluate)) {
         // It has been left out of the evaluation since the last reset.
@@ -153,7 +153,7 @@ void zEntPlayer_SpringboardFX(xEnt* ent, float dt) {
     }
 }
 
-void zEntPlayer_SpinBubbles(const WandEnds& wand, float dt) {
+void zEntPlayerSpinBubbles(const WandEnds& wand, float dt) {
     const xVec3 source = wand.bubbleSource();
     if (!gPTankDisable) {
         zEntPlayer_SpawnWandBubbles(source, 3);
@@ -163,7 +163,7 @@ void zEntPlayer_SpinBubbles(const WandEnds& wand, float dt) {
     }
 }
 
-void zEntPlayer_Contrails() {
+void zEntPlayerContrails() {
     constexpr std::array bones = {bone::leftHand, bone::rightHand, bone::leftFoot, bone::rightFoot};
     xVec3 positions[bones.size()];
     xVec3 velocities[bones.size()];
@@ -174,7 +174,7 @@ void zEntPlayer_Contrails() {
     zParPTankSpawnBubbles(positions, velocities, bones.size(), 1.0f);
 }
 
-void zEntPlayer_StunBubbles(const xVec3& center) {
+void zEntPlayerStunBubbles(const xVec3& center) {
     if (!gPTankDisable) {
         zFX_SpawnBubbleSlam(center, 24, 0.15f, 12.0f, 2.0f);
         return;
@@ -189,7 +189,7 @@ void zEntPlayer_StunBubbles(const xVec3& center) {
     }
 }
 
-void zEntPlayer_SundaeFX(xEnt* ent, float dt) {
+void zEntPlayerSundaeFX(xEnt* ent, float dt) {
     if (!sLastInvulnEmit.ticks(dt)) {
         return;
     }

@@ -15,7 +15,7 @@ struct WandEnds {
 };
 
 /// The hero must have a wand.
-WandEnds zEntPlayer_WandEnds();
+WandEnds zEntPlayerWandEnds();
 
 // Bubbles.
 
@@ -24,10 +24,10 @@ void zEntPlayer_SpawnWandBubbles(const xVec3& center, u32 count);
 void zEntPlayerEmitTongueBubbles();
 void zEntPlayerEmitSlideBubbles();
 void zEntPlayer_SpringboardFX(xEnt* ent, float dt);
-void zEntPlayer_SpinBubbles(const WandEnds& wand, float dt);
-void zEntPlayer_Contrails();
-void zEntPlayer_StunBubbles(const xVec3& center);
-void zEntPlayer_SundaeFX(xEnt* ent, float dt);
+void zEntPlayerSpinBubbles(const WandEnds& wand, float dt);
+void zEntPlayerContrails();
+void zEntPlayerStunBubbles(const xVec3& center);
+void zEntPlayerSundaeFX(xEnt* ent, float dt);
 
 // Streaks.
 
@@ -35,7 +35,7 @@ void zEntPlayer_SundaeFX(xEnt* ent, float dt);
 void zEntPlayer_StreakFX(xEnt* ent, float dt);
 
 /// The trail behind the spinning wand. Null ends it.
-void zEntPlayer_SpinStreak(const WandEnds* wand);
+void zEntPlayerSpinStreak(const WandEnds* wand);
 
 /// For a new scene, which has none of the last one's streaks.
-void zEntPlayer_ForgetStreaks();
+void zEntPlayerForgetStreaks();

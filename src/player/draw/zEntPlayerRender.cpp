@@ -47,7 +47,7 @@ void takeDrawnPlacement(xModelInstance* model) {
 
 void blowWandBubblesDuring(std::string_view state) {
     if (!gPTankDisable && player.wandModel && playerStateIs(state)) {
-        zEntPlayer_SpawnWandBubbles(zEntPlayer_WandEnds().bubbleSource(), 1);
+        zEntPlayer_SpawnWandBubbles(zEntPlayerWandEnds().bubbleSource(), 1);
     }
 }
 
@@ -118,7 +118,7 @@ void zEntPlayer_Render(xEnt* ent) {
     takeDrawnPlacement(ent->model);
     prepareCharacter();
 
-    const bool reticleInFront = zEntPlayer_ReticleIsInFront(ent);
+    const bool reticleInFront = zEntPlayerReticleIsInFront(ent);
     if (!reticleInFront) {
         zEntPlayer_ReticleRender(ent);
     }

@@ -114,7 +114,7 @@ void zEntPlayer_StreakFX(xEnt*, float) {
     }
 }
 
-void zEntPlayer_SpinStreak(const WandEnds* wand) {
+void zEntPlayerSpinStreak(const WandEnds* wand) {
     if (wand) {
         sStreakInfo.spin.extend(spinLook, wand->neck, wand->tip);
     } else {
@@ -122,6 +122,6 @@ void zEntPlayer_SpinStreak(const WandEnds* wand) {
     }
 }
 
-void zEntPlayer_ForgetStreaks() {
+void zEntPlayerForgetStreaks() {
     sStreakInfo = {};
 }

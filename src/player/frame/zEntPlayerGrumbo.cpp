@@ -63,7 +63,7 @@ void showStunLanding(xEnt* ent) {
         zFXGrumboStun(center);
         grumbo.sRingDelay = stunRingPause;
     }
-    zEntPlayer_StunBubbles(center);
+    zEntPlayerStunBubbles(center);
 }
 
 // Carrying.

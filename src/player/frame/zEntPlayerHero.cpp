@@ -104,7 +104,7 @@ float wantedLift(const xEntFrame& frame) {
 
 void updateSneakSound(float dt) {
     const MoveType type = playerMoveType();
-    u32& handle = zEntPlayer_SNDHandle(Character::Corvel, PlayerSound::SneakLoop);
+    u32& handle = zEntPlayerSNDHandle(Character::Corvel, PlayerSound::SneakLoop);
     if (gCurrentPlayer != Character::Corvel) {
         // The slot is silent for the others, so stopping it by its name would do nothing.
         if (handle != 0) {
@@ -141,7 +141,7 @@ void trailHeroContrails() {
     const xAnimSingle* layer = &playerLayer();
     if (playerWears(Character::Corvel) &&
         (BubbleBashContrails(layer) || BubbleBounceContrails(layer))) {
-        zEntPlayer_Contrails();
+        zEntPlayerContrails();
     }
 }
 
@@ -198,12 +198,12 @@ float liftToTakeOff(const xEnt* ent, float verticalSpeed) {
 
 void strikeWithSpin(xEnt* ent, float dt) {
     if (!player.spinActive || !player.wandModel) {
-        zEntPlayer_SpinStreak(nullptr);
+        zEntPlayerSpinStreak(nullptr);
         return;
     }
-    const WandEnds wand = zEntPlayer_WandEnds();
-    zEntPlayer_SpinStreak(&wand);
-    zEntPlayer_SpinBubbles(wand, dt);
+    const WandEnds wand = zEntPlayerWandEnds();
+    zEntPlayerSpinStreak(&wand);
+    zEntPlayerSpinBubbles(wand, dt);
 
     // The sphere skims the ground, however high the wand is held.
     const xVec3& pos = xEntGetPos(ent);

@@ -54,7 +54,7 @@ void beginFrame(xEnt* ent, xScene* scene, float dt) {
     sPlayer.step.last_update_dt = sPlayer.step.update_dt;
     sPlayer.step.update_dt = dt;
     zEntPlayer_SNDPlayDelayed(dt);
-    zEntPlayer_SNDCoolDown(dt);
+    zEntPlayerSNDCoolDown(dt);
     gCorvelBall = false;
     if (!player.lassoInfo.swingTarget) {
         zEntPlayer_UpdateVelocityBlur();
@@ -128,7 +128,7 @@ void updateSundae(xEnt* ent, float dt) {
         player.speedMultiplier = 1.0f;
         player.sundaeTimer = -1.0f;
     } else {
-        zEntPlayer_SundaeFX(ent, dt);
+        zEntPlayerSundaeFX(ent, dt);
     }
 }
 

@@ -30,7 +30,7 @@ void HangableSetup(zEntHangable& hangable) {
     hangable.grabState = zEntHangable::grabbable;
     hangable.moving = false;
     hangable.candleState = CandleState::Burning;
-    zEntHangable_ShieldCandles(&hangable);
+    zEntHangableShieldCandles(&hangable);
 }
 
 bool holdsPlayer(const zEntHangable& hangable) {
@@ -100,7 +100,7 @@ void handleEvent(zEntHangable* hangable, xBase* from, Event event, EventParams p
             break;
         case Event::Mount:
             zEntHangableMountFX(hangable);
-            zEntHangable_ShieldCandles(hangable);
+            zEntHangableShieldCandles(hangable);
             break;
         case Event::Dismount:
             hangable->grabState = zEntHangable::justReleased;
@@ -121,7 +121,7 @@ void handleEvent(zEntHangable* hangable, xBase* from, Event event, EventParams p
             zEntHangable_SetFollow(hangable, entityCast(from));
             break;
         case Event::SetUpdateDistance:
-            xUpdateCull_SetDistance(globals.updateMgr, hangable, params[0]);
+            xUpdateCullSetDistance(globals.updateMgr, hangable, params[0]);
             break;
         default:
             break;
@@ -208,5 +208,5 @@ void zEntHangable_SetMatrix(zEntHangable* hangable, float dt) {
     placement.pos = hangable->pivot - placement.up * hangable->hangInfo->pivotHeight;
 
     announceMotion(*hangable);
-    zEntHangable_UpdateCandles(hangable, dt);
+    zEntHangableUpdateCandles(hangable, dt);
 }

@@ -51,7 +51,7 @@ void zEntHangable_SetBrindo(zEntHangable* hangable, xEnt* ent);
 void zEntHangable_SetMatrix(zEntHangable* hangable, float dt);
 
 /// The player has been knocked off it.
-inline void zEntHangable_KnockOff(zEntHangable* hangable) {
+inline void zEntHangableKnockOff(zEntHangable* hangable) {
     hangable->regrabTimer = hangable->hangInfo->regrabDelay;
 }
 
@@ -65,7 +65,7 @@ void zEntHangableMountFX(const zEntHangable* hangable);
 void zEntHangable_UpdateFX(const zEntHangable* hangable);
 
 /// A hard swing blows the chandelier's candles out. They light again when it has calmed down.
-void zEntHangable_UpdateCandles(zEntHangable* hangable, float dt);
+void zEntHangableUpdateCandles(zEntHangable* hangable, float dt);
 
 /// Keeps candles that burn safe from that for a few seconds.
-void zEntHangable_ShieldCandles(zEntHangable* hangable);
+void zEntHangableShieldCandles(zEntHangable* hangable);

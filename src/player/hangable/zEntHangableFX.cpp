@@ -72,7 +72,7 @@ void zEntHangable_UpdateFX(const zEntHangable* hangable) {
     }
 }
 
-void zEntHangable_UpdateCandles(zEntHangable* hangable, float dt) {
+void zEntHangableUpdateCandles(zEntHangable* hangable, float dt) {
     if (!isChandelier(*hangable)) {
         return;
     }
@@ -97,7 +97,7 @@ void zEntHangable_UpdateCandles(zEntHangable* hangable, float dt) {
     }
 }
 
-void zEntHangable_ShieldCandles(zEntHangable* hangable) {
+void zEntHangableShieldCandles(zEntHangable* hangable) {
     if (hangable->candleState == CandleState::Burning) {
         hangable->candleTimer = shieldedTime;
     }

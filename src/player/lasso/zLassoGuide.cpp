@@ -159,7 +159,7 @@ void zLasso_InterpToGuide(zLasso* lasso) {
     lasso->tgCenter = xMat4x3Toworld(xModelGetFrame(guide.poseModel), center);
 }
 
-LassoRing zLasso_GuideRing() {
+LassoRing zLassoGuideRing() {
     if (!sCurrentGuide) {
         return {};
     }

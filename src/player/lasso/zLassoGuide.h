@@ -16,4 +16,4 @@ struct LassoRing {
 };
 
 /// The current guide as it is now, in the world. Empty when there is none.
-LassoRing zLasso_GuideRing();
+LassoRing zLassoGuideRing();

@@ -187,7 +187,7 @@ bool wantsGuide(const zLasso& lasso) {
 }  // namespace
 
 void zLasso_Render(zLasso* lasso) {
-    const LassoRing ring = wantsGuide(*lasso) ? zLasso_GuideRing() : LassoRing();
+    const LassoRing ring = wantsGuide(*lasso) ? zLassoGuideRing() : LassoRing();
     const bool guided = ring.count > 0;
     const xVec3 hand = lasso->anchor + pastHand(*lasso, 0);
     if (guided) {

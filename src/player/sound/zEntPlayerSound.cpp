@@ -225,7 +225,7 @@ void zEntPlayer_SNDStop(PlayerSound slot) {
     }
 }
 
-u32& zEntPlayer_SNDHandle(Character who, PlayerSound slot) {
+u32& zEntPlayerSNDHandle(Character who, PlayerSound slot) {
     return slotOf(slot).byCharacter[static_cast<int>(who)].handle;
 }
 
@@ -296,7 +296,7 @@ void zEntPlayer_SNDPlayDelayed(float dt) {
     }
 }
 
-void zEntPlayer_SNDCoolDown(float dt) {
+void zEntPlayerSNDCoolDown(float dt) {
     for (VoiceSlot& voice : sPlayerStreamSnd) {
         voice.remaining = std::max(0.0f, voice.remaining - dt);
     }

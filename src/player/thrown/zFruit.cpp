@@ -68,7 +68,7 @@ void burst(zThrownStruct& fruit) {
         gReticleTarget = nullptr;
     }
     if (fruit.row->shrapnel) {
-        zShrapnel_Launch(xSTFindAsset(xStrHash(fruit.row->shrapnel)), ent->model);
+        zShrapnelLaunch(xSTFindAsset(xStrHash(fruit.row->shrapnel)), ent->model);
     }
 
     xEntReset(ent);
@@ -96,7 +96,7 @@ void growBack(xEnt* ent, float dt) {
 
 }  // namespace
 
-bool zFruit_Age(zThrownStruct& fruit, float dt) {
+bool zFruitAge(zThrownStruct& fruit, float dt) {
     if (fruit.lifetime == 0.0f) {
         return false;
     }
@@ -117,6 +117,6 @@ void zFruit_Update(xEnt* ent, xScene* scene, float dt) {
     xEntBeginUpdate(ent, scene, dt);
     xEntEndUpdate(ent, scene, dt);
     if (fullGrown) {
-        zFruit_Age(*zThrown_Find(ent), dt);
+        zFruitAge(*zThrownFind(ent), dt);
     }
 }

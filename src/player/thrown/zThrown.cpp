@@ -147,7 +147,7 @@ float topOf(const xEnt& ent) {
 
 }  // namespace
 
-zThrownStruct* zThrown_Find(const xEnt* ent) {
+zThrownStruct* zThrownFind(const xEnt* ent) {
     for (zThrownStruct& thrown : zThrownList) {
         if (ent && thrown.ent == ent) {
             return &thrown;
@@ -185,7 +185,7 @@ void zThrown_Reset() {
 
 void zThrown_LaunchVel(xEnt* ent, const xVec3& vel) {
     // A carried fruit has been ageing since it was picked up, and goes on from there.
-    zThrownStruct* thrown = ent->update == zFruit_Update ? zThrown_Find(ent) : nullptr;
+    zThrownStruct* thrown = ent->update == zFruit_Update ? zThrownFind(ent) : nullptr;
     if (!thrown) {
         zThrown_Remove(ent);
         thrown = addRecord(ent);
@@ -223,7 +223,7 @@ bool zThrown_LaunchPos(xEnt* ent, const xVec3& target, const xVec3& dir) {
 bool zThrown_LaunchStack(xEnt* ent, xEnt* target) {
     const xVec3 aim = xEntGetPos(target).horizontal() + g_Y3 * (topOf(*target) + 0.2f);
     const bool reaches = zThrown_LaunchPos(ent, aim, (aim - xEntGetPos(ent)).horizontal().normal());
-    zThrownStruct* thrown = zThrown_Find(ent);
+    zThrownStruct* thrown = zThrownFind(ent);
     if (reaches && thrown) {
         thrown->stackTarget = target;
     }
@@ -231,13 +231,13 @@ bool zThrown_LaunchStack(xEnt* ent, xEnt* target) {
 }
 
 void zThrown_GrumboLauncher(xEnt* ent, xEnt* launcher) {
-    if (zThrownStruct* thrown = zThrown_Find(ent)) {
+    if (zThrownStruct* thrown = zThrownFind(ent)) {
         thrown->launcher = launcher;
     }
 }
 
 void zThrown_AddFruit(xEnt* ent) {
-    zThrownStruct* thrown = zThrown_Find(ent);
+    zThrownStruct* thrown = zThrownFind(ent);
     if (!thrown && zThrown_IsFruit(ent)) {
         thrown = addRecord(ent);
     }
@@ -253,7 +253,7 @@ void zThrown_AddFruit(xEnt* ent) {
 }
 
 bool zThrown_KillFruit(xEnt* ent) {
-    zThrownStruct* thrown = zThrown_Find(ent);
+    zThrownStruct* thrown = zThrownFind(ent);
     if (!thrown || !thrown->row->isFruit()) {
         return false;
     }
@@ -262,7 +262,7 @@ bool zThrown_KillFruit(xEnt* ent) {
 }
 
 void zThrown_Remove(xEnt* ent) {
-    zThrownStruct* thrown = zThrown_Find(ent);
+    zThrownStruct* thrown = zThrownFind(ent);
     if (!thrown) {
         return;
     }

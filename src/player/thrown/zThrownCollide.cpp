@@ -94,7 +94,7 @@ bool stackOn(zThrownStruct& thrown, xEnt* below, const xVec3& position) {
     if (!below || below->baseType != BaseType::SimpleObject || !zThrown_IsFruit(below, &height)) {
         return false;
     }
-    const zThrownStruct* record = zThrown_Find(below);
+    const zThrownStruct* record = zThrownFind(below);
     const xVec3& base = xEntGetPos(below);
     if ((position - base).horizontal().length2() >= SQ(0.15f) ||
         (record && record->lifetime <= 0.1f)) {

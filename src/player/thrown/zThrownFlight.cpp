@@ -283,7 +283,7 @@ void comeToRest(const zThrownStruct& thrown) {
 
 // An NPC's own update, and any event that a collision sends, may take the object off the list.
 void zThrown_Update(xEnt* ent, xScene* scene, float dt) {
-    zThrownStruct& thrown = *zThrown_Find(ent);
+    zThrownStruct& thrown = *zThrownFind(ent);
     if (ent->baseType == BaseType::Npc) {
         letNpcAnimate(thrown, scene, dt);
     }
@@ -296,7 +296,7 @@ void zThrown_Update(xEnt* ent, xScene* scene, float dt) {
     xEntCollis collis = {.check_mask = solidClasses, .push_mask = solidClasses};
     const bool stopped = fly(thrown, collis, scene, dt);
     Recurse_TranslateStack(ent, xEntGetPos(ent) - start);
-    if (thrown.ent != ent || zFruit_Age(thrown, dt)) {
+    if (thrown.ent != ent || zFruitAge(thrown, dt)) {
         return;
     }
 

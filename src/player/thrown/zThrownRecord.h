@@ -68,7 +68,7 @@ struct zThrownStruct {
 inline std::array<zThrownStruct, 32> zThrownList;
 
 /// Null when the object has none.
-zThrownStruct* zThrown_Find(const xEnt* ent);
+zThrownStruct* zThrownFind(const xEnt* ent);
 
 /// The update of an object in flight, and of a fruit that lies on the ground.
 void zThrown_Update(xEnt* ent, xScene* scene, float dt);
@@ -77,4 +77,4 @@ void zThrown_Update(xEnt* ent, xScene* scene, float dt);
 void zFruit_Update(xEnt* ent, xScene* scene, float dt);
 
 /// Uses up a fruit's lifetime. True when it has burst.
-bool zFruit_Age(zThrownStruct& fruit, float dt);
+bool zFruitAge(zThrownStruct& fruit, float dt);

@@ -38,7 +38,7 @@ const char* failedCheck(const AssetView& asset) {
 
 }  // namespace
 
-void* JAW_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
+void* jawRead(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     const AssetView asset(assetId, AssetType::JawData, data, size);
     const char* const fault = failedCheck(asset);
     const bool sound = fault == nullptr;

@@ -24,7 +24,7 @@ struct xJawTrack {
 
 /// The read handler of `JAW ` assets. One whose entries or tracks do not fit it is left out, with a
 /// report, so that the tracks of those kept can be trusted.
-void* JAW_Read(void* userData, u32 assetId, void* data, u32 size, u32* outSize);
+void* jawRead(void* userData, u32 assetId, void* data, u32 size, u32* outSize);
 
 /// Null when the sound has no track.
 const xJawTrack* xJaw_FindData(u32 soundId);

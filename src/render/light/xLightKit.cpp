@@ -91,7 +91,7 @@ void applyToLights(xLightKit* kit, RpWorld* world, void (*apply)(RpWorld*, RpLig
         return;
     }
     for (const xLightKitLight& record : kit->lights()) {
-        if (RpLight* light = xLightKit_GetLight(record)) {
+        if (RpLight* light = xLightKitGetLight(record)) {
             apply(world, light);
         }
     }
@@ -104,14 +104,14 @@ void makeCurrent(xLightKit* kit) {
 
 }  // namespace
 
-xLightKit* xLightKit_FromAsset(const AssetView& asset) {
+xLightKit* xLightKitFromAsset(const AssetView& asset) {
     xLightKit* kit = asset.ofType(AssetType::LightKit).record<xLightKit>();
     const bool whole =
         kit && asset.holds(sizeof(xLightKit), kit->lightCount, sizeof(xLightKitLight));
     return whole ? kit : nullptr;
 }
 
-RpLight* xLightKit_GetLight(const xLightKitLight& light) {
+RpLight* xLightKitGetLight(const xLightKitLight& light) {
     const u32 index = light.handle - 1;
     const bool valid = index < sPrepared.size() && sPrepared[index].owner == &light;
     return valid ? sPrepared[index].light : nullptr;
@@ -119,7 +119,7 @@ RpLight* xLightKit_GetLight(const xLightKitLight& light) {
 
 xLightKit* xLightKit_Prepare(xLightKit* kit) {
     for (xLightKitLight& light : kit->lights()) {
-        if (xLightKit_GetLight(light)) {
+        if (xLightKitGetLight(light)) {
             break;
         }
         prepareLight(kit, light);
@@ -128,7 +128,7 @@ xLightKit* xLightKit_Prepare(xLightKit* kit) {
 }
 
 xLightKit* xLightKit_Prepare(const AssetView& asset) {
-    xLightKit* kit = xLightKit_FromAsset(asset);
+    xLightKit* kit = xLightKitFromAsset(asset);
     if (!kit) {
         const char* fault = asset.ofType(AssetType::LightKit).record<xLightKit>()
                                 ? "its lights run past its end"

@@ -12,7 +12,7 @@ struct RpWorld;
 extern xLightKit* gLastLightKit;  ///< The current kit, or null.
 
 /// The kit in an asset, or null when the asset is no whole `LKIT`.
-xLightKit* xLightKit_FromAsset(const AssetView& asset);
+xLightKit* xLightKitFromAsset(const AssetView& asset);
 
 /// Makes the kit's lights, once. Returns the kit, which must not move until it is destroyed.
 xLightKit* xLightKit_Prepare(xLightKit* kit);
@@ -31,4 +31,4 @@ inline xLightKit* xLightKit_GetCurrent(RpWorld* /*world*/) {
 }
 
 /// The graphics kit's light for one of a prepared kit's lights, or null when it has none.
-RpLight* xLightKit_GetLight(const xLightKitLight& light);
+RpLight* xLightKitGetLight(const xLightKitLight& light);

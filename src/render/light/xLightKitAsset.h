@@ -28,7 +28,7 @@ struct xLightKitLight {
     be<xMat4x3> matrix;  ///< The light shines against the at row.
     be<float> radius;
     be<float> coneAngle;
-    be<u32> handle;  ///< 0 until the kit is prepared; see `xLightKit_GetLight`.
+    be<u32> handle;  ///< 0 until the kit is prepared; see `xLightKitGetLight`.
 };
 static_assert(sizeof(xLightKitLight) == 96);
 

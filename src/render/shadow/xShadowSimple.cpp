@@ -66,7 +66,7 @@ const xShadowSimpleEntry* findEntry(std::span<const AssetView> tables, u32 model
 
 void xShadowSimple_CalcCorners(const xShadowSimpleQueue& shadow) {
     xShadowSimpleCache& cache = *shadow.cache;
-    const xVec3 slope = xShadowPolySlope(xShadowSimple_GroundPoly(cache));
+    const xVec3 slope = xShadowPolySlope(xShadowSimpleGroundPoly(cache));
     cache.slopeX = slope.x;
     cache.slopeZ = slope.z;
 
@@ -100,7 +100,7 @@ void addSquare(const xShadowSimpleQueue& shadow) {
 }
 
 void searchAndAddSquare(const xShadowSimpleQueue& shadow) {
-    xShadowSimple_SearchGround(*shadow.cache, *shadow.ent);
+    xShadowSimpleSearchGround(*shadow.cache, *shadow.ent);
     addSquare(shadow);
 }
 
@@ -108,7 +108,7 @@ void searchAndAddSquare(const xShadowSimpleQueue& shadow) {
 void followGround(xShadowSimpleCache& cache, const xVec3& pos) {
     const bool moved = pos != cache.lastPos;
     if (cache.hasGround() && (moved || cache.groundEnt)) {
-        const xShadowPoly ground = xShadowSimple_GroundPoly(cache);
+        const xShadowPoly ground = xShadowSimpleGroundPoly(cache);
         if (!xShadowPolyCovers(ground, pos)) {
             cache.score += stalenessOffTriangle;
         }

@@ -115,14 +115,14 @@ void xShadowSimple_SceneCollide(xShadowSimpleCache& cache, const xEnt& caster, c
 
 }  // namespace
 
-void xShadowSimple_SearchGround(xShadowSimpleCache& cache, xEnt& ent) {
+void xShadowSimpleSearchGround(xShadowSimpleCache& cache, xEnt& ent) {
     const xMat4x3& frame = xEntGetFrame(&ent);
     xShadowSimple_SceneCollide(cache, ent, frame.pos);
     cache.lastPos = frame.pos;
     cache.lastAt = frame.at;
 }
 
-xShadowPoly xShadowSimple_GroundPoly(const xShadowSimpleCache& cache) {
+xShadowPoly xShadowSimpleGroundPoly(const xShadowSimpleCache& cache) {
     const xMat4x3& frame = cache.groundEnt ? xEntGetFrame(cache.groundEnt) : g_I3;
     return {{xMat4x3Toworld(frame, cache.tri[0]), xMat4x3Toworld(frame, cache.tri[1]),
              xMat4x3Toworld(frame, cache.tri[2])},

@@ -5,7 +5,7 @@
 #include "render/shadow/xShadowSimple.h"
 
 /// Searches the level and the entities below `ent`, and remembers the nearest ground.
-void xShadowSimple_SearchGround(xShadowSimpleCache& cache, xEnt& ent);
+void xShadowSimpleSearchGround(xShadowSimpleCache& cache, xEnt& ent);
 
 /// The remembered triangle, where it is in the world now.
-xShadowPoly xShadowSimple_GroundPoly(const xShadowSimpleCache& cache);
+xShadowPoly xShadowSimpleGroundPoly(const xShadowSimpleCache& cache);

@@ -206,11 +206,11 @@ void xUpdateCull_SetCB(xUpdateCullMgr* mgr, const xEnt* ent, xUpdateCullTest tes
     }
 }
 
-void xUpdateCull_SetDistance(xUpdateCullMgr* mgr, const xEnt* ent, float distance) {
+void xUpdateCullSetDistance(xUpdateCullMgr* mgr, const xEnt* ent, float distance) {
     if (mgr) {
         xUpdateCull_SetCB(
             mgr, ent, distance > 0.0f ? xUpdateCull_DistanceSquaredCB : xUpdateCull_AlwaysTrueCB,
-            xUpdateCull_PackDistance(SQ(distance)));
+            xUpdateCullPackDistance(SQ(distance)));
     }
 }
 
@@ -220,14 +220,13 @@ bool xUpdateCull_AlwaysTrueCB(xEnt* /*ent*/, void* /*data*/) {
 
 bool xUpdateCull_DistanceSquaredCB(xEnt* ent, void* data) {
     return ent->baseFlags.has(BaseFlag::NeverUpdateCulled) || !ent->model ||
-           xVec3Dist2(globals.camera.matrix.pos, xEntGetPos(ent)) <
-               xUpdateCull_UnpackDistance(data);
+           xVec3Dist2(globals.camera.matrix.pos, xEntGetPos(ent)) < xUpdateCullUnpackDistance(data);
 }
 
-void* xUpdateCull_PackDistance(float distanceSquared) {
+void* xUpdateCullPackDistance(float distanceSquared) {
     return std::bit_cast<void*>(std::uintptr_t{std::bit_cast<u32>(distanceSquared)});
 }
 
-float xUpdateCull_UnpackDistance(void* data) {
+float xUpdateCullUnpackDistance(void* data) {
     return std::bit_cast<float>(static_cast<u32>(std::bit_cast<std::uintptr_t>(data)));
 }

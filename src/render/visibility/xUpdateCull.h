@@ -68,11 +68,11 @@ void xUpdateCull_Reset(xUpdateCullMgr* mgr);
 void xUpdateCull_SetCB(xUpdateCullMgr* mgr, const xEnt* ent, xUpdateCullTest test, void* data);
 
 /// What the Set Update Distance event does: 0 or less means always. `mgr` may be null.
-void xUpdateCull_SetDistance(xUpdateCullMgr* mgr, const xEnt* ent, float distance);
+void xUpdateCullSetDistance(xUpdateCullMgr* mgr, const xEnt* ent, float distance);
 
 bool xUpdateCull_AlwaysTrueCB(xEnt* ent, void* data);
 
-/// Passes near the camera. Its data is made by `xUpdateCull_PackDistance`.
+/// Passes near the camera. Its data is made by `xUpdateCullPackDistance`.
 bool xUpdateCull_DistanceSquaredCB(xEnt* ent, void* data);
-void* xUpdateCull_PackDistance(float distanceSquared);
-float xUpdateCull_UnpackDistance(void* data);
+void* xUpdateCullPackDistance(float distanceSquared);
+float xUpdateCullUnpackDistance(void* data);

@@ -123,7 +123,7 @@ void revisit(const zLODManager& entry) {
 
 }  // namespace
 
-float zLOD_HideDistanceSquared(const zLODTable& table) {
+float zLODHideDistanceSquared(const zLODTable& table) {
     return SQ(xsqrt(table.noRenderDistSq) + hideMargin);
 }
 
@@ -156,7 +156,7 @@ void AddToLODList(xModelInstance* model) {
         part->fadeEnd = fadeEnd;
         part->fadeStart = fadeEnd - fadeLength;
     }
-    sManagerList.push_back({model, table, chainLength - 1, zLOD_HideDistanceSquared(*table)});
+    sManagerList.push_back({model, table, chainLength - 1, zLODHideDistanceSquared(*table)});
 }
 
 void zLOD_Update(u32 percent) {
@@ -177,7 +177,7 @@ zLODTable* zLOD_Get(const xEnt* ent) {
 void zLOD_UseCustomTable(xEnt* ent, const zLODTable* table) {
     if (zLODManager* entry = findEntry(ent->model)) {
         entry->lod = table;
-        entry->noRenderDistSq = zLOD_HideDistanceSquared(*table);
+        entry->noRenderDistSq = zLODHideDistanceSquared(*table);
         revisit(*entry);
     }
 }

@@ -39,4 +39,4 @@ zLODTable* zLOD_Get(const xEnt* ent);
 void zLOD_UseCustomTable(xEnt* ent, const zLODTable* table);
 
 /// The squared distance from which the table's models are hidden: a little past their fade.
-float zLOD_HideDistanceSquared(const zLODTable& table);
+float zLODHideDistanceSquared(const zLODTable& table);

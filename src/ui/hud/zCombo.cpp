@@ -78,7 +78,7 @@ const xEnt* sHideUIF = nullptr;
 ShinyColor bestColorWithin(s32 value) {
     for (const ShinyColor color :
          {ShinyColor::Purple, ShinyColor::Blue, ShinyColor::Green, ShinyColor::Yellow}) {
-        if (zEntPickup_ShinyValue(color) <= value) {
+        if (zEntPickupShinyValue(color) <= value) {
             return color;
         }
     }
@@ -136,15 +136,15 @@ void fillCombo(zComboReward* reward) {
     reward->count = 0;
     for (s64 left = reward->value; left > 0 && reward->count < reward->kinds.size();) {
         const ShinyColor color = bestColorWithin(static_cast<s32>(left));
-        if (color == ShinyColor::Red && zEntPickup_ShinyValue(color) <= 0) {
+        if (color == ShinyColor::Red && zEntPickupShinyValue(color) <= 0) {
             break;
         }
         reward->kinds[reward->count++] = color;
-        left -= zEntPickup_ShinyValue(color);
+        left -= zEntPickupShinyValue(color);
     }
 }
 
-void zCombo_SceneExit() {
+void zComboSceneExit() {
     comboCounter = 0;
     comboLastCounter = 0;
     comboPending = 0;

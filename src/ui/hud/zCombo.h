@@ -20,7 +20,7 @@ void fillCombo(zComboReward* reward);
 void zCombo_Setup();
 
 /// Forgets the scene's objects. The front-end updates the combo without setting it up.
-void zCombo_SceneExit();
+void zComboSceneExit();
 
 /// For each defeat, with what the enemy counts for. One defeat alone is no combo.
 void zCombo_Add(s32 points);

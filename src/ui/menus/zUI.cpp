@@ -113,7 +113,7 @@ _zUI* findUI(zScene*, u32 id) {
     return ui && xBaseIsValid(ui) ? ui : nullptr;
 }
 
-void zUI_UpdateMenuKeys() {
+void zUIUpdateMenuKeys() {
     const bool menuMode = std::ranges::count(menuModes, zGameModeGet()) > 0;
     // Until a controller is chosen, the menus hear nothing but the START that chooses it.
     console::padUseMenuKeys(menuMode && padState() == TRCState::PadInserted);
@@ -121,10 +121,10 @@ void zUI_UpdateMenuKeys() {
 
 void zUI_Init() {
     gUIMgr = {};
-    zUI_ForgetDrawOrder();
+    zUIForgetDrawOrder();
 }
 
-void zUI_InitCommon(_zUI* ui, AssetView asset, std::size_t recordSize) {
+void zUIInitCommon(_zUI* ui, AssetView asset, std::size_t recordSize) {
     ui->uiAsset = asset.record<zUIAsset>();
     xEntInit(ui, ui->uiAsset);
     xEntInitForType(ui);
@@ -135,11 +135,11 @@ void zUI_InitCommon(_zUI* ui, AssetView asset, std::size_t recordSize) {
     zUI_Reset(ui);
 }
 
-bool zUI_InitObject(_zUI* ui, AssetView asset) {
+bool zUIInitObject(_zUI* ui, AssetView asset) {
     if (!objectRecord<zUIAsset>(asset)) {
         return false;
     }
-    zUI_InitCommon(ui, asset, sizeof(zUIAsset));
+    zUIInitCommon(ui, asset, sizeof(zUIAsset));
     ui->update = zUI_Update;
     ui->render = zUI_Render;
     ui->eventFunc = zUIEventCB;
@@ -155,7 +155,7 @@ void zUI_Reset(_zUI* ui) {
         xModelSetFrame(ui->model, frame);
     }
     ui->uiFlags = ui->uiAsset->uiFlags;
-    zUI_ForgetDrawOrder();
+    zUIForgetDrawOrder();
 }
 
 void zUI_Save(const _zUI* ui, xSerial* serial) {
@@ -178,7 +178,7 @@ void zUI_PreUpdate(_zUI* ui, xScene*, float) {
     }
 }
 
-Event zUI_SendPress(_zUI* ui) {
+Event zUISendPress(_zUI* ui) {
     if (ui->buttons.none() || padState() != TRCState::PadInserted) {
         return Event::Unknown;
     }
@@ -194,7 +194,7 @@ Event zUI_SendPress(_zUI* ui) {
 void zUI_Update(xEnt* ent, xScene*, float dt) {
     auto* ui = static_cast<_zUI*>(ent);
     animate(*ui, dt);
-    zUI_SendPress(ui);
+    zUISendPress(ui);
     ui->uiFlags.clear(UIFlag::HadInput);
 }
 

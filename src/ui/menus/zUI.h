@@ -45,9 +45,9 @@ void zUI_Init();
 
 /// Tells the keyboard whether a menu is up, before the controller is read: there Enter chooses and
 /// Escape goes back, and elsewhere Enter is START.
-void zUI_UpdateMenuKeys();
+void zUIUpdateMenuKeys();
 
-bool zUI_InitObject(_zUI* ui, AssetView asset);
+bool zUIInitObject(_zUI* ui, AssetView asset);
 void zUI_Reset(_zUI* ui);
 void zUI_Save(const _zUI* ui, xSerial* serial);
 void zUI_Load(_zUI* ui, xSerial* serial);
@@ -60,10 +60,10 @@ void zUIEventCB(xBase* from, xBase* to, Event event, EventParams params, EventWi
 // What UI text objects share.
 
 /// The links start `recordSize` bytes into the asset.
-void zUI_InitCommon(_zUI* ui, AssetView asset, std::size_t recordSize);
+void zUIInitCommon(_zUI* ui, AssetView asset, std::size_t recordSize);
 
 /// Sends the object the event of the first of its buttons, and returns that; `Unknown` for none.
-Event zUI_SendPress(_zUI* ui);
+Event zUISendPress(_zUI* ui);
 
 // Drawing.
 
@@ -72,4 +72,4 @@ void zUIRenderAll();
 void zUI_Render(xEnt* ent);
 
 /// Has the order worked out again at the next draw.
-void zUI_ForgetDrawOrder();
+void zUIForgetDrawOrder();

@@ -129,7 +129,7 @@ bool zUIFont_Init(zUIFont* font, AssetView asset) {
     if (!font->fontAsset) {
         return false;
     }
-    zUI_InitCommon(font, asset, sizeof(zUIFontAsset));
+    zUIInitCommon(font, asset, sizeof(zUIFontAsset));
     font->update = zUIFont_Update;
     font->render = zUIFont_Render;
     font->eventFunc = zUIFontEventCB;
@@ -161,7 +161,7 @@ void zUIFont_PreUpdate(zUIFont* font, xScene* scene, float dt) {
 
 void zUIFont_Update(xEnt* ent, xScene*, float) {
     auto* font = static_cast<zUIFont*>(ent);
-    skipEmptyMiddleSlot(*font, zUI_SendPress(font));
+    skipEmptyMiddleSlot(*font, zUISendPress(font));
     font->uiFlags.clear(UIFlag::HadInput);
 }
 

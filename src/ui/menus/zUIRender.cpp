@@ -100,7 +100,7 @@ void renderModel(xModelInstance& model, const basic_rect<float>& area) {
 
 }  // namespace
 
-void zUI_ForgetDrawOrder() {
+void zUIForgetDrawOrder() {
     sSorted.clear();
 }
 

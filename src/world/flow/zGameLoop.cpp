@@ -62,7 +62,7 @@ void steerByDirectionPad(_tagxPad& pad, s8 range) {
 }
 
 void readController(float dt) {
-    zUI_UpdateMenuKeys();
+    zUIUpdateMenuKeys();
     xPadUpdate(globals.padPort, dt);
     _tagxPad& pad = mPad[globals.padPort];
     const auto range = static_cast<s8>(std::min<u16>(globals.g.AnalogMax, INT8_MAX));

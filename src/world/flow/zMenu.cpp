@@ -204,7 +204,7 @@ u32 runFrame() {
     if (zGameModeGet() == eGameMode::Title) {
         updateTitle(dt);
     }
-    zUI_UpdateMenuKeys();
+    zUIUpdateMenuKeys();
     xPadUpdate(globals.padPort, dt);
     runScene(dt, hidden);
 

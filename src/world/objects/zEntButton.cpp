@@ -186,7 +186,7 @@ void zEntButtonEventCB(xBase*, xBase* to, Event event, EventParams params, Event
             }
             break;
         case Event::SetUpdateDistance:
-            xUpdateCull_SetDistance(globals.updateMgr, button, params[0]);
+            xUpdateCullSetDistance(globals.updateMgr, button, params[0]);
             break;
         default:
             zEntPropEvent(button, event, widget);
@@ -258,14 +258,14 @@ void zEntButton_Load(_zEntButton* button, xSerial* serial) {
 }
 
 void zEntButton_Press(_zEntButton* button, ButtonHits hit) {
-    if (zEntButton_Accepts(button, hit) && isReady(*button)) {
+    if (zEntButtonAccepts(button, hit) && isReady(*button)) {
         zEntEvent(button, Event::ButtonPress);
         _PressButtonSound(hit);
     }
 }
 
 void zEntButton_Hold(_zEntButton* button, ButtonHits hit) {
-    if (!zEntButton_Accepts(button, hit) ||
+    if (!zEntButtonAccepts(button, hit) ||
         (hit.has(ButtonHit::PlayerStanding) && !playerStandsOver(button->bound))) {
         return;
     }

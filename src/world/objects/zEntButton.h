@@ -39,7 +39,7 @@ void zEntButton_Reset(_zEntButton* button, xScene* scene);
 void zEntButton_Save(const _zEntButton* button, xSerial* serial);
 void zEntButton_Load(_zEntButton* button, xSerial* serial);
 
-inline bool zEntButton_Accepts(const _zEntButton* button, ButtonHits hit) {
+inline bool zEntButtonAccepts(const _zEntButton* button, ButtonHits hit) {
     return button->buttonAsset->hitMask.get().hasAny(hit);
 }
 

@@ -55,7 +55,7 @@ void zEntHideWithPop(xEnt* ent, EventParams params) {
 
 void zEntPropEvent(xEnt* ent, Event event, EventWidget widget) {
     if (event == Event::LaunchShrapnel) {
-        zShrapnel_Launch(widget.asset(), ent->model);
+        zShrapnelLaunch(widget.asset(), ent->model);
     } else if (event == Event::CameraCollideOff) {
         zCollGeom_CamDisable(ent);
     } else if (event == Event::CameraCollideOn) {

@@ -112,7 +112,7 @@ void destroy(zEntDestructObj& object) {
     }
     zEntDestructObj_DestroyFX(&object);
     object.state = DestructState::Destroyed;
-    zShrapnel_Launch(object.shrapnel, object.model);
+    zShrapnelLaunch(object.shrapnel, object.model);
     if (object.stackingCallback) {
         object.stackingCallback(&object, object.stackingData);
     }
@@ -187,7 +187,7 @@ void zEntDestructObjEventCB(xBase*, xBase* to, Event event, EventParams params,
             zEntDestructObj_Hit(object, DestructHit::Throwable);
             break;
         case Event::SetUpdateDistance:
-            xUpdateCull_SetDistance(globals.updateMgr, object, params[0]);
+            xUpdateCullSetDistance(globals.updateMgr, object, params[0]);
             break;
         default:
             zEntPropEvent(object, event, widget);

@@ -166,7 +166,7 @@ void ride(zEntPickup& pickup, xScene* scene, float dt) {
 
 void idle(zEntPickup& pickup, float dt) {
     if (pickup.followTarget && pickup.followTarget->model) {
-        zEntPickup_Place(&pickup, xEntGetPos(pickup.followTarget) + pickup.followOffset);
+        zEntPickupPlace(&pickup, xEntGetPos(pickup.followTarget) + pickup.followOffset);
     }
     if (gCorvelBall && pickup.what == PickupItem::Ball) {
         pickup.blockTimer = 0.25f;
@@ -271,7 +271,7 @@ bool zEntPickupInit(zEntPickup* pickup, AssetView asset) {
     pickup->simpleShadow = &pickup->shadowCache;
     xShadowSimple_CacheInit(&pickup->shadowCache, pickup, shadowAlpha);
     pickup->shadowCache.flags.set(SimpleShadowFlag::FallsOnNpcs);
-    zEntPickup_SetupLooks(pickup);
+    zEntPickupSetupLooks(pickup);
 
     zEntReset(pickup);
     pickup->bound.kind = XBOUND_SPHERE;
@@ -279,7 +279,7 @@ bool zEntPickupInit(zEntPickup* pickup, AssetView asset) {
     centerBound(*pickup);
     xEntDriveInit(&pickup->drive, pickup);
 
-    pickup->isReward = zEntPickup_RegisterReward(pickup);
+    pickup->isReward = zEntPickupRegisterReward(pickup);
     if (pickup->isReward) {
         restInStock(*pickup);
     }
@@ -287,7 +287,7 @@ bool zEntPickupInit(zEntPickup* pickup, AssetView asset) {
 }
 
 void zEntPickup_Setup() {
-    zEntPickup_ClearRewardQueue();
+    zEntPickupClearRewardQueue();
     gEnableRewardsQueue = true;
     for (xBase* object : globals.sceneCur->objects()) {
         for (const xLinkAsset& link : object->links()) {
@@ -315,7 +315,7 @@ void zEntPickup_Reset(zEntPickup* pickup) {
     if (pickup->isReward) {
         restInStock(*pickup);
     }
-    zEntPickup_FindFX();
+    zEntPickupFindFX();
 }
 
 void zEntPickup_Save(const zEntPickup* pickup, xSerial* serial) {
@@ -337,7 +337,7 @@ void zEntPickup_Load(zEntPickup* pickup, xSerial* serial) {
         xEntHide(pickup);
     }
     if (pickup->state == Waiting && (stored == Idle || stored == Falling || stored == Resting)) {
-        zEntPickup_Place(pickup, pickup->dropHome);
+        zEntPickupPlace(pickup, pickup->dropHome);
     }
     pickup->state = stored;
     pickup->touchable = (bits & savedTouchableBit) != 0;
@@ -348,7 +348,7 @@ void zEntPickup_Load(zEntPickup* pickup, xSerial* serial) {
     }
 }
 
-void zEntPickup_Place(zEntPickup* pickup, const xVec3& pos) {
+void zEntPickupPlace(zEntPickup* pickup, const xVec3& pos) {
     xEntGetPos(pickup) = pos;
     zEntRefreshBound(pickup);
 }
@@ -401,7 +401,7 @@ void zEntPickup_Update(xEnt* ent, xScene* scene, float dt) {
             rest(pickup, dt);
             break;
         case PickupState::Flying:
-            zEntPickup_Fly(&pickup, dt);
+            zEntPickupFly(&pickup, dt);
             break;
         default:
             break;

@@ -293,10 +293,10 @@ void zEntPickup_DoPickup(zEntPickup* pickup) {
         zEntPlayerControlOff(zControlOwner::Spatula);
         zEntPlayer_GiveSpatula(1);
     }
-    zEntPickup_JoinSpin(pickup);
+    zEntPickupJoinSpin(pickup);
 }
 
-void zEntPickup_Fly(zEntPickup* pickup, float dt) {
+void zEntPickupFly(zEntPickup* pickup, float dt) {
     if (pickup->what == PickupItem::Spatula) {
         flySpatula(*pickup, dt);
     } else if (pickup->what == PickupItem::Ball) {
@@ -309,7 +309,7 @@ void zEntPickup_Fly(zEntPickup* pickup, float dt) {
     }
 }
 
-void zEntPickup_Retire(zEntPickup* pickup, float blockSeconds) {
+void zEntPickupRetire(zEntPickup* pickup, float blockSeconds) {
     // Collected first: a link that saves the game must not find it still flying.
     const bool wasFlying =
         std::exchange(pickup->state, PickupState::Collected) == PickupState::Flying;
@@ -318,11 +318,11 @@ void zEntPickup_Retire(zEntPickup* pickup, float blockSeconds) {
         zEntPickup_GivePickup(pickup);
     }
     pickup->blockTimer = blockSeconds;
-    zEntPickup_Place(pickup, pickup->asset->pos);
+    zEntPickupPlace(pickup, pickup->asset->pos);
 }
 
 void collectPickup(zEntPickup* pickup) {
-    zEntPickup_Retire(pickup, respawnSeconds);
+    zEntPickupRetire(pickup, respawnSeconds);
     if (pickup->isReward) {
         pickup->baseFlags.clear(BaseFlag::NeverUpdateCulled);
     } else {
@@ -332,7 +332,7 @@ void collectPickup(zEntPickup* pickup) {
 
 void zEntPickup_GivePickup(zEntPickup* pickup) {
     if (pickup->what.isShiny()) {
-        zEntPickup_CreditShiny(ShinyColor{pickup->what.index});
+        zEntPickupCreditShiny(ShinyColor{pickup->what.index});
     } else if (pickup->what.isItem()) {
         giveItem(*pickup);
     }
@@ -342,7 +342,7 @@ void zEntPickup_GivePickup(zEntPickup* pickup) {
 void zEntPickup_FlushGrabbed() {
     for (zEntPickup& pickup : globals.sceneCur->block<zEntPickup>()) {
         if (pickup.state == PickupState::Flying && !pickup.isReward) {
-            zEntPickup_Retire(&pickup, respawnSeconds);
+            zEntPickupRetire(&pickup, respawnSeconds);
         }
     }
 }
@@ -363,8 +363,8 @@ void zEntPickup_SceneUpdate(float dt) {
     if (zGameIsPaused()) {
         return;
     }
-    zEntPickup_UpdateLooks(dt);
-    zEntPickup_UpdateRewardQueue(dt);
+    zEntPickupUpdateLooks(dt);
+    zEntPickupUpdateRewardQueue(dt);
     if (sSpatulaBungeeDeferred && bungee_state::landed()) {
         showDeferredSpatula();
     }

@@ -5,10 +5,10 @@
 #include "world/objects/zEntPickup.h"
 
 /// Moves it, and its bound with it.
-void zEntPickup_Place(zEntPickup* pickup, const xVec3& pos);
+void zEntPickupPlace(zEntPickup* pickup, const xVec3& pos);
 
 /// One frame of its flight to the player.
-void zEntPickup_Fly(zEntPickup* pickup, float dt);
+void zEntPickupFly(zEntPickup* pickup, float dt);
 
 /// Hides it, credits it if it was flying, and leaves it collected at its own place.
-void zEntPickup_Retire(zEntPickup* pickup, float blockSeconds);
+void zEntPickupRetire(zEntPickup* pickup, float blockSeconds);

@@ -149,7 +149,7 @@ bool isFlyingItem(const zEntPickup& pickup) {
 
 void draw(zEntPickup& pickup) {
     if (!pickup.anim.keys && !isFlyingItem(pickup)) {
-        zEntPickup_JoinSpin(&pickup);
+        zEntPickupJoinSpin(&pickup);
     }
     xMat4x3& mat = xEntGetFrame(&pickup);
     const xMat3x3 unscaled = mat;
@@ -195,18 +195,18 @@ void set_alpha_blend(xModelInstance& model) {
 
 }  // namespace
 
-void zEntPickup_SetupLooks(const zEntPickup* pickup) {
+void zEntPickupSetupLooks(const zEntPickup* pickup) {
     constexpr float shininess = 0.5f;
     if (rowFor(*pickup, ShinySparklyTable)) {
         xFXAtomicEnvMapSetup(pickup->model->data, xStrHash(effectTexture::bubble), shininess);
     }
 }
 
-void zEntPickup_FindFX() {
+void zEntPickupFindFX() {
     gEmitShinySparkles = zParEmitterFind(emitterName::shinySparkles);
 }
 
-void zEntPickup_UpdateLooks(float dt) {
+void zEntPickupUpdateLooks(float dt) {
     constexpr float faintest = 0.35f;
     constexpr float fadeRate = 0.5f;
     xMat3x3RMulRotY(sPickupOrientation, sPickupOrientation, pi * dt);
@@ -214,7 +214,7 @@ void zEntPickup_UpdateLooks(float dt) {
     sUnderwearFade = std::clamp(sUnderwearFade + change, faintest, 1.0f);
 }
 
-void zEntPickup_JoinSpin(zEntPickup* pickup) {
+void zEntPickupJoinSpin(zEntPickup* pickup) {
     xMat3x3Copy(xEntGetFrame(pickup), sPickupOrientation);
 }
 
@@ -246,7 +246,7 @@ void zEntPickup_Render(std::span<zEntPickup> pickups) {
         if (isFaded(pickup) && isShown(pickup)) {
             set_alpha_blend(*pickup.model);
             pickup.model->alpha = sUnderwearFade;
-            zEntPickup_JoinSpin(&pickup);
+            zEntPickupJoinSpin(&pickup);
             xModelBucket_Add(pickup.model);
         }
     }

@@ -10,16 +10,16 @@ struct xEnt;
 struct zEntPickup;
 
 /// Gives the kinds that sparkle their environment map.
-void zEntPickup_SetupLooks(const zEntPickup* pickup);
+void zEntPickupSetupLooks(const zEntPickup* pickup);
 
 /// Looks up the scene's sparkle emitter.
-void zEntPickup_FindFX();
+void zEntPickupFindFX();
 
 /// Advances the spin and the fade that all pickups share.
-void zEntPickup_UpdateLooks(float dt);
+void zEntPickupUpdateLooks(float dt);
 
 /// Turns the pickup as all others are turned.
-void zEntPickup_JoinSpin(zEntPickup* pickup);
+void zEntPickupJoinSpin(zEntPickup* pickup);
 
 /// The aura and sparkles of one pickup at rest, and of all those in flight.
 void zEntPickup_UpdateFX(zEntPickup* pickup, float dt);

@@ -63,7 +63,7 @@ void sendNext(RewardSlot& slot) {
     const ShinyColor color = slot.colors[slot.sent++];
     slot.timer = rewardInterval;
     if (!rewardRequest(color, slot.movingPos ? *slot.movingPos : slot.pos)) {
-        zEntPickup_CreditShiny(color);
+        zEntPickupCreditShiny(color);
     }
 }
 
@@ -98,35 +98,35 @@ void zEntPickup_GiveAllRewardsNow() {
     constexpr float blockSeconds = 10.0f;
     for (zEntPickup* pickup : rewardPickups) {
         if (pickup) {
-            zEntPickup_Retire(pickup, blockSeconds);
+            zEntPickupRetire(pickup, blockSeconds);
         }
     }
     for (RewardSlot& slot : sRewards) {
         while (!slot.isFree()) {
-            zEntPickup_CreditShiny(slot.colors[slot.sent++]);
+            zEntPickupCreditShiny(slot.colors[slot.sent++]);
         }
     }
 }
 
-s32 zEntPickup_ShinyValue(ShinyColor color) {
+s32 zEntPickupShinyValue(ShinyColor color) {
     const zGlobalSettings& g = globals.g;
     const s32 values[] = {g.ShinyValuePurple, g.ShinyValueBlue, g.ShinyValueGreen,
                           g.ShinyValueYellow, g.ShinyValueRed};
     return isKnown(color) ? values[static_cast<int>(color)] : 0;
 }
 
-void zEntPickup_CreditShiny(ShinyColor color) {
+void zEntPickupCreditShiny(ShinyColor color) {
     if (isKnown(color)) {
-        const s64 total = s64{globals.player.shinies} + zEntPickup_ShinyValue(color);
+        const s64 total = s64{globals.player.shinies} + zEntPickupShinyValue(color);
         globals.player.shinies = std::clamp<s64>(total, 0, zPlayerRecord::maxShinies);
     }
 }
 
-void zEntPickup_ForgetRewardStock() {
+void zEntPickupForgetRewardStock() {
     rewardPickups.fill(nullptr);
 }
 
-bool zEntPickup_RegisterReward(zEntPickup* pickup) {
+bool zEntPickupRegisterReward(zEntPickup* pickup) {
     const auto id = std::ranges::find(stockIDs, pickup->id);
     if (id == stockIDs.end()) {
         return false;
@@ -135,11 +135,11 @@ bool zEntPickup_RegisterReward(zEntPickup* pickup) {
     return true;
 }
 
-void zEntPickup_ClearRewardQueue() {
+void zEntPickupClearRewardQueue() {
     sRewards.fill({});
 }
 
-void zEntPickup_UpdateRewardQueue(float dt) {
+void zEntPickupUpdateRewardQueue(float dt) {
     for (RewardSlot& slot : sRewards) {
         if (!slot.isFree() && slot.timer == 0.0f) {
             sendNext(slot);

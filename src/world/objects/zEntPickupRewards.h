@@ -29,21 +29,21 @@ bool rewardRequest(ShinyColor color, const xVec3& pos);
 void zEntPickup_GiveAllRewardsNow();
 
 /// Adds what the settings make a colour worth to the player's count.
-void zEntPickup_CreditShiny(ShinyColor color);
+void zEntPickupCreditShiny(ShinyColor color);
 
 /// What the settings make a colour worth.
-s32 zEntPickup_ShinyValue(ShinyColor color);
+s32 zEntPickupShinyValue(ShinyColor color);
 
 // For the scene and the pickups themselves.
 
 /// Before a scene's pickups are built.
-void zEntPickup_ForgetRewardStock();
+void zEntPickupForgetRewardStock();
 
 /// Takes the pickup into the stock if it has one of the names.
-bool zEntPickup_RegisterReward(zEntPickup* pickup);
+bool zEntPickupRegisterReward(zEntPickup* pickup);
 
-void zEntPickup_ClearRewardQueue();
-void zEntPickup_UpdateRewardQueue(float dt);
+void zEntPickupClearRewardQueue();
+void zEntPickupUpdateRewardQueue(float dt);
 
 /// Keeps the stock from being hidden by distance.
 void zEntPickup_RewardPostSetup();

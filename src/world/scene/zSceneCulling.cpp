@@ -98,7 +98,7 @@ std::span<xEnt*> culledEntities(const zScene& scene) {
 float updateDistanceSquared(const xEnt* ent) {
     const zLODTable* table = zLOD_Get(ent);
     if (table && table->noRenderDistSq != 0.0f) {
-        return zLOD_HideDistanceSquared(*table);
+        return zLODHideDistanceSquared(*table);
     }
     return SQ(defaultUpdateDistance);
 }
@@ -128,7 +128,7 @@ void zSceneSetupUpdateCulling(zScene* scene) {
     manager->deactivateCB = putToSleep;
     for (const xEnt* ent : entities) {
         xUpdateCull_SetCB(manager, ent, xUpdateCull_DistanceSquaredCB,
-                          xUpdateCull_PackDistance(updateDistanceSquared(ent)));
+                          xUpdateCullPackDistance(updateDistanceSquared(ent)));
     }
     globals.updateMgr = manager;
 }

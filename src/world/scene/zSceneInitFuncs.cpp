@@ -115,8 +115,8 @@ void zSceneInitFunc_MovePoint(zScene* scene, const SceneKind& kind) {
     }
 }
 
-void zSceneInitFunc_Pickup(zScene* scene, const SceneKind& kind) {
-    zEntPickup_ForgetRewardStock();
+void zSceneInitFuncPickup(zScene* scene, const SceneKind& kind) {
+    zEntPickupForgetRewardStock();
     if (globals.pickupTable) {
         zSceneInitFunc_DefaultEnt(scene, kind);
     } else if (xSTAssetCountByType(kind.assetType) > 0) {

@@ -20,7 +20,7 @@ void zSceneInitFunc_Default(zScene* scene, const SceneKind& kind);
 void zSceneInitFunc_DefaultEnt(zScene* scene, const SceneKind& kind);
 
 void zSceneInitFunc_MovePoint(zScene* scene, const SceneKind& kind);
-void zSceneInitFunc_Pickup(zScene* scene, const SceneKind& kind);
+void zSceneInitFuncPickup(zScene* scene, const SceneKind& kind);
 void zSceneInitFunc_QZNPC(zScene* scene, const SceneKind& kind);
 void zSceneInitFunc_Surface(zScene* scene, const SceneKind& kind);
 void zSceneInitFunc_Volume(zScene* scene, const SceneKind& kind);

@@ -111,7 +111,7 @@ constexpr SceneKind assetKinds[] = {
         .init<zMovePointInit>()
         .setup<zMovePointSetup>()
         .state<zMovePointSave, zMovePointLoad>(),
-    Kind<zEntPickup>("Pickup", BaseType::Pickup, AssetType::Pickup, zSceneInitFunc_Pickup)
+    Kind<zEntPickup>("Pickup", BaseType::Pickup, AssetType::Pickup, zSceneInitFuncPickup)
         .init<zEntPickupInit>()
         .setup<zEntSetup, zEntPickup_Reset>()
         .state<zEntPickup_Save, zEntPickup_Load>()
@@ -215,7 +215,7 @@ constexpr SceneKind assetKinds[] = {
         .init<zDispatcher_Init>()
         .state<zDispatcher_Save, zDispatcher_Load>(),
     entity<_zUI>("UI", BaseType::UI, AssetType::UI)
-        .init<zUI_InitObject>()
+        .init<zUIInitObject>()
         .setup<zEntSetup>()
         .state<zUI_Save, zUI_Load>(),
     plain<zUIFont>("UI Font", BaseType::UIFont, AssetType::UIFont)

@@ -122,7 +122,7 @@ void stopSubsystems(const zScene& scene) {
     xPTankPoolSceneExit();
     zEntPlayer_UnloadSounds();
     xCMsceneExit();
-    zCombo_SceneExit();
+    zComboSceneExit();
     xtextbox::clear_layout_cache();
 }
 

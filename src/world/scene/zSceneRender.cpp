@@ -128,7 +128,7 @@ void renderModels(const zScene& scene) {
 void renderCutscene(const zScene& scene) {
     xCutscene* cutscene = globals.cutsceneMgr ? globals.cutsceneMgr->cutscene : nullptr;
     if (cutscene && cutscene->ready) {
-        lightWith(xLightKit_FromAsset(xSTFindAsset(scene.zen->asset->objectLightKit)));
+        lightWith(xLightKitFromAsset(xSTFindAsset(scene.zen->asset->objectLightKit)));
         xCutscene_Render(cutscene);
         lightWith(nullptr);
     }

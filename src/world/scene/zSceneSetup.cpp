@@ -84,7 +84,7 @@ void setUpCollision(zScene* scene) {
     zGridInit(scene);
     zNPCBTewla_AddBoundEntsToGrid(scene);
     zNPCBGrumbo_AddBoundEntsToGrid(scene);
-    zNPCB_QZ2_AddBoundEntsToGrid(scene);
+    zNPCBQZ2AddBoundEntsToGrid(scene);
     zNPCTiki_InitStacking(scene);
     zNPCTiki_InitFX(scene);
 }
@@ -145,7 +145,7 @@ void offerLightKit(xEnt* ent, xLightKit* kit) {
 void offerGroupLightKits() {
     const s32 count = xSTAssetCountByType(AssetType::LightKit);
     for (s32 i = 0; i < count; ++i) {
-        xLightKit* kit = xLightKit_FromAsset(xSTFindAssetByType(AssetType::LightKit, i));
+        xLightKit* kit = xLightKitFromAsset(xSTFindAssetByType(AssetType::LightKit, i));
         xGroup* group = kit ? objectCast<xGroup>(zSceneFindObject(kit->groupID)) : nullptr;
         for (u32 item = 0; group && item < xGroupGetCount(group); ++item) {
             offerLightKit(entityCast(xGroupGetItemPtr(group, item)), kit);
@@ -155,8 +155,8 @@ void offerGroupLightKits() {
 
 void assignLightKits(zScene& scene) {
     const xEnvAsset& asset = *scene.zen->asset;
-    scene.env->lightKit = xLightKit_FromAsset(xSTFindAsset(asset.bspLightKit));
-    if (xLightKit* objectKit = xLightKit_FromAsset(xSTFindAsset(asset.objectLightKit))) {
+    scene.env->lightKit = xLightKitFromAsset(xSTFindAsset(asset.bspLightKit));
+    if (xLightKit* objectKit = xLightKitFromAsset(xSTFindAsset(asset.objectLightKit))) {
         for (xBase* object : scene.objects()) {
             offerLightKit(entityCast(object), objectKit);
         }

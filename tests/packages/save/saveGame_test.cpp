@@ -41,11 +41,11 @@ struct Session {
 /// The saved games of these tests are told apart by their shinies.
 SaveOutcome saveWith(u32 shinies, s32 card = slotA, s32 gameSlot = 0) {
     globals.player.shinies = shinies;
-    return zSaveFile_Write(Session(en_SAVEGAME_MODE::Save), card, gameSlot);
+    return zSaveFileWrite(Session(en_SAVEGAME_MODE::Save), card, gameSlot);
 }
 
 std::optional<u32> savedShinies(s32 card = slotA, s32 gameSlot = 0) {
-    if (zSaveFile_Read(Session(), card, gameSlot) != SaveOutcome::Done) {
+    if (zSaveFileRead(Session(), card, gameSlot) != SaveOutcome::Done) {
         return std::nullopt;
     }
     zSceneLoad(globals.sceneCur);
@@ -177,8 +177,8 @@ TEST(SavedGames, AKillAtAnySystemCallLeavesTheOldGameOrTheNew) {
 void expectRefused(SaveOutcome outcome, const std::string& what) {
     globals.player.shinies = 9;
     zSceneSave(globals.sceneCur);
-    EXPECT_EQ(zSaveFile_Read(Session(), slotA, 0), outcome) << what;
-    EXPECT_EQ(zSaveFile_SceneRead(), fourCC("0000")) << what;
+    EXPECT_EQ(zSaveFileRead(Session(), slotA, 0), outcome) << what;
+    EXPECT_EQ(zSaveFileSceneRead(), fourCC("0000")) << what;
     zSceneLoad(globals.sceneCur);
     EXPECT_NE(globals.player.shinies, 5u) << what;
 }
@@ -231,7 +231,7 @@ TEST(SavedGames, AGameOfAnotherSerializerVersionKeepsItsObjectsToItself) {
 
     forgeBlock(game, versionRecord, "SVID\0\0\0\4\0\0\0\4\0\0\0\2"s);
     EXPECT_EQ(savedShinies(), 9u);
-    EXPECT_EQ(zSaveFile_SceneRead(), fourCC(testSceneCode::first));
+    EXPECT_EQ(zSaveFileSceneRead(), fourCC(testSceneCode::first));
 
     forgeBlock(game, versionRecord + 12, "\0\0\0\1"s);
     EXPECT_EQ(savedShinies(), 5u);

@@ -33,19 +33,19 @@ TEST(LightKits, PreparingMakesEachKnownLightOnce) {
     lights[2].handle = 1;  // Not the file's to say.
 
     xLightKit* kit = xLightKit_Prepare(kitAsset(bytes));
-    const RpLight* ambient = xLightKit_GetLight(lights[0]);
+    const RpLight* ambient = xLightKitGetLight(lights[0]);
     EXPECT_THAT(ambient->color, testing::FieldsAre(1.0f, 0.5f, 0.25f, 3.0f));
     EXPECT_EQ(ambient->frame, nullptr);
-    EXPECT_EQ(xLightKit_GetLight(lights[1]), nullptr);
+    EXPECT_EQ(xLightKitGetLight(lights[1]), nullptr);
 
-    const RpLight* spot = xLightKit_GetLight(lights[2]);
+    const RpLight* spot = xLightKitGetLight(lights[2]);
     EXPECT_THAT(spot->frame->ltm.at, IsNear(g_NY3, 0.001f));
     EXPECT_EQ(spot->frame->ltm.pos, (xVec3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(spot->radius, 7.0f);
     EXPECT_EQ(spot->coneAngle, 0.5f);
 
     xLightKit_Prepare(kit);
-    EXPECT_EQ(xLightKit_GetLight(lights[2]), spot);
+    EXPECT_EQ(xLightKitGetLight(lights[2]), spot);
     xLightKit_Destroy(kit);
 
     bytes.resize(bytes.size() - 1);
@@ -65,7 +65,7 @@ TEST(LightKits, OneKitIsInTheWorldAtATime) {
     EXPECT_EQ(world->lights.size(), 2u);
     EXPECT_TRUE(iModelHack_DisablePrelight);
     xLightKit_Enable(&glow, world);
-    EXPECT_THAT(world->lights, testing::ElementsAre(xLightKit_GetLight(glow.light[0])));
+    EXPECT_THAT(world->lights, testing::ElementsAre(xLightKitGetLight(glow.light[0])));
     xLightKit_Enable(nullptr, world);
     EXPECT_TRUE(world->lights.empty());
     EXPECT_FALSE(iModelHack_DisablePrelight);
@@ -87,7 +87,7 @@ TEST(LightKits, ShineTheWayThatTheyWereAuthored) {
 
     static xModelInstance* model = xModelInstanceAlloc(atomicOf(cube));
     xModelSetFrame(model, {g_I3, {3.0f, 0.0f, 3.0f}});
-    globals.player.ent.lightKit = xLightKit_FromAsset(xSTFindAsset(kit.id));
+    globals.player.ent.lightKit = xLightKitFromAsset(xSTFindAsset(kit.id));
     globals.player.ent.render = [](xEnt*) { xModelRender(model); };
 
     const host::Picture picture = game.picture("light-kit");

@@ -97,7 +97,7 @@ protected:
         mgr->activateCB = [](xEnt* ent) { ent->baseFlags.clear(BaseFlag::UpdateCulled); };
         mgr->deactivateCB = [](xEnt* ent) { ent->baseFlags.set(BaseFlag::UpdateCulled); };
         for (const xEnt& ent : ents) {
-            xUpdateCull_SetDistance(mgr, &ent, 10.0f);
+            xUpdateCullSetDistance(mgr, &ent, 10.0f);
         }
     }
 
@@ -132,7 +132,7 @@ TEST_F(UpdateCulling, TestsAShareEachFrame) {
     EXPECT_EQ(awakeWithNear("b"), "be");
     EXPECT_THAT(std::span(mgr->ent, mgr->entActive), testing::ElementsAre(&b));
 
-    xUpdateCull_SetDistance(mgr, &c, 0.0f);
+    xUpdateCullSetDistance(mgr, &c, 0.0f);
     EXPECT_EQ(awakeWithNear(""), "ce");
     xUpdateCull_Reset(mgr);
     EXPECT_EQ(awake(), "abcde");

@@ -7,7 +7,7 @@
 #include "packages/xSerialStreams.h"
 #include "platform/base/report.h"
 
-st_XSERIAL_DATA_PRIV g_xserdata;
+SerialData g_xserdata;
 
 namespace {
 
@@ -15,16 +15,16 @@ constexpr s32 bitsPerWord = 32;
 
 s32 startCount = 0;
 
-s32 compareIds(u32 id, const st_SERIAL_CLIENTINFO* client) {
+s32 compareIds(u32 id, const SerialClientInfo* client) {
     return (id > client->id) - (id < client->id);
 }
 
-s32 compareClients(const st_SERIAL_CLIENTINFO* a, const st_SERIAL_CLIENTINFO* b) {
+s32 compareClients(const SerialClientInfo* a, const SerialClientInfo* b) {
     return compareIds(a->id, b);
 }
 
-st_SERIAL_CLIENTINFO* assignNextStream(u32 clientId) {
-    st_SERIAL_CLIENTINFO* client = &g_xserdata.streams[g_xserdata.clients.cnt];
+SerialClientInfo* assignNextStream(u32 clientId) {
+    SerialClientInfo* client = &g_xserdata.streams[g_xserdata.clients.cnt];
     client->id = clientId;
     XOrdInsert(&g_xserdata.clients, client, compareClients);
     return client;
@@ -41,7 +41,7 @@ void buildStreams(std::size_t count, std::span<const st_SERIAL_PERCID_SIZE> size
     }
 
     XOrdInit(&g_xserdata.clients, static_cast<s32>(count), false);
-    g_xserdata.streams = xMemNewSpan<st_SERIAL_CLIENTINFO>(count);
+    g_xserdata.streams = xMemNewSpan<SerialClientInfo>(count);
     g_xserdata.mainBuffer = xMemNewSpan<be<u32>>(totalWords);
 
     std::span<be<u32>> unassigned = g_xserdata.mainBuffer;
@@ -81,7 +81,7 @@ s32 bitCount(s32 elementSize, s32 count) {
 
 }  // namespace
 
-st_SERIAL_CLIENTINFO* xSerialFindOrAddClient(u32 clientId) {
+SerialClientInfo* xSerialFindOrAddClient(u32 clientId) {
     const s32 index = XOrdLookup(&g_xserdata.clients, clientId, compareIds);
     if (index >= 0) {
         return g_xserdata.clients[index];
@@ -110,7 +110,7 @@ void xSerialWipeMainBuffer() {
 }
 
 void xSerialTraverse(bool (*visit)(u32 clientId, xSerial* stream)) {
-    for (const st_SERIAL_CLIENTINFO* client : g_xserdata.clients) {
+    for (const SerialClientInfo* client : g_xserdata.clients) {
         xSerial stream(client->id);
         if (!visit(client->id, &stream)) {
             return;

@@ -7,7 +7,7 @@
 
 #include "platform/base/types.h"
 
-struct st_SERIAL_CLIENTINFO;
+struct SerialClientInfo;
 
 /// A client whose stream is not of the usual size.
 struct st_SERIAL_PERCID_SIZE {
@@ -70,7 +70,7 @@ private:
     bool rdbit();
 
     u32 clientId_ = 0;
-    st_SERIAL_CLIENTINFO* client_ = nullptr;
+    SerialClientInfo* client_ = nullptr;
     s32 bitsUsed_ = 0;
     s32 bitsDropped_ = 0;
 };

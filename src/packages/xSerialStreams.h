@@ -5,7 +5,7 @@
 #include "foundation/util/xOrderedArray.h"
 #include "platform/base/endian.h"
 
-struct st_SERIAL_CLIENTINFO {
+struct SerialClientInfo {
     u32 id = 0;
 
     /// Bit n of the stream has the value 2^(n % 32) in word n / 32. A saved game holds these very
@@ -15,14 +15,14 @@ struct st_SERIAL_CLIENTINFO {
     s32 size() const { return static_cast<s32>(words.size_bytes()); }
 };
 
-struct st_XSERIAL_DATA_PRIV {
+struct SerialData {
     std::span<be<u32>> mainBuffer;
-    std::span<st_SERIAL_CLIENTINFO> streams;         ///< Given to clients in order, for good.
-    st_XORDEREDARRAY<st_SERIAL_CLIENTINFO> clients;  ///< Those given, by rising identifier.
-    bool versionMismatch = false;                    ///< Of the game being loaded.
+    std::span<SerialClientInfo> streams;         ///< Given to clients in order, for good.
+    st_XORDEREDARRAY<SerialClientInfo> clients;  ///< Those given, by rising identifier.
+    bool versionMismatch = false;                ///< Of the game being loaded.
 };
 
-extern st_XSERIAL_DATA_PRIV g_xserdata;
+extern SerialData g_xserdata;
 
 /// Null, with a report, when the client is new and all streams are taken.
-st_SERIAL_CLIENTINFO* xSerialFindOrAddClient(u32 clientId);
+SerialClientInfo* xSerialFindOrAddClient(u32 clientId);

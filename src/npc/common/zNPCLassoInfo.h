@@ -32,10 +32,9 @@ struct zNPCLassoInfo {
     xModelInstance* grabGuide = nullptr;
 };
 
-enum class en_NPC_CARRY_STATE : s32 {
+enum class CarryState : s32 {
     Dropped = 0,  ///< Let go, or come to rest after a throw.
     PickedUp = 1,
     Thrown = 2,
     MayPickUp = 3,  ///< Only a question.
 };
-using CarryState = en_NPC_CARRY_STATE;

@@ -27,7 +27,7 @@ std::vector<PendingStream> pendingStreams;
 
 void loadStreams(st_XSAVEGAME_DATA* session) {
     for (PendingStream& pending : pendingStreams) {
-        if (const st_SERIAL_CLIENTINFO* stream = xSerialFindOrAddClient(pending.id)) {
+        if (const SerialClientInfo* stream = xSerialFindOrAddClient(pending.id)) {
             xSGReadData(session, &pending.record, reinterpret_cast<char*>(stream->words.data()),
                         stream->size());
         }
@@ -58,12 +58,12 @@ bool loadVersion(void*, st_XSAVEGAME_DATA* session, st_XSAVEGAME_READCONTEXT* co
 }
 
 bool measureStream(void* client, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
-    *needed = *reserved = static_cast<st_SERIAL_CLIENTINFO*>(client)->size();
+    *needed = *reserved = static_cast<SerialClientInfo*>(client)->size();
     return true;
 }
 
 bool saveStream(void* client, st_XSAVEGAME_DATA* session, st_XSAVEGAME_WRITECONTEXT* context) {
-    const auto& stream = *static_cast<st_SERIAL_CLIENTINFO*>(client);
+    const auto& stream = *static_cast<SerialClientInfo*>(client);
     xSGWriteData(session, context, reinterpret_cast<const char*>(stream.words.data()),
                  stream.size());
     return true;
@@ -76,7 +76,7 @@ bool loadStream(void*, st_XSAVEGAME_DATA*, st_XSAVEGAME_READCONTEXT* context, u3
 
 bool measureFiller(void*, st_XSAVEGAME_DATA*, s32* needed, s32* reserved) {
     auto unused = static_cast<s32>(g_xserdata.mainBuffer.size_bytes());
-    for (const st_SERIAL_CLIENTINFO* client : g_xserdata.clients) {
+    for (const SerialClientInfo* client : g_xserdata.clients) {
         unused -= client->size();
     }
     *needed = *reserved = unused + fillerTextSize;
@@ -111,7 +111,7 @@ void xSerial_svgame_register(st_XSAVEGAME_DATA* session, en_SAVEGAME_MODE mode) 
     }
 
     xSGAddSaveClient(session, versionClient, nullptr, measureVersion, saveVersion);
-    for (st_SERIAL_CLIENTINFO* client : g_xserdata.clients) {
+    for (SerialClientInfo* client : g_xserdata.clients) {
         xSGAddSaveClient(session, client->id, client, measureStream, saveStream);
     }
     xSGAddSaveClient(session, fillerClient, nullptr, measureFiller, saveFiller);

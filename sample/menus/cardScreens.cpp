@@ -5,6 +5,7 @@
 #include "sample/menus/Page.h"
 #include "sample/menus/menus.h"
 #include "sample/menus/pictures.h"
+#include "sample/pieces/talk.h"
 
 namespace sample {
 
@@ -127,7 +128,7 @@ void addPrompt(Scene& scene, const ScreenNames& names, const std::string& name,
     page.panel(widePanel, prompt.heading,
                prompt.confirm
                    ? "{i:button_A} " + std::string(prompt.confirm) + "     {i:button_B} Back"
-                   : "{i:button_A} Go on");
+                   : goOnPrompt);
     page.picture(pictures::memoryCard, iconArea);
     coverPages(page.group, names);
     if (!prompt.confirm) {

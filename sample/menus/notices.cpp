@@ -4,6 +4,7 @@
 #include "sample/menus/Page.h"
 #include "sample/menus/menus.h"
 #include "sample/menus/pictures.h"
+#include "sample/pieces/talk.h"
 
 namespace sample {
 
@@ -38,7 +39,7 @@ void addNotices(Scene& scene) {
     addSign(scene, menuName::busStopPrompt, "{i:button_R} Change places with a friend", 400,
             promptTop);
     addSign(scene, menuName::teleportBoxPrompt, "Open its twin to travel by box", 400, promptTop);
-    addSign(scene, menuName::continuePrompt, "{i:button_A} Go on", 140, promptTop);
+    addSign(scene, menuName::continuePrompt, goOnPrompt, 140, promptTop);
 
     constexpr float noticeTop = 132;
     hideAfter(scene, addSign(scene, menuName::saveCompleted, "Game saved", 190, noticeTop), 2.5f);

@@ -4,6 +4,7 @@
 
 #include "authoring/art/noise.h"
 #include "authoring/text/Typeface.h"
+#include "sample/resident/resident.h"
 #include "world/flow/zScreens.h"
 
 namespace sample {
@@ -237,7 +238,7 @@ Image thickened(const Image& image, int reach) {
 /// In alpha alone, on a baseline that arches like a rib.
 Image setWord(std::string_view word, int width, int height) {
     constexpr int spacing = 5;
-    const Typeface typeface({"DejaVuSerif-Bold.ttf", 124.0f, 0.86f});
+    const Typeface typeface({headingTypefaceFile, 124.0f, 0.86f});
     std::vector<Glyph> glyphs;
     int length = -spacing;
     for (const char letter : word) {

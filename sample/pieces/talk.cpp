@@ -51,7 +51,7 @@ void addDialogBoxes(Disc& disc) {
         .centered()
         .grows(zTextBoxAsset::Expand::Up, 92);
 
-    addText(scene, nextText, "{i:button_A} Go on");
+    addText(scene, nextText, goOnPrompt);
     addText(scene, yesOrNoText, "{i:button_A} Yes  {i:button_Y} No");
     addText(scene, skipText, "{i:button_B} Skip");
 }

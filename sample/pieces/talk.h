@@ -14,6 +14,9 @@
 
 namespace sample {
 
+/// What the button that turns a page, or that goes on from a notice, says.
+inline constexpr const char* goOnPrompt = "{i:button_A} Go on";
+
 /// A name alone makes a silent speaker. One with a voice, as in `{"Wren", &voices::elder}`, babbles
 /// each page aloud, which takes audio memory.
 struct Speaker {

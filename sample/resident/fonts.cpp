@@ -21,7 +21,7 @@ void addFontTextures(Package& package) {
     const font_asset& numbers = defaultFontAssets[FontID::Numbers];
 
     Image sheet = blankFontSheet(256, 256);
-    drawFont(sheet, heading, {"DejaVuSerif-Bold.ttf", 20.0f, 0.92f}, 17, 1);
+    drawFont(sheet, heading, {headingTypefaceFile, 20.0f, 0.92f}, 17, 1);
     drawFont(sheet, defaultFontAssets[FontID::Tiny], {"DejaVuSansMono.ttf", 9.0f}, 7, 0);
     package.bareTexture(heading.tex, sheet);
 

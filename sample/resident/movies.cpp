@@ -56,7 +56,7 @@ void stamp(Image& picture, const Image& shape, int left, int top, iColor_tag col
 }
 
 void writeCentred(Image& picture, std::string_view text, float size, int baseline) {
-    const Typeface face({"DejaVuSerif-Bold.ttf", size});
+    const Typeface face({headingTypefaceFile, size});
     const int gap = static_cast<int>(size / 14);
     std::vector<std::pair<int, Glyph>> glyphs;
     int length = 0;

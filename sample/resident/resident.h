@@ -18,6 +18,9 @@ void addMovies(authoring::Disc& disc);
 /// as "{i:button_A}" (A, B, X, Y, Z, L, R, START, PAD, STICK and CAMERA).
 void addFonts(authoring::Disc& disc);
 
+/// The typeface of headings, titles and the big letters of pictures.
+inline constexpr const char* headingTypefaceFile = "DejaVuSerif-Bold.ttf";
+
 /// The textures of lightning, rings, auras, streaks, glares, bubbles, chrome and frost, and the
 /// countdown of frozen goo.
 void addEffectArt(authoring::Disc& disc);

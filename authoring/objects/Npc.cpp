@@ -62,7 +62,7 @@ NpcModel& NpcModel::rewards(std::initializer_list<int> values) {
         if (slot > 'E') {
             throw Error(info_.parts.front().model.text + " has more than five rewards");
         }
-        set(std::string("EsteemSlot") + slot++, static_cast<float>(value));
+        set(std::string("esteemSlot") + slot++, static_cast<float>(value));
     }
     return *this;
 }

@@ -66,7 +66,7 @@ public:
 
     template <class Goal>
     Goal& goalObject(GoalId id) const {
-        return *brain().GetGoal<Goal>(id);
+        return *brain().getGoal<Goal>(id);
     }
 
     zNPCGoalGrimwakeBeam& beamGoal() const {

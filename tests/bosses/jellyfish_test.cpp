@@ -269,7 +269,7 @@ TEST(Jellyfish, InItsLastRoundSlamsThreeTimesBeforeItRises) {
         20.0f));
     EXPECT_EQ(charges, 3);
     EXPECT_EQ(
-        fight.boss().psy_instinct->GetGoal<zNPCGoalQMShockGround>(GoalId::QMShockGround)->strikes,
+        fight.boss().psy_instinct->getGoal<zNPCGoalQMShockGround>(GoalId::QMShockGround)->strikes,
         3);
 }
 

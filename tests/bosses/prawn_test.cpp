@@ -593,7 +593,7 @@ TEST(Prawn, EachRoundWaitsLongerSweepsMoreAndLightsTheLaneShorter) {
     zNPCPrawn& prawn = fight.prawn();
     game.placePlayer(middle + xVec3{0, 0, -16});
     fight.start();
-    auto& beamGoal = *prawn.psy_instinct->GetGoal<zNPCGoalPrawnBeam>(GoalId::PrawnBeam);
+    auto& beamGoal = *prawn.psy_instinct->getGoal<zNPCGoalPrawnBeam>(GoalId::PrawnBeam);
     constexpr float step = nominalFrameStep;
     for (int round = 0; round < prawn::roundCount; ++round) {
         prawn.life = 3 - round;
@@ -617,7 +617,7 @@ TEST(Prawn, EachRoundWaitsLongerSweepsMoreAndLightsTheLaneShorter) {
         EXPECT_EQ(sweeps, tweak.beam.sweepAmount[round]) << round;
         ASSERT_TRUE(game.runUntil(
             [&] {
-                return !prawn.psy_instinct->GetGoal<zNPCGoalPrawnBowl>(GoalId::PrawnBowl)->aiming;
+                return !prawn.psy_instinct->getGoal<zNPCGoalPrawnBowl>(GoalId::PrawnBowl)->aiming;
             },
             5.0f));
         float lit = 0.0f;

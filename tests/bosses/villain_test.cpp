@@ -226,7 +226,7 @@ TEST(VillainBeam, BoltsLeaveAtTheirRateAndALongStepFiresSeveral) {
     BuddyFight fight(nominalFrameStep);
     Game& game = fight.game;
     zNPCBDorrig& villain = fight.villain;
-    auto& beam = *villain.psy_instinct->GetGoal<zNPCGoalBDorrigBeam>(GoalId::BDorrigBeam);
+    auto& beam = *villain.psy_instinct->getGoal<zNPCGoalBDorrigBeam>(GoalId::BDorrigBeam);
     beam.phase = zNPCGoalBDorrigBeam::Phase::Fire;
     beam.bolt_credit = 0.0f;
     villain.attack_orbit = true;

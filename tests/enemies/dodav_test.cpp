@@ -135,7 +135,7 @@ TEST(Dodav, ShieldPopsWalkAtLeastOneVertexAtATime) {
     OilYard yard;
     Game game(yard.scene);
     zNPCSlick& dodav = dodavIn(game);
-    EXPECT_TRUE(WhereTheWildThingsAre(dodav.ShieldModel()));
+    EXPECT_TRUE(WhereTheWildThingsAre(dodav.shieldModel()));
     xModelInstance* guide = dodav.ModelAtomicFind(2);
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(WhereTheWildThingsAre(guide));

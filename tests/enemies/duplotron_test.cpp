@@ -40,7 +40,7 @@ zNPCDuplotron& machineIn(const Game& game) {
 }
 
 zNPCGoalDuploLive& liveGoalOf(const zNPCDuplotron& machine) {
-    return *machine.psy_instinct->GetGoal<zNPCGoalDuploLive>(GoalId::DuploLive);
+    return *machine.psy_instinct->getGoal<zNPCGoalDuploLive>(GoalId::DuploLive);
 }
 
 int livingChildren(const Game& game) {

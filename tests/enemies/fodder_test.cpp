@@ -134,7 +134,7 @@ TEST_F(InTheWorks, AProdWithoutItsVertexIsHeldInFrontOfTheZuruvu) {
     for (xMat4x3* matrix : {&zuruvu.frame->mat, &zuruvu.BoneMat(0)}) {
         matrix->pos = shoved;
     }
-    zuruvu.PlaceBound(shoved);
+    zuruvu.placeBound(shoved);
     game->runFrames(2);
     ASSERT_EQ(goalOf(zuruvu1Name), GoalId::AttackFodder);
     heldAhead();
@@ -145,14 +145,14 @@ TEST_F(InTheWorks, AFodBombHomesBeepingFasterAndBlowsUpAfterSixSecondsForNothing
     zNPCRobot& bomb = robot(fodbomb1Name);
     for (const char* other : {fodbomb2Name, chomperName}) {
         xPsyche& brain = *robot(other).psy_instinct;
-        brain.GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
+        brain.getGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
         brain.GoalSet(GoalId::Afterlife, true);
     }
     game->runFrames(2);
     const int diedBefore = game->count("YARD 2 BEATEN", Event::Increment);
     game->placePlayer(yardCentre(2) + xVec3{-4, 0, -2});
     ASSERT_TRUE(takesUp(fodbomb1Name, GoalId::AlertFodBomb));
-    auto& alert = *bomb.psy_instinct->GetGoal<zNPCGoalAlertFodBomb>(GoalId::AlertFodBomb);
+    auto& alert = *bomb.psy_instinct->getGoal<zNPCGoalAlertFodBomb>(GoalId::AlertFodBomb);
     ASSERT_TRUE(game->runUntil([&] { return alert.stage == zNPCGoalAlertFodBomb::Homing; }));
     const float before = (bomb.Pos() - game->playerPosition()).length();
     EXPECT_NEAR(alert.tmr_fuse, 6.0f, 2.5f * frame);
@@ -192,7 +192,7 @@ TEST_F(InTheWorks, ABzztsRayWarmsUpHarmlesslyHurtsAfterThreeHitsAndStopsAtTheWal
     game->placePlayer(yardCentre(3) + xVec3{0, 0, -6});
     ASSERT_TRUE(takesUp("BZZT 2", GoalId::AlertFodBzzt));
     auto& alert =
-        *robot("BZZT 2").psy_instinct->GetGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
+        *robot("BZZT 2").psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
     ASSERT_TRUE(game->runUntil([&] { return alert.stage == zNPCGoalAlertFodBzzt::Orbiting; }));
 
     // The ray is stepped by hand, with the BzzT held still facing the player.
@@ -205,7 +205,7 @@ TEST_F(InTheWorks, ABzztsRayWarmsUpHarmlesslyHurtsAfterThreeHitsAndStopsAtTheWal
             matrix->right = g_Y3.cross(way);
             matrix->up = g_Y3;
         }
-        bzzt.PlaceBound(place);
+        bzzt.placeBound(place);
         alert.flg_orbit = BzztOrbit::Close;
     };
     const xVec3 open = game->playerPosition() + xVec3{-4, 1.0f, 0};
@@ -254,7 +254,7 @@ TEST_F(InTheWorks, BzztsCircleThePlayerInTwoRingsTurningOppositeWays) {
     for (const char* name : {"BZZT 1", "BZZT 2", "BZZT 3"}) {
         SCOPED_TRACE(name);
         zNPCRobot& bzzt = robot(name);
-        auto* alert = bzzt.psy_instinct->GetGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
+        auto* alert = bzzt.psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
         if (goalOf(name) != GoalId::AlertFodBzzt ||
             alert->stage != zNPCGoalAlertFodBzzt::Orbiting) {
             continue;
@@ -341,7 +341,7 @@ TEST_F(InTheWorks, AChomperBreathesLateInItsBiteAndBacksOffAcrossItsYard) {
     }
     EXPECT_GT(firstBreath, 0.45f);
     EXPECT_LT(lastBreath, 0.85f);
-    auto& alert = *chomper.psy_instinct->GetGoal<zNPCGoalAlertChomper>(GoalId::AlertChomper);
+    auto& alert = *chomper.psy_instinct->getGoal<zNPCGoalAlertChomper>(GoalId::AlertChomper);
     game->runFrames(2);
     ASSERT_EQ(alert.stage, zNPCGoalAlertChomper::Evading);
     const xVec3 player = game->playerPosition();

@@ -40,7 +40,7 @@ zNPCGoalAttackHammer* firstSwing(Game& game) {
     if (!takesUp(game, GoalId::AttackHammer, 4.0f)) {
         return nullptr;
     }
-    return robotIn(game).psy_instinct->GetGoal<zNPCGoalAttackHammer>(GoalId::AttackHammer);
+    return robotIn(game).psy_instinct->getGoal<zNPCGoalAttackHammer>(GoalId::AttackHammer);
 }
 
 // The blow and the shockwave share one hit: the player, standing where the mallet lands, loses
@@ -83,7 +83,7 @@ TEST(Hammer, AShockwaveBeyondItsReachOnlyRumbles) {
     auto& hammer = game.find<zNPCHammer>("ROBOT");
     const u32 health = globals.player.health;
     while (goalOf(game) == GoalId::AttackHammer && !swing->flg_swing.has(SwingFlag::Shockwave)) {
-        game.placePlayer(hammer.HammerHead().horizontal() + NPCC_rightDir(&hammer) * 3.5f);
+        game.placePlayer(hammer.hammerHead().horizontal() + NPCC_rightDir(&hammer) * 3.5f);
         game.runFrames(1);
     }
     EXPECT_TRUE(swing->flg_swing.has(SwingFlag::Rumbled));
@@ -124,7 +124,7 @@ TEST(Hammer, AShockwaveThatHurtsThePlayerStopsTheSmallRobotsNearbyFalling) {
     };
     while (goalOf(game) == GoalId::AttackHammer && !swing->flg_swing.has(SwingFlag::Shockwave)) {
         // Beside where the head comes down: out of the blow's reach, in the shockwave's.
-        game.placePlayer(hammer.HammerHead().horizontal() + NPCC_rightDir(&hammer) * 1.5f);
+        game.placePlayer(hammer.hammerHead().horizontal() + NPCC_rightDir(&hammer) * 1.5f);
         holdAloft();
         game.runFrames(1);
     }
@@ -159,7 +159,7 @@ TEST(ZezIra, LobsThreeBlobsAVolleyAcrossWhereThePlayerWillBe) {
     }
     ASSERT_EQ(landings.size(), 3u);
     const xVec3 aim =
-        robot.psy_instinct->GetGoal<zNPCGoalAttackZivZiv>(GoalId::AttackZivZiv)->pos_aim;
+        robot.psy_instinct->getGoal<zNPCGoalAttackZivZiv>(GoalId::AttackZivZiv)->pos_aim;
     const xVec3 across = (aim - robot.Pos()).horizontal().normal().cross(g_Y3);
     const float first = (landings[0] - aim).dot(across);
     EXPECT_NEAR(std::fabs(first), 2.0f, 0.1f);
@@ -264,7 +264,7 @@ TEST(VEvuv, AWhirlingHandBatsTheBowlingBallAway) {
     game.placePlayer({0, 0, 5});
     ASSERT_TRUE(takesUp(game, GoalId::AlertGlove, 2.0f));
     zNPCRobot& robot = robotIn(game);
-    auto* whirl = robot.psy_instinct->GetGoal<zNPCGoalAlertGlove>(GoalId::AlertGlove);
+    auto* whirl = robot.psy_instinct->getGoal<zNPCGoalAlertGlove>(GoalId::AlertGlove);
     ASSERT_TRUE(game.runUntil([&] { return whirl->tmr_spinup < 0.5f; }));
     game.hold(Button::X);
     game.runFrames(10);
@@ -339,7 +339,7 @@ TEST(VEvuv, AModelSpeedOfZeroIsReadAsTwo) {
     ASSERT_TRUE(game.runUntil(
         [&] { return robot.psy_instinct->GIDOfActive() == GoalId::AlertGlove; }, 2.0f));
     game.placePlayer({20, 0, 18});  // Out of its way: the charge ends by its time.
-    auto* whirl = robot.psy_instinct->GetGoal<zNPCGoalAlertGlove>(GoalId::AlertGlove);
+    auto* whirl = robot.psy_instinct->getGoal<zNPCGoalAlertGlove>(GoalId::AlertGlove);
     EXPECT_TRUE(std::isfinite(whirl->tmr_leg));
     EXPECT_TRUE(game.runUntil([&] { return whirl->flg_return == 1; }, 6.0f));
 }
@@ -365,7 +365,7 @@ TEST(Zudiduz, DancesBetweenCornersAndSpitsOneCloudEveryTwoAndAHalfSeconds) {
         last = goal;
         if (goal == GoalId::AttackMonsoon) {
             auto* attack =
-                robot.psy_instinct->GetGoal<zNPCGoalAttackMonsoon>(GoalId::AttackMonsoon);
+                robot.psy_instinct->getGoal<zNPCGoalAttackMonsoon>(GoalId::AttackMonsoon);
             clouds.back() = attack->cnt_cloud;
         }
         furthest = std::max(furthest, xVec3Dist(robot.Pos(), yardMiddle + g_Y3 * 1.2f));

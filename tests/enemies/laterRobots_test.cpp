@@ -244,7 +244,7 @@ TEST(LaterRobots, AModelWithoutTheirBonesOrVerticesIsNamedAndTheyFightOn) {
         EXPECT_NE(complaints.find(lack), std::string::npos) << lack << "\n" << complaints;
     }
     auto& doraro = game.find<zNPCDoraro>("BARE DORARO");
-    EXPECT_EQ(doraro.BeamStart(), doraro.Center());
+    EXPECT_EQ(doraro.beamStart(), doraro.Center());
     // The puppy's attack ends in its own death. Only the hero standing still goes unseen by the
     // Doraro-Zoru.
     gCurrentPlayer = Character::Grumbo;
@@ -312,7 +312,7 @@ TEST(Chuck, ZoomsAwayFromANearPlayerAndThrowsAtOnce) {
     ASSERT_TRUE(takesUp(game, GoalId::AttackChuck, 5.0f));
     ASSERT_TRUE(takesUp(game, GoalId::AlertChuck, 3.0f));
     auto& robot = robotIn<zNPCChuck>(game);
-    auto& alert = *robot.psy_instinct->GetGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck);
+    auto& alert = *robot.psy_instinct->getGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck);
     ASSERT_GT(alert.tmr_attack, 3.0f) << "between volleys";
     game.placePlayer(robot.Pos().horizontal() - NPCC_faceDir(&robot).horizontal() * 4.0f);
     ASSERT_TRUE(game.runUntil(
@@ -380,7 +380,7 @@ TEST(Rir, ThrowsItsReadyPuppiesAheadAndToEitherSide) {
     zNPCArfDog& puppy = *rir.npc_doggie[0];
     ASSERT_TRUE(takesUp(game, GoalId::DogLaunch, 2.0f, "PUPPY 1"));
     EXPECT_FALSE(rir.flg_doggie[0].has(KennelFlag::Ready));
-    const auto& flight = *puppy.psy_instinct->GetGoal<zNPCGoalDogLaunch>(GoalId::DogLaunch);
+    const auto& flight = *puppy.psy_instinct->getGoal<zNPCGoalDogLaunch>(GoalId::DogLaunch);
     const xVec3 aside = flight.pos_target - rir.Pos() - NPCC_faceDir(&rir) * 3.0f;
     EXPECT_NEAR(aside.horizontal().length(), 1.5f, 0.05f);
     EXPECT_NEAR(aside.dot(NPCC_rightDir(&rir)), (aside.dot(NPCC_rightDir(&rir)) > 0 ? 1.5f : -1.5f),
@@ -419,7 +419,7 @@ TEST(Rir, SwingsAtANearPlayerHurtingHimAtMostOnce) {
     game.placePlayer(yardMiddle + xVec3{0, 0, -2});
     ASSERT_TRUE(takesUp(game, GoalId::AttackArfMelee, 4.0f));
     auto& rir = robotIn<zNPCArfArf>(game);
-    const auto& swing = *rir.psy_instinct->GetGoal<zNPCGoalAttackArfMelee>(GoalId::AttackArfMelee);
+    const auto& swing = *rir.psy_instinct->getGoal<zNPCGoalAttackArfMelee>(GoalId::AttackArfMelee);
     const u32 health = globals.player.health;
     bool streaked = false;
     while (goalOf(game) == GoalId::AttackArfMelee) {
@@ -440,7 +440,7 @@ TEST(Rir, WithoutPuppiesItOnlyWatchesAFarPlayerChoosingEveryHalfSecondOrSo) {
     game.placePlayer(yardMiddle + xVec3{0, 0, -6});
     ASSERT_TRUE(takesUp(game, GoalId::AlertArf, 3.0f));
     const auto& rir = robotIn<zNPCArfArf>(game);
-    const auto& watch = *rir.psy_instinct->GetGoal<zNPCGoalAlertArf>(GoalId::AlertArf);
+    const auto& watch = *rir.psy_instinct->getGoal<zNPCGoalAlertArf>(GoalId::AlertArf);
     float before = watch.tmr_attack;
     int choices = 0;
     float shortest = 1.0f;
@@ -471,7 +471,7 @@ TEST(Rir, AThrowWhosePuppyHasGoneThrowsNothing) {
     auto& rir = robotIn<zNPCArfArf>(game);
     auto& puppy = game.find<zNPCArfDog>("PUPPY 1");
     rir.DuploNotice(SpawnerNotice::ChildRetired, &puppy);
-    auto& attack = *rir.psy_instinct->GetGoal<zNPCGoalAttackArf>(GoalId::AttackArf);
+    auto& attack = *rir.psy_instinct->getGoal<zNPCGoalAttackArf>(GoalId::AttackArf);
     EXPECT_FALSE(attack.LaunchDoggie());
     while (goalOf(game) == GoalId::AttackArf) {
         game.runFrames(1);

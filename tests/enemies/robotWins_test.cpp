@@ -712,7 +712,7 @@ void leaveAlone(const zNPCCommon& foe) {
         if (npc == foe.npc_duplodude) {
             continue;
         }
-        auto* dead = npc->psy_instinct ? npc->psy_instinct->GetGoal<zNPCGoalDead>(GoalId::Afterlife)
+        auto* dead = npc->psy_instinct ? npc->psy_instinct->getGoal<zNPCGoalDead>(GoalId::Afterlife)
                                        : nullptr;
         if (npc != &foe && dead) {
             dead->DieQuietly();

@@ -50,7 +50,7 @@ struct Sentry : zNPCRobot {
 
     void SelfSetup() override {
         zNPCRobot::SelfSetup();
-        ExtendBrain({.detect = ROBO_grul_goAlertMelee});
+        extendBrain({.detect = ROBO_grul_goAlertMelee});
     }
 };
 
@@ -59,7 +59,7 @@ struct Lobber : zNPCRobot {
 
     void SelfSetup() override {
         zNPCRobot::SelfSetup();
-        ExtendBrain({.detect = ROBO_grul_goAlertLobber});
+        extendBrain({.detect = ROBO_grul_goAlertLobber});
     }
 };
 
@@ -472,7 +472,7 @@ TEST_F(Robots, ARespawnGrowsADeadRobotBackAtItsSpawnPoint) {
         },
         1.0f));
     EXPECT_NEAR(growing, 0.35f, 0.04f);
-    EXPECT_EQ(phoenix.psy_instinct->GetGoal<zNPCGoalRespawn>(GoalId::Respawn)->cnt_waves, 8);
+    EXPECT_EQ(phoenix.psy_instinct->getGoal<zNPCGoalRespawn>(GoalId::Respawn)->cnt_waves, 8);
     EXPECT_LT(globals.player.health, health);
     EXPECT_GT(xVec3Dist(game->playerPosition(), spawn), 0.5f);
 

@@ -181,7 +181,7 @@ TEST(Tikis, OnlyTheTopOneCanBeLiftedAndPuttingDownBreaksAllButStone) {
     // The stone one, put down over the stack, falls onto it and stacks again.
     zNPCTiki& stone = tikiNamed(game, "STONE");
     ASSERT_TRUE(stone.SetCarryState(CarryState::PickedUp));
-    stone.MoveBy(middle.Pos() + xVec3{0, 3, 0} - stone.Pos());
+    stone.moveBy(middle.Pos() + xVec3{0, 3, 0} - stone.Pos());
     ASSERT_TRUE(stone.SetCarryState(CarryState::Dropped));
     ASSERT_TRUE(game.runUntil(
         [&] { return stone.cnt_parents == 1 && !stone.flg_tiki.has(TikiFlag::Falling); }, 2.0f));
@@ -282,7 +282,7 @@ TEST(Tikis, CarryingAThunderTikiAddsThreeSecondsOnce) {
     zNPCTiki& thunder = tikiNamed(game, "THUNDER");
     game.placePlayer({1.2f, 0, 8});
     ASSERT_TRUE(game.runUntil([&] { return goalOf(thunder) == GoalId::TikiCount; }, 0.5f));
-    auto* count = thunder.psy_instinct->GetGoal<zNPCGoalTikiCount>(GoalId::TikiCount);
+    auto* count = thunder.psy_instinct->getGoal<zNPCGoalTikiCount>(GoalId::TikiCount);
     game.placePlayer({0, 0, -4});
     game.runSeconds(1);
     globals.player.carried = &thunder;

@@ -165,7 +165,7 @@ TEST(TubeletBand, TheFlameStopsAtTheFirstWall) {
     Game game(yard.scene);
     alertTheBand(game);
     zNPCTubelet& tubelet = tubeletIn(game);
-    const auto* alert = tubelet.psy_instinct->GetGoal<zNPCGoalAlertTubelet>(GoalId::AlertTubelet);
+    const auto* alert = tubelet.psy_instinct->getGoal<zNPCGoalAlertTubelet>(GoalId::AlertTubelet);
     ASSERT_TRUE(tubelet.flg_ruskAttack);
     float shortest = 100.0f;
     float longest = 0.0f;
@@ -248,7 +248,7 @@ TEST(TubeletBand, TheUpperSlaveSpinsUpForFourSecondsBlastsAndRevivesTheBand) {
     zNPCTubeSlave& upper = slaveIn(game, 2);
     strike(slaveIn(game, 1));
     game.runFrames(1);
-    auto* vosk = upper.psy_instinct->GetGoal<zNPCGoalTubeAttack>(GoalId::TubeAttack);
+    auto* vosk = upper.psy_instinct->getGoal<zNPCGoalTubeAttack>(GoalId::TubeAttack);
     ASSERT_TRUE(holdUntil(
         game, [&] { return vosk->stage_vosk == VoskStage::SpinUp; }, 1.0f));
     float spunUp = 0.0f;

@@ -44,10 +44,10 @@ struct Jelly {
         return game.runUntil([&] { return goal() == wanted; }, seconds);
     }
     zNPCGoalJellyAttack& attack() const {
-        return *npc.psy_instinct->GetGoal<zNPCGoalJellyAttack>(GoalId::JellyAttack);
+        return *npc.psy_instinct->getGoal<zNPCGoalJellyAttack>(GoalId::JellyAttack);
     }
     zNPCGoalJellyBumped& bump() const {
-        return *npc.psy_instinct->GetGoal<zNPCGoalJellyBumped>(GoalId::JellyBumped);
+        return *npc.psy_instinct->getGoal<zNPCGoalJellyBumped>(GoalId::JellyBumped);
     }
     int bolts() const {
         return static_cast<int>(std::ranges::count_if(attack().zap, [](auto* b) { return b; }));

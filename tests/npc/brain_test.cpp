@@ -71,7 +71,7 @@ protected:
         psyche->BrainEnd();
     }
 
-    DiaryGoal& goal(char letter) { return *psyche->GetGoal<DiaryGoal>(goalID(letter)); }
+    DiaryGoal& goal(char letter) { return *psyche->getGoal<DiaryGoal>(goalID(letter)); }
 
     void stack(const std::string& letters) {
         psyche->GoalSet(goalID(letters[0]));
@@ -213,7 +213,7 @@ TEST_F(Brains, RulesAndPreCalculationComeBeforeTheProcess) {
 TEST_F(Brains, TheSafetyGoalStandsInForRequestsOnly) {
     stack("CA");
     EXPECT_EQ(psyche->FindGoal(GoalId::Limbo), &goal('C'));
-    EXPECT_EQ(psyche->GetGoal(GoalId::Limbo), nullptr);
+    EXPECT_EQ(psyche->getGoal(GoalId::Limbo), nullptr);
     EXPECT_FALSE(psyche->HasGoal(GoalId::Limbo));
     EXPECT_EQ(psyche->AddGoal(goalID('?')), nullptr);
 }

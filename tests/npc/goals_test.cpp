@@ -242,9 +242,9 @@ struct Understudy : zNPCBalloonBoy {
 
     using zNPCBalloonBoy::zNPCBalloonBoy;
 
-    void AddOwnGoals(xPsyche* psyche) override {
+    void addOwnGoals(xPsyche* psyche) override {
         using enum GoalId;
-        zNPCBalloonBoy::AddOwnGoals(psyche);
+        zNPCBalloonBoy::addOwnGoals(psyche);
         for (const GoalId goal : {Dead, DEVAnimCycle, DEVAnimSpin, DEVHero}) {
             psyche->AddGoal(goal);
         }
@@ -329,7 +329,7 @@ TEST_F(Understudies, ALoopPlaysItsStartItsTurnsAndItsFinish) {
         return actor.npc.AnimDuration(actor.npc.AnimFindState(stateIDOf(anim)));
     };
 
-    actor.brain().GetGoal<zNPCGoalLoopAnim>(GoalId::Cheer)->LoopCountSet(2);
+    actor.brain().getGoal<zNPCGoalLoopAnim>(GoalId::Cheer)->LoopCountSet(2);
     actor.brain().GoalPush(GoalId::Cheer);
     EXPECT_NEAR(
         actor.secondsInGoal(),
@@ -339,7 +339,7 @@ TEST_F(Understudies, ALoopPlaysItsStartItsTurnsAndItsFinish) {
 
 TEST_F(Understudies, OnlyAQuietDeathGoesUnannounced) {
     const Person actor = start();
-    auto* dead = actor.brain().GetGoal<zNPCGoalDead>(GoalId::Dead);
+    auto* dead = actor.brain().getGoal<zNPCGoalDead>(GoalId::Dead);
     dead->DieQuietly();
     actor.brain().GoalSet(GoalId::Dead);
     EXPECT_EQ(game->count("ACTOR", Event::Death), 0);

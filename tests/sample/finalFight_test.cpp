@@ -88,7 +88,7 @@ TEST(FinalFight, ASweepingHandHurtsAndARestingOneIsSolid) {
     EXPECT_EQ(globals.player.health, before - 1);
 
     // Onto the resting hand, once he may be hurt again: it holds him, and does him no harm.
-    auto* swipe = robot.psy_instinct->GetGoal<zNPCGoalBossQZ2Swipe>(GoalId::BossQZ2Swipe);
+    auto* swipe = robot.psy_instinct->getGoal<zNPCGoalBossQZ2Swipe>(GoalId::BossQZ2Swipe);
     ASSERT_TRUE(game.runUntil([&] { return swipe->holding; }, 3.0f));
     ASSERT_TRUE(game.runUntil([] { return globals.player.damageCooldown <= 0.0f; }, 3.0f));
     const u32 hurt = globals.player.health;

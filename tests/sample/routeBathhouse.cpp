@@ -207,7 +207,7 @@ private:
         const GoalId now = goal();
         if (now == GoalId::QMIdle) {
             // Time enough for the missile to fly before the next slam.
-            return boss_.psy_instinct->GetGoal<zNPCGoalQMIdle>(GoalId::QMIdle)->timer > 2.0f;
+            return boss_.psy_instinct->getGoal<zNPCGoalQMIdle>(GoalId::QMIdle)->timer > 2.0f;
         }
         // Not while it spawns, so that each of its cycles brings its share.
         return now == GoalId::QMTaunt;

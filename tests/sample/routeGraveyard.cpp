@@ -123,7 +123,7 @@ public:
 private:
     void watch(GoalId goal) {
         const auto& beam =
-            *ghost_.psy_instinct->GetGoal<zNPCGoalGrimwakeBeam>(GoalId::GrimwakeBeam);
+            *ghost_.psy_instinct->getGoal<zNPCGoalGrimwakeBeam>(GoalId::GrimwakeBeam);
         if (goal == GoalId::GrimwakeBeam && ghost_.round < grimwake::roundCount) {
             int& most = shotsInRound[ghost_.round];
             most = std::max(most, beam.shots);
@@ -175,7 +175,7 @@ private:
             return false;
         }
         const auto& beam =
-            *ghost_.psy_instinct->GetGoal<zNPCGoalGrimwakeBeam>(GoalId::GrimwakeBeam);
+            *ghost_.psy_instinct->getGoal<zNPCGoalGrimwakeBeam>(GoalId::GrimwakeBeam);
         const bool lastShot = beam.shots == grimwake::tweak.beam.shots[ghost_.round] - 1;
         // Once its sweep has passed her, she may cross its line near the ghost, where it runs high.
         const float myDistance = (me() - ghostAt()).length();
@@ -247,7 +247,7 @@ private:
     /// she makes for her place round the ring.
     void keepAway() {
         releaseLasso();
-        const auto* beam = ghost_.psy_instinct->GetGoal<zNPCGoalGrimwakeBeam>(GoalId::GrimwakeBeam);
+        const auto* beam = ghost_.psy_instinct->getGoal<zNPCGoalGrimwakeBeam>(GoalId::GrimwakeBeam);
         const bool beaming = ghost_.psy_instinct->GIDOfActive() == GoalId::GrimwakeBeam;
         const BeamState state = beaming ? beam->state : BeamState::Stop;
         const xVec2 fromCentre = me() - centre();
@@ -371,7 +371,7 @@ private:
 
     void followThePass() {
         const auto& pass =
-            *ghost_.psy_instinct->GetGoal<zNPCGoalGrimwakeFlame>(GoalId::GrimwakeFlame);
+            *ghost_.psy_instinct->getGoal<zNPCGoalGrimwakeFlame>(GoalId::GrimwakeFlame);
         if (pass.state == PassState::Wait) {
             waitForThePass(grimwake::tweak.flame.start_delay - ghost_.stepTime);
             return;

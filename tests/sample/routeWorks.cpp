@@ -100,13 +100,13 @@ xVec3 awayFromBombs(const xVec3& place) {
 constexpr float keyedChuckSpinReach = 2.0f;
 
 bool isChuck(const zNPCRobot& robot) {
-    return robot.psy_instinct->GetGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck) != nullptr;
+    return robot.psy_instinct->getGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck) != nullptr;
 }
 
 /// Where a robot is going: a Chuck that zooms off is seen to make for the far side of its arena,
 /// and is met there; any other robot is where it is.
 xVec3 headedFor(const zNPCRobot& robot) {
-    const auto* hovering = robot.psy_instinct->GetGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck);
+    const auto* hovering = robot.psy_instinct->getGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck);
     const bool zooming = hovering && robot.psy_instinct->GIDOfActive() == GoalId::AlertChuck &&
                          (hovering->stage == zNPCGoalAlertChuck::ZoomAside ||
                           hovering->stage == zNPCGoalAlertChuck::ZoomAcross);
@@ -127,7 +127,7 @@ constexpr float beyondTheSwing = 4.5f;
 /// Whether `robot` would swing at him as he comes near.
 bool keepsItsGuard(const zNPCRobot& robot) {
     const GoalId doing = robot.psy_instinct->GIDOfActive();
-    return robot.psy_instinct->GetGoal<xGoal>(GoalId::AttackArfMelee) != nullptr &&
+    return robot.psy_instinct->getGoal<xGoal>(GoalId::AttackArfMelee) != nullptr &&
            (doing == GoalId::AlertArf || doing == GoalId::AttackArfMelee);
 }
 
@@ -238,7 +238,7 @@ private:
         for (const std::string& name : robots_) {
             const zNPCRobot& robot = game_.find<zNPCRobot>(name);
             if (globals.player.lastDamageSource == &robot &&
-                robot.psy_instinct->GetGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt)) {
+                robot.psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt)) {
                 hurtBy_ = &robot;
                 framesLeft_ = backOffFrames;
             }
@@ -943,7 +943,7 @@ bool strikeTheMachine(Game& game, zNPCCommon& machine) {
     if (!game.walkTo(front, 0.5f, 10.0f)) {
         return false;
     }
-    auto* live = machine.psy_instinct->GetGoal<zNPCGoalDuploLive>(GoalId::DuploLive);
+    auto* live = machine.psy_instinct->getGoal<zNPCGoalDuploLive>(GoalId::DuploLive);
     for (int attempt = 0; attempt < 20 && live->mode_destruct == zNPCGoalDuploLive::Working;
          ++attempt) {
         const xVec3 way = (machine.Pos() - game.playerPosition()).horizontal();

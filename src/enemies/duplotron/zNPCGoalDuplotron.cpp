@@ -139,7 +139,7 @@ void zNPCGoalDuploLive::SDS_BigRedButton() {
     mode_destruct = SelfDestructing;
     cnt_countdown = countdownFrames;
     DoAutoAnim(GoalSpot::ThirdCue);
-    machineOf(*this).TellSpawner(SpawnerNotice::Cease, this);
+    machineOf(*this).tellSpawner(SpawnerNotice::Cease, this);
 }
 
 // Counted in frames: about two seconds at sixty a second.

@@ -233,14 +233,14 @@ bool zNPCDuplotron::IsAlive() const {
     return !psy_instinct || psy_instinct->GIDOfActive() != GoalId::DuploDead;
 }
 
-void zNPCDuplotron::TellSpawner(SpawnerNotice notice, void* data) {
+void zNPCDuplotron::tellSpawner(SpawnerNotice notice, void* data) {
     if (spawner) {
         spawner->Notify(notice, data);
     }
 }
 
 void zNPCDuplotron::DuploNotice(SpawnerNotice notice, void* data) {
-    TellSpawner(notice, data);
+    tellSpawner(notice, data);
 }
 
 u32 zNPCDuplotron::AnimPick(GoalId goal, GoalSpot spot, xGoal*) {
@@ -289,7 +289,7 @@ bool zNPCDuplotron::DupoHandleMail(NPCMsg* msg) {
     }
     for (const MailRow& row : mailRows) {
         if (row.event == event) {
-            TellSpawner(row.notice, nullptr);
+            tellSpawner(row.notice, nullptr);
             return row.consumed;
         }
     }

@@ -45,7 +45,7 @@ struct zNPCDuplotron : zNPCCommon {
     void ParseChild(xBase& object);
     bool DupoHandleMail(NPCMsg* msg);
     /// Tells the spawner, when there is one.
-    void TellSpawner(SpawnerNotice notice, void* data);
+    void tellSpawner(SpawnerNotice notice, void* data);
 
     // Effects.
 

@@ -111,8 +111,8 @@ GoalStep zNPCGoalAlertChomper::Enter(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalAlertChomper::Stages(float dt, bool begun) {
     // Every frame that it is out, it starts its way back afresh.
-    if (KeepToArena(BackToArena, Rushing) == ArenaStep::Strayed) {
-        PlayStageAnim();
+    if (keepToArena(BackToArena, Rushing) == ArenaStep::Strayed) {
+        playStageAnim();
     }
 
     switch (stage) {
@@ -124,7 +124,7 @@ GoalRequest zNPCGoalAlertChomper::Stages(float dt, bool begun) {
             break;
         case Rushing:
             if (begun) {
-                PlayStageAnim();
+                playStageAnim();
             }
             CirclePlayer(dt);
             if (CheckSpot(dt) && globals.player.damageCooldown <= 0.0f) {
@@ -141,7 +141,7 @@ GoalRequest zNPCGoalAlertChomper::Stages(float dt, bool begun) {
                 const float distance = std::sqrt(robot().XZDstSqToPos(pos_evade));
                 tmr_evade =
                     std::clamp(distance / evadeSpeed, shortestEvadeSeconds, longestEvadeSeconds);
-                PlayStageAnim();
+                playStageAnim();
             }
             if (tmr_evade < 0.0f) {
                 stage = Rushing;

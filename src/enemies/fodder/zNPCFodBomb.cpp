@@ -110,7 +110,7 @@ GoalRequest zNPCGoalAlertFodBomb::Stages(float dt, bool begun) {
             return GoalRequest::push(GoalId::Notice);
         case Homing:
             if (begun) {
-                PlayStageAnim();
+                playStageAnim();
                 tmr_fuse = fuse;
                 tmr_beep = slowBeepSeconds;
                 bomb.BlinkerReset();
@@ -134,7 +134,7 @@ GoalRequest zNPCGoalAlertFodBomb::Stages(float dt, bool begun) {
             break;
         case Detonating:
             Detonate();
-            psyche->GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieWithAWhimper();
+            psyche->getGoal<zNPCGoalDead>(GoalId::Afterlife)->DieWithAWhimper();
             return GoalRequest::set(GoalId::Afterlife);
     }
     return {};

@@ -114,7 +114,7 @@ void zNPCFodBzzt::Process(xScene* scene, float dt) {
 void zNPCFodBzzt::RenderExtra() {
     const GoalId active = psy_instinct ? psy_instinct->GIDOfActive() : GoalId::None;
     if (active == GoalId::AlertFodBzzt) {
-        psy_instinct->GetGoal<zNPCGoalAlertFodBzzt>(active)->DeathRayRender();
+        psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(active)->DeathRayRender();
     } else if (active == GoalId::HokeyPokey) {
         DiscoRender();
     }

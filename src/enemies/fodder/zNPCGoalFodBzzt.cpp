@@ -75,7 +75,7 @@ bool flickersAt(float share) {
 
 zNPCGoalAlertFodBzzt::zNPCGoalAlertFodBzzt(GoalId id) : zNPCGoalAlertFodderKind(id) {}
 
-void zNPCGoalAlertFodBzzt::RestartRay() {
+void zNPCGoalAlertFodBzzt::restartRay() {
     flg_orbit = (xrand() & 1) ? BzztOrbit::Wide : BzztOrbit::Close;
     tmr_warmup = warmupSeconds;
     len_ray = untestedRay;
@@ -87,7 +87,7 @@ void zNPCGoalAlertFodBzzt::RestartRay() {
 
 GoalStep zNPCGoalAlertFodBzzt::Enter(float dt, void* ctxt) {
     ++zNPCFodBzzt::cnt_alerthokey;
-    RestartRay();
+    restartRay();
     stage = Start;
     return zNPCGoalAlertFodderKind::Enter(dt, ctxt);
 }
@@ -104,7 +104,7 @@ GoalStep zNPCGoalAlertFodBzzt::Suspend(float dt, void* ctxt) {
 }
 
 GoalStep zNPCGoalAlertFodBzzt::Resume(float dt, void* ctxt) {
-    RestartRay();
+    restartRay();
     robot().flg_xtrarend.clear(ExtraRender::AfterScene);
     zNPC_SNDPlay3D(NpcLoopSound::FodBzztAttack, &robot());
     return zNPCGoalAlertFodderKind::Resume(dt, ctxt);
@@ -130,7 +130,7 @@ GoalRequest zNPCGoalAlertFodBzzt::Stages(float dt, bool begun) {
         return GoalRequest::push(GoalId::Notice);
     }
     if (begun) {
-        PlayStageAnim();
+        playStageAnim();
     }
     OrbitPlayer(dt);
     DeathRayUpdate(dt);
@@ -249,7 +249,7 @@ GoalRequest zNPCGoalHokeyPokey::Process(float dt, void* ctxt) {
         return GoalRequest::set(GoalId::Idle);
     }
     if (dance > danceOnWhile) {
-        KeepLooping();
+        keepLooping();
     } else if (!bzzt.npcset.allowDetect) {
         return GoalRequest::set(GoalId::Idle);
     }
@@ -270,7 +270,7 @@ GoalRequest zNPCGoalHokeyPokey::Process(float dt, void* ctxt) {
         TriggerExit();
     }
     if (flg_spin.has(SpinFlag::Spinning)) {
-        bzzt.TurnBy(spd_spin * dt);
+        bzzt.turnBy(spd_spin * dt);
     } else {
         bzzt.FacePlayer(dt, faceAfterDanceRate);
     }

@@ -43,7 +43,7 @@ GoalRequest zNPCGoalAlertFodderKind::Guard() {
     return robotTauntOrCalm(robot(), robotJustHurt);
 }
 
-ArenaStep zNPCGoalAlertFodderKind::KeepToArena(int away, int back) {
+ArenaStep zNPCGoalAlertFodderKind::keepToArena(int away, int back) {
     const float share = robot().arena.PctFromHome(robot().Pos());
     if (share > outsideShare) {
         stage = away;
@@ -76,7 +76,7 @@ GoalStep zNPCGoalAlertFodder::Enter(float dt, void* ctxt) {
 }
 
 GoalRequest zNPCGoalAlertFodder::Stages(float dt, bool begun) {
-    if (KeepToArena(BackToArena, Noticed) != ArenaStep::Inside) {
+    if (keepToArena(BackToArena, Noticed) != ArenaStep::Inside) {
         begun = true;
     }
 
@@ -86,7 +86,7 @@ GoalRequest zNPCGoalAlertFodder::Stages(float dt, bool begun) {
             return GoalRequest::push(GoalId::Notice);
         case BackToArena:
             if (begun) {
-                PlayStageAnim();
+                playStageAnim();
             }
             GetInArena(dt);
             break;
@@ -99,7 +99,7 @@ GoalRequest zNPCGoalAlertFodder::Stages(float dt, bool begun) {
                 return GoalRequest::push(GoalId::AttackFodder);
             }
             if (begun) {
-                PlayStageAnim();
+                playStageAnim();
             }
             FlankPlayer(dt);
             break;
@@ -135,7 +135,7 @@ GoalStep zNPCGoalAttackFodder::Enter(float dt, void* ctxt) {
         hazard->SetNPCOwner(&robot);
         hazard->NotifyCBSet(&notify);
         // Started where it will be held, so that it never flickers up anywhere else.
-        const xVec3 tip = robot.VertPosOrAhead(NpcVertex::Attack);
+        const xVec3 tip = robot.vertPosOrAhead(NpcVertex::Attack);
         hazard->Start(&tip, -1.0f);
     } else if (hazard) {
         hazard->Discard();
@@ -168,7 +168,7 @@ void zNPCGoalAttackFodder::SyncCattleProd() {
         hazard->lifeTotal = robot.AnimDuration();
         hazard->lifeLeft = robot.AnimZoruRemain();
     }
-    const xVec3 tip = robot.VertPosOrAhead(NpcVertex::Attack);
+    const xVec3 tip = robot.vertPosOrAhead(NpcVertex::Attack);
     hazard->PosSet(&tip);
 }
 

@@ -34,9 +34,9 @@ protected:
     zNPCRobot& robot() const;
     /// Beyond the arena's rim the stage becomes `away`, and from `away` it becomes `back` once the
     /// robot is well inside again.
-    ArenaStep KeepToArena(int away, int back);
+    ArenaStep keepToArena(int away, int back);
     /// The start of a stage asks for the kind's stage animation.
-    void PlayStageAnim() { DoAutoAnim(GoalSpot::FirstCue); }
+    void playStageAnim() { DoAutoAnim(GoalSpot::FirstCue); }
 
     StageCue cue;
 };
@@ -112,7 +112,7 @@ protected:
     GoalRequest Stages(float dt, bool begun) override;
 
 private:
-    void RestartRay();
+    void restartRay();
 };
 
 /// The Chomper's: it notices, rushes the player, breathes at him, and backs off to the far side of

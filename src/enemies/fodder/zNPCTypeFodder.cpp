@@ -129,16 +129,16 @@ void fodderKind::SelfSetup(zNPCRobot& robot) {
     for (const int bone : kind.bones) {
         if (bone > robot.model->boneCount) {
             const std::string lacks = "bone " + std::to_string(bone);
-            robot.ComplainOfModel(lacks.c_str(), "bone 0 stands in");
+            robot.complainOfModel(lacks.c_str(), "bone 0 stands in");
         }
     }
     xVec3 tip;
     if (kind.usesAttackVertex && !robot.GetVertPos(NpcVertex::Attack, tip)) {
-        robot.ComplainOfModel(npcTuningKey::vtxAttack,
+        robot.complainOfModel(npcTuningKey::vtxAttack,
                               "its prod is held before its bound's centre");
     }
     robot.zNPCRobot::SelfSetup();
-    robot.ExtendBrain(kind.brain);
+    robot.extendBrain(kind.brain);
 }
 
 namespace {

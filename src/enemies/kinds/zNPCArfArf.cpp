@@ -41,7 +41,7 @@ void zNPCArfArf::Reset() {
 
 void zNPCArfArf::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_ArfArf);
+    useSounds(g_sndTrax_ArfArf);
 }
 
 void zNPCArfArf::ParseLinks() {
@@ -72,9 +72,9 @@ void zNPCArfArf::ParseChild(xBase* child) {
 
 void zNPCArfArf::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain({.detect = ROBO_grul_goAlertLobber, .alert = ARFY_grul_alert, .goals = arfGoals});
+    extendBrain({.detect = ROBO_grul_goAlertLobber, .alert = ARFY_grul_alert, .goals = arfGoals});
     if (model->boneCount < lastHandBone) {
-        ComplainOfModel("bones 37 and 38 for its hands",
+        complainOfModel("bones 37 and 38 for its hands",
                         "its puppies and its swings leave from its root");
     }
 }
@@ -114,5 +114,5 @@ u32 zNPCArfArf::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
         }
         return hitpoints == 1 ? stateIDOf(HurtBash01) : 0;
     }
-    return AnimPickFrom(arfAnims, goal, spot, which);
+    return animPickFrom(arfAnims, goal, spot, which);
 }

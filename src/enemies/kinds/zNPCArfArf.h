@@ -100,7 +100,7 @@ public:
     GoalStep Exit(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
 
-    void CheckHands();
+    void checkHands();
     void StreakUpdate();
 };
 

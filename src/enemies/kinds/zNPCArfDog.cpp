@@ -71,14 +71,14 @@ void zNPCArfDog::Reset() {
 
 void zNPCArfDog::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_ArfDog);
+    useSounds(g_sndTrax_ArfDog);
 }
 
 void zNPCArfDog::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain({.detect = ROBO_grul_goAlertMelee, .alert = PUPY_grul_alert, .goals = puppyGoals});
+    extendBrain({.detect = ROBO_grul_goAlertMelee, .alert = PUPY_grul_alert, .goals = puppyGoals});
     if (model->boneCount < tailLamp.bone) {
-        ComplainOfModel("bones 5 and 9 for its lights", "they shine from its root");
+        complainOfModel("bones 5 and 9 for its lights", "they shine from its root");
     }
 }
 
@@ -96,7 +96,7 @@ u32 zNPCArfDog::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
     if (goal == GoalId::DogLaunch) {
         return stateIDOf(spot == GoalSpot::Finish ? LaunchEnd01 : Launch01);
     }
-    return AnimPickFrom(puppyAnims, goal, spot, which);
+    return animPickFrom(puppyAnims, goal, spot, which);
 }
 
 void zNPCArfDog::Process(xScene* scene, float dt) {

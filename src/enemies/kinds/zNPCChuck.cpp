@@ -40,29 +40,29 @@ void zNPCChuck::Reset() {
 
 void zNPCChuck::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_Chuck);
+    useSounds(g_sndTrax_Chuck);
 }
 
 // It never fidgets: it hovers, watching.
 void zNPCChuck::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain({.detect = ROBO_grul_goAlertLobber, .alert = CHUK_grul_alert, .goals = chuckGoals});
+    extendBrain({.detect = ROBO_grul_goAlertLobber, .alert = CHUK_grul_alert, .goals = chuckGoals});
     xPsyche* psyche = psy_instinct;
-    if (auto* idle = psyche->GetGoal<zNPCGoalIdle>(GoalId::Idle)) {
+    if (auto* idle = psyche->getGoal<zNPCGoalIdle>(GoalId::Idle)) {
         idle->flg_idle.set(FidgetFlag::NeverFidgets);
     }
-    if (auto* wander = psyche->GetGoal<zNPCGoalWander>(GoalId::Wander)) {
+    if (auto* wander = psyche->getGoal<zNPCGoalWander>(GoalId::Wander)) {
         wander->flg_wander.set(FidgetFlag::NeverFidgets);
     }
-    if (auto* waiting = psyche->GetGoal<zNPCGoalWaiting>(GoalId::Waiting)) {
+    if (auto* waiting = psyche->getGoal<zNPCGoalWaiting>(GoalId::Waiting)) {
         waiting->flg_waiting.set(FidgetFlag::NeverFidgets);
     }
     xVec3 hand;
     if (!GetVertPos(NpcVertex::Attack, hand)) {
-        ComplainOfModel("attack vertex for its throwing hand", "its bombs leave before its centre");
+        complainOfModel("attack vertex for its throwing hand", "its bombs leave before its centre");
     }
 }
 
 u32 zNPCChuck::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    return AnimPickFrom(chuckAnims, goal, spot, which);
+    return animPickFrom(chuckAnims, goal, spot, which);
 }

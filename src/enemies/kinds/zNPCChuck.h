@@ -46,7 +46,7 @@ public:
 
 private:
     /// Sets off on a zoom when it strays from its arena or the player comes near.
-    void ChooseZoom();
+    void chooseZoom();
 
     StageCue cue;
 };

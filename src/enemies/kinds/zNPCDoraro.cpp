@@ -157,24 +157,24 @@ void zNPCDoraro::Reset() {
 
 void zNPCDoraro::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_Doraro);
+    useSounds(g_sndTrax_Doraro);
     cfg_npc->DetectRadius = std::max(cfg_npc->DetectRadius, leastDetectRadius);
 }
 
 void zNPCDoraro::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain({.detect = SLEP_grul_goAlert, .alert = SLEP_grul_alert, .goals = doraroGoals});
+    extendBrain({.detect = SLEP_grul_goAlert, .alert = SLEP_grul_alert, .goals = doraroGoals});
     xVec3 muzzle;
     if (!GetVertPos(NpcVertex::Attack, muzzle)) {
-        ComplainOfModel("attack vertex for its beam", "the beam leaves its bound's centre");
+        complainOfModel("attack vertex for its beam", "the beam leaves its bound's centre");
     }
     if (!ModelAtomicFind(lampAtomic)) {
-        ComplainOfModel("fifth piece for its night light", "the lamp is not seen");
+        complainOfModel("fifth piece for its night light", "the lamp is not seen");
     }
 }
 
 u32 zNPCDoraro::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    return AnimPickFrom(doraroAnims, goal, spot, which);
+    return animPickFrom(doraroAnims, goal, spot, which);
 }
 
 void zNPCDoraro::Process(xScene* scene, float dt) {
@@ -308,7 +308,7 @@ void zNPCDoraro::RenderExtra() {
     zNPCCommon::RenderExtra();
 }
 
-xVec3 zNPCDoraro::BeamStart() const {
+xVec3 zNPCDoraro::beamStart() const {
     xVec3 start = Center();
     GetVertPos(NpcVertex::Attack, start);
     return start;
@@ -323,7 +323,7 @@ void zNPCDoraro::RendConeOfDeath(bool toBall) {
         }
         farEnd = ball->bound.center();
     }
-    const xVec3 nearEnd = BeamStart();
+    const xVec3 nearEnd = beamStart();
     const xVec2 uv = uv_deathcone;
     for (int side = 0; side < tubeSides; ++side) {
         const xVec3 o = sideOffset(side);

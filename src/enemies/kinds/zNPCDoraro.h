@@ -52,7 +52,7 @@ struct zNPCDoraro : zNPCRobot {
     void RendConeRange();
 
     /// Where the beam leaves it: its attack vertex, or else the bound's centre.
-    xVec3 BeamStart() const;
+    xVec3 beamStart() const;
 };
 
 /// Awake: it notices, then beams the player until he is out of the cone, and laughs at him dead.

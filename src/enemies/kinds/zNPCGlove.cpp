@@ -39,7 +39,7 @@ void zNPCGlove::Init(xEntAsset* entAsset) {
 
 void zNPCGlove::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_Glove);
+    useSounds(g_sndTrax_Glove);
     if (cfg_npc->MoveSpeed <= 0.0f) {
         std::fprintf(stderr,
                      "robot %08x: a MoveSpeed of %g would never end a charge, so it is %g\n", id,
@@ -50,16 +50,16 @@ void zNPCGlove::ParseINI() {
 
 void zNPCGlove::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain({.detect = ROBO_grul_goAlertMelee, .alert = GLOV_grul_alert, .goals = gloveGoals});
+    extendBrain({.detect = ROBO_grul_goAlertMelee, .alert = GLOV_grul_alert, .goals = gloveGoals});
     if (HandCount() < handCount) {
         char lacks[48];
         std::snprintf(lacks, sizeof lacks, "bone %d for a hand", g_idx_handbone[HandCount()]);
-        ComplainOfModel(lacks, "it whirls with the hands before it");
+        complainOfModel(lacks, "it whirls with the hands before it");
     }
 }
 
 u32 zNPCGlove::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    return AnimPickFrom(gloveAnims, goal, spot, which);
+    return animPickFrom(gloveAnims, goal, spot, which);
 }
 
 // The bones are listed from the lowest, so a smaller model keeps the first few hands.

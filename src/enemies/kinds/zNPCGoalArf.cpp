@@ -83,7 +83,7 @@ GoalStep zNPCGoalAlertArf::Exit(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalAlertArf::Process(float dt, void* ctxt) {
     zNPCArfArf& robot = arfOf(*this);
-    auto* taunt = psyche->GetGoal<zNPCGoalTaunt>(GoalId::Taunt);
+    auto* taunt = psyche->getGoal<zNPCGoalTaunt>(GoalId::Taunt);
     if (globals.player.health < 1) {
         robotTauntForever(robot);
         return GoalRequest::push(GoalId::Taunt);
@@ -144,7 +144,7 @@ zNPCGoalAlertArf::Attack zNPCGoalAlertArf::DecideAttack() {
     if (!robot.AdoptADoggie()) {
         return Attack::None;
     }
-    psyche->GetGoal<zNPCGoalAttackArf>(GoalId::AttackArf)->SetAttackMode(true, false);
+    psyche->getGoal<zNPCGoalAttackArf>(GoalId::AttackArf)->SetAttackMode(true, false);
     return Attack::Throw;
 }
 
@@ -233,7 +233,7 @@ bool zNPCGoalAttackArf::LaunchDoggie() {
     const float side = (xrand() & coinFlipBit) ? 1.0f : -1.0f;
     const xVec3 target = robot.Pos() + NPCC_faceDir(&robot) * throwAhead +
                          NPCC_rightDir(&robot) * (throwAside * side);
-    auto* flight = puppy->psy_instinct->GetGoal<zNPCGoalDogLaunch>(GoalId::DogLaunch);
+    auto* flight = puppy->psy_instinct->getGoal<zNPCGoalDogLaunch>(GoalId::DogLaunch);
     if (!flight) {
         return false;
     }
@@ -271,14 +271,14 @@ GoalStep zNPCGoalAttackArfMelee::Exit(float dt, void* ctxt) {
 GoalRequest zNPCGoalAttackArfMelee::Process(float dt, void* ctxt) {
     arfOf(*this).VelStop();
     if (globals.player.health != 0 && globals.player.damageCooldown <= 0.0f) {
-        CheckHands();
+        checkHands();
     }
     StreakUpdate();
     return zNPCGoalPushAnim::Process(dt, ctxt);
 }
 
 // One hand's blow is all a frame can deal.
-void zNPCGoalAttackArfMelee::CheckHands() {
+void zNPCGoalAttackArfMelee::checkHands() {
     zNPCArfArf& robot = arfOf(*this);
     for (const int hand : {throwingHand, otherHand}) {
         xBound fist;

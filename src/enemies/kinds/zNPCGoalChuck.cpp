@@ -102,7 +102,7 @@ GoalRequest zNPCGoalAlertChuck::Process(float dt, void* ctxt) {
             }
             countDown(tmr_attack, dt);
             if (robot.npcset.allowChase) {
-                ChooseZoom();
+                chooseZoom();
             }
             break;
         case ZoomAside:
@@ -124,7 +124,7 @@ GoalRequest zNPCGoalAlertChuck::Process(float dt, void* ctxt) {
     return request ? request : xGoal::Process(dt, ctxt);
 }
 
-void zNPCGoalAlertChuck::ChooseZoom() {
+void zNPCGoalAlertChuck::chooseZoom() {
     zNPCChuck& robot = chuckOf(*this);
     const xVec3 home = robot.arena.Pos();
     const xVec3 toHome = (home - robot.Pos()).horizontal();

@@ -71,7 +71,7 @@ GoalRequest zNPCGoalAlertPuppy::Process(float dt, void* ctxt) {
             stage = Done;
             return GoalRequest::push(GoalId::DogPounce);
         case Done:
-            psyche->GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieWithAWhimper();
+            psyche->getGoal<zNPCGoalDead>(GoalId::Afterlife)->DieWithAWhimper();
             return GoalRequest::set(GoalId::Afterlife);
     }
     return xGoal::Process(dt, ctxt);
@@ -101,7 +101,7 @@ void zNPCGoalDogLaunch::SilentSwimout(const xVec3& start, const xVec3& target, z
 // that it can be hit again.
 GoalStep zNPCGoalDogLaunch::Enter(float dt, void* ctxt) {
     zNPCArfDog& puppy = puppyOf(*this);
-    psyche->GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieWithABang();
+    psyche->getGoal<zNPCGoalDead>(GoalId::Afterlife)->DieWithABang();
     puppy.MatPosSet(&pos_start);
     puppy.frame->mat.pos = pos_start;
     puppy.frame->mode.set(FrameMode::PositionSet);

@@ -285,7 +285,7 @@ GoalRequest zNPCGoalAttackHammer::Process(float dt, void* ctxt) {
     robot.ThrottleAdjust(dt, 0.0f, slideStopAccel);
     robot.ThrottleApply(dt, NPCC_faceDir(&robot), false);
 
-    const xVec3 head = robot.HammerHead();
+    const xVec3 head = robot.hammerHead();
     const float time = robot.AnimZoruCurrent();
     const bool hitsNow = time > hitsFrom && time < hitsUntil;
     const Flags<SwingFlag> playerHit = {SwingFlag::Landed, SwingFlag::Done};

@@ -65,7 +65,7 @@ GoalStep zNPCGoalAlertSlick::Resume(float dt, void* ctxt) {
     return zNPCGoalCommon::Resume(dt, ctxt);
 }
 
-GoalRequest zNPCGoalAlertSlick::GiveUpChecks() {
+GoalRequest zNPCGoalAlertSlick::giveUpChecks() {
     zNPCSlick& slick = slickOf(*this);
     const float reach =
         std::max(slick.cfg_npc->AttackRadius, reachOfArena * slick.arena.Radius(1.0f));
@@ -88,7 +88,7 @@ GoalRequest zNPCGoalAlertSlick::Process(float dt, void* ctxt) {
     const bool cued = cue.take(stage);
     const float delay =
         zGameExtras_CheatFlags().has(CheatFlag::ExpertMode) ? cheatAttackSeconds : attackSeconds;
-    if (const GoalRequest giveUp = GiveUpChecks()) {
+    if (const GoalRequest giveUp = giveUpChecks()) {
         return giveUp;
     }
     if (stage != Returning && slick.arena.PctFromHome(slick.Pos()) > strayed) {
@@ -199,8 +199,8 @@ GoalRequest zNPCGoalAttackSlick::Process(float dt, void* ctxt) {
     slick.ThrottleAdjust(dt, 0.0f, zNPCCommon::configured);
     slick.ThrottleApply(dt, NPCC_faceDir(&slick), false);
     const bool looping = slick.AnimCurStateID() == anid_loop;
-    cnt_shot = std::min(cnt_shot, LoopsLeft());
-    if (looping && cnt_shot != 0 && cnt_shot == LoopsLeft() && slick.IsAttackFrame(-1.0f, 0) != 0 &&
+    cnt_shot = std::min(cnt_shot, loopsLeft());
+    if (looping && cnt_shot != 0 && cnt_shot == loopsLeft() && slick.IsAttackFrame(-1.0f, 0) != 0 &&
         FireOne()) {
         --cnt_shot;
     }

@@ -161,7 +161,7 @@ bool zNPCGoalAlertZivZiv::NPCMessage(NPCMsg* msg) {
     if (psyche->GIDInStack(GoalId::Wound) || psyche->GIDOfPending() == GoalId::Wound) {
         return true;
     }
-    if (!zivZivOf(*this).WouldBeWounded(*msg)) {
+    if (!zivZivOf(*this).wouldBeWounded(*msg)) {
         return false;
     }
     stage = Shoot;
@@ -242,7 +242,7 @@ bool zNPCGoalAttackZivZiv::ShootBlob(float, int window) {
 }
 
 bool zNPCGoalAttackZivZiv::NPCMessage(NPCMsg* msg) {
-    if (!zivZivOf(*this).WouldBeWounded(*msg)) {
+    if (!zivZivOf(*this).wouldBeWounded(*msg)) {
         return false;
     }
     psyche->GoalSwap(GoalId::Wound);

@@ -26,27 +26,27 @@ constexpr SpotAnims hammerAnims[] = {
 
 void zNPCHammer::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_Hammer);
+    useSounds(g_sndTrax_Hammer);
 }
 
 void zNPCHammer::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain({.detect = ROBO_grul_goAlertMelee, .alert = HAMR_grul_alert, .goals = hammerGoals});
+    extendBrain({.detect = ROBO_grul_goAlertMelee, .alert = HAMR_grul_alert, .goals = hammerGoals});
     if (model->boneCount < hammerBone) {
-        ComplainOfModel("bone 24 for its hammer's head", "its own place stands in");
+        complainOfModel("bone 24 for its hammer's head", "its own place stands in");
     }
     xVec3 streakStart;
     if (!GetVertPos(NpcVertex::Attack, streakStart)) {
-        ComplainOfModel("attack vertex for the start of its streaks",
+        complainOfModel("attack vertex for the start of its streaks",
                         "its bound's centre stands in");
     }
 }
 
 u32 zNPCHammer::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    return AnimPickFrom(hammerAnims, goal, spot, which);
+    return animPickFrom(hammerAnims, goal, spot, which);
 }
 
-xVec3 zNPCHammer::HammerHead() const {
+xVec3 zNPCHammer::hammerHead() const {
     if (model->boneCount < hammerBone) {
         return Pos();
     }

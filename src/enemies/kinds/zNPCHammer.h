@@ -21,7 +21,7 @@ struct zNPCHammer : zNPCRobot {
     u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* which) override;
 
     /// The head in the world; the robot's own place for a model without the bone.
-    xVec3 HammerHead() const;
+    xVec3 hammerHead() const;
 };
 
 /// Chases the player, swings when he is where the blow will land, and backs off after.

@@ -38,15 +38,15 @@ void zNPCMonsoon::Process(xScene* scene, float dt) {
 
 void zNPCMonsoon::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_Monsoon);
+    useSounds(g_sndTrax_Monsoon);
 }
 
 void zNPCMonsoon::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain(
+    extendBrain(
         {.detect = ROBO_grul_goAlertLobber, .alert = MOON_grul_alert, .goals = monsoonGoals});
 }
 
 u32 zNPCMonsoon::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    return AnimPickFrom(monsoonAnims, goal, spot, which);
+    return animPickFrom(monsoonAnims, goal, spot, which);
 }

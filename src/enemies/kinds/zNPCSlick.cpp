@@ -83,7 +83,7 @@ void zNPCSlick::Init(xEntAsset* entAsset) {
     flg_vuln.clear({Vulnerable::Carry, Vulnerable::Throw});
     flg_vuln.set(Vulnerable::Rope);
     idx_headBone = -1;
-    xModelInstance* shield = ShieldModel();
+    xModelInstance* shield = shieldModel();
     if (!g_uvaShield.Valid() && shield && shield->data) {
         g_uvaShield.Init(shield->data, {});
         g_uvaShield.UVVelSet(0.0f, shieldScrollV);
@@ -102,18 +102,18 @@ void zNPCSlick::Reset() {
 
 void zNPCSlick::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_Slick);
+    useSounds(g_sndTrax_Slick);
 }
 
 void zNPCSlick::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain({.detect = ROBO_grul_goAlertLobber, .alert = SLCK_grul_alert, .goals = slickGoals});
+    extendBrain({.detect = ROBO_grul_goAlertLobber, .alert = SLCK_grul_alert, .goals = slickGoals});
     xVec3 spout;
     if (!GetVertPos(NpcVertex::Attack, spout)) {
-        ComplainOfModel("attack vertex for its oil", "its bubbles leave before its centre");
+        complainOfModel("attack vertex for its oil", "its bubbles leave before its centre");
     }
-    if (!ShieldModel()) {
-        ComplainOfModel("second piece for its shield",
+    if (!shieldModel()) {
+        complainOfModel("second piece for its shield",
                         "the shield is not seen and pops as a dome below it");
     }
 }
@@ -132,10 +132,10 @@ u32 zNPCSlick::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
     if (goal == GoalId::Wound) {
         return stateIDOf(xUtil_choose(woundAnims, std::size(woundAnims)));
     }
-    return AnimPickFrom(slickAnims, goal, spot, which);
+    return animPickFrom(slickAnims, goal, spot, which);
 }
 
-xModelInstance* zNPCSlick::ShieldModel() const {
+xModelInstance* zNPCSlick::shieldModel() const {
     return ModelAtomicFind(shieldAtomic);
 }
 
@@ -176,9 +176,10 @@ void zNPCSlick::ShieldUpdate(float dt) {
     }
     lvl_shield = std::clamp(lvl_shield, 0.0f, shieldFull);
     const float t = lvl_shield / shieldFull;
-    rad_shield = shieldSmallest + (shieldLargest - shieldSmallest) * (3.0f * t * t - 2.0f * t * t * t);
+    rad_shield =
+        shieldSmallest + (shieldLargest - shieldSmallest) * (3.0f * t * t - 2.0f * t * t * t);
 
-    xModelInstance* shield = ShieldModel();
+    xModelInstance* shield = shieldModel();
     if (!shield) {
         return;
     }
@@ -194,7 +195,7 @@ void zNPCSlick::ShieldUpdate(float dt) {
     shield->pipeFlags = shieldPipe(shield->pipeFlags);
 }
 
-void zNPCSlick::KnockAndOilThePlayer() {
+void zNPCSlick::knockAndOilThePlayer() {
     zEntPlayer_DamageNPCKnockBack(this, 1, Pos());
     NPCC_Slick_MakePlayerSlip(this);
 }
@@ -211,7 +212,7 @@ void zNPCSlick::ShieldCollide(float) {
     xCollis contact;
     xBoundHitsBound(shield, globals.player.ent.bound, contact);
     if (contact.hit()) {
-        KnockAndOilThePlayer();
+        knockAndOilThePlayer();
     }
 }
 
@@ -238,7 +239,7 @@ void zNPCSlick::Damage(NpcDamage type, xBase* who, const xVec3* dir) {
     const bool struck =
         type == NpcDamage::FromAbove || type == NpcDamage::FromBelow || type == NpcDamage::Melee;
     if (struck && IsShield()) {
-        KnockAndOilThePlayer();
+        knockAndOilThePlayer();
     } else if (type == NpcDamage::BubbleBowl && who) {
         zEntEvent(this, who, Event::Kill);
     }
@@ -255,7 +256,7 @@ void zNPCSlick::Damage(NpcDamage type, xBase* who, const xVec3* dir) {
 }
 
 void zNPCSlick::ShieldGeneratorDamaged() {
-    if (xModelInstance* shield = ShieldModel()) {
+    if (xModelInstance* shield = shieldModel()) {
         WhereTheWildThingsAre(shield);
     } else {
         NPCC_BurstBubble(en_npcburst::OilShieldPop, Pos() + bareShieldPop);

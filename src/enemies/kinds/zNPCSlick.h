@@ -49,8 +49,8 @@ struct zNPCSlick : zNPCRobot {
     /// Oil vapour about the slipping player.
     void SlipSlidenAway(float dt);
 
-    xModelInstance* ShieldModel() const;
-    void KnockAndOilThePlayer();
+    xModelInstance* shieldModel() const;
+    void knockAndOilThePlayer();
 };
 
 /// Pops oil over the shield's surface. False, with nothing popped, for a mesh of fewer than 10
@@ -78,7 +78,7 @@ public:
     void MoveCorner(float dt);
 
 private:
-    GoalRequest GiveUpChecks();
+    GoalRequest giveUpChecks();
 
     StageCue cue;  ///< The stage has changed, or the goal resumed.
 };

@@ -28,25 +28,25 @@ void zNPCZivZiv::Init(xEntAsset* entAsset) {
 
 void zNPCZivZiv::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_ZivZiv);
+    useSounds(g_sndTrax_ZivZiv);
 }
 
 void zNPCZivZiv::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain(
+    extendBrain(
         {.detect = ROBO_grul_goAlertLobber, .alert = TART_grul_alert, .goals = zivZivGoals});
     xVec3 muzzle;
     if (!GetVertPos(NpcVertex::Attack, muzzle)) {
-        ComplainOfModel("attack vertex for its muzzle", "a point before its centre stands in");
+        complainOfModel("attack vertex for its muzzle", "a point before its centre stands in");
     }
 }
 
 u32 zNPCZivZiv::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
-    return AnimPickFrom(zivZivAnims, goal, spot, which);
+    return animPickFrom(zivZivAnims, goal, spot, which);
 }
 
 // With its last hit point it takes the blow as any robot does.
-bool zNPCZivZiv::WouldBeWounded(const NPCMsg& msg) const {
+bool zNPCZivZiv::wouldBeWounded(const NPCMsg& msg) const {
     return msg.msgid == NpcMsgId::Damage && hitpoints > 1 && msg.infotype == NpcMsgInfo::Damage &&
            (msg.damage.type == NpcDamage::Melee || msg.damage.type == NpcDamage::Blast);
 }

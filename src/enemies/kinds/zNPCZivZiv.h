@@ -17,7 +17,7 @@ struct zNPCZivZiv : zNPCRobot {
     u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* which) override;
 
     /// Whether a hit of this message leaves it wounded rather than beaten.
-    bool WouldBeWounded(const NPCMsg& msg) const;
+    bool wouldBeWounded(const NPCMsg& msg) const;
 };
 
 /// Faces the player from within its yard and fires a volley whenever it may.

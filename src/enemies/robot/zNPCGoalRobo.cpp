@@ -77,7 +77,7 @@ GoalRequest zNPCGoalTaunt::Process(float dt, void* ctxt) {
     zNPCRobot& robot = robotOf(*this);
     robot.VelStop();
     if (globals.player.damageCooldown > std::max(0.5f, 0.5f * robot.AnimDuration())) {
-        KeepLooping();
+        keepLooping();
     }
     facePlayer(robot, dt, ownTurnRate);
     return zNPCGoalLoopAnim::Process(dt, ctxt);
@@ -149,7 +149,7 @@ GoalStep zNPCGoalAlert::Exit(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalAlert::Process(float dt, void* ctxt) {
     zNPCRobot& robot = robotOf(*this);
-    auto* taunt = psyche->GetGoal<zNPCGoalTaunt>(GoalId::Taunt);
+    auto* taunt = psyche->getGoal<zNPCGoalTaunt>(GoalId::Taunt);
     if (globals.player.health < 1 && taunt) {
         taunt->LoopCountSet(tauntForever);
         return GoalRequest::push(GoalId::Taunt);

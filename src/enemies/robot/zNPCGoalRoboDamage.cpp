@@ -113,7 +113,7 @@ ContactReview robotReviewContacts(zNPCRobot& robot, PushAlong push, bool mayBoun
             const xCollis& contact = collis->contacts[index];
             ++count;
             sum += contact.depenetration;
-            review.hurting = review.hurting || zNPCRobot::IsHurtingContact(contact);
+            review.hurting = review.hurting || zNPCRobot::isHurtingContact(contact);
         }
     }
     for (u8 index = collis->npc_first; index < collis->npc_end; ++index) {
@@ -186,7 +186,7 @@ void zNPCGoalDamage::InputInfo(const NPCDamageInfo& damage) {
         case NpcDamage::Boulder:
         case NpcDamage::BubbleBowl:
             flg_damage = DamageOutcome::Knock;
-            if (auto* knock = psyche->GetGoal<zNPCGoalKnock>(GoalId::Knock)) {
+            if (auto* knock = psyche->getGoal<zNPCGoalKnock>(GoalId::Knock)) {
                 knock->InputInfo(damage);
             }
             break;
@@ -501,7 +501,7 @@ bool zNPCGoalAfterlife::NPCMessage(NPCMsg* msg) {
     const bool respawning =
         psyche->GIDInStack(GoalId::Respawn) || psyche->GIDOfPending() == GoalId::Respawn;
     if (msg->msgid == NpcMsgId::Respawn && !respawning) {
-        psyche->GetGoal<zNPCGoalRespawn>(GoalId::Respawn)->InputInfo(msg->spawn);
+        psyche->getGoal<zNPCGoalRespawn>(GoalId::Respawn)->InputInfo(msg->spawn);
         psyche->GoalPush(GoalId::Respawn);
         msg->spawn.accepted = true;
     }
@@ -636,7 +636,7 @@ void zNPCGoalRespawn::KickFromTheNest() {
     zMovePoint* destination = robot.nav_dest;
     robot.Reset();
     robot.ModelScaleSet(0.0f);
-    psyche->GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieWithABang();
+    psyche->getGoal<zNPCGoalDead>(GoalId::Afterlife)->DieWithABang();
 
     placeAt(robot, pos_spawn);
     if (xEntFrame* motion = robot.frame) {

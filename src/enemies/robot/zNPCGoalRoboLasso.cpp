@@ -52,7 +52,7 @@ zNPCGoalEvilGrum::zNPCGoalEvilGrum(GoalId id) : zNPCGoalCommon(id) {
 }
 
 bool zNPCGoalEvilGrum::InputStun(const NPCStunInfo& stun) {
-    auto* stunned = psyche->GetGoal<zNPCGoalStunned>(GoalId::Stunned);
+    auto* stunned = psyche->getGoal<zNPCGoalStunned>(GoalId::Stunned);
     if (!stunned) {
         return false;
     }

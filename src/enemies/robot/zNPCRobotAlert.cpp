@@ -6,7 +6,7 @@
 #include "world/flow/zGlobals.h"
 
 void robotTauntForever(const zNPCRobot& robot) {
-    if (auto* taunt = robot.psy_instinct->GetGoal<zNPCGoalTaunt>(GoalId::Taunt)) {
+    if (auto* taunt = robot.psy_instinct->getGoal<zNPCGoalTaunt>(GoalId::Taunt)) {
         taunt->LoopCountSet(tauntForever);
     }
 }

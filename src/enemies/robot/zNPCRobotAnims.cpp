@@ -348,7 +348,7 @@ std::optional<u32> robotSpotAnim(std::span<const SpotAnims> rows, GoalId goal, G
     return std::nullopt;
 }
 
-u32 zNPCRobot::AnimPickFrom(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot,
+u32 zNPCRobot::animPickFrom(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot,
                             xGoal* which) {
     if (const std::optional<u32> anim = robotSpotAnim(rows, goal, spot)) {
         return *anim;

@@ -64,7 +64,7 @@ void zNPCRobot::SelfSetup() {
     psy_instinct = xBehaveMgr_GetSelf()->Subscribe(this);
     xPsyche* psyche = psy_instinct;
     psyche->BrainBegin();
-    psyche->AddGoalWith(GoalId::Alert, DUMY_grul_returnToIdle);
+    psyche->addGoalWith(GoalId::Alert, DUMY_grul_returnToIdle);
     AddBaseline(psyche, {});
     AddStunThrow(psyche);
     AddLassoing(psyche);
@@ -112,18 +112,18 @@ void zNPCRobot::AddMiscTypical(xPsyche* psyche) {
     psyche->AddGoal(GoalId::NoManLand);
 }
 
-void zNPCRobot::ExtendBrain(const RobotBrain& brain) {
+void zNPCRobot::extendBrain(const RobotBrain& brain) {
     xPsyche* psyche = psy_instinct;
     if (brain.detect) {
         for (const GoalId calm :
              {GoalId::Idle, GoalId::Fidget, GoalId::Waiting, GoalId::Patrol, GoalId::Wander}) {
-            if (xGoal* goal = psyche->GetGoal(calm)) {
+            if (xGoal* goal = psyche->getGoal(calm)) {
                 goal->SetCallbacks(brain.detect);
             }
         }
     }
     if (brain.alert) {
-        psyche->GetGoal(GoalId::Alert)->SetCallbacks(nullptr, brain.alert);
+        psyche->getGoal(GoalId::Alert)->SetCallbacks(nullptr, brain.alert);
     }
     psyche->BrainExtend();
     for (const GoalId goal : brain.goals) {

@@ -55,7 +55,7 @@ const xVec3& playerPos() {
 
 int countHurting(const xEntCollis& collis) {
     int hurting = 0;
-    if (collis.contacts[0].hit() && zNPCRobot::IsHurtingContact(collis.contacts[0])) {
+    if (collis.contacts[0].hit() && zNPCRobot::isHurtingContact(collis.contacts[0])) {
         ++hurting;
     }
     const std::pair<u8, u8> ranges[] = {{collis.level_first, collis.level_end},
@@ -63,7 +63,7 @@ int countHurting(const xEntCollis& collis) {
                                         {collis.dynamic_first, collis.dynamic_end}};
     for (const auto& [first, end] : ranges) {
         for (u8 index = first; index < end; ++index) {
-            hurting += zNPCRobot::IsHurtingContact(collis.contacts[index]) ? 1 : 0;
+            hurting += zNPCRobot::isHurtingContact(collis.contacts[index]) ? 1 : 0;
         }
     }
     return hurting;
@@ -156,7 +156,7 @@ void zNPCRobot::DoFX_Motorboat(float dt) {
     }
 }
 
-bool zNPCRobot::IsHurtingContact(const xCollis& contact) {
+bool zNPCRobot::isHurtingContact(const xCollis& contact) {
     const xSurface* surface = zSurfaceGetSurface(contact);
     if (surface && surface->isOn() && surface->props && surface->props->asset &&
         SurfaceDamage{zSurfaceGetDamageType(surface)} != SurfaceDamage::None) {
@@ -293,7 +293,7 @@ xVec3 zNPCRobot::CornerOfArena(float distance) const {
     return (xrand() & 1) ? corner1 : corner2;
 }
 
-xVec3 zNPCRobot::VertPosOrAhead(NpcVertex which) const {
+xVec3 zNPCRobot::vertPosOrAhead(NpcVertex which) const {
     xVec3 pos;
     if (!GetVertPos(which, pos)) {
         pos = Center() + NPCC_faceDir(this) * 0.5f;
@@ -313,7 +313,7 @@ bool zNPCRobot::LaunchProjectile(en_npchaz kind, const RobotShot& shot) {
     }
     hazard->SetNPCOwner(this);
 
-    const xVec3 start = VertPosOrAhead(shot.vertex);
+    const xVec3 start = vertPosOrAhead(shot.vertex);
 
     const float lead =
         std::min(XYZVecToPos(playerPos()).length() / std::max(shot.speed, 0.25f), shot.maxLead);

@@ -89,7 +89,7 @@ bool zNPCRobot::RoboHandleMail(NPCMsg* msg) {
         case NpcMsgId::Damage:
         case NpcMsgId::Hit:
             if (psy_instinct && psy_instinct->GIDOfPending() != GoalId::Damage) {
-                if (auto* damage = psy_instinct->GetGoal<zNPCGoalDamage>(GoalId::Damage)) {
+                if (auto* damage = psy_instinct->getGoal<zNPCGoalDamage>(GoalId::Damage)) {
                     damage->InputInfo(msg->damage);
                 }
                 psy_instinct->GoalSet(GoalId::Damage);
@@ -102,7 +102,7 @@ bool zNPCRobot::RoboHandleMail(NPCMsg* msg) {
             if (psy_instinct && flg_vuln.has(Vulnerable::Stun) &&
                 psy_instinct->GIDOfPending() != GoalId::Damage &&
                 !psy_instinct->GIDInStack(GoalId::Damage) && !IsDead()) {
-                if (auto* grum = psy_instinct->GetGoal<zNPCGoalEvilGrum>(GoalId::EvilGrum)) {
+                if (auto* grum = psy_instinct->getGoal<zNPCGoalEvilGrum>(GoalId::EvilGrum)) {
                     grum->InputStun(msg->stun);
                     psy_instinct->GoalSet(GoalId::EvilGrum);
                 }
@@ -124,7 +124,7 @@ bool zNPCRobot::RoboHandleMail(NPCMsg* msg) {
 void zNPCRobot::DuploOwner(zNPCCommon* owner) {
     zNPCCommon::DuploOwner(owner);
     if (psy_instinct) {
-        psy_instinct->GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
+        psy_instinct->getGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
         psy_instinct->GoalSet(GoalId::Afterlife, true);
     }
 }

@@ -124,7 +124,7 @@ void zNPCRobot::Init(xEntAsset* entAsset) {
     }
 }
 
-void zNPCRobot::ComplainOfModel(const char* lacks, const char* consequence) const {
+void zNPCRobot::complainOfModel(const char* lacks, const char* consequence) const {
     std::fprintf(stderr, "robot %08x: its model has no %s, so %s\n", id, lacks, consequence);
 }
 
@@ -144,7 +144,7 @@ void zNPCRobot::Reset() {
 
     if (psy_instinct && SelfType() != NpcType::TubeSlave) {
         if (npc_duplodude || !xBaseIsEnabled(this)) {
-            psy_instinct->GetGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
+            psy_instinct->getGoal<zNPCGoalDead>(GoalId::Afterlife)->DieQuietly();
             psy_instinct->GoalSet(GoalId::Afterlife, true);
         } else {
             psy_instinct->GoalSet(GoalId::Idle, true);
@@ -178,10 +178,10 @@ void zNPCRobot::NewZoru(xScene* scene, float dt) {
 
 void zNPCRobot::ParseINI() {
     zNPCCommon::ParseINI();
-    UseSounds(g_sndTrax_Robot);
+    useSounds(g_sndTrax_Robot);
 }
 
-void zNPCRobot::UseSounds(NPCSndTable table) {
+void zNPCRobot::useSounds(NPCSndTable table) {
     cfg_npc->ownSounds = table;
     NPCS_SndTablePrepare(table);
 }

@@ -70,7 +70,7 @@ struct zNPCRobot : zNPCCommon {
 
     void SelfSetup() override;
     /// A kind's `SelfSetup` runs the base one, then this.
-    void ExtendBrain(const RobotBrain& brain);
+    void extendBrain(const RobotBrain& brain);
     void AddStunThrow(xPsyche* psyche);
     /// Only while it can be roped.
     void AddLassoing(xPsyche* psyche);
@@ -88,9 +88,9 @@ struct zNPCRobot : zNPCCommon {
     void InflictPain(int amount, bool giveReward);
     u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* which) override;
     /// A kind's pick: its own row for the goal, or else the robots'.
-    u32 AnimPickFrom(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot, xGoal* which);
+    u32 animPickFrom(std::span<const SpotAnims> rows, GoalId goal, GoalSpot spot, xGoal* which);
     /// A kind's own sounds, in place of the robots', for its `ParseINI`.
-    void UseSounds(NPCSndTable table);
+    void useSounds(NPCSndTable table);
     float GenShadCacheRad() override;
     xEntDrive* PRIV_GetDriverData() override { return &drvdata; }
     zNPCLassoInfo* PRIV_GetLassoData() override;
@@ -116,7 +116,7 @@ struct zNPCRobot : zNPCCommon {
     void DoFX_Motorboat(float dt);
     void CollideReview() override;
     /// Whether a contact is one that hurts a robot: a damaging surface, or goo.
-    static bool IsHurtingContact(const xCollis& contact);
+    static bool isHurtingContact(const xCollis& contact);
     /// At `height` above the robot, or over its bound when that is negative.
     void SyncStunGlyph(float dt, float timeLeft, float height);
     /// Stops a fall for this frame.
@@ -137,13 +137,13 @@ struct zNPCRobot : zNPCCommon {
     /// A point `distance` to one side of home, on the side away from the player.
     xVec3 CornerOfArena(float distance) const;
     /// The model's vertex, or else a little in front of the bound's centre and above it.
-    xVec3 VertPosOrAhead(NpcVertex which) const;
+    xVec3 vertPosOrAhead(NpcVertex which) const;
     /// Lobs a hazard of `kind` at where the player will be. False when none could be launched.
     bool LaunchProjectile(en_npchaz kind, const RobotShot& shot);
 
     /// One line on standard error, for a model that lacks a bone or a vertex that the kind uses.
     /// "Its model has no `lacks`, so `consequence`."
-    void ComplainOfModel(const char* lacks, const char* consequence) const;
+    void complainOfModel(const char* lacks, const char* consequence) const;
 
     // Effects (zNPCRobotEffects.cpp).
 

@@ -155,7 +155,7 @@ GoalRequest quietIdleCB(xGoal* goal, void*, float dt, void*) {
         return GoalRequest::set(GoalId::TikiHide);
     }
     if (distance2 < stirRange2 && playerIsNoisy()) {
-        tiki.PlayOwnAnim();
+        tiki.playOwnAnim();
     }
     // A scale of 0 is none at all: it is whole.
     if (const float shrunk = tiki.model->scale.x; shrunk != 0.0f) {
@@ -279,7 +279,7 @@ GoalRequest thunderCountCB(xGoal* goal, void*, float dt, void*) {
     const float spent = 1.0f - 1.0f / left;
     const float red = 0.75f * fraction(8.0f * spent) + 0.25f;
     tint(tiki, red, 0.75f * fraction(spent) + 0.25f, 1.0f - red);
-    tiki.PlayOwnAnim();
+    tiki.playOwnAnim();
 
     tiki.val_phase -= dt;
     if (tiki.val_phase < 0.0f) {
@@ -387,11 +387,11 @@ void zNPCTiki::SelfSetup() {
     for (const KindBrain& brain : kindBrains) {
         if (brain.type == SelfType()) {
             idle->SetCallbacks(brain.idle);
-            psyche->AddGoalWith(brain.extraGoal, brain.extra);
+            psyche->addGoalWith(brain.extraGoal, brain.extra);
         }
     }
-    psyche->AddGoalWith(GoalId::TikiDying, tikiDyingCB);
-    psyche->AddGoalWith(GoalId::TikiDead, tikiDeadCB);
+    psyche->addGoalWith(GoalId::TikiDying, tikiDyingCB);
+    psyche->addGoalWith(GoalId::TikiDead, tikiDeadCB);
     psyche->BrainEnd();
     psyche->SetSafety(GoalId::TikiIdle);
 }

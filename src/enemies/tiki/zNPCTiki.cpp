@@ -355,17 +355,17 @@ void zNPCTiki_PickTikisToAnimate() {
     if (xEntCollis* collis = globals.player.ent.collis) {
         for (const xCollis& contact : collis->gathered()) {
             if (isTikiContact(contact)) {
-                static_cast<zNPCTiki*>(static_cast<xNPCBasic*>(contact.object))->PlayOwnAnim();
+                static_cast<zNPCTiki*>(static_cast<xNPCBasic*>(contact.object))->playOwnAnim();
             }
         }
     }
     for (zNPCTiki* orphan = orphanList; orphan; orphan = orphan->nxt_orphan) {
         if (!orphan->baseFlags.has(BaseFlag::UpdateCulled)) {
-            orphan->PlayOwnAnim();
+            orphan->playOwnAnim();
         }
     }
     if (isTiki(globals.player.carried)) {
-        static_cast<zNPCTiki*>(static_cast<xNPCBasic*>(globals.player.carried))->PlayOwnAnim();
+        static_cast<zNPCTiki*>(static_cast<xNPCBasic*>(globals.player.carried))->playOwnAnim();
     }
     if ((xrand() & 63) != 0) {
         whichTikiToAnimate = -1;

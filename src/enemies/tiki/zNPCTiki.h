@@ -113,10 +113,10 @@ struct zNPCTiki : zNPCCommon {
     float Top() const { return bound.box.upper.y; }
     float Bottom() const { return bound.box.lower.y; }
     /// Moves the model, the box and its centre together.
-    void MoveBy(const xVec3& step);
+    void moveBy(const xVec3& step);
     /// Puts the box, its centre and its corners where the model stands.
     void PlaceBox();
-    void PlayOwnAnim() { flg_tiki.clear(tikiOwnAnimMask); }
+    void playOwnAnim() { flg_tiki.clear(tikiOwnAnimMask); }
 
 private:
     void stepOwnAnim(float dt);

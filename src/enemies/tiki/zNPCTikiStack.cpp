@@ -77,7 +77,7 @@ bool standsOn(const xEnt& ent) {
 
 }  // namespace
 
-void zNPCTiki::MoveBy(const xVec3& step) {
+void zNPCTiki::moveBy(const xVec3& step) {
     Pos() += step;
     bound.box.upper += step;
     bound.box.lower += step;
@@ -279,7 +279,7 @@ void zNPCTiki_InitStacking(zScene* scene) {
                              "it was placed\n",
                              tiki->id);
             } else if (tiki->cnt_parents == 0) {
-                tiki->MoveBy({0, tiki->hgt_floor - tiki->Bottom(), 0});
+                tiki->moveBy({0, tiki->hgt_floor - tiki->Bottom(), 0});
             }
         }
         tiki->flg_tiki.clear(TikiFlag::Falling);
@@ -388,13 +388,13 @@ void zNPCTiki::chooseSupport() {
 
 void zNPCTiki::fall(float dt) {
     vel_fall -= fallAcceleration * dt;
-    MoveBy({0, vel_fall * dt, 0});
+    moveBy({0, vel_fall * dt, 0});
     if (cnt_parents > 0) {
         if (Bottom() < lst_parents[idx_support]->Top()) {
             land();
         }
     } else if (Bottom() < hgt_floor) {
-        MoveBy({0, hgt_floor - Bottom(), 0});
+        moveBy({0, hgt_floor - Bottom(), 0});
         if (flg_tiki.has(TikiFlag::BreaksOnLanding)) {
             flg_tiki.clear(TikiFlag::Falling);
             Damage(NpcDamage::DamagingSurface, nullptr);
@@ -413,9 +413,9 @@ void zNPCTiki::land() {
 
 void zNPCTiki::followSupport() {
     const zNPCTiki& support = *lst_parents[idx_support];
-    MoveBy({support.dpos_frame.x, 0, support.dpos_frame.z});
+    moveBy({support.dpos_frame.x, 0, support.dpos_frame.z});
     if (!flg_tiki.has(TikiFlag::Falling)) {
-        MoveBy({0, support.Top() - Bottom(), 0});
+        moveBy({0, support.Top() - Bottom(), 0});
     }
 }
 
@@ -437,7 +437,7 @@ void zNPCTiki::followGround() {
     if (falling) {
         step.y = 0.0f;
     }
-    MoveBy(step);
+    moveBy(step);
     if (!falling && ground.baseType == BaseType::Button) {
         zEntButton_Hold(static_cast<_zEntButton*>(&ground), ButtonHit::TikiStanding);
     }
@@ -449,7 +449,7 @@ void zNPCTiki::greetPlayer() {
     const xVec3 toPlayer = (xEntGetPos(&globals.player.ent) - Pos()).horizontal();
     const float distance2 = toPlayer.length2();
     if (distance2 < nearPlayer2 && ++numTikisOnScreen == whichTikiToAnimate) {
-        PlayOwnAnim();
+        playOwnAnim();
     }
     if (!standsOn(*this)) {
         if (distance2 > 1.0f && distance2 < nearPlayer2) {

@@ -127,11 +127,11 @@ GoalRequest tubeletBandCheck(zNPCTubeSlave& slave, GoalId asking) {
     const int column = static_cast<int>(band) - static_cast<int>(Calm);
     GoalId wanted = column >= 0 && column < 6 ? row->byState[column] : stay;
     if (asking == GoalId::TubeDuckling && band == Alert &&
-        slave.psy_instinct->GetGoal<zNPCGoalTubeDuckling>(asking)->flg_duck.has(
+        slave.psy_instinct->getGoal<zNPCGoalTubeDuckling>(asking)->flg_duck.has(
             DuckFlag::Restacking)) {
         wanted = stay;
     }
-    const bool down = !slave.IsWhole();
+    const bool down = !slave.isWhole();
     switch (row->whenDown) {
         case WhenDown::Bonk:
             if (down) {
@@ -321,7 +321,7 @@ void zNPCGoalTubeAttack::VoskAttack(float dt) {
     switch (stage_vosk) {
         case VoskStage::Watch: {
             const zNPCTubeSlave* lower = slave.npc_master->npc_slave[0];
-            const bool lowerDown = lower && !lower->IsWhole();
+            const bool lowerDown = lower && !lower->isWhole();
             if (slave.npc_master->hitpoints <= 0 || lowerDown) {
                 stage_vosk = VoskStage::SpinUp;
                 slave.SndPlayRandom(NpcSound::WarnBang);
@@ -400,7 +400,7 @@ GoalStep zNPCGoalTubeLasso::Enter(float dt, void* ctxt) {
 
 GoalStep zNPCGoalTubeLasso::Exit(float dt, void* ctxt) {
     zNPCTubeSlave& slave = slaveOf(*this);
-    if (auto* dying = slave.psy_instinct->GetGoal<zNPCGoalTubeDying>(GoalId::TubeDying)) {
+    if (auto* dying = slave.psy_instinct->getGoal<zNPCGoalTubeDying>(GoalId::TubeDying)) {
         dying->DeathByLasso(slave.Pos());
     }
     return xGoal::Exit(dt, ctxt);
@@ -452,7 +452,7 @@ GoalRequest zNPCGoalTubeBirth::Process(float dt, void* ctxt) {
     if (const GoalRequest next = tubeletBandCheck(slave, GetID())) {
         return next;
     }
-    slave.SitStacked();
+    slave.sitStacked();
     return xGoal::Process(dt, ctxt);
 }
 
@@ -606,6 +606,6 @@ GoalRequest zNPCGoalTubeDead::Process(float dt, void* ctxt) {
     if (const GoalRequest next = tubeletBandCheck(slave, GetID())) {
         return next;
     }
-    slave.SitStacked();
+    slave.sitStacked();
     return xGoal::Process(dt, ctxt);
 }

@@ -96,7 +96,7 @@ Flags<PhysicsFlag> zNPCTubeSlave::PhysicsFlags() const {
 
 void zNPCTubeSlave::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_Tubelet);
+    useSounds(g_sndTrax_Tubelet);
 }
 
 void zNPCTubeSlave::SelfSetup() {
@@ -111,7 +111,7 @@ void zNPCTubeSlave::SelfSetup() {
     psyche->SetSafety(GoalId::TubePal);
     xVec3 propeller;
     if (!GetVertPos(NpcVertex::Propel, propeller)) {
-        ComplainOfModel("propel vertex for its float",
+        complainOfModel("propel vertex for its float",
                         "a beaten float's bubbles trail from its centre");
     }
 }
@@ -128,7 +128,7 @@ bool zNPCTubeSlave::RoboHandleMail(NPCMsg* msg) {
     if (msg->msgid != NpcMsgId::Damage) {
         return false;
     }
-    if (!IsWhole()) {
+    if (!isWhole()) {
         return false;
     }
     if (psy_instinct && !psy_instinct->GIDInStack(GoalId::TubeBonked)) {
@@ -173,7 +173,7 @@ void zNPCTubeSlave::PlaceAt(const xVec3& pos) {
     }
 }
 
-void zNPCTubeSlave::SitStacked() {
+void zNPCTubeSlave::sitStacked() {
     PlaceAt(PosStacked());
     const xMat4x3& turned = npc_master->model->mat[0];
     model->mat[0].right = turned.right;
@@ -198,7 +198,7 @@ void zNPCTubeSlave::DoLaserRendering() {
         psy_instinct->GIDOfActive() != GoalId::TubeAttack) {
         return;
     }
-    const auto* attack = psy_instinct->GetGoal<zNPCGoalTubeAttack>(GoalId::TubeAttack);
+    const auto* attack = psy_instinct->getGoal<zNPCGoalTubeAttack>(GoalId::TubeAttack);
     if (attack->posLaserSource == attack->posLaserTarget) {
         return;
     }

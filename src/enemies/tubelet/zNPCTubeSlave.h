@@ -51,9 +51,9 @@ struct zNPCTubeSlave : zNPCRobot {
     /// Places it, and its model, at `pos`.
     void PlaceAt(const xVec3& pos);
     /// Places it on the stack, turned as its master's model is.
-    void SitStacked();
+    void sitStacked();
     void DoLaserRendering();
-    bool IsWhole() const { return hitpoints > 0; }
+    bool isWhole() const { return hitpoints > 0; }
 };
 
 /// The goal that each band state asks for, or the bonked goal for a slave at 0 hit points. Each

@@ -93,7 +93,7 @@ void zNPCTubelet::Reset() {
 
 void zNPCTubelet::ParseINI() {
     zNPCRobot::ParseINI();
-    UseSounds(g_sndTrax_Tubelet);
+    useSounds(g_sndTrax_Tubelet);
 }
 
 void zNPCTubelet::ParseLinks() {
@@ -121,12 +121,12 @@ void zNPCTubelet::ParseChild(xBase& object) {
 
 void zNPCTubelet::SelfSetup() {
     zNPCRobot::SelfSetup();
-    ExtendBrain(
+    extendBrain(
         {.detect = ROBO_grul_goAlertMelee, .alert = TUBE_grul_alert, .goals = tubeletGoals});
     psy_instinct->SetNotify(&notice);
     xVec3 nozzle;
     if (!GetVertPos(NpcVertex::Attack, nozzle)) {
-        ComplainOfModel("attack vertex for its flame", "the flame leaves its centre");
+        complainOfModel("attack vertex for its flame", "the flame leaves its centre");
     }
 }
 
@@ -222,7 +222,7 @@ void zNPCTubelet::Unbonk() {
     spd_spin = -1.0f;
 }
 
-int zNPCTubelet::SlaveHitPoints(int index) const {
+int zNPCTubelet::slaveHitPoints(int index) const {
     return npc_slave[index] ? npc_slave[index]->hitpoints : 0;
 }
 
@@ -233,7 +233,7 @@ bool zNPCTubelet::Chk_IsBonked() {
     spd_spin = 0.0f;
     int down = hitpoints <= 0 ? 1 : 0;
     for (int index = 0; index < slaveCount; ++index) {
-        down += SlaveHitPoints(index) <= 0 ? 1 : 0;
+        down += slaveHitPoints(index) <= 0 ? 1 : 0;
     }
     if (down == 1 + slaveCount) {
         hitpoints = 0;
@@ -257,7 +257,7 @@ void zNPCTubelet::Chk_NonAlertBonk(float dt) {
     }
     countDown(tmr_pain, dt);
     const int together =
-        std::max(hitpoints, 0) + std::max(SlaveHitPoints(0), 0) + std::max(SlaveHitPoints(1), 0);
+        std::max(hitpoints, 0) + std::max(slaveHitPoints(0), 0) + std::max(slaveHitPoints(1), 0);
     if (tmr_pain < 0.0f && together <= mostDownForRecovery) {
         Unbonk();
         for (zNPCTubeSlave* slave : npc_slave) {

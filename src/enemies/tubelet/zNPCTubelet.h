@@ -72,7 +72,7 @@ struct zNPCTubelet : zNPCRobot {
     void Chk_NonAlertBonk(float dt);
 
     /// A missing slave counts as down.
-    int SlaveHitPoints(int index) const;
+    int slaveHitPoints(int index) const;
 };
 
 /// The places of a band member's chain.

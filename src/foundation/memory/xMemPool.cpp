@@ -10,20 +10,20 @@ namespace {
 
 void* nextOf(const xMemPool& pool, const void* element) {
     void* next = nullptr;
-    std::memcpy(&next, static_cast<const u8*>(element) + pool.NextOffset, sizeof next);
+    std::memcpy(&next, static_cast<const u8*>(element) + pool.nextOffset, sizeof next);
     return next;
 }
 
 void link(const xMemPool& pool, void* element, void* next) {
-    std::memcpy(static_cast<u8*>(element) + pool.NextOffset, &next, sizeof next);
+    std::memcpy(static_cast<u8*>(element) + pool.nextOffset, &next, sizeof next);
 }
 
 void unlinkFromUsedList(xMemPool& pool, void* element) {
-    if (pool.UsedList == element) {
-        pool.UsedList = nextOf(pool, element);
+    if (pool.usedList == element) {
+        pool.usedList = nextOf(pool, element);
         return;
     }
-    for (void* used = pool.UsedList; used; used = nextOf(pool, used)) {
+    for (void* used = pool.usedList; used; used = nextOf(pool, used)) {
         if (nextOf(pool, used) == element) {
             link(pool, used, nextOf(pool, element));
             return;
@@ -36,12 +36,12 @@ void unlinkFromUsedList(xMemPool& pool, void* element) {
 void xMemPoolSetup(xMemPool* pool, void* buffer, u32 linkOffset, Flags<PoolFlag> flags,
                    xMemPoolInitCB initElement, u32 elementSize, u32 count, u32 growthCount) {
     *pool = {
-        .NextOffset = static_cast<u16>(linkOffset),
+        .nextOffset = static_cast<u16>(linkOffset),
         .flags = flags,
-        .InitCB = initElement,
-        .Buffer = buffer,
-        .Size = static_cast<u16>(elementSize),
-        .NumRealloc = static_cast<u16>(growthCount),
+        .initCB = initElement,
+        .buffer = buffer,
+        .size = static_cast<u16>(elementSize),
+        .numRealloc = static_cast<u16>(growthCount),
     };
     xMemPoolAddElements(pool, buffer, count);
 }
@@ -51,30 +51,30 @@ void xMemPoolAddElements(xMemPool* pool, void* buffer, u32 count) {
         return;
     }
     u8* element = static_cast<u8*>(buffer);
-    for (u32 left = count; left > 0; --left, element += pool->Size) {
-        link(*pool, element, left > 1 ? element + pool->Size : pool->FreeList);
-        if (pool->InitCB) {
-            pool->InitCB(pool, element);
+    for (u32 left = count; left > 0; --left, element += pool->size) {
+        link(*pool, element, left > 1 ? element + pool->size : pool->freeList);
+        if (pool->initCB) {
+            pool->initCB(pool, element);
         }
     }
-    pool->FreeList = buffer;
-    pool->Total += count;
+    pool->freeList = buffer;
+    pool->total += count;
 }
 
 void* xMemPoolAlloc(xMemPool* pool) {
-    if (!pool->FreeList) {
-        if (pool->NumRealloc == 0) {
+    if (!pool->freeList) {
+        if (pool->numRealloc == 0) {
             return nullptr;
         }
-        void* buffer = xMemAlloc(gActiveHeap, std::size_t{pool->NumRealloc} * pool->Size);
-        xMemPoolAddElements(pool, buffer, pool->NumRealloc);
+        void* buffer = xMemAlloc(gActiveHeap, std::size_t{pool->numRealloc} * pool->size);
+        xMemPoolAddElements(pool, buffer, pool->numRealloc);
     }
 
-    void* element = pool->FreeList;
-    pool->FreeList = nextOf(*pool, element);
+    void* element = pool->freeList;
+    pool->freeList = nextOf(*pool, element);
     if (pool->flags.has(PoolFlag::KeepsUsedList)) {
-        link(*pool, element, pool->UsedList);
-        pool->UsedList = element;
+        link(*pool, element, pool->usedList);
+        pool->usedList = element;
     }
     return element;
 }
@@ -86,6 +86,6 @@ void xMemPoolFree(xMemPool* pool, void* element) {
     if (pool->flags.has(PoolFlag::KeepsUsedList)) {
         unlinkFromUsedList(*pool, element);
     }
-    link(*pool, element, pool->FreeList);
-    pool->FreeList = element;
+    link(*pool, element, pool->freeList);
+    pool->freeList = element;
 }

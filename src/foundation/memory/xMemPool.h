@@ -13,15 +13,15 @@ using xMemPoolInitCB = void (*)(xMemPool* pool, void* element);
 /// Recycles elements of one size, chained through a pointer inside each. The first buffer is the
 /// caller's; more come from the active heap, at whatever level it is then.
 struct xMemPool {
-    void* FreeList = nullptr;
-    u16 NextOffset = 0;  ///< Of the link pointer within an element.
+    void* freeList = nullptr;
+    u16 nextOffset = 0;  ///< Of the link pointer within an element.
     Flags<PoolFlag> flags;
-    void* UsedList = nullptr;         ///< The latest element handed out comes first.
-    xMemPoolInitCB InitCB = nullptr;  ///< Called once for each element that joins the pool.
-    void* Buffer = nullptr;
-    u16 Size = 0;
-    u16 NumRealloc = 0;  ///< Elements added when it runs dry.
-    u32 Total = 0;
+    void* usedList = nullptr;         ///< The latest element handed out comes first.
+    xMemPoolInitCB initCB = nullptr;  ///< Called once for each element that joins the pool.
+    void* buffer = nullptr;
+    u16 size = 0;
+    u16 numRealloc = 0;  ///< Elements added when it runs dry.
+    u32 total = 0;
 };
 
 void xMemPoolSetup(xMemPool* pool, void* buffer, u32 linkOffset, Flags<PoolFlag> flags,

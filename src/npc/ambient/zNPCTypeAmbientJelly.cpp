@@ -198,7 +198,7 @@ void zNPCJelly::JellySpawn(const xVec3& pos, float time) {
     if (!psy_instinct) {
         return;
     }
-    psy_instinct->GetGoal<zNPCGoalJellyBirth>(GoalId::JellyBirth)->BirthInfoSet(pos, time);
+    psy_instinct->getGoal<zNPCGoalJellyBirth>(GoalId::JellyBirth)->BirthInfoSet(pos, time);
     psy_instinct->GoalSet(GoalId::JellyBirth);
 }
 

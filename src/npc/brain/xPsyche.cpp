@@ -36,7 +36,7 @@ xGoal* xPsyche::AddGoal(GoalId id, void* userData) {
     return goal;
 }
 
-void xPsyche::AddGoalWith(GoalId id, xGoalProcessCB process) {
+void xPsyche::addGoalWith(GoalId id, xGoalProcessCB process) {
     if (xGoal* goal = AddGoal(id)) {
         goal->SetCallbacks(process);
     }

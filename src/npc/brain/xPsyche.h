@@ -36,7 +36,7 @@ public:
     /// Null for a type that the goal factory lacks.
     xGoal* AddGoal(GoalId id, void* userData = nullptr);
     /// The same, for a goal whose step ends in a callback. That may be null.
-    void AddGoalWith(GoalId id, xGoalProcessCB process);
+    void addGoalWith(GoalId id, xGoalProcessCB process);
     /// The goal that stands in for any that is asked for but missing. It is the first goal to be
     /// set unless it has been named before.
     void SetSafety(GoalId id) { gid_safegoal = id; }
@@ -60,7 +60,7 @@ public:
     int IndexInStack(GoalId id) const;
     /// That very goal, or null. `Goal` must be its class or a base of that.
     template <class Goal = xGoal>
-    Goal* GetGoal(GoalId id) const {
+    Goal* getGoal(GoalId id) const {
         return static_cast<Goal*>(goalWithID(id));
     }
     bool HasGoal(GoalId id) const { return goalWithID(id) != nullptr; }

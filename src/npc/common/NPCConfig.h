@@ -125,7 +125,7 @@ struct NPCConfig : xListItem<NPCConfig> {
     TaggedVertex vertices[vertexCount];
     float AttackSize01 = 0.0f;
     AttackWindow AttackFrames[attackSetCount][windowsPerAttackSet];
-    int EsteemSlot[esteemSlotCount] = {};  ///< The values of the shiny objects that it leaves.
+    int esteemSlot[esteemSlotCount] = {};  ///< The values of the shiny objects that it leaves.
 
     float DistShadowCast = 0.0f;
     float ShadowCacheRadius = 0.0f;

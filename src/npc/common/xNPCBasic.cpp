@@ -132,7 +132,7 @@ bool isMovingFast(const xNPCBasic& npc) {
 
 }  // namespace
 
-bool xNPCBasic::InitModel(xEntAsset* entAsset) {
+bool xNPCBasic::initModel(xEntAsset* entAsset) {
     xVec3 scale = entAsset->scale;
     for (int axis = 0; axis < 3; ++axis) {
         scale[axis] = scale[axis] == 0.0f ? 1.0f : scale[axis];

@@ -44,7 +44,7 @@ struct xNPCBasic : xEnt, xFactoryInst {
     NpcFamily Family() const { return familyOf(myNPCType); }
 
     /// Comes before `Init`, and is the one step that can fail. After it, every NPC has a model.
-    [[nodiscard]] bool InitModel(xEntAsset* entAsset);
+    [[nodiscard]] bool initModel(xEntAsset* entAsset);
 
     virtual void Init(xEntAsset* entAsset);
     virtual void PostInit() {}

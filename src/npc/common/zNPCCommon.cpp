@@ -103,7 +103,7 @@ void zNPCCommon::InitBounds() {
         const auto measure = cfg_npc->BoundMainIsBox ? measureBox : measureSphere;
         measure(*cfg_npc, model);
     }
-    PlaceBound(Pos());
+    placeBound(Pos());
 }
 
 void zNPCCommon::Setup() {
@@ -172,11 +172,11 @@ void zNPCCommon::SelfDestroy() {
 }
 
 void zNPCCommon::AddBaseline(xPsyche* psyche, const BaselineCallbacks& callbacks) {
-    psyche->AddGoalWith(GoalId::Idle, callbacks.idle);
-    psyche->AddGoalWith(GoalId::Wander, callbacks.wander);
-    psyche->AddGoalWith(GoalId::Patrol, callbacks.patrol);
-    psyche->AddGoalWith(GoalId::Waiting, callbacks.waiting);
-    psyche->AddGoalWith(GoalId::Fidget, callbacks.fidget);
+    psyche->addGoalWith(GoalId::Idle, callbacks.idle);
+    psyche->addGoalWith(GoalId::Wander, callbacks.wander);
+    psyche->addGoalWith(GoalId::Patrol, callbacks.patrol);
+    psyche->addGoalWith(GoalId::Waiting, callbacks.waiting);
+    psyche->addGoalWith(GoalId::Fidget, callbacks.fidget);
     psyche->AddGoal(GoalId::Limbo);
     AddDEVGoals(psyche);
 }
@@ -185,13 +185,13 @@ void zNPCCommon::AddScripting(xPsyche* psyche, const ScriptCallbacks& callbacks)
     if (!flg_misc.has(NpcMiscFlag::Scripted)) {
         return;
     }
-    psyche->AddGoalWith(GoalId::Script, callbacks.script);
-    psyche->AddGoalWith(GoalId::ScriptAnim, callbacks.anim);
-    psyche->AddGoalWith(GoalId::ScriptAttack, callbacks.attack);
-    psyche->AddGoalWith(GoalId::ScriptMove, callbacks.move);
-    psyche->AddGoalWith(GoalId::ScriptFollow, callbacks.follow);
-    psyche->AddGoalWith(GoalId::ScriptLead, callbacks.lead);
-    psyche->AddGoalWith(GoalId::ScriptWait, callbacks.wait);
+    psyche->addGoalWith(GoalId::Script, callbacks.script);
+    psyche->addGoalWith(GoalId::ScriptAnim, callbacks.anim);
+    psyche->addGoalWith(GoalId::ScriptAttack, callbacks.attack);
+    psyche->addGoalWith(GoalId::ScriptMove, callbacks.move);
+    psyche->addGoalWith(GoalId::ScriptFollow, callbacks.follow);
+    psyche->addGoalWith(GoalId::ScriptLead, callbacks.lead);
+    psyche->addGoalWith(GoalId::ScriptWait, callbacks.wait);
 }
 
 xFactoryInst* ZNPC_Create_Common(u32 type, VrzMemGrow* grow, void*) {

@@ -174,7 +174,7 @@ struct zNPCCommon : xNPCBasic {
     void Move(xScene* scene, float dt, xEntFrame* motion) override;
     void BUpdate(const xVec3& pos) override;
     /// Gives the bound its configured shape around `pos`, and tells no one.
-    void PlaceBound(const xVec3& pos);
+    void placeBound(const xVec3& pos);
     void NewZoru(xScene* scene, float dt) override;
     void CollideReview() override;
     virtual void RenderExtra() {}
@@ -195,10 +195,10 @@ struct zNPCCommon : xNPCBasic {
     /// Turns the same way, and returns the direction on the ground that it will then face.
     xVec3 SteerToward(float dt, const xVec3& dir);
     /// These two replace what has been asked for earlier in this frame.
-    void TurnBy(float angle);
-    void MoveBy(const xVec3& step);
+    void turnBy(float angle);
+    void moveBy(const xVec3& step);
     /// A walker has no say in its height, so for one of those the offset is level.
-    xVec3 TravelVecToPos(const xVec3& pos) const;
+    xVec3 travelVecToPos(const xVec3& pos) const;
 
     zMovePoint* FirstAssigned() const;
     /// Starts over at `point`, or else at the first assigned.
@@ -218,7 +218,7 @@ struct zNPCCommon : xNPCBasic {
     xVec3& MatPosSet(const xVec3* pos);
     float BoundAsRadius(bool fromConfig) const;
     /// Too far from the camera to be updated, or to be drawn.
-    bool IsOutOfRange() const;
+    bool isOutOfRange() const;
 
     xVec3 XYZVecToPos(const xVec3& pos) const { return pos - Pos(); }
     xVec3 XZVecToPos(const xVec3& pos, float* dy = nullptr) const;

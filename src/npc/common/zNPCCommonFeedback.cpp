@@ -92,7 +92,7 @@ std::optional<ShinyColor> shinyWorth(int value) {
 void spawnRewards(const NPCConfig& config, const xVec3& pos) {
     ShinyColor rewards[NPCConfig::esteemSlotCount];
     std::size_t count = 0;
-    for (const int value : config.EsteemSlot) {
+    for (const int value : config.esteemSlot) {
         if (value < 1) {
             continue;
         }

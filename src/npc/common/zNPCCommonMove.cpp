@@ -87,7 +87,7 @@ void zNPCCommon::Move(xScene* scene, float dt, xEntFrame* motion) {
     }
 }
 
-void zNPCCommon::PlaceBound(const xVec3& pos) {
+void zNPCCommon::placeBound(const xVec3& pos) {
     const xVec3 center = pos + cfg_npc->BoundMainCenter;
     const xVec3& extent = cfg_npc->BoundMainExtent;
     bound.center() = center;
@@ -101,7 +101,7 @@ void zNPCCommon::PlaceBound(const xVec3& pos) {
 }
 
 void zNPCCommon::BUpdate(const xVec3& pos) {
-    PlaceBound(pos);
+    placeBound(pos);
     xBoundUpdate(bound);
     zGridUpdateEnt(this);
 }
@@ -161,14 +161,14 @@ float zNPCCommon::ThrottleApply(float dt, const xVec3& dir, bool keepHeight) {
     if (flg_move.has(NpcMoveFlag::Walks) && !keepHeight) {
         step.y = frame->dpos.y;
     }
-    MoveBy(step);
+    moveBy(step);
     return spd_throttle;
 }
 
 float zNPCCommon::TurnToFace(float dt, const xVec3& dir, float rate) {
     const float largestTurn = dt * (rate < 0.0f ? cfg_npc->TurnSpeed : rate);
     const float wanted = xDangleClamp(NPCC_dir_toXZAng(dir) - frame->rot.angle);
-    TurnBy(range_limit(wanted, -largestTurn, largestTurn));
+    turnBy(range_limit(wanted, -largestTurn, largestTurn));
     return frame->drot.angle;
 }
 
@@ -176,17 +176,17 @@ xVec3 zNPCCommon::SteerToward(float dt, const xVec3& dir) {
     return NPCC_ang_toXZDir(frame->rot.angle + TurnToFace(dt, dir));
 }
 
-void zNPCCommon::TurnBy(float angle) {
+void zNPCCommon::turnBy(float angle) {
     frame->drot.angle = angle;
     frame->mode.set(FrameMode::AddRotation);
 }
 
-void zNPCCommon::MoveBy(const xVec3& step) {
+void zNPCCommon::moveBy(const xVec3& step) {
     frame->dpos = step;
     frame->mode.set(FrameMode::AddPosition);
 }
 
-xVec3 zNPCCommon::TravelVecToPos(const xVec3& pos) const {
+xVec3 zNPCCommon::travelVecToPos(const xVec3& pos) const {
     return flg_move.has(NpcMoveFlag::Walks) ? XZVecToPos(pos) : XYZVecToPos(pos);
 }
 

@@ -182,7 +182,7 @@ void zNPCCommon::ParseINI() {
     readSenses(*this, *cfg_npc);
     readAttacks(*this, *cfg_npc);
     for (int slot = 0; slot < NPCConfig::esteemSlotCount; ++slot) {
-        GetParm(nthAfter(NpcParm::EsteemSlotA, slot), cfg_npc->EsteemSlot[slot]);
+        GetParm(nthAfter(NpcParm::EsteemSlotA, slot), cfg_npc->esteemSlot[slot]);
     }
     GetParm(NpcParm::TestCount, cfg_npc->TestCount);
 }

@@ -39,7 +39,7 @@ float zNPCCommon::BoundAsRadius(bool fromConfig) const {
     }
 }
 
-bool zNPCCommon::IsOutOfRange() const {
+bool zNPCCommon::isOutOfRange() const {
     return baseFlags.has(BaseFlag::UpdateCulled) || model->flags.has(ModelFlag::Hidden);
 }
 

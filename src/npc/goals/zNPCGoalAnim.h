@@ -77,9 +77,9 @@ public:
     /// Makes this the last time round.
     void TriggerExit() { cnt_loop = 0; }
     /// Makes sure that this is not the last time round.
-    void KeepLooping() { cnt_loop = std::max(cnt_loop, 2); }
+    void keepLooping() { cnt_loop = std::max(cnt_loop, 2); }
     /// Loops still to play.
-    int LoopsLeft() const { return cnt_loop; }
+    int loopsLeft() const { return cnt_loop; }
 
 private:
     void UseDefaultAnims();

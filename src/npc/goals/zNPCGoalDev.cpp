@@ -85,7 +85,7 @@ GoalStep zNPCGoalDEVAnimSpin::Exit(float dt, void* ctxt) {
 
 GoalRequest zNPCGoalDEVAnimSpin::Process(float dt, void* ctxt) {
     npc()->VelStop();
-    npc()->TurnBy(twoPi * dt);
+    npc()->turnBy(twoPi * dt);
     return zNPCGoalDEV::Process(dt, ctxt);
 }
 

@@ -182,7 +182,7 @@ void zNPCGoalPatrol::returnFromWander() {
 
 void zNPCGoalPatrol::MoveNormal(float dt) {
     zNPCCommon& self = *npc();
-    const xVec3 offset = self.TravelVecToPos(self.nav_dest->PosGet());
+    const xVec3 offset = self.travelVecToPos(self.nav_dest->PosGet());
     const float distance = offset.length();
     const float stride = self.ThrottleAccel(dt, true, strollingThrottle) * dt;
 
@@ -198,7 +198,7 @@ void zNPCGoalPatrol::MoveNormal(float dt) {
         if (stride > distance) {
             stepOntoDestination();
         } else {
-            self.MoveBy(offset * (stride / distance));
+            self.moveBy(offset * (stride / distance));
         }
     }
 }
@@ -217,7 +217,7 @@ void zNPCGoalPatrol::MoveSpline(float dt) {
     const float t = xSpline3_EvalArcApprox(self.spl_mvptspline, along, 0, place);
     const xVec3 tangent = tangentOf(self.spl_mvptspline, t);
     if (turnAlong(*self.frame, tangent, splineTurnRate * dt) > wellAligned) {
-        self.MoveBy(self.TravelVecToPos(place));
+        self.moveBy(self.travelVecToPos(place));
         self.dst_curspline = along;
     }
 }
@@ -234,7 +234,7 @@ void zNPCGoalPatrol::MoveAutoSmooth(float dt) {
     }
     self.frame->mode = {};
 
-    const xVec3 offset = self.TravelVecToPos(pos_smooth[idx_smooth]);
+    const xVec3 offset = self.travelVecToPos(pos_smooth[idx_smooth]);
     const float distance = offset.length();
     const bool isLast = idx_smooth == std::ssize(pos_smooth) - 1;
     const auto throttle = [&](bool freely) {
@@ -242,7 +242,7 @@ void zNPCGoalPatrol::MoveAutoSmooth(float dt) {
     };
 
     if (distance < samePlace || distance < self.spd_throttle * dt) {
-        self.MoveBy(offset);
+        self.moveBy(offset);
         if (isLast) {
             DoOnArriveStuff();
             flg_patrol.set(Flag::CurveDue);
@@ -260,13 +260,13 @@ void zNPCGoalPatrol::MoveAutoSmooth(float dt) {
     } else {
         const xVec3 direction = offset / distance;
         self.TurnToFace(dt, direction);
-        self.MoveBy(direction * (throttle(direction.dot(NPCC_faceDir(&self)) > 0.5f) * dt));
+        self.moveBy(direction * (throttle(direction.dot(NPCC_faceDir(&self)) > 0.5f) * dt));
     }
 }
 
 void zNPCGoalPatrol::stepOntoDestination() {
     zNPCCommon& self = *npc();
-    self.frame->mat.pos = self.Pos() + self.TravelVecToPos(self.nav_dest->PosGet());
+    self.frame->mat.pos = self.Pos() + self.travelVecToPos(self.nav_dest->PosGet());
     self.frame->mode.set(FrameMode::PositionSet);
     self.frame->dpos = {};
     DoOnArriveStuff();

@@ -41,7 +41,7 @@ GoalStep zNPCGoalWander::Enter(float dt, void* ctxt) {
     const float ahead = 0.75f * rad_wander * xurand();
     const float aside = 0.1875f * rad_wander * 2.0f * (xurand() - 0.5f);
     const xVec3 firstAim = pos_home + NPCC_faceDir(self) * ahead + NPCC_rightDir(self) * aside;
-    dir_wander = self->TravelVecToPos(firstAim).safe_normal(NPCC_faceDir(self));
+    dir_wander = self->travelVecToPos(firstAim).safe_normal(NPCC_faceDir(self));
     tmr_maxWalk = std::min(0.25f * rad_wander, longestFirstLeg);
     tmr_minWalk = 0.25f * tmr_maxWalk;
     return zNPCGoalCommon::Enter(dt, ctxt);

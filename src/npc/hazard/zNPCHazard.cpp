@@ -371,7 +371,7 @@ xVec3 NPCHazard::Up() const {
     return model ? xModelGetFrame(model).up : g_Y3;
 }
 
-xVec3 NPCHazard::FramePos() const {
+xVec3 NPCHazard::framePos() const {
     return model ? xModelGetFrame(model).pos : pos;
 }
 

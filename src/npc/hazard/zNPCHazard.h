@@ -238,7 +238,7 @@ struct NPCHazard {
     xVec3 Right() const;
     xVec3 Up() const;
     /// Where the model is drawn, or `pos` without one.
-    xVec3 FramePos() const;
+    xVec3 framePos() const;
     /// Seconds since the start, at most `lifeTotal`.
     float Elapsed() const;
 
@@ -317,7 +317,7 @@ struct NPCHazard {
     void Upd_RoboBits(float dt);
 
     void Upd_MonCloud(float dt);
-    void RenderMonCloud();
+    void renderMonCloud();
 };
 
 inline constexpr int hazardPoolSize = 64;

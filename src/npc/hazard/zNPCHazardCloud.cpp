@@ -239,7 +239,7 @@ void NPCHazard::Upd_MonCloud(float dt) {
     strikePlayer(*this, ownerDist2);
 }
 
-void NPCHazard::RenderMonCloud() {
+void NPCHazard::renderMonCloud() {
     const float cameraDist2 = NPCC_ds2_toCam(pos);
     SetAlpha(LERP(EASE(lifeFade(progress)), 0.0f, cameraFade(*this, cameraDist2)));
 

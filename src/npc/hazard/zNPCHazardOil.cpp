@@ -110,7 +110,7 @@ void NPCHazard::Upd_OilBubble(float) {
 
 void NPCHazard::StreakUpdate(u32 streakID, float width) {
     const xVec3 edge = Up() * width + At() * (0.5f * width);
-    const xVec3 middle = FramePos();
+    const xVec3 middle = framePos();
     xFXStreakUpdate(streakID, middle - edge, middle + edge);
 }
 

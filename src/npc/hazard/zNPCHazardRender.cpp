@@ -142,7 +142,7 @@ void NPCHazard::Render() {
             renderGlob(*this);
             return;
         case NPC_HAZ_MONCLOUD:
-            RenderMonCloud();
+            renderMonCloud();
             return;
         default:
             drawAt(*this, rule.shape * (rule.factor * scaleNow));

@@ -105,7 +105,7 @@ void zNPCMsg_AreaNotify(zNPCCommon* sender, NPCMsg* msg, float radius, Flags<Are
 void zNPCMsg_AreaPlayerStun(float stunTime, float radius, const xVec3* pos) {
     const xVec3 center = pos ? *pos : xEntGetPos(&globals.player.ent);
     for (zNPCCommon* npc : zNPCMgr_GetNPCList()) {
-        if (npc->IsOutOfRange() || !npc->flg_vuln.has(Vulnerable::Stun)) {
+        if (npc->isOutOfRange() || !npc->flg_vuln.has(Vulnerable::Stun)) {
             continue;
         }
         const bool standing = npc->Family() == NpcFamily::Robot ? !npc->IsDying() : npc->IsAlive();
@@ -118,7 +118,7 @@ void zNPCMsg_AreaPlayerStun(float stunTime, float radius, const xVec3* pos) {
 void zNPCMsg_AreaNPCExplodeNoRobo(zNPCCommon* npc, float radius, const xVec3* pos) {
     const xVec3 center = pos ? *pos : npc->Center();
     for (zNPCCommon* victim : zNPCMgr_GetNPCList()) {
-        if (victim == npc || victim->IsOutOfRange() || victim->Family() == NpcFamily::Robot) {
+        if (victim == npc || victim->isOutOfRange() || victim->Family() == NpcFamily::Robot) {
             continue;
         }
         xVec3 offset;

@@ -79,7 +79,7 @@ void zNPCMgr::sortByID() {
 
 zNPCCommon* zNPCMgr::CreateNPC(zNPCAsset* asset) {
     auto* npc = static_cast<zNPCCommon*>(npcFactory->CreateItem(static_cast<u32>(typeOf(*asset))));
-    if (!npc || !npc->InitModel(asset)) {
+    if (!npc || !npc->initModel(asset)) {
         npcFactory->DestroyItem(npc);
         return nullptr;
     }
@@ -175,7 +175,7 @@ void zNPCMgr::renderExtras(ExtraRender pass, void (zNPCCommon::*render)()) {
     for (zNPCCommon* npc : npclist) {
         const bool asked = npc->flg_xtrarend.has(pass);
         npc->flg_xtrarend.clear(pass);
-        if (asked && !npc->IsOutOfRange()) {
+        if (asked && !npc->isOutOfRange()) {
             (npc->*render)();
         }
     }

@@ -115,9 +115,9 @@ struct zNPCSpawner : VrzMemData {
 private:
     bool MaxReached() const { return max_spawn > 0 && cnt_spawned >= max_spawn; }
     void Tell(Event event) const;
-    void SpawnWhenDue();
+    void spawnWhenDue();
     void StartWave();
-    void EndWaves(bool startsAgain);
+    void endWaves(bool startsAgain);
 };
 
 void zNPCSpawner_Startup();

@@ -51,7 +51,7 @@ void zNPCSpawner::StartWave() {
     tmr_spawn = tym_delay;
 }
 
-void zNPCSpawner::SpawnWhenDue() {
+void zNPCSpawner::spawnWhenDue() {
     if (tmr_spawn >= 0.0f) {
         return;
     }
@@ -75,7 +75,7 @@ void zNPCSpawner::UpdateDiscreet(float /*dt*/) {
             } else if (MaxReached()) {
                 state = SpawnerState::MaxReached;
             } else {
-                SpawnWhenDue();
+                spawnWhenDue();
             }
             break;
         case SpawnerState::MaxReached:
@@ -92,13 +92,13 @@ void zNPCSpawner::UpdateDiscreet(float /*dt*/) {
             }
             break;
         case SpawnerState::WavesOver:
-            EndWaves(true);
+            endWaves(true);
             break;
     }
 }
 
 /// A discrete spawner below its limit starts the next wave; a continuous one stays over for good.
-void zNPCSpawner::EndWaves(bool startsAgain) {
+void zNPCSpawner::endWaves(bool startsAgain) {
     const bool ceased = flg_spawner.has(SpawnerFlag::Ceased);
     const bool told = flg_spawner.has(SpawnerFlag::DoneSent);
     if (!told) {
@@ -145,7 +145,7 @@ void zNPCSpawner::UpdateContinuous(float dt) {
             }
             break;
         case SpawnerState::WavesOver:
-            EndWaves(false);
+            endWaves(false);
             break;
     }
 }

@@ -26,7 +26,7 @@ struct NPCTarget {
     xBase* object = nullptr;
     xVec3 position;  ///< For `TargetType::Position`, which has no object.
 
-    bool HaveTarget() const { return typ_target != TargetType::None; }
+    bool haveTarget() const { return typ_target != TargetType::None; }
     /// Null clears it.
     void TargetSet(xEnt* ent, bool isPlayer);
     void TargetClear() { *this = {}; }

@@ -93,8 +93,8 @@ void zNPCFish::FishSoundTables() {
     NPCS_SndTablePrepare(cfg_npc->otherSounds);
 }
 
-void zNPCFish::AddOwnGoals(xPsyche* psyche) {
-    zNPCVillager::AddOwnGoals(psyche);
+void zNPCFish::addOwnGoals(xPsyche* psyche) {
+    zNPCVillager::addOwnGoals(psyche);
     psyche->AddGoal(GoalId::Cheer);
 }
 
@@ -127,11 +127,11 @@ void zNPCFish::MonitorCowering() {
         !tgt_cower.InCylinder(Pos(), g_rad_cowercheck, config.DetectHeight, config.DetectOffset)) {
         tgt_cower.TargetClear();
     }
-    if (!tgt_cower.HaveTarget()) {
+    if (!tgt_cower.haveTarget()) {
         tgt_cower.FindNearest(TargetSearch::Robots, this, &Pos(), g_rad_cowercheck);
     }
 
-    const bool afraid = tgt_cower.HaveTarget();
+    const bool afraid = tgt_cower.haveTarget();
     tmr_fear = afraid ? jittered(config.AlertZoru) : -1.0f;
     tmr_cowerCheck = jittered(afraid ? config.AlertZoru : pi * config.AlertZoru);
     zNPCMsg_SendMsg(afraid ? NpcMsgId::CowerStart : NpcMsgId::CowerEnd, id);
@@ -159,7 +159,7 @@ bool zNPCFish::cheerFor(const NPCMsg& news) {
         return false;
     }
 
-    auto* cheer = psyche->GetGoal<zNPCGoalLoopAnim>(GoalId::Cheer);
+    auto* cheer = psyche->getGoal<zNPCGoalLoopAnim>(GoalId::Cheer);
     if (cheer && std::ranges::count(goalsWhichCheer, psyche->GIDOfActive()) > 0) {
         cheer->LoopCountSet(clapsPerCheer);
         psyche->GoalPush(GoalId::Cheer);

@@ -27,7 +27,7 @@ struct zNPCFish : zNPCVillager {
     xEntDrive* PRIV_GetDriverData() override { return &ownDrive; }
 
 protected:
-    void AddOwnGoals(xPsyche* psyche) override;
+    void addOwnGoals(xPsyche* psyche) override;
 
 private:
     void FishSoundTables();

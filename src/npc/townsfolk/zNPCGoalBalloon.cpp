@@ -121,7 +121,7 @@ GoalRequest zNPCGoalBoyWeep::Process(float dt, void* ctxt) {
         spd_spin = 0.0f;
     } else {
         spd_spin = std::min(spd_spin, fastestSpin) * spinKeptPerFrame;
-        npc()->TurnBy(-spd_spin * dt);
+        npc()->turnBy(-spd_spin * dt);
     }
     countDown(tmr_weep, dt);
     return zNPCGoalCommon::Process(dt, ctxt);

@@ -178,7 +178,7 @@ void zNPCGoalPlayerNear::showMarkers() {
         flg_playernear.set(Flag::CanTalk);
         glyph = spinningGlyph(NPCGLYPH_TALK, glyphTurnPerFrame);
         widget = NPCWidget_Find(en_NPC_UI_WIDGETS::Talk);
-    } else if (self.HasSomethingToSay()) {
+    } else if (self.hasSomethingToSay()) {
         flg_playernear.set(Flag::TalksToOthers);
         glyph = spinningGlyph(NPCGLYPH_TALKOTHER, -glyphTurnPerFrame);
     }

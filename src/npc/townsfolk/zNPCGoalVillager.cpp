@@ -64,13 +64,13 @@ GoalRequest zNPCGoalOrate::Process(float dt, void* ctxt) {
     return zNPCGoalCommon::Process(dt, ctxt);
 }
 
-void zNPCGoalOrate::LineStarted(const xJawTrack* jaw) {
+void zNPCGoalOrate::lineStarted(const xJawTrack* jaw) {
     jaw_data = jaw;
     tmr_jaw = 0.0f;
     tmr_gesture = -1.0f;
 }
 
-void zNPCGoalOrate::LineStopped() {
+void zNPCGoalOrate::lineStopped() {
     jaw_data = nullptr;
     tmr_jaw = 0.0f;
 }
@@ -149,8 +149,8 @@ bool zNPCGoalTalk::NPCMessage(NPCMsg* msg) {
     }
 }
 
-void zNPCGoalTalk::LineStarted(const xJawTrack* jaw) {
-    zNPCGoalOrate::LineStarted(jaw);
+void zNPCGoalTalk::lineStarted(const xJawTrack* jaw) {
+    zNPCGoalOrate::lineStarted(jaw);
     tmr_lineCheck = -1.0f;
 }
 

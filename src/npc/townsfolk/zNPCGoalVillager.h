@@ -23,8 +23,8 @@ public:
     GoalRequest Process(float dt, void* ctxt) override;
 
     /// `jaw` is null for a sound without a track.
-    virtual void LineStarted(const xJawTrack* jaw);
-    void LineStopped();
+    virtual void lineStarted(const xJawTrack* jaw);
+    void lineStopped();
 
 private:
     void gesture(float dt);
@@ -44,7 +44,7 @@ public:
     GoalStep Enter(float dt, void* ctxt) override;
     GoalRequest Process(float dt, void* ctxt) override;
     bool NPCMessage(NPCMsg* msg) override;
-    void LineStarted(const xJawTrack* jaw) override;
+    void lineStarted(const xJawTrack* jaw) override;
 
     /// Plays a sound object as the villager's own. Null does nothing.
     void StartSFX(const xSFX* effect);

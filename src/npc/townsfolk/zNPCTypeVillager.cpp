@@ -146,12 +146,12 @@ void zNPCVillager::ParseNonRandTalk() {
 void zNPCVillager::SelfSetup() {
     psy_instinct = xBehaveMgr_GetSelf()->Subscribe(this);
     psy_instinct->BrainBegin();
-    AddOwnGoals(psy_instinct);
+    addOwnGoals(psy_instinct);
     psy_instinct->BrainEnd();
     psy_instinct->SetSafety(GoalId::Idle);
 }
 
-void zNPCVillager::AddOwnGoals(xPsyche* psyche) {
+void zNPCVillager::addOwnGoals(xPsyche* psyche) {
     AddBaseline(psyche, {.idle = FOLK_grul_goAlert,
                          .patrol = FOLK_grul_goAlert,
                          .wander = FOLK_grul_goAlert,
@@ -162,10 +162,10 @@ void zNPCVillager::AddOwnGoals(xPsyche* psyche) {
 }
 
 void zNPCVillager::AddTalking(xPsyche* psyche, const TalkCallbacks& callbacks) {
-    psyche->AddGoalWith(GoalId::PlayerNear, callbacks.playerNear);
-    psyche->AddGoalWith(GoalId::Talk, callbacks.talk);
-    psyche->AddGoalWith(GoalId::Chatter, callbacks.chatter);
-    psyche->AddGoalWith(GoalId::Speak, callbacks.speak);
+    psyche->addGoalWith(GoalId::PlayerNear, callbacks.playerNear);
+    psyche->addGoalWith(GoalId::Talk, callbacks.talk);
+    psyche->addGoalWith(GoalId::Chatter, callbacks.chatter);
+    psyche->addGoalWith(GoalId::Speak, callbacks.speak);
 }
 
 void zNPCVillager::Reset() {
@@ -267,13 +267,13 @@ void zNPCVillager::SpeakEnd() {
 void zNPCVillager::SpeakStart(u32 soundID, u32, int talkAnim) {
     idx_talkAnim = talkAnim;
     if (zNPCGoalOrate* goal = goalThatSpeaks(*this)) {
-        goal->LineStarted(xJaw_FindData(soundID));
+        goal->lineStarted(xJaw_FindData(soundID));
     }
 }
 
 void zNPCVillager::SpeakStop() {
     if (zNPCGoalOrate* goal = goalThatSpeaks(*this)) {
-        goal->LineStopped();
+        goal->lineStopped();
     }
 }
 
@@ -305,11 +305,11 @@ bool zNPCVillager::PlayerIsStaring() const {
     }
     float height = 0.0f;
     const float distance2 = XZDstSqToPlayer(nullptr, &height);
-    const float range2 = g_vilg_ds2_playernear * (HasSomethingToSay() ? 4.0f : 1.0f);
+    const float range2 = g_vilg_ds2_playernear * (hasSomethingToSay() ? 4.0f : 1.0f);
     return height >= -2.0f && height <= 5.0f && distance2 <= range2;
 }
 
-bool zNPCVillager::HasSomethingToSay() const {
+bool zNPCVillager::hasSomethingToSay() const {
     return npcass->taskBoxID != 0 || npcass->otherTaskBoxID != 0;
 }
 

@@ -57,14 +57,14 @@ struct zNPCVillager : zNPCCommon {
     /// Whether the player is near enough to be greeted. Where he looks makes no difference.
     bool PlayerIsStaring() const;
     /// Whether its asset names a task box, for any of the three characters.
-    bool HasSomethingToSay() const;
+    bool hasSomethingToSay() const;
     /// Looks up the task box for the character being played.
     void FindMyConverse();
     void TossMyConverse() { converse = nullptr; }
 
 protected:
-    /// Builds the brain around the goals that `AddOwnGoals` adds.
-    virtual void AddOwnGoals(xPsyche* psyche);
+    /// Builds the brain around the goals that `addOwnGoals` adds.
+    virtual void addOwnGoals(xPsyche* psyche);
     void AddTalking(xPsyche* psyche, const TalkCallbacks& callbacks);
     bool wasAskedForTalkAnim() const { return idx_talkAnim >= 0 && idx_talkAnim < talkAnimCount; }
 

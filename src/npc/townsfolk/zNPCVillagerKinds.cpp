@@ -68,8 +68,8 @@ void zNPCTidelordChair::Init(xEntAsset* entAsset) {
     flg_vuln = townsfolkVulnerabilities;
 }
 
-void zNPCTidelordChair::AddOwnGoals(xPsyche* psyche) {
-    psyche->AddGoalWith(GoalId::Idle, MERC_grul_goAlert);
+void zNPCTidelordChair::addOwnGoals(xPsyche* psyche) {
+    psyche->addGoalWith(GoalId::Idle, MERC_grul_goAlert);
     psyche->AddGoal(GoalId::Fidget);
     psyche->AddGoal(GoalId::Hurt);
     AddTalking(psyche, {});

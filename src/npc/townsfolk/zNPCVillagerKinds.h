@@ -34,7 +34,7 @@ struct zNPCTidelordChair : zNPCVillager {
     Flags<PhysicsFlag> PhysicsFlags() const override { return {}; }
 
 protected:
-    void AddOwnGoals(xPsyche* psyche) override;
+    void addOwnGoals(xPsyche* psyche) override;
 };
 
 /// The presenter's television set, which nothing touches.

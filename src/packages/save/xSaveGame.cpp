@@ -162,7 +162,7 @@ bool xSGDone(st_XSAVEGAME_DATA* session) {
     iSGSessionEnd(session->platform);
     *session = {};
     g_leaders = {};
-    g_autodata.Reconnect();
+    g_autodata.reconnect();
     return true;
 }
 
@@ -332,7 +332,7 @@ bool XSGAutoData::IsValid() {
     return valid_;
 }
 
-void XSGAutoData::Reconnect() {
+void XSGAutoData::reconnect() {
     if (valid_) {
         connection_ =
             iSGAutoSave_Connect(targetIn(connection_, physicalSlot_), this, xSG_cb_ISGChange);

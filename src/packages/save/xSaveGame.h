@@ -85,7 +85,7 @@ public:
     s32 LastPhysicalSlot() const { return physicalSlot_; }
 
     /// Connects again after a session has used the card layer's one record.
-    void Reconnect();
+    void reconnect();
 
 private:
     bool valid_ = false;

@@ -65,7 +65,7 @@ void layOut(xAnimPlay& play, const PlayerLayout& layout) {
 
 /// Every player that joins a pool is shaped like the pool's first.
 void layOutLikeFirst(xMemPool* pool, void* element) {
-    layOut(*static_cast<xAnimPlay*>(element), layoutOf(*static_cast<xAnimPlay*>(pool->Buffer)));
+    layOut(*static_cast<xAnimPlay*>(element), layoutOf(*static_cast<xAnimPlay*>(pool->buffer)));
 }
 
 u32 growthFor(u32 count) {

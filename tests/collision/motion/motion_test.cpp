@@ -52,18 +52,18 @@ TEST_F(Motions, ShuttlesOrbitsAndPendulumsKeepToTheirCurvesOverManyCycles) {
 
     for (int cycle = 0; cycle < 25; ++cycle) {
         SCOPED_TRACE(cycle);
-        ASSERT_THAT(swing.pos(), IsAt(2.0f, sag, 0.0f, 0.02f));
+        ASSERT_THAT(swing.pos(), isAt(2.0f, sag, 0.0f, 0.02f));
         run(0.5f);
-        ASSERT_THAT(swing.pos(), IsAt(0.0f, 0.0f, 0.0f, 0.02f));
+        ASSERT_THAT(swing.pos(), isAt(0.0f, 0.0f, 0.0f, 0.02f));
         run(0.5f);
-        ASSERT_THAT(swing.pos(), IsAt(-2.0f, sag, 0.0f, 0.02f));
-        ASSERT_THAT(orbit.pos(), IsAt(4.0f, 5.0f, -2.0f, 0.1f));
-        ASSERT_THAT(shuttle.pos(), IsAt(1.0f + 4.0f / 1.5f, 0.0f, 0.0f, 0.06f));
+        ASSERT_THAT(swing.pos(), isAt(-2.0f, sag, 0.0f, 0.02f));
+        ASSERT_THAT(orbit.pos(), isAt(4.0f, 5.0f, -2.0f, 0.1f));
+        ASSERT_THAT(shuttle.pos(), isAt(1.0f + 4.0f / 1.5f, 0.0f, 0.0f, 0.06f));
         run(0.75f);
-        ASSERT_THAT(shuttle.pos(), IsAt(5.0f, 0.0f, 0.0f));
+        ASSERT_THAT(shuttle.pos(), isAt(5.0f, 0.0f, 0.0f));
         ASSERT_TRUE(xEntERIsExtended(&shuttle.motion));
         run(2.25f);
-        ASSERT_THAT(shuttle.pos(), IsAt(1.0f, 0.0f, 0.0f));
+        ASSERT_THAT(shuttle.pos(), isAt(1.0f, 0.0f, 0.0f));
     }
     EXPECT_NEAR(swing.mat().at.length(), 2.0f, 0.001f);
 
@@ -74,7 +74,7 @@ TEST_F(Motions, ShuttlesOrbitsAndPendulumsKeepToTheirCurvesOverManyCycles) {
     xEntMotionTranslate(&shuttle.motion, &lift, nullptr);
     xEntMotionRun(&shuttle.motion);
     run(1.0f);
-    EXPECT_THAT(shuttle.pos(), IsAt(5.0f, 1.0f, 0.0f));
+    EXPECT_THAT(shuttle.pos(), isAt(5.0f, 1.0f, 0.0f));
 }
 
 TEST_F(Motions, AMechanismRunsItsStrokesInOrderAndBack) {
@@ -111,19 +111,19 @@ TEST_F(Motions, AMechanismRampsItsSpeedAndRetracesItsWayWhenReversed) {
 
     xEntMechForward(&gate.motion);
     run(1.0f);
-    EXPECT_THAT(gate.pos(), IsAt(0.0f, 1.0f, 0.0f));
-    EXPECT_THAT(gate.mat().at, IsAt(0.7071f, 0.0f, 0.7071f));
+    EXPECT_THAT(gate.pos(), isAt(0.0f, 1.0f, 0.0f));
+    EXPECT_THAT(gate.mat().at, isAt(0.7071f, 0.0f, 0.7071f));
     xEntMechReverse(&gate.motion);
     run(0.5f);
-    EXPECT_THAT(gate.pos(), IsAt(0.0f, 0.25f, 0.0f));
+    EXPECT_THAT(gate.pos(), isAt(0.0f, 0.25f, 0.0f));
     run(1.0f);
-    EXPECT_THAT(gate.pos(), IsAt(0.0f, 0.0f, 0.0f));
+    EXPECT_THAT(gate.pos(), isAt(0.0f, 0.0f, 0.0f));
     EXPECT_EQ(gate.motion.mechanism.state, MechanismState::Undone);
 
     xEntMechForward(&gate.motion);
     run(3.0f);
-    EXPECT_THAT(gate.pos(), IsAt(0.0f, 3.0f, 0.0f));
-    EXPECT_THAT(gate.mat().at, IsAt(1.0f, 0.0f, 0.0f));
+    EXPECT_THAT(gate.pos(), isAt(0.0f, 3.0f, 0.0f));
+    EXPECT_THAT(gate.mat().at, isAt(1.0f, 0.0f, 0.0f));
 }
 
 TEST_F(Motions, ATravellerWaitsAtPointsFacesAheadAndTurnsBackAtTheEnd) {
@@ -134,14 +134,14 @@ TEST_F(Motions, ATravellerWaitsAtPointsFacesAheadAndTurnsBackAtTheEnd) {
     Mover& bus = moving(Plan().follows(first, 4.0f).stopsAtEachPoint());
 
     run(0.5f);
-    EXPECT_THAT(ferry.pos(), IsAt(2.0f, 1.0f, 0.0f));
-    EXPECT_THAT(ferry.mat().at, IsAt(1.0f, 0.0f, 0.0f));
+    EXPECT_THAT(ferry.pos(), isAt(2.0f, 1.0f, 0.0f));
+    EXPECT_THAT(ferry.mat().at, isAt(1.0f, 0.0f, 0.0f));
     run(1.4f);
-    EXPECT_THAT(ferry.pos(), IsAt(4.0f, 1.0f, 0.0f));
+    EXPECT_THAT(ferry.pos(), isAt(4.0f, 1.0f, 0.0f));
     run(1.85f);
-    EXPECT_THAT(ferry.pos(), IsAt(4.0f, 1.0f, 1.0f, 0.25f));
-    EXPECT_THAT(ferry.mat().at, IsAt(0.0f, 0.0f, -1.0f));
-    EXPECT_THAT(bus.pos(), IsAt(4.0f, 1.0f, 0.0f));
+    EXPECT_THAT(ferry.pos(), isAt(4.0f, 1.0f, 1.0f, 0.25f));
+    EXPECT_THAT(ferry.mat().at, isAt(0.0f, 0.0f, -1.0f));
+    EXPECT_THAT(bus.pos(), isAt(4.0f, 1.0f, 0.0f));
 }
 
 TEST_F(Motions, CurvesAreTravelledAtEvenSpeedAndLeanedInto) {
@@ -185,9 +185,9 @@ TEST_F(Motions, TwoControlPointsMakeACubicThatIsTravelledToItsEnd) {
     EXPECT_LT(length, 12.0f) << "between the chord and the control polygon";
 
     run(0.5f * length / 2.0f);
-    EXPECT_THAT(cart.pos(), IsAt(4.0f, 0.0f, 3.0f, 0.05f));
+    EXPECT_THAT(cart.pos(), isAt(4.0f, 0.0f, 3.0f, 0.05f));
     run(0.5f * length / 2.0f + 0.1f);
-    EXPECT_THAT(cart.pos(), IsAt(8.0f, 0.0f, 0.0f));
+    EXPECT_THAT(cart.pos(), isAt(8.0f, 0.0f, 0.0f));
     EXPECT_TRUE(xEntMotionIsStopped(&cart.motion)) << "a dead end";
 }
 
@@ -241,7 +241,7 @@ TEST_F(Motions, BrokenPathsAndAxesStopTheMotion) {
         xEntMotionRun(&mover->motion);
     }
     run(1.0f);
-    EXPECT_THAT(deadEnd.pos(), IsAt(2.0f, 0.0f, 0.0f));
+    EXPECT_THAT(deadEnd.pos(), isAt(2.0f, 0.0f, 0.0f));
     EXPECT_TRUE(xEntMotionIsStopped(&deadEnd.motion));
     for (Mover* mover : stuck) {
         EXPECT_EQ(mover->pos(), g_O3);
@@ -321,12 +321,12 @@ TEST_F(Riding, OnATriangleTheRiderFollowsTheAnimation) {
         run(nominalFrameStep);
         contact = {.tri = {.index = 100000}};  // Now with the level, whose triangles are others.
     }
-    EXPECT_THAT(xEntGetPos(&ent), IsAt(1.0f, 2.0f, 0.5f));
+    EXPECT_THAT(xEntGetPos(&ent), isAt(1.0f, 2.0f, 0.5f));
 
     drive.tri.coll_tri.index = 12;  // As after a change to a model with fewer.
     run(nominalFrameStep);
     EXPECT_FALSE(drive.flags.has(DriveFlag::OnTriangle));
-    EXPECT_THAT(xEntGetPos(&ent), IsAt(1.0f, 2.0f, 0.5f));
+    EXPECT_THAT(xEntGetPos(&ent), isAt(1.0f, 2.0f, 0.5f));
 }
 
 }  // namespace

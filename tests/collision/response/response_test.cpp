@@ -39,7 +39,7 @@ TEST_F(CollisionResponse, AFallIsAParabolaUpToItsLimitAndEndsOnTheFloor) {
     EXPECT_NEAR(height - xEntGetPos(&ent).y, 0.5f * 18.9f, 0.001f);
 
     run(2.0f);
-    EXPECT_THAT(xEntGetPos(&ent), IsAt(10.0f, 0.0f, 0.0f));
+    EXPECT_THAT(xEntGetPos(&ent), isAt(10.0f, 0.0f, 0.0f));
     EXPECT_TRUE(ent.collis->floor().hit());
     EXPECT_EQ(ent.frame->vel.y, 0.0f);
 }
@@ -50,7 +50,7 @@ TEST_F(CollisionResponse, AWalkerClimbsLowStepsAndStopsAtWalls) {
     start();
     zEnt& ent = walker({10.0f, 0.0f, 0.0f});
     walk(ent, 3.0f, 3.0f);
-    EXPECT_THAT(xEntGetPos(&ent), IsAt(13.3f, 0.2f, 0.0f, 0.01f));
+    EXPECT_THAT(xEntGetPos(&ent), isAt(13.3f, 0.2f, 0.0f, 0.01f));
 }
 
 TEST_F(CollisionResponse, ACeilingEndsAJump) {
@@ -60,7 +60,7 @@ TEST_F(CollisionResponse, ACeilingEndsAJump) {
     for (int frame = 0; frame < 10 && !ent.collis->ceiling().hit(); ++frame) {
         run(nominalFrameStep);
     }
-    EXPECT_THAT(xEntGetPos(&ent), IsAt(10.0f, 0.6f, 0.0f));
+    EXPECT_THAT(xEntGetPos(&ent), isAt(10.0f, 0.6f, 0.0f));
     EXPECT_EQ(ent.frame->vel.y, 0.0f);
 }
 

@@ -83,12 +83,12 @@ TEST_F(GameHeap, PoolsRecycleAndGrow) {
     EXPECT_EQ(xMemPoolAlloc(&pool), &first[0]);
     EXPECT_EQ(xMemPoolAlloc(&pool), &first[1]);
     auto* grown = static_cast<Element*>(xMemPoolAlloc(&pool));
-    EXPECT_EQ(pool.Total, 10u);
+    EXPECT_EQ(pool.total, 10u);
     EXPECT_EQ(grown[7].inits, 1);
 
     xMemPoolFree(&pool, &first[1]);
     xMemPoolFree(&pool, nullptr);
-    EXPECT_EQ(pool.UsedList, grown);
+    EXPECT_EQ(pool.usedList, grown);
     EXPECT_EQ(grown->next, &first[0]);
     EXPECT_EQ(xMemPoolAlloc(&pool), &first[1]);
 }

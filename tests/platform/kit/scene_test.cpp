@@ -17,7 +17,7 @@ using namespace authoring;
 using namespace kitTools;
 using testing::ElementsAre;
 
-MATCHER_P3(IsAt, x, y, z, "") {
+MATCHER_P3(isAt, x, y, z, "") {
     *result_listener << "it is (" << arg.x << ", " << arg.y << ", " << arg.z << ")";
     return (arg - RwV3d{float(x), float(y), float(z)}).length() < 1e-4f;
 }
@@ -76,7 +76,7 @@ TEST(KitMath, InvertsScaledAndShearedMatricesInPlace) {
     RwMatrix matrix = {{.right = {2, 0.5f, 0}, .up = {0, 3, 1}, .at = {1, 0, -4}}, {5, 6, 7}};
     const RwV3d moved = RwV3dTransformPoint({1, 2, 3}, matrix);
     RwMatrixInvert(matrix, matrix);
-    EXPECT_THAT(RwV3dTransformPoint(moved, matrix), IsAt(1, 2, 3));
+    EXPECT_THAT(RwV3dTransformPoint(moved, matrix), isAt(1, 2, 3));
 }
 
 TEST(KitMath, SlerpTakesTheShorterArc) {
@@ -85,7 +85,7 @@ TEST(KitMath, SlerpTakesTheShorterArc) {
     RtQuatSetupSlerpCache({}, {{0, -half, 0}, -half}, cache);
     ASSERT_FALSE(cache.nearlyEqual);
     const float weight = std::sin(cache.omega / 2);
-    EXPECT_THAT((cache.from.vector + cache.to.vector) * weight, IsAt(0, 0.38268, 0));
+    EXPECT_THAT((cache.from.vector + cache.to.vector) * weight, isAt(0, 0.38268, 0));
     EXPECT_NEAR((cache.from.scalar + cache.to.scalar) * weight, 0.92388f, 1e-4f);
 
     RtQuatSetupSlerpCache({}, {{}, -1.0f}, cache);
@@ -100,11 +100,11 @@ TEST(KitFrames, ChildrenFollowAndAWrittenWorldMatrixStays) {
     RwFrameTranslate(child, {1, 0, 0}, RwCombine::Replace);
     RwFrameRotate(parent.get(), {0, 1, 0}, 90, RwCombine::Replace);
     RwFrameTranslate(parent.get(), {0, 5, 0}, RwCombine::After);
-    EXPECT_THAT(RwFrameGetLTM(child)->pos, IsAt(0, 5, -1));
+    EXPECT_THAT(RwFrameGetLTM(child)->pos, isAt(0, 5, -1));
 
     child->ltm.pos = {9, 9, 9};
     _rwFrameSyncDirty();
-    EXPECT_THAT(RwFrameGetLTM(child)->pos, IsAt(9, 9, 9));
+    EXPECT_THAT(RwFrameGetLTM(child)->pos, isAt(9, 9, 9));
 }
 
 /// A camera twice as wide as it is high, 20 deep, standing 10 back from the origin and looking
@@ -124,9 +124,9 @@ struct KitCameras : testing::Test {
 TEST_F(KitCameras, ViewAndFrustumFollowTheFrame) {
     // The frame's +X is the picture's left.
     EXPECT_THAT(RwV3dTransformPoint({10, 5, 0}, RwCameraGetViewMatrix(camera.get())),
-                IsAt(0, 0, 10));
+                isAt(0, 0, 10));
     EXPECT_THAT(RwV3dTransformPoint({-10, -5, 0}, RwCameraGetViewMatrix(camera.get())),
-                IsAt(10, 10, 10));
+                isAt(10, 10, 10));
 
     using enum RwFrustumTest;
     const std::pair<RwV3d, RwFrustumTest> cases[] = {
@@ -147,12 +147,12 @@ TEST_F(KitCameras, ViewAndFrustumOnceAskedForFollowEachLaterChange) {
         return RwV3dTransformPoint(point, RwCameraGetViewMatrix(camera.get()));
     };
     ASSERT_FALSE(outside({0, 0, 0}));
-    ASSERT_THAT(seenAt({0, 0, 0}), IsAt(5, 5, 10));
+    ASSERT_THAT(seenAt({0, 0, 0}), isAt(5, 5, 10));
 
     // Each change comes after both have been worked out.
     RwFrameTranslate(frame.get(), {0, 0, -30}, RwCombine::Replace);
     EXPECT_TRUE(outside({0, 0, 0})) << "past the far plane";
-    EXPECT_THAT(seenAt({0, 0, 0}), IsAt(15, 15, 30));
+    EXPECT_THAT(seenAt({0, 0, 0}), isAt(15, 15, 30));
     RwCameraSetFarClipPlane(camera.get(), 40);
     EXPECT_FALSE(outside({0, 0, 0})) << "within the far plane";
     RwCameraSetNearClipPlane(camera.get(), 35);
@@ -161,10 +161,10 @@ TEST_F(KitCameras, ViewAndFrustumOnceAskedForFollowEachLaterChange) {
     EXPECT_FALSE(outside({20, 0, 0})) << "within the wide window";
     RwCameraSetViewWindow(camera.get(), {0.5f, 0.5f});
     EXPECT_TRUE(outside({20, 0, 0})) << "beside the narrow window";
-    EXPECT_THAT(seenAt({15, 0, 0}), IsAt(0, 15, 30));
+    EXPECT_THAT(seenAt({15, 0, 0}), isAt(0, 15, 30));
     RwCameraSetProjection(camera.get(), RwCameraProjection::Parallel);
     EXPECT_TRUE(outside({2, 0, 0})) << "beside the parallel window";
-    EXPECT_THAT(seenAt({0.5f, 0, 0}), IsAt(0, 0.5f, 30));
+    EXPECT_THAT(seenAt({0.5f, 0, 0}), isAt(0, 0.5f, 30));
 }
 
 TEST(KitObjects, MayBeDestroyedInAnyOrder) {
@@ -245,11 +245,11 @@ TEST(KitStreams, AModelComesBackWhole) {
     ASSERT_NE(clump, nullptr);
     const RpAtomic* const atomic = clump->atomics.at(0);
     RpGeometry* const geometry = atomic->geometry;
-    EXPECT_THAT(geometry->morphTargets.at(1).verts[2], IsAt(0, 1, 7));
-    EXPECT_THAT(geometry->morphTargets[0].normals[1], IsAt(0, 0, 1));
+    EXPECT_THAT(geometry->morphTargets.at(1).verts[2], isAt(0, 1, 7));
+    EXPECT_THAT(geometry->morphTargets[0].normals[1], isAt(0, 0, 1));
     EXPECT_EQ(geometry->prelitColors.at(2), (RwRGBA{0x10, 0x20, 0x30, 255}));
     EXPECT_THAT(RpGeometryFindUserData(geometry, "RM_Tags")->words, ElementsAre(1, 0xDEADBEEF));
-    EXPECT_THAT(atomic->boundingSphere.center, IsAt(2.5, 0.5, 0));
+    EXPECT_THAT(atomic->boundingSphere.center, isAt(2.5, 0.5, 0));
 
     using Node = Flags<RpNodeFlag>;
     EXPECT_THAT(RpHierarchyFind(atomic->frame)->nodes,
@@ -263,7 +263,7 @@ TEST(KitStreams, AModelComesBackWhole) {
     RwV3d posed[3];
     RpSkinPose(RpSkinGeometryGetSkin(geometry), bones.data(), geometry->morphTargets[0].verts,
                nullptr, posed, nullptr);
-    EXPECT_THAT(posed, ElementsAre(IsAt(2, 3, 0), IsAt(3, 0, 0), IsAt(2, 1, 0)));
+    EXPECT_THAT(posed, ElementsAre(isAt(2, 3, 0), isAt(3, 0, 0), isAt(2, 1, 0)));
 }
 
 TEST(KitStreams, MaterialsFindTheirTexturesAndGroupTheTriangles) {

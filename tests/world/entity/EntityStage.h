@@ -20,7 +20,7 @@ MATCHER_P2(IsWithin, tolerance, expected, "") {
     return (arg - expected).length() <= tolerance;
 }
 
-inline auto IsAt(float x, float y, float z, float tolerance = 0.002f) {
+inline auto isAt(float x, float y, float z, float tolerance = 0.002f) {
     return IsWithin(tolerance, xVec3{x, y, z});
 }
 

@@ -67,7 +67,7 @@ TEST_F(Entities, ResetPutsBackWhatTheAssetSaysAndSavedStateOverridesIt) {
     EXPECT_EQ(ent.model->surf->owner, &ent);
 
     xEntReposition(ent, g_I3);
-    EXPECT_THAT(xEntGetCenter(&ent), IsAt(0.0f, 0.5f, 0.0f));
+    EXPECT_THAT(xEntGetCenter(&ent), isAt(0.0f, 0.5f, 0.0f));
     ent.frame->vel = g_X3;
     ent.model->redMultiplier = 0.0f;
     ent.flags.set(EntFlag::ForcedHidden);
@@ -76,8 +76,8 @@ TEST_F(Entities, ResetPutsBackWhatTheAssetSaysAndSavedStateOverridesIt) {
 
     zEntReset(&ent);
     EXPECT_TRUE(xEntIsVisible(&ent));
-    EXPECT_THAT(xEntGetFrame(&ent).at, IsAt(3.0f, 0.0f, 0.0f));
-    EXPECT_THAT(xEntGetCenter(&ent), IsAt(3.0f, 2.0f, 5.0f));
+    EXPECT_THAT(xEntGetFrame(&ent).at, isAt(3.0f, 0.0f, 0.0f));
+    EXPECT_THAT(xEntGetCenter(&ent), isAt(3.0f, 2.0f, 5.0f));
     EXPECT_EQ(ent.frame->vel, g_O3);
     EXPECT_EQ(ent.model->redMultiplier, 0.5f);
 
@@ -137,9 +137,9 @@ TEST_F(Entities, LinkedRidersFollowTheirDriversByTheirMode) {
 
     run(1.0f);
     EXPECT_EQ(driver.drivenByCount, 2);
-    EXPECT_THAT(xEntGetPos(riders[0]), IsAt(0.0f, 1.0f, 2.0f));
-    EXPECT_THAT(xEntGetPos(riders[1]), IsAt(2.0f, 1.0f, 0.0f));
-    EXPECT_THAT(xEntGetPos(riders[2]), IsAt(0.0f, 0.0f, 2.0f));
+    EXPECT_THAT(xEntGetPos(riders[0]), isAt(0.0f, 1.0f, 2.0f));
+    EXPECT_THAT(xEntGetPos(riders[1]), isAt(2.0f, 1.0f, 0.0f));
+    EXPECT_THAT(xEntGetPos(riders[2]), isAt(0.0f, 0.0f, 2.0f));
     EXPECT_EQ(riders[3]->driver, nullptr);
 }
 
@@ -156,10 +156,10 @@ TEST_F(Entities, StackableOnesLandOnTheLevelOrMountWhatIsDynamic) {
     layGrids();
 
     run(1.0f);
-    EXPECT_THAT(xEntGetPos(&onFloor), IsAt(5.0f, 0.0f, 0.0f));
+    EXPECT_THAT(xEntGetPos(&onFloor), isAt(5.0f, 0.0f, 0.0f));
     EXPECT_EQ(onFloor.driver, nullptr);
     EXPECT_TRUE(onFloor.physicsFlags.none());
-    EXPECT_THAT(xEntGetPos(&onSupport), IsAt(10.0f, 1.0f, 0.0f));
+    EXPECT_THAT(xEntGetPos(&onSupport), isAt(10.0f, 1.0f, 0.0f));
     EXPECT_EQ(onSupport.driver, &support);
     EXPECT_EQ(support.drivenByCount, 1);
 }
@@ -177,19 +177,19 @@ TEST_F(Entities, AnimatedCollisionEnlargesBoundsOnceAndMovesByTheRootBone) {
     }
     zEnt& bridge = entities().front();
     EXPECT_EQ(sphere.radius, 3.0f * restRadius);
-    EXPECT_THAT(bridge.bound.box.upper, IsAt(4.0f, 4.0f, 3.5f));
+    EXPECT_THAT(bridge.bound.box.upper, isAt(4.0f, 4.0f, 3.5f));
     for (int lostLife = 0; lostLife < 2; ++lostLife) {
         zEntReset(&bridge);
     }
     EXPECT_EQ(sphere.radius, 3.0f * restRadius) << "a reset enlarges from the original";
-    EXPECT_THAT(bridge.bound.box.upper, IsAt(4.0f, 4.0f, 3.5f));
+    EXPECT_THAT(bridge.bound.box.upper, isAt(4.0f, 4.0f, 3.5f));
 
     for (int frame = 0; frame < 3; ++frame) {
         bridge.model->mat[1].pos = g_Y3;
         run(nominalFrameStep);
-        EXPECT_THAT(xEntGetPos(&bridge), IsAt(4.0f, 1.0f, 0.0f));
+        EXPECT_THAT(xEntGetPos(&bridge), isAt(4.0f, 1.0f, 0.0f));
     }
-    EXPECT_THAT(xEntGetPos(&entities().back()), IsAt(4.0f, 0.0f, 0.0f)) << "it has no bones";
+    EXPECT_THAT(xEntGetPos(&entities().back()), isAt(4.0f, 0.0f, 0.0f)) << "it has no bones";
 
     xEntSceneExit();
     EXPECT_EQ(sphere.radius, restRadius);
@@ -276,7 +276,7 @@ TEST_F(Entities, ACheckpointCollidesAsAPole) {
     const zEnt& ent = build(asset, AssetType::SimpleObject);
 
     EXPECT_EQ(ent.bound.kind, XBOUND_BOX);
-    EXPECT_THAT(ent.bound.box.upper, IsAt(2.5f, 5.0f, 0.5f));
+    EXPECT_THAT(ent.bound.box.upper, isAt(2.5f, 5.0f, 0.5f));
     EXPECT_TRUE(ent.miscFlags.has(MiscFlag::PyramidTop));
     EXPECT_TRUE(ent.moreFlags.none());
     EXPECT_FALSE(ent.model->flags.has(ModelFlag::AnimColl));
@@ -284,7 +284,7 @@ TEST_F(Entities, ACheckpointCollidesAsAPole) {
     xVec3 center;
     float radius = 0.0f;
     zEntGetShadowParams(&ent, center, radius, xEntShadow::RADIUS_CACHE);
-    EXPECT_THAT(center, IsAt(2.0f, 2.5f, 0.0f));
+    EXPECT_THAT(center, isAt(2.0f, 2.5f, 0.0f));
     EXPECT_FLOAT_EQ(radius, 2.4f * 0.167f * 7.0f);
 }
 

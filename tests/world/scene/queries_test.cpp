@@ -110,12 +110,12 @@ TEST_F(SceneQueries, TheNearestFloorIsALedgeOfTheLevelOrOfAMarkedEntity) {
     };
 
     ASSERT_TRUE(searchAt(9.4f));
-    EXPECT_THAT(query.closest, IsAt(10.0f, 3.0f, 0.5f));
+    EXPECT_THAT(query.closest, isAt(10.0f, 3.0f, 0.5f));
     EXPECT_NEAR(query.dist, 0.6f, 0.001f);
     EXPECT_EQ(query.vertexIndex, -1);
     EXPECT_EQ(query.ent, nullptr);
     ASSERT_TRUE(searchAt(9.7f, 2.4f));
-    EXPECT_THAT(query.corners[query.vertexIndex], IsAt(10.0f, 3.0f, 2.0f));
+    EXPECT_THAT(query.corners[query.vertexIndex], isAt(10.0f, 3.0f, 2.0f));
     ASSERT_TRUE(searchAt(11.0f));
     EXPECT_EQ(query.dist, 0.0f);
     EXPECT_FALSE(searchAt(8.9f));
@@ -125,7 +125,7 @@ TEST_F(SceneQueries, TheNearestFloorIsALedgeOfTheLevelOrOfAMarkedEntity) {
     EXPECT_FALSE(searchAt(19.4f));
     query.facing = g_X3;
     ASSERT_TRUE(searchAt(19.4f));
-    EXPECT_THAT(query.closest, IsAt(20.0f, 3.0f, 0.5f));
+    EXPECT_THAT(query.closest, isAt(20.0f, 3.0f, 0.5f));
     EXPECT_EQ(query.ent, &ent);
     ent.moreFlags.clear(MoreFlag::LedgeGrab);
     EXPECT_FALSE(searchAt(19.4f));

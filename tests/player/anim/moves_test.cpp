@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "authoring/anim/Jaw.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Surface.h"
@@ -170,6 +172,36 @@ TEST(PlayerMoves, AttacksRunThroughTheirStatesBackToStanding) {
         states.resize(expected.size());
         EXPECT_EQ(states, expected);
         EXPECT_NEAR(game.playerPosition().y, 0.0f, 0.02f);
+    }
+}
+
+/// A chop and the bounce's strike go on only to standing, walking, running and slipping. Ending in
+/// the air, where none of those holds, the strike takes the first of them anyway (a slipping run)
+/// and falls from there on the next frame.
+TEST(PlayerMoves, AStrikeThatEndsInTheAirFallsByWayOfItsFirstWayOn) {
+    Game game(TestScene{});
+    using Strike = std::tuple<Character, bool, Button, const char*>;  // who, from a jump, button
+    for (const auto& [who, inAir, button, strike] :
+         {Strike{Character::Tewla, false, Button::B, animState::melee01},
+          Strike{Character::Corvel, true, Button::X, animState::bbounceStrike01}}) {
+        become(game, who);
+        if (inAir) {
+            jump(game);
+        }
+        game.tap(button, 1);
+        ASSERT_TRUE(game.runUntilAnimation(strike));
+        game.placePlayer({0.0f, 30.0f, 0.0f});
+        States states = {strike};
+        game.runUntil([&] {
+            if (states.back() != game.animation()) {
+                states.push_back(game.animation());
+            }
+            return states.back() == animState::fall01;
+        });
+        EXPECT_THAT(states, ElementsAre(strike, animState::slipRun01, animState::fall01));
+        EXPECT_EQ(player.jumpState, JumpState::Airborne);
+        game.placePlayer({});
+        game.runSeconds(1.0f);
     }
 }
 

@@ -173,14 +173,14 @@ Feature toadstoolStep(float height, float radius, Color cap) {
 
 Feature ribArch(float span, float height) {
     const float foot = span / 2.0f;
-    const float girth = 0.3f + span * 0.035f;
+    const float girth = ribArchRadius(span);
     const std::vector<xVec3> spine = {{foot, -0.4f, 0},
                                       {foot * 1.06f, height * 0.35f, 0},
                                       {foot * 0.76f, height * 0.75f, 0},
                                       {foot * 0.12f, height, 0}};
     const Mesh rib = tube(curveThrough(spine, height / 7.0f), girth, girth * 0.3f, 7) +
                      sphere(girth * 0.33f, 6).moved(spine.back());
-    return {.solid = asBone((rib + rib.mirroredX()).scaled({1, 1, 1.4f}))};
+    return {.solid = asBone((rib + rib.mirroredX()).scaled({1, 1, ribArchStretch}))};
 }
 
 Feature tusk(float height) {

@@ -36,6 +36,12 @@ Feature toadstoolStep(float height, float radius, authoring::Color cap = colors:
 
 /// Two ribs that nearly meet overhead, with their feet on the X axis.
 Feature ribArch(float span, float height);
+/// Half how thick a rib of an arch of that span is at its foot, across the arch; along the arch's
+/// axis the rib is drawn out by the stretch.
+constexpr float ribArchRadius(float span) {
+    return 0.3f + span * 0.035f;
+}
+inline constexpr float ribArchStretch = 1.4f;
 
 /// One curved bone that leans toward +Z.
 Feature tusk(float height);

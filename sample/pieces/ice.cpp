@@ -2,6 +2,7 @@
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Surface.h"
+#include "sample/art/buildings.h"
 #include "sample/art/textures.h"
 
 namespace sample {
@@ -40,6 +41,22 @@ Mesh bankDressing(const xVec3& bankSize) {
     return cheek(bankSize) + cheek(bankSize).mirroredX() + coping;
 }
 
+/// Low turf banks along the outsides of the cheeks, which give no footing: a hero who backs into a
+/// side of the ice stops at a bank's foot, far enough out for the camera behind him to see over
+/// the cheek rather than be pressed against it.
+Mesh sideBanks(const xVec3& bankMiddle, const xVec3& bankSize) {
+    constexpr float turfTile = 3.0f;
+    const float side = bankSize.x / 2 + cheekThickness;
+    const float front = -bankSize.z / 2;
+    const float back = bankSize.z / 2;
+    // Each from its corner to the next clockwise seen from above, so that the bank lies outside.
+    const Mesh east =
+        wallBenchRound({{side, 0, back}, {side, 0, front}}, BenchEnds::Square, npcProofBench);
+    const Mesh west =
+        wallBenchRound({{-side, 0, front}, {-side, 0, back}}, BenchEnds::Square, npcProofBench);
+    return (east + west).tiled(tile::moss, turfTile).moved(bankMiddle);
+}
+
 }  // namespace
 
 void frozenPond(Scene& scene, Landscape& land, const Name& name, const xVec3& centre,
@@ -57,8 +74,9 @@ void frozenPond(Scene& scene, Landscape& land, const Name& name, const xVec3& ce
     const xVec3 bankMiddle = centre + xVec3{0, 0, radius + 1.5f + bankSize.z / 2};
     land.solid(bank.moved(bankMiddle), scene.surface(name.text + " BANK").slide());
     land.put({.decor = bankDressing(bankSize)}, bankMiddle);
+    land.footless(sideBanks(bankMiddle, bankSize));
     land.keepClear(centre, radius + 0.5f);
-    land.keepClear(bankMiddle, bankSize.x / 2 + 0.5f);
+    land.keepClear(bankMiddle, bankSize.x / 2 + cheekThickness + wallBenchDepth);
 }
 
 }  // namespace sample

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
@@ -63,14 +64,51 @@ constexpr Patch highTerrace = {
 constexpr Patch lookout = {.centre = {-9, 9.4f, 82}, .width = 5.5f, .depth = 5.5f};
 constexpr xVec3 townGate = {0, 4, 90};
 
+/// The rib walk's arches, from the valley's foot up toward the terrace.
+constexpr int ribWalkRibs = 4;
+constexpr float ribWalkSpan(int rib) {
+    return 13.0f - rib * 0.7f;
+}
+constexpr float ribWalkZ(int rib) {
+    return 11.0f + rib * 5.5f;
+}
+
+/// A low bank all round each row of the rib walk's feet, which gives no footing and closes the
+/// narrow gaps between them, where no one need go: a hero who backs into a rib stops at the bank's
+/// foot, out from under the rib, and the camera behind him sees over the bank instead of being
+/// pressed against the bone.
+Mesh ribFeetBank(float side) {
+    constexpr int last = ribWalkRibs - 1;
+    const auto foot = [&](int rib, float out) {
+        const float radius = ribArchRadius(ribWalkSpan(rib));
+        return xVec3{side * (ribWalkSpan(rib) / 2 + out * radius), 0,
+                     ribWalkZ(rib) + (rib == 0 ? -1.0f : 1.0f) * radius * ribArchStretch};
+    };
+    constexpr float inside = -1.0f;
+    constexpr float outside = 1.0f;
+    // Clockwise seen from above: up the inner side on the east, up the outer side on the west.
+    const xVec3 innerSouth = foot(0, inside);
+    const xVec3 innerNorth = foot(last, inside);
+    const xVec3 outerNorth = foot(last, outside);
+    const xVec3 outerSouth = foot(0, outside);
+    const std::vector<xVec3> corners =
+        side > 0 ? std::vector<xVec3>{innerSouth, innerNorth, outerNorth, outerSouth, innerSouth}
+                 : std::vector<xVec3>{innerSouth, outerSouth, outerNorth, innerNorth, innerSouth};
+    constexpr float turfTile = 3.0f;
+    return wallBenchRound(corners, BenchEnds::Square, lowBench).tiled(tile::moss, turfTile);
+}
+
 void addRibWalk(Scene& scene, Landscape& land) {
     land.path({{0, 0, -10}, {0, 0, 0}, {1.5f, 0, 10}, {-1.5f, 0, 22}, {0, 0, 33}}, 3);
-    for (int rib = 0; rib < 4; ++rib) {
-        land.put(ribArch(13.0f - rib * 0.7f, 11.0f - rib * 0.8f), {0, 0, 11.0f + rib * 5.5f});
+    for (int rib = 0; rib < ribWalkRibs; ++rib) {
+        land.put(ribArch(ribWalkSpan(rib), 11.0f - rib * 0.8f), {0, 0, ribWalkZ(rib)});
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        land.footless(ribFeetBank(side));
     }
     land.put(cottage(5, 5, colors::brick), {-10, 0, 4}, 110);
     land.keepClear({-10, 0, 4}, 5);
-    slender(scene, land, "RIB WALK FENCE", "fence model", fence(7), {4, 0, 7}, -10);
+    slender(scene, land, "RIB WALK FENCE", "fence model", fence(7), {4, 0, 5.9f}, -10);
     slender(scene, land, "RIB WALK LAMP", "lamp post model", lampPost(), {-2.6f, 0, 6});
     land.put(lanternMushroom(1), {4, 0, 13.5f});
     land.put(lanternMushroom(2, colors::teal), {-4.5f, 0, 25}, 90);

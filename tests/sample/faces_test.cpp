@@ -27,7 +27,7 @@ struct Face {
 
 constexpr Face faces[] = {
     {sample::sceneCode::mossgate, "the low terrace by the jumping sign", {-0.5f, 0, 28}, {0, 0, 1}},
-    {sample::sceneCode::mossgate, "the low terrace, further west", {-8, 0, 28}, {0, 0, 1}},
+    {sample::sceneCode::mossgate, "the low terrace, further west", {-10.5f, 0, 28}, {0, 0, 1}},
     {sample::sceneCode::mossgate, "the high terrace", {0, 1.4f, 47}, {0, 0, 1}},
     {sample::sceneCode::mossgate, "the lookout", {-15, 4, 82}, {1, 0, 0}},
     {sample::sceneCode::mossgate,

@@ -246,7 +246,7 @@ TEST_P(MovesAs, TheTownByController) {
     EXPECT_LT(game.playerPosition().y, 0.1f);
 
     // Up the stairs to the mill's terrace.
-    ASSERT_TRUE(follow(game, {{-21, 0, 8}, {-22, 0, 22}, {-33, 0, 28}, {-33, terraceHeight, 38}}));
+    ASSERT_TRUE(follow(game, {{-18, 0, 4}, {-22, 0, 22}, {-33, 0, 28}, {-33, terraceHeight, 38}}));
     ASSERT_TRUE(settle(game));
 
     // The mushroom behind the mill throws whoever lands on it to its height.

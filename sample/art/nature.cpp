@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -181,6 +182,105 @@ Feature ribArch(float span, float height) {
     const Mesh rib = tube(curveThrough(spine, height / 7.0f), girth, girth * 0.3f, 7) +
                      sphere(girth * 0.33f, 6).moved(spine.back());
     return {.solid = asBone((rib + rib.mirroredX()).scaled({1, 1, ribArchStretch}))};
+}
+
+namespace {
+
+constexpr float turfTile = 3.0f;
+
+/// Round the feet at the ground, on the narrowest outline about them, from its northmost corner
+/// clockwise seen from above, back to that corner again.
+std::vector<xVec3> outlineRound(std::span<const RibFoot> row) {
+    constexpr int sides = 12;
+    std::vector<xVec2> points;
+    for (const auto& [at, span] : row) {
+        const float across = ribArchRadius(span);
+        const float along = across * ribArchStretch;
+        for (int corner = 0; corner < sides; ++corner) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * corner / sides;
+            points.push_back({at.x + across * std::sin(angle), at.z + along * std::cos(angle)});
+        }
+    }
+    // The hull's two chains, each turning one way only as it runs from the southmost point to the
+    // northmost, by z and then x.
+    std::ranges::sort(points, [](const xVec2& a, const xVec2& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    const auto turn = [](const xVec2& a, const xVec2& b, const xVec2& c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    enum class Side { West, East };
+    const auto chain = [&](Side side) {
+        const float keptTurn = side == Side::East ? 1.0f : -1.0f;
+        std::vector<xVec2> kept;
+        for (const xVec2& point : points) {
+            while (kept.size() >= 2 &&
+                   keptTurn * turn(kept[kept.size() - 2], kept.back(), point) <= 0) {
+                kept.pop_back();
+            }
+            kept.push_back(point);
+        }
+        return kept;
+    };
+    const std::vector<xVec2> west = chain(Side::West);
+    const std::vector<xVec2> east = chain(Side::East);
+    const float ground = row.front().at.y;
+    std::vector<xVec3> corners;
+    // Down the east side from the north, then up the west side back to the north.
+    for (auto point = east.rbegin(); point != east.rend(); ++point) {
+        corners.push_back({point->x, ground, point->y});
+    }
+    for (auto point = west.begin() + 1; point != west.end(); ++point) {
+        corners.push_back({point->x, ground, point->y});
+    }
+    return corners;
+}
+
+/// How far the outline reaches west and east at that z, which lies within it.
+xVec2 acrossOutlineAt(const std::vector<xVec3>& corners, float z) {
+    xVec2 reach = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (std::size_t side = 0; side + 1 < corners.size(); ++side) {
+        const xVec3& from = corners[side];
+        const xVec3& to = corners[side + 1];
+        if ((from.z - z) * (to.z - z) > 0 || from.z == to.z) {
+            continue;
+        }
+        const float x = from.x + (to.x - from.x) * (z - from.z) / (to.z - from.z);
+        reach = {std::min(reach.x, x), std::max(reach.y, x)};
+    }
+    return reach;
+}
+
+/// Over all that the outline holds, from the bank's back on one side up to a ridge along its
+/// middle and down to the bank's back on the other, so that nothing lies level between the feet.
+Mesh ridgeWithin(const std::vector<xVec3>& corners, const BenchSection& section) {
+    constexpr float rise = 0.6f;
+    constexpr float steepest = 0.5f;  ///< Of the rise over the half width, where it narrows.
+    constexpr float rowLength = 0.5f;
+    const auto [south, north] = std::ranges::minmax(corners, {}, &xVec3::z);
+    const float length = north.z - south.z;
+    const float edge = corners.front().y + wallBenchSeatAt(section, 0.0f);
+    const int rows = std::max(2, static_cast<int>(std::ceil(length / rowLength)));
+    constexpr int columns = 2;
+    return sheet(columns, rows,
+                 [&](float u, float v) {
+                     // Just inside the ends, where the outline's width is still to be found.
+                     constexpr float inside = 0.001f;
+                     const float z = south.z + length * std::clamp(v, inside, 1.0f - inside);
+                     const xVec2 reach = acrossOutlineAt(corners, z);
+                     const float half = (reach.y - reach.x) / 2;
+                     const float up = std::min(rise, half * steepest) * (1.0f - std::abs(2 * u - 1));
+                     return xVec3{reach.x + (reach.y - reach.x) * u, edge + up, z};
+                 })
+        .tiled(tile::moss, turfTile);
+}
+
+}  // namespace
+
+Mesh ribFeetBank(std::span<const RibFoot> row, const BenchSection& section) {
+    const std::vector<xVec3> corners = outlineRound(row);
+    return wallBenchRound(corners, BenchEnds::Square, section).tiled(tile::moss, turfTile) +
+           ridgeWithin(corners, section);
 }
 
 Feature tusk(float height) {

@@ -2,7 +2,10 @@
 
 /// What grows in the hollow, and the old bones that lie about in it. A seed picks a variation.
 
+#include <span>
+
 #include "sample/art/Feature.h"
+#include "sample/art/buildings.h"
 #include "sample/art/colors.h"
 
 namespace sample {
@@ -42,6 +45,19 @@ constexpr float ribArchRadius(float span) {
     return 0.3f + span * 0.035f;
 }
 inline constexpr float ribArchStretch = 1.4f;
+
+/// Where one foot of a rib arch stands, and the arch's span.
+struct RibFoot {
+    xVec3 at;
+    float span;
+};
+/// A low bank of turf all round a row of rib feet on one side of their arches, with a ridge of
+/// turf over the gaps between the feet, neither of which gives footing. A hero who backs into a
+/// foot stops at the bank's foot, out from under the rib, and the camera behind him sees over the
+/// bank instead of being pressed against the bone; one who jumps over the bank slides off the
+/// ridge, back out over the bank, rather than stand in a gap between two bones. The bank reaches
+/// `wallBenchDepth` out from the narrowest outline round the feet.
+authoring::Mesh ribFeetBank(std::span<const RibFoot> row, const BenchSection& section);
 
 /// One curved bone that leans toward +Z.
 Feature tusk(float height);

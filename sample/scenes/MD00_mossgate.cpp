@@ -64,38 +64,13 @@ constexpr Patch highTerrace = {
 constexpr Patch lookout = {.centre = {-9, 9.4f, 82}, .width = 5.5f, .depth = 5.5f};
 constexpr xVec3 townGate = {0, 4, 90};
 
-/// The rib walk's arches, from the valley's foot up toward the terrace.
-constexpr int ribWalkRibs = 4;
-constexpr float ribWalkSpan(int rib) {
-    return 13.0f - rib * 0.7f;
-}
-constexpr float ribWalkZ(int rib) {
-    return 11.0f + rib * 5.5f;
-}
-
-/// A low bank all round each row of the rib walk's feet, which gives no footing and closes the
-/// narrow gaps between them, where no one need go: a hero who backs into a rib stops at the bank's
-/// foot, out from under the rib, and the camera behind him sees over the bank instead of being
-/// pressed against the bone.
-Mesh ribFeetBank(float side) {
-    constexpr int last = ribWalkRibs - 1;
-    const auto foot = [&](int rib, float out) {
-        const float radius = ribArchRadius(ribWalkSpan(rib));
-        return xVec3{side * (ribWalkSpan(rib) / 2 + out * radius), 0,
-                     ribWalkZ(rib) + (rib == 0 ? -1.0f : 1.0f) * radius * ribArchStretch};
-    };
-    constexpr float inside = -1.0f;
-    constexpr float outside = 1.0f;
-    // Clockwise seen from above: up the inner side on the east, up the outer side on the west.
-    const xVec3 innerSouth = foot(0, inside);
-    const xVec3 innerNorth = foot(last, inside);
-    const xVec3 outerNorth = foot(last, outside);
-    const xVec3 outerSouth = foot(0, outside);
-    const std::vector<xVec3> corners =
-        side > 0 ? std::vector<xVec3>{innerSouth, innerNorth, outerNorth, outerSouth, innerSouth}
-                 : std::vector<xVec3>{innerSouth, outerSouth, outerNorth, innerNorth, innerSouth};
-    constexpr float turfTile = 3.0f;
-    return wallBenchRound(corners, BenchEnds::Square, lowBench).tiled(tile::moss, turfTile);
+/// Each side's feet, from the valley's foot up.
+std::vector<RibFoot> ribWalkFeet(float side) {
+    std::vector<RibFoot> feet;
+    for (int rib = 0; rib < ribWalkRibs; ++rib) {
+        feet.push_back({{side * ribWalkSpan(rib) / 2, 0, ribWalkZ(rib)}, ribWalkSpan(rib)});
+    }
+    return feet;
 }
 
 void addRibWalk(Scene& scene, Landscape& land) {
@@ -103,8 +78,9 @@ void addRibWalk(Scene& scene, Landscape& land) {
     for (int rib = 0; rib < ribWalkRibs; ++rib) {
         land.put(ribArch(ribWalkSpan(rib), 11.0f - rib * 0.8f), {0, 0, ribWalkZ(rib)});
     }
+    // One bank round each side's feet closes the narrow gaps between them, where no one need go.
     for (const float side : {-1.0f, 1.0f}) {
-        land.footless(ribFeetBank(side));
+        land.footless(ribFeetBank(ribWalkFeet(side), lowBench));
     }
     land.put(cottage(5, 5, colors::brick), {-10, 0, 4}, 110);
     land.keepClear({-10, 0, 4}, 5);
@@ -176,28 +152,35 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     scene.marker(arrivalFrom(sceneCode::town), townGate - xVec3{0, 0, 7});
 }
 
-/// Those with room about them stand on a mound, as in the town; the others stand too near the
-/// cliffs' banks or the gateway home for one.
+/// Those with room about them stand on a mound, as in the town. Two stand in gaps between the rib
+/// walk's feet, where the bank round the feet holds a hero as far off the trunk as off the bones,
+/// rather than on the narrow strip between that bank and the cliff's, where a mound of their own
+/// would run into both. The others stand too near the cliffs' banks or the gateway home for one.
 void plant(Landscape& land) {
     constexpr xVec3 besideTheTrunk = {2.0f, 0, 1.5f};  ///< Toward the valley's middle.
+    enum class Footing { Ground, Mound, BetweenTheRibs };
     const struct {
         xVec3 at;
-        bool onAMound = false;
+        Footing footing = Footing::Ground;
     } trees[] = {
-        {{9, 0, 2}, true},
-        {{13, 0, 16}},
+        {{9, 0, 2}, Footing::Mound},
+        {betweenTheRibs(0, 1), Footing::BetweenTheRibs},
         {{-13, 0, 19}},
         {{-7, 0, -9}},
-        {{9.5f, 0, 24.5f}, true},
+        {betweenTheRibs(2, 1), Footing::BetweenTheRibs},
         {{-14, 1.4f, 47}},
-        {{9, 4, 60}, true},
-        {{-13, 4, 60}, true},
+        {{9, 4, 60}, Footing::Mound},
+        {{-13, 4, 60}, Footing::Mound},
         {{7, 4, 87}},
     };
     u32 seed = 0;
-    for (const auto& [at, onAMound] : trees) {
+    for (const auto& [at, footing] : trees) {
         ++seed;
         land.put(seed % 3 ? tree(seed) : pine(seed), at, seed * 70.0f);
+        if (footing == Footing::BetweenTheRibs) {
+            continue;
+        }
+        const bool onAMound = footing == Footing::Mound;
         const float risen = onAMound ? treeMoundHeightAt(besideTheTrunk.length()) : 0.0f;
         if (onAMound) {
             land.footless(treeMound(at));

@@ -2,6 +2,8 @@
 
 /// The objects of Mossgate that its route and tests find by name.
 
+#include "platform/base/vectors.h"
+
 namespace sample::mossgate {
 
 inline constexpr const char* openingName = "OPENING";
@@ -9,5 +11,20 @@ inline constexpr const char* visitsName = "VISITS";
 inline constexpr const char* growButtonName = "GROW BUTTON";
 inline constexpr const char* spatulaName = "SPATULA";
 inline constexpr const char* toadstoolsName = "TOADSTOOLS";
+
+/// The rib walk's arches, from the valley's foot up toward the terrace.
+inline constexpr int ribWalkRibs = 4;
+constexpr float ribWalkSpan(int rib) {
+    return 13.0f - rib * 0.7f;
+}
+constexpr float ribWalkZ(int rib) {
+    return 11.0f + rib * 5.5f;
+}
+/// On the ground on that side, halfway between the feet of rib `rib` and the next, inside the bank
+/// round the feet, under its ridge.
+constexpr xVec3 betweenTheRibs(int rib, float side) {
+    const float middleSpan = (ribWalkSpan(rib) + ribWalkSpan(rib + 1)) / 2;
+    return {side * middleSpan / 2, 0, (ribWalkZ(rib) + ribWalkZ(rib + 1)) / 2};
+}
 
 }  // namespace sample::mossgate

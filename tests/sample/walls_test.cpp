@@ -12,6 +12,7 @@
 
 #include "collision/shapes/xCollis.h"
 #include "player/zPlayerRecord.h"
+#include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "sample/scenes/worksPlan.h"
@@ -57,7 +58,6 @@ constexpr Backing backings[] = {
      "the east cliff, along the kerb before the low terrace",
      {12, 0.35f, 32},
      270},
-    {sample::sceneCode::mossgate, "the tree before the low terrace's face", {9.5f, 0, 29.8f}, 0},
     {sample::sceneCode::mossgate,
      "a rib walk's east foot by the tree, from without",
      {13, 0, 22},
@@ -337,6 +337,37 @@ TEST(Walls, CorvelBackedUpToTheDanceHallBesideItsDoorIsInTheDoorway) {
             ASSERT_TRUE(passDoorway(game, {0, 0, -5.6f}, sample::sceneCode::town));
         }
     }
+}
+
+TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
+    // Each gap that no tree stands in, jumped at from beyond the bank on the valley's side. Without
+    // the ridge over the gaps he would stand between two bones, the camera pressed against him.
+    using sample::mossgate::betweenTheRibs;
+    constexpr float east = 1.0f;
+    constexpr float west = -1.0f;
+    constexpr float fromBeyondTheBank = 4.0f;
+    const struct {
+        int rib;
+        float side;
+    } gaps[] = {{1, east}, {0, west}, {1, west}, {2, west}};
+    Game game({.scene = sample::sceneCode::mossgate});
+    ASSERT_TRUE(settle(game, 30));
+    for (const auto& [rib, side] : gaps) {
+        const xVec3 gap = betweenTheRibs(rib, side);
+        game.placePlayer(gap + xVec3{side * fromBeyondTheBank, 0, 0}, side > 0 ? 270 : 90);
+        ASSERT_TRUE(settle(game));
+        jumpTo(game, gap);
+        ASSERT_TRUE(settle(game)) << "between ribs " << rib << " and " << rib + 1 << ", " << side;
+        game.runSeconds(0.5f);
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        EXPECT_LT(position.y, 0.2f) << "up on the bank by the gap after rib " << rib << ", " << side;
+        EXPECT_GT((position - gap).horizontal().length(), 2.0f)
+            << "in the gap after rib " << rib << ", " << side;
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him by the gap after rib " << rib << ", " << side;
+    }
+    game.picture("corvel jumped into a gap between the rib walk's feet");
 }
 
 /// On top of the banks and benches that keep heroes off the walls, a little way back from their

@@ -2,6 +2,9 @@
 // +Z from the lawn to the green and the crown, a move at a time, crosses to the lookout, and slides
 // back down to the lawn.
 
+#include <algorithm>
+#include <utility>
+
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Camera.h"
@@ -216,6 +219,20 @@ void addBallPitch(Scene& scene, Landscape& land) {
     addThistles(scene, land, {17.8f, 0, 14});
 }
 
+/// The triangles of `mesh` that reach below `height`, and those wholly at or above it.
+std::pair<Mesh, Mesh> splitAt(const Mesh& mesh, float height) {
+    Mesh below = mesh;
+    below.triangles.clear();
+    Mesh above = below;
+    for (const Triangle& triangle : mesh.triangles) {
+        const bool reachesBelow = std::ranges::any_of(triangle.corners, [&](u32 corner) {
+            return mesh.vertices[corner].position.y < height;
+        });
+        (reachesBelow ? below : above).triangles.push_back(triangle);
+    }
+    return {below, above};
+}
+
 /// A bowl up the alley raises the second comb, and wall jumps between the two reach the crown.
 void addGreen(Scene& scene, Landscape& land) {
     checkpoint(scene, "GREEN CHECKPOINT", on(green, -2.5f, 38), 0, 5);
@@ -260,15 +277,24 @@ void addGreen(Scene& scene, Landscape& land) {
     constexpr xVec3 combSize = {1.6f, crown.centre.y - green.centre.y + 0.05f, 7.5f};
     constexpr xVec3 cleft = on(green, 0, 64.5f);
     constexpr xVec3 aside = {(gap + combSize.x) / 2, 0, 0};
+    // Only a comb's upright faces kick. Its bevelled top is plain ground, which a hero who comes
+    // to a comb too near its top to kick again is lifted onto, rather than pushed off to fall
+    // back to the green, as the top of a face that kicks would push him.
+    constexpr float combBevel = 0.15f;
     const Name sticky = scene.surface("COMB SURFACE").wallJump(1.35f);
-    const Mesh comb = beveledBox(combSize, 0.15f).tiled(combTexture, 3.2f);
-    land.solid(comb.moved(cleft + aside), sticky);
+    const Mesh comb = beveledBox(combSize, combBevel).tiled(combTexture, 3.2f);
+    const auto [combFaces, combTop] = splitAt(comb, combSize.y - combBevel);
+    land.solid(combFaces.moved(cleft + aside), sticky);
+    land.solid(combTop.moved(cleft + aside));
     const float sunk = combSize.y - 0.3f;
-    const Name risingComb = scene.platform(risingCombName, scene.model("comb model", comb))
-                                .at(cleft - aside - g_Y3 * sunk)
-                                .collidesExactly()
-                                .withSurface(sticky)
-                                .slides(Axis::Y, sunk, 2.0f, {0.4f, 0.6f});
+    const auto rising = [&](const char* name, const char* model, const Mesh& part) -> Platform& {
+        return scene.platform(name, scene.model(model, part))
+            .at(cleft - aside - g_Y3 * sunk)
+            .collidesExactly()
+            .slides(Axis::Y, sunk, 2.0f, {0.4f, 0.6f});
+    };
+    const Name risingComb = rising(risingCombName, "comb model", combFaces).withSurface(sticky);
+    const Name risingCombTop = rising("RISING COMB TOP", "comb top model", combTop);
     land.keepClear(cleft, 4.5f);
 
     // The last kick carries far over a comb, so each has rock behind it to land on. The east one
@@ -287,6 +313,7 @@ void addGreen(Scene& scene, Landscape& land) {
     wallButton(scene, bowlTargetName, alleyEnd + g_Y3 * 0.7f, 180)
         .pressedBy(ButtonHit::Boulder)
         .on(Event::ButtonPress, risingComb, Event::Run)
+        .on(Event::ButtonPress, risingCombTop, Event::Run)
         .on(Event::ButtonPress, scene.soundEffect("RUMBLE", sounds::gateSlide), Event::Play)
         .on(Event::ButtonPress, chime(scene), Event::Play);
 

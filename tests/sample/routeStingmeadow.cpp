@@ -30,8 +30,10 @@ constexpr float crownHeight = 14.0f;
 /// Where a keyboard player makes for to bowl: the alley's mouth, since the keys run on past where
 /// they let go, and the alley is widest at its foot.
 constexpr float keyedBowlFrom = 46.0f;
-/// How far from the middle of the cleft the hero comes to a comb.
+/// How far from the middle of the cleft the hero comes to a comb, which he meets at 1.4.
 constexpr float combReach = 1.2f;
+/// Where a keyboard player stands to jump at the first comb.
+constexpr float keyedClimbFrom = 0.5f;
 
 bool arrive(Game& game) {
     game.runSeconds(0.5f);
@@ -132,16 +134,21 @@ void bowlAndClimb(Game& game) {
         game.runUntil([&] { return game.position(risingCombName).y > greenHeight - 0.1f; }));
 
     ASSERT_TRUE(follow(game, {{-9, 0, 42}, {-2, 0, 42}, {0, 0, 58}, {0, 0, 64}}));
+    // By keys he jumps at the first comb from near it, so as to meet it early in the jump, with
+    // time left for a late press before he is down again.
+    if (game.reactionFrames() > 0) {
+        ASSERT_TRUE(game.walkTo({keyedClimbFrom, 0, 64}));
+    }
     game.steer(g_X3);
     game.tap(Button::A, 18);
     // A jump by keys that come late may only be leaving the ground as the tap ends: he climbs once
     // he is seen in the air.
     ASSERT_TRUE(game.runUntil([] { return !playerIsGrounded(); }, 1.0f));
-    // By keys he waits to kick off the first comb until he is about to meet it, or the press would
+    // By keys he waits to kick off the first comb until he is seen against it, or the press would
     // come too soon and only jump again.
     if (game.reactionFrames() > 0) {
         ASSERT_TRUE(game.runUntil(
-            [&] { return playerIsGrounded() || game.playerLead().x > combReach; }, 2.0f));
+            [&] { return playerIsGrounded() || game.playerPosition().x > combReach; }, 2.0f));
     }
     // Toward each comb in turn: he presses as he comes to the other and holds the press until he is
     // seen to kick off it, and then waits to be seen landing on this one. One who reacts late
@@ -216,9 +223,19 @@ void shootTheAlarm(Game& game) {
     ASSERT_TRUE(settle(game));
 }
 
+/// Two short of the slide's mouth at 72.5: clear of its pull, which starts 0.74 before it, by more
+/// than a tap by keys may overshoot.
+constexpr float keyedSlideFrom = 74.5f;
+
 void slideDown(Game& game) {
     const auto sliding = [] { return globals.player.trackFlags.has(TrackFlag::OnTrack); };
     ASSERT_TRUE(game.walkTo({-38, 0, 76}));
+    // By keys, which steer in eighths of a turn, he lines up at the slide's mouth before he goes
+    // in, or he may drift off its line onto the grass beside it, where its pull holds him against
+    // the end of its bank.
+    if (game.reactionFrames() > 0) {
+        ASSERT_TRUE(game.walkTo({-38, 0, keyedSlideFrom}));
+    }
     ASSERT_TRUE(flyTo(game, {-38, 0, 66}, sliding));
     game.releaseAll();
     EXPECT_TRUE(game.runUntil([] { return isPlaying(MusicTrack::Slide); }, 2.0f));
@@ -281,6 +298,24 @@ INSTANTIATE_TEST_SUITE_P(Stingmeadow, AskewBowl,
                          [](const testing::TestParamInfo<AskewBowlFrom>& info) {
                              return std::string(info.param.name);
                          });
+
+/// The combs' tops bear the hero to their very edges, the raised one's as well as the other's, so
+/// that one who comes to a comb too near its top to kick off it again climbs onto it.
+TEST(Stingmeadow, TheCombsTopsAreGroundToTheirEdges) {
+    Game game({.scene = sample::sceneCode::stingmeadow});
+    ASSERT_TRUE(arrive(game));
+    game.send(bowlTargetName, Event::ButtonPress);
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.position(risingCombName).y > greenHeight - 0.1f; }));
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float fromTheFace : {0.1f, 0.8f}) {
+            const xVec3 onTop = {(1.9f + fromTheFace) * side, crownHeight + 0.3f, 64};
+            game.placePlayer(onTop);
+            ASSERT_TRUE(settle(game));
+            EXPECT_NEAR(game.playerPosition().y, crownHeight, 0.2f) << "from " << onTop.x;
+        }
+    }
+}
 
 TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {
     Game game({.scene = sample::sceneCode::stingmeadow});

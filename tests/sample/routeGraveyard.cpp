@@ -61,11 +61,11 @@ constexpr float passedBy = 1.5f;
 constexpr float runSpeed = 6.9f;
 constexpr float sparedTime = 0.3f;
 /// While a beam burns she keeps off its line: from where it runs as low as her, this share of the
-/// way out to its end, it sweeps this far either side; and once she is this far off it she no
-/// longer counts as on it, and stays off.
+/// way out to its end, it sweeps this far either side.
 constexpr float lowShare = 0.5f;
 constexpr float beamReach = 2.6f;
-constexpr float offTheLine = 1.0f;
+/// Her way takes her steeply off a beam's line when it runs within 45 degrees of straight away.
+constexpr float steeplyOff = 0.7071f;
 /// She runs round the middle of the ring this far out, and stays where she is once within this
 /// cosine of her place round it.
 constexpr float runRadius = 8.0f;
@@ -303,17 +303,26 @@ private:
         }
     }
 
-    /// Her `way`, unless it would take her across the line of a beam that still burns where the
-    /// line runs low enough to touch her; then straight away from it until she can go round.
+    /// Her `way`, unless she is within reach of a beam that still burns where its line runs low
+    /// enough to touch her, and her way does not take her steeply off the line: then straight
+    /// away from it, as a person steps aside from a beam that runs out toward her.
     xVec2 heldOffTheLine(const zNPCGoalGrimwakeBeam::beam_data& beam, const xVec2& way) const {
         const xVec2 across = {beam.dir.y, -beam.dir.x};
         const xVec2 fromGhost = me() - beam.origin;
         const float aside = across.dot(fromGhost);
-        const float side = aside >= 0.0f ? 1.0f : -1.0f;
         const bool runsLow = beam.dir.dot(fromGhost) > lowShare * beam.dist;
-        const bool closing = way.dot(across) * side < 0.0f;
-        if (!runsLow || !closing || std::fabs(aside) < offTheLine ||
-            std::fabs(aside) > beamReach + carriesOn()) {
+        if (!runsLow || std::fabs(aside) > beamReach + carriesOn()) {
+            return way;
+        }
+        // On the line she keeps stepping the way she steps already, or else the way hers leans.
+        const float leaning = way.dot(across);
+        const float stepping = velocity_.dot(across);
+        float from = aside;
+        if (std::fabs(aside) < onTheLine) {
+            from = std::fabs(stepping) > standingSpeed ? stepping : leaning;
+        }
+        const float side = from >= 0.0f ? 1.0f : -1.0f;
+        if (leaning * side > steeplyOff * way.length()) {
             return way;
         }
         return across * (side * way.length());

@@ -14,9 +14,10 @@ void playMirelake(Game& game);
 void crossMirelake(Game& game);
 /// Starts as Grumbo.
 void playDream(Game& game);
-/// In Corvel's Dream: waits beyond the gourd, where the double turns to face him, until the arm
-/// with that target lies on the floor; then lifts the gourd, turns to the target and throws. True
-/// once the target has been hit.
+/// In Corvel's Dream: waits beyond the gourd, on its side away from where the fist with that
+/// target comes down once the double has turned to face him, until the arm rises; then lifts the
+/// gourd, which leaves him facing that place, and throws once the fist lies there. True once the
+/// target has been hit.
 bool throwAtArm(Game& game, const char* target, const char* gourd);
 
 // In the town. These start wherever the player has arrived, as any character.

@@ -63,6 +63,10 @@ private:
     void watch();
     bool onFloor() const;
     bool onLedge() const;
+    /// Runs for the place and lets go where he sees that he will come to it, as one who reacts
+    /// late lets go early; the walk's own lead goes by a velocity that stays still while his
+    /// animation carries him. Then closes the rest as any walk does.
+    bool runUpTo(const xVec3& place, float reach);
     /// Turns on the spot toward the villain.
     void faceVillain();
     bool goToPierEnd();

@@ -87,6 +87,8 @@ constexpr float cameraStillStep = 0.02f;
 constexpr int cameraStillFrames = 6;
 /// Further than this from where he means to fire from, he walks back there first.
 constexpr float strayReach = 0.8f;
+/// Moving less than this in a frame, he has come to a stop.
+constexpr float standingStep = 0.005f;
 /// Missiles in a row that may break nothing before he fires from elsewhere.
 constexpr int missesBeforeMoving = 2;
 
@@ -175,8 +177,35 @@ bool FinalRobotFighter::awaitTheFight() {
            settle(game_);
 }
 
+bool FinalRobotFighter::runUpTo(const xVec3& place, float reach) {
+    Foresight sight(game_);
+    game_.runUntil(
+        [&] {
+            const xVec3 me = game_.playerPosition();
+            const xVec3 way = level(place - me);
+            game_.steer(way);
+            // How far on toward the place he will have come by the time the keys let go.
+            const float coming = level(sight.ahead(me) - me).dot(way.normal());
+            return coming >= way.length() - reach;
+        },
+        10.0f);
+    // Until the keys have been let go and he is seen to stand.
+    game_.holdStick({});
+    game_.runFrames(game_.reactionFrames());
+    xVec3 last = game_.playerPosition();
+    game_.runUntil(
+        [&] {
+            const xVec3 now = game_.playerPosition();
+            const bool still = (now - last).length() < standingStep;
+            last = now;
+            return still;
+        },
+        2.0f);
+    return settle(game_) && game_.walkTo(place, reach);
+}
+
 bool FinalRobotFighter::strikeHandNode() {
-    const bool walked = game_.walkTo(ringEdge, 0.25f);
+    const bool walked = runUpTo(ringEdge, 0.25f);
     if (!walked || !settle(game_)) {
         return false;
     }

@@ -51,6 +51,10 @@ constexpr float keySideClearance = 1.2f;
 /// And how far short of the node, toward him, it is lined up for the last straight run in.
 constexpr float sideLeadIn = 5.0f;
 constexpr float keySideLeadIn = 9.0f;
+/// A node whose face turns further than this from him, as a cosine, faces away; the missile is
+/// brought round to this far out in front of it.
+constexpr float awayFacingCosine = 0.3f;
+constexpr float awayLeadIn = 5.0f;
 /// Within this of a node, heights aside, he stands on it rather than beside it.
 constexpr float nodeTopReach = 0.7f;
 /// How often a leap from the ring is pressed for while it has not started, and how long each press
@@ -338,9 +342,16 @@ bool FinalRobotFighter::fireAt(int node) {
         const bool facesSideways = std::fabs(frame.at.y) < 0.5f;
         const float leadIn = onKeys && facesSideways ? keySideLeadIn : sideLeadIn;
         const xVec3 toPlayer = level(game_.playerPosition() - frame.pos).normal();
-        const xVec3 before = frame.pos + frame.at * clearance + toPlayer * leadIn;
-        lined = lined || (cruise_bubble::get_missle_mat().pos - before).length() < 1.5f ||
-                frame.at.dot(toPlayer) > 0.5f;
+        // On the keys, one that faces away from him, as a hand's node can while the robot waits
+        // for him to come onto the ring, he flies round to the front of and then straight in.
+        const bool facesAway =
+            onKeys && facesSideways && frame.at.dot(toPlayer) < -awayFacingCosine;
+        const xVec3 before = facesAway ? frame.pos + frame.at * awayLeadIn
+                                       : frame.pos + frame.at * clearance + toPlayer * leadIn;
+        const xVec3 missile = cruise_bubble::get_missle_mat().pos;
+        const bool outInFront = facesAway && (missile - frame.pos).dot(frame.at) > awayLeadIn / 2;
+        lined = lined || (missile - before).length() < 1.5f || frame.at.dot(toPlayer) > 0.5f ||
+                outInFront;
         return lined ? frame.pos + frame.at * 0.3f : before;
     };
     // Reacting late, he cannot time the burst by a node, and leaves the missile to meet it.

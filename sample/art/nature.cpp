@@ -188,11 +188,14 @@ namespace {
 
 constexpr float turfTile = 3.0f;
 
-/// Round the feet at the ground, on the narrowest outline about them, from its northmost corner
-/// clockwise seen from above, back to that corner again.
-std::vector<xVec3> outlineRound(std::span<const RibFoot> row) {
+}  // namespace
+
+std::vector<xVec3> outlineRound(std::span<const RibFoot> row, std::span<const xVec3> alsoRound) {
     constexpr int sides = 12;
     std::vector<xVec2> points;
+    for (const xVec3& corner : alsoRound) {
+        points.push_back({corner.x, corner.z});
+    }
     for (const auto& [at, span] : row) {
         const float across = ribArchRadius(span);
         const float along = across * ribArchStretch;
@@ -235,6 +238,8 @@ std::vector<xVec3> outlineRound(std::span<const RibFoot> row) {
     }
     return corners;
 }
+
+namespace {
 
 /// How far the outline reaches west and east at that z, which lies within it.
 xVec2 acrossOutlineAt(const std::vector<xVec3>& corners, float z) {

@@ -3,6 +3,7 @@
 /// What grows in the hollow, and the old bones that lie about in it. A seed picks a variation.
 
 #include <span>
+#include <vector>
 
 #include "sample/art/Feature.h"
 #include "sample/art/buildings.h"
@@ -51,6 +52,10 @@ struct RibFoot {
     xVec3 at;
     float span;
 };
+/// The narrowest outline round rib feet at the ground, and round other corners that stand among
+/// them, such as a cottage's: from its northmost corner clockwise seen from above, back to that
+/// corner again, on the ground of the first foot.
+std::vector<xVec3> outlineRound(std::span<const RibFoot> row, std::span<const xVec3> alsoRound = {});
 /// A low bank of turf all round a row of rib feet on one side of their arches, with a ridge of
 /// turf over the gaps between the feet, neither of which gives footing. A hero who backs into a
 /// foot stops at the bank's foot, out from under the rib, and the camera behind him sees over the

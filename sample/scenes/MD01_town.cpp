@@ -1,7 +1,9 @@
 // Marrowdeep itself, the town under the great ribs, from which all other ways lead.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "authoring/anim/AnimTable.h"
 #include "authoring/anim/Morph.h"
@@ -72,29 +74,100 @@ void addRoads(Landscape& land) {
     land.path({{28, 0, 26}, {28, 0, 29}, danceHallDoor}, 2.4f, tile::paving);
 }
 
-void addRibs(Landscape& land) {
-    constexpr struct {
-        float z;
-        float span;
-        float height;
-    } ribs[] = {{10, 31, 17}, {19, 34, 19}, {29, 35, 19}, {38, 32, 17}, {46, 25, 14}};
+/// Timber and plaster, each with a bank all round it, door and all; those that the ribs' feet stand
+/// against share the ribs' bank.
+struct Cottage {
+    xVec3 ground;
+    float yaw;
+    float width;
+    float depth;
+    Color roof;
+};
+constexpr Cottage cottages[] = {
+    {{-9.5f, 0, 7.5f}, 105, 5.5f, 5, colors::brick}, {{9.5f, 0, 7}, 250, 5, 5.5f, colors::teal},
+    {{-10, 0, 40}, 125, 6, 5, colors::amber},        {{10.5f, 0, 40}, 230, 5, 5, colors::brick},
+    {{-17, 0, 62}, 170, 5, 5, colors::plum},         {{34, 0, 16}, 345, 5.5f, 5, colors::amber},
+    {{-27, 0, 14}, 15, 5.5f, 5, colors::teal},
+};
 
+/// The corners of a cottage's walls, clockwise seen from above, the first again at the end.
+std::vector<xVec3> wallsOf(const Cottage& cottage) {
+    const float x = cottage.width / 2.0f;
+    const float z = cottage.depth / 2.0f;
+    std::vector<xVec3> corners;
+    for (const xVec3& corner : {xVec3{x, 0, z}, {x, 0, -z}, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}}) {
+        corners.push_back(ahead(cottage.ground, cottage.yaw, corner));
+    }
+    return corners;
+}
+
+/// The arches over the town, from the south gate's side north. They stand where no road runs
+/// between their feet, each foot against a cottage.
+struct Rib {
+    float z;
+    float span;
+    float height;
+};
+constexpr Rib ribs[] = {{10, 28, 16}, {31.5f, 28, 18}, {35, 28, 16.5f}};
+
+/// The cottages that the ribs' feet stand against, by their places in `cottages`, and the ribs
+/// whose feet on that cottage's side stand with it.
+constexpr struct {
+    std::size_t cottage;
+    std::size_t firstRib;
+    std::size_t lastRib;
+} ribsCottages[] = {{0, 0, 0}, {1, 0, 0}, {2, 1, 2}, {3, 1, 2}};
+
+bool standsAgainstTheRibs(std::size_t cottage) {
+    return std::ranges::any_of(ribsCottages, [&](const auto& group) {
+        return group.cottage == cottage;
+    });
+}
+
+/// One bank round a cottage and the rib feet beside it, since a hero caught between a foot and
+/// the cottage, or in a gap between two feet, would have the camera pressed against him whichever
+/// way he faced. Within the bank, a footing as high as its back fills what lies between them, so
+/// that one who jumps over the bank stands on it and walks off again, rather than stand in a pit.
+void bankRoundTheRibsCottages(Landscape& land) {
+    for (const auto& [cottage, firstRib, lastRib] : ribsCottages) {
+        const Cottage& home = cottages[cottage];
+        const float side = home.ground.x > 0 ? 1.0f : -1.0f;
+        std::vector<RibFoot> feet;
+        for (std::size_t rib = firstRib; rib <= lastRib; ++rib) {
+            feet.push_back({{side * ribs[rib].span / 2, 0, ribs[rib].z}, ribs[rib].span});
+        }
+        const std::vector<xVec3> outline = outlineRound(feet, wallsOf(home));
+        land.footless(bankAlong(outline));
+        std::vector<xVec2> within;
+        for (std::size_t corner = 0; corner + 1 < outline.size(); ++corner) {
+            within.push_back({outline[corner].x, outline[corner].z});
+        }
+        land.solid(notchFooting(within, 0.0f, wallBenchTopOf(bankSection) - 0.05f));
+        for (const RibFoot& foot : feet) {
+            land.keepClear(foot.at, ribArchRadius(foot.span) * ribArchStretch + wallBenchDepth);
+        }
+    }
+}
+
+void addRibs(Landscape& land) {
     std::vector<xVec3> spine = {{0, 13.5f, 2}};
     for (const auto& [z, span, height] : ribs) {
         land.put(ribArch(span, height), {0, 0, z});
         spine.push_back({0, height, z});
         for (const float side : {-1.0f, 1.0f}) {
-            const xVec3 foot = {side * span / 2.0f, 0, z};
-            land.keepClear(foot, 2.0f);
-            land.put(bush(static_cast<u32>(z)), foot + xVec3{-side * 1.5f, 0, -1.4f}, z * 40.0f);
             land.put(hangingLantern(height * 0.35f, side < 0 ? colors::amber : colors::rose),
                      {side * span * 0.38f, height * 0.75f, z});
         }
     }
     land.put(backbone(spine));
-    land.put(bunting({-16, 8.5f, 10}, {16, 8.5f, 10}));
-    land.put(bunting({-17.5f, 9, 19}, {18, 9, 29}));
-    land.put(bunting({17.5f, 9, 19}, {-18, 9, 29}));
+    bankRoundTheRibsCottages(land);
+    // Across the first arch, and from each side of it to the other side of the next.
+    constexpr float buntingHeight = 8.5f;
+    const float first = ribs[0].span / 2 - 1.0f;
+    const float next = ribs[1].span / 2 - 1.0f;
+    land.put(bunting({-first, buntingHeight, ribs[0].z}, {first, buntingHeight, ribs[0].z}));
+    land.put(bunting({-first, buntingHeight, ribs[0].z}, {next, buntingHeight, ribs[1].z}));
+    land.put(bunting({first, buntingHeight, ribs[0].z}, {-next, buntingHeight, ribs[1].z}));
 }
 
 void addSquare(Scene& scene, Landscape& land) {
@@ -115,36 +188,15 @@ void addSquare(Scene& scene, Landscape& land) {
     land.put(marketStall(colors::teal), ahead(square, 135, {0, 0, 10}), 315);
 }
 
-/// All round a cottage of that size, door and all.
-Mesh bankRoundCottage(const xVec3& ground, float yaw, float width, float depth) {
-    const float x = width / 2.0f;
-    const float z = depth / 2.0f;
-    std::vector<xVec3> corners;
-    for (const xVec3& corner : {xVec3{x, 0, z}, {x, 0, -z}, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}}) {
-        corners.push_back(ahead(ground, yaw, corner));
-    }
-    return bankAlong(corners);
-}
-
 void addCottages(Scene& scene, Landscape& land) {
-    constexpr struct {
-        xVec3 ground;
-        float yaw;
-        float width;
-        float depth;
-        Color roof;
-    } cottages[] = {
-        {{-9.5f, 0, 7.5f}, 105, 5.5f, 5, colors::brick}, {{9.5f, 0, 7}, 250, 5, 5.5f, colors::teal},
-        {{-10, 0, 40}, 125, 6, 5, colors::amber},        {{10.5f, 0, 40}, 230, 5, 5, colors::brick},
-        {{-17, 0, 62}, 170, 5, 5, colors::plum},         {{34, 0, 16}, 345, 5.5f, 5, colors::amber},
-        {{-27, 0, 14}, 15, 5.5f, 5, colors::teal},
-    };
-    int number = 0;
-    for (const auto& [ground, yaw, width, depth, roof] : cottages) {
+    for (std::size_t number = 0; number < std::size(cottages); ++number) {
+        const auto& [ground, yaw, width, depth, roof] = cottages[number];
         land.put(cottage(width, depth, roof), ground, yaw);
-        land.footless(bankRoundCottage(ground, yaw, width, depth));
+        if (!standsAgainstTheRibs(number)) {
+            land.footless(bankAlong(wallsOf(cottages[number])));
+        }
         land.keepClear(ground, 3.6f + wallBenchDepth);
-        chimneySmoke(scene, "CHIMNEY " + std::to_string(++number),
+        chimneySmoke(scene, "CHIMNEY " + std::to_string(number + 1),
                      ahead(ground, yaw, cottageChimneyTop(width, depth)));
     }
     constexpr xVec3 roundHouseGround = {-36, 0, 14};
@@ -160,7 +212,7 @@ void addCottages(Scene& scene, Landscape& land) {
     slender(scene, land, "WEST FENCE", "long fence model", fence(6), {-8, 0, 0.5f}, 190);
     slender(scene, land, "EAST FENCE", "short fence model", fence(4), {10.4f, 0, 0.8f}, -10);
     crate(scene, "MARKET CRATE", {-13, 0, 17.5f}, {ShinyColor::Yellow, ShinyColor::Red});
-    jar(scene, marketJarName, {11.5f, 0, 15.5f}, {PickupItem::Underwear});
+    jar(scene, marketJarName, {12, 0, 18}, {PickupItem::Underwear});
 }
 
 /// A springy mushroom behind the mill leads to a sock.

@@ -152,7 +152,7 @@ void addNeighbours(Scene& scene) {
     stroller(scene, skipperName, Folk::Dormouse,
              {corner(45), corner(135), corner(225), corner(315)});
 
-    walker(scene, postieName, Folk::Mole, {{13, 0, 26.6f}, {24, 0, 27}, {35, 0, 27}},
+    walker(scene, postieName, Folk::Mole, {{13, 0, 25.2f}, {24, 0, 25.4f}, {35, 0, 25.4f}},
            PathEnds::Shuttle);
     scene.find<MovePoint>("POSTIE PATH 2").waits(3);
 

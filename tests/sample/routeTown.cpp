@@ -20,9 +20,9 @@ const Road east = {{7, 0, 24}, {20, 0, 24}, {28, 0, 24}, {33, 0, 24}};
 /// diagonal from the road runs straight into its stem.
 const Road southEast = {{7, 0, 22},  {20, 0, 21}, {24.5f, 0, 20.5f},
                         {26, 0, 15}, {26, 0, 8},  {27, 0, 4.5f}};
-/// Down past the market, to the west arena.
-const Road southWest = {{-4, 0, 14},    {-9, 0, 14.9f}, {-17, 0, 13.8f},
-                        {-18.5f, 0, 9}, {-22, 0, 4.6f}, {-28, 0, 4}};
+/// Down past the market and round the bank of the first rib's west foot, to the west arena.
+const Road southWest = {{-4, 0, 14.5f}, {-9, 0, 16},      {-17.5f, 0, 16}, {-19, 0, 11},
+                        {-19, 0, 7},    {-22, 0, 4.6f}, {-28, 0, 4}};
 const Road* const roads[] = {&south, &west, &north, &east, &southEast, &southWest};
 
 struct Spot {
@@ -79,7 +79,8 @@ bool fetchGlowWorms(Game& game) {
            found("GLOW-WORM 1") &&
            follow(game, {{-33, 0, 27}, {-33, 0, 37}, {-29, 0, 40}, glowWorms[1]}) &&
            found("GLOW-WORM 2") &&
-           follow(game, {{-27.5f, 0, 40}, {-19, 0, 34}, {-9, 0, 32.4f}, {-7, 0, 27}});
+           follow(game,
+                  {{-27.5f, 0, 40}, {-23, 0, 33}, {-20, 0, 26.5f}, {-12, 0, 25.2f}, {-7, 0, 27}});
 }
 
 }  // namespace

@@ -297,15 +297,35 @@ void addBombYard(Scene& scene, Landscape& land) {
     addYard(scene, land, 2, {&left, &right, &chomper});
 }
 
-/// Three BzzTs hover over the yard, and a low wall in it stops their rays.
+/// Three BzzTs hover over the yard, each keeping a patch of it of its own: one notices a player
+/// only in its patch and gives him up once he leaves it, so that a player takes them on one or two
+/// at a time, each ray warming up afresh, rather than in the crossfire of all three. Their patches
+/// lie either side of the middle of the yard and beyond it; none takes in the way in, the floor
+/// where a lost life brings him back, or the low wall that stops their rays, which stands between
+/// the way in and them. A BzzT given up where it had followed him goes back on its rounds to its
+/// patch, rather than hang over a bench out of his reach.
+struct BzztPatch {
+    xVec3 home;  ///< From the middle of the yard.
+    float radius;
+    xVec3 round;  ///< From its home, the other end of its rounds.
+};
+constexpr BzztPatch bzztPatches[] = {
+    {{-5.0f, 0, 1.0f}, 4.0f, {1.5f, 0, 0}},
+    {{5.0f, 0, 1.0f}, 4.0f, {-1.5f, 0, 0}},
+    {{0, 0, 5.5f}, 4.0f, {0, 0, -1.5f}},
+};
+
 void addBzztYard(Scene& scene, Landscape& land) {
-    const Name home = yardHome(scene, 3);
     const xVec3 centre = yardCentre(3);
     std::vector<Npc*> bzzts;
-    for (const float x : {-4.0f, 0.0f, 4.0f}) {
+    for (const BzztPatch& patch : bzztPatches) {
         const std::string name = "BZZT " + std::to_string(bzzts.size() + 1);
-        bzzts.push_back(
-            &robot(scene, name, RobotKind::Bzzt, centre + xVec3{x, bzztHeight, 4}, home));
+        const xVec3 at = centre + patch.home + xVec3{0, bzztHeight, 0};
+        MovePoint& home = scene.movePoint(name + " HOME").at(at).arena(patch.radius);
+        const Name stop =
+            scene.movePoint(name + " ROUND").at(at + patch.round).waits(1.0f).leadsTo(home);
+        home.leadsTo(stop);
+        bzzts.push_back(&robot(scene, name, RobotKind::Bzzt, at, home));
     }
     Feature shelter;
     shelter.solid = beveledBox({2.0f * coverHalfLength, coverHeight, 0.6f}, 0.08f)

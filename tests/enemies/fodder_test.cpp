@@ -187,10 +187,21 @@ TEST_F(InTheWorks, AFodBombHomesBeepingFasterAndBlowsUpAfterSixSecondsForNothing
     EXPECT_EQ(game->count("YARD 2 BEATEN", Event::Increment), diedBefore + 1) << "but it died";
 }
 
+/// Each BzzT keeps to its own patch of the yard: where only this one takes notice.
+xVec3 inThePatchOf(const zNPCRobot& bzzt) {
+    const xVec3 home = bzzt.arena.Pos().horizontal();
+    return home + (yardCentre(3) - home).normal() * 2.0f;
+}
+
+/// Where two of them take notice, the first and the third, between their patches.
+constexpr xVec3 betweenTwoPatches = yardCentre(3) + xVec3{-2.5f, 0, 3.25f};
+
 TEST_F(InTheWorks, ABzztsRayWarmsUpHarmlesslyHurtsAfterThreeHitsAndStopsAtTheWall) {
     standAside();
-    game->placePlayer(yardCentre(3) + xVec3{0, 0, -6});
+    game->placePlayer(inThePatchOf(robot("BZZT 2")));
     ASSERT_TRUE(takesUp("BZZT 2", GoalId::AlertFodBzzt));
+    EXPECT_NE(goalOf("BZZT 1"), GoalId::AlertFodBzzt) << "outside its patch";
+    EXPECT_NE(goalOf("BZZT 3"), GoalId::AlertFodBzzt) << "outside its patch";
     auto& alert =
         *robot("BZZT 2").psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
     ASSERT_TRUE(game->runUntil([&] { return alert.stage == zNPCGoalAlertFodBzzt::Orbiting; }));
@@ -244,7 +255,7 @@ TEST_F(InTheWorks, ABzztsRayWarmsUpHarmlesslyHurtsAfterThreeHitsAndStopsAtTheWal
 // Each keeps to its ring, 3 to 4 from the player close in or 5 to 6 further out, and the two rings
 // turn opposite ways.
 TEST_F(InTheWorks, BzztsCircleThePlayerInTwoRingsTurningOppositeWays) {
-    const xVec3 player = yardCentre(3) + xVec3{0, 0, 3};
+    const xVec3 player = betweenTwoPatches;
     const auto untouchable = [&] {
         globals.player.controlGrace = 1.0f;
         game->placePlayer(player);
@@ -281,9 +292,11 @@ TEST_F(InTheWorks, BzztsCircleThePlayerInTwoRingsTurningOppositeWays) {
     EXPECT_GE(circling, 2);
 }
 
+// Between two patches, two of them are alert to him, and both dance; the other, which has not
+// noticed him, goes on with its rounds.
 TEST_F(InTheWorks, AlertBzztsDanceWhenThePlayerKeepsOutOfTrouble) {
-    game->placePlayer(yardCentre(3) + xVec3{0, 0, -6});
-    ASSERT_TRUE(game->runUntil([] { return zNPCFodBzzt::cnt_alerthokey > 0; }));
+    game->placePlayer(betweenTwoPatches);
+    ASSERT_TRUE(game->runUntil([] { return zNPCFodBzzt::cnt_alerthokey > 1; }));
     // Untouchable, in grace, so that nothing spoils the party.
     const auto untouchable = [] { globals.player.controlGrace = 1.0f; };
     float calm = 0.0f;
@@ -291,16 +304,15 @@ TEST_F(InTheWorks, AlertBzztsDanceWhenThePlayerKeepsOutOfTrouble) {
         [&] {
             calm += frame;
             untouchable();
-            return goalOf("BZZT 1") == GoalId::HokeyPokey;
+            return goalOf("BZZT 3") == GoalId::HokeyPokey;
         },
         25.0f);
     ASSERT_TRUE(dances);
     EXPECT_GE(calm, 14.0f);
     EXPECT_LE(calm, 19.5f);
-    for (const char* other : {"BZZT 2", "BZZT 3"}) {
-        EXPECT_TRUE(takesUp(other, GoalId::HokeyPokey, 0.2f)) << other;
-    }
-    auto& bzzt = static_cast<zNPCFodBzzt&>(robot("BZZT 1"));
+    EXPECT_TRUE(takesUp("BZZT 1", GoalId::HokeyPokey, 0.2f));
+    EXPECT_NE(goalOf("BZZT 2"), GoalId::HokeyPokey) << "it has not noticed him";
+    auto& bzzt = static_cast<zNPCFodBzzt&>(robot("BZZT 3"));
     const float yaw = bzzt.frame->rot.angle;
     game->runWatching(1.0f, untouchable);
     EXPECT_NE(bzzt.frame->rot.angle, yaw) << "it spins";
@@ -310,11 +322,29 @@ TEST_F(InTheWorks, AlertBzztsDanceWhenThePlayerKeepsOutOfTrouble) {
     const bool orbits = game->runUntil(
         [&] {
             untouchable();
-            return goalOf("BZZT 1") != GoalId::HokeyPokey &&
+            return goalOf("BZZT 3") != GoalId::HokeyPokey &&
                    bzzt.psy_instinct->GIDInStack(GoalId::AlertFodBzzt);
         },
         8.0f);
     EXPECT_TRUE(orbits) << "and then it orbits again";
+}
+
+// One that followed him out over a bench and was given up there goes back on its rounds, into its
+// patch, where it can notice him again and he can reach it.
+TEST_F(InTheWorks, ABzztGivenUpOverABenchGoesBackToItsPatch) {
+    zNPCRobot& bzzt = robot("BZZT 1");
+    game->placePlayer(inThePatchOf(bzzt));
+    ASSERT_TRUE(takesUp("BZZT 1", GoalId::AlertFodBzzt));
+    const xVec3 overTheBench = yardCentre(3) + xVec3{-9, 1, -3};
+    for (xMat4x3* matrix : {&bzzt.frame->mat, &bzzt.BoneMat(0)}) {
+        matrix->pos = overTheBench;
+    }
+    bzzt.placeBound(overTheBench);
+    standAside();
+    ASSERT_TRUE(game->runUntil([&] { return goalOf("BZZT 1") != GoalId::AlertFodBzzt; }));
+    constexpr float noticesWithin = 0.75f;  // Of its patch's edge.
+    EXPECT_FALSE(bzzt.arena.IncludesNPC(bzzt, noticesWithin));
+    EXPECT_TRUE(game->runUntil([&] { return bzzt.arena.IncludesNPC(bzzt, noticesWithin); }, 6.0f));
 }
 
 TEST_F(InTheWorks, AChomperBreathesLateInItsBiteAndBacksOffAcrossItsYard) {

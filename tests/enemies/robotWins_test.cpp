@@ -226,6 +226,13 @@ bool tryEveryMove(Game& game, zNPCRobot& robot) {
         case Character::None:
             break;
     }
+    // It hurts on touch, and he touches it over and over to try each move on it: here he loses no
+    // health by it, or the lives that it costs him would take him back to the gate between tries.
+    struct Unhurt {
+        const bool before = globals.g.TakeDamage;
+        Unhurt() { globals.g.TakeDamage = false; }
+        ~Unhurt() { globals.g.TakeDamage = before; }
+    } unhurt;
     bool harmed = false;
     const auto watch = [&] {
         const GoalId goal = robot.psy_instinct->GIDOfActive();

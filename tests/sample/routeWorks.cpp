@@ -114,6 +114,15 @@ xVec3 headedFor(const zNPCRobot& robot) {
                    : robot.Pos();
 }
 
+/// A BzzT backs away from one who comes into its close ring, as fast as he closes in once he
+/// slows to spin: he runs in nearer before he starts the spin, so that it is still within reach as
+/// the spin comes round.
+constexpr float bzztSpinReach = 1.0f;
+
+bool isBzzt(const zNPCRobot& robot) {
+    return robot.psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt) != nullptr;
+}
+
 /// Whether to wait for the robots or go after them, in the order given. The BzzTs keep their
 /// distance, and the Chomper breathes from further off than the spin reaches.
 enum class Tactic { Wait, Chase };
@@ -186,7 +195,8 @@ private:
 
 /// Which way to back off `away` from a robot without backing into the benches: where the floor
 /// ends that way, he goes along their fronts toward the middle of the yard instead. Backed straight
-/// into a corner, he would stay within the Rir's swing, and it would go on swinging and never throw.
+/// into a corner, he would stay within the Rir's swing, and it would go on swinging and never
+/// throw.
 xVec3 backOffOnTheFloor(int yard, const xVec3& from, const xVec3& away) {
     constexpr float stepBack = 2.0f;
     xVec3 way = away.normal();
@@ -237,8 +247,7 @@ private:
         }
         for (const std::string& name : robots_) {
             const zNPCRobot& robot = game_.find<zNPCRobot>(name);
-            if (globals.player.lastDamageSource == &robot &&
-                robot.psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt)) {
+            if (globals.player.lastDamageSource == &robot && isBzzt(robot)) {
                 hurtBy_ = &robot;
                 framesLeft_ = backOffFrames;
             }
@@ -281,8 +290,9 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
         const xVec3 toPost = (post - game.playerLead()).horizontal();
         const xVec3 dodge = awayFromBombs(game.playerLead());
         const bool guarded = keepsItsGuard(*nearest);
-        const float reach =
-            game.reactionFrames() > 0 && isChuck(*nearest) ? keyedChuckSpinReach : spinReach;
+        const float reach = isBzzt(*nearest)                                 ? bzztSpinReach
+                            : game.reactionFrames() > 0 && isChuck(*nearest) ? keyedChuckSpinReach
+                                                                             : spinReach;
         if (const std::optional<xVec3> fromTheRay = backOff.way()) {
             go(*fromTheRay);
         } else if (guarded && toNearest.length() < clearOfTheSwing) {

@@ -62,17 +62,21 @@ bool tapAUntil(Game& game, const Game::Condition& done) {
 
 /// By keys he stands this far short of the mushroom's middle, just clear of its cap's edge at 1.3,
 /// and jumps at it. He bounces down as soon as he will be over the middle by the time the keys
-/// reach the game, or from the top of the jump, which the keys can time better than a place in the
-/// air, should he come to the top short of the middle.
+/// reach the game, or once he will come no nearer to it, should he drift a little aside of it, or
+/// from the top of the jump, which the keys can time better than a place in the air, should he
+/// come to the top short of the middle.
 constexpr float keyedBounceTakeOff = 2.0f;
-/// How near the middle he wants to come down on the cap, which reaches 1.3 from it.
+/// How near the middle he wants to come down on the cap, which reaches 1.3 from it, and how near
+/// will do when he drifts aside.
 constexpr float keyedBounceReach = 0.5f;
+constexpr float keyedBounceAside = 0.9f;
 
 void bounceByKeys(Game& game, const xVec3& mushroom) {
     ASSERT_TRUE(game.walkTo(mushroom - g_Z3 * keyedBounceTakeOff, 0.4f));
     ASSERT_TRUE(settle(game));
     float lastRise = 0.0f;
     xVec3 lastPlace = game.playerPosition();
+    float lastOff = hugeFloat;
     const auto bounceIsDue = [&] {
         const float rise = globals.player.ent.frame->vel.y;
         const float slowing = lastRise - rise;
@@ -81,7 +85,10 @@ void bounceByKeys(Game& game, const xVec3& mushroom) {
         const xVec3 place = game.playerPosition();
         const xVec3 lead = place + (place - lastPlace) * static_cast<float>(game.reactionFrames());
         lastPlace = place;
-        const bool overTheMiddle = (lead - mushroom).horizontal().length() < keyedBounceReach;
+        const float off = (lead - mushroom).horizontal().length();
+        const bool nearest = off < keyedBounceAside && off >= lastOff;
+        lastOff = off;
+        const bool overTheMiddle = off < keyedBounceReach || nearest;
         return !playerIsGrounded() && (overTheMiddle || rise < 0.0f ||
                                        (slowing > 0.0f && rise <= slowing * game.reactionFrames()));
     };
@@ -94,8 +101,14 @@ void bounceByKeys(Game& game, const xVec3& mushroom) {
     ASSERT_TRUE(flyTo(game, {0, 0, 36}, [&] { return game.playerPosition().y > greenHeight; }));
 }
 
+/// How near the spot under the arch's target he comes to bash it, and by keys, whose taps may
+/// each carry him farther than the steering's nearer mark.
+constexpr float bashReach = 0.2f;
+constexpr float keyedBashReach = 0.3f;
+
 void bashAndBounce(Game& game) {
-    ASSERT_TRUE(game.walkTo(bashTargetName, 0.2f));
+    ASSERT_TRUE(
+        game.walkTo(bashTargetName, game.reactionFrames() == 0 ? bashReach : keyedBashReach));
     ASSERT_TRUE(settle(game));
     game.tap(Button::Y);
     ASSERT_TRUE(game.runUntil([&] { return game.isVisible(mushroomName); }, 2.0f));
@@ -156,12 +169,20 @@ void bowlAndClimb(Game& game) {
     const auto inAnimation = [&](const char* state) {
         return [&game, state] { return playerIsGrounded() || game.animation() == state; };
     };
+    // He steers from where he is, not from where he will be: against a comb his speed still runs
+    // on into it, which would put that place beyond the comb and turn him from it.
+    const auto toward = [&](const xVec3& comb, const Game::Condition& done) {
+        return game.runUntil([&] {
+            game.steer((comb - game.playerPosition()).horizontal());
+            return done();
+        });
+    };
     for (float side = -1.0f; !playerIsGrounded(); side = -side) {
         const xVec3 comb = {2.7f * side, 0, 64};
         game.hold(Button::A);
-        ASSERT_TRUE(flyTo(game, comb, inAnimation(animState::wallLaunch01)));
+        ASSERT_TRUE(toward(comb, inAnimation(animState::wallLaunch01)));
         game.release(Button::A);
-        ASSERT_TRUE(flyTo(game, comb, inAnimation(animState::wallLand01)));
+        ASSERT_TRUE(toward(comb, inAnimation(animState::wallLand01)));
     }
     game.releaseAll();
     ASSERT_TRUE(settle(game));
@@ -315,6 +336,25 @@ TEST(Stingmeadow, TheCombsTopsAreGroundToTheirEdges) {
             EXPECT_NEAR(game.playerPosition().y, crownHeight, 0.2f) << "from " << onTop.x;
         }
     }
+}
+
+/// One who makes for the slide's mouth off its line, toward the grass beside its bank, is led in
+/// and carried down rather than held there.
+TEST(Stingmeadow, TheSlideTakesAHeroWhoComesToItsMouthAside) {
+    const auto sliding = [] { return globals.player.trackFlags.has(TrackFlag::OnTrack); };
+    Game game({.scene = sample::sceneCode::stingmeadow});
+    ASSERT_TRUE(arrive(game));
+    game.placePlayer({-38.4f, crownHeight, 76.1f});
+    ASSERT_TRUE(settle(game));
+    game.runUntil(
+        [&] {
+            game.steer((xVec3{-40.2f, 0, 72.9f} - game.playerPosition()).horizontal());
+            return sliding();
+        },
+        2.0f);
+    ASSERT_TRUE(flyTo(game, {-38, 0, 66}, sliding));
+    game.releaseAll();
+    EXPECT_TRUE(game.runUntil([&] { return game.playerPosition().y < 0.2f; }, 15.0f));
 }
 
 TEST(Stingmeadow, TheTurnstileAndTheBungeeEachLeadToASock) {

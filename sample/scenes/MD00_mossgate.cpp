@@ -2,6 +2,7 @@
 // terraces, and teaches running, jumping and the spin.
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,25 @@ std::vector<RibFoot> ribWalkFeet(float side) {
     return feet;
 }
 
+/// Beside the valley's foot, with a low bank all round it that gives no footing, as the town's
+/// cottages have: a hero who backs into a wall stops at the bank's foot, and the camera behind him
+/// sees over it. It stands clear of the rib walk's bank and the cliff's, with room to pass between.
+void addCottage(Landscape& land) {
+    constexpr xVec3 ground = {-9, 0, -1};
+    constexpr float side = 5.0f;
+    constexpr float half = side / 2;
+    land.put(cottage(side, side, colors::brick), ground, 90);
+    std::vector<xVec3> walls;
+    for (const xVec3& corner :
+         {xVec3{half, 0, half}, {half, 0, -half}, {-half, 0, -half}, {-half, 0, half}}) {
+        walls.push_back(ground + corner);
+    }
+    walls.push_back(walls.front());
+    constexpr float turfTile = 3.0f;
+    land.footless(wallBenchRound(walls, BenchEnds::Square, lowBench).tiled(tile::moss, turfTile));
+    land.keepClear(ground, half * std::numbers::sqrt2_v<float> + wallBenchDepth);
+}
+
 void addRibWalk(Scene& scene, Landscape& land) {
     land.path({{0, 0, -10}, {0, 0, 0}, {1.5f, 0, 10}, {-1.5f, 0, 22}, {0, 0, 33}}, 3);
     for (int rib = 0; rib < ribWalkRibs; ++rib) {
@@ -82,8 +102,7 @@ void addRibWalk(Scene& scene, Landscape& land) {
     for (const float side : {-1.0f, 1.0f}) {
         land.footless(ribFeetBank(ribWalkFeet(side), lowBench));
     }
-    land.put(cottage(5, 5, colors::brick), {-10, 0, 4}, 110);
-    land.keepClear({-10, 0, 4}, 5);
+    addCottage(land);
     slender(scene, land, "RIB WALK FENCE", "fence model", fence(7), {4, 0, 5.9f}, -10);
     slender(scene, land, "RIB WALK LAMP", "lamp post model", lampPost(), {-2.6f, 0, 6});
     land.put(lanternMushroom(1), {4, 0, 13.5f});

@@ -40,7 +40,7 @@ struct Backing {
 
 constexpr Backing backings[] = {
     {sample::sceneCode::mossgate, "the valley's foot", {0, 0, -4}, 0},
-    {sample::sceneCode::mossgate, "the west cliff by the cottage", {-6, 0, 2}, 90},
+    {sample::sceneCode::mossgate, "the cottage by the valley's foot, from the walk", {-3.5f, 0, 4}, 90},
     {sample::sceneCode::mossgate, "the east cliff", {6, 0, -2}, 270},
     {sample::sceneCode::mossgate, "the low terrace's face", {-10, 0, 26}, 180},
     {sample::sceneCode::mossgate, "the high terrace's face", {-3, 1.4f, 46}, 180},

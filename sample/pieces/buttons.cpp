@@ -50,6 +50,20 @@ Mesh wallSocket() {
         .turnedX(90);
 }
 
+/// A throwing target's face is broader than a wall button's, as a throw is less exact than a blow.
+constexpr float throwingTargetScale = 1.5f;
+
+Mesh raisedTarget(Color color) {
+    return target(color)
+        .scaled({throwingTargetScale, throwingTargetScale, 1.0f})
+        .moved({0, throwingTargetRise, 0});
+}
+
+Mesh raisedWallSocket() {
+    constexpr float rim = 1.2f;
+    return wallSocket().scaled({rim, rim, 1.0f}).moved({0, throwingTargetRise, 0});
+}
+
 /// It can be read from both sides, and from far away.
 Mesh roundel(Color color) {
     const auto disc = [](float radius, float thickness) {
@@ -109,6 +123,13 @@ Button& wallButton(Scene& scene, const Name& name, const xVec3& center, float ya
     using enum ButtonHit;
     return addButton(scene, name, {"wall button", target, wallSocket}, center, yaw)
         .pressedBy(anyMelee | ButtonHits{BubbleBash, Boulder, CruiseBubble, Thrown, ThrownFruit})
+        .slides(Axis::Z, -travel, travelTime);
+}
+
+Button& throwingTarget(Scene& scene, const Name& name, const xVec3& origin, float yaw) {
+    using enum ButtonHit;
+    return addButton(scene, name, {"throwing target", raisedTarget, raisedWallSocket}, origin, yaw)
+        .pressedBy({Thrown, ThrownFruit})
         .slides(Axis::Z, -travel, travelTime);
 }
 

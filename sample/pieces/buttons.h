@@ -20,6 +20,16 @@ authoring::Button& pressurePlate(authoring::Scene& scene, const authoring::Name&
 authoring::Button& wallButton(authoring::Scene& scene, const authoring::Name& name,
                               const xVec3& center, float yaw);
 
+/// How far the middle of a throwing target's face stands above its origin. A load thrown at a
+/// button comes down toward a point a little above the button's origin, and so meets the wall
+/// higher still, where this face is.
+inline constexpr float throwingTargetRise = 1.0f;
+
+/// A target on a wall for what Grumbo throws, its face's middle `throwingTargetRise` above
+/// `origin`.
+authoring::Button& throwingTarget(authoring::Scene& scene, const authoring::Name& name,
+                                  const xVec3& origin, float yaw);
+
 /// A blue target that hangs from a tall reed, with its middle `height` above `ground`. It answers
 /// to nothing but the cruise bubble, which flies about 60 units and starts level at height 1.7.
 authoring::Button& cruiseTarget(authoring::Scene& scene, const authoring::Name& name,

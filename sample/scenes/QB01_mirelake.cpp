@@ -207,8 +207,7 @@ void addBluff(Scene& scene, Landscape& land) {
              "This button is stiff. Jump, and press {i:button_X} for a belly slam.");
 
     land.put(targetPost(targetHeight), post, 180);
-    wallButton(scene, "TARGET", post + g_Y3 * targetHeight, 180)
-        .pressedBy({ButtonHit::Thrown, ButtonHit::ThrownFruit})
+    throwingTarget(scene, targetName, post + g_Y3 * (targetHeight - throwingTargetRise), 180)
         .on(Event::ButtonPress, locks, Event::Decrement);
     addFruit(scene, land, targetGourdName, post - g_Z3 * 6.5f, Fruit::GlowOrange);
     signpost(scene, land, "THROWING SIGN", post + xVec3{2.5f, 0, -4}, 160,

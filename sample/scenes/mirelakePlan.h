@@ -34,6 +34,7 @@ inline constexpr const char* strayBeeName = "STRAY BEE";
 inline constexpr const char* strayBeeEastName = "STRAY BEE EAST";
 inline constexpr const char* stumpSockName = "STUMP SOCK";
 inline constexpr const char* targetGourdName = "TARGET GOURD";
+inline constexpr const char* targetName = "TARGET";
 inline constexpr const char* topGourdName = "TOP GOURD";
 inline constexpr const char* yardCrateName = "YARD CRATE";
 inline constexpr const char* yardRockName = "YARD ROCK";

@@ -87,6 +87,11 @@ void openTheCage(Game& game) {
     game.runSeconds(1);
 
     ASSERT_TRUE(lift(game, targetGourdName));
+    // By keys his step up to the gourd may have left him turned aside from the target: he turns
+    // until his aim is on it, as the sign tells him.
+    if (game.reactionFrames() > 0) {
+        ASSERT_TRUE(turnUntilMarked(game, game.position(targetName), game.object(targetName)));
+    }
     game.tap(Button::X);
     ASSERT_TRUE(game.runUntil([&] { return game.position("CAGE").y > 8.5f; }));
     ASSERT_TRUE(collectSpatula(game, cagedSpatulaName));
@@ -268,6 +273,32 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
         EXPECT_NEAR(flown.horizontal().length(), 5.0f, 0.1f);
         EXPECT_TRUE(game.runUntil([&] { return !game.isVisible(load); }, 2.0f));
         EXPECT_EQ(zThrownFind(&static_cast<xEnt&>(game.object(load))), nullptr);
+    }
+}
+
+/// The bluff's target takes a gourd thrown at it from wherever a player stands to throw: straight
+/// before it, off to one side, near or far.
+TEST(Mirelake, AGourdThrownAtTheTargetStrikesIt) {
+    Game game({.scene = sample::sceneCode::mirelake});
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(fetchGrumbo(game));
+    const xVec3 target = game.position(targetName);
+    const xVec3 gourd = game.position(targetGourdName);
+    for (const xVec3& offset : {xVec3{0, 0, 0}, xVec3{-1, 0, 0.5f}, xVec3{1, 0, 0.5f},
+                                xVec3{0.5f, 0, -1.5f}, xVec3{-0.8f, 0, 1.2f}}) {
+        SCOPED_TRACE(testing::Message() << "from " << offset.x << ", " << offset.z);
+        game.placePlayer(gourd - g_Z3 * 3.0f);
+        ASSERT_TRUE(settle(game));
+        ASSERT_TRUE(lift(game, targetGourdName));
+        ASSERT_TRUE(game.walkTo(gourd + offset, 0.2f));
+        ASSERT_TRUE(turnUntilMarked(game, target, game.object(targetName)));
+        const int strikes = game.count(targetName, Event::HitByThrowable);
+        ASSERT_TRUE(hurl(game));
+        EXPECT_TRUE(game.runUntil(
+            [&] { return game.count(targetName, Event::HitByThrowable) > strikes; }, 2.0f));
+        // Until it lies again where it grows.
+        ASSERT_TRUE(game.runUntil(
+            [&] { return (game.position(targetGourdName) - gourd).length() < 0.1f; }, 30.0f));
     }
 }
 

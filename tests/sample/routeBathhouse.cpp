@@ -100,14 +100,14 @@ public:
         }
     }
 
-    /// When the first wave ring will reach him, by its speed and acceleration; a large number
+    /// When the first wave ring will reach `place`, by its speed and acceleration; a large number
     /// when none is coming.
-    float ringArrival() const {
+    float ringArrival(const xVec3& place) const {
         const zNPCMedusor::lightning_ring& ring = boss_.waveRings[0];
         if (!ring.active) {
             return 1e9f;
         }
-        const float gap = level(game_.playerPosition() - ring.center).length() - ring.radius;
+        const float gap = level(place - ring.center).length() - ring.radius;
         if (gap < -0.5f) {
             return 1e9f;
         }
@@ -139,8 +139,14 @@ private:
     xVec3 bossAt() const { return level(boss_.get_center()); }
     float fromBoss() const { return level(game_.playerPosition() - bossAt()).length(); }
 
+    /// How long after his press reaches the game the ring comes to where he stands.
+    float ringArrivalAfterReaction() const {
+        const float reaction = static_cast<float>(game_.reactionFrames()) * nominalFrameStep;
+        return ringArrival(game_.playerPosition()) - reaction;
+    }
+
     bool jumpRing() {
-        const float arrival = ringArrival();
+        const float arrival = ringArrivalAfterReaction();
         if (arrival <= jumpLead && playerIsGrounded() && jumpFrames_ == 0 && !jumping_) {
             game_.releaseAll();
             game_.hold(Button::A);
@@ -201,6 +207,18 @@ private:
         game_.steer(way, way.length() < 0.3f ? 0.0f : strength);
     }
 
+    /// While a slam charges or its ring runs, he steps back if he is too near, and otherwise stands
+    /// his ground: a step toward the boss would meet its ring sooner than he looked for it.
+    void standClearOfTheSlam() {
+        if (fromBoss() < clearOfTheCharge) {
+            keepAt(clearOfTheCharge);
+        } else {
+            game_.holdStick({});
+        }
+    }
+
+    bool slamComing() const { return charging() || boss_.waveRings[0].active; }
+
     void face(const xVec3& point) { game_.steer(level(point - game_.playerPosition()), 0.4f); }
 
     bool calm() const {
@@ -215,7 +233,11 @@ private:
 
     void shoot() {
         game_.release(Button::L);
-        if (charging() || boss_.waveRings[0].active || !calm()) {
+        if (slamComing()) {
+            standClearOfTheSlam();
+            return;
+        }
+        if (!calm()) {
             keepAt(std::max(clearOfTheCharge, shootingDistance), 1.0f);
             return;
         }
@@ -245,7 +267,11 @@ private:
     void strike() {
         if (!liesLow()) {
             game_.release(Button::B);
-            keepAt(clearOfTheCharge);
+            if (slamComing()) {
+                standClearOfTheSlam();
+            } else {
+                keepAt(clearOfTheCharge);
+            }
             return;
         }
         if (fromBoss() > 3.4f) {

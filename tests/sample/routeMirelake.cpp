@@ -99,46 +99,85 @@ void openTheCage(Game& game) {
     ASSERT_TRUE(follow(game, {{-12, 0, 14}, {-4, 0, 9}, {0, 0, 9.5f}, {2, 0, 12}}));
 }
 
-void rideTheRaft(Game& game) {
-    ASSERT_TRUE(follow(game, {onWay(22), onWay(32.3f)}));
-    ASSERT_TRUE(awaitAt(game, raftName, {1, 0, 36}, 1.0f));
-    ASSERT_TRUE(board(game, raftName));
-    ASSERT_TRUE(awaitAt(game, raftName, onWay(47), 1.0f));
-    ASSERT_TRUE(jumpTo(game, onWay(51)));
-}
-
 /// How near the place a keyboard player must stand to wait there: where it need not be exact, he
 /// does not fuss over the last few tenths.
 float waitingReach(const Game& game) {
     return game.reactionFrames() == 0 ? 0.3f : 0.7f;
 }
 
+/// When a keyboard player lets go of the key on his way: once he is past the end, as over a belt
+/// that carries him back while he stops, or in time to stop at the end.
+enum class LetGo { PastTheEnd, InTime };
+
+/// How far he runs on once he has let go, in frames of running: the keys take a reaction to let
+/// go, and he slides a little way to a stop.
+float runOnFrames(const Game& game) {
+    constexpr int slidingFrames = 9;
+    return static_cast<float>(game.reactionFrames() + slidingFrames);
+}
+
+/// On along the way to `beyond`, as a keyboard player keeps to the middle of a jetty or a belt: he
+/// makes for a place a little way ahead along it, since the keys' eight ways, turned with the
+/// camera, drift him off a straight line to its end.
+bool keepToTheWay(Game& game, float beyond, LetGo letGo) {
+    constexpr float lookingAhead = 2.0f;
+    xVec3 before = game.playerPosition();
+    const bool there = game.runUntil(
+        [&] {
+            const xVec3 now = game.playerPosition();
+            const xVec3 stop = now + (now - before) * runOnFrames(game);
+            before = now;
+            game.steer(onWay(std::min(now.z + lookingAhead, beyond)) - now);
+            return (letGo == LetGo::InTime ? stop : now).z > beyond;
+        },
+        10.0f);
+    if (there && letGo == LetGo::InTime) {
+        // He lets go, and sees where he comes to a stop before he closes what is left.
+        game.holdStick({});
+        game.runFrames(static_cast<int>(runOnFrames(game)));
+    }
+    return there && game.walkTo(onWay(beyond), waitingReach(game));
+}
+
+void rideTheRaft(Game& game) {
+    constexpr float jettyEnd = 32.3f;
+    ASSERT_TRUE(follow(game, {onWay(22)}));
+    ASSERT_TRUE(game.reactionFrames() == 0 ? follow(game, {onWay(jettyEnd)})
+                                           : keepToTheWay(game, jettyEnd, LetGo::InTime));
+    ASSERT_TRUE(awaitAt(game, raftName, {1, 0, 36}, 1.0f));
+    ASSERT_TRUE(board(game, raftName));
+    ASSERT_TRUE(awaitAt(game, raftName, onWay(47), 1.0f));
+    ASSERT_TRUE(jumpTo(game, onWay(51)));
+}
+
 /// Over the belt, which carries him back while he stops to look, a keyboard player holds the key
-/// until he is off it. He keeps to the middle of it, making for a place a little way ahead along
-/// it: the keys' eight ways, turned with the camera, drift him off a straight line to its end.
+/// until he is off it.
 bool crossTheBelt(Game& game, float beyond) {
     if (game.reactionFrames() == 0) {
         return follow(game, {onWay(75), onWay(beyond)});
     }
-    constexpr float lookingAhead = 2.0f;
-    return game.runUntil(
-               [&] {
-                   const xVec3 lead = game.playerLead();
-                   game.steer(onWay(std::min(lead.z + lookingAhead, beyond)) - lead);
-                   return lead.z > beyond;
-               },
-               10.0f) &&
-           game.walkTo(onWay(beyond), waitingReach(game));
+    return keepToTheWay(game, beyond, LetGo::PastTheEnd);
+}
+
+/// How far before a coil's arc he waits for it to rest, and how far beyond it he goes: far enough
+/// that he need not stop exactly to be out of its reach when it sparks again.
+constexpr float beforeTheCoil = 2.0f;
+constexpr float pastTheCoil = 2.0f;
+
+/// On along the boardwalk to `z`: by keys he lets go in time not to run on into a coil's reach.
+bool walkOnTo(Game& game, float z) {
+    return game.reactionFrames() == 0 ? game.walkTo(onWay(z), waitingReach(game))
+                                      : keepToTheWay(game, z, LetGo::InTime);
 }
 
 bool passCoil(Game& game, const char* name) {
     const auto rests = [&] { return game.count(name, Event::Off); };
     const float z = game.position(name).z;
-    if (!game.walkTo(onWay(z - 2.0f), waitingReach(game))) {
+    if (!walkOnTo(game, z - beforeTheCoil)) {
         return false;
     }
     const int before = rests();
-    return game.runUntil([&] { return rests() > before; }) && game.walkTo(onWay(z + 1.5f));
+    return game.runUntil([&] { return rests() > before; }) && walkOnTo(game, z + pastTheCoil);
 }
 
 void crossTheBoardwalks(Game& game) {

@@ -1,6 +1,7 @@
 #include "authoring/art/Mesh.h"
 
 #include <cmath>
+#include <algorithm>
 #include <map>
 #include <numbers>
 
@@ -70,6 +71,12 @@ xVec2 projectAlong(const xVec3& normal, const xVec3& position) {
         return {position.x, position.z};
     }
     return {facing.x > facing.z ? position.z : position.x, -position.y};
+}
+
+/// The palette holds colours without alpha, so a colour's alpha goes to its material: one palette
+/// material for each opacity.
+Material paletteMaterial(float alpha) {
+    return {.texture = std::string(paletteTexture), .color = Color{}.withAlpha(alpha)};
 }
 
 }  // namespace
@@ -188,20 +195,32 @@ Mesh Mesh::insideOut() const {
 
 Mesh Mesh::painted(Color color) const {
     const xVec2 uv = paletteCoordinates(color);
-    return withEachVertex(textured(paletteTexture), [&](Vertex& vertex) { vertex.uv = uv; });
+    return withEachVertex(withMaterial(paletteMaterial(color.a)),
+                          [&](Vertex& vertex) { vertex.uv = uv; });
 }
 
 Mesh Mesh::paintedBy(const std::function<Color(const xVec3&, const xVec3&)>& colorOf) const {
-    Mesh result = unshared(textured(paletteTexture));
-    for (const Triangle& triangle : result.triangles) {
+    Mesh result = unshared(*this);
+    result.materials.clear();
+    for (Triangle& triangle : result.triangles) {
         xVec3 middle;
         for (const u32 corner : triangle.corners) {
             middle += result.vertices[corner].position / 3.0f;
         }
-        const xVec2 uv = paletteCoordinates(colorOf(middle, result.normalOf(triangle)));
+        const Color color = colorOf(middle, result.normalOf(triangle));
+        const Material material = paletteMaterial(color.a);
+        const auto known = std::ranges::find(result.materials, material);
+        triangle.material = static_cast<u32>(known - result.materials.begin());
+        if (known == result.materials.end()) {
+            result.materials.push_back(material);
+        }
+        const xVec2 uv = paletteCoordinates(color);
         for (const u32 corner : triangle.corners) {
             result.vertices[corner].uv = uv;
         }
+    }
+    if (result.materials.empty()) {
+        result.materials = {paletteMaterial(1.0f)};
     }
     return result;
 }

@@ -79,10 +79,11 @@ struct Mesh {
     Mesh insideOut() const;
     Mesh twoSided() const { return *this + insideOut(); }
 
-    /// One plain colour, taken from the palette texture.
+    /// One plain colour, taken from the palette texture; its alpha goes to the material.
     Mesh painted(Color color) const;
 
-    /// A plain colour for each triangle, chosen by its middle and its normal.
+    /// A plain colour for each triangle, chosen by its middle and its normal; triangles of one
+    /// alpha share a material.
     Mesh paintedBy(const std::function<Color(const xVec3& at, const xVec3& normal)>& colorOf) const;
 
     /// One material, on the texture coordinates that the mesh has.

@@ -138,9 +138,14 @@ void addTub(Scene& scene, Landscape& land) {
         }
     }
     land.put({.solid = outside.painted(rgb(0xF8F8F4)), .decor = feet.painted(colors::gold)}, place);
-    const Name water = scene.model("TUB WATER", {plane(4.5f, 2.1f).painted(rgb(0x7CC8E8, 0.8f))});
+    // A prop shows at its own opacity, whatever its model's material says.
+    constexpr Color waterColor = rgb(0x7CC8E8, 0.8f);
+    const Name water = scene.model("TUB WATER", {plane(4.5f, 2.1f).painted(waterColor)});
     setPipeFlags(scene, water, PipeFlags().setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha));
-    scene.prop(medusor::tubName, water).at(place + g_Y3 * 1.02f).passable();
+    scene.prop(medusor::tubName, water)
+        .at(place + g_Y3 * 1.02f)
+        .tinted(Color{}.withAlpha(waterColor.a))
+        .passable();
 }
 
 /// The six small jellyfish of the boss, each on a loop of its own over the floor. They lie dead

@@ -55,6 +55,24 @@ TEST(AuthoredShapes, PaintPointsAtItsColourInThePalette) {
     EXPECT_NEAR(texel.b, 0x20, 4);
 }
 
+TEST(AuthoredShapes, PaintKeepsItsAlphaInTheMaterial) {
+    const Mesh water = plane(2, 2).painted(rgb(0x7CC8E8, 0.8f));
+    ASSERT_EQ(water.materials.size(), 1u);
+    EXPECT_EQ(water.materials[0].texture, paletteTexture);
+    EXPECT_EQ(water.materials[0].color.bytes().a, 204);
+
+    // A glass lid on a wooden box: the lid shares one material of its own.
+    const auto isLid = [](const xVec3& normal) { return normal.y > 0.5f; };
+    const Mesh chest = box({1, 1, 1}).paintedBy([&](const xVec3&, const xVec3& normal) {
+        return isLid(normal) ? rgb(0xC4F0FF, 0.5f) : rgb(0x5E4030);
+    });
+    ASSERT_EQ(chest.materials.size(), 2u);
+    for (const Triangle& triangle : chest.triangles) {
+        EXPECT_EQ(chest.materials[triangle.material].color.a,
+                  isLid(chest.normalOf(triangle)) ? 0.5f : 1.0f);
+    }
+}
+
 TEST(AuthoredShapes, ARigMustBeDepthFirst) {
     Rig rig;
     const int root = rig.add("root", -1, {});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/objects/Logic.h"
+#include "authoring/objects/Trigger.h"
 #include "authoring/sound/SoundBank.h"
 #include "sample/resident/resident.h"
 #include "sound/xSnd.h"
@@ -110,6 +111,35 @@ TEST(Talk, AHintGrowsToItsTextAndLeavesByItself) {
     EXPECT_TRUE(talking() && globals.player.inControl());
     game.runSeconds(0.3f);
     EXPECT_FALSE(talking());
+}
+
+/// Words in ivory on dark glass: how many pixels inside the hint box's rim are light.
+int lightPixelsInHintBox(const host::Picture& picture) {
+    constexpr basic_rect<int> inside = {90, 412, 460, 30};
+    int light = 0;
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        for (int x = inside.x; x < inside.x + inside.w; ++x) {
+            light += picture.at(x, y).r > 160 ? 1 : 0;
+        }
+    }
+    return light;
+}
+
+TEST(Talk, AHintThatTakesThePlaceOfAnotherShowsItsWordsFromItsFirstFrame) {
+    TestScene scene;
+    const sample::Talk first = sample::hint(scene, "FIRST", "The bell hangs up the hill.", 5.0f);
+    const sample::Talk second = sample::hint(scene, "SECOND", "Mind the ice.", 5.0f);
+    constexpr xVec3 pond = {0, 0, 12};
+    scene.trigger("POND").sphere(pond, 1.5f).link(second.startedBy(Event::EnterPlayer));
+    Game game(scene);
+    game.send("FIRST", Event::StartConversation, textParam(first.text));
+    game.runSeconds(0.5f);
+
+    // The trigger starts the second hint in the frame that the picture shows.
+    game.placePlayer(pond);
+    const host::Picture arriving = game.picture("hint given way");
+    ASSERT_EQ(ztalkbox::get_active(), &game.object("SECOND"));
+    EXPECT_GT(lightPixelsInHintBox(arriving), 100) << "an empty box";
 }
 
 TEST(Talk, TagsActWhenTheyAreRevealed) {

@@ -8,6 +8,7 @@
 #include "ui/menus/padPressEvents.h"
 #include "ui/text/zTextBox.h"
 #include "world/events/zEvent.h"
+#include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 
 Conversation gConversation;
@@ -121,6 +122,20 @@ void Conversation::start(ztalkbox& talker, const char* text, ztalkbox::callback*
     if (listener && listener == listener_) {
         listener->on_start();
     }
+    showFirstPiece();
+}
+
+/// A conversation begun outside the state machine, by an object's update after the boxes' turn,
+/// is drawn before the machine next runs. Its first words are revealed at once, so that a hint
+/// that takes the place of another shows its words and not an empty box. Begun while the machine
+/// runs, it waits for the machine, which goes on to it in the same frame; begun in a pause, it
+/// waits as the machine does.
+void Conversation::showFirstPiece() {
+    if (state_ != State::Start || machineRuns_ || zGameIsPaused()) {
+        return;
+    }
+    const TalkEvents::Hold hold(events);
+    step(State::Next);
 }
 
 void Conversation::stop() {
@@ -185,6 +200,7 @@ bool Conversation::isShownIn(const xtextbox& base) const {
 void Conversation::update(float dt) {
     // Links can chain conversations that never wait.
     constexpr int mostStepsPerFrame = 2048;
+    machineRuns_ = true;
     for (int steps = 0; state_ != State::Idle && steps < mostStepsPerFrame; ++steps) {
         const TalkEvents::Hold hold(events);
         const State next = nextState(dt);
@@ -193,6 +209,7 @@ void Conversation::update(float dt) {
         }
         step(next);
     }
+    machineRuns_ = false;
     sendPadEvents();
 }
 

@@ -81,6 +81,7 @@ private:
     };
 
     void refreshDialogBox();
+    void showFirstPiece();
     void step(State next);
     void enter(State state);
     State nextState(float dt);
@@ -105,6 +106,7 @@ private:
     void sendPadEvents();
 
     State state_ = State::Idle;
+    bool machineRuns_ = false;  ///< Within `update`'s steps, the events that they send among them.
     ztalkbox::callback* listener_ = nullptr;
     ztalkbox::answer_enum answer_ = ztalkbox::answer_enum::No;
     Hint prompt_;

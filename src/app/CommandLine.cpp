@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/UsageError.h"
+#include "app/discScenes.h"
 #include "app/parseNumber.h"
 #include "platform/host/input.h"
 
@@ -101,11 +102,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     option("--random-offset", "N", randomOffset,
            "Draw N extra random numbers as each scene starts");
     parser.get_formatter()->column_width(32);
-    parser.footer("Controls:\n" + host::describeControls() + "\n" + scriptHelp);
 
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
+        // The options are read by now, so the scenes are those of the disc that was given.
+        parser.footer("Controls:\n" + host::describeControls() + "\n" + scriptHelp +
+                      "\n\nScenes for --scene, on the disc:\n" +
+                      describeScenes(scenesOnDisc(line.host.disc)));
         return {.help = parser.help()};
     } catch (const CLI::ParseError& error) {
         throw UsageError(std::string(error.what()) + " (see --help)");

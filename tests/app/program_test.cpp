@@ -165,11 +165,23 @@ TEST(Program, DamageToTheHeroInTheSharedPackageIsBlamedOnThatPackage) {
                "from PLYR asset [0-9A-F]{8}$");
 }
 
-TEST(Program, HelpListsOptionsAndControls) {
+TEST(Program, HelpListsOptionsControlsAndTheScenesOfTheDisc) {
     const Outcome outcome = runProgram("--help");
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("--audio-out"),
                                                HasSubstr("--random-offset"), HasSubstr("W A S D")));
+    EXPECT_THAT(outcome.output, testing::AllOf(ContainsRegex("\n  MD00 MD01 [^\n]* +Marrowdeep\n"),
+                                               ContainsRegex("\n  B101 +Orlathon\n"),
+                                               testing::Not(HasSubstr("MNU3"))));
+
+    // Those of the disc that was given: here one with a single scene.
+    const TempFolder disc;
+    std::filesystem::create_directories(disc / "SW");
+    std::ofstream(disc / "SW" / "SW01.KAV");
+    std::ofstream(disc / "SW" / "notes.txt");
+    const std::string given = runProgram("--disc '" + disc.path().string() + "' --help").output;
+    EXPECT_THAT(given, testing::AllOf(ContainsRegex("\n  SW01 +Stingmeadow\n"),
+                                      testing::Not(HasSubstr("MD00"))));
 }
 
 TEST(Program, QuitsAfterItsFramesOrOnAnInterrupt) {

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/discScenes.h"
 #include "app/randomOffset.h"
 #include "app/trace.h"
 #include "authoring/Disc.h"
@@ -165,23 +166,7 @@ fs::path buildFolder() {
 }
 
 std::vector<std::string> sampleScenes() {
-    // A scene's package is the only main package in its world's folder: MD/MD01.KAV.
-    const auto isScene = [](const fs::path& file) {
-        const std::string code = file.stem().string();
-        const std::string world = file.parent_path().filename().string();
-        return file.extension() == ".KAV" && code.size() == 4 && code.starts_with(world) &&
-               std::isdigit(static_cast<unsigned char>(code[2])) &&
-               std::isdigit(static_cast<unsigned char>(code[3]));
-    };
-    std::vector<std::string> codes;
-    for (const fs::directory_entry& entry :
-         fs::recursive_directory_iterator(buildFolder() / "disc")) {
-        if (entry.is_regular_file() && isScene(entry.path())) {
-            codes.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(codes.begin(), codes.end());
-    return codes;
+    return app::scenesOnDisc(buildFolder() / "disc");
 }
 
 void writeTestDisc(const fs::path& disc, const GameOptions& options) {

@@ -76,6 +76,9 @@ struct Task {
     _zPortal portal;  ///< Without an asset when the task cannot be travelled to.
 
     bool is(TaskStatus status) const { return counter && TaskStatus{counter->count} == status; }
+
+    /// Found, and with somewhere for the taxi to go.
+    bool isReachable() const { return portal.asset && counter && counter->count > 0; }
 };
 
 struct World {
@@ -236,12 +239,14 @@ void updateSlots(const World& world) {
     }
 }
 
+/// The taxi is offered only where the confirm button takes it: a found task that the taxi does
+/// not go to shows its description alone.
 void describe(const Task& task) {
     const bool locked = task.is(TaskStatus::Locked);
     show(screen.description, false);
     screen.description = task.description;
     show(screen.description, !locked);
-    show(screen.takeBus, !locked);
+    show(screen.takeBus, !locked && task.isReachable());
     show(screen.taskNone, locked);
 }
 
@@ -262,8 +267,7 @@ void travel(u32 world, u32 slot) {
 }
 
 void answerConfirmButton(const Task& task) {
-    const bool reachable = task.portal.asset && task.counter && task.counter->count > 0;
-    if (!reachable || !task.glow->buttons.has(PadButton::A)) {
+    if (!task.isReachable() || !task.glow->buttons.has(PadButton::A)) {
         return;
     }
     if (isShowing(screen.confirmText)) {

@@ -494,6 +494,28 @@ TEST(PauseMenu, TheTaxiGoesToOpenTasksAfterAConfirmation) {
     EXPECT_EQ(objectsShowing(), 0);
 }
 
+/// The ghost needs Tewla and the double Grumbo, whom the taxi does not bring: their tasks are
+/// described but offer no ride.
+TEST(PauseMenu, ATaskThatTheTaxiDoesNotGoToOffersNoRide) {
+    TestScene meadow(sample::sceneCode::stingmeadow);
+    sample::opensTask(meadow, 1);
+    Game game({.scene = sample::sceneCode::stingmeadow, .packages = {&meadow}});
+    game.send("GY_TASK_COUNTER_01", Event::Count1);
+    openPauseMenu(game);
+    choose(game, menuName::pauseWorlds);
+    see(game, "PAUSE TASK UIF 0201");
+    EXPECT_TRUE(showing(menuName::takeTaxi));
+
+    for (int world = 0; world < 5; ++world) {
+        game.tap(Button::Down);
+    }
+    see(game, "PAUSE TASK UIF 1101");
+    EXPECT_FALSE(showing(menuName::takeTaxi));
+    game.tap(Button::A);
+    game.runSeconds(0.2f);
+    EXPECT_FALSE(showing(menuName::taxiConfirm));
+}
+
 /// Each level of a fight is listed in its place, with as many task slots as the game gives it:
 /// one for the first two bosses' levels, two for the last one's. Its tasks show locked until the
 /// player has been there.

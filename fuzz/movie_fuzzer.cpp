@@ -24,13 +24,16 @@ void require(bool condition) {
 }
 
 std::unique_ptr<Movie> openMovie(std::span<const u8> file) {
-    return Movie::open(static_cast<u32>(file.size()), [file](u32 offset, std::span<u8> bytes) {
-        if (offset > file.size() || bytes.size() > file.size() - offset) {
-            return false;
-        }
-        std::memcpy(bytes.data(), file.data() + offset, bytes.size());
-        return true;
-    });
+    Movie::Opening opening =
+        Movie::open(static_cast<u32>(file.size()), [file](u32 offset, std::span<u8> bytes) {
+            if (offset > file.size() || bytes.size() > file.size() - offset) {
+                return false;
+            }
+            std::memcpy(bytes.data(), file.data() + offset, bytes.size());
+            return true;
+        });
+    require((opening.movie == nullptr) == !opening.problem.empty());
+    return std::move(opening.movie);
 }
 
 /// Gives the number of frames shown.

@@ -8,8 +8,10 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/report.h"
@@ -27,6 +29,9 @@ constexpr const char* containers = "avi,bink,matroska,mov,mpeg,nut,ogg";
 
 /// Reading this many frames ahead keeps the sound from running dry.
 constexpr std::size_t framesAhead = 8;
+
+/// Pictures beyond this rate are damage: no screen shows them, and the movie would be over at once.
+constexpr double highestFrameRate = 240.0;
 
 /// Sound beyond these is damage: the resampler would spend seconds making filters for it.
 constexpr int highestSampleRate = 192'000;
@@ -126,7 +131,8 @@ struct Movie::State {
     s64 pauseTick = 0;
 
     bool openContainer();
-    bool openVideo();
+    /// Gives what is wrong with the pictures, or nothing.
+    std::string openVideo();
     void openAudio();
     void readAhead();
     void playSound(const AVPacket& packet);
@@ -153,22 +159,31 @@ bool Movie::State::openContainer() {
     return avformat_find_stream_info(opened, nullptr) >= 0;
 }
 
-bool Movie::State::openVideo() {
+std::string Movie::State::openVideo() {
     videoStream = av_find_best_stream(container.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoStream < 0) {
-        return false;
+        return "it has no pictures";
     }
     AVStream* stream = container->streams[videoStream];
     width = stream->codecpar->width;
     height = stream->codecpar->height;
     framesPerSecond = av_q2d(av_guess_frame_rate(container.get(), stream, nullptr));
     video = openDecoder(*stream);
-    if (!video || std::min(width, height) < 1 || std::max(width, height) > largestSide ||
-        !(framesPerSecond >= 1.0)) {
-        return false;
+    if (!video) {
+        return "its pictures cannot be decoded";
+    }
+    if (std::min(width, height) < 1 || std::max(width, height) > largestSide) {
+        return "its pictures are " + std::to_string(width) + " by " + std::to_string(height) +
+               ", not 1 to " + std::to_string(largestSide) + " a side";
+    }
+    if (!(framesPerSecond >= 1.0 && framesPerSecond <= highestFrameRate)) {
+        char rate[32];
+        std::snprintf(rate, sizeof rate, "%g", framesPerSecond);
+        return std::string("it has ") + rate + " pictures a second, not 1 to " +
+               std::to_string(static_cast<int>(highestFrameRate));
     }
     pixels.resize(static_cast<std::size_t>(width) * height);
-    return true;
+    return {};
 }
 
 /// A movie whose sound cannot be played runs silent.
@@ -287,15 +302,18 @@ Movie::~Movie() {
     console::lineInClear();
 }
 
-std::unique_ptr<Movie> Movie::open(u32 fileSize, ReadFunction read) {
+Movie::Opening Movie::open(u32 fileSize, ReadFunction read) {
     av_log_set_level(AV_LOG_QUIET);
     auto state = std::make_unique<State>();
     state->file = {fileSize, std::move(read)};
-    if (!state->openContainer() || !state->openVideo()) {
-        return nullptr;
+    if (!state->openContainer()) {
+        return {.problem = "it is no movie of a kind that the game plays"};
+    }
+    if (std::string problem = state->openVideo(); !problem.empty()) {
+        return {.problem = std::move(problem)};
     }
     state->openAudio();
-    return std::unique_ptr<Movie>(new Movie(std::move(state)));
+    return {.movie = std::unique_ptr<Movie>(new Movie(std::move(state)))};
 }
 
 int Movie::width() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "platform/base/vectors.h"
 
@@ -16,9 +17,14 @@ public:
     /// Fills `bytes` from that place of the file; false when it cannot.
     using ReadFunction = std::function<bool(u32 offset, std::span<u8> bytes)>;
 
-    /// Null when the file is no movie. Nothing is read but through `read`, whatever the file refers
-    /// to.
-    static std::unique_ptr<Movie> open(u32 fileSize, ReadFunction read);
+    /// A movie, or no movie and what is wrong with the file.
+    struct Opening {
+        std::unique_ptr<Movie> movie;
+        std::string problem;
+    };
+
+    /// Nothing is read but through `read`, whatever the file refers to.
+    static Opening open(u32 fileSize, ReadFunction read);
     ~Movie();
 
     int width() const;

@@ -20,7 +20,7 @@ namespace {
 Movie* playing = nullptr;
 
 /// The video library sees nothing of the disc but this one file.
-std::unique_ptr<Movie> openMovie(tag_xFile& file) {
+Movie::Opening openMovie(tag_xFile& file) {
     return Movie::open(iFileGetSize(&file), [&file](u32 offset, std::span<u8> bytes) {
         iFileSeek(&file, static_cast<s32>(offset), SeekFrom::Start);
         return iFileRead(&file, bytes.data(), static_cast<u32>(bytes.size())) == bytes.size();
@@ -72,7 +72,8 @@ std::optional<u32> PlayFMV(const char* path, u32 firstFrame, PadButtons skipButt
 
     tag_xFile file;
     const bool onDisc = iFileOpen(path, {}, &file);
-    const std::unique_ptr<Movie> movie = onDisc ? openMovie(file) : nullptr;
+    Movie::Opening opening = onDisc ? openMovie(file) : Movie::Opening{};
+    const std::unique_ptr<Movie> movie = std::move(opening.movie);
     std::optional<u32> resumeFrame;
     if (movie) {
         const float volume = gSnd.volumeOf(sound_category::Cutscene);
@@ -85,7 +86,8 @@ std::optional<u32> PlayFMV(const char* path, u32 firstFrame, PadButtons skipButt
     if (!onDisc) {
         reportProblem("%s: the movie is not on the disc, and is skipped", path);
     } else if (!movie) {
-        reportProblem("%s: the file cannot be read as a movie, and is skipped", path);
+        reportProblem("%s: the file cannot be read as a movie (%s), and is skipped", path,
+                      opening.problem.c_str());
     } else if (movie->isBroken()) {
         reportProblem("%s: the movie breaks off at frame %u, and the rest is skipped", path,
                       movie->currentFrame());

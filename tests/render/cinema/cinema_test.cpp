@@ -24,6 +24,7 @@
 namespace {
 
 using namespace authoring;
+using namespace std::string_view_literals;
 using testing::HasSubstr;
 
 constexpr float length = 5.0f;
@@ -364,6 +365,29 @@ TEST(Movies, ALargeOneIsShrunkAndCanBeSkipped) {
     EXPECT_FALSE(cinema.isShowingMovie());
 }
 
+/// The movie with its pictures' stream header changed to claim that rate, in pictures a second.
+/// They are also said to be plain pixels, since the compressed pictures would tell their own rate.
+Bytes claimingPictureRate(Bytes movie, u32 perSecond) {
+    const std::string_view text(reinterpret_cast<const char*>(movie.data()), movie.size());
+    // Both headers' fields follow their name and size. The stream header begins with the kind of
+    // stream and its handler, and has the scale and the rate, whose quotient is the rate, at 20
+    // and 24; the format's compression is at 16.
+    constexpr std::size_t handlerAt = 4;
+    constexpr std::size_t scaleAt = 20;
+    constexpr std::size_t rateAt = 24;
+    constexpr std::size_t compressionAt = 16;
+    constexpr std::size_t headOfChunk = 8;
+    constexpr u32 plainPixels = 0;
+    const std::size_t stream = text.find("vids"sv);
+    const std::size_t format = text.find("strf"sv, stream) + headOfChunk;
+    EXPECT_EQ(text.substr(stream - headOfChunk, 4), "strh");
+    movie.at<le<u32>>(stream + handlerAt) = plainPixels;
+    movie.at<le<u32>>(stream + scaleAt) = 1u;
+    movie.at<le<u32>>(stream + rateAt) = perSecond;
+    movie.at<le<u32>>(format + compressionAt) = plainPixels;
+    return movie;
+}
+
 /// The bytes of the movie's file, and what the line that skips it says.
 using BadMovieCase = std::pair<std::string_view, std::string_view>;
 
@@ -374,6 +398,8 @@ TEST_P(BadMovie, IsSkippedWithOneLineThatSaysWhy) {
     Bytes movie = bytes == "cut" ? clockMovie() : Bytes().addText(bytes);
     if (bytes == "cut") {
         movie.resize(movie.size() / 4);
+    } else if (bytes == "fast") {
+        movie = claimingPictureRate(clockMovie(), 2'000'000'000);
     }
     Cinema cinema(movie);
     testing::internal::CaptureStderr();
@@ -388,6 +414,8 @@ INSTANTIATE_TEST_SUITE_P(Movies, BadMovie,
                          testing::Values(BadMovieCase{"cut", "the movie breaks off at frame"},
                                          BadMovieCase{"", "the movie is not on the disc"},
                                          BadMovieCase{"no movie", "cannot be read as a movie"},
+                                         BadMovieCase{"fast", "2e+09 pictures a second, not 1 "
+                                                              "to 240"},
                                          BadMovieCase{"ffconcat version 1.0\nfile PellLogo.bik\n",
                                                       "cannot be read as a movie"}),
                          [](const auto& info) { return std::to_string(info.index); });

@@ -16,7 +16,8 @@ constexpr float cheekLip = 0.12f;
 constexpr float cheekThickness = 0.2f;
 
 /// A cheek of dressed stone, like the town's plinth, against a side of a bank that rises toward +Z,
-/// standing out from it toward +X. It is only to be seen: what stops a hero is the bank's own side.
+/// standing out from it toward +X. It is only to be seen: a hero who comes at it from the side is
+/// stopped by the low turf bank outside it (`sideBanks`).
 Mesh cheek(const xVec3& bankSize) {
     const float half = bankSize.z / 2;
     // Drawn over (height, z) and laid on its side, so that the prism's height runs across the bank.

@@ -56,8 +56,9 @@ inline constexpr xVec3 glowWorms[] = {{-20, 0, 18.5f}, {-28, 2.4f, 44}, {25.5f, 
 
 /// Round the square, 10.2 out from its middle, each the prop of this stem and its number from 1.
 /// Those beside the road in stand wide of it, off the way from it to the stalls, where the camera
-/// behind one who walks up to a stall keeper would have one between it and him.
-inline constexpr float squareLampYaws[] = {20, 70, 110, 150, 210, 250, 290, 340};
+/// behind one who walks up to a stall keeper would have one between it and him; the west one
+/// stands a little nearer the road, off the way up to the grocer from the lane to the west arena.
+inline constexpr float squareLampYaws[] = {20, 70, 110, 150, 205, 250, 290, 340};
 inline constexpr const char* squareLampStem = "SQUARE LAMP ";
 
 /// On the west lawn, between the south cliff's bank and the frozen pond: a plinth that has lost

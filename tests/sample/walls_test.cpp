@@ -201,19 +201,22 @@ constexpr float usualDistance = 5.0f;
 constexpr float kneeHeight = 0.3f;
 constexpr float hisDepth = 0.45f;
 
-/// Whether the camera sees his knees, or something solid stands between them and it: a wall, a
+/// Whether the camera sees that point of him, or something solid stands between them: a wall, a
 /// bench, or a gate's bars or pillars, which the camera itself passes.
-bool cameraSeesHisKnees(const xVec3& feet) {
+bool cameraSees(const xVec3& him) {
     const xVec3 eye = globals.camera.matrix.pos;
-    const xVec3 knees = feet + xVec3{0, kneeHeight, 0};
-    const float length = (knees - eye).length();
+    const float length = (him - eye).length();
     const xRay3 sight = {
-        eye, (knees - eye) / length, 0.0f, length, {RayFlag::HasMin, RayFlag::HasMax}};
+        eye, (him - eye) / length, 0.0f, length, {RayFlag::HasMin, RayFlag::HasMax}};
     xCollis hit;
     const CollisionMask solid = {CollisionClass::Static, CollisionClass::Dynamic,
                                  CollisionClass::Level};
     return !xRayHitsSceneFlags(globals.camera.scene, sight, hit, CollisionClass::Player, solid) ||
            hit.dist > length - hisDepth;
+}
+
+bool cameraSeesHisKnees(const xVec3& feet) {
+    return cameraSees(feet + xVec3{0, kneeHeight, 0});
 }
 
 /// By the cheat's button, once the scene has settled.
@@ -289,6 +292,42 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeALampPostPassesIt) {
             << "the camera is pressed against him at " << name;
     }
     game.picture("corvel before a lamp post of the square");
+}
+
+TEST(Walls, OneWhoTalksToTheGrocerIsSeenPastTheSquaresLamps) {
+    // Walked up to her stall from the road in, the lane to the west arena, the west road and the
+    // square, he is seen for the whole talk: no lamp post stands on the line from the camera,
+    // which stays behind him, to him.
+    constexpr xVec3 ways[] = {{3.5f, 0, -3.5f}, {0, 0, -5}, {-3.5f, 0, 3.5f}, {3.5f, 0, 3.5f}};
+    constexpr const char* talk = "GROCER CHAT TALK";
+    constexpr float chest = 0.5f;
+    Game game({.scene = sample::sceneCode::town});
+    ASSERT_TRUE(settle(game, 30));
+    const xVec3 grocer = game.position(sample::town::grocerName);
+    for (const xVec3& way : ways) {
+        game.placePlayer(grocer + way);
+        ASSERT_TRUE(settle(game));
+        const int started = game.count(talk, Event::OnConversationStart);
+        ASSERT_TRUE(game.walkTo(sample::town::grocerName, 1.7f)) << way.x << ", " << way.z;
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                game.tap(Button::R);
+                return game.count(talk, Event::OnConversationStart) > started;
+            },
+            5.0f))
+            << way.x << ", " << way.z;
+        game.runSeconds(1.0f);
+        EXPECT_TRUE(cameraSees(game.playerPosition() + xVec3{0, chest, 0}))
+            << "something stands between the camera and him, come from " << way.x << ", "
+            << way.z;
+        game.picture("corvel talking to the grocer");
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                game.tap(Button::A);
+                return game.count(talk, Event::OnConversationEnd) >= started + 1;
+            },
+            10.0f));
+    }
 }
 
 /// How far the camera stands on the near side of a closed gateway's thorns, those being the prop

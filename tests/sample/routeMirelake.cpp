@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "effects/weather/xClimate.h"
 #include "foundation/math/xVec3.h"
@@ -37,8 +39,16 @@ bool awaitAt(Game& game, const char* platform, const xVec3& place, float reach) 
                          30.0f);
 }
 
+/// Jumps onto a platform that may be moving, steering for where he sees that it will have gone by
+/// the time his keys take; its height is where it is.
 bool board(Game& game, const char* platform) {
-    return jumpTo(game, [&] { return game.position(platform); });
+    xVec3 before = game.position(platform);
+    return jumpTo(game, [&] {
+        const xVec3 now = game.position(platform);
+        const xVec3 drift = (now - before).horizontal();
+        before = now;
+        return now + drift * static_cast<float>(game.reactionFrames());
+    });
 }
 
 /// Steers for a place in the air, until the player has come down.
@@ -105,10 +115,6 @@ float waitingReach(const Game& game) {
     return game.reactionFrames() == 0 ? 0.3f : 0.7f;
 }
 
-/// When a keyboard player lets go of the key on his way: once he is past the end, as over a belt
-/// that carries him back while he stops, or in time to stop at the end.
-enum class LetGo { PastTheEnd, InTime };
-
 /// How far he runs on once he has let go, in frames of running: the keys take a reaction to let
 /// go, and he slides a little way to a stop.
 float runOnFrames(const Game& game) {
@@ -116,10 +122,11 @@ float runOnFrames(const Game& game) {
     return static_cast<float>(game.reactionFrames() + slidingFrames);
 }
 
-/// On along the way to `beyond`, as a keyboard player keeps to the middle of a jetty or a belt: he
-/// makes for a place a little way ahead along it, since the keys' eight ways, turned with the
-/// camera, drift him off a straight line to its end.
-bool keepToTheWay(Game& game, float beyond, LetGo letGo) {
+/// On along the way to `beyond`, as a keyboard player keeps to the middle of a jetty, a belt or a
+/// path: he makes for a place a little way ahead along it, since the keys' eight ways, turned with
+/// the camera, drift him off a straight line to its end, and lets go in time to stop there, going
+/// by how fast he sees himself go (on a belt that carries him back, slower than he runs).
+bool keepToTheWay(Game& game, float beyond) {
     constexpr float lookingAhead = 2.0f;
     xVec3 before = game.playerPosition();
     const bool there = game.runUntil(
@@ -128,35 +135,34 @@ bool keepToTheWay(Game& game, float beyond, LetGo letGo) {
             const xVec3 stop = now + (now - before) * runOnFrames(game);
             before = now;
             game.steer(onWay(std::min(now.z + lookingAhead, beyond)) - now);
-            return (letGo == LetGo::InTime ? stop : now).z > beyond;
+            return stop.z > beyond;
         },
         10.0f);
-    if (there && letGo == LetGo::InTime) {
-        // He lets go, and sees where he comes to a stop before he closes what is left.
-        game.holdStick({});
-        game.runFrames(static_cast<int>(runOnFrames(game)));
+    if (!there) {
+        return false;
     }
-    return there && game.walkTo(onWay(beyond), waitingReach(game));
+    // He lets go, and sees where he comes to a stop before he closes what is left.
+    game.holdStick({});
+    game.runFrames(static_cast<int>(runOnFrames(game)));
+    return game.walkTo(onWay(beyond), waitingReach(game));
 }
 
 void rideTheRaft(Game& game) {
     constexpr float jettyEnd = 32.3f;
     ASSERT_TRUE(follow(game, {onWay(22)}));
     ASSERT_TRUE(game.reactionFrames() == 0 ? follow(game, {onWay(jettyEnd)})
-                                           : keepToTheWay(game, jettyEnd, LetGo::InTime));
+                                           : keepToTheWay(game, jettyEnd));
     ASSERT_TRUE(awaitAt(game, raftName, {1, 0, 36}, 1.0f));
     ASSERT_TRUE(board(game, raftName));
     ASSERT_TRUE(awaitAt(game, raftName, onWay(47), 1.0f));
     ASSERT_TRUE(jumpTo(game, onWay(51)));
 }
 
-/// Over the belt, which carries him back while he stops to look, a keyboard player holds the key
-/// until he is off it.
 bool crossTheBelt(Game& game, float beyond) {
     if (game.reactionFrames() == 0) {
         return follow(game, {onWay(75), onWay(beyond)});
     }
-    return keepToTheWay(game, beyond, LetGo::PastTheEnd);
+    return keepToTheWay(game, beyond);
 }
 
 /// How far before a coil's arc he waits for it to rest, and how far beyond it he goes: far enough
@@ -167,7 +173,7 @@ constexpr float pastTheCoil = 2.0f;
 /// On along the boardwalk to `z`: by keys he lets go in time not to run on into a coil's reach.
 bool walkOnTo(Game& game, float z) {
     return game.reactionFrames() == 0 ? game.walkTo(onWay(z), waitingReach(game))
-                                      : keepToTheWay(game, z, LetGo::InTime);
+                                      : keepToTheWay(game, z);
 }
 
 bool passCoil(Game& game, const char* name) {
@@ -178,6 +184,34 @@ bool passCoil(Game& game, const char* name) {
     }
     const int before = rests();
     return game.runUntil([&] { return rests() > before; }) && walkOnTo(game, z + pastTheCoil);
+}
+
+/// Until a burr from the chute has rolled across the way. By keys he sets off as soon as he sees it
+/// well past, which leaves him most of the time before the next: the chute lets one go every three
+/// seconds, and one who reacts late would meet the next if he waited out a set time.
+bool awaitABurr(Game& game) {
+    const int launched = game.count(chuteName, Event::GenerateBoulder);
+    if (!game.runUntil([&] { return game.count(chuteName, Event::GenerateBoulder) > launched; })) {
+        return false;
+    }
+    if (game.reactionFrames() == 0) {
+        game.runSeconds(2.7f);  // Until it has rolled by.
+        return true;
+    }
+    constexpr int burrs = 3;
+    constexpr float wellPast = 2.5f;
+    std::vector<std::string> comingUp;
+    for (int index = 0; index < burrs; ++index) {
+        const std::string burr = std::string(chuteName) + " BURR " + std::to_string(index);
+        if (game.position(burr).x < onWay(0).x) {
+            comingUp.push_back(burr);
+        }
+    }
+    return game.runUntil([&] {
+        return std::ranges::any_of(comingUp, [&](const std::string& burr) {
+            return game.isVisible(burr) && game.position(burr).x > onWay(0).x + wellPast;
+        });
+    });
 }
 
 void crossTheBoardwalks(Game& game) {
@@ -193,11 +227,10 @@ void crossTheBoardwalks(Game& game) {
     }
     ASSERT_TRUE(follow(game, {onWay(91.5f)}));
 
-    const int burrs = game.count(chuteName, Event::GenerateBoulder);
-    ASSERT_TRUE(
-        game.runUntil([&] { return game.count(chuteName, Event::GenerateBoulder) > burrs; }));
-    game.runSeconds(2.7f);  // Until it has rolled by.
-    ASSERT_TRUE(follow(game, {onWay(100.8f)}));
+    ASSERT_TRUE(awaitABurr(game));
+    constexpr float isleEnd = 100.8f;
+    ASSERT_TRUE(game.reactionFrames() == 0 ? follow(game, {onWay(isleEnd)})
+                                           : keepToTheWay(game, isleEnd));
 }
 
 void crossTheGoo(Game& game) {

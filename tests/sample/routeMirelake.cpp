@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collision/response/xEntCollis.h"
 #include "effects/weather/xClimate.h"
 #include "foundation/math/xVec3.h"
 #include "player/thrown/zThrownRecord.h"
@@ -40,15 +41,18 @@ bool awaitAt(Game& game, const char* platform, const xVec3& place, float reach) 
 }
 
 /// Jumps onto a platform that may be moving, steering for where he sees that it will have gone by
-/// the time his keys take; its height is where it is.
+/// the time his keys take; its height is where it is. True once he stands on it, which his height
+/// alone does not tell where it floats little lower than what he jumped from.
 bool board(Game& game, const char* platform) {
     xVec3 before = game.position(platform);
-    return jumpTo(game, [&] {
+    const bool landed = jumpTo(game, [&] {
         const xVec3 now = game.position(platform);
         const xVec3 drift = (now - before).horizontal();
         before = now;
         return now + drift * static_cast<float>(game.reactionFrames());
     });
+    const xEnt* floor = globals.player.ent.collis->floor().object;
+    return landed && floor == &game.object(platform);
 }
 
 /// Steers for a place in the air, until the player has come down.

@@ -66,6 +66,8 @@ constexpr float lowShare = 0.5f;
 constexpr float beamReach = 2.6f;
 /// Her way takes her steeply off a beam's line when it runs within 45 degrees of straight away.
 constexpr float steeplyOff = 0.7071f;
+/// Farther than this from a beam's line she steps aside from it to the side she is on.
+constexpr float offTheLine = 1.0f;
 /// She runs round the middle of the ring this far out, and stays where she is once within this
 /// cosine of her place round it.
 constexpr float runRadius = 8.0f;
@@ -293,6 +295,9 @@ private:
         if (state != BeamState::Focus) {
             turnedAtTheGlow_ = false;
         }
+        if (state != BeamState::Fire && state != BeamState::Unfocus) {
+            stepAside_ = 0.0f;
+        }
         lastBeam_ = state;
         const float wayIn = runRadius - fromCentre.length();
         const xVec2 way = roundward * (wayRound_ * 3.0f) + outward * wayIn;
@@ -306,7 +311,7 @@ private:
     /// Her `way`, unless she is within reach of a beam that still burns where its line runs low
     /// enough to touch her, and her way does not take her steeply off the line: then straight
     /// away from it, as a person steps aside from a beam that runs out toward her.
-    xVec2 heldOffTheLine(const zNPCGoalGrimwakeBeam::beam_data& beam, const xVec2& way) const {
+    xVec2 heldOffTheLine(const zNPCGoalGrimwakeBeam::beam_data& beam, const xVec2& way) {
         const xVec2 across = {beam.dir.y, -beam.dir.x};
         const xVec2 fromGhost = me() - beam.origin;
         const float aside = across.dot(fromGhost);
@@ -314,18 +319,22 @@ private:
         if (!runsLow || std::fabs(aside) > beamReach + carriesOn()) {
             return way;
         }
-        // On the line she keeps stepping the way she steps already, or else the way hers leans.
+        // Near the line she keeps to the side she took, lest the keys, which change late, carry
+        // her to and fro across it. On it she takes the way she steps already, or else the way
+        // hers leans; clear of it, the side she is on.
         const float leaning = way.dot(across);
-        const float stepping = velocity_.dot(across);
-        float from = aside;
-        if (std::fabs(aside) < onTheLine) {
-            from = std::fabs(stepping) > standingSpeed ? stepping : leaning;
+        if (stepAside_ == 0.0f || std::fabs(aside) > offTheLine) {
+            const float stepping = velocity_.dot(across);
+            float from = aside;
+            if (std::fabs(aside) < onTheLine) {
+                from = std::fabs(stepping) > standingSpeed ? stepping : leaning;
+            }
+            stepAside_ = from >= 0.0f ? 1.0f : -1.0f;
         }
-        const float side = from >= 0.0f ? 1.0f : -1.0f;
-        if (leaning * side > steeplyOff * way.length()) {
+        if (leaning * stepAside_ > steeplyOff * way.length()) {
             return way;
         }
-        return across * (side * way.length());
+        return across * (stepAside_ * way.length());
     }
 
     /// How far back from `from` against `heading` she can go, up to `most`, before the headstones:
@@ -348,15 +357,18 @@ private:
 
     /// Just behind where the pass will start, beside its line, if she can be there before the
     /// flames start `flamesIn` seconds from now; if not, she stands aside out of reach of its
-    /// waves until it has gone by. Before she knows when they start, she makes for behind it.
+    /// waves until it has gone by, unless that is farther still. Before she knows when they
+    /// start, she makes for behind it.
     void waitForThePass(std::optional<float> flamesIn) {
         releaseLasso();
         const xVec2 heading = (centre() - ghostAt()).normal();
-        const xVec2 spot =
-            ghostAt() - heading * waitingBehind + sideOfPass(heading) * besideTheHands;
+        const xVec2 side = sideOfPass(heading);
+        const xVec2 spot = ghostAt() - heading * waitingBehind + side * besideTheHands;
         if (flamesIn && !standingAside_) {
-            const float runFor = (spot - me()).length() / runSpeed + reactionTime();
-            standingAside_ = runFor + sparedTime > *flamesIn;
+            const float behindIn = (spot - me()).length();
+            const float asideIn = clearOfTheWaves - side.dot(me() - centre());
+            const float runFor = behindIn / runSpeed + reactionTime();
+            standingAside_ = runFor + sparedTime > *flamesIn && asideIn < behindIn;
         }
         if (standingAside_) {
             standAside(heading);
@@ -426,6 +438,7 @@ private:
     bool turnedAtTheGlow_ = false;  ///< For the beam whose eyes glow now.
     bool standingAside_ = false;    ///< Out of the way of the coming flame pass.
     float wayRound_ = 1.0f;         ///< One way round the middle, or back, or 0 to stay put.
+    float stepAside_ = 0.0f;        ///< Off the line of the burning beam, to one side, or 0.
     xVec2 lastPlace_;
     xVec2 velocity_;  ///< Hers, as seen from one frame to the next.
     GoalId lastGoal_ = GoalId::None;

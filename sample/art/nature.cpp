@@ -206,9 +206,8 @@ std::vector<xVec3> outlineRound(std::span<const RibFoot> row, std::span<const xV
     }
     // The hull's two chains, each turning one way only as it runs from the southmost point to the
     // northmost, by z and then x.
-    std::ranges::sort(points, [](const xVec2& a, const xVec2& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::ranges::sort(
+        points, [](const xVec2& a, const xVec2& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     const auto turn = [](const xVec2& a, const xVec2& b, const xVec2& c) {
         return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     };
@@ -227,7 +226,7 @@ std::vector<xVec3> outlineRound(std::span<const RibFoot> row, std::span<const xV
     };
     const std::vector<xVec2> west = chain(Side::West);
     const std::vector<xVec2> east = chain(Side::East);
-    const float ground = row.front().at.y;
+    const float ground = row.empty() ? alsoRound.front().y : row.front().at.y;
     std::vector<xVec3> corners;
     // Down the east side from the north, then up the west side back to the north.
     for (auto point = east.rbegin(); point != east.rend(); ++point) {
@@ -274,7 +273,8 @@ Mesh ridgeWithin(const std::vector<xVec3>& corners, const BenchSection& section)
                      const float z = south.z + length * std::clamp(v, inside, 1.0f - inside);
                      const xVec2 reach = acrossOutlineAt(corners, z);
                      const float half = (reach.y - reach.x) / 2;
-                     const float up = std::min(rise, half * steepest) * (1.0f - std::abs(2 * u - 1));
+                     const float up =
+                         std::min(rise, half * steepest) * (1.0f - std::abs(2 * u - 1));
                      return xVec3{reach.x + (reach.y - reach.x) * u, edge + up, z};
                  })
         .tiled(tile::moss, turfTile);

@@ -54,8 +54,9 @@ struct RibFoot {
 };
 /// The narrowest outline round rib feet at the ground, and round other corners that stand among
 /// them, such as a cottage's: from its northmost corner clockwise seen from above, back to that
-/// corner again, on the ground of the first foot.
-std::vector<xVec3> outlineRound(std::span<const RibFoot> row, std::span<const xVec3> alsoRound = {});
+/// corner again, on the ground of the first foot, or of the first other corner if there is none.
+std::vector<xVec3> outlineRound(std::span<const RibFoot> row,
+                                std::span<const xVec3> alsoRound = {});
 /// A low bank of turf all round a row of rib feet on one side of their arches, with a ridge of
 /// turf over the gaps between the feet, neither of which gives footing. A hero who backs into a
 /// foot stops at the bank's foot, out from under the rib, and the camera behind him sees over the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "authoring/anim/AnimTable.h"
@@ -75,7 +76,7 @@ void addRoads(Landscape& land) {
 }
 
 /// Timber and plaster, each with a bank all round it, door and all; those that the ribs' feet stand
-/// against share the ribs' bank.
+/// against, and the one that a tree stands close beside, share their bank with them.
 struct Cottage {
     xVec3 ground;
     float yaw;
@@ -118,16 +119,36 @@ constexpr struct {
     std::size_t lastRib;
 } ribsCottages[] = {{0, 0, 0}, {1, 0, 0}, {2, 1, 2}, {3, 1, 2}};
 
-bool standsAgainstTheRibs(std::size_t cottage) {
-    return std::ranges::any_of(ribsCottages, [&](const auto& group) {
-        return group.cottage == cottage;
-    });
+/// A tree that stands so near a cottage that the cottage's bank goes round its trunk too, by their
+/// places in `cottages` and `trees`.
+constexpr struct {
+    std::size_t cottage;
+    std::size_t tree;
+} treesCottages[] = {{4, 8}};
+
+bool sharesItsBank(std::size_t cottage) {
+    const auto isIt = [&](const auto& group) { return group.cottage == cottage; };
+    return std::ranges::any_of(ribsCottages, isIt) || std::ranges::any_of(treesCottages, isIt);
 }
 
-/// One bank round a cottage and the rib feet beside it, since a hero caught between a foot and
-/// the cottage, or in a gap between two feet, would have the camera pressed against him whichever
-/// way he faced. Within the bank, a footing as high as its back fills what lies between them, so
-/// that one who jumps over the bank stands on it and walks off again, rather than stand in a pit.
+/// One bank round a cottage and what stands beside it, rib feet or a tree's trunk, since a hero
+/// caught between them, or in a gap between two feet, would have the camera pressed against him
+/// whichever way he faced. Within the bank, a footing as high as its back fills what lies between
+/// them, so that one who jumps over the bank stands on it and walks off again, rather than stand
+/// in a pit.
+void bankRoundCottageAndAll(Landscape& land, const Cottage& home, std::span<const RibFoot> feet,
+                            std::vector<xVec3> alsoRound) {
+    const std::vector<xVec3> walls = wallsOf(home);
+    alsoRound.insert(alsoRound.end(), walls.begin(), walls.end());
+    const std::vector<xVec3> outline = outlineRound(feet, alsoRound);
+    land.footless(bankAlong(outline));
+    std::vector<xVec2> within;
+    for (std::size_t corner = 0; corner + 1 < outline.size(); ++corner) {
+        within.push_back({outline[corner].x, outline[corner].z});
+    }
+    land.solid(notchFooting(within, 0.0f, wallBenchTopOf(bankSection) - 0.05f));
+}
+
 void bankRoundTheRibsCottages(Landscape& land) {
     for (const auto& [cottage, firstRib, lastRib] : ribsCottages) {
         const Cottage& home = cottages[cottage];
@@ -136,16 +157,24 @@ void bankRoundTheRibsCottages(Landscape& land) {
         for (std::size_t rib = firstRib; rib <= lastRib; ++rib) {
             feet.push_back({{side * ribs[rib].span / 2, 0, ribs[rib].z}, ribs[rib].span});
         }
-        const std::vector<xVec3> outline = outlineRound(feet, wallsOf(home));
-        land.footless(bankAlong(outline));
-        std::vector<xVec2> within;
-        for (std::size_t corner = 0; corner + 1 < outline.size(); ++corner) {
-            within.push_back({outline[corner].x, outline[corner].z});
-        }
-        land.solid(notchFooting(within, 0.0f, wallBenchTopOf(bankSection) - 0.05f));
+        bankRoundCottageAndAll(land, home, feet, {});
         for (const RibFoot& foot : feet) {
             land.keepClear(foot.at, ribArchRadius(foot.span) * ribArchStretch + wallBenchDepth);
         }
+    }
+}
+
+void bankRoundTheTreesCottages(Landscape& land) {
+    constexpr int trunkSides = 8;
+    const float trunk = (treeMoundReach - wallBenchDepth) * treeScale;
+    for (const auto& [cottage, tree] : treesCottages) {
+        std::vector<xVec3> round;
+        for (int corner = 0; corner < trunkSides; ++corner) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * corner / trunkSides;
+            round.push_back(trees[tree].at +
+                            xVec3{trunk * std::sin(angle), 0, trunk * std::cos(angle)});
+        }
+        bankRoundCottageAndAll(land, cottages[cottage], {}, round);
     }
 }
 
@@ -161,6 +190,7 @@ void addRibs(Landscape& land) {
     }
     land.put(backbone(spine));
     bankRoundTheRibsCottages(land);
+    bankRoundTheTreesCottages(land);
     // Across the first arch, and from each side of it to the other side of the next.
     constexpr float buntingHeight = 8.5f;
     const float first = ribs[0].span / 2 - 1.0f;
@@ -192,7 +222,7 @@ void addCottages(Scene& scene, Landscape& land) {
     for (std::size_t number = 0; number < std::size(cottages); ++number) {
         const auto& [ground, yaw, width, depth, roof] = cottages[number];
         land.put(cottage(width, depth, roof), ground, yaw);
-        if (!standsAgainstTheRibs(number)) {
+        if (!sharesItsBank(number)) {
             land.footless(bankAlong(wallsOf(cottages[number])));
         }
         land.keepClear(ground, 3.6f + wallBenchDepth);

@@ -68,7 +68,8 @@ inline constexpr xVec3 plinth = {-27, 0, -6.3f};
 /// Where the town's trees stand; every fourth is a pine. Each stands clear of where the camera
 /// follows a player about the gates, since its crown would fill the picture. Those with room about
 /// them stand on a mound, which holds a hero who backs into the tree so far off its trunk that the
-/// camera behind him sees over the mound; the others stand too near a bank, road or kerb for one.
+/// camera behind him sees over the mound; the others stand too near a bank, road or kerb for one,
+/// and the bank of the cottage by the one under the north cliff goes round its trunk too.
 struct Tree {
     xVec3 at;
     bool onAMound = false;

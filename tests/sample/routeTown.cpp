@@ -21,7 +21,7 @@ const Road east = {{7, 0, 24}, {20, 0, 24}, {28, 0, 24}, {33, 0, 24}};
 const Road southEast = {{7, 0, 22},  {20, 0, 21}, {24.5f, 0, 20.5f},
                         {26, 0, 15}, {26, 0, 8},  {27, 0, 4.5f}};
 /// Down past the market and round the bank of the first rib's west foot, to the west arena.
-const Road southWest = {{-4, 0, 14.5f}, {-9, 0, 16},      {-17.5f, 0, 16}, {-19, 0, 11},
+const Road southWest = {{-4, 0, 14.5f}, {-9, 0, 16},    {-17.5f, 0, 16}, {-19, 0, 11},
                         {-19, 0, 7},    {-22, 0, 4.6f}, {-28, 0, 4}};
 const Road* const roads[] = {&south, &west, &north, &east, &southEast, &southWest};
 

@@ -40,7 +40,10 @@ struct Backing {
 
 constexpr Backing backings[] = {
     {sample::sceneCode::mossgate, "the valley's foot", {0, 0, -4}, 0},
-    {sample::sceneCode::mossgate, "the cottage by the valley's foot, from the walk", {-3.5f, 0, 4}, 90},
+    {sample::sceneCode::mossgate,
+     "the cottage by the valley's foot, from the walk",
+     {-3.5f, 0, 4},
+     90},
     {sample::sceneCode::mossgate, "the east cliff", {6, 0, -2}, 270},
     {sample::sceneCode::mossgate, "the low terrace's face", {-10, 0, 26}, 180},
     {sample::sceneCode::mossgate, "the high terrace's face", {-3, 1.4f, 46}, 180},
@@ -97,6 +100,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::town, "a tree by Mirelake's gate", {35.5f, 0, 32}, 270},
     {sample::sceneCode::town, "a tree past the dance hall", {34, 0, 48.5f}, 270},
     {sample::sceneCode::town, "a tree under the north cliff", {-14, 0, 70}, 180},
+    {sample::sceneCode::town, "the tree by the north cottage, from the west", {-27, 0, 67}, 270},
     {sample::sceneCode::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90, Seen::Head},
     {sample::sceneCode::mirelake, "the east cliff by the start", {18, 0, 3}, 270, Seen::Head},
     {sample::sceneCode::mirelake, "the east cliff toward the gate", {17, 0, -6}, 300, Seen::Head},
@@ -318,8 +322,7 @@ TEST(Walls, OneWhoTalksToTheGrocerIsSeenPastTheSquaresLamps) {
             << way.x << ", " << way.z;
         game.runSeconds(1.0f);
         EXPECT_TRUE(cameraSees(game.playerPosition() + xVec3{0, chest, 0}))
-            << "something stands between the camera and him, come from " << way.x << ", "
-            << way.z;
+            << "something stands between the camera and him, come from " << way.x << ", " << way.z;
         game.picture("corvel talking to the grocer");
         ASSERT_TRUE(game.runUntil(
             [&] {
@@ -403,7 +406,8 @@ TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
         game.runSeconds(0.5f);
         const xVec3 position = game.playerPosition();
         const xVec3 head = position + xVec3{0, 0.7f, 0};
-        EXPECT_LT(position.y, 0.2f) << "up on the bank by the gap after rib " << rib << ", " << side;
+        EXPECT_LT(position.y, 0.2f)
+            << "up on the bank by the gap after rib " << rib << ", " << side;
         EXPECT_GT((position - gap).horizontal().length(), 2.0f)
             << "in the gap after rib " << rib << ", " << side;
         EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)

@@ -25,6 +25,10 @@ constexpr float facingSouth = 180.0f;
 /// either gate as its home is, so that one who comes in by either after a lost life, or on the way
 /// back, does not step straight into its swing and the puppies that it throws at the way in.
 constexpr xVec3 rirRetreat = {5, 0, 0};
+/// The Rir throws at a player within one and a half of these of its home, and notices one at four
+/// fifths of that: the way along the yard's west bench lies beyond its notice, so that one who goes
+/// back that way, after a lost life has brought it back, is let by.
+constexpr float kennelArena = 4.5f;
 constexpr int puppies = 2;
 /// The Chuck hovers this high, its body hanging below, in an arena wide enough to zoom across.
 constexpr float chuckHeight = 1.2f;
@@ -54,10 +58,10 @@ void addLampYard(Scene& scene, Landscape& land) {
 /// kennel. Only the Rir is counted: its puppies are thrown again and again.
 void addKennelYard(Scene& scene, Landscape& land) {
     constexpr int yard = 9;
-    const Name home = yardHome(scene, yard);
+    const Name home = yardHome(scene, yard, {}, 0.0f, kennelArena);
     const Name retreat = scene.movePoint("YARD 9 RETREAT")
                              .at(yardCentre(yard) + rirRetreat)
-                             .arena(yardArena)
+                             .arena(kennelArena)
                              .leadsTo(home);
     scene.find<MovePoint>(home).leadsTo(retreat);
     shortsBefore(scene, yard);

@@ -294,8 +294,20 @@ bool ropeFromBeyondTheCone(Game& game, zNPCRobot& robot) {
     return game.runUntil([&] { return isDown(robot); }, 3.0f);
 }
 
-/// A thrown puppy: the hero waits for one to land, and strikes it before its pounce ends.
+/// A thrown puppy: the hero steps up to the Rir until it notices him and goes back to where he
+/// came from, waits there for a puppy to land, and strikes it before its pounce ends.
 bool strikeAPuppy(Game& game, zNPCRobot& puppy, const std::function<void()>& strike, float reach) {
+    const zNPCCommon& rir = *puppy.npc_duplodude;
+    const xVec3 start = game.playerPosition();
+    const bool noticed = game.runUntil(
+        [&] {
+            game.steer(wayTo(game, rir), 0.5f);
+            return rir.psy_instinct->GIDInStack(GoalId::AlertArf) != nullptr;
+        },
+        10.0f);
+    if (!noticed || !game.walkTo(start, 0.5f)) {
+        return false;
+    }
     if (!game.runUntil(
             [&] {
                 const GoalId now = puppy.psy_instinct->GIDOfActive();

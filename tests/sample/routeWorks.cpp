@@ -356,10 +356,11 @@ bool hazardNear(const xVec3& place, float within) {
 }
 
 /// A life lost since he came this way has brought back the robots that he spun, and those of the
-/// Rir and the Chuck would be on him along the bench, or at the gate as he comes to it: he beats
-/// them again first. False only if they are not beaten.
-bool beatAgain(Game& game, int yard) {
-    for (const SpinYard* spun : {&kennelYard, &bombYard}) {
+/// Rir and the Chuck would be on him at the gate as he comes to it, and the Chuck along the bench
+/// too: he beats them again first. False only if they are not beaten.
+bool beatAgain(Game& game, int yard,
+               std::initializer_list<const SpinYard*> spuns = {&kennelYard, &bombYard}) {
+    for (const SpinYard* spun : spuns) {
         if (spun->yard == yard && game.find<zNPCRobot>(spun->robots.back()).IsDying() == npcAlive &&
             !spinThrough(game, *spun)) {
             return false;
@@ -425,7 +426,18 @@ bool skirtYard(Game& game, int yard) {
     constexpr int sleeperYard = 8;
     constexpr float alongTheFence = -(yardHalfWidth - clearOfTheBenches);
     const float north = yardExit(yard).z - clearOfTheBenches;
-    const float south = yardSouth(yard) + clearOfTheBenches;
+    // Along the south bench he keeps a little further in where a lump of rubble lies in front of
+    // it by the way in: between the lump and the bench there is no room to pass.
+    constexpr const char* lumpsByTheWayIn[] = {yard8RubbleName, yard12Rubble1Name,
+                                               yard12Rubble2Name};
+    constexpr float pastTheRubble = 2.0f;
+    float south = yardSouth(yard) + clearOfTheBenches;
+    for (const char* lump : lumpsByTheWayIn) {
+        const xVec3 at = game.position(lump);
+        if (game.isVisible(lump) && std::fabs(at.z - south) < pastTheRubble) {
+            south = at.z + pastTheRubble;
+        }
+    }
     const bool creeping =
         yard == sleeperYard && game.find<zNPCRobot>(doraroTimeName).IsDying() == npcAlive;
     // Held at the corner of a bench, where the keys' eight ways run him into it, he steps back
@@ -447,10 +459,46 @@ bool skirtYard(Game& game, int yard) {
         }
         return false;
     };
-    return game.walkTo(yardExit(yard), 0.8f) && beatAgain(game, yard) && goTo({0, 0, north}) &&
+    // The Rir does not notice him along the bench, nor throw its puppies so far.
+    const auto beatAgainOnTheBench = [&](int yard) { return beatAgain(game, yard, {&bombYard}); };
+    return game.walkTo(yardExit(yard), 0.8f) && beatAgainOnTheBench(yard) && goTo({0, 0, north}) &&
            goTo({alongTheFence, 0, north}) && goTo({alongTheFence, 0, south}) &&
-           goTo({0, 0, south}) && beatAgain(game, yard - 1) &&
+           goTo({0, 0, south}) && beatAgainOnTheBench(yard - 1) &&
            game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
+}
+
+/// The second hall's yard that `place` lies in, or the one past the last for the machine hall.
+int secondHallYardAt(const xVec3& place) {
+    for (int yard = firstHallYards + 1; yard <= lastYard; ++yard) {
+        if (place.z < yardExit(yard).z) {
+            return yard;
+        }
+    }
+    return lastYard + 1;
+}
+
+/// Back through the second hall's yards to the court, from well in front of the machine hall's
+/// way out. A life lost on the way, to a robot that an earlier one brought back, brings him back
+/// by a gate further north that he came through on the way in: he starts again from the yard
+/// where he finds himself.
+bool skirtTheSecondHall(Game& game) {
+    bool lost = false;
+    game.watchEachFrame([&] { lost = lost || globals.player.health == 0; });
+    constexpr int lives = 3;
+    bool through = false;
+    for (int life = 0; life < lives && !through; ++life) {
+        lost = false;
+        through = settle(game);
+        for (int yard = std::min(secondHallYardAt(game.playerPosition()), lastYard);
+             through && yard > firstHallYards; --yard) {
+            through = skirtYard(game, yard);
+        }
+        if (!through && !lost) {
+            break;
+        }
+    }
+    game.watchEachFrame({});
+    return through;
 }
 
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall.
@@ -1032,9 +1080,7 @@ void playWorks(Game& game) {
     // only, would take him down the hall beside it and on a slant at the end into the last gate's
     // checkpoint pole.
     ASSERT_TRUE(game.walkTo(yardExit(lastYard) + xVec3{0, 0, 6}, 0.8f));
-    for (int yard = lastYard; yard > firstHallYards; --yard) {
-        ASSERT_TRUE(skirtYard(game, yard));
-    }
+    ASSERT_TRUE(skirtTheSecondHall(game));
     ASSERT_TRUE(game.walkTo(courtExit - xVec3{0, 0, 2}, 0.8f));
     ASSERT_TRUE(walkHome(game));
     ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));

@@ -1,6 +1,7 @@
 #include "render/anim/xAnimTable.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <string>
 
@@ -125,16 +126,17 @@ void attachWithTemplate(xAnimTable& table, xAnimTransition* first, const char* s
 }
 
 /// A file beyond the capacity that the first one announced is left out of the choice.
+/// The table reader has checked that the first file of a choice counts all that join it.
 void addChoice(xAnimState& state, const xAnimMultiFile::Entry& entry, u32 capacity) {
     if (!state.multiFile) {
+        assert(capacity >= 1);
         state.multiFile = xAnimAllocate<xAnimMultiFile>();
-        state.multiFile->capacity = std::max(capacity, 1u);
+        state.multiFile->capacity = capacity;
         state.multiFile->files = xAnimAllocate<xAnimMultiFile::Entry>(state.multiFile->capacity);
     }
     xAnimMultiFile& choice = *state.multiFile;
-    if (choice.count < choice.capacity) {
-        choice.files[choice.count++] = entry;
-    }
+    assert(choice.count < choice.capacity);
+    choice.files[choice.count++] = entry;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Fills a table from an `ATBL` asset. The whole asset is checked before anything is built.
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "packages/AssetRefusal.h"
@@ -43,6 +45,11 @@ struct TableAsset {
         return true;
     }
 };
+
+/// Whether the entry's file is one of several that its state picks from.
+bool isChoice(const zAnimStateEntry& state) {
+    return state.subStateId != 0;
+}
 
 bool playsWholeBlock(const zAnimFileEntry& file) {
     return !(file.zoruOffset >= 0.0f);
@@ -92,6 +99,26 @@ const char* failedCheck(const TableAsset& asset, const zAnimStateEntry& state) {
     if (!asset.allEffects(state, holdsItsSound)) {
         return "a state's sound effect is shorter than its sound";
     }
+    if (isChoice(state) && (state.subStateCount == 0 || state.subStateCount > asset.states.size())) {
+        return "a state's count of choices lies outside 1 to its table's states";
+    }
+    return nullptr;
+}
+
+/// The first state to make a choice of files sets how many it holds, so every entry that joins
+/// the choice must count at least as many as join it.
+const char* failedChoiceCheck(const TableAsset& asset) {
+    std::unordered_map<u32, u32> choicesOf;
+    for (const zAnimStateEntry& state : asset.states) {
+        if (isChoice(state)) {
+            ++choicesOf[state.stateId];
+        }
+    }
+    for (const zAnimStateEntry& state : asset.states) {
+        if (isChoice(state) && choicesOf[state.stateId] > state.subStateCount) {
+            return "a state has more choices than its count of choices";
+        }
+    }
     return nullptr;
 }
 
@@ -125,6 +152,9 @@ std::optional<TableAsset> parse(const AssetView& view) {
     const char* fault = firstFailedCheck<zAnimFileEntry>(asset, asset.files);
     if (!fault) {
         fault = firstFailedCheck<zAnimStateEntry>(asset, asset.states);
+    }
+    if (!fault) {
+        fault = failedChoiceCheck(asset);
     }
     if (fault) {
         refuseAsset("%s", fault);
@@ -184,9 +214,9 @@ void attachFiles(xAnimTable* table, const TableAsset& asset, std::span<xAnimFile
     int fallbackCount = 0;
     for (const zAnimStateEntry& entry : asset.states) {
         xAnimFile* const file = files[entry.fileIndex];
-        const auto choices = std::min<u32>(entry.subStateCount, asset.states.size());
+        assert(!isChoice(entry) || entry.subStateCount <= asset.states.size());
         xAnimState* state =
-            xAnimTableAddFileID(table, file, entry.stateId, entry.subStateId, choices);
+            xAnimTableAddFileID(table, file, entry.stateId, entry.subStateId, entry.subStateCount);
         if (!state) {
             state = addFallbackState(table, fallbackCount++);
             xAnimTableAddFileID(table, file, state->id, 0, 0);

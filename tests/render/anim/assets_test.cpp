@@ -356,6 +356,35 @@ TEST_F(AnimAssets, DamagedTablesAreRefused) {
     }
 }
 
+TEST_F(AnimAssets, ChoicesOfFilesBeyondTheirCountAreRefused) {
+    load();
+    table.play("Wave", "REST");
+    table.play("Wave", "REACH");
+    constexpr std::size_t firstStateAt =
+        sizeof(zAnimTableAsset) + 2 * sizeof(u32) + 2 * sizeof(zAnimFileEntry);
+    constexpr std::size_t secondStateAt = firstStateAt + sizeof(zAnimStateEntry);
+    struct Damage {
+        std::vector<std::pair<std::size_t, u32>> counts;  ///< A state's place and its new count.
+        const char* failedCheck;
+    };
+    const Damage damages[] = {
+        {{{firstStateAt, 0}}, "count of choices lies outside 1 to its table's states"},
+        {{{secondStateAt, 3}}, "count of choices lies outside 1 to its table's states"},
+        {{{firstStateAt, 1}, {secondStateAt, 1}}, "more choices than its count of choices"},
+        {{{secondStateAt, 1}}, "more choices than its count of choices"},
+    };
+    ASSERT_NE(read(table.write()), nullptr);
+    for (const Damage& damage : damages) {
+        Bytes bytes = table.write();
+        for (const auto& [at, count] : damage.counts) {
+            bytes.at<zAnimStateEntry>(at).subStateCount = count;
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read(bytes), nullptr) << damage.failedCheck;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(damage.failedCheck));
+    }
+}
+
 TEST_F(AnimAssets, PackagesReadTablesWhoseBuilderTheGameHas) {
     AnimTable orphan(AnimTableBuilder::Unassigned);
     orphan.play("Idle", "REST");

@@ -152,17 +152,22 @@ int directionOfBlow(const xVec3& point, const xVec3& push) {
 }  // namespace
 
 bool zPlatformPaddleCheck(const zPlatformAsset& asset) {
-    const s32 count = asset.paddle().stopCount;
+    const zPaddleAsset paddle = asset.paddle();
+    const s32 count = paddle.stopCount;
     if (count < 1 || count > zPaddleAsset::maxStops) {
         return refuseAsset("its paddle has %d stops, not 1 to %d", count, zPaddleAsset::maxStops);
+    }
+    if (paddle.startStop >= static_cast<u32>(count)) {
+        return refuseAsset("its paddle starts at stop %u, past its last, %d", u32{paddle.startStop},
+                           count - 1);
     }
     return true;
 }
 
 void zPlatformPaddleReset(zPlatform* platform) {
     const zPaddleAsset paddle = platform->platformAsset->paddle();
-    // A starting stop past the last is taken as the last, so that such a paddle still turns.
-    jumpToStop(*platform, std::min<u32>(paddle.startStop, stopCount(paddle) - 1));
+    assert(paddle.startStop < static_cast<u32>(stopCount(paddle)));
+    jumpToStop(*platform, paddle.startStop);
 }
 
 void zPlatformPaddleUpdate(zPlatform* platform, float dt) {

@@ -188,7 +188,7 @@ TEST(Platforms, PaddlesTurnByTheirRampsAndWrap) {
         .wrapsAt(360)
         .startsAtStop(3);
     scene.platform("SHORT", model).at({9, 0, 0}).paddle({0, 10}, 90, {1.0f, 1.0f});
-    scene.platform("STUCK", model).at({13, 0, 0}).paddle({30, 60}, 0).startsAtStop(9);
+    scene.platform("STUCK", model).at({13, 0, 0}).paddle({30, 60}, 0).startsAtStop(1);
     Game game(scene);
     game.runFrames(2);
     EXPECT_NEAR(yawOf(game, "WHEEL"), 270.0f, 0.01f);
@@ -223,17 +223,20 @@ TEST(Platforms, APaddleWhoseStopsDoNotFitIsLeftOutWithTheReason) {
     struct Damage {
         const char* name;
         s32 stopCount;
+        u32 startStop;
         const char* failedCheck;
     };
     const Damage damages[] = {
-        {"NO STOPS", 0, "its paddle has 0 stops, not 1 to 6"},
-        {"SEVEN STOPS", 7, "its paddle has 7 stops, not 1 to 6"},
+        {"NO STOPS", 0, 0, "its paddle has 0 stops, not 1 to 6"},
+        {"SEVEN STOPS", 7, 0, "its paddle has 7 stops, not 1 to 6"},
+        {"PAST ITS STOPS", 2, 2, "its paddle starts at stop 2, past its last, 1"},
     };
     TestScene scene;
     for (const Damage& damage : damages) {
         auto& broken = scene.platform(damage.name, scene.block()).paddle({0, 90}, 180);
         zPaddleAsset fields = broken.record.paddle();
         fields.stopCount = damage.stopCount;
+        fields.startStop = damage.startStop;
         std::memcpy(broken.record.typeFields, &fields, sizeof fields);
     }
     scene.platform("SOUND", scene.block()).paddle({0, 90}, 180);

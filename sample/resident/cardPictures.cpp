@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "authoring/art/Image.h"
+#include "packages/save/iSaveIcons.h"
 #include "packages/save/iSavePictures.h"
 #include "platform/console/card.h"
 #include "sample/art/colors.h"
@@ -57,14 +58,14 @@ void addCardPictures(Disc& disc) {
     const auto threeArches = [](float u, float v) {
         return emblem(std::fmod(u * 3.0f, 1.0f), v, 0.45f);
     };
-    disc.file("QZGCBanner.tpl", pictureFile({Image::painted(96, 32, threeArches)}));
+    disc.file(bannerFileName, pictureFile({Image::painted(96, 32, threeArches)}));
 
     std::vector<Image> frames;
     for (int frame = 0; frame < CARDIconFrames; ++frame) {
         frames.push_back(Image::painted(
             32, 32, [=](float u, float v) { return emblem(u, v, 0.2f + 0.1f * frame); }));
     }
-    disc.file("QZGCIcon.tpl", pictureFile(frames));
+    disc.file(iconFileName, pictureFile(frames));
 }
 
 }  // namespace sample

@@ -134,12 +134,12 @@ void addMissile(Package& package) {
     addModelInfo(package, cruise_bubble::missileModelName,
                  {.parts = {{model}},
                   .animationTable = table.addTo(package, "cruise_bubble.ATBL"),
-                  .parameters = {{"material.env_alpha", "0.75"},
-                                 {"material.env_coeff", "0.2"},
-                                 {"material.fresnel_coeff", "0.4"},
-                                 {"trail.bubble_rate", "9"},
-                                 {"blast.emit", "90"},
-                                 {"blast.radius", "0.5"}}});
+                  .parameters = {{cruise_bubble::tweakKey::envAlpha, "0.75"},
+                                 {cruise_bubble::tweakKey::envCoeff, "0.2"},
+                                 {cruise_bubble::tweakKey::fresnelCoeff, "0.4"},
+                                 {cruise_bubble::tweakKey::trailBubbleRate, "9"},
+                                 {cruise_bubble::tweakKey::blastEmit, "90"},
+                                 {cruise_bubble::tweakKey::blastRadius, "0.5"}}});
 }
 
 // The splash.

@@ -53,7 +53,7 @@ void addGlyphs(Disc& disc) {
     Package& boot = disc.resident(bootPackageCode);
     boot.model(npcEffectModel::glyphTalk, bubble(colors::lampLight, exclamation));
     boot.model(npcEffectModel::glyphTalkOther, bubble(colors::stone, dots));
-    boot.model("fx_glyph_daze.dff", dazeStars());
+    boot.model(npcEffectModel::glyphDazed, dazeStars());
 }
 
 }  // namespace sample

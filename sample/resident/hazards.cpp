@@ -15,6 +15,7 @@
 #include "effects/zEffectTextureNames.h"
 #include "foundation/math/xMath.h"
 #include "npc/fx/zNPCTextureNames.h"
+#include "npc/hazard/zNPCHazardModelNames.h"
 #include "sample/art/colors.h"
 #include "sample/resident/particles.h"
 #include "sample/resident/resident.h"
@@ -151,56 +152,56 @@ void addTextures(Scene& boot) {
 void addBlastModels(Scene& boot) {
     addModel(boot, npcEffectModel::boomBubble, ball("fx_haz_water").unlit(), &glowingUnlit);
     addModel(boot, npcEffectModel::boomSmoke, puffs("fx_haz_smoke"));
-    addModel(boot, "fx_fodbomb.dff", ball("fx_haz_fire").unlit(), &glowingUnlit);
-    addModel(boot, "fx_tubelet_blast.dff",
+    addModel(boot, hazardModel::fodBomb, ball("fx_haz_fire").unlit(), &glowingUnlit);
+    addModel(boot, hazardModel::tubeletBlast,
              taper(0.5f, 0.4f, 0.6f, 14).textured("fx_haz_fire").unlit(), &glowingUnlit);
-    addModel(boot, "fx_duplotron_blast.dff", ball("fx_haz_fire").unlit(), &glowingUnlit);
-    addModel(boot, "fx_cattleprod.dff", ball("fx_haz_spark").unlit(), &glowingUnlit);
-    addModel(boot, "fx_arfdog_nukem.dff", ball("fx_haz_spark").tinted(rgb(0xA0FF80)).unlit(),
+    addModel(boot, hazardModel::duploBlast, ball("fx_haz_fire").unlit(), &glowingUnlit);
+    addModel(boot, hazardModel::cattleProd, ball("fx_haz_spark").unlit(), &glowingUnlit);
+    addModel(boot, hazardModel::puppyNuke, ball("fx_haz_spark").tinted(rgb(0xA0FF80)).unlit(),
              &glowingUnlit);
 }
 
 void addThrownModels(Scene& boot) {
-    addModel(boot, "fx_proj_tartar.dff",
+    addModel(boot, hazardModel::tarShot,
              sphere(0.5f, 8).scaled({0.8f, 0.8f, 1.2f}).textured("fx_haz_tar"));
-    addModel(boot, "fx_tartar_splat.dff", flatDisc("fx_haz_tar"));
-    addModel(boot, "fx_steam.dff", dome(0.5f, 12).textured("fx_haz_steam"));
-    addModel(boot, "fx_proj_missile.dff", missile());
-    addModel(boot, "fx_chuck_splish.dff", ball("fx_haz_water"));
-    addModel(boot, "fx_chuck_splash.dff", splashColumn(), &unlit);
-    addModel(boot, "fx_proj_bone.dff", bone());
-    addModel(boot, "fx_proj_slick_bubble.dff", ball("fx_haz_oil"));
-    addModel(boot, "fx_oil_puddle.dff", flatDisc("fx_haz_oil"));
-    addModel(boot, "fx_oil_burst.dff", dome(0.5f, 12).textured("fx_haz_oil"));
-    addModel(boot, "fx_oil_glob.dff", ball("fx_haz_oil"));
-    addModel(boot, "fx_proj_cloud.dff", puffs("fx_haz_cloud"));
-    addModel(boot, "fx_robobits.dff", cogBits());
-    addModel(boot, "fx_vissplash_wave.dff", splashColumn(), &unlit);
+    addModel(boot, hazardModel::tarSplat, flatDisc("fx_haz_tar"));
+    addModel(boot, hazardModel::steam, dome(0.5f, 12).textured("fx_haz_steam"));
+    addModel(boot, hazardModel::missile, missile());
+    addModel(boot, hazardModel::chuckSplish, ball("fx_haz_water"));
+    addModel(boot, hazardModel::chuckSplash, splashColumn(), &unlit);
+    addModel(boot, hazardModel::bone, bone());
+    addModel(boot, hazardModel::slickBubble, ball("fx_haz_oil"));
+    addModel(boot, hazardModel::oilPuddle, flatDisc("fx_haz_oil"));
+    addModel(boot, hazardModel::oilBurst, dome(0.5f, 12).textured("fx_haz_oil"));
+    addModel(boot, hazardModel::oilGlob, ball("fx_haz_oil"));
+    addModel(boot, hazardModel::cloud, puffs("fx_haz_cloud"));
+    addModel(boot, hazardModel::roboBits, cogBits());
+    addModel(boot, hazardModel::visSplashWave, splashColumn(), &unlit);
 }
 
 /// The junk in a robot. The wrench is the robots' shrapnel's.
 void addJunk(Scene& boot) {
-    addModel(boot, "frag_generic_joystick.dff",
+    addModel(boot, hazardModel::fragJoystick,
              box({0.2f, 0.06f, 0.2f}).painted(colors::ink) +
                  limb({0, 0.03f, 0}, 0.02f, {0, 0.2f, 0}, 0.04f, 6).painted(colors::brick));
-    addModel(boot, "frag_generic_sink.dff",
+    addModel(boot, hazardModel::fragSink,
              taper(0.12f, 0.2f, 0.12f, 8).painted(white) +
                  cylinder(0.02f, 0.12f, 4).painted(colors::stone));
-    addModel(boot, "frag_generic_duck.dff",
+    addModel(boot, hazardModel::fragDuck,
              sphere(0.12f, 8).painted(colors::gold) +
                  sphere(0.07f, 6).moved({0, 0.12f, 0.08f}).painted(colors::gold) +
                  cone(0.03f, 0.06f, 5).turnedX(90).moved({0, 0.12f, 0.15f}).painted(colors::amber));
-    addModel(boot, "frag_generic_bra.dff",
+    addModel(boot, hazardModel::fragBra,
              (dome(0.08f, 8).turnedX(90).moved({0.09f, 0, 0}) +
               dome(0.08f, 8).turnedX(90).moved({-0.09f, 0, 0}))
                  .painted(colors::rose));
-    addModel(boot, "frag_generic_headphones.dff",
+    addModel(boot, hazardModel::fragHeadphones,
              torus(0.13f, 0.015f, 10).turnedX(90).painted(colors::ink) +
                  (cylinder(0.05f, 0.04f, 8).turnedZ(90).moved({0.13f, 0, 0}) +
                   cylinder(0.05f, 0.04f, 8).turnedZ(90).moved({-0.17f, 0, 0}))
                      .painted(colors::brick));
-    addModel(boot, "frag_generic_cellphone.dff", box({0.08f, 0.16f, 0.02f}).painted(colors::slate));
-    addModel(boot, "frag_generic_shoe.dff",
+    addModel(boot, hazardModel::fragCellphone, box({0.08f, 0.16f, 0.02f}).painted(colors::slate));
+    addModel(boot, hazardModel::fragShoe,
              (box({0.1f, 0.06f, 0.24f}) + box({0.09f, 0.08f, 0.1f}).moved({0, 0.05f, -0.07f}))
                  .painted(colors::wood));
 }

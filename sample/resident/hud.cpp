@@ -6,6 +6,7 @@
 #include "authoring/objects/Entity.h"
 #include "authoring/objects/Talk.h"
 #include "render/anim/xAnimStateNames.h"
+#include "render/model/xModel.h"
 #include "sample/art/collectables.h"
 #include "sample/art/colors.h"
 #include "sample/audio/Effect.h"
@@ -79,8 +80,10 @@ Mesh iconMesh(const Mesh& mesh) {
 }
 
 Name addIcon(Package& package, const std::string& name, PickupKind kind) {
-    const Name model = package.model(name + ".dff", {iconMesh(collectable(kind)), iconRig()});
-    addModelInfo(package, name + ".minf", {.parts = {{model}}, .animationTable = swayTable});
+    const Name model =
+        package.model(name + modelFileSuffix, {iconMesh(collectable(kind)), iconRig()});
+    addModelInfo(package, name + modelInfoSuffix,
+                 {.parts = {{model}}, .animationTable = swayTable});
     return name;
 }
 

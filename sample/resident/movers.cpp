@@ -3,6 +3,7 @@
 #include "authoring/objects/Boulder.h"
 #include "collision/movers/xEntBoulderBowl.h"
 #include "effects/zEffectTextureNames.h"
+#include "player/zPlayerModelNames.h"
 #include "sample/characters/heroes.h"
 #include "sample/pieces/talk.h"
 #include "sample/resident/resident.h"
@@ -18,7 +19,7 @@ void addBubbleBowl(Disc& disc) {
     Scene& boot = disc.resident(bootPackageCode);
     const Mesh bubble = sphere(0.45f, 14).withMaterial(
         {.texture = effectTexture::cameraReflection, .color = rgb(0xA8E4FF, 0.65f)});
-    boot.boulder(bowlBoulderName, boot.model("bubble_bowl.dff", bubble))
+    boot.boulder(bowlBoulderName, boot.model(playerModel::bubbleBowl, bubble))
         .bounces(0.45f)
         .friction(0.1f)
         .lives(4.0f)

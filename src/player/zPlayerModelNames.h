@@ -8,6 +8,8 @@ inline constexpr const char* missileFrameIcon = "ui_3dicon_missile_frame02";
 inline constexpr const char* missileReticleIcon = "ui_3dicon_reticle";
 inline constexpr const char* missileLockIcon = "ui_3dicon_target_lock";
 inline constexpr const char* targetHand = "target_reticle_hand";
+/// The bubble that the hero bowls, which gets the bubble material at start-up.
+inline constexpr const char* bubbleBowl = "bubble_bowl.dff";
 
 inline constexpr const char* fruitFreezy = "fruit_freezy";
 inline constexpr const char* fruitGlowBlue = "fruit_glow_blue";

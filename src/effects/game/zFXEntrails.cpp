@@ -49,7 +49,7 @@ const EntrailType* typeOf(xBase* object) {
         return nullptr;
     }
     for (const EntrailType& type : entrail_types) {
-        for (const char* suffix : {"", ".dff", ".minf"}) {
+        for (const char* suffix : {"", modelFileSuffix, modelInfoSuffix}) {
             if (ent->asset->modelID == xStrHashCat(xStrHash(type.modelName), suffix)) {
                 return &type;
             }

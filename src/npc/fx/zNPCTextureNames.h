@@ -31,6 +31,7 @@ namespace npcEffectModel {
 
 inline constexpr const char* glyphTalk = "fx_glyph_talk";
 inline constexpr const char* glyphTalkOther = "fx_glyph_talkother";
+inline constexpr const char* glyphDazed = "fx_glyph_daze.dff";
 inline constexpr const char* boomBubble = "fx_boomball_bubble";
 inline constexpr const char* boomSmoke = "fx_boomball_smoke";
 

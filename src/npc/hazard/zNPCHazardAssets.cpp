@@ -12,6 +12,7 @@
 #include "foundation/text/xStrHash.h"
 #include "npc/fx/zNPCTextureNames.h"
 #include "npc/hazard/zNPCHazardKinds.h"
+#include "npc/hazard/zNPCHazardModelNames.h"
 #include "npc/support/UVAModelInfo.h"
 #include "npc/support/zNPCGeometry.h"
 #include "packages/xST.h"
@@ -20,39 +21,41 @@ namespace {
 
 constexpr std::size_t modelCount = static_cast<std::size_t>(en_hazmodel::Count);
 
+// clang-format off
 /// In the order of `en_hazmodel`. Some have no ".dff": the names are hashed as they stand.
 constexpr const char* strzHazmodel[] = {
     npcEffectModel::boomBubble,
     npcEffectModel::boomSmoke,
-    "fx_fodbomb.dff",
-    "fx_tubelet_blast.dff",
-    "fx_duplotron_blast.dff",
-    "fx_cattleprod.dff",
-    "fx_proj_tartar.dff",
-    "fx_tartar_splat.dff",
-    "fx_steam.dff",
-    "fx_proj_missile.dff",
-    "fx_chuck_splish.dff",
-    "fx_chuck_splash.dff",
-    "fx_proj_bone.dff",
-    "fx_proj_slick_bubble.dff",
-    "fx_oil_puddle.dff",
-    "fx_oil_burst.dff",
-    "fx_oil_glob.dff",
-    "fx_proj_cloud.dff",
+    hazardModel::fodBomb,
+    hazardModel::tubeletBlast,
+    hazardModel::duploBlast,
+    hazardModel::cattleProd,
+    hazardModel::tarShot,
+    hazardModel::tarSplat,
+    hazardModel::steam,
+    hazardModel::missile,
+    hazardModel::chuckSplish,
+    hazardModel::chuckSplash,
+    hazardModel::bone,
+    hazardModel::slickBubble,
+    hazardModel::oilPuddle,
+    hazardModel::oilBurst,
+    hazardModel::oilGlob,
+    hazardModel::cloud,
     shrapnelName::wrenchModel,
-    "frag_generic_joystick.dff",
-    "frag_generic_sink.dff",
-    "frag_generic_duck.dff",
-    "frag_generic_bra.dff",
-    "frag_generic_headphones.dff",
-    "frag_generic_cellphone.dff",
-    "frag_generic_shoe.dff",
-    "fx_duplotron_blast.dff",
-    "fx_robobits.dff",
-    "fx_vissplash_wave.dff",
-    "fx_arfdog_nukem.dff",
+    hazardModel::fragJoystick,
+    hazardModel::fragSink,
+    hazardModel::fragDuck,
+    hazardModel::fragBra,
+    hazardModel::fragHeadphones,
+    hazardModel::fragCellphone,
+    hazardModel::fragShoe,
+    hazardModel::duploBlast,
+    hazardModel::roboBits,
+    hazardModel::visSplashWave,
+    hazardModel::puppyNuke,
 };
+// clang-format on
 static_assert(std::size(strzHazmodel) == modelCount);
 
 /// The models whose texture scrolls, in the order in which their records are set up.

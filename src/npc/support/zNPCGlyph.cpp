@@ -41,7 +41,7 @@ constexpr GlyphPool pools[] = {
     {NPCGLYPH_TALK, npcEffectModel::glyphTalk, g_glyphs_talk},
     {NPCGLYPH_TALKOTHER, npcEffectModel::glyphTalkOther, g_glyphs_talkOther},
     {NPCGLYPH_FRIEND, "fx_glyph_friend", g_glyphs_friend},
-    {NPCGLYPH_DAZED, "fx_glyph_daze.dff", g_glyphs_dazed},
+    {NPCGLYPH_DAZED, npcEffectModel::glyphDazed, g_glyphs_dazed},
 };
 
 void forEachWith(Flags<NPCGlyphFlag> flags, const GlyphPool& pool, auto action) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "packages/disc/iFile.h"
@@ -19,6 +20,10 @@ constexpr u8 iconFrameSpeed = 2;
 
 PictureFile bannerFile;
 PictureFile iconFile;
+
+std::string atTheTop(const char* fileName) {
+    return std::string("/") + fileName;
+}
 
 PictureFile loadPictures(const char* path, u32 count, std::size_t size) {
     u32 fileSize = 0;
@@ -49,8 +54,8 @@ bool startsWithMostOf(const char* stored, std::string_view expected) {
 }  // namespace
 
 void iSG_load_icondata() {
-    iconFile = loadPictures("/QZGCIcon.tpl", CARDIconFrames, iconFrameBytes);
-    bannerFile = loadPictures("/QZGCBanner.tpl", 1, bannerBytes);
+    iconFile = loadPictures(atTheTop(iconFileName).c_str(), CARDIconFrames, iconFrameBytes);
+    bannerFile = loadPictures(atTheTop(bannerFileName).c_str(), 1, bannerBytes);
 }
 
 void discardSaveIcons() {

@@ -25,6 +25,10 @@ static_assert(sizeof(IconArea) == 0x5C40);
 /// Where the save block starts.
 inline constexpr s32 iSG_cubeicon_size = roundUp(sizeof(IconArea), CARDSectorSize);
 
+/// The files at the top of the disc that hold the icon's frames and the banner.
+inline constexpr const char* iconFileName = "QZGCIcon.tpl";
+inline constexpr const char* bannerFileName = "QZGCBanner.tpl";
+
 /// Pictures that are missing or damaged are reported, and saved as blank ones.
 void iSG_load_icondata();
 void discardSaveIcons();

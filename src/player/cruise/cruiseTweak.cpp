@@ -69,10 +69,10 @@ void tweak_group::register_tweaks(ModelParams params) {
         {"camera.survey.jerk_deflect", &t.camera.survey.jerk_deflect, 0.6f, 0, 1},
         {"camera.restore.control_delay", &t.camera.restore.control_delay, 0.25f, 0, 1},
 
-        {"material.env_alpha", &t.material.env_alpha, 0.5f, 0, 1},
-        {"material.env_coeff", &t.material.env_coeff, 0.5f, 0, 1},
+        {tweakKey::envAlpha, &t.material.env_alpha, 0.5f, 0, 1},
+        {tweakKey::envCoeff, &t.material.env_coeff, 0.5f, 0, 1},
         {"material.fresnel_alpha", &t.material.fresnel_alpha, 0, 0, 1},
-        {"material.fresnel_coeff", &t.material.fresnel_coeff, 0.75f, 0, 1},
+        {tweakKey::fresnelCoeff, &t.material.fresnel_coeff, 0.75f, 0, 1},
 
         {"reticle.dist_min", &t.reticle.dist_min, 3, 1, 10},
         {"reticle.dist_max", &t.reticle.dist_max, 30, 1, 10000},
@@ -80,11 +80,11 @@ void tweak_group::register_tweaks(ModelParams params) {
         {"reticle.ang_hide", &t.reticle.ang_hide, 22.5f, 0, 90, degrees},
 
         {"trail.sample_rate", &t.trail.sample_rate, 60, 0, 10000},
-        {"trail.bubble_rate", &t.trail.bubble_rate, 60, 0, 10000},
+        {tweakKey::trailBubbleRate, &t.trail.bubble_rate, 60, 0, 10000},
         {"trail.bubble_emit_radius", &t.trail.bubble_emit_radius, 0.5f, 0, 10},
         {"trail.wake_emit_radius", &t.trail.wake_emit_radius, 0.1f, 0, 10},
 
-        {"blast.radius", &t.blast.radius, 0, 0, 10},
+        {tweakKey::blastRadius, &t.blast.radius, 0, 0, 10},
         {"blast.vel", &t.blast.vel, 5, -100000, 100000},
         {"blast.rand_vel", &t.blast.rand_vel, 0.5f, -100000, 100000},
 
@@ -116,7 +116,7 @@ void tweak_group::register_tweaks(ModelParams params) {
     };
     const Param<u32, int> counts[] = {
         {"missle.hit_tests", &t.missle.hit_tests, 4, 1, 100},
-        {"blast.emit", &t.blast.emit, 300, 0, 1000},
+        {tweakKey::blastEmit, &t.blast.emit, 300, 0, 1000},
         {"droplet.emit_min", &t.droplet.emit_min, 10, 0, 30},
         {"droplet.emit_max", &t.droplet.emit_max, 20, 0, 30},
         {"hud.timer.font", &t.hud.timer.font, 2, 0, 4},

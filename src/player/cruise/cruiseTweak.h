@@ -12,6 +12,17 @@ namespace cruise_bubble {
 inline constexpr const char* missileModelName = "cruise_bubble_bind.MINF";
 inline constexpr u32 missileModelID = xStrHash(missileModelName);
 
+/// The keys of the parameters that the resident scene sets for its missile, as the table spells
+/// them.
+namespace tweakKey {
+inline constexpr const char* envAlpha = "material.env_alpha";
+inline constexpr const char* envCoeff = "material.env_coeff";
+inline constexpr const char* fresnelCoeff = "material.fresnel_coeff";
+inline constexpr const char* trailBubbleRate = "trail.bubble_rate";
+inline constexpr const char* blastEmit = "blast.emit";
+inline constexpr const char* blastRadius = "blast.radius";
+}  // namespace tweakKey
+
 struct tweak_group {
     /// Every value from `params`, each within its range; a missing one takes its default.
     void load(ModelParams params);

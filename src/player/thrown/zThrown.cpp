@@ -68,7 +68,8 @@ Launch l_normal;
 const ThrowableModel* listedRow(const xEnt* ent) {
     const u32 modelID = ent->asset->modelID;
     for (std::size_t row = 0; row < nameHashes.size(); ++row) {
-        if (modelID == nameHashes[row] || modelID == xStrHashCat(nameHashes[row], ".MINF")) {
+        if (modelID == nameHashes[row] ||
+            modelID == xStrHashCat(nameHashes[row], modelInfoSuffix)) {
             return &zThrowableModels[row];
         }
     }

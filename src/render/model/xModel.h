@@ -21,6 +21,11 @@ struct xSurface;
 template <class T>
 struct basic_rect;
 
+/// What follows a model's name in the name of its atomic and of its model information, which the
+/// game adds to a name to find either. Names are hashed without regard to case.
+inline constexpr const char* modelFileSuffix = ".dff";
+inline constexpr const char* modelInfoSuffix = ".minf";
+
 enum class ModelFlag : u16 {
     Visible = 0x1,
     Evaluate = 0x2,

@@ -223,10 +223,10 @@ void destroy() {
 }
 
 xModelInstance* load_model(u32 id) {
-    if (const AssetView info = xSTFindAsset(xStrHashCat(id, ".minf"))) {
+    if (const AssetView info = xSTFindAsset(xStrHashCat(id, modelInfoSuffix))) {
         return zEntRecurseModelInfo(info, nullptr);
     }
-    for (const u32 candidate : {id, xStrHashCat(id, ".dff")}) {
+    for (const u32 candidate : {id, xStrHashCat(id, modelFileSuffix)}) {
         if (auto* atomic = xSTFindAsset(candidate).object<RpAtomic>(AssetType::Model)) {
             return xModelInstanceAlloc(atomic);
         }

@@ -23,6 +23,7 @@
 #include "packages/zAssetTypes.h"
 #include "platform/base/report.h"
 #include "platform/kit/atomic.h"
+#include "player/zPlayerModelNames.h"
 #include "render/camera/zCameraTweak.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "render/model/xModel.h"
@@ -45,8 +46,8 @@ constexpr s32 serialClientCount = 128;
 
 /// Resident models that get the bubble material later on.
 constexpr u32 preinit_bubble_matfx[] = {
-    xStrHash("bubble_bowl.dff"),   xStrHash("bubble_wand.dff"),   xStrHash("bubble_helmet.dff"),
-    xStrHash("bubble_shoe_l.dff"), xStrHash("bubble_shoe_r.dff"),
+    xStrHash(playerModel::bubbleBowl), xStrHash("bubble_wand.dff"),   xStrHash("bubble_helmet.dff"),
+    xStrHash("bubble_shoe_l.dff"),     xStrHash("bubble_shoe_r.dff"),
 };
 
 /// The package stays for the life of the program, in the current memory level.

@@ -266,7 +266,7 @@ TEST(SavedGames, MissingOrDamagedPicturesAreToldOfAndSavedBlank) {
     testing::internal::CaptureStderr();
     Game game({.scene = testSceneCode::first,
                .packages = {&scene},
-               .files = {{"QZGCBanner.tpl", banner}, {"QZGCIcon.tpl", {}}}});
+               .files = {{bannerFileName, banner}, {iconFileName, {}}}});
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_THAT(told, testing::HasSubstr("/QZGCBanner.tpl: the 6144 bytes of pixels of image 0, "
                                          "at byte 64, run past its 32 bytes"));

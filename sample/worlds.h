@@ -22,6 +22,11 @@ struct WorldTask {
     bool byTaxi = true;     ///< False for one that the taxi cannot set the right hero down for.
 };
 
+/// The two letters of a scene's code that name its level.
+constexpr std::string_view levelOf(std::string_view scene) {
+    return scene.substr(0, 2);
+}
+
 enum class Landmark { Ribs, Flowers, Reeds, Dunes, Ring, Belts, Graves, Stars, Cages };
 
 /// The game names the highlight of a task slot by how many tasks it gives the world: eight, or
@@ -62,41 +67,41 @@ struct World {
 // need Tewla and Grumbo, and their places have none: the taxi does not go there.
 // clang-format off
 inline constexpr World worlds[] = {
-    {"MD", {{{sceneCode::mossgate, "Through Mossgate",
+    {levelOf(sceneCode::mossgate), {{{sceneCode::mossgate, "Through Mossgate",
               "Follow the old road under the ribs, down into the hollow."},
              {sceneCode::town, "Glow-worms Astray",
               "Old Burnish, in the square, could do with a helping wing."}}},
      Landmark::Ribs, authoring::rgb(0x5FA8DC), colors::moss},
-    {"SW", {{{sceneCode::stingmeadow, "Over the Meadow",
+    {levelOf(sceneCode::stingmeadow), {{{sceneCode::stingmeadow, "Over the Meadow",
               "Bash, bounce, bowl and climb your way up to the lookout."},
              {sceneCode::stingmeadow, "Mind the Sting",
               "Ring the bees' alarm from the lookout, and slide to their hive."}}},
      Landmark::Flowers, authoring::rgb(0x8FB8F0), authoring::rgb(0x9CC24A)},
-    {"QB", {{{sceneCode::mirelake, "Heavy Lifting",
+    {levelOf(sceneCode::mirelake), {{{sceneCode::mirelake, "Heavy Lifting",
               "Only Grumbo is strong enough to clear the way."},
              {sceneCode::mirelake, "Across the Mire",
               "Find a dry way over the lake."}}},
      Landmark::Reeds, authoring::rgb(0x6A6FB0), colors::teal},
-    {"B1", {{{sceneCode::westArena, "The Masked Wrestler",
+    {levelOf(sceneCode::westArena), {{{sceneCode::westArena, "The Masked Wrestler",
               "Three rounds in the west arena's ring, and Grumbo takes the second."}}},
      Landmark::Ring, authoring::rgb(0x2A2440), authoring::rgb(0x3D56B0),
      taskHighlight::ofOne},
-    {"DR", {{{sceneCode::duneridge, "Up the Ridge",
+    {levelOf(sceneCode::duneridge), {{{sceneCode::duneridge, "Up the Ridge",
               "Fetch Tewla, and climb to where the wind begins."},
              {sceneCode::duneridge, "The Long Swing",
               "Tewla's lasso reaches where no jump does."}}},
      Landmark::Dunes, authoring::rgb(0xE8896A), authoring::rgb(0xE3B268)},
-    {"B2", {{{sceneCode::conveyorHall, "The Conveyor Works",
+    {levelOf(sceneCode::conveyorHall), {{{sceneCode::conveyorHall, "The Conveyor Works",
               "Through the ring's far door, Grumbo's double minds the belts."}}},
      Landmark::Belts, authoring::rgb(0x5C5470), authoring::rgb(0x8A7560),
      taskHighlight::ofOne},
-    {"GY", {{{sceneCode::graveyard, "The Flying Ghost",
+    {levelOf(sceneCode::graveyard), {{{sceneCode::graveyard, "The Flying Ghost",
               "Only Tewla's lasso holds it. Its graveyard lies past Duneridge.", false}}},
      Landmark::Graves, authoring::rgb(0x3E4C70), authoring::rgb(0x55705A)},
-    {"OJ", {{{sceneCode::dream, "The Giant Double",
+    {levelOf(sceneCode::dream), {{{sceneCode::dream, "The Giant Double",
               "Grumbo walks into Corvel's dream, from Mirelake's far shore.", false}}},
      Landmark::Stars, authoring::rgb(0x1E2048), authoring::rgb(0x4A3E78)},
-    {"B3", {{{sceneCode::villainsYard, "The Baron's Yard",
+    {levelOf(sceneCode::villainsYard), {{{sceneCode::villainsYard, "The Baron's Yard",
               "Behind the north arena's bars: three fuses, three cages."},
              {sceneCode::finalFight, "The Last Fight",
               "Nine lights on a tin giant, and the Baron beside it."}}},

@@ -131,7 +131,7 @@ Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, flo
             .blocksCameraAs(thornsModel, screen);
         scene.surface(thornsSurface).noStand();
     }
-    const Name bars = scene.prop(name + " THORNS", thornsModel)
+    const Name bars = scene.prop(gatewayThorns(name), thornsModel)
                           .at(ground + ahead(yaw, 0.6f))
                           .facing(yaw)
                           .withSurface(thornsSurface);
@@ -213,6 +213,10 @@ std::string gatewayApproach(const std::string& name) {
 
 std::string gatewayLight(const std::string& name) {
     return name + " LIGHT";
+}
+
+std::string gatewayThorns(const std::string& name) {
+    return name + " THORNS";
 }
 
 void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground, float yaw,

@@ -68,10 +68,11 @@ void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, 
              float yaw, const Destination& destination);
 
 /// The names of the parts of the gateway `name`: the trigger that leads through it, the one that
-/// shows its title as the player comes near, and its light.
+/// shows its title as the player comes near, its light, and the thorns that bar it.
 std::string gatewayDoorway(const std::string& name);
 std::string gatewayApproach(const std::string& name);
 std::string gatewayLight(const std::string& name);
+std::string gatewayThorns(const std::string& name);
 
 /// Keeps the gateway `name` dark and closed until the counter of wins that this makes, which is
 /// saved, reaches 0; from then on it is open whenever the scene is entered and after a lost life.

@@ -522,7 +522,7 @@ void addCutscenes(Scene& scene, Npc& boss) {
     const Name hud = game.name();
 
     Cutscene& opening =
-        addCutscene(scene, "CSNMGR_OPENING", cinematicName::b1Open, 4.0f, [](float time) {
+        addCutscene(scene, openingName, cinematicName::b1Open, 4.0f, [](float time) {
             return circling(time, 16, 7, {0, 3, 0});
         });
     opening.actor("opening wrestler", figure, holdAt(bossStart, bossYaw));
@@ -660,7 +660,7 @@ void addWestArena(Disc& disc) {
                  " {i:button_A} then {i:button_X}; " + stressed(grumboName) +
                  " too, then {i:button_X} lifts the head, {i:button_X} throws it at the board. "
                  "Last, {i:button_Y} bashes it.");
-    signAfterOpening(scene, "WRESTLER SIGN", scene.find<Cutscene>("CSNMGR_OPENING"));
+    signAfterOpening(scene, "WRESTLER SIGN", scene.find<Cutscene>(openingName));
     land.addTo(scene);
 }
 

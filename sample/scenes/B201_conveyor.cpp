@@ -299,7 +299,7 @@ Cutscene& roundCutscene(Scene& scene, const Name& manager, const char* data, flo
 void addCutscenes(Scene& scene, Npc& boss) {
     Dispatcher& game = scene.dispatcher("B201 GAME");
     Cutscene& opening =
-        roundCutscene(scene, "OPENING", cinematicName::b2Open, 5.5f, {0, 6, -14}, {0, 2, 0});
+        roundCutscene(scene, openingName, cinematicName::b2Open, 5.5f, {0, 6, -14}, {0, 2, 0});
     game.on(Event::SceneEnter, opening, Event::Preload);
     roundCutscene(scene, bossRoundManagerNames[0], "b2_round1", 2.0f, {0, 5, -12}, {0, 2, 0});
     roundCutscene(scene, bossRoundManagerNames[1], cinematicName::b2Round2, 13.0f, {-10, 8, -10},
@@ -318,7 +318,7 @@ void addCutscenes(Scene& scene, Npc& boss) {
     ending.residentActor(npcModelName::bossGrumboBind, conveyorBossRig(), bossActing(bossYaw));
     boss.on(Event::Death, ending, Event::Preload);
     for (const Name& cutscene :
-         {Name("OPENING"), Name(bossRoundManagerNames[0]), Name(bossRoundManagerNames[1]),
+         {Name(openingName), Name(bossRoundManagerNames[0]), Name(bossRoundManagerNames[1]),
           Name(bossRoundManagerNames[2]), Name("ENDING")}) {
         scene.find<Cutscene>(cutscene)
             .on(Event::Play, game, Event::HideHud)
@@ -334,7 +334,7 @@ void addWayHome(Scene& scene, Landscape& land) {
              .yaw = 90,
              .title = homeTitle});
     // Dark and closed until the fight is won, so that no one walks into an arch that leads nowhere.
-    const Name won = gatewayOpenedByWin(scene, homeGateway, "GRUM WON", "B201 GAME");
+    const Name won = gatewayOpenedByWin(scene, homeGateway, winCounterName, "B201 GAME");
     Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();
     taskArrival(scene, 1, entry);
     opensTask(scene, 1);
@@ -377,7 +377,7 @@ void addConveyorHall(Disc& disc) {
                  stressed(tewlaName) +
                  " ropes a hook ({i:button_X}) to drop a box behind it; last, a cruise bubble "
                  "({i:button_L}).");
-    signAfterOpening(scene, "CONVEYOR SIGN", scene.find<Cutscene>("OPENING"));
+    signAfterOpening(scene, "CONVEYOR SIGN", scene.find<Cutscene>(openingName));
     checkpoint(scene, "B201 CHECKPOINT", entry + xVec3{3, 0, 0}, 0, 2.0f);
     playTune(scene, scene.find<Dispatcher>("B201 GAME"), MusicTrack::B2);
     land.addTo(scene);

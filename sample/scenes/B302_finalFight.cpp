@@ -168,7 +168,7 @@ Cutscene::View circling(float time, float radius, float height, const xVec3& loo
 /// nodes ride on while it plays.
 void addOpening(Scene& scene, Dispatcher& game) {
     constexpr float openingLength = 4.0f;
-    Cutscene& opening = scene.place<Cutscene>("B3 OPENING", cinematicName::b3Open, openingLength);
+    Cutscene& opening = scene.place<Cutscene>(openingName, cinematicName::b3Open, openingLength);
     const StereoWave music = cutsceneMusic(openingLength);
     opening.track(music.left).track(music.right);
     opening.shot(0.0f, [](float time) { return circling(time, 36, 15, {0, 10, 0}); });
@@ -245,7 +245,7 @@ void addFinalFight(Disc& disc) {
              stressed(corvelName) +
                  " bursts the robot's lights with cruise bubbles ({i:button_L}), or strikes one "
                  "on a resting hand ({i:button_B}). When it sits dizzy, bubble the Baron.");
-    signAfterOpening(scene, "FINAL SIGN", scene.find<Cutscene>("B3 OPENING"));
+    signAfterOpening(scene, "FINAL SIGN", scene.find<Cutscene>(openingName));
     // Open at all times, won or not.
     gateway(scene, land, homeGateway, homeGate, homeGateYaw,
             {.scene = sceneCode::town,

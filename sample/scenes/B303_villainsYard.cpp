@@ -165,7 +165,7 @@ void addWayOn(Scene& scene, Landscape& land) {
             {.scene = sceneCode::finalFight,
              .marker = arrivalFrom(sceneCode::villainsYard),
              .title = "the Final Fight"});
-    const Name won = gatewayOpenedByWin(scene, finalFightGatewayName, "YARD WON", "B303 GAME");
+    const Name won = gatewayOpenedByWin(scene, finalFightGatewayName, winCounterName, "B303 GAME");
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {
         scene.find<Destructible>(numbered(fuseStem, territory))

@@ -143,7 +143,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
 
     Group& toadstools = scene.group(toadstoolsName);
     for (int step = 1; step <= 3; ++step) {
-        const std::string name = "TOADSTOOL " + std::to_string(step);
+        const std::string name = toadstoolName(step);
         const xVec3 foot = {-5.0f - 1.3f * step, y, 62.5f + 4.7f * step};
         const Feature look = toadstoolStep(1.35f * step, 1.7f);
         toadstools.add(scene.prop(name, scene.model(name + " model", look.solid + look.decor))

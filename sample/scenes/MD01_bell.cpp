@@ -38,7 +38,7 @@ Group& addSteps(Scene& scene, Landscape& land) {
     Group& steps = scene.group("BELL STEPS");
     Mesh stack;
     for (int number = 1; number <= bellSteps; ++number) {
-        const std::string name = "BELL STEP " + std::to_string(number);
+        const std::string name = bellStepName(number);
         const xVec3 top = bellStep(number);
         const float seconds = 1.0f + 0.3f * number;
         stack += bone.solid.moved({0, -stepRise * number, 0});

@@ -178,11 +178,11 @@ void addRobots(Scene& scene, Npc& prawn) {
     } robotPens[] = {{1, -penX, {RobotKind::Zuruvu, RobotKind::FodBomb}},
                      {2, penX, {RobotKind::Zuruvu, RobotKind::Chomper}}};
     for (const auto& [spawner, x, kinds] : robotPens) {
-        const std::string pen = "PEN " + std::to_string(spawner);
+        const std::string pen = penName(spawner);
         const xVec3 centre = {x, 0, penZ};
         const Name home = scene.movePoint(pen + " HOME").at(centre).arena(penArena);
         for (int i = 0; i < 2; ++i) {
-            const Name name = pen + " ROBOT " + std::to_string(i + 1);
+            const Name name = penRobotName(spawner, i + 1);
             robot(scene, name, kinds[i], centre + xVec3{i == 0 ? -1.2f : 1.2f, 0, 0.5f}, home);
             prawn.on(Event::Unknown, name, Event::ConnectIOwnYou, {static_cast<float>(spawner)});
         }

@@ -154,7 +154,7 @@ void yardBenches(Landscape& land, float south, float north, float side) {
 }
 
 void shortsBefore(Scene& scene, int yard) {
-    pickup(scene, "YARD " + std::to_string(yard) + " SHORTS", PickupItem::Underwear,
+    pickup(scene, shortsBeforeYard(yard), PickupItem::Underwear,
            yardExit(yard - 1) + xVec3{-2, 0, 2});
 }
 
@@ -222,14 +222,14 @@ void addYard(Scene& scene, Landscape& land, int number, const std::vector<Npc*>&
     crossWall(land, north, yardHalfWidth + 0.2f);
     yardBenches(land, south, north, yardHalfWidth);
 
-    beatenGate(scene, land, "YARD " + std::to_string(number), yardExit(number), counted);
+    beatenGate(scene, land, yardName(number), yardExit(number), counted);
 }
 
 void beatenGate(Scene& scene, Landscape& land, const std::string& place, const xVec3& exit,
                 const std::vector<Npc*>& counted) {
     // The foes are back after a lost life and on a later visit, but the count stays, and with it
     // the way on: every life opens the gate again once the count has been full.
-    Platform& bars = gate(scene, place + " GATE", exit);
+    Platform& bars = gate(scene, gateOf(place), exit);
     const Name gateway = bars.name();
     constexpr float towardTheYard = 180.0f;
     // A paved threshold, of the floor's stone.
@@ -256,7 +256,7 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
 /// robot that hovers has its home at its height.
 Name yardHome(Scene& scene, int number, std::initializer_list<xVec3> rounds, float height,
               float arena) {
-    const std::string yard = "YARD " + std::to_string(number);
+    const std::string yard = yardName(number);
     MovePoint& home =
         scene.movePoint(yard + " HOME").at(yardCentre(number) + xVec3{0, height, 0}).arena(arena);
     int round = 0;

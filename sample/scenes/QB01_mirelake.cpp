@@ -127,7 +127,7 @@ void addRubbleYard(Scene& scene, Landscape& land) {
     constexpr int rubbleShapes = 6;
     for (int shape = 0; shape < rubbleShapes; ++shape) {
         const xVec3 place = yard + xVec3{1.3f * shape - 3.25f, 0, -1.5f};
-        rubble(scene, "ROOF RUBBLE " + std::to_string(shape), place, shape);
+        rubble(scene, roofRubbleName(shape), place, shape);
         land.keepClear(place, 0.8f);
     }
     constexpr xVec3 rock = yard + xVec3{-3.5f, 0, 2};
@@ -188,7 +188,7 @@ void addBluff(Scene& scene, Landscape& land) {
     land.keepClear(prize, 2.2f);
     lantern(scene, land, prize + xVec3{2.5f, 0, -3});
     completesTask(scene, 1, spatula(scene, cagedSpatulaName, prize), Event::Pickup);
-    const Name cage = scene.platform("CAGE", scene.model("cage model", boneCage()))
+    const Name cage = scene.platform(cageName, scene.model("cage model", boneCage()))
                           .at(prize)
                           .collidesExactly()
                           .turns(Axis::Y, 60.0f, 1.0f, {0.3f, 0.3f})
@@ -431,7 +431,7 @@ void addBalloonHunt(Scene& scene, Landscape& land) {
                             frostBank.centre + xVec3{-20, 0, 0}};
     Counter& missing = scene.counter("BALLOONS").startingAt(std::size(places)).persistent();
     for (int index = 0; const xVec3& place : places) {
-        pickup(scene, "BALLOON " + std::to_string(index++), PickupItem::Balloon, place)
+        pickup(scene, balloonName(index++), PickupItem::Balloon, place)
             .persistent()
             .on(Event::Pickup, missing, Event::Decrement);
     }

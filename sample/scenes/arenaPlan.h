@@ -56,5 +56,7 @@ inline constexpr const char* hitsName = "WRESTLER HITS";
 inline constexpr const char* winName = "WEST ARENA WON";
 /// The gateway on to the conveyor hall, which opens once the boss is beaten.
 inline constexpr const char* farDoorName = "FAR DOOR";
+/// The cutscene that opens the fight.
+inline constexpr const char* openingName = "CSNMGR_OPENING";
 
 }  // namespace sample::arena

@@ -2,6 +2,8 @@
 
 /// Where things are in the Cellar, for the scene and for the way through it.
 
+#include <string>
+
 #include "foundation/math/xVec3.h"
 
 namespace sample::cellar {
@@ -32,5 +34,16 @@ inline constexpr float signYaw = 200.0f;
 inline constexpr float penX = 15.0f;
 inline constexpr float penZ = 14.5f;
 inline constexpr float penArena = 3.0f;
+
+/// The pen of a spawner of the prawn's, the second or the third; its home and its robots' names
+/// begin with it.
+inline std::string penName(int spawner) {
+    return "PEN " + std::to_string(spawner);
+}
+
+/// A robot of the pen, counted from 1.
+inline std::string penRobotName(int spawner, int robot) {
+    return penName(spawner) + " ROBOT " + std::to_string(robot);
+}
 
 }  // namespace sample::cellar

@@ -10,6 +10,10 @@ namespace sample::conveyorHall {
 
 inline constexpr const char* bossName = "GRUM BOSS";
 inline constexpr const char* prizeName = "B201 SPATULA";
+/// The count of wins, which keeps the way home open once the boss is beaten.
+inline constexpr const char* winCounterName = "GRUM WON";
+/// The cutscene that opens the fight.
+inline constexpr const char* openingName = "OPENING";
 
 inline constexpr xVec3 floorHalf = {17, 0, 15};
 inline constexpr xVec3 pitHalf = {5, 0, 4};

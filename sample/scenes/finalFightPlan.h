@@ -52,6 +52,8 @@ inline constexpr float signYaw = 170.0f;
 /// The prize, on the pier, which shows when the robot falls; taking it rolls the credits.
 inline constexpr xVec3 prize = {0, ledgeTop, -19.0f};
 inline constexpr const char* prizeName = "FINAL SPATULA";
+/// The cutscene that opens the fight.
+inline constexpr const char* openingName = "B3 OPENING";
 
 /// The way home, on the floor by the pit's edge between two lamps, facing the robot.
 inline constexpr xVec3 homeGate = {-18.4f, 0, -18.4f};

@@ -2,9 +2,12 @@
 
 /// The objects of Mirelake that its route and tests find by name.
 
+#include <string>
+
 namespace sample::mirelake {
 
 inline constexpr const char* bathhouseDoorName = "BATHHOUSE DOOR";
+inline constexpr const char* cageName = "CAGE";
 inline constexpr const char* cagedSpatulaName = "CAGED SPATULA";
 inline constexpr const char* chuteName = "CHUTE";
 inline constexpr const char* coilName = "COIL";
@@ -39,5 +42,15 @@ inline constexpr const char* topGourdName = "TOP GOURD";
 inline constexpr const char* yardCrateName = "YARD CRATE";
 inline constexpr const char* yardRockName = "YARD ROCK";
 inline constexpr const char* yardStumpName = "YARD STUMP";
+
+/// The balloons about the lake, numbered from 0.
+inline std::string balloonName(int index) {
+    return "BALLOON " + std::to_string(index);
+}
+
+/// The rubble in the yard by the roofless house, by its shape.
+inline std::string roofRubbleName(int shape) {
+    return "ROOF RUBBLE " + std::to_string(shape);
+}
 
 }  // namespace sample::mirelake

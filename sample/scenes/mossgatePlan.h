@@ -2,6 +2,8 @@
 
 /// The objects of Mossgate that its route and tests find by name.
 
+#include <string>
+
 #include "platform/base/vectors.h"
 
 namespace sample::mossgate {
@@ -25,6 +27,11 @@ constexpr float ribWalkZ(int rib) {
 constexpr xVec3 betweenTheRibs(int rib, float side) {
     const float middleSpan = (ribWalkSpan(rib) + ribWalkSpan(rib + 1)) / 2;
     return {side * middleSpan / 2, 0, (ribWalkZ(rib) + ribWalkZ(rib + 1)) / 2};
+}
+
+/// The toadstools that make steps up, from the lowest, counted from 1.
+inline std::string toadstoolName(int step) {
+    return "TOADSTOOL " + std::to_string(step);
 }
 
 }  // namespace sample::mossgate

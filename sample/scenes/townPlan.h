@@ -3,6 +3,7 @@
 /// Where things lie in the town. Roads leave the square to the south (-Z), west (-X), north and
 /// east.
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/vectors.h"
@@ -93,6 +94,11 @@ inline constexpr int bellSteps = 7;
 
 /// The top of a step of the way to the bell once it has risen, counted from 1.
 xVec3 bellStep(int number);
+
+/// A step of the way to the bell, counted from 1.
+inline std::string bellStepName(int number) {
+    return "BELL STEP " + std::to_string(number);
+}
 
 /// Objects that the routes and tests find by name.
 inline constexpr const char* bellSpatulaName = "BELL SPATULA";

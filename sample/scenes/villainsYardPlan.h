@@ -54,5 +54,7 @@ inline constexpr const char* fuseStem = "FUSE";
 inline constexpr const char* guard1Name = "GUARD 1";
 inline constexpr const char* guard2Name = "GUARD 2";
 inline constexpr const char* finalFightGatewayName = "TO THE FINAL FIGHT";
+/// The count of wins, which keeps the way on open once the yard is won.
+inline constexpr const char* winCounterName = "YARD WON";
 
 }  // namespace sample::villainsYard

@@ -4,6 +4,8 @@
 /// north (+Z) along the middle of the works, each fenced in and shut at its north end by a gate
 /// that sinks once its robots are beaten. A robot's home is the middle of its yard.
 
+#include <string>
+
 #include "platform/base/vectors.h"
 
 namespace sample::works {
@@ -75,6 +77,21 @@ inline constexpr int yardCount = 7;
 
 /// The golden spatula lies behind the machine, which shows it when it dies.
 inline constexpr xVec3 prize = machineHallCentre + xVec3{0, 0, 11};
+
+/// A yard's name, which the names of its gate, its home and its robots begin with. Numbered from 1.
+inline std::string yardName(int number) {
+    return "YARD " + std::to_string(number);
+}
+
+/// The gate that sinks once the robots of the place, a yard or the court, are beaten.
+inline std::string gateOf(const std::string& place) {
+    return place + " GATE";
+}
+
+/// The underwear that lies just before the yard.
+inline std::string shortsBeforeYard(int number) {
+    return yardName(number) + " SHORTS";
+}
 
 /// Objects that the routes and tests find by name.
 inline constexpr const char* chomperName = "CHOMPER";

@@ -23,11 +23,6 @@ TEST(Cellar, IsReachedFromTheDanceHallAndItsPrawnFallsToCorvelsBowls) {
     EXPECT_EQ(globals.player.spatulas, spatulas + 1);
 }
 
-/// The robots of the prawn's second and third spawners, two each.
-std::string penRobot(int spawner, int robot) {
-    return "PEN " + std::to_string(spawner) + " ROBOT " + std::to_string(robot);
-}
-
 TEST(Cellar, ItsRobotsComeOnAfterTheFirstAndSecondHitsAndAreClearedAwayAtTheEnd) {
     using namespace sample::cellar;
     Game game({.scene = sample::sceneCode::cellar});
@@ -35,7 +30,7 @@ TEST(Cellar, ItsRobotsComeOnAfterTheFirstAndSecondHitsAndAreClearedAwayAtTheEnd)
     const auto inPlay = [&](int spawner) {
         int count = 0;
         for (int robot = 1; robot <= 2; ++robot) {
-            const auto& npc = game.find<zNPCCommon>(penRobot(spawner, robot));
+            const auto& npc = game.find<zNPCCommon>(penRobotName(spawner, robot));
             count += npc.IsAlive() && xEntIsVisible(&npc);
         }
         return count;

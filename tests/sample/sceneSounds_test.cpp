@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "sample/scenes/arenaPlan.h"
+#include "sample/scenes/conveyorPlan.h"
+#include "sample/scenes/finalFightPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sound/xSnd.h"
 #include "sound/zMusic.h"
@@ -82,9 +85,9 @@ struct Opening {
 };
 
 constexpr Opening openings[] = {
-    {sample::sceneCode::westArena, "CSNMGR_OPENING"},
-    {sample::sceneCode::conveyorHall, "OPENING"},
-    {sample::sceneCode::finalFight, "B3 OPENING"},
+    {sample::sceneCode::westArena, sample::arena::openingName},
+    {sample::sceneCode::conveyorHall, sample::conveyorHall::openingName},
+    {sample::sceneCode::finalFight, sample::finalFight::openingName},
 };
 
 class FightOpenings : public testing::TestWithParam<Opening> {};

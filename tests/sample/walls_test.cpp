@@ -12,6 +12,7 @@
 
 #include "collision/shapes/xCollis.h"
 #include "player/zPlayerRecord.h"
+#include "sample/pieces/travel.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
@@ -338,7 +339,7 @@ TEST(Walls, OneWhoTalksToTheGrocerIsSeenPastTheSquaresLamps) {
 float cameraBeforeTheThorns(const Game& game, const char* level) {
     for (const sample::town::Gate& gate : sample::town::gates) {
         if (gate.scene == std::string_view(level)) {
-            const xVec3 thorns = game.position(std::string("TO ") + level + " THORNS");
+            const xVec3 thorns = game.position(sample::gatewayThorns(sample::gatewayTo(level)));
             const float yaw = gate.yaw * std::numbers::pi_v<float> / 180.0f;
             const xVec3 towardTheTown = {std::sin(yaw), 0, std::cos(yaw)};
             return (globals.camera.matrix.pos - thorns).dot(towardTheTown);

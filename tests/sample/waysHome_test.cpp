@@ -26,9 +26,10 @@ struct WonWay {
 };
 
 constexpr WonWay wonWays[] = {
-    {"ConveyorHall", sample::sceneCode::conveyorHall, sample::homeGateway, "GRUM WON"},
+    {"ConveyorHall", sample::sceneCode::conveyorHall, sample::homeGateway,
+     sample::conveyorHall::winCounterName},
     {"VillainsYard", sample::sceneCode::villainsYard, sample::villainsYard::finalFightGatewayName,
-     "YARD WON"},
+     sample::villainsYard::winCounterName},
 };
 
 /// Blows until the player loses a life, and then the wait until the scene has been set back.

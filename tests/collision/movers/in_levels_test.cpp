@@ -290,7 +290,7 @@ TEST_P(TwoStrokeMechanisms, MakeTheirStrokesInTurn) {
 
 INSTANTIATE_TEST_SUITE_P(InLevels, TwoStrokeMechanisms,
                          testing::Values(TwoStrokes{sample::sceneCode::mirelake,
-                                                    "CAGE",
+                                                    sample::mirelake::cageName,
                                                     MechanismType::RotThenSlide,
                                                     {1.0f, 1.6f},
                                                     {0, 3},

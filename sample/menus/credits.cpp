@@ -3,6 +3,7 @@
 #include "sample/menus/Page.h"
 #include "sample/menus/menus.h"
 #include "sample/menus/pictures.h"
+#include "sample/pieces/talk.h"
 
 namespace sample {
 
@@ -48,7 +49,7 @@ Dispatcher& creditsRoll(Scene& scene, const std::string& name) {
     // The credits have no panel, so they need two veils to be read.
     page.picture(pictures::veil, {}).atDepth(depth::veil);
     page.picture(pictures::veil, {}).atDepth(depth::panel);
-    page.text("{i:button_B} Skip", {500, 390, 110, 24}, 18)
+    page.text(skipPrompt, {500, 390, 110, 24}, 18)
         .rightAligned()
         .listensUnselected()
         .on(press::B, roll, Event::CreditsStop);

@@ -101,6 +101,14 @@ Boulder& mossBall(Scene& scene, const Name& name, const xVec3& ground) {
         .thuds(worldSound::boulderBounce);
 }
 
+std::string chuteStart(const std::string& chute) {
+    return chute + " START";
+}
+
+std::string chuteBurr(const std::string& chute, int index) {
+    return chute + " BURR " + std::to_string(index);
+}
+
 BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot, float yaw,
                                float seconds) {
     scene.prop(name.text + " TROUGH", sharedModel(scene, "boulder chute model", chute))
@@ -109,20 +117,19 @@ BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot
         .collidesExactly();
     const xVec3 start = ahead(foot, yaw, chuteHead + xVec3{0, 0.55f, 1.3f});
     auto& generator =
-        scene.place<BoulderGenerator>(name, scene.marker(name.text + " START", start));
+        scene.place<BoulderGenerator>(name, scene.marker(chuteStart(name.text), start));
     generator.launches(ahead({}, yaw, {0, -1, 3}), 8.0f, 0.2f);
 
     const int count = seconds > 0.0f ? static_cast<int>(burrLife / seconds) + 1 : 3;
     for (int index = 0; index < count; ++index) {
         using enum BoulderFlag;
-        generator.owns(scene
-                           .boulder(name.text + " BURR " + std::to_string(index),
-                                    sharedModel(scene, "burr model", burr))
-                           .at(start)
-                           .mass(3.0f)
-                           .lives(burrLife)
-                           .behaves({HurtsPlayer, BreaksObjects, KilledByGoo, KilledOutOfBounds})
-                           .thuds(worldSound::boulderBounce));
+        generator.owns(
+            scene.boulder(chuteBurr(name.text, index), sharedModel(scene, "burr model", burr))
+                .at(start)
+                .mass(3.0f)
+                .lives(burrLife)
+                .behaves({HurtsPlayer, BreaksObjects, KilledByGoo, KilledOutOfBounds})
+                .thuds(worldSound::boulderBounce));
     }
     if (seconds > 0.0f) {
         Timer& timer = scene.timer(name.text + " TIMER").seconds(seconds).repeating();

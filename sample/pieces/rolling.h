@@ -2,6 +2,8 @@
 
 /// What rolls and slides.
 
+#include <string>
+
 #include "authoring/objects/Boulder.h"
 #include "authoring/objects/Pickup.h"
 #include "sample/stage.h"
@@ -16,6 +18,10 @@ authoring::Boulder& mossBall(authoring::Scene& scene, const authoring::Name& nam
 /// burr hurts, and rolls for 6 seconds. With 0 seconds the chute waits for Generate Boulder.
 authoring::BoulderGenerator& boulderChute(authoring::Scene& scene, const authoring::Name& name,
                                           const xVec3& foot, float yaw, float seconds = 3.0f);
+
+/// The marker where the chute `chute` lets its burrs out, and its burrs, which take turns, from 0.
+std::string chuteStart(const std::string& chute);
+std::string chuteBurr(const std::string& chute, int index);
 
 /// A pickup that rolls Corvel up into a ball, until a button is pressed.
 authoring::Pickup& ballPickup(authoring::Scene& scene, const authoring::Name& name,

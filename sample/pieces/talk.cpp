@@ -53,7 +53,7 @@ void addDialogBoxes(Disc& disc) {
 
     addText(scene, nextText, goOnPrompt);
     addText(scene, yesOrNoText, "{i:button_A} Yes  {i:button_Y} No");
-    addText(scene, skipText, "{i:button_B} Skip");
+    addText(scene, skipText, skipPrompt);
 }
 
 std::string stressed(const std::string& words) {

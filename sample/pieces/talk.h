@@ -16,6 +16,8 @@ namespace sample {
 
 /// What the button that turns a page, or that goes on from a notice, says.
 inline constexpr const char* goOnPrompt = "{i:button_A} Go on";
+/// What the button that skips a conversation, or the credits, says.
+inline constexpr const char* skipPrompt = "{i:button_B} Skip";
 
 /// A name alone makes a silent speaker. One with a voice, as in `{"Wren", &voices::elder}`, babbles
 /// each page aloud, which takes audio memory.

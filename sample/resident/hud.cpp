@@ -11,6 +11,7 @@
 #include "sample/art/colors.h"
 #include "sample/audio/Effect.h"
 #include "sample/audio/timbres.h"
+#include "sample/resident/comboCheers.h"
 #include "sample/resident/hudSounds.h"
 #include "sample/resident/resident.h"
 #include "ui/hud/zHudNames.h"
@@ -132,12 +133,6 @@ void addCounters(Scene& scene) {
     placeIcon(scene, hudName::balloonIcon, PickupItem::Balloon, leftColumn, secondRow);
     placeNumber(scene, hudName::specialCount, leftColumn, secondRow);
 }
-
-constexpr const char* comboCheers[] = {
-    "Nice one!",     "Two-step!",        "Rattling good!",  "Bone shaker!",   "Moss mover!",
-    "Rib tickler!",  "Feathers flying!", "Hollow thunder!", "Spine tingler!", "Lantern bright!",
-    "Earth quaker!", "Giant waker!",     "Marrow-vellous!",
-};
 
 void addComboMessage(Scene& scene) {
     int rank = 0;

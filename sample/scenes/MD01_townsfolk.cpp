@@ -19,6 +19,7 @@
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/townLife.h"
 #include "sample/scenes/townPlan.h"
+#include "world/logic/zVar.h"
 
 namespace sample::town {
 namespace {
@@ -49,11 +50,11 @@ Counter& addGlowWorms(Scene& scene, Landscape& land) {
     Counter& found = scene.counter("GLOW-WORMS").persistent();
     int number = 0;
     for (const xVec3& hideout : glowWorms) {
-        const std::string name = "GLOW-WORM " + std::to_string(++number);
+        const std::string name = glowWormName(++number);
         const float height = 0.3f + 0.15f * number;
         const xVec3 perch = bellKeeper + xVec3{-3.4f + 0.9f * number, 0, 0.2f + 0.7f * number};
         land.put({.solid = taper(0.45f, 0.38f, height, 7).faceted().painted(colors::wood)}, perch);
-        const Name atHome = scene.prop(name + " AT HOME", model)
+        const Name atHome = scene.prop(glowWormAtHome(number), model)
                                 .at(perch + xVec3{0, height, 0})
                                 .facing(150)
                                 .scaled(0.7f)
@@ -67,7 +68,7 @@ Counter& addGlowWorms(Scene& scene, Landscape& land) {
 
         // Emitters are not saved, so one that has gone home puts its sparks out on each visit.
         const Name isHome = scene.conditional(name + " IS HOME")
-                                .tests("Is Visible (0=No, 1=Yes)", Comparison::Equal, 1)
+                                .tests(varName::isVisible, Comparison::Equal, 1)
                                 .about(atHome)
                                 .on(Event::True, sparks, Event::Off);
         scene.trigger(name + " NEARBY")
@@ -132,7 +133,7 @@ void addSockTrader(Scene& scene) {
     const Name sound = scene.soundEffect("SOCKS SOLD", sounds::treasure);
     const Name deal =
         scene.conditional("HAS A PAIR")
-            .tests("Total Grum's Socks", Comparison::GreaterOrEqual, price)
+            .tests(varName::totalGrumsSocks, Comparison::GreaterOrEqual, price)
             .on(Event::True, Player::objectName, Event::TakeSocks, float{price})
             .on(Event::True, Player::objectName, Event::GiveShinyObjects, reward)
             .on(Event::True, sound, Event::Play)

@@ -29,7 +29,6 @@ constexpr xVec3 rirRetreat = {5, 0, 0};
 /// fifths of that: the way along the yard's west bench lies beyond its notice, so that one who goes
 /// back that way, after a lost life has brought it back, is let by.
 constexpr float kennelArena = 4.5f;
-constexpr int puppies = 2;
 /// The Chuck hovers this high, its body hanging below, in an arena wide enough to zoom across.
 constexpr float chuckHeight = 1.2f;
 constexpr float chuckArena = 12.0f;
@@ -66,8 +65,8 @@ void addKennelYard(Scene& scene, Landscape& land) {
     scene.find<MovePoint>(home).leadsTo(retreat);
     shortsBefore(scene, yard);
     Group& kennel = scene.group("RIR PUPPIES");
-    for (int puppy = 0; puppy < puppies; ++puppy) {
-        const std::string name = "PUPPY " + std::to_string(puppy + 1);
+    for (std::size_t puppy = 0; puppy < std::size(puppyNames); ++puppy) {
+        const char* const name = puppyNames[puppy];
         robot(scene, name, RobotKind::Puppy,
               yardCentre(yard) + xVec3{-1.5f + 3.0f * static_cast<float>(puppy), 0, 3}, home);
         kennel.add(name);

@@ -229,7 +229,7 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
                 const std::vector<Npc*>& counted) {
     // The foes are back after a lost life and on a later visit, but the count stays, and with it
     // the way on: every life opens the gate again once the count has been full.
-    Platform& bars = gate(scene, gateOf(place), exit);
+    Platform& bars = gate(scene, gateName(place), exit);
     const Name gateway = bars.name();
     constexpr float towardTheYard = 180.0f;
     // A paved threshold, of the floor's stone.
@@ -318,8 +318,10 @@ constexpr BzztPatch bzztPatches[] = {
 void addBzztYard(Scene& scene, Landscape& land) {
     const xVec3 centre = yardCentre(3);
     std::vector<Npc*> bzzts;
-    for (const BzztPatch& patch : bzztPatches) {
-        const std::string name = "BZZT " + std::to_string(bzzts.size() + 1);
+    static_assert(std::size(bzztPatches) == std::size(bzztNames));
+    for (std::size_t index = 0; index < std::size(bzztNames); ++index) {
+        const BzztPatch& patch = bzztPatches[index];
+        const std::string name = bzztNames[index];
         const xVec3 at = centre + patch.home + xVec3{0, bzztHeight, 0};
         MovePoint& home = scene.movePoint(name + " HOME").at(at).arena(patch.radius);
         const Name stop =

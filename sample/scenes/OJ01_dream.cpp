@@ -134,7 +134,7 @@ void addDream(Disc& disc) {
                  " lifts a gourd ({i:button_X}) and throws it at the " + stressed("gold knuckles") +
                  ".");
     for (int index = 0; const xVec3& place : gourds) {
-        fruit(scene, "DREAM GOURD " + std::to_string(index++), place);
+        fruit(scene, gourdName(index++), place);
         land.keepClear(place, 1.2f);
     }
     addFight(scene);

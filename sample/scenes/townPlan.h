@@ -95,6 +95,15 @@ inline constexpr int bellSteps = 7;
 /// The top of a step of the way to the bell once it has risen, counted from 1.
 xVec3 bellStep(int number);
 
+/// A glow-worm that has strayed, counted from 1, and the perch beside the keeper where it shows
+/// once found.
+inline std::string glowWormName(int number) {
+    return "GLOW-WORM " + std::to_string(number);
+}
+inline std::string glowWormAtHome(int number) {
+    return glowWormName(number) + " AT HOME";
+}
+
 /// A step of the way to the bell, counted from 1.
 inline std::string bellStepName(int number) {
     return "BELL STEP " + std::to_string(number);

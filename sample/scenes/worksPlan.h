@@ -84,9 +84,15 @@ inline std::string yardName(int number) {
 }
 
 /// The gate that sinks once the robots of the place, a yard or the court, are beaten.
-inline std::string gateOf(const std::string& place) {
+inline std::string gateName(const std::string& place) {
     return place + " GATE";
 }
+
+/// The BzzTs that hover over the third yard, each over a patch of its own.
+inline constexpr const char* bzztNames[] = {"BZZT 1", "BZZT 2", "BZZT 3"};
+
+/// The Rir's puppies, in its kennel from west to east.
+inline constexpr const char* puppyNames[] = {"PUPPY 1", "PUPPY 2"};
 
 /// The underwear that lies just before the yard.
 inline std::string shortsBeforeYard(int number) {

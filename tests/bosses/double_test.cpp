@@ -262,7 +262,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     xModelInstance* const arm = npc.part(QZ1Model::LeftArm);
     xModelInstance* const flat = npc.part(QZ1Model::LeftArmDeflated);
     const std::vector<xVec3> rest(verticesOf(arm), verticesOf(arm) + vertexCountOf(arm));
-    ASSERT_TRUE(throwAtArm(game, qz1ArmTargetNames[0], "DREAM GOURD 0"));
+    ASSERT_TRUE(throwAtArm(game, qz1ArmTargetNames[0], sample::dream::gourdName(0).c_str()));
     EXPECT_EQ(sQZ1_armTgtHit, npc.armTargetLeft);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Deflate, 8.0f));
     EXPECT_EQ(stateOf(npc), animState::smashHitLeft);
@@ -281,7 +281,7 @@ TEST(HeroDouble, IsBeatenByAGourdOnEachArm) {
     EXPECT_EQ(game.count(armsName, Event::Decrement), 1);
 
     // The right arm, while the flat left one stays down with its target parked.
-    ASSERT_TRUE(throwAtArm(game, qz1ArmTargetNames[1], "DREAM GOURD 1"));
+    ASSERT_TRUE(throwAtArm(game, qz1ArmTargetNames[1], sample::dream::gourdName(1).c_str()));
     EXPECT_EQ(xEntGetPos(npc.armTargetLeft).y, 100.0f);
     ASSERT_TRUE(takesUp(game, npc, GoalId::BossQZ1Idle, 8.0f));
     EXPECT_TRUE(sQZ1_deflated[1]);

@@ -366,9 +366,9 @@ TEST(Jellyfish, OwnsOnlyJellyfishAndTellsOfEveryLinkItCannotTake) {
     arena.owns("LOOP", 2.0f);
     sample::folkModel(scene, sample::Folk::Mole);
     AnimTable table(AnimTableBuilder::Test);
-    table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
+    table.play(animState::test01, sample::folkClip(sample::Folk::Mole, animState::idle01));
     scene
-        .npc("MOLE", NpcModel("FOLK MOLE BODY", npcTypeName::test)
+        .npc("MOLE", NpcModel(sample::folkBody(sample::Folk::Mole), npcTypeName::test)
                          .animatedBy(table.addTo(scene, "MOLE TABLE"))
                          .addTo(scene, "MOLE MODEL"))
         .at({6, 0, 4});

@@ -172,10 +172,12 @@ struct SpawnerArena : Arena {
         : Arena({}, true, 0, [](TestScene& scene, authoring::Npc& prawn) {
               const authoring::Name body = sample::folkModel(scene, sample::Folk::Mole);
               authoring::AnimTable table(AnimTableBuilder::Test);
-              table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
-              const authoring::Name model = authoring::NpcModel("FOLK MOLE BODY", npcTypeName::test)
-                                                .animatedBy(table.addTo(scene, "CHILD TABLE"))
-                                                .addTo(scene, "CHILD MODEL");
+              table.play(animState::test01,
+                         sample::folkClip(sample::Folk::Mole, animState::idle01));
+              const authoring::Name model =
+                  authoring::NpcModel(sample::folkBody(sample::Folk::Mole), npcTypeName::test)
+                      .animatedBy(table.addTo(scene, "CHILD TABLE"))
+                      .addTo(scene, "CHILD MODEL");
               (void)body;
               for (int i = 0; i < spawnerCount; ++i) {
                   scene.npc(childName(i), model).at({-20.0f + 4.0f * i, 0, -10});

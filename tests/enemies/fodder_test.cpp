@@ -198,16 +198,16 @@ constexpr xVec3 betweenTwoPatches = yardCentre(3) + xVec3{-2.5f, 0, 3.25f};
 
 TEST_F(InTheWorks, ABzztsRayWarmsUpHarmlesslyHurtsAfterThreeHitsAndStopsAtTheWall) {
     standAside();
-    game->placePlayer(inThePatchOf(robot("BZZT 2")));
-    ASSERT_TRUE(takesUp("BZZT 2", GoalId::AlertFodBzzt));
-    EXPECT_NE(goalOf("BZZT 1"), GoalId::AlertFodBzzt) << "outside its patch";
-    EXPECT_NE(goalOf("BZZT 3"), GoalId::AlertFodBzzt) << "outside its patch";
+    game->placePlayer(inThePatchOf(robot(bzztNames[1])));
+    ASSERT_TRUE(takesUp(bzztNames[1], GoalId::AlertFodBzzt));
+    EXPECT_NE(goalOf(bzztNames[0]), GoalId::AlertFodBzzt) << "outside its patch";
+    EXPECT_NE(goalOf(bzztNames[2]), GoalId::AlertFodBzzt) << "outside its patch";
     auto& alert =
-        *robot("BZZT 2").psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
+        *robot(bzztNames[1]).psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
     ASSERT_TRUE(game->runUntil([&] { return alert.stage == zNPCGoalAlertFodBzzt::Orbiting; }));
 
     // The ray is stepped by hand, with the BzzT held still facing the player.
-    zNPCRobot& bzzt = robot("BZZT 2");
+    zNPCRobot& bzzt = robot(bzztNames[1]);
     const auto aimFrom = [&](const xVec3& place) {
         const xVec3 way = (game->playerPosition() - place).horizontal().normal();
         for (xMat4x3* matrix : {&bzzt.frame->mat, &bzzt.BoneMat(0)}) {
@@ -262,7 +262,7 @@ TEST_F(InTheWorks, BzztsCircleThePlayerInTwoRingsTurningOppositeWays) {
     };
     game->runWatching(6.0f, untouchable);
     int circling = 0;
-    for (const char* name : {"BZZT 1", "BZZT 2", "BZZT 3"}) {
+    for (const char* name : bzztNames) {
         SCOPED_TRACE(name);
         zNPCRobot& bzzt = robot(name);
         auto* alert = bzzt.psy_instinct->getGoal<zNPCGoalAlertFodBzzt>(GoalId::AlertFodBzzt);
@@ -304,15 +304,15 @@ TEST_F(InTheWorks, AlertBzztsDanceWhenThePlayerKeepsOutOfTrouble) {
         [&] {
             calm += frame;
             untouchable();
-            return goalOf("BZZT 3") == GoalId::HokeyPokey;
+            return goalOf(bzztNames[2]) == GoalId::HokeyPokey;
         },
         25.0f);
     ASSERT_TRUE(dances);
     EXPECT_GE(calm, 14.0f);
     EXPECT_LE(calm, 19.5f);
-    EXPECT_TRUE(takesUp("BZZT 1", GoalId::HokeyPokey, 0.2f));
-    EXPECT_NE(goalOf("BZZT 2"), GoalId::HokeyPokey) << "it has not noticed him";
-    auto& bzzt = static_cast<zNPCFodBzzt&>(robot("BZZT 3"));
+    EXPECT_TRUE(takesUp(bzztNames[0], GoalId::HokeyPokey, 0.2f));
+    EXPECT_NE(goalOf(bzztNames[1]), GoalId::HokeyPokey) << "it has not noticed him";
+    auto& bzzt = static_cast<zNPCFodBzzt&>(robot(bzztNames[2]));
     const float yaw = bzzt.frame->rot.angle;
     game->runWatching(1.0f, untouchable);
     EXPECT_NE(bzzt.frame->rot.angle, yaw) << "it spins";
@@ -322,7 +322,7 @@ TEST_F(InTheWorks, AlertBzztsDanceWhenThePlayerKeepsOutOfTrouble) {
     const bool orbits = game->runUntil(
         [&] {
             untouchable();
-            return goalOf("BZZT 3") != GoalId::HokeyPokey &&
+            return goalOf(bzztNames[2]) != GoalId::HokeyPokey &&
                    bzzt.psy_instinct->GIDInStack(GoalId::AlertFodBzzt);
         },
         8.0f);
@@ -332,16 +332,16 @@ TEST_F(InTheWorks, AlertBzztsDanceWhenThePlayerKeepsOutOfTrouble) {
 // One that followed him out over a bench and was given up there goes back on its rounds, into its
 // patch, where it can notice him again and he can reach it.
 TEST_F(InTheWorks, ABzztGivenUpOverABenchGoesBackToItsPatch) {
-    zNPCRobot& bzzt = robot("BZZT 1");
+    zNPCRobot& bzzt = robot(bzztNames[0]);
     game->placePlayer(inThePatchOf(bzzt));
-    ASSERT_TRUE(takesUp("BZZT 1", GoalId::AlertFodBzzt));
+    ASSERT_TRUE(takesUp(bzztNames[0], GoalId::AlertFodBzzt));
     const xVec3 overTheBench = yardCentre(3) + xVec3{-9, 1, -3};
     for (xMat4x3* matrix : {&bzzt.frame->mat, &bzzt.BoneMat(0)}) {
         matrix->pos = overTheBench;
     }
     bzzt.placeBound(overTheBench);
     standAside();
-    ASSERT_TRUE(game->runUntil([&] { return goalOf("BZZT 1") != GoalId::AlertFodBzzt; }));
+    ASSERT_TRUE(game->runUntil([&] { return goalOf(bzztNames[0]) != GoalId::AlertFodBzzt; }));
     constexpr float noticesWithin = 0.75f;  // Of its patch's edge.
     EXPECT_FALSE(bzzt.arena.IncludesNPC(bzzt, noticesWithin));
     EXPECT_TRUE(game->runUntil([&] { return bzzt.arena.IncludesNPC(bzzt, noticesWithin); }, 6.0f));

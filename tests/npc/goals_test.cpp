@@ -20,6 +20,7 @@
 #include "npc/townsfolk/zNPCFolkAnims.h"
 #include "npc/townsfolk/zNPCGoalBalloon.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/characters/folk/folk.h"
 #include "tests/harness/FactoryRows.h"
 #include "tests/npc/folkHelpers.h"
 
@@ -173,9 +174,9 @@ TEST(NpcGoals, TheTestKindShowsItsStatesInTurn) {
     TestScene scene;
     sample::folkModel(scene, Folk::Mole);
     AnimTable table(AnimTableBuilder::Test);
-    table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
+    table.play(animState::test01, sample::folkClip(Folk::Mole, animState::idle01));
     scene
-        .npc("DUMMY", NpcModel("FOLK MOLE BODY", npcTypeName::test)
+        .npc("DUMMY", NpcModel(sample::folkBody(Folk::Mole), npcTypeName::test)
                           .animatedBy(table.addTo(scene, "DUMMY TABLE"))
                           .set(npcTuningKey::testCount, 3.0f)
                           .addTo(scene, "DUMMY MODEL"))
@@ -205,12 +206,12 @@ TEST(NpcGoals, TheTestKindHoldsItsCountToItsTable) {
     TestScene scene;
     sample::folkModel(scene, Folk::Mole);
     AnimTable table(AnimTableBuilder::Test);
-    table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
+    table.play(animState::test01, sample::folkClip(Folk::Mole, animState::idle01));
     const Name tableName = table.addTo(scene, "DUMMY TABLE");
     float x = -3.0f;
     for (const Case& test : cases) {
         scene
-            .npc(test.name, NpcModel("FOLK MOLE BODY", npcTypeName::test)
+            .npc(test.name, NpcModel(sample::folkBody(Folk::Mole), npcTypeName::test)
                                 .animatedBy(tableName)
                                 .set(npcTuningKey::testCount, test.count)
                                 .addTo(scene, std::string("MODEL ") + test.name))
@@ -271,7 +272,8 @@ class Understudies : public testing::Test {
 protected:
     Npc& place(const char* name, const char* type) {
         sample::folkModel(scene, Folk::Mole);
-        const NpcModel model = NpcModel("FOLK MOLE BODY", type).animatedBy("FOLK MOLE TABLE");
+        const NpcModel model = NpcModel(sample::folkBody(Folk::Mole), type)
+                                   .animatedBy(sample::folkTable(scene, Folk::Mole));
         return scene.npc(name, model.addTo(scene, std::string(name) + " MODEL"));
     }
 

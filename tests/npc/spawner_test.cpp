@@ -9,6 +9,7 @@
 #include "npc/manager/zNPCTypeNames.h"
 #include "npc/spawner/zNPCSpawner.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/characters/folk/folk.h"
 #include "tests/npc/folkHelpers.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
@@ -47,9 +48,9 @@ struct Rig {
     explicit Rig(const RigOptions& options = {}) {
         sample::folkModel(scene, Folk::Mole);
         AnimTable table(AnimTableBuilder::Test);
-        table.play(animState::test01, "FOLK MOLE Idle01 CLIP");
+        table.play(animState::test01, sample::folkClip(Folk::Mole, animState::idle01));
         scene
-            .npc("OWNER", NpcModel("FOLK MOLE BODY", npcTypeName::test)
+            .npc("OWNER", NpcModel(sample::folkBody(Folk::Mole), npcTypeName::test)
                               .animatedBy(table.addTo(scene, "OWNER TABLE"))
                               .addTo(scene, "OWNER MODEL"))
             .at({0, 0, -40});

@@ -21,6 +21,7 @@
 #include "render/anim/zAnimAssets.h"
 #include "render/model/xModel.h"
 #include "render/shadow/xShadow.h"
+#include "sample/characters/folk/folk.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/TempFolder.h"
@@ -308,9 +309,9 @@ TEST(Townsfolk, SuperFriendsKeepSomeTalksForLinesThatAskAndTheRiderWantsToBeFace
     TestScene scene;
     sample::folkModel(scene, Folk::Mole);
     AnimTable table(AnimTableBuilder::SuperFriend);
-    table.play(animState::idle01, "FOLK MOLE Idle01 CLIP");
+    table.play(animState::idle01, sample::folkClip(Folk::Mole, animState::idle01));
     scene
-        .npc("RIDER", NpcModel("FOLK MOLE BODY", npcTypeName::tidelordchair)
+        .npc("RIDER", NpcModel(sample::folkBody(Folk::Mole), npcTypeName::tidelordchair)
                           .animatedBy(table.addTo(scene, "RIDER TABLE"))
                           .set(npcTuningKey::nonRandomTalkAnims, {1, 3})
                           .addTo(scene, "RIDER MODEL"))
@@ -373,8 +374,9 @@ TEST(Townsfolk, TheRarerKindsMakeDoWithAnyModel) {
     TestScene scene;
     sample::folkModel(scene, Folk::Mole);
     const auto place = [&](const std::string& name, const char* knownAs, float x) {
-        const authoring::Name model =
-            NpcModel("FOLK MOLE BODY").animatedBy("FOLK MOLE TABLE").addTo(scene, name + " MODEL");
+        const authoring::Name model = NpcModel(sample::folkBody(Folk::Mole))
+                                          .animatedBy(sample::folkTable(scene, Folk::Mole))
+                                          .addTo(scene, name + " MODEL");
         scene.npc(name, model).knownAs(knownAs).at({x, 0, 3});
     };
     place("DIVER", npcModelName::tewlaBikiniBind, -2);

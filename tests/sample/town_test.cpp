@@ -120,8 +120,8 @@ TEST(Town, TheErrandSurvivesSavesAndLoads) {
     visit(glowWorms[0]);
     saveAndLoad();
     EXPECT_EQ(stage(), TaskStage::Reminder);
-    EXPECT_FALSE(game.isVisible("GLOW-WORM 1"));
-    EXPECT_TRUE(game.isVisible("GLOW-WORM 1 AT HOME"));
+    EXPECT_FALSE(game.isVisible(sample::town::glowWormName(1)));
+    EXPECT_TRUE(game.isVisible(sample::town::glowWormAtHome(1)));
 
     visit(glowWorms[0]);
     visit(glowWorms[1]);

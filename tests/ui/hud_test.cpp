@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/objects/Hud.h"
+#include "sample/resident/comboCheers.h"
 #include "sample/resident/hudSounds.h"
 #include "tests/harness/Game.h"
 #include "ui/hud/xHudMeter.h"
@@ -154,7 +155,7 @@ TEST(Combos, AreNamedRewardedAndThenLeave) {
     game.runSeconds(0.5f);
     zCombo_Add(3);
     game.runSeconds(0.5f);
-    EXPECT_STREQ(message.text(), "Rattling good!");
+    EXPECT_STREQ(message.text(), sample::comboCheers[2]);
     game.picture("combo");
     game.runSeconds(2.3f);
     EXPECT_TRUE(isHome(message));

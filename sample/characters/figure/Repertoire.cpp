@@ -4,6 +4,10 @@ namespace sample {
 
 using namespace authoring;
 
+std::string clipNameOf(std::string_view character, std::string_view label) {
+    return std::string(character) + " " + std::string(label) + " CLIP";
+}
+
 Repertoire::Repertoire(Package& package, const Figure& figure, std::string character,
                        AnimTable table)
     : package_(package),
@@ -12,7 +16,7 @@ Repertoire::Repertoire(Package& package, const Figure& figure, std::string chara
       table_(std::move(table)) {}
 
 Name Repertoire::addClip(std::string_view label, const Move& move) {
-    return figure_.addClip(package_, character_ + " " + std::string(label) + " CLIP", move);
+    return figure_.addClip(package_, clipNameOf(character_, label), move);
 }
 
 Repertoire::State& Repertoire::play(std::string_view state, const Move& move) {

@@ -3,11 +3,16 @@
 /// Fills an animation table with a figure's moves, adding their clips to a package on the way.
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "authoring/anim/AnimTable.h"
 #include "sample/characters/figure/Figure.h"
 
 namespace sample {
+
+/// The clip that a repertoire adds for `character`'s state or other label.
+std::string clipNameOf(std::string_view character, std::string_view label);
 
 class Repertoire {
 public:

@@ -101,7 +101,7 @@ Name folkModel(Scene& scene, Folk which) {
         return name;
     }
     const Figure figure(folkBuild);
-    const Name body = scene.model(name.text + " BODY", {kind.body(figure), figure.rig()});
+    const Name body = scene.model(folkBody(which), {kind.body(figure), figure.rig()});
     return NpcModel(body, npcTypeName::fish)
         .animatedBy(addMoves(scene, kind, figure))
         .set(npcTuningKey::scaleModel, xVec3::create(kind.size))
@@ -111,6 +111,14 @@ Name folkModel(Scene& scene, Folk which) {
         .set(npcTuningKey::turnSpeed, 220.0f)
         .set(npcTuningKey::delayFidget, 9.0f)
         .addTo(scene, name);
+}
+
+Name folkBody(Folk kind) {
+    return modelNameOf(kinds[static_cast<int>(kind)]).text + " BODY";
+}
+
+Name folkClip(Folk kind, std::string_view state) {
+    return clipNameOf(modelNameOf(kinds[static_cast<int>(kind)]).text, state);
 }
 
 Name folkTable(Scene& scene, Folk kind) {

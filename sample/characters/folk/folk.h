@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "authoring/Scene.h"
 #include "authoring/sound/Babble.h"
 
@@ -17,6 +19,11 @@ authoring::Name folkModel(authoring::Scene& scene, Folk kind);
 
 /// The animation table of a kind, which its model uses.
 authoring::Name folkTable(authoring::Scene& scene, Folk kind);
+
+/// What `folkModel` adds besides: the kind's body, which has its skeleton, and the clip of one of
+/// its states.
+authoring::Name folkBody(Folk kind);
+authoring::Name folkClip(Folk kind, std::string_view state);
 
 /// The voice of the kind that has this model, or that of any villager.
 const authoring::Voice& voiceOfModel(u32 modelID);

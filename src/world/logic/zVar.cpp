@@ -111,7 +111,7 @@ constexpr zVarEntry zVarEntryTable[] = {
     {"Room", zVarEntryCB_CurrentRoom},
     {"Current Level Collectable", zVarEntryCB_CurrentLevelPickup},
     {"Grum's Socks", zVarEntryCB_CurrentLevelGrumsSocks},
-    {"Total Grum's Socks", zVarEntryCB_TotalGrumsSocks},
+    {varName::totalGrumsSocks, zVarEntryCB_TotalGrumsSocks},
     {"Shiny Objects", zVarEntryCB_Shinies},
     {varName::goldenSpatulas, zVarEntryCB_Spatulas},
     {"Current Date", zVarEntryCB_Date},
@@ -119,7 +119,7 @@ constexpr zVarEntry zVarEntryTable[] = {
     {"Current Minute", zVarEntryCB_Minute},
     {varName::counterValue, zVarEntryCB_CounterValue},
     {"Is Enabled (0=No, 1=Yes)", zVarEntryCB_IsEnabled},
-    {"Is Visible (0=No, 1=Yes)", zVarEntryCB_IsVisible},
+    {varName::isVisible, zVarEntryCB_IsVisible},
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ inline constexpr const char* soundMode = "Sound mode";
 inline constexpr const char* vibrationOn = "Vibration is on";
 inline constexpr const char* goldenSpatulas = "Golden Spatulas";
 inline constexpr const char* counterValue = "Counter Value";
+inline constexpr const char* totalGrumsSocks = "Total Grum's Socks";
+inline constexpr const char* isVisible = "Is Visible (0=No, 1=Yes)";
 }  // namespace varName
 
 /// Null when no variable's name has that hash.

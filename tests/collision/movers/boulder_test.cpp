@@ -225,8 +225,9 @@ TEST(BoulderGenerators, LaunchAtWidgetsAndTakeOverFromTheBowl) {
 }
 
 TEST(BoulderGenerators, TheChuteRollsBurrsAtThePlayerInEveryLife) {
+    constexpr const char* chute = "CHUTE";
     TestScene scene;
-    sample::boulderChute(scene, "CHUTE", {0, 0, 5}, 180.0f, 2.0f);
+    sample::boulderChute(scene, chute, {0, 0, 5}, 180.0f, 2.0f);
     Game game(scene);
     const u32 health = player.health;
     game.runSeconds(3.0f);
@@ -234,9 +235,10 @@ TEST(BoulderGenerators, TheChuteRollsBurrsAtThePlayerInEveryLife) {
     EXPECT_TRUE(game.runUntil([&] { return player.health < health; }, 3.0f));
 
     game.send(authoring::Player::objectName, Event::Kill);
-    ASSERT_TRUE(game.runUntil([&] { return game.count("CHUTE", Event::SceneReset) > 0; }));
-    EXPECT_FALSE(game.isVisible("CHUTE BURR 0"));
-    EXPECT_TRUE(game.runUntil([&] { return game.isVisible("CHUTE BURR 0"); }, 9.0f));
+    ASSERT_TRUE(game.runUntil([&] { return game.count(chute, Event::SceneReset) > 0; }));
+    const std::string firstBurr = sample::chuteBurr(chute, 0);
+    EXPECT_FALSE(game.isVisible(firstBurr));
+    EXPECT_TRUE(game.runUntil([&] { return game.isVisible(firstBurr); }, 9.0f));
 }
 
 TEST(BubbleBowl, BreaksCratesPressesButtonsAndTurnsPaddles) {

@@ -12,6 +12,7 @@
 #include "collision/surfaces/zSurface.h"
 #include "foundation/math/xMatrix.h"
 #include "render/model/xModel.h"
+#include "sample/pieces/rolling.h"
 #include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -219,18 +220,20 @@ TEST(MoversInLevels, TheLogSwooshesTwiceASwing) {
 /// three burrs take turns, and at most two are out at once.
 TEST(MoversInLevels, TheChuteTakesItsBurrsInTurn) {
     Game game({.scene = sample::sceneCode::mirelake});
-    const char* burrs[] = {"CHUTE BURR 0", "CHUTE BURR 1", "CHUTE BURR 2"};
-    game.placePlayer(game.position("CHUTE START").horizontal() + xVec3{-4, 0, -6});
-    const int launched = game.count(sample::mirelake::chuteName, Event::GenerateBoulder);
+    using sample::mirelake::chuteName;
+    const std::string burrs[] = {sample::chuteBurr(chuteName, 0), sample::chuteBurr(chuteName, 1),
+                                 sample::chuteBurr(chuteName, 2)};
+    game.placePlayer(game.position(sample::chuteStart(chuteName)).horizontal() + xVec3{-4, 0, -6});
+    const int launched = game.count(chuteName, Event::GenerateBoulder);
     int mostOut = 0;
     game.runWatching(12.05f, [&] {
-        const int out = static_cast<int>(
-            std::ranges::count_if(burrs, [&](const char* burr) { return game.isVisible(burr); }));
+        const int out = static_cast<int>(std::ranges::count_if(
+            burrs, [&](const std::string& burr) { return game.isVisible(burr); }));
         mostOut = std::max(mostOut, out);
     });
-    EXPECT_EQ(game.count(sample::mirelake::chuteName, Event::GenerateBoulder) - launched, 4);
+    EXPECT_EQ(game.count(chuteName, Event::GenerateBoulder) - launched, 4);
     EXPECT_EQ(mostOut, 2);
-    for (const char* burr : burrs) {
+    for (const std::string& burr : burrs) {
         EXPECT_GE(game.count(burr, Event::Born), 1) << burr;
         const int alive = game.isVisible(burr) ? 1 : 0;
         EXPECT_EQ(game.count(burr, Event::Born) - game.count(burr, Event::Kill), alive) << burr;

@@ -301,7 +301,7 @@ TEST(InputScripts, HoldEachLineUntilTheNext) {
 
 TEST(InputScripts, WhatATestPressesIsKeptAsAScriptThatPlaysIt) {
     const TempFolder folder;
-    setenv("MARROWDEEP_INPUT_SCRIPT", (folder / "moves").c_str(), 1);
+    setenv(harnessVariable::inputScript, (folder / "moves").c_str(), 1);
     Game game(TestScene{});
     const u32 pressed = host::frame();
     game.hold({Button::A, Button::Start});

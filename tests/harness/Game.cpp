@@ -80,7 +80,7 @@ std::string scriptWord(float axis) {
 class InputRecorder {
 public:
     InputRecorder() {
-        if (const char* path = std::getenv("MARROWDEEP_INPUT_SCRIPT")) {
+        if (const char* path = std::getenv(harnessVariable::inputScript)) {
             file_.open(path);
         }
     }
@@ -250,7 +250,7 @@ struct Game::State {
                               events.push_back({host::frame(), event, to->id, from ? from->id : 0});
                           },
                       .onFrameEnd = [this] { sceneHasRun = true; }});
-        if (const char* trace = std::getenv("MARROWDEEP_TRACE")) {
+        if (const char* trace = std::getenv(harnessVariable::trace)) {
             app::startTrace(trace);
         }
         app::startRandomOffset(randomOffset);
@@ -285,12 +285,12 @@ Game::Game(const GameOptions& options) : state_(State::claim()) {
     state_.startScene = options.scene;
     if (const auto hand = options.keyboardHand ? options.keyboardHand
                                                : KeyboardHandSettings::parse(
-                                                     std::getenv("MARROWDEEP_KEYBOARD_HAND"))) {
+                                                     std::getenv(harnessVariable::keyboardHand))) {
         state_.hand.emplace(*hand);
     }
     state_.randomOffset = options.randomOffset
                               ? *options.randomOffset
-                              : randomOffsetSetting(std::getenv("MARROWDEEP_RANDOM_OFFSET"));
+                              : randomOffsetSetting(std::getenv(harnessVariable::randomOffset));
     writeTestDisc(state_.disc, options);
 
     if (options.scene.empty()) {
@@ -551,7 +551,7 @@ host::Picture Game::picture(std::string_view label) {
     if (!runUntil([&] { return (picture = host::takeCapture()).has_value(); })) {
         throw std::runtime_error("the game draws nothing");
     }
-    if (const char* folder = std::getenv("MARROWDEEP_PICTURES"); folder && !label.empty()) {
+    if (const char* folder = std::getenv(harnessVariable::pictures); folder && !label.empty()) {
         keepPicture(*picture, fs::path(folder) / (std::string(label) + ".png"));
     }
     return *std::move(picture);

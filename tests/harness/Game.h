@@ -35,6 +35,15 @@
 
 using host::Button;
 
+/// The environment variables that the harness reads, as above and at `picture`.
+namespace harnessVariable {
+inline constexpr const char* inputScript = "MARROWDEEP_INPUT_SCRIPT";
+inline constexpr const char* keyboardHand = "MARROWDEEP_KEYBOARD_HAND";
+inline constexpr const char* randomOffset = "MARROWDEEP_RANDOM_OFFSET";
+inline constexpr const char* trace = "MARROWDEEP_TRACE";
+inline constexpr const char* pictures = "MARROWDEEP_PICTURES";
+}  // namespace harnessVariable
+
 struct GameOptions {
     /// The scene to start on. Empty starts from power-on, and stops at the first retrace.
     std::string scene;

@@ -14,6 +14,7 @@
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/treasure.h"
 #include "sample/scenes/sceneCodes.h"
+#include "tests/harness/Game.h"
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/TestScene.h"
 #include "tests/harness/menuSteps.h"
@@ -51,7 +52,7 @@ int objectsShowing() {
 /// Waits for a screen, and keeps its picture.
 void see(Game& game, const char* object) {
     await(game, object);
-    if (std::getenv("MARROWDEEP_PICTURES")) {
+    if (std::getenv(harnessVariable::pictures)) {
         game.picture(object);
     }
 }

@@ -19,7 +19,7 @@ namespace npcYard {
 using sample::RobotKind;
 using sample::TikiKind;
 
-inline constexpr char sceneCode[] = "MD99";
+inline constexpr const auto& sceneCode = testSceneCode::first;
 inline constexpr float fightSeconds = 1.0f;
 inline constexpr float ring = 5.0f;
 inline constexpr float arena = 9.0f;

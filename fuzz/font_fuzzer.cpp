@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr u32 textureID = xStrHash("font_qz");
+constexpr u32 textureID = xStrHash(defaultFontAssets[FontID::Body].tex);
 
 void require(bool condition) {
     if (!condition) {

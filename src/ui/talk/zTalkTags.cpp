@@ -5,6 +5,7 @@
 #include "packages/xST.h"
 #include "sound/iSnd.h"
 #include "ui/talk/zConversation.h"
+#include "ui/talk/zTalkWait.h"
 #include "world/entity/xEntFrame.h"
 #include "world/flow/zGlobals.h"
 
@@ -136,7 +137,7 @@ float readVolume(const tag_entry* entry) {
 
 void parseTagSound(jot& tag, const xtextbox&, const xtextbox&, const split_tag& split) {
     const xtextbox::tag_entry_list entries = xtextbox::read_tag(split.tag);
-    const u32 id = xStrHash(firstArgument(entries, "sound"));
+    const u32 id = xStrHash(firstArgument(entries, talkTag::sound));
     const iSndLookupResult* sound = split.op == ':' ? iSndLookup(id) : nullptr;
     if (!sound || sound->source == sound_stream::Memory) {
         return;
@@ -222,11 +223,11 @@ constexpr xtextbox::tag_type tags[] = {
      trigger<WaitContext, setAutoWait>},
     {"pause"},
     {"signal", inConversation<parseTagSignal>, nullptr, trigger<SignalContext, sendSignals>},
-    {"sound", inConversation<parseTagSound>, inConversation<resetTagSound>,
+    {talkTag::sound, inConversation<parseTagSound>, inConversation<resetTagSound>,
      trigger<SoundContext, speak>},
     {"teleport", parseTagTeleport, nullptr, trigger<TeleportContext, teleportPlayer>},
     {"trap", parseSwitch, resetSwitch<&zTalkBoxAsset::trap>, trigger<bool, trapPlayer>},
-    {"wait", inConversation<parseTagWait>, nullptr, triggerWait},
+    {talkTag::wait, inConversation<parseTagWait>, nullptr, triggerWait},
 };
 static_assert(std::ranges::is_sorted(tags, {}, &xtextbox::tag_type::name));
 
@@ -241,9 +242,9 @@ std::span<const xtextbox::tag_type> conversationTags() {
 }
 
 bool isWaitJot(const jot& tag) {
-    return isWorkingTag(tag, "wait");
+    return isWorkingTag(tag, talkTag::wait);
 }
 
 bool isStreamedLine(const jot& tag) {
-    return isWorkingTag(tag, "sound") && tag.kept<SoundContext>().streamed;
+    return isWorkingTag(tag, talkTag::sound) && tag.kept<SoundContext>().streamed;
 }

@@ -53,7 +53,8 @@ WaitContext load_wait_context(const zTalkBoxAsset::AutoWait& asset) {
 
 WaitContext load_wait_context(xtextbox::tag_entry_list entries) {
     WaitContext wait = {.need = readNeed(entries)};
-    if (const auto* time = xtextbox::find_entry(entries, "wait"); time && time->args.size() == 1) {
+    if (const auto* time = xtextbox::find_entry(entries, talkTag::wait);
+        time && time->args.size() == 1) {
         wait.conditions.set(Condition::Time);
         wait.time = readFloat(time->args.front());
     }
@@ -62,7 +63,7 @@ WaitContext load_wait_context(xtextbox::tag_entry_list entries) {
         wait.asksYesNo = prompt->op == '=' && prompt->args.size() == 1 &&
                          icompare(prompt->args.front(), "yesno") == 0;
     }
-    if (xtextbox::find_entry(entries, "sound")) {
+    if (xtextbox::find_entry(entries, talkTag::sound)) {
         wait.conditions.set(Condition::Sound);
     }
     if (const auto* event = xtextbox::find_entry(entries, "event")) {

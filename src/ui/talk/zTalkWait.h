@@ -3,6 +3,13 @@
 #include "ui/talk/zTalkBoxAsset.h"
 #include "ui/text/xTextBox.h"
 
+/// The talk tags that are also entries of a wait: a "wait" tag with a time waits for it, and a
+/// "sound" tag's sound is waited for.
+namespace talkTag {
+inline constexpr const char* wait = "wait";
+inline constexpr const char* sound = "sound";
+}  // namespace talkTag
+
 /// What a conversation waits for. The first of its conditions to come true ends the wait.
 struct WaitContext {
     enum class Condition : u8 { Time = 0x80, Prompt = 0x40, Sound = 0x20, Event = 0x10 };

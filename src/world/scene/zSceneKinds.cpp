@@ -17,6 +17,7 @@
 #include "player/bungee/bungee_state.h"
 #include "player/hangable/zEntHangable.h"
 #include "player/zEntPlayer.h"
+#include "render/camera/xCameraAssets.h"
 #include "render/camera/zCamMarker.h"
 #include "render/camera/zCamera.h"
 #include "render/camera/zCameraFly.h"
@@ -25,6 +26,7 @@
 #include "render/light/xFog.h"
 #include "render/light/zLight.h"
 #include "sound/xSFX.h"
+#include "ui/hud/xHudAsset.h"
 #include "ui/hud/xHudMeter.h"
 #include "ui/hud/xHudModel.h"
 #include "ui/hud/xHudText.h"
@@ -275,23 +277,23 @@ constexpr SceneKind dynamicKinds[] = {
         .setup<zTaxi_Setup>()
         .state<zTaxi_Save, zTaxi_Load>()
         .update<zTaxi_Update>(),
-    plain<xhud::model_widget>("hud:model", BaseType::HudModel, AssetType::Dynamic)
+    plain<xhud::model_widget>(xhud::model_asset::typeName, BaseType::HudModel, AssetType::Dynamic)
         .init<&xhud::model_widget::load>(),
-    plain<xhud::font_meter_widget>("hud:meter:font", BaseType::HudFontMeter, AssetType::Dynamic)
+    plain<xhud::font_meter_widget>(xhud::font_meter_asset::typeName, BaseType::HudFontMeter, AssetType::Dynamic)
         .init<&xhud::font_meter_widget::load>(),
-    plain<xhud::unit_meter_widget>("hud:meter:unit", BaseType::HudUnitMeter, AssetType::Dynamic)
+    plain<xhud::unit_meter_widget>(xhud::unit_meter_asset::typeName, BaseType::HudUnitMeter, AssetType::Dynamic)
         .init<&xhud::unit_meter_widget::load>(),
-    plain<xhud::text_widget>("hud:text", BaseType::HudText, AssetType::Dynamic)
+    plain<xhud::text_widget>(xhud::text_asset::typeName, BaseType::HudText, AssetType::Dynamic)
         .init<&xhud::text_widget::load>(),
     plain<bungee_state::hook_type>(bungee_state::hookTypeName, BaseType::BungeeHook,
                                    AssetType::Dynamic)
         .init<bungee_state::load>(),
-    plain<zCameraFly>("game_object:Flythrough", BaseType::FlyThrough, AssetType::Dynamic)
+    plain<zCameraFly>(CameraFly_asset::typeName, BaseType::FlyThrough, AssetType::Dynamic)
         .init<zCameraFly_Init>()
         .setup<zCameraFly_Setup>()
         .state<zCameraFly_Save, zCameraFly_Load>()
         .update<zCameraFly_Update>(),
-    plain<zCameraTweak>("game_object:Camera_Tweak", BaseType::CameraTweak, AssetType::Dynamic)
+    plain<zCameraTweak>(CameraTweak_asset::typeName, BaseType::CameraTweak, AssetType::Dynamic)
         .init<zCameraTweak_Init>()
         .state<zCameraTweak_Save, zCameraTweak_Load>(),
 };

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gameBench.h"
 #include "npc/manager/zNPCMgr.h"
 #include "npc/townsfolk/zNPCBalloonBoy.h"
 #include "platform/host/host.h"
@@ -43,7 +44,7 @@ TestScene& creatureScene() {
 void AmbientCreatures(benchmark::State& state) {
     static const bool consoleIsFree = host::options().disc.empty();
     if (!consoleIsFree) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(

@@ -7,6 +7,7 @@
 #include <cmath>
 #include "bosses/conveyor/zNPCBGrumbo.h"
 
+#include "bench/gameBench.h"
 #include "npc/brain/xPsyche.h"
 #include "platform/host/host.h"
 #include "render/model/xModel.h"
@@ -48,7 +49,7 @@ void keepBreathing(zNPCBGrumbo& boss) {
 
 void ConveyorHallGlobsAndBreathSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(GameOptions{.scene = sample::sceneCode::conveyorHall});
@@ -66,7 +67,7 @@ void ConveyorHallGlobsAndBreathSecond(benchmark::State& state) {
     for (const bossGrumGlob& glob : boss.globs) {
         flying += glob.flags.has(GlobFlag::Active) && !glob.flags.has(GlobFlag::Landed) ? 1 : 0;
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["globs flying"] = flying;
     state.counters["breath marks"] = boss.breathParCount;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "bench/gameBench.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
 #include "bosses/finalRobot/zNPCGoalBossQZ2.h"
 #include "bosses/villain/zNPCBDorrig.h"
@@ -38,7 +39,7 @@ void keepTheSlugsFlying(zNPCB_QZ2& robot) {
 
 void FinalFightBothBossesSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(GameOptions{.scene = sample::sceneCode::finalFight});
@@ -62,7 +63,7 @@ void FinalFightBothBossesSecond(benchmark::State& state) {
     for (const qz2::SlugRecord& slug : robot.slugs) {
         flying += slug.state != State::Inactive;
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["most bolts"] = bolts;
     state.counters["most ring decals"] = decals;
     state.counters["slugs out"] = flying;

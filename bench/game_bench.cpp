@@ -8,6 +8,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "authoring/objects/Prop.h"
+#include "bench/gameBench.h"
 #include "platform/host/host.h"
 #include "platform/kit/driver.h"
 #include "sample/pieces/breakables.h"
@@ -100,7 +101,7 @@ void playSeconds(benchmark::State& state, Game& game) {
     for (auto _ : state) {
         game.runSeconds(1);
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
 }
 
 /// A field of the process's status, such as "VmRSS:".

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gameBench.h"
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "npc/brain/xPsyche.h"
 #include "platform/host/host.h"
@@ -40,7 +41,7 @@ void fillToThePeak(zNPCGrimwake& ghost) {
 
 void GraveyardFlamePassSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(GameOptions{.scene = sample::sceneCode::graveyard});
@@ -53,7 +54,7 @@ void GraveyardFlamePassSecond(benchmark::State& state) {
     for (auto _ : state) {
         game.runWatching(1.0f, [&] { fillToThePeak(ghost); });
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["waves"] = ghost.waves.size();
     state.counters["slime slices"] = ghost.slime.size();
 }

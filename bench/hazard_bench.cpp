@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gameBench.h"
 #include "foundation/math/xMath.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "platform/host/host.h"
@@ -40,7 +41,7 @@ int keepAllInFlight() {
 void ArcingHazards(benchmark::State& state) {
     static const bool consoleIsFree = host::options().disc.empty();
     if (!consoleIsFree) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game({.scene = sample::sceneCode::town});

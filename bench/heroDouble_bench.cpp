@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gameBench.h"
 #include "bosses/double/zNPCB_QZ1.h"
 #include "platform/host/host.h"
 #include "player/zPlayerRecord.h"
@@ -17,7 +18,7 @@ constexpr int framesPerSecond = 60;
 /// at the start, beyond its stomp.
 void DreamMidSmash(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game({.scene = sample::sceneCode::dream});
@@ -35,8 +36,8 @@ void DreamMidSmash(benchmark::State& state) {
         }
         game.runFrames(1);
     }
-    state.counters["times real time"] = {double(state.iterations()) / framesPerSecond,
-                                         benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()) / framesPerSecond,
+                                     benchmark::Counter::kIsRate};
 }
 BENCHMARK(DreamMidSmash)
     ->MeasureProcessCPUTime()

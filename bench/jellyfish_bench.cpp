@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "bench/gameBench.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "effects/lightning/zLightning.h"
 #include "platform/host/host.h"
@@ -36,7 +37,7 @@ int boltsLit(const zNPCMedusor& boss) {
 
 void BathhouseSlamSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(GameOptions{.scene = sample::sceneCode::bathhouse});
@@ -58,7 +59,7 @@ void BathhouseSlamSecond(benchmark::State& state) {
             most = std::max(most, boltsLit(boss));
         });
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["bolts"] = most;
 }
 BENCHMARK(BathhouseSlamSecond)

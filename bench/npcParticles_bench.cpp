@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gameBench.h"
 #include "effects/tanks/xPTankPool.h"
 #include "npc/fx/zNPCParticleFamilies.h"
 #include "platform/host/host.h"
@@ -39,7 +40,7 @@ int fillEveryParty() {
 void NpcParticlePartiesFull(benchmark::State& state) {
     static const bool consoleIsFree = host::options().disc.empty();
     if (!consoleIsFree) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(TestScene{});

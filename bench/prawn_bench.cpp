@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gameBench.h"
 #include "bosses/prawn/zNPCPrawn.h"
 #include "npc/brain/xPsyche.h"
 #include "platform/host/host.h"
@@ -17,7 +18,7 @@ using namespace sample::cellar;
 
 void CellarBeamSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(GameOptions{.scene = sample::sceneCode::cellar});
@@ -34,7 +35,7 @@ void CellarBeamSecond(benchmark::State& state) {
             most = std::max(most, prawn.beam.rings().size());
         });
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["rings"] = most;
     state.counters["screens"] = prawn.screenCount;
 }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "authoring/objects/MovePoint.h"
+#include "bench/gameBench.h"
 #include "enemies/robot/zNPCTypeRobot.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
@@ -66,7 +67,7 @@ void keepThePlayerFighting() {
 
 void RobotYardsSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(GameOptions{.scene = testSceneCode::first, .packages = {&robotYards()}});
@@ -95,7 +96,7 @@ void RobotYardsSecond(benchmark::State& state) {
         }
         hazards = 64 - HAZ_AvailablePool();
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["robots"] = static_cast<double>(robots.size());
     state.counters["alert at the end"] = alert;
     state.counters["hazards at the end"] = hazards;

@@ -4,6 +4,7 @@
 
 #include "authoring/sound/Adpcm.h"
 #include "authoring/sound/Synth.h"
+#include "bench/gameBench.h"
 #include "platform/console/AXVoice.h"
 #include "platform/console/aram.h"
 #include "platform/console/mix.h"
@@ -43,8 +44,8 @@ void SoundMix64Voices(benchmark::State& state) {
     }
     host::setAudioListener({});
     AXQuit();
-    state.counters["times real time"] = {1.0 / OSAudioFramesPerSecond,
-                                         benchmark::Counter::kIsIterationInvariantRate};
+    state.counters[timesRealTime] = {1.0 / OSAudioFramesPerSecond,
+                                     benchmark::Counter::kIsIterationInvariantRate};
 }
 BENCHMARK(SoundMix64Voices)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "authoring/objects/MovePoint.h"
+#include "bench/gameBench.h"
 #include "enemies/tiki/zNPCTiki.h"
 #include "platform/host/host.h"
 #include "sample/characters/machines.h"
@@ -72,7 +73,7 @@ TestScene& tikiHall() {
 
 void TikiStacksSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(GameOptions{.scene = testSceneCode::first, .packages = {&tikiHall()}});
@@ -116,7 +117,7 @@ void TikiStacksSecond(benchmark::State& state) {
         game.runSeconds(1.0f);
         stacked = resting();
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["tikis"] = stackCount * stackHeight;
     state.counters["resting on others at first"] = stackedAtFirst;
     state.counters["resting on others at the end"] = stacked;

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gameBench.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/zNPCMgr.h"
 #include "platform/host/host.h"
@@ -33,7 +34,7 @@ TestScene crowd() {
 void WalkingTownsfolk(benchmark::State& state) {
     static const bool consoleIsFree = host::options().disc.empty();
     if (!consoleIsFree) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(crowd());

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gameBench.h"
 #include "bosses/villain/zNPCBDorrig.h"
 #include "npc/brain/xPsyche.h"
 #include "platform/host/host.h"
@@ -27,7 +28,7 @@ void keepThePlayerAlive() {
 
 void VillainsYardBeamsSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(GameOptions{.scene = sample::sceneCode::villainsYard});
@@ -53,7 +54,7 @@ void VillainsYardBeamsSecond(benchmark::State& state) {
             ++frames;
         });
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["beams"] = beams;
     state.counters["frames with bolts"] = frames > 0 ? double(framesWithBolts) / frames : 0.0;
 }

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gameBench.h"
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "bosses/wrestler/zNPCGoalBossTewla.h"
 #include "npc/brain/xPsyche.h"
@@ -28,7 +29,7 @@ void keepSliding(zNPCBTewla& boss) {
 
 void WestArenaClotheslineSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
-        state.SkipWithError("the console is in use: run this by itself");
+        state.SkipWithError(consoleInUse);
         return;
     }
     static Game game(GameOptions{.scene = sample::sceneCode::westArena});
@@ -51,7 +52,7 @@ void WestArenaClotheslineSecond(benchmark::State& state) {
             sliding = now;
         });
     }
-    state.counters["times real time"] = {double(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["slides"] = slides;
     state.counters["laser flash"] = boss.laserFlash;
 }

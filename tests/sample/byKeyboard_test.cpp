@@ -17,6 +17,7 @@
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "tests/harness/BareConsole.h"
+#include "tests/harness/Game.h"
 #include "tests/harness/Program.h"
 #include "tests/harness/TempFolder.h"
 #include "tests/sample/routes.h"
@@ -89,7 +90,7 @@ class ByKeyboard : public testing::TestWithParam<Level> {};
 
 TEST_P(ByKeyboard, TheLevelIsWonAndItsSpatulaTaken) {
     const Level& level = GetParam();
-    const auto hand = KeyboardHandSettings::parse(std::getenv("MARROWDEEP_KEYBOARD_HAND"));
+    const auto hand = KeyboardHandSettings::parse(std::getenv(harnessVariable::keyboardHand));
     Game game({.scene = level.scene, .keyboardHand = hand ? *hand : person});
     level.setUp(game);
     const u32 spatulas = globals.player.spatulas;
@@ -127,8 +128,8 @@ TEST_P(ReplayedByKeyboard, GoesAsTheTestWentFrameForFrame) {
     const std::filesystem::path script = folder / "input";
     const std::filesystem::path played = folder / "played.jsonl";
     const std::filesystem::path replayed = folder / "replayed.jsonl";
-    setenv("MARROWDEEP_INPUT_SCRIPT", script.c_str(), 1);
-    setenv("MARROWDEEP_TRACE", played.c_str(), 1);
+    setenv(harnessVariable::inputScript, script.c_str(), 1);
+    setenv(harnessVariable::trace, played.c_str(), 1);
     Game game({.scene = level.scene, .keyboardHand = person});
     level.setUp(game);
     const u32 spatulas = globals.player.spatulas;

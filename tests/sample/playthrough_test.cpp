@@ -21,6 +21,7 @@
 #include "sound/xSnd.h"
 #include "sound/zMusicTracks.h"
 #include "tests/harness/BareConsole.h"
+#include "tests/harness/Game.h"
 #include "tests/harness/Program.h"
 #include "tests/harness/TempFolder.h"
 #include "tests/harness/menuSteps.h"
@@ -231,7 +232,7 @@ fs::path cardsAfter(const fs::path& script) {
 
 /// Asks the game that is yet to start to keep its controller in the sitting's script.
 void keepScript(const fs::path& script) {
-    setenv("MARROWDEEP_INPUT_SCRIPT", script.c_str(), 1);
+    setenv(harnessVariable::inputScript, script.c_str(), 1);
 }
 
 /// Beside its script, the frame on which the sitting ended and the cards as it left them.

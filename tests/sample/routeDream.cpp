@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "bosses/double/zNPCB_QZ1.h"
@@ -25,10 +26,10 @@ constexpr float liftStandOff = 1.25f;
 
 struct Arm {
     const char* target;
-    const char* gourd;
+    std::string gourd;
 };
-constexpr Arm arms[] = {{qz1ArmTargetNames[0], "DREAM GOURD 0"},
-                        {qz1ArmTargetNames[1], "DREAM GOURD 1"}};
+const Arm arms[] = {{qz1ArmTargetNames[0], sample::dream::gourdName(0)},
+                    {qz1ArmTargetNames[1], sample::dream::gourdName(1)}};
 
 bool isDown(Game& game, const char* target) {
     return game.position(target).y < armDownBelow;
@@ -99,7 +100,7 @@ void playDream(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
     for (const Arm& arm : arms) {
-        ASSERT_TRUE(throwAtArm(game, arm.target, arm.gourd))
+        ASSERT_TRUE(throwAtArm(game, arm.target, arm.gourd.c_str()))
             << arm.target << " from " << game.playerPosition().x << ", " << game.playerPosition().z;
     }
     ASSERT_TRUE(

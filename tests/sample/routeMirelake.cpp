@@ -107,7 +107,7 @@ void openTheCage(Game& game) {
         ASSERT_TRUE(turnUntilMarked(game, game.position(targetName), game.object(targetName)));
     }
     game.tap(Button::X);
-    ASSERT_TRUE(game.runUntil([&] { return game.position("CAGE").y > 8.5f; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.position(cageName).y > 8.5f; }));
     ASSERT_TRUE(collectSpatula(game, cagedSpatulaName));
     // Down off the bluff and on south of where the seesaw's gourd grows again.
     ASSERT_TRUE(follow(game, {{-12, 0, 14}, {-4, 0, 9}, {0, 0, 9.5f}, {2, 0, 12}}));
@@ -330,7 +330,7 @@ TEST(Mirelake, EveryPieceOfTheYardFliesTheSameArcAndBreaks) {
     ASSERT_TRUE(follow(game, {{-15, 0, -2.5f}, {-15, 0, -6.8f}}));
     std::vector<std::string> loads;
     for (int shape = 0; shape < 6; ++shape) {
-        loads.push_back("ROOF RUBBLE " + std::to_string(shape));
+        loads.push_back(roofRubbleName(shape));
     }
     loads.push_back(yardStumpName);
     for (const std::string& load : loads) {
@@ -425,13 +425,13 @@ TEST(Mirelake, TheFerryLeadsToAStoneThatRisesToABalloon) {
     ASSERT_TRUE(board(game, runeStoneName));
     ASSERT_TRUE(game.runUntil([&] { return stoneHeight() > 4.0f; }));
     game.tap(Button::A, 30);
-    EXPECT_TRUE(game.runUntil([&] { return game.count("BALLOON 2", Event::Pickup) > 0; }, 2.0f));
+    EXPECT_TRUE(game.runUntil([&] { return game.count(balloonName(2), Event::Pickup) > 0; }, 2.0f));
 }
 
 TEST(Mirelake, PipRewardsFiveBalloons) {
     Game game({.scene = sample::sceneCode::mirelake});
     for (int index = 0; index < 5; ++index) {
-        game.placePlayer(game.position("BALLOON " + std::to_string(index)));
+        game.placePlayer(game.position(balloonName(index)));
         game.runSeconds(1.5f);
     }
     game.placePlayer(game.position(pipName) - g_X3 * 1.5f, 90);

@@ -30,7 +30,7 @@ void playMossgate(Game& game) {
     ASSERT_TRUE(follow(
         game, {{0, 0, 64}, game.position(sample::mossgate::growButtonName), {-3.5f, 0, 65}}));
     for (int step = 1; step <= 3; ++step) {
-        const xVec3 foot = game.position("TOADSTOOL " + std::to_string(step));
+        const xVec3 foot = game.position(sample::mossgate::toadstoolName(step));
         ASSERT_TRUE(jumpTo(game, foot + xVec3{0, 1.35f * step, 0})) << step;
     }
     // Onto the lookout well in from its front edge, which a jump by the keys that drifts back

@@ -71,14 +71,14 @@ bool talkToKeeper(Game& game) {
 }
 
 bool fetchGlowWorms(Game& game) {
-    const auto found = [&](const char* worm) { return !game.isVisible(worm); };
+    const auto found = [&](int worm) { return !game.isVisible(glowWormName(worm)); };
     return takeRoadsTo(game, east[1]) && follow(game, {{20.5f, 0, 20.5f}}) &&
            jumpTo(game, {22.5f, 1.2f, 17.5f}) && follow(game, {{23.1f, 0, 16.8f}}) &&
-           jumpTo(game, glowWorms[2]) && found("GLOW-WORM 3") && follow(game, {{27, 0, 22}}) &&
+           jumpTo(game, glowWorms[2]) && found(3) && follow(game, {{27, 0, 22}}) &&
            takeRoadsTo(game, west[1]) && follow(game, {{-21, 0, 22}, glowWorms[0], {-22, 0, 22}}) &&
-           found("GLOW-WORM 1") &&
+           found(1) &&
            follow(game, {{-33, 0, 27}, {-33, 0, 37}, {-29, 0, 40}, glowWorms[1]}) &&
-           found("GLOW-WORM 2") &&
+           found(2) &&
            follow(game,
                   {{-27.5f, 0, 40}, {-23, 0, 33}, {-20, 0, 26.5f}, {-12, 0, 25.2f}, {-7, 0, 27}});
 }
@@ -111,7 +111,7 @@ void ringTheBell(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(takeRoadsTo(game, north[1]));
     ASSERT_TRUE(follow(game, {{8, 0, 49}, {9, 0, 57.5f}}));
-    const std::string lastStep = "BELL STEP " + std::to_string(bellSteps);
+    const std::string lastStep = bellStepName(bellSteps);
     ASSERT_TRUE(
         game.runUntil([&] { return game.position(lastStep).y > bellStep(bellSteps).y - 0.01f; }));
 

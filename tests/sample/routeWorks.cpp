@@ -327,7 +327,7 @@ struct SpinYard {
     std::vector<std::string> robots;
 };
 
-const SpinYard kennelYard = {9, {"PUPPY 1", "PUPPY 2", rirName}};
+const SpinYard kennelYard = {9, {puppyNames[0], puppyNames[1], rirName}};
 const SpinYard bombYard = {chuckYard, {chuckName}};
 
 bool spinThrough(Game& game, const SpinYard& yard) {
@@ -376,7 +376,7 @@ constexpr float intoTheNextYard = 3.0f;
 
 bool leaveYard(Game& game, int yard, float past = intoTheNextYard) {
     constexpr float clearOfTheGate = 4.0f;
-    const std::string gate = "YARD " + std::to_string(yard) + " GATE";
+    const std::string gate = gateName(yardName(yard));
     return game.runUntil([&] { return game.position(gate).y < -3.0f; }, 5.0f) &&
            game.runUntil([&] { return !hazardNear(yardExit(yard), clearOfTheGate); }, 8.0f) &&
            settle(game) && beatAgain(game, yard) &&
@@ -398,7 +398,7 @@ bool mend(Game& game, const std::string& shorts) {
 
 /// The shorts at the gate of each of the later yards.
 bool mend(Game& game, int yard) {
-    return mend(game, "YARD " + std::to_string(yard) + " SHORTS");
+    return mend(game, shortsBeforeYard(yard));
 }
 
 /// Clear of the low wall in the BzzTs' yard, on the way home.
@@ -1027,7 +1027,7 @@ void playWorks(Game& game) {
     ASSERT_TRUE(leaveYard(game, 1));
     ASSERT_TRUE(spinThrough(game, 2, {chomperName, fodbomb1Name, fodbomb2Name}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 2));
-    ASSERT_TRUE(spinThrough(game, 3, {"BZZT 1", "BZZT 2", "BZZT 3"}, Tactic::Chase));
+    ASSERT_TRUE(spinThrough(game, 3, {bzztNames[0], bzztNames[1], bzztNames[2]}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 3));
     ASSERT_TRUE(mend(game, 4));
     ASSERT_TRUE(spinThrough(game, 4, {hammerName}, Tactic::Chase));

@@ -95,8 +95,8 @@ Mesh treeMound(const xVec3& ground) {
         corners.push_back(ground +
                           xVec3{trunkRadius * std::sin(angle), 0, trunkRadius * std::cos(angle)});
     }
-    constexpr float turfTile = 3.0f;
-    return wallBenchRound(corners, BenchEnds::Square, npcProofBench).tiled(tile::moss, turfTile);
+    return wallBenchRound(corners, BenchEnds::Square, npcProofBench)
+        .tiled(tile::moss, tile::turfTileSize);
 }
 
 float treeMoundHeightAt(float out) {
@@ -183,12 +183,6 @@ Feature ribArch(float span, float height) {
                      sphere(girth * 0.33f, 6).moved(spine.back());
     return {.solid = asBone((rib + rib.mirroredX()).scaled({1, 1, ribArchStretch}))};
 }
-
-namespace {
-
-constexpr float turfTile = 3.0f;
-
-}  // namespace
 
 std::vector<xVec3> outlineRound(std::span<const RibFoot> row, std::span<const xVec3> alsoRound) {
     constexpr int sides = 12;
@@ -277,14 +271,15 @@ Mesh ridgeWithin(const std::vector<xVec3>& corners, const BenchSection& section)
                          std::min(rise, half * steepest) * (1.0f - std::abs(2 * u - 1));
                      return xVec3{reach.x + (reach.y - reach.x) * u, edge + up, z};
                  })
-        .tiled(tile::moss, turfTile);
+        .tiled(tile::moss, tile::turfTileSize);
 }
 
 }  // namespace
 
 Mesh ribFeetBank(std::span<const RibFoot> row, const BenchSection& section) {
     const std::vector<xVec3> corners = outlineRound(row);
-    return wallBenchRound(corners, BenchEnds::Square, section).tiled(tile::moss, turfTile) +
+    return wallBenchRound(corners, BenchEnds::Square, section)
+               .tiled(tile::moss, tile::turfTileSize) +
            ridgeWithin(corners, section);
 }
 

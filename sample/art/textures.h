@@ -17,6 +17,9 @@ inline constexpr const char* bone = "bone";
 inline constexpr const char* shingles = "shingles";
 inline constexpr const char* frost = "frost";
 
+/// Units of ground that one tile of `moss` covers on the turf banks and mounds.
+inline constexpr float turfTileSize = 3.0f;
+
 }  // namespace tile
 
 /// Adds the palette and the repeating textures of `tile`.

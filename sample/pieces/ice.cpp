@@ -46,7 +46,6 @@ Mesh bankDressing(const xVec3& bankSize) {
 /// side of the ice stops at a bank's foot, far enough out for the camera behind him to see over
 /// the cheek rather than be pressed against it.
 Mesh sideBanks(const xVec3& bankMiddle, const xVec3& bankSize) {
-    constexpr float turfTile = 3.0f;
     const float side = bankSize.x / 2 + cheekThickness;
     const float front = -bankSize.z / 2;
     const float back = bankSize.z / 2;
@@ -55,7 +54,7 @@ Mesh sideBanks(const xVec3& bankMiddle, const xVec3& bankSize) {
         wallBenchRound({{side, 0, back}, {side, 0, front}}, BenchEnds::Square, npcProofBench);
     const Mesh west =
         wallBenchRound({{-side, 0, front}, {-side, 0, back}}, BenchEnds::Square, npcProofBench);
-    return (east + west).tiled(tile::moss, turfTile).moved(bankMiddle);
+    return (east + west).tiled(tile::moss, tile::turfTileSize).moved(bankMiddle);
 }
 
 }  // namespace

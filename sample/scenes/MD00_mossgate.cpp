@@ -88,8 +88,8 @@ void addCottage(Landscape& land) {
         walls.push_back(ground + corner);
     }
     walls.push_back(walls.front());
-    constexpr float turfTile = 3.0f;
-    land.footless(wallBenchRound(walls, BenchEnds::Square, lowBench).tiled(tile::moss, turfTile));
+    land.footless(
+        wallBenchRound(walls, BenchEnds::Square, lowBench).tiled(tile::moss, tile::turfTileSize));
     land.keepClear(ground, half * std::numbers::sqrt2_v<float> + wallBenchDepth);
 }
 

@@ -580,8 +580,7 @@ void plant(Scene& scene, Landscape& land) {
 namespace town {
 
 Mesh bankAlong(const std::vector<xVec3>& corners, BenchEnds ends) {
-    constexpr float turfTile = 3.0f;
-    return wallBenchRound(corners, ends, bankSection).tiled(tile::moss, turfTile);
+    return wallBenchRound(corners, ends, bankSection).tiled(tile::moss, tile::turfTileSize);
 }
 
 Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap) {

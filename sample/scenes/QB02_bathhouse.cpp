@@ -138,7 +138,8 @@ void addTub(Scene& scene, Landscape& land) {
         }
     }
     land.put({.solid = outside.painted(rgb(0xF8F8F4)), .decor = feet.painted(colors::gold)}, place);
-    // A prop shows at its own opacity, whatever its model's material says.
+    // A prop takes its own alpha as the scene starts and its model's first material's at each
+    // reset after a lost life, so both are the water's.
     constexpr Color waterColor = rgb(0x7CC8E8, 0.8f);
     const Name water = scene.model("TUB WATER", {plane(4.5f, 2.1f).painted(waterColor)});
     setPipeFlags(scene, water, PipeFlags().setBlend(PipeBlend::SrcAlpha, PipeBlend::InvSrcAlpha));

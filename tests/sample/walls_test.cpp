@@ -11,6 +11,7 @@
 #include <string>
 
 #include "collision/shapes/xCollis.h"
+#include "player/rescue/oobShared.h"
 #include "player/zPlayerRecord.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/mossgatePlan.h"
@@ -386,33 +387,49 @@ TEST(Walls, CorvelBackedUpToTheDanceHallBesideItsDoorIsInTheDoorway) {
 }
 
 TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
-    // Each gap that no tree stands in, jumped at from beyond the bank on the valley's side. Without
-    // the ridge over the gaps he would stand between two bones, the camera pressed against him.
+    // Each gap, jumped at from the walk and from beyond the bank on the valley's side; two have a
+    // tree in them. Without the ridge over the gaps he would stand between two bones, the camera
+    // pressed against him, or hang against them until he is rescued as stuck.
     using sample::mossgate::betweenTheRibs;
     constexpr float east = 1.0f;
     constexpr float west = -1.0f;
     constexpr float fromBeyondTheBank = 4.0f;
+    constexpr float fromTheWalk = -4.5f;
     const struct {
         int rib;
         float side;
-    } gaps[] = {{1, east}, {0, west}, {1, west}, {2, west}};
+    } gaps[] = {{0, east}, {1, east}, {2, east}, {0, west}, {1, west}, {2, west}};
     Game game({.scene = sample::sceneCode::mossgate});
     ASSERT_TRUE(settle(game, 30));
+    int rescues = 0;
+    bool rescuing = false;
+    game.watchEachFrame([&] {
+        const bool rescueRuns = oob_state::shared.flags.hasAny(
+            {oob_state::RescueFlag::Running, oob_state::RescueFlag::Pending});
+        rescues += rescueRuns && !rescuing ? 1 : 0;
+        rescuing = rescueRuns;
+    });
     for (const auto& [rib, side] : gaps) {
-        const xVec3 gap = betweenTheRibs(rib, side);
-        game.placePlayer(gap + xVec3{side * fromBeyondTheBank, 0, 0}, side > 0 ? 270 : 90);
-        ASSERT_TRUE(settle(game));
-        jumpTo(game, gap);
-        ASSERT_TRUE(settle(game)) << "between ribs " << rib << " and " << rib + 1 << ", " << side;
-        game.runSeconds(0.5f);
-        const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
-        EXPECT_LT(position.y, 0.2f)
-            << "up on the bank by the gap after rib " << rib << ", " << side;
-        EXPECT_GT((position - gap).horizontal().length(), 2.0f)
-            << "in the gap after rib " << rib << ", " << side;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-            << "the camera is pressed against him by the gap after rib " << rib << ", " << side;
+        for (const float from : {fromBeyondTheBank, fromTheWalk}) {
+            const xVec3 gap = betweenTheRibs(rib, side);
+            const std::string where = "the gap after rib " + std::to_string(rib) + " on the " +
+                                      (side > 0 ? "east" : "west") + ", from " +
+                                      (from > 0 ? "beyond the bank" : "the walk");
+            const xVec3 start = gap + xVec3{side * from, 0, 0};
+            game.placePlayer(start, start.x > gap.x ? 270 : 90);
+            ASSERT_TRUE(settle(game));
+            jumpTo(game, gap);
+            ASSERT_TRUE(settle(game)) << where;
+            game.runSeconds(0.5f);
+            const xVec3 position = game.playerPosition();
+            const xVec3 head = position + xVec3{0, 0.7f, 0};
+            EXPECT_EQ(rescues, 0) << "rescued by " << where;
+            EXPECT_LT(position.y, 0.2f) << "up on the bank by " << where;
+            EXPECT_GT((position - gap).horizontal().length(), 2.0f) << "in " << where;
+            EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+                << "the camera is pressed against him by " << where;
+            rescues = 0;
+        }
     }
     game.picture("corvel jumped into a gap between the rib walk's feet");
 }

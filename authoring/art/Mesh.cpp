@@ -1,7 +1,7 @@
 #include "authoring/art/Mesh.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numbers>
 

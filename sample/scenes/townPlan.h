@@ -69,8 +69,10 @@ inline constexpr xVec3 plinth = {-27, 0, -6.3f};
 /// Where the town's trees stand; every fourth is a pine. Each stands clear of where the camera
 /// follows a player about the gates, since its crown would fill the picture. Those with room about
 /// them stand on a mound, which holds a hero who backs into the tree so far off its trunk that the
-/// camera behind him sees over the mound; the others stand too near a bank, road or kerb for one,
-/// and the bank of the cottage by the one under the north cliff goes round its trunk too.
+/// camera behind him sees over the mound. None stands in the narrow lawns between the banks of the
+/// cliffs, the barrow, the dance hall and the mill's terrace, where it would leave slots too narrow
+/// for a mound; the one under the north cliff stands too near its cottage for one, and the
+/// cottage's bank goes round its trunk too.
 struct Tree {
     xVec3 at;
     bool onAMound = false;
@@ -78,9 +80,9 @@ struct Tree {
 inline constexpr Tree trees[] = {
     {{-7, 0, -15}, true}, {{8, 0, -15}, true},     {{-20, 0, -11.5f}, true},
     {{26, 0, -10}, true}, {{41.5f, 0, 32}, true},  {{40, 0, 48.5f}, true},
-    {{22, 0, 47}},        {{-44.5f, 0, 31}, true}, {{-21, 0, 67}},
-    {{22, 0, 70}},        {{-14, 0, 76}, true},    {{17, 0, 77}, true},
-    {{44, 0, 10}, true},  {{-21, 0, 38.5f}}};
+    {{17, 0, 62}, true},  {{-44.5f, 0, 31}, true}, {{-21, 0, 67}},
+    {{21, 0, -1}, true},  {{-14, 0, 76}, true},    {{17, 0, 77}, true},
+    {{44, 0, 10}, true}};
 inline constexpr float treeScale = 1.15f;
 
 constexpr bool isPine(std::size_t tree) {

@@ -121,7 +121,7 @@ Group& addTerritory(Scene& scene, Npc& villain, int territory, const Name& deckM
     const Name fuseName = scene.destructible(numbered(fuseStem, territory), fuse)
                               .at(fusePlace(territory))
                               .brokenBy({DestructHit::Melee, DestructHit::BubbleBash});
-    Platform& cageBars = scene.platform(numbered("CAGE", territory), cage)
+    Platform& cageBars = scene.platform(numbered(cageStem, territory), cage)
                              .at(fusePlace(territory))
                              .slides(Axis::Y, 2.8f, 0.6f, {0.3f, 0.3f});
     Timer& timer = scene.timer(numbered("CAGE TIMER", territory))

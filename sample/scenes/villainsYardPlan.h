@@ -51,6 +51,8 @@ inline constexpr float homeGateYaw = 35.0f;
 inline constexpr const char* deckHealthName = "DECK HEALTH";
 inline constexpr const char* deckSpareHealthName = "DECK SPARE HEALTH";
 inline constexpr const char* fuseStem = "FUSE";
+/// Each territory's cage, numbered like its fuse.
+inline constexpr const char* cageStem = "CAGE";
 inline constexpr const char* guard1Name = "GUARD 1";
 inline constexpr const char* guard2Name = "GUARD 2";
 inline constexpr const char* finalFightGatewayName = "TO THE FINAL FIGHT";

@@ -9,6 +9,7 @@
 #include "foundation/math/xVec3.h"
 #include "player/thrown/zThrownRecord.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/pieces/rolling.h"
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
@@ -206,7 +207,7 @@ bool awaitABurr(Game& game) {
     constexpr float wellPast = 2.5f;
     std::vector<std::string> comingUp;
     for (int index = 0; index < burrs; ++index) {
-        const std::string burr = std::string(chuteName) + " BURR " + std::to_string(index);
+        const std::string burr = sample::chuteBurr(chuteName, index);
         if (game.position(burr).x < onWay(0).x) {
             comingUp.push_back(burr);
         }

@@ -328,7 +328,7 @@ private:
     /// Once the cage has lifted, up to the fuse from the west and a spin. Dawdling, he waits by
     /// it until the villain has moved on and the presenter has had time to point the fuse out.
     Outcome breakFuse(int territory, bool dawdle) {
-        const std::string cage = numbered("CAGE", territory);
+        const std::string cage = numbered(cageStem, territory);
         const xVec3 resting = game_.position(cage);
         const Outcome lifted =
             runSteering(3.0f, [&] { return game_.position(cage).y > resting.y + 2.5f; });

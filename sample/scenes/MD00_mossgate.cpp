@@ -105,9 +105,6 @@ void addRibWalk(Scene& scene, Landscape& land) {
     addCottage(land);
     slender(scene, land, "RIB WALK FENCE", "fence model", fence(7), {4, 0, 5.9f}, -10);
     slender(scene, land, "RIB WALK LAMP", "lamp post model", lampPost(), {-2.6f, 0, 6});
-    // A small one, in the gap between the first two feet on the east, where its stem stands behind
-    // no one who backs into the bank from the walk or the strip beyond, and too low to stand on.
-    land.put(lanternMushroom(1), betweenTheRibs(0, 1.0f), 0, 0.6f);
     land.put(lanternMushroom(2, colors::teal), {-4.5f, 0, 25}, 90);
 
     signpost(scene, land, "RUNNING SIGN", {3, 0, 4}, 200,

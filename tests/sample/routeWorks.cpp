@@ -16,6 +16,7 @@
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/anim/xAnimStateNames.h"
+#include "sample/art/buildings.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/worksPlan.h"
@@ -438,6 +439,16 @@ bool skirtYard(Game& game, int yard) {
             south = at.z + pastTheRubble;
         }
     }
+    // A Rir that a lost life has brought back faces the way in and throws its puppies at one who
+    // comes within its reach of its home, which takes in the middle of the south bench's front: he
+    // keeps as near the bench as he safely can, and comes to the gap from its side.
+    float gapSide = 0.0f;
+    if (yard == kennelYard.yard && game.find<zNPCRobot>(rirName).IsDying() == npcAlive) {
+        constexpr float offTheBench = 0.75f;
+        constexpr float insideTheGap = 1.0f;
+        south = yardSouth(yard) + sample::wallBenchDepth + offTheBench;
+        gapSide = -(gapHalfWidth - insideTheGap);
+    }
     const bool creeping =
         yard == sleeperYard && game.find<zNPCRobot>(doraroTimeName).IsDying() == npcAlive;
     // Held at the corner of a bench, where the keys' eight ways run him into it, he steps back
@@ -463,8 +474,8 @@ bool skirtYard(Game& game, int yard) {
     const auto beatAgainOnTheBench = [&](int yard) { return beatAgain(game, yard, {&bombYard}); };
     return game.walkTo(yardExit(yard), 0.8f) && beatAgainOnTheBench(yard) && goTo({0, 0, north}) &&
            goTo({alongTheFence, 0, north}) && goTo({alongTheFence, 0, south}) &&
-           goTo({0, 0, south}) && beatAgainOnTheBench(yard - 1) &&
-           game.walkTo({0, 0, yardSouth(yard) + 0.5f}, 0.8f);
+           goTo({gapSide, 0, south}) && beatAgainOnTheBench(yard - 1) &&
+           game.walkTo({gapSide, 0, yardSouth(yard) + 0.5f}, 0.8f);
 }
 
 /// The second hall's yard that `place` lies in, or the one past the last for the machine hall.
@@ -1057,7 +1068,10 @@ void playWorks(Game& game) {
     ASSERT_TRUE(leaveYard(game, 9, 0.5f));
     ASSERT_TRUE(mend(game, 10));
     ASSERT_TRUE(spinThrough(game, bombYard));
-    ASSERT_TRUE(leaveYard(game, 10));
+    // Only a step into the Tubelet's yard: one who runs on a reaction late past a spot further in
+    // comes within its notice, and the slave that restacks first circles out of step with the other.
+    constexpr float shortOfTheTubelet = 1.0f;
+    ASSERT_TRUE(leaveYard(game, 10, shortOfTheTubelet));
     ASSERT_TRUE(mend(game, 11));
     ASSERT_TRUE(burstOnTheStack(game, game.find<zNPCRobot>(tubeletName)));
     ASSERT_TRUE(leaveYard(game, 11));

@@ -173,7 +173,8 @@ void addHighTerrace(Scene& scene, Landscape& land) {
 /// Those with room about them stand on a mound, as in the town. Two stand in gaps between the rib
 /// walk's feet, where the bank round the feet holds a hero as far off the trunk as off the bones,
 /// rather than on the narrow strip between that bank and the cliff's, where a mound of their own
-/// would run into both. The others stand too near the cliffs' banks or the gateway home for one.
+/// would run into both. The others stand too near the cliffs' banks for one; none stands by the
+/// gateway home, where a trunk between the gateway and the round house would catch the camera.
 void plant(Landscape& land) {
     constexpr xVec3 besideTheTrunk = {2.0f, 0, 1.5f};  ///< Toward the valley's middle.
     enum class Footing { Ground, Mound, BetweenTheRibs };
@@ -189,7 +190,7 @@ void plant(Landscape& land) {
         {{-14, 1.4f, 47}},
         {{9, 4, 60}, Footing::Mound},
         {{-13, 4, 60}, Footing::Mound},
-        {{7, 4, 87}},
+        {{9, 4, 71}, Footing::Mound},
     };
     u32 seed = 0;
     for (const auto& [at, footing] : trees) {

@@ -48,6 +48,7 @@ constexpr Backing backings[] = {
      90},
     {sample::sceneCode::mossgate, "the east cliff", {6, 0, -2}, 270},
     {sample::sceneCode::mossgate, "the rib walk's east bank, from the walk", {-1, 0, 13.5f}, 270},
+    {sample::sceneCode::mossgate, "a tree below the round house", {9, 4, 65}, 180},
     {sample::sceneCode::mossgate, "the low terrace's face", {-10, 0, 26}, 180},
     {sample::sceneCode::mossgate, "the high terrace's face", {-3, 1.4f, 46}, 180},
     {sample::sceneCode::mossgate,

@@ -1,6 +1,7 @@
 #include "sample/pieces/rolling.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
@@ -176,6 +177,23 @@ void slide(Scene& scene, const std::vector<xVec3>& points, float width, const Da
     scene.prop(track, scene.model(track.text + " model", bed.textured(tile::frost)))
         .hidden()
         .passable();
+}
+
+void slideMouthPosts(Landscape& land, const std::vector<xVec3>& points, float width, float ground) {
+    constexpr xVec3 postSize = {0.9f, 1.05f, 1.4f};  ///< Across the slide, up, along it.
+    constexpr float intoTheSlide = 0.3f;
+    constexpr float belowTheGround = 0.2f;
+    const xVec3 down = (points[1] - points[0]).horizontal().normal();
+    const xVec3 across = {-down.z, 0, down.x};
+    // The post's length runs along Z, its back toward +Z.
+    const float yaw = std::atan2(-down.x, -down.z) / authoring::radians(1.0f);
+    const Mesh post = beveledBox(postSize, 0.1f).tiled(tile::bone, 2.0f).turnedY(yaw);
+    for (const float side : {-1.0f, 1.0f}) {
+        const xVec3 beside = across * (side * (width + postSize.x) / 2);
+        const xVec3 back = down * (intoTheSlide - postSize.z / 2);
+        const xVec3 foot = points[0] + beside + back;
+        land.solid(post.moved({foot.x, ground - belowTheGround, foot.z}));
+    }
 }
 
 }  // namespace sample

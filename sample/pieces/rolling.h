@@ -6,6 +6,7 @@
 
 #include "authoring/objects/Boulder.h"
 #include "authoring/objects/Pickup.h"
+#include "sample/Landscape.h"
 #include "sample/stage.h"
 
 namespace sample {
@@ -31,5 +32,11 @@ authoring::Pickup& ballPickup(authoring::Scene& scene, const authoring::Name& na
 /// the last. It becomes part of the level; it is 1.2 wider than `width`, with its banks.
 void slide(authoring::Scene& scene, const std::vector<xVec3>& points, float width = 3.0f,
            const Daylight& daylight = noon);
+
+/// The slide through `points` pulls a hero who stands within 0.74 of its bed, even on the ground
+/// beside its mouth, where it would hold him against the end of its bank. A post stands there at
+/// each side, on `ground`, from the bed's edge out past the bank, and reaches far enough back that
+/// only the mouth is that near.
+void slideMouthPosts(Landscape& land, const std::vector<xVec3>& points, float width, float ground);
 
 }  // namespace sample

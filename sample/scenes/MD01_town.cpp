@@ -345,9 +345,11 @@ Feature statuePlinth() {
 /// that has lost its statue, with an edge to pull oneself up by.
 void addPlayground(Scene& scene, Landscape& land) {
     const float y = terrace.centre.y;
-    slide(scene,
-          {{-26, y + 0.03f, 46}, {-22, 1.5f, 46.5f}, {-18, 0.5f, 47.5f}, {-14.5f, 0.04f, 48}}, 2.4f,
-          afternoon);
+    const std::vector<xVec3> way = {
+        {-26, y + 0.03f, 46}, {-22, 1.5f, 46.5f}, {-18, 0.5f, 47.5f}, {-14.5f, 0.04f, 48}};
+    constexpr float slideWidth = 2.4f;
+    slide(scene, way, slideWidth, afternoon);
+    slideMouthPosts(land, way, slideWidth, y);
     frozenPond(scene, land, "POND", {-25, 0, 1}, 2.5f);
     // The back of the pond's bank of ice stands close before the bank of the cottage behind it.
     land.solid(notchFooting({{-27.2f, 7.95f}, {-22.8f, 7.95f}, {-22.8f, 9.6f}, {-27.2f, 9.6f}},

@@ -429,17 +429,7 @@ void addSlide(Scene& scene, Landscape& land) {
     constexpr float slideWidth = 3.6f;
     slide(scene, way, slideWidth, highSummer);
     land.put(ribArch(6, 4.6f), on(lookout, -38, 73));
-    // The slide pulls a hero who stands within 0.74 of its bed, even on the grass beside its mouth,
-    // where it would hold him against the end of its bank. A post stands there at each side, from
-    // the bed's edge out past the bank, and reaches far enough back that only the mouth is that
-    // near.
-    constexpr xVec3 postSize = {0.9f, 1.05f, 1.4f};
-    const Mesh post = beveledBox(postSize, 0.1f).tiled(tile::bone, 2.0f);
-    for (const float side : {-1.0f, 1.0f}) {
-        const xVec3 foot = {way[0].x + side * (slideWidth + postSize.x) / 2,
-                            lookout.centre.y - 0.2f, way[0].z + postSize.z / 2 - 0.3f};
-        land.solid(post.moved(foot));
-    }
+    slideMouthPosts(land, way, slideWidth, lookout.centre.y);
     hangingLantern(scene, "SLIDE LANTERN", on(lookout, -39.8f, 73) + g_Y3 * 3.9f);
     hangingVine(scene, "SLIDE VINE", on(lookout, -36.2f, 73) + g_Y3 * 3.9f);
     for (std::size_t point = 1; point + 1 < way.size(); ++point) {

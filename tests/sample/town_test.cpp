@@ -333,4 +333,36 @@ TEST(Town, NoTreeHasTheCameraAsAPlayerLooksAboutAtAGate) {
     }
 }
 
+/// One who makes for the slide down from the mill's terrace along its line but beside its mouth,
+/// on either side, and then turns down it, is led in and carried to the lane rather than held
+/// against the end of its bank.
+TEST(Town, TheSlideTakesAHeroWhoComesToItsMouthAside) {
+    constexpr xVec3 mouth = {-26, 2.4f, 46};
+    constexpr xVec3 downTheSlide = {-22, 0, 46.5f};
+    const xVec3 along = (downTheSlide - mouth).horizontal().normal();
+    const xVec3 across = {-along.z, 0, along.x};
+    const auto sliding = [] { return player.trackFlags.has(TrackFlag::OnTrack); };
+    Game game({.scene = sample::sceneCode::town});
+    ASSERT_TRUE(settle(game, 30));
+    for (const float side : {-1.0f, 1.0f}) {
+        game.placePlayer(mouth - along * 2.5f + across * (side * 1.6f));
+        ASSERT_TRUE(settle(game));
+        game.runUntil(
+            [&] {
+                game.steer(along);
+                return sliding();
+            },
+            2.0f);
+        EXPECT_TRUE(game.runUntil(
+            [&] {
+                game.steer((downTheSlide - game.playerPosition()).horizontal());
+                return game.playerPosition().y < 0.2f;
+            },
+            15.0f))
+            << "on the side " << side << ", held at " << game.playerPosition().x << ", "
+            << game.playerPosition().z;
+        game.releaseAll();
+    }
+}
+
 }  // namespace

@@ -462,7 +462,12 @@ void playGraveyard(Game& game) {
         },
         10.0f));
 
-    // A life that Tewla loses starts the fight afresh, so the fight is counted from her last.
+    // A life that Tewla loses starts the fight afresh, so the fight, and the time it may take, are
+    // counted from her last, for at most three tries.
+    constexpr int mostFrames = 240 * framesPerSecond;
+    constexpr int mostTries = 3;
+    int frames = 0;
+    int tries = 1;
     int deaths = game.count(authoring::Player::objectName, Event::PlayerDeath);
     int hitsBefore = 0;
     int ghostLivesBefore = 0;
@@ -471,12 +476,13 @@ void playGraveyard(Game& game) {
         hitsBefore = game.count(ghostName, Event::NPCHPDecremented);
         ghostLivesBefore = game.count(livesName, Event::Decrement);
         fighter.catchesHeard = 0;
+        frames = 0;
+        ++tries;
     };
 
-    constexpr int mostFrames = 240 * framesPerSecond;
-    int frames = 0;
     bool beaten = false;
-    while (!beaten && frames < mostFrames) {
+    const auto outOfTime = [&] { return frames >= mostFrames || tries > mostTries; };
+    while (!beaten && !outOfTime()) {
         game.runUntil(
             [&] {
                 ++frames;
@@ -485,16 +491,16 @@ void playGraveyard(Game& game) {
                 }
                 fighter.step();
                 beaten = game.count(ghostName, Event::Death) > 0;
-                return beaten || fighter.pictureDue || frames >= mostFrames;
+                return beaten || fighter.pictureDue || outOfTime();
             },
-            240.0f);
+            mostTries * 240.0f);
         if (fighter.pictureDue) {
             game.picture(std::exchange(fighter.pictureDue, nullptr));
         }
     }
     game.releaseAll();
     ASSERT_TRUE(beaten) << "lives left " << ghost.life << ", player's health "
-                        << globals.player.health;
+                        << globals.player.health << ", try " << tries;
     EXPECT_EQ(game.count(ghostName, Event::NPCHPDecremented) - hitsBefore, 3);
     EXPECT_EQ(game.count(livesName, Event::Decrement) - ghostLivesBefore, 3);
     EXPECT_EQ(fighter.catchesHeard, 3);

@@ -1,5 +1,8 @@
 #include "tests/harness/GameThread.h"
 
+#include <stdexcept>
+#include <utility>
+
 GameThread::GameThread(std::function<void()> body) {
     std::thread thread([this, body = std::move(body)] {
         takeTurn(Turn::Game);
@@ -10,13 +13,30 @@ GameThread::GameThread(std::function<void()> body) {
 }
 
 void GameThread::runUntil(std::function<bool()> done) {
+    if (std::this_thread::get_id() == gameThread_) {
+        throw std::logic_error(
+            "the game was asked to run from within a condition of a run: do it once the run ends");
+    }
     done_ = std::move(done);
     giveTurn(Turn::Game);
     takeTurn(Turn::Test);
+    if (failure_) {
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
 }
 
 void GameThread::pause() {
-    if (std::this_thread::get_id() == gameThread_ && done_()) {
+    if (std::this_thread::get_id() != gameThread_) {
+        return;
+    }
+    bool done = false;
+    try {
+        done = done_();
+    } catch (...) {
+        failure_ = std::current_exception();
+        done = true;
+    }
+    if (done) {
         giveTurn(Turn::Test);
         takeTurn(Turn::Game);
     }

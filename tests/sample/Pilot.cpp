@@ -59,6 +59,11 @@ bool jumpTo(Game& game, const xVec3& place, Jump jump) {
 
 /// How near the place a jumper on the keys stops steering for it.
 constexpr float keyedLandingReach = 1.0f;
+/// How near the place, in height and across, he must come down for the jump to count. Across, a
+/// jumper on the keys lets go short of it and may drift as far again; height alone does not tell a
+/// landing from a fall back where he jumped from, where the two lie at about one height.
+constexpr float landingHeightReach = 0.5f;
+constexpr float landingReach = 2.5f;
 
 bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
     // By keys, which overshoot, he lets go sooner, so as not to run on across where he lands.
@@ -92,7 +97,11 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
         game.hold(Button::A);
     }
     const bool landed = flyUntil(playerIsGrounded);
-    return settle(game) && landed && std::abs(game.playerPosition().y - place().y) < 0.5f;
+    if (!settle(game) || !landed) {
+        return false;
+    }
+    const xVec3 miss = game.playerPosition() - place();
+    return std::abs(miss.y) < landingHeightReach && miss.horizontal().length() < landingReach;
 }
 
 /// A push on the keys that turns the hero toward something, and how many he tries before he gives

@@ -43,7 +43,7 @@ bool runBy(Game& game, std::initializer_list<xVec3> places, float reach);
 enum class Jump { Single, Double };
 
 /// Jumps from where the player is, steers for the place, and lands within half a unit of its
-/// height. A place that moves is asked for every frame.
+/// height and two and a half of it across. A place that moves is asked for every frame.
 bool jumpTo(Game& game, const xVec3& place, Jump jump = Jump::Double);
 bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump = Jump::Double);
 

@@ -125,8 +125,8 @@ void attachWithTemplate(xAnimTable& table, xAnimTransition* first, const char* s
     });
 }
 
-/// A file beyond the capacity that the first one announced is left out of the choice.
-/// The table reader has checked that the first file of a choice counts all that join it.
+/// The first file of a choice sets how many it holds; the table reader has checked that this
+/// counts all that join it.
 void addChoice(xAnimState& state, const xAnimMultiFile::Entry& entry, u32 capacity) {
     if (!state.multiFile) {
         assert(capacity >= 1);

@@ -110,6 +110,12 @@ std::string chuteBurr(const std::string& chute, int index) {
     return chute + " BURR " + std::to_string(index);
 }
 
+int chuteBurrCount(float seconds) {
+    // Enough that the next is let out while the last still rolls; one on call may be called often.
+    constexpr int burrsOnCall = 3;
+    return seconds > 0.0f ? static_cast<int>(burrLife / seconds) + 1 : burrsOnCall;
+}
+
 BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot, float yaw,
                                float seconds) {
     scene.prop(name.text + " TROUGH", sharedModel(scene, "boulder chute model", chute))
@@ -121,8 +127,7 @@ BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot
         scene.place<BoulderGenerator>(name, scene.marker(chuteStart(name.text), start));
     generator.launches(ahead({}, yaw, {0, -1, 3}), 8.0f, 0.2f);
 
-    const int count = seconds > 0.0f ? static_cast<int>(burrLife / seconds) + 1 : 3;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < chuteBurrCount(seconds); ++index) {
         using enum BoulderFlag;
         generator.owns(
             scene.boulder(chuteBurr(name.text, index), sharedModel(scene, "burr model", burr))

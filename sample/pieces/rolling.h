@@ -15,14 +15,20 @@ namespace sample {
 authoring::Boulder& mossBall(authoring::Scene& scene, const authoring::Name& name,
                              const xVec3& ground);
 
+/// How often a chute lets out a burr unless told otherwise, in seconds.
+inline constexpr float chuteSeconds = 3.0f;
+
 /// A trough, 6 long, whose `foot` lets out a prickly burr toward `yaw` every so many seconds. A
 /// burr hurts, and rolls for 6 seconds. With 0 seconds the chute waits for Generate Boulder.
 authoring::BoulderGenerator& boulderChute(authoring::Scene& scene, const authoring::Name& name,
-                                          const xVec3& foot, float yaw, float seconds = 3.0f);
+                                          const xVec3& foot, float yaw,
+                                          float seconds = chuteSeconds);
 
-/// The marker where the chute `chute` lets its burrs out, and its burrs, which take turns, from 0.
+/// The marker where the chute `chute` lets its burrs out, and its burrs, which take turns, from 0;
+/// a chute that lets one out every `seconds` has `chuteBurrCount` (seconds) of them.
 std::string chuteStart(const std::string& chute);
 std::string chuteBurr(const std::string& chute, int index);
+int chuteBurrCount(float seconds = chuteSeconds);
 
 /// A pickup that rolls Corvel up into a ball, until a button is pressed.
 authoring::Pickup& ballPickup(authoring::Scene& scene, const authoring::Name& name,

@@ -203,10 +203,9 @@ bool awaitABurr(Game& game) {
         game.runSeconds(2.7f);  // Until it has rolled by.
         return true;
     }
-    constexpr int burrs = 3;
     constexpr float wellPast = 2.5f;
     std::vector<std::string> comingUp;
-    for (int index = 0; index < burrs; ++index) {
+    for (int index = 0; index < sample::chuteBurrCount(); ++index) {
         const std::string burr = sample::chuteBurr(chuteName, index);
         if (game.position(burr).x < onWay(0).x) {
             comingUp.push_back(burr);

@@ -65,19 +65,39 @@ Mesh rockModel() {
         });
 }
 
-/// A lump of a fallen cottage: a piece of its plastered wall with the stub of a timber across each
-/// face, under a slab of its roof in one of the town's roof colours.
+/// Plaster that has lain out in the weather since its cottage fell, dull and dusty beside the
+/// cottages still standing.
+constexpr Color weatheredPlaster = rgb(0xB7A68C);
+
+/// The rubble stone of a wall's core, showing at the ends where the wall broke away.
+Mesh brokenEnds(const xVec3& wallSize, int shape) {
+    constexpr float thickness = 0.07f;
+    constexpr float proud = 0.015f;  ///< Out from the plaster, not out past the lump's own size.
+    const float x = (wallSize.x - thickness) / 2.0f + proud;
+    const Mesh end = box({thickness, wallSize.y * 0.92f, wallSize.z * 0.9f})
+                         .moved({x, 0.0f, 0});
+    const Mesh ends = (end + end.mirroredX()).roughened(0.02f, shape + 1).faceted();
+    return ends.tiled(tile::paving, 0.5f)
+        .withMaterial({.texture = std::string(tile::paving), .color = colors::stone});
+}
+
+/// A lump of a fallen cottage: a piece of its plastered wall, broken off at both ends, with the
+/// stub of a timber across each face, under a slab of its roof in one of the town's roof colours.
 Mesh rubbleModel(int shape) {
     constexpr Color roofs[] = {colors::brick, colors::teal,  colors::amber,
                                colors::plum,  colors::brick, colors::amber};
-    const Mesh wall = beveledBox({0.8f, 0.45f, 0.7f}, 0.08f).roughened(0.05f, shape).faceted();
+    constexpr xVec3 wallSize = {0.8f, 0.45f, 0.7f};
+    const Mesh wall = beveledBox(wallSize, 0.08f).roughened(0.05f, shape).faceted();
     const Mesh timber =
         box({0.84f, 0.09f, 0.08f}).moved({0, 0.26f, 0.35f}).around(2).painted(colors::darkWood);
     const Mesh tiles = box({0.9f, 0.1f, 0.8f}).turnedX(8.0f * shape - 20).moved({0, 0.47f, 0});
     const Mesh roof =
         tiles.tiled(tile::shingles, 1.2f)
             .withMaterial({.texture = std::string(tile::shingles), .color = roofs[shape]});
-    return wall.tiled(tile::plaster, 1.5f) + timber + roof;
+    const Mesh plastered = wall.tiled(tile::plaster, 1.5f)
+                               .withMaterial({.texture = std::string(tile::plaster),
+                                              .color = weatheredPlaster});
+    return plastered + brokenEnds(wallSize, shape) + timber + roof;
 }
 
 Mesh stumpModel() {

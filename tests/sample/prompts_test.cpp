@@ -214,16 +214,19 @@ const char* shownOverTheBars(const Game& game) {
     return shown == std::end(promptNames) ? nullptr : *shown;
 }
 
-/// These scenes open behind the bars, as the counters of a scene just entered show.
+/// These scenes open behind the bars, as the counters of a scene just entered show: nothing shows
+/// until the bars have slid all the way off, and then the counters come in.
 class UnderTheBars : public testing::TestWithParam<const char*> {};
 
 TEST_P(UnderTheBars, NoCounterOrPromptShowsWhileTheOpeningPlays) {
     Game game({.scene = GetParam()});
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 5.0f));
     const int frames =
-        watchTheBars(game, xScrFxIsLetterbox, 30.0f, [&] { return shownOverTheBars(game); });
+        watchTheBars(game, xScrFxLetterboxShows, 30.0f, [&] { return shownOverTheBars(game); });
     EXPECT_GT(frames, framesPerSecond) << "the opening played";
-    EXPECT_FALSE(xScrFxIsLetterbox());
+    EXPECT_FALSE(xScrFxLetterboxShows());
+    EXPECT_TRUE(game.runUntil([] { return counterOnScreen() != nullptr; }, 0.5f))
+        << "the counters come in once the bars have gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, UnderTheBars,
@@ -241,7 +244,7 @@ TEST(UnderTheBars, NoCounterShowsWhileTheBellsFlightPlays) {
     globals.player.spatulas += 1;
     game.send(sample::town::bellFinaleName, Event::Run);
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 1.0f));
-    EXPECT_GT(watchTheBars(game, xScrFxIsLetterbox, 15.0f, counterOnScreen), framesPerSecond);
+    EXPECT_GT(watchTheBars(game, xScrFxLetterboxShows, 15.0f, counterOnScreen), framesPerSecond);
 }
 
 /// The bell's flight over the town starts while a sign is read: its words stay off the bars.

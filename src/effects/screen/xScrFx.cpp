@@ -129,3 +129,7 @@ void xScrFxLetterBoxSetAlpha(u8 alpha) {
 bool xScrFxIsLetterbox() {
     return mLetterboxTO > 0.0f;
 }
+
+bool xScrFxLetterboxShows() {
+    return mLetterboxO > 0.0f;
+}

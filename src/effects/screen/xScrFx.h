@@ -31,7 +31,10 @@ void xScrFxLetterbox(bool on);
 void xScrFxLetterboxReset();
 void xScrFxLetterBoxSetSize(float pixels);
 void xScrFxLetterBoxSetAlpha(u8 alpha);
+/// Whether the bars are to be up: true as they slide in and while they stay.
 bool xScrFxIsLetterbox();
+/// Whether any of the bars is on the screen: as they slide in, while they stay and as they go.
+bool xScrFxLetterboxShows();
 
 inline constexpr int noGlare = -1;
 

@@ -69,6 +69,9 @@ struct Counter {
 std::array<Counter, 5> counters;
 bool inited = false;
 bool last_paused = false;
+/// Asked to show while the bars were still on the screen: the counters come in once they have gone,
+/// rather than slide in over the bars as they leave.
+bool showOnceTheBarsGo = false;
 
 Counter bind(const u32& value, const char* meterName, const char* iconName) {
     return {.value = &value,
@@ -168,6 +171,9 @@ void setup() {
 }
 
 void update(float dt) {
+    if (showOnceTheBarsGo && !xScrFxLetterboxShows()) {
+        show();
+    }
     followGameMode();
     for (Counter& counter : counters) {
         if (counter.meter) {
@@ -192,9 +198,14 @@ void destroy() {
     counters = {};
     xhud::destroy();
     last_paused = true;
+    showOnceTheBarsGo = false;
 }
 
 void show() {
+    showOnceTheBarsGo = xScrFxLetterboxShows();
+    if (showOnceTheBarsGo) {
+        return;
+    }
     for (Counter& counter : counters) {
         counter.forEachWidget([](xhud::widget& widget) {
             widget.clear_motives(xhud::delay_motive_update, hideWidget);
@@ -209,6 +220,7 @@ void show() {
 // The whole HUD hides for cutscenes and fly-throughs, and leaves at once rather than sliding out
 // as a counter does when it has rested: for the two seconds of a slide it would lie on their bars.
 void hide() {
+    showOnceTheBarsGo = false;
     for (Counter& counter : counters) {
         counter.forEachWidget([](xhud::widget& widget) {
             if (!widget.hiding()) {

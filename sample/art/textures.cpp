@@ -98,6 +98,13 @@ constexpr struct {
 
 }  // namespace
 
+authoring::Mesh stainedBoards(const authoring::Mesh& mesh, float boardsEvery) {
+    constexpr Color stain = rgb(0x9C8478);
+    constexpr int boardsInTheTexture = 6;
+    return mesh.tiled(tile::planks, boardsEvery * boardsInTheTexture)
+        .withMaterial({.texture = std::string(tile::planks), .color = stain});
+}
+
 void addCommonTextures(Package& package) {
     constexpr int side = 128;
     package.texture(paletteTexture, paletteImage());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authoring/Package.h"
+#include "authoring/art/Mesh.h"
 
 namespace sample {
 
@@ -21,6 +22,10 @@ inline constexpr const char* frost = "frost";
 inline constexpr float turfTileSize = 3.0f;
 
 }  // namespace tile
+
+/// Boards stained dark, for the panelling, benches, stairs and pens of the halls under the town:
+/// `tile::planks`, a board every `boardsEvery` units, darkened to the stain.
+authoring::Mesh stainedBoards(const authoring::Mesh& mesh, float boardsEvery = 0.3f);
 
 /// Adds the palette and the repeating textures of `tile`.
 void addCommonTextures(authoring::Package& package);

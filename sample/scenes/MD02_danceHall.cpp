@@ -101,7 +101,7 @@ Mesh shell() {
     // The plaster comes first, so that the planks are the world's second material, which the
     // polished surface's key names.
     return walls.tiled(tile::plaster, 4.0f) + floor +
-           (wainscot + wainscot.mirroredX()).painted(colors::darkWood);
+           stainedBoards(wainscot + wainscot.mirroredX());
 }
 
 /// Benches by the door, parted at it, and along the side walls keep a hero who backs up off the
@@ -123,7 +123,7 @@ void addBenches(Scene& scene) {
     static_assert(cellarStair.x + 0.8f < halfWidth - wallBenchDepth, "the stair is clear of it");
     std::vector<Mesh> lit;
     for (const Mesh& bench : benches) {
-        lit.push_back(bench.painted(colors::darkWood).unlit().tintedBy(lanternLightAt));
+        lit.push_back(stainedBoards(bench).unlit().tintedBy(lanternLightAt));
     }
     footlessBenches(scene, lit);
 }

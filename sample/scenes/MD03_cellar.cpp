@@ -80,10 +80,9 @@ Mesh stair() {
     for (int step = 0; step < stairSteps; ++step) {
         const float depth = 0.5f * (stairSteps - step);
         steps += box({3.0f, 0.3f * (step + 1), depth})
-                     .moved({0, 0, southWall + depth / 2})
-                     .painted(colors::darkWood);
+                     .moved({0, 0, southWall + depth / 2});
     }
-    return steps + box({3.4f, 3.6f, 0.1f}).moved({0, 1.8f, southWall + 0.05f}).painted(colors::ink);
+    return stainedBoards(steps) + box({3.4f, 3.6f, 0.1f}).moved({0, 1.8f, southWall + 0.05f}).painted(colors::ink);
 }
 
 /// The robots' two pens by the north wall, open to nothing. Benches lean on their fences as on
@@ -101,7 +100,7 @@ Mesh pens() {
         fences += box({penFenceThickness, penFenceHeight, 6.4f})
                       .moved(centre + xVec3{-side * 2.9f, 0, 0.6f});
     }
-    return fences.painted(colors::darkWood);
+    return stainedBoards(fences);
 }
 
 /// Benches along the walls and round the pens, parted at the stair, keep a hero who backs up off
@@ -127,7 +126,7 @@ void addBenches(Scene& scene) {
         wallBench({stairGap, 0, southWall}, {east, 0, southWall}, lowBench)};
     std::vector<Mesh> lit;
     for (const Mesh& bench : benches) {
-        lit.push_back(bench.painted(colors::darkWood).unlit().tintedBy(cellarLightAt));
+        lit.push_back(stainedBoards(bench).unlit().tintedBy(cellarLightAt));
     }
     footlessBenches(scene, lit);
 }

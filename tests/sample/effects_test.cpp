@@ -104,11 +104,19 @@ TEST(SampleEffects, TheDanceHallsPlanksArePolished) {
     settle(game);
     game.runSeconds(1.5f);
     game.picture("dance hall planks");
+    // The bare boards of the floor shine; the stained boards of the panelling and the benches,
+    // the planks' texture darkened, do not.
+    constexpr RwRGBA bare = {255, 255, 255, 255};
+    int shining = 0;
     for (const RpMaterial* material : zSceneLevelWorld()->materials) {
         const bool planks = material->texture && material->texture->name == sample::tile::planks;
-        EXPECT_EQ(material->effect, planks ? RpMatFXEffect::EnvMap : RpMatFXEffect::None)
-            << (material->texture ? material->texture->name : "untextured");
+        const bool bareBoards = planks && material->color == bare;
+        shining += bareBoards;
+        EXPECT_EQ(material->effect, bareBoards ? RpMatFXEffect::EnvMap : RpMatFXEffect::None)
+            << (material->texture ? material->texture->name : "untextured")
+            << (planks && !bareBoards ? ", stained" : "");
     }
+    EXPECT_EQ(shining, 1) << "the floor's boards";
 }
 
 TEST(SampleEffects, AStreamOfBubblesHoldsUpMirelakesHoverRaft) {

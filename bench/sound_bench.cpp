@@ -16,13 +16,13 @@ namespace {
 using namespace authoring;
 
 void startVoices(const sDSPADPCM& sample) {
-    for (u32 index = 0; index < AXVoiceCount; ++index) {
+    for (u32 index = 0; index < axVoiceCount; ++index) {
         AXVoice* voice = AXAcquireVoice(0, nullptr, index);
         AXSetVoiceAddr(voice, {true, sample.loopStart, sample.loopEnd, sample.start});
         AXSetVoiceAdpcm(voice, consoleDecoderOf(sample));
         AXSetVoiceSrcRatio(voice, 0xC000 + index * 0x200);  // Around the output's rate.
         AXSetVoiceState(voice, AXVoiceState::Running);
-        MIXInitChannel(voice, MIXFullLevel, static_cast<s32>(2 * index), -200);
+        MIXInitChannel(voice, mixFullLevel, static_cast<s32>(2 * index), -200);
         MIXUnMute(voice);
     }
     MIXUpdateSettings();
@@ -44,7 +44,7 @@ void SoundMix64Voices(benchmark::State& state) {
     }
     host::setAudioListener({});
     AXQuit();
-    state.counters[timesRealTime] = {1.0 / OSAudioFramesPerSecond,
+    state.counters[timesRealTime] = {1.0 / osAudioFramesPerSecond,
                                      benchmark::Counter::kIsIterationInvariantRate};
 }
 BENCHMARK(SoundMix64Voices)->Unit(benchmark::kMicrosecond);

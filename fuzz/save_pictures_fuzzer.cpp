@@ -25,13 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     std::vector<u8> bytes(data, data + size);
     const AssetView file(0, AssetType::Raw, bytes.data(), static_cast<u32>(size));
     PictureFile icon = {file};
-    iSG_tpl_unpack(icon, "/icon", CARDIconFrames, iconFrameBytes);
+    iSG_tpl_unpack(icon, "/icon", cardIconFrames, iconFrameBytes);
     PictureFile banner = {file};
     iSG_tpl_unpack(banner, "/banner", 1, bannerBytes);
 
     static IconArea area;
     copyImage(banner, 0, area.banner);
-    for (u32 frame = 0; frame < CARDIconFrames; ++frame) {
+    for (u32 frame = 0; frame < cardIconFrames; ++frame) {
         copyImage(icon, frame, area.icon[frame]);
     }
     return 0;

@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
         const SampleSource source = {findSamples, streamsFromDisc};
         if (table->isIntact(source)) {
             const u32 imageSize = table->image(source).size;
-            table->place(source, ARSize - imageSize);
-            checkPlacement(table->resident, ARSize - imageSize, imageSize);
+            table->place(source, arSize - imageSize);
+            checkPlacement(table->resident, arSize - imageSize, imageSize);
             if (!streamsFromDisc) {
-                checkPlacement(table->streamed, ARSize - imageSize, imageSize);
+                checkPlacement(table->streamed, arSize - imageSize, imageSize);
             }
         }
     }

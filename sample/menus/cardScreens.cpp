@@ -89,7 +89,7 @@ void addCardChoice(Scene& scene, const ScreenNames& names) {
     Page page(scene, saveload::cardGroup.on(names.screen));
     page.panel(widePanel, names.heading, chooseOrBack);
     page.picture(pictures::memoryCard, iconArea);
-    for (int card = 0; card < CARDSlotCount; ++card) {
+    for (int card = 0; card < cardSlotCount; ++card) {
         const std::string number = std::to_string(card + 1);
         answer(page.choice(saveload::cardChoices[card].on(names.screen),
                            "{i:LD MC" + number + " TXT}", listRow(286, card, 420))

@@ -61,7 +61,7 @@ void addCardPictures(Disc& disc) {
     disc.file(bannerFileName, pictureFile({Image::painted(96, 32, threeArches)}));
 
     std::vector<Image> frames;
-    for (int frame = 0; frame < CARDIconFrames; ++frame) {
+    for (int frame = 0; frame < cardIconFrames; ++frame) {
         frames.push_back(Image::painted(
             32, 32, [=](float u, float v) { return emblem(u, v, 0.2f + 0.1f * frame); }));
     }

@@ -161,7 +161,7 @@ s32 xSTPreLoadScene(u32 sceneCode, void* userData, PackageKind kind) {
 bool xSTSceneExists(u32 sceneCode) {
     return std::ranges::any_of(pathsToTry(sceneCode, PackageKind::Kav),
                                [](const std::string& path) {
-                                   return DVDConvertPathToEntrynum(path.c_str()) != DVDNoEntry;
+                                   return DVDConvertPathToEntrynum(path.c_str()) != dvdNoEntry;
                                });
 }
 

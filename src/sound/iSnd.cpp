@@ -94,7 +94,7 @@ void updateWhileWaiting(u32 frames, auto done) {
     iSndShared.fc = 0;
     u32 lastUpdate = 0;
     while (iSndShared.soundInited && iSndShared.fc < frames && !done()) {
-        OSIdle();
+        osIdle();
         if (iSndShared.fc - lastUpdate >= updateIntervalWhileWaiting) {
             lastUpdate = iSndShared.fc;
             iSndUpdate();

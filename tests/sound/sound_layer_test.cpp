@@ -543,8 +543,8 @@ TEST_F(SoundLayer, ADamagedTableIsRefusedButKeepsItsPlaceInTheStack) {
 }
 
 TEST_F(SoundLayer, TheWaitForDeadSoundsUpdatesTheVoicesEvery14AudioFrames) {
-    constexpr s64 audioFrame = host::ticksPerSecond / OSAudioFramesPerSecond;
-    constexpr float samplesPerFrame = static_cast<float>(host::audioRate) / OSAudioFramesPerSecond;
+    constexpr s64 audioFrame = host::ticksPerSecond / osAudioFramesPerSecond;
+    constexpr float samplesPerFrame = static_cast<float>(host::audioRate) / osAudioFramesPerSecond;
     powerOn();
     play(drone);
     listen(0.1f);

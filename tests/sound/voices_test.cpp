@@ -38,14 +38,14 @@ protected:
     std::vector<s16> play(const EncodedSound& sound) {
         ARQRequest request = {.source = sound.frames.view()};
         ARQPostRequest(&request);
-        OSPoll();
+        osPoll();
 
         voice = AXAcquireVoice(0, nullptr, 0);
         AXSetVoiceAddr(voice, {false, parking, sound.header.loopEnd, sound.header.start});
         AXSetVoiceAdpcm(voice, consoleDecoderOf(sound.header));
         AXSetVoiceSrcRatio(voice, unitRatio);
         AXSetVoiceState(voice, AXVoiceState::Running);
-        MIXInitChannel(voice, MIXFullLevel, MIXPanLeft, MIXFullLevel);
+        MIXInitChannel(voice, mixFullLevel, mixPanLeft, mixFullLevel);
         MIXUnMute(voice);
         MIXUpdateSettings();
 
@@ -57,7 +57,7 @@ protected:
         });
         constexpr u32 resamplerDelay = 2;
         while (left.size() < sound.header.sampleCount + resamplerDelay) {
-            OSIdle();
+            osIdle();
         }
         host::setAudioListener({});
         return {&left[resamplerDelay], &left[resamplerDelay] + sound.header.sampleCount};
@@ -132,14 +132,14 @@ TEST_F(ConsoleVoices, PlayWhatWasEncodedWithLittleNoise) {
             noise += std::pow(wave.samples[index] - played[index] / 32767.0, 2);
         }
         EXPECT_GT(10.0 * std::log10(signal / noise), leastDecibels);
-        EXPECT_EQ(AXGetVoiceAddr(voice).current, parking);
+        EXPECT_EQ(axGetVoiceAddr(voice).current, parking);
     }
 }
 
 TEST_F(ConsoleVoices, TheLeastImportantIsTakenOnlyForAMoreImportantSound) {
     static std::vector<u32> dropped;
-    const auto notice = [](AXVoice* taken) { dropped.push_back(AXGetVoiceUserValue(taken)); };
-    for (u32 index = 0; index < AXVoiceCount; ++index) {
+    const auto notice = [](AXVoice* taken) { dropped.push_back(axGetVoiceUserValue(taken)); };
+    for (u32 index = 0; index < axVoiceCount; ++index) {
         ASSERT_NE(AXAcquireVoice(index == 40 ? 0 : 9, notice, index), nullptr);
     }
     EXPECT_NE(AXAcquireVoice(9, notice, 99), nullptr);
@@ -178,7 +178,7 @@ struct LateListener {
         AXSetVoiceAdpcm(voice, consoleDecoderOf(header));
         AXSetVoiceSrcRatio(voice, ratio);
         AXSetVoiceState(voice, AXVoiceState::Running);
-        MIXInitChannel(voice, MIXFullLevel, pan, MIXFullLevel);
+        MIXInitChannel(voice, mixFullLevel, pan, mixFullLevel);
         MIXUnMute(voice);
         MIXUpdateSettings();
         return voice;
@@ -189,7 +189,7 @@ struct LateListener {
         const sDSPADPCM& header = shortSound->header;
         shortVoice = start({false, parking, offset + header.loopEnd,
                             offset + header.start},
-                           header, unitRatio, MIXPanCentre);
+                           header, unitRatio, mixPanCentre);
     }
 
     static void afterFrame() {
@@ -200,7 +200,7 @@ struct LateListener {
         if (frames == shortSoundAt) {
             startShortSound();
         }
-        if (shortVoice && AXGetVoiceAddr(shortVoice).current == parking) {
+        if (shortVoice && axGetVoiceAddr(shortVoice).current == parking) {
             AXFreeVoice(shortVoice);
             shortVoice = nullptr;
         }
@@ -225,15 +225,15 @@ struct LateListener {
         for (ARQRequest& request : loaded) {
             ARQPostRequest(&request);
         }
-        OSPoll();
+        osPoll();
         overwrite = {.source = other.frames.view()};
         shortSound = &once;
         shortVoice = nullptr;
 
         const AXAddresses looping = {true, sound.header.start, sound.header.loopEnd,
                                      sound.header.start};
-        start(looping, sound.header, unitRatio * 3 / 2, MIXPanLeft);
-        stopping = start(looping, sound.header, unitRatio * 3 / 4, MIXPanRight);
+        start(looping, sound.header, unitRatio * 3 / 2, mixPanLeft);
+        stopping = start(looping, sound.header, unitRatio * 3 / 4, mixPanRight);
 
         frames = 0;
         heard.clear();
@@ -242,7 +242,7 @@ struct LateListener {
         }
         AXRegisterCallback(afterFrame);
         while (frames < until) {
-            OSIdle();
+            osIdle();
         }
         AXRegisterCallback(nullptr);
         return heard;
@@ -282,7 +282,7 @@ TEST_F(ConsoleVoices, AMixThatNobodyHeardGoesOnAsIfItHadBeenHeard) {
         const std::vector<s16> late = LateListener::run(sound, once, other);
 
         constexpr std::size_t frameSize =
-            AXOutputRate / OSAudioFramesPerSecond * host::audioChannels;
+            axOutputRate / osAudioFramesPerSecond * host::audioChannels;
         ASSERT_EQ(throughout.size(), until * frameSize);
         ASSERT_EQ(late.size(), (until - listenFrom) * frameSize);
         EXPECT_TRUE(std::ranges::equal(late, std::span(throughout).last(late.size())));
@@ -292,7 +292,7 @@ TEST_F(ConsoleVoices, AMixThatNobodyHeardGoesOnAsIfItHadBeenHeard) {
 
 TEST_F(ConsoleVoices, AudioMemoryIsAStackAndARemovedTransferCopiesNothing) {
     EXPECT_EQ(ARAlloc(1), 0u);
-    EXPECT_EQ(ARAlloc(ARSize), std::nullopt);
+    EXPECT_EQ(ARAlloc(arSize), std::nullopt);
     EXPECT_EQ(ARAlloc(100), 32u);
     ARFree();
     EXPECT_EQ(ARAlloc(32), 32u);
@@ -301,11 +301,11 @@ TEST_F(ConsoleVoices, AudioMemoryIsAStackAndARemovedTransferCopiesNothing) {
 
     const u8 bytes[] = {1, 2};
     ARQRequest removed = {.source = bytes};
-    ARQRequest overTheEnd = {.source = bytes, .destination = ARSize - 1};
+    ARQRequest overTheEnd = {.source = bytes, .destination = arSize - 1};
     ARQPostRequest(&removed);
     ARQPostRequest(&overTheEnd);
     ARQRemoveRequest(&removed);
-    OSPoll();
+    osPoll();
     EXPECT_EQ(console::audioMemory().front(), 0);
     EXPECT_EQ(console::audioMemory().back(), 1);
 }

@@ -45,7 +45,7 @@ PadButtons convertButtons(const PADStatus& status) {
 
 s8 convertAxis(s32 raw) {
     const float scaled =
-        static_cast<float>(std::clamp(raw, -PADStickRange, PADStickRange)) * stickScale;
+        static_cast<float>(std::clamp(raw, -padStickRange, padStickRange)) * stickScale;
     return saturate<s8>(std::clamp(scaled, -stickLimit, stickLimit));
 }
 
@@ -75,7 +75,7 @@ std::optional<PadButtons> iPadUpdate(_tagxPad* pad) {
     const PADStatus& status = statuses[pad->port];
     if (status.error == PADError::NoController) {
         xTRCPad(pad->port, TRCState::PadMissing);
-        PADReset(PADPortBit(pad->port));
+        PADReset(padPortBit(pad->port));
     }
     if (status.error != PADError::None) {
         return std::nullopt;

@@ -37,11 +37,11 @@ BlockHeader* headerOf(void* block) {
 }
 
 void* consoleAlloc(std::size_t size) {
-    return OSAllocFromHeap(OSGetCurrentHeap(), size);
+    return OSAllocFromHeap(osGetCurrentHeap(), size);
 }
 
 void consoleFree(void* block) {
-    OSFreeToHeap(OSGetCurrentHeap(), block);
+    OSFreeToHeap(osGetCurrentHeap(), block);
 }
 
 OSHeapHandle createConsoleHeap() {

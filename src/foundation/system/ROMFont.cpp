@@ -74,8 +74,8 @@ std::string_view takeWord(std::string_view& text) {
 
 void Init() {
     const bool japanese = OSGetFontEncode() == OSFontEncoding::Japanese;
-    const u32 size = japanese ? OSFontSizeJapanese : OSFontSizeWestern;
-    font = static_cast<OSFontHeader*>(OSAllocFromHeap(OSGetCurrentHeap(), size));
+    const u32 size = japanese ? osFontSizeJapanese : osFontSizeWestern;
+    font = static_cast<OSFontHeader*>(OSAllocFromHeap(osGetCurrentHeap(), size));
     if (!font) {
         OSPanic("ROMFont.cpp", __LINE__, "No memory for the built-in font.\n");
     }

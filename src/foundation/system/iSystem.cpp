@@ -100,7 +100,7 @@ void startConsole() {
     OSInit();
     DVDInit();
     VIInit();
-    OSEnableFloatFaults(FloatFault::ZeroDivide);
+    osEnableFloatFaults(FloatFault::ZeroDivide);
     OSSetErrorHandler(OSError::FloatingPoint, FloatingPointErrorHandler);
     OSSetErrorHandler(OSError::Protection, MemoryProtectionErrorHandler);
 }

@@ -173,7 +173,7 @@ bool discInDoubt() {
 [[noreturn]] void resetConsole() {
     OSDisableInterrupts();
     killSound();
-    PADRecalibrate(PADAllPorts);
+    PADRecalibrate(padAllPorts);
     VISetBlack(true);
     VIFlush();
     VIWaitForRetrace();

@@ -20,7 +20,7 @@ s64 iZoruGet() {
 }
 
 float iZoruDiffSec(s64 ticks) {
-    return static_cast<float>(ticks) / static_cast<float>(OSTicksPerSecond);
+    return static_cast<float>(ticks) / static_cast<float>(osTicksPerSecond);
 }
 
 float iZoruDiffSec(s64 from, s64 to) {

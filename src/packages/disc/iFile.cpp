@@ -55,7 +55,7 @@ void issuePiece(Request& request, u32 length) {
     const s32 offset = static_cast<s32>(request.file->position + request.bytesDone);
     if (!DVDReadAsyncPrio(discFile, request.destination + request.bytesDone,
                           static_cast<s32>(length), offset, onPieceRead, discPriority)) {
-        OSPostCallback([&request] { finish(request, FileReadStatus::Failed); });
+        osPostCallback([&request] { finish(request, FileReadStatus::Failed); });
     }
 }
 
@@ -68,7 +68,7 @@ u32 nextPieceLength(const Request& request) {
 /// At interrupt time.
 void onPieceRead(s32 result, DVDFileInfo* discFile) {
     Request& request = file_queue[discFile->command.userData];
-    if (result == DVDResultFatal) {
+    if (result == dvdResultFatal) {
         xTRCDisk(TRCState::DiscFatal);  // The request waits for ever, behind the message.
         return;
     }
@@ -99,15 +99,15 @@ void iFileInit() {}
 void iFileExit() {}
 
 void iFileAsyncService() {
-    OSPoll();
+    osPoll();
 }
 
 bool iFileOpen(const char* path, Flags<FileOpenFlag>, tag_xFile* file) {
     // Every path is a full one here, whatever the flags say.
     const bool fits = iFileFullPath(path, file->fullPath);
-    file->entry = fits ? DVDConvertPathToEntrynum(file->fullPath.data()) : DVDNoEntry;
-    if (file->entry == DVDNoEntry || !DVDFastOpen(file->entry, &file->discFile)) {
-        file->entry = DVDNoEntry;
+    file->entry = fits ? DVDConvertPathToEntrynum(file->fullPath.data()) : dvdNoEntry;
+    if (file->entry == dvdNoEntry || !DVDFastOpen(file->entry, &file->discFile)) {
+        file->entry = dvdNoEntry;
         return false;
     }
     file->isOpen = true;
@@ -187,7 +187,7 @@ FileReadStatus iFileReadAsyncStatus(s32 id, u32* bytesRead) {
         *bytesRead = request.bytesDone;
     }
     if (request.isBusy()) {
-        OSPoll();
+        osPoll();
     }
     return status;
 }
@@ -225,11 +225,11 @@ void* iFileLoad(const char* path, void* buffer, u32* size) {
         return nullptr;
     }
     const u32 paddedSize = roundUp(iFileGetSize(&file), discAlignment);
-    void* contents = buffer ? buffer : OSAllocFromHeap(OSGetCurrentHeap(), paddedSize);
+    void* contents = buffer ? buffer : OSAllocFromHeap(osGetCurrentHeap(), paddedSize);
     const bool loaded = contents && iFileRead(&file, contents, paddedSize) == paddedSize;
     iFileClose(&file);
     if (!loaded) {
-        OSFreeToHeap(OSGetCurrentHeap(), buffer ? nullptr : contents);
+        OSFreeToHeap(osGetCurrentHeap(), buffer ? nullptr : contents);
         return nullptr;
     }
     if (size) {

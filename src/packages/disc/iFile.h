@@ -14,7 +14,7 @@ struct tag_xFile {
     std::array<char, 32> shortName{};  ///< For the owner's use.
     bool isOpen = false;
     std::array<char, 128> fullPath{};
-    s32 entry = DVDNoEntry;
+    s32 entry = dvdNoEntry;
     DVDFileInfo discFile;
     s32 pendingRequest = iFileNoRequest;
     s32 position = 0;  ///< Where the next read starts. Reads do not move it.

@@ -34,7 +34,7 @@ constexpr const char* errorMessages[] = {
 
 s32 startCount = 0;
 st_ISGSESSION g_isgdata_MAIN;
-alignas(32) u8 cardwork[CARDSlotCount][CARDWorkAreaSize];
+alignas(32) u8 cardwork[cardSlotCount][cardWorkAreaSize];
 
 bool holdsCard(s32 slot) {
     return whenNotBusy([&] { return CARDProbeEx(slot); }) == CardResult::Ready;
@@ -154,10 +154,10 @@ void iSGSessionEnd(st_ISGSESSION* session) {
 
 s32 iSGTgtCount(st_ISGSESSION*, s32* maximum) {
     if (maximum) {
-        *maximum = CARDSlotCount;
+        *maximum = cardSlotCount;
     }
     s32 count = 0;
-    for (s32 slot = 0; slot < CARDSlotCount; ++slot) {
+    for (s32 slot = 0; slot < cardSlotCount; ++slot) {
         iTRCDisk::CheckDVDAndResetState();
         count += holdsCard(slot);
     }
@@ -165,7 +165,7 @@ s32 iSGTgtCount(st_ISGSESSION*, s32* maximum) {
 }
 
 s32 iSGTgtPhysSlotIdx(st_ISGSESSION*, s32 target) {
-    for (s32 slot = 0; slot < CARDSlotCount; ++slot) {
+    for (s32 slot = 0; slot < cardSlotCount; ++slot) {
         if (holdsCard(slot) && target-- == 0) {
             return slot;
         }
@@ -203,7 +203,7 @@ Flags<TargetState> iSGTgtState(st_ISGSESSION* session, s32 target) {
     if (fitness == CardFitness::Unusable) {
         return state;
     }
-    if (card.sectorSize != CARDSectorSize) {
+    if (card.sectorSize != cardSectorSize) {
         return state | TargetState::OtherSectorSize;
     }
     state.set(TargetState::Usable);
@@ -225,8 +225,8 @@ bool iSGCheckMemoryCard(st_ISGSESSION*, s32 physicalSlot) {
 }
 
 s32 iSGCheckForWrongDevice() {
-    const TempBuffer workArea(CARDWorkAreaSize);
-    for (s32 slot = 0; slot < CARDSlotCount; ++slot) {
+    const TempBuffer workArea(cardWorkAreaSize);
+    for (s32 slot = 0; slot < cardSlotCount; ++slot) {
         const CardResult result = CARDMount(slot, workArea.bytes().data(), nullptr);
         if (result == CardResult::WrongDevice) {
             return slot;

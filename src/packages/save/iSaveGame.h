@@ -67,7 +67,7 @@ struct st_ISG_MEMCARD_DATA {
 };
 
 struct st_ISGSESSION {
-    std::array<st_ISG_MEMCARD_DATA, CARDSlotCount> cards;
+    std::array<st_ISG_MEMCARD_DATA, cardSlotCount> cards;
     s32 activeSlot = noCardSlot;
     en_ASYNC_OPERR error = en_ASYNC_OPERR::None;
     CardOpStatus status = CardOpStatus::NoneYet;

@@ -38,8 +38,8 @@ struct OpenFile {
 bool iSG_mc_fopen(const st_ISG_MEMCARD_DATA& card, const char* name, OpenFile& file) {
     file.isOpen =
         whenNotBusy([&] { return CARDOpen(card.channel, name, &file.info); }) == CardResult::Ready;
-    return file.isOpen && file.readStatus() && file.status.gameCode == CARDGameCode &&
-           file.status.makerCode == CARDMakerCode;
+    return file.isOpen && file.readStatus() && file.status.gameCode == cardGameCode &&
+           file.status.makerCode == cardMakerCode;
 }
 
 std::optional<CARDStat> iSG_get_finfo(const st_ISG_MEMCARD_DATA* card, const char* name) {
@@ -113,7 +113,7 @@ en_ASYNC_OPERR replaceFile(st_ISG_MEMCARD_DATA& card, const char* name, std::spa
     const s32 channel = card.channel;
     OpenFile file;
     const CardResult created = whenNotBusy([&] {
-        return CARDCreateReplacement(channel, name, static_cast<u32>(image.size()), &file.info);
+        return cardCreateReplacement(channel, name, static_cast<u32>(image.size()), &file.info);
     });
     if (created != CardResult::Ready) {
         return creationError(card, created);
@@ -130,7 +130,7 @@ en_ASYNC_OPERR replaceFile(st_ISG_MEMCARD_DATA& card, const char* name, std::spa
         return en_ASYNC_OPERR::Unknown;
     }
     whenNotBusy([&] { return CARDSetAttributes(channel, number, gameFileAttributes); });
-    const bool committed = whenNotBusy([&] { return CARDCommit(&file.info); }) == CardResult::Ready;
+    const bool committed = whenNotBusy([&] { return cardCommit(&file.info); }) == CardResult::Ready;
     return committed ? en_ASYNC_OPERR::None : en_ASYNC_OPERR::SaveWrite;
 }
 
@@ -142,7 +142,7 @@ en_ASYNC_OPERR accessError(const st_ISG_MEMCARD_DATA* card) {
 }
 
 s32 fileLengthFor(std::size_t blockBytes) {
-    return iSG_cubeicon_size + static_cast<s32>(roundUp(blockBytes, CARDSectorSize));
+    return iSG_cubeicon_size + static_cast<s32>(roundUp(blockBytes, cardSectorSize));
 }
 
 en_ASYNC_OPERR saveFile(st_ISGSESSION* session, const char* name, std::span<const u8> block,
@@ -205,7 +205,7 @@ std::optional<bool> iSG_fileKosher(const st_ISG_MEMCARD_DATA& card, const char* 
 }
 
 bool directoryIsFull(const st_ISG_MEMCARD_DATA& card) {
-    for (s32 number = 0; number < CARDMaxFiles; ++number) {
+    for (s32 number = 0; number < cardMaxFiles; ++number) {
         OpenFile file;
         const auto open = [&] { return CARDFastOpen(card.channel, number, &file.info); };
         file.isOpen = whenNotBusy(open) == CardResult::Ready;
@@ -232,8 +232,8 @@ Room iSG_isSpaceForFile(const st_ISG_MEMCARD_DATA& card, s32 bytes, const char* 
     }
     const s32 total = fileLengthFor(bytes);
     const std::optional<CARDStat> old = iSG_get_finfo(&card, name);
-    return {.blocksNeeded = total / CARDSectorSize,
-            .blocksFree = freeBytes / CARDSectorSize,
+    return {.blocksNeeded = total / cardSectorSize,
+            .blocksFree = freeBytes / cardSectorSize,
             .filesNeeded = old ? 0 : 1,
             .fits = old ? total <= s64{old->length} + freeBytes
                         : total <= freeBytes && freeEntries > 0};
@@ -285,7 +285,7 @@ std::string timeStamp(s64 ticks) {
 }  // namespace
 
 std::string iSGMakeName(s32 gameSlot) {
-    char name[CARDMaxNameLength + 1];
+    char name[cardMaxNameLength + 1];
     std::snprintf(name, sizeof name, "%s%02d", "Corvel", gameSlot);
     return name;
 }
@@ -302,7 +302,7 @@ s32 iSGCheckForCorruptFiles(st_ISGSESSION* session, char (&names)[gameSlotCount]
         std::ranges::fill(names[slot], '\0');
         const std::string name = iSGMakeName(slot);
         if (card && iSG_fileKosher(*card, name.c_str()) == false) {
-            name.copy(names[count++], CARDMaxNameLength);
+            name.copy(names[count++], cardMaxNameLength);
         }
     }
     return count;
@@ -327,7 +327,7 @@ s32 iSGFileSize(st_ISGSESSION* session, const char* name) {
 
 std::string iSGFileModDate(st_ISGSESSION* session, const char* name) {
     const std::optional<CARDStat> status = iSG_get_finfo(activeCard(session), name);
-    return status ? timeStamp(s64{status->time} * OSTicksPerSecond) : "<Unknown Modification>";
+    return status ? timeStamp(s64{status->time} * osTicksPerSecond) : "<Unknown Modification>";
 }
 
 std::string iSGMakeZoruStamp() {

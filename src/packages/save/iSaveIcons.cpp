@@ -54,14 +54,14 @@ bool startsWithMostOf(const char* stored, std::string_view expected) {
 }  // namespace
 
 void iSG_load_icondata() {
-    iconFile = loadPictures(atTheTop(iconFileName).c_str(), CARDIconFrames, iconFrameBytes);
+    iconFile = loadPictures(atTheTop(iconFileName).c_str(), cardIconFrames, iconFrameBytes);
     bannerFile = loadPictures(atTheTop(bannerFileName).c_str(), 1, bannerBytes);
 }
 
 void discardSaveIcons() {
     for (PictureFile* pictures : {&iconFile, &bannerFile}) {
         if (pictures->file) {
-            OSFreeToHeap(OSGetCurrentHeap(), pictures->file.bytes().data());
+            OSFreeToHeap(osGetCurrentHeap(), pictures->file.bytes().data());
         }
         *pictures = {};
     }
@@ -71,7 +71,7 @@ void iSG_bfr_icondata(IconArea& area, std::string_view comment) {
     titleText.copy(area.title, sizeof area.title - 1);
     comment.copy(area.comment, sizeof area.comment - 1);
     copyPixels(bannerFile, 0, area.banner);
-    for (u32 frame = 0; frame < CARDIconFrames; ++frame) {
+    for (u32 frame = 0; frame < cardIconFrames; ++frame) {
         copyPixels(iconFile, frame, area.icon[frame]);
     }
     ownershipMarker.copy(area.marker, sizeof area.marker - 1);

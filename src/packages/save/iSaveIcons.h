@@ -16,14 +16,14 @@ struct IconArea {
     char title[32];
     char comment[32];
     u8 banner[bannerBytes];
-    u8 icon[CARDIconFrames][iconFrameBytes];
+    u8 icon[cardIconFrames][iconFrameBytes];
     u8 unused[0x200];
     char marker[0x200];
 };
 static_assert(sizeof(IconArea) == 0x5C40);
 
 /// Where the save block starts.
-inline constexpr s32 iSG_cubeicon_size = roundUp(sizeof(IconArea), CARDSectorSize);
+inline constexpr s32 iSG_cubeicon_size = roundUp(sizeof(IconArea), cardSectorSize);
 
 /// The files at the top of the disc that hold the icon's frames and the banner.
 inline constexpr const char* iconFileName = "QZGCIcon.tpl";

@@ -110,7 +110,7 @@ en_XSG_WHYFAIL reasonFor(en_ASYNC_OPERR error) {
 }
 
 s32 targetIn(st_ISGSESSION* platform, s32 physicalSlot) {
-    for (s32 target = 0; target < CARDSlotCount && physicalSlot != noCardSlot; ++target) {
+    for (s32 target = 0; target < cardSlotCount && physicalSlot != noCardSlot; ++target) {
         if (iSGTgtPhysSlotIdx(platform, target) == physicalSlot) {
             return target;
         }

@@ -264,7 +264,7 @@ void zSaveLoad_DispatchCB(Event event, EventParams params) {
         state.promptSel = Answer::Back;
     } else if (event == Event::Retry || event == Event::OK) {
         state.promptSel = Answer::Confirm;
-    } else if (event == Event::SelectCard && choice >= 0 && choice < CARDSlotCount) {
+    } else if (event == Event::SelectCard && choice >= 0 && choice < cardSlotCount) {
         state.currentCard = choice;
         const bool saving = zGameModeGet() == eGameMode::Save;
         zSaveLoad_CardCheckSpaceSingle(choice,

@@ -59,7 +59,7 @@ void format(s32 card, Screen screen) {
     const CardAccess before = std::exchange(state.sAccessType, CardAccess::Format);
     st_XSAVEGAME_DATA* session = zSaveLoadSGInit(en_SAVEGAME_MODE::Load);
     const s32 target = xSGTgtOfPhysSlot(session, card);
-    const bool twoCards = xSGTgtCount(session) == CARDSlotCount;
+    const bool twoCards = xSGTgtCount(session) == cardSlotCount;
     std::optional<FormatResult> result;
     // The card may have been changed for a good one while the question was up.
     if (target != noTarget && xSGTgtIsFormat(session, target) != CardFormat::Formatted) {

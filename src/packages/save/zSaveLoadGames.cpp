@@ -45,7 +45,7 @@ zSaveLoadGame readGame(s32 card, s32 slot) {
         .label = label,
         .date = xSGGameModDate(session, slot),
         .progress = xSGGameProgress(session, slot),
-        .size = (xSGGameSize(session, slot) + CARDSectorSize - 1) / CARDSectorSize + iconAreaBlocks,
+        .size = (xSGGameSize(session, slot) + cardSectorSize - 1) / cardSectorSize + iconAreaBlocks,
         .thumbIconIndex = label.empty() ? zSaveLoadGame::noThumbnail
                                         : static_cast<u8>(xSGGameThumbIndex(session, slot))};
 }

@@ -19,7 +19,7 @@ struct ScreenObject {
 
 // The pages of choices.
 inline constexpr ScreenObject cardGroup = {"ld memcards group", "sv memcards group"};
-inline constexpr ScreenObject cardChoices[CARDSlotCount] = {
+inline constexpr ScreenObject cardChoices[cardSlotCount] = {
     {"mnu3 ld mc1", "sv mc1"},
     {"mnu3 ld mc2", "sv mc2"},
 };

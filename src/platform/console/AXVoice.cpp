@@ -7,11 +7,11 @@
 
 namespace {
 
-using AudioMemory = std::span<const u8, ARSize>;
+using AudioMemory = std::span<const u8, arSize>;
 
 /// The frame around a nibble address. Addresses wrap, so there always is one.
 const u8* frameAt(AudioMemory memory, u32 address) {
-    return &memory[address / adpcm::frameNibbles * adpcm::frameBytes % ARSize];
+    return &memory[address / adpcm::frameNibbles * adpcm::frameBytes % arSize];
 }
 
 /// A frame's nibbles, the first in the top bits.

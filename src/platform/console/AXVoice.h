@@ -11,7 +11,7 @@
 
 namespace console {
 
-constexpr u32 audioFrameSamples = AXOutputRate / OSAudioFramesPerSecond;
+constexpr u32 audioFrameSamples = axOutputRate / osAudioFramesPerSecond;
 
 /// One audio frame of one channel, on the scale of 16-bit samples.
 using AudioBlock = std::array<float, audioFrameSamples>;
@@ -125,7 +125,7 @@ private:
 
 namespace console {
 
-std::span<AXVoice, AXVoiceCount> voices();
+std::span<AXVoice, axVoiceCount> voices();
 
 /// Mixes the voices, plays the result, and calls the game back.
 void runAudioFrame();

@@ -40,8 +40,8 @@ struct StoredStatus {
     be<u32> commentAddress;
     be<u32> iconAddress;
     CardIconAnimation iconAnimation;
-    std::array<CardImageFormat, CARDIconFrames> iconFormats;
-    std::array<u8, CARDIconFrames> iconSpeeds;
+    std::array<CardImageFormat, cardIconFrames> iconFormats;
+    std::array<u8, cardIconFrames> iconSpeeds;
 };
 static_assert(sizeof(StoredStatus) == 41);
 
@@ -134,7 +134,7 @@ CardFolder::~CardFolder() {
 
 bool CardFolder::isValidName(std::string_view name) {
     const auto isAllowed = [](char c) { return c >= ' ' && c <= '~' && c != '/' && c != '\\'; };
-    return !name.empty() && name.size() <= CARDMaxNameLength && name.front() != '.' &&
+    return !name.empty() && name.size() <= cardMaxNameLength && name.front() != '.' &&
            std::all_of(name.begin(), name.end(), isAllowed);
 }
 
@@ -152,8 +152,8 @@ void CardFolder::readStatus(CARDStat& status) const {
     if (readBytes(statusPath(status), &stored, sizeof stored) && stored.magic == statusMagic) {
         copyStoredFields(stored, status);
     } else {
-        status.gameCode = CARDGameCode;
-        status.makerCode = CARDMakerCode;
+        status.gameCode = cardGameCode;
+        status.makerCode = cardMakerCode;
     }
 }
 
@@ -166,7 +166,7 @@ std::vector<CARDStat> CardFolder::list() const {
             continue;
         }
         CARDStat& status = files.emplace_back();
-        name.copy(status.name.data(), CARDMaxNameLength);
+        name.copy(status.name.data(), cardMaxNameLength);
         status.length = static_cast<u32>(std::min(child->file_size(error), longestFile));
         readStatus(status);
     }

@@ -31,7 +31,7 @@ struct CardSlot {
     bool pulled = false;
     std::unique_ptr<CardFolder> folder;  ///< Null while there is no card.
     CardTraits traits;
-    std::array<std::optional<CARDStat>, CARDMaxFiles> directory;  ///< By file number.
+    std::array<std::optional<CARDStat>, cardMaxFiles> directory;  ///< By file number.
 
     bool mounted = false;
     CARDCallback removed = nullptr;

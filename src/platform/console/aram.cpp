@@ -11,7 +11,7 @@ namespace {
 
 constexpr u32 blockAlignment = 32;
 
-std::array<u8, ARSize> memory;
+std::array<u8, arSize> memory;
 std::vector<u32> blockEnds;
 u32 blockLimit = 0;
 std::vector<ARQRequest*> waiting;
@@ -22,8 +22,8 @@ void runWaitingRequests() {
         ARQRequest* request = waiting.front();
         waiting.erase(waiting.begin());
 
-        const u32 start = std::min(request->destination, ARSize);
-        const std::size_t length = std::min<std::size_t>(request->source.size(), ARSize - start);
+        const u32 start = std::min(request->destination, arSize);
+        const std::size_t length = std::min<std::size_t>(request->source.size(), arSize - start);
         console::unheard::beforeMemoryChanges(start, static_cast<u32>(length));
         std::copy_n(request->source.begin(), length, memory.begin() + start);
         if (request->callback) {
@@ -41,7 +41,7 @@ void ARInit(u32 mostBlocks) {
 
 std::optional<u32> ARAlloc(u32 size) {
     const u32 start = blockEnds.empty() ? 0 : blockEnds.back();
-    if (blockEnds.size() == blockLimit || size > ARSize - start) {
+    if (blockEnds.size() == blockLimit || size > arSize - start) {
         return std::nullopt;
     }
     blockEnds.push_back(start + roundUp(size, blockAlignment));
@@ -60,7 +60,7 @@ void ARQInit() {
 
 void ARQPostRequest(ARQRequest* request) {
     waiting.push_back(request);
-    OSPostCallback(runWaitingRequests);
+    osPostCallback(runWaitingRequests);
 }
 
 void ARQRemoveRequest(const ARQRequest* request) {
@@ -71,6 +71,6 @@ void ARQFlushQueue() {
     waiting.clear();
 }
 
-std::span<const u8, ARSize> console::audioMemory() {
+std::span<const u8, arSize> console::audioMemory() {
     return memory;
 }

@@ -7,7 +7,7 @@
 
 #include "platform/base/types.h"
 
-constexpr u32 ARSize = 16 << 20;
+constexpr u32 arSize = 16 << 20;  ///< In bytes.
 
 /// Makes all of it free, to be handed out in at most `mostBlocks` blocks.
 void ARInit(u32 mostBlocks);
@@ -40,6 +40,6 @@ void ARQFlushQueue();
 
 namespace console {
 
-std::span<const u8, ARSize> audioMemory();
+std::span<const u8, arSize> audioMemory();
 
 }  // namespace console

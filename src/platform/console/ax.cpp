@@ -14,14 +14,14 @@ using console::StereoPair;
 
 namespace {
 
-static_assert(AXOutputRate == host::audioRate);
+static_assert(axOutputRate == host::audioRate);
 
 struct Bus {
     AudioBlock left{};
     AudioBlock right{};
 };
 
-std::array<AXVoice, AXVoiceCount> allVoices;
+std::array<AXVoice, axVoiceCount> allVoices;
 void (*frameCallback)() = nullptr;
 
 /// Where the voices that were cut off left the output. It dies away instead of clicking.
@@ -127,7 +127,7 @@ AXVoice* takeLeastImportant(u32 priority) {
 
 }  // namespace
 
-std::span<AXVoice, AXVoiceCount> console::voices() {
+std::span<AXVoice, axVoiceCount> console::voices() {
     return allVoices;
 }
 
@@ -148,11 +148,11 @@ void AXInit() {
     residue = {};
     console::unheard::reset();
     frameCallback = nullptr;
-    OSSetAudioFrameCallback(console::runAudioFrame);
+    osSetAudioFrameCallback(console::runAudioFrame);
 }
 
 void AXQuit() {
-    OSSetAudioFrameCallback(nullptr);
+    osSetAudioFrameCallback(nullptr);
 }
 
 void AXRegisterCallback(void (*callback)()) {
@@ -160,7 +160,7 @@ void AXRegisterCallback(void (*callback)()) {
 }
 
 AXVoice* AXAcquireVoice(u32 priority, void (*onDropped)(AXVoice*), u32 userValue) {
-    priority = std::min(priority, AXHighestPriority);
+    priority = std::min(priority, axHighestPriority);
     const auto free = std::ranges::find(allVoices, false, &AXVoice::acquired);
     AXVoice* voice = free != allVoices.end() ? &*free : takeLeastImportant(priority);
     if (voice) {
@@ -226,10 +226,10 @@ void AXSetVoiceEndAddr(AXVoice* voice, u32 address) {
     voice->addresses.end = address;
 }
 
-const AXAddresses& AXGetVoiceAddr(const AXVoice* voice) {
+const AXAddresses& axGetVoiceAddr(const AXVoice* voice) {
     return voice->addresses;
 }
 
-u32 AXGetVoiceUserValue(const AXVoice* voice) {
+u32 axGetVoiceUserValue(const AXVoice* voice) {
     return voice->userValue;
 }

@@ -7,9 +7,9 @@
 
 #include "platform/console/adpcm.h"
 
-constexpr u32 AXVoiceCount = 64;
-constexpr u32 AXHighestPriority = 31;
-constexpr u32 AXOutputRate = 32'000;
+constexpr u32 axVoiceCount = 64;
+constexpr u32 axHighestPriority = 31;
+constexpr u32 axOutputRate = 32'000;  ///< Samples a second.
 
 struct AXVoice;
 
@@ -71,5 +71,5 @@ void AXSetVoiceLoop(AXVoice* voice, bool loops);
 void AXSetVoiceLoopAddr(AXVoice* voice, u32 address);
 void AXSetVoiceEndAddr(AXVoice* voice, u32 address);
 
-const AXAddresses& AXGetVoiceAddr(const AXVoice* voice);
-u32 AXGetVoiceUserValue(const AXVoice* voice);
+const AXAddresses& axGetVoiceAddr(const AXVoice* voice);
+u32 axGetVoiceUserValue(const AXVoice* voice);

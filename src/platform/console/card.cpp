@@ -96,7 +96,7 @@ void continueFormat(CardSlot& slot) {
         return;
     }
     const s64 elapsed = std::min(host::now() - slot.format->startedAt, formatTicks);
-    const s32 bytesDone = static_cast<s32>(CARDFormatBytes * elapsed / formatTicks);
+    const s32 bytesDone = static_cast<s32>(cardFormatBytes * elapsed / formatTicks);
     slot.bytesTransferred += bytesDone - std::exchange(slot.format->bytesDone, bytesDone);
     if (elapsed == formatTicks) {
         const CARDCallback done = slot.format->done;
@@ -124,8 +124,8 @@ CardResult readinessOf(s32 number) {
 }  // namespace
 
 CardSlot* console::cardSlot(s32 number) {
-    static std::array<CardSlot, CARDSlotCount> slots = {{{.number = 0}, {.number = 1}}};
-    if (number < 0 || number >= CARDSlotCount) {
+    static std::array<CardSlot, cardSlotCount> slots = {{{.number = 0}, {.number = 1}}};
+    if (number < 0 || number >= cardSlotCount) {
         return nullptr;
     }
     continueFormat(slots[number]);
@@ -153,13 +153,13 @@ CardResult CardSlot::takeStep() {
 
 CardResult CardSlot::finish(CardResult result, CARDCallback done) {
     if (done) {
-        OSPostCallback([done, result, slot = number] { done(slot, result); });
+        osPostCallback([done, result, slot = number] { done(slot, result); });
     }
     return lastResult = result;
 }
 
 std::optional<s32> CardSlot::fileNumber(std::string_view name) const {
-    for (s32 i = 0; i < CARDMaxFiles; ++i) {
+    for (s32 i = 0; i < cardMaxFiles; ++i) {
         if (directory[i] && directory[i]->name.data() == name) {
             return i;
         }
@@ -238,7 +238,7 @@ CardResult CARDFormat(s32 number) {
         return readiness;
     }
     CardSlot& slot = *cardSlot(number);
-    slot.bytesTransferred += CARDFormatBytes;
+    slot.bytesTransferred += cardFormatBytes;
     return slot.finish(erase(slot));
 }
 
@@ -278,7 +278,7 @@ CardResult CARDGetEncoding(s32 number, u16& encoding) {
 CardResult CARDGetResultCode(s32 number) {
     const CardResult readiness = readinessOf(number);
     if (readiness == CardResult::Busy) {
-        OSPoll();  // The caller may be spinning on this alone.
+        osPoll();  // The caller may be spinning on this alone.
     }
     return readiness == CardResult::Ready ? cardSlot(number)->lastResult : readiness;
 }

@@ -26,18 +26,18 @@ enum class CardResult : s32 {
     Fatal = -128,  ///< A senseless request: no such slot, a bad name, a range outside the file.
 };
 
-constexpr s32 CARDSlotCount = 2;
-constexpr s32 CARDSectorSize = 8192;
-constexpr s32 CARDMaxFiles = 127;
-constexpr s32 CARDMaxNameLength = 31;
-constexpr s32 CARDWorkAreaSize = 40'960;
-constexpr s32 CARDFormatBytes = 40'960;  ///< What `CARDGetXferredBytes` rises by over a format.
-constexpr s32 CARDIconFrames = 8;
-constexpr u32 CARDNoAddress = 0xFFFFFFFF;
+constexpr s32 cardSlotCount = 2;
+constexpr s32 cardSectorSize = 8192;  ///< In bytes, as the other sizes.
+constexpr s32 cardMaxFiles = 127;
+constexpr s32 cardMaxNameLength = 31;  ///< In characters, without the ending zero.
+constexpr s32 cardWorkAreaSize = 40'960;
+constexpr s32 cardFormatBytes = 40'960;  ///< What `CARDGetXferredBytes` rises by over a format.
+constexpr s32 cardIconFrames = 8;
+constexpr u32 cardNoAddress = 0xFFFFFFFF;
 
 /// What the library records in the files that this game makes.
-constexpr std::array<char, 4> CARDGameCode = {'M', 'R', 'W', 'D'};
-constexpr std::array<char, 2> CARDMakerCode = {'Q', 'Z'};
+constexpr std::array<char, 4> cardGameCode = {'M', 'R', 'W', 'D'};
+constexpr std::array<char, 2> cardMakerCode = {'Q', 'Z'};
 
 enum class CardImageFormat : u8 { None = 0, RGB5A3 = 1 };
 enum class CardIconAnimation : u8 { Loop = 0, Bounce = 1 };
@@ -50,7 +50,7 @@ struct CARDFileInfo {
 
 struct CARDStat {
     // Kept by the library.
-    std::array<char, CARDMaxNameLength + 1> name{};
+    std::array<char, cardMaxNameLength + 1> name{};
     u32 length = 0;
     u32 time = 0;  ///< Of the last change, in seconds since the epoch of `OSGetZoru`.
     std::array<char, 4> gameCode{};
@@ -58,12 +58,12 @@ struct CARDStat {
     u8 attributes = 0;
 
     // Stored by `CARDSetStatus`. Addresses are offsets in the file.
-    u32 commentAddress = CARDNoAddress;
-    u32 iconAddress = CARDNoAddress;
+    u32 commentAddress = cardNoAddress;
+    u32 iconAddress = cardNoAddress;
     CardImageFormat bannerFormat = CardImageFormat::None;
     CardIconAnimation iconAnimation = CardIconAnimation::Loop;
-    std::array<CardImageFormat, CARDIconFrames> iconFormats{};
-    std::array<u8, CARDIconFrames> iconSpeeds{};
+    std::array<CardImageFormat, cardIconFrames> iconFormats{};
+    std::array<u8, cardIconFrames> iconSpeeds{};
 };
 
 /// Called at interrupt time. Wherever one is taken it may be null.
@@ -100,11 +100,11 @@ CardResult CARDCreate(s32 slot, const char* name, u32 length, CARDFileInfo* file
 
 /// Begins a file that is to take the place of the one called `name`, if there is one, whose blocks
 /// and entry count as free. It is written and given its status like any other, but the card stays
-/// as it is until `CARDCommit`. Closing it before that drops it. A slot has one at a time.
-CardResult CARDCreateReplacement(s32 slot, const char* name, u32 length, CARDFileInfo* file);
+/// as it is until `cardCommit`. Closing it before that drops it. A slot has one at a time.
+CardResult cardCreateReplacement(s32 slot, const char* name, u32 length, CARDFileInfo* file);
 
 /// Puts a replacement on the card, in one step. The file stays open, under its lasting number.
-CardResult CARDCommit(CARDFileInfo* file);
+CardResult cardCommit(CARDFileInfo* file);
 
 /// These open another game's file too: its status tells whose it is.
 CardResult CARDOpen(s32 slot, const char* name, CARDFileInfo* file);

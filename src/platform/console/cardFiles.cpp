@@ -11,21 +11,21 @@ using console::withUsableCard;
 namespace {
 
 /// The file number of a replacement, which is in no directory yet.
-constexpr s32 replacementNumber = CARDMaxFiles;
+constexpr s32 replacementNumber = cardMaxFiles;
 
 bool isOurs(const CARDStat& status) {
-    return status.gameCode == CARDGameCode && status.makerCode == CARDMakerCode;
+    return status.gameCode == cardGameCode && status.makerCode == cardMakerCode;
 }
 
 u32 secondsNow() {
-    return static_cast<u32>(OSGetZoru() / OSTicksPerSecond);
+    return static_cast<u32>(OSGetZoru() / osTicksPerSecond);
 }
 
 CARDStat* statusOf(CardSlot& slot, s32 fileNumber) {
     if (fileNumber == replacementNumber) {
         return slot.replacement ? &slot.replacement->status : nullptr;
     }
-    const bool listed = fileNumber >= 0 && fileNumber < CARDMaxFiles && slot.directory[fileNumber];
+    const bool listed = fileNumber >= 0 && fileNumber < cardMaxFiles && slot.directory[fileNumber];
     return listed ? &*slot.directory[fileNumber] : nullptr;
 }
 
@@ -83,9 +83,9 @@ CardResult checkNewFile(const CardSlot& slot, const char* name, u32 length) {
 console::CardReplacement blankFile(std::string_view name, u32 length) {
     CARDStat status = {.length = length,
                        .time = secondsNow(),
-                       .gameCode = CARDGameCode,
-                       .makerCode = CARDMakerCode};
-    name.copy(status.name.data(), CARDMaxNameLength);
+                       .gameCode = cardGameCode,
+                       .makerCode = cardMakerCode};
+    name.copy(status.name.data(), cardMaxNameLength);
     return {status, std::vector<u8>(length)};
 }
 
@@ -156,7 +156,7 @@ CardResult CARDCreate(s32 slotNumber, const char* name, u32 length, CARDFileInfo
     });
 }
 
-CardResult CARDCreateReplacement(s32 slotNumber, const char* name, u32 length, CARDFileInfo* file) {
+CardResult cardCreateReplacement(s32 slotNumber, const char* name, u32 length, CARDFileInfo* file) {
     return asStep(slotNumber, [&](CardSlot& slot) {
         const CardResult fits = checkNewFile(slot, name, length);
         if (fits == CardResult::Ready) {
@@ -167,7 +167,7 @@ CardResult CARDCreateReplacement(s32 slotNumber, const char* name, u32 length, C
     });
 }
 
-CardResult CARDCommit(CARDFileInfo* file) {
+CardResult cardCommit(CARDFileInfo* file) {
     return asStep(file->slot, [&](CardSlot& slot) {
         if (file->fileNumber != replacementNumber || !slot.replacement) {
             return CardResult::NoFile;

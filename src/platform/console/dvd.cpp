@@ -36,14 +36,14 @@ bool driveCanRead() {
 
 s32 carryOut(const Command& command) {
     if (const std::optional<s32> failure = reads.step()) {
-        if (*failure == DVDResultFatal) {
+        if (*failure == dvdResultFatal) {
             driveStatus = DriveStatus::Fatal;
         }
         return *failure;
     }
     const console::DiscFolder::File* file = disc().file(command.file->entry);
     if (!file || !disc().read(*file, command.offset, command.destination)) {
-        return DVDResultFailed;
+        return dvdResultFailed;
     }
     return static_cast<s32>(command.destination.size());
 }
@@ -74,12 +74,12 @@ void cancel(const DVDCommandBlock* block, void (*done)()) {
         }
         command.file->command.status = DVDCommandStatus::Cancelled;
         if (command.callback) {
-            OSPostCallback([command] { command.callback(DVDResultCancelled, command.file); });
+            osPostCallback([command] { command.callback(dvdResultCancelled, command.file); });
         }
         return true;
     });
     if (done) {
-        OSPostCallback(done);
+        osPostCallback(done);
     }
 }
 
@@ -90,7 +90,7 @@ void DVDInit() {
 }
 
 s32 DVDConvertPathToEntrynum(const char* path) {
-    return disc().find(path).value_or(DVDNoEntry);
+    return disc().find(path).value_or(dvdNoEntry);
 }
 
 bool console::discFileIsTooLarge(const char* path) {
@@ -124,7 +124,7 @@ bool DVDReadAsyncPrio(DVDFileInfo* file, void* destination, s32 length, s32 offs
     file->command.status = DVDCommandStatus::Busy;
     const std::span bytes(static_cast<u8*>(destination), length);
     waiting.push_back({file, bytes, static_cast<u32>(offset), callback, priority});
-    OSPostCallback(runWaitingCommands);
+    osPostCallback(runWaitingCommands);
     return true;
 }
 
@@ -134,13 +134,13 @@ bool DVDSeekAsyncPrio(DVDFileInfo* file, s32 offset, DVDCallback callback, s32 p
 
 s32 DVDReadPrio(DVDFileInfo* file, void* destination, s32 length, s32 offset, s32 priority) {
     if (!DVDReadAsyncPrio(file, destination, length, offset, nullptr, priority)) {
-        return DVDResultFatal;
+        return dvdResultFatal;
     }
     console::deliverInterrupts();
     while (file->command.status == DVDCommandStatus::Busy) {
-        OSIdle();
+        osIdle();
     }
-    return file->command.status == DVDCommandStatus::Done ? length : DVDResultFatal;
+    return file->command.status == DVDCommandStatus::Done ? length : dvdResultFatal;
 }
 
 DVDCommandStatus DVDGetCommandBlockStatus(const DVDCommandBlock* command) {
@@ -165,7 +165,7 @@ void DVDCancelAllAsync(void (*done)()) {
 }
 
 DriveStatus DVDGetDriveStatus() {
-    OSPoll();
+    osPoll();
     return driveStatus;
 }
 
@@ -175,12 +175,12 @@ bool DVDCheckDisk() {
 
 void console::setDriveStatus(DriveStatus status) {
     driveStatus = status;
-    OSPostCallback(runWaitingCommands);
+    osPostCallback(runWaitingCommands);
 }
 
 void console::setDiscRecognised(bool recognised) {
     discRecognised = recognised;
-    OSPostCallback(runWaitingCommands);
+    osPostCallback(runWaitingCommands);
 }
 
 void console::failDiscRead(u32 nth, s32 result) {

@@ -18,11 +18,11 @@ enum class DriveStatus : s32 {
 enum class DVDCommandStatus : s32 { Failed = -1, Done = 0, Busy = 1, Cancelled = 2 };
 
 /// What a read gives in place of a number of bytes.
-constexpr s32 DVDResultFatal = -1;
-constexpr s32 DVDResultFailed = -2;
-constexpr s32 DVDResultCancelled = -3;
+constexpr s32 dvdResultFatal = -1;
+constexpr s32 dvdResultFailed = -2;
+constexpr s32 dvdResultCancelled = -3;
 
-constexpr s32 DVDNoEntry = -1;
+constexpr s32 dvdNoEntry = -1;
 
 struct DVDCommandBlock {
     DVDCommandStatus status = DVDCommandStatus::Done;
@@ -35,7 +35,7 @@ struct DVDFileInfo {
     DVDCommandBlock command;
     u32 startAddress = 0;  ///< The file's position on the disc, in bytes.
     u32 length = 0;
-    s32 entry = DVDNoEntry;
+    s32 entry = dvdNoEntry;
 };
 
 /// Called at interrupt time with the bytes read, or one of the `DVDResult` values.
@@ -43,7 +43,7 @@ using DVDCallback = void (*)(s32 result, DVDFileInfo* file);
 
 void DVDInit();
 
-/// `DVDNoEntry` when the disc has no such file.
+/// `dvdNoEntry` when the disc has no such file.
 s32 DVDConvertPathToEntrynum(const char* path);
 
 namespace console {
@@ -65,12 +65,12 @@ bool DVDReadAsyncPrio(DVDFileInfo* file, void* destination, s32 length, s32 offs
                       DVDCallback callback, s32 priority);
 bool DVDSeekAsyncPrio(DVDFileInfo* file, s32 offset, DVDCallback callback, s32 priority);
 
-/// Waits for the drive, and returns the bytes read or `DVDResultFatal`.
+/// Waits for the drive, and returns the bytes read or `dvdResultFatal`.
 s32 DVDReadPrio(DVDFileInfo* file, void* destination, s32 length, s32 offset, s32 priority);
 
 DVDCommandStatus DVDGetCommandBlockStatus(const DVDCommandBlock* command);
 
-/// A cancelled command stores nothing more, and its callback gets `DVDResultCancelled`. The plain
+/// A cancelled command stores nothing more, and its callback gets `dvdResultCancelled`. The plain
 /// forms deliver that before they return, unless interrupts are masked; the others queue it, and
 /// `done` (which may be null) after it.
 void DVDCancel(DVDCommandBlock* command);

@@ -26,7 +26,7 @@ void setDriveStatus(DriveStatus status);
 void setDiscRecognised(bool recognised);
 
 /// Makes the `nth` read from now (1 is the next) give `result`. A fatal one stops the drive.
-void failDiscRead(u32 nth, s32 result = DVDResultFailed);
+void failDiscRead(u32 nth, s32 result = dvdResultFailed);
 u32 discReadCount();
 
 enum class CardCondition : u8 {
@@ -40,7 +40,7 @@ enum class CardCondition : u8 {
 /// What a card is like, besides the files in its folder.
 struct CardTraits {
     CardCondition condition = CardCondition::Good;
-    s32 sectorSize = CARDSectorSize;
+    s32 sectorSize = cardSectorSize;
     s32 blocks = 500;
 };
 

@@ -119,7 +119,7 @@ constexpr s32 topMargin = 3;
 constexpr s32 sheetColumns = 10;
 constexpr s32 sheetSize = sheetColumns * cellSize;
 static_assert(std::size(drawings) <= sheetColumns * sheetColumns);
-static_assert(sizeof(OSFontHeader) + sheetSize * sheetSize <= OSFontSizeWestern);
+static_assert(sizeof(OSFontHeader) + sheetSize * sheetSize <= osFontSizeWestern);
 
 u8* sheet = nullptr;
 

@@ -21,9 +21,9 @@ struct OSFontGlyph {
     s32 advance = 0;
 };
 
-/// The room that `OSInitFont` needs.
-constexpr u32 OSFontSizeWestern = 131'360;
-constexpr u32 OSFontSizeJapanese = 1'183'488;
+/// The room that `OSInitFont` needs, in bytes.
+constexpr u32 osFontSizeWestern = 131'360;
+constexpr u32 osFontSizeJapanese = 1'183'488;
 
 OSFontEncoding OSGetFontEncode();
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr s64 idleTicks = host::ticksPerSecond / 2'000;
 constexpr s64 pollTicks = host::ticksPerSecond / 100'000;
-constexpr s64 audioFrameTicks = host::ticksPerSecond / OSAudioFramesPerSecond;
+constexpr s64 audioFrameTicks = host::ticksPerSecond / osAudioFramesPerSecond;
 
 bool interruptsEnabled = true;
 bool delivering = false;
@@ -80,25 +80,25 @@ bool OSRestoreInterrupts(bool enabled) {
     return wereEnabled;
 }
 
-void OSIdle() {
+void osIdle() {
     if (!delivering) {
         host::wait(idleTicks);
         console::deliverInterrupts();
     }
 }
 
-void OSPoll() {
+void osPoll() {
     if (!delivering) {
         host::spin(pollTicks);
         console::deliverInterrupts();
     }
 }
 
-void OSPostCallback(std::function<void()> callback) {
+void osPostCallback(std::function<void()> callback) {
     completions.push_back(std::move(callback));
 }
 
-void OSSetAudioFrameCallback(void (*callback)()) {
+void osSetAudioFrameCallback(void (*callback)()) {
     audioFrameCallback = callback;
     nextAudioFrame = host::now() + audioFrameTicks;
 }

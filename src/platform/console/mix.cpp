@@ -10,23 +10,23 @@ namespace {
 
 /// 0 at the right, 0.5 in the centre and 1 at the left, which is one step nearer to the centre.
 float leftwardness(s32 pan) {
-    const s32 side = pan < MIXPanCentre ? MIXPanCentre - MIXPanRight : MIXPanLeft - MIXPanCentre;
-    return 0.5f + 0.5f * static_cast<float>(pan - MIXPanCentre) / static_cast<float>(side);
+    const s32 side = pan < mixPanCentre ? mixPanCentre - mixPanRight : mixPanLeft - mixPanCentre;
+    return 0.5f + 0.5f * static_cast<float>(pan - mixPanCentre) / static_cast<float>(side);
 }
 
 /// The power is the same wherever the sound stands.
 console::StereoPair gainOf(const console::MixChannel& channel, OSSoundMode mode) {
     const s32 level = channel.input + channel.fader;
-    if (!channel.inUse || channel.muted || level <= MIXSilence) {
+    if (!channel.inUse || channel.muted || level <= mixSilence) {
         return {};
     }
     const float gain = std::pow(10.0f, static_cast<float>(level) / 200.0f);
-    const float left = leftwardness(mode == OSSoundMode::Mono ? MIXPanCentre : channel.pan);
+    const float left = leftwardness(mode == OSSoundMode::Mono ? mixPanCentre : channel.pan);
     return {gain * std::sqrt(left), gain * std::sqrt(1.0f - left)};
 }
 
 void adjustLevel(s32& level, s32 change) {
-    level = std::clamp(level + change, MIXSilence, MIXFullLevel);
+    level = std::clamp(level + change, mixSilence, mixFullLevel);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void MIXAdjustFader(AXVoice* voice, s32 change) {
 }
 
 void MIXAdjustPan(AXVoice* voice, s32 change) {
-    voice->channel.pan = std::clamp(voice->channel.pan + change, MIXPanRight, MIXPanLeft);
+    voice->channel.pan = std::clamp(voice->channel.pan + change, mixPanRight, mixPanLeft);
 }
 
 s32 MIXGetInput(const AXVoice* voice) {
@@ -77,7 +77,7 @@ s32 MIXGetPan(const AXVoice* voice) {
 }
 
 void MIXUpdateSettings() {
-    const OSSoundMode mode = OSGetSoundMode();
+    const OSSoundMode mode = osGetSoundMode();
     for (AXVoice& voice : console::voices()) {
         voice.gain = gainOf(voice.channel, mode);
     }

@@ -8,13 +8,13 @@
 
 struct AXVoice;
 
-constexpr s32 MIXSilence = -904;
-constexpr s32 MIXFullLevel = 0;
+constexpr s32 mixSilence = -904;
+constexpr s32 mixFullLevel = 0;
 
 /// A pan grows along a camera's `right` axis, which points to the left of its picture.
-constexpr s32 MIXPanRight = 0;
-constexpr s32 MIXPanCentre = 64;
-constexpr s32 MIXPanLeft = 127;
+constexpr s32 mixPanRight = 0;
+constexpr s32 mixPanCentre = 64;
+constexpr s32 mixPanLeft = 127;
 
 void MIXInit();
 

@@ -12,7 +12,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/host.h"
 
-static_assert(OSTicksPerSecond == host::ticksPerSecond);
+static_assert(osTicksPerSecond == host::ticksPerSecond);
 
 namespace {
 
@@ -57,7 +57,7 @@ OSHeapHandle OSSetCurrentHeap(OSHeapHandle heap) {
     return std::exchange(currentHeap, heap);
 }
 
-OSHeapHandle OSGetCurrentHeap() {
+OSHeapHandle osGetCurrentHeap() {
     return currentHeap;
 }
 
@@ -74,11 +74,11 @@ void OSFreeToHeap(OSHeapHandle, void* block) {
 }
 
 s64 OSGetZoru() {
-    return host::powerOnCalendar() * OSTicksPerSecond + host::now();
+    return host::powerOnCalendar() * osTicksPerSecond + host::now();
 }
 
 OSCalendar OSTicksToCalendarZoru(s64 ticks) {
-    const std::time_t seconds = ticks / OSTicksPerSecond;
+    const std::time_t seconds = ticks / osTicksPerSecond;
     std::tm parts{};
     gmtime_r(&seconds, &parts);  // The ticks are local time already.
     return {.second = parts.tm_sec,
@@ -109,7 +109,7 @@ void OSSetSoundMode(OSSoundMode mode) {
     soundMode = mode;
 }
 
-OSSoundMode OSGetSoundMode() {
+OSSoundMode osGetSoundMode() {
     return soundMode;
 }
 

@@ -22,7 +22,7 @@ OSHeapHandle OSCreateHeap(void* low, void* high);
 
 /// Returns the heap that was current.
 OSHeapHandle OSSetCurrentHeap(OSHeapHandle heap);
-OSHeapHandle OSGetCurrentHeap();
+OSHeapHandle osGetCurrentHeap();
 
 /// A block aligned to 32 bytes and not cleared, or null.
 void* OSAllocFromHeap(OSHeapHandle heap, std::size_t size);
@@ -34,8 +34,8 @@ inline void DCStoreRange(const void*, std::size_t) {}
 
 // Time. The epoch is the start of 1970 in local time.
 
-constexpr u32 OSBusClock = 192'000'000;  ///< In hertz.
-constexpr u32 OSTicksPerSecond = OSBusClock / 4;
+constexpr u32 osBusClock = 192'000'000;  ///< In hertz.
+constexpr u32 osTicksPerSecond = osBusClock / 4;
 
 struct OSCalendar {
     s32 second = 0;
@@ -66,7 +66,7 @@ bool OSGetResetButtonState();
 enum class OSSoundMode : u8 { Mono = 0, Stereo = 1 };
 
 void OSSetSoundMode(OSSoundMode mode);
-OSSoundMode OSGetSoundMode();
+OSSoundMode osGetSoundMode();
 
 // Errors.
 
@@ -104,7 +104,7 @@ struct OSContext {
 using OSErrorHandler = void (*)(OSError error, OSContext* context);
 
 /// The host's traps stay off, so no handler is ever called.
-inline void OSEnableFloatFaults(Flags<FloatFault>) {}
+inline void osEnableFloatFaults(Flags<FloatFault>) {}
 inline void OSSetErrorHandler(OSError, OSErrorHandler) {}
 
 /// Writes to standard error.

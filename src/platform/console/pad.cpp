@@ -13,11 +13,11 @@ constexpr s32 hostPort = 0;
 PADError hostPortError = PADError::None;
 
 s8 stickAxis(float push) {
-    return saturate<s8>(std::round(push * PADStickRange));
+    return saturate<s8>(std::round(push * padStickRange));
 }
 
 u8 triggerTravel(float pull) {
-    return saturate<u8>(std::round(pull * PADTriggerRange));
+    return saturate<u8>(std::round(pull * padTriggerRange));
 }
 
 PADStatus statusOf(const host::Controller& controller) {
@@ -33,7 +33,7 @@ PADStatus statusOf(const host::Controller& controller) {
 }  // namespace
 
 void PADInit() {
-    PADReset(PADAllPorts);
+    PADReset(padAllPorts);
 }
 
 void PADRead(PADStatuses& statuses) {
@@ -45,10 +45,10 @@ void PADRead(PADStatuses& statuses) {
 void PADClamp(PADStatuses& statuses) {
     for (PADStatus& pad : statuses) {
         for (s8* axis : {&pad.stickX, &pad.stickY, &pad.cameraStickX, &pad.cameraStickY}) {
-            *axis = std::clamp<s8>(*axis, -PADStickRange, PADStickRange);
+            *axis = std::clamp<s8>(*axis, -padStickRange, padStickRange);
         }
         for (u8* trigger : {&pad.leftTrigger, &pad.rightTrigger}) {
-            *trigger = std::min<u8>(*trigger, PADTriggerRange);
+            *trigger = std::min<u8>(*trigger, padTriggerRange);
         }
     }
 }
@@ -60,7 +60,7 @@ void PADControlMotor(s32 port, PADMotor command) {
 }
 
 void PADReset(u32 portBits) {
-    if (portBits & PADPortBit(hostPort)) {
+    if (portBits & padPortBit(hostPort)) {
         PADControlMotor(hostPort, PADMotor::Stop);
     }
 }

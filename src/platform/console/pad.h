@@ -7,9 +7,9 @@
 
 #include "platform/host/input.h"
 
-constexpr s32 PADPortCount = 4;
-constexpr s32 PADStickRange = 40;  ///< A stick pushed all the way.
-constexpr s32 PADTriggerRange = 150;
+constexpr s32 padPorts = 4;
+constexpr s32 padStickRange = 40;  ///< A stick pushed all the way.
+constexpr s32 padTriggerRange = 150;  ///< A trigger pulled all the way.
 
 using PADButton = host::Button;
 
@@ -30,12 +30,12 @@ struct PADStatus {
 };
 static_assert(sizeof(PADStatus) == 12);
 
-using PADStatuses = std::array<PADStatus, PADPortCount>;
+using PADStatuses = std::array<PADStatus, padPorts>;
 
-constexpr u32 PADPortBit(s32 port) {
+constexpr u32 padPortBit(s32 port) {
     return 1u << port;
 }
-constexpr u32 PADAllPorts = PADPortBit(PADPortCount) - 1;
+constexpr u32 padAllPorts = padPortBit(padPorts) - 1;
 
 void PADInit();
 void PADRead(PADStatuses& statuses);

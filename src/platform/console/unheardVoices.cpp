@@ -18,7 +18,7 @@ struct Debt {
     AXVoice::OwedSamples owed;
 };
 
-std::array<std::optional<Debt>, AXVoiceCount> debts;
+std::array<std::optional<Debt>, axVoiceCount> debts;
 
 std::optional<Debt>& debtOf(const AXVoice& voice) {
     return debts[static_cast<std::size_t>(&voice - console::voices().data())];
@@ -34,7 +34,7 @@ bool mayOwe(const AXVoice& voice) {
 bool framesMeet(u32 first, u32 last, u32 start, u32 length) {
     const u64 from = u64{first} / adpcm::frameNibbles * adpcm::frameBytes;
     const u64 pastLast = (u64{last} / adpcm::frameNibbles + 1) * adpcm::frameBytes;
-    if (pastLast > ARSize) {
+    if (pastLast > arSize) {
         return true;  // The places wrap round the memory.
     }
     return from < u64{start} + length && start < pastLast;

@@ -15,7 +15,7 @@ constexpr int audioRate = 32'000;  ///< Samples a second, on each channel.
 constexpr int audioChannels = 2;
 
 /// Plays left and right samples in turn, after those given before. The caller keeps up with the
-/// clock: see `OSSetAudioFrameCallback`.
+/// clock: see `osSetAudioFrameCallback`.
 void playAudio(std::span<const s16> samples);
 
 /// Whether the sound device would have too little left to play if another frame of sound did not

@@ -3,7 +3,7 @@
 /// The virtual clock. It stands still while the game computes and moves only where the game waits.
 /// With a window those waits also keep it in step with the wall clock.
 ///
-/// The game itself waits through the console (`VIWaitForRetrace`, `OSIdle`, `OSPoll`), which also
+/// The game itself waits through the console (`VIWaitForRetrace`, `osIdle`, `osPoll`), which also
 /// delivers callbacks.
 
 #include <functional>

@@ -35,7 +35,7 @@ void iCameraSetFogParams(const iFogParams* params, float time) {
         fog.to = *params;
         fog.blendStart = std::max<s64>(iZoruGet(), 1);
         fog.blendEnd =
-            fog.blendStart + std::min(saturate<s64>(time * OSTicksPerSecond), longestBlend);
+            fog.blendStart + std::min(saturate<s64>(time * osTicksPerSecond), longestBlend);
     } else {
         fog.current = fog.from = *params;
         fog.blendStart = 0;

@@ -160,7 +160,7 @@ void iSndTransferAndWait(std::span<const u8> source, u32 destination) {
         SoundFlags = true;
     }
     while (SoundFlags) {
-        OSPoll();
+        osPoll();
     }
 }
 

@@ -11,7 +11,7 @@ void dv_callback(AXVoice* dropped) {
     if (!iSndShared.soundInited) {
         return;
     }
-    const u32 index = AXGetVoiceUserValue(dropped);
+    const u32 index = axGetVoiceUserValue(dropped);
     gSnd.voice[index].handle = 0;
     gSnd.voice[index].flags = {};
     if (PlatformVoice& voice = iSndPlatformVoice(index); voice.hasConsoleVoice()) {
@@ -34,20 +34,20 @@ float gainAt(float distanceSq, const xSndVoiceInfo& voice) {
 s32 panOf(StereoSide side) {
     switch (side) {
         case StereoSide::Left:
-            return MIXPanLeft;
+            return mixPanLeft;
         case StereoSide::Right:
-            return MIXPanRight;
+            return mixPanRight;
         case StereoSide::Centre:
             break;
     }
-    return MIXPanCentre;
+    return mixPanCentre;
 }
 
 }  // namespace
 
 s32 iVolFromX(float volume) {
     const float level = 43.43f * std::log(std::max(1e-20f, volume));
-    return std::clamp(saturate<s32>(level), MIXSilence, MIXFullLevel);
+    return std::clamp(saturate<s32>(level), mixSilence, mixFullLevel);
 }
 
 AXAdpcmContext consoleContextOf(const StoredAdpcmContext& stored) {
@@ -67,7 +67,7 @@ void PlatformVoice::suspend(bool suspended) {
 }
 
 void PlatformVoice::setPitch(float semitones) {
-    const float ratio = std::exp2(semitones / 12.0f) * info().sampleRate / AXOutputRate;
+    const float ratio = std::exp2(semitones / 12.0f) * info().sampleRate / axOutputRate;
     AXSetVoiceSrcRatio(consoleVoice, saturate<u32>(65536.0f * ratio));
 }
 
@@ -82,7 +82,7 @@ bool PlatformVoice::acquire(u32 consolePriority) {
     consoleVoice = AXAcquireVoice(consolePriority, dv_callback, index);
     if (consoleVoice) {
         run(false);
-        MIXInitChannel(consoleVoice, MIXFullLevel, MIXPanCentre, MIXSilence);
+        MIXInitChannel(consoleVoice, mixFullLevel, mixPanCentre, mixSilence);
     }
     return hasConsoleVoice();
 }
@@ -128,9 +128,9 @@ void PlatformVoice::iSndCalcVol() {
 
 void PlatformVoice::iSndCalcVol3d() {
     const xVec3 offset = info().heardPosition - gSnd.heardPos;
-    const s32 sideways = saturate<s8>(MIXPanCentre * offset.normal().dot(gSnd.heardRight));
+    const s32 sideways = saturate<s8>(mixPanCentre * offset.normal().dot(gSnd.heardRight));
     applyMix(gainAt(offset.length2(), info()),
-             std::clamp(MIXPanCentre + sideways, MIXPanRight, MIXPanLeft));
+             std::clamp(mixPanCentre + sideways, mixPanRight, mixPanLeft));
 }
 
 void PlatformVoice::applyMix(float gain, s32 pan) {

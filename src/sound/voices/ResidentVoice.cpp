@@ -42,7 +42,7 @@ void ResidentVoice::pause(bool nowPaused) {
 }
 
 void ResidentVoice::onAudioFrame() {
-    const AXAddresses& addresses = AXGetVoiceAddr(consoleVoice);
+    const AXAddresses& addresses = axGetVoiceAddr(consoleVoice);
     if (!addresses.loops && iSndShared.isInSilence(addresses.current)) {
         release();
     }

@@ -174,7 +174,7 @@ void StreamVoice::onAudioFrame() {
         clear();
         return;
     }
-    const u32 address = AXGetVoiceAddr(consoleVoice).current;
+    const u32 address = axGetVoiceAddr(consoleVoice).current;
     trackHalves(address);
     if (state.has({AllDelivered, PlayingA})) {
         setEnd();

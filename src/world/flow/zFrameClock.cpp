@@ -31,7 +31,7 @@ float FrameClock::lap(s64 now) {
 }
 
 void FrameClock::restartOneFrameBack(s64 now) {
-    restart(now - OSTicksPerSecond / framesPerSecond);
+    restart(now - osTicksPerSecond / framesPerSecond);
 }
 
 float FrameClock::smooth(float step) {

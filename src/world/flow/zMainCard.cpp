@@ -127,7 +127,7 @@ void showProblem(const CardReport& report) {
 void showFormatProgress(s32 bytesDone) {
     constexpr s32 markCount = 8;
     char marks[markCount + 1] = "oooooooo";
-    const s32 position = markCount * bytesDone / CARDFormatBytes;
+    const s32 position = markCount * bytesDone / cardFormatBytes;
     if (position >= 0 && position < markCount) {
         marks[position] = 'O';
     }
@@ -248,7 +248,7 @@ private:
 }  // namespace
 
 void zMainMemCardSpaceQuery() {
-    void* workArea = xMemPushTemp(CARDWorkAreaSize);
+    void* workArea = xMemPushTemp(cardWorkAreaSize);
     CardQuery(workArea).run();
     zMainMemCardQueryPost(0, 0, 0, false);
     xMemPopTemp(workArea);

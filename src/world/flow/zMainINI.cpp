@@ -416,7 +416,7 @@ std::string loadText(const char* path) {
         return {};
     }
     std::string text(bytes, std::find(bytes, bytes + size, '\0'));
-    OSFreeToHeap(OSGetCurrentHeap(), bytes);
+    OSFreeToHeap(osGetCurrentHeap(), bytes);
     return text;
 }
 

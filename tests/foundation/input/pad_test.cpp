@@ -42,8 +42,8 @@ TEST_F(Pad, ShouldersDependOnZAndOnHowFarTheTriggerIsPulled) {
         {{.buttons = {Button::X, Button::L, Button::Up}}, 0x20110},
         {{.buttons = {Button::Z, Button::R}}, 0x102000},
         {{.buttons = Button::Z, .leftTrigger = 1.0f}, 0x100200},
-        {{.rightTrigger = 23.0f / PADTriggerRange}, 0},
-        {{.rightTrigger = 24.0f / PADTriggerRange}, 0x1000}};
+        {{.rightTrigger = 23.0f / padTriggerRange}, 0},
+        {{.rightTrigger = 24.0f / padTriggerRange}, 0x1000}};
     for (const auto& [controller, bits] : cases) {
         hold(controller);
         EXPECT_EQ(pad.on.raw(), bits);

@@ -142,7 +142,7 @@ TEST_F(DiscMessages, ResetWorksOnAMessageScreen) {
 
 TEST_F(DiscMessages, AFatalErrorIgnoresResetButTheProgramCanStillBeClosed) {
     machine.putOnDisc("FILE", "text");
-    console::failDiscRead(1, DVDResultFatal);
+    console::failDiscRead(1, dvdResultFatal);
     pressAndReleaseReset();
     after(100, [] {
         std::fprintf(stderr, "state %d", static_cast<int>(gTrcDisk.state));

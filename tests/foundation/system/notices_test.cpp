@@ -42,7 +42,7 @@ void insertCardWithForeignFiles(const Game& game, s32 blocks, int files) {
     console::insertCard(0, {.blocks = blocks});
     for (int i = 0; i < files; ++i) {
         const std::string name = "other" + std::to_string(i);
-        std::ofstream(game.cardFolder() / "a" / name) << std::string(CARDSectorSize, 'x');
+        std::ofstream(game.cardFolder() / "a" / name) << std::string(cardSectorSize, 'x');
         console::setCardFileGame(0, name.c_str(), {'E', 'L', 'S', 'E'});
     }
 }
@@ -61,7 +61,7 @@ TEST(CardSpaceNotice, HoldsTheStartUpAndFollowsTheCard) {
     EXPECT_GE(notice.left, 64);
     EXPECT_LE(notice.right, 576);
 
-    insertCardWithForeignFiles(game, 500, CARDMaxFiles);
+    insertCardWithForeignFiles(game, 500, cardMaxFiles);
     game.tap(Button::B);
     game.runFrames(10);
     EXPECT_GT(bad_card_available, bad_card_needed);

@@ -95,7 +95,7 @@ TEST_F(DiscFiles, AWholeFileIsLoadedPaddedWithZeros) {
     char* loaded = static_cast<char*>(iFileLoad("small", nullptr, &size));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(std::string(loaded, size), contents.substr(0, 100) + std::string(28, '\0'));
-    OSFreeToHeap(OSGetCurrentHeap(), loaded);
+    OSFreeToHeap(osGetCurrentHeap(), loaded);
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ void noteDiscResult(s32 result, DVDFileInfo*) {
 TEST(Interrupts, WaitForADeliveryPointAndForTheMaskToLift) {
     const BareConsole machine;
     std::string order;
-    OSPostCallback([&] {
-        OSPostCallback([&] { order += "c"; });
+    osPostCallback([&] {
+        osPostCallback([&] { order += "c"; });
         OSRestoreInterrupts(OSDisableInterrupts());  // No delivery from inside one.
         order += "b";
     });
     const bool wereEnabled = OSDisableInterrupts();
     VIWaitForRetrace();
-    OSIdle();
+    osIdle();
     order += "a";
     OSRestoreInterrupts(wereEnabled);
     EXPECT_EQ(order, "abc");
@@ -42,11 +42,11 @@ TEST(Interrupts, WaitForADeliveryPointAndForTheMaskToLift) {
 TEST(Interrupts, AudioFramesKeepTimeHoweverTheGameWaits) {
     const BareConsole machine;
     static int audioFrames = 0;
-    OSSetAudioFrameCallback([] {
+    osSetAudioFrameCallback([] {
         ++audioFrames;
         DVDGetDriveStatus();
     });
-    for (const auto wait : {VIWaitForRetrace, OSIdle, OSPoll}) {
+    for (const auto wait : {VIWaitForRetrace, osIdle, osPoll}) {
         const u32 end = host::frame() + host::framesPerSecond;
         while (host::frame() < end) {
             wait();
@@ -64,7 +64,7 @@ TEST(DiscDrive, PathsMatchWithoutCaseAndStayInsideTheFolder) {
     fs::create_symlink("Md/Md01.kav", machine.disc() / "alias");
 
     const s32 entry = DVDConvertPathToEntrynum("Md/Md01.kav");
-    ASSERT_NE(entry, DVDNoEntry);
+    ASSERT_NE(entry, dvdNoEntry);
     for (const char* same : {"MD/MD01.KAV", "/md/md01.kav", "./MD//../MD/MD01.KAV", "ALIAS"}) {
         EXPECT_EQ(DVDConvertPathToEntrynum(same), entry) << same;
     }
@@ -72,7 +72,7 @@ TEST(DiscDrive, PathsMatchWithoutCaseAndStayInsideTheFolder) {
     for (const char* refused :
          {"", "/", "MD", "MD/MD02.KAV", "MD/MD01.KAV/x", "../secret", "/../secret",
           "MD/../../secret", "escape", "up/secret", absolute.c_str()}) {
-        EXPECT_EQ(DVDConvertPathToEntrynum(refused), DVDNoEntry) << refused;
+        EXPECT_EQ(DVDConvertPathToEntrynum(refused), dvdNoEntry) << refused;
     }
 }
 
@@ -94,7 +94,7 @@ TEST(DiscDrive, ReadsWaitForTheDriveAndCanBeCancelled) {
     console::setDriveStatus(DriveStatus::Ready);
     DVDGetDriveStatus();
 
-    EXPECT_THAT(results, testing::ElementsAre(DVDResultCancelled, 5));
+    EXPECT_THAT(results, testing::ElementsAre(dvdResultCancelled, 5));
     EXPECT_EQ(kept, std::string("bc\0\0\0", 5));
     EXPECT_EQ(dropped, "?????");
 }
@@ -108,11 +108,11 @@ protected:
         constexpr CardResult ready = CardResult::Ready;
         CARDFileInfo file;
         const bool saved =
-            CARDCreateReplacement(0, name, bytes.size(), &file) == ready &&
+            cardCreateReplacement(0, name, bytes.size(), &file) == ready &&
             CARDWriteAsync(&file, bytes.data(), bytes.size(), 0, nullptr) == ready &&
             CARDGetResultCode(0) == ready &&
             CARDSetStatus(0, file.fileNumber, {.iconAddress = iconAddress}) == ready &&
-            CARDSetAttributes(0, file.fileNumber, 4) == ready && CARDCommit(&file) == ready;
+            CARDSetAttributes(0, file.fileNumber, 4) == ready && cardCommit(&file) == ready;
         CARDClose(&file);
         return saved;
     }
@@ -134,8 +134,8 @@ protected:
     }
 
     const BareConsole machine;
-    const std::string oldGame = patternedBytes(2 * CARDSectorSize);
-    const std::string newGame = std::string(3 * CARDSectorSize, 'n');
+    const std::string oldGame = patternedBytes(2 * cardSectorSize);
+    const std::string newGame = std::string(3 * cardSectorSize, 'n');
 };
 
 TEST_F(MemoryCard, AFileIsAHostFileWithItsStatusBeside) {
@@ -146,11 +146,11 @@ TEST_F(MemoryCard, AFileIsAHostFileWithItsStatusBeside) {
     EXPECT_EQ(bytes, oldGame);
     EXPECT_EQ(status.iconAddress, 0x40u);
     EXPECT_EQ(status.attributes, 4);
-    EXPECT_EQ(status.gameCode, CARDGameCode);
+    EXPECT_EQ(status.gameCode, cardGameCode);
     EXPECT_EQ(status.time, host::powerOnCalendar());
 
     CARDFileInfo file;
-    EXPECT_EQ(CARDCreate(0, "Game", CARDSectorSize, &file), CardResult::Exists);
+    EXPECT_EQ(CARDCreate(0, "Game", cardSectorSize, &file), CardResult::Exists);
     ASSERT_EQ(CARDOpen(0, "Game", &file), CardResult::Ready);
     CARDWriteAsync(&file, "xy", 2, 1, nullptr);
     EXPECT_EQ(load("Game").first, std::string(oldGame).replace(1, 2, "xy"));
@@ -180,7 +180,7 @@ TEST_F(MemoryCard, ASaveThatFailsAtAnyStepLeavesTheOldGame) {
 TEST_F(MemoryCard, AFullHostDiskLeavesTheOldGame) {
     ASSERT_TRUE(save("Game", oldGame));
     const auto saveOnFullDisk = [&] {
-        const rlimit oneSector = {CARDSectorSize, CARDSectorSize};
+        const rlimit oneSector = {cardSectorSize, cardSectorSize};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &oneSector);
         std::_Exit(save("Game", newGame));
@@ -195,19 +195,19 @@ TEST_F(MemoryCard, AReplacedFileCountsAsFree) {
     reinsert({.blocks = 3});
     CARDFileInfo file;
     ASSERT_TRUE(save("Game", oldGame));
-    EXPECT_EQ(CARDCreateReplacement(0, "Other", oldGame.size(), &file), CardResult::NoSpace);
+    EXPECT_EQ(cardCreateReplacement(0, "Other", oldGame.size(), &file), CardResult::NoSpace);
     EXPECT_TRUE(save("Game", newGame));
 
-    for (int i = 1; i < CARDMaxFiles; ++i) {
+    for (int i = 1; i < cardMaxFiles; ++i) {
         std::ofstream(machine.cards() / "a" / std::to_string(i)) << "x";
     }
     reinsert({.blocks = 200});
     s32 freeBytes = -1;
     s32 freeEntries = -1;
     CARDFreeBlocks(0, freeBytes, freeEntries);
-    EXPECT_EQ(freeBytes, (200 - 126 - 3) * CARDSectorSize);
+    EXPECT_EQ(freeBytes, (200 - 126 - 3) * cardSectorSize);
     EXPECT_EQ(freeEntries, 0);
-    EXPECT_EQ(CARDCreate(0, "Other", CARDSectorSize, &file), CardResult::NoEntry);
+    EXPECT_EQ(CARDCreate(0, "Other", cardSectorSize, &file), CardResult::NoEntry);
     EXPECT_TRUE(save("Game", oldGame));
 }
 
@@ -219,7 +219,7 @@ TEST_F(MemoryCard, NothingOutsideTheFolderOrOfAnotherGameIsTouched) {
     CARDFileInfo file;
     for (const char* name : {"../victim", "/tmp/x", "..", ".Game.status", "", "a\nb",
                              "thirty-two characters long name."}) {
-        EXPECT_EQ(CARDCreate(0, name, CARDSectorSize, &file), CardResult::Fatal) << name;
+        EXPECT_EQ(CARDCreate(0, name, cardSectorSize, &file), CardResult::Fatal) << name;
         EXPECT_EQ(CARDDelete(0, name), CardResult::NoFile) << name;
     }
     EXPECT_EQ(CARDOpen(0, "Link", &file), CardResult::NoFile);
@@ -299,7 +299,7 @@ TEST_F(MemoryCard, FormatsWithProgressUnlessItIsPulled) {
     CARDFormatAsync(0, nullptr);
     while (CARDGetResultCode(0) == CardResult::Busy) {
     }
-    EXPECT_EQ(CARDGetXferredBytes(0) - bytesBefore, CARDFormatBytes);
+    EXPECT_EQ(CARDGetXferredBytes(0) - bytesBefore, cardFormatBytes);
     EXPECT_EQ(CARDCheck(0), CardResult::Ready);
     EXPECT_TRUE(fs::is_empty(machine.cards() / "a"));
 }

@@ -98,7 +98,7 @@ TEST(Configuration, BootNamesASceneOrTheSoakTest) {
 /// Gives the clock frames of chosen lengths.
 struct SteppedClock : FrameClock {
     float after(double seconds, bool slowMotion = false) {
-        now += static_cast<s64>(seconds * OSTicksPerSecond);
+        now += static_cast<s64>(seconds * osTicksPerSecond);
         return step(now, slowMotion);
     }
 

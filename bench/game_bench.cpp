@@ -146,9 +146,9 @@ void TownPicture(benchmark::State& state) {
         game->picture();
         u64 mostDraws = 0;
         for (auto _ : state) {
-            const u64 before = RwDeviceGetDrawCount();
+            const u64 before = rwDeviceGetDrawCount();
             game->picture();
-            mostDraws = std::max(mostDraws, RwDeviceGetDrawCount() - before);
+            mostDraws = std::max(mostDraws, rwDeviceGetDrawCount() - before);
         }
         state.counters["most draws"] = static_cast<double>(mostDraws);
     }

@@ -45,7 +45,7 @@ void KitSkinning(benchmark::State& state) {
     std::vector<RwV3d> positions(geometry.numVertices);
     std::vector<RwV3d> normals(geometry.numVertices);
     for (auto _ : state) {
-        RpSkinPose(geometry.skin.get(), bones.data(), shape.verts, shape.normals, positions.data(),
+        rpSkinPose(geometry.skin.get(), bones.data(), shape.verts, shape.normals, positions.data(),
                    normals.data());
         benchmark::ClobberMemory();
     }
@@ -61,12 +61,12 @@ public:
         RwCameraSetFarClipPlane(camera_.get(), 150.0f);
         RpWorldAddCamera(world_.get(), camera_.get());
         RpWorldAddLight(world_.get(), sun_.get());
-        RwRenderStateSet(RwState::FogEnable, true);
+        RwRenderStateSet(rwState::fogEnable, true);
         RpMaterialSetTexture(ground_->materials[0], textures_->textures[0]);
         for (RpAtomic* atomic : {prop(), figure()}) {
             RpMaterialSetTexture(atomic->geometry->materials[0], textures_->textures[0]);
         }
-        figure()->hierarchy = RpHierarchyFind(figure()->frame);
+        figure()->hierarchy = rpHierarchyFind(figure()->frame);
         figure()->hierarchy->matrices = bones_.data();
     }
 
@@ -79,7 +79,7 @@ public:
             RpAtomic* const atomic = i < 200 ? prop() : figure();
             atomic->frame->ltm.pos = {dice.between(-30, 30), -2.0f, dice.between(5, 60)};
             bones_[1].pos.y = dice.between(0.0f, 0.1f);
-            RpAtomicRender(atomic);
+            rpAtomicRender(atomic);
         }
         RwCameraEndUpdate(camera_.get());
         RwCameraShowRaster(camera_.get());
@@ -108,14 +108,14 @@ private:
 /// With the argument 1, each picture is drawn and read back.
 void KitFrame(benchmark::State& state) {
     BusyScene scene;
-    const u64 drawsBefore = RwDeviceGetDrawCount();
+    const u64 drawsBefore = rwDeviceGetDrawCount();
     for (auto _ : state) {
         if (state.range() != 0) {
             host::requestCapture();
         }
         scene.draw();
     }
-    state.counters["draws"] = {static_cast<double>(RwDeviceGetDrawCount() - drawsBefore),
+    state.counters["draws"] = {static_cast<double>(rwDeviceGetDrawCount() - drawsBefore),
                                benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(KitFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -19,11 +19,11 @@ AssetView findAsset(u32 id, const char*) {
 }
 
 RpAtomic* makeTriangle() {
-    RpAtomic* const atomic = RpAtomicCreate();
+    RpAtomic* const atomic = rpAtomicCreate();
     RpAtomicSetFrame(atomic, RwFrameCreate());
     RpGeometry* const geometry =
-        RpGeometryCreate(3, 0, {RpGeometryFlag::Positions, RpGeometryFlag::Normals});
-    RpAtomicSetGeometry(atomic, RpGeometryUnlock(geometry));
+        rpGeometryCreate(3, 0, {RpGeometryFlag::Positions, RpGeometryFlag::Normals});
+    rpAtomicSetGeometry(atomic, rpGeometryUnlock(geometry));
     return atomic;
 }
 

@@ -55,9 +55,9 @@ xAnimTable* buildTable() {
 RpAtomic* startEngine() {
     xMemInit();
     ATBL_Init();
-    RpAtomic* const atomic = RpAtomicCreate();
+    RpAtomic* const atomic = rpAtomicCreate();
     RpAtomicSetFrame(atomic, RwFrameCreate());
-    RpHierarchyCreate(atomic->frame, boneCount);
+    rpHierarchyCreate(atomic->frame, boneCount);
     return atomic;
 }
 

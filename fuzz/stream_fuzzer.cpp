@@ -18,7 +18,7 @@ void pose(const RpGeometry& geometry) {
     std::vector<RwV3d> positions(geometry.numVertices);
     std::vector<RwV3d> normals(geometry.numVertices);
     const RpMorphTarget& shape = geometry.morphTargets.back();
-    RpSkinPose(geometry.skin.get(), bones.data(), shape.verts, shape.normals, positions.data(),
+    rpSkinPose(geometry.skin.get(), bones.data(), shape.verts, shape.normals, positions.data(),
                normals.data());
 }
 

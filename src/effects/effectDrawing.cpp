@@ -13,13 +13,13 @@ RwRaster* rasterOf(const RwTexture* texture) {
 }
 
 void blendNormally() {
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::InvSrcAlpha);
 }
 
 void blendAdditively() {
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::One);
 }
 
 void drawInWorld(RwPrimitive primitive, std::span<const RxObjSpace3DVertex> vertices) {

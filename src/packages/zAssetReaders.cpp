@@ -142,7 +142,7 @@ void* BSP_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
     }
     if (!stream || !RwStreamFindChunk(stream.get(), RwChunkType::World)) {
         *outSize = 0;
-        return reportIfMissing(nullptr, "world", assetId, size, RwStreamProblem());
+        return reportIfMissing(nullptr, "world", assetId, size, rwStreamProblem());
     }
 
     RpWorld* world = RpWorldStreamRead(stream.get());
@@ -150,7 +150,7 @@ void* BSP_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
         xprintf("BSP_Read RpWorldStreamRead failed\n");
     }
     *outSize = worldSize;
-    return reportIfMissing(world, "world", assetId, size, RwStreamProblem());
+    return reportIfMissing(world, "world", assetId, size, rwStreamProblem());
 }
 
 /// The scene's environment has taken the worlds over.
@@ -210,7 +210,7 @@ void* RWTX_Read(void*, u32 assetId, void* data, u32 size, u32* outSize) {
         texture->filter = RwTextureFilter::Trilinear;
     }
     *outSize = texture ? textureSize : size;
-    return reportIfMissing(texture, "texture", assetId, size, RwStreamProblem());
+    return reportIfMissing(texture, "texture", assetId, size, rwStreamProblem());
 }
 
 /// Whatever still refers to the texture must be gone or never be touched again.

@@ -40,7 +40,7 @@ inline void drawAfter(xEnt& ent, std::function<void()> draw) {
     static std::function<void()> installed;
     installed = std::move(draw);
     ent.model->data->renderCallBack = [](RpAtomic* atomic) {
-        RpAtomicRenderDefault(atomic);
+        rpAtomicRenderDefault(atomic);
         installed();
         return atomic;
     };

@@ -485,7 +485,7 @@ TEST(ParticleTanks, TanksOfOneBlendAreDrawnInTheOrderTheirTexturesWereMade) {
     const auto white = [](const char* name) {
         RwRaster* const raster = RwRasterCreate(1, 1, 0, RwRasterKind::Texture);
         const RwRGBA pixel = {255, 255, 255, 255};
-        RwRasterSetPixels(raster, std::span(&pixel, 1));
+        rwRasterSetPixels(raster, std::span(&pixel, 1));
         RwTexture* const texture = RwTextureCreate(raster);
         texture->name = name;
         return texture;

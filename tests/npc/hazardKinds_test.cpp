@@ -27,7 +27,7 @@ constexpr zPlayerRecord& player = globals.player;
 
 /// The share of a square of the picture around a point that differs from another picture.
 float changedAround(const host::Picture& before, const host::Picture& after, const xVec3& point) {
-    const xVec3 seen = xMat4x3Toworld(RwCameraGetViewMatrix(globals.camera.rwCamera), point);
+    const xVec3 seen = xMat4x3Toworld(rwCameraGetViewMatrix(globals.camera.rwCamera), point);
     const int cx = static_cast<int>(seen.x / seen.z * static_cast<float>(after.size.width));
     const int cy = static_cast<int>(seen.y / seen.z * static_cast<float>(after.size.height));
     constexpr int reach = 12;

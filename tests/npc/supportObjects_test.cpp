@@ -107,7 +107,7 @@ TEST(NpcSupport, LightsAreDrawnAndLeaveTheStatesAlone) {
 
         zRenderState(RenderPreset::NpcTranslucent);
         NPCBlinker().Render({-2, 1, 2}, 0.7f, nullptr);
-        EXPECT_EQ(RwRenderStateGet(RwState::DestBlend), RwBlendFunction::InvSrcAlpha);
+        EXPECT_EQ(rwRenderStateGet(rwState::destBlend), RwBlendFunction::InvSrcAlpha);
         zRenderState(before);
     };
 

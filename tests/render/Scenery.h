@@ -55,7 +55,7 @@ inline void holdCamera(const xVec3& eye, const xVec3& target) {
 
 /// The pixel at which the game camera shows a point of the world.
 inline iColor_tag colorAt(const host::Picture& picture, const xVec3& point) {
-    const xVec3 seen = xMat4x3Toworld(RwCameraGetViewMatrix(globals.camera.rwCamera), point);
+    const xVec3 seen = xMat4x3Toworld(rwCameraGetViewMatrix(globals.camera.rwCamera), point);
     const auto pixel = [&](float share, int size) {
         return std::clamp(saturate<int>(share / seen.z * static_cast<float>(size)), 0, size - 1);
     };

@@ -45,7 +45,7 @@ void lookAtTheWorks(Game& game) {
 
 /// Where a point of the world is in the picture that was drawn last, in pixels from its top left.
 xVec2 onScreen(const xVec3& point, const host::Picture& picture) {
-    const xVec3 view = RwV3dTransformPoint(point, RwCameraGetViewMatrix(globals.camera.rwCamera));
+    const xVec3 view = rwV3dTransformPoint(point, rwCameraGetViewMatrix(globals.camera.rwCamera));
     return {view.x / view.z * static_cast<float>(picture.size.width),
             view.y / view.z * static_cast<float>(picture.size.height)};
 }

@@ -163,9 +163,9 @@ void drawWith(xModelInstance* model, const xMat4x3& playerFrame, RwBlendFunction
     if (!model) {
         return;
     }
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, destBlend);
-    RwRenderStateSet(RwState::DepthWrite, depthWrite);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, destBlend);
+    RwRenderStateSet(rwState::depthWrite, depthWrite);
     *model->mat = playerFrame;
     xModelRender(model);
 }
@@ -360,8 +360,8 @@ void UpdateGrumboBossCam(zNPCBGrumbo& boss, float dt) {
 void zNPCBGrumbo::RenderExtra() {
     zNPCCommon::RenderExtra();
     const RenderPreset previous = zRenderStateCurrent();
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::One);
     RenderGlobs();
     if (has(GrumFlag::PlayerFrozen)) {
         RenderFrozenPlayer();

@@ -71,7 +71,7 @@ void parkTargets(zNPCB_QZ1& boss) {
 void writeVertices(RpGeometry* geometry, const auto& write) {
     RpGeometryLock(geometry, vertexLock);
     write();
-    RpGeometryUnlock(geometry);
+    rpGeometryUnlock(geometry);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void zNPCGrimwake::render_beam() {
             }
         }
     }
-    RwRenderStateSet(RwState::TextureRaster, beamTexture);
+    RwRenderStateSet(rwState::textureRaster, beamTexture);
     drawInWorld(RwPrimitive::TriangleList, {vertices.data(), out});
 }
 

@@ -17,27 +17,27 @@ void renderChain(xModelInstance* chain) {
 }  // namespace
 
 void zNPCGrimwake::RenderExtra() {
-    const bool depthWrite = RwRenderStateGet(RwState::DepthWrite);
-    const bool depthTest = RwRenderStateGet(RwState::DepthTest);
-    const RwBlendFunction srcBlend = RwRenderStateGet(RwState::SrcBlend);
-    const RwBlendFunction destBlend = RwRenderStateGet(RwState::DestBlend);
-    RwRenderStateSet(RwState::DepthWrite, true);
-    RwRenderStateSet(RwState::DepthTest, true);
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
+    const bool depthWrite = rwRenderStateGet(rwState::depthWrite);
+    const bool depthTest = rwRenderStateGet(rwState::depthTest);
+    const RwBlendFunction srcBlend = rwRenderStateGet(rwState::srcBlend);
+    const RwBlendFunction destBlend = rwRenderStateGet(rwState::destBlend);
+    RwRenderStateSet(rwState::depthWrite, true);
+    RwRenderStateSet(rwState::depthTest, true);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::One);
 
     GXSetColorUpdate(false);
     renderChain(model);
     GXSetColorUpdate(true);
     renderChain(model);
 
-    RwRenderStateSet(RwState::DepthWrite, false);
+    RwRenderStateSet(rwState::depthWrite, false);
     if (beamsOn && beam[0].size > 0 && beam[1].size > 0) {
         render_beam();
     }
 
-    RwRenderStateSet(RwState::DepthWrite, depthWrite);
-    RwRenderStateSet(RwState::DepthTest, depthTest);
-    RwRenderStateSet(RwState::SrcBlend, srcBlend);
-    RwRenderStateSet(RwState::DestBlend, destBlend);
+    RwRenderStateSet(rwState::depthWrite, depthWrite);
+    RwRenderStateSet(rwState::depthTest, depthTest);
+    RwRenderStateSet(rwState::srcBlend, srcBlend);
+    RwRenderStateSet(rwState::destBlend, destBlend);
 }

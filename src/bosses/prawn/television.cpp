@@ -81,7 +81,7 @@ void television::destroy() {
     if (texture_) {
         RwTextureDestroy(texture_);
     } else if (raster_) {
-        RwRasterDestroy(raster_);
+        rwRasterDestroy(raster_);
     }
     if (camera_) {
         camera_->frameBuffer = nullptr;
@@ -115,7 +115,7 @@ void television::move(const xVec3& from, const xVec3& to) {
 }
 
 void television::update(xModelInstance* model, xLightKit* lightKit) {
-    RwCamera* interrupted = RwEngineGetCurrentCamera();
+    RwCamera* interrupted = rwEngineGetCurrentCamera();
     if (interrupted) {
         RwCameraEndUpdate(interrupted);
         RwGameCubeCameraTextureFlush(interrupted->frameBuffer);

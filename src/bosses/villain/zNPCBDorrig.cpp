@@ -301,13 +301,13 @@ void zNPCBDorrig::RenderExtraPostParticles() {
     if (!bolts.visible()) {
         return;
     }
-    const RwBlendFunction srcBlend = RwRenderStateGet(RwState::SrcBlend);
-    const RwBlendFunction destBlend = RwRenderStateGet(RwState::DestBlend);
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
+    const RwBlendFunction srcBlend = rwRenderStateGet(rwState::srcBlend);
+    const RwBlendFunction destBlend = rwRenderStateGet(rwState::destBlend);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::One);
     bolts.render();
-    RwRenderStateSet(RwState::SrcBlend, srcBlend);
-    RwRenderStateSet(RwState::DestBlend, destBlend);
+    RwRenderStateSet(rwState::srcBlend, srcBlend);
+    RwRenderStateSet(rwState::destBlend, destBlend);
 }
 
 u32 zNPCBDorrig::AnimPick(GoalId goal, GoalSpot, xGoal*) {

@@ -95,7 +95,7 @@ void drawMarker(const zNPCBTewla& boss) {
     for (RxObjSpace3DVertex& vertex : quad) {
         vertex.position = xMat4x3Toworld(place, vertex.position);
     }
-    RwRenderStateSet(RwState::TextureRaster, rasterOf(boss.markerTexture));
+    RwRenderStateSet(rwState::textureRaster, rasterOf(boss.markerTexture));
     blendNormally();
     drawInWorld(RwPrimitive::TriangleStrip, quad);
 }
@@ -182,7 +182,7 @@ void SpringRender(TewlaLimbSpring& spring) {
             break;
         }
     }
-    RwRenderStateSet(RwState::TextureRaster, nullptr);
+    RwRenderStateSet(rwState::textureRaster, nullptr);
     blendNormally();
     drawInWorld(RwPrimitive::TriangleStrip, strip);
 

@@ -165,7 +165,7 @@ const char* readClumpPiece(std::span<u8> piece, xJSPHeader& level) {
     if (!clump) {
         static std::string problem;
         problem = "it holds neither a sound clump nor a collision tree";
-        if (const std::string_view refused = RwStreamProblem(); !refused.empty()) {
+        if (const std::string_view refused = rwStreamProblem(); !refused.empty()) {
             problem.append(" (").append(refused).append(")");
         }
         return problem.c_str();

@@ -174,7 +174,7 @@ bool xSweptSphereToModel(xSweptSphere& sweep, RpAtomic* model, const xMat4x3& ma
     xMat4x3Mul(sweep.inv_basis, mat, worldToSweep);
 
     GeometrySweep search = {sweep, *model->geometry};
-    if (const RpCollBSPTree* tree = RpGeometryGetCollisionTree(model->geometry)) {
+    if (const RpCollBSPTree* tree = rpGeometryGetCollisionTree(model->geometry)) {
         const ModelSpace space(mat);
         const RwLine line = {space.point(sweep.start_pos), space.point(sweep.end_pos)};
         _rpCollBSPTreeForAllCapsuleLeafNodeIntersections(

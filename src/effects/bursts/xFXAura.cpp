@@ -60,7 +60,7 @@ zEntPickup* asPickup(void* owner) {
 
 void RenderRotatedBillboard(const xVec3& pos, const _xFXAuraAngle& turn, float width, float height,
                             iColor_tag color, bool flip) {
-    const RwCamera* camera = RwEngineGetCurrentCamera();
+    const RwCamera* camera = rwEngineGetCurrentCamera();
     if (!camera || !camera->frame) {
         return;
     }
@@ -87,13 +87,13 @@ void RenderRotatedBillboard(const xVec3& pos, const _xFXAuraAngle& turn, float w
 }
 
 void renderGlows() {
-    const bool fog = RwRenderStateGet(RwState::FogEnable);
-    RwRenderStateSet(RwState::TextureRaster, rasterOf(gAuraTex));
-    RwRenderStateSet(RwState::VertexAlpha, true);
+    const bool fog = rwRenderStateGet(rwState::fogEnable);
+    RwRenderStateSet(rwState::textureRaster, rasterOf(gAuraTex));
+    RwRenderStateSet(rwState::vertexAlpha, true);
     blendAdditively();
-    RwRenderStateSet(RwState::DepthTest, true);
-    RwRenderStateSet(RwState::DepthWrite, false);
-    RwRenderStateSet(RwState::FogEnable, false);
+    RwRenderStateSet(rwState::depthTest, true);
+    RwRenderStateSet(rwState::depthWrite, false);
+    RwRenderStateSet(rwState::fogEnable, false);
 
     for (const Aura& aura : sAura) {
         if (isShown(aura)) {
@@ -104,8 +104,8 @@ void renderGlows() {
     }
 
     blendNormally();
-    RwRenderStateSet(RwState::DepthWrite, true);
-    RwRenderStateSet(RwState::FogEnable, fog);
+    RwRenderStateSet(rwState::depthWrite, true);
+    RwRenderStateSet(rwState::fogEnable, fog);
 }
 
 }  // namespace

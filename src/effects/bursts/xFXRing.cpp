@@ -63,17 +63,17 @@ void drawBand(const xFXRing& ring) {
 }
 
 void DrawRing(const xFXRing& ring) {
-    const RwCullMode cullMode = RwRenderStateGet(RwState::CullMode);
+    const RwCullMode cullMode = rwRenderStateGet(rwState::cullMode);
     blendAdditively();
-    RwRenderStateSet(RwState::VertexAlpha, true);
-    RwRenderStateSet(RwState::TextureRaster, rasterOf(g_txtr_drawRing));
-    RwRenderStateSet(RwState::CullMode, RwCullMode::None);
+    RwRenderStateSet(rwState::vertexAlpha, true);
+    RwRenderStateSet(rwState::textureRaster, rasterOf(g_txtr_drawRing));
+    RwRenderStateSet(rwState::cullMode, RwCullMode::None);
 
     drawBand(ring);
 
     blendNormally();
-    RwRenderStateSet(RwState::TextureRaster, nullptr);
-    RwRenderStateSet(RwState::CullMode, cullMode);
+    RwRenderStateSet(rwState::textureRaster, nullptr);
+    RwRenderStateSet(rwState::cullMode, cullMode);
 }
 
 }  // namespace

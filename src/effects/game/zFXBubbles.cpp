@@ -75,7 +75,7 @@ void zFX_SpawnBubbleMenuTrail(const xVec3& pos, u32 count, const xVec3* posSprea
 }
 
 void zFX_SpawnBubbleWall() {
-    const RwCamera* camera = RwEngineGetCurrentCamera();
+    const RwCamera* camera = rwEngineGetCurrentCamera();
     if (!camera || !camera->frame) {
         return;
     }

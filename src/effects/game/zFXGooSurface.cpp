@@ -38,7 +38,7 @@ void copyVertices(RpGeometry& to, const RpGeometry& from) {
 void copyTriangles(RpGeometry& to, const RpGeometry& from) {
     to.triangles = from.triangles;
     for (RpTriangle& triangle : to.triangles) {
-        triangle.matIndex = RpGeometryAddMaterial(&to, from.materials[triangle.matIndex]);
+        triangle.matIndex = rpGeometryAddMaterial(&to, from.materials[triangle.matIndex]);
     }
 }
 
@@ -81,15 +81,15 @@ void zFXGooEnsurePrelit(RpAtomic* atomic) {
     }
     using enum RpGeometryFlag;
     RpGeometry* prelit =
-        RpGeometryCreate(old.numVertices, static_cast<u32>(old.triangles.size()),
+        rpGeometryCreate(old.numVertices, static_cast<u32>(old.triangles.size()),
                          {Positions, Textured, Prelit, Normals, Lit, ModulateMaterialColor});
     copyVertices(*prelit, old);
     std::ranges::fill(prelit->prelitColors, RwRGBA{255, 255, 255, 255});
     copyTriangles(*prelit, old);
-    RpGeometryUpdateBoundingSpheres(prelit);
-    RpGeometryUnlock(prelit);
-    RpAtomicSetGeometry(atomic, prelit);
-    RpGeometryDestroy(prelit);
+    rpGeometryUpdateBoundingSpheres(prelit);
+    rpGeometryUnlock(prelit);
+    rpAtomicSetGeometry(atomic, prelit);
+    rpGeometryDestroy(prelit);
 }
 
 void zFXGooDeform(const zFXGooInstance& goo) {
@@ -102,7 +102,7 @@ void zFXGooDeform(const zFXGooInstance& goo) {
         const float lift = heightOf(goo.waves[0], rest.x) + heightOf(goo.waves[1], rest.z);
         *vertex++ = {rest.x, rest.y + lift, rest.z};
     }
-    RpGeometryUnlock(geometry);
+    rpGeometryUnlock(geometry);
 }
 
 void zFXGooForgetFrostTexture() {
@@ -116,8 +116,8 @@ RpAtomic* zFXGooRenderAtomic(RpAtomic* atomic) {
         if (!g_txtr_gooFrozen) {
             g_txtr_gooFrozen = findEffectTexture(frostTextureID);
         }
-        RwRenderStateSet(RwState::TextureRaster, rasterOf(g_txtr_gooFrozen));
-        RwRenderStateSet(RwState::VertexAlpha, true);
+        RwRenderStateSet(rwState::textureRaster, rasterOf(g_txtr_gooFrozen));
+        RwRenderStateSet(rwState::vertexAlpha, true);
         renderFrost(*goo);
     }
     return atomic;

@@ -144,7 +144,7 @@ void zLightningUpdate(float dt) {
 
 void zLightningRender() {
     if (sLightningRaster) {
-        RwRenderStateSet(RwState::TextureRaster, sLightningRaster);
+        RwRenderStateSet(rwState::textureRaster, sLightningRaster);
     }
     blendAdditively();
     for (const zLightning& bolt : sLightning) {

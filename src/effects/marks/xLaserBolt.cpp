@@ -258,7 +258,7 @@ void xLaserBoltEmitter::emit_fx(fx_when_enum when, bolt& b, float from, float to
 }
 
 void xLaserBoltEmitter::render() const {
-    RwRenderStateSet(RwState::TextureRaster, raster_);
+    RwRenderStateSet(rwState::textureRaster, raster_);
     TriangleBatch batch;
     for (const bolt& b : bolts_) {
         render(b, batch);

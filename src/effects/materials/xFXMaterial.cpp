@@ -50,8 +50,8 @@ constexpr RenderPass shinyPasses[] = {
 };
 
 void LightResetFrame(RpLight* light) {
-    RwFrameRotate(light->frame, g_X3, 45.0f, RwCombine::Replace);
-    RwFrameRotate(light->frame, g_Y3, 45.0f, RwCombine::After);
+    rwFrameRotate(light->frame, g_X3, 45.0f, RwCombine::Replace);
+    rwFrameRotate(light->frame, g_Y3, 45.0f, RwCombine::After);
 }
 
 RwFrame* lightFrame() {
@@ -67,19 +67,19 @@ RwFrame* reflectionFrame(bool followsCamera) {
 void MaterialSetEnvMap(RpMaterial* material, RwTexture* texture, bool followsCamera,
                        float shininess) {
     material->effect = RpMatFXEffect::EnvMap;
-    RpMaterialSetEnvMap(material, texture, reflectionFrame(followsCamera), false, shininess);
+    rpMaterialSetEnvMap(material, texture, reflectionFrame(followsCamera), false, shininess);
 }
 
 void MaterialSetBumpMap(RpMaterial* material, RwTexture* texture, float bumpiness) {
     material->effect = RpMatFXEffect::BumpMap;
-    RpMaterialSetBumpMap(material, texture, lightFrame(), bumpiness);
+    rpMaterialSetBumpMap(material, texture, lightFrame(), bumpiness);
 }
 
 void MaterialSetBumpEnvMap(RpMaterial* material, RwTexture* reflection, bool followsCamera,
                            float shininess, RwTexture* relief, float bumpiness) {
     material->effect = RpMatFXEffect::BumpEnvMap;
-    RpMaterialSetEnvMap(material, reflection, reflectionFrame(followsCamera), true, shininess);
-    RpMaterialSetBumpMap(material, relief, lightFrame(), bumpiness);
+    rpMaterialSetEnvMap(material, reflection, reflectionFrame(followsCamera), true, shininess);
+    rpMaterialSetBumpMap(material, relief, lightFrame(), bumpiness);
 }
 
 void MaterialSetShininess(RpMaterial* material, float shininess) {
@@ -131,8 +131,8 @@ void applySurface(RpMaterial* material, zSurfMatFX& settings) {
 
 /// The materials keep the last pass's alpha and reflection.
 RpAtomic* renderInPasses(RpAtomic* atomic, std::span<const RenderPass> passes) {
-    const RwCullMode cullMode = RwRenderStateGet(RwState::CullMode);
-    RwRenderStateSet(RwState::CullMode, RwCullMode::Back);
+    const RwCullMode cullMode = rwRenderStateGet(rwState::cullMode);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::Back);
     for (const RenderPass& pass : passes) {
         iDrawSetFBMSK(pass.frameBufferMask);
         iModelSetMaterialAlpha(atomic, pass.alpha);
@@ -142,14 +142,14 @@ RpAtomic* renderInPasses(RpAtomic* atomic, std::span<const RenderPass> passes) {
             gAtomicRenderCallBack(atomic);
         }
     }
-    RwRenderStateSet(RwState::CullMode, cullMode);
+    RwRenderStateSet(rwState::cullMode, cullMode);
     return atomic;
 }
 
 }  // namespace
 
 void xFXMaterialInit() {
-    gAtomicRenderCallBack = RpAtomicRenderDefault;
+    gAtomicRenderCallBack = rpAtomicRenderDefault;
     MainLight = RpLightCreate(RpLightType::Directional);
     _rwObjectHasFrameSetFrame(MainLight, RwFrameCreate());
     LightResetFrame(MainLight);

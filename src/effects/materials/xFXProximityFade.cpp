@@ -165,10 +165,10 @@ bool evaluateVertices(std::span<vert_data> vertices, const xModelInstance& model
         std::ranges::fill(normals, g_Y3);
     }
     RwMatrix toCamera;
-    RwMatrixInvert(toCamera, RwObjectGetLTM(&camera));
+    RwMatrixInvert(toCamera, rwObjectGetLTM(&camera));
     const float fadePerUnit = near < far ? 1.0f / (far - near) : 1.0f;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const float depth = RwV3dTransformPoint(positions[i], toCamera).z;
+        const float depth = rwV3dTransformPoint(positions[i], toCamera).z;
         const RwTexCoords uv = geometry.texCoords.empty() ? RwTexCoords() : geometry.texCoords[i];
         vertices[i] = {positions[i], normals[i], uv, (depth - near) * fadePerUnit};
     }
@@ -182,10 +182,10 @@ void xFXRenderProximityFade(const xModelInstance& model, float near, float far) 
     const RwTexture* texture =
         geometry.materials.empty() ? nullptr : geometry.materials[0]->texture;
     blendNormally();
-    RwRenderStateSet(RwState::TextureRaster, rasterOf(texture));
-    RwRenderStateSet(RwState::VertexAlpha, true);
+    RwRenderStateSet(rwState::textureRaster, rasterOf(texture));
+    RwRenderStateSet(rwState::vertexAlpha, true);
 
-    const RwCamera* camera = RwEngineGetCurrentCamera();
+    const RwCamera* camera = rwEngineGetCurrentCamera();
     const TempArray<vert_data> vertices(geometry.numVertices);
     if (!camera || !evaluateVertices(vertices, model, *camera, near, far)) {
         return;

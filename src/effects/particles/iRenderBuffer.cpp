@@ -12,8 +12,8 @@ void iRenderInit() {
 void iRenderSetCameraViewMatrix(const xMat4x3* view) {
     if (view) {
         gRenderBuffer.view = *view;
-    } else if (const RwCamera* camera = RwEngineGetCurrentCamera()) {
-        gRenderBuffer.view = RwObjectGetLTM(camera);
+    } else if (const RwCamera* camera = rwEngineGetCurrentCamera()) {
+        gRenderBuffer.view = rwObjectGetLTM(camera);
     }
     gRenderBuffer.right = -gRenderBuffer.view.right;
     gRenderBuffer.up = -gRenderBuffer.view.up;

@@ -13,23 +13,23 @@ namespace {
 }  // namespace
 
 void iScrFxBegin() {
-    RwRenderStateSet(RwState::TextureFilter, RwTextureFilter::Nearest);
-    RwRenderStateSet(RwState::FogEnable, false);
-    RwRenderStateSet(RwState::DepthTest, false);
-    RwRenderStateSet(RwState::DepthWrite, false);
-    RwRenderStateSet(RwState::TextureRaster, nullptr);
-    RwRenderStateSet(RwState::VertexAlpha, true);
+    RwRenderStateSet(rwState::textureFilter, RwTextureFilter::Nearest);
+    RwRenderStateSet(rwState::fogEnable, false);
+    RwRenderStateSet(rwState::depthTest, false);
+    RwRenderStateSet(rwState::depthWrite, false);
+    RwRenderStateSet(rwState::textureRaster, nullptr);
+    RwRenderStateSet(rwState::vertexAlpha, true);
     blendNormally();
 }
 
 void iScrFxEnd() {
-    RwRenderStateSet(RwState::FogEnable, false);
-    RwRenderStateSet(RwState::DepthTest, true);
-    RwRenderStateSet(RwState::DepthWrite, true);
-    RwRenderStateSet(RwState::TextureRaster, nullptr);
-    RwRenderStateSet(RwState::VertexAlpha, false);
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::One);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::Zero);
+    RwRenderStateSet(rwState::fogEnable, false);
+    RwRenderStateSet(rwState::depthTest, true);
+    RwRenderStateSet(rwState::depthWrite, true);
+    RwRenderStateSet(rwState::textureRaster, nullptr);
+    RwRenderStateSet(rwState::vertexAlpha, false);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::One);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::Zero);
 }
 
 void iScrFxDrawBox(float x1, float y1, float x2, float y2, iColor_tag color) {

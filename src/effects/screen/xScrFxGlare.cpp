@@ -43,7 +43,7 @@ void draw(const Glare& glare, const xMat4x3& view) {
         effectVertex(glare.pos + up - right, color, 1.0f, 0.0f),
         effectVertex(glare.pos + up + right, color, 1.0f, 1.0f),
     };
-    RwRenderStateSet(RwState::TextureRaster, glare.raster);
+    RwRenderStateSet(rwState::textureRaster, glare.raster);
     drawInWorld(RwPrimitive::TriangleStrip, quad);
 }
 
@@ -89,7 +89,7 @@ void xScrFXGlareRender(xCamera* camera) {
     }
     for (const Glare& glare : sGlare) {
         if (glare.active) {
-            draw(glare, RwObjectGetLTM(camera->rwCamera));
+            draw(glare, rwObjectGetLTM(camera->rwCamera));
         }
     }
 }

@@ -105,8 +105,8 @@ public:
         std::ranges::sort(created(), compare_ptanks);
         for (ptank_context& context : created()) {
             if (context.flags.has(TankFlag::Lent)) {
-                RwRenderStateSet(RwState::DepthTest, !context.flags.has(TankFlag::NoDepthTest));
-                RpAtomicRender(context.atomic);
+                RwRenderStateSet(rwState::depthTest, !context.flags.has(TankFlag::NoDepthTest));
+                rpAtomicRender(context.atomic);
                 context.flags.clear(TankFlag::Lent);
             } else if (!context.flags.has(TankFlag::TextureReleased)) {
                 RpMaterialSetTexture(context.tank().material, nullptr);
@@ -221,7 +221,7 @@ RpAtomic* create_ptank(u32 maxCount, Flags<RpPTankData> format) {
     }
     RwFrame* const frame = RwFrameCreate();
     if (!frame) {
-        RpAtomicDestroy(atomic);
+        rpAtomicDestroy(atomic);
         return nullptr;
     }
     RpAtomicSetFrame(atomic, frame);
@@ -231,7 +231,7 @@ RpAtomic* create_ptank(u32 maxCount, Flags<RpPTankData> format) {
 
 void destroy_ptank(RpAtomic* tank) {
     RwFrameDestroy(tank->frame);
-    RpAtomicDestroy(tank);
+    rpAtomicDestroy(tank);
 }
 
 void ptank_pool::grab_block(ptank_group_type type) {
@@ -262,7 +262,7 @@ bool ptank_pool::nextBlock(ptank_group_type type) {
 }
 
 void ptank_pool__pos_color_size_uv2::lock_block() {
-    const RpPTankArrays arrays = RpPTankAtomicLock(tank_);
+    const RpPTankArrays arrays = rpPTankAtomicLock(tank_);
     pos = arrays.positions;
     color = arrays.colors;
     size = arrays.sizes;
@@ -290,7 +290,7 @@ void ptank_pool__pos_color_size_uv2::flush() {
 }
 
 void ptank_pool__color_mat_uv2::lock_block() {
-    const RpPTankArrays arrays = RpPTankAtomicLock(tank_);
+    const RpPTankArrays arrays = rpPTankAtomicLock(tank_);
     color = arrays.colors;
     mat = arrays.matrices;
     uv = arrays.texCorners;
@@ -331,8 +331,8 @@ void xPTankPoolSceneExit() {
 }
 
 void xPTankPoolRender() {
-    RwRenderStateSet(RwState::CullMode, RwCullMode::None);
-    RwRenderStateSet(RwState::DepthWrite, false);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::None);
+    RwRenderStateSet(rwState::depthWrite, false);
     for (TankGroup& group : groups) {
         group.render();
     }

@@ -131,9 +131,9 @@ RpAtomic* createOwnTank(const char* textureName, u32 maxCount, Flags<RpPTankData
 class RangeFilter {
 public:
     RangeFilter(const xVec3& firstRequest, float range) : center_(firstRequest), range_(range) {
-        const RwCamera* const camera = RwEngineGetCurrentCamera();
+        const RwCamera* const camera = rwEngineGetCurrentCamera();
         if (camera && zGameStateGet() == GameState::Play) {
-            center_ = RwObjectGetLTM(camera).pos;
+            center_ = rwObjectGetLTM(camera).pos;
         }
     }
 
@@ -148,7 +148,7 @@ private:
 
 /// Moves each particle on to the next cell of its row, and removes those that run off the end.
 void stepCells(zParPTank& slot) {
-    const RpPTankArrays arrays = RpPTankAtomicLock(slot.atomic);
+    const RpPTankArrays arrays = rpPTankAtomicLock(slot.atomic);
     for (u32 i = 0; i < slot.count;) {
         RpPTankTexCorners& cell = arrays.texCorners[i];
         cell.topLeft.u += cellSize;
@@ -210,7 +210,7 @@ void updateBubbles(zParPTank& slot, float dt) {
     constexpr float buoyancy = 3.0f;
     constexpr float secondsPerCell = bubbleLife / 8.0f;
     const float damping = xpow(0.95f, framesPerSecond * dt);
-    const RpPTankArrays arrays = RpPTankAtomicLock(slot.atomic);
+    const RpPTankArrays arrays = rpPTankAtomicLock(slot.atomic);
     for (u32 i = 0; i < slot.count;) {
         Bubble& bubble = slot.bubbles[i];
         bubble.life -= dt;
@@ -241,7 +241,7 @@ void spawnBubbles(const xVec3* positions, const xVec3* velocities, u32 count, fl
     if (count == 0 || !slot.atomic || !globals.player.ent.model) {
         return;
     }
-    const RpPTankArrays arrays = RpPTankAtomicLock(slot.atomic);
+    const RpPTankArrays arrays = rpPTankAtomicLock(slot.atomic);
     const RangeFilter range(positions[0], bubbleRange);
     for (u32 i = 0; i < count; ++i) {
         if (!range.passes(positions[i])) {
@@ -353,17 +353,17 @@ void zParPTankRender() {
         if (!slot.atomic || !isRunning(slot)) {
             continue;
         }
-        RwRenderStateSet(RwState::CullMode, RwCullMode::None);
-        RwRenderStateSet(RwState::DepthTest, true);
-        RwRenderStateSet(RwState::DepthWrite, false);
-        RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-        RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
+        RwRenderStateSet(rwState::cullMode, RwCullMode::None);
+        RwRenderStateSet(rwState::depthTest, true);
+        RwRenderStateSet(rwState::depthWrite, false);
+        RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+        RwRenderStateSet(rwState::destBlend, RwBlendFunction::One);
         if (slot.looksOwed > 0 && host::pictureWanted()) {
-            giveLooks(slot, RpPTankAtomicLock(slot.atomic), slot.looksOwed);
+            giveLooks(slot, rpPTankAtomicLock(slot.atomic), slot.looksOwed);
         }
         if (slot.count > 0) {
             slot.atomic->tank->activeCount = slot.count;
-            RpAtomicRender(slot.atomic);
+            rpAtomicRender(slot.atomic);
         }
     }
 }
@@ -377,7 +377,7 @@ void zParPTankSpawnSparkles(std::span<const xVec3> positions) {
     if (positions.empty() || !slot.atomic || zGameIsPaused()) {
         return;
     }
-    const RpPTankArrays arrays = RpPTankAtomicLock(slot.atomic);
+    const RpPTankArrays arrays = rpPTankAtomicLock(slot.atomic);
     const RangeFilter range(positions[0], sparkleRange);
     for (const xVec3& pos : positions) {
         if (range.passes(pos)) {

@@ -162,9 +162,9 @@ int xFXRibbon::render_compare(const xFXRibbon& other) const {
 }
 
 void xFXRibbon::start_render() const {
-    RwRenderStateSet(RwState::SrcBlend, cfg.srcBlend);
-    RwRenderStateSet(RwState::DestBlend, cfg.destBlend);
-    RwRenderStateSet(RwState::TextureRaster, raster_);
+    RwRenderStateSet(rwState::srcBlend, cfg.srcBlend);
+    RwRenderStateSet(rwState::destBlend, cfg.destBlend);
+    RwRenderStateSet(rwState::textureRaster, raster_);
 }
 
 /// Strips that follow each other share a joint, unless a break parts them.
@@ -252,10 +252,10 @@ void xFXRibbonRender() {
         });
         ribbons_dirty = false;
     }
-    RwRenderStateSet(RwState::DepthWrite, false);
-    RwRenderStateSet(RwState::DepthTest, true);
-    RwRenderStateSet(RwState::ShadeMode, RwShadeMode::Gouraud);
-    RwRenderStateSet(RwState::CullMode, RwCullMode::None);
+    RwRenderStateSet(rwState::depthWrite, false);
+    RwRenderStateSet(rwState::depthTest, true);
+    RwRenderStateSet(rwState::shadeMode, RwShadeMode::Gouraud);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::None);
 
     const xFXRibbon* previous = nullptr;
     for (xFXRibbon* ribbon : activeRibbons()) {

@@ -66,7 +66,7 @@ void drawQuad(const Streak& streak, const Edge& newer, const Edge& older) {
         effectVertex(older.a, withAlpha(streak.colorA, olderAlpha), 1.0f, 0.0f),
         effectVertex(older.b, withAlpha(streak.colorB, olderAlpha), 1.0f, 1.0f),
     };
-    RwRenderStateSet(RwState::TextureRaster, streak.raster);
+    RwRenderStateSet(rwState::textureRaster, streak.raster);
     drawInWorld(RwPrimitive::TriangleStrip, quad);
 }
 

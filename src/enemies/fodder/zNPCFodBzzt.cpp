@@ -173,7 +173,7 @@ void zNPCFodBzzt::DiscoRender() {
 
     const RenderPreset previous = zRenderStateCurrent();
     zRenderState(RenderPreset::NpcTranslucent);
-    RwRenderStateSet(RwState::TextureRaster, rast_discoLight);
+    RwRenderStateSet(rwState::textureRaster, rast_discoLight);
     if (RwIm3DTransform(fan)) {
         RwIm3DRenderPrimitive(RwPrimitive::TriangleFan);
         RwIm3DEnd();

@@ -124,8 +124,8 @@ bool angry(const zNPCDoraro& robot) {
 void drawStrip(RwRaster* raster) {
     const RenderPreset previous = zRenderStateCurrent();
     zRenderState(RenderPreset::NpcTranslucent);
-    RwRenderStateSet(RwState::TextureRaster, raster);
-    RwRenderStateSet(RwState::VertexAlpha, true);
+    RwRenderStateSet(rwState::textureRaster, raster);
+    RwRenderStateSet(rwState::vertexAlpha, true);
     if (RwIm3DTransform(g_vert_list)) {
         RwIm3DRenderPrimitive(RwPrimitive::TriangleStrip);
         RwIm3DEnd();

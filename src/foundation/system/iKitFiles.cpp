@@ -34,7 +34,7 @@ ModuleInfo FSModuleInfo;
 int FSOpenFiles = 0;
 
 PluginData& pluginData() {
-    return *static_cast<PluginData*>(RwEngineGetPluginData(FSModuleInfo.offset));
+    return *static_cast<PluginData*>(rwEngineGetPluginData(FSModuleInfo.offset));
 }
 
 struct DiscFile {
@@ -93,12 +93,12 @@ void* dlFopen(const char* name, const char* access) {
     if (dlAccessToMode(access) != FileAccess::Read) {
         return nullptr;
     }
-    void* record = RwFreeListTake(pluginData().files);
+    void* record = rwFreeListTake(pluginData().files);
     if (!record) {
         return nullptr;
     }
     if (!DVDOpen(name, &(new (record) DiscFile)->discFile)) {
-        RwFreeListRelease(pluginData().files, record);
+        rwFreeListRelease(pluginData().files, record);
         return nullptr;
     }
     ++FSOpenFiles;
@@ -109,7 +109,7 @@ int dlFclose(void* handle) {
     if (!handle || FSOpenFiles == 0 || !DVDClose(&fileOf(handle).discFile)) {
         return -1;
     }
-    RwFreeListRelease(pluginData().files, handle);
+    rwFreeListRelease(pluginData().files, handle);
     --FSOpenFiles;
     return 0;
 }
@@ -202,7 +202,7 @@ bool openPlugin(int offset) {
     if (!files) {
         return false;
     }
-    new (RwEngineGetPluginData(offset))
+    new (rwEngineGetPluginData(offset))
         PluginData{std::exchange(*RwOsGetFileInterface(), discFunctions), files};
     ++FSModuleInfo.instances;
     return true;

@@ -81,7 +81,7 @@ bool RenderWareInit() {
         return false;
     }
     RwTextureSetReadCallBack(TextureRead);
-    RwRenderStateSet(RwState::CullMode, RwCullMode::Back);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::Back);
     xShadowInit();
     xFXInit();
     RwTextureSetMipmapping(true);

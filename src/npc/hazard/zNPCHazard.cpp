@@ -125,12 +125,12 @@ xLightKit* sceneLightKit() {
 void renderUnlit(NPCHazard& hazard) {
     const bool additive = hazard.flags.has(HAZ_FLAG_ADDITIVE);
     if (additive) {
-        RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
+        RwRenderStateSet(rwState::destBlend, RwBlendFunction::One);
     }
     xLightKit_Enable(nullptr, globals.world);
     hazard.Render();
     xLightKit_Enable(sceneLightKit(), globals.world);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::InvSrcAlpha);
 }
 
 /// The position row of the model's frame, or nothing without a model.
@@ -427,7 +427,7 @@ void zNPCCommon_Hazards_RenderAll(bool opaque) {
         } else {
             hazard->Render();
         }
-        RwRenderStateSet(RwState::CullMode, RwCullMode::None);
+        RwRenderStateSet(rwState::cullMode, RwCullMode::None);
     }
 
     xLightKit_Enable(nullptr, globals.world);

@@ -245,9 +245,9 @@ void NPCHazard::renderMonCloud() {
 
     // The inside first, so that it shows behind the outside.
     model->scale = xVec3::create(2.0f * scaleNow);
-    RwRenderStateSet(RwState::CullMode, RwCullMode::Front);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::Front);
     xModelRender(model);
-    RwRenderStateSet(RwState::CullMode, RwCullMode::Back);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::Back);
     xModelRender(model);
 
     castShadow(*this, cameraDist2);

@@ -19,7 +19,7 @@ class TranslucentPass {
 public:
     explicit TranslucentPass(RwRaster* raster) {
         zRenderState(RenderPreset::NpcTranslucent);
-        RwRenderStateSet(RwState::TextureRaster, raster);
+        RwRenderStateSet(rwState::textureRaster, raster);
     }
     TranslucentPass(const TranslucentPass&) = delete;
     ~TranslucentPass() {
@@ -103,7 +103,7 @@ void NPCCone::RenderCone(const xVec3& apex, const xVec3& baseCenter) const {
     fan[coneSides + 1].u = rim.x + uv_span.x;
 
     const TranslucentPass pass(rast_cone);
-    RwRenderStateSet(RwState::VertexAlpha, true);
+    RwRenderStateSet(rwState::vertexAlpha, true);
     draw(RwPrimitive::TriangleFan, fan);
 }
 
@@ -138,9 +138,9 @@ void NPCBlinker::Render(const xVec3& pos, float size, RwRaster* raster) const {
 
     // The caller may be in this very preset, and then going back to it would restore nothing.
     const TranslucentPass pass(raster);
-    const RwBlendFunction usualBlend = RwRenderStateGet(RwState::DestBlend);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
+    const RwBlendFunction usualBlend = rwRenderStateGet(rwState::destBlend);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::One);
     drawRibbon((view.at + view.right).normal(), first.x, second.x, rungAt);
     drawRibbon((view.right - view.at).normal(), first.x, second.x, rungAt);
-    RwRenderStateSet(RwState::DestBlend, usualBlend);
+    RwRenderStateSet(rwState::destBlend, usualBlend);
 }

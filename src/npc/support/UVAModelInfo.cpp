@@ -40,7 +40,7 @@ void UVAModelInfo::Refresh() const {
     std::ranges::transform(uvSource, geometry->texCoords.begin(), [this](const RwTexCoords& rest) {
         return RwTexCoords{rest.u + uvOffset.x, rest.v + uvOffset.y};
     });
-    RpGeometryUnlock(geometry);
+    rpGeometryUnlock(geometry);
 }
 
 void UVAModelInfo::SetColor(iColor_tag color) const {

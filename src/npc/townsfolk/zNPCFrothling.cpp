@@ -81,12 +81,12 @@ void zNPCFrothling::RenderExtra() {
     if (!xEntIsVisible(this) || model->flags.has(ModelFlag::Hidden)) {
         return;
     }
-    const RwCullMode before = RwRenderStateGet(RwState::CullMode);
-    RwRenderStateSet(RwState::CullMode, RwCullMode::Front);
+    const RwCullMode before = rwRenderStateGet(rwState::cullMode);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::Front);
     xModelRender(model);
-    RwRenderStateSet(RwState::CullMode, RwCullMode::Back);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::Back);
     xModelRender(model);
-    RwRenderStateSet(RwState::CullMode, before);
+    RwRenderStateSet(rwState::cullMode, before);
 }
 
 void zNPCFrothling_AlphaUpdate(float dt) {

@@ -16,24 +16,24 @@ void takeSphereFromGeometry(RpAtomic& atomic) {
 
 }  // namespace
 
-RxPipeline* RpMatFXGetPipeline() {
+RxPipeline* rpMatFXGetPipeline() {
     static RxPipeline pipeline;
     return &pipeline;
 }
 
-RpAtomic* RpAtomicCreate() {
+RpAtomic* rpAtomicCreate() {
     return new RpAtomic;
 }
 
-void RpAtomicDestroy(RpAtomic* atomic) {
+void rpAtomicDestroy(RpAtomic* atomic) {
     if (atomic == nullptr) {
         return;
     }
     RpClumpRemoveAtomic(atomic->clump, atomic);
     RpAtomicSetFrame(atomic, nullptr);
-    RpGeometryDestroy(atomic->geometry);
+    rpGeometryDestroy(atomic->geometry);
     if (atomic->tank != nullptr) {
-        RpMaterialDestroy(atomic->tank->material);
+        rpMaterialDestroy(atomic->tank->material);
     }
     delete atomic;
 }
@@ -42,29 +42,29 @@ void RpAtomicSetFrame(RpAtomic* atomic, RwFrame* frame) {
     _rwObjectHasFrameSetFrame(atomic, frame);
 }
 
-void RpAtomicSetGeometry(RpAtomic* atomic, RpGeometry* geometry) {
+void rpAtomicSetGeometry(RpAtomic* atomic, RpGeometry* geometry) {
     if (geometry != nullptr) {
         ++geometry->refCount;
     }
-    RpGeometryDestroy(std::exchange(atomic->geometry, geometry));
+    rpGeometryDestroy(std::exchange(atomic->geometry, geometry));
     takeSphereFromGeometry(*atomic);
-    RpAtomicUpdateWorldSphere(atomic);
+    rpAtomicUpdateWorldSphere(atomic);
 }
 
-const RwSphere& RpAtomicUpdateWorldSphere(RpAtomic* atomic) {
+const RwSphere& rpAtomicUpdateWorldSphere(RpAtomic* atomic) {
     if (atomic->flags.has(RpAtomicFlag::SphereStale)) {
         takeSphereFromGeometry(*atomic);
     }
-    atomic->worldBoundingSphere = RwSphereTransform(atomic->boundingSphere, RwObjectGetLTM(atomic));
+    atomic->worldBoundingSphere = rwSphereTransform(atomic->boundingSphere, rwObjectGetLTM(atomic));
     return atomic->worldBoundingSphere;
 }
 
 bool RpAtomicInstance(RpAtomic* atomic) {
-    RpAtomicUpdateWorldSphere(atomic);
-    return atomic->geometry != nullptr && !RpGeometryUnlock(atomic->geometry)->meshes.empty();
+    rpAtomicUpdateWorldSphere(atomic);
+    return atomic->geometry != nullptr && !rpGeometryUnlock(atomic->geometry)->meshes.empty();
 }
 
-RpClump* RpClumpCreate() {
+RpClump* rpClumpCreate() {
     return new RpClump;
 }
 
@@ -72,10 +72,10 @@ void RpClumpDestroy(RpClump* clump) {
     if (clump == nullptr) {
         return;
     }
-    RwFrameDestroyTree(clump->frame);
+    rwFrameDestroyTree(clump->frame);
     for (RpAtomic* atomic : clump->atomics) {
         atomic->clump = nullptr;
-        RpAtomicDestroy(atomic);
+        rpAtomicDestroy(atomic);
     }
     delete clump;
 }

@@ -32,43 +32,43 @@ struct RxPipeline {
 };
 
 /// Material effects need no pipeline of their own: this one changes nothing.
-RxPipeline* RpMatFXGetPipeline();
+RxPipeline* rpMatFXGetPipeline();
 
 /// Draws the atomic through the current camera, at its frame's `ltm` exactly as that stands, lit by
 /// the camera's world.
-RpAtomic* RpAtomicRenderDefault(RpAtomic* atomic);
+RpAtomic* rpAtomicRenderDefault(RpAtomic* atomic);
 
 struct RpAtomic : RwObjectHasFrame {
     Flags<RpAtomicFlag> flags = RpAtomicFlag::Render;
-    RpGeometry* geometry = nullptr;  ///< A reference: set it through RpAtomicSetGeometry.
+    RpGeometry* geometry = nullptr;  ///< A reference: set it through rpAtomicSetGeometry.
     RpClump* clump = nullptr;
     RwSphere boundingSphere;       ///< In model space. What the game writes here stays.
     RwSphere worldBoundingSphere;  ///< As last worked out, by the game or by the kit.
-    RpAtomicRenderCallBack renderCallBack = RpAtomicRenderDefault;
+    RpAtomicRenderCallBack renderCallBack = rpAtomicRenderDefault;
     RxPipeline* pipeline = nullptr;
     RpHierarchy* hierarchy = nullptr;  ///< The bones that its skin follows.
     bool materialEffects = false;      ///< Whether its materials' effects are drawn.
     std::shared_ptr<RpPTank> tank;     ///< Particles, drawn in place of a geometry.
 };
 
-RpAtomic* RpAtomicCreate();
+RpAtomic* rpAtomicCreate();
 
 /// Takes it out of its clump. The frame is left to the caller.
-void RpAtomicDestroy(RpAtomic* atomic);
+void rpAtomicDestroy(RpAtomic* atomic);
 
 void RpAtomicSetFrame(RpAtomic* atomic, RwFrame* frame);
 
 /// Takes a reference to the geometry, and its bounding sphere.
-void RpAtomicSetGeometry(RpAtomic* atomic, RpGeometry* geometry);
+void rpAtomicSetGeometry(RpAtomic* atomic, RpGeometry* geometry);
 
 /// Works `worldBoundingSphere` out from the frame.
-const RwSphere& RpAtomicUpdateWorldSphere(RpAtomic* atomic);
+const RwSphere& rpAtomicUpdateWorldSphere(RpAtomic* atomic);
 
 /// Makes the atomic ready to draw, and says whether there is anything to draw. Its buffers reach
 /// the device at its first real draw.
 bool RpAtomicInstance(RpAtomic* atomic);
 
-inline RpAtomic* RpAtomicRender(RpAtomic* atomic) {
+inline RpAtomic* rpAtomicRender(RpAtomic* atomic) {
     return atomic->renderCallBack(atomic);
 }
 
@@ -76,7 +76,7 @@ struct RpClump : RwObjectHasFrame {
     std::vector<RpAtomic*> atomics;  ///< Owned. In the order of the stream and of every walk.
 };
 
-RpClump* RpClumpCreate();
+RpClump* rpClumpCreate();
 
 /// Destroys its atomics and, if it still has a frame, that frame's tree.
 void RpClumpDestroy(RpClump* clump);

@@ -23,12 +23,12 @@ void updateViewMatrix(const RwCamera& camera) {
         perspective ? RwV3d{} : toCorner};
 
     RwMatrix worldToFrame;
-    RwMatrixInvert(worldToFrame, RwObjectGetLTM(&camera));
-    camera.view.matrix = RwMatrixProduct(worldToFrame, frameToPicture);
+    RwMatrixInvert(worldToFrame, rwObjectGetLTM(&camera));
+    camera.view.matrix = rwMatrixProduct(worldToFrame, frameToPicture);
 }
 
 RwFrustumSource frustumSourceOf(const RwCamera& camera) {
-    const RwMatrix& place = RwObjectGetLTM(&camera);
+    const RwMatrix& place = rwObjectGetLTM(&camera);
     return {.place = {place.right, place.up, place.at, place.pos},
             .projection = camera.projection,
             .viewWindow = camera.viewWindow,
@@ -77,7 +77,7 @@ void updateFrustum(const RwCamera& camera) {
     }
     camera.view.frustumSource = source;
 
-    const RwMatrix& place = RwObjectGetLTM(&camera);
+    const RwMatrix& place = rwObjectGetLTM(&camera);
     const RwV3d at = place.at.normal();
     const auto side = [&](const RwV3d& outward, float halfExtent) -> RwPlane {
         if (camera.projection == RwCameraProjection::Parallel) {
@@ -144,7 +144,7 @@ void RwCameraSetFarClipPlane(RwCamera* camera, float distance) {
     camera->view.frustumOwed = true;
 }
 
-const RwMatrix& RwCameraGetViewMatrix(const RwCamera* camera) {
+const RwMatrix& rwCameraGetViewMatrix(const RwCamera* camera) {
     if (camera->view.matrixOwed) {
         updateViewMatrix(*camera);
         camera->view.matrixOwed = false;
@@ -152,7 +152,7 @@ const RwMatrix& RwCameraGetViewMatrix(const RwCamera* camera) {
     return camera->view.matrix;
 }
 
-const std::array<RwPlane, 6>& RwCameraGetFrustumPlanes(const RwCamera* camera) {
+const std::array<RwPlane, 6>& rwCameraGetFrustumPlanes(const RwCamera* camera) {
     if (camera->view.frustumOwed) {
         updateFrustum(*camera);
         camera->view.frustumOwed = false;
@@ -161,7 +161,7 @@ const std::array<RwPlane, 6>& RwCameraGetFrustumPlanes(const RwCamera* camera) {
 }
 
 RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& sphere) {
-    RwCameraGetFrustumPlanes(camera);
+    rwCameraGetFrustumPlanes(camera);
     const RwFrustumRows& rows = camera->view.frustumRows;
     LaneMask beyond = {};
     LaneMask across = {};
@@ -184,8 +184,8 @@ RwFrustumSides RwFrustumSides::operator&(const RwFrustumSides& other) const {
     return {{beyond[0] & other.beyond[0], beyond[1] & other.beyond[1]}};
 }
 
-RwFrustumSides RwCameraPlanesBeyond(const RwCamera* camera, const RwSphere& sphere) {
-    RwCameraGetFrustumPlanes(camera);
+RwFrustumSides rwCameraPlanesBeyond(const RwCamera* camera, const RwSphere& sphere) {
+    rwCameraGetFrustumPlanes(camera);
     const RwFrustumRows& rows = camera->view.frustumRows;
     return {{heightsAbove(rows, 0, sphere.center) > sphere.radius,
              heightsAbove(rows, 1, sphere.center) > sphere.radius}};
@@ -205,7 +205,7 @@ void RwCameraEndUpdate(RwCamera* camera) {
     }
 }
 
-RwCamera* RwEngineGetCurrentCamera() {
+RwCamera* rwEngineGetCurrentCamera() {
     return currentCamera;
 }
 
@@ -216,5 +216,5 @@ void RwCameraClear(RwCamera* camera, RwRGBA color, Flags<RwClear> what) {
 }
 
 void RwCameraShowRaster(RwCamera* /*camera*/) {
-    RwScreenShow();
+    rwScreenShow();
 }

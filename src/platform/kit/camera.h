@@ -70,10 +70,10 @@ struct RwCamera : RwObjectHasFrame {
 
 /// Takes a world point to (x, y, z), where z is its depth, and x / z and y / z run from 0 to 1
 /// from the picture's top left corner. A parallel camera needs no division.
-const RwMatrix& RwCameraGetViewMatrix(const RwCamera* camera);
+const RwMatrix& rwCameraGetViewMatrix(const RwCamera* camera);
 
 /// Unit normals, pointing outward, in the order of `RwFrustumPlane`.
-const std::array<RwPlane, 6>& RwCameraGetFrustumPlanes(const RwCamera* camera);
+const std::array<RwPlane, 6>& rwCameraGetFrustumPlanes(const RwCamera* camera);
 
 RwCamera* RwCameraCreate();
 
@@ -101,7 +101,7 @@ struct RwFrustumSides {
     RwFrustumSides operator&(const RwFrustumSides& other) const;
 };
 
-RwFrustumSides RwCameraPlanesBeyond(const RwCamera* camera, const RwSphere& sphere);
+RwFrustumSides rwCameraPlanesBeyond(const RwCamera* camera, const RwSphere& sphere);
 
 /// Makes the camera the one that all drawing goes through, placed by its frame's `matrix`.
 /// Returns it.
@@ -109,7 +109,7 @@ RwCamera* RwCameraBeginUpdate(RwCamera* camera);
 void RwCameraEndUpdate(RwCamera* camera);
 
 /// The camera between its begin and its end. Null at other times, when drawing does nothing.
-RwCamera* RwEngineGetCurrentCamera();
+RwCamera* rwEngineGetCurrentCamera();
 
 enum class RwClear : u8 { Color = 0x1, Depth = 0x2 };
 

@@ -28,7 +28,7 @@ RwBBox reachOf(const RpIntersection& shape) {
 }
 
 RwBBox boxAroundTransformed(const RwBBox& box, const RwMatrix& matrix) {
-    const RwV3d center = RwV3dTransformPoint(kit::centerOf(box), matrix);
+    const RwV3d center = rwV3dTransformPoint(kit::centerOf(box), matrix);
     const RwV3d half = kit::halfSizeOf(box);
     const RwV3d reach = matrix.right.get_abs() * half.x + matrix.up.get_abs() * half.y +
                         matrix.at.get_abs() * half.z;
@@ -42,9 +42,9 @@ Probe probeInModelSpace(const RpIntersection& shape, const RwMatrix& toWorld,
     }
     const RpIntersection local =
         shape.type == RpIntersectionType::Line
-            ? RpIntersection::of(RwLine{RwV3dTransformPoint(shape.line.start, toModel),
-                                        RwV3dTransformPoint(shape.line.end, toModel)})
-            : RpIntersection::of(RwSphere{RwV3dTransformPoint(shape.sphere.center, toModel),
+            ? RpIntersection::of(RwLine{rwV3dTransformPoint(shape.line.start, toModel),
+                                        rwV3dTransformPoint(shape.line.end, toModel)})
+            : RpIntersection::of(RwSphere{rwV3dTransformPoint(shape.sphere.center, toModel),
                                           shape.sphere.radius / toWorld.right.length()});
     return {local, reachOf(local)};
 }
@@ -70,7 +70,7 @@ bool sphereTouches(const RwSphere& sphere, const RwV3d& a, const RwV3d& b, const
 bool touches(const Probe& probe, const RwV3d& a, const RwV3d& b, const RwV3d& c, float& ratio) {
     switch (probe.shape.type) {
         case RpIntersectionType::Line:
-            return RtIntersectionLineTriangle(probe.shape.line, a, b, c, ratio);
+            return rtIntersectionLineTriangle(probe.shape.line, a, b, c, ratio);
         case RpIntersectionType::Sphere:
             return sphereTouches(probe.shape.sphere, a, b, c, ratio);
         case RpIntersectionType::Box:
@@ -88,7 +88,7 @@ struct Search {
     Report report;
 
     bool run() {
-        const RpCollBSPTree* const tree = RpGeometryGetCollisionTree(&geometry);
+        const RpCollBSPTree* const tree = rpGeometryGetCollisionTree(&geometry);
         if (tree == nullptr) {
             return testAll();
         }
@@ -137,7 +137,7 @@ bool search(const RpGeometry& geometry, const Probe& probe, Report report) {
 
 void RpAtomicForAllIntersections(RpAtomic* atomic, RpIntersection* intersection,
                                  RpAtomicIntersectionCallBack callBack, void* data) {
-    const RwMatrix toWorld = RwObjectGetLTM(atomic);
+    const RwMatrix toWorld = rwObjectGetLTM(atomic);
     RwMatrix toModel;
     RwMatrixInvert(toModel, toWorld);
     const bool flattened = toModel.right == RwV3d{};

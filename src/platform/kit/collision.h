@@ -64,7 +64,7 @@ bool RtIntersectionSphereTriangle(const RwSphere& sphere, const RwV3d& a, const 
 bool RtIntersectionBBoxTriangle(const RwBBox& box, const RwV3d& a, const RwV3d& b, const RwV3d& c);
 
 /// One-sided. On a hit, gives how far along the line it lies, from 0 to 1.
-bool RtIntersectionLineTriangle(const RwLine& line, const RwV3d& a, const RwV3d& b, const RwV3d& c,
+bool rtIntersectionLineTriangle(const RwLine& line, const RwV3d& a, const RwV3d& b, const RwV3d& c,
                                 float& ratio);
 
 enum class RpCollNodeKind : u8 { Leaf = 1, Branch = 2 };
@@ -96,11 +96,11 @@ struct RpCollBSPTree {
 };
 
 /// The stream reader does this for every geometry without a skin.
-void RpGeometryBuildCollisionTree(RpGeometry* geometry);
+void rpGeometryBuildCollisionTree(RpGeometry* geometry);
 
 /// Null when there is none, and while the game has put vertices of its own in place of those that
 /// the tree was built on. Every triangle must be tested then.
-const RpCollBSPTree* RpGeometryGetCollisionTree(const RpGeometry* geometry);
+const RpCollBSPTree* rpGeometryGetCollisionTree(const RpGeometry* geometry);
 
 /// Gets a leaf's indices into the geometry's triangles; returns whether to go on.
 using RpCollLeafCallBack = bool (*)(std::span<const u16> triangles, void* data);

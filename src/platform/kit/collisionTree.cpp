@@ -155,7 +155,7 @@ struct Walk {
 
 }  // namespace
 
-void RpGeometryBuildCollisionTree(RpGeometry* geometry) {
+void rpGeometryBuildCollisionTree(RpGeometry* geometry) {
     auto tree = std::make_shared<RpCollBSPTree>();
     tree->triangleMap.resize(geometry->triangles.size());
     std::iota(tree->triangleMap.begin(), tree->triangleMap.end(), u16{0});
@@ -163,7 +163,7 @@ void RpGeometryBuildCollisionTree(RpGeometry* geometry) {
     geometry->collisionTree = std::move(tree);
 }
 
-const RpCollBSPTree* RpGeometryGetCollisionTree(const RpGeometry* geometry) {
+const RpCollBSPTree* rpGeometryGetCollisionTree(const RpGeometry* geometry) {
     const bool hasOwnVertices = geometry->morphTargets[0].verts == geometry->morphStorage.data();
     return hasOwnVertices ? geometry->collisionTree.get() : nullptr;
 }

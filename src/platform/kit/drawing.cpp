@@ -27,7 +27,7 @@ Row weightedSum(float weightA, const Row& a, float weightB, const Row& b) {
 
 std::array<Row, 4> worldToClip(const RwCamera& camera) {
     const bool perspective = camera.projection == RwCameraProjection::Perspective;
-    const Row depth = columnOf(RwCameraGetViewMatrix(&camera), 2);
+    const Row depth = columnOf(rwCameraGetViewMatrix(&camera), 2);
     const Row w = perspective ? depth : one;
 
     const float near = camera.nearPlane;
@@ -36,14 +36,14 @@ std::array<Row, 4> worldToClip(const RwCamera& camera) {
     const Row z = perspective ? weightedSum((far + near) * perRange, depth,
                                             -2.0f * far * near * perRange, one)
                               : weightedSum(2.0f * perRange, depth, -(far + near) * perRange, one);
-    return {weightedSum(2.0f, columnOf(RwCameraGetViewMatrix(&camera), 0), -1.0f, w),
-            weightedSum(-2.0f, columnOf(RwCameraGetViewMatrix(&camera), 1), 1.0f, w), z, w};
+    return {weightedSum(2.0f, columnOf(rwCameraGetViewMatrix(&camera), 0), -1.0f, w),
+            weightedSum(-2.0f, columnOf(rwCameraGetViewMatrix(&camera), 1), 1.0f, w), z, w};
 }
 
 Row fogAmountOf(const RwCamera& camera) {
     constexpr float thinnest = 0.001f;
     const float perDepth = 1.0f / std::max(camera.farPlane - camera.fogPlane, thinnest);
-    return weightedSum(perDepth, columnOf(RwCameraGetViewMatrix(&camera), 2),
+    return weightedSum(perDepth, columnOf(rwCameraGetViewMatrix(&camera), 2),
                        -camera.fogPlane * perDepth, one);
 }
 
@@ -64,7 +64,7 @@ gl::Pass passUnderStates(const RwCamera& camera) {
 }  // namespace
 
 const RwCamera* drawingCamera() {
-    const RwCamera* const camera = RwEngineGetCurrentCamera();
+    const RwCamera* const camera = rwEngineGetCurrentCamera();
     return camera != nullptr && gl::isDrawing() ? camera : nullptr;
 }
 

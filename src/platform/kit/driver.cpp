@@ -59,7 +59,7 @@ void _rwDlRenderStateSetZCompLoc(bool beforeTexturing) {
     gRwRenderStates.depthBeforeTexturing = beforeTexturing;
 }
 
-void RwScreenDrawPicture(std::span<const RwRGBA> pixels, int width, int height) {
+void rwScreenDrawPicture(std::span<const RwRGBA> pixels, int width, int height) {
     if (!gl::isDrawing()) {
         return;
     }
@@ -67,21 +67,21 @@ void RwScreenDrawPicture(std::span<const RwRGBA> pixels, int width, int height) 
     if (raster == nullptr) {
         return;
     }
-    RwRasterSetPixels(raster, pixels);
+    rwRasterSetPixels(raster, pixels);
 
     gl::Pass pass = screenPass(raster);
     pass.srcBlend = RwBlendFunction::One;
     pass.destBlend = RwBlendFunction::Zero;
     const RwScreenQuad wholeScreen = {.bottomRight = {rwScreenMode.width, rwScreenMode.height}};
     drawQuads(pass, {&wholeScreen, 1});
-    RwRasterDestroy(raster);
+    rwRasterDestroy(raster);
 }
 
-void RwScreenShow() {
+void rwScreenShow() {
     gl::showScreen();
     VIWaitForRetrace();
 }
 
-u64 RwDeviceGetDrawCount() {
+u64 rwDeviceGetDrawCount() {
     return gl::drawCount();
 }

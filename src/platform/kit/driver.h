@@ -38,10 +38,10 @@ inline void RwGameCubeGetXFBs(void** first, void** second) {
 // and neither read nor change the render states, so they work in the middle of anything.
 
 /// Stretches width x height pixels, top row first, over the whole screen. Their alpha is ignored.
-void RwScreenDrawPicture(std::span<const RwRGBA> pixels, int width, int height);
+void rwScreenDrawPicture(std::span<const RwRGBA> pixels, int width, int height);
 
 /// Shows the screen's picture and waits for the retrace.
-void RwScreenShow();
+void rwScreenShow();
 
 /// How many draw calls have reached the device since the program began.
-u64 RwDeviceGetDrawCount();
+u64 rwDeviceGetDrawCount();

@@ -142,7 +142,7 @@ int RwEngineRegisterPlugin(std::size_t size, u32 id, RwPluginCallBack open,
     return offset;
 }
 
-void* RwEngineGetPluginData(int offset) {
+void* rwEngineGetPluginData(int offset) {
     return engine.pluginData.data() + offset;
 }
 
@@ -186,7 +186,7 @@ void RwFreeListDestroy(RwFreeList* list) {
     delete list;
 }
 
-void* RwFreeListTake(RwFreeList* list) {
+void* rwFreeListTake(RwFreeList* list) {
     if (list->freeEntries.empty()) {
         addBlock(*list);
     }
@@ -195,7 +195,7 @@ void* RwFreeListTake(RwFreeList* list) {
     return entry;
 }
 
-void RwFreeListRelease(RwFreeList* list, void* entry) {
+void rwFreeListRelease(RwFreeList* list, void* entry) {
     list->freeEntries.push_back(entry);
 }
 
@@ -203,6 +203,6 @@ RwError RwErrorGet() {
     return std::exchange(engine.error, RwError::None);
 }
 
-void RwErrorSet(RwError error) {
+void rwErrorSet(RwError error) {
     engine.error = error;
 }

@@ -71,7 +71,7 @@ using RwPluginCallBack = bool (*)(int offset);
 int RwEngineRegisterPlugin(std::size_t size, u32 id, RwPluginCallBack open, RwPluginCallBack close);
 
 /// A plug-in's bytes, from its open to its close.
-void* RwEngineGetPluginData(int offset);
+void* rwEngineGetPluginData(int offset);
 
 /// These are built in. Like any plug-in, they attach between RwEngineInit and RwEngineOpen.
 bool RpWorldPluginAttach();
@@ -89,11 +89,11 @@ struct RwFreeList;
 RwFreeList* RwFreeListCreate(std::size_t entrySize, std::size_t entriesPerBlock,
                              std::size_t alignment);
 void RwFreeListDestroy(RwFreeList* list);
-void* RwFreeListTake(RwFreeList* list);
-void RwFreeListRelease(RwFreeList* list, void* entry);
+void* rwFreeListTake(RwFreeList* list);
+void rwFreeListRelease(RwFreeList* list, void* entry);
 
 enum class RwError { None, BadStream };
 
 /// The last error since the previous call.
 RwError RwErrorGet();
-void RwErrorSet(RwError error);
+void rwErrorSet(RwError error);

@@ -35,21 +35,21 @@ void RwFrameDestroy(RwFrame* frame) {
     delete frame;
 }
 
-void RwFrameDestroyTree(RwFrame* frame) {
+void rwFrameDestroyTree(RwFrame* frame) {
     while (frame != nullptr && !frame->children.empty()) {
-        RwFrameDestroyTree(frame->children.back());
+        rwFrameDestroyTree(frame->children.back());
     }
     RwFrameDestroy(frame);
 }
 
-void RwFrameAddChild(RwFrame* parent, RwFrame* child) {
+void rwFrameAddChild(RwFrame* parent, RwFrame* child) {
     detachFromParent(child);
     child->parent = parent;
     parent->children.push_back(child);
     RwFrameUpdateObjects(child);
 }
 
-RwFrame* RwFrameGetRoot(RwFrame* frame) {
+RwFrame* rwFrameGetRoot(RwFrame* frame) {
     while (frame != nullptr && frame->parent != nullptr) {
         frame = frame->parent;
     }
@@ -57,27 +57,27 @@ RwFrame* RwFrameGetRoot(RwFrame* frame) {
 }
 
 void RwFrameTransform(RwFrame* frame, const RwMatrix& transform, RwCombine combine) {
-    RwMatrixTransform(frame->matrix, transform, combine);
+    rwMatrixTransform(frame->matrix, transform, combine);
     RwFrameUpdateObjects(frame);
 }
 
 void RwFrameTranslate(RwFrame* frame, const RwV3d& offset, RwCombine combine) {
-    RwMatrixTranslate(frame->matrix, offset, combine);
+    rwMatrixTranslate(frame->matrix, offset, combine);
     RwFrameUpdateObjects(frame);
 }
 
-void RwFrameRotate(RwFrame* frame, const RwV3d& axis, float degrees, RwCombine combine) {
-    RwMatrixRotate(frame->matrix, axis, degrees, combine);
+void rwFrameRotate(RwFrame* frame, const RwV3d& axis, float degrees, RwCombine combine) {
+    rwMatrixRotate(frame->matrix, axis, degrees, combine);
     RwFrameUpdateObjects(frame);
 }
 
-void RwFrameOrthonormalize(RwFrame* frame) {
-    RwMatrixOrthonormalize(frame->matrix);
+void rwFrameOrthonormalize(RwFrame* frame) {
+    rwMatrixOrthonormalize(frame->matrix);
     RwFrameUpdateObjects(frame);
 }
 
 void RwFrameUpdateObjects(RwFrame* frame) {
-    frame->ltm = frame->parent != nullptr ? RwMatrixProduct(frame->matrix, frame->parent->ltm)
+    frame->ltm = frame->parent != nullptr ? rwMatrixProduct(frame->matrix, frame->parent->ltm)
                                           : frame->matrix;
     for (RwObjectHasFrame* object : frame->objects) {
         tellOfMove(object);

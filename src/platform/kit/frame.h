@@ -30,10 +30,10 @@ RwFrame* RwFrameCreate();
 void RwFrameDestroy(RwFrame* frame);
 
 /// Destroys the frame and all below it.
-void RwFrameDestroyTree(RwFrame* frame);
+void rwFrameDestroyTree(RwFrame* frame);
 
-void RwFrameAddChild(RwFrame* parent, RwFrame* child);
-RwFrame* RwFrameGetRoot(RwFrame* frame);
+void rwFrameAddChild(RwFrame* parent, RwFrame* child);
+RwFrame* rwFrameGetRoot(RwFrame* frame);
 
 inline RwMatrix* RwFrameGetLTM(RwFrame* frame) {
     return &frame->ltm;
@@ -41,8 +41,8 @@ inline RwMatrix* RwFrameGetLTM(RwFrame* frame) {
 
 void RwFrameTransform(RwFrame* frame, const RwMatrix& transform, RwCombine combine);
 void RwFrameTranslate(RwFrame* frame, const RwV3d& offset, RwCombine combine);
-void RwFrameRotate(RwFrame* frame, const RwV3d& axis, float degrees, RwCombine combine);
-void RwFrameOrthonormalize(RwFrame* frame);
+void rwFrameRotate(RwFrame* frame, const RwV3d& axis, float degrees, RwCombine combine);
+void rwFrameOrthonormalize(RwFrame* frame);
 
 /// To be called after writing `matrix`: passes the change on to `ltm`, the objects and the
 /// children.
@@ -55,6 +55,6 @@ inline void _rwFrameSyncDirty() {}
 void _rwObjectHasFrameSetFrame(RwObjectHasFrame* object, RwFrame* frame);
 
 /// Where an object stands in the world; the identity for one without a frame.
-inline const RwMatrix& RwObjectGetLTM(const RwObjectHasFrame* object) {
+inline const RwMatrix& rwObjectGetLTM(const RwObjectHasFrame* object) {
     return object->frame != nullptr ? object->frame->ltm : rwIdentityMatrix;
 }

@@ -56,7 +56,7 @@ RwSphere sphereAround(std::span<const RwV3d> points) {
 
 }  // namespace
 
-RpGeometry* RpGeometryCreate(u32 numVertices, u32 numTriangles, Flags<RpGeometryFlag> flags,
+RpGeometry* rpGeometryCreate(u32 numVertices, u32 numTriangles, Flags<RpGeometryFlag> flags,
                              u32 numMorphTargets) {
     if (numVertices > rpMaxVertices || numTriangles > rpMaxTriangles || numMorphTargets == 0) {
         return nullptr;
@@ -69,12 +69,12 @@ RpGeometry* RpGeometryCreate(u32 numVertices, u32 numTriangles, Flags<RpGeometry
     return geometry;
 }
 
-void RpGeometryDestroy(RpGeometry* geometry) {
+void rpGeometryDestroy(RpGeometry* geometry) {
     if (geometry == nullptr || --geometry->refCount > 0) {
         return;
     }
     for (RpMaterial* material : geometry->materials) {
-        RpMaterialDestroy(material);
+        rpMaterialDestroy(material);
     }
     delete geometry;
 }
@@ -87,7 +87,7 @@ RpGeometry* RpGeometryLock(RpGeometry* geometry, Flags<RpGeometryPart> parts) {
     return geometry;
 }
 
-RpGeometry* RpGeometryUnlock(RpGeometry* geometry) {
+RpGeometry* rpGeometryUnlock(RpGeometry* geometry) {
     if (geometry->locked.has(RpGeometryPart::Triangles)) {
         buildMeshes(*geometry);
     }
@@ -95,7 +95,7 @@ RpGeometry* RpGeometryUnlock(RpGeometry* geometry) {
     return geometry;
 }
 
-u16 RpGeometryAddMaterial(RpGeometry* geometry, RpMaterial* material) {
+u16 rpGeometryAddMaterial(RpGeometry* geometry, RpMaterial* material) {
     std::vector<RpMaterial*>& materials = geometry->materials;
     const auto index = static_cast<u16>(std::ranges::find(materials, material) - materials.begin());
     if (index == materials.size()) {
@@ -105,22 +105,22 @@ u16 RpGeometryAddMaterial(RpGeometry* geometry, RpMaterial* material) {
     return index;
 }
 
-void RpGeometryUpdateBoundingSpheres(RpGeometry* geometry) {
+void rpGeometryUpdateBoundingSpheres(RpGeometry* geometry) {
     for (RpMorphTarget& target : geometry->morphTargets) {
         target.boundingSphere = sphereAround({target.verts, geometry->numVertices});
     }
 }
 
-RwBBox RpGeometryGetBoundingBox(const RpGeometry* geometry) {
+RwBBox rpGeometryGetBoundingBox(const RpGeometry* geometry) {
     return kit::boxAround({geometry->morphTargets[0].verts, geometry->numVertices});
 }
 
-RpUserDataArray* RpGeometryAddUserData(RpGeometry* geometry, std::string_view name, u32 numWords) {
+RpUserDataArray* rpGeometryAddUserData(RpGeometry* geometry, std::string_view name, u32 numWords) {
     geometry->userData.push_back({std::string(name), std::vector<u32>(numWords)});
     return &geometry->userData.back();
 }
 
-RpUserDataArray* RpGeometryFindUserData(RpGeometry* geometry, std::string_view name) {
+RpUserDataArray* rpGeometryFindUserData(RpGeometry* geometry, std::string_view name) {
     const auto found = std::ranges::find(geometry->userData, name, &RpUserDataArray::name);
     return found != geometry->userData.end() ? &*found : nullptr;
 }

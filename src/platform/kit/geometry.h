@@ -3,7 +3,7 @@
 /// A triangle mesh. It stays in processor memory, where the game reads it and changes it.
 ///
 /// Flags, materials, and the first morph target's positions and normals are read at every draw.
-/// Changes to anything else show only when made between RpGeometryLock and RpGeometryUnlock.
+/// Changes to anything else show only when made between RpGeometryLock and rpGeometryUnlock.
 
 #include <memory>
 #include <span>
@@ -99,25 +99,25 @@ inline constexpr u32 rpMaxVertices = 0x10000;
 inline constexpr u32 rpMaxTriangles = 0xFFFF;
 
 /// With zeroed arrays for what `flags` name, and all parts locked. Null when it would be too large.
-RpGeometry* RpGeometryCreate(u32 numVertices, u32 numTriangles, Flags<RpGeometryFlag> flags,
+RpGeometry* rpGeometryCreate(u32 numVertices, u32 numTriangles, Flags<RpGeometryFlag> flags,
                              u32 numMorphTargets = 1);
 
 /// Gives up one reference.
-void RpGeometryDestroy(RpGeometry* geometry);
+void rpGeometryDestroy(RpGeometry* geometry);
 
 /// Locking the vertices or the triangles drops the collision tree. Both return the geometry.
 RpGeometry* RpGeometryLock(RpGeometry* geometry, Flags<RpGeometryPart> parts);
-RpGeometry* RpGeometryUnlock(RpGeometry* geometry);
+RpGeometry* rpGeometryUnlock(RpGeometry* geometry);
 
 /// The material's index for RpTriangle::matIndex. It is added to the list if it is not there yet.
-u16 RpGeometryAddMaterial(RpGeometry* geometry, RpMaterial* material);
+u16 rpGeometryAddMaterial(RpGeometry* geometry, RpMaterial* material);
 
 /// Fits each morph target's sphere to its vertices.
-void RpGeometryUpdateBoundingSpheres(RpGeometry* geometry);
+void rpGeometryUpdateBoundingSpheres(RpGeometry* geometry);
 
 /// The box around the first morph target.
-RwBBox RpGeometryGetBoundingBox(const RpGeometry* geometry);
+RwBBox rpGeometryGetBoundingBox(const RpGeometry* geometry);
 
 /// Adds `numWords` zeros. Earlier RpUserDataArray records move, but their words do not.
-RpUserDataArray* RpGeometryAddUserData(RpGeometry* geometry, std::string_view name, u32 numWords);
-RpUserDataArray* RpGeometryFindUserData(RpGeometry* geometry, std::string_view name);
+RpUserDataArray* rpGeometryAddUserData(RpGeometry* geometry, std::string_view name, u32 numWords);
+RpUserDataArray* rpGeometryFindUserData(RpGeometry* geometry, std::string_view name);

@@ -65,7 +65,7 @@ void RwIm2DRenderPrimitive(RwPrimitive primitive, std::span<const RwIm2DVertex> 
     }
 }
 
-void RwIm2DRenderIndexedPrimitive(RwPrimitive primitive, std::span<const RwIm2DVertex> vertices,
+void rwIm2DRenderIndexedPrimitive(RwPrimitive primitive, std::span<const RwIm2DVertex> vertices,
                                   std::span<const u16> indices) {
     const RwCamera* const camera = kit::drawingCamera();
     if (camera != nullptr && allBelow(indices, vertices.size())) {
@@ -79,11 +79,11 @@ bool RwIm3DTransform(std::span<const RxObjSpace3DVertex> vertices, const RwMatri
     if (kit::drawingCamera() != nullptr) {
         for (const RxObjSpace3DVertex& vertex : vertices) {
             const RwV3d position =
-                matrix != nullptr ? RwV3dTransformPoint(vertex.position, *matrix) : vertex.position;
+                matrix != nullptr ? rwV3dTransformPoint(vertex.position, *matrix) : vertex.position;
             transformed.push_back({position, vertex.color, {vertex.u, vertex.v}});
         }
     }
-    return RwEngineGetCurrentCamera() != nullptr;
+    return rwEngineGetCurrentCamera() != nullptr;
 }
 
 void RwIm3DRenderPrimitive(RwPrimitive primitive) {

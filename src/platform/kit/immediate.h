@@ -29,7 +29,7 @@ constexpr float RwIm2DGetFarScreenZ() {
 }
 
 void RwIm2DRenderPrimitive(RwPrimitive primitive, std::span<const RwIm2DVertex> vertices);
-void RwIm2DRenderIndexedPrimitive(RwPrimitive primitive, std::span<const RwIm2DVertex> vertices,
+void rwIm2DRenderIndexedPrimitive(RwPrimitive primitive, std::span<const RwIm2DVertex> vertices,
                                   std::span<const u16> indices);
 
 struct RxObjSpace3DVertex {

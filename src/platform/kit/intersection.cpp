@@ -78,7 +78,7 @@ bool RtIntersectionBBoxTriangle(const RwBBox& box, const RwV3d& a, const RwV3d& 
     return true;
 }
 
-bool RtIntersectionLineTriangle(const RwLine& line, const RwV3d& a, const RwV3d& b, const RwV3d& c,
+bool rtIntersectionLineTriangle(const RwLine& line, const RwV3d& a, const RwV3d& b, const RwV3d& c,
                                 float& ratio) {
     // Triangles are taken a hair too large, so that no line slips between two of them.
     constexpr float margin = 1e-5f;

@@ -5,38 +5,38 @@
 namespace {
 
 void setLayer(RpMatFXLayer& layer, RwTexture* texture, RwFrame* frame, float coefficient) {
-    RwTextureAssign(layer.texture, texture);
+    rwTextureAssign(layer.texture, texture);
     layer.frame = frame;
     layer.coefficient = coefficient;
 }
 
 }  // namespace
 
-RpMaterial* RpMaterialCreate() {
+RpMaterial* rpMaterialCreate() {
     return new RpMaterial;
 }
 
-void RpMaterialDestroy(RpMaterial* material) {
+void rpMaterialDestroy(RpMaterial* material) {
     if (material == nullptr || --material->refCount > 0) {
         return;
     }
-    RwTextureAssign(material->texture, nullptr);
-    RwTextureAssign(material->envMap.texture, nullptr);
-    RwTextureAssign(material->bumpMap.texture, nullptr);
+    rwTextureAssign(material->texture, nullptr);
+    rwTextureAssign(material->envMap.texture, nullptr);
+    rwTextureAssign(material->bumpMap.texture, nullptr);
     delete material;
 }
 
 void RpMaterialSetTexture(RpMaterial* material, RwTexture* texture) {
-    RwTextureAssign(material->texture, texture);
+    rwTextureAssign(material->texture, texture);
 }
 
-void RpMaterialSetEnvMap(RpMaterial* material, RwTexture* texture, RwFrame* frame,
+void rpMaterialSetEnvMap(RpMaterial* material, RwTexture* texture, RwFrame* frame,
                          bool useFrameBufferAlpha, float coefficient) {
     setLayer(material->envMap, texture, frame, coefficient);
     material->envMapUsesFrameBufferAlpha = useFrameBufferAlpha;
 }
 
-void RpMaterialSetBumpMap(RpMaterial* material, RwTexture* texture, RwFrame* frame,
+void rpMaterialSetBumpMap(RpMaterial* material, RwTexture* texture, RwFrame* frame,
                           float coefficient) {
     setLayer(material->bumpMap, texture, frame, coefficient);
 }

@@ -37,15 +37,15 @@ struct RpMaterial {
     }
 };
 
-RpMaterial* RpMaterialCreate();
+RpMaterial* rpMaterialCreate();
 
 /// Gives up one reference.
-void RpMaterialDestroy(RpMaterial* material);
+void rpMaterialDestroy(RpMaterial* material);
 
 void RpMaterialSetTexture(RpMaterial* material, RwTexture* texture);
 
 /// These fill in a layer; `effect` switches it on. The frame must outlive its use here.
-void RpMaterialSetEnvMap(RpMaterial* material, RwTexture* texture, RwFrame* frame,
+void rpMaterialSetEnvMap(RpMaterial* material, RwTexture* texture, RwFrame* frame,
                          bool useFrameBufferAlpha, float coefficient);
-void RpMaterialSetBumpMap(RpMaterial* material, RwTexture* texture, RwFrame* frame,
+void rpMaterialSetBumpMap(RpMaterial* material, RwTexture* texture, RwFrame* frame,
                           float coefficient);

@@ -30,14 +30,14 @@ void RwV3dTransformPoints(RwV3d* out, const RwV3d* points, std::size_t count,
                           const RwMatrix& matrix) {
     const RwMatrix transform = matrix;  // A copy that `out` cannot overlap stays in registers.
     for (std::size_t i = 0; i < count; ++i) {
-        out[i] = RwV3dTransformPoint(points[i], transform);
+        out[i] = rwV3dTransformPoint(points[i], transform);
     }
 }
 
-RwMatrix RwMatrixProduct(const RwMatrix& first, const RwMatrix& second) {
-    return fromRows(RwV3dTransformVector(first.right, second),
-                    RwV3dTransformVector(first.up, second), RwV3dTransformVector(first.at, second),
-                    RwV3dTransformPoint(first.pos, second));
+RwMatrix rwMatrixProduct(const RwMatrix& first, const RwMatrix& second) {
+    return fromRows(rwV3dTransformVector(first.right, second),
+                    rwV3dTransformVector(first.up, second), rwV3dTransformVector(first.at, second),
+                    rwV3dTransformPoint(first.pos, second));
 }
 
 void RwMatrixInvert(RwMatrix& out, const RwMatrix& matrix) {
@@ -53,31 +53,31 @@ void RwMatrixInvert(RwMatrix& out, const RwMatrix& matrix) {
                    -RwV3d{x.dot(matrix.pos), y.dot(matrix.pos), z.dot(matrix.pos)});
 }
 
-void RwMatrixTransform(RwMatrix& matrix, const RwMatrix& transform, RwCombine combine) {
+void rwMatrixTransform(RwMatrix& matrix, const RwMatrix& transform, RwCombine combine) {
     switch (combine) {
         case RwCombine::Replace:
             matrix = transform;
             break;
         case RwCombine::Before:
-            matrix = RwMatrixProduct(transform, matrix);
+            matrix = rwMatrixProduct(transform, matrix);
             break;
         case RwCombine::After:
-            matrix = RwMatrixProduct(matrix, transform);
+            matrix = rwMatrixProduct(matrix, transform);
             break;
     }
 }
 
 void RwMatrixScale(RwMatrix& matrix, const RwV3d& scale, RwCombine combine) {
-    RwMatrixTransform(matrix, fromRows({scale.x, 0, 0}, {0, scale.y, 0}, {0, 0, scale.z}), combine);
+    rwMatrixTransform(matrix, fromRows({scale.x, 0, 0}, {0, scale.y, 0}, {0, 0, scale.z}), combine);
 }
 
-void RwMatrixTranslate(RwMatrix& matrix, const RwV3d& offset, RwCombine combine) {
+void rwMatrixTranslate(RwMatrix& matrix, const RwV3d& offset, RwCombine combine) {
     RwMatrix translation = rwIdentityMatrix;
     translation.pos = offset;
-    RwMatrixTransform(matrix, translation, combine);
+    rwMatrixTransform(matrix, translation, combine);
 }
 
-void RwMatrixRotate(RwMatrix& matrix, const RwV3d& axis, float degrees, RwCombine combine) {
+void rwMatrixRotate(RwMatrix& matrix, const RwV3d& axis, float degrees, RwCombine combine) {
     const RwV3d unit = axis.normal();
     const float radians = degrees * (std::numbers::pi_v<float> / 180.0f);
     const float sine = std::sin(radians);
@@ -85,19 +85,19 @@ void RwMatrixRotate(RwMatrix& matrix, const RwV3d& axis, float degrees, RwCombin
     const auto turn = [&](const RwV3d& v) {
         return v * cosine + unit.cross(v) * sine + unit * (unit.dot(v) * (1.0f - cosine));
     };
-    RwMatrixTransform(matrix, fromRows(turn({1, 0, 0}), turn({0, 1, 0}), turn({0, 0, 1})), combine);
+    rwMatrixTransform(matrix, fromRows(turn({1, 0, 0}), turn({0, 1, 0}), turn({0, 0, 1})), combine);
 }
 
-void RwMatrixOrthonormalize(RwMatrix& matrix) {
+void rwMatrixOrthonormalize(RwMatrix& matrix) {
     const RwV3d at = unitOr(matrix.at, unitOr(matrix.right.cross(matrix.up), rwIdentityMatrix.at));
     const RwV3d right = unitOr(matrix.up.cross(at), anyPerpendicular(at));
     matrix = fromRows(right, at.cross(right), at, matrix.pos);
 }
 
-RwSphere RwSphereTransform(const RwSphere& sphere, const RwMatrix& matrix) {
+RwSphere rwSphereTransform(const RwSphere& sphere, const RwMatrix& matrix) {
     const float scale2 =
         std::max({matrix.right.length2(), matrix.up.length2(), matrix.at.length2()});
-    return {RwV3dTransformPoint(sphere.center, matrix), sphere.radius * std::sqrt(scale2)};
+    return {rwV3dTransformPoint(sphere.center, matrix), sphere.radius * std::sqrt(scale2)};
 }
 
 void RtQuatSetupSlerpCache(const RtQuat& from, const RtQuat& to, RtQuatSlerpCache& cache) {

@@ -10,32 +10,32 @@ inline constexpr RwMatrix rwIdentityMatrix = {
 /// Whether a new transform takes the place of the old one, acts before it, or acts after it.
 enum class RwCombine { Replace, Before, After };
 
-constexpr RwV3d RwV3dTransformVector(const RwV3d& vector, const RwMatrix& matrix) {
+constexpr RwV3d rwV3dTransformVector(const RwV3d& vector, const RwMatrix& matrix) {
     return matrix.right * vector.x + matrix.up * vector.y + matrix.at * vector.z;
 }
 
-constexpr RwV3d RwV3dTransformPoint(const RwV3d& point, const RwMatrix& matrix) {
-    return RwV3dTransformVector(point, matrix) + matrix.pos;
+constexpr RwV3d rwV3dTransformPoint(const RwV3d& point, const RwMatrix& matrix) {
+    return rwV3dTransformVector(point, matrix) + matrix.pos;
 }
 
 void RwV3dTransformPoints(RwV3d* out, const RwV3d* points, std::size_t count,
                           const RwMatrix& matrix);
 
 /// The transform that applies `first` and then `second`.
-RwMatrix RwMatrixProduct(const RwMatrix& first, const RwMatrix& second);
+RwMatrix rwMatrixProduct(const RwMatrix& first, const RwMatrix& second);
 
 /// Handles scale and shear. A matrix that flattens space gives all zeros.
 void RwMatrixInvert(RwMatrix& out, const RwMatrix& matrix);
 
-void RwMatrixTransform(RwMatrix& matrix, const RwMatrix& transform, RwCombine combine);
+void rwMatrixTransform(RwMatrix& matrix, const RwMatrix& transform, RwCombine combine);
 void RwMatrixScale(RwMatrix& matrix, const RwV3d& scale, RwCombine combine);
-void RwMatrixTranslate(RwMatrix& matrix, const RwV3d& offset, RwCombine combine);
+void rwMatrixTranslate(RwMatrix& matrix, const RwV3d& offset, RwCombine combine);
 
 /// Counter-clockwise, seen from the tip of `axis`.
-void RwMatrixRotate(RwMatrix& matrix, const RwV3d& axis, float degrees, RwCombine combine);
+void rwMatrixRotate(RwMatrix& matrix, const RwV3d& axis, float degrees, RwCombine combine);
 
 /// Makes the axes unit and square to each other. The direction of `at` is kept.
-void RwMatrixOrthonormalize(RwMatrix& matrix);
+void rwMatrixOrthonormalize(RwMatrix& matrix);
 
 /// To be called after writing a matrix's rows: forgets what its flags word said about them.
 inline void RwMatrixUpdate(RwMatrix& matrix) {
@@ -43,7 +43,7 @@ inline void RwMatrixUpdate(RwMatrix& matrix) {
 }
 
 /// `sphere` placed by `matrix`, and grown by the largest of its scales.
-RwSphere RwSphereTransform(const RwSphere& sphere, const RwMatrix& matrix);
+RwSphere rwSphereTransform(const RwSphere& sphere, const RwMatrix& matrix);
 
 struct RtQuat {
     RwV3d vector;

@@ -46,11 +46,11 @@ struct Quad {
 Quad quadOf(const RpPTank& tank, u32 index, const RwMatrix& place, const RwMatrix& eye) {
     const RpPTankArrays& arrays = tank.arrays;
     if (arrays.matrices) {
-        const RwMatrix square = RwMatrixProduct(arrays.matrices[index], place);
+        const RwMatrix square = rwMatrixProduct(arrays.matrices[index], place);
         return {square.pos, square.right * 0.5f, square.up * 0.5f};
     }
     const RwV2d half = (arrays.sizes ? arrays.sizes[index] : tank.constantSize) * 0.5f;
-    return {RwV3dTransformPoint(arrays.positions[index], place), eye.right * -half.x,
+    return {rwV3dTransformPoint(arrays.positions[index], place), eye.right * -half.x,
             eye.up * half.y};
 }
 
@@ -71,15 +71,15 @@ RpAtomic* RpPTankAtomicCreate(u32 maxCount, Flags<RpPTankData> format) {
     if (!format.hasAny({RpPTankData::Position, RpPTankData::Matrix})) {
         return nullptr;
     }
-    RpAtomic* const atomic = RpAtomicCreate();
+    RpAtomic* const atomic = rpAtomicCreate();
     atomic->tank = std::make_shared<RpPTank>();
     atomic->tank->maxCount = maxCount;
-    atomic->tank->material = RpMaterialCreate();
+    atomic->tank->material = rpMaterialCreate();
     layOut(*atomic->tank, format);
     return atomic;
 }
 
-RpPTankArrays RpPTankAtomicLock(RpAtomic* atomic) {
+RpPTankArrays rpPTankAtomicLock(RpAtomic* atomic) {
     return atomic != nullptr && atomic->tank != nullptr ? atomic->tank->arrays : RpPTankArrays{};
 }
 
@@ -91,7 +91,7 @@ void kit::drawTank(const RwCamera& camera, const RpPTank& tank, const RwMatrix& 
     std::vector<gl::LooseVertex>& batch = gl::batchFor(pass, gl::Topology::Triangles);
 
     for (u32 i = 0; i < std::min(tank.activeCount, tank.maxCount); ++i) {
-        const auto [center, toRight, toTop] = quadOf(tank, i, place, RwObjectGetLTM(&camera));
+        const auto [center, toRight, toTop] = quadOf(tank, i, place, rwObjectGetLTM(&camera));
         const auto [from, to] = texCornersOf(tank, i);
         const RwRGBA color = colorOf(tank, i);
         gl::addQuad(batch, {center - toRight + toTop, color, from},

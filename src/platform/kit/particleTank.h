@@ -3,7 +3,7 @@
 /// A particle tank is an atomic that draws many unlit quads in one go: sprites that face the
 /// camera, or, with RpPTankData::Matrix, unit squares on each matrix's `right` and `up` rows. Its
 /// contents start as zeros and stay as written. Reach it as `atomic->tank`; draw it with
-/// RpAtomicRender.
+/// rpAtomicRender.
 
 #include <vector>
 
@@ -62,8 +62,8 @@ struct RpPTank {
     std::vector<u8> storage;
 };
 
-/// An atomic without a frame; RpAtomicDestroy destroys it. Null without positions or matrices.
+/// An atomic without a frame; rpAtomicDestroy destroys it. Null without positions or matrices.
 RpAtomic* RpPTankAtomicCreate(u32 maxCount, Flags<RpPTankData> format);
 
 /// Cursors on the first particle. There is nothing to unlock.
-RpPTankArrays RpPTankAtomicLock(RpAtomic* atomic);
+RpPTankArrays rpPTankAtomicLock(RpAtomic* atomic);

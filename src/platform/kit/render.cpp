@@ -44,13 +44,13 @@ bool reaches(const RpLight& light, const RwSphere& sphere) {
     const float reach = light.radius + sphere.radius;
     return light.type == RpLightType::Directional ||
            (light.radius > 0.0f &&
-            (RwObjectGetLTM(&light).pos - sphere.center).length2() < reach * reach);
+            (rwObjectGetLTM(&light).pos - sphere.center).length2() < reach * reach);
 }
 
 gl::Light forShader(const RpLight& light) {
     constexpr float hardEdge = 1e4f;
 
-    const RwMatrix& place = RwObjectGetLTM(&light);
+    const RwMatrix& place = rwObjectGetLTM(&light);
     gl::Light result = {
         .position = place.pos, .direction = place.at.normal(), .color = colorOf(light)};
     if (light.type != RpLightType::Directional) {
@@ -115,7 +115,7 @@ void bindPosed(const Subject& subject) {
         posedPositions.resize(geometry.numVertices);
         posedNormals.resize(geometry.numVertices);
     }
-    RpSkinPose(geometry.skin.get(), subject.bones, shape.verts, shape.normals,
+    rpSkinPose(geometry.skin.get(), subject.bones, shape.verts, shape.normals,
                posedPositions.data(), posedNormals.data());
     gl::bindGeometry(geometry, posedPositions.data(),
                      shape.normals != nullptr ? posedNormals.data() : nullptr);
@@ -130,7 +130,7 @@ gl::Row tintOf(const RpGeometry& geometry, const RpMaterial& material) {
 
 gl::Effect effectOf(const RpMatFXLayer& layer, const RwCamera& camera) {
     return {kit::samplingOf(layer.texture),
-            layer.frame != nullptr ? layer.frame->ltm : RwObjectGetLTM(&camera), layer.coefficient};
+            layer.frame != nullptr ? layer.frame->ltm : rwObjectGetLTM(&camera), layer.coefficient};
 }
 
 gl::MeshDraw meshDrawOf(const RwCamera& camera, const Subject& subject, const RpMesh& mesh) {
@@ -176,19 +176,19 @@ RxGameCubePipeData runPipeline(RpAtomic* atomic) {
 
 }  // namespace
 
-RpAtomic* RpAtomicRenderDefault(RpAtomic* atomic) {
+RpAtomic* rpAtomicRenderDefault(RpAtomic* atomic) {
     const RwCamera* const camera = kit::drawingCamera();
     if (camera == nullptr) {
         return atomic;
     }
-    const RwMatrix& toWorld = RwObjectGetLTM(atomic);
+    const RwMatrix& toWorld = rwObjectGetLTM(atomic);
     if (atomic->tank != nullptr) {
         kit::drawTank(*camera, *atomic->tank, toWorld);
     } else if (atomic->geometry != nullptr) {
         draw(*camera,
              {.geometry = *atomic->geometry,
               .materials = atomic->geometry->materials,
-              .worldSphere = RwSphereTransform(atomic->boundingSphere, toWorld),
+              .worldSphere = rwSphereTransform(atomic->boundingSphere, toWorld),
               .litBy = RpLightFlag::LightsAtomics,
               .materialEffects = atomic->materialEffects,
               .toWorld = toWorld,

@@ -2,8 +2,8 @@
 
 /// The settings that every draw is made under. Drawing never changes them.
 ///
-///     const RwCullMode before = RwRenderStateGet(RwState::CullMode);
-///     RwRenderStateSet(RwState::CullMode, RwCullMode::Back);
+///     const RwCullMode before = rwRenderStateGet(rwState::cullMode);
+///     RwRenderStateSet(rwState::cullMode, RwCullMode::Back);
 
 #include <type_traits>
 
@@ -46,22 +46,22 @@ struct RwRenderStates {
 /// All of them at once, for saving and restoring.
 inline RwRenderStates gRwRenderStates;
 
-namespace RwState {
-inline constexpr auto TextureRaster = &RwRenderStates::textureRaster;
-inline constexpr auto TextureAddress = &RwRenderStates::textureAddress;
-inline constexpr auto TextureFilter = &RwRenderStates::textureFilter;
-inline constexpr auto DepthTest = &RwRenderStates::depthTest;
-inline constexpr auto DepthWrite = &RwRenderStates::depthWrite;
-inline constexpr auto ShadeMode = &RwRenderStates::shadeMode;
-inline constexpr auto CullMode = &RwRenderStates::cullMode;
-inline constexpr auto SrcBlend = &RwRenderStates::srcBlend;
-inline constexpr auto DestBlend = &RwRenderStates::destBlend;
-inline constexpr auto VertexAlpha = &RwRenderStates::vertexAlpha;
-inline constexpr auto FogEnable = &RwRenderStates::fogEnable;
-inline constexpr auto FogType = &RwRenderStates::fogType;
-inline constexpr auto FogColor = &RwRenderStates::fogColor;
-inline constexpr auto FogDensity = &RwRenderStates::fogDensity;
-}  // namespace RwState
+namespace rwState {
+inline constexpr auto textureRaster = &RwRenderStates::textureRaster;
+inline constexpr auto textureAddress = &RwRenderStates::textureAddress;
+inline constexpr auto textureFilter = &RwRenderStates::textureFilter;
+inline constexpr auto depthTest = &RwRenderStates::depthTest;
+inline constexpr auto depthWrite = &RwRenderStates::depthWrite;
+inline constexpr auto shadeMode = &RwRenderStates::shadeMode;
+inline constexpr auto cullMode = &RwRenderStates::cullMode;
+inline constexpr auto srcBlend = &RwRenderStates::srcBlend;
+inline constexpr auto destBlend = &RwRenderStates::destBlend;
+inline constexpr auto vertexAlpha = &RwRenderStates::vertexAlpha;
+inline constexpr auto fogEnable = &RwRenderStates::fogEnable;
+inline constexpr auto fogType = &RwRenderStates::fogType;
+inline constexpr auto fogColor = &RwRenderStates::fogColor;
+inline constexpr auto fogDensity = &RwRenderStates::fogDensity;
+}  // namespace rwState
 
 template <class Value>
 void RwRenderStateSet(Value RwRenderStates::*state, std::type_identity_t<Value> value) {
@@ -69,6 +69,6 @@ void RwRenderStateSet(Value RwRenderStates::*state, std::type_identity_t<Value> 
 }
 
 template <class Value>
-Value RwRenderStateGet(Value RwRenderStates::*state) {
+Value rwRenderStateGet(Value RwRenderStates::*state) {
     return gRwRenderStates.*state;
 }

@@ -44,19 +44,19 @@ BoneRows blend(const BoneRows* palette, u32 boneIndices, const RpSkinWeights& we
 
 }  // namespace
 
-RpHierarchy* RpHierarchyCreate(RwFrame* frame, u32 numNodes) {
+RpHierarchy* rpHierarchyCreate(RwFrame* frame, u32 numNodes) {
     frame->hierarchy = std::make_shared<RpHierarchy>();
     frame->hierarchy->nodes.resize(numNodes);
     return frame->hierarchy.get();
 }
 
-RpHierarchy* RpHierarchyFind(const RwFrame* frame) {
+RpHierarchy* rpHierarchyFind(const RwFrame* frame) {
     if (frame == nullptr) {
         return nullptr;
     }
     RpHierarchy* found = frame->hierarchy.get();
     for (std::size_t i = 0; found == nullptr && i < frame->children.size(); ++i) {
-        found = RpHierarchyFind(frame->children[i]);
+        found = rpHierarchyFind(frame->children[i]);
     }
     return found;
 }
@@ -69,11 +69,11 @@ void RpSkinAtomicSetType(RpAtomic* atomic, RpSkinType type) {
     atomic->materialEffects = type == RpSkinType::MaterialEffects;
 }
 
-void RpSkinPose(const RpSkin* skin, const RwMatrix* bones, const RwV3d* positions,
+void rpSkinPose(const RpSkin* skin, const RwMatrix* bones, const RwV3d* positions,
                 const RwV3d* normals, RwV3d* posedPositions, RwV3d* posedNormals) {
     BoneRows palette[maxBones];
     for (std::size_t bone = 0; bone < skin->skinToBone.size(); ++bone) {
-        const RwMatrix posed = RwMatrixProduct(skin->skinToBone[bone], bones[bone]);
+        const RwMatrix posed = rwMatrixProduct(skin->skinToBone[bone], bones[bone]);
         palette[bone] = {toRow(posed.right), toRow(posed.up), toRow(posed.at), toRow(posed.pos)};
     }
 

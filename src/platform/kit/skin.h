@@ -27,10 +27,10 @@ struct RpHierarchy {
 };
 
 /// Gives the frame a new hierarchy of nodes without flags, which it owns.
-RpHierarchy* RpHierarchyCreate(RwFrame* frame, u32 numNodes);
+RpHierarchy* rpHierarchyCreate(RwFrame* frame, u32 numNodes);
 
 /// The first hierarchy on the frame or below it, depth first; null without one.
-RpHierarchy* RpHierarchyFind(const RwFrame* frame);
+RpHierarchy* rpHierarchyFind(const RwFrame* frame);
 
 /// The first weight of 0 ends a vertex's bones.
 using RpSkinWeights = std::array<float, 4>;
@@ -55,5 +55,5 @@ void RpSkinAtomicSetType(RpAtomic* atomic, RpSkinType type);
 
 /// Poses all of a skin's vertices under `bones`, one model-space matrix a bone. Normals may be
 /// null, and come out in need of normalising.
-void RpSkinPose(const RpSkin* skin, const RwMatrix* bones, const RwV3d* positions,
+void rpSkinPose(const RpSkin* skin, const RwMatrix* bones, const RwV3d* positions,
                 const RwV3d* normals, RwV3d* posedPositions, RwV3d* posedNormals);

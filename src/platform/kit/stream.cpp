@@ -24,7 +24,7 @@ void refuse(RwStreamReport report, std::string problem) {
     if (report == RwStreamReport::ByKit) {
         reportProblem("%s", lastProblem.c_str());
     }
-    RwErrorSet(RwError::BadStream);
+    rwErrorSet(RwError::BadStream);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ RwStream* RwStreamOpen(const void* data, std::size_t size, RwStreamReport report
                            : nullptr;
 }
 
-const char* RwStreamProblem() {
+const char* rwStreamProblem() {
     return lastProblem.c_str();
 }
 

@@ -17,7 +17,7 @@ struct RwChunkHeaderInfo {
 };
 
 /// Who tells of a stream that makes no sense. The kit writes its own line, which cannot name the
-/// file; a caller that knows where the bytes came from takes `RwStreamProblem` into a line of its own.
+/// file; a caller that knows where the bytes came from takes `rwStreamProblem` into a line of its own.
 enum class RwStreamReport { ByKit, ByCaller };
 
 /// Null for null data.
@@ -33,7 +33,7 @@ bool RwStreamFindChunk(RwStream* stream, RwChunkType type, RwChunkHeaderInfo* he
 
 /// Why the kit last refused a stream, as in "cannot read a clump: it is cut short". Empty when no
 /// stream has been refused since the last one was opened.
-const char* RwStreamProblem();
+const char* rwStreamProblem();
 
 /// Each reads the chunk whose header was just read. One that makes no sense gives null, and is told
 /// of as its stream was opened to. A material whose texture cannot be found is left without one.

@@ -17,21 +17,21 @@ namespace format = kit::format;
 
 RwTexture* readTextureName(ChunkReader& in) {
     const std::string name = in.name();
-    return name.empty() ? nullptr : RwTextureFind(name.c_str(), "");
+    return name.empty() ? nullptr : rwTextureFind(name.c_str(), "");
 }
 
 RpMaterial* readMaterial(ChunkReader& in) {
     const auto stored = in.record<format::Material>();
     in.require(stored.effect <= RpMatFXEffect::BumpEnvMap, "a material's effect is unknown");
 
-    RpMaterial* const material = RpMaterialCreate();
+    RpMaterial* const material = rpMaterialCreate();
     material->color = stored.color;
     material->effect = stored.effect;
     RpMaterialSetTexture(material, readTextureName(in));
-    RpMaterialSetEnvMap(
+    rpMaterialSetEnvMap(
         material, readTextureName(in), nullptr, false,
         in.sound(stored.envMapCoefficient.get(), "a material's reflection is out of range"));
-    RpMaterialSetBumpMap(
+    rpMaterialSetBumpMap(
         material, readTextureName(in), nullptr,
         in.sound(stored.bumpMapCoefficient.get(), "a material's bumpiness is out of range"));
     return material;
@@ -98,7 +98,7 @@ std::shared_ptr<RpSkin> readSkin(ChunkReader& in, u32 numBones, u32 numVertices)
 void readUserData(ChunkReader& in, RpGeometry& geometry) {
     const std::string name = in.name();
     const auto words = in.array<be<u32>>(in.word());
-    RpGeometryAddUserData(&geometry, name, 0)->words.assign(words.begin(), words.end());
+    rpGeometryAddUserData(&geometry, name, 0)->words.assign(words.begin(), words.end());
 }
 
 /// Null on failure.
@@ -113,7 +113,7 @@ RpGeometry* readGeometry(ChunkReader& in, std::size_t numMaterials) {
         return nullptr;
     }
     RpGeometry* const geometry =
-        RpGeometryCreate(head.numVertices, head.numTriangles, head.flags, head.numMorphTargets);
+        rpGeometryCreate(head.numVertices, head.numTriangles, head.flags, head.numMorphTargets);
     if (!in.require(geometry != nullptr, "a geometry's size is out of range")) {
         return nullptr;
     }
@@ -127,14 +127,14 @@ RpGeometry* readGeometry(ChunkReader& in, std::size_t numMaterials) {
         readUserData(in, *geometry);
     }
     if (!in.ok()) {
-        RpGeometryDestroy(geometry);
+        rpGeometryDestroy(geometry);
         return nullptr;
     }
 
-    RpGeometryUpdateBoundingSpheres(geometry);
-    RpGeometryUnlock(geometry);
+    rpGeometryUpdateBoundingSpheres(geometry);
+    rpGeometryUnlock(geometry);
     if (geometry->skin == nullptr) {
-        RpGeometryBuildCollisionTree(geometry);
+        rpGeometryBuildCollisionTree(geometry);
     }
     return geometry;
 }
@@ -144,7 +144,7 @@ void readHierarchy(ChunkReader& in, RwFrame* frame, u32 numNodes) {
         return;
     }
     int pushed = 0;
-    for (Flags<RpNodeFlag>& node : RpHierarchyCreate(frame, numNodes)->nodes) {
+    for (Flags<RpNodeFlag>& node : rpHierarchyCreate(frame, numNodes)->nodes) {
         node = Flags<RpNodeFlag>::fromRaw(in.record<u8>());
         pushed += node.has(RpNodeFlag::Push) ? 1 : 0;
         pushed -= node.has(RpNodeFlag::Pop) ? 1 : 0;
@@ -175,7 +175,7 @@ std::vector<RwFrame*> readFrames(ChunkReader& in, RpClump* clump) {
         if (isRoot) {
             _rwObjectHasFrameSetFrame(clump, frame);
         } else {
-            RwFrameAddChild(frames[stored.parent], frame);
+            rwFrameAddChild(frames[stored.parent], frame);
         }
         if (stored.numNodes > 0) {
             readHierarchy(in, frame, stored.numNodes);
@@ -186,7 +186,7 @@ std::vector<RwFrame*> readFrames(ChunkReader& in, RpClump* clump) {
 
 bool hasBonesForItsSkin(const RpAtomic& atomic) {
     const RpSkin* const skin = RpSkinGeometryGetSkin(atomic.geometry);
-    const RpHierarchy* const hierarchy = skin != nullptr ? RpHierarchyFind(atomic.frame) : nullptr;
+    const RpHierarchy* const hierarchy = skin != nullptr ? rpHierarchyFind(atomic.frame) : nullptr;
     return hierarchy == nullptr || hierarchy->nodes.size() >= RpSkinGetNumBones(skin);
 }
 
@@ -196,16 +196,16 @@ void readAtomic(ChunkReader& in, RpClump* clump, std::span<RwFrame* const> frame
     std::vector<RpMaterial*> materials = readMaterials(in);
     RpGeometry* const geometry = readGeometry(in, materials.size());
     if (geometry == nullptr) {
-        std::ranges::for_each(materials, RpMaterialDestroy);
+        std::ranges::for_each(materials, rpMaterialDestroy);
         return;
     }
     geometry->materials = std::move(materials);
 
-    RpAtomic* const atomic = clump->atomics.emplace_back(RpAtomicCreate());
+    RpAtomic* const atomic = clump->atomics.emplace_back(rpAtomicCreate());
     atomic->clump = clump;
     RpAtomicSetFrame(atomic, frames[frameIndex]);
-    RpAtomicSetGeometry(atomic, geometry);
-    RpGeometryDestroy(geometry);
+    rpAtomicSetGeometry(atomic, geometry);
+    rpGeometryDestroy(geometry);
     in.require(hasBonesForItsSkin(*atomic), "a skin has more bones than its hierarchy");
 }
 
@@ -215,7 +215,7 @@ void readSector(ChunkReader& in, RpWorld& world) {
         return;
     }
     geometry->fixedShape = true;
-    const RwBBox box = RpGeometryGetBoundingBox(geometry);
+    const RwBBox box = rpGeometryGetBoundingBox(geometry);
     if (world.sectors.empty()) {
         world.boundingBox = box;
     }
@@ -228,7 +228,7 @@ void readSector(ChunkReader& in, RpWorld& world) {
 
 RpClump* RpClumpStreamRead(RwStream* stream) {
     ChunkReader in(stream, RwChunkType::Clump);
-    RpClump* const clump = RpClumpCreate();
+    RpClump* const clump = rpClumpCreate();
     const std::vector<RwFrame*> frames = readFrames(in, clump);
     in.require(!frames.empty(), "it has no frame");
     for (u32 left = in.word(); left > 0 && in.ok(); --left) {

@@ -26,8 +26,8 @@ void readTexture(kit::ChunkReader& in, RwTexDictionary& dictionary) {
     if (!in.require(raster != nullptr, "a texture's size is out of range")) {
         return;
     }
-    RwRasterSetPixels(raster, pixels);
-    raster->mipmapped = RwTextureMipmapsAreMade();
+    rwRasterSetPixels(raster, pixels);
+    raster->mipmapped = rwTextureMipmapsAreMade();
 
     RwTexture* const texture = RwTextureCreate(raster);
     texture->name = name;

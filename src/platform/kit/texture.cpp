@@ -36,7 +36,7 @@ RwRaster* RwRasterCreate(int width, int height, int depth, RwRasterKind kind) {
     return raster;
 }
 
-void RwRasterDestroy(RwRaster* raster) {
+void rwRasterDestroy(RwRaster* raster) {
     if (raster == nullptr) {
         return;
     }
@@ -47,7 +47,7 @@ void RwRasterDestroy(RwRaster* raster) {
     delete raster;
 }
 
-void RwRasterSetPixels(RwRaster* raster, std::span<const RwRGBA> pixels) {
+void rwRasterSetPixels(RwRaster* raster, std::span<const RwRGBA> pixels) {
     assert(pixels.size() == raster->pixels.size());
     kit::gl::forgetRaster(*raster);
     raster->pixels.assign(pixels.begin(), pixels.end());
@@ -63,13 +63,13 @@ void RwTextureDestroy(RwTexture* texture) {
     if (texture == nullptr || --texture->refCount > 0) {
         return;
     }
-    RwRasterDestroy(std::exchange(texture->raster, nullptr));
+    rwRasterDestroy(std::exchange(texture->raster, nullptr));
     if (texture->numSlots <= 0) {
         delete texture;
     }
 }
 
-void RwTextureAssign(RwTexture*& slot, RwTexture* texture) {
+void rwTextureAssign(RwTexture*& slot, RwTexture* texture) {
     if (texture != nullptr) {
         ++texture->refCount;
         ++texture->numSlots;
@@ -84,7 +84,7 @@ void RwTextureSetReadCallBack(RwTextureReadCallBack callBack) {
     readCallBack = callBack;
 }
 
-RwTexture* RwTextureFind(const char* name, const char* maskName) {
+RwTexture* rwTextureFind(const char* name, const char* maskName) {
     return readCallBack != nullptr ? readCallBack(name, maskName) : nullptr;
 }
 
@@ -96,7 +96,7 @@ void RwTextureSetAutoMipmapping(bool on) {
     autoMipmapping = on;
 }
 
-bool RwTextureMipmapsAreMade() {
+bool rwTextureMipmapsAreMade() {
     return mipmapping && autoMipmapping;
 }
 

@@ -42,10 +42,10 @@ struct RwRaster {
 
 /// A `depth` of 0 is the screen's. A Texture raster starts opaque black. Null for a senseless size.
 RwRaster* RwRasterCreate(int width, int height, int depth, RwRasterKind kind);
-void RwRasterDestroy(RwRaster* raster);
+void rwRasterDestroy(RwRaster* raster);
 
 /// Replaces all width x height pixels of a Texture raster.
-void RwRasterSetPixels(RwRaster* raster, std::span<const RwRGBA> pixels);
+void rwRasterSetPixels(RwRaster* raster, std::span<const RwRGBA> pixels);
 
 struct RwTexture {
     RwRaster* raster = nullptr;  ///< Owned.
@@ -56,7 +56,7 @@ struct RwTexture {
     RwTextureAddress addressV = RwTextureAddress::Wrap;
     int refCount = 1;
 
-    /// How many of the references are slots (see RwTextureAssign). The game may force a texture out
+    /// How many of the references are slots (see rwTextureAssign). The game may force a texture out
     /// by lowering `refCount`; the record then stays, without a raster, until these have let go.
     int numSlots = 0;
 
@@ -70,19 +70,19 @@ RwTexture* RwTextureCreate(RwRaster* raster);
 void RwTextureDestroy(RwTexture* texture);
 
 /// Makes `slot` hold a reference to `texture` in place of the one it held. Either may be null.
-void RwTextureAssign(RwTexture*& slot, RwTexture* texture);
+void rwTextureAssign(RwTexture*& slot, RwTexture* texture);
 
 /// Finds the texture that a material in a stream names, or gives null. The material takes a
 /// reference of its own.
 using RwTextureReadCallBack = RwTexture* (*)(const char* name, const char* maskName);
 
 void RwTextureSetReadCallBack(RwTextureReadCallBack callBack);
-RwTexture* RwTextureFind(const char* name, const char* maskName);
+RwTexture* rwTextureFind(const char* name, const char* maskName);
 
 /// Textures read while both are on get mipmaps.
 void RwTextureSetMipmapping(bool on);
 void RwTextureSetAutoMipmapping(bool on);
-bool RwTextureMipmapsAreMade();
+bool rwTextureMipmapsAreMade();
 
 /// The textures of one stream, with a reference to each.
 struct RwTexDictionary {

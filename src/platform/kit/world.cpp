@@ -43,10 +43,10 @@ void RpWorldDestroy(RpWorld* world) {
         camera->world = nullptr;
     }
     for (const RpWorldSector& sector : world->sectors) {
-        RpGeometryDestroy(sector.geometry);
+        rpGeometryDestroy(sector.geometry);
     }
     for (RpMaterial* material : world->materials) {
-        RpMaterialDestroy(material);
+        rpMaterialDestroy(material);
     }
     delete world;
 }

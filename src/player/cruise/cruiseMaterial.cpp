@@ -38,14 +38,14 @@ void renderReflection(RpAtomic* atomic, u32 texture, float opacity, float streng
 
 RpAtomic* custom_bubble_render(RpAtomic* atomic) {
     const auto& film = current_tweak->material;
-    const RwCullMode culling = RwRenderStateGet(RwState::CullMode);
-    RwRenderStateSet(RwState::CullMode, RwCullMode::None);
+    const RwCullMode culling = rwRenderStateGet(rwState::cullMode);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::None);
 
     renderDepth(atomic);
     renderReflection(atomic, film.fresnelTexture, film.fresnel_alpha, film.fresnel_coeff);
     renderReflection(atomic, film.envTexture, film.env_alpha, film.env_coeff);
 
-    RwRenderStateSet(RwState::CullMode, culling);
+    RwRenderStateSet(rwState::cullMode, culling);
     return atomic;
 }
 

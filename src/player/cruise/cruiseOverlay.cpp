@@ -138,8 +138,8 @@ void updateGizmos(float dt) {
 }
 
 void blendOnto(RwBlendFunction destination) {
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, destination);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, destination);
 }
 
 void render_model_2d(xModelInstance* chain, const Rect& rect, float alpha) {

@@ -34,7 +34,7 @@ void uv_animated_model::refresh() const {
     std::ranges::transform(base_uv, geometry->texCoords.begin(), [this](const RwTexCoords& uv) {
         return RwTexCoords{uv.u + uv_offset.x, uv.v + uv_offset.y};
     });
-    RpGeometryUnlock(geometry);
+    rpGeometryUnlock(geometry);
 }
 
 }  // namespace cruise_bubble

@@ -97,10 +97,10 @@ void renderCharacter(xEnt* ent) {
     xEntRender(ent);
     glass->flags.set(ModelFlag::Visible);
     for (const RwCullMode culled : {RwCullMode::Front, RwCullMode::Back}) {
-        RwRenderStateSet(RwState::CullMode, culled);
+        RwRenderStateSet(rwState::cullMode, culled);
         xModelRenderSingle(glass);
     }
-    RwRenderStateSet(RwState::CullMode, RwCullMode::None);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::None);
 }
 
 }  // namespace

@@ -203,6 +203,6 @@ void zLasso_Render(zLasso* lasso) {
     } else {
         addPlainLoop(tube, *lasso, rope.dir);
     }
-    RwRenderStateSet(RwState::TextureRaster, sLassoRaster);
+    RwRenderStateSet(rwState::textureRaster, sLassoRaster);
     tube.draw();
 }

@@ -24,7 +24,7 @@ void render_fade() {
     };
     const RwIm2DVertex screen[] = {corner(0, 0), corner(0, 480), corner(640, 0), corner(640, 480)};
     zRenderState(RenderPreset::ScreenFade);
-    RwRenderStateSet(RwState::TextureRaster, nullptr);
+    RwRenderStateSet(rwState::textureRaster, nullptr);
     RwIm2DRenderPrimitive(RwPrimitive::TriangleStrip, screen);
 }
 

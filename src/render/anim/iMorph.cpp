@@ -116,7 +116,7 @@ void renderFromTemporary(RpAtomic* atomic, xMat4x3* matrices, const Blend& blend
     parts.set(RpGeometryPart::Normals, blend.normals);
     RpGeometryLock(geometry, parts);
     blendVertices(values, blend, geometry->numVertices);
-    RpGeometryUnlock(geometry);
+    rpGeometryUnlock(geometry);
     renderWith(atomic, matrices, values, blend.normals);
     xMemPopTemp(values);
 }
@@ -126,7 +126,7 @@ void renderFromTemporary(RpAtomic* atomic, xMat4x3* matrices, const Blend& blend
 void iMorphOptimize(RpAtomic* atomic, bool normals) {
     RpGeometry* const geometry = atomic->geometry;
     if (geometry->userData.empty()) {
-        RpGeometryAddUserData(geometry, cacheName, cacheHeadWords + valueCount(*geometry, normals));
+        rpGeometryAddUserData(geometry, cacheName, cacheHeadWords + valueCount(*geometry, normals));
     }
 }
 
@@ -137,7 +137,7 @@ void iMorphRender(RpAtomic* atomic, xMat4x3* matrices, const be<s16>* const* tar
     blend.scale = scale;
     blend.normals = normals && geometry->morphTargets.front().normals;
 
-    RpUserDataArray* const cache = RpGeometryFindUserData(geometry, cacheName);
+    RpUserDataArray* const cache = rpGeometryFindUserData(geometry, cacheName);
     if (blend.count == 0) {
         iModelRender(atomic, matrices);
     } else if (cache &&

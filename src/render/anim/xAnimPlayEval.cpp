@@ -122,7 +122,7 @@ std::optional<xAnimPoseRecipe> recipeOf(const xAnimPlay& play) {
     if (!keys || othersPlay(play) || base.state->beforeAnimMatrices || play.beforeAnimMatrices) {
         return std::nullopt;
     }
-    const RpHierarchy* const hierarchy = RpHierarchyFind(play.model->data->frame);
+    const RpHierarchy* const hierarchy = rpHierarchyFind(play.model->data->frame);
     if (!hierarchy || hierarchy->nodes.size() > std::min<u32>(play.boneCount, maxPoseBones)) {
         return std::nullopt;
     }

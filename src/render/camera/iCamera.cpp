@@ -23,7 +23,7 @@ using PlaneGroup = std::array<RwFrustumPlane, 4>;
 
 void writeColumns(const RwCamera& camera, const PlaneGroup& group, std::span<xVec4, 4> columns) {
     const auto column = [&](auto part) -> xVec4 {
-        const auto& planes = RwCameraGetFrustumPlanes(&camera);
+        const auto& planes = rwCameraGetFrustumPlanes(&camera);
         return {part(planes[group[0]]), part(planes[group[1]]), part(planes[group[2]]),
                 part(planes[group[3]])};
     };
@@ -63,8 +63,8 @@ void iCameraDestroy(RwCamera* camera) {
         sWorldCamera = nullptr;
     }
     RwFrameDestroy(camera->frame);
-    RwRasterDestroy(camera->frameBuffer);
-    RwRasterDestroy(camera->zBuffer);
+    rwRasterDestroy(camera->frameBuffer);
+    rwRasterDestroy(camera->zBuffer);
     RwCameraDestroy(camera);
 }
 
@@ -91,7 +91,7 @@ void iCameraShowRaster(RwCamera* camera) {
 
 void iCameraUpdatePos(RwCamera* camera, const xMat4x3& placement) {
     camera->frame->matrix = placement;
-    RwFrameOrthonormalize(camera->frame);
+    rwFrameOrthonormalize(camera->frame);
 }
 
 void iCameraSetFOV(RwCamera* camera, float fov) {
@@ -106,7 +106,7 @@ void iCameraAssignEnv(RwCamera* camera, iEnv* env) {
 }
 
 void iCamGetViewMatrix(RwCamera* camera, xMat4x3& view) {
-    const RwMatrix& source = RwCameraGetViewMatrix(camera);
+    const RwMatrix& source = rwCameraGetViewMatrix(camera);
     view = {{.right = source.right, .up = source.up, .at = source.at}, source.pos};
 }
 
@@ -126,11 +126,11 @@ void iCameraFrustumPlanes(RwCamera* camera, std::span<xVec4, 12> planes) {
 void iCameraSetFogRenderStates() {
     const iFogParams& fog = globals.fog.current;
     const bool foggy = fog.kind != FogKind::None;
-    RwRenderStateSet(RwState::FogEnable, foggy);
+    RwRenderStateSet(rwState::fogEnable, foggy);
     if (foggy) {
-        RwRenderStateSet(RwState::FogType, static_cast<RwFogType>(fog.kind));
-        RwRenderStateSet(RwState::FogColor, fog.fogColor);
-        RwRenderStateSet(RwState::FogDensity, fog.density);
+        RwRenderStateSet(rwState::fogType, static_cast<RwFogType>(fog.kind));
+        RwRenderStateSet(rwState::fogColor, fog.fogColor);
+        RwRenderStateSet(rwState::fogDensity, fog.density);
     }
 
     if (!sWorldCamera) {

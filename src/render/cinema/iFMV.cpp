@@ -35,16 +35,16 @@ void Show_frame(const Movie& movie) {
     const int width = coverFor(movie.width(), screenWidth);
     const int height = coverFor(movie.height(), screenHeight);
     if (width == movie.width() && height == movie.height()) {
-        RwScreenDrawPicture(movie.pixels(), width, height);
+        rwScreenDrawPicture(movie.pixels(), width, height);
     } else {
         std::vector<iColor_tag> padded(static_cast<std::size_t>(width) * height);
         for (std::size_t row = 0; row < static_cast<std::size_t>(movie.height()); ++row) {
             std::ranges::copy(movie.pixels().subspan(row * movie.width(), movie.width()),
                               &padded[row * width]);
         }
-        RwScreenDrawPicture(padded, width, height);
+        rwScreenDrawPicture(padded, width, height);
     }
-    RwScreenShow();
+    rwScreenShow();
 }
 
 /// Gives the frame to go on from when a disc problem broke in, and nothing when the movie is over.

@@ -128,7 +128,7 @@ void deform(const xCutscene& cutscene, const Actor& actor, const CutsceneTarget&
     const auto rewrite = [geometry](auto write) {
         RpGeometryLock(geometry, RpGeometryPart::Vertices);
         write(std::span(geometry->morphTargets[0].verts, geometry->numVertices));
-        RpGeometryUnlock(geometry);
+        rpGeometryUnlock(geometry);
     };
     for (const CutsceneChunk::Morph& morph : cutscene.chunk.morphs) {
         if (morph.target == target) {

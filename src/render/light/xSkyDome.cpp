@@ -59,12 +59,12 @@ void xSkyDome_AddEntity(xEnt* ent, int sortorder, bool lockY) {
 }
 
 void xSkyDome_Render() {
-    const RwCamera* camera = RwEngineGetCurrentCamera();
+    const RwCamera* camera = rwEngineGetCurrentCamera();
     for (const SkyDomeInfo& dome : sSkyList) {
         // Events may have made it an ordinary entity again since the last frame.
         keepFromEntityPass(dome.ent);
         if (camera && dome.ent->model && xEntIsVisible(dome.ent)) {
-            drawAround(dome, RwObjectGetLTM(camera).pos);
+            drawAround(dome, rwObjectGetLTM(camera).pos);
         }
     }
 }

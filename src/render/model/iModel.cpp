@@ -39,10 +39,10 @@ RpClump* readClump(RwStream* stream) {
 
 void bindBones(RpAtomic* atomic) {
     const RpSkin* const skin = RpSkinGeometryGetSkin(atomic->geometry);
-    RpHierarchy* hierarchy = RpHierarchyFind(atomic->frame);
+    RpHierarchy* hierarchy = rpHierarchyFind(atomic->frame);
     if (skin) {
         hierarchy =
-            hierarchy ? hierarchy : RpHierarchyCreate(atomic->frame, RpSkinGetNumBones(skin));
+            hierarchy ? hierarchy : rpHierarchyCreate(atomic->frame, RpSkinGetNumBones(skin));
         atomic->hierarchy = hierarchy;
     }
     if (hierarchy) {
@@ -81,7 +81,7 @@ void enableMaterialEffects(RpAtomic* atomic) {
         return;
     }
     atomic->materialEffects = true;
-    atomic->pipeline = RpMatFXGetPipeline();
+    atomic->pipeline = rpMatFXGetPipeline();
     if (RpSkinGeometryGetSkin(atomic->geometry)) {
         RpSkinAtomicSetType(atomic, RpSkinType::MaterialEffects);
     }
@@ -105,11 +105,11 @@ void shareBounds(std::span<RpAtomic* const> atomics) {
 
 const RwSphere& placeBoundingSphere(RpAtomic* atomic, const xMat4x3& frame) {
     const xSphere local = iModelBoundingSphere(atomic);
-    return atomic->worldBoundingSphere = RwSphereTransform({local.center, local.r}, frame);
+    return atomic->worldBoundingSphere = rwSphereTransform({local.center, local.r}, frame);
 }
 
 bool isOutsideView(const RwSphere& sphere) {
-    const RwCamera* const camera = RwEngineGetCurrentCamera();
+    const RwCamera* const camera = rwEngineGetCurrentCamera();
     return !camera || RwCameraFrustumTestSphere(camera, sphere) == RwFrustumTest::Outside;
 }
 
@@ -135,7 +135,7 @@ RpAtomic* iModelStreamRead(RwStream* stream, std::string* problem) {
     RpClump* const clump = stream ? readClump(stream) : nullptr;
     if (!clump) {
         if (problem) {
-            *problem = RwStreamProblem();
+            *problem = rwStreamProblem();
         }
         return nullptr;
     }
@@ -165,7 +165,7 @@ void iModelUnload(RpAtomic* atomic) {
         iModelResetMaterial(part);
     }
     if (clump->frame) {
-        RwFrameDestroyTree(RwFrameGetRoot(clump->frame));
+        rwFrameDestroyTree(rwFrameGetRoot(clump->frame));
     }
     RpClumpDestroy(clump);
 }
@@ -184,7 +184,7 @@ u32 iModelVertCount(RpAtomic* atomic) {
 }
 
 void iModelRender(RpAtomic* atomic, xMat4x3* matrices) {
-    RpHierarchy* const hierarchy = RpHierarchyFind(atomic->frame);
+    RpHierarchy* const hierarchy = rpHierarchyFind(atomic->frame);
     const RwMatrix* const ownBones =
         hierarchy ? std::exchange(hierarchy->matrices, matrices + 1) : nullptr;
     atomic->frame->ltm = matrices[0];
@@ -195,7 +195,7 @@ void iModelRender(RpAtomic* atomic, xMat4x3* matrices) {
     if (withoutPrelight) {
         geometry.flags.clear(RpGeometryFlag::Prelit);
     }
-    RpAtomicRender(atomic);
+    rpAtomicRender(atomic);
     if (withoutPrelight && !geometry.prelitColors.empty()) {
         geometry.flags.set(RpGeometryFlag::Prelit);
     }
@@ -228,14 +228,14 @@ bool iModelSphereCull(const xSphere& sphere) {
 bool iModelCullPlusShadow(RpAtomic* atomic, const xMat4x3& frame, const xVec3& shadowPoint,
                           bool& shadowCulled) {
     const RwSphere& sphere = placeBoundingSphere(atomic, frame);
-    const RwCamera* const camera = RwEngineGetCurrentCamera();
+    const RwCamera* const camera = rwEngineGetCurrentCamera();
     if (!camera) {
         shadowCulled = true;
         return true;
     }
     // The shadow is out of view when a plane has both the model and the point beyond it.
-    const RwFrustumSides modelBeyond = RwCameraPlanesBeyond(camera, sphere);
-    const RwFrustumSides pointBeyond = RwCameraPlanesBeyond(camera, {shadowPoint, sphere.radius});
+    const RwFrustumSides modelBeyond = rwCameraPlanesBeyond(camera, sphere);
+    const RwFrustumSides pointBeyond = rwCameraPlanesBeyond(camera, {shadowPoint, sphere.radius});
     shadowCulled = (modelBeyond & pointBeyond).any();
     return modelBeyond.any();
 }

@@ -24,7 +24,7 @@ std::vector<SavedMaterial> savedMaterials;
 
 void forgetSaved() {
     for (SavedMaterial& saved : savedMaterials) {
-        RwTextureAssign(saved.texture, nullptr);
+        rwTextureAssign(saved.texture, nullptr);
     }
     sMaterialFlags = {};
     sLastMaterial = nullptr;
@@ -71,7 +71,7 @@ void iModelMaterialMul(RpAtomic* atomic, float red, float green, float blue) {
 
 void iModelSetMaterialTexture(RpAtomic* atomic, RwTexture* texture) {
     changeMaterials(atomic, Change::Texture, [=](RpMaterial& material, SavedMaterial& saved) {
-        RwTextureAssign(saved.texture, material.texture);
+        rwTextureAssign(saved.texture, material.texture);
         RpMaterialSetTexture(&material, texture);
     });
 }

@@ -48,7 +48,7 @@ void skinPoints(const RpSkin& skin, Influences influences, const xMat4x3* matric
         if (!known[bone]) {
             known[bone] = true;
             giAnimScratch[bone] =
-                partOf(RwMatrixProduct(skin.skinToBone[bone], matrices[bone + 1]));
+                partOf(rwMatrixProduct(skin.skinToBone[bone], matrices[bone + 1]));
         }
         return giAnimScratch[bone];
     };
@@ -115,7 +115,7 @@ bool fitsSkin(const xModelTag& tag, const RpSkin* skin) {
 /// A geometry that has given up its vertices may list the tags that it is going to be asked for.
 u32 takeStoredTag(xModelTag& tag, RpGeometry* geometry, const xVec3& point) {
     constexpr u32 tagWords = sizeof(xModelTag) / sizeof(u32);
-    const RpUserDataArray* const stored = RpGeometryFindUserData(geometry, "RM_Tags");
+    const RpUserDataArray* const stored = rpGeometryFindUserData(geometry, "RM_Tags");
     if (!stored || stored->words.size() <= tagWords || stored->words[0] == 0) {
         return 0;
     }
@@ -182,7 +182,7 @@ void store(const PlacementRows& rows, xMat4x3& out) {
 }  // namespace
 
 u32 iModelNumBones(RpAtomic* atomic) {
-    const RpHierarchy* const hierarchy = RpHierarchyFind(atomic->frame);
+    const RpHierarchy* const hierarchy = rpHierarchyFind(atomic->frame);
     return hierarchy ? static_cast<u32>(hierarchy->nodes.size()) : 0;
 }
 
@@ -193,7 +193,7 @@ void iModelQuatToMat(const xQuat& rotation, const xVec3& translation, xMat4x3& o
 
 void iModelAnimMatrices(RpAtomic* atomic, const xQuat* rotations, const xVec3* translations,
                         xMat4x3* bones) {
-    const RpHierarchy* const hierarchy = RpHierarchyFind(atomic->frame);
+    const RpHierarchy* const hierarchy = rpHierarchyFind(atomic->frame);
     if (!hierarchy) {
         return;
     }

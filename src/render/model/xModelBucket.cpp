@@ -68,7 +68,7 @@ void xModelBucket_Deinit() {
     for (const xModelBucket& bucket : bucketsInUse()) {
         if (bucket.atomic != bucket.sourceAtomic) {
             RwFrameDestroy(bucket.atomic->frame);
-            RpAtomicDestroy(bucket.atomic);
+            rpAtomicDestroy(bucket.atomic);
         }
     }
     xModelBucket_PreCountReset();

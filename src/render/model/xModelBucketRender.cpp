@@ -46,7 +46,7 @@ void setFog(bool on) {
     if (on) {
         iCameraSetFogRenderStates();
     } else {
-        RwRenderStateSet(RwState::FogEnable, false);
+        RwRenderStateSet(rwState::fogEnable, false);
     }
 }
 
@@ -87,14 +87,14 @@ void drawOpaque(xModelInstance& model, RpAtomic* atomic) {
     const bool cullsBack = model.pipeFlags.cull() == PipeCull::Back;
     const bool leavesFog = model.pipeFlags.ignoresFog() && isFoggy();
     if (cullsBack) {
-        RwRenderStateSet(RwState::CullMode, RwCullMode::Back);
+        RwRenderStateSet(rwState::cullMode, RwCullMode::Back);
     }
     if (leavesFog) {
         setFog(false);
     }
     xModelRenderSingle(&model);
     if (cullsBack) {
-        RwRenderStateSet(RwState::CullMode, RwCullMode::None);
+        RwRenderStateSet(rwState::cullMode, RwCullMode::None);
     }
     if (leavesFog) {
         setFog(true);
@@ -138,16 +138,16 @@ struct AlphaStates {
     /// Touches the device only where the two differ.
     void switchTo(const AlphaStates& next) {
         if (next.srcBlend != srcBlend) {
-            RwRenderStateSet(RwState::SrcBlend, next.srcBlend);
+            RwRenderStateSet(rwState::srcBlend, next.srcBlend);
         }
         if (next.destBlend != destBlend) {
-            RwRenderStateSet(RwState::DestBlend, next.destBlend);
+            RwRenderStateSet(rwState::destBlend, next.destBlend);
         }
         if (next.depth != depth) {
-            RwRenderStateSet(RwState::DepthWrite, next.depth != PipeDepth::NoWrite);
+            RwRenderStateSet(rwState::depthWrite, next.depth != PipeDepth::NoWrite);
         }
         if (next.cull != cull) {
-            RwRenderStateSet(RwState::CullMode,
+            RwRenderStateSet(rwState::cullMode,
                              next.cull == PipeCull::Back ? RwCullMode::Back : RwCullMode::None);
         }
         if (next.alphaReference != alphaReference) {
@@ -162,9 +162,9 @@ struct AlphaStates {
 
 void drawPasses(xModelInstance& model) {
     if (model.pipeFlags.cull() == PipeCull::InsideFirst) {
-        RwRenderStateSet(RwState::CullMode, RwCullMode::Front);
+        RwRenderStateSet(rwState::cullMode, RwCullMode::Front);
         xModelRenderSingle(&model);
-        RwRenderStateSet(RwState::CullMode, RwCullMode::Back);
+        RwRenderStateSet(rwState::cullMode, RwCullMode::Back);
     } else if (model.pipeFlags.depth() == PipeDepth::Prepass) {
         iDrawSetFBMSK(iDrawMaskColor | iDrawMaskAlpha);
         xModelRenderSingle(&model);
@@ -200,7 +200,7 @@ void xModelBucket_Add(xModelInstance* model) {
         return;
     }
     const RwSphere& sphere = model->data->worldBoundingSphere;
-    const xMat4x3& view = RwEngineGetCurrentCamera()->frame->matrix;
+    const xMat4x3& view = rwEngineGetCurrentCamera()->frame->matrix;
     const xVec3 offset = sphere.center - view.pos;
     if (!(offset.length2() < model->fadeEnd * model->fadeEnd)) {
         return;

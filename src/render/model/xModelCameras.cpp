@@ -28,7 +28,7 @@ void CameraDestroy(RwCamera* camera) {
     }
     for (RwRaster* const raster : {camera->frameBuffer, camera->zBuffer}) {
         if (raster) {
-            RwRasterDestroy(raster);
+            rwRasterDestroy(raster);
         }
     }
     RwCameraDestroy(camera);

@@ -100,7 +100,7 @@ void xModelRenderSingle(xModelInstance* model) {
 
 void xModelRender2D(const xModelInstance* model, const basic_rect<float>& rect, const xVec3& target,
                     const xVec3& eye) {
-    const RwCamera* const camera = RwEngineGetCurrentCamera();
+    const RwCamera* const camera = rwEngineGetCurrentCamera();
     if (!camera || !isOnScreen(rect)) {
         return;
     }

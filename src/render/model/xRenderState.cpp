@@ -17,14 +17,14 @@ void setBlend(RwBlendFunction RwRenderStates::*state, int index) {
 
 void xRenderStateSetTexture(RwTexture* texture) {
     if (!texture || texture->raster) {
-        RwRenderStateSet(RwState::TextureRaster, texture ? texture->raster : nullptr);
+        RwRenderStateSet(rwState::textureRaster, texture ? texture->raster : nullptr);
     }
 }
 
 void xRenderStateSetSrcBlendMode(int index) {
-    setBlend(RwState::SrcBlend, index);
+    setBlend(rwState::srcBlend, index);
 }
 
 void xRenderStateSetDstBlendMode(int index) {
-    setBlend(RwState::DestBlend, index);
+    setBlend(rwState::destBlend, index);
 }

@@ -59,24 +59,24 @@ Flags<Change> changesOf(RenderPreset id) {
 }
 
 void setBlend(RwBlendFunction source, RwBlendFunction destination) {
-    RwRenderStateSet(RwState::SrcBlend, source);
-    RwRenderStateSet(RwState::DestBlend, destination);
+    RwRenderStateSet(rwState::srcBlend, source);
+    RwRenderStateSet(rwState::destBlend, destination);
 }
 
 void apply(Flags<Change> changes) {
-    RwRenderStateSet(RwState::TextureFilter, RwTextureFilter::Linear);
-    RwRenderStateSet(RwState::TextureAddress, RwTextureAddress::Wrap);
-    RwRenderStateSet(RwState::VertexAlpha, !changes.has(NoVertexAlpha));
-    RwRenderStateSet(RwState::CullMode,
+    RwRenderStateSet(rwState::textureFilter, RwTextureFilter::Linear);
+    RwRenderStateSet(rwState::textureAddress, RwTextureAddress::Wrap);
+    RwRenderStateSet(rwState::vertexAlpha, !changes.has(NoVertexAlpha));
+    RwRenderStateSet(rwState::cullMode,
                      changes.has(CullBack) ? RwCullMode::Back : RwCullMode::None);
-    RwRenderStateSet(RwState::ShadeMode,
+    RwRenderStateSet(rwState::shadeMode,
                      changes.has(Flat) ? RwShadeMode::Flat : RwShadeMode::Gouraud);
-    RwRenderStateSet(RwState::DepthWrite, !changes.has(NoDepthWrite));
-    RwRenderStateSet(RwState::DepthTest, !changes.has(NoDepthTest));
+    RwRenderStateSet(rwState::depthWrite, !changes.has(NoDepthWrite));
+    RwRenderStateSet(rwState::depthTest, !changes.has(NoDepthTest));
 
     iCameraSetFogRenderStates();
     if (changes.has(NoFog)) {
-        RwRenderStateSet(RwState::FogEnable, false);
+        RwRenderStateSet(rwState::fogEnable, false);
     }
 
     if (changes.has(Replace)) {

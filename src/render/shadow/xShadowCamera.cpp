@@ -41,7 +41,7 @@ void takeAim() {
     RwFrame* frame = ShadowCamera->frame;
     xMat3x3LookVec(frame->matrix, xVec3Normalized(pendingAim->direction));
     frame->matrix.pos = pendingAim->pos;
-    RwFrameOrthonormalize(frame);
+    rwFrameOrthonormalize(frame);
     pendingAim.reset();
 }
 
@@ -54,7 +54,7 @@ void ShadowCameraSetSpherePersp(const xVec3& center, float radius) {
 
     RwFrame* frame = ShadowCamera->frame;
     frame->matrix.pos = center - frame->matrix.at * distance;
-    RwFrameOrthonormalize(frame);
+    rwFrameOrthonormalize(frame);
     gShadowObjectRadius = radius;
 }
 
@@ -65,27 +65,27 @@ void beginDrawing(RwCamera* camera) {
 }
 
 void InvertRaster() {
-    RwRenderStateSet(RwState::TextureRaster, nullptr);
-    RwRenderStateSet(RwState::DepthTest, false);
-    RwRenderStateSet(RwState::VertexAlpha, true);
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::InvDestColor);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::Zero);
+    RwRenderStateSet(rwState::textureRaster, nullptr);
+    RwRenderStateSet(rwState::depthTest, false);
+    RwRenderStateSet(rwState::vertexAlpha, true);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::InvDestColor);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::Zero);
     Im2DRenderQuad(0.0f, 0.0f, rasterSize, rasterSize, RwIm2DGetNearScreenZ(), 0.0f, 0.0f);
 }
 
 void drawSilhouette(void* data, void (*render)(void*), bool noInvert) {
-    RwRenderStateSet(RwState::TextureRaster, nullptr);
-    RwRenderStateSet(RwState::DepthWrite, false);
-    RwRenderStateSet(RwState::DepthTest, false);
-    RwRenderStateSet(RwState::VertexAlpha, true);
+    RwRenderStateSet(rwState::textureRaster, nullptr);
+    RwRenderStateSet(rwState::depthWrite, false);
+    RwRenderStateSet(rwState::depthTest, false);
+    RwRenderStateSet(rwState::vertexAlpha, true);
     render(data);
     if (!noInvert) {
         InvertRaster();
     }
-    RwRenderStateSet(RwState::DepthWrite, true);
-    RwRenderStateSet(RwState::DepthTest, true);
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
+    RwRenderStateSet(rwState::depthWrite, true);
+    RwRenderStateSet(rwState::depthTest, true);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::InvSrcAlpha);
 }
 
 }  // namespace
@@ -116,9 +116,9 @@ void xShadowCameraUpdate(void* data, void (*render)(void* data), const xVec3& ce
                          bool noInvert) {
     ShadowCameraSetSpherePersp(center, radius);
 
-    const bool fog = RwRenderStateGet(RwState::FogEnable);
-    RwRenderStateSet(RwState::FogEnable, false);
-    RwCamera* interrupted = RwEngineGetCurrentCamera();
+    const bool fog = rwRenderStateGet(rwState::fogEnable);
+    RwRenderStateSet(rwState::fogEnable, false);
+    RwCamera* interrupted = rwEngineGetCurrentCamera();
     if (interrupted) {
         RwCameraEndUpdate(interrupted);
     }
@@ -133,5 +133,5 @@ void xShadowCameraUpdate(void* data, void (*render)(void* data), const xVec3& ce
     if (interrupted) {
         beginDrawing(interrupted);
     }
-    RwRenderStateSet(RwState::FogEnable, fog);
+    RwRenderStateSet(rwState::fogEnable, fog);
 }

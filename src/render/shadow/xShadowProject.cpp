@@ -31,8 +31,8 @@ std::array<RxObjSpace3DVertex, 480> Im3DBuffer;
 std::size_t Im3DBufferPos = 0;
 
 void setBlend(RwBlendFunction source, RwBlendFunction destination) {
-    RwRenderStateSet(RwState::SrcBlend, source);
-    RwRenderStateSet(RwState::DestBlend, destination);
+    RwRenderStateSet(rwState::srcBlend, source);
+    RwRenderStateSet(rwState::destBlend, destination);
 }
 
 void setBlend(ShadowBlend blend, bool reversed) {
@@ -61,16 +61,16 @@ public:
         const float along = divideOr(1.0f, depth + gShadowObjectRadius, 0.0f);
         RwMatrixInvert(toTexture_, frame);
         RwMatrixScale(toTexture_, {across, across, along}, RwCombine::After);
-        RwMatrixTranslate(toTexture_, {0.5f, 0.5f, 0.0f}, RwCombine::After);
+        rwMatrixTranslate(toTexture_, {0.5f, 0.5f, 0.0f}, RwCombine::After);
         light_ = frame.at;
 
         const u8 strength = saturate<u8>(255.0f * std::fabs(alpha));
         color_ = {strength, strength, strength, strength};
 
-        RwRenderStateSet(RwState::TextureRaster, raster ? raster : ShadowCamera->frameBuffer);
-        RwRenderStateSet(RwState::TextureAddress, RwTextureAddress::Clamp);
-        RwRenderStateSet(RwState::VertexAlpha, true);
-        RwRenderStateSet(RwState::FogEnable, false);
+        RwRenderStateSet(rwState::textureRaster, raster ? raster : ShadowCamera->frameBuffer);
+        RwRenderStateSet(rwState::textureAddress, RwTextureAddress::Clamp);
+        RwRenderStateSet(rwState::vertexAlpha, true);
+        RwRenderStateSet(rwState::fogEnable, false);
         setBlend(blend, alpha < 0.0f);
     }
     Projection(const Projection&) = delete;
@@ -78,7 +78,7 @@ public:
     ~Projection() {
         flush();
         setBlend(RwBlendFunction::SrcAlpha, RwBlendFunction::InvSrcAlpha);
-        RwRenderStateSet(RwState::FogEnable, hadFog_);
+        RwRenderStateSet(rwState::fogEnable, hadFog_);
     }
 
     /// The triangle must face the light by at least the angle whose sine is `minFacing`.
@@ -118,7 +118,7 @@ private:
     xMat4x3 toTexture_;
     xVec3 light_;
     RwRGBA color_;
-    bool hadFog_ = RwRenderStateGet(RwState::FogEnable);
+    bool hadFog_ = rwRenderStateGet(rwState::fogEnable);
 };
 
 /// What stands for the distance to a ground that the ray does not meet.
@@ -226,9 +226,9 @@ void xShadowReceiveShadow(xEnt* ent, float alpha, ShadowBlend blend, const xMat4
         frame.at *= scale.z;
     }
 
-    RwRenderStateSet(RwState::DepthWrite, false);
+    RwRenderStateSet(rwState::depthWrite, false);
     projectOntoEntity(Projection(alpha, 0.0f, blend, projector, raster), *ent);
-    RwRenderStateSet(RwState::DepthWrite, true);
+    RwRenderStateSet(rwState::depthWrite, true);
     frame = unscaled;
 }
 

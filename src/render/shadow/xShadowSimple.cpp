@@ -141,18 +141,18 @@ void drawSquares() {
     // By the vertices' alpha, which is the shadow's strength. The squares are black, so a blend of
     // inverse source colour over destination colour would darken each alike, by the ground's own
     // colour, whatever its alpha: a pickup's shadow could not fade with distance.
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
-    RwRenderStateSet(RwState::VertexAlpha, true);
-    RwRenderStateSet(RwState::ShadeMode, RwShadeMode::Gouraud);
-    RwRenderStateSet(RwState::DepthWrite, false);
-    RwRenderStateSet(RwState::CullMode, RwCullMode::None);  // The two triangles wind differently.
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::InvSrcAlpha);
+    RwRenderStateSet(rwState::vertexAlpha, true);
+    RwRenderStateSet(rwState::shadeMode, RwShadeMode::Gouraud);
+    RwRenderStateSet(rwState::depthWrite, false);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::None);  // The two triangles wind differently.
 
     for (std::size_t first = 0, end = 0; first < squareCount(); first = end) {
         while (end < squareCount() && sShadRasters[end] == sShadRasters[first]) {
             ++end;
         }
-        RwRenderStateSet(RwState::TextureRaster, sShadRasters[first]);
+        RwRenderStateSet(rwState::textureRaster, sShadRasters[first]);
         if (RwIm3DTransform({&sShadVert[first * squareVertices], (end - first) * squareVertices})) {
             RwIm3DRenderPrimitive(RwPrimitive::TriangleList);
         }

@@ -116,7 +116,7 @@ bool searchLeaf(std::span<const u16> triangles, void* data) {
 
 /// Whether the shadow meets the model on its way down to `ground`.
 bool shadowMeetsModel(xShadowCache& cache, const xModelInstance& model, float ground) {
-    const RpCollBSPTree* tree = RpGeometryGetCollisionTree(model.data->geometry);
+    const RpCollBSPTree* tree = rpGeometryGetCollisionTree(model.data->geometry);
     if (!tree || model.data->boundingSphere.radius <= largeModelRadius) {
         return true;
     }

@@ -202,7 +202,7 @@ void renderPicture(const xCMcolumn& picture) {
     basic_rect<float> area = {picture.glyph.x, picture.glyph.y, picture.pictureSize.x,
                               picture.pictureSize.y};
     area.scale(screenWidth, screenHeight);
-    RwRenderStateSet(RwState::TextureRaster, texture->raster);
+    RwRenderStateSet(rwState::textureRaster, texture->raster);
     Im2DRenderQuad(area.x, area.y, area.right(), area.bottom(), 0.0f, 1000000.0f, 0.5f);
 }
 

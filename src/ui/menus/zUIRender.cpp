@@ -67,14 +67,14 @@ void renderTexture(const zUIAsset& asset) {
     constexpr u16 indices[] = {0, 1, 2, 0, 2, 3};
 
     zRenderState(RenderPreset::Plain);
-    RwRenderStateSet(RwState::TextureRaster, texture->raster);
-    RwRenderStateSet(RwState::FogEnable, false);
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
-    RwRenderStateSet(RwState::VertexAlpha, true);
-    RwRenderStateSet(RwState::ShadeMode, RwShadeMode::Flat);
-    RwRenderStateSet(RwState::DepthWrite, false);
-    RwIm2DRenderIndexedPrimitive(RwPrimitive::TriangleList, vertices, indices);
+    RwRenderStateSet(rwState::textureRaster, texture->raster);
+    RwRenderStateSet(rwState::fogEnable, false);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::InvSrcAlpha);
+    RwRenderStateSet(rwState::vertexAlpha, true);
+    RwRenderStateSet(rwState::shadeMode, RwShadeMode::Flat);
+    RwRenderStateSet(rwState::depthWrite, false);
+    rwIm2DRenderIndexedPrimitive(RwPrimitive::TriangleList, vertices, indices);
 }
 
 RwBlendFunction blendOr(PipeBlend blend, RwBlendFunction fallback) {
@@ -87,11 +87,11 @@ void renderModel(xModelInstance& model, const basic_rect<float>& area) {
     }
     const PipeFlags pipe = model.pipeFlags;
     const RwRenderStates before = gRwRenderStates;
-    RwRenderStateSet(RwState::SrcBlend, blendOr(pipe.srcBlend(), RwBlendFunction::SrcAlpha));
-    RwRenderStateSet(RwState::DestBlend, blendOr(pipe.destBlend(), RwBlendFunction::InvSrcAlpha));
+    RwRenderStateSet(rwState::srcBlend, blendOr(pipe.srcBlend(), RwBlendFunction::SrcAlpha));
+    RwRenderStateSet(rwState::destBlend, blendOr(pipe.destBlend(), RwBlendFunction::InvSrcAlpha));
     if (pipe.depth() == PipeDepth::NoWrite) {
-        RwRenderStateSet(RwState::DepthWrite, false);
-        RwRenderStateSet(RwState::DepthTest, false);
+        RwRenderStateSet(rwState::depthWrite, false);
+        RwRenderStateSet(rwState::depthTest, false);
     }
     model.scale = xVec3::create(1.0f);
     xModelRender2D(&model, area, {0.0f, 0.0f, -1.0f}, {});

@@ -36,9 +36,9 @@ void restore(Value RwRenderStates::*state) {
 }  // namespace
 
 void xfontBatch::set_raster(RwRaster* raster) {
-    if (raster != RwRenderStateGet(RwState::TextureRaster)) {
+    if (raster != rwRenderStateGet(rwState::textureRaster)) {
         flush();
-        RwRenderStateSet(RwState::TextureRaster, raster);
+        RwRenderStateSet(rwState::textureRaster, raster);
     }
 }
 
@@ -66,27 +66,27 @@ void xfontBatch::flush() {
 
 void xfont::set_render_state(RwRaster* raster) {
     savedStates = gRwRenderStates;
-    RwRenderStateSet(RwState::FogEnable, false);
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
-    RwRenderStateSet(RwState::VertexAlpha, true);
-    RwRenderStateSet(RwState::TextureRaster, raster);
-    RwRenderStateSet(RwState::ShadeMode, RwShadeMode::Flat);
-    RwRenderStateSet(RwState::DepthWrite, false);
-    RwRenderStateSet(RwState::DepthTest, false);
-    RwRenderStateSet(RwState::TextureFilter, RwTextureFilter::Linear);
+    RwRenderStateSet(rwState::fogEnable, false);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::InvSrcAlpha);
+    RwRenderStateSet(rwState::vertexAlpha, true);
+    RwRenderStateSet(rwState::textureRaster, raster);
+    RwRenderStateSet(rwState::shadeMode, RwShadeMode::Flat);
+    RwRenderStateSet(rwState::depthWrite, false);
+    RwRenderStateSet(rwState::depthTest, false);
+    RwRenderStateSet(rwState::textureFilter, RwTextureFilter::Linear);
 }
 
 void xfont::restore_render_state() {
-    restore(RwState::FogEnable);
-    restore(RwState::SrcBlend);
-    restore(RwState::DestBlend);
-    restore(RwState::VertexAlpha);
-    restore(RwState::TextureRaster);
-    restore(RwState::ShadeMode);
-    restore(RwState::DepthWrite);
-    restore(RwState::DepthTest);
-    restore(RwState::TextureFilter);
+    restore(rwState::fogEnable);
+    restore(rwState::srcBlend);
+    restore(rwState::destBlend);
+    restore(rwState::vertexAlpha);
+    restore(rwState::textureRaster);
+    restore(rwState::shadeMode);
+    restore(rwState::depthWrite);
+    restore(rwState::depthTest);
+    restore(rwState::textureFilter);
 }
 
 void render_fill_rect(const basic_rect<float>& bounds, iColor_tag color) {

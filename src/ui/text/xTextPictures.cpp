@@ -184,9 +184,9 @@ void renderTagTex(const jot& tag, const xtextbox& box, float x, float y) {
 }
 
 void setSolidDrawing(bool solid) {
-    RwRenderStateSet(RwState::ShadeMode, solid ? RwShadeMode::Gouraud : RwShadeMode::Flat);
-    RwRenderStateSet(RwState::DepthWrite, solid);
-    RwRenderStateSet(RwState::DepthTest, solid);
+    RwRenderStateSet(rwState::shadeMode, solid ? RwShadeMode::Gouraud : RwShadeMode::Flat);
+    RwRenderStateSet(rwState::depthWrite, solid);
+    RwRenderStateSet(rwState::depthTest, solid);
 }
 
 void renderTagModel(const jot& tag, const xtextbox& box, float x, float y) {

@@ -139,10 +139,10 @@ void updateTitle(float dt) {
 }
 
 void coverWithBlack() {
-    RwRenderStateSet(RwState::DepthTest, false);
-    RwRenderStateSet(RwState::DepthWrite, false);
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::Zero);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::Zero);
+    RwRenderStateSet(rwState::depthTest, false);
+    RwRenderStateSet(rwState::depthWrite, false);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::Zero);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::Zero);
     xScrFxDrawScreenSizeRectangle();
 }
 

@@ -81,16 +81,16 @@ void drawQuad(const Rect& area, float depth, iColor_tag color, float uMax) {
 }
 
 void setBlend(RwBlendFunction source, RwBlendFunction destination) {
-    RwRenderStateSet(RwState::SrcBlend, source);
-    RwRenderStateSet(RwState::DestBlend, destination);
+    RwRenderStateSet(rwState::srcBlend, source);
+    RwRenderStateSet(rwState::destBlend, destination);
 }
 
 void zGame_HackDrawCard(const Rect& area, RwRaster* raster) {
     if (!raster) {
         return;
     }
-    RwRenderStateSet(RwState::TextureRaster, raster);
-    RwRenderStateSet(RwState::DepthTest, false);
+    RwRenderStateSet(rwState::textureRaster, raster);
+    RwRenderStateSet(rwState::depthTest, false);
     setBlend(RwBlendFunction::SrcAlpha, RwBlendFunction::InvSrcAlpha);
     drawQuad(area, RwIm2DGetNearScreenZ(), {255, 255, 255, 255}, 1.0f);
 }
@@ -112,13 +112,13 @@ void drawLoadingBackground() {
     if (!raster) {
         return;
     }
-    RwRenderStateSet(RwState::TextureRaster, raster);
-    RwRenderStateSet(RwState::TextureFilter, RwTextureFilter::Linear);
-    RwRenderStateSet(RwState::DepthTest, false);
+    RwRenderStateSet(rwState::textureRaster, raster);
+    RwRenderStateSet(rwState::textureFilter, RwTextureFilter::Linear);
+    RwRenderStateSet(rwState::depthTest, false);
     setBlend(RwBlendFunction::One, RwBlendFunction::Zero);
     drawQuad({0, 0, screenWidth, screenHeight}, RwIm2DGetFarScreenZ(), {96, 96, 96, 128}, 1.333f);
     setBlend(RwBlendFunction::SrcAlpha, RwBlendFunction::InvSrcAlpha);
-    RwRenderStateSet(RwState::DepthTest, true);
+    RwRenderStateSet(rwState::depthTest, true);
 }
 
 void zGameUpdateTransitionBubbles() {
@@ -247,7 +247,7 @@ void zGameScreenTransitionEnd() {
 }
 
 void zGame_HackPostPortalAutoSaveDraw() {
-    RwCamera* interrupted = RwEngineGetCurrentCamera();
+    RwCamera* interrupted = rwEngineGetCurrentCamera();
     if (interrupted) {
         RwCameraEndUpdate(interrupted);
     }

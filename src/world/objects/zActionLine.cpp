@@ -43,7 +43,7 @@ void zActionLineUpdate(float dt) {
 }
 
 void zActionLineRender() {
-    RwRenderStateSet(RwState::TextureRaster, sActionLineRaster);
+    RwRenderStateSet(rwState::textureRaster, sActionLineRaster);
     for (const _tagActionLine* line : gActionLines) {
         if (line && line->active) {
             RenderActionLine(*line);

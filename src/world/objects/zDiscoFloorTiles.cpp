@@ -108,7 +108,7 @@ void render_model(const Tile& tile, float rise = 0.0f) {
     RpAtomic* atomic = model.data;
     atomic->worldBoundingSphere = {tile.sphere.center, tile.sphere.r};
     atomic->frame->ltm = mat;
-    RpAtomicRender(atomic);
+    rpAtomicRender(atomic);
 }
 
 /// The scene's floors, marked as to whether they are in view.

@@ -61,21 +61,21 @@ void Jsp_ClumpRender(const RpClump& clump, std::span<const xJSPNodeInfo> nodes) 
     for (std::size_t i = 0; i < clump.atomics.size(); ++i) {
         RpAtomic* atomic = clump.atomics[i];
         if (!atomic->flags.has(RpAtomicFlag::Render) ||
-            iModelCull(atomic, RwObjectGetLTM(atomic))) {
+            iModelCull(atomic, rwObjectGetLTM(atomic))) {
             continue;
         }
 
         const Flags<LevelRenderFlag> wanted = nodes[i].render_flags;
         const bool twoSided = wanted.has(LevelRenderFlag::TwoSided);
         if (twoSided != current.has(LevelRenderFlag::TwoSided)) {
-            RwRenderStateSet(RwState::CullMode, twoSided ? RwCullMode::None : RwCullMode::Back);
+            RwRenderStateSet(rwState::cullMode, twoSided ? RwCullMode::None : RwCullMode::Back);
         }
         const bool noDepthWrite = wanted.has(LevelRenderFlag::NoDepthWrite);
         if (noDepthWrite != current.has(LevelRenderFlag::NoDepthWrite)) {
-            RwRenderStateSet(RwState::DepthWrite, !noDepthWrite);
+            RwRenderStateSet(rwState::depthWrite, !noDepthWrite);
         }
         current = wanted;
-        RpAtomicRender(atomic);
+        rpAtomicRender(atomic);
     }
 }
 
@@ -111,8 +111,8 @@ void iEnvFree(iEnv* env) {
 }
 
 void iEnvRender(iEnv* env) {
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::SrcAlpha);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::InvSrcAlpha);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::SrcAlpha);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::InvSrcAlpha);
     if (env->jsp) {
         Jsp_ClumpRender(*env->jsp->clump, env->jsp->nodes);
     } else {

@@ -219,7 +219,7 @@ void clearDepth() {
 
 /// Now and then a trail of bubbles rises from just below the picture.
 void zSceneSpawnRandomBubbles() {
-    const RwCamera* camera = RwEngineGetCurrentCamera();
+    const RwCamera* camera = rwEngineGetCurrentCamera();
     if (!camera || zMenuIsFirstBoot()) {
         return;
     }
@@ -228,7 +228,7 @@ void zSceneSpawnRandomBubbles() {
         return;
     }
     const float side = static_cast<int>(10000.0f * chance) % 2 != 0 ? 1.0f : -1.0f;
-    const xMat4x3& view = RwObjectGetLTM(camera);
+    const xMat4x3& view = rwObjectGetLTM(camera);
     const xVec3 start = view.pos + view.right * (side * xurand()) - view.up * 0.7f + view.at * 1.5f;
     zFX_SpawnBubbleMenuTrail(start, 1, nullptr, nullptr);
 }
@@ -237,7 +237,7 @@ void renderMenuBubbles(eGameMode mode) {
     if (mode == eGameMode::Game || mode == eGameMode::Stall) {
         return;
     }
-    RwRenderStateSet(RwState::TextureRaster, nullptr);
+    RwRenderStateSet(rwState::textureRaster, nullptr);
     zSceneSpawnRandomBubbles();
     if (mode == eGameMode::Pause || mode == eGameMode::Save) {
         zParPTankUpdate(globals.frameStep);

@@ -16,7 +16,7 @@ TEST(StartUp, BringsTheKitUpWithTheDiscAndShutsDownAgain) {
     machine.putOnDisc("FILE", "text");
     iSystemInit(0);
     EXPECT_TRUE(RwOsGetFileInterface()->exists("FILE"));
-    EXPECT_EQ(RwTextureFind("in no package", ""), nullptr);
+    EXPECT_EQ(rwTextureFind("in no package", ""), nullptr);
     EXPECT_EXIT(iSystemExit(), testing::ExitedWithCode(1), "has shut down");
 }
 

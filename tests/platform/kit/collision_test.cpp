@@ -54,7 +54,7 @@ Hits testEveryTriangle(const Mesh& mesh, const RpIntersection& shape) {
         RwV3d normal;
         float measure = 0.0f;
         if (shape.type == RpIntersectionType::Line
-                ? RtIntersectionLineTriangle(shape.line, a, b, c, measure)
+                ? rtIntersectionLineTriangle(shape.line, a, b, c, measure)
             : shape.type == RpIntersectionType::Sphere
                 ? RtIntersectionSphereTriangle(shape.sphere, a, b, c, normal, measure)
                 : RtIntersectionBBoxTriangle(shape.box, a, b, c)) {
@@ -94,8 +94,8 @@ TEST(KitCollision, TreesAgreeWithTestingEveryTriangle) {
         const auto clump = clumpOf(mesh);
         RwMatrix place = rwIdentityMatrix;
         RwMatrixScale(place, RwV3d::create(0.8f), RwCombine::After);
-        RwMatrixRotate(place, {1, 2, 3}, 50, RwCombine::After);
-        RwMatrixTranslate(place, {1, -2, 0.5f}, RwCombine::After);
+        rwMatrixRotate(place, {1, 2, 3}, 50, RwCombine::After);
+        rwMatrixTranslate(place, {1, -2, 0.5f}, RwCombine::After);
         RwFrameTransform(clump->atomics[0]->frame, place, RwCombine::Replace);
         const Mesh placed = mesh.transformed(place);
 
@@ -115,7 +115,7 @@ TEST(KitCollision, TheCapsuleWalkMissesNothingWithinItsRadius) {
     Dice dice(3);
     const Mesh mesh = triangleSoup(500, dice);
     const auto clump = clumpOf(mesh);
-    const RpCollBSPTree* const tree = RpGeometryGetCollisionTree(clump->atomics[0]->geometry);
+    const RpCollBSPTree* const tree = rpGeometryGetCollisionTree(clump->atomics[0]->geometry);
     for (int i = 0; i < 30; ++i) {
         const RwLine line = {dice.inCube(10.0f), dice.inCube(10.0f)};
         Hits visited;
@@ -151,13 +151,13 @@ TEST(KitCollision, SingleTrianglesGiveExactAnswers) {
     }
 
     float ratio = 0.0f;
-    EXPECT_TRUE(RtIntersectionLineTriangle({{1, 2, 1}, {1, 2, -3}}, a, b, c, ratio));
+    EXPECT_TRUE(rtIntersectionLineTriangle({{1, 2, 1}, {1, 2, -3}}, a, b, c, ratio));
     EXPECT_FLOAT_EQ(ratio, 0.25f);
-    EXPECT_TRUE(RtIntersectionLineTriangle({{2, 2, 1}, {2, 2, 0}}, a, b, c, ratio));
-    EXPECT_FALSE(RtIntersectionLineTriangle({{1, 2, -3}, {1, 2, 1}}, a, b, c, ratio));
-    EXPECT_FALSE(RtIntersectionLineTriangle({{1, 2, 3}, {1, 2, 1}}, a, b, c, ratio));
-    EXPECT_FALSE(RtIntersectionLineTriangle({{3, 2, 1}, {3, 2, -1}}, a, b, c, ratio));
-    EXPECT_FALSE(RtIntersectionLineTriangle({{-1, 2, 1}, {-1, 2, -1}}, a, b, c, ratio));
+    EXPECT_TRUE(rtIntersectionLineTriangle({{2, 2, 1}, {2, 2, 0}}, a, b, c, ratio));
+    EXPECT_FALSE(rtIntersectionLineTriangle({{1, 2, -3}, {1, 2, 1}}, a, b, c, ratio));
+    EXPECT_FALSE(rtIntersectionLineTriangle({{1, 2, 3}, {1, 2, 1}}, a, b, c, ratio));
+    EXPECT_FALSE(rtIntersectionLineTriangle({{3, 2, 1}, {3, 2, -1}}, a, b, c, ratio));
+    EXPECT_FALSE(rtIntersectionLineTriangle({{-1, 2, 1}, {-1, 2, -1}}, a, b, c, ratio));
 
     // Over the face only; beside the long edge; beside a slanting plane; without area.
     EXPECT_TRUE(RtIntersectionBBoxTriangle({{1.2f, 1.2f, 1}, {1, 1, -1}}, a, b, c));
@@ -205,7 +205,7 @@ TEST(KitCollision, FollowsVerticesThatAreSwappedOrRewritten) {
     geometry->morphTargets[0].verts = own;
     RpGeometryLock(geometry, RpGeometryPart::Vertices);
     std::ranges::copy(shifted, own);
-    RpGeometryUnlock(geometry);
+    rpGeometryUnlock(geometry);
     EXPECT_EQ(query(atomic, probe).size(), 1u);
 }
 

@@ -78,7 +78,7 @@ protected:
         RwFrame* const frame = keep(RwFrameCreate(), RwFrameDestroy);
         frame->matrix.at = at;
         frame->matrix.pos = position;
-        RwFrameOrthonormalize(frame);
+        rwFrameOrthonormalize(frame);
         return frame;
     }
 
@@ -104,7 +104,7 @@ protected:
     RwTexture* textureOf(int width, const std::vector<RwRGBA>& pixels) {
         const int height = static_cast<int>(pixels.size()) / width;
         RwRaster* const raster = RwRasterCreate(width, height, 0, RwRasterKind::Texture);
-        RwRasterSetPixels(raster, pixels);
+        rwRasterSetPixels(raster, pixels);
         return keep(RwTextureCreate(raster), RwTextureDestroy);
     }
 
@@ -125,7 +125,7 @@ protected:
     }
 
     RwRGBA shoot(RpAtomic* atomic) {
-        return shoot([&] { RpAtomicRender(atomic); });
+        return shoot([&] { rpAtomicRender(atomic); });
     }
 
     /// In the game's pixels from the middle, whatever the size of the picture.
@@ -208,11 +208,11 @@ TEST_F(KitPictures, LocalLightsFadeWithDistanceAndAngle) {
 TEST_F(KitPictures, FogRunsToAFarPlaneSetAfterTheBegin) {
     RpAtomic* const atomic = atomicOf(flat(0xFF0000));
     const RwRGBA middle = shoot([&] {
-        RwRenderStateSet(RwState::FogEnable, true);
-        RwRenderStateSet(RwState::FogColor, green);
+        RwRenderStateSet(rwState::fogEnable, true);
+        RwRenderStateSet(rwState::fogColor, green);
         camera->fogPlane = 5.0f;
         RwCameraSetFarClipPlane(camera, 25.0f);
-        RpAtomicRender(atomic);
+        rpAtomicRender(atomic);
         drawRectangle(0, 0, 10, blue);
     });
     EXPECT_THAT(middle, IsRgb(191, 64, 0));
@@ -222,26 +222,26 @@ TEST_F(KitPictures, FogRunsToAFarPlaneSetAfterTheBegin) {
 TEST_F(KitPictures, BlendsByMaterialAlphaAndByVertexAlphaWhenOn) {
     RpAtomic* const atomic = atomicOf(panel().tinted(rgb(0xC80000, 0.5f)).unlit());
     EXPECT_THAT(shoot(atomic), IsRgb(200, 0, 0));
-    RwRenderStateSet(RwState::VertexAlpha, true);
+    RwRenderStateSet(rwState::vertexAlpha, true);
     EXPECT_THAT(shoot(atomic), IsRgb(100, 0, 50));
 
-    RwRenderStateSet(RwState::VertexAlpha, false);
+    RwRenderStateSet(rwState::vertexAlpha, false);
     materialOf(atomic)->color.a = 64;
     EXPECT_THAT(shoot(atomic), IsRgb(50, 0, 75));
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::One);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::One);
     EXPECT_THAT(shoot(atomic), IsRgb(50, 0, 100));
 
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::InvDestColor);
-    RwRenderStateSet(RwState::DestBlend, RwBlendFunction::Zero);
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::InvDestColor);
+    RwRenderStateSet(rwState::destBlend, RwBlendFunction::Zero);
     EXPECT_THAT(shoot([] { drawRectangle(0, 0, 640, white); }), IsRgb(255, 255, 155));
 }
 
 TEST_F(KitPictures, CullsByWinding) {
     RpAtomic* const atomic = atomicOf(flat(0xFF0000) + flat(0x00FF00, 1, 9).insideOut());
     EXPECT_THAT(shoot(atomic), Is(red));
-    RwRenderStateSet(RwState::CullMode, RwCullMode::None);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::None);
     EXPECT_THAT(shoot(atomic), Is(green));
-    RwRenderStateSet(RwState::CullMode, RwCullMode::Front);
+    RwRenderStateSet(rwState::cullMode, RwCullMode::Front);
     EXPECT_THAT(shoot(atomicOf(flat(0xFF0000))), Is(background));
 }
 
@@ -251,16 +251,16 @@ TEST_F(KitPictures, SkinsFollowTheBonesOfEachDraw) {
     rig.add("limb", 0, {0, 0, 10});
     RpAtomic* const atomic = atomicOf({panel().boundTo(1), rig});
     RpWorldAddLight(world, makeLight(RpLightType::Directional, {1, 1, 1}, frameAt({})));
-    atomic->hierarchy = RpHierarchyFind(atomic->frame);
+    atomic->hierarchy = rpHierarchyFind(atomic->frame);
 
     RwMatrix bones[] = {rwIdentityMatrix, rwIdentityMatrix};
     atomic->hierarchy->matrices = bones;
     const RwRGBA middle = shoot([&] {
         bones[1].pos = {5, 0, 10};
-        RpAtomicRender(atomic);
-        RwMatrixRotate(bones[1], {0, 1, 0}, 60, RwCombine::Replace);
+        rpAtomicRender(atomic);
+        rwMatrixRotate(bones[1], {0, 1, 0}, 60, RwCombine::Replace);
         bones[1].pos = {0, 5, 10};
-        RpAtomicRender(atomic);
+        rpAtomicRender(atomic);
     });
     EXPECT_THAT(middle, Is(background));
     EXPECT_THAT(around(-160, 0), Is(white));
@@ -280,7 +280,7 @@ TEST_F(KitPictures, ShowsGeometryChangedWithAndWithoutALock) {
     RpGeometryLock(geometry, {RpGeometryPart::TexCoords, RpGeometryPart::PrelitColors});
     std::ranges::fill(geometry->texCoords, RwTexCoords{0.75f, 0.75f});
     std::ranges::fill(geometry->prelitColors, RwRGBA{255, 100, 0, 255});
-    RpGeometryUnlock(geometry);
+    rpGeometryUnlock(geometry);
     EXPECT_THAT(shoot(atomic), Is(background));
     EXPECT_THAT(around(-16, 144), IsRgb(255, 100, 0));
 }
@@ -296,7 +296,7 @@ TEST_F(KitPictures, LevelGeometryShowsWhatIsChangedUnderALockOrPointedAt) {
     for (u32 i = 0; i < geometry->numVertices; ++i) {
         geometry->morphTargets[0].verts[i].x += 1.5f;
     }
-    RpGeometryUnlock(geometry);
+    rpGeometryUnlock(geometry);
     EXPECT_THAT(shoot(drawLevel), Is(background));
     EXPECT_THAT(around(-48, 0), Is(red));
 
@@ -337,7 +337,7 @@ TEST_F(KitPictures, ReflectionsAreAddedHoweverClearTheMaterial) {
     RpAtomic* const atomic = atomicOf(mesh);
     RpMaterial* const material = materialOf(atomic);
     material->effect = RpMatFXEffect::EnvMap;
-    RpMaterialSetEnvMap(material, fourColors(), camera->frame, false, 0.5f);
+    rpMaterialSetEnvMap(material, fourColors(), camera->frame, false, 0.5f);
     EXPECT_THAT(shoot(atomic), IsRgb(64, 0, 0));
     atomic->materialEffects = true;
     EXPECT_THAT(shoot(atomic), IsRgb(64, 128, 0));
@@ -352,7 +352,7 @@ TEST_F(KitPictures, ReliefBrightensSlopesThatFaceTheLight) {
     RwTexture* const ridge = textureOf(4, {blue, red, red, blue});
     atomic->materialEffects = true;
     materialOf(atomic)->effect = RpMatFXEffect::BumpMap;
-    RpMaterialSetBumpMap(materialOf(atomic), ridge, frameAt({}, {-1, 0, 0}), 0.5f);
+    rpMaterialSetBumpMap(materialOf(atomic), ridge, frameAt({}, {-1, 0, 0}), 0.5f);
     shoot(atomic);
     EXPECT_THAT(around(-96, 0), IsRgb(192, 192, 192));
     EXPECT_THAT(around(-32, 0), IsRgb(128, 128, 128));
@@ -364,9 +364,9 @@ TEST_F(KitPictures, InvisiblePassesWriteDepthButRejectedPixelsDoNot) {
     RpAtomic* const back = atomicOf(flat(0xFF0000, 4, 20));
     RpMaterialSetTexture(materialOf(front), textureOf(2, {{0, 255, 0, 0}, {0, 255, 0, 100}}));
     const auto both = [&] {
-        RpAtomicRender(front);
+        rpAtomicRender(front);
         GXSetColorUpdate(true);
-        RpAtomicRender(back);
+        rpAtomicRender(back);
     };
 
     materialOf(front)->color.a = 0;
@@ -393,7 +393,7 @@ TEST_F(KitPictures, ACameraTextureIsDrawnInMidFrameAndLiesUpright) {
     RpMaterialSetTexture(materialOf(subject), fourColors());
     RwCamera* const second = makeCamera();
     second->frameBuffer =
-        keep(RwRasterCreate(256, 256, 0, RwRasterKind::CameraTexture), RwRasterDestroy);
+        keep(RwRasterCreate(256, 256, 0, RwRasterKind::CameraTexture), rwRasterDestroy);
 
     // As far off and as narrow as a shadow's camera.
     RwFrameTranslate(second->frame, {0, 0, 10 - 573.0f}, RwCombine::Replace);
@@ -403,16 +403,16 @@ TEST_F(KitPictures, ACameraTextureIsDrawnInMidFrameAndLiesUpright) {
 
     RpAtomic* const nearby = atomicOf(flat(0xFF00FF, 0.2f));
     const RwRGBA middle = shoot([&] {
-        RpAtomicRender(nearby);
+        rpAtomicRender(nearby);
         RwCameraEndUpdate(camera);
         RwCameraClear(second, {}, {RwClear::Color, RwClear::Depth});
         RwCameraBeginUpdate(second);
-        RpAtomicRender(subject);
+        rpAtomicRender(subject);
         drawRectangle(0, 0, 32, white);
         RwCameraEndUpdate(second);
 
         RwCameraBeginUpdate(camera);
-        RwRenderStateSet(RwState::TextureRaster, second->frameBuffer);
+        RwRenderStateSet(rwState::textureRaster, second->frameBuffer);
         drawRectangle(220, 140, 200, white, RwIm2DGetFarScreenZ());
     });
     EXPECT_THAT(middle, IsRgb(255, 0, 255));
@@ -434,7 +434,7 @@ TEST_F(KitPictures, ImmediatePrimitivesKeepTheirWindingAndMergeIntoOneDraw) {
                                         {{-1, 1, 0}, {}, green},
                                         {{-1, -1, 0}, {}, green}};
     const u16 fan[] = {0, 1, 3, 2};
-    const u64 drawsBefore = RwDeviceGetDrawCount();
+    const u64 drawsBefore = rwDeviceGetDrawCount();
     shoot([&] {
         RwMatrix place = rwIdentityMatrix;
         for (int i = 0; i < 100; ++i) {
@@ -447,7 +447,7 @@ TEST_F(KitPictures, ImmediatePrimitivesKeepTheirWindingAndMergeIntoOneDraw) {
             RwIm3DEnd();
         }
     });
-    EXPECT_EQ(RwDeviceGetDrawCount() - drawsBefore, 1u);
+    EXPECT_EQ(rwDeviceGetDrawCount() - drawsBefore, 1u);
     for (const int x : {-20, 20, -180, -140}) {
         EXPECT_THAT(around(x, 0), Is(green)) << x;
     }
@@ -455,7 +455,7 @@ TEST_F(KitPictures, ImmediatePrimitivesKeepTheirWindingAndMergeIntoOneDraw) {
 
 TEST_F(KitPictures, FlatShadingSpreadsTheFirstColour) {
     const RwIm2DVertex corners[] = {{0, 0, 0, red}, {320, 960, 0, green}, {640, 0, 0, blue}};
-    RwRenderStateSet(RwState::ShadeMode, RwShadeMode::Flat);
+    RwRenderStateSet(rwState::shadeMode, RwShadeMode::Flat);
     EXPECT_THAT(shoot([&] { RwIm2DRenderPrimitive(RwPrimitive::TriangleList, corners); }), Is(red));
 }
 
@@ -474,8 +474,8 @@ TEST_F(KitPictures, DistantTexturesUseTheirMipmaps) {
 
 TEST_F(KitPictures, TanksDrawTheirActiveSpritesAndDecals) {
     using enum RpPTankData;
-    RpAtomic* const sprites = keep(RpPTankAtomicCreate(4, {Position, Size}), RpAtomicDestroy);
-    const RpPTankArrays arrays = RpPTankAtomicLock(sprites);
+    RpAtomic* const sprites = keep(RpPTankAtomicCreate(4, {Position, Size}), rpAtomicDestroy);
+    const RpPTankArrays arrays = rpPTankAtomicLock(sprites);
     arrays.positions[0] = {0, 0, 10};
     arrays.positions[1] = {0, 5, 10};
     arrays.sizes[0] = arrays.sizes[1] = {2, 2};
@@ -487,7 +487,7 @@ TEST_F(KitPictures, TanksDrawTheirActiveSpritesAndDecals) {
     EXPECT_THAT(around(0, -160), Is(background));
 
     RpAtomic* const decals =
-        keep(RpPTankAtomicCreate(4, {Matrix, RpPTankData::Color, Interleaved}), RpAtomicDestroy);
+        keep(RpPTankAtomicCreate(4, {Matrix, RpPTankData::Color, Interleaved}), rpAtomicDestroy);
     decals->tank->arrays.matrices[1] = {{.right = {-4, 0, 0}, .up = {0, 1, 0}}, {0, 0, 10}};
     decals->tank->arrays.colors[1] = {200, 0, 0, 128};
     decals->tank->activeCount = 4;
@@ -501,12 +501,12 @@ TEST_F(KitPictures, TanksDrawTheirActiveSpritesAndDecals) {
 TEST_F(KitPictures, ScreenDrawingIgnoresTheStatesAndOutlastsADepthClear) {
     const RwRGBA frame[] = {red, green, blue, {255, 255, 0, 0}};
     GXSetColorUpdate(false);
-    RwRenderStateSet(RwState::SrcBlend, RwBlendFunction::Zero);
-    shoot([&] { RwScreenDrawPicture(frame, 2, 2); });
+    RwRenderStateSet(rwState::srcBlend, RwBlendFunction::Zero);
+    shoot([&] { rwScreenDrawPicture(frame, 2, 2); });
 
     host::requestCapture();
     RwCameraClear(camera, background, RwClear::Depth);
-    RwScreenShow();
+    rwScreenShow();
     picture = host::takeCapture().value();
     expectFourColors(200);
     EXPECT_THAT(picture.at(10, 10), IsRgb(255, 0, 0));
@@ -514,14 +514,14 @@ TEST_F(KitPictures, ScreenDrawingIgnoresTheStatesAndOutlastsADepthClear) {
 
 TEST_F(KitPictures, FramesThatNobodySeesReachNoDevice) {
     RpAtomic* const atomic = atomicOf(flat(0xFF0000));
-    const u64 drawsBefore = RwDeviceGetDrawCount();
+    const u64 drawsBefore = rwDeviceGetDrawCount();
     RwCameraClear(camera, background, RwClear::Color);
     RwCameraBeginUpdate(camera);
-    RpAtomicRender(atomic);
+    rpAtomicRender(atomic);
     drawRectangle(0, 0, 10, white);
     RwCameraEndUpdate(camera);
     RwCameraShowRaster(camera);
-    EXPECT_EQ(RwDeviceGetDrawCount(), drawsBefore);
+    EXPECT_EQ(rwDeviceGetDrawCount(), drawsBefore);
     EXPECT_EQ(atomic->geometry->store, nullptr);
     EXPECT_THAT(shoot(atomic), Is(red));
 }
@@ -541,7 +541,7 @@ TEST_F(KitWindow, DrawsAtTheWindowsResolution) {
     RpAtomic* const atomic = atomicOf(flat(0xFFFFFF));
     RpMaterialSetTexture(materialOf(atomic), fourColors());
     shoot([&] {
-        RpAtomicRender(atomic);
+        rpAtomicRender(atomic);
         drawRectangle(600, 440, 40, white);
     });
     EXPECT_NE(picture.size, host::gameScreen);

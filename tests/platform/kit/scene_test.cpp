@@ -62,21 +62,21 @@ TEST(KitEngine, FreeListsAlignGrowAndReuse) {
     const Owned<RwFreeList> list = {RwFreeListCreate(40, 2, 32), RwFreeListDestroy};
     std::vector<std::uintptr_t> entries;
     for (int i = 0; i < 5; ++i) {
-        entries.push_back(reinterpret_cast<std::uintptr_t>(RwFreeListTake(list.get())));
+        entries.push_back(reinterpret_cast<std::uintptr_t>(rwFreeListTake(list.get())));
         EXPECT_EQ(entries.back() % 32, 0u);
     }
     std::ranges::sort(entries);
     EXPECT_EQ(std::ranges::adjacent_find(entries, [](auto a, auto b) { return b - a < 40; }),
               entries.end());
-    RwFreeListRelease(list.get(), reinterpret_cast<void*>(entries[1]));
-    EXPECT_EQ(RwFreeListTake(list.get()), reinterpret_cast<void*>(entries[1]));
+    rwFreeListRelease(list.get(), reinterpret_cast<void*>(entries[1]));
+    EXPECT_EQ(rwFreeListTake(list.get()), reinterpret_cast<void*>(entries[1]));
 }
 
 TEST(KitMath, InvertsScaledAndShearedMatricesInPlace) {
     RwMatrix matrix = {{.right = {2, 0.5f, 0}, .up = {0, 3, 1}, .at = {1, 0, -4}}, {5, 6, 7}};
-    const RwV3d moved = RwV3dTransformPoint({1, 2, 3}, matrix);
+    const RwV3d moved = rwV3dTransformPoint({1, 2, 3}, matrix);
     RwMatrixInvert(matrix, matrix);
-    EXPECT_THAT(RwV3dTransformPoint(moved, matrix), isAt(1, 2, 3));
+    EXPECT_THAT(rwV3dTransformPoint(moved, matrix), isAt(1, 2, 3));
 }
 
 TEST(KitMath, SlerpTakesTheShorterArc) {
@@ -94,11 +94,11 @@ TEST(KitMath, SlerpTakesTheShorterArc) {
 }
 
 TEST(KitFrames, ChildrenFollowAndAWrittenWorldMatrixStays) {
-    const Owned<RwFrame> parent = {RwFrameCreate(), RwFrameDestroyTree};
+    const Owned<RwFrame> parent = {RwFrameCreate(), rwFrameDestroyTree};
     RwFrame* const child = RwFrameCreate();
-    RwFrameAddChild(parent.get(), child);
+    rwFrameAddChild(parent.get(), child);
     RwFrameTranslate(child, {1, 0, 0}, RwCombine::Replace);
-    RwFrameRotate(parent.get(), {0, 1, 0}, 90, RwCombine::Replace);
+    rwFrameRotate(parent.get(), {0, 1, 0}, 90, RwCombine::Replace);
     RwFrameTranslate(parent.get(), {0, 5, 0}, RwCombine::After);
     EXPECT_THAT(RwFrameGetLTM(child)->pos, isAt(0, 5, -1));
 
@@ -123,9 +123,9 @@ struct KitCameras : testing::Test {
 
 TEST_F(KitCameras, ViewAndFrustumFollowTheFrame) {
     // The frame's +X is the picture's left.
-    EXPECT_THAT(RwV3dTransformPoint({10, 5, 0}, RwCameraGetViewMatrix(camera.get())),
+    EXPECT_THAT(rwV3dTransformPoint({10, 5, 0}, rwCameraGetViewMatrix(camera.get())),
                 isAt(0, 0, 10));
-    EXPECT_THAT(RwV3dTransformPoint({-10, -5, 0}, RwCameraGetViewMatrix(camera.get())),
+    EXPECT_THAT(rwV3dTransformPoint({-10, -5, 0}, rwCameraGetViewMatrix(camera.get())),
                 isAt(10, 10, 10));
 
     using enum RwFrustumTest;
@@ -144,7 +144,7 @@ TEST_F(KitCameras, ViewAndFrustumOnceAskedForFollowEachLaterChange) {
         return RwCameraFrustumTestSphere(camera.get(), {center, 1.0f}) == RwFrustumTest::Outside;
     };
     const auto seenAt = [&](const RwV3d& point) {
-        return RwV3dTransformPoint(point, RwCameraGetViewMatrix(camera.get()));
+        return rwV3dTransformPoint(point, rwCameraGetViewMatrix(camera.get()));
     };
     ASSERT_FALSE(outside({0, 0, 0}));
     ASSERT_THAT(seenAt({0, 0, 0}), isAt(5, 5, 10));
@@ -185,14 +185,14 @@ TEST(KitObjects, MayBeDestroyedInAnyOrder) {
     RpWorldDestroy(world);
     EXPECT_EQ(camera->world, nullptr);
     RwCameraDestroy(RwCameraBeginUpdate(camera));
-    EXPECT_EQ(RwEngineGetCurrentCamera(), nullptr);
+    EXPECT_EQ(rwEngineGetCurrentCamera(), nullptr);
 }
 
 TEST(KitObjects, MaterialsKeepTheirTextureAliveUnlessItIsForcedOut) {
-    const Owned<RpMaterial> material = {RpMaterialCreate(), RpMaterialDestroy};
+    const Owned<RpMaterial> material = {rpMaterialCreate(), rpMaterialDestroy};
     RwTexture* const texture = RwTextureCreate(RwRasterCreate(2, 2, 0, RwRasterKind::Texture));
     RpMaterialSetTexture(material.get(), texture);
-    RpMaterialSetEnvMap(material.get(), texture, nullptr, false, 1.0f);
+    rpMaterialSetEnvMap(material.get(), texture, nullptr, false, 1.0f);
     RwTextureDestroy(texture);
     EXPECT_NE(material->texture->raster, nullptr);
 
@@ -225,8 +225,8 @@ TEST(KitObjects, TankArraysDoNotOverlapInEitherLayout) {
     for (const RpPTankData layout : {RpPTankData::Separate, RpPTankData::Interleaved}) {
         const Owned<RpAtomic> atomic = {
             RpPTankAtomicCreate(4, {RpPTankData::Position, RpPTankData::Size, layout}),
-            RpAtomicDestroy};
-        const RpPTankArrays arrays = RpPTankAtomicLock(atomic.get());
+            rpAtomicDestroy};
+        const RpPTankArrays arrays = rpPTankAtomicLock(atomic.get());
         EXPECT_FALSE(arrays.colors);
         EXPECT_EQ(arrays.positions.stride == arrays.sizes.stride,
                   layout == RpPTankData::Interleaved);
@@ -248,11 +248,11 @@ TEST(KitStreams, AModelComesBackWhole) {
     EXPECT_THAT(geometry->morphTargets.at(1).verts[2], isAt(0, 1, 7));
     EXPECT_THAT(geometry->morphTargets[0].normals[1], isAt(0, 0, 1));
     EXPECT_EQ(geometry->prelitColors.at(2), (RwRGBA{0x10, 0x20, 0x30, 255}));
-    EXPECT_THAT(RpGeometryFindUserData(geometry, "RM_Tags")->words, ElementsAre(1, 0xDEADBEEF));
+    EXPECT_THAT(rpGeometryFindUserData(geometry, "RM_Tags")->words, ElementsAre(1, 0xDEADBEEF));
     EXPECT_THAT(atomic->boundingSphere.center, isAt(2.5, 0.5, 0));
 
     using Node = Flags<RpNodeFlag>;
-    EXPECT_THAT(RpHierarchyFind(atomic->frame)->nodes,
+    EXPECT_THAT(rpHierarchyFind(atomic->frame)->nodes,
                 ElementsAre(Node(RpNodeFlag::Push), Node(RpNodeFlag::Push), Node(RpNodeFlag::Pop),
                             Node(RpNodeFlag::Pop)));
 
@@ -261,7 +261,7 @@ TEST(KitStreams, AModelComesBackWhole) {
     bones[2].pos = {2, 4, 0};
     bones[3].pos = {0, -1, 0};
     RwV3d posed[3];
-    RpSkinPose(RpSkinGeometryGetSkin(geometry), bones.data(), geometry->morphTargets[0].verts,
+    rpSkinPose(RpSkinGeometryGetSkin(geometry), bones.data(), geometry->morphTargets[0].verts,
                nullptr, posed, nullptr);
     EXPECT_THAT(posed, ElementsAre(isAt(2, 3, 0), isAt(3, 0, 0), isAt(2, 1, 0)));
 }

@@ -445,7 +445,7 @@ TEST_F(AnimAssets, MorphsDrawBlendsOfTheirShapes) {
                                             {0.25f, cube.scaled({1.5f, 1, 1})},
                                             {1.5f, cube.scaled({2, 1, 1}).moved({0, 1, 0})}};
     for (const bool cached : {true, false}) {
-        EXPECT_EQ(RpGeometryFindUserData(model->data->geometry, "MORPHSTATE") != nullptr, cached);
+        EXPECT_EQ(rpGeometryFindUserData(model->data->geometry, "MORPHSTATE") != nullptr, cached);
         for (const auto& [time, expected] : cases) {
             model->anim->singles->zoru = time;
             xModelRender(model);

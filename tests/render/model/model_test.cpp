@@ -142,7 +142,7 @@ TEST_F(Models, WhatCannotBeAnimatedOrReadIsRefused) {
 
 TEST_F(Models, APopWithNothingPushedStartsFromTheFrame) {
     RpAtomic* const atomic = withBones(3);
-    RpHierarchyFind(atomic->frame)->nodes = {{}, RpNodeFlag::Pop, {}};
+    rpHierarchyFind(atomic->frame)->nodes = {{}, RpNodeFlag::Pop, {}};
     const xQuat rotations[3] = {};
     const xVec3 translations[] = {{1, 0, 0}, {2, 0, 0}, {4, 0, 0}};
     xMat4x3 bones[3];
@@ -254,7 +254,7 @@ TEST_F(Models, VerticesAndTagsStayWithinWhatTheGeometryHas) {
     EXPECT_EQ(tag.normal, xVec3());
 
     atomic->geometry->morphTargets[0].verts = nullptr;
-    std::vector<u32>& words = RpGeometryAddUserData(atomic->geometry, "RM_Tags", 17)->words;
+    std::vector<u32>& words = rpGeometryAddUserData(atomic->geometry, "RM_Tags", 17)->words;
     words[0] = 1000;
     words[9] = std::bit_cast<u32>(5.0f);
     EXPECT_EQ(iModelTagSetup(tag, atomic, 4.0f, 0.0f, 0.0f), 1u);
@@ -268,7 +268,7 @@ TEST_F(Models, ARectangleHasTheModelInItsMiddle) {
     xModelRender2D(model, {0.5f, 0.5f, 0.0f, 0.5f}, {}, eye);
     xModelRender2D(model, {0.7f, 0.1f, 0.2f, 0.4f}, {}, eye);
     ASSERT_EQ(draws.size(), 1u);
-    const xVec3 seen = xMat4x3Toworld(RwCameraGetViewMatrix(camera), draws[0].frame.pos);
+    const xVec3 seen = xMat4x3Toworld(rwCameraGetViewMatrix(camera), draws[0].frame.pos);
     EXPECT_NEAR(seen.x / seen.z, 0.8f, 1e-4f);
     EXPECT_NEAR(seen.y / seen.z, 0.3f, 1e-4f);
     EXPECT_EQ(model->mat->pos, xVec3());
@@ -353,8 +353,8 @@ TEST_F(ModelBuckets, AModelMayLeaveTheFogAndKeepItsPrelightUnderAKit) {
         draws.clear();
         renderFrame({place(lamp, 20.0f, alpha), place(plain, 10.0f, alpha)});
         ASSERT_EQ(draws.size(), 2u);
-        EXPECT_TRUE(draws[0].prelit && !(draws[0].states.*RwState::FogEnable)) << alpha;
-        EXPECT_TRUE(!draws[1].prelit && draws[1].states.*RwState::FogEnable) << alpha;
+        EXPECT_TRUE(draws[0].prelit && !(draws[0].states.*rwState::fogEnable)) << alpha;
+        EXPECT_TRUE(!draws[1].prelit && draws[1].states.*rwState::fogEnable) << alpha;
         EXPECT_TRUE(plain->geometry->flags.has(RpGeometryFlag::Prelit));
     }
 }
@@ -365,7 +365,7 @@ TEST_F(Models, APresetUndoesTheLastButIsNotSetTwice) {
     EXPECT_TRUE(gRwRenderStates.depthTest && !gRwRenderStates.depthWrite);
     EXPECT_EQ(gRwRenderStates.srcBlend, RwBlendFunction::SrcAlpha);
     EXPECT_EQ(gRwRenderStates.destBlend, RwBlendFunction::One);
-    RwRenderStateSet(RwState::DepthWrite, true);
+    RwRenderStateSet(rwState::depthWrite, true);
     zRenderState(RenderPreset::Lightning);
     EXPECT_TRUE(gRwRenderStates.depthWrite);
 }

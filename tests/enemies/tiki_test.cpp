@@ -64,9 +64,9 @@ TEST(Tikis, AStackRestsTopOnBottomAndFallsTogetherWhenItsFootBreaks) {
     zNPCTiki& bottom = tikiNamed(game, "BOTTOM");
     zNPCTiki& middle = tikiNamed(game, "MIDDLE");
     zNPCTiki& top = tikiNamed(game, "TOP");
-    EXPECT_FLOAT_EQ(bottom.Bottom(), 0.0f) << "stood on the floor";
-    EXPECT_FLOAT_EQ(middle.Bottom(), bottom.Top());
-    EXPECT_FLOAT_EQ(top.Bottom(), middle.Top());
+    EXPECT_FLOAT_EQ(bottom.boxBottom(), 0.0f) << "stood on the floor";
+    EXPECT_FLOAT_EQ(middle.boxBottom(), bottom.boxTop());
+    EXPECT_FLOAT_EQ(top.boxBottom(), middle.boxTop());
     EXPECT_EQ(middle.cnt_parents, 1);
     EXPECT_EQ(middle.lst_parents[0], &bottom);
     EXPECT_EQ(bottom.lst_children[0], &middle);
@@ -79,10 +79,10 @@ TEST(Tikis, AStackRestsTopOnBottomAndFallsTogetherWhenItsFootBreaks) {
     EXPECT_EQ(middle.cnt_parents, 0) << "orphaned";
     ASSERT_TRUE(game.runUntil([&] { return !middle.flg_tiki.has(TikiFlag::Falling); }, 2.0f));
     game.runFrames(1);
-    EXPECT_NEAR(middle.Bottom(), 0.0f, 1e-4f) << "down on the floor";
+    EXPECT_NEAR(middle.boxBottom(), 0.0f, 1e-4f) << "down on the floor";
     EXPECT_EQ(ear.times(npcSound::tikiStLand2), 1) << "it fell faster than 0.1";
     EXPECT_EQ(top.lst_parents[0], &middle) << "the top one rode down on it";
-    EXPECT_FLOAT_EQ(top.Bottom(), middle.Top());
+    EXPECT_FLOAT_EQ(top.boxBottom(), middle.boxTop());
 }
 
 // In one scene the stacks never form again: what a broken tiki held up falls and breaks.

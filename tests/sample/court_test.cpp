@@ -30,10 +30,10 @@ TEST(TikiCourt, HoldsAStackARiderAndATikiOnAHeldPlate) {
     const zNPCTiki& bottom = tikiNamed(game, "TIKI STACK 1");
     const zNPCTiki& middle = tikiNamed(game, "TIKI STACK 2");
     const zNPCTiki& top = tikiNamed(game, "TIKI STACK 3");
-    EXPECT_FLOAT_EQ(bottom.Bottom(), 0.0f);
+    EXPECT_FLOAT_EQ(bottom.boxBottom(), 0.0f);
     EXPECT_EQ(middle.lst_parents[0], &bottom);
     EXPECT_EQ(top.lst_parents[0], &middle);
-    EXPECT_FLOAT_EQ(top.Bottom(), middle.Top());
+    EXPECT_FLOAT_EQ(top.boxBottom(), middle.boxTop());
 
     const float stoneToThunder =
         (tikiNamed(game, stoneTikiName).Pos() - tikiNamed(game, thunderTiki1Name).Pos()).length();
@@ -52,7 +52,7 @@ TEST(TikiCourt, HoldsAStackARiderAndATikiOnAHeldPlate) {
     float offDeck = 0.0f;
     game.runWatching(4.0f, [&] {
         farthest = std::max(farthest, std::fabs(rider.Pos().z - startZ));
-        offDeck = std::max(offDeck, std::fabs(rider.Bottom() - game.position(tikiDeckName).y));
+        offDeck = std::max(offDeck, std::fabs(rider.boxBottom() - game.position(tikiDeckName).y));
     });
     EXPECT_GT(farthest, 2.0f) << "rides along";
     EXPECT_LT(offDeck, 0.05f) << "on the deck";
@@ -60,7 +60,7 @@ TEST(TikiCourt, HoldsAStackARiderAndATikiOnAHeldPlate) {
     ASSERT_TRUE(
         game.runUntil([&] { return game.count(deckButtonName, Event::ButtonPress) > 0; }, 2.0f));
     game.runSeconds(1);
-    EXPECT_NEAR(rider.Bottom(), 0.0f, 0.01f) << "fell to the floor when the deck went soft";
+    EXPECT_NEAR(rider.boxBottom(), 0.0f, 0.01f) << "fell to the floor when the deck went soft";
     EXPECT_EQ(rider.ent_ground, nullptr);
 }
 

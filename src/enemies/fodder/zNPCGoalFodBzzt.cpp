@@ -111,8 +111,8 @@ GoalStep zNPCGoalAlertFodBzzt::Resume(float dt, void* ctxt) {
 }
 
 // Unlike the others, it stops its hum for the taunt and joins a dance that runs.
-GoalRequest zNPCGoalAlertFodBzzt::Guard() {
-    const GoalRequest request = zNPCGoalAlertFodderKind::Guard();
+GoalRequest zNPCGoalAlertFodBzzt::requestBeforeStages() {
+    const GoalRequest request = zNPCGoalAlertFodderKind::requestBeforeStages();
     if (request.goal == GoalId::Taunt && globals.player.health >= 1) {
         zNPC_SNDStop(NpcLoopSound::FodBzztAttack);
     }

@@ -39,7 +39,7 @@ zNPCRobot& zNPCGoalAlertFodderKind::robot() const {
     return *npc<zNPCRobot>();
 }
 
-GoalRequest zNPCGoalAlertFodderKind::Guard() {
+GoalRequest zNPCGoalAlertFodderKind::requestBeforeStages() {
     return robotTauntOrCalm(robot(), robotJustHurt);
 }
 
@@ -57,7 +57,7 @@ ArenaStep zNPCGoalAlertFodderKind::keepToArena(int away, int back) {
 }
 
 GoalRequest zNPCGoalAlertFodderKind::Process(float dt, void* ctxt) {
-    if (const GoalRequest request = Guard()) {
+    if (const GoalRequest request = requestBeforeStages()) {
         return request;
     }
     if (!robot().arena.IncludesPlayer(0.0f)) {

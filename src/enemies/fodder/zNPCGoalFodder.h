@@ -27,7 +27,7 @@ public:
 protected:
     /// Gives up on a player who cannot be fought, or taunts him. An empty request lets the stages
     /// run.
-    virtual GoalRequest Guard();
+    virtual GoalRequest requestBeforeStages();
     /// Runs the stages. `begun` tells that the present stage began last frame.
     virtual GoalRequest Stages(float dt, bool begun) = 0;
 
@@ -108,7 +108,7 @@ public:
     void DeathRayRender() const;
 
 protected:
-    GoalRequest Guard() override;
+    GoalRequest requestBeforeStages() override;
     GoalRequest Stages(float dt, bool begun) override;
 
 private:

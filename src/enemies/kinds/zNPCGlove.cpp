@@ -51,9 +51,9 @@ void zNPCGlove::ParseINI() {
 void zNPCGlove::SelfSetup() {
     zNPCRobot::SelfSetup();
     extendBrain({.detect = ROBO_grul_goAlertMelee, .alert = GLOV_grul_alert, .goals = gloveGoals});
-    if (HandCount() < handCount) {
+    if (handsOfModel() < handCount) {
         char lacks[48];
-        std::snprintf(lacks, sizeof lacks, "bone %d for a hand", g_idx_handbone[HandCount()]);
+        std::snprintf(lacks, sizeof lacks, "bone %d for a hand", g_idx_handbone[handsOfModel()]);
         complainOfModel(lacks, "it whirls with the hands before it");
     }
 }
@@ -63,7 +63,7 @@ u32 zNPCGlove::AnimPick(GoalId goal, GoalSpot spot, xGoal* which) {
 }
 
 // The bones are listed from the lowest, so a smaller model keeps the first few hands.
-int zNPCGlove::HandCount() const {
+int zNPCGlove::handsOfModel() const {
     int count = 0;
     while (count < handCount && g_idx_handbone[count] <= model->boneCount) {
         ++count;
@@ -71,6 +71,6 @@ int zNPCGlove::HandCount() const {
     return count;
 }
 
-xVec3 zNPCGlove::HandPos(int bone, float shrink) const {
+xVec3 zNPCGlove::handWorldPos(int bone, float shrink) const {
     return xMat3x3RMulVec(BoneMat(0), BonePos(bone) * shrink) + Pos();
 }

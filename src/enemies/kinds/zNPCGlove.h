@@ -17,8 +17,8 @@ struct zNPCGlove : zNPCRobot {
     u32 AnimPick(GoalId goal, GoalSpot spot, xGoal* which) override;
 
     /// Of the hands in `g_idx_handbone`, those that its model has, and where one is in the world.
-    int HandCount() const;
-    xVec3 HandPos(int bone, float shrink) const;
+    int handsOfModel() const;
+    xVec3 handWorldPos(int bone, float shrink) const;
 };
 
 /// The V-Evuv's hand bones, ended by -1.

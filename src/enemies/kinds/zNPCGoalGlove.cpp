@@ -213,10 +213,10 @@ bool zNPCGoalAlertGlove::CheckHandBones() {
         ball = ballNear(robot);
     }
     bool hurt = false;
-    const int hands = robot.HandCount();
+    const int hands = robot.handsOfModel();
     for (int hand = 0; hand < hands; ++hand) {
-        xBound sphere =
-            sphereAt(robot.HandPos(g_idx_handbone[hand], handShrink), robot.cfg_npc->AttackSize01);
+        xBound sphere = sphereAt(robot.handWorldPos(g_idx_handbone[hand], handShrink),
+                                 robot.cfg_npc->AttackSize01);
         if (NPCC_chk_hitPlyr(sphere)) {
             zEntPlayer_DamageNPCKnockBack(&robot, 1, robot.Pos());
             hurt = true;
@@ -233,7 +233,7 @@ void zNPCGoalAlertGlove::FXTurbulence() {
         return;
     }
     const zNPCGlove& robot = gloveOf(*this);
-    const int hands = robot.HandCount();
+    const int hands = robot.handsOfModel();
     for (int hand = 0; hand < hands; ++hand) {
         if (xurand() < 0.5f) {
             continue;
@@ -244,8 +244,8 @@ void zNPCGoalAlertGlove::FXTurbulence() {
         const xVec3 across = out.cross(g_Y3);
         const xVec3 posSpread = g_Y3 * (0.1f * (2.0f * xurand() - 1.0f)) + out * (0.1f * xurand());
         const xVec3 velSpread = g_Y3 * -0.5f - out + across * 4.0f;
-        zFX_SpawnBubbleTrailNoNegRandVel(robot.HandPos(bone, 1.0f), turbulenceBubbles, &posSpread,
-                                         &velSpread);
+        zFX_SpawnBubbleTrailNoNegRandVel(robot.handWorldPos(bone, 1.0f), turbulenceBubbles,
+                                         &posSpread, &velSpread);
     }
 }
 

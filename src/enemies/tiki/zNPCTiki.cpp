@@ -186,7 +186,7 @@ void zNPCTiki::Reset() {
     if (iconCache) {
         NPCC_ShadowCacheRelease(std::exchange(iconCache, nullptr));
     }
-    PlaceBox();
+    fitBoxToModel();
     RestoreColFlags();
     flg_vuln = SelfType() == NpcType::TikiStone ? stoneTikiVulnerable : tikiVulnerable;
     dly_dying = 0.0f;
@@ -304,7 +304,7 @@ bool zNPCTiki::SetCarryState(CarryState state) {
     switch (state) {
         case CarryState::MayPickUp:
             for (const zNPCTiki* child : lst_children) {
-                if (child && child->Bottom() < Top() + restingGap) {
+                if (child && child->boxBottom() < boxTop() + restingGap) {
                     return false;
                 }
             }

@@ -110,12 +110,12 @@ struct zNPCTiki : zNPCCommon {
     void RemoveFromFamily();
 
     bool IsDead() const { return (flg_tiki & tikiLifeMask).any(); }
-    float Top() const { return bound.box.upper.y; }
-    float Bottom() const { return bound.box.lower.y; }
+    float boxTop() const { return bound.box.upper.y; }
+    float boxBottom() const { return bound.box.lower.y; }
     /// Moves the model, the box and its centre together.
     void moveBy(const xVec3& step);
     /// Puts the box, its centre and its corners where the model stands.
-    void PlaceBox();
+    void fitBoxToModel();
     void playOwnAnim() { flg_tiki.clear(tikiOwnAnimMask); }
 
 private:

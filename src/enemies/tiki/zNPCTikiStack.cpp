@@ -45,8 +45,8 @@ bool overlapsAcross(const xBox& a, const xBox& b) {
 /// Whether `lower` lies below `upper`, as one tiki resting on another does; two side by side at
 /// one height do not.
 bool liesBelow(const zNPCTiki& lower, const zNPCTiki& upper) {
-    return 0.75f * lower.Top() + 0.25f * lower.Bottom() < upper.Bottom() + belowSlack &&
-           lower.Top() < 0.75f * upper.Bottom() + 0.25f * upper.Top() + belowSlack;
+    return 0.75f * lower.boxTop() + 0.25f * lower.boxBottom() < upper.boxBottom() + belowSlack &&
+           lower.boxTop() < 0.75f * upper.boxBottom() + 0.25f * upper.boxTop() + belowSlack;
 }
 
 /// Hurting ground breaks a tiki that lands on it.
@@ -84,7 +84,7 @@ void zNPCTiki::moveBy(const xVec3& step) {
     bound.center() += step;
 }
 
-void zNPCTiki::PlaceBox() {
+void zNPCTiki::fitBoxToModel() {
     const float scale = model->scale.x != 0.0f ? model->scale.x : 1.0f;
     bound.box.upper = Pos() + off_upper * scale;
     bound.box.lower = Pos() + off_lower * scale;
@@ -164,7 +164,7 @@ namespace {
 
 /// Finds the ground below the tiki: its height, and the entity that it is, if any.
 void searchGround(zNPCTiki& tiki, zScene* scene) {
-    xRay3 ray = {.origin = {tiki.Pos().x, tiki.Top(), tiki.Pos().z},
+    xRay3 ray = {.origin = {tiki.Pos().x, tiki.boxTop(), tiki.Pos().z},
                  .dir = -g_Y3,
                  .minT = 0.0f,
                  .maxT = groundSearchDepth,
@@ -216,7 +216,7 @@ bool weighAgainstParents(zNPCTiki& tiki, zNPCTiki& candidate) {
 
 bool mayRestOn(const zNPCTiki& tiki, const zNPCTiki& candidate) {
     return &candidate != &tiki && !candidate.IsDead() &&
-           !candidate.flg_tiki.has(TikiFlag::Carried) && candidate.Top() >= tiki.hgt_floor &&
+           !candidate.flg_tiki.has(TikiFlag::Carried) && candidate.boxTop() >= tiki.hgt_floor &&
            overlapsAcross(tiki.bound.box, candidate.bound.box) && liesBelow(candidate, tiki);
 }
 
@@ -239,8 +239,8 @@ void zNPCTiki::FindParents(zScene* scene) {
 
     const xBox placedBox = bound.box;
     if (flg_tiki.has(TikiFlag::RaiseSearchBox)) {
-        const float height = Top() - Bottom();
-        const float middle = (Top() + Bottom()) * 0.5f;
+        const float height = boxTop() - boxBottom();
+        const float middle = (boxTop() + boxBottom()) * 0.5f;
         bound.box.lower.y = middle;
         bound.box.upper.y = middle + height;
     }
@@ -279,7 +279,7 @@ void zNPCTiki_InitStacking(zScene* scene) {
                              "it was placed\n",
                              tiki->id);
             } else if (tiki->cnt_parents == 0) {
-                tiki->moveBy({0, tiki->hgt_floor - tiki->Bottom(), 0});
+                tiki->moveBy({0, tiki->hgt_floor - tiki->boxBottom(), 0});
             }
         }
         tiki->flg_tiki.clear(TikiFlag::Falling);
@@ -333,7 +333,7 @@ void zNPCTiki::Process(xScene* scene, float dt) {
         greetPlayer();
     }
     dir_facing = mat.at;
-    PlaceBox();
+    fitBoxToModel();
     dpos_frame = Pos() - start;
     for (zNPCTiki* child : lst_children) {
         if (child) {
@@ -380,7 +380,7 @@ void zNPCTiki::stepParents(xScene* scene, float dt) {
 void zNPCTiki::chooseSupport() {
     for (int index = 0; index < maxLinks; ++index) {
         const zNPCTiki* parent = lst_parents[index];
-        if (parent && (idx_support < 0 || parent->Top() > lst_parents[idx_support]->Top())) {
+        if (parent && (idx_support < 0 || parent->boxTop() > lst_parents[idx_support]->boxTop())) {
             idx_support = index;
         }
     }
@@ -390,11 +390,11 @@ void zNPCTiki::fall(float dt) {
     vel_fall -= fallAcceleration * dt;
     moveBy({0, vel_fall * dt, 0});
     if (cnt_parents > 0) {
-        if (Bottom() < lst_parents[idx_support]->Top()) {
+        if (boxBottom() < lst_parents[idx_support]->boxTop()) {
             land();
         }
-    } else if (Bottom() < hgt_floor) {
-        moveBy({0, hgt_floor - Bottom(), 0});
+    } else if (boxBottom() < hgt_floor) {
+        moveBy({0, hgt_floor - boxBottom(), 0});
         if (flg_tiki.has(TikiFlag::BreaksOnLanding)) {
             flg_tiki.clear(TikiFlag::Falling);
             Damage(NpcDamage::DamagingSurface, nullptr);
@@ -415,7 +415,7 @@ void zNPCTiki::followSupport() {
     const zNPCTiki& support = *lst_parents[idx_support];
     moveBy({support.dpos_frame.x, 0, support.dpos_frame.z});
     if (!flg_tiki.has(TikiFlag::Falling)) {
-        moveBy({0, support.Top() - Bottom(), 0});
+        moveBy({0, support.boxTop() - boxBottom(), 0});
     }
 }
 

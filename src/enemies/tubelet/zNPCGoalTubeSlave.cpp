@@ -163,7 +163,7 @@ GoalStep zNPCGoalTubePal::Enter(float dt, void* ctxt) {
     tubeletShowWhole(slave);
     slave.VelStop();
     if (slave.npc_master) {
-        slave.PlaceAt(slave.PosStacked());
+        slave.placeWithModel(slave.PosStacked());
     }
     return zNPCGoalCommon::Enter(dt, ctxt);
 }
@@ -237,10 +237,10 @@ void zNPCGoalTubeDuckling::DuckStackInterp(float dt) {
     const float rate = restackTurnFactor * slave.cfg_npc->TurnSpeed;
     slave.TurnToFace(dt, NPCC_faceDir(slave.npc_master), rate);
     if (dst_restack >= 0.0f) {
-        slave.PlaceAt(slave.PosStacked() + dir_restack * dst_restack);
+        slave.placeWithModel(slave.PosStacked() + dir_restack * dst_restack);
         dst_restack = std::max(-1.0f, dst_restack - slave.cfg_npc->MoveSpeed * dt);
     } else {
-        slave.PlaceAt(slave.PosStacked());
+        slave.placeWithModel(slave.PosStacked());
         flg_duck.clear(DuckFlag::Restacking);
     }
 }
@@ -271,7 +271,7 @@ void zNPCGoalTubeDuckling::MoveFrolic(float dt) {
         y += (1.0f - blend) * (wasAbove - y);
     }
     const xVec3 offset = {r * std::sin(2.0f * a), y, r * std::sin(a)};
-    slave.PlaceAt(master.Pos() + offset);
+    slave.placeWithModel(master.Pos() + offset);
 }
 
 // The stack: facing the player, and the upper slave's blast.
@@ -307,7 +307,7 @@ GoalRequest zNPCGoalTubeAttack::Process(float dt, void* ctxt) {
     if (const GoalRequest next = tubeletBandCheck(slave, GetID())) {
         return next;
     }
-    slave.PlaceAt(slave.PosStacked());
+    slave.placeWithModel(slave.PosStacked());
     if (slave.spot == TubeSpot::Lower) {
         slave.FacePlayer(dt, lowerFaceRate);
     } else {
@@ -424,7 +424,7 @@ void zNPCGoalTubeLasso::MoveTryToEscape(float dt) {
     const float distance = way.length();
     const float step = lassoSpeed * dt;
     if (distance <= step) {
-        slave.PlaceAt(target);
+        slave.placeWithModel(target);
         return;
     }
     xVec3 next = slave.Pos() + way * (step / distance);
@@ -433,7 +433,7 @@ void zNPCGoalTubeLasso::MoveTryToEscape(float dt) {
         next = target + fromTarget * (lassoTether / fromTarget.length());
     }
     slave.TurnToFace(dt, way, zNPCCommon::configured);
-    slave.PlaceAt(next);
+    slave.placeWithModel(next);
 }
 
 // Forming.
@@ -509,7 +509,7 @@ GoalRequest zNPCGoalTubeBonked::Process(float dt, void* ctxt) {
     const xVec3 shrunk =
         across.length() > drift ? across * (1.0f - drift / across.length()) : xVec3{};
     ofs_master = {shrunk.x, ofs_master.y, shrunk.z};
-    slave.PlaceAt(master.Pos() - ofs_master);
+    slave.placeWithModel(master.Pos() - ofs_master);
     spd_spin *= bonkSpinKept;
     return xGoal::Process(dt, ctxt);
 }
@@ -534,7 +534,7 @@ GoalStep zNPCGoalTubeDying::Enter(float dt, void* ctxt) {
         flg_dying.clear(DyingFlag::InTheLasso);
     }
     from.y += dyingLift;
-    slave.PlaceAt(from);
+    slave.placeWithModel(from);
     if (device) {
         device->mat[0].pos = from;
     }

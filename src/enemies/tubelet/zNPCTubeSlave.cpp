@@ -157,15 +157,15 @@ void zNPCTubeSlave::SetMaster(zNPCTubelet* master, TubeSpot where) {
     npc_master = master;
     spot = where;
     if (master) {
-        PlaceAt(PosStacked());
+        placeWithModel(PosStacked());
     }
 }
 
 xVec3 zNPCTubeSlave::PosStacked() const {
-    return npc_master->Pos() + xVec3{0.0f, StackHeight(), 0.0f};
+    return npc_master->Pos() + xVec3{0.0f, heightOnStack(), 0.0f};
 }
 
-void zNPCTubeSlave::PlaceAt(const xVec3& pos) {
+void zNPCTubeSlave::placeWithModel(const xVec3& pos) {
     MatPosSet(&pos);
     if (frame) {
         frame->mat.pos = pos;
@@ -174,7 +174,7 @@ void zNPCTubeSlave::PlaceAt(const xVec3& pos) {
 }
 
 void zNPCTubeSlave::sitStacked() {
-    PlaceAt(PosStacked());
+    placeWithModel(PosStacked());
     const xMat4x3& turned = npc_master->model->mat[0];
     model->mat[0].right = turned.right;
     model->mat[0].up = turned.up;

@@ -45,11 +45,11 @@ struct zNPCTubeSlave : zNPCRobot {
     void WeGotAGig();
     void PartyOn();
     void SetMaster(zNPCTubelet* master, TubeSpot where);
-    float StackHeight() const { return spot == TubeSpot::Upper ? upperHeight : lowerHeight; }
+    float heightOnStack() const { return spot == TubeSpot::Upper ? upperHeight : lowerHeight; }
     /// Its place on the stack.
     xVec3 PosStacked() const;
     /// Places it, and its model, at `pos`.
-    void PlaceAt(const xVec3& pos);
+    void placeWithModel(const xVec3& pos);
     /// Places it on the stack, turned as its master's model is.
     void sitStacked();
     void DoLaserRendering();

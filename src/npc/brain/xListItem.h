@@ -25,7 +25,7 @@ public:
     }
 
     /// The first item to join a list stays its head.
-    void Join(T*& list) {
+    void joinList(T*& list) {
         if (list) {
             Insert(list);
         } else {

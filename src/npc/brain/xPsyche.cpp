@@ -30,7 +30,7 @@ xGoal* xPsyche::AddGoal(GoalId id, void* userData) {
     xFactoryInst* item = xBehaveMgr_GoalFactory()->CreateItem(static_cast<u32>(id), userData);
     auto* goal = static_cast<xGoal*>(item);
     if (goal) {
-        goal->Join(goallist);
+        goal->joinList(goallist);
         goal->SetPsyche(this);
     }
     return goal;

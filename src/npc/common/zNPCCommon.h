@@ -193,7 +193,7 @@ struct zNPCCommon : xNPCBasic {
     /// Returns the angle turned.
     float TurnToFace(float dt, const xVec3& dir, float rate = configured);
     /// Turns the same way, and returns the direction on the ground that it will then face.
-    xVec3 SteerToward(float dt, const xVec3& dir);
+    xVec3 steerHeading(float dt, const xVec3& dir);
     /// These two replace what has been asked for earlier in this frame.
     void turnBy(float angle);
     void moveBy(const xVec3& step);

@@ -172,7 +172,7 @@ float zNPCCommon::TurnToFace(float dt, const xVec3& dir, float rate) {
     return frame->drot.angle;
 }
 
-xVec3 zNPCCommon::SteerToward(float dt, const xVec3& dir) {
+xVec3 zNPCCommon::steerHeading(float dt, const xVec3& dir) {
     return NPCC_ang_toXZDir(frame->rot.angle + TurnToFace(dt, dir));
 }
 

@@ -159,7 +159,7 @@ void readAttacks(const zNPCCommon& npc, NPCConfig& config) {
 NPCConfig* ConfigCreate(u32 modelID) {
     auto* config = xMemNew<NPCConfig>();
     config->modelID = modelID;
-    config->Join(g_ncfghead);
+    config->joinList(g_ncfghead);
     return config;
 }
 

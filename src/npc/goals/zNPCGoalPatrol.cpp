@@ -189,7 +189,7 @@ void zNPCGoalPatrol::MoveNormal(float dt) {
     if (distance < samePlace) {
         stepOntoDestination();
     } else if (distance > homingRange) {
-        self.ThrottleApply(dt, self.SteerToward(dt, offset));
+        self.ThrottleApply(dt, self.steerHeading(dt, offset));
         if (self.flg_move.has(NpcMoveFlag::Flies)) {
             self.frame->dpos.y += climbToward(self, offset, dt);
         }
@@ -250,7 +250,7 @@ void zNPCGoalPatrol::MoveAutoSmooth(float dt) {
             ++idx_smooth;
         }
     } else if (!isLast && distance > homingRangeOnCurve) {
-        const xVec3 heading = self.SteerToward(dt, offset);
+        const xVec3 heading = self.steerHeading(dt, offset);
         const bool climbs = std::fabs(offset.y) / distance > 0.1f;
         throttle(heading.dot(NPCC_faceDir(&self)) > wellAligned || climbs);
         self.ThrottleApply(dt, heading);

@@ -109,7 +109,7 @@ bool zNPCGoalWander::staysOn() {
 void zNPCGoalWander::walk(float dt) {
     zNPCCommon& self = *npc();
     const float stride = self.ThrottleAccel(dt, true, strollingThrottle) * dt;
-    self.ThrottleApply(dt, self.SteerToward(dt, dir_wander));
+    self.ThrottleApply(dt, self.steerHeading(dt, dir_wander));
 
     const xVec3 toHome = self.XYZVecToPos(pos_home);
     if (self.flg_move.has(NpcMoveFlag::Flies) && std::fabs(toHome.y) > 0.1f) {

@@ -113,10 +113,10 @@ struct zNPCSpawner : VrzMemData {
     void UpdateContinuous(float dt);
 
 private:
-    bool MaxReached() const { return max_spawn > 0 && cnt_spawned >= max_spawn; }
+    bool spawnLimitReached() const { return max_spawn > 0 && cnt_spawned >= max_spawn; }
     void Tell(Event event) const;
     void spawnWhenDue();
-    void StartWave();
+    void beginWave();
     void endWaves(bool startsAgain);
 };
 

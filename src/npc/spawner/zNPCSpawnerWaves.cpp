@@ -42,7 +42,7 @@ void zNPCSpawner::ChildCleanup(float /*dt*/) {
     ++cnt_cleanup;
 }
 
-void zNPCSpawner::StartWave() {
+void zNPCSpawner::beginWave() {
     if (FillPending() > 0) {
         state = SpawnerState::Spawning;
         Tell(Event::DuplotronWaveBegin);
@@ -67,12 +67,12 @@ void zNPCSpawner::spawnWhenDue() {
 void zNPCSpawner::UpdateDiscreet(float /*dt*/) {
     switch (state) {
         case SpawnerState::StartWave:
-            StartWave();
+            beginWave();
             break;
         case SpawnerState::Spawning:
             if (pendlist.cnt == 0) {
                 state = SpawnerState::AllSpawned;
-            } else if (MaxReached()) {
+            } else if (spawnLimitReached()) {
                 state = SpawnerState::MaxReached;
             } else {
                 spawnWhenDue();
@@ -87,7 +87,7 @@ void zNPCSpawner::UpdateDiscreet(float /*dt*/) {
         case SpawnerState::AllSpawned:
             if (actvlist.cnt == 0) {
                 state = SpawnerState::WavesOver;
-            } else if (MaxReached()) {
+            } else if (spawnLimitReached()) {
                 state = SpawnerState::MaxReached;
             }
             break;
@@ -104,7 +104,7 @@ void zNPCSpawner::endWaves(bool startsAgain) {
     if (!told) {
         Tell(Event::DuplotronWaveComplete);
     }
-    if (MaxReached()) {
+    if (spawnLimitReached()) {
         if (!told) {
             flg_spawner.set(SpawnerFlag::DoneSent);
             Tell(Event::DuplotronMaxNPCExpired);
@@ -132,7 +132,7 @@ void zNPCSpawner::UpdateContinuous(float dt) {
             UpdateDiscreet(dt);
             break;
         case SpawnerState::AllSpawned:
-            if (flg_spawner.has(SpawnerFlag::Ceased) || MaxReached()) {
+            if (flg_spawner.has(SpawnerFlag::Ceased) || spawnLimitReached()) {
                 state = SpawnerState::MaxReached;
             } else {
                 if (tmr_spawn < 0.0f) {

@@ -39,7 +39,7 @@ struct RecipeKey {
     const iAnimSKBHeader* fadingKeys = nullptr;
     u32 timeBits = 0;
     u32 fadingTimeBits = 0;
-    u32 fadeZoruBits = 0;
+    u32 fadeElapsedBits = 0;
     u32 fadeRecipBits = 0;
     u16 clipBones = 0;
     u16 fadingBones = 0;
@@ -127,7 +127,7 @@ RecipeKey keyOf(const xAnimPoseRecipe& recipe) {
         .fadingKeys = recipe.fadingFrom.keys,
         .timeBits = std::bit_cast<u32>(recipe.clip.rawTime),
         .fadingTimeBits = std::bit_cast<u32>(recipe.fadingFrom.rawTime),
-        .fadeZoruBits = std::bit_cast<u32>(recipe.fadeZoru),
+        .fadeElapsedBits = std::bit_cast<u32>(recipe.fadeElapsed),
         .fadeRecipBits = std::bit_cast<u32>(recipe.fadeRecip),
         .clipBones = static_cast<u16>(recipe.clipBones),
         .fadingBones = static_cast<u16>(recipe.fadingBones),
@@ -142,7 +142,7 @@ u32 setOf(const RecipeKey& key) {
     };
     const u64 blocks = address(key.keys) ^ address(key.fadingKeys) << 7;
     const u64 times = static_cast<u64>(key.timeBits) << 32 ^
-                      static_cast<u64>(key.fadingTimeBits) << 19 ^ key.fadeZoruBits;
+                      static_cast<u64>(key.fadingTimeBits) << 19 ^ key.fadeElapsedBits;
     return static_cast<u32>(((blocks ^ times ^ key.boneCount) * spread) >> (64 - setBits));
 }
 

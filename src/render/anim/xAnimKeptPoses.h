@@ -40,8 +40,8 @@ struct xAnimPoseRecipe {
     u32 clipBones = 0;
     xAnimSample fadingFrom;  ///< Without keys when there is no cross-fade.
     u32 fadingBones = 0;
-    float fadeZoru = 0.0f;   ///< Seconds into the cross-fade.
-    float fadeRecip = 0.0f;  ///< Per second.
+    float fadeElapsed = 0.0f;  ///< Seconds into the cross-fade.
+    float fadeRecip = 0.0f;    ///< Per second.
     std::span<const Flags<RpNodeFlag>> skeleton;
 };
 

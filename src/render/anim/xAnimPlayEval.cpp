@@ -139,7 +139,7 @@ std::optional<xAnimPoseRecipe> recipeOf(const xAnimPlay& play) {
         }
         recipe.fadingFrom = {fadingKeys, xAnimFileSampleTime(partner.state->file, partner.zoru)};
         recipe.fadingBones = partner.state->file->boneCount;
-        recipe.fadeZoru = base.blendZoru;
+        recipe.fadeElapsed = base.blendZoru;
         recipe.fadeRecip = base.blendTransition->blendRecip;
     }
     return recipe;

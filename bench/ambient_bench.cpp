@@ -41,7 +41,7 @@ TestScene& creatureScene() {
     return scene;
 }
 
-void AmbientCreatures(benchmark::State& state) {
+void ambientCreatures(benchmark::State& state) {
     static const bool consoleIsFree = host::options().disc.empty();
     if (!consoleIsFree) {
         state.SkipWithError(consoleInUse);
@@ -68,7 +68,7 @@ void AmbientCreatures(benchmark::State& state) {
     state.counters["updated and seen"] = updated;
     state.counters["balloon shadows"] = shadows;
 }
-BENCHMARK(AmbientCreatures)
+BENCHMARK(ambientCreatures)
     ->ArgName("creatures")
     ->Arg(0)
     ->Arg(1)

@@ -40,37 +40,37 @@ void overGround(benchmark::State& state, Query query) {
     }
 }
 
-void LevelRay(benchmark::State& state) {
+void levelRay(benchmark::State& state) {
     overGround(state, [](const xVec3& from, const xEnv* env) {
         xCollis contact = {.flags = XCOLLIS_NORMAL};
         return iRayHitsEnv({from, {0.2f, -2.0f, 0.1f}}, env, contact);
     });
 }
-BENCHMARK(LevelRay)->Arg(1000)->Arg(100000);
+BENCHMARK(levelRay)->Arg(1000)->Arg(100000);
 
-void LevelSphere(benchmark::State& state) {
+void levelSphere(benchmark::State& state) {
     overGround(state, [](const xVec3& center, const xEnv* env) {
         xCollis contacts[3] = {{.flags = xCollisAllVectors}};
         return iSphereHitsEnv3({center, 0.6f}, env, contacts) > 0;
     });
 }
-BENCHMARK(LevelSphere)->Arg(1000)->Arg(100000);
+BENCHMARK(levelSphere)->Arg(1000)->Arg(100000);
 
-void LevelSweep(benchmark::State& state) {
+void levelSweep(benchmark::State& state) {
     overGround(state, [](const xVec3& from, const xEnv* env) {
         xSweptSphere sweep;
         xSweptSpherePrepare(sweep, from, from + xVec3{0.2f, -2.0f, 0.1f}, 0.3f);
         return xSweptSphereToEnv(sweep, env);
     });
 }
-BENCHMARK(LevelSweep)->Arg(1000)->Arg(100000);
+BENCHMARK(levelSweep)->Arg(1000)->Arg(100000);
 
-void LevelParabola(benchmark::State& state) {
+void levelParabola(benchmark::State& state) {
     overGround(state, [](const xVec3& from, const xEnv* env) {
         xCollis contact;
         return xParabolaHitsEnv({from, {0.7f, 3.0f, 0.4f}, 10.0f, 0.0f, 1.0f}, env, contact);
     });
 }
-BENCHMARK(LevelParabola)->Arg(1000)->Arg(100000);
+BENCHMARK(levelParabola)->Arg(1000)->Arg(100000);
 
 }  // namespace

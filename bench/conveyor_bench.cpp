@@ -47,7 +47,7 @@ void keepBreathing(zNPCBGrumbo& boss) {
     }
 }
 
-void ConveyorHallGlobsAndBreathSecond(benchmark::State& state) {
+void conveyorHallGlobsAndBreathSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -71,7 +71,7 @@ void ConveyorHallGlobsAndBreathSecond(benchmark::State& state) {
     state.counters["globs flying"] = flying;
     state.counters["breath marks"] = boss.breathParCount;
 }
-BENCHMARK(ConveyorHallGlobsAndBreathSecond)
+BENCHMARK(conveyorHallGlobsAndBreathSecond)
     ->MeasureProcessCPUTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -37,7 +37,7 @@ void keepTheSlugsFlying(zNPCB_QZ2& robot) {
     }
 }
 
-void FinalFightBothBossesSecond(benchmark::State& state) {
+void finalFightBothBossesSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -69,7 +69,7 @@ void FinalFightBothBossesSecond(benchmark::State& state) {
     state.counters["slugs out"] = flying;
     state.counters["nodes"] = robot.rounds.nodes_left;
 }
-BENCHMARK(FinalFightBothBossesSecond)
+BENCHMARK(finalFightBothBossesSecond)
     ->MeasureProcessCPUTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -115,7 +115,7 @@ double megabytes(std::string_view field) {
     return 0.0;
 }
 
-void SceneUpdate(benchmark::State& state) {
+void sceneUpdate(benchmark::State& state) {
     Game* game = gameFor(state, __func__, [] {
         return GameOptions{.scene = testSceneCode::third,
                            .packages = {&crowdScene(testSceneCode::third, 100),
@@ -130,17 +130,17 @@ void SceneUpdate(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(SceneUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sceneUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void TownSecond(benchmark::State& state) {
+void townSecond(benchmark::State& state) {
     if (Game* game = gameInTown(state, __func__)) {
         playSeconds(state, *game);
     }
 }
-BENCHMARK(TownSecond)->MeasureProcessCPUTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(townSecond)->MeasureProcessCPUTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 /// Drawn and read back, by the wall clock.
-void TownPicture(benchmark::State& state) {
+void townPicture(benchmark::State& state) {
     if (Game* game = gameInTown(state, __func__)) {
         game->holdCameraStick({1.0f, 0.0f});
         game->picture();
@@ -153,9 +153,9 @@ void TownPicture(benchmark::State& state) {
         state.counters["most draws"] = static_cast<double>(mostDraws);
     }
 }
-BENCHMARK(TownPicture)->UseRealTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(townPicture)->UseRealTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
-void StressSecond(benchmark::State& state) {
+void stressSecond(benchmark::State& state) {
     const auto options = [] {
         return GameOptions{.scene = testSceneCode::first, .packages = {&stressScene()}};
     };
@@ -163,10 +163,10 @@ void StressSecond(benchmark::State& state) {
         playSeconds(state, *game);
     }
 }
-BENCHMARK(StressSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(stressSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 /// Each time from the scene after it in the list, whose switch is not counted.
-void SceneLoad(benchmark::State& state) {
+void sceneLoad(benchmark::State& state) {
     if (Game* game = gameInTown(state, __func__)) {
         const std::size_t index = state.range(0);
         const std::string& code = scenes().at(index);
@@ -180,13 +180,13 @@ void SceneLoad(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(SceneLoad)
+BENCHMARK(sceneLoad)
     ->DenseRange(0, static_cast<int>(scenes().size()) - 1)
     ->MeasureProcessCPUTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
-void SceneSwitchMemory(benchmark::State& state) {
+void sceneSwitchMemory(benchmark::State& state) {
     constexpr int warmUp = 20;
     if (Game* game = gameInTown(state, __func__)) {
         int switches = 0;
@@ -203,7 +203,7 @@ void SceneSwitchMemory(benchmark::State& state) {
         state.counters["MB peak"] = megabytes("VmHWM:");
     }
 }
-BENCHMARK(SceneSwitchMemory)
+BENCHMARK(sceneSwitchMemory)
     ->MeasureProcessCPUTime()
     ->Iterations(500)
     ->Unit(benchmark::kMillisecond);

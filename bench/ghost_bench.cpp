@@ -39,7 +39,7 @@ void fillToThePeak(zNPCGrimwake& ghost) {
     }
 }
 
-void GraveyardFlamePassSecond(benchmark::State& state) {
+void graveyardFlamePassSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -58,7 +58,7 @@ void GraveyardFlamePassSecond(benchmark::State& state) {
     state.counters["waves"] = ghost.waves.size();
     state.counters["slime slices"] = ghost.slime.size();
 }
-BENCHMARK(GraveyardFlamePassSecond)
+BENCHMARK(graveyardFlamePassSecond)
     ->MeasureProcessCPUTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

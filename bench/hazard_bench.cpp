@@ -38,7 +38,7 @@ int keepAllInFlight() {
     return thrown;
 }
 
-void ArcingHazards(benchmark::State& state) {
+void arcingHazards(benchmark::State& state) {
     static const bool consoleIsFree = host::options().disc.empty();
     if (!consoleIsFree) {
         state.SkipWithError(consoleInUse);
@@ -60,6 +60,6 @@ void ArcingHazards(benchmark::State& state) {
     state.counters["rethrown a frame"] =
         benchmark::Counter(static_cast<double>(thrown), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(ArcingHazards)->Unit(benchmark::kMicrosecond);
+BENCHMARK(arcingHazards)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

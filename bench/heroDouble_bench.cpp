@@ -16,7 +16,7 @@ constexpr int framesPerSecond = 60;
 
 /// A frame for each iteration, timed only while the double's arms lie on the floor. Grumbo waits
 /// at the start, beyond its stomp.
-void DreamMidSmash(benchmark::State& state) {
+void dreamMidSmash(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -39,7 +39,7 @@ void DreamMidSmash(benchmark::State& state) {
     state.counters[timesRealTime] = {double(state.iterations()) / framesPerSecond,
                                      benchmark::Counter::kIsRate};
 }
-BENCHMARK(DreamMidSmash)
+BENCHMARK(dreamMidSmash)
     ->MeasureProcessCPUTime()
     ->Iterations(30 * framesPerSecond)
     ->Unit(benchmark::kMicrosecond);

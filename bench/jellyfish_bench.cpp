@@ -35,7 +35,7 @@ int boltsLit(const zNPCMedusor& boss) {
                boss.tentacleLightning, [](const zLightning* bolt) { return bolt != nullptr; }));
 }
 
-void BathhouseSlamSecond(benchmark::State& state) {
+void bathhouseSlamSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -62,7 +62,7 @@ void BathhouseSlamSecond(benchmark::State& state) {
     state.counters[timesRealTime] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["bolts"] = most;
 }
-BENCHMARK(BathhouseSlamSecond)
+BENCHMARK(bathhouseSlamSecond)
     ->MeasureProcessCPUTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

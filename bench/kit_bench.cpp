@@ -37,7 +37,7 @@ Model skinnedBall(int sides, int bonesPerVertex) {
 }
 
 /// Positions and normals, with as many bones to a vertex as the argument says.
-void KitSkinning(benchmark::State& state) {
+void kitSkinning(benchmark::State& state) {
     const auto clump = clumpOf(skinnedBall(64, static_cast<int>(state.range())));
     const RpGeometry& geometry = *clump->atomics[0]->geometry;
     const RpMorphTarget& shape = geometry.morphTargets[0];
@@ -51,7 +51,7 @@ void KitSkinning(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * geometry.numVertices);
 }
-BENCHMARK(KitSkinning)->Arg(1)->Arg(2)->Arg(4);
+BENCHMARK(kitSkinning)->Arg(1)->Arg(2)->Arg(4);
 
 /// Textured, lit and fogged: level ground to the horizon, 200 props and 10 skinned figures.
 class BusyScene {
@@ -106,7 +106,7 @@ private:
 };
 
 /// With the argument 1, each picture is drawn and read back.
-void KitFrame(benchmark::State& state) {
+void kitFrame(benchmark::State& state) {
     BusyScene scene;
     const u64 drawsBefore = rwDeviceGetDrawCount();
     for (auto _ : state) {
@@ -118,6 +118,6 @@ void KitFrame(benchmark::State& state) {
     state.counters["draws"] = {static_cast<double>(rwDeviceGetDrawCount() - drawsBefore),
                                benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(KitFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(kitFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

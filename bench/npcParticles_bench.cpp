@@ -37,7 +37,7 @@ int fillEveryParty() {
     return particles;
 }
 
-void NpcParticlePartiesFull(benchmark::State& state) {
+void npcParticlePartiesFull(benchmark::State& state) {
     static const bool consoleIsFree = host::options().disc.empty();
     if (!consoleIsFree) {
         state.SkipWithError(consoleInUse);
@@ -53,6 +53,6 @@ void NpcParticlePartiesFull(benchmark::State& state) {
     }
     state.counters["particles"] = particles;
 }
-BENCHMARK(NpcParticlePartiesFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(npcParticlePartiesFull)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -48,16 +48,16 @@ void powerOn() {
     xSTStartup(types);
 }
 
-void PackageReadFile(benchmark::State& state) {
+void packageReadFile(benchmark::State& state) {
     std::vector<char> bytes(std::filesystem::file_size(bulkDisc().package));
     for (auto _ : state) {
         std::ifstream(bulkDisc().package, std::ios::binary).read(bytes.data(), std::ssize(bytes));
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(PackageReadFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(packageReadFile)->Unit(benchmark::kMillisecond);
 
-void PackageLoad(benchmark::State& state) {
+void packageLoad(benchmark::State& state) {
     [[maybe_unused]] static const bool poweredOn = (powerOn(), true);
     for (auto _ : state) {
         const s32 level = xMemPushBase();
@@ -71,6 +71,6 @@ void PackageLoad(benchmark::State& state) {
         xMemPopBase(level);
     }
 }
-BENCHMARK(PackageLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(packageLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

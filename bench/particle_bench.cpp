@@ -14,7 +14,7 @@
 namespace {
 
 /// Smoke with five commands. The argument is the render type.
-void ParticleFullPool(benchmark::State& state) {
+void particleFullPool(benchmark::State& state) {
     authoring::ParticleSystem smoke("SMOKE");
     smoke.drawnAs(static_cast<ParRenderType>(state.range()))
         .with(ParSysFlag::NoAging)
@@ -54,7 +54,7 @@ void ParticleFullPool(benchmark::State& state) {
     xParSysExit(&system);
     xMemExit();
 }
-BENCHMARK(ParticleFullPool)
+BENCHMARK(particleFullPool)
     ->Arg(static_cast<int>(ParRenderType::Sprite))
     ->Arg(static_cast<int>(ParRenderType::QuadStreak))
     ->Arg(static_cast<int>(ParRenderType::Ground))

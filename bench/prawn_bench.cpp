@@ -16,7 +16,7 @@ namespace {
 
 using namespace sample::cellar;
 
-void CellarBeamSecond(benchmark::State& state) {
+void cellarBeamSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -39,6 +39,6 @@ void CellarBeamSecond(benchmark::State& state) {
     state.counters["rings"] = most;
     state.counters["screens"] = prawn.screenCount;
 }
-BENCHMARK(CellarBeamSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(cellarBeamSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

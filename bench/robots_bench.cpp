@@ -65,7 +65,7 @@ void keepThePlayerFighting() {
     xEntGetPos(&globals.player.ent) = {};
 }
 
-void RobotYardsSecond(benchmark::State& state) {
+void robotYardsSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -101,6 +101,6 @@ void RobotYardsSecond(benchmark::State& state) {
     state.counters["alert at the end"] = alert;
     state.counters["hazards at the end"] = hazards;
 }
-BENCHMARK(RobotYardsSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(robotYardsSecond)->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

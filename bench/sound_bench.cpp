@@ -28,7 +28,7 @@ void startVoices(const sDSPADPCM& sample) {
     MIXUpdateSettings();
 }
 
-void SoundMix64Voices(benchmark::State& state) {
+void soundMix64Voices(benchmark::State& state) {
     const Timbre busy = {.partials = {{{1, 0.4f}, {3, 0.2f}}}, .noise = 0.1f};
     const EncodedSound sound = encodeAdpcm(synthesize(Note{busy, 0.0f, 1.0f}));
     ARQRequest request = {.source = sound.frames.view()};
@@ -47,6 +47,6 @@ void SoundMix64Voices(benchmark::State& state) {
     state.counters[timesRealTime] = {1.0 / osAudioFramesPerSecond,
                                      benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK(SoundMix64Voices)->Unit(benchmark::kMicrosecond);
+BENCHMARK(soundMix64Voices)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

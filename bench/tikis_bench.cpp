@@ -71,7 +71,7 @@ TestScene& tikiHall() {
     return scene;
 }
 
-void TikiStacksSecond(benchmark::State& state) {
+void tikiStacksSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -122,6 +122,6 @@ void TikiStacksSecond(benchmark::State& state) {
     state.counters["resting on others at first"] = stackedAtFirst;
     state.counters["resting on others at the end"] = stacked;
 }
-BENCHMARK(TikiStacksSecond)->MeasureProcessCPUTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(tikiStacksSecond)->MeasureProcessCPUTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,7 +31,7 @@ TestScene crowd() {
 }
 
 /// Those out of view are not posed, so the argument says whether all count as seen or none.
-void WalkingTownsfolk(benchmark::State& state) {
+void walkingTownsfolk(benchmark::State& state) {
     static const bool consoleIsFree = host::options().disc.empty();
     if (!consoleIsFree) {
         state.SkipWithError(consoleInUse);
@@ -50,6 +50,6 @@ void WalkingTownsfolk(benchmark::State& state) {
     }
     state.counters["walking"] = walking;
 }
-BENCHMARK(WalkingTownsfolk)->ArgName("seen")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walkingTownsfolk)->ArgName("seen")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

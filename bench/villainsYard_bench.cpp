@@ -26,7 +26,7 @@ void keepThePlayerAlive() {
     globals.player.health = 100;
 }
 
-void VillainsYardBeamsSecond(benchmark::State& state) {
+void villainsYardBeamsSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -58,7 +58,7 @@ void VillainsYardBeamsSecond(benchmark::State& state) {
     state.counters["beams"] = beams;
     state.counters["frames with bolts"] = frames > 0 ? double(framesWithBolts) / frames : 0.0;
 }
-BENCHMARK(VillainsYardBeamsSecond)
+BENCHMARK(villainsYardBeamsSecond)
     ->MeasureProcessCPUTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -27,7 +27,7 @@ void keepSliding(zNPCBTewla& boss) {
     }
 }
 
-void WestArenaClotheslineSecond(benchmark::State& state) {
+void westArenaClotheslineSecond(benchmark::State& state) {
     if (!host::options().disc.empty()) {
         state.SkipWithError(consoleInUse);
         return;
@@ -56,7 +56,7 @@ void WestArenaClotheslineSecond(benchmark::State& state) {
     state.counters["slides"] = slides;
     state.counters["laser flash"] = boss.laserFlash;
 }
-BENCHMARK(WestArenaClotheslineSecond)
+BENCHMARK(westArenaClotheslineSecond)
     ->MeasureProcessCPUTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr u32 textureID = xStrHash(defaultFontAssets[FontID::Body].tex);
+constexpr u32 textureID = xStrHash(defaultFontAssets[fontId::body].tex);
 
 void require(bool condition) {
     if (!condition) {

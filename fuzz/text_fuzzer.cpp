@@ -34,7 +34,7 @@ void loadBlockFont() {
                               .pixels = std::vector<RwRGBA>(256 * 256, {255, 255, 255, 255})};
     static RwTexture texture = {.raster = &raster};
     if (xfont::loadedCount() == 0) {
-        xfont::load(defaultFontAssets[FontID::Body], &texture);
+        xfont::load(defaultFontAssets[fontId::body], &texture);
     }
 }
 

@@ -20,7 +20,7 @@ Place placeRecord(const Name& name, const xVec3& position) {
 TextBox::TextBox(Name name) : ObjectOf(std::move(name), "game_object:text_box", BaseType::TextBox) {
     record.expand = zTextBoxAsset::Expand::Never;
     record.backdrop = zTextBoxAsset::Backdrop::None;
-    at({0, 0, 640, 480}).font(FontID::Body).colored({});
+    at({0, 0, 640, 480}).font(fontId::body).colored({});
 }
 
 TextBox& TextBox::at(const basic_rect<float>& pixels) {

@@ -25,7 +25,7 @@ UIPicture& UIPicture::model(const Name& model) {
 
 UIText::UIText(Name name, const ScreenRect& area)
     : InterfaceOf(std::move(name), area, AssetType::UIFont, BaseType::UIFont) {
-    font(FontID::Body, 22).color({});
+    font(fontId::body, 22).color({});
 }
 
 UIText& UIText::says(std::string text) {

@@ -39,10 +39,10 @@ Credits::Credits(float secondsOnScreen, float startY, float endY)
                .fadeIn = {0.0f, fadeShare},
                .fadeOut = {1.0f - fadeShare, 1.0f}},
       secondsOnScreen_(secondsOnScreen) {
-    const xCMcolumn half = column(FontID::Body, 20.0f, 0.45f);
+    const xCMcolumn half = column(fontId::body, 20.0f, 0.45f);
     presets_ = {
-        {.kind = CreditKind::Centered, .columns = {column(FontID::Heading, 28.0f, 0.9f)}},
-        {.kind = CreditKind::Centered, .columns = {column(FontID::Body, 20.0f, 0.9f)}},
+        {.kind = CreditKind::Centered, .columns = {column(fontId::heading, 28.0f, 0.9f)}},
+        {.kind = CreditKind::Centered, .columns = {column(fontId::body, 20.0f, 0.9f)}},
         {.kind = CreditKind::InnerColumns, .columnGap = 0.03f, .columns = {half, half}},
     };
     colors({}, {});

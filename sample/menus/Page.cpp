@@ -24,7 +24,7 @@ UIText& Page::text(std::string words, const ScreenRect& area, int lineHeight, st
     auto& text = scene_.place<UIText>(nameOr(std::move(name)), area);
     group.add(text);
     return text.says(std::move(words))
-        .font(FontID::Body, lineHeight)
+        .font(fontId::body, lineHeight)
         .color(colors::ivory)
         .shownByFocus();
 }
@@ -33,7 +33,7 @@ void Page::panel(const ScreenRect& area, std::string heading, std::string hint) 
     picture(panelTexture(scene_, area), area).atDepth(depth::panel);
     if (!heading.empty()) {
         text(std::move(heading), {area.x, area.y + 20, area.width, 34})
-            .font(FontID::Heading, 28)
+            .font(fontId::heading, 28)
             .color(colors::gold)
             .centered();
     }

@@ -68,7 +68,7 @@ void addPressStart(Page& page, const Name& mainMenu) {
     page.picture(titleTexture, titleArea);
     page.panel({200, 376, 240, 70});
     UIText& prompt = page.text("Press Start", {200, 397, 240, 32}, 24, menuName::pressStart)
-                         .font(FontID::Heading, 26)
+                         .font(fontId::heading, 26)
                          .centered()
                          .listensUnselected();
     page.turnOn(prompt, press::start, mainMenu);

@@ -48,7 +48,7 @@ void addTips(Scene& scene, Group& page, Dispatcher& closer) {
         const std::string name = "PAUSE TIP " + std::to_string(number++) + " UIF";
         UIText& tip = scene.place<UIText>(name, tipArea)
                           .says(words)
-                          .font(FontID::Body, 16)
+                          .font(fontId::body, 16)
                           .color(colors::oldBone)
                           .centered()
                           .hidden();

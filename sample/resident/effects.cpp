@@ -129,7 +129,7 @@ void addEffectArt(Disc& disc) {
         .place<TextBox>(textBoxName::freezyTimer)
         .at({276.0f, 64.0f, 88.0f, 60.0f})
         .margins(0.0f, 6.0f)
-        .font(FontID::Body, 2.2f)
+        .font(fontId::body, 2.2f)
         .colored(rgb(0xDCF4FF))
         .centered()
         .backdrop(rgb(0x24467C, 0.6f));

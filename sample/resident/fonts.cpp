@@ -16,13 +16,13 @@ namespace {
 constexpr std::string_view boldSans = "DejaVuSans-Bold.ttf";
 
 void addFontTextures(Package& package) {
-    const font_asset& heading = defaultFontAssets[FontID::Heading];
-    const font_asset& body = defaultFontAssets[FontID::Body];
-    const font_asset& numbers = defaultFontAssets[FontID::Numbers];
+    const font_asset& heading = defaultFontAssets[fontId::heading];
+    const font_asset& body = defaultFontAssets[fontId::body];
+    const font_asset& numbers = defaultFontAssets[fontId::numbers];
 
     Image sheet = blankFontSheet(256, 256);
     drawFont(sheet, heading, {headingTypefaceFile, 20.0f, 0.92f}, 17, 1);
-    drawFont(sheet, defaultFontAssets[FontID::Tiny], {"DejaVuSansMono.ttf", 9.0f}, 7, 0);
+    drawFont(sheet, defaultFontAssets[fontId::tiny], {"DejaVuSansMono.ttf", 9.0f}, 7, 0);
     package.bareTexture(heading.tex, sheet);
 
     sheet = blankFontSheet(256, 256);

@@ -96,7 +96,7 @@ void placeIcon(Scene& scene, const std::string& name, PickupKind kind, float x, 
 
 /// Beside the icon at (x, y).
 HudNumber& placeNumber(Scene& scene, Name name, float x, float y) {
-    return scene.place<HudNumber>(std::move(name), FontID::Numbers)
+    return scene.place<HudNumber>(std::move(name), fontId::numbers)
         .at(x + iconSize + 2.0f, y + 8.0f)
         .colored(colors::ivory)
         .shadow(colors::ink.withAlpha(0.35f), 2.0f)
@@ -141,7 +141,7 @@ void addComboMessage(Scene& scene) {
         addText(scene, "COMBO_" + std::string(2 - number.size(), '0') + number + "_TXT", cheer);
     }
     auto& style = scene.place<TextBox>("HUD COMBO STYLE")
-                      .font(FontID::Body, 1.8f)
+                      .font(fontId::body, 1.8f)
                       .colored(colors::gold)
                       .centered();
     scene.place<HudText>(hudName::comboMessage, style).at(80.0f, 132.0f).sized(480.0f, 44.0f);

@@ -23,7 +23,7 @@ constexpr float letter = 1.0f / 64;
 
 /// In the font whose characters are all one `letter` square.
 xtextbox boxOf(float letters, const char* text, Flags<TextFlag> flags = {}) {
-    const xfont font = {.id = FontID::Tiny, .width = letter, .height = letter};
+    const xfont font = {.id = fontId::tiny, .width = letter, .height = letter};
     xtextbox box = xtextbox::create(font, {0.0f, 0.0f, letters * letter, 1.0f}, flags, 0, 0, 0, 0);
     box.set_text(text);
     return box;
@@ -95,7 +95,7 @@ TEST(Fonts, GlyphsAreMeasuredOnAlphaOrOnRed) {
 
 TEST(Fonts, MeasuringStopsAtTheWidthAndIgnoresFontsThatAreNotLoaded) {
     Game game(TestScene{});
-    xfont font = {.id = FontID::Tiny, .width = 0.25f, .height = 0.5f, .space = 0.125f};
+    xfont font = {.id = fontId::tiny, .width = 0.25f, .height = 0.5f, .space = 0.125f};
     EXPECT_EQ(font.bounds("a\x01z").w, 0.625f);
     std::size_t used = 0;
     EXPECT_EQ(font.bounds("abcdef", 6, 0.7f, used).w, 0.625f);

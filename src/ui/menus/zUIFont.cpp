@@ -27,7 +27,7 @@ void applyBannerStyle(zUIFontAsset& asset) {
         asset.width = 540;
     }
     if (modeIsWithin(asset, UIFontMode::WideBanner, UIFontMode::Banner)) {
-        asset.fontID = FontID::Body;
+        asset.fontID = fontId::body;
         asset.textColor = {255, 230, 0, 255};
     }
 }

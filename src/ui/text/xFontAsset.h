@@ -38,12 +38,12 @@ struct font_asset {
 };
 
 /// Font ids, provided that all three textures are there.
-namespace FontID {
-inline constexpr u32 Heading = 0;
-inline constexpr u32 Body = 1;
-inline constexpr u32 Tiny = 2;
-inline constexpr u32 Numbers = 3;
-}  // namespace FontID
+namespace fontId {
+inline constexpr u32 heading = 0;
+inline constexpr u32 body = 1;
+inline constexpr u32 tiny = 2;
+inline constexpr u32 numbers = 3;
+}  // namespace fontId
 
 // clang-format off
 inline constexpr font_asset defaultFontAssets[] = {

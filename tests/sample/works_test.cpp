@@ -117,7 +117,7 @@ std::vector<xVec2> wayBehind(const NPCHazard& bubble, const host::Picture& pictu
     for (int point = 0; point < points; ++point) {
         const float share = 0.1f + 0.6f * static_cast<float>(point) / (points - 1);
         xVec3 pos;
-        xParabolaEvalPos(bubble.arc.path, pos, share * bubble.Elapsed());
+        xParabolaEvalPos(bubble.arc.path, pos, share * bubble.lifeElapsed());
         way.push_back(onScreen(pos, picture));
     }
     return way;

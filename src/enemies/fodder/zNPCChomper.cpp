@@ -109,7 +109,7 @@ GoalStep zNPCGoalAlertChomper::Enter(float dt, void* ctxt) {
     return zNPCGoalAlertFodderKind::Enter(dt, ctxt);
 }
 
-GoalRequest zNPCGoalAlertChomper::Stages(float dt, bool begun) {
+GoalRequest zNPCGoalAlertChomper::runStages(float dt, bool begun) {
     // Every frame that it is out, it starts its way back afresh.
     if (keepToArena(BackToArena, Rushing) == ArenaStep::Strayed) {
         playStageAnim();

@@ -101,7 +101,7 @@ GoalStep zNPCGoalAlertFodBomb::Resume(float dt, void* ctxt) {
     return zNPCGoalAlertFodderKind::Resume(dt, ctxt);
 }
 
-GoalRequest zNPCGoalAlertFodBomb::Stages(float dt, bool begun) {
+GoalRequest zNPCGoalAlertFodBomb::runStages(float dt, bool begun) {
     zNPCFodBomb& bomb = *npc<zNPCFodBomb>();
     const float fuse = expert() ? expertFuseSeconds : fuseSeconds;
     switch (stage) {

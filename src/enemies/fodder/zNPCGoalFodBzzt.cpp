@@ -123,7 +123,7 @@ GoalRequest zNPCGoalAlertFodBzzt::requestBeforeStages() {
                                                : GoalRequest();
 }
 
-GoalRequest zNPCGoalAlertFodBzzt::Stages(float dt, bool begun) {
+GoalRequest zNPCGoalAlertFodBzzt::runStages(float dt, bool begun) {
     if (stage == Start) {
         stage = Orbiting;
         zNPC_SNDPlay3D(NpcLoopSound::FodBzztAttack, &robot());

@@ -63,7 +63,7 @@ GoalRequest zNPCGoalAlertFodderKind::Process(float dt, void* ctxt) {
     if (!robot().arena.IncludesPlayer(0.0f)) {
         return GoalRequest::set(GoalId::Idle);
     }
-    const GoalRequest request = Stages(dt, cue.take(stage));
+    const GoalRequest request = runStages(dt, cue.take(stage));
     cue.settle(stage);
     return request ? request : xGoal::Process(dt, ctxt);
 }
@@ -75,7 +75,7 @@ GoalStep zNPCGoalAlertFodder::Enter(float dt, void* ctxt) {
     return zNPCGoalAlertFodderKind::Enter(dt, ctxt);
 }
 
-GoalRequest zNPCGoalAlertFodder::Stages(float dt, bool begun) {
+GoalRequest zNPCGoalAlertFodder::runStages(float dt, bool begun) {
     if (keepToArena(BackToArena, Noticed) != ArenaStep::Inside) {
         begun = true;
     }

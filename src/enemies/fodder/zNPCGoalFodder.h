@@ -29,7 +29,7 @@ protected:
     /// run.
     virtual GoalRequest requestBeforeStages();
     /// Runs the stages. `begun` tells that the present stage began last frame.
-    virtual GoalRequest Stages(float dt, bool begun) = 0;
+    virtual GoalRequest runStages(float dt, bool begun) = 0;
 
     zNPCRobot& robot() const;
     /// Beyond the arena's rim the stage becomes `away`, and from `away` it becomes `back` once the
@@ -56,7 +56,7 @@ public:
     void GetInArena(float dt);
 
 protected:
-    GoalRequest Stages(float dt, bool begun) override;
+    GoalRequest runStages(float dt, bool begun) override;
 };
 
 /// The FodBomb's: it notices, then homes on the player while its fuse burns, and blows up.
@@ -77,7 +77,7 @@ public:
     void SonarHoming(float dt);
 
 protected:
-    GoalRequest Stages(float dt, bool begun) override;
+    GoalRequest runStages(float dt, bool begun) override;
 };
 
 enum class BzztOrbit : u32 { Close = 0x1, Wide = 0x2 };
@@ -109,7 +109,7 @@ public:
 
 protected:
     GoalRequest requestBeforeStages() override;
-    GoalRequest Stages(float dt, bool begun) override;
+    GoalRequest runStages(float dt, bool begun) override;
 
 private:
     void restartRay();
@@ -137,7 +137,7 @@ public:
     bool CheckSpot(float dt);
 
 protected:
-    GoalRequest Stages(float dt, bool begun) override;
+    GoalRequest runStages(float dt, bool begun) override;
 };
 
 /// One swing of the cattle prod, whose bolts hurt whoever they touch.

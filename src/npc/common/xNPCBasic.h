@@ -41,7 +41,7 @@ struct xNPCBasic : xEnt, xFactoryInst {
     explicit xNPCBasic(NpcType type) : myNPCType(type) {}
 
     NpcType SelfType() const { return myNPCType; }
-    NpcFamily Family() const { return familyOf(myNPCType); }
+    NpcFamily npcFamily() const { return familyOf(myNPCType); }
 
     /// Comes before `Init`, and is the one step that can fail. After it, every NPC has a model.
     [[nodiscard]] bool initModel(xEntAsset* entAsset);
@@ -77,7 +77,7 @@ struct xNPCBasic : xEnt, xFactoryInst {
 
 inline bool isNpcOfFamily(const xBase* object, NpcFamily family) {
     return object && object->baseType == BaseType::Npc &&
-           static_cast<const xNPCBasic*>(object)->Family() == family;
+           static_cast<const xNPCBasic*>(object)->npcFamily() == family;
 }
 
 /// For the scene, which knows NPCs only as entities.

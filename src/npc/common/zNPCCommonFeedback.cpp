@@ -111,7 +111,7 @@ void spawnRewards(const NPCConfig& config, const xVec3& pos) {
 
 void zNPCCommon::GiveReward() {
     if (SelfType() != NpcType::ArfDog) {
-        zCombo_Add(Family() == NpcFamily::Tiki ? 1 : 3);
+        zCombo_Add(npcFamily() == NpcFamily::Tiki ? 1 : 3);
     }
     spawnRewards(*cfg_npc, Pos());
     PlayerKiltMe();
@@ -121,9 +121,9 @@ void zNPCCommon::PlayerKiltMe() {
     if (!claimComment(*this)) {
         return;
     }
-    if (Family() == NpcFamily::Robot) {
+    if (npcFamily() == NpcFamily::Robot) {
         zEntEvent(&globals.player.ent, Event::DestroyedRobot);
-    } else if (Family() == NpcFamily::Tiki) {
+    } else if (npcFamily() == NpcFamily::Tiki) {
         zEntEvent(&globals.player.ent, Event::DestroyedTiki);
     }
 }
@@ -149,7 +149,7 @@ Flags<Wonder> zNPCCommon::SomethingWonderful() const {
     reasons.set(Wonder::Conversation, g_isConversation);
     reasons.set(Wonder::PlayerInvisible, !NPCC_LampStatus());
     reasons.set(Wonder::MissileInFlight,
-                Family() == NpcFamily::Townsfolk && cruise_bubble::active());
+                npcFamily() == NpcFamily::Townsfolk && cruise_bubble::active());
     reasons.set(Wonder::PlayerInTeleportBox, zEntTeleportBox_playerIn());
     return reasons | g_flg_wonder;
 }

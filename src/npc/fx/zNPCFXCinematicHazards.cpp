@@ -74,7 +74,7 @@ NPCHazard* acquire(NCINEntry& entry, en_npchaz kind) {
 /// Lets go of the hazard, which the pool recycles, and ends the entry.
 void release(NCINEntry& entry) {
     if (NCINHazard* held = std::get_if<NCINHazard>(&entry.state)) {
-        held->Release();
+        held->releaseHazard();
     }
     entry.finish();
 }
@@ -158,7 +158,7 @@ s32 NCINHazard::Notify(en_haznote note, NPCHazard* ending) {
     return 0;
 }
 
-void NCINHazard::Release() {
+void NCINHazard::releaseHazard() {
     if (hazard) {
         hazard->NotifyCBSet(nullptr);
         std::exchange(hazard, nullptr)->MarkForRecycle();

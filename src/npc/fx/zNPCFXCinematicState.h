@@ -28,7 +28,7 @@ struct NCINHazard final : HAZNotify {
     s32 Notify(en_haznote note, NPCHazard* ending) override;
 
     /// Marks it for recycling and stops listening.
-    void Release();
+    void releaseHazard();
 };
 
 /// A bolt, killed on the closing call.

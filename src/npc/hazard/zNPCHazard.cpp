@@ -375,7 +375,7 @@ xVec3 NPCHazard::framePos() const {
     return model ? xModelGetFrame(model).pos : pos;
 }
 
-float NPCHazard::Elapsed() const {
+float NPCHazard::lifeElapsed() const {
     return std::min(lifeTotal - lifeLeft, lifeTotal);
 }
 

@@ -240,7 +240,7 @@ struct NPCHazard {
     /// Where the model is drawn, or `pos` without one.
     xVec3 framePos() const;
     /// Seconds since the start, at most `lifeTotal`.
-    float Elapsed() const;
+    float lifeElapsed() const;
 
     // Contact (zNPCHazardCollide.cpp).
 

@@ -25,7 +25,7 @@ void hazardLaunchArc(NPCHazard& hazard) {
 }
 
 void hazardPlaceOnPath(NPCHazard& hazard) {
-    const float elapsed = hazard.Elapsed();
+    const float elapsed = hazard.lifeElapsed();
     xParabolaEvalPos(hazard.arc.path, hazard.pos, elapsed);
     xParabolaEvalVel(hazard.arc.path, hazard.arc.velocity, elapsed);
 }

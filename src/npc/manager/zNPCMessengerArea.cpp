@@ -21,7 +21,7 @@ bool isOfFamilyAsked(const zNPCCommon& npc, Flags<AreaFlag> flags) {
     if (flags.has(AreaFlag::AnyFamily)) {
         return true;
     }
-    switch (npc.Family()) {
+    switch (npc.npcFamily()) {
         case NpcFamily::Tiki:
             return flags.has(AreaFlag::Tikis);
         case NpcFamily::Robot:
@@ -108,7 +108,8 @@ void zNPCMsg_AreaPlayerStun(float stunTime, float radius, const xVec3* pos) {
         if (npc->isOutOfRange() || !npc->flg_vuln.has(Vulnerable::Stun)) {
             continue;
         }
-        const bool standing = npc->Family() == NpcFamily::Robot ? !npc->IsDying() : npc->IsAlive();
+        const bool standing =
+            npc->npcFamily() == NpcFamily::Robot ? !npc->IsDying() : npc->IsAlive();
         if (standing && isInCylinder(*npc, center, radius, radius)) {
             npc->Stun(stunTime);
         }
@@ -118,7 +119,7 @@ void zNPCMsg_AreaPlayerStun(float stunTime, float radius, const xVec3* pos) {
 void zNPCMsg_AreaNPCExplodeNoRobo(zNPCCommon* npc, float radius, const xVec3* pos) {
     const xVec3 center = pos ? *pos : npc->Center();
     for (zNPCCommon* victim : zNPCMgr_GetNPCList()) {
-        if (victim == npc || victim->isOutOfRange() || victim->Family() == NpcFamily::Robot) {
+        if (victim == npc || victim->isOutOfRange() || victim->npcFamily() == NpcFamily::Robot) {
             continue;
         }
         xVec3 offset;

@@ -134,7 +134,7 @@ void zNPCSpawner::Notify(en_SM_NOTICES notice, void* data) {
                 ClearPending();
                 flg_spawner.set(SpawnerFlag::Ceased);
                 if (state == SpawnerState::WavesOver && !flg_spawner.has(SpawnerFlag::DoneSent)) {
-                    Tell(Event::DuplotronDuperIsDoner);
+                    tellOwner(Event::DuplotronDuperIsDoner);
                 }
             }
             break;
@@ -202,7 +202,7 @@ void zNPCSpawner::ToastedBeastie(zNPCCommon* npc) {
     if (SMNPCStatus* const stat = StatForNPC(npc)) {
         XOrdRemove(&actvlist, stat);
     }
-    Tell(Event::DuplotronNPCKilled);
+    tellOwner(Event::DuplotronNPCKilled);
 }
 
 SMSPStatus* zNPCSpawner::StatForSP(const zMovePoint* mp) {
@@ -221,7 +221,7 @@ void zNPCSpawner::SetNPCStatus(const zNPCCommon* npc, en_SM_NPC_STATUS status) {
     }
 }
 
-void zNPCSpawner::Tell(Event event) const {
+void zNPCSpawner::tellOwner(Event event) const {
     if (npc_owner) {
         zEntEvent(npc_owner, event);
     }

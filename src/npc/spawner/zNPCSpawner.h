@@ -114,7 +114,7 @@ struct zNPCSpawner : VrzMemData {
 
 private:
     bool spawnLimitReached() const { return max_spawn > 0 && cnt_spawned >= max_spawn; }
-    void Tell(Event event) const;
+    void tellOwner(Event event) const;
     void spawnWhenDue();
     void beginWave();
     void endWaves(bool startsAgain);

@@ -82,5 +82,5 @@ void zNPCSpawner::SpawnBeastie(SMNPCStatus* stat, SMSPStatus* sp) {
     XOrdAppend(&actvlist, stat);
     stat->npc->Respawn(&sp->sp->pos, next, sp->sp);
     ++cnt_spawned;
-    Tell(Event::DuplotronNPCBorn);
+    tellOwner(Event::DuplotronNPCBorn);
 }

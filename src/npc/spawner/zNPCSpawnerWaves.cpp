@@ -45,7 +45,7 @@ void zNPCSpawner::ChildCleanup(float /*dt*/) {
 void zNPCSpawner::beginWave() {
     if (FillPending() > 0) {
         state = SpawnerState::Spawning;
-        Tell(Event::DuplotronWaveBegin);
+        tellOwner(Event::DuplotronWaveBegin);
         flg_spawner.clear(SpawnerFlag::DoneSent);
     }
     tmr_spawn = tym_delay;
@@ -102,22 +102,22 @@ void zNPCSpawner::endWaves(bool startsAgain) {
     const bool ceased = flg_spawner.has(SpawnerFlag::Ceased);
     const bool told = flg_spawner.has(SpawnerFlag::DoneSent);
     if (!told) {
-        Tell(Event::DuplotronWaveComplete);
+        tellOwner(Event::DuplotronWaveComplete);
     }
     if (spawnLimitReached()) {
         if (!told) {
             flg_spawner.set(SpawnerFlag::DoneSent);
-            Tell(Event::DuplotronMaxNPCExpired);
-            Tell(Event::DuplotronSuperDuperDone);
+            tellOwner(Event::DuplotronMaxNPCExpired);
+            tellOwner(Event::DuplotronSuperDuperDone);
             if (ceased) {
-                Tell(Event::DuplotronDuperIsDoner);
+                tellOwner(Event::DuplotronDuperIsDoner);
             }
         }
     } else if (ceased) {
         if (!told) {
             flg_spawner.set(SpawnerFlag::DoneSent);
-            Tell(Event::DuplotronSuperDuperDone);
-            Tell(Event::DuplotronDuperIsDoner);
+            tellOwner(Event::DuplotronSuperDuperDone);
+            tellOwner(Event::DuplotronDuperIsDoner);
         }
     } else if (startsAgain) {
         state = SpawnerState::StartWave;

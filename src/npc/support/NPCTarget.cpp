@@ -79,7 +79,7 @@ bool NPCTarget::FindNearest(Flags<TargetSearch> who, const zNPCCommon* except, c
 
     zNPCCommon* nearest = nullptr;
     for (zNPCCommon* npc : zNPCMgr_GetNPCList()) {
-        if (npc == except || !counts(npc->Family(), who) || !npc->IsAlive()) {
+        if (npc == except || !counts(npc->npcFamily(), who) || !npc->IsAlive()) {
             continue;
         }
         const bool level = who.has(TargetSearch::IgnoreHeight);

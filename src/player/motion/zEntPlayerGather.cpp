@@ -168,7 +168,7 @@ bool hasRoof(const xEnt& npc) {
     if (npc.baseType != BaseType::Npc || npc.bound.kind != XBOUND_BOX) {
         return false;
     }
-    const NpcFamily family = static_cast<const xNPCBasic&>(npc).Family();
+    const NpcFamily family = static_cast<const xNPCBasic&>(npc).npcFamily();
     return family != NpcFamily::Tiki && family != NpcFamily::Robot;
 }
 

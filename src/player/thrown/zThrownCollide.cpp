@@ -84,7 +84,7 @@ const xCollis* firstSceneryContact(xEntCollis& collis) {
 /// A stone must not come to lie on these.
 bool refusesStone(xEnt* object) {
     const auto* npc = objectCast<zNPCCommon>(object);
-    return npc ? npc->Family() == NpcFamily::Townsfolk
+    return npc ? npc->npcFamily() == NpcFamily::Townsfolk
                : object && object->baseType == BaseType::TeleportBox;
 }
 

@@ -162,21 +162,4 @@ TEST(KeyboardHand, AGameWithOnePlaysThroughIt) {
     EXPECT_EQ(host::controller(), (Controller{.stick = {0.0f, 1.0f}}));
 }
 
-/// Taps too short to set him going are pressed longer, rather than shortened as if they went past,
-/// so that by keys he still closes the last little way to a place, in front or behind him.
-TEST(KeyboardHand, AWalkClosesTheLastLittleWayByTaps) {
-    TestScene scene;
-    Game game({.scene = scene.code(),
-               .packages = {&scene},
-               .keyboardHand = KeyboardHandSettings{.reactionFrames = 12}});
-    for (const float way : {0.3f, -0.25f, -0.4f}) {
-        game.placePlayer({0, 0, 0});
-        game.runFrames(30);
-        const xVec3 place = game.playerPosition() + xVec3{0, 0, way};
-        EXPECT_TRUE(game.walkTo(place, 0.2f, 5.0f))
-            << way << " ahead, he stopped " << (place - game.playerPosition()).length()
-            << " from it";
-    }
-}
-
 }  // namespace

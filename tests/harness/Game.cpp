@@ -57,10 +57,6 @@ constexpr float passingMargin = 0.05f;
 /// Closer than this a walker taps his way in, and holds the keys this long for each unit to go.
 constexpr float tapDistance = 2.5f;
 constexpr float tapFramesPerUnit = 8.0f;
-/// A tap that moves him less than this did not set him going; pressed longer each time, a tap
-/// lasts at most this many frames a unit of the way left.
-constexpr float stillTap = 0.01f;
-constexpr float longestTapFramesPerUnit = 4 * tapFramesPerUnit;
 
 /// In the words of the game's input scripts.
 std::string scriptWord(Flags<Button> buttons) {
@@ -393,7 +389,7 @@ bool Game::walkTo(const xVec3& place, float reach, float seconds) {
     }
     // A person runs up to the place and lets go where he means to stop, or once he sees that he
     // is going past; then he waits to see where he stopped, and closes what is left by taps that
-    // he shortens whenever one took him too far, and lengthens whenever one did not set him going.
+    // he shortens whenever one took him too far.
     const auto distance = [&] { return (place - playerPosition()).horizontal().length(); };
     const auto settleDown = [&] {
         holdStick({});
@@ -415,13 +411,10 @@ bool Game::walkTo(const xVec3& place, float reach, float seconds) {
     float framesPerUnit = tapFramesPerUnit;
     while (!isWithinReach(playerPosition()) && timeLeft() > 0) {
         const float before = distance();
-        const xVec3 from = playerPosition();
-        steer(place - from);
+        steer(place - playerPosition());
         runFrames(std::max(1, static_cast<int>(std::ceil(before * framesPerUnit))));
         settleDown();
-        if ((playerPosition() - from).horizontal().length() < stillTap) {
-            framesPerUnit = std::min(framesPerUnit * 2.0f, longestTapFramesPerUnit);
-        } else if (distance() >= before) {
+        if (distance() >= before) {
             framesPerUnit /= 2.0f;
         }
     }

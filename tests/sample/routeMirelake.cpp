@@ -7,6 +7,7 @@
 #include "collision/response/xEntCollis.h"
 #include "effects/weather/xClimate.h"
 #include "foundation/math/xVec3.h"
+#include "platform/host/clock.h"
 #include "player/thrown/zThrownRecord.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/pieces/rolling.h"
@@ -42,14 +43,19 @@ bool awaitAt(Game& game, const char* platform, const xVec3& place, float reach) 
 }
 
 /// Jumps onto a platform that may be moving, steering for where he sees that it will have gone by
-/// the time his keys take; its height is where it is. True once he stands on it, which his height
-/// alone does not tell where it floats little lower than what he jumped from.
+/// the time his keys take, going by how far it drifts in a frame; its height is where it is. True
+/// once he stands on it, which his height alone does not tell where it floats little lower than
+/// what he jumped from.
 bool board(Game& game, const char* platform) {
     xVec3 before = game.position(platform);
+    u32 seenAt = host::frame();
     const bool landed = jumpTo(game, [&] {
         const xVec3 now = game.position(platform);
-        const xVec3 drift = (now - before).horizontal();
+        const u32 frames = host::frame() - seenAt;
+        const xVec3 drift =
+            frames > 0 ? (now - before).horizontal() / static_cast<float>(frames) : xVec3{};
         before = now;
+        seenAt = host::frame();
         return now + drift * static_cast<float>(game.reactionFrames());
     });
     const xEnt* floor = globals.player.ent.collis->floor().object;

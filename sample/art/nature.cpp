@@ -144,6 +144,14 @@ Feature rock(u32 seed) {
     })};
 }
 
+Feature rockInTreeMound(u32 seed) {
+    constexpr float size = 0.55f;
+    constexpr float sunk = 0.25f;
+    Feature stone = rock(seed);
+    stone.solid = stone.solid.scaled(size).moved({0, -sunk, 0});
+    return stone;
+}
+
 Feature lanternMushroom(u32 seed, Color cap) {
     Dice dice(seed);
     const xVec3 top = {dice.between(-0.3f, 0.3f), 2.1f, 0.3f};

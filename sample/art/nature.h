@@ -31,6 +31,11 @@ Feature reeds(u32 seed);
 
 /// About 1 high and 2 across.
 Feature rock(u32 seed);
+/// A smaller rock half sunk into the turf, to set down on a tree's mound at the turf's height: low
+/// enough to stay under the line from a hero who backs into the mound to the camera behind him,
+/// and under the line from the camera down to his knees, where a whole rock would stop the camera
+/// at his head or hide him.
+Feature rockInTreeMound(u32 seed);
 
 /// About 2.5 high, with glowing gills.
 Feature lanternMushroom(u32 seed, authoring::Color cap = colors::amber);

@@ -206,7 +206,9 @@ void plant(Landscape& land) {
             land.keepClear(at, treeMoundReach);
         }
         const float inward = at.x > 0 ? -1.0f : 1.0f;
-        land.put(seed % 2 ? bush(seed) : rock(seed),
+        land.put(seed % 2   ? bush(seed)
+                 : onAMound ? rockInTreeMound(seed)
+                            : rock(seed),
                  at + xVec3{inward * besideTheTrunk.x, risen, besideTheTrunk.z}, seed * 50.0f);
     }
     const Patch meadows[] = {{{0, 0, 10}, 34, 44}, {{0, 1.4f, 43}, 34, 17}, {{0, 4, 73}, 32, 36}};

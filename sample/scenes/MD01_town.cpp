@@ -554,7 +554,9 @@ void plant(Scene& scene, Landscape& land) {
             land.footless(treeMound(at));
             land.keepClear(at, treeMoundReach);
         }
-        land.put(seed % 2 ? bush(seed) : rock(seed),
+        land.put(seed % 2   ? bush(seed)
+                 : onAMound ? rockInTreeMound(seed)
+                            : rock(seed),
                  ahead(at, seed * 100.0f, {0, risen, besideTheTrunk}));
         if (blossoms) {
             fallingLeaves(scene, "LEAVES " + std::to_string(seed), at + xVec3{0, 5, 0});

@@ -257,8 +257,10 @@ xVec2 acrossOutlineAt(const std::vector<xVec3>& corners, float z) {
     return reach;
 }
 
-/// Over all that the outline holds, from the bank's back on one side up to a ridge along its
-/// middle and down to the bank's back on the other, so that nothing lies level between the feet.
+}  // namespace
+
+// From the bank's back on one side up to a ridge along the outline's middle and down to the
+// bank's back on the other, so that nothing lies level within it.
 Mesh ridgeWithin(const std::vector<xVec3>& corners, const BenchSection& section) {
     constexpr float rise = 0.6f;
     constexpr float steepest = 0.5f;  ///< Of the rise over the half width, where it narrows.
@@ -281,8 +283,6 @@ Mesh ridgeWithin(const std::vector<xVec3>& corners, const BenchSection& section)
                  })
         .tiled(tile::moss, tile::turfTileSize);
 }
-
-}  // namespace
 
 Mesh ribFeetBank(std::span<const RibFoot> row, const BenchSection& section) {
     const std::vector<xVec3> corners = outlineRound(row);

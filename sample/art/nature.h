@@ -69,6 +69,10 @@ std::vector<xVec3> outlineRound(std::span<const RibFoot> row,
 /// ridge, back out over the bank, rather than stand in a gap between two bones. The bank reaches
 /// `wallBenchDepth` out from the narrowest outline round the feet.
 authoring::Mesh ribFeetBank(std::span<const RibFoot> row, const BenchSection& section);
+/// The same ridge alone, over all that an outline from `outlineRound` holds: within a bank of
+/// that section round it, it rises from the bank's back, so that one who comes over the bank
+/// slides back off it rather than stand within.
+authoring::Mesh ridgeWithin(const std::vector<xVec3>& outline, const BenchSection& section);
 
 /// One curved bone that leans toward +Z.
 Feature tusk(float height);

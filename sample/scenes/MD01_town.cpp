@@ -131,6 +131,22 @@ bool sharesItsBank(std::size_t cottage) {
     return std::ranges::any_of(ribsCottages, isIt) || std::ranges::any_of(treesCottages, isIt);
 }
 
+/// How far past the back of the bank round rib feet and a cottage the ridge within it reaches.
+constexpr float ridgeOverTheBank = 0.3f;
+
+/// The outline from `outlineRound` grown by that much all round.
+std::vector<xVec3> grown(const std::vector<xVec3>& outline, float by) {
+    constexpr int sides = 8;
+    std::vector<xVec3> round;
+    for (const xVec3& corner : outline) {
+        for (int side = 0; side < sides; ++side) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * side / sides;
+            round.push_back(corner + xVec3{by * std::sin(angle), 0, by * std::cos(angle)});
+        }
+    }
+    return outlineRound({}, round);
+}
+
 /// One bank round a cottage and what stands beside it, rib feet or a tree's trunk, since a hero
 /// caught between them, or in a gap between two feet, would have the camera pressed against him
 /// whichever way he faced. Within the bank, a footing as high as its back fills what lies between
@@ -147,6 +163,14 @@ void bankRoundCottageAndAll(Landscape& land, const Cottage& home, std::span<cons
         within.push_back({outline[corner].x, outline[corner].z});
     }
     land.solid(notchFooting(within, 0.0f, wallBenchTopOf(bankSection) - 0.05f));
+    // Over the footing, between the feet and the cottage, a ridge: the footing is narrow there,
+    // and one who stood on it would back into a bone or the cottage's wall with the camera caught
+    // between, or walk in between two feet that stand close together. It reaches a little past
+    // the bank's back, so that no level lip is left between them to stand on: he slides off the
+    // ridge, back over the bank.
+    if (!feet.empty()) {
+        land.footless(ridgeWithin(grown(outline, ridgeOverTheBank), bankSection));
+    }
 }
 
 void bankRoundTheRibsCottages(Landscape& land) {

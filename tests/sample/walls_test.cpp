@@ -448,6 +448,39 @@ TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
     game.picture("corvel jumped into a gap between the rib walk's feet");
 }
 
+TEST(Walls, GrumboWithinTheBankOfTheNorthRibsSlidesBackOutOverIt) {
+    // Set down within the bank round the two northmost ribs' feet and the cottage beside them,
+    // facing away from where, without the ridge within the bank, he would back in between the
+    // two feet or between a foot and the cottage on the footing there, with the camera caught
+    // between bone and bone or bone and wall.
+    constexpr float footing = 1.31f;
+    using sample::sceneCode::town;
+    const Backing starts[] = {
+        {town, "the gap between the east feet", {12.6f, footing, 32.7f}, 248},
+        {town, "the east cottage, beside the north foot", {13.5f, footing, 37}, 180},
+        {town, "the west cottage, beside the north foot", {-13.5f, footing, 37.3f}, 247.5f},
+    };
+    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const Backing& start : starts) {
+        const char* what = start.what;
+        game.placePlayer(start.from, start.yaw);
+        ASSERT_TRUE(settle(game)) << what;
+        game.holdStick({0, -1});
+        game.runSeconds(4.0f);
+        ASSERT_TRUE(settle(game)) << what;
+        game.runSeconds(0.5f);
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        EXPECT_LT(position.y, footing / 2) << "still within the bank by " << what;
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him by " << what;
+        EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden by " << what;
+        game.holdStick({0, 0});
+    }
+    game.picture("grumbo slid out of the bank of the north ribs");
+}
+
 /// On top of the banks and benches that keep heroes off the walls, a little way back from their
 /// brows, facing away from the wall behind.
 constexpr Backing perches[] = {

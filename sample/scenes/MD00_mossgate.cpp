@@ -40,6 +40,7 @@
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
+#include "sample/scenes/townLife.h"
 #include "sample/stage.h"
 
 namespace sample {
@@ -63,7 +64,8 @@ constexpr Patch lowTerrace = {
 constexpr Patch highTerrace = {
     .centre = {0, 4, 76}, .width = 46, .depth = 46, .squareness = 5, .wobble = 1};
 constexpr Patch lookout = {.centre = {-9, 9.4f, 82}, .width = 5.5f, .depth = 5.5f};
-constexpr xVec3 townGate = {0, 4, 90};
+/// At the foot of the bank round the far end, which runs on behind it.
+constexpr xVec3 townGate = {0, 4, 89.2f};
 
 /// Each side's feet, from the valley's foot up.
 std::vector<RibFoot> ribWalkFeet(float side) {
@@ -137,8 +139,12 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     const float y = highTerrace.centre.y;
     land.path({{0, y, 55}, {-1, y, 66}, {1, y, 78}, townGate}, 3, tile::paving);
     checkpoint(scene, "CHECKPOINT", {-3, y, 58});
-    land.put(roundHouse(2.4f, 6, colors::teal), {11, y, 80}, 240);
-    land.keepClear({11, y, 80}, 3.5f);
+    constexpr xVec3 roundHouseGround = {11, y, 81};
+    constexpr float roundHouseYaw = 240.0f;
+    constexpr float roundHouseRadius = 2.4f;
+    land.put(roundHouse(roundHouseRadius, 6, colors::teal), roundHouseGround, roundHouseYaw);
+    land.footless(town::bankRound(roundHouseGround, roundHouseYaw, roundHouseRadius));
+    land.keepClear(roundHouseGround, roundHouseRadius + wallBenchDepth);
 
     Group& toadstools = scene.group(toadstoolsName);
     for (int step = 1; step <= 3; ++step) {
@@ -161,6 +167,15 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     land.keepClear({4, y, 67}, 2);
 
     land.solid(plateau(lookout, lookout.centre.y - y));
+    // The bank round the terrace's far end closes on the lookout's west face in a narrowing slot,
+    // where one who slid down into it would hang between the two.
+    const float westFace = lookout.centre.x - lookout.width / 2;
+    const float northFace = lookout.centre.z + lookout.depth / 2;
+    land.solid(notchFooting({{westFace + 0.2f, northFace - 7.0f},
+                             {westFace + 0.2f, northFace},
+                             {westFace - 2.0f, northFace},
+                             {westFace - 2.0f, northFace - 7.0f}},
+                            y, 0.4f));
     completesTask(scene, 1, spatula(scene, spatulaName, lookout.centre), Event::Pickup);
     gateway(scene, land, homeGateway, townGate, 180,
             {.scene = sceneCode::town,
@@ -230,7 +245,6 @@ void addScree(Landscape& land) {
     constexpr float west = -east;
     constexpr float lowFront = lowTerrace.centre.z - lowTerrace.depth / 2;
     constexpr float highFront = highTerrace.centre.z - highTerrace.depth / 2;
-    constexpr float shortOfTheLookout = lookout.centre.z - 8.0f;
     // Where the low terrace's face meets the cliffs, the valley floor's bank runs on under the
     // terrace and the terrace's bank runs on over the valley floor's, each at its full height
     // there rather than dwindling into the cliff: that would leave a slot between the bank and the
@@ -247,8 +261,8 @@ void addScree(Landscape& land) {
         {{east, 0, underTheLowTerrace}, {west, 0, underTheLowTerrace}, 0.0f, Footing::None},
         {{east, 0, highFront}, {east, 0, overTheValleyFloor}, lowTerrace.centre.y, Footing::None},
         {{west, 0, overTheValleyFloor}, {west, 0, highFront}, lowTerrace.centre.y, Footing::None},
-        {{west, 0, highFront}, {west, 0, shortOfTheLookout}, highTerrace.centre.y, Footing::Given},
-        {{east, 0, shortOfTheLookout}, {east, 0, highFront}, highTerrace.centre.y, Footing::Given},
+        // round the high terrace's far end, behind the lookout, the gateway and the round house
+        {{west, 0, highFront}, {east, 0, highFront}, highTerrace.centre.y, Footing::None},
     };
     for (const auto& stretch : stretches) {
         const bool footless = stretch.footing == Footing::None;

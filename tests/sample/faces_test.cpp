@@ -29,7 +29,7 @@ constexpr Face faces[] = {
     {sample::sceneCode::mossgate, "the low terrace by the jumping sign", {-0.5f, 0, 28}, {0, 0, 1}},
     {sample::sceneCode::mossgate, "the low terrace, further west", {-10.5f, 0, 28}, {0, 0, 1}},
     {sample::sceneCode::mossgate, "the high terrace", {0, 1.4f, 47}, {0, 0, 1}},
-    {sample::sceneCode::mossgate, "the lookout", {-15, 4, 82}, {1, 0, 0}},
+    {sample::sceneCode::mossgate, "the lookout", {-3, 4, 82}, {-1, 0, 0}},
     {sample::sceneCode::mossgate,
      "the first toadstool",
      {-6.3f, 4, 63},

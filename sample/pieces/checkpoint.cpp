@@ -76,11 +76,15 @@ void addPole(Scene& scene) {
 
 }  // namespace
 
+std::string checkpointPole(const std::string& name) {
+    return name + " POLE";
+}
+
 Trigger& checkpoint(Scene& scene, const Name& name, const xVec3& ground, float yaw, float reach) {
     if (!scene.has(poleModel)) {
         addPole(scene);
     }
-    const Name flag = scene.prop(name.text + " POLE", poleModel)
+    const Name flag = scene.prop(checkpointPole(name.text), poleModel)
                           .at(ground)
                           .facing(yaw)
                           .withAnimations(poleAnimations);

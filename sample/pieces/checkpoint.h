@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "authoring/Scene.h"
 #include "authoring/objects/Trigger.h"
 
@@ -9,5 +11,8 @@ namespace sample {
 /// units to its side (along +X at yaw 0), facing `yaw`. Gives the trigger, which fires once a life.
 authoring::Trigger& checkpoint(authoring::Scene& scene, const authoring::Name& name,
                                const xVec3& ground, float yaw = 0.0f, float reach = 4.0f);
+
+/// The pole of the checkpoint of that name.
+std::string checkpointPole(const std::string& name);
 
 }  // namespace sample

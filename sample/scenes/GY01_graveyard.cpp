@@ -144,8 +144,10 @@ void addGhost(Scene& scene) {
                              .box(mouth - xVec3{3, 0, 0.5f}, mouth + xVec3{3, 4, 0.5f})
                              .persistent()
                              .on(Event::EnterPlayer, ghost, Event::NPCFightOn);
-    // Far enough south that the next life starts short of the rock beside the way in.
-    checkpoint(scene, "GRAVEYARD CHECKPOINT", mouth + xVec3{-3, 0, -8}, 0);
+    // Beside the way in, east of it and well short of the ring, where the next life starts clear
+    // of the rock on the other side. It stands farther from the arrival than the camera, so that
+    // one who turns the camera round as he arrives sees the pole go by rather than meet it.
+    checkpoint(scene, checkpointName, mouth + xVec3{4.5f, 0, -5.5f}, 0);
 
     const Name lives = scene.counter(livesName).startingAt(3);
     ghost.on(Event::NPCHPDecremented, lives, Event::Decrement);

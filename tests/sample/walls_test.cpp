@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -13,7 +14,9 @@
 #include "collision/shapes/xCollis.h"
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerRecord.h"
+#include "sample/pieces/checkpoint.h"
 #include "sample/pieces/travel.h"
+#include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
@@ -351,6 +354,24 @@ TEST(Walls, OneWhoTalksToTheGrocerIsSeenPastTheSquaresLamps) {
             },
             10.0f));
     }
+}
+
+TEST(Walls, TheCameraTurnedRoundOneWhoArrivesInTheGraveyardPassesClearOfItsFlag) {
+    // A full turn and more by the camera stick, standing where he arrives: a pole within the
+    // camera's reach would stop it against the pole as it went behind.
+    constexpr float clearOfThePole = 1.0f;
+    Game game({.scene = sample::sceneCode::graveyard});
+    ASSERT_TRUE(settle(game, 30));
+    const xVec3 pole =
+        game.position(sample::checkpointPole(sample::graveyard::checkpointName)).horizontal();
+    float nearest = 1e9f;
+    game.holdCameraStick({1, 0});
+    for (int frame = 0; frame < 90; ++frame) {
+        game.runFrames(1);
+        nearest = std::min(nearest, (globals.camera.matrix.pos.horizontal() - pole).length());
+    }
+    EXPECT_GT(nearest, clearOfThePole) << "the camera meets the flag's pole";
+    game.picture("corvel turning the camera where he arrives in the graveyard");
 }
 
 /// How far the camera stands on the near side of a closed gateway's thorns, those being the prop

@@ -80,8 +80,8 @@ std::vector<RibFoot> ribWalkFeet(float side) {
 /// cottages have: a hero who backs into a wall stops at the bank's foot, and the camera behind him
 /// sees over it. It stands clear of the rib walk's bank and the cliff's, with room to pass between.
 void addCottage(Landscape& land) {
-    constexpr xVec3 ground = {-9, 0, -1};
-    constexpr float side = 5.0f;
+    constexpr xVec3 ground = {-6.5f, 0, -0.5f};
+    constexpr float side = 4.0f;
     constexpr float half = side / 2;
     land.put(cottage(side, side, colors::brick), ground, 90);
     std::vector<xVec3> walls;

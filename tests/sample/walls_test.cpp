@@ -425,6 +425,27 @@ TEST(Walls, CorvelBackedUpToTheDanceHallBesideItsDoorIsInTheDoorway) {
     }
 }
 
+TEST(Walls, OneWhoDropsWhereMossgatesBanksMeetComesToStand) {
+    // Where two banks that give no footing meet in a fold, one who slides down into it would hang
+    // between them, falling for ever.
+    constexpr struct {
+        const char* where;
+        xVec3 above;
+    } folds[] = {
+        {"between the cottage by the valley's foot and the cliff's bank", {-13.4f, 1.5f, 1}},
+        {"between the lookout and the far end's bank", {-16, 6.5f, 84}},
+    };
+    Game game({.scene = sample::sceneCode::mossgate});
+    ASSERT_TRUE(settle(game, 30));
+    for (const auto& [where, above] : folds) {
+        game.placePlayer(above);
+        ASSERT_TRUE(settle(game, 5.0f)) << "he hangs " << where;
+        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him " << where;
+    }
+}
+
 TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
     // Each gap, jumped at from the walk and from beyond the bank on the valley's side; two have a
     // tree in them. Without the ridge over the gaps he would stand between two bones, the camera

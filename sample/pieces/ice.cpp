@@ -14,6 +14,8 @@ namespace {
 /// How far the bank's stone cheeks rise over its slope.
 constexpr float cheekLip = 0.12f;
 constexpr float cheekThickness = 0.2f;
+/// How far back from the front of the ice the banks along its sides begin.
+constexpr float sideBankShortOfTheFront = 1.0f;
 
 /// A cheek of dressed stone, like the town's plinth, against a side of a bank that rises toward +Z,
 /// standing out from it toward +X. It is only to be seen: a hero who comes at it from the side is
@@ -47,7 +49,10 @@ Mesh bankDressing(const xVec3& bankSize) {
 /// the cheek rather than be pressed against it.
 Mesh sideBanks(const xVec3& bankMiddle, const xVec3& bankSize) {
     const float side = bankSize.x / 2 + cheekThickness;
-    const float front = -bankSize.z / 2;
+    // Short of the ice's front, where the ice's sides stand lower than the head of a hero who
+    // backs into them, so that one who backs into the ice's foot beside a bank's end still sees
+    // the camera over it.
+    const float front = -bankSize.z / 2 + sideBankShortOfTheFront;
     const float back = bankSize.z / 2;
     // Each from its corner to the next clockwise seen from above, so that the bank lies outside.
     const Mesh east =
@@ -67,8 +72,9 @@ void frozenPond(Scene& scene, Landscape& land, const Name& name, const xVec3& ce
     land.solid(pond.tiled(tile::frost, 3.0f).moved(centre),
                scene.surface(name.text + " ICE").friction(iceFriction));
 
-    // About 34 degrees, past the 20 at which a slide starts.
-    constexpr xVec3 bankSize = {4.0f, 2.0f, 3.0f};
+    // About 23 degrees, past the 20 at which a slide starts, but less steep than the line from the
+    // head of a hero who backs into it to the camera behind him, which thus sees over it.
+    constexpr xVec3 bankSize = {4.0f, 1.25f, 3.0f};
     const Mesh bank = ramp(bankSize).tiled(tile::frost, 2.0f);
     // A strip of grass lies between, so that the bank is met on foot rather than in a slip.
     const xVec3 bankMiddle = centre + xVec3{0, 0, radius + 1.5f + bankSize.z / 2};

@@ -163,8 +163,18 @@ void addGhost(Scene& scene) {
 void addWayHome(Scene& scene, Landscape& land) {
     const float angle = 360.0f * homeTurns;
     const xVec3 gate = ahead(ringCentre, angle, {0, 0, ringRadius + 4});
-    // A bank round the cliffs' feet, parted behind the gate.
-    land.solid(scree(knoll, 0.0f, gate, gate));
+    // A bank round the cliffs' feet, behind the gate too, so that one who walks on through it
+    // while it is shut stops at the bank rather than backs into the cliff. It is laid in two
+    // halves, each running on under the other's full height at either side, since a bank dwindles
+    // where it ends.
+    const float east = knoll.centre.x + knoll.width / 2;
+    const float west = knoll.centre.x - knoll.width / 2;
+    constexpr float overlap = 4.0f;  ///< Either way along the side, from its middle.
+    const auto side = [&](float x, float along) {
+        return xVec3{x, 0, knoll.centre.z + along};
+    };
+    land.footless(scree(knoll, 0.0f, side(east, overlap), side(west, overlap), ScreeFront::Low));
+    land.footless(scree(knoll, 0.0f, side(west, -overlap), side(east, -overlap), ScreeFront::Low));
     gateway(scene, land, homeGateway, gate, angle + 180,
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::duneridge),

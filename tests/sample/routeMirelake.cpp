@@ -43,21 +43,30 @@ bool awaitAt(Game& game, const char* platform, const xVec3& place, float reach) 
 }
 
 /// Jumps onto a platform that may be moving, steering for where he sees that it will have gone by
-/// the time his keys take, going by how far it drifts in a frame; its height is where it is. True
-/// once he stands on it, which his height alone does not tell where it floats little lower than
-/// what he jumped from.
+/// the time his keys take, going by how far it drifts in a frame; its height is where it is. Once
+/// down, where it is tells whether he came down on it. By keys he jumps but once, which is far
+/// enough, and leaves a late hand less time in the air to steer past it and back. True once he
+/// stands on it, which his height alone does not tell where it floats little lower than what he
+/// jumped from.
 bool board(Game& game, const char* platform) {
     xVec3 before = game.position(platform);
     u32 seenAt = host::frame();
-    const bool landed = jumpTo(game, [&] {
+    bool leftTheGround = false;
+    const auto aim = [&] {
         const xVec3 now = game.position(platform);
         const u32 frames = host::frame() - seenAt;
         const xVec3 drift =
             frames > 0 ? (now - before).horizontal() / static_cast<float>(frames) : xVec3{};
         before = now;
         seenAt = host::frame();
+        leftTheGround = leftTheGround || !playerIsGrounded();
+        if (leftTheGround && playerIsGrounded()) {
+            return now;
+        }
         return now + drift * static_cast<float>(game.reactionFrames());
-    });
+    };
+    const bool landed =
+        jumpTo(game, aim, game.reactionFrames() == 0 ? Jump::Double : Jump::Single);
     const xEnt* floor = globals.player.ent.collis->floor().object;
     return landed && floor == &game.object(platform);
 }

@@ -42,31 +42,59 @@ bool awaitAt(Game& game, const char* platform, const xVec3& place, float reach) 
                          30.0f);
 }
 
+/// How far something seen moving goes in a frame, by where it was when he last looked.
+class Drift {
+public:
+    explicit Drift(const xVec3& place) : before_(place), seenAt_(host::frame()) {}
+
+    xVec3 perFrame(const xVec3& now) {
+        const u32 frames = host::frame() - seenAt_;
+        const xVec3 drift =
+            frames > 0 ? (now - before_).horizontal() / static_cast<float>(frames) : xVec3{};
+        before_ = now;
+        seenAt_ = host::frame();
+        return drift;
+    }
+
+private:
+    xVec3 before_;
+    u32 seenAt_;
+};
+
+/// How near where he makes for a keyboard player must see himself bound before he lets go in the
+/// air: the keys stop him where they let go, a reaction after he lets go.
+constexpr float boundForReach = 1.0f;
+
 /// Jumps onto a platform that may be moving, steering for where he sees that it will have gone by
-/// the time his keys take, going by how far it drifts in a frame; its height is where it is. Once
-/// down, where it is tells whether he came down on it. By keys he jumps but once, which is far
-/// enough, and leaves a late hand less time in the air to steer past it and back. True once he
-/// stands on it, which his height alone does not tell where it floats little lower than what he
-/// jumped from.
+/// the time his keys take; its height is where it is. Once down, where it is tells whether he came
+/// down on it. By keys he jumps but once, which is far enough and leaves a late hand less time in
+/// the air to steer past it and back; and he lets go once he sees that the way he goes will bring
+/// him there by the time the keys let go, or past it, as he sees it by how far he went in a frame.
+/// True once he stands on it, which his height alone does not tell where it floats little lower
+/// than what he jumped from.
 bool board(Game& game, const char* platform) {
-    xVec3 before = game.position(platform);
-    u32 seenAt = host::frame();
+    Drift platformDrift(game.position(platform));
+    Drift ownDrift(game.playerPosition());
+    const float reaction = static_cast<float>(game.reactionFrames());
     bool leftTheGround = false;
     const auto aim = [&] {
         const xVec3 now = game.position(platform);
-        const u32 frames = host::frame() - seenAt;
-        const xVec3 drift =
-            frames > 0 ? (now - before).horizontal() / static_cast<float>(frames) : xVec3{};
-        before = now;
-        seenAt = host::frame();
+        const xVec3 ahead = now + platformDrift.perFrame(now) * reaction;
+        const xVec3 at = game.playerPosition();
+        const xVec3 boundFor = at + ownDrift.perFrame(at) * reaction;
         leftTheGround = leftTheGround || !playerIsGrounded();
         if (leftTheGround && playerIsGrounded()) {
             return now;
         }
-        return now + drift * static_cast<float>(game.reactionFrames());
+        const xVec3 stillToGo = (ahead - boundFor).horizontal();
+        const bool past = stillToGo.dot((ahead - at).horizontal()) <= 0.0f;
+        if (reaction > 0 && !playerIsGrounded() && (past || stillToGo.length() < boundForReach)) {
+            // Nothing is left to steer for: the place he jumps for is where he is bound already.
+            return game.playerLead();
+        }
+        return ahead;
     };
-    const bool landed =
-        jumpTo(game, aim, game.reactionFrames() == 0 ? Jump::Double : Jump::Single);
+    const bool landed = jumpTo(game, aim, reaction == 0 ? Jump::Double : Jump::Single);
     const xEnt* floor = globals.player.ent.collis->floor().object;
     return landed && floor == &game.object(platform);
 }
@@ -257,7 +285,9 @@ void crossTheGoo(Game& game) {
     ASSERT_TRUE(awaitAt(game, lilyName, onWay(104.3f), 0.5f));
     ASSERT_TRUE(board(game, lilyName));
     ASSERT_TRUE(awaitAt(game, lilyName, {17, 0, 109.8f}, 0.3f));
-    ASSERT_TRUE(jumpTo(game, {17, 0, 113.5f}));
+    // By keys he jumps but once onto the bank, which is near, so as not to fly on far past it.
+    ASSERT_TRUE(jumpTo(game, {17, 0, 113.5f},
+                       game.reactionFrames() == 0 ? Jump::Double : Jump::Single));
 
     ASSERT_TRUE(follow(game, {{15, 0, 118}}));
     ASSERT_TRUE(lift(game, frostberryName));

@@ -164,7 +164,10 @@ void addGourdPatch(Scene& scene, Landscape& land) {
 
 void addSeesaw(Scene& scene, Landscape& land) {
     constexpr xVec3 pivot = seesawPivot;
-    seesaw(scene, seesawName, pivot, 180, 7.5f);
+    // High enough that one who is slow to steer once he is thrown up still has the time in the air
+    // to come over the bluff's edge, four across.
+    constexpr float throwHeight = 8.5f;
+    seesaw(scene, seesawName, pivot, 180, throwHeight);
     land.keepClear(pivot, 3);
     // Clear of the kerb before the bluff.
     addFruit(scene, land, seesawGourdName, pivot + xVec3{1.2f, 0, -7.5f});

@@ -117,8 +117,15 @@ void climbTheBluff(Game& game) {
         game.walkTo("CRATE", 1.1f, 4.0f);
         turnToFace(game, game.position("CRATE"));
     }
-    game.tap(Button::B);
-    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
+    // A press in the very frame in which he starts to fidget is lost: by keys he bumps again if he
+    // sees that nothing came of it.
+    const int bumps = game.reactionFrames() == 0 ? 1 : 3;
+    bool broken = false;
+    for (int bump = 0; bump < bumps && !broken; ++bump) {
+        game.tap(Button::B);
+        broken = game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f);
+    }
+    EXPECT_TRUE(broken);
 
     ASSERT_TRUE(lift(game, seesawGourdName));
     const xVec3 seesaw = game.position(seesawName);

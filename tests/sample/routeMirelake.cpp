@@ -180,8 +180,14 @@ float runOnFrames(const Game& game) {
 /// On along the way to `beyond`, as a keyboard player keeps to the middle of a jetty, a belt or a
 /// path: he makes for a place a little way ahead along it, since the keys' eight ways, turned with
 /// the camera, drift him off a straight line to its end, and lets go in time to stop there, going
-/// by how fast he sees himself go (on a belt that carries him back, slower than he runs).
+/// by how fast he sees himself go (on a belt that carries him back, slower than he runs). What is
+/// left of a short way he closes by taps.
 bool keepToTheWay(Game& game, float beyond) {
+    // Short of this he would let go too late to stop, even at once: he closes it by taps.
+    constexpr float runUp = 2.5f;
+    if (beyond - game.playerPosition().z < runUp) {
+        return game.walkTo(onWay(beyond), waitingReach(game));
+    }
     constexpr float lookingAhead = 2.0f;
     xVec3 before = game.playerPosition();
     const bool there = game.runUntil(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,31 +65,47 @@ private:
 /// How near where he makes for a keyboard player must see himself bound before he lets go in the
 /// air: the keys stop him where they let go, a reaction after he lets go.
 constexpr float boundForReach = 1.0f;
+/// How long a keyboard player reckons a single jump keeps him in the air, in frames.
+constexpr float reckonedAirFrames = 60.0f;
 
-/// Jumps onto a platform that may be moving, steering for where he sees that it will have gone by
-/// the time his keys take; its height is where it is. Once down, where it is tells whether he came
-/// down on it. By keys he jumps but once, which is far enough and leaves a late hand less time in
-/// the air to steer past it and back; and he lets go once he sees that the way he goes will bring
-/// him there by the time the keys let go, or past it, as he sees it by how far he went in a frame.
-/// True once he stands on it, which his height alone does not tell where it floats little lower
-/// than what he jumped from.
+/// Jumps onto a platform that may be moving; its height is where it is. Once down, where it is
+/// tells whether he came down on it. True once he stands on it, which his height alone does not
+/// tell where it floats little lower than what he jumped from.
+///
+/// By keys he jumps but once, which is far enough and leaves a late hand less time in the air to
+/// steer past it and back. He steers for where he sees that it will have gone by the time he comes
+/// down, a reaction and a jump from when he means to jump, and lets go once he sees that the way
+/// he goes will bring him there by the time the keys let go, or past it, as he sees it by how far
+/// he went in a frame.
 bool board(Game& game, const char* platform) {
     Drift platformDrift(game.position(platform));
     Drift ownDrift(game.playerPosition());
     const float reaction = static_cast<float>(game.reactionFrames());
-    bool leftTheGround = false;
+    const float asked = static_cast<float>(host::frame());
+    std::optional<float> tookOff;
+    const auto framesUntilDown = [&] {
+        const float frame = static_cast<float>(host::frame());
+        const float leaving = tookOff ? *tookOff : std::max(frame, asked + reaction);
+        return std::max(0.0f, leaving + reckonedAirFrames - frame);
+    };
     const auto aim = [&] {
         const xVec3 now = game.position(platform);
-        const xVec3 ahead = now + platformDrift.perFrame(now) * reaction;
+        const xVec3 drift = platformDrift.perFrame(now);
         const xVec3 at = game.playerPosition();
         const xVec3 boundFor = at + ownDrift.perFrame(at) * reaction;
-        leftTheGround = leftTheGround || !playerIsGrounded();
-        if (leftTheGround && playerIsGrounded()) {
+        if (!tookOff && !playerIsGrounded()) {
+            tookOff = static_cast<float>(host::frame());
+        }
+        if (tookOff && playerIsGrounded()) {
             return now;
         }
+        if (reaction == 0) {
+            return now;
+        }
+        const xVec3 ahead = now + drift * framesUntilDown();
         const xVec3 stillToGo = (ahead - boundFor).horizontal();
         const bool past = stillToGo.dot((ahead - at).horizontal()) <= 0.0f;
-        if (reaction > 0 && !playerIsGrounded() && (past || stillToGo.length() < boundForReach)) {
+        if (tookOff && (past || stillToGo.length() < boundForReach)) {
             // Nothing is left to steer for: the place he jumps for is where he is bound already.
             return game.playerLead();
         }

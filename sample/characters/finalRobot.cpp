@@ -454,12 +454,13 @@ std::string twoDigits(const char* stem, int number) {
     return stem + std::string(number < 10 ? "0" : "") + std::to_string(number);
 }
 
-/// A gem that glows when the robot's light is on it.
+/// A gem that glows when the robot's light is on it: big enough that a cruise missile steered by
+/// the keys, which weaves about its line, meets it rather than the armour or a hand beside it.
 Name nodeModel(Scene& scene) {
     const Name name = "qz node model";
     if (!scene.has(name)) {
-        const Mesh gem = (ellipsoid({0.55f, 0.55f, 0.35f}, 10).painted(rgb(0x70F0FF)) +
-                          torus(0.6f, 0.12f, 12).painted(rivet))
+        const Mesh gem = (ellipsoid({0.825f, 0.825f, 0.525f}, 10).painted(rgb(0x70F0FF)) +
+                          torus(0.9f, 0.18f, 12).painted(rivet))
                              .moved({0, 0, 0.25f});
         scene.model(name, gem);
     }

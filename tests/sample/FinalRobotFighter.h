@@ -83,7 +83,7 @@ private:
     /// Sets it off early once `abandon` says so.
     bool fireAt(const std::function<xVec3()>& target, Burst burst = Burst::OnImpact,
                 const std::function<bool()>& abandon = {});
-    /// Until the camera has come back to rest behind him.
+    /// Until the camera has come back to rest behind him, or the villain starts his beam.
     void awaitCamera();
     void noteVillain();
     GoalId villainGoal() const;

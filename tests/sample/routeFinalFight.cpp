@@ -73,6 +73,13 @@ constexpr xVec3 ledgeSpot = {0, ledgeTop, -15.2f};
 constexpr xVec3 offLedge = {ledgeHalfWidth + 1.5f, ledgeTop, -14.5f};
 constexpr xVec3 rampBottom = rampFoot + xVec3{1.5f, 0, 0};
 constexpr xVec3 rampTop = {ledgeHalfWidth - 0.5f, ledgeTop, rampZ};
+/// A step onto the ledge from the ring, by the middle of its inner end.
+constexpr xVec3 ontoTheLedge = {0, ledgeTop, -ledgeInner - 1.0f};
+/// From the floor in front of the ledge's inner end, or beside its far side, where a fall from the
+/// ring may leave him, the way to the ramp's foot runs into the ledge: he goes round its inner end
+/// to the ramp's side of it first.
+constexpr xVec3 roundTheLedge = {-ledgeHalfWidth - 1.5f, 0, -ledgeInner + 1.0f};
+constexpr xVec3 rampSideOfLedge = {ledgeHalfWidth + 2.0f, 0, -ledgeInner + 0.5f};
 
 /// The corners of a loop on the pier's outer end, clear of its edges and of the ramp at its side.
 constexpr xVec3 pierLoop[] = {pierEnd + xVec3{-1.5f, 0, 2.5f}, pierEnd + xVec3{0.3f, 0, 2.5f},
@@ -164,7 +171,33 @@ bool FinalRobotFighter::onFloor() const {
 }
 
 bool FinalRobotFighter::backOnLedge() {
+    // Where the node that he bounced on breaks under him, he may still be falling to the floor.
+    if (!playerIsGrounded() && !settle(game_)) {
+        return false;
+    }
+    // From the ring or a hand he makes straight for the ledge's inner end. The keys may take him
+    // aside over the gap before it, and then he goes on from the floor, rather than run on into
+    // the ledge's face where the robot hunts him.
+    if (!onFloor() && !onLedge()) {
+        game_.runUntil(
+            [&] {
+                game_.steer(level(ontoTheLedge - game_.playerLead()));
+                return onLedge() || onFloor();
+            },
+            5.0f);
+        if (!settle(game_)) {
+            return false;
+        }
+    }
     if (onFloor()) {
+        const xVec3 me = game_.playerPosition();
+        const bool farSide = me.x < -ledgeHalfWidth && me.z < -ledgeInner;
+        if (farSide && !game_.walkTo(roundTheLedge, 0.8f, 10.0f)) {
+            return false;
+        }
+        if (me.x < ledgeHalfWidth + 1.0f && !game_.walkTo(rampSideOfLedge, 0.8f, 10.0f)) {
+            return false;
+        }
         if (!game_.walkTo(rampBottom, 0.8f, 20.0f) || !game_.walkTo(rampTop, 0.6f, 10.0f)) {
             return false;
         }
@@ -222,10 +255,10 @@ bool FinalRobotFighter::strikeHandNode() {
     }
     const int node = robot_.hand == 0 ? handNodeLeft : handNodeRight;
     const std::string name = nodeName(node);
-    // Onto the hand beside the node, on the side away from the robot.
+    // Onto the hand beside the node, clear of its gem, on the side away from the robot.
     const auto besideNode = [&] {
         const xVec3 at = game_.position(name);
-        return at + level(game_.playerPosition() - at).normal() * 0.9f;
+        return at + level(game_.playerPosition() - at).normal() * 1.25f;
     };
     if (game_.reactionFrames() > 0) {
         // The hand rests only so long, and the keys run him on onto the node, from where a second
@@ -432,7 +465,9 @@ void FinalRobotFighter::awaitCamera() {
             const xVec3 now = globals.camera.matrix.pos;
             stillFrames = (now - last).length() < cameraStillStep ? stillFrames + 1 : 0;
             last = now;
-            return stillFrames >= cameraStillFrames;
+            // Under the villain's beam he runs at once, whichever way the keys take him.
+            const bool beaming = villain_ && villainGoal() == GoalId::BDorrigBeam;
+            return stillFrames >= cameraStillFrames || beaming;
         },
         2.0f);
 }

@@ -559,7 +559,14 @@ bool walkUpToTheSleeper(Game& game, const zNPCRobot& robot, float seconds) {
 /// one until none is left, each dropping onto the floor in turn.
 bool breakTheStack(Game& game) {
     constexpr xVec3 underTheStack = {-6, 0, 170.8f};
-    if (!game.walkTo(underTheStack, 0.3f)) {
+    // From the shorts by the court's way in, the gate's checkpoint pole stands in the way to the
+    // stack: he goes up the court past it first. And he walks the last steps up to the stack from
+    // straight in front: running, one who stops a reaction late runs into it and on round it, and
+    // is held behind it.
+    constexpr xVec3 pastThePole = yardExit(firstHallYards) + xVec3{-1, 0, 6};
+    constexpr xVec3 beforeTheStack = underTheStack - xVec3{0, 0, 2.5f};
+    if (!game.walkTo(pastThePole, 0.8f) || !game.walkTo(beforeTheStack, 0.8f) ||
+        !creepTo(game, underTheStack, 0.3f, 10.0f)) {
         return false;
     }
     const auto sunk = [&] { return game.position("COURT GATE").y < -3.0f; };
@@ -928,6 +935,11 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
     };
     Foresight offAhead(game);
     bool launched = false;
+    // Once it is gone he watches this many frames for the blow to tell, and then knows that it
+    // missed, rather than wait out the flight's whole time.
+    constexpr int blowTellsFrames = 30;
+    int goneFrames = 0;
+    bool missed = false;
     const bool hit = game.runUntil(
         [&] {
             const bool flying = cruise_bubble::currentState(cruise_bubble::Thread::Missle) ==
@@ -935,7 +947,8 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
             launched = launched || flying;
             if (byKeys && launched && !cruise_bubble::active()) {
                 game.releaseAll();
-                return struck();
+                missed = !struck() && ++goneFrames > blowTellsFrames;
+                return struck() || missed;
             }
             const xMat4x3& missile = cruise_bubble::get_missle_mat();
             const xVec3 way = (aim() - missile.pos).normal();
@@ -960,7 +973,7 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
         },
         6.0f);
     game.releaseAll();
-    return game.runUntil([] { return !cruise_bubble::active(); }) && hit;
+    return game.runUntil([] { return !cruise_bubble::active(); }) && hit && !missed;
 }
 
 bool flyMissileInto(Game& game, const zNPCCommon& target, const Game::Condition& struck,
@@ -993,11 +1006,15 @@ bool missileTwice(Game& game, zNPCRobot& robot) {
         game.steer((dodav.Pos() - game.playerPosition()).horizontal(), 0.2f);
         game.runFrames(8);
         game.releaseAll();
+        // The bubble is blown only from standing: by the keys he waits until his hand has let go
+        // of them before he looks for that, or the press comes while he still turns, and is lost.
+        game.runFrames(game.reactionFrames());
         game.runUntil([&] { return game.animation() == animState::idle01; }, 2.0f);
         missileAhead.forget();
         if (dodav.IsShield()) {
-            flyMissileInto(
-                game, dodav, [&] { return !dodav.IsShield(); }, blastTakesItIn);
+            // The bubble is big enough to meet: set off early, a reaction late, the press would
+            // come after the missile has burst on it, and blow another that flies off on its own.
+            flyMissileInto(game, dodav, [&] { return !dodav.IsShield(); });
             game.runUntil([&] { return dodav.tmr_invuln < 0.0f; }, 2.0f);
         } else {
             flyMissileInto(game, dodav, beaten, blastTakesItIn);

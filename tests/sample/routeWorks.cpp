@@ -104,6 +104,14 @@ bool isChuck(const zNPCRobot& robot) {
     return robot.psy_instinct->getGoal<zNPCGoalAlertChuck>(GoalId::AlertChuck) != nullptr;
 }
 
+/// A puppy that the Rir throws comes at him fast: one who reacts late starts his spin a little
+/// further off than the spin reaches, so that it is under way as the puppy reaches him.
+constexpr float keyedPuppySpinReach = 2.0f;
+
+bool isPuppy(const zNPCRobot& robot) {
+    return robot.psy_instinct->getGoal<xGoal>(GoalId::AlertPuppy) != nullptr;
+}
+
 /// Where a robot is going: a Chuck that zooms off is seen to make for the far side of its arena,
 /// and is met there; any other robot is where it is.
 xVec3 headedFor(const zNPCRobot& robot) {
@@ -291,9 +299,11 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
         const xVec3 toPost = (post - game.playerLead()).horizontal();
         const xVec3 dodge = awayFromBombs(game.playerLead());
         const bool guarded = keepsItsGuard(*nearest);
-        const float reach = isBzzt(*nearest)                                 ? bzztSpinReach
-                            : game.reactionFrames() > 0 && isChuck(*nearest) ? keyedChuckSpinReach
-                                                                             : spinReach;
+        const bool byKeys = game.reactionFrames() > 0;
+        const float reach = isBzzt(*nearest)              ? bzztSpinReach
+                            : byKeys && isChuck(*nearest) ? keyedChuckSpinReach
+                            : byKeys && isPuppy(*nearest) ? keyedPuppySpinReach
+                                                          : spinReach;
         if (const std::optional<xVec3> fromTheRay = backOff.way()) {
             go(*fromTheRay);
         } else if (guarded && toNearest.length() < clearOfTheSwing) {
@@ -1086,7 +1096,8 @@ void playWorks(Game& game) {
     ASSERT_TRUE(mend(game, 10));
     ASSERT_TRUE(spinThrough(game, bombYard));
     // Only a step into the Tubelet's yard: one who runs on a reaction late past a spot further in
-    // comes within its notice, and the slave that restacks first circles out of step with the other.
+    // comes within its notice, and the slave that restacks first circles out of step with the
+    // other.
     constexpr float shortOfTheTubelet = 1.0f;
     ASSERT_TRUE(leaveYard(game, 10, shortOfTheTubelet));
     ASSERT_TRUE(mend(game, 11));

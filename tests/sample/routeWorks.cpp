@@ -330,14 +330,15 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
     return false;
 }
 
-/// The second hall's yards whose robots he spins, and those robots in the order that he takes
-/// them: in the Rir's, the puppies first, while the Rir throws them, so that one of them is beaten
-/// too. The last is the one that its gate counts.
+/// Yards whose robots he may have to spin again, should a lost life bring them back, and those
+/// robots in the order that he takes them: in the Rir's, the puppies first, while the Rir throws
+/// them, so that one of them is beaten too. The last is the one that its gate counts.
 struct SpinYard {
     int yard;
     std::vector<std::string> robots;
 };
 
+const SpinYard zezIraYard = {5, {zezIraName}};
 const SpinYard kennelYard = {9, {puppyNames[0], puppyNames[1], rirName}};
 const SpinYard bombYard = {chuckYard, {chuckName}};
 
@@ -368,9 +369,11 @@ bool hazardNear(const xVec3& place, float within) {
 
 /// A life lost since he came this way has brought back the robots that he spun, and those of the
 /// Rir and the Chuck would be on him at the gate as he comes to it, and the Chuck along the bench
-/// too: he beats them again first. False only if they are not beaten.
+/// too; the Zez-Ira's gate stays shut until it is beaten again: he beats them again first. False
+/// only if they are not beaten.
 bool beatAgain(Game& game, int yard,
-               std::initializer_list<const SpinYard*> spuns = {&kennelYard, &bombYard}) {
+               std::initializer_list<const SpinYard*> spuns = {&zezIraYard, &kennelYard,
+                                                               &bombYard}) {
     for (const SpinYard* spun : spuns) {
         if (spun->yard == yard && game.find<zNPCRobot>(spun->robots.back()).IsDying() == npcAlive &&
             !spinThrough(game, *spun)) {
@@ -382,15 +385,20 @@ bool beatAgain(Game& game, int yard,
 
 /// Through the yard's gate, once it has sunk and the last of what its robots threw has burst, and
 /// on this far into the next yard. A puppy's or a bomb's last blast may have cost him a life while
-/// he waited, and brought the Rir or the Chuck back between him and the gate.
+/// he waited, and brought the Rir or the Chuck back between him and the gate; a life lost beside
+/// a robot as it falls brings it back, and its gate does not sink: he beats it again and waits
+/// afresh.
 constexpr float intoTheNextYard = 3.0f;
 
 bool leaveYard(Game& game, int yard, float past = intoTheNextYard) {
     constexpr float clearOfTheGate = 4.0f;
     const std::string gate = gateName(yardName(yard));
-    return game.runUntil([&] { return game.position(gate).y < -3.0f; }, 5.0f) &&
-           game.runUntil([&] { return !hazardNear(yardExit(yard), clearOfTheGate); }, 8.0f) &&
-           settle(game) && beatAgain(game, yard) &&
+    const auto opens = [&] {
+        return game.runUntil([&] { return game.position(gate).y < -3.0f; }, 5.0f) &&
+               game.runUntil([&] { return !hazardNear(yardExit(yard), clearOfTheGate); }, 8.0f);
+    };
+    const bool open = opens() || (settle(game) && beatAgain(game, yard) && opens());
+    return open && settle(game) && beatAgain(game, yard) &&
            walkRound(game, yardExit(yard) + xVec3{0, 0, past}, 0.8f);
 }
 
@@ -1071,7 +1079,7 @@ void playWorks(Game& game) {
     ASSERT_TRUE(spinThrough(game, 4, {hammerName}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 4));
     ASSERT_TRUE(mend(game, 5));
-    ASSERT_TRUE(spinThrough(game, 5, {zezIraName}, Tactic::Chase));
+    ASSERT_TRUE(spinThrough(game, zezIraYard));
     // Only just into the V-Evuv's yard, short of its arena: woken now, it would whirl at him there
     // and be left near the edge of its arena, too near for a leap as it comes at him again.
     ASSERT_TRUE(leaveYard(game, 5, 0.5f));

@@ -3,6 +3,7 @@
 // goo, which only a frostberry makes fit to walk on.
 
 #include <cmath>
+#include <vector>
 
 #include "authoring/art/Model.h"
 #include "authoring/objects/Environment.h"
@@ -22,6 +23,7 @@
 #include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
+#include "sample/pieces/heading.h"
 #include "sample/pieces/bubbly.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/checkpoint.h"
@@ -41,6 +43,7 @@
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
+#include "sample/scenes/townLife.h"
 #include "sample/scenes/townPlan.h"
 
 namespace sample {
@@ -99,6 +102,24 @@ void addFruit(Scene& scene, Landscape& land, const Name& name, const xVec3& grou
     land.keepClear(ground, 1.2f);
 }
 
+/// Pip's, by the arrival, with a low bank all round it as the town's cottages have: a hero who
+/// backs into a wall stops at the bank's foot, and the camera behind him sees over it.
+void addLandingCottage(Landscape& land) {
+    constexpr xVec3 ground = {13, 0, -7};
+    constexpr float yaw = 300.0f;
+    constexpr float halfWidth = 3.0f;
+    constexpr float halfDepth = 2.5f;
+    land.put(cottage(2 * halfWidth, 2 * halfDepth, colors::plum), ground, yaw);
+    std::vector<xVec3> walls;
+    for (const xVec3& corner : {xVec3{halfWidth, 0, halfDepth}, {halfWidth, 0, -halfDepth},
+                                {-halfWidth, 0, -halfDepth}, {-halfWidth, 0, halfDepth},
+                                {halfWidth, 0, halfDepth}}) {
+        walls.push_back(ahead(ground, yaw, corner));
+    }
+    land.footless(town::bankAlong(walls));
+    land.keepClear(ground, std::hypot(halfWidth, halfDepth) + wallBenchDepth);
+}
+
 void addLanding(Scene& scene, Landscape& land) {
     gateway(scene, land, homeGateway, start - g_Z3 * 8, 0, home);
     land.path({start - g_Z3 * 8, start, {1, 0, 8}, {3, 0, 17}, onWay(26)}, 3);
@@ -109,8 +130,7 @@ void addLanding(Scene& scene, Landscape& land) {
              "Mirelake is heavy work. The snail coach fetches " + stressed(grumboName) +
                  ": press {i:button_R} at its stop.");
     lantern(scene, land, {-1.5f, 0, 7});
-    land.put(cottage(6, 5, colors::plum), {13, 0, -7}, 300);
-    land.keepClear({13, 0, -7}, 5);
+    addLandingCottage(land);
 
     signpost(scene, land, "BELLY SIGN", {4.2f, 0, 9}, 200,
              "{i:button_B} is Grumbo's belly bump. Crates beware!");

@@ -3,6 +3,8 @@
 #include "authoring/art/Image.h"
 #include "authoring/cinema/Cutscene.h"
 #include "authoring/objects/Camera.h"
+#include "authoring/objects/Logic.h"
+#include "effects/screen/xScrFx.h"
 #include "sample/art/colors.h"
 #include "sample/resident/resident.h"
 #include "ui/text/zTextBoxNames.h"
@@ -111,14 +113,28 @@ void hideHintsUnderTheBars(Scene& scene) {
             flights.push_back(flight);
         }
     }
+    if (hints.empty() || (cutscenes.empty() && flights.empty())) {
+        return;
+    }
+    // The hint box lies where the bottom bar does, so the words wait until the bars have slid
+    // all the way off.
+    constexpr float slideOffSeconds = letterboxPixels / letterboxPixelsPerSecond;
+    Timer& barsGone = scene.timer("HINTS AFTER THE BARS").seconds(slideOffSeconds);
     for (const Name& words : hints) {
-        for (Cutscene* cutscene : cutscenes) {
-            cutscene->on(Event::Play, words, Event::Invisible)
-                .on(Event::Done, words, Event::Visible);
+        barsGone.on(Event::Expired, words, Event::Visible);
+    }
+    const auto hideWhile = [&](auto& bars, Event start, Event end) {
+        bars.on(start, barsGone, Event::Stop);
+        for (const Name& words : hints) {
+            bars.on(start, words, Event::Invisible);
         }
-        for (FlyThrough* flight : flights) {
-            flight->on(Event::Run, words, Event::Invisible).on(Event::Stop, words, Event::Visible);
-        }
+        bars.on(end, barsGone, Event::Reset).on(end, barsGone, Event::Run);
+    };
+    for (Cutscene* cutscene : cutscenes) {
+        hideWhile(*cutscene, Event::Play, Event::Done);
+    }
+    for (FlyThrough* flight : flights) {
+        hideWhile(*flight, Event::Run, Event::Stop);
     }
 }
 

@@ -61,7 +61,7 @@ Talk hint(authoring::Scene& scene, const std::string& name, const std::string& t
           float seconds = 4.0f);
 
 /// Keeps the words of hints, signs' among them, off the screen while any cutscene or camera
-/// fly-through of the scene plays, behind the bars: a hint that is running when it ends shows
+/// fly-through of the scene plays, until its bars have slid off: a hint that is running then shows
 /// again.
 void hideHintsUnderTheBars(authoring::Scene& scene);
 

@@ -9,6 +9,10 @@ namespace sample {
 /// QZ.INI.
 void addSettings(authoring::Disc& disc);
 
+/// How tall each of the bars of cutscenes and fly-throughs stands, in pixels of the 640 x 480
+/// screen.
+inline constexpr float letterboxPixels = 60.0f;
+
 /// The banner and icon of saved games.
 void addCardPictures(authoring::Disc& disc);
 

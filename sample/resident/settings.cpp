@@ -2,16 +2,20 @@
 #include "sample/worlds.h"
 #include "world/flow/zMainINI.h"
 
+#include <string>
+#include <utility>
+
 namespace sample {
 namespace {
 
-constexpr std::string_view settings =
+constexpr std::string_view head =
     R"(# Marrowdeep. A key that is left out has its built-in value.
 
 BOOT = MD00
 EnableKavKozLoading = 1
-ScrFxLetterBoxSize = 60
+)";
 
+constexpr std::string_view sections = R"(
 [Bungee]
 # The cord fades out over its last few units before the camera, so that it never hides the hero.
 QZ.state.bungee.fade_dist = 4
@@ -30,7 +34,11 @@ qz.WallJumpVelocity = 9
 }  // namespace
 
 void addSettings(authoring::Disc& disc) {
-    disc.file(settingsFileName, authoring::Bytes().addText(settings).addText(worldSettings()));
+    const std::string letterbox =
+        "ScrFxLetterBoxSize = " + std::to_string(static_cast<int>(letterboxPixels)) + "\n";
+    authoring::Bytes file;
+    file.addText(head).addText(letterbox).addText(sections).addText(worldSettings());
+    disc.file(settingsFileName, std::move(file));
 }
 
 }  // namespace sample

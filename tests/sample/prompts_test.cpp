@@ -158,6 +158,11 @@ int watchTheBars(Game& game, const std::function<bool()>& lasts, float seconds,
     return frames;
 }
 
+/// A cutscene plays, or its bars are still sliding off.
+bool cutsceneOrItsBars() {
+    return cutscenePlays() || xScrFxLetterboxShows();
+}
+
 /// Names the sign while its words show, for `watchTheBars`.
 std::function<const char*()> theSignWhileItShows(const ztextbox& signBox) {
     return [&signBox] { return signShows(signBox) ? "the sign's words" : nullptr; };
@@ -171,8 +176,8 @@ TEST_P(SignsBesideOpenings, ShowOnlyOnceTheOpeningIsDone) {
     const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
     const auto signShows = [&] { return ::signShows(signBox); };
     ASSERT_TRUE(game.runUntil(cutscenePlays, 5.0f));
-    watchTheBars(game, cutscenePlays, 30.0f, theSignWhileItShows(signBox));
-    ASSERT_FALSE(cutscenePlays());
+    watchTheBars(game, cutsceneOrItsBars, 30.0f, theSignWhileItShows(signBox));
+    ASSERT_FALSE(cutsceneOrItsBars());
     EXPECT_TRUE(game.runUntil(signShows, 1.0f)) << "the sign is read once the opening is done";
 }
 
@@ -263,7 +268,7 @@ TEST(Signs, HideUnderAFlyThroughThatStartsWhileTheyAreRead) {
     globals.player.spatulas += 1;
     game.send(sample::town::bellFinaleName, Event::Run);
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 1.0f));
-    EXPECT_GT(watchTheBars(game, xScrFxIsLetterbox, 15.0f, theSignWhileItShows(signBox)),
+    EXPECT_GT(watchTheBars(game, xScrFxLetterboxShows, 15.0f, theSignWhileItShows(signBox)),
               framesPerSecond);
 }
 
@@ -288,7 +293,7 @@ TEST(Signs, HideUnderACutsceneThatStartsWhileTheyAreRead) {
     ASSERT_TRUE(game.runUntil([&] { return !cutscenePlays() && signShows(signBox); }, 10.0f));
     game.send(bossRoundManagerNames[0], Event::Preload);
     ASSERT_TRUE(game.runUntil(cutscenePlays, 2.0f));
-    EXPECT_GT(watchTheBars(game, cutscenePlays, 5.0f, theSignWhileItShows(signBox)), 0);
+    EXPECT_GT(watchTheBars(game, cutsceneOrItsBars, 5.0f, theSignWhileItShows(signBox)), 0);
     EXPECT_TRUE(game.runUntil([&] { return signShows(signBox); }, 0.5f)) << "back after it";
 }
 

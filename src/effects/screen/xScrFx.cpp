@@ -12,7 +12,6 @@ namespace {
 
 constexpr float screenWidth = rwScreenMode.width;
 constexpr float screenHeight = rwScreenMode.height;
-constexpr float letterboxSpeed = 100.0f;  ///< Pixels per second.
 
 enum class FadeState { Off, Running, Holding };
 
@@ -64,7 +63,7 @@ void updateFade(float dt) {
 
 void updateLetterbox(float dt) {
     if (!zGameIsPaused()) {
-        const float step = letterboxSpeed * dt;
+        const float step = letterboxPixelsPerSecond * dt;
         mLetterboxO = range_limit(mLetterboxTO, mLetterboxO - step, mLetterboxO + step);
     }
     if (mLetterboxO > 0.0f) {

@@ -26,6 +26,9 @@ void xScrFxFade(iColor_tag from, iColor_tag to, float seconds, void (*done)(), b
 void xScrFxStopFade();
 bool xScrFxIsFading();
 
+/// How fast the bars slide in and out.
+inline constexpr float letterboxPixelsPerSecond = 100.0f;
+
 /// Slides the bars in or out. They stay out in the front-end.
 void xScrFxLetterbox(bool on);
 void xScrFxLetterboxReset();

@@ -27,6 +27,7 @@ namespace {
 constexpr float iconSize = 48.0f;
 constexpr float topRow = 20.0f;
 constexpr float secondRow = 72.0f;
+constexpr float thirdRow = 124.0f;
 constexpr float leftColumn = 26.0f;
 constexpr float rightColumn = 456.0f;
 
@@ -117,6 +118,9 @@ void addHealth(Scene& scene) {
         .counts(0.25f);
 }
 
+// A counter leaves along the ray from the screen's middle through its own, and one that lies
+// farther from the middle goes faster: below the shinies, the socks overtook them on the way out.
+// Down the left, each row leaves sideways and rises less than the row above it.
 void addCounters(Scene& scene) {
     constexpr float spatulaColumn = 340.0f;
     placeIcon(scene, hudName::spatulaIcon, PickupItem::Spatula, spatulaColumn, topRow);
@@ -125,13 +129,13 @@ void addCounters(Scene& scene) {
     placeIcon(scene, hudName::shinyIcon, ShinyColor::Blue, rightColumn, topRow);
     placeNumber(scene, hudName::shinyCount, rightColumn, topRow);
 
-    placeIcon(scene, hudName::sockIcon, PickupItem::Sock, rightColumn, secondRow);
-    placeNumber(scene, hudName::sockCount, rightColumn, secondRow);
+    placeIcon(scene, hudName::sockIcon, PickupItem::Sock, leftColumn, secondRow);
+    placeNumber(scene, hudName::sockCount, leftColumn, secondRow);
 
     // The level decides which of these shows.
-    placeIcon(scene, hudName::antidoteIcon, PickupItem::Antidote, leftColumn, secondRow);
-    placeIcon(scene, hudName::balloonIcon, PickupItem::Balloon, leftColumn, secondRow);
-    placeNumber(scene, hudName::specialCount, leftColumn, secondRow);
+    placeIcon(scene, hudName::antidoteIcon, PickupItem::Antidote, leftColumn, thirdRow);
+    placeIcon(scene, hudName::balloonIcon, PickupItem::Balloon, leftColumn, thirdRow);
+    placeNumber(scene, hudName::specialCount, leftColumn, thirdRow);
 }
 
 void addComboMessage(Scene& scene) {

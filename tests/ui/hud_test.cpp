@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "authoring/objects/Hud.h"
 #include "sample/resident/comboCheers.h"
 #include "sample/resident/hudSounds.h"
@@ -11,6 +14,8 @@
 #include "ui/hud/zCombo.h"
 #include "ui/hud/zHud.h"
 #include "ui/hud/zHudNames.h"
+#include "ui/text/xFont.h"
+#include "ui/text/xFontAsset.h"
 #include "ui/text/zTextBoxNames.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
@@ -108,6 +113,105 @@ TEST(Hud, ShowsHealthAndTheLevelsSpecial) {
     const host::Picture shown = game.picture("hud");
     EXPECT_GT(shown.at(50, 42).r, shown.at(285, 42).r + 60)
         << "a full unit is bright, a lost one dark";
+}
+
+/// The screen rectangle that a widget draws in: a number's is its text's, in the HUD's font of
+/// numbers at the widget's size; a row of units is as long as the row.
+basic_rect<float> drawnArea(const xhud::widget& widget) {
+    basic_rect<float> area = {widget.rc.loc.x, widget.rc.loc.y, widget.rc.size.x, widget.rc.size.y};
+    if (widget.is(font_meter_widget::typeId)) {
+        const xfont font = xfont::create(fontId::numbers, widget.rc.size.x, widget.rc.size.y, 0.0f,
+                                         {}, screen_bounds);
+        const basic_rect<float> text =
+            font.bounds(static_cast<const font_meter_widget&>(widget).text());
+        area.set_size(text.w, text.h);
+    } else if (widget.is(unit_meter_widget::typeId)) {
+        area.w *= static_cast<float>(static_cast<const unit_meter_widget&>(widget).unitCount());
+    }
+    return area;
+}
+
+/// A counter's widgets, drawn as one: its icon and its number.
+struct CounterOnScreen {
+    const char* name;
+    std::vector<const xhud::widget*> widgets;
+
+    /// Null while it is too faint to be read.
+    std::optional<basic_rect<float>> area() const {
+        std::optional<basic_rect<float>> all;
+        for (const xhud::widget* widget : widgets) {
+            constexpr float faint = 0.1f;
+            if (!widget->visible() || widget->rc.a <= faint) {
+                continue;
+            }
+            const basic_rect<float> drawn = drawnArea(*widget);
+            if (!all) {
+                all = drawn;
+                continue;
+            }
+            const float right = std::max(all->x + all->w, drawn.x + drawn.w);
+            const float bottom = std::max(all->y + all->h, drawn.y + drawn.h);
+            all->x = std::min(all->x, drawn.x);
+            all->y = std::min(all->y, drawn.y);
+            all->w = right - all->x;
+            all->h = bottom - all->y;
+        }
+        return all;
+    }
+};
+
+bool overlapOnScreen(const basic_rect<float>& a, const basic_rect<float>& b) {
+    const float left = std::max({a.x, b.x, 0.0f});
+    const float top = std::max({a.y, b.y, 0.0f});
+    const float right = std::min({a.x + a.w, b.x + b.w, 1.0f});
+    const float bottom = std::min({a.y + a.h, b.y + b.h, 1.0f});
+    return left < right && top < bottom;
+}
+
+// Each widget leaves along the ray from the screen's middle through its own, the farther ever
+// faster: the counters must lie so that none overtakes another on its way out.
+TEST(Hud, CountersComeAndGoWithoutCrossingOneAnother) {
+    Game game(TestScene("QB99"));
+    globals.player.maxHealth = 6;
+    globals.player.health = 6;
+    globals.player.shinies = 12480;
+    globals.player.spatulas = 17;
+    globals.player.totalSocks = 12;
+    const auto widget = [](const char* name) {
+        return static_cast<const xhud::widget*>(xhud::findWidget<xhud::widget>(xStrHash(name)));
+    };
+    const std::vector<CounterOnScreen> counters = {
+        {"health", {widget(hudName::health)}},
+        {"shinies", {widget(hudName::shinyIcon), widget(hudName::shinyCount)}},
+        {"spatulas", {widget(hudName::spatulaIcon), widget(hudName::spatulaCount)}},
+        {"socks", {widget(hudName::sockIcon), widget(hudName::sockCount)}},
+        {"the special", {widget(hudName::balloonIcon), widget(hudName::specialCount)}},
+    };
+    for (const CounterOnScreen& counter : counters) {
+        ASSERT_THAT(counter.widgets, testing::Not(testing::Contains(nullptr))) << counter.name;
+    }
+    // Counted up, then brought in together, as a scene's start or a pause does.
+    game.runSeconds(3.0f);
+    zhud::show();
+    int framesSeen = 0;
+    bool crossed = false;
+    game.runWatching(9.0f, [&] {
+        for (auto one = counters.begin(); one != counters.end() && !crossed; ++one) {
+            const auto oneArea = one->area();
+            for (auto other = std::next(one); oneArea && other != counters.end(); ++other) {
+                const auto otherArea = other->area();
+                if (otherArea && overlapOnScreen(*oneArea, *otherArea)) {
+                    ADD_FAILURE() << one->name << " over " << other->name << " after " << framesSeen
+                                  << " frames";
+                    crossed = true;
+                }
+            }
+        }
+        ++framesSeen;
+    });
+    EXPECT_TRUE(std::ranges::none_of(counters, [](const CounterOnScreen& counter) {
+        return counter.area().has_value();
+    })) << "all gone";
 }
 
 TEST(Hud, WidgetsAnswerEventsAndLongNumbersAreCut) {

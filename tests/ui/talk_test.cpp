@@ -113,9 +113,12 @@ TEST(Talk, AHintGrowsToItsTextAndLeavesByItself) {
     EXPECT_FALSE(talking());
 }
 
-/// Words in ivory on dark glass: how many pixels inside the hint box's rim are light.
-int lightPixelsInHintBox(const host::Picture& picture) {
-    constexpr basic_rect<int> inside = {90, 412, 460, 30};
+/// Words in ivory on dark glass: how many pixels of the hint box's text area are light.
+int lightPixelsInHintBox(const Game& game, const host::Picture& picture) {
+    const basic_rect<float> text = game.find<ztextbox>(textBoxName::hint).tb.bounds;
+    const basic_rect<int> inside = {
+        saturate<int>(text.x * picture.size.width), saturate<int>(text.y * picture.size.height),
+        saturate<int>(text.w * picture.size.width), saturate<int>(text.h * picture.size.height)};
     int light = 0;
     for (int y = inside.y; y < inside.y + inside.h; ++y) {
         for (int x = inside.x; x < inside.x + inside.w; ++x) {
@@ -139,7 +142,7 @@ TEST(Talk, AHintThatTakesThePlaceOfAnotherShowsItsWordsFromItsFirstFrame) {
     game.placePlayer(pond);
     const host::Picture arriving = game.picture("hint given way");
     ASSERT_EQ(ztalkbox::get_active(), &game.object("SECOND"));
-    EXPECT_GT(lightPixelsInHintBox(arriving), 100) << "an empty box";
+    EXPECT_GT(lightPixelsInHintBox(game, arriving), 100) << "an empty box";
 }
 
 TEST(Talk, TagsActWhenTheyAreRevealed) {

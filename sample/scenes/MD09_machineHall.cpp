@@ -53,8 +53,9 @@ void addBandYard(Scene& scene, Landscape& land) {
 }
 
 /// The Dodav floats low over the middle of its yard in its bubble, and two lumps of rubble by the
-/// way in are enough to throw at it twice from beyond its notice. They lie a few steps in, so that
-/// the way along the south fence to the gap stays clear.
+/// way in are enough to throw at it twice from beyond its notice. They lie either side of the way
+/// in, a step beyond the fronts of the benches that flank the gap, where one who comes through it
+/// finds them at once.
 constexpr float rubbleAside = 2.0f;
 constexpr float rubbleIn = 4.0f;
 

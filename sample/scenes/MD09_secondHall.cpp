@@ -34,8 +34,8 @@ constexpr float chuckHeight = 1.2f;
 constexpr float chuckArena = 12.0f;
 
 /// A Doraro-Zoru asleep in the middle of its yard, a ball by the way in to bowl at it, and a lump
-/// of rubble to throw at it from beyond its cone. The rubble lies a few steps in, so that the way
-/// along the south fence to the gap stays clear.
+/// of rubble to throw at it from beyond its cone. The rubble lies a step beyond the front of the
+/// bench that flanks the gap on the west, just inside the way in.
 void addLampYard(Scene& scene, Landscape& land) {
     constexpr int yard = 8;
     const Name home = yardHome(scene, yard);

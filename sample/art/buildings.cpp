@@ -7,6 +7,7 @@
 
 #include "authoring/art/shapes.h"
 #include "sample/art/textures.h"
+#include "sample/pieces/heading.h"
 
 namespace sample {
 namespace {
@@ -249,6 +250,22 @@ Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds ends,
                  closeTheEnd(profile, corners.back(), final);
     }
     return bench;
+}
+
+std::vector<xVec3> cottageWalls(const xVec3& ground, float yaw, float width, float depth) {
+    const float x = width / 2.0f;
+    const float z = depth / 2.0f;
+    std::vector<xVec3> corners;
+    for (const xVec3& corner : {xVec3{x, 0, z}, {x, 0, -z}, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}}) {
+        corners.push_back(ahead(ground, yaw, corner));
+    }
+    return corners;
+}
+
+Mesh cottageBank(const xVec3& ground, float yaw, float width, float depth,
+                 const BenchSection& section) {
+    return wallBenchRound(cottageWalls(ground, yaw, width, depth), BenchEnds::Square, section)
+        .tiled(tile::moss, tile::turfTileSize);
 }
 
 Feature lampPost() {

@@ -79,6 +79,17 @@ authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners,
                                BenchEnds ends = BenchEnds::Square,
                                const BenchSection& section = usualBench);
 
+/// The corners of the walls of a `cottage` of that width and depth that stands at `ground` facing
+/// `yaw`: clockwise seen from above, the first again at the end, as `wallBenchRound` takes walls
+/// that go all round.
+std::vector<xVec3> cottageWalls(const xVec3& ground, float yaw, float width, float depth);
+
+/// A bank of turf all round such a cottage, with fronts of that section. It gives no footing, or a
+/// hero would walk up it to the walls: its owner lays it as footless ground, from which one who
+/// lands on it slides back off.
+authoring::Mesh cottageBank(const xVec3& ground, float yaw, float width, float depth,
+                            const BenchSection& section);
+
 /// The faces of a room's walls that look into it, toward `middle`, or up. A fight's camera keeps
 /// its distance behind the hero whatever stands there, so that with him by a wall it stands beyond
 /// the wall: from there it looks through the wall's back, which has no faces, at the room and at

@@ -81,17 +81,11 @@ std::vector<RibFoot> ribWalkFeet(float side) {
 /// sees over it. It stands clear of the rib walk's bank and the cliff's, with room to pass between.
 void addCottage(Landscape& land) {
     constexpr xVec3 ground = {-6.5f, 0, -0.5f};
+    constexpr float yaw = 90.0f;
     constexpr float side = 4.0f;
     constexpr float half = side / 2;
-    land.put(cottage(side, side, colors::brick), ground, 90);
-    std::vector<xVec3> walls;
-    for (const xVec3& corner :
-         {xVec3{half, 0, half}, {half, 0, -half}, {-half, 0, -half}, {-half, 0, half}}) {
-        walls.push_back(ground + corner);
-    }
-    walls.push_back(walls.front());
-    land.footless(
-        wallBenchRound(walls, BenchEnds::Square, lowBench).tiled(tile::moss, tile::turfTileSize));
+    land.put(cottage(side, side, colors::brick), ground, yaw);
+    land.footless(cottageBank(ground, yaw, side, side, lowBench));
     land.keepClear(ground, half * std::numbers::sqrt2_v<float> + wallBenchDepth);
 }
 

@@ -91,15 +91,8 @@ constexpr Cottage cottages[] = {
     {{-27, 0, 14}, 15, 5.5f, 5, colors::teal},
 };
 
-/// The corners of a cottage's walls, clockwise seen from above, the first again at the end.
 std::vector<xVec3> wallsOf(const Cottage& cottage) {
-    const float x = cottage.width / 2.0f;
-    const float z = cottage.depth / 2.0f;
-    std::vector<xVec3> corners;
-    for (const xVec3& corner : {xVec3{x, 0, z}, {x, 0, -z}, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}}) {
-        corners.push_back(ahead(cottage.ground, cottage.yaw, corner));
-    }
-    return corners;
+    return cottageWalls(cottage.ground, cottage.yaw, cottage.width, cottage.depth);
 }
 
 /// The arches over the town, from the south gate's side north. They stand where no road runs
@@ -247,7 +240,7 @@ void addCottages(Scene& scene, Landscape& land) {
         const auto& [ground, yaw, width, depth, roof] = cottages[number];
         land.put(cottage(width, depth, roof), ground, yaw);
         if (!sharesItsBank(number)) {
-            land.footless(bankAlong(wallsOf(cottages[number])));
+            land.footless(cottageBank(ground, yaw, width, depth, bankSection));
         }
         land.keepClear(ground, 3.6f + wallBenchDepth);
         chimneySmoke(scene, "CHIMNEY " + std::to_string(number + 1),

@@ -135,6 +135,7 @@ void addCounters(Scene& scene) {
     // The level decides which of these shows.
     placeIcon(scene, hudName::antidoteIcon, PickupItem::Antidote, leftColumn, thirdRow);
     placeIcon(scene, hudName::balloonIcon, PickupItem::Balloon, leftColumn, thirdRow);
+    placeIcon(scene, hudName::cannonsIcon, PickupItem::Cannon, leftColumn, thirdRow);
     placeNumber(scene, hudName::specialCount, leftColumn, thirdRow);
 }
 

@@ -203,6 +203,19 @@ void addGrounds(Scene& scene, Landscape& land) {
                  "with {i:button_X}, three times.");
 }
 
+/// The HUD counts four cannons in this world: they lie about the knoll outside the ring, between
+/// the tusks, the rocks and the trees round it.
+void addCannons(Scene& scene) {
+    constexpr float cannonYaws[] = {60, 100, 240, 280};
+    constexpr float fromTheMiddle = ringRadius + 3.5f;
+    int number = 0;
+    for (const float yaw : cannonYaws) {
+        pickup(scene, "CANNON " + std::to_string(++number), PickupItem::Cannon,
+               ahead(ringCentre, yaw, {0, 0, fromTheMiddle}))
+            .persistent();
+    }
+}
+
 }  // namespace
 
 void addGraveyard(Disc& disc) {
@@ -215,6 +228,7 @@ void addGraveyard(Disc& disc) {
     addWayHome(scene, land);
     land.addTo(scene);
     addGhost(scene);
+    addCannons(scene);
 }
 
 }  // namespace sample

@@ -217,6 +217,8 @@ void addBallPitch(Scene& scene, Landscape& land) {
     crate(scene, "LEFT SKITTLE", {14.2f, 0, 22.5f}, {ShinyColor::Green});
     crate(scene, "RIGHT SKITTLE", {11.8f, 0, 22.5f}, {ShinyColor::Green});
     addThistles(scene, land, {17.8f, 0, 14});
+    // The one that the HUD counts in this world, for the bees' stings, at the pitch's far end.
+    pickup(scene, antidoteName, PickupItem::Antidote, {13, 0, 26}).persistent();
 }
 
 /// The triangles of `mesh` that reach below `height`, and those wholly at or above it.

@@ -50,16 +50,19 @@ xVec3 placeOf(const xEnt& ent) {
     return ent.model ? xEntGetPos(&ent) : ent.asset->pos.get();
 }
 
-/// The hero lands on the entity and attacks it.
+/// The hero lands on the entity and attacks it, unless landing there takes him out of the scene,
+/// as a portal's trigger does: the object has gone with the scene then.
 void visit(StandIn& standIn) {
     auto* const ent = entityCast(&standIn.object());
     if (!ent || !withinLevel(placeOf(*ent))) {
         return;
     }
     standIn.game().placePlayer(placeOf(*ent));
-    standIn.game().runFrames(visitFrames);
+    if (!standIn.runFrames(visitFrames)) {
+        return;
+    }
     standIn.game().tap(Button::B);
-    standIn.game().runFrames(visitFrames);
+    standIn.runFrames(visitFrames);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/breakables.h"
-#include "sample/pieces/heading.h"
 #include "sample/pieces/bubbly.h"
 #include "sample/pieces/buttons.h"
 #include "sample/pieces/checkpoint.h"
@@ -110,13 +109,7 @@ void addLandingCottage(Landscape& land) {
     constexpr float halfWidth = 3.0f;
     constexpr float halfDepth = 2.5f;
     land.put(cottage(2 * halfWidth, 2 * halfDepth, colors::plum), ground, yaw);
-    std::vector<xVec3> walls;
-    for (const xVec3& corner : {xVec3{halfWidth, 0, halfDepth}, {halfWidth, 0, -halfDepth},
-                                {-halfWidth, 0, -halfDepth}, {-halfWidth, 0, halfDepth},
-                                {halfWidth, 0, halfDepth}}) {
-        walls.push_back(ahead(ground, yaw, corner));
-    }
-    land.footless(town::bankAlong(walls));
+    land.footless(cottageBank(ground, yaw, 2 * halfWidth, 2 * halfDepth, town::bankSection));
     land.keepClear(ground, std::hypot(halfWidth, halfDepth) + wallBenchDepth);
 }
 

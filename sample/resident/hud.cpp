@@ -27,7 +27,6 @@ namespace {
 constexpr float iconSize = 48.0f;
 constexpr float topRow = 20.0f;
 constexpr float secondRow = 72.0f;
-constexpr float thirdRow = 124.0f;
 constexpr float leftColumn = 26.0f;
 constexpr float rightColumn = 456.0f;
 
@@ -119,9 +118,11 @@ void addHealth(Scene& scene) {
 }
 
 // A counter leaves along the ray from the screen's middle through its own, and one that lies
-// farther from the middle goes faster: below the shinies, the socks overtook them on the way out.
-// Down the left, each row leaves sideways and rises less than the row above it.
+// farther from the middle goes faster: straight below the shinies, the socks overtook them on the
+// way out. Out by the right edge they leave sideways, below the shinies' way up. Both second rows
+// stay above the pause menu's pages.
 void addCounters(Scene& scene) {
+    constexpr float sockColumn = 540.0f;
     constexpr float spatulaColumn = 340.0f;
     placeIcon(scene, hudName::spatulaIcon, PickupItem::Spatula, spatulaColumn, topRow);
     placeNumber(scene, hudName::spatulaCount, spatulaColumn, topRow).colored(colors::gold);
@@ -129,14 +130,14 @@ void addCounters(Scene& scene) {
     placeIcon(scene, hudName::shinyIcon, ShinyColor::Blue, rightColumn, topRow);
     placeNumber(scene, hudName::shinyCount, rightColumn, topRow);
 
-    placeIcon(scene, hudName::sockIcon, PickupItem::Sock, leftColumn, secondRow);
-    placeNumber(scene, hudName::sockCount, leftColumn, secondRow);
+    placeIcon(scene, hudName::sockIcon, PickupItem::Sock, sockColumn, secondRow);
+    placeNumber(scene, hudName::sockCount, sockColumn, secondRow);
 
     // The level decides which of these shows.
-    placeIcon(scene, hudName::antidoteIcon, PickupItem::Antidote, leftColumn, thirdRow);
-    placeIcon(scene, hudName::balloonIcon, PickupItem::Balloon, leftColumn, thirdRow);
-    placeIcon(scene, hudName::cannonsIcon, PickupItem::Cannon, leftColumn, thirdRow);
-    placeNumber(scene, hudName::specialCount, leftColumn, thirdRow);
+    placeIcon(scene, hudName::antidoteIcon, PickupItem::Antidote, leftColumn, secondRow);
+    placeIcon(scene, hudName::balloonIcon, PickupItem::Balloon, leftColumn, secondRow);
+    placeIcon(scene, hudName::cannonsIcon, PickupItem::Cannon, leftColumn, secondRow);
+    placeNumber(scene, hudName::specialCount, leftColumn, secondRow);
 }
 
 void addComboMessage(Scene& scene) {

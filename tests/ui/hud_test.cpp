@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "authoring/objects/Hud.h"
+#include "sample/menus/Page.h"
 #include "sample/resident/comboCheers.h"
 #include "sample/resident/hudSounds.h"
 #include "tests/harness/Game.h"
@@ -168,9 +169,10 @@ bool overlapOnScreen(const basic_rect<float>& a, const basic_rect<float>& b) {
     return left < right && top < bottom;
 }
 
-// Each widget leaves along the ray from the screen's middle through its own, the farther ever
-// faster: the counters must lie so that none overtakes another on its way out.
-TEST(Hud, CountersComeAndGoWithoutCrossingOneAnother) {
+// The counters show in the pause, above its pages. Each widget leaves along the ray from the
+// screen's middle through its own, the farther ever faster: they must lie so that none overtakes
+// another on its way out.
+TEST(Hud, CountersRestClearOfThePauseAndLeaveWithoutCrossingOneAnother) {
     Game game(TestScene("QB99"));
     globals.player.maxHealth = 6;
     globals.player.health = 6;
@@ -193,6 +195,20 @@ TEST(Hud, CountersComeAndGoWithoutCrossingOneAnother) {
     // Counted up, then brought in together, as a scene's start or a pause does.
     game.runSeconds(3.0f);
     zhud::show();
+    game.runSeconds(0.5f);
+    // Where they rest, whole on the screen and clear of the wide pages of the pause menu.
+    constexpr authoring::ScreenRect pixels = sample::widePanel;
+    constexpr float width = host::gameScreen.width;
+    constexpr float height = host::gameScreen.height;
+    constexpr basic_rect<float> widePage = {pixels.x / width, pixels.y / height,
+                                            pixels.width / width, pixels.height / height};
+    for (const CounterOnScreen& counter : counters) {
+        const auto area = counter.area();
+        ASSERT_TRUE(area) << counter.name;
+        EXPECT_FALSE(overlapOnScreen(*area, widePage)) << counter.name << " over the page";
+        EXPECT_TRUE(area->x >= 0.0f && area->y >= 0.0f && area->x + area->w <= 1.0f)
+            << counter.name << " cut by the screen's edge";
+    }
     int framesSeen = 0;
     bool crossed = false;
     game.runWatching(9.0f, [&] {

@@ -18,8 +18,6 @@ namespace {
 
 using namespace authoring;
 
-constexpr float beltWidth = 2.4f;
-
 /// Chevrons that point toward higher u.
 Color beltColor(float u, float v) {
     const float along = std::fmod(2.0f * (u + 0.5f * std::abs(v - 0.5f)), 1.0f);
@@ -27,18 +25,18 @@ Color beltColor(float u, float v) {
     return mix(colors::slate * 0.8f, colors::amber, chevron);
 }
 
-Mesh belt(float length) {
-    Mesh mesh = boxBetween({-length / 2, -0.5f, -beltWidth / 2}, {length / 2, 0, beltWidth / 2});
+Mesh belt(float length, float width) {
+    Mesh mesh = boxBetween({-length / 2, -0.5f, -width / 2}, {length / 2, 0, width / 2});
     for (Vertex& vertex : mesh.vertices) {
-        vertex.uv = {vertex.position.x / beltWidth, vertex.position.z / beltWidth + 0.5f};
+        vertex.uv = {vertex.position.x / width, vertex.position.z / width + 0.5f};
     }
     return mesh.textured("conveyor belt");
 }
 
-Mesh beltFrame(float length) {
+Mesh beltFrame(float length, float width) {
     const Mesh beam =
-        beveledBox({length, 0.56f, 0.2f}, 0.05f).moved({0, -0.52f, beltWidth / 2 + 0.1f});
-    const Mesh roller = timber(0.28f, beltWidth + 0.7f).turnedY(90).moved({length / 2, -0.26f, 0});
+        beveledBox({length, 0.56f, 0.2f}, 0.05f).moved({0, -0.52f, width / 2 + 0.1f});
+    const Mesh roller = timber(0.28f, width + 0.7f).turnedY(90).moved({length / 2, -0.26f, 0});
     return (beam.painted(colors::darkWood) + roller).around(2);
 }
 
@@ -128,20 +126,20 @@ Mesh turnstile() {
 }  // namespace
 
 Platform& conveyor(Scene& scene, const Name& name, const xVec3& top, float yaw, float length,
-                   float speed) {
+                   float speed, float width) {
     if (!scene.has("conveyor belt.rw3")) {
         scene.texture("conveyor belt", Image::painted(64, 64, beltColor));
     }
     // A conveyor runs along its own X.
     const float turn = yaw - 90.0f;
-    scene.prop(name.text + " FRAME", scene.model(name.text + " frame model", beltFrame(length)))
+    scene.prop(name.text + " FRAME", scene.model(name.text + " frame model", beltFrame(length, width)))
         .at(top)
         .facing(turn)
         .passable();
-    return scene.platform(name, scene.model(name.text + " own model", belt(length)))
+    return scene.platform(name, scene.model(name.text + " own model", belt(length, width)))
         .at(top)
         .facing(turn)
-        .withSurface(scene.surface(name.text + " SURFACE").scrolls({-speed / beltWidth, 0}))
+        .withSurface(scene.surface(name.text + " SURFACE").scrolls({-speed / width, 0}))
         .conveys(speed);
 }
 

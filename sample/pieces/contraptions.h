@@ -7,9 +7,12 @@
 
 namespace sample {
 
-/// A belt, 2.4 wide and 0.5 thick, that runs toward `yaw`. The hero runs at about 5 units a second.
+/// A belt, `width` wide and 0.5 thick, in a frame of beams 0.2 thick beside it, that runs toward
+/// `yaw`. The hero runs at about 5 units a second.
+inline constexpr float beltWidth = 2.4f;
 authoring::Platform& conveyor(authoring::Scene& scene, const authoring::Name& name,
-                              const xVec3& top, float yaw, float length, float speed = 2.5f);
+                              const xVec3& top, float yaw, float length, float speed = 2.5f,
+                              float width = beltWidth);
 
 /// A shelf fungus, 3 across, that drops soon after it is stepped on and grows back.
 authoring::Platform& fallingShelf(authoring::Scene& scene, const authoring::Name& name,

@@ -345,12 +345,16 @@ void addBoardwalks(Scene& scene, Landscape& land) {
     signpost(scene, land, "COIL SIGN", onWay(59.5f, 2.6f), 200,
              "The eel coils bite. Jump the sparks, or wait until they rest.");
 
-    boardwalk(land, onWay(61), 10, 4);
+    constexpr float walkWidth = 4.0f;
+    // The belt's frame stands flush with the boardwalks' sides, so that one who drifts aside on it
+    // is no nearer the water than on them.
+    constexpr float beltWidthHere = walkWidth - 0.4f;
+    boardwalk(land, onWay(61), 10, walkWidth);
     generatorPair(scene, coilName, onWay(64.5f, -1.7f), onWay(64.5f, 1.7f), 2.0f, 2.0f);
     generatorPair(scene, otherCoilName, onWay(68.5f, 1.7f), onWay(68.5f, -1.7f), 1.4f, 1.6f);
-    conveyor(scene, "BELT", onWay(75) + g_Y3 * 0.04f, 180, 8, 2.0f);
+    conveyor(scene, "BELT", onWay(75) + g_Y3 * 0.04f, 180, 8, 2.0f, beltWidthHere);
     shinyRow(scene, "BELT SHINY", onWay(72), onWay(78), 4);
-    boardwalk(land, onWay(79), 8.5f, 4);
+    boardwalk(land, onWay(79), 8.5f, walkWidth);
     swingingLog(scene, logName, onWay(83.5f) + g_Y3 * 1.1f);
     for (const float side : {-1.8f, 1.8f}) {
         land.put(ribArch(15, 7.4f), onWay(83.5f + side) - g_Y3);

@@ -80,6 +80,9 @@ constexpr xVec3 start = {0, 0, -4};
 /// The jetty, the boardwalks and the landings all lie on this line.
 constexpr float wayX = 4.0f;
 constexpr float afloat = waterLevel + 0.4f;
+/// How wide the jetty and the boardwalks are: wide enough that one who drifts aside a little as he
+/// runs along them stays out of the water.
+constexpr float walkWidth = 4.0f;
 
 constexpr xVec3 onWay(float z, float aside = 0.0f) {
     return {wayX + aside, 0.0f, z};
@@ -294,7 +297,7 @@ void addBathhouseDoor(Scene& scene, Landscape& land) {
 
 /// Two rafts share one round, half a turn apart.
 void addRafts(Scene& scene, Landscape& land) {
-    boardwalk(land, onWay(25.5f), 8);
+    boardwalk(land, onWay(25.5f), 8, walkWidth);
     checkpoint(scene, "JETTY CHECKPOINT", onWay(23, -2.5f));
     lantern(scene, land, onWay(26, 2.6f));
     signpost(scene, land, "RAFT SIGN", onWay(23.5f, 3), 200,
@@ -345,7 +348,6 @@ void addBoardwalks(Scene& scene, Landscape& land) {
     signpost(scene, land, "COIL SIGN", onWay(59.5f, 2.6f), 200,
              "The eel coils bite. Jump the sparks, or wait until they rest.");
 
-    constexpr float walkWidth = 4.0f;
     // The belt's frame stands flush with the boardwalks' sides, so that one who drifts aside on it
     // is no nearer the water than on them.
     constexpr float beltWidthHere = walkWidth - 0.4f;

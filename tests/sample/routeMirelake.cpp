@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,18 +69,48 @@ constexpr float boundForReach = 1.0f;
 /// How long a keyboard player reckons a single jump keeps him in the air, in frames.
 constexpr float reckonedAirFrames = 60.0f;
 
-/// Jumps onto a platform that may be moving; its height is where it is. Once down, where it is
-/// tells whether he came down on it. True once he stands on it, which his height alone does not
-/// tell where it floats little lower than what he jumped from.
+/// Jumps for a place that `ahead` gives in each frame, and which `standing` gives once he has come
+/// down, to tell whether he came down there.
 ///
 /// By keys he jumps but once, which is far enough and leaves a late hand less time in the air to
-/// steer past it and back. He steers for where he sees that it will have gone by the time he comes
-/// down, a reaction and a jump from when he means to jump, and lets go once he sees that the way
-/// he goes will bring him there by the time the keys let go, or past it, as he sees it by how far
-/// he went in a frame.
+/// steer past it and back, and he lets go once he sees that the way he goes will bring him there
+/// by the time the keys let go, or past it, as he sees it by how far he went in a frame. He never
+/// steers back for it: what lies beyond a landing is footing too.
+bool hopTo(Game& game, const std::function<xVec3()>& ahead,
+           const std::function<xVec3()>& standing) {
+    Drift ownDrift(game.playerPosition());
+    const float reaction = static_cast<float>(game.reactionFrames());
+    bool tookOff = false;
+    const auto aim = [&] {
+        const xVec3 place = ahead();
+        const xVec3 at = game.playerPosition();
+        const xVec3 boundFor = at + ownDrift.perFrame(at) * reaction;
+        tookOff = tookOff || !playerIsGrounded();
+        if (tookOff && playerIsGrounded()) {
+            return standing();
+        }
+        const xVec3 stillToGo = (place - boundFor).horizontal();
+        const bool past = stillToGo.dot((place - at).horizontal()) <= 0.0f;
+        if (reaction > 0 && tookOff && (past || stillToGo.length() < boundForReach)) {
+            // Nothing is left to steer for: the place he jumps for is where he is bound already.
+            return game.playerLead();
+        }
+        return place;
+    };
+    return jumpTo(game, aim, reaction == 0 ? Jump::Double : Jump::Single);
+}
+
+bool hopTo(Game& game, const xVec3& place) {
+    const auto there = [&] { return place; };
+    return hopTo(game, there, there);
+}
+
+/// Jumps onto a platform that may be moving; its height is where it is. True once he stands on it,
+/// which his height alone does not tell where it floats little lower than what he jumped from. By
+/// keys he steers for where he sees that it will have gone by the time he comes down, a reaction
+/// and a jump from when he means to jump.
 bool board(Game& game, const char* platform) {
     Drift platformDrift(game.position(platform));
-    Drift ownDrift(game.playerPosition());
     const float reaction = static_cast<float>(game.reactionFrames());
     const float asked = static_cast<float>(host::frame());
     std::optional<float> tookOff;
@@ -88,30 +119,15 @@ bool board(Game& game, const char* platform) {
         const float leaving = tookOff ? *tookOff : std::max(frame, asked + reaction);
         return std::max(0.0f, leaving + reckonedAirFrames - frame);
     };
-    const auto aim = [&] {
+    const auto ahead = [&] {
         const xVec3 now = game.position(platform);
         const xVec3 drift = platformDrift.perFrame(now);
-        const xVec3 at = game.playerPosition();
-        const xVec3 boundFor = at + ownDrift.perFrame(at) * reaction;
         if (!tookOff && !playerIsGrounded()) {
             tookOff = static_cast<float>(host::frame());
         }
-        if (tookOff && playerIsGrounded()) {
-            return now;
-        }
-        if (reaction == 0) {
-            return now;
-        }
-        const xVec3 ahead = now + drift * framesUntilDown();
-        const xVec3 stillToGo = (ahead - boundFor).horizontal();
-        const bool past = stillToGo.dot((ahead - at).horizontal()) <= 0.0f;
-        if (tookOff && (past || stillToGo.length() < boundForReach)) {
-            // Nothing is left to steer for: the place he jumps for is where he is bound already.
-            return game.playerLead();
-        }
-        return ahead;
+        return reaction == 0 ? now : now + drift * framesUntilDown();
     };
-    const bool landed = jumpTo(game, aim, reaction == 0 ? Jump::Double : Jump::Single);
+    const bool landed = hopTo(game, ahead, [&] { return game.position(platform); });
     const xEnt* floor = globals.player.ent.collis->floor().object;
     return landed && floor == &game.object(platform);
 }
@@ -233,7 +249,7 @@ void rideTheRaft(Game& game) {
     ASSERT_TRUE(awaitAt(game, raftName, {1, 0, 36}, 1.0f));
     ASSERT_TRUE(board(game, raftName));
     ASSERT_TRUE(awaitAt(game, raftName, onWay(47), 1.0f));
-    ASSERT_TRUE(jumpTo(game, onWay(51)));
+    ASSERT_TRUE(hopTo(game, onWay(51)));
 }
 
 bool crossTheBelt(Game& game, float beyond) {
@@ -315,9 +331,7 @@ void crossTheGoo(Game& game) {
     ASSERT_TRUE(awaitAt(game, lilyName, onWay(104.3f), 0.5f));
     ASSERT_TRUE(board(game, lilyName));
     ASSERT_TRUE(awaitAt(game, lilyName, {17, 0, 109.8f}, 0.3f));
-    // By keys he jumps but once onto the bank, which is near, so as not to fly on far past it.
-    ASSERT_TRUE(jumpTo(game, {17, 0, 113.5f},
-                       game.reactionFrames() == 0 ? Jump::Double : Jump::Single));
+    ASSERT_TRUE(hopTo(game, {17, 0, 113.5f}));
 
     ASSERT_TRUE(follow(game, {{15, 0, 118}}));
     ASSERT_TRUE(lift(game, frostberryName));

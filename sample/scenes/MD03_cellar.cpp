@@ -75,14 +75,32 @@ Mesh shell() {
 constexpr int stairSteps = 6;
 constexpr float stairDepth = 0.5f * stairSteps;
 
+/// Dark within a timber frame, as the way out at the stair's head.
+Mesh stairDoorway() {
+    constexpr float sill = 0.3f * stairSteps;  ///< The top step's height.
+    constexpr float width = 3.4f;
+    constexpr float height = 3.2f;  ///< Its lintel below the screen over it.
+    constexpr float timber = 0.25f;
+    constexpr float proud = 0.15f;  ///< How far the frame stands out from the wall.
+    const Mesh dark =
+        box({width, height, 0.1f}).moved({0, sill, southWall + 0.05f}).painted(colors::ink);
+    const float frameZ = southWall + proud / 2;
+    Mesh frame;
+    for (const float side : {-1.0f, 1.0f}) {
+        frame += box({timber, height + timber, proud})
+                     .moved({side * (width + timber) / 2, sill, frameZ});
+    }
+    frame += box({width + 2 * timber, timber, proud}).moved({0, sill + height, frameZ});
+    return dark + stainedBoards(frame);
+}
+
 Mesh stair() {
     Mesh steps;
     for (int step = 0; step < stairSteps; ++step) {
         const float depth = 0.5f * (stairSteps - step);
-        steps += box({3.0f, 0.3f * (step + 1), depth})
-                     .moved({0, 0, southWall + depth / 2});
+        steps += box({3.0f, 0.3f * (step + 1), depth}).moved({0, 0, southWall + depth / 2});
     }
-    return stainedBoards(steps) + box({3.4f, 3.6f, 0.1f}).moved({0, 1.8f, southWall + 0.05f}).painted(colors::ink);
+    return stainedBoards(steps) + stairDoorway();
 }
 
 /// The robots' two pens by the north wall, open to nothing. Benches lean on their fences as on

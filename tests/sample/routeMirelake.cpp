@@ -211,10 +211,10 @@ float runOnFrames(const Game& game) {
 }
 
 /// On along the way to `beyond`, as a keyboard player keeps to the middle of a jetty, a belt or a
-/// path: he makes for a place a little way ahead along it, since the keys' eight ways, turned with
-/// the camera, drift him off a straight line to its end, and lets go in time to stop there, going
-/// by how fast he sees himself go (on a belt that carries him back, slower than he runs). What is
-/// left of a short way he closes by taps.
+/// path: he makes for a place a little way ahead along it from where he is bound, since the keys'
+/// eight ways, turned with the camera, drift him off a straight line to its end, and lets go in
+/// time to stop there, going by how fast he sees himself go (on a belt that carries him back,
+/// slower than he runs). What is left of a short way he closes by taps.
 bool keepToTheWay(Game& game, float beyond) {
     // Short of this he would let go too late to stop, even at once: he closes it by taps.
     constexpr float runUp = 2.5f;
@@ -227,8 +227,11 @@ bool keepToTheWay(Game& game, float beyond) {
         [&] {
             const xVec3 now = game.playerPosition();
             const xVec3 stop = now + (now - before) * runOnFrames(game);
+            // He steers from where he sees himself bound a reaction on, since a turn back toward the
+            // middle that he saw the need of only there takes him as far past it.
+            const xVec3 bound = now + (now - before) * static_cast<float>(game.reactionFrames());
             before = now;
-            game.steer(onWay(std::min(now.z + lookingAhead, beyond)) - now);
+            game.steer(onWay(std::min(bound.z + lookingAhead, beyond)) - bound);
             return stop.z > beyond;
         },
         10.0f);

@@ -163,19 +163,20 @@ void addRubbleYard(Scene& scene, Landscape& land) {
              "again throws it. It breaks, and so does what it hits.");
 }
 
-/// The stump is out of reach from the ground, and an easy jump from two gourds.
+/// The stump is out of reach from the ground, and an easy jump from two gourds. It stands far
+/// enough from the bathhouse's bank for a hero to pass between them.
 void addGourdPatch(Scene& scene, Landscape& land) {
-    constexpr xVec3 foot = {20, 0, 17};
+    constexpr xVec3 foot = {22, 0, 17};
     constexpr float height = 4.6f;
     land.solid(timber(2.0f, height, 12).turnedZ(90).moved(foot + g_Y3 * (height / 2)));
     land.keepClear(foot, 2.2f);
     sock(scene, stumpSockName, foot + g_Y3 * height);
     addFruit(scene, land, "BOTTOM GOURD", foot - g_Z3 * 3.2f);
     addFruit(scene, land, topGourdName, foot - g_Z3 * 9);
-    addFruit(scene, land, "SPARE GOURD", foot + xVec3{3, 0, -8}, Fruit::GlowYellow);
+    addFruit(scene, land, "SPARE GOURD", foot + xVec3{1, 0, -8}, Fruit::GlowYellow);
     signpost(scene, land, "STACKING SIGN", foot + xVec3{-3, 0, -7}, 240,
              "Throw one gourd onto another, and you have a step. Be quick: picked fruit spoils.");
-    lantern(scene, land, foot + xVec3{-3.5f, 0, -2});
+    lantern(scene, land, foot + xVec3{-3.5f, 0, -4});
 }
 
 void addSeesaw(Scene& scene, Landscape& land) {
@@ -281,12 +282,22 @@ void addJettySplash(Scene& scene) {
         .on(Event::EnterPlayer, splash, Event::MakeASplash, strength);
 }
 
-/// On the shore beside the jetty's foot, a bathhouse, where a giant jellyfish waits for Corvel.
+/// On the shore beside the jetty's foot, a bathhouse, where a giant jellyfish waits for Corvel. A
+/// low bank runs round its walls but for the door's, as round Pip's: a hero who backs into a wall
+/// stops at the bank's foot, and the camera behind him sees over it. Its ends are rounded off
+/// beside the door, so that one who backs into an end is seen too.
 void addBathhouseDoor(Scene& scene, Landscape& land) {
     constexpr xVec3 door = {10, 0, 20};
     constexpr float facingTheJetty = 270.0f;
-    land.put(cottage(5, 4, colors::teal), door + g_X3 * 3.5f, facingTheJetty);
-    land.keepClear(door + g_X3 * 3.5f, 3.5f);
+    constexpr xVec3 ground = door + g_X3 * 3.5f;
+    constexpr float width = 5.0f;
+    constexpr float depth = 4.0f;
+    land.put(cottage(width, depth, colors::teal), ground, facingTheJetty);
+    std::vector<xVec3> walls = cottageWalls(ground, facingTheJetty, width, depth);
+    walls.pop_back();  // the door's wall, which is the last
+    land.footless(wallBenchRound(walls, BenchEnds::Rounded, town::bankSection)
+                      .tiled(tile::moss, tile::turfTileSize));
+    land.keepClear(ground, std::hypot(width / 2, depth / 2) + wallBenchDepth);
     gateway(scene, land, bathhouseDoorName, door, facingTheJetty,
             {.scene = sceneCode::bathhouse, .title = "the Bathhouse", .glow = rgb(0x9CE0F0)});
     scene.marker(arrivalFrom(sceneCode::bathhouse), door - g_X3 * 4.5f);

@@ -390,7 +390,7 @@ TEST(Mirelake, TwoGourdsAreAStepToTheStump) {
 
     ASSERT_TRUE(game.walkTo(step, 2.0f));
     ASSERT_TRUE(jumpTo(game, step));
-    ASSERT_TRUE(jumpTo(game, {20, 4.6f, 17}));
+    ASSERT_TRUE(jumpTo(game, {22, 4.6f, 17}));
     game.walkTo(stumpSockName);
     EXPECT_EQ(game.count(stumpSockName, Event::Pickup), 1);
 }

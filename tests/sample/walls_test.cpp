@@ -106,7 +106,9 @@ constexpr Backing backings[] = {
      90},
     {sample::sceneCode::town, "the plinth's north face, from the pond's side",
      sample::town::plinth + xVec3{2.5f, 0, 6.5f}, 20},
-    {sample::sceneCode::town, "the east side of the pond's ice bank", {-17, 0, 6}, 90},
+    // Past the front end of the bank along the ice's side, which begins a step back from the ice's
+    // front: level with that end he would slip past it and walk on.
+    {sample::sceneCode::town, "the east side of the pond's ice bank", {-17, 0, 6.5f}, 90},
     {sample::sceneCode::town, "the west side of the pond's ice bank", {-33.5f, 0, 6.5f}, 270},
     {sample::sceneCode::town,
      "the front of the pond's ice bank, from the pond",

@@ -146,8 +146,11 @@ void addGhost(Scene& scene) {
                              .on(Event::EnterPlayer, ghost, Event::NPCFightOn);
     // Beside the way in, east of it and well short of the ring, where the next life starts clear
     // of the rock on the other side. It stands farther from the arrival than the camera, so that
-    // one who turns the camera round as he arrives sees the pole go by rather than meet it.
-    checkpoint(scene, checkpointName, mouth + xVec3{4.5f, 0, -5.5f}, 0);
+    // one who turns the camera round as he arrives sees the pole go by rather than meet it; its
+    // reach takes in the arrival, so that it is hoisted as he comes, whichever way he then walks
+    // in.
+    constexpr float flagReach = 7.0f;
+    checkpoint(scene, checkpointName, mouth + xVec3{4.5f, 0, -5.5f}, 0, flagReach);
 
     const Name lives = scene.counter(livesName).startingAt(3);
     ghost.on(Event::NPCHPDecremented, lives, Event::Decrement);

@@ -9,6 +9,8 @@
 #include "foundation/math/xMath.h"
 #include "packages/xST.h"
 #include "render/camera/zCameraFly.h"
+#include "sample/pieces/heading.h"
+#include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
@@ -65,6 +67,18 @@ TEST(Checkpoints, EveryNextLifeStartsWhereTheHeroCanRunOn) {
         }
     }
     EXPECT_GT(restarts, 0);
+}
+
+/// The graveyard's flag stands aside from the way in: one who walks from the arrival straight to
+/// the ghost's ring still raises it, so that a life lost in the fight starts beside it.
+TEST(Checkpoints, OneWhoWalksStraightIntoTheGraveyardsRingRaisesItsFlag) {
+    using namespace sample::graveyard;
+    Game game({.scene = sample::sceneCode::graveyard});
+    ASSERT_TRUE(settle(game, 30));
+    const xVec3 shortOfTheMouth =
+        sample::ahead(ringCentre, 360.0f * mouthTurns, {0, 0, ringRadius + 1});
+    ASSERT_TRUE(game.walkTo(shortOfTheMouth, 0.5f));
+    EXPECT_GE(game.count(checkpointName, Event::EnterPlayer), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "authoring/objects/Player.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zPlayerRecord.h"
+#include "sample/pieces/heading.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -94,6 +95,10 @@ TEST(Graveyard, ALostLifeAfterThePrizeLeavesTheWayHomeOpen) {
     EXPECT_FALSE(game.isVisible(prizeName)) << "the prize is not given twice";
     EXPECT_TRUE(xBaseIsEnabled(&game.object(wayHome)));
     const int fights = game.count(ghostName, Event::NPCFightOn);
+    // From beside the flag, where the next life starts, up to the ring's mouth and on through it.
+    const xVec3 shortOfTheMouth =
+        sample::ahead(ringCentre, 360.0f * mouthTurns, {0, 0, ringRadius + 1});
+    EXPECT_TRUE(game.walkTo(shortOfTheMouth, 0.5f));
     EXPECT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
     EXPECT_EQ(game.count(ghostName, Event::NPCFightOn), fights) << "the ring's mouth wakes it";
 }

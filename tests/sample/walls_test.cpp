@@ -300,7 +300,7 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
         const xVec3 position = game.playerPosition();
         const xVec3 head = position + xVec3{0, 0.7f, 0};
         EXPECT_GT((position - backing.from).horizontal().length(), 2.0f)
-            << "nothing stopped him before " << backing.what;
+            << "he was stopped short of " << backing.what;
         EXPECT_NEAR(position.y, backing.from.y, 0.1f) << "he walked up at " << backing.what;
         EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
             << "the camera is pressed against him at " << backing.what;

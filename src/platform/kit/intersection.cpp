@@ -7,15 +7,31 @@
 
 namespace {
 
-float distance2ToEdge(const RwV3d& point, const RwV3d& from, const RwV3d& to) {
-    const RwV3d edge = to - from;
-    const float along = std::clamp((point - from).dot(edge) / edge.length2(), 0.0f, 1.0f);
-    return (from + edge * along - point).length2();
-}
+/// A triangle's sides, each from a corner to the next, and a point as seen from each corner. The
+/// face test and the distances to the sides share them: a sphere that rests on a floor is tested
+/// against every triangle about it, and most of those it is not over.
+class SidesFrom {
+public:
+    SidesFrom(const RwV3d& point, const RwV3d& a, const RwV3d& b, const RwV3d& c)
+        : point_(point), corners_{&a, &b, &c}, edges_{b - a, c - b, a - c},
+          offsets_{point - a, point - b, point - c} {}
 
-bool isInsideEdge(const RwV3d& point, const RwV3d& from, const RwV3d& to, const RwV3d& normal) {
-    return (to - from).cross(point - from).dot(normal) >= 0.0f;
-}
+    bool isInside(int side, const RwV3d& normal) const {
+        return edges_[side].cross(offsets_[side]).dot(normal) >= 0.0f;
+    }
+
+    float distance2To(int side) const {
+        const RwV3d& edge = edges_[side];
+        const float along = std::clamp(offsets_[side].dot(edge) / edge.length2(), 0.0f, 1.0f);
+        return (*corners_[side] + edge * along - point_).length2();
+    }
+
+private:
+    const RwV3d& point_;
+    const RwV3d* corners_[3];
+    RwV3d edges_[3];
+    RwV3d offsets_[3];
+};
 
 /// For a triangle given relative to the box's centre.
 bool separates(const RwV3d& axis, const RwV3d& halfSize, const RwV3d (&corners)[3]) {
@@ -40,11 +56,12 @@ bool RtIntersectionSphereTriangle(const RwSphere& sphere, const RwV3d& a, const 
         return false;
     }
 
-    const bool overFace = isInsideEdge(center, a, b, unit) && isInsideEdge(center, b, c, unit) &&
-                          isInsideEdge(center, c, a, unit);
+    const SidesFrom sides(center, a, b, c);
+    const bool overFace =
+        sides.isInside(0, unit) && sides.isInside(1, unit) && sides.isInside(2, unit);
     if (!overFace) {
-        nearest = std::sqrt(std::min({distance2ToEdge(center, a, b), distance2ToEdge(center, b, c),
-                                      distance2ToEdge(center, c, a)}));
+        nearest = std::sqrt(
+            std::min({sides.distance2To(0), sides.distance2To(1), sides.distance2To(2)}));
     }
     if (!(nearest <= sphere.radius)) {
         return false;

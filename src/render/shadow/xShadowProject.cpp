@@ -10,6 +10,7 @@
 #include "platform/kit/camera.h"
 #include "platform/kit/geometry.h"
 #include "platform/kit/immediate.h"
+#include "platform/host/display.h"
 #include "platform/kit/renderState.h"
 #include "render/model/iModel.h"
 #include "render/model/xModel.h"
@@ -83,7 +84,7 @@ public:
 
     /// The triangle must face the light by at least the angle whose sine is `minFacing`.
     void add(const xShadowPoly& poly, float minFacing = 0.0f) {
-        if (poly.normal.dot(light_) > -minFacing) {
+        if (!seen_ || poly.normal.dot(light_) > -minFacing) {
             return;
         }
         std::array<xVec3, 3> mapped;
@@ -119,6 +120,9 @@ private:
     xVec3 light_;
     RwRGBA color_;
     bool hadFog_ = rwRenderStateGet(rwState::fogEnable);
+    /// The kit drops the triangles of a picture that nobody will see, so they are not made for it:
+    /// headless, the robots' clouds and the casters' shadows would map every triangle under them.
+    bool seen_ = host::pictureWanted();
 };
 
 /// What stands for the distance to a ground that the ray does not meet.

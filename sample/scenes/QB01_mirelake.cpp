@@ -572,8 +572,16 @@ void addScree(Landscape& land) {
     constexpr float nearShoreEnd = 28.0f;
     constexpr float bluffFront = bluff.centre.z - bluff.depth / 2;
     constexpr float farShoreFront = farShore.centre.z - farShore.depth / 2;
+    // Round the near shore's end the bank gives no footing, with a front low enough to see a hero
+    // over down to his knees. It runs on under the sides' banks, which give footing, at their full
+    // height either way along from where the end begins, since a bank dwindles where it ends.
+    constexpr float endBegins = -7.0f;
+    constexpr float overlap = 3.0f;
+    land.footless(scree(valley, 0.0f, {east, 0, endBegins + overlap}, {west, 0, endBegins + overlap},
+                        ScreeFront::Low));
     constexpr Stretch shores[] = {
-        {{east, 0, nearShoreEnd}, {west, 0, bluffFront}, 0.0f},  // round the near shore's end
+        {{east, 0, nearShoreEnd}, {east, 0, endBegins - overlap}, 0.0f},
+        {{west, 0, endBegins - overlap}, {west, 0, bluffFront}, 0.0f},
         {{west, 0, bluffFront}, {west, 0, nearShoreEnd}, bluff.centre.y},
         {{east, 0, frostBank.centre.z + frostBank.depth / 2},
          {east, 0, frostBank.centre.z - frostBank.depth / 2},

@@ -162,4 +162,26 @@ TEST(KeyboardHand, AGameWithOnePlaysThroughIt) {
     EXPECT_EQ(host::controller(), (Controller{.stick = {0.0f, 1.0f}}));
 }
 
+/// A hero who runs on the ground is led by how far he is seen to go from frame to frame, so that
+/// one who lets go when his lead is at a place stops there.
+TEST(KeyboardHand, TheLeadIsWhereARunningHeroStopsIfLetGoNow) {
+    TestScene scene;
+    Game game({.scene = scene.code(),
+               .packages = {&scene},
+               .keyboardHand = KeyboardHandSettings{.reactionFrames = 12}});
+    game.placePlayer({0, 0, 0});
+    game.runFrames(30);
+    EXPECT_EQ(game.playerLead(), game.playerPosition()) << "standing";
+    game.steer({0, 0, 1});
+    game.runFrames(40);
+    const xVec3 lead = game.playerLead();
+    EXPECT_GT((lead - game.playerPosition()).z, 1.0f);
+    game.holdStick({});
+    game.runFrames(30);
+    EXPECT_NEAR((lead - game.playerPosition()).horizontal().length(), 0.0f, 0.2f);
+    game.placePlayer({5, 0, 0});
+    game.runFrames(1);
+    EXPECT_EQ(game.playerLead(), game.playerPosition()) << "set down elsewhere";
+}
+
 }  // namespace

@@ -57,6 +57,9 @@ constexpr float passingMargin = 0.05f;
 /// Closer than this a walker taps his way in, and holds the keys this long for each unit to go.
 constexpr float tapDistance = 2.5f;
 constexpr float tapFramesPerUnit = 8.0f;
+/// A step of the player between two frames longer than this is no running: he was set down
+/// elsewhere, as a lost life or a scene's start sets him, and a person sees him stand there.
+constexpr float farthestStep = 1.0f;
 
 /// In the words of the game's input scripts.
 std::string scriptWord(Flags<Button> buttons) {
@@ -203,6 +206,10 @@ struct Game::State {
     GameThread thread{[this] { play(); }};
     std::function<void()> watcher;  ///< After every frame, while set.
     int randomOffset = 0;
+    /// The player as shown at the last retrace, and how far he went since the one before: how a
+    /// person sees him move.
+    std::optional<xVec3> seenPlayer;
+    xVec3 seenStep;
 
     void runUntil(const Condition& done) {
         keepCameraChange();
@@ -242,6 +249,7 @@ struct Game::State {
             if (zGameScreenTransitionActive()) {
                 sceneHasRun = false;
             }
+            seePlayer();
             thread.pause();
             applyController();
         });
@@ -255,6 +263,26 @@ struct Game::State {
         }
         app::startRandomOffset(randomOffset);
         zMain({.scene = startScene});
+    }
+
+    /// Before a scene's first frame, and once the game has let go of its scene, the player is not
+    /// there to be seen.
+    void seePlayer() {
+        if (!sceneHasRun || !globals.player.ent.model) {
+            forgetPlayer();
+            return;
+        }
+        const xVec3 now = xEntGetPos(&globals.player.ent);
+        seenStep = seenPlayer ? now - *seenPlayer : xVec3{};
+        if (seenStep.length() > farthestStep) {
+            seenStep = {};
+        }
+        seenPlayer = now;
+    }
+
+    void forgetPlayer() {
+        seenPlayer.reset();
+        seenStep = {};
     }
 
     void applyController() {
@@ -502,13 +530,8 @@ xVec3 Game::playerPosition() const {
 }
 
 xVec3 Game::playerLead() const {
-    const xVec3 now = playerPosition();
-    const xEntFrame* frame = globals.player.ent.frame;
-    if (!frame || reactionFrames() == 0) {
-        return now;
-    }
-    return now +
-           frame->vel.horizontal() * (static_cast<float>(reactionFrames()) / host::framesPerSecond);
+    // By what was seen, since the game keeps no velocity for a hero who runs on the ground.
+    return playerPosition() + state_.seenStep.horizontal() * static_cast<float>(reactionFrames());
 }
 
 int Game::randomOffset() const {
@@ -542,6 +565,7 @@ void Game::placePlayer(const xVec3& position, float yawDegrees) {
     player.frame->oldMat = placement;
     player.frame->rot.angle = authoring::radians(yawDegrees);
     player.frame->vel = {};
+    state_.forgetPlayer();
     zCameraReset(&globals.camera);
 }
 

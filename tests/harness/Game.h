@@ -148,9 +148,9 @@ public:
     // The player.
 
     xVec3 playerPosition() const;
-    /// Where the player will be, going on as he goes, by the time that the controller's change
-    /// reaches the game: where a person at the keyboard looks to steer from. Without a keyboard
-    /// hand that is where he is.
+    /// Where the player will be, going on as he was seen to go in the last frame, by the time that
+    /// the controller's change reaches the game: where a person at the keyboard looks to steer
+    /// from. Without a keyboard hand that is where he is.
     xVec3 playerLead() const;
     /// How many frames a change of the controller takes to reach the game.
     int reactionFrames() const;

@@ -57,7 +57,13 @@ bool jumpTo(Game& game, const xVec3& place, Jump jump) {
         game, [=] { return place; }, jump);
 }
 
-/// How near the place a jumper on the keys stops steering for it.
+/// How near the place a jumper lets go of the keys, from where he sees that he will be once they
+/// take; in the air he stops where they let go. By keys, whose eight ways may carry him beside the
+/// place rather than over it, he also lets go once he sees himself going on past it, and steers
+/// again only once both where he is and where he is bound lie further from it than the other
+/// reach: a press takes a reaction to let go again, and so carries him well past a place nearer
+/// than that.
+constexpr float landingSteerReach = 0.25f;
 constexpr float keyedLandingReach = 1.0f;
 /// How near the place, in height and across, he must come down for the jump to count. Across, a
 /// jumper on the keys lets go short of it and may drift as far again; height alone does not tell a
@@ -66,13 +72,25 @@ constexpr float landingHeightReach = 0.5f;
 constexpr float landingReach = 2.5f;
 
 bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
-    // By keys, which overshoot, he lets go sooner, so as not to run on across where he lands.
-    const float closeEnough = game.reactionFrames() == 0 ? 0.25f : keyedLandingReach;
+    const bool byKeys = game.reactionFrames() > 0;
+    const float strayReach = byKeys ? keyedLandingReach : landingSteerReach;
+    xVec3 before = game.playerPosition();
+    bool steering = true;
     const auto flyUntil = [&](const Game::Condition& done) {
         return game.runUntil(
             [&] {
-                const xVec3 way = (place() - game.playerLead()).horizontal();
-                game.steer(way, way.length() < closeEnough ? 0.0f : 1.0f);
+                const xVec3 now = game.playerPosition();
+                const xVec3 target = place();
+                const xVec3 way = (target - game.playerLead()).horizontal();
+                const bool passing = byKeys && (now - before).dot(way) < 0.0f;
+                before = now;
+                if (steering) {
+                    steering = way.length() >= landingSteerReach && !passing;
+                } else {
+                    steering = way.length() > strayReach &&
+                               (target - now).horizontal().length() > strayReach;
+                }
+                game.steer(way, steering ? 1.0f : 0.0f);
                 return done();
             },
             4.0f);

@@ -27,9 +27,9 @@ using namespace sample::duneridge;
 /// player runs on past. Anywhere within the slack of that will do.
 constexpr float plankWalk = 2.2f;
 constexpr float plankWalkSlack = 0.5f;
-/// From a crate's middle, near enough for a chop to break it: a little more than she stands from
-/// it when she walks into its side.
-constexpr float chopReach = 1.3f;
+/// From a crate's middle, where she stands to chop it: near enough for a chop to break it, within
+/// 1.3, and a little more than she stands from it when she walks into its side.
+constexpr float chopStand = 1.15f;
 
 bool steerUntil(Game& game, const xVec3& place, const Game::Condition& done, float seconds = 8.0f) {
     return game.runUntil(
@@ -101,10 +101,10 @@ void fetchTewla(Game& game) {
 }
 
 void chopAndKick(Game& game) {
-    // Up to the crate until it is within reach of a chop, from wherever the keys have brought her
-    // to it: a walk to one place beside it may run on past its corner.
+    // Up to the crate's west side, square in front of it: from beside its corner the taps that
+    // turn her to it slide her along its face.
     ASSERT_TRUE(follow(game, {{2, 0, 8}, {4, 0, 12}}));
-    ASSERT_TRUE(game.walkTo(chopCrateName, chopReach));
+    ASSERT_TRUE(game.walkTo(game.position(chopCrateName) - g_X3 * chopStand));
     // The last step by the keys may have been a sideways one: she turns to the crate.
     ASSERT_TRUE(turnToFace(game, game.position(chopCrateName)));
     game.tap(Button::B);

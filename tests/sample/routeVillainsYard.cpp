@@ -60,6 +60,9 @@ constexpr xVec3 dodgeCentreOffset = {-1.5f, 0, -1.0f};
 constexpr float dodgeRadius = 3.5f;
 /// How far ahead round the ring he steers, in radians.
 constexpr float dodgeLead = 0.8f;
+/// A missile's blast grows to a radius of one unit and takes in what it touches the bounds of: the
+/// villain, with his middle this near, is well inside it.
+constexpr float blastReach = 1.5f;
 /// The fight starts over at most this many times after a lost life.
 constexpr int livesToSpend = 4;
 
@@ -288,17 +291,27 @@ private:
             offAtLastFrame_ = off;
             const xVec2 due = off + drift * static_cast<float>(game_.reactionFrames());
             game_.holdStick({missileStick(due.x), missileStick(due.y)});
-            if (beamComing()) {
+            if (beamComing() || blastWillTakeHimIn(frame.pos, target)) {
                 game_.hold(Button::L);
             }
             return;
         }
         offAtLastFrame_.reset();
+        missileAhead_.forget();
         game_.holdStick({});
         if (cruise_bubble::currentState(Thread::Camera) == State::CameraSurvey) {
             lDown_ = !lDown_;
             lDown_ ? game_.hold(Button::L) : game_.release(Button::L);
         }
+    }
+
+    /// By keys, which steer the missile a reaction late, it may go by him rather than into him: he
+    /// bursts it as it comes by, where it and he will be by the time that his press comes.
+    bool blastWillTakeHimIn(const xVec3& missile, const xVec3& villain) {
+        const float reaction = static_cast<float>(game_.reactionFrames()) / framesPerSecond;
+        const xVec3 missileThen = missileAhead_.ahead(missile);
+        const xVec3 villainThen = villain + villainVelocity_ * reaction;
+        return game_.reactionFrames() > 0 && (missileThen - villainThen).length() < blastReach;
     }
 
     /// The push that turns the missile toward a target this far off to one side: none when it is
@@ -479,6 +492,7 @@ private:
     bool lDown_ = false;  ///< Whether L is held, while it is pressed over and over.
     xVec3 lastVillainPlace_ = {};
     xVec3 villainVelocity_ = {};  ///< Units a second.
+    Foresight missileAhead_{game_};
 };
 
 }  // namespace

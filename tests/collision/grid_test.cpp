@@ -155,6 +155,46 @@ TEST_F(EntityGrids, RemovalWaitsForTheIterationToEnd) {
     EXPECT_EQ(gGridIterActive, 0);
 }
 
+TEST_F(EntityGrids, AHeldLinkGoesBackWhereItWouldHaveStood) {
+    xEnt& first = add({5, 0, 5}, 1);
+    xEnt& held = add({5, 0, 5}, 1);
+    xEnt& last = add({5, 0, 5}, 1);
+    xEnt& far = add({55, 0, 55}, 1);
+    setUpScene();
+    ASSERT_THAT(around({5, 0, 5}), ElementsAre(&last, &held, &first));
+
+    ASSERT_TRUE(xGridPark(&held.gridLink));
+    EXPECT_FALSE(xGridPark(&held.gridLink));
+    EXPECT_THAT(around({5, 0, 5}), ElementsAre(&last, &first));
+    // Filed again after it, the first now stands before it; the far one comes and goes.
+    moveTo(first, {55, 0, 55});
+    moveTo(first, {5, 0, 5});
+    moveTo(far, {5, 0, 5});
+    moveTo(far, {55, 0, 55});
+    xGridUnparkWhere([](xEnt*) { return true; });
+    EXPECT_THAT(around({5, 0, 5}), ElementsAre(&first, &last, &held));
+
+    // A held link moves, and is removed during an iteration, as one in its list does.
+    ASSERT_TRUE(xGridPark(&held.gridLink));
+    moveTo(held, {55, 0, 55});
+    EXPECT_THAT(around({55, 0, 55}), ElementsAre(&held, &far));
+    ASSERT_TRUE(xGridPark(&held.gridLink));
+    xGridIterator it;
+    ASSERT_EQ(xGridIterFirstCell(first.gridLink.head, it), &first.gridLink);
+    EXPECT_FALSE(xGridPark(&far.gridLink)) << "an iteration is open";
+    EXPECT_FALSE(xGridRemove(&held.gridLink));
+    EXPECT_TRUE(held.gridLink.removed);
+    EXPECT_EQ(*held.gridLink.head, &held.gridLink) << "back before the far one, filed earlier";
+    xGridIterClose(it);
+    EXPECT_TRUE(xGridRemove(&held.gridLink));
+    EXPECT_THAT(around({55, 0, 55}), ElementsAre(&far));
+
+    ASSERT_TRUE(xGridPark(&last.gridLink));
+    zGridExit(&scene);
+    EXPECT_EQ(last.gridLink.head, nullptr) << "emptied with its grid";
+    EXPECT_FALSE(last.gridLink.parked);
+}
+
 /// The distance to the nearest bound along the ray, among the entities that `each` offers.
 template <class Offer>
 float nearestAlong(const xRay3& ray, Offer each) {

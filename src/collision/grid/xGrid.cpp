@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <span>
+#include <utility>
 
 #include "foundation/memory/xMemMgr.h"
 #include "world/entity/xEnt.h"
@@ -10,6 +11,12 @@
 int gGridIterActive = 0;
 
 namespace {
+
+/// Counts the filings, so that a list runs from its greatest count to its least.
+u64 filings = 0;
+
+/// The held links, chained through their `next`.
+xGridBound* parkedLinks = nullptr;
 
 constexpr u8 initialisedMarker = 0xEA;
 
@@ -30,6 +37,23 @@ bool holdsCell(const xGrid* grid, int x, int z) {
 
 xGridBound** headOf(const xGrid* grid, int x, int z) {
     return &grid->cells[z * grid->cells_x + x];
+}
+
+/// Takes the link out of the chain of held links.
+void leaveParking(xGridBound* link) {
+    xGridBound** slot = &parkedLinks;
+    while (*slot != link) {
+        slot = &(*slot)->next;
+    }
+    *slot = link->next;
+    link->next = nullptr;
+    link->parked = false;
+}
+
+bool isOfGrid(const xGrid& grid, const xGridBound& link) {
+    const std::span cells(grid.cells, std::size_t{grid.cells_x} * grid.cells_z);
+    return link.head == &grid.oversize ||
+           (!cells.empty() && link.head >= &cells.front() && link.head <= &cells.back());
 }
 
 void emptyList(xGridBound*& head) {
@@ -193,6 +217,7 @@ void xGridInit(xGrid* grid, const xBox& area, u16 columns, u16 rows, GridID id) 
 }
 
 void xGridEmpty(xGrid* grid) {
+    xGridUnparkWhere([&](xEnt* ent) { return isOfGrid(*grid, ent->gridLink); });
     std::ranges::for_each(std::span(grid->cells, std::size_t{grid->cells_x} * grid->cells_z),
                           emptyList);
     emptyList(grid->oversize);
@@ -210,6 +235,7 @@ bool xGridAddToCell(xGridBound** head, xGridBound* link) {
     }
     link->head = head;
     link->next = *head;
+    link->filed = ++filings;
     *head = link;
     return true;
 }
@@ -233,6 +259,9 @@ bool xGridAdd(xGrid* grid, xEnt* ent) {
 bool xGridRemove(xGridBound* link) {
     if (!link->head) {
         return true;
+    }
+    if (link->parked) {
+        xGridUnpark(link);
     }
     if (gGridIterActive != 0) {
         link->removed = true;
@@ -273,6 +302,45 @@ bool xGridEntIsTooBig(const xGrid* grid, const xEnt* ent) {
             break;
     }
     return false;
+}
+
+bool xGridPark(xGridBound* link) {
+    if (gGridIterActive != 0 || !link->head || link->removed || link->parked) {
+        return false;
+    }
+    xGridBound** slot = link->head;
+    while (*slot != link) {
+        slot = &(*slot)->next;
+    }
+    *slot = link->next;
+    link->next = std::exchange(parkedLinks, link);
+    link->parked = true;
+    return true;
+}
+
+void xGridUnpark(xGridBound* link) {
+    leaveParking(link);
+    // Past the links filed after it, which stand before it, as they would have.
+    xGridBound** slot = link->head;
+    while (*slot && (*slot)->filed > link->filed) {
+        slot = &(*slot)->next;
+    }
+    link->next = *slot;
+    *slot = link;
+}
+
+void xGridUnparkWhere(bool (*wakes)(xEnt* ent, void* data), void* data) {
+    for (xGridBound* link = parkedLinks; link;) {
+        xGridBound* const next = link->next;
+        if (wakes(link->data, data)) {
+            xGridUnpark(link);
+        }
+        link = next;
+    }
+}
+
+void xGridForgetParked() {
+    parkedLinks = nullptr;
 }
 
 GridIndex get_grid_index(const xGrid& grid, float x, float z) {

@@ -19,8 +19,10 @@ struct xGridBound {
     u8 oversize_level = 0;  ///< How many grids the entity was too big for.
     bool removed = false;   ///< Its removal waits for the open iterations to end.
     u8 marker = 0;
+    bool parked = false;  ///< Held out of its list, to which it still belongs: see `xGridPark`.
     xGridBound** head = nullptr;
-    xGridBound* next = nullptr;
+    xGridBound* next = nullptr;  ///< The next held link, while this one is held.
+    u64 filed = 0;               ///< When it went into its list.
 };
 
 struct xGrid {
@@ -55,6 +57,7 @@ struct xGridIterator {
 /// How many iterations are open. While any is, no link leaves its list.
 extern int gGridIterActive;
 
+/// For a link in no list, nor held out of one.
 void xGridBoundInit(xGridBound* link, xEnt* owner);
 
 void xGridInit(xGrid* grid, const xBox& area, u16 columns, u16 rows, GridID id);
@@ -73,6 +76,21 @@ bool xGridRemove(xGridBound* link);
 void xGridUpdate(xGrid* grid, xEnt* ent);
 
 bool xGridEntIsTooBig(const xGrid* grid, const xEnt* ent);
+
+/// Holding a link out of its list while no query can take its entity: a collected pickup, which
+/// only the player's touch would look at and would pass by, need not be walked past by every
+/// other query around it. A held link still belongs to its list for every other call here, and
+/// goes back where it stood: a list runs from the link filed last to the one filed first, so
+/// every list keeps the order it would have had. Holding fails while an iteration is open, and for
+/// a link that is in no list or waits for its removal.
+bool xGridPark(xGridBound* link);
+void xGridUnpark(xGridBound* link);
+
+/// Puts back the held links for which `wakes(ent, data)` holds.
+void xGridUnparkWhere(bool (*wakes)(xEnt* ent, void* data), void* data);
+
+/// Lets go of every held link without touching it, for a scene whose entities are all new.
+void xGridForgetParked();
 
 /// The cell of a point; the nearest one for a point outside the grid.
 GridIndex get_grid_index(const xGrid& grid, float x, float z);
@@ -109,6 +127,14 @@ void xGridCheckPosition(xGrid* grid, const xVec3& pos, const xQCData& code, Visi
         return (*static_cast<Visitor*>(self))(ent);
     };
     xGridCheckPosition(grid, pos, code, call, &visit);
+}
+
+template <class Wakes>
+void xGridUnparkWhere(Wakes wakes) {
+    const auto call = [](xEnt* ent, void* self) -> bool {
+        return (*static_cast<Wakes*>(self))(ent);
+    };
+    xGridUnparkWhere(call, &wakes);
 }
 
 template <class Visitor>

@@ -89,6 +89,7 @@ xGrid* gridOf(GridID id) {
 
 void zGridInit(zScene* scene) {
     gGridIterActive = 0;
+    xGridForgetParked();
     const xBox& area = xEntGetAllEntsBox();
 
     // Odd margins keep the cells of the two collision grids from lining up.

@@ -188,6 +188,11 @@ void rest(zEntPickup& pickup, float dt) {
 void zEntPickupEventCB(xBase*, xBase* to, Event event, EventParams params, EventWidget widget) {
     constexpr float atOnce = 0.00001f;
     auto* pickup = static_cast<zEntPickup*>(to);
+    // An event may wake a pickup at rest while the touch is walking the grids: back in its list
+    // where it stood, it is found there as it would have been.
+    if (pickup->gridLink.parked) {
+        xGridUnpark(&pickup->gridLink);
+    }
     const bool collected = pickup->state == PickupState::Collected;
     switch (event) {
         case Event::Visible:

@@ -3,6 +3,8 @@
 #include "world/objects/zEntPickupCollect.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "collision/grid/zGrid.h"
@@ -86,6 +88,50 @@ bool canBeTouched(const zEntPickup& pickup) {
     using enum PickupState;
     return pickup.touchable && pickup.blockTimer == 0.0f && pickup.state != Collected &&
            pickup.state != Flying && pickup.state != Resting;
+}
+
+/// Whether no query but the player's touch can take the pickup, whatever state it is in: nothing
+/// collides with it, strikes it or takes shadows on it.
+bool isInert(const zEntPickup& pickup) {
+    return pickup.gatheredBy.none() && !pickup.moreFlags.has(MoreFlag::Hittable) &&
+           !pickup.baseFlags.has(BaseFlag::ReceivesShadows);
+}
+
+/// Collected, such as the rewards waiting in stock: the touch passes it by until it is given or
+/// comes back. The grids may hold it out of their lists until then.
+bool isAtRest(const zEntPickup& pickup) {
+    return pickup.state == PickupState::Collected && isInert(pickup);
+}
+
+/// The resting pickups that the touch passed by, to be held out of the grids' lists once it has
+/// walked them, so that the other queries about the player do not walk past them frame after
+/// frame. Those past the first few are held in a later frame.
+class HeldPickups {
+public:
+    void noteIfAtRest(zEntPickup& pickup) {
+        if (count_ < pickups_.size() && isAtRest(pickup)) {
+            pickups_[count_++] = &pickup;
+        }
+    }
+
+    void hold() const {
+        for (zEntPickup* pickup : std::span(pickups_).first(count_)) {
+            xGridPark(&pickup->gridLink);
+        }
+    }
+
+private:
+    std::array<zEntPickup*, 64> pickups_ = {};
+    std::size_t count_ = 0;
+};
+
+/// Puts back in the grids' lists, before the touch walks them, every held pickup that is no longer
+/// at rest. Only the touch looks at an inert pickup, so the touch is all that must find it there.
+void wakeHeldPickups() {
+    xGridUnparkWhere([](xEnt* ent) {
+        const auto* pickup = objectCast<zEntPickup>(ent);
+        return !pickup || !isAtRest(*pickup);
+    });
 }
 
 void CheckPickupAgainstPlayer(zEntPickup& pickup) {
@@ -268,10 +314,13 @@ void showDeferredSpatula() {
 }  // namespace
 
 void zEntPickup_CheckAllPickupsAgainstPlayer(xScene*, float) {
+    wakeHeldPickups();
     const xEnt& player = globals.player.ent;
-    const auto check = [](xEnt* ent) {
+    HeldPickups resting;
+    const auto check = [&](xEnt* ent) {
         if (auto* pickup = objectCast<zEntPickup>(ent)) {
             CheckPickupAgainstPlayer(*pickup);
+            resting.noteIfAtRest(*pickup);
         }
         return true;
     };
@@ -279,6 +328,7 @@ void zEntPickup_CheckAllPickupsAgainstPlayer(xScene*, float) {
     for (xGrid* grid : {&colls_grid, &colls_oso_grid}) {
         xGridCheckPosition(grid, xEntGetPos(&player), player.bound.cull, check);
     }
+    resting.hold();
 }
 
 void zEntPickup_DoPickup(zEntPickup* pickup) {

@@ -5,6 +5,7 @@
 
 #include "authoring/objects/Portal.h"
 
+#include "collision/grid/zGrid.h"
 #include "render/model/xModel.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/treasure.h"
@@ -215,6 +216,39 @@ TEST(Rewards, FlyInOneAfterAnotherAndAreCreditedOnceWhateverHappens) {
     game.runFrames(1);
     EXPECT_EQ(flying(), 10);
     EXPECT_EQ(player.shinies, 223u) << "the stock holds ten of a colour";
+}
+
+TEST(Rewards, InStockAreLeftOutOfTheQueriesAboutTheHeroUntilGiven) {
+    Game game(TestScene(), shinyValues);
+    const auto stockedAround = [] {
+        xQCData everything;
+        xQuickCullForEverything(everything);
+        int stocked = 0;
+        for (xGrid* grid : {&colls_grid, &colls_oso_grid}) {
+            xGridCheckPosition(grid, xEntGetPos(&globals.player.ent), everything, [&](xEnt* ent) {
+                const auto* pickup = objectCast<zEntPickup>(ent);
+                stocked += pickup && pickup->isReward && pickup->state == PickupState::Collected;
+                return true;
+            });
+        }
+        return stocked;
+    };
+    const auto flying = [] {
+        return std::ranges::count(globals.sceneCur->block<zEntPickup>(), PickupState::Flying,
+                                  &zEntPickup::state);
+    };
+    ASSERT_GT(std::ranges::count(globals.sceneCur->block<zEntPickup>(), true, &zEntPickup::isReward),
+              40);
+    game.runFrames(1);
+    EXPECT_EQ(stockedAround(), 0);
+
+    const ShinyColor two[] = {Blue, Blue};
+    zEntPickup_SpawnNRewards(two, xEntGetPos(&globals.player.ent) + xVec3{0, 1, 3});
+    game.runFrames(2);
+    EXPECT_EQ(flying(), 1);
+    game.runSeconds(2);
+    EXPECT_EQ(player.shinies, 2000u) << "both given, flown in and touched";
+    EXPECT_EQ(stockedAround(), 0) << "and back at rest";
 }
 
 TEST(Pickups, AreDrawnWhileVisibleAndAnUnknownKindIsTheTablesFirst) {

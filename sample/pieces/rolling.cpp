@@ -18,6 +18,7 @@
 #include "sample/pieces/heading.h"
 #include "sample/pieces/sharedModel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/scenes/townLife.h"
 #include "sound/zWorldSoundNames.h"
 
 namespace sample {
@@ -199,6 +200,24 @@ void slideMouthPosts(Landscape& land, const std::vector<xVec3>& points, float wi
         const xVec3 foot = points[0] + beside + back;
         land.solid(post.moved({foot.x, ground - belowTheGround, foot.z}));
     }
+}
+
+void slideBanks(Landscape& land, const std::vector<xVec3>& points, float width, std::size_t from) {
+    constexpr float rims = 0.6f;
+    const std::size_t lowEnough = points.size() - 2;
+    std::vector<xVec3> near;
+    std::vector<xVec3> far;
+    for (std::size_t point = from; point <= lowEnough; ++point) {
+        const xVec3 along =
+            (points[std::min(point + 1, lowEnough)] - points[point == 0 ? 0 : point - 1])
+                .horizontal();
+        const xVec3 across = xVec3{-along.z, 0, along.x}.normal() * (width / 2 + rims);
+        const xVec3 ground = {points[point].x, 0, points[point].z};
+        near.push_back(ground + across);
+        far.insert(far.begin(), ground - across);
+    }
+    land.footless(town::bankAlong(near, BenchEnds::Rounded));
+    land.footless(town::bankAlong(far, BenchEnds::Rounded));
 }
 
 }  // namespace sample

@@ -2,7 +2,9 @@
 
 /// What rolls and slides.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "authoring/objects/Boulder.h"
 #include "authoring/objects/Pickup.h"
@@ -44,5 +46,13 @@ void slide(authoring::Scene& scene, const std::vector<xVec3>& points, float widt
 /// each side, on `ground`, from the bed's edge out past the bank, and reaches far enough back that
 /// only the mouth is that near.
 void slideMouthPosts(Landscape& land, const std::vector<xVec3>& points, float width, float ground);
+
+/// Along both sides of the slide through `points`, on the ground at height 0, from point `from`
+/// down to the last point but one, the first that is lower than a hero's knees, so that no one
+/// walks in under it, where the camera behind him would be pressed against its underside. The
+/// banks' backs stand against the outsides of the slide's rims; they end short of its foot, where
+/// one comes off it.
+void slideBanks(Landscape& land, const std::vector<xVec3>& points, float width,
+                std::size_t from = 0);
 
 }  // namespace sample

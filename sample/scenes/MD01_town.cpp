@@ -358,27 +358,6 @@ Feature statuePlinth() {
             .decor = plinthRelief(shaftWidth / 2, footHeight + shaftHeight / 2).around(4)};
 }
 
-/// Along both sides of the slide, from the terrace down to where the slide is lower than a hero's
-/// knees, so that no one walks in under it, where the camera behind him would be pressed against
-/// its underside. The banks' backs stand against the outsides of the slide's rims; they end short
-/// of its foot, where one comes off it.
-void bankAlongTheSlide(Landscape& land, const std::vector<xVec3>& way, float width) {
-    constexpr float rims = 0.6f;
-    const std::size_t lowEnough = way.size() - 2;  ///< The first point of the way below his knees.
-    std::vector<xVec3> north;
-    std::vector<xVec3> south;
-    for (std::size_t point = 0; point <= lowEnough; ++point) {
-        const xVec3 along =
-            (way[std::min(point + 1, lowEnough)] - way[point == 0 ? 0 : point - 1]).horizontal();
-        const xVec3 across = xVec3{-along.z, 0, along.x}.normal() * (width / 2 + rims);
-        const xVec3 ground = {way[point].x, 0, way[point].z};
-        north.push_back(ground + across);
-        south.insert(south.begin(), ground - across);
-    }
-    land.footless(bankAlong(north, BenchEnds::Rounded));
-    land.footless(bankAlong(south, BenchEnds::Rounded));
-}
-
 /// A slide from the mill's terrace down to the lane; in the west lawn a frozen pond, and a plinth
 /// that has lost its statue, with an edge to pull oneself up by.
 void addPlayground(Scene& scene, Landscape& land) {
@@ -388,7 +367,7 @@ void addPlayground(Scene& scene, Landscape& land) {
     constexpr float slideWidth = 2.4f;
     slide(scene, way, slideWidth, afternoon);
     slideMouthPosts(land, way, slideWidth, y);
-    bankAlongTheSlide(land, way, slideWidth);
+    slideBanks(land, way, slideWidth);
     frozenPond(scene, land, "POND", {-25, 0, 1}, 2.5f);
     // The back of the pond's bank of ice stands close before the bank of the cottage behind it.
     land.solid(notchFooting({{-27.2f, 7.95f}, {-22.8f, 7.95f}, {-22.8f, 9.6f}, {-27.2f, 9.6f}},

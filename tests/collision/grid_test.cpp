@@ -31,6 +31,14 @@ protected:
         scene.env = level.env();
     }
 
+    /// The grids are the game's own: empty them while the cells' heap and the entities still
+    /// stand, so that the next test does not file into cells that went with this one.
+    ~EntityGrids() override {
+        if (gridsLaid) {
+            zGridExit(&scene);
+        }
+    }
+
     xEnt& add(const xVec3& center, float radius, CollisionClass kind = CollisionClass::Static) {
         xEntAsset& asset = assets.emplace_back();
         asset.baseType = BaseType::SimpleObject;
@@ -55,6 +63,7 @@ protected:
             xBoundUpdate(ent.bound);
         }
         zGridInit(&scene);
+        gridsLaid = true;
     }
 
     static void moveTo(xEnt& ent, const xVec3& center) {
@@ -80,6 +89,7 @@ protected:
     std::deque<xEntAsset> assets;
     std::deque<xEnt> ents;
     std::vector<xBase*> objects;
+    bool gridsLaid = false;
 };
 
 TEST_F(EntityGrids, EntitiesAreFiledBySizeAndClass) {

@@ -75,24 +75,36 @@ constexpr float reckonedAirFrames = 60.0f;
 /// By keys he jumps but once, which is far enough and leaves a late hand less time in the air to
 /// steer past it and back, and he lets go once he sees that the way he goes will bring him there
 /// by the time the keys let go, or past it, as he sees it by how far he went in a frame. He never
-/// steers back for it: what lies beyond a landing is footing too.
+/// steers back for it: what lies beyond a landing is footing too. Once he has let go, he steers
+/// again only for a place that has moved further from him than half of what a press carries him:
+/// he sees himself move only a reaction after he presses, and lets go a reaction after that, so
+/// a press for less would take him further past it than he was short.
 bool hopTo(Game& game, const std::function<xVec3()>& ahead,
            const std::function<xVec3()>& standing) {
     Drift ownDrift(game.playerPosition());
     const float reaction = static_cast<float>(game.reactionFrames());
     bool tookOff = false;
+    bool letGo = false;
+    float airStep = 0.0f;  ///< The furthest he has gone in a frame in the air.
     const auto aim = [&] {
         const xVec3 place = ahead();
         const xVec3 at = game.playerPosition();
-        const xVec3 boundFor = at + ownDrift.perFrame(at) * reaction;
+        const xVec3 step = ownDrift.perFrame(at);
+        const xVec3 boundFor = at + step * reaction;
         tookOff = tookOff || !playerIsGrounded();
         if (tookOff && playerIsGrounded()) {
             return standing();
         }
+        if (tookOff) {
+            airStep = std::max(airStep, step.length());
+        }
         const xVec3 stillToGo = (place - boundFor).horizontal();
         const bool past = stillToGo.dot((place - at).horizontal()) <= 0.0f;
-        if (reaction > 0 && tookOff && (past || stillToGo.length() < boundForReach)) {
+        const float reach =
+            letGo ? std::max(boundForReach, airStep * reaction / 2.0f) : boundForReach;
+        if (reaction > 0 && tookOff && (past || stillToGo.length() < reach)) {
             // Nothing is left to steer for: the place he jumps for is where he is bound already.
+            letGo = true;
             return game.playerLead();
         }
         return place;
@@ -141,8 +153,11 @@ bool glideTo(Game& game, const xVec3& place) {
     return settle(game) && std::abs(game.playerPosition().y - place.y) < 0.3f;
 }
 
+/// Beside the crate, up the path from the belly bump's sign.
+constexpr xVec3 besideTheCrate = {5.5f, 0, 12};
+
 void climbTheBluff(Game& game) {
-    ASSERT_TRUE(follow(game, {{2, 0, 6}, {5.5f, 0, 12}, {5.8f, 0, 11}}));
+    ASSERT_TRUE(follow(game, {{2, 0, 6}, besideTheCrate, {5.8f, 0, 11}}));
     // By keys he takes longer to come up to it, and turns to it before the blow.
     if (game.reactionFrames() == 0) {
         game.walkTo("CRATE", 1.1f, 1.0f);
@@ -160,6 +175,12 @@ void climbTheBluff(Game& game) {
     }
     EXPECT_TRUE(broken);
 
+    // By keys he goes back out by the corner he came in by: the belly bump's sign stands on the
+    // straight way from the crate to the seesaw's gourd, and the keys' eight ways may hold him
+    // against its post.
+    if (game.reactionFrames() > 0) {
+        ASSERT_TRUE(follow(game, {besideTheCrate}));
+    }
     ASSERT_TRUE(lift(game, seesawGourdName));
     const xVec3 seesaw = game.position(seesawName);
     ASSERT_TRUE(game.walkTo(seesaw - g_Z3 * 2.2f));

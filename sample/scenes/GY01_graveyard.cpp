@@ -22,6 +22,7 @@
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
+#include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
@@ -57,11 +58,21 @@ constexpr Daylight nightfall = {
 
 constexpr Patch knoll = {.centre = {0, 0, 20}, .width = 48, .depth = 66, .squareness = 2.4f};
 
-/// A rounded slab of stone, leaning a little.
+/// How many ways the headstones lean.
+constexpr u32 headstoneLeans = 5;
+
+/// Across a headstone's face.
+constexpr float stoneWidth = 0.8f;
+
+/// A rounded slab of stone, leaning a little. It stands low, so that the camera of one who backs up
+/// against it sees his head over it.
 Feature headstone(u32 seed) {
-    const float lean = 4.0f * static_cast<float>(static_cast<int>(seed % 5) - 2);
-    const Mesh slab = beveledBox({0.9f, 1.1f, 0.22f}, 0.06f) +
-                      cylinder(0.45f, 0.22f, 10).turnedX(90).moved({0, 1.1f, -0.11f});
+    constexpr float shoulder = 0.75f;
+    constexpr float thickness = 0.22f;
+    const float lean = 4.0f * static_cast<float>(static_cast<int>(seed % headstoneLeans) - 2);
+    const Mesh slab =
+        beveledBox({stoneWidth, shoulder, thickness}, 0.06f) +
+        cylinder(stoneWidth / 2, thickness, 10).turnedX(90).moved({0, shoulder, -thickness / 2});
     return {.solid = slab.turnedZ(lean).painted(rgb(0x8C8C9C))};
 }
 
@@ -96,10 +107,12 @@ Mesh railing(float length) {
 }
 
 /// Headstones round the ring with railings between them, so that the only ways in and out are its
-/// two gaps.
+/// two gaps. Like the railings, the stones let the camera through: one who backs up against the
+/// ring from either side, into a stone or into a railing beside one, is seen over it from beyond,
+/// rather than from a camera stopped against the stone at his head. No bank keeps him off them,
+/// since within the ring he needs the room to run behind the ghost's orbit.
 void addRing(Scene& scene, Landscape& land) {
     constexpr int stones = 28;
-    constexpr float stoneWidth = 0.9f;
     constexpr float halfStep = 180.0f / stones;
     const float railingLength = 2.0f * ringRadius * std::sin(radians(halfStep)) - stoneWidth + 0.1f;
     const float railingRadius = ringRadius * std::cos(radians(halfStep));
@@ -113,7 +126,9 @@ void addRing(Scene& scene, Landscape& land) {
             continue;
         }
         const float angle = 360.0f * turns;
-        land.put(headstone(stone), ahead(ringCentre, angle, {0, 0, ringRadius}), angle + 180);
+        slender(scene, land, "HEADSTONE " + std::to_string(stone),
+                "headstone model " + std::to_string(stone % headstoneLeans), headstone(stone),
+                ahead(ringCentre, angle, {0, 0, ringRadius}), angle + 180);
         if (!inGap(std::fmod((stone + 1.5f) / stones, 1.0f))) {
             const float between = angle + halfStep;
             scene.prop("RING RAILING " + std::to_string(stone), railingModel)
@@ -122,9 +137,13 @@ void addRing(Scene& scene, Landscape& land) {
                 .collidesExactly();
         }
     }
+    // The camera passes the tusks as it does the stones, since one who walks round the ring
+    // outside backs into them.
     for (u32 seed = 1; seed <= 6; ++seed) {
         const float angle = 60.0f * seed + 20.0f;
-        land.put(tusk(3.0f + 0.4f * seed), ahead(ringCentre, angle, {0, 0, ringRadius + 4}), angle);
+        slender(scene, land, "RING TUSK " + std::to_string(seed),
+                "ring tusk model " + std::to_string(seed), tusk(3.0f + 0.4f * seed),
+                ahead(ringCentre, angle, {0, 0, ringRadius + 4}), angle);
     }
 }
 
@@ -173,9 +192,7 @@ void addWayHome(Scene& scene, Landscape& land) {
     const float east = knoll.centre.x + knoll.width / 2;
     const float west = knoll.centre.x - knoll.width / 2;
     constexpr float overlap = 4.0f;  ///< Either way along the side, from its middle.
-    const auto side = [&](float x, float along) {
-        return xVec3{x, 0, knoll.centre.z + along};
-    };
+    const auto side = [&](float x, float along) { return xVec3{x, 0, knoll.centre.z + along}; };
     land.footless(scree(knoll, 0.0f, side(east, overlap), side(west, overlap), ScreeFront::Low));
     land.footless(scree(knoll, 0.0f, side(west, -overlap), side(east, -overlap), ScreeFront::Low));
     gateway(scene, land, homeGateway, gate, angle + 180,

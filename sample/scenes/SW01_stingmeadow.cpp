@@ -8,6 +8,7 @@
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Camera.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/ModelTables.h"
 #include "authoring/objects/MovePoint.h"
@@ -71,6 +72,10 @@ constexpr Patch larderIsle = {.centre = {0, 14, 106.5f}, .width = 8, .depth = 8}
 constexpr Patch targetIsle = {.centre = {-52, 12, 48}, .width = 8, .depth = 8};
 
 constexpr xVec3 greatHive = {-8, 0, 9};
+/// How far out from the great hive's middle the back of the bank round it stands, just clear of the
+/// skep, and how far its foot reaches.
+constexpr float greatHiveBankBack = 3.0f;
+constexpr float greatHiveBankReach = greatHiveBankBack + wallBenchDepth;
 constexpr const char* combTexture = "honeycomb";
 
 constexpr xVec3 on(const Patch& hill, float x, float z) {
@@ -382,6 +387,27 @@ void addCrown(Scene& scene, Landscape& land) {
     viewWithin(scene, "SHELF VIEW", {-32, 10, 74}, {-12, 22, 87}).pitch(14).distance(1.25f);
 }
 
+/// A bank of turf all round the great hive, which gives no footing: a hero who backs into the hive
+/// stops at its foot, so far out that the camera behind him, which the skep stops, stays clear of
+/// his head. It sinks into the lawn as the hive lifts, to let him in to the spatula.
+Platform& addGreatHiveBank(Scene& scene) {
+    constexpr int sides = 12;
+    constexpr float sunk = wallBenchTopOf(npcProofBench) + 0.05f;
+    std::vector<xVec3> corners;
+    for (int corner = 0; corner <= sides; ++corner) {
+        const float angle = 2.0f * pi * corner / sides;
+        corners.push_back(
+            {greatHiveBankBack * std::sin(angle), 0, greatHiveBankBack * std::cos(angle)});
+    }
+    const Mesh bank = wallBenchRound(corners, BenchEnds::Square, npcProofBench)
+                          .tiled(tile::moss, tile::turfTileSize);
+    return scene.platform("GREAT HIVE BANK", scene.model("great hive bank model", bank))
+        .at(greatHive)
+        .collidesExactly()
+        .withSurface(scene.surface("GREAT HIVE BANK SURFACE").noStand())
+        .slides(Axis::Y, -sunk, 1.5f, {0.3f, 0.3f});
+}
+
 /// The first spatula, and the shot that lifts the great hive off the second.
 void addLookout(Scene& scene, Landscape& land) {
     checkpoint(scene, "LOOKOUT CHECKPOINT", on(lookout, -37, 83.5f), 180, 6);
@@ -392,17 +418,19 @@ void addLookout(Scene& scene, Landscape& land) {
 
     constexpr float hiveScale = 2.6f;
     land.solid(taper(3.3f, 3.1f, 0.1f, 6).faceted().moved(greatHive).tiled(combTexture, 2.0f));
-    land.keepClear(greatHive, 4);
-    Platform& hive =
-        scene.platform(greatHiveName, scene.model("great hive model", skep().scaled(hiveScale)))
-            .at(greatHive)
-            .facing(130)
-            .collidesExactly()
-            .slides(Axis::Y, 5.5f, 3.0f, {1.0f, 1.0f})
-            .turns(Axis::Y, 90.0f, 2.0f, {0.6f, 0.6f});
+    land.keepClear(greatHive, greatHiveBankReach);
+    const Name hiveModel = scene.model("great hive model", skep().scaled(hiveScale));
+    scene.table<CollisionTable>().blocksCameraAs(hiveModel, hiveModel);
+    Platform& hive = scene.platform(greatHiveName, hiveModel)
+                         .at(greatHive)
+                         .facing(130)
+                         .collidesExactly()
+                         .slides(Axis::Y, 5.5f, 3.0f, {1.0f, 1.0f})
+                         .turns(Axis::Y, 90.0f, 2.0f, {0.6f, 0.6f});
     hive.record.baseFlags.set(BaseFlag::NeverUpdateCulled);
     addBees(scene, greatHiveName, greatHive + g_Y3 * 3.0f, 5.0f, 4);
-    signpost(scene, land, "HIVE SIGN", greatHive + xVec3{4.5f, 0, -3}, 140,
+    const Name bank = addGreatHiveBank(scene);
+    signpost(scene, land, "HIVE SIGN", greatHive + xVec3{5.5f, 0, -4.5f}, 140,
              "The bees have built over something " + stressed("golden") +
                  ". Their alarm hangs far off, beyond the lookout.");
     completesTask(scene, 2, spatula(scene, hiveSpatulaName, greatHive + g_Y3 * 0.1f),
@@ -420,6 +448,7 @@ void addLookout(Scene& scene, Landscape& land) {
                              6.0f);
     cruiseTarget(scene, alarmName, targetIsle.centre, 4.0f, 20)
         .on(Event::ButtonPress, hive, Event::Run)
+        .on(Event::ButtonPress, bank, Event::Run)
         .on(Event::ButtonPress, chime(scene), Event::Play)
         .link(lifted.startedBy(Event::ButtonPress));
 }

@@ -381,10 +381,13 @@ void noHeadIdle(Pose& pose, float time) {
     pose.turnZ(rigBone(RightArm), 40 - 15 * wave(time, 1.0f));
 }
 
-/// Sitting, the neck shoots the head up ahead of the body, within a bubble bash of the mat.
+/// Sitting, the neck shoots the head up ahead of the body, within a bubble bash of the mat, and the
+/// legs fling wide, so that the mat under the head lies open between the boots for the hero to
+/// stand on.
 void neckOut(Pose& pose, float share) {
     sit(pose, 1);
     pose.move(rigBone(Neck), {0, -0.5f * share, 2.6f * share});
+    pose.turnY(rigBone(LeftThigh), -30 * share).turnY(rigBone(RightThigh), 30 * share);
 }
 
 void noHeadShotUp(Pose& pose, float time) {

@@ -326,6 +326,33 @@ TEST(Wrestler, AThrowAtTheBossOrFifteenSecondsSendTheHeadHome) {
     EXPECT_EQ(boss().health, 6);
 }
 
+/// In round 3 the head shoots up on its neck out ahead of the sitting boss. The mat under it lies
+/// open between the boots: a hero who walks up from in front stands on the marker, and his bubble
+/// bash from there costs the boss a point.
+TEST(Wrestler, InRoundThreeTheHeroStandsOnTheMarkerAndBashesTheHead) {
+    Game game({.scene = sample::sceneCode::westArena});
+    ASSERT_TRUE(awaitFight(game));
+    standAside(game);
+    boss().round = 3;
+    boss().health = 3;
+    boss().hiddenByCutscene();
+    boss().psy_instinct->GoalSet(GoalId::BossTewlaSit);
+    game.runFrames(2);
+    tewla::sHeadPopOffFactor = 1.1f;
+    ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaNoHead, 1.0f)) << "the bounce shoots the head up";
+    ASSERT_TRUE(game.runUntil([] { return boss().state.has(TewlaState::DrawMarker); }, 3.0f));
+
+    const xVec3 marker = boss().markerPos.horizontal();
+    const xVec3 ahead = (marker - xEntGetPos(&boss()).horizontal()).normal();
+    game.placePlayer(marker + ahead * 4.0f);
+    game.runFrames(2);
+    ASSERT_TRUE(game.walkTo(marker, 0.3f, 4.0f))
+        << "the hero stopped " << (marker - game.playerPosition()).horizontal().length()
+        << " short of the marker";
+    game.tap(Button::Y);
+    EXPECT_TRUE(game.runUntil([] { return boss().health == 2; }, 1.5f));
+}
+
 /// Beaten where the prize appears, in the ring's middle, it stands over the spatula: its limbs
 /// must not keep the hero from it. A reset makes them solid again.
 TEST(Wrestler, BeatenOverTheRingsMiddleItLetsTheHeroTakeThePrize) {

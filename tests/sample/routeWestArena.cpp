@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "authoring/objects/Player.h"
 #include "bosses/wrestler/tewlaSceneNames.h"
@@ -85,6 +86,15 @@ private:
     int framesLeft_ = 0;
 };
 
+/// Runs on round the ring, the way that takes him farther from the boss.
+xVec3 roundTheRing(const xVec3& me, const xVec3& it) {
+    xVec3 along = xVec3{-me.z, 0, me.x}.normal();
+    if (along.dot(me - it) < 0.0f) {
+        along = -along;
+    }
+    return inRing(me + along * 3.0f);
+}
+
 /// Keeps away from the boss, round the ring from it.
 void keepAway(Game& game) {
     const xVec3 me = flat(game.playerPosition());
@@ -95,23 +105,45 @@ void keepAway(Game& game) {
     }
     // Along the ring as well as out, so as not to be pinned against the ropes.
     const xVec3 side = {-away.z, 0, away.x};
-    const xVec3 wanted = inRing(it + (away.normal() + side.normal() * 0.6f).normal() * 9.0f);
+    xVec3 wanted = inRing(it + (away.normal() + side.normal() * 0.6f).normal() * 9.0f);
+    // With the boss near the ropes that place lies within his reach, where he swings and misses
+    // for as long as one stands there; a person runs on round the ring instead.
+    if ((wanted - it).length() < safeDistance) {
+        wanted = roundTheRing(me, it);
+    }
     const xVec3 way = wanted - me;
     game.steer(way, way.length() < 0.5f ? 0.0f : 1.0f);
 }
 
-/// Leaps a spreading shockwave as it comes.
-void leapWave(Game& game, Hands& hands) {
-    if (!boss().state.has(TewlaState::Shockwave) || hands.busy() || !playerIsGrounded()) {
-        return;
+/// Leaps a spreading shockwave as it comes, once, judged from where it and he will be by the time
+/// that the press reaches the game.
+class WaveLeaper {
+public:
+    explicit WaveLeaper(Game& game) : game_(game), radiusAhead_(game) {}
+
+    /// Asked once a frame.
+    void watch(Hands& hands) {
+        if (!boss().state.has(TewlaState::Shockwave)) {
+            radiusAhead_.forget();
+            leapt_ = false;
+            return;
+        }
+        const float radius = radiusAhead_.ahead(boss().shockwaveRadius);
+        if (leapt_ || hands.busy() || !playerIsGrounded()) {
+            return;
+        }
+        const float apart = (flat(game_.playerLead()) - flat(boss().Pos())).length();
+        if (radius > apart - leapAhead && radius < apart) {
+            hands.press(Button::A);
+            leapt_ = true;
+        }
     }
-    const xVec3 centre = flat(boss().Pos());
-    const float apart = (flat(game.playerPosition()) - centre).length();
-    const float radius = boss().shockwaveRadius;
-    if (radius > apart - leapAhead && radius < apart) {
-        hands.press(Button::A);
-    }
-}
+
+private:
+    Game& game_;
+    Foresight radiusAhead_;
+    bool leapt_ = false;
+};
 
 /// Where the leap will land: the player's place when it started, and so away from it.
 xVec3 leapDodge(const xVec3& target) {
@@ -140,6 +172,7 @@ bool slam(Game& game) {
 /// Dodges until the boss sits after a missed leap, or until `enough` holds.
 bool dodgeUntilItSits(Game& game, const Game::Condition& enough, float seconds) {
     Hands hands(game);
+    WaveLeaper waveLeaper(game);
     xVec3 dodge;
     GoalId was = GoalId::None;
     const bool sat = game.runUntil(
@@ -159,7 +192,7 @@ bool dodgeUntilItSits(Game& game, const Game::Condition& enough, float seconds) 
             } else {
                 keepAway(game);
             }
-            leapWave(game, hands);
+            waveLeaper.watch(hands);
             return now == GoalId::BossTewlaSit || enough();
         },
         seconds);
@@ -254,6 +287,57 @@ bool winRoundTwo(Game& game) {
     return boss().round == 3;
 }
 
+/// Round 3's head hangs out ahead of the sitting boss, over the mat between its boots: from behind
+/// or beside, the body, hands and boots stand in the straight way there. Places to run by on the way
+/// round, across and ahead of the marker in the boss's frame: behind, beside, and in front.
+struct MarkerApproach {
+    float across;
+    float ahead;
+};
+constexpr MarkerApproach behindTheBoss = {4.0f, -3.5f};
+constexpr MarkerApproach besideTheBoss = {4.5f, -0.5f};
+constexpr MarkerApproach beforeTheBoots = {1.5f, 2.5f};
+/// A bubble bash strikes the head wherever its bound overhangs the hero: within the two radii, 1.3
+/// and 0.5, of the marker. Near enough, with a margin for the head's sway.
+constexpr float bashReach = 0.8f;
+/// Near enough to a place run by to turn for the next.
+constexpr float approachReach = 1.0f;
+/// The ring's sides lie 12 from the middle; a hero keeps half a unit and a margin inside them.
+constexpr float ropesReach = 10.5f;
+
+/// Runs round the boss to the marker below its head, and stops on it.
+void walkToMarker(Game& game) {
+    const xVec3 marker = flat(boss().markerPos);
+    const xVec3 ahead = (marker - flat(boss().Pos())).normal();
+    const xVec3 across = {-ahead.z, 0, ahead.x};
+    const xVec3 fromMarker = flat(game.playerPosition()) - marker;
+    const float side = fromMarker.dot(across) < 0.0f ? -1.0f : 1.0f;
+    const auto place = [&](const MarkerApproach& at) {
+        return inRing(marker + across * (side * at.across) + ahead * at.ahead, ropesReach);
+    };
+    std::vector<xVec3> places;
+    const float seenAhead = fromMarker.dot(ahead);
+    if (seenAhead < behindTheBoss.ahead + 1.0f) {
+        places.push_back(place(behindTheBoss));
+    }
+    if (seenAhead < 1.0f) {
+        places.push_back(place(besideTheBoss));
+        places.push_back(place(beforeTheBoots));
+    }
+    for (const xVec3& by : places) {
+        if (!game.runUntil(
+                [&] {
+                    const xVec3 way = flat(by - game.playerLead());
+                    game.steer(way);
+                    return way.length() < approachReach;
+                },
+                3.0f)) {
+            break;
+        }
+    }
+    game.walkTo(marker, bashReach, 4.0f);
+}
+
 /// Round 3: the bounce shoots the head up on its neck, and a bash from the marker below hits it.
 bool winRoundThree(Game& game) {
     const int deathsBefore = game.count(authoring::Player::objectName, Event::PlayerDeath);
@@ -277,13 +361,13 @@ bool winRoundThree(Game& game) {
             continue;
         }
         const s32 before = boss().health;
-        game.walkTo(boss().markerPos, 0.3f, 4.0f);
+        walkToMarker(game);
         settle(game, 2.0f);
         for (int bash = 0; bash < 3 && boss().health == before; ++bash) {
             game.tap(Button::Y);
             game.runUntil([&] { return boss().health < before; }, 1.2f);
             settle(game, 3.0f);
-            game.walkTo(boss().markerPos, 0.3f, 2.0f);
+            walkToMarker(game);
         }
         game.runUntil([] { return goal() != GoalId::BossTewlaNoHead; }, 6.0f);
     }

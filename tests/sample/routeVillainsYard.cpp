@@ -33,6 +33,8 @@ using cruise_bubble::Thread;
 
 /// Frames for which L is held at the least, so that the aim's own delay has passed.
 constexpr int aimHold = 30;
+/// Frames for which L is held to cut the view of a burst short.
+constexpr int surveyPress = 2;
 /// Frames after which a press of L that has not started the aim is let go and tried again.
 constexpr int aimGiveUp = 20;
 /// He lets go of L once the camera looks this near the villain, in radians.
@@ -262,7 +264,7 @@ private:
 
     /// In the aim, turns the camera onto the villain and lets go of L once it looks at him. In
     /// flight, steers the missile into where he will be when it gets there, and bursts it at once
-    /// when a beam comes. Then presses cut the view of the burst short.
+    /// when a beam comes. Then a press cuts the view of the burst short.
     void flyMissile() {
         lHeldFrames_ = 0;
         const State hero = cruise_bubble::currentState(Thread::Player);
@@ -291,7 +293,9 @@ private:
             offAtLastFrame_ = off;
             const xVec2 due = off + drift * static_cast<float>(game_.reactionFrames());
             game_.holdStick({missileStick(due.x), missileStick(due.y)});
-            if (beamComing() || blastWillTakeHimIn(frame.pos, target)) {
+            // Asked every frame, so that its step is a frame's.
+            const bool blastTakesHimIn = blastWillTakeHimIn(frame.pos, target);
+            if (beamComing() || blastTakesHimIn) {
                 game_.hold(Button::L);
             }
             return;
@@ -300,9 +304,21 @@ private:
         missileAhead_.forget();
         game_.holdStick({});
         if (cruise_bubble::currentState(Thread::Camera) == State::CameraSurvey) {
-            lDown_ = !lDown_;
-            lDown_ ? game_.hold(Button::L) : game_.release(Button::L);
+            cutTheSurveyShort();
+        } else {
+            surveyFrames_ = 0;
         }
+    }
+
+    /// One press of L, timed to reach the game just as the view of the burst may first be cut
+    /// short: a press that comes once the view has ended would launch another missile.
+    void cutTheSurveyShort() {
+        const int shortest = static_cast<int>(
+            std::ceil(cruise_bubble::current_tweak->camera.survey.min_duration * framesPerSecond));
+        const int pressAt = std::max(shortest + 1 - game_.reactionFrames(), 1);
+        const bool pressing = surveyFrames_ >= pressAt && surveyFrames_ < pressAt + surveyPress;
+        pressing ? game_.hold(Button::L) : game_.release(Button::L);
+        surveyFrames_ += 1;
     }
 
     /// By keys, which steer the missile a reaction late, it may go by him rather than into him: he
@@ -489,7 +505,7 @@ private:
     int lHeldFrames_ = 0;                 ///< Since L went down for a missile that has not started.
     int aimFrames_ = 0;                   ///< Since the aim began.
     std::optional<xVec2> offAtLastFrame_;  ///< How far off the flying missile pointed.
-    bool lDown_ = false;  ///< Whether L is held, while it is pressed over and over.
+    int surveyFrames_ = 0;  ///< Since the view of the burst began.
     xVec3 lastVillainPlace_ = {};
     xVec3 villainVelocity_ = {};  ///< Units a second.
     Foresight missileAhead_{game_};

@@ -287,14 +287,19 @@ TEST(Wrestler, TheLeapsLandingBouncesAnUnhurtPlayer) {
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaSit, 3.0f)) << "a missed leap leaves it sitting";
 }
 
-/// In round 2, with the head knocked off toward the middle.
-const zNPCGoalBossTewlaNoHead& knockTheHeadOff(Game& game) {
-    boss().round = 2;
-    boss().health = 6;
+/// Sitting in that round with that health, as a bubble bounce on its head has just ended.
+void bounceOnItsHead(Game& game, s32 round, s32 health) {
+    boss().round = round;
+    boss().health = health;
     boss().hiddenByCutscene();
     boss().psy_instinct->GoalSet(GoalId::BossTewlaSit);
     game.runFrames(2);
     tewla::sHeadPopOffFactor = 1.1f;
+}
+
+/// In round 2, with the head knocked off toward the middle.
+const zNPCGoalBossTewlaNoHead& knockTheHeadOff(Game& game) {
+    bounceOnItsHead(game, 2, 6);
     game.runFrames(1);
     EXPECT_TRUE(boss().model->flags.has(ModelFlag::Visible) == false) << "the head is off";
     EXPECT_TRUE(awaitGoal(game, GoalId::BossTewlaNoHead, 3.0f));
@@ -333,12 +338,7 @@ TEST(Wrestler, InRoundThreeTheHeroStandsOnTheMarkerAndBashesTheHead) {
     Game game({.scene = sample::sceneCode::westArena});
     ASSERT_TRUE(awaitFight(game));
     standAside(game);
-    boss().round = 3;
-    boss().health = 3;
-    boss().hiddenByCutscene();
-    boss().psy_instinct->GoalSet(GoalId::BossTewlaSit);
-    game.runFrames(2);
-    tewla::sHeadPopOffFactor = 1.1f;
+    bounceOnItsHead(game, 3, 3);
     ASSERT_TRUE(awaitGoal(game, GoalId::BossTewlaNoHead, 1.0f)) << "the bounce shoots the head up";
     ASSERT_TRUE(game.runUntil([] { return boss().state.has(TewlaState::DrawMarker); }, 3.0f));
 

@@ -38,6 +38,7 @@
 #include "sample/resident/particles.h"
 #include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/townLife.h"
 #include "sample/scenes/scenes.h"
 #include "sample/stage.h"
 #include "sound/zMusicTracks.h"
@@ -81,6 +82,17 @@ xVec3 needle(Landscape& land, const xVec3& top, float width, std::string_view te
     return top;
 }
 
+/// Gritty's round house, banked all round with sand that gives no footing, so that one who backs
+/// into it stops at the bank's foot and the camera behind him sees over the bank.
+void addRoundHouse(Landscape& land) {
+    constexpr xVec3 ground = {-11, 0, -2};
+    constexpr float yaw = 70.0f;
+    constexpr float radius = 2.2f;
+    land.put(roundHouse(radius, 3.5f, colors::brick), ground, yaw);
+    land.footless(town::bankRound(ground, yaw, radius).textured("sand"));
+    land.keepClear(ground, radius + wallBenchDepth);
+}
+
 void addTrailhead(Scene& scene, Landscape& land) {
     land.solid(mesa(trailhead, duneLevel, "sand"));
     land.path({{0, 0, -9}, {0, 0, 0}, {1, 0, 9}, {0, 0, 20}}, 2.6f, tile::paving);
@@ -92,9 +104,8 @@ void addTrailhead(Scene& scene, Landscape& land) {
     signpost(scene, land, "BUS SIGN", {-1.6f, 0, 12.5f}, 165,
              "These heights are for " + stressed(tewlaName) +
                  ". At the bus stop, {i:button_R} fetches her.");
-    land.put(roundHouse(2.2f, 3.5f, colors::brick), {-11, 0, -2}, 70);
-    land.keepClear({-11, 0, -2}, 3);
-    chats(scene, townsperson(scene, "KEEPER", Folk::Mole, {-7.5f, 0, -2}).facing(60), "Gritty",
+    addRoundHouse(land);
+    chats(scene, townsperson(scene, "KEEPER", Folk::Mole, {-4.8f, 0, -2.5f}).facing(60), "Gritty",
           {"That purple box has a twin up where the wind begins. Once you have found both, "
            "jump into either.",
            "And if you see my socks: the wind took one " + stressed("beside the lasso yard") +

@@ -177,6 +177,7 @@ constexpr Backing backings[] = {
      "the comb rock's south face by the comb",
      {4.5f, 6, 54.5f},
      180},
+    {sample::sceneCode::duneridge, "the round house by the bus stop", {-10, 0, -10}, 180},
     {sample::sceneCode::graveyard, "the west cliff", {-10, 0, 4}, 90},
     {sample::sceneCode::graveyard, "the knoll's foot", {0, 0, -3}, 0},
     {sample::sceneCode::graveyard,

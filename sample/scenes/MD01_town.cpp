@@ -392,9 +392,9 @@ void addPlayground(Scene& scene, Landscape& land) {
 
 void addToadstools(Scene& scene, Landscape& land) {
     const xVec3 top = glowWorms[2];
-    land.put(toadstoolStep(1.2f, 1.7f, colors::amber), {22.5f, 0, 17.5f});
+    land.put(toadstoolStep(lowToadstoolTop.y, 1.7f, colors::amber), lowToadstoolTop.horizontal());
     land.put(toadstoolStep(top.y, 1.9f), top.horizontal());
-    shinyArc(scene, "TOADSTOOL SHINY", {20.5f, 0, 21}, {22.5f, 1.2f, 17.5f}, 1.0f, 3,
+    shinyArc(scene, "TOADSTOOL SHINY", {20.5f, 0, 21}, lowToadstoolTop, 1.0f, 3,
              ShinyColor::Yellow);
 }
 

@@ -54,6 +54,10 @@ inline constexpr const char* northArenaOpened = "NORTH ARENA OPENED";
 
 /// Each on the ground: by the market, on the mill's terrace, and on top of the toadstools.
 inline constexpr xVec3 glowWorms[] = {{-20, 0, 18.5f}, {-28, 2.4f, 44}, {25.5f, 2.4f, 14}};
+/// The top of the low toadstool beside the last, the step up to it. Its cap stands so low that the
+/// camera's line back from one who backs into the cap's rim passes over it, where a cap at his
+/// chest would stop the camera under its brim, against him.
+inline constexpr xVec3 lowToadstoolTop = {22.5f, 0.6f, 17.5f};
 
 /// Round the square, 10.2 out from its middle, each the prop of this stem and its number from 1.
 /// Those beside the road in stand wide of it, off the way from it to the stalls, where the camera

@@ -73,7 +73,7 @@ bool talkToKeeper(Game& game) {
 bool fetchGlowWorms(Game& game) {
     const auto found = [&](int worm) { return !game.isVisible(glowWormName(worm)); };
     return takeRoadsTo(game, east[1]) && follow(game, {{20.5f, 0, 20.5f}}) &&
-           jumpTo(game, {22.5f, 1.2f, 17.5f}) && follow(game, {{23.1f, 0, 16.8f}}) &&
+           jumpTo(game, lowToadstoolTop) && follow(game, {{23.1f, 0, 16.8f}}) &&
            jumpTo(game, glowWorms[2]) && found(3) && follow(game, {{27, 0, 22}}) &&
            takeRoadsTo(game, west[1]) && follow(game, {{-21, 0, 22}, glowWorms[0], {-22, 0, 22}}) &&
            found(1) &&

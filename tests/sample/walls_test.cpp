@@ -131,6 +131,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::town, "the dance hall's bank, from the lane to the barrow", {22, 0, 50}, 0},
     {sample::sceneCode::town, "the lawn below the barrow, from the cliff", {19, 0, 70}, 270},
     {sample::sceneCode::town, "the lawn between the mill and the ribs", {-21, 0, 41}, 0},
+    {sample::sceneCode::town, "the low toadstool's cap", {16, 0, 17.5f}, 270},
     {sample::sceneCode::mirelake, "the west cliff by the rubble", {-18, 0, 1}, 90, Seen::Head},
     {sample::sceneCode::mirelake, "the east cliff by the start", {18, 0, 3}, 270, Seen::Head},
     {sample::sceneCode::mirelake, "the east cliff toward the gate", {18, 0, -3}, 280, Seen::Head},

@@ -304,18 +304,34 @@ void addGreen(Scene& scene, Landscape& land) {
     const Name risingCombTop = rising("RISING COMB TOP", "comb top model", combTop);
     land.keepClear(cleft, 4.5f);
 
-    // The last kick carries far over a comb, so each has rock behind it to land on. The east one
-    // stands out on the green, so a kerb runs round its foot from the crown to the comb.
+    // The last kick carries far over a comb, so each has rock behind it to land on. Each stands out
+    // on the green, so a kerb runs round its foot from the crown to the comb; the west one's also
+    // fills the corner where its rock meets the crown's face.
     for (const float side : {-1.0f, 1.0f}) {
         const Patch rock = {{6.5f * side, crown.centre.y - 0.04f, 65.5f}, 6.6f, 9.5f, 8, 0.1f};
         land.solid(plateau(rock, combSize.y));
-        if (side > 0.0f) {
-            constexpr float crownFront = crown.centre.z - crown.depth / 2;
-            const xVec3 inTheCrown = {rock.centre.x + rock.width / 2, 0, crownFront + 3.0f};
-            const xVec3 byTheComb = {cleft.x + aside.x + combSize.x / 2, 0,
-                                     rock.centre.z - rock.depth / 2};
-            land.solid(sample::kerb(rock, green.centre.y, inTheCrown, byTheComb));
-        }
+        constexpr float crownFront = crown.centre.z - crown.depth / 2;
+        const xVec3 inTheCrown = {rock.centre.x + side * rock.width / 2, 0, crownFront + 3.0f};
+        const xVec3 byTheComb = {cleft.x + side * (aside.x + combSize.x / 2), 0,
+                                 rock.centre.z - rock.depth / 2};
+        // The kerb runs clockwise seen from above, which is from the crown on the east side.
+        const auto [from, to] =
+            side > 0.0f ? std::pair{inTheCrown, byTheComb} : std::pair{byTheComb, inTheCrown};
+        land.solid(sample::kerb(rock, green.centre.y, from, to));
+    }
+    // The kerbs end at the combs, whose own ends face the green beside the cleft's mouth: before
+    // each stands a low bank that gives no footing, reaching a little under the kerb's end, and cut
+    // off square with the cleft's side, which leaves the way into the cleft as wide.
+    constexpr float underTheKerb = 0.5f;
+    constexpr float combsEnd = cleft.z - combSize.z / 2;
+    for (const float side : {-1.0f, 1.0f}) {
+        const xVec3 byTheCleft = {cleft.x + side * gap / 2, green.centre.y, combsEnd};
+        const xVec3 byTheKerb = {cleft.x + side * (aside.x + combSize.x / 2 + underTheKerb),
+                                 green.centre.y, combsEnd};
+        // A bank's wall runs with the green on its left, here westward.
+        const auto [east, west] =
+            side > 0.0f ? std::pair{byTheKerb, byTheCleft} : std::pair{byTheCleft, byTheKerb};
+        land.footless(wallBench(east, west, npcProofBench).tiled(tile::moss, tile::turfTileSize));
     }
     wallButton(scene, bowlTargetName, alleyEnd + g_Y3 * 0.7f, 180)
         .pressedBy(ButtonHit::Boulder)
@@ -324,7 +340,7 @@ void addGreen(Scene& scene, Landscape& land) {
         .on(Event::ButtonPress, scene.soundEffect("RUMBLE", sounds::gateSlide), Event::Play)
         .on(Event::ButtonPress, chime(scene), Event::Play);
 
-    signpost(scene, land, "WALL JUMP SIGN", on(green, 3.2f, 58), 200,
+    signpost(scene, land, "WALL JUMP SIGN", on(green, 5.8f, 56.6f), 200,
              "Jump at a " + stressed("honeycomb") +
                  " and press {i:button_A} to kick off it. With two, you can climb.");
     shinyRow(scene, "CLEFT SHINY", cleft + g_Y3 * 2.0f, cleft + g_Y3 * 7.0f, 4, ShinyColor::Yellow);
@@ -517,13 +533,13 @@ void plant(Scene& scene, Landscape& land) {
     addHive(scene, land, "TARGET HIVE", targetIsle.centre + xVec3{-2, 0, -0.5f}, 20);
 
     u32 seed = 0;
-    for (const xVec3& at : {on(lawn, 6, 8),         on(lawn, -6, 24),      on(lawn, 6.5f, 21),
-                            on(lawn, -17, 5),       on(lawn, 19, 12),      on(lawn, -12, 30),
-                            on(lawn, 17, 29),       on(lawn, -6, -8),      on(lawn, 7, -8),
-                            on(green, -14, 40),     on(green, 14, 38),     on(green, -14, 60),
-                            on(green, 5.5f, 55.5f), on(green, -4.5f, 52),  on(crown, -10, 72),
-                            on(crown, 8, 89),       on(lookout, -44, 87),  on(lookout, -35, 87),
-                            on(sockIsle, 33, 54),   on(larderIsle, 2, 109)}) {
+    for (const xVec3& at : {on(lawn, 6, 8),       on(lawn, -6, 24),      on(lawn, 6.5f, 21),
+                            on(lawn, -17, 5),     on(lawn, 19, 12),      on(lawn, -12, 30),
+                            on(lawn, 17, 29),     on(lawn, -6, -8),      on(lawn, 7, -8),
+                            on(green, -14, 40),   on(green, 14, 38),     on(green, -14, 60),
+                            on(green, 7.2f, 53),  on(green, -4.5f, 52),  on(crown, -10, 72),
+                            on(crown, 8, 89),     on(lookout, -44, 87),  on(lookout, -35, 87),
+                            on(sockIsle, 33, 54), on(larderIsle, 2, 109)}) {
         ++seed;
         land.put(giantFlower(seed, Dice(seed).between(4.0f, 6.5f)), at, 150.0f + seed % 4 * 20.0f);
     }

@@ -38,6 +38,10 @@ using namespace danceHall;
 
 constexpr float halfWidth = 9.0f;
 constexpr float doorZ = -6.0f;
+/// The benches either side of the door end at its frame, and all between them is its doorway, so
+/// that one who backs up between them goes out rather than stand beside the door with the camera
+/// pressed against him.
+constexpr float doorHalfWidth = 1.6f;
 constexpr float backZ = 24.0f;
 constexpr float wallHeight = 5.0f;
 constexpr float vaultHeight = 10.0f;
@@ -110,7 +114,6 @@ Mesh shell() {
 /// them, or he would walk up one to the wall behind it. They are low, so that the hall's near
 /// camera sees over them the whole of a hero before one.
 void addBenches(Scene& scene) {
-    constexpr float doorHalfWidth = 2.0f;
     constexpr float stageFront = stage.z - stageDepth / 2;
     static_assert(danceColumns * danceTileSize / 2 <= halfWidth - wallBenchDepth);
     const Mesh benches[] = {
@@ -136,7 +139,7 @@ Mesh furnishings() {
     Mesh mesh =
         box({2 * halfWidth, stage.y, stageDepth}).moved(stage.horizontal()).tiled(tile::planks, 2) +
         curtain.faceted().painted(colors::brick) +
-        box({3.2f, 3.4f, 0.2f}).moved({0, 0, doorZ}).painted(colors::darkWood) +
+        box({2 * doorHalfWidth, 3.4f, 0.2f}).moved({0, 0, doorZ}).painted(colors::darkWood) +
         box({1.8f, 3.0f, 0.2f}).moved({cellarStair.x, stage.y, backZ - 0.05f}).painted(colors::ink);
     for (const float z : {-3.0f, 5.0f, 17.0f}) {
         mesh += ribArch(2 * halfWidth - 1.6f, vaultHeight - 0.7f).solid.moved({0, 0, z});
@@ -199,7 +202,7 @@ void addRoom(Scene& scene) {
 void addDoor(Scene& scene) {
     scene.marker(startMarker, {});
     scene.trigger("DOOR")
-        .box({-1.4f, -0.5f, doorZ}, {1.4f, 3, doorZ + 1.2f})
+        .box({-doorHalfWidth, -0.5f, doorZ}, {doorHalfWidth, 3, doorZ + 1.2f})
         .on(Event::EnterPlayer,
             scene.portal(gatewayTo(sceneCode::town))
                 .to(sceneCode::town, arrivalFrom(sceneCode::danceHall), 180),

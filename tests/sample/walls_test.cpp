@@ -454,6 +454,26 @@ TEST(Walls, CorvelBackedUpToTheDanceHallBesideItsDoorIsInTheDoorway) {
     }
 }
 
+TEST(Walls, CorvelBackedUpToTheDanceHallsDoorFromWithinGoesOut) {
+    // Between the benches either side of the door, the wall that he comes to is the doorway's,
+    // rather than a strip of wall beside the door where the camera is pressed against him.
+    Game game({.scene = sample::sceneCode::danceHall});
+    ASSERT_TRUE(settle(game, 30));
+    for (const float aside : {-1.5f, 1.5f}) {
+        game.placePlayer({aside, 0, -1}, 0);
+        ASSERT_TRUE(settle(game));
+        game.holdStick({0, -1});
+        EXPECT_TRUE(
+            game.runUntil([&] { return game.sceneCode() == sample::sceneCode::town; }, 6.0f))
+            << "he stands beside the door, " << aside << " aside";
+        game.holdStick({0, 0});
+        if (game.sceneCode() == sample::sceneCode::town) {
+            ASSERT_TRUE(
+                passDoorway(game, sample::town::danceHallDoor, sample::sceneCode::danceHall));
+        }
+    }
+}
+
 TEST(Walls, OneWhoDropsWhereMossgatesBanksMeetComesToStand) {
     // Where two banks that give no footing meet in a fold, one who slides down into it would hang
     // between them, falling for ever.

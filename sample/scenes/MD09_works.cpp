@@ -69,10 +69,6 @@ constexpr float bzztHeight = 1.0f;
 constexpr float zudiduzHeight = 1.2f;
 constexpr float coverHeight = 1.3f;
 
-/// Where a beaten gate's checkpoint pole stands from the gate: in the front of the next yard's
-/// bench, near the end of the bench beside the gap.
-constexpr xVec3 poleBeyondTheGate = {-3, 0, 3};
-
 /// Across a shut gate's gap, from the end of the bench on one side to the other's, in the benches'
 /// section, so that one who backs into the gate is held as far off it as from the wall beside it,
 /// rather than pressed against the bars or into the corner by a pillar.

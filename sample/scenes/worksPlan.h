@@ -68,6 +68,10 @@ inline constexpr float machineHallDepth = 30.0f;
 inline constexpr float machineHallHalfWidth = 14.0f;
 inline constexpr xVec3 machineHallCentre = yardExit(lastYard) + xVec3{0, 0, machineHallDepth / 2};
 
+/// Where a beaten gate's checkpoint pole stands from the gate: in the front of the next yard's
+/// bench, near the end of the bench beside the gap. The pole's collision is a square a unit across.
+inline constexpr xVec3 poleBeyondTheGate = {-3, 0, 3};
+
 /// The low wall in the BzzTs' yard, across it, which stops their rays.
 inline constexpr xVec3 cover = yardCentre(3) + xVec3{0, 0, -3};
 inline constexpr float coverHalfLength = 2.0f;

@@ -459,12 +459,15 @@ bool skirtYard(Game& game, int yard) {
     }
     // A Rir that a lost life has brought back faces the way in and throws its puppies at one who
     // comes within its reach of its home, which takes in the middle of the south bench's front: he
-    // keeps as near the bench as he safely can, and comes to the gap from its side.
+    // keeps as near the bench as the checkpoint pole in its front lets him pass, and comes to the
+    // gap from its side. Nearer, he would run into the pole's square, which the keys' eight ways
+    // do not take him round.
     float gapSide = 0.0f;
     if (yard == kennelYard.yard && game.find<zNPCRobot>(rirName).IsDying() == npcAlive) {
-        constexpr float offTheBench = 0.75f;
+        constexpr float poleHalfWidth = 0.5f;
+        constexpr float pastThePole = 0.75f;
         constexpr float insideTheGap = 1.0f;
-        south = yardSouth(yard) + sample::wallBenchDepth + offTheBench;
+        south = yardSouth(yard) + poleBeyondTheGate.z + poleHalfWidth + pastThePole;
         gapSide = -(gapHalfWidth - insideTheGap);
     }
     const bool creeping =

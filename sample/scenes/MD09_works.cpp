@@ -158,8 +158,11 @@ void shortsBefore(Scene& scene, int yard) {
 
 namespace {
 
-/// In front of the benches along the hall's north wall.
+/// In front of the benches along the hall's north wall, and clear of the way from the first yard's
+/// gap to the way home on either side: one who comes out of the gap off its middle runs straight on
+/// past the junk.
 constexpr float junkRowZ = 3.5f;
+constexpr float junkClearOfTheWay = 4.0f;
 
 /// Benches along the hall's cliffs and along its north wall on either side of the gap keep a hero
 /// who backs up off them and in the picture. They give no footing, or he would walk up one to the
@@ -195,10 +198,10 @@ void addHall(Scene& scene, Landscape& land) {
     busStop(scene, "GRUMBO STOP", {-12, 0, -8}, 0, BusPassenger::Grumbo);
     busStop(scene, "TEWLA STOP", {12, 0, -8}, 0, BusPassenger::Tewla);
     for (int number = 0; number < 3; ++number) {
-        rubble(scene, "HALL RUBBLE " + std::to_string(number + 1),
-               {-6.0f + 2.0f * number, 0, junkRowZ}, number);
-        crate(scene, "HALL CRATE " + std::to_string(number + 1),
-              {4.0f + 2.0f * number, 0, junkRowZ}, {ShinyColor::Yellow});
+        const float out = junkClearOfTheWay + 2.0f * static_cast<float>(number);
+        rubble(scene, "HALL RUBBLE " + std::to_string(number + 1), {-out, 0, junkRowZ}, number);
+        crate(scene, "HALL CRATE " + std::to_string(number + 1), {out, 0, junkRowZ},
+              {ShinyColor::Yellow});
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bosses/prawn/zNPCPrawn.h"
 #include "npc/brain/xPsyche.h"
 #include "sample/characters/prawn.h"
@@ -34,6 +36,8 @@ constexpr float besideTheFloor = 1.5f;
 constexpr float besideTheSide = 3.0f;
 /// How near a corner he turns for the next.
 constexpr float turnReach = 1.0f;
+/// How near a place that he only goes by on his way elsewhere.
+constexpr float passReach = 2.0f;
 /// The last rings of a beam are still near the prawn.
 constexpr float ringsClear = 0.6f;
 constexpr float settleSeconds = 0.25f;
@@ -210,6 +214,12 @@ constexpr xVec3 hallDoor = {0, 0, -5.6f};
 constexpr float keyedWaitZ = 3.0f;
 constexpr float keyedShortOfTheMiddle = 0.3f;
 constexpr float keyedTileReach = 0.8f;
+/// The fire lights whole rows, which run across the hall: he crosses straight along it wherever he
+/// stands across it, as long as that is well clear of the benches, since a turn toward the middle
+/// on the keys swings him about a reaction late, into the next row.
+constexpr float crossingHalfWidth = 4.5f;
+/// Where he comes down from the stage, straight in front of the stair and clear of the east bench.
+constexpr float stepDownX = 4.5f;
 
 bool inTransitionTo(const z_disco_floor& floor, u32 state) {
     return floor.state != floor.nextState && floor.nextState == state;
@@ -229,20 +239,21 @@ bool crossDanceFloor(Game& game, bool towardStage) {
     const bool keyed = game.reactionFrames() > 0;
     const float shortOfTheMiddle = keyed ? keyedShortOfTheMiddle : 0.0f;
     const float reach = keyed ? keyedTileReach : 0.3f;
+    const float x = std::clamp(game.playerPosition().x, -crossingHalfWidth, crossingHalfWidth);
     if (towardStage) {
         // Keeps to the row that the rolling fire has just left.
-        game.walkTo({0, 0, keyed ? keyedWaitZ : 4.0f}, reach);
+        game.walkTo({x, 0, keyed ? keyedWaitZ : 4.0f}, reach);
         game.runUntil([&] { return floor.state == 0; });
         for (int row = 0; row < danceRows; ++row) {
             game.runUntil([&] { return floor.state == static_cast<u32>((row + 1) % fireSpacing); });
-            game.walkTo({0, 0, rowZ(row) - shortOfTheMiddle}, reach);
+            game.walkTo({x, 0, rowZ(row) - shortOfTheMiddle}, reach);
         }
     } else {
         // Against the fire, a row at each change, while the coming row only warns.
         for (int row = danceRows - 1; row >= -1; --row) {
             const auto next = static_cast<u32>((row + 1) % fireSpacing);
             game.runUntil([&] { return inTransitionTo(floor, next); });
-            game.walkTo(row >= 0 ? xVec3{0, 0, rowZ(row) + shortOfTheMiddle} : byTheDoor, reach);
+            game.walkTo(row >= 0 ? xVec3{x, 0, rowZ(row) + shortOfTheMiddle} : byTheDoor, reach);
         }
     }
     return globals.player.health == health;
@@ -265,13 +276,15 @@ void playCellar(Game& game) {
     if (globals.player.spatulas == spatulas) {
         ASSERT_TRUE(collectSpatula(game, prizeName));
     }
-    // Past where he waited, which lies in front of the stair, and up it.
-    ASSERT_TRUE(runBy(game, {refuge}, turnReach));
+    // Past where he waited, which lies in front of the stair, and up it. By the keys' eight ways
+    // he may pass a unit or more beside it.
+    ASSERT_TRUE(runBy(game, {refuge}, passReach));
     ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, sample::sceneCode::danceHall));
 
-    // Down from the stage, against whose front he stops for the floor.
-    ASSERT_TRUE(runBy(game, {belowStage + xVec3{4.5f, 0, 0}}, turnReach));
-    ASSERT_TRUE(game.walkTo(belowStage));
+    // Down from the stage, straight off its front, a step from which he stops for the floor.
+    const xVec3 stepDown = belowStage + xVec3{stepDownX, 0, 0};
+    ASSERT_TRUE(game.walkTo(stepDown + xVec3{0, 0, 1}));
+    ASSERT_TRUE(game.walkTo(stepDown));
     ASSERT_TRUE(crossDanceFloor(game, false));
     ASSERT_TRUE(passDoorway(game, hallDoor, sample::sceneCode::town));
 }

@@ -387,6 +387,8 @@ public:
         } else if (!dodge(me)) {
             if (boss_.psy_instinct->GIDOfActive() == GoalId::BossGrumFudge) {
                 keepBehind(me);
+            } else if (boss_.round == 2 && !wet) {
+                waitByTheRamp(me);
             } else {
                 pace(me);
             }
@@ -521,15 +523,29 @@ private:
 
     /// Back and forth along the side of the walk that the player is on, well out from its edge.
     void pace(const xVec3& me) {
-        game_.release({Button::B, Button::A, Button::X});
-        if (frames_ % 80 == 0) {
-            towardTo_ = !towardTo_;
-        }
-        const float sway = towardTo_ ? 3.5f : -3.5f;
+        const float sway = swayNow();
         const bool eastOrWest = std::fabs(me.x) - floorHalf.x > std::fabs(me.z) - floorHalf.z;
         const xVec3 spot = eastOrWest ? xVec3{std::copysign(floorHalf.x + 6, me.x), 0, sway}
                                       : xVec3{sway + 8, 0, std::copysign(floorHalf.z + 8, me.z)};
         game_.steer(level(spot - me));
+    }
+
+    /// The same along the side of the walk by the head of the ramp, and round the walk to there
+    /// first: in round 2 the strike on the dry floor is in reach only from near the ramp before
+    /// the boss gets up, and a life lost there starts him on the far side.
+    void waitByTheRamp(const xVec3& me) {
+        const xVec3 spot = {swayNow() + 8, 0, -(floorHalf.z + 8)};
+        game_.steer(level(alongTheWalk(me, spot, walkMargin(game_)) - me));
+    }
+
+    /// Lets go of the buttons, and gives how far to one side or the other of a place to pace,
+    /// turning about every 80 frames.
+    float swayNow() {
+        game_.release({Button::B, Button::A, Button::X});
+        if (frames_ % 80 == 0) {
+            towardTo_ = !towardTo_;
+        }
+        return towardTo_ ? 3.5f : -3.5f;
     }
 
     void climbBack(const xVec3& me) {
@@ -1187,7 +1203,10 @@ void playConveyorHall(Game& game) {
     ASSERT_TRUE(settle(game, 30.0f));
     const u32 spatulas = globals.player.spatulas;
     ASSERT_TRUE(walkTheWalk(game, game.position(prizeName)));
-    ASSERT_TRUE(game.runUntil([&] { return globals.player.spatulas > spatulas; }, 5.0f));
+    // By the keys the walk may stop a step or so short of it: then on onto it.
+    if (!game.runUntil([&] { return globals.player.spatulas > spatulas; }, 1.0f)) {
+        ASSERT_TRUE(collectSpatula(game, prizeName));
+    }
     ASSERT_TRUE(settle(game));
     // Along the inner side of the north walk to the gate, and straight on through it, aimed at a
     // place beyond: a hand on the keys that steers for the gateway itself from close by, late to

@@ -127,6 +127,12 @@ bool sharesItsBank(std::size_t cottage) {
 /// How far past the back of the bank round rib feet and a cottage the ridge within it reaches.
 constexpr float ridgeOverTheBank = 0.3f;
 
+/// How far below the bank's back the footing within a bank that has a ridge stands. The ridge
+/// rises gently over so wide an outline, and a footing as high as the bank's back lay a hair under
+/// it: one who slid down the ridge against a bone stood on the footing there, held, with the camera
+/// pressed between him and the bone.
+constexpr float footingUnderTheRidge = 0.3f;
+
 /// The outline from `outlineRound` grown by that much all round.
 std::vector<xVec3> grown(const std::vector<xVec3>& outline, float by) {
     constexpr int sides = 8;
@@ -155,7 +161,9 @@ void bankRoundCottageAndAll(Landscape& land, const Cottage& home, std::span<cons
     for (std::size_t corner = 0; corner + 1 < outline.size(); ++corner) {
         within.push_back({outline[corner].x, outline[corner].z});
     }
-    land.solid(notchFooting(within, 0.0f, wallBenchTopOf(bankSection) - 0.05f));
+    const float footingTop =
+        wallBenchTopOf(bankSection) - 0.05f - (feet.empty() ? 0.0f : footingUnderTheRidge);
+    land.solid(notchFooting(within, 0.0f, footingTop));
     // Over the footing, between the feet and the cottage, a ridge: the footing is narrow there,
     // and one who stood on it would back into a bone or the cottage's wall with the camera caught
     // between, or walk in between two feet that stand close together. It reaches a little past

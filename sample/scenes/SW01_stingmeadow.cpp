@@ -32,6 +32,7 @@
 #include "sample/pieces/heights.h"
 #include "sample/pieces/rolling.h"
 #include "sample/pieces/sharedModel.h"
+#include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
@@ -541,7 +542,11 @@ void plant(Scene& scene, Landscape& land) {
                             on(crown, 8, 89),     on(lookout, -44, 87),  on(lookout, -35, 87),
                             on(sockIsle, 33, 54), on(larderIsle, 2, 109)}) {
         ++seed;
-        land.put(giantFlower(seed, Dice(seed).between(4.0f, 6.5f)), at, 150.0f + seed % 4 * 20.0f);
+        // A hero may back into one; its stalk is as slender as a lamp post, which the camera
+        // passes.
+        const std::string number = std::to_string(seed);
+        slender(scene, land, giantFlowerStem + number, "giant flower model " + number,
+                giantFlower(seed, Dice(seed).between(4.0f, 6.5f)), at, 150.0f + seed % 4 * 20.0f);
     }
     for (const xVec3& at : {on(lawn, -17, 13), on(crown, 8, 72), on(green, 15, 63)}) {
         land.put(tree(++seed, colors::rose), at);

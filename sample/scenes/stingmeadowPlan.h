@@ -13,6 +13,8 @@ inline constexpr const char* bungeeSockName = "BUNGEE SOCK";
 inline constexpr const char* cleftViewName = "CLEFT VIEW";
 inline constexpr const char* crownHiveName = "CROWN HIVE";
 inline constexpr const char* gateHiveName = "GATE HIVE";
+/// The giant flowers that stand on the hills are the props of this name and a number.
+inline constexpr const char* giantFlowerStem = "GIANT FLOWER ";
 inline constexpr const char* greatHiveName = "GREAT HIVE";
 inline constexpr const char* greenHiveName = "GREEN HIVE";
 inline constexpr const char* hiveSpatulaName = "HIVE SPATULA";

@@ -19,6 +19,7 @@
 #include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/stingmeadowPlan.h"
 #include "sample/scenes/townPlan.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
@@ -329,25 +330,49 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, Walls, testing::ValuesIn(scenesOf(backings)), sceneCodeName);
 
+/// Sets him down with his back to the slender thing `name`, facing toward `middle`, and lets the
+/// camera settle behind him: a thing that stopped it would leave it a hand's breadth from his head.
+void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& middle) {
+    const xVec3 post = game.position(name);
+    const xVec3 away = (middle - post).horizontal().normal();
+    const float yaw = std::atan2(away.x, away.z) * 180.0f / std::numbers::pi_v<float>;
+    game.placePlayer(post + away * 0.8f, yaw);
+    ASSERT_TRUE(settle(game)) << name;
+    game.runSeconds(1.0f);
+    const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        << "the camera is pressed against him at " << name;
+}
+
 TEST(Walls, TheCameraOfOneWhoStandsBeforeALampPostPassesIt) {
-    // He stands with his back to the post, which would otherwise stop the camera behind him a
-    // hand's breadth from his head; so slender a post he slips round when he backs into it.
+    // He stands with his back to the post, facing the square; so slender a post he slips round
+    // when he backs into it.
     Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(settle(game, 30));
     for (std::size_t lamp = 1; lamp <= std::size(sample::town::squareLampYaws); ++lamp) {
-        const std::string name = sample::town::squareLampStem + std::to_string(lamp);
-        const xVec3 post = game.position(name);
-        const xVec3 towardTheSquare = (sample::town::square - post).horizontal().normal();
-        const float yaw =
-            std::atan2(towardTheSquare.x, towardTheSquare.z) * 180.0f / std::numbers::pi_v<float>;
-        game.placePlayer(post + towardTheSquare * 0.8f, yaw);
-        ASSERT_TRUE(settle(game)) << name;
-        game.runSeconds(1.0f);
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-            << "the camera is pressed against him at " << name;
+        expectCameraPassesBehind(game, sample::town::squareLampStem + std::to_string(lamp),
+                                 sample::town::square);
     }
     game.picture("corvel before a lamp post of the square");
+}
+
+TEST(Walls, TheCameraOfOneWhoStandsBeforeAGiantFlowerPassesItsStalk) {
+    // He stands with his back to the stalk, facing the middle of the lawn or the green that it
+    // stands on, as he would stop against it backing in from there.
+    constexpr xVec3 lawn = {0, 0, 13};
+    constexpr xVec3 green = {0, 6, 52};
+    constexpr struct {
+        int flower;
+        xVec3 middle;
+    } flowers[] = {{1, lawn},   {2, lawn},   {3, lawn},  {6, lawn},
+                   {10, green}, {13, green}, {14, green}};
+    Game game({.scene = sample::sceneCode::stingmeadow});
+    ASSERT_TRUE(settle(game, 30));
+    for (const auto& [flower, middle] : flowers) {
+        expectCameraPassesBehind(
+            game, sample::stingmeadow::giantFlowerStem + std::to_string(flower), middle);
+    }
+    game.picture("corvel before a giant flower of the green");
 }
 
 TEST(Walls, OneWhoTalksToTheGrocerIsSeenPastTheSquaresLamps) {

@@ -29,6 +29,7 @@
 #include "sample/pieces/heights.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/rolling.h"
+#include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/townsfolk.h"
@@ -38,8 +39,8 @@
 #include "sample/resident/particles.h"
 #include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/sceneCodes.h"
-#include "sample/scenes/townLife.h"
 #include "sample/scenes/scenes.h"
+#include "sample/scenes/townLife.h"
 #include "sample/stage.h"
 #include "sound/zMusicTracks.h"
 
@@ -93,6 +94,15 @@ void addRoundHouse(Landscape& land) {
     land.keepClear(ground, radius + wallBenchDepth);
 }
 
+/// Pennants on a line between two poles that far apart. The camera passes the poles as it does a
+/// lamp post, rather than stop against one at the head of a hero who backs into it.
+void stringPennants(Scene& scene, Landscape& land, int span, const xVec3& ground,
+                    float yaw = 0.0f) {
+    const std::string length = std::to_string(span);
+    slender(scene, land, "PENNANTS " + length, "pennants model " + length,
+            pennants(static_cast<float>(span)), ground, yaw);
+}
+
 void addTrailhead(Scene& scene, Landscape& land) {
     land.solid(mesa(trailhead, duneLevel, "sand"));
     land.path({{0, 0, -9}, {0, 0, 0}, {1, 0, 9}, {0, 0, 20}}, 2.6f, tile::paving);
@@ -121,7 +131,8 @@ void addTrailhead(Scene& scene, Landscape& land) {
 
     land.put(hoodoo(1), {11, 0, -5});
     land.put(hoodoo(2), {-10, 0, 15}, 80, 1.3f);
-    land.put(tusk(7), {9, 0, 17}, 230);
+    // As slender as a lamp post, which the camera passes.
+    slender(scene, land, "TRAIL TUSK", "trail tusk model", tusk(7), {9, 0, 17}, 230);
 }
 
 /// Off the east edge: a lift that turns as it climbs, and a swing from its needle to the next.
@@ -158,7 +169,7 @@ void addMossPlate(Scene& scene, Landscape& land) {
 }
 
 void addCopterGap(Scene& scene, Landscape& land) {
-    land.put(pennants(7), {0, 0, 19});
+    stringPennants(scene, land, 7, {0, 0, 19});
     signpost(scene, land, "COPTER SIGN", {-2.4f, 0, 17.5f}, 170,
              "Jump twice, then press {i:button_A} again and " + stressed("hold it") +
                  ": Tewla whirls her lasso and glides.");
@@ -232,7 +243,7 @@ void addCauseway(Scene& scene, Landscape& land) {
     signpost(scene, land, "WIND SIGN", {-7, y, 113}, 120,
              "Ice is slippery, and the horns blow hard. " + stressed("Lean into the wind!"));
     jar(scene, "SHOULDER JAR", {5, y, 112}, {PickupItem::Underwear});
-    land.put(pennants(8), {-9.5f, y, 110}, 90);
+    stringPennants(scene, land, 8, {-9.5f, y, 110}, 90);
 
     land.solid(mesa(causeway, duneLevel, tile::frost),
                scene.surface("CAUSEWAY ICE").friction(0.02f));
@@ -309,9 +320,10 @@ void addLongSwing(Scene& scene, Landscape& land) {
 
     const xVec3 top = summit.centre;
     land.solid(mesa(summit, duneLevel, "snow"));
-    land.put(pennants(9), top + g_X3 * 4.0f, 90);
+    stringPennants(scene, land, 9, top + g_X3 * 4.0f, 90);
     for (const float side : {-1.0f, 1.0f}) {
-        land.put(tusk(6), top + xVec3{0, 0, 4.5f * side}, side > 0 ? 180 : 0);
+        slender(scene, land, side > 0 ? "SUMMIT TUSK NORTH" : "SUMMIT TUSK SOUTH",
+                "summit tusk model", tusk(6), top + xVec3{0, 0, 4.5f * side}, side > 0 ? 180 : 0);
     }
     land.keepClear(top + g_X3 * 2.0f, 4);
     completesTask(scene, 2, spatula(scene, summitSpatulaName, top + g_X3 * 2.0f), Event::Pickup);
@@ -329,6 +341,12 @@ void plant(Landscape& land) {
         land.scatter(snowDrift, {white.centre, white.width - 2, white.depth - 2}, 14);
         land.scatter(iceCrystals, white, 7);
     }
+}
+
+/// Pines on the snowy tops. Their trunks are slender enough for the camera to pass, as it does a
+/// lamp post, rather than stop against one at the head of a hero who backs into it: from beyond
+/// it looks at him under the boughs.
+void plantPines(Scene& scene, Landscape& land) {
     u32 seed = 0;
     for (const xVec3& at : {xVec3{7, 8, 116},
                             {1, 8, 117},
@@ -338,7 +356,11 @@ void plant(Landscape& land) {
                             {-111, 15, 116},
                             {-110, 15, 103.5f}}) {
         ++seed;
-        land.put(snowyPine(seed), at, seed * 70.0f, 0.8f + 0.1f * (seed % 3));
+        const float scale = 0.8f + 0.1f * static_cast<float>(seed % 3);
+        const Feature pine = snowyPine(seed);
+        slender(scene, land, "PINE " + std::to_string(seed), "pine model " + std::to_string(seed),
+                {pine.solid.scaled(scale), pine.decor.scaled(scale), pine.glowing.scaled(scale)},
+                at, seed * 70.0f);
     }
 }
 
@@ -393,6 +415,7 @@ void addDuneridge(Disc& disc) {
     addWindTop(scene, land);
     addLongSwing(scene, land);
     plant(land);
+    plantPines(scene, land);
     land.addTo(scene);
 
     addHorizon(scene);

@@ -533,6 +533,29 @@ bool skirtTheSecondHall(Game& game) {
     return through;
 }
 
+/// On past each place in turn, as `runBy` goes, stepping aside for a moment when held against a
+/// gate's pillar or a post: the keys' eight ways, turned with the camera, may point him into one
+/// beside the gap he makes for, and hold him there.
+bool runPast(Game& game, std::initializer_list<xVec3> places, float reach) {
+    constexpr float seconds = 20.0f;
+    StepAside aside(game);
+    for (const xVec3& place : places) {
+        const bool passed = game.runUntil(
+            [&] {
+                const xVec3 way = (place - game.playerLead()).horizontal();
+                game.steer(aside.way(way));
+                return way.length() < reach;
+            },
+            seconds);
+        if (!passed) {
+            game.releaseAll();
+            return false;
+        }
+    }
+    game.releaseAll();
+    return true;
+}
+
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall.
 bool walkHome(Game& game) {
     constexpr float passBy = 1.5f;
@@ -543,7 +566,7 @@ bool walkHome(Game& game) {
         const bool through = game.reactionFrames() == 0
                                  ? game.walkTo(exit, 0.8f) && game.walkTo(besideIt, 1.0f) &&
                                        game.walkTo(nextYard, 0.8f)
-                                 : runBy(game, {exit, besideIt, nextYard}, passBy);
+                                 : runPast(game, {exit, besideIt, nextYard}, passBy);
         if (!through) {
             return false;
         }

@@ -241,6 +241,42 @@ std::pair<Mesh, Mesh> splitAt(const Mesh& mesh, float height) {
     return {below, above};
 }
 
+/// Where the east rail of the bowling alley turns, from its end by the target, out from the alley's
+/// end: its mouth, and the end of the splay beyond it. The west rail mirrors it.
+struct AlleyRail {
+    xVec3 end;
+    xVec3 mouth;
+    xVec3 splayEnd;
+};
+
+/// A low bank that gives no footing all round the outside of the alley's rails and the target's
+/// board: one who backs into a rail or the board from beside the alley stops far enough out for
+/// the camera behind him to see over the logs. It runs clockwise seen from above, from the west
+/// rail's mouth round the board's back corners to the east rail's mouth, and on along each splay;
+/// where a rail turns out at the mouth, toward its bank, the two banks overlap.
+void addAlleyBanks(Landscape& land, const xVec3& alleyEnd, const AlleyRail& rail) {
+    constexpr float logRadius = 0.3f;
+    constexpr xVec3 boardBackCorner = {1.6f, 0, 0.4f};
+    // Out from the east rail's log, which runs from `from` to `to`, toward the bank.
+    const auto outward = [](const xVec3& from, const xVec3& to) {
+        const xVec3 along = (to - from).normal();
+        return xVec3{-along.z, 0, along.x} * logRadius;
+    };
+    const auto west = [](const xVec3& east) { return xVec3{-east.x, east.y, east.z}; };
+    const xVec3 mouth = rail.mouth + outward(rail.end, rail.mouth);
+    const std::vector<xVec3> round = {alleyEnd + west(mouth), alleyEnd + west(boardBackCorner),
+                                      alleyEnd + boardBackCorner, alleyEnd + mouth};
+    const xVec3 splay = outward(rail.mouth, rail.splayEnd);
+    const std::vector<xVec3> eastSplay = {alleyEnd + rail.mouth + splay,
+                                          alleyEnd + rail.splayEnd + splay};
+    const std::vector<xVec3> westSplay = {alleyEnd + west(rail.splayEnd + splay),
+                                          alleyEnd + west(rail.mouth + splay)};
+    for (const std::vector<xVec3>& corners : {round, eastSplay, westSplay}) {
+        land.footless(wallBenchRound(corners, BenchEnds::Square, npcProofBench)
+                          .tiled(tile::moss, tile::turfTileSize));
+    }
+}
+
 /// A bowl up the alley raises the second comb, and wall jumps between the two reach the crown.
 void addGreen(Scene& scene, Landscape& land) {
     checkpoint(scene, "GREEN CHECKPOINT", on(green, -2.5f, 38), 0, 5);
@@ -277,6 +313,7 @@ void addGreen(Scene& scene, Landscape& land) {
     land.put({.solid = kerb + kerb.mirroredX() +
                        box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled(tile::planks, 2.2f)},
              alleyEnd);
+    addAlleyBanks(land, alleyEnd, {end, mouth, splayEnd});
     land.path({on(green, -9, 42), on(green, -9, 49), alleyEnd}, 2.2f, tile::paving);
     signpost(scene, land, "BOWL SIGN", on(green, -4.8f, 43.5f), 150,
              "Hold {i:button_X} to wind up a bowl, and let go. Only a bowl presses this target.");
@@ -538,7 +575,7 @@ void plant(Scene& scene, Landscape& land) {
                             on(lawn, -17, 5),     on(lawn, 19, 12),      on(lawn, -12, 30),
                             on(lawn, 17, 29),     on(lawn, -6, -8),      on(lawn, 7, -8),
                             on(green, -14, 40),   on(green, 14, 38),     on(green, -14, 60),
-                            on(green, 7.2f, 53),  on(green, -4.5f, 52),  on(crown, -10, 72),
+                            on(green, 6.5f, 52),  on(green, 3.8f, 49),   on(crown, -10, 72),
                             on(crown, 8, 89),     on(lookout, -44, 87),  on(lookout, -35, 87),
                             on(sockIsle, 33, 54), on(larderIsle, 2, 109)}) {
         ++seed;

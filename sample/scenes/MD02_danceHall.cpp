@@ -48,6 +48,9 @@ constexpr float vaultHeight = 10.0f;
 constexpr xVec3 danceFloor = {0, 0, 11};
 constexpr xVec3 stage = {0, 0.6f, 21};
 constexpr float stageDepth = 6.0f;
+/// The dancers stand in a row across the stage's west half, before the bench along its back, and
+/// the sock lies in the middle, level with them.
+constexpr float dancersZ = 19.5f;
 /// Clear of the benches along the side walls.
 constexpr float tableX = 5.0f;
 /// The dance floor's tiles are large, so that a player on the keys, who stops a little short or a
@@ -61,8 +64,15 @@ constexpr float danceWarningSeconds = 1.4f;
 /// On the stage, at its back, beyond the curtain's east end and clear of the bench along the east
 /// wall.
 constexpr xVec3 cellarStair = {5, 0.6f, 23.3f};
+/// Half the width of its doorway.
+constexpr float stairHalfWidth = 0.8f;
 /// The curtain across the back of the stage ends short of the stair.
 constexpr float curtainWidth = 8.0f;
+/// It hangs in folds about half a unit before the back wall. The bench along the back stands
+/// against its folds, since the camera stops against them.
+constexpr float curtainDrop = backZ - 0.5f;
+constexpr float curtainFolds = 0.25f;
+constexpr float curtainFront = curtainDrop - curtainFolds;
 
 constexpr Lamp lanterns[] = {{{-6, 4.6f, 0}, colors::amber},  {{6, 4.6f, 0}, colors::amber},
                              {{-6, 4.6f, 10}, colors::rose},  {{6, 4.6f, 10}, rgb(0x6FE0D0)},
@@ -109,12 +119,15 @@ Mesh shell() {
 }
 
 /// Benches by the door, parted at it, and along the side walls keep a hero who backs up off the
-/// walls. The dance floor lies between them, and on the stage the benches run on to its back. The
-/// cellar's stair is in the back wall, between the curtain and the east bench. Nobody stands on
-/// them, or he would walk up one to the wall behind it. They are low, so that the hall's near
-/// camera sees over them the whole of a hero before one.
+/// walls. The dance floor lies between them, and on the stage the benches run on to its back, and
+/// along its back, against the curtain, to the cellar's stair, which is in the back wall between
+/// that bench and the east one. Nobody stands on them, or he would walk up one to the wall behind
+/// it. They are low, so that the hall's near camera sees over them the whole of a hero before one.
 void addBenches(Scene& scene) {
     constexpr float stageFront = stage.z - stageDepth / 2;
+    // It ends where the stair's doorway begins, so that nobody stands between them against the
+    // wall.
+    constexpr float besideTheStair = cellarStair.x - stairHalfWidth;
     static_assert(danceColumns * danceTileSize / 2 <= halfWidth - wallBenchDepth);
     const Mesh benches[] = {
         wallBench({halfWidth, 0, doorZ}, {halfWidth, 0, stageFront}, lowBench),
@@ -122,8 +135,12 @@ void addBenches(Scene& scene) {
         wallBench({-halfWidth, 0, doorZ}, {-doorHalfWidth, 0, doorZ}, lowBench),
         wallBench({doorHalfWidth, 0, doorZ}, {halfWidth, 0, doorZ}, lowBench),
         wallBench({-halfWidth, stage.y, backZ}, {-halfWidth, stage.y, stageFront}, lowBench),
-        wallBench({halfWidth, stage.y, stageFront}, {halfWidth, stage.y, backZ}, lowBench)};
-    static_assert(cellarStair.x + 0.8f < halfWidth - wallBenchDepth, "the stair is clear of it");
+        wallBench({halfWidth, stage.y, stageFront}, {halfWidth, stage.y, backZ}, lowBench),
+        wallBench({besideTheStair, stage.y, curtainFront}, {-halfWidth, stage.y, curtainFront},
+                  lowBench)};
+    static_assert(cellarStair.x + stairHalfWidth < halfWidth - wallBenchDepth,
+                  "the stair is clear of it");
+    static_assert(dancersZ < curtainFront - wallBenchDepth - 0.7f, "the dancers stand before it");
     std::vector<Mesh> lit;
     for (const Mesh& bench : benches) {
         lit.push_back(stainedBoards(bench).unlit().tintedBy(lanternLightAt));
@@ -134,7 +151,7 @@ void addBenches(Scene& scene) {
 Mesh furnishings() {
     const Mesh curtain = sheet(36, 3, [](float u, float v) {
         return xVec3{curtainWidth * (u - 0.5f), 7.0f * v,
-                     backZ - 0.5f + 0.25f * std::sin(u * 18 * pi + 1.6f)};
+                     curtainDrop + curtainFolds * std::sin(u * 18 * pi + 1.6f)};
     });
     Mesh mesh =
         box({2 * halfWidth, stage.y, stageDepth}).moved(stage.horizontal()).tiled(tile::planks, 2) +
@@ -213,7 +230,8 @@ void addDoor(Scene& scene) {
 void addCellarStair(Scene& scene) {
     scene.marker(arrivalFrom(sceneCode::cellar), cellarStair + xVec3{0, 0, -2.5f});
     scene.trigger(gatewayDoorway(gatewayTo(sceneCode::cellar)))
-        .box(cellarStair + xVec3{-0.8f, -0.1f, -0.7f}, cellarStair + xVec3{0.8f, 3, 0.6f})
+        .box(cellarStair + xVec3{-stairHalfWidth, -0.1f, -0.7f},
+             cellarStair + xVec3{stairHalfWidth, 3, 0.6f})
         .on(Event::EnterPlayer,
             scene.portal(gatewayTo(sceneCode::cellar)).to(sceneCode::cellar, startMarker),
             Event::TeleportPlayer);
@@ -222,7 +240,7 @@ void addCellarStair(Scene& scene) {
 void addDance(Scene& scene) {
     discoFloor(scene, danceFloorName, danceFloor, danceColumns, danceRows, {}, danceTileSize)
         .tempo(danceBeatSeconds, danceWarningSeconds);
-    sock(scene, stageSockName, stage);
+    sock(scene, stageSockName, {stage.x, stage.y, dancersZ});
     shinyRow(scene, "DANCE SHINY", danceFloor - xVec3{0, 0, 5}, danceFloor + xVec3{0, 0, 5}, 6,
              ShinyColor::Yellow);
     pickup(scene, "SPARE PANTS", PickupItem::Underwear, {tableX, 0.9f, 1});
@@ -254,18 +272,20 @@ void addDancers(Scene& scene) {
           {"Amber warns and " + stressed("pink burns") +
            ". Dance across, and the sock on the stage is yours!"});
 
-    // West of the way along the stage to the cellar's stair.
+    // West of the middle, where one comes up from the dance floor, and clear of the west bench.
     constexpr struct {
         Folk kind;
         float x;
-    } dancers[] = {
-        {Folk::Mole, -5}, {Folk::Dormouse, -2.5f}, {Folk::Dormouse, 2}, {Folk::Hedgehog, 3.5f}};
+    } dancers[] = {{Folk::Mole, -5.4f},
+                   {Folk::Dormouse, -4.1f},
+                   {Folk::Dormouse, -2.8f},
+                   {Folk::Hedgehog, -1.5f}};
     Timer& beat = scene.timer("BEAT").seconds(2.5f).repeating();
     int number = 0;
     for (const auto& [kind, x] : dancers) {
         const Name name = "DANCER " + std::to_string(++number);
         beat.on(Event::Expired,
-                townsperson(scene, name, kind, stage + xVec3{x, 0, 0.5f}).facing(180),
+                townsperson(scene, name, kind, {stage.x + x, stage.y, dancersZ}).facing(180),
                 Event::NPCCheerForMe);
     }
     scene.find<Script>("STRIKE UP").at(0.5f, beat, Event::Run);

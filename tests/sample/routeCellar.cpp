@@ -209,10 +209,12 @@ constexpr xVec3 belowStage = {0, 0, 17.6f};
 constexpr xVec3 byTheDoor = {0, 0, 3.5f};
 constexpr xVec3 hallDoor = {0, 0, -5.6f};
 
-/// By the keys: where he waits for the fire, two steps short of the floor, how far short of a
-/// tile's middle he aims, and how near it will do.
+/// By the keys: where he waits for the fire, two steps short of the floor, how far toward the door
+/// from a tile's middle he aims, and how near it will do. Toward the door lies away from the row
+/// that burns as he comes to the stage, and from the row that he has just left, which burns next,
+/// as he goes back: short of the middle coming, past it going back.
 constexpr float keyedWaitZ = 3.0f;
-constexpr float keyedShortOfTheMiddle = 0.3f;
+constexpr float keyedTowardTheDoor = 0.3f;
 constexpr float keyedTileReach = 0.8f;
 /// The fire lights whole rows, which run across the hall: he crosses straight along it wherever he
 /// stands across it, as long as that is well clear of the benches, since a turn toward the middle
@@ -235,9 +237,9 @@ bool crossDanceFloor(Game& game, bool towardStage) {
     const auto& floor = game.find<z_disco_floor>(sample::danceHall::danceFloorName);
     const u32 health = globals.player.health;
     // By the keys, which overshoot, he waits a step further back, stops for a tile's middle a
-    // little short of it, and is content anywhere near it.
+    // little toward the door, and is content anywhere near it.
     const bool keyed = game.reactionFrames() > 0;
-    const float shortOfTheMiddle = keyed ? keyedShortOfTheMiddle : 0.0f;
+    const float towardTheDoor = keyed ? keyedTowardTheDoor : 0.0f;
     const float reach = keyed ? keyedTileReach : 0.3f;
     const float x = std::clamp(game.playerPosition().x, -crossingHalfWidth, crossingHalfWidth);
     if (towardStage) {
@@ -246,14 +248,14 @@ bool crossDanceFloor(Game& game, bool towardStage) {
         game.runUntil([&] { return floor.state == 0; });
         for (int row = 0; row < danceRows; ++row) {
             game.runUntil([&] { return floor.state == static_cast<u32>((row + 1) % fireSpacing); });
-            game.walkTo({x, 0, rowZ(row) - shortOfTheMiddle}, reach);
+            game.walkTo({x, 0, rowZ(row) - towardTheDoor}, reach);
         }
     } else {
         // Against the fire, a row at each change, while the coming row only warns.
         for (int row = danceRows - 1; row >= -1; --row) {
             const auto next = static_cast<u32>((row + 1) % fireSpacing);
             game.runUntil([&] { return inTransitionTo(floor, next); });
-            game.walkTo(row >= 0 ? xVec3{x, 0, rowZ(row) + shortOfTheMiddle} : byTheDoor, reach);
+            game.walkTo(row >= 0 ? xVec3{x, 0, rowZ(row) - towardTheDoor} : byTheDoor, reach);
         }
     }
     return globals.player.health == health;

@@ -42,8 +42,11 @@ using namespace sample::conveyorHall;
 constexpr xVec3 rampTop = {0, walkHeight, -16};
 constexpr xVec3 rampBottom = {0, 0, -8};
 
-/// Behind the sitting boss, within the reach of the wand.
+/// Behind the sitting boss, within the reach of the wand, and how near that place the hero
+/// strikes from: by the keys, anywhere about it.
 constexpr float strikeDistance = 1.6f;
+constexpr float strikeReach = 0.4f;
+constexpr float keyedStrikeReach = 0.8f;
 /// Round the pit, by this much.
 constexpr float pitMargin = 1.5f;
 /// How long Tewla hangs on a hook waiting for the box to drop before she goes home to try again.
@@ -69,8 +72,8 @@ constexpr int perchStepFrames = 6;
 constexpr float perchStepLength = 1.5f;
 /// How much longer than meant a hand on the keys may hold a direction, in frames.
 constexpr int keyHeldLongFrames = 3;
-/// How long the hero keeps at the fight, in seconds: on the keys it has taken sixteen minutes, nine
-/// of them in the first round.
+/// How long the hero keeps at the fight, in seconds: on the keys it has taken ten and a half
+/// minutes at the most, four of them in the first round.
 constexpr float fightSeconds = 1200.0f;
 /// How far west of the home gate the way home turns along the gate's side of the walk, and how far
 /// beyond the gate the way through it is aimed.
@@ -1121,8 +1124,13 @@ private:
             game_.steer(level(target - me));
             return;
         }
-        const xVec3 way = level(roundThePit(me, back) - me);
-        if (way.length() > 0.4f) {
+        // By the keys, from where he sees himself bound a reaction on, which the belts carry too,
+        // and anywhere near the place: the wand reaches its back from all about it, and a hand
+        // that makes for the place itself circles it while the boss sits.
+        const bool keyed = game_.reactionFrames() > 0;
+        const xVec3 from = keyed ? lead_ : me;
+        const xVec3 way = level(roundThePit(from, back) - from);
+        if (way.length() > (keyed ? keyedStrikeReach : strikeReach)) {
             game_.steer(way);
             game_.release(Button::B);
             return;

@@ -192,6 +192,20 @@ Mesh roundTheCorner(const Profile& profile, const xVec3& corner, const xVec3& be
     });
 }
 
+/// The bench along a wall brought down at the wall's end `corner` to the height of its riser all
+/// across, so that its seat rises from there along the wall.
+Mesh lowerTheEnd(const Mesh& bench, const xVec3& corner, const xVec3& along, float riser) {
+    constexpr float atTheEnd = 0.01f;
+    return bench
+        .warped([&](const xVec3& at) {
+            if (std::abs((at - corner).dot(along)) > atTheEnd) {
+                return at;
+            }
+            return xVec3{at.x, std::min(at.y, corner.y + riser), at.z};
+        })
+        .faceted();
+}
+
 /// The bench's section standing up along `along` from an end of its wall, to close a rounded end
 /// on the wall's side, where no wall goes on.
 Mesh closeTheEnd(const Profile& profile, const xVec3& corner, const xVec3& along) {
@@ -224,30 +238,47 @@ Mesh wallBench(const xVec3& from, const xVec3& to, const BenchSection& section) 
 
 Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds ends,
                     const BenchSection& section) {
+    return wallBenchRound(corners, ends, ends, section);
+}
+
+Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds first, BenchEnds last,
+                    const BenchSection& section) {
     using namespace wallBenchShape;
     const Profile profile = profileOf(section);
-    const std::size_t last = corners.size() - 1;
+    const std::size_t end = corners.size() - 1;
     const bool closed = (corners.front() - corners.back()).length() < 0.01f;
     const auto outOf = [&](std::size_t wall) {
         return intoTheRoom((corners[wall + 1] - corners[wall]).normal());
     };
     Mesh bench;
-    for (std::size_t wall = 0; wall < last; ++wall) {
-        bench += wallBench(corners[wall], corners[wall + 1], section);
-        if (wall + 1 < last) {
+    for (std::size_t wall = 0; wall < end; ++wall) {
+        Mesh along = wallBench(corners[wall], corners[wall + 1], section);
+        const xVec3 direction = (corners[wall + 1] - corners[wall]).normal();
+        if (wall == 0 && first == BenchEnds::Lowered && !closed) {
+            along = lowerTheEnd(along, corners[wall], direction, section.riser);
+        }
+        if (wall + 1 == end && last == BenchEnds::Lowered && !closed) {
+            along = lowerTheEnd(along, corners[wall + 1], direction, section.riser);
+        }
+        bench += along;
+        if (wall + 1 < end) {
             bench += roundTheCorner(profile, corners[wall + 1], outOf(wall), outOf(wall + 1));
         }
     }
     if (closed) {
-        bench += roundTheCorner(profile, corners.front(), outOf(last - 1), outOf(0));
-    } else if (ends == BenchEnds::Rounded) {
+        bench += roundTheCorner(profile, corners.front(), outOf(end - 1), outOf(0));
+    } else {
         // As if the walls turned on round the ends, the way that they turn at every corner.
-        const xVec3 first = (corners[1] - corners[0]).normal();
-        const xVec3 final = (corners[last] - corners[last - 1]).normal();
-        bench += roundTheCorner(profile, corners.front(), -first, outOf(0)) +
-                 closeTheEnd(profile, corners.front(), -first);
-        bench += roundTheCorner(profile, corners.back(), outOf(last - 1), final) +
-                 closeTheEnd(profile, corners.back(), final);
+        if (first == BenchEnds::Rounded) {
+            const xVec3 initial = (corners[1] - corners[0]).normal();
+            bench += roundTheCorner(profile, corners.front(), -initial, outOf(0)) +
+                     closeTheEnd(profile, corners.front(), -initial);
+        }
+        if (last == BenchEnds::Rounded) {
+            const xVec3 final = (corners[end] - corners[end - 1]).normal();
+            bench += roundTheCorner(profile, corners.back(), outOf(end - 1), final) +
+                     closeTheEnd(profile, corners.back(), final);
+        }
     }
     return bench;
 }

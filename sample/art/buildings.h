@@ -70,6 +70,10 @@ enum class BenchEnds {
     Square,   ///< Cut off across: for an end that meets another wall or bench.
     Rounded,  ///< Swept round the wall's end, so that a hero who backs into it stays in the
               ///< picture.
+    Lowered,  ///< Cut off across, but no higher there than its riser, its seat rising from the
+              ///< end along the wall: for an end that a hero backs into beside the wall, where a
+              ///< square end would stand as high as the seat behind him and a rounded one would
+              ///< reach out across the way.
 };
 
 /// Wall benches along walls that run from corner to corner, each from its corner to the next, where
@@ -78,6 +82,9 @@ enum class BenchEnds {
 authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners,
                                BenchEnds ends = BenchEnds::Square,
                                const BenchSection& section = usualBench);
+/// The same with each end as its own: `first` at the first corner, `last` at the last.
+authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds first, BenchEnds last,
+                               const BenchSection& section);
 
 /// The corners of the walls of a `cottage` of that width and depth that stands at `ground` facing
 /// `yaw`: clockwise seen from above, the first again at the end, as `wallBenchRound` takes walls

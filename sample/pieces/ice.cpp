@@ -46,7 +46,10 @@ Mesh bankDressing(const xVec3& bankSize) {
 
 /// Low turf banks along the outsides of the cheeks, which give no footing: a hero who backs into a
 /// side of the ice stops at a bank's foot, far enough out for the camera behind him to see over
-/// the cheek rather than be pressed against it.
+/// the cheek rather than be pressed against it. Their front ends are no higher than their risers,
+/// the seats rising from there toward the back, so that one who backs up beside the ice into a
+/// front end is seen over it; their back ends are rounded off, so that one who backs in between a
+/// bank and what stands behind the ice is seen over the bank rather than against a square end.
 Mesh sideBanks(const xVec3& bankMiddle, const xVec3& bankSize) {
     const float side = bankSize.x / 2 + cheekThickness;
     // Short of the ice's front, where the ice's sides stand lower than the head of a hero who
@@ -55,10 +58,10 @@ Mesh sideBanks(const xVec3& bankMiddle, const xVec3& bankSize) {
     const float front = -bankSize.z / 2 + sideBankShortOfTheFront;
     const float back = bankSize.z / 2;
     // Each from its corner to the next clockwise seen from above, so that the bank lies outside.
-    const Mesh east =
-        wallBenchRound({{side, 0, back}, {side, 0, front}}, BenchEnds::Square, npcProofBench);
-    const Mesh west =
-        wallBenchRound({{-side, 0, front}, {-side, 0, back}}, BenchEnds::Square, npcProofBench);
+    const Mesh east = wallBenchRound({{side, 0, back}, {side, 0, front}}, BenchEnds::Rounded,
+                                     BenchEnds::Lowered, npcProofBench);
+    const Mesh west = wallBenchRound({{-side, 0, front}, {-side, 0, back}}, BenchEnds::Lowered,
+                                     BenchEnds::Rounded, npcProofBench);
     return (east + west).tiled(tile::moss, tile::turfTileSize).moved(bankMiddle);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
@@ -63,17 +65,38 @@ Mesh chute() {
            (leg + leg.mirroredX()).painted(colors::darkWood);
 }
 
-/// A strip along a curve, with a cross-section of (side, height) points. Its v is 1 at the start
-/// and 0 at the end.
-Mesh sweep(const std::vector<xVec3>& curve, const std::vector<xVec2>& section) {
+/// A strip along a curve, with a cross-section of (side, height) points whose heights above the
+/// curve are scaled at each of its points by `rise`. Its v is 1 at the start and 0 at the end.
+Mesh sweep(const std::vector<xVec3>& curve, const std::vector<xVec2>& section,
+           const std::function<float(std::size_t point)>& rise) {
     const int last = static_cast<int>(curve.size()) - 1;
     const int columns = static_cast<int>(section.size()) - 1;
     return sheet(columns, last, [&](float u, float v) {
         const int step = static_cast<int>(std::lround((1.0f - v) * last));
         const xVec3 along = curve[std::min(step + 1, last)] - curve[std::max(step - 1, 0)];
         const xVec2 point = section[std::lround(u * columns)];
-        return curve[step] + along.cross(g_Y3).normal() * point.x + g_Y3 * point.y;
+        const float height = point.y > 0.0f ? point.y * rise(step) : point.y;
+        return curve[step] + along.cross(g_Y3).normal() * point.x + g_Y3 * height;
     });
+}
+
+Mesh sweep(const std::vector<xVec3>& curve, const std::vector<xVec2>& section) {
+    return sweep(curve, section, [](std::size_t) { return 1.0f; });
+}
+
+/// How much of their height a slide's rims keep at each point of its curve: all of it, but for the
+/// last `sinking` of the way, over which they sink to the bed at the foot.
+std::vector<float> rimRise(const std::vector<xVec3>& curve, float sinking) {
+    std::vector<float> rise(curve.size(), 1.0f);
+    float toTheFoot = 0.0f;
+    for (std::size_t point = curve.size() - 1; point-- > 0 && sinking > 0.0f;) {
+        toTheFoot += (curve[point + 1] - curve[point]).length();
+        rise[point] = std::min(1.0f, toTheFoot / sinking);
+    }
+    if (sinking > 0.0f) {
+        rise.back() = 0.0f;
+    }
+    return rise;
 }
 
 bool hasObject(const Scene& scene, const Name& name) {
@@ -161,20 +184,27 @@ Pickup& ballPickup(Scene& scene, const Name& name, const xVec3& ground) {
     return pickup(scene, name, PickupItem::Ball, ground).respawns();
 }
 
-void slide(Scene& scene, const std::vector<xVec3>& points, float width, const Daylight& daylight) {
+void slide(Scene& scene, const std::vector<xVec3>& points, float width, const Daylight& daylight,
+           float rimsSinking) {
     const std::vector<xVec3> curve = curveThrough(points, 1.0f);
     const float edge = width / 2.0f;
     const Mesh bed = sweep(curve, {{-edge, 0}, {0, 0}, {edge, 0}});
-    const Mesh banks = sweep(curve, {{0, -0.6f},
-                                     {-edge - 0.6f, -0.2f},
-                                     {-edge - 0.5f, 0.8f},
-                                     {-edge - 0.15f, 0.8f},
-                                     {-edge, 0}}) +
-                       sweep(curve, {{edge, 0},
-                                     {edge + 0.15f, 0.8f},
-                                     {edge + 0.5f, 0.8f},
-                                     {edge + 0.6f, -0.2f},
-                                     {0, -0.6f}});
+    const std::vector<float> rise = rimRise(curve, rimsSinking);
+    const auto rimAt = [&](std::size_t point) { return rise[point]; };
+    const Mesh banks = sweep(curve,
+                             {{0, -0.6f},
+                              {-edge - 0.6f, -0.2f},
+                              {-edge - 0.5f, 0.8f},
+                              {-edge - 0.15f, 0.8f},
+                              {-edge, 0}},
+                             rimAt) +
+                       sweep(curve,
+                             {{edge, 0},
+                              {edge + 0.15f, 0.8f},
+                              {edge + 0.5f, 0.8f},
+                              {edge + 0.6f, -0.2f},
+                              {0, -0.6f}},
+                             rimAt);
     scene.environment().solid(
         daylight.bake(bed.tiled(tile::frost, 4.0f) + banks.faceted().tiled(tile::bone, 5.0f)));
 

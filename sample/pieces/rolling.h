@@ -37,9 +37,12 @@ authoring::Pickup& ballPickup(authoring::Scene& scene, const authoring::Name& na
                               const xVec3& ground);
 
 /// A trough of ice along a curve through the points, which carries the player from the first to
-/// the last. It becomes part of the level; it is 1.2 wider than `width`, with its banks.
+/// the last. It becomes part of the level; it is 1.2 wider than `width`, with its banks. Given
+/// `rimsSinking`, its rims sink over that much of the way before the foot down to the bed there,
+/// as where it comes down onto the ground: one who backs into a rim beside the foot is seen over
+/// it.
 void slide(authoring::Scene& scene, const std::vector<xVec3>& points, float width = 3.0f,
-           const Daylight& daylight = noon);
+           const Daylight& daylight = noon, float rimsSinking = 0.0f);
 
 /// The slide through `points` pulls a hero who stands within 0.74 of its bed, even on the ground
 /// beside its mouth, where it would hold him against the end of its bank. A post stands there at

@@ -373,7 +373,9 @@ void addPlayground(Scene& scene, Landscape& land) {
     const std::vector<xVec3> way = {
         {-26, y + 0.03f, 46}, {-22, 1.5f, 46.5f}, {-18, 0.5f, 47.5f}, {-14.5f, 0.04f, 48}};
     constexpr float slideWidth = 2.4f;
-    slide(scene, way, slideWidth, afternoon);
+    // From where it runs lower than a hero's knees, where its banks end.
+    constexpr float rimsSinking = 3.5f;
+    slide(scene, way, slideWidth, afternoon, rimsSinking);
     slideMouthPosts(land, way, slideWidth, y);
     slideBanks(land, way, slideWidth);
     frozenPond(scene, land, "POND", {-25, 0, 1}, 2.5f);

@@ -41,10 +41,29 @@ bool separates(const RwV3d& axis, const RwV3d& halfSize, const RwV3d (&corners)[
     return low > reach || high < -reach;
 }
 
+/// Whether the triangle's box lies beyond the sphere's reach along some axis, by more than the full
+/// test's rounding comes to at a level's sizes, so that the full test would miss it too. A
+/// sphere's query takes in whole leaves, whose other triangles mostly lie apart from it: on a
+/// floor every one of them is within reach of its plane, and this comes before the normal.
+bool liesApart(const RwSphere& sphere, const RwV3d& a, const RwV3d& b, const RwV3d& c) {
+    constexpr float slack = 0.01f;
+    const RwV3d reach = RwV3d::create(sphere.radius + slack);
+    const RwV3d low = sphere.center - reach;
+    const RwV3d high = sphere.center + reach;
+    const auto beyond = [](float lowLimit, float highLimit, float p, float q, float r) {
+        return std::min({p, q, r}) > highLimit || std::max({p, q, r}) < lowLimit;
+    };
+    return beyond(low.x, high.x, a.x, b.x, c.x) || beyond(low.z, high.z, a.z, b.z, c.z) ||
+           beyond(low.y, high.y, a.y, b.y, c.y);
+}
+
 }  // namespace
 
 bool RtIntersectionSphereTriangle(const RwSphere& sphere, const RwV3d& a, const RwV3d& b,
                                   const RwV3d& c, RwV3d& normal, float& distance) {
+    if (liesApart(sphere, a, b, c)) {
+        return false;
+    }
     const RwV3d area = (b - a).cross(c - a);
     if (!(area.length2() > 0.0f)) {
         return false;

@@ -1,8 +1,10 @@
 // The stack of sound tables: loading one into audio memory, and finding a sound in them.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "foundation/memory/xMemMgr.h"
 #include "foundation/system/iTRC.h"
@@ -25,10 +27,26 @@ constexpr u32 audioFramesPerLoadingStep = 16;
 /// The packages whose streamed sounds really are streamed. All others go to audio memory.
 constexpr std::string_view streamingPackages[] = {"mnu5.kav", "tlqz.kav"};
 
+/// A table's lists, in the order in which a lookup searches them.
+enum class RecordList : u8 { Resident, Streamed, MemoryStream };
+
+/// Where a record lies in its table.
+struct IndexedRecord {
+    u32 id = 0;
+    RecordList list = RecordList::Resident;
+    u32 position = 0;
+
+    auto operator<=>(const IndexedRecord&) const = default;
+};
+
 struct LoadedTable {
     tag_xFile file;
     SoundTable sounds;  ///< Without a head when the table is empty.
     bool holdsAudioMemory = false;
+    /// Every record by its identifier, and for each identifier first the one that a search of the
+    /// lists one by one would find first. A sound is looked up whenever it is played, and a record
+    /// is a hundred bytes: going down the lists read all of those before the one wanted.
+    std::vector<IndexedRecord> byID;
 };
 
 /// Hands out `first` to `last`, round and round.
@@ -126,25 +144,49 @@ const char* loadSamples(LoadedTable& entry, const SoundTable& sounds, const char
     return copyToAudioMemory(entry.file, image, *address) ? nullptr : "has unreadable samples";
 }
 
-const SoundRecord* findIn(std::span<const SoundRecord> records, u32 id) {
-    const auto found = std::ranges::find_if(
-        records, [id](const SoundRecord& record) { return record.assetID == id; });
-    return found != records.end() ? &*found : nullptr;
+std::span<const SoundRecord> recordsOf(const SoundTable& sounds, RecordList list) {
+    switch (list) {
+        case RecordList::Resident:
+            return sounds.resident;
+        case RecordList::Streamed:
+            return sounds.streamed;
+        case RecordList::MemoryStream:
+            return sounds.memoryStreams;
+    }
+    return {};
+}
+
+std::vector<IndexedRecord> indexOf(const SoundTable& sounds) {
+    std::vector<IndexedRecord> index;
+    for (const RecordList list :
+         {RecordList::Resident, RecordList::Streamed, RecordList::MemoryStream}) {
+        const std::span<const SoundRecord> records = recordsOf(sounds, list);
+        for (u32 position = 0; position < records.size(); ++position) {
+            index.push_back({records[position].assetID, list, position});
+        }
+    }
+    std::ranges::sort(index);
+    return index;
 }
 
 std::optional<iSndLookupResult> findIn(const LoadedTable& entry, u32 id) {
+    const auto found = std::ranges::lower_bound(entry.byID, id, {}, &IndexedRecord::id);
+    if (found == entry.byID.end() || found->id != id) {
+        return std::nullopt;
+    }
     const DVDFileInfo& file = entry.file.discFile;
-    if (const SoundRecord* record = findIn(entry.sounds.resident, id)) {
-        return {{*record, residentNumbers.next(), sound_stream::Resident, file}};
-    }
-    if (const SoundRecord* record = findIn(entry.sounds.streamed, id)) {
-        if (record->marker == SampleMarker::InAudioMemory) {
-            return {{*record, iSndLookupResult::firstResidentNumber, sound_stream::Resident, file}};
-        }
-        return {{*record, streamNumbers.next(), sound_stream::Disc, file}};
-    }
-    if (const SoundRecord* record = findIn(entry.sounds.memoryStreams, id)) {
-        return {{*record, streamNumbers.next(), sound_stream::Memory, file}};
+    const SoundRecord& record = recordsOf(entry.sounds, found->list)[found->position];
+    switch (found->list) {
+        case RecordList::Resident:
+            return {{record, residentNumbers.next(), sound_stream::Resident, file}};
+        case RecordList::Streamed:
+            if (record.marker == SampleMarker::InAudioMemory) {
+                return {
+                    {record, iSndLookupResult::firstResidentNumber, sound_stream::Resident, file}};
+            }
+            return {{record, streamNumbers.next(), sound_stream::Disc, file}};
+        case RecordList::MemoryStream:
+            return {{record, streamNumbers.next(), sound_stream::Memory, file}};
     }
     return std::nullopt;
 }
@@ -182,6 +224,7 @@ bool iSndLoadSounds(void* table, u32 size, const char* packagePath) {
         return false;
     }
     entry.sounds = *sounds;
+    entry.byID = indexOf(entry.sounds);
     return true;
 }
 
@@ -189,11 +232,12 @@ void iSndPopTable() {
     if (sinfo_array_max == 0) {
         return;
     }
-    const LoadedTable& entry = sinfo_array[--sinfo_array_max];
+    LoadedTable& entry = sinfo_array[--sinfo_array_max];
     if (entry.holdsAudioMemory) {
         ARFree();
     }
     xMemPopTemp(entry.sounds.head);
+    entry.byID = {};
 }
 
 const iSndLookupResult* iSndLookup(u32 id) {

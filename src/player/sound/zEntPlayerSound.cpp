@@ -45,7 +45,6 @@ struct EffectSlot : Slot {
 };
 
 struct VoiceSlot : Slot {
-    float remaining = 0.0f;  ///< Until it may speak again.
     float cooldown = 0.0f;
 };
 
@@ -57,6 +56,9 @@ struct DelayedVoice {
 
 EffectSlot sPlayerSnd[playerSoundCount];
 VoiceSlot sPlayerStreamSnd[playerVoiceCount];
+/// Until each voice slot may speak again: apart from the slots, since the countdown goes through
+/// them all in every frame.
+float sVoiceWaits[playerVoiceCount];
 DelayedVoice sDelayedSound[8];
 u32 sCurrentStreamSndID = 0;
 
@@ -66,6 +68,10 @@ EffectSlot& slotOf(PlayerSound slot) {
 
 VoiceSlot& slotOf(PlayerVoice slot) {
     return sPlayerStreamSnd[static_cast<int>(slot)];
+}
+
+float& waitOf(const VoiceSlot& voice) {
+    return sVoiceWaits[&voice - sPlayerStreamSnd];
 }
 
 template <class SlotName>
@@ -99,7 +105,7 @@ void lengthenCooldowns() {
         const bool exempt = row.slot >= PlayerVoice::Combo4 && row.slot <= PlayerVoice::Combo7;
         if (VoiceSlot& voice = slotOf(row.slot); !exempt && voice.cooldown > 0.0f) {
             voice.cooldown += bonus;
-            voice.remaining = 0.3f * voice.cooldown;
+            waitOf(voice) = 0.3f * voice.cooldown;
         }
     }
 }
@@ -152,7 +158,7 @@ void speak(VoiceSlot& voice, u32 flags) {
     sCurrentStreamSndID =
         xSndPlay(voice.current().id, voice.volume, 0.0f, priority, SoundPlayFlags::fromRaw(flags),
                  nullptr, sound_category::Effects, 0.0f);
-    voice.remaining = voice.cooldown;
+    waitOf(voice) = voice.cooldown;
 }
 
 void queueVoice(const DelayedVoice& request) {
@@ -169,6 +175,7 @@ void queueVoice(const DelayedVoice& request) {
 void zEntPlayer_SNDInit() {
     std::ranges::fill(sPlayerSnd, EffectSlot{});
     std::ranges::fill(sPlayerStreamSnd, VoiceSlot{});
+    std::ranges::fill(sVoiceWaits, 0.0f);
     std::ranges::fill(sDelayedSound, DelayedVoice{});
     for (const PlayerSoundRow& row : playerSoundRows()) {
         slotOf(row.slot).name(row.names);
@@ -230,7 +237,7 @@ u32& zEntPlayerSNDHandle(Character who, PlayerSound slot) {
 }
 
 void zEntPlayer_SNDPlayStream(PlayerVoice slot, u32 flags) {
-    if (!inCutscene() && slotOf(slot).remaining <= 0.0f && !isSpeaking()) {
+    if (!inCutscene() && waitOf(slotOf(slot)) <= 0.0f && !isSpeaking()) {
         speak(slotOf(slot), flags);
     }
 }
@@ -244,12 +251,11 @@ void zEntPlayer_SNDPlayStreamRandom(PlayerVoice first, PlayerVoice last, float d
         return;
     }
     const std::span voices = rangeOf(first, last);
-    if (std::ranges::any_of(voices,
-                            [](const VoiceSlot& voice) { return voice.remaining > 0.0f; })) {
+    if (std::ranges::any_of(voices, [](const VoiceSlot& voice) { return waitOf(voice) > 0.0f; })) {
         return;
     }
-    for (VoiceSlot& voice : voices) {
-        voice.remaining = voice.cooldown;
+    for (const VoiceSlot& voice : voices) {
+        waitOf(voice) = voice.cooldown;
     }
     if (const int pick = pickVoice(first, last); pick != noSlot) {
         slotOf(first).current().lastPick = pick;
@@ -297,7 +303,7 @@ void zEntPlayer_SNDPlayDelayed(float dt) {
 }
 
 void zEntPlayerSNDCoolDown(float dt) {
-    for (VoiceSlot& voice : sPlayerStreamSnd) {
-        voice.remaining = std::max(0.0f, voice.remaining - dt);
+    for (float& wait : sVoiceWaits) {
+        wait = std::max(0.0f, wait - dt);
     }
 }

@@ -21,8 +21,9 @@ struct xGridBound {
     u8 marker = 0;
     bool parked = false;  ///< Held out of its list, to which it still belongs: see `xGridPark`.
     xGridBound** head = nullptr;
-    xGridBound* next = nullptr;  ///< The next held link, while this one is held.
-    u64 filed = 0;               ///< When it went into its list.
+    /// The next link in its list, or while this one is held, the next held link.
+    xGridBound* next = nullptr;
+    u64 filed = 0;  ///< When it went into its list.
 };
 
 struct xGrid {

@@ -206,12 +206,13 @@ void giveLooks(const zParPTank& slot, const RpPTankArrays& arrays, u32 count) {
     }
 }
 
-void updateBubbles(zParPTank& slot, float dt) {
+/// Every bubble rises and slows. No bubble's move depends on another's, nor on the random numbers
+/// that decide which pop, so all of them move first, in one loop of plain arithmetic.
+void moveBubbles(const zParPTank& slot, const RpPTankArrays& arrays, float dt) {
     constexpr float buoyancy = 3.0f;
     constexpr float secondsPerCell = bubbleLife / 8.0f;
     const float damping = xpow(0.95f, framesPerSecond * dt);
-    const RpPTankArrays arrays = rpPTankAtomicLock(slot.atomic);
-    for (u32 i = 0; i < slot.count;) {
+    for (u32 i = 0; i < slot.count; ++i) {
         Bubble& bubble = slot.bubbles[i];
         bubble.life -= dt;
         arrays.positions[i] += bubble.vel * dt;
@@ -220,12 +221,26 @@ void updateBubbles(zParPTank& slot, float dt) {
         if (bubble.life > secondsPerCell) {
             bubble.cellLife = bubble.life;
         }
+    }
+}
+
+/// Those that pop or run out go, each replaced by the last, which is judged next: the same bubbles
+/// in the same order draw the random numbers as when each was judged just after its move.
+void removeSpentBubbles(zParPTank& slot, const RpPTankArrays& arrays) {
+    for (u32 i = 0; i < slot.count;) {
+        const Bubble& bubble = slot.bubbles[i];
         if (pops(bubble) || bubble.life < 0.0f) {
             removeBubble(slot, arrays, i);
         } else {
             ++i;
         }
     }
+}
+
+void updateBubbles(zParPTank& slot, float dt) {
+    const RpPTankArrays arrays = rpPTankAtomicLock(slot.atomic);
+    moveBubbles(slot, arrays, dt);
+    removeSpentBubbles(slot, arrays);
     // Most frames are never seen, headless; the looks of those are made when one is.
     if (host::pictureWanted()) {
         giveLooks(slot, arrays, slot.count);

@@ -7,6 +7,10 @@
 
 namespace {
 
+/// More than the sphere test's rounding comes to at a level's sizes: a triangle found farther
+/// than its reach by this much by a quicker test is missed by the full one too.
+constexpr float sphereTestSlack = 0.01f;
+
 /// A triangle's sides, each from a corner to the next, and a point as seen from each corner. The
 /// face test and the distances to the sides share them: a sphere that rests on a floor is tested
 /// against every triangle about it, and most of those it is not over.
@@ -18,6 +22,15 @@ public:
 
     bool isInside(int side, const RwV3d& normal) const {
         return edges_[side].cross(offsets_[side]).dot(normal) >= 0.0f;
+    }
+
+    /// Whether the point lies outside the side's line, within the plane of `normal`, by more than
+    /// `reach`: every point of the triangle is farther than that.
+    bool liesBeyond(int side, const RwV3d& normal, float reach) const {
+        const RwV3d& edge = edges_[side];
+        // The distance times the edge's length, negative outside.
+        const float height = edge.cross(offsets_[side]).dot(normal);
+        return height < 0.0f && height * height > reach * reach * edge.length2();
     }
 
     float distance2To(int side) const {
@@ -41,13 +54,11 @@ bool separates(const RwV3d& axis, const RwV3d& halfSize, const RwV3d (&corners)[
     return low > reach || high < -reach;
 }
 
-/// Whether the triangle's box lies beyond the sphere's reach along some axis, by more than the full
-/// test's rounding comes to at a level's sizes, so that the full test would miss it too. A
+/// Whether the triangle's box lies beyond the sphere's reach, and the slack, along some axis. A
 /// sphere's query takes in whole leaves, whose other triangles mostly lie apart from it: on a
 /// floor every one of them is within reach of its plane, and this comes before the normal.
 bool liesApart(const RwSphere& sphere, const RwV3d& a, const RwV3d& b, const RwV3d& c) {
-    constexpr float slack = 0.01f;
-    const RwV3d reach = RwV3d::create(sphere.radius + slack);
+    const RwV3d reach = RwV3d::create(sphere.radius + sphereTestSlack);
     const RwV3d low = sphere.center - reach;
     const RwV3d high = sphere.center + reach;
     const auto beyond = [](float lowLimit, float highLimit, float p, float q, float r) {
@@ -79,6 +90,13 @@ bool RtIntersectionSphereTriangle(const RwSphere& sphere, const RwV3d& a, const 
     const bool overFace =
         sides.isInside(0, unit) && sides.isInside(1, unit) && sides.isInside(2, unit);
     if (!overFace) {
+        // Most of those that a floor's box test lets through are the other half of the sphere's
+        // quad, across the diagonal: one side's line is enough to tell them.
+        const float reach = sphere.radius + sphereTestSlack;
+        if (sides.liesBeyond(0, unit, reach) || sides.liesBeyond(1, unit, reach) ||
+            sides.liesBeyond(2, unit, reach)) {
+            return false;
+        }
         nearest = std::sqrt(
             std::min({sides.distance2To(0), sides.distance2To(1), sides.distance2To(2)}));
     }

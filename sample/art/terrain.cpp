@@ -292,18 +292,19 @@ Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3&
     return top + asRock(bank.rows(brow, rows - 1).insideOut(), floor + riser, 2.0f);
 }
 
-Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
-          float width) {
-    // Both the kerb's riser and the step from its top up onto the patch are too high to walk up,
-    // and its top falls a little toward the patch, so that it never leads up onto it. The riser is
-    // low enough for the camera to see a hero before it down to his knees, and stands upright, a
-    // little beyond `width`, since so low a front that leant out would push him into the ground.
+namespace {
+
+/// The band that `kerb` and `faceBank` lay along a patch's face: a top from within the face out
+/// to an upright riser a little beyond `width`, standing `atTheFace` high where it meets the face.
+/// Its ends stand steep, since a slope up onto it would lead a hero against the face.
+Mesh bandBeforeTheFace(const Patch& patch, float floor, const xVec3& fromPlace,
+                       const xVec3& toPlace, float width, float atTheFace) {
+    // Low enough for the camera to see a hero before it down to his knees, and upright, since so
+    // low a front that leant out would push him into the ground.
     constexpr float riser = 0.4f;
     constexpr float riserLean = 0.0f;
-    constexpr float atTheFace = 0.3f;  ///< The top's height where it meets the patch's face.
-    const float brow = width + 0.2f;   ///< From the outline, beyond the face's foot.
-    constexpr float back = -0.2f;      ///< Within the face.
-    // Its ends stand steep, since a slope up onto it would lead a hero against the face.
+    const float brow = width + 0.2f;  ///< From the outline, beyond the face's foot.
+    constexpr float back = -0.2f;     ///< Within the face.
     constexpr float endLength = 0.3f;
     constexpr float spacing = 0.3f;
     // Out from the face: the top's back, the riser's brow, its foot, under the ground.
@@ -321,6 +322,23 @@ Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& 
                            });
     const Mesh top = band.rows(0, browRow).smoothed().tiled(tile::moss, groundTile);
     return top + asRock(band.rows(browRow, rows - 1), floor + riser, 2.0f);
+}
+
+}  // namespace
+
+Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
+          float width) {
+    // Both the kerb's riser and the step from its top up onto the patch are too high to walk up,
+    // and its top falls a little toward the patch, so that it never leads up onto it.
+    constexpr float atTheFace = 0.3f;
+    return bandBeforeTheFace(patch, floor, fromPlace, toPlace, width, atTheFace);
+}
+
+Mesh faceBank(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace) {
+    // Its top rises toward the face as a wall bench's seat does, more gently than the line from a
+    // hero's head back to the camera.
+    constexpr float atTheFace = 1.3f;
+    return bandBeforeTheFace(patch, floor, fromPlace, toPlace, kerbWidth, atTheFace);
 }
 
 std::vector<xVec3> curveThrough(const std::vector<xVec3>& points, float spacing) {

@@ -278,10 +278,12 @@ void addMill(Scene& scene, Landscape& land) {
     constexpr float stairsWidth = 3.4f;
     land.put(stairs({stairsWidth, y, 6}), stairsFoot);
     land.keepClear(stairsFoot, 3.5f);
-    // A kerb round the terrace's face but for the stairs, so that a hero who backs into the face
-    // stays in the picture.
+    // A bank round the terrace's face but for the stairs, so that a hero who backs into the face
+    // stays in the picture, and one who jumps onto the bank slides back off it rather than walk on
+    // to the face.
     constexpr xVec3 besideTheStairs = {stairsWidth / 2 + 0.5f, 0, 0};
-    land.solid(kerb(terrace, 0.0f, stairsFoot - besideTheStairs, stairsFoot + besideTheStairs));
+    land.footless(
+        faceBank(terrace, 0.0f, stairsFoot - besideTheStairs, stairsFoot + besideTheStairs));
     // And banks along the stairs' sides, from where they rise higher than a hero's head.
     constexpr float side = stairsWidth / 2;
     constexpr float low = -1.3f;  ///< From the middle of the stairs, which are 6 long.
@@ -311,7 +313,7 @@ void addMill(Scene& scene, Landscape& land) {
 
     constexpr Patch crag = {.centre = {-29, 7.6f, 52.5f}, .width = 4.5f, .depth = 4.5f};
     land.solid(plateau(crag, crag.centre.y));
-    land.solid(kerb(crag, 0.0f, crag.centre, crag.centre));
+    land.footless(faceBank(crag, 0.0f, crag.centre, crag.centre));
     springMushroom(scene, millSpringName, {-31, y, 48.3f}, 5.5f);
     sock(scene, millSockName, crag.centre);
 }

@@ -629,6 +629,7 @@ constexpr Backing perches[] = {
      "the bank of the cottage by the works' tower",
      {4.6f, 1.4f, 5.8f},
      270},
+    {sample::sceneCode::town, "the bank along the mill terrace's north face", {-36, 1, 52}, 0},
     {sample::sceneCode::works, "the bench along the hall's west cliff", {-20.5f, 1.4f, 0}, 90},
     {sample::sceneCode::works, "the bench along a yard's west fence", {-9, 1.4f, 41}, 90},
     {sample::sceneCode::works, "the bench along the tiki court's west wall", {-14, 1.4f, 176}, 90},

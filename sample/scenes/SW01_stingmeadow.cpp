@@ -357,6 +357,16 @@ void addGreen(Scene& scene, Landscape& land) {
             side > 0.0f ? std::pair{inTheCrown, byTheComb} : std::pair{byTheComb, inTheCrown};
         land.solid(sample::kerb(rock, green.centre.y, from, to));
     }
+    // Beyond each rock the crown's face stands out of the green to the green's edge, and a kerb
+    // runs along it too, on from within the rock to past the edge, where the green narrows to
+    // nothing between the face and the drop.
+    for (const float side : {-1.0f, 1.0f}) {
+        const xVec3 withinTheRock = {8.0f * side, 0, 67};
+        const xVec3 pastTheEdge = {16.0f * side, 0, 68};
+        const auto [from, to] = side > 0.0f ? std::pair{pastTheEdge, withinTheRock}
+                                            : std::pair{withinTheRock, pastTheEdge};
+        land.solid(sample::kerb(crown, green.centre.y, from, to));
+    }
     // The kerbs end at the combs, whose own ends face the green beside the cleft's mouth: before
     // each stands a low bank that gives no footing, reaching a little under the kerb's end, and cut
     // off square with the cleft's side, which leaves the way into the cleft as wide.

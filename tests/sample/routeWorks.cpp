@@ -437,6 +437,29 @@ bool creepTo(Game& game, const xVec3& place, float reach, float seconds = 30.0f)
     return there;
 }
 
+/// On past each place in turn, as `runBy` goes, stepping aside for a moment when held against a
+/// gate's pillar, a checkpoint pole or a lump of rubble: the keys' eight ways, turned with the
+/// camera, may point him into one beside the gap he makes for, and hold him there.
+bool runPast(Game& game, std::initializer_list<xVec3> places, float reach) {
+    constexpr float seconds = 20.0f;
+    StepAside aside(game);
+    for (const xVec3& place : places) {
+        const bool passed = game.runUntil(
+            [&] {
+                const xVec3 way = (place - game.playerLead()).horizontal();
+                game.steer(aside.way(way));
+                return way.length() < reach;
+            },
+            seconds);
+        if (!passed) {
+            game.releaseAll();
+            return false;
+        }
+    }
+    game.releaseAll();
+    return true;
+}
+
 /// Back through a yard of the second hall along the foot of its west bench, out of its robots'
 /// reach: by the time that he comes back from the machine hall they may be awake again. The
 /// Doraro-Zoru's cone of light reaches as far as the way along the bench: in its yard he creeps
@@ -491,12 +514,21 @@ bool skirtYard(Game& game, int yard) {
         }
         return false;
     };
+    // The last steps into the gap, from wherever a slick or a blow has left him: by the keys he
+    // runs on into it and steps aside when held against the pole or a lump of rubble beside it,
+    // rather than tap at the spot from behind them.
+    const auto intoTheGap = [&] {
+        const xVec3 inTheGap = {gapSide, 0, yardSouth(yard) + 0.5f};
+        constexpr float reach = 0.8f;
+        constexpr float passBy = 1.5f;
+        return game.reactionFrames() == 0 ? game.walkTo(inTheGap, reach)
+                                          : runPast(game, {inTheGap}, passBy);
+    };
     // The Rir does not notice him along the bench, nor throw its puppies so far.
     const auto beatAgainOnTheBench = [&](int yard) { return beatAgain(game, yard, {&bombYard}); };
     return game.walkTo(yardExit(yard), 0.8f) && beatAgainOnTheBench(yard) && goTo({0, 0, north}) &&
            goTo({alongTheFence, 0, north}) && goTo({alongTheFence, 0, south}) &&
-           goTo({gapSide, 0, south}) && beatAgainOnTheBench(yard - 1) &&
-           game.walkTo({gapSide, 0, yardSouth(yard) + 0.5f}, 0.8f);
+           goTo({gapSide, 0, south}) && beatAgainOnTheBench(yard - 1) && intoTheGap();
 }
 
 /// The second hall's yard that `place` lies in, or the one past the last for the machine hall.
@@ -531,29 +563,6 @@ bool skirtTheSecondHall(Game& game) {
     }
     game.watchEachFrame({});
     return through;
-}
-
-/// On past each place in turn, as `runBy` goes, stepping aside for a moment when held against a
-/// gate's pillar or a post: the keys' eight ways, turned with the camera, may point him into one
-/// beside the gap he makes for, and hold him there.
-bool runPast(Game& game, std::initializer_list<xVec3> places, float reach) {
-    constexpr float seconds = 20.0f;
-    StepAside aside(game);
-    for (const xVec3& place : places) {
-        const bool passed = game.runUntil(
-            [&] {
-                const xVec3 way = (place - game.playerLead()).horizontal();
-                game.steer(aside.way(way));
-                return way.length() < reach;
-            },
-            seconds);
-        if (!passed) {
-            game.releaseAll();
-            return false;
-        }
-    }
-    game.releaseAll();
-    return true;
 }
 
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall.

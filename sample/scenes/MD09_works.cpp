@@ -164,6 +164,31 @@ namespace {
 constexpr float junkRowZ = 3.5f;
 constexpr float junkClearOfTheWay = 4.0f;
 
+/// The cliffs round off at the hall's south corners, in front of where the benches along its sides
+/// and its south end meet: straight benches follow the cliffs' foot round a corner, from the
+/// outline toward `from` to that toward `to`, with turns rising (clockwise seen from above).
+void addHallCornerBenches(Landscape& land, const xVec3& from, const xVec3& to) {
+    constexpr float cliffFoot = 1.0f;
+    constexpr int pieces = 6;
+    const float fromTurns = floorPlan.turnsTo(from);
+    const float toTurns = floorPlan.turnsTo(to);
+    const auto footAt = [&](int piece) {
+        constexpr float nearby = 0.0005f;
+        const float turns = fromTurns + (toTurns - fromTurns) * piece / pieces;
+        const xVec3 along =
+            (floorPlan.edge(turns + nearby) - floorPlan.edge(turns - nearby)).horizontal().normal();
+        // The floor lies to the right of the outline as the turns rise.
+        const xVec3 inward = {along.z, 0, -along.x};
+        return floorPlan.edge(turns) + inward * cliffFoot;
+    };
+    Mesh benches;
+    for (int piece = 0; piece < pieces; ++piece) {
+        // Against the rising turns, so that each bench has the floor on its side.
+        benches += ironBench(footAt(piece + 1), footAt(piece));
+    }
+    ironBenches(land, benches);
+}
+
 /// Benches along the hall's cliffs and along its north wall on either side of the gap keep a hero
 /// who backs up off them and in the picture. They give no footing, or he would walk up one to the
 /// cliff behind it: one who lands on a bench slides back off.
@@ -179,6 +204,8 @@ void addHallBenches(Landscape& land) {
                          ironBench({east, 0, wallFace}, {wallEndBesideGap, 0, wallFace}) +
                          ironBench({-wallEndBesideGap, 0, wallFace}, {-east, 0, wallFace});
     ironBenches(land, benches);
+    addHallCornerBenches(land, {east, 0, -4}, {12, 0, south});
+    addHallCornerBenches(land, {-12, 0, south}, {-east, 0, -4});
 }
 
 void addHall(Scene& scene, Landscape& land) {

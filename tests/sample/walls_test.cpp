@@ -225,6 +225,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::danceHall, "the stage's west end", {-3, 0.6f, 18.65f}, 90},
     {sample::sceneCode::danceHall, "the stage's east end", {3, 0.6f, 19.5f}, 270},
     {sample::sceneCode::works, "the hall's west cliff", {-12, 0, 0}, 90},
+    {sample::sceneCode::works, "the hall's south-east corner", {11, 0, -5}, 315},
+    {sample::sceneCode::works, "the hall's south-west corner", {-11, 0, -5}, 45},
     {sample::sceneCode::works, "the hall's east cliff", {12, 0, 0}, 270},
     {sample::sceneCode::works, "the hall's north wall, west of the gap", {-12, 0, -2}, 180},
     {sample::sceneCode::works, "the hall's north wall, east of the gap", {12, 0, -2}, 180},

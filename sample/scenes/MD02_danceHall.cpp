@@ -168,14 +168,33 @@ Mesh furnishings() {
     return mesh;
 }
 
+/// A screen of upright slats between a rail at its foot and one at its top, that long across X,
+/// centred on the origin. The gaps between the slats are too narrow for anyone to squeeze through.
+Mesh slattedScreen(float length, float height, float thickness) {
+    constexpr float slatWidth = 0.12f;
+    constexpr float slatSpacing = 0.36f;
+    constexpr float railHeight = 0.15f;
+    Mesh screen;
+    for (const float at : {0.0f, height - railHeight}) {
+        screen += box({length, railHeight, thickness}).moved({0, at, 0});
+    }
+    const int gaps = std::max(1, static_cast<int>(std::round((length - slatWidth) / slatSpacing)));
+    for (int slat = 0; slat <= gaps; ++slat) {
+        const float x = (length - slatWidth) * (static_cast<float>(slat) / gaps - 0.5f);
+        screen += box({slatWidth, height, thickness}).moved({x, 0, 0});
+    }
+    return screen;
+}
+
 /// High partitions across the benches beside the dance floor, at the ends of each row of its tiles,
-/// so that nobody walks along the benches round the fire. They carry no camera
-/// collision, so that a camera beside one still sees the hero.
+/// so that nobody walks along the benches round the fire. They carry no camera collision, and are
+/// slatted, so that a camera beside one, pressed back over the bench by one who backs into it,
+/// still sees the hero through it.
 void addBooths(Scene& scene) {
     constexpr float thickness = 0.15f;
     constexpr float height = wallHeight;
     const Name model =
-        scene.model("booth partition model", box({wallBenchDepth + 0.3f, height, thickness})
+        scene.model("booth partition model", slattedScreen(wallBenchDepth + 0.3f, height, thickness)
                                                  .painted(colors::darkWood)
                                                  .unlit()
                                                  .tintedBy(lanternLightAt));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/host/display.h"
 #include "platform/kit/immediate.h"
 #include "platform/kit/renderState.h"
 #include "ui/text/xFont.h"
@@ -44,6 +45,10 @@ void xfontBatch::set_raster(RwRaster* raster) {
 
 void xfontBatch::add(basic_rect<float> source, basic_rect<float> target,
                      const basic_rect<float>& clip, iColor_tag color) {
+    // The kit drops the triangles of a picture that nobody will see, so none are made for one.
+    if (!host::pictureWanted()) {
+        return;
+    }
     clip.clip(target, source);
     if (target.empty()) {
         return;

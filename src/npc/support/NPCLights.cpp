@@ -2,6 +2,7 @@
 
 #include "foundation/math/xMatrix.h"
 #include "npc/support/zNPCGeometry.h"
+#include "platform/host/display.h"
 #include "platform/kit/immediate.h"
 #include "platform/kit/renderState.h"
 #include "render/model/zRenderState.h"
@@ -86,8 +87,11 @@ void NPCLaser::Render(const xVec3& from, const xVec3& to) const {
     };
 
     const TranslucentPass pass(rast_laser);
-    drawRibbon(side, 0.0f, 1.0f, rungAt);
-    drawRibbon(side.cross(along), 0.0f, 1.0f, rungAt);
+    // The kit drops the triangles of a picture that nobody will see, so none are made for one.
+    if (host::pictureWanted()) {
+        drawRibbon(side, 0.0f, 1.0f, rungAt);
+        drawRibbon(side.cross(along), 0.0f, 1.0f, rungAt);
+    }
 }
 
 void NPCCone::RenderCone(const xVec3& apex, const xVec3& baseCenter) const {

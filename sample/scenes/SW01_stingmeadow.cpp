@@ -522,7 +522,13 @@ void addSlide(Scene& scene, Landscape& land) {
                                     {-35, 7.5f, 44},      {-33, 4.5f, 33},    {-26, 2, 25.5f},
                                     {-20, 0.6f, 22},      {-15, 0.04f, 19.5f}};
     constexpr float slideWidth = 3.6f;
-    slide(scene, way, slideWidth, highSummer);
+    // Its rims sink into the lawn over its last run, which lies lower than a hero's knees, and
+    // banks along its sides from where it comes down over the lawn to there keep anyone from
+    // walking in under it: one who backs into it beside the foot is seen over it.
+    constexpr std::size_t overTheLawn = 5;
+    const xVec3 lastRunStart = way[way.size() - 2];
+    slide(scene, way, slideWidth, highSummer, (way.back() - lastRunStart).horizontal().length());
+    slideBanks(land, way, slideWidth, overTheLawn);
     land.put(ribArch(6, 4.6f), on(lookout, -38, 73));
     slideMouthPosts(land, way, slideWidth, lookout.centre.y);
     hangingLantern(scene, "SLIDE LANTERN", on(lookout, -39.8f, 73) + g_Y3 * 3.9f);
@@ -541,8 +547,9 @@ void addSlide(Scene& scene, Landscape& land) {
     scene.trigger("SLIDE MUSIC")
         .sphere(way[1], 3.5f)
         .on(Event::EnterPlayer, game, Event::PlayMusic, static_cast<float>(MusicTrack::Slide));
+    // From where the slide's last run starts, since one may come off it over a sunken rim.
     scene.trigger("LAWN MUSIC")
-        .box({-17, -1, -15}, {24, 12, 72})
+        .box({lastRunStart.x, -1, -15}, {24, 12, 72})
         .on(Event::EnterPlayer, game, Event::PlayMusic, static_cast<float>(MusicTrack::SW));
 }
 

@@ -187,6 +187,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::stingmeadow, "the hive by the gate", {-4, 0, -4}, 90, Seen::Head},
     {sample::sceneCode::stingmeadow, "the hive on the lawn", {-11.5f, 0, 16}, 54, Seen::Head},
     {sample::sceneCode::stingmeadow, "the great hive, from the gate", {-6, 0, 0}, 180},
+    {sample::sceneCode::stingmeadow, "the slide's foot, from the north", {-13.5f, 0, 25}, 45},
+    {sample::sceneCode::stingmeadow, "the slide's foot, from the south", {-21, 0, 15}, 180},
     {sample::sceneCode::stingmeadow, "the green behind the mushroom", {0, 0, 26}, 180},
     {sample::sceneCode::stingmeadow, "the hive on the green", {12, 6, 48.5f}, 180, Seen::Head},
     {sample::sceneCode::stingmeadow, "the hive on the crown", {-7, 14, 81}, 180, Seen::Head},

@@ -34,8 +34,10 @@ constexpr float bowlingSpot = 1.8f;
 /// by where the camera looks, at the prawn, so that along a side he bends in toward the floor.
 constexpr float besideTheFloor = 1.5f;
 constexpr float besideTheSide = 3.0f;
-/// How near a corner he turns for the next.
+/// How near a corner he turns for the next, and how long he makes for one at the most: a leg of
+/// the way round the floor takes two seconds or so.
 constexpr float turnReach = 1.0f;
+constexpr float cornerSeconds = 5.0f;
 /// How near a place that he only goes by on his way elsewhere.
 constexpr float passReach = 2.0f;
 /// The last rings of a beam are still near the prawn.
@@ -75,9 +77,19 @@ public:
                state < first + laneStates;
     }
 
-    /// Runs by the corners without stopping, and stops at `place`.
+    /// Runs by the corners without stopping, and stops at `place`. The keys' eight ways may carry
+    /// him round a corner rather than by it: once he has been about one for a while, he goes on.
     bool goTo(std::initializer_list<xVec3> corners, const xVec3& place) {
-        return runBy(game_, corners, turnReach) && game_.walkTo(place, reach, 10.0f);
+        for (const xVec3& corner : corners) {
+            const auto turnsFor = [&] {
+                const xVec3 ahead = (corner - game_.playerLead()).horizontal();
+                game_.steer(ahead);
+                return ahead.length() < turnReach;
+            };
+            game_.runUntil(turnsFor, cornerSeconds);
+        }
+        game_.releaseAll();
+        return game_.walkTo(place, reach, 10.0f);
     }
 
     /// Where the lane lies from where he waits: on his side, to one side, or beyond the prawn.

@@ -22,6 +22,7 @@
 #include "ui/text/zTextBox.h"
 #include "ui/text/zTextBoxNames.h"
 #include "world/entity/xEnt.h"
+#include "world/events/zEvent.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/objects/zBusStop.h"
@@ -270,6 +271,28 @@ TEST(Signs, HideUnderAFlyThroughThatStartsWhileTheyAreRead) {
     ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 1.0f));
     EXPECT_GT(watchTheBars(game, xScrFxLetterboxShows, 15.0f, theSignWhileItShows(signBox)),
               framesPerSecond);
+}
+
+/// Stingmeadow opens with a flight. A sign that starts late in it, and so is still read when the
+/// flight ends, shows only once the flight's bars have slid all the way off.
+TEST(Signs, ShowOnlyOnceAFlightsBarsHaveGone) {
+    Game game({.scene = sample::sceneCode::stingmeadow});
+    const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
+    const auto& links = game.find<zEntTrigger>("BASH SIGN").links();
+    const auto readsTheSign = std::ranges::find_if(
+        links, [](const xLinkAsset& link) { return link.srcEvent == Event::EnterPlayer; });
+    ASSERT_NE(readsTheSign, links.end());
+    ASSERT_TRUE(game.runUntil(xScrFxIsLetterbox, 5.0f));
+    // The flight takes 6.8 seconds and a sign is read for 5.
+    constexpr float intoTheFlight = 4.0f;
+    game.runSeconds(intoTheFlight);
+    ASSERT_TRUE(xScrFxIsLetterbox()) << "the flight is still on";
+    // As walking into it does; setting the player down would take the camera off its flight.
+    zEntEvent(readsTheSign->dstAssetID, readsTheSign->dstEvent, readsTheSign->params());
+    watchTheBars(game, xScrFxLetterboxShows, 10.0f, theSignWhileItShows(signBox));
+    ASSERT_FALSE(xScrFxLetterboxShows());
+    EXPECT_TRUE(game.runUntil([&] { return signShows(signBox); }, 1.0f))
+        << "the sign is read once the bars have gone";
 }
 
 /// A round's cutscene takes off the counters that a count has just brought in.

@@ -15,6 +15,7 @@
 #include "platform/host/clock.h"
 #include "player/zEntPlayer.h"
 #include "render/camera/zCamera.h"
+#include "sample/pieces/heading.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -447,6 +448,19 @@ private:
     bool fadeSeen_ = false;
 };
 
+/// Back into the ring by its mouth, for one whom the fight left outside the railing: a person walks
+/// round to the gap rather than into the bars.
+bool backIntoTheRing(Game& game) {
+    constexpr float withinTheRailing = ringRadius - 1.0f;
+    constexpr float besideTheMouth = 2.0f;
+    if ((game.playerPosition() - ringCentre).horizontal().length() < withinTheRailing) {
+        return true;
+    }
+    const float mouth = 360.0f * mouthTurns;
+    return follow(game, {sample::ahead(ringCentre, mouth, {0, 0, ringRadius + besideTheMouth}),
+                         sample::ahead(ringCentre, mouth, {0, 0, ringRadius - besideTheMouth})});
+}
+
 }  // namespace
 
 void playGraveyard(Game& game) {
@@ -511,6 +525,7 @@ void playGraveyard(Game& game) {
     EXPECT_FALSE(xEntIsVisible(&ghost));
     EXPECT_TRUE(zCameraIsTrackingDisabled().none());
     EXPECT_EQ(game.count(ghostName, Event::Death), 1);
+    ASSERT_TRUE(backIntoTheRing(game));
     ASSERT_TRUE(collectSpatula(game, prizeName));
     ASSERT_TRUE(passGateway(game, sample::homeGateway, sample::sceneCode::town));
 }

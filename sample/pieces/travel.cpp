@@ -1,6 +1,8 @@
 #include "sample/pieces/travel.h"
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "authoring/ModelInfo.h"
 #include "authoring/art/noise.h"
@@ -12,7 +14,9 @@
 #include "authoring/objects/SoundEffect.h"
 #include "authoring/objects/Surface.h"
 #include "authoring/objects/Talk.h"
+#include "sample/art/buildings.h"
 #include "sample/art/nature.h"
+#include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/sharedModel.h"
 #include "sample/pieces/talk.h"
@@ -26,6 +30,7 @@ using namespace authoring;
 constexpr float archSpan = 5.0f;
 constexpr float archHeight = 4.8f;
 constexpr const char* thornsSurface = "GATEWAY THORNS SURFACE";
+constexpr const char* feetBanksSurface = "GATEWAY FEET BANKS SURFACE";
 
 xVec3 ahead(float yaw, float distance) {
     return xVec3{std::sin(radians(yaw)), 0.0f, std::cos(radians(yaw))} * distance;
@@ -65,13 +70,14 @@ Mesh thornVines() {
 }
 
 // A tangle of bramble at the vines' foot holds a player off them by so much that a camera stopped
-// in front of them still sees all of him, and it spans the lanterns beside the arch too. It is too
-// high to walk up, and gives no footing.
+// in front of them still sees all of him. It is too high to walk up, and gives no footing.
 constexpr float brambleWidth = 7.6f;
 constexpr float brambleHeight = 0.85f;  ///< At its front.
 constexpr float brambleSlope = 0.2f;    ///< Rise of its top toward the vines, per unit.
 constexpr float brambleDepth = 3.2f;    ///< Out from the vines, toward one who comes to them.
 constexpr int brambleStrands = 9;
+/// How far the vines stand out in front of the arch.
+constexpr float thornsOut = 0.6f;
 /// Where the camera stops, in front of the vines' spikes.
 constexpr float cameraScreenOut = 0.7f;
 
@@ -111,10 +117,53 @@ Mesh thornsCollision() {
     return thornVines() + sillBlock({brambleWidth, brambleHeight, brambleSlope, brambleDepth});
 }
 
-/// What stops the camera: a sheet across the arch and the lanterns, in front of the vines.
+/// What stops the camera: a sheet across the arch and the bramble, in front of the vines.
 Mesh thornsCameraScreen() {
     return sillCameraScreen({brambleWidth, brambleHeight, brambleSlope, brambleDepth},
                             cameraScreenOut, archHeight);
+}
+
+// A low bank of turf beside each of the arch's feet, away from the way through, which gives no
+// footing. A hero who backs into a foot from beside the way stops at the bank's foot, so far out
+// from the bone that the camera behind him sees over the bank instead of being pressed against
+// it. Where thorns bar the way the banks come round the feet's fronts too, as far out as the
+// bramble, whose ends lie within them, where they make no corner to be backed into. None stands
+// behind the feet, nor before those of an open way, where they would crowd the ways up to it.
+// The banks are a prop of the gateway's own rather than a part of the level, which stays as the
+// scene laid it out.
+enum class FeetBanks { Beside, BesideAndBefore };
+
+Mesh archFeetBanks(FeetBanks banks) {
+    // Against a box within the foot across the arch, so that the bone fills the bank's back.
+    const float across = ribArchRadius(archSpan) * std::numbers::sqrt2_v<float> / 2;
+    const float along = ribArchRadius(archSpan) * ribArchStretch;
+    const float foot = archSpan / 2;
+    const float inside = foot - across;
+    const float outside = foot + across;
+    // The east foot's sides, clockwise from above.
+    std::vector<xVec3> walls = {{outside, 0, along}, {outside, 0, -along}};
+    if (banks == FeetBanks::BesideAndBefore) {
+        const float front = thornsOut + brambleDepth - wallBenchDepth;
+        walls = {{inside, 0, front}, {outside, 0, front}, {outside, 0, -along}};
+    }
+    const Mesh bank = wallBenchRound(walls, BenchEnds::Square, lowBench);
+    return (bank + bank.mirroredX()).tiled(tile::moss, tile::turfTileSize);
+}
+
+void bankTheFeet(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
+                 FeetBanks banks) {
+    constexpr const char* openModel = "gateway feet banks";
+    constexpr const char* barredModel = "barred gateway feet banks";
+    if (!scene.has(openModel) && !scene.has(barredModel)) {
+        scene.surface(feetBanksSurface).noStand();
+    }
+    const Name model = sharedModel(scene, banks == FeetBanks::Beside ? openModel : barredModel,
+                                   [&] { return archFeetBanks(banks); });
+    scene.prop(name + " FEET BANKS", model)
+        .at(ground)
+        .facing(yaw)
+        .collidesExactly()
+        .withSurface(feetBanksSurface);
 }
 
 /// Gives the test that opens the way when it is sent Evaluate.
@@ -132,7 +181,7 @@ Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, flo
         scene.surface(thornsSurface).noStand();
     }
     const Name bars = scene.prop(gatewayThorns(name), thornsModel)
-                          .at(ground + ahead(yaw, 0.6f))
+                          .at(ground + ahead(yaw, thornsOut))
                           .facing(yaw)
                           .withSurface(thornsSurface);
     const std::string price =
@@ -222,6 +271,8 @@ std::string gatewayThorns(const std::string& name) {
 void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground, float yaw,
              const Destination& destination) {
     land.put(ribArch(archSpan, archHeight), ground, yaw);
+    bankTheFeet(scene, name, ground, yaw,
+                destination.spatulasNeeded > 0 ? FeetBanks::BesideAndBefore : FeetBanks::Beside);
     land.keepClear(ground, archSpan);
     const Name light = scene.model(name + " shimmer", shimmer(destination.glow));
     setPipeFlags(scene, light,

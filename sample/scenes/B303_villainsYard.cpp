@@ -161,7 +161,8 @@ void addGuards(Scene& scene, Group& territory) {
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open. The
 /// last fuse shows the prize too.
 void addWayOn(Scene& scene, Landscape& land) {
-    gateway(scene, land, finalFightGatewayName, wayOn, 180,
+    // On the yard's floor beyond the deck's edge, where the banks at its feet rest.
+    gateway(scene, land, finalFightGatewayName, {wayOn.x, 0, wayOn.z}, 180,
             {.scene = sceneCode::finalFight,
              .marker = arrivalFrom(sceneCode::villainsYard),
              .title = "the Final Fight"});

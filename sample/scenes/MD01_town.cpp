@@ -457,9 +457,13 @@ void addGates(Scene& scene, Landscape& land) {
         scene.find<Trigger>(gatewayDoorway(gatewayTo(code)))
             .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
 
+        // Within the banks at the arch's feet, where no one stands, so that they do not catch the
+        // camera behind one who backs into a bank from beside the way.
         for (const float side : {-4.2f, 4.2f}) {
-            land.put(lanternMushroom(gate.spatulasNeeded, rgb(gate.glow)),
-                     ahead(gate.ground, gate.yaw, {side, 0, 0}), gate.yaw);
+            Feature lantern = lanternMushroom(gate.spatulasNeeded, rgb(gate.glow));
+            lantern.decor += lantern.solid;
+            lantern.solid = {};
+            land.put(lantern, ahead(gate.ground, gate.yaw, {side, 0, 0}), gate.yaw);
         }
     }
 }

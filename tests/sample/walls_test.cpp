@@ -139,7 +139,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::town, "a tree by Mirelake's gate", {35.5f, 0, 32}, 270},
     {sample::sceneCode::town, "a tree past the dance hall", {34, 0, 48.5f}, 270},
     {sample::sceneCode::town, "a tree under the north cliff", {-14, 0, 70}, 180},
-    {sample::sceneCode::town, "the tree by the north cottage, from the west", {-27, 0, 67}, 270},
+    {sample::sceneCode::town, "the tree by the north cottage, from the west", {-27, 0, 68.5f}, 270},
     {sample::sceneCode::town, "a tree by the Works' gate, from the town", {21, 0, 5.5f}, 0},
     {sample::sceneCode::town,
      "a tree by the Works' gate, past the rock on its mound",
@@ -449,6 +449,32 @@ TEST(Walls, TheCameraTurnedRoundOneWhoArrivesInTheGraveyardPassesClearOfItsFlag)
     }
     EXPECT_GT(nearest, clearOfThePole) << "the camera meets the flag's pole";
     game.picture("corvel turning the camera where he arrives in the graveyard");
+}
+
+TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideTheWayIsSeenOverItsBank) {
+    // Stingmeadow's way home, open from the start: he backs up to each foot from out beside the
+    // arch, as one does who steers for the bone, with the camera coming round between.
+    constexpr float besideTheWay = 7.0f;
+    constexpr float archToFoot = 2.5f;
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    const xVec3 arch = game.position(sample::gatewayLight(sample::homeGateway));
+    for (const float side : {-1.0f, 1.0f}) {
+        const xVec3 foot = arch + xVec3{side * archToFoot, 0, 0};
+        game.placePlayer(foot + xVec3{side * besideTheWay, 0, 0}, side * 90);
+        ASSERT_TRUE(settle(game));
+        game.runWatching(3.0f, [&] { game.steer((foot - game.playerPosition()).horizontal()); });
+        game.holdStick({0, 0});
+        game.runSeconds(0.5f);
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him at the " << (side < 0 ? "west" : "east")
+            << " foot";
+        EXPECT_TRUE(cameraSeesHisKnees(position))
+            << "he is hidden at the " << (side < 0 ? "west" : "east") << " foot";
+    }
+    game.picture("grumbo backed into a foot of Stingmeadow's way home");
 }
 
 /// How far the camera stands on the near side of a closed gateway's thorns, those being the prop

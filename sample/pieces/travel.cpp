@@ -70,11 +70,13 @@ Mesh thornVines() {
 }
 
 // A tangle of bramble at the vines' foot holds a player off them by so much that a camera stopped
-// in front of them still sees all of him. It is too high to walk up, and gives no footing.
+// in front of them still sees all of him. It gives no footing, and rises toward the vines as the
+// banks at the arch's feet rise toward the bone, from a front as low, so that a camera that looks
+// across it from beside the way sees him down to his knees.
 constexpr float brambleWidth = 7.6f;
-constexpr float brambleHeight = 0.85f;  ///< At its front.
-constexpr float brambleSlope = 0.2f;    ///< Rise of its top toward the vines, per unit.
-constexpr float brambleDepth = 3.2f;    ///< Out from the vines, toward one who comes to them.
+constexpr float brambleHeight = lowBench.riser;  ///< At its front.
+constexpr float brambleSlope = wallBenchSlope;   ///< Rise of its top toward the vines, per unit.
+constexpr float brambleDepth = 3.2f;  ///< Out from the vines, toward one who comes to them.
 constexpr int brambleStrands = 9;
 /// How far the vines stand out in front of the arch.
 constexpr float thornsOut = 0.6f;

@@ -63,7 +63,9 @@ authoring::Mesh sillCameraScreen(const Sill& sill, float out, float height);
 
 /// A bone arch, five units wide, filled with light. Walking into it leads to the destination; until
 /// the player has the spatulas, thorns bar it. It faces `yaw`, and one who comes back should arrive
-/// at least six units in front of it. Its portal is named `name`.
+/// at least six units in front of it. Its portal is named `name`. Low banks that give no footing
+/// reach three units out beside its feet, and where thorns bar it round the feet's fronts as far as
+/// the thorns' bramble, so that one who backs into a foot stays in the picture.
 void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
              float yaw, const Destination& destination);
 

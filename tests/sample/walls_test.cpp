@@ -353,6 +353,29 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, Walls, testing::ValuesIn(scenesOf(backings)), sceneCodeName);
 
+TEST(Walls, GrumboBackedUpToTheStagesCurtainIsSeenOverTheBenchBeforeIt) {
+    // The stage is too shallow before the bench for a row of the table: he backs up from its front
+    // edge, east of the sock, and comes to the bench a step and a half on.
+    constexpr xVec3 from = {2.5f, 0.6f, 18.65f};
+    constexpr float stageFloorBeforeTheBench = 1.0f;
+    Game game({.scene = sample::sceneCode::danceHall, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    game.placePlayer(from, 180);
+    ASSERT_TRUE(settle(game));
+    game.holdStick({0, -1});
+    game.runSeconds(4.0f);
+    ASSERT_TRUE(settle(game));
+    game.runSeconds(0.5f);
+    const xVec3 position = game.playerPosition();
+    const xVec3 head = position + xVec3{0, 0.7f, 0};
+    EXPECT_GT(position.z, from.z + stageFloorBeforeTheBench) << "he did not back up";
+    EXPECT_NEAR(position.y, from.y, 0.1f) << "he walked up the bench";
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        << "the camera is pressed against him";
+    EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden behind the bench";
+    game.picture("grumbo backed up to the stage's curtain");
+}
+
 /// Sets him down with his back to the slender thing `name`, facing toward `middle`, and lets the
 /// camera settle behind him: a thing that stopped it would leave it a hand's breadth from his head.
 void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& middle) {

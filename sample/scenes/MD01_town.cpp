@@ -490,6 +490,22 @@ Mesh bankRoundTheBarrow() {
            bankAlong({at(-side, back), at(-side, front), at(-sillEnd, front)});
 }
 
+/// Where the bank's west back end meets the bank at the cliff's foot, in the crease of the mound's
+/// flank: one who slides down the cliff's bank into it lands there rather than hang there.
+Mesh notchFootingBehindTheBarrow() {
+    constexpr float top = 0.7f;
+    constexpr float inner = 5.0f;  ///< From the mound's middle, under its flank.
+    constexpr float outer = 7.6f;
+    constexpr float front = -7.0f;
+    constexpr float back = -9.0f;
+    const auto at = [](float x, float z) {
+        const xVec3 place = ahead(northArena, northArenaYaw, {x, 0, z});
+        return xVec2{place.x, place.z};
+    };
+    return notchFooting({at(inner, back), at(outer, back), at(outer, front), at(inner, front)},
+                        0.0f, top);
+}
+
 void addBarrowSill(Scene& scene, Platform& bars) {
     sinkingSill(scene, bars, "NORTH ARENA SILL", northArena, northArenaYaw, "barrow sill model",
                 barrowSill, sillBlock(barrowSill).tiled(tile::paving, 1.5f).tinted(colors::stone),
@@ -501,6 +517,7 @@ void addBarrowSill(Scene& scene, Platform& bars) {
 void addNorthArena(Scene& scene, Landscape& land) {
     land.put(barrow(), northArena, northArenaYaw);
     land.footless(bankRoundTheBarrow());
+    land.solid(notchFootingBehindTheBarrow());
     const xVec3 gatewayGround = ahead(northArena, northArenaYaw, {0, 0, -3.5f});
     land.keepClear(gatewayGround, 5);
     Platform& barsGate = gate(scene, northArenaBarsName, northArena, northArenaYaw);
@@ -650,8 +667,10 @@ void addTown(Disc& disc) {
 
     Landscape land(afternoon);
     land.solid(ground(hollow) + valleyWall(hollow, 17));
-    // A bank round the cliffs' feet, parted behind the south gate.
-    land.solid(scree(hollow, 0.0f, southGate, southGate));
+    // A bank round the cliffs' feet, parted behind the south gate. It gives no footing, so that
+    // one who hops onto it slides back off rather than walk on up it and back into the cliff,
+    // and its front is low enough for the camera behind one who backs into it to see him whole.
+    land.footless(scree(hollow, 0.0f, southGate, southGate, ScreeFront::Low));
     addRoads(land);
     addRibs(land);
     addSquare(scene, land);

@@ -571,26 +571,44 @@ TEST(Walls, CorvelBackedUpToTheDanceHallsDoorFromWithinGoesOut) {
     }
 }
 
-TEST(Walls, OneWhoDropsWhereMossgatesBanksMeetComesToStand) {
-    // Where two banks that give no footing meet in a fold, one who slides down into it would hang
-    // between them, falling for ever.
-    constexpr struct {
-        const char* where;
-        xVec3 above;
-    } folds[] = {
-        {"between the cottage by the valley's foot and the cliff's bank", {-13.4f, 1.5f, 1}},
-        {"between the lookout and the far end's bank", {-16, 6.5f, 84}},
-    };
-    Game game({.scene = sample::sceneCode::mossgate});
+/// Where two banks that give no footing meet in a fold, one who slides down into it would hang
+/// between them, falling until the rescue comes for him.
+struct Fold {
+    const char* scene;
+    const char* where;
+    xVec3 above;
+    float yaw = 0.0f;  ///< Facing out of the fold, the way he slid in.
+};
+
+constexpr Fold folds[] = {
+    {sample::sceneCode::mossgate,
+     "between the cottage by the valley's foot and the cliff's bank",
+     {-13.4f, 1.5f, 1}},
+    {sample::sceneCode::mossgate, "between the lookout and the far end's bank", {-16, 6.5f, 84}},
+    {sample::sceneCode::town,
+     "between the barrow's west bank and the cliff's bank",
+     {33.7f, 1.5f, 69.4f},
+     225},
+};
+
+class Folds : public testing::TestWithParam<std::string> {};
+
+TEST_P(Folds, OneWhoDropsWhereBanksMeetComesToStand) {
+    Game game({.scene = GetParam()});
     ASSERT_TRUE(settle(game, 30));
-    for (const auto& [where, above] : folds) {
-        game.placePlayer(above);
+    for (const auto& [scene, where, above, yaw] : folds) {
+        if (scene != GetParam()) {
+            continue;
+        }
+        game.placePlayer(above, yaw);
         ASSERT_TRUE(settle(game, 5.0f)) << "he hangs " << where;
         const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
         EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
             << "the camera is pressed against him " << where;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sample, Folds, testing::ValuesIn(scenesOf(folds)), sceneCodeName);
 
 TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
     // Each gap, jumped at from the walk and from beyond the bank on the valley's side; two have a
@@ -685,6 +703,8 @@ constexpr Backing perches[] = {
      {4.6f, 1.4f, 5.8f},
      270},
     {sample::sceneCode::town, "the bank along the mill terrace's north face", {-36, 1, 52}, 0},
+    {sample::sceneCode::town, "the bank at the east cliff's foot", {43.2f, 1.4f, 24}, 270},
+    {sample::sceneCode::town, "the bank at the north cliff's foot", {-4, 1.4f, 81}, 180},
     {sample::sceneCode::works, "the bench along the hall's west cliff", {-20.5f, 1.4f, 0}, 90},
     {sample::sceneCode::works, "the bench along a yard's west fence", {-9, 1.4f, 41}, 90},
     {sample::sceneCode::works, "the bench along the tiki court's west wall", {-14, 1.4f, 176}, 90},

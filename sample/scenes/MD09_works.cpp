@@ -96,6 +96,35 @@ Mesh poleFooting(const xVec3& exit) {
     return ironPlates(prism({{west, south}, {east, south}, {east, pole.z}, {west, pole.z}}, top));
 }
 
+/// How far along the wall a bench's end beside a gap comes down to its riser.
+constexpr float loweredRun = 2.0f;
+
+/// The last `loweredRun` of a bench, from `full`, where it has its whole section, to its `end`,
+/// out of the wall along `out`: no higher at the end than its riser, its seat rising from there to
+/// the wall's top behind it. The seat is laid as two slopes that both lean toward the floor, the
+/// one toward the end and the other toward the front, so that none of it lies level for one who
+/// lands on it to hang on.
+Mesh loweredBenchEnd(const xVec3& full, const xVec3& end, const xVec3& out) {
+    constexpr BenchSection section = npcProofBench;
+    constexpr float back = -0.2f;  ///< Within the wall, as the rest of the bench's back.
+    constexpr float brow = wallBenchDepth - section.riserLean;
+    constexpr float top = wallBenchSeatAt(section, back);
+    const xVec3 up = {0, 1, 0};
+    // Along u from the end to the whole section, along v from the brow back to the wall.
+    const Mesh seat = sheet(1, 1, [&](float u, float v) {
+        const xVec3 foot = end + (full - end) * u + out * (brow + (back - brow) * v);
+        return foot + up * (section.riser + (top - section.riser) * u * v);
+    });
+    const auto at = [&](const xVec3& along, float across, float height) {
+        return along + out * across + up * height;
+    };
+    const Mesh endFace = polygon({at(end, back, 0), at(end, wallBenchDepth, 0),
+                                  at(end, brow, section.riser), at(end, back, section.riser)});
+    const Mesh front = polygon({at(end, wallBenchDepth, 0), at(full, wallBenchDepth, 0),
+                                at(full, brow, section.riser), at(end, brow, section.riser)});
+    return (seat + endFace + front).twoSided().faceted();
+}
+
 }  // namespace
 
 namespace works {
@@ -121,8 +150,21 @@ void crossWall(Landscape& land, float z, float halfWidth) {
     }
 }
 
-Mesh ironBench(const xVec3& from, const xVec3& to) {
-    return wallBench(from, to, npcProofBench);
+Mesh ironBench(const xVec3& from, const xVec3& to, BenchEnds first, BenchEnds last) {
+    const xVec3 along = (to - from).normal();
+    const bool lowFirst = first == BenchEnds::Lowered;
+    const bool lowLast = last == BenchEnds::Lowered;
+    const xVec3 start = lowFirst ? from + along * loweredRun : from;
+    const xVec3 finish = lowLast ? to - along * loweredRun : to;
+    const xVec3 out = {-along.z, 0, along.x};
+    Mesh bench = wallBench(start, finish, npcProofBench);
+    if (lowFirst) {
+        bench += loweredBenchEnd(start, from, out);
+    }
+    if (lowLast) {
+        bench += loweredBenchEnd(finish, to, out);
+    }
+    return bench;
 }
 
 void ironBenches(Landscape& land, const Mesh& benches) {
@@ -136,16 +178,20 @@ void ironBenches(Landscape& land, const Mesh& benches) {
 
 void yardBenches(Landscape& land, float south, float north, float side) {
     constexpr float gapEnd = wallEndBesideGap;
+    // Beside a gap the benches come down to their risers, so that one who backs into the corner
+    // between a bench's end and a gate's pillar is seen over the end rather than into it.
+    constexpr BenchEnds square = BenchEnds::Square;
+    constexpr BenchEnds lowered = BenchEnds::Lowered;
     static_assert(clearOfTheBenches > wallBenchDepth + 1.0f, "what lies clear of a bench");
     // The walls across are as thick as the fences.
     const float southFace = south + 0.2f;
     const float northFace = north - 0.2f;
     const Mesh benches = ironBench({side, 0, south}, {side, 0, north}) +
                          ironBench({-side, 0, north}, {-side, 0, south}) +
-                         ironBench({side, 0, northFace}, {gapEnd, 0, northFace}) +
-                         ironBench({-gapEnd, 0, northFace}, {-side, 0, northFace}) +
-                         ironBench({-side, 0, southFace}, {-gapEnd, 0, southFace}) +
-                         ironBench({gapEnd, 0, southFace}, {side, 0, southFace});
+                         ironBench({side, 0, northFace}, {gapEnd, 0, northFace}, square, lowered) +
+                         ironBench({-gapEnd, 0, northFace}, {-side, 0, northFace}, lowered, square) +
+                         ironBench({-side, 0, southFace}, {-gapEnd, 0, southFace}, square, lowered) +
+                         ironBench({gapEnd, 0, southFace}, {side, 0, southFace}, lowered, square);
     ironBenches(land, benches);
 }
 

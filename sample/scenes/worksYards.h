@@ -8,6 +8,7 @@
 
 #include "authoring/Scene.h"
 #include "authoring/objects/Npc.h"
+#include "sample/art/buildings.h"
 #include "sample/Landscape.h"
 #include "sample/scenes/worksPlan.h"
 
@@ -21,8 +22,11 @@ void crossWall(Landscape& land, float z, float halfWidth);
 
 /// A wall bench of the works, along a wall from `from` to `to` as `wallBench` takes them. Its front
 /// is low enough that the camera, pressed back over it against the wall, sees a hero who backed
-/// into it down to his boots, and too high for a robot to step up onto it.
-authoring::Mesh ironBench(const xVec3& from, const xVec3& to);
+/// into it down to his boots, and too high for a robot to step up onto it. `first` is its end at
+/// `from`, `last` at `to`: a `Lowered` one, beside a gap, comes down to its riser over its last
+/// two along the wall.
+authoring::Mesh ironBench(const xVec3& from, const xVec3& to, BenchEnds first = BenchEnds::Square,
+                          BenchEnds last = BenchEnds::Square);
 
 /// Wall benches of the works' iron. They give no footing, or a hero would walk up one to the wall
 /// behind it: one who lands on a bench slides back off.

@@ -661,6 +661,32 @@ Mesh bankPartRound(const xVec3& ground, float yaw, float radius, float fromTurns
 
 }  // namespace town
 
+namespace {
+
+/// Where the bank round the cliffs' feet meets a bank or a mound that gives no footing either, in a
+/// fold low enough for one who slides down into it to hang there, between them, until the rescue
+/// comes for him: turf a little over the fold's lowest, for him to land on.
+void addCliffBankFoldFootings(Landscape& land) {
+    constexpr struct {
+        const char* against;
+        xVec2 middle;
+        float top;
+    } folds[] = {
+        {"the round house's bank", {-40.8f, 13.8f}, 0.6f},
+        {"the mound of the tree by the east cliff's south end", {25.4f, -12.3f}, 0.85f},
+    };
+    constexpr float across = 1.8f;
+    for (const auto& fold : folds) {
+        const auto corner = [&](float x, float z) {
+            return fold.middle + xVec2{x, z} * (across / 2);
+        };
+        land.solid(notchFooting({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, 0.0f,
+                                fold.top));
+    }
+}
+
+}  // namespace
+
 void addTown(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::town);
     setStage(scene, afternoon);
@@ -671,6 +697,7 @@ void addTown(Disc& disc) {
     // one who hops onto it slides back off rather than walk on up it and back into the cliff,
     // and its front is low enough for the camera behind one who backs into it to see him whole.
     land.footless(scree(hollow, 0.0f, southGate, southGate, ScreeFront::Low));
+    addCliffBankFoldFootings(land);
     addRoads(land);
     addRibs(land);
     addSquare(scene, land);

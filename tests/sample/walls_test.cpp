@@ -589,6 +589,10 @@ constexpr Fold folds[] = {
      "between the barrow's west bank and the cliff's bank",
      {33.7f, 1.5f, 69.4f},
      225},
+    {sample::sceneCode::town,
+     "between the round house's bank and the cliff's bank",
+     {-40.9f, 1.5f, 13.7f},
+     90},
 };
 
 class Folds : public testing::TestWithParam<std::string> {};

@@ -594,12 +594,22 @@ void addScree(Landscape& land) {
     for (const Stretch& shore : shores) {
         land.solid(scree(valley, shore.floor, shore.from, shore.to));
     }
-    // A kerb before the bluff's face, from the shore's end down its east side, round the corner
-    // behind the rubble yard, into the west cliff. The seesaw stands just clear of it.
+    // A bank before the bluff's face, from the shore's end down its east side, round the corner
+    // behind the rubble yard, into the west cliff, that one who jumps onto slides back off rather
+    // than walk on to the face. The seesaw stands just clear of it.
     constexpr float bluffEast = bluff.centre.x + bluff.width / 2;
     constexpr float intoTheCliff = west - 10.0f;
-    land.solid(kerb(bluff, 0.0f, {bluffEast, 0, bluff.centre.z + bluff.depth / 2},
-                    {intoTheCliff, 0, bluffFront}));
+    land.footless(faceBank(bluff, 0.0f, {bluffEast, 0, bluff.centre.z + bluff.depth / 2},
+                           {intoTheCliff, 0, bluffFront}));
+    // Between the bank's brow and the seesaw's board, too narrow a slot to fall through, turf
+    // level with the brow for one who hops back off the board, who would hang there.
+    constexpr float slotTop = 0.45f;
+    constexpr float brow = bluffEast + kerbWidth + 0.2f;
+    constexpr float boardFrom = seesawPivot.z - seesawBoardHalfLength;
+    constexpr float boardTo = seesawPivot.z + seesawBoardHalfLength;
+    land.solid(notchFooting({{brow - 0.4f, boardFrom}, {brow + 0.1f, boardFrom},
+                             {brow + 0.1f, boardTo}, {brow - 0.4f, boardTo}},
+                            0.0f, slotTop));
 }
 
 }  // namespace

@@ -572,8 +572,9 @@ void addScree(Landscape& land) {
     constexpr float nearShoreEnd = 28.0f;
     constexpr float bluffFront = bluff.centre.z - bluff.depth / 2;
     constexpr float farShoreFront = farShore.centre.z - farShore.depth / 2;
-    // Round the near shore's end the bank gives no footing, with a front low enough to see a hero
-    // over down to his knees. It runs on under the sides' banks, which give footing, at their full
+    // The banks give no footing, so that one who hops onto one slides back off rather than walk on
+    // up it and back into the cliff, and their fronts are low enough to see a hero over down to
+    // his knees. Round the near shore's end the bank runs on under the sides' banks at their full
     // height either way along from where the end begins, since a bank dwindles where it ends.
     constexpr float endBegins = -7.0f;
     constexpr float overlap = 3.0f;
@@ -592,7 +593,7 @@ void addScree(Landscape& land) {
         {{west, 0, farShoreFront}, {east, 0, farShoreFront}, 0.0f},  // round the far shore's end
     };
     for (const Stretch& shore : shores) {
-        land.solid(scree(valley, shore.floor, shore.from, shore.to));
+        land.footless(scree(valley, shore.floor, shore.from, shore.to, ScreeFront::Low));
     }
     // A bank before the bluff's face, from the shore's end down its east side, round the corner
     // behind the rubble yard, into the west cliff, that one who jumps onto slides back off rather

@@ -19,6 +19,7 @@
 #include "sample/art/textures.h"
 #include "sample/audio/sounds.h"
 #include "sample/pieces/sharedModel.h"
+#include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
 #include "world/logic/zVar.h"
 
@@ -219,9 +220,15 @@ Mesh sillCameraScreen(const Sill& sill, float out, float height) {
 
 Trigger& signpost(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
                   float yaw, const std::string& text) {
-    land.put(signBoard(), ground, yaw);
+    // Its post is as slender as a lamp post, which the camera passes, rather than stop against it
+    // at the head of one who backs into it; the board above is only drawn.
+    slender(scene, land, signpostPost(name), "signpost model", signBoard(), ground, yaw);
     land.keepClear(ground, 0.8f);
     return signWords(scene, name, ground, text);
+}
+
+std::string signpostPost(const std::string& name) {
+    return name + " POST";
 }
 
 Feature signBoard() {

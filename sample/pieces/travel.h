@@ -15,6 +15,9 @@ namespace sample {
 authoring::Trigger& signpost(authoring::Scene& scene, Landscape& land, const std::string& name,
                              const xVec3& ground, float yaw, const std::string& text);
 
+/// The post of the sign `name`, a prop that the camera passes.
+std::string signpostPost(const std::string& name);
+
 /// The same for a scene that builds its level itself: the board, facing +Z on the ground at the
 /// origin, and the text that shows near the place where it stands.
 Feature signBoard();

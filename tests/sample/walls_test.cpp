@@ -376,10 +376,11 @@ TEST(Walls, GrumboBackedUpToTheStagesCurtainIsSeenOverTheBenchBeforeIt) {
     game.picture("grumbo backed up to the stage's curtain");
 }
 
-/// Sets him down with his back to the slender thing `name`, facing toward `middle`, and lets the
-/// camera settle behind him: a thing that stopped it would leave it a hand's breadth from his head.
-void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& middle) {
-    const xVec3 post = game.position(name);
+/// Sets him down with his back to the slender thing `name` that stands at `post`, facing toward
+/// `middle`, and lets the camera settle behind him: a thing that stopped it would leave it a hand's
+/// breadth from his head.
+void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& post,
+                              const xVec3& middle) {
     const xVec3 away = (middle - post).horizontal().normal();
     const float yaw = std::atan2(away.x, away.z) * 180.0f / std::numbers::pi_v<float>;
     game.placePlayer(post + away * 0.8f, yaw);
@@ -388,6 +389,10 @@ void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& 
     const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
     EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
         << "the camera is pressed against him at " << name;
+}
+
+void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& middle) {
+    expectCameraPassesBehind(game, name, game.position(name), middle);
 }
 
 TEST(Walls, TheCameraOfOneWhoStandsBeforeALampPostPassesIt) {
@@ -420,6 +425,42 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeAGiantFlowerPassesItsStalk) {
     }
     game.picture("corvel before a giant flower of the green");
 }
+
+/// A sign whose post a hero may back into, from before its board and from behind it.
+struct Signpost {
+    const char* scene;
+    const char* name;
+    xVec3 ground;
+    float yaw;  ///< The way its board faces.
+};
+
+constexpr Signpost signposts[] = {
+    {sample::sceneCode::stingmeadow, "BASH SIGN", {2.6f, 0, 16}, 200},
+    {sample::sceneCode::duneridge, "CHOP SIGN", {5, 0, 10}, 200},
+    {sample::sceneCode::town, "DANCE HALL SIGN", {31.6f, 0, 26.8f}, 200},
+};
+
+class Signposts : public testing::TestWithParam<std::string> {};
+
+TEST_P(Signposts, TheCameraOfOneWhoStandsBeforeOrBehindASignPassesItsPost) {
+    Game game({.scene = GetParam()});
+    ASSERT_TRUE(settle(game, 30));
+    for (const Signpost& sign : signposts) {
+        if (sign.scene != GetParam()) {
+            continue;
+        }
+        const float facing = sign.yaw * std::numbers::pi_v<float> / 180.0f;
+        const xVec3 ahead = {std::sin(facing), 0, std::cos(facing)};
+        for (const float side : {1.0f, -1.0f}) {
+            expectCameraPassesBehind(game, sample::signpostPost(sign.name), sign.ground,
+                                     sign.ground + ahead * side);
+            game.picture(std::string("before the post of ") + sign.name);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, Signposts, testing::ValuesIn(scenesOf(signposts)),
+                         sceneCodeName);
 
 TEST(Walls, OneWhoTalksToTheGrocerIsSeenPastTheSquaresLamps) {
     // Walked up to her stall from the road in, the lane to the west arena, the west road and the

@@ -79,6 +79,9 @@ constexpr float fightSeconds = 1200.0f;
 /// beyond the gate the way through it is aimed.
 constexpr float gateApproach = 8.0f;
 constexpr float throughTheGate = 4.0f;
+/// How far short of the home gate the way home runs along the walk: clear of the banks that reach
+/// out beside its feet, which a hand on the keys that comes in a little wide runs into.
+constexpr float shortOfTheGate = 2.0f;
 /// The back box comes down this far behind the sitting boss.
 constexpr float backBoxDistance = 2.01f;
 
@@ -1219,7 +1222,7 @@ void playConveyorHall(Game& game) {
     // Along the inner side of the north walk to the gate, and straight on through it, aimed at a
     // place beyond: a hand on the keys that steers for the gateway itself from close by, late to
     // turn, runs rings round it.
-    ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{-gateApproach, 0, -1.5f}));
-    ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{0, 0, -1.5f}));
+    ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{-gateApproach, 0, -shortOfTheGate}));
+    ASSERT_TRUE(walkTheWalk(game, homeGate + xVec3{0, 0, -shortOfTheGate}));
     ASSERT_TRUE(passDoorway(game, homeGate + xVec3{0, 0, throughTheGate}, sample::sceneCode::town));
 }

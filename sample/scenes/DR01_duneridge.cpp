@@ -343,10 +343,9 @@ void plant(Landscape& land) {
     }
 }
 
-/// Pines on the snowy tops. Their trunks are slender enough for the camera to pass, as it does a
-/// lamp post, rather than stop against one at the head of a hero who backs into it: from beyond
-/// it looks at him under the boughs.
-void plantPines(Scene& scene, Landscape& land) {
+/// Pines on the snowy tops. They stop the camera: one that passed a trunk would look at a hero who
+/// backs into it through the boughs, which hide him.
+void plantPines(Landscape& land) {
     u32 seed = 0;
     for (const xVec3& at : {xVec3{7, 8, 116},
                             {1, 8, 117},
@@ -356,11 +355,7 @@ void plantPines(Scene& scene, Landscape& land) {
                             {-111, 15, 116},
                             {-110, 15, 103.5f}}) {
         ++seed;
-        const float scale = 0.8f + 0.1f * static_cast<float>(seed % 3);
-        const Feature pine = snowyPine(seed);
-        slender(scene, land, "PINE " + std::to_string(seed), "pine model " + std::to_string(seed),
-                {pine.solid.scaled(scale), pine.decor.scaled(scale), pine.glowing.scaled(scale)},
-                at, seed * 70.0f);
+        land.put(snowyPine(seed), at, seed * 70.0f, 0.8f + 0.1f * static_cast<float>(seed % 3));
     }
 }
 
@@ -415,7 +410,7 @@ void addDuneridge(Disc& disc) {
     addWindTop(scene, land);
     addLongSwing(scene, land);
     plant(land);
-    plantPines(scene, land);
+    plantPines(land);
     land.addTo(scene);
 
     addHorizon(scene);

@@ -104,13 +104,18 @@ Feature pebbles(u32 seed) {
 }
 
 Feature snowyPine(u32 seed) {
+    constexpr float boughsLifted = snowyPineBoughsFrom - pineBoughsFrom;
     Feature tree = pine(seed);
+    tree.solid = lathe({{0.18f, -0.1f}, {0.1f, snowyPineBoughsFrom + 1.3f}}, 5)
+                     .faceted()
+                     .painted(colors::darkWood);
+    tree.decor = tree.decor.moved({0, boughsLifted, 0});
     for (int tier = 0; tier < 4; ++tier) {
         tree.decor += cone(1.62f - 0.33f * tier, 1.8f, 7)
                           .faceted()
                           .painted(snowWhite)
                           .turnedY(tier * 25.0f)
-                          .moved({0, 2.45f + 1.25f * tier, 0});
+                          .moved({0, 2.45f + boughsLifted + 1.25f * tier, 0});
     }
     return tree;
 }

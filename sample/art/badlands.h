@@ -24,6 +24,10 @@ authoring::Mesh farPeak(u32 seed, float radius, float height, float snowLine);
 Feature hoodoo(u32 seed);
 Feature dryGrass(u32 seed);
 Feature pebbles(u32 seed);
+/// A tall pine, its boughs beginning this high up a long bare trunk that is slim enough for the
+/// camera to pass as it does a lamp post: from beyond the trunk it sees one who stands beside it
+/// under the boughs.
+inline constexpr float snowyPineBoughsFrom = 4.2f;
 Feature snowyPine(u32 seed);
 Feature snowDrift(u32 seed);
 Feature iceCrystals(u32 seed);

@@ -74,7 +74,7 @@ Feature pine(u32 seed) {
                 .faceted()
                 .painted(mix(colors::deepMoss, colors::teal, 0.35f) * (0.9f + 0.1f * tier))
                 .turnedY(tier * 25.0f)
-                .moved({0, 1.7f + 1.25f * tier, 0});
+                .moved({0, pineBoughsFrom + 1.25f * tier, 0});
     }
     return pine;
 }

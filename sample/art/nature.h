@@ -13,6 +13,8 @@ namespace sample {
 
 /// About 7 high.
 Feature tree(u32 seed, authoring::Color leaves = colors::moss);
+/// A pine whose boughs begin this high up its trunk.
+inline constexpr float pineBoughsFrom = 1.7f;
 Feature pine(u32 seed);
 
 /// A low mound of turf round the foot of a tree that stands at `ground`, which gives no footing: a

@@ -343,19 +343,18 @@ void plant(Landscape& land) {
     }
 }
 
-/// Pines on the snowy tops. They stop the camera: one that passed a trunk would look at a hero who
-/// backs into it through the boughs, which hide him.
-void plantPines(Landscape& land) {
+/// Pines on the snowy tops. The camera passes their trunks, as it does a lamp post, rather than
+/// stop against one at the head of a hero who backs into it, and looks at him from beyond it under
+/// the boughs.
+void plantPines(Scene& scene, Landscape& land) {
     u32 seed = 0;
-    for (const xVec3& at : {xVec3{7, 8, 116},
-                            {1, 8, 117},
-                            {8, 8, 105},
-                            {-41, 8, 116.5f},
-                            {-52, 8, 116},
-                            {-111, 15, 116},
-                            {-110, 15, 103.5f}}) {
+    for (const Pine& at : pines) {
         ++seed;
-        land.put(snowyPine(seed), at, seed * 70.0f, 0.8f + 0.1f * static_cast<float>(seed % 3));
+        const Feature pine = snowyPine(seed);
+        slender(scene, land, pineStem + std::to_string(seed), "pine model " + std::to_string(seed),
+                {pine.solid.scaled(at.scale), pine.decor.scaled(at.scale),
+                 pine.glowing.scaled(at.scale)},
+                at.foot, seed * 70.0f);
     }
 }
 
@@ -410,7 +409,7 @@ void addDuneridge(Disc& disc) {
     addWindTop(scene, land);
     addLongSwing(scene, land);
     plant(land);
-    plantPines(land);
+    plantPines(scene, land);
     land.addTo(scene);
 
     addHorizon(scene);

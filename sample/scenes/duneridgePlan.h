@@ -19,6 +19,17 @@ inline constexpr const char* orbitName = "ORBIT";
 inline constexpr xVec3 orbitHub = {0, 6.4f, 94.2f};
 inline constexpr float orbitRadius = 4.0f;
 inline constexpr float orbitPeriod = 12.0f;
+/// The pines on the snowy tops, named by the stem and their number from 1, in this order.
+inline constexpr const char* pineStem = "PINE ";
+struct Pine {
+    xVec3 foot;
+    float scale;
+};
+inline constexpr Pine pines[] = {
+    {{7, 8, 116}, 0.9f},        {{1, 8, 117}, 1.0f},   {{8, 8, 105}, 0.8f},
+    {{-41, 8, 116.5f}, 0.9f},   {{-52, 8, 116}, 1.0f}, {{-111, 15, 116}, 0.8f},
+    {{-110, 15, 103.5f}, 0.9f},
+};
 inline constexpr const char* rightCrateName = "RIGHT CRATE";
 inline constexpr const char* sandLiftName = "SAND LIFT";
 inline constexpr const char* sideSeedName = "SIDE SEED";

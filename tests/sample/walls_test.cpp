@@ -14,8 +14,10 @@
 #include "collision/shapes/xCollis.h"
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerRecord.h"
+#include "sample/art/badlands.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/travel.h"
+#include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -424,6 +426,27 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeAGiantFlowerPassesItsStalk) {
             game, sample::stingmeadow::giantFlowerStem + std::to_string(flower), middle);
     }
     game.picture("corvel before a giant flower of the green");
+}
+
+TEST(Walls, TheCameraOfOneWhoStandsBeforeAPinePassesItsTrunkBeneathItsBoughs) {
+    // He stands with his back to the trunk, facing the middle of the top that it stands on. The
+    // camera beyond the trunk is lower than the lowest boughs, so that none are between it and him.
+    using namespace sample::duneridge;
+    constexpr xVec3 shoulder = {0, 8, 110};
+    constexpr xVec3 windTop = {-46, 8, 110};
+    constexpr xVec3 summit = {-105, 15, 110};
+    constexpr xVec3 middles[] = {shoulder, shoulder, shoulder, windTop, windTop, summit, summit};
+    static_assert(std::size(middles) == std::size(pines));
+    Game game({.scene = sample::sceneCode::duneridge});
+    ASSERT_TRUE(settle(game, 30));
+    for (std::size_t pine = 0; pine < std::size(pines); ++pine) {
+        const std::string name = pineStem + std::to_string(pine + 1);
+        expectCameraPassesBehind(game, name, middles[pine]);
+        EXPECT_LT(globals.camera.matrix.pos.y - pines[pine].foot.y,
+                  sample::snowyPineBoughsFrom * pines[pine].scale)
+            << "the camera looks at him through the boughs of " << name;
+    }
+    game.picture("corvel before a pine of the summit");
 }
 
 /// A sign whose post a hero may back into, from before its board and from behind it.

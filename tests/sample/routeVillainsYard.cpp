@@ -35,7 +35,8 @@ using cruise_bubble::Thread;
 constexpr int aimHold = 30;
 /// Frames for which L is held to cut the view of a burst short.
 constexpr int surveyPress = 2;
-/// Frames after which a press of L that has not started the aim is let go and tried again.
+/// Frames after which a press of L that has not started the aim is let go and tried again, beyond
+/// those that the press takes to reach the game.
 constexpr int aimGiveUp = 20;
 /// He lets go of L once the camera looks this near the villain, in radians.
 constexpr float aimTolerance = 0.25f;
@@ -236,7 +237,7 @@ private:
             }
             if (lHeldFrames_ > 0) {
                 // The press did not start an aim: he was not yet at rest.
-                if (++lHeldFrames_ > aimGiveUp) {
+                if (++lHeldFrames_ > aimGiveUp + game_.reactionFrames()) {
                     game_.release(Button::L);
                     lHeldFrames_ = 0;
                 }

@@ -943,18 +943,18 @@ private:
                 game_.steer(toBoss,
                             toBoss.length() > strikeDistance && !nearEdge ? 0.5f : atTheEdge);
                 game_.release(Button::B);
-                if (flightFrames_ % 20 == 10) {
+                // A chop every so often while the boss sits, and none once it is up, so that a
+                // hand that reacts as late as the chops come still sees the last of them.
+                const bool bossUp = boss_.psy_instinct->GIDOfActive() != GoalId::BossGrumSpin;
+                if (!bossUp && flightFrames_ % 20 == 10) {
                     game_.hold(Button::B);
                     choppedAt_ = flightFrames_;
                 }
                 // Home once the boss is up, and once the last press of the wand has been seen, so
                 // that no chop comes in the way of the jump.
-                if (boss_.psy_instinct->GIDOfActive() != GoalId::BossGrumSpin) {
-                    game_.release(Button::B);
-                    if (game_.animation() != animState::melee01 && playerIsGrounded() &&
-                        flightFrames_ - choppedAt_ > lag) {
-                        goHome(me);
-                    }
+                if (bossUp && game_.animation() != animState::melee01 && playerIsGrounded() &&
+                    flightFrames_ - choppedAt_ > lag) {
+                    goHome(me);
                 }
                 break;
             }

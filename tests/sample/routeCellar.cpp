@@ -253,21 +253,27 @@ bool crossDanceFloor(Game& game, bool towardStage) {
     const bool keyed = game.reactionFrames() > 0;
     const float towardTheDoor = keyed ? keyedTowardTheDoor : 0.0f;
     const float reach = keyed ? keyedTileReach : 0.3f;
-    const float x = std::clamp(game.playerPosition().x, -crossingHalfWidth, crossingHalfWidth);
+    // Straight along the hall from wherever he stands across it, at each row afresh: aimed at the
+    // place across the hall where he started from, the keys that steer him back toward it after a
+    // sideways drift turn him a reaction late, swinging him round into the row he left.
+    const auto along = [&](float z) {
+        return xVec3{std::clamp(game.playerPosition().x, -crossingHalfWidth, crossingHalfWidth), 0,
+                     z};
+    };
     if (towardStage) {
         // Keeps to the row that the rolling fire has just left.
-        game.walkTo({x, 0, keyed ? keyedWaitZ : 4.0f}, reach);
+        game.walkTo(along(keyed ? keyedWaitZ : 4.0f), reach);
         game.runUntil([&] { return floor.state == 0; });
         for (int row = 0; row < danceRows; ++row) {
             game.runUntil([&] { return floor.state == static_cast<u32>((row + 1) % fireSpacing); });
-            game.walkTo({x, 0, rowZ(row) - towardTheDoor}, reach);
+            game.walkTo(along(rowZ(row) - towardTheDoor), reach);
         }
     } else {
         // Against the fire, a row at each change, while the coming row only warns.
         for (int row = danceRows - 1; row >= -1; --row) {
             const auto next = static_cast<u32>((row + 1) % fireSpacing);
             game.runUntil([&] { return inTransitionTo(floor, next); });
-            game.walkTo(row >= 0 ? xVec3{x, 0, rowZ(row) - towardTheDoor} : byTheDoor, reach);
+            game.walkTo(row >= 0 ? along(rowZ(row) - towardTheDoor) : byTheDoor, reach);
         }
     }
     return globals.player.health == health;

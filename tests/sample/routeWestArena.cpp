@@ -35,6 +35,8 @@ constexpr float leapAhead = 1.6f;
 constexpr int roundThreeSitsPerLife = 8;
 /// Lives he may lose in round 3 before the route gives up.
 constexpr int roundThreeLivesSpared = 2;
+/// Long enough for the boss to get up from a sit and turn the round.
+constexpr float roundTurnSeconds = 20.0f;
 
 zNPCBTewla& boss() {
     return *sTewlaPtr;
@@ -200,6 +202,14 @@ bool dodgeUntilItSits(Game& game, const Game::Condition& enough, float seconds) 
     return sat;
 }
 
+/// Whether the boss is at one of its attacks again.
+bool fightsOn(GoalId goal) {
+    constexpr GoalId attacks[] = {GoalId::BossTewlaMelee, GoalId::BossTewlaElbowDrop,
+                                  GoalId::BossTewlaLeap, GoalId::BossTewlaRunToRope,
+                                  GoalId::BossTewlaClothesline};
+    return std::ranges::find(attacks, goal) != std::end(attacks);
+}
+
 /// Round 1: bounces pop the head into the scoreboard until the round is over.
 bool winRoundOne(Game& game) {
     for (int sit = 0; sit < 6 && boss().round == 1; ++sit) {
@@ -212,6 +222,9 @@ bool winRoundOne(Game& game) {
         }
         game.runUntil([] { return goal() != GoalId::BossTewlaSit; }, 8.0f);
     }
+    // The round turns only as the boss next idles or chases, which may come after the last sit
+    // tried has taken the last point: wait for what the fight shows, the turn or the next attack.
+    game.runUntil([] { return boss().round != 1 || fightsOn(goal()); }, roundTurnSeconds);
     return boss().round == 2;
 }
 

@@ -142,7 +142,9 @@ Feature barrow() {
         (bothSides(wall) + ceiling + end + floor).tiled(tile::paving, 4).tintedBy(darkens);
     const Mesh mound = bothSides(ellipsoid({2.6f, 5.2f, 5.0f}, 9).moved({4.7f, 0, -3.8f})) +
                        ellipsoid({5.2f, 1.7f, 4.9f}, 9).moved({0, 5.3f, -3.8f}) +
-                       ellipsoid({5.5f, 5.6f, 2.0f}, 9).moved({0, 0, -9.0f});
+                       ellipsoid({5.5f, 5.6f, 2.0f}, 9).moved({0, 0, -9.0f}) +
+                       // Where each flank meets the back, so that no cleft opens between them.
+                       bothSides(ellipsoid({2.2f, 5.4f, 1.8f}, 9).moved({3.4f, 0, -7.3f}));
     return {.solid = passage + mound.roughened(0.25f).faceted().paintedBy(
                                    [](const xVec3&, const xVec3& normal) {
                                        return normal.y > 0.7f ? colors::moss : colors::stone;

@@ -172,6 +172,38 @@ Mesh notchFooting(const std::vector<xVec2>& outline, float floor, float top) {
     return prism(outline, top).moved({0, floor, 0}).tiled(tile::moss, groundTile);
 }
 
+Mesh foldFloor(const std::vector<xVec3>& points, float width) {
+    // Solid down into the ground, so that nothing can slip in under its top where that lies a hair
+    // over the fold's bottom.
+    constexpr float depth = 1.0f;
+    const std::vector<xVec3> curve = curveThrough(points, 0.5f);
+    const std::size_t last = curve.size() - 1;
+    const auto acrossAt = [&](std::size_t index) {
+        const xVec3 along = curve[std::min(index + 1, last)] - curve[index == 0 ? 0 : index - 1];
+        return xVec3::m_UnitAxisY.cross(along).normal() * (width / 2);
+    };
+    Mesh floor;
+    for (std::size_t step = 0; step < last; ++step) {
+        const xVec3& from = curve[step];
+        const xVec3& to = curve[step + 1];
+        const xVec3 fromAcross = acrossAt(step);
+        const xVec3 toAcross = acrossAt(step + 1);
+        const auto flat = [](const xVec3& at) { return xVec2{at.x, at.z}; };
+        const float bottom = std::min(from.y, to.y) - depth;
+        floor += prism({flat(from - fromAcross), flat(to - toAcross), flat(to + toAcross),
+                        flat(from + fromAcross)},
+                       1.0f)
+                     .warped([&](const xVec3& at) {
+                         const xVec3 flatAt = {at.x, 0, at.z};
+                         const bool nearerFrom = (flatAt - from.horizontal()).length() <
+                                                 (flatAt - to.horizontal()).length();
+                         const float top = nearerFrom ? from.y : to.y;
+                         return xVec3{at.x, at.y < 0.5f ? bottom : top, at.z};
+                     });
+    }
+    return floor.faceted().tiled(tile::moss, groundTile);
+}
+
 Mesh valleyWall(const Patch& patch, float height) {
     const auto undulate = [&](const xVec3& at) {
         const float rise = 0.8f + 0.5f * noise(at.x / 80.0f, at.z / 80.0f, 5, seedOf(patch));

@@ -64,6 +64,12 @@ authoring::Mesh faceBank(const Patch& patch, float floor, const xVec3& from, con
 /// the notch lands there, rather than hang between its sides, which push him to and fro.
 authoring::Mesh notchFooting(const std::vector<xVec2>& outline, float floor, float top);
 
+/// Turf along the bottom of a fold between pieces that give no footing, through `points`, each at
+/// the height that it has there, `width` across; its owner lays it as ground that gives no footing.
+/// It falls along its length toward an open end, so that one who slides down into the fold slides
+/// on along it and out, where the fold's own narrow bottom would hold him between its sides.
+authoring::Mesh foldFloor(const std::vector<xVec3>& points, float width);
+
 /// A winding path through the points, lying just above them.
 authoring::Mesh trail(const std::vector<xVec3>& points, float width,
                       std::string_view texture = tile::earth);

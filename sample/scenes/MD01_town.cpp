@@ -506,6 +506,18 @@ Mesh notchFootingBehindTheBarrow() {
                         0.0f, top);
 }
 
+/// Along the fold between the mound's back and the bank at the cliffs' foot, from its open end
+/// beside the east bank round to the footing behind the west bank. It rises to the fold's middle
+/// and falls steeply enough toward each end for one who slides down into the fold to slide on out,
+/// where the fold's own bottom lies too level to carry him and holds him between its sides.
+Mesh floorBehindTheBarrow() {
+    return foldFloor({{39.2f, 0.1f, 53.9f}, {39.9f, 1.0f, 57}, {39.9f, 1.5f, 58.6f},
+                      {40.4f, 2.0f, 60}, {40.9f, 2.45f, 61.5f}, {40.6f, 2.9f, 63},
+                      {40.0f, 3.3f, 64.5f}, {39.4f, 2.95f, 66}, {38.3f, 2.4f, 67.6f},
+                      {37.2f, 1.95f, 68.6f}, {36, 1.55f, 69}, {34.8f, 1.0f, 69.2f}},
+                     3.2f);
+}
+
 void addBarrowSill(Scene& scene, Platform& bars) {
     sinkingSill(scene, bars, "NORTH ARENA SILL", northArena, northArenaYaw, "barrow sill model",
                 barrowSill, sillBlock(barrowSill).tiled(tile::paving, 1.5f).tinted(colors::stone),
@@ -518,6 +530,7 @@ void addNorthArena(Scene& scene, Landscape& land) {
     land.put(barrow(), northArena, northArenaYaw);
     land.footless(bankRoundTheBarrow());
     land.solid(notchFootingBehindTheBarrow());
+    land.footless(floorBehindTheBarrow());
     const xVec3 gatewayGround = ahead(northArena, northArenaYaw, {0, 0, -3.5f});
     land.keepClear(gatewayGround, 5);
     Platform& barsGate = gate(scene, northArenaBarsName, northArena, northArenaYaw);

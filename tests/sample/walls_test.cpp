@@ -657,6 +657,14 @@ constexpr Fold folds[] = {
      "between the round house's bank and the cliff's bank",
      {-40.9f, 1.5f, 13.7f},
      90},
+    {sample::sceneCode::town,
+     "between the barrow's east bank and the cliff's bank",
+     {39.8f, 2.0f, 58.7f},
+     180},
+    {sample::sceneCode::town,
+     "between the barrow's back and the cliff's bank",
+     {40.4f, 3.0f, 63},
+     180},
 };
 
 class Folds : public testing::TestWithParam<std::string> {};

@@ -149,6 +149,45 @@ bool keepsItsGuard(const zNPCRobot& robot) {
            (doing == GoalId::AlertArf || doing == GoalId::AttackArfMelee);
 }
 
+/// A Rir that is winding up to throw a puppy: spun before the puppy leaves its hand, it is wounded
+/// and the throw is lost, so that one who spins it whenever it is near may beat it without ever
+/// meeting a puppy. A person who means to beat a puppy too lets the throw go first.
+bool windsUpAThrow(const zNPCRobot& robot) {
+    return robot.psy_instinct->getGoal<xGoal>(GoalId::AttackArfMelee) != nullptr &&
+           robot.psy_instinct->GIDOfActive() == GoalId::AttackArf;
+}
+
+/// Among the robots of a yard, the puppies, and whether one has been out of the kennel and gone
+/// back, beaten or blown: until then one who spins the Rir lets its throws go. Told once a frame.
+class PuppyWatch {
+public:
+    PuppyWatch(Game& game, const std::vector<std::string>& robots) {
+        for (const std::string& name : robots) {
+            const zNPCRobot& robot = game.find<zNPCRobot>(name);
+            if (isPuppy(robot)) {
+                puppies_.push_back({&robot});
+            }
+        }
+    }
+
+    bool waitsForOne() {
+        for (Puppy& puppy : puppies_) {
+            const bool out = puppy.robot->IsDying() == npcAlive;
+            met_ = met_ || (puppy.wasOut && !out);
+            puppy.wasOut = out;
+        }
+        return !puppies_.empty() && !met_;
+    }
+
+private:
+    struct Puppy {
+        const zNPCRobot* robot;
+        bool wasOut = false;
+    };
+    std::vector<Puppy> puppies_;
+    bool met_ = false;
+};
+
 /// A robot that flies or hovers over a yard's bench is out of his reach: he goes after it only as
 /// far as the floor in front of the benches, this far from their fronts, and waits for it there to
 /// come round.
@@ -280,12 +319,14 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
     Foresight robotAhead(game);
     StepAside aside(game);
     BackOffFromRays backOff(game, robots);
+    PuppyWatch puppies(game, robots);
     const auto go = [&](const xVec3& way) { game.steer(aside.way(way)); };
     const auto stand = [&](const xVec3& facing, float strength) {
         aside.stay();
         game.steer(facing, strength);
     };
     for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+        const bool waitForAPuppy = puppies.waitsForOne();
         const zNPCRobot* nearest = standing(game, robots, Pick::Nearest);
         if (!nearest) {
             game.releaseAll();
@@ -308,6 +349,8 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
             go(*fromTheRay);
         } else if (guarded && toNearest.length() < clearOfTheSwing) {
             go(backOffOnTheFloor(yard, game.playerPosition(), -toNearest));
+        } else if (windsUpAThrow(*nearest) && waitForAPuppy) {
+            stand(toNearest, 0.0f);
         } else if (toNearest.length() < reach) {
             stand(toNearest, 0.2f);
             game.tap(Button::B, 1);

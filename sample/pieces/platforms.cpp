@@ -37,9 +37,9 @@ Mesh lattice() {
 
 Mesh gatePillars() {
     const Mesh shaft =
-        lathe({{0.62f, 0}, {0.42f, 0.6f}, {0.36f, 2.2f}, {0.44f, 3.7f}, {0, 3.9f}}, 8) +
+        lathe({{gatePillarFoot, 0}, {0.42f, 0.6f}, {0.36f, 2.2f}, {0.44f, 3.7f}, {0, 3.9f}}, 8) +
         sphere(0.4f, 8).moved({0.22f, 3.9f, 0}).around(2);
-    return shaft.moved({2.35f, 0, 0}).around(2).painted(colors::ivory);
+    return shaft.moved({gatePillarOut, 0, 0}).around(2).painted(colors::ivory);
 }
 
 Mesh deck() {

@@ -12,6 +12,10 @@ namespace sample {
 /// Forward or Run sinks it into the ground, and Reverse brings it back.
 authoring::Platform& gate(authoring::Scene& scene, const authoring::Name& name, const xVec3& ground,
                           float yaw = 0.0f);
+/// How far either pillar of a `gate` stands from its middle, and how far out its round foot, the
+/// widest of it, reaches on the ground.
+inline constexpr float gatePillarOut = 2.35f;
+inline constexpr float gatePillarFoot = 0.62f;
 
 /// Where the camera stops before a gate that has a sill laid before it.
 struct SillScreen {

@@ -125,6 +125,32 @@ Mesh loweredBenchEnd(const xVec3& full, const xVec3& end, const xVec3& out) {
     return (seat + endFace + front).twoSided().faceted();
 }
 
+/// A gate's pillar stands out of the wall on either side, beside the end of the bench that comes
+/// down to its riser there: one who backs up between the two stands with the pillar at his back,
+/// and the camera, which passes the slender pillar, stops within it against the wall's end. Iron
+/// fills that corner, its face running from the front of the bench's end to the pillar's side, so
+/// that he slides along it into the gap. Its top rises from the face as a bench's seat does, and
+/// lies level nowhere for one who lands on it to hang on.
+Mesh pillarCorner(const xVec3& exit, float side, float out) {
+    constexpr BenchSection section = npcProofBench;
+    constexpr float wallFace = 0.2f;  ///< From the gate's line, as the benches' backs stand.
+    constexpr float intoThePillar = 0.55f;  ///< Of its foot, so that the face meets it.
+    const xVec3 up = {0, 1, 0};
+    const xVec3 inTheWall = exit + xVec3{side * wallEndBesideGap, 0, 0};
+    const xVec3 atThePillar = exit + xVec3{side * (gatePillarOut - intoThePillar), 0, 0};
+    const xVec3 benchCorner = inTheWall + xVec3{0, 0, out * (wallFace + wallBenchDepth)};
+    const xVec3 along = (benchCorner - atThePillar).normal();
+    const float behindTheFace = std::abs(along.x * (inTheWall - atThePillar).z -
+                                         along.z * (inTheWall - atThePillar).x);
+    const xVec3 pillarTop = atThePillar + up * section.riser;
+    const xVec3 cornerTop = benchCorner + up * section.riser;
+    const xVec3 wallTop = inTheWall + up * (section.riser + wallBenchSlope * behindTheFace);
+    const Mesh top = polygon({pillarTop, cornerTop, wallTop});
+    const Mesh face = polygon({atThePillar, benchCorner, cornerTop, pillarTop});
+    const Mesh end = polygon({benchCorner, inTheWall, wallTop, cornerTop});
+    return (top + face + end).twoSided().faceted();
+}
+
 }  // namespace
 
 namespace works {
@@ -322,6 +348,15 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
     // Its pole stands in the front of the next yard's bench.
     checkpoint(scene, place + " CHECKPOINT", exit + poleBeyondTheGate, 0);
     land.solid(poleFooting(exit));
+    constexpr float beyond = 1.0f;
+    constexpr float towardThePlace = -1.0f;
+    Mesh corners;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float out : {beyond, towardThePlace}) {
+            corners += pillarCorner(exit, side, out);
+        }
+    }
+    ironBenches(land, corners);
 }
 
 /// A robot's home in the middle of its yard, with arena, and the points it patrols between. A

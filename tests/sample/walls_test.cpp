@@ -16,6 +16,7 @@
 #include "player/zPlayerRecord.h"
 #include "sample/art/badlands.h"
 #include "sample/pieces/checkpoint.h"
+#include "sample/pieces/platforms.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/graveyardPlan.h"
@@ -376,6 +377,39 @@ TEST(Walls, GrumboBackedUpToTheStagesCurtainIsSeenOverTheBenchBeforeIt) {
         << "the camera is pressed against him";
     EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden behind the bench";
     game.picture("grumbo backed up to the stage's curtain");
+}
+
+TEST(Walls, GrumboBackedUpAlongABenchsEndBesideAnOpenGateSlidesIntoTheGap) {
+    // From in front of the bench's end on either side of the gap he backs up along the end toward
+    // the wall, where the gate's pillar stands out of it: without the iron in the corner between
+    // the two he would be held there, with the camera within the pillar against the wall's end.
+    constexpr int yard = 4;
+    constexpr float besideTheGap = 3.0f;
+    constexpr float beforeTheWall = 4.5f;
+    constexpr float betweenThePillars = sample::gatePillarOut - sample::gatePillarFoot;
+    const xVec3 gap = sample::works::yardExit(yard);
+    Game game({.scene = sample::sceneCode::works, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    game.send(sample::works::hammerName, Event::NPCKillQuietly);
+    game.send(sample::works::zezIraName, Event::NPCKillQuietly);
+    game.send(sample::works::gateName(sample::works::yardName(yard)), Event::Run);
+    game.runSeconds(2.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        game.placePlayer(gap + xVec3{side * besideTheGap, 0, -beforeTheWall}, 180);
+        ASSERT_TRUE(settle(game));
+        game.holdStick({0, -1});
+        const auto inTheGap = [&] {
+            const xVec3 position = game.playerPosition();
+            return position.z > gap.z - sample::gatePillarFoot - 1.0f &&
+                   std::fabs(position.x) < betweenThePillars;
+        };
+        EXPECT_TRUE(game.runUntil(inTheGap, 4.0f))
+            << "he is held beside the " << (side < 0 ? "west" : "east") << " pillar, at "
+            << game.playerPosition().x << ", " << game.playerPosition().z;
+        game.holdStick({0, 0});
+        game.picture(std::string("grumbo backed along a bench's end into an open gate, from the ") +
+                     (side < 0 ? "west" : "east"));
+    }
 }
 
 /// Sets him down with his back to the slender thing `name` that stands at `post`, facing toward

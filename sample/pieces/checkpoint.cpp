@@ -5,6 +5,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Prop.h"
 #include "foundation/math/xVec3.h"
@@ -72,6 +73,9 @@ void addPole(Scene& scene) {
     const Name waving = addClip(scene, "checkpoint waving", model.rig, 1.0f,
                                 [](Pose& pose, float time) { wave(pose, time, 1.0f); });
     addAnimList(scene, poleAnimations, limp, {rising, waving});
+    // As through a lamp post, rather than stop against the pole at the head of one who backs into
+    // it; so thin a pole hides little of him.
+    scene.table<CollisionTable>().letsCameraThrough(poleModel);
 }
 
 }  // namespace

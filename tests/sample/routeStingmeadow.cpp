@@ -32,8 +32,10 @@ constexpr float crownHeight = 14.0f;
 constexpr float keyedBowlFrom = 46.0f;
 /// How far from the middle of the cleft the hero comes to a comb, which he meets at 1.4.
 constexpr float combReach = 1.2f;
-/// Where a keyboard player stands to jump at the first comb.
+/// Where a keyboard player stands to jump at the first comb, give or take what taps of the keys
+/// can close in the cleft.
 constexpr float keyedClimbFrom = 0.5f;
+constexpr float keyedClimbSlack = 0.5f;
 
 bool arrive(Game& game) {
     game.runSeconds(0.5f);
@@ -150,7 +152,7 @@ void bowlAndClimb(Game& game) {
     // By keys he jumps at the first comb from near it, so as to meet it early in the jump, with
     // time left for a late press before he is down again.
     if (game.reactionFrames() > 0) {
-        ASSERT_TRUE(game.walkTo({keyedClimbFrom, 0, 64}));
+        ASSERT_TRUE(game.walkTo({keyedClimbFrom, 0, 64}, keyedClimbSlack));
     }
     game.steer(g_X3);
     game.tap(Button::A, 18);

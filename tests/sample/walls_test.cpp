@@ -483,6 +483,24 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeAPinePassesItsTrunkBeneathItsBoughs) {
     game.picture("corvel before a pine of the summit");
 }
 
+TEST(Walls, TheCameraOfOneWhoStandsBeforeACheckpointPassesItsPole) {
+    // He stands with his back to the pole, facing the middle of the top that it stands on.
+    constexpr struct {
+        const char* checkpoint;
+        xVec3 middle;
+    } checkpoints[] = {{"YARD CHECKPOINT", {0, 0, 43}},
+                       {"HALFWAY CHECKPOINT", {0, 5, 85}},
+                       {"SHOULDER CHECKPOINT", {0, 8, 110}},
+                       {"TOP CHECKPOINT", {-46, 8, 110}},
+                       {"SUMMIT CHECKPOINT", {-105, 15, 110}}};
+    Game game({.scene = sample::sceneCode::duneridge});
+    ASSERT_TRUE(settle(game, 30));
+    for (const auto& [checkpoint, middle] : checkpoints) {
+        expectCameraPassesBehind(game, sample::checkpointPole(checkpoint), middle);
+    }
+    game.picture("corvel before the checkpoint of the summit");
+}
+
 /// A sign whose post a hero may back into, from before its board and from behind it.
 struct Signpost {
     const char* scene;

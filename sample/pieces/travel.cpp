@@ -1,5 +1,6 @@
 #include "sample/pieces/travel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -126,15 +127,27 @@ Mesh thornsCameraScreen() {
                             cameraScreenOut, archHeight);
 }
 
-// A low bank of turf beside each of the arch's feet, away from the way through, which gives no
-// footing. A hero who backs into a foot from beside the way stops at the bank's foot, so far out
-// from the bone that the camera behind him sees over the bank instead of being pressed against
-// it. Where thorns bar the way the banks come round the feet's fronts too, as far out as the
-// bramble, whose ends lie within them, where they make no corner to be backed into. None stands
-// behind the feet, nor before those of an open way, where they would crowd the ways up to it.
-// The banks are a prop of the gateway's own rather than a part of the level, which stays as the
-// scene laid it out.
-enum class FeetBanks { Beside, BesideAndBefore };
+// A low bank of turf round each of the arch's feet, but for the side that faces the way through,
+// which gives no footing. A hero who backs into a foot from beside it, before it or behind it
+// stops at the bank's foot, so far out from the bone that the camera behind him sees over the
+// bank instead of being pressed against it. Where thorns bar the way the banks reach out before
+// the feet as far as the bramble, whose ends lie within them, where they make no corner to be
+// backed into. The banks leave the way between the feet as wide as the arch. Where the ground round
+// an open arch is a narrow walk or a fight's floor they stand only beside the feet, out of the way.
+// They are a prop of the gateway's own rather than a part of the level, which stays as the scene
+// laid it out.
+enum class FeetBanks { Barred, Open, OpenBesideOnly };
+
+struct FeetBanksModel {
+    FeetBanks banks;
+    const char* name;
+};
+
+constexpr FeetBanksModel feetBanksModels[] = {
+    {FeetBanks::Barred, "barred gateway feet banks"},
+    {FeetBanks::Open, "gateway feet banks"},
+    {FeetBanks::OpenBesideOnly, "gateway feet banks beside only"},
+};
 
 Mesh archFeetBanks(FeetBanks banks) {
     // Against a box within the foot across the arch, so that the bone fills the bank's back.
@@ -143,11 +156,14 @@ Mesh archFeetBanks(FeetBanks banks) {
     const float foot = archSpan / 2;
     const float inside = foot - across;
     const float outside = foot + across;
-    // The east foot's sides, clockwise from above.
-    std::vector<xVec3> walls = {{outside, 0, along}, {outside, 0, -along}};
-    if (banks == FeetBanks::BesideAndBefore) {
+    // The east foot's sides, clockwise from above: its front, its outer side and its back.
+    std::vector<xVec3> walls = {
+        {inside, 0, along}, {outside, 0, along}, {outside, 0, -along}, {inside, 0, -along}};
+    if (banks == FeetBanks::Barred) {
         const float front = thornsOut + brambleDepth - wallBenchDepth;
-        walls = {{inside, 0, front}, {outside, 0, front}, {outside, 0, -along}};
+        walls[0].z = walls[1].z = front;
+    } else if (banks == FeetBanks::OpenBesideOnly) {
+        walls = {walls[1], walls[2]};
     }
     const Mesh bank = wallBenchRound(walls, BenchEnds::Square, lowBench);
     return (bank + bank.mirroredX()).tiled(tile::moss, tile::turfTileSize);
@@ -155,18 +171,24 @@ Mesh archFeetBanks(FeetBanks banks) {
 
 void bankTheFeet(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
                  FeetBanks banks) {
-    constexpr const char* openModel = "gateway feet banks";
-    constexpr const char* barredModel = "barred gateway feet banks";
-    if (!scene.has(openModel) && !scene.has(barredModel)) {
+    if (std::ranges::none_of(feetBanksModels,
+                             [&](const FeetBanksModel& model) { return scene.has(model.name); })) {
         scene.surface(feetBanksSurface).noStand();
     }
-    const Name model = sharedModel(scene, banks == FeetBanks::Beside ? openModel : barredModel,
-                                   [&] { return archFeetBanks(banks); });
-    scene.prop(name + " FEET BANKS", model)
+    const auto* model = std::ranges::find(feetBanksModels, banks, &FeetBanksModel::banks);
+    const Name shared = sharedModel(scene, model->name, [&] { return archFeetBanks(banks); });
+    scene.prop(name + " FEET BANKS", shared)
         .at(ground)
         .facing(yaw)
         .collidesExactly()
         .withSurface(feetBanksSurface);
+}
+
+FeetBanks feetBanksOf(const Destination& destination, GatewayBanks banks) {
+    if (destination.spatulasNeeded > 0) {
+        return FeetBanks::Barred;
+    }
+    return banks == GatewayBanks::AllRound ? FeetBanks::Open : FeetBanks::OpenBesideOnly;
 }
 
 /// Gives the test that opens the way when it is sent Evaluate.
@@ -278,10 +300,9 @@ std::string gatewayThorns(const std::string& name) {
 }
 
 void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground, float yaw,
-             const Destination& destination) {
+             const Destination& destination, GatewayBanks banks) {
     land.put(ribArch(archSpan, archHeight), ground, yaw);
-    bankTheFeet(scene, name, ground, yaw,
-                destination.spatulasNeeded > 0 ? FeetBanks::BesideAndBefore : FeetBanks::Beside);
+    bankTheFeet(scene, name, ground, yaw, feetBanksOf(destination, banks));
     land.keepClear(ground, archSpan);
     const Name light = scene.model(name + " shimmer", shimmer(destination.glow));
     setPipeFlags(scene, light,

@@ -64,13 +64,20 @@ authoring::Mesh sillBlock(const Sill& sill);
 /// from its back and `height` high.
 authoring::Mesh sillCameraScreen(const Sill& sill, float out, float height);
 
+/// Where the low banks round the feet of a gateway that no thorns bar stand: all round them but
+/// for the way through, or only beside them, where the ground before and behind the arch is a
+/// narrow walk or a fight's floor that banks would crowd.
+enum class GatewayBanks { AllRound, BesideOnly };
+
 /// A bone arch, five units wide, filled with light. Walking into it leads to the destination; until
 /// the player has the spatulas, thorns bar it. It faces `yaw`, and one who comes back should arrive
 /// at least six units in front of it. Its portal is named `name`. Low banks that give no footing
-/// reach three units out beside its feet, and where thorns bar it round the feet's fronts as far as
-/// the thorns' bramble, so that one who backs into a foot stays in the picture.
+/// reach three units out round its feet, as `banks` says, but for the way through; where thorns
+/// bar it they come round the feet's fronts as far as the thorns' bramble, so that one who backs
+/// into a foot stays in the picture.
 void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
-             float yaw, const Destination& destination);
+             float yaw, const Destination& destination,
+             GatewayBanks banks = GatewayBanks::AllRound);
 
 /// The names of the parts of the gateway `name`: the trigger that leads through it, the one that
 /// shows its title as the player comes near, its light, and the thorns that bar it.

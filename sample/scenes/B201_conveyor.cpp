@@ -328,11 +328,14 @@ void addCutscenes(Scene& scene, Npc& boss) {
 
 /// The way home opens with the win and stays open: the counter of wins is saved.
 void addWayHome(Scene& scene, Landscape& land) {
+    // Banked only beside its feet: the walk before them is too narrow for banks, and the way to it
+    // runs behind them.
     gateway(scene, land, homeGateway, homeGate, homeGateYaw,
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::westArena),
              .yaw = 90,
-             .title = homeTitle});
+             .title = homeTitle},
+            GatewayBanks::BesideOnly);
     // Dark and closed until the fight is won, so that no one walks into an arch that leads nowhere.
     const Name won = gatewayOpenedByWin(scene, homeGateway, winCounterName, "B201 GAME");
     Pickup& prize = spatula(scene, prizeName, safeGround + xVec3{0, 0, 4}).withheld();

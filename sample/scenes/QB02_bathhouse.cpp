@@ -196,11 +196,14 @@ void addFight(Scene& scene) {
 
 /// Until the boss is beaten the way back neither glows nor lets anyone through.
 void addWayHome(Scene& scene, Landscape& land) {
+    // Banked only beside its feet: before them lies the floor where the jellyfish is fought, and
+    // behind them the bench across the door.
     gateway(scene, land, wayHomeName, wayHome, 0,
             {.scene = sceneCode::mirelake,
              .marker = arrivalFrom(sceneCode::bathhouse),
              .yaw = 270,
-             .title = "Mirelake"});
+             .title = "Mirelake"},
+            GatewayBanks::BesideOnly);
     scene.find<Trigger>(gatewayDoorway(wayHomeName)).disabled();
     scene.find<Trigger>(gatewayApproach(wayHomeName)).disabled();
     scene.find<Prop>(gatewayLight(wayHomeName)).hidden();

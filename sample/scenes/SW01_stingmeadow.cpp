@@ -314,6 +314,15 @@ void addGreen(Scene& scene, Landscape& land) {
                        box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled(tile::planks, 2.2f)},
              alleyEnd);
     addAlleyBanks(land, alleyEnd, {end, mouth, splayEnd});
+    // Within the rails, and about the splays at the mouth, the camera looks down into the alley
+    // from high over the logs: one who backs into a rail, the board or a splay's end is seen from
+    // above them, rather than with the camera pressed against him before the logs.
+    constexpr float overTheLogs = 55.0f;
+    constexpr float pastTheSplays = 1.0f;
+    const xVec3 viewCorner = {splayEnd.x + pastTheSplays, 0, splayEnd.z - pastTheSplays};
+    viewWithin(scene, "ALLEY VIEW", alleyEnd + xVec3{-viewCorner.x, -1, viewCorner.z},
+               alleyEnd + xVec3{viewCorner.x, 4, 0.2f})
+        .pitch(overTheLogs);
     land.path({on(green, -9, 42), on(green, -9, 49), alleyEnd}, 2.2f, tile::paving);
     signpost(scene, land, "BOWL SIGN", on(green, -4.8f, 43.5f), 150,
              "Hold {i:button_X} to wind up a bowl, and let go. Only a bowl presses this target.");

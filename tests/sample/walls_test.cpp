@@ -206,6 +206,8 @@ constexpr Backing backings[] = {
      180},
     {sample::sceneCode::stingmeadow, "the bowling alley's east rail", {-0.5f, 6, 50}, 90},
     {sample::sceneCode::stingmeadow, "the bowling alley's west rail", {-16.8f, 6, 50}, 270},
+    {sample::sceneCode::stingmeadow, "the bowling alley's west rail, from within", {-8, 6, 49}, 90},
+    {sample::sceneCode::stingmeadow, "the bowling alley's board, from within", {-9, 6, 50}, 180},
     {sample::sceneCode::stingmeadow,
      "the west comb rock's corner with the crown",
      {-13.5f, 6, 62.5f},

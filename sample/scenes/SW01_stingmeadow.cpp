@@ -271,8 +271,16 @@ void addAlleyBanks(Landscape& land, const xVec3& alleyEnd, const AlleyRail& rail
                                           alleyEnd + rail.splayEnd + splay};
     const std::vector<xVec3> westSplay = {alleyEnd + west(rail.splayEnd + splay),
                                           alleyEnd + west(rail.mouth + splay)};
-    for (const std::vector<xVec3>& corners : {round, eastSplay, westSplay}) {
-        land.footless(wallBenchRound(corners, BenchEnds::Square, npcProofBench)
+    // Each splay's bank is lowered at its far end, which one who backs up beside the mouth comes to.
+    const struct {
+        const std::vector<xVec3>& corners;
+        BenchEnds first;
+        BenchEnds last;
+    } banks[] = {{round, BenchEnds::Square, BenchEnds::Square},
+                 {eastSplay, BenchEnds::Square, BenchEnds::Lowered},
+                 {westSplay, BenchEnds::Lowered, BenchEnds::Square}};
+    for (const auto& [corners, first, last] : banks) {
+        land.footless(wallBenchRound(corners, first, last, npcProofBench)
                           .tiled(tile::moss, tile::turfTileSize));
     }
 }

@@ -431,6 +431,13 @@ void addTurnstile(Scene& scene, Landscape& land) {
         turnstile.on(blow, walk, Event::Forward);
     }
     land.keepClear(turnstile.position(), 2.6f);
+    // Its blades let the camera through, and would hide one who backs in between two from a
+    // camera behind them at his height: about the turnstile it looks down over them.
+    constexpr float overTheBlades = 65.0f;
+    constexpr xVec3 aboutTheBlades = {3.0f, 0, 3.0f};
+    viewWithin(scene, "TURNSTILE VIEW", turnstile.position() - aboutTheBlades - g_Y3,
+               turnstile.position() + aboutTheBlades + g_Y3 * 4.0f)
+        .pitch(overTheBlades);
     signpost(scene, land, "TURNSTILE SIGN", on(green, 7, 42), 220,
              "Strike a blade with {i:button_B} to wind out the walk.");
     sock(scene, isleSockName, sockIsle.centre + g_X3);

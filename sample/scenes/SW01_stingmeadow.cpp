@@ -412,6 +412,15 @@ void addGreen(Scene& scene, Landscape& land) {
     viewWithin(scene, cleftViewName, cleft - xVec3{gap / 2, 1, 4.5f}, cleft + xVec3{gap / 2, 8, 3})
         .distance(1.5f)
         .pitch(-12);
+    // On the cleft's floor, between walls too near for a camera at his height, it looks straight
+    // down the chimney on one who stands there, whichever wall he backs into; once he leaves the
+    // floor the climbing view above takes over.
+    constexpr float downTheChimney = 73.0f;
+    constexpr float offTheFloor = 1.0f;
+    viewWithin(scene, cleftFloorViewName, cleft - xVec3{gap / 2, 1, 4.5f},
+               cleft + xVec3{gap / 2, offTheFloor, 3})
+        .pitch(downTheChimney)
+        .priority(1);
 }
 
 /// A blow on the turnstile runs out the walk to a sock.

@@ -11,6 +11,7 @@ inline constexpr const char* bashTargetName = "BASH TARGET";
 inline constexpr const char* bowlTargetName = "BOWL TARGET";
 inline constexpr const char* bungeeSockName = "BUNGEE SOCK";
 inline constexpr const char* cleftViewName = "CLEFT VIEW";
+inline constexpr const char* cleftFloorViewName = "CLEFT FLOOR VIEW";
 inline constexpr const char* crownHiveName = "CROWN HIVE";
 inline constexpr const char* gateHiveName = "GATE HIVE";
 /// The giant flowers that stand on the hills are the props of this name and a number.

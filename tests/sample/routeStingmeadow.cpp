@@ -290,6 +290,8 @@ TEST(Routes, Stingmeadow) {
     EXPECT_EQ(globals.player.spatulas, 2u);
     EXPECT_EQ(game.count(tourName, Event::Run), 1);
     EXPECT_EQ(game.count(cleftViewName, Event::Run), game.count(cleftViewName, Event::Stop));
+    EXPECT_EQ(game.count(cleftFloorViewName, Event::Run),
+              game.count(cleftFloorViewName, Event::Stop));
 }
 
 /// A bowl from the foot of the alley, from this far aside of its middle and turned this many

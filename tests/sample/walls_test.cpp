@@ -216,6 +216,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::stingmeadow, "the crown's face east of the rocks", {13.5f, 6, 62}, 150},
     {sample::sceneCode::stingmeadow, "the crown's face west of the rocks", {-13.5f, 6, 62}, 210},
     {sample::sceneCode::stingmeadow, "the west comb's end", {-2.7f, 6, 55}, 180},
+    {sample::sceneCode::stingmeadow, "the east comb, from the cleft's floor", {-1.4f, 6, 64}, 270},
+    {sample::sceneCode::stingmeadow, "the crown's face at the cleft's end", {0, 6, 62}, 180},
     {sample::sceneCode::stingmeadow, "the turnstile, between two blades", {12, 6, 42}, 180},
     {sample::sceneCode::duneridge, "the round house by the bus stop", {-10, 0, -10}, 180},
     {sample::sceneCode::graveyard, "the west cliff", {-10, 0, 4}, 90},

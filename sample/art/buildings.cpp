@@ -192,20 +192,6 @@ Mesh roundTheCorner(const Profile& profile, const xVec3& corner, const xVec3& be
     });
 }
 
-/// The bench along a wall brought down at the wall's end `corner` to the height of its riser all
-/// across, so that its seat rises from there along the wall.
-Mesh lowerTheEnd(const Mesh& bench, const xVec3& corner, const xVec3& along, float riser) {
-    constexpr float atTheEnd = 0.01f;
-    return bench
-        .warped([&](const xVec3& at) {
-            if (std::abs((at - corner).dot(along)) > atTheEnd) {
-                return at;
-            }
-            return xVec3{at.x, std::min(at.y, corner.y + riser), at.z};
-        })
-        .faceted();
-}
-
 /// The bench's section standing up along `along` from an end of its wall, to close a rounded end
 /// on the wall's side, where no wall goes on.
 Mesh closeTheEnd(const Profile& profile, const xVec3& corner, const xVec3& along) {
@@ -217,6 +203,29 @@ Mesh closeTheEnd(const Profile& profile, const xVec3& corner, const xVec3& along
         .twoSided();
 }
 }  // namespace wallBenchShape
+
+Mesh loweredBenchEnd(const xVec3& full, const xVec3& end, const xVec3& out,
+                     const BenchSection& section) {
+    using wallBenchShape::back;
+    const float brow = wallBenchDepth - section.riserLean;
+    const float top = wallBenchSeatAt(section, back);
+    const xVec3 up = {0, 1, 0};
+    // Along u from the end to the whole section, along v from the brow back to the wall. The sheet's
+    // one diagonal runs from the end's brow to the whole section's back, so that both of its
+    // triangles reach up to the back.
+    const Mesh seat = sheet(1, 1, [&](float u, float v) {
+        const xVec3 foot = end + (full - end) * u + out * (brow + (back - brow) * v);
+        return foot + up * (section.riser + (top - section.riser) * u * v);
+    });
+    const auto at = [&](const xVec3& along, float across, float height) {
+        return along + out * across + up * height;
+    };
+    const Mesh endFace = polygon({at(end, back, 0), at(end, wallBenchDepth, 0),
+                                  at(end, brow, section.riser), at(end, back, section.riser)});
+    const Mesh front = polygon({at(end, wallBenchDepth, 0), at(full, wallBenchDepth, 0),
+                                at(full, brow, section.riser), at(end, brow, section.riser)});
+    return (seat + endFace + front).twoSided().faceted();
+}
 
 Mesh wallBench(const xVec3& from, const xVec3& to, const BenchSection& section) {
     using wallBenchShape::back;
@@ -252,15 +261,22 @@ Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds first, BenchEnd
     };
     Mesh bench;
     for (std::size_t wall = 0; wall < end; ++wall) {
-        Mesh along = wallBench(corners[wall], corners[wall + 1], section);
-        const xVec3 direction = (corners[wall + 1] - corners[wall]).normal();
-        if (wall == 0 && first == BenchEnds::Lowered && !closed) {
-            along = lowerTheEnd(along, corners[wall], direction, section.riser);
+        const xVec3& from = corners[wall];
+        const xVec3& to = corners[wall + 1];
+        // A lowered end comes down over the whole of its wall, or over half of a lone wall that is
+        // lowered at both ends.
+        const bool lowFrom = wall == 0 && first == BenchEnds::Lowered && !closed;
+        const bool lowTo = wall + 1 == end && last == BenchEnds::Lowered && !closed;
+        const xVec3 middle = (from + to) / 2.0f;
+        if (lowFrom) {
+            bench += loweredBenchEnd(lowTo ? middle : to, from, outOf(wall), section);
         }
-        if (wall + 1 == end && last == BenchEnds::Lowered && !closed) {
-            along = lowerTheEnd(along, corners[wall + 1], direction, section.riser);
+        if (lowTo) {
+            bench += loweredBenchEnd(lowFrom ? middle : from, to, outOf(wall), section);
         }
-        bench += along;
+        if (!lowFrom && !lowTo) {
+            bench += wallBench(from, to, section);
+        }
         if (wall + 1 < end) {
             bench += roundTheCorner(profile, corners[wall + 1], outOf(wall), outOf(wall + 1));
         }

@@ -71,9 +71,9 @@ enum class BenchEnds {
     Rounded,  ///< Swept round the wall's end, so that a hero who backs into it stays in the
               ///< picture.
     Lowered,  ///< Cut off across, but no higher there than its riser, its seat rising from the
-              ///< end along the wall: for an end that a hero backs into beside the wall, where a
-              ///< square end would stand as high as the seat behind him and a rounded one would
-              ///< reach out across the way.
+              ///< end along the whole of its wall, as `loweredBenchEnd` lays it: for an end that a
+              ///< hero backs into beside the wall, where a square end would stand as high as the
+              ///< seat behind him and a rounded one would reach out across the way.
 };
 
 /// Wall benches along walls that run from corner to corner, each from its corner to the next, where
@@ -85,6 +85,14 @@ authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners,
 /// The same with each end as its own: `first` at the first corner, `last` at the last.
 authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds first, BenchEnds last,
                                const BenchSection& section);
+
+/// The end of a wall bench that comes down to its riser, from `full`, where it has its whole
+/// section, to its `end`, out of the wall along `out`: no higher at the end than its riser, its
+/// seat rising from there to the wall's top behind it. The seat is laid as two slopes that both
+/// lean toward the floor, the one toward the end and the other toward the front, so that none of it
+/// lies level for one who lands on it to hang on.
+authoring::Mesh loweredBenchEnd(const xVec3& full, const xVec3& end, const xVec3& out,
+                                const BenchSection& section);
 
 /// The corners of the walls of a `cottage` of that width and depth that stands at `ground` facing
 /// `yaw`: clockwise seen from above, the first again at the end, as `wallBenchRound` takes walls

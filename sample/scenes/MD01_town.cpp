@@ -654,7 +654,7 @@ Mesh bankAlong(const std::vector<xVec3>& corners, BenchEnds ends) {
 Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap) {
     const float side = 2.0f * radius * std::sin(std::numbers::pi_v<float> / roundSides);
     const float gapShare = doorGap / 2.0f / side / roundSides;  ///< Of a turn, either side.
-    return bankPartRound(ground, yaw, radius, gapShare, 1.0f - gapShare, BenchEnds::Square);
+    return bankPartRound(ground, yaw, radius, gapShare, 1.0f - gapShare, BenchEnds::Lowered);
 }
 
 Mesh bankPartRound(const xVec3& ground, float yaw, float radius, float fromTurns, float toTurns,

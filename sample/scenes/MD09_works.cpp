@@ -99,32 +99,6 @@ Mesh poleFooting(const xVec3& exit) {
 /// How far along the wall a bench's end beside a gap comes down to its riser.
 constexpr float loweredRun = 2.0f;
 
-/// The last `loweredRun` of a bench, from `full`, where it has its whole section, to its `end`,
-/// out of the wall along `out`: no higher at the end than its riser, its seat rising from there to
-/// the wall's top behind it. The seat is laid as two slopes that both lean toward the floor, the
-/// one toward the end and the other toward the front, so that none of it lies level for one who
-/// lands on it to hang on.
-Mesh loweredBenchEnd(const xVec3& full, const xVec3& end, const xVec3& out) {
-    constexpr BenchSection section = npcProofBench;
-    constexpr float back = -0.2f;  ///< Within the wall, as the rest of the bench's back.
-    constexpr float brow = wallBenchDepth - section.riserLean;
-    constexpr float top = wallBenchSeatAt(section, back);
-    const xVec3 up = {0, 1, 0};
-    // Along u from the end to the whole section, along v from the brow back to the wall.
-    const Mesh seat = sheet(1, 1, [&](float u, float v) {
-        const xVec3 foot = end + (full - end) * u + out * (brow + (back - brow) * v);
-        return foot + up * (section.riser + (top - section.riser) * u * v);
-    });
-    const auto at = [&](const xVec3& along, float across, float height) {
-        return along + out * across + up * height;
-    };
-    const Mesh endFace = polygon({at(end, back, 0), at(end, wallBenchDepth, 0),
-                                  at(end, brow, section.riser), at(end, back, section.riser)});
-    const Mesh front = polygon({at(end, wallBenchDepth, 0), at(full, wallBenchDepth, 0),
-                                at(full, brow, section.riser), at(end, brow, section.riser)});
-    return (seat + endFace + front).twoSided().faceted();
-}
-
 /// A gate's pillar stands out of the wall on either side, beside the end of the bench that comes
 /// down to its riser there: one who backs up between the two stands with the pillar at his back,
 /// and the camera, which passes the slender pillar, stops within it against the wall's end. Iron
@@ -185,10 +159,10 @@ Mesh ironBench(const xVec3& from, const xVec3& to, BenchEnds first, BenchEnds la
     const xVec3 out = {-along.z, 0, along.x};
     Mesh bench = wallBench(start, finish, npcProofBench);
     if (lowFirst) {
-        bench += loweredBenchEnd(start, from, out);
+        bench += loweredBenchEnd(start, from, out, npcProofBench);
     }
     if (lowLast) {
-        bench += loweredBenchEnd(finish, to, out);
+        bench += loweredBenchEnd(finish, to, out, npcProofBench);
     }
     return bench;
 }

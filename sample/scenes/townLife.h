@@ -19,7 +19,8 @@ inline constexpr BenchSection bankSection = npcProofBench;
 /// footing, or he would walk up it to the wall: one who lands on it slides back off.
 authoring::Mesh bankAlong(const std::vector<xVec3>& corners, BenchEnds ends = BenchEnds::Square);
 /// Round something round of twelve sides, such as `roundHouse`, but for a gap of that width before
-/// its door (yaw 0 puts the door toward +Z).
+/// its door (yaw 0 puts the door toward +Z). Its ends beside the gap are lowered, so that one who
+/// backs along the way in into an end is seen over it.
 authoring::Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap = 0.0f);
 /// Along its walls from `fromTurns` to `toTurns` of a full turn clockwise seen from above, counted
 /// from +Z turned by the yaw.

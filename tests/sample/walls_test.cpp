@@ -106,6 +106,11 @@ constexpr Backing backings[] = {
      30},
     {sample::sceneCode::town, "the cottage on the road to Duneridge", {-17, 0, 53}, 180},
     {sample::sceneCode::town, "the dance hall's east side", {40, 0, 38}, 90},
+    // Along the bank's front and across the way in to the door, into the bank's far end.
+    {sample::sceneCode::town, "the west end of the dance hall's bank, from the east", {33.2f, 0, 30.2f},
+     90},
+    {sample::sceneCode::town, "the east end of the dance hall's bank, from the west", {22.8f, 0, 30.2f},
+     270},
     {sample::sceneCode::town, "the bell keeper's perches", {-5.8f, 0, 29.6f}, 180, Seen::Head},
     {sample::sceneCode::town, "the barrow's bars, from aside", {25.35f, 0, 59.05f}, 270},
     {sample::sceneCode::town, "the front of the barrow's mound", {22, 0, 61.8f}, 240},

@@ -94,6 +94,25 @@ void addRoundHouse(Landscape& land) {
     land.keepClear(ground, radius + wallBenchDepth);
 }
 
+/// A hoodoo by the trailhead's path home, banked all round with sand that gives no footing, as the
+/// round house is, so that one who backs into it stops at the bank's foot and the camera behind
+/// him sees over the bank. The bank's back stands within the rock's neck, and buries its foot.
+void addTrailHoodoo(Landscape& land) {
+    constexpr float neck = 0.75f;
+    land.put(hoodoo(1), trailHoodoo);
+    land.footless(town::bankRound(trailHoodoo, 0, neck).textured("sand"));
+    land.keepClear(trailHoodoo, neck + wallBenchDepth);
+}
+
+/// Great hoodoos that rise out of the dunes, their tops level with the trailhead's, too far from
+/// any mesa to be reached by a glide. On a mesa, where a bank round one would not fit, the camera
+/// behind a hero who backs into it would be pressed against him.
+void addDuneHoodoos(Landscape& land) {
+    constexpr float rise = 4.0f;
+    land.put(hoodoo(2), {-45, duneLevel + 2, 8}, 80, rise);
+    land.put(hoodoo(3), {-40, duneLevel + 2, 48}, 30, rise);
+}
+
 /// Pennants on a line between two poles that far apart. The camera passes the poles as it does a
 /// lamp post, rather than stop against one at the head of a hero who backs into it.
 void stringPennants(Scene& scene, Landscape& land, int span, const xVec3& ground,
@@ -129,8 +148,7 @@ void addTrailhead(Scene& scene, Landscape& land) {
     crate(scene, kickCrateName, perch + g_Y3 * 1.6f)
         .drops(pickup(scene, "KICK PRIZE", ShinyColor::Green, perch - g_X3 * 2.0f).persistent());
 
-    land.put(hoodoo(1), {11, 0, -5});
-    land.put(hoodoo(2), {-10, 0, 15}, 80, 1.3f);
+    addTrailHoodoo(land);
     // As slender as a lamp post, which the camera passes.
     slender(scene, land, "TRAIL TUSK", "trail tusk model", tusk(7), {9, 0, 17}, 230);
 }
@@ -189,7 +207,6 @@ void addLassoYard(Scene& scene, Landscape& land) {
                  " to go on.");
     land.put(ribArch(9, 7.5f), {0, 0, 42});
     hangingLantern(scene, "YARD LANTERN", {0.8f, 7.0f, 42});
-    land.put(hoodoo(3), {-8, 0, 41}, 30);
 
     Group& planks = scene.group("PLANKS");
     planks.add(teeter(scene, teeter1Name, {0, 1.0f, 57.5f}, 90).hidden().passable());
@@ -400,6 +417,7 @@ void addDuneridge(Disc& disc) {
 
     Landscape land(afternoon);
     addTrailhead(scene, land);
+    addDuneHoodoos(land);
     addLiftAndSwing(scene, land);
     addMossPlate(scene, land);
     addCopterGap(scene, land);

@@ -43,7 +43,10 @@ constexpr Face faces[] = {
     {sample::sceneCode::danceHall, "the hall's wainscot", {-6, 0, 4}, {-1, 0, 0}},
     {sample::sceneCode::mirelake, "the bluff", {-19.5f, 0, 2}, {0, 0, 1}},
     {sample::sceneCode::stingmeadow, "the green", {0, 0, 28}, {0, 0, 1}},
-    {sample::sceneCode::duneridge, "a hoodoo", {11, 0, -9}, {0, 0, 1}},
+    {sample::sceneCode::duneridge,
+     "the bank round the hoodoo by the path home",
+     {9.5f, 0, -11},
+     {0, 0, 1}},
 };
 
 float yawDegrees(const xVec3& direction) {

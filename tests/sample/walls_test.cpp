@@ -630,6 +630,29 @@ TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideTheWayIsSeenOverItsBank) {
     game.picture("grumbo backed into a foot of Stingmeadow's way home");
 }
 
+TEST(Walls, GrumboBackedIntoTheHoodooByThePathHomeIsSeenOverItsBank) {
+    // From each side but the east, where the mesa's edge is near, steering for the rock with the
+    // camera coming round between, as one does who backs into it and keeps pushing: let go, he
+    // would slide round it.
+    constexpr float outOnTheSand = 5.5f;
+    const xVec3 rock = sample::duneridge::trailHoodoo;
+    Game game({.scene = sample::sceneCode::duneridge, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const float yaw : {0.0f, 180.0f, 270.0f}) {
+        const float facing = yaw * std::numbers::pi_v<float> / 180.0f;
+        game.placePlayer(rock + xVec3{std::sin(facing), 0, std::cos(facing)} * outOnTheSand, yaw);
+        ASSERT_TRUE(settle(game)) << yaw;
+        game.runWatching(3.0f, [&] { game.steer((rock - game.playerPosition()).horizontal()); });
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him, come from " << yaw;
+        EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden, come from " << yaw;
+        game.holdStick({0, 0});
+    }
+    game.picture("grumbo backed into the hoodoo by the path home");
+}
+
 /// How far the camera stands on the near side of a closed gateway's thorns, those being the prop
 /// that bars the gateway of the level `level` in the town.
 float cameraBeforeTheThorns(const Game& game, const char* level) {

@@ -83,10 +83,18 @@ bool fetchGlowWorms(Game& game) {
                   {{-27.5f, 0, 40}, {-23, 0, 33}, {-20, 0, 26.5f}, {-12, 0, 25.2f}, {-7, 0, 27}});
 }
 
+/// Off the square's south-east side, wide of the fountain's basin. On the way from the south road
+/// to the east one he goes by it rather than round the square by the west and north roads, whose
+/// legs from one road's head to the next run the keys' diagonal, which turns as the camera swings
+/// round behind him, into the basin's rim.
+constexpr xVec3 squareSouthEast = {6, 0, 18};
+
 }  // namespace
 
 void enterDanceHall(Game& game) {
     ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(takeRoadsTo(game, south[0]));
+    ASSERT_TRUE(follow(game, {squareSouthEast}));
     ASSERT_TRUE(takeRoadsTo(game, east[2]));
     ASSERT_TRUE(follow(game, {{28, 0, 26}, {28, 0, 29}}));
     ASSERT_TRUE(passDoorway(game, danceHallDoor, sample::sceneCode::danceHall));

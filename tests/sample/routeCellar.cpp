@@ -34,6 +34,10 @@ constexpr float bowlingSpot = 1.8f;
 /// by where the camera looks, at the prawn, so that along a side he bends in toward the floor.
 constexpr float besideTheFloor = 1.5f;
 constexpr float besideTheSide = 3.0f;
+/// By the keys the corners lie further out: the leg from the middle of a side to a corner bends
+/// in as the camera turns after the prawn, and would cross the floor's edge, whose tiles burn
+/// once the prawn has been hit.
+constexpr float keyedBesideTheFloor = 2.5f;
 /// How near a corner he turns for the next, and how long he makes for one at the most: a leg of
 /// the way round the floor takes two seconds or so.
 constexpr float turnReach = 1.0f;
@@ -101,7 +105,8 @@ public:
 
     /// Off the floor at one of its corners: toward `out` and toward the refuge or away from it.
     xVec3 corner(const xVec3& out, float towardRefuge) const {
-        const float r = sample::prawnFloorReach + besideTheFloor;
+        const float beside = game_.reactionFrames() > 0 ? keyedBesideTheFloor : besideTheFloor;
+        const float r = sample::prawnFloorReach + beside;
         return middle_ + (out + towardRefuge_ * towardRefuge) * r;
     }
 

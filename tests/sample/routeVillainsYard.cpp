@@ -66,6 +66,9 @@ constexpr float dodgeLead = 0.8f;
 /// A missile's blast grows to a radius of one unit and takes in what it touches the bounds of: the
 /// villain, with his middle this near, is well inside it.
 constexpr float blastReach = 1.5f;
+/// How long he keeps at the villain over one deck, beams and missed missiles and all: by the keys,
+/// which steer a missile a reaction late, many go by him.
+constexpr float shootDownSeconds = 180.0f;
 /// The fight starts over at most this many times after a lost life.
 constexpr int livesToSpend = 4;
 
@@ -221,7 +224,7 @@ private:
         takingAHit_ = takeAHit;
         const u32 healthBefore = globals.player.health;
         const xVec3 post = deckCentre(territory) + waitOffset;
-        const Outcome outcome = runSteering(90.0f, [&] {
+        const Outcome outcome = runSteering(shootDownSeconds, [&] {
             if (takingAHit_) {
                 game_.holdStick({});
                 takingAHit_ = globals.player.health >= healthBefore;

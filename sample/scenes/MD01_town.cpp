@@ -293,6 +293,11 @@ void addMill(Scene& scene, Landscape& land) {
     land.footless(bankAlong({stairsFoot + xVec3{-side, 0, low}, stairsFoot + xVec3{-side, 0, top}},
                             BenchEnds::Rounded));
 
+    // Along the fold where the bank before the terrace's north face meets the bank at the cliff's
+    // foot, from within the face down to the lawn, whose own bottom lies too level to carry one who
+    // slides down into it out.
+    land.footless(foldFloor({{-43.4f, 2.0f, 49.65f}, {-39.4f, 0, 53.6f}}, 3.0f));
+
     // Along the cliff behind it, a bank of scree on top, as the cliff has along its foot.
     land.footless(scree(hollow, y, {-47, 0, 35}, {-47, 0, 52}, ScreeFront::Low));
 

@@ -754,6 +754,10 @@ constexpr Fold folds[] = {
      "between the barrow's back and the cliff's bank",
      {40.4f, 3.0f, 63},
      180},
+    {sample::sceneCode::town,
+     "between the bank before the mill terrace's north face and the cliff's bank",
+     {-43.5f, 2.5f, 52},
+     270},
 };
 
 class Folds : public testing::TestWithParam<std::string> {};

@@ -271,7 +271,7 @@ void addAlleyBanks(Landscape& land, const xVec3& alleyEnd, const AlleyRail& rail
                                           alleyEnd + rail.splayEnd + splay};
     const std::vector<xVec3> westSplay = {alleyEnd + west(rail.splayEnd + splay),
                                           alleyEnd + west(rail.mouth + splay)};
-    // Each splay's bank is lowered at its far end, which one who backs up beside the mouth comes to.
+    // Each splay's bank is lowered at its far end, which one beside the mouth may back into.
     const struct {
         const std::vector<xVec3>& corners;
         BenchEnds first;
@@ -413,11 +413,13 @@ void addGreen(Scene& scene, Landscape& land) {
         .distance(1.5f)
         .pitch(-12);
     // On the cleft's floor, between walls too near for a camera at his height, it looks straight
-    // down the chimney on one who stands there, whichever wall he backs into; once he leaves the
-    // floor the climbing view above takes over.
+    // down the chimney on one who stands there, whichever wall he backs into, and on the way in
+    // between the banks before the combs' ends; once he leaves the floor the climbing view above
+    // takes over.
     constexpr float downTheChimney = 73.0f;
     constexpr float offTheFloor = 1.0f;
-    viewWithin(scene, cleftFloorViewName, cleft - xVec3{gap / 2, 1, 4.5f},
+    viewWithin(scene, cleftFloorViewName,
+               {cleft.x - gap / 2, cleft.y - 1, combsEnd - wallBenchDepth},
                cleft + xVec3{gap / 2, offTheFloor, 3})
         .pitch(downTheChimney)
         .priority(1);

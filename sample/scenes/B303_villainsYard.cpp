@@ -57,8 +57,10 @@ constexpr Color iron = rgb(0x4C4C58);
 constexpr Color fuseGold = rgb(0xFFC838);
 
 /// The yard's floor and its wall all round, with a bank at the wall's foot that keeps a hero who
-/// backs up to it in the picture. Low heaps of scrap lie between the bank and the decks, low
-/// enough for the camera behind a hero who backs into one to see over it.
+/// backs up to it in the picture. The bank gives no footing, so that one who hops onto it slides
+/// back off rather than walk on up it and back into the wall, and its front is low enough for the
+/// camera behind one who backs into it to see him whole. Low heaps of scrap lie between the bank
+/// and the decks, low enough for the camera behind a hero who backs into one to see over it.
 void addYardFloor(Landscape& land) {
     const Patch yard = {.centre = {0, 0, 34}, .width = 56, .depth = 84, .squareness = 6.0f};
     land.solid(ground(yard, tile::earth) + valleyWall(yard, 9.0f));
@@ -68,8 +70,8 @@ void addYardFloor(Landscape& land) {
     const xVec3 north = yard.centre + xVec3{0, 0, yard.depth};
     const xVec3 south = yard.centre - xVec3{0, 0, yard.depth};
     const xVec3 westward = {-overlap, 0, 0};
-    land.solid(scree(yard, 0.0f, north + westward, south + westward) +
-               scree(yard, 0.0f, south - westward, north - westward));
+    land.footless(scree(yard, 0.0f, north + westward, south + westward, ScreeFront::Low) +
+                  scree(yard, 0.0f, south - westward, north - westward, ScreeFront::Low));
     for (const float side : {-1.0f, 1.0f}) {
         for (int heap = 0; heap < 4; ++heap) {
             const xVec3 at = {side * 18.0f, 0, 8.0f + 17.0f * static_cast<float>(heap)};

@@ -284,10 +284,10 @@ constexpr Backing backings[] = {
     {sample::sceneCode::bathhouse, "the east wall", {8, 0, -8}, 270},
     {sample::sceneCode::bathhouse, "the south wall beside the door", {-8, 0, -10}, 0},
     {sample::sceneCode::bathhouse, "the shut door, through the way home", {0, 0, -8}, 0},
-    {sample::sceneCode::villainsYard, "the yard's west wall", {-14, 0, 33}, 90, Seen::Head},
-    {sample::sceneCode::villainsYard, "the yard's east wall", {14, 0, 50}, 270, Seen::Head},
-    {sample::sceneCode::villainsYard, "the yard's north wall", {6, 0, 68}, 180, Seen::Head},
-    {sample::sceneCode::villainsYard, "the yard's south wall", {6, 0, 0}, 0, Seen::Head},
+    {sample::sceneCode::villainsYard, "the yard's west wall", {-14, 0, 33}, 90},
+    {sample::sceneCode::villainsYard, "the yard's east wall", {14, 0, 50}, 270},
+    {sample::sceneCode::villainsYard, "the yard's north wall", {6, 0, 68}, 180},
+    {sample::sceneCode::villainsYard, "the yard's south wall", {6, 0, 0}, 0},
     {sample::sceneCode::villainsYard,
      "a heap of scrap by the west wall",
      {-13, 0, 25},
@@ -890,6 +890,7 @@ constexpr Backing perches[] = {
     {sample::sceneCode::cellar, "the bench along the east wall", {16, 1.4f, -10}, 270},
     {sample::sceneCode::cellar, "the bench beside the stair", {-8, 1.4f, -24}, 0},
     {sample::sceneCode::cellar, "the bench before a pen", {14, 1.4f, 10}, 180},
+    {sample::sceneCode::villainsYard, "the bank at the yard's east wall", {25.5f, 1.4f, 34}, 270},
 };
 
 class Perches : public testing::TestWithParam<std::string> {};

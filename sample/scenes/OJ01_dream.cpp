@@ -63,7 +63,9 @@ const Destination home = {.scene = sceneCode::town,
                           .title = homeTitle};
 
 /// A bank round the hall's foot, parted at the way home, keeps a hero who backs up off the wall and
-/// in the picture. The tusks and the mushrooms rise out of it.
+/// in the picture. It gives no footing, so that one who hops onto it slides back off rather than
+/// walk on up it and back into the wall, and its front is low enough for the camera behind one who
+/// backs into it to see him whole. The mushrooms rise out of it, and the tusks behind it.
 void addScree(Landscape& land) {
     const xVec3 toGate = homeGate - centre;
     constexpr float gap = 12.0f;  ///< Degrees to either side of the way home.
@@ -72,17 +74,29 @@ void addScree(Landscape& land) {
         return centre + xVec3{toGate.x * std::cos(turn) + toGate.z * std::sin(turn), 0,
                               toGate.z * std::cos(turn) - toGate.x * std::sin(turn)};
     };
-    land.solid(scree(hall, 0.0f, aside(gap), aside(-gap)));
+    land.footless(scree(hall, 0.0f, aside(gap), aside(-gap), ScreeFront::Low));
+    // Turf in the folds where the banks at the feet of the way home meet this one, so that one who
+    // slides down into either lands there rather than hang until the warden comes for him.
+    constexpr xVec2 folds[] = {{8.1f, 17.0f}, {15.2f, 10.15f}};
+    constexpr float across = 2.4f;
+    constexpr float top = 0.5f;
+    for (const xVec2& fold : folds) {
+        const auto corner = [&](float x, float z) { return fold + xVec2{x, z} * (across / 2); };
+        land.solid(
+            notchFooting({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, 0.0f, top));
+    }
 }
 
 void addHall(Scene& scene, Landscape& land) {
     land.solid(floatingIsle(hall, tile::paving));
     land.solid(valleyWall(hall, 5));
     addScree(land);
+    // At the wall's foot, behind the bank's top: one who slides down the bank meets none to hang
+    // on, and the camera behind one who backs into the bank stops no nearer him than the wall.
     for (int index = 0; index < 10; ++index) {
         const float turns = (index + 0.5f) / 10.0f;
         const xVec3 edge = hall.edge(turns);
-        land.put(tusk(7), edge + (centre - edge).normal() * 2.5f, turns * 360 + 180);
+        land.put(tusk(7), edge + (centre - edge).normal() * 0.3f, turns * 360 + 180);
     }
     for (const float turns : {0.3f, 0.7f}) {
         const xVec3 edge = hall.edge(turns);

@@ -271,9 +271,9 @@ constexpr Backing backings[] = {
     {sample::sceneCode::works, "the machine hall's west wall", {-7.5f, 0, 332}, 90},
     {sample::sceneCode::works, "the machine hall's east wall", {7.5f, 0, 336}, 270},
     {sample::sceneCode::works, "the machine hall's far wall", {-6, 0, 341}, 180},
-    {sample::sceneCode::dream, "the hall's far side", {0, 0, -8}, 0, Seen::Head},
-    {sample::sceneCode::dream, "the hall's west side", {-8, 0, 0}, 90, Seen::Head},
-    {sample::sceneCode::dream, "the hall's east side", {8, 0, -4}, 270, Seen::Head},
+    {sample::sceneCode::dream, "the hall's far side", {0, 0, -8}, 0},
+    {sample::sceneCode::dream, "the hall's west side", {-8, 0, 0}, 90},
+    {sample::sceneCode::dream, "the hall's east side", {8, 0, -4}, 270},
     {sample::sceneCode::cellar, "the south wall beside the stair", {-8, 0, -19}, 0},
     {sample::sceneCode::cellar, "the west wall", {-10, 0, -5}, 90},
     {sample::sceneCode::cellar, "the east wall", {10, 0, 5}, 270},
@@ -890,6 +890,7 @@ constexpr Backing perches[] = {
     {sample::sceneCode::cellar, "the bench along the east wall", {16, 1.4f, -10}, 270},
     {sample::sceneCode::cellar, "the bench beside the stair", {-8, 1.4f, -24}, 0},
     {sample::sceneCode::cellar, "the bench before a pen", {14, 1.4f, 10}, 180},
+    {sample::sceneCode::dream, "the bank at the hall's west side", {-18, 1.4f, 0}, 90},
     {sample::sceneCode::villainsYard, "the bank at the yard's east wall", {25.5f, 1.4f, 34}, 270},
 };
 

@@ -391,16 +391,22 @@ void addPlayground(Scene& scene, Landscape& land) {
                             0.0f, 0.5f));
 
     land.put(statuePlinth(), plinth);
-    // A kerb before the east face, which is jumped at and pulled up by, and a bank round the
-    // others, so that a hero who backs into any face stays in the picture. The bank runs into that
-    // of the cliff's foot behind, which leaves no room before the south face to jump from.
+    // A bank before every face, so that a hero who backs into any face stays in the picture. The
+    // one before the east face, which is jumped at from the bank's foot and pulled up by, rises
+    // toward the face and gives no footing, and reaches a little round its corners into the rounded
+    // ends of the bank round the others, leaving no slot between them: one who hops onto it slides
+    // back off, where on a kerb's level top he would walk on to the face and back into it with the
+    // camera pressed against the stone. The bank round the others runs into that of the cliff's
+    // foot behind, which leaves no room before the south face to jump from.
     constexpr float half = plinthShaftWidth / 2;
     constexpr Patch shaft = {.centre = plinth,
                              .width = plinthShaftWidth,
                              .depth = plinthShaftWidth,
                              .squareness = 12,
                              .wobble = 0};
-    land.solid(kerb(shaft, 0.0f, plinth + xVec3{half, 0, half}, plinth + xVec3{half, 0, -half}));
+    constexpr float roundTheCorner = 0.6f;
+    land.footless(faceBank(shaft, 0.0f, plinth + xVec3{half, 0, half + roundTheCorner},
+                           plinth + xVec3{half, 0, -half - roundTheCorner}));
     land.footless(bankAlong({plinth + xVec3{half, 0, -half}, plinth + xVec3{-half, 0, -half},
                              plinth + xVec3{-half, 0, half}, plinth + xVec3{half, 0, half}},
                             BenchEnds::Rounded));

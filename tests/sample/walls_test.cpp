@@ -878,6 +878,8 @@ constexpr Backing perches[] = {
     {sample::sceneCode::town, "the bank along the mill terrace's north face", {-36, 1, 52}, 0},
     {sample::sceneCode::town, "the bank at the east cliff's foot", {43.2f, 1.4f, 24}, 270},
     {sample::sceneCode::town, "the bank at the north cliff's foot", {-4, 1.4f, 81}, 180},
+    {sample::sceneCode::town, "the bank before the plinth's east face",
+     sample::town::plinth + xVec3{2.5f, 1.2f, 0}, 90},
     {sample::sceneCode::mirelake, "the bank before the bluff's east face", {-5.5f, 1.4f, 12}, 90},
     {sample::sceneCode::mirelake, "the bank at the east cliff's foot", {26.5f, 1.4f, 12}, 270},
     {sample::sceneCode::works, "the bench along the hall's west cliff", {-20.5f, 1.4f, 0}, 90},

@@ -69,6 +69,8 @@ constexpr float blastReach = 1.5f;
 /// How long he keeps at the villain over one deck, beams and missed missiles and all: by the keys,
 /// which steer a missile a reaction late, many go by him.
 constexpr float shootDownSeconds = 180.0f;
+/// From the burst of a missile until he has the controls again, the view cut short, with a margin.
+constexpr float viewBackSeconds = 1.0f;
 /// The fight starts over at most this many times after a lost life.
 constexpr int livesToSpend = 4;
 
@@ -299,7 +301,7 @@ private:
             game_.holdStick({missileStick(due.x), missileStick(due.y)});
             // Asked every frame, so that its step is a frame's.
             const bool blastTakesHimIn = blastWillTakeHimIn(frame.pos, target);
-            if (beamComing() || blastTakesHimIn) {
+            if (beamComing() || blastTakesHimIn || beamDueBeforeHeIsBack()) {
                 game_.hold(Button::L);
             }
             return;
@@ -323,6 +325,17 @@ private:
         const bool pressing = surveyFrames_ >= pressAt && surveyFrames_ < pressAt + surveyPress;
         pressing ? game_.hold(Button::L) : game_.release(Button::L);
         surveyFrames_ += 1;
+    }
+
+    /// By the keys he bursts a missile that has not found the villain while there is still time,
+    /// before the next beam, for his press to reach the game and for the view of the burst to
+    /// come back to him: one who is still watching it as the beam comes stands in its bolts.
+    bool beamDueBeforeHeIsBack() const {
+        if (game_.reactionFrames() == 0 || goal() != GoalId::BDorrigEvade) {
+            return false;
+        }
+        const float reaction = static_cast<float>(game_.reactionFrames()) / framesPerSecond;
+        return tweak().evade.duration - villain_.goal_zoru < reaction + viewBackSeconds;
     }
 
     /// By keys, which steer the missile a reaction late, it may go by him rather than into him: he

@@ -61,6 +61,9 @@ constexpr xVec3 waitOffset = {-2, 0, -3};
 /// few units further round.
 constexpr xVec3 dodgeCentreOffset = {-1.5f, 0, -1.0f};
 constexpr float dodgeRadius = 3.5f;
+/// By the keys, which turn him a reaction late, he runs well inside the ring that he steers round,
+/// and more bolts find him there: he steers round a wider one, still clear of the cage.
+constexpr float keyedDodgeRadius = 4.5f;
 /// How far ahead round the ring he steers, in radians.
 constexpr float dodgeLead = 0.8f;
 /// A missile's blast grows to a radius of one unit and takes in what it touches the bounds of: the
@@ -365,7 +368,8 @@ private:
         const xVec3 centre = deckCentre(deckAt(game_.playerPosition())) + dodgeCentreOffset;
         const xVec3 out = level(game_.playerLead() - centre);
         const float round = std::atan2(out.x, out.z) + dodgeLead;
-        const xVec3 ahead = centre + xVec3{std::sin(round), 0, std::cos(round)} * dodgeRadius;
+        const float radius = game_.reactionFrames() > 0 ? keyedDodgeRadius : dodgeRadius;
+        const xVec3 ahead = centre + xVec3{std::sin(round), 0, std::cos(round)} * radius;
         game_.release(Button::L);
         lHeldFrames_ = 0;
         game_.steer(level(ahead - game_.playerLead()));

@@ -253,13 +253,23 @@ std::string signpostPost(const std::string& name) {
     return name + " POST";
 }
 
+// A signpost's board stands low on a short post, below the line from the camera to the head of one
+// who stands by it, however near: a camera let through the post behind one who backs into it sees
+// him over the board from beyond, rather than only his feet beneath it.
+constexpr float signpostHeight = 1.8f;
+constexpr xVec3 signBoardSize = {1.2f, 0.5f, 0.12f};
+constexpr float signBoardBottom = signBoardTop - signBoardSize.y;
+/// The lines of writing on the board: how wide, and how high over its bottom.
+constexpr std::pair<float, float> signWriting[] = {{0.8f, 0.37f}, {0.62f, 0.25f}, {0.7f, 0.13f}};
+
 Feature signBoard() {
+    const float front = signBoardSize.z / 2 + 0.02f;
     Mesh writing;
-    for (const auto& [width, height] : {std::pair(0.9f, 1.42f), {0.7f, 1.25f}, {0.8f, 1.08f}}) {
-        writing += box({width, 0.06f, 0.16f}).moved({0, height, 0.08f});
+    for (const auto& [width, height] : signWriting) {
+        writing += box({width, 0.05f, 0.14f}).moved({0, signBoardBottom + height, front});
     }
-    const Mesh board = beveledBox({1.35f, 0.8f, 0.14f}, 0.04f).moved({0, 0.88f, 0.08f});
-    return {.solid = box({0.16f, 1.8f, 0.16f}).moved({0, 0, -0.06f}).painted(colors::darkWood),
+    const Mesh board = beveledBox(signBoardSize, 0.04f).moved({0, signBoardBottom, front});
+    return {.solid = box({0.16f, signpostHeight, 0.16f}).moved({0, 0, -0.06f}).painted(colors::darkWood),
             .decor = board.painted(rgb(0xE9CB94)) + writing.painted(colors::darkWood)};
 }
 

@@ -19,8 +19,11 @@ authoring::Trigger& signpost(authoring::Scene& scene, Landscape& land, const std
 std::string signpostPost(const std::string& name);
 
 /// The same for a scene that builds its level itself: the board, facing +Z on the ground at the
-/// origin, and the text that shows near the place where it stands.
+/// origin, with its post solid, and the text that shows near the place where it stands.
 Feature signBoard();
+/// How high a sign's board reaches over the ground: low enough that the camera sees over it the
+/// head of one who stands by the sign, from beyond it.
+inline constexpr float signBoardTop = 0.95f;
 authoring::Trigger& signWords(authoring::Scene& scene, const std::string& name, const xVec3& ground,
                               const std::string& text);
 

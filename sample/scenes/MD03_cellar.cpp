@@ -5,6 +5,7 @@
 // solid and gives footing; its benches, which give none, stand apart from it.
 
 #include "authoring/art/shapes.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Lighting.h"
 #include "authoring/objects/Logic.h"
@@ -12,6 +13,7 @@
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Portal.h"
+#include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
 #include "authoring/sound/SoundBank.h"
 #include "authoring/streams/streams.h"
@@ -149,10 +151,21 @@ void addBenches(Scene& scene) {
     footlessBenches(scene, lit);
 }
 
-void addRoom(Scene& scene) {
+/// The sign beside the stair's foot, lit as the room is: a prop whose post alone players bump
+/// into, and which the camera passes, as it passes every signpost's post.
+void addSign(Scene& scene) {
     const Feature board = signBoard();
-    const Mesh signMesh = (board.solid + board.decor).turnedY(signYaw).moved(sign);
-    const Mesh room = (shell() + stair() + pens() + signMesh).unlit().tintedBy(cellarLightAt);
+    const auto lit = [](const Mesh& mesh) {
+        return mesh.turnedY(signYaw).moved(sign).unlit().tintedBy(cellarLightAt);
+    };
+    const Name post = scene.model("prawn sign post collision", lit(board.solid));
+    const Name whole = scene.model("prawn sign model", lit(board.solid + board.decor));
+    scene.table<CollisionTable>().collidesAs(whole, post).letsCameraThrough(whole);
+    scene.prop(signpostPost(signName), whole).collidesExactly();
+}
+
+void addRoom(Scene& scene) {
+    const Mesh room = (shell() + stair() + pens()).unlit().tintedBy(cellarLightAt);
     Mesh bright;
     for (const auto& [at, color] : lamps) {
         bright += sphere(0.3f, 8).moved(at).painted(color);
@@ -172,7 +185,7 @@ void addRoom(Scene& scene) {
 void addStair(Scene& scene) {
     scene.marker(startMarker, arrival);
     ambienceAround(scene, arrival, sounds::drips, sounds::machinery);
-    signWords(scene, "PRAWN SIGN", sign,
+    signWords(scene, signName, sign,
               "The prawn is " + stressed("Corvel's") +
                   ": clear of its rings of sound, hold {i:button_X} and bowl a bubble down a lane "
                   "while it is lit.");
@@ -254,6 +267,7 @@ void addTune(Scene& scene) {
 void addCellar(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::cellar);
     addRoom(scene);
+    addSign(scene);
     addBenches(scene);
     addStair(scene);
     addFight(scene);

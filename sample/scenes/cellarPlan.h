@@ -27,6 +27,7 @@ inline constexpr xVec3 refuge = {0, 0, -15.5f};
 inline constexpr xVec3 prize = {0, 0, -10.5f};
 
 /// The sign beside the stair's foot, which says who beats the prawn and how.
+inline constexpr const char* signName = "PRAWN SIGN";
 inline constexpr xVec3 sign = {3.2f, 0, -20.0f};
 inline constexpr float signYaw = 200.0f;
 

@@ -19,6 +19,7 @@
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/duneridgePlan.h"
+#include "sample/scenes/cellarPlan.h"
 #include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -531,7 +532,26 @@ constexpr Signpost signposts[] = {
     {sample::sceneCode::stingmeadow, "BASH SIGN", {2.6f, 0, 16}, 200},
     {sample::sceneCode::duneridge, "CHOP SIGN", {5, 0, 10}, 200},
     {sample::sceneCode::town, "DANCE HALL SIGN", {31.6f, 0, 26.8f}, 200},
+    {sample::sceneCode::cellar, sample::cellar::signName, sample::cellar::sign,
+     sample::cellar::signYaw},
 };
+
+/// Whether the board of the sign, which is only drawn, stands between the camera and his head:
+/// where the line between them crosses the board's face, across its width and below its top.
+bool boardHidesHim(const Signpost& sign, const xVec3& facing, const xVec3& feet) {
+    constexpr float boardHalfWidth = 0.6f;
+    const xVec3 eye = globals.camera.matrix.pos;
+    const xVec3 head = feet + xVec3{0, 0.7f, 0};
+    const float eyeOut = (eye - sign.ground).dot(facing);
+    const float headOut = (head - sign.ground).dot(facing);
+    if (eyeOut * headOut > 0) {
+        return false;
+    }
+    const xVec3 crossing = eye + (head - eye) * (eyeOut / (eyeOut - headOut));
+    const xVec3 across = facing.cross(g_Y3);
+    return std::abs((crossing - sign.ground).dot(across)) < boardHalfWidth &&
+           crossing.y - sign.ground.y < sample::signBoardTop;
+}
 
 class Signposts : public testing::TestWithParam<std::string> {};
 
@@ -547,7 +567,11 @@ TEST_P(Signposts, TheCameraOfOneWhoStandsBeforeOrBehindASignPassesItsPost) {
         for (const float side : {1.0f, -1.0f}) {
             expectCameraPassesBehind(game, sample::signpostPost(sign.name), sign.ground,
                                      sign.ground + ahead * side);
-            game.picture(std::string("before the post of ") + sign.name);
+            EXPECT_FALSE(boardHidesHim(sign, ahead, game.playerPosition()))
+                << "the board of " << sign.name << " stands between the camera and him, "
+                << (side > 0 ? "before" : "behind") << " it";
+            game.picture(std::string(side > 0 ? "before" : "behind") + " the post of " +
+                         sign.name);
         }
     }
 }

@@ -501,32 +501,27 @@ Mesh bankRoundTheBarrow() {
            bankAlong({at(-side, back), at(-side, front), at(-sillEnd, front)});
 }
 
-/// Where the bank's west back end meets the bank at the cliff's foot, in the crease of the mound's
-/// flank: one who slides down the cliff's bank into it lands there rather than hang there.
-Mesh notchFootingBehindTheBarrow() {
-    constexpr float top = 0.7f;
-    constexpr float inner = 5.0f;  ///< From the mound's middle, under its flank.
-    constexpr float outer = 7.6f;
-    constexpr float front = -7.0f;
-    constexpr float back = -9.0f;
-    const auto at = [](float x, float z) {
-        const xVec3 place = ahead(northArena, northArenaYaw, {x, 0, z});
-        return xVec2{place.x, place.z};
-    };
-    return notchFooting({at(inner, back), at(outer, back), at(outer, front), at(inner, front)},
-                        0.0f, top);
-}
-
 /// Along the fold between the mound's back and the bank at the cliffs' foot, from its open end
-/// beside the east bank round to the footing behind the west bank. It rises to the fold's middle
-/// and falls steeply enough toward each end for one who slides down into the fold to slide on out,
-/// where the fold's own bottom lies too level to carry him and holds him between its sides.
+/// beside the east bank round the mound and over the west bank's back end to the lawn beyond. It
+/// rises to the fold's middle and falls steeply enough toward each end for one who slides down into
+/// the fold to slide on out, where the fold's own bottom lies too level to carry him and holds him
+/// between its sides, and where turf that held him level behind the west bank left him to back into
+/// the mound with the camera pressed against him. Wider toward the west, where the fold opens out.
 Mesh floorBehindTheBarrow() {
-    return foldFloor({{39.2f, 0.1f, 53.9f}, {39.9f, 1.0f, 57}, {39.9f, 1.5f, 58.6f},
-                      {40.4f, 2.0f, 60}, {40.9f, 2.45f, 61.5f}, {40.6f, 2.9f, 63},
-                      {40.0f, 3.3f, 64.5f}, {39.4f, 2.95f, 66}, {38.3f, 2.4f, 67.6f},
-                      {37.2f, 1.95f, 68.6f}, {36, 1.55f, 69}, {34.8f, 1.0f, 69.2f}},
-                     3.2f);
+    constexpr xVec3 fold[] = {
+        {39.2f, 0.1f, 53.9f}, {39.9f, 1.06f, 57},  {39.9f, 1.54f, 58.6f}, {40.4f, 1.99f, 60},
+        {40.9f, 2.46f, 61.5f}, {40.6f, 2.93f, 63},  {40.0f, 3.41f, 64.5f}, {39.4f, 3.9f, 66},
+        {38.3f, 3.22f, 67.6f}, {37.2f, 2.7f, 68.6f}, {36, 2.24f, 69.1f},    {34.7f, 1.76f, 69.6f},
+        {33.3f, 1.21f, 70.3f}, {31.8f, 0.61f, 71.1f}, {30.2f, 0, 71.8f}};
+    constexpr std::size_t highest = 7;
+    constexpr float eastWidth = 3.2f;
+    constexpr float westWidth = 4.0f;
+    const std::span<const xVec3> points = fold;
+    const auto along = [](std::span<const xVec3> part) {
+        return std::vector<xVec3>(part.begin(), part.end());
+    };
+    return foldFloor(along(points.first(highest + 1)), eastWidth) +
+           foldFloor(along(points.subspan(highest)), westWidth);
 }
 
 void addBarrowSill(Scene& scene, Platform& bars) {
@@ -540,7 +535,6 @@ void addBarrowSill(Scene& scene, Platform& bars) {
 void addNorthArena(Scene& scene, Landscape& land) {
     land.put(barrow(), northArena, northArenaYaw);
     land.footless(bankRoundTheBarrow());
-    land.solid(notchFootingBehindTheBarrow());
     land.footless(floorBehindTheBarrow());
     const xVec3 gatewayGround = ahead(northArena, northArenaYaw, {0, 0, -3.5f});
     land.keepClear(gatewayGround, 5);

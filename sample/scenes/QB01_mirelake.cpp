@@ -574,15 +574,11 @@ void addScree(Landscape& land) {
     constexpr float farShoreFront = farShore.centre.z - farShore.depth / 2;
     // The banks give no footing, so that one who hops onto one slides back off rather than walk on
     // up it and back into the cliff, and their fronts are low enough to see a hero over down to
-    // his knees. Round the near shore's end the bank runs on under the sides' banks at their full
-    // height either way along from where the end begins, since a bank dwindles where it ends.
-    constexpr float endBegins = -7.0f;
-    constexpr float overlap = 3.0f;
-    land.footless(scree(valley, 0.0f, {east, 0, endBegins + overlap}, {west, 0, endBegins + overlap},
-                        ScreeFront::Low));
+    // his knees. One bank runs all round the near shore, from its east side round its end to the
+    // bluff, since a bank dwindles where it ends: where two met at the end's corners, both
+    // dwindled there, and left a low, narrow bank that stops the camera at the cliff.
     constexpr Stretch shores[] = {
-        {{east, 0, nearShoreEnd}, {east, 0, endBegins - overlap}, 0.0f},
-        {{west, 0, endBegins - overlap}, {west, 0, bluffFront}, 0.0f},
+        {{east, 0, nearShoreEnd}, {west, 0, bluffFront}, 0.0f},
         {{west, 0, bluffFront}, {west, 0, nearShoreEnd}, bluff.centre.y},
         {{east, 0, frostBank.centre.z + frostBank.depth / 2},
          {east, 0, frostBank.centre.z - frostBank.depth / 2},

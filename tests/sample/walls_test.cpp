@@ -162,6 +162,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::mirelake, "the east cliff by the start", {18, 0, 3}, 270, Seen::Head},
     {sample::sceneCode::mirelake, "the east cliff toward the gate", {18, 0, -3}, 280, Seen::Head},
     {sample::sceneCode::mirelake, "the bluff west of the rubble yard", {-22, 0, 0}, 180},
+    {sample::sceneCode::mirelake, "the west cliff's bank south of the bluff", {-20, 0, -1.5f}, 90},
     {sample::sceneCode::mirelake, "Pip's cottage by the arrival", {12.5f, 0, 2.5f}, 0},
     {sample::sceneCode::mirelake, "the south cliff beside the way home", {6, 0, -10.3f}, 0},
     {sample::sceneCode::mirelake, "the bathhouse's back, from the stump", {21.5f, 0, 21}, 90},

@@ -37,6 +37,7 @@
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/stingmeadowPlan.h"
@@ -85,17 +86,6 @@ constexpr xVec3 on(const Patch& hill, float x, float z) {
 
 Name chime(Scene& scene) {
     return scene.find<SoundEffect>("CHIME");
-}
-
-/// Changes the camera for as long as the player is in the box.
-CameraTweak& viewWithin(Scene& scene, const std::string& name, const xVec3& lower,
-                        const xVec3& upper) {
-    auto& tweak = scene.place<CameraTweak>(name).blend(0.8f);
-    scene.trigger(name + " ZONE")
-        .box(lower, upper)
-        .on(Event::EnterPlayer, tweak, Event::Run)
-        .on(Event::ExitPlayer, tweak, Event::Stop);
-    return tweak;
 }
 
 void addBees(Scene& scene, const std::string& name, const xVec3& center, float radius, int count) {

@@ -1,0 +1,20 @@
+#include "sample/pieces/views.h"
+
+#include "authoring/objects/Trigger.h"
+
+namespace sample {
+
+using namespace authoring;
+
+CameraTweak& viewWithin(Scene& scene, const std::string& name, const xVec3& lower,
+                        const xVec3& upper) {
+    constexpr float blendSeconds = 0.8f;
+    auto& tweak = scene.place<CameraTweak>(name).blend(blendSeconds);
+    scene.trigger(name + " ZONE")
+        .box(lower, upper)
+        .on(Event::EnterPlayer, tweak, Event::Run)
+        .on(Event::ExitPlayer, tweak, Event::Stop);
+    return tweak;
+}
+
+}  // namespace sample

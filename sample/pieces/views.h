@@ -1,0 +1,17 @@
+#pragma once
+
+/// Changes to the follow camera that hold in one part of a level.
+
+#include <string>
+
+#include "authoring/Scene.h"
+#include "authoring/objects/Camera.h"
+
+namespace sample {
+
+/// Changes the camera as the tweak says for as long as the player is in the box from `lower` to
+/// `upper`, blending into and out of it.
+authoring::CameraTweak& viewWithin(authoring::Scene& scene, const std::string& name,
+                                   const xVec3& lower, const xVec3& upper);
+
+}  // namespace sample

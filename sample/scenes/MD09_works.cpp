@@ -2,6 +2,8 @@
 // and north of it a row of fenced yards, each with robots of one sort at home in its middle. A
 // yard's far gate sinks once its robots are beaten; the works' golden spatula lies past the last.
 
+#include <algorithm>
+
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
@@ -23,6 +25,7 @@
 #include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
@@ -331,6 +334,23 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
         }
     }
     ironBenches(land, corners);
+    // Within the gap the wall's end stands inside each pillar, where the camera, which passes the
+    // pillar, would stop against it behind one who backs into the pillar: beside a pillar it looks
+    // down on him from over the pillars' heads instead. One who goes through the middle of the gap
+    // keeps the usual view.
+    constexpr float overThePillars = 75.0f;
+    constexpr float offTheMiddle = 0.9f;
+    constexpr float pastThePillar = gatePillarFoot + 0.6f;
+    constexpr float below = -1.0f;
+    constexpr float above = 4.0f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float inner = side * offTheMiddle;
+        const float outer = side * gatePillarOut;
+        viewWithin(scene, place + (side < 0 ? " WEST" : " EAST") + " PILLAR VIEW",
+                   {std::min(inner, outer), below, exit.z - pastThePillar},
+                   {std::max(inner, outer), above, exit.z + pastThePillar})
+            .pitch(overThePillars);
+    }
 }
 
 /// A robot's home in the middle of its yard, with arena, and the points it patrols between. A

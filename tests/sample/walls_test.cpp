@@ -399,10 +399,12 @@ TEST(Walls, GrumboBackedUpToTheStagesCurtainIsSeenOverTheBenchBeforeIt) {
     game.picture("grumbo backed up to the stage's curtain");
 }
 
-TEST(Walls, GrumboBackedUpAlongABenchsEndBesideAnOpenGateSlidesIntoTheGap) {
+TEST(Walls, GrumboBackedUpAlongABenchsEndBesideAnOpenGateSlidesIntoTheGapAndStaysInThePicture) {
     // From in front of the bench's end on either side of the gap he backs up along the end toward
     // the wall, where the gate's pillar stands out of it: without the iron in the corner between
     // the two he would be held there, with the camera within the pillar against the wall's end.
+    // In the gap he backs on into the pillar's side or out through the gate, and is seen from over
+    // the pillars rather than from within one.
     constexpr int yard = 4;
     constexpr float besideTheGap = 3.0f;
     constexpr float beforeTheWall = 4.5f;
@@ -415,8 +417,11 @@ TEST(Walls, GrumboBackedUpAlongABenchsEndBesideAnOpenGateSlidesIntoTheGap) {
     game.send(sample::works::gateName(sample::works::yardName(yard)), Event::Run);
     game.runSeconds(2.0f);
     for (const float side : {-1.0f, 1.0f}) {
+        const char* pillar = side < 0 ? "west" : "east";
         game.placePlayer(gap + xVec3{side * besideTheGap, 0, -beforeTheWall}, 180);
         ASSERT_TRUE(settle(game));
+        // Until the view from over the pillars, should he have left it, has given way.
+        game.runSeconds(1.0f);
         game.holdStick({0, -1});
         const auto inTheGap = [&] {
             const xVec3 position = game.playerPosition();
@@ -424,11 +429,17 @@ TEST(Walls, GrumboBackedUpAlongABenchsEndBesideAnOpenGateSlidesIntoTheGap) {
                    std::fabs(position.x) < betweenThePillars;
         };
         EXPECT_TRUE(game.runUntil(inTheGap, 4.0f))
-            << "he is held beside the " << (side < 0 ? "west" : "east") << " pillar, at "
-            << game.playerPosition().x << ", " << game.playerPosition().z;
+            << "he is held beside the " << pillar << " pillar, at " << game.playerPosition().x
+            << ", " << game.playerPosition().z;
+        game.runSeconds(2.0f);
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him by the " << pillar << " pillar";
+        EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden by the " << pillar << " pillar";
         game.holdStick({0, 0});
         game.picture(std::string("grumbo backed along a bench's end into an open gate, from the ") +
-                     (side < 0 ? "west" : "east"));
+                     pillar);
     }
 }
 

@@ -19,6 +19,25 @@ constexpr float collisionRadius = 0.75f;
 /// Lent, for one collision pass, to each NPC that keeps no contacts of its own.
 xEntCollis g_colrec;
 
+/// Clears what the last borrower left in the lent record that a pass reads before it writes: the
+/// contacts' ranges and the hooks, and each contact's flags, which a pass that gathers nothing
+/// leaves as they are. A pass that gathers writes every contact's flags, object, model and
+/// distance first, and the rest of a contact when it is hit, so the whole record (some 1.6 KB, for
+/// every pass of every NPC) need not be cleared. Only the triangle data of a contact whose hit test
+/// does not fill it is left over, and nothing reads that of an NPC's contacts.
+void readyLentRecord(xEntCollis& record) {
+    record.level_first = record.level_end = 0;
+    record.npc_first = record.npc_end = 0;
+    record.dynamic_first = record.dynamic_end = 0;
+    record.static_first = record.static_end = 0;
+    record.next_slot = 0;
+    record.after_collide = nullptr;
+    record.push_query = nullptr;
+    for (xCollis& contact : record.contacts) {
+        contact.flags = {};
+    }
+}
+
 xNPCBasic* asNpc(xBase* object) {
     return static_cast<xNPCBasic*>(object);
 }
@@ -109,7 +128,7 @@ void runCollisionPass(xNPCBasic& npc, xScene* scene, float dt) {
     npc.colFreq = npc.colFreqReset;
     const bool borrows = !npc.collis;
     if (borrows) {
-        g_colrec = {};
+        readyLentRecord(g_colrec);
         npc.collis = &g_colrec;
     }
     npc.collis->check_mask = npc.flg_colCheck;

@@ -176,14 +176,6 @@ RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& 
     return anyLane(across) ? RwFrustumTest::Boundary : RwFrustumTest::Inside;
 }
 
-bool RwFrustumSides::any() const {
-    return anyLane(beyond[0] | beyond[1]);
-}
-
-RwFrustumSides RwFrustumSides::operator&(const RwFrustumSides& other) const {
-    return {{beyond[0] & other.beyond[0], beyond[1] & other.beyond[1]}};
-}
-
 RwFrustumSides rwCameraPlanesBeyond(const RwCamera* camera, const RwSphere& sphere) {
     rwCameraGetFrustumPlanes(camera);
     const RwFrustumRows& rows = camera->view.frustumRows;

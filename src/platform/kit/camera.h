@@ -91,14 +91,19 @@ enum class RwFrustumTest { Outside, Boundary, Inside };
 RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& sphere);
 
 /// The frustum planes that a sphere lies wholly beyond, a lane for each as `RwFrustumRows` lays
-/// them out.
+/// them out. Inline, since models ask for them in pairs as they are culled with their shadows.
 struct RwFrustumSides {
     using Mask = s32 __attribute__((vector_size(16)));
 
     std::array<Mask, 2> beyond;
 
-    bool any() const;
-    RwFrustumSides operator&(const RwFrustumSides& other) const;
+    bool any() const {
+        const Mask either = beyond[0] | beyond[1];
+        return (either[0] | either[1] | either[2] | either[3]) != 0;
+    }
+    RwFrustumSides operator&(const RwFrustumSides& other) const {
+        return {{beyond[0] & other.beyond[0], beyond[1] & other.beyond[1]}};
+    }
 };
 
 RwFrustumSides rwCameraPlanesBeyond(const RwCamera* camera, const RwSphere& sphere);

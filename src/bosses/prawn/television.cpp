@@ -14,7 +14,6 @@
 #include "render/model/xModel.h"
 #include "render/model/xModelBucket.h"
 #include "render/model/zRenderState.h"
-#include "world/flow/zGlobals.h"
 
 namespace {
 
@@ -24,12 +23,6 @@ constexpr float nearClip = 0.3f;
 constexpr float farClip = 10000.0f;
 /// The two render buckets of a model: for far and for near instances.
 constexpr int bucketCount = 2;
-
-/// The game camera's planes are always those of the camera that is drawing.
-void beginDrawing(RwCamera* camera) {
-    RwCameraBeginUpdate(camera);
-    iCameraFrustumPlanes(camera, globals.camera.frustumPlanes);
-}
 
 }  // namespace
 
@@ -122,7 +115,7 @@ void television::update(xModelInstance* model, xLightKit* lightKit) {
     }
 
     RwCameraClear(camera_, background_, {RwClear::Color, RwClear::Depth});
-    beginDrawing(camera_);
+    iCameraBeginDrawing(camera_);
     zRenderState(RenderPreset::Plain);
     if (lightKit) {
         xLightKit_Enable(lightKit, world_);
@@ -139,7 +132,7 @@ void television::update(xModelInstance* model, xLightKit* lightKit) {
     RwGameCubeCameraTextureFlush(raster_);
 
     if (interrupted) {
-        beginDrawing(interrupted);
+        iCameraBeginDrawing(interrupted);
     }
 }
 

@@ -11,6 +11,7 @@
 namespace {
 
 RwCamera* currentCamera = nullptr;
+u64 lastFrustumVersion = 0;
 
 void updateViewMatrix(const RwCamera& camera) {
     // The frame's x runs left and its y up; the picture's run right and down, from the corner.
@@ -95,6 +96,7 @@ void updateFrustum(const RwCamera& camera) {
     planes[RwTopPlane] = side(place.up.normal(), camera.viewWindow.y);
     planes[RwBottomPlane] = side(-place.up.normal(), camera.viewWindow.y);
     camera.view.frustumRows = rowsOf(planes);
+    camera.view.frustumVersion = ++lastFrustumVersion;
 }
 
 void owesView(RwCamera& camera) {
@@ -158,6 +160,11 @@ const std::array<RwPlane, 6>& rwCameraGetFrustumPlanes(const RwCamera* camera) {
         camera->view.frustumOwed = false;
     }
     return camera->view.frustumPlanes;
+}
+
+u64 rwCameraGetFrustumVersion(const RwCamera* camera) {
+    rwCameraGetFrustumPlanes(camera);
+    return camera->view.frustumVersion;
 }
 
 RwFrustumTest RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere& sphere) {

@@ -62,6 +62,9 @@ struct RwCamera : RwObjectHasFrame {
         std::array<RwPlane, 6> frustumPlanes;
         RwFrustumRows frustumRows;
         std::optional<RwFrustumSource> frustumSource;
+        /// Changes whenever the planes are worked out again, and is never the same for two
+        /// cameras: what is made from the planes can be kept while it stays.
+        u64 frustumVersion = 0;
         bool matrixOwed = true;
         bool frustumOwed = true;
     };
@@ -74,6 +77,9 @@ const RwMatrix& rwCameraGetViewMatrix(const RwCamera* camera);
 
 /// Unit normals, pointing outward, in the order of `RwFrustumPlane`.
 const std::array<RwPlane, 6>& rwCameraGetFrustumPlanes(const RwCamera* camera);
+
+/// The `View::frustumVersion` of the planes that `rwCameraGetFrustumPlanes` gives now.
+u64 rwCameraGetFrustumVersion(const RwCamera* camera);
 
 RwCamera* RwCameraCreate();
 

@@ -1,5 +1,8 @@
 #include "render/camera/iCamera.h"
 
+#include <algorithm>
+#include <array>
+
 #include "effects/screen/iScrFX.h"
 #include "platform/kit/camera.h"
 #include "platform/kit/renderState.h"
@@ -20,10 +23,11 @@ float sCameraNearClip = defaultNearClip;
 float sCameraFarClip = defaultFarClip;
 
 using PlaneGroup = std::array<RwFrustumPlane, 4>;
+using PlaneColumns = std::array<xVec4, 12>;
 
-void writeColumns(const RwCamera& camera, const PlaneGroup& group, std::span<xVec4, 4> columns) {
+void writeColumns(const std::array<RwPlane, 6>& planes, const PlaneGroup& group,
+                  std::span<xVec4, 4> columns) {
     const auto column = [&](auto part) -> xVec4 {
-        const auto& planes = rwCameraGetFrustumPlanes(&camera);
         return {part(planes[group[0]]), part(planes[group[1]]), part(planes[group[2]]),
                 part(planes[group[3]])};
     };
@@ -31,6 +35,41 @@ void writeColumns(const RwCamera& camera, const PlaneGroup& group, std::span<xVe
         columns[axis] = column([axis](const RwPlane& plane) { return plane.normal[axis]; });
     }
     columns[3] = column([](const RwPlane& plane) { return plane.distance; });
+}
+
+PlaneColumns columnsOf(const std::array<RwPlane, 6>& planes) {
+    constexpr PlaneGroup sides = {RwLeftPlane, RwRightPlane, RwBottomPlane, RwTopPlane};
+    constexpr PlaneGroup depth = {RwNearPlane, RwFarPlane, RwLeftPlane, RwRightPlane};
+    PlaneColumns columns;
+    const std::span<xVec4, 12> all = columns;
+    writeColumns(planes, sides, all.subspan<0, 4>());
+    writeColumns(planes, depth, all.subspan<4, 4>());
+    writeColumns(planes, sides, all.subspan<8, 4>());
+    return columns;
+}
+
+/// The columns last written for a frustum, by its version.
+struct KeptColumns {
+    u64 frustumVersion = 0;  ///< No frustum has 0.
+    PlaneColumns columns;
+};
+
+/// The shadows' and the television's cameras draw in the middle of the main camera's update, and
+/// the main camera's planes are written again after each of their pictures: with two kept, the
+/// main camera's stay while it has not moved.
+std::array<KeptColumns, 2> keptColumns;
+std::size_t latestKept = 0;
+
+const PlaneColumns& columnsFor(const RwCamera& camera) {
+    const u64 version = rwCameraGetFrustumVersion(&camera);
+    if (keptColumns[latestKept].frustumVersion != version) {
+        latestKept = 1 - latestKept;
+        KeptColumns& kept = keptColumns[latestKept];
+        if (kept.frustumVersion != version) {
+            kept = {version, columnsOf(rwCameraGetFrustumPlanes(&camera))};
+        }
+    }
+    return keptColumns[latestKept].columns;
 }
 
 }  // namespace
@@ -116,11 +155,12 @@ void iCameraSetNearFarClip(float nearClip, float farClip) {
 }
 
 void iCameraFrustumPlanes(RwCamera* camera, std::span<xVec4, 12> planes) {
-    constexpr PlaneGroup sides = {RwLeftPlane, RwRightPlane, RwBottomPlane, RwTopPlane};
-    constexpr PlaneGroup depth = {RwNearPlane, RwFarPlane, RwLeftPlane, RwRightPlane};
-    writeColumns(*camera, sides, planes.subspan<0, 4>());
-    writeColumns(*camera, depth, planes.subspan<4, 4>());
-    writeColumns(*camera, sides, planes.subspan<8, 4>());
+    std::ranges::copy(columnsFor(*camera), planes.begin());
+}
+
+void iCameraBeginDrawing(RwCamera* camera) {
+    RwCameraBeginUpdate(camera);
+    iCameraFrustumPlanes(camera, globals.camera.frustumPlanes);
 }
 
 void iCameraSetFogRenderStates() {

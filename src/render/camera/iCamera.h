@@ -35,6 +35,11 @@ void iCameraSetNearFarClip(float nearClip, float farClip);
 /// distances: the sides, then the two depth planes with two sides, then the sides again.
 void iCameraFrustumPlanes(RwCamera* camera, std::span<xVec4, 12> planes);
 
+/// Begins the camera's update and writes its planes into the game camera's record, which holds
+/// those of the camera that is drawing: the shadows' and the television's cameras draw in the
+/// middle of the main camera's update, and give it back to the main camera after.
+void iCameraBeginDrawing(RwCamera* camera);
+
 /// Blends over `time` seconds when the kind of fog stays the same, and switches at once otherwise.
 /// Null turns the fog off.
 void iCameraSetFogParams(const iFogParams* params, float time);

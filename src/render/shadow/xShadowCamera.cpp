@@ -58,12 +58,6 @@ void ShadowCameraSetSpherePersp(const xVec3& center, float radius) {
     gShadowObjectRadius = radius;
 }
 
-/// The game camera's planes are always those of the camera that is drawing.
-void beginDrawing(RwCamera* camera) {
-    RwCameraBeginUpdate(camera);
-    iCameraFrustumPlanes(camera, globals.camera.frustumPlanes);
-}
-
 void InvertRaster() {
     RwRenderStateSet(rwState::textureRaster, nullptr);
     RwRenderStateSet(rwState::depthTest, false);
@@ -124,14 +118,14 @@ void xShadowCameraUpdate(void* data, void (*render)(void* data), const xVec3& ce
     }
 
     RwCameraClear(ShadowCamera, {255, 255, 255, 0}, RwClear::Color);
-    beginDrawing(ShadowCamera);
+    iCameraBeginDrawing(ShadowCamera);
     drawSilhouette(data, render, noInvert);
     RwCameraEndUpdate(ShadowCamera);
     RwGameCubeCameraTextureFlush(ShadowCamera->frameBuffer);
     ShadowRenderRaster = ShadowCamera->frameBuffer;
 
     if (interrupted) {
-        beginDrawing(interrupted);
+        iCameraBeginDrawing(interrupted);
     }
     RwRenderStateSet(rwState::fogEnable, fog);
 }

@@ -48,6 +48,7 @@ void hear(_zUI& ui, PadButtons pressed) {
         if (pressed.has(press.button) && !secondDirection) {
             ui.buttons.set(press.button);
             ui.uiFlags.set(UIFlag::HadInput);
+            gUIMgr.NoteHeard();
         }
     }
 }
@@ -63,6 +64,7 @@ void chooseController(_zUI& ui, _tagxPad& pad) {
         xPadRumbleEnable(globals.padPort, true);
         padState() = TRCState::PadInserted;
         ui.buttons.set(PadButton::Start);
+        gUIMgr.NoteHeard();
         globals.padChosen = true;
     }
 }

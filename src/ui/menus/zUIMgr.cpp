@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "foundation/input/xPad.h"
 #include "foundation/memory/xMemMgr.h"
+#include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
 zUIMgr gUIMgr;
@@ -39,10 +41,16 @@ void zUIMgr::Setup(zScene* scene) {
 }
 
 void zUIMgr::PreUpdate(zScene* scene, float dt) {
+    // The pre-updates clear every object's press, and one that hears a press now notes it again.
+    pressHeld_ = false;
     for (_zUI* ui : preUpdate_.slots) {
         ui->buttons = {};
         zUI_PreUpdate(ui, scene, dt);
     }
+}
+
+bool zUIMgr::PreUpdateChangesAnything() const {
+    return pressHeld_ || mPad[globals.padPort].pressed.any();
 }
 
 void zUIMgr::Update(zScene* scene, float dt) {

@@ -12,6 +12,15 @@ public:
     void PreUpdate(zScene* scene, float dt);
     void Update(zScene* scene, float dt);
 
+    /// Whether the pre-updates of the UI objects and of the UI text objects would change anything.
+    /// They clear what each object heard before and hear what is pressed now: in most frames
+    /// nothing is pressed and no object holds a press, and the walks would only write clear
+    /// buttons over clear buttons in every object, which the cache then has to fetch.
+    bool PreUpdateChangesAnything() const;
+
+    /// Notes that an object was given a press, which only the next pre-update clears.
+    void NoteHeard() { pressHeld_ = true; }
+
     void Add(_zUI* ui);
     void Remove(_zUI* ui);
 
@@ -37,6 +46,9 @@ private:
 
     /// The order as an update began, since the events that it sends change the order.
     std::span<_zUI*> walked_;
+
+    /// Some object may hold a press that no pre-update has cleared since.
+    bool pressHeld_ = true;
 };
 
 extern zUIMgr gUIMgr;

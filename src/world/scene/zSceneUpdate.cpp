@@ -57,6 +57,9 @@ u32 shareToRevisit() {
 }
 
 void readInterfaceInput(zScene* scene, float dt) {
+    if (!gUIMgr.PreUpdateChangesAnything()) {
+        return;
+    }
     gUIMgr.PreUpdate(scene, dt);
     for (zUIFont& font : scene->block<zUIFont>()) {
         zUIFont_PreUpdate(&font, scene, dt);

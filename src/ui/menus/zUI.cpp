@@ -47,6 +47,7 @@ void hear(_zUI& ui, PadButtons pressed) {
             padDirections.has(press.button) && ui.buttons.hasAny(padDirections);
         if (pressed.has(press.button) && !secondDirection) {
             ui.buttons.set(press.button);
+            gUIMgr.NoteHadInput(ui.uiFlags.has(UIFlag::HadInput), true);
             ui.uiFlags.set(UIFlag::HadInput);
             gUIMgr.NoteHeard();
         }
@@ -78,9 +79,14 @@ void loadModel(_zUI& ui) {
     }
 }
 
+/// The model and the visibility, which lie near the start of the object, are read first: most UI
+/// objects are hidden menus without a model.
 void animate(_zUI& ui, float dt) {
+    if (!ui.model || !xEntIsVisible(&ui)) {
+        return;
+    }
     const bool showsTexture = ui.uiFlags.has(UIFlag::Flat) && ui.uiAsset->textureID != 0;
-    if (ui.model && xEntIsVisible(&ui) && !showsTexture) {
+    if (!showsTexture) {
         xModelUpdate(ui.model, dt);
         xModelEval(ui.model);
     }
@@ -156,7 +162,9 @@ void zUI_Reset(_zUI* ui) {
         frame.pos = {};
         xModelSetFrame(ui->model, frame);
     }
+    const bool hadInput = ui->uiFlags.has(UIFlag::HadInput);
     ui->uiFlags = ui->uiAsset->uiFlags;
+    gUIMgr.NoteHadInput(hadInput, ui->uiFlags.has(UIFlag::HadInput));
     zUIForgetDrawOrder();
 }
 
@@ -193,11 +201,18 @@ Event zUISendPress(_zUI* ui) {
     return Event::Unknown;
 }
 
+void zUIForgetHadInput(_zUI* ui) {
+    gUIMgr.NoteHadInput(ui->uiFlags.has(UIFlag::HadInput), false);
+    ui->uiFlags.clear(UIFlag::HadInput);
+}
+
 void zUI_Update(xEnt* ent, xScene*, float dt) {
     auto* ui = static_cast<_zUI*>(ent);
     animate(*ui, dt);
-    zUISendPress(ui);
-    ui->uiFlags.clear(UIFlag::HadInput);
+    if (gUIMgr.MayHoldInput()) {
+        zUISendPress(ui);
+        zUIForgetHadInput(ui);
+    }
 }
 
 void zUIEventCB(xBase*, xBase* to, Event event, EventParams params, EventWidget) {

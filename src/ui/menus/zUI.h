@@ -65,6 +65,9 @@ void zUIInitCommon(_zUI* ui, AssetView asset, std::size_t recordSize);
 /// Sends the object the event of the first of its buttons, and returns that; `Unknown` for none.
 Event zUISendPress(_zUI* ui);
 
+/// Clears `UIFlag::HadInput` at the end of the object's update.
+void zUIForgetHadInput(_zUI* ui);
+
 // Drawing.
 
 /// UI objects with a texture, then those without, then UI text objects; each from back to front.

@@ -2,6 +2,7 @@
 
 #include "packages/save/zSaveLoad.h"
 #include "ui/menus/zMenuNames.h"
+#include "ui/menus/zUIMgr.h"
 #include "ui/text/xFontAsset.h"
 #include "ui/text/xTextAsset.h"
 #include "ui/text/xTextBox.h"
@@ -161,8 +162,10 @@ void zUIFont_PreUpdate(zUIFont* font, xScene* scene, float dt) {
 
 void zUIFont_Update(xEnt* ent, xScene*, float) {
     auto* font = static_cast<zUIFont*>(ent);
-    skipEmptyMiddleSlot(*font, zUISendPress(font));
-    font->uiFlags.clear(UIFlag::HadInput);
+    if (gUIMgr.MayHoldInput()) {
+        skipEmptyMiddleSlot(*font, zUISendPress(font));
+        zUIForgetHadInput(font);
+    }
 }
 
 void zUIFont_Render(xEnt* ent) {

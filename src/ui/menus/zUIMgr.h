@@ -21,6 +21,15 @@ public:
     /// Notes that an object was given a press, which only the next pre-update clears.
     void NoteHeard() { pressHeld_ = true; }
 
+    /// Whether an update may find a press to send or a `UIFlag::HadInput` to clear. In most frames
+    /// neither is set on any object, and the updates need not look at their own.
+    bool MayHoldInput() const { return pressHeld_ || hadInputCount_ != 0; }
+
+    /// Counts the objects whose `UIFlag::HadInput` is set, as an object's flag changes.
+    void NoteHadInput(bool before, bool after) {
+        hadInputCount_ += static_cast<int>(after) - static_cast<int>(before);
+    }
+
     void Add(_zUI* ui);
     void Remove(_zUI* ui);
 
@@ -49,6 +58,7 @@ private:
 
     /// Some object may hold a press that no pre-update has cleared since.
     bool pressHeld_ = true;
+    int hadInputCount_ = 0;
 };
 
 extern zUIMgr gUIMgr;

@@ -220,10 +220,12 @@ constexpr SceneKind assetKinds[] = {
         .init<zUIInitObject>()
         .setup<zEntSetup>()
         .state<zUI_Save, zUI_Load>(),
+    // Called directly rather than through the object's own callback, which is always this one:
+    // in most frames the update has nothing to do, and then it leaves the object unread.
     plain<zUIFont>("UI Font", BaseType::UIFont, AssetType::UIFont)
         .init<zUIFont_Init>()
         .state<zUIFont_Save, zUIFont_Load>()
-        .update<ownCallback>()
+        .update<zUIFont_Update>()
         .inPauseIf<always>(),
     plain<_xFog>("Fog", BaseType::Fog, AssetType::Fog)
         .init<xFogInit>()

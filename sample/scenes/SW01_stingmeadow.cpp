@@ -339,14 +339,18 @@ void addGreen(Scene& scene, Landscape& land) {
     land.solid(combFaces.moved(cleft + aside), sticky);
     land.solid(combTop.moved(cleft + aside));
     const float sunk = combSize.y - 0.3f;
+    // The camera meets the rising comb as it meets the other, rather than passing into it and
+    // looking out from within.
     const auto rising = [&](const char* name, const char* model, const Mesh& part) -> Platform& {
-        return scene.platform(name, scene.model(model, part))
+        const Name shape = scene.model(model, part);
+        scene.table<CollisionTable>().blocksCameraAs(shape, shape);
+        return scene.platform(name, shape)
             .at(cleft - aside - g_Y3 * sunk)
             .collidesExactly()
             .slides(Axis::Y, sunk, 2.0f, {0.4f, 0.6f});
     };
     const Name risingComb = rising(risingCombName, "comb model", combFaces).withSurface(sticky);
-    const Name risingCombTop = rising("RISING COMB TOP", "comb top model", combTop);
+    const Name risingCombTop = rising(risingCombTopName, "comb top model", combTop);
     land.keepClear(cleft, 4.5f);
 
     // The last kick carries far over a comb, so each has rock behind it to land on. Each stands out

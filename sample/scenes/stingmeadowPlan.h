@@ -23,6 +23,7 @@ inline constexpr const char* isleSockName = "ISLE SOCK";
 inline constexpr const char* lookoutSpatulaName = "LOOKOUT SPATULA";
 inline constexpr const char* mushroomName = "MUSHROOM";
 inline constexpr const char* risingCombName = "RISING COMB";
+inline constexpr const char* risingCombTopName = "RISING COMB TOP";
 inline constexpr const char* skittleName = "SKITTLE";
 inline constexpr const char* tourName = "TOUR";
 

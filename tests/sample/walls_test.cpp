@@ -474,6 +474,33 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeALampPostPassesIt) {
     game.picture("corvel before a lamp post of the square");
 }
 
+TEST(Walls, GrumboBackedIntoTheBankBeforeTheRisenCombsEndIsSeenOverIt) {
+    // Once a bowl has raised the west comb, he backs up to the bank before its end from the green,
+    // with the camera coming to the comb behind the bank.
+    using namespace sample::stingmeadow;
+    constexpr xVec3 from = {-3.25f, 6, 56};
+    constexpr float riseSeconds = 3.0f;
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const char* part : {risingCombName, risingCombTopName}) {
+        game.send(part, Event::Run);
+    }
+    game.runSeconds(riseSeconds);
+    game.placePlayer(from, 180);
+    ASSERT_TRUE(settle(game));
+    game.holdStick({0, -1});
+    game.runSeconds(4.0f);
+    ASSERT_TRUE(settle(game));
+    game.runSeconds(0.5f);
+    const xVec3 position = game.playerPosition();
+    const xVec3 head = position + xVec3{0, 0.7f, 0};
+    EXPECT_GT(position.z, from.z + 1.0f) << "he did not back up";
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        << "the camera is pressed against him";
+    EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden from the camera";
+    game.picture("grumbo backed into the bank before the risen comb's end");
+}
+
 TEST(Walls, TheCameraOfOneWhoStandsBeforeAGiantFlowerPassesItsStalk) {
     // He stands with his back to the stalk, facing the middle of the lawn or the green that it
     // stands on, as he would stop against it backing in from there.

@@ -330,6 +330,26 @@ void switchToGrumbo(Game& game) {
     ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
 }
 
+/// Sets him down there, facing that way, and backs him up until something stops him, for long
+/// enough that he comes to rest with the camera settled behind him.
+void backUpFrom(Game& game, const xVec3& from, float yaw) {
+    game.placePlayer(from, yaw);
+    ASSERT_TRUE(settle(game));
+    game.holdStick({0, -1});
+    game.runSeconds(4.0f);
+    ASSERT_TRUE(settle(game));
+    game.runSeconds(0.5f);
+}
+
+/// Whether the camera stands clear of the head of one who backed up, and sees him down to his
+/// knees.
+void expectSeenWhole(const xVec3& position, const std::string& where) {
+    const xVec3 head = position + xVec3{0, 0.7f, 0};
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        << "the camera is pressed against him " << where;
+    EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden " << where;
+}
+
 /// Boots `scene` as Grumbo and hands `visit` each of the table's rows that lie in it, in order,
 /// stopping at the first row that fails fatally.
 template <typename Visit>
@@ -354,12 +374,7 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
         if (backing.foe) {
             game.send(backing.foe, Event::NPCKillQuietly);
         }
-        game.placePlayer(backing.from, backing.yaw);
-        ASSERT_TRUE(settle(game)) << backing.what;
-        game.holdStick({0, -1});
-        game.runSeconds(4.0f);
-        ASSERT_TRUE(settle(game)) << backing.what;
-        game.runSeconds(0.5f);
+        ASSERT_NO_FATAL_FAILURE(backUpFrom(game, backing.from, backing.yaw)) << backing.what;
         const xVec3 position = game.playerPosition();
         const xVec3 head = position + xVec3{0, 0.7f, 0};
         EXPECT_GT((position - backing.from).horizontal().length(), 2.0f)
@@ -383,19 +398,11 @@ TEST(Walls, GrumboBackedUpToTheStagesCurtainIsSeenOverTheBenchBeforeIt) {
     constexpr float stageFloorBeforeTheBench = 1.0f;
     Game game({.scene = sample::sceneCode::danceHall, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
-    game.placePlayer(from, 180);
-    ASSERT_TRUE(settle(game));
-    game.holdStick({0, -1});
-    game.runSeconds(4.0f);
-    ASSERT_TRUE(settle(game));
-    game.runSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(backUpFrom(game, from, 180));
     const xVec3 position = game.playerPosition();
-    const xVec3 head = position + xVec3{0, 0.7f, 0};
     EXPECT_GT(position.z, from.z + stageFloorBeforeTheBench) << "he did not back up";
     EXPECT_NEAR(position.y, from.y, 0.1f) << "he walked up the bench";
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-        << "the camera is pressed against him";
-    EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden behind the bench";
+    expectSeenWhole(position, "before the bench");
     game.picture("grumbo backed up to the stage's curtain");
 }
 
@@ -486,18 +493,10 @@ TEST(Walls, GrumboBackedIntoTheBankBeforeTheRisenCombsEndIsSeenOverIt) {
         game.send(part, Event::Run);
     }
     game.runSeconds(riseSeconds);
-    game.placePlayer(from, 180);
-    ASSERT_TRUE(settle(game));
-    game.holdStick({0, -1});
-    game.runSeconds(4.0f);
-    ASSERT_TRUE(settle(game));
-    game.runSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(backUpFrom(game, from, 180));
     const xVec3 position = game.playerPosition();
-    const xVec3 head = position + xVec3{0, 0.7f, 0};
     EXPECT_GT(position.z, from.z + 1.0f) << "he did not back up";
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-        << "the camera is pressed against him";
-    EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden from the camera";
+    expectSeenWhole(position, "before the bank");
     game.picture("grumbo backed into the bank before the risen comb's end");
 }
 

@@ -131,10 +131,11 @@ Feature hangingLantern(float drop, Color paper) {
 
 Feature barrow() {
     constexpr float depth = 7.0f;
-    const Mesh wall = boxBetween({2.1f, 0, -depth}, {2.6f, 4, -0.3f});
+    const Mesh wall = boxBetween({barrowPassageHalfWidth, 0, -depth}, {2.6f, 4, -0.3f});
     const Mesh ceiling = boxBetween({-2.6f, 3.8f, -depth}, {2.6f, 4.3f, -0.3f});
     const Mesh end = boxBetween({-2.6f, 0, -depth - 0.5f}, {2.6f, 4, -depth});
-    const Mesh floor = boxBetween({-2.1f, 0, -depth}, {2.1f, 0.05f, -0.6f});
+    const Mesh floor =
+        boxBetween({-barrowPassageHalfWidth, 0, -depth}, {barrowPassageHalfWidth, 0.05f, -0.6f});
     const auto darkens = [](const Vertex& vertex) {
         return mix({}, colors::ink * 0.4f, -vertex.position.z / depth);
     };

@@ -32,6 +32,8 @@ Feature hangingLantern(float drop, authoring::Color paper);
 
 /// A mound with a dark passage, 4 wide and 7 deep, whose mouth is at the origin.
 Feature barrow();
+/// Half how wide the barrow's passage is between its walls.
+inline constexpr float barrowPassageHalfWidth = 2.1f;
 
 Feature bench();
 authoring::Mesh glowWorm();

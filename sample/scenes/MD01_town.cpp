@@ -488,17 +488,19 @@ constexpr Sill barrowSill = {
 constexpr float sillScreenOut = 0.7f;
 constexpr float sillScreenHeight = 3.8f;  ///< Up to the passage's ceiling.
 
-/// Along the mound's feet, from each end of the sill, whose front it keeps, round the mound's
-/// front corner and back to the bank at the cliff's foot behind. The sill's side meets it end on.
+/// Along the mound's feet, from each side of the passage's mouth, keeping the front of the sill,
+/// round the mound's front corner and back to the bank at the cliff's foot behind. Its ends lie
+/// under the sill and stand flush with the passage's sides, so that once the sill has sunk one who
+/// backs into the mound's face beside the mouth stops at the bank's foot rather than in the pocket
+/// between the passage's wall and the sill's ends.
 Mesh bankRoundTheBarrow() {
     constexpr float front = barrowSill.depth - wallBenchDepth;
     // Within the mound's flanks, so that no pocket is left between them and the bank's back.
     constexpr float side = 6.6f;
     constexpr float back = -7.5f;
-    constexpr float sillEnd = barrowSill.width / 2;
     const auto at = [](float x, float z) { return ahead(northArena, northArenaYaw, {x, 0, z}); };
-    return bankAlong({at(sillEnd, front), at(side, front), at(side, back)}) +
-           bankAlong({at(-side, back), at(-side, front), at(-sillEnd, front)});
+    return bankAlong({at(barrowPassageHalfWidth, front), at(side, front), at(side, back)}) +
+           bankAlong({at(-side, back), at(-side, front), at(-barrowPassageHalfWidth, front)});
 }
 
 /// Along the fold between the mound's back and the bank at the cliffs' foot, from its open end

@@ -16,6 +16,7 @@
 #include "player/zPlayerRecord.h"
 #include "sample/art/badlands.h"
 #include "sample/pieces/checkpoint.h"
+#include "sample/pieces/heading.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/duneridgePlan.h"
@@ -668,6 +669,30 @@ TEST(Walls, TheCameraTurnedRoundOneWhoArrivesInTheGraveyardPassesClearOfItsFlag)
     }
     EXPECT_GT(nearest, clearOfThePole) << "the camera meets the flag's pole";
     game.picture("corvel turning the camera where he arrives in the graveyard");
+}
+
+TEST(Walls, GrumboBackedIntoTheBarrowBesideItsMouthIsSeenOverTheBank) {
+    // Once the toll has sunk the bars and their sill, he backs up to the mound's face on either
+    // side of the passage's mouth, from a few steps out before it.
+    using namespace sample::town;
+    constexpr float beside = 3.0f;
+    constexpr float out = 4.0f;
+    constexpr float sunk = -3.0f;
+    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    // Before the barrow, where the bars move as they do for one who watches them sink.
+    game.placePlayer(sample::ahead(northArena, northArenaYaw, {0, 0, 8}), northArenaYaw);
+    game.send(northArenaBarsName, Event::Forward);
+    ASSERT_TRUE(game.runUntil([&] { return game.position(northArenaBarsName).y < sunk; }, 10.0f));
+    for (const float side : {-1.0f, 1.0f}) {
+        const xVec3 from = sample::ahead(northArena, northArenaYaw, {side * beside, 0, out});
+        const std::string where = side < 0 ? "on one side of the mouth" : "on its other side";
+        ASSERT_NO_FATAL_FAILURE(backUpFrom(game, from, northArenaYaw));
+        const xVec3 position = game.playerPosition();
+        EXPECT_NEAR(position.y, 0, 0.1f) << "he walked up the bank " << where;
+        expectSeenWhole(position, where);
+    }
+    game.picture("grumbo backed into the barrow beside its mouth");
 }
 
 TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideTheWayIsSeenOverItsBank) {

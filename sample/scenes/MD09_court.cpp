@@ -9,6 +9,7 @@
 #include "authoring/objects/Platform.h"
 #include "authoring/objects/Surface.h"
 #include "sample/art/colors.h"
+#include "sample/art/textures.h"
 #include "sample/characters/tikis.h"
 #include "sample/pieces/breakables.h"
 #include "sample/pieces/buttons.h"
@@ -16,6 +17,7 @@
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/rolling.h"
 #include "sample/pieces/throwables.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/worksPlan.h"
 #include "sample/scenes/worksYards.h"
 
@@ -98,17 +100,38 @@ void addRiders(Scene& scene) {
 }
 
 /// A crate within a thunder tiki's reach, and a short slide that runs into a third one. The slide
-/// keeps room to stand between it and the west wall's bench.
-void addThunderTraps(Scene& scene) {
+/// keeps room to stand between it and the west wall's bench. Its raised end stands on a footing of
+/// its bone that comes down with its underside to the floor, or one who walks in under it would
+/// stand with the camera behind him pressed against the slide from below; beside it, where its
+/// sides stand high, the camera looks down over them on one who backs into it.
+void addThunderTraps(Scene& scene, Landscape& land) {
     tiki(scene, thunderTiki2Name, TikiKind::Thunder, inCourt(11, byTheWallsAcross));
     crate(scene, courtCrateName, inCourt(8.5f, byTheWallsAcross));
     constexpr float slideX = -10.0f;
     constexpr float slideFoot = byTheWallsAcross;
-    slide(scene,
-          {inCourt(slideX, slideFoot - 11) + xVec3{0, 1.6f, 0},
-           inCourt(slideX, slideFoot - 6) + xVec3{0, 0.6f, 0},
-           inCourt(slideX, slideFoot - 0.8f) + xVec3{0, 0.05f, 0}},
-          2.0f);
+    constexpr float slideWidth = 2.0f;
+    const std::vector<xVec3> way = {inCourt(slideX, slideFoot - 11) + xVec3{0, 1.6f, 0},
+                                    inCourt(slideX, slideFoot - 6) + xVec3{0, 0.6f, 0},
+                                    inCourt(slideX, slideFoot - 0.8f) + xVec3{0, 0.05f, 0}};
+    slide(scene, way, slideWidth);
+    // From the raised end to where the underside, which hangs this far below the bed, meets the
+    // floor; as wide as the rims' feet, and a little below the underside all along.
+    constexpr float underTheBed = 0.6f;
+    constexpr float rimsFeet = slideWidth / 2 + 0.6f;
+    constexpr float clearOfTheUnderside = 0.1f;
+    const xVec3 raisedEnd = way[0];
+    const xVec3 onTheFloor = way[1];
+    const float length = (onTheFloor - raisedEnd).horizontal().length();
+    const xVec3 middle = (raisedEnd + onTheFloor).horizontal() * 0.5f;
+    const float height = raisedEnd.y - underTheBed - clearOfTheUnderside;
+    const Mesh footing = ramp({2 * rimsFeet, height, length}).turnedY(180);
+    land.footless(footing.faceted().tiled(tile::bone, 5.0f).moved(middle));
+    constexpr float overTheSides = 75.0f;
+    constexpr float besideTheSides = 1.0f;
+    const xVec3 reach = {rimsFeet + besideTheSides, 0, besideTheSides};
+    viewWithin(scene, "COURT SLIDE VIEW", raisedEnd.horizontal() - reach - xVec3{0, 1, 0},
+               way.back().horizontal() + xVec3{reach.x, 3, 0})
+        .pitch(overTheSides);
     tiki(scene, thunderTiki3Name, TikiKind::Thunder, inCourt(slideX, slideFoot));
 }
 
@@ -142,7 +165,7 @@ void addTikiCourt(Scene& scene, Landscape& land) {
     addStoneAndThunder(scene);
     addQuietAndFloating(scene);
     addRiders(scene);
-    addThunderTraps(scene);
+    addThunderTraps(scene, land);
     addThistlesAndJunk(scene);
     beatenGate(scene, land, "COURT", courtExit, stack);
 }

@@ -192,6 +192,25 @@ Feature ribArch(float span, float height) {
     return {.solid = asBone((rib + rib.mirroredX()).scaled({1, 1, ribArchStretch}))};
 }
 
+Feature ribArchOnShanks(float span, float height) {
+    const float foot = span / 2.0f;
+    const float girth = ribArchRadius(span);
+    const xVec3 knuckle = {foot, ribShankHeight, 0};
+    // Where it bows out widest, above the knuckle.
+    const float widest = std::max(height * 0.45f, ribShankHeight + 0.6f);
+    const std::vector<xVec3> spine = {knuckle,
+                                      {foot * 1.04f, widest, 0},
+                                      {foot * 0.76f, height * 0.75f, 0},
+                                      {foot * 0.12f, height, 0}};
+    const Mesh shank = tube({{foot, -0.4f, 0}, knuckle}, ribShankRadius, ribShankRadius * 0.8f, 7);
+    const Mesh rib = tube(curveThrough(spine, height / 7.0f), girth * 0.8f, girth * 0.3f, 7) +
+                     sphere(girth * 0.33f, 6).moved(spine.back()) +
+                     sphere(girth * 0.7f, 7).moved(knuckle);
+    // Only the rib is drawn out along the axis: the shank stays round.
+    const Mesh bone = rib.scaled({1, 1, ribArchStretch}) + shank;
+    return {.solid = asBone(bone + bone.mirroredX())};
+}
+
 std::vector<xVec3> outlineRound(std::span<const RibFoot> row, std::span<const xVec3> alsoRound) {
     constexpr int sides = 12;
     std::vector<xVec2> points;

@@ -53,6 +53,12 @@ constexpr float ribArchRadius(float span) {
     return 0.3f + span * 0.035f;
 }
 inline constexpr float ribArchStretch = 1.4f;
+/// Two ribs like those of `ribArch`, each standing on a shank of bone as slender as a lamp post
+/// up to this height, where it swells into a knuckle and the rib begins: one who backs into a
+/// shank slips round it, and the camera that passes the arch sees him past it.
+inline constexpr float ribShankHeight = 2.8f;
+inline constexpr float ribShankRadius = 0.2f;
+Feature ribArchOnShanks(float span, float height);
 
 /// Where one foot of a rib arch stands, and the arch's span.
 struct RibFoot {

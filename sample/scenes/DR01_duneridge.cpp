@@ -205,7 +205,8 @@ void addLassoYard(Scene& scene, Landscape& land) {
     signpost(scene, land, "LASSO SIGN", {2.6f, 0, 45}, 190,
              "{i:button_X} throws the lasso at what is marked. Break " + stressed("both crates") +
                  " to go on.");
-    land.put(ribArch(9, 7.5f), {0, 0, 42});
+    slender(scene, land, yardArchName, "yard arch model", ribArchOnShanks(yardArchSpan, 7.5f),
+            yardArch);
     hangingLantern(scene, "YARD LANTERN", {0.8f, 7.0f, 42});
 
     Group& planks = scene.group("PLANKS");
@@ -290,7 +291,8 @@ void addWindTop(Scene& scene, Landscape& land) {
     const xVec3 top = windTop.centre;
     land.solid(mesa(windTop, duneLevel, "snow"));
     checkpoint(scene, "TOP CHECKPOINT", top + xVec3{4.5f, 0, -2.5f}, 270, 6);
-    land.put(ribArch(6, 6), top, 90);
+    slender(scene, land, windTopArchName, "wind top arch model",
+            ribArchOnShanks(windTopArchSpan, 6), top, 90);
     land.keepClear(top, 4);
     Pickup& prize = spatula(scene, windSpatulaName, top);
     completesTask(scene, 1, prize, Event::Pickup);

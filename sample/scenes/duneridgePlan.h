@@ -30,6 +30,13 @@ inline constexpr Pine pines[] = {
     {{-41, 8, 116.5f}, 0.9f},   {{-52, 8, 116}, 1.0f}, {{-111, 15, 116}, 0.8f},
     {{-110, 15, 103.5f}, 0.9f},
 };
+/// The rib arches over the lasso yard's path and over the wind top's spatula, whose feet stand on
+/// shanks that the camera passes; the wind top's is turned so that its feet lie north and south.
+inline constexpr const char* yardArchName = "YARD ARCH";
+inline constexpr xVec3 yardArch = {0, 0, 42};
+inline constexpr float yardArchSpan = 9.0f;
+inline constexpr const char* windTopArchName = "WIND TOP ARCH";
+inline constexpr float windTopArchSpan = 6.0f;
 inline constexpr const char* rightCrateName = "RIGHT CRATE";
 inline constexpr const char* sandLiftName = "SAND LIFT";
 inline constexpr const char* sideSeedName = "SIDE SEED";

@@ -545,6 +545,34 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeAPinePassesItsTrunkBeneathItsBoughs) {
     game.picture("corvel before a pine of the summit");
 }
 
+TEST(Walls, TheCameraOfOneWhoStandsBeforeARibArchsFootPassesItsShank) {
+    // He stands with his back to a shank, facing the middle of its arch or away from the arch.
+    using namespace sample::duneridge;
+    constexpr xVec3 windTop = {-46, 8, 110};
+    const xVec3 yardAcross = g_X3 * (yardArchSpan / 2);
+    const xVec3 windTopAcross = g_Z3 * (windTopArchSpan / 2);
+    const struct {
+        const char* arch;
+        xVec3 foot;
+        xVec3 middle;
+    } shanks[] = {
+        {yardArchName, yardArch + yardAcross, yardArch},
+        {yardArchName, yardArch + yardAcross, yardArch + yardAcross * 2},
+        {yardArchName, yardArch - yardAcross, yardArch},
+        {yardArchName, yardArch - yardAcross, yardArch - yardAcross * 2},
+        {windTopArchName, windTop + windTopAcross, windTop},
+        {windTopArchName, windTop + windTopAcross, windTop + windTopAcross * 2},
+        {windTopArchName, windTop - windTopAcross, windTop},
+        {windTopArchName, windTop - windTopAcross, windTop - windTopAcross * 2},
+    };
+    Game game({.scene = sample::sceneCode::duneridge});
+    ASSERT_TRUE(settle(game, 30));
+    for (const auto& [arch, foot, middle] : shanks) {
+        expectCameraPassesBehind(game, arch, foot, middle);
+    }
+    game.picture("corvel before a foot of the wind top's arch");
+}
+
 TEST(Walls, TheCameraOfOneWhoStandsBeforeACheckpointPassesItsPole) {
     // He stands with his back to the pole, facing the middle of the top that it stands on.
     constexpr struct {

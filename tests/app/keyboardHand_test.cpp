@@ -6,7 +6,9 @@
 #include <cmath>
 #include <set>
 
+#include "authoring/art/shapes.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/TestScene.h"
 
 namespace {
 
@@ -160,6 +162,33 @@ TEST(KeyboardHand, AGameWithOnePlaysThroughIt) {
     EXPECT_EQ(host::controller(), Controller{});
     game.runFrames(1);
     EXPECT_EQ(host::controller(), (Controller{.stick = {0.0f, 1.0f}}));
+}
+
+/// A tap that a wall keeps from taking him nearer did not take him too far: he goes on tapping as
+/// long as before, rather than shortening his taps until they cannot set him going.
+TEST(KeyboardHand, AWalkHeldBackByAWallKeepsTheLengthOfItsTaps) {
+    TestScene scene;
+    scene.solid(authoring::boxBetween({-5.0f, 0.0f, 1.0f}, {5.0f, 3.0f, 2.0f}));
+    Game game({.scene = scene.code(),
+               .packages = {&scene},
+               .keyboardHand = KeyboardHandSettings{.reactionFrames = 12}});
+    game.placePlayer({0, 0, 0});
+    game.runFrames(30);
+    std::vector<int> taps;
+    int held = 0;
+    game.watchEachFrame([&] {
+        if (host::controller().stick != xVec2{}) {
+            ++held;
+        } else if (held > 0) {
+            taps.push_back(held);
+            held = 0;
+        }
+    });
+    EXPECT_FALSE(game.walkTo({0, 0, 2.2f}, 0.2f, 6.0f));
+    game.watchEachFrame({});
+    ASSERT_GE(taps.size(), 4u);
+    // The first tap takes him up to the wall; those after it find him there.
+    EXPECT_GE(taps.back(), taps[1] - 1) << "taps of " << taps[1] << " dwindled to " << taps.back();
 }
 
 /// A hero who runs on the ground is led by how far he is seen to go from frame to frame, so that

@@ -57,6 +57,8 @@ constexpr float passingMargin = 0.05f;
 /// Closer than this a walker taps his way in, and holds the keys this long for each unit to go.
 constexpr float tapDistance = 2.5f;
 constexpr float tapFramesPerUnit = 8.0f;
+/// A tap that moves him less than this did not move him.
+constexpr float stillTap = 0.01f;
 /// A step of the player between two frames longer than this is no running: he was set down
 /// elsewhere, as a lost life or a scene's start sets him, and a person sees him stand there.
 constexpr float farthestStep = 1.0f;
@@ -417,7 +419,8 @@ bool Game::walkTo(const xVec3& place, float reach, float seconds) {
     }
     // A person runs up to the place and lets go where he means to stop, or once he sees that he
     // is going past; then he waits to see where he stopped, and closes what is left by taps that
-    // he shortens whenever one took him too far.
+    // he shortens whenever one took him too far and so no nearer. One that did not move him at
+    // all, held against a wall or on a slick, was not too long, and he taps again as long.
     const auto distance = [&] { return (place - playerPosition()).horizontal().length(); };
     const auto settleDown = [&] {
         holdStick({});
@@ -439,10 +442,12 @@ bool Game::walkTo(const xVec3& place, float reach, float seconds) {
     float framesPerUnit = tapFramesPerUnit;
     while (!isWithinReach(playerPosition()) && timeLeft() > 0) {
         const float before = distance();
-        steer(place - playerPosition());
+        const xVec3 from = playerPosition();
+        steer(place - from);
         runFrames(std::max(1, static_cast<int>(std::ceil(before * framesPerUnit))));
         settleDown();
-        if (distance() >= before) {
+        const bool moved = (playerPosition() - from).horizontal().length() >= stillTap;
+        if (moved && distance() >= before) {
             framesPerUnit /= 2.0f;
         }
     }

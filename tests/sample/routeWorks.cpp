@@ -385,7 +385,60 @@ const SpinYard zezIraYard = {5, {zezIraName}};
 const SpinYard kennelYard = {9, {puppyNames[0], puppyNames[1], rirName}};
 const SpinYard bombYard = {chuckYard, {chuckName}};
 
+/// Creeps there, the stick tilted a little, as the Doraro-Zoru's sign says: walking, he does not
+/// wake it. False when the time ran out first.
+bool creepTo(Game& game, const xVec3& place, float reach, float seconds = 30.0f) {
+    const bool there = game.runUntil(
+        [&] {
+            const xVec3 way = (place - game.playerLead()).horizontal();
+            game.steer(way, walking);
+            return way.length() <= reach;
+        },
+        seconds);
+    game.releaseAll();
+    return there;
+}
+
+/// The Chuck hovers over the benches, out of the spin's reach, for much of its fight, and zooms off
+/// from one who comes near: by the keys, which come to it late, he blows missiles at it first from
+/// just inside the way in, where it has not noticed him. He walks the last steps there straight
+/// toward it, so that the camera looks at it from behind him, as the missile's aim turns him, and
+/// no faster, so as not to run on into its notice. Should it notice him, or the missiles miss, he
+/// spins it after all.
+constexpr xVec3 launchAtTheChuck = {-1.0f, 0, yardSouth(chuckYard) + 1.0f};
+constexpr float walkUpToTheLaunch = 2.0f;
+constexpr int missilesAtTheChuck = 6;
+
+bool missileTheChuck(Game& game) {
+    const zNPCRobot& chuck = game.find<zNPCRobot>(chuckName);
+    const auto beaten = [&] { return chuck.IsDying() != npcAlive; };
+    const auto unnoticed = [&] { return chuck.psy_instinct->GIDInStack(GoalId::Alert) == nullptr; };
+    // Small and still, it is met by bursting the missile a reaction before it would get there,
+    // or a little sooner: the blast reaches a little beyond it.
+    constexpr float burstEarlyBy = 0.5f;
+    Foresight missileAhead(game);
+    const auto arriving = [&] {
+        const xVec3 now = cruise_bubble::get_missle_mat().pos;
+        const float flownInAReaction = (missileAhead.ahead(now) - now).length();
+        return (xEntGetCenter(&chuck) - now).length() <= flownInAReaction + burstEarlyBy;
+    };
+    for (int missile = 0; missile < missilesAtTheChuck && unnoticed() && !beaten(); ++missile) {
+        if (!game.walkTo(launchAtTheChuck - xVec3{0, 0, walkUpToTheLaunch}, 0.5f) ||
+            !creepTo(game, launchAtTheChuck, 0.3f, 5.0f) || !settle(game)) {
+            return false;
+        }
+        game.runFrames(game.reactionFrames());
+        game.runUntil([&] { return game.animation() == animState::idle01; }, 2.0f);
+        missileAhead.forget();
+        flyMissileInto(game, chuck, beaten, arriving);
+    }
+    return beaten() ? settle(game) : spinThrough(game, chuckYard, {chuckName}, Tactic::Chase);
+}
+
 bool spinThrough(Game& game, const SpinYard& yard) {
+    if (yard.yard == chuckYard && game.reactionFrames() > 0) {
+        return missileTheChuck(game);
+    }
     return spinThrough(game, yard.yard, yard.robots, Tactic::Chase);
 }
 
@@ -465,20 +518,6 @@ bool mend(Game& game, int yard) {
 
 /// Clear of the low wall in the BzzTs' yard, on the way home.
 constexpr xVec3 besideTheWall = {-5, 0, -3};
-
-/// Creeps there, the stick tilted a little, as the Doraro-Zoru's sign says: walking, he does not
-/// wake it. False when the time ran out first.
-bool creepTo(Game& game, const xVec3& place, float reach, float seconds = 30.0f) {
-    const bool there = game.runUntil(
-        [&] {
-            const xVec3 way = (place - game.playerLead()).horizontal();
-            game.steer(way, walking);
-            return way.length() <= reach;
-        },
-        seconds);
-    game.releaseAll();
-    return there;
-}
 
 /// On past each place in turn, as `runBy` goes, stepping aside for a moment when held against a
 /// gate's pillar, a checkpoint pole or a lump of rubble: the keys' eight ways, turned with the
@@ -1019,13 +1058,16 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
     constexpr float steering = 8.0f;
     /// As the sine of the angle between where it points and the way to its aim.
     constexpr float keyedDeadBand = 0.03f;
+    /// How long a turn goes on once the keys are let go, as so many of his reactions.
+    constexpr float turnGoesOnInReactions = 1.0f;
     // Once the missile has flown and is gone, the stick is his own again: held on, it would walk
     // him on toward what he aimed at. One on the keys lets go and watches for the blow to tell; the
     // exact route keeps its timing as it is.
     const bool byKeys = game.reactionFrames() > 0;
-    // The keys turn it full on or not at all, a reaction late: he steers by how far off it will
-    // point once his hand has moved, going on turning as it turns now, and lets it fly straight
-    // while that is near enough, so that it does not swing past.
+    // The keys turn it full on or not at all, a reaction late, and a turn dies away only slowly
+    // once they are let go: he steers by how far off it will point once his hand has moved and the
+    // turn has died away, going on turning as it turns now, and lets it fly straight while that is
+    // near enough, so that it does not swing past.
     const auto onTheKeys = [&](float off) {
         return std::fabs(off) < keyedDeadBand ? 0.0f : (off > 0.0f ? -1.0f : 1.0f);
     };
@@ -1053,8 +1095,10 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
                 game.holdStick({std::clamp(-steering * off.x, -1.0f, 1.0f),
                                 std::clamp(-steering * off.y, -1.0f, 1.0f)});
             } else if (flying) {
-                const xVec3 due = offAhead.ahead(xVec3{off.x, off.y, 0});
-                game.holdStick({onTheKeys(due.x), onTheKeys(due.y)});
+                const xVec3 offNow = {off.x, off.y, 0};
+                const xVec3 due = offAhead.ahead(offNow);
+                const xVec3 settled = due + (due - offNow) * turnGoesOnInReactions;
+                game.holdStick({onTheKeys(settled.x), onTheKeys(settled.y)});
             } else {
                 offAhead.forget();
                 game.holdStick({});

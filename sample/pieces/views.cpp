@@ -7,11 +7,12 @@ namespace sample {
 using namespace authoring;
 
 CameraTweak& viewWithin(Scene& scene, const std::string& name, const xVec3& lower,
-                        const xVec3& upper) {
+                        const xVec3& upper, float yaw) {
     constexpr float blendSeconds = 0.8f;
     auto& tweak = scene.place<CameraTweak>(name).blend(blendSeconds);
     scene.trigger(name + " ZONE")
         .box(lower, upper)
+        .facing(yaw)
         .on(Event::EnterPlayer, tweak, Event::Run)
         .on(Event::ExitPlayer, tweak, Event::Stop);
     return tweak;

@@ -10,8 +10,8 @@
 namespace sample {
 
 /// Changes the camera as the tweak says for as long as the player is in the box from `lower` to
-/// `upper`, blending into and out of it.
+/// `upper`, turned by `yaw` about its middle, blending into and out of it.
 authoring::CameraTweak& viewWithin(authoring::Scene& scene, const std::string& name,
-                                   const xVec3& lower, const xVec3& upper);
+                                   const xVec3& lower, const xVec3& upper, float yaw = 0.0f);
 
 }  // namespace sample

@@ -16,11 +16,13 @@
 #include "sample/characters/heroDouble.h"
 #include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
+#include "sample/pieces/heading.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/throwables.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/dreamPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
@@ -132,6 +134,23 @@ void addFight(Scene& scene) {
     openWayHome(scene, prize);
 }
 
+/// Until the prize opens the way home, one who walks through its arch stands behind it between its
+/// feet's banks with the wall close behind him, where there is no room for a bank: there the camera
+/// looks down on him from high above instead of being pressed against him in the corner.
+void viewBehindWayHome(Scene& scene) {
+    constexpr float pastTheDoorway = 0.5f;
+    constexpr float toTheWall = 4.0f;
+    constexpr float betweenTheBanks = 2.3f;
+    constexpr float below = -1.0f;
+    constexpr float above = 4.0f;
+    constexpr float fromAbove = 75.0f;
+    const xVec3 middle = ahead(homeGate, homeGateYaw, {0, 0, -(pastTheDoorway + toTheWall) / 2});
+    const xVec3 half = {betweenTheBanks, 0, (toTheWall - pastTheDoorway) / 2};
+    viewWithin(scene, "BEHIND THE WAY HOME VIEW", middle + xVec3{-half.x, below, -half.z},
+               middle + xVec3{half.x, above, half.z}, homeGateYaw)
+        .pitch(fromAbove);
+}
+
 }  // namespace
 
 void addDream(Disc& disc) {
@@ -143,6 +162,7 @@ void addDream(Disc& disc) {
     Landscape land(starlight);
     addHall(scene, land);
     gateway(scene, land, homeGateway, homeGate, homeGateYaw, home);
+    viewBehindWayHome(scene);
     signpost(scene, land, "DREAM SIGN", sign, signYaw,
              "When its fists lie on the floor, " + stressed(grumboName) +
                  " lifts a gourd ({i:button_X}) and throws it at the " + stressed("gold knuckles") +

@@ -281,6 +281,12 @@ constexpr Backing backings[] = {
     {sample::sceneCode::dream, "the hall's far side", {0, 0, -8}, 0},
     {sample::sceneCode::dream, "the hall's west side", {-8, 0, 0}, 90},
     {sample::sceneCode::dream, "the hall's east side", {8, 0, -4}, 270},
+    // Through the way home, which leads nowhere until the prize is taken.
+    {sample::sceneCode::dream,
+     "the wall behind the way home, through it",
+     {10.1f, 0, 11.7f},
+     220,
+     Seen::Head},
     {sample::sceneCode::cellar, "the south wall beside the stair", {-8, 0, -19}, 0},
     {sample::sceneCode::cellar, "the west wall", {-10, 0, -5}, 90},
     {sample::sceneCode::cellar, "the east wall", {10, 0, 5}, 270},

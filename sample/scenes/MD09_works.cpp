@@ -107,9 +107,7 @@ constexpr float loweredRun = 2.0f;
 /// and the camera, which passes the slender pillar, stops within it against the wall's end. Iron
 /// fills that corner, its face running from the front of the bench's end to the pillar's side, so
 /// that he slides along it into the gap. Its top rises from the face as a bench's seat does, and
-/// lies level nowhere for one who lands on it to hang on. Where the gate's checkpoint pole stands
-/// out of the bench's end, the face runs on to the pole's front corner instead, so that no pocket
-/// is left between the pole's square and the bench's end.
+/// lies level nowhere for one who lands on it to hang on.
 Mesh pillarCorner(const xVec3& exit, float side, float out) {
     constexpr BenchSection section = npcProofBench;
     constexpr float wallFace = 0.2f;  ///< From the gate's line, as the benches' backs stand.
@@ -117,13 +115,7 @@ Mesh pillarCorner(const xVec3& exit, float side, float out) {
     const xVec3 up = {0, 1, 0};
     const xVec3 inTheWall = exit + xVec3{side * wallEndBesideGap, 0, 0};
     const xVec3 atThePillar = exit + xVec3{side * (gatePillarOut - intoThePillar), 0, 0};
-    constexpr float poleHalfWidth = 0.5f;  ///< Of the pole's collision.
-    const bool byThePole = side * poleBeyondTheGate.x > 0 && out * poleBeyondTheGate.z > 0;
-    const xVec3 poleCorner =
-        exit + poleBeyondTheGate + xVec3{-side * poleHalfWidth, 0, out * poleHalfWidth};
-    const xVec3 benchCorner = byThePole
-                                  ? poleCorner
-                                  : inTheWall + xVec3{0, 0, out * (wallFace + wallBenchDepth)};
+    const xVec3 benchCorner = inTheWall + xVec3{0, 0, out * (wallFace + wallBenchDepth)};
     const xVec3 along = (benchCorner - atThePillar).normal();
     const float behindTheFace = std::abs(along.x * (inTheWall - atThePillar).z -
                                          along.z * (inTheWall - atThePillar).x);

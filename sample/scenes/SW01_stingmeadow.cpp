@@ -314,13 +314,32 @@ void addGreen(Scene& scene, Landscape& land) {
     addAlleyBanks(land, alleyEnd, {end, mouth, splayEnd});
     // Within the rails, and about the splays at the mouth, the camera looks down into the alley
     // from high over the logs: one who backs into a rail, the board or a splay's end is seen from
-    // above them, rather than with the camera pressed against him before the logs.
+    // above them, rather than with the camera pressed against him before the logs. In the middle
+    // of the mouth, where one stands to bowl, it keeps the usual view, which shows the target up
+    // the alley: from high above the bowler the target lies beyond the top of the picture. The
+    // three boxes each have a view of their own, so that one who steps from one into the next
+    // keeps the view from above.
     constexpr float overTheLogs = 55.0f;
     constexpr float pastTheSplays = 1.0f;
+    constexpr float bowlersHalfWidth = 1.5f;
+    constexpr float bowlersReach = railLength - 2.0f;
     const xVec3 viewCorner = {splayEnd.x + pastTheSplays, 0, splayEnd.z - pastTheSplays};
-    viewWithin(scene, "ALLEY VIEW", alleyEnd + xVec3{-viewCorner.x, -1, viewCorner.z},
-               alleyEnd + xVec3{viewCorner.x, 4, 0.2f})
-        .pitch(overTheLogs);
+    const xVec3 lower = alleyEnd + xVec3{-viewCorner.x, -1, viewCorner.z};
+    const xVec3 upper = alleyEnd + xVec3{viewCorner.x, 4, 0.2f};
+    const float bowlersEnd = alleyEnd.z - bowlersReach;
+    const struct {
+        const char* name;
+        xVec3 lower;
+        xVec3 upper;
+    } alleyViews[] = {
+        {"ALLEY VIEW", {lower.x, lower.y, bowlersEnd}, upper},
+        {"ALLEY WEST MOUTH VIEW", lower, {alleyEnd.x - bowlersHalfWidth, upper.y, bowlersEnd}},
+        {"ALLEY EAST MOUTH VIEW", {alleyEnd.x + bowlersHalfWidth, lower.y, lower.z},
+         {upper.x, upper.y, bowlersEnd}},
+    };
+    for (const auto& view : alleyViews) {
+        viewWithin(scene, view.name, view.lower, view.upper).pitch(overTheLogs);
+    }
     land.path({on(green, -9, 42), on(green, -9, 49), alleyEnd}, 2.2f, tile::paving);
     signpost(scene, land, "BOWL SIGN", on(green, -4.8f, 43.5f), 150,
              "Hold {i:button_X} to wind up a bowl, and let go. Only a bowl presses this target.");

@@ -597,6 +597,30 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeACheckpointPassesItsPole) {
     game.picture("corvel before the checkpoint of the summit");
 }
 
+TEST(Walls, OneWhoStandsToBowlSeesTheTargetUpTheAlley) {
+    // Within Stingmeadow's bowling alley and about its splays the camera looks down from high
+    // above, which would leave the target beyond the top of the picture of one who stands in the
+    // mouth to bowl, a little off the alley's line or a step further in, as keys may leave him.
+    constexpr float wellWithinThePicture = 25.0f;
+    constexpr xVec3 bowlers[] = {{-9, 6, 46}, {-9, 6, 47.5f}, {-9.8f, 6, 46}, {-8.2f, 6, 46}};
+    Game game({.scene = sample::sceneCode::stingmeadow});
+    ASSERT_TRUE(settle(game, 30));
+    const xVec3 target = game.position(sample::stingmeadow::bowlTargetName);
+    for (const xVec3& bowler : bowlers) {
+        game.placePlayer(bowler, 0);
+        ASSERT_TRUE(settle(game));
+        // Until any view from above has blended away.
+        game.runSeconds(1.5f);
+        const xVec3 sight = (target - globals.camera.matrix.pos).normal();
+        const float offTheLine =
+            std::acos(sight.dot(globals.camera.matrix.at)) * 180.0f / std::numbers::pi_v<float>;
+        EXPECT_LT(offTheLine, wellWithinThePicture)
+            << "the target is out of the picture of one who bowls from " << bowler.x << ", "
+            << bowler.z;
+    }
+    game.picture("corvel standing to bowl");
+}
+
 /// A sign whose post a hero may back into, from before its board and from behind it.
 struct Signpost {
     const char* scene;

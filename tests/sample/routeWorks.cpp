@@ -1223,8 +1223,12 @@ void playWorks(Game& game) {
     // Only just into the Chuck's yard, short of its notice: woken as he makes for a spot further
     // in, it would bomb him back through the gate again and again.
     ASSERT_TRUE(leaveYard(game, 9, 0.5f));
-    ASSERT_TRUE(mend(game, 10));
+    // The shorts lie at the edge of its notice: one on the keys, who runs on a reaction past them,
+    // would wake it. He takes them once it is beaten.
+    const bool mendFirst = game.reactionFrames() == 0;
+    ASSERT_TRUE(!mendFirst || mend(game, 10));
     ASSERT_TRUE(spinThrough(game, bombYard));
+    ASSERT_TRUE(mendFirst || mend(game, 10));
     // Only a step into the Tubelet's yard: one who runs on a reaction late past a spot further in
     // comes within its notice, and the slave that restacks first circles out of step with the
     // other.

@@ -83,19 +83,19 @@ constexpr Sill gateSill = {.width = 2 * wallEndBesideGap,
 constexpr SillScreen gateSillScreen = {.out = 0.35f, .height = 4.3f};
 
 /// The pole and the bench's seat uphill of it make a pocket that one who lands on the bench slides
-/// into and hangs in. Iron footing fills it, from the pole back up the seat and across to the
-/// bench's end, a little over the seat where he would hang.
+/// into and hangs in. Iron footing fills it, from the pole back up the seat to the wall and across
+/// to the bench's end, a little over the seat where he would hang: short of the wall, he would
+/// hang between the footing's back and the iron in the corner by the gate's pillar.
 Mesh poleFooting(const xVec3& exit) {
     constexpr float wallFace = 0.2f;  ///< North of the gate's line, where the bench's back stands.
     constexpr float overTheSeat = 0.25f;
     constexpr float top =
         wallBenchSeatAt(npcProofBench, poleBeyondTheGate.z - wallFace) + overTheSeat;
-    constexpr float upTheSeat = 1.2f;
     constexpr float pastThePole = 0.7f;
     const xVec3 pole = exit + poleBeyondTheGate;
     const float west = pole.x - pastThePole;
     const float east = exit.x - wallEndBesideGap;
-    const float south = pole.z - upTheSeat;
+    const float south = exit.z + wallFace;
     return ironPlates(prism({{west, south}, {east, south}, {east, pole.z}, {west, pole.z}}, top));
 }
 

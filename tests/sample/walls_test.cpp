@@ -757,28 +757,39 @@ TEST(Walls, GrumboBackedIntoTheBarrowBesideItsMouthIsSeenOverTheBank) {
     game.picture("grumbo backed into the barrow beside its mouth");
 }
 
-TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideTheWayIsSeenOverItsBank) {
+TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideOrBeforeItIsSeenOverItsBank) {
     // Stingmeadow's way home, open from the start: he backs up to each foot from out beside the
-    // arch, as one does who steers for the bone, with the camera coming round between.
-    constexpr float besideTheWay = 7.0f;
+    // arch and from before it, as one does who steers for the bone, with the camera coming round
+    // between.
+    constexpr float outFromTheFoot = 7.0f;
     constexpr float archToFoot = 2.5f;
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     const xVec3 arch = game.position(sample::gatewayLight(sample::homeGateway));
     for (const float side : {-1.0f, 1.0f}) {
+        const char* footName = side < 0 ? "west" : "east";
         const xVec3 foot = arch + xVec3{side * archToFoot, 0, 0};
-        game.placePlayer(foot + xVec3{side * besideTheWay, 0, 0}, side * 90);
-        ASSERT_TRUE(settle(game));
-        game.runWatching(3.0f, [&] { game.steer((foot - game.playerPosition()).horizontal()); });
-        game.holdStick({0, 0});
-        game.runSeconds(0.5f);
-        const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-            << "the camera is pressed against him at the " << (side < 0 ? "west" : "east")
-            << " foot";
-        EXPECT_TRUE(cameraSeesHisKnees(position))
-            << "he is hidden at the " << (side < 0 ? "west" : "east") << " foot";
+        const struct {
+            const char* from;
+            xVec3 out;
+            float yaw;
+        } approaches[] = {{"beside it", xVec3{side, 0, 0} * outFromTheFoot, side * 90},
+                          {"before it", xVec3{0, 0, 1} * outFromTheFoot, 0}};
+        for (const auto& [from, out, yaw] : approaches) {
+            game.placePlayer(foot + out, yaw);
+            ASSERT_TRUE(settle(game)) << footName << " foot, from " << from;
+            game.runWatching(3.0f,
+                             [&] { game.steer((foot - game.playerPosition()).horizontal()); });
+            game.holdStick({0, 0});
+            game.runSeconds(0.5f);
+            const xVec3 position = game.playerPosition();
+            const xVec3 head = position + xVec3{0, 0.7f, 0};
+            EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+                << "the camera is pressed against him at the " << footName << " foot, from "
+                << from;
+            EXPECT_TRUE(cameraSeesHisKnees(position))
+                << "he is hidden at the " << footName << " foot, from " << from;
+        }
     }
     game.picture("grumbo backed into a foot of Stingmeadow's way home");
 }

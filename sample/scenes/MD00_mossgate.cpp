@@ -242,9 +242,13 @@ void addScree(Landscape& land) {
     // Where the low terrace's face meets the cliffs, the valley floor's bank runs on under the
     // terrace and the terrace's bank runs on over the valley floor's, each at its full height
     // there rather than dwindling into the cliff: that would leave a slot between the bank and the
-    // kerb before the face, and a way from the terrace onto the top of the bank below.
+    // kerb before the face, and a way from the terrace onto the top of the bank below. So too where
+    // the high terrace's face meets them, where one who backs along its foot into a dwindling bank
+    // would have the camera pressed against him between the face and the rock.
     constexpr float underTheLowTerrace = lowFront + 4.0f;
     constexpr float overTheValleyFloor = lowFront - 3.0f;
+    constexpr float underTheHighTerrace = highFront + 4.0f;
+    constexpr float overTheLowTerrace = highFront - 3.0f;
     enum class Footing { Given, None };
     const struct {
         xVec3 from, to;
@@ -253,10 +257,19 @@ void addScree(Landscape& land) {
     } stretches[] = {
         // round the valley's foot
         {{east, 0, underTheLowTerrace}, {west, 0, underTheLowTerrace}, 0.0f, Footing::None},
-        {{east, 0, highFront}, {east, 0, overTheValleyFloor}, lowTerrace.centre.y, Footing::None},
-        {{west, 0, overTheValleyFloor}, {west, 0, highFront}, lowTerrace.centre.y, Footing::None},
+        {{east, 0, underTheHighTerrace},
+         {east, 0, overTheValleyFloor},
+         lowTerrace.centre.y,
+         Footing::None},
+        {{west, 0, overTheValleyFloor},
+         {west, 0, underTheHighTerrace},
+         lowTerrace.centre.y,
+         Footing::None},
         // round the high terrace's far end, behind the lookout, the gateway and the round house
-        {{west, 0, highFront}, {east, 0, highFront}, highTerrace.centre.y, Footing::None},
+        {{west, 0, overTheLowTerrace},
+         {east, 0, overTheLowTerrace},
+         highTerrace.centre.y,
+         Footing::None},
     };
     for (const auto& stretch : stretches) {
         const bool footless = stretch.footing == Footing::None;

@@ -36,6 +36,7 @@
 #include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/resident/particles.h"
 #include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -280,11 +281,7 @@ void addCauseway(Scene& scene, Landscape& land) {
 
 /// From farther back and lower down, the camera has the next seed in the picture.
 void widenView(Scene& scene, const std::string& name, const xVec3& lower, const xVec3& upper) {
-    const Name tweak = scene.place<CameraTweak>(name).distance(1.5f).pitch(-17).blend(0.7f);
-    scene.trigger(name + " ZONE")
-        .box(lower, upper)
-        .on(Event::EnterPlayer, tweak, Event::Run)
-        .on(Event::ExitPlayer, tweak, Event::Stop);
+    viewWithin(scene, name, lower, upper).distance(1.5f).pitch(-17).blend(0.7f);
 }
 
 void addWindTop(Scene& scene, Landscape& land) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -190,31 +191,41 @@ TEST(Program, QuitsAfterItsFramesOrOnAnInterrupt) {
               0);
 }
 
+/// A stretch of play from a scene's start, by a script of moves.
+struct Stretch {
+    const char* scene;
+    int frames;
+    const char* moves;
+    const char* traceShows = "";  ///< What the stretch must come to, so that it was played.
+};
+/// The opening's cutscene; a run through the town to its fountain: townsfolk, music, bubbles, a
+/// jump and a spin; Mirelake's lanterns, whose flicker draws on the C library's random numbers; a
+/// bout with the ring wrestler, whose lasers and sparks draw on the game's own, until he knocks the
+/// hero down; and the final fight, which beats the hero, who starts again on the ledge.
+const Stretch stretches[] = {
+    {sample::sceneCode::mossgate, 400, "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n"},
+    {sample::sceneCode::town, 620, "200 - 0 1\n330 A 0 1\n350 - 0 1\n400 B 0 1\n430 - 0 0\n"},
+    {sample::sceneCode::mirelake, 400, "200 - 0 1\n300 A 0 1\n320 - 0 1\n"},
+    {sample::sceneCode::westArena, 720,
+     "200 - 0.9 -0.2\n270 A+R -0.2 -0.5\n310 A+R -0.9 0.1\n390 B 0.1 0.1\n450 - -0.8 0.4\n"
+     "540 A+R 0.5 -0.1\n630 X -0.8 -0.4\n",
+     R"("anim":"Hit01","health":2)"},
+    {sample::sceneCode::finalFight, 900,
+     "200 - 0 1\n300 A 0 1\n330 - 0 1\n420 B 0 1\n450 - 0.3 1\n560 A+R 0 1\n600 - 0 1\n"
+     "700 X 0 1\n760 - 0 1\n",
+     R"("anim":"Defeated02","health":0)"},
+};
+
+/// The program's command line for a headless run of the stretch, writing its trace and sound to
+/// `run` with those endings.
+std::string headlessRunOf(const Stretch& stretch, const std::filesystem::path& moves,
+                          const std::string& run) {
+    return "--headless --scene " + std::string(stretch.scene) + " --frames " +
+           std::to_string(stretch.frames) + " --input " + moves.string() + " --trace " + run +
+           ".jsonl --audio-out " + run + ".wav";
+}
+
 TEST(Program, HeadlessRunsRepeatBitForBit) {
-    /// The opening's cutscene; a run through the town to its fountain: townsfolk, music, bubbles,
-    /// a jump and a spin; Mirelake's lanterns, whose flicker draws on the C library's random
-    /// numbers; a bout with the ring wrestler, whose lasers and sparks draw on the game's own,
-    /// until he knocks the hero down; and the final fight, which beats the hero, who starts again
-    /// on the ledge.
-    struct Stretch {
-        const char* scene;
-        int frames;
-        const char* moves;
-        const char* traceShows = "";  ///< What the stretch must come to, so that it was played.
-    };
-    const Stretch stretches[] = {
-        {sample::sceneCode::mossgate, 400, "280 - 0 1\n320 A 1 1\n340 B -1 0 1 0\n"},
-        {sample::sceneCode::town, 620, "200 - 0 1\n330 A 0 1\n350 - 0 1\n400 B 0 1\n430 - 0 0\n"},
-        {sample::sceneCode::mirelake, 400, "200 - 0 1\n300 A 0 1\n320 - 0 1\n"},
-        {sample::sceneCode::westArena, 720,
-         "200 - 0.9 -0.2\n270 A+R -0.2 -0.5\n310 A+R -0.9 0.1\n390 B 0.1 0.1\n450 - -0.8 0.4\n"
-         "540 A+R 0.5 -0.1\n630 X -0.8 -0.4\n",
-         R"("anim":"Hit01","health":2)"},
-        {sample::sceneCode::finalFight, 900,
-         "200 - 0 1\n300 A 0 1\n330 - 0 1\n420 B 0 1\n450 - 0.3 1\n560 A+R 0 1\n600 - 0 1\n"
-         "700 X 0 1\n760 - 0 1\n",
-         R"("anim":"Defeated02","health":0)"},
-    };
     constexpr std::size_t wavHeaderBytes = 44;
     for (const Stretch& stretch : stretches) {
         SCOPED_TRACE(stretch.scene);
@@ -222,11 +233,9 @@ TEST(Program, HeadlessRunsRepeatBitForBit) {
         std::ofstream(folder / "moves") << stretch.moves;
         const std::string files[] = {".jsonl", ".wav", ".png"};
         for (const std::string run : {folder / "first", folder / "second"}) {
-            const Outcome outcome = runProgram(
-                "--headless --scene " + std::string(stretch.scene) + " --frames " +
-                std::to_string(stretch.frames) + " --input " + (folder / "moves").string() +
-                " --trace " + run + files[0] + " --audio-out " + run + files[1] + " --screenshot " +
-                std::to_string(stretch.frames - 10) + ":" + run + files[2]);
+            const Outcome outcome =
+                runProgram(headlessRunOf(stretch, folder / "moves", run) + " --screenshot " +
+                           std::to_string(stretch.frames - 10) + ":" + run + files[2]);
             ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
         }
         for (const std::string& file : files) {
@@ -239,6 +248,38 @@ TEST(Program, HeadlessRunsRepeatBitForBit) {
             << "it was silent";
         EXPECT_NE(contentsOf(folder / "first.jsonl").find(stretch.traceShows), std::string::npos)
             << stretch.traceShows;
+    }
+}
+
+TEST(Program, AFrameDrawnPlaysAsAFrameUnseen) {
+    // Headless, a frame is drawn only where a screenshot is due soon. With a screenshot every
+    // so often, about one frame in six is drawn from the stretch's first moves on: the effects,
+    // text and shadows of those make their vertices, the others none, and the game must not
+    // tell the two apart.
+    constexpr int firstShot = 200;
+    constexpr int framesBetweenShots = 50;
+    for (const Stretch& stretch : stretches) {
+        SCOPED_TRACE(stretch.scene);
+        const TempFolder folder;
+        std::ofstream(folder / "moves") << stretch.moves;
+        std::string screenshots;
+        for (int frame = firstShot; frame < stretch.frames; frame += framesBetweenShots) {
+            screenshots += " --screenshot " + std::to_string(frame) + ":" +
+                           (folder / (std::to_string(frame) + ".png")).string();
+        }
+        const std::string unseen = folder / "unseen";
+        const std::string drawn = folder / "drawn";
+        const Outcome unseenRun = runProgram(headlessRunOf(stretch, folder / "moves", unseen));
+        ASSERT_EQ(unseenRun.exitCode, 0) << unseenRun.errors;
+        const Outcome drawnRun =
+            runProgram(headlessRunOf(stretch, folder / "moves", drawn) + screenshots);
+        ASSERT_EQ(drawnRun.exitCode, 0) << drawnRun.errors;
+        ASSERT_TRUE(std::filesystem::exists(folder / (std::to_string(firstShot) + ".png")));
+        for (const std::string file : {".jsonl", ".wav"}) {
+            const std::string played = contentsOf(unseen + file);
+            EXPECT_FALSE(played.empty()) << file;
+            EXPECT_TRUE(played == contentsOf(drawn + file)) << file;
+        }
     }
 }
 

@@ -167,8 +167,10 @@ public:
 
     // Picture and sound.
 
-    /// Runs on until a frame has been drawn, and gives it. With the environment variable
-    /// MARROWDEEP_PICTURES naming a folder, a picture that has a label is also kept there.
+    /// Runs on until a frame has been drawn, and gives it: the next frame, as `runFrames(1)` runs
+    /// it. Drawing it changes nothing that the game does, but a route that takes a picture plays
+    /// on from a frame later. With the environment variable MARROWDEEP_PICTURES naming a folder, a
+    /// picture that has a label is also kept there.
     host::Picture picture(std::string_view label = {});
 
     /// Runs for that time and gives what was played: left and right samples in turn.

@@ -7,19 +7,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "authoring/objects/Player.h"
-#include "platform/host/clock.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
-#include "tests/harness/BareConsole.h"
 #include "tests/harness/Game.h"
-#include "tests/harness/Program.h"
-#include "tests/harness/TempFolder.h"
+#include "tests/harness/Replay.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 
@@ -101,22 +97,6 @@ TEST_P(ByKeyboard, TheLevelIsWonAndItsSpatulaTaken) {
 INSTANTIATE_TEST_SUITE_P(Levels, ByKeyboard, testing::ValuesIn(levels),
                          [](const testing::TestParamInfo<Level>& info) { return info.param.name; });
 
-/// Where `replayed` first parts from `played`, as the two lines there; empty where all of `played`
-/// begins `replayed`.
-std::string firstDifference(std::string_view played, std::string_view replayed) {
-    const auto [ours, theirs] = std::ranges::mismatch(played, replayed);
-    if (ours == played.end()) {
-        return "";
-    }
-    const auto lineAround = [](std::string_view text, std::size_t at) {
-        const std::size_t start = text.rfind('\n', at);
-        const std::size_t from = start == std::string_view::npos ? 0 : start + 1;
-        return std::string(text.substr(from, text.find('\n', at) - from));
-    };
-    return "the test's " + lineAround(played, ours - played.begin()) + "\nthe program's " +
-           lineAround(replayed, theirs - replayed.begin());
-}
-
 /// A level played by the keys, its controller kept as an input script and played again by the real
 /// program, goes the same way frame for frame: the program starts, draws its random numbers and
 /// steps its frames as the tests' game does.
@@ -124,32 +104,13 @@ class ReplayedByKeyboard : public testing::TestWithParam<Level> {};
 
 TEST_P(ReplayedByKeyboard, GoesAsTheTestWentFrameForFrame) {
     const Level& level = GetParam();
-    const TempFolder folder;
-    const std::filesystem::path script = folder / "input";
-    const std::filesystem::path played = folder / "played.jsonl";
-    const std::filesystem::path replayed = folder / "replayed.jsonl";
-    setenv(harnessVariable::inputScript, script.c_str(), 1);
-    setenv(harnessVariable::trace, played.c_str(), 1);
+    const Replay replay;
     Game game({.scene = level.scene, .keyboardHand = person});
     level.setUp(game);
     const u32 spatulas = globals.player.spatulas;
     ASSERT_NO_FATAL_FAILURE(level.play(game));
     ASSERT_GT(globals.player.spatulas, spatulas);
-    // The trace is written out at each retrace after the one at which the test holds the game.
-    const u32 lastPlayed = host::frame();
-    game.runFrames(1);
-    const std::string seen = contentsOf(played);
-    ASSERT_NE(seen.find(R"({"frame":)" + std::to_string(lastPlayed - 1) + R"(,"scene")"),
-              std::string::npos)
-        << "the trace stops short";
-
-    const Outcome outcome = runProgram(
-        "--headless --cards '" + (folder / "cards").string() + "' --scene " + level.scene +
-        " --input '" + script.string() + "' --frames " + std::to_string(host::frame() + 1) +
-        " --random-offset " + std::to_string(game.randomOffset()) + " --trace '" +
-        replayed.string() + "'");
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-    EXPECT_EQ(firstDifference(seen, contentsOf(replayed)), "");
+    EXPECT_EQ(replay.firstDifference(game, level.scene), "");
 }
 
 const Level& levelNamed(std::string_view name) {

@@ -97,10 +97,7 @@ class Faces : public testing::TestWithParam<std::string> {};
 TEST_P(Faces, ARunningJumpIntoAFaceRisesAsAStandingOneDoes) {
     Game game({.scene = GetParam()});
     ASSERT_TRUE(settle(game, 30));
-    for (const Face& face : faces) {
-        if (face.scene != GetParam()) {
-            continue;
-        }
+    for (const Face& face : rowsIn(faces, GetParam())) {
         if (face.shown) {
             game.send(face.shown, Event::CollisionVisibleOn);
         }

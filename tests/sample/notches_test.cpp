@@ -77,10 +77,7 @@ TEST_P(Notches, EveryHeroLetFallBesideANotchSoonStandsOnFooting) {
     for (const Character who : {Character::Corvel, Character::Grumbo, Character::Tewla}) {
         gCurrentPlayer = who;
         ASSERT_TRUE(settle(game));
-        for (const Notch& notch : notches) {
-            if (notch.scene != GetParam()) {
-                continue;
-            }
+        for (const Notch& notch : rowsIn(notches, GetParam())) {
             SCOPED_TRACE(testing::Message()
                          << "character " << static_cast<int>(who) << " at " << notch.what);
             game.placePlayer(notch.from);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ranges>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,14 @@ std::vector<std::string> scenesOf(const Row (&rows)[count]) {
         }
     }
     return scenes;
+}
+
+/// The rows of a table that name `scene`, in the table's order.
+template <std::ranges::viewable_range Rows>
+auto rowsIn(Rows&& rows, std::string scene) {
+    return std::forward<Rows>(rows) |
+           std::views::filter(
+               [scene = std::move(scene)](const auto& row) { return row.scene == scene; });
 }
 
 /// Names each instance of a test by its scene's code.

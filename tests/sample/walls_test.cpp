@@ -371,10 +371,7 @@ template <typename Visit>
 void asGrumboAtEachRow(const std::string& scene, std::span<const Backing> rows, Visit visit) {
     Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
-    for (const Backing& row : rows) {
-        if (row.scene != scene) {
-            continue;
-        }
+    for (const Backing& row : rowsIn(rows, scene)) {
         visit(game, row);
         if (testing::Test::HasFatalFailure()) {
             return;
@@ -663,10 +660,7 @@ class Signposts : public testing::TestWithParam<std::string> {};
 TEST_P(Signposts, TheCameraOfOneWhoStandsBeforeOrBehindASignPassesItsPost) {
     Game game({.scene = GetParam()});
     ASSERT_TRUE(settle(game, 30));
-    for (const Signpost& sign : signposts) {
-        if (sign.scene != GetParam()) {
-            continue;
-        }
+    for (const Signpost& sign : rowsIn(signposts, GetParam())) {
         const float facing = sign.yaw * std::numbers::pi_v<float> / 180.0f;
         const xVec3 ahead = {std::sin(facing), 0, std::cos(facing)};
         for (const float side : {1.0f, -1.0f}) {
@@ -937,10 +931,7 @@ class Folds : public testing::TestWithParam<std::string> {};
 TEST_P(Folds, OneWhoDropsWhereBanksMeetComesToStand) {
     Game game({.scene = GetParam()});
     ASSERT_TRUE(settle(game, 30));
-    for (const auto& [scene, where, above, yaw] : folds) {
-        if (scene != GetParam()) {
-            continue;
-        }
+    for (const auto& [scene, where, above, yaw] : rowsIn(folds, GetParam())) {
         game.placePlayer(above, yaw);
         ASSERT_TRUE(settle(game, 5.0f)) << "he hangs " << where;
         const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "authoring/ModelInfo.h"
@@ -22,6 +23,7 @@
 #include "sample/pieces/sharedModel.h"
 #include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
+#include "sample/pieces/views.h"
 #include "world/logic/zVar.h"
 
 namespace sample {
@@ -191,6 +193,30 @@ FeetBanks feetBanksOf(const Destination& destination, GatewayBanks banks) {
     return banks == GatewayBanks::AllRound ? FeetBanks::Open : FeetBanks::OpenBesideOnly;
 }
 
+// Behind the arch, between the feet's banks, nothing holds one who backs toward the thorns off
+// them, and the camera stopped before the vines would look at him through them: there, until the
+// way opens, it looks down on him from high above instead, clear of the vines and the bone. The
+// thorns stop him by the box round them, which holds him out from under the bone; were they to
+// stop him at the vines themselves he would stand beneath it, with the camera over him against it.
+constexpr float behindTheArchFrom = 0.0f;  ///< From the middle of the arch, behind the vines.
+constexpr float behindTheArchTo = 4.0f;
+constexpr float behindTheArchHalfWidth = 2.3f;  ///< Between the feet's banks.
+constexpr float behindTheArchBelow = -1.0f;
+constexpr float behindTheArchAbove = 4.0f;
+constexpr float behindTheArchPitch = 75.0f;
+
+/// Gives the view, and the zone where it holds, for the way's opening to end.
+std::pair<Name, Name> viewBehindTheBar(Scene& scene, const std::string& name, const xVec3& ground,
+                                       float yaw) {
+    const std::string view = name + " BEHIND VIEW";
+    const xVec3 middle = ground - ahead(yaw, (behindTheArchFrom + behindTheArchTo) / 2);
+    const xVec3 half = {behindTheArchHalfWidth, 0, (behindTheArchTo - behindTheArchFrom) / 2};
+    const Name tweak = viewWithin(scene, view, middle + xVec3{-half.x, behindTheArchBelow, -half.z},
+                                  middle + xVec3{half.x, behindTheArchAbove, half.z}, yaw)
+                           .pitch(behindTheArchPitch);
+    return {tweak, scene.find<Trigger>(viewWithinZone(view))};
+}
+
 /// Gives the test that opens the way when it is sent Evaluate.
 Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
                  const Destination& destination) {
@@ -209,6 +235,7 @@ Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, flo
                           .at(ground + ahead(yaw, thornsOut))
                           .facing(yaw)
                           .withSurface(thornsSurface);
+    const auto [behindView, behindZone] = viewBehindTheBar(scene, name, ground, yaw);
     const std::string price =
         std::to_string(destination.spatulasNeeded) +
         (destination.spatulasNeeded == 1 ? " golden spatula" : " golden spatulas");
@@ -221,6 +248,8 @@ Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, flo
         .tests(varName::goldenSpatulas, Comparison::GreaterOrEqual, destination.spatulasNeeded)
         .link(refusal.startedBy(Event::False))
         .on(Event::True, bars, Event::CollisionVisibleOff)
+        .on(Event::True, behindView, Event::Stop)
+        .on(Event::True, behindZone, Event::Disable)
         .on(Event::True, rustle, Event::Play)
         .on(Event::True, rustle, Event::Disable);
 }

@@ -14,4 +14,7 @@ namespace sample {
 authoring::CameraTweak& viewWithin(authoring::Scene& scene, const std::string& name,
                                    const xVec3& lower, const xVec3& upper, float yaw = 0.0f);
 
+/// The trigger of the view `name`'s box.
+std::string viewWithinZone(const std::string& name);
+
 }  // namespace sample

@@ -92,6 +92,11 @@ constexpr Backing backings[] = {
      180},
     {sample::sceneCode::town, "the cliff west of the south gate", {-14, 0, -10}, 60, Seen::Head},
     {sample::sceneCode::town, "the cliff by the Works' gate", {20, 0, -8}, 300},
+    // Behind a way that thorns bar, where the camera looks down from above.
+    {sample::sceneCode::town,
+     "the thorns of the way to Duneridge, from behind its arch",
+     {-31.6f, 0, 63.8f},
+     305},
     {sample::sceneCode::town, "a cottage beside the south road", {-0.5f, 0, 7.5f}, 90},
     {sample::sceneCode::town, "the cottage by the works' tower", {-0.5f, 0, 7}, 270},
     {sample::sceneCode::town, "the works tower's east face", {16.5f, 0, 1.7f}, 90},

@@ -114,14 +114,29 @@ void bellyFlop(Game& game) {
 constexpr float flopReach = 4.0f;
 constexpr float nearFlopReach = 2.5f;
 
-/// A Zez-Ira aims each volley once, at its first blob: standing still until that leaves, he runs
-/// in while the blobs come down where he stood.
+/// A Zez-Ira lobs only at one whom it has noticed, and aims each volley once, at its first blob,
+/// landing none nearer to itself than the blobs' least range. He comes on until it notices him and
+/// stands still until a volley leaves, aimed where he stands; then he runs in under the blobs while
+/// they come down behind him, and flops once the last is down, before the next volley. From beyond
+/// its notice or on the run, its first volley would be aimed where he is going.
+bool waitForAVolley(Game& game, zNPCRobot& robot) {
+    const bool noticed = game.runUntil(
+        [&] {
+            game.steer(wayTo(game, robot));
+            return robot.psy_instinct->GIDOfActive() == GoalId::AlertZivZiv;
+        },
+        8.0f);
+    game.releaseAll();
+    return noticed && game.runUntil([] { return !hasZezIraBlobInFlight(); }, 3.0f) &&
+           game.runUntil(hasZezIraBlobInFlight, 5.0f);
+}
+
 bool flopBeside(Game& game, zNPCRobot& robot) {
     const bool lobsTar = robot.SelfType() == NpcType::ZivZiv;
     for (int attempt = 0; attempt < 6; ++attempt) {
         game.releaseAll();
         if (lobsTar) {
-            game.runUntil(hasZezIraBlobInFlight, 5.0f);
+            waitForAVolley(game, robot);
         }
         if (!game.runUntil([&] {
                 game.steer(wayTo(game, robot));
@@ -130,6 +145,9 @@ bool flopBeside(Game& game, zNPCRobot& robot) {
             return false;
         }
         game.releaseAll();
+        if (lobsTar) {
+            game.runUntil([] { return !hasZezIraBlobInFlight(); }, 2.0f);
+        }
         bellyFlop(game);
         if (game.runUntil([&] { return robot.psy_instinct->GIDOfActive() == GoalId::Stunned; },
                           1.5f)) {

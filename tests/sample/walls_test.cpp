@@ -12,6 +12,9 @@
 #include <string>
 
 #include "collision/shapes/xCollis.h"
+#include "npc/common/zNPCCommon.h"
+#include "npc/manager/NpcType.h"
+#include "npc/manager/zNPCMgr.h"
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerRecord.h"
 #include "sample/art/badlands.h"
@@ -29,6 +32,7 @@
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
+#include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xScene.h"
 
@@ -46,7 +50,6 @@ struct Backing {
     xVec3 from;  ///< On the ground, a few steps short of the cliff.
     float yaw;   ///< Facing away from it, so that the camera stands between him and it.
     Seen seen = Seen::Whole;
-    const char* foe = nullptr;  ///< One who would come for him there, beaten quietly first.
 };
 
 constexpr Backing backings[] = {
@@ -270,12 +273,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::works, "a yard's south wall", {7, 0, 36}, 0},
     {sample::sceneCode::works, "a shut gate, beside its west pillar", {-2, 0, 190}, 180},
     {sample::sceneCode::works, "a shut gate, before its middle", {0, 0, 190}, 180},
-    {sample::sceneCode::works,
-     "the Chuck's yard's south wall",
-     {5, 0, 246},
-     0,
-     Seen::Whole,
-     sample::works::chuckName},
+    {sample::sceneCode::works, "the Chuck's yard's south wall", {5, 0, 246}, 0},
     {sample::sceneCode::works, "the tiki court's west wall", {-8.5f, 0, 176}, 90},
     {sample::sceneCode::works,
      "the raised end of the tiki court's slide",
@@ -370,12 +368,26 @@ void expectSeenWhole(const xVec3& position, const std::string& where) {
     EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden " << where;
 }
 
-/// Boots `scene` as Grumbo and hands `visit` each of the table's rows that lie in it, in order,
-/// stopping at the first row that fails fatally.
+/// Stills the robots, tikis and machines of the scene, which would come for him as he backs up by
+/// them: hurt, he would be knocked about and could lose a life, and what one row cost him would be
+/// left to the rows after it. Beaten, they would open the gates that the rows back him into.
+void stillTheFoes() {
+    for (zNPCCommon* npc : zNPCMgr_GetNPCList()) {
+        const NpcFamily family = familyOf(npc->SelfType());
+        if (family == NpcFamily::Robot || family == NpcFamily::Tiki ||
+            family == NpcFamily::Duplotron) {
+            zEntEvent(npc, Event::NPCSetActiveOff);
+        }
+    }
+}
+
+/// Boots `scene` as Grumbo, with its foes stilled, and hands `visit` each of the table's rows that
+/// lie in it, in order, stopping at the first row that fails fatally.
 template <typename Visit>
 void asGrumboAtEachRow(const std::string& scene, std::span<const Backing> rows, Visit visit) {
     Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    stillTheFoes();
     for (const Backing& row : rowsIn(rows, scene)) {
         visit(game, row);
         if (testing::Test::HasFatalFailure()) {
@@ -388,9 +400,6 @@ class Walls : public testing::TestWithParam<std::string> {};
 
 TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
     asGrumboAtEachRow(GetParam(), backings, [](Game& game, const Backing& backing) {
-        if (backing.foe) {
-            game.send(backing.foe, Event::NPCKillQuietly);
-        }
         ASSERT_NO_FATAL_FAILURE(backUpFrom(game, backing.from, backing.yaw)) << backing.what;
         const xVec3 position = game.playerPosition();
         const xVec3 head = position + xVec3{0, 0.7f, 0};

@@ -86,11 +86,17 @@ void addHallWalls(Landscape& land) {
     constexpr float inside = machineHallHalfWidth;
     const float southFace = south + 0.2f;
     const float northFace = north - 0.2f;
-    ironBenches(land, ironBench({inside, 0, southFace}, {inside, 0, northFace}) +
-                          ironBench({inside, 0, northFace}, {-inside, 0, northFace}) +
-                          ironBench({-inside, 0, northFace}, {-inside, 0, southFace}) +
-                          ironBench({-inside, 0, southFace}, {-wallEndBesideGap, 0, southFace}) +
-                          ironBench({wallEndBesideGap, 0, southFace}, {inside, 0, southFace}));
+    // Beside the way in they come down to their risers, as a yard's do beside its gaps.
+    constexpr BenchEnds square = BenchEnds::Square;
+    constexpr BenchEnds lowered = BenchEnds::Lowered;
+    ironBenches(land,
+                ironBench({inside, 0, southFace}, {inside, 0, northFace}) +
+                    ironBench({inside, 0, northFace}, {-inside, 0, northFace}) +
+                    ironBench({-inside, 0, northFace}, {-inside, 0, southFace}) +
+                    ironBench({-inside, 0, southFace}, {-wallEndBesideGap, 0, southFace}, square,
+                              lowered) +
+                    ironBench({wallEndBesideGap, 0, southFace}, {inside, 0, southFace}, lowered,
+                              square));
 }
 
 /// The machine, its three spawn points and the three robots that it sends out through them, the

@@ -82,23 +82,6 @@ constexpr Sill gateSill = {.width = 2 * wallEndBesideGap,
 /// Just before the lattice's boss, and as high as the pillars.
 constexpr SillScreen gateSillScreen = {.out = 0.35f, .height = 4.3f};
 
-/// The pole and the bench's seat uphill of it make a pocket that one who lands on the bench slides
-/// into and hangs in. Iron footing fills it, from the pole back up the seat to the wall and across
-/// to the bench's end, a little over the seat where he would hang: short of the wall, he would
-/// hang between the footing's back and the iron in the corner by the gate's pillar.
-Mesh poleFooting(const xVec3& exit) {
-    constexpr float wallFace = 0.2f;  ///< North of the gate's line, where the bench's back stands.
-    constexpr float overTheSeat = 0.25f;
-    constexpr float top =
-        wallBenchSeatAt(npcProofBench, poleBeyondTheGate.z - wallFace) + overTheSeat;
-    constexpr float pastThePole = 0.7f;
-    const xVec3 pole = exit + poleBeyondTheGate;
-    const float west = pole.x - pastThePole;
-    const float east = exit.x - wallEndBesideGap;
-    const float south = exit.z + wallFace;
-    return ironPlates(prism({{west, south}, {east, south}, {east, pole.z}, {west, pole.z}}, top));
-}
-
 /// How far along the wall a bench's end beside a gap comes down to its riser.
 constexpr float loweredRun = 2.0f;
 
@@ -111,6 +94,7 @@ constexpr float loweredRun = 2.0f;
 Mesh pillarCorner(const xVec3& exit, float side, float out) {
     constexpr BenchSection section = npcProofBench;
     constexpr float wallFace = 0.2f;  ///< From the gate's line, as the benches' backs stand.
+    static_assert(std::abs(benchFrontBeyondTheWall - (wallFace + wallBenchDepth)) < 0.001f);
     constexpr float intoThePillar = 0.55f;  ///< Of its foot, so that the face meets it.
     const xVec3 up = {0, 1, 0};
     const xVec3 inTheWall = exit + xVec3{side * wallEndBesideGap, 0, 0};
@@ -322,9 +306,9 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
                             .about(beaten)
                             .on(Event::True, gateway, Event::Run);
     scene.find<Dispatcher>(gameDispatcher).on(Event::ScenePrepare, opened, Event::Evaluate);
-    // Its pole stands in the front of the next yard's bench.
+    // Its pole stands in the front corner of the next yard's bench, where the bench comes down to
+    // its riser toward the gap: one who lands on the bench behind it slides off toward the gap.
     checkpoint(scene, place + " CHECKPOINT", exit + poleBeyondTheGate, 0);
-    land.solid(poleFooting(exit));
     constexpr float beyond = 1.0f;
     constexpr float towardThePlace = -1.0f;
     Mesh corners;

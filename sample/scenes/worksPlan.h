@@ -68,9 +68,16 @@ inline constexpr float machineHallDepth = 30.0f;
 inline constexpr float machineHallHalfWidth = 14.0f;
 inline constexpr xVec3 machineHallCentre = yardExit(lastYard) + xVec3{0, 0, machineHallDepth / 2};
 
-/// Where a beaten gate's checkpoint pole stands from the gate: in the front of the next yard's
-/// bench, near the end of the bench beside the gap. The pole's collision is a square a unit across.
-inline constexpr xVec3 poleBeyondTheGate = {-3, 0, 3};
+/// Half the side of a checkpoint pole's collision, a square, however round its drawn foot.
+inline constexpr float poleHalfWidth = 0.5f;
+/// How far out from the line of a wall across the front of the bench along it stands.
+inline constexpr float benchFrontBeyondTheWall = 3.2f;
+/// Where a beaten gate's checkpoint pole stands from the gate: in the front corner of the next
+/// yard's bench beside the gap, its square within the bench, its front in the bench's front and its
+/// side in the bench's end. Out of the bench, the square's corners held one who backed into them,
+/// with the camera behind the bench.
+inline constexpr xVec3 poleBeyondTheGate = {-(wallEndBesideGap + poleHalfWidth), 0,
+                                            benchFrontBeyondTheWall - poleHalfWidth};
 
 /// The low wall in the BzzTs' yard, across it, which stops their rays.
 inline constexpr xVec3 cover = yardCentre(3) + xVec3{0, 0, -3};

@@ -25,6 +25,16 @@ struct Notch {
 
 using sample::works::yardSouth;
 
+/// Over the bench beyond the wall across at `wall`, just behind the checkpoint pole that stands in
+/// the bench's front, where the seat falls toward the pole.
+constexpr xVec3 behindThePole(float wall) {
+    using sample::works::poleBeyondTheGate;
+    using sample::works::poleHalfWidth;
+    constexpr float overTheSeat = 2.4f;
+    constexpr float behind = 0.25f;
+    return {poleBeyondTheGate.x, overTheSeat, wall + poleBeyondTheGate.z - poleHalfWidth - behind};
+}
+
 constexpr Notch notches[] = {
     {sample::sceneCode::town, "the round house's bank against the cottage's", {-32, 2.6f, 14}},
     {sample::sceneCode::town, "the cottage's bank against the round house's", {-31, 2.8f, 13.5f}},
@@ -33,14 +43,17 @@ constexpr Notch notches[] = {
     {sample::sceneCode::town, "the works tower's bank, toward the pipe", {6.5f, 2.6f, 2.5f}},
     {sample::sceneCode::town, "the works tower's bank, by the pipe", {5.5f, 2.4f, 3}},
     {sample::sceneCode::works,
-     "the second yard's bench by its checkpoint",
-     {-3, 2.4f, yardSouth(2) + 2.5f}},
+     "the second yard's bench behind its checkpoint pole",
+     behindThePole(yardSouth(2))},
     {sample::sceneCode::works,
      "the court's bench behind the eighth yard's sign",
      {-4.5f, 2.85f, yardSouth(8) - 1}},
     {sample::sceneCode::works,
-     "the ninth yard's bench by its checkpoint",
-     {-3.5f, 2.4f, yardSouth(9) + 2}},
+     "the ninth yard's bench behind its checkpoint pole",
+     behindThePole(yardSouth(9))},
+    {sample::sceneCode::works,
+     "the machine hall's bench behind its checkpoint pole",
+     behindThePole(sample::works::yardExit(sample::works::lastYard).z)},
 };
 
 /// A hero who slides off a bench or a bank stands on the ground in about half of this.

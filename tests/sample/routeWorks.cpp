@@ -569,7 +569,6 @@ bool skirtYard(Game& game, int yard) {
     // do not take him round.
     float gapSide = 0.0f;
     if (yard == kennelYard.yard && game.find<zNPCRobot>(rirName).IsDying() == npcAlive) {
-        constexpr float poleHalfWidth = 0.5f;
         constexpr float pastThePole = 0.75f;
         constexpr float insideTheGap = 1.0f;
         south = yardSouth(yard) + poleBeyondTheGate.z + poleHalfWidth + pastThePole;

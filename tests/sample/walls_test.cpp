@@ -10,6 +10,8 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "collision/shapes/xCollis.h"
 #include "npc/common/zNPCCommon.h"
@@ -32,6 +34,7 @@
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
+#include "world/entity/zEntAnim.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xScene.h"
@@ -322,18 +325,37 @@ constexpr float usualDistance = 5.0f;
 constexpr float kneeHeight = 0.3f;
 constexpr float hisDepth = 0.45f;
 
+bool isCheckpointPole(const xEnt* ent) {
+    return ent && ent->asset && ent->asset->modelID == checkpointModelID;
+}
+
 /// Whether the camera sees that point of him, or something solid stands between them: a wall, a
-/// bench, or a gate's bars or pillars, which the camera itself passes.
+/// bench, or a gate's bars or pillars, which the camera itself passes. A checkpoint's pole collides
+/// as a square a unit across, but what is drawn of it is a pole a sixth as thick, and so it is
+/// looked past.
 bool cameraSees(const xVec3& him) {
     const xVec3 eye = globals.camera.matrix.pos;
     const float length = (him - eye).length();
     const xRay3 sight = {
         eye, (him - eye) / length, 0.0f, length, {RayFlag::HasMin, RayFlag::HasMax}};
-    xCollis hit;
     const CollisionMask solid = {CollisionClass::Static, CollisionClass::Dynamic,
                                  CollisionClass::Level};
-    return !xRayHitsSceneFlags(globals.camera.scene, sight, hit, CollisionClass::Player, solid) ||
-           hit.dist > length - hisDepth;
+    std::vector<std::pair<xEnt*, CollisionMask>> lookedPast;
+    xCollis hit;
+    bool hidden = false;
+    while (xRayHitsSceneFlags(globals.camera.scene, sight, hit, CollisionClass::Player, solid)) {
+        if (!isCheckpointPole(hit.object)) {
+            hidden = hit.dist <= length - hisDepth;
+            break;
+        }
+        lookedPast.emplace_back(hit.object, hit.object->gatheredBy);
+        hit.object->gatheredBy = {};
+        hit = {};
+    }
+    for (const auto& [pole, gatheredBy] : lookedPast) {
+        pole->gatheredBy = gatheredBy;
+    }
+    return !hidden;
 }
 
 bool cameraSeesHisKnees(const xVec3& feet) {
@@ -473,6 +495,38 @@ TEST(Walls, GrumboBackedUpAlongABenchsEndBesideAnOpenGateSlidesIntoTheGapAndStay
         game.holdStick({0, 0});
         game.picture(std::string("grumbo backed along a bench's end into an open gate, from the ") +
                      pillar);
+    }
+}
+
+TEST(Walls, GrumboBackedIntoTheBenchBesideACheckpointPoleBeyondAGateStaysInThePicture) {
+    // Beyond an open gate, from the gap's side along the iron in the corner by the pillar, and
+    // from the yard into the bench's front beside the pole and into the pole's own front: a pole
+    // whose square stood out of the bench held him on its corners, with his knees hidden behind
+    // the footing that filled the bench behind it.
+    constexpr int yard = 4;
+    const xVec3 gap = sample::works::yardExit(yard);
+    const struct {
+        const char* what;
+        xVec3 from;  ///< From the middle of the gap.
+        float yaw;
+    } backings[] = {{"along the iron from the gap", {0, 0, 1.5f}, 90},
+                    {"into the bench's end from the yard", {-2.5f, 0, 4}, 45},
+                    {"into the pole's front", {-3.5f, 0, 6}, 0},
+                    {"into the bench's front west of the pole", {-6, 0, 4.5f}, 315}};
+    Game game({.scene = sample::sceneCode::works, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    stillTheFoes();
+    game.send(sample::works::gateName(sample::works::yardName(yard)), Event::Run);
+    game.runSeconds(2.0f);
+    for (const auto& [what, from, yaw] : backings) {
+        const std::string where = std::string("by a checkpoint pole, ") + what;
+        ASSERT_NO_FATAL_FAILURE(backUpFrom(game, gap + from, yaw)) << where;
+        const xVec3 position = game.playerPosition();
+        EXPECT_GT((position - (gap + from)).horizontal().length(), 1.0f) << "he did not back up "
+                                                                         << where;
+        EXPECT_NEAR(position.y, 0.0f, 0.1f) << "he walked up " << where;
+        expectSeenWhole(position, where);
+        game.picture("grumbo backed " + where);
     }
 }
 

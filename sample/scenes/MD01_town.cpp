@@ -305,10 +305,7 @@ void addMill(Scene& scene, Landscape& land) {
     constexpr float facing = 125.0f;
     constexpr float millRadius = 2.5f;
     land.put(roundHouse(millRadius, 8, colors::brick), mill, facing);
-    // A bank round all but the side toward the springy mushroom behind, which it would bury.
-    constexpr float bankFrom = -32.0f / 360.0f;
-    constexpr float bankTo = 228.0f / 360.0f;
-    land.footless(bankPartRound(mill, facing, millRadius, bankFrom, bankTo, BenchEnds::Rounded));
+    land.footless(bankRound(mill, facing, millRadius, 0.0f));
     land.keepClear(mill, millRadius + wallBenchDepth);
     scene.platform("MILL SAILS", scene.model("mill sails model", millSails()))
         .at(ahead(mill, facing, {0, 7.4f, 3.7f}))
@@ -319,8 +316,21 @@ void addMill(Scene& scene, Landscape& land) {
     constexpr Patch crag = {.centre = {-29, 7.6f, 52.5f}, .width = 4.5f, .depth = 4.5f};
     land.solid(plateau(crag, crag.centre.y));
     land.footless(faceBank(crag, 0.0f, crag.centre, crag.centre));
-    springMushroom(scene, millSpringName, {-31, y, 48.3f}, 5.5f);
+    // The springy mushroom stands between the mill's bank and the crag's south face, close enough
+    // to the face that no one stands behind its cap; from its east side a bank on the terrace runs
+    // along the face and round the corner to the terrace's edge, so that one who backs into the
+    // crag from the terrace is seen over the bank.
+    constexpr xVec3 spring = {-31.2f, y, 49.3f};
+    constexpr float capRadius = 0.9f;
+    const float southFace = crag.centre.z - crag.depth / 2;
+    const float eastFace = crag.centre.x + crag.width / 2;
+    land.footless(faceBank(crag, y, {eastFace, y, terrace.centre.z + terrace.depth / 2},
+                           {spring.x + capRadius, y, southFace}));
+    springMushroom(scene, millSpringName, spring, 5.5f);
     sock(scene, millSockName, crag.centre);
+    // Along the fold where the bank before the terrace's north face meets the bank at the crag's
+    // west face, as along the one at the cliff's foot.
+    land.footless(foldFloor({{-30.9f, 2.0f, 50.15f}, {-34.4f, 0, 53.65f}}, 3.0f));
 }
 
 /// A bone carved in relief on the face of the plinth that looks along +Z, which lies `face` out

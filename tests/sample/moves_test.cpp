@@ -251,7 +251,8 @@ TEST_P(MovesAs, TheTownByController) {
 
     // The mushroom behind the mill throws whoever lands on it to its height.
     const xVec3 spring = game.position(sample::town::millSpringName);
-    ASSERT_TRUE(follow(game, {{-28, terraceHeight, 40}, spring + xVec3{2.6f, 0, 0}}));
+    // From before it, since the banks of the mill and the crag meet it on either side.
+    ASSERT_TRUE(follow(game, {{-28, terraceHeight, 40}, spring + xVec3{1.8f, 0, -2.4f}}));
     ASSERT_TRUE(settle(game));
     game.hold(Button::A);
     ASSERT_TRUE(game.runUntil(

@@ -172,7 +172,7 @@ TEST(Town, AScriptTakesTheCrierOffHisRoundOnce) {
 TEST(Town, BothSocksCanBeFoundAndSold) {
     Game game({.scene = sample::sceneCode::town});
     const xVec3 crag = game.position(millSockName) - xVec3{0, 0.6f, 0};
-    game.placePlayer({-30, 2.4f, 45.5f});
+    game.placePlayer({-29.4f, 2.4f, 46.6f});
     game.hold(Button::A);
     game.walkTo(millSpringName);
     game.release(Button::A);

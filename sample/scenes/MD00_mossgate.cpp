@@ -37,6 +37,7 @@
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
@@ -295,6 +296,24 @@ void addScree(Landscape& land) {
     }
 }
 
+/// One who stands on the top of the kerb before the high terrace's face, which is level, can walk on
+/// up to the face, too tall for the camera behind him to see over: there it looks down on him from
+/// high above instead. The box holds the middle of one who stands on the kerb, but not of one on
+/// the floor before it, nor of one who jumps over it onto the terrace.
+void viewOverTheHighKerb(Scene& scene) {
+    constexpr float front = highTerrace.centre.z - highTerrace.depth / 2;
+    constexpr float floor = lowTerrace.centre.y;
+    constexpr float brow = front - kerbWidth - 0.2f;
+    constexpr float beyondTheWobble = 0.8f;
+    constexpr float belowTheTop = 0.7f;  ///< Above the middle of one who stands on the floor.
+    constexpr float aboveTheTop = 1.3f;
+    constexpr float fromAbove = 75.0f;
+    constexpr float side = valley.width / 2;
+    viewWithin(scene, "HIGH KERB VIEW", {-side, floor + belowTheTop, brow},
+               {side, floor + aboveTheTop, front + beyondTheWobble})
+        .pitch(fromAbove);
+}
+
 // The opening: the camera flies down the valley from the spatula, and meets Corvel running in.
 
 constexpr float arrivalTime = 4.0f;
@@ -389,6 +408,7 @@ void addMossgate(Disc& disc) {
     addRibWalk(scene, land);
     addLowTerrace(scene, land);
     addHighTerrace(scene, land);
+    viewOverTheHighKerb(scene);
     plant(land);
     land.addTo(scene);
 

@@ -66,6 +66,12 @@ constexpr Backing backings[] = {
     {sample::sceneCode::mossgate, "a tree below the round house", {9, 4, 65}, 180},
     {sample::sceneCode::mossgate, "the low terrace's face", {-10, 0, 26}, 180},
     {sample::sceneCode::mossgate, "the high terrace's face", {-3, 1.4f, 46}, 180},
+    // On the kerb before it, whose top leads him on to the face, where the camera looks down from
+    // above.
+    {sample::sceneCode::mossgate,
+     "the high terrace's face, along the top of the kerb before it",
+     {-3, 1.8f, 50.4f},
+     180},
     {sample::sceneCode::mossgate,
      "the low terrace's face by the west cliff",
      {-13.8f, 0, 27.8f},

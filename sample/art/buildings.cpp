@@ -322,12 +322,15 @@ Feature lampPost() {
 }
 
 Feature well() {
+    // The roof stands high enough for the camera beyond the well to look under it at one on the
+    // near side.
+    constexpr float eaves = 2.9f;
     const Mesh ring = lathe({{1.2f, 0}, {1.2f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.5f}}, 10).faceted();
-    const Mesh post = beam({0, 0.9f, 1.05f}, {0, 3.0f, 1.05f}, 0.16f);
+    const Mesh post = beam({0, 0.9f, 1.05f}, {0, eaves + 0.7f, 1.05f}, 0.16f);
     return {
         .solid = ring.tiled(tile::paving, 2.5f) +
                  lathe({{0.9f, 0.6f}, {0, 0.6f}}, 10).painted(colors::teal),
-        .decor = post.around(2) + pitchedRoof(2.6f, 2.8f, 1.0f, colors::brick).moved({0, 2.3f, 0})};
+        .decor = post.around(2) + pitchedRoof(2.6f, 2.8f, 1.0f, colors::brick).moved({0, eaves, 0})};
 }
 
 Feature marketStall(Color awning) {

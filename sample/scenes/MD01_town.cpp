@@ -297,14 +297,17 @@ void addMill(Scene& scene, Landscape& land) {
     constexpr xVec3 besideTheStairs = {stairsWidth / 2 + 0.5f, 0, 0};
     land.footless(
         faceBank(terrace, 0.0f, stairsFoot - besideTheStairs, stairsFoot + besideTheStairs));
-    // And banks along the stairs' sides, from where they rise higher than a hero's head.
+    // And banks along the stairs' sides, from where they rise higher than a hero's head. Their
+    // ends come down as low as their risers rather than sweep round, which at the foot would reach
+    // out across the way to the stairs and hide the knees of one who stands there from a camera
+    // beyond; the top ends lie within the terrace.
     constexpr float side = stairsWidth / 2;
     constexpr float low = -1.3f;  ///< From the middle of the stairs, which are 6 long.
-    constexpr float top = 3.0f;
+    constexpr float top = 4.5f;
     land.footless(bankAlong({stairsFoot + xVec3{side, 0, top}, stairsFoot + xVec3{side, 0, low}},
-                            BenchEnds::Rounded));
+                            BenchEnds::Lowered));
     land.footless(bankAlong({stairsFoot + xVec3{-side, 0, low}, stairsFoot + xVec3{-side, 0, top}},
-                            BenchEnds::Rounded));
+                            BenchEnds::Lowered));
 
     // Along the fold where the bank before the terrace's north face meets the bank at the cliff's
     // foot, from within the face down to the lawn, whose own bottom lies too level to carry one who

@@ -314,6 +314,26 @@ void viewOverTheHighKerb(Scene& scene) {
         .pitch(fromAbove);
 }
 
+/// One who backs up the high lawn into the lookout's south face, where the toadstools that lead up
+/// to it leave no room for a bank, is looked down on from high above rather than with the camera
+/// pressed against the rock. The box holds the middle of one who stands on the lawn before the
+/// face and round its east corner, but not of one on the toadstools, nor of one who comes down off
+/// the lookout's east side on the way to the gateway.
+void viewBeforeTheLookout(Scene& scene) {
+    constexpr float floor = highTerrace.centre.y;
+    constexpr float south = lookout.centre.z - lookout.depth / 2;
+    constexpr float west = lookout.centre.x - lookout.width / 2;
+    constexpr float east = lookout.centre.x + lookout.width / 2;
+    constexpr float out = 2.0f;  ///< From the face, over the lawn.
+    constexpr float roundTheCorners = 1.0f;
+    constexpr float overTheLawn = 0.2f;  ///< Below the middle of one who stands on it.
+    constexpr float upTo = 1.6f;  ///< Below the middle of one on the lowest toadstool.
+    constexpr float fromAbove = 75.0f;
+    viewWithin(scene, "LOOKOUT VIEW", {west - roundTheCorners, floor + overTheLawn, south - out},
+               {east + roundTheCorners, floor + upTo, south + roundTheCorners})
+        .pitch(fromAbove);
+}
+
 // The opening: the camera flies down the valley from the spatula, and meets Corvel running in.
 
 constexpr float arrivalTime = 4.0f;
@@ -409,6 +429,7 @@ void addMossgate(Disc& disc) {
     addLowTerrace(scene, land);
     addHighTerrace(scene, land);
     viewOverTheHighKerb(scene);
+    viewBeforeTheLookout(scene);
     plant(land);
     land.addTo(scene);
 

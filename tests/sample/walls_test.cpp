@@ -98,6 +98,8 @@ constexpr Backing backings[] = {
      "a tree on the high lawn, past the rock on its mound",
      {-8.8f, 4, 64.2f},
      45},
+    // Where the camera looks down from above.
+    {sample::sceneCode::mossgate, "the lookout's south face, from the lawn", {-9, 4, 74.5f}, 180},
     {sample::sceneCode::mossgate,
      "the high terrace's far end, beside the round house",
      {6, 4, 85},

@@ -153,6 +153,7 @@ std::vector<xVec3> grown(const std::vector<xVec3>& outline, float by) {
 /// in a pit.
 void bankRoundCottageAndAll(Landscape& land, const Cottage& home, std::span<const RibFoot> feet,
                             std::vector<xVec3> alsoRound) {
+    const bool somethingBeside = !feet.empty() || !alsoRound.empty();
     const std::vector<xVec3> walls = wallsOf(home);
     alsoRound.insert(alsoRound.end(), walls.begin(), walls.end());
     const std::vector<xVec3> outline = outlineRound(feet, alsoRound);
@@ -162,14 +163,14 @@ void bankRoundCottageAndAll(Landscape& land, const Cottage& home, std::span<cons
         within.push_back({outline[corner].x, outline[corner].z});
     }
     const float footingTop =
-        wallBenchTopOf(bankSection) - 0.05f - (feet.empty() ? 0.0f : footingUnderTheRidge);
+        wallBenchTopOf(bankSection) - 0.05f - (somethingBeside ? footingUnderTheRidge : 0.0f);
     land.solid(notchFooting(within, 0.0f, footingTop));
-    // Over the footing, between the feet and the cottage, a ridge: the footing is narrow there,
-    // and one who stood on it would back into a bone or the cottage's wall with the camera caught
-    // between, or walk in between two feet that stand close together. It reaches a little past
-    // the bank's back, so that no level lip is left between them to stand on: he slides off the
-    // ridge, back over the bank.
-    if (!feet.empty()) {
+    // Over the footing, between the feet or the trunk and the cottage, a ridge: the footing is
+    // narrow there, and one who stood on it would back into a bone, the trunk or the cottage's
+    // wall with the camera caught between, or walk in between two feet that stand close together.
+    // It reaches a little past the bank's back, so that no level lip is left between them to stand
+    // on: he slides off the ridge, back over the bank.
+    if (somethingBeside) {
         land.footless(ridgeWithin(grown(outline, ridgeOverTheBank), bankSection));
     }
 }

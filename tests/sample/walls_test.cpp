@@ -1068,13 +1068,14 @@ TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
     game.picture("corvel jumped into a gap between the rib walk's feet");
 }
 
-TEST(Walls, GrumboWithinTheBankOfTheRibsSlidesBackOutOverIt) {
+TEST(Walls, GrumboWithinTheBankRoundACottageAndWhatStandsBesideItSlidesBackOutOverIt) {
     // Set down within the bank round the two northmost ribs' feet and the cottage beside them,
     // facing away from where, without the ridge within the bank, he would back in between the
     // two feet or between a foot and the cottage on the footing there, with the camera caught
-    // between bone and bone or bone and wall. And on the ridge just south of the first rib's west
-    // foot, where it rises so gently that a footing as high as the bank's back, a hair under it,
-    // held him against the bone.
+    // between bone and bone or bone and wall; and so within the bank round the cottage on the road
+    // to Duneridge and the tree beside it, between trunk and wall. And on the ridge just south of
+    // the first rib's west foot, where it rises so gently that a footing as high as the bank's
+    // back, a hair under it, held him against the bone.
     constexpr float footing = 1.31f;
     using sample::sceneCode::town;
     const Backing starts[] = {
@@ -1082,6 +1083,8 @@ TEST(Walls, GrumboWithinTheBankOfTheRibsSlidesBackOutOverIt) {
         {town, "the east cottage, beside the north foot", {13.5f, footing, 37}, 180},
         {town, "the west cottage, beside the north foot", {-13.5f, footing, 37.3f}, 247.5f},
         {town, "the first rib's west foot, from the south", {-14.1f, 1.36f, 7.5f}, 180},
+        {town, "the cottage on the road to Duneridge, beside the tree", {-17.5f, footing, 65.2f},
+         0},
     };
     Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));

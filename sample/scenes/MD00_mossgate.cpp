@@ -319,6 +319,22 @@ void viewOverTheHighKerb(Scene& scene) {
 /// pressed against the rock. The box holds the middle of one who stands on the lawn before the
 /// face and round its east corner, but not of one on the toadstools, nor of one who comes down off
 /// the lookout's east side on the way to the gateway.
+/// So too on the top of the kerb before the low terrace's face. Its box stands in from the kerb's
+/// brow, and holds only the middle of one who stands on the kerb, since the way up onto the low
+/// terrace is a single jump over the kerb from just before it.
+void viewOverTheLowKerb(Scene& scene) {
+    constexpr float front = lowTerrace.centre.z - lowTerrace.depth / 2;
+    constexpr float inFromTheBrow = 1.0f;
+    constexpr float beyondTheWobble = 0.8f;
+    constexpr float belowTheMiddle = 0.72f;  ///< Of one who stands on the kerb's top.
+    constexpr float aboveTheMiddle = 1.0f;
+    constexpr float fromAbove = 75.0f;
+    constexpr float side = valley.width / 2;
+    viewWithin(scene, "LOW KERB VIEW", {-side, belowTheMiddle, front - kerbWidth + inFromTheBrow},
+               {side, aboveTheMiddle, front + beyondTheWobble})
+        .pitch(fromAbove);
+}
+
 void viewBeforeTheLookout(Scene& scene) {
     constexpr float floor = highTerrace.centre.y;
     constexpr float south = lookout.centre.z - lookout.depth / 2;
@@ -430,6 +446,7 @@ void addMossgate(Disc& disc) {
     addHighTerrace(scene, land);
     viewOverTheHighKerb(scene);
     viewBeforeTheLookout(scene);
+    viewOverTheLowKerb(scene);
     plant(land);
     land.addTo(scene);
 

@@ -56,6 +56,8 @@ struct Backing {
 };
 
 constexpr Backing backings[] = {
+    // Each row on a kerb's top, where the camera looks down from above and the stick steers by the
+    // picture, follows one where it does not, so that the camera is behind him as he backs up.
     {sample::sceneCode::mossgate, "the valley's foot", {0, 0, -4}, 0},
     {sample::sceneCode::mossgate,
      "the cottage by the valley's foot, from the walk",
@@ -65,6 +67,12 @@ constexpr Backing backings[] = {
     {sample::sceneCode::mossgate, "the rib walk's east bank, from the walk", {-1, 0, 13.5f}, 270},
     {sample::sceneCode::mossgate, "a tree below the round house", {9, 4, 65}, 180},
     {sample::sceneCode::mossgate, "the low terrace's face", {-10, 0, 26}, 180},
+    // On the kerb before it, whose top leads him on to the face, where the camera looks down from
+    // above.
+    {sample::sceneCode::mossgate,
+     "the low terrace's face, along the top of the kerb before it",
+     {-8, 0.4f, 30.4f},
+     180},
     {sample::sceneCode::mossgate, "the high terrace's face", {-3, 1.4f, 46}, 180},
     // On the kerb before it, whose top leads him on to the face, where the camera looks down from
     // above.
@@ -87,13 +95,13 @@ constexpr Backing backings[] = {
      {-12, 0.35f, 32},
      90},
     {sample::sceneCode::mossgate,
-     "the east cliff, along the kerb before the low terrace",
-     {12, 0.35f, 32},
-     270},
-    {sample::sceneCode::mossgate,
      "a rib walk's east foot by the tree, from without",
      {13, 0, 22},
      90},
+    {sample::sceneCode::mossgate,
+     "the east cliff, along the kerb before the low terrace",
+     {12, 0.35f, 32},
+     270},
     {sample::sceneCode::mossgate,
      "a tree on the high lawn, past the rock on its mound",
      {-8.8f, 4, 64.2f},

@@ -533,9 +533,13 @@ TEST(Walls, GrumboBackedIntoTheBenchBesideACheckpointPoleBeyondAGateStaysInThePi
                     {"into the bench's front west of the pole", {-6, 0, 4.5f}, 315}};
     Game game({.scene = sample::sceneCode::works, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    // Its robot beaten, the gate sinks, once he is near enough for it to move.
+    game.send(sample::works::hammerName, Event::Kill);
     stillTheFoes();
-    game.send(sample::works::gateName(sample::works::yardName(yard)), Event::Run);
-    game.runSeconds(2.0f);
+    game.placePlayer(gap + xVec3{0, 0, -sample::works::clearOfTheBenches}, 0);
+    const std::string gate = sample::works::gateName(sample::works::yardName(yard));
+    constexpr float sunk = -3.0f;
+    ASSERT_TRUE(game.runUntil([&] { return game.position(gate).y < sunk; }, 5.0f));
     for (const auto& [what, from, yaw] : backings) {
         const std::string where = std::string("by a checkpoint pole, ") + what;
         ASSERT_NO_FATAL_FAILURE(backUpFrom(game, gap + from, yaw)) << where;

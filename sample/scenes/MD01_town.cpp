@@ -316,7 +316,7 @@ void addMill(Scene& scene, Landscape& land) {
     land.footless(foldFloor({{-43.4f, 2.0f, 49.65f}, {-39.4f, 0, 53.6f}}, 3.0f));
 
     // Along the cliff behind it, a bank of scree on top, as the cliff has along its foot.
-    land.footless(scree(hollow, y, {-47, 0, 35}, {-47, 0, 52}, ScreeFront::Low));
+    land.footless(scree(hollow, y, {-47, 0, 32.5f}, {-47, 0, 52}, ScreeFront::Low));
 
     constexpr xVec3 mill = {-35, terrace.centre.y, 44};
     constexpr float facing = 125.0f;

@@ -133,6 +133,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::town, "the slide, from the lawn east of the mill", {-20.5f, 0, 38.5f}, 180},
     {sample::sceneCode::town, "the side of the mill's stairs", {-25.5f, 0, 33}, 90},
     {sample::sceneCode::town, "the mill, on its terrace", {-34.5f, 2.4f, 36}, 180},
+    {sample::sceneCode::town, "the scree on the mill's terrace by its south-west corner",
+     {-38, 2.4f, 37}, 80},
     {sample::sceneCode::town, "the crag on the mill's terrace, from the terrace",
      {-28.5f, 2.4f, 44.6f}, 180},
     {sample::sceneCode::town,

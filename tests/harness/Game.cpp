@@ -29,6 +29,7 @@
 #include "platform/host/pngFile.h"
 #include "render/anim/xAnim.h"
 #include "render/camera/zCamera.h"
+#include "render/camera/zCameraFly.h"
 #include "render/model/xModel.h"
 #include "tests/harness/GameThread.h"
 #include "tests/harness/TempFolder.h"
@@ -562,6 +563,12 @@ void Game::placePlayer(const xVec3& position, float yawDegrees) {
     if (zGameStateGet() == GameState::SceneSwitch ||
         (globals.sceneCur && globals.sceneCur->pendingPortal)) {
         throw std::logic_error("the player cannot be placed while the scene switches");
+    }
+    // The camera's reset below ends a fly-through's hold on the camera, but only the end of its
+    // path gives the player back control and takes the bars off: nothing in the game sets the
+    // player down while one plays.
+    if (zcam_fly) {
+        throw std::logic_error("the player cannot be placed while a fly-through plays");
     }
     xEnt& player = globals.player.ent;
     xMat4x3 placement = {{}, position};

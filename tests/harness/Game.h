@@ -162,7 +162,7 @@ public:
     bool runUntilAnimation(std::string_view state, float seconds = 5.0f);
 
     /// Sets the player down there, at rest, with the camera behind. Throws `std::logic_error` while
-    /// a scene switch is under way.
+    /// a scene switch is under way or a fly-through plays.
     void placePlayer(const xVec3& position, float yawDegrees = 0.0f);
 
     // Picture and sound.

@@ -2,9 +2,11 @@
 
 #include "authoring/objects/Environment.h"
 #include "authoring/objects/Portal.h"
+#include "effects/screen/xScrFx.h"
 #include "foundation/input/xPad.h"
 #include "foundation/memory/xMemHeap.h"
 #include "platform/console/faults.h"
+#include "render/camera/zCameraFly.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
@@ -255,6 +257,21 @@ TEST(GameFlow, PlacingThePlayerWhileTheSceneSwitchesIsRefused) {
     game.placePlayer({1, 0, 2});
     game.runFrames(1);
     EXPECT_LT(xVec3Dist(game.playerPosition(), {1, 0, 2}), 0.5f) << "placed in the new scene";
+}
+
+/// The camera's reset that placing the player does would end a fly-through's hold on the camera
+/// and leave the player without control behind the bars for good.
+TEST(GameFlow, PlacingThePlayerWhileAFlyThroughPlaysIsRefused) {
+    Game game({.scene = sample::sceneCode::stingmeadow});
+    ASSERT_TRUE(game.runUntil([] { return zcam_fly; }, 5.0f)) << "the scene opens with a flight";
+    const xVec3 arrival = game.playerPosition();
+    EXPECT_THROW(game.placePlayer(arrival), std::logic_error);
+
+    ASSERT_TRUE(game.runUntil([] { return !zcam_fly; }, 10.0f));
+    game.placePlayer(arrival + xVec3{1, 0, 0});
+    EXPECT_TRUE(game.runUntil([] { return globals.player.controlOff.none() && !xScrFxIsLetterbox(); },
+                              2.0f))
+        << "the flight gave back control and took the bars off";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "collision/grid/zGrid.h"
 #include "packages/AssetRefusal.h"
 #include "packages/xST.h"
+#include "render/camera/zCameraFly.h"
 #include "tests/harness/Game.h"
 #include "world/entity/xEnt.h"
 #include "world/events/zEvent.h"
@@ -35,11 +36,18 @@
 /// A scene that has just been entered pays the controller no heed for a while.
 constexpr float entrySeconds = 5.0f;
 
+/// Plays a scene just entered on until it heeds the controller: for a while, and then for as long
+/// as a fly-through over it plays, during which the hero is not to be set down.
+inline void awaitEntry(Game& game) {
+    game.runSeconds(entrySeconds);
+    game.runUntil([] { return !zcam_fly; });
+}
+
 /// The game, entered in that scene when first asked for, once it heeds the controller. There is
 /// one game in a process.
 inline Game& enteredGame(const char* sceneCode) {
     static Game game({.scene = sceneCode});
-    [[maybe_unused]] static const bool entered = (game.runSeconds(entrySeconds), true);
+    [[maybe_unused]] static const bool entered = (awaitEntry(game), true);
     return game;
 }
 
@@ -182,7 +190,7 @@ public:
             }
             game_.runUntil(playsTheScene);
             game_.switchScene(sceneCode_);
-            game_.runSeconds(entrySeconds);
+            awaitEntry(game_);
             choose();
             builds_ = 0;
         }

@@ -1,14 +1,12 @@
 // A detail table taken in place of Stingmeadow's. The scene's models are listed by it, and the
 // hero, and with him the camera, goes farther and farther from where he started and comes back;
 // then the scene's own tables are taken back.
-// The scene is built anew now and then. Stingmeadow opens with a flight over it, which keeps the
-// camera until its path ends, and the hero is moved only after it.
+// The scene is built anew now and then.
 
 #include <vector>
 
 #include "fuzz/StandIn.h"
 #include "packages/xST.h"
-#include "render/camera/zCameraFly.h"
 #include "render/visibility/zLOD.h"
 #include "sample/scenes/sceneCodes.h"
 #include "world/flow/zGlobals.h"
@@ -20,15 +18,10 @@ constexpr int framesAtEach = 8;
 constexpr int inputsPerScene = 64;
 constexpr float distances[] = {0.0f, 20.0f, 60.0f, 150.0f, 400.0f, 0.0f};
 
-Game& flownOver(Game& game) {
-    game.runUntil([] { return !zcam_fly; });
-    return game;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
-    static Game& game = flownOver(enteredGame(sample::sceneCode::stingmeadow));
+    Game& game = enteredGame(sample::sceneCode::stingmeadow);
     static const xVec3 start = game.playerPosition();
     std::vector<u8> bytes(data, data + size);
     const std::vector<AssetView> own = xSTAssetsByType(AssetType::DetailTable);
@@ -43,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     static int inputs = 0;
     if (++inputs % inputsPerScene == 0) {
         game.switchScene(sample::sceneCode::stingmeadow);
-        flownOver(game);
+        awaitEntry(game);
     }
     return 0;
 }

@@ -325,7 +325,7 @@ void viewOverTheHighKerb(Scene& scene) {
 void viewOverTheLowKerb(Scene& scene) {
     constexpr float front = lowTerrace.centre.z - lowTerrace.depth / 2;
     constexpr float inFromTheBrow = 1.0f;
-    constexpr float beyondTheWobble = 0.8f;
+    constexpr float beyondTheWobble = 1.5f;  ///< Where the face stands back, by the west cliff.
     constexpr float belowTheMiddle = 0.72f;  ///< Of one who stands on the kerb's top.
     constexpr float aboveTheMiddle = 1.0f;
     constexpr float fromAbove = 75.0f;

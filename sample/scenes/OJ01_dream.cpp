@@ -2,6 +2,8 @@
 // night sky, where Corvel's giant double waits in the middle. Grumbo deflates its arms with gourds
 // from the hall's edge, and the prize opens the way home.
 
+#include <string>
+
 #include "authoring/objects/Destructible.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Pickup.h"
@@ -17,6 +19,7 @@
 #include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/heading.h"
+#include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/throwables.h"
@@ -100,9 +103,12 @@ void addHall(Scene& scene, Landscape& land) {
         const xVec3 edge = hall.edge(turns);
         land.put(tusk(7), edge + (centre - edge).normal() * 0.3f, turns * 360 + 180);
     }
-    for (const float turns : {0.3f, 0.7f}) {
+    // Their stalks stand just behind the bank's brow, where the camera of one who backs into the
+    // bank before them passes them.
+    for (int index = 0; const float turns : {0.3f, 0.7f}) {
         const xVec3 edge = hall.edge(turns);
-        land.put(lanternMushroom(7, colors::plum), edge + (centre - edge).normal() * 4.0f);
+        slender(scene, land, "DREAM MUSHROOM " + std::to_string(index++), "dream mushroom model",
+                lanternMushroom(7, colors::plum), edge + (centre - edge).normal() * 4.0f);
     }
     fireflies(scene, "DREAM MOTES", centre + g_Y3 * 6, 14);
 }
@@ -135,17 +141,20 @@ void addFight(Scene& scene) {
 }
 
 /// Until the prize opens the way home, one who walks through its arch stands behind it between its
-/// feet's banks with the wall close behind him, where there is no room for a bank: there the camera
-/// looks down on him from high above instead of being pressed against him in the corner.
+/// feet's banks with the wall close behind him, where there is no room for a bank; one who backs
+/// into the way from the hall stops in or before the doorway against a foot's inner side, under the
+/// bone; and one who drops into a fold beside the feet, where their banks meet the hall's, backs
+/// into the wall from the turf there. In all of these the camera looks down on him from high above
+/// instead of being pressed against him in the corner.
 void viewBehindWayHome(Scene& scene) {
-    constexpr float pastTheDoorway = 0.5f;
+    constexpr float beforeTheDoorway = 2.0f;
     constexpr float toTheWall = 4.0f;
-    constexpr float betweenTheBanks = 2.3f;
+    constexpr float overTheFolds = 6.0f;  ///< To either side of the way's middle.
     constexpr float below = -1.0f;
     constexpr float above = 4.0f;
     constexpr float fromAbove = 75.0f;
-    const xVec3 middle = ahead(homeGate, homeGateYaw, {0, 0, -(pastTheDoorway + toTheWall) / 2});
-    const xVec3 half = {betweenTheBanks, 0, (toTheWall - pastTheDoorway) / 2};
+    const xVec3 middle = ahead(homeGate, homeGateYaw, {0, 0, -(toTheWall - beforeTheDoorway) / 2});
+    const xVec3 half = {overTheFolds, 0, (toTheWall + beforeTheDoorway) / 2};
     viewWithin(scene, "BEHIND THE WAY HOME VIEW", middle + xVec3{-half.x, below, -half.z},
                middle + xVec3{half.x, above, half.z}, homeGateYaw)
         .pitch(fromAbove);

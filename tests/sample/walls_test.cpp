@@ -311,6 +311,9 @@ constexpr Backing backings[] = {
     {sample::sceneCode::dream, "the hall's far side", {0, 0, -8}, 0},
     {sample::sceneCode::dream, "the hall's west side", {-8, 0, 0}, 90},
     {sample::sceneCode::dream, "the hall's east side", {8, 0, -4}, 270},
+    // Whose stalk, just behind the bank's brow, the camera passes, and sees him past it.
+    {sample::sceneCode::dream, "the mushroom on the hall's east side", {5, 0, -7.5f}, 270,
+     Seen::Head},
     // Through the way home, which leads nowhere until the prize is taken.
     {sample::sceneCode::dream,
      "the wall behind the way home, through it",
@@ -882,6 +885,34 @@ TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideOrBeforeItIsSeenOverItsBank) 
         }
     }
     game.picture("grumbo backed into a foot of Stingmeadow's way home");
+}
+
+TEST(Walls, GrumboBackedIntoTheDreamsWayHomeBeforeItOpensIsSeenFromAbove) {
+    // Before the prize the way leads nowhere. One who backs into it from the hall stops in the
+    // doorway against a foot's inner side, under the arch; one who drops into a fold beside the
+    // feet, where their banks meet the hall's, backs from the turf there into the wall. Both are
+    // looked down on from high above rather than with the camera pressed against him.
+    constexpr float wellAboveHisHead = 2.0f;
+    const struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+    } places[] = {
+        {"in the doorway", {12.5f, 0, 12.5f}, 135},
+        {"in the fold on the east side", {15.2f, 0.5f, 10.15f}, 225},
+        {"in the fold on the west side", {8.1f, 0.5f, 17}, 270},
+    };
+    Game game({.scene = sample::sceneCode::dream, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const auto& [what, from, yaw] : places) {
+        ASSERT_NO_FATAL_FAILURE(backUpFrom(game, from, yaw)) << what;
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        EXPECT_GT(globals.camera.matrix.pos.y - head.y, wellAboveHisHead)
+            << "the camera does not look down on him " << what;
+        EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden " << what;
+        game.picture(std::string("grumbo backed into the dream's way home ") + what);
+    }
 }
 
 TEST(Walls, GrumboBackedIntoTheHoodooByThePathHomeIsSeenOverItsBank) {

@@ -6,6 +6,7 @@
 
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Destructible.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
@@ -87,21 +88,25 @@ std::string numbered(const char* what, int territory) {
     return std::string(what) + " " + std::to_string(territory + 1);
 }
 
+/// The cage's lid, solid over its bars.
+Mesh cageLid() {
+    return boxBetween({-cageHalf - 0.1f, cageHeight, -cageHalf - 0.1f},
+                      {cageHalf + 0.1f, cageHeight + 0.15f, cageHalf + 0.1f})
+        .painted(iron);
+}
+
 /// Bars round a square, open below, with a lid: it slides up out of the way and back down.
 Mesh cageMesh() {
-    constexpr float height = 2.2f;
     Mesh bars;
     constexpr int perSide = 4;
     for (int i = 0; i < perSide; ++i) {
         const float along = -cageHalf + 2.0f * cageHalf * static_cast<float>(i) / (perSide - 1);
         for (const xVec3& at : {xVec3{along, 0, -cageHalf}, xVec3{along, 0, cageHalf},
                                 xVec3{-cageHalf, 0, along}, xVec3{cageHalf, 0, along}}) {
-            bars += cylinder(0.07f, height, 6).moved(at);
+            bars += cylinder(0.07f, cageHeight, 6).moved(at);
         }
     }
-    bars += boxBetween({-cageHalf - 0.1f, height, -cageHalf - 0.1f},
-                       {cageHalf + 0.1f, height + 0.15f, cageHalf + 0.1f});
-    return bars.painted(iron);
+    return bars.painted(iron) + cageLid();
 }
 
 /// A glowing fuse on a stand: one blow breaks it.
@@ -232,7 +237,11 @@ void addFight(Scene& scene, Landscape& land) {
         "yard deck",
         Model(boxBetween({-deckHalf, -deckTop - 0.5f, -deckHalf}, {deckHalf, 0, deckHalf})
                   .tiled(tile::paving, 3.0f)));
+    // The camera passes the bars but stops under the lid, rather than rise over it behind one who
+    // stands beside the cage or below the deck's edge before it, where it would see only the lid.
     const Name cage = scene.model("yard cage", Model(cageMesh()));
+    scene.table<CollisionTable>().blocksCameraAs(cage,
+                                                 scene.model("yard cage lid", Model(cageLid())));
     const Name fuse = scene.model("yard fuse", Model(fuseMesh()));
     Group* guarded = nullptr;
     for (int territory = 0; territory < territoryCount; ++territory) {

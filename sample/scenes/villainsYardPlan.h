@@ -28,6 +28,8 @@ inline constexpr xVec3 fusePlace(int territory) {
     return deckCentre(territory) + fuseOffset;
 }
 inline constexpr float cageHalf = 1.6f;
+/// How high the cage's lid stands over the deck, on its bars.
+inline constexpr float cageHeight = 2.2f;
 /// How long a hit on the villain keeps the cage up; that of the deck the robots hold stays up.
 inline constexpr float cageOpenSeconds = 12.0f;
 inline constexpr int guardedDeck = 0;

@@ -31,6 +31,7 @@
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/stingmeadowPlan.h"
 #include "sample/scenes/townPlan.h"
+#include "sample/scenes/villainsYardPlan.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
@@ -912,6 +913,32 @@ TEST(Walls, GrumboBackedIntoTheDreamsWayHomeBeforeItOpensIsSeenFromAbove) {
             << "the camera does not look down on him " << what;
         EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden " << what;
         game.picture(std::string("grumbo backed into the dream's way home ") + what);
+    }
+}
+
+TEST(Walls, TheCameraOfOneWhoBacksUpBesideAFusesCageStopsUnderItsLid) {
+    // From the yard's floor up to the deck's edge east of the cage, and across the deck up to the
+    // cage's side: the camera behind him comes in through the bars, which hide little of him, and
+    // over the lid it would see nothing of him but the lid.
+    using namespace sample::villainsYard;
+    const struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+    } places[] = {
+        {"below the deck's edge east of the cage", fusePlace(1) + xVec3{7, -deckTop, -1.5f}, 90},
+        {"on the deck north of the cage", fusePlace(1) + xVec3{0.5f, 0, 6}, 0},
+    };
+    const float underTheLid = fusePlace(1).y + cageHeight;
+    Game game({.scene = sample::sceneCode::villainsYard});
+    ASSERT_TRUE(settle(game, 30));
+    for (const auto& [what, from, yaw] : places) {
+        ASSERT_NO_FATAL_FAILURE(backUpFrom(game, from, yaw)) << what;
+        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        EXPECT_LT(globals.camera.matrix.pos.y, underTheLid) << "the camera rose over the lid " << what;
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            << "the camera is pressed against him " << what;
+        game.picture(std::string("backed up beside a fuse's cage ") + what);
     }
 }
 

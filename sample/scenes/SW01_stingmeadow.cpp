@@ -123,17 +123,17 @@ void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3
 
 /// A hive on a raised bed of stones, for one that stands where a hero may back into it. Its rim is
 /// too high to walk up, and it stops him far enough out that the camera behind him looks past the
-/// skep instead of into it.
+/// skep instead of into it. The rim stands upright and as low as a low bank's front, so that the
+/// camera, drawn in over the bed by the skep, still sees him over it down to his knees.
 void addBeddedHive(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
                    float yaw) {
     constexpr float rim = 4.0f;
-    constexpr float rimLean = 0.2f;
-    constexpr float height = 0.75f;
-    land.put({.solid = lathe({{rim + rimLean, 0}, {rim, height}, {0, height}}, 14)
-                           .faceted()
-                           .tiled(tile::rock, 2.0f)},
-             ground);
-    land.keepClear(ground, rim + rimLean);
+    constexpr float height = 0.4f;
+    land.put(
+        {.solid =
+             lathe({{rim, 0}, {rim, height}, {0, height}}, 14).faceted().tiled(tile::rock, 2.0f)},
+        ground);
+    land.keepClear(ground, rim);
     addHive(scene, land, name, ground + g_Y3 * height, yaw);
 }
 

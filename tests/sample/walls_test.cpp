@@ -44,7 +44,7 @@ namespace {
 
 /// How much of a hero who backed into something the camera must see.
 enum class Seen {
-    Head,   ///< His head, from far enough off: over a hive, a perch, or scree that gives footing.
+    Head,   ///< His head, from far enough off: over a perch, or scree that gives footing.
     Whole,  ///< Down to his knees, over a bank, bench, kerb or sill low enough for that.
 };
 
@@ -235,14 +235,14 @@ constexpr Backing backings[] = {
      90},
     {sample::sceneCode::stingmeadow, "the green west of the mushroom", {-9, 0, 26}, 180},
     {sample::sceneCode::stingmeadow, "the green east of the mushroom", {10, 0, 26}, 180},
-    {sample::sceneCode::stingmeadow, "the hive by the gate", {-4, 0, -4}, 90, Seen::Head},
-    {sample::sceneCode::stingmeadow, "the hive on the lawn", {-11.5f, 0, 16}, 54, Seen::Head},
+    {sample::sceneCode::stingmeadow, "the hive by the gate", {-4, 0, -4}, 90},
+    {sample::sceneCode::stingmeadow, "the hive on the lawn", {-11.5f, 0, 16}, 54},
     {sample::sceneCode::stingmeadow, "the great hive, from the gate", {-6, 0, 0}, 180},
     {sample::sceneCode::stingmeadow, "the slide's foot, from the north", {-13.5f, 0, 25}, 45},
     {sample::sceneCode::stingmeadow, "the slide's foot, from the south", {-21, 0, 15}, 180},
     {sample::sceneCode::stingmeadow, "the green behind the mushroom", {0, 0, 26}, 180},
-    {sample::sceneCode::stingmeadow, "the hive on the green", {12, 6, 48.5f}, 180, Seen::Head},
-    {sample::sceneCode::stingmeadow, "the hive on the crown", {-7, 14, 81}, 180, Seen::Head},
+    {sample::sceneCode::stingmeadow, "the hive on the green", {12, 6, 48.5f}, 180},
+    {sample::sceneCode::stingmeadow, "the hive on the crown", {-7, 14, 81}, 180},
     {sample::sceneCode::stingmeadow, "the comb rock's east face", {16, 6, 64}, 90},
     {sample::sceneCode::stingmeadow,
      "the comb rock's south face by the comb",

@@ -526,8 +526,8 @@ void plantBanks(Landscape& land) {
                             {10, 0, 58},
                             {-7, 0, 89},
                             {-6, 0, 100},
-                            {23, 0, 121},
-                            {-24, 0, 124},
+                            {27.5f, 0, 121},  // at the cliff's foot, within its bank
+                            {-28, 0, 124},    // at the cliff's foot, within its bank
                             {-8, 0, 146},
                             {16, 0, 147},
                             {-17, 0, 150}}) {
@@ -577,15 +577,16 @@ void addScree(Landscape& land) {
     // his knees. One bank runs all round the near shore, from its east side round its end to the
     // bluff, since a bank dwindles where it ends: where two met at the end's corners, both
     // dwindled there, and left a low, narrow bank that stops the camera at the cliff.
+    // The frost bank's banks run on past its ends, out over the mire, for the same reason: ending
+    // at its edges, they dwindled along its last few steps and left its corners at the cliffs bare.
+    constexpr float pastTheFrostBank = 8.0f;
+    constexpr float frostBankSouth = frostBank.centre.z - frostBank.depth / 2 - pastTheFrostBank;
+    constexpr float frostBankNorth = frostBank.centre.z + frostBank.depth / 2 + pastTheFrostBank;
     constexpr Stretch shores[] = {
         {{east, 0, nearShoreEnd}, {west, 0, bluffFront}, 0.0f},
         {{west, 0, bluffFront}, {west, 0, nearShoreEnd}, bluff.centre.y},
-        {{east, 0, frostBank.centre.z + frostBank.depth / 2},
-         {east, 0, frostBank.centre.z - frostBank.depth / 2},
-         0.0f},
-        {{west, 0, frostBank.centre.z - frostBank.depth / 2},
-         {west, 0, frostBank.centre.z + frostBank.depth / 2},
-         0.0f},
+        {{east, 0, frostBankNorth}, {east, 0, frostBankSouth}, 0.0f},
+        {{west, 0, frostBankSouth}, {west, 0, frostBankNorth}, 0.0f},
         {{west, 0, farShoreFront}, {east, 0, farShoreFront}, 0.0f},  // round the far shore's end
     };
     for (const Stretch& shore : shores) {

@@ -408,6 +408,13 @@ void switchToGrumbo(Game& game) {
     ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
 }
 
+/// Where a test of its own backs him up from, facing away from what he backs into.
+struct BackingPlace {
+    const char* what;
+    xVec3 from;
+    float yaw;
+};
+
 /// Sets him down there, facing that way, and backs him up until something stops him, for long
 /// enough that he comes to rest with the camera settled behind him.
 void backUpFrom(Game& game, const xVec3& from, float yaw) {
@@ -908,11 +915,7 @@ TEST(Walls, GrumboBackedIntoTheDreamsWayHomeBeforeItOpensIsSeenFromAbove) {
     // feet, where their banks meet the hall's, backs from the turf there into the wall. Both are
     // looked down on from high above rather than with the camera pressed against him.
     constexpr float wellAboveHisHead = 2.0f;
-    const struct {
-        const char* what;
-        xVec3 from;
-        float yaw;
-    } places[] = {
+    constexpr BackingPlace places[] = {
         {"in the doorway", {12.5f, 0, 12.5f}, 135},
         {"in the fold on the east side", {15.2f, 0.5f, 10.15f}, 225},
         {"in the fold on the west side", {8.1f, 0.5f, 17}, 270},
@@ -935,11 +938,7 @@ TEST(Walls, TheCameraOfOneWhoBacksUpBesideAFusesCageStopsUnderItsLid) {
     // cage's side: the camera behind him comes in through the bars, which hide little of him, and
     // over the lid it would see nothing of him but the lid.
     using namespace sample::villainsYard;
-    const struct {
-        const char* what;
-        xVec3 from;
-        float yaw;
-    } places[] = {
+    constexpr BackingPlace places[] = {
         {"below the deck's edge east of the cage", fusePlace(1) + xVec3{7, -deckTop, -1.5f}, 90},
         {"on the deck north of the cage", fusePlace(1) + xVec3{0.5f, 0, 6}, 0},
     };

@@ -296,10 +296,10 @@ void addScree(Landscape& land) {
     }
 }
 
-/// One who stands on the top of the kerb before the high terrace's face, which is level, can walk on
-/// up to the face, too tall for the camera behind him to see over: there it looks down on him from
-/// high above instead. The box holds the middle of one who stands on the kerb, but not of one on
-/// the floor before it, nor of one who jumps over it onto the terrace.
+/// One who stands on the top of the kerb before the high terrace's face, which is level, can walk
+/// on up to the face, too tall for the camera behind him to see over: there it looks down on him
+/// from high above instead. The box holds the middle of one who stands on the kerb, but not of one
+/// on the floor before it, nor of one who jumps over it onto the terrace.
 void viewOverTheHighKerb(Scene& scene) {
     constexpr float front = highTerrace.centre.z - highTerrace.depth / 2;
     constexpr float floor = lowTerrace.centre.y;
@@ -314,14 +314,10 @@ void viewOverTheHighKerb(Scene& scene) {
         .pitch(fromAbove);
 }
 
-/// One who backs up the high lawn into the lookout's south face, where the toadstools that lead up
-/// to it leave no room for a bank, is looked down on from high above rather than with the camera
-/// pressed against the rock. The box holds the middle of one who stands on the lawn before the
-/// face and round its east corner, but not of one on the toadstools, nor of one who comes down off
-/// the lookout's east side on the way to the gateway.
-/// So too on the top of the kerb before the low terrace's face. Its box stands in from the kerb's
-/// brow, and holds only the middle of one who stands on the kerb, since the way up onto the low
-/// terrace is a single jump over the kerb from just before it.
+/// One who stands on the top of the kerb before the low terrace's face is looked down on as on the
+/// high terrace's kerb. Its box stands in from the kerb's brow, and holds only the middle of one
+/// who stands on the kerb, since the way up onto the low terrace is a single jump over the kerb
+/// from just before it.
 void viewOverTheLowKerb(Scene& scene) {
     constexpr float front = lowTerrace.centre.z - lowTerrace.depth / 2;
     constexpr float inFromTheBrow = 1.0f;
@@ -335,6 +331,11 @@ void viewOverTheLowKerb(Scene& scene) {
         .pitch(fromAbove);
 }
 
+/// One who backs up the high lawn into the lookout's south face, where the toadstools that lead up
+/// to it leave no room for a bank, is looked down on from high above rather than with the camera
+/// pressed against the rock. The box holds the middle of one who stands on the lawn before the
+/// face and round its east corner, but not of one on the toadstools, nor of one who comes down off
+/// the lookout's east side on the way to the gateway.
 void viewBeforeTheLookout(Scene& scene) {
     constexpr float floor = highTerrace.centre.y;
     constexpr float south = lookout.centre.z - lookout.depth / 2;

@@ -11,39 +11,80 @@ namespace {
 /// than its reach by this much by a quicker test is missed by the full one too.
 constexpr float sphereTestSlack = 0.01f;
 
-/// A triangle's sides, each from a corner to the next, and a point as seen from each corner. The
-/// face test and the distances to the sides share them: a sphere that rests on a floor is tested
-/// against every triangle about it, and most of those it is not over.
+/// A value for each side of a triangle, side i running from corner i to the next, in the first
+/// three lanes of a vector register; the fourth is spare. Each lane does what the arithmetic of one
+/// side would, in the same order, so the answers are those of testing the sides one by one, to the
+/// bit: a sphere that rests on a floor is tested against every triangle about it, most of which it
+/// is not over, and the three sides together take a third of the instructions.
+using SideLanes = float __attribute__((vector_size(16)));
+using SideMask = s32 __attribute__((vector_size(16)));
+
+bool anySide(SideMask mask) {
+    return (mask[0] | mask[1] | mask[2]) != 0;
+}
+
+bool everySide(SideMask mask) {
+    return (mask[0] & mask[1] & mask[2]) != 0;
+}
+
+/// A vector for each side, a component at a time.
+struct SideVectors {
+    SideLanes x;
+    SideLanes y;
+    SideLanes z;
+
+    static SideVectors of(const RwV3d& first, const RwV3d& second, const RwV3d& third) {
+        return {SideLanes{first.x, second.x, third.x, 0.0f},
+                SideLanes{first.y, second.y, third.y, 0.0f},
+                SideLanes{first.z, second.z, third.z, 0.0f}};
+    }
+
+    SideVectors operator+(const SideVectors& v) const { return {x + v.x, y + v.y, z + v.z}; }
+    SideVectors operator-(const SideVectors& v) const { return {x - v.x, y - v.y, z - v.z}; }
+    SideVectors operator*(const SideLanes& s) const { return {x * s, y * s, z * s}; }
+    SideLanes dot(const SideVectors& v) const { return x * v.x + y * v.y + z * v.z; }
+    SideLanes dot(const RwV3d& v) const { return x * v.x + y * v.y + z * v.z; }
+    SideVectors cross(const SideVectors& v) const {
+        return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
+    }
+};
+
+/// A triangle's sides, and a point as seen from each corner.
 class SidesFrom {
 public:
-    SidesFrom(const RwV3d& point, const RwV3d& a, const RwV3d& b, const RwV3d& c)
-        : point_(point), corners_{&a, &b, &c}, edges_{b - a, c - b, a - c},
-          offsets_{point - a, point - b, point - c} {}
+    SidesFrom(const RwV3d& point, const RwV3d& a, const RwV3d& b, const RwV3d& c,
+              const RwV3d& normal)
+        : point_(SideVectors::of(point, point, point)), corners_(SideVectors::of(a, b, c)),
+          edges_(SideVectors::of(b, c, a) - corners_), offsets_(point_ - corners_),
+          heights_(edges_.cross(offsets_).dot(normal)), lengths2_(edges_.dot(edges_)) {}
 
-    bool isInside(int side, const RwV3d& normal) const {
-        return edges_[side].cross(offsets_[side]).dot(normal) >= 0.0f;
+    bool isOverFace() const { return everySide(heights_ >= 0.0f); }
+
+    /// Whether the point lies outside some side's line, within the plane, by more than the root of
+    /// `reach2`: every point of the triangle is farther than that.
+    bool liesBeyond(float reach2) const {
+        return anySide((heights_ < 0.0f) & (heights_ * heights_ > reach2 * lengths2_));
     }
 
-    /// Whether the point lies outside the side's line, within the plane of `normal`, by more than
-    /// `reach`: every point of the triangle is farther than that.
-    bool liesBeyond(int side, const RwV3d& normal, float reach) const {
-        const RwV3d& edge = edges_[side];
-        // The distance times the edge's length, negative outside.
-        const float height = edge.cross(offsets_[side]).dot(normal);
-        return height < 0.0f && height * height > reach * reach * edge.length2();
-    }
-
-    float distance2To(int side) const {
-        const RwV3d& edge = edges_[side];
-        const float along = std::clamp(offsets_[side].dot(edge) / edge.length2(), 0.0f, 1.0f);
-        return (*corners_[side] + edge * along - point_).length2();
+    /// The square of the distance to the nearest point of the sides.
+    float distance2ToSides() const {
+        const SideLanes ratio = offsets_.dot(edges_) / lengths2_;
+        const SideLanes atMostEnd = ratio > 1.0f ? SideLanes{1, 1, 1, 1} : ratio;
+        const SideLanes along = ratio < 0.0f ? SideLanes{} : atMostEnd;
+        const SideVectors toNearest = corners_ + edges_ * along - point_;
+        const SideLanes distances2 = toNearest.dot(toNearest);
+        return std::min({distances2[0], distances2[1], distances2[2]});
     }
 
 private:
-    const RwV3d& point_;
-    const RwV3d* corners_[3];
-    RwV3d edges_[3];
-    RwV3d offsets_[3];
+    SideVectors point_;
+    SideVectors corners_;
+    SideVectors edges_;
+    SideVectors offsets_;
+    /// The point's distance from each side's line within the plane, times the side's length;
+    /// negative outside.
+    SideLanes heights_;
+    SideLanes lengths2_;
 };
 
 /// For a triangle given relative to the box's centre.
@@ -86,19 +127,17 @@ bool RtIntersectionSphereTriangle(const RwSphere& sphere, const RwV3d& a, const 
         return false;
     }
 
-    const SidesFrom sides(center, a, b, c);
-    const bool overFace =
-        sides.isInside(0, unit) && sides.isInside(1, unit) && sides.isInside(2, unit);
-    if (!overFace) {
+    const SidesFrom sides(center, a, b, c, unit);
+    if (!sides.isOverFace()) {
         // Most of those that a floor's box test lets through are the other half of the sphere's
-        // quad, across the diagonal: one side's line is enough to tell them.
+        // quad, across the diagonal, or lie beside the circle in which the sphere cuts their plane:
+        // one side's line is enough to tell them. Within the plane the sphere reaches as far as
+        // its reach leaves beyond its distance from the plane.
         const float reach = sphere.radius + sphereTestSlack;
-        if (sides.liesBeyond(0, unit, reach) || sides.liesBeyond(1, unit, reach) ||
-            sides.liesBeyond(2, unit, reach)) {
+        if (sides.liesBeyond(reach * reach - nearest * nearest)) {
             return false;
         }
-        nearest = std::sqrt(
-            std::min({sides.distance2To(0), sides.distance2To(1), sides.distance2To(2)}));
+        nearest = std::sqrt(sides.distance2ToSides());
     }
     if (!(nearest <= sphere.radius)) {
         return false;

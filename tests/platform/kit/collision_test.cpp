@@ -166,6 +166,75 @@ TEST(KitCollision, SingleTrianglesGiveExactAnswers) {
     EXPECT_FALSE(RtIntersectionBBoxTriangle({{9, 9, 9}, {-9, -9, -9}}, a, b, b));
 }
 
+/// The distance from a point to a triangle, worked out in double precision the plain way: to the
+/// plane when the point lies over the face, and otherwise to the nearest of the three sides.
+double distanceToTriangle(const RwV3d& point, const std::array<RwV3d, 3>& corners) {
+    using Vector = std::array<double, 3>;
+    const auto of = [](const RwV3d& v) { return Vector{v.x, v.y, v.z}; };
+    const auto minus = [](const Vector& u, const Vector& v) {
+        return Vector{u[0] - v[0], u[1] - v[1], u[2] - v[2]};
+    };
+    const auto dot = [](const Vector& u, const Vector& v) {
+        return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+    };
+    const auto cross = [](const Vector& u, const Vector& v) {
+        return Vector{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                      u[0] * v[1] - u[1] * v[0]};
+    };
+    const Vector p = of(point);
+    const Vector normal = cross(minus(of(corners[1]), of(corners[0])),
+                                minus(of(corners[2]), of(corners[0])));
+    bool overFace = true;
+    double nearest2 = INFINITY;
+    for (int side = 0; side < 3; ++side) {
+        const Vector from = of(corners[side]);
+        const Vector edge = minus(of(corners[(side + 1) % 3]), from);
+        const Vector offset = minus(p, from);
+        overFace = overFace && dot(cross(edge, offset), normal) >= 0.0;
+        const double along = std::clamp(dot(offset, edge) / dot(edge, edge), 0.0, 1.0);
+        const Vector toSide = {offset[0] - edge[0] * along, offset[1] - edge[1] * along,
+                               offset[2] - edge[2] * along};
+        nearest2 = std::min(nearest2, dot(toSide, toSide));
+    }
+    if (overFace) {
+        return std::fabs(dot(minus(p, of(corners[0])), normal)) / std::sqrt(dot(normal, normal));
+    }
+    return std::sqrt(nearest2);
+}
+
+TEST(KitCollision, SpheresMeetTheTrianglesWithinTheirRadius) {
+    // Floor tiles and long thin rails, with spheres about them at every height, so that the quick
+    // tests that pass a triangle by are each tried near their limits.
+    Dice dice(11);
+    int hits = 0;
+    int misses = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const bool rail = i % 2 == 1;
+        const RwV3d a = dice.inCube(1.0f);
+        const RwV3d along = rail ? RwV3d{6, dice.between(-0.1f, 0.1f), 0} : dice.inCube(2.0f);
+        const RwV3d across = rail ? RwV3d{0, 0.1f, dice.between(-0.1f, 0.1f)} : dice.inCube(2.0f);
+        const std::array<RwV3d, 3> corners = {a, a + along, a + across};
+        const RwSphere sphere = {a + dice.inCube(rail ? 1.0f : 2.5f), dice.between(0.2f, 1.2f)};
+
+        const double expected = distanceToTriangle(sphere.center, corners);
+        RwV3d normal;
+        float distance = 0.0f;
+        const bool hit = RtIntersectionSphereTriangle(sphere, corners[0], corners[1], corners[2],
+                                                      normal, distance);
+        constexpr double doubtful = 1e-4;
+        if (expected < sphere.radius - doubtful) {
+            ASSERT_TRUE(hit) << "case " << i;
+            EXPECT_NEAR(distance, expected, doubtful) << "case " << i;
+            ++hits;
+        } else if (expected > sphere.radius + doubtful) {
+            ASSERT_FALSE(hit) << "case " << i;
+            ++misses;
+        }
+    }
+    EXPECT_GT(hits, 2000);
+    EXPECT_GT(misses, 2000);
+}
+
 TEST(KitCollision, ReportsInModelSpaceAndStopsWhenTold) {
     const auto clump = clumpOf(plane(8, 8, 8));
     RpAtomic* const atomic = clump->atomics[0];

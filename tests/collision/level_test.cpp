@@ -1,10 +1,12 @@
 #include "authoring/art/shapes.h"
 #include "collision/level/iCollide.h"
+#include "collision/level/iCollideTriangle.h"
 #include "collision/level/xJSP.h"
 #include "collision/shapes/xCollide.h"
 #include "collision/shapes/xParabola.h"
 #include "collision/shapes/xSweptSphere.h"
 #include "platform/kit/atomic.h"
+#include "platform/kit/collision.h"
 #include "platform/kit/geometry.h"
 #include "tests/collision/near.h"
 #include "tests/harness/LoadedGeometry.h"
@@ -220,6 +222,46 @@ TEST(LevelContacts, ThreeContactsAreOneVerticalAndTwoDistinctWalls) {
     LoadedLevel level(inOrder({floor, east, corner}));
     xCollis two[2];
     EXPECT_EQ(iSphereHitsEnv3({g_O3, 1.0f}, level.env(), two), 2);
+}
+
+TEST(LevelContacts, TheNearestPointOfATriangleIsOnItsFaceOrASide) {
+    const xVec3 corners[] = {{0, 0, 0}, {4, 0, 0}, {0, 0, 4}};
+    const RpCollisionTriangle triangle = {
+        g_NY3, corners[0], 0, {&corners[0], &corners[1], &corners[2]}};
+    struct Case {
+        const char* what;
+        xVec3 center;
+        xVec3 toHit;
+    };
+    const Case cases[] = {
+        {"over the face", {1, 2, 1}, {0, -2, 0}},
+        {"beside the long side", {3, 1, 3}, {-1, -1, -1}},
+        {"beyond a corner", {6, 0, -1}, {-2, 0, 1}},
+        {"beyond the first side", {2, -1, -3}, {0, 1, 3}},
+    };
+    for (const auto& [what, center, toHit] : cases) {
+        xVec3 found;
+        float dist = noContactDist;
+        properSphereIsectTri(center, 4.0f, found, dist, triangle);
+        EXPECT_THAT(found, isAbout(toHit.x, toHit.y, toHit.z)) << what;
+        EXPECT_FLOAT_EQ(dist, toHit.length()) << what;
+    }
+    xVec3 found;
+    float dist = noContactDist;
+    properSphereIsectTri({9, 0, 0}, 2.0f, found, dist, triangle);
+    EXPECT_GT(dist, 2.0f) << "sides beyond the radius are not taken";
+
+    // The other half of the square belongs to the next triangle. A point on the diagonal that they
+    // share, or on its line beyond them, belongs to exactly one of them or to neither.
+    const xVec3 far = {4, 0, 4};
+    const xVec3* const first[] = {&corners[0], &corners[1], &corners[2]};
+    const xVec3* const second[] = {&corners[1], &far, &corners[2]};
+    for (float x = -1.0f; x <= 5.0f; x += 0.125f) {
+        const xVec3 onDiagonal = {x, 0, 4 - x};
+        const int owners = PointWithinTriangle(onDiagonal, first, g_Y3) +
+                           PointWithinTriangle(onDiagonal, second, g_Y3);
+        EXPECT_EQ(owners, x > 0.0f && x < 4.0f ? 1 : 0) << x;
+    }
 }
 
 std::array<xCollis, SideCount> sideContacts(LoadedLevel& level, const xMat3x3& frame = g_I3) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/sideLanes.h"
 #include "platform/kit/bounds.h"
 #include "platform/kit/collision.h"
 
@@ -11,45 +12,9 @@ namespace {
 /// than its reach by this much by a quicker test is missed by the full one too.
 constexpr float sphereTestSlack = 0.01f;
 
-/// A value for each side of a triangle, side i running from corner i to the next, in the first
-/// three lanes of a vector register; the fourth is spare. Each lane does what the arithmetic of one
-/// side would, in the same order, so the answers are those of testing the sides one by one, to the
-/// bit: a sphere that rests on a floor is tested against every triangle about it, most of which it
-/// is not over, and the three sides together take a third of the instructions.
-using SideLanes = float __attribute__((vector_size(16)));
-using SideMask = s32 __attribute__((vector_size(16)));
-
-bool anySide(SideMask mask) {
-    return (mask[0] | mask[1] | mask[2]) != 0;
-}
-
-bool everySide(SideMask mask) {
-    return (mask[0] & mask[1] & mask[2]) != 0;
-}
-
-/// A vector for each side, a component at a time.
-struct SideVectors {
-    SideLanes x;
-    SideLanes y;
-    SideLanes z;
-
-    static SideVectors of(const RwV3d& first, const RwV3d& second, const RwV3d& third) {
-        return {SideLanes{first.x, second.x, third.x, 0.0f},
-                SideLanes{first.y, second.y, third.y, 0.0f},
-                SideLanes{first.z, second.z, third.z, 0.0f}};
-    }
-
-    SideVectors operator+(const SideVectors& v) const { return {x + v.x, y + v.y, z + v.z}; }
-    SideVectors operator-(const SideVectors& v) const { return {x - v.x, y - v.y, z - v.z}; }
-    SideVectors operator*(const SideLanes& s) const { return {x * s, y * s, z * s}; }
-    SideLanes dot(const SideVectors& v) const { return x * v.x + y * v.y + z * v.z; }
-    SideLanes dot(const RwV3d& v) const { return x * v.x + y * v.y + z * v.z; }
-    SideVectors cross(const SideVectors& v) const {
-        return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
-    }
-};
-
-/// A triangle's sides, and a point as seen from each corner.
+/// A triangle's sides, and a point as seen from each corner. A sphere that rests on a floor is
+/// tested against every triangle about it, most of which it is not over; the three sides together
+/// take a third of the instructions of one after another.
 class SidesFrom {
 public:
     SidesFrom(const RwV3d& point, const RwV3d& a, const RwV3d& b, const RwV3d& c,
@@ -69,8 +34,8 @@ public:
     /// The square of the distance to the nearest point of the sides.
     float distance2ToSides() const {
         const SideLanes ratio = offsets_.dot(edges_) / lengths2_;
-        const SideLanes atMostEnd = ratio > 1.0f ? SideLanes{1, 1, 1, 1} : ratio;
-        const SideLanes along = ratio < 0.0f ? SideLanes{} : atMostEnd;
+        const SideLanes along =
+            pick(ratio < 0.0f, SideLanes{}, pick(ratio > 1.0f, SideLanes{1, 1, 1, 1}, ratio));
         const SideVectors toNearest = corners_ + edges_ * along - point_;
         const SideLanes distances2 = toNearest.dot(toNearest);
         return std::min({distances2[0], distances2[1], distances2[2]});

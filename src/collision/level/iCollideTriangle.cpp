@@ -28,9 +28,9 @@ SideLanes axisOf(const xVec3& first, const xVec3& second, const xVec3& third, in
 SideVectors nearestPointsOnSides(const xVec3& point, const xVec3& a, const xVec3& b,
                                  const xVec3& c) {
     const SideVectors from = SideVectors::of(a, b, c);
-    const SideVectors to = SideVectors::of(b, c, a);
+    const SideVectors to = from.ofNextSide();
     const SideVectors edges = to - from;
-    const SideLanes along = (SideVectors::of(point, point, point) - from).dot(edges);
+    const SideLanes along = (point - from).dot(edges);
     const SideLanes lengths2 = edges.dot(edges);
     const SideVectors within = from + edges * (along / lengths2);
     return SideVectors::pick(along <= 0.0f, from, SideVectors::pick(along >= lengths2, to, within));
@@ -49,7 +49,7 @@ void properSphereIsectTri(const xVec3& center, float radius, xVec3& toHit, float
     }
     const auto& [a, b, c] = triangle.vertices;
     const SideVectors toSides =
-        nearestPointsOnSides(onPlane, *a, *b, *c) - SideVectors::of(center, center, center);
+        nearestPointsOnSides(onPlane, *a, *b, *c) - center;
     const SideLanes lengths2 = toSides.dot(toSides);
     float nearest2 = dist * dist;
     for (int side = 0; side < 3; ++side) {

@@ -25,6 +25,11 @@ inline SideLanes pick(SideMask whether, SideLanes yes, SideLanes no) {
     return whether ? yes : no;
 }
 
+/// Each side's lane takes the next side's value: corners become the corners that the sides run to.
+inline SideLanes ofNextSide(SideLanes lanes) {
+    return __builtin_shufflevector(lanes, lanes, 1, 2, 0, 3);
+}
+
 /// A vector for each side, a component at a time.
 struct SideVectors {
     SideLanes x;
@@ -42,9 +47,14 @@ struct SideVectors {
     }
 
     xVec3 side(int index) const { return {x[index], y[index], z[index]}; }
+    SideVectors ofNextSide() const {
+        return {::ofNextSide(x), ::ofNextSide(y), ::ofNextSide(z)};
+    }
 
     SideVectors operator+(const SideVectors& v) const { return {x + v.x, y + v.y, z + v.z}; }
     SideVectors operator-(const SideVectors& v) const { return {x - v.x, y - v.y, z - v.z}; }
+    /// Every side's vector less the same one.
+    SideVectors operator-(const xVec3& v) const { return {x - v.x, y - v.y, z - v.z}; }
     SideVectors operator*(const SideLanes& s) const { return {x * s, y * s, z * s}; }
     SideLanes dot(const SideVectors& v) const { return x * v.x + y * v.y + z * v.z; }
     SideLanes dot(const xVec3& v) const { return x * v.x + y * v.y + z * v.z; }
@@ -52,3 +62,8 @@ struct SideVectors {
         return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
     }
 };
+
+/// The same vector less each side's.
+inline SideVectors operator-(const xVec3& v, const SideVectors& sides) {
+    return {v.x - sides.x, v.y - sides.y, v.z - sides.z};
+}

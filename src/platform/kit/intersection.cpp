@@ -19,8 +19,8 @@ class SidesFrom {
 public:
     SidesFrom(const RwV3d& point, const RwV3d& a, const RwV3d& b, const RwV3d& c,
               const RwV3d& normal)
-        : point_(SideVectors::of(point, point, point)), corners_(SideVectors::of(a, b, c)),
-          edges_(SideVectors::of(b, c, a) - corners_), offsets_(point_ - corners_),
+        : point_(point), corners_(SideVectors::of(a, b, c)),
+          edges_(corners_.ofNextSide() - corners_), offsets_(point - corners_),
           heights_(edges_.cross(offsets_).dot(normal)), lengths2_(edges_.dot(edges_)) {}
 
     bool isOverFace() const { return everySide(heights_ >= 0.0f); }
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    SideVectors point_;
+    RwV3d point_;
     SideVectors corners_;
     SideVectors edges_;
     SideVectors offsets_;

@@ -58,25 +58,33 @@ bool boxTouches(const Probe& probe, const RwV3d& a, const RwV3d& b, const RwV3d&
     return RtIntersectionBBoxTriangle(probe.shape.box, placed[0], placed[1], placed[2]);
 }
 
+/// The sphere test works out the triangle's normal as the others' callers do.
 bool sphereTouches(const RwSphere& sphere, const RwV3d& a, const RwV3d& b, const RwV3d& c,
-                   float& ratio) {
-    RwV3d normal;
+                   float& ratio, RwV3d& normal) {
     float distance = 0.0f;
     const bool touched = RtIntersectionSphereTriangle(sphere, a, b, c, normal, distance);
     ratio = divideOr(distance, sphere.radius, 0.0f);
     return touched;
 }
 
-bool touches(const Probe& probe, const RwV3d& a, const RwV3d& b, const RwV3d& c, float& ratio) {
+/// Gives the triangle's unit normal when it is touched.
+bool touches(const Probe& probe, const RwV3d& a, const RwV3d& b, const RwV3d& c, float& ratio,
+             RwV3d& normal) {
+    bool touched = false;
     switch (probe.shape.type) {
         case RpIntersectionType::Line:
-            return rtIntersectionLineTriangle(probe.shape.line, a, b, c, ratio);
+            touched = rtIntersectionLineTriangle(probe.shape.line, a, b, c, ratio);
+            break;
         case RpIntersectionType::Sphere:
-            return sphereTouches(probe.shape.sphere, a, b, c, ratio);
+            return sphereTouches(probe.shape.sphere, a, b, c, ratio, normal);
         case RpIntersectionType::Box:
-            return boxTouches(probe, a, b, c);
+            touched = boxTouches(probe, a, b, c);
+            break;
     }
-    return false;
+    if (touched) {
+        normal = (b - a).cross(c - a).normal();
+    }
+    return touched;
 }
 
 /// Finds the triangles of a geometry that a probe touches. `report` takes each with its ratio, and
@@ -120,10 +128,11 @@ struct Search {
         const RwV3d& b = verts[corners.vertIndex[1]];
         const RwV3d& c = verts[corners.vertIndex[2]];
         float ratio = 0.0f;
-        if (!touches(probe, a, b, c, ratio)) {
+        RwV3d normal;
+        if (!touches(probe, a, b, c, ratio, normal)) {
             return true;
         }
-        RpCollisionTriangle triangle = {(b - a).cross(c - a).normal(), a, index, {&a, &b, &c}};
+        RpCollisionTriangle triangle = {normal, a, index, {&a, &b, &c}};
         return report(triangle, ratio);
     }
 };

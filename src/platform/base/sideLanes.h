@@ -5,8 +5,6 @@
 /// side would, in the same order, so the answers are those of working out the sides one by one, to
 /// the bit.
 
-#include <array>
-
 #include "platform/base/vectors.h"
 
 using SideLanes = float __attribute__((vector_size(16)));

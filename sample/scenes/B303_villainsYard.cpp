@@ -27,10 +27,12 @@
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
+#include "sample/pieces/heading.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townPlan.h"
@@ -165,6 +167,25 @@ void addGuards(Scene& scene, Group& territory) {
     }
 }
 
+/// Until the yard is won the way on leads nowhere, and one who backs into its doorway from before
+/// it stops against a foot's inner side, with the camera behind him pressed against the bone: there
+/// the camera looks down on him from high above instead.
+void viewInTheWayOn(Scene& scene) {
+    constexpr float beforeTheDoorway = 2.0f;
+    constexpr float behindTheDoorway = 1.5f;
+    constexpr float betweenTheBanks = 2.3f;  ///< To either side of the way's middle.
+    constexpr float below = -1.0f;
+    constexpr float above = 4.0f;
+    constexpr float fromAbove = 75.0f;
+    const xVec3 doorway = {wayOn.x, 0, wayOn.z};
+    constexpr float yaw = 180.0f;
+    const xVec3 middle = ahead(doorway, yaw, {0, 0, (beforeTheDoorway - behindTheDoorway) / 2});
+    const xVec3 half = {betweenTheBanks, 0, (beforeTheDoorway + behindTheDoorway) / 2};
+    viewWithin(scene, "IN THE WAY ON VIEW", middle + xVec3{-half.x, below, -half.z},
+               middle + xVec3{half.x, above, half.z}, yaw)
+        .pitch(fromAbove);
+}
+
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open. The
 /// last fuse shows the prize too.
 void addWayOn(Scene& scene, Landscape& land) {
@@ -174,6 +195,7 @@ void addWayOn(Scene& scene, Landscape& land) {
              .marker = arrivalFrom(sceneCode::villainsYard),
              .title = "the Final Fight"});
     const Name won = gatewayOpenedByWin(scene, finalFightGatewayName, winCounterName, "B303 GAME");
+    viewInTheWayOn(scene);
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {
         scene.find<Destructible>(numbered(fuseStem, territory))

@@ -911,18 +911,12 @@ TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideOrBeforeItIsSeenOverItsBank) 
     game.picture("grumbo backed into a foot of Stingmeadow's way home");
 }
 
-TEST(Walls, GrumboBackedIntoTheDreamsWayHomeBeforeItOpensIsSeenFromAbove) {
-    // Before the prize the way leads nowhere. One who backs into it from the hall stops in the
-    // doorway against a foot's inner side, under the arch; one who drops into a fold beside the
-    // feet, where their banks meet the hall's, backs from the turf there into the wall. Both are
-    // looked down on from high above rather than with the camera pressed against him.
+/// Backs Grumbo up from each place in the scene, and sees that the camera looks down on him from
+/// high above and sees him down to his knees.
+void expectLookedDownOn(const char* scene, std::span<const BackingPlace> places,
+                        const std::string& where) {
     constexpr float wellAboveHisHead = 2.0f;
-    constexpr BackingPlace places[] = {
-        {"in the doorway", {12.5f, 0, 12.5f}, 135},
-        {"in the fold on the east side", {15.2f, 0.5f, 10.15f}, 225},
-        {"in the fold on the west side", {8.1f, 0.5f, 17}, 270},
-    };
-    Game game({.scene = sample::sceneCode::dream, .settings = "g.CheatPlayerSwitch = 1"});
+    Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw] : places) {
         ASSERT_NO_FATAL_FAILURE(backUpFrom(game, from, yaw)) << what;
@@ -931,8 +925,31 @@ TEST(Walls, GrumboBackedIntoTheDreamsWayHomeBeforeItOpensIsSeenFromAbove) {
         EXPECT_GT(globals.camera.matrix.pos.y - head.y, wellAboveHisHead)
             << "the camera does not look down on him " << what;
         EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden " << what;
-        game.picture(std::string("grumbo backed into the dream's way home ") + what);
+        game.picture("grumbo backed into " + where + " " + what);
     }
+}
+
+TEST(Walls, GrumboBackedIntoTheDreamsWayHomeBeforeItOpensIsSeenFromAbove) {
+    // Before the prize the way leads nowhere. One who backs into it from the hall stops in the
+    // doorway against a foot's inner side, under the arch; one who drops into a fold beside the
+    // feet, where their banks meet the hall's, backs from the turf there into the wall. Both are
+    // looked down on from high above rather than with the camera pressed against him.
+    constexpr BackingPlace places[] = {
+        {"in the doorway", {12.5f, 0, 12.5f}, 135},
+        {"in the fold on the east side", {15.2f, 0.5f, 10.15f}, 225},
+        {"in the fold on the west side", {8.1f, 0.5f, 17}, 270},
+    };
+    expectLookedDownOn(sample::sceneCode::dream, places, "the dream's way home");
+}
+
+TEST(Walls, GrumboBackedIntoTheYardsWayOnBeforeItOpensIsSeenFromAbove) {
+    // Until the yard is won the way on leads nowhere: one who backs into its doorway across the
+    // way, or from the deck, stops against a foot's inner side.
+    constexpr BackingPlace places[] = {
+        {"across the way", {0, 0, 62.5f}, 90},
+        {"from the deck", {2.5f, 0.5f, 57.5f}, 135},
+    };
+    expectLookedDownOn(sample::sceneCode::villainsYard, places, "the yard's way on");
 }
 
 TEST(Walls, TheCameraOfOneWhoBacksUpBesideAFusesCageStopsUnderItsLid) {

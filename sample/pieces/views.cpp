@@ -1,6 +1,7 @@
 #include "sample/pieces/views.h"
 
 #include "authoring/objects/Trigger.h"
+#include "sample/pieces/heading.h"
 
 namespace sample {
 
@@ -20,6 +21,18 @@ CameraTweak& viewWithin(Scene& scene, const std::string& name, const xVec3& lowe
 
 std::string viewWithinZone(const std::string& name) {
     return name + " ZONE";
+}
+
+CameraTweak& viewFromAboveAbout(Scene& scene, const std::string& name, const xVec3& ground,
+                                float yaw, const DoorwayReach& reach) {
+    constexpr float below = -1.0f;
+    constexpr float above = 4.0f;
+    constexpr float fromAbove = 75.0f;
+    const xVec3 middle = ahead(ground, yaw, {0, 0, (reach.before - reach.behind) / 2});
+    const xVec3 half = {reach.aside, 0, (reach.before + reach.behind) / 2};
+    return viewWithin(scene, name, middle + xVec3{-half.x, below, -half.z},
+                      middle + xVec3{half.x, above, half.z}, yaw)
+        .pitch(fromAbove);
 }
 
 }  // namespace sample

@@ -17,4 +17,19 @@ authoring::CameraTweak& viewWithin(authoring::Scene& scene, const std::string& n
 /// The trigger of the view `name`'s box.
 std::string viewWithinZone(const std::string& name);
 
+/// How far about a doorway a view from above holds: before it, behind it and to either side of its
+/// middle.
+struct DoorwayReach {
+    float before = 0.0f;
+    float behind = 0.0f;
+    float aside = 0.0f;
+};
+
+/// Looks down on him from high above while he is within that reach of the doorway that stands at
+/// `ground` and faces `yaw`, where something close behind him would have the camera pressed
+/// against him.
+authoring::CameraTweak& viewFromAboveAbout(authoring::Scene& scene, const std::string& name,
+                                           const xVec3& ground, float yaw,
+                                           const DoorwayReach& reach);
+
 }  // namespace sample

@@ -27,7 +27,6 @@
 #include "sample/pieces/ambience.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/creatures.h"
-#include "sample/pieces/heading.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/travel.h"
@@ -171,19 +170,8 @@ void addGuards(Scene& scene, Group& territory) {
 /// it stops against a foot's inner side, with the camera behind him pressed against the bone: there
 /// the camera looks down on him from high above instead.
 void viewInTheWayOn(Scene& scene) {
-    constexpr float beforeTheDoorway = 2.0f;
-    constexpr float behindTheDoorway = 1.5f;
-    constexpr float betweenTheBanks = 2.3f;  ///< To either side of the way's middle.
-    constexpr float below = -1.0f;
-    constexpr float above = 4.0f;
-    constexpr float fromAbove = 75.0f;
-    const xVec3 doorway = {wayOn.x, 0, wayOn.z};
-    constexpr float yaw = 180.0f;
-    const xVec3 middle = ahead(doorway, yaw, {0, 0, (beforeTheDoorway - behindTheDoorway) / 2});
-    const xVec3 half = {betweenTheBanks, 0, (beforeTheDoorway + behindTheDoorway) / 2};
-    viewWithin(scene, "IN THE WAY ON VIEW", middle + xVec3{-half.x, below, -half.z},
-               middle + xVec3{half.x, above, half.z}, yaw)
-        .pitch(fromAbove);
+    constexpr DoorwayReach betweenTheBanks = {.before = 2.0f, .behind = 1.5f, .aside = 2.3f};
+    viewFromAboveAbout(scene, "IN THE WAY ON VIEW", {wayOn.x, 0, wayOn.z}, 180, betweenTheBanks);
 }
 
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open. The

@@ -18,7 +18,6 @@
 #include "sample/characters/heroDouble.h"
 #include "sample/characters/heroes.h"
 #include "sample/pieces/ambience.h"
-#include "sample/pieces/heading.h"
 #include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
@@ -145,19 +144,11 @@ void addFight(Scene& scene) {
 /// into the way from the hall stops in or before the doorway against a foot's inner side, under the
 /// bone; and one who drops into a fold beside the feet, where their banks meet the hall's, backs
 /// into the wall from the turf there. In all of these the camera looks down on him from high above
-/// instead of being pressed against him in the corner.
+/// instead of being pressed against him in the corner. It reaches back to the wall and aside over
+/// the folds.
 void viewBehindWayHome(Scene& scene) {
-    constexpr float beforeTheDoorway = 2.0f;
-    constexpr float toTheWall = 4.0f;
-    constexpr float overTheFolds = 6.0f;  ///< To either side of the way's middle.
-    constexpr float below = -1.0f;
-    constexpr float above = 4.0f;
-    constexpr float fromAbove = 75.0f;
-    const xVec3 middle = ahead(homeGate, homeGateYaw, {0, 0, -(toTheWall - beforeTheDoorway) / 2});
-    const xVec3 half = {overTheFolds, 0, (toTheWall + beforeTheDoorway) / 2};
-    viewWithin(scene, "BEHIND THE WAY HOME VIEW", middle + xVec3{-half.x, below, -half.z},
-               middle + xVec3{half.x, above, half.z}, homeGateYaw)
-        .pitch(fromAbove);
+    constexpr DoorwayReach reach = {.before = 2.0f, .behind = 4.0f, .aside = 6.0f};
+    viewFromAboveAbout(scene, "BEHIND THE WAY HOME VIEW", homeGate, homeGateYaw, reach);
 }
 
 }  // namespace

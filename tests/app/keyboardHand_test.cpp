@@ -108,6 +108,34 @@ TEST(KeyboardHand, OvershootsStickChangesByAFewFramesButKeepsButtonsOnTime) {
     EXPECT_GT(lates.size(), 1u) << "the overshoot varies";
 }
 
+/// A push from rest comes a reaction later, on time, and the overshoot only holds it longer: a
+/// short tap of the stick is never cut shorter than asked.
+TEST(KeyboardHand, HoldsATapOfTheStickFromRestAtLeastAsLongAsAsked) {
+    constexpr int reaction = 12;
+    constexpr int overshoot = 3;
+    constexpr int tapFrames = 2;
+    constexpr int tapEvery = 20;
+    std::set<int> lengths;
+    for (u32 seed = 1; seed <= 12; ++seed) {
+        KeyboardHand hand({.reactionFrames = reaction, .overshootFrames = overshoot, .seed = seed});
+        const auto held = play(hand, 10 * tapEvery, [](int frame) {
+            return Controller{.stick = frame % tapEvery < tapFrames ? xVec2{1.0f, 0.0f} : xVec2{}};
+        });
+        for (int tap = 0; tap + tapEvery <= static_cast<int>(held.size()); tap += tapEvery) {
+            const int pushed = tap + reaction;
+            EXPECT_EQ(held[pushed - 1].stick, xVec2{}) << "seed " << seed << ", tap at " << tap;
+            int length = 0;
+            while (held[pushed + length].stick != xVec2{}) {
+                ++length;
+            }
+            EXPECT_GE(length, tapFrames) << "seed " << seed << ", tap at " << tap;
+            EXPECT_LE(length, tapFrames + overshoot) << "seed " << seed << ", tap at " << tap;
+            lengths.insert(length);
+        }
+    }
+    EXPECT_GT(lengths.size(), 1u) << "the let-go overshoots";
+}
+
 /// A tap asked just after a turn of the stick comes after the turn, however long the old
 /// direction is held, and is held for a frame at the least.
 TEST(KeyboardHand, KeepsATapThatFollowsATurnHeldLong) {

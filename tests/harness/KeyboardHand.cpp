@@ -14,9 +14,13 @@ constexpr float eighthOfATurn = std::numbers::pi_v<float> / 4.0f;
 /// A stick pushed less than this is walked, with the gentle key held.
 constexpr float gentleBelow = 0.7f;
 
-/// Whether the two hold the sticks the same way, whatever the buttons.
-bool sameSticks(const host::Controller& a, const host::Controller& b) {
-    return a.stick == b.stick && a.cameraStick == b.cameraStick;
+/// Whether going from `held` to `next` lets go of a direction that a stick held, or turns it:
+/// only then may the old keys stay down a little long. A push from rest is not held back.
+bool letsGoOfADirection(const host::Controller& held, const host::Controller& next) {
+    const auto letsGo = [](const xVec2& from, const xVec2& to) {
+        return from != xVec2{} && to != from;
+    };
+    return letsGo(held.stick, next.stick) || letsGo(held.cameraStick, next.cameraStick);
 }
 
 }  // namespace
@@ -74,7 +78,7 @@ KeyboardHand::KeyboardHand(const KeyboardHandSettings& settings)
 
 int KeyboardHand::delayOf(const host::Controller& keys) {
     int delay = settings_.reactionFrames;
-    if (settings_.overshootFrames > 0 && !sameSticks(keys, asked_)) {
+    if (settings_.overshootFrames > 0 && letsGoOfADirection(asked_, keys)) {
         delay += static_cast<int>(random_() % static_cast<u32>(settings_.overshootFrames + 1));
     }
     return delay;

@@ -16,7 +16,8 @@ struct KeyboardHandSettings {
     /// How long after the test asks for a change the keys change, in frames. About 0.2 seconds.
     int reactionFrames = 12;
     /// At most this many frames more, drawn afresh for each change of a stick, before the keys for
-    /// the old direction are let go.
+    /// the old direction are let go. A push from rest comes a reaction later, never more, so that
+    /// the overshoot only ever lengthens what a stick holds.
     int overshootFrames = 0;
     u32 seed = 1;
 

@@ -352,7 +352,9 @@ bool spinThrough(Game& game, int yard, const std::vector<std::string>& robots,
         } else if (windsUpAThrow(*nearest) && waitForAPuppy) {
             stand(toNearest, 0.0f);
         } else if (toNearest.length() < reach) {
-            stand(toNearest, 0.2f);
+            // By the keys a BzzT, which backs off as he comes, is out of the spin's reach by the
+            // time that a slowing reaches him: he runs on at it through the spin.
+            stand(toNearest, byKeys && isBzzt(*nearest) ? 1.0f : 0.2f);
             game.tap(Button::B, 1);
         } else if (dodge.length() > 0.0f) {
             go(dodge);

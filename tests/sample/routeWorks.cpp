@@ -444,11 +444,40 @@ bool spinThrough(Game& game, const SpinYard& yard) {
     return spinThrough(game, yard.yard, yard.robots, Tactic::Chase);
 }
 
+/// On past each place in turn, as `runBy` goes, stepping aside for a moment when held against a
+/// gate's pillar, a checkpoint pole or a lump of rubble: the keys' eight ways, turned with the
+/// camera, may point him into one beside the gap he makes for, and hold him there.
+bool runPast(Game& game, std::initializer_list<xVec3> places, float reach) {
+    constexpr float seconds = 20.0f;
+    StepAside aside(game);
+    for (const xVec3& place : places) {
+        const bool passed = game.runUntil(
+            [&] {
+                const xVec3 way = (place - game.playerLead()).horizontal();
+                game.steer(aside.way(way));
+                return way.length() < reach;
+            },
+            seconds);
+        if (!passed) {
+            game.releaseAll();
+            return false;
+        }
+    }
+    game.releaseAll();
+    return true;
+}
+
 /// Straight to `target`, or round the end of the low wall in the BzzTs' yard when it is in the way.
+/// On the keys he runs up to it as `runPast` goes, since their eight ways may point him into a lump
+/// of rubble by a yard's way in and hold him there, and closes the rest by taps.
 bool walkRound(Game& game, const xVec3& target, float reach) {
     const xVec3 from = game.playerPosition();
     const xVec3 way = worksWayTo(from, target);
     if (way != (target - from).horizontal() && !game.walkTo(from + way, 0.8f)) {
+        return false;
+    }
+    constexpr float runUpReach = 1.5f;
+    if (game.reactionFrames() > 0 && !runPast(game, {target}, runUpReach)) {
         return false;
     }
     return game.walkTo(target, reach);
@@ -520,29 +549,6 @@ bool mend(Game& game, int yard) {
 
 /// Clear of the low wall in the BzzTs' yard, on the way home.
 constexpr xVec3 besideTheWall = {-5, 0, -3};
-
-/// On past each place in turn, as `runBy` goes, stepping aside for a moment when held against a
-/// gate's pillar, a checkpoint pole or a lump of rubble: the keys' eight ways, turned with the
-/// camera, may point him into one beside the gap he makes for, and hold him there.
-bool runPast(Game& game, std::initializer_list<xVec3> places, float reach) {
-    constexpr float seconds = 20.0f;
-    StepAside aside(game);
-    for (const xVec3& place : places) {
-        const bool passed = game.runUntil(
-            [&] {
-                const xVec3 way = (place - game.playerLead()).horizontal();
-                game.steer(aside.way(way));
-                return way.length() < reach;
-            },
-            seconds);
-        if (!passed) {
-            game.releaseAll();
-            return false;
-        }
-    }
-    game.releaseAll();
-    return true;
-}
 
 /// Back through a yard of the second hall along the foot of its west bench, out of its robots'
 /// reach: by the time that he comes back from the machine hall they may be awake again. The

@@ -142,11 +142,14 @@ enum class Tactic { Wait, Chase };
 constexpr float clearOfTheSwing = 3.5f;
 constexpr float beyondTheSwing = 4.5f;
 
-/// Whether `robot` would swing at him as he comes near.
+/// Whether `robot` would swing at him as he comes near. A Rir that jumps away from a blow takes no
+/// other while it flies, and comes down facing him with its arms ready: one who runs after it, a
+/// reaction late, is within its swing as it lands.
 bool keepsItsGuard(const zNPCRobot& robot) {
     const GoalId doing = robot.psy_instinct->GIDOfActive();
     return robot.psy_instinct->getGoal<xGoal>(GoalId::AttackArfMelee) != nullptr &&
-           (doing == GoalId::AlertArf || doing == GoalId::AttackArfMelee);
+           (doing == GoalId::AlertArf || doing == GoalId::AttackArfMelee ||
+            doing == GoalId::Teleport);
 }
 
 /// A Rir that is winding up to throw a puppy: spun before the puppy leaves its hand, it is wounded

@@ -1205,7 +1205,11 @@ void playWorks(Game& game) {
     ASSERT_TRUE(leaveYard(game, 1));
     ASSERT_TRUE(spinThrough(game, 2, {chomperName, fodbomb1Name, fodbomb2Name}, Tactic::Chase));
     ASSERT_TRUE(leaveYard(game, 2));
-    ASSERT_TRUE(spinThrough(game, 3, {bzztNames[0], bzztNames[1], bzztNames[2]}, Tactic::Chase));
+    // The BzzTs back off and circle, and one who reacts late meets each only now and then, and may
+    // stand in a ray and lose a life among them: he keeps at them longer.
+    const float atTheBzzts = game.reactionFrames() > 0 ? 120.0f : 60.0f;
+    ASSERT_TRUE(spinThrough(game, 3, {bzztNames[0], bzztNames[1], bzztNames[2]}, Tactic::Chase,
+                            atTheBzzts));
     ASSERT_TRUE(leaveYard(game, 3));
     ASSERT_TRUE(mend(game, 4));
     ASSERT_TRUE(spinThrough(game, 4, {hammerName}, Tactic::Chase));

@@ -710,12 +710,20 @@ bool breakTheStack(Game& game) {
     // is held behind it.
     constexpr xVec3 pastThePole = yardExit(firstHallYards) + xVec3{-1, 0, 6};
     constexpr xVec3 beforeTheStack = underTheStack - xVec3{0, 0, 2.5f};
+    constexpr float spinsFromWithin = 0.3f;
     if (!game.walkTo(pastThePole, 0.8f) || !game.walkTo(beforeTheStack, 0.8f) ||
-        !creepTo(game, underTheStack, 0.3f, 10.0f)) {
+        !creepTo(game, underTheStack, spinsFromWithin, 10.0f)) {
         return false;
     }
     const auto sunk = [&] { return game.position("COURT GATE").y < -3.0f; };
     for (int spin = 0; spin < 30 && !sunk(); ++spin) {
+        // The creep ends where his lead was near enough: one who reacts late may stop short of
+        // that, where the spin does not reach the stack, and seeing it miss he steps up again.
+        const float offTheSpot = (underTheStack - game.playerPosition()).horizontal().length();
+        if (spin > 0 && offTheSpot > spinsFromWithin) {
+            creepTo(game, underTheStack, spinsFromWithin, 5.0f);
+            settle(game);
+        }
         game.steer(g_Z3, 0.0f);
         game.tap(Button::B, 1);
         game.runFrames(30);

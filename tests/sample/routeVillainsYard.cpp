@@ -331,14 +331,17 @@ private:
     }
 
     /// By the keys he bursts a missile that has not found the villain while there is still time,
-    /// before the next beam, for his press to reach the game and for the view of the burst to
-    /// come back to him: one who is still watching it as the beam comes stands in its bolts.
+    /// before the next beam's bolts, for his press to reach the game and for the view of the burst
+    /// to come back to him: one who is still watching it as the bolts fly stands in them. The gun
+    /// warms up before it fires, and he is back in time to run from it as it does: cut short
+    /// before the warm-up too, most missiles were burst a second into their flight, short of him.
     bool beamDueBeforeHeIsBack() const {
         if (game_.reactionFrames() == 0 || goal() != GoalId::BDorrigEvade) {
             return false;
         }
         const float reaction = static_cast<float>(game_.reactionFrames()) / framesPerSecond;
-        return tweak().evade.duration - villain_.goal_zoru < reaction + viewBackSeconds;
+        return tweak().evade.duration - villain_.goal_zoru <
+               reaction + viewBackSeconds - tweak().beam.zoru_warm_up;
     }
 
     /// By keys, which steer the missile a reaction late, it may go by him rather than into him: he

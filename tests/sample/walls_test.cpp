@@ -952,6 +952,18 @@ TEST(Walls, GrumboBackedIntoTheYardsWayOnBeforeItOpensIsSeenFromAbove) {
     expectLookedDownOn(sample::sceneCode::villainsYard, places, "the yard's way on");
 }
 
+TEST(Walls, GrumboBackedIntoTheThornsOfMossgatesWayHomeFromBehindItsArchIsSeenFromAbove) {
+    // Until the lookout's spatula opens it, one who gets in behind the arch and backs into the
+    // thorns, from the middle or beside a foot, is looked down on from high above: the bank behind
+    // leaves no room there for the camera, which would stand among the vines.
+    constexpr BackingPlace places[] = {
+        {"from the middle", {0, 4, 90.2f}, 0},
+        {"beside one foot", {-1.5f, 4, 90.2f}, 0},
+        {"beside the other foot", {1.5f, 4, 90.2f}, 0},
+    };
+    expectLookedDownOn(sample::sceneCode::mossgate, places, "Mossgate's thorns behind the arch");
+}
+
 TEST(Walls, TheCameraOfOneWhoBacksUpBesideAFusesCageStopsUnderItsLid) {
     // From the yard's floor up to the deck's edge east of the cage, and across the deck up to the
     // cage's side: the camera behind him comes in through the bars, which hide little of him, and

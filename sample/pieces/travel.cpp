@@ -270,10 +270,12 @@ Mesh sillCameraScreen(const Sill& sill, float out, float height) {
 }
 
 Trigger& signpost(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
-                  float yaw, const std::string& text) {
+                  float yaw, const std::string& text, SignBoardHeight height) {
     // Its post is as slender as a lamp post, which the camera passes, rather than stop against it
     // at the head of one who backs into it; the board above is only drawn.
-    slender(scene, land, signpostPost(name), "signpost model", signBoard(), ground, yaw);
+    const char* model =
+        height == SignBoardHeight::Low ? "signpost model" : "overhead signpost model";
+    slender(scene, land, signpostPost(name), model, signBoard(height), ground, yaw);
     land.keepClear(ground, 0.8f);
     return signWords(scene, name, ground, text);
 }
@@ -284,21 +286,26 @@ std::string signpostPost(const std::string& name) {
 
 // A signpost's board stands low on a short post, below the line from the camera to the head of one
 // who stands by it, however near: a camera let through the post behind one who backs into it sees
-// him over the board from beyond, rather than only his feet beneath it.
+// him over the board from beyond, rather than only his feet beneath it. Where the camera follows
+// from near, lower and closer, that line to his knees crosses a low board, and the board stands
+// over the camera instead, the post as far above it as a low board's post.
 constexpr float signpostHeight = 1.8f;
-constexpr xVec3 signBoardSize = {1.2f, 0.5f, 0.12f};
-constexpr float signBoardBottom = signBoardTop - signBoardSize.y;
+constexpr xVec3 signBoardSize = {1.2f, signBoardDepth, 0.12f};
+constexpr float postAboveTheBoard = signpostHeight - signBoardTop;
+
 /// The lines of writing on the board: how wide, and how high over its bottom.
 constexpr std::pair<float, float> signWriting[] = {{0.8f, 0.37f}, {0.62f, 0.25f}, {0.7f, 0.13f}};
 
-Feature signBoard() {
+Feature signBoard(SignBoardHeight height) {
     const float front = signBoardSize.z / 2 + 0.02f;
+    const auto [bottom, top] = signBoardSpan(height);
+    const float postHeight = top + postAboveTheBoard;
     Mesh writing;
-    for (const auto& [width, height] : signWriting) {
-        writing += box({width, 0.05f, 0.14f}).moved({0, signBoardBottom + height, front});
+    for (const auto& [width, over] : signWriting) {
+        writing += box({width, 0.05f, 0.14f}).moved({0, bottom + over, front});
     }
-    const Mesh board = beveledBox(signBoardSize, 0.04f).moved({0, signBoardBottom, front});
-    return {.solid = box({0.16f, signpostHeight, 0.16f}).moved({0, 0, -0.06f}).painted(colors::darkWood),
+    const Mesh board = beveledBox(signBoardSize, 0.04f).moved({0, bottom, front});
+    return {.solid = box({0.16f, postHeight, 0.16f}).moved({0, 0, -0.06f}).painted(colors::darkWood),
             .decor = board.painted(rgb(0xE9CB94)) + writing.painted(colors::darkWood)};
 }
 

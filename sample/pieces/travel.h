@@ -8,22 +8,21 @@
 #include "authoring/cinema/Cutscene.h"
 #include "authoring/objects/Trigger.h"
 #include "sample/Landscape.h"
+#include "sample/pieces/signBoards.h"
 
 namespace sample {
 
 /// A board on a post, whose text shows whenever the player comes near. It faces `yaw`.
 authoring::Trigger& signpost(authoring::Scene& scene, Landscape& land, const std::string& name,
-                             const xVec3& ground, float yaw, const std::string& text);
+                             const xVec3& ground, float yaw, const std::string& text,
+                             SignBoardHeight height = SignBoardHeight::Low);
 
 /// The post of the sign `name`, a prop that the camera passes.
 std::string signpostPost(const std::string& name);
 
 /// The same for a scene that builds its level itself: the board, facing +Z on the ground at the
 /// origin, with its post solid, and the text that shows near the place where it stands.
-Feature signBoard();
-/// How high a sign's board reaches over the ground: low enough that the camera sees over it the
-/// head of one who stands by the sign, from beyond it.
-inline constexpr float signBoardTop = 0.95f;
+Feature signBoard(SignBoardHeight height = SignBoardHeight::Low);
 authoring::Trigger& signWords(authoring::Scene& scene, const std::string& name, const xVec3& ground,
                               const std::string& text);
 

@@ -46,10 +46,11 @@ void addLampYard(Scene& scene, Landscape& land) {
     rubble(scene, yard8RubbleName, {-2, 0, yardSouth(yard) + 4}, 0);
     // In the court, by the way in, where it is read before the yard is entered; clear of the
     // bench along the court's wall, whose front it would make a pocket in.
-    signpost(scene, land, "YARD 8 SIGN", {-4.5f, 0, yardSouth(yard) - clearOfTheBenches}, 180,
+    signpost(scene, land, yard8SignName, yard8Sign, yard8SignYaw,
              "Running feet wake the Doraro-Zoru beyond. " + stressed(corvelName) +
                  " creeps up: tilt {i:button_STICK} a little (keys: left Shift) and spins with "
-                 "{i:button_B}.");
+                 "{i:button_B}.",
+             yard8SignBoard);
     addYard(scene, land, yard, {&doraro});
 }
 

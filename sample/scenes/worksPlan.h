@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/base/vectors.h"
+#include "sample/pieces/signBoards.h"
 
 namespace sample::works {
 
@@ -63,6 +64,12 @@ constexpr xVec3 yardExit(int number) {
 /// eighth yard's way in.
 inline constexpr xVec3 courtCentre = yardExit(firstHallYards) + xVec3{0, 0, courtDepth / 2};
 inline constexpr xVec3 courtExit = {0, 0, yardSouth(firstHallYards + 1)};
+/// The sign for the eighth yard, in the court by the way in, facing the court. The works are seen
+/// from near, and its board hangs over the camera.
+inline constexpr const char* yard8SignName = "YARD 8 SIGN";
+inline constexpr xVec3 yard8Sign = courtExit + xVec3{-4.5f, 0, -clearOfTheBenches};
+inline constexpr float yard8SignYaw = 180.0f;
+inline constexpr SignBoardHeight yard8SignBoard = SignBoardHeight::Overhead;
 
 inline constexpr float machineHallDepth = 30.0f;
 inline constexpr float machineHallHalfWidth = 14.0f;

@@ -747,6 +747,10 @@ struct Signpost {
     const char* name;
     xVec3 ground;
     float yaw;  ///< The way its board faces.
+    sample::SignBoardHeight board = sample::SignBoardHeight::Low;
+    /// Past a low board the camera sees his head; where it follows from near, past a board over
+    /// it, his knees too.
+    Seen seen = Seen::Head;
 };
 
 constexpr Signpost signposts[] = {
@@ -755,23 +759,28 @@ constexpr Signpost signposts[] = {
     {sample::sceneCode::town, "DANCE HALL SIGN", {31.6f, 0, 26.8f}, 200},
     {sample::sceneCode::cellar, sample::cellar::signName, sample::cellar::sign,
      sample::cellar::signYaw},
+    {sample::sceneCode::works, sample::works::yard8SignName, sample::works::yard8Sign,
+     sample::works::yard8SignYaw, sample::works::yard8SignBoard, Seen::Whole},
 };
 
-/// Whether the board of the sign, which is only drawn, stands between the camera and his head:
-/// where the line between them crosses the board's face, across its width and below its top.
-bool boardHidesHim(const Signpost& sign, const xVec3& facing, const xVec3& feet) {
+/// Whether the board of the sign, which is only drawn, stands between the camera and that point of
+/// him: where the line between them crosses the board's face, across its width and between its
+/// bottom and top. A low board counts down to the ground, as the post beneath it hides as much.
+bool boardHides(const Signpost& sign, const xVec3& facing, const xVec3& him) {
     constexpr float boardHalfWidth = 0.6f;
+    const auto [bottom, top] = sample::signBoardSpan(sign.board);
+    const float from = sign.board == sample::SignBoardHeight::Low ? 0.0f : bottom;
     const xVec3 eye = globals.camera.matrix.pos;
-    const xVec3 head = feet + xVec3{0, 0.7f, 0};
     const float eyeOut = (eye - sign.ground).dot(facing);
-    const float headOut = (head - sign.ground).dot(facing);
-    if (eyeOut * headOut > 0) {
+    const float himOut = (him - sign.ground).dot(facing);
+    if (eyeOut * himOut > 0) {
         return false;
     }
-    const xVec3 crossing = eye + (head - eye) * (eyeOut / (eyeOut - headOut));
+    const xVec3 crossing = eye + (him - eye) * (eyeOut / (eyeOut - himOut));
     const xVec3 across = facing.cross(g_Y3);
-    return std::abs((crossing - sign.ground).dot(across)) < boardHalfWidth &&
-           crossing.y - sign.ground.y < sample::signBoardTop;
+    const float up = crossing.y - sign.ground.y;
+    return std::abs((crossing - sign.ground).dot(across)) < boardHalfWidth && up > from &&
+           up < top;
 }
 
 class Signposts : public testing::TestWithParam<std::string> {};
@@ -785,9 +794,16 @@ TEST_P(Signposts, TheCameraOfOneWhoStandsBeforeOrBehindASignPassesItsPost) {
         for (const float side : {1.0f, -1.0f}) {
             expectCameraPassesBehind(game, sample::signpostPost(sign.name), sign.ground,
                                      sign.ground + ahead * side);
-            EXPECT_FALSE(boardHidesHim(sign, ahead, game.playerPosition()))
-                << "the board of " << sign.name << " stands between the camera and him, "
-                << (side > 0 ? "before" : "behind") << " it";
+            const char* where = side > 0 ? "before" : "behind";
+            const xVec3 feet = game.playerPosition();
+            EXPECT_FALSE(boardHides(sign, ahead, feet + xVec3{0, 0.7f, 0}))
+                << "the board of " << sign.name << " stands between the camera and his head, "
+                << where << " it";
+            if (sign.seen == Seen::Whole) {
+                EXPECT_FALSE(boardHides(sign, ahead, feet + xVec3{0, kneeHeight, 0}))
+                    << "the board of " << sign.name << " stands between the camera and his knees, "
+                    << where << " it";
+            }
             game.picture(std::string(side > 0 ? "before" : "behind") + " the post of " +
                          sign.name);
         }

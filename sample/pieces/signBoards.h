@@ -1,0 +1,37 @@
+#pragma once
+
+/// How high the boards of signs stand, which the camera of one who stands by a sign must see past.
+
+namespace sample {
+
+/// How high a sign's board stands on its post.
+enum class SignBoardHeight {
+    /// Below the line from the usual camera to the head of one who stands by the sign.
+    Low,
+    /// Above the camera of a place seen from near, whose line to the knees of one who backs into
+    /// the post would cross a low board.
+    Overhead,
+};
+
+/// How high a low board reaches over the ground: low enough that the camera sees over it the head
+/// of one who stands by the sign, from beyond it.
+inline constexpr float signBoardTop = 0.95f;
+/// How high an overhead board's bottom stands over the ground: above the camera of a place seen
+/// from near, which follows one who stands by the sign 1.8 over his feet.
+inline constexpr float overheadSignBoardBottom = 2.1f;
+/// How deep a board is, from its top to its bottom.
+inline constexpr float signBoardDepth = 0.5f;
+
+/// How high a board's bottom and top stand over the ground.
+struct SignBoardSpan {
+    float bottom;
+    float top;
+};
+
+constexpr SignBoardSpan signBoardSpan(SignBoardHeight height) {
+    const float bottom = height == SignBoardHeight::Low ? signBoardTop - signBoardDepth
+                                                        : overheadSignBoardBottom;
+    return {bottom, bottom + signBoardDepth};
+}
+
+}  // namespace sample

@@ -27,6 +27,7 @@
 #include "sample/pieces/talk.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
@@ -194,6 +195,22 @@ void addFight(Scene& scene) {
     addBrood(scene, boss);
 }
 
+/// Behind the way home a narrow strip of floor runs between the backs of its feet and their banks
+/// and the bench across the door, with no room for a bank. One who backs up along it into a foot
+/// or the end of a bank stops with the bone or the bank close behind him; there the camera looks
+/// down on him from high above instead of being pressed against him.
+void viewBehindWayHome(Scene& scene) {
+    constexpr float pastTheFeet = 0.6f;  ///< From the arch's middle, just short of the feet's backs.
+    constexpr float ontoTheBench = 2.0f;  ///< Over the bench's front, which he slides back off.
+    constexpr float pastTheBanks = 6.5f;  ///< To either side of the way's middle.
+    constexpr float below = -1.0f;
+    constexpr float above = 2.0f;  ///< Only on the floor: a jump over the strip keeps the usual view.
+    constexpr float fromAbove = 75.0f;
+    const xVec3 lower = wayHome + xVec3{-pastTheBanks, below, -pastTheFeet - ontoTheBench};
+    const xVec3 upper = wayHome + xVec3{pastTheBanks, above, -pastTheFeet};
+    viewWithin(scene, "BEHIND THE WAY HOME VIEW", lower, upper).pitch(fromAbove);
+}
+
 /// Until the boss is beaten the way back neither glows nor lets anyone through.
 void addWayHome(Scene& scene, Landscape& land) {
     // Banked only beside its feet: before them lies the floor where the jellyfish is fought, and
@@ -207,6 +224,7 @@ void addWayHome(Scene& scene, Landscape& land) {
     scene.find<Trigger>(gatewayDoorway(wayHomeName)).disabled();
     scene.find<Trigger>(gatewayApproach(wayHomeName)).disabled();
     scene.find<Prop>(gatewayLight(wayHomeName)).hidden();
+    viewBehindWayHome(scene);
 }
 
 }  // namespace

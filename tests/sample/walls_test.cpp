@@ -24,6 +24,7 @@
 #include "sample/pieces/heading.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/travel.h"
+#include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/duneridgePlan.h"
 #include "sample/scenes/cellarPlan.h"
 #include "sample/scenes/graveyardPlan.h"
@@ -978,6 +979,18 @@ TEST(Walls, GrumboBackedIntoTheThornsOfMossgatesWayHomeFromBehindItsArchIsSeenFr
         {"beside the other foot", {1.5f, 4, 90.2f}, 0},
     };
     expectLookedDownOn(sample::sceneCode::mossgate, places, "Mossgate's thorns behind the arch");
+}
+
+TEST(Walls, GrumboBackedUpBehindTheBathhousesWayHomeIsSeenFromAbove) {
+    // Behind the arch, on the strip of floor before the bench across the door, he backs up into
+    // the back of a foot, and into the end of a foot's bank, where the camera stood against the
+    // bone, or over the bank with his knees hidden behind its end.
+    using sample::bathhouse::wayHome;
+    constexpr BackingPlace places[] = {
+        {"from behind, at the back of the east foot", wayHome + xVec3{3, 0, -1.05f}, 180},
+        {"from behind, at the end of the west foot's bank", wayHome + xVec3{-4.5f, 0, -1.05f}, 180},
+    };
+    expectLookedDownOn(sample::sceneCode::bathhouse, places, "the bathhouse's way home");
 }
 
 TEST(Walls, TheCameraOfOneWhoBacksUpBesideAFusesCageStopsUnderItsLid) {

@@ -29,6 +29,20 @@ struct xShadowPoly {
     xVec3 normal;
 };
 
+/// What a cache's level triangles were gathered for. The level holds still, so a cache filled
+/// again for the same query already holds them: a caster that stands still is refilled every few
+/// frames.
+struct xShadowLevelQuery {
+    xVec3 pos;
+    float radius = 0.0f;
+    float depth = 0.0f;
+    float minNormalY = 0.0f;
+    u32 levelVersion = 0;  ///< The level's `iEnv::version`; 0 for a cache never filled.
+    u32 levelFilter = 0;   ///< The collision tree's triangle filter at the time.
+
+    bool operator==(const xShadowLevelQuery&) const = default;
+};
+
 /// What lies below a point: level triangles, and entities that receive shadows.
 struct xShadowCache {
     static constexpr float noHeight = -1e38f;
@@ -42,6 +56,10 @@ struct xShadowCache {
     bool hasPolys = false;
     xEnt* ent[16] = {};
     xShadowPoly poly[256];
+
+    xShadowLevelQuery levelQuery;  ///< What `poly` was last gathered for.
+    u32 levelPolyCount = 0;        ///< Of the level's triangles then kept.
+    float levelHeight[5] = {};     ///< The heights that the level's triangles gave alone.
 };
 
 /// The normal's y of the steepest ground that takes a shadow: 85 degrees.

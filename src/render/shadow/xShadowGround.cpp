@@ -36,6 +36,14 @@ void xShadowForLevelTriangles(RpIntersection shape, xShadowLevelCB visit, void* 
     }
 }
 
+u32 xShadowLevelVersion() {
+    return globals.sceneCur->env->geom->version;
+}
+
+u32 xShadowLevelFilter() {
+    return xClumpColl_FilterFlags.raw();
+}
+
 bool xShadowPolyCovers(const xShadowPoly& poly, const xVec3& point) {
     const auto& [a, b, c] = poly.vert;
     return xShadowOutsideEdge(a, b, point) <= tolerance &&

@@ -17,6 +17,11 @@ using xShadowLevelCB = bool (*)(const xShadowLevelHit& hit, void* data);
 /// Visits the current level's triangles that `shape` touches, until `visit` answers false.
 void xShadowForLevelTriangles(RpIntersection shape, xShadowLevelCB visit, void* data);
 
+/// Besides the shape, what the triangles that `xShadowForLevelTriangles` visits depend on: the
+/// level loaded, and the collision tree's triangle filter.
+u32 xShadowLevelVersion();
+u32 xShadowLevelFilter();
+
 template <class Visitor>
 void xShadowForLevelTriangles(const RpIntersection& shape, Visitor visit) {
     const xShadowLevelCB call = [](const xShadowLevelHit& hit, void* self) -> bool {

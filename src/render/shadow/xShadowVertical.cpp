@@ -44,6 +44,21 @@ void gatherLevel(xShadowCache& cache, const xBox& box, float minNormalY) {
     xShadowForLevelTriangles(RpIntersection::of(RwBBox{box.upper, box.lower}), keep);
 }
 
+/// The level's triangles and the heights that they give, gathered again only when the query has
+/// changed: they are the same for the same query, and a caster that stands still asks it again
+/// each time its turn to be refilled comes round.
+void takeLevel(xShadowCache& cache, const xBox& box, const xShadowLevelQuery& query) {
+    if (cache.levelQuery == query) {
+        cache.polyCount = cache.levelPolyCount;
+        std::ranges::copy(cache.levelHeight, cache.height);
+        return;
+    }
+    gatherLevel(cache, box, query.minNormalY);
+    cache.levelQuery = query;
+    cache.levelPolyCount = cache.polyCount;
+    std::ranges::copy(cache.height, cache.levelHeight);
+}
+
 /// The height of the level under most of the shadow, or the bottom of the search without one.
 float medianGround(const xShadowCache& cache, float depth) {
     auto heights = std::to_array(cache.height);
@@ -161,7 +176,8 @@ void xShadowVertical_FillCache(xShadowCache& cache, const xVec3& pos, float radi
     std::ranges::fill(cache.height, xShadowCache::noHeight);
 
     xBox box = {pos + xVec3::create(radius), pos - xVec3{radius, radius + depth, radius}};
-    gatherLevel(cache, box, minNormalY);
+    takeLevel(cache, box,
+              {pos, radius, depth, minNormalY, xShadowLevelVersion(), xShadowLevelFilter()});
 
     // Entities well below the level's floor are hidden from the light by it.
     const float ground = medianGround(cache, depth);

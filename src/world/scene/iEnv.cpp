@@ -79,9 +79,16 @@ void Jsp_ClumpRender(const RpClump& clump, std::span<const xJSPNodeInfo> nodes) 
     }
 }
 
+u32 environmentChanges = 0;
+
+void markChanged(iEnv* env) {
+    env->version = ++environmentChanges;
+}
+
 }  // namespace
 
 bool iEnvLoad(iEnv* env, AssetView asset, WorldSlot slot) {
+    markChanged(env);
     if (slot == WorldSlot::Main) {
         releaseContainer(env);
     }
@@ -101,9 +108,11 @@ bool iEnvLoad(iEnv* env, AssetView asset, WorldSlot slot) {
 void iEnvSetBSP(iEnv* env, WorldSlot slot, RpWorld* world) {
     constexpr RpWorld* iEnv::*slots[] = {&iEnv::world, &iEnv::collision, &iEnv::fx, &iEnv::spare};
     env->*slots[static_cast<int>(slot)] = world;
+    markChanged(env);
 }
 
 void iEnvFree(iEnv* env) {
+    markChanged(env);
     _rwFrameSyncDirty();
     destroyWorld(env->world);
     destroyWorld(env->fx);

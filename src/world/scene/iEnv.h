@@ -20,6 +20,9 @@ struct iEnv {
     RpWorld* fx = nullptr;
     RpWorld* spare = nullptr;
     xJSPHeader* jsp = nullptr;  ///< Belongs to its asset.
+    /// Changes whenever a world comes or goes, and no two environments of a run share one: what
+    /// was found in the level is still there while it stays the same.
+    u32 version = 0;
 };
 
 /// Takes a `BSP ` asset into any slot, or a `JSP ` asset into the main one. False for any other.

@@ -116,6 +116,34 @@ TEST(ProjectedShadows, TheCacheHoldsOnlyWhatCanBeUnderTheCaster) {
     EXPECT_THAT(std::span(cache.ent, cache.entCount), testing::ElementsAre(&ring));
 }
 
+TEST(ProjectedShadows, ACacheFilledAgainInOnePlaceFindsTheLevelThatIsThereNow) {
+    TestScene low;
+    low.solid(boxBetween({-3.0f, 0.0f, -3.0f}, {3.0f, 1.0f, 3.0f}));
+    TestScene high(testSceneCode::second);
+    high.solid(boxBetween({-3.0f, 0.0f, -3.0f}, {3.0f, 2.0f, 3.0f}));
+    Game game(GameOptions{.scene = low.code(), .packages = {&low, &high}});
+    const auto fill = [](xShadowCache& cache) {
+        xShadowVertical_FillCache(cache, {0.0f, 4.0f, 0.0f}, 1.0f, 10.0f, xShadowMinNormalY);
+    };
+
+    xShadowCache cache;
+    fill(cache);
+    EXPECT_THAT(cache.height, testing::Each(testing::FloatNear(1.0f, 0.001f)));
+    const u32 found = cache.polyCount;
+    ASSERT_GT(found, 0u);
+
+    // A lender empties a cache before handing it out again.
+    cache.polyCount = 0;
+    std::ranges::fill(cache.height, 0.0f);
+    fill(cache);
+    EXPECT_EQ(cache.polyCount, found);
+    EXPECT_THAT(cache.height, testing::Each(testing::FloatNear(1.0f, 0.001f)));
+
+    ASSERT_TRUE(game.switchScene(high.code()));
+    fill(cache);
+    EXPECT_THAT(cache.height, testing::Each(testing::FloatNear(2.0f, 0.001f)));
+}
+
 TEST(ProjectedShadows, ARayDecidesBetweenTheLevelAndEntities) {
     TestScene scene;
     const Name slab = scene.block({2.0f, 0.5f, 2.0f});

@@ -24,7 +24,49 @@ RpCollisionTriangle* passOn(RpIntersection*, RpWorldSector*, RpCollisionTriangle
     return search.visit(hit, search.data) ? triangle : nullptr;
 }
 
+/// A floor search's walk through the level's collision tree.
+struct FloorSearch {
+    const RwBBox& box;
+    float minNormalY;
+    xShadowLevelCB visit;
+    void* data;
+
+    bool takes(const xClumpCollBSPTriangle& triangle, const xVec3& normal) const {
+        return triangle.tri_flags.has(LevelTriangleFlag::TakesShadows) &&
+               normal.y >= minNormalY && RtIntersectionBBoxTriangle(box, triangle.vertex[0],
+                                                                    triangle.vertex[1],
+                                                                    triangle.vertex[2]);
+    }
+};
+
+bool visitFloorsOfLeaf(const xClumpCollBSPTriangle* leaf, void* data) {
+    const FloorSearch& search = *static_cast<FloorSearch*>(data);
+    auto offer = [&](const xClumpCollBSPTriangle& triangle) {
+        const auto& [a, b, c] = triangle.vertex;
+        // As the tree's own box query works it out for the triangles that it reports.
+        const xVec3 normal = (b - a).cross(c - a).normal();
+        return !search.takes(triangle, normal) ||
+               search.visit({.poly = {{a, b, c}, normal}}, search.data);
+    };
+    return eachTriangleOfLeaf<decltype(offer)>(leaf, &offer);
+}
+
 }  // namespace
+
+void xShadowForLevelFloorsInBox(const RwBBox& box, float minNormalY, xShadowLevelCB visit,
+                                void* data) {
+    const iEnv& level = *globals.sceneCur->env->geom;
+    if (!level.jsp) {
+        const auto floorsOnly = [&](const xShadowLevelHit& hit) {
+            return !hit.takesShadows || hit.poly.normal.y < minNormalY || visit(hit, data);
+        };
+        xShadowForLevelTriangles(RpIntersection::of(box), floorsOnly);
+        return;
+    }
+    FloorSearch search = {box, minNormalY, visit, data};
+    xClumpColl_ForAllBoxLeafNodeIntersections(level.jsp->tree.get(), box, visitFloorsOfLeaf,
+                                              &search);
+}
 
 void xShadowForLevelTriangles(RpIntersection shape, xShadowLevelCB visit, void* data) {
     const iEnv& level = *globals.sceneCur->env->geom;

@@ -17,6 +17,21 @@ using xShadowLevelCB = bool (*)(const xShadowLevelHit& hit, void* data);
 /// Visits the current level's triangles that `shape` touches, until `visit` answers false.
 void xShadowForLevelTriangles(RpIntersection shape, xShadowLevelCB visit, void* data);
 
+/// Visits what `xShadowForLevelTriangles` visits of a box, in the same order, but only the
+/// triangles that take shadows and face up by `minNormalY` or more: the others are passed over
+/// before the test against the box, which is the dear part of the search, and the walls about a
+/// caster lie in its box as well as the floor.
+void xShadowForLevelFloorsInBox(const RwBBox& box, float minNormalY, xShadowLevelCB visit,
+                                void* data);
+
+template <class Visitor>
+void xShadowForLevelFloorsInBox(const RwBBox& box, float minNormalY, Visitor visit) {
+    const xShadowLevelCB call = [](const xShadowLevelHit& hit, void* self) -> bool {
+        return (*static_cast<Visitor*>(self))(hit);
+    };
+    xShadowForLevelFloorsInBox(box, minNormalY, call, &visit);
+}
+
 /// Besides the shape, what the triangles that `xShadowForLevelTriangles` visits depend on: the
 /// level loaded, and the collision tree's triangle filter.
 u32 xShadowLevelVersion();

@@ -35,13 +35,11 @@ void raiseHeights(xShadowCache& cache, const xShadowPoly& poly) {
 
 void gatherLevel(xShadowCache& cache, const xBox& box, float minNormalY) {
     const auto keep = [&](const xShadowLevelHit& hit) {
-        if (hit.takesShadows && hit.poly.normal.y >= minNormalY) {
-            cache.poly[cache.polyCount++] = hit.poly;
-            raiseHeights(cache, hit.poly);
-        }
+        cache.poly[cache.polyCount++] = hit.poly;
+        raiseHeights(cache, hit.poly);
         return cache.polyCount < std::size(cache.poly);
     };
-    xShadowForLevelTriangles(RpIntersection::of(RwBBox{box.upper, box.lower}), keep);
+    xShadowForLevelFloorsInBox(RwBBox{box.upper, box.lower}, minNormalY, keep);
 }
 
 /// The level's triangles and the heights that they give, gathered again only when the query has

@@ -114,6 +114,13 @@ TEST(ProjectedShadows, TheCacheHoldsOnlyWhatCanBeUnderTheCaster) {
     EXPECT_FALSE(cache.hasEnts);
     xShadowVertical_FillCache(cache, {8.0f, 6.0f, 0.0f}, 1.0f, 10.0f, xShadowMinNormalY);
     EXPECT_THAT(std::span(cache.ent, cache.entCount), testing::ElementsAre(&ring));
+
+    // Over the solid's edge its side lies in the box too, but takes no shadow.
+    xShadowVertical_FillCache(cache, {16.5f, 6.0f, 0.0f}, 1.0f, 10.0f, xShadowMinNormalY);
+    ASSERT_GT(cache.polyCount, 0u);
+    for (const xShadowPoly& poly : std::span(cache.poly, cache.polyCount)) {
+        EXPECT_GE(poly.normal.y, xShadowMinNormalY);
+    }
 }
 
 TEST(ProjectedShadows, ACacheFilledAgainInOnePlaceFindsTheLevelThatIsThereNow) {

@@ -9,6 +9,23 @@
 #include "render/shadow/xShadow.h"
 #include "render/shadow/xShadowSimpleAsset.h"
 
+/// What the level alone gave a search of the ground below a point. A caster that stands still is
+/// searched again as its memory grows stale, and the level holds still, so its find stands.
+struct xShadowSimpleLevelFind {
+    xVec3 from;            ///< The point searched below.
+    u32 levelVersion = 0;  ///< The level's `iEnv::version`; 0 for no search yet.
+    u32 levelFilter = 0;   ///< The collision tree's triangle filter at the time.
+    bool found = false;
+    float height = 0.0f;
+    xVec3 tri[3];
+    xVec3 triNormal;
+
+    bool answers(const xShadowSimpleLevelFind& query) const {
+        return from == query.from && levelVersion == query.levelVersion &&
+               levelFilter == query.levelFilter;
+    }
+};
+
 struct xShadowSimpleCache {
     static constexpr float noGround = 1e38f;
 
@@ -26,6 +43,7 @@ struct xShadowSimpleCache {
     float slopeX = 0.0f;  ///< The ground's rise per unit.
     float slopeZ = 0.0f;
     xVec3 corner[4];
+    xShadowSimpleLevelFind levelFind;  ///< Of the last search.
 
     bool hasGround() const { return height != noGround; }
 };

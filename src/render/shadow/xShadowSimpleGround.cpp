@@ -33,13 +33,41 @@ struct GroundSearch {
     }
 };
 
-void searchLevel(GroundSearch& search) {
+void findInLevel(GroundSearch& search) {
     xShadowForLevelTriangles(RpIntersection::of(search.line), [&](const xShadowLevelHit& hit) {
         if (hit.poly.normal.y >= xShadowMinNormalY) {
             search.offer(hit.poly, search.heightAt(hit.ratio));
         }
         return true;
     });
+}
+
+/// The level's find for the point, taken as it was found last time when the point is the same.
+/// Without one the triangle is left as it was, as by a search that finds nothing.
+void takeLevelFind(GroundSearch& search, const xVec3& pos) {
+    xShadowSimpleCache& cache = search.cache;
+    xShadowSimpleLevelFind& find = cache.levelFind;
+    const xShadowSimpleLevelFind query = {pos, xShadowLevelVersion(), xShadowLevelFilter()};
+    if (find.answers(query)) {
+        if (find.found) {
+            cache.height = find.height;
+            std::ranges::copy(find.tri, cache.tri);
+            cache.triNormal = find.triNormal;
+        }
+        return;
+    }
+    findInLevel(search);
+    find = query;
+    find.found = cache.hasGround();
+    if (find.found) {
+        find.height = cache.height;
+        std::ranges::copy(cache.tri, find.tri);
+        find.triNormal = cache.triNormal;
+    }
+}
+
+void searchLevel(GroundSearch& search, const xVec3& pos) {
+    takeLevelFind(search, pos);
     search.cache.worldHeight = search.cache.height;
     if (search.cache.hasGround()) {
         search.line.end.y = search.cache.height;
@@ -109,7 +137,7 @@ void xShadowSimple_SceneCollide(xShadowSimpleCache& cache, const xEnt& caster, c
     cache.score = 0;
 
     GroundSearch search = {cache, {pos + g_Y3 * 0.1f, pos - g_Y3 * searchDepth}};
-    searchLevel(search);
+    searchLevel(search, pos);
     searchEntities(search, caster);
 }
 

@@ -8,6 +8,7 @@
 #include "npc/common/xNPCBasic.h"
 #include "platform/kit/texture.h"
 #include "render/shadow/xShadowSimple.h"
+#include "render/shadow/xShadowSimpleGround.h"
 #include "tests/render/Scenery.h"
 
 namespace {
@@ -146,9 +147,20 @@ TEST(ProjectedShadows, ACacheFilledAgainInOnePlaceFindsTheLevelThatIsThereNow) {
     EXPECT_EQ(cache.polyCount, found);
     EXPECT_THAT(cache.height, testing::Each(testing::FloatNear(1.0f, 0.001f)));
 
+    // A simple shadow's search below a point that stands still finds the same.
+    xShadowSimpleCache simple;
+    const auto groundBelow = [&] {
+        game.placePlayer({0.0f, 4.0f, 0.0f});
+        xShadowSimpleSearchGround(simple, globals.player.ent);
+        return simple.height;
+    };
+    EXPECT_NEAR(groundBelow(), 1.0f, 0.001f);
+    EXPECT_NEAR(groundBelow(), 1.0f, 0.001f);
+
     ASSERT_TRUE(game.switchScene(high.code()));
     fill(cache);
     EXPECT_THAT(cache.height, testing::Each(testing::FloatNear(2.0f, 0.001f)));
+    EXPECT_NEAR(groundBelow(), 2.0f, 0.001f);
 }
 
 TEST(ProjectedShadows, ARayDecidesBetweenTheLevelAndEntities) {

@@ -308,7 +308,14 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
     scene.find<Dispatcher>(gameDispatcher).on(Event::ScenePrepare, opened, Event::Evaluate);
     // Its pole stands in the front corner of the next yard's bench, where the bench comes down to
     // its riser toward the gap: one who lands on the bench behind it slides off toward the gap.
-    checkpoint(scene, place + " CHECKPOINT", exit + poleBeyondTheGate, 0);
+    // From there a circle about the pole that reached the gap's far side would reach through the
+    // shut gate too, so the flag rises for whoever comes through the gap, from pillar to pillar.
+    constexpr float pastTheBars = 1.0f;
+    constexpr float belowTheGround = -1.0f;
+    constexpr float overHisHead = 3.0f;
+    checkpoint(scene, place + " CHECKPOINT", exit + poleBeyondTheGate, 0)
+        .box(exit + xVec3{-wallEndBesideGap, belowTheGround, pastTheBars},
+             exit + xVec3{wallEndBesideGap, overHisHead, benchFrontBeyondTheWall});
     constexpr float beyond = 1.0f;
     constexpr float towardThePlace = -1.0f;
     Mesh corners;

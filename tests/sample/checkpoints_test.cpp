@@ -12,6 +12,7 @@
 #include "sample/pieces/heading.h"
 #include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/worksPlan.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
@@ -79,6 +80,32 @@ TEST(Checkpoints, OneWhoWalksStraightIntoTheGraveyardsRingRaisesItsFlag) {
         sample::ahead(ringCentre, 360.0f * mouthTurns, {0, 0, ringRadius + 1});
     ASSERT_TRUE(game.walkTo(shortOfTheMouth, 0.5f));
     EXPECT_GE(game.count(checkpointName, Event::EnterPlayer), 1);
+}
+
+/// A works pole stands in the corner of the bench beyond a gate: one who comes through the gap
+/// raises its flag by whichever side of the gap he takes, and one before the shut gate does not.
+TEST(Checkpoints, OneWhoComesThroughAWorksGapBySideRaisesTheFlagBeyondIt) {
+    using namespace sample::works;
+    constexpr int yard = 4;
+    const xVec3 gap = yardExit(yard);
+    const std::string place = yardName(yard);
+    const std::string checkpoint = place + " CHECKPOINT";
+    Game game({.scene = sample::sceneCode::works});
+    ASSERT_TRUE(settle(game, 30));
+    constexpr float byTheEastPillar = gapHalfWidth - 0.5f;
+    const xVec3 before = gap + xVec3{byTheEastPillar, 0, -clearOfTheBenches};
+    game.placePlayer(before, 0);
+    ASSERT_TRUE(settle(game));
+    // Pressed against the shut gate's bars, he is not yet through.
+    game.runWatching(1.5f, [&] { game.steer({0, 0, 1}); });
+    game.releaseAll();
+    EXPECT_EQ(game.count(checkpoint, Event::EnterPlayer), 0) << "the flag rose through the gate";
+    // Its robot beaten, the gate sinks, once he is near enough for it to move.
+    game.send(hammerName, Event::Kill);
+    constexpr float sunk = -3.0f;
+    ASSERT_TRUE(game.runUntil([&] { return game.position(gateName(place)).y < sunk; }, 5.0f));
+    ASSERT_TRUE(game.walkTo(gap + xVec3{byTheEastPillar, 0, clearOfTheBenches}, 0.5f));
+    EXPECT_GE(game.count(checkpoint, Event::EnterPlayer), 1);
 }
 
 }  // namespace

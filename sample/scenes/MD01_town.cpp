@@ -65,6 +65,9 @@ constexpr Patch paving = {.centre = square, .width = 22, .depth = 22, .squarenes
 constexpr Patch terrace = {
     .centre = {-35.75f, 2.4f, 43}, .width = 22.5f, .depth = 15, .squareness = 4};
 constexpr xVec3 southGate = {0, 0, -12};
+/// Where the bank round the cliffs' feet begins and ends: behind the middle of the mill's terrace,
+/// against the west cliff.
+constexpr xVec3 screeParting = {-47, 0, terrace.centre.z};
 
 void addRoads(Landscape& land) {
     land.path({southGate, {0, 0, 0}, {0.4f, 0, 7}, {0, 0, 15}}, 4.0f);
@@ -740,10 +743,13 @@ void addTown(Disc& disc) {
 
     Landscape land(afternoon);
     land.solid(ground(hollow) + valleyWall(hollow, 17));
-    // A bank round the cliffs' feet, parted behind the south gate. It gives no footing, so that
-    // one who hops onto it slides back off rather than walk on up it and back into the cliff,
-    // and its front is low enough for the camera behind one who backs into it to see him whole.
-    land.footless(scree(hollow, 0.0f, southGate, southGate, ScreeFront::Low));
+    // A bank round the cliffs' feet. It gives no footing, so that one who hops onto it slides back
+    // off rather than walk on up it and back into the cliff, and its front is low enough for the
+    // camera behind one who backs into it to see him whole. It is parted within the mill's
+    // terrace, which buries its ends where they dwindle into the cliff: parted anywhere on the
+    // lawns, it would leave a pocket there in which one who backs into the rock has the camera
+    // pressed against him.
+    land.footless(scree(hollow, 0.0f, screeParting, screeParting, ScreeFront::Low));
     addCliffBankFoldFootings(land);
     addRoads(land);
     addRibs(land);

@@ -76,13 +76,15 @@ inline constexpr xVec3 plinth = {-27, 0, -6.3f};
 /// camera behind him sees over the mound. None stands in the narrow lawns between the banks of the
 /// cliffs, the barrow, the dance hall and the mill's terrace, where it would leave slots too narrow
 /// for a mound; the one under the north cliff stands too near its cottage for one, and the
-/// cottage's bank goes round its trunk too.
+/// cottage's bank goes round its trunk too. The two beside the south gate stand before it, not
+/// behind it, where a mound would leave only a slot between itself, the gate's banks and the bank
+/// at the cliff's foot, with the camera behind one who backs into any of them pressed against him.
 struct Tree {
     xVec3 at;
     bool onAMound = false;
 };
 inline constexpr Tree trees[] = {
-    {{-7, 0, -15}, true}, {{8, 0, -15}, true},     {{-20, 0, -11.5f}, true},
+    {{-10, 0, -9}, true}, {{10, 0, -9.5f}, true},  {{-20, 0, -11.5f}, true},
     {{26, 0, -10}, true}, {{41.5f, 0, 32}, true},  {{40, 0, 48.5f}, true},
     {{17, 0, 62}, true},  {{-44.5f, 0, 31}, true}, {{-21, 0, 67}},
     {{21, 0, -1}, true},  {{-14, 0, 76}, true},    {{17, 0, 77}, true},

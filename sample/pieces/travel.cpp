@@ -217,6 +217,13 @@ std::pair<Name, Name> viewBehindTheBar(Scene& scene, const std::string& name, co
     return {tweak, scene.find<Trigger>(viewWithinZone(view))};
 }
 
+// Within the way through an arch that no thorns bar, whether it is open or waits on a won fight,
+// nothing holds one who backs into a foot's inner side off the bone, and the camera behind him
+// comes to rest against it. There, a step before and behind the doorway as well as in it, the
+// camera looks down on him from high above, as it does behind a barred arch.
+constexpr DoorwayReach inTheDoorway = {
+    .before = 2.0f, .behind = 2.0f, .aside = behindTheArchHalfWidth};
+
 /// Gives the test that opens the way when it is sent Evaluate.
 Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
                  const Destination& destination) {
@@ -367,6 +374,7 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
     Trigger& approach = scene.trigger(gatewayApproach(name)).sphere(ground, 5.5f);
     const Talk title = hint(scene, name + " TITLE", "To " + stressed(destination.title), 2.0f);
     if (destination.spatulasNeeded == 0) {
+        viewFromAboveAbout(scene, name + " DOORWAY VIEW", ground, yaw, inTheDoorway);
         approach.link(title.startedBy(Event::EnterPlayer));
         return;
     }

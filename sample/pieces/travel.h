@@ -76,7 +76,8 @@ enum class GatewayBanks { AllRound, BesideOnly };
 /// at least six units in front of it. Its portal is named `name`. Low banks that give no footing
 /// reach three units out round its feet, as `banks` says, but for the way through; where thorns
 /// bar it they come round the feet's fronts as far as the thorns' bramble, so that one who backs
-/// into a foot stays in the picture.
+/// into a foot stays in the picture. Where no thorns bar it, within the way through and a step
+/// either side the camera looks down from high above on one who backs into a foot's inner side.
 void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
              float yaw, const Destination& destination,
              GatewayBanks banks = GatewayBanks::AllRound);

@@ -166,14 +166,6 @@ void addGuards(Scene& scene, Group& territory) {
     }
 }
 
-/// Until the yard is won the way on leads nowhere, and one who backs into its doorway from before
-/// it stops against a foot's inner side, with the camera behind him pressed against the bone: there
-/// the camera looks down on him from high above instead.
-void viewInTheWayOn(Scene& scene) {
-    constexpr DoorwayReach betweenTheBanks = {.before = 2.0f, .behind = 1.5f, .aside = 2.3f};
-    viewFromAboveAbout(scene, "IN THE WAY ON VIEW", {wayOn.x, 0, wayOn.z}, 180, betweenTheBanks);
-}
-
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open. The
 /// last fuse shows the prize too.
 void addWayOn(Scene& scene, Landscape& land) {
@@ -183,7 +175,6 @@ void addWayOn(Scene& scene, Landscape& land) {
              .marker = arrivalFrom(sceneCode::villainsYard),
              .title = "the Final Fight"});
     const Name won = gatewayOpenedByWin(scene, finalFightGatewayName, winCounterName, "B303 GAME");
-    viewInTheWayOn(scene);
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {
         scene.find<Destructible>(numbered(fuseStem, territory))

@@ -994,6 +994,29 @@ TEST(Walls, GrumboBackedUpBehindTheBathhousesWayHomeIsSeenFromAbove) {
     expectLookedDownOn(sample::sceneCode::bathhouse, places, "the bathhouse's way home");
 }
 
+TEST(Walls, GrumboBackedIntoAnOpenWaysFootFromWithinItsDoorwayIsSeenFromAbove) {
+    // Stingmeadow's way home, open from the start: from behind the arch, within the way through,
+    // he backs across it into the west foot's inner side and comes to rest there short of being
+    // taken on, where the camera stood against the bone with his knees hidden. Held on, he slides
+    // along the foot into the doorway and goes through, as one does who means to.
+    constexpr float wellAboveHisHead = 2.0f;
+    constexpr float backing = 2.5f;
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    game.placePlayer({-1.2f, 0, -10.4f}, 90);
+    ASSERT_TRUE(settle(game));
+    game.holdStick({0, -1});
+    game.runSeconds(backing);
+    game.holdStick({0, 0});
+    ASSERT_TRUE(settle(game));
+    ASSERT_EQ(game.sceneCode(), sample::sceneCode::stingmeadow) << "he went through the way";
+    const xVec3 position = game.playerPosition();
+    EXPECT_GT(globals.camera.matrix.pos.y - (position.y + 0.7f), wellAboveHisHead)
+        << "the camera does not look down on him";
+    EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden";
+    game.picture("grumbo backed into the west foot of Stingmeadow's way home from within it");
+}
+
 TEST(Walls, TheCameraOfOneWhoBacksUpBesideAFusesCageStopsUnderItsLid) {
     // From the yard's floor up to the deck's edge east of the cage, and across the deck up to the
     // cage's side: the camera behind him comes in through the bars, which hide little of him, and

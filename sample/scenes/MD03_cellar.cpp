@@ -154,7 +154,7 @@ void addBenches(Scene& scene) {
 /// The sign beside the stair's foot, lit as the room is: a prop whose post alone players bump
 /// into, and which the camera passes, as it passes every signpost's post.
 void addSign(Scene& scene) {
-    const Feature board = signBoard();
+    const Feature board = signBoard(signBoardHeight);
     const auto lit = [](const Mesh& mesh) {
         return mesh.turnedY(signYaw).moved(sign).unlit().tintedBy(cellarLightAt);
     };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/math/xVec3.h"
+#include "sample/pieces/signBoards.h"
 
 namespace sample::cellar {
 
@@ -30,6 +31,8 @@ inline constexpr xVec3 prize = {0, 0, -10.5f};
 inline constexpr const char* signName = "PRAWN SIGN";
 inline constexpr xVec3 sign = {3.2f, 0, -20.0f};
 inline constexpr float signYaw = 200.0f;
+/// The cellar is seen from near, so its board hangs over the camera, clear of one who stands by it.
+inline constexpr SignBoardHeight signBoardHeight = SignBoardHeight::Overhead;
 
 /// The robots' pens, by the north wall.
 inline constexpr float penX = 15.0f;

@@ -760,7 +760,7 @@ constexpr Signpost signposts[] = {
     {sample::sceneCode::duneridge, "CHOP SIGN", {5, 0, 10}, 200},
     {sample::sceneCode::town, "DANCE HALL SIGN", {31.6f, 0, 26.8f}, 200},
     {sample::sceneCode::cellar, sample::cellar::signName, sample::cellar::sign,
-     sample::cellar::signYaw},
+     sample::cellar::signYaw, sample::cellar::signBoardHeight, Seen::Whole},
     {sample::sceneCode::works, sample::works::yard8SignName, sample::works::yard8Sign,
      sample::works::yard8SignYaw, sample::works::yard8SignBoard, Seen::Whole},
 };

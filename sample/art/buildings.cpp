@@ -333,6 +333,10 @@ Feature well() {
         .decor = post.around(2) + pitchedRoof(2.6f, 2.8f, 1.0f, colors::brick).moved({0, eaves, 0})};
 }
 
+/// The counter stands low, so that the camera behind one who backs into it from before the stall
+/// or beside it looks over it at his knees.
+constexpr float stallCounterTop = 0.5f;
+
 Feature marketStall(Color awning) {
     const Mesh cloth = sheet(6, 2, [](float u, float v) {
         return xVec3{3.4f * (u - 0.5f), 2.9f - 0.7f * v * v, 2.2f * v - 0.9f};
@@ -342,11 +346,13 @@ Feature marketStall(Color awning) {
     };
     const Mesh posts = beam({1.5f, 0, -0.8f}, {1.5f, 2.9f, -0.8f}, 0.12f) +
                        beam({1.5f, 0, 1.0f}, {1.5f, 2.3f, 1.0f}, 0.12f);
-    Feature stall = {.solid = box({3.0f, 0.8f, 1.0f}).moved({0, 0, 0.5f}).tiled(tile::planks, 2.0f),
+    Feature stall = {.solid = box({3.0f, stallCounterTop, 1.0f})
+                                  .moved({0, 0, 0.5f})
+                                  .tiled(tile::planks, 2.0f),
                      .decor = cloth.twoSided().paintedBy(stripes) + posts + posts.mirroredX()};
     constexpr Color wares[] = {colors::brick, colors::amber, colors::moss, colors::plum};
     for (int item = 0; item < 8; ++item) {
-        const xVec3 at = {item * 0.34f - 1.2f, 0.94f, item % 2 ? 0.7f : 0.4f};
+        const xVec3 at = {item * 0.34f - 1.2f, stallCounterTop + 0.14f, item % 2 ? 0.7f : 0.4f};
         stall.decor += sphere(0.16f, 5).moved(at).painted(wares[item / 2]);
     }
     return stall;

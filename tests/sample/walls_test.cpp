@@ -153,6 +153,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::town, "the east end of the dance hall's bank, from the west", {22.8f, 0, 30.2f},
      270},
     {sample::sceneCode::town, "the bell keeper's perches", {-5.8f, 0, 29.6f}, 180, Seen::Head},
+    {sample::sceneCode::town, "the counter of the stall east of the road in", {3.5f, 0, 20.5f}, 315},
     {sample::sceneCode::town, "the barrow's bars, from aside", {25.35f, 0, 59.05f}, 270},
     {sample::sceneCode::town, "the front of the barrow's mound", {22, 0, 61.8f}, 240},
     {sample::sceneCode::town, "the skull's west side", {-13.2f, 0, 68}, 283},

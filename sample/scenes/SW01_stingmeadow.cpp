@@ -137,12 +137,15 @@ void addBeddedHive(Scene& scene, Landscape& land, const std::string& name, const
     addHive(scene, land, name, ground + g_Y3 * height, yaw);
 }
 
-/// A kerb along the foot of the green's face, behind the mushroom too, keeps a hero who backs into
-/// it in the picture. Its ends lie where the lawn ends beside the green.
-void addGreensKerb(Landscape& land) {
+/// A bank along the foot of the green's face, behind the mushroom too, keeps a hero who backs into
+/// it in the picture. The face is too high to jump, and is climbed by the mushroom's bounce, so the
+/// bank gives no footing: one who jumps onto it slides back off, where on a kerb's level top he
+/// would walk on to the face with the camera pressed against the rock. Its ends lie where the lawn
+/// ends beside the green.
+void addGreensBank(Landscape& land) {
     constexpr float side = green.width / 2;
     constexpr float lawnEnd = lawn.centre.z + lawn.depth / 2;
-    land.solid(kerb(green, 0.0f, {side, 0, lawnEnd}, {-side, 0, lawnEnd}));
+    land.footless(faceBank(green, 0.0f, {side, 0, lawnEnd}, {-side, 0, lawnEnd}));
 }
 
 /// A bash on the target overhead grows the mushroom, and a bounce on that reaches the green.
@@ -161,9 +164,9 @@ void addLawn(Scene& scene, Landscape& land) {
         .fromTheStart();
 
     constexpr xVec3 arch = {0, 0, 19};
-    // Far enough out from the green that all of its cap, 1.3 across, stands clear of the kerb's
+    // Far enough out from the green that all of its cap, 1.3 across, stands clear of the bank's
     // brow, 2.8 out from the face: a bounce that comes down on the back of the cap, as one made by
-    // the keys often does, lands on the cap and not on the kerb beside it.
+    // the keys often does, lands on the cap and not on the bank beside it.
     constexpr xVec3 mushroomFoot = {0, 0, 28.5f};
     land.put(ribArch(7, 5), arch);
     land.put({.decor = (cylinder(0.06f, 1.3f, 5).moved({0, 3.7f, 0}) +
@@ -187,7 +190,7 @@ void addLawn(Scene& scene, Landscape& land) {
         .on(Event::ButtonPress, mushroom, Event::CollisionVisibleOn, poppingUp)
         .on(Event::ButtonPress, chime(scene), Event::Play);
     scene.find<Prop>("BASH TARGET SOCKET").turned(0, 90, 0);
-    addGreensKerb(land);
+    addGreensBank(land);
     signpost(scene, land, "BOUNCE SIGN", {-3, 0, 28}, 160,
              "In the air, {i:button_X} bounces down hard. A " + stressed("pink mushroom") +
                  " throws you back much higher.");

@@ -1292,6 +1292,7 @@ constexpr Backing perches[] = {
      sample::town::plinth + xVec3{2.5f, 1.2f, 0}, 90},
     {sample::sceneCode::mirelake, "the bank before the bluff's east face", {-5.5f, 1.4f, 12}, 90},
     {sample::sceneCode::mirelake, "the bank at the east cliff's foot", {26.5f, 1.4f, 12}, 270},
+    {sample::sceneCode::stingmeadow, "the bank before the green's face", {6, 0.6f, 31.5f}, 180},
     {sample::sceneCode::works, "the bench along the hall's west cliff", {-20.5f, 1.4f, 0}, 90},
     {sample::sceneCode::works, "the bench along a yard's west fence", {-9, 1.4f, 41}, 90},
     {sample::sceneCode::works, "the bench along the tiki court's west wall", {-14, 1.4f, 176}, 90},

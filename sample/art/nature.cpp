@@ -11,6 +11,7 @@
 #include "sample/art/buildings.h"
 #include "sample/art/terrain.h"
 #include "sample/art/textures.h"
+#include "sample/pieces/heading.h"
 
 namespace sample {
 namespace {
@@ -301,6 +302,17 @@ Mesh ridgeWithin(const std::vector<xVec3>& corners, const BenchSection& section)
                      return xVec3{reach.x + (reach.y - reach.x) * u, edge + up, z};
                  })
         .tiled(tile::moss, tile::turfTileSize);
+}
+
+Mesh ridgeWithin(const std::vector<xVec3>& corners, const BenchSection& section, float crestYaw) {
+    // Laid along +Z within the outline turned back by the crest's heading, and turned with it.
+    const xVec3 pivot = corners.front();
+    std::vector<xVec3> turned;
+    for (const xVec3& corner : corners) {
+        const xVec3 local = ahead({}, -crestYaw, (corner - pivot).horizontal());
+        turned.push_back({local.x, corner.y, local.z});
+    }
+    return ridgeWithin(turned, section).moved({0, -pivot.y, 0}).turnedY(crestYaw).moved(pivot);
 }
 
 Mesh ribFeetBank(std::span<const RibFoot> row, const BenchSection& section) {

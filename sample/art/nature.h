@@ -81,6 +81,10 @@ authoring::Mesh ribFeetBank(std::span<const RibFoot> row, const BenchSection& se
 /// that section round it, it rises from the bank's back, so that one who comes over the bank
 /// slides back off it rather than stand within.
 authoring::Mesh ridgeWithin(const std::vector<xVec3>& outline, const BenchSection& section);
+/// The same with its crest running toward `crestYaw` rather than north, so that what stands
+/// within to either side of the crest's line has the ridge falling away along it, not toward it.
+authoring::Mesh ridgeWithin(const std::vector<xVec3>& outline, const BenchSection& section,
+                            float crestYaw);
 
 /// One curved bone that leans toward +Z.
 Feature tusk(float height);

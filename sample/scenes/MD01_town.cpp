@@ -107,13 +107,15 @@ struct Rib {
 };
 constexpr Rib ribs[] = {{10, 28, 16}, {31.5f, 28, 18}, {35, 28, 16.5f}};
 
-/// The cottages that the ribs' feet stand against, by their places in `cottages`, and the ribs
-/// whose feet on that cottage's side stand with it.
+/// The cottages that the ribs' feet stand against, by their places in `cottages`, the ribs whose
+/// feet on that cottage's side stand with it, and which way the crest of the ridge within their
+/// bank runs.
 constexpr struct {
     std::size_t cottage;
     std::size_t firstRib;
     std::size_t lastRib;
-} ribsCottages[] = {{0, 0, 0}, {1, 0, 0}, {2, 1, 2}, {3, 1, 2}};
+    float crestYaw;
+} ribsCottages[] = {{0, 0, 0, 90}, {1, 0, 0, 90}, {2, 1, 2, 0}, {3, 1, 2, 0}};
 
 /// A tree that stands so near a cottage that the cottage's bank goes round its trunk too, by their
 /// places in `cottages` and `trees`.
@@ -155,7 +157,7 @@ std::vector<xVec3> grown(const std::vector<xVec3>& outline, float by) {
 /// them, so that one who jumps over the bank stands on it and walks off again, rather than stand
 /// in a pit.
 void bankRoundCottageAndAll(Landscape& land, const Cottage& home, std::span<const RibFoot> feet,
-                            std::vector<xVec3> alsoRound) {
+                            std::vector<xVec3> alsoRound, float crestYaw = 0.0f) {
     const bool somethingBeside = !feet.empty() || !alsoRound.empty();
     const std::vector<xVec3> walls = wallsOf(home);
     alsoRound.insert(alsoRound.end(), walls.begin(), walls.end());
@@ -172,21 +174,23 @@ void bankRoundCottageAndAll(Landscape& land, const Cottage& home, std::span<cons
     // narrow there, and one who stood on it would back into a bone, the trunk or the cottage's
     // wall with the camera caught between, or walk in between two feet that stand close together.
     // It reaches a little past the bank's back, so that no level lip is left between them to stand
-    // on: he slides off the ridge, back over the bank.
+    // on: he slides off the ridge, back over the bank. Its crest runs as the caller says: from a
+    // lone foot to the cottage's end beside it, so that the ridge falls away along the bone and
+    // the wall rather than toward the bone, where the bone that leans out over it held him.
     if (somethingBeside) {
-        land.footless(ridgeWithin(grown(outline, ridgeOverTheBank), bankSection));
+        land.footless(ridgeWithin(grown(outline, ridgeOverTheBank), bankSection, crestYaw));
     }
 }
 
 void bankRoundTheRibsCottages(Landscape& land) {
-    for (const auto& [cottage, firstRib, lastRib] : ribsCottages) {
+    for (const auto& [cottage, firstRib, lastRib, crestYaw] : ribsCottages) {
         const Cottage& home = cottages[cottage];
         const float side = home.ground.x > 0 ? 1.0f : -1.0f;
         std::vector<RibFoot> feet;
         for (std::size_t rib = firstRib; rib <= lastRib; ++rib) {
             feet.push_back({{side * ribs[rib].span / 2, 0, ribs[rib].z}, ribs[rib].span});
         }
-        bankRoundCottageAndAll(land, home, feet, {});
+        bankRoundCottageAndAll(land, home, feet, {}, crestYaw);
         for (const RibFoot& foot : feet) {
             land.keepClear(foot.at, ribArchRadius(foot.span) * ribArchStretch + wallBenchDepth);
         }

@@ -1245,7 +1245,8 @@ TEST(Walls, GrumboWithinTheBankRoundACottageAndWhatStandsBesideItSlidesBackOutOv
     // between bone and bone or bone and wall; and so within the bank round the cottage on the road
     // to Duneridge and the tree beside it, between trunk and wall. And on the ridge just south of
     // the first rib's west foot, where it rises so gently that a footing as high as the bank's
-    // back, a hair under it, held him against the bone.
+    // back, a hair under it, held him against the bone; and dropped onto the ridge between that
+    // foot and the cottage, where a ridge that fell toward the bone held him under its lean.
     constexpr float footing = 1.31f;
     using sample::sceneCode::town;
     const Backing starts[] = {
@@ -1253,6 +1254,8 @@ TEST(Walls, GrumboWithinTheBankRoundACottageAndWhatStandsBesideItSlidesBackOutOv
         {town, "the east cottage, beside the north foot", {13.5f, footing, 37}, 180},
         {town, "the west cottage, beside the north foot", {-13.5f, footing, 37.3f}, 247.5f},
         {town, "the first rib's west foot, from the south", {-14.1f, 1.36f, 7.5f}, 180},
+        {town, "the first rib's west foot, from above between it and the cottage",
+         {-13.05f, 2.5f, 9.45f}, 90},
         {town, "the cottage on the road to Duneridge, beside the tree", {-17.5f, footing, 65.2f},
          0},
     };

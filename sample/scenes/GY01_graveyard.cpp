@@ -106,15 +106,23 @@ Mesh railing(float length) {
     return iron.painted(rgb(0x34303E));
 }
 
-/// Headstones round the ring with railings between them, so that the only ways in and out are its
-/// two gaps. Like the railings, the stones let the camera through: one who backs up against the
-/// ring from either side, into a stone or into a railing beside one, is seen over it from beyond,
-/// rather than from a camera stopped against the stone at his head. No bank keeps him off them,
-/// since within the ring he needs the room to run behind the ghost's orbit.
+/// How far out beyond the railing the headstones stand: far enough that the line from the camera
+/// of one who backs up against the railing from within, over the stone behind him, still meets
+/// his knees.
+constexpr float stonesBeyondTheRailing = 1.5f;
+
+/// A railing round the ring, broken only by its two gaps, with a headstone a step and a half out
+/// behind each place where two of its lengths meet. Like the railing, the stones let the camera through: one who
+/// backs up against the railing from within is seen over it and over the stone beyond, and one who
+/// backs into a stone from without is seen over the stone from within the ring, rather than from a
+/// camera stopped against the stone at his head. No bank keeps him off the railing, since within
+/// the ring he needs the room to run behind the ghost's orbit.
 void addRing(Scene& scene, Landscape& land) {
     constexpr int stones = 28;
     constexpr float halfStep = 180.0f / stones;
-    const float railingLength = 2.0f * ringRadius * std::sin(radians(halfStep)) - stoneWidth + 0.1f;
+    // Each length of railing runs from post to post, a little past either, so that the lengths
+    // meet without a slot between them.
+    const float railingLength = 2.0f * ringRadius * std::sin(radians(halfStep)) + 0.1f;
     const float railingRadius = ringRadius * std::cos(radians(halfStep));
     const Name railingModel = scene.model("ring railing", railing(railingLength));
     // As through a gate's pillars, the camera of one who backs up against a railing passes its
@@ -128,7 +136,8 @@ void addRing(Scene& scene, Landscape& land) {
         const float angle = 360.0f * turns;
         slender(scene, land, "HEADSTONE " + std::to_string(stone),
                 "headstone model " + std::to_string(stone % headstoneLeans), headstone(stone),
-                ahead(ringCentre, angle, {0, 0, ringRadius}), angle + 180);
+                ahead(ringCentre, angle, {0, 0, ringRadius + stonesBeyondTheRailing}),
+                angle + 180);
         if (!inGap(std::fmod((stone + 1.5f) / stones, 1.0f))) {
             const float between = angle + halfStep;
             scene.prop("RING RAILING " + std::to_string(stone), railingModel)
@@ -138,11 +147,14 @@ void addRing(Scene& scene, Landscape& land) {
         }
     }
     // The camera passes the tusks as it does the stones, since one who walks round the ring
-    // outside backs into them.
-    for (u32 seed = 1; seed <= 6; ++seed) {
-        const float angle = 60.0f * seed + 20.0f;
+    // outside backs into them. They stand where the camera comes to rest behind one who backs up
+    // against the railing from within, and so their tips stay under the camera's height over the
+    // ground, rather than hold it inside the bone.
+    for (int index = 0; index < ringTusks; ++index) {
+        const int seed = index + 1;
+        const float angle = ringTuskAngle(index);
         slender(scene, land, "RING TUSK " + std::to_string(seed),
-                "ring tusk model " + std::to_string(seed), tusk(3.0f + 0.4f * seed),
+                "ring tusk model " + std::to_string(seed), tusk(1.9f + 0.15f * seed),
                 ahead(ringCentre, angle, {0, 0, ringRadius + 4}), angle);
     }
 }
@@ -210,9 +222,13 @@ void addGrounds(Scene& scene, Landscape& land) {
     land.path({{0, 0, -6}, {1, 0, 2}, {0, 0, 11}}, 2.4f, tile::earth);
     land.keepClear({}, 3);
     land.keepClear(ringCentre, ringRadius - 1);
+    // Each tree stands on a mound of its own that gives no footing, so that one who backs into it
+    // stops at the mound's foot and is seen over the mound, rather than pressed against the trunk.
     for (u32 seed = 1; seed <= 5; ++seed) {
         const float angle = 72.0f * seed + 10.0f;
-        land.put(tree(seed, rgb(0x3C4A3C)), ahead(ringCentre, angle, {0, 0, ringRadius + 8}));
+        const xVec3 trunk = ahead(ringCentre, angle, {0, 0, ringRadius + 8});
+        land.put(tree(seed, rgb(0x3C4A3C)), trunk);
+        land.footless(treeMound(trunk));
         land.put(rock(seed), ahead(ringCentre, angle + 30, {0, 0, ringRadius + 6}), angle);
     }
     scene.marker(startMarker, {});

@@ -27,6 +27,14 @@ inline constexpr float riseDepth = 100.0f / 6.0f;
 inline constexpr xVec3 riseFrom = {ringCentre.x + orbitRadius, orbitCentre.y - riseDepth,
                                    ringCentre.z};
 
+/// Tusks stand round the ring, outside it, the first at this angle (degrees from +Z toward +X) and
+/// the others each a sixth of a turn on.
+inline constexpr int ringTusks = 6;
+inline constexpr float firstTuskAngle = 80.0f;
+constexpr float ringTuskAngle(int tusk) {
+    return firstTuskAngle + 360.0f * tusk / ringTusks;
+}
+
 /// The gaps, as shares of a full circle from +Z toward +X.
 inline constexpr float mouthTurns = 0.5f;
 inline constexpr float homeTurns = 0.0f;

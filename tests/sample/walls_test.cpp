@@ -292,10 +292,10 @@ constexpr Backing backings[] = {
      180},
     {sample::sceneCode::graveyard, "the railing of the ghost's ring", {-11, 0, 26}, 90},
     {sample::sceneCode::graveyard,
-     "a headstone of the ghost's ring beside a railing, from within",
+     "the railing of the ghost's ring between two headstones, from within",
      {1, 0, 22},
-     270,
-     Seen::Head},
+     270},
+    {sample::sceneCode::graveyard, "a tree east of the way in", {6.3f, 0, 8.8f}, 315},
     {sample::sceneCode::danceHall, "the west wall by the door", {-2, 0, -1}, 90},
     {sample::sceneCode::danceHall, "the east wall by the door", {2, 0, 1}, 270},
     {sample::sceneCode::danceHall, "the door's wall", {5, 0, 0}, 0},
@@ -1130,6 +1130,31 @@ TEST(Walls, CorvelBackedUpToTheDanceHallsDoorFromWithinGoesOut) {
         if (game.sceneCode() == sample::sceneCode::town) {
             ASSERT_TRUE(
                 passDoorway(game, sample::town::danceHallDoor, sample::sceneCode::danceHall));
+        }
+    }
+}
+
+TEST(Walls, OneWhoBacksUpAgainstTheGhostsRingFromWithinBeforeATuskIsSeenFromOutsideIt) {
+    // The camera of one pressed against the railing comes to rest about as far out as the tusks
+    // stand, and it passes them as it passes the stones: a tusk that rose over its height held it
+    // inside the bone, which hid him whole. He backs out from a few steps within the ring toward
+    // each tusk, and a degree on, away from the gaps, two of whose railing ends lie a degree short
+    // of a tusk.
+    using namespace sample::graveyard;
+    constexpr float startOut = ringRadius - 2.5f;
+    constexpr float besideTheTusk[] = {0.0f, 1.0f};
+    Game game({.scene = sample::sceneCode::graveyard, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (int tusk = 0; tusk < ringTusks; ++tusk) {
+        for (const float aside : besideTheTusk) {
+            const float angle = ringTuskAngle(tusk) + aside;
+            const std::string where =
+                "before tusk " + std::to_string(tusk) + ", " + std::to_string(aside) + " aside";
+            ASSERT_NO_FATAL_FAILURE(backUpFrom(
+                game, sample::ahead(ringCentre, angle, {0, 0, startOut}), angle + 180));
+            const xVec3 position = game.playerPosition();
+            expectSeenWhole(position, where);
+            EXPECT_TRUE(cameraSees(position + xVec3{0, 0.7f, 0})) << "his head is hidden " << where;
         }
     }
 }

@@ -203,6 +203,8 @@ constexpr float behindTheArchTo = 4.0f;
 constexpr float behindTheArchHalfWidth = 2.3f;  ///< Between the feet's banks.
 constexpr float behindTheArchBelow = -1.0f;
 constexpr float behindTheArchAbove = 4.0f;
+/// Straight down, unlike other views from above: a step behind one who backs into the thorns the
+/// camera would stand under the arch's bone, against it.
 constexpr float behindTheArchPitch = 75.0f;
 
 /// Gives the view, and the zone where it holds, for the way's opening to end.

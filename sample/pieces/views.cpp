@@ -27,12 +27,11 @@ CameraTweak& viewFromAboveAbout(Scene& scene, const std::string& name, const xVe
                                 float yaw, const DoorwayReach& reach) {
     constexpr float below = -1.0f;
     constexpr float above = 4.0f;
-    constexpr float fromAbove = 75.0f;
     const xVec3 middle = ahead(ground, yaw, {0, 0, (reach.before - reach.behind) / 2});
     const xVec3 half = {reach.aside, 0, (reach.before + reach.behind) / 2};
     return viewWithin(scene, name, middle + xVec3{-half.x, below, -half.z},
                       middle + xVec3{half.x, above, half.z}, yaw)
-        .pitch(fromAbove);
+        .pitch(fromAbovePitch);
 }
 
 }  // namespace sample

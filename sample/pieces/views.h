@@ -14,6 +14,12 @@ namespace sample {
 authoring::CameraTweak& viewWithin(authoring::Scene& scene, const std::string& name,
                                    const xVec3& lower, const xVec3& upper, float yaw = 0.0f);
 
+/// How far a view from above pitches the camera down beyond the follow camera's own pitch: to a
+/// little short of straight down, so that the camera stays a step behind him and keeps the heading
+/// he came in with, and the stick steers him as it did. Straight over him the camera would have no
+/// heading of its own to keep, and would turn to one he never chose.
+inline constexpr float fromAbovePitch = 73.0f;
+
 /// The trigger of the view `name`'s box.
 std::string viewWithinZone(const std::string& name);
 

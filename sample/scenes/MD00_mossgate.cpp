@@ -307,11 +307,10 @@ void viewOverTheHighKerb(Scene& scene) {
     constexpr float beyondTheWobble = 0.8f;
     constexpr float belowTheTop = 0.7f;  ///< Above the middle of one who stands on the floor.
     constexpr float aboveTheTop = 1.3f;
-    constexpr float fromAbove = 75.0f;
     constexpr float side = valley.width / 2;
     viewWithin(scene, "HIGH KERB VIEW", {-side, floor + belowTheTop, brow},
                {side, floor + aboveTheTop, front + beyondTheWobble})
-        .pitch(fromAbove);
+        .pitch(fromAbovePitch);
 }
 
 /// One who stands on the top of the kerb before the low terrace's face is looked down on as on the
@@ -324,11 +323,10 @@ void viewOverTheLowKerb(Scene& scene) {
     constexpr float beyondTheWobble = 1.5f;  ///< Where the face stands back, by the west cliff.
     constexpr float belowTheMiddle = 0.72f;  ///< Of one who stands on the kerb's top.
     constexpr float aboveTheMiddle = 1.0f;
-    constexpr float fromAbove = 75.0f;
     constexpr float side = valley.width / 2;
     viewWithin(scene, "LOW KERB VIEW", {-side, belowTheMiddle, front - kerbWidth + inFromTheBrow},
                {side, aboveTheMiddle, front + beyondTheWobble})
-        .pitch(fromAbove);
+        .pitch(fromAbovePitch);
 }
 
 /// One who backs up the high lawn into the lookout's south face, where the toadstools that lead up
@@ -345,10 +343,9 @@ void viewBeforeTheLookout(Scene& scene) {
     constexpr float roundTheCorners = 1.0f;
     constexpr float overTheLawn = 0.2f;  ///< Below the middle of one who stands on it.
     constexpr float upTo = 1.6f;  ///< Below the middle of one on the lowest toadstool.
-    constexpr float fromAbove = 75.0f;
     viewWithin(scene, "LOOKOUT VIEW", {west - roundTheCorners, floor + overTheLawn, south - out},
                {east + roundTheCorners, floor + upTo, south + roundTheCorners})
-        .pitch(fromAbove);
+        .pitch(fromAbovePitch);
 }
 
 // The opening: the camera flies down the valley from the spatula, and meets Corvel running in.

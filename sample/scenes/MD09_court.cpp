@@ -126,12 +126,11 @@ void addThunderTraps(Scene& scene, Landscape& land) {
     const float height = raisedEnd.y - underTheBed - clearOfTheUnderside;
     const Mesh footing = ramp({2 * rimsFeet, height, length}).turnedY(180);
     land.footless(footing.faceted().tiled(tile::bone, 5.0f).moved(middle));
-    constexpr float overTheSides = 75.0f;
     constexpr float besideTheSides = 1.0f;
     const xVec3 reach = {rimsFeet + besideTheSides, 0, besideTheSides};
     viewWithin(scene, "COURT SLIDE VIEW", raisedEnd.horizontal() - reach - xVec3{0, 1, 0},
                way.back().horizontal() + xVec3{reach.x, 3, 0})
-        .pitch(overTheSides);
+        .pitch(fromAbovePitch);
     tiki(scene, thunderTiki3Name, TikiKind::Thunder, inCourt(slideX, slideFoot));
 }
 

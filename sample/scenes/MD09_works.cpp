@@ -329,7 +329,6 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
     // pillar, would stop against it behind one who backs into the pillar: beside a pillar it looks
     // down on him from over the pillars' heads instead. One who goes through the middle of the gap
     // keeps the usual view.
-    constexpr float overThePillars = 75.0f;
     constexpr float offTheMiddle = 0.9f;
     constexpr float pastThePillar = gatePillarFoot + 0.6f;
     constexpr float below = -1.0f;
@@ -340,7 +339,7 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
         viewWithin(scene, place + (side < 0 ? " WEST" : " EAST") + " PILLAR VIEW",
                    {std::min(inner, outer), below, exit.z - pastThePillar},
                    {std::max(inner, outer), above, exit.z + pastThePillar})
-            .pitch(overThePillars);
+            .pitch(fromAbovePitch);
     }
 }
 

@@ -205,10 +205,9 @@ void viewBehindWayHome(Scene& scene) {
     constexpr float pastTheBanks = 6.5f;  ///< To either side of the way's middle.
     constexpr float below = -1.0f;
     constexpr float above = 2.0f;  ///< Only on the floor: a jump over the strip keeps the usual view.
-    constexpr float fromAbove = 75.0f;
     const xVec3 lower = wayHome + xVec3{-pastTheBanks, below, -pastTheFeet - ontoTheBench};
     const xVec3 upper = wayHome + xVec3{pastTheBanks, above, -pastTheFeet};
-    viewWithin(scene, "BEHIND THE WAY HOME VIEW", lower, upper).pitch(fromAbove);
+    viewWithin(scene, "BEHIND THE WAY HOME VIEW", lower, upper).pitch(fromAbovePitch);
 }
 
 /// Until the boss is beaten the way back neither glows nor lets anyone through.

@@ -1,0 +1,85 @@
+// The sample's views from above, as they take over from the follow camera. Within one the stick
+// still steers by the picture, which must still be the one he came in with.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "sample/scenes/sceneCodes.h"
+#include "tests/sample/Pilot.h"
+#include "tests/sample/sceneTable.h"
+#include "world/flow/zGlobals.h"
+
+namespace {
+
+/// A place within a view from above, and a way to face there that lies along none of its box's
+/// sides.
+struct Heading {
+    const char* scene;
+    const char* what;
+    xVec3 place;
+    float yaw;
+};
+
+constexpr Heading headings[] = {
+    {sample::sceneCode::mossgate, "on the high kerb", {-3, 1.9f, 51.5f}, 60},
+    {sample::sceneCode::mossgate, "on the low kerb", {-8, 0.6f, 32.5f}, 120},
+    {sample::sceneCode::mossgate, "before the lookout", {-8, 4, 78}, 240},
+    {sample::sceneCode::town, "in the doorway of the south gate", {0, 0.5f, -13.5f}, 200},
+    {sample::sceneCode::stingmeadow, "in the doorway of the way home", {0, 0.5f, -10.4f}, 160},
+    {sample::sceneCode::bathhouse, "behind the way home", {2, 0.5f, -14.1f}, 300},
+    {sample::sceneCode::dream, "in the doorway of the way home", {12.3f, 0.5f, 13.7f}, 200},
+};
+
+constexpr float wellAboveHisHead = 2.0f;
+constexpr float headHeight = 0.7f;
+
+float degrees(float radians) {
+    return radians * 180.0f / std::numbers::pi_v<float>;
+}
+
+/// The difference of two headings in degrees, from -180 to 180.
+float turnBetween(float from, float to) {
+    return std::remainder(to - from, 360.0f);
+}
+
+class LookDowns : public testing::TestWithParam<std::string> {};
+
+TEST_P(LookDowns, OneWhoStandsWithinAViewFromAboveWalksOnTheWayHeFaced) {
+    // With the camera straight over him it would turn to a heading of its own, and the stick, which
+    // steers by the camera, would send him that way rather than the way he faced.
+    constexpr float settling = 2.0f;
+    constexpr int steps = 12;
+    constexpr float leeway = 5.0f;
+    Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_TRUE(settle(game, 30));
+    game.tap(Button::Left);
+    ASSERT_TRUE(settle(game));
+    for (const Heading& row : rowsIn(headings, GetParam())) {
+        // Set down there twice, so that the view holds already as he is set down the second time,
+        // as it does for one who stops there and turns.
+        for (int time = 0; time < 2; ++time) {
+            game.placePlayer(row.place, row.yaw);
+            ASSERT_TRUE(settle(game)) << row.what;
+            game.runSeconds(settling);
+        }
+        const xVec3 from = game.playerPosition();
+        EXPECT_GT(globals.camera.matrix.pos.y - (from.y + headHeight), wellAboveHisHead)
+            << "the camera does not look down on him " << row.what;
+
+        game.holdStick({0, 1});
+        game.runFrames(steps);
+        game.releaseAll();
+        const xVec3 walked = game.playerPosition() - from;
+        ASSERT_GT(walked.horizontal().length(), 0.5f) << "he did not walk " << row.what;
+        EXPECT_NEAR(turnBetween(row.yaw, degrees(std::atan2(walked.x, walked.z))), 0.0f, leeway)
+            << "the stick turned him " << row.what;
+        game.picture(std::string("grumbo within the view from above ") + row.what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, LookDowns, testing::ValuesIn(scenesOf(headings)), sceneCodeName);
+
+}  // namespace

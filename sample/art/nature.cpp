@@ -153,9 +153,9 @@ Feature rockInTreeMound(u32 seed) {
     return stone;
 }
 
-Feature lanternMushroom(u32 seed, Color cap) {
+Feature lanternMushroom(u32 seed, Color cap, float capHeight) {
     Dice dice(seed);
-    const xVec3 top = {dice.between(-0.3f, 0.3f), 2.1f, 0.3f};
+    const xVec3 top = {dice.between(-0.3f, 0.3f), capHeight, 0.3f};
     const Mesh stem = tube(curveThrough({{0, -0.1f, 0}, {0, 1.1f, -0.08f}, top}, 0.6f), 0.2f, 0.1f);
     return {
         .solid = stem.painted(colors::ivory),

@@ -39,8 +39,10 @@ Feature rock(u32 seed);
 /// at his head or hide him.
 Feature rockInTreeMound(u32 seed);
 
-/// About 2.5 high, with glowing gills.
-Feature lanternMushroom(u32 seed, authoring::Color cap = colors::amber);
+/// With glowing gills under a cap whose middle stands `capHeight` over its foot: about 2.5 high.
+inline constexpr float lanternCapHeight = 2.1f;
+Feature lanternMushroom(u32 seed, authoring::Color cap = colors::amber,
+                        float capHeight = lanternCapHeight);
 
 /// A mushroom with a flat top to stand on, at that height.
 Feature toadstoolStep(float height, float radius, authoring::Color cap = colors::brick);

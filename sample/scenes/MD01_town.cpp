@@ -461,14 +461,21 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
     // The bank round the hall leaves a way to its door no wider than the way that leads there, so
     // narrow that one who backs up it to the wall is in the doorway, not beside it.
     constexpr float wayIn = 2.2f;
-    constexpr float lanternsApart = 3.6f;
     land.put(roundHouse(radius, 5.6f, colors::plum), hall, 180);
     land.footless(bankRound(hall, 180, radius, wayIn));
     land.keepClear(hall, radius + wallBenchDepth);
-    land.put(lanternMushroom(3, colors::rose), danceHallDoor + xVec3{lanternsApart / 2, 0, -4.5f},
-             180);
-    land.put(lanternMushroom(4, colors::teal), danceHallDoor + xVec3{-lanternsApart / 2, 0, -4.5f},
-             180);
+    constexpr struct {
+        u32 seed;
+        Color cap;
+    } lanterns[] = {{3, colors::rose}, {4, colors::teal}};
+    static_assert(std::size(lanterns) == std::size(danceHallLanterns));
+    for (std::size_t lantern = 0; lantern < std::size(lanterns); ++lantern) {
+        const std::string number = std::to_string(lantern + 1);
+        slender(scene, land, danceHallLanternStem + number, "dance hall lantern model " + number,
+                lanternMushroom(lanterns[lantern].seed, lanterns[lantern].cap,
+                                danceHallLanternCapHeight),
+                danceHallLanterns[lantern], 180);
+    }
     signpost(scene, land, "DANCE HALL SIGN", danceHallDoor + xVec3{3.6f, 0, -5.2f}, 200,
              stressed("The Knucklebone") + ". Dancing daily: walk right in!");
     scene.trigger("DANCE HALL DOOR")

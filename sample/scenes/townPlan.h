@@ -44,6 +44,14 @@ constexpr float homecomingYaw(std::string_view scene) {
 }
 
 inline constexpr xVec3 danceHallDoor = {28, 0, 32};
+/// Either side of the way to the door, lantern mushrooms, each the prop of this stem and its number
+/// from 1. Their stalks are as slender as a lamp post, which the camera behind one who backs into
+/// one passes, where it would stop against the stalk with his head filling the picture; their caps
+/// stand over the camera, which would otherwise look at the head of one on the road beyond through
+/// a cap.
+inline constexpr xVec3 danceHallLanterns[] = {{29.8f, 0, 27.5f}, {26.2f, 0, 27.5f}};
+inline constexpr const char* danceHallLanternStem = "DANCE HALL LANTERN ";
+inline constexpr float danceHallLanternCapHeight = 3.4f;
 
 /// The north arena's barrow: its bars sink once the bell has rung, and behind them a gateway leads
 /// to the villain's yard.

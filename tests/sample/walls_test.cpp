@@ -615,6 +615,24 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeALampPostPassesIt) {
     game.picture("corvel before a lamp post of the square");
 }
 
+TEST(Walls, TheCameraOfOneWhoStandsBeforeALanternByTheDanceHallPassesItsStalk) {
+    // He stands with his back to the stalk, come from the road, from the way in between the two,
+    // and from the lawn beyond.
+    using namespace sample::town;
+    Game game({.scene = sample::sceneCode::town});
+    ASSERT_TRUE(settle(game, 30));
+    for (std::size_t lantern = 0; lantern < std::size(danceHallLanterns); ++lantern) {
+        const xVec3 stalk = danceHallLanterns[lantern];
+        const float outward = stalk.x > danceHallDoor.x ? 1.0f : -1.0f;
+        const std::string name = danceHallLanternStem + std::to_string(lantern + 1);
+        for (const xVec3& toward : {xVec3{0, 0, -3}, xVec3{-outward * 3, 0, 0},
+                                    xVec3{outward * 3, 0, 0}}) {
+            expectCameraPassesBehind(game, name, stalk, stalk + toward);
+        }
+    }
+    game.picture("corvel before a lantern by the dance hall");
+}
+
 TEST(Walls, GrumboBackedIntoTheBankBeforeTheRisenCombsEndIsSeenOverIt) {
     // Once a bowl has raised the west comb, he backs up to the bank before its end from the green,
     // with the camera coming to the comb behind the bank.

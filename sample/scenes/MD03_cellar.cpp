@@ -131,16 +131,19 @@ void addBenches(Scene& scene) {
     constexpr float stairGap = 1.8f;  ///< Either side of the stair's middle.
     const float east = halfWidth;
     const float west = -halfWidth;
-    // Before a pen, the bench runs on past its corner, so that no notch is left where the bench
-    // beside the pen starts.
-    const float penFrontEnd = penInnerSide - wallBenchDepth;
+    // Round a pen's corner the bench before it and the one beside it are one, swept round the
+    // corner, so that its seat rises alike toward the fences all the way round. Squared off where
+    // they met, the end of the bench before the pen stood as high as its seat by the fence, beside
+    // the low front of the other: the camera of one who backed into the corner stopped against it.
     const Mesh benches[] = {
         wallBench({east, 0, southWall}, {east, 0, penFront}, lowBench),
-        wallBench({east, 0, penFront}, {penFrontEnd, 0, penFront}, lowBench),
-        wallBench({penInnerSide, 0, penFront}, {penInnerSide, 0, northWall}, lowBench),
+        wallBenchRound(
+            {{east, 0, penFront}, {penInnerSide, 0, penFront}, {penInnerSide, 0, northWall}},
+            BenchEnds::Square, lowBench),
         wallBench({penInnerSide, 0, northWall}, {-penInnerSide, 0, northWall}, lowBench),
-        wallBench({-penInnerSide, 0, northWall}, {-penInnerSide, 0, penFront}, lowBench),
-        wallBench({-penFrontEnd, 0, penFront}, {west, 0, penFront}, lowBench),
+        wallBenchRound(
+            {{-penInnerSide, 0, northWall}, {-penInnerSide, 0, penFront}, {west, 0, penFront}},
+            BenchEnds::Square, lowBench),
         wallBench({west, 0, penFront}, {west, 0, southWall}, lowBench),
         wallBench({west, 0, southWall}, {-stairGap, 0, southWall}, lowBench),
         wallBench({stairGap, 0, southWall}, {east, 0, southWall}, lowBench)};

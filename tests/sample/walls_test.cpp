@@ -504,6 +504,37 @@ TEST(Walls, GrumboBackedUpToTheStagesCurtainIsSeenOverTheBenchBeforeIt) {
     game.picture("grumbo backed up to the stage's curtain");
 }
 
+TEST(Walls, GrumboBackedIntoTheCornerOfACellarPenIsSeenAllTheWayRoundIt) {
+    // He backs aslant into the benches where they go round the corner of a pen, and slides along
+    // them: the camera stays clear of him all the while, rather than pressed against the end of
+    // the bench before the pen as he slides past it.
+    constexpr float settledBehind = 1.0f;
+    constexpr float backing = 4.0f;
+    constexpr struct {
+        const char* pen;
+        xVec3 from;
+        float yaw;
+    } corners[] = {{"east", {6, 0, 7}, 225}, {"west", {-6, 0, 7}, 135}};
+    Game game({.scene = sample::sceneCode::cellar, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    stillTheFoes();
+    for (const auto& [pen, from, yaw] : corners) {
+        game.placePlayer(from, yaw);
+        ASSERT_TRUE(settle(game));
+        game.holdStick({0, -1});
+        game.runSeconds(settledBehind);
+        float nearest = usualDistance;
+        game.runWatching(backing - settledBehind, [&] {
+            const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+            nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
+        });
+        EXPECT_GT(nearest, 0.6f * usualDistance)
+            << "the camera came up against him by the " << pen << " pen's corner";
+        game.picture(std::string("grumbo backed into the corner of the ") + pen + " pen");
+        game.holdStick({});
+    }
+}
+
 TEST(Walls, GrumboBackedUpAlongABenchsEndBesideAnOpenGateSlidesIntoTheGapAndStaysInThePicture) {
     // From in front of the bench's end on either side of the gap he backs up along the end toward
     // the wall, where the gate's pillar stands out of it: without the iron in the corner between

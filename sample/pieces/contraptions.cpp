@@ -4,6 +4,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Surface.h"
 #include "collision/movers/zPlatform.h"
@@ -164,6 +165,9 @@ Platform& springMushroom(Scene& scene, const Name& name, const xVec3& ground, fl
     if (!scene.has(model)) {
         const Model look = mushroom();
         scene.model(model, look);
+        // The camera behind one who backs away from the mushroom meets its cap, rather than
+        // passing into it and showing nothing but the cap from within.
+        scene.table<CollisionTable>().blocksCameraAs(model, model);
         addClip(scene, spring, look.rig, 0.6f, [](Pose& pose, float time) {
             pose.move("cap",
                       g_NY3 * (0.35f * std::exp(-5.0f * time) * std::sin(twoPi * time / 0.3f)));

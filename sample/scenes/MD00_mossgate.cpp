@@ -294,6 +294,19 @@ void addScree(Landscape& land) {
         land.solid(kerb(terrace, floor, {east + intoTheCliffs, 0, front},
                         {west - intoTheCliffs, 0, front}));
     }
+    // Where the high terrace's kerb runs into the low terrace's banks, its top stands over their
+    // risers, so that one who walks along it to its end stepped over their toes and on in under
+    // their tops, into the hollow beneath the high terrace's bank, with the camera pressed against
+    // him. A bank that gives no footing stands on the kerb's top at each end instead, its riser
+    // over the kerb, and runs on under the high terrace past the corners where the face turns
+    // back, so that it dwindles only before the kerb's brow.
+    constexpr float highKerbTop = lowTerrace.centre.y + 0.3f;  ///< Where it meets the face.
+    constexpr float pastTheHighKerbsCorners = highFront + 8.0f;
+    constexpr float beforeTheHighKerb = highFront - kerbWidth - 1.0f;
+    land.footless(scree(valley, highKerbTop, {east, 0, pastTheHighKerbsCorners},
+                        {east, 0, beforeTheHighKerb}, ScreeFront::Low));
+    land.footless(scree(valley, highKerbTop, {west, 0, beforeTheHighKerb},
+                        {west, 0, pastTheHighKerbsCorners}, ScreeFront::Low));
 }
 
 /// One who stands on the top of the kerb before the high terrace's face, which is level, can walk

@@ -87,7 +87,17 @@ constexpr Backing backings[] = {
      {-13.8f, 0, 27.8f},
      135},
     {sample::sceneCode::mossgate, "the low terrace's west cliff", {-10.5f, 1.4f, 37.5f}, 90},
+    // Along the kerb's top toward its end, where the camera looks down from above.
+    {sample::sceneCode::mossgate,
+     "the bank at the west end of the high terrace's kerb, along its top",
+     {-10, 1.8f, 52},
+     90},
     {sample::sceneCode::mossgate, "the low terrace's east cliff", {10.5f, 1.4f, 37.5f}, 270},
+    // Along the kerb's top toward its end, where the camera looks down from above.
+    {sample::sceneCode::mossgate,
+     "the bank at the east end of the high terrace's kerb, along its top",
+     {10, 1.8f, 52},
+     270},
     {sample::sceneCode::mossgate,
      "the low terrace's east bank beside the high terrace's face",
      {7.5f, 1.4f, 50},

@@ -312,7 +312,9 @@ void addScree(Landscape& land) {
 /// One who stands on the top of the kerb before the high terrace's face, which is level, can walk
 /// on up to the face, too tall for the camera behind him to see over: there it looks down on him
 /// from high above instead. The box holds the middle of one who stands on the kerb, but not of one
-/// on the floor before it, nor of one who jumps over it onto the terrace.
+/// on the floor before it, nor of one who jumps over it onto the terrace. The view comes in quickly:
+/// one who backs across the kerb reaches the face within half a second, and a slower swing would
+/// leave the camera beyond the brow, to drop onto him as the brow came between them.
 void viewOverTheHighKerb(Scene& scene) {
     constexpr float front = highTerrace.centre.z - highTerrace.depth / 2;
     constexpr float floor = lowTerrace.centre.y;
@@ -321,9 +323,11 @@ void viewOverTheHighKerb(Scene& scene) {
     constexpr float belowTheTop = 0.7f;  ///< Above the middle of one who stands on the floor.
     constexpr float aboveTheTop = 1.3f;
     constexpr float side = valley.width / 2;
+    constexpr float blendSeconds = 0.4f;
     viewWithin(scene, "HIGH KERB VIEW", {-side, floor + belowTheTop, brow},
                {side, floor + aboveTheTop, front + beyondTheWobble})
-        .pitch(fromAbovePitch);
+        .pitch(fromAbovePitch)
+        .blend(blendSeconds);
 }
 
 /// One who stands on the top of the kerb before the low terrace's face is looked down on as on the
@@ -352,7 +356,9 @@ void viewBeforeTheLookout(Scene& scene) {
     constexpr float south = lookout.centre.z - lookout.depth / 2;
     constexpr float west = lookout.centre.x - lookout.width / 2;
     constexpr float east = lookout.centre.x + lookout.width / 2;
-    constexpr float out = 2.0f;  ///< From the face, over the lawn.
+    /// From the face, over the lawn: as far as the camera stands behind one who backs up it, so that
+    /// the view is under way as the camera comes to the rock, rather than pressed against it first.
+    constexpr float out = 5.0f;
     constexpr float roundTheCorners = 1.0f;
     constexpr float overTheLawn = 0.2f;  ///< Below the middle of one who stands on it.
     constexpr float upTo = 1.6f;  ///< Below the middle of one on the lowest toadstool.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -81,5 +82,73 @@ TEST_P(LookDowns, OneWhoStandsWithinAViewFromAboveWalksOnTheWayHeFaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, LookDowns, testing::ValuesIn(scenesOf(headings)), sceneCodeName);
+
+/// What the camera did, frame by frame, while he backed up for that long.
+struct Backing {
+    float largestStep = 0.0f;    ///< The camera's, in one frame.
+    float nearest = hugeFloat;  ///< From the camera to his head.
+};
+
+Backing backUp(Game& game, float seconds) {
+    Backing seen;
+    xVec3 before = globals.camera.matrix.pos;
+    game.holdStick({0, -1});
+    game.runWatching(seconds, [&] {
+        const xVec3 camera = globals.camera.matrix.pos;
+        const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
+        seen.largestStep = std::max(seen.largestStep, (camera - before).length());
+        seen.nearest = std::min(seen.nearest, (camera - head).length());
+        before = camera;
+    });
+    game.releaseAll();
+    return seen;
+}
+
+void becomeGrumbo(Game& game) {
+    ASSERT_TRUE(settle(game, 30));
+    game.tap(Button::Left);
+    ASSERT_TRUE(settle(game));
+}
+
+TEST(LookDowns, OneWhoBacksAcrossTheHighKerbToTheFaceSeesTheCameraGlideOverHim) {
+    // Set down on the kerb facing away from the face, with the camera behind him over the terrace,
+    // he backs up to the face. The view must have taken the camera up before the brow comes
+    // between them, or it drops onto him in one frame.
+    constexpr float smoothStep = 1.0f;
+    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    game.placePlayer({-3, 1.8f, 50.4f}, 180);
+    ASSERT_TRUE(settle(game));
+    const Backing seen = backUp(game, 2.0f);
+    EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped";
+    EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
+              wellAboveHisHead)
+        << "the camera does not look down on him at the face";
+}
+
+TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
+    // From out on the lawn, with the camera behind him, he backs up to the lookout's south face.
+    // The view must be under way before the camera comes to the rock, or it is pressed against the
+    // rock and against him for half a second before the view lifts it.
+    constexpr float clearOfHisHead = 1.2f;
+    constexpr float viewLeftBehind = 1.5f;
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+    } starts[] = {{"six out", {-9, 4, 73}}, {"eight out", {-9, 4, 71}}};
+    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from] : starts) {
+        game.placePlayer(from, 180);
+        ASSERT_TRUE(settle(game)) << what;
+        game.runSeconds(viewLeftBehind);
+        const Backing seen = backUp(game, 2.0f);
+        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him from " << what;
+        EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
+                  wellAboveHisHead)
+            << "the camera does not look down on him at the face, from " << what;
+    }
+    game.picture("grumbo backed up the lawn into the lookout");
+}
 
 }  // namespace

@@ -48,11 +48,17 @@ constexpr float vaultHeight = 10.0f;
 constexpr xVec3 danceFloor = {0, 0, 11};
 constexpr xVec3 stage = {0, 0.6f, 21};
 constexpr float stageDepth = 6.0f;
+/// Its front leans back from its foot between the benches, too steep to walk up, so that the camera
+/// over the stage of one who backs into it from the floor sees his knees over its brow.
+constexpr float stageLean = 0.3f;
 /// The dancers stand in a row across the stage's west half, before the bench along its back, and
 /// the sock lies in the middle, level with them.
 constexpr float dancersZ = 19.5f;
-/// Clear of the benches along the side walls.
+/// Clear of the benches along the side walls. They stand lower than the head of one who backs into
+/// one, so that his camera, which sweeps back from there, passes over the table rather than stop
+/// against its cap.
 constexpr float tableX = 5.0f;
+constexpr float tableHeight = 0.6f;
 /// The dance floor's tiles are large, so that a player on the keys, who stops a little short or a
 /// little long, still stands in the row he meant. The fire stays on its rows for a beat, and the
 /// next rows warn for a while before it moves on.
@@ -82,19 +88,6 @@ Color lanternLightAt(const Vertex& vertex) {
     return lampLightAt(vertex, rgb(0x625A7C), lanterns, 1.2f, 14.0f);
 }
 
-/// The panelling along the right-hand wall, from the door to the back. Its cap slopes up to the
-/// wall, so that nobody takes so thin a top for a ledge and climbs on through the wall.
-Mesh wainscotAlong(float length) {
-    constexpr float depth = 0.15f;
-    constexpr float height = 1.3f;
-    const Mesh panel = prism({{halfWidth - depth, 0},
-                              {halfWidth, 0},
-                              {halfWidth, height + depth},
-                              {halfWidth - depth, height}},
-                             length);
-    return panel.turnedX(-90).moved({0, 0, backZ});
-}
-
 Mesh shell() {
     constexpr float length = backZ - doorZ;
     const Mesh floor = plane(2 * halfWidth, length, 16)
@@ -111,18 +104,18 @@ Mesh shell() {
         plane(2 * halfWidth, vaultHeight, 8).turnedX(90).moved({0, vaultHeight / 2, 0});
     const Mesh walls = side + side.mirroredX() + gable.moved({0, 0, doorZ}) +
                        gable.turnedY(180).moved({0, 0, backZ});
-    const Mesh wainscot = wainscotAlong(length);
     // The plaster comes first, so that the planks are the world's second material, which the
     // polished surface's key names.
-    return walls.tiled(tile::plaster, 4.0f) + floor +
-           stainedBoards(wainscot + wainscot.mirroredX());
+    return walls.tiled(tile::plaster, 4.0f) + floor;
 }
 
 /// Benches by the door, parted at it, and along the side walls keep a hero who backs up off the
 /// walls. The dance floor lies between them, and on the stage the benches run on to its back, and
 /// along its back, against the curtain, to the cellar's stair, which is in the back wall between
 /// that bench and the east one. Nobody stands on them, or he would walk up one to the wall behind
-/// it. They are low, so that the hall's near camera sees over them the whole of a hero before one.
+/// it, or along one round the fire; one thrown onto one by the fire slides back off it, since no
+/// panelling stands out of the wall above the seat for him to hang on. They are low, so that the
+/// hall's near camera sees over them the whole of a hero before one.
 void addBenches(Scene& scene) {
     constexpr float stageFront = stage.z - stageDepth / 2;
     // It ends where the stair's doorway begins, so that nobody stands between them against the
@@ -153,60 +146,32 @@ Mesh furnishings() {
         return xVec3{curtainWidth * (u - 0.5f), 7.0f * v,
                      curtainDrop + curtainFolds * std::sin(u * 18 * pi + 1.6f)};
     });
+    constexpr float stageFoot = stage.z - stageDepth / 2;
+    // Beside and under the benches on the stage, whose ends stand over its foot, it rises
+    // upright, so that one who backs into the corner between the stage and a bench beside the
+    // floor stops as far from the stage's bench as from the floor's.
+    constexpr float upright = wallBenchDepth + 1.0f;
+    constexpr float leaning = 2 * (halfWidth - upright);
+    Mesh stageBoards =
+        box({2 * halfWidth, stage.y, stageDepth - stageLean})
+            .moved(stage.horizontal() + xVec3{0, 0, stageLean / 2}) +
+        ramp({leaning, stage.y, stageLean}).moved({stage.x, 0, stageFoot + stageLean / 2});
+    for (const float side : {-1.0f, 1.0f}) {
+        stageBoards += box({upright, stage.y, stageLean})
+                           .moved({side * (halfWidth - upright / 2), 0, stageFoot + stageLean / 2});
+    }
     Mesh mesh =
-        box({2 * halfWidth, stage.y, stageDepth}).moved(stage.horizontal()).tiled(tile::planks, 2) +
-        curtain.faceted().painted(colors::brick) +
+        stageBoards.tiled(tile::planks, 2) + curtain.faceted().painted(colors::brick) +
         box({2 * doorHalfWidth, 3.4f, 0.2f}).moved({0, 0, doorZ}).painted(colors::darkWood) +
         box({1.8f, 3.0f, 0.2f}).moved({cellarStair.x, stage.y, backZ - 0.05f}).painted(colors::ink);
     for (const float z : {-3.0f, 5.0f, 17.0f}) {
         mesh += ribArch(2 * halfWidth - 1.6f, vaultHeight - 0.7f).solid.moved({0, 0, z});
     }
     for (const float x : {-tableX, tableX}) {
-        const Feature table = toadstoolStep(0.9f, 1.0f, colors::teal);
+        const Feature table = toadstoolStep(tableHeight, 1.0f, colors::teal);
         mesh += (table.solid + table.decor).moved({x, 0, 1});
     }
     return mesh;
-}
-
-/// A screen of upright slats between a rail at its foot and one at its top, that long across X,
-/// centred on the origin. The gaps between the slats are too narrow for anyone to squeeze through.
-Mesh slattedScreen(float length, float height, float thickness) {
-    constexpr float slatWidth = 0.12f;
-    constexpr float slatSpacing = 0.36f;
-    constexpr float railHeight = 0.15f;
-    Mesh screen;
-    for (const float at : {0.0f, height - railHeight}) {
-        screen += box({length, railHeight, thickness}).moved({0, at, 0});
-    }
-    const int gaps = std::max(1, static_cast<int>(std::round((length - slatWidth) / slatSpacing)));
-    for (int slat = 0; slat <= gaps; ++slat) {
-        const float x = (length - slatWidth) * (static_cast<float>(slat) / gaps - 0.5f);
-        screen += box({slatWidth, height, thickness}).moved({x, 0, 0});
-    }
-    return screen;
-}
-
-/// High partitions across the benches beside the dance floor, at the ends of each row of its tiles,
-/// so that nobody walks along the benches round the fire. They carry no camera collision, and are
-/// slatted, so that a camera beside one, pressed back over the bench by one who backs into it,
-/// still sees the hero through it.
-void addBooths(Scene& scene) {
-    constexpr float thickness = 0.15f;
-    constexpr float height = wallHeight;
-    const Name model =
-        scene.model("booth partition model", slattedScreen(wallBenchDepth + 0.3f, height, thickness)
-                                                 .painted(colors::darkWood)
-                                                 .unlit()
-                                                 .tintedBy(lanternLightAt));
-    int number = 0;
-    for (const float side : {-1.0f, 1.0f}) {
-        for (int row = 0; row <= danceRows; ++row) {
-            const float z =
-                danceFloor.z + danceTileSize * (static_cast<float>(row) - danceRows / 2.0f);
-            const float x = side * (halfWidth - (wallBenchDepth + 0.3f) / 2);
-            scene.platform("BOOTH PARTITION " + std::to_string(++number), model).at({x, 0, z});
-        }
-    }
 }
 
 void addRoom(Scene& scene) {
@@ -262,7 +227,7 @@ void addDance(Scene& scene) {
     sock(scene, stageSockName, {stage.x, stage.y, dancersZ});
     shinyRow(scene, "DANCE SHINY", danceFloor - xVec3{0, 0, 5}, danceFloor + xVec3{0, 0, 5}, 6,
              ShinyColor::Yellow);
-    pickup(scene, "SPARE PANTS", PickupItem::Underwear, {tableX, 0.9f, 1});
+    pickup(scene, "SPARE PANTS", PickupItem::Underwear, {tableX, tableHeight, 1});
 
     const Mesh mirrors = sphere(0.9f, 10).faceted().paintedBy([](const xVec3&,
                                                                  const xVec3& normal) {
@@ -316,7 +281,6 @@ void addDanceHall(Disc& disc) {
     Scene& scene = disc.scene(sceneCode::danceHall);
     addRoom(scene);
     addBenches(scene);
-    addBooths(scene);
     addDoor(scene);
     addCellarStair(scene);
     addDance(scene);

@@ -170,7 +170,7 @@ TEST_P(DanceFloorByKeyboard, IsCrossedToTheStageAndBackUnburnt) {
     EXPECT_TRUE(crossDanceFloor(game, true)) << "to the stage";
     ASSERT_TRUE(jumpTo(game, onStage));
     // Down from the stage, and back over the floor once the fire has come round.
-    ASSERT_TRUE(game.walkTo(belowStage + xVec3{0, 0, 1}));
+    ASSERT_TRUE(game.walkTo(belowStage + xVec3{0, 0, beforeTheStagesBrow}));
     ASSERT_TRUE(game.walkTo(belowStage));
     EXPECT_TRUE(crossDanceFloor(game, false)) << "back to the door";
 }

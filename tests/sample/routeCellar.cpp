@@ -308,7 +308,7 @@ void playCellar(Game& game) {
 
     // Down from the stage, straight off its front, a step from which he stops for the floor.
     const xVec3 stepDown = belowStage + xVec3{stepDownX, 0, 0};
-    ASSERT_TRUE(game.walkTo(stepDown + xVec3{0, 0, 1}));
+    ASSERT_TRUE(game.walkTo(stepDown + xVec3{0, 0, beforeTheStagesBrow}));
     ASSERT_TRUE(game.walkTo(stepDown));
     ASSERT_TRUE(crossDanceFloor(game, false));
     ASSERT_TRUE(passDoorway(game, hallDoor, sample::sceneCode::town));

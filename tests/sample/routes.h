@@ -27,6 +27,9 @@ void playTownErrand(Game& game);
 
 /// From anywhere in the town to the dance hall, by its door.
 void enterDanceHall(Game& game);
+/// Where one who comes down off the dance hall's stage stops first: this far onto the stage from the
+/// floor below it, a step back from the brow of its front, which leans back from its foot.
+inline constexpr float beforeTheStagesBrow = 1.3f;
 /// Across the dance hall's floor of rolling fire, toward the stage or back from it to the door,
 /// treading only on dark tiles. True if no tile burnt him.
 bool crossDanceFloor(Game& game, bool towardStage);

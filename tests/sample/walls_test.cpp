@@ -316,6 +316,9 @@ constexpr Backing backings[] = {
     {sample::sceneCode::danceHall, "the east wall beside the dance floor", {3, 0, 12.5f}, 270},
     {sample::sceneCode::danceHall, "the stage's west end", {-3, 0.6f, 18.65f}, 90},
     {sample::sceneCode::danceHall, "the stage's east end", {3, 0.6f, 19.5f}, 270},
+    {sample::sceneCode::danceHall, "the stage's front, from the fire floor", {2.5f, 0, 15}, 180},
+    // Its cap stands over his knees.
+    {sample::sceneCode::danceHall, "a table by the door", {-5, 0, 4.5f}, 0, Seen::Head},
     {sample::sceneCode::works, "the hall's west cliff", {-12, 0, 0}, 90},
     {sample::sceneCode::works, "the hall's south-east corner", {11, 0, -5}, 315},
     {sample::sceneCode::works, "the hall's south-west corner", {-11, 0, -5}, 45},
@@ -1390,6 +1393,9 @@ constexpr Backing perches[] = {
     {sample::sceneCode::danceHall, "the bench along the east wall", {7, 1.4f, 2}, 270},
     {sample::sceneCode::danceHall, "the bench along the west wall", {-7, 1.4f, 9.5f}, 90},
     {sample::sceneCode::danceHall, "the bench beside the door", {5, 1.4f, -4}, 0},
+    // Thrown up by the fire beside the floor, he comes down on the seat by the wall.
+    {sample::sceneCode::danceHall, "the east bench, from above by the wall", {8.4f, 2.2f, 0}, 270},
+    {sample::sceneCode::danceHall, "the west bench, from above by the wall", {-8.4f, 2.2f, 0}, 90},
     {sample::sceneCode::cellar, "the bench along the west wall", {-16, 1.4f, -5}, 90},
     {sample::sceneCode::cellar, "the bench along the east wall", {16, 1.4f, -10}, 270},
     {sample::sceneCode::cellar, "the bench beside the stair", {-8, 1.4f, -24}, 0},

@@ -11,6 +11,9 @@ enum class SignBoardHeight {
     /// Above the camera of a place seen from near, whose line to the knees of one who backs into
     /// the post would cross a low board.
     Overhead,
+    /// Above the camera of a place seen from afar, whose line to one who backs into the post
+    /// crosses a low board below his head.
+    High,
 };
 
 /// How high a low board reaches over the ground: low enough that the camera sees over it the head
@@ -19,6 +22,9 @@ inline constexpr float signBoardTop = 0.95f;
 /// How high an overhead board's bottom stands over the ground: above the camera of a place seen
 /// from near, which follows one who stands by the sign 1.8 over his feet.
 inline constexpr float overheadSignBoardBottom = 2.1f;
+/// How high a high board's bottom stands over the ground: above the camera of a place seen from
+/// afar, which follows one who stands by the sign 3.0 over his feet.
+inline constexpr float highSignBoardBottom = 3.2f;
 /// How deep a board is, from its top to its bottom.
 inline constexpr float signBoardDepth = 0.5f;
 
@@ -28,9 +34,20 @@ struct SignBoardSpan {
     float top;
 };
 
+constexpr float signBoardBottom(SignBoardHeight height) {
+    switch (height) {
+        case SignBoardHeight::Low:
+            return signBoardTop - signBoardDepth;
+        case SignBoardHeight::Overhead:
+            return overheadSignBoardBottom;
+        case SignBoardHeight::High:
+            return highSignBoardBottom;
+    }
+    return signBoardTop - signBoardDepth;
+}
+
 constexpr SignBoardSpan signBoardSpan(SignBoardHeight height) {
-    const float bottom = height == SignBoardHeight::Low ? signBoardTop - signBoardDepth
-                                                        : overheadSignBoardBottom;
+    const float bottom = signBoardBottom(height);
     return {bottom, bottom + signBoardDepth};
 }
 

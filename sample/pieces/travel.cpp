@@ -278,12 +278,28 @@ Mesh sillCameraScreen(const Sill& sill, float out, float height) {
     return box({sill.width, height, 0.2f}).moved({0, 0, out - 0.1f});
 }
 
+namespace {
+
+/// The posts of each height share one model.
+const char* signpostModel(SignBoardHeight height) {
+    switch (height) {
+        case SignBoardHeight::Low:
+            return "signpost model";
+        case SignBoardHeight::Overhead:
+            return "overhead signpost model";
+        case SignBoardHeight::High:
+            return "high signpost model";
+    }
+    return "signpost model";
+}
+
+}  // namespace
+
 Trigger& signpost(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
                   float yaw, const std::string& text, SignBoardHeight height) {
     // Its post is as slender as a lamp post, which the camera passes, rather than stop against it
     // at the head of one who backs into it; the board above is only drawn.
-    const char* model =
-        height == SignBoardHeight::Low ? "signpost model" : "overhead signpost model";
+    const char* model = signpostModel(height);
     slender(scene, land, signpostPost(name), model, signBoard(height), ground, yaw);
     land.keepClear(ground, 0.8f);
     return signWords(scene, name, ground, text);
@@ -297,7 +313,9 @@ std::string signpostPost(const std::string& name) {
 // who stands by it, however near: a camera let through the post behind one who backs into it sees
 // him over the board from beyond, rather than only his feet beneath it. Where the camera follows
 // from near, lower and closer, that line to his knees crosses a low board, and the board stands
-// over the camera instead, the post as far above it as a low board's post.
+// over the camera instead, the post as far above it as a low board's post. Where it follows from
+// afar, higher, a low board near enough to be on its line hides all of him but his head, and the
+// board stands over that camera.
 constexpr float signpostHeight = 1.8f;
 constexpr xVec3 signBoardSize = {1.2f, signBoardDepth, 0.12f};
 constexpr float postAboveTheBoard = signpostHeight - signBoardTop;

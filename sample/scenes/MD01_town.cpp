@@ -476,8 +476,8 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
                                 danceHallLanternCapHeight),
                 danceHallLanterns[lantern], 180);
     }
-    signpost(scene, land, "DANCE HALL SIGN", danceHallDoor + xVec3{3.6f, 0, -5.2f}, 200,
-             stressed("The Knucklebone") + ". Dancing daily: walk right in!");
+    signpost(scene, land, danceHallSignName, danceHallSign, danceHallSignYaw,
+             stressed("The Knucklebone") + ". Dancing daily: walk right in!", danceHallSignBoard);
     scene.trigger("DANCE HALL DOOR")
         .box(danceHallDoor - xVec3{0.8f, 0.5f, 0.9f}, danceHallDoor + xVec3{0.8f, 2.5f, 0.5f})
         .on(Event::EnterPlayer,

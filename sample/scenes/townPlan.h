@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/base/vectors.h"
+#include "sample/pieces/signBoards.h"
 #include "sample/scenes/sceneCodes.h"
 
 namespace sample::town {
@@ -52,6 +53,12 @@ inline constexpr xVec3 danceHallDoor = {28, 0, 32};
 inline constexpr xVec3 danceHallLanterns[] = {{29.8f, 0, 27.5f}, {26.2f, 0, 27.5f}};
 inline constexpr const char* danceHallLanternStem = "DANCE HALL LANTERN ";
 inline constexpr float danceHallLanternCapHeight = 3.4f;
+/// The sign before the hall, beside the road. Its board hangs over the camera, which would look at
+/// one who backed into its post through a low board, seeing his head alone over it.
+inline constexpr const char* danceHallSignName = "DANCE HALL SIGN";
+inline constexpr xVec3 danceHallSign = danceHallDoor + xVec3{3.6f, 0, -5.2f};
+inline constexpr float danceHallSignYaw = 200.0f;
+inline constexpr SignBoardHeight danceHallSignBoard = SignBoardHeight::High;
 
 /// The north arena's barrow: its bars sink once the bell has rung, and behind them a gateway leads
 /// to the villain's yard.

@@ -825,7 +825,8 @@ struct Signpost {
 constexpr Signpost signposts[] = {
     {sample::sceneCode::stingmeadow, "BASH SIGN", {2.6f, 0, 16}, 200},
     {sample::sceneCode::duneridge, "CHOP SIGN", {5, 0, 10}, 200},
-    {sample::sceneCode::town, "DANCE HALL SIGN", {31.6f, 0, 26.8f}, 200},
+    {sample::sceneCode::town, sample::town::danceHallSignName, sample::town::danceHallSign,
+     sample::town::danceHallSignYaw, sample::town::danceHallSignBoard, Seen::Whole},
     {sample::sceneCode::cellar, sample::cellar::signName, sample::cellar::sign,
      sample::cellar::signYaw, sample::cellar::signBoardHeight, Seen::Whole},
     {sample::sceneCode::works, sample::works::yard8SignName, sample::works::yard8Sign,

@@ -420,12 +420,26 @@ void addBzztYard(Scene& scene, Landscape& land) {
         home.leadsTo(stop);
         bzzts.push_back(&robot(scene, name, RobotKind::Bzzt, at, home));
     }
+    constexpr float coverDepth = 0.6f;
     Feature shelter;
-    shelter.solid = beveledBox({2.0f * coverHalfLength, coverHeight, 0.6f}, 0.08f)
-                        .moved({0, coverHeight / 2, 0})
+    shelter.solid = beveledBox({2.0f * coverHalfLength, coverHeight, coverDepth}, 0.08f)
                         .tiled(tile::paving, 1.5f)
                         .tinted(rust * 1.4f);
     land.put(shelter, cover);
+    // Along its face toward the BzzTs, a low bank that gives no footing holds one who backs up
+    // against the wall from their side so far off it that the near camera behind him sees over
+    // the wall, rather than stop against it at his head. Its top stays under the BzzTs' height,
+    // and the side where a player shelters, in the wall's shadow, has none. It ends with the
+    // wall: reaching past its ends, it would hold one who backs into an end from beside it in the
+    // corner between the two.
+    constexpr Sill bankBeforeTheCover = {.width = 2.0f * coverHalfLength,
+                                         .height = npcProofBench.riser,
+                                         .slope = 0.25f,
+                                         .depth = 1.6f};
+    land.footless(sillBlock(bankBeforeTheCover)
+                      .moved(cover + xVec3{0, 0, coverDepth / 2})
+                      .tiled(tile::paving, 1.5f)
+                      .tinted(rust * 1.2f));
     addYard(scene, land, 3, bzzts);
 }
 

@@ -6,6 +6,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
+#include "collision/shapes/xCollis.h"
 #include "enemies/fodder/zNPCGoalFodder.h"
 #include "enemies/fodder/zNPCTypeFodder.h"
 #include "foundation/math/xMatrix.h"
@@ -26,6 +27,7 @@
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
+#include "world/scene/xScene.h"
 #include "world/scene/zSharedCounters.h"
 
 namespace {
@@ -250,6 +252,31 @@ TEST_F(InTheWorks, ABzztsRayWarmsUpHarmlesslyHurtsAfterThreeHitsAndStopsAtTheWal
     }
     EXPECT_EQ(globals.player.health, sheltered);
     EXPECT_LT(alert.len_ray, 2.8f) << "it stops at the wall";
+}
+
+/// The low wall that shelters from the BzzTs' rays stands on the floor, as high as they hover and a
+/// little more: nothing passes under it, and the camera behind one who stands before it sees over.
+TEST_F(InTheWorks, TheLowWallInTheBzztsYardStandsOnTheFloor) {
+    constexpr float wallDepth = 0.6f;
+    constexpr float fromTheSide = 2.0f;  ///< Where a ray across it starts, before its face.
+    const struct {
+        float height;
+        bool meetsTheWall;
+    } rays[] = {{0.2f, true}, {1.0f, true}, {1.5f, false}};
+    for (const auto& [height, meetsTheWall] : rays) {
+        const xRay3 across = {cover + xVec3{0, height, -fromTheSide},
+                              g_Z3,
+                              0.0f,
+                              2.0f * fromTheSide,
+                              {RayFlag::HasMin, RayFlag::HasMax}};
+        xCollis hit;
+        const bool met = xRayHitsSceneFlags(globals.camera.scene, across, hit,
+                                            CollisionClass::Player, {CollisionClass::Level});
+        EXPECT_EQ(met, meetsTheWall) << "across at " << height;
+        if (met) {
+            EXPECT_NEAR(hit.dist, fromTheSide - wallDepth / 2, 0.1f) << "across at " << height;
+        }
+    }
 }
 
 // Each keeps to its ring, 3 to 4 from the player close in or 5 to 6 further out, and the two rings

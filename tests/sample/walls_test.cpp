@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "collision/shapes/xCollis.h"
+#include "foundation/math/xMath.h"
 #include "npc/common/zNPCCommon.h"
 #include "npc/manager/NpcType.h"
 #include "npc/manager/zNPCMgr.h"
@@ -1224,6 +1225,36 @@ TEST(Walls, OneWhoBacksUpAgainstTheGhostsRingFromWithinBeforeATuskIsSeenFromOuts
             EXPECT_TRUE(cameraSees(position + xVec3{0, 0.7f, 0})) << "his head is hidden " << where;
         }
     }
+}
+
+TEST(Walls, OneWhoBacksUpToTheLowWallInTheBzztsYardFromTheirSideIsSeenOverIt) {
+    // Facing the BzzTs, he backs up toward the wall that shelters from their rays. Without the bank
+    // before it he came to the wall, and slid along it to its end with the camera pressed against
+    // the wall at his head all the way; held off by the bank, he is watched over the wall from
+    // beyond it, as near as the works' camera ever is, while he backs and once he has stopped.
+    constexpr float worksCamera = 3.2f;
+    constexpr float asNearAs = 0.8f * worksCamera;
+    constexpr float acrossTheWall[] = {-1.0f, 0.5f, 1.5f};
+    Game game({.scene = sample::sceneCode::works, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    stillTheFoes();
+    for (const float across : acrossTheWall) {
+        const std::string where = std::to_string(across) + " across the wall";
+        game.placePlayer(sample::works::cover + xVec3{across, 0, 3}, 0);
+        ASSERT_TRUE(settle(game)) << where;
+        float nearest = hugeFloat;
+        game.holdStick({0, -1});
+        game.runWatching(4.0f, [&] {
+            const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+            nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
+        });
+        game.holdStick({0, 0});
+        EXPECT_GT(nearest, asNearAs) << "the camera came up against him " << where;
+        EXPECT_GT(game.playerPosition().z, sample::works::cover.z) << "he came round the wall "
+                                                                     << where;
+        EXPECT_TRUE(cameraSeesHisKnees(game.playerPosition())) << "he is hidden " << where;
+    }
+    game.picture("grumbo backed up to the low wall in the BzzTs' yard");
 }
 
 /// Where two banks that give no footing meet in a fold, one who slides down into it would hang

@@ -206,6 +206,9 @@ constexpr float behindTheArchAbove = 4.0f;
 /// Straight down, unlike other views from above: a step behind one who backs into the thorns the
 /// camera would stand under the arch's bone, against it.
 constexpr float behindTheArchPitch = 75.0f;
+/// Quickly: the pocket is shallow, and one who backs across it is at the thorns within half a
+/// second, with a camera that rose slowly catching on the bone above and dropping onto him.
+constexpr float behindTheArchBlendSeconds = 0.4f;
 
 /// Gives the view, and the zone where it holds, for the way's opening to end.
 std::pair<Name, Name> viewBehindTheBar(Scene& scene, const std::string& name, const xVec3& ground,
@@ -215,7 +218,8 @@ std::pair<Name, Name> viewBehindTheBar(Scene& scene, const std::string& name, co
     const xVec3 half = {behindTheArchHalfWidth, 0, (behindTheArchTo - behindTheArchFrom) / 2};
     const Name tweak = viewWithin(scene, view, middle + xVec3{-half.x, behindTheArchBelow, -half.z},
                                   middle + xVec3{half.x, behindTheArchAbove, half.z}, yaw)
-                           .pitch(behindTheArchPitch);
+                           .pitch(behindTheArchPitch)
+                           .blend(behindTheArchBlendSeconds);
     return {tweak, scene.find<Trigger>(viewWithinZone(view))};
 }
 

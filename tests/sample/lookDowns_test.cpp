@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Sample, LookDowns, testing::ValuesIn(scenesOf(headings)
 
 /// What the camera did, frame by frame, while he backed up for that long.
 struct Backing {
-    float largestStep = 0.0f;    ///< The camera's, in one frame.
+    float largestStep = 0.0f;   ///< The camera's, in one frame.
     float nearest = hugeFloat;  ///< From the camera to his head.
 };
 
@@ -110,20 +110,35 @@ void becomeGrumbo(Game& game) {
     ASSERT_TRUE(settle(game));
 }
 
-TEST(LookDowns, OneWhoBacksAcrossTheHighKerbToTheFaceSeesTheCameraGlideOverHim) {
-    // Set down on the kerb facing away from the face, with the camera behind him over the terrace,
-    // he backs up to the face. The view must have taken the camera up before the brow comes
-    // between them, or it drops onto him in one frame.
+/// Sets him down as Grumbo at `place` in `scene`, facing away from what he is to back into, with
+/// the camera behind him, and backs him up into it: the camera must not jump on the way, and must
+/// end looking down on him.
+void expectGlideAsHeBacksUp(const char* scene, const xVec3& place, float yaw, float seconds,
+                            const std::string& into) {
     constexpr float smoothStep = 1.0f;
-    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
-    game.placePlayer({-3, 1.8f, 50.4f}, 180);
+    game.placePlayer(place, yaw);
     ASSERT_TRUE(settle(game));
-    const Backing seen = backUp(game, 2.0f);
-    EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped";
+    const Backing seen = backUp(game, seconds);
+    EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped as he backed into " << into;
     EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
               wellAboveHisHead)
-        << "the camera does not look down on him at the face";
+        << "the camera does not look down on him at " << into;
+}
+
+TEST(LookDowns, OneWhoBacksAcrossTheHighKerbToTheFaceSeesTheCameraGlideOverHim) {
+    // Set down on the kerb, with the camera behind him over the terrace. The view must have taken
+    // the camera up before the brow comes between them, or it drops onto him in one frame.
+    expectGlideAsHeBacksUp(sample::sceneCode::mossgate, {-3, 1.8f, 50.4f}, 180, 2.0f,
+                           "the high terrace's face");
+}
+
+TEST(LookDowns, OneWhoBacksIntoTheThornsOfABarredWaySeesTheCameraGlideOverHim) {
+    // Set down behind the arch of the town's way to Duneridge, with the camera behind him under the
+    // arch. Rising slowly, the camera would catch on the bone above and drop onto him.
+    expectGlideAsHeBacksUp(sample::sceneCode::town, {-31.6f, 0, 63.8f}, 305, 3.0f,
+                           "the thorns of the way to Duneridge");
 }
 
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
@@ -143,7 +158,8 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
         ASSERT_TRUE(settle(game)) << what;
         game.runSeconds(viewLeftBehind);
         const Backing seen = backUp(game, 2.0f);
-        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him from " << what;
+        EXPECT_GT(seen.nearest, clearOfHisHead)
+            << "the camera was pressed against him from " << what;
         EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
                   wellAboveHisHead)
             << "the camera does not look down on him at the face, from " << what;

@@ -29,6 +29,7 @@
 #include "sample/pieces/talk.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/cellarPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
@@ -184,8 +185,16 @@ void addRoom(Scene& scene) {
     addSoundTable(scene);
 }
 
-/// In from the stair and out the same way, once the prize is taken.
+/// In from the stair and out the same way, once the prize is taken. One who backs up the stair to
+/// its head, into the door that stays shut until then, has the wall over the door close behind
+/// him: over the upper steps the camera looks down on him from high above instead of being
+/// pressed against him.
 void addStair(Scene& scene) {
+    constexpr DoorwayReach upperSteps = {.before = 2.0f, .behind = 0.5f, .aside = 1.5f};
+    // Nearer than the view's usual distance, so that it stays below the screen over the door.
+    constexpr float belowTheScreen = 0.6f;
+    viewFromAboveAbout(scene, "STAIR HEAD VIEW", {0, 0, southWall}, 0, upperSteps)
+        .distance(belowTheScreen);
     scene.marker(startMarker, arrival);
     ambienceAround(scene, arrival, sounds::drips, sounds::machinery);
     signWords(scene, signName, sign,

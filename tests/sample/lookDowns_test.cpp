@@ -32,6 +32,7 @@ constexpr Heading headings[] = {
     {sample::sceneCode::stingmeadow, "in the doorway of the way home", {0, 0.5f, -10.4f}, 160},
     {sample::sceneCode::bathhouse, "behind the way home", {2, 0.5f, -14.1f}, 300},
     {sample::sceneCode::dream, "in the doorway of the way home", {12.3f, 0.5f, 13.7f}, 200},
+    {sample::sceneCode::cellar, "at the head of the stair", {0, 1.2f, -24.5f}, 20},
 };
 
 constexpr float wellAboveHisHead = 2.0f;

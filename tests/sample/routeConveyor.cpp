@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bosses/conveyor/zNPCBGrumbo.h"
+#include "foundation/input/xPad.h"
 #include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "platform/host/clock.h"
@@ -350,7 +351,6 @@ public:
         if (flight_ != Flight::None && (boss_.round != 2 || globals.player.health == 0)) {
             // The round moved on, or the flight ended in the goo: it is over.
             game_.releaseAll();
-            secondJump_ = false;
             next(Flight::None);
         }
         // The boss going for the fudge handle raises the goo: off the floor before it comes.
@@ -425,7 +425,6 @@ private:
 
     void throughTheRescue() {
         if (flight_ != Flight::None) {
-            secondJump_ = false;
             next(Flight::None);
         }
         game_.holdStick({});
@@ -573,13 +572,34 @@ private:
         ToLaunch,
         Jumping,
         Swinging,
-        LetGo,
-        DoubleJump,
-        Gliding,
+        Hopping,
+        Landing,
         OnBox,
-        Home,
         Perched,
     };
+
+    /// A hop is played by feel rather than by sight, as a person plays it: the jump held to its
+    /// top, the second jump held to its top, and the copter, each at a set frame from the first
+    /// press. The hand is late with all of them alike, so that they reach the game as they should
+    /// however late it is, and none is still on its way when she comes down: only the copter's end
+    /// is judged by sight, over the place she makes for.
+    struct HopBeat {
+        int frame;
+        bool down;
+    };
+    static constexpr HopBeat hopBeats[] = {
+        {0, true}, {38, false}, {40, true}, {62, false}, {70, true},
+    };
+    /// Frames after the first press by which, a reaction on, she is seen to have left.
+    static constexpr int takeOffFrames = 6;
+    /// How far in from a box's edge, or out from the walk's inner edge, she lets the copter go.
+    static constexpr float boxDropMargin = 0.35f;
+    static constexpr float walkDropMargin = 0.8f;
+    /// How far from the place she makes for, seen a reaction on, she stops pushing the stick, and
+    /// within how far she pushes it gently, as the keys do with the walking key held.
+    static constexpr float hoverReach = 0.3f;
+    static constexpr float nearThePerch = 1.5f;
+    static constexpr float gentlePush = 0.4f;
 
     /// Somewhere to come down: a floating box or the walk. `top` is what the player stands on.
     struct Perch {
@@ -738,29 +758,21 @@ private:
         return best;
     }
 
-    /// A jump held to its top, a second, and the copter held down on the way to `perch_`. A press
-    /// that starts no jump (the player was hurt, or still landing) is let go and made again.
-    void hop(const xVec3& me) {
-        game_.steer(level(perch_.at - me));
-        if (playerIsGrounded()) {
-            // Held until the take-off has been seen, so that the press runs on into the jump.
-            const int lag = game_.reactionFrames();
-            if (flightFrames_ % (20 + lag) < 12 + lag) {
-                game_.hold(Button::A);
-            } else {
-                game_.release(Button::A);
+    /// Plays the beats of the hop that are due now.
+    void playHopBeats() {
+        for (const HopBeat& beat : hopBeats) {
+            if (beat.frame == flightFrames_) {
+                beat.down ? game_.hold(Button::A) : game_.release(Button::A);
             }
-            secondJump_ = false;
-        } else if (!riseEndsBy(1.0f)) {
-            game_.hold(Button::A);
-        } else if (!secondJump_) {
-            game_.release(Button::A);
-            secondJump_ = true;
-        } else {
-            game_.hold(Button::A);
-            secondJump_ = false;
-            next(Flight::DoubleJump);
         }
+    }
+
+    /// Off toward `perch_`: the first press of the hop goes down at once.
+    void startHop(const Perch& perch) {
+        perch_ = perch;
+        tookOff_ = false;
+        game_.hold(Button::A);
+        next(Flight::Hopping);
     }
 
     /// Half the width of a box: the back box is the wider.
@@ -775,15 +787,22 @@ private:
                above < sinking * static_cast<float>(frames) / host::framesPerSecond;
     }
 
-    /// Whether the hero rises at no more than `speed` by the time a change of the buttons reaches
-    /// the game: at once without a keyboard hand. Asked once a frame.
-    bool riseEndsBy(float speed) {
-        const float rise = globals.player.ent.frame->vel.y;
-        const float slowing = lastRise_ - rise;
-        lastRise_ = rise;
-        return rise <= speed ||
-               (slowing > 0.0f &&
-                rise - speed <= slowing * static_cast<float>(game_.reactionFrames()));
+    /// Whether the hero, hovering by the copter, is over `perch_` and has stopped there, as seen
+    /// now and a reaction on: let go of, the copter drops her straight down onto it.
+    bool overThePerch(const xVec3& me, const xVec3& lead) const {
+        if (!perch_.box) {
+            return outFromTheEdge(me) > walkDropMargin && outFromTheEdge(lead) > walkDropMargin;
+        }
+        const float within = boxHalfWidth(perch_.box) - boxDropMargin;
+        return level(perch_.at - me).length() < within && level(perch_.at - lead).length() < within;
+    }
+
+    /// Whether every change of the keys asked for has reached the game: the last one asked was to
+    /// let go of them all, `frames` ago, and the jump key is up. A hand knows when its own key has
+    /// gone up.
+    bool keysHaveCaughtUp(int frames) const {
+        return frames > game_.reactionFrames() + keyHeldLongFrames &&
+               !globals.pad->on.has(PadButton::A);
     }
 
     void fly(const xVec3& me) {
@@ -793,19 +812,13 @@ private:
         // she is led by how she is seen to go.
         const xVec3& lead = lead_;
         const xVec3 box = xEntGetPos(boss_.backBox.ent);
-        const bool offTheHook =
-            flight_ == Flight::DoubleJump || flight_ == Flight::Gliding || flight_ == Flight::Home;
-        if (offTheHook && globals.player.lassoInfo.swingTarget) {
+        if (flight_ == Flight::Hopping && tookOff_ && globals.player.lassoInfo.swingTarget) {
             // The rope caught a hook on the way: hang there and start again from it.
             game_.releaseAll();
-            hook_ = globals.player.lassoInfo.swingTarget;
-            secondJump_ = false;
-            next(Flight::Swinging);
+            next(Flight::Landing);
         }
         const bool late = !boss_.has(GrumFlag::StandingDizzy);
-        if (late && perch_.box == &boss_.backBox &&
-            (flight_ == Flight::LetGo || flight_ == Flight::DoubleJump ||
-             flight_ == Flight::Gliding)) {
+        if (late && perch_.box == &boss_.backBox && flight_ == Flight::Hopping) {
             // Too late: the boss is up again, and will run into the box. Home instead.
             if (const std::optional<Perch> home = nextPerch(me, me.y, landedBoxes())) {
                 perch_ = *home;
@@ -836,96 +849,101 @@ private:
                 break;
             }
             case Flight::Jumping:
+                // The jump held to its top, so that she is still in the air when a rope thrown a
+                // reaction late goes out.
                 game_.steer(level(xEntGetPos(hook_) - me), 0.6f);
-                if (flightFrames_ == 12) {
+                if (flightFrames_ == hopBeats[1].frame) {
                     game_.release(Button::A);
                 }
                 game_.release(Button::X);
                 if (gReticleTarget == hook_ && flightFrames_ % 2 == 0) {
                     game_.hold(Button::X);
                 }
-                if (globals.player.lassoInfo.swingTarget == hook_) {
+                if (globals.player.lassoInfo.swingTarget == hook_ && !playerIsGrounded()) {
                     next(Flight::Swinging);
                 } else if (flightFrames_ > 90) {
-                    goHome(me);
+                    game_.releaseAll();
+                    next(Flight::Landing);
                 }
                 break;
             case Flight::Swinging:
                 game_.release({Button::X, Button::A});
                 if (globals.player.lassoInfo.swingTarget != hook_) {
                     // The rope let go.
-                    goHome(me);
+                    game_.releaseAll();
+                    next(Flight::Landing);
                 } else if (!late && backBoxFloatsBehind(box)) {
                     // Off only once the box has come down onto the goo: while it falls there is
                     // nothing to land on.
-                    perch_ = {box, boxTop(boss_.backBox, boss_.gooHeight), &boss_.backBox};
-                    game_.hold(Button::A);
-                    next(Flight::LetGo);
+                    startHop({box, boxTop(boss_.backBox, boss_.gooHeight), &boss_.backBox});
                 } else if (late || flightFrames_ > swingPatience) {
                     // No box came down, or the boss is up again: off toward the walk, to try
                     // again at the next sit.
                     if (const std::optional<Perch> home = nextPerch(me, me.y, landedBoxes())) {
-                        perch_ = *home;
-                        game_.hold(Button::A);
-                        next(Flight::LetGo);
+                        startHop(*home);
                     }
                 }
                 break;
-            case Flight::LetGo:
-                game_.steer(level(perch_.at - lead));
-                if (flightFrames_ == 4) {
-                    game_.release(Button::A);
-                }
-                if (globals.player.lassoInfo.swingTarget) {
-                    if (flightFrames_ >= 12 + lag) {
-                        // Still hanging once the press should have been seen: it was lost.
-                        next(Flight::Swinging);
-                    }
+            case Flight::Hopping: {
+                playHopBeats();
+                const bool inTheAir = !playerIsGrounded() && !globals.player.lassoInfo.swingTarget;
+                tookOff_ = tookOff_ || inTheAir;
+                if (!tookOff_ && flightFrames_ >= lag + takeOffFrames) {
+                    // Still standing, or hanging, once the press should have been seen: it was
+                    // lost, or came as she was landing. Let go, and again from where she is.
+                    game_.releaseAll();
+                    next(Flight::Landing);
                     break;
                 }
-                // Off the hook: the second jump.
-                if (flightFrames_ >= 14) {
-                    game_.hold(Button::A);
-                    next(Flight::DoubleJump);
-                }
-                break;
-            case Flight::DoubleJump:
-                game_.steer(level(perch_.at - lead));
-                if (flightFrames_ == 4) {
-                    game_.release(Button::A);
-                }
-                // The copter once the second jump has been seen and its top is due.
-                if (flightFrames_ > 6 + lag && riseEndsBy(0.0f)) {
-                    game_.hold(Button::A);
-                    next(Flight::Gliding);
-                }
-                break;
-            case Flight::Gliding: {
-                // Steered from where the hero will be by the time a change of the stick tells.
-                // Over a box that she will come down on before then, she lets go of the stick
-                // already, or she would run on off its edge.
+                // Steered from where she will be by the time a change of the stick tells, gently
+                // once near, and not at all as she is about to come down: a push that reaches the
+                // game after she has come down on a box runs her off it.
                 const xVec3 way = level(perch_.at - lead);
-                const bool comesDownOnIt =
-                    perch_.box && level(perch_.at - me).length() < boxHalfWidth(perch_.box) &&
-                    landsWithin(me.y - perch_.top, lag + keyHeldLongFrames);
-                game_.steer(way, way.length() < 0.3f || comesDownOnIt ? 0.0f : 1.0f);
-                if (way.length() < 0.4f) {
+                const bool copterOn = flightFrames_ > hopBeats[std::size(hopBeats) - 1].frame + lag;
+                const bool over = copterOn && overThePerch(me, lead);
+                const bool comingDown =
+                    tookOff_ && landsWithin(me.y - perch_.top, lag + keyHeldLongFrames);
+                const float push = way.length() < hoverReach || over || comingDown ? 0.0f
+                                   : way.length() < nearThePerch                   ? gentlePush
+                                                                                   : 1.0f;
+                game_.steer(way, push);
+                if (over) {
                     game_.release(Button::A);
                 }
-                if (playerIsGrounded()) {
-                    // Wherever the player came down: the walk, the back box, or another box.
+                if (tookOff_ && playerIsGrounded()) {
+                    // Wherever the player came down: the walk, the back box, or another box. On
+                    // the back box the boss sits only so long: the chop at once.
                     game_.releaseAll();
-                    if (onTheWalk(me)) {
-                        next(Flight::None);
-                    } else if (perch_.box == &boss_.backBox && onTheBackBox(box, me)) {
+                    if (perch_.box == &boss_.backBox && onTheBackBox(box, me)) {
                         boxStep_.forget();
                         next(Flight::OnBox);
                     } else {
-                        goHome(me);
+                        next(Flight::Landing);
                     }
                 }
                 break;
             }
+            case Flight::Landing:
+                // Nothing more until every press asked for has reached the game, so that the next
+                // hop is judged from where she stands and no press of the last comes into it.
+                game_.steer({}, 0.0f);
+                if (!keysHaveCaughtUp(flightFrames_)) {
+                    break;
+                }
+                if (globals.player.lassoInfo.swingTarget) {
+                    hook_ = globals.player.lassoInfo.swingTarget;
+                    next(Flight::Swinging);
+                } else if (!playerIsGrounded()) {
+                    break;
+                } else if (onTheWalk(me)) {
+                    next(Flight::None);
+                } else if (perch_.box == &boss_.backBox && onTheBackBox(box, me)) {
+                    boxStep_.forget();
+                    next(Flight::OnBox);
+                } else {
+                    goHome(me);
+                }
+                break;
             case Flight::OnBox: {
                 // Toward the box's near edge, turned to the boss, and the chop. The keys push
                 // gently or not at all, and the gentle push walks: he lets go where he will be
@@ -958,9 +976,6 @@ private:
                 }
                 break;
             }
-            case Flight::Home:
-                hop(me);
-                break;
             case Flight::Perched: {
                 // Nothing in reach yet: a short step across the box toward the walk, while the
                 // step leaves him on the box, and else a wait for the goo to lift the box.
@@ -1005,13 +1020,11 @@ private:
     void goHome(const xVec3& me) {
         const std::optional<Perch> perch = nextPerch(me, me.y, landedBoxes());
         game_.releaseAll();
-        secondJump_ = false;
         if (!perch) {
             next(Flight::Perched);
             return;
         }
-        perch_ = *perch;
-        next(Flight::Home);
+        startHop(*perch);
     }
 
     /// The last round: the boss sits by the walk's edge, its back to the walk, and the hero shoots
@@ -1152,12 +1165,11 @@ private:
     int frames_ = 0;
     bool towardTo_ = false;
     Flight flight_ = Flight::None;
-    bool secondJump_ = false;
+    bool tookOff_ = false;
     int flightFrames_ = 0;
     xEnt* hook_ = nullptr;
     Perch perch_;
     Shot shot_ = Shot::None;
-    float lastRise_ = 0.0f;
     Foresight boxStep_{game_};
     /// Where the hero will be by the time a change of the controller tells; asked every frame.
     Foresight sight_{game_};

@@ -1192,7 +1192,10 @@ bool walkTheWalk(Game& game, const xVec3& place) {
             if (zGameStateGet() != GameState::Play) {
                 return true;
             }
-            const xVec3 me = game.playerPosition();
+            // From where he will be by the time a change of the stick tells: one who turns only
+            // once there runs on past the place, along the north walk into the bank beside a foot
+            // of the home gate.
+            const xVec3 me = game.playerLead();
             game.steer(level(alongTheWalk(me, place, walkMargin(game)) - me));
             return level(place - me).length() < reach;
         },

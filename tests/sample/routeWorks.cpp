@@ -550,6 +550,40 @@ bool mend(Game& game, int yard) {
     return mend(game, shortsBeforeYard(yard));
 }
 
+/// On toward `place`, steered from where he will be a reaction on, until that is within `reach` of
+/// it, spinning at any puppy that comes within the spin's reach on the way: a Rir that a lost life
+/// has brought back throws them at one who passes near it, and they run after him. False when the
+/// time ran out first.
+bool runFendingOffPuppies(Game& game, const xVec3& place, float reach, float seconds) {
+    const float spinAt = game.reactionFrames() > 0 ? keyedPuppySpinReach : spinReach;
+    Foresight puppyAhead[std::size(puppyNames)] = {Foresight(game), Foresight(game)};
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+        const xVec3 lead = game.playerLead();
+        bool spun = false;
+        for (std::size_t index = 0; index < std::size(puppyNames) && !spun; ++index) {
+            const zNPCRobot& puppy = game.find<zNPCRobot>(puppyNames[index]);
+            const xVec3 toPuppy = (puppyAhead[index].ahead(puppy.Pos()) - lead).horizontal();
+            spun = puppy.IsDying() == npcAlive && toPuppy.length() < spinAt;
+            if (spun) {
+                game.steer(toPuppy, 0.0f);
+                game.tap(Button::B, 1);
+            }
+        }
+        if (spun) {
+            continue;
+        }
+        const xVec3 way = (place - lead).horizontal();
+        if (way.length() < reach) {
+            game.releaseAll();
+            return true;
+        }
+        game.steer(way);
+        game.runFrames(1);
+    }
+    game.releaseAll();
+    return false;
+}
+
 /// Clear of the low wall in the BzzTs' yard, on the way home.
 constexpr xVec3 besideTheWall = {-5, 0, -3};
 
@@ -592,12 +626,15 @@ bool skirtYard(Game& game, int yard) {
     constexpr int tries = 3;
     constexpr float trySeconds = 8.0f;
     constexpr int stepBackFrames = 20;
+    const bool rirIsBack =
+        yard == kennelYard.yard && game.find<zNPCRobot>(rirName).IsDying() == npcAlive;
     const auto goTo = [&](const xVec3& place) {
         if (creeping) {
             return creepTo(game, place, 0.8f);
         }
         for (int attempt = 0; attempt < tries; ++attempt) {
-            if (game.walkTo(place, 0.8f, trySeconds)) {
+            if (rirIsBack ? runFendingOffPuppies(game, place, 0.8f, trySeconds)
+                          : game.walkTo(place, 0.8f, trySeconds)) {
                 return true;
             }
             game.steer((yardCentre(yard) - game.playerPosition()).horizontal());

@@ -31,6 +31,7 @@
 #include "sample/pieces/hazards.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/rolling.h"
+#include "sample/pieces/slender.h"
 #include "sample/pieces/talk.h"
 #include "sample/pieces/tasks.h"
 #include "sample/pieces/throwables.h"
@@ -38,6 +39,7 @@
 #include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/QB01_scenery.h"
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -204,7 +206,9 @@ void addBluff(Scene& scene, Landscape& land) {
     constexpr float targetHeight = 2.6f;
 
     land.solid(plateau(bluff, bluff.centre.y + 2));
-    land.put(ribArch(8, 8.2f), prize, 90);
+    // On shanks as slender as a lamp post, which one who backs into slips round, and which the
+    // camera behind him passes, rather than stop against a foot's bone with him filling the picture.
+    slender(scene, land, "PRIZE ARCH", "prize arch model", ribArchOnShanks(8, 8.2f), prize, 90);
     land.keepClear(prize, 2.2f);
     lantern(scene, land, prize + xVec3{2.5f, 0, -3});
     completesTask(scene, 1, spatula(scene, cagedSpatulaName, prize), Event::Pickup);
@@ -520,8 +524,8 @@ void plantBanks(Landscape& land) {
                             {22, 0, -2},
                             {13, 0, 23},
                             {24, 0, 24},
-                            {-24, 6, 9.5f},
-                            {-25, 6, 24},
+                            {-28, 6, 16},  // on the bluff, at the cliff's foot, within its bank
+                            {-28, 6, 24},  // on the bluff, at the cliff's foot, within its bank
                             {-2, 0, 57},
                             {10, 0, 58},
                             {-7, 0, 89},
@@ -580,11 +584,17 @@ void addScree(Landscape& land) {
     // The frost bank's banks run on past its ends, out over the mire, for the same reason: ending
     // at its edges, they dwindled along its last few steps and left its corners at the cliffs bare.
     constexpr float pastTheFrostBank = 8.0f;
+    // So too the bank on the bluff's top runs on past the bluff's back, out over the water, and so
+    // stands whole at the corner where the top meets the cliff, which it left bare when it ended at
+    // the bluff's edge. Run on past the front, it would lead one who backs into it there off the
+    // bluff's corner, so the front corner has a view from above of its own.
+    constexpr float pastTheBluffsBack = 6.0f;
+    constexpr float bluffBack = bluff.centre.z + bluff.depth / 2;
     constexpr float frostBankSouth = frostBank.centre.z - frostBank.depth / 2 - pastTheFrostBank;
     constexpr float frostBankNorth = frostBank.centre.z + frostBank.depth / 2 + pastTheFrostBank;
     constexpr Stretch shores[] = {
         {{east, 0, nearShoreEnd}, {west, 0, bluffFront}, 0.0f},
-        {{west, 0, bluffFront}, {west, 0, nearShoreEnd}, bluff.centre.y},
+        {{west, 0, bluffFront}, {west, 0, bluffBack + pastTheBluffsBack}, bluff.centre.y},
         {{east, 0, frostBankNorth}, {east, 0, frostBankSouth}, 0.0f},
         {{west, 0, frostBankSouth}, {west, 0, frostBankNorth}, 0.0f},
         {{west, 0, farShoreFront}, {east, 0, farShoreFront}, 0.0f},  // round the far shore's end
@@ -610,6 +620,24 @@ void addScree(Landscape& land) {
                             0.0f, slotTop));
 }
 
+/// One who backs into the cliff on the bluff's top by its front, where the bank at the cliff's foot
+/// dwindles to nothing at the bluff's edge, is looked down on from high above rather than with the
+/// camera pressed against the rock. The box holds the middle of one who stands on the top there,
+/// out to where the bank stands whole.
+void viewOverTheBluffsFrontCorner(Scene& scene) {
+    constexpr float cliff = valley.centre.x - valley.width / 2;
+    constexpr float bluffFront = bluff.centre.z - bluff.depth / 2;
+    constexpr float out = 4.0f;    ///< From the cliff, where the bank has grown enough to stop him.
+    constexpr float along = 4.5f;  ///< From the front, likewise.
+    constexpr float floor = bluff.centre.y;
+    constexpr float overTheTop = 0.2f;  ///< Below the middle of one who stands on it.
+    constexpr float upTo = 1.6f;
+    constexpr float fromAbove = 75.0f;
+    viewWithin(scene, "BLUFF CORNER VIEW", {cliff, floor + overTheTop, bluffFront},
+               {cliff + out, floor + upTo, bluffFront + along})
+        .pitch(fromAbove);
+}
+
 }  // namespace
 
 void addMirelake(Disc& disc) {
@@ -631,6 +659,7 @@ void addMirelake(Disc& disc) {
     addGourdPatch(scene, land);
     addSeesaw(scene, land);
     addBluff(scene, land);
+    viewOverTheBluffsFrontCorner(scene);
     addRafts(scene, land);
     addJettySplash(scene);
     addBathhouseDoor(scene, land);

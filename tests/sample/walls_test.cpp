@@ -264,6 +264,13 @@ constexpr Backing backings[] = {
      "the bluff's east face under the seesaw's raised end",
      {-1, 0, 21.5f},
      90},
+    {sample::sceneCode::mirelake, "the west cliff on the bluff's top by its back", {-21, 6, 26.5f},
+     90},
+    {sample::sceneCode::mirelake, "the prize arch's north foot", {-21, 6, 22}, 45},
+    {sample::sceneCode::mirelake, "a willow on the bluff's top", {-21, 6, 23}, 110},
+    // Where the camera looks down from above.
+    {sample::sceneCode::mirelake, "the west cliff on the bluff's top by its front", {-23, 6, 8.5f},
+     90},
     {sample::sceneCode::stingmeadow, "the green west of the mushroom", {-9, 0, 26}, 180},
     {sample::sceneCode::stingmeadow, "the green east of the mushroom", {10, 0, 26}, 180},
     {sample::sceneCode::stingmeadow, "the hive by the gate", {-4, 0, -4}, 90},

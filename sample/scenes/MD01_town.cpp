@@ -509,13 +509,14 @@ void addGates(Scene& scene, Landscape& land) {
         scene.find<Trigger>(gatewayDoorway(gatewayTo(code)))
             .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, corvel);
 
-        // Within the banks at the arch's feet, where no one stands, so that they do not catch the
-        // camera behind one who backs into a bank from beside the way.
-        for (const float side : {-4.2f, 4.2f}) {
+        // Within the banks beyond the arch's feet, where no one stands, so that they do not catch
+        // the camera behind one who backs into a bank from beside the way.
+        for (const float side : {-gateLanternAside, gateLanternAside}) {
             Feature lantern = lanternMushroom(gate.spatulasNeeded, rgb(gate.glow));
             lantern.decor += lantern.solid;
             lantern.solid = {};
-            land.put(lantern, ahead(gate.ground, gate.yaw, {side, 0, 0}), gate.yaw);
+            land.put(lantern, ahead(gate.ground, gate.yaw, {side, 0, -gateLanternBehind}),
+                     gate.yaw);
         }
     }
 }

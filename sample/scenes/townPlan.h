@@ -60,6 +60,13 @@ inline constexpr xVec3 danceHallSign = danceHallDoor + xVec3{3.6f, 0, -5.2f};
 inline constexpr float danceHallSignYaw = 200.0f;
 inline constexpr SignBoardHeight danceHallSignBoard = SignBoardHeight::High;
 
+/// Where a gate's lantern mushrooms stand, within the banks beyond its feet: how far to either side
+/// of its middle, and how far behind its arch. Behind the arch, they stand off the line from the
+/// camera to one who backs into a foot's bank from beside it or from before the gate, whose camera
+/// comes to rest at the foot, beyond where a lantern in line with the arch stood.
+inline constexpr float gateLanternAside = 4.2f;
+inline constexpr float gateLanternBehind = 1.8f;
+
 /// The north arena's barrow: its bars sink once the bell has rung, and behind them a gateway leads
 /// to the villain's yard.
 inline constexpr xVec3 northArena = {30, 0, 60};

@@ -21,6 +21,7 @@
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerRecord.h"
 #include "sample/art/badlands.h"
+#include "sample/art/nature.h"
 #include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
 #include "sample/pieces/platforms.h"
@@ -687,6 +688,89 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeALanternByTheDanceHallPassesItsStalk) {
         }
     }
     game.picture("corvel before a lantern by the dance hall");
+}
+
+/// Whether a lantern mushroom whose stalk stands at `foot` stands between the camera and that point
+/// of him: its stalk or its cap, however its top leans, where the line between them passes it.
+bool lanternBetween(const xVec3& foot, const xVec3& him, float cap) {
+    constexpr float stalkReach = 0.2f + 0.35f;
+    constexpr float capReach = 0.8f + 0.45f;
+    constexpr float gillsUnder = 0.24f;
+    constexpr float crownOver = 0.6f;
+    const xVec3 eye = globals.camera.matrix.pos;
+    const xVec3 across = (him - eye).horizontal();
+    const float along = (foot - eye).horizontal().dot(across) / across.dot(across);
+    if (along <= 0.0f || along >= 1.0f) {
+        return false;
+    }
+    const xVec3 passing = eye + (him - eye) * along;
+    const float off = (passing - foot).horizontal().length();
+    const float up = passing.y - foot.y;
+    const bool pastTheStalk = off < stalkReach && up < cap + crownOver &&
+                              (passing - eye).horizontal().length() > stalkReach;
+    const bool throughTheCap = off < capReach && up > cap - gillsUnder && up < cap + crownOver;
+    return pastTheStalk || throughTheCap;
+}
+
+TEST(Walls, GrumboBackedIntoTheBanksAboutAGatesFootIsSeenPastItsLantern) {
+    // From the lawn beyond each foot of every gate that thorns bar, facing away from the foot, and
+    // from the lawn before a foot, facing the town, where room is left for him to come to the
+    // bank: the camera behind him comes to rest at the foot, and looks at his head past the
+    // lantern within the bank rather than through its stalk or its cap. By the Mirelake gate's
+    // south foot the lawn beyond it is the slot between the cottage's bank and the cliff's; by the
+    // Stingmeadow gate's south foot the round house's bank leaves none.
+    using namespace sample::town;
+    constexpr float beyondTheLantern = 4.0f;
+    constexpr float inTheSlot = 2.0f;
+    constexpr float beforeTheArch = 7.5f;
+    /// How far out from the bank's middle beside the foot, across the gate or along it, the bank
+    /// holds him, and how near his head the camera may come before he fills the picture.
+    constexpr float heldByTheBank = 4.6f;
+    constexpr float fillsThePicture = 1.6f;
+    enum class From { Beside, Before };
+    const struct {
+        const char* gate;
+        float side;
+        From from = From::Beside;
+        float out = beyondTheLantern;
+    } feet[] = {
+        {sample::sceneCode::stingmeadow, -1},
+        {sample::sceneCode::mirelake, -1, From::Beside, inTheSlot},
+        {sample::sceneCode::works, 1},
+        {sample::sceneCode::works, -1},
+        {sample::sceneCode::westArena, 1},
+        {sample::sceneCode::westArena, -1},
+        {sample::sceneCode::stingmeadow, 1, From::Before, beforeTheArch},
+        {sample::sceneCode::westArena, 1, From::Before, beforeTheArch},
+    };
+    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const auto& [code, side, from, out] : feet) {
+        const Gate& gate = *std::ranges::find(gates, std::string_view(code), &Gate::scene);
+        const xVec3 lantern =
+            sample::ahead(gate.ground, gate.yaw, {side * gateLanternAside, 0, -gateLanternBehind});
+        const bool beside = from == From::Beside;
+        const xVec3 start = sample::ahead(gate.ground, gate.yaw,
+                                          beside ? xVec3{side * (gateLanternAside + out), 0, 0}
+                                                 : xVec3{side * gateLanternAside, 0, out});
+        const float away = beside ? gate.yaw + (side > 0 ? 90.0f : 270.0f) : gate.yaw;
+        const std::string where = std::string(beside ? "beside" : "before") +
+                                  " a foot of the gate to " + gate.title +
+                                  (side > 0 ? ", on its left" : ", on its right");
+        ASSERT_NO_FATAL_FAILURE(backUpFrom(game, start, away)) << where;
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        EXPECT_NEAR(position.y, 0.0f, 0.1f) << "he walked up " << where;
+        const xVec3 besideTheFoot =
+            sample::ahead(gate.ground, gate.yaw, {side * gateLanternAside, 0, 0});
+        EXPECT_LT((position - besideTheFoot).horizontal().length(), heldByTheBank)
+            << "he did not come to the bank " << where;
+        EXPECT_FALSE(lanternBetween(lantern, head, sample::lanternCapHeight))
+            << "the camera looks at his head past a lantern " << where;
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+            << "the camera is pressed against him " << where;
+        game.picture("grumbo backed into the bank " + where);
+    }
 }
 
 TEST(Walls, GrumboBackedIntoTheBankBeforeTheRisenCombsEndIsSeenOverIt) {

@@ -736,6 +736,7 @@ void addCliffBankFoldFootings(Landscape& land) {
     } folds[] = {
         {"the round house's bank", {-40.8f, 13.8f}, 0.6f},
         {"the mound of the tree by the east cliff's south end", {25.4f, -12.3f}, 0.85f},
+        {"the bank of the cottage by Mirelake's gate", {40.15f, 14.2f}, 0.55f},
     };
     constexpr float across = 1.8f;
     for (const auto& fold : folds) {

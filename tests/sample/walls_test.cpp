@@ -1386,6 +1386,10 @@ constexpr Fold folds[] = {
      "between the bank before the mill terrace's north face and the cliff's bank",
      {-43.5f, 2.5f, 52},
      270},
+    {sample::sceneCode::town,
+     "between the bank of the cottage by Mirelake's gate and the cliff's bank",
+     {40.2f, 1.5f, 14},
+     0},
 };
 
 class Folds : public testing::TestWithParam<std::string> {};

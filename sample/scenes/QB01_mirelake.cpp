@@ -632,10 +632,9 @@ void viewOverTheBluffsFrontCorner(Scene& scene) {
     constexpr float floor = bluff.centre.y;
     constexpr float overTheTop = 0.2f;  ///< Below the middle of one who stands on it.
     constexpr float upTo = 1.6f;
-    constexpr float fromAbove = 75.0f;
     viewWithin(scene, "BLUFF CORNER VIEW", {cliff, floor + overTheTop, bluffFront},
                {cliff + out, floor + upTo, bluffFront + along})
-        .pitch(fromAbove);
+        .pitch(fromAbovePitch);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ constexpr Heading headings[] = {
     {sample::sceneCode::bathhouse, "behind the way home", {2, 0.5f, -14.1f}, 300},
     {sample::sceneCode::dream, "in the doorway of the way home", {12.3f, 0.5f, 13.7f}, 200},
     {sample::sceneCode::cellar, "at the head of the stair", {0, 1.2f, -24.5f}, 20},
+    {sample::sceneCode::mirelake, "on the bluff by its front corner", {-27.5f, 6.3f, 7.5f}, 60},
 };
 
 constexpr float wellAboveHisHead = 2.0f;

@@ -10,6 +10,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/cinema/Cutscene.h"
 #include "authoring/objects/Button.h"
+#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
@@ -142,11 +143,18 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     land.keepClear(roundHouseGround, roundHouseRadius + wallBenchDepth);
 
     Group& toadstools = scene.group(toadstoolsName);
-    for (int step = 1; step <= 3; ++step) {
+    for (int step = 1; step <= toadstoolSteps; ++step) {
         const std::string name = toadstoolName(step);
         const xVec3 foot = {-5.0f - 1.3f * step, y, 62.5f + 4.7f * step};
-        const Feature look = toadstoolStep(1.35f * step, 1.7f);
-        toadstools.add(scene.prop(name, scene.model(name + " model", look.solid + look.decor))
+        const Feature look = toadstoolStep(toadstoolTop(step), 1.7f);
+        const Name model = scene.model(name + " model", look.solid + look.decor);
+        // As it passes a giant flower's stalk, the camera passes a tall toadstool's, rather than
+        // stop against it at the head of one who backs into it from under the cap; its cap stands
+        // above the line from the camera to his head.
+        if (step > 1) {
+            scene.table<CollisionTable>().letsCameraThrough(model);
+        }
+        toadstools.add(scene.prop(name, model)
                            .at(foot)
                            .collidesExactly()
                            .hidden()
@@ -361,7 +369,7 @@ void viewBeforeTheLookout(Scene& scene) {
     constexpr float out = 5.0f;
     constexpr float roundTheCorners = 1.0f;
     constexpr float overTheLawn = 0.2f;  ///< Below the middle of one who stands on it.
-    constexpr float upTo = 1.6f;  ///< Below the middle of one on the lowest toadstool.
+    constexpr float upTo = 1.6f;  ///< Below the middle of one on the toadstool before the face.
     viewWithin(scene, "LOOKOUT VIEW", {west - roundTheCorners, floor + overTheLawn, south - out},
                {east + roundTheCorners, floor + upTo, south + roundTheCorners})
         .pitch(fromAbovePitch);

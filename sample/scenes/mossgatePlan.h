@@ -33,5 +33,14 @@ constexpr xVec3 betweenTheRibs(int rib, float side) {
 inline std::string toadstoolName(int step) {
     return "TOADSTOOL " + std::to_string(step);
 }
+inline constexpr int toadstoolSteps = 3;
+/// How high the top of each stands over the lawn. The lowest is a cap on the turf, lower than a
+/// hero's knees: one as high as his head had its brim there, under which one who backed into it
+/// held the camera pressed against him. The others stand on stalks that a hero walks in under.
+constexpr float toadstoolTop(int step) {
+    constexpr float lowestTop = 0.6f;
+    constexpr float perStep = 1.35f;
+    return step == 1 ? lowestTop : perStep * static_cast<float>(step);
+}
 
 }  // namespace sample::mossgate

@@ -29,9 +29,9 @@ void playMossgate(Game& game) {
     ASSERT_TRUE(jumpTo(game, {0, 4, 55}));
     ASSERT_TRUE(follow(
         game, {{0, 0, 64}, game.position(sample::mossgate::growButtonName), {-3.5f, 0, 65}}));
-    for (int step = 1; step <= 3; ++step) {
+    for (int step = 1; step <= sample::mossgate::toadstoolSteps; ++step) {
         const xVec3 foot = game.position(sample::mossgate::toadstoolName(step));
-        ASSERT_TRUE(jumpTo(game, foot + xVec3{0, 1.35f * step, 0})) << step;
+        ASSERT_TRUE(jumpTo(game, foot + xVec3{0, sample::mossgate::toadstoolTop(step), 0})) << step;
     }
     // Onto the lookout well in from its front edge, which a jump by the keys that drifts back
     // short of where it was aimed would otherwise slip off; he may land on the spatula.

@@ -1348,6 +1348,52 @@ TEST(Walls, OneWhoBacksUpToTheLowWallInTheBzztsYardFromTheirSideIsSeenOverIt) {
     game.picture("grumbo backed up to the low wall in the BzzTs' yard");
 }
 
+TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePicture) {
+    // Grown by the button, the toadstools stand on the lawn before the lookout. He backs into the
+    // lowest from either side and from before it, where a cap at his head caught the camera under
+    // its brim, and in under the next one's cap into its stalk, which held the camera at his back.
+    // He slides on round them, and on the way the camera must never come so near that he fills the
+    // picture.
+    using namespace sample::mossgate;
+    constexpr float lawn = 4.0f;
+    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
+    constexpr float cameToIt = 2.5f;         ///< His nearest to the toadstool's foot.
+    const struct {
+        int step;
+        xVec3 from;  ///< From the toadstool's foot.
+        float yaw;
+    } backings[] = {
+        {1, {3.5f, 0, 0}, 90},
+        {1, {-3.5f, 0, 0}, 270},
+        {1, {0, 0, -3.5f}, 180},
+        {2, {0, 0, -3.5f}, 180},
+    };
+    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    game.send(toadstoolsName, Event::CollisionVisibleOn);
+    game.runSeconds(2.0f);
+    for (const auto& [step, from, yaw] : backings) {
+        const xVec3 foot = game.position(toadstoolName(step)).horizontal() + xVec3{0, lawn, 0};
+        const std::string where = "toadstool " + std::to_string(step) + ", from " +
+                                  std::to_string(from.x) + " " + std::to_string(from.z);
+        game.placePlayer(foot + from, yaw);
+        ASSERT_TRUE(settle(game)) << where;
+        float nearestCamera = hugeFloat;
+        float nearestFoot = hugeFloat;
+        game.holdStick({0, -1});
+        game.runWatching(4.0f, [&] {
+            const xVec3 position = game.playerPosition();
+            const xVec3 head = position + xVec3{0, 0.7f, 0};
+            nearestCamera = std::min(nearestCamera, (globals.camera.matrix.pos - head).length());
+            nearestFoot = std::min(nearestFoot, (position - foot).horizontal().length());
+        });
+        game.holdStick({0, 0});
+        EXPECT_LT(nearestFoot, cameToIt) << "he did not come to " << where;
+        EXPECT_GT(nearestCamera, fillsThePicture) << "the camera came up against him at " << where;
+    }
+    game.picture("grumbo backed past a toadstool on mossgate's high lawn");
+}
+
 /// Where two banks that give no footing meet in a fold, one who slides down into it would hang
 /// between them, falling until the rescue comes for him.
 struct Fold {

@@ -207,7 +207,8 @@ void addBluff(Scene& scene, Landscape& land) {
 
     land.solid(plateau(bluff, bluff.centre.y + 2));
     // On shanks as slender as a lamp post, which one who backs into slips round, and which the
-    // camera behind him passes, rather than stop against a foot's bone with him filling the picture.
+    // camera behind him passes, rather than stop against a foot's bone with him filling the
+    // picture.
     slender(scene, land, "PRIZE ARCH", "prize arch model", ribArchOnShanks(8, 8.2f), prize, 90);
     land.keepClear(prize, 2.2f);
     lantern(scene, land, prize + xVec3{2.5f, 0, -3});

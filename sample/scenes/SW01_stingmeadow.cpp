@@ -376,8 +376,10 @@ void addGreen(Scene& scene, Landscape& land) {
     land.keepClear(cleft, 4.5f);
 
     // The last kick carries far over a comb, so each has rock behind it to land on. Each stands out
-    // on the green, so a kerb runs round its foot from the crown to the comb; the west one's also
-    // fills the corner where its rock meets the crown's face.
+    // on the green, so a bank runs round its foot from the crown to the comb; the west one's also
+    // fills the corner where its rock meets the crown's face. The crown is climbed by the combs,
+    // not jumped, so the banks give no footing: one who jumps onto one slides back off, where on a
+    // kerb's level top he would walk on to the rock with the camera pressed against it.
     for (const float side : {-1.0f, 1.0f}) {
         const Patch rock = {{6.5f * side, crown.centre.y - 0.04f, 65.5f}, 6.6f, 9.5f, 8, 0.1f};
         land.solid(plateau(rock, combSize.y));
@@ -385,12 +387,12 @@ void addGreen(Scene& scene, Landscape& land) {
         const xVec3 inTheCrown = {rock.centre.x + side * rock.width / 2, 0, crownFront + 3.0f};
         const xVec3 byTheComb = {cleft.x + side * (aside.x + combSize.x / 2), 0,
                                  rock.centre.z - rock.depth / 2};
-        // The kerb runs clockwise seen from above, which is from the crown on the east side.
+        // The bank runs clockwise seen from above, which is from the crown on the east side.
         const auto [from, to] =
             side > 0.0f ? std::pair{inTheCrown, byTheComb} : std::pair{byTheComb, inTheCrown};
-        land.solid(sample::kerb(rock, green.centre.y, from, to));
+        land.footless(faceBank(rock, green.centre.y, from, to));
     }
-    // Beyond each rock the crown's face stands out of the green to the green's edge, and a kerb
+    // Beyond each rock the crown's face stands out of the green to the green's edge, and a bank
     // runs along it too, on from within the rock to past the edge, where the green narrows to
     // nothing between the face and the drop.
     for (const float side : {-1.0f, 1.0f}) {
@@ -398,20 +400,21 @@ void addGreen(Scene& scene, Landscape& land) {
         const xVec3 pastTheEdge = {16.0f * side, 0, 68};
         const auto [from, to] = side > 0.0f ? std::pair{pastTheEdge, withinTheRock}
                                             : std::pair{withinTheRock, pastTheEdge};
-        land.solid(sample::kerb(crown, green.centre.y, from, to));
+        land.footless(faceBank(crown, green.centre.y, from, to));
     }
-    // The kerbs end at the combs, whose own ends face the green beside the cleft's mouth: before
-    // each stands a low bank that gives no footing, reaching a little under the kerb's end, and cut
-    // off square with the cleft's side, which leaves the way into the cleft as wide.
-    constexpr float underTheKerb = 0.5f;
+    // The rocks' banks end at the combs, whose own ends face the green beside the cleft's mouth:
+    // before each stands a low bank that gives no footing, reaching a little under the end of the
+    // rock's bank, and cut off square with the cleft's side, which leaves the way into the cleft as
+    // wide.
+    constexpr float underTheRocksBank = 0.5f;
     constexpr float combsEnd = cleft.z - combSize.z / 2;
     for (const float side : {-1.0f, 1.0f}) {
         const xVec3 byTheCleft = {cleft.x + side * gap / 2, green.centre.y, combsEnd};
-        const xVec3 byTheKerb = {cleft.x + side * (aside.x + combSize.x / 2 + underTheKerb),
+        const xVec3 byTheRock = {cleft.x + side * (aside.x + combSize.x / 2 + underTheRocksBank),
                                  green.centre.y, combsEnd};
         // A bank's wall runs with the green on its left, here westward.
         const auto [east, west] =
-            side > 0.0f ? std::pair{byTheKerb, byTheCleft} : std::pair{byTheCleft, byTheKerb};
+            side > 0.0f ? std::pair{byTheRock, byTheCleft} : std::pair{byTheCleft, byTheRock};
         land.footless(wallBench(east, west, npcProofBench).tiled(tile::moss, tile::turfTileSize));
     }
     wallButton(scene, bowlTargetName, alleyEnd + g_Y3 * 0.7f, 180)

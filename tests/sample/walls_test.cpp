@@ -1596,4 +1596,23 @@ TEST_P(Perches, GrumboOnABankSlidesOffItRatherThanBackUpItToTheWall) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, Perches, testing::ValuesIn(scenesOf(perches)), sceneCodeName);
 
+TEST(Walls, GrumboOnABankBeforeAFaceOnStingmeadowsGreenSlidesOffIt) {
+    // As on the perches above, but on the green, six over the lawn: the banks before the comb
+    // rocks, which a hero can only jump onto.
+    constexpr float green = 6.0f;
+    constexpr Backing greenPerches[] = {
+        {sample::sceneCode::stingmeadow, "the bank before the east comb rock", {6.5f, 6.6f, 59.5f},
+         180},
+        {sample::sceneCode::stingmeadow, "the bank before the west comb rock", {-6.5f, 6.6f, 59.5f},
+         180},
+    };
+    asGrumboAtEachRow(sample::sceneCode::stingmeadow, greenPerches,
+                      [](Game& game, const Backing& perch) {
+                          ASSERT_NO_FATAL_FAILURE(backUpFrom(game, perch.from, perch.yaw));
+                          EXPECT_LT(game.playerPosition().y, green + 0.1f)
+                              << "still up on " << perch.what;
+                          expectSeenWhole(game.playerPosition(), std::string("off ") + perch.what);
+                      });
+}
+
 }  // namespace

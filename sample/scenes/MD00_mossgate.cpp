@@ -375,6 +375,30 @@ void viewBeforeTheLookout(Scene& scene) {
         .pitch(fromAbovePitch);
 }
 
+/// So too one who backs into the lookout's north face, from the lawn between it and the bank round
+/// the terrace's far end, which leaves no room for a bank of its own: he slid along the face and
+/// round its corner with the camera pressed against the rock. The box holds the middle of one who
+/// stands on the lawn behind the face, but not of one who comes down off the lookout's east side on
+/// the way to the gateway, before its north-east corner. The view comes in quickly, as over the
+/// high kerb: the strip is so narrow that one who backs across it reaches the face within a second.
+void viewBehindTheLookout(Scene& scene) {
+    constexpr float floor = highTerrace.centre.y;
+    constexpr float north = lookout.centre.z + lookout.depth / 2;
+    constexpr float west = lookout.centre.x - lookout.width / 2;
+    constexpr float east = lookout.centre.x + lookout.width / 2;
+    /// From the face, over the lawn, as before the south face.
+    constexpr float out = 5.0f;
+    constexpr float roundTheCorners = 1.0f;
+    constexpr float overTheLawn = 0.2f;  ///< Below the middle of one who stands on it.
+    constexpr float upTo = 1.6f;
+    constexpr float blendSeconds = 0.4f;
+    viewWithin(scene, "LOOKOUT BACK VIEW",
+               {west - roundTheCorners, floor + overTheLawn, north - roundTheCorners},
+               {east + roundTheCorners, floor + upTo, north + out})
+        .pitch(fromAbovePitch)
+        .blend(blendSeconds);
+}
+
 // The opening: the camera flies down the valley from the spatula, and meets Corvel running in.
 
 constexpr float arrivalTime = 4.0f;
@@ -471,6 +495,7 @@ void addMossgate(Disc& disc) {
     addHighTerrace(scene, land);
     viewOverTheHighKerb(scene);
     viewBeforeTheLookout(scene);
+    viewBehindTheLookout(scene);
     viewOverTheLowKerb(scene);
     plant(land);
     land.addTo(scene);

@@ -1318,6 +1318,25 @@ TEST(Walls, OneWhoBacksUpAgainstTheGhostsRingFromWithinBeforeATuskIsSeenFromOuts
     }
 }
 
+/// How near the camera came to his head, and he to `place`, while he backed up for that long from
+/// where he was set down, facing away from where he backs.
+struct Nearest {
+    float camera = hugeFloat;
+    float place = hugeFloat;
+};
+Nearest nearestWhileBacking(Game& game, float seconds, const xVec3& place = {}) {
+    Nearest nearest;
+    game.holdStick({0, -1});
+    game.runWatching(seconds, [&] {
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        nearest.camera = std::min(nearest.camera, (globals.camera.matrix.pos - head).length());
+        nearest.place = std::min(nearest.place, (position - place).horizontal().length());
+    });
+    game.holdStick({0, 0});
+    return nearest;
+}
+
 TEST(Walls, OneWhoBacksUpToTheLowWallInTheBzztsYardFromTheirSideIsSeenOverIt) {
     // Facing the BzzTs, he backs up toward the wall that shelters from their rays. Without the bank
     // before it he came to the wall, and slid along it to its end with the camera pressed against
@@ -1333,14 +1352,8 @@ TEST(Walls, OneWhoBacksUpToTheLowWallInTheBzztsYardFromTheirSideIsSeenOverIt) {
         const std::string where = std::to_string(across) + " across the wall";
         game.placePlayer(sample::works::cover + xVec3{across, 0, 3}, 0);
         ASSERT_TRUE(settle(game)) << where;
-        float nearest = hugeFloat;
-        game.holdStick({0, -1});
-        game.runWatching(4.0f, [&] {
-            const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-            nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
-        });
-        game.holdStick({0, 0});
-        EXPECT_GT(nearest, asNearAs) << "the camera came up against him " << where;
+        EXPECT_GT(nearestWhileBacking(game, 4.0f).camera, asNearAs)
+            << "the camera came up against him " << where;
         EXPECT_GT(game.playerPosition().z, sample::works::cover.z) << "he came round the wall "
                                                                      << where;
         EXPECT_TRUE(cameraSeesHisKnees(game.playerPosition())) << "he is hidden " << where;
@@ -1378,20 +1391,30 @@ TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePictur
                                   std::to_string(from.x) + " " + std::to_string(from.z);
         game.placePlayer(foot + from, yaw);
         ASSERT_TRUE(settle(game)) << where;
-        float nearestCamera = hugeFloat;
-        float nearestFoot = hugeFloat;
-        game.holdStick({0, -1});
-        game.runWatching(4.0f, [&] {
-            const xVec3 position = game.playerPosition();
-            const xVec3 head = position + xVec3{0, 0.7f, 0};
-            nearestCamera = std::min(nearestCamera, (globals.camera.matrix.pos - head).length());
-            nearestFoot = std::min(nearestFoot, (position - foot).horizontal().length());
-        });
-        game.holdStick({0, 0});
-        EXPECT_LT(nearestFoot, cameToIt) << "he did not come to " << where;
-        EXPECT_GT(nearestCamera, fillsThePicture) << "the camera came up against him at " << where;
+        const Nearest nearest = nearestWhileBacking(game, 4.0f, foot);
+        EXPECT_LT(nearest.place, cameToIt) << "he did not come to " << where;
+        EXPECT_GT(nearest.camera, fillsThePicture) << "the camera came up against him at " << where;
     }
     game.picture("grumbo backed past a toadstool on mossgate's high lawn");
+}
+
+TEST(Walls, GrumboBackingIntoTheLookoutsNorthFaceIsSeenFromAbove) {
+    // From the lawn between the lookout and the bank round the terrace's far end, facing the bank,
+    // he backs into the lookout's north face and slides along it and round its corner. Without the
+    // view from above the camera stayed pressed against the rock at his head as he went.
+    constexpr float lawn = 4.0f;
+    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
+    constexpr float acrossTheFace[] = {-7.5f, -9.0f};
+    constexpr float beforeTheBank = 88.8f;
+    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const float across : acrossTheFace) {
+        const std::string where = "from " + std::to_string(across) + " across the face";
+        game.placePlayer({across, lawn, beforeTheBank}, 0);
+        ASSERT_TRUE(settle(game)) << where;
+        EXPECT_GT(nearestWhileBacking(game, 3.0f).camera, fillsThePicture)
+            << "the camera came up against him " << where;
+    }
 }
 
 /// Where two banks that give no footing meet in a fold, one who slides down into it would hang

@@ -366,11 +366,14 @@ Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& 
     return bandBeforeTheFace(patch, floor, fromPlace, toPlace, width, atTheFace);
 }
 
-Mesh faceBank(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace) {
+Mesh faceBank(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
+               float width) {
     // Its top rises toward the face as a wall bench's seat does, more gently than the line from a
-    // hero's head back to the camera.
-    constexpr float atTheFace = 1.3f;
-    return bandBeforeTheFace(patch, floor, fromPlace, toPlace, kerbWidth, atTheFace);
+    // hero's head back to the camera, from its riser's brow.
+    constexpr float atTheFaceOfTheWidest = 1.3f;
+    constexpr float riser = 0.4f;
+    const float atTheFace = riser + (atTheFaceOfTheWidest - riser) * width / kerbWidth;
+    return bandBeforeTheFace(patch, floor, fromPlace, toPlace, width, atTheFace);
 }
 
 std::vector<xVec3> curveThrough(const std::vector<xVec3>& points, float spacing) {

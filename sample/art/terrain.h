@@ -55,8 +55,10 @@ authoring::Mesh kerb(const Patch& patch, float floor, const xVec3& from, const x
 /// A low bank along the foot of the patch's own face, laid as `kerb` is, whose top rises toward
 /// the face instead, to about a hero's waist: its owner lays it as ground that gives no footing. It
 /// keeps one who jumps onto it off the face too, who slides back off it, where on a kerb's level
-/// top he would walk on to the face and back into it with the camera pressed against the face.
-authoring::Mesh faceBank(const Patch& patch, float floor, const xVec3& from, const xVec3& to);
+/// top he would walk on to the face and back into it with the camera pressed against the face. A
+/// narrower one rises as gently, to lower at the face.
+authoring::Mesh faceBank(const Patch& patch, float floor, const xVec3& from, const xVec3& to,
+                         float width = kerbWidth);
 
 /// Level turf that fills a notch where pieces that give no footing meet, or meet a wall, up to
 /// `top` over the ground at height `floor`, over an outline of (x, z) points that can all be seen

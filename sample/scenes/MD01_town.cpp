@@ -450,7 +450,20 @@ void addPlayground(Scene& scene, Landscape& land) {
 void addToadstools(Scene& scene, Landscape& land) {
     const xVec3 top = glowWorms[2];
     land.put(toadstoolStep(lowToadstoolTop.y, 1.7f, colors::amber), lowToadstoolTop.horizontal());
-    land.put(toadstoolStep(top.y, 1.9f), top.horizontal());
+    constexpr float capRadius = 1.9f;
+    land.put(toadstoolStep(top.y, capRadius), top.horizontal());
+    // Under the tall one's cap, round its stalk out past the cap's rim, a bank that gives no
+    // footing: one who backs into the stalk under the cap had the camera caught against it, a hand
+    // from his head. From the bank's foot the camera behind him comes to rest under the cap.
+    constexpr float stalkRadius = 0.8f;
+    constexpr float pastTheRim = 0.3f;
+    const Patch stalk = {.centre = top.horizontal(),
+                         .width = 2 * stalkRadius,
+                         .depth = 2 * stalkRadius,
+                         .squareness = 2,
+                         .wobble = 0};
+    land.footless(faceBank(stalk, 0.0f, stalk.centre, stalk.centre,
+                           capRadius + pastTheRim - stalkRadius));
     shinyArc(scene, "TOADSTOOL SHINY", {20.5f, 0, 21}, lowToadstoolTop, 1.0f, 3,
              ShinyColor::Yellow);
 }

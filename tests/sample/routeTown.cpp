@@ -16,10 +16,10 @@ const Road south = {{0, 0, 17}, {0, 0, 10}, {0, 0, 0}, {0, 0, -6}};
 const Road west = {{-7, 0, 24}, {-20, 0, 24}, {-33, 0, 24}};
 const Road north = {{0, 0, 32}, {0, 0, 42}, {-7, 0, 48}, {-16, 0, 53}, {-23, 0, 57.7f}};
 const Road east = {{7, 0, 24}, {20, 0, 24}, {28, 0, 24}, {33, 0, 24}};
-/// Down past the cottage by the east road, to the works, wide of the amber toadstool: the keys'
-/// diagonal from the road runs straight into its stem.
-const Road southEast = {{7, 0, 22},  {20, 0, 21}, {24.5f, 0, 20.5f},
-                        {26, 0, 15}, {26, 0, 8},  {27, 0, 4.5f}};
+/// Down past the cottage by the east road, to the works, west of the toadstools, wide of the amber
+/// one, whose stem the keys' diagonal from the road runs straight into, and of the bank under the
+/// tall one's cap.
+const Road southEast = {{7, 0, 22}, {20, 0, 21}, {19.8f, 0, 15.5f}, {22.5f, 0, 11}, {27, 0, 4.5f}};
 /// Down past the market and round the bank of the first rib's west foot, to the west arena.
 const Road southWest = {{-4, 0, 14.5f}, {-9, 0, 16},    {-17.5f, 0, 16}, {-19, 0, 11},
                         {-19, 0, 7},    {-22, 0, 4.6f}, {-28, 0, 4}};

@@ -690,6 +690,33 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeALanternByTheDanceHallPassesItsStalk) {
     game.picture("corvel before a lantern by the dance hall");
 }
 
+TEST(Walls, GrumboBackedIntoTheTallToadstoolsStalkIsSeenFromUnderItsCap) {
+    // From the lawn about it, off its middle, where he would slip round the stalk under the cap
+    // and come to rest against its side: the camera behind him stops under the cap, which leaves it
+    // too little room to be as far off as elsewhere, but it stays clear of his head and sees him
+    // whole.
+    const xVec3 stalk = sample::town::glowWorms[2].horizontal();
+    constexpr float fillsThePicture = 1.6f;
+    constexpr struct {
+        const char* what;
+        xVec3 from;  ///< From the stalk.
+        float yaw;
+    } backings[] = {{"from the east", {2.5f, 0, 0}, 90}, {"from the south", {0.5f, 0, -5}, 180}};
+    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const auto& [what, from, yaw] : backings) {
+        const std::string where = "by the tall toadstool, " + std::string(what);
+        ASSERT_NO_FATAL_FAILURE(backUpFrom(game, stalk + from, yaw)) << where;
+        const xVec3 position = game.playerPosition();
+        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        EXPECT_NEAR(position.y, 0.0f, 0.1f) << "he walked up " << where;
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+            << "the camera is pressed against him " << where;
+        EXPECT_TRUE(cameraSees(head) && cameraSeesHisKnees(position)) << "he is hidden " << where;
+        game.picture("grumbo backed up " + where);
+    }
+}
+
 /// Whether a lantern mushroom whose stalk stands at `foot` stands between the camera and that point
 /// of him: its stalk or its cap, however its top leans, where the line between them passes it.
 bool lanternBetween(const xVec3& foot, const xVec3& him, float cap) {
@@ -966,8 +993,7 @@ TEST_P(Signposts, TheCameraOfOneWhoStandsBeforeOrBehindASignPassesItsPost) {
                     << "the board of " << sign.name << " stands between the camera and his knees, "
                     << where << " it";
             }
-            game.picture(std::string(side > 0 ? "before" : "behind") + " the post of " +
-                         sign.name);
+            game.picture(std::string(where).append(" the post of ").append(sign.name));
         }
     }
 }

@@ -51,6 +51,13 @@ constexpr float settleSeconds = 0.25f;
 constexpr int bowlTap = 12;
 constexpr float rollSeconds = 3.0f;
 constexpr float reach = 0.3f;
+/// How near a place to stand the keys stop him: a hand that holds a key a few frames long now and
+/// then taps on past a place as near as the stick stops him, and round it again and again.
+constexpr float keyedReach = 0.6f;
+
+float standReach(const Game& game) {
+    return game.reactionFrames() > 0 ? keyedReach : reach;
+}
 
 /// The bowling states of lane k, from the first.
 constexpr int firstLaneState = 57;
@@ -93,7 +100,7 @@ public:
             game_.runUntil(turnsFor, cornerSeconds);
         }
         game_.releaseAll();
-        return game_.walkTo(place, reach, 10.0f);
+        return game_.walkTo(place, standReach(game_), 10.0f);
     }
 
     /// Where the lane lies from where he waits: on his side, to one side, or beyond the prawn.
@@ -316,7 +323,7 @@ void playCellar(Game& game) {
 
 bool beatPrawn(Game& game, const char* prawn, const xVec3& middle, const xVec3& refuge) {
     PrawnBowler bowler(game, prawn, middle, refuge);
-    if (!game.walkTo(refuge, reach)) {
+    if (!game.walkTo(refuge, standReach(game))) {
         return false;
     }
     constexpr int mostPhases = 6;

@@ -238,6 +238,11 @@ constexpr xVec3 hallDoor = {0, 0, -5.6f};
 /// that burns as he comes to the stage, and from the row that he has just left, which burns next,
 /// as he goes back: short of the middle coming, past it going back.
 constexpr float keyedWaitZ = 3.0f;
+/// By the keys, off the floor on the way back: straight along the hall to well short of its first
+/// row, and anywhere near that. Made for the place by the door, a step off the floor, he runs on a
+/// reaction past it, and the taps that bring him back carry him onto the first row as it burns.
+constexpr float keyedOffTheFloorZ = 2.0f;
+constexpr float keyedOffTheFloorReach = 1.5f;
 constexpr float keyedTowardTheDoor = 0.3f;
 constexpr float keyedTileReach = 0.8f;
 /// The fire lights whole rows, which run across the hall: he crosses straight along it wherever he
@@ -285,7 +290,13 @@ bool crossDanceFloor(Game& game, bool towardStage) {
         for (int row = danceRows - 1; row >= -1; --row) {
             const auto next = static_cast<u32>((row + 1) % fireSpacing);
             game.runUntil([&] { return inTransitionTo(floor, next); });
-            game.walkTo(row >= 0 ? along(rowZ(row) - towardTheDoor) : byTheDoor, reach);
+            if (row >= 0) {
+                game.walkTo(along(rowZ(row) - towardTheDoor), reach);
+            } else if (keyed) {
+                game.walkTo(along(keyedOffTheFloorZ), keyedOffTheFloorReach);
+            } else {
+                game.walkTo(byTheDoor, reach);
+            }
         }
     }
     return globals.player.health == health;

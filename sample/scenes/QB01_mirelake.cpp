@@ -518,29 +518,51 @@ void addWeather(Scene& scene) {
     fireflies(scene, "FAR FIREFLIES", onWay(147) + g_Y3 * 2, 5);
 }
 
+/// Most willows stand by the water, or within the bank at a cliff's foot; those in the open lawn of
+/// the far shore stand on a mound, as the town's trees do, so that one who backs into one is seen
+/// over the mound rather than with the camera pressed against the trunk.
+enum class WillowFooting { Ground, Mound };
+
+struct WillowPlace {
+    xVec3 at;
+    WillowFooting footing = WillowFooting::Ground;
+};
+
+constexpr WillowPlace willows[] = {
+    {{-12, 0, -9.5f}},
+    {{-21, 0, -3}},
+    {{22, 0, -2}},
+    {{13, 0, 23}},
+    {{24, 0, 24}},
+    {{-28, 6, 16}},  // on the bluff, at the cliff's foot, within its bank
+    {{-28, 6, 24}},  // on the bluff, at the cliff's foot, within its bank
+    {{-2, 0, 57}},
+    {{10, 0, 58}},
+    {{-7, 0, 89}},
+    {{-6, 0, 100}},
+    {{27.5f, 0, 121}},  // at the cliff's foot, within its bank
+    {{-28, 0, 124}},    // at the cliff's foot, within its bank
+    {{-8, 0, 145}, WillowFooting::Mound},
+    {{16, 0, 147}, WillowFooting::Mound},
+    {{-20, 0, 146}, WillowFooting::Mound},
+};
+
 void plantBanks(Landscape& land) {
     u32 seed = 0;
-    for (const xVec3& at : {xVec3{-12, 0, -9.5f},
-                            {-21, 0, -3},
-                            {22, 0, -2},
-                            {13, 0, 23},
-                            {24, 0, 24},
-                            {-28, 6, 16},  // on the bluff, at the cliff's foot, within its bank
-                            {-28, 6, 24},  // on the bluff, at the cliff's foot, within its bank
-                            {-2, 0, 57},
-                            {10, 0, 58},
-                            {-7, 0, 89},
-                            {-6, 0, 100},
-                            {27.5f, 0, 121},  // at the cliff's foot, within its bank
-                            {-28, 0, 124},    // at the cliff's foot, within its bank
-                            {-8, 0, 146},
-                            {16, 0, 147},
-                            {-17, 0, 150}}) {
+    for (const auto& [at, footing] : willows) {
         ++seed;
         land.put(willow(seed), at, seed * 70.0f);
+        const xVec3 beside = {at.x > 0 ? 1.5f : -1.5f, 0, -1.2f};
+        if (footing == WillowFooting::Mound) {
+            land.footless(treeMound(at));
+            land.keepClear(at, treeMoundReach);
+            land.put(rockInTreeMound(seed), at + beside + g_Y3 * treeMoundHeightAt(beside.length()),
+                     seed * 50.0f);
+            continue;
+        }
         land.put(seed % 2 ? lanternMushroom(seed, seed % 4 == 1 ? colors::teal : colors::rose)
                           : rock(seed),
-                 at + xVec3{at.x > 0 ? 1.5f : -1.5f, 0, -1.2f}, seed * 50.0f, 0.8f);
+                 at + beside, seed * 50.0f, 0.8f);
     }
     for (const Patch& bank : {nearShore, bluff, willowIsle, burrIsle, frostBank, farShore}) {
         const int area = static_cast<int>(bank.width * bank.depth);

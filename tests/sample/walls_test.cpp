@@ -245,6 +245,7 @@ constexpr Backing backings[] = {
      270,
      Seen::Head},
     {sample::sceneCode::mirelake, "the east cliff at the far shore", {18, 0, 150}, 270, Seen::Head},
+    {sample::sceneCode::mirelake, "a willow on the far shore", {-15, 0, 145}, 270},
     {sample::sceneCode::mirelake, "the bluff behind the rubble yard", {-11, 0, -0.5f}, 180},
     {sample::sceneCode::mirelake, "the bluff by the rubble yard's west end", {-15, 0, -0.5f}, 180},
     {sample::sceneCode::mirelake,

@@ -130,6 +130,25 @@ void addLowTerrace(Scene& scene, Landscape& land) {
              "In the air, {i:button_A} jumps again. Near an edge, you pull yourself up.");
 }
 
+/// The gateway home stands at the foot of the far end's bank, whose slope comes down to the thorns'
+/// back: one who slides down it between the arch's feet came to rest wedged between the slope and
+/// the thorns, his head within the slope, with the camera above pinned against it. Level turf
+/// fills the wedge as high as the slope is a step behind the thorns, so that he lands on it and
+/// stands clear of the slope under the view from above.
+void fillBehindTheGate(Landscape& land) {
+    constexpr float halfWidth = 2.3f;    ///< Between the feet's banks.
+    /// Behind the vines, and within the doorway's reach, so that one who walks through the open
+    /// way is taken on before he meets the turf.
+    constexpr float fromTheArch = 0.2f;
+    constexpr float intoTheBank = 3.5f;
+    constexpr float top = 1.3f;
+    const float front = townGate.z + fromTheArch;
+    const float back = townGate.z + intoTheBank;
+    land.solid(notchFooting({{halfWidth, front}, {halfWidth, back}, {-halfWidth, back},
+                             {-halfWidth, front}},
+                            townGate.y, top));
+}
+
 /// A button grows the toadstools that lead up to the spatula.
 void addHighTerrace(Scene& scene, Landscape& land) {
     const float y = highTerrace.centre.y;
@@ -186,6 +205,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
              .title = homeTitle,
              .spatulasNeeded = 1});
     scene.marker(arrivalFrom(sceneCode::town), townGate - xVec3{0, 0, 7});
+    fillBehindTheGate(land);
 }
 
 /// Those with room about them stand on a mound, as in the town. Two stand in gaps between the rib

@@ -169,4 +169,41 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     game.picture("grumbo backed up the lawn into the lookout");
 }
 
+TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnderTheView) {
+    // Dropped onto the far end's bank behind the arch, he slides down it toward the thorns and
+    // lands on the turf before them, rather than come to rest wedged between the slope and the
+    // thorns, or in the fold beside a foot's bank, with the camera above pinned against his head.
+    // Backed on from there, toward the thorns or off the turf's side, he stays in sight from above,
+    // the camera clear of him.
+    constexpr float onTheTurf = 5.3f;
+    constexpr float onTheBank = 8.0f;  ///< Over it: he drops onto its slope.
+    constexpr float clearOfHisHead = 3.0f;
+    constexpr float smoothStep = 1.0f;
+    constexpr float slidingDown = 1.5f;
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+    } drops[] = {
+        {"in the middle", {0, onTheBank, 94.2f}},
+        {"toward one foot", {-1.5f, onTheBank, 94.2f}},
+        {"toward the other foot", {1.5f, onTheBank, 94.2f}},
+    };
+    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from] : drops) {
+        game.placePlayer(from, 0);
+        ASSERT_TRUE(settle(game)) << "he did not come to stand, dropped " << what;
+        game.runSeconds(slidingDown);
+        EXPECT_NEAR(game.playerPosition().y, onTheTurf, 0.1f)
+            << "he did not land on the turf, dropped " << what;
+        const Backing seen = backUp(game, 2.0f);
+        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera came down on him, dropped " << what;
+        EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped, dropped " << what;
+        EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
+                  wellAboveHisHead)
+            << "the camera does not look down on him, dropped " << what;
+        game.picture(std::string("grumbo slid down behind Mossgate's way home ") + what);
+    }
+}
+
 }  // namespace

@@ -1159,12 +1159,13 @@ TEST(Walls, GrumboBackedIntoTheYardsWayOnBeforeItOpensIsSeenFromAbove) {
 
 TEST(Walls, GrumboBackedIntoTheThornsOfMossgatesWayHomeFromBehindItsArchIsSeenFromAbove) {
     // Until the lookout's spatula opens it, one who gets in behind the arch and backs into the
-    // thorns, from the middle or beside a foot, is looked down on from high above: the bank behind
-    // leaves no room there for the camera, which would stand among the vines.
+    // thorns across the turf there, from the middle or beside a foot, is looked down on from high
+    // above: the bank behind leaves no room there for the camera, which would stand among the vines.
+    constexpr float onTheTurf = 5.3f;
     constexpr BackingPlace places[] = {
-        {"from the middle", {0, 4, 90.2f}, 0},
-        {"beside one foot", {-1.5f, 4, 90.2f}, 0},
-        {"beside the other foot", {1.5f, 4, 90.2f}, 0},
+        {"from the middle", {0, onTheTurf, 91}, 0},
+        {"beside one foot", {-1.5f, onTheTurf, 91}, 0},
+        {"beside the other foot", {1.5f, onTheTurf, 91}, 0},
     };
     expectLookedDownOn(sample::sceneCode::mossgate, places, "Mossgate's thorns behind the arch");
 }

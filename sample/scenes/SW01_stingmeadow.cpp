@@ -378,8 +378,11 @@ void addGreen(Scene& scene, Landscape& land) {
     // The last kick carries far over a comb, so each has rock behind it to land on. Each stands out
     // on the green, so a bank runs round its foot from the crown to the comb; the west one's also
     // fills the corner where its rock meets the crown's face. The crown is climbed by the combs,
-    // not jumped, so the banks give no footing: one who jumps onto one slides back off, where on a
-    // kerb's level top he would walk on to the rock with the camera pressed against it.
+    // not jumped, so the east one gives no footing: one who jumps onto it slides back off, where on
+    // a kerb's level top he would walk on to the rock with the camera pressed against it. The west
+    // one is a kerb, whose top is ground: behind the alley's board, a bank that gave none would meet
+    // the board's own in a fold too level to carry one who slides down into it out along it, who
+    // would hang there until the rescue came.
     for (const float side : {-1.0f, 1.0f}) {
         const Patch rock = {{6.5f * side, crown.centre.y - 0.04f, 65.5f}, 6.6f, 9.5f, 8, 0.1f};
         land.solid(plateau(rock, combSize.y));
@@ -390,7 +393,11 @@ void addGreen(Scene& scene, Landscape& land) {
         // The bank runs clockwise seen from above, which is from the crown on the east side.
         const auto [from, to] =
             side > 0.0f ? std::pair{inTheCrown, byTheComb} : std::pair{byTheComb, inTheCrown};
-        land.footless(faceBank(rock, green.centre.y, from, to));
+        if (side > 0.0f) {
+            land.footless(faceBank(rock, green.centre.y, from, to));
+        } else {
+            land.solid(sample::kerb(rock, green.centre.y, from, to));
+        }
     }
     // Beyond each rock the crown's face stands out of the green to the green's edge, and a bank
     // runs along it too, on from within the rock to past the edge, where the green narrows to

@@ -1487,6 +1487,9 @@ constexpr Fold folds[] = {
      "between the bank of the cottage by Mirelake's gate and the cliff's bank",
      {40.2f, 1.5f, 14},
      0},
+    {sample::sceneCode::stingmeadow,
+     "between the bank behind the bowling alley's board and the west comb rock's",
+     {-8, 7.5f, 58.6f}},
 };
 
 class Folds : public testing::TestWithParam<std::string> {};
@@ -1648,13 +1651,11 @@ TEST_P(Perches, GrumboOnABankSlidesOffItRatherThanBackUpItToTheWall) {
 INSTANTIATE_TEST_SUITE_P(Sample, Perches, testing::ValuesIn(scenesOf(perches)), sceneCodeName);
 
 TEST(Walls, GrumboOnABankBeforeAFaceOnStingmeadowsGreenSlidesOffIt) {
-    // As on the perches above, but on the green, six over the lawn: the banks before the comb
-    // rocks, which a hero can only jump onto.
+    // As on the perches above, but on the green, six over the lawn: the bank before the east comb
+    // rock, which a hero can only jump onto.
     constexpr float green = 6.0f;
     constexpr Backing greenPerches[] = {
         {sample::sceneCode::stingmeadow, "the bank before the east comb rock", {6.5f, 6.6f, 59.5f},
-         180},
-        {sample::sceneCode::stingmeadow, "the bank before the west comb rock", {-6.5f, 6.6f, 59.5f},
          180},
     };
     asGrumboAtEachRow(sample::sceneCode::stingmeadow, greenPerches,

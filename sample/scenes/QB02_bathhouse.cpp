@@ -124,21 +124,38 @@ void addCubicle(Landscape& land) {
     land.put({.decor = rail + posts.painted(rgb(0xC8C8D0))}, home);
 }
 
-/// In the north-west corner, with its water a prop of its own.
+/// A tiled surround about the tub, which gives no footing: a hero who backs into the tub stops at
+/// its upright front, out from the rim, and the camera behind him sees over the rim instead of
+/// being pressed against it. Its seat rises toward the tub as the benches' do.
+Mesh tubSurround(const xVec3& tubHalf) {
+    constexpr float out = 0.8f;
+    const float riser = lowBench.riser;
+    const float atTheTub = riser + wallBenchSlope * out;
+    const xVec3 outer = {tubHalf.x + out, 0, tubHalf.z + out};
+    const Mesh front = boxBetween({-outer.x, 0, -outer.z}, {outer.x, riser, outer.z});
+    // Its top corners drawn in to the tub's sides.
+    const Mesh seat = boxBetween({-outer.x, riser, -outer.z}, {outer.x, atTheTub, outer.z})
+                          .warped([&](const xVec3& at) {
+                              if (at.y < atTheTub - 0.01f) {
+                                  return at;
+                              }
+                              return xVec3{std::copysign(tubHalf.x, at.x), at.y,
+                                           std::copysign(tubHalf.z, at.z)};
+                          })
+                          .faceted();
+    return front + seat;
+}
+
+/// In the north-west corner, with its water a prop of its own. It stands far enough out from the
+/// benches for a hero to pass between its surround and theirs on the floor: where the two met,
+/// one who came down between them would hang in the fold, with no footing on either.
 void addTub(Scene& scene, Landscape& land) {
-    constexpr xVec3 place = {-10, 0, 12};
-    // The tub stands on four gold feet under its corners; its rim stays at 1.
-    constexpr float footHeight = 0.25f;
-    constexpr float footRadius = 0.17f;
-    const Mesh outside =
-        beveledBox({5.0f, 1.0f - footHeight, 2.6f}, 0.2f).moved({0, footHeight, 0});
-    Mesh feet;
-    for (const float x : {-2.05f, 2.05f}) {
-        for (const float z : {-0.95f, 0.95f}) {
-            feet += sphere(footRadius, 8).moved({x, footRadius, z});
-        }
-    }
-    land.put({.solid = outside.painted(rgb(0xF8F8F4)), .decor = feet.painted(colors::gold)}, place);
+    constexpr xVec3 place = {-8.5f, 0, 10.5f};
+    constexpr xVec3 size = {5.0f, 1.0f, 2.6f};
+    // The tub stands in its surround, its rim at 1.
+    const Mesh outside = beveledBox(size, 0.2f);
+    land.put({.solid = outside.painted(rgb(0xF8F8F4))}, place);
+    land.footless(tubSurround(size / 2.0f).tiled(tileTexture, 2).moved(place));
     // A prop takes its own alpha as the scene starts and its model's first material's at each
     // reset after a lost life, so both are the water's.
     constexpr Color waterColor = rgb(0x7CC8E8, 0.8f);

@@ -377,6 +377,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::bathhouse, "the east wall", {8, 0, -8}, 270},
     {sample::sceneCode::bathhouse, "the south wall beside the door", {-8, 0, -10}, 0},
     {sample::sceneCode::bathhouse, "the shut door, through the way home", {0, 0, -8}, 0},
+    {sample::sceneCode::bathhouse, "the tub's side", {-8.5f, 0, 5.5f}, 180},
     {sample::sceneCode::villainsYard, "the yard's west wall", {-14, 0, 33}, 90},
     {sample::sceneCode::villainsYard, "the yard's east wall", {14, 0, 50}, 270},
     {sample::sceneCode::villainsYard, "the yard's north wall", {6, 0, 68}, 180},

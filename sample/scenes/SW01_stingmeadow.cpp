@@ -321,8 +321,10 @@ void addGreen(Scene& scene, Landscape& land) {
     // of the mouth, where one stands to bowl, it keeps the usual view, which shows the target up
     // the alley: from high above the bowler the target lies beyond the top of the picture. The
     // three boxes each have a view of their own, so that one who steps from one into the next
-    // keeps the view from above.
-    constexpr float overTheLogs = 55.0f;
+    // keeps the view from above. They look down as steeply as other views from above: from
+    // further behind him the camera of one who backs up the alley beside a rail stood over the
+    // rail, and leapt as he wobbled along it.
+    constexpr float overTheLogs = fromAbovePitch;
     constexpr float pastTheSplays = 1.0f;
     constexpr float bowlersHalfWidth = 1.5f;
     constexpr float bowlersReach = railLength - 2.0f;

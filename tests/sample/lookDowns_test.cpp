@@ -143,6 +143,14 @@ TEST(LookDowns, OneWhoBacksIntoTheThornsOfABarredWaySeesTheCameraGlideOverHim) {
                            "the thorns of the way to Duneridge");
 }
 
+TEST(LookDowns, OneWhoBacksUpTheBowlingAlleyBesideARailSeesTheCameraGlideOverHim) {
+    // From before the alley's mouth, a step west of where one stands to bowl, he backs in and up
+    // the alley beside the west rail to the board. Looking down from far behind him, the camera
+    // stood over the rail, and leapt up and down as he wobbled along beside it.
+    expectGlideAsHeBacksUp(sample::sceneCode::stingmeadow, {-10.5f, 6, 41.2f}, 180, 4.0f,
+                           "the bowling alley's board, up beside its west rail");
+}
+
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     // From out on the lawn, with the camera behind him, he backs up to the lookout's south face.
     // The view must be under way before the camera comes to the rock, or it is pressed against the

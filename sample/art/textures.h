@@ -23,7 +23,7 @@ inline constexpr float turfTileSize = 3.0f;
 
 }  // namespace tile
 
-/// Boards stained dark, for the panelling, benches, stairs and pens of the halls under the town:
+/// Boards stained dark, for the benches, stairs and pens of the halls under the town:
 /// `tile::planks`, a board every `boardsEvery` units, darkened to the stain.
 authoring::Mesh stainedBoards(const authoring::Mesh& mesh, float boardsEvery = 0.3f);
 

@@ -123,7 +123,7 @@ void addLowTerrace(Scene& scene, Landscape& land) {
     crate(scene, "CRATE", {5.5f, y, 42}, {ShinyColor::Yellow, ShinyColor::Red, ShinyColor::Red});
     crate(scene, "OTHER CRATE", {7.5f, y, 44}, {ShinyColor::Green});
     jar(scene, "JAR", {-6, y, 45}, {PickupItem::Underwear});
-    land.put(well(), {-10, y, 40});
+    town::kerbedWell(land, {-10, y, 40}, 0);
     land.put(tusk(7), {11, y, 48}, 220);
 
     signpost(scene, land, "DOUBLE JUMP SIGN", {3, y, 50}, 195,

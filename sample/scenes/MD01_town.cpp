@@ -270,20 +270,7 @@ void addCottages(Scene& scene, Landscape& land) {
     // Its bank runs into that of the cottage east of it, in a notch that dips lowest here.
     land.solid(notchFooting({{-32.5f, 12.6f}, {-31.1f, 12.6f}, {-31.1f, 14.6f}, {-32.5f, 14.6f}},
                             0.0f, 0.7f));
-    // A kerb round the well's ring keeps one who backs into it far enough off for the camera's
-    // line back from him to pass over the ring, rather than stop against its rim and press
-    // against him, and low enough to see him over whole.
-    constexpr xVec3 wellGround = {-25, 0, 29.5f};
-    constexpr float wellRingRadius = 1.2f;
-    constexpr float wellKerbWidth = 1.0f;
-    constexpr Patch wellRing = {.centre = wellGround,
-                                .width = 2 * wellRingRadius,
-                                .depth = 2 * wellRingRadius,
-                                .squareness = 2,
-                                .wobble = 0};
-    land.put(well(), wellGround, 30);
-    land.solid(kerb(wellRing, 0.0f, wellGround, wellGround, wellKerbWidth));
-    land.keepClear(wellGround, wellRingRadius + wellKerbWidth);
+    kerbedWell(land, {-25, 0, 29.5f}, 30);
     // Beyond the cottages' banks.
     slender(scene, land, "WEST FENCE", "long fence model", fence(6), {-8, 0, 0.5f}, 190);
     slender(scene, land, "EAST FENCE", "short fence model", fence(4), {10.4f, 0, 0.8f}, -10);
@@ -711,6 +698,19 @@ namespace town {
 
 Mesh bankAlong(const std::vector<xVec3>& corners, BenchEnds ends) {
     return wallBenchRound(corners, ends, bankSection).tiled(tile::moss, tile::turfTileSize);
+}
+
+void kerbedWell(Landscape& land, const xVec3& ground, float yaw) {
+    constexpr float ringRadius = 1.2f;
+    constexpr float width = 1.0f;
+    const Patch ring = {.centre = ground,
+                        .width = 2 * ringRadius,
+                        .depth = 2 * ringRadius,
+                        .squareness = 2,
+                        .wobble = 0};
+    land.put(well(), ground, yaw);
+    land.solid(kerb(ring, ground.y, ground, ground, width));
+    land.keepClear(ground, ringRadius + width);
 }
 
 Mesh bankRound(const xVec3& ground, float yaw, float radius, float doorGap) {

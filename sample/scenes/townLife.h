@@ -28,6 +28,11 @@ authoring::Mesh bankPartRound(const xVec3& ground, float yaw, float radius, floa
                               float toTurns, BenchEnds ends);
 inline constexpr int roundSides = 12;
 
+/// A `well` in a kerb round its ring, which keeps one who backs into it far enough off for the
+/// camera's line back from him to pass over the ring, rather than stop against its rim and press
+/// against him, and is low enough to see him over whole.
+void kerbedWell(Landscape& land, const xVec3& ground, float yaw);
+
 void addTownsfolk(authoring::Scene& scene, Landscape& land);
 
 /// The works tower by the south road, and the scene that the way to the works shows once.

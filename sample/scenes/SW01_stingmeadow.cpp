@@ -284,7 +284,7 @@ void addGreen(Scene& scene, Landscape& land) {
     land.path({on(green, 0, 35), on(green, -1, 46), on(green, 0, 58), on(green, 0, 66)}, 3);
 
     constexpr xVec3 alleyEnd = on(green, -9, 56);
-    // Rails three logs high, so that a bowl sent askew, as the keys may send it, glances off them
+    // Rails three logs high up the alley, so that a bowl sent askew, as the keys may send it, glances off them
     // rather than bouncing over. The alley is wide at its foot, so that a bowl from a little off
     // its middle and an eighth of a turn off its line, as the keys may send it, sets out clear of
     // the rails, and it narrows gently to the target, so that such a bowl slides along a rail to
@@ -296,21 +296,34 @@ void addGreen(Scene& scene, Landscape& land) {
     constexpr float endHalfWidth = 1.0f;
     constexpr float splayLength = 1.6f;
     constexpr float splayDegrees = 35.0f;
-    const auto threeHigh = [](const Mesh& log) {
-        return log.moved({0, 0.2f, 0}) + log.moved({0, 0.75f, 0}) + log.moved({0, 1.3f, 0});
-    };
-    // A log along X, turned to run from `from` toward `to`.
-    const auto logBetween = [&](const xVec3& from, const xVec3& to) {
+    constexpr float logHeights[] = {0.2f, 0.75f, 1.3f};
+    constexpr int railLogs = 3;
+    // The splays are lower than the rails: from before the mouth the camera behind one who backs
+    // into a splay's end sees over it rather than stopping against it, pressed against his head.
+    constexpr int splayLogs = 1;
+    // Logs along X in the layers from `lowest` up to `high`, turned to run from `from` toward `to`.
+    const auto logsBetween = [&](const xVec3& from, const xVec3& to, int lowest, int high) {
         const xVec3 along = to - from;
         const float yaw = std::atan2(-along.z, along.x) * 180.0f / pi;
-        return threeHigh(timber(0.3f, along.length()).turnedY(yaw)).moved((from + to) * 0.5f);
+        const Mesh log = timber(0.3f, along.length()).turnedY(yaw);
+        Mesh stack;
+        for (int layer = lowest; layer < high; ++layer) {
+            stack += log.moved({0, logHeights[layer], 0});
+        }
+        return stack.moved((from + to) * 0.5f);
     };
     const xVec3 end = {endHalfWidth, 0, 0};
     const xVec3 mouth = {footHalfWidth, 0, -railLength};
     const xVec3 splayEnd =
         mouth +
         xVec3{std::sin(radians(splayDegrees)), 0, -std::cos(radians(splayDegrees))} * splayLength;
-    const Mesh kerb = logBetween(end, mouth) + logBetween(mouth, splayEnd);
+    // Toward the mouth the rail's top log stops short, so that the camera behind one who comes
+    // along a splay into the mouth passes over the rail's end rather than stopping against it.
+    constexpr float topLogShort = 2.0f;
+    const xVec3 topLogEnd = mouth + (end - mouth).normal() * topLogShort;
+    const Mesh kerb = logsBetween(end, mouth, 0, railLogs - 1) +
+                      logsBetween(end, topLogEnd, railLogs - 1, railLogs) +
+                      logsBetween(mouth, splayEnd, 0, splayLogs);
     land.put({.solid = kerb + kerb.mirroredX() +
                        box({3.2f, 2.2f, 0.4f}).moved({0, 0, 0.2f}).tiled(tile::planks, 2.2f)},
              alleyEnd);

@@ -106,6 +106,16 @@ Backing backUp(Game& game, float seconds) {
     return seen;
 }
 
+/// Sets him down at `from` facing south, away from what he is to back into, lets any view that
+/// held where he was before give way, and backs him up for that long.
+Backing backUpFromRest(Game& game, const xVec3& from, float seconds, const char* what) {
+    constexpr float viewLeftBehind = 1.5f;
+    game.placePlayer(from, 180);
+    EXPECT_TRUE(settle(game)) << what;
+    game.runSeconds(viewLeftBehind);
+    return backUp(game, seconds);
+}
+
 void becomeGrumbo(Game& game) {
     ASSERT_TRUE(settle(game, 30));
     game.tap(Button::Left);
@@ -151,12 +161,33 @@ TEST(LookDowns, OneWhoBacksUpTheBowlingAlleyBesideARailSeesTheCameraGlideOverHim
                            "the bowling alley's board, up beside its west rail");
 }
 
+TEST(LookDowns, OneWhoBacksIntoASplaysEndBeforeTheBowlingAlleyIsNotPressedAgainstOnTheWay) {
+    // From out before the alley he backs into the end of either splay, slides along it into the
+    // mouth and on up the alley. Where the splay stood as high as the rails, and the rail's top log
+    // ran on to the mouth, the camera behind him stopped against the logs and leapt onto his head
+    // before the view over the alley lifted it.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr float smoothStep = 1.0f;
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+    } starts[] = {{"the west splay", {-12, 6, 39.7f}}, {"the east splay", {-6, 6, 41.2f}}};
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from] : starts) {
+        const Backing seen = backUpFromRest(game, from, 2.5f, what);
+        EXPECT_GT(seen.nearest, clearOfHisHead)
+            << "the camera was pressed against him by " << what;
+        EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped by " << what;
+        game.picture(std::string("grumbo backed into the end of ") + what);
+    }
+}
+
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     // From out on the lawn, with the camera behind him, he backs up to the lookout's south face.
     // The view must be under way before the camera comes to the rock, or it is pressed against the
     // rock and against him for half a second before the view lifts it.
     constexpr float clearOfHisHead = 1.2f;
-    constexpr float viewLeftBehind = 1.5f;
     constexpr struct {
         const char* what;
         xVec3 from;
@@ -164,10 +195,7 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     for (const auto& [what, from] : starts) {
-        game.placePlayer(from, 180);
-        ASSERT_TRUE(settle(game)) << what;
-        game.runSeconds(viewLeftBehind);
-        const Backing seen = backUp(game, 2.0f);
+        const Backing seen = backUpFromRest(game, from, 2.0f, what);
         EXPECT_GT(seen.nearest, clearOfHisHead)
             << "the camera was pressed against him from " << what;
         EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "authoring/art/shapes.h"
 #include "sample/art/textures.h"
@@ -175,6 +176,26 @@ xVec3 intoTheRoom(const xVec3& direction) {
     return {-direction.z, 0, direction.x};
 }
 
+/// Whether the walls go all round: their first corner is also their last.
+bool goesAllRound(const std::vector<xVec3>& corners) {
+    return (corners.front() - corners.back()).length() < 0.01f;
+}
+
+/// The way out of the wall from that corner to the next, into the room.
+xVec3 outOfWall(const std::vector<xVec3>& corners, std::size_t wall) {
+    return intoTheRoom((corners[wall + 1] - corners[wall]).normal());
+}
+
+/// A section across a bench, out from the wall and up from the floor, stood up and laid along the
+/// wall from `from` to `to`.
+Mesh alongTheWall(std::vector<xVec2> section, const xVec3& from, const xVec3& to) {
+    const xVec3 along = to - from;
+    const xVec3 direction = along.normal();
+    const float yawDegrees =
+        std::atan2(-direction.x, -direction.z) * 180.0f / std::numbers::pi_v<float>;
+    return prism(std::move(section), along.length()).turnedX(-90).turnedY(yawDegrees).moved(from);
+}
+
 /// Round the outside of a corner of the walls, from the bench along the wall that leaves the
 /// corner out of the room `before` to that along the wall out of the room `after`: the bench's own
 /// section, swept about the corner.
@@ -230,19 +251,13 @@ Mesh loweredBenchEnd(const xVec3& full, const xVec3& end, const xVec3& out,
 Mesh wallBench(const xVec3& from, const xVec3& to, const BenchSection& section) {
     using wallBenchShape::back;
     using wallBenchShape::slope;
+    using wallBenchShape::alongTheWall;
     const float brow = wallBenchDepth - section.riserLean;
-    const xVec3 along = to - from;
-    const xVec3 direction = along.normal();
-    // Across the bench in +X and up in +Z, before it is stood up and turned along the wall.
-    const Mesh bench = prism({{back, 0},
-                              {wallBenchDepth, 0},
-                              {brow, section.riser},
-                              {back, section.riser + slope * (brow - back)}},
-                             along.length())
-                           .turnedX(-90);
-    const float yawDegrees =
-        std::atan2(-direction.x, -direction.z) * 180.0f / std::numbers::pi_v<float>;
-    return bench.turnedY(yawDegrees).moved(from);
+    return alongTheWall({{back, 0},
+                         {wallBenchDepth, 0},
+                         {brow, section.riser},
+                         {back, section.riser + slope * (brow - back)}},
+                        from, to);
 }
 
 Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds ends,
@@ -255,10 +270,8 @@ Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds first, BenchEnd
     using namespace wallBenchShape;
     const Profile profile = profileOf(section);
     const std::size_t end = corners.size() - 1;
-    const bool closed = (corners.front() - corners.back()).length() < 0.01f;
-    const auto outOf = [&](std::size_t wall) {
-        return intoTheRoom((corners[wall + 1] - corners[wall]).normal());
-    };
+    const bool closed = goesAllRound(corners);
+    const auto outOf = [&](std::size_t wall) { return outOfWall(corners, wall); };
     Mesh bench;
     for (std::size_t wall = 0; wall < end; ++wall) {
         const xVec3& from = corners[wall];
@@ -297,6 +310,39 @@ Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds first, BenchEnd
         }
     }
     return bench;
+}
+
+Mesh wallBenchLipRound(const std::vector<xVec3>& corners, const BenchSection& section,
+                       float width) {
+    using namespace wallBenchShape;
+    // Laid a little over the seat, so that one who stands on it is clear of the seat beneath.
+    constexpr float lift = 0.03f;
+    constexpr float under = 0.05f;
+    const float brow = wallBenchDepth - section.riserLean;
+    const float inner = brow - width;
+    const float innerTop = wallBenchSeatAt(section, inner) + lift;
+    const float outerTop = section.riser + lift;
+    // Across from its inner edge to the brow, up from below the seat to over it.
+    const Profile profile = {{{inner, innerTop},
+                              {(inner + brow) / 2, (innerTop + outerTop) / 2},
+                              {brow, outerTop},
+                              {brow, section.riser - under},
+                              {inner, innerTop - lift - under}}};
+    const std::size_t end = corners.size() - 1;
+    Mesh lip;
+    for (std::size_t wall = 0; wall < end; ++wall) {
+        lip += alongTheWall({profile[4], profile[3], profile[2], profile[0]}, corners[wall],
+                            corners[wall + 1]);
+        if (wall + 1 < end) {
+            lip += roundTheCorner(profile, corners[wall + 1], outOfWall(corners, wall),
+                                  outOfWall(corners, wall + 1));
+        }
+    }
+    if (goesAllRound(corners)) {
+        lip += roundTheCorner(profile, corners.front(), outOfWall(corners, end - 1),
+                              outOfWall(corners, 0));
+    }
+    return lip;
 }
 
 std::vector<xVec3> cottageWalls(const xVec3& ground, float yaw, float width, float depth) {

@@ -86,6 +86,14 @@ authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners,
 authoring::Mesh wallBenchRound(const std::vector<xVec3>& corners, BenchEnds first, BenchEnds last,
                                const BenchSection& section);
 
+/// The outer `width` of the seats of `wallBenchRound`'s benches along those walls, with square ends:
+/// a strip laid just over the seat from the brow inward, which its owner lays as ground that gives
+/// footing where the bench beneath it gives none. One who lands on such a bench slides down its
+/// seat onto the strip and stands there, rather than hang on the brow where the bench's front
+/// meets a wall or another bank.
+authoring::Mesh wallBenchLipRound(const std::vector<xVec3>& corners, const BenchSection& section,
+                                  float width);
+
 /// The end of a wall bench that comes down to its riser, from `full`, where it has its whole
 /// section, to its `end`, out of the wall along `out`: no higher at the end than its riser, its
 /// seat rising from there to the wall's top behind it. The seat is laid as two slopes that both

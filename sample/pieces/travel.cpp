@@ -134,8 +134,11 @@ Mesh thornsCameraScreen() {
 // stops at the bank's foot, so far out from the bone that the camera behind him sees over the
 // bank instead of being pressed against it. Where thorns bar the way the banks reach out before
 // the feet as far as the bramble, whose ends lie within them, where they make no corner to be
-// backed into. The banks leave the way between the feet as wide as the arch. Where the ground round
-// an open arch is a narrow walk or a fight's floor they stand only beside the feet, out of the way.
+// backed into. Where a cliff's foot or another bank comes up to them beside or behind the feet,
+// their seats give footing along their front there, a step in from the brow, so that one who drops
+// onto a bank where it meets the other comes to stand on the lip rather than hang in the crease.
+// The banks leave the way between the feet as wide as the arch. Where the ground round an open arch is a narrow walk or a fight's floor they stand only
+// beside the feet, out of the way.
 // They are a prop of the gateway's own rather than a part of the level, which stays as the scene
 // laid it out.
 enum class FeetBanks { Barred, Open, OpenBesideOnly };
@@ -143,15 +146,22 @@ enum class FeetBanks { Barred, Open, OpenBesideOnly };
 struct FeetBanksModel {
     FeetBanks banks;
     const char* name;
+    const char* lipName;
 };
 
 constexpr FeetBanksModel feetBanksModels[] = {
-    {FeetBanks::Barred, "barred gateway feet banks"},
-    {FeetBanks::Open, "gateway feet banks"},
-    {FeetBanks::OpenBesideOnly, "gateway feet banks beside only"},
+    {FeetBanks::Barred, "barred gateway feet banks", "barred gateway feet banks lip"},
+    {FeetBanks::Open, "gateway feet banks", "gateway feet banks lip"},
+    {FeetBanks::OpenBesideOnly, "gateway feet banks beside only",
+     "gateway feet banks beside only lip"},
 };
 
-Mesh archFeetBanks(FeetBanks banks) {
+// How far in from the banks' front their lip gives footing: as far as one who drops onto a bank
+// where its front meets a cliff's foot or another bank is held, sunk a little into the seat.
+constexpr float feetBanksLipWidth = 1.0f;
+
+/// The east foot's sides that its bank lies along, clockwise from above.
+std::vector<xVec3> archFootWalls(FeetBanks banks) {
     // Against a box within the foot across the arch, so that the bone fills the bank's back.
     const float across = ribArchRadius(archSpan) * std::numbers::sqrt2_v<float> / 2;
     const float along = ribArchRadius(archSpan) * ribArchStretch;
@@ -167,12 +177,28 @@ Mesh archFeetBanks(FeetBanks banks) {
     } else if (banks == FeetBanks::OpenBesideOnly) {
         walls = {walls[1], walls[2]};
     }
-    const Mesh bank = wallBenchRound(walls, BenchEnds::Square, lowBench);
+    return walls;
+}
+
+Mesh archFeetBanks(FeetBanks banks) {
+    const Mesh bank = wallBenchRound(archFootWalls(banks), BenchEnds::Square, lowBench);
     return (bank + bank.mirroredX()).tiled(tile::moss, tile::turfTileSize);
 }
 
+/// Along the foot's outer side and its back, where a cliff's foot or another bank may come up to the
+/// bank, but not along its front, where one who stood on the lip would stand by the thorns or the
+/// arch with the camera against them.
+Mesh archFeetBanksLip(FeetBanks banks) {
+    std::vector<xVec3> walls = archFootWalls(banks);
+    if (banks != FeetBanks::OpenBesideOnly) {
+        walls.erase(walls.begin());
+    }
+    const Mesh lip = wallBenchLipRound(walls, lowBench, feetBanksLipWidth);
+    return (lip + lip.mirroredX()).tiled(tile::moss, tile::turfTileSize);
+}
+
 void bankTheFeet(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
-                 FeetBanks banks) {
+                 FeetBanks banks, FeetBanksLip lip) {
     if (std::ranges::none_of(feetBanksModels,
                              [&](const FeetBanksModel& model) { return scene.has(model.name); })) {
         scene.surface(feetBanksSurface).noStand();
@@ -184,6 +210,11 @@ void bankTheFeet(Scene& scene, const std::string& name, const xVec3& ground, flo
         .facing(yaw)
         .collidesExactly()
         .withSurface(feetBanksSurface);
+    if (lip == FeetBanksLip::BesideAndBehind) {
+        const Name lipModel =
+            sharedModel(scene, model->lipName, [&] { return archFeetBanksLip(banks); });
+        scene.prop(name + " FEET BANKS LIP", lipModel).at(ground).facing(yaw).collidesExactly();
+    }
 }
 
 FeetBanks feetBanksOf(const Destination& destination, GatewayBanks banks) {
@@ -377,9 +408,9 @@ std::string gatewayThorns(const std::string& name) {
 }
 
 void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground, float yaw,
-             const Destination& destination, GatewayBanks banks) {
+             const Destination& destination, GatewayBanks banks, FeetBanksLip lip) {
     land.put(ribArch(archSpan, archHeight), ground, yaw);
-    bankTheFeet(scene, name, ground, yaw, feetBanksOf(destination, banks));
+    bankTheFeet(scene, name, ground, yaw, feetBanksOf(destination, banks), lip);
     land.keepClear(ground, archSpan);
     const Name light = scene.model(name + " shimmer", shimmer(destination.glow));
     setPipeFlags(scene, light,

@@ -71,6 +71,12 @@ authoring::Mesh sillCameraScreen(const Sill& sill, float out, float height);
 /// narrow walk or a fight's floor that banks would crowd.
 enum class GatewayBanks { AllRound, BesideOnly };
 
+/// Whether those banks give footing along the lip of their front beside and behind the feet: where
+/// a cliff's foot or another bank comes up to them there, one who drops or backs onto them would
+/// otherwise hang in the crease between the two until the rescue comes for him. Elsewhere they
+/// give none, so that one who lands on them slides back off to the ground.
+enum class FeetBanksLip { None, BesideAndBehind };
+
 /// A bone arch, five units wide, filled with light. Walking into it leads to the destination; until
 /// the player has the spatulas, thorns bar it. It faces `yaw`, and one who comes back should arrive
 /// at least six units in front of it. Its portal is named `name`. Low banks that give no footing
@@ -80,7 +86,7 @@ enum class GatewayBanks { AllRound, BesideOnly };
 /// either side the camera looks down from high above on one who backs into a foot's inner side.
 void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
              float yaw, const Destination& destination,
-             GatewayBanks banks = GatewayBanks::AllRound);
+             GatewayBanks banks = GatewayBanks::AllRound, FeetBanksLip lip = FeetBanksLip::None);
 
 /// The names of the parts of the gateway `name`: the trigger that leads through it, the one that
 /// shows its title as the player comes near, its light, and the thorns that bar it.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "authoring/anim/AnimTable.h"
@@ -486,12 +488,23 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
     scene.marker(arrivalFrom(sceneCode::danceHall), danceHallDoor - xVec3{0, 0, 6.5f});
 }
 
+/// The gates whose feet's banks the foot of the cliff or its bank comes up to, beside or behind.
+constexpr std::string_view gatesBackedByTheCliff[] = {sceneCode::mirelake};
+
+FeetBanksLip feetBanksLipOf(std::string_view gate) {
+    return std::ranges::find(gatesBackedByTheCliff, gate) != std::end(gatesBackedByTheCliff)
+               ? FeetBanksLip::BesideAndBehind
+               : FeetBanksLip::None;
+}
+
 void addGates(Scene& scene, Landscape& land) {
+    // The cliff stands a step behind the back of the south gate's banks.
     gateway(scene, land, gatewayTo(sceneCode::mossgate), southGate, 0,
             {.scene = sceneCode::mossgate,
              .marker = arrivalFrom(sceneCode::town),
              .yaw = 180,
-             .title = "Mossgate"});
+             .title = "Mossgate"},
+            GatewayBanks::AllRound, FeetBanksLip::BesideAndBehind);
     scene.marker(startMarker, {});
     scene.marker(arrivalFrom(sceneCode::mossgate), {});
 
@@ -501,7 +514,8 @@ void addGates(Scene& scene, Landscape& land) {
                 {.scene = code,
                  .title = gate.title,
                  .glow = rgb(gate.glow),
-                 .spatulasNeeded = gate.spatulasNeeded});
+                 .spatulasNeeded = gate.spatulasNeeded},
+                GatewayBanks::AllRound, feetBanksLipOf(code));
         scene.marker(arrivalFrom(code), ahead(gate.ground, gate.yaw, {0, 0, 7.5f}));
 
         // Every level is laid out for Corvel to begin it.

@@ -1669,4 +1669,76 @@ TEST(Walls, GrumboOnABankBeforeAFaceOnStingmeadowsGreenSlidesOffIt) {
                       });
 }
 
+/// How one comes onto the top of a bank by a crease: backing up onto it from where he is set
+/// down, or dropped onto it from where he is let go.
+enum class Arrival { Backing, Dropping };
+
+/// Where a gateway's bank, which gives no footing, meets a cliff's foot or another bank in a crease
+/// that would hold one in the air, falling, until the rescue comes for him as stuck against a wall:
+/// the bank's lip gives footing there.
+struct Crease {
+    const char* scene;
+    const char* where;
+    xVec3 from;
+    float yaw;
+    Arrival arrival;
+};
+
+constexpr Crease creases[] = {
+    {sample::sceneCode::town, "the south gate's east back bank, backing along the cliff",
+     {3, 0.49f, -15}, 45, Arrival::Backing},
+    {sample::sceneCode::town, "the south gate's east back bank, from within", {3, 1.09f, -13}, 225,
+     Arrival::Backing},
+    {sample::sceneCode::town, "the crease behind the south gate", {-2.4f, 1.5f, -15.2f}, 0,
+     Arrival::Dropping},
+    {sample::sceneCode::town, "Mirelake's gate's north bank, backing into the cliff's bank",
+     {39, 0.84f, 28}, 180, Arrival::Backing},
+    {sample::sceneCode::town, "Mirelake's gate's north bank, from its outer side",
+     {41, 1.09f, 27}, 315, Arrival::Backing},
+};
+
+bool rescueRuns() {
+    return oob_state::shared.flags.hasAny(
+        {oob_state::RescueFlag::Running, oob_state::RescueFlag::Pending});
+}
+
+/// Until the rescue is over and he has the controls again: its explanation waits for the button.
+void waitOutTheRescue(Game& game) {
+    game.releaseAll();
+    for (int tries = 0; tries < 60 && (rescueRuns() || !playerHasControl()); ++tries) {
+        game.tap(Button::A);
+        game.runSeconds(0.5f);
+    }
+}
+
+class Creases : public testing::TestWithParam<std::string> {};
+
+TEST_P(Creases, OneWhoBacksOrDropsOntoABankByACreaseComesToStandRatherThanHangUntilRescued) {
+    // Longer than a hero may hang against a wall before the rescue comes for him.
+    constexpr float watched = 3.0f;
+    Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    stillTheFoes();
+    for (const auto& [scene, where, from, yaw, arrival] : rowsIn(creases, GetParam())) {
+        game.placePlayer(from, yaw);
+        // The camera comes round behind him before the stick, which it steers, is held.
+        game.runFrames(2);
+        if (arrival == Arrival::Backing) {
+            game.holdStick({0, -1});
+        }
+        bool rescued = false;
+        game.runWatching(watched, [&] { rescued = rescued || rescueRuns(); });
+        game.holdStick({0, 0});
+        EXPECT_FALSE(rescued) << "held in the air until rescued on " << where;
+        if (rescued) {
+            waitOutTheRescue(game);
+            continue;
+        }
+        ASSERT_EQ(game.sceneCode(), GetParam()) << "a door took him from " << where;
+        EXPECT_TRUE(settle(game, 2.0f)) << "he does not come to stand on " << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, Creases, testing::ValuesIn(scenesOf(creases)), sceneCodeName);
+
 }  // namespace

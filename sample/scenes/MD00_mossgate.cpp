@@ -124,7 +124,12 @@ void addLowTerrace(Scene& scene, Landscape& land) {
     crate(scene, "OTHER CRATE", {7.5f, y, 44}, {ShinyColor::Green});
     jar(scene, "JAR", {-6, y, 45}, {PickupItem::Underwear});
     town::kerbedWell(land, {-10, y, 40}, 0);
-    land.put(tusk(7), {11, y, 48}, 220);
+    // The tusk stands on a mound, as the trees do, clear of the high terrace's kerb: one who backs
+    // into it stops at the mound's foot, far enough off for the camera to see him over it.
+    const xVec3 tuskGround = {12, y, 45.5f};
+    land.put(tusk(7), tuskGround, 220);
+    land.footless(treeMound(tuskGround));
+    land.keepClear(tuskGround, treeMoundReach);
 
     signpost(scene, land, "DOUBLE JUMP SIGN", {3, y, 50}, 195,
              "In the air, {i:button_A} jumps again. Near an edge, you pull yourself up.");

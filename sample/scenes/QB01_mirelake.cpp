@@ -165,12 +165,27 @@ void addRubbleYard(Scene& scene, Landscape& land) {
              "again throws it. It breaks, and so does what it hits.");
 }
 
+/// One who backs into the stump is looked down on from high above, since its side stands too tall
+/// for a camera pressed against it to see him over. The box holds the middle of one who stands on
+/// the ground against it, but not of one on a stack of gourds, nor on its top.
+void viewOverTheStumpsFoot(Scene& scene, const xVec3& foot, float radius) {
+    constexpr float out = 1.0f;  ///< Beyond the stump's side, more than his own half-width.
+    constexpr float overTheGround = 0.2f;  ///< Below the middle of one who stands by it.
+    constexpr float upTo = 1.6f;           ///< Below the middle of one on a gourd.
+    const float reach = radius + out;
+    viewWithin(scene, "STUMP VIEW", foot + xVec3{-reach, overTheGround, -reach},
+               foot + xVec3{reach, upTo, reach})
+        .pitch(fromAbovePitch);
+}
+
 /// The stump is out of reach from the ground, and an easy jump from two gourds. It stands far
 /// enough from the bathhouse's bank for a hero to pass between them.
 void addGourdPatch(Scene& scene, Landscape& land) {
     constexpr xVec3 foot = {22, 0, 17};
     constexpr float height = 4.6f;
-    land.solid(timber(2.0f, height, 12).turnedZ(90).moved(foot + g_Y3 * (height / 2)));
+    constexpr float radius = 2.0f;
+    land.solid(timber(radius, height, 12).turnedZ(90).moved(foot + g_Y3 * (height / 2)));
+    viewOverTheStumpsFoot(scene, foot, radius);
     land.keepClear(foot, 2.2f);
     sock(scene, stumpSockName, foot + g_Y3 * height);
     addFruit(scene, land, "BOTTOM GOURD", foot - g_Z3 * 3.2f);

@@ -225,6 +225,7 @@ constexpr Backing backings[] = {
     {sample::sceneCode::mirelake, "Pip's cottage by the arrival", {12.5f, 0, 2.5f}, 0},
     {sample::sceneCode::mirelake, "the south cliff beside the way home", {6, 0, -10.3f}, 0},
     {sample::sceneCode::mirelake, "the bathhouse's back, from the stump", {21.5f, 0, 21}, 90},
+    {sample::sceneCode::mirelake, "the stacking stump's south side", {23.5f, 0, 12.5f}, 180},
     {sample::sceneCode::mirelake,
      "the front of the bathhouse door's south foot",
      {4, 0, 17.2f},

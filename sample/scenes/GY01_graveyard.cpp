@@ -12,6 +12,7 @@
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
 #include "bosses/ghost/grimwakeTweak.h"
+#include "foundation/math/xMath.h"
 #include "sample/art/colors.h"
 #include "sample/art/nature.h"
 #include "sample/art/terrain.h"
@@ -76,6 +77,10 @@ Feature headstone(u32 seed) {
     return {.solid = slab.turnedZ(lean).painted(rgb(0x8C8C9C))};
 }
 
+/// Headstones stand round the ring at even steps, with the railing from one to the next, but in
+/// its gaps.
+constexpr int ringStones = 28;
+
 /// Leaves a gap in the ring where `turns` (a share of a full circle from +Z toward +X) lies.
 bool inGap(float turns) {
     for (const float gap : {mouthTurns, homeTurns}) {
@@ -85,6 +90,20 @@ bool inGap(float turns) {
         }
     }
     return false;
+}
+
+/// How far the mouth opens either side of its middle: out to the posts of the first railings beside
+/// it, at the nearest stones that stand.
+float mouthHalfWidth() {
+    float nearest = 0.5f;
+    for (int stone = 0; stone < ringStones; ++stone) {
+        const float turns = (stone + 0.5f) / ringStones;
+        if (!inGap(turns)) {
+            const float apart = std::fabs(turns - mouthTurns);
+            nearest = std::min(nearest, std::min(apart, 1.0f - apart));
+        }
+    }
+    return ringRadius * std::sin(radians(360.0f * nearest));
 }
 
 /// A low iron railing along +X, centred on the origin: two rails and spear-tipped bars, set too
@@ -118,7 +137,7 @@ constexpr float stonesBeyondTheRailing = 1.5f;
 /// camera stopped against the stone at his head. No bank keeps him off the railing, since within
 /// the ring he needs the room to run behind the ghost's orbit.
 void addRing(Scene& scene, Landscape& land) {
-    constexpr int stones = 28;
+    constexpr int stones = ringStones;
     constexpr float halfStep = 180.0f / stones;
     // Each length of railing runs from post to post, a little past either, so that the lengths
     // meet without a slot between them.
@@ -170,9 +189,17 @@ void addGhost(Scene& scene) {
 
     // Stepping through the gap starts the fight; a life lost outside it lets the next one start
     // afresh. Once the prize is taken it starts no more, after a lost life or on a later visit.
+    // The mouth faces south, and its trigger spans it from post to post and a step past the line
+    // between them, so that one who comes in beside a post starts the fight as one down its
+    // middle does.
     const xVec3 mouth = ahead(ringCentre, 360.0f * mouthTurns, {0, 0, ringRadius});
+    constexpr float pastThePosts = 0.5f;
+    constexpr float inPastTheirLine = 1.0f;
+    const float halfWidth = mouthHalfWidth() + pastThePosts;
+    const float postsIn = ringRadius - std::sqrt(SQ(ringRadius) - SQ(mouthHalfWidth()));
     Trigger& ringMouth = scene.trigger("RING MOUTH")
-                             .box(mouth - xVec3{3, 0, 0.5f}, mouth + xVec3{3, 4, 0.5f})
+                             .box(mouth - xVec3{halfWidth, 0, 0.5f},
+                                  mouth + xVec3{halfWidth, 4, postsIn + inPastTheirLine})
                              .persistent()
                              .on(Event::EnterPlayer, ghost, Event::NPCFightOn);
     // Beside the way in, east of it and well short of the ring, where the next life starts clear

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "authoring/objects/Player.h"
+#include "bosses/ghost/zNPCGrimwake.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zPlayerRecord.h"
 #include "sample/pieces/heading.h"
@@ -64,6 +65,38 @@ TEST(Graveyard, EveryHeroIsKeptInTheGhostsRingButAtItsGaps) {
         }
     }
 }
+
+/// Walking in through the mouth wakes the ghost wherever across the gap one comes, beside either
+/// post as down its middle.
+class WalkingInAcrossTheMouth : public testing::TestWithParam<float> {};
+
+TEST_P(WalkingInAcrossTheMouth, StartsTheFight) {
+    const xVec3 mouth = sample::ahead(ringCentre, 360.0f * mouthTurns, {0, 0, ringRadius});
+    Game game({.scene = sample::sceneCode::graveyard});
+    ASSERT_TRUE(settle(game));
+    const auto& ghost = game.find<zNPCGrimwake>(ghostName);
+    ASSERT_FALSE(ghost.fightActive);
+    game.placePlayer(mouth + xVec3{GetParam(), 0, -3.0f});
+    game.steer({0, 0, 1});
+    EXPECT_TRUE(game.runUntil([&] { return ghost.fightActive; }, 2.0f));
+}
+
+struct MouthPlace {
+    const char* name;
+    float across;
+};
+
+constexpr MouthPlace mouthPlaces[] = {
+    {"BesideTheWestPost", -4.8f}, {"DownTheMiddle", 0.0f}, {"BesideTheEastPost", 4.8f}};
+
+std::string mouthPlaceName(const testing::TestParamInfo<float>& info) {
+    return mouthPlaces[info.index].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Graveyard, WalkingInAcrossTheMouth,
+                         testing::Values(mouthPlaces[0].across, mouthPlaces[1].across,
+                                         mouthPlaces[2].across),
+                         mouthPlaceName);
 
 const std::string wayHome = sample::gatewayDoorway(sample::homeGateway);
 

@@ -54,6 +54,12 @@ void playBathhouseFromMirelake(Game& game) {
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
 }
 
+/// Across the lake as the whole game crosses it, on past the far shore's prize to the dream's gate.
+void crossMirelakeToTheDream(Game& game) {
+    ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
+    ASSERT_NO_FATAL_FAILURE(enterTheDream(game));
+}
+
 /// As she comes in from Duneridge.
 void asTewla(Game& game) {
     game.send(authoring::Player::objectName, Event::SwitchPlayerCharacter,
@@ -76,6 +82,7 @@ constexpr Level levels[] = {
     {"VillainsYard", sample::sceneCode::villainsYard, asArrived, playYardTheShortWay},
     {"Stingmeadow", sample::sceneCode::stingmeadow, asArrived, playStingmeadow},
     {"Mirelake", sample::sceneCode::mirelake, asArrived, playMirelake},
+    {"MirelakeToTheDream", sample::sceneCode::mirelake, asArrived, crossMirelakeToTheDream},
     {"Duneridge", sample::sceneCode::duneridge, asArrived, crossDuneridge},
     {"Cellar", sample::sceneCode::town, asArrived, playCellar},
     {"Graveyard", sample::sceneCode::graveyard, asTewla, playGraveyard},

@@ -14,7 +14,6 @@
 #include "platform/host/clock.h"
 #include "sample/pieces/ending.h"
 #include "sample/scenes/arenaPlan.h"
-#include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/townPlan.h"
 #include "sample/scenes/villainsYardPlan.h"
@@ -144,7 +143,7 @@ void playMirelakeAndTheDream(Game& game) {
     expectMusic(game, MusicTrack::SubBoss);
     ASSERT_NO_FATAL_FAILURE(playBathhouse(game));
     ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
-    ASSERT_TRUE(passGateway(game, sample::mirelake::dreamGateName, sample::sceneCode::dream));
+    ASSERT_NO_FATAL_FAILURE(enterTheDream(game));
     expectMusic(game, MusicTrack::OJ);
     ASSERT_NO_FATAL_FAILURE(playDream(game));
 }

@@ -386,6 +386,15 @@ void crossMirelake(Game& game) {
     ASSERT_TRUE(collectSpatula(game, farSpatulaName));
 }
 
+void enterTheDream(Game& game) {
+    // Along the paved way, which comes to the gate's front: the banks at its feet give no footing,
+    // and one who makes straight for the glow from the lawn beside them only slides back off.
+    constexpr float wayWest = 150.5f;
+    constexpr float gateX = -14.0f;
+    ASSERT_TRUE(runBy(game, {onWay(149), {-6, 0, wayWest}, {gateX, 0, wayWest}}, 1.0f));
+    ASSERT_TRUE(passGateway(game, dreamGateName, sample::sceneCode::dream));
+}
+
 void playMirelake(Game& game) {
     ASSERT_NO_FATAL_FAILURE(crossMirelake(game));
     ASSERT_TRUE(passGateway(game, farGateName, sample::sceneCode::town));

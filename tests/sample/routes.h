@@ -12,6 +12,8 @@ void playMossgate(Game& game);
 void playMirelake(Game& game);
 /// Ends on the far shore with both of Mirelake's spatulas.
 void crossMirelake(Game& game);
+/// From the far shore by its prize, along the paved way to the dream's gate and through it.
+void enterTheDream(Game& game);
 /// Starts as Grumbo.
 void playDream(Game& game);
 /// In Corvel's Dream: waits beyond the gourd, on its side away from where the fist with that

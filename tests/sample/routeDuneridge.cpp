@@ -182,7 +182,10 @@ void climb(Game& game) {
                            [&] { return game.playerPosition().z > tableFarSide; }));
     game.releaseAll();
     ASSERT_TRUE(jumpTo(game, {0, 5, 83}));
-    ASSERT_TRUE(game.walkTo({0, 0, 86.6f}));
+    // Toward the ledge's far edge, to about where she hops from: taps by the keys, which a key
+    // held long carries farther than meant, may circle a spot closer than that without reaching it.
+    constexpr float aboutThere = 0.6f;
+    ASSERT_TRUE(game.walkTo({0, 0, 86.6f}, aboutThere));
 
     ASSERT_TRUE(hopOntoTheStone(game));
     const auto stone = [&] { return game.position(orbitName); };

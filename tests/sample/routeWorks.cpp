@@ -796,14 +796,17 @@ bool bounceOnTop(Game& game, zNPCRobot& robot) {
     const auto isFalling = [] { return globals.player.ent.frame->vel.y < 0.0f; };
     const auto beaten = [&] { return robot.IsDying() != npcAlive; };
     // It whirls at the spot where he stood as he came into its arena. He runs to just outside and
-    // walks in from there, so that by the keys, which stop late, he is still near that spot.
+    // walks in from there, so that by the keys, which stop late, he is still near that spot. So he
+    // does again after a leap that missed: knocked about by its whirl, or come down beside it, he
+    // gets up and goes back out to the same place, on the side he came in by, before he tries
+    // again, rather than leap from wherever he lies.
     constexpr float outsideTheArena = 1.5f;
     const xVec3 home = robot.arena.Pos().horizontal();
     const xVec3 fromHome = (game.playerPosition() - home).horizontal().normal();
-    if (!game.walkTo(home + fromHome * (robot.arena.Radius(1.0f) + outsideTheArena), 0.8f) ||
-        !settle(game)) {
-        return false;
-    }
+    const xVec3 outside = home + fromHome * (robot.arena.Radius(1.0f) + outsideTheArena);
+    const auto backOutside = [&] {
+        return settle(game) && game.walkTo(outside, 0.8f) && settle(game);
+    };
     // How soon it will pass under him, going on as it came since he last looked; never while it
     // goes elsewhere.
     xVec3 lastPos = robot.Pos();
@@ -832,6 +835,9 @@ bool bounceOnTop(Game& game, zNPCRobot& robot) {
         return aside.dot(home - game.playerPosition()) >= 0.0f ? aside : -aside;
     };
     for (int attempt = 0; attempt < 8 && !beaten(); ++attempt) {
+        if (!backOutside()) {
+            return false;
+        }
         // In far enough for it to notice him, and then still.
         if (!game.runUntil(
                 [&] {

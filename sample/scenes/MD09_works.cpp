@@ -112,6 +112,26 @@ Mesh pillarCorner(const xVec3& exit, float side, float out) {
     return (top + face + end).twoSided().faceted();
 }
 
+/// Within a gap in a wall across the works, beside either of its sides out to `outer` from the
+/// middle, and a step before and behind it, the camera looks down on him from over the wall,
+/// rather than stop against the wall's end behind one who backs into it. One who goes through the
+/// middle of the gap keeps the usual view. Each view is named by `place`, its side and `what`.
+void viewsBesideTheGap(Scene& scene, const std::string& place, const std::string& what,
+                       const xVec3& exit, float outer) {
+    constexpr float offTheMiddle = 0.9f;
+    constexpr float pastTheWall = gatePillarFoot + 0.6f;
+    constexpr float below = -1.0f;
+    constexpr float above = 4.0f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float inner = side * offTheMiddle;
+        const float edge = side * outer;
+        viewWithin(scene, place + (side < 0 ? " WEST " : " EAST ") + what,
+                   {std::min(inner, edge), below, exit.z - pastTheWall},
+                   {std::max(inner, edge), above, exit.z + pastTheWall})
+            .pitch(fromAbovePitch);
+    }
+}
+
 }  // namespace
 
 namespace works {
@@ -224,18 +244,23 @@ void addHallCornerBenches(Landscape& land, const xVec3& from, const xVec3& to) {
 
 /// Benches along the hall's cliffs and along its north wall on either side of the gap keep a hero
 /// who backs up off them and in the picture. They give no footing, or he would walk up one to the
-/// cliff behind it: one who lands on a bench slides back off.
+/// cliff behind it: one who lands on a bench slides back off. Beside the gap the wall's benches
+/// come down to their risers, as a yard's do, so that one who backs into a bench's end on the way
+/// to the first yard is seen over the end rather than with the camera pressed into it.
 void addHallBenches(Landscape& land) {
     // The cliffs' foot stands about this far inside the floor's outline.
     constexpr float cliffFoot = 1.0f;
     constexpr float east = floorPlan.width / 2 - cliffFoot;
     constexpr float south = floorPlan.centre.z - floorPlan.depth / 2 + cliffFoot;
     constexpr float wallFace = hallEnd - 0.2f;
-    const Mesh benches = ironBench({east, 0, south}, {east, 0, wallFace}) +
-                         ironBench({-east, 0, wallFace}, {-east, 0, south}) +
-                         ironBench({-east, 0, south}, {east, 0, south}) +
-                         ironBench({east, 0, wallFace}, {wallEndBesideGap, 0, wallFace}) +
-                         ironBench({-wallEndBesideGap, 0, wallFace}, {-east, 0, wallFace});
+    constexpr BenchEnds square = BenchEnds::Square;
+    constexpr BenchEnds lowered = BenchEnds::Lowered;
+    const Mesh benches =
+        ironBench({east, 0, south}, {east, 0, wallFace}) +
+        ironBench({-east, 0, wallFace}, {-east, 0, south}) +
+        ironBench({-east, 0, south}, {east, 0, south}) +
+        ironBench({east, 0, wallFace}, {wallEndBesideGap, 0, wallFace}, square, lowered) +
+        ironBench({-wallEndBesideGap, 0, wallFace}, {-east, 0, wallFace}, lowered, square);
     ironBenches(land, benches);
     addHallCornerBenches(land, {east, 0, -4}, {12, 0, south});
     addHallCornerBenches(land, {-12, 0, south}, {-east, 0, -4});
@@ -252,6 +277,9 @@ void addHall(Scene& scene, Landscape& land) {
              .title = homeTitle});
     crossWall(land, hallEnd, 22.0f);
     addHallBenches(land);
+    // The way into the first yard has no gate, but beside it the wall's ends stand as a gate's do
+    // within its pillars.
+    viewsBesideTheGap(scene, "HALL GAP", "VIEW", {0, 0, hallEnd}, wallEndBesideGap);
     checkpoint(scene, "HALL CHECKPOINT", arrival + xVec3{-3, 0, 2}, 0);
 
     // The friends wait by the doors, and the junk of the works lies about to be thrown.
@@ -329,18 +357,7 @@ void beatenGate(Scene& scene, Landscape& land, const std::string& place, const x
     // pillar, would stop against it behind one who backs into the pillar: beside a pillar it looks
     // down on him from over the pillars' heads instead. One who goes through the middle of the gap
     // keeps the usual view.
-    constexpr float offTheMiddle = 0.9f;
-    constexpr float pastThePillar = gatePillarFoot + 0.6f;
-    constexpr float below = -1.0f;
-    constexpr float above = 4.0f;
-    for (const float side : {-1.0f, 1.0f}) {
-        const float inner = side * offTheMiddle;
-        const float outer = side * gatePillarOut;
-        viewWithin(scene, place + (side < 0 ? " WEST" : " EAST") + " PILLAR VIEW",
-                   {std::min(inner, outer), below, exit.z - pastThePillar},
-                   {std::max(inner, outer), above, exit.z + pastThePillar})
-            .pitch(fromAbovePitch);
-    }
+    viewsBesideTheGap(scene, place, "PILLAR VIEW", exit, gatePillarOut);
 }
 
 /// A robot's home in the middle of its yard, with arena, and the points it patrols between. A

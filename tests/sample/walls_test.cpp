@@ -337,6 +337,8 @@ constexpr Backing backings[] = {
     {sample::sceneCode::works, "the hall's east cliff", {12, 0, 0}, 270},
     {sample::sceneCode::works, "the hall's north wall, west of the gap", {-12, 0, -2}, 180},
     {sample::sceneCode::works, "the hall's north wall, east of the gap", {12, 0, -2}, 180},
+    {sample::sceneCode::works, "the hall's north wall's bench beside the gap", {0, 0, 2.5f}, 225},
+    {sample::sceneCode::works, "the wall's end in the hall's gap, from the hall", {-7, 0, 0}, 225},
     {sample::sceneCode::works, "a yard's west fence", {-4, 0, 41}, 90},
     {sample::sceneCode::works, "a yard's north wall", {-7, 0, 46}, 180},
     {sample::sceneCode::works, "a yard's south wall", {7, 0, 36}, 0},

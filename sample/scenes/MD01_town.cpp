@@ -480,8 +480,17 @@ void addDanceHallDoor(Scene& scene, Landscape& land) {
     }
     signpost(scene, land, danceHallSignName, danceHallSign, danceHallSignYaw,
              stressed("The Knucklebone") + ". Dancing daily: walk right in!", danceHallSignBoard);
+    // The doorway is nearly all the way in through the bank, so that one who backs up it goes in
+    // a step past the bank's front, with the camera still well clear of him, rather than at the
+    // door, with the camera pressed against the wall and his head filling the picture. It begins a
+    // hero's half width in from the front, and takes in the bank's lowered ends as far as a hero's
+    // middle comes up them, for one who slides along an end into the way.
+    constexpr float heroHalfWidth = 0.5f;
+    constexpr float doorwayDepth = wallBenchDepth - heroHalfWidth;
+    constexpr float doorwayHalfWidth = wayIn / 2 + heroHalfWidth;
     scene.trigger("DANCE HALL DOOR")
-        .box(danceHallDoor - xVec3{0.8f, 0.5f, 0.9f}, danceHallDoor + xVec3{0.8f, 2.5f, 0.5f})
+        .box(danceHallDoor - xVec3{doorwayHalfWidth, 0.5f, doorwayDepth},
+             danceHallDoor + xVec3{doorwayHalfWidth, 2.5f, 0.5f})
         .on(Event::EnterPlayer,
             scene.portal(gatewayTo(sceneCode::danceHall)).to(sceneCode::danceHall, startMarker),
             Event::TeleportPlayer);

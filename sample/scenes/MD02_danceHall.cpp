@@ -200,10 +200,13 @@ void addRoom(Scene& scene) {
     addSoundTable(scene);
 }
 
+/// The doorway reaches out between the benches to their fronts, so that one who backs up between
+/// them goes out as he passes their fronts, with the camera still well clear of him, rather than
+/// at the door, with the camera pressed against the wall and his head filling the picture.
 void addDoor(Scene& scene) {
     scene.marker(startMarker, {});
     scene.trigger("DOOR")
-        .box({-doorHalfWidth, -0.5f, doorZ}, {doorHalfWidth, 3, doorZ + 1.2f})
+        .box({-doorHalfWidth, -0.5f, doorZ}, {doorHalfWidth, 3, doorZ + wallBenchDepth})
         .on(Event::EnterPlayer,
             scene.portal(gatewayTo(sceneCode::town))
                 .to(sceneCode::town, arrivalFrom(sceneCode::danceHall), 180),

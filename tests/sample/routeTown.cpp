@@ -96,7 +96,9 @@ void enterDanceHall(Game& game) {
     ASSERT_TRUE(takeRoadsTo(game, south[0]));
     ASSERT_TRUE(follow(game, {squareSouthEast}));
     ASSERT_TRUE(takeRoadsTo(game, east[2]));
-    ASSERT_TRUE(follow(game, {{28, 0, 26}, {28, 0, 29}}));
+    // Up the path to before the way in through the hall's bank, whose doorway begins a step past
+    // the bank's front, and straight on up the way.
+    ASSERT_TRUE(follow(game, {{28, 0, 26}, {28, 0, 28}}));
     ASSERT_TRUE(passDoorway(game, danceHallDoor, sample::sceneCode::danceHall));
 }
 

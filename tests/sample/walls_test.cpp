@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -164,11 +166,6 @@ constexpr Backing backings[] = {
      30},
     {sample::sceneCode::town, "the cottage on the road to Duneridge", {-17, 0, 53}, 180},
     {sample::sceneCode::town, "the dance hall's east side", {40, 0, 38}, 90},
-    // Along the bank's front and across the way in to the door, into the bank's far end.
-    {sample::sceneCode::town, "the west end of the dance hall's bank, from the east", {33.2f, 0, 30.2f},
-     90},
-    {sample::sceneCode::town, "the east end of the dance hall's bank, from the west", {22.8f, 0, 30.2f},
-     270},
     {sample::sceneCode::town, "the bell keeper's perches", {-5.8f, 0, 29.6f}, 180, Seen::Head},
     {sample::sceneCode::town, "the counter of the stall east of the road in", {3.5f, 0, 20.5f}, 315},
     {sample::sceneCode::town, "the barrow's bars, from aside", {25.35f, 0, 59.05f}, 270},
@@ -1287,19 +1284,52 @@ TEST(Walls, CorvelBackedOutOfMirelakeIntoItsThornsIsSeenFromTheTown) {
     game.picture("corvel backed into Mirelake's thorns");
 }
 
+/// How near the camera may come to the head of one who backs through a door before he is through:
+/// nearer, it is against the wall beside the door and his head fills the picture.
+constexpr float nearestBeforeADoor = 2.0f;
+
+/// Backs him up until the scene is `through`, or the time runs out; the camera's least distance
+/// from his head on the way, while he was still on this side.
+float backUpThrough(Game& game, std::string_view through) {
+    float nearest = std::numeric_limits<float>::max();
+    game.holdStick({0, -1});
+    game.runUntil(
+        [&] {
+            if (game.sceneCode() == through) {
+                return true;
+            }
+            const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+            nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
+            return false;
+        },
+        6.0f);
+    game.holdStick({0, 0});
+    return nearest;
+}
+
 TEST(Walls, CorvelBackedUpToTheDanceHallBesideItsDoorIsInTheDoorway) {
     // The way in through the hall's bank is so narrow that the wall he comes to is the doorway's,
-    // and he goes in, rather than stand beside the door with the camera pressed against him.
+    // and he goes in, rather than stand beside the door with the camera pressed against him. The
+    // doorway reaches out to the bank's front, so that he is through before the camera comes to
+    // the wall.
+    // One who backs along the bank's front from either side comes off it into the way in, and
+    // goes in too.
+    const xVec3 door = sample::town::danceHallDoor;
+    const BackingPlace places[] = {
+        {"backing up the way in, on its west side", door + xVec3{-1.4f, 0, -3.5f}, 180},
+        {"backing up the way in, on its east side", door + xVec3{1.1f, 0, -3.5f}, 180},
+        {"backing along the bank's front from the east", door + xVec3{5.2f, 0, -1.8f}, 90},
+        {"backing along the bank's front from the west", door + xVec3{-5.2f, 0, -1.8f}, 270},
+    };
     Game game({.scene = sample::sceneCode::town});
     ASSERT_TRUE(settle(game, 30));
-    for (const float aside : {-1.4f, 1.1f}) {
-        game.placePlayer(sample::town::danceHallDoor + xVec3{aside, 0, -3.5f}, 180);
+    for (const auto& [what, from, yaw] : places) {
+        game.placePlayer(from, yaw);
         ASSERT_TRUE(settle(game));
-        game.holdStick({0, -1});
-        EXPECT_TRUE(
-            game.runUntil([&] { return game.sceneCode() == sample::sceneCode::danceHall; }, 6.0f))
-            << "he stands beside the door, " << aside << " aside";
-        game.holdStick({0, 0});
+        EXPECT_GT(backUpThrough(game, sample::sceneCode::danceHall), nearestBeforeADoor)
+            << "the camera is pressed against him at the door, " << what;
+        EXPECT_EQ(game.sceneCode(), sample::sceneCode::danceHall)
+            << "he stands beside the door, " << what;
         if (game.sceneCode() == sample::sceneCode::danceHall) {
             ASSERT_TRUE(passDoorway(game, {0, 0, -5.6f}, sample::sceneCode::town));
         }
@@ -1308,17 +1338,18 @@ TEST(Walls, CorvelBackedUpToTheDanceHallBesideItsDoorIsInTheDoorway) {
 
 TEST(Walls, CorvelBackedUpToTheDanceHallsDoorFromWithinGoesOut) {
     // Between the benches either side of the door, the wall that he comes to is the doorway's,
-    // rather than a strip of wall beside the door where the camera is pressed against him.
+    // rather than a strip of wall beside the door where the camera is pressed against him. The
+    // doorway reaches out to the benches' fronts, so that he is through before the camera comes to
+    // the wall.
     Game game({.scene = sample::sceneCode::danceHall});
     ASSERT_TRUE(settle(game, 30));
     for (const float aside : {-1.5f, 1.5f}) {
         game.placePlayer({aside, 0, -1}, 0);
         ASSERT_TRUE(settle(game));
-        game.holdStick({0, -1});
-        EXPECT_TRUE(
-            game.runUntil([&] { return game.sceneCode() == sample::sceneCode::town; }, 6.0f))
+        EXPECT_GT(backUpThrough(game, sample::sceneCode::town), nearestBeforeADoor)
+            << "the camera is pressed against him at the door, " << aside << " aside";
+        EXPECT_EQ(game.sceneCode(), sample::sceneCode::town)
             << "he stands beside the door, " << aside << " aside";
-        game.holdStick({0, 0});
         if (game.sceneCode() == sample::sceneCode::town) {
             ASSERT_TRUE(
                 passDoorway(game, sample::town::danceHallDoor, sample::sceneCode::danceHall));

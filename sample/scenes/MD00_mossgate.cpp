@@ -424,6 +424,45 @@ void viewBehindTheLookout(Scene& scene) {
         .blend(blendSeconds);
 }
 
+/// So too one who backs into the lookout's east or west face, between the views before and behind
+/// it, where the camera stayed pressed against the rock, or who backs across the lawn into a corner
+/// and came into the view before the face only at the corner. One who runs off the top on the east,
+/// on the way to the gateway, lands farther out over the lawn than the box reaches, and keeps the
+/// usual view; one who only steps off lands at the foot of the face, with the camera against the
+/// rock behind him, and is looked down on instead. The west box holds the middle of one who stands
+/// on the turf at the foot of the face too. Each box runs round the corners into the boxes before
+/// and behind, and stands over them, so that one who comes into both at once keeps its quick swing
+/// rather than have the slower one start the swing again.
+void viewBesideTheLookout(Scene& scene) {
+    constexpr float floor = highTerrace.centre.y;
+    constexpr float south = lookout.centre.z - lookout.depth / 2;
+    constexpr float north = lookout.centre.z + lookout.depth / 2;
+    constexpr float west = lookout.centre.x - lookout.width / 2;
+    constexpr float east = lookout.centre.x + lookout.width / 2;
+    /// From the face, over the lawn: short of where one who runs off the top lands.
+    constexpr float out = 3.0f;
+    constexpr float intoTheRock = 1.0f;
+    constexpr float roundTheCorners = 1.0f;
+    constexpr float overTheLawn = 0.2f;  ///< Below the middle of one who stands on it.
+    constexpr float upTo = 1.6f;
+    constexpr float blendSeconds = 0.4f;
+    constexpr int overTheViewsBeforeAndBehind = 1;
+    const struct {
+        const char* name;
+        float from, to;
+    } sides[] = {
+        {lookoutEastViewName, east - intoTheRock, east + out},
+        {"LOOKOUT WEST VIEW", west - out, west + intoTheRock},
+    };
+    for (const auto& [name, from, to] : sides) {
+        viewWithin(scene, name, {from, floor + overTheLawn, south - roundTheCorners},
+                   {to, floor + upTo, north + roundTheCorners})
+            .pitch(fromAbovePitch)
+            .blend(blendSeconds)
+            .priority(overTheViewsBeforeAndBehind);
+    }
+}
+
 // The opening: the camera flies down the valley from the spatula, and meets Corvel running in.
 
 constexpr float arrivalTime = 4.0f;
@@ -521,6 +560,7 @@ void addMossgate(Disc& disc) {
     viewOverTheHighKerb(scene);
     viewBeforeTheLookout(scene);
     viewBehindTheLookout(scene);
+    viewBesideTheLookout(scene);
     viewOverTheLowKerb(scene);
     plant(land);
     land.addTo(scene);

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
@@ -106,11 +107,13 @@ Backing backUp(Game& game, float seconds) {
     return seen;
 }
 
-/// Sets him down at `from` facing south, away from what he is to back into, lets any view that
-/// held where he was before give way, and backs him up for that long.
-Backing backUpFromRest(Game& game, const xVec3& from, float seconds, const char* what) {
+/// Sets him down at `from` facing away from what he is to back into (south, unless `yaw` says
+/// otherwise), lets any view that held where he was before give way, and backs him up for that
+/// long.
+Backing backUpFromRest(Game& game, const xVec3& from, float seconds, const char* what,
+                       float yaw = 180) {
     constexpr float viewLeftBehind = 1.5f;
-    game.placePlayer(from, 180);
+    game.placePlayer(from, yaw);
     EXPECT_TRUE(settle(game)) << what;
     game.runSeconds(viewLeftBehind);
     return backUp(game, seconds);
@@ -184,18 +187,28 @@ TEST(LookDowns, OneWhoBacksIntoASplaysEndBeforeTheBowlingAlleyIsNotPressedAgains
 }
 
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
-    // From out on the lawn, with the camera behind him, he backs up to the lookout's south face.
-    // The view must be under way before the camera comes to the rock, or it is pressed against the
-    // rock and against him for half a second before the view lifts it.
+    // From out on the lawn, with the camera behind him, he backs up to the lookout: to its south
+    // face, to its east face between the views before and behind it, into its south-east corner
+    // from across the lawn, where he came into the view before the face only at the corner, and
+    // from the turf at the foot of its west face. The view must be under way before the camera
+    // comes to the rock, or it is pressed against the rock and against him before the view lifts
+    // it; by the east and west faces it stayed pressed there.
     constexpr float clearOfHisHead = 1.2f;
     constexpr struct {
         const char* what;
         xVec3 from;
-    } starts[] = {{"six out", {-9, 4, 73}}, {"eight out", {-9, 4, 71}}};
+        float yaw = 180;
+    } starts[] = {
+        {"six out", {-9, 4, 73}},
+        {"eight out", {-9, 4, 71}},
+        {"the east face, eight out", {2.5f, 4, 80}, 90},
+        {"across the lawn into the south-east corner", {2, 4, 72}, 135},
+        {"the turf by the west face", {-13.5f, 4.4f, 81.5f}, 270},
+    };
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
-    for (const auto& [what, from] : starts) {
-        const Backing seen = backUpFromRest(game, from, 2.0f, what);
+    for (const auto& [what, from, yaw] : starts) {
+        const Backing seen = backUpFromRest(game, from, 2.0f, what, yaw);
         EXPECT_GT(seen.nearest, clearOfHisHead)
             << "the camera was pressed against him from " << what;
         EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
@@ -203,6 +216,31 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
             << "the camera does not look down on him at the face, from " << what;
     }
     game.picture("grumbo backed up the lawn into the lookout");
+}
+
+TEST(LookDowns, OneWhoRunsOffTheLookoutTowardTheGatewayKeepsTheUsualView) {
+    // Off the top's east edge, the way down to the gateway, he lands out on the lawn beyond the
+    // view beside the east face, and the camera follows him on as it did on the top.
+    constexpr float lawn = 4.0f;
+    constexpr float offTheTop = 2.5f;
+    const struct {
+        float z;
+        float yaw;
+    } runs[] = {{80.5f, 90}, {82, 60}, {82, 90}, {83.5f, 90}, {82, 120}};
+    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [z, yaw] : runs) {
+        const std::string where = "from " + std::to_string(z) + " facing " + std::to_string(yaw);
+        game.placePlayer({-8, 9.4f, z}, yaw);
+        ASSERT_TRUE(settle(game)) << where;
+        game.forgetEvents();
+        game.holdStick({0, 1});
+        game.runSeconds(offTheTop);
+        game.releaseAll();
+        EXPECT_NEAR(game.playerPosition().y, lawn, 0.2f) << "he is not down on the lawn " << where;
+        EXPECT_EQ(game.count(sample::mossgate::lookoutEastViewName, Event::Run), 0)
+            << "the camera looked down on him " << where;
+    }
 }
 
 TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnderTheView) {

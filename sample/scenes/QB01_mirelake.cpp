@@ -85,6 +85,8 @@ constexpr float afloat = waterLevel + 0.4f;
 /// How wide the jetty and the boardwalks are: wide enough that one who drifts aside a little as he
 /// runs along them stays out of the water.
 constexpr float walkWidth = 4.0f;
+/// Of the two arches over the swinging log.
+constexpr float logArchSpan = 15.0f;
 
 constexpr xVec3 onWay(float z, float aside = 0.0f) {
     return {wayX + aside, 0.0f, z};
@@ -369,6 +371,26 @@ void addRuneIslet(Scene& scene, Landscape& land) {
         .on(Event::TranslateWorldYDone, stone, Event::TranslateLocalY, up);
 }
 
+/// The north arch over the log has its feet in the lake at the burr isle's edge, at `feetAt`
+/// along the way. A bank round each, standing up out of the water, stops one who backs off the isle
+/// toward a foot on the lawn, as the town's rib feet banks do, with the camera behind him over the
+/// bank rather than under the rib as the lake throws him back out. Each bank runs in to the
+/// boardwalk's edge, so that one who slides along it toward the boardwalk comes onto the planks,
+/// rather than drop between them into the lake with the camera pressed against the bank behind him.
+void bankTheLogArchsNorthFeet(Landscape& land, float feetAt) {
+    constexpr BenchSection outOfTheWater = {.riser = town::bankSection.riser - waterLevel};
+    constexpr float toTheWalk = walkWidth / 2 + wallBenchDepth;
+    for (const float side : {-1.0f, 1.0f}) {
+        const RibFoot foot = {onWay(feetAt, side * logArchSpan / 2) + g_Y3 * waterLevel,
+                              logArchSpan};
+        const xVec3 byTheWalk = onWay(feetAt, side * toTheWalk) + g_Y3 * waterLevel;
+        const std::vector<xVec3> outline = outlineRound({&foot, 1}, {&byTheWalk, 1});
+        land.footless(wallBenchRound(outline, BenchEnds::Square, outOfTheWater)
+                          .tiled(tile::moss, tile::turfTileSize) +
+                      ridgeWithin(outline, outOfTheWater));
+    }
+}
+
 /// Past two arcs, up a belt that runs the wrong way, and under a log.
 void addBoardwalks(Scene& scene, Landscape& land) {
     land.solid(plateau(willowIsle, 2));
@@ -388,10 +410,13 @@ void addBoardwalks(Scene& scene, Landscape& land) {
     conveyor(scene, "BELT", onWay(75) + g_Y3 * 0.04f, 180, 8, 2.0f, beltWidthHere);
     shinyRow(scene, "BELT SHINY", onWay(72), onWay(78), 4);
     boardwalk(land, onWay(79), 8.5f, walkWidth);
-    swingingLog(scene, logName, onWay(83.5f) + g_Y3 * 1.1f);
-    for (const float side : {-1.8f, 1.8f}) {
-        land.put(ribArch(15, 7.4f), onWay(83.5f + side) - g_Y3);
+    constexpr float logAt = 83.5f;
+    constexpr float archAside = 1.8f;  ///< Of each arch over the log, along the way.
+    swingingLog(scene, logName, onWay(logAt) + g_Y3 * 1.1f);
+    for (const float side : {-archAside, archAside}) {
+        land.put(ribArch(logArchSpan, 7.4f), onWay(logAt + side) - g_Y3);
     }
+    bankTheLogArchsNorthFeet(land, logAt + archAside);
 }
 
 void addBurrIsle(Scene& scene, Landscape& land) {

@@ -1462,6 +1462,39 @@ TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePictur
     game.picture("grumbo backed past a toadstool on mossgate's high lawn");
 }
 
+TEST(Walls, GrumboBackingOffTheBurrIsleTowardTheLogsArchNeverFillsThePicture) {
+    // From the burr isle's lawn, facing up the isle, he backs toward a foot of the arch over the
+    // log, which stands in the lake at the isle's edge. Without the bank round the foot he backed
+    // into the lake and was thrown back out, over and over, with the camera caught against the
+    // rib; he must stay out of the lake, and the camera must never come so near that he fills the
+    // picture.
+    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
+    constexpr float lawn = 0.0f;
+    constexpr float backing = 2.5f;  ///< Seconds: long enough to come to the boardwalk, not the log.
+    constexpr xVec3 froms[] = {
+        {9.0f, lawn, 89.75f}, {10.5f, lawn, 90.5f}, {9.75f, lawn, 91.25f}, {-3.5f, lawn, 91.0f}};
+    Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const xVec3& from : froms) {
+        const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
+        game.placePlayer(from, 0);
+        ASSERT_TRUE(settle(game)) << where;
+        float lowest = hugeFloat;
+        game.holdStick({0, -1});
+        float nearest = hugeFloat;
+        game.runWatching(backing, [&] {
+            const xVec3 position = game.playerPosition();
+            lowest = std::min(lowest, position.y);
+            nearest = std::min(nearest,
+                               (globals.camera.matrix.pos - position - xVec3{0, 0.7f, 0}).length());
+        });
+        game.holdStick({0, 0});
+        EXPECT_GT(lowest, lawn - 0.1f) << "he backed into the lake " << where;
+        EXPECT_GT(nearest, fillsThePicture) << "the camera came up against him " << where;
+    }
+    game.picture("grumbo backed toward the log's arch from the burr isle");
+}
+
 TEST(Walls, GrumboBackingIntoTheLookoutsNorthFaceIsSeenFromAbove) {
     // From the lawn between the lookout and the bank round the terrace's far end, facing the bank,
     // he backs into the lookout's north face and slides along it and round its corner. Without the

@@ -571,7 +571,10 @@ struct WillowPlace {
 constexpr WillowPlace willows[] = {
     {{-12, 0, -9.5f}},
     {{-21, 0, -3}},
-    {{22, 0, -2}},
+    // Back in the bank at the cliff's foot, between the ways to the cliff from the arrival and from
+    // the gate: at the bank's foot, it and the lamp beside it caught one who backed in between them,
+    // with the camera pressed against the trunk or the lamp's stalk.
+    {{27.5f, 0, -1}},
     {{13, 0, 23}},
     {{24, 0, 24}},
     {{-28, 6, 16}},  // on the bluff, at the cliff's foot, within its bank

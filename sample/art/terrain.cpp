@@ -284,22 +284,41 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A hero who backs into a bank of scree stops at its riser, too high to walk up; its top rises
+// more gently than the line from his head back to the camera, which therefore passes over it. A
+// low riser stands upright, since so low a front that leant out would push one who backs into it
+// down into the ground; where it stood, a leaning riser's foot stood.
+struct ScreeRiser {
+    float height;
+    float lean;  ///< How far its foot stands out beyond its brow.
+};
+constexpr ScreeRiser screeRisers[] = {{.height = 0.75f, .lean = 0.25f},
+                                      {.height = 0.4f, .lean = 0.0f}};
+constexpr float screeSlope = 0.42f;
+/// From the outline, in front of the cliff's foot, for the high riser's brow.
+constexpr float screeHighToe = -4.4f;
+
+/// From the outline, for the brow of the riser of that front.
+constexpr float screeToe(ScreeFront front) {
+    return screeHighToe - (screeRisers[0].lean - screeRisers[static_cast<int>(front)].lean);
+}
+
+}  // namespace
+
+xVec3 onScree(const Patch& patch, float floor, const xVec3& place, float in, ScreeFront front) {
+    const float turns = patch.turnsTo(place);
+    const xVec3 edge = patch.edge(turns);
+    const float height = screeRisers[static_cast<int>(front)].height + screeSlope * in;
+    return xVec3{edge.x, floor + height, edge.z} + outwardAt(patch, turns) * (screeToe(front) + in);
+}
+
 Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
            ScreeFront front) {
-    // A hero who backs into the bank stops at its riser, too high to walk up; its top rises more
-    // gently than the line from his head back to the camera, which therefore passes over it. A
-    // low riser stands upright, since so low a front that leant out would push one who backs into
-    // it down into the ground; where it stood, a leaning riser's foot stood.
-    struct Riser {
-        float height;
-        float lean;  ///< How far its foot stands out beyond its brow.
-    };
-    constexpr Riser risers[] = {{.height = 0.75f, .lean = 0.25f}, {.height = 0.4f, .lean = 0.0f}};
-    const auto [riser, riserLean] = risers[static_cast<int>(front)];
-    constexpr float slope = 0.42f;
-    /// From the outline, in front of the cliff's foot, for the high riser's brow.
-    constexpr float highToe = -4.4f;
-    const float toe = highToe - (risers[0].lean - riserLean);
+    const auto [riser, riserLean] = screeRisers[static_cast<int>(front)];
+    constexpr float slope = screeSlope;
+    const float toe = screeToe(front);
     constexpr float back = 0.6f;       ///< Within the cliff.
     constexpr float endLength = 3.0f;  ///< Over which the bank dwindles into the cliff at its ends.
     // Down the bank: the top's back, its middle, the riser's brow, its foot, under the ground.

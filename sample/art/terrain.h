@@ -43,6 +43,10 @@ enum class ScreeFront { High, Low };
 /// cliff, and the camera behind him sees over it.
 authoring::Mesh scree(const Patch& patch, float floor, const xVec3& from, const xVec3& to,
                       ScreeFront front = ScreeFront::High);
+/// The point of the top of such a bank toward `place`, `in` from its riser's brow toward the cliff,
+/// away from the bank's ends, where it dwindles.
+xVec3 onScree(const Patch& patch, float floor, const xVec3& place, float in,
+              ScreeFront front = ScreeFront::High);
 
 /// A low kerb along the foot of the patch's own face, outside it, on ground at height `floor`,
 /// from the outline toward `from` on to that toward `to`, with turns rising. For a raised patch

@@ -213,14 +213,26 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     fillBehindTheGate(land);
 }
 
+/// On the top of the low terrace's bank at the west cliff's foot, far enough up it that one who
+/// backs into the bank's front stops well short of the trunk, which would hold the camera at his
+/// head, and that the camera behind him stands under the boughs.
+xVec3 upTheLowTerracesWestBank(float z) {
+    constexpr float inFromTheBrow = 3.4f;
+    return onScree(valley, lowTerrace.centre.y, {-valley.width / 2, 0, z}, inFromTheBrow,
+                   ScreeFront::Low);
+}
+
 /// Those with room about them stand on a mound, as in the town. Two stand in gaps between the rib
 /// walk's feet, where the bank round the feet holds a hero as far off the trunk as off the bones,
 /// rather than on the narrow strip between that bank and the cliff's, where a mound of their own
-/// would run into both. The others stand too near the cliffs' banks for one; none stands by the
-/// gateway home, where a trunk between the gateway and the round house would catch the camera.
+/// would run into both. The low terrace's pine stands up the bank at the west cliff's foot: on the
+/// turf before the bank one who backed into its trunk along the strip or from the lawn had the
+/// camera pressed against the trunk, and on a mound its low boughs would hide him. The others stand
+/// too near the cliffs' banks for a mound; none stands by the gateway home, where a trunk between
+/// the gateway and the round house would catch the camera.
 void plant(Landscape& land) {
     constexpr xVec3 besideTheTrunk = {2.0f, 0, 1.5f};  ///< Toward the valley's middle.
-    enum class Footing { Ground, Mound, BetweenTheRibs };
+    enum class Footing { Ground, Mound, BetweenTheRibs, UpTheBank };
     const struct {
         xVec3 at;
         Footing footing = Footing::Ground;
@@ -230,7 +242,7 @@ void plant(Landscape& land) {
         {{-13, 0, 19}},
         {{-7, 0, -9}},
         {betweenTheRibs(2, 1), Footing::BetweenTheRibs},
-        {{-14, 1.4f, 47}},
+        {upTheLowTerracesWestBank(47), Footing::UpTheBank},
         {{9, 4, 60}, Footing::Mound},
         {{-13, 4, 60}, Footing::Mound},
         {{9, 4, 71}, Footing::Mound},
@@ -239,7 +251,8 @@ void plant(Landscape& land) {
     for (const auto& [at, footing] : trees) {
         ++seed;
         land.put(seed % 3 ? tree(seed) : pine(seed), at, seed * 70.0f);
-        if (footing == Footing::BetweenTheRibs) {
+        // A rock beside a trunk between two banks or up a bank would give footing on them.
+        if (footing == Footing::BetweenTheRibs || footing == Footing::UpTheBank) {
             continue;
         }
         const bool onAMound = footing == Footing::Mound;

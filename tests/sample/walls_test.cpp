@@ -92,6 +92,10 @@ constexpr Backing backings[] = {
      135},
     {sample::sceneCode::mossgate, "the low terrace's west cliff", {-10.5f, 1.4f, 37.5f}, 90},
     {sample::sceneCode::mossgate, "the well on the low terrace", {-6.5f, 1.4f, 43.5f}, 45},
+    {sample::sceneCode::mossgate,
+     "the low terrace's west bank by the pine, along the turf before it",
+     {-14, 1.4f, 42},
+     180},
     // Along the kerb's top toward its end, where the camera looks down from above.
     {sample::sceneCode::mossgate,
      "the bank at the west end of the high terrace's kerb, along its top",

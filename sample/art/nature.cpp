@@ -325,7 +325,8 @@ Mesh ribFeetBank(std::span<const RibFoot> row, const BenchSection& section) {
 Feature tusk(float height) {
     const std::vector<xVec3> spine = {
         {0, -0.3f, 0}, {0, height * 0.5f, 0}, {0, height, height * 0.3f}};
-    return {.solid = asBone(tube(curveThrough(spine, height / 5.0f), height * 0.11f, 0.02f, 7))};
+    return {.solid = asBone(
+                tube(curveThrough(spine, height / 5.0f), tuskRootRadius(height), 0.02f, 7))};
 }
 
 Feature vertebra(float height, float radius) {

@@ -90,6 +90,10 @@ authoring::Mesh ridgeWithin(const std::vector<xVec3>& outline, const BenchSectio
 
 /// One curved bone that leans toward +Z.
 Feature tusk(float height);
+/// How far out from its middle a `tusk` of that height stands at its root, where it is widest.
+constexpr float tuskRootRadius(float height) {
+    return height * 0.11f;
+}
 
 /// A stepping stone with a flat top at that height.
 Feature vertebra(float height, float radius);

@@ -105,6 +105,19 @@ void addTrailHoodoo(Landscape& land) {
     land.keepClear(trailHoodoo, neck + wallBenchDepth);
 }
 
+/// A tusk on the trailhead, banked all round with sand that gives no footing, as the hoodoo is:
+/// one who backs into it stops at the bank's foot, and the camera, which the bone stops, stands
+/// between the two and sees him over the bank. At its root the bone is wider than he is, so a
+/// camera let through it would look at him through the bone.
+void addTrailTusk(Landscape& land) {
+    constexpr float height = 7.0f;
+    constexpr float leaningSouthWest = 230.0f;
+    constexpr float root = tuskRootRadius(height);
+    land.put(tusk(height), trailTusk, leaningSouthWest);
+    land.footless(town::bankRound(trailTusk, 0, root).textured("sand"));
+    land.keepClear(trailTusk, root + wallBenchDepth);
+}
+
 /// Great hoodoos that rise out of the dunes, their tops level with the trailhead's, too far from
 /// any mesa to be reached by a glide. On a mesa, where a bank round one would not fit, the camera
 /// behind a hero who backs into it would be pressed against him.
@@ -150,8 +163,7 @@ void addTrailhead(Scene& scene, Landscape& land) {
         .drops(pickup(scene, "KICK PRIZE", ShinyColor::Green, perch - g_X3 * 2.0f).persistent());
 
     addTrailHoodoo(land);
-    // As slender as a lamp post, which the camera passes.
-    slender(scene, land, "TRAIL TUSK", "trail tusk model", tusk(7), {9, 0, 17}, 230);
+    addTrailTusk(land);
 }
 
 /// Off the east edge: a lift that turns as it climbs, and a swing from its needle to the next.

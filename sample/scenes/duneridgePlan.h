@@ -46,6 +46,8 @@ inline constexpr const char* teeter1Name = "TEETER 1";
 inline constexpr const char* teeter2Name = "TEETER 2";
 /// The hoodoo that stands on the trailhead, between the path home and the lift.
 inline constexpr xVec3 trailHoodoo = {9.5f, 0, -5.5f};
+/// The tusk that stands on the trailhead by its north-east edge, on its bank.
+inline constexpr xVec3 trailTusk = {9, 0, 17};
 inline constexpr const char* turntableName = "TURNTABLE";
 inline constexpr const char* windSpatulaName = "WIND SPATULA";
 

@@ -315,6 +315,8 @@ constexpr Backing backings[] = {
      270},
     {sample::sceneCode::stingmeadow, "the turnstile, between two blades", {12, 6, 42}, 180},
     {sample::sceneCode::duneridge, "the round house by the bus stop", {-10, 0, -10}, 180},
+    {sample::sceneCode::duneridge, "the tusk on the trailhead",
+     sample::duneridge::trailTusk + xVec3{0, 0, -6.5f}, 180},
     {sample::sceneCode::graveyard, "the west cliff", {-10, 0, 4}, 90},
     {sample::sceneCode::graveyard, "the knoll's foot", {0, 0, -3}, 0},
     {sample::sceneCode::graveyard,

@@ -147,13 +147,15 @@ struct FeetBanksModel {
     FeetBanks banks;
     const char* name;
     const char* lipName;
+    const char* behindLipName;
 };
 
 constexpr FeetBanksModel feetBanksModels[] = {
-    {FeetBanks::Barred, "barred gateway feet banks", "barred gateway feet banks lip"},
-    {FeetBanks::Open, "gateway feet banks", "gateway feet banks lip"},
+    {FeetBanks::Barred, "barred gateway feet banks", "barred gateway feet banks lip",
+     "barred gateway feet banks back lip"},
+    {FeetBanks::Open, "gateway feet banks", "gateway feet banks lip", "gateway feet banks back lip"},
     {FeetBanks::OpenBesideOnly, "gateway feet banks beside only",
-     "gateway feet banks beside only lip"},
+     "gateway feet banks beside only lip", "gateway feet banks beside only back lip"},
 };
 
 // How far in from the banks' front their lip gives footing: as far as one who drops onto a bank
@@ -187,10 +189,13 @@ Mesh archFeetBanks(FeetBanks banks) {
 
 /// Along the foot's outer side and its back, where a cliff's foot or another bank may come up to the
 /// bank, but not along its front, where one who stood on the lip would stand by the thorns or the
-/// arch with the camera against them.
-Mesh archFeetBanksLip(FeetBanks banks) {
+/// arch with the camera against them; or along its back alone, where one who stood on the lip
+/// beside the foot would back into the bone.
+Mesh archFeetBanksLip(FeetBanks banks, FeetBanksLip along) {
     std::vector<xVec3> walls = archFootWalls(banks);
-    if (banks != FeetBanks::OpenBesideOnly) {
+    if (along == FeetBanksLip::Behind) {
+        walls.erase(walls.begin(), walls.end() - 2);
+    } else if (banks != FeetBanks::OpenBesideOnly) {
         walls.erase(walls.begin());
     }
     const Mesh lip = wallBenchLipRound(walls, lowBench, feetBanksLipWidth);
@@ -210,9 +215,10 @@ void bankTheFeet(Scene& scene, const std::string& name, const xVec3& ground, flo
         .facing(yaw)
         .collidesExactly()
         .withSurface(feetBanksSurface);
-    if (lip == FeetBanksLip::BesideAndBehind) {
+    if (lip != FeetBanksLip::None) {
+        const char* lipName = lip == FeetBanksLip::Behind ? model->behindLipName : model->lipName;
         const Name lipModel =
-            sharedModel(scene, model->lipName, [&] { return archFeetBanksLip(banks); });
+            sharedModel(scene, lipName, [&] { return archFeetBanksLip(banks, lip); });
         scene.prop(name + " FEET BANKS LIP", lipModel).at(ground).facing(yaw).collidesExactly();
     }
 }

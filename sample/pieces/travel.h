@@ -71,11 +71,11 @@ authoring::Mesh sillCameraScreen(const Sill& sill, float out, float height);
 /// narrow walk or a fight's floor that banks would crowd.
 enum class GatewayBanks { AllRound, BesideOnly };
 
-/// Whether those banks give footing along the lip of their front beside and behind the feet: where
-/// a cliff's foot or another bank comes up to them there, one who drops or backs onto them would
-/// otherwise hang in the crease between the two until the rescue comes for him. Elsewhere they
-/// give none, so that one who lands on them slides back off to the ground.
-enum class FeetBanksLip { None, BesideAndBehind };
+/// Whether those banks give footing along the lip of their front beside and behind the feet, or
+/// behind them alone: where a cliff's foot or another bank comes up to them there, one who drops or
+/// backs onto them would otherwise hang in the crease between the two until the rescue comes for
+/// him. Elsewhere they give none, so that one who lands on them slides back off to the ground.
+enum class FeetBanksLip { None, Behind, BesideAndBehind };
 
 /// A bone arch, five units wide, filled with light. Walking into it leads to the destination; until
 /// the player has the spatulas, thorns bar it. It faces `yaw`, and one who comes back should arrive

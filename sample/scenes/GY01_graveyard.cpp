@@ -234,11 +234,13 @@ void addWayHome(Scene& scene, Landscape& land) {
     const auto side = [&](float x, float along) { return xVec3{x, 0, knoll.centre.z + along}; };
     land.footless(scree(knoll, 0.0f, side(east, overlap), side(west, overlap), ScreeFront::Low));
     land.footless(scree(knoll, 0.0f, side(west, -overlap), side(east, -overlap), ScreeFront::Low));
+    // The cliffs' bank comes up behind the banks at the gate's feet.
     gateway(scene, land, homeGateway, gate, angle + 180,
             {.scene = sceneCode::town,
              .marker = arrivalFrom(sceneCode::duneridge),
              .yaw = 125,
-             .title = homeTitle});
+             .title = homeTitle},
+            GatewayBanks::AllRound, FeetBanksLip::Behind);
     // Saved, like the prize that opens it, so that it stays open after a lost life and on later
     // visits.
     scene.find<Trigger>(gatewayDoorway(homeGateway)).disabled().persistent();

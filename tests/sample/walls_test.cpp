@@ -1772,6 +1772,8 @@ constexpr Crease creases[] = {
      {39, 0.84f, 28}, 180, Arrival::Backing},
     {sample::sceneCode::town, "Mirelake's gate's north bank, from its outer side",
      {41, 1.09f, 27}, 315, Arrival::Backing},
+    {sample::sceneCode::graveyard, "the bank behind the way home's west foot, backing into the scree",
+     {-2.5f, 0.8f, 48}, 45, Arrival::Backing},
 };
 
 bool rescueRuns() {

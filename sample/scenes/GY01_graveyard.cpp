@@ -197,7 +197,7 @@ void addGhost(Scene& scene) {
     constexpr float inPastTheirLine = 1.0f;
     const float halfWidth = mouthHalfWidth() + pastThePosts;
     const float postsIn = ringRadius - std::sqrt(SQ(ringRadius) - SQ(mouthHalfWidth()));
-    Trigger& ringMouth = scene.trigger("RING MOUTH")
+    Trigger& ringMouth = scene.trigger(ringMouthName)
                              .box(mouth - xVec3{halfWidth, 0, 0.5f},
                                   mouth + xVec3{halfWidth, 4, postsIn + inPastTheirLine})
                              .persistent()

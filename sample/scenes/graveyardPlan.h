@@ -11,6 +11,8 @@ inline constexpr const char* ghostName = "GRIMWAKE";
 inline constexpr const char* prizeName = "GHOST SPATULA";
 inline constexpr const char* livesName = "GHOST LIVES";
 inline constexpr const char* checkpointName = "GRAVEYARD CHECKPOINT";
+/// The trigger across the ring's mouth that wakes the ghost.
+inline constexpr const char* ringMouthName = "RING MOUTH";
 
 /// The player arrives at the origin, south of the ring, facing it. Railings join the headstones,
 /// and a hero stopped at them still has room to run behind the ghost's orbit.

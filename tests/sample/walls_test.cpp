@@ -1378,6 +1378,9 @@ TEST(Walls, OneWhoBacksUpAgainstTheGhostsRingFromWithinBeforeATuskIsSeenFromOuts
     constexpr float besideTheTusk[] = {0.0f, 1.0f};
     Game game({.scene = sample::sceneCode::graveyard, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    // A row that backs him out through the mouth would wake the ghost, whose fight then has the
+    // camera for the rows after it.
+    game.send(ringMouthName, Event::Disable);
     for (int tusk = 0; tusk < ringTusks; ++tusk) {
         for (const float aside : besideTheTusk) {
             const float angle = ringTuskAngle(tusk) + aside;

@@ -328,7 +328,10 @@ void addMill(Scene& scene, Landscape& land) {
 
     constexpr Patch crag = {.centre = {-29, 7.6f, 52.5f}, .width = 4.5f, .depth = 4.5f};
     land.solid(plateau(crag, crag.centre.y));
-    land.footless(faceBank(crag, 0.0f, crag.centre, crag.centre));
+    // Parted within the terrace, which buries its ends: parted on the lawn, it left a notch between
+    // them before the north face, where one who slid off the gate's banks beside it was held.
+    const xVec3 withinTheTerrace = crag.centre - xVec3{0, 0, crag.depth};
+    land.footless(faceBank(crag, 0.0f, withinTheTerrace, withinTheTerrace));
     // The springy mushroom stands between the mill's bank and the crag's south face, close enough
     // to the face that no one stands behind its cap; from its east side a bank on the terrace runs
     // along the face and round the corner to the terrace's edge, so that one who backs into the
@@ -761,26 +764,48 @@ Mesh bankPartRound(const xVec3& ground, float yaw, float radius, float fromTurns
 
 namespace {
 
-/// Where the bank round the cliffs' feet meets a bank or a mound that gives no footing either, in a
-/// fold low enough for one who slides down into it to hang there, between them, until the rescue
-/// comes for him: turf a little over the fold's lowest, for him to land on.
-void addCliffBankFoldFootings(Landscape& land) {
+/// Where the bank round the cliffs' feet, or a gate's feet's banks, meet a bank or a mound that
+/// gives no footing either, in a fold low enough for one who slides down into it to hang there,
+/// between them, until the rescue comes for him: turf a little over the fold's lowest, for him to
+/// land on, along the fold from one end to the other, or round its middle where the two are one.
+void addFoldFootings(Landscape& land) {
     constexpr struct {
-        const char* against;
-        xVec2 middle;
+        const char* where;
+        xVec2 from;
+        xVec2 to;
         float top;
     } folds[] = {
-        {"the round house's bank", {-40.8f, 13.8f}, 0.6f},
-        {"the mound of the tree by the east cliff's south end", {25.4f, -12.3f}, 0.85f},
-        {"the bank of the cottage by Mirelake's gate", {40.15f, 14.2f}, 0.55f},
+        {"the cliff's bank and the round house's", {-40.8f, 13.8f}, {-40.8f, 13.8f}, 0.6f},
+        {"the cliff's bank and the mound of the tree by the east cliff's south end",
+         {25.4f, -12.3f},
+         {25.4f, -12.3f},
+         0.85f},
+        {"the cliff's bank and the bank of the cottage by Mirelake's gate",
+         {40.15f, 14.2f},
+         {40.15f, 14.2f},
+         0.55f},
+        {"the bank before the front of Duneridge's gate's north foot and the bank round the cottage "
+         "and the tree beside it",
+         {-23.6f, 62.5f},
+         {-24.3f, 66.5f},
+         0.45f},
+        {"the bank before the front of Duneridge's gate's south foot and the bank before the crag's "
+         "north face",
+         {-31.4f, 57.1f},
+         {-28.0f, 57.3f},
+         0.5f},
     };
     constexpr float across = 1.8f;
     for (const auto& fold : folds) {
-        const auto corner = [&](float x, float z) {
-            return fold.middle + xVec2{x, z} * (across / 2);
+        const xVec2 run = fold.to - fold.from;
+        const xVec2 along = run == xVec2{} ? xVec2{1, 0} : run.normal();
+        const xVec2 aside = {-along.y, along.x};
+        const auto corner = [&](const xVec2& end, float ahead, float out) {
+            return end + (along * ahead + aside * out) * (across / 2);
         };
-        land.solid(notchFooting({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, 0.0f,
-                                fold.top));
+        land.solid(notchFooting({corner(fold.from, -1, -1), corner(fold.to, 1, -1),
+                                 corner(fold.to, 1, 1), corner(fold.from, -1, 1)},
+                                0.0f, fold.top));
     }
 }
 
@@ -799,7 +824,7 @@ void addTown(Disc& disc) {
     // lawns, it would leave a pocket there in which one who backs into the rock has the camera
     // pressed against him.
     land.footless(scree(hollow, 0.0f, screeParting, screeParting, ScreeFront::Low));
-    addCliffBankFoldFootings(land);
+    addFoldFootings(land);
     addRoads(land);
     addRibs(land);
     addSquare(scene, land);

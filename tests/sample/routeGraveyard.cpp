@@ -74,6 +74,17 @@ constexpr float offTheLine = 1.0f;
 constexpr float runRadius = 8.0f;
 constexpr float inPlace = 0.97f;
 
+/// Outside the railing, she comes back in by the mouth: from this far out in front of it, once
+/// within this far either side of its middle, whose posts stand 5.3 from it.
+constexpr float besideTheMouth = 2.0f;
+constexpr float linedUpWithTheMouth = 2.5f;
+constexpr float withinTheRailing = ringRadius - 1.0f;
+
+/// On the line through the middle of the ring and its mouth, `out` from the middle.
+xVec3 byTheMouth(float out) {
+    return sample::ahead(ringCentre, 360.0f * mouthTurns, {0, 0, out});
+}
+
 xVec2 level(const xVec3& v) {
     return {v.x, v.z};
 }
@@ -100,7 +111,7 @@ public:
         if (!ghost_.fightActive) {
             // A life was lost: back in through the gap.
             releaseLasso();
-            game_.steer(ringCentre - game_.playerPosition());
+            steer(level(backInByTheMouth()) - me());
         } else if (goal == GoalId::GrimwakeFlame) {
             followThePass();
         } else if ((goal == GoalId::GrimwakeIdle && flameIsNext()) || lastShotIsOut()) {
@@ -110,9 +121,11 @@ public:
                                : std::nullopt);
         } else if (goal == GoalId::GrimwakeCaught || goal == GoalId::GrimwakeDamage) {
             game_.releaseAll();
+            asked_ = {};
         } else {
             keepAway();
         }
+        pressed_[frames_ % pressedKept] = asked_;
         if (goal != GoalId::GrimwakeFlame && goal != GoalId::GrimwakeIdle) {
             standingAside_ = false;
         }
@@ -161,6 +174,19 @@ private:
              "graveyard-fade");
     }
 
+    /// Where she makes for to come back into the ring: its middle, unless she stands outside the
+    /// railing and not in front of the mouth, where a person walks round to the mouth first
+    /// rather than into the bars beside it.
+    xVec3 backInByTheMouth() const {
+        const xVec2 mouthWay = (level(byTheMouth(1.0f)) - centre()).normal();
+        const xVec2 fromCentre = me() - centre();
+        const float aside = std::fabs(fromCentre.x * mouthWay.y - fromCentre.y * mouthWay.x);
+        if (fromCentre.length() > withinTheRailing && aside > linedUpWithTheMouth) {
+            return byTheMouth(ringRadius + besideTheMouth);
+        }
+        return ringCentre;
+    }
+
     xVec2 me() const { return level(game_.playerPosition()); }
     xVec2 ghostAt() const { return level(ghost_.get_center()); }
     xVec2 centre() const { return level(ringCentre); }
@@ -195,6 +221,12 @@ private:
                static_cast<float>(game_.reactionFrames());
     }
 
+    /// Frames until the beam fires, while the eyes glow.
+    int glowFramesLeft() const {
+        const float glowLeft = grimwake::tweak.beam.focus_zoru - ghost_.stepTime;
+        return std::max(0, static_cast<int>(glowLeft * static_cast<float>(host::framesPerSecond)));
+    }
+
     /// How long the hand takes to change the keys, in seconds.
     float reactionTime() const {
         return static_cast<float>(game_.reactionFrames()) /
@@ -204,11 +236,26 @@ private:
     /// How far she carries on after she means to stop, before the keys let go.
     float carriesOn() const { return velocity_.length() * reactionTime(); }
 
+    /// The keys pushed along `way`, as hard as `strength`, or let go at 0. She knows which way
+    /// she pressed before she sees herself go.
+    void steer(const xVec2& way, float strength = 1.0f) {
+        asked_ =
+            strength > 0.0f && way.length() > 0.0f ? way.normal() * (runSpeed * strength) : xVec2{};
+        game_.steer(onGround(way), strength);
+    }
+
+    /// Her velocity as the keys make it `frames` from now: what she pressed a reaction before
+    /// then, or what she presses now if that lies ahead.
+    xVec2 pressedFor(int frames) const {
+        const int ago = std::clamp(game_.reactionFrames() - frames, 0, pressedKept - 1);
+        return pressed_[(frames_ - ago + pressedKept) % pressedKept];
+    }
+
     /// Toward `place`, letting go as close to it as she will carry on.
     void steerTo(const xVec2& place, float strength = 1.0f) {
         xVec2 way = place - me();
         if (way.length() < std::max(closeEnough, carriesOn())) {
-            game_.steer({}, 0.0f);
+            steer({}, 0.0f);
             return;
         }
         // Never into the headstones.
@@ -217,7 +264,7 @@ private:
             way -= out.normal() * way.dot(out.normal());
         }
         way = besideTheTrail(way);
-        game_.steer(onGround(way), way.length() < closeEnough ? 0.0f : strength);
+        steer(way, way.length() < closeEnough ? 0.0f : strength);
     }
 
     /// Nor onto the slime that a flame pass leaves, while it lasts: near its line she steps away
@@ -258,14 +305,18 @@ private:
         const xVec2 roundward = {-outward.y, outward.x};
         const float going = roundward.dot(velocity_);
         if (state == BeamState::Focus && !turnedAtTheGlow_ && glowEndsAsSheTurns()) {
-            // The eyes light up: the beam will be aimed where she is going, so she turns back in
-            // time for the keys to change as it fires, or sets off if she stands.
+            // The eyes light up: the beam will be aimed where she is going, which for a slow hand
+            // is where her keys already send her, so she turns back from that in time for the
+            // keys to change as it fires, or sets off if she stands, and steps across the line
+            // that it will take.
             turnedAtTheGlow_ = true;
-            if (std::fabs(going) > standingSpeed) {
-                wayRound_ = going > 0.0f ? -1.0f : 1.0f;
+            const float pressed = roundward.dot(pressedFor(glowFramesLeft()));
+            if (std::fabs(pressed) > standingSpeed) {
+                wayRound_ = pressed > 0.0f ? -1.0f : 1.0f;
             } else if (wayRound_ == 0.0f) {
                 wayRound_ = 1.0f;
             }
+            stepAside_ = sideAwayFromTheAim();
         } else if (state == BeamState::Fire && lastBeam_ != BeamState::Fire) {
             // She sees the line that the beam takes and runs away from it, whichever way she went.
             const xVec2 line = beam->beam[0].dir;
@@ -296,17 +347,40 @@ private:
         if (state != BeamState::Focus) {
             turnedAtTheGlow_ = false;
         }
-        if (state != BeamState::Fire && state != BeamState::Unfocus) {
+        if (state != BeamState::Focus && state != BeamState::Fire && state != BeamState::Unfocus) {
             stepAside_ = 0.0f;
         }
         lastBeam_ = state;
         const float wayIn = runRadius - fromCentre.length();
         const xVec2 way = roundward * (wayRound_ * 3.0f) + outward * wayIn;
-        if (beaming && (state == BeamState::Fire || state == BeamState::Unfocus)) {
+        if (beaming && state == BeamState::Focus && turnedAtTheGlow_) {
+            steerTo(me() + heldOffTheLine(lineToHer(), way));
+        } else if (beaming && (state == BeamState::Fire || state == BeamState::Unfocus)) {
             steerTo(me() + heldOffTheLine(beam->beam[0], way));
         } else {
             steerTo(me() + way);
         }
+    }
+
+    /// While the eyes glow, the line that the beam will take, as a person guesses it: from the
+    /// ghost through her, and on.
+    zNPCGoalGrimwakeBeam::beam_data lineToHer() const {
+        const xVec2 out = me() - ghostAt();
+        return {.origin = ghostAt(),
+                .dir = out.length() > 0.1f ? out.normal() : xVec2{1.0f, 0.0f},
+                .dist = out.length()};
+    }
+
+    /// Which side of the beam's coming line she steps to as the eyes light up: it is aimed ahead
+    /// of her, so back across the line from the way she steps across it; standing, or running
+    /// along it, toward the middle of the ring, where there is room.
+    float sideAwayFromTheAim() const {
+        const zNPCGoalGrimwakeBeam::beam_data line = lineToHer();
+        const xVec2 across = {line.dir.y, -line.dir.x};
+        const float stepping = pressedFor(glowFramesLeft()).dot(across);
+        const float from =
+            std::fabs(stepping) > standingSpeed ? -stepping : across.dot(centre() - me());
+        return from >= 0.0f ? 1.0f : -1.0f;
     }
 
     /// Her `way`, unless she is within reach of a beam that still burns where its line runs low
@@ -384,7 +458,7 @@ private:
         const xVec2 fromCentre = me() - centre();
         const xVec2 side = sideOfPass(heading);
         if (side.dot(fromCentre) >= clearOfTheWaves) {
-            game_.steer({}, 0.0f);
+            steer({}, 0.0f);
             return;
         }
         const float along = std::clamp(heading.dot(fromCentre), -asideAlong, asideAlong);
@@ -420,7 +494,7 @@ private:
             steerTo(spot);
         } else {
             // Facing the ghost, so that the reticle takes it.
-            game_.steer(onGround(ghostAt() - me()), 0.15f);
+            steer(ghostAt() - me(), 0.15f);
         }
         const bool marked = gReticleTarget == static_cast<xEnt*>(&ghost_) && ghost_.CanRope();
         if (marked && frames_ % 8 == 0) {
@@ -442,6 +516,10 @@ private:
     float stepAside_ = 0.0f;        ///< Off the line of the burning beam, to one side, or 0.
     xVec2 lastPlace_;
     xVec2 velocity_;  ///< Hers, as seen from one frame to the next.
+    xVec2 asked_;     ///< Her velocity as the keys that she last pressed will make it.
+    /// What she pressed over the last frames, by frame.
+    static constexpr int pressedKept = 64;
+    std::array<xVec2, pressedKept> pressed_ = {};
     GoalId lastGoal_ = GoalId::None;
     bool beamsSeen_ = false;
     bool passSeen_ = false;
@@ -451,14 +529,11 @@ private:
 /// Back into the ring by its mouth, for one whom the fight left outside the railing: a person walks
 /// round to the gap rather than into the bars.
 bool backIntoTheRing(Game& game) {
-    constexpr float withinTheRailing = ringRadius - 1.0f;
-    constexpr float besideTheMouth = 2.0f;
     if ((game.playerPosition() - ringCentre).horizontal().length() < withinTheRailing) {
         return true;
     }
-    const float mouth = 360.0f * mouthTurns;
-    return follow(game, {sample::ahead(ringCentre, mouth, {0, 0, ringRadius + besideTheMouth}),
-                         sample::ahead(ringCentre, mouth, {0, 0, ringRadius - besideTheMouth})});
+    return follow(
+        game, {byTheMouth(ringRadius + besideTheMouth), byTheMouth(ringRadius - besideTheMouth)});
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "bosses/jellyfish/medusorState.h"
+#include "bosses/jellyfish/medusorTweak.h"
 #include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
@@ -34,14 +36,28 @@ using Stage = zNPCMedusor::ShockStage;
 constexpr float clearOfTheCharge = 10.0f;
 /// Where Corvel blows his missiles from.
 constexpr float shootingDistance = 10.0f;
-/// A jump takes him over a wave ring when it begins this long before the ring comes: early
-/// enough that a hand which presses late and holds long is still high when the ring passes, and
-/// late enough that one which presses at once is not already coming down onto it.
-constexpr float jumpLead = 0.6f;
+/// A jump takes him over a wave ring when it begins this long before the ring comes: a full jump
+/// keeps his feet above the ring's reach from about 0.2 to 0.6 seconds after he leaves the
+/// ground, and this is the middle of that, so that a press a few frames early or late, or a
+/// ring a little sooner than he judged, still finds him high.
+constexpr float jumpLead = 0.4f;
+/// Waiting for a ring to jump, he stands at least this far aside from any of the boss's brood.
+constexpr float clearOfTheBrood = 1.5f;
+/// Making away from the boss, he may pass this much nearer to it than he stands; farther in he
+/// runs round it, this much outward for each step round.
+constexpr float wayTolerance = 0.5f;
+constexpr float roundOutward = 0.3f;
+/// He looks this far ahead on his way round it, for the benches.
+constexpr float roundLookAhead = 1.5f;
 /// Frames for which A is held, for a full jump.
 constexpr int jumpHold = 20;
-/// Frames for which L is held to blow a missile.
+/// Frames after the press and its hold by which a jump has surely taken him off the ground.
+constexpr int jumpTakesHold = 10;
+/// Frames for which L is held to blow a missile, and pressed again to burst it.
 constexpr int aimHold = 30;
+constexpr int burstHold = 6;
+/// A missile this near the boss is about to strike it, and he lets it fly on.
+constexpr float missileAboutToHit = 4.0f;
 
 enum class Weapon { Missile, Blows };
 
@@ -87,8 +103,18 @@ public:
             return;
         }
         if (cruise_bubble::active()) {
-            steerMissile();
+            // Once the boss winds up a slam, he bursts the missile where it is, with one press,
+            // so as to be back on his feet for its ring, unless it is about to strike home.
+            if ((slamComing() && !missileClosingIn()) || burstAsked_) {
+                burstMissile();
+            } else {
+                steerMissile();
+            }
             return;
+        }
+        burstAsked_ = false;
+        if (burstFrames_ > 0) {
+            burstMissile();
         }
         if (jumpRing()) {
             return;
@@ -101,21 +127,33 @@ public:
     }
 
     /// When the first wave ring will reach `place`, by its speed and acceleration; a large number
-    /// when none is coming.
+    /// when none is coming. While the slam charges, a person who has seen it slam before knows
+    /// how long the charge lasts, and so when its ring will start out from the boss.
     float ringArrival(const xVec3& place) const {
         const zNPCMedusor::lightning_ring& ring = boss_.waveRings[0];
-        if (!ring.active) {
-            return 1e9f;
-        }
-        const float gap = level(place - ring.center).length() - ring.radius;
-        if (gap < -0.5f) {
-            return 1e9f;
-        }
-        float radius = 0.0f;
+        const auto& rings = medusor::tweak.wave_ring;
+        float radius = ring.radius;
         float vel = ring.vel;
         float time = 0.0f;
-        while (radius < gap && time < 5.0f) {
-            vel = std::min(vel + ring.rate * nominalFrameStep, ring.max_vel);
+        xVec3 centre = ring.center;
+        // A ring of the slam before may still be fading far beyond him.
+        const bool coming = ring.active && level(place - ring.center).length() >= radius - 0.5f;
+        if (!coming) {
+            if (!charging()) {
+                return 1e9f;
+            }
+            const auto& slam =
+                *boss_.psy_instinct->getGoal<zNPCGoalQMShockGround>(GoalId::QMShockGround);
+            time = boss_.shockStage == Stage::WarmUp ? std::max(slam.timer, 0.0f)
+                                                     : medusor::tweak.interval.warm_up;
+            radius = rings.min_radius + rings.unit[0].radius_offset;
+            vel = 0.0f;
+            centre = boss_.get_bottom();
+        }
+        const float gap = level(place - centre).length();
+        const float most = time + 5.0f;
+        while (radius < gap && time < most) {
+            vel = std::min(vel + rings.accel * nominalFrameStep, rings.max_vel);
             radius += vel * nominalFrameStep;
             time += nominalFrameStep;
         }
@@ -152,6 +190,8 @@ private:
             game_.hold(Button::A);
             jumping_ = true;
             jumpFrames_ = jumpHold;
+            jumpedFor_ = 0;
+            leftGround_ = false;
             ++jumps;
             return true;
         }
@@ -161,7 +201,12 @@ private:
         if (jumpFrames_ > 0 && --jumpFrames_ == 0) {
             game_.release(Button::A);
         }
-        if (jumpFrames_ == 0 && playerIsGrounded()) {
+        // The press reaches the game only a reaction later: the jump is over once he has left
+        // the ground and come down again, or if he never left it.
+        ++jumpedFor_;
+        leftGround_ = leftGround_ || !playerIsGrounded();
+        const bool given = jumpedFor_ > game_.reactionFrames() + jumpHold + jumpTakesHold;
+        if (jumpFrames_ == 0 && playerIsGrounded() && (leftGround_ || given)) {
             jumping_ = false;
             return false;
         }
@@ -185,8 +230,21 @@ private:
         return std::fabs(place.x) < halfWidth - margin && std::fabs(place.z) < halfDepth - margin;
     }
 
+    /// Whether the way from `me` straight to `place` keeps clear of the boss: it comes no nearer
+    /// to it than he stands now or than the place lies, give or take a step. A person backed into
+    /// a corner edges along the wall rather than run past the boss to the open side.
+    bool wayKeepsClear(const xVec3& me, const xVec3& place) const {
+        const xVec3 way = place - me;
+        const float along =
+            std::clamp((bossAt() - me).dot(way) / std::max(way.length2(), 1e-6f), 0.0f, 1.0f);
+        const float nearest = level(me + way * along - bossAt()).length();
+        const float allowed = std::min(fromBoss(), level(place - bossAt()).length());
+        return nearest >= allowed - wayTolerance;
+    }
+
     /// Round the boss, keeping `distance` from it: the place at that distance nearest to him that
-    /// lies in the hall, or as near as the hall allows.
+    /// lies in the hall, or as near as the hall allows. When the way there passes the boss, he
+    /// runs round it toward the place, a little outward, rather than past it.
     void keepAt(float distance, float strength = 1.0f) {
         constexpr int directions = 32;
         const xVec3 me = level(game_.playerPosition());
@@ -203,7 +261,22 @@ private:
                 }
             }
         }
-        const xVec3 way = best - me;
+        xVec3 way = best - me;
+        if (!wayKeepsClear(me, best)) {
+            const xVec3 out = level(me - bossAt()).normal();
+            xVec3 round = {out.z, 0, -out.x};
+            if (round.dot(way) < 0.0f) {
+                round = -round;
+            }
+            // Not up onto the benches by the walls, where a ring would find him with no floor to
+            // jump from: round the other way if that is open, or else straight there after all.
+            for (const xVec3& roundWay : {round + out * roundOutward, out * roundOutward - round}) {
+                if (inHall(me + roundWay.normal() * roundLookAhead)) {
+                    way = roundWay;
+                    break;
+                }
+            }
+        }
         game_.steer(way, way.length() < 0.3f ? 0.0f : strength);
     }
 
@@ -212,9 +285,24 @@ private:
     void standClearOfTheSlam() {
         if (fromBoss() < clearOfTheCharge) {
             keepAt(clearOfTheCharge);
+        } else if (const std::optional<xVec3> child = childOverhead()) {
+            // A jump up into one of its brood stops short.
+            game_.steer(level(game_.playerPosition() - *child));
         } else {
             game_.holdStick({});
         }
+    }
+
+    /// One of the boss's brood that floats close over his head, if any.
+    std::optional<xVec3> childOverhead() const {
+        const xVec3 me = game_.playerPosition();
+        for (u32 index = 0; index < boss_.childrenSize; ++index) {
+            const zNPCJelly& child = *boss_.children[index].npc;
+            if (child.IsAlive() && level(xEntGetPos(&child) - me).length() < clearOfTheBrood) {
+                return xEntGetPos(&child);
+            }
+        }
+        return std::nullopt;
     }
 
     bool slamComing() const { return charging() || boss_.waveRings[0].active; }
@@ -257,6 +345,23 @@ private:
         ++missilesFired;
     }
 
+    bool missileClosingIn() const {
+        return (cruise_bubble::get_missle_mat().pos - boss_.bound.center()).length() <
+               missileAboutToHit;
+    }
+
+    /// A short press of L, which bursts a missile in flight.
+    void burstMissile() {
+        if (!burstAsked_) {
+            game_.releaseAll();
+            game_.hold(Button::L);
+            burstFrames_ = burstHold;
+            burstAsked_ = true;
+        } else if (burstFrames_ > 0 && --burstFrames_ == 0) {
+            game_.release(Button::L);
+        }
+    }
+
     void steerMissile() {
         const xMat4x3& missile = cruise_bubble::get_missle_mat();
         const xVec3 way = (boss_.bound.center() - missile.pos).normal();
@@ -293,8 +398,12 @@ private:
     Weapon weapon_;
     bool jumping_ = false;
     int jumpFrames_ = 0;
+    int jumpedFor_ = 0;        ///< Frames since he pressed to jump.
+    bool leftGround_ = false;  ///< Since he pressed to jump.
     int frames_ = 0;
     int aimFrames_ = 0;
+    int burstFrames_ = 0;      ///< Left of the press that bursts the missile.
+    bool burstAsked_ = false;  ///< For the missile in flight.
     s32 lastLife_ = 3;
 };
 

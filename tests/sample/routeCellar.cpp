@@ -324,9 +324,11 @@ void playCellar(Game& game) {
     ASSERT_TRUE(runBy(game, {refuge}, passReach));
     ASSERT_TRUE(passDoorway(game, {0, 0, southWall + 1.0f}, sample::sceneCode::danceHall));
 
-    // Down from the stage, straight off its front, a step from which he stops for the floor.
+    // Down from the stage, straight off its front, a step from which he stops for the floor. By
+    // the keys anywhere near the place a step back from the brow will do to set off from: a hand
+    // that holds a key long taps round a place as near as the stick stops him.
     const xVec3 stepDown = belowStage + xVec3{stepDownX, 0, 0};
-    ASSERT_TRUE(game.walkTo(stepDown + xVec3{0, 0, beforeTheStagesBrow}));
+    ASSERT_TRUE(game.walkTo(stepDown + xVec3{0, 0, beforeTheStagesBrow}, standReach(game)));
     ASSERT_TRUE(game.walkTo(stepDown));
     ASSERT_TRUE(crossDanceFloor(game, false));
     ASSERT_TRUE(passDoorway(game, hallDoor, sample::sceneCode::town));

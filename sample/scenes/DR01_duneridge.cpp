@@ -333,6 +333,26 @@ void addGraveyardGate(Scene& scene, Landscape& land, const xVec3& ground) {
         .on(Event::EnterPlayer, Player::objectName, Event::SwitchPlayerCharacter, tewla);
 }
 
+constexpr xVec3 graveyardGateFromTheTop = {3, 0, -7};
+
+/// Two tusks lean in over the summit from either side of the spatula. The bone is wider at its root
+/// than a hero, so the camera stops at it rather than look at him through it, and each stands where
+/// one who backs into it stops far enough off for the camera to see him: the south one behind the
+/// graveyard gate's west foot, within the bank round the foot, and the north one in a bank of snow
+/// of its own, which gives no footing.
+void addSummitTusks(Landscape& land, const xVec3& top) {
+    constexpr float height = 6.0f;
+    constexpr float root = tuskRootRadius(height);
+    constexpr float leaningNorth = 0.0f;
+    constexpr float leaningSouth = 180.0f;
+    constexpr xVec3 besideTheGateFoot = {-3.6f, 0, 0.3f};  ///< From the gate's middle.
+    land.put(tusk(height), top + graveyardGateFromTheTop + besideTheGateFoot, leaningNorth);
+    const xVec3 north = top + xVec3{1, 0, 5};
+    land.put(tusk(height), north, leaningSouth);
+    land.footless(town::bankRound(north, 0, root).textured("snow"));
+    land.keepClear(north, root + wallBenchDepth);
+}
+
 void addLongSwing(Scene& scene, Landscape& land) {
     signpost(scene, land, "SWING SIGN", windTop.centre + xVec3{-7, 0, 5}, 110,
              "{i:button_X} catches a " + stressed("whirling seed") +
@@ -349,15 +369,12 @@ void addLongSwing(Scene& scene, Landscape& land) {
     const xVec3 top = summit.centre;
     land.solid(mesa(summit, duneLevel, "snow"));
     stringPennants(scene, land, 9, top + g_X3 * 4.0f, 90);
-    for (const float side : {-1.0f, 1.0f}) {
-        slender(scene, land, side > 0 ? "SUMMIT TUSK NORTH" : "SUMMIT TUSK SOUTH",
-                "summit tusk model", tusk(6), top + xVec3{0, 0, 4.5f * side}, side > 0 ? 180 : 0);
-    }
+    addSummitTusks(land, top);
     land.keepClear(top + g_X3 * 2.0f, 4);
     completesTask(scene, 2, spatula(scene, summitSpatulaName, top + g_X3 * 2.0f), Event::Pickup);
     checkpoint(scene, "SUMMIT CHECKPOINT", top + xVec3{6, 0, -2.5f}, 270, 6);
     gateway(scene, land, "SUMMIT TO TOWN", top - g_X3 * 7.0f, 90, theTown());
-    addGraveyardGate(scene, land, top + xVec3{3, 0, -7});
+    addGraveyardGate(scene, land, top + graveyardGateFromTheTop);
 }
 
 void plant(Landscape& land) {

@@ -3,6 +3,7 @@
 // goo, which only a frostberry makes fit to walk on.
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "authoring/art/Model.h"
@@ -667,6 +668,25 @@ void addScree(Landscape& land) {
     };
     for (const Stretch& shore : shores) {
         land.footless(scree(valley, shore.floor, shore.from, shore.to, ScreeFront::Low));
+    }
+    // Turf level with the frost bank along the foot of each bank that runs on past its south end,
+    // over the mire: one who slides along a bank's foot off the frost bank's corner comes onto it,
+    // rather than drop into the goo beside the bank with the camera pressed against it behind him.
+    // It follows the cliff, reaching in under the bank's front, and by its far end the bank has
+    // dwindled away.
+    constexpr float turfFrom = 7.5f;  ///< In from the cliff's foot, beyond the bank's foot.
+    constexpr float turfTo = 4.0f;    ///< In from the cliff's foot, under the bank's front.
+    constexpr float frostBankFront = frostBank.centre.z - frostBank.depth / 2 + 0.5f;
+    constexpr float mireBed = waterLevel - 2;
+    for (const float side : {-1.0f, 1.0f}) {
+        std::vector<xVec2> outline;
+        for (const float z : {frostBankSouth, frostBankFront}) {
+            const float cliff = valley.edge(valley.turnsTo({side * east, 0, z})).x;
+            outline.push_back({cliff - side * turfFrom, z});
+            outline.push_back({cliff - side * turfTo, z});
+        }
+        std::swap(outline[2], outline[3]);  // round the outline rather than across it
+        land.solid(notchFooting(outline, mireBed, -mireBed));
     }
     // A bank before the bluff's face, from the shore's end down its east side, round the corner
     // behind the rubble yard, into the west cliff, that one who jumps onto slides back off rather

@@ -1475,26 +1475,41 @@ TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePictur
     game.picture("grumbo backed past a toadstool on mossgate's high lawn");
 }
 
-TEST(Walls, GrumboBackingOffTheBurrIsleTowardTheLogsArchNeverFillsThePicture) {
-    // From the burr isle's lawn, facing up the isle, he backs toward a foot of the arch over the
-    // log, which stands in the lake at the isle's edge. Without the bank round the foot he backed
-    // into the lake and was thrown back out, over and over, with the camera caught against the
-    // rib; he must stay out of the lake, and the camera must never come so near that he fills the
-    // picture.
+/// Where he backs toward Mirelake's lake beside something that stands at the water's edge.
+struct TowardTheLake {
+    const char* what;
+    xVec3 from;
+    float yaw;
+};
+
+constexpr TowardTheLake towardTheLake[] = {
+    // The arch over the log has its north feet in the lake at the burr isle's edge.
+    {"the burr isle, toward the log's arch, by the boardwalk", {9, 0, 89.75f}, 0},
+    {"the burr isle, toward the log's arch's east foot", {10.5f, 0, 90.5f}, 0},
+    {"the burr isle, toward the log's arch's east foot, from the north", {9.75f, 0, 91.25f}, 0},
+    {"the burr isle, toward the log's arch's west foot", {-3.5f, 0, 91}, 0},
+    // The banks at the cliffs' feet run on past the frost bank's south end, over the mire.
+    {"the frost bank, toward its south-east corner by the cliff", {21, 0, 116.75f}, 315},
+    {"the frost bank, toward its south-east corner by the cliff, from nearer", {22.5f, 0, 116}, 315},
+    {"the frost bank, toward its south-west corner by the cliff", {-21, 0, 116.75f}, 45},
+    {"the frost bank, toward its south-west corner by the cliff, from nearer", {-22.5f, 0, 116}, 45},
+};
+
+TEST(Walls, GrumboBackingTowardMirelakesLakeBesideWhatStandsAtItsEdgeStaysOutOfItAndInThePicture) {
+    // Facing away from the water, he backs toward it beside a rib's foot or a bank at the water's
+    // edge. Where the ground ended there, he backed into the lake beside it and was thrown back
+    // out, over and over, with the camera caught against the rib or the bank at his head. He must
+    // stay out of the lake, and the camera must never come so near that he fills the picture.
     constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
-    constexpr float lawn = 0.0f;
     constexpr float backing = 2.5f;  ///< Seconds: long enough to come to the boardwalk, not the log.
-    constexpr xVec3 froms[] = {
-        {9.0f, lawn, 89.75f}, {10.5f, lawn, 90.5f}, {9.75f, lawn, 91.25f}, {-3.5f, lawn, 91.0f}};
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
-    for (const xVec3& from : froms) {
-        const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
-        game.placePlayer(from, 0);
-        ASSERT_TRUE(settle(game)) << where;
+    for (const auto& [what, from, yaw] : towardTheLake) {
+        game.placePlayer(from, yaw);
+        ASSERT_TRUE(settle(game)) << what;
         float lowest = hugeFloat;
-        game.holdStick({0, -1});
         float nearest = hugeFloat;
+        game.holdStick({0, -1});
         game.runWatching(backing, [&] {
             const xVec3 position = game.playerPosition();
             lowest = std::min(lowest, position.y);
@@ -1502,10 +1517,10 @@ TEST(Walls, GrumboBackingOffTheBurrIsleTowardTheLogsArchNeverFillsThePicture) {
                                (globals.camera.matrix.pos - position - xVec3{0, 0.7f, 0}).length());
         });
         game.holdStick({0, 0});
-        EXPECT_GT(lowest, lawn - 0.1f) << "he backed into the lake " << where;
-        EXPECT_GT(nearest, fillsThePicture) << "the camera came up against him " << where;
+        EXPECT_GT(lowest, from.y - 0.1f) << "he backed into the lake from " << what;
+        EXPECT_GT(nearest, fillsThePicture) << "the camera came up against him from " << what;
     }
-    game.picture("grumbo backed toward the log's arch from the burr isle");
+    game.picture("grumbo backed toward the lake by the frost bank's south-west corner");
 }
 
 TEST(Walls, GrumboBackingIntoTheLookoutsNorthFaceIsSeenFromAbove) {

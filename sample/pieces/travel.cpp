@@ -202,6 +202,21 @@ Mesh archFeetBanksLip(FeetBanks banks, FeetBanksLip along) {
     return (lip + lip.mirroredX()).tiled(tile::moss, tile::turfTileSize);
 }
 
+// Banks beside the feet alone end flush with the feet's fronts, where the floor before them is
+// open: the sweep of the camera behind one who stands before a bank's end starts below the bank's
+// top at the foot, and would stop against the end a hand from his head, or leap there onto his face
+// as he came by it. The camera passes the bank's front end, over the seat's rise, and comes to rest
+// clear of the foot or over the bank; behind the feet, where one backs along the strip into the
+// banks' back ends, they stop it as before.
+constexpr float besideOnlyBanksCameraGap = 0.6f;  ///< Of the bank's length, from its front end.
+
+Mesh besideOnlyBanksCameraScreen() {
+    std::vector<xVec3> walls = archFootWalls(FeetBanks::OpenBesideOnly);
+    walls.front().z -= besideOnlyBanksCameraGap;
+    const Mesh bank = wallBenchRound(walls, BenchEnds::Square, lowBench);
+    return bank + bank.mirroredX();
+}
+
 void bankTheFeet(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
                  FeetBanks banks, FeetBanksLip lip) {
     if (std::ranges::none_of(feetBanksModels,
@@ -209,7 +224,13 @@ void bankTheFeet(Scene& scene, const std::string& name, const xVec3& ground, flo
         scene.surface(feetBanksSurface).noStand();
     }
     const auto* model = std::ranges::find(feetBanksModels, banks, &FeetBanksModel::banks);
+    const bool first = !scene.has(model->name);
     const Name shared = sharedModel(scene, model->name, [&] { return archFeetBanks(banks); });
+    if (first && banks == FeetBanks::OpenBesideOnly) {
+        const Name screen =
+            scene.model(std::string(model->name) + " camera screen", besideOnlyBanksCameraScreen());
+        scene.table<CollisionTable>().blocksCameraAs(shared, screen);
+    }
     scene.prop(name + " FEET BANKS", shared)
         .at(ground)
         .facing(yaw)
@@ -401,6 +422,10 @@ std::string gatewayDoorway(const std::string& name) {
     return name + " DOORWAY";
 }
 
+std::string gatewayDoorwayView(const std::string& name) {
+    return name + " DOORWAY VIEW";
+}
+
 std::string gatewayApproach(const std::string& name) {
     return name + " APPROACH";
 }
@@ -435,7 +460,7 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
     Trigger& approach = scene.trigger(gatewayApproach(name)).sphere(ground, 5.5f);
     const Talk title = hint(scene, name + " TITLE", "To " + stressed(destination.title), 2.0f);
     if (destination.spatulasNeeded == 0) {
-        viewFromAboveAbout(scene, name + " DOORWAY VIEW", ground, yaw, inTheDoorway);
+        viewFromAboveAbout(scene, gatewayDoorwayView(name), ground, yaw, inTheDoorway);
         approach.link(title.startedBy(Event::EnterPlayer));
         return;
     }

@@ -91,6 +91,8 @@ void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, 
 /// The names of the parts of the gateway `name`: the trigger that leads through it, the one that
 /// shows its title as the player comes near, its light, and the thorns that bar it.
 std::string gatewayDoorway(const std::string& name);
+/// The view from above within the doorway of an open way, or of one that opens later.
+std::string gatewayDoorwayView(const std::string& name);
 std::string gatewayApproach(const std::string& name);
 std::string gatewayLight(const std::string& name);
 std::string gatewayThorns(const std::string& name);

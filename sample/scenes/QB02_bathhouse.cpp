@@ -9,6 +9,7 @@
 #include "authoring/art/Image.h"
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Camera.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/MovePoint.h"
 #include "authoring/objects/Npc.h"
@@ -208,7 +209,8 @@ void addFight(Scene& scene) {
     boss.on(Event::Death, prize, Event::CollisionVisibleOn);
     boss.on(Event::Death, gatewayDoorway(wayHomeName), Event::Enable)
         .on(Event::Death, gatewayApproach(wayHomeName), Event::Enable)
-        .on(Event::Death, gatewayLight(wayHomeName), Event::Visible);
+        .on(Event::Death, gatewayLight(wayHomeName), Event::Visible)
+        .on(Event::Death, viewWithinZone(beforeTheWayHomeView), Event::Enable);
     addBrood(scene, boss);
 }
 
@@ -227,6 +229,41 @@ void viewBehindWayHome(Scene& scene) {
     viewWithin(scene, "BEHIND THE WAY HOME VIEW", lower, upper).pitch(fromAbovePitch);
 }
 
+/// The views about the way home look down on him from under the arch's crown: about 4.2 over his
+/// feet, as a share of the view's distance.
+constexpr float underTheCrown = 0.5f;
+
+/// Until the boss is beaten one who backs into the way home from the hall walks on under its arch
+/// to the strip behind it. Within the doorway the camera looks down on him from under the arch's
+/// crown rather than from high above it, where the bone would come between them as he passed
+/// beneath and the camera would drop from over the crown to under it in one frame.
+void viewUnderTheCrown(Scene& scene) {
+    scene.find<CameraTweak>(gatewayDoorwayView(wayHomeName)).distance(underTheCrown);
+}
+
+/// One who backs into the way home from the hall beside the doorway stops with his back in the
+/// corner where a foot's front meets the end of its bank, higher there than where the camera's
+/// sweep starts: no bank can stand before them on the fight's floor, and the camera is pressed
+/// against the bone or the bank, or caught behind the foot. There the camera looks down on him as
+/// it does within the doorway. It holds from the boss's end, when the way leads on, so that
+/// nothing of the fight, fought over that floor, is changed.
+void viewBeforeTheFeet(Scene& scene) {
+    constexpr float pastTheCorners = 4.6f;  ///< Where a bank's end stands higher than that start.
+    constexpr float withinTheFeet = 0.6f;   ///< From the arch's middle: just short of their fronts.
+    constexpr float outFromTheArch = 2.0f;  ///< As far out as the doorway's view.
+    constexpr float below = -1.0f;
+    constexpr float above = 2.0f;
+    /// Quickly: one who backs in from the hall is in the corner within half a second.
+    constexpr float blendSeconds = 0.4f;
+    const xVec3 lower = wayHome + xVec3{-pastTheCorners, below, withinTheFeet};
+    const xVec3 upper = wayHome + xVec3{pastTheCorners, above, outFromTheArch};
+    viewWithin(scene, beforeTheWayHomeView, lower, upper)
+        .pitch(fromAbovePitch)
+        .distance(underTheCrown)
+        .blend(blendSeconds);
+    scene.find<Trigger>(viewWithinZone(beforeTheWayHomeView)).disabled();
+}
+
 /// Until the boss is beaten the way back neither glows nor lets anyone through.
 void addWayHome(Scene& scene, Landscape& land) {
     // Banked only beside its feet: before them lies the floor where the jellyfish is fought, and
@@ -241,6 +278,8 @@ void addWayHome(Scene& scene, Landscape& land) {
     scene.find<Trigger>(gatewayApproach(wayHomeName)).disabled();
     scene.find<Prop>(gatewayLight(wayHomeName)).hidden();
     viewBehindWayHome(scene);
+    viewUnderTheCrown(scene);
+    viewBeforeTheFeet(scene);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ inline constexpr const char* prizeName = "BATHHOUSE SPATULA";
 inline constexpr const char* livesName = "BATHHOUSE LIVES";
 inline constexpr const char* thresholdName = "CUBICLE THRESHOLD";
 inline constexpr const char* wayHomeName = "TO MIRELAKE";
+/// The view from above before the way home's feet, which holds once the boss is beaten.
+inline constexpr const char* beforeTheWayHomeView = "BEFORE THE WAY HOME VIEW";
 
 inline constexpr xVec3 start = {0, 0, -6.5f};
 inline constexpr xVec3 home = {0, 0, 4};  ///< The boss's, on the cubicle's floor.

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <string>
 
+#include "sample/pieces/views.h"
+#include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
@@ -240,6 +242,59 @@ TEST(LookDowns, OneWhoRunsOffTheLookoutTowardTheGatewayKeepsTheUsualView) {
         EXPECT_NEAR(game.playerPosition().y, lawn, 0.2f) << "he is not down on the lawn " << where;
         EXPECT_EQ(game.count(sample::mossgate::lookoutEastViewName, Event::Run), 0)
             << "the camera looked down on him " << where;
+    }
+}
+
+TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBone) {
+    // Corvel backs slantwise into the way home. Before the boss is beaten it lets him through:
+    // within the doorway the camera looked down from over the arch's crown and dropped under the
+    // bone as he passed beneath it, and before a bank's end, flush with a foot's front, the
+    // camera's sweep from below the bank's top stopped against the end and leapt there onto his
+    // face. Once it is beaten, he comes to rest in the corner of a foot's front and its bank's end,
+    // where the camera stood against the bone a hand from his head, or behind the foot's corner
+    // where it saw nothing of him.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr float smoothStep = 1.0f;
+    enum class Watched { OnTheWay, AtTheEnd };
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+        float seconds;
+        Watched watched;
+    } ways[] = {
+        {"toward the east foot's bank", {-1.7f, 0, -7.8f}, -50, 1.5f, Watched::OnTheWay},
+        {"through the doorway", {2.2f, 0, -11.25f}, 60, 1.5f, Watched::OnTheWay},
+        {"into the east foot's corner", {12.5f, 0, -1.5f}, 45, 2.5f, Watched::AtTheEnd},
+        {"into the west foot's corner", {-10, 0, -6.5f}, 315, 2.5f, Watched::AtTheEnd},
+    };
+    Game game({.scene = sample::sceneCode::bathhouse});
+    ASSERT_TRUE(settle(game, 30));
+    for (const auto& [what, from, yaw, seconds, watched] : ways) {
+        if (watched == Watched::AtTheEnd) {
+            // As the boss's end does.
+            game.send(sample::viewWithinZone(sample::bathhouse::beforeTheWayHomeView),
+                      Event::Enable);
+        }
+        // Set down twice, the second time with the camera already behind him, as it would be had
+        // he walked there.
+        game.placePlayer(from, yaw);
+        ASSERT_TRUE(settle(game)) << what;
+        game.runSeconds(1.5f);
+        game.placePlayer(from, yaw);
+        game.runFrames(2);
+        const Backing seen = backUp(game, seconds);
+        if (watched == Watched::OnTheWay) {
+            EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
+            EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << what;
+        } else {
+            const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
+            EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHisHead)
+                << "the camera was pressed against him " << what;
+            EXPECT_GT(globals.camera.matrix.pos.y - head.y, wellAboveHisHead)
+                << "the camera does not look down on him " << what;
+        }
+        game.picture(std::string("corvel backed into the bathhouse's way home ") + what);
     }
 }
 

@@ -19,7 +19,10 @@ inline constexpr const char* orbitName = "ORBIT";
 inline constexpr xVec3 orbitHub = {0, 6.4f, 94.2f};
 inline constexpr float orbitRadius = 4.0f;
 inline constexpr float orbitPeriod = 12.0f;
-/// The pines on the snowy tops, named by the stem and their number from 1, in this order.
+/// The pines on the snowy tops, named by the stem and their number from 1, in this order. The
+/// camera passes their trunks, so none stands where it would come to rest within one: the last
+/// stands south of the summit's way home, beyond the camera behind one who backs from the way
+/// through into the bank at its south foot.
 inline constexpr const char* pineStem = "PINE ";
 struct Pine {
     xVec3 foot;
@@ -28,7 +31,7 @@ struct Pine {
 inline constexpr Pine pines[] = {
     {{7, 8, 116}, 0.9f},        {{1, 8, 117}, 1.0f},   {{8, 8, 105}, 0.8f},
     {{-41, 8, 116.5f}, 0.9f},   {{-52, 8, 116}, 1.0f}, {{-111, 15, 116}, 0.8f},
-    {{-110, 15, 103.5f}, 0.9f},
+    {{-110, 15, 102}, 0.9f},
 };
 /// The rib arches over the lasso yard's path and over the wind top's spatula, whose feet stand on
 /// shanks that the camera passes; the wind top's is turned so that its feet lie north and south.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -268,13 +269,20 @@ private:
             if (round.dot(way) < 0.0f) {
                 round = -round;
             }
-            // Not up onto the benches by the walls, where a ring would find him with no floor to
-            // jump from: round the other way if that is open, or else straight there after all.
-            for (const xVec3& roundWay : {round + out * roundOutward, out * roundOutward - round}) {
-                if (inHall(me + roundWay.normal() * roundLookAhead)) {
-                    way = roundWay;
-                    break;
-                }
+            // Not up onto the benches by the walls while a slam comes, where its ring would find
+            // him with no floor to jump from: straight round along them if need be, or round the
+            // other way if that is open, or else straight there after all. With no slam coming a
+            // bench will do.
+            const xVec3 roundWays[] = {round + out * roundOutward, round,
+                                       out * roundOutward - round, -round};
+            const auto open = std::find_if(
+                std::begin(roundWays), std::end(roundWays), [&](const xVec3& roundWay) {
+                    return inHall(me + roundWay.normal() * roundLookAhead);
+                });
+            if (open != std::end(roundWays)) {
+                way = *open;
+            } else if (!slamComing()) {
+                way = roundWays[0];
             }
         }
         game_.steer(way, way.length() < 0.3f ? 0.0f : strength);

@@ -89,10 +89,13 @@ std::string numbered(const char* what, int territory) {
     return std::string(what) + " " + std::to_string(territory + 1);
 }
 
+/// How far the cage's lid reaches out beyond its bars.
+constexpr float lidOverhang = 0.1f;
+
 /// The cage's lid, solid over its bars.
 Mesh cageLid() {
-    return boxBetween({-cageHalf - 0.1f, cageHeight, -cageHalf - 0.1f},
-                      {cageHalf + 0.1f, cageHeight + 0.15f, cageHalf + 0.1f})
+    constexpr float lidHalf = cageHalf + lidOverhang;
+    return boxBetween({-lidHalf, cageHeight, -lidHalf}, {lidHalf, cageHeight + 0.15f, lidHalf})
         .painted(iron);
 }
 
@@ -108,6 +111,27 @@ Mesh cageMesh() {
         }
     }
     return bars.painted(iron) + cageLid();
+}
+
+/// One who backs up to a territory's cage, or toward it from the yard's floor below the deck's edge
+/// beyond it, is looked down on from high above, under the lid while the cage is up: from behind,
+/// the camera would come in through the bars and stop under the lid among them, where a bar or the
+/// lid fills the picture. The box holds the middle of one who stands by the cage or beneath it.
+void addCageView(Scene& scene, int territory) {
+    // Far enough beyond the lid's edge, with a quick enough blend, for the view to have come
+    // round before one who backs up at a run reaches the cage.
+    constexpr float out = 2.5f;
+    constexpr float blendSeconds = 0.4f;
+    constexpr float belowTheDeck = -0.8f;
+    constexpr float overTheDeck = 1.6f;  ///< Below the middle of one on the lid.
+    constexpr float beyondTheEdge = 1.5f;
+    constexpr float reach = cageHalf + lidOverhang + out;
+    const xVec3 cage = fusePlace(territory);
+    viewWithin(scene, numbered("CAGE VIEW", territory),
+               {cage.x - reach, deckTop + belowTheDeck, cage.z - reach},
+               {deckHalf + beyondTheEdge, deckTop + overTheDeck, cage.z + reach})
+        .pitch(fromAbovePitch)
+        .blend(blendSeconds);
 }
 
 /// A glowing fuse on a stand: one blow breaks it.
@@ -247,6 +271,7 @@ void addFight(Scene& scene, Landscape& land) {
     Group* guarded = nullptr;
     for (int territory = 0; territory < territoryCount; ++territory) {
         Group& group = addTerritory(scene, villain, territory, deckModel, cage, fuse);
+        addCageView(scene, territory);
         guarded = territory == guardedDeck ? &group : guarded;
     }
     addGuards(scene, *guarded);

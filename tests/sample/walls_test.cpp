@@ -1217,26 +1217,18 @@ TEST(Walls, GrumboBackedIntoAnOpenWaysFootFromWithinItsDoorwayIsSeenFromAbove) {
     game.picture("grumbo backed into the west foot of Stingmeadow's way home from within it");
 }
 
-TEST(Walls, TheCameraOfOneWhoBacksUpBesideAFusesCageStopsUnderItsLid) {
-    // From the yard's floor up to the deck's edge east of the cage, and across the deck up to the
-    // cage's side: the camera behind him comes in through the bars, which hide little of him, and
+TEST(Walls, GrumboBackedUpToAFusesCageIsSeenFromAbove) {
+    // From the yard's floor up to the deck's edge east of the cage, across the deck up to the
+    // cage's side, and along its south side into its corner: from behind, the camera came in
+    // through the bars and stopped under the lid among them, where a bar beside it hid him, and
     // over the lid it would see nothing of him but the lid.
     using namespace sample::villainsYard;
     constexpr BackingPlace places[] = {
         {"below the deck's edge east of the cage", fusePlace(1) + xVec3{7, -deckTop, -1.5f}, 90},
         {"on the deck north of the cage", fusePlace(1) + xVec3{0.5f, 0, 6}, 0},
+        {"on the deck into the cage's south-west corner", fusePlace(1) + xVec3{-0.5f, 0, -10}, 180},
     };
-    const float underTheLid = fusePlace(1).y + cageHeight;
-    Game game({.scene = sample::sceneCode::villainsYard});
-    ASSERT_TRUE(settle(game, 30));
-    for (const auto& [what, from, yaw] : places) {
-        ASSERT_NO_FATAL_FAILURE(backUpFrom(game, from, yaw)) << what;
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-        EXPECT_LT(globals.camera.matrix.pos.y, underTheLid) << "the camera rose over the lid " << what;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-            << "the camera is pressed against him " << what;
-        game.picture(std::string("backed up beside a fuse's cage ") + what);
-    }
+    expectLookedDownOn(sample::sceneCode::villainsYard, places, "a fuse's cage");
 }
 
 TEST(Walls, GrumboBackedIntoTheHoodooByThePathHomeIsSeenOverItsBank) {

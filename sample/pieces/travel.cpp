@@ -123,9 +123,13 @@ Mesh thornsCollision() {
     return thornVines() + sillBlock({brambleWidth, brambleHeight, brambleSlope, brambleDepth});
 }
 
-/// What stops the camera: a sheet across the arch and the bramble, in front of the vines.
+/// What stops the camera: a sheet across the arch in front of the vines, out to the outer sides of
+/// the feet's bones. Beyond them the bramble's ends lie within the feet's banks, where the camera
+/// of one who stands on a bank beside an end passes over it; a sheet as wide as the bramble stopped
+/// that camera against its end, with him filling the picture.
 Mesh thornsCameraScreen() {
-    return sillCameraScreen({brambleWidth, brambleHeight, brambleSlope, brambleDepth},
+    constexpr float toTheFeetsOuterSides = archSpan + 2 * ribArchRadius(archSpan);
+    return sillCameraScreen({toTheFeetsOuterSides, brambleHeight, brambleSlope, brambleDepth},
                             cameraScreenOut, archHeight);
 }
 

@@ -1286,6 +1286,31 @@ TEST(Walls, CorvelBackedOutOfMirelakeIntoItsThornsIsSeenFromTheTown) {
     game.picture("corvel backed into Mirelake's thorns");
 }
 
+TEST(Walls, GrumboBackedUpOnTheBankBesideTheBramblesEndBeforeMirelakesGateIsSeenPastIt) {
+    // On the bank before the gate's south foot, beside the end of the bramble that bars the way, he
+    // faces away from the gate and backs up along the bramble's end. The camera behind him stopped
+    // against the end of the sheet that keeps it out of the vines, with him filling the picture; the
+    // sheet ends within the feet's bones, and the camera passes over the bramble's end, or stops
+    // at the bone, never so near that he fills the picture.
+    const xVec3 froms[] = {{40.5f, 0.65f, 19.5f}, {41.25f, 0.62f, 19.5f}, {40.5f, 0.88f, 20.25f}};
+    constexpr float yaw = 135.0f;
+    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
+    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const xVec3& from : froms) {
+        const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
+        game.placePlayer(from, yaw);
+        game.runFrames(2);
+        game.holdStick({0, -1});
+        game.runSeconds(2.5f);
+        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+            << "the camera is pressed against him " << where;
+        game.holdStick({0, 0});
+    }
+    game.picture("grumbo backed up beside the bramble's end before Mirelake's gate");
+}
+
 /// How near the camera may come to the head of one who backs through a door before he is through:
 /// nearer, it is against the wall beside the door and his head fills the picture.
 constexpr float nearestBeforeADoor = 2.0f;

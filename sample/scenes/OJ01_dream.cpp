@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "authoring/objects/Camera.h"
 #include "authoring/objects/Destructible.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Pickup.h"
@@ -143,12 +144,20 @@ void addFight(Scene& scene) {
 /// feet's banks with the wall close behind him, where there is no room for a bank; one who backs
 /// into the way from the hall stops in or before the doorway against a foot's inner side, under the
 /// bone; and one who drops into a fold beside the feet, where their banks meet the hall's, backs
-/// into the wall from the turf there. In all of these the camera looks down on him from high above
-/// instead of being pressed against him in the corner. It reaches back to the wall and aside over
-/// the folds.
+/// into the wall from the turf there. In all of these the camera looks down on him from above
+/// instead of being pressed against him in the corner. It reaches back to the wall, aside over the
+/// folds, and out before the feet as far as one who backs in from the hall slantwise comes by the
+/// end of a foot's bank: begun nearer, it was still rising when the camera behind him swung past
+/// the bank's end and the bone came between them, and it dropped onto his head.
+/// Within the doorway and about it the camera looks down from under the arch's crown, as the
+/// doorway's own view does here, rather than from high above it, where the bone would come between
+/// them as he passed beneath and the camera would drop from over the crown to under it.
 void viewBehindWayHome(Scene& scene) {
-    constexpr DoorwayReach reach = {.before = 2.0f, .behind = 4.0f, .aside = 6.0f};
-    viewFromAboveAbout(scene, "BEHIND THE WAY HOME VIEW", homeGate, homeGateYaw, reach);
+    constexpr DoorwayReach reach = {.before = 4.0f, .behind = 4.0f, .aside = 6.0f};
+    constexpr float underTheCrown = 0.5f;  ///< Of the view's distance: about 4.2 over his feet.
+    viewFromAboveAbout(scene, "BEHIND THE WAY HOME VIEW", homeGate, homeGateYaw, reach)
+        .distance(underTheCrown);
+    scene.find<CameraTweak>(gatewayDoorwayView(homeGateway)).distance(underTheCrown);
 }
 
 }  // namespace

@@ -121,6 +121,17 @@ Backing backUpFromRest(Game& game, const xVec3& from, float seconds, const char*
     return backUp(game, seconds);
 }
 
+/// Sets him down at `from` facing `yaw` twice, the second time with the camera already behind him
+/// as it would be had he walked there, and backs him up for that long.
+Backing backUpSlantwise(Game& game, const xVec3& from, float yaw, float seconds, const char* what) {
+    game.placePlayer(from, yaw);
+    EXPECT_TRUE(settle(game)) << what;
+    game.runSeconds(1.5f);
+    game.placePlayer(from, yaw);
+    game.runFrames(2);
+    return backUp(game, seconds);
+}
+
 void becomeGrumbo(Game& game) {
     ASSERT_TRUE(settle(game, 30));
     game.tap(Button::Left);
@@ -276,14 +287,7 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
             game.send(sample::viewWithinZone(sample::bathhouse::beforeTheWayHomeView),
                       Event::Enable);
         }
-        // Set down twice, the second time with the camera already behind him, as it would be had
-        // he walked there.
-        game.placePlayer(from, yaw);
-        ASSERT_TRUE(settle(game)) << what;
-        game.runSeconds(1.5f);
-        game.placePlayer(from, yaw);
-        game.runFrames(2);
-        const Backing seen = backUp(game, seconds);
+        const Backing seen = backUpSlantwise(game, from, yaw, seconds, what);
         if (watched == Watched::OnTheWay) {
             EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
             EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << what;
@@ -295,6 +299,37 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
                 << "the camera does not look down on him " << what;
         }
         game.picture(std::string("corvel backed into the bathhouse's way home ") + what);
+    }
+}
+
+TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) {
+    // Before the prize opens it, Grumbo backs into the way home from the hall. Through the doorway
+    // the camera looked down from over the arch's crown and dropped under the bone as he passed
+    // beneath it; slantwise toward a foot the view from above began so near the feet that the
+    // camera behind him had swung past the end of the foot's bank, and the bone came between them
+    // and it dropped onto his head; straight in beside a foot, it was pressed against him for a
+    // quarter of a second.
+    constexpr float clearOfHisHead = 1.2f;
+    constexpr float smoothStep = 1.0f;
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+        bool steady;  ///< Set down with the camera over the foot, it catches there at first.
+    } ways[] = {
+        {"through the doorway", {12, 0, 11.5f}, 210, true},
+        {"slantwise toward the west foot", {10.29f, 0, 9.3f}, -190, true},
+        {"straight in beside the west foot", {6.81f, 0, 12.48f}, 220, false},
+    };
+    Game game({.scene = sample::sceneCode::dream, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from, yaw, steady] : ways) {
+        const Backing seen = backUpSlantwise(game, from, yaw, 3.0f, what);
+        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
+        if (steady) {
+            EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << what;
+        }
+        game.picture(std::string("grumbo backed into the dream's way home ") + what);
     }
 }
 

@@ -239,7 +239,8 @@ namespace {
 /// on to that toward `toPlace`, with turns rising, in columns about `spacing` apart, and dwindles
 /// over `endLength` at its ends. Its
 /// cross-section, row by row, is what `rowAt(reach, turns)` gives: across, out from the outline,
-/// and up. `reach` rises from 0 at the ends to 1 away from them.
+/// and up. `reach` rises from 0 at the ends to 1 away from them. With no `endLength`, a band from
+/// a place round to the same place closes on itself all round the patch.
 class OutlineBand {
 public:
     using Section = std::function<xVec2(int row, float reach, float turns)>;
@@ -267,7 +268,10 @@ public:
 private:
     xVec3 pointAt(float u, int row) const {
         const float turns = from_ + (to_ - from_) * u;
-        const float reach = smoothStep(0.0f, endShare_, u) * smoothStep(0.0f, endShare_, 1.0f - u);
+        const float reach =
+            endShare_ > 0.0f
+                ? smoothStep(0.0f, endShare_, u) * smoothStep(0.0f, endShare_, 1.0f - u)
+                : 1.0f;
         const xVec2 section = rowAt_(row, reach, turns);
         const xVec3 edge = patch_.edge(turns);
         return xVec3{edge.x, floor_ + section.y, edge.z} + outwardAt(patch_, turns) * section.x;
@@ -349,14 +353,14 @@ namespace {
 /// to an upright riser a little beyond `width`, standing `atTheFace` high where it meets the face.
 /// Its ends stand steep, since a slope up onto it would lead a hero against the face.
 Mesh bandBeforeTheFace(const Patch& patch, float floor, const xVec3& fromPlace,
-                       const xVec3& toPlace, float width, float atTheFace) {
+                       const xVec3& toPlace, float width, float atTheFace,
+                       float endLength = 0.3f) {
     // Low enough for the camera to see a hero before it down to his knees, and upright, since so
     // low a front that leant out would push him into the ground.
     constexpr float riser = 0.4f;
     constexpr float riserLean = 0.0f;
     const float brow = width + 0.2f;  ///< From the outline, beyond the face's foot.
     constexpr float back = -0.2f;     ///< Within the face.
-    constexpr float endLength = 0.3f;
     constexpr float spacing = 0.3f;
     // Out from the face: the top's back, the riser's brow, its foot, under the ground.
     constexpr int rows = 4;
@@ -385,14 +389,28 @@ Mesh kerb(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& 
     return bandBeforeTheFace(patch, floor, fromPlace, toPlace, width, atTheFace);
 }
 
-Mesh faceBank(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
-               float width) {
-    // Its top rises toward the face as a wall bench's seat does, more gently than the line from a
-    // hero's head back to the camera, from its riser's brow.
+namespace {
+
+/// How high `faceBank`'s top stands where it meets the face: it rises toward the face as a wall
+/// bench's seat does, more gently than the line from a hero's head back to the camera, from its
+/// riser's brow.
+float faceBankAtTheFace(float width) {
     constexpr float atTheFaceOfTheWidest = 1.3f;
     constexpr float riser = 0.4f;
-    const float atTheFace = riser + (atTheFaceOfTheWidest - riser) * width / kerbWidth;
-    return bandBeforeTheFace(patch, floor, fromPlace, toPlace, width, atTheFace);
+    return riser + (atTheFaceOfTheWidest - riser) * width / kerbWidth;
+}
+
+}  // namespace
+
+Mesh faceBank(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3& toPlace,
+               float width) {
+    return bandBeforeTheFace(patch, floor, fromPlace, toPlace, width, faceBankAtTheFace(width));
+}
+
+Mesh faceBankRound(const Patch& patch, float floor, float width) {
+    constexpr float noEnds = 0.0f;
+    return bandBeforeTheFace(patch, floor, patch.centre, patch.centre, width,
+                             faceBankAtTheFace(width), noEnds);
 }
 
 std::vector<xVec3> curveThrough(const std::vector<xVec3>& points, float spacing) {

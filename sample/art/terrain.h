@@ -63,6 +63,9 @@ authoring::Mesh kerb(const Patch& patch, float floor, const xVec3& from, const x
 /// narrower one rises as gently, to lower at the face.
 authoring::Mesh faceBank(const Patch& patch, float floor, const xVec3& from, const xVec3& to,
                          float width = kerbWidth);
+/// The same bank all the way round the patch, closed on itself, where a bank from a place round to
+/// the same place dwindles at its two ends into a notch.
+authoring::Mesh faceBankRound(const Patch& patch, float floor, float width);
 
 /// Level turf that fills a notch where pieces that give no footing meet, or meet a wall, up to
 /// `top` over the ground at height `floor`, over an outline of (x, z) points that can all be seen

@@ -16,6 +16,7 @@
 #include "authoring/objects/Player.h"
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/SoundEffect.h"
+#include "authoring/objects/Surface.h"
 #include "authoring/objects/Talk.h"
 #include "authoring/sound/Tune.h"
 #include "render/cinema/zCutsceneMgr.h"
@@ -154,6 +155,37 @@ void fillBehindTheGate(Landscape& land) {
                             townGate.y, top));
 }
 
+/// The toadstools' caps, and how far apart they stand along the lawn toward the lookout: far enough
+/// for a path between the highest one's bank and the next one's stalk, and between that bank and
+/// the lookout's face.
+constexpr float capRadius = 1.7f;
+constexpr float toadstoolsApart = 4.3f;
+
+/// The highest toadstool stands within the view from above before the lookout's face, where one
+/// under its cap was hidden by the cap, and a camera that passed its stalk had the stalk between
+/// them. Round its stalk, out past the cap's rim, a bank that gives no footing grows with it, as
+/// the town's tall toadstool has one, and keeps him from under the cap: from the bank's foot the
+/// camera behind him comes to rest at the stalk, under the cap.
+constexpr float bankPastTheRim = 0.3f;
+/// Clear of the bank's riser, which stands a little beyond the bank's width.
+constexpr float bankReach = capRadius + bankPastTheRim + 0.2f;
+
+void growABankUnderTheCap(Scene& scene, Group& toadstools, const std::string& name,
+                          const xVec3& foot) {
+    constexpr float stalkRadius = 0.42f * capRadius;  ///< At its foot.
+    const Patch stalk = {.width = 2 * stalkRadius,
+                         .depth = 2 * stalkRadius,
+                         .squareness = 2,
+                         .wobble = 0};
+    const Mesh bank = faceBankRound(stalk, 0.0f, capRadius + bankPastTheRim - stalkRadius);
+    toadstools.add(scene.prop(name + " BANK", scene.model(name + " bank model", bank))
+                       .at(foot)
+                       .collidesExactly()
+                       .withSurface(scene.surface("TOADSTOOL BANK SURFACE").noStand())
+                       .hidden()
+                       .passable());
+}
+
 /// A button grows the toadstools that lead up to the spatula.
 void addHighTerrace(Scene& scene, Landscape& land) {
     const float y = highTerrace.centre.y;
@@ -169,13 +201,16 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     Group& toadstools = scene.group(toadstoolsName);
     for (int step = 1; step <= toadstoolSteps; ++step) {
         const std::string name = toadstoolName(step);
-        const xVec3 foot = {-5.0f - 1.3f * step, y, 62.5f + 4.7f * step};
-        const Feature look = toadstoolStep(toadstoolTop(step), 1.7f);
+        const xVec3 foot = {-5.0f - 1.3f * step, y, 62.5f + toadstoolsApart * step};
+        const Feature look = toadstoolStep(toadstoolTop(step), capRadius);
         const Name model = scene.model(name + " model", look.solid + look.decor);
-        // As it passes a giant flower's stalk, the camera passes a tall toadstool's, rather than
-        // stop against it at the head of one who backs into it from under the cap; its cap stands
-        // above the line from the camera to his head.
-        if (step > 1) {
+        const bool banked = step == toadstoolSteps;
+        if (banked) {
+            growABankUnderTheCap(scene, toadstools, name, foot);
+        } else if (step > 1) {
+            // As it passes a giant flower's stalk, the camera passes a tall toadstool's, rather
+            // than stop against it at the head of one who backs into it from under the cap; its
+            // cap stands above the line from the camera to his head.
             scene.table<CollisionTable>().letsCameraThrough(model);
         }
         toadstools.add(scene.prop(name, model)
@@ -183,7 +218,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
                            .collidesExactly()
                            .hidden()
                            .passable());
-        land.keepClear(foot, 1.2f);
+        land.keepClear(foot, banked ? bankReach : 1.2f);
     }
     constexpr float poppingUp = 77.0f;
     signpost(scene, land, "BUTTON SIGN", {2.5f, y, 63}, 200,

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "collision/level/iCollide.h"
 #include "collision/shapes/xCollis.h"
 #include "foundation/math/xMath.h"
 #include "npc/common/zNPCCommon.h"
@@ -22,6 +23,7 @@
 #include "npc/manager/zNPCMgr.h"
 #include "player/rescue/oobShared.h"
 #include "player/zPlayerRecord.h"
+#include "render/model/xModel.h"
 #include "sample/art/badlands.h"
 #include "sample/art/nature.h"
 #include "sample/pieces/checkpoint.h"
@@ -40,6 +42,7 @@
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
+#include "world/entity/xEnt.h"
 #include "world/entity/zEntAnim.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
@@ -1473,7 +1476,7 @@ TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePictur
         {1, {3.5f, 0, 0}, 90},
         {1, {-3.5f, 0, 0}, 270},
         {1, {0, 0, -3.5f}, 180},
-        {2, {0, 0, -3.5f}, 180},
+        {2, {-2.5f, 0, -2.5f}, 225},
     };
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
@@ -1538,6 +1541,70 @@ TEST(Walls, GrumboBackingTowardMirelakesLakeBesideWhatStandsAtItsEdgeStaysOutOfI
         EXPECT_GT(nearest, fillsThePicture) << "the camera came up against him from " << what;
     }
     game.picture("grumbo backed toward the lake by the frost bank's south-west corner");
+}
+
+/// Whether what is drawn of `thing`, an entity, stands between the camera and that point of him.
+/// The camera passes some things that it can still be looking through.
+bool drawnBetween(const xBase& thing, const xVec3& him) {
+    const xVec3 eye = globals.camera.matrix.pos;
+    const float length = (him - eye).length();
+    const xRay3 sight = {
+        eye, (him - eye) / length, 0.0f, length, {RayFlag::HasMin, RayFlag::HasMax}};
+    for (const xModelInstance* model = static_cast<const xEnt&>(thing).model; model;
+         model = model->next) {
+        xCollis contact = {.flags = XCOLLIS_DIST, .dist = noContactDist};
+        if (iRayHitsModel(sight, model, contact) && contact.dist < length - hisDepth) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Walls, GrumboBackingUnderTheToadstoolBeforeTheLookoutIsNotHiddenByItsCap) {
+    // Grown, the highest toadstool stands within the view from above before the lookout's face. He
+    // backs toward its stalk from before it and from either side: on his way in under the cap he
+    // was hidden by the cap from above, or by the stalk from the camera that had passed it behind
+    // him, for up to a second. He stops short of the cap's rim, and is never hidden for more than a
+    // moment on the way; the camera, stopped at the stalk, stays clear of him.
+    using namespace sample::mossgate;
+    constexpr float lawn = 4.0f;
+    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
+    constexpr float aMoment = 0.2f;          ///< Of seconds.
+    const struct {
+        xVec3 from;  ///< From the toadstool's foot.
+        float yaw;
+    } backings[] = {{{0, 0, -3.5f}, 180}, {{3.5f, 0, 0}, 90}, {{-3.5f, 0, 0}, 270}};
+    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    // Grown as a player grows them, by walking onto the button from beside it.
+    const xVec3 button = game.position(growButtonName);
+    game.placePlayer(button - xVec3{0, 0, 3});
+    ASSERT_TRUE(settle(game));
+    ASSERT_TRUE(game.walkTo(button));
+    game.runSeconds(2.0f);
+    const xVec3 foot =
+        game.position(toadstoolName(toadstoolSteps)).horizontal() + xVec3{0, lawn, 0};
+    ASSERT_TRUE(game.isVisible(toadstoolName(toadstoolSteps)));
+    const xBase& toadstool = game.object(toadstoolName(toadstoolSteps));
+    for (const auto& [from, yaw] : backings) {
+        const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
+        game.placePlayer(foot + from, yaw);
+        ASSERT_TRUE(settle(game)) << where;
+        float nearest = hugeFloat;
+        float hidden = 0.0f;
+        game.holdStick({0, -1});
+        game.runWatching(3.0f, [&] {
+            const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+            nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
+            if (!cameraSees(head) || drawnBetween(toadstool, head)) {
+                hidden += 1.0f / 60;
+            }
+        });
+        game.holdStick({0, 0});
+        EXPECT_GT(nearest, fillsThePicture) << "the camera came up against him " << where;
+        EXPECT_LT(hidden, aMoment) << "his head was hidden " << where;
+        game.picture("grumbo backed toward the toadstool before the lookout " + where);
+    }
 }
 
 TEST(Walls, GrumboBackingIntoTheLookoutsNorthFaceIsSeenFromAbove) {

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <optional>
 
+#include "authoring/objects/Player.h"
 #include "bosses/jellyfish/medusorState.h"
 #include "bosses/jellyfish/medusorTweak.h"
 #include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/brain/xPsyche.h"
+#include "platform/host/clock.h"
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruise_bubble.h"
 #include "render/camera/zCamera.h"
@@ -92,9 +94,31 @@ public:
     std::vector<int> spawnFrames;  ///< By child record, when it came out; -1 before.
     int blowsWhileHovering = 0;    ///< Blows that landed on it while it hovered or charged.
     int missilesFired = 0;
+    /// The game's frame from which the fight counts: a life that he loses starts it afresh.
+    u32 freshFrom = host::frame();
+
+    /// After a lost life he lets go of what he was doing: once he is back, the boss is whole
+    /// again and waits for him to come in once more, and what it spawned is gone.
+    void startAfresh() {
+        game_.releaseAll();
+        jumping_ = false;
+        jumpFrames_ = 0;
+        aimFrames_ = 0;
+        burstFrames_ = 0;
+        burstAsked_ = false;
+    }
 
     void step() {
         ++frames_;
+        if (!boss_.fightStarted) {
+            // Back in through the gap in the curtain, as he first came; the fight counts from
+            // then.
+            hitFrames.clear();
+            spawnFrames.clear();
+            freshFrom = host::frame();
+            game_.steer(level(threshold + g_Z3 - game_.playerPosition()));
+            return;
+        }
         noteHitsAndSpawns();
         if (aimFrames_ > 0) {
             // The missile leaves once L has been held this long.
@@ -417,12 +441,26 @@ private:
 
 /// Fights until the boss is beaten or the time runs out. True when it was beaten.
 bool fight(Game& game, JellyfishFighter& fighter, float seconds) {
+    int deaths = game.count(authoring::Player::objectName, Event::PlayerDeath);
     return game.runUntil(
         [&] {
+            if (const int now = game.count(authoring::Player::objectName, Event::PlayerDeath);
+                now != deaths) {
+                deaths = now;
+                fighter.startAfresh();
+            }
             fighter.step();
             return game.count(bossName, Event::Death) > 0;
         },
         seconds);
+}
+
+/// How often the object has been sent that event since the game's frame `since`.
+int countSince(const Game& game, const authoring::Name& to, Event event, u32 since) {
+    const u32 id = game.object(to).id;
+    return static_cast<int>(std::ranges::count_if(game.events(), [&](const SeenEvent& seen) {
+        return seen.frame >= since && seen.to == id && seen.event == event;
+    }));
 }
 
 /// From the door across the threshold, and back out of the cubicle.
@@ -449,12 +487,13 @@ void startTheFight(Game& game) {
     EXPECT_NEAR(musicVolume(), 0.5f, 0.01f) << "half, over a second";
 }
 
-/// The boss's own events, in the order sent: each lost life, then its defeat in the same frame.
-void expectLivesReported(Game& game) {
+/// The boss's own events since the fight's last start, in the order sent: each lost life, then
+/// its defeat in the same frame.
+void expectLivesReported(Game& game, u32 since) {
     const u32 bossID = game.object(bossName).id;
     std::vector<SeenEvent> reports;
     for (const SeenEvent& seen : game.events()) {
-        if (seen.to == bossID &&
+        if (seen.frame >= since && seen.to == bossID &&
             (seen.event == Event::NPCHPDecremented || seen.event == Event::Death)) {
             reports.push_back(seen);
         }
@@ -487,14 +526,15 @@ void expectBroodSpawnedInWaves(const zNPCMedusor& boss, const std::vector<int>& 
     }
 }
 
-void expectTheEnd(Game& game) {
+/// `since` is the game's frame from which the fight last started.
+void expectTheEnd(Game& game, u32 since) {
     zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
     game.releaseAll();
-    ASSERT_NO_FATAL_FAILURE(expectLivesReported(game));
+    ASSERT_NO_FATAL_FAILURE(expectLivesReported(game, since));
     // Its death comes at the end of its reeling from the last hit.
     ASSERT_TRUE(game.runUntil([&] { return boss.fightOver; }, 5.0f));
-    EXPECT_EQ(game.count(bossName, Event::NPCHPDecremented), 3);
-    EXPECT_EQ(game.count(livesName, Event::Decrement), 3);
+    EXPECT_EQ(countSince(game, bossName, Event::NPCHPDecremented, since), 3);
+    EXPECT_EQ(countSince(game, livesName, Event::Decrement, since), 3);
     EXPECT_EQ(game.count(bossName, Event::Death), 1);
     EXPECT_TRUE(boss.fightOver);
     EXPECT_FALSE(xEntIsVisible(&boss));
@@ -537,7 +577,7 @@ void playBathhouse(Game& game) {
     EXPECT_EQ(fighter.hitFrames.size(), 3u);
     EXPECT_NO_FATAL_FAILURE(
         expectBroodSpawnedInWaves(fighter.boss(), fighter.spawnFrames, fighter.hitFrames));
-    ASSERT_NO_FATAL_FAILURE(expectTheEnd(game));
+    ASSERT_NO_FATAL_FAILURE(expectTheEnd(game, fighter.freshFrom));
     ASSERT_TRUE(collectSpatula(game, prizeName));
     ASSERT_TRUE(passGateway(game, wayHomeName, sample::sceneCode::mirelake));
 }
@@ -557,7 +597,7 @@ TEST(Jellyfish, FallsToBlowsWhileItLiesLow) {
         << "lives left " << fighter.boss().life << ", health " << globals.player.health;
     EXPECT_EQ(fighter.missilesFired, 0);
     EXPECT_GT(fighter.jumps, 0);
-    ASSERT_NO_FATAL_FAILURE(expectTheEnd(game));
+    ASSERT_NO_FATAL_FAILURE(expectTheEnd(game, fighter.freshFrom));
 }
 
 TEST(Routes, Bathhouse) {

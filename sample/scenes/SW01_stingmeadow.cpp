@@ -339,7 +339,10 @@ void addGreen(Scene& scene, Landscape& land) {
     // rail, and leapt as he wobbled along it.
     constexpr float overTheLogs = fromAbovePitch;
     constexpr float pastTheSplays = 1.0f;
-    constexpr float bowlersHalfWidth = 1.5f;
+    // The bowler's usual view reaches no more than a step either side of the alley's line: where it
+    // reached as far across as the rail's top log, the camera behind one who backed aslant up the
+    // alley into a rail stopped against the logs before the view over the alley lifted it.
+    constexpr float bowlersHalfWidth = 1.0f;
     constexpr float bowlersReach = railLength - 2.0f;
     const xVec3 viewCorner = {splayEnd.x + pastTheSplays, 0, splayEnd.z - pastTheSplays};
     const xVec3 lower = alleyEnd + xVec3{-viewCorner.x, -1, viewCorner.z};

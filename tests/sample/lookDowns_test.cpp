@@ -199,6 +199,30 @@ TEST(LookDowns, OneWhoBacksIntoASplaysEndBeforeTheBowlingAlleyIsNotPressedAgains
     }
 }
 
+TEST(LookDowns, OneWhoBacksAslantUpTheBowlingAlleyIntoItsWestRailIsNotPressedAgainstOnTheWay) {
+    // From the mouth's east side, facing back out past the east splay, he backs up the alley
+    // aslant into the west rail. Where the bowler's usual view reached as far across as the
+    // rail's top log, the camera behind him stopped against the logs for up to half a second and
+    // leapt onto his head before the view over the alley lifted it.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr float smoothStep = 1.0f;
+    constexpr float viewLeftBehind = 1.5f;
+    constexpr float facingOut = 135.0f;
+    constexpr xVec3 starts[] = {{-8, 6, 44}, {-8, 6, 46}};
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const xVec3& from : starts) {
+        const std::string where = "from " + std::to_string(from.x) + ", " + std::to_string(from.z);
+        game.placePlayer(from, facingOut);
+        ASSERT_TRUE(settle(game)) << where;
+        game.runSeconds(viewLeftBehind);
+        const Backing seen = backUp(game, 2.5f);
+        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << where;
+        EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << where;
+    }
+    game.picture("grumbo backed aslant up the bowling alley into its west rail");
+}
+
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     // From out on the lawn, with the camera behind him, he backs up to the lookout: to its south
     // face, to its east face between the views before and behind it, into its south-east corner

@@ -775,7 +775,7 @@ void addFoldFootings(Landscape& land) {
         xVec2 to;
         float top;
     } folds[] = {
-        {"the cliff's bank and the round house's", {-40.8f, 13.8f}, {-40.8f, 13.8f}, 0.6f},
+        {"the cliff's bank and the round house's", {-41.0f, 15.6f}, {-40.3f, 11.3f}, 0.6f},
         {"the cliff's bank and the mound of the tree by the east cliff's south end",
          {25.4f, -12.3f},
          {25.4f, -12.3f},
@@ -784,6 +784,14 @@ void addFoldFootings(Landscape& land) {
          {40.15f, 14.2f},
          {40.15f, 14.2f},
          0.55f},
+        {"the cliff's bank and the mound of the tree under the north cliff's west end",
+         {-16.5f, 78.6f},
+         {-12.8f, 78.7f},
+         0.75f},
+        {"the cliff's bank and the mound of the tree under the north cliff's east end",
+         {16.2f, 79.1f},
+         {19.8f, 79.1f},
+         0.95f},
         {"the bank before the front of Duneridge's gate's north foot and the bank round the cottage "
          "and the tree beside it",
          {-23.6f, 62.5f},

@@ -789,9 +789,21 @@ bool bounceOnTop(Game& game, zNPCRobot& robot) {
     constexpr float bounceFrames = 40.0f;
     constexpr float leapFrames = 60.0f;
     constexpr float restFrames = 8.0f;
+    // By the keys each press comes a reaction after he sees that it is due: the double jump's,
+    // pressed at the first jump's top, reaches the game so many frames after the first press did,
+    // and the bounce's is pressed on seeing the double jump begin, which is two reactions in all
+    // from the leap to the landing. The robot is seldom still under one who stopped a reaction
+    // late, and he lands as it passes under him.
+    constexpr float keyedJumpToDoubleJump = 48.0f;
+    constexpr float keyedBounceFrames = 45.0f;
     /// It is under him once this near, middle to middle.
     constexpr float underReach = 0.1f;
     const float reaction = static_cast<float>(game.reactionFrames());
+    const bool byKeys = game.reactionFrames() > 0;
+    const float leapDue = byKeys ? 2.0f * reaction + keyedJumpToDoubleJump + keyedBounceFrames
+                                 : leapFrames + bounceFrames - restFrames;
+    const float bounceDueIn =
+        byKeys ? reaction + keyedBounceFrames : reaction + bounceFrames - restFrames;
     const auto wayTo = [&] { return (robot.Pos() - game.playerPosition()).horizontal(); };
     const auto isFalling = [] { return globals.player.ent.frame->vel.y < 0.0f; };
     const auto beaten = [&] { return robot.IsDying() != npcAlive; };
@@ -851,20 +863,13 @@ bool bounceOnTop(Game& game, zNPCRobot& robot) {
         game.releaseAll();
         // He leaps as it comes, so that he bounces as it comes under him, a reaction sooner by the
         // keys.
-        if (!game.runUntil(
-                [&] {
-                    return framesUntilUnder() < reaction + leapFrames + bounceFrames - restFrames ||
-                           beaten();
-                },
-                6.0f)) {
+        if (!game.runUntil([&] { return framesUntilUnder() < leapDue || beaten(); }, 6.0f)) {
             continue;
         }
         // Up, and up again at the top, a reaction before it by the keys; but where it started
         // near him, it comes under him before a double jump would be over, and he bounces from the
         // first.
-        const auto bounceDue = [&] {
-            return framesUntilUnder() < reaction + bounceFrames - restFrames;
-        };
+        const auto bounceDue = [&] { return framesUntilUnder() < bounceDueIn; };
         game.hold(Button::A);
         game.runUntil([&] { return !playerIsGrounded() && !isFalling(); }, 1.0f);
         float lastRise = 0.0f;
@@ -1119,6 +1124,8 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
     constexpr float steering = 8.0f;
     /// As the sine of the angle between where it points and the way to its aim.
     constexpr float keyedDeadBand = 0.03f;
+    /// Frames of a person's reaction, for which the dead band is reckoned.
+    constexpr float personsReaction = 12.0f;
     /// How long a turn goes on once the keys are let go, as so many of his reactions.
     constexpr float turnGoesOnInReactions = 1.0f;
     // Once the missile has flown and is gone, the stick is his own again: held on, it would walk
@@ -1129,8 +1136,13 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
     // once they are let go: he steers by how far off it will point once his hand has moved and the
     // turn has died away, going on turning as it turns now, and lets it fly straight while that is
     // near enough, so that it does not swing past.
+    // A hand slower than a person's lets it fly straight while it is further off still: each press
+    // of his runs on for longer before he sees what it did.
+    const float slower =
+        std::max(static_cast<float>(game.reactionFrames()) / personsReaction, 1.0f);
+    const float deadBand = keyedDeadBand * slower;
     const auto onTheKeys = [&](float off) {
-        return std::fabs(off) < keyedDeadBand ? 0.0f : (off > 0.0f ? -1.0f : 1.0f);
+        return std::fabs(off) < deadBand ? 0.0f : (off > 0.0f ? -1.0f : 1.0f);
     };
     Foresight offAhead(game);
     bool launched = false;

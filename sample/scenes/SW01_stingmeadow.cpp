@@ -278,6 +278,28 @@ void addAlleyBanks(Landscape& land, const xVec3& alleyEnd, const AlleyRail& rail
     }
 }
 
+/// One who stands on the kerb before the west comb's rock, whose top is level, can walk on up to
+/// the rock's face, too tall for the camera behind him to see over: there it looks down on him
+/// from high above instead, as over Mossgate's kerbs. The box holds the middle of one who stands on
+/// the kerb, along the rock's south face and round its west side into the crown, but not of one on
+/// the green before it. The view comes in quickly, since one who backs across the kerb reaches the
+/// face within half a second.
+void viewOverTheWestCombKerb(Scene& scene, const Patch& rock, float intoTheCrown) {
+    constexpr float beyondTheBrow = 0.2f;
+    constexpr float beyondTheWobble = 0.8f;
+    constexpr float belowTheTop = 0.7f;  ///< Above the middle of one who stands on the green.
+    constexpr float aboveTheTop = 1.3f;
+    constexpr float blendSeconds = 0.4f;
+    const float out = kerbWidth + beyondTheBrow;
+    const float west = rock.centre.x - rock.width / 2;
+    const float east = rock.centre.x + rock.width / 2;
+    const float south = rock.centre.z - rock.depth / 2;
+    viewWithin(scene, "WEST COMB KERB VIEW", {west - out, green.centre.y + belowTheTop, south - out},
+               {east + beyondTheWobble, green.centre.y + aboveTheTop, intoTheCrown})
+        .pitch(fromAbovePitch)
+        .blend(blendSeconds);
+}
+
 /// A bowl up the alley raises the second comb, and wall jumps between the two reach the crown.
 void addGreen(Scene& scene, Landscape& land) {
     checkpoint(scene, "GREEN CHECKPOINT", on(green, -2.5f, 38), 0, 5);
@@ -415,6 +437,7 @@ void addGreen(Scene& scene, Landscape& land) {
             land.footless(faceBank(rock, green.centre.y, from, to));
         } else {
             land.solid(sample::kerb(rock, green.centre.y, from, to));
+            viewOverTheWestCombKerb(scene, rock, inTheCrown.z);
         }
     }
     // Beyond each rock the crown's face stands out of the green to the green's edge, and a bank

@@ -1162,6 +1162,16 @@ TEST(Walls, GrumboBackedIntoTheDreamsWayHomeBeforeItOpensIsSeenFromAbove) {
     expectLookedDownOn(sample::sceneCode::dream, places, "the dream's way home");
 }
 
+TEST(Walls, GrumboBackedAlongTheKerbIntoTheWestCombsRockIsSeenFromAbove) {
+    // The kerb before the rock's south face and round its west side is level ground, on which he
+    // walks on up to the face, too tall for the camera behind him to see over.
+    constexpr BackingPlace places[] = {
+        {"before its south face", {-6.5f, 6.3f, 59.5f}, 180},
+        {"beside its west side", {-11.5f, 6.3f, 63}, 270},
+    };
+    expectLookedDownOn(sample::sceneCode::stingmeadow, places, "the west comb's rock");
+}
+
 TEST(Walls, GrumboBackedIntoTheYardsWayOnBeforeItOpensIsSeenFromAbove) {
     // Until the yard is won the way on leads nowhere: one who backs into its doorway across the
     // way, or from the deck, stops against a foot's inner side.

@@ -10,7 +10,6 @@
 #include "authoring/art/shapes.h"
 #include "authoring/cinema/Cutscene.h"
 #include "authoring/objects/Button.h"
-#include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
@@ -156,32 +155,30 @@ void fillBehindTheGate(Landscape& land) {
 }
 
 /// The toadstools' caps, and how far apart they stand along the lawn toward the lookout: far enough
-/// for a path between the highest one's bank and the next one's stalk, and between that bank and
-/// the lookout's face.
+/// for a path between each one's cap or bank and the next one's bank, and between the highest one's
+/// bank and the lookout's face.
 constexpr float capRadius = 1.7f;
 constexpr float toadstoolsApart = 4.3f;
 
-/// The highest toadstool stands within the view from above before the lookout's face, where one
-/// under its cap was hidden by the cap, and a camera that passed its stalk had the stalk between
-/// them. Round its stalk, out past the cap's rim, a bank that gives no footing grows with it, as
-/// the town's tall toadstool has one, and keeps him from under the cap: from the bank's foot the
-/// camera behind him comes to rest at the stalk, under the cap.
-constexpr float bankPastTheRim = 0.3f;
-/// Clear of the bank's riser, which stands a little beyond the bank's width.
-constexpr float bankReach = capRadius + bankPastTheRim + 0.2f;
-
+/// Under a tall toadstool's cap one who backed in was hidden: by the cap from above, within the
+/// view before the lookout's face, and by the stalk from a camera that had passed it behind him,
+/// which had otherwise stopped against the stalk at his head. Round each tall one's stalk, out to
+/// the cap's rim, a bank that gives no footing grows with it, as the town's tall toadstool has one,
+/// and keeps him from under the cap: from the bank's foot the camera behind him comes to rest at
+/// the stalk, under the cap.
 void growABankUnderTheCap(Scene& scene, Group& toadstools, const std::string& name,
-                          const xVec3& foot) {
+                          const xVec3& foot, const Name& surface) {
     constexpr float stalkRadius = 0.42f * capRadius;  ///< At its foot.
+    constexpr float riserBeyondTheWidth = 0.2f;
     const Patch stalk = {.width = 2 * stalkRadius,
                          .depth = 2 * stalkRadius,
                          .squareness = 2,
                          .wobble = 0};
-    const Mesh bank = faceBankRound(stalk, 0.0f, capRadius + bankPastTheRim - stalkRadius);
+    const Mesh bank = faceBankRound(stalk, 0.0f, capRadius - riserBeyondTheWidth - stalkRadius);
     toadstools.add(scene.prop(name + " BANK", scene.model(name + " bank model", bank))
                        .at(foot)
                        .collidesExactly()
-                       .withSurface(scene.surface("TOADSTOOL BANK SURFACE").noStand())
+                       .withSurface(surface)
                        .hidden()
                        .passable());
 }
@@ -199,26 +196,22 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     land.keepClear(roundHouseGround, roundHouseRadius + wallBenchDepth);
 
     Group& toadstools = scene.group(toadstoolsName);
+    const Name bankSurface = scene.surface("TOADSTOOL BANK SURFACE").noStand();
     for (int step = 1; step <= toadstoolSteps; ++step) {
         const std::string name = toadstoolName(step);
         const xVec3 foot = {-5.0f - 1.3f * step, y, 62.5f + toadstoolsApart * step};
         const Feature look = toadstoolStep(toadstoolTop(step), capRadius);
         const Name model = scene.model(name + " model", look.solid + look.decor);
-        const bool banked = step == toadstoolSteps;
+        const bool banked = step > 1;
         if (banked) {
-            growABankUnderTheCap(scene, toadstools, name, foot);
-        } else if (step > 1) {
-            // As it passes a giant flower's stalk, the camera passes a tall toadstool's, rather
-            // than stop against it at the head of one who backs into it from under the cap; its
-            // cap stands above the line from the camera to his head.
-            scene.table<CollisionTable>().letsCameraThrough(model);
+            growABankUnderTheCap(scene, toadstools, name, foot, bankSurface);
         }
         toadstools.add(scene.prop(name, model)
                            .at(foot)
                            .collidesExactly()
                            .hidden()
                            .passable());
-        land.keepClear(foot, banked ? bankReach : 1.2f);
+        land.keepClear(foot, banked ? capRadius : 1.2f);
     }
     constexpr float poppingUp = 77.0f;
     signpost(scene, land, "BUTTON SIGN", {2.5f, y, 63}, 200,

@@ -38,8 +38,8 @@ inline std::string toadstoolName(int step) {
 inline constexpr int toadstoolSteps = 3;
 /// How high the top of each stands over the lawn. The lowest is a cap on the turf, lower than a
 /// hero's knees: one as high as his head had its brim there, under which one who backed into it
-/// held the camera pressed against him. The others stand on stalks: a hero walks in under the
-/// middle one's cap, and a bank round the highest one's stalk keeps him from under its cap.
+/// held the camera pressed against him. The others stand on stalks, with a bank round each stalk
+/// that keeps a hero from under the cap.
 constexpr float toadstoolTop(int step) {
     constexpr float lowestTop = 0.6f;
     constexpr float perStep = 1.35f;

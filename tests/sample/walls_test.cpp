@@ -1471,9 +1471,8 @@ TEST(Walls, OneWhoBacksUpToTheLowWallInTheBzztsYardFromTheirSideIsSeenOverIt) {
 TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePicture) {
     // Grown by the button, the toadstools stand on the lawn before the lookout. He backs into the
     // lowest from either side and from before it, where a cap at his head caught the camera under
-    // its brim, and in under the next one's cap into its stalk, which held the camera at his back.
-    // He slides on round them, and on the way the camera must never come so near that he fills the
-    // picture.
+    // its brim. He slides on round it, and on the way the camera must never come so near that he
+    // fills the picture.
     using namespace sample::mossgate;
     constexpr float lawn = 4.0f;
     constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
@@ -1486,7 +1485,6 @@ TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePictur
         {1, {3.5f, 0, 0}, 90},
         {1, {-3.5f, 0, 0}, 270},
         {1, {0, 0, -3.5f}, 180},
-        {2, {-2.5f, 0, -2.5f}, 225},
     };
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
@@ -1570,20 +1568,29 @@ bool drawnBetween(const xBase& thing, const xVec3& him) {
     return false;
 }
 
-TEST(Walls, GrumboBackingUnderTheToadstoolBeforeTheLookoutIsNotHiddenByItsCap) {
-    // Grown, the highest toadstool stands within the view from above before the lookout's face. He
-    // backs toward its stalk from before it and from either side: on his way in under the cap he
-    // was hidden by the cap from above, or by the stalk from the camera that had passed it behind
-    // him, for up to a second. He stops short of the cap's rim, and is never hidden for more than a
-    // moment on the way; the camera, stopped at the stalk, stays clear of him.
+TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
+    // Grown, the two tall toadstools stand on the lawn before the lookout, the higher within the
+    // view from above before its face. He backs toward each one's stalk from about it: on his way
+    // in under a cap he was hidden by the higher one's cap from above, or by a stalk from the
+    // camera that had passed it behind him, for up to a second. He stops at the cap's rim, and is
+    // never hidden for more than a moment on the way; the camera, stopped at the stalk, stays clear
+    // of him.
     using namespace sample::mossgate;
     constexpr float lawn = 4.0f;
     constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
     constexpr float aMoment = 0.2f;          ///< Of seconds.
     const struct {
+        int step;
         xVec3 from;  ///< From the toadstool's foot.
         float yaw;
-    } backings[] = {{{0, 0, -3.5f}, 180}, {{3.5f, 0, 0}, 90}, {{-3.5f, 0, 0}, 270}};
+    } backings[] = {
+        {2, {0, 0, 3.5f}, 0},
+        {2, {2.5f, 0, -2.5f}, 135},
+        {2, {-3.5f, 0, 0}, 270},
+        {3, {0, 0, -3.5f}, 180},
+        {3, {3.5f, 0, 0}, 90},
+        {3, {-3.5f, 0, 0}, 270},
+    };
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     // Grown as a player grows them, by walking onto the button from beside it.
@@ -1592,12 +1599,12 @@ TEST(Walls, GrumboBackingUnderTheToadstoolBeforeTheLookoutIsNotHiddenByItsCap) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(game.walkTo(button));
     game.runSeconds(2.0f);
-    const xVec3 foot =
-        game.position(toadstoolName(toadstoolSteps)).horizontal() + xVec3{0, lawn, 0};
-    ASSERT_TRUE(game.isVisible(toadstoolName(toadstoolSteps)));
-    const xBase& toadstool = game.object(toadstoolName(toadstoolSteps));
-    for (const auto& [from, yaw] : backings) {
-        const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
+    for (const auto& [step, from, yaw] : backings) {
+        ASSERT_TRUE(game.isVisible(toadstoolName(step)));
+        const xBase& toadstool = game.object(toadstoolName(step));
+        const xVec3 foot = game.position(toadstoolName(step)).horizontal() + xVec3{0, lawn, 0};
+        const std::string where = "toadstool " + std::to_string(step) + ", from " +
+                                  std::to_string(from.x) + " " + std::to_string(from.z);
         game.placePlayer(foot + from, yaw);
         ASSERT_TRUE(settle(game)) << where;
         float nearest = hugeFloat;
@@ -1613,7 +1620,7 @@ TEST(Walls, GrumboBackingUnderTheToadstoolBeforeTheLookoutIsNotHiddenByItsCap) {
         game.holdStick({0, 0});
         EXPECT_GT(nearest, fillsThePicture) << "the camera came up against him " << where;
         EXPECT_LT(hidden, aMoment) << "his head was hidden " << where;
-        game.picture("grumbo backed toward the toadstool before the lookout " + where);
+        game.picture("grumbo backed toward a tall toadstool on mossgate's high lawn " + where);
     }
 }
 

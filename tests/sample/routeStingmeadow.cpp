@@ -249,6 +249,9 @@ void shootTheAlarm(Game& game) {
 /// Two short of the slide's mouth at 72.5: clear of its pull, which starts 0.74 before it, by more
 /// than a tap by keys may overshoot.
 constexpr float keyedSlideFrom = 74.5f;
+/// How near to it a keyboard player lines up: taps that overshoot may circle a nearer place between
+/// the banks of the arch's feet without coming to it.
+constexpr float keyedSlideLineUp = 0.5f;
 
 void slideDown(Game& game) {
     const auto sliding = [] { return globals.player.trackFlags.has(TrackFlag::OnTrack); };
@@ -257,7 +260,7 @@ void slideDown(Game& game) {
     // in, or he may drift off its line onto the grass beside it, where its pull holds him against
     // the end of its bank.
     if (game.reactionFrames() > 0) {
-        ASSERT_TRUE(game.walkTo({-38, 0, keyedSlideFrom}));
+        ASSERT_TRUE(game.walkTo({-38, 0, keyedSlideFrom}, keyedSlideLineUp));
     }
     ASSERT_TRUE(flyTo(game, {-38, 0, 66}, sliding));
     game.releaseAll();

@@ -619,6 +619,26 @@ void addLookout(Scene& scene, Landscape& land) {
         .link(lifted.startedBy(Event::ButtonPress));
 }
 
+/// The slide's arch stands over its mouth on the lookout, its feet beside the mouth's posts. A low
+/// bank that gives no footing runs round each foot from its post, before it, round its outer side
+/// and behind it to the lookout's edge, so that one who backs into a foot or a post from the
+/// lookout stops at the bank's foot and is seen over it, rather than with the camera pressed
+/// against the bone. Its end before the post is lowered, since one who comes to the slide's mouth
+/// backs into it.
+void bankTheSlideArchsFeet(Landscape& land, const xVec3& middle, float span, float mouthHalfWidth) {
+    const float across = ribArchRadius(span);
+    const float along = across * ribArchStretch;
+    const float outside = span / 2 + across;
+    // The east foot's front, from the post, its outer side and its back, clockwise seen from above.
+    const std::vector<xVec3> eastFoot = {{mouthHalfWidth, 0, along},
+                                         {outside, 0, along},
+                                         {outside, 0, -along},
+                                         {mouthHalfWidth, 0, -along}};
+    const Mesh bank =
+        wallBenchRound(eastFoot, BenchEnds::Lowered, BenchEnds::Square, lowBench);
+    land.footless((bank + bank.mirroredX()).moved(middle).tiled(tile::moss, tile::turfTileSize));
+}
+
 void addSlide(Scene& scene, Landscape& land) {
     const std::vector<xVec3> way = {{-38, 14.03f, 72.5f}, {-38, 13.2f, 66},   {-34, 10.5f, 55},
                                     {-35, 7.5f, 44},      {-33, 4.5f, 33},    {-26, 2, 25.5f},
@@ -631,7 +651,10 @@ void addSlide(Scene& scene, Landscape& land) {
     const xVec3 lastRunStart = way[way.size() - 2];
     slide(scene, way, slideWidth, highSummer, (way.back() - lastRunStart).horizontal().length());
     slideBanks(land, way, slideWidth, overTheLawn);
-    land.put(ribArch(6, 4.6f), on(lookout, -38, 73));
+    constexpr float archSpan = 6.0f;
+    constexpr xVec3 archMiddle = on(lookout, -38, 73);
+    land.put(ribArch(archSpan, 4.6f), archMiddle);
+    bankTheSlideArchsFeet(land, archMiddle, archSpan, slideWidth / 2);
     slideMouthPosts(land, way, slideWidth, lookout.centre.y);
     hangingLantern(scene, "SLIDE LANTERN", on(lookout, -39.8f, 73) + g_Y3 * 3.9f);
     hangingVine(scene, "SLIDE VINE", on(lookout, -36.2f, 73) + g_Y3 * 3.9f);

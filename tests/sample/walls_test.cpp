@@ -1162,6 +1162,21 @@ TEST(Walls, GrumboBackedIntoTheDreamsWayHomeBeforeItOpensIsSeenFromAbove) {
     expectLookedDownOn(sample::sceneCode::dream, places, "the dream's way home");
 }
 
+TEST(Walls, GrumboBackedIntoAFootOfTheSlidesArchIsSeenOverItsBank) {
+    // On Stingmeadow's lookout, from before each foot.
+    constexpr BackingPlace places[] = {
+        {"before the east foot", {-35, 14, 76}, 0},
+        {"before the west foot", {-41, 14, 76}, 0},
+    };
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const auto& [what, from, yaw] : places) {
+        ASSERT_NO_FATAL_FAILURE(backUpFrom(game, from, yaw)) << what;
+        expectSeenWhole(game.playerPosition(), what);
+    }
+    game.picture("grumbo backed into a foot of the slide's arch");
+}
+
 TEST(Walls, GrumboBackedAlongTheKerbIntoTheWestCombsRockIsSeenFromAbove) {
     // The kerb before the rock's south face and round its west side is level ground, on which he
     // walks on up to the face, too tall for the camera behind him to see over.

@@ -694,17 +694,24 @@ bool skirtTheSecondHall(Game& game) {
     return through;
 }
 
-/// Back through the gaps of the yards, round the BzzTs' wall, into the hall.
+/// Back through the gaps of the yards, round the BzzTs' wall, into the hall. On the keys he runs
+/// down each yard along the floor's west edge, as far from its robot's home as the benches let
+/// him: its robot may be awake again, and a Zez-Ira does not notice him there.
 bool walkHome(Game& game) {
     constexpr float passBy = 1.5f;
+    constexpr float alongTheBenches = -(yardHalfWidth - clearOfTheBenches + shortOfTheBenches);
+    constexpr float inFromTheGaps = 4.0f;
     for (int yard = yardCount; yard >= 1; --yard) {
         const xVec3 exit = yardExit(yard);
         const xVec3 besideIt = yardCentre(yard) + besideTheWall;
         const xVec3 nextYard = yardExit(yard - 1) + xVec3{0, 0, 1};
-        const bool through = game.reactionFrames() == 0
-                                 ? game.walkTo(exit, 0.8f) && game.walkTo(besideIt, 1.0f) &&
-                                       game.walkTo(nextYard, 0.8f)
-                                 : runPast(game, {exit, besideIt, nextYard}, passBy);
+        const xVec3 northAlongTheSide = {alongTheBenches, 0, exit.z - inFromTheGaps};
+        const xVec3 southAlongTheSide = {alongTheBenches, 0, yardSouth(yard) + inFromTheGaps};
+        const bool through =
+            game.reactionFrames() == 0
+                ? game.walkTo(exit, 0.8f) && game.walkTo(besideIt, 1.0f) &&
+                      game.walkTo(nextYard, 0.8f)
+                : runPast(game, {exit, northAlongTheSide, southAlongTheSide, nextYard}, passBy);
         if (!through) {
             return false;
         }
